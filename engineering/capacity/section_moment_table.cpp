@@ -1,6 +1,7 @@
 #include "engineering/capacity/section_moment_table.h"
 
 #include <cmath>
+#include <vector>
 
 namespace engineering {
 
@@ -31,11 +32,16 @@ MomentTable SectionMomentTable(const MomentTableSection& s, const MomentTableMat
     const int steps = MomentTableSteps;
 
     if (m.Reinforced) {
-        const auto area = [&](std::int32_t j) {
+        // Each bar's area and its lever about the centroid along the
+        // direction are the same at every step: taken once (the zone leaves
+        // the bar coordinates at its first cut).
+        const std::size_t bars = s.BarCount > 0 ? static_cast<std::size_t>(s.BarCount) : 0;
+        std::vector<double> a(bars + 1), y(bars + 1);
+        for (std::int32_t j = 1; j <= s.BarCount; ++j) {
             const double d = s.BarDiameter(j);
-            return d * d * m.BarFactor / 127.38;
-        };
-        for (std::int32_t j = 1; j <= s.BarCount; ++j) t.As += area(j);
+            a[static_cast<std::size_t>(j)] = d * d * m.BarFactor / 127.38;
+            t.As += a[static_cast<std::size_t>(j)];
+        }
         const double e = (e0 - c0) * sense;
         const double alpha = m.Ultimate ? 0.85 : 1.0;
         store(1, alpha * fc * s.Area + fy * t.As, 0);
@@ -44,16 +50,19 @@ MomentTable SectionMomentTable(const MomentTableSection& s, const MomentTableMat
             const double c = 1.2 * D - i * h + 0.5;
             double Ac = 0, g = 0;
             s.Zone(e0 - alpha * c * sense, Ac, g);
+            if (i == 1)
+                for (std::int32_t j = 1; j <= s.BarCount; ++j)
+                    y[static_cast<std::size_t>(j)] = (s.BarCoordinate(j) - c0) * sense;
             const double Cc = 0.85 * fc * Ac;
             double N = Cc, M = Cc * (g - c0) * sense;
-            for (std::int32_t j = 1; j <= s.BarCount; ++j) {
-                const double a = area(j);
-                const double y = (s.BarCoordinate(j) - c0) * sense;
-                const double sigma = m.Ultimate ? CrushingSteelStress * ((y - e) / c + 1) : (y + c - e) * 15 * fc / c;
-                if (s.KeepStress) s.KeepStress(j, sigma);
+            const bool keep = i == steps && s.KeepStress;
+            for (std::size_t j = 1; j <= bars; ++j) {
+                const double sigma =
+                    m.Ultimate ? CrushingSteelStress * ((y[j] - e) / c + 1) : (y[j] + c - e) * 15 * fc / c;
+                if (keep) s.KeepStress(static_cast<std::int32_t>(j), sigma);
                 const double capped = Capped(sigma, fy);
-                N += capped * a;
-                M += y * capped * a;
+                N += capped * a[j];
+                M += y[j] * capped * a[j];
             }
             store(i + 1, N, M);
         }

@@ -31,10 +31,11 @@ struct MomentTableSection {
     std::int32_t BarCount = 0;
     std::function<double(std::int32_t)> BarDiameter;  // bars 1..BarCount, mm
     // The compressed part beyond the cut line (area cm², centroid along the
-    // direction, cm); leaves each bar's coordinate along the direction.
+    // direction, cm); leaves each bar's coordinate along the direction (the
+    // same at every cut: they are read after the first).
     std::function<void(double cut, double& area, double& centroid)> Zone;
     std::function<double(std::int32_t)> BarCoordinate;
-    // Each bar's stress before the yield cap, at every step (the last stays).
+    // Each bar's stress before the yield cap at the last step.
     std::function<void(std::int32_t, double)> KeepStress;
 };
 

@@ -112,8 +112,13 @@ std::int32_t ColumnSectionKindOf(std::int32_t column) {
     return k < 2 ? 1 : k == 2 ? 2 : 3;
 }
 
-void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& y1, double& y2, double& ratioX,
-                           double& ratioY, std::int32_t basis) {
+namespace {
+
+// JointColumnCapacities with the capacity of each face and force from
+// `capacity(member, direction, force)` in place of Capacity.
+template <class F>
+void JointCapacitiesBy(std::int32_t member, double& x1, double& x2, double& y1, double& y2, double& ratioX,
+                       double& ratioY, std::int32_t basis, F&& capacity) {
     const std::int32_t m = member < 0 ? -member : member;
     ReadMember(m);
     const VM& c = model::WorkBuffers.Vertical[0];
@@ -140,10 +145,10 @@ void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& 
     const std::int32_t kind = ColumnSectionKindOf(m);
     if (kind == 1) {
         RectangleSection(m);
-        x1 = Capacity(m, s * 1, NX);
-        x2 = member < 0 ? Capacity(m, s * 1, SX) : x1;
-        y1 = Capacity(m, s * 3, NY);
-        y2 = member < 0 ? Capacity(m, s * 3, SY) : y1;
+        x1 = capacity(m, s * 1, NX);
+        x2 = member < 0 ? capacity(m, s * 1, SX) : x1;
+        y1 = capacity(m, s * 3, NY);
+        y2 = member < 0 ? capacity(m, s * 3, SY) : y1;
     } else if (kind == 2) {
         std::int32_t bars = 0;
         double d = 0;
@@ -174,12 +179,52 @@ void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& 
         SectionBarsFromColumnBars();
         RotateOutlineByMemberAngle(ColumnPositionOf(m), 0);
         MeasureOutline();
-        x1 = Capacity(m, s * 1, NX);
-        x2 = Capacity(m, s * 2, NX);
-        y1 = Capacity(m, s * 3, NY);
-        y2 = Capacity(m, s * 4, NY);
+        x1 = capacity(m, s * 1, NX);
+        x2 = capacity(m, s * 2, NX);
+        y1 = capacity(m, s * 3, NY);
+        y2 = capacity(m, s * 4, NY);
     }
     Ratios(ratioX, ratioY);
+}
+
+}  // namespace
+
+void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& y1, double& y2, double& ratioX,
+                           double& ratioY, std::int32_t basis) {
+    JointCapacitiesBy(member, x1, x2, y1, y2, ratioX, ratioY, basis, Capacity);
+}
+
+JointCapacityJob PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis) {
+    JointCapacityJob job;
+    // Each face's table is asked for in the order of the four capacities;
+    // the value handed back now marks which ask a capacity is.
+    bool copied = false;
+    const auto ask = [&](std::int32_t m, std::int32_t direction, double axial) {
+        if (!copied) {
+            job.Section = CapacitySectionInWork();
+            copied = true;
+        }
+        job.Asks.push_back({direction, axial, CapacityTableMaterial(m, direction)});
+        return static_cast<double>(job.Asks.size());
+    };
+    double* v = job.Values;
+    JointCapacitiesBy(member, v[0], v[1], v[2], v[3], job.RatioX, job.RatioY, basis, ask);
+    if (!job.Asks.empty())
+        for (double& value : job.Values) job.Slot[&value - job.Values] = static_cast<int>(value) - 1;
+    const common::WorkPolygonState& wp = common::WorkPolygon;
+    job.ExtentX = wp.PolygonMaxX - wp.PolygonMinX;
+    job.ExtentY = wp.PolygonMaxY - wp.PolygonMinY;
+    return job;
+}
+
+void ComputeJointCapacityJob(JointCapacityJob& job) {
+    if (job.Asks.empty()) return;
+    double moments[4] = {0, 0, 0, 0};
+    for (std::size_t k = 0; k < job.Asks.size() && k < 4; ++k) {
+        const JointCapacityJob::Ask& a = job.Asks[k];
+        moments[k] = static_cast<float>(SectionCapacityOf(job.Section, a.Direction, a.Material, a.Axial));
+    }
+    for (int k = 0; k < 4; ++k) job.Values[k] = moments[job.Slot[k]];
 }
 
 void ColumnCapacitiesXY(std::int32_t member, double& ratioX, double& ratioY) {

@@ -8,8 +8,11 @@
 // Tests reset the state with `ColumnCapacities = ColumnCapacityState{}`.
 
 #include <cstdint>
+#include <vector>
 
+#include "engineering/capacity/section_moment_table.h"
 #include "platform/rt/table.h"
+#include "virmon/checks/section_moment_capacity.h"
 
 namespace virmon {
 
@@ -37,6 +40,30 @@ std::int32_t ColumnSectionKindOf(std::int32_t column);
 // for -X and -Y. A polygon outline without area writes nothing.
 void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& y1, double& y2, double& ratioX,
                            double& ratioY, std::int32_t basis);
+
+// JointColumnCapacities of a member (not negative) in two halves: the
+// preparation reads its records and lays out its section in work, as
+// JointColumnCapacities does, and copies what its rectangle or polygon
+// tables read (a circle's capacities, or a polygon without area, are final
+// at once); the computation works the tables out on the copy, touching no
+// shared state, so jobs compute side by side. The values equal those of
+// JointColumnCapacities.
+struct JointCapacityJob {
+    struct Ask {
+        std::int32_t Direction = 1;
+        double Axial = 0;
+        engineering::MomentTableMaterial Material;
+    };
+    CapacitySection Section;
+    std::vector<Ask> Asks;
+    int Slot[4] = {0, 0, 0, 0};  // the ask of each capacity +X, -X, +Y, -Y
+    double Values[4] = {0, 0, 0, 0};
+    double RatioX = 0, RatioY = 0;
+    double ExtentX = 0, ExtentY = 0;  // the work polygon's, after the preparation
+};
+
+JointCapacityJob PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis);
+void ComputeJointCapacityJob(JointCapacityJob& job);
 
 // The result sheet's capacity tables of column `member` (three cases per
 // direction) and its axial-load ratios; the ".SMX" buffer holds the member's

@@ -102,34 +102,104 @@ double CapacityTableMoment(double axial, std::int32_t last) {
     return engineering::MomentTableReading([&](int i) { return N[i]; }, [&](int i) { return M[i]; }, axial, last, 39);
 }
 
-void ColumnMomentCapacity(std::int32_t member, std::int32_t direction, double axial, double& moment) {
-    const bool characteristic = direction < 0;
-    const int dir = direction < 0 ? -direction : direction;
-    TakeStrengths(characteristic);
-    CapacityWork.CapacityPointCount = Steps;
-    const common::WorkPolygonState& w = common::WorkPolygon;
-    const auto& bars = engineering::MemberSection;
+namespace {
+
+// The table of `section` in `direction` (1..4); each bar's stress at the
+// last step goes to `stress` when given.
+engineering::MomentTable SectionTable(const CapacitySection& section, std::int32_t direction,
+                                      const engineering::MomentTableMaterial& material,
+                                      rt::Table<float, 1, 10005>* stress) {
+    const int dir = direction < 1 || direction > 4 ? 1 : direction;
+    const bool alongX = dir <= 2;
     engineering::MomentTableSection s;
     s.Direction = dir;
-    s.MaxX = w.PolygonMaxX, s.MinX = w.PolygonMinX, s.MaxY = w.PolygonMaxY, s.MinY = w.PolygonMinY;
-    s.CentroidX = common::PolygonSections.SectionCentroidX, s.CentroidY = common::PolygonSections.SectionCentroidY;
-    s.Area = CapacityWork.SectionArea;
-    s.InertiaX = CapacityWork.SectionInertiaX, s.InertiaY = CapacityWork.SectionInertiaY;
-    s.BarCount = bars.SectionBarCount;
-    s.BarDiameter = [&](std::int32_t j) { return static_cast<double>(bars.SectionBars[j].Diameter); };
-    s.Zone = [&](double cut, double& area, double& centroid) { CapacityIteration(dir, cut, area, centroid); };
-    s.BarCoordinate = [](std::int32_t j) { return static_cast<double>(CapacityWork.BarCoordinate[j]); };
-    s.KeepStress = [](std::int32_t j, double sigma) { CapacityWork.BarStress[j] = static_cast<float>(sigma); };
+    s.MaxX = section.MaxX, s.MinX = section.MinX, s.MaxY = section.MaxY, s.MinY = section.MinY;
+    s.CentroidX = section.CentroidX, s.CentroidY = section.CentroidY;
+    s.Area = section.Area;
+    s.InertiaX = section.InertiaX, s.InertiaY = section.InertiaY;
+    s.BarCount = static_cast<std::int32_t>(section.BarDiameter.size());
+    s.BarDiameter = [&](std::int32_t j) { return static_cast<double>(section.BarDiameter[static_cast<std::size_t>(j - 1)]); };
+    const std::size_t points = section.X.size();
+    s.Zone = [&](double cut, double& area, double& centroid) {
+        OutlineZone(dir, cut, section.X.data(), section.Y.data(), points, area, centroid);
+    };
+    const std::vector<float>& along = alongX ? section.BarX : section.BarY;
+    s.BarCoordinate = [&](std::int32_t j) { return static_cast<double>(along[static_cast<std::size_t>(j - 1)]); };
+    if (stress) s.KeepStress = [stress](std::int32_t j, double sigma) { (*stress)[j] = static_cast<float>(sigma); };
+    // The viewer keeps its table in 4-byte floats.
+    engineering::MomentTableRules rules;
+    rules.SinglePrecision = true;
+    return engineering::SectionMomentTable(s, material, rules);
+}
+
+engineering::MomentTableMaterial MaterialOfStrengths(std::int32_t member, bool characteristic) {
     engineering::MomentTableMaterial m;
     m.fcd = CapacityWork.DesignConcreteStrength;
     m.fyd = CapacityWork.DesignSteelStrength;
     m.Ultimate = common::Materials.DesignMethod == 1;
     m.Reinforced = common::Materials.CurrentSteelClass <= 5;
     m.BarFactor = m.Reinforced && characteristic ? ExistingBarFactor(member) : 1.0;
-    // The viewer keeps its table in 4-byte floats.
-    engineering::MomentTableRules rules;
-    rules.SinglePrecision = true;
-    const engineering::MomentTable t = engineering::SectionMomentTable(s, m, rules);
+    return m;
+}
+
+}  // namespace
+
+CapacitySection CapacitySectionInWork() {
+    CapacitySection c;
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    const std::int32_t n = w.WorkPolygonCount;
+    if (n >= 1) {
+        c.X.assign(&w.WorkPolygonX[1], &w.WorkPolygonX[1] + n);
+        c.Y.assign(&w.WorkPolygonY[1], &w.WorkPolygonY[1] + n);
+    }
+    c.MaxX = w.PolygonMaxX, c.MinX = w.PolygonMinX, c.MaxY = w.PolygonMaxY, c.MinY = w.PolygonMinY;
+    c.CentroidX = common::PolygonSections.SectionCentroidX, c.CentroidY = common::PolygonSections.SectionCentroidY;
+    c.Area = CapacityWork.SectionArea;
+    c.InertiaX = CapacityWork.SectionInertiaX, c.InertiaY = CapacityWork.SectionInertiaY;
+    const auto& bars = engineering::MemberSection;
+    const std::int32_t b = bars.SectionBarCount > 0 ? bars.SectionBarCount : 0;
+    c.BarX.resize(static_cast<std::size_t>(b));
+    c.BarY.resize(static_cast<std::size_t>(b));
+    c.BarDiameter.resize(static_cast<std::size_t>(b));
+    for (std::int32_t j = 1; j <= b; ++j) {
+        const std::size_t k = static_cast<std::size_t>(j - 1);
+        c.BarX[k] = bars.SectionBars[j].X;
+        c.BarY[k] = bars.SectionBars[j].Y;
+        c.BarDiameter[k] = bars.SectionBars[j].Diameter;
+    }
+    return c;
+}
+
+engineering::MomentTableMaterial CapacityTableMaterial(std::int32_t member, std::int32_t direction) {
+    CapacityWorkState& w = CapacityWork;
+    const float kept[4] = {w.CharConcreteStrength, w.CharSteelStrength, w.DesignConcreteStrength, w.DesignSteelStrength};
+    TakeStrengths(direction < 0);
+    const engineering::MomentTableMaterial m = MaterialOfStrengths(member, direction < 0);
+    w.CharConcreteStrength = kept[0];
+    w.CharSteelStrength = kept[1];
+    w.DesignConcreteStrength = kept[2];
+    w.DesignSteelStrength = kept[3];
+    return m;
+}
+
+double SectionCapacityOf(const CapacitySection& section, std::int32_t direction,
+                         const engineering::MomentTableMaterial& material, double axial) {
+    const engineering::MomentTable t = SectionTable(section, direction < 0 ? -direction : direction, material, nullptr);
+    return engineering::SectionMomentCapacity(t, axial, material.fyd);
+}
+
+void ColumnMomentCapacity(std::int32_t member, std::int32_t direction, double axial, double& moment) {
+    const bool characteristic = direction < 0;
+    const int dir = direction < 0 ? -direction : direction;
+    TakeStrengths(characteristic);
+    CapacityWork.CapacityPointCount = Steps;
+    const CapacitySection section = CapacitySectionInWork();
+    // The bar coordinates of the direction stay in work, as the zone cut leaves them.
+    const int mode = dir < 1 || dir > 4 ? 1 : dir;
+    const std::vector<float>& along = mode <= 2 ? section.BarX : section.BarY;
+    for (std::size_t j = 0; j < along.size(); ++j) CapacityWork.BarCoordinate[static_cast<std::int32_t>(j) + 1] = along[j];
+    const engineering::MomentTableMaterial m = MaterialOfStrengths(member, characteristic);
+    const engineering::MomentTable t = SectionTable(section, dir, m, &CapacityWork.BarStress);
     for (int i = 1; i <= Steps + 1; ++i) Store(i, t.N[static_cast<std::size_t>(i)], t.M[static_cast<std::size_t>(i)]);
     moment = engineering::SectionMomentCapacity(t, axial, m.fyd);
 }

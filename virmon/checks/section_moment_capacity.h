@@ -10,7 +10,9 @@
 // Tests reset the state with `CapacityWork = CapacityWorkState{}`.
 
 #include <cstdint>
+#include <vector>
 
+#include "engineering/capacity/section_moment_table.h"
 #include "platform/rt/table.h"
 
 namespace virmon {
@@ -46,6 +48,28 @@ extern CapacityWorkState CapacityWork;
 // bar areas reduced by the missing share). axial kg; moment t·m, 0 when the
 // force lies outside the section's range.
 void ColumnMomentCapacity(std::int32_t member, std::int32_t direction, double axial, double& moment);
+
+// The section in work as ColumnMomentCapacity reads it, copied, with the
+// strengths of the member in work: a table of it computes on any thread.
+struct CapacitySection {
+    std::vector<float> X, Y;  // the work polygon's points 1..count at 0..count-1
+    double MaxX = 0, MinX = 0, MaxY = 0, MinY = 0;
+    double CentroidX = 0, CentroidY = 0;
+    double Area = 0, InertiaX = 0, InertiaY = 0;
+    std::vector<float> BarX, BarY, BarDiameter;  // the section bars 1..count at 0..count-1
+};
+
+CapacitySection CapacitySectionInWork();
+
+// The table material of ColumnMomentCapacity's `direction` for member
+// `member` with the material in work (reads its ".COL" record for an
+// existing member's bar share); the strengths are not kept.
+engineering::MomentTableMaterial CapacityTableMaterial(std::int32_t member, std::int32_t direction);
+
+// ColumnMomentCapacity's moment (t·m) on a copied section; touches no
+// shared state.
+double SectionCapacityOf(const CapacitySection& section, std::int32_t direction,
+                         const engineering::MomentTableMaterial& material, double axial);
 
 // radius cm; barCount 0 becomes 4 (written back); barDiameter mm; axial kg;
 // moment t·m (never negative); basis 1 the class strengths, else the design

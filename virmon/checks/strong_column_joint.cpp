@@ -23,6 +23,7 @@
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/design/side_by_side.h"
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/seismic/section_capacity.h"
 #include "virmon/sheets/arc_centre.h"
@@ -129,6 +130,56 @@ void WriteJointBeamRebar(std::int32_t i, const KR& r) {
     if (d.IndexKept && i >= 1 && static_cast<std::size_t>(i) < d.BeamRebars.size()) {
         d.BeamRebars[static_cast<std::size_t>(i)] = r;
         d.BeamRebarRead[static_cast<std::size_t>(i)] = 1;
+    }
+}
+
+void KeepColumnCapacities(std::int32_t basis) {
+    auto& cache = JointData.Capacities;
+    if (!JointData.IndexKept || !cache.Active()) return;
+    const std::int32_t columns = model::Model.ColumnTotal;
+    if (columns < 1) return;
+    std::vector<JointCapacityJob> jobs(static_cast<std::size_t>(columns) + 1);
+    std::vector<std::uint8_t> ready(jobs.size(), 0), asked(jobs.size(), 0);
+    // Prepared in the order the joints ask for them (the member above, then
+    // the member), each section laid out as at its turn. A member whose
+    // preparation fails is left to its turn, which meets the failure again.
+    const auto prepare = [&](std::int32_t m) {
+        if (m < 1 || m > columns || asked[static_cast<std::size_t>(m)] || cache.Find(m, basis)) return;
+        asked[static_cast<std::size_t>(m)] = 1;
+        try {
+            jobs[static_cast<std::size_t>(m)] = PrepareJointColumnCapacities(m, basis);
+            ready[static_cast<std::size_t>(m)] = 1;
+        } catch (...) {
+        }
+    };
+    VM col;
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        try {
+            rt::Get(model::ColumnFileNo, i, col);
+        } catch (...) {
+            continue;
+        }
+        prepare(col.Get(VM::MemberAbove));
+        prepare(i);
+    }
+    RunSideBySide(jobs.size(), [&](std::size_t m) {
+        if (!ready[m]) return;
+        try {
+            ComputeJointCapacityJob(jobs[m]);
+        } catch (...) {
+            ready[m] = 0;
+        }
+    });
+    for (std::size_t m = 1; m < jobs.size(); ++m) {
+        if (!ready[m]) continue;
+        const JointCapacityJob& j = jobs[m];
+        engineering::KeptJointCapacity c;
+        for (int k = 0; k < 4; ++k) c.Values[k] = j.Values[k];
+        c.RatioX = j.RatioX;
+        c.RatioY = j.RatioY;
+        c.ExtentX = j.ExtentX;
+        c.ExtentY = j.ExtentY;
+        cache.Keep(static_cast<std::int32_t>(m), basis, c);
     }
 }
 

@@ -112,6 +112,11 @@ void EnsureJointBeamLists();
 void ReadJointBeamRebar(std::int32_t i, model::BeamRebarRecord& r);
 void WriteJointBeamRebar(std::int32_t i, const model::BeamRebarRecord& r);
 
+// While the index is kept: the capacities of every column on `basis` (as
+// StrongColumnJointCheck asks for them), their tables computed side by
+// side, kept for the joints of the run.
+void KeepColumnCapacities(std::int32_t basis);
+
 // basis 0 design strengths (the strong-column check), 1 class strengths
 // (capacity shear). Overwrites the shared record buffers, the material and
 // the section in work.

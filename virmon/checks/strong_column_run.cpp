@@ -130,6 +130,10 @@ void Passes() {
         rec.Set(VM::RequiredStrongColumnMomentY, 0.0f);
         PutChanged(model::ColumnFileNo, i, rec, read);
     }
+    // A member's capacities read its own records, which only the joint
+    // below it (asking for it as the member above) and its own joint write,
+    // each after asking: worked out now, they are those of the joints' turns.
+    if (CheckRuns.CapacitiesSideBySide) KeepColumnCapacities(0);
 
     for (std::int32_t i = 1; i <= columns; ++i) {
         progress.Step(i, columns);

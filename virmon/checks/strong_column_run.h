@@ -49,6 +49,9 @@ struct CheckRunState {
     // The storey shear table of the capacity assessment: [row 0..1111][1 X, 2 Y];
     // row 0 column 0 is 1 once it is built.
     rt::Table<rt::Table<float, 0, 2>, 0, 1111> StoreyShearTable;
+    // The columns' capacities of the check are worked out side by side
+    // before the joints are visited (false: each at its joint's turn).
+    bool CapacitiesSideBySide = true;
 };
 
 extern CheckRunState CheckRuns;

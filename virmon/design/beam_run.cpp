@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -651,15 +652,73 @@ void LineWalk(F call) {
     }
 }
 
-// One line of the deflection check: its model as the walk loaded it, and
-// what its check raised.
+// What the walk loads of a line: the inputs of its model (the rest of a
+// loaded model is as a fresh one has it), held without the station tables
+// so that a batch of lines stays small.
+struct LineInputs {
+    std::vector<DeflectionSpan> Spans;
+    std::int32_t Given = 0, BeamCount = 0;
+    double L = 0, LoadFactor = 1;
+    bool Fea = false;
+    const FeaModelTables* FeaTables = nullptr;
+    std::int16_t EndCondition = 0;
+    std::int32_t Mode = 0, RebarIncreasePercent = 0;
+    std::int32_t LeftNeighbour = 0, RightNeighbour = 0;
+    model::BeamRebarRecord LeftRebar, RightRebar;
+    DeflectionOptions Opt;
+    DeflectionMaterials Mat;
+    BeamFlanges Flanges;
+    double SheetCL = 0, SheetCR = 0;
+};
+
+void TakeInputs(BeamLineModel& m, LineInputs& in) {
+    in.Spans = std::move(m.Spans);
+    in.Given = m.Given, in.BeamCount = m.BeamCount;
+    in.L = m.L, in.LoadFactor = m.LoadFactor;
+    in.Fea = m.Fea, in.FeaTables = m.FeaTables;
+    in.EndCondition = m.EndCondition;
+    in.Mode = m.Mode, in.RebarIncreasePercent = m.RebarIncreasePercent;
+    in.LeftNeighbour = m.LeftNeighbour, in.RightNeighbour = m.RightNeighbour;
+    in.LeftRebar = m.LeftRebar, in.RightRebar = m.RightRebar;
+    in.Opt = m.Opt, in.Mat = m.Mat, in.Flanges = m.Flanges;
+    in.SheetCL = m.SheetCL, in.SheetCR = m.SheetCR;
+}
+
+// The model as the walk loaded it: a fresh one with the inputs (the spans
+// moved in; GiveBackSpans returns them).
+void ModelOf(LineInputs& in, BeamLineModel& m) {
+    m = BeamLineModel{};
+    m.Spans = std::move(in.Spans);
+    m.Given = in.Given, m.BeamCount = in.BeamCount;
+    m.L = in.L, m.LoadFactor = in.LoadFactor;
+    m.Fea = in.Fea, m.FeaTables = in.FeaTables;
+    m.EndCondition = in.EndCondition;
+    m.Mode = in.Mode, m.RebarIncreasePercent = in.RebarIncreasePercent;
+    m.LeftNeighbour = in.LeftNeighbour, m.RightNeighbour = in.RightNeighbour;
+    m.LeftRebar = in.LeftRebar, m.RightRebar = in.RightRebar;
+    m.Opt = in.Opt, m.Mat = in.Mat, m.Flanges = in.Flanges;
+    m.SheetCL = in.SheetCL, m.SheetCR = in.SheetCR;
+}
+
+void GiveBackSpans(BeamLineModel& m, LineInputs& in) { in.Spans = std::move(m.Spans); }
+
+// One line of the deflection check: its inputs as the walk loaded them, the
+// outcome its record takes, and what its check raised.
 struct LineCheck {
     std::int32_t beam = 0;
     bool loaded = false;
     bool alone = false;  // computed at its turn: a curved span or finite-element deflections
-    BeamLineModel model;
+    LineInputs inputs;
+    double Results[4] = {0, 0, 0, 0};
+    bool Passes = true;
     std::exception_ptr error;
 };
+
+// The outcome of a line's checked model.
+void KeepOutcome(const BeamLineModel& m, LineCheck& line) {
+    for (int i = 0; i < 4; ++i) line.Results[i] = m.Results[i];
+    line.Passes = m.Passes;
+}
 
 // A curved span's arc points and the finite-element tables are work state
 // shared by every line: such a line is computed at its turn, not beside others.
@@ -675,6 +734,9 @@ bool ComputedAlone(const BeamLineModel& m) {
 // other in the walk's order, their loads, statics and deflections computed
 // side by side (each reads only its own loaded line), and their outcomes
 // written in the walk's order: the records are those of the serial walk.
+// A line's model is built on its thread's own model and only its inputs
+// are held, so the computation works in the cache (a batch of whole models
+// would be tens of megabytes, read cold).
 void CheckLineDeflections() {
     // A line's check reads only the finite-element elements of its own beam.
     const FeaBeamElementIndex feaElements(FeaTables);
@@ -682,8 +744,11 @@ void CheckLineDeflections() {
         LineWalk([](std::int32_t k) { DrawBeamDetail(k, 1); });
         return;
     }
-    constexpr std::size_t Batch = 1024;
+    constexpr std::size_t Batch = 4096;
     std::vector<LineCheck> lines;
+    // The caller's model: each line loads into it and is written from it.
+    auto own = std::make_unique<BeamLineModel>();
+    BeamLineModel& model = *own;
     for (std::int32_t k = 1; k <= BeamCount();) {
         std::size_t n = 0;
         std::exception_ptr loadError;
@@ -695,31 +760,51 @@ void CheckLineDeflections() {
             common::StatusText("K", k);
             BeamLine.ChainLast = k;
             try {
-                line.loaded = LoadBeamLineModel(line.model, k, 1);
+                line.loaded = LoadBeamLineModel(model, k, 1);
             } catch (...) {
                 // What the lines before it wrote is written first.
                 loadError = std::current_exception();
                 break;
             }
-            line.alone = line.loaded && ComputedAlone(line.model);
+            line.alone = line.loaded && ComputedAlone(model);
+            if (line.loaded) TakeInputs(model, line.inputs);
             const std::int32_t last = BeamLine.ChainLast;
             k = last > k && last - k < 20 ? last + 1 : k + 1;
         }
         RunSideBySide(n, [&](std::size_t i) {
             LineCheck& line = lines[i];
             if (!line.loaded || line.alone) return;
+            // Each thread's own model, reused line after line.
+            thread_local std::unique_ptr<BeamLineModel> mine;
+            if (!mine) mine = std::make_unique<BeamLineModel>();
+            BeamLineModel& m = *mine;
+            ModelOf(line.inputs, m);
             try {
-                CheckLineDeflection(line.model);
+                CheckLineDeflection(m);
+                KeepOutcome(m, line);
             } catch (...) {
                 line.error = std::current_exception();
             }
+            GiveBackSpans(m, line.inputs);
         });
         for (std::size_t i = 0; i < n; ++i) {
             LineCheck& line = lines[i];
             if (!line.loaded) continue;
-            if (line.alone) CheckLineDeflection(line.model);
+            if (line.alone) {
+                ModelOf(line.inputs, model);
+                CheckLineDeflection(model);
+                KeepOutcome(model, line);
+                GiveBackSpans(model, line.inputs);
+            }
             if (line.error) std::rethrow_exception(line.error);
-            StoreLineDeflectionCheck(line.model, line.beam, 1);
+            // The writing reads the line's spans, its bar increase and its
+            // outcome of the model.
+            model.Spans = std::move(line.inputs.Spans);
+            model.RebarIncreasePercent = line.inputs.RebarIncreasePercent;
+            for (int r = 0; r < 4; ++r) model.Results[r] = line.Results[r];
+            model.Passes = line.Passes;
+            StoreLineDeflectionCheck(model, line.beam, 1);
+            GiveBackSpans(model, line.inputs);
         }
         if (loadError) std::rethrow_exception(loadError);
     }

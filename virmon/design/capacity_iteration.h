@@ -5,6 +5,7 @@
 // the direction copied for the caller. Allocates nothing: the capacity
 // tables call it forty times per face.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace virmon {
@@ -15,5 +16,11 @@ namespace virmon {
 // area). Copies the X (directions 1, 2) or Y (3, 4) of the section bars in
 // work (engineering::MemberSection) into CapacityWork.BarCoordinate.
 void CapacityIteration(std::int32_t direction, double cut, double& area, double& centroid);
+
+// The area and centroid of CapacityIteration for the closed outline of n
+// points at x, y (a copy of the work polygon's points 1..n); touches no
+// shared state.
+void OutlineZone(std::int32_t direction, double cut, const float* x, const float* y, std::size_t n, double& area,
+                 double& centroid);
 
 }  // namespace virmon
