@@ -618,6 +618,36 @@ TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
     EXPECT_TRUE(checked) << "no slender panel above the basement storeys";
 }
 
+// The collapse-load ratio caps a slender panel's overstrength ratio only when
+// it is given (above 0), as it does a vertical-member wall's: a ratio of 0
+// with its flag set leaves â as it is instead of making it 0.
+TEST_F(GoldenWallShearTest, APanelsCollapseRatioCapsOnlyWhenGiven) {
+    shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
+    const shear_punching::ShearPunchingSettingValues saved = o;
+    bool checked = false;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount && !checked; ++p) {
+        o.CollapseFlags = 0;
+        double alpha = 1, Bv = 1, hwlw = 1;
+        std::int16_t kEX = 9, kEY = 11;
+        shear_punching::PanelShearFactors(p, 0, alpha, Bv, kEX, kEY, hwlw);
+        if (hwlw < 2 || alpha <= 1.05) continue;
+        const double free = alpha;
+        struct Case {
+            double ratio, alpha;
+        };
+        for (const Case& c : {Case{0, free}, Case{1.05, 1.05}, Case{free + 1, free}}) {
+            o.CollapseFlags = 1;
+            o.CollapseRatioX = o.CollapseRatioY = c.ratio;
+            alpha = 1;
+            shear_punching::PanelShearFactors(p, 0, alpha, Bv, kEX, kEY, hwlw);
+            EXPECT_DOUBLE_EQ(alpha, c.alpha) << "panel " << p << " ratio " << c.ratio;
+        }
+        checked = true;
+    }
+    o = saved;
+    EXPECT_TRUE(checked) << "no slender panel with a ratio above 1.05";
+}
+
 }  // namespace
 }  // namespace dralip::test
 
