@@ -66,6 +66,12 @@ double WallColumnOverstrength(double Mp, double Md, bool capOn, double cap, cons
     return CollapseCapped(Md > 0 ? Mp / Md : rules.NoMomentRatio, capOn, cap);
 }
 
+WallDirectionShears WallDirectionShearsOf(const model::VerticalMemberRecord& r, model::CaseArray f, int pair,
+                                          int further, int other) {
+    return {r.Get(f, 1),     r.Get(f, 2),       r.Get(f, pair), r.Get(f, pair + 1),
+            r.Get(f, further), r.Get(f, other), r.Get(f, other + 1)};
+}
+
 double LargerInMagnitude(double a, double b) {
     return std::fabs(static_cast<float>(b)) >= std::fabs(static_cast<float>(a)) ? b : a;
 }

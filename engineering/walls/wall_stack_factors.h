@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engineering/walls/second_mode_factor.h"
+#include "model/results/records.h"
 
 namespace engineering {
 
@@ -108,6 +109,11 @@ double WallColumnOverstrength(double Mp, double Md, bool capOn, double cap, cons
 struct WallDirectionShears {
     float G = 0, Q = 0, E1 = 0, E2 = 0, Further = 0, O1 = 0, O2 = 0;
 };
+
+// The shears of row f of a record: the direction's earthquake pair from case
+// `pair`, its further case, the other direction's pair from case `other`.
+WallDirectionShears WallDirectionShearsOf(const model::VerticalMemberRecord& r, model::CaseArray f, int pair,
+                                          int further, int other);
 
 // The larger in magnitude of a and b: b when |b| >= |a| (as singles).
 double LargerInMagnitude(double a, double b);

@@ -129,7 +129,8 @@ std::vector<engineering::PanelBoundaryMember> BoundaryMembers(const StoreyWall& 
                                                               std::int32_t caseY) {
     std::vector<engineering::PanelBoundaryMember> out;
     for (const EdgeColumn& c : w.Columns)
-        out.push_back({c.EndI, c.Dx, c.Dy, c.Record.Get(VM::AxialForce, caseX), c.Record.Get(VM::AxialForce, caseY), 0});
+        out.push_back(
+            {c.EndI, c.Dx, c.Dy, c.Record.Get(VM::AxialForce, caseX), c.Record.Get(VM::AxialForce, caseY), 0});
     return out;
 }
 
@@ -285,12 +286,15 @@ std::shared_ptr<const WallStack> BuildWallStack(std::int32_t wallRecord, const V
         const std::int32_t s = storeyOf[i];
         StoreyWall& w = W.Walls[i];
         w = ReadStoreyWall(stack[i], !fea);
-        const engineering::PanelStoreyMoments own{w.Wall.Get(VM::BottomMomentX, caseX), w.Wall.Get(VM::BottomMomentY, caseY),
-                                                  w.Wall.Get(VM::TopMomentX, caseX), w.Wall.Get(VM::TopMomentY, caseY)};
+        const engineering::PanelStoreyMoments own{
+            w.Wall.Get(VM::BottomMomentX, caseX), w.Wall.Get(VM::BottomMomentY, caseY),
+            w.Wall.Get(VM::TopMomentX, caseX), w.Wall.Get(VM::TopMomentY, caseY)};
         const bool aboveHolds = !(s + 1 < WallStoreyRows && T[s + 1][0] == 0);
         double spareX = 0, spareY = 0;
+        double& aboveX = aboveHolds ? spareX : T[s + 1][1];
+        double& aboveY = aboveHolds ? spareY : T[s + 1][3];
         engineering::AddPanelStoreyDemand(own, BoundaryMembers(w, caseX, caseY), aboveHolds, sX, sY, Rules, T[s][1],
-                                          T[s][3], aboveHolds ? spareX : T[s + 1][1], aboveHolds ? spareY : T[s + 1][3]);
+                                          T[s][3], aboveX, aboveY);
     }
     // The governing storeys among those that hold a stack wall.
     const engineering::WallGoverning g = engineering::WallGoverningStoreys(
@@ -470,7 +474,8 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
             members[i].Tension = r * As * fy / 1000;
             yield += As * fy;
         }
-        const engineering::PanelStoreyCapacity Mp = engineering::PanelStoreyCapacityOf(MwX, MwY, members, sX, sY, Rules);
+        const engineering::PanelStoreyCapacity Mp =
+            engineering::PanelStoreyCapacityOf(MwX, MwY, members, sX, sY, Rules);
         T[s][2] = Mp.X;
         T[s][4] = Mp.Y;
         if (s == ownStorey && mat.SteelMaterialFactor != 0) out.EdgeColumnForces[1] = yield / 1000 / mat.SteelMaterialFactor;
@@ -496,9 +501,8 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     rt::Get(model::PanelFileNo, static_cast<std::int32_t>(T[J][0]), atJ);
     const rt::LoadCaseField V = governX ? VM::ShearX : VM::ShearY;
     const int a = governX ? 9 : 11, oa = governX ? 11 : 9;
-    const engineering::WallDirectionShears shears{atJ.Get(V, 1),         atJ.Get(V, 2),  atJ.Get(V, a),
-                                                  atJ.Get(V, a + 1),     atJ.Get(V, governX ? 16 : 17),
-                                                  atJ.Get(V, oa),        atJ.Get(V, oa + 1)};
+    const engineering::WallDirectionShears shears =
+        engineering::WallDirectionShearsOf(atJ, V, a, governX ? 16 : 17, oa);
     const bool further = Rules.PanelFurtherCase && model::StructuralSystemFlags(m).TwoStageSeismic == 1;
     const double Ved = governX ? engineering::WallLimitShear(shears, fX, fY, k, further)
                                : engineering::WallLimitShear(shears, fY, fX, k, further);

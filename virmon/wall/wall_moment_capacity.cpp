@@ -75,12 +75,6 @@ VM ReadColumn(std::int32_t r) {
     return v;
 }
 
-// The shears of a record's row f: the direction's earthquake pair from case
-// e, its further case, the other direction's pair from case o.
-engineering::WallDirectionShears DirectionShears(const VM& r, rt::LoadCaseField f, int e, int further, int o) {
-    return {r.Get(f, 1), r.Get(f, 2), r.Get(f, e), r.Get(f, e + 1), r.Get(f, further), r.Get(f, o), r.Get(f, o + 1)};
-}
-
 // The project values the routine reads, in one place.
 struct Values {
     bool xWall = false, yWall = false;
@@ -110,11 +104,13 @@ void Fill(WallMomentCapacityState& s, const Values& v, std::int32_t g, const VM&
     }
     if (v.xWall) {
         T[g][1] = LargerInMagnitude(r.Get(VM::BottomMomentX, 9), r.Get(VM::BottomMomentX, 10));
-        if (upper && g + 1 <= WallStackRows) T[g + 1][1] = LargerInMagnitude(r.Get(VM::TopMomentX, 9), r.Get(VM::TopMomentX, 10));
+        if (upper && g + 1 <= WallStackRows)
+            T[g + 1][1] = LargerInMagnitude(r.Get(VM::TopMomentX, 9), r.Get(VM::TopMomentX, 10));
     }
     if (v.yWall) {
         T[g][3] = LargerInMagnitude(r.Get(VM::BottomMomentY, 11), r.Get(VM::BottomMomentY, 12));
-        if (upper && g + 1 <= WallStackRows) T[g + 1][3] = LargerInMagnitude(r.Get(VM::TopMomentY, 11), r.Get(VM::TopMomentY, 12));
+        if (upper && g + 1 <= WallStackRows)
+            T[g + 1][3] = LargerInMagnitude(r.Get(VM::TopMomentY, 11), r.Get(VM::TopMomentY, 12));
     }
 }
 
@@ -353,8 +349,8 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
             for (std::int32_t i = 1; i <= storeys + 1 && i <= WallStackRows; ++i) T[i][1] = -T[i][1];
         if (T[row][0] >= 1) {
             const VM r = ReadColumn(static_cast<std::int32_t>(T[row][0]));
-            st.VeX = static_cast<float>(engineering::WallLimitShear(DirectionShears(r, VM::ShearX, 9, 16, 11), st.FactorX,
-                                                                    st.FactorY, c, v.extraCases));
+            const engineering::WallDirectionShears V = engineering::WallDirectionShearsOf(r, VM::ShearX, 9, 16, 11);
+            st.VeX = static_cast<float>(engineering::WallLimitShear(V, st.FactorX, st.FactorY, c, v.extraCases));
         }
     }
     if (st.CriticalY >= 1) {
@@ -365,8 +361,8 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
             for (std::int32_t i = 1; i <= storeys + 1 && i <= WallStackRows; ++i) T[i][3] = -T[i][3];
         if (T[row][0] >= 1) {
             const VM r = ReadColumn(static_cast<std::int32_t>(T[row][0]));
-            st.VeY = static_cast<float>(engineering::WallLimitShear(DirectionShears(r, VM::ShearY, 11, 17, 9), st.FactorY,
-                                                                    st.FactorX, c, v.extraCases));
+            const engineering::WallDirectionShears V = engineering::WallDirectionShearsOf(r, VM::ShearY, 11, 17, 9);
+            st.VeY = static_cast<float>(engineering::WallLimitShear(V, st.FactorY, st.FactorX, c, v.extraCases));
         }
     }
     // 9.

@@ -83,12 +83,6 @@ std::int32_t LargestStorey(const std::array<double, Rows>& v, const std::array<d
     return engineering::LargestShearStorey(series, bottom, Rows, rules);
 }
 
-// The shears of a record's row f: the direction's earthquake pair from case
-// e, its further case, the other direction's pair from case o.
-engineering::WallDirectionShears DirectionShears(const VM& r, model::CaseArray f, int e, int further, int o) {
-    return {r.Get(f, 1), r.Get(f, 2), r.Get(f, e), r.Get(f, e + 1), r.Get(f, further), r.Get(f, o), r.Get(f, o + 1)};
-}
-
 }  // namespace
 
 double DynamicMagnification(const double* v, const double* record, std::int32_t top, std::int32_t k) {
@@ -131,7 +125,8 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
         record[s] = r;
         series(s, work);
         if (inX) Mdx[s] = std::fabs(LargerInMagnitude(work.Get(VM::BottomMomentX, 9), work.Get(VM::BottomMomentX, 10)));
-        if (inY) Mdy[s] = std::fabs(LargerInMagnitude(work.Get(VM::BottomMomentY, 11), work.Get(VM::BottomMomentY, 12)));
+        if (inY)
+            Mdy[s] = std::fabs(LargerInMagnitude(work.Get(VM::BottomMomentY, 11), work.Get(VM::BottomMomentY, 12)));
         bottom = s;
         r = work.Get(VM::MemberBelow);
     }
@@ -178,15 +173,15 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
         joints::JointColumnCapacities(static_cast<std::int32_t>(record[mX]), c1, c2, c3, c4, rx, ry, 1);
         Mpx[mX] = LargerInMagnitude(c1, c2);
         ReadColumn(static_cast<std::int32_t>(record[mX]), work);
-        limitX = static_cast<float>(
-            engineering::WallLimitShear(DirectionShears(work, VM::ShearX, 9, 16, 11), kX, kY, orth, o.SecondStage > 0));
+        const engineering::WallDirectionShears V = engineering::WallDirectionShearsOf(work, VM::ShearX, 9, 16, 11);
+        limitX = static_cast<float>(engineering::WallLimitShear(V, kX, kY, orth, o.SecondStage > 0));
     }
     if (mY > 0) {
         if (mY != mX) joints::JointColumnCapacities(static_cast<std::int32_t>(record[mY]), c1, c2, c3, c4, rx, ry, 1);
         Mpy[mY] = LargerInMagnitude(c3, c4);
         ReadColumn(static_cast<std::int32_t>(record[mY]), work);
-        limitY = static_cast<float>(
-            engineering::WallLimitShear(DirectionShears(work, VM::ShearY, 11, 17, 9), kY, kX, orth, o.SecondStage > 0));
+        const engineering::WallDirectionShears V = engineering::WallDirectionShearsOf(work, VM::ShearY, 11, 17, 9);
+        limitY = static_cast<float>(engineering::WallLimitShear(V, kY, kX, orth, o.SecondStage > 0));
     }
     // 7.
     if (mX == 0 && mY == 0) mX = mY = 1;
@@ -443,9 +438,9 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
                                         second.Get(VM::AxialForce, caseY), 0});
                 }
             }
-            const engineering::PanelStoreyMoments own{first.Get(VM::BottomMomentX, caseX),
-                                                      first.Get(VM::BottomMomentY, caseY),
-                                                      first.Get(VM::TopMomentX, caseX), first.Get(VM::TopMomentY, caseY)};
+            const engineering::PanelStoreyMoments own{
+                first.Get(VM::BottomMomentX, caseX), first.Get(VM::BottomMomentY, caseY),
+                first.Get(VM::TopMomentX, caseX), first.Get(VM::TopMomentY, caseY)};
             double spareX = 0, spareY = 0;
             const bool aboveHolds = !(k + 1 < Rows && record[k + 1] == 0);
             engineering::AddPanelStoreyDemand(own, boundary, aboveHolds, 1, 1, rules, Mdx[k], Mdy[k],
@@ -575,9 +570,10 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
     const double angle = std::fabs(std::atan(static_cast<double>(AxisSlope(line0.LineAxis)))) * 57.295;
     const int bits = o.OrthogonalComboBits;
     const double orth = model::OrthogonalEffectOnWall(bits, angle) ? 0.3 : 0;
-    const double limit =
-        x ? engineering::WallLimitShear(DirectionShears(second, VM::ShearX, 9, 16, 11), kX, kY, orth, rules.PanelFurtherCase)
-          : engineering::WallLimitShear(DirectionShears(second, VM::ShearY, 11, 17, 9), kY, kX, orth, rules.PanelFurtherCase);
+    const engineering::WallDirectionShears V = x ? engineering::WallDirectionShearsOf(second, VM::ShearX, 9, 16, 11)
+                                                 : engineering::WallDirectionShearsOf(second, VM::ShearY, 11, 17, 9);
+    const double limit = x ? engineering::WallLimitShear(V, kX, kY, orth, rules.PanelFurtherCase)
+                           : engineering::WallLimitShear(V, kY, kX, orth, rules.PanelFurtherCase);
     res.LimitX = static_cast<float>(limit);
     alpha = std::max(alpha, 1.0);
     double Bv = engineering::FirstShearAmplification(o.ExistingMode != 0 || o.PerformanceRun != 0, o.StructuralSystemCode,
