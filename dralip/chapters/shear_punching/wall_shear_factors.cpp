@@ -85,7 +85,7 @@ std::int32_t LargestStorey(const std::array<double, Rows>& v, const std::array<d
 
 }  // namespace
 
-double DynamicMagnification(const double* v, const double* record, std::int32_t top, std::int32_t k) {
+double DynamicMagnification(const double* v, const double* record, std::int32_t top, std::int32_t k, bool panel) {
     engineering::SecondModeSeries series;
     series.Top = std::min(top, 100);
     series.Holds = [&](std::int32_t j) { return j >= 1 && j <= 100 && (record == nullptr || record[j] > 0); };
@@ -93,7 +93,9 @@ double DynamicMagnification(const double* v, const double* record, std::int32_t 
     series.Level = Level;
     const double z = engineering::SecondModeSignChange(series);
     const double H2 = (Level(k - 1) + z) / 2;
-    return engineering::SecondModeBeta(Level(model::Model.StoreyCount), H2, engineering::PrinterSecondModeRules);
+    return engineering::SecondModeBeta(Level(model::Model.StoreyCount), H2,
+                                       panel ? engineering::PrinterSecondModeRules
+                                             : engineering::PrinterWallColumnSecondModeRules);
 }
 
 void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, double& betaV) {
@@ -208,7 +210,7 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
         // The storey of the largest storey value follows the wall's own
         // first direction, as its series were gathered.
         const std::int32_t k = LargestStorey(inX ? Sx : Sy, record, bottom, top, rules);
-        Bv = engineering::ShearFactorAfterSecondMode(Bv, DynamicMagnification(v.data(), record.data(), top, k), true,
+        Bv = engineering::ShearFactorAfterSecondMode(Bv, DynamicMagnification(v.data(), record.data(), top, k, false), true,
                                                      o.ExistingMode > 0 || o.PerformanceRun > 0,
                                                      o.StructuralSystemCode, o.MinDynamicFactor, rules);
     }
@@ -587,7 +589,7 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
     if (o.DynamicOptionCode >= 3) {
         const std::array<double, Rows>& v = x ? Sx : Sy;
         const std::int32_t k = LargestStorey(v, record, bottom, top, rules);
-        Bv = engineering::ShearFactorAfterSecondMode(Bv, DynamicMagnification(v.data(), record.data(), top, k), true,
+        Bv = engineering::ShearFactorAfterSecondMode(Bv, DynamicMagnification(v.data(), record.data(), top, k, true), true,
                                                      o.ExistingMode > 0 || o.PerformanceRun > 0,
                                                      o.StructuralSystemCode, o.MinDynamicFactor, rules);
     }
