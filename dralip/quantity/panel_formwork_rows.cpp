@@ -18,6 +18,7 @@
 #include "dralip/quantity/rebar_items.h"
 #include "dralip/quantity/storey_member_order.h"
 #include "dralip/quantity/wall_quantity_table.h"
+#include "engineering/quantity/panel_height.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -53,13 +54,9 @@ double FaceHeights(const BeamRecord& r, double h) {
     return h1 + h2;
 }
 
-// The panel's height (m): the wall record's, else (a record without one)
-// its storey's level less the level of the storey it stands on.
+// The panel's height (m).
 double PanelHeight(const VerticalMemberRecord& w, std::int32_t s) {
-    const float h = w.Get(VerticalMemberRecord::Height);
-    if (h > 0) return h;
-    const std::int32_t below = std::clamp<std::int32_t>(w.Get(VerticalMemberRecord::BottomStorey), 0, 99);
-    return Model.StoreyTable[std::clamp<std::int32_t>(s, 0, 99)].Level - Model.StoreyTable[below].Level;
+    return engineering::PanelQuantityHeight(w, s, [](std::int32_t k) { return Model.StoreyTable[k].Level; });
 }
 
 void PanelRow(const std::string& label, double bx, double by, double U, double h, double F, double C,

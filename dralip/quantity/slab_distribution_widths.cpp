@@ -12,6 +12,7 @@
 #include "common/geometry/axis_lines.h"
 #include "common/helpers/axis_geometry.h"
 #include "dralip/quantity/slab_quantity_tables.h"
+#include "engineering/quantity/slab_group_neighbours.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -142,6 +143,9 @@ void SlabDistributionWidths(std::int32_t s, const SlabResultRecord& r, double& W
     // The marker bytes belong to the neighbours across C, D, A and B.
     for (int k = 0; k < 4; ++k) mark[k] = r.Get(SlabResultRecord::EdgeNoExtras(k + 1));
     const std::int32_t markOf[4] = {mark[2], mark[3], mark[0], mark[1]};  // by edge A, B, C, D
+    engineering::SlabEdgeLinks ownLinks;
+    ownLinks.Index = s;
+    for (int k = 0; k < 4; ++k) ownLinks.Neighbour[k] = nb[k];
     const auto mid = [](const Corners& c, int p, int q, double& x, double& y) {
         x = static_cast<float>((c.x[p] + c.x[q]) / 2);
         y = static_cast<float>((c.y[p] + c.y[q]) / 2);
@@ -155,23 +159,19 @@ void SlabDistributionWidths(std::int32_t s, const SlabResultRecord& r, double& W
         double& W = pass == 1 ? W1 : W2;
         if (!LineThroughPointsOfFamily(T, yFamily, x1, y1, x2, y2)) continue;
         // The adjacent slabs of the group.
-        const int across[2] = {pass == 1 ? 0 : 2, pass == 1 ? 1 : 3};   // the edges the bars run between
-        const int along[2] = {pass == 1 ? 2 : 0, pass == 1 ? 3 : 1};    // the edges they are spread along
         std::vector<std::int32_t> candidates;
         for (const GroupSlab& j : group) {
             if (j.Index == s || candidates.size() >= ListLimit) continue;
-            bool adjacent = false;
-            for (int k = 0; k < 4; ++k) adjacent = adjacent || (nb[k] == j.Index && markOf[k] == 0) || j.Neighbour[k] == s;
-            if (!adjacent) continue;
+            engineering::SlabEdgeLinks links;
+            links.Index = j.Index;
+            for (int k = 0; k < 4; ++k) links.Neighbour[k] = j.Neighbour[k], links.Support[k] = j.Support[k];
+            if (!engineering::SlabNextInGroup(ownLinks, markOf, links)) continue;
             const Corners c = CornersOf(Model.FloorTable[j.Index]);
-            // Edge lengths: C = AC..BC, D = AD..BD, A = AC..AD, B = BC..BD.
-            const auto length = [&](int edge) {
-                static constexpr int ends[4][2] = {{0, 3}, {1, 2}, {0, 1}, {3, 2}};
-                return common::Hypot(c.x[ends[edge][1]] - c.x[ends[edge][0]], c.y[ends[edge][1]] - c.y[ends[edge][0]]);
-            };
-            const bool unsupported = j.Support[across[0]] + j.Support[across[1]] == 0;
-            const bool bothNeighbours = j.Neighbour[across[0]] > 0 && j.Neighbour[across[1]] > 0;
-            if (unsupported && !bothNeighbours && length(along[0]) + length(along[1]) < 4) continue;
+            // Edge lengths: A = AC..AD, B = BC..BD, C = AC..BC, D = AD..BD.
+            static constexpr int ends[4][2] = {{0, 3}, {1, 2}, {0, 1}, {3, 2}};
+            for (int k = 0; k < 4; ++k)
+                links.Length[k] = common::Hypot(c.x[ends[k][1]] - c.x[ends[k][0]], c.y[ends[k][1]] - c.y[ends[k][0]]);
+            if (!engineering::SlabBarsRunOn(links, pass, engineering::PrinterSlabGroupRules)) continue;
             candidates.push_back(j.Index);
         }
         std::vector<std::pair<double, double>> spans;

@@ -18,8 +18,11 @@ struct SecondModeRules {
     bool SingleHeightTerm = false;
 };
 
+// The viewer's sheets; the printed panel rows (single precision); the printed
+// rows of walls held as vertical members.
 inline constexpr SecondModeRules ViewerSecondModeRules{false};
 inline constexpr SecondModeRules PrinterSecondModeRules{true};
+inline constexpr SecondModeRules PrinterWallColumnSecondModeRules{false};
 
 // The stack's dynamic shears: storeys 1..Top; Holds(s) false for a storey
 // without a member of the stack (its force is 0); Level(s) the level of

@@ -9,6 +9,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/beam_bar_ends.h"
+#include "engineering/quantity/panel_height.h"
 #include "model/libraries/libraries.h"
 #include "model/project/column_fields.h"
 #include "model/project/project_model.h"
@@ -259,7 +260,8 @@ void MeasureBeams() {
         if (panel > 0 && rt::Files.IsOpen(model::PanelFileNo)) {
             model::VerticalMemberRecord p;
             rt::Get(model::PanelFileNo, panel, p);
-            in.Depth = p.Get(model::VerticalMemberRecord::Height);
+            const auto level = [](std::int32_t k) { return static_cast<double>(Model.StoreyTable[k].Level); };
+            in.Depth = engineering::PanelQuantityHeight(p, storey, level);
             kind = 3;
             in.FormBottom = false;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/quantity/slab_group_neighbours.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "platform/rt/filetable.h"
@@ -34,6 +35,23 @@ double AngleBetween(const common::LineValue& a, const common::LineValue& b) {
 double EdgeLength(std::int32_t along, std::int32_t a, std::int32_t b) {
     const Point p = Cross(along, a), q = Cross(along, b);
     return std::hypot(q.x - p.x, q.y - p.y);
+}
+
+// A slab's links by its edges A (on a50), B (a52), C (a54) and D (a56).
+engineering::SlabEdgeLinks LinksOf(std::int32_t i, const model::SlabResultRecord& r) {
+    using F = model::SlabResultRecord;
+    const SlabEdgeAxes s = EdgesOf(i);
+    engineering::SlabEdgeLinks l;
+    l.Index = i;
+    for (int k = 0; k < 4; ++k) {
+        l.Neighbour[k] = r.Get(F::EdgeNeighbourSlab(k + 1));
+        l.Support[k] = r.Get(F::EdgeSupportMember(k + 1));
+    }
+    l.Length[0] = EdgeLength(s.A50, s.A54, s.A56);
+    l.Length[1] = EdgeLength(s.A52, s.A54, s.A56);
+    l.Length[2] = EdgeLength(s.A54, s.A50, s.A52);
+    l.Length[3] = EdgeLength(s.A56, s.A50, s.A52);
+    return l;
 }
 
 }  // namespace
@@ -86,6 +104,9 @@ void SlabBarWidths(std::int32_t slab, float& width1, float& width2) {
     // without its marker byte, or a slab that names this one among its own
     // neighbours (the marker bytes stand in the order Y1, Y2, X1, X2).
     static constexpr int MarkerOfEdge[4] = {3, 4, 1, 2};
+    const engineering::SlabEdgeLinks own = LinksOf(slab, target);
+    std::int32_t marker[4];
+    for (int k = 0; k < 4; ++k) marker[k] = target.Get(F::EdgeNoExtras(MarkerOfEdge[k]));
     const std::int32_t slabs = std::min<std::int32_t>(model::Model.FloorCount, 15001);
     std::vector<std::pair<std::int32_t, F>> adjacent;
     for (std::int32_t i = 1; i <= slabs; ++i) {
@@ -93,30 +114,16 @@ void SlabBarWidths(std::int32_t slab, float& width1, float& width2) {
         F n;
         rt::Get(SlabFileNo, i, n);
         if (n.Get(F::GroupCode) / 10 != group || group == 0) continue;
-        bool next = false;
-        for (int k = 1; k <= 4 && !next; ++k)
-            next = (target.Get(F::EdgeNeighbourSlab(k)) == i && target.Get(F::EdgeNoExtras(MarkerOfEdge[k - 1])) == 0) ||
-                   n.Get(F::EdgeNeighbourSlab(k)) == slab;
-        if (next) adjacent.emplace_back(i, n);
+        if (engineering::SlabNextInGroup(own, marker, LinksOf(i, n))) adjacent.emplace_back(i, n);
     }
     for (int direction = 1; direction <= 2; ++direction) {
         std::vector<std::pair<double, double>> list;
         double a = 0, b = 0;
         if (CentreLineInterval(t, direction, t, a, b)) list.emplace_back(a, b);
-        // The edges across this direction: the first two for direction 1,
-        // the last two for direction 2.
-        const int e1 = direction == 1 ? 1 : 3, e2 = e1 + 1;
         for (const auto& [i, n] : adjacent) {
-            const SlabEdgeAxes s = EdgesOf(i);
-            // A candidate whose bars run on: supported at that direction's
-            // edges, or between two neighbours, or its edges across the
-            // direction together at least 4 m long.
-            const bool supported = n.Get(F::EdgeSupportMember(e1)) + n.Get(F::EdgeSupportMember(e2)) != 0;
-            const bool both = n.Get(F::EdgeNeighbourSlab(e1)) != 0 && n.Get(F::EdgeNeighbourSlab(e2)) != 0;
-            const double across = direction == 1 ? EdgeLength(s.A50, s.A54, s.A56) + EdgeLength(s.A52, s.A54, s.A56)
-                                                 : EdgeLength(s.A54, s.A50, s.A52) + EdgeLength(s.A56, s.A50, s.A52);
-            if (!supported && !both && across < 4) continue;
-            if (CentreLineInterval(t, direction, s, a, b)) list.emplace_back(a, b);
+            // A candidate whose bars run on.
+            if (!engineering::SlabBarsRunOn(LinksOf(i, n), direction, engineering::ViewerSlabGroupRules)) continue;
+            if (CentreLineInterval(t, direction, EdgesOf(i), a, b)) list.emplace_back(a, b);
         }
         const float w = static_cast<float>(CoveredLength(list));
         (direction == 1 ? width1 : width2) = w;

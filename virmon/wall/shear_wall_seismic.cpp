@@ -12,7 +12,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
 #include "engineering/walls/second_mode_factor.h"
-#include "model/passes/basement_levels.h"
+#include "engineering/walls/wall_stack_factors.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/project/startup_log.h"
@@ -119,6 +119,19 @@ StoreyWall ReadStoreyWall(std::int32_t record, bool withColumns) {
         if (l > 0) add(l, false, true);
     }
     return w;
+}
+
+const engineering::WallFactorRules& Rules = engineering::ViewerPanelRules;
+
+// A storey wall's edge columns as boundary members, with their axial forces
+// of the governing cases (their tension capacities 0).
+std::vector<engineering::PanelBoundaryMember> BoundaryMembers(const StoreyWall& w, std::int32_t caseX,
+                                                              std::int32_t caseY) {
+    std::vector<engineering::PanelBoundaryMember> out;
+    for (const EdgeColumn& c : w.Columns)
+        out.push_back(
+            {c.EndI, c.Dx, c.Dy, c.Record.Get(VM::AxialForce, caseX), c.Record.Get(VM::AxialForce, caseY), 0});
+    return out;
 }
 
 // The section of a storey's wall in the work outline and bar list.
@@ -229,9 +242,7 @@ std::shared_ptr<const WallStack> BuildWallStack(std::int32_t wallRecord, const V
     }
     if (lw == 0) lw = 1;
     W.Lw = lw;
-    double Hw = Level(W.Highest) - model::UpperBasementLevel();
-    if (Hw < lw) Hw = lw;
-    W.Hw = Hw;
+    W.Hw = engineering::WallHeight(Level(W.Highest), m.SeismicLoadLevel, m.Setting7_6, lw, Rules);
 
     // 5. The sign of the dynamic results.
     double sum8 = 0, sum9 = 0;
@@ -275,26 +286,22 @@ std::shared_ptr<const WallStack> BuildWallStack(std::int32_t wallRecord, const V
         const std::int32_t s = storeyOf[i];
         StoreyWall& w = W.Walls[i];
         w = ReadStoreyWall(stack[i], !fea);
-        for (const EdgeColumn& c : w.Columns) {
-            double NX = c.Record.Get(VM::AxialForce, caseX), NY = c.Record.Get(VM::AxialForce, caseY);
-            if (c.EndI ? NX * sX > 0 : NX * sX < 0) NX = 0;
-            if (c.EndI ? NY * sY > 0 : NY * sY < 0) NY = 0;
-            T[s][1] += NX * c.Dx * sX;
-            T[s][3] += NY * c.Dy * sY;
-        }
-        T[s][1] += w.Wall.Get(VM::BottomMomentX, caseX) * sX;
-        T[s][3] += w.Wall.Get(VM::BottomMomentY, caseY) * sY;
-        if (s + 1 < WallStoreyRows && T[s + 1][0] == 0) {
-            T[s + 1][1] += w.Wall.Get(VM::TopMomentX, caseX) * sX;
-            T[s + 1][3] += w.Wall.Get(VM::TopMomentY, caseY) * sY;
-        }
+        const engineering::PanelStoreyMoments own{
+            w.Wall.Get(VM::BottomMomentX, caseX), w.Wall.Get(VM::BottomMomentY, caseY),
+            w.Wall.Get(VM::TopMomentX, caseX), w.Wall.Get(VM::TopMomentY, caseY)};
+        const bool aboveHolds = !(s + 1 < WallStoreyRows && T[s + 1][0] == 0);
+        double spareX = 0, spareY = 0;
+        double& aboveX = aboveHolds ? spareX : T[s + 1][1];
+        double& aboveY = aboveHolds ? spareY : T[s + 1][3];
+        engineering::AddPanelStoreyDemand(own, BoundaryMembers(w, caseX, caseY), aboveHolds, sX, sY, Rules, T[s][1],
+                                          T[s][3], aboveX, aboveY);
     }
-    double largestX = 0, largestY = 0;
-    for (int s = 0; s < WallStoreyRows; ++s) {
-        if (std::fabs(T[s][1]) > largestX) largestX = std::fabs(T[s][1]), W.GoverningX = s;
-        if (std::fabs(T[s][3]) > largestY) largestY = std::fabs(T[s][3]), W.GoverningY = s;
-    }
-    W.GovernX = largestX > largestY;
+    // The governing storeys among those that hold a stack wall.
+    const engineering::WallGoverning g = engineering::WallGoverningStoreys(
+        0, WallStoreyRows - 1, [&](std::int32_t s) { return T[s][0] != 0; }, [&](std::int32_t s) { return T[s][1]; },
+        [&](std::int32_t s) { return T[s][3]; });
+    W.GoverningX = g.X, W.GoverningY = g.Y;
+    W.GovernX = g.GovernX;
     return built;
 }
 
@@ -449,8 +456,10 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
         const double N = w.Wall.Get(VM::AxialForce, 1) + w.Wall.Get(VM::AxialForce, 2);
         const double MwX = PanelMomentCapacity(1000 * N, -1, 0, 0) / 100000;
         const double MwY = PanelMomentCapacity(1000 * N, -3, 0, 0) / 100000;
-        double X1 = MwX, X2 = MwX, Y1 = MwY, Y2 = MwY, yield = 0;
-        for (const EdgeColumn& c : w.Columns) {
+        std::vector<engineering::PanelBoundaryMember> members = BoundaryMembers(w, caseX, caseY);
+        double yield = 0;
+        for (std::size_t i = 0; i < w.Columns.size(); ++i) {
+            const EdgeColumn& c = w.Columns[i];
             const std::int32_t cm = m.ColumnTable[c.Column].MaterialNumber;
             common::SetElementMaterial(cm);
             const double fy = mat.SteelClassStrength[std::clamp(mat.CurrentSteelClass, 0, 10)];
@@ -462,21 +471,13 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
             const double extent = c.EndI ? w.Beam_.Get(BR::StartSupportOuter) + w.Beam_.Get(BR::StartSupportInner)
                                          : w.Beam_.Get(BR::EndSupportOuter) + w.Beam_.Get(BR::EndSupportInner);
             const double r = Ac > 0 ? w.Thickness * 100 * extent / Ac : 1;
-            const double Fs = r * As * fy / 1000;
-            const double NX = c.Record.Get(VM::AxialForce, caseX), NY = c.Record.Get(VM::AxialForce, caseY);
-            if (c.EndI) {
-                X1 += std::fabs(c.Dx) * Fs, Y1 += std::fabs(c.Dy) * Fs;
-                if (NX * sX <= 0) X2 += std::fabs(c.Dx) * Fs;
-                if (NY * sY <= 0) Y2 += std::fabs(c.Dy) * Fs;
-            } else {
-                X2 += std::fabs(c.Dx) * Fs, Y2 += std::fabs(c.Dy) * Fs;
-                if (NX * sX >= 0) X1 += std::fabs(c.Dx) * Fs;
-                if (NY * sY >= 0) Y1 += std::fabs(c.Dy) * Fs;
-            }
+            members[i].Tension = r * As * fy / 1000;
             yield += As * fy;
         }
-        T[s][2] = std::max(X1, X2);
-        T[s][4] = std::max(Y1, Y2);
+        const engineering::PanelStoreyCapacity Mp =
+            engineering::PanelStoreyCapacityOf(MwX, MwY, members, sX, sY, Rules);
+        T[s][2] = Mp.X;
+        T[s][4] = Mp.Y;
         if (s == ownStorey && mat.SteelMaterialFactor != 0) out.EdgeColumnForces[1] = yield / 1000 / mat.SteelMaterialFactor;
     }
     common::SetElementMaterial(e.MaterialNumber);
@@ -499,14 +500,12 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     VM atJ;
     rt::Get(model::PanelFileNo, static_cast<std::int32_t>(T[J][0]), atJ);
     const rt::LoadCaseField V = governX ? VM::ShearX : VM::ShearY;
-    const auto mag = [&](int c) { return std::fabs(atJ.Get(V, c)); };
-    const double VGQ = std::fabs(atJ.Get(V, 1) + atJ.Get(V, 2));
-    const int a = governX ? 9 : 11, b = governX ? 10 : 12;
-    double VE = mag(b) >= mag(a) ? mag(b) : mag(a);
-    if (model::StructuralSystemFlags(m).TwoStageSeismic == 1 && mag(governX ? 16 : 17) > VE) VE = mag(governX ? 16 : 17);
-    const int oa = governX ? 11 : 9, ob = governX ? 12 : 10;
-    const double VEo = std::max(mag(oa), mag(ob));
-    const double Ved = governX ? fX * VE + VGQ + fY * k * VEo : fY * VE + VGQ + fX * k * VEo;
+    const int a = governX ? 9 : 11, oa = governX ? 11 : 9;
+    const engineering::WallDirectionShears shears =
+        engineering::WallDirectionShearsOf(atJ, V, a, governX ? 16 : 17, oa);
+    const bool further = Rules.PanelFurtherCase && model::StructuralSystemFlags(m).TwoStageSeismic == 1;
+    const double Ved = governX ? engineering::WallLimitShear(shears, fX, fY, k, further)
+                               : engineering::WallLimitShear(shears, fY, fX, k, further);
     if (!marker) out.DesignShear = static_cast<float>(Ved);  // an existing-building run keeps Hw there
     if (momentRatio < 1) momentRatio = 1;
     const double option = PanelRun.WallMinDynamicFactor;
@@ -516,7 +515,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
 
     const double limit = governX ? model::ResultFiles.PackedFactorB : model::ResultFiles.PackedFactorA;
     const auto applyLimit = [&]() {
-        if ((PanelRun.WallShearOptionBits & 1) != 0 && limit > 0 && limit < momentRatio) momentRatio = limit;
+        momentRatio = engineering::CollapseCapped(momentRatio, (PanelRun.WallShearOptionBits & 1) != 0, limit);
     };
     // 11. Computing only, without the dynamic shear profile.
     if (mode == 0 && analysisCode < 3) {
@@ -550,16 +549,13 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     series.Shear = [&](std::int32_t s) { return s <= WallStoreyRows ? T[s][d] : 0.0; };
     series.Level = Level;
     const double h0 = engineering::SecondModeSignChange(series);
-    std::int32_t smax = 0;
-    double best = -10000;
-    for (int s = 0; s < WallStoreyRows; ++s)
-        if (T[s][d] > best) best = T[s][d], smax = s;
+    const std::int32_t smax = engineering::LargestShearStorey(series, out.LowestStorey, WallStoreyRows, Rules);
     const double heff = (Level(smax - 1) + h0) / 2;
     const double H = Level(m.StoreyCount);
-    double beta = engineering::SecondModeBeta(H, heff, engineering::ViewerSecondModeRules);
-    if (reportFlag || existingMode) beta = option;
-    if (analysisCode == 3) shearFactor = beta;
-    if (shearFactor < option) shearFactor = option;
+    const double computed = engineering::SecondModeBeta(H, heff, engineering::ViewerSecondModeRules);
+    const double beta = reportFlag || existingMode ? option : computed;
+    shearFactor = engineering::ShearFactorAfterSecondMode(shearFactor, computed, analysisCode == 3,
+                                                          reportFlag || existingMode, m.Setting10_7, option, Rules);
     if (mode != 0) {
         ShearWallSecondModeInput picture;
         picture.Storeys = &T;

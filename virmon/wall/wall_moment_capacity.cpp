@@ -11,6 +11,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "engineering/walls/second_mode_factor.h"
+#include "engineering/walls/wall_stack_factors.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/project/startup_log.h"
@@ -53,10 +54,7 @@ double Level(std::int32_t s) {
     return t.InRange(s) ? t[s].Level : 0;
 }
 
-// The larger in magnitude of a and b; a tie gives b. Compared as singles.
-double Larger(double a, double b) {
-    return std::fabs(static_cast<float>(b)) >= std::fabs(static_cast<float>(a)) ? b : a;
-}
+using engineering::LargerInMagnitude;
 
 std::string FN(double v) { return common::FormatNum(v, "###0.0#"); }
 std::string FN2(double v) { return common::FormatNum(v, "##0.0#"); }
@@ -105,12 +103,14 @@ void Fill(WallMomentCapacityState& s, const Values& v, std::int32_t g, const VM&
         }
     }
     if (v.xWall) {
-        T[g][1] = Larger(r.Get(VM::BottomMomentX, 9), r.Get(VM::BottomMomentX, 10));
-        if (upper && g + 1 <= WallStackRows) T[g + 1][1] = Larger(r.Get(VM::TopMomentX, 9), r.Get(VM::TopMomentX, 10));
+        T[g][1] = LargerInMagnitude(r.Get(VM::BottomMomentX, 9), r.Get(VM::BottomMomentX, 10));
+        if (upper && g + 1 <= WallStackRows)
+            T[g + 1][1] = LargerInMagnitude(r.Get(VM::TopMomentX, 9), r.Get(VM::TopMomentX, 10));
     }
     if (v.yWall) {
-        T[g][3] = Larger(r.Get(VM::BottomMomentY, 11), r.Get(VM::BottomMomentY, 12));
-        if (upper && g + 1 <= WallStackRows) T[g + 1][3] = Larger(r.Get(VM::TopMomentY, 11), r.Get(VM::TopMomentY, 12));
+        T[g][3] = LargerInMagnitude(r.Get(VM::BottomMomentY, 11), r.Get(VM::BottomMomentY, 12));
+        if (upper && g + 1 <= WallStackRows)
+            T[g + 1][3] = LargerInMagnitude(r.Get(VM::TopMomentY, 11), r.Get(VM::TopMomentY, 12));
     }
 }
 
@@ -341,47 +341,40 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     const auto capacities = [&](std::int32_t row) {
         JointColumnCapacities(static_cast<std::int32_t>(T[row][0]), cap[0], cap[1], cap[2], cap[3], cap[4], cap[5], 1);
     };
-    const auto mag = [](const VM& r, rt::LoadCaseField f, int k) { return std::fabs(static_cast<float>(r.Get(f, k))); };
     if (st.CriticalX >= 1) {
         const std::int32_t row = st.CriticalX;
         capacities(row);
-        T[row][2] = Larger(cap[0], cap[1]);
+        T[row][2] = LargerInMagnitude(cap[0], cap[1]);
         if (T[row][1] < 0)
             for (std::int32_t i = 1; i <= storeys + 1 && i <= WallStackRows; ++i) T[i][1] = -T[i][1];
         if (T[row][0] >= 1) {
             const VM r = ReadColumn(static_cast<std::int32_t>(T[row][0]));
-            const double GQ = std::fabs(r.Get(VM::ShearX, 1) + r.Get(VM::ShearX, 2));
-            float EX = static_cast<float>(std::fabs(Larger(r.Get(VM::ShearX, 9), r.Get(VM::ShearX, 10))));
-            if (v.extraCases && mag(r, VM::ShearX, 16) > EX) EX = mag(r, VM::ShearX, 16);
-            const double EY = std::fabs(Larger(r.Get(VM::ShearX, 11), r.Get(VM::ShearX, 12)));
-            st.VeX = static_cast<float>(st.FactorX * EX + GQ + st.FactorY * c * EY);
+            const engineering::WallDirectionShears V = engineering::WallDirectionShearsOf(r, VM::ShearX, 9, 16, 11);
+            st.VeX = static_cast<float>(engineering::WallLimitShear(V, st.FactorX, st.FactorY, c, v.extraCases));
         }
     }
     if (st.CriticalY >= 1) {
         const std::int32_t row = st.CriticalY;
         if (row != st.CriticalX) capacities(row);
-        T[row][4] = Larger(cap[2], cap[3]);
+        T[row][4] = LargerInMagnitude(cap[2], cap[3]);
         if (T[row][3] < 0)
             for (std::int32_t i = 1; i <= storeys + 1 && i <= WallStackRows; ++i) T[i][3] = -T[i][3];
         if (T[row][0] >= 1) {
             const VM r = ReadColumn(static_cast<std::int32_t>(T[row][0]));
-            const double GQ = std::fabs(r.Get(VM::ShearY, 1) + r.Get(VM::ShearY, 2));
-            float EY = static_cast<float>(std::fabs(Larger(r.Get(VM::ShearY, 11), r.Get(VM::ShearY, 12))));
-            if (v.extraCases && mag(r, VM::ShearY, 17) > EY) EY = mag(r, VM::ShearY, 17);
-            const double EX = std::fabs(Larger(r.Get(VM::ShearY, 9), r.Get(VM::ShearY, 10)));
-            st.VeY = static_cast<float>(st.FactorY * EY + GQ + st.FactorX * c * EX);
+            const engineering::WallDirectionShears V = engineering::WallDirectionShearsOf(r, VM::ShearY, 11, 17, 9);
+            st.VeY = static_cast<float>(engineering::WallLimitShear(V, st.FactorY, st.FactorX, c, v.extraCases));
         }
     }
     // 9.
     if (st.CriticalX == 0 && st.CriticalY == 0) st.CriticalX = st.CriticalY = 1;
     // 10. Results.
     betaV = engineering::FirstShearAmplification(v.reportFlag || v.existing, m.Setting10_7, v.minDynamic);
-    if (v.xWall && st.CriticalX >= 1) betaX = st.MdX > 0 ? T[st.CriticalX][2] / st.MdX : 1.925;
-    if (v.yWall && st.CriticalY >= 1) betaY = st.MdY > 0 ? T[st.CriticalY][4] / st.MdY : 1.925;
-    if ((PanelRun.WallShearOptionBits & 1) != 0) {
-        if (v.collapseX > 0 && v.collapseX < betaX) betaX = v.collapseX;
-        if (v.collapseY > 0 && v.collapseY < betaY) betaY = v.collapseY;
-    }
+    const engineering::WallFactorRules& rules = engineering::ViewerWallColumnRules;
+    const bool capOn = (PanelRun.WallShearOptionBits & 1) != 0;
+    if (v.xWall && st.CriticalX >= 1)
+        betaX = engineering::WallColumnOverstrength(T[st.CriticalX][2], st.MdX, capOn, v.collapseX, rules);
+    if (v.yWall && st.CriticalY >= 1)
+        betaY = engineering::WallColumnOverstrength(T[st.CriticalY][4], st.MdY, capOn, v.collapseY, rules);
 
     // 11. Continuation.
     if (m.ZoneCoefficient == 0) return;
@@ -409,8 +402,8 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
         for (std::int32_t i = 1; i <= storeys; ++i) {
             if (T[i][0] < 1) continue;
             JointColumnCapacities(static_cast<std::int32_t>(T[i][0]), cap[0], cap[1], cap[2], cap[3], cap[4], cap[5], 1);
-            T[i][2] = Larger(cap[0], cap[1]);
-            T[i][4] = Larger(cap[2], cap[3]);
+            T[i][2] = LargerInMagnitude(cap[0], cap[1]);
+            T[i][4] = LargerInMagnitude(cap[2], cap[3]);
             maxX = std::max(maxX, std::fabs(T[i][2]));
             maxY = std::max(maxY, std::fabs(T[i][4]));
             minX = std::min(minX, T[i][1]);
@@ -506,8 +499,8 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     st.SecondModeHeight = z;
     // 3, 4. Maxima and the hinge storeys.
     double maxM = 0, maxV = 0, maxMY = 0, maxVY = 0;
-    std::int32_t a = 1, b = 1;
-    double low = 10000, high = -10000;
+    std::int32_t a = 1;
+    double low = 10000;
     for (std::int32_t k = st.Bottom; k <= top; ++k) {
         maxM = std::max(maxM, std::fabs(T[k][6]));
         maxV = std::max(maxV, std::fabs(T[k][8]));
@@ -515,18 +508,18 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
         maxVY = std::max(maxVY, std::fabs(T[k][9]));
         if (T[k][0] < 1) continue;
         if (T[k][6 + d] < low) low = T[k][6 + d], a = k;
-        if (T[k][8 + d] > high) high = T[k][8 + d], b = k;
     }
+    const std::int32_t b = engineering::LargestShearStorey(series, st.Bottom, WallStackRows, rules);
     if (d == 1) maxM = std::max(maxM, maxMY), maxV = std::max(maxV, maxVY);
     st.SecondHinge = a, st.FirstHinge = b;
     // 5-7. ß and the amplification.
     const double Hb = Level(m.StoreyCount) * 2 / 3;
     const double h = (Level(b - 1) + z) / 2;
-    double beta = engineering::SecondModeBeta(Level(m.StoreyCount), h, engineering::ViewerSecondModeRules);
-    if (v.reportFlag || v.existing) beta = v.minDynamic;
+    const double computed = engineering::SecondModeBeta(Level(m.StoreyCount), h, engineering::ViewerSecondModeRules);
+    const double beta = v.reportFlag || v.existing ? v.minDynamic : computed;
     st.SecondModeBeta = beta;
-    if (v.secondMode == 3) betaV = beta;
-    if (betaV < v.minDynamic) betaV = v.minDynamic;
+    betaV = engineering::ShearFactorAfterSecondMode(betaV, computed, v.secondMode == 3, v.reportFlag || v.existing,
+                                                    m.Setting10_7, v.minDynamic, rules);
     if (v.existing && model::RiskyBuildingRules(m) == 1) betaV = 1;
     if (pp == nullptr) return;
 

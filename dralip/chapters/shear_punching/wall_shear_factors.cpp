@@ -17,8 +17,8 @@
 #include "dralip/engine/print_paths.h"
 #include "engineering/design/polygon_section.h"
 #include "engineering/walls/second_mode_factor.h"
+#include "engineering/walls/wall_stack_factors.h"
 #include "model/libraries/libraries.h"
-#include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -37,10 +37,7 @@ using B = model::BeamRecord;
 
 constexpr int Rows = 102;  // storeys 0..100 and the row above the top
 
-// The larger in magnitude of a and b: b when |b| >= |a| (single precision).
-double Larger(double a, double b) {
-    return std::fabs(static_cast<float>(b)) >= std::fabs(static_cast<float>(a)) ? b : a;
-}
+using engineering::LargerInMagnitude;
 
 double Level(std::int32_t j) {
     const auto& t = model::Model.StoreyTable;
@@ -73,29 +70,22 @@ void ReadBeam(std::int32_t r, B& into) {
     if (r >= 1 && rt::Files.IsOpen(model::BeamFileNo)) rt::Get(model::BeamFileNo, r, into);
 }
 
-bool NoDynamicSystem(int code) { return code == 2 || code == 3 || code == 11; }
-
 // The slope of an axis by its family.
 float AxisSlope(std::int32_t axis) { return common::AxisLine(axis).Slope; }
 
 // The storey of the largest value of a series over the stack, bottom to top.
 std::int32_t LargestStorey(const std::array<double, Rows>& v, const std::array<double, Rows>& record,
-                           std::int32_t bottom, std::int32_t top) {
-    std::int32_t k = 1;
-    double best = -10000;
-    for (std::int32_t j = std::max(bottom, 0); j <= top && j < Rows; ++j) {
-        if (record[j] <= 0) continue;
-        if (v[j] > best) {
-            best = v[j];
-            k = j;
-        }
-    }
-    return k;
+                           std::int32_t bottom, std::int32_t top, const engineering::WallFactorRules& rules) {
+    engineering::SecondModeSeries series;
+    series.Top = top;
+    series.Holds = [&](std::int32_t j) { return j >= 0 && j < Rows && record[j] > 0; };
+    series.Shear = [&](std::int32_t j) { return j >= 0 && j < Rows ? v[j] : 0.0; };
+    return engineering::LargestShearStorey(series, bottom, Rows, rules);
 }
 
 }  // namespace
 
-double DynamicMagnification(const double* v, const double* record, std::int32_t top, std::int32_t k) {
+double DynamicMagnification(const double* v, const double* record, std::int32_t top, std::int32_t k, bool panel) {
     engineering::SecondModeSeries series;
     series.Top = std::min(top, 100);
     series.Holds = [&](std::int32_t j) { return j >= 1 && j <= 100 && (record == nullptr || record[j] > 0); };
@@ -103,7 +93,9 @@ double DynamicMagnification(const double* v, const double* record, std::int32_t 
     series.Level = Level;
     const double z = engineering::SecondModeSignChange(series);
     const double H2 = (Level(k - 1) + z) / 2;
-    return engineering::SecondModeBeta(Level(model::Model.StoreyCount), H2, engineering::PrinterSecondModeRules);
+    return engineering::SecondModeBeta(Level(model::Model.StoreyCount), H2,
+                                       panel ? engineering::PrinterSecondModeRules
+                                             : engineering::PrinterWallColumnSecondModeRules);
 }
 
 void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, double& betaV) {
@@ -134,8 +126,9 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
         if (!InStack(s)) break;
         record[s] = r;
         series(s, work);
-        if (inX) Mdx[s] = std::fabs(Larger(work.Get(VM::BottomMomentX, 9), work.Get(VM::BottomMomentX, 10)));
-        if (inY) Mdy[s] = std::fabs(Larger(work.Get(VM::BottomMomentY, 11), work.Get(VM::BottomMomentY, 12)));
+        if (inX) Mdx[s] = std::fabs(LargerInMagnitude(work.Get(VM::BottomMomentX, 9), work.Get(VM::BottomMomentX, 10)));
+        if (inY)
+            Mdy[s] = std::fabs(LargerInMagnitude(work.Get(VM::BottomMomentY, 11), work.Get(VM::BottomMomentY, 12)));
         bottom = s;
         r = work.Get(VM::MemberBelow);
     }
@@ -149,12 +142,12 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
         record[s] = r;
         series(s, work);
         if (inX) {
-            Mdx[s] = Larger(work.Get(VM::BottomMomentX, 9), work.Get(VM::BottomMomentX, 10));
-            Mdx[s + 1] = Larger(work.Get(VM::TopMomentX, 9), work.Get(VM::TopMomentX, 10));
+            Mdx[s] = LargerInMagnitude(work.Get(VM::BottomMomentX, 9), work.Get(VM::BottomMomentX, 10));
+            Mdx[s + 1] = LargerInMagnitude(work.Get(VM::TopMomentX, 9), work.Get(VM::TopMomentX, 10));
         }
         if (inY) {
-            Mdy[s] = Larger(work.Get(VM::BottomMomentY, 11), work.Get(VM::BottomMomentY, 12));
-            Mdy[s + 1] = Larger(work.Get(VM::TopMomentY, 11), work.Get(VM::TopMomentY, 12));
+            Mdy[s] = LargerInMagnitude(work.Get(VM::BottomMomentY, 11), work.Get(VM::BottomMomentY, 12));
+            Mdy[s + 1] = LargerInMagnitude(work.Get(VM::TopMomentY, 11), work.Get(VM::TopMomentY, 12));
         }
         top = s;
         r = work.Get(VM::MemberAbove);
@@ -162,13 +155,11 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
     WallShearFactorResult.Bottom = bottom;
     WallShearFactorResult.Top = top;
     // 3. The storeys of the largest moments.
-    std::int32_t mX = 0, mY = 0;
-    double maxMx = 0, maxMy = 0;
-    for (std::int32_t j = 1; j <= std::min<std::int32_t>(m.StoreyCount, 100); ++j) {
-        if (record[j] <= 0) continue;
-        if (std::fabs(Mdx[j]) > maxMx) maxMx = std::fabs(Mdx[j]), mX = j;
-        if (std::fabs(Mdy[j]) > maxMy) maxMy = std::fabs(Mdy[j]), mY = j;
-    }
+    const engineering::WallGoverning largest = engineering::WallGoverningStoreys(
+        1, std::min<std::int32_t>(m.StoreyCount, 100), [&](std::int32_t j) { return record[j] > 0; },
+        [&](std::int32_t j) { return Mdx[j]; }, [&](std::int32_t j) { return Mdy[j]; });
+    std::int32_t mX = largest.X, mY = largest.Y;
+    const double maxMx = largest.MaxX, maxMy = largest.MaxY;
     // 4. The force factors.
     const model::ColumnEntry& e = m.ColumnTable[member];
     double kX = 1.2 * o.OverstrengthD, kY = kX;
@@ -180,28 +171,19 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
     // 5. and 6. Capacities and limits.
     double c1 = 0, c2 = 0, c3 = 0, c4 = 0, rx = 0, ry = 0;
     float limitX = 0, limitY = 0;
-    const auto magnitude = [](const VM& r, model::CaseArray f, int a, int b) {
-        return std::fabs(Larger(r.Get(f, a), r.Get(f, b)));
-    };
     if (mX > 0) {
         joints::JointColumnCapacities(static_cast<std::int32_t>(record[mX]), c1, c2, c3, c4, rx, ry, 1);
-        Mpx[mX] = Larger(c1, c2);
+        Mpx[mX] = LargerInMagnitude(c1, c2);
         ReadColumn(static_cast<std::int32_t>(record[mX]), work);
-        double EX = magnitude(work, VM::ShearX, 9, 10);
-        if (o.SecondStage > 0 && std::fabs(work.Get(VM::ShearX, 16)) > EX) EX = std::fabs(work.Get(VM::ShearX, 16));
-        const double EY = magnitude(work, VM::ShearX, 11, 12);
-        limitX =
-            static_cast<float>(kX * EX + std::fabs(work.Get(VM::ShearX, 1) + work.Get(VM::ShearX, 2)) + kY * orth * EY);
+        const engineering::WallDirectionShears V = engineering::WallDirectionShearsOf(work, VM::ShearX, 9, 16, 11);
+        limitX = static_cast<float>(engineering::WallLimitShear(V, kX, kY, orth, o.SecondStage > 0));
     }
     if (mY > 0) {
         if (mY != mX) joints::JointColumnCapacities(static_cast<std::int32_t>(record[mY]), c1, c2, c3, c4, rx, ry, 1);
-        Mpy[mY] = Larger(c3, c4);
+        Mpy[mY] = LargerInMagnitude(c3, c4);
         ReadColumn(static_cast<std::int32_t>(record[mY]), work);
-        double EY = magnitude(work, VM::ShearY, 11, 12);
-        if (o.SecondStage > 0 && std::fabs(work.Get(VM::ShearY, 17)) > EY) EY = std::fabs(work.Get(VM::ShearY, 17));
-        const double EX = magnitude(work, VM::ShearY, 9, 10);
-        limitY =
-            static_cast<float>(kY * EY + std::fabs(work.Get(VM::ShearY, 1) + work.Get(VM::ShearY, 2)) + kX * orth * EX);
+        const engineering::WallDirectionShears V = engineering::WallDirectionShearsOf(work, VM::ShearY, 11, 17, 9);
+        limitY = static_cast<float>(engineering::WallLimitShear(V, kY, kX, orth, o.SecondStage > 0));
     }
     // 7.
     if (mX == 0 && mY == 0) mX = mY = 1;
@@ -210,16 +192,9 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
                                                      o.MinDynamicFactor);
     // 9. The overstrength ratios.
     const bool collapse = (o.CollapseFlags & 1) != 0;
-    if (inX && mX > 0) {
-        alphaX = 1.4;
-        if (maxMx > 0) alphaX = Mpx[mX] / maxMx;
-        if (collapse && o.CollapseRatioX > 0 && o.CollapseRatioX < alphaX) alphaX = o.CollapseRatioX;
-    }
-    if (inY && mY > 0) {
-        alphaY = 1.4;
-        if (maxMy > 0) alphaY = Mpy[mY] / maxMy;
-        if (collapse && o.CollapseRatioY > 0 && o.CollapseRatioY < alphaY) alphaY = o.CollapseRatioY;
-    }
+    const engineering::WallFactorRules& rules = engineering::PrinterWallColumnRules;
+    if (inX && mX > 0) alphaX = engineering::WallColumnOverstrength(Mpx[mX], maxMx, collapse, o.CollapseRatioX, rules);
+    if (inY && mY > 0) alphaY = engineering::WallColumnOverstrength(Mpy[mY], maxMy, collapse, o.CollapseRatioY, rules);
     // 10. Basement storeys.
     const bool rule = o.BasementRuleCount > 0 && o.BasementR < 2;
     const double level = Level(own_storey);
@@ -234,13 +209,10 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
         const std::array<double, Rows>& v = x ? Sx : Sy;
         // The storey of the largest storey value follows the wall's own
         // first direction, as its series were gathered.
-        const std::int32_t k = LargestStorey(inX ? Sx : Sy, record, bottom, top);
-        Bv = DynamicMagnification(v.data(), record.data(), top, k);
-        if (o.ExistingMode > 0 || o.PerformanceRun > 0) Bv = o.MinDynamicFactor;
-        if (NoDynamicSystem(o.StructuralSystemCode))
-            Bv = 1;
-        else
-            Bv = std::max(Bv, o.MinDynamicFactor);
+        const std::int32_t k = LargestStorey(inX ? Sx : Sy, record, bottom, top, rules);
+        Bv = engineering::ShearFactorAfterSecondMode(Bv, DynamicMagnification(v.data(), record.data(), top, k, false), true,
+                                                     o.ExistingMode > 0 || o.PerformanceRun > 0,
+                                                     o.StructuralSystemCode, o.MinDynamicFactor, rules);
     }
     betaV = Bv;
 }
@@ -364,8 +336,8 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
     res.Bottom = bottom;
     res.Top = top;
     // 5. Hw/Lw.
-    double Hw = Level(top) - model::LowerBasementLevel();
-    if (Hw < Lw) Hw = Lw;
+    const engineering::WallFactorRules& rules = engineering::PrinterPanelRules;
+    const double Hw = engineering::WallHeight(Level(top), m.SeismicLoadLevel, m.Setting7_6, Lw, rules);
     hwlw = Hw / Lw;
     if (mode == 2) {
         res.LimitX = Hw;
@@ -437,6 +409,9 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
                 ReadColumn(E, second);
                 g.members[3] = second.Get(VM::LinkedMember);
             }
+            // The boundary members present, by their place among the four.
+            std::vector<engineering::PanelBoundaryMember> boundary;
+            std::array<int, 4> place{-1, -1, -1, -1};
             if (!fea) {
                 for (int i = 0; i < 4; ++i) {
                     if (g.members[i] <= 0) continue;
@@ -460,19 +435,18 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
                     }
                     g.dx[i] = fx - mx;
                     g.dy[i] = fy - my;
-                    double Na = second.Get(VM::AxialForce, caseX), Nb = second.Get(VM::AxialForce, caseY);
-                    if (Na > 0) Na = 0;
-                    if (Nb > 0) Nb = 0;
-                    Mdx[k] += Na * g.dx[i];
-                    Mdy[k] += Nb * g.dy[i];
+                    place[static_cast<std::size_t>(i)] = static_cast<int>(boundary.size());
+                    boundary.push_back({i < 2, g.dx[i], g.dy[i], second.Get(VM::AxialForce, caseX),
+                                        second.Get(VM::AxialForce, caseY), 0});
                 }
             }
-            if (k + 1 < Rows && record[k + 1] == 0) {
-                Mdx[k + 1] += first.Get(VM::TopMomentX, caseX);
-                Mdy[k + 1] += first.Get(VM::TopMomentY, caseY);
-            }
-            Mdx[k] += first.Get(VM::BottomMomentX, caseX);
-            Mdy[k] += first.Get(VM::BottomMomentY, caseY);
+            const engineering::PanelStoreyMoments own{
+                first.Get(VM::BottomMomentX, caseX), first.Get(VM::BottomMomentY, caseY),
+                first.Get(VM::TopMomentX, caseX), first.Get(VM::TopMomentY, caseY)};
+            double spareX = 0, spareY = 0;
+            const bool aboveHolds = !(k + 1 < Rows && record[k + 1] == 0);
+            engineering::AddPanelStoreyDemand(own, boundary, aboveHolds, 1, 1, rules, Mdx[k], Mdy[k],
+                                              aboveHolds ? spareX : Mdx[k + 1], aboveHolds ? spareY : Mdy[k + 1]);
 
             // The capacities (storey geometry steps 2 to 11).
             VR& bars = model::WorkBuffers.Rebar[0];
@@ -520,7 +494,7 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
             const double N = first.Get(VM::AxialForce, 1) + first.Get(VM::AxialForce, 2);
             const double MpX0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, true) / 100000;
             const double MpY0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, false) / 100000;
-            double X1 = MpX0, X2 = MpX0, Y1 = MpY0, Y2 = MpY0, friction = 0;
+            double friction = 0;
             for (int i = 0; i < 4; ++i) {
                 const std::int32_t mm = g.members[i];
                 if (mm <= 0 || !m.ColumnTable.InRange(mm)) continue;
@@ -546,19 +520,15 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
                     As = Ag;
                     Ag = 0;
                 }
-                const double T = ratio * As * fy / 1000;
-                const double TX = second.Get(VM::AxialForce, caseX) > 0 ? 0 : T;
-                const double TY = second.Get(VM::AxialForce, caseY) > 0 ? 0 : T;
-                const double ax = std::fabs(g.dx[i]), ay = std::fabs(g.dy[i]);
-                if (i < 2) {
-                    X1 += ax * T, X2 += ax * TX, Y1 += ay * T, Y2 += ay * TY;
-                } else {
-                    X1 += ax * TX, X2 += ax * T, Y1 += ay * TY, Y2 += ay * T;
-                }
+                if (place[static_cast<std::size_t>(i)] >= 0)
+                    boundary[static_cast<std::size_t>(place[static_cast<std::size_t>(i)])].Tension =
+                        ratio * As * fy / 1000;
                 friction += As * fy;
             }
-            Mpx[k] = std::max(X1, X2);
-            Mpy[k] = std::max(Y1, Y2);
+            const engineering::PanelStoreyCapacity Mp =
+                engineering::PanelStoreyCapacityOf(MpX0, MpY0, boundary, 1, 1, rules);
+            Mpx[k] = Mp.X;
+            Mpy[k] = Mp.Y;
             const double f = common::Materials.CurrentSteelFactor != 0 ? common::Materials.CurrentSteelFactor : 1;
             frictionAt[k] = friction / 1000 / f;
         }
@@ -572,13 +542,10 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
     // The friction steel term of the panel's own storey.
     for (std::int32_t k = 1; k <= storeys; ++k)
         if (record[k] == panel) res.PanelFriction = frictionAt[k];
-    std::int32_t jX = 1, jY = 1;
-    double maxMx = 0, maxMy = 0;
-    for (std::int32_t k = 1; k <= storeys; ++k) {
-        if (record[k] <= 0) continue;
-        if (std::fabs(Mdx[k]) > maxMx) maxMx = std::fabs(Mdx[k]), jX = k;
-        if (std::fabs(Mdy[k]) > maxMy) maxMy = std::fabs(Mdy[k]), jY = k;
-    }
+    const engineering::WallGoverning governing = engineering::WallGoverningStoreys(
+        1, storeys, [&](std::int32_t k) { return record[k] > 0; }, [&](std::int32_t k) { return Mdx[k]; },
+        [&](std::int32_t k) { return Mdy[k]; });
+    const std::int32_t jX = std::max(governing.X, 1), jY = std::max(governing.Y, 1);
     // 9. A squat wall.
     if (hwlw < 2) {
         ReadPanel(panel, first);
@@ -587,7 +554,7 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
         return;
     }
     // 10. A slender wall.
-    const bool x = maxMx > maxMy;
+    const bool x = governing.GovernX;
     const std::int32_t j = x ? jX : jY;
     const double Md = x ? Mdx[j] : Mdy[j];
     if (Md == 0) return;
@@ -605,33 +572,26 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
     const double angle = std::fabs(std::atan(static_cast<double>(AxisSlope(line0.LineAxis)))) * 57.295;
     const int bits = o.OrthogonalComboBits;
     const double orth = model::OrthogonalEffectOnWall(bits, angle) ? 0.3 : 0;
-    const auto mag = [&](model::CaseArray f, int a, int b) {
-        return std::fabs(Larger(second.Get(f, a), second.Get(f, b)));
-    };
-    double limit = 0;
-    if (x) {
-        limit = std::fabs(second.Get(VM::ShearX, 1) + second.Get(VM::ShearX, 2)) + kX * mag(VM::ShearX, 9, 10) +
-                orth * kY * mag(VM::ShearX, 11, 12);
-    } else {
-        limit = std::fabs(second.Get(VM::ShearY, 1) + second.Get(VM::ShearY, 2)) + kY * mag(VM::ShearY, 11, 12) +
-                orth * kX * mag(VM::ShearY, 9, 10);
-    }
+    const engineering::WallDirectionShears V = x ? engineering::WallDirectionShearsOf(second, VM::ShearX, 9, 16, 11)
+                                                 : engineering::WallDirectionShearsOf(second, VM::ShearY, 11, 17, 9);
+    const double limit = x ? engineering::WallLimitShear(V, kX, kY, orth, rules.PanelFurtherCase)
+                           : engineering::WallLimitShear(V, kY, kX, orth, rules.PanelFurtherCase);
     res.LimitX = static_cast<float>(limit);
     alpha = std::max(alpha, 1.0);
     double Bv = engineering::FirstShearAmplification(o.ExistingMode != 0 || o.PerformanceRun != 0, o.StructuralSystemCode,
                                                      o.MinDynamicFactor);
     common::SetElementMaterial(line0.MaterialNumber);
-    if ((o.CollapseFlags & 1) != 0 && cap < alpha) alpha = cap;
+    alpha = engineering::CollapseCapped(alpha, (o.CollapseFlags & 1) != 0, cap);
     if (basementLevel + 0.5 > Level(own) && o.BasementRuleCount > 0 && o.BasementR < 2) {
         alpha = 1;
         Bv = 1;
     }
     if (o.DynamicOptionCode >= 3) {
         const std::array<double, Rows>& v = x ? Sx : Sy;
-        const std::int32_t k = LargestStorey(v, record, bottom, top);
-        Bv = DynamicMagnification(v.data(), record.data(), top, k);
-        if (o.ExistingMode > 0 || o.PerformanceRun > 0) Bv = o.MinDynamicFactor;
-        Bv = std::max(Bv, o.MinDynamicFactor);
+        const std::int32_t k = LargestStorey(v, record, bottom, top, rules);
+        Bv = engineering::ShearFactorAfterSecondMode(Bv, DynamicMagnification(v.data(), record.data(), top, k, true), true,
+                                                     o.ExistingMode > 0 || o.PerformanceRun > 0,
+                                                     o.StructuralSystemCode, o.MinDynamicFactor, rules);
     }
     betaV = Bv;
 }

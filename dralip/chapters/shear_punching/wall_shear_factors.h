@@ -48,7 +48,8 @@ void PanelLength(std::int32_t beam, double& length);
 // Bv from H1/H2 of a stack: v the storey series (1..100), record the stack's
 // record of each storey (0 none; nullptr: every storey up to top holds one),
 // top the top storey of the stack and k the storey of its largest value;
-// 1.3..2.
-double DynamicMagnification(const double* v, const double* record, std::int32_t top, std::int32_t k);
+// 1.3..2. H1 in single precision for a panel's stack (`panel`), else in
+// double precision.
+double DynamicMagnification(const double* v, const double* record, std::int32_t top, std::int32_t k, bool panel);
 
 }  // namespace dralip::shear_punching

@@ -200,6 +200,33 @@ TEST_F(SlenderWallTest, MomentRatioAndDesignShearOfTheGoverningStorey) {
     EXPECT_FLOAT_EQ(static_cast<float>(shear), S.DesignShear);
 }
 
+// The row above the stack's top holds the top wall's upper-end moments but no
+// wall: the governing storey is one that holds a wall, even when that upper
+// end carries the largest moment, and the ratio is that storey's.
+TEST_F(SlenderWallTest, TheGoverningStoreyHoldsAWallOfTheStack) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = XWallAt(2);
+    ASSERT_GT(n, 0);
+    double ratio = 0, beta = 0, aspect = 0;
+    std::int32_t cx = 0, cy = 0;
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    const std::int32_t top = ShearWallSeismic.HighestStorey;
+    ASSERT_LT(top + 1, WallStoreyRows);
+    const std::int32_t t = static_cast<std::int32_t>(ShearWallSeismic.Storeys[top][0]);
+    ASSERT_GT(t, 0);
+    SetCase(t, C::TopMomentX, 9, 50000), SetCase(t, C::TopMomentX, 10, 50000);
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    ASSERT_GE(aspect, 2);
+    const auto& S = ShearWallSeismic;
+    EXPECT_NEAR(S.Storeys[top + 1][1], 50000, 1);
+    ASSERT_TRUE(S.GoverningX);
+    const std::int32_t J = S.GoverningStoreyX;
+    EXPECT_NE(S.Storeys[J][0], 0) << "storey " << J;
+    EXPECT_LE(J, top);
+    EXPECT_NEAR(ratio, std::max(1.0, S.Storeys[J][2] / std::fabs(S.Storeys[J][1])), 1e-9);
+}
+
 // The design shear and βv of a slender wall, worked by hand from shears set
 // on the governing storey's wall: VG + VQ = 2 + 1, VE = |V10| = 12 (V9 10),
 // the two-stage case V16 = 20, the other direction's VEo = |V12| = 5 (V11 4).

@@ -140,8 +140,21 @@ TEST(WallDynamicMagnificationTest, TheRatioIsKeptBetweenTheBounds) {
     for (const Case& c : cases) {
         std::vector<double> v(102, 0.0);
         for (std::size_t j = 0; j < c.v.size(); ++j) v[j + 1] = c.v[j];
-        EXPECT_NEAR(shear_punching::DynamicMagnification(v.data(), nullptr, 4, c.k), c.expected, 1e-4) << c.k;
+        EXPECT_NEAR(shear_punching::DynamicMagnification(v.data(), nullptr, 4, c.k, false), c.expected, 1e-4) << c.k;
     }
+    // H1 = 2/3 of the building height: in single precision for a panel's
+    // stack only. With the top floor at 12.4 m, z = 6.2 + 3.1 / 3 and k = 2,
+    // H2 = (3.1 + z) / 2 and Bv = H1 / H2 = 1.6 either way, but the wall held
+    // as a vertical member keeps the double 2/3 × 12.4.
+    for (int j = 0; j <= 4; ++j) model::Model.StoreyTable[j].Level = 3.1f * static_cast<float>(j);
+    std::vector<double> v(102, 0.0);
+    const double shears[] = {5, 3, 2, 4};
+    for (std::size_t j = 0; j < 4; ++j) v[j + 1] = shears[j];
+    const auto level = [](int j) { return static_cast<double>(model::Model.StoreyTable[j].Level); };
+    const double z = level(2) + (level(3) - level(2)) * 1.0 / 3.0, H2 = (level(1) + z) / 2;
+    EXPECT_DOUBLE_EQ(shear_punching::DynamicMagnification(v.data(), nullptr, 4, 2, false), 2.0 / 3.0 * level(4) / H2);
+    EXPECT_DOUBLE_EQ(shear_punching::DynamicMagnification(v.data(), nullptr, 4, 2, true),
+                     static_cast<float>(2.0 * level(4) / 3.0) / H2);
 }
 
 }  // namespace
@@ -618,6 +631,36 @@ TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
     EXPECT_TRUE(checked) << "no slender panel above the basement storeys";
 }
 
+// The collapse-load ratio caps a slender panel's overstrength ratio only when
+// it is given (above 0), as it does a vertical-member wall's: a ratio of 0
+// with its flag set leaves â as it is instead of making it 0.
+TEST_F(GoldenWallShearTest, APanelsCollapseRatioCapsOnlyWhenGiven) {
+    shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
+    const shear_punching::ShearPunchingSettingValues saved = o;
+    bool checked = false;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount && !checked; ++p) {
+        o.CollapseFlags = 0;
+        double alpha = 1, Bv = 1, hwlw = 1;
+        std::int16_t kEX = 9, kEY = 11;
+        shear_punching::PanelShearFactors(p, 0, alpha, Bv, kEX, kEY, hwlw);
+        if (hwlw < 2 || alpha <= 1.05) continue;
+        const double free = alpha;
+        struct Case {
+            double ratio, alpha;
+        };
+        for (const Case& c : {Case{0, free}, Case{1.05, 1.05}, Case{free + 1, free}}) {
+            o.CollapseFlags = 1;
+            o.CollapseRatioX = o.CollapseRatioY = c.ratio;
+            alpha = 1;
+            shear_punching::PanelShearFactors(p, 0, alpha, Bv, kEX, kEY, hwlw);
+            EXPECT_DOUBLE_EQ(alpha, c.alpha) << "panel " << p << " ratio " << c.ratio;
+        }
+        checked = true;
+    }
+    o = saved;
+    EXPECT_TRUE(checked) << "no slender panel with a ratio above 1.05";
+}
+
 }  // namespace
 }  // namespace dralip::test
 
@@ -872,7 +915,7 @@ TEST_F(GoldenWallShearSecondModeTest, TheSeismicOptionCodeTakesBvFromTheStack) {
     double best = -10000;
     for (std::int32_t s = 0; s <= top; ++s)
         if (inStack[std::size_t(s)] && Sx[std::size_t(s)] > best) best = Sx[std::size_t(s)], k = s;
-    const double expected = std::max(shear_punching::DynamicMagnification(Sx.data(), nullptr, top, k), o.MinDynamicFactor);
+    const double expected = std::max(shear_punching::DynamicMagnification(Sx.data(), nullptr, top, k, false), o.MinDynamicFactor);
     const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
     EXPECT_NEAR(rows.X.Bv, expected, 1e-9);
     EXPECT_NE(rows.X.Bv, 1.5);

@@ -1,0 +1,192 @@
+// The quantity take-off on screen beside the printed quantity take-off of
+// the same demo (the printing program run headless on the general chapters
+// after the viewer's start-up): per storey and member kind the concrete,
+// formwork and slab fill of the storey tables, the bar weights of the rebar
+// summary by diameter, and the foundation figures.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "model/project/project_model.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+#include "printed_report.h"
+#include "startup_fixture.h"
+#include "virmon/quantity/bar_weights.h"
+#include "virmon/quantity/quantity_tables.h"
+#include "virmon/quantity/quantity_takeoff.h"
+
+namespace virmon::test {
+namespace {
+
+// The numbers of a text, left to right.
+std::vector<double> Numbers(const std::string& text) {
+    std::vector<double> v;
+    for (std::size_t at = text.find_first_not_of(' '); at != std::string::npos; at = text.find_first_not_of(' ', at)) {
+        const std::size_t end = text.find(' ', at);
+        v.push_back(rt::Val(text.substr(at, end - at)));
+        at = end;
+    }
+    return v;
+}
+
+// The member kind of a Turkish word: "Döşeme" slab 1, "Kiriş" beam 2,
+// "Kolon" column 3.
+int KindOf(const std::string& word) {
+    if (word.rfind("D\xD6\xDE", 0) == 0) return 1;
+    if (word.rfind("K\xDDR", 0) == 0 || word.rfind("Kir", 0) == 0) return 2;
+    if (word.rfind("KOLON", 0) == 0 || word.rfind("Kolon", 0) == 0) return 3;
+    return 0;
+}
+
+struct PrintedQuantities {
+    // By storey and kind: the totals under the storey tables (" 1 > 1 KAT
+    // DÖŞEME KALIP VE BETON KEŞİF METRAJI", then KİRİŞ and KOLON):
+    // formwork, concrete and, for slabs, the fill.
+    std::map<std::pair<int, int>, std::vector<double>> Storeys;
+    // The rebar summary ("... YAPISI DONATI KEŞİF METRAJI"): kg by storey,
+    // kind and diameter (mm); storey -1 the foundation ("TEMEL").
+    std::map<std::tuple<int, int, int>, double> Bars;
+    // The concrete summary's foundation row: concrete and formwork.
+    double FoundationConcrete = -1, FoundationFormwork = -1;
+};
+
+PrintedQuantities ReadPrinted(const std::vector<std::string>& lines) {
+    PrintedQuantities out;
+    int storey = -1, kind = 0;
+    std::vector<int> diameters;
+    bool concreteSummary = false, barSummary = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        if (l.find("YAPISI BETON/KALIP KE") != std::string::npos) concreteSummary = true, barSummary = false;
+        if (l.find("YAPISI DONATI KE") != std::string::npos) barSummary = true, concreteSummary = false;
+        const std::size_t story = l.find(" KAT ");
+        if (l.find("KALIP VE BETON") != std::string::npos && story != std::string::npos && l.find(" > ") != std::string::npos) {
+            storey = static_cast<int>(rt::Val(l.substr(l.find(" > ") + 3)));
+            kind = KindOf(l.substr(story + 5));
+            continue;
+        }
+        if (kind != 0 && !l.empty() && l[0] == '\xC0' && i + 1 < lines.size()) {
+            out.Storeys[{storey, kind}] = Numbers(lines[i + 1]);
+            kind = 0;
+            continue;
+        }
+        const std::vector<std::string> c = RowCells(l);
+        if (c.size() < 3) continue;
+        const std::string head = rt::Trim(c[1]);
+        if (concreteSummary && head == "TEMEL") {
+            out.FoundationConcrete = rt::Val(c[2]);
+            out.FoundationFormwork = rt::Val(c[3]);
+        }
+        if (!barSummary) continue;
+        if (head == "Kat") {
+            diameters.clear();
+            for (std::size_t k = 2; k + 1 < c.size(); ++k) {
+                const std::string d = rt::Trim(c[k]);
+                // "ø8" ... "TOPLAM"
+                if (d.size() > 1 && d[0] == '\xF8') diameters.push_back(static_cast<int>(rt::Val(d.substr(1))));
+            }
+            continue;
+        }
+        int rowStorey = -2, rowKind = 0;
+        if (head == "TEMEL") {
+            rowStorey = -1;
+        } else if (head.find('>') != std::string::npos) {
+            rowStorey = static_cast<int>(rt::Val(head));
+            rowKind = KindOf(rt::Trim(head.substr(head.find_last_of(' ') + 1)));
+            if (rowKind == 0) continue;  // the storey's total
+        } else {
+            continue;
+        }
+        for (std::size_t k = 0; k < diameters.size() && k + 2 < c.size(); ++k)
+            out.Bars[{rowStorey, rowKind, diameters[k]}] = rt::Val(c[k + 2]);
+    }
+    return out;
+}
+
+class QuantityBesidePrint : public StartupFixture {
+protected:
+    std::string PrintedGeneral() { return PrintedText(program, settings, dir.File("GENERAL.PRN"), 0); }
+    PrintedQuantities printed;
+    void Run() {
+        gui::DialogResponder responder;
+        ASSERT_EQ(Start(), StartOutcome::Started);
+        printed = ReadPrinted(TextLines(PrintedGeneral()));
+        ASSERT_FALSE(printed.Storeys.empty());
+        ASSERT_FALSE(printed.Bars.empty());
+        ComputeQuantityTakeoff();
+    }
+    void CompareConcrete() {
+        for (const auto& [key, p] : printed.Storeys) {
+            const auto [storey, kind] = key;
+            SCOPED_TRACE("storey " + std::to_string(storey) + " kind " + std::to_string(kind));
+            ASSERT_GE(p.size(), 2u);
+            EXPECT_NEAR(Quantities.FormworkQty[kind][storey], p[0], 0.006);
+            EXPECT_NEAR(Quantities.ConcreteQty[kind][storey], p[1], 0.006);
+            if (kind == 1 && p.size() >= 3) {
+                EXPECT_NEAR(Quantities.FillQty[storey], p[2], 0.006);
+            }
+        }
+        EXPECT_NEAR(Quantities.FoundationConcrete, printed.FoundationConcrete, 0.006);
+        EXPECT_NEAR(Quantities.FoundationFormwork, printed.FoundationFormwork, 0.006);
+    }
+    void CompareBars() {
+        for (const auto& [key, kg] : printed.Bars) {
+            const auto [storey, kind, d] = key;
+            SCOPED_TRACE("storey " + std::to_string(storey) + " kind " + std::to_string(kind) + " diameter " +
+                         std::to_string(d));
+            const int slot = QuantityDiameterSlot(d);
+            const double shown =
+                storey < 0 ? Quantities.FoundationBarWeights[slot] : Quantities.BarWeightTable[kind][storey][slot];
+            EXPECT_NEAR(shown, kg, 0.06);
+        }
+    }
+};
+
+// The default demo: slabs, beams, columns, wall-like columns and wall
+// panels whose wall records hold no height (both take-offs measure such a
+// panel over its storey's height).
+TEST_F(QuantityBesidePrint, TheConcreteFormworkAndFillOnScreenAreThePrinted) {
+    Run();
+    CompareConcrete();
+}
+
+// Left: the bar weights differ by storey and diameter on the default demo
+// (the beams' and columns' ties and the columns' bars: storey 1 beams ø8
+// 143.9 kg on screen, 148.6 in print; columns ø10 184.2 against 193.2).
+TEST_F(QuantityBesidePrint, DISABLED_TheBarWeightsOnScreenAreThePrinted) {
+    Run();
+    CompareBars();
+}
+
+// The quantity demo of the printed chapter's golden files: openings below
+// beams, cantilevers, polygon and circular columns, the bar libraries and
+// the foundation members.
+class RichQuantityBesidePrint : public QuantityBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.beamDetails = true;
+        s.quantityMembers = s.polygonColumns = s.rebarLibraries = true;
+        s.foundationBars = s.groundOutline = s.foundationQuantities = true;
+        return s;
+    }
+};
+
+// Left: on this demo the storey tables differ too (storey 1 slabs, with the
+// ribbed, void and shell slabs: 37.97 m³ concrete and 348.19 m² formwork on
+// screen, 20.62 and 183.17 in print; storey 2 slabs 18.36 against 18.00).
+TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreyTablesAndBarWeightsOnScreenAreThePrinted) {
+    Run();
+    CompareConcrete();
+    CompareBars();
+}
+
+}  // namespace
+}  // namespace virmon::test
