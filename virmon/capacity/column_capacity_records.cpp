@@ -29,6 +29,7 @@
 #include "virmon/column_results/column_resistance_table.h"
 #include "virmon/columns/capacity_section.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/design/column_run.h"
 #include "virmon/risk/beam_capacity.h"
 #include "virmon/risk/panel_capacity_terms.h"
 #include "virmon/seismic/beam_capacity.h"
@@ -210,15 +211,18 @@ void ColumnRecordOf(std::int32_t c, std::int32_t mode) {
         StoreFixedPoints(r, 1, n1, m1, factor);
         StoreFixedPoints(r, 2, n2, m2, factor);
     } else if (kind == 2) {
-        std::int32_t bars = w.Rebar[0].Get(VR::MainBarCount);
+        const std::int32_t bars = w.Rebar[0].Get(VR::MainBarCount);
         const double diameter = w.Rebar[0].Get(VR::MainBarDiameter);
-        std::int32_t basis = 1;
-        double unused = 0;
         // A depth more than 10 cm under the diameter is the hole of a hollow section.
         const double inner = entry.SizeY > 0 && entry.SizeX > entry.SizeY + 10 ? entry.SizeY / 2.0 : 0.0;
-        CircularMomentCapacity(entry.SizeX / 2.0, bars, diameter, 0, unused, basis, inner);
+        // The whole curve of the section's bars, from pure compression to
+        // the pure-tension end, at the assessment's strengths.
+        const engineering::InteractionCurve curve = CircularColumnCurve(c, entry.SizeX / 2.0, inner, bars, diameter, 1);
         CurvePoints n{}, m{};
-        TakeCapacityTable(n, m);
+        for (std::size_t i = 1; i <= 41; ++i) {
+            n[i] = curve.N[i];
+            m[i] = curve.M[i];
+        }
         StoreFixedPoints(r, 1, n, m, factor);
         StoreFixedPoints(r, 2, n, m, factor);
     } else {
