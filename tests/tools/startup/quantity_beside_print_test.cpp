@@ -136,9 +136,13 @@ protected:
         EXPECT_NEAR(Quantities.FoundationConcrete, printed.FoundationConcrete, 0.006);
         EXPECT_NEAR(Quantities.FoundationFormwork, printed.FoundationFormwork, 0.006);
     }
-    void CompareBars() {
+    // The bar weights of the member kinds `kinds` picks (the foundation is
+    // kind 0).
+    template <typename Kinds>
+    void CompareBars(Kinds kinds) {
         for (const auto& [key, kg] : printed.Bars) {
             const auto [storey, kind, d] = key;
+            if (!kinds(kind)) continue;
             SCOPED_TRACE("storey " + std::to_string(storey) + " kind " + std::to_string(kind) + " diameter " +
                          std::to_string(d));
             const int slot = QuantityDiameterSlot(d);
@@ -157,12 +161,19 @@ TEST_F(QuantityBesidePrint, TheConcreteFormworkAndFillOnScreenAreThePrinted) {
     CompareConcrete();
 }
 
-// Left: the bar weights differ by storey and diameter on the default demo
-// (the beams' and columns' ties and the columns' bars: storey 1 beams ø8
-// 143.9 kg on screen, 148.6 in print; columns ø10 184.2 against 193.2).
-TEST_F(QuantityBesidePrint, DISABLED_TheBarWeightsOnScreenAreThePrinted) {
+// The slabs', beams' and foundation's bar weights (the beams' stirrups
+// counted over clear lengths of 4.70 and 3.70 m, whole numbers of spacings).
+TEST_F(QuantityBesidePrint, TheSlabBeamAndFoundationBarWeightsOnScreenAreThePrinted) {
     Run();
-    CompareBars();
+    CompareBars([](int kind) { return kind != 3; });
+}
+
+// Left: the columns' bar weights differ by storey and diameter on the
+// default demo (their ties and bars: storey 1 columns ø10 184.2 kg on screen
+// against 193.2 in print).
+TEST_F(QuantityBesidePrint, DISABLED_TheColumnBarWeightsOnScreenAreThePrinted) {
+    Run();
+    CompareBars([](int kind) { return kind == 3; });
 }
 
 // The quantity demo of the printed chapter's golden files: openings below
@@ -185,7 +196,7 @@ protected:
 TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreyTablesAndBarWeightsOnScreenAreThePrinted) {
     Run();
     CompareConcrete();
-    CompareBars();
+    CompareBars([](int) { return true; });
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ TEST(BeamRun, Stirrups) {
         {4, 50, 10, 20, 22 + 9},   // 22 end stirrups over 2.2 m, 9 in the middle 1.8 m
         {2.5, 50, 10, 20, 25},     // less than 0.5 m left: all at the end spacing
         {4, 50, 0, 20, 20},        // one spacing
+        // Clear lengths as the single-precision records hold them (4.70 m
+        // reads 4.6999998): 12 end stirrups at 20 cm over 2.40 m, then
+        // 230 / 10 = 23 and 130 / 10 = 13 in the middle.
+        {static_cast<float>(4.7), 50, 20, 10, 12 + 23},
+        {static_cast<float>(3.7), 50, 20, 10, 12 + 13},
+        {static_cast<float>(4.7), 50, 0, 10, 47},
     };
     for (const auto& c : cases) EXPECT_EQ(virmon::BeamStirrupCount(c.L, c.h, c.se, c.sm), c.count) << c.L;
 }
@@ -59,6 +65,9 @@ TEST(BeamRun, WebBarTies) {
     virmon::BeamWebTies(4, 4, 40, 25, 3, 8, 1, count, length);
     EXPECT_EQ(count, 48);
     EXPECT_NEAR(length, 0.38, 1e-12);
+    // 4.70 m as a single-precision length: 4 x (470 / 10 + 2) = 196.
+    virmon::BeamWebTies(4, static_cast<float>(4.7), 10, 25, 3, 8, 1, count, length);
+    EXPECT_EQ(count, 196);
     virmon::BeamWebTies(4, 4, 0, 25, 3, 8, 1, count, length);
     EXPECT_EQ(count, 0);
     virmon::BeamWebTies(0, 4, 40, 25, 3, 8, 1, count, length);
