@@ -160,15 +160,21 @@ StrongJoint StrongJointBeams(const std::vector<StrongJointBeamInput>& beams, boo
     return joint;
 }
 
+void StrongJointAxisShares(double theta, double& c, double& s) {
+    c = std::fabs(std::cos(theta));
+    s = std::fabs(std::sin(theta));
+    if (c > 0.999) s = 0;
+    else if (s > 0.999) c = 0;
+}
+
 void StrongJointFinish(StrongJoint& joint, const StrongJointMember& member, rt::Table<double, 0, 10>* line,
                        const StrongJointRules& rules) {
     int mask = 0;
     for (StrongJointBeam& b : joint.Beams) {
         const double theta = std::fabs(member.AngleDegrees / rules.DegreesPerRadian + b.Angle);
         b.Direction = theta < 0.52 ? 1 : theta > 1.04 ? 2 : 4;
-        double c = std::fabs(std::cos(theta)), s = std::fabs(std::sin(theta));
-        if (c > 0.999) s = 0;
-        else if (s > 0.999) c = 0;
+        double c = 0, s = 0;
+        StrongJointAxisShares(theta, c, s);
         joint.Sums[0] += b.CapA * c;
         joint.Sums[1] += b.CapB * c;
         joint.Sums[2] += b.CapA * s;

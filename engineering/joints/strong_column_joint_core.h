@@ -135,6 +135,12 @@ struct StrongJointMember {
     bool Tdy97 = false;  // seismic code index 1
 };
 
+// The shares |cos|, |sin| of a beam's moments on the column's X and Y axes,
+// the beam at `theta` radians from the X axis. A beam within 0.999 of an axis
+// lies wholly along it: the residue of a beam set at 1.57 counts nothing on
+// the other axis.
+void StrongJointAxisShares(double theta, double& c, double& s);
+
 // The sums per direction and sense, the direction of each beam, the line of
 // the joint moment table when `line` is given (elements 1..9 added to) and
 // the exemption codes, a later rule over an earlier one.

@@ -12,6 +12,7 @@
 #include "common/helpers/number_text.h"
 #include "common/picture/bitmap_colours.h"
 #include "engineering/joints/joint_index.h"
+#include "engineering/joints/strong_column_joint_core.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -27,7 +28,6 @@
 #include "virmon/checks/member_clear_heights.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/column_results/column_sheet.h"
-#include "virmon/rebar_edit/bar_area.h"
 #include "virmon/report/detail_pictures.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/section_capacity.h"
@@ -105,34 +105,6 @@ void JointOf(std::int32_t column, BalancedJoint& joint) {
     }
 }
 
-// The eight bar groups of a beam's reinforcement record by what they hold:
-// 1 the straight bottom bars, 2 the top bars running through, 3 and 4 the
-// bent bars, 5 and 6 the bottom and top bars added at the start, 7 and 8
-// those added at the end.
-struct Group {
-    model::I16 count, diameter;
-};
-constexpr Group Groups[9] = {{KR::BottomStraightCount, KR::BottomStraightDiameter},
-                             {KR::BottomStraightCount, KR::BottomStraightDiameter},
-                             {KR::TopHangerCount, KR::TopHangerDiameter},
-                             {KR::BentUpCount, KR::BentUpDiameter},
-                             {KR::SecondBentUpCount, KR::SecondBentUpDiameter},
-                             {KR::StartExtraBottomCount, KR::StartExtraBottomDiameter},
-                             {KR::StartExtraTopCount, KR::StartExtraTopDiameter},
-                             {KR::EndExtraBottomCount, KR::EndExtraBottomDiameter},
-                             {KR::EndExtraTopCount, KR::EndExtraTopDiameter}};
-
-bool IsPanelBeam(std::int32_t beam) { return beam > model::Model.BeamCount; }
-
-// Group g's area (cm²): count x d²/127.3 of an ordinary beam; a wall-panel
-// beam's count is a spacing over the width b, and its groups 1 and 4 count 0.
-double GroupArea(const KR& k, int g, bool panel, double b) {
-    const double n = k.Get(Groups[g].count), d = k.Get(Groups[g].diameter);
-    if (!panel) return n * d * d / 127.3;
-    if (g == 1 || g == 4) return 0;
-    return n > 0 ? d * d / 127.3 * b / n : 0.0;
-}
-
 // The reinforcement record of beam i with its existing bars in place.
 void ReadBeamBars(std::int32_t i, KR& out) {
     KR& k = model::WorkBuffers.BeamRebar[0];
@@ -140,30 +112,6 @@ void ReadBeamBars(std::int32_t i, KR& out) {
     int kind = 0;
     model::UseExistingRebar(kind, i, 0);
     out = k;
-}
-
-// What the previous (before = true) or the next beam of the line adds at the
-// shared support: the bent bars m, the bottom bars e, the top bars t.
-void NeighbourBars(std::int32_t neighbour, bool before, double b, double& m, double& e, double& t) {
-    m = e = t = 0;
-    if (neighbour < 1) return;
-    KR k;
-    ReadBeamBars(neighbour, k);
-    const bool panel = IsPanelBeam(neighbour);
-    const std::uint8_t bit = before ? 2 : 1;
-    const int bottom = before ? 7 : 5, top = before ? 8 : 6;
-    if (!panel) {
-        m = GroupArea(k, 3, false, b) + GroupArea(k, 4, false, b);
-        e = GroupArea(k, bottom, false, b);
-        if ((k.Get(KR::BottomContinuation) & bit) != 0) e += BarArea(k.Get(Groups[1].count), k.Get(Groups[1].diameter));
-        t = GroupArea(k, top, false, b);
-        if ((k.Get(KR::TopContinuation) & bit) != 0) t += BarArea(k.Get(Groups[2].count), k.Get(Groups[2].diameter));
-    } else {
-        m = GroupArea(k, 3, true, b);
-        e = GroupArea(k, bottom, true, b);
-        t = GroupArea(k, top, true, b);
-        if ((k.Get(KR::TopContinuation) & bit) != 0) t += GroupArea(k, 2, true, b);
-    }
 }
 
 double BeamDirectionOnPlan(std::int32_t i, double x1, double y1, double x2, double y2) {
@@ -340,32 +288,22 @@ void BalancedJointCapacities(std::int32_t column, std::int32_t mode, std::int32_
             const double x2 = common::AxisCrossX(be.LineAxis, be.EndAxis), y2 = common::AxisCrossY(be.LineAxis, be.EndAxis);
             Entry entry;
             entry.Theta = static_cast<float>(BeamDirectionOnPlan(i, x1, y1, x2, y2));
-            KR k;
-            ReadBeamBars(i, k);
-            const double b = be.Width;
-            double h = be.Depth;
-            if (be.V9 >= 1 && (end == 1 ? be.V10 : be.V11) >= 1) h = be.Depth + be.V9;
-            const bool panel = IsPanelBeam(i);
-            double A[9] = {};
-            for (int g = 1; g <= 8; ++g) A[g] = GroupArea(k, g, panel, b);
-            double top = 0, bottom = 0;
-            if (end == 1) {
-                double m = 0, e = 0, t = 0;
-                NeighbourBars(beam.Get(BR::PreviousSpan), true, b, m, e, t);
-                top = A[2] + A[6] + t;
-                bottom = A[3] + A[4] + A[1] + A[5] + e + m;
-            } else {
-                double m = 0, e = 0, t = 0;
-                NeighbourBars(beam.Get(BR::NextSpan), false, b, m, e, t);
-                top = A[2] + A[8] + t;
-                bottom = A[3] + A[4] + A[1] + A[7] + e + m;
-            }
+            // The two faces at the joint carry the bars of the shared strong-column
+            // rule: on top the bars running through, the bent bars and the top
+            // bars of this end; below the straight bars and the bottom bars of
+            // this end; each with what the neighbour beyond the joint brings.
+            const engineering::StrongJointBeamInput in = engineering::StrongJointBeamOf(
+                i, end, beam.Get(BR::PreviousSpan), beam.Get(BR::NextSpan), Model.BeamCount, ReadBeamBars);
+            const engineering::StrongJointSteel steel = engineering::StrongJointBeamSteel(in, false);
+            const double b = in.Width, h = in.DepthAtJoint;
             common::SetElementMaterial(be.MaterialNumber);
             double Mb = 0, Mt = 0;
-            RectMomentCapacity(b, h, bottom, Mb, mode);
-            RectMomentCapacity(b, h, top, Mt, mode);
-            const double signedBottom = end == 1 ? -Mb : Mb, signedTop = end == 1 ? Mt : -Mt;
-            for (double v : {signedBottom, signedTop}) {
+            RectMomentCapacity(b, h, steel.Bottom, Mb, mode);
+            RectMomentCapacity(b, h, steel.Top, Mt, mode);
+            // The top bars resist the negative sense at the beam's start and the
+            // bottom bars the positive; the other way round at its end.
+            const double signedTop = end == 1 ? -Mt : Mt, signedBottom = end == 1 ? Mb : -Mb;
+            for (double v : {signedTop, signedBottom}) {
                 if (v > 0) entry.Plus = static_cast<float>(v);
                 if (v < 0) entry.Minus = static_cast<float>(v);
             }
@@ -380,7 +318,8 @@ void BalancedJointCapacities(std::int32_t column, std::int32_t mode, std::int32_
     const double c = angle / 57.2957795130823;
     for (const Entry& e : entries) {
         const double phi = std::fabs(e.Theta + c);
-        const double cs = std::fabs(std::cos(phi)), sn = std::fabs(std::sin(phi));
+        double cs = 0, sn = 0;
+        engineering::StrongJointAxisShares(phi, cs, sn);
         joint.Beams[0] += e.Plus * cs;
         joint.Beams[1] += e.Minus * cs;
         joint.Beams[2] += e.Plus * sn;

@@ -196,12 +196,16 @@ TEST_F(RiskyBuildingBesidePrint, TheColumnCapacitiesAtTheJointsAreTheSame) {
     CompareBalancedShears(printed, Compared::Capacities);
 }
 
-// The beam sums, end moments and capacity shears, which the two programs
-// do not yet give alike (run with --gtest_also_run_disabled_tests): a
-// beam's plastic moments at a joint take the bars of its two faces by other
-// groups (S102's top joint in Y: 3.44 and -5.66 printed, 4.56 and -4.56
-// shown), and so Mu, Ma and Ve differ where the beams govern.
-TEST_F(RiskyBuildingBesidePrint, DISABLED_TheBeamSumsAndCapacityShearsAreTheSame) {
+// The beam sums, end moments and capacity shears: at a joint both programs
+// give a beam's top face the bars running through, the bent bars and the top
+// bars of that end, its bottom face the straight bars and the bottom bars of
+// that end, the top resisting the negative sense at the beam's start, and a
+// beam set along an axis adds nothing across it. Before, the viewer put the
+// bent bars below with the senses the other way (S102's top joint in Y: 3.44
+// and -5.66 printed, 4.56 and -4.56 shown), and a Y beam's residue at 1.57
+// took the place of the column's own X capacity (S102 Mu +X: 4.06 printed,
+// 0.002 shown).
+TEST_F(RiskyBuildingBesidePrint, TheBeamSumsAndCapacityShearsAreTheSame) {
     const auto printed = PrintedTable(TextLines(PrintedRetrofit()));
     ASSERT_GE(printed.size(), 4u);
     gui::DialogResponder responder;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
@@ -51,6 +52,7 @@
 #include "virmon/checks/column_capacities.h"
 #include "virmon/wall/shear_wall_seismic.h"
 #include "virmon/seismic/report_lines.h"
+#include "virmon/seismic/section_capacity.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/startup/startup_state.h"
 
@@ -629,6 +631,84 @@ TEST_F(BalancedPlasticShearOnDemo, TopAndLowestColumnsTakeTheirOwnCapacityAtThei
         EXPECT_DOUBLE_EQ(w.Ma[d], std::fabs(w.Top.Own[d])) << d;
         EXPECT_EQ(w.Below[d], 0.0);
     }
+}
+
+// Which bars a beam's faces carry at the joint, worked by hand: the demo's
+// beam along X that starts at an inner column's top joint gets 2ø12 running
+// through on top, 3ø14 straight below, bent bars 1ø16 and 1ø14, at its start
+// 2ø16 on top and 1ø12 below, at its end 4ø20 on top and below; every other
+// beam loses its bars. At the start the top face holds the bars running
+// through, the bent bars and the start's top bars, (2·144 + 256 + 196 +
+// 2·256) / 127.3 = 9.835 cm², and resists the negative sense; the bottom
+// face the straight bars and the start's bottom bars, (3·196 + 144) / 127.3
+// = 5.750 cm², the positive. The end's bars count at the other joint only.
+// (Before, the bent bars went below and the senses were the other way.)
+TEST_F(BalancedPlasticShearOnDemo, TheBentBarsCountOnTopAtTheBeamsStart) {
+    using VM = model::VerticalMemberRecord;
+    using KR = model::BeamRebarRecord;
+    std::int32_t column = 0, beam = 0;
+    VM r;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount && beam == 0; ++c) {
+        rt::Get(model::ColumnFileNo, c, r);
+        const std::int32_t J = r.Get(VM::TopJoint);
+        if (J <= 0 || r.Get(VM::PanelLink) > 0 || model::PreparedMembers.Columns[c].PanelBeamCount != 0) continue;
+        for (std::int32_t i = 1; i <= model::Model.BeamCount && beam == 0; ++i) {
+            const model::BeamEntry& e = model::Model.BeamTable[i];
+            const auto& ends = model::PreparedMembers.Beams[i];
+            if (ends.StartNode != J || ends.EndNode == J) continue;
+            if (common::AxisCrossY(e.LineAxis, e.StartAxis) != common::AxisCrossY(e.LineAxis, e.EndAxis)) continue;
+            column = c;
+            beam = i;
+        }
+    }
+    ASSERT_GT(beam, 0) << "the demo has a beam along X starting at a column";
+    const std::int32_t records = static_cast<std::int32_t>(rt::LOF(model::BeamRebarFileNo) / 300);
+    for (std::int32_t i = 1; i <= records; ++i) {
+        KR k;
+        rt::Get(model::BeamRebarFileNo, i, k);
+        for (std::size_t at = 108; at <= 142; at += 2) k.Set(model::I16{at}, 0);
+        k.Set(KR::BottomContinuation, 0);
+        k.Set(KR::TopContinuation, 0);
+        if (i == beam) {
+            const std::int16_t bars[18] = {2, 12, 3, 14, 1, 16, 1, 14, 0, 0, 2, 16, 1, 12, 4, 20, 4, 20};
+            for (std::size_t g = 0; g < 18; ++g) k.Set(model::I16{108 + 2 * g}, bars[g]);
+        }
+        rt::Put(model::BeamRebarFileNo, i, k);
+    }
+    // The bars of the records, not those found in the building.
+    const auto mode = model::ResultFiles.ExistingRebarMode;
+    model::ResultFiles.ExistingRebarMode = 0;
+    BalancedJoint joint;
+    BalancedJointCapacities(column, 1, 1, joint);
+    model::ResultFiles.ExistingRebarMode = mode;
+    // The moment of a face of beam i with `area` cm² in tension, at its end `end`.
+    const auto capacity = [](std::int32_t i, int end, double area) {
+        const model::BeamEntry& e = model::Model.BeamTable[i];
+        double h = e.Depth, M = 0;
+        if (e.V9 >= 1 && (end == 1 ? e.V10 : e.V11) >= 1) h += e.V9;
+        common::SetElementMaterial(e.MaterialNumber);
+        RectMomentCapacity(e.Width, h, area, M, 1);
+        return M;
+    };
+    double plus = capacity(beam, 1, 732 / 127.3), minus = -capacity(beam, 1, 1252 / 127.3);
+    ASSERT_GT(-minus, plus);
+    // The span before it on the line ends at the joint with no bars of its
+    // own: it has the bars the beam brings to the shared support, on top the
+    // bent bars and the start's top bars (256 + 196 + 2·256) / 127.3 = 7.573
+    // cm², in the positive sense at its end, below the start's 144 / 127.3 =
+    // 1.131 cm², in the negative.
+    model::BeamRecord br;
+    rt::Get(model::BeamFileNo, beam, br);
+    const std::int32_t before = br.Get(model::BeamRecord::PreviousSpan);
+    if (before >= 1) {
+        ASSERT_EQ(model::PreparedMembers.Beams[before].EndNode, model::PreparedMembers.Beams[beam].StartNode);
+        plus += capacity(before, 2, 964 / 127.3);
+        minus -= capacity(before, 2, 144 / 127.3);
+    }
+    EXPECT_NEAR(joint.Beams[0], plus, 1e-4);   // +X
+    EXPECT_NEAR(joint.Beams[1], minus, 1e-4);  // -X
+    EXPECT_NEAR(joint.Beams[2], 0, 1e-9);       // nothing in Y
+    EXPECT_NEAR(joint.Beams[3], 0, 1e-9);
 }
 
 // The cap by the analysis shear: with no earthquake shear the gravity
