@@ -89,6 +89,9 @@ void DesignColumns(std::int32_t mode);
 // ".COL" record is in MemberBars.Column; codes in status1 and status2.
 void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
                        double& M2);
+// The same for the ".COL" record `col`.
+void SectionCapacityXYOf(const model::VerticalMemberRecord& col, std::int32_t& status1, std::int32_t& status2,
+                         double& N1, double& M1, double& N2, double& M2);
 
 // The section values of a column's design-force envelope by the shape of
 // its plan position (1 rectangular, 2 circular, 3 polygon): the side
@@ -128,6 +131,11 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
 // The same with the whole layout (sides after the exchange, smallest bar).
 engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double AsY, double maxSpacing,
                                         std::int32_t wall, std::int32_t uniform, std::int32_t mode);
+// What that layout takes of the member in work (its materials, bars and
+// critical height; the section area b x h unless the member design needs
+// less) and the layout options.
+engineering::BarLayoutMember LayoutMemberOfMemberInWork(double b, double h);
+engineering::BarLayoutOptions LayoutOptionsOfMemberInWork();
 
 // Shear check of a column whose ".COL" record is read into
 // MemberBars.Column. Design mode (mode 0): the tie demand value
