@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
@@ -23,6 +24,7 @@
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/design/column_run_ahead.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
@@ -381,6 +383,7 @@ void DesignColumns(std::int32_t mode) {
     SetPassCaption(common::LangText("KOLONLARIN BETONARME TASARIMI", "COLUMNS REINFORCED CONCRETE DESIGN") + DesignRuns.ProgressCaption);
     ColumnRunWork.PmxRecordCounter = 0;
     ColumnRunWork.DesignedColumns = 0;
+    ColumnRunWork.CasesTakenAhead = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
     const std::int32_t selection = DesignRuns.ReportRedesignMarker;
@@ -390,13 +393,9 @@ void DesignColumns(std::int32_t mode) {
     PreparePolygonWallLegs();
     C& col = MemberBars.Column;
     R& rec = MemberBars.Rebar;
-    for (std::int32_t i = 1; i <= count && i <= records; ++i) {
-        // 3: the report window's progress bar, once per column.
-        ShowReportProgress(i, count);
-        if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
+    // Steps 4-19 of column i.
+    auto designColumn = [&](std::int32_t i) {
         const model::ColumnEntry& e = model::Model.ColumnTable[i];
-        if (e.Number == 0 || e.SizeX <= 0 || e.SizeY <= 0) continue;
-        common::StatusText("S", e.Number);
         rt::Get(model::ColumnFileNo, i, col);
         rt::Get(model::VerticalRebarFileNo, i, rec);
         ColumnRunWork.ColumnInWork = i;
@@ -434,6 +433,38 @@ void DesignColumns(std::int32_t mode) {
             if (!ShareForces(i, fck, wall) || designs >= 3) break;
             ColumnRunWork.Insufficient[i] = 0;
         }
+    };
+    auto designed = [&](std::int32_t i) {
+        if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) return false;
+        const model::ColumnEntry& e = model::Model.ColumnTable[i];
+        return e.Number != 0 && e.SizeX > 0 && e.SizeY > 0;
+    };
+    const std::int32_t last = static_cast<std::int32_t>(std::min<long long>(count, records));
+    // A failure that ends the run leaves no cases ahead behind.
+    struct AheadEnd {
+        ~AheadEnd() { EndCasesAhead(); }
+    } aheadEnd;
+    for (std::int32_t first = 1; first <= last;) {
+        // The columns of one storey (table entries in a row); those of
+        // rectangular sections have their bar design cases designed ahead.
+        const std::int32_t storey = model::Model.ColumnTable[first].Number / ColumnStoreyDivisor();
+        std::int32_t end = first + 1;
+        while (end <= last && model::Model.ColumnTable[end].Number / ColumnStoreyDivisor() == storey) ++end;
+        if (DesignRuns.ColumnsSideBySide) {
+            std::vector<std::int32_t> ahead;
+            for (std::int32_t i = first; i < end; ++i)
+                if (designed(i) && !IsCircularColumn(i)) ahead.push_back(i);
+            if (ahead.size() >= 2) DesignCasesAhead(ahead, designColumn);
+        }
+        for (std::int32_t i = first; i < end; ++i) {
+            // 3: the report window's progress bar, once per column.
+            ShowReportProgress(i, count);
+            if (!designed(i)) continue;
+            common::StatusText("S", model::Model.ColumnTable[i].Number);
+            designColumn(i);
+        }
+        EndCasesAhead();
+        first = end;
     }
 
     DesignPolygonColumns(mode, selection);

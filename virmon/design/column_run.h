@@ -59,6 +59,7 @@ struct ColumnRunState {
     double WallWebLength = 0;             // cm, of the member last measured
     std::int32_t ColumnInWork = 0;
     std::int32_t DesignedColumns = 0;     // designs made in the last run
+    std::int32_t CasesTakenAhead = 0;     // bar designs whose cases the last run designed ahead
     rt::Table<std::uint8_t, 0, 15001> Insufficient;  // per column table entry
 };
 

@@ -27,6 +27,7 @@ MemberBarsState MemberBars;
 
 namespace member_bars {
 Work W;
+bool (*CasesReached)(std::int32_t member, CaseWork& cw) = nullptr;
 }
 
 using member_bars::W;
@@ -316,7 +317,7 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     W.theta = 0;
     {
         member_bars::CaseWork cw = member_bars::CaseWorkOfMemberInWork(order);
-        member_bars::DesignCases(cw);
+        if (!member_bars::CasesReached || !member_bars::CasesReached(member, cw)) member_bars::DesignCases(cw);
         W = cw.W;
         MemberBars.Column = cw.Column;
         rec = cw.Rebar;

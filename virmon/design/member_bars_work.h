@@ -83,6 +83,10 @@ struct CaseWork {
 CaseWork CaseWorkOfMemberInWork(const std::int32_t order[7]);
 // Steps 10 and 11: the first layout and the six cases.
 void DesignCases(CaseWork& cw);
+// Called by the member design when it reaches its cases with `cw` filled
+// in; true when it has put the cases' outcome in cw and in the states cw
+// points at (the column run sets it while it designs cases ahead).
+extern bool (*CasesReached)(std::int32_t member, CaseWork& cw);
 // Chooses and places the bars for the current W.AsX / W.AsY at W.theta.
 void LayoutMemberBars(CaseWork& cw);
 // Designs case c (1..6) at position k of the order.

@@ -1,0 +1,30 @@
+#pragma once
+// The bar design cases of one storey's columns designed side by side ahead
+// of the column walk.
+//
+// Each column's design is run up to its cases and its inputs there kept,
+// then every state the run shares (the column's records, the member work
+// values, materials, section, outline, texts and run values) is put back as
+// it was, so the walk starts from where it stood. The cases are then
+// designed on up to eight threads, each with section and outline states of
+// its own. At each column's turn the walk designs it as before; when its
+// bar design reaches the cases with inputs equal, byte for byte, to those
+// kept, it takes their outcome instead of designing them again, so every
+// record is written as the walk alone writes it. A column whose inputs
+// changed meanwhile (forces shared by a linked member) is designed at its
+// turn.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace virmon {
+
+// Designs ahead the cases of `columns` (column table entries, walk order);
+// `designColumn(i)` runs the walk's design of column i (it is stopped at
+// its cases). Until EndCasesAhead the walk's bar designs take them.
+void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn);
+// Drops the cases designed ahead; the bar designs design their cases again.
+void EndCasesAhead();
+
+}  // namespace virmon
