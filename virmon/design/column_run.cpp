@@ -38,6 +38,10 @@ namespace {
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 
+// Columns whose cases are designed ahead at a time: the threads' start and
+// the wait for the last of them are met once for this many.
+constexpr std::int32_t AheadBatch = 512;
+
 double ColumnBar(std::int32_t row) {
     const auto& lib = model::BarLibraries;
     return lib.BarTable[3][std::clamp(row, 1, 13)];
@@ -445,11 +449,15 @@ void DesignColumns(std::int32_t mode) {
         ~AheadEnd() { EndCasesAhead(); }
     } aheadEnd;
     for (std::int32_t first = 1; first <= last;) {
-        // The columns of one storey (table entries in a row); those of
-        // rectangular sections have their bar design cases designed ahead.
-        const std::int32_t storey = model::Model.ColumnTable[first].Number / ColumnStoreyDivisor();
-        std::int32_t end = first + 1;
-        while (end <= last && model::Model.ColumnTable[end].Number / ColumnStoreyDivisor() == storey) ++end;
+        // Whole storeys (table entries in a row) of at least 512 columns, or
+        // the rest; their columns of rectangular sections have their bar
+        // design cases designed ahead.
+        std::int32_t end = first;
+        while (end <= last && end - first < AheadBatch) {
+            const std::int32_t storey = model::Model.ColumnTable[end].Number / ColumnStoreyDivisor();
+            ++end;
+            while (end <= last && model::Model.ColumnTable[end].Number / ColumnStoreyDivisor() == storey) ++end;
+        }
         if (DesignRuns.ColumnsSideBySide) {
             std::vector<std::int32_t> ahead;
             for (std::int32_t i = first; i < end; ++i)
