@@ -93,6 +93,7 @@ double RigidZoneDesignMoment(model::VerticalMemberRecord& col, const model::Vert
                              std::int32_t designCase, float memberR, std::int32_t memberKind);
 // The same clearing `texts` in place of RigidZoneTexts.
 double RigidZoneDesignMoment(model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars,
-                             std::int32_t designCase, float memberR, std::int32_t memberKind, RigidZoneTextState& texts);
+                             std::int32_t designCase, float memberR, std::int32_t memberKind,
+                             RigidZoneTextState& texts);
 
 }  // namespace virmon

@@ -190,7 +190,8 @@ void DesignAhead(Entry& e) {
         e.polygonX[i] = p.WorkPolygonX[i];
         e.polygonY[i] = p.WorkPolygonY[i];
     }
-    const float extents[6] = {p.PolygonMaxX, p.PolygonMaxY, p.PolygonMinX, p.PolygonMinY, p.PolygonMeanX, p.PolygonMeanY};
+    const float extents[6] = {p.PolygonMaxX, p.PolygonMaxY, p.PolygonMinX,
+                              p.PolygonMinY, p.PolygonMeanX, p.PolygonMeanY};
     std::copy(extents, extents + 6, e.extents);
     const RigidZoneTextState& t = s->texts;
     e.textCleared[0] = t.DesignMomentText.empty();

@@ -137,9 +137,9 @@ void LayoutMemberBars(CaseWork& cw) {
     if (!(member.RequiredSectionArea > 0)) member.RequiredSectionArea = bc * hc;
     member.WallFlag = cw.Column.Get(C::WallDirection);
     member.TieDiameter = rec.Get(R::TieDiameter);
+    const std::int32_t spacing = static_cast<std::int32_t>(rt::RoundEven(o.BarSpacingFactor * defaultBar));
     const engineering::BarLayout layout = engineering::LayOutSectionBars(
-        bc, hc, ax, ay, static_cast<std::int32_t>(rt::RoundEven(o.BarSpacingFactor * defaultBar)), W.table.WallTypeFlag != 0 ? 1 : -1, uniform, 1,
-        member, cw.LayoutOptions);
+        bc, hc, ax, ay, spacing, W.table.WallTypeFlag != 0 ? 1 : -1, uniform, 1, member, cw.LayoutOptions);
     std::int32_t nE = layout.n1, nW = layout.n2, rowE = layout.k1, rowW = layout.k2;
     nE = std::clamp(nE, 0, 30000);
     nW = std::clamp(nW, 0, 30000);

@@ -4,7 +4,9 @@
 // digests were recorded by the run as it stood before the work on its speed
 // began, so a change that only makes the run faster keeps every byte of
 // every record (ZOV_UPDATE_GOLDEN=1 rewrites them, and only a change of what
-// the run designs may do so).
+// the run designs may do so). The polygon-column, existing-variety and
+// twenty-storey digests were recorded later, by the run that keeps the older
+// variants' bytes.
 
 #include <cstdint>
 #include <cstdio>
@@ -197,7 +199,10 @@ INSTANTIATE_TEST_SUITE_P(Variants, DesignRunFilesTest,
                                            Variant{"FeaModelDemo", FeaModelDemo()},
                                            Variant{"PolygonColumnsDemo", PolygonColumnsDemo()},
                                            Variant{"ExistingVarietyDemo", ExistingVarietyDemo()},
-                                           Variant{"EightStoreys5x4", demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0}}),
+                                           Variant{"EightStoreys5x4", demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0}},
+                                           // The building of the whole-design start benchmark: 3,240
+                                           // columns, whose cases the column run designs ahead in six batches.
+                                           Variant{"FortyStoreys8x8", demo::BuildingSpec{40, 8, 8, 5.0, 4.0, 3.0}}),
                          [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 }  // namespace
