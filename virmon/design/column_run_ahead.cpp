@@ -4,7 +4,9 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials_state.h"
@@ -17,7 +19,6 @@
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/member_bars_work.h"
-#include "virmon/design/side_by_side.h"
 
 namespace virmon {
 
@@ -148,7 +149,7 @@ bool SameOptions(const engineering::BarLayoutOptions& a, const engineering::BarL
 }
 
 bool SameInputs(const CaseWork& a, const CaseWork& b) {
-    return SameBytes(a.W, b.W) && SameBytes(a.Column, b.Column) && SameBytes(a.Rebar, b.Rebar) &&
+    return SameBytes(a.Options, b.Options) && SameBytes(a.W, b.W) && SameBytes(a.Column, b.Column) && SameBytes(a.Rebar, b.Rebar) &&
            std::equal(a.OverRatio.begin(), a.OverRatio.end(), b.OverRatio.begin()) &&
            std::equal(a.Order + 1, a.Order + 7, b.Order + 1) && a.SteelClass == b.SteelClass &&
            a.DesignMethod == b.DesignMethod && a.DesignCodeIndex == b.DesignCodeIndex && SameBytes(a.Phi3, b.Phi3) &&
@@ -349,6 +350,49 @@ void PutBack(const SharedStates& s, std::int32_t i) {
     engineering::SectionDesign = s.design;
 }
 
+// The columns whose inputs are kept, handed to the threads that design
+// their cases while the walk keeps the inputs of the next ones.
+class AheadQueue {
+public:
+    explicit AheadQueue(std::size_t capacity) { ready_.reserve(capacity); }
+
+    void Add(std::size_t entry) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ready_.push_back(entry);
+        }
+        wake_.notify_one();
+    }
+    void Close() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            closed_ = true;
+        }
+        wake_.notify_all();
+    }
+    // Designs the cases of the entries added, until the queue is closed
+    // and empty.
+    void Work() {
+        for (;;) {
+            std::size_t entry = 0;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return next_ < ready_.size() || closed_; });
+                if (next_ >= ready_.size()) return;
+                entry = ready_[next_++];
+            }
+            DesignAhead(entries[entry]);
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<std::size_t> ready_;
+    std::size_t next_ = 0;
+    bool closed_ = false;
+};
+
 }  // namespace
 
 void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
@@ -357,6 +401,22 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
     entries.assign(columns.size(), Entry{});
     const std::int32_t last = *std::max_element(columns.begin(), columns.end());
     entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
+    // The threads design the cases of the columns whose inputs the walk has
+    // kept (they read only the entries and the run's constant tables); the
+    // walk joins them once it has kept the last.
+    AheadQueue queue(columns.size());
+    // Joined however the walk leaves (a failure to put a state back ends the run).
+    struct Helpers {
+        AheadQueue& queue;
+        std::vector<std::thread> threads;
+        ~Helpers() {
+            queue.Close();
+            for (std::thread& t : threads) t.join();
+        }
+    } helpers{queue, {}};
+    const std::size_t count =
+        std::min<std::size_t>(columns.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    for (std::size_t t = 1; t < count; ++t) helpers.threads.emplace_back([&queue] { queue.Work(); });
     // The inputs of each column's cases, every shared state put back after.
     static SharedStates kept;
     member_bars::CasesReached = Reached;
@@ -375,11 +435,12 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
         }
         taking = nullptr;
         PutBack(kept, i);
+        if (e.taken) queue.Add(k);
     }
-    std::vector<std::size_t> ahead;
-    for (std::size_t k = 0; k < entries.size(); ++k)
-        if (entries[k].taken) ahead.push_back(k);
-    RunSideBySide(ahead.size(), [&](std::size_t k) { DesignAhead(entries[ahead[k]]); });
+    queue.Close();
+    queue.Work();
+    for (std::thread& t : helpers.threads) t.join();
+    helpers.threads.clear();
     walking = true;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// The bar design cases of one storey's columns designed side by side ahead
-// of the column walk.
+// The bar design cases of whole storeys of columns designed side by side
+// ahead of the column walk.
 //
 // Each column's design is run up to its cases and its inputs there kept,
 // then every state the run shares (the column's records, the member work
 // values, materials, section, outline, texts and run values) is put back as
-// it was, so the walk starts from where it stood. The cases are then
-// designed on up to eight threads, each with section and outline states of
-// its own. At each column's turn the walk designs it as before; when its
+// it was, so the walk starts from where it stood. Meanwhile up to eight
+// threads design the cases of the columns kept so far, each with section
+// and outline states of its own; they read nothing the walk writes. At each
+// column's turn the walk designs it as before; when its
 // bar design reaches the cases with inputs equal, byte for byte, to those
 // kept, it takes their outcome instead of designing them again, so every
 // record is written as the walk alone writes it. A column whose inputs

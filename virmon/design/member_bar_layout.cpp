@@ -45,7 +45,7 @@ void PlaceBar(CaseWork& cw, double x, double y, double diameter, std::uint8_t gr
 
 // Rows of the edge group and the bar count k + 2 of the first row.
 void EdgeRows(const CaseWork& cw, std::int32_t& nE, std::int32_t& rows, std::int32_t& k) {
-    const VerticalDesignOptions& o = MemberBars.Options;
+    const VerticalDesignOptions& o = cw.Options;
     const Work& W = cw.W;
     nE = std::max(nE, 2);
     rows = static_cast<std::int32_t>(rt::Int(nE / 2.0));
@@ -110,7 +110,7 @@ void TurnSection(CaseWork& cw) {
 }
 
 void LayoutMemberBars(CaseWork& cw) {
-    const VerticalDesignOptions& o = MemberBars.Options;
+    const VerticalDesignOptions& o = cw.Options;
     model::VerticalRebarRecord& rec = cw.Rebar;
     Work& W = cw.W;
     // 1-4: sides and areas of the choice.

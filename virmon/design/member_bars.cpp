@@ -157,6 +157,7 @@ namespace member_bars {
 
 CaseWork CaseWorkOfMemberInWork(const std::int32_t order[7]) {
     CaseWork cw;
+    cw.Options = MemberBars.Options;
     cw.W = W;
     cw.Column = MemberBars.Column;
     cw.Rebar = MemberBars.Rebar;

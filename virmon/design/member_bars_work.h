@@ -53,6 +53,7 @@ extern Work W;
 // design points these at the shared states; a design made side by side
 // points them at states of its own.
 struct CaseWork {
+    VerticalDesignOptions Options;
     Work W;
     model::VerticalMemberRecord Column;
     model::VerticalRebarRecord Rebar;

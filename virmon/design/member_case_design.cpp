@@ -26,7 +26,7 @@ constexpr double BarAreaDivisor = 127.38;
 // mean the demand cannot be reached.
 constexpr std::int32_t SearchStepLimit = 200000;
 
-double Limit() { return 1.5 * MemberBars.Options.ColumnMaxSteelRatio; }
+double Limit(const CaseWork& cw) { return 1.5 * cw.Options.ColumnMaxSteelRatio; }
 
 void Grow(Work& W, double sX, double sY) {
     W.mX *= 1 + 0.01 * sX;
@@ -141,7 +141,7 @@ restart:
             // Converged: grow the capacity when the moment is still short.
             if (W.Mp > W.Mcap && W.stop == 0) {
                 Grow(W, sX, sY);
-                if ((AsXs + AsYs) / W.A > Limit()) W.stop = 1;
+                if ((AsXs + AsYs) / W.A > Limit(cw)) W.stop = 1;
                 ++W.increases;
                 if (W.increases < 6 && W.stop == 0) goto restart;
             }
@@ -172,7 +172,7 @@ restart:
         }
         // Stagnation: grow and search again, up to the ratio limit; shares
         // of zero cannot grow, which counts as reaching the limit.
-        if ((AsXs + AsYs) / W.A > Limit() || sX + sY == 0) {
+        if ((AsXs + AsYs) / W.A > Limit(cw) || sX + sY == 0) {
             W.stop = 1;
             return;
         }
@@ -184,7 +184,7 @@ restart:
 }  // namespace
 
 void DesignCase(CaseWork& cw, std::int32_t c, std::int32_t k) {
-    const VerticalDesignOptions& o = MemberBars.Options;
+    const VerticalDesignOptions& o = cw.Options;
     model::VerticalRebarRecord& rec = cw.Rebar;
     Work& W = cw.W;
     const bool xCase = c == 1 || c == 2 || c == 5;
@@ -329,13 +329,13 @@ void DesignCase(CaseWork& cw, std::int32_t c, std::int32_t k) {
 
     const double demand = W.Mcap != 0 ? std::abs(W.Mp / W.Mcap) : (W.Mp == 0 ? 0 : 1e30);
     double r = demand;
-    if (r > 1 && W.rho < Limit()) r = 1;
+    if (r > 1 && W.rho < Limit(cw)) r = 1;
     if (r < 1) {
         if (xCase && W.AsX > 0 && r * W.AsX < W.AsMinX) r = W.AsMinX / W.AsX;
         if (!xCase && W.AsY > 0 && r * W.AsY < W.AsMinY) r = W.AsMinY / W.AsY;
         r = std::min(r, 1.0);
     }
-    if (demand > 1 || W.rho > Limit()) {
+    if (demand > 1 || W.rho > Limit(cw)) {
         W.stop = 1;
         sec.DesignFailed = 1;
     }
