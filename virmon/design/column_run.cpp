@@ -94,6 +94,7 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
     const std::int32_t steel = common::Materials.CurrentSteelClass;
     double A1 = 0, A2 = 0;
     DesignMemberBars(i, A1, A2);
+    if (CasesKeptAhead()) return false;
     if (steel >= 6 && steel <= 8) {
         for (auto f : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode, R::TieDiameter,
                        R::TieSpacing, R::TieSpacingConfined})
@@ -227,6 +228,7 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
         DesignCircularColumn(i, H, fck, Mx, My, check);
     } else {
         DesignRectangularColumn(i, e, H, fck, check);
+        if (CasesKeptAhead()) return 0;
         ColumnRunWork.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
     }
     ++ColumnRunWork.DesignedColumns;
@@ -434,7 +436,7 @@ void DesignColumns(std::int32_t mode) {
         // 9-19: a column is designed at most three times while it shares forces.
         for (int designs = 1;; ++designs) {
             const std::int32_t wall = DesignPass(i, mode, selection, old, fck);
-            if (!ShareForces(i, fck, wall) || designs >= 3) break;
+            if (CasesKeptAhead() || !ShareForces(i, fck, wall) || designs >= 3) break;
             ColumnRunWork.Insufficient[i] = 0;
         }
     };

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -28,10 +29,6 @@ using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 using member_bars::CaseWork;
 
-// Thrown by the hook once a column's inputs are kept: the rest of its design
-// is not run ahead.
-struct CasesReachedStop {};
-
 // The value a case design never leaves in the zone's centroid, so its
 // leaving it unchanged shows.
 constexpr std::uint64_t UnwrittenCentroid = 0x7ff8dead0000beefull;
@@ -41,7 +38,8 @@ constexpr char UnwrittenText = '\x01';
 // they gave to the member and to the shared section, outline and texts.
 struct Entry {
     std::int32_t member = 0;
-    bool taken = false;     // inputs kept
+    bool reached = false;   // the design ahead reached the cases
+    bool taken = false;     // inputs kept for the threads
     bool designed = false;  // outcome ready
     bool used = false;
     CaseWork in, out;
@@ -248,6 +246,10 @@ void TakeOutcome(const Entry& e, CaseWork& cw) {
         if (e.textCleared[k]) t[k]->clear();
 }
 
+class AheadPool;
+extern std::unique_ptr<AheadPool> pool;
+bool Claimed(std::size_t k);
+
 bool Reached(std::int32_t member, CaseWork& cw) {
     if (taking) {
         if (member == taking->member) {
@@ -259,12 +261,15 @@ bool Reached(std::int32_t member, CaseWork& cw) {
             // the result files: those are designed at their turn.
             taking->taken = !(ColumnFactors.FeaAnalysis && cw.Column.Get(C::FeaPieceCount) > 1);
         }
-        throw CasesReachedStop{};
+        // The rest of the design is left (CasesKeptAhead), its states put back.
+        taking->reached = true;
+        return true;
     }
     if (!walking || member < 1 || static_cast<std::size_t>(member) >= entryOf.size() || entryOf[member] == 0)
         return false;
-    Entry& e = entries[static_cast<std::size_t>(entryOf[member] - 1)];
-    if (!e.designed || e.used) return false;
+    const std::size_t k = static_cast<std::size_t>(entryOf[member] - 1);
+    Entry& e = entries[k];
+    if (e.used || !Claimed(k) || !e.designed) return false;
     e.used = true;
     if (!SameInputs(e.in, cw)) return false;
     TakeOutcome(e, cw);
@@ -351,10 +356,30 @@ void PutBack(const SharedStates& s, std::int32_t i) {
 }
 
 // The columns whose inputs are kept, handed to the threads that design
-// their cases while the walk keeps the inputs of the next ones.
-class AheadQueue {
+// their cases while the walk keeps the inputs of the next ones and then
+// walks the columns. Each entry is designed once: by a thread that claims
+// it first, or at its column's turn by the walk, which claims an entry no
+// thread has begun and waits for one in work.
+enum EntryState : int { Queued, InWork, Done, Walked };
+
+class AheadPool {
 public:
-    explicit AheadQueue(std::size_t capacity) { ready_.reserve(capacity); }
+    explicit AheadPool(std::size_t entries) : states_(new std::atomic<int>[entries]) {
+        for (std::size_t k = 0; k < entries; ++k) states_[k].store(Queued);
+        ready_.reserve(entries);
+        const std::size_t count = std::min<std::size_t>(entries, std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1);
+        for (std::size_t t = 0; t < count; ++t) threads_.emplace_back([this] { Work(); });
+    }
+    ~AheadPool() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            closed_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    AheadPool(const AheadPool&) = delete;
+    AheadPool& operator=(const AheadPool&) = delete;
 
     void Add(std::size_t entry) {
         {
@@ -363,35 +388,53 @@ public:
         }
         wake_.notify_one();
     }
-    void Close() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            closed_ = true;
+    // The walk's claim of entry `k`: true when its cases are designed (the
+    // walk takes them, after waiting for a thread still at them), false
+    // when no thread began them (the walk designs them itself).
+    bool OutcomeReady(std::size_t k) {
+        int state = Queued;
+        if (states_[k].compare_exchange_strong(state, Walked)) return false;
+        if (state == InWork) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            done_.wait(lock, [&] { return states_[k].load() == Done; });
+            return true;
         }
-        wake_.notify_all();
+        return state == Done;
     }
-    // Designs the cases of the entries added, until the queue is closed
-    // and empty.
+
+private:
     void Work() {
         for (;;) {
-            std::size_t entry = 0;
+            std::size_t k = 0;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 wake_.wait(lock, [&] { return next_ < ready_.size() || closed_; });
                 if (next_ >= ready_.size()) return;
-                entry = ready_[next_++];
+                k = ready_[next_++];
             }
-            DesignAhead(entries[entry]);
+            int state = Queued;
+            if (!states_[k].compare_exchange_strong(state, InWork)) continue;
+            DesignAhead(entries[k]);
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                states_[k].store(Done);
+            }
+            done_.notify_all();
         }
     }
 
-private:
+    std::unique_ptr<std::atomic<int>[]> states_;
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, done_;
     std::vector<std::size_t> ready_;
     std::size_t next_ = 0;
     bool closed_ = false;
+    std::vector<std::thread> threads_;
 };
+
+std::unique_ptr<AheadPool> pool;
+
+bool Claimed(std::size_t k) { return pool && pool->OutcomeReady(k); }
 
 }  // namespace
 
@@ -402,21 +445,8 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
     const std::int32_t last = *std::max_element(columns.begin(), columns.end());
     entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
     // The threads design the cases of the columns whose inputs the walk has
-    // kept (they read only the entries and the run's constant tables); the
-    // walk joins them once it has kept the last.
-    AheadQueue queue(columns.size());
-    // Joined however the walk leaves (a failure to put a state back ends the run).
-    struct Helpers {
-        AheadQueue& queue;
-        std::vector<std::thread> threads;
-        ~Helpers() {
-            queue.Close();
-            for (std::thread& t : threads) t.join();
-        }
-    } helpers{queue, {}};
-    const std::size_t count =
-        std::min<std::size_t>(columns.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    for (std::size_t t = 1; t < count; ++t) helpers.threads.emplace_back([&queue] { queue.Work(); });
+    // kept; they read only the entries and the run's constant tables.
+    pool = std::make_unique<AheadPool>(columns.size());
     // The inputs of each column's cases, every shared state put back after.
     static SharedStates kept;
     member_bars::CasesReached = Reached;
@@ -431,20 +461,19 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
         try {
             designColumn(i);
         } catch (...) {
-            // The stop, or a failure the walk meets again at the column's turn.
+            // A failure the walk meets again at the column's turn.
         }
         taking = nullptr;
         PutBack(kept, i);
-        if (e.taken) queue.Add(k);
+        if (e.taken) pool->Add(k);
     }
-    queue.Close();
-    queue.Work();
-    for (std::thread& t : helpers.threads) t.join();
-    helpers.threads.clear();
     walking = true;
 }
 
+bool CasesKeptAhead() { return taking != nullptr && taking->reached; }
+
 void EndCasesAhead() {
+    pool.reset();
     taking = nullptr;
     walking = false;
     member_bars::CasesReached = nullptr;

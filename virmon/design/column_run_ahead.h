@@ -22,9 +22,13 @@
 namespace virmon {
 
 // Designs ahead the cases of `columns` (column table entries, walk order);
-// `designColumn(i)` runs the walk's design of column i (it is stopped at
-// its cases). Until EndCasesAhead the walk's bar designs take them.
+// `designColumn(i)` runs the walk's design of column i, which leaves the
+// rest of it once CasesKeptAhead() says so. Until EndCasesAhead the walk's
+// bar designs take them.
 void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn);
+// True while a column designed ahead has reached its cases: its design ends
+// there (its states are put back after).
+bool CasesKeptAhead();
 // Drops the cases designed ahead; the bar designs design their cases again.
 void EndCasesAhead();
 
