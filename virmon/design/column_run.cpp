@@ -38,8 +38,8 @@ namespace {
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 
-// Columns whose cases are designed ahead at a time: the threads' start and
-// the wait for the last of them are met once for this many.
+// Columns whose cases are designed ahead at a time: the threads are started
+// once for this many.
 constexpr std::int32_t AheadBatch = 512;
 
 double ColumnBar(std::int32_t row) {
