@@ -49,8 +49,8 @@ BENCHMARK(BM_DesignSlabsAndBeamsLargestBuildingSerial)->Unit(benchmark::kMillise
 
 // The column run with the bar design cases of each storey designed side by
 // side ahead of the walk (the run as the viewer makes it) and one after the
-// other; "ahead" counts the designs that took their cases from the storey's
-// side-by-side pass.
+// other; "ahead" counts the designs that took their cases from the threads,
+// "kept" those that reached them with the inputs kept ahead.
 void DesignColumnsLargest(benchmark::State& state, bool sideBySide) {
     if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("design", bench::LargestBuilding);
     if (!TheViewer->ok) {
@@ -65,6 +65,7 @@ void DesignColumnsLargest(benchmark::State& state, bool sideBySide) {
     virmon::DesignRuns.ColumnsSideBySide = true;
     state.counters["columns"] = virmon::ColumnRunWork.DesignedColumns;
     state.counters["ahead"] = virmon::ColumnRunWork.CasesTakenAhead;
+    state.counters["kept"] = virmon::ColumnRunWork.CasesMatchedAhead;
 }
 
 void BM_DesignColumnsLargestBuilding(benchmark::State& state) { DesignColumnsLargest(state, true); }

@@ -389,6 +389,7 @@ void DesignColumns(std::int32_t mode) {
     SetPassCaption(common::LangText("KOLONLARIN BETONARME TASARIMI", "COLUMNS REINFORCED CONCRETE DESIGN") + DesignRuns.ProgressCaption);
     ColumnRunWork.PmxRecordCounter = 0;
     ColumnRunWork.DesignedColumns = 0;
+    ColumnRunWork.CasesMatchedAhead = 0;
     ColumnRunWork.CasesTakenAhead = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;

@@ -59,7 +59,10 @@ struct ColumnRunState {
     double WallWebLength = 0;             // cm, of the member last measured
     std::int32_t ColumnInWork = 0;
     std::int32_t DesignedColumns = 0;     // designs made in the last run
-    std::int32_t CasesTakenAhead = 0;     // bar designs whose cases the last run designed ahead
+    // Bar designs of the last run that reached their cases with the inputs
+    // kept ahead, and those of them that took the cases a thread designed.
+    std::int32_t CasesMatchedAhead = 0;
+    std::int32_t CasesTakenAhead = 0;
     rt::Table<std::uint8_t, 0, 15001> Insufficient;  // per column table entry
 };
 

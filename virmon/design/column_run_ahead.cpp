@@ -269,9 +269,11 @@ bool Reached(std::int32_t member, CaseWork& cw) {
         return false;
     const std::size_t k = static_cast<std::size_t>(entryOf[member] - 1);
     Entry& e = entries[k];
-    if (e.used || !Claimed(k) || !e.designed) return false;
+    if (e.used || !e.taken) return false;
     e.used = true;
     if (!SameInputs(e.in, cw)) return false;
+    ++ColumnRunWork.CasesMatchedAhead;
+    if (!Claimed(k) || !e.designed) return false;
     TakeOutcome(e, cw);
     ++ColumnRunWork.CasesTakenAhead;
     return true;
@@ -309,6 +311,7 @@ void CopyRunValues(const ColumnRunState& from, ColumnRunState& to) {
     to.ColumnInWork = from.ColumnInWork;
     to.DesignedColumns = from.DesignedColumns;
     to.CasesTakenAhead = from.CasesTakenAhead;
+    to.CasesMatchedAhead = from.CasesMatchedAhead;
 }
 
 void Keep(SharedStates& s, std::int32_t i) {
@@ -367,7 +370,8 @@ public:
     explicit AheadPool(std::size_t entries) : states_(new std::atomic<int>[entries]) {
         for (std::size_t k = 0; k < entries; ++k) states_[k].store(Queued);
         ready_.reserve(entries);
-        const std::size_t count = std::min<std::size_t>(entries, std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1);
+        const std::size_t count =
+            std::min<std::size_t>(entries, std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1);
         for (std::size_t t = 0; t < count; ++t) threads_.emplace_back([this] { Work(); });
     }
     ~AheadPool() {

@@ -118,7 +118,7 @@ protected:
         DesignRuns.RedesignMask = 4;
         DesignBuilding(1);
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
-        casesTakenAhead = ColumnRunWork.CasesTakenAhead;
+        casesKeptAhead = ColumnRunWork.CasesMatchedAhead;
         designedColumns = ColumnRunWork.DesignedColumns;
         DesignRuns.LinesSideBySide = true;
         DesignRuns.ColumnsSideBySide = true;
@@ -145,7 +145,7 @@ protected:
         }
     }
 
-    std::int32_t casesTakenAhead = 0, designedColumns = 0;
+    std::int32_t casesKeptAhead = 0, designedColumns = 0;
 };
 
 // The deflection checks of the beam lines computed side by side write the
@@ -171,14 +171,16 @@ TEST_P(DesignRunFilesTest, LinesCheckedSideBySideWriteTheFilesOfTheSerialWalk) {
 TEST_P(DesignRunFilesTest, ColumnsDesignedSideBySideWriteTheFilesOfTheSerialWalk) {
     const std::map<std::string, std::string> serial = DesignedFiles(false, false);
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(casesTakenAhead, 0);
+    EXPECT_EQ(casesKeptAhead, 0);
     Restart();
     const std::map<std::string, std::string> sideBySide = DesignedFiles(false, true);
     ASSERT_FALSE(HasFailure());
     ExpectSameFiles(serial, sideBySide);
     // Most columns are rectangular, stand in storeys of several and share no
-    // forces: the columns' second design takes the cases of at least half.
-    EXPECT_GT(casesTakenAhead, designedColumns / 2) << designedColumns << " designed";
+    // forces: in the columns' second design at least half reach their cases
+    // with the inputs kept ahead (whether a thread or the walk designed them
+    // depends on the threads' turns).
+    EXPECT_GT(casesKeptAhead, designedColumns / 2) << designedColumns << " designed";
     EXPECT_EQ(serial.count("DEMO.SMX"), 1u);
 }
 
