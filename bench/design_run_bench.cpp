@@ -1,4 +1,5 @@
-// The slab and beam design run (mask 3), the column run (mask 4) and the
+// The slab and beam design run (mask 3), the column run (mask 4, side by
+// side and serial) and the
 // foundation run (mask 8) on the largest generated building (99 storeys,
 // 10 x 12 bays: 11,880 slabs, about 26,000 beams and 14,000 columns), in the
 // viewer started on it; the slab and beam run also on that building with
@@ -46,19 +47,32 @@ BENCHMARK(BM_DesignSlabsAndBeamsLargestBuilding)->Unit(benchmark::kMillisecond)-
 void BM_DesignSlabsAndBeamsLargestBuildingSerial(benchmark::State& state) { DesignSlabsAndBeamsLargest(state, false); }
 BENCHMARK(BM_DesignSlabsAndBeamsLargestBuildingSerial)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_DesignColumnsLargestBuilding(benchmark::State& state) {
+// The column run with the bar design cases of each storey designed side by
+// side ahead of the walk (the run as the viewer makes it) and one after the
+// other; "ahead" counts the designs that took their cases from the threads,
+// "kept" those that reached them with the inputs kept ahead.
+void DesignColumnsLargest(benchmark::State& state, bool sideBySide) {
     if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("design", bench::LargestBuilding);
     if (!TheViewer->ok) {
         state.SkipWithError("the viewer did not start on the largest building");
         return;
     }
+    virmon::DesignRuns.ColumnsSideBySide = sideBySide;
     for (auto _ : state) {
         virmon::DesignRuns.RedesignMask = 4;
         virmon::DesignBuilding(0);
     }
+    virmon::DesignRuns.ColumnsSideBySide = true;
     state.counters["columns"] = virmon::ColumnRunWork.DesignedColumns;
+    state.counters["ahead"] = virmon::ColumnRunWork.CasesTakenAhead;
+    state.counters["kept"] = virmon::ColumnRunWork.CasesMatchedAhead;
 }
+
+void BM_DesignColumnsLargestBuilding(benchmark::State& state) { DesignColumnsLargest(state, true); }
 BENCHMARK(BM_DesignColumnsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DesignColumnsLargestBuildingSerial(benchmark::State& state) { DesignColumnsLargest(state, false); }
+BENCHMARK(BM_DesignColumnsLargestBuildingSerial)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DesignFoundationsLargestBuilding(benchmark::State& state) {
     if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("design", bench::LargestBuilding);
@@ -123,8 +137,16 @@ BENCHMARK(BM_DesignSlabsAndBeamsMidSizeBuilding)->Unit(benchmark::kMillisecond)-
 void BM_DesignColumnsMidSizeBuilding(benchmark::State& state) {
     DesignMidSize(state, 4);
     state.counters["columns"] = virmon::ColumnRunWork.DesignedColumns;
+    state.counters["ahead"] = virmon::ColumnRunWork.CasesTakenAhead;
 }
 BENCHMARK(BM_DesignColumnsMidSizeBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DesignColumnsMidSizeBuildingSerial(benchmark::State& state) {
+    virmon::DesignRuns.ColumnsSideBySide = false;
+    DesignMidSize(state, 4);
+    virmon::DesignRuns.ColumnsSideBySide = true;
+}
+BENCHMARK(BM_DesignColumnsMidSizeBuildingSerial)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The viewer started on the plan with the continuous footing's real sizes
 // and cantilever spans, the viewers of the other benchmarks ended first:

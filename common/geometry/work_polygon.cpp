@@ -21,8 +21,9 @@ void RotatePolygon(double angle) {
     }
 }
 
-void PolygonExtents() {
-    WorkPolygonState& w = WorkPolygon;
+void PolygonExtents() { PolygonExtents(WorkPolygon); }
+
+void PolygonExtents(WorkPolygonState& w) {
     w.PolygonMaxX = w.PolygonMaxY = -1000;
     w.PolygonMinX = w.PolygonMinY = 1000;
     double sx = 0, sy = 0;

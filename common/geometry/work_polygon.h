@@ -34,6 +34,8 @@ void RotatePolygon(double angle);
 // those values), and the means of the points with the closing point counted
 // (sum / (count - 1); the sums themselves for fewer than two points).
 void PolygonExtents();
+// The same for outline `w`.
+void PolygonExtents(WorkPolygonState& w);
 
 // The rectangle `width` (along X) by `height` (along Y) about the origin as
 // the work polygon: corners (-w/2, -h/2), (-w/2, h/2), (w/2, h/2), (w/2, -h/2)

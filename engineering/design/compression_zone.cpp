@@ -9,8 +9,7 @@ namespace engineering {
 
 namespace {
 
-void Append(std::int32_t& count, double x, double y) {
-    MemberSectionState& s = MemberSection;
+void Append(MemberSectionState& s, std::int32_t& count, double x, double y) {
     // The zone of a closed polygon of n points has at most 2 n points.
     if (count >= 10004) return;
     ++count;
@@ -21,20 +20,23 @@ void Append(std::int32_t& count, double x, double y) {
 }  // namespace
 
 void CompressionZone(double cut, std::int32_t& count, double& area, double& centroidY) {
-    const common::WorkPolygonState& p = common::WorkPolygon;
-    MemberSectionState& s = MemberSection;
+    CompressionZone(common::WorkPolygon, MemberSection, cut, count, area, centroidY);
+}
+
+void CompressionZone(const common::WorkPolygonState& p, MemberSectionState& s, double cut, std::int32_t& count,
+                     double& area, double& centroidY) {
     count = 0;
     for (std::int32_t i = 1; i <= p.WorkPolygonCount - 1; ++i) {
         const double x1 = p.WorkPolygonX[i], y1 = p.WorkPolygonY[i];
         const double x2 = p.WorkPolygonX[i + 1], y2 = p.WorkPolygonY[i + 1];
-        if (y1 >= cut) Append(count, x1, y1);
+        if (y1 >= cut) Append(s, count, x1, y1);
         if ((y1 >= cut && cut >= y2) || (y1 <= cut && cut <= y2)) {
             const double x = std::abs(y1 - y2) >= 0.001 ? x1 + (cut - y1) * (x2 - x1) / (y2 - y1) : x1;
-            Append(count, x, cut);
+            Append(s, count, x, cut);
         }
     }
     if (count >= 1) {
-        Append(count, s.ZoneX[1], s.ZoneY[1]);
+        Append(s, count, s.ZoneX[1], s.ZoneY[1]);
     } else {
         // Nothing above the cut: the closing copy alone.
         count = 1;

@@ -132,9 +132,8 @@ float column_results::RigidZoneMomentY(const VM& col, std::int32_t k) { return F
 namespace {
 
 void RigidZoneMomentOf(VM& col, const VR& bars, std::int32_t designCase, double& designMoment, std::string& explanation,
-                       float memberR, std::int32_t memberKind, bool orthogonal, bool texts) {
+                       float memberR, std::int32_t memberKind, bool orthogonal, bool texts, RigidZoneTextState& t) {
     const ColumnDesignFactors& f = ColumnFactors;
-    RigidZoneTextState& t = RigidZoneTexts;
     const double Rmx = MemberFactor(memberR, f.BehaviourFactorX);
     const double Rmy = MemberFactor(memberR, f.BehaviourFactorY);
     designMoment = 0;
@@ -303,13 +302,19 @@ void RigidZoneMomentOf(VM& col, const VR& bars, std::int32_t designCase, double&
 
 void RigidZoneMoments(VM& col, const VR& bars, std::int32_t designCase, double& designMoment, std::string& explanation,
                       float memberR, std::int32_t memberKind, bool orthogonal) {
-    RigidZoneMomentOf(col, bars, designCase, designMoment, explanation, memberR, memberKind, orthogonal, true);
+    RigidZoneMomentOf(col, bars, designCase, designMoment, explanation, memberR, memberKind, orthogonal, true,
+                      RigidZoneTexts);
 }
 
 double RigidZoneDesignMoment(VM& col, const VR& bars, std::int32_t designCase, float memberR, std::int32_t memberKind) {
+    return RigidZoneDesignMoment(col, bars, designCase, memberR, memberKind, RigidZoneTexts);
+}
+
+double RigidZoneDesignMoment(VM& col, const VR& bars, std::int32_t designCase, float memberR, std::int32_t memberKind,
+                             RigidZoneTextState& texts) {
     double designMoment = 0;
     std::string explanation;
-    RigidZoneMomentOf(col, bars, designCase, designMoment, explanation, memberR, memberKind, false, false);
+    RigidZoneMomentOf(col, bars, designCase, designMoment, explanation, memberR, memberKind, false, false, texts);
     return designMoment;
 }
 

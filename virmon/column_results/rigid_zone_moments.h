@@ -91,5 +91,9 @@ void RigidZoneMoments(model::VerticalMemberRecord& col, const model::VerticalReb
 // are left empty).
 double RigidZoneDesignMoment(model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars,
                              std::int32_t designCase, float memberR, std::int32_t memberKind);
+// The same clearing `texts` in place of RigidZoneTexts.
+double RigidZoneDesignMoment(model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars,
+                             std::int32_t designCase, float memberR, std::int32_t memberKind,
+                             RigidZoneTextState& texts);
 
 }  // namespace virmon

@@ -53,8 +53,13 @@ engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberReco
 
 void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
                        double& M2) {
-    const engineering::ColumnCaseForces f = ColumnCaseForcesOf(MemberBars.Column);
-    const engineering::SeismicCaseSettings s = SeismicSettingsOf(MemberBars.Column);
+    SectionCapacityXYOf(MemberBars.Column, status1, status2, N1, M1, N2, M2);
+}
+
+void SectionCapacityXYOf(const C& col, std::int32_t& status1, std::int32_t& status2, double& N1, double& M1,
+                         double& N2, double& M2) {
+    const engineering::ColumnCaseForces f = ColumnCaseForcesOf(col);
+    const engineering::SeismicCaseSettings s = SeismicSettingsOf(col);
     const engineering::GoverningPair x = engineering::GoverningSeismicCase(1, f, s);
     const engineering::GoverningPair y = engineering::GoverningSeismicCase(2, f, s);
     status1 = x.Code;

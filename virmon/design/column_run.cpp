@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
@@ -23,6 +24,7 @@
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/design/column_run_ahead.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
@@ -35,6 +37,10 @@ namespace {
 
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
+
+// Columns whose cases are designed ahead at a time: the threads are started
+// once for this many.
+constexpr std::int32_t AheadBatch = 512;
 
 double ColumnBar(std::int32_t row) {
     const auto& lib = model::BarLibraries;
@@ -88,6 +94,7 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
     const std::int32_t steel = common::Materials.CurrentSteelClass;
     double A1 = 0, A2 = 0;
     DesignMemberBars(i, A1, A2);
+    if (CasesKeptAhead()) return false;
     if (steel >= 6 && steel <= 8) {
         for (auto f : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode, R::TieDiameter,
                        R::TieSpacing, R::TieSpacingConfined})
@@ -221,6 +228,7 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
         DesignCircularColumn(i, H, fck, Mx, My, check);
     } else {
         DesignRectangularColumn(i, e, H, fck, check);
+        if (CasesKeptAhead()) return 0;
         ColumnRunWork.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
     }
     ++ColumnRunWork.DesignedColumns;
@@ -381,6 +389,8 @@ void DesignColumns(std::int32_t mode) {
     SetPassCaption(common::LangText("KOLONLARIN BETONARME TASARIMI", "COLUMNS REINFORCED CONCRETE DESIGN") + DesignRuns.ProgressCaption);
     ColumnRunWork.PmxRecordCounter = 0;
     ColumnRunWork.DesignedColumns = 0;
+    ColumnRunWork.CasesMatchedAhead = 0;
+    ColumnRunWork.CasesTakenAhead = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
     const std::int32_t selection = DesignRuns.ReportRedesignMarker;
@@ -390,13 +400,9 @@ void DesignColumns(std::int32_t mode) {
     PreparePolygonWallLegs();
     C& col = MemberBars.Column;
     R& rec = MemberBars.Rebar;
-    for (std::int32_t i = 1; i <= count && i <= records; ++i) {
-        // 3: the report window's progress bar, once per column.
-        ShowReportProgress(i, count);
-        if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
+    // Steps 4-19 of column i.
+    auto designColumn = [&](std::int32_t i) {
         const model::ColumnEntry& e = model::Model.ColumnTable[i];
-        if (e.Number == 0 || e.SizeX <= 0 || e.SizeY <= 0) continue;
-        common::StatusText("S", e.Number);
         rt::Get(model::ColumnFileNo, i, col);
         rt::Get(model::VerticalRebarFileNo, i, rec);
         ColumnRunWork.ColumnInWork = i;
@@ -431,9 +437,45 @@ void DesignColumns(std::int32_t mode) {
         // 9-19: a column is designed at most three times while it shares forces.
         for (int designs = 1;; ++designs) {
             const std::int32_t wall = DesignPass(i, mode, selection, old, fck);
-            if (!ShareForces(i, fck, wall) || designs >= 3) break;
+            if (CasesKeptAhead() || !ShareForces(i, fck, wall) || designs >= 3) break;
             ColumnRunWork.Insufficient[i] = 0;
         }
+    };
+    auto designed = [&](std::int32_t i) {
+        if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) return false;
+        const model::ColumnEntry& e = model::Model.ColumnTable[i];
+        return e.Number != 0 && e.SizeX > 0 && e.SizeY > 0;
+    };
+    const std::int32_t last = static_cast<std::int32_t>(std::min<long long>(count, records));
+    // A failure that ends the run leaves no cases ahead behind.
+    struct AheadEnd {
+        ~AheadEnd() { EndCasesAhead(); }
+    } aheadEnd;
+    for (std::int32_t first = 1; first <= last;) {
+        // Whole storeys (table entries in a row) of at least 512 columns, or
+        // the rest; their columns of rectangular sections have their bar
+        // design cases designed ahead.
+        std::int32_t end = first;
+        while (end <= last && end - first < AheadBatch) {
+            const std::int32_t storey = model::Model.ColumnTable[end].Number / ColumnStoreyDivisor();
+            ++end;
+            while (end <= last && model::Model.ColumnTable[end].Number / ColumnStoreyDivisor() == storey) ++end;
+        }
+        if (DesignRuns.ColumnsSideBySide) {
+            std::vector<std::int32_t> ahead;
+            for (std::int32_t i = first; i < end; ++i)
+                if (designed(i) && !IsCircularColumn(i)) ahead.push_back(i);
+            if (ahead.size() >= 2) DesignCasesAhead(ahead, designColumn);
+        }
+        for (std::int32_t i = first; i < end; ++i) {
+            // 3: the report window's progress bar, once per column.
+            ShowReportProgress(i, count);
+            if (!designed(i)) continue;
+            common::StatusText("S", model::Model.ColumnTable[i].Number);
+            designColumn(i);
+        }
+        EndCasesAhead();
+        first = end;
     }
 
     DesignPolygonColumns(mode, selection);

@@ -60,6 +60,10 @@ struct ColumnRunState {
     double WallWebLength = 0;             // cm, of the member last measured
     std::int32_t ColumnInWork = 0;
     std::int32_t DesignedColumns = 0;     // designs made in the last run
+    // Bar designs of the last run that reached their cases with the inputs
+    // kept ahead, and those of them that took the cases a thread designed.
+    std::int32_t CasesMatchedAhead = 0;
+    std::int32_t CasesTakenAhead = 0;
     rt::Table<std::uint8_t, 0, 15001> Insufficient;  // per column table entry
 };
 
@@ -90,6 +94,9 @@ void DesignColumns(std::int32_t mode);
 // ".COL" record is in MemberBars.Column; codes in status1 and status2.
 void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
                        double& M2);
+// The same for the ".COL" record `col`.
+void SectionCapacityXYOf(const model::VerticalMemberRecord& col, std::int32_t& status1, std::int32_t& status2,
+                         double& N1, double& M1, double& N2, double& M2);
 
 // The section values of a column's design-force envelope by the shape of
 // its plan position (1 rectangular, 2 circular, 3 polygon): the side
@@ -129,6 +136,11 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
 // The same with the whole layout (sides after the exchange, smallest bar).
 engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double AsY, double maxSpacing,
                                         std::int32_t wall, std::int32_t uniform, std::int32_t mode);
+// What that layout takes of the member in work (its materials, bars and
+// critical height; the section area b x h unless the member design needs
+// less) and the layout options.
+engineering::BarLayoutMember LayoutMemberOfMemberInWork(double b, double h);
+engineering::BarLayoutOptions LayoutOptionsOfMemberInWork();
 
 // Shear check of a column whose ".COL" record is read into
 // MemberBars.Column. Design mode (mode 0): the tie demand value

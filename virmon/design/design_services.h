@@ -38,6 +38,11 @@ struct DesignRunState {
     // records read and written in the order of the line walk; false computes
     // them one after the other (the tests compare the two).
     bool LinesSideBySide = true;
+    // The bar design cases of each storey's columns are designed side by side
+    // ahead of the column walk, which takes them at each column's turn when
+    // its design reaches them with the same inputs; false designs them at
+    // their turn only (the tests compare the two).
+    bool ColumnsSideBySide = true;
 };
 
 extern DesignRunState DesignRuns;

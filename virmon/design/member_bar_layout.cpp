@@ -22,17 +22,18 @@ namespace virmon::member_bars {
 namespace {
 
 using R = model::VerticalRebarRecord;
-using engineering::MemberSection;
+using C = model::VerticalMemberRecord;
 
 // Diameter (mm) of row `row` of the column bar group; 0 outside the table.
 double ColumnBar(std::int32_t row) {
     return row >= 1 && row <= 13 ? model::BarLibraries.BarTable[3][row] : 0;
 }
 
-void PlaceBar(double x, double y, double diameter, std::uint8_t group) {
-    auto& s = MemberSection;
+void PlaceBar(CaseWork& cw, double x, double y, double diameter, std::uint8_t group) {
+    auto& s = *cw.Section;
     if (s.SectionBarCount >= engineering::MaxSectionBars) return;
     engineering::SectionBar& bar = s.SectionBars[++s.SectionBarCount];
+    cw.BarsWritten = std::max(cw.BarsWritten, s.SectionBarCount);
     bar = engineering::SectionBar{};
     bar.SavedX = x;
     bar.SavedY = y;
@@ -43,8 +44,9 @@ void PlaceBar(double x, double y, double diameter, std::uint8_t group) {
 }
 
 // Rows of the edge group and the bar count k + 2 of the first row.
-void EdgeRows(std::int32_t& nE, std::int32_t& rows, std::int32_t& k) {
-    const VerticalDesignOptions& o = MemberBars.Options;
+void EdgeRows(const CaseWork& cw, std::int32_t& nE, std::int32_t& rows, std::int32_t& k) {
+    const VerticalDesignOptions& o = cw.Options;
+    const Work& W = cw.W;
     nE = std::max(nE, 2);
     rows = static_cast<std::int32_t>(rt::Int(nE / 2.0));
     k = nE - 2 * rows;
@@ -56,7 +58,7 @@ void EdgeRows(std::int32_t& nE, std::int32_t& rows, std::int32_t& k) {
     if (nE <= 4) return;
     const double t = std::min(W.b, W.h);
     const double lambda =
-        std::clamp(rt::RoundEven(o.BarSpacingFactor * MemberBars.Rebar.Get(R::TieDiameter) / 10.0), 20.0, 30.0);
+        std::clamp(rt::RoundEven(o.BarSpacingFactor * cw.Rebar.Get(R::TieDiameter) / 10.0), 20.0, 30.0);
     const std::int32_t extra = t - 2 * o.BarCover > lambda ? o.MinEndRowBars : 0;
     if (extra == 0) {
         const double s = (2 * W.Lez + t) / nE;
@@ -90,15 +92,16 @@ void EdgeRows(std::int32_t& nE, std::int32_t& rows, std::int32_t& k) {
 
 }  // namespace
 
-void TurnSection() {
-    auto& poly = common::WorkPolygon;
+void TurnSection(CaseWork& cw) {
+    const Work& W = cw.W;
+    auto& poly = *cw.Polygon;
     const double c = std::cos(W.theta), s = std::sin(W.theta);
     poly.WorkPolygonCount = 5;
     for (int i = 1; i <= 5; ++i) {
         poly.WorkPolygonX[i] = static_cast<float>(W.savedX[i] * c - W.savedY[i] * s);
         poly.WorkPolygonY[i] = static_cast<float>(W.savedX[i] * s + W.savedY[i] * c);
     }
-    auto& sec = MemberSection;
+    auto& sec = *cw.Section;
     for (std::int32_t j = 1; j <= sec.SectionBarCount; ++j) {
         engineering::SectionBar& bar = sec.SectionBars[j];
         bar.X = static_cast<float>(bar.SavedX * c - bar.SavedY * s);
@@ -106,9 +109,10 @@ void TurnSection() {
     }
 }
 
-void LayoutMemberBars() {
-    const VerticalDesignOptions& o = MemberBars.Options;
-    model::VerticalRebarRecord& rec = MemberBars.Rebar;
+void LayoutMemberBars(CaseWork& cw) {
+    const VerticalDesignOptions& o = cw.Options;
+    model::VerticalRebarRecord& rec = cw.Rebar;
+    Work& W = cw.W;
     // 1-4: sides and areas of the choice.
     double bc = W.b, hc = W.h;
     if (W.b == W.h) {
@@ -128,11 +132,15 @@ void LayoutMemberBars() {
         }
     }
     // 5-7: the bar choice.
-    std::string text;
     const double defaultBar = model::BarLibraries.BarTable[3][1];
-    std::int32_t nE = 0, nW = 0, rowW = 0;
-    std::int32_t rowE = static_cast<std::int32_t>(rt::RoundEven(o.BarSpacingFactor * defaultBar));
-    PanelWebDesign(text, bc, hc, ax, ay, nE, rowE, nW, rowW, 0, W.table.WallTypeFlag != 0 ? 1 : -1, uniform, 1);
+    engineering::BarLayoutMember member = cw.Layout;
+    if (!(member.RequiredSectionArea > 0)) member.RequiredSectionArea = bc * hc;
+    member.WallFlag = cw.Column.Get(C::WallDirection);
+    member.TieDiameter = rec.Get(R::TieDiameter);
+    const std::int32_t spacing = static_cast<std::int32_t>(rt::RoundEven(o.BarSpacingFactor * defaultBar));
+    const engineering::BarLayout layout = engineering::LayOutSectionBars(
+        bc, hc, ax, ay, spacing, W.table.WallTypeFlag != 0 ? 1 : -1, uniform, 1, member, cw.LayoutOptions);
+    std::int32_t nE = layout.n1, nW = layout.n2, rowE = layout.k1, rowW = layout.k2;
     nE = std::clamp(nE, 0, 30000);
     nW = std::clamp(nW, 0, 30000);
     rec.Set(R::MainBarCount, static_cast<std::int16_t>(nE));
@@ -142,12 +150,13 @@ void LayoutMemberBars() {
     double dE = rec.Get(R::MainBarDiameter);
     double dW = rec.Get(R::WebBarCode);
     W.rho = 2 * (BarArea(nE, dE) + BarArea(nW, dW)) / W.A;
-    MemberBars.LayoutRatio = W.rho;
+    cw.LayoutRatio = W.rho;
 
     // 8: a welded-mesh web.
-    double& ratioFactor = engineering::SectionDesign.SteelRatioFactor;
+    double& ratioFactor = cw.SteelRatioFactor;
     if (o.WallMeshOption > 0 && W.kind >= 1 && W.rho < o.ColumnMaxSteelRatio) {
-        ratioFactor = MeshStrengthRatio();
+        ratioFactor = cw.MeshRatio;
+        cw.SteelRatioFactorSet = true;
         const double Ah = rec.Get(R::ShearSteelArea) / 2 / W.H;
         const double Av = (W.AsY - 2 * rt::Int(nE / 2.0) * dE * dE / 127.3) / W.Lw;
         ChooseWebMesh(rec, Ah, Av, ratioFactor, o.WebSteelRatio * 50 * bc, W.Lw);
@@ -159,12 +168,12 @@ void LayoutMemberBars() {
         dW = m.MeshDiameter1 * std::sqrt(ratioFactor);
         nW = sw > 0 ? static_cast<std::int32_t>(rt::Int((W.L - 2 * W.Lez) / sw)) * m.BarsPerPlace1 : 0;
     }
-    engineering::MemberSection.WebLength = W.L - 2 * W.Lez;
+    cw.Section->WebLength = W.L - 2 * W.Lez;
 
     // 11-13: placing.
     std::int32_t rows = 0, k = 0;
-    EdgeRows(nE, rows, k);
-    auto& sec = MemberSection;
+    EdgeRows(cw, nE, rows, k);
+    auto& sec = *cw.Section;
     sec.SectionBarCount = 0;
     const bool orientationB = W.b > W.h || (W.b == W.h && W.d == 1);
     for (std::int32_t r = 0; r < rows && sec.SectionBarCount <= 2000; ++r) {
@@ -173,12 +182,12 @@ void LayoutMemberBars() {
         for (std::int32_t j = 0; j < m && sec.SectionBarCount <= 2000; ++j) {
             if (orientationB) {
                 const double dy = (W.h - 2 * o.BarCover) / (m - 1);
-                PlaceBar(-W.bx + step * r, -W.hy + dy * j, dE, 1);
-                PlaceBar(W.bx - step * r, -W.hy + dy * j, dE, 1);
+                PlaceBar(cw, -W.bx + step * r, -W.hy + dy * j, dE, 1);
+                PlaceBar(cw, W.bx - step * r, -W.hy + dy * j, dE, 1);
             } else {
                 const double dx = (W.b - 2 * o.BarCover) / (m - 1);
-                PlaceBar(-W.bx + dx * j, -W.hy + step * r, dE, 2);
-                PlaceBar(-W.bx + dx * j, W.hy - step * r, dE, 2);
+                PlaceBar(cw, -W.bx + dx * j, -W.hy + step * r, dE, 2);
+                PlaceBar(cw, -W.bx + dx * j, W.hy - step * r, dE, 2);
             }
         }
     }
@@ -186,15 +195,15 @@ void LayoutMemberBars() {
     for (std::int32_t i = 1; i <= webBars && sec.SectionBarCount <= 10000; ++i) {
         if (orientationB) {
             const double dx = (W.b - 2 * o.BarCover - 2 * W.Lez) / (nW + 1);
-            PlaceBar(-W.bx + W.Lez + dx * i, -W.hy, dW, 2);
-            PlaceBar(-W.bx + W.Lez + dx * i, W.hy, dW, 2);
+            PlaceBar(cw, -W.bx + W.Lez + dx * i, -W.hy, dW, 2);
+            PlaceBar(cw, -W.bx + W.Lez + dx * i, W.hy, dW, 2);
         } else {
             const double dy = (W.h - 2 * o.BarCover - 2 * W.Lez) / (nW + 1);
-            PlaceBar(-W.bx, -W.hy + W.Lez + dy * i, dW, 1);
-            PlaceBar(W.bx, -W.hy + W.Lez + dy * i, dW, 1);
+            PlaceBar(cw, -W.bx, -W.hy + W.Lez + dy * i, dW, 1);
+            PlaceBar(cw, W.bx, -W.hy + W.Lez + dy * i, dW, 1);
         }
     }
-    TurnSection();
+    TurnSection(cw);
 }
 
 }  // namespace virmon::member_bars

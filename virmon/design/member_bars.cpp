@@ -27,6 +27,7 @@ MemberBarsState MemberBars;
 
 namespace member_bars {
 Work W;
+bool (*CasesReached)(std::int32_t member, CaseWork& cw) = nullptr;
 }
 
 using member_bars::W;
@@ -151,6 +152,44 @@ WallEndZone DesignWallEndZone(std::int32_t member, std::int32_t position, double
     }
     return zone;
 }
+
+namespace member_bars {
+
+CaseWork CaseWorkOfMemberInWork(const std::int32_t order[7]) {
+    CaseWork cw;
+    cw.Options = MemberBars.Options;
+    cw.W = W;
+    cw.Column = MemberBars.Column;
+    cw.Rebar = MemberBars.Rebar;
+    cw.LayoutRatio = MemberBars.LayoutRatio;
+    cw.OverRatio = MemberBars.OverRatio;
+    std::copy(order, order + 7, cw.Order);
+    const common::MaterialState& mat = common::Materials;
+    cw.SteelClass = mat.CurrentSteelClass;
+    cw.DesignMethod = mat.DesignMethod;
+    cw.DesignCodeIndex = mat.DesignCodeIndex;
+    cw.Phi3 = mat.PhiFactors[3];
+    cw.ConcreteFactor = common::MaterialFactor(3);
+    cw.MeshRatio = MeshStrengthRatio();
+    cw.Layout = LayoutMemberOfMemberInWork(0, 0);
+    cw.LayoutOptions = LayoutOptionsOfMemberInWork();
+    cw.SteelRatioFactor = engineering::SectionDesign.SteelRatioFactor;
+    cw.Section = &engineering::MemberSection;
+    cw.Polygon = &common::WorkPolygon;
+    cw.Texts = &RigidZoneTexts;
+    return cw;
+}
+
+void DesignCases(CaseWork& cw) {
+    LayoutMemberBars(cw);
+    cw.W.BaseX = cw.W.AsX;
+    cw.W.BaseY = cw.W.AsY;
+    cw.Section->DesignFailed = 0;
+    cw.W.AsT = 0;
+    for (int k = 1; k <= 6; ++k) DesignCase(cw, cw.Order[k], k);
+}
+
+}  // namespace member_bars
 
 MemberTableValues MemberTableValuesOf(std::int32_t member) {
     MemberTableValues v;
@@ -277,14 +316,16 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     std::copy(py, py + 6, W.savedY);
     W.AsMax = o.ColumnMaxSteelRatio * W.A;
     W.theta = 0;
-    member_bars::LayoutMemberBars();
-    W.BaseX = W.AsX;
-    W.BaseY = W.AsY;
-    engineering::MemberSection.DesignFailed = 0;
-    W.AsT = 0;
-
-    // 11: the cases.
-    for (int k = 1; k <= 6; ++k) member_bars::DesignCase(order[k], k);
+    {
+        member_bars::CaseWork cw = member_bars::CaseWorkOfMemberInWork(order);
+        if (!member_bars::CasesReached || !member_bars::CasesReached(member, cw)) member_bars::DesignCases(cw);
+        W = cw.W;
+        MemberBars.Column = cw.Column;
+        rec = cw.Rebar;
+        MemberBars.LayoutRatio = cw.LayoutRatio;
+        MemberBars.OverRatio = cw.OverRatio;
+        if (cw.SteelRatioFactorSet) engineering::SectionDesign.SteelRatioFactor = cw.SteelRatioFactor;
+    }
 
     // 12: results.
     AsX = 0;

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#include "common/geometry/work_polygon.h"
+#include "engineering/design/member_section_state.h"
+#include "engineering/design/section_bar_layout.h"
+#include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/member_bars.h"
 
 namespace virmon::member_bars {
@@ -42,11 +46,53 @@ struct Work {
 
 extern Work W;
 
+// Everything the design of the six cases reads and writes: the member's
+// work values and records, its materials and bar layout inputs as the
+// member design left them, and where the section bars, the compression
+// zone, the turned outline and the design-moment texts go. The run's own
+// design points these at the shared states; a design made side by side
+// points them at states of its own.
+struct CaseWork {
+    VerticalDesignOptions Options;
+    Work W;
+    model::VerticalMemberRecord Column;
+    model::VerticalRebarRecord Rebar;
+    double LayoutRatio = 0;
+    rt::Table<std::uint8_t, 1, 6> OverRatio;
+    std::int32_t Order[7] = {};               // the cases by descending moment
+    // The member's materials.
+    std::int32_t SteelClass = 0, DesignMethod = 0, DesignCodeIndex = 0;
+    double Phi3 = 1, ConcreteFactor = 1, MeshRatio = 1;
+    // The bar choice's member and options; RequiredSectionArea as the member
+    // design left it (0 takes the section the choice is made for).
+    engineering::BarLayoutMember Layout;
+    engineering::BarLayoutOptions LayoutOptions;
+    // Set by a welded-mesh web (SteelRatioFactorSet tells whether it was).
+    double SteelRatioFactor = 1;
+    bool SteelRatioFactorSet = false;
+    engineering::MemberSectionState* Section = nullptr;
+    common::WorkPolygonState* Polygon = nullptr;
+    RigidZoneTextState* Texts = nullptr;
+    // Highest section bar and zone point written, whether the outline's
+    // extents and the zone were.
+    std::int32_t BarsWritten = 0, ZoneWritten = 0;
+    bool ExtentsWritten = false;
+};
+
+// The case inputs of the member in work (W, MemberBars, the materials in
+// effect), pointed at the shared section, outline and texts.
+CaseWork CaseWorkOfMemberInWork(const std::int32_t order[7]);
+// Steps 10 and 11: the first layout and the six cases.
+void DesignCases(CaseWork& cw);
+// Called by the member design when it reaches its cases with `cw` filled
+// in; true when it has put the cases' outcome in cw and in the states cw
+// points at (the column run sets it while it designs cases ahead).
+extern bool (*CasesReached)(std::int32_t member, CaseWork& cw);
 // Chooses and places the bars for the current W.AsX / W.AsY at W.theta.
-void LayoutMemberBars();
+void LayoutMemberBars(CaseWork& cw);
 // Designs case c (1..6) at position k of the order.
-void DesignCase(std::int32_t c, std::int32_t k);
+void DesignCase(CaseWork& cw, std::int32_t c, std::int32_t k);
 // Turns the saved polygon and bars by W.theta into the work polygon and bars.
-void TurnSection();
+void TurnSection(CaseWork& cw);
 
 }  // namespace virmon::member_bars

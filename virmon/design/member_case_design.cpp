@@ -20,36 +20,36 @@ namespace virmon::member_bars {
 namespace {
 
 using R = model::VerticalRebarRecord;
-using engineering::MemberSection;
 
 constexpr double BarAreaDivisor = 127.38;
 // Every search step clips the polygon once; this many steps in one search
 // mean the demand cannot be reached.
 constexpr std::int32_t SearchStepLimit = 200000;
 
-double Limit() { return 1.5 * MemberBars.Options.ColumnMaxSteelRatio; }
+double Limit(const CaseWork& cw) { return 1.5 * cw.Options.ColumnMaxSteelRatio; }
 
-void Grow(double sX, double sY) {
+void Grow(Work& W, double sX, double sY) {
     W.mX *= 1 + 0.01 * sX;
     W.mY *= 1 + 0.01 * sY;
 }
 
-double TotalBarArea() {
+double TotalBarArea(const engineering::MemberSectionState& sec) {
     double a = 0;
-    for (std::int32_t j = 1; j <= MemberSection.SectionBarCount; ++j) {
-        const double d = MemberSection.SectionBars[j].Diameter;
+    for (std::int32_t j = 1; j <= sec.SectionBarCount; ++j) {
+        const double d = sec.SectionBars[j].Diameter;
         a += d * d / BarAreaDivisor;
     }
     return a;
 }
 
-void SearchSectionCapacity() {
+void SearchSectionCapacity(CaseWork& cw) {
+    Work& W = cw.W;
     if (W.areaBefore + 0.01 < W.areaAfter) W.mX = W.mY = 1;
     W.increases = 0;
     std::int32_t restarts = 0;
     std::int32_t totalSteps = 0;
-    const bool strainMode = common::Materials.DesignMethod == 1;
-    auto& sec = MemberSection;
+    const bool strainMode = cw.DesignMethod == 1;
+    auto& sec = *cw.Section;
     // The bars stay as laid out through the search: each bar's area is
     // worked out once, not at every step.
     const std::int32_t barCount = sec.SectionBarCount;
@@ -69,7 +69,8 @@ restart:
         }
         std::int32_t count = 0;
         double Acz = 0, ycz = 0;
-        engineering::CompressionZone(W.ytop - W.k1 * c, count, Acz, ycz);
+        engineering::CompressionZone(*cw.Polygon, sec, W.ytop - W.k1 * c, count, Acz, ycz);
+        cw.ZoneWritten = std::max(cw.ZoneWritten, count);
         if (Acz == 0 && W.Np > 0) {
             W.F = 0;
             W.Mcap = 0.1;
@@ -139,15 +140,15 @@ restart:
         if (dF <= 50) {
             // Converged: grow the capacity when the moment is still short.
             if (W.Mp > W.Mcap && W.stop == 0) {
-                Grow(sX, sY);
-                if ((AsXs + AsYs) / W.A > Limit()) W.stop = 1;
+                Grow(W, sX, sY);
+                if ((AsXs + AsYs) / W.A > Limit(cw)) W.stop = 1;
                 ++W.increases;
                 if (W.increases < 6 && W.stop == 0) goto restart;
             }
             return;
         }
         if (++steps > 50) {
-            Grow(sX, sY);
+            Grow(W, sX, sY);
             ++restarts;
             if (restarts < 3) goto restart;
         }
@@ -171,30 +172,32 @@ restart:
         }
         // Stagnation: grow and search again, up to the ratio limit; shares
         // of zero cannot grow, which counts as reaching the limit.
-        if ((AsXs + AsYs) / W.A > Limit() || sX + sY == 0) {
+        if ((AsXs + AsYs) / W.A > Limit(cw) || sX + sY == 0) {
             W.stop = 1;
             return;
         }
-        Grow(sX, sY);
+        Grow(W, sX, sY);
         goto restart;
     }
 }
 
 }  // namespace
 
-void DesignCase(std::int32_t c, std::int32_t k) {
-    const VerticalDesignOptions& o = MemberBars.Options;
-    model::VerticalRebarRecord& rec = MemberBars.Rebar;
+void DesignCase(CaseWork& cw, std::int32_t c, std::int32_t k) {
+    const VerticalDesignOptions& o = cw.Options;
+    model::VerticalRebarRecord& rec = cw.Rebar;
+    Work& W = cw.W;
     const bool xCase = c == 1 || c == 2 || c == 5;
     const int slot = c == 1 || c == 3 ? 1 : c == 2 || c == 4 ? 2 : 3;  // record element 1..3
     W.slotDirection = xCase ? 1 : 2;
 
-    const double Mc = RigidZoneDesignMoment(MemberBars.Column, rec, c, static_cast<float>(W.table.RigidZoneRef), 0);
+    const double Mc =
+        RigidZoneDesignMoment(cw.Column, rec, c, static_cast<float>(W.table.RigidZoneRef), 0, *cw.Texts);
     if (xCase) W.McY = Mc; else W.McX = Mc;
     if (o.NoCompanionMoments == 1) W.McX = W.McY = 0;
     std::int32_t st1 = 0, st2 = 0;
     double N1 = 0, M1 = 0, N2 = 0, M2 = 0;
-    SectionCapacityXY(st1, st2, N1, M1, N2, M2);
+    SectionCapacityXYOf(cw.Column, st1, st2, N1, M1, N2, M2);
 
     double N = 0, Mx = 0, My = 0;
     auto atLeast = [](double m, double least) { return std::abs(m) < std::abs(least) ? least : m; };
@@ -242,7 +245,7 @@ void DesignCase(std::int32_t c, std::int32_t k) {
     if (N < 0 && -1000 * N / W.fyd > W.AsT) W.AsT = -1000 * N / W.fyd;
     const auto steelSlot = xCase ? R::CaseSteelAreaX(slot) : R::CaseSteelAreaY(slot);
     const auto concreteSlot = xCase ? R::CaseConcreteValueX(slot) : R::CaseConcreteValueY(slot);
-    if (common::Materials.CurrentSteelClass > 5) {
+    if (cw.SteelClass > 5) {
         const double sigma = std::abs(N) * 1000 / (W.b * W.h) + std::abs(Mx) * 600000 / (W.h * W.b * W.b) +
                              std::abs(My) * 600000 / (W.b * W.h * W.h);
         rec.Set(concreteSlot, static_cast<float>(sigma));
@@ -255,28 +258,30 @@ void DesignCase(std::int32_t c, std::int32_t k) {
     } else if (My != 0) {
         W.theta = std::atan(-Mx / My);
     }
-    if (common::Materials.DesignCodeIndex == 3) W.Mp /= common::Materials.PhiFactors[3];
-    if (k == 1) LayoutMemberBars();
+    if (cw.DesignCodeIndex == 3) W.Mp /= cw.Phi3;
+    if (k == 1) LayoutMemberBars(cw);
 
-    TurnSection();
-    common::PolygonExtents();
-    W.ytop = common::WorkPolygon.PolygonMaxY;
-    W.Hs = W.ytop - common::WorkPolygon.PolygonMinY;
+    TurnSection(cw);
+    common::PolygonExtents(*cw.Polygon);
+    cw.ExtentsWritten = true;
+    W.ytop = cw.Polygon->PolygonMaxY;
+    W.Hs = W.ytop - cw.Polygon->PolygonMinY;
+    auto& sec = *cw.Section;
     {
         std::int32_t count = 0;
         double area = 0, centroid = 0;
-        engineering::CompressionZone(-1e30, count, area, centroid);
+        engineering::CompressionZone(*cw.Polygon, sec, -1e30, count, area, centroid);
+        cw.ZoneWritten = std::max(cw.ZoneWritten, count);
         W.A = area;
         W.yc = centroid;
     }
     W.Np = 1000 * N;
 
-    auto& sec = MemberSection;
     std::int32_t relayouts = 0;
     W.areaBefore = 0;
     W.areaAfter = 10;
     for (;;) {
-        SearchSectionCapacity();
+        SearchSectionCapacity(cw);
         double sumX = 0, sumY = 0, dX = 0, dY = 0;
         for (std::int32_t j = 1; j <= sec.SectionBarCount; ++j) {
             const engineering::SectionBar& bar = sec.SectionBars[j];
@@ -304,15 +309,15 @@ void DesignCase(std::int32_t c, std::int32_t k) {
         }
         if (o.EarlyStopOption == 1 && W.rho > 0.02 && (c == 2 || c == 4)) break;
         if (W.stop != 0) {
-            LayoutMemberBars();
+            LayoutMemberBars(cw);
             break;
         }
         const double tau = W.mX + W.mY > 1 ? 0.995 : 1;
         const bool short_ = tau * W.Mcap < std::abs(W.Mp);
         if (W.increases >= 1 || (short_ && relayouts >= 1)) {
-            W.areaBefore = TotalBarArea();
-            LayoutMemberBars();
-            W.areaAfter = TotalBarArea();
+            W.areaBefore = TotalBarArea(sec);
+            LayoutMemberBars(cw);
+            W.areaAfter = TotalBarArea(sec);
             if (short_) {
                 if (xCase) W.BaseX = std::max(W.BaseX, W.AsX); else W.BaseY = std::max(W.BaseY, W.AsY);
             }
@@ -324,20 +329,20 @@ void DesignCase(std::int32_t c, std::int32_t k) {
 
     const double demand = W.Mcap != 0 ? std::abs(W.Mp / W.Mcap) : (W.Mp == 0 ? 0 : 1e30);
     double r = demand;
-    if (r > 1 && W.rho < Limit()) r = 1;
+    if (r > 1 && W.rho < Limit(cw)) r = 1;
     if (r < 1) {
         if (xCase && W.AsX > 0 && r * W.AsX < W.AsMinX) r = W.AsMinX / W.AsX;
         if (!xCase && W.AsY > 0 && r * W.AsY < W.AsMinY) r = W.AsMinY / W.AsY;
         r = std::min(r, 1.0);
     }
-    if (demand > 1 || W.rho > Limit()) {
+    if (demand > 1 || W.rho > Limit(cw)) {
         W.stop = 1;
-        engineering::MemberSection.DesignFailed = 1;
+        sec.DesignFailed = 1;
     }
     const double As = r * (xCase ? W.AsX : W.AsY);
     const double least = xCase ? W.AsMinX : W.AsMinY;
     rec.Set(steelSlot, static_cast<float>(As < least ? least : std::min(As, W.AsMax)));
-    rec.Set(concreteSlot, static_cast<float>(W.stop != 0 ? W.fck : W.fck / common::MaterialFactor(3)));
+    rec.Set(concreteSlot, static_cast<float>(W.stop != 0 ? W.fck : W.fck / cw.ConcreteFactor));
     W.AsY = std::max(W.BaseY, r * W.AsY);
     W.BaseY = W.AsY;
     W.AsX = std::max(W.BaseX, r * W.AsX);
@@ -345,8 +350,8 @@ void DesignCase(std::int32_t c, std::int32_t k) {
     std::uint8_t mark = W.rho > o.ColumnMaxSteelRatio ? 1 : 0;
     if (W.kind != 0 && W.Lez * W.b > 0 && (W.kind == 1 ? W.AsX : W.AsY) / (W.Lez * W.b) > o.ColumnMaxSteelRatio)
         mark = 1;
-    MemberBars.OverRatio[c] = mark;
-    LayoutMemberBars();
+    cw.OverRatio[c] = mark;
+    LayoutMemberBars(cw);
 }
 
 }  // namespace virmon::member_bars

@@ -71,6 +71,9 @@ engineering::BarLayoutOptions LayoutOptions() {
 
 }  // namespace
 
+engineering::BarLayoutMember LayoutMemberOfMemberInWork(double b, double h) { return LayoutMember(b, h); }
+engineering::BarLayoutOptions LayoutOptionsOfMemberInWork() { return LayoutOptions(); }
+
 engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double AsY, double maxSpacing,
                                         std::int32_t wall, std::int32_t uniform, std::int32_t mode) {
     return engineering::LayOutSectionBars(b, h, AsX, AsY, maxSpacing, wall, uniform, mode, LayoutMember(b, h),

@@ -4,7 +4,9 @@
 // digests were recorded by the run as it stood before the work on its speed
 // began, so a change that only makes the run faster keeps every byte of
 // every record (ZOV_UPDATE_GOLDEN=1 rewrites them, and only a change of what
-// the run designs may do so).
+// the run designs may do so). The polygon-column, existing-variety and
+// twenty-storey digests were recorded later, by the run that keeps the older
+// variants' bytes.
 
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "support/temp_folder.h"
 #include "support/test_paths.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 
 namespace virmon::test {
@@ -66,6 +69,23 @@ demo::BuildingSpec SpecialMembersDemo() {
     return spec;
 }
 
+// Polygon columns and an L-shaped polygon wall beside the rectangular ones.
+demo::BuildingSpec PolygonColumnsDemo() {
+    demo::BuildingSpec spec;
+    spec.polygonColumns = true;
+    spec.polygonWall = true;
+    return spec;
+}
+
+// The column variety (a wall-like column, a hollow circular column and a
+// jacket linked to its column) with existing bars.
+demo::BuildingSpec ExistingVarietyDemo() {
+    demo::BuildingSpec spec;
+    spec.existing = true;
+    spec.columnVariety = true;
+    return spec;
+}
+
 // A finite-element run of the demo with the slab strips of its beams: the
 // beam lines' deflections come from the model's member and node tables.
 demo::BuildingSpec FeaModelDemo() {
@@ -80,8 +100,9 @@ protected:
     demo::BuildingSpec Spec() const override { return GetParam().spec; }
 
     // Every file of the data folder after the whole run and the columns'
-    // second design, on the freshly written project.
-    std::map<std::string, std::string> DesignedFiles(bool sideBySide) {
+    // second design, on the freshly written project; beam lines and column
+    // cases each side by side or one after the other.
+    std::map<std::string, std::string> DesignedFiles(bool sideBySide, bool columnsSideBySide = true) {
         std::map<std::string, std::string> files;
         gui::DialogResponder responder;
         if (Start("0") != StartOutcome::Started) {
@@ -89,6 +110,7 @@ protected:
             return files;
         }
         DesignRuns.LinesSideBySide = sideBySide;
+        DesignRuns.ColumnsSideBySide = columnsSideBySide;
         DesignRuns.RedesignMask = 31;
         DesignBuilding(0);
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
@@ -96,13 +118,34 @@ protected:
         DesignRuns.RedesignMask = 4;
         DesignBuilding(1);
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        casesKeptAhead = ColumnRunWork.CasesMatchedAhead;
+        designedColumns = ColumnRunWork.DesignedColumns;
         DesignRuns.LinesSideBySide = true;
+        DesignRuns.ColumnsSideBySide = true;
         TearDown();
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(data))
             if (e.is_regular_file())
                 files[fs::relative(e.path(), data).generic_string()] = testing_support::ReadFile(e.path().string());
         return files;
     }
+
+    // Runs the project again on fresh folders.
+    void Restart() {
+        for (const std::string& folder : {settings, program, data}) fs::remove_all(folder);
+        SetUp();
+    }
+
+    static void ExpectSameFiles(const std::map<std::string, std::string>& serial,
+                                const std::map<std::string, std::string>& sideBySide) {
+        ASSERT_EQ(sideBySide.size(), serial.size());
+        for (const auto& [name, bytes] : serial) {
+            const auto other = sideBySide.find(name);
+            ASSERT_NE(other, sideBySide.end()) << name;
+            EXPECT_TRUE(other->second == bytes) << name << " differs";
+        }
+    }
+
+    std::int32_t casesKeptAhead = 0, designedColumns = 0;
 };
 
 // The deflection checks of the beam lines computed side by side write the
@@ -122,6 +165,25 @@ TEST_P(DesignRunFilesTest, LinesCheckedSideBySideWriteTheFilesOfTheSerialWalk) {
     EXPECT_EQ(serial.count("DEMO.BEA"), 1u);
 }
 
+// The bar design cases of each storey's columns designed side by side ahead
+// of the column walk leave the records of the walk that designs one column
+// after the other, and the walk takes them for its columns.
+TEST_P(DesignRunFilesTest, ColumnsDesignedSideBySideWriteTheFilesOfTheSerialWalk) {
+    const std::map<std::string, std::string> serial = DesignedFiles(false, false);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(casesKeptAhead, 0);
+    Restart();
+    const std::map<std::string, std::string> sideBySide = DesignedFiles(false, true);
+    ASSERT_FALSE(HasFailure());
+    ExpectSameFiles(serial, sideBySide);
+    // Most columns are rectangular, stand in storeys of several and share no
+    // forces: in the columns' second design at least half reach their cases
+    // with the inputs kept ahead (whether a thread or the walk designed them
+    // depends on the threads' turns).
+    EXPECT_GT(casesKeptAhead, designedColumns / 2) << designedColumns << " designed";
+    EXPECT_EQ(serial.count("DEMO.SMX"), 1u);
+}
+
 TEST_P(DesignRunFilesTest, EveryWrittenFileKeepsItsBytes) {
     const std::map<std::string, std::string> files = DesignedFiles(true);
     ASSERT_FALSE(HasFailure());
@@ -137,7 +199,12 @@ INSTANTIATE_TEST_SUITE_P(Variants, DesignRunFilesTest,
                                            Variant{"ExistingDemo", ExistingDemo()},
                                            Variant{"SpecialMembersDemo", SpecialMembersDemo()},
                                            Variant{"FeaModelDemo", FeaModelDemo()},
-                                           Variant{"EightStoreys5x4", demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0}}),
+                                           Variant{"PolygonColumnsDemo", PolygonColumnsDemo()},
+                                           Variant{"ExistingVarietyDemo", ExistingVarietyDemo()},
+                                           Variant{"EightStoreys5x4", demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0}},
+                                           // The building of the whole-design start benchmark: 3,240
+                                           // columns, whose cases the column run designs ahead in six batches.
+                                           Variant{"FortyStoreys8x8", demo::BuildingSpec{40, 8, 8, 5.0, 4.0, 3.0}}),
                          [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,488 @@
+#include "virmon/design/column_run_ahead.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/materials_state.h"
+#include "engineering/design/member_section_state.h"
+#include "engineering/design/section_design_state.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/design/member_bars_work.h"
+
+namespace virmon {
+
+namespace {
+
+using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+using member_bars::CaseWork;
+
+// The value a case design never leaves in the zone's centroid, so its
+// leaving it unchanged shows.
+constexpr std::uint64_t UnwrittenCentroid = 0x7ff8dead0000beefull;
+constexpr char UnwrittenText = '\x01';
+
+// One column's cases: the inputs its design reached them with, and what
+// they gave to the member and to the shared section, outline and texts.
+struct Entry {
+    std::int32_t member = 0;
+    bool reached = false;   // the design ahead reached the cases
+    bool taken = false;     // inputs kept for the threads
+    bool designed = false;  // outcome ready
+    bool used = false;
+    CaseWork in, out;
+    std::int32_t sectionBarCount = 0, designFailed = 0;
+    double webLength = 0;
+    std::vector<engineering::SectionBar> bars;  // 1..out.BarsWritten
+    std::vector<float> zoneX, zoneY;            // 1..out.ZoneWritten
+    double zonePointCount = 0, zoneCentroidX = 0;
+    bool centroidWritten = false;
+    std::int32_t polygonCount = 0;
+    float polygonX[6] = {}, polygonY[6] = {};   // points 1..5
+    float extents[6] = {};                      // max X, max Y, min X, min Y, mean X, mean Y
+    bool textCleared[4] = {};
+};
+
+// Section, outline and texts of one case design made side by side.
+struct Scratch {
+    engineering::MemberSectionState section;
+    common::WorkPolygonState polygon;
+    RigidZoneTextState texts;
+};
+
+std::vector<Entry> entries;
+std::vector<std::int32_t> entryOf;  // column table entry -> entries index + 1 (0 none)
+Entry* taking = nullptr;
+bool walking = false;
+
+std::mutex scratchMutex;
+std::vector<std::unique_ptr<Scratch>> freeScratch;
+
+std::unique_ptr<Scratch> TakeScratch() {
+    {
+        const std::lock_guard<std::mutex> lock(scratchMutex);
+        if (!freeScratch.empty()) {
+            std::unique_ptr<Scratch> s = std::move(freeScratch.back());
+            freeScratch.pop_back();
+            return s;
+        }
+    }
+    return std::make_unique<Scratch>();
+}
+
+void ReturnScratch(std::unique_ptr<Scratch> s) {
+    const std::lock_guard<std::mutex> lock(scratchMutex);
+    freeScratch.push_back(std::move(s));
+}
+
+// Values compared by their bytes: equal bytes are equal values, so a
+// column whose inputs read the same takes outcomes designed from the same.
+template <typename T>
+bool SameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// A field added to the bar choice's member or options is to be compared here.
+static_assert(sizeof(engineering::BarLayoutMember) == 216);
+static_assert(sizeof(engineering::BarLayoutOptions) == 29 * sizeof(double));
+
+bool SameLayout(const engineering::BarLayoutMember& a, const engineering::BarLayoutMember& b) {
+    return SameBytes(a.Diameter, b.Diameter) && a.Count == b.Count && a.From8 == b.From8 &&
+           a.ConcreteClass == b.ConcreteClass && a.SteelClass == b.SteelClass &&
+           SameBytes(a.RequiredSectionArea, b.RequiredSectionArea) &&
+           SameBytes(a.SeismicTensionFlag, b.SeismicTensionFlag) && SameBytes(a.MinAxialForceX, b.MinAxialForceX) &&
+           SameBytes(a.MinAxialForceY, b.MinAxialForceY) && SameBytes(a.ConcreteStrength, b.ConcreteStrength) &&
+           SameBytes(a.TensionMaterialFactor, b.TensionMaterialFactor) &&
+           SameBytes(a.SteelDesignStrength, b.SteelDesignStrength) && a.WallFlag == b.WallFlag &&
+           a.OwnMaterial == b.OwnMaterial && SameBytes(a.TieAreaDemand, b.TieAreaDemand) &&
+           SameBytes(a.TieDiameter, b.TieDiameter) && a.WithinCriticalHeight == b.WithinCriticalHeight;
+}
+
+bool SameOptions(const engineering::BarLayoutOptions& a, const engineering::BarLayoutOptions& b) {
+    const double engineering::BarLayoutOptions::*values[] = {
+        &engineering::BarLayoutOptions::Cover,
+        &engineering::BarLayoutOptions::ColumnMinSteelRatio,
+        &engineering::BarLayoutOptions::ColumnMinTensionRatio,
+        &engineering::BarLayoutOptions::ColumnMinBarDiameter,
+        &engineering::BarLayoutOptions::ColumnMinTieDiameter,
+        &engineering::BarLayoutOptions::TieLegSpacingFactor,
+        &engineering::BarLayoutOptions::WallAspectLimit,
+        &engineering::BarLayoutOptions::ColumnMinRatioHalving,
+        &engineering::BarLayoutOptions::WallMinWebRatio,
+        &engineering::BarLayoutOptions::WallEndZoneMinLength,
+        &engineering::BarLayoutOptions::WallEndZoneFactorB,
+        &engineering::BarLayoutOptions::WallEndZoneFactorD,
+        &engineering::BarLayoutOptions::WallEndZoneCriticalFactorB,
+        &engineering::BarLayoutOptions::WallEndZoneCriticalFactorD,
+        &engineering::BarLayoutOptions::MinEndZoneBarDiameter,
+        &engineering::BarLayoutOptions::MinWebBarDiameter,
+        &engineering::BarLayoutOptions::MinBarClearDistance,
+        &engineering::BarLayoutOptions::WallMaxWebSpacing,
+        &engineering::BarLayoutOptions::WallEndBarPairOption,
+        &engineering::BarLayoutOptions::IntermediateBarSideLimit,
+        &engineering::BarLayoutOptions::ConcreteTensionRuleOption,
+        &engineering::BarLayoutOptions::AxialLimitOption,
+        &engineering::BarLayoutOptions::OwnMaterialMinSteelRatio,
+        &engineering::BarLayoutOptions::ExistingDetailingOption,
+        &engineering::BarLayoutOptions::ExistingRebarMode,
+        &engineering::BarLayoutOptions::ExistingClassFactor,
+        &engineering::BarLayoutOptions::RetrofitPanelEndZoneOption,
+        &engineering::BarLayoutOptions::WallEndTieOption,
+    };
+    for (const auto v : values)
+        if (!SameBytes(a.*v, b.*v)) return false;
+    return a.SeismicCodeIndex == b.SeismicCodeIndex;
+}
+
+bool SameInputs(const CaseWork& a, const CaseWork& b) {
+    return SameBytes(a.Options, b.Options) && SameBytes(a.W, b.W) && SameBytes(a.Column, b.Column) && SameBytes(a.Rebar, b.Rebar) &&
+           std::equal(a.OverRatio.begin(), a.OverRatio.end(), b.OverRatio.begin()) &&
+           std::equal(a.Order + 1, a.Order + 7, b.Order + 1) && a.SteelClass == b.SteelClass &&
+           a.DesignMethod == b.DesignMethod && a.DesignCodeIndex == b.DesignCodeIndex && SameBytes(a.Phi3, b.Phi3) &&
+           SameBytes(a.ConcreteFactor, b.ConcreteFactor) && SameBytes(a.MeshRatio, b.MeshRatio) &&
+           SameLayout(a.Layout, b.Layout) && SameOptions(a.LayoutOptions, b.LayoutOptions);
+}
+
+// The cases of entry `e` on a scratch state.
+void DesignAhead(Entry& e) {
+    std::unique_ptr<Scratch> s = TakeScratch();
+    s->section.ZoneCentroidX = std::bit_cast<double>(UnwrittenCentroid);
+    for (std::string* t : {&s->texts.DesignMomentText, &s->texts.MdxFormulaText, &s->texts.MdyFormulaText,
+                           &s->texts.FlatSlabNoteText})
+        t->assign(1, UnwrittenText);
+    CaseWork cw = e.in;
+    cw.Section = &s->section;
+    cw.Polygon = &s->polygon;
+    cw.Texts = &s->texts;
+    try {
+        member_bars::DesignCases(cw);
+    } catch (...) {
+        // Designed again at its turn, where the failure is met in order.
+        ReturnScratch(std::move(s));
+        return;
+    }
+    const engineering::MemberSectionState& sec = s->section;
+    e.sectionBarCount = sec.SectionBarCount;
+    e.designFailed = sec.DesignFailed;
+    e.webLength = sec.WebLength;
+    e.bars.assign(&sec.SectionBars[1], &sec.SectionBars[1] + cw.BarsWritten);
+    e.zoneX.assign(&sec.ZoneX[1], &sec.ZoneX[1] + cw.ZoneWritten);
+    e.zoneY.assign(&sec.ZoneY[1], &sec.ZoneY[1] + cw.ZoneWritten);
+    e.zonePointCount = sec.ZonePointCount;
+    e.centroidWritten = std::bit_cast<std::uint64_t>(sec.ZoneCentroidX) != UnwrittenCentroid;
+    e.zoneCentroidX = sec.ZoneCentroidX;
+    const common::WorkPolygonState& p = s->polygon;
+    e.polygonCount = p.WorkPolygonCount;
+    for (int i = 1; i <= 5; ++i) {
+        e.polygonX[i] = p.WorkPolygonX[i];
+        e.polygonY[i] = p.WorkPolygonY[i];
+    }
+    const float extents[6] = {p.PolygonMaxX, p.PolygonMaxY, p.PolygonMinX,
+                              p.PolygonMinY, p.PolygonMeanX, p.PolygonMeanY};
+    std::copy(extents, extents + 6, e.extents);
+    const RigidZoneTextState& t = s->texts;
+    e.textCleared[0] = t.DesignMomentText.empty();
+    e.textCleared[1] = t.MdxFormulaText.empty();
+    e.textCleared[2] = t.MdyFormulaText.empty();
+    e.textCleared[3] = t.FlatSlabNoteText.empty();
+    cw.Section = nullptr;
+    cw.Polygon = nullptr;
+    cw.Texts = nullptr;
+    e.out = cw;
+    e.designed = true;
+    ReturnScratch(std::move(s));
+}
+
+// The outcome of entry `e` into `cw` and the states it points at, as the
+// cases designed there would leave them.
+void TakeOutcome(const Entry& e, CaseWork& cw) {
+    engineering::MemberSectionState* const section = cw.Section;
+    common::WorkPolygonState* const polygon = cw.Polygon;
+    RigidZoneTextState* const texts = cw.Texts;
+    cw = e.out;
+    cw.Section = section;
+    cw.Polygon = polygon;
+    cw.Texts = texts;
+    engineering::MemberSectionState& sec = *section;
+    sec.SectionBarCount = e.sectionBarCount;
+    sec.DesignFailed = e.designFailed;
+    sec.WebLength = e.webLength;
+    std::copy(e.bars.begin(), e.bars.end(), &sec.SectionBars[1]);
+    if (!e.zoneX.empty()) {
+        std::copy(e.zoneX.begin(), e.zoneX.end(), &sec.ZoneX[1]);
+        std::copy(e.zoneY.begin(), e.zoneY.end(), &sec.ZoneY[1]);
+        sec.ZonePointCount = e.zonePointCount;
+    }
+    if (e.centroidWritten) sec.ZoneCentroidX = e.zoneCentroidX;
+    common::WorkPolygonState& p = *polygon;
+    p.WorkPolygonCount = e.polygonCount;
+    for (int i = 1; i <= 5; ++i) {
+        p.WorkPolygonX[i] = e.polygonX[i];
+        p.WorkPolygonY[i] = e.polygonY[i];
+    }
+    if (e.out.ExtentsWritten) {
+        p.PolygonMaxX = e.extents[0];
+        p.PolygonMaxY = e.extents[1];
+        p.PolygonMinX = e.extents[2];
+        p.PolygonMinY = e.extents[3];
+        p.PolygonMeanX = e.extents[4];
+        p.PolygonMeanY = e.extents[5];
+    }
+    std::string* const t[4] = {&texts->DesignMomentText, &texts->MdxFormulaText, &texts->MdyFormulaText,
+                               &texts->FlatSlabNoteText};
+    for (int k = 0; k < 4; ++k)
+        if (e.textCleared[k]) t[k]->clear();
+}
+
+class AheadPool;
+extern std::unique_ptr<AheadPool> pool;
+bool Claimed(std::size_t k);
+
+bool Reached(std::int32_t member, CaseWork& cw) {
+    if (taking) {
+        if (member == taking->member) {
+            taking->in = cw;
+            taking->in.Section = nullptr;
+            taking->in.Polygon = nullptr;
+            taking->in.Texts = nullptr;
+            // Cases that take finite-element part forces read them through
+            // the result files: those are designed at their turn.
+            taking->taken = !(ColumnFactors.FeaAnalysis && cw.Column.Get(C::FeaPieceCount) > 1);
+        }
+        // The rest of the design is left (CasesKeptAhead), its states put back.
+        taking->reached = true;
+        return true;
+    }
+    if (!walking || member < 1 || static_cast<std::size_t>(member) >= entryOf.size() || entryOf[member] == 0)
+        return false;
+    const std::size_t k = static_cast<std::size_t>(entryOf[member] - 1);
+    Entry& e = entries[k];
+    if (e.used || !e.taken) return false;
+    e.used = true;
+    if (!SameInputs(e.in, cw)) return false;
+    ++ColumnRunWork.CasesMatchedAhead;
+    if (!Claimed(k) || !e.designed) return false;
+    TakeOutcome(e, cw);
+    ++ColumnRunWork.CasesTakenAhead;
+    return true;
+}
+
+// Every state a column's design up to its cases writes, as the walk left
+// it: the column's two records, the member work values, the run values,
+// the materials in effect, the section's values, the outline, the texts
+// and the section design values.
+struct SharedStates {
+    C column;
+    R rebar;
+    MemberBarsState bars;
+    member_bars::Work work;
+    ColumnRunState run;  // its table is not written before the cases
+    common::MaterialState materials;
+    std::int32_t sectionBarCount = 0, designFailed = 0, criticalHeightRecord = 0;
+    double zonePointCount = 0, zoneCentroidX = 0, concreteStrength = 0, steelStrength = 0, webLength = 0,
+           requiredArea = 0;
+    common::WorkPolygonState polygon;
+    RigidZoneTextState texts;
+    engineering::SectionDesignState design;
+};
+
+void CopyRunValues(const ColumnRunState& from, ColumnRunState& to) {
+    to.StrongColumnRedesign = from.StrongColumnRedesign;
+    to.PmxRecordCounter = from.PmxRecordCounter;
+    to.SeismicMinAxialForceX = from.SeismicMinAxialForceX;
+    to.SeismicMinAxialForceY = from.SeismicMinAxialForceY;
+    to.SeismicTensionFlag = from.SeismicTensionFlag;
+    to.SectionArea = from.SectionArea;
+    to.WorkBarDiameter = from.WorkBarDiameter;
+    to.ColumnMomentFactor = from.ColumnMomentFactor;
+    to.WallWebLength = from.WallWebLength;
+    to.ColumnInWork = from.ColumnInWork;
+    to.DesignedColumns = from.DesignedColumns;
+    to.CasesTakenAhead = from.CasesTakenAhead;
+    to.CasesMatchedAhead = from.CasesMatchedAhead;
+}
+
+void Keep(SharedStates& s, std::int32_t i) {
+    rt::Get(model::ColumnFileNo, i, s.column);
+    rt::Get(model::VerticalRebarFileNo, i, s.rebar);
+    s.bars = MemberBars;
+    s.work = member_bars::W;
+    CopyRunValues(ColumnRunWork, s.run);
+    s.materials = common::Materials;
+    const engineering::MemberSectionState& sec = engineering::MemberSection;
+    s.sectionBarCount = sec.SectionBarCount;
+    s.designFailed = sec.DesignFailed;
+    s.criticalHeightRecord = sec.CriticalHeightRecordNo;
+    s.zonePointCount = sec.ZonePointCount;
+    s.zoneCentroidX = sec.ZoneCentroidX;
+    s.concreteStrength = sec.DesignConcreteStrength;
+    s.steelStrength = sec.DesignSteelStrength;
+    s.webLength = sec.WebLength;
+    s.requiredArea = sec.RequiredSectionArea;
+    s.polygon = common::WorkPolygon;
+    s.texts = RigidZoneTexts;
+    s.design = engineering::SectionDesign;
+}
+
+void PutBack(const SharedStates& s, std::int32_t i) {
+    rt::Put(model::ColumnFileNo, i, s.column);
+    rt::Put(model::VerticalRebarFileNo, i, s.rebar);
+    MemberBars = s.bars;
+    member_bars::W = s.work;
+    CopyRunValues(s.run, ColumnRunWork);
+    common::Materials = s.materials;
+    engineering::MemberSectionState& sec = engineering::MemberSection;
+    sec.SectionBarCount = s.sectionBarCount;
+    sec.DesignFailed = s.designFailed;
+    sec.CriticalHeightRecordNo = s.criticalHeightRecord;
+    sec.ZonePointCount = s.zonePointCount;
+    sec.ZoneCentroidX = s.zoneCentroidX;
+    sec.DesignConcreteStrength = s.concreteStrength;
+    sec.DesignSteelStrength = s.steelStrength;
+    sec.WebLength = s.webLength;
+    sec.RequiredSectionArea = s.requiredArea;
+    common::WorkPolygon = s.polygon;
+    RigidZoneTexts = s.texts;
+    engineering::SectionDesign = s.design;
+}
+
+// The columns whose inputs are kept, handed to the threads that design
+// their cases while the walk keeps the inputs of the next ones and then
+// walks the columns. Each entry is designed once: by a thread that claims
+// it first, or at its column's turn by the walk, which claims an entry no
+// thread has begun and waits for one in work.
+enum EntryState : int { Queued, InWork, Done, Walked };
+
+class AheadPool {
+public:
+    explicit AheadPool(std::size_t entries) : states_(new std::atomic<int>[entries]) {
+        for (std::size_t k = 0; k < entries; ++k) states_[k].store(Queued);
+        ready_.reserve(entries);
+        const std::size_t count =
+            std::min<std::size_t>(entries, std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1);
+        for (std::size_t t = 0; t < count; ++t) threads_.emplace_back([this] { Work(); });
+    }
+    ~AheadPool() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            closed_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    AheadPool(const AheadPool&) = delete;
+    AheadPool& operator=(const AheadPool&) = delete;
+
+    void Add(std::size_t entry) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ready_.push_back(entry);
+        }
+        wake_.notify_one();
+    }
+    // The walk's claim of entry `k`: true when its cases are designed (the
+    // walk takes them, after waiting for a thread still at them), false
+    // when no thread began them (the walk designs them itself).
+    bool OutcomeReady(std::size_t k) {
+        int state = Queued;
+        if (states_[k].compare_exchange_strong(state, Walked)) return false;
+        if (state == InWork) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            done_.wait(lock, [&] { return states_[k].load() == Done; });
+            return true;
+        }
+        return state == Done;
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::size_t k = 0;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return next_ < ready_.size() || closed_; });
+                if (next_ >= ready_.size()) return;
+                k = ready_[next_++];
+            }
+            int state = Queued;
+            if (!states_[k].compare_exchange_strong(state, InWork)) continue;
+            DesignAhead(entries[k]);
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                states_[k].store(Done);
+            }
+            done_.notify_all();
+        }
+    }
+
+    std::unique_ptr<std::atomic<int>[]> states_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::vector<std::size_t> ready_;
+    std::size_t next_ = 0;
+    bool closed_ = false;
+    std::vector<std::thread> threads_;
+};
+
+std::unique_ptr<AheadPool> pool;
+
+bool Claimed(std::size_t k) { return pool && pool->OutcomeReady(k); }
+
+}  // namespace
+
+void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
+    EndCasesAhead();
+    if (columns.empty()) return;
+    entries.assign(columns.size(), Entry{});
+    const std::int32_t last = *std::max_element(columns.begin(), columns.end());
+    entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
+    // The threads design the cases of the columns whose inputs the walk has
+    // kept; they read only the entries and the run's constant tables.
+    pool = std::make_unique<AheadPool>(columns.size());
+    // The inputs of each column's cases, every shared state put back after.
+    static SharedStates kept;
+    member_bars::CasesReached = Reached;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const std::int32_t i = columns[k];
+        Entry& e = entries[k];
+        e.member = i;
+        if (i < 1 || entryOf[static_cast<std::size_t>(i)] != 0) continue;
+        entryOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(k) + 1;
+        Keep(kept, i);
+        taking = &e;
+        try {
+            designColumn(i);
+        } catch (...) {
+            // A failure the walk meets again at the column's turn.
+        }
+        taking = nullptr;
+        PutBack(kept, i);
+        if (e.taken) pool->Add(k);
+    }
+    walking = true;
+}
+
+bool CasesKeptAhead() { return taking != nullptr && taking->reached; }
+
+void EndCasesAhead() {
+    pool.reset();
+    taking = nullptr;
+    walking = false;
+    member_bars::CasesReached = nullptr;
+    entries.clear();
+    entryOf.clear();
+}
+
+}  // namespace virmon

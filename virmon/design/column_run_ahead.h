@@ -1,0 +1,36 @@
+#pragma once
+// The bar design cases of whole storeys of columns designed side by side
+// ahead of the column walk.
+//
+// Each column's design is run up to its cases and its inputs there kept,
+// then every state the run shares (the column's records, the member work
+// values, materials, section, outline, texts and run values) is put back as
+// it was, so the walk starts from where it stood. Meanwhile up to eight
+// threads design the cases of the columns kept so far, each with section
+// and outline states of its own; they read nothing the walk writes. At each
+// column's turn the walk designs it as before; when its
+// bar design reaches the cases with inputs equal, byte for byte, to those
+// kept, it takes their outcome instead of designing them again (waiting for
+// a thread still at them; cases no thread has begun it designs itself), so
+// every record is written as the walk alone writes it. A column whose inputs
+// changed meanwhile (forces shared by a linked member) is designed at its
+// turn.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace virmon {
+
+// Designs ahead the cases of `columns` (column table entries, walk order);
+// `designColumn(i)` runs the walk's design of column i, which leaves the
+// rest of it once CasesKeptAhead() says so. Until EndCasesAhead the walk's
+// bar designs take them.
+void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn);
+// True while a column designed ahead has reached its cases: its design ends
+// there (its states are put back after).
+bool CasesKeptAhead();
+// Drops the cases designed ahead; the bar designs design their cases again.
+void EndCasesAhead();
+
+}  // namespace virmon
