@@ -9,17 +9,16 @@
 // variants' bytes.
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "platform/gui/dialogs.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "support/test_paths.h"
+#include "tools/design/written_files.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
@@ -35,17 +34,6 @@ struct Variant {
 };
 
 void PrintTo(const Variant& v, std::ostream* out) { *out << v.name; }
-
-std::string Digest(const std::string& bytes) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    return text;
-}
 
 demo::BuildingSpec VarietyDemo() {
     demo::BuildingSpec spec;
@@ -123,26 +111,13 @@ protected:
         DesignRuns.LinesSideBySide = true;
         DesignRuns.ColumnsSideBySide = true;
         TearDown();
-        for (const fs::directory_entry& e : fs::recursive_directory_iterator(data))
-            if (e.is_regular_file())
-                files[fs::relative(e.path(), data).generic_string()] = testing_support::ReadFile(e.path().string());
-        return files;
+        return WrittenFiles(data);
     }
 
     // Runs the project again on fresh folders.
     void Restart() {
         for (const std::string& folder : {settings, program, data}) fs::remove_all(folder);
         SetUp();
-    }
-
-    static void ExpectSameFiles(const std::map<std::string, std::string>& serial,
-                                const std::map<std::string, std::string>& sideBySide) {
-        ASSERT_EQ(sideBySide.size(), serial.size());
-        for (const auto& [name, bytes] : serial) {
-            const auto other = sideBySide.find(name);
-            ASSERT_NE(other, sideBySide.end()) << name;
-            EXPECT_TRUE(other->second == bytes) << name << " differs";
-        }
     }
 
     std::int32_t casesKeptAhead = 0, designedColumns = 0;
@@ -153,15 +128,9 @@ protected:
 TEST_P(DesignRunFilesTest, LinesCheckedSideBySideWriteTheFilesOfTheSerialWalk) {
     const std::map<std::string, std::string> serial = DesignedFiles(false);
     ASSERT_FALSE(HasFailure());
-    for (const std::string& folder : {settings, program, data}) fs::remove_all(folder);
-    SetUp();
+    Restart();
     const std::map<std::string, std::string> sideBySide = DesignedFiles(true);
-    ASSERT_EQ(sideBySide.size(), serial.size());
-    for (const auto& [name, bytes] : serial) {
-        const auto other = sideBySide.find(name);
-        ASSERT_NE(other, sideBySide.end()) << name;
-        EXPECT_TRUE(other->second == bytes) << name << " differs";
-    }
+    ExpectSameFiles(serial, sideBySide);
     EXPECT_EQ(serial.count("DEMO.BEA"), 1u);
 }
 
@@ -187,11 +156,9 @@ TEST_P(DesignRunFilesTest, ColumnsDesignedSideBySideWriteTheFilesOfTheSerialWalk
 TEST_P(DesignRunFilesTest, EveryWrittenFileKeepsItsBytes) {
     const std::map<std::string, std::string> files = DesignedFiles(true);
     ASSERT_FALSE(HasFailure());
-    std::ostringstream text;
-    for (const auto& [name, bytes] : files) text << name << ' ' << bytes.size() << ' ' << Digest(bytes) << '\n';
     for (const char* ext : {".DMX", ".KMX", ".SMX"}) EXPECT_EQ(files.count(std::string("DEMO") + ext), 1u) << ext;
     testing_support::ExpectGoldenFile(
-        std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/run_files." + GetParam().name + ".txt", text.str());
+        std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/run_files." + GetParam().name + ".txt", WrittenFileList(files));
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DesignRunFilesTest,

@@ -9,17 +9,16 @@
 // the start designs may do so).
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "platform/gui/dialogs.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "support/test_paths.h"
+#include "tools/design/written_files.h"
 #include "tools/startup/startup_fixture.h"
 #include "common/geometry/work_polygon.h"
 #include "model/project/project_model.h"
@@ -38,17 +37,6 @@ struct Variant {
 };
 
 void PrintTo(const Variant& v, std::ostream* out) { *out << v.name; }
-
-std::string Digest(const std::string& bytes) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    return text;
-}
 
 demo::BuildingSpec HighDuctility(demo::BuildingSpec spec) {
     spec.highDuctility = true;
@@ -100,10 +88,7 @@ protected:
         TearDown();
         CheckRuns.CapacitiesSideBySide = true;
         DesignRuns.LinesSideBySide = true;
-        for (const fs::directory_entry& e : fs::recursive_directory_iterator(data))
-            if (e.is_regular_file())
-                files[fs::relative(e.path(), data).generic_string()] = testing_support::ReadFile(e.path().string());
-        return files;
+        return WrittenFiles(data);
     }
 };
 
@@ -115,22 +100,15 @@ TEST_P(WholeDesignStartFilesTest, SideBySideWritesTheFilesOfTheSerialStart) {
     for (const std::string& folder : {settings, program, data}) fs::remove_all(folder);
     SetUp();
     const std::map<std::string, std::string> sideBySide = StartedFiles(true);
-    ASSERT_EQ(sideBySide.size(), serial.size());
-    for (const auto& [name, bytes] : serial) {
-        const auto other = sideBySide.find(name);
-        ASSERT_NE(other, sideBySide.end()) << name;
-        EXPECT_TRUE(other->second == bytes) << name << " differs";
-    }
+    ExpectSameFiles(serial, sideBySide);
 }
 
 TEST_P(WholeDesignStartFilesTest, EveryWrittenFileKeepsItsBytes) {
     const std::map<std::string, std::string> files = StartedFiles(true);
     ASSERT_FALSE(HasFailure());
-    std::ostringstream text;
-    for (const auto& [name, bytes] : files) text << name << ' ' << bytes.size() << ' ' << Digest(bytes) << '\n';
     for (const char* ext : {".COL", ".SMX", ".KMX"}) EXPECT_EQ(files.count(std::string("DEMO") + ext), 1u) << ext;
     testing_support::ExpectGoldenFile(
-        std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/start15_files." + GetParam().name + ".txt", text.str());
+        std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/start15_files." + GetParam().name + ".txt", WrittenFileList(files));
 }
 
 // The capacities prepared on the member's records and computed apart from
