@@ -8,7 +8,6 @@
 #include "platform/rt/filetable.h"
 #include "virmon/rebar_edit/bar_area.h"
 #include "engineering/capacity/span_support_steel.h"
-#include "virmon/seismic/beam_capacity.h"
 
 namespace virmon {
 
@@ -64,15 +63,13 @@ void AddNeighbourShare(const RecordSource& source, std::int32_t beam, const B& o
     const int bit = nearRight ? 2 : 1;
     const double b = table[beam].Width, bn = table[n].Width;
     const double r = 1.5 * b >= bn ? 1.0 : b / bn;
-    const double topStep = source.held ? engineering::BeamDepthOf(n, beam, nb, own) : BeamDepthOf(n, beam);
-    const double bottomStep = source.held ? engineering::BeamPairJoint(n, beam, nb, own) : BeamPairJoint(n, beam);
-    if (topStep < 10) {
+    if (engineering::BeamDepthOf(n, beam, nb, own) < 10) {
         top += Area(nk, Bars::Bent) - Area(nk, Bars::SecondBent);
         if ((nk.Get(K::TopContinuation) & bit) != 0) top += Area(nk, Bars::Montage);
         const model::BeamBarGroup g = nearRight ? Bars::RightTop : Bars::LeftTop;
         top += BarArea(common::RoundUp(r * nk.Get(g.Count)), nk.Get(g.Diameter));
     }
-    if (bottomStep < 10) {
+    if (engineering::BeamPairJoint(n, beam, nb, own) < 10) {
         if ((nk.Get(K::BottomContinuation) & bit) != 0) bottom += Area(nk, Bars::Straight);
         const model::BeamBarGroup g = nearRight ? Bars::RightBottom : Bars::LeftBottom;
         bottom += BarArea(common::RoundUp(r * nk.Get(g.Count)), nk.Get(g.Diameter));
