@@ -671,33 +671,29 @@ struct LineInputs {
     double SheetCL = 0, SheetCR = 0;
 };
 
-void TakeInputs(BeamLineModel& m, LineInputs& in) {
-    in.Spans = std::move(m.Spans);
-    in.Given = m.Given, in.BeamCount = m.BeamCount;
-    in.L = m.L, in.LoadFactor = m.LoadFactor;
-    in.Fea = m.Fea, in.FeaTables = m.FeaTables;
-    in.EndCondition = m.EndCondition;
-    in.Mode = m.Mode, in.RebarIncreasePercent = m.RebarIncreasePercent;
-    in.LeftNeighbour = m.LeftNeighbour, in.RightNeighbour = m.RightNeighbour;
-    in.LeftRebar = m.LeftRebar, in.RightRebar = m.RightRebar;
-    in.Opt = m.Opt, in.Mat = m.Mat, in.Flanges = m.Flanges;
-    in.SheetCL = m.SheetCL, in.SheetCR = m.SheetCR;
+// The inputs from a model to the held inputs or back (the spans moved):
+// the one list of what a loaded line carries.
+template <typename From, typename To>
+void MoveLineInputs(From& from, To& to) {
+    to.Spans = std::move(from.Spans);
+    to.Given = from.Given, to.BeamCount = from.BeamCount;
+    to.L = from.L, to.LoadFactor = from.LoadFactor;
+    to.Fea = from.Fea, to.FeaTables = from.FeaTables;
+    to.EndCondition = from.EndCondition;
+    to.Mode = from.Mode, to.RebarIncreasePercent = from.RebarIncreasePercent;
+    to.LeftNeighbour = from.LeftNeighbour, to.RightNeighbour = from.RightNeighbour;
+    to.LeftRebar = from.LeftRebar, to.RightRebar = from.RightRebar;
+    to.Opt = from.Opt, to.Mat = from.Mat, to.Flanges = from.Flanges;
+    to.SheetCL = from.SheetCL, to.SheetCR = from.SheetCR;
 }
+
+void TakeInputs(BeamLineModel& m, LineInputs& in) { MoveLineInputs(m, in); }
 
 // The model as the walk loaded it: a fresh one with the inputs (the spans
 // moved in; GiveBackSpans returns them).
 void ModelOf(LineInputs& in, BeamLineModel& m) {
     m = BeamLineModel{};
-    m.Spans = std::move(in.Spans);
-    m.Given = in.Given, m.BeamCount = in.BeamCount;
-    m.L = in.L, m.LoadFactor = in.LoadFactor;
-    m.Fea = in.Fea, m.FeaTables = in.FeaTables;
-    m.EndCondition = in.EndCondition;
-    m.Mode = in.Mode, m.RebarIncreasePercent = in.RebarIncreasePercent;
-    m.LeftNeighbour = in.LeftNeighbour, m.RightNeighbour = in.RightNeighbour;
-    m.LeftRebar = in.LeftRebar, m.RightRebar = in.RightRebar;
-    m.Opt = in.Opt, m.Mat = in.Mat, m.Flanges = in.Flanges;
-    m.SheetCL = in.SheetCL, m.SheetCR = in.SheetCR;
+    MoveLineInputs(in, m);
 }
 
 void GiveBackSpans(BeamLineModel& m, LineInputs& in) { in.Spans = std::move(m.Spans); }
