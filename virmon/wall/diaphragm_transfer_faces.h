@@ -8,28 +8,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "engineering/walls/diaphragm_transfer_core.h"
 #include "model/results/records.h"
 
 namespace virmon {
 
-// One contact face: a straight piece of outline edge `Edge` (from outline
-// point Edge to Edge + 1) along a slab (Member 1..10000) or a beam-table
-// entry (10000 + its number).
-struct TransferFace {
-    std::int32_t Edge = 0;          // 100 marks a discarded face
-    std::int32_t WorkIndex = 0;
-    float X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;  // m
-    float R1 = 0, R2 = 0;           // distances from the edge's start point, m (to the cm)
-    std::int32_t PanelContinuation = 0;
-    std::int32_t BeamSurplus = 0;
-    std::int32_t BeamEnd = 0;       // 1 the beam meets the wall with its first end, 2 its second
-    std::int32_t GoverningSide = 0;
-    std::int32_t AsbValue = 0, AsbCode = 0;
-    std::int32_t Depth = 0;         // cm
-    std::int32_t Member = 0;
-};
+// One contact face (see engineering::TransferFace).
+using TransferFace = engineering::TransferFace;
 
-inline constexpr std::size_t MaxTransferFaces = 1000;
+inline constexpr std::size_t MaxTransferFaces = engineering::MostTransferFaces;
+
+// What the viewer's check does its own way (see engineering::TransferRules).
+extern const engineering::TransferRules ViewerTransferRules;
 
 // The slabs and beam-table entries of each storey, built once per run over
 // all walls.

@@ -38,47 +38,17 @@ float MemberFyd() {
     return common::SteelStrength(common::Materials.CurrentSteelClass) / (gs != 0 ? gs : 1.0f);
 }
 
-void Encode(TransferFace& f, double asb) {
-    asb = std::min(asb, 30000.0);
-    if (asb > 300) {
-        f.AsbCode = 2;
-        f.AsbValue = rt::CLng(std::sqrt(asb) * 100);
-    } else {
-        f.AsbCode = 1;
-        f.AsbValue = rt::CLng(asb * 100);
-    }
-}
-
 void SlabBranch(TransferFace& f, float& forceA, float& forceB, std::int32_t& edge) {
     const std::int32_t s = f.Member;
     const model::FloorEntry& fl = model::Model.FloorTable[s];
     const std::int32_t ax[5] = {fl.V9, fl.V10, fl.V10, fl.V9, fl.V9};
     const std::int32_t ay[5] = {fl.V11, fl.V11, fl.V12, fl.V12, fl.V11};
-    float cx[5], cy[5];
+    float cx[6], cy[6];
     for (int k = 0; k < 5; ++k) {
-        cx[k] = common::AxisCrossX(ax[k], ay[k]);
-        cy[k] = common::AxisCrossY(ax[k], ay[k]);
+        cx[k + 1] = common::AxisCrossX(ax[k], ay[k]);
+        cy[k + 1] = common::AxisCrossY(ax[k], ay[k]);
     }
-    float dA = 1000, dB = 1000;
-    std::int32_t kA = 0, kB = 0;
-    for (int k = 1; k <= 4; ++k) {
-        std::int32_t code = 0;
-        double perp = 0;
-        const auto p = [&](double px, double py) {
-            return PointToSegment(cx[k - 1], cy[k - 1], cx[k % 4], cy[k % 4], px, py, code, perp);
-        };
-        const float d = static_cast<float>(p(f.X1, f.Y1) + p(f.X2, f.Y2));
-        if (k == 1 || k == 3) {
-            if (d < dB) {
-                dB = d;
-                kB = k;
-            }
-        } else if (d < dA) {
-            dA = d;
-            kA = k;
-        }
-    }
-    const std::int32_t e = kB != 0 && dB < dA ? kB : kA;
+    const std::int32_t e = engineering::NearestSlabEdge(cx, cy, f.X1, f.Y1, f.X2, f.Y2, ViewerTransferRules);
     model::SlabDesignRecord r;
     rt::Get(model::SlabDesignFileNo, s, r);
     const std::int32_t flag = SlabIsContinuous(s);
@@ -92,37 +62,29 @@ void SlabBranch(TransferFace& f, float& forceA, float& forceB, std::int32_t& edg
         default: break;
     }
     const auto F = [&](model::I16 d, model::I16 v, double rib) { return static_cast<double>(SlabBarAreaPerMetre(r.Get(d), r.Get(v), rib)); };
-    const double cA = F(D::XBentDiameter, D::XBentSpacing, wA) + F(D::XMountDiameter, D::XMountSpacing, wA);
-    const double cB = F(D::YBentDiameter, D::YBentSpacing, wB) + F(D::YMountDiameter, D::YMountSpacing, wB);
-    const double spanA = F(D::XStraightCode, D::XStraightSpacing, wA), spanB = F(D::YStraightCode, D::YStraightSpacing, wB);
-    double S[5] = {0,
-                   F(D::YLeftAddCode, D::YLeftAddSpacing, wB) + cB - r.Get(D::AsyLeft),
-                   F(D::XRightAddCode, D::XRightAddSpacing, wA) + cA - r.Get(D::AsxRight),
-                   F(D::YRightAddCode, D::YRightAddSpacing, wB) + cB - r.Get(D::AsyRight),
-                   F(D::XLeftAddCode, D::XLeftAddSpacing, wA) + cA - r.Get(D::AsxLeft)};
-    for (int k = 1; k <= 4; ++k) S[k] = std::max(S[k], 0.0);
-    if (flag >= 1) {
-        const double T = SlabBarAreaPerMetre(r.Get(D::TopBarCode), r.Get(D::TopBarSpacing), 0);
-        const double E = SlabBarAreaPerMetre(r.Get(D::TransferByte3), r.Get(D::TransferValue), 0);
-        for (int k = 1; k <= 4; ++k) {
-            S[k] += T;
-            if ((r.Get(D::TransferByte2) & (1 << k)) != 0) S[k] += E;
-        }
-    }
+    engineering::SlabFaceBars bars;
+    bars.OverA = F(D::XBentDiameter, D::XBentSpacing, wA) + F(D::XMountDiameter, D::XMountSpacing, wA);
+    bars.OverB = F(D::YBentDiameter, D::YBentSpacing, wB) + F(D::YMountDiameter, D::YMountSpacing, wB);
+    bars.SpanA = F(D::XStraightCode, D::XStraightSpacing, wA);
+    bars.SpanB = F(D::YStraightCode, D::YStraightSpacing, wB);
+    bars.Support[1] = F(D::YLeftAddCode, D::YLeftAddSpacing, wB);
+    bars.Support[2] = F(D::XRightAddCode, D::XRightAddSpacing, wA);
+    bars.Support[3] = F(D::YRightAddCode, D::YRightAddSpacing, wB);
+    bars.Support[4] = F(D::XLeftAddCode, D::XLeftAddSpacing, wA);
+    bars.Required[1] = r.Get(D::AsyLeft);
+    bars.Required[2] = r.Get(D::AsxRight);
+    bars.Required[3] = r.Get(D::AsyRight);
+    bars.Required[4] = r.Get(D::AsxLeft);
+    bars.Continuous = flag >= 1;
+    bars.Distribution = SlabBarAreaPerMetre(r.Get(D::TopBarCode), r.Get(D::TopBarSpacing), 0);
+    bars.Transfer = SlabBarAreaPerMetre(r.Get(D::TransferByte3), r.Get(D::TransferValue), 0);
+    bars.TransferEdges = r.Get(D::TransferByte2);
+    const double asb = engineering::SlabFaceSurplusArea(bars, e, ViewerTransferRules);
     const double L = common::Hypot(f.X1 - f.X2, f.Y1 - f.Y2);
-    double asb = 0;
-    switch (e) {
-        case 1: asb = spanB + S[1]; break;
-        case 2: asb = S[2] + spanA; break;
-        case 3: asb = S[3] + spanB; break;
-        case 4: asb = spanA + S[4]; break;
-        default: break;
-    }
-    asb = std::max(asb, 0.0);
     const double fyd = SlabFyd();
     forceA = forceB = static_cast<float>(L * asb * fyd / 1000);
     edge = e;
-    Encode(f, asb);
+    engineering::StoreSurplusArea(f, asb, ViewerTransferRules.LimitSlabSurplusArea);
 }
 
 void BeamBranch(TransferFace& f, float& forceA, float& forceB) {
@@ -140,8 +102,7 @@ void BeamBranch(TransferFace& f, float& forceA, float& forceB) {
             rt::Get(model::PanelFileNo, wall, swl);
             rt::Get(model::PanelRebarFileNo, wall, swx);
         }
-        const double a = SlabBarAreaPerMetre(swx.Get(VR::TieDiameter), swx.Get(VR::TieSpacing), 0);
-        asb = a * 2 * e.Depth / 100;
+        asb = engineering::PanelFaceBarArea(SlabBarAreaPerMetre(swx.Get(VR::TieDiameter), swx.Get(VR::TieSpacing), 0), e.Depth);
         const double V = e.LineAxis <= 2000 ? swl.Get(VM::ShearY, 11) : swl.Get(VM::ShearX, 9);
         const float t = static_cast<float>(std::max(fyd * asb / 1000 - V, 0.0));
         if (e.LineAxis <= 2000)
@@ -155,17 +116,18 @@ void BeamBranch(TransferFace& f, float& forceA, float& forceB) {
                          BarArea(k.Get(K::SecondBentUpCount), k.Get(K::SecondBentUpDiameter)) +
                          BarArea(k.Get(K::TopHangerCount), k.Get(K::TopHangerDiameter));
         if (f.BeamEnd == 1)
-            asb = A + BarArea(k.Get(K::StartExtraTopCount), k.Get(K::StartExtraTopDiameter)) - k.Get(K::AsTopLeft);
+            asb = engineering::BeamFaceSurplusArea(A, BarArea(k.Get(K::StartExtraTopCount), k.Get(K::StartExtraTopDiameter)),
+                                                   k.Get(K::AsTopLeft));
         else
-            asb = A + BarArea(k.Get(K::EndExtraTopCount), k.Get(K::EndExtraTopDiameter)) - k.Get(K::AsTopRight);
-        asb = std::max(asb, 0.0);
+            asb = engineering::BeamFaceSurplusArea(A, BarArea(k.Get(K::EndExtraTopCount), k.Get(K::EndExtraTopDiameter)),
+                                                   k.Get(K::AsTopRight));
         const float t = static_cast<float>(fyd * asb / 1000);
         if (e.LineAxis > 2000)
             forceA = t;
         else
             forceB = t;
     }
-    Encode(f, asb);
+    engineering::StoreSurplusArea(f, asb, true);
 }
 
 // The longest face of slab `s` among the faces.
@@ -251,7 +213,7 @@ void BeamDirection(TransferWall& w, TransferForces& t, std::int32_t side, bool a
 
 }  // namespace
 
-double DecodedSurplusArea(const TransferFace& f) { return std::pow(f.AsbValue / 100.0, f.AsbCode); }
+double DecodedSurplusArea(const TransferFace& f) { return engineering::StoredSurplusArea(f); }
 
 void FaceSurplusRebarForce(std::size_t face, std::vector<TransferFace>& faces, float& forceA, float& forceB,
                            std::int32_t& edge) {
@@ -308,16 +270,11 @@ void TransferDemand(const TransferWall& w, TransferForces& t) {
             }
         }
     }
-    const float dVx = std::fabs(t.Vxbot - t.Vxtop), dVy = std::fabs(t.Vybot - t.Vytop);
-    t.D = model::Model.Setting11_1;
-    if (model::Options.SeismicCodeIndex() == 6) {
-        t.D = DiaphragmFactor(w.Storey);
-        t.Vx = t.D * dVx;
-        t.Vy = t.D * dVy;
-    } else {
-        t.Vx = dVx;
-        t.Vy = dVy;
-    }
+    const bool code2018 = model::Options.SeismicCodeIndex() == 6;
+    t.D = code2018 ? DiaphragmFactor(w.Storey) : model::Model.Setting11_1;
+    const engineering::TransferDemand d = engineering::TransferDemandOf(t.Vxbot, t.Vybot, t.Vxtop, t.Vytop, t.D, code2018);
+    t.Vx = static_cast<float>(d.Vx);
+    t.Vy = static_cast<float>(d.Vy);
 }
 
 void TransferResistancePass(TransferWall& w, TransferForces& t, TransferPass pass) {
@@ -340,9 +297,8 @@ void TransferResistancePass(TransferWall& w, TransferForces& t, TransferPass pas
         const double beta = common::VectorAngle(w.X[e], w.X[e + 1], w.Y[e], w.Y[e + 1]);
         t.BetaDeg[i] = static_cast<float>(common::Axes.LastDirectionDeg);
         const float L = f.R2 - f.R1;
-        const float A = f.Depth / 100.0f * L;
-        const float vcx = static_cast<float>(A * std::fabs(std::cos(beta)) * t.fctd * 10);
-        const float vcy = static_cast<float>(A * std::fabs(std::sin(beta)) * t.fctd * 10);
+        const engineering::TransferConcreteShare c = engineering::TransferConcreteShareOf(f.Depth, L, beta, t.fctd);
+        const float vcx = static_cast<float>(c.Vcx), vcy = static_cast<float>(c.Vcy);
         float Fa = 0, Fb = 0;
         std::int32_t slabEdge = 0;
         FaceSurplusRebarForce(i, w.Faces, Fa, Fb, slabEdge);

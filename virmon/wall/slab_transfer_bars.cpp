@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/helpers/number_text.h"
+#include "engineering/walls/diaphragm_transfer_core.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -61,16 +62,7 @@ model::I16 EdgeSupportValue(std::int32_t edge) {
 std::int32_t SlabIsContinuous(std::int32_t slab) { return IsRibbedSlab(slab) != 0 ? 1 : 0; }
 
 float SlabBarAreaPerMetre(double diameter, double spacingOrCount, double ribSpacing) {
-    float d = static_cast<float>(std::fabs(diameter));
-    if (spacingOrCount == 0 || d == 0) return 0;
-    if (d > 100) {
-        double rest = d - 10000 * std::floor(d / 10000);
-        rest -= 1000 * std::floor(rest / 1000);
-        d = static_cast<float>(rest / 10);
-    }
-    const double a1 = Area1(d);
-    if (ribSpacing == 0) return static_cast<float>(a1 * 100 / spacingOrCount);
-    return static_cast<float>(a1 * spacingOrCount * 100 / ribSpacing);
+    return engineering::TransferBarAreaPerMetre(diameter, spacingOrCount, ribSpacing);
 }
 
 void SlabEdgeSupportBarArea(std::int32_t slab, std::int32_t edge, float& area, double effectiveLength) {

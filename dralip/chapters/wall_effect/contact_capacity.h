@@ -7,22 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engineering/walls/diaphragm_transfer_core.h"
+
 namespace dralip::wall_effect {
 
-// One contact face of a wall's outline.
-struct ContactRecord {
-    std::int32_t Edge = 0;          // outline edge the face lies on
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // end points (m)
-    float Dist1 = 0, Dist2 = 0;     // from the edge's first vertex (m)
-    std::int32_t Depth = 0;         // contact depth (cm)
-    std::int32_t Member = 0;        // 1..10000 a slab; 10000 + a beam or panel
-    std::int16_t BeamEnd = 0;       // 1: the beam's start end lies at the wall
-    // The area the force was computed from: AreaForm 1, AreaCode = 100 × A;
-    // AreaForm 2, AreaCode = 100 × √A (A above 300). Held in 32 bits, so a
-    // large slab area never wraps.
-    std::int32_t AreaCode = 0;
-    std::int16_t AreaForm = 1;
-};
+// One contact face of a wall's outline (see engineering::TransferFace): its
+// end points (X1, Y1), (X2, Y2), their distances R1, R2 from the edge's first
+// vertex, the contact depth, the member, the beam end and the stored area.
+using ContactRecord = engineering::TransferFace;
 
 // The bar area (cm²/m) of a bar code (a diameter in mm, or group × 10000 +
 // count × 1000 + diameter × 10) at spacing s (cm), or with w not 0, of s

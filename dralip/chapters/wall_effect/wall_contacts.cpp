@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "common/geometry/axis_lines.h"
 #include "common/geometry/segment_crossing.h"
@@ -11,7 +12,7 @@
 #include "dralip/chapters/wall_effect/panel_outline.h"
 #include "dralip/plan/member_outline.h"
 #include "dralip/chapters/wall_effect/record_reads.h"
-#include "engineering/walls/transfer_face_lengths.h"
+#include "engineering/walls/diaphragm_transfer_core.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -31,19 +32,8 @@ struct Pt {
     double x = 0, y = 0;
 };
 
-struct ContactPoint {
-    double x = 0, y = 0;
-    std::int32_t edge = 0;
-    bool vertex = false;
-};
-
-double Dist(double x1, double y1, double x2, double y2) { return common::Hypot(x1 - x2, y1 - y2); }
-
-// Direction in degrees (as the vector routine leaves it) from a to b.
-double DirectionDeg(double ax, double ay, double bx, double by) {
-    common::VectorAngle(ax, bx, ay, by);
-    return common::Axes.LastDirectionDeg;
-}
+// An outline vertex in a member's quadrilateral, as the chapter judges it.
+bool InsideQuad(double px, double py, const float* xs, const float* ys) { return PointInPolygon(px, py, xs, ys, 5, 0) == 1; }
 
 Pt Cross(const common::LineValue& a, const common::LineValue& b) {
     double x = 0, y = 0;
@@ -52,7 +42,6 @@ Pt Cross(const common::LineValue& a, const common::LineValue& b) {
 }
 
 struct Search {
-    std::vector<Pt> o;  // outline points 1..count (o[0] unused)
     std::int32_t count = 0;
     double xmax = 0, ymax = 0, xmin = 0, ymin = 0;
     WallContacts out;
@@ -63,139 +52,23 @@ struct Search {
             bx0 = std::min(bx0, c[i].x), bx1 = std::max(bx1, c[i].x), by0 = std::min(by0, c[i].y), by1 = std::max(by1, c[i].y);
         return xmax + 0.1 >= bx0 && xmin - 0.1 <= bx1 && ymax + 0.1 >= by0 && ymin - 0.1 <= by1;
     }
-    double Along(std::int32_t k, double x, double y) const { return Dist(x, y, o[k].x, o[k].y); }
+    std::vector<float> ox, oy;  // outline points 1..count (index 0 unused)
+    engineering::TransferOutline Outline() const { return {std::span<const float>(ox), std::span<const float>(oy), count}; }
+    bool overflow = false;
 
-    // Faces from the contact points of one slab or beam; the index of the
-    // last face made, -1 when none.
-    long MakeFaces(std::vector<ContactPoint> p, std::int32_t depth, std::int32_t member) {
-        std::stable_sort(p.begin(), p.end(), [this](const ContactPoint& a, const ContactPoint& b) {
-            if (a.edge != b.edge) return a.edge < b.edge;
-            return Along(a.edge, a.x, a.y) < Along(b.edge, b.x, b.y);
-        });
-        const bool firstOnEdge1 = p.front().edge == 1;
-        const ContactPoint first = p.front();
-        ContactPoint zero = p.back();
-        if (zero.edge == count - 1) {
-            zero.edge = 0;
-        } else {
-            zero = ContactPoint{};
-            zero.edge = 1000;
-        }
-        p.insert(p.begin(), zero);
-        if (firstOnEdge1) {
-            ContactPoint c = first;
-            c.edge = count;
-            p.push_back(c);
-        }
-        long last = -1;
-        for (std::size_t i = 1; i < p.size(); ++i) {
-            const ContactPoint &a = p[i - 1], &b = p[i];
-            const bool linked = a.edge == b.edge || (b.vertex && b.edge == a.edge + 1);
-            if (!linked || Dist(a.x, a.y, b.x, b.y) <= 0.002) continue;
-            std::int32_t k = std::min(a.edge, b.edge);
-            if (k == 0) k = count - 1;
-            if (k == count) k = 1;
-            if (k < 1 || k >= count) continue;
-            ContactRecord f;
-            f.Edge = k;
-            f.x1 = static_cast<float>(a.x), f.y1 = static_cast<float>(a.y);
-            f.x2 = static_cast<float>(b.x), f.y2 = static_cast<float>(b.y);
-            f.Dist1 = static_cast<float>(rt::RoundEven(Along(k, a.x, a.y) * 100) / 100);
-            f.Dist2 = static_cast<float>(rt::RoundEven(Along(k, b.x, b.y) * 100) / 100);
-            f.Depth = depth;
-            f.Member = member;
-            if (out.Faces.size() < 1000) out.Faces.push_back(f), last = static_cast<long>(out.Faces.size()) - 1;
-        }
-        return last;
+    long MakeFaces(std::vector<engineering::TransferContactPoint> p, std::int32_t depth, std::int32_t member) {
+        return engineering::AddTransferFaces(Outline(), std::move(p), depth, member, out.Faces, overflow);
     }
-
-    // The overlaps of the faces on one edge go to the deepest face.
-    void SplitEdge(std::int32_t k, std::vector<ContactRecord>& kept) {
-        std::vector<ContactRecord> work;
-        for (const ContactRecord& f : out.Faces)
-            if (f.Edge == k && !engineering::TransferFaceTooShort(f.Dist1, f.Dist2) && work.size() < 100) work.push_back(f);
-        if (work.size() <= 1) {
-            kept.insert(kept.end(), work.begin(), work.end());
-            return;
-        }
-        std::stable_sort(work.begin(), work.end(), [](const ContactRecord& a, const ContactRecord& b) {
-            return a.Dist1 != b.Dist1 ? a.Dist1 < b.Dist1 : a.Depth > b.Depth;
-        });
-        struct Break {
-            double dist, x, y;
-        };
-        std::vector<Break> bp;
-        const auto add = [&bp](double d, double x, double y) {
-            for (const Break& b : bp)
-                if (engineering::SameTransferBreakpoint(b.dist, d)) return;
-            bp.push_back({d, x, y});
-        };
-        for (const ContactRecord& f : work) add(f.Dist1, f.x1, f.y1), add(f.Dist2, f.x2, f.y2);
-        std::stable_sort(bp.begin(), bp.end(), [](const Break& a, const Break& b) { return a.dist < b.dist; });
-        const std::size_t places = work.size();
-        std::vector<bool> received(places, false), removed(places, false);
-        for (std::size_t j = 0; j + 1 < bp.size(); ++j) {
-            long best = -1;
-            for (std::size_t i = 0; i < work.size() && i < places; ++i) {
-                const ContactRecord& f = work[i];
-                if (f.Dist1 <= bp[j].dist && bp[j].dist < f.Dist2 && (best < 0 || f.Depth > work[static_cast<std::size_t>(best)].Depth))
-                    best = static_cast<long>(i);
-            }
-            if (best < 0) continue;
-            ContactRecord piece = work[static_cast<std::size_t>(best)];
-            piece.x1 = static_cast<float>(bp[j].x), piece.y1 = static_cast<float>(bp[j].y);
-            piece.x2 = static_cast<float>(bp[j + 1].x), piece.y2 = static_cast<float>(bp[j + 1].y);
-            piece.Dist1 = static_cast<float>(bp[j].dist), piece.Dist2 = static_cast<float>(bp[j + 1].dist);
-            const bool shortPiece = engineering::TransferPieceTooShort(piece.Dist1, piece.Dist2);
-            if (j < places) {
-                pending.push_back({j, piece, shortPiece});
-            } else {
-                pending.push_back({work.size(), piece, shortPiece});
-                work.push_back(piece);
-                removed.push_back(false);
-                received.push_back(true);
-            }
-        }
-        for (const Pending& q : pending) {
-            if (q.place < places) work[q.place] = q.piece, received[q.place] = true;
-            if (q.shortPiece) removed[q.place] = true;
-        }
-        pending.clear();
-        const std::size_t intervals = bp.size() - 1;
-        for (std::size_t i = 0; i < work.size(); ++i) {
-            if (i < places && intervals < places && !received[i]) removed[i] = true;
-            if (!removed[i]) kept.push_back(work[i]);
-        }
-    }
-    struct Pending {
-        std::size_t place;
-        ContactRecord piece;
-        bool shortPiece;
-    };
-    std::vector<Pending> pending;
-
-    void Finish() {
-        std::vector<ContactRecord> kept;
-        for (std::int32_t k = 1; k < count; ++k) SplitEdge(k, kept);
-        std::stable_sort(kept.begin(), kept.end(), [this](const ContactRecord& a, const ContactRecord& b) {
-            if (a.Edge != b.Edge) return a.Edge < b.Edge;
-            return Along(a.Edge, a.x1, a.y1) < Along(b.Edge, b.x1, b.y1);
-        });
-        std::vector<bool> gone(kept.size(), false);
-        for (std::size_t f = 0; f + 1 < kept.size(); ++f) {
-            ContactRecord &a = kept[f], &b = kept[f + 1];
-            if (a.Edge == b.Edge && a.Member == b.Member && b.Depth >= a.Depth && a.Dist1 <= b.Dist1 && a.Dist2 <= b.Dist2) {
-                gone[f] = true;
-                b.x1 = a.x1, b.y1 = a.y1, b.Dist1 = a.Dist1;
-            }
-        }
-        out.Faces.clear();
-        for (std::size_t f = 0; f < kept.size(); ++f)
-            if (!gone[f]) out.Faces.push_back(kept[f]);
-    }
+    void Finish() { engineering::ResolveTransferOverlaps(Outline(), out.Faces); }
 };
 
 }  // namespace
+
+const engineering::TransferRules PrinterTransferRules{.Inside = InsideQuad,
+                                                      .BeamSidesByFirstSideAngle = true,
+                                                      .LimitFirstEdgeShortfall = false,
+                                                      .LimitSlabSurplusArea = false,
+                                                      .SingleEdgeSums = false};
 
 BeamContactFacts BeamContactFactsOf(std::int32_t beam) {
     BeamContactFacts f;
@@ -271,11 +144,9 @@ WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberI
         return s.out;
     }
     s.count = std::min<std::int32_t>(w.WorkPolygonCount, 500);
-    s.o.resize(static_cast<std::size_t>(s.count) + 1);
-    for (std::int32_t k = 1; k <= s.count; ++k) s.o[static_cast<std::size_t>(k)] = {w.WorkPolygonX[k], w.WorkPolygonY[k]};
-    const auto& o = s.o;
-    std::vector<double> theta(static_cast<std::size_t>(s.count) + 1, 0);
-    for (std::int32_t k = 1; k < s.count; ++k) theta[static_cast<std::size_t>(k)] = DirectionDeg(o[k].x, o[k].y, o[k + 1].x, o[k + 1].y);
+    s.ox.assign(static_cast<std::size_t>(s.count) + 1, 0.0f);
+    s.oy.assign(static_cast<std::size_t>(s.count) + 1, 0.0f);
+    for (std::int32_t k = 1; k <= s.count; ++k) s.ox[static_cast<std::size_t>(k)] = w.WorkPolygonX[k], s.oy[static_cast<std::size_t>(k)] = w.WorkPolygonY[k];
     const double h = m.StoreyTable[std::clamp<std::int32_t>(storey, 0, 99)].Level;
 
     // The candidates of the member's storey, in table order.
@@ -322,19 +193,8 @@ WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberI
         }
         float cx[6], cy[6];
         for (int i = 0; i < 5; ++i) cx[i + 1] = static_cast<float>(c[i].x), cy[i + 1] = static_cast<float>(c[i].y);
-        std::vector<ContactPoint> pts;
-        for (std::int32_t k = 1; k < s.count && pts.size() < 100; ++k) {
-            if (PointInPolygon(o[k].x, o[k].y, cx, cy, 5, 0) == 1) pts.push_back({o[k].x, o[k].y, k, true});
-            for (int j = 0; j < 4 && pts.size() < 100; ++j) {
-                double X = 0, Y = 0, nd = 0;
-                std::int32_t state = 0, nearEnd = 0;
-                common::SegmentIntersection(c[j].x, c[j].y, c[j + 1].x, c[j + 1].y, o[k].x, o[k].y, o[k + 1].x, o[k + 1].y, X,
-                                            Y, state, nearEnd, nd, 1);
-                if (state != 2) continue;
-                const double side = DirectionDeg(c[j].x, c[j].y, c[j + 1].x, c[j + 1].y);
-                if (common::AngleDiff90(side, theta[static_cast<std::size_t>(k)]) > 10) pts.push_back({X, Y, k, false});
-            }
-        }
+        std::vector<engineering::TransferContactPoint> pts;
+        engineering::SlabContactPoints(s.Outline(), cx, cy, PrinterTransferRules, pts);
         if (pts.size() < 2) continue;
         std::int32_t d = static_cast<std::int32_t>(rt::RoundEven(f.V2));
         if (f.V7 > 0 && f.V8 > 0) d = std::max(f.V13 % 100, 5);
@@ -401,36 +261,8 @@ WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberI
         for (int i = 0; i < 5; ++i) cx[i + 1] = static_cast<float>(c[i].x), cy[i + 1] = static_cast<float>(c[i].y);
         // 4. Vertices inside the beam and the crossings of its two sides
         // nearest its far end.
-        std::vector<ContactPoint> vertices;
-        const double sideDir = DirectionDeg(c[0].x, c[0].y, c[3].x, c[3].y);
-        const Pt far1 = atStart ? c[3] : c[0], far2 = atStart ? c[2] : c[1];
-        ContactPoint best1, best2;
-        double d1 = 1000, d2 = 1000;
-        bool found1 = false, found2 = false;
-        for (std::int32_t k = 1; k < s.count; ++k) {
-            if (PointInPolygon(o[k].x, o[k].y, cx, cy, 5, 0) == 1 && vertices.size() < 100) vertices.push_back({o[k].x, o[k].y, k, true});
-            if (common::AngleDiff90(sideDir, theta[static_cast<std::size_t>(k)]) <= 5) continue;
-            const auto tryside = [&](const Pt& p1, const Pt& p2, const Pt& far, ContactPoint& best, double& bd, bool& found) {
-                double X = 0, Y = 0, nd = 0;
-                std::int32_t state = 0, nearEnd = 0;
-                common::SegmentIntersection(p1.x, p1.y, p2.x, p2.y, o[k].x, o[k].y, o[k + 1].x, o[k + 1].y, X, Y, state, nearEnd, nd, 1);
-                if (state != 2) return;
-                const double dd = Dist(X, Y, far.x, far.y);
-                if (dd < bd) bd = dd, best = {X, Y, k, false}, found = true;
-            };
-            tryside(c[0], c[3], far1, best1, d1, found1);
-            tryside(c[1], c[2], far2, best2, d2, found2);
-        }
-        // 5. Vertex points dropped where both sides cross one edge, or two
-        // vertices lie along the outline's last edge.
-        if (found1 && found2 && best1.edge == best2.edge) vertices.clear();
-        if (vertices.size() == 2 && found1 && found2) {
-            const double vd = DirectionDeg(vertices[0].x, vertices[0].y, vertices[1].x, vertices[1].y);
-            if (common::AngleDiff90(vd, theta[static_cast<std::size_t>(s.count - 1)]) < 5) vertices.clear();
-        }
-        std::vector<ContactPoint> pts = vertices;
-        if (found1) pts.push_back(best1);
-        if (found2) pts.push_back(best2);
+        std::vector<engineering::TransferContactPoint> pts;
+        engineering::BeamContactPoints(s.Outline(), cx, cy, atStart, PrinterTransferRules, pts);
         if (pts.size() < 2) continue;
         const std::int32_t d = isPanel ? static_cast<std::int32_t>(rt::RoundEven(e.Depth / 4.0)) : e.Depth;
         const long last = s.MakeFaces(pts, d, 10000 + q);

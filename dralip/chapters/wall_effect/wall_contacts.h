@@ -9,6 +9,9 @@
 
 namespace dralip::wall_effect {
 
+// What the printed chapter does its own way (see engineering::TransferRules).
+extern const engineering::TransferRules PrinterTransferRules;
+
 struct WallContacts {
     std::vector<ContactRecord> Faces;  // sorted by edge and along it
     std::int32_t ConnectedSlabs = 0;   // slabs that gave two contact points or more

@@ -25,6 +25,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "dralip/chapters/wall_effect/record_reads.h"
+#include "engineering/walls/diaphragm_transfer_core.h"
 #include "model/project/member_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -163,7 +164,7 @@ void Sketch(const std::vector<P2>& o, const std::vector<ContactRecord>& faces, b
         double nx = -dy / len, ny = dx / len;
         if (turned) nx = -nx, ny = -ny;
         const double w = std::clamp(c.Depth / 200.0, 0.1, 0.5);
-        const P2 p1 = ex({c.x1, c.y1}), p2 = ex({c.x2, c.y2});
+        const P2 p1 = ex({c.X1, c.Y1}), p2 = ex({c.X2, c.Y2});
         const P2 q[4] = {page({p1.x + nx * 0.1, p1.y + ny * 0.1}), page({p2.x + nx * 0.1, p2.y + ny * 0.1}),
                          page({p2.x + nx * (0.1 + w), p2.y + ny * (0.1 + w)}), page({p1.x + nx * (0.1 + w), p1.y + ny * (0.1 + w)})};
         for (int j = 0; j < 4; ++j) PrintLineSegment(q[j].x, q[j].y, q[(j + 1) % 4].x, q[(j + 1) % 4].y, 8, -1, 1, 0);
@@ -211,16 +212,13 @@ void PrintWallTransferBlock(std::int32_t member, int kind, const StoreyMemberInd
     } else {
         // 6. Demand.
         const Demand dm = MemberDemand(member, kind);
-        double vx = std::fabs(dm.bx - dm.tx), vy = std::fabs(dm.by - dm.ty);
         const double overstrength = m.Setting11_1;
-        double D = overstrength;
         const bool code2018 = model::Options.SeismicCodeIndex() == 6;
         const std::int32_t divisor = kind == 0 ? m.ColumnDivisor : m.BeamDivisor;
         const std::int32_t storey = divisor > 0 ? number / divisor : 0;
-        if (code2018) {
-            D = seismic::StoreyOverstrengthFactor(storey);
-            vx *= D, vy *= D;
-        }
+        const double D = code2018 ? seismic::StoreyOverstrengthFactor(storey) : overstrength;
+        const engineering::TransferDemand demand = engineering::TransferDemandOf(dm.bx, dm.by, dm.tx, dm.ty, D, code2018);
+        const double vx = demand.Vx, vy = demand.Vy;
         Line(L0 + (kind == 0 ? LangText(" perde-diyafram deprem kesme yukleri:", " shearwall-diaphragm seismic shear force:")
                              : LangText(" panel-diyafram deprem kesme yukleri:", " panel-diaphragm seismic shear force:")));
         if (static_cast<float>(D) == 1.0f) {
@@ -257,8 +255,9 @@ void PrintWallTransferBlock(std::int32_t member, int kind, const StoreyMemberInd
             const std::size_t e = static_cast<std::size_t>(f.Edge);
             const double beta = common::VectorAngle(o[e].x, o[e + 1].x, o[e].y, o[e + 1].y);
             const double betaDeg = common::Axes.LastDirectionDeg;
-            const double L = f.Dist2 - f.Dist1, A = f.Depth / 100.0 * L;
-            const double vcx = A * std::fabs(std::cos(beta)) * fctd * 10, vcy = A * std::fabs(std::sin(beta)) * fctd * 10;
+            const double L = f.R2 - f.R1;
+            const engineering::TransferConcreteShare share = engineering::TransferConcreteShareOf(f.Depth, L, beta, fctd);
+            const double vcx = share.Vcx, vcy = share.Vcy;
             float outX = 0, outY = 0;
             std::int32_t slabEdge = 0;
             ContactTransferCapacity(i, faces, outX, outY, slabEdge);
@@ -268,8 +267,8 @@ void PrintWallTransferBlock(std::int32_t member, int kind, const StoreyMemberInd
             const std::string who = MemberText(f, transfer);
             const std::string mark = transfer ? " ¬" : "  ";
             std::string row = "¡ " + FieldNum(static_cast<double>(i + 1), 3, 0) + " ¡ " + who + "¡" + FieldNum(f.Depth, 4, 0) + " ¡" +
-                              FieldNum(L, 5, 2) + "¡" + FieldNum(f.Dist1, 5, 2) + "¡" + FieldNum(f.Dist2, 5, 2) + "¡";
-            for (const float v : {f.x1, f.y1, f.x2, f.y2}) row += FieldNum(v, 6, 2) + "¡";
+                              FieldNum(L, 5, 2) + "¡" + FieldNum(f.R1, 5, 2) + "¡" + FieldNum(f.R2, 5, 2) + "¡";
+            for (const float v : {f.X1, f.Y1, f.X2, f.Y2}) row += FieldNum(v, 6, 2) + "¡";
             row += FieldNum(betaDeg, 6, 1) + "¡" + FieldNum(ContactArea(f), 8, 2) + "¡" + FieldNum(vxr, 7, 1) + mark + "¡" +
                    FieldNum(vyr, 7, 1) + mark + "¡";
             Line(row);

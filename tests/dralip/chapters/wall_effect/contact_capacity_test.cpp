@@ -40,8 +40,8 @@ protected:
     static ContactRecord Face(int member, Point p1, Point p2) {
         ContactRecord c;
         c.Member = member;
-        c.x1 = static_cast<float>(p1.x), c.y1 = static_cast<float>(p1.y);
-        c.x2 = static_cast<float>(p2.x), c.y2 = static_cast<float>(p2.y);
+        c.X1 = static_cast<float>(p1.x), c.Y1 = static_cast<float>(p1.y);
+        c.X2 = static_cast<float>(p2.x), c.Y2 = static_cast<float>(p2.y);
         return c;
     }
     static double Fyd(double steelClass) {
@@ -85,8 +85,8 @@ TEST_F(ContactCapacityTest, SlabFacesTakeTheBarsCrossingTheirEdge) {
     EXPECT_EQ(edge, 1);
     EXPECT_NEAR(fy, L * (sy - 1) * fyd / 1000, 1e-3);
     EXPECT_FLOAT_EQ(fx, fy);
-    EXPECT_EQ(faces[0].AreaForm, 1);
-    EXPECT_EQ(faces[0].AreaCode, rt::RoundEven(100 * (sy - 1)));
+    EXPECT_EQ(faces[0].AsbCode, 1);
+    EXPECT_EQ(faces[0].AsbValue, rt::RoundEven(100 * (sy - 1)));
     ContactTransferCapacity(1, faces, fx, fy, edge);
     EXPECT_EQ(edge, 3);
     EXPECT_NEAR(fy, L * sy * fyd / 1000, 1e-3);
@@ -124,14 +124,14 @@ TEST_F(ContactCapacityTest, BeamFacesTakeTheirTopBarsBeyondTheRequiredArea) {
     EXPECT_EQ(edge, 7);  // written for slab faces only
     EXPECT_EQ(fx, 0);
     EXPECT_NEAR(fy, 350 * Fyd(common::Materials.CurrentSteelClass) / 1000, 1e-2);
-    EXPECT_EQ(faces[0].AreaForm, 2);
-    EXPECT_EQ(faces[0].AreaCode, 1871);
+    EXPECT_EQ(faces[0].AsbCode, 2);
+    EXPECT_EQ(faces[0].AsbValue, 1871);
     EXPECT_NEAR(ContactArea(faces[0]), 350, 0.1);
     ContactTransferCapacity(1, faces, fx, fy, edge);
     EXPECT_EQ(fx, 0);
     EXPECT_EQ(fy, 0);
-    EXPECT_EQ(faces[1].AreaForm, 1);
-    EXPECT_EQ(faces[1].AreaCode, 0);
+    EXPECT_EQ(faces[1].AsbCode, 1);
+    EXPECT_EQ(faces[1].AsbValue, 0);
 }
 
 }  // namespace

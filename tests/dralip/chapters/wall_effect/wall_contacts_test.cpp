@@ -66,12 +66,12 @@ TEST_F(WallContactsTest, APanelBetweenTwoSlabsAndItsNeighbours) {
         EXPECT_EQ(f.Member, w.member) << i;
         EXPECT_EQ(f.Depth, w.depth) << i;
         EXPECT_EQ(f.BeamEnd, w.end) << i;
-        EXPECT_NEAR(f.x1, w.x1, 1e-3) << i;
-        EXPECT_NEAR(f.y1, w.y1, 1e-3) << i;
-        EXPECT_NEAR(f.x2, w.x2, 1e-3) << i;
-        EXPECT_NEAR(f.y2, w.y2, 1e-3) << i;
-        EXPECT_NEAR(f.Dist1, w.d1, 1e-4) << i;
-        EXPECT_NEAR(f.Dist2, w.d2, 1e-4) << i;
+        EXPECT_NEAR(f.X1, w.x1, 1e-3) << i;
+        EXPECT_NEAR(f.Y1, w.y1, 1e-3) << i;
+        EXPECT_NEAR(f.X2, w.x2, 1e-3) << i;
+        EXPECT_NEAR(f.Y2, w.y2, 1e-3) << i;
+        EXPECT_NEAR(f.R1, w.d1, 1e-4) << i;
+        EXPECT_NEAR(f.R2, w.d2, 1e-4) << i;
     }
 }
 
@@ -120,18 +120,18 @@ TEST_F(WallContactsTest, OverlapsGoToTheDeeperSlabAndPiecesMerge) {
     std::vector<ContactRecord> e8 = onEdge8(FindWallContacts(1, 1));
     ASSERT_EQ(e8.size(), 2u);
     EXPECT_EQ(e8[0].Member, 1);
-    EXPECT_NEAR(e8[0].Dist1, 0, 1e-4);
-    EXPECT_NEAR(e8[0].Dist2, 0.16, 1e-4);
+    EXPECT_NEAR(e8[0].R1, 0, 1e-4);
+    EXPECT_NEAR(e8[0].R2, 0.16, 1e-4);
     EXPECT_EQ(e8[1].Member, 2);
     EXPECT_EQ(e8[1].Depth, 20);
-    EXPECT_NEAR(e8[1].Dist1, 0.16, 1e-4);
-    EXPECT_NEAR(e8[1].Dist2, 0.32, 1e-4);
+    EXPECT_NEAR(e8[1].R1, 0.16, 1e-4);
+    EXPECT_NEAR(e8[1].R2, 0.32, 1e-4);
     m.FloorTable[2].V2 = m.FloorTable[1].V2;
     e8 = onEdge8(FindWallContacts(1, 1));
     ASSERT_EQ(e8.size(), 1u);
     EXPECT_EQ(e8[0].Member, 1);
-    EXPECT_NEAR(e8[0].Dist1, 0, 1e-4);
-    EXPECT_NEAR(e8[0].Dist2, 0.32, 1e-4);
+    EXPECT_NEAR(e8[0].R1, 0, 1e-4);
+    EXPECT_NEAR(e8[0].R2, 0.32, 1e-4);
 }
 
 // A wall with no extent in x gives nothing at all.

@@ -111,11 +111,11 @@ TEST_F(WallDiaphragmCheckTest, OneFaceWorkedByHand) {
     // The long face of slab 1 (the corner pieces of 1 cm before it stand
     // as their own faces).
     std::size_t i = 0;
-    while (i < c.Faces.size() && !(c.Faces[i].Member == 1 && c.Faces[i].Dist2 - c.Faces[i].Dist1 > 1)) ++i;
+    while (i < c.Faces.size() && !(c.Faces[i].Member == 1 && c.Faces[i].R2 - c.Faces[i].R1 > 1)) ++i;
     ASSERT_LT(i, c.Faces.size());
     ContactRecord& f = c.Faces[i];
     ASSERT_EQ(f.Depth, 15);
-    ASSERT_NEAR(f.Dist2 - f.Dist1, 4.68, 1e-4);
+    ASSERT_NEAR(f.R2 - f.R1, 4.68, 1e-4);
     common::SetElementMaterial(model::Model.BeamTable[1].MaterialNumber);
     const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     const double fctd = 1.106 * std::sqrt(fck) / common::MaterialFactor(5);
