@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/point_in_closed_polygon.h"
 #include "common/geometry/point_segment.h"
 #include "common/geometry/segment_crossing.h"
 #include "common/helpers/axis_geometry.h"
 #include "engineering/walls/transfer_face_lengths.h"
+#include "model/geometry/polygon_span.h"
 #include "platform/rt/convert.h"
 
 namespace engineering {
@@ -30,6 +32,12 @@ bool Crossing(double x1, double y1, double x2, double y2, const TransferOutline&
     return state == 2;
 }
 
+bool Inside(const TransferRules& rules, double px, double py, const float* xs, const float* ys) {
+    if (rules.Inside == QuadrilateralTest::FirstBracketingPair)
+        return model::PolygonVerticalSpan(px, py, std::span<const float>(xs, 6), std::span<const float>(ys, 6), 5, 0) > 0;
+    return common::PointInClosedPolygon(px, py, xs, ys, 5, 0.001) == 1;
+}
+
 bool Push(std::vector<TransferContactPoint>& pts, const TransferContactPoint& p) {
     if (pts.size() >= MostContactPoints) return false;
     pts.push_back(p);
@@ -40,10 +48,30 @@ double Along(const TransferOutline& o, std::int32_t k, double x, double y) { ret
 
 }  // namespace
 
+TransferRules ScreenTransferRules() {
+    TransferRules r;
+    r.Inside = QuadrilateralTest::FirstBracketingPair;
+    r.BeamSidesByFirstSideAngle = false;
+    r.LimitFirstEdgeShortfall = true;
+    r.LimitSlabSurplusArea = true;
+    r.SingleEdgeSums = true;
+    return r;
+}
+
+TransferRules PrintedTransferRules() {
+    TransferRules r;
+    r.Inside = QuadrilateralTest::LastBracketingPair;
+    r.BeamSidesByFirstSideAngle = true;
+    r.LimitFirstEdgeShortfall = false;
+    r.LimitSlabSurplusArea = false;
+    r.SingleEdgeSums = false;
+    return r;
+}
+
 bool SlabContactPoints(const TransferOutline& o, const float* xs, const float* ys, const TransferRules& rules,
                        std::vector<TransferContactPoint>& points) {
     for (std::int32_t k = 1; k < o.Count; ++k) {
-        if (rules.Inside(o.X[k], o.Y[k], xs, ys) && !Push(points, {o.X[k], o.Y[k], k, true})) return false;
+        if (Inside(rules, o.X[k], o.Y[k], xs, ys) && !Push(points, {o.X[k], o.Y[k], k, true})) return false;
         const double theta = EdgeDirection(o, k);
         for (int j = 1; j <= 4; ++j) {
             double X = 0, Y = 0;
@@ -68,7 +96,7 @@ bool BeamContactPoints(const TransferOutline& o, const float* xs, const float* y
     const double firstSide = DirectionDeg(xs[1], ys[1], xs[4], ys[4]);
     std::vector<TransferContactPoint> vertices;
     for (std::int32_t k = 1; k < o.Count; ++k) {
-        if (rules.Inside(o.X[k], o.Y[k], xs, ys) && !Push(vertices, {o.X[k], o.Y[k], k, true})) return false;
+        if (Inside(rules, o.X[k], o.Y[k], xs, ys) && !Push(vertices, {o.X[k], o.Y[k], k, true})) return false;
         const double theta = EdgeDirection(o, k);
         for (Side& s : sides) {
             const double dir = rules.BeamSidesByFirstSideAngle ? firstSide
@@ -91,6 +119,31 @@ bool BeamContactPoints(const TransferOutline& o, const float* xs, const float* y
     for (const Side& s : sides)
         if (s.found && !Push(points, s.at)) return false;
     return true;
+}
+
+bool ColumnWallTakesBeam(std::int32_t wall, std::int32_t first, std::int32_t second, bool panel, bool bordersSlab) {
+    if (first != wall && second != wall) return false;
+    if (bordersSlab) return true;
+    return !panel && first != second && (first == wall ? second : first) != 0;
+}
+
+bool PanelTakesBeam(std::int32_t q, std::int32_t first, std::int32_t second, double angle, std::int32_t panelFirst,
+                    std::int32_t panelSecond, std::int32_t& firstContinuation, std::int32_t& secondContinuation) {
+    bool taken = false;
+    if (angle < 15) {
+        // An end without a column (0) is no end to continue from.
+        if (panelFirst > 0 && (first == panelFirst || second == panelFirst)) firstContinuation = q, taken = true;
+        if (panelSecond > 0 && (first == panelSecond || second == panelSecond)) secondContinuation = q, taken = true;
+    }
+    return taken || q == firstContinuation || q == secondContinuation;
+}
+
+std::int32_t PanelBeamEnd(std::int32_t q, std::int32_t panel, std::int32_t beamFirstContinuation,
+                          std::int32_t beamSecondContinuation, std::int32_t firstContinuation,
+                          std::int32_t secondContinuation) {
+    if (beamFirstContinuation == panel || q == secondContinuation) return 1;
+    if (beamSecondContinuation == panel || q == firstContinuation) return 2;
+    return 0;
 }
 
 long AddTransferFaces(const TransferOutline& o, std::vector<TransferContactPoint> p, std::int32_t depth,

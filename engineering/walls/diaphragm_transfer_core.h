@@ -51,14 +51,14 @@ struct TransferContactPoint {
     bool Vertex = false;
 };
 
-// Whether a plan point lies in a closed quadrilateral (points 1..5 of xs, ys).
-using QuadrilateralTest = bool (*)(double x, double y, const float* xs, const float* ys);
+// How an outline vertex is judged inside a member's quadrilateral, by the
+// two crossings of its vertical line with the quadrilateral: with more than
+// two crossings (the line through a corner) the first bracketing pair by y
+// (else the two lowest), or the last bracketing pair.
+enum class QuadrilateralTest { FirstBracketingPair, LastBracketingPair };
 
 struct TransferRules {
-    // Each program's own point-in-polygon routine for an outline vertex in a
-    // slab's or a beam's quadrilateral (they differ where the vertical line
-    // runs through a corner).
-    QuadrilateralTest Inside = nullptr;
+    QuadrilateralTest Inside = QuadrilateralTest::FirstBracketingPair;
     // The crossings of both beam sides are tried when the first side (C1 to
     // C4) is at more than 5° to the edge (else each side by its own angle).
     bool BeamSidesByFirstSideAngle = false;
@@ -70,6 +70,10 @@ struct TransferRules {
     // The distance sums of the nearest slab edge are compared in single precision.
     bool SingleEdgeSums = true;
 };
+
+// The rules of the viewer's check and of the printed chapter.
+TransferRules ScreenTransferRules();
+TransferRules PrintedTransferRules();
 
 // Adds the contact points of a member's quadrilateral (xs, ys points 1..5,
 // closed) with the outline to `points`; false when `points` would pass
@@ -88,6 +92,28 @@ bool SlabContactPoints(const TransferOutline& o, const float* xs, const float* y
 // outline's last edge with both sides crossing.
 bool BeamContactPoints(const TransferOutline& o, const float* xs, const float* ys, bool atFirstEnd,
                        const TransferRules& rules, std::vector<TransferContactPoint>& points);
+
+// Whether a column-type wall `wall` takes a beam-table entry bearing on it,
+// its end columns `first` and `second`: the wall is one of them; a panel, or
+// an entry with the wall at both ends or no other end column, only when it
+// borders a slab.
+bool ColumnWallTakesBeam(std::int32_t wall, std::int32_t first, std::int32_t second, bool panel, bool bordersSlab);
+
+// Whether a wall panel takes beam-table entry q (end columns `first` and
+// `second`, at `angle` degrees to the panel, 0 for another panel) of its
+// storey. Below 15° an entry at the panel's first end column (`panelFirst`,
+// 0 none) becomes its first-end continuation and one at its second end
+// column its second-end continuation (both when it meets both); otherwise
+// only the continuations are taken.
+bool PanelTakesBeam(std::int32_t q, std::int32_t first, std::int32_t second, double angle, std::int32_t panelFirst,
+                    std::int32_t panelSecond, std::int32_t& firstContinuation, std::int32_t& secondContinuation);
+
+// The end of a beam-table entry q at which it meets a panel: 1 its first
+// end (its first-end continuation is the panel, or q is the panel's
+// second-end continuation), 2 its second, else 0.
+std::int32_t PanelBeamEnd(std::int32_t q, std::int32_t panel, std::int32_t beamFirstContinuation,
+                          std::int32_t beamSecondContinuation, std::int32_t firstContinuation,
+                          std::int32_t secondContinuation);
 
 // The faces of one member from its contact points, appended to `faces`: the
 // points sorted along the outline, neighbours on one edge (or a vertex on the

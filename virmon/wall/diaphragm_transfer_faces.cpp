@@ -8,7 +8,6 @@
 #include "common/geometry/segment_crossing.h"
 #include "common/helpers/axis_geometry.h"
 #include "engineering/walls/diaphragm_transfer_core.h"
-#include "model/geometry/polygon_span.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
@@ -22,18 +21,9 @@ namespace {
 using B = model::BeamRecord;
 using common::LineValue;
 
-// An outline vertex in a member's quadrilateral, as this program judges it.
-bool InsideQuad(double px, double py, const float* xs, const float* ys) {
-    return model::PolygonVerticalSpan(px, py, std::span<const float>(xs, 6), std::span<const float>(ys, 6), 5, 0) > 0;
-}
-
 }  // namespace
 
-const engineering::TransferRules ViewerTransferRules{.Inside = InsideQuad,
-                                           .BeamSidesByFirstSideAngle = false,
-                                           .LimitFirstEdgeShortfall = true,
-                                           .LimitSlabSurplusArea = true,
-                                           .SingleEdgeSums = true};
+const engineering::TransferRules ViewerTransferRules = engineering::ScreenTransferRules();
 
 namespace {
 
@@ -155,25 +145,14 @@ void BeamFaces(TransferWall& w, const StoreyMemberLists& lists, const TransferDr
             if (c1 != w.Member && c2 != w.Member) continue;
             if (i > m.BeamCount) continue;
             rt::Get(model::BeamFileNo, i, r);
-            const std::int32_t codes = r.Get(B::LeftSlab) + r.Get(B::RightSlab);
-            if (!wallPanel && c1 == w.Member && c2 == w.Member && codes == 0) continue;
-            if (codes == 0 && (wallPanel || (c1 == w.Member ? c2 : c1) == 0)) continue;
+            const bool bordersSlab = r.Get(B::LeftSlab) + r.Get(B::RightSlab) != 0;
+            if (!engineering::ColumnWallTakesBeam(w.Member, c1, c2, wallPanel, bordersSlab)) continue;
         } else {
             if (i == w.Member) continue;
             const float angle = wallPanel ? 0.0f : common::AngleDeg(e.LineAxis, self->LineAxis);
-            bool taken = false;
-            if (angle < 15) {
-                // An end without a column (0) is no end to continue from.
-                if (w.FirstEndColumn > 0 && (c1 == w.FirstEndColumn || c2 == w.FirstEndColumn)) {
-                    w.FirstContinuation = i;
-                    taken = true;
-                }
-                if (w.SecondEndColumn > 0 && (c1 == w.SecondEndColumn || c2 == w.SecondEndColumn)) {
-                    w.SecondContinuation = i;
-                    taken = true;
-                }
-            }
-            if (!taken && i != w.FirstContinuation && i != w.SecondContinuation) continue;
+            if (!engineering::PanelTakesBeam(i, c1, c2, angle, w.FirstEndColumn, w.SecondEndColumn, w.FirstContinuation,
+                                             w.SecondContinuation))
+                continue;
             rt::Get(model::BeamFileNo, i, r);
         }
         // The long faces A and B.
@@ -235,10 +214,10 @@ void BeamFaces(TransferWall& w, const StoreyMemberLists& lists, const TransferDr
         if (made >= 0) {
             TransferFace& last = w.Faces[static_cast<std::size_t>(made)];
             const bool secondCont = i == w.SecondContinuation, firstCont = i == w.FirstContinuation;
-            if (panel ? (n1 == w.Member || secondCont) : c1 == w.Member)
-                last.BeamEnd = 1;
-            else if (panel ? (n2 == w.Member || firstCont) : c2 == w.Member)
-                last.BeamEnd = 2;
+            if (panel)
+                last.BeamEnd = engineering::PanelBeamEnd(i, w.Member, n1, n2, w.FirstContinuation, w.SecondContinuation);
+            else
+                last.BeamEnd = c1 == w.Member ? 1 : c2 == w.Member ? 2 : 0;
             last.PanelContinuation = panel && wallPanel && (firstCont || secondCont) ? 1 : 0;
         }
     }

@@ -1,6 +1,6 @@
 #include "dralip/chapters/shear_punching/footing_punching.h"
 
-#include "dralip/plan/point_in_polygon.h"
+#include "common/geometry/point_in_closed_polygon.h"
 
 #include <algorithm>
 #include <array>
@@ -91,7 +91,7 @@ double CutTwo(double v) { return v > 0 ? std::floor(v * 100) / 100 : v; }
 
 std::int16_t PointInPolygon(double x, double y, const std::vector<double>& px, const std::vector<double>& py,
                             std::int32_t count) {
-    return static_cast<std::int16_t>(PointInClosedPolygon(x, y, px, py, count, 0.001));
+    return static_cast<std::int16_t>(common::PointInClosedPolygon(x, y, px, py, count, 0.001));
 }
 
 std::int16_t VertexIsConvex(std::int32_t k, std::int32_t n, const std::vector<double>& x, const std::vector<double>& y) {

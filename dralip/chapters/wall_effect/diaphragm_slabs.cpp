@@ -1,6 +1,6 @@
 #include "dralip/chapters/wall_effect/diaphragm_slabs.h"
 
-#include "dralip/plan/point_in_polygon.h"
+#include "common/geometry/point_in_closed_polygon.h"
 
 #include <cmath>
 #include <utility>
@@ -36,7 +36,7 @@ constexpr int kMostExpanded = 5;
 }  // namespace
 
 std::int32_t PointInPolygon(double px, double py, const float* xs, const float* ys, int count, int mode) {
-    return PointInClosedPolygon(px, py, xs, ys, count, mode == 1 ? 0.1 : 0.001);
+    return common::PointInClosedPolygon(px, py, xs, ys, count, mode == 1 ? 0.1 : 0.001);
 }
 
 std::int32_t SlabDiaphragmAreaReached(std::int32_t slab, double storeyMassValue) {

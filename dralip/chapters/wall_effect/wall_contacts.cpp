@@ -32,9 +32,6 @@ struct Pt {
     double x = 0, y = 0;
 };
 
-// An outline vertex in a member's quadrilateral, as the chapter judges it.
-bool InsideQuad(double px, double py, const float* xs, const float* ys) { return PointInPolygon(px, py, xs, ys, 5, 0) == 1; }
-
 Pt Cross(const common::LineValue& a, const common::LineValue& b) {
     double x = 0, y = 0;
     common::CrossLines(a, b, x, y);
@@ -64,11 +61,7 @@ struct Search {
 
 }  // namespace
 
-const engineering::TransferRules PrinterTransferRules{.Inside = InsideQuad,
-                                                      .BeamSidesByFirstSideAngle = true,
-                                                      .LimitFirstEdgeShortfall = false,
-                                                      .LimitSlabSurplusArea = false,
-                                                      .SingleEdgeSums = false};
+const engineering::TransferRules PrinterTransferRules = engineering::PrintedTransferRules();
 
 BeamContactFacts BeamContactFactsOf(std::int32_t beam) {
     BeamContactFacts f;
@@ -216,20 +209,12 @@ WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberI
         const bool bordersSlab = r.BordersSlab;
         bool atStart = false;
         if (kind == 0) {
-            if (sc != member && ec != member) continue;
-            if (!isPanel && sc == member && ec == member && !bordersSlab) continue;
-            if (!bordersSlab && (isPanel || (sc == member ? ec : sc) == 0)) continue;
+            if (!engineering::ColumnWallTakesBeam(member, sc, ec, isPanel, bordersSlab)) continue;
             atStart = sc == member;
         } else {
             if (q == member) continue;
             const double angle = isPanel ? 0 : common::AngleDeg(panel->LineAxis, e.LineAxis);
-            bool take = false;
-            if (angle < 15 && c1 > 0 && (sc == c1 || ec == c1)) {
-                startNb = q, take = true;
-            } else if (angle < 15 && c2 > 0 && (sc == c2 || ec == c2)) {
-                endNb = q, take = true;
-            }
-            if (!take && q != startNb && q != endNb) continue;
+            if (!engineering::PanelTakesBeam(q, sc, ec, angle, c1, c2, startNb, endNb)) continue;
             atStart = r.PreviousSpan == member;
         }
         // 1. Side lines and corners.
@@ -267,13 +252,9 @@ WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberI
         const std::int32_t d = isPanel ? static_cast<std::int32_t>(rt::RoundEven(e.Depth / 4.0)) : e.Depth;
         const long last = s.MakeFaces(pts, d, 10000 + q);
         if (last < 0) continue;
-        std::int16_t code = 0;
-        if (kind == 0) {
-            code = sc == member ? 1 : ec == member ? 2 : 0;
-        } else {
-            code = r.PreviousSpan == member || q == endNb ? 1 : r.NextSpan == member || q == startNb ? 2 : 0;
-        }
-        s.out.Faces[static_cast<std::size_t>(last)].BeamEnd = code;
+        s.out.Faces[static_cast<std::size_t>(last)].BeamEnd =
+            kind == 0 ? (sc == member ? 1 : ec == member ? 2 : 0)
+                      : engineering::PanelBeamEnd(q, member, r.PreviousSpan, r.NextSpan, startNb, endNb);
     }
     s.Finish();
     return s.out;

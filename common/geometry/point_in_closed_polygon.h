@@ -1,6 +1,6 @@
 #pragma once
 // Whether a plan point lies in a closed polygon, as the printed chapters
-// test it: the crossings of the point's vertical line with the polygon's
+// and the wall-diaphragm transfer check test it: the crossings of the point's vertical line with the polygon's
 // edges, the pair that brackets the point taken (the last such pair when
 // there are more than two), and the point inside or on the outline when its
 // distances to the two crossings add up to their distance apart within
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace dralip {
+namespace common {
 
 // xs, ys: points 1..count (xs[1] .. xs[count]; the last repeats the first).
 template <class Xs, class Ys>
@@ -42,4 +42,4 @@ std::int32_t PointInClosedPolygon(double px, double py, const Xs& xs, const Ys& 
     return through <= distance(c[0].x, c[0].y, c[1].x, c[1].y) + tolerance ? 1 : 0;
 }
 
-}  // namespace dralip
+}  // namespace common
