@@ -298,6 +298,40 @@ std::int32_t NearestSlabEdge(const float* xs, const float* ys, double x1, double
     return odd < even ? oddEdge : evenEdge;
 }
 
+SlabFaceBars SlabFaceBarsOf(const model::SlabDesignRecord& r, std::int32_t spanMode, double ribSpacing, bool ribbed) {
+    using D = model::SlabDesignRecord;
+    double w = ribSpacing;
+    if (w > 0 && !ribbed) w = 0;
+    double wA = 0, wB = 0;
+    switch (spanMode) {
+        case 0: wA = wB = w; break;
+        case 1: wA = w; break;
+        case 2: wB = w; break;
+        default: break;
+    }
+    const auto F = [&r](model::I16 code, model::I16 value, double rib) {
+        return static_cast<double>(TransferBarAreaPerMetre(r.Get(code), r.Get(value), rib));
+    };
+    SlabFaceBars b;
+    b.OverA = F(D::XBentDiameter, D::XBentSpacing, wA) + F(D::XMountDiameter, D::XMountSpacing, wA);
+    b.OverB = F(D::YBentDiameter, D::YBentSpacing, wB) + F(D::YMountDiameter, D::YMountSpacing, wB);
+    b.SpanA = F(D::XStraightCode, D::XStraightSpacing, wA);
+    b.SpanB = F(D::YStraightCode, D::YStraightSpacing, wB);
+    b.Support[1] = F(D::YLeftAddCode, D::YLeftAddSpacing, wB);
+    b.Support[2] = F(D::XRightAddCode, D::XRightAddSpacing, wA);
+    b.Support[3] = F(D::YRightAddCode, D::YRightAddSpacing, wB);
+    b.Support[4] = F(D::XLeftAddCode, D::XLeftAddSpacing, wA);
+    b.Required[1] = r.Get(D::AsyLeft);
+    b.Required[2] = r.Get(D::AsxRight);
+    b.Required[3] = r.Get(D::AsyRight);
+    b.Required[4] = r.Get(D::AsxLeft);
+    b.Continuous = ribbed;
+    b.Distribution = TransferBarAreaPerMetre(r.Get(D::TopBarCode), r.Get(D::TopBarSpacing), 0);
+    b.Transfer = TransferBarAreaPerMetre(r.Get(D::TransferByte3), r.Get(D::TransferValue), 0);
+    b.TransferEdges = r.Get(D::TransferByte2);
+    return b;
+}
+
 double SlabFaceSurplusArea(const SlabFaceBars& b, std::int32_t edge, const TransferRules& rules) {
     double S[5] = {0, b.Support[1] + b.OverB - b.Required[1], b.Support[2] + b.OverA - b.Required[2],
                    b.Support[3] + b.OverB - b.Required[3], b.Support[4] + b.OverA - b.Required[4]};

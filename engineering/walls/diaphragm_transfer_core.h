@@ -12,6 +12,8 @@
 #include <span>
 #include <vector>
 
+#include "model/results/records.h"
+
 namespace engineering {
 
 // One contact face: a straight piece of outline edge `Edge` (from outline
@@ -151,6 +153,13 @@ struct SlabFaceBars {
     double Transfer = 0;                // the added transfer bars
     std::int32_t TransferEdges = 0;     // bit 2^k: edge k carries them
 };
+
+// The bars of a slab's design record: a ribbed slab (`ribbed`, by each
+// program's own rib test) reads the pairs of the directions its span mode
+// gives (0 both, 1 group A, 2 group B) as bars per rib of `ribSpacing` cm,
+// and counts its distribution bars and the added transfer bars of the
+// edges marked for them.
+SlabFaceBars SlabFaceBarsOf(const model::SlabDesignRecord& r, std::int32_t spanMode, double ribSpacing, bool ribbed);
 
 // The surplus area Asb (cm²/m) crossing a face on slab edge `edge` (0 none).
 double SlabFaceSurplusArea(const SlabFaceBars& bars, std::int32_t edge, const TransferRules& rules);

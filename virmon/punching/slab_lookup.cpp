@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "common/geometry/beam_sides.h"
 #include "common/helpers/axis_geometry.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
@@ -54,15 +55,8 @@ SlabOutline SlabCorners(std::int32_t slab, const std::array<double, 5>& move) {
 
 SlabOutline SlabBeamOutline(std::int32_t b) {
     const model::BeamEntry& e = model::Model.BeamTable[b];
-    const double w = e.Width, c = e.FaceOffset;
-    double a = 0, bb = 0;
-    if (c == 0) {
-        a = -w / 200, bb = w / 200;
-    } else if (c < 0) {
-        a = c / 1000, bb = c / 1000 + w / 100;
-    } else {
-        a = c / 1000 - w / 100, bb = c / 1000;
-    }
+    const common::BeamSideOffsets sides = common::BeamSideOffsetsOf(e.Width, e.FaceOffset);
+    const double a = sides.First, bb = sides.Second;
     const LineValue axis = common::AxisLine(e.LineAxis);
     const LineValue fa = common::ParallelLine(axis, a), fb = common::ParallelLine(axis, bb);
     const LineValue s = common::AxisLine(e.StartAxis), t = common::AxisLine(e.EndAxis);

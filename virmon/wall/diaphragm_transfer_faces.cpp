@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "common/geometry/beam_sides.h"
 #include "common/geometry/axis_lines.h"
 #include "common/geometry/segment_crossing.h"
 #include "common/helpers/axis_geometry.h"
@@ -156,20 +157,9 @@ void BeamFaces(TransferWall& w, const StoreyMemberLists& lists, const TransferDr
             rt::Get(model::BeamFileNo, i, r);
         }
         // The long faces A and B.
-        const double b = e.Width, ecc = e.FaceOffset;
-        double a = 0, c = 0;
-        if (ecc < 0) {
-            a = ecc / 1000;
-            c = b / 100 + ecc / 1000;
-        } else if (ecc == 0) {
-            a = -b / 200;
-            c = b / 200;
-        } else {
-            c = ecc / 1000;
-            a = ecc / 1000 - b / 100;
-        }
+        const common::BeamSideOffsets sides = common::BeamSideOffsetsOf(e.Width, e.FaceOffset);
         const LineValue axis = common::AxisLine(e.LineAxis);
-        const LineValue A = common::ParallelLine(axis, a), Bf = common::ParallelLine(axis, c);
+        const LineValue A = common::ParallelLine(axis, sides.First), Bf = common::ParallelLine(axis, sides.Second);
         LineValue E1 = common::AxisLine(e.StartAxis), E2 = common::AxisLine(e.EndAxis);
         Quad q;
         const Pt P[4] = {Cross(A, E1), Cross(Bf, E1), Cross(Bf, E2), Cross(A, E2)};

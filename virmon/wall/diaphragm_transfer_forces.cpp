@@ -51,34 +51,7 @@ void SlabBranch(TransferFace& f, float& forceA, float& forceB, std::int32_t& edg
     const std::int32_t e = engineering::NearestSlabEdge(cx, cy, f.X1, f.Y1, f.X2, f.Y2, ViewerTransferRules);
     model::SlabDesignRecord r;
     rt::Get(model::SlabDesignFileNo, s, r);
-    const std::int32_t flag = SlabIsContinuous(s);
-    double w = fl.V8;
-    if (w > 0) w *= flag;
-    double wA = 0, wB = 0;
-    switch (fl.V5) {
-        case 0: wA = wB = w; break;
-        case 1: wA = w; break;
-        case 2: wB = w; break;
-        default: break;
-    }
-    const auto F = [&](model::I16 d, model::I16 v, double rib) { return static_cast<double>(SlabBarAreaPerMetre(r.Get(d), r.Get(v), rib)); };
-    engineering::SlabFaceBars bars;
-    bars.OverA = F(D::XBentDiameter, D::XBentSpacing, wA) + F(D::XMountDiameter, D::XMountSpacing, wA);
-    bars.OverB = F(D::YBentDiameter, D::YBentSpacing, wB) + F(D::YMountDiameter, D::YMountSpacing, wB);
-    bars.SpanA = F(D::XStraightCode, D::XStraightSpacing, wA);
-    bars.SpanB = F(D::YStraightCode, D::YStraightSpacing, wB);
-    bars.Support[1] = F(D::YLeftAddCode, D::YLeftAddSpacing, wB);
-    bars.Support[2] = F(D::XRightAddCode, D::XRightAddSpacing, wA);
-    bars.Support[3] = F(D::YRightAddCode, D::YRightAddSpacing, wB);
-    bars.Support[4] = F(D::XLeftAddCode, D::XLeftAddSpacing, wA);
-    bars.Required[1] = r.Get(D::AsyLeft);
-    bars.Required[2] = r.Get(D::AsxRight);
-    bars.Required[3] = r.Get(D::AsyRight);
-    bars.Required[4] = r.Get(D::AsxLeft);
-    bars.Continuous = flag >= 1;
-    bars.Distribution = SlabBarAreaPerMetre(r.Get(D::TopBarCode), r.Get(D::TopBarSpacing), 0);
-    bars.Transfer = SlabBarAreaPerMetre(r.Get(D::TransferByte3), r.Get(D::TransferValue), 0);
-    bars.TransferEdges = r.Get(D::TransferByte2);
+    const engineering::SlabFaceBars bars = engineering::SlabFaceBarsOf(r, fl.V5, fl.V8, SlabIsContinuous(s) >= 1);
     const double asb = engineering::SlabFaceSurplusArea(bars, e, ViewerTransferRules);
     const double L = common::Hypot(f.X1 - f.X2, f.Y1 - f.Y2);
     const double fyd = SlabFyd();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/geometry/beam_sides.h"
 #include "common/geometry/arc_points.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
@@ -145,17 +146,8 @@ void Beams(std::int32_t s) {
         Pt V2 = P(rec.Get(BR::OutlineStoredX4), rec.Get(BR::OutlineStoredY4));
         const double c = e.FaceOffset, b = e.Width;
         if (Length(U1, V1) < 3 || Length(U2, V2) < 3) {
-            double d1 = 0, d2 = 0;
-            if (c < 0) {
-                d1 = c / 1000;
-                d2 = c / 1000 + b / 100;
-            } else if (c == 0) {
-                d1 = -b / 200;
-                d2 = b / 200;
-            } else {
-                d2 = c / 1000;
-                d1 = c / 1000 - b / 100;
-            }
+            const common::BeamSideOffsets sides = common::BeamSideOffsetsOf(e.Width, e.FaceOffset);
+            const double d1 = sides.First, d2 = sides.Second;
             const common::LineValue own = common::AxisLine(e.LineAxis);
             const common::LineValue start = common::AxisLine(e.StartAxis), end = common::AxisLine(e.EndAxis);
             const common::LineValue face1 = common::ParallelLine(own, d1), face2 = common::ParallelLine(own, d2);

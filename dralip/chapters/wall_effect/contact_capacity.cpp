@@ -41,33 +41,7 @@ void SlabFace(ContactRecord& c, std::int32_t k, float& fx, float& fy, std::int32
     const std::int32_t edge = engineering::NearestSlabEdge(x, y, c.X1, c.Y1, c.X2, c.Y2, PrinterTransferRules);
     D d;
     ReadRecord(model::SlabDesignFileNo, k, d);
-    const int r = slab_beam::IsJoistSlab(k) ? 1 : 0;
-    double R = e.V8;
-    if (R > 0) R *= r;
-    double wx = 0, wy = 0;
-    if (e.V5 == 0) wx = wy = R;
-    else if (e.V5 == 1) wx = R;
-    else if (e.V5 == 2) wy = R;
-    auto area = [&](model::I16 code, model::I16 spacing, double w) {
-        return static_cast<double>(RebarAreaPerMetre(d.Get(code), d.Get(spacing), w));
-    };
-    engineering::SlabFaceBars bars;
-    bars.OverA = area(D::XBentDiameter, D::XBentSpacing, wx) + area(D::XMountDiameter, D::XMountSpacing, wx);
-    bars.OverB = area(D::YBentDiameter, D::YBentSpacing, wy) + area(D::YMountDiameter, D::YMountSpacing, wy);
-    bars.SpanA = area(D::XStraightCode, D::XStraightSpacing, wx);
-    bars.SpanB = area(D::YStraightCode, D::YStraightSpacing, wy);
-    bars.Support[1] = area(D::YLeftAddCode, D::YLeftAddSpacing, wy);
-    bars.Support[2] = area(D::XRightAddCode, D::XRightAddSpacing, wx);
-    bars.Support[3] = area(D::YRightAddCode, D::YRightAddSpacing, wy);
-    bars.Support[4] = area(D::XLeftAddCode, D::XLeftAddSpacing, wx);
-    bars.Required[1] = d.Get(D::AsyLeft);
-    bars.Required[2] = d.Get(D::AsxRight);
-    bars.Required[3] = d.Get(D::AsyRight);
-    bars.Required[4] = d.Get(D::AsxLeft);
-    bars.Continuous = r == 1;
-    bars.Distribution = RebarAreaPerMetre(d.Get(D::TopBarCode), d.Get(D::TopBarSpacing), 0);
-    bars.Transfer = RebarAreaPerMetre(d.Get(D::TransferByte3), d.Get(D::TransferValue), 0);
-    bars.TransferEdges = d.Get(D::TransferFlags);
+    const engineering::SlabFaceBars bars = engineering::SlabFaceBarsOf(d, e.V5, e.V8, slab_beam::IsJoistSlab(k));
     const double a = engineering::SlabFaceSurplusArea(bars, edge, PrinterTransferRules);
     const double L = std::hypot(static_cast<double>(c.X1) - c.X2, static_cast<double>(c.Y1) - c.Y2);
     // The slabs' own steel class, as the viewer's transfer check rates them.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/geometry/beam_sides.h"
 #include "common/geometry/segment_crossing.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
@@ -128,10 +129,8 @@ void PanelOutline(std::int32_t beam) {
     if (ReadRecord(model::BeamFileNo, beam, r)) c1 = r.Get(model::BeamRecord::StartColumn), c2 = r.Get(model::BeamRecord::EndColumn);
 
     // 1. The two face lines and their ends at the crossing axes.
-    const double w = e.Width, ecc = e.FaceOffset;
-    double o905 = -w / 200, o906 = w / 200;
-    if (ecc > 0) o905 = ecc / 1000 - w / 100, o906 = ecc / 1000;
-    if (ecc < 0) o905 = ecc / 1000, o906 = ecc / 1000 + w / 100;
+    const common::BeamSideOffsets sides = common::BeamSideOffsetsOf(e.Width, e.FaceOffset);
+    const double o905 = sides.First, o906 = sides.Second;
     const common::LineValue axis = common::AxisLine(e.LineAxis);
     common::LineValue sideA = common::ParallelLine(axis, o905), sideB = common::ParallelLine(axis, o906);
     if (e.LineAxis >= 1001 && e.LineAxis <= 2000) std::swap(sideA, sideB);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "common/geometry/beam_sides.h"
 #include "common/geometry/axis_lines.h"
 #include "common/geometry/segment_crossing.h"
 #include "common/geometry/work_polygon.h"
@@ -218,12 +219,9 @@ WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberI
             atStart = r.PreviousSpan == member;
         }
         // 1. Side lines and corners.
-        const double b = e.Width, ecc = e.FaceOffset;
-        double off1 = -b / 200, off2 = b / 200;
-        if (ecc < 0) off1 = ecc / 1000, off2 = ecc / 1000 + b / 100;
-        if (ecc > 0) off1 = ecc / 1000 - b / 100, off2 = ecc / 1000;
+        const common::BeamSideOffsets sides = common::BeamSideOffsetsOf(e.Width, e.FaceOffset);
         const common::LineValue axis = common::AxisLine(e.LineAxis);
-        const common::LineValue l905 = common::ParallelLine(axis, off1), l906 = common::ParallelLine(axis, off2);
+        const common::LineValue l905 = common::ParallelLine(axis, sides.First), l906 = common::ParallelLine(axis, sides.Second);
         common::LineValue sa = common::AxisLine(e.StartAxis), ea = common::AxisLine(e.EndAxis);
         Pt c[5] = {Cross(sa, l905), Cross(sa, l906), Cross(ea, l906), Cross(ea, l905), {}};
         c[4] = c[0];

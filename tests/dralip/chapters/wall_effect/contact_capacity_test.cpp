@@ -134,5 +134,30 @@ TEST_F(ContactCapacityTest, BeamFacesTakeTheirTopBarsBeyondTheRequiredArea) {
     EXPECT_EQ(faces[1].AsbValue, 0);
 }
 
+// A ribbed slab's added transfer bars (ø10/20, 3.93 cm²/m) count at the
+// edges the edge-flag byte marks for them (2: the first Y support), not at
+// every edge whose support bars the transfer check re-selected (the other
+// byte): before, the face on edge 3 took them too.
+TEST_F(ContactCapacityTest, AddedTransferBarsCountAtTheirMarkedEdges) {
+    model::FloorEntry& e = model::Model.FloorTable[1];
+    e.V25 = 0, e.V7 = 12, e.V8 = 50, e.V30 = 150, e.V5 = 0;
+    D d;
+    d.Set(D::TransferByte3, std::uint8_t{10});
+    d.Set(D::TransferValue, std::int16_t{20});
+    d.Set(D::TransferFlags, std::uint8_t{2 | 8});  // support bars re-selected at edges 1 and 3
+    d.Set(D::TransferByte2, std::uint8_t{2});      // the added bars lie at edge 1
+    rt::Put(model::SlabDesignFileNo, 1, d);
+    std::vector<ContactRecord> faces{Face(1, Corner(1, 1), Corner(1, 2)), Face(1, Corner(1, 4), Corner(1, 3))};
+    float fx = -1, fy = -1;
+    std::int32_t edge = -1;
+    ContactTransferCapacity(0, faces, fx, fy, edge);
+    EXPECT_EQ(edge, 1);
+    EXPECT_NEAR(ContactArea(faces[0]), 100 / 127.3 * 100 / 20, 0.01);
+    ContactTransferCapacity(1, faces, fx, fy, edge);
+    EXPECT_EQ(edge, 3);
+    EXPECT_EQ(ContactArea(faces[1]), 0);
+    EXPECT_EQ(fy, 0);
+}
+
 }  // namespace
 }  // namespace dralip::test
