@@ -247,4 +247,28 @@ void BeamCouple(long b, const CouplingRecords& rec, const CouplingRules& rules, 
     ny = std::fabs(v.ShearY * lever * u.y);
 }
 
+CouplingRules ScreenCouplingRules(long segmentTotal) {
+    CouplingRules r;
+    r.OutlineMargin = model::RectangleMargin::AnyNonZero;
+    r.BeamSegmentFirst = true;
+    r.LeastCrossingStatus = 1;
+    r.FirstSegmentsOnly = true;
+    r.GroupLinkedMember = false;
+    r.SegmentTotal = segmentTotal;
+    r.LeverToLastSegment = true;
+    return r;
+}
+
+CouplingRules PrintedCouplingRules(long segmentTotal) {
+    CouplingRules r;
+    r.OutlineMargin = model::RectangleMargin::OutwardOnly;
+    r.BeamSegmentFirst = false;
+    r.LeastCrossingStatus = 2;
+    r.FirstSegmentsOnly = false;
+    r.GroupLinkedMember = true;
+    r.SegmentTotal = segmentTotal;
+    r.LeverToLastSegment = false;
+    return r;
+}
+
 }  // namespace engineering

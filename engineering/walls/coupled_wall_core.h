@@ -64,6 +64,17 @@ struct CouplingRules {
     bool LeverToLastSegment = true;
 };
 
+// The on-screen report's rules: a beam's first segment starts a coupling, a
+// polygon wall's crossings count where the beam line meets its edge, a group
+// passes to the member a wall stands on, the lever runs to the end of the
+// beam's last segment; `segmentTotal` the frame's beam count.
+CouplingRules ScreenCouplingRules(long segmentTotal);
+// The printed report's rules: every beam segment may start a coupling, a
+// polygon wall's crossings count where the beam line meets its edge inside
+// both, a group passes to the linked member, the lever runs to the segment's
+// own end axis; `segmentTotal` all beam-table entries.
+CouplingRules PrintedCouplingRules(long segmentTotal);
+
 // The wall test along a beam: its length along the beam at least 1.4 m, at
 // most three crossings of its outline by the beam line, and the distance
 // through it (2 m unless crossed exactly twice) at least 1.5 m.

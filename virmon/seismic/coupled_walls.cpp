@@ -42,22 +42,6 @@ using Records = engineering::CouplingRecords;
 using BeamValues = engineering::CouplingBeamValues;
 using MemberValues = engineering::CouplingMemberValues;
 
-// The on-screen report's rules: a beam's first segment starts a coupling, a
-// polygon wall's crossings count where the beam line meets its edge, a group
-// passes to the member a wall stands on, the lever runs to the end of the
-// beam's last segment.
-engineering::CouplingRules ScreenRules() {
-    engineering::CouplingRules r;
-    r.OutlineMargin = model::RectangleMargin::AnyNonZero;
-    r.BeamSegmentFirst = true;
-    r.LeastCrossingStatus = 1;
-    r.FirstSegmentsOnly = true;
-    r.GroupLinkedMember = false;
-    r.SegmentTotal = Model.BeamCount;
-    r.LeverToLastSegment = true;
-    return r;
-}
-
 long RecordsIn(int fileNumber) {
     if (!rt::Files.IsOpen(fileNumber)) return 0;
     return static_cast<long>(rt::LOF(fileNumber) / 900);
@@ -146,7 +130,7 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
     const long columns = std::max<long>(Model.ColumnTotal, 0), beams = std::max<long>(Model.BeamTotal, 0);
     Records rec;
     rec.Read(beams, columns);
-    const engineering::CouplingRules rules = ScreenRules();
+    const engineering::CouplingRules rules = engineering::ScreenCouplingRules(Model.BeamCount);
     engineering::CoupledGroups g = engineering::FindCoupledGroups(rec, rules, Model.BeamCount, beams, columns);
     s.ColumnGroup = g.ColumnGroup;
     s.BeamGroup = g.BeamGroup;

@@ -40,22 +40,6 @@ constexpr std::initializer_list<int> Widths = {14, 31, 11, 11, 16};
 
 using Records = engineering::CouplingRecords;
 
-// The printed report's rules: every beam segment may start a coupling, a
-// polygon wall's crossings count where the beam line meets its edge inside
-// both, a group passes to the linked member, the lever runs to the segment's
-// own end axis.
-engineering::CouplingRules PrintedRules() {
-    engineering::CouplingRules r;
-    r.OutlineMargin = model::RectangleMargin::OutwardOnly;
-    r.BeamSegmentFirst = false;
-    r.LeastCrossingStatus = 2;
-    r.FirstSegmentsOnly = false;
-    r.GroupLinkedMember = true;
-    r.SegmentTotal = Model.BeamTotal;
-    r.LeverToLastSegment = false;
-    return r;
-}
-
 float StoreyLevel(long s) { return s >= 0 && s <= 99 ? Model.StoreyTable[s].Level : 0.0f; }
 
 bool AtWallBase(long c, const Records& rec, double base) {
@@ -82,7 +66,7 @@ void CoupledWallBaseMomentCheck() {
     s = CoupledWallState{};
     Records rec;
     rec.Read(beams, columns);
-    const engineering::CouplingRules rules = PrintedRules();
+    const engineering::CouplingRules rules = engineering::PrintedCouplingRules(Model.BeamTotal);
     engineering::CoupledGroups g = engineering::FindCoupledGroups(rec, rules, Model.BeamCount, beams, columns);
     s.ColumnGroup = g.ColumnGroup;
     s.BeamGroup = g.BeamGroup;
