@@ -88,9 +88,12 @@ StoreyMemberIndex BuildStoreyMemberIndex() {
         const std::int32_t s = m.FloorTable[q].Number / m.SlabDivisor;
         if (s >= 0 && s < 100) ix.Slabs[static_cast<std::size_t>(s)].push_back(q);
     }
+    ix.BeamFacts.resize(static_cast<std::size_t>(std::max<std::int32_t>(m.BeamCount, 0)) + 1);
     for (std::int32_t q = 1; q <= m.BeamCount && m.BeamDivisor > 0; ++q) {
         const std::int32_t s = m.BeamTable[q].Number / m.BeamDivisor;
-        if (s >= 0 && s < 100) ix.Beams[static_cast<std::size_t>(s)].push_back(q);
+        if (s < 0 || s >= 100) continue;
+        ix.Beams[static_cast<std::size_t>(s)].push_back(q);
+        ix.BeamFacts[static_cast<std::size_t>(q)] = BeamContactFactsOf(q);
     }
     return ix;
 }
