@@ -146,6 +146,12 @@ std::int32_t PanelBeamEnd(std::int32_t q, std::int32_t panel, std::int32_t beamF
     return 0;
 }
 
+double BeamStartShift(float outer, float inner) {
+    if (outer > 0.05f && outer > inner) return -0.05;
+    if (inner > 0.05f && inner > outer) return 0.05;
+    return 0;
+}
+
 long AddTransferFaces(const TransferOutline& o, std::vector<TransferContactPoint> p, std::int32_t depth,
                       std::int32_t member, std::vector<TransferFace>& faces, bool& overflow) {
     if (p.empty()) return -1;

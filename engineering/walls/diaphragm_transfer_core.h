@@ -117,6 +117,15 @@ std::int32_t PanelBeamEnd(std::int32_t q, std::int32_t panel, std::int32_t beamF
                           std::int32_t beamSecondContinuation, std::int32_t firstContinuation,
                           std::int32_t secondContinuation);
 
+// How far (m) an ordinary beam's end cross axis moves for its face search:
+// 5 cm outwards (-0.05 at its first end) when the part of its support beyond
+// the crossing, `outer`, is above 5 cm and the larger, 5 cm inwards when the
+// part short of it, `inner`, is; else 0. The parts are compared as stored, in
+// single precision, so a part of exactly 5 cm moves nothing.
+double BeamStartShift(float outer, float inner);
+// The same at the second end (the directions reversed).
+inline double BeamEndShift(float outer, float inner) { return -BeamStartShift(outer, inner); }
+
 // The faces of one member from its contact points, appended to `faces`: the
 // points sorted along the outline, neighbours on one edge (or a vertex on the
 // next edge) farther apart than 2 mm bound a face. The index of the last

@@ -171,10 +171,8 @@ void BeamFaces(TransferWall& w, const StoreyMemberLists& lists, const TransferDr
         if (!wallPanel) {
             const float s1 = r.Get(B::StartSupportOuter), s2 = r.Get(B::StartSupportInner);
             const float s3 = r.Get(B::EndSupportInner), s4 = r.Get(B::EndSupportOuter);
-            const double d1 = s1 > 0.05f && s1 > s2 ? -0.05 : s2 > 0.05f && s2 > s1 ? 0.05 : 0;
-            const double d2 = s4 > 0.05f && s4 > s3 ? 0.05 : s3 > 0.05f && s3 > s4 ? -0.05 : 0;
-            E1 = common::ParallelLine(E1, d1);
-            E2 = common::ParallelLine(E2, d2);
+            E1 = common::ParallelLine(E1, engineering::BeamStartShift(s1, s2));
+            E2 = common::ParallelLine(E2, engineering::BeamEndShift(s4, s3));
             C[0] = Cross(A, E1);
             C[1] = Cross(Bf, E1);
             C[2] = Cross(A, E2);

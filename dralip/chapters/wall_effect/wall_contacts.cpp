@@ -231,10 +231,8 @@ WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberI
         if (!s.BoxMeets(c, 4)) continue;
         // 3. The ends moved 5 cm towards the side the support reaches further.
         if (!isPanel) {
-            const double v16 = r.Support[0], v20 = r.Support[1], v24 = r.Support[2], v28 = r.Support[3];
-            const double startShift = v16 > 0.05 && v16 > v20 ? -0.05 : v20 > 0.05 && v20 > v16 ? 0.05 : 0;
-            const double endShift = v28 > 0.05 && v28 > v24 ? 0.05 : v24 > 0.05 && v24 > v28 ? -0.05 : 0;
-            sa = common::ParallelLine(sa, startShift), ea = common::ParallelLine(ea, endShift);
+            sa = common::ParallelLine(sa, engineering::BeamStartShift(r.Support[0], r.Support[1]));
+            ea = common::ParallelLine(ea, engineering::BeamEndShift(r.Support[3], r.Support[2]));
             c[0] = Cross(sa, l905), c[1] = Cross(sa, l906), c[2] = Cross(ea, l906), c[3] = Cross(ea, l905);
         } else {
             c[0] = {r.StoredX[0], r.StoredY[0]};

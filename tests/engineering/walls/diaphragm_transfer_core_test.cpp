@@ -176,6 +176,23 @@ TEST(DiaphragmTransferCore, TheBeamsAWallTakes) {
     EXPECT_FALSE(PanelTakesBeam(17, 0, 9, 0, 0, 4, first, second));
 }
 
+// The end cross axes move 5 cm to the side the support reaches further; a
+// part of exactly 5 cm (stored in single precision) moves nothing: the
+// printed chapter compared it in double precision (0.0500000007 > 0.05) and
+// moved the axis where the viewer did not.
+TEST(DiaphragmTransferCore, BeamEndsMoveTowardsTheLargerSupportPart) {
+    struct Case {
+        float outer, inner;
+        double start;
+    };
+    const Case cases[] = {{0.25f, 0.15f, -0.05}, {0.15f, 0.25f, 0.05}, {0.2f, 0.2f, 0},
+                          {0.05f, 0.0f, 0},      {0.0f, 0.05f, 0},      {0.051f, 0.0f, -0.05}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(BeamStartShift(c.outer, c.inner), c.start) << c.outer << " " << c.inner;
+        EXPECT_EQ(BeamEndShift(c.outer, c.inner), -c.start) << c.outer << " " << c.inner;
+    }
+}
+
 // Worked by hand: straight Y bars ø12/15: 144 / 127.3 × 100 / 15 = 7.5412
 // cm²/m; bent bars ø10/20 over the supports: 100 / 127.3 × 5 = 3.9277; the
 // first edge's required area 5.0 leaves a shortfall of 1.0723, which the
