@@ -75,6 +75,35 @@ TEST_F(WallContactsTest, APanelBetweenTwoSlabsAndItsNeighbours) {
     }
 }
 
+// An entry of the storey that meets both end columns of the panel becomes
+// both its continuations and meets it with its first end: the crossing
+// panel at the start column given the panel's end column as its other end.
+// Before, only the first continuation was taken, and its face was marked as
+// meeting the panel with its second end.
+TEST_F(WallContactsTest, AnEntryAtBothEndColumnsContinuesBothEnds) {
+    const int b = Panel(true);
+    ASSERT_EQ(b, 1);
+    model::BeamRecord panel, cross;
+    ASSERT_TRUE(rt::Files.IsOpen(model::BeamFileNo));
+    rt::Get(model::BeamFileNo, b, panel);
+    rt::Get(model::BeamFileNo, 10, cross);
+    const std::int32_t c1 = panel.Get(model::BeamRecord::StartColumn), c2 = panel.Get(model::BeamRecord::EndColumn);
+    ASSERT_TRUE(cross.Get(model::BeamRecord::StartColumn) == c1 || cross.Get(model::BeamRecord::EndColumn) == c1);
+    if (cross.Get(model::BeamRecord::StartColumn) == c1)
+        cross.Set(model::BeamRecord::EndColumn, static_cast<std::int16_t>(c2));
+    else
+        cross.Set(model::BeamRecord::StartColumn, static_cast<std::int16_t>(c2));
+    rt::Put(model::BeamFileNo, 10, cross);
+    const WallContacts c = FindWallContacts(b, 1);
+    int faces = 0;
+    for (const ContactRecord& f : c.Faces)
+        if (f.Member == 10010) {
+            ++faces;
+            EXPECT_EQ(f.BeamEnd, 1);
+        }
+    EXPECT_EQ(faces, 1);
+}
+
 // A stair never touches the wall; a slab of kind 4 gives no face but marks
 // the fill edge; a slab a metre below the wall's level still counts when
 // its diaphragm reaches the threshold area.
