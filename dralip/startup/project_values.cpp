@@ -144,6 +144,16 @@ void LoadMemberChapterValues() {
     slab_beam::Services.BeamCover = Option(10, 1);
     slab_beam::Services.TopBarExtensionOption = model::NamedSettingWhole("TopAddition");
     slab_beam::Services.SeismicOptionFlags = WholeOption(25, 7);
+    // The soil data of the panels' horizontal loads, as the viewer's basement
+    // walls take them: the soil's unit weight and friction angle of the
+    // project text (1.8 t/m³ and 30° where it gives 0), the ground
+    // acceleration of the project's seismic zone, and the soil pressure method
+    // and its option bits.
+    slab_beam::Services.SoilUnitWeight = m.Setting9_3;
+    slab_beam::Services.SoilFrictionAngle = m.Setting9_4;
+    slab_beam::Services.GroundAcceleration = m.ZoneCoefficient;
+    slab_beam::Services.SoilPressureOptions = model::NamedSettingWhole("BasementWallOptions");
+    slab_beam::Services.SoilPressureMethod = model::NamedSettingWhole("SoilPressureMode");
 
     combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
     s.WallAspectRatio = o.EffectiveD;

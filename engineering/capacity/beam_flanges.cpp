@@ -6,6 +6,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "model/settings/design_option_flags.h"
 
 namespace engineering {
 
@@ -143,7 +144,7 @@ WindowSectionProperties MemberWindowSection(std::int32_t beam, double D, double 
     };
     clamp(f.SlabLevel1, f.Thickness1);
     clamp(f.SlabLevel2, f.Thickness2);
-    if (panel || (rectangularOption & 1) != 0) f.Overhang1 = f.Overhang2 = 0;
+    if (panel || model::BeamSectionsWithoutFlanges(rectangularOption)) f.Overhang1 = f.Overhang2 = 0;
     const double B1 = f.Overhang1, H1 = f.Thickness1, B2 = f.Overhang2, H2 = f.Thickness2;
     const double yw = T - D / 2, y1 = f.SlabLevel1 - H1 / 2, y2 = f.SlabLevel2 - H2 / 2;
     out.Ac = D * Bw + H1 * B1 + H2 * B2;
@@ -152,7 +153,7 @@ WindowSectionProperties MemberWindowSection(std::int32_t beam, double D, double 
     const double I0 = D * D * D * Bw / 12 + H1 * H1 * H1 * B1 / 12 + H2 * H2 * H2 * B2 / 12;
     out.Ix = I0 + (yw - yc) * (yw - yc) * D * Bw;
     if (feaFloorSwitch > 0) {
-        if ((rectangularOption & 2) != 0)
+        if (model::FlangesOutOfStiffness(rectangularOption))
             f.Overhang1 = f.Overhang2 = f.Thickness1 = f.Thickness2 = 0;
         else
             out.Ix += (y1 - yc) * (y1 - yc) * H1 * B1 + (y2 - yc) * (y2 - yc) * H2 * B2;

@@ -74,6 +74,13 @@ std::int32_t JointShearCheck(const ProjectModel& m);
 // capacities with the existing bars, the capacity files' joint codes).
 std::int32_t ExistingJointAssessment(const ProjectModel& m);
 
+// ---- Setting6_3 ----
+
+// The column pair word (third value of header group 6, by its whole part),
+// value 2: an existing column shares its forces with the new member linked
+// to it (the jacket's column).
+inline bool LinkedMemberForceSharing(std::int32_t word) { return (word & 2) != 0; }
+
 // ---- Setting6_8 ----
 
 // Value 2: the jacket takes the column's excess earthquake shear.

@@ -76,6 +76,14 @@ struct ViewerSettings {
 
 extern ViewerSettings Settings;
 
+// "PlakMonOps", the slab reinforcement options (value 1 the top montage bars
+// of the slabs, value 2 those of the column strips): with value 1 the
+// supports are not raised against the span bars provided.
+inline bool SlabTopMontageBars(std::int32_t plakMonOps) { return (plakMonOps & 1) != 0; }
+
+// "PolyBasOps", value 1: the walls of a polygon section take end zones.
+inline bool PolygonWallEndZones(std::int32_t polyBasOps) { return (polyBasOps & 1) != 0; }
+
 // The settings part of the start-up: stores "AnalysisFormMin" = "0", sets the
 // platform id and the code-page kind, reads every viewer setting (and the
 // finite-element switches), then the isolator library and the profile and

@@ -13,6 +13,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_end_condition.h"
@@ -309,7 +310,7 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
     else
         m.RightNeighbour = 0;
     m.Mat = MaterialsOf(beam);
-    if ((m.Opt.RectangularBeamOption & 1) == 0) {
+    if (!model::BeamSectionsWithoutFlanges(m.Opt.RectangularBeamOption)) {
         const model::BeamEntry& e = Entry(beam);
         // The flanges' span factor follows the code the analysis stored in
         // the line's last span, the record read last.

@@ -8,6 +8,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_redesign.h"
@@ -158,8 +159,8 @@ void RedesignStirrups(RedesignWork& w, model::BeamRecord& beam, model::BeamRebar
     const bool otherSupport =
         (beam.Get(B::StartColumn) < 1 && (beam.Get(B::StartCrossBeam1) >= 1 || beam.Get(B::StartCrossBeam2) >= 1)) ||
         (beam.Get(B::EndColumn) < 1 && (beam.Get(B::EndCrossBeam1) >= 1 || beam.Get(B::EndCrossBeam2) >= 1));
-    const bool one = ((o.StirrupOptions & 1) != 0 && (w.Fixity == 3 || w.Fixity == 4)) ||
-                     ((o.StirrupOptions & 2) != 0 && otherSupport);
+    const bool one = (model::CantileverStirrupsInOneZone(o.StirrupOptions) && (w.Fixity == 3 || w.Fixity == 4)) ||
+                     (model::FreeEndStirrupsInOneZone(o.StirrupOptions) && otherSupport);
     if (one && spacing1 >= 1 && spacing2 >= 1) {
         spacing1 = spacing2;
         spacing2 = 0;

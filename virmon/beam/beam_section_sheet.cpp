@@ -10,6 +10,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_section_properties.h"
@@ -102,7 +103,7 @@ SectionConcrete SectionFlanges(std::int32_t first, std::int32_t last, double spa
             const double t = std::nearbyint(Model.FloorTable[slab].V2);
             if (t > c.P) c.P = t;
         }
-    if ((DeflectionCheck.Options.RectangularBeamOption & 1) == 0) {
+    if (!model::BeamSectionsWithoutFlanges(DeflectionCheck.Options.RectangularBeamOption)) {
         const BeamFlanges fl = BeamEffectiveFlanges(first, f.LineAxis / 1000, span, slab1, slab2, endCondition);
         c.tL = fl.Thickness1;
         c.tR = fl.Thickness2;

@@ -16,6 +16,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/filetable.h"
 #include "virmon/building/building_services.h"
 #include "virmon/building/insufficient_list.h"
@@ -188,7 +189,7 @@ void CheckColumnSections(const MemberCheckValues& v) {
                                            2 * BarOrMeshArea(rec.Get(S::WebBarCount), rec.Get(S::WebBarCode))) /
                                               area
                                         : 0;
-            const bool byZone = wallDirections > 0 && (v.ColumnOptionBits & 2) != 0;
+            const bool byZone = wallDirections > 0 && model::WallsJudgedByEndZoneRatio(v.ColumnOptionBits);
             const double r = byZone ? rhoW : rho;
             if (r > v.MaxReinforcementRatio) {
                 const double h = (storey >= 0 && storey <= 99 ? m.StoreyTable[storey].Level : 0.0f) - v.SeismicBaseLevel;
@@ -208,14 +209,14 @@ void CheckColumnSections(const MemberCheckValues& v) {
                 }
                 rt::Put(model::VerticalRebarFileNo, i, rec);
             } else if ((rec.Get(S::CaseConcreteValueX(2)) > fcd || rec.Get(S::CaseConcreteValueY(2)) > fcd) &&
-                       (v.ColumnOptionBits & 2) == 0 && rhoW > v.MaxReinforcementRatio) {
+                       !model::WallsJudgedByEndZoneRatio(v.ColumnOptionBits) && rhoW > v.MaxReinforcementRatio) {
                 rec.Set(S::CaseConcreteValueX(2), static_cast<float>(fcd));
                 rec.Set(S::CaseConcreteValueY(2), static_cast<float>(fcd));
                 rt::Put(model::VerticalRebarFileNo, i, rec);
             }
         }
         // 9: the confinement of the column's end zones.
-        if ((v.ConfinementOption & 5) != 0 && kind == 1 && v.RetrofitProject == 0 && wallDirections == 0) {
+        if (model::RectangularConfinementRules(v.ConfinementOption) && kind == 1 && v.RetrofitProject == 0 && wallDirections == 0) {
             const double c = std::max(v.ConcreteCover - 1.5, 1.0);
             const std::int32_t legs = rec.Get(S::TieLegCode);
             std::int32_t lx = legs, ly = legs;

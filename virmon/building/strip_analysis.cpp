@@ -5,6 +5,7 @@
 
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 
@@ -86,7 +87,7 @@ bool CollectPanelLoads(std::int32_t row, const model::VerticalMemberRecord& wall
     // 5: the seismic increment of the last load, with the retained height as
     // the loads before it left it.
     const double gamma = soil.Soil.Gamma, K0 = soil.Pressure.K0, dK = soil.Pressure.Delta;
-    const bool uniformSoil = soil.Soil.SeismicCode > 5 && (soil.Soil.WallOptions & 1) == 0;
+    const bool uniformSoil = soil.Soil.SeismicCode > 5 && !model::DynamicSoilPressureBySds(soil.Soil.WallOptions);
     double Hr = topLevel;
     StripSlices& q = strip.SeismicLoads;
     for (const PanelLoad& l : strip.Loads) {

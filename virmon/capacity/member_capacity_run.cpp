@@ -10,6 +10,7 @@
 #include "model/results/seismic_results.h"
 #include "model/passes/seismic_pass.h"
 #include "model/results/member_record_holds.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_files.h"
@@ -579,7 +580,7 @@ void DemandCheckAndTransfer() {
     const CapacityInputs& in = CapacityRun.In;
     const double k = AssessmentLiveLoadShare();
     const double f0 = in.ExistingBuildingOption == 1 && in.RiskyBuildingRule == 0 ? in.BeamGravityMomentFactor : 1.0;
-    const bool transfer = (static_cast<std::int64_t>(in.CapacityTransferOption) & 2) != 0;
+    const bool transfer = model::CapacityLoadTransferToNewColumn(static_cast<std::int64_t>(in.CapacityTransferOption));
     for (std::int32_t c = 1; c <= in.ColumnCount; ++c) {
         if (ColumnKindOf(c) >= 3) continue;
         V& rec = CapacityRun.Columns[static_cast<std::size_t>(c)];

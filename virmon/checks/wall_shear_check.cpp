@@ -18,6 +18,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/capacity_shear.h"
 #include "virmon/checks/check_values.h"
@@ -275,7 +276,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
     }
 
     // 14, 15. Amplified shears and the capacity design.
-    const bool half = (PanelRun.WallShearOptionBits & 2) != 0;
+    const bool half = model::WallShearHalfFloor(PanelRun.WallShearOptionBits);
     w.Amplified = WallAmplifiedShearsOf(cases, w.Design.GX, w.Design.GY, w.aX, w.aY, half ? 0.5 * w.WmX : 0,
                                         half ? 0.5 * w.WmY : 0);
     if (ColumnRun.WallShearFactorOption * w.Slender == 1) {

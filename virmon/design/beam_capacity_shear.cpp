@@ -28,6 +28,7 @@
 #include "virmon/seismic/beam_capacity.h"
 #include "virmon/seismic/section_capacity.h"
 #include "model/settings/option_flags.h"
+#include "model/settings/design_option_flags.h"
 
 namespace virmon {
 
@@ -240,7 +241,7 @@ void CheckOneBeam(std::int32_t i, double basement) {
         if (supportStart == 0 && supportEnd == 0) return;
         if (supportStart == supportEnd) return;
         if (o.CantileverOption == 0 && fixity > 0 && (supportStart == 0 || supportEnd == 0)) return;
-        if (rec.Get(K::DiagonalMarker) > 0 && (o.ArrangeOptions & 2) != 0) return;
+        if (rec.Get(K::DiagonalMarker) > 0 && model::LineCarriesLargestSupportSteel(o.ArrangeOptions)) return;
         common::SetElementMaterial(e.MaterialNumber);
         if (mat.CurrentSteelClass > 5 || ln <= 0) return;
         double M1 = 0, M2 = 0, M3 = 0, M4 = 0;

@@ -23,6 +23,7 @@
 #include "model/libraries/libraries.h"
 #include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/gui/desktop.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -315,8 +316,8 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
                            (beam.Get(B::StartCrossBeam1) > 0 || beam.Get(B::StartCrossBeam2) > 0);
     const bool endFree = beam.Get(B::EndColumn) == 0 && beam.Get(B::NextSpan) > 0 &&
                          (beam.Get(B::EndCrossBeam1) > 0 || beam.Get(B::EndCrossBeam2) > 0);
-    if (((o.StirrupOptions & 1) != 0 && (in.fixity == 3 || in.fixity == 4)) ||
-        ((o.StirrupOptions & 2) != 0 && (startFree || endFree))) {
+    if ((model::CantileverStirrupsInOneZone(o.StirrupOptions) && (in.fixity == 3 || in.fixity == 4)) ||
+        (model::FreeEndStirrupsInOneZone(o.StirrupOptions) && (startFree || endFree))) {
         if (middle > 0 && zone > 0) {
             middle = zone;
             zone = 0;

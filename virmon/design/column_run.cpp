@@ -19,6 +19,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/project/project_flags.h"
 #include "platform/gui/application.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/rigid_zone_moments.h"
@@ -305,7 +306,7 @@ bool ShareForces(std::int32_t i, double fck, std::int32_t wall) {
     C& col = MemberBars.Column;
     const std::int32_t linked = col.Get(C::LinkedMember);
     using Columns = decltype(model::Model.ColumnTable);
-    if ((ColumnRun.ColumnPairOptions & 2) == 0 || e.MaterialNumber == 0 || model::ResultFiles.ExistingRebarMode < 1 ||
+    if (!model::LinkedMemberForceSharing(ColumnRun.ColumnPairOptions) || e.MaterialNumber == 0 || model::ResultFiles.ExistingRebarMode < 1 ||
         linked < 1 || linked == i || !Columns::InRange(linked) ||
         linked > rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength ||
         common::Materials.CurrentSteelClass >= 6)

@@ -6,6 +6,7 @@
 
 #include "common/helpers/number_text.h"
 #include "model/libraries/libraries.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "virmon/design/foundation_design.h"
 
@@ -44,7 +45,7 @@ void SelectFoundationBars(double& A, double momentDifference, double spanMoment,
     auto area = [](double d) { return d * d / 127.3; };
     const double smin = std::max(o.MinClearSpacing, 2.0);
     const bool wall = model::WorkBuffers.Foundation[0].Get(model::FoundationRecord::WallPanel) > 0;
-    const bool noBentByKind = kind == 3 || kind == 4 || (o.BentBarOption & 2) != 0 || wall;
+    const bool noBentByKind = kind == 3 || kind == 4 || model::FoundationBarsStraightOnly(o.BentBarOption) || wall;
 
     Choice c;
     c.d1 = std::max(row(first), o.MinStraightDiameter);

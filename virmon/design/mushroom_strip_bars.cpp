@@ -5,6 +5,7 @@
 
 #include "model/libraries/libraries.h"
 #include "model/settings/viewer_settings.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "virmon/design/slab_design.h"
 
@@ -54,7 +55,7 @@ StripSpanBars ChooseStripSpanBars(double A, double h, double ln, double smax) {
         s = std::max(s, 5.0);
     }
     out.Diameter = phi;
-    if (ln < o.MinBentSpan || (rt::CLng(o.SlabBarOptions) & 1) != 0) {
+    if (ln < o.MinBentSpan || model::SlabBarsStraightOnly(rt::CLng(o.SlabBarOptions))) {
         s = rt::Int(s);
     } else {
         s = rt::Int(2 * s);

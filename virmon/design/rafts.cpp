@@ -12,6 +12,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/foundation_design.h"
@@ -249,7 +250,7 @@ void ChooseRaftMesh(double A, std::int32_t continuity, double Lc, double h, doub
         s = last >= 1 ? SpacingFor(Row(last), A) : 0;
     }
     d = taken >= 1 ? Row(taken) : 0;
-    const bool straight = Lc < SlabDesign.Options.MinBentSpan || (FoundationDesign.Options.BentBarOption & 2) != 0;
+    const bool straight = Lc < SlabDesign.Options.MinBentSpan || model::FoundationBarsStraightOnly(FoundationDesign.Options.BentBarOption);
     if (straight) {
         s = rt::Int(s);
         return;

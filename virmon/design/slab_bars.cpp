@@ -8,6 +8,7 @@
 #include "model/libraries/libraries.h"
 #include "engineering/design/section_design_state.h"
 #include "model/settings/viewer_settings.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
@@ -33,7 +34,7 @@ double RoundDownTo5(double s) { return 5 * rt::Int(s / 5); }
 // Acceptance of a top or extra bar spacing.
 bool SpacingAccepted(double s) {
     const SlabDesignOptions& o = SlabDesign.Options;
-    if ((o.SlabBarOptions & 1) == 0) return s >= 2 * o.MinBarSpacing || s >= o.MaxSlabBarSpacing;
+    if (!model::SlabBarsStraightOnly(o.SlabBarOptions)) return s >= 2 * o.MinBarSpacing || s >= o.MaxSlabBarSpacing;
     return s >= o.MinBarSpacing;
 }
 
@@ -88,8 +89,8 @@ void ChooseMainBars(double A, std::int32_t flag, std::int32_t direction, std::in
             if (d1 < o.SpecialEdgeDiameter) d1 = e;
             if (d2 < o.SpecialEdgeDiameter) d2 = e;
         }
-        if (clearSpan < o.MinBentSpan || (optionBits & 1) != 0 || w.CatalogueMark == 1 || edgeCase >= 2 ||
-            ((o.SlabBarOptions & 4) != 0 && edgeCase >= 1) || 8 * slab.Thickness / 100 > clearSpan)
+        if (clearSpan < o.MinBentSpan || model::SlabBarsStraightOnly(optionBits) || w.CatalogueMark == 1 || edgeCase >= 2 ||
+            (model::SlabEdgeBarsStraight(o.SlabBarOptions) && edgeCase >= 1) || 8 * slab.Thickness / 100 > clearSpan)
             d2 = 0;
         s = rt::Int((d1 * d1 + d2 * d2) / 1.273 / A);
         if (d2 > 0) s /= 2;
@@ -101,7 +102,9 @@ void ChooseMainBars(double A, std::int32_t flag, std::int32_t direction, std::in
     }
     if (!accepted && n > 0) {
         d1 = SlabBar(n);
-        d2 = ((o.SlabBarOptions & 1) != 0 || ((o.SlabBarOptions & 4) != 0 && edgeCase == 1)) ? 0 : SlabBar(n);
+        const bool straight =
+            model::SlabBarsStraightOnly(o.SlabBarOptions) || (model::SlabEdgeBarsStraight(o.SlabBarOptions) && edgeCase == 1);
+        d2 = straight ? 0 : SlabBar(n);
     }
     s = d2 > 0 ? rt::Int(2 * s) : rt::Int(s);
     if (model::Settings.DosDonAra5cm == 1) s = RoundDownTo5(s);

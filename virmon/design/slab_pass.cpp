@@ -21,6 +21,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/design_progress.h"
@@ -466,8 +467,8 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     if (v.RibSpacing == 0 && model::Settings.PlakMonOps == 0 && o.SupportMinOptions >= 1) {
         auto raise = [&](model::R32 span, model::R32 a, model::R32 bField, int e1, int e2) {
             double need = 0.0001;
-            if (o.SupportMinOptions & 1) need = std::max(need, d.Get(span) / 3.0);
-            if (o.SupportMinOptions & 2) need = std::max(need, o.SupportMinRatio * 100 * h);
+            if (model::SupportMinOfSpanThird(o.SupportMinOptions)) need = std::max(need, d.Get(span) / 3.0);
+            if (model::SupportMinOfRatio(o.SupportMinOptions)) need = std::max(need, o.SupportMinRatio * 100 * h);
             if (d.Get(a) < need && w.Result.Get(F::EdgeSupportMember(e1)) >= 1) d.Set(a, static_cast<float>(need));
             if (d.Get(bField) < need && w.Result.Get(F::EdgeSupportMember(e2)) >= 1) d.Set(bField, static_cast<float>(need));
         };
@@ -542,7 +543,7 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
         }
     }
     // Supports against the span bars provided.
-    if (v.RibSpacing == 0 && (model::Settings.PlakMonOps & 1) == 0 && (o.SupportMinOptions & 1) != 0) {
+    if (v.RibSpacing == 0 && !model::SlabTopMontageBars(model::Settings.PlakMonOps) && model::SupportMinOfSpanThird(o.SupportMinOptions)) {
         const double px = AreaPerMetre(d.Get(D::XStraightCode), d.Get(D::XStraightSpacing)) +
                           AreaPerMetre(d.Get(D::XBentDiameter), d.Get(D::XBentSpacing));
         const double py = AreaPerMetre(d.Get(D::YStraightCode), d.Get(D::YStraightSpacing)) +
@@ -696,7 +697,7 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
             d.Set(e.code, Short(code));
             d.Set(e.spacing, Short(s));
             // Short spans take continuous top bars instead of two extras.
-            if ((k == 2 || k == 4) && (model::Settings.PlakMonOps & 1) == 0 && v.RibSpacing == 0) {
+            if ((k == 2 || k == 4) && !model::SlabTopMontageBars(model::Settings.PlakMonOps) && v.RibSpacing == 0) {
                 const int first = k - 1;
                 const double span = w.Result.Get(k == 2 ? F::SpanX : F::SpanY);
                 if (span <= 3 && remainder[first] > 0 && remainder[k] > 0 &&

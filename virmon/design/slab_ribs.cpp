@@ -8,6 +8,7 @@
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/slab_ribs.h"
 #include "model/libraries/libraries.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "virmon/design/slab_design.h"
 
@@ -35,7 +36,7 @@ void ChooseRibBars(double A, std::int32_t typeCode, double clearSpan, double thi
     d1 = o.MinRibBarDiameter;
     d2 = o.MinRibSecondDiameter;
     if (A < 0) A = 0;
-    const bool split = typeCode / 100 <= 4 && (o.SlabBarOptions & 2) == 0;
+    const bool split = typeCode / 100 <= 4 && !model::RibBarsOfOneDiameter(o.SlabBarOptions);
     const std::int32_t n = Count();
     bool accepted = false;
     for (std::int32_t j = 1; j <= n && !accepted; ++j) {

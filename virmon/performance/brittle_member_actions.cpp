@@ -113,7 +113,7 @@ void ProcessEncodedMemberList() {
 void MarkPerformanceMembers() {
     model::ProjectModel& m = model::Model;
     const model::BarLibraryState& lib = model::BarLibraries;
-    if (lib.ZurCount < 1 || model::RetrofitProject(m) == 0 || model::RiskyBuildingRules(m) > 0 || (lib.ZurUsageMask & 1) == 0) return;
+    if (lib.ZurCount < 1 || model::RetrofitProject(m) == 0 || model::RiskyBuildingRules(m) > 0 || !model::ZurProductsInUse(lib)) return;
     const std::int32_t zur = DamagedMemberZur();
     for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
         VM rec;

@@ -42,7 +42,7 @@ std::int32_t RequiredPerformanceLevel(const BrittleOptionInputs& in) {
 }
 
 void ShowBrittleColumnOptions(ReportLines& out, const BrittleOptionInputs& in, std::int32_t& flag) {
-    if (in.ZurProductCount * in.ExistingBuilding == 0 || in.RiskyRules > 0 || (in.ZurUseFlags & 1) == 0) return;
+    if (in.ZurProductCount * in.ExistingBuilding == 0 || in.RiskyRules > 0 || !model::ZurProductsInUse(in.ZurUseFlags)) return;
     const std::int32_t required = RequiredPerformanceLevel(in);
     ZovMain* w = MainWindow();
     if (flag == 0) {

@@ -236,7 +236,7 @@ ZurJacket SizeZurJacket(double kappa, double area, double perimeter, double fc, 
 void ProcessPerformanceDisplacements() {
     model::ProjectModel& m = model::Model;
     const model::BarLibraryState& lib = model::BarLibraries;
-    if (lib.ZurCount < 1 || model::RetrofitProject(m) == 0 || model::RiskyBuildingRules(m) > 0 || (lib.ZurUsageMask & 1) == 0) return;
+    if (lib.ZurCount < 1 || model::RetrofitProject(m) == 0 || model::RiskyBuildingRules(m) > 0 || !model::ZurProductsInUse(lib)) return;
     LoadPerformanceInputs();
     const PerformanceInputState& pin = PerformanceInputs;
     // The displacements the sizing rests on: a missing or short file is said

@@ -70,7 +70,7 @@ RebarWindow EditorWindow() {
 bool ZurOffered() {
     const model::BarLibraryState& b = model::BarLibraries;
     // The project's ZUR block (its packed analysis setting's second bit) keeps them away.
-    return b.ZurCount > 0 && (b.ZurUsageMask & 1) != 0 && model::RiskyBuildingRules(model::Model) == 0;
+    return b.ZurCount > 0 && model::ZurProductsInUse(b) && model::RiskyBuildingRules(model::Model) == 0;
 }
 
 // Text of one mesh list line, in the report font's table.

@@ -310,7 +310,7 @@ SectionDataInput SectionDataInputOf(std::int32_t position, std::int32_t member) 
     in.StoredWallDirection = WallDirectionCode(rec);
     in.OwnMaterial = c.MaterialNumber != 0;
     // The ZUR switch as the editor reads it for its ZUR lists.
-    const bool zur = (model::BarLibraries.ZurUsageMask & 1) != 0;
+    const bool zur = model::ZurProductsInUse(model::BarLibraries);
     in.ZurWallRule = zur && model::NamedSettingWhole("EditorWallRatioRuleSwitch") >= 1;
     in.ExistingRebarMode = model::ResultFiles.ExistingRebarMode == 1;
     // The critical wall height of the plan position; a copied member stands

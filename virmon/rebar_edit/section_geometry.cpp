@@ -12,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/wall_critical_height.h"
@@ -241,7 +242,7 @@ void ColumnSectionGeometry(const SectionGeometryInput& in) {
     // 7-8. End zones of a wall, then the counts.
     S[0] = SectionSideRecord{};
     S[0].SideNumber = static_cast<std::int16_t>(sides);
-    if (in.WallDirection != 0 && (in.WallEndZoneOption & 1) != 0) AddWallEndZones(in);
+    if (in.WallDirection != 0 && model::PolygonWallEndZones(in.WallEndZoneOption)) AddWallEndZones(in);
 }
 
 EndZoneFactors WallEndZoneFactors(double baseAboveBasement, double hcr, bool hcrKnown, bool between, double basement,

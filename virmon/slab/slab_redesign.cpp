@@ -13,6 +13,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/beam_design.h"
@@ -119,7 +120,7 @@ RibBarChoice SlabRibBars(double A, double thickness, std::int32_t systemCode, do
     RibBarChoice r;
     if (A < 0) A = 0;
     const std::int32_t n = BarCount();
-    const bool bentAllowed = (o.SlabBarOptions & 2) == 0 && systemCode <= 4;
+    const bool bentAllowed = !model::RibBarsOfOneDiameter(o.SlabBarOptions) && systemCode <= 4;
     auto split = [&](std::int32_t count, std::int32_t& straight, std::int32_t& bent) {
         if (!bentAllowed) {
             straight = count;
@@ -200,7 +201,7 @@ SolidBarChoice SlabSolidBars(double A, bool bearing, bool continuous, bool nonBe
         r.Spacing = 20;
         return r;
     }
-    const bool noBent = (o.SlabBarOptions & 1) != 0 || clearSpan < o.MinBentSpan || 0.08 * thickness > clearSpan;
+    const bool noBent = model::SlabBarsStraightOnly(o.SlabBarOptions) || clearSpan < o.MinBentSpan || 0.08 * thickness > clearSpan;
     double s = 0;
     bool accepted = false;
     for (std::int32_t k = 1; k <= n; ++k) {

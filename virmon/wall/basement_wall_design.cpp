@@ -8,6 +8,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
@@ -43,7 +44,7 @@ void Distribute(const std::vector<PanelLoad>& loads, double F, BasementWallWork&
 void AddDynamicPressure(const std::vector<PanelLoad>& loads, const BasementSoilValues& v, const EarthPressure& k,
                         BasementWallWork& w) {
     const PanelLoad& first = loads.front();
-    const bool uniform = v.SeismicCode >= 6 && (v.WallOptions & 1) == 0 && loads.back().E == 0;
+    const bool uniform = v.SeismicCode >= 6 && !model::DynamicSoilPressureBySds(v.WallOptions) && loads.back().E == 0;
     const double gk = v.Gamma * k.K0, s = w.Step;
     const double a1 = first.A, b1 = first.B, e1 = first.P1, e2 = first.P2;
     w.H0 = gk != 0 ? e1 / gk : 0;
@@ -246,7 +247,7 @@ void BasementWallDesign(std::int32_t panel, double& moment, double length) {
             put(BR::LeftMoment, Seismic, w.MA2), put(BR::RightMoment, Seismic, w.MB2);
             put(BR::LeftShear, Seismic, w.RA2), put(BR::RightShear, Seismic, w.RB2);
             put(BR::LeftMoment, Span, w.Ms1), put(BR::RightMoment, Span, w.Ms2);
-            if (w.Water == 0 && w.Stack == 0 && v.SeismicCode >= 6 && (v.WallOptions & 1) == 0) {
+            if (w.Water == 0 && w.Stack == 0 && v.SeismicCode >= 6 && !model::DynamicSoilPressureBySds(v.WallOptions)) {
                 const double p = v.Sds * 0.4 * v.Gamma * w.Ts;
                 put(BR::LeftTorsion, Span, p), put(BR::RightTorsion, Span, p);
             } else {

@@ -7,6 +7,7 @@
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "virmon/checks/check_values.h"
 
@@ -79,7 +80,7 @@ double DeepestLoadStart(std::int32_t number) {
 EarthPressure EarthPressureOf(const BasementSoilValues& v) {
     EarthPressure k;
     k.FrictionRad = v.FrictionDeg / 57.297;
-    const bool uniform = v.SeismicCode >= 6 && (v.WallOptions & 1) == 0;
+    const bool uniform = v.SeismicCode >= 6 && !model::DynamicSoilPressureBySds(v.WallOptions);
     if (!uniform) k.C = v.SeismicCode >= 6 ? 0.24 * v.Sds : 0.3 * (v.Importance + 1) * v.A0;
     const engineering::SoilPressureCoefficients c = engineering::SoilPressureCoefficientsOf(v.FrictionDeg, k.C);
     k.K0 = static_cast<float>(c.K0);

@@ -16,6 +16,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/picture_region.h"
@@ -106,7 +107,7 @@ void OrderAndMerge(std::vector<PanelLoad>& l) {
 void Profile(BasementSheetValues& s, const BasementSoilValues& v) {
     const PanelLoad& f = s.Loads.front();
     const double dz = s.hP / 50, g = v.Gamma;
-    const bool uniform = v.SeismicCode >= 6 && (v.WallOptions & 1) == 0;
+    const bool uniform = v.SeismicCode >= 6 && !model::DynamicSoilPressureBySds(v.WallOptions);
     const bool allWater = s.Water > 0 && s.Water == static_cast<std::int32_t>(s.Loads.size());
     const bool soilLike = f.E < 2;
     s.Hs = std::max(s.Top, 0.1);
@@ -221,7 +222,7 @@ void DrawSoilData(const BasementSheetValues& s, const BasementSoilValues& v) {
     const bool stackOnly = s.Stack > 0 && s.Loads.size() == 1;
     gui::Picture* p = Pic();
     if (s.K.Static) {
-        if (p) p->PaintPicture(DetailPicture("Picture1", (v.WallOptions & 2) != 0 ? 34 : 32), 890, 430);
+        if (p) p->PaintPicture(DetailPicture("Picture1", model::UniformStaticSoilPicture(v.WallOptions) ? 34 : 32), 890, 430);
         if (stackOnly) LineOn(890, 430, 953, 650, 0, gui::BoxMode::Filled);
     } else {
         const bool sds = v.SeismicCode >= 6;
@@ -537,7 +538,7 @@ void DrawPanelSoilPressureDesign(std::int32_t panel) {
     DrawRightHalf(s, v);
     DrawCourierText("Hb=" + F(s.Hb, "##0.0#") + " m", 1000, 663, 15);
     const bool lastWater = s.Loads.back().E == 1;
-    if (s.iMax > 2 && s.iMax < 48 && (lastWater || v.SeismicCode <= 5 || (v.WallOptions & 1) != 0))
+    if (s.iMax > 2 && s.iMax < 48 && (lastWater || v.SeismicCode <= 5 || model::DynamicSoilPressureBySds(v.WallOptions)))
         DrawSmallText("P(z)=" + F(s.Pmax, "##0.0##"), s.HScale * s.P[static_cast<std::size_t>(s.iMax)] + s.Xs - 30,
                       s.VScale * s.hP / 50 * s.iMax + 130, 12);
 }

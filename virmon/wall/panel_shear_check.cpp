@@ -33,6 +33,7 @@
 #include "virmon/wall/panel_design_shear.h"
 #include "virmon/wall/shear_wall_seismic.h"
 #include "model/settings/option_flags.h"
+#include "model/settings/design_option_flags.h"
 
 namespace virmon {
 
@@ -255,7 +256,7 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
     const double fown = d1 ? v.fx : v.fy, fother = d1 ? v.fy : v.fx;
     v.Veamp = G + Q + Eo * fown + fother * v.k * Eq;
     const std::int32_t capOptions = PanelRun.WallShearOptionBits;
-    if ((capOptions & 2) != 0 && static_cast<float>(v.Ved / 2) > static_cast<float>(v.Veamp)) v.Veamp = v.Ved / 2;
+    if (model::WallShearHalfFloor(capOptions) && static_cast<float>(v.Ved / 2) > static_cast<float>(v.Veamp)) v.Veamp = v.Ved / 2;
     v.RuleA = PanelRun.CapacityShearOption == 1.0 && v.HwLw > 2;
     if (v.RuleA) {
         const bool basement = (v.BasementFlags & (d1 ? 1 : 2)) != 0;
@@ -266,7 +267,7 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
         v.Ve = std::max(v.Vd, G + Q + Eo * f + v.k * Eq);
         // The project's cap factors of the two directions, from ".SMX" record 2.
         const double cap = d1 ? model::ResultFiles.PackedFactorB : model::ResultFiles.PackedFactorA;
-        if ((capOptions & 1) != 0 && cap > 0 && std::fabs(Eo * cap) < v.Ve) v.Ve = std::fabs(Eo * cap);
+        if (model::WallShearCollapseCap(capOptions) && cap > 0 && std::fabs(Eo * cap) < v.Ve) v.Ve = std::fabs(Eo * cap);
     }
     if (retrofit) v.Ve = std::max(v.Ve, d1 ? v.VRx : v.VRy);
     const double Vc2 = std::fabs(PanelDesignShear(wall, member, v.Dir));

@@ -32,6 +32,7 @@
 #include "virmon/wall/shear_wall_seismic_sheet.h"
 #include "virmon/wall/shear_wall_second_mode.h"
 #include "model/settings/option_flags.h"
+#include "model/settings/design_option_flags.h"
 
 namespace virmon {
 
@@ -515,7 +516,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
 
     const double limit = governX ? model::ResultFiles.PackedFactorB : model::ResultFiles.PackedFactorA;
     const auto applyLimit = [&]() {
-        momentRatio = engineering::CollapseCapped(momentRatio, (PanelRun.WallShearOptionBits & 1) != 0, limit);
+        momentRatio = engineering::CollapseCapped(momentRatio, model::WallShearCollapseCap(PanelRun.WallShearOptionBits), limit);
     };
     // 11. Computing only, without the dynamic shear profile.
     if (mode == 0 && analysisCode < 3) {

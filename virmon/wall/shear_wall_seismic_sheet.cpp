@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/convert.h"
@@ -157,7 +158,7 @@ double DrawShearWallSeismicSheet(const ShearWallSheetInput& in, double& momentRa
     DrawCourierText(line, Left + 10, 35, 1);
     DrawCourierText(std::string(modern ? "Ve(G+Q+1.2×D×E)=" : "Ve(Ra=2)=") + common::FormatNum(Ve2 * fu, "####0.0#"),
                     Left + 10, 50, 1);
-    if ((PanelRun.WallShearOptionBits & 2) != 0) {
+    if (model::WallShearHalfFloor(PanelRun.WallShearOptionBits)) {
         DrawCourierText(std::string("Ve=Ved/2=") + (modern ? "Ved(G+Q+1.2×D×E)/2=" : "Ved(Ra=2)/2=") +
                             Num(in.DesignShear / 2 * fu),
                         Left + 10, 65, 1);

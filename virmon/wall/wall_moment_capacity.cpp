@@ -21,6 +21,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/convert.h"
@@ -215,7 +216,7 @@ double ShearLines(const VM& own, const WallMomentCapacityState& st, const Panel&
     if (orthogonal) line += " + 0.3 × " + FN(mag(A.cross) * F * g);
     line += "=" + FN(F * Va);
     DrawCourierText(line, x1, P.T + 45, 1);
-    if ((PanelRun.WallShearOptionBits & 2) != 0) {
+    if (model::WallShearHalfFloor(PanelRun.WallShearOptionBits)) {
         const float half = (x ? st.VeX : st.VeY) * 0.5f;
         DrawCourierText(std::string("Ve=Ved/2=") + (modern ? "Ved(G+Q+1.2×D×E)/2=" : "Ved(Ra=2)/2=") + FN(F * half), x1,
                         P.T + 60, 1);
@@ -370,7 +371,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     // 10. Results.
     betaV = engineering::FirstShearAmplification(v.reportFlag || v.existing, m.Setting10_7, v.minDynamic);
     const engineering::WallFactorRules& rules = engineering::ViewerWallColumnRules;
-    const bool capOn = (PanelRun.WallShearOptionBits & 1) != 0;
+    const bool capOn = model::WallShearCollapseCap(PanelRun.WallShearOptionBits);
     if (v.xWall && st.CriticalX >= 1)
         betaX = engineering::WallColumnOverstrength(T[st.CriticalX][2], st.MdX, capOn, v.collapseX, rules);
     if (v.yWall && st.CriticalY >= 1)

@@ -17,6 +17,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 
@@ -62,7 +63,7 @@ double WallEndZoneLength(const SectionLayoutInput& in, double t, double tR, doub
     if (!in.CriticalHeightKnown) return L;
     const double z = in.Level, base = in.BaseLevel, hcr = in.CriticalHeight;
     if (z - base < hcr) return std::max({L, o.EndZoneCritFactorT * tR, o.EndZoneCritFactorL * l});
-    if ((o.EndZoneTransitionFlags & 1) == 0) return L;
+    if (!model::EndZonesTaperAboveCriticalHeight(o.EndZoneTransitionFlags)) return L;
     // Taper over the three storeys above the critical height.
     const std::int32_t storeys = model::Model.StoreyCount;
     std::int32_t i = storeys + 1;

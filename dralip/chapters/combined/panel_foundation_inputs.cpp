@@ -77,7 +77,7 @@ void LoadProjectInputs() {
     in.WindIncreaseRatio = o.Value[15][2];
     in.BaseSlabEdgeHeight = DetailingValue("DefaultFootingHeight");
     in.SoilSurcharge = model::NamedSettingValue("SoilSurcharge");
-    in.SoilPressureMode = static_cast<int>(model::NamedSettingValue("SoilPressureMode"));
+    in.SoilPressureMode = s.SoilPressureMethod;
     const bool ultimate = m.DesignMethod == 1;
     in.ConcreteStressSymbol = in.RcCode == 3 ? "fc'" : ultimate ? "fcd" : "Gb ";
     in.TopSteelSymbol = ultimate ? "As'" : "Feu";

@@ -24,6 +24,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 
@@ -126,7 +127,7 @@ void PrintPanelSoilLoads() {
     PrintPageHeader(0);
     PrintLine(PrintableText(common::LangText(" PANELLER ZEMİN YÜKÜ ANALİZİ", " PANELS SOIL LOAD ANALYSIS")), Engine.LineX, Engine.LineY, 10, 1);
     Engine.LineY += 3;
-    const bool recent = in.SeismicCode > 5, mononobe = (in.SoilOptionBits & 1) != 0;
+    const bool recent = in.SeismicCode > 5, mononobe = model::DynamicSoilPressureBySds(in.SoilOptionBits);
     PlacePanelSoilFigure(in.SeismicCode, in.SoilOptionBits, in.SoilPressureMode);
     const double phi = in.SoilFrictionAngle;
     const double chOlder = (in.ImportanceFactor + 1) * 0.3 * in.GroundAcceleration;

@@ -8,6 +8,7 @@
 #include "dralip/engine/page_picture.h"
 #include "dralip/engine/picture_arrow.h"
 #include "dralip/engine/print_state.h"
+#include "model/settings/design_option_flags.h"
 
 namespace dralip::combined {
 
@@ -166,10 +167,10 @@ QImage MakeSoilFigure(SoilFigure kind, const char* coefficient) {
 
 void PlacePanelSoilFigure(int seismicCode, int soilOptionBits, int soilPressureMode) {
     if (Engine.OutputMode != OutputPrinter && Engine.OutputMode != OutputGraphicFile) return;
-    const bool recent = seismicCode > 5, sds = (soilOptionBits & 1) != 0;
+    const bool recent = seismicCode > 5, sds = model::DynamicSoilPressureBySds(soilOptionBits);
     SoilFigure kind = !recent ? SoilFigure::Mononobe : sds ? SoilFigure::MononobeSds : SoilFigure::UniformSeismic;
     // The uniform static pressure is drawn in the graphic page file only.
-    if (Engine.OutputMode == OutputGraphicFile && kind == SoilFigure::UniformSeismic && (soilOptionBits & 2) != 0) kind = SoilFigure::UniformBoth;
+    if (Engine.OutputMode == OutputGraphicFile && kind == SoilFigure::UniformSeismic && model::UniformStaticSoilPicture(soilOptionBits)) kind = SoilFigure::UniformBoth;
     const bool large = kind == SoilFigure::Mononobe || kind == SoilFigure::MononobeSds;
     PlacePagePicture(MakeSoilFigure(kind, soilPressureMode == 1 ? "0.2" : "0.3"), 17, 0, large ? 149.0 : 148.0, large ? 117.0 : 78.0);
     Engine.LineY += large ? 120 : 80;

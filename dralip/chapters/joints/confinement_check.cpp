@@ -26,6 +26,7 @@
 #include "engineering/design/confinement_requirement.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
@@ -79,7 +80,7 @@ long ReinforcedColumnCount() {
 bool Eligible(std::int32_t column, const VM& col) {
     if (col.Get(VM::PanelLink) != 0 || col.Get(VM::WallDirection) != 0) return false;
     const std::int32_t kind = ColumnSectionKind(column);
-    return kind == 1 || kind == 2 || (kind == 3 && (JointSettings.ConfinementOptions & 16) != 0);
+    return kind == 1 || kind == 2 || (kind == 3 && model::PolygonColumnConfinementCheck(JointSettings.ConfinementOptions));
 }
 
 void PlaceRulePicture() {

@@ -25,6 +25,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/whole_option.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::member_checks {
@@ -137,7 +138,7 @@ void RunDeflections(const DeflectionOptions& o, RunLoadWork& w, DeflectionCrackR
     B rec;
     rt::Get(model::BeamFileNo, beam, rec);
     BeamFlanges flanges;
-    if ((o.RectangularSectionOption & 1) == 0)
+    if (!model::BeamSectionsWithoutFlanges(o.RectangularSectionOption))
         flanges = BeamFlangeData(beam, own.LineAxis / 1000, Lc, rec.Get(B::LeftSlab), rec.Get(B::RightSlab), rec.Get(B::EndCondition));
     const double top = (own.StartLevel + own.EndLevel) / 2.0;
 

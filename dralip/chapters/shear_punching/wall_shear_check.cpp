@@ -27,6 +27,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
@@ -123,7 +124,7 @@ void Heading(double fctd0) {
         else
             Line(" Ve=\xDFv \xE2 Vd,  Vd=V(G+Q+E,Bax+0.3×Bay)    Ve<V(G+Q+D.E,Bax+0.3×Bay)    TBDY2018-7.6.6.3");
     }
-    if ((o.CollapseFlags & 1) != 0)
+    if (model::WallShearCollapseCap(o.CollapseFlags))
         Line(LangText(" Yapı Göçme Yükü:\xE8=(Vu/Ve)x=", " Buildings Collapse Load:\xE8=(Vu/Ve)x=") +
              common::FormatNum(o.CollapseRatioX, "###0.0#") + "  \xE8=(Vu/Ve)y=" + common::FormatNum(o.CollapseRatioY, "###0.0#"));
     const double mu = o.Friction;

@@ -24,6 +24,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "model/settings/option_flags.h"
+#include "model/settings/design_option_flags.h"
 
 namespace dralip::shear_punching {
 
@@ -191,7 +192,7 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
     double Bv = engineering::FirstShearAmplification(o.ExistingMode != 0 || o.PerformanceRun != 0, o.StructuralSystemCode,
                                                      o.MinDynamicFactor);
     // 9. The overstrength ratios.
-    const bool collapse = (o.CollapseFlags & 1) != 0;
+    const bool collapse = model::WallShearCollapseCap(o.CollapseFlags);
     const engineering::WallFactorRules& rules = engineering::PrinterWallColumnRules;
     if (inX && mX > 0) alphaX = engineering::WallColumnOverstrength(Mpx[mX], maxMx, collapse, o.CollapseRatioX, rules);
     if (inY && mY > 0) alphaY = engineering::WallColumnOverstrength(Mpy[mY], maxMy, collapse, o.CollapseRatioY, rules);
@@ -581,7 +582,7 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
     double Bv = engineering::FirstShearAmplification(o.ExistingMode != 0 || o.PerformanceRun != 0, o.StructuralSystemCode,
                                                      o.MinDynamicFactor);
     common::SetElementMaterial(line0.MaterialNumber);
-    alpha = engineering::CollapseCapped(alpha, (o.CollapseFlags & 1) != 0, cap);
+    alpha = engineering::CollapseCapped(alpha, model::WallShearCollapseCap(o.CollapseFlags), cap);
     if (basementLevel + 0.5 > Level(own) && o.BasementRuleCount > 0 && o.BasementR < 2) {
         alpha = 1;
         Bv = 1;

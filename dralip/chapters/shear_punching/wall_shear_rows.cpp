@@ -30,6 +30,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
 #include "model/settings/option_flags.h"
+#include "model/settings/design_option_flags.h"
 
 namespace dralip::shear_punching {
 
@@ -183,7 +184,7 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     if (pm.SeismicLoadLevel + 0.5 > level && inX && rule) aX = 1, kX = 1, baseX = true;
     if (pm.Setting7_6 + 0.5 > level && inY && rule) aY = 1, kY = 1, baseY = true;
     // 9. The limits, raised to half the capacity floor's shears when that is on.
-    const bool floor = (o.CollapseFlags & 2) != 0;
+    const bool floor = model::WallShearHalfFloor(o.CollapseFlags);
     const engineering::WallAmplifiedShears limits = engineering::WallAmplifiedShearsOf(
         cases, design.GX, design.GY, kX, kY, floor ? LimX / 2 : 0, floor ? LimY / 2 : 0);
     const double VlimX = limits.VeX, VlimY = limits.VeY;
@@ -382,7 +383,7 @@ bool PanelShearRow(std::int32_t p, std::int32_t& next, WallShearRow& row) {
         (inX ? kX : kY) = 1;
     }
     double Vlim = inX ? gravity + kX * s(S, kEX) + rho * kY * s(O, kEY) : gravity + kY * s(S, kEY) + rho * kX * s(O, kEX);
-    if ((o.CollapseFlags & 2) != 0) Vlim = std::max(Vlim, LimP / 2);
+    if (model::WallShearHalfFloor(o.CollapseFlags)) Vlim = std::max(Vlim, LimP / 2);
     // 5. The capacity-design shear.
     double Ve = Vd;
     if (o.WallShearCapOption == 1 && HwLw > 2) {
@@ -391,7 +392,7 @@ bool PanelShearRow(std::int32_t p, std::int32_t& next, WallShearRow& row) {
         const double gamma = SeismicCodeIndex() == 5 && HwLw <= 2 ? 3 / (1 + HwLw) : 1;
         Ve = std::max(Vd, gravity + gamma * s(S, kS) + rho * s(O, kO));
         const double ratio = inX ? o.CollapseRatioX : o.CollapseRatioY;
-        if ((o.CollapseFlags & 1) != 0 && ratio > 0) Ve = std::min(Ve, std::fabs(pan.Get(S, kS) * ratio));
+        if (model::WallShearCollapseCap(o.CollapseFlags) && ratio > 0) Ve = std::min(Ve, std::fabs(pan.Get(S, kS) * ratio));
     }
     // 6. and 7. Materials and concrete strengths.
     WallMaterial w = MaterialOfMember();

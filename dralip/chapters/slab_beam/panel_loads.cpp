@@ -23,6 +23,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 
@@ -100,7 +101,7 @@ void PrintPanelLoadTable() {
     const auto& s = Services;
     const int code = model::Options.SeismicCodeIndex();
     const bool older = code <= 5;
-    const bool mononobe = (s.SoilPressureOptions & 1) != 0;
+    const bool mononobe = model::DynamicSoilPressureBySds(s.SoilPressureOptions);
     const double importance = Model.ImportanceFactor, sds = Model.SpectralAccelerationS, gamma = s.SoilUnitWeight;
     const double chOlder = 0.3 * (importance + 1) * s.GroundAcceleration;
     EarthPressure head = EarthPressureCoefficients(s.SoilFrictionAngle, chOlder);
@@ -136,7 +137,7 @@ void PrintPanelLoadTable() {
         text(common::LangText("Su deprem yuku", "Water seismic load") +
              (older ? " : Ch=0.3·(I+1)·Ao,   P(z)=7/12 Ch Í z (1-z/H)" : " : Qe=7/12·(0.4·Sds)·H²,    P(z)=7/8·(0.4·Sds) (z·H)½"));
         Engine.LineY += 3;
-        PlaceSoilPressurePicture(older || mononobe, (s.SoilPressureOptions & 2) != 0);
+        PlaceSoilPressurePicture(older || mononobe, model::UniformStaticSoilPicture(s.SoilPressureOptions));
     };
     f.HeadLines = {TopRule(" ", widths),
                    PrintableText(" ¡Panel  ¡   A1  ¡   A2  ¡   Q1   ¡   Q2   ¡") + "    Hb  ¡   Qe   ¡" + common::LangText(" Yuk tipi  ", "Loads Type ") + V,

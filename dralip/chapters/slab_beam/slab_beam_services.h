@@ -45,13 +45,12 @@ struct SlabBeamServices {
     double WebBarDiameter = 10;
     // The steel class of the welded meshes; 0: the slab's own steel.
     int MeshSteelClass = 0;
-    // Soil data of the horizontal loads on panels whose place in the project
-    // files is not known here, with their defaults.
-    double SoilUnitWeight = 1.8;      // t/m³
-    double SoilFrictionAngle = 30;    // degrees
-    double GroundAcceleration = 0.4;  // Ao
+    // Soil data of the horizontal loads on panels (loaded at the start).
+    double SoilUnitWeight = 0;        // t/m³
+    double SoilFrictionAngle = 0;     // degrees
+    double GroundAcceleration = 0;    // Ao, the seismic zone's
     int SoilPressureOptions = 0;      // bit 0: Mononobe-Okabe with Kh = 0.24 Sds; bit 1: uniform static picture
-    int SoilPressureMethod = 0;       // 3: the Kae formula
+    int SoilPressureMethod = 0;       // 0 Ka, 1 the coefficient 0.2, 2 the coefficient 0.3, 3 the Kae formula
     // Beam design options whose place in the options file is not known here,
     // with their defaults.
     int SeismicOptionFlags = 0;       // bit 1: A4 marks on inclined beams; bit 128: every beam taken at 30 degrees
