@@ -55,8 +55,6 @@ constexpr NamedSetting Rows[] = {
     // Stirrups.
     {"BeamStirrupZoneMode", 0, "beam stirrups: confinement zone mode"},
     {"BeamZoneSpacingLimit", 10, "beam stirrups, stirrup check, capacity shear and beam tool: zone spacing limit (cm)"},
-    {"BeamZoneSpacingCap", 15, "beam stirrups, stirrup check and capacity shear: zone spacing cap (cm); the detailing options chapter, beam group: Sk (1), cm"},
-    {"BeamZoneDepthDivisor", 4, "beam stirrups, stirrup check and capacity shear: zone spacing as depth / k; the detailing options chapter, beam group: Sk (2), divisor of d"},
     {"BeamStirrupSpacingThreshold8", 0, "beam stirrups and capacity shear: spacing threshold of stirrups of 8 mm or less"},
     {"BeamStirrupSpacingThreshold10", 0, "beam stirrups and capacity shear: spacing threshold of 10 mm stirrups"},
     {"BeamStirrupSpacingThreshold12", 0, "beam stirrups and capacity shear: spacing threshold of 12 mm stirrups"},
@@ -297,7 +295,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamMinBarSpacing", 2.5, "the detailing options chapter, beam group: least spacing of straight and montage bars, cm"},
     {"ContinuousColumnWidth", 100, "the detailing options chapter, beam group: largest column width for a continuous beam, cm"},
     {"MinMontagePercent", 25, "the detailing options chapter, beam group: least montage steel, % of the largest As"},
-    {"BeamMinStirrupSpacing", 5, "the detailing options chapter, beam group: least stirrup spacing, cm"},
     {"MinBottomTopRatio", 0.5, "the detailing options chapter, beam group: least bottom to top steel ratio"},
     {"MinLb", 12, "the detailing options chapter, beam group: least Lb, bar diameters"},
     {"BottomAddition", 0, "the detailing options chapter, beam group: bottom-addition flag"},

@@ -160,9 +160,9 @@ const DetailingPlace Places[] = {
     {NamedPlace, 0},  // ContinuousColumnWidth
     {NamedPlace, 0},  // MinMontagePercent
     {11, 1},  // BeamMaxStirrupSpacing
-    {NamedPlace, 0},  // BeamMinStirrupSpacing
-    {NamedPlace, 0},  // ConfinedSpacing1
-    {NamedPlace, 0},  // ConfinedSpacing2
+    {11, 2},  // BeamMinStirrupSpacing
+    {11, 3},  // ConfinedSpacing1
+    {11, 4},  // ConfinedSpacing2
     {11, 5},  // ConfinedSpacing3
     {NamedPlace, 0},  // SingleStirrupSide
     {NamedPlace, 0},  // MinBottomTopRatio
