@@ -217,7 +217,7 @@ const DetailingPlace Places[] = {
     {9, 6},  // SlabMaxBarSpacing
     {9, 2},  // SlabMinTensionTwoWay
     {NamedPlace, 0},  // SlabMinTensionOneWay
-    {NamedPlace, 0},  // RibStirrupSpacing
+    {30, 7},  // RibStirrupSpacing
     {NamedPlace, 0},  // TopBarExtension
     {14, 2},  // FoundationMinTension
     {9, 7},  // SlabSpacingFactor
