@@ -41,7 +41,7 @@ inline const std::vector<WindowReader>& WindowReaders() {
         {"option 29.6", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
         {"option 29.7", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
         {"option 29.8", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
-        {"option 9.8", "the reinforcement options window, through the reader: it is the lower bound of the least slab bar diameters, options 29.6 to 29.8, which the window shows", "1"},
+        {"option 9.8", "the reinforcement options window, through the reader: it is the lower bound of options 29.6 to 29.8, least bar diameters that the window shows", "1"},
         {"option 25.4", "the storey plan of the main window: its background colour", ""},
         {"option 25.5", "the storey plan of the main window: its drawing colour", ""},
         {"option 30.3", "the column shear check sheet (command 31): on a plan narrower than the sheet, drawn whole beside it with the page-move button (the headless screen is wider)", "-"},
