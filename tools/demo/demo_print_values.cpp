@@ -50,6 +50,9 @@ void WritePrintValueFiles(const std::string& basePath) {
         {10, 1, "4"},         // longitudinal cover of beams, cm
         {10, 9, "14"},        // least beam web bar
         {11, 1, "25"},        // largest beam stirrup spacing S, cm
+        {11, 2, "6"},         // least beam stirrup spacing, cm
+        {11, 3, "12"},        // Sk (1), cm, and Sk (2), the divisor of d
+        {11, 4, "5"},
         {11, 5, "10"},        // Sk (3), bar diameters
         {12, 3, "0.012"},     // least gross column ratio
         {12, 9, "16"},        // least column bar

@@ -67,12 +67,14 @@ void LoadBeamRunOptions() {
     // Options 10.7 to 10.10: the least straight, montage, web and stirrup
     // diameters of the beams (mm), those the rebar selection edits.
     o.MinStirrupDiameter = model::Options.Value[10][10];
-    // Options 11.1 and 11.5: the largest stirrup spacing S (cm) and the
-    // confinement spacing as a multiple of the bar diameter, Sk (3).
+    // Options 11.1 to 11.5: the largest stirrup spacing S (cm), the least
+    // one, and the three limits of the confinement spacing: Sk (1) in cm,
+    // Sk (2) as the divisor of the depth, Sk (3) as a multiple of the bar
+    // diameter.
     o.MaxStirrupSpacing = model::Options.Value[11][1];
     o.ZoneSpacingLimit = model::NamedSettingValue("BeamZoneSpacingLimit");
-    o.ZoneSpacingCap = model::NamedSettingValue("BeamZoneSpacingCap");
-    o.ZoneDepthDivisor = model::NamedSettingValue("BeamZoneDepthDivisor");
+    o.ZoneSpacingCap = model::Options.Value[11][3];
+    o.ZoneDepthDivisor = model::Options.Value[11][4];
     o.ZoneBarFactor = model::Options.Value[11][5];
     // Option 30.9: the least confinement zone, a length and a multiple of the depth.
     o.ZoneDepthFactor = model::BeamZoneDepthMultiple(model::Options);

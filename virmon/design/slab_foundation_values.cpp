@@ -72,7 +72,9 @@ void LoadSlabOptions() {
     o.MinRibExtraDiameter = model::NamedSettingValue("SlabMinRibExtraDiameter");
     o.FlangeBarGroup = model::NamedSettingWhole("SlabFlangeBarGroup");
     o.MinFlangeDiameter = model::NamedSettingValue("SlabMinFlangeDiameter");
-    o.RibStirrupMaxSpacing = model::NamedSettingValue("SlabRibStirrupMaxSpacing");
+    // Option 30.7: the ribs' stirrup spacing, its whole part the largest
+    // spacing (cm) and its tenths digit the divisor of the thickness.
+    o.RibStirrupMaxSpacing = model::Options.Value[30][7];
     o.ConcreteUnitWeight = model::Options.ConcreteUnitWeight();
 
     SlabSpans.LengthDivisor = model::NamedSettingValue("SlabSpanLengthDivisor");

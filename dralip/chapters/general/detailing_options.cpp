@@ -160,9 +160,9 @@ const DetailingPlace Places[] = {
     {NamedPlace, 0},  // ContinuousColumnWidth
     {NamedPlace, 0},  // MinMontagePercent
     {11, 1},  // BeamMaxStirrupSpacing
-    {NamedPlace, 0},  // BeamMinStirrupSpacing
-    {NamedPlace, 0},  // ConfinedSpacing1
-    {NamedPlace, 0},  // ConfinedSpacing2
+    {11, 2},  // BeamMinStirrupSpacing
+    {11, 3},  // ConfinedSpacing1
+    {11, 4},  // ConfinedSpacing2
     {11, 5},  // ConfinedSpacing3
     {NamedPlace, 0},  // SingleStirrupSide
     {NamedPlace, 0},  // MinBottomTopRatio
@@ -217,7 +217,7 @@ const DetailingPlace Places[] = {
     {9, 6},  // SlabMaxBarSpacing
     {9, 2},  // SlabMinTensionTwoWay
     {NamedPlace, 0},  // SlabMinTensionOneWay
-    {NamedPlace, 0},  // RibStirrupSpacing
+    {30, 7},  // RibStirrupSpacing
     {NamedPlace, 0},  // TopBarExtension
     {14, 2},  // FoundationMinTension
     {9, 7},  // SlabSpacingFactor

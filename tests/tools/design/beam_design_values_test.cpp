@@ -84,6 +84,18 @@ std::string SpanAreas(std::int32_t beam) {
     return out.str();
 }
 
+// The stirrups of the beam's 2.5 m halves when each asks for 30 cm² of
+// stirrups under the earthquake: diameter, and the spacings of the middle
+// and of the two confinement zones.
+std::string ZoneStirrups(std::int32_t beam) {
+    double d = 0, u = 0, w = 0, v = 0;
+    std::int32_t sets = 0;
+    DesignBeamStirrups(beam, 30, 30, 0, 0, 250, 250, d, u, w, v, sets, 2, 1);
+    std::ostringstream out;
+    out << d << " u" << u << " w" << w << " v" << v;
+    return out.str();
+}
+
 std::string StirrupAreas(std::int32_t beam) {
     const K r = Redesigned(beam);
     std::ostringstream out;
@@ -170,6 +182,16 @@ const std::vector<ValueRow>& Rows() {
          [](demo::BuildingSpec& s) { s.optionValues = "20.4=2.4"; },
          [] { return Text(DeflectionCheck.Options.ConcreteUnitWeight) + " " + Text(SlabDesign.Options.ConcreteUnitWeight); },
          "2.4 2.4", nullptr, ""},
+        // Options 11.3 and 11.4: the confinement spacing's limits Sk (1) in cm
+        // and Sk (2) as the divisor of the depth.
+        {"option 11.3 confinement spacing limit Sk (1)",
+         [](demo::BuildingSpec& s) { s.optionValues = "11.3=7"; },
+         [] { return Text(BeamDesign.Options.ZoneSpacingCap); }, "7",
+         [] { return ZoneStirrups(Beam); }, " w7"},
+        {"option 11.4 confinement spacing limit Sk (2), the divisor of the depth",
+         [](demo::BuildingSpec& s) { s.optionValues = "11.4=10"; },
+         [] { return Text(BeamDesign.Options.ZoneDepthDivisor); }, "10",
+         [] { return ZoneStirrups(Beam); }, " w7"},
         {"option 10.1 cover of the section design",
          [](demo::BuildingSpec& s) { s.optionValues = "10.1=5"; },
          [] { return Text(engineering::SectionDesign.BeamCover); }, "5",
@@ -414,8 +436,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamWidthPerBar", [&] { return o.WidthPerBar; }},
         {"BeamStirrupZoneMode", [&] { return o.StirrupZoneMode; }},
         {"BeamZoneSpacingLimit", [&] { return o.ZoneSpacingLimit; }},
-        {"BeamZoneSpacingCap", [&] { return o.ZoneSpacingCap; }},
-        {"BeamZoneDepthDivisor", [&] { return o.ZoneDepthDivisor; }},
         {"BeamStirrupSpacingThreshold8", [&] { return o.StirrupSpacingThresholds[0]; }},
         {"BeamStirrupSpacingThreshold10", [&] { return o.StirrupSpacingThresholds[1]; }},
         {"BeamStirrupSpacingThreshold12", [&] { return o.StirrupSpacingThresholds[2]; }},
@@ -501,7 +521,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 76u);
+    EXPECT_EQ(groupRows, 74u);
 }
 
 // The stirrup option dialog's be, the narrowest beam that takes a second

@@ -2,10 +2,13 @@
 // The values that change no printed report and no result file in any demo
 // variant, each with what reads it instead: a window or a button of the
 // viewer (drawn headless where it can be, and shown to change there:
-// window_reach_test.cpp), or another program of the package. A value that
-// nothing reads is not one of these: it fails the test, unless it is on the
-// list of known faults, kept until it is mended, or on the list of values
-// whose reader no demo variant reaches yet.
+// window_reach_test.cpp), or another program of the package; or a value
+// whose only reader is the options reload (which starts a redesign that is
+// given no meaning for it) or a flag the member record preparation sets and
+// nothing reads, each shown by a test of its own. A value that nothing reads
+// is not one of these: it fails the test, unless it is on the list of known
+// faults, kept until it is mended, or on the list of values whose reader no
+// demo variant reaches yet.
 
 #include <string>
 #include <vector>
@@ -38,6 +41,7 @@ inline const std::vector<WindowReader>& WindowReaders() {
         {"option 29.6", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
         {"option 29.7", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
         {"option 29.8", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
+        {"option 9.8", "the reinforcement options window, through the reader: it is the lower bound of options 29.6 to 29.8, least bar diameters that the window shows", "1"},
         {"option 25.4", "the storey plan of the main window: its background colour", ""},
         {"option 25.5", "the storey plan of the main window: its drawing colour", ""},
         {"option 30.3", "the column shear check sheet (command 31): on a plan narrower than the sheet, drawn whole beside it with the page-move button (the headless screen is wider)", "-"},
@@ -201,67 +205,107 @@ inline const std::vector<OtherReader>& OtherReaders() {
 }
 
 // A value found reading nothing (or read from another input than its own),
-// kept here until it is mended, with the reason.
+// kept here until it is mended, with the reason (none is left).
 struct KnownFault {
     std::string value;
     std::string reason;
 };
 
 inline const std::vector<KnownFault>& KnownFaults() {
-    static const std::vector<KnownFault> list = {
-        // The options reload (a change of each of these starts the redesign
-        // named) shows that the viewer's design reads them; the design's
-        // options are known only by their role, and no role is tied to
-        // these places yet.
-        {"option 6.1", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 6.3", "a change of it redesigns the foundations, but the foundation design is told no meaning for its place; the reader clears a value above 1 to 0.333"},
-        {"option 8.7", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 9.3", "a change of it redesigns the slabs, but the slab design is told no meaning for its place"},
-        {"option 9.4", "a change of it redesigns the slabs, but the slab design is told no meaning for its place; the reader also copies it into options 21.1 to 21.3 and 29.6 to 29.8 as their value when the file ends before them"},
-        {"option 9.8", "a change of it redesigns the slabs, but the slab design is told no meaning for its place; the reader also raises options 29.6 to 29.8 to it (the rebar options window shows them)"},
-        {"option 9.11", "a change of it redesigns the slabs, but the slab design is told no meaning for its place"},
-        {"option 10.4", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 10.5", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 10.6", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 10.11", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 11.2", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 11.3", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 11.4", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 11.6", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 11.7", "a change of it redesigns the beams, but the beam design is told no meaning for its place; the reader also lowers option 30.8 to the whole part of its half"},
-        {"option 11.8", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 11.9", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 11.11", "a change of it redesigns the beams, but the beam design is told no meaning for its place; the reader clears it for a project without earthquake and the writer puts back the value as read"},
-        {"option 11.12", "a change of it redesigns the beams, but the beam design is told no meaning for its place; the reader keeps its magnitude at 0.8 or more"},
-        {"option 13.12", "a change of it redesigns the columns and walls, but the column and wall design is told no meaning for its place"},
-        {"option 14.3", "a change of it redesigns the foundations, but the foundation design is told no meaning for its place"},
-        {"option 15.7", "a change of it redesigns the foundations, but the foundation design is told no meaning for its place"},
-        {"option 17.7", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 17.10", "a change of it redesigns the beams and the foundations, but the beam and foundation design is told no meaning for its place"},
-        {"option 20.1", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 20.5", "a change of it redesigns the columns and walls, but the column and wall design is told no meaning for its place"},
-        {"option 25.2", "a change of it redesigns the columns and walls, but the column and wall design is told no meaning for its place"},
-        {"option 25.3", "a change of it redesigns the columns and walls, but the column and wall design is told no meaning for its place"},
-        {"option 26.4", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 28.1", "under an earthquake a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 30.4", "a change of it runs the column and wall shear checks again, but no check is told what it is"},
-        {"option 30.7", "a change of it redesigns the slabs, but the slab design is told no meaning for its place; the reader sets 20.2 for a 0"},
-        {"option 30.8", "a change of it redesigns the beams, but the beam design is told no meaning for its place; the reader sets 30 for a 0 and lowers it to the whole part of half of option 11.7 and 1"},
-        {"option 30.10", "a change of it runs the column and wall shear checks again, but no check is told what it is; the reader raises it to 1"},
-        {"option 31.2", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 31.4", "a change of it redesigns the beams, but the beam design is told no meaning for its place"},
-        {"option 32.5", "a change of it redesigns the slabs, but the slab design is told no meaning for its place; the reader clears a value outside 0 to 3"},
-        {"option 32.6", "a change of it redesigns the slabs, but the slab design is told no meaning for its place; the reader sets 0.001 for a value outside 0.0005 to 0.005"},
-        {"option 32.8", "a change of it redesigns the columns and walls, but the column and wall design is told no meaning for its place"},
-        {"option 33.6", "a change of it redesigns the columns and walls, but the column and wall design is told no meaning for its place; the reader and the project completion set it (15 or 0 with the column rules of an existing building)"},
-        {"option 34.8", "a change of it redesigns the columns and walls, but the column and wall design is told no meaning for its place"},
-        {"option 34.9", "a change of it writes the report summary anew, but the seismic report is not told what it is; the reader sets 2 for a 0"},
-        {"option 36.1", "a change of it redesigns the slabs, but the slab design is told no meaning for its place; the reader keeps it within 8 to 14 (10 for a 0)"},
-        {"option 36.2", "a change of it redesigns the slabs, but the slab design is told no meaning for its place; the reader keeps it within 8 to 14 (10 for a 0)"},
-        // The member record preparation sets a member's node wall flag from
-        // it (walls of node kind 1, polygon columns of kind 3), but no
-        // computation, window or report is told to read that flag.
-        {"option 33.7 bit 2", "it sets the node wall flag of the member record preparation, which nothing reads"},
+    static const std::vector<KnownFault> list = {};
+    return list;
+}
+
+// A value whose only reader is the options window's reload (the main
+// window's project-options command): a change of it starts the redesign
+// named, but the design is given no meaning for the place, so the value
+// changes nothing it computes. `mask` holds the redesign bits the reload
+// sets for it (1 slabs, 2 beams, 4 columns and walls, 8 foundations);
+// `shearChecks` that it runs the column and wall shear checks again;
+// `summary` that it writes the report summary anew. The reload's own test
+// (tests/tools/slab/reload_only_options_test.cpp) moves each of them on the
+// demo and requires just that.
+struct ReloadOnlyReader {
+    std::string value;
+    std::string reader;
+    int mask = 0;
+    bool shearChecks = false;
+    bool summary = false;
+};
+
+inline const std::vector<ReloadOnlyReader>& ReloadOnlyReaders() {
+    static const std::string Slabs =
+        "read only by the options window's reload, which starts the redesign of the slabs; the slab design is given no meaning for the place";
+    static const std::string Beams =
+        "read only by the options window's reload, which starts the redesign of the beams; the beam design is given no meaning for the place";
+    static const std::string Columns =
+        "read only by the options window's reload, which starts the redesign of the columns and walls; the column and wall design is given no meaning for the place";
+    static const std::string Foundations =
+        "read only by the options window's reload, which starts the redesign of the foundations; the foundation design is given no meaning for the place";
+    static const std::string ShearChecks =
+        "read only by the options window's reload, which runs the column and wall shear checks again; no check is given a meaning for the place";
+    static const std::vector<ReloadOnlyReader> list = {
+        {"option 6.1", Beams, 2},
+        {"option 6.3", Foundations + "; the reader clears a value above 1 to 0.333", 8},
+        {"option 8.7", Beams + "; the snapshot keeps it, the line's one double, in single precision", 2},
+        {"option 9.3", Slabs, 1},
+        {"option 9.4", Slabs + "; the reader also copies it into options 21.1 to 21.3 and 29.6 to 29.8 as their value when the file ends before them", 1},
+        {"option 9.11", Slabs, 1},
+        {"option 10.4", Beams, 2},
+        {"option 10.5", Beams, 2},
+        {"option 10.6", Beams, 2},
+        {"option 10.11", Beams, 2},
+        {"option 11.6", Beams, 2},
+        {"option 11.7", Beams + "; the reader also lowers option 30.8 to the whole part of its half", 2},
+        {"option 11.8", Beams, 2},
+        {"option 11.9", Beams, 2},
+        {"option 11.11", Beams + "; the reader clears it for a project without earthquake and the writer puts back the value as read", 2},
+        {"option 11.12", Beams + "; the reader keeps its magnitude at 0.8 or more", 2},
+        {"option 13.12", Columns, 4},
+        {"option 14.3", Foundations, 8},
+        {"option 15.7", Foundations, 8},
+        {"option 17.7", Beams, 2},
+        {"option 17.10",
+         "read only by the options window's reload, which starts the redesign of the beams and the foundations; neither design is given a meaning for the place",
+         10},
+        {"option 20.1", Beams, 2},
+        {"option 20.5", Columns, 4},
+        {"option 25.2", Columns, 4},
+        {"option 25.3", Columns + "; the reader sets 1.4 for a 0", 4},
+        {"option 26.4", Beams, 2},
+        {"option 28.1", Beams + " (the reload starts it only for a project with an earthquake); the reader sets 1 when the line is missing", 2},
+        {"option 30.4", ShearChecks, 0, true},
+        {"option 30.8", Beams + "; the reader sets 30 for a 0 and lowers it to the whole part of half of option 11.7 and 1", 2},
+        {"option 30.10", ShearChecks + "; the reader raises it to 1", 0, true},
+        {"option 31.2", Beams, 2},
+        {"option 31.4", Beams, 2},
+        {"option 32.5", Slabs + "; the reader clears a value outside 0 to 3", 1},
+        {"option 32.6", Slabs + "; the reader sets 0.001 for a value outside 0.0005 to 0.005", 1},
+        {"option 32.8", Columns, 4},
+        {"option 33.6", Columns + "; the reader and the project completion set it (15 or 0 with the column rules of an existing building)", 4},
+        {"option 34.8", Columns, 4},
+        {"option 34.9",
+         "read only by the options window's reload, which writes the report summary anew (the seismic report with its summary lines); the seismic report is given no meaning for the place; the reader sets 2 for a 0",
+         0, false, true},
+        {"option 36.1", Slabs + "; the reader keeps it within 8 to 14 (10 for a 0)", 1},
+        {"option 36.2", Slabs + "; the reader keeps it within 8 to 14 (10 for a 0)", 1},
+    };
+    return list;
+}
+
+// A flag bit of an option that the member record preparation copies into
+// the members' records, where no computation, window or report is given the
+// copied flag to read. Its own test (tests/tools/startup/
+// node_wall_flag_test.cpp) shows the preparation setting the flag.
+struct PreparedOnlyFlag {
+    std::string value;
+    std::string reader;
+};
+
+inline const std::vector<PreparedOnlyFlag>& PreparedOnlyFlags() {
+    static const std::vector<PreparedOnlyFlag> list = {
+        {"option 33.7 bit 2",
+         "the member record preparation sets the node wall flag from it (a wall of node kind 1 with a wall direction, a polygon column of node kind 3 whose sixteenth value is 2 or more); no computation, window or report is given that flag to read"},
     };
     return list;
 }

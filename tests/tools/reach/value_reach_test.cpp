@@ -105,7 +105,7 @@ bool Selected(const std::string& label, const std::string& only) {
 
 bool Listed(const std::string& label) {
     return Find(WindowReaders(), label) || Find(OtherReaders(), label) || Find(KnownFaults(), label) ||
-           Find(DemoGaps(), label);
+           Find(ReloadOnlyReaders(), label) || Find(PreparedOnlyFlags(), label) || Find(DemoGaps(), label);
 }
 
 // The probes of the values of `file` in groups (options lines, header
@@ -262,7 +262,7 @@ void CheckValueReach(const std::string& title, InputFile file, int from, int to)
     }
 
     // The verdicts.
-    int tried = 0, reached = 0, windows = 0, others = 0, known = 0, gaps = 0, faults = 0;
+    int tried = 0, reached = 0, windows = 0, others = 0, known = 0, unplaced = 0, gaps = 0, faults = 0;
     std::ostringstream nothing;
     for (std::size_t i = 0; i < probes.size(); ++i) {
         const Probe& p = probes[i];
@@ -277,17 +277,25 @@ void CheckValueReach(const std::string& title, InputFile file, int from, int to)
         const OtherReader* r = Find(OtherReaders(), p.label);
         const KnownFault* k = Find(KnownFaults(), p.label);
         const DemoGap* g = Find(DemoGaps(), p.label);
+        const ReloadOnlyReader* l = Find(ReloadOnlyReaders(), p.label);
+        const PreparedOnlyFlag* f = Find(PreparedOnlyFlags(), p.label);
         if (o.reached) {
             ++reached;
-            if (w || r || k || g)
+            if (w || r || k || g || l || f)
                 ADD_FAILURE() << p.label << " is listed as read by "
-                              << (w ? w->reader : r ? r->reader : g ? g->reader + " in no variant" : "nothing")
+                              << (w   ? w->reader
+                                  : r ? r->reader
+                                  : g ? g->reader + " in no variant"
+                                  : l ? l->reader
+                                  : f ? f->reader
+                                      : "nothing")
                               << ", but it changes " << o.evidence << " (" << o.variant << "): take it off the list";
             continue;
         }
         if (w) ++windows;
         else if (r) ++others;
         else if (k) ++known;
+        else if (l || f) ++unplaced;
         else if (g) ++gaps;
         else {
             ++faults;
@@ -300,11 +308,16 @@ void CheckValueReach(const std::string& title, InputFile file, int from, int to)
     std::cout << "  changing a report or result file: " << reached;
     for (const auto& [variant, count] : reachedIn) std::cout << ", " << count << " in " << variant;
     std::cout << "\n  listed: read by a window " << windows << ", by another program " << others << "; known faults "
-              << known << ", read where no variant reaches " << gaps << "; reading nothing: " << faults << '\n';
+              << known << ", read only by the options reload or the record preparation " << unplaced
+              << ", read where no variant reaches " << gaps << "; reading nothing: " << faults << '\n';
     for (std::size_t i = 0; i < probes.size(); ++i) {
         if (outcome[i].reached) continue;
         if (const KnownFault* k = Find(KnownFaults(), probes[i].label))
             std::cout << "  known fault " << k->value << ": " << k->reason << '\n';
+        if (const ReloadOnlyReader* l = Find(ReloadOnlyReaders(), probes[i].label))
+            std::cout << "  " << l->value << ": " << l->reader << '\n';
+        if (const PreparedOnlyFlag* f = Find(PreparedOnlyFlags(), probes[i].label))
+            std::cout << "  " << f->value << ": " << f->reader << '\n';
         if (const DemoGap* g = Find(DemoGaps(), probes[i].label))
             std::cout << "  no variant reaches " << g->value << ": " << g->reader << '\n';
     }

@@ -31,6 +31,8 @@ TEST(ValueReach, EveryLabelOnTheListsNamesAProbe) {
     for (const WindowReader& e : WindowReaders()) ++seen[e.value];
     for (const OtherReader& e : OtherReaders()) ++seen[e.value];
     for (const KnownFault& e : KnownFaults()) ++seen[e.value];
+    for (const ReloadOnlyReader& e : ReloadOnlyReaders()) ++seen[e.value];
+    for (const PreparedOnlyFlag& e : PreparedOnlyFlags()) ++seen[e.value];
     for (const DemoGap& e : DemoGaps()) ++seen[e.value];
     for (const auto& [label, count] : seen) {
         EXPECT_TRUE(labels.count(label)) << label << " is on a list but no probe has that label";

@@ -78,6 +78,9 @@ TEST_F(DetailingOptionsTest, ValueTextsOfTheEdgeCases) {
         SetDetailingValue("RibStirrupSpacing", r.code);
         EXPECT_EQ(ValueOf(5, 75), r.text) << r.code;
     }
+    // The code is option 30.7.
+    model::Options.Value[30][7] = 15.3;
+    EXPECT_EQ(ValueOf(5, 75), "15, d/3");
     EXPECT_EQ(ValueOf(5, 76), "50Ø, Ln/4");  // no code: 4050
 
     for (double hook : {0.0, 2.0, 7.0}) {
