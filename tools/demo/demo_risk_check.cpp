@@ -5,8 +5,10 @@
 // frame, a wall-like column (a 25 x 150 section marked as a wall in X), and
 // the storey plan pictures the viewer's risky-building report leaves beside
 // the project ("_RiskKat<n>.SGL", one picture text per storey). The wall
-// panels bend under earthquake moments well beyond their capacities, so the
-// storeys whose earthquake shear the panels carry are risky.
+// panels bend under earthquake moments well beyond their capacities, and the
+// panels of the walls that rise to the roof carry the analysis' mark of a
+// wall reaching the wall height limit, which the structural-system checks
+// count in the walls' shares.
 
 #include <algorithm>
 #include <string>
