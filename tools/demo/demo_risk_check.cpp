@@ -5,8 +5,10 @@
 // frame, a wall-like column (a 25 x 150 section marked as a wall in X), and
 // the storey plan pictures the viewer's risky-building report leaves beside
 // the project ("_RiskKat<n>.SGL", one picture text per storey). The wall
-// panels bend under earthquake moments well beyond their capacities, so the
-// storeys whose earthquake shear the panels carry are risky.
+// panels bend under earthquake moments well beyond their capacities, and the
+// panels of the walls that rise to the roof carry the analysis' mark of a
+// wall reaching the wall height limit, which the structural-system checks
+// count in the walls' shares.
 
 #include <algorithm>
 #include <string>
@@ -32,6 +34,16 @@ std::vector<int> FramedWalls() {
     for (int i = 1; i <= decltype(m.WallTable)::Upper && m.WallTable[i].V6 != 0; ++i)
         if (m.WallTable[i].V13 > 0) walls.push_back(i);
     return walls;
+}
+
+// The wall of panel `t` goes on up to the top storey.
+bool RisesToTheRoof(const DemoBuilding& b, int t) {
+    for (int steps = 0; t >= 1 && static_cast<std::size_t>(t) < b.walls.size() && steps <= b.spec.storeys; ++steps) {
+        const Wall& w = b.walls[static_cast<std::size_t>(t)];
+        if (w.storey == b.spec.storeys) return true;
+        t = w.above;
+    }
+    return false;
 }
 
 }  // namespace
@@ -107,9 +119,13 @@ void WriteRiskCheckFiles(const DemoBuilding& b, const std::string& basePath) {
     col.Write();
     // The wall panels' earthquake end moments (cases 9 to 12): 1000 tm, over
     // four times the moment capacity of the demo's panels in either sense.
+    // The panels of a wall that rises to the roof carry the analysis' mark of
+    // a wall reaching the wall height limit (a limit never above the roof);
+    // the basement's ring walls stop below it.
     constexpr float PanelQuakeMoment = 1000.0f;
     RecordPatch<VM> panels(basePath + ".SWL");
     for (std::size_t w = 1; w <= panels.Count(); ++w) {
+        if (w < b.walls.size()) panels[w].Set(VM::ReachesWallHeight, static_cast<std::int16_t>(RisesToTheRoof(b, static_cast<int>(w)) ? 1 : 0));
         for (int k = 9; k <= 12; ++k) {
             const float sense = k % 2 == 1 ? -1.0f : 1.0f;
             const bool alongX = k <= 10;

@@ -161,8 +161,9 @@ void WriteRiskBuildingData(ReportLines& out, const RiskyReportInputs& in, ZovMai
     ReadParticipationFromSummary(in.BasePath + ".DRP", r.WallParticipationX, r.WallParticipationY);
     ReadPlanAreas();
     if (r.RiskRuleYear == 2019) {
-        // The storey forces under the 2013 code's rules, for their wall
-        // ratios only: their lines leave the list again.
+        // The storey forces under the 2013 code's rules, for the walls'
+        // shares of the base moment that this pass hands back in its third
+        // and fourth results: their lines leave the list again.
         const int first = out.Count();
         SeismicReportInputs forces = SeismicReportInputsOfProject();
         forces.SeismicCode = 5;
@@ -171,8 +172,8 @@ void WriteRiskBuildingData(ReportLines& out, const RiskyReportInputs& in, ZovMai
         StoreyForceResults result;
         StoreySeismicForces(out, forces, result, 1);
         out.RemoveFrom(first);
-        r.WallParticipationX = StoreyForces.WallShareX;
-        r.WallParticipationY = StoreyForces.WallShareY;
+        r.WallParticipationX = result.BasementWallAreaX;
+        r.WallParticipationY = result.BasementWallAreaY;
     }
 
     // Eta and the critical storey.

@@ -319,7 +319,10 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
                 if (countX) {
                     mwx = mx;
                     mkx = kx + endMx[0] + endMx[1];
-                    if (g == 0) {
+                    // A panel of a coupled-wall group gives its own moment
+                    // through its group's row; where the code has no group
+                    // rows (the shear codes) it is a wall of its own.
+                    if (g == 0 || !momentCode) {
                         w.WallBaseMomentX += mwx;
                         w.CoupledColumnMomentX += mkx;
                     } else if (g <= 100) {
@@ -332,7 +335,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
                 if (countY) {
                     mwy = my;
                     mky = ky + endMy[0] + endMy[1];
-                    if (g == 0) {
+                    if (g == 0 || !momentCode) {
                         w.WallBaseMomentY += mwy;
                         w.CoupledColumnMomentY += mky;
                     } else if (g <= 100) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -215,6 +216,27 @@ TEST_F(RiskyBuildingBesidePrint, TheBeamSumsAndCapacityShearsAreTheSame) {
     CompareBalancedShears(printed, Compared::Whole);
 }
 
+// The shear-wall shares of the 2019 rules: both programs run the storey
+// forces under the 2013 code and take the walls' shares of the base moment
+// that it hands back (the demo's walls that rise to the roof carry the
+// analysis' mark of reaching the wall height limit), capped at 1. Before,
+// the viewer took the pass's shares of the base shear (0.995 and 0.989
+// against the printed 1.000 and 1.000).
+TEST_F(RiskyBuildingBesidePrint, TheWallSharesOfThe2019RulesAreThePrintedOnes) {
+    const std::string text = PrintedRetrofit();
+    const std::size_t x = text.find("\xE0sX="), y = text.find("\xE0sY=");
+    ASSERT_NE(x, std::string::npos);
+    ASSERT_NE(y, std::string::npos);
+    const double printedX = rt::Val(text.substr(x + 4, 5)), printedY = rt::Val(text.substr(y + 4, 5));
+    EXPECT_GT(printedX, 0.4) << "the marked walls carry the base moment";
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ReportLineList out;
+    WriteRiskyBuildingReport(out, RiskyReportInputsOfProject(), nullptr);
+    EXPECT_NEAR(RiskyReport.WallParticipationX, printedX, 0.0005);
+    EXPECT_NEAR(RiskyReport.WallParticipationY, printedY, 0.0005);
+}
+
 // The rows of the column and panel axial stress tables in the lines, by the
 // member's letter and name: Ng, Nq, Ng + n Nq, Ac, fck and the stress.
 std::map<std::string, std::vector<double>> AxialStressRows(const std::vector<std::string>& lines) {
@@ -350,9 +372,6 @@ TEST_F(MemberRiskRowsBesidePrint, TheColumnsMomentDemandsAndLimitsAreTheSame) {
         SCOPED_TRACE(key);
         const auto found = printed.find(key);
         ASSERT_NE(found, printed.end());
-        // A wall-like column under the wall share rule shows its note in
-        // place of m on screen (the shares differ, below).
-        if (cells[5].find("\xE0s >") != std::string::npos) continue;
         EXPECT_EQ(DemandAndLimit(cells[5]), DemandAndLimit(found->second[5]));
         ++columns;
     }
@@ -371,28 +390,60 @@ TEST_F(MemberRiskRowsBesidePrint, TheRowsDoNotHangOnWhichProgramWroteTheCurvesLa
     EXPECT_EQ(MemberRiskRows(lines), shown) << "shown after the printed check";
 }
 
-// Whole rows but for the rules each program has of its own (a column's Mr
-// and m, above; a wall's drift, which the printed check scales by R and the
-// viewer by Ce), which the two programs do not yet give alike on this demo
-// (run with --gtest_also_run_disabled_tests): under the 2019 rules the
-// printed check takes the shear-wall shares as 0.000 from the structural
-// system checks (the demo's panels are not marked as reaching the wall
-// height) where the viewer has 0.995 and 0.989, so the viewer applies the
-// wall share rule to walls that the printer judges by m; and the balanced
-// plastic shear of a column whose joint beams govern (see the balance
-// table above: S204 -X 1.81 printed, 1.97 shown); a wall's m where its
-// capacity is 0 differs in its last digit (6562.42 printed, 6562.44 shown).
-TEST_F(MemberRiskRowsBesidePrint, DISABLED_WholeRowsAreTheSame) {
+// The parts of a moment cell "Md/Mr=m> limit mark": Md, Mr, m and the rest.
+struct MomentCell {
+    std::string Md, Mr, Rest;
+    double M = 0;
+};
+
+MomentCell MomentCellOf(const std::string& cell) {
+    MomentCell c;
+    const std::size_t slash = cell.find('/'), equals = cell.find('='), mark = cell.find_first_of("<>");
+    if (slash == std::string::npos || equals == std::string::npos || mark == std::string::npos || equals > mark) {
+        c.Rest = cell;
+        return c;
+    }
+    c.Md = rt::Trim(cell.substr(0, slash));
+    c.Mr = cell.substr(slash + 1, equals - slash - 1);
+    c.M = rt::Val(cell.substr(equals + 1, mark - equals - 1));
+    c.Rest = cell.substr(mark);
+    return c;
+}
+
+// Whole rows, each cell the same text, but for the rules each program has
+// of its own: a column's Mr and m (above); a wall's drift, which the printed
+// check scales by R and the viewer by Ce; and a wall's m in its last digit
+// where its moment capacity across the wall is small: the viewer clips the
+// compression zone of the section in single precision, the printer in
+// double, so the thin zone's area (P102 across: 66.7132 against 66.7134
+// cm2) and so Mr differ in the sixth digit (m 6562.44 shown, 6562.42
+// printed). Under the 2019 rules both programs take the shear-wall shares
+// from the walls the analysis marks as reaching the wall height limit, so
+// the wall-like column S201 comes under the wall share rule in both.
+TEST_F(MemberRiskRowsBesidePrint, WholeRowsAreTheSame) {
     ASSERT_EQ(shown.size(), printed.size());
+    int walls = 0, shareRule = 0;
     for (const auto& [key, cells] : shown) {
         SCOPED_TRACE(key);
         const auto found = printed.find(key);
         ASSERT_NE(found, printed.end());
         std::vector<std::string> a = cells, b = found->second;
+        if (a[5].find("\xE0s >") != std::string::npos) ++shareRule;
         if (key[0] == 'S') a[5] = DemandAndLimit(a[5]).first, b[5] = DemandAndLimit(b[5]).first;
-        if (key[0] == 'P') a[6] = b[6] = "";
+        if (key[0] == 'P') {
+            const MomentCell x = MomentCellOf(a[5]), y = MomentCellOf(b[5]);
+            EXPECT_EQ(x.Md, y.Md) << "Md";
+            EXPECT_EQ(x.Mr, y.Mr) << "Mr";
+            EXPECT_EQ(x.Rest, y.Rest) << "limit and mark";
+            EXPECT_NEAR(x.M, y.M, 5e-6 * std::max(1.0, y.M) + 0.0051) << "m";
+            a[5] = b[5] = "";
+            a[6] = b[6] = "";
+            ++walls;
+        }
         EXPECT_EQ(a, b);
     }
+    EXPECT_GT(walls, 0);
+    EXPECT_GT(shareRule, 0) << "a wall-like column under the wall share rule";
 }
 
 }  // namespace

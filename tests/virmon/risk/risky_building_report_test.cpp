@@ -711,6 +711,97 @@ TEST_F(BalancedPlasticShearOnDemo, TheBentBarsCountOnTopAtTheBeamsStart) {
     EXPECT_NEAR(joint.Beams[3], 0, 1e-9);
 }
 
+// The bent bars found in the building count on a beam's top face at its
+// joints. The demo's survey gives a frame beam 2ø12 running through, 3ø12
+// straight, 1ø12 bent and 2ø12 on top at each end. At the top joint of an
+// inner column between two such beams along X, each beam's top face holds
+// its own through, bent and end top bars and its neighbour's bent and end
+// top bars at the shared support: (2 + 1 + 2 + 1 + 2)·144 / 127.3 = 9.050
+// cm²; without bent bars (2 + 2 + 2)·144 / 127.3 = 6.787 cm². With the
+// class strengths the face's capacity is ρ·b·d²·fy·(1 − 0.59·ρ·fy/fc) with
+// d = h − 3 and ρ = A / (b·d), so each sense's beam sum rises by the
+// capacity of the top face with the bent bars less that without (the
+// bottom faces hold no bent bars): −X by the beam that starts at the joint,
+// +X by the one that ends there.
+class SurveyedBalancedShear : public BalancedPlasticShearOnDemo {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Open("TBDY2018", 1, 0, "--risk-check"));
+        model::OpenExistingRebarMedFile(model::Paths.ProjectBasePath);
+        ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1) << "an existing building with its survey";
+        BalancedTable = BalancedTableState{};
+        WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);
+    }
+};
+
+TEST_F(SurveyedBalancedShear, TheBentBarsFoundCountOnTheTopFaces) {
+    using VM = model::VerticalMemberRecord;
+    using M = model::MedRecord;
+    ASSERT_TRUE(rt::Files.IsOpen(model::ExistingRebarFileNo)) << "the demo's survey";
+    const long records = static_cast<long>(rt::LOF(model::ExistingRebarFileNo) / 18);
+    // A beam's survey as the demo writes it for an ordinary frame beam.
+    const auto standard = [&](std::int32_t beam) {
+        int parts = 0;
+        for (long n = 1; n <= records; ++n) {
+            M r;
+            rt::Get(model::ExistingRebarFileNo, n, r);
+            if (r.Get(M::MemberKey) != beam) continue;
+            const int part = r.Get(M::PartNo);
+            const std::array<int, 7> want = part == 0 ? std::array<int, 7>{12, 2, 12, 3, 12, 1, 8}
+                                            : part == 1 ? std::array<int, 7>{0, 0, 12, 2, 0, 0, 20}
+                                                        : std::array<int, 7>{12, 2, 0, 0, 0, 0, 20};
+            for (int k = 1; k <= 7; ++k)
+                if (r.Get(M::Data(k)) != want[static_cast<std::size_t>(k - 1)]) return false;
+            ++parts;
+        }
+        return parts == 3;
+    };
+    std::int32_t column = 0, starting = 0, ending = 0;
+    VM r;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount && column == 0; ++c) {
+        rt::Get(model::ColumnFileNo, c, r);
+        const std::int32_t J = r.Get(VM::TopJoint);
+        if (J <= 0 || r.Get(VM::PanelLink) > 0 || model::PreparedMembers.Columns[c].PanelBeamCount != 0) continue;
+        std::int32_t s = 0, e = 0, count = 0;
+        for (std::int32_t i = 1; i <= model::Model.BeamCount; ++i) {
+            const auto& ends = model::PreparedMembers.Beams[i];
+            if (ends.StartNode != J && ends.EndNode != J) continue;
+            ++count;
+            const model::BeamEntry& b = model::Model.BeamTable[i];
+            if (common::AxisCrossY(b.LineAxis, b.StartAxis) != common::AxisCrossY(b.LineAxis, b.EndAxis)) continue;
+            (ends.StartNode == J ? s : e) = i;
+        }
+        if (s > 0 && e > 0 && count == 4 && standard(s) && standard(e)) column = c, starting = s, ending = e;
+    }
+    ASSERT_GT(column, 0) << "an inner column between two surveyed frame beams along X";
+    BalancedJoint with;
+    BalancedJointCapacities(column, 1, 1, with);
+    for (long n = 1; n <= records; ++n) {
+        M m;
+        rt::Get(model::ExistingRebarFileNo, n, m);
+        const int key = m.Get(M::MemberKey);
+        if (key < 1 || key >= 10000 || m.Get(M::PartNo) != 0) continue;
+        m.Set(M::Data(6), std::int16_t{0});
+        rt::Put(model::ExistingRebarFileNo, n, m);
+    }
+    BalancedJoint without;
+    BalancedJointCapacities(column, 1, 1, without);
+    const auto face = [](std::int32_t i, int end, double area) {
+        const model::BeamEntry& e = model::Model.BeamTable[i];
+        double h = e.Depth;
+        if (e.V9 >= 1 && (end == 1 ? e.V10 : e.V11) >= 1) h += e.V9;
+        common::SetElementMaterial(e.MaterialNumber);
+        const double fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+        const double fy = common::SteelStrength(common::Materials.CurrentSteelClass);
+        const double d = h - 3, rho = area / (e.Width * d);
+        return rho * e.Width * d * d * fy * (1 - 0.59 * rho * fy / fc) / 100000;
+    };
+    const double withBent = 8 * 144 / 127.3, withoutBent = 6 * 144 / 127.3;
+    EXPECT_NEAR(with.Beams[1] - without.Beams[1], -(face(starting, 1, withBent) - face(starting, 1, withoutBent)), 1e-4);
+    EXPECT_NEAR(with.Beams[0] - without.Beams[0], face(ending, 2, withBent) - face(ending, 2, withoutBent), 1e-4);
+    EXPECT_GT(with.Beams[0] - without.Beams[0], 0.1) << "t·m";
+}
+
 // The cap by the analysis shear: with no earthquake shear the gravity
 // combinations decide. Shears G = 2 t and Q = 1 t give |G + Q| = 3 t, and
 // the factored |cG·G + cQ·Q| = 1.4·2 + 1.6·1 = 4.4 t under ultimate strength

@@ -244,6 +244,23 @@ TEST_F(WallShareTest, RiskPassReturnsTheMomentShares) {
     EXPECT_DOUBLE_EQ(result.BasementWallAreaY, 0);
 }
 
+// The risky-building pass runs under the TDY2007 rules, which have no rows
+// of coupled-wall groups: a grouped panel is a wall of its own there and adds
+// its own base moment. Two grouped 4 m X walls of 48 t.m each, no end
+// columns: (48 + 48) / 240 = 0.4. (Before, the grouped panels added nothing
+// under TDY2007 and the share was 0.)
+TEST_F(WallShareTest, UnderTdy2007GroupedPanelsAddTheirOwnMoments) {
+    BasePanel a = XWall(5), b = XWall(6);
+    a.Group = b.Group = 3;
+    b.X1 = 8;
+    b.X2 = 12;
+    panels = {a, b};
+    in.SeismicCode = 5;
+    RunAll(1);
+    EXPECT_DOUBLE_EQ(result.BasementWallAreaX, 0.4);
+    EXPECT_DOUBLE_EQ(result.BasementWallAreaY, 0);
+}
+
 TEST_F(WallShareTest, ComputationPassWritesTheSingleModeLine) {
     panels = {XWall(5)};
     RunAll(2);

@@ -273,10 +273,26 @@ TEST_F(RiskyBuilding2019Test, GraphicPageFile2019) { ExpectGoldenFile(Chapter("R
 
 // Under the 2019 rules the wall shares come from the structural-system
 // checks, not from the report summary. They count only the panels that the
-// analysis marks as reaching the wall height; the risky-building demo's panels
-// carry no such mark, so both shares are 0 and the form names a frame.
+// analysis marks as reaching the wall height: the demo's walls that rise to
+// the roof carry the mark and take the whole base moment (both shares capped
+// at 1), so the form names frames and walls; without the marks both shares
+// are 0 and the form names a frame.
+TEST_F(RiskyBuilding2019Test, TheMarkedWallsGiveTheWallShares) {
+    testing_support::WriteFile(base + ".DRP", "Csx=0.45  Csy=0.52\r\n");
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    EXPECT_NE(text.find("àsX=1.000,  àsY=1.000"), std::string::npos);
+    EXPECT_EQ(office_export::RiskFormFields[5], "X=1.00,  Y=1.00");
+    EXPECT_EQ(office_export::RiskFormFields[20], "Çerçeve+Perde");
+}
+
 TEST_F(RiskyBuilding2019Test, WithoutCountedWallsTheFormNamesAFrame) {
     testing_support::WriteFile(base + ".DRP", "Csx=0.45  Csy=0.52\r\n");
+    model::VerticalMemberRecord panel;
+    for (long k = 1; k <= model::ResultFiles.PanelRecordCount; ++k) {
+        rt::Get(model::PanelFileNo, k, panel);
+        panel.Set(model::VerticalMemberRecord::ReachesWallHeight, std::int16_t{0});
+        rt::Put(model::PanelFileNo, k, panel);
+    }
     const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
     EXPECT_NE(text.find("àsX=0.000,  àsY=0.000"), std::string::npos);
     EXPECT_EQ(office_export::RiskFormFields[5], "X=0.00,  Y=0.00");

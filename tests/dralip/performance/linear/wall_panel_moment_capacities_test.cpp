@@ -4,14 +4,18 @@
 // walls.
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "../../print_fixture.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/chapters/member_checks/column_section_areas.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/wall_panel_moment_capacities.h"
+#include "dralip/plan/section_workspace.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -177,6 +181,46 @@ TEST_F(WallPanelsOnDemo, KnowledgeLevelFactorOnExistingWalls) {
     for (std::size_t k = 1; k <= 4; ++k) {
         EXPECT_FLOAT_EQ(own.WallMoment[k], designed.WallMoment[k]) << k;
         EXPECT_NEAR(existing.WallMoment[k], 0.75 * designed.WallMoment[k], 1e-3 * designed.WallMoment[k]) << k;
+    }
+}
+
+// The bar loss of an existing wall: in an existing building, for a wall of
+// a material of its own and a mode above 0, every bar of the wall's section
+// is thinned by (1 - the project's wall bar loss / 100) x (1 - the wall's
+// own corrosion / 100): 19 % and no survey in force give 0.81 times each
+// diameter. The designed wall (mode 0) and a wall of the project's material
+// in a retrofit project (mode 2) keep their bars, and so does every wall
+// outside an existing building.
+TEST_F(WallPanelsOnDemo, TheBarLossOfAnExistingWallThinsItsSectionBars) {
+    ASSERT_GT(walls, 0);
+    model::ResultFiles.ExistingRebarMode = 0;
+    const std::int32_t beam = [] {
+        VM r;
+        rt::Get(model::PanelFileNo, 1, r);
+        return static_cast<std::int32_t>(r.Get(VM::PanelLink));
+    }();
+    const auto diameters = [&](std::int32_t mode) {
+        Run(1, mode);
+        const SectionWorkspaceState& w = SectionWorkspace;
+        std::vector<double> d;
+        for (std::int32_t i = 1; i <= w.SectionBarCount; ++i) d.push_back(w.SectionBarDiameter[i]);
+        return d;
+    };
+    struct Case {
+        int existing, material, mode;
+        double factor;
+    };
+    for (const Case c : {Case{1, 1, 1, 0.81}, Case{1, 1, 2, 0.81}, Case{1, 1, 0, 1.0}, Case{1, 0, 2, 1.0}, Case{0, 1, 1, 1.0}}) {
+        SCOPED_TRACE(std::to_string(c.existing) + " " + std::to_string(c.material) + " " + std::to_string(c.mode));
+        model::Model.OptionBit1 = c.existing;
+        model::Model.BeamTable[beam].MaterialNumber = static_cast<std::uint8_t>(c.material);
+        combined::ColumnSectionSettings.WallRebarReduction = 0;
+        const std::vector<double> whole = diameters(c.mode);
+        combined::ColumnSectionSettings.WallRebarReduction = 19;
+        const std::vector<double> thinned = diameters(c.mode);
+        ASSERT_EQ(whole.size(), thinned.size());
+        ASSERT_FALSE(whole.empty()) << "the wall has bars";
+        for (std::size_t i = 0; i < whole.size(); ++i) EXPECT_NEAR(thinned[i], c.factor * whole[i], 1e-9) << i;
     }
 }
 
