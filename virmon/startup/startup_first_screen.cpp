@@ -153,6 +153,7 @@ void Open3DView(StartContext& c) {
 
 void StartFirstScreen(StartContext& c) {
     if (Startup.StartMode == 0 || c.FoundationStartFlag == 0) CheckAllMemberSections(0);
+    c.PassRecords.reset();
     DrawFirstPlan(c);
     if (Startup.StartMode > 0 || !ProjectFileExists(".DRP") || Startup.DevFolderFlag == 1) UpdateBeamWallRecords();
     PrepareSlabAndFeaTables(c);
