@@ -2,7 +2,11 @@
 #include "virmon/building/member_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <thread>
 #include <cstdlib>
 
 #include "common/helpers/materials.h"
@@ -104,12 +108,13 @@ void CheckFloorSections(const MemberCheckValues& v) {
     using F = model::SlabResultRecord;
     model::ProjectModel& m = Model;
     if (!rt::Files.IsOpen(model::SlabDesignFileNo) || !rt::Files.IsOpen(model::SlabResultFileNo)) return;
-    std::vector<D> designs = RecordsOnFile<D>(model::SlabDesignFileNo, m.FloorCount);
-    const std::vector<F> results = RecordsOnFile<F>(model::SlabResultFileNo, m.FloorCount);
+    // Read in place: a floor's design record is written only after its copy is taken.
+    const RecordRows<D> designs(model::SlabDesignFileNo, m.FloorCount);
+    const RecordRows<F> results(model::SlabResultFileNo, m.FloorCount);
     for (std::int32_t i = 1; i <= m.FloorCount; ++i) {
         model::FloorEntry& e = m.FloorTable[i];
         BuildingChecks.FloorStatus[i] = 0;
-        D& d = designs[static_cast<std::size_t>(i)];
+        D d = designs[static_cast<std::size_t>(i)];
         const F& r = results[static_cast<std::size_t>(i)];
         float L = common::ConcreteStrength(v.SlabConcreteClass);
         common::SetElementMaterial(e.V24);
@@ -158,6 +163,7 @@ using K = model::BeamRebarRecord;
 struct BeamFinding {
     bool Judged = false;          // made side by side (else the walk judges the beam at its turn)
     bool BufferTaken = false;     // the bar-limit check left the beam's record in the beam work buffer
+    float Strength = 0;           // the strength value it was judged against
     std::int16_t Status = 0;
     bool Insufficient = false;
     std::int16_t Flags = 0;       // the failure bits of its list entry
@@ -176,6 +182,7 @@ BeamFinding JudgeBeam(const MemberCheckValues& v, std::int32_t i, float L, const
     const B& b = held.beams[static_cast<std::size_t>(i - held.firstEntry)];
     K k = held.rebars[static_cast<std::size_t>(i - held.firstEntry)];
     BeamFinding out;
+    out.Strength = L;
     const float demands[5] = {k.Get(K::ConcreteStressTopLeft), k.Get(K::ConcreteStressBottomLeft),
                               k.Get(K::ConcreteStressTopRight), k.Get(K::ConcreteStressBottomRight),
                               k.Get(K::ConcreteStressSpan)};
@@ -238,12 +245,33 @@ BeamFinding JudgeBeam(const MemberCheckValues& v, std::int32_t i, float L, const
 // Beams judged side by side in runs of this many rows.
 constexpr std::int32_t BeamRun = 64;
 
+// The strength value of each material number (0..10) as the walk finds it
+// after setting the member's material (NaN where setting it fails); the
+// material state is left as it was.
+std::array<float, 11> StrengthsOfMaterials() {
+    const common::MaterialState kept = Materials;
+    std::array<float, 11> L{};
+    for (std::size_t mi = 0; mi < L.size(); ++mi) {
+        try {
+            common::SetElementMaterial(static_cast<double>(mi));
+            L[mi] = common::ConcreteStrength(Materials.CurrentConcreteClass);
+        } catch (...) {
+            L[mi] = std::numeric_limits<float>::quiet_NaN();
+        }
+    }
+    Materials = kept;
+    return L;
+}
+
 }  // namespace
 
-void CheckBeamSections(const MemberCheckValues& v) {
+void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile) {
     using W = model::VerticalRebarRecord;
     model::ProjectModel& m = Model;
-    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
+    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) {
+        if (meanwhile) meanwhile();
+        return;
+    }
     // The pass writes neither file: their records are read in place.
     const RecordRows<B> beams(model::BeamFileNo, m.BeamTotal);
     const RecordRows<K> rebars(model::BeamRebarFileNo, m.BeamTotal);
@@ -253,32 +281,41 @@ void CheckBeamSections(const MemberCheckValues& v) {
     auto isPanel = [&](std::int32_t i) {
         return m.BeamTable[i].V15 != 0 || beams[static_cast<std::size_t>(i)].Get(B::PanelRecord) != 0;
     };
-    // Each row's strength value, with the material state every row leaves
-    // behind it set in their order.
-    std::vector<float> strength(static_cast<std::size_t>(rows > 0 ? rows : 0) + 1);
-    for (std::int32_t i = 1; i <= rows; ++i) {
-        common::SetElementMaterial(m.BeamTable[i].MaterialNumber);
-        strength[static_cast<std::size_t>(i)] = common::ConcreteStrength(Materials.CurrentConcreteClass);
-    }
-    // The beams are judged side by side; a beam whose judgement fails is
-    // judged again at its turn, where the failure is raised as the walk
-    // alone raises it.
-    std::vector<BeamFinding> found(strength.size());
+    // The beams are judged side by side on other threads while `meanwhile`
+    // runs here; a beam whose judgement fails is judged again at its turn,
+    // where the failure is raised as the walk alone raises it.
+    std::vector<BeamFinding> found(static_cast<std::size_t>(rows > 0 ? rows : 0) + 1);
+    std::thread judging;
     if (BuildingChecks.MemberCheckSideBySide && rows > 0) {
-        const auto runs = static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
-        RunSideBySide(runs, [&](std::size_t r) {
-            const std::int32_t first = static_cast<std::int32_t>(r) * BeamRun + 1;
-            const std::int32_t last = std::min(rows, first + BeamRun - 1);
-            for (std::int32_t i = first; i <= last; ++i) {
-                if (isPanel(i)) continue;
-                try {
-                    found[static_cast<std::size_t>(i)] = JudgeBeam(v, i, strength[static_cast<std::size_t>(i)], held, true);
-                } catch (...) {
-                    found[static_cast<std::size_t>(i)] = BeamFinding{};
-                }
+        const std::array<float, 11> strengths = StrengthsOfMaterials();
+        judging = std::thread([&, strengths] {
+            const auto runs = static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
+            try {
+                RunSideBySide(runs, [&](std::size_t r) {
+                    const std::int32_t first = static_cast<std::int32_t>(r) * BeamRun + 1;
+                    const std::int32_t last = std::min(rows, first + BeamRun - 1);
+                    for (std::int32_t i = first; i <= last; ++i) {
+                        const std::size_t material = m.BeamTable[i].MaterialNumber;
+                        if (isPanel(i) || material >= strengths.size()) continue;
+                        try {
+                            found[static_cast<std::size_t>(i)] = JudgeBeam(v, i, strengths[material], held, true);
+                        } catch (...) {
+                            found[static_cast<std::size_t>(i)] = BeamFinding{};
+                        }
+                    }
+                });
+            } catch (...) {
+                // Threads that could not start leave their beams to the walk.
             }
         });
     }
+    try {
+        if (meanwhile) meanwhile();
+    } catch (...) {
+        if (judging.joinable()) judging.join();
+        throw;
+    }
+    if (judging.joinable()) judging.join();
     // The walk in row order: the statuses, the list entries and the work
     // buffer as the walk alone leaves them.
     std::int32_t bufferRow = 0;
@@ -288,7 +325,8 @@ void CheckBeamSections(const MemberCheckValues& v) {
         const model::BeamEntry& e = m.BeamTable[i];
         std::int16_t& status = BuildingChecks.BeamStatus[i];
         status = 0;
-        const float L = strength[static_cast<std::size_t>(i)];
+        common::SetElementMaterial(e.MaterialNumber);
+        const float L = common::ConcreteStrength(Materials.CurrentConcreteClass);
         if (isPanel(i)) {
             // A wall panel: judged by its wall record.
             const std::int16_t wallRecord = beams[static_cast<std::size_t>(i)].Get(B::PanelRecord);
@@ -310,6 +348,7 @@ void CheckBeamSections(const MemberCheckValues& v) {
             continue;
         }
         BeamFinding& r = found[static_cast<std::size_t>(i)];
+        if (r.Judged && !(r.Strength == L)) r = BeamFinding{};
         if (r.Judged) ++BuildingChecks.BeamsJudgedApart;
         if (!r.Judged) {
             // Judged here, it leaves its own record in the buffer as it goes.
@@ -334,8 +373,8 @@ void CheckAllMemberSections(int16_t mode) {
     Materials.CurrentConcreteFactor = Materials.ConcreteMaterialFactor;
     Materials.CurrentSteelFactor = Materials.SteelMaterialFactor;
     const MemberCheckValues v = MemberCheckValuesOfProject();
-    CheckFloorSections(v);
-    CheckBeamSections(v);
+    // The floors are judged while the beams are judged side by side.
+    CheckBeamSections(v, [&v] { CheckFloorSections(v); });
     CheckColumnSections(v);
     if (model::ResultFiles.FoundationRecordCount > 0) CheckFoundationSections(v);
     if (model::ResultFiles.PileRecordCount > 0) CheckPileLoads(v);

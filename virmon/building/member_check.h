@@ -15,6 +15,7 @@
 // its row).
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -119,7 +120,10 @@ private:
 // the list. The foundation pass leaves the building's largest soil stress
 // in BuildingChecks.MaxSoilStress.
 void CheckFloorSections(const MemberCheckValues& v);
-void CheckBeamSections(const MemberCheckValues& v);
+// The beams' findings are made side by side on other threads meanwhile
+// `meanwhile` runs on the caller's (it must write neither beam file), then
+// taken in row order as the walk alone makes them.
+void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile = {});
 void CheckColumnSections(const MemberCheckValues& v);
 void CheckFoundationSections(const MemberCheckValues& v);
 void CheckPileLoads(const MemberCheckValues& v);
