@@ -5,6 +5,8 @@
 // beginning: the file reading and record passes alone, the time until the
 // plan answers input (the window's events run again), and the time until
 // the first screen is complete (the docked 3D view drawn with its scene).
+// The start-up runs with the member check's beams judged side by side (the
+// program's way) and, for comparison, one beam after another.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "model/results/result_files.h"
+#include "virmon/building/building_services.h"
 #include "virmon/startup/startup_state.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/view3d/list_batches.h"
@@ -59,12 +62,14 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
         state.SkipWithError("the start-up did not complete");
         return;
     }
+    const bool sideBySide = state.range(0) != 0;
     double passes = 0, answers = 0, complete = 0;
     std::int64_t builds = 0, paints = 0;
     for (auto _ : state) {
         virmon::Startup = virmon::StartupState{};
         model::ResultFiles = model::ResultFileState{};
         virmon::Startup.ExeFolder = project.program;
+        virmon::BuildingChecks.MemberCheckSideBySide = sideBySide;
         const std::int32_t builds0 = virmon::View3D.SceneBuilds, paints0 = virmon::View3D.ScenePaints;
         auto window = std::make_unique<virmon::ZovMain>();
         window->Show();
@@ -104,8 +109,14 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
     state.counters["first_screen_per_passes"] = passes > 0 ? complete / passes : 0;
     state.counters["scene_builds"] = static_cast<double>(builds) / n;
     state.counters["scene_paints"] = static_cast<double>(paints) / n;
+    virmon::BuildingChecks.MemberCheckSideBySide = true;
 }
-BENCHMARK(BM_StartViewerLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartViewerLargestBuilding)
+    ->ArgName("side_by_side")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

@@ -159,6 +159,12 @@ double BeamPairJoint(std::int32_t beamA, std::int32_t beamB, const B& ra, const 
     return std::abs(f.bottomA - f.bottomB);
 }
 
+BeamFaceSteps BeamFaceStepsOf(std::int32_t beamA, std::int32_t beamB, const B& ra, const B& rb) {
+    if (beamA == 0 || beamB == 0) return {};
+    const FaceLevels f = FacesAtJoint(beamA, beamB, ra, rb);
+    return {std::abs(f.topA - f.topB), std::abs(f.bottomA - f.bottomB)};
+}
+
 void NeighbourBarShares(std::int32_t beam, std::int32_t neighbour, std::int32_t side, std::int32_t option,
                         double& topShare, double& bottomShare) {
     topShare = 1;

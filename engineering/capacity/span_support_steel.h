@@ -28,6 +28,13 @@ double BeamPairJoint(std::int32_t beamA, std::int32_t beamB);
 // they leave rb in WorkBuffers.Beam[0].
 double BeamDepthOf(std::int32_t beamA, std::int32_t beamB, const model::BeamRecord& ra, const model::BeamRecord& rb);
 double BeamPairJoint(std::int32_t beamA, std::int32_t beamB, const model::BeamRecord& ra, const model::BeamRecord& rb);
+// Both differences at once, touching no work buffer (for checks made side by
+// side): `top` as BeamDepthOf, `bottom` as BeamPairJoint.
+struct BeamFaceSteps {
+    double top = 50, bottom = 50;
+};
+BeamFaceSteps BeamFaceStepsOf(std::int32_t beamA, std::int32_t beamB, const model::BeamRecord& ra,
+                              const model::BeamRecord& rb);
 
 // Shares (0..1) of a neighbour's support bars that count for `beam` at the
 // support they share (side 1 the start of `beam`, 2 its end): 0 when the

@@ -600,6 +600,19 @@ int Release(int number, bool writes) {
 
 }  // namespace
 
+std::span<const std::uint8_t> HeldBytes(int number) {
+    if (!IsRecordMode(Files.Mode(number))) Raise(ErrBadFileMode);
+    HeldFile* h = HeldOf(Files.Path(number));
+    if (!h) return {};
+    if (!h->loaded) {
+        // Not read yet, so no write is held in it: the file as it stands.
+        OwnedFd fd(::open(h->path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (fd.Get() < 0) Raise(ErrDeviceIO);
+        Load(*h, fd.Get());
+    }
+    return {h->bytes.data(), h->bytes.size()};
+}
+
 void HoldReads(int number) { Hold(number); }
 
 void ReleaseReads(int number) {

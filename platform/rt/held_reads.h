@@ -15,7 +15,9 @@
 // or none (on a full disk it is cut back to its length). For a run that
 // writes many records one at a time.
 
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 
 namespace rt {
 
@@ -23,6 +25,11 @@ namespace rt {
 void HoldReads(int number);
 // Does nothing for a number that is not open or not held.
 void ReleaseReads(int number);
+// The held copy of the Random or Binary file open on `number`, with the
+// writes held in it (read whole now when no Get has read it yet); empty when
+// the file is not held. Raises 52 and 54 as HoldReads. The bytes stay as
+// they are until the file is written, closed or its last hold ends.
+std::span<const std::uint8_t> HeldBytes(int number);
 
 // Writes back the held writes of every held file; raises 61 for a full disk,
 // 75 for another failure. Called by the file statements that work by path.

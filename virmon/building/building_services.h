@@ -24,6 +24,11 @@ struct BuildingCheckState {
     rt::Table<std::int16_t, 0, 15001> FloorStatus;
     rt::Table<std::int16_t, 0, 30001> BeamStatus;
     rt::Table<std::int16_t, 0, 15001> ColumnStatus;
+    // The member check judges the beams side by side (off: one after another,
+    // for comparison).
+    bool MemberCheckSideBySide = true;
+    // Beam rows the last run judged side by side.
+    int32_t BeamsJudgedApart = 0;
 };
 
 extern BuildingCheckState BuildingChecks;

@@ -1,7 +1,12 @@
 // The member check's entry, its values, and the floor and beam passes.
 #include "virmon/building/member_check.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <thread>
 #include <cstdlib>
 
 #include "common/helpers/materials.h"
@@ -20,6 +25,7 @@
 #include "virmon/building/insufficient_list.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/design/side_by_side.h"
 #include "virmon/memberservices/beam_rebar_limits.h"
 #include "virmon/slab/slab_thickness_check.h"
 
@@ -102,12 +108,13 @@ void CheckFloorSections(const MemberCheckValues& v) {
     using F = model::SlabResultRecord;
     model::ProjectModel& m = Model;
     if (!rt::Files.IsOpen(model::SlabDesignFileNo) || !rt::Files.IsOpen(model::SlabResultFileNo)) return;
-    std::vector<D> designs = RecordsOnFile<D>(model::SlabDesignFileNo, m.FloorCount);
-    const std::vector<F> results = RecordsOnFile<F>(model::SlabResultFileNo, m.FloorCount);
+    // Read in place: a floor's design record is written only after its copy is taken.
+    const RecordRows<D> designs(model::SlabDesignFileNo, m.FloorCount);
+    const RecordRows<F> results(model::SlabResultFileNo, m.FloorCount);
     for (std::int32_t i = 1; i <= m.FloorCount; ++i) {
         model::FloorEntry& e = m.FloorTable[i];
         BuildingChecks.FloorStatus[i] = 0;
-        D& d = designs[static_cast<std::size_t>(i)];
+        D d = designs[static_cast<std::size_t>(i)];
         const F& r = results[static_cast<std::size_t>(i)];
         float L = common::ConcreteStrength(v.SlabConcreteClass);
         common::SetElementMaterial(e.V24);
@@ -147,39 +154,188 @@ void CheckFloorSections(const MemberCheckValues& v) {
     }
 }
 
-void CheckBeamSections(const MemberCheckValues& v) {
-    using B = model::BeamRecord;
-    using K = model::BeamRebarRecord;
+namespace {
+
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+
+// What the beam pass finds for a beam row that is not a wall panel.
+struct BeamFinding {
+    bool Judged = false;          // made side by side (else the walk judges the beam at its turn)
+    bool BufferTaken = false;     // the bar-limit check left the beam's record in the beam work buffer
+    float Strength = 0;           // the strength value it was judged against
+    std::int16_t Status = 0;
+    bool Insufficient = false;
+    std::int16_t Flags = 0;       // the failure bits of its list entry
+};
+
+// Judges beam row i (not a wall panel) from its records against the strength
+// value L. Made apart, it touches no shared state.
+BeamFinding JudgeBeam(const MemberCheckValues& v, std::int32_t i, float L, const HeldBeamRecords& held, bool apart) {
+    static constexpr model::I16 links[8] = {B::StartColumn, B::StartCrossBeam1, B::StartCrossBeam2, B::PreviousSpan,
+                                            B::EndColumn,   B::EndCrossBeam1,   B::EndCrossBeam2,   B::NextSpan};
+    static constexpr model::BeamBarGroup pairs[5] = {model::BeamBars::Straight, model::BeamBars::Bent,
+                                                     model::BeamBars::SecondBent, model::BeamBars::Montage,
+                                                     model::BeamBars::Web};
+    const model::ProjectModel& m = Model;
+    const model::BeamEntry& e = m.BeamTable[i];
+    const B& b = held.beams[static_cast<std::size_t>(i - held.firstEntry)];
+    K k = held.rebars[static_cast<std::size_t>(i - held.firstEntry)];
+    BeamFinding out;
+    out.Strength = L;
+    const float demands[5] = {k.Get(K::ConcreteStressTopLeft), k.Get(K::ConcreteStressBottomLeft),
+                              k.Get(K::ConcreteStressTopRight), k.Get(K::ConcreteStressBottomRight),
+                              k.Get(K::ConcreteStressSpan)};
+    std::int32_t c = DemandExcess(L, demands);
+    // A row without sizes is judged as 20 x 25 cm; its row keeps them.
+    const double depth = e.Depth == 0 ? 25 : e.Depth;
+    const double width = e.Width == 0 ? 20 : e.Width;
+    double rho = 0;
+    if (i > m.BeamCount) {
+        const double s1 = k.Get(K::BottomStraightCount), d1 = k.Get(K::BottomStraightDiameter);
+        const double s2 = k.Get(K::BentUpCount), d2 = k.Get(K::BentUpDiameter);
+        double A = 0;
+        if (s1 >= 1) A += d1 * d1 / 127.3 * 100 / s1;
+        if (s2 > 0) A += d2 * d2 / 127.3 * 100 / s2;
+        rho = A / 100 / depth;
+    } else {
+        // The limit check takes the record afresh; its copy may have the
+        // redesign flag (bit value 8) cleared.
+        std::int32_t problems = 0, overMax = 0;
+        if (apart)
+            CheckBeamRebarLimitsApart(i, problems, overMax, k, held, out.BufferTaken);
+        else
+            CheckBeamRebarLimits(i, problems, overMax, k, held);
+        if (overMax > 0) c = 1;
+        double A = 0;
+        for (const model::BeamBarGroup& g : pairs) {
+            const double d = k.Get(g.Diameter);
+            A += k.Get(g.Count) * d * d;
+        }
+        rho = 0.00785 * A / width / depth;
+    }
+    const std::int32_t f = k.Get(K::DesignWarnings);
+    std::int32_t b1 = f & 1;
+    const std::int32_t b2 = (f & 2) / 2, b4 = (f & 4) / 4;
+    std::int32_t b16 = (f & 16) / 16;
+    if (rho >= 0.03 || (f & 8) != 0) c = 1;
+    if (v.RetrofitProject == 1 && e.MaterialNumber > 0) c = 0;
+    bool attached = false;
+    for (const model::I16& l : links) attached = attached || b.Get(l) > 0;
+    attached = attached || std::abs(b.Get(B::LeftMoment, 1)) + std::abs(b.Get(B::RightMoment, 1)) > 0 ||
+               std::abs(b.Get(B::LeftShear, 1)) + std::abs(b.Get(B::RightShear, 1)) > 0;
+    if (!attached) {
+        b16 = 1;
+        c = 1;
+    }
+    out.Status = static_cast<std::int16_t>(f);
+    if (c + b1 + b2 + b4 + b16 > 0) {
+        const std::int32_t section = c > 0 || b4 > 0 ? 1 : 0;
+        if (b1 == 0 && b16 > 0) b1 = 1;
+        std::int32_t flags = section + 8 * b1 + 64 * b2;
+        if (!attached) flags += 2;
+        out.Insufficient = true;
+        out.Flags = static_cast<std::int16_t>(flags);
+    }
+    if (!attached) out.Status = static_cast<std::int16_t>(f | 9);
+    out.Judged = true;
+    return out;
+}
+
+// Beams judged side by side in runs of this many rows.
+constexpr std::int32_t BeamRun = 64;
+
+// The strength value of each material number (0..10) as the walk finds it
+// after setting the member's material (NaN where setting it fails); the
+// material state is left as it was.
+std::array<float, 11> StrengthsOfMaterials() {
+    const common::MaterialState kept = Materials;
+    std::array<float, 11> L{};
+    for (std::size_t mi = 0; mi < L.size(); ++mi) {
+        try {
+            common::SetElementMaterial(static_cast<double>(mi));
+            L[mi] = common::ConcreteStrength(Materials.CurrentConcreteClass);
+        } catch (...) {
+            L[mi] = std::numeric_limits<float>::quiet_NaN();
+        }
+    }
+    Materials = kept;
+    return L;
+}
+
+}  // namespace
+
+void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile) {
     using W = model::VerticalRebarRecord;
     model::ProjectModel& m = Model;
-    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
-    const std::vector<B> beams = RecordsOnFile<B>(model::BeamFileNo, m.BeamTotal);
-    const std::vector<K> rebars = RecordsOnFile<K>(model::BeamRebarFileNo, m.BeamTotal);
+    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) {
+        if (meanwhile) meanwhile();
+        return;
+    }
+    // The pass writes neither file: their records are read in place.
+    const RecordRows<B> beams(model::BeamFileNo, m.BeamTotal);
+    const RecordRows<K> rebars(model::BeamRebarFileNo, m.BeamTotal);
     // The limit check takes each beam's and its neighbours' records from these.
-    const HeldBeamRecords held{beams, rebars};
-    W w;
-    const model::I16 links[8] = {B::StartColumn, B::StartCrossBeam1, B::StartCrossBeam2, B::PreviousSpan,
-                                 B::EndColumn,   B::EndCrossBeam1,   B::EndCrossBeam2,   B::NextSpan};
-    const model::BeamBarGroup pairs[5] = {model::BeamBars::Straight, model::BeamBars::Bent, model::BeamBars::SecondBent,
-                                          model::BeamBars::Montage, model::BeamBars::Web};
+    const HeldBeamRecords held{beams.Rows(), rebars.Rows(), 1};
     const std::int32_t rows = m.BeamTotal;
+    auto isPanel = [&](std::int32_t i) {
+        return m.BeamTable[i].V15 != 0 || beams[static_cast<std::size_t>(i)].Get(B::PanelRecord) != 0;
+    };
+    // The beams are judged side by side on other threads while `meanwhile`
+    // runs here; a beam whose judgement fails is judged again at its turn,
+    // where the failure is raised as the walk alone raises it.
+    std::vector<BeamFinding> found(static_cast<std::size_t>(rows > 0 ? rows : 0) + 1);
+    std::thread judging;
+    if (BuildingChecks.MemberCheckSideBySide && rows > 0) {
+        const std::array<float, 11> strengths = StrengthsOfMaterials();
+        judging = std::thread([&, strengths] {
+            const auto runs = static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
+            try {
+                RunSideBySide(runs, [&](std::size_t r) {
+                    const std::int32_t first = static_cast<std::int32_t>(r) * BeamRun + 1;
+                    const std::int32_t last = std::min(rows, first + BeamRun - 1);
+                    for (std::int32_t i = first; i <= last; ++i) {
+                        const std::size_t material = m.BeamTable[i].MaterialNumber;
+                        if (isPanel(i) || material >= strengths.size()) continue;
+                        try {
+                            found[static_cast<std::size_t>(i)] = JudgeBeam(v, i, strengths[material], held, true);
+                        } catch (...) {
+                            found[static_cast<std::size_t>(i)] = BeamFinding{};
+                        }
+                    }
+                });
+            } catch (...) {
+                // Threads that could not start leave their beams to the walk.
+            }
+        });
+    }
+    try {
+        if (meanwhile) meanwhile();
+    } catch (...) {
+        if (judging.joinable()) judging.join();
+        throw;
+    }
+    if (judging.joinable()) judging.join();
+    // The walk in row order: the statuses, the list entries and the work
+    // buffer as the walk alone leaves them.
+    std::int32_t bufferRow = 0;
+    BuildingChecks.BeamsJudgedApart = 0;
+    W w;
     for (std::int32_t i = 1; i <= rows; ++i) {
-        model::BeamEntry& e = m.BeamTable[i];
-        std::int32_t c = 0;
+        const model::BeamEntry& e = m.BeamTable[i];
         std::int16_t& status = BuildingChecks.BeamStatus[i];
         status = 0;
-        const B& b = beams[static_cast<std::size_t>(i)];
-        K k = rebars[static_cast<std::size_t>(i)];
         common::SetElementMaterial(e.MaterialNumber);
         const float L = common::ConcreteStrength(Materials.CurrentConcreteClass);
-        const std::int16_t wallRecord = b.Get(B::PanelRecord);
-        if (e.V15 != 0 || wallRecord != 0) {
+        if (isPanel(i)) {
             // A wall panel: judged by its wall record.
+            const std::int16_t wallRecord = beams[static_cast<std::size_t>(i)].Get(B::PanelRecord);
             if (wallRecord <= 0 || !FileHolds(model::PanelRebarFileNo, wallRecord, model::VerticalRebarRecordLength))
                 continue;
             rt::Get(model::PanelRebarFileNo, wallRecord, w);
             const float demands[4] = {w.Get(W::CaseConcreteValueX(1)), w.Get(W::CaseConcreteValueX(2)),
                                       w.Get(W::CaseConcreteValueY(1)), w.Get(W::CaseConcreteValueY(2))};
+            std::int32_t c = 0;
             for (float d : demands)
                 if (d >= L) c = 1;
             std::int32_t f = w.Get(W::CheckFlags);
@@ -191,58 +347,20 @@ void CheckBeamSections(const MemberCheckValues& v) {
             status = static_cast<std::int16_t>(f);
             continue;
         }
-        const float demands[5] = {k.Get(K::ConcreteStressTopLeft), k.Get(K::ConcreteStressBottomLeft),
-                                  k.Get(K::ConcreteStressTopRight), k.Get(K::ConcreteStressBottomRight),
-                                  k.Get(K::ConcreteStressSpan)};
-        c = DemandExcess(L, demands);
-        // A row without sizes is judged as 20 x 25 cm; its row keeps them.
-        const double depth = e.Depth == 0 ? 25 : e.Depth;
-        const double width = e.Width == 0 ? 20 : e.Width;
-        double rho = 0;
-        if (i > m.BeamCount) {
-            const double s1 = k.Get(K::BottomStraightCount), d1 = k.Get(K::BottomStraightDiameter);
-            const double s2 = k.Get(K::BentUpCount), d2 = k.Get(K::BentUpDiameter);
-            double A = 0;
-            if (s1 >= 1) A += d1 * d1 / 127.3 * 100 / s1;
-            if (s2 > 0) A += d2 * d2 / 127.3 * 100 / s2;
-            rho = A / 100 / depth;
-        } else {
-            // The limit check takes the record afresh; its copy may have the
-            // redesign flag (bit value 8) cleared.
-            std::int32_t problems = 0, overMax = 0;
-            CheckBeamRebarLimits(i, problems, overMax, k, held);
-            if (overMax > 0) c = 1;
-            double A = 0;
-            for (const model::BeamBarGroup& g : pairs) {
-                const double d = k.Get(g.Diameter);
-                A += k.Get(g.Count) * d * d;
-            }
-            rho = 0.00785 * A / width / depth;
+        BeamFinding& r = found[static_cast<std::size_t>(i)];
+        if (r.Judged && !(r.Strength == L)) r = BeamFinding{};
+        if (r.Judged) ++BuildingChecks.BeamsJudgedApart;
+        if (!r.Judged) {
+            // Judged here, it leaves its own record in the buffer as it goes.
+            if (bufferRow > 0) model::WorkBuffers.Beam[0] = beams[static_cast<std::size_t>(bufferRow)];
+            bufferRow = 0;
+            r = JudgeBeam(v, i, L, held, false);
         }
-        const std::int32_t f = k.Get(K::DesignWarnings);
-        std::int32_t b1 = f & 1;
-        const std::int32_t b2 = (f & 2) / 2, b4 = (f & 4) / 4;
-        std::int32_t b16 = (f & 16) / 16;
-        if (rho >= 0.03 || (f & 8) != 0) c = 1;
-        if (v.RetrofitProject == 1 && e.MaterialNumber > 0) c = 0;
-        bool attached = false;
-        for (const model::I16& l : links) attached = attached || b.Get(l) > 0;
-        attached = attached || std::abs(b.Get(B::LeftMoment, 1)) + std::abs(b.Get(B::RightMoment, 1)) > 0 ||
-                   std::abs(b.Get(B::LeftShear, 1)) + std::abs(b.Get(B::RightShear, 1)) > 0;
-        if (!attached) {
-            b16 = 1;
-            c = 1;
-        }
-        status = static_cast<std::int16_t>(f);
-        if (c + b1 + b2 + b4 + b16 > 0) {
-            const std::int32_t section = c > 0 || b4 > 0 ? 1 : 0;
-            if (b1 == 0 && b16 > 0) b1 = 1;
-            std::int32_t flags = section + 8 * b1 + 64 * b2;
-            if (!attached) flags += 2;
-            AddInsufficientEntry(e.Number + (i <= m.BeamCount ? 2000000 : 5000000), static_cast<std::int16_t>(flags));
-        }
-        if (!attached) status = static_cast<std::int16_t>(f | 9);
+        if (r.BufferTaken) bufferRow = i;
+        status = r.Status;
+        if (r.Insufficient) AddInsufficientEntry(e.Number + (i <= m.BeamCount ? 2000000 : 5000000), r.Flags);
     }
+    if (bufferRow > 0) model::WorkBuffers.Beam[0] = beams[static_cast<std::size_t>(bufferRow)];
 }
 
 void CheckAllMemberSections(int16_t mode) {
@@ -255,8 +373,8 @@ void CheckAllMemberSections(int16_t mode) {
     Materials.CurrentConcreteFactor = Materials.ConcreteMaterialFactor;
     Materials.CurrentSteelFactor = Materials.SteelMaterialFactor;
     const MemberCheckValues v = MemberCheckValuesOfProject();
-    CheckFloorSections(v);
-    CheckBeamSections(v);
+    // The floors are judged while the beams are judged side by side.
+    CheckBeamSections(v, [&v] { CheckFloorSections(v); });
     CheckColumnSections(v);
     if (model::ResultFiles.FoundationRecordCount > 0) CheckFoundationSections(v);
     if (model::ResultFiles.PileRecordCount > 0) CheckPileLoads(v);

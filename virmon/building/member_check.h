@@ -15,10 +15,12 @@
 // its row).
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 
 #include "virmon/foundation/foundation_sheet_values.h"
 
@@ -83,11 +85,45 @@ std::vector<R> RecordsOnFile(int fileNumber, std::int32_t count) {
     return records;
 }
 
+// Records 1..count of a file as RecordsOnFile gives them, taken in place
+// from the file's held copy where it holds them all (no copy of a file the
+// pass only reads), else read into a copy of their own. Valid while the file
+// stays held and unwritten.
+template <typename R>
+class RecordRows {
+public:
+    RecordRows(int fileNumber, std::int32_t count) {
+        static_assert(sizeof(R) == R::Size && alignof(R) == 1, "a record is its bytes");
+        const std::size_t n = static_cast<std::size_t>(count > 0 ? count : 0) + 1;
+        if (n >= 2 && rt::Files.IsOpen(fileNumber) && rt::Files.RecordLength(fileNumber) == static_cast<int>(R::Size)) {
+            const std::span<const std::uint8_t> held = rt::HeldBytes(fileNumber);
+            if (held.size() >= (n - 1) * R::Size) {
+                first_ = reinterpret_cast<const R*>(held.data());
+                rows_ = std::span<const R>(first_, n - 1);
+                return;
+            }
+        }
+        own_ = RecordsOnFile<R>(fileNumber, count);
+    }
+    // Entry i (1..count).
+    const R& operator[](std::size_t i) const { return first_ ? first_[i - 1] : own_[i]; }
+    // Entries 1..count, entry 1 first.
+    std::span<const R> Rows() const { return first_ ? rows_ : std::span<const R>(own_).subspan(1); }
+
+private:
+    const R* first_ = nullptr;
+    std::span<const R> rows_;
+    std::vector<R> own_;
+};
+
 // The passes of one run, in their order; each adds its failing members to
 // the list. The foundation pass leaves the building's largest soil stress
 // in BuildingChecks.MaxSoilStress.
 void CheckFloorSections(const MemberCheckValues& v);
-void CheckBeamSections(const MemberCheckValues& v);
+// The beams' findings are made side by side on other threads meanwhile
+// `meanwhile` runs on the caller's (it must write neither beam file), then
+// taken in row order as the walk alone makes them.
+void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile = {});
 void CheckColumnSections(const MemberCheckValues& v);
 void CheckFoundationSections(const MemberCheckValues& v);
 void CheckPileLoads(const MemberCheckValues& v);

@@ -104,8 +104,10 @@ void CheckColumnSections(const MemberCheckValues& v) {
     model::ProjectModel& m = Model;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
     const std::int32_t divisor = v.ColumnDivisor > 0 ? v.ColumnDivisor : 100;
-    const std::vector<C> columns = RecordsOnFile<C>(model::ColumnFileNo, m.ColumnTotal);
-    const std::vector<S> rebars = RecordsOnFile<S>(model::VerticalRebarFileNo, m.ColumnTotal);
+    // Read in place: the pass writes a column's design record only after
+    // taking its copy, and writes no record it reads later.
+    const RecordRows<C> columns(model::ColumnFileNo, m.ColumnTotal);
+    const RecordRows<S> rebars(model::VerticalRebarFileNo, m.ColumnTotal);
     for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) {
         model::ColumnEntry& e = m.ColumnTable[i];
         ColumnFlags g;

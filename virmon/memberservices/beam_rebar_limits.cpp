@@ -1,5 +1,7 @@
 #include "virmon/memberservices/beam_rebar_limits.h"
 
+#include <utility>
+
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "model/geometry/model_fields.h"
@@ -28,21 +30,34 @@ struct PlaceAreas {
     double span = 0, leftTop = 0, rightTop = 0, leftBottom = 0, rightBottom = 0;
 };
 
-// Where the check finds the records: the files, or the records a pass holds.
+// Where the check finds the records: the files, or the records a pass
+// holds. A check made apart (side by side with others) touches no shared
+// work buffer and notes whether the check on its own would have left the
+// beam's record there.
 struct RecordSource {
     const HeldBeamRecords* held = nullptr;
+    bool* bufferTaken = nullptr;  // a check made apart
     bool Holds(std::int32_t j) const {
-        return j >= 0 && static_cast<std::size_t>(j) < held->beams.size() &&
-               static_cast<std::size_t>(j) < held->rebars.size();
+        const std::int32_t at = j - held->firstEntry;
+        return at >= 0 && static_cast<std::size_t>(at) < held->beams.size() &&
+               static_cast<std::size_t>(at) < held->rebars.size();
     }
-    void Read(std::int32_t j, B& b, K& k) const {
+    // The records of beam j: the held ones themselves, else read into `b` and `k`.
+    std::pair<const B*, const K*> Read(std::int32_t j, B& b, K& k) const {
         if (held) {
-            b = held->beams[static_cast<std::size_t>(j)];
-            k = held->rebars[static_cast<std::size_t>(j)];
-            return;
+            const auto at = static_cast<std::size_t>(j - held->firstEntry);
+            return {&held->beams[at], &held->rebars[at]};
         }
         rt::Get(model::BeamFileNo, j, b);
         rt::Get(model::BeamRebarFileNo, j, k);
+        return {&b, &k};
+    }
+    engineering::BeamFaceSteps FaceSteps(std::int32_t n, std::int32_t beam, const B& nb, const B& own) const {
+        if (bufferTaken) {
+            *bufferTaken = true;
+            return engineering::BeamFaceStepsOf(n, beam, nb, own);
+        }
+        return {engineering::BeamDepthOf(n, beam, nb, own), engineering::BeamPairJoint(n, beam, nb, own)};
     }
 };
 
@@ -53,9 +68,11 @@ void AddNeighbourShare(const RecordSource& source, std::int32_t beam, const B& o
     const auto& table = model::Model.BeamTable;
     if (n < 1 || n > model::Model.BeamCount || !table.InRange(n) || table[n].V15 != 0) return;
     if (source.held && !source.Holds(n)) return;
-    B nb;
-    K nk;
-    source.Read(n, nb, nk);
+    B nbRead;
+    K nkRead;
+    const auto [nbp, nkp] = source.Read(n, nbRead, nkRead);
+    const B& nb = *nbp;
+    const K& nk = *nkp;
     // The end of the neighbour that meets the beam: its right end when its
     // end joint is the beam's joint at that support.
     const bool nearRight = atStart ? nb.Get(B::EndNode) == own.Get(B::StartNode)
@@ -63,13 +80,14 @@ void AddNeighbourShare(const RecordSource& source, std::int32_t beam, const B& o
     const int bit = nearRight ? 2 : 1;
     const double b = table[beam].Width, bn = table[n].Width;
     const double r = 1.5 * b >= bn ? 1.0 : b / bn;
-    if (engineering::BeamDepthOf(n, beam, nb, own) < 10) {
+    const engineering::BeamFaceSteps steps = source.FaceSteps(n, beam, nb, own);
+    if (steps.top < 10) {
         top += Area(nk, Bars::Bent) - Area(nk, Bars::SecondBent);
         if ((nk.Get(K::TopContinuation) & bit) != 0) top += Area(nk, Bars::Montage);
         const model::BeamBarGroup g = nearRight ? Bars::RightTop : Bars::LeftTop;
         top += BarArea(common::RoundUp(r * nk.Get(g.Count)), nk.Get(g.Diameter));
     }
-    if (engineering::BeamPairJoint(n, beam, nb, own) < 10) {
+    if (steps.bottom < 10) {
         if ((nk.Get(K::BottomContinuation) & bit) != 0) bottom += Area(nk, Bars::Straight);
         const model::BeamBarGroup g = nearRight ? Bars::RightBottom : Bars::LeftBottom;
         bottom += BarArea(common::RoundUp(r * nk.Get(g.Count)), nk.Get(g.Diameter));
@@ -88,8 +106,10 @@ void CheckLimits(const RecordSource& source, std::int32_t beam, std::int32_t& pr
     if (source.held ? !source.Holds(beam)
                     : !rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo))
         return;
-    B own;
-    source.Read(beam, own, loaded);
+    B ownRead;
+    const auto [ownp, kp] = source.Read(beam, ownRead, loaded);
+    const B& own = *ownp;
+    if (kp != &loaded) loaded = *kp;
     const K& k = loaded;
 
     // 1: the bars of the beam itself.
@@ -140,6 +160,12 @@ void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_
 void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax, K& loaded,
                           const HeldBeamRecords& held) {
     CheckLimits(RecordSource{&held}, beam, problems, overMax, loaded);
+}
+
+void CheckBeamRebarLimitsApart(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax, K& loaded,
+                               const HeldBeamRecords& held, bool& bufferTaken) {
+    bufferTaken = false;
+    CheckLimits(RecordSource{&held, &bufferTaken}, beam, problems, overMax, loaded);
 }
 
 void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax) {

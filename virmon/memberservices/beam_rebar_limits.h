@@ -32,13 +32,21 @@ void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_
 
 // The ".BEA" and ".KMX" records of every beam-table entry (index = entry),
 // as a pass that has read them all holds them.
+// `beams[0]` and `rebars[0]` are those of entry `firstEntry`.
 struct HeldBeamRecords {
     std::span<const model::BeamRecord> beams;
     std::span<const model::BeamRebarRecord> rebars;
+    std::int32_t firstEntry = 0;
 };
 // The same check with the records taken from `held` in place of the files
 // (entries outside it give both masks 0).
 void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax,
                           model::BeamRebarRecord& loaded, const HeldBeamRecords& held);
+// The same check touching no shared state, for beams checked side by side:
+// where the check above leaves the beam's ".BEA" record in the beam work
+// buffer (WorkBuffers.Beam[0]), this one leaves the buffer as it is and
+// sets `bufferTaken`.
+void CheckBeamRebarLimitsApart(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax,
+                               model::BeamRebarRecord& loaded, const HeldBeamRecords& held, bool& bufferTaken);
 
 }  // namespace virmon

@@ -153,6 +153,9 @@ void Open3DView(StartContext& c) {
 
 void StartFirstScreen(StartContext& c) {
     if (Startup.StartMode == 0 || c.FoundationStartFlag == 0) CheckAllMemberSections(0);
+    // The design runs hold the files themselves; without them the copies
+    // serve the first plan, the slab groups and the 3D view's placing too.
+    if (Startup.StartMode > 0) c.PassRecords.reset();
     DrawFirstPlan(c);
     if (Startup.StartMode > 0 || !ProjectFileExists(".DRP") || Startup.DevFolderFlag == 1) UpdateBeamWallRecords();
     PrepareSlabAndFeaTables(c);
@@ -165,6 +168,7 @@ void StartFirstScreen(StartContext& c) {
         throw StartupStop{StartOutcome::HandedOver};
 
     Open3DView(c);
+    c.PassRecords.reset();
     MainState.MainViewState = 1;
     ResetCapacityTables();
 }

@@ -179,6 +179,8 @@ void StartResultFiles(StartContext& c) {
     MarkStackedCircularColumns();
     MarkColumnWalls();
     held.Commit();
+    // Their copies stay for the member check (writes from here on reach the files at once).
+    c.PassRecords.reset(new rt::HeldReads(model::HoldMemberRecordFiles()));
 
     Startup.ViewAreaRatio = rt::Val(rt::GetSetting(SettingsApp, "Melvora", "ScrAreaRatio", "0.35"));
     if (Startup.ViewAreaRatio > 0.5) Startup.ViewAreaRatio = 0.5;

@@ -3,6 +3,9 @@
 // order) and what they hand to each other.
 
 #include <cstdint>
+#include <memory>
+
+#include "platform/rt/held_reads.h"
 
 #include "virmon/startup/startup_state.h"
 
@@ -17,6 +20,9 @@ struct StartContext {
     bool ReportShown = false;         // a performance report was shown during the start-up
     double ViewWidth = 0;             // 3D view size, twips
     double ViewHeight = 0;
+    // The member record files, held from the record passes on for the member
+    // check, which reads them whole again (each file read from disk once).
+    std::unique_ptr<rt::HeldReads> PassRecords;
 };
 
 // Ends the start-up without a message (thrown by a stage, caught by StartViewer).

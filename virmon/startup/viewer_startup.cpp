@@ -45,7 +45,7 @@ StartOutcome Fail(ZovMain& w, rt::WriteJournal& journal, int number, const std::
 }
 
 StartOutcome Run(ZovMain& w) {
-    StartContext c{w};
+    StartContext c{w, 0, 0, false, 0, 0, nullptr};
     // The steps write result records, library tables and the options file as
     // they go; a start that does not get to its end puts them back, so that
     // the project folder is as it was before.

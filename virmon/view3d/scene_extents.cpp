@@ -6,6 +6,7 @@
 #include "common/helpers/vectors.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/record_runs.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -113,25 +114,21 @@ std::int32_t PolygonRows() {
 void RefreshBeamsAndSlabs() {
     ViewMembers.BeamStartJoint.assign(static_cast<std::size_t>(std::max(Model.BeamTotal, 0)) + 1, 0);
     ViewMembers.BeamEndJoint.assign(ViewMembers.BeamStartJoint.size(), 0);
-    if (rt::Files.IsOpen(BeamFileNo)) {
-        BeamRecord b;
-        for (std::int32_t r = 1; r <= Model.BeamTotal; ++r) {
-            rt::Get(BeamFileNo, r, b);
+    if (rt::Files.IsOpen(BeamFileNo))
+        ForEachRecord<BeamRecord>(BeamFileNo, Model.BeamTotal, [](std::int32_t r, const BeamRecord& b) {
             ViewMembers.BeamStartJoint[static_cast<std::size_t>(r)] = b.Get(BeamRecord::StartNode);
             ViewMembers.BeamEndJoint[static_cast<std::size_t>(r)] = b.Get(BeamRecord::EndNode);
-        }
-    }
+        });
     ViewMembers.SlabEdgeValues.assign(static_cast<std::size_t>(std::clamp<std::int32_t>(Model.FloorCount, 0, 15001)) + 1,
                                       {0, 0, 0, 0});
-    if (rt::Files.IsOpen(SlabResultFileNo)) {
-        SlabResultRecord s;
-        for (std::int32_t r = 1; r < static_cast<std::int32_t>(ViewMembers.SlabEdgeValues.size()); ++r) {
-            rt::Get(SlabResultFileNo, r, s);
-            for (int k = 0; k < 4; ++k)
-                ViewMembers.SlabEdgeValues[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] =
-                    s.Get(SlabResultRecord::EdgeValue(k + 1));
-        }
-    }
+    auto edges = [](std::int32_t r, const SlabResultRecord& s) {
+        for (int k = 0; k < 4; ++k)
+            ViewMembers.SlabEdgeValues[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] =
+                s.Get(SlabResultRecord::EdgeValue(k + 1));
+    };
+    if (rt::Files.IsOpen(SlabResultFileNo))
+        ForEachRecord<SlabResultRecord>(SlabResultFileNo,
+                                        static_cast<std::int32_t>(ViewMembers.SlabEdgeValues.size()) - 1, edges);
 }
 
 // The fields of a ".COL" record that the column refresh reads.
@@ -181,11 +178,10 @@ void RefreshColumns() {
 
     // One read of each record.
     std::vector<ColumnLinks> links(rows);
+    ForEachRecord<VerticalMemberRecord>(ColumnFileNo, total, [&](std::int32_t r, const VerticalMemberRecord& c) {
+        links[static_cast<std::size_t>(r)] = LinksOf(c);
+    });
     VerticalMemberRecord rec;
-    for (std::int32_t r = 1; r <= total; ++r) {
-        rt::Get(ColumnFileNo, r, rec);
-        links[static_cast<std::size_t>(r)] = LinksOf(rec);
-    }
     // The top level stored in the record of member `m` (a record past the
     // column rows is read from the file).
     const auto recordTop = [&](std::int32_t m) {
@@ -256,15 +252,14 @@ void RefreshWallMembers() {
     for (std::int32_t w = 1; w <= 10001; ++w) v.WallMemberOfWall[static_cast<std::size_t>(w)] = Model.WallTable[w].V13;
     v.WallMemberOfBeam.assign(static_cast<std::size_t>(std::clamp<std::int32_t>(Model.BeamTotal, 0, 30001)) + 1, 0);
     if (ResultFiles.WallMemberRecordCount < 1 || !rt::Files.IsOpen(WallMemberFileNo)) return;
-    WallMemberRecord rec;
-    for (std::int32_t r = 1; r <= ResultFiles.WallMemberRecordCount; ++r) {
-        rt::Get(WallMemberFileNo, r, rec);
+    auto take = [&](std::int32_t r, const WallMemberRecord& rec) {
         const std::int32_t member = rec.Get(WallMemberRecord::Member);
         const int kind = rec.Get(WallMemberRecord::PlacementKind);
         std::vector<std::int32_t>& table = kind == 0 ? v.WallMemberOfWall : v.WallMemberOfBeam;
         if ((kind == 0 || kind == 1) && member >= 0 && static_cast<std::size_t>(member) < table.size())
             table[static_cast<std::size_t>(member)] = r;
-    }
+    };
+    ForEachRecord<WallMemberRecord>(WallMemberFileNo, ResultFiles.WallMemberRecordCount, take);
 }
 
 }  // namespace

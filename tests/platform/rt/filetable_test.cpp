@@ -211,6 +211,28 @@ TEST_F(FileTableTest, ConsecutiveRecordsInOneRead) {
     EXPECT_EQ(ErrorOf([&] { rt::Files.GetRecords(2, 1, out); }), 54);
 }
 
+TEST_F(FileTableTest, HeldBytesAreTheHeldCopyWithItsWrites) {
+    const std::string bytes = "abcdefghij";
+    const std::string p = dir.Write("held.BEA", bytes);
+    rt::Open(1, p, rt::OpenMode::Random, 5);
+    EXPECT_TRUE(rt::HeldBytes(1).empty());   // not held
+    {
+        rt::HeldReads held({1}, rt::HeldWrites::Yes);
+        rt::Put(1, 2, std::int16_t{0x5a5a});
+        const std::span<const std::uint8_t> copy = rt::HeldBytes(1);
+        EXPECT_EQ(std::string(copy.begin(), copy.end()), "abcdeZZhij");
+        EXPECT_EQ(testing_support::ReadFile(p), bytes);   // the write is still held
+        // A second number open on the same path sees the same copy.
+        rt::Open(2, p, rt::OpenMode::Random, 5);
+        const std::span<const std::uint8_t> same = rt::HeldBytes(2);
+        EXPECT_EQ(same.data(), copy.data());
+    }
+    EXPECT_TRUE(rt::HeldBytes(1).empty());   // the hold has ended
+    EXPECT_EQ(testing_support::ReadFile(p), "abcdeZZhij");
+    rt::Open(3, dir.Write("held.TXT", "x"), rt::OpenMode::Input);
+    EXPECT_EQ(ErrorOf([&] { rt::HeldBytes(3); }), 54);
+}
+
 TEST_F(FileTableTest, RandomOpenCreatesAMissingFileAndWritesWholeRecords) {
     const std::string p = dir.File("new.GER");
     rt::Open(29, p, rt::OpenMode::Random, 4);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <vector>
+#include <span>
 
 #include "common/helpers/materials.h"
 #include "model/project/project_model.h"
@@ -78,10 +79,12 @@ TEST_F(LimitsDemo, TheHeldRecordsGiveTheChecksOfTheFiles) {
         rt::Get(model::BeamFileNo, j, beams[static_cast<std::size_t>(j)]);
         rt::Get(model::BeamRebarFileNo, j, rebars[static_cast<std::size_t>(j)]);
     }
-    const HeldBeamRecords held{beams, rebars};
+    const HeldBeamRecords held{beams, rebars, 0};
+    // The same records as rows from entry 1 on (as the member check takes them in place).
+    const HeldBeamRecords rows{std::span<const B>(beams).subspan(1), std::span<const K>(rebars).subspan(1), 1};
     // A deep cover leaves many places over their largest area.
     model::Options.Value[10][1] = 40;
-    std::int32_t withNeighbours = 0, flagged = 0;
+    std::int32_t withNeighbours = 0, flagged = 0, bufferTaken = 0;
     for (std::int32_t j = 1; j <= n; ++j) {
         std::int32_t p1 = -1, o1 = -1, p2 = -1, o2 = -1;
         K k1, k2;
@@ -94,6 +97,19 @@ TEST_F(LimitsDemo, TheHeldRecordsGiveTheChecksOfTheFiles) {
         ASSERT_EQ(o1, o2) << "beam " << j;
         ASSERT_TRUE(k1 == k2) << "beam " << j;
         ASSERT_TRUE(buffer1 == model::WorkBuffers.Beam[0]) << "beam " << j;
+        // Made apart (side by side), from the rows: the same findings, the
+        // buffer untouched, and the record the buffer would have taken named.
+        std::int32_t p3 = -1, o3 = -1;
+        K k3;
+        bool taken = false;
+        model::WorkBuffers.Beam[0].Clear();
+        CheckBeamRebarLimitsApart(j, p3, o3, k3, rows, taken);
+        ASSERT_EQ(p1, p3) << "beam " << j;
+        ASSERT_EQ(o1, o3) << "beam " << j;
+        ASSERT_TRUE(k1 == k3) << "beam " << j;
+        ASSERT_TRUE(model::WorkBuffers.Beam[0] == B{}) << "beam " << j;
+        ASSERT_TRUE(buffer1 == (taken ? beams[static_cast<std::size_t>(j)] : B{})) << "beam " << j;
+        if (taken) ++bufferTaken;
         const B& b = beams[static_cast<std::size_t>(j)];
         if (b.Get(B::PreviousSpan) > 0 || b.Get(B::NextSpan) > 0) ++withNeighbours;
         if (p1 != 0) ++flagged;
@@ -101,6 +117,7 @@ TEST_F(LimitsDemo, TheHeldRecordsGiveTheChecksOfTheFiles) {
     // The demo has continuous beams, and beams the check flags.
     EXPECT_GT(withNeighbours, 10);
     EXPECT_GT(flagged, 0);
+    EXPECT_GT(bufferTaken, 10);
 }
 
 TEST_F(LimitsDemo, TheRibbedSlabRunKeepsItsTopPlateMoment) {

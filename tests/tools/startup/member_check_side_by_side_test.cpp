@@ -1,0 +1,109 @@
+// The start-up's member check judges the beams side by side: on demo
+// projects with failing members, a run side by side finds, lists, marks and
+// leaves behind exactly what a run of one beam after another does.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/helpers/materials_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/settings/options_file.h"
+#include "startup_fixture.h"
+#include "virmon/building/building_services.h"
+#include "virmon/building/insufficient_list.h"
+
+namespace virmon::test {
+namespace {
+
+struct Variant {
+    const char* name;
+    demo::BuildingSpec spec;
+};
+void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
+
+demo::BuildingSpec Failing(demo::BuildingSpec s) {
+    s.failingMembers = true;
+    return s;
+}
+
+// Everything a run of the check leaves behind.
+struct CheckOutcome {
+    std::vector<std::int32_t> codes;
+    std::vector<std::int16_t> flags;
+    std::vector<std::int16_t> floors, beams, columns;
+    model::BeamRecord buffer;
+    std::int32_t concreteClass = 0, steelClass = 0, stirrupClass = 0;
+    std::vector<float> steelStrengths;
+    double maxSoilStress = 0;
+    std::int32_t judgedApart = 0;
+};
+
+CheckOutcome RunCheck(bool sideBySide) {
+    BuildingChecks.MemberCheckSideBySide = sideBySide;
+    model::WorkBuffers.Beam[0].Clear();
+    CheckAllMemberSections(0);
+    CheckOutcome o;
+    for (std::int32_t i = 1; i <= InsufficientList.InsufficientCount; ++i) {
+        o.codes.push_back(InsufficientList.InsufficientCodes[i]);
+        o.flags.push_back(InsufficientList.InsufficientFlags[i]);
+    }
+    for (std::int32_t i = 1; i <= model::Model.FloorCount; ++i) o.floors.push_back(BuildingChecks.FloorStatus[i]);
+    for (std::int32_t i = 1; i <= model::Model.BeamTotal; ++i) o.beams.push_back(BuildingChecks.BeamStatus[i]);
+    for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) o.columns.push_back(BuildingChecks.ColumnStatus[i]);
+    o.buffer = model::WorkBuffers.Beam[0];
+    const common::MaterialState& m = common::Materials;
+    o.concreteClass = m.CurrentConcreteClass;
+    o.steelClass = m.CurrentSteelClass;
+    o.stirrupClass = m.CurrentStirrupClass;
+    for (int k = 0; k <= 10; ++k) o.steelStrengths.push_back(m.SteelClassStrength[k]);
+    o.maxSoilStress = BuildingChecks.MaxSoilStress;
+    o.judgedApart = BuildingChecks.BeamsJudgedApart;
+    return o;
+}
+
+class MemberCheckSideBySide : public StartupFixture, public ::testing::WithParamInterface<Variant> {
+protected:
+    demo::BuildingSpec Spec() const override { return GetParam().spec; }
+};
+
+TEST_P(MemberCheckSideBySide, FindsWhatTheCheckOfOneBeamAfterAnotherFinds) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // A deep cover leaves many beams over their largest steel area.
+    model::Options.Value[10][1] = 40;
+    const CheckOutcome serial = RunCheck(false);
+    const CheckOutcome apart = RunCheck(true);
+    EXPECT_EQ(serial.judgedApart, 0);
+    // Every beam row that is not a wall panel is judged side by side.
+    EXPECT_GT(apart.judgedApart, model::Model.BeamTotal / 2);
+    ASSERT_FALSE(serial.codes.empty());
+    EXPECT_EQ(apart.codes, serial.codes);
+    EXPECT_EQ(apart.flags, serial.flags);
+    EXPECT_EQ(apart.floors, serial.floors);
+    EXPECT_EQ(apart.beams, serial.beams);
+    EXPECT_EQ(apart.columns, serial.columns);
+    EXPECT_TRUE(apart.buffer == serial.buffer);
+    EXPECT_FALSE(serial.buffer == model::BeamRecord{});
+    EXPECT_EQ(apart.concreteClass, serial.concreteClass);
+    EXPECT_EQ(apart.steelClass, serial.steelClass);
+    EXPECT_EQ(apart.stirrupClass, serial.stirrupClass);
+    EXPECT_EQ(apart.steelStrengths, serial.steelStrengths);
+    EXPECT_EQ(apart.maxSoilStress, serial.maxSoilStress);
+    // The failing beams are among those listed (kind 2: a beam of the frame).
+    std::int32_t beamsListed = 0;
+    for (std::int32_t c : serial.codes) beamsListed += c / 1000000 == 2 ? 1 : 0;
+    EXPECT_GT(beamsListed, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demos, MemberCheckSideBySide,
+                         ::testing::Values(Variant{"FailingDemo", Failing(demo::BuildingSpec{})},
+                                           Variant{"FailingEightStoreys5x4",
+                                                   Failing(demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0})}),
+                         [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace virmon::test
