@@ -11,6 +11,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/column_section_measure.h"
+#include "engineering/quantity/column_top_beam.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/column_fields.h"
@@ -424,11 +425,6 @@ double ColumnHeight(std::int32_t c, const model::VerticalMemberRecord& v, std::i
     return top - Model.StoreyTable[bottom].Level;
 }
 
-// The depth (m) of the deepest beam at the top of column row c.
-double TopBeamDepth(std::int32_t c) {
-    return c >= 1 && c <= 15001 ? model::PreparedMembers.Columns[c].MaxBeamDepth / 100.0 : 0.0;
-}
-
 // The starter-bar option of the column ties ("FilizOps"; -1: on under TBDY 2018).
 bool LapZoneTies() { return model::LapZoneTies(common::Materials.SeismicCodeIndex); }
 
@@ -457,6 +453,13 @@ void MeasureColumns() {
     const double hookFactor = model::NamedSettingValue("HookLength");
     const bool lapTies = LapZoneTies();
     const std::int32_t code = common::Materials.SeismicCodeIndex;
+    const engineering::ColumnBarRules& rules = QuantityBarRules();
+    // The lap of a bar per mm of its diameter, of the project's classes.
+    const common::MaterialState& mat = common::Materials;
+    const double unitLap = engineering::UnitLapLength(
+        mat.ConcreteClassStrength[std::clamp<std::int32_t>(mat.BeamColumnConcreteClass, 0, 20)],
+        mat.SteelClassStrength[std::clamp<std::int32_t>(mat.BeamColumnSteelClass, 0, 10)], common::MaterialFactor(5),
+        mat.SteelMaterialFactor);
     // The plain columns, then the polygon columns the reader appends to them.
     const std::int32_t columns = std::min<std::int32_t>(std::max(Model.ColumnTotal, Model.ColumnCount), 15001);
     for (std::int32_t c = 1; c <= columns; ++c) {
@@ -471,7 +474,7 @@ void MeasureColumns() {
         const std::int32_t storey = e.Number / divisor;
         if (storey < 0 || storey > QuantityStoreyLimit) continue;
         const double H = ColumnHeight(c, v, storey);
-        const double hb = TopBeamDepth(c);
+        const double hb = engineering::ColumnTopBeamDepth(v);
         // The section kind of the column's plan position: 1 rectangle, 2 circle.
         const std::int32_t position = model::MemberInStorey(e.Number, divisor);
         const std::int32_t kind = position >= 1 && position <= 10001 ? Model.NodeTable[position].Kind : 1;
@@ -484,41 +487,40 @@ void MeasureColumns() {
         Quantities.FormworkQty[3][storey] += H * perimeter / 100;
         Quantities.WallAreaQty[11][storey] += H * perimeter / 100;
         using V = model::VerticalRebarRecord;
+        // The longitudinal bars run up the column and lap onto the column
+        // above, or anchor at the top of a stack.
+        const double d = bars.Get(V::MainBarDiameter);
+        engineering::ColumnBarInput in;
+        in.H = H, in.hb = hb, in.cover = cover, in.seismicCode = code;
+        in.lapMarkersClear = (e.LapOptions & 3) == 0;
+        const std::int32_t above = v.Get(model::VerticalMemberRecord::MemberAbove);
+        in.columnAbove = above >= 1 && above <= columns;  // a polygon column above counts too
+        if (in.columnAbove) {
+            model::VerticalMemberRecord u;
+            rt::Get(ColumnFileNo, above, u);
+            const std::int32_t upperStorey = Model.ColumnTable[above].Number / divisor;
+            in.upperClear = std::max(0.0, ColumnHeight(above, u, upperStorey) - engineering::ColumnTopBeamDepth(u));
+        }
+        in.unitLap = unitLap;
+        in.leastLap = model::Settings.MinKolFilBoy;
+        in.secondLeastLap = model::Settings.MinPerFilBoy;
+        in.confined = model::ConfinedColumn(c);
+        in.wall = e.V14 != 0;
         if (polygon) {
-            // The bar lines of ".PMX", each diameter over the height and 0.8 m more.
+            // The bar lines of ".PMX", each diameter over the column and 0.8 m more.
+            const double length = (rules.PolygonBarsOverTheBasis ? engineering::ColumnBarBasis(in, rules) : H) + 0.8;
             std::string summary;
             LoadColumnBars(c, summary, v.Get(model::VerticalMemberRecord::WallDirection), bars.Get(V::WebBarCode));
             for (std::int32_t k = 1; k <= 13; ++k)
                 if (ColumnBars.BarsPerDiameter[k] > 0)
-                    AddMemberBarWeight(storey, ColumnBars.BarsPerDiameter[k], StandardBarDiameter(k), H + 0.8, -3, 0);
+                    AddMemberBarWeight(storey, ColumnBars.BarsPerDiameter[k], StandardBarDiameter(k), length, -3, 0);
             continue;
         }
-        // Longitudinal bars over the height and their lap at the top.
         double count = bars.Get(V::MainBarCount);
         if (kind == 1) count *= 2;
-        const double d = bars.Get(V::MainBarDiameter);
         if (count > 0 && d > 0) {
-            ColumnBarLengthInput in;
-            in.H = H, in.hb = hb, in.cover = cover, in.d = d;
-            const std::int32_t above = v.Get(model::VerticalMemberRecord::MemberAbove);
-            in.columnAbove = above >= 1 && above <= columns;  // a polygon column above counts too
-            if (in.columnAbove) {
-                model::VerticalMemberRecord u;
-                rt::Get(ColumnFileNo, above, u);
-                const std::int32_t upperStorey = Model.ColumnTable[above].Number / divisor;
-                in.upperClear = std::max(0.0, ColumnHeight(above, u, upperStorey) - TopBeamDepth(above));
-                // The lap takes the factor 1.5 under a seismic code, but not under
-                // the 2018 rules (codes 6 and 8) when both lap options are clear.
-                const bool plainLap = (code == 6 || code == 8) && (e.LapOptions & 3) == 0;
-                in.lap = common::AnchorageLength(d, e.MaterialNumber, plainLap ? 0 : 1, 0) / 1000.0;
-                // At least the least lap in bar diameters, the second one of a
-                // confined column.
-                const double least = model::ConfinedColumn(c) ? model::Settings.MinPerFilBoy : model::Settings.MinKolFilBoy;
-                in.lap = std::max(in.lap, least * d / 1000);
-            } else {
-                in.anchorage = common::AnchorageLength(d / 10, e.MaterialNumber, 0, 0);
-            }
-            AddMemberBarWeight(storey, count, d, ColumnBarLength(in), -3, 0);
+            in.topAnchorage = common::AnchorageLength(d / 10, e.MaterialNumber, rules.TopAnchorageAsSplice ? 1 : 0, 0);
+            AddMemberBarWeight(storey, count, d, engineering::ColumnBarLength(in, d, rules), -3, 0);
         }
         // Ties at the end and middle spacings.
         const double td = bars.Get(V::TieDiameter);
@@ -578,6 +580,20 @@ void MeasureTableWalls() {
         Quantities.WallAreaQty[c][r] += L * 0.01 * h - O;
         Quantities.WallAreaQty[11][r] += L * 0.02 * h - O;
     }
+}
+
+namespace {
+const engineering::ColumnBarRules* RunRules = nullptr;
+}  // namespace
+
+const engineering::ColumnBarRules& QuantityBarRules() {
+    return RunRules != nullptr ? *RunRules : engineering::ViewerColumnBarRules();
+}
+
+void ComputeQuantityTakeoff(const engineering::ColumnBarRules& rules) {
+    RunRules = &rules;
+    ComputeQuantityTakeoff();
+    RunRules = nullptr;
 }
 
 void ComputeQuantityTakeoff(std::int32_t) {

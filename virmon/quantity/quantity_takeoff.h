@@ -7,12 +7,18 @@
 
 #include <cstdint>
 
+#include "engineering/quantity/column_bar_length.h"
 #include "model/project/project_model.h"
 
 namespace virmon {
 
 // Fills the quantity tables and writes the quantity report.
 void ComputeQuantityTakeoff(std::int32_t argument = 0);
+// The same with the bar rules `rules` in place of the viewer's own (the
+// printed take-off's rules show what else the two take-offs do apart).
+void ComputeQuantityTakeoff(const engineering::ColumnBarRules& rules);
+// The bar rules of the take-off that runs.
+const engineering::ColumnBarRules& QuantityBarRules();
 
 // The passes, in the order the take-off runs them.
 void MeasureSlabs();

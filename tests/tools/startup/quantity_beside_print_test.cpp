@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engineering/quantity/column_bar_length.h"
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/numtext.h"
@@ -114,13 +115,15 @@ class QuantityBesidePrint : public StartupFixture {
 protected:
     std::string PrintedGeneral() { return PrintedText(program, settings, dir.File("GENERAL.PRN"), 0); }
     PrintedQuantities printed;
-    void Run() {
+    // The viewer's take-off runs with its own bar rules, or with `rules`.
+    void Run(const engineering::ColumnBarRules* rules = nullptr) {
         gui::DialogResponder responder;
         ASSERT_EQ(Start(), StartOutcome::Started);
         printed = ReadPrinted(TextLines(PrintedGeneral()));
         ASSERT_FALSE(printed.Storeys.empty());
         ASSERT_FALSE(printed.Bars.empty());
-        ComputeQuantityTakeoff();
+        if (rules != nullptr) ComputeQuantityTakeoff(*rules);
+        else ComputeQuantityTakeoff();
     }
     void CompareConcrete() {
         for (const auto& [key, p] : printed.Storeys) {
@@ -168,12 +171,24 @@ TEST_F(QuantityBesidePrint, TheSlabBeamAndFoundationBarWeightsOnScreenAreThePrin
     CompareBars([](int kind) { return kind != 3; });
 }
 
-// Left: the columns' bar weights differ by storey and diameter on the
-// default demo (their ties and bars: storey 1 columns ø10 184.2 kg on screen
-// against 193.2 in print).
-TEST_F(QuantityBesidePrint, DISABLED_TheColumnBarWeightsOnScreenAreThePrinted) {
-    Run();
+// The columns' and wall panels' bar weights, the viewer's take-off run with
+// the printed take-off's bar rules: the two take-offs lay a wall's returns
+// at different covers and anchor the top of a stack with different lap
+// factors (engineering/quantity/column_bar_length.h); all else is counted
+// alike.
+TEST_F(QuantityBesidePrint, TheColumnBarWeightsOnScreenAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules());
     CompareBars([](int kind) { return kind == 3; });
+}
+
+// With its own rules the viewer's returns are 4.5 cm shorter and the bars at
+// the top of a stack anchor without the lap factor: storey 3's ø14 column
+// bars, 12 columns of 6 at 3 + (56 - 3) / 100 = 3.53 m against 3.76 m in
+// print, 72 x 0.23 m x 196 / 162.2 = 20.01 kg less.
+TEST_F(QuantityBesidePrint, TheViewersOwnRulesAnchorTheTopOfAStackPlainly) {
+    Run();
+    const double shown = Quantities.BarWeightTable[3][3][QuantityDiameterSlot(14)];
+    EXPECT_NEAR(shown, printed.Bars.at({3, 3, 14}) - 20.01, 0.06);
 }
 
 // The quantity demo of the printed chapter's golden files: openings below
