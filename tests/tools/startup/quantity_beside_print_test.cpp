@@ -52,7 +52,8 @@ struct PrintedQuantities {
     // formwork, concrete and, for slabs, the fill.
     std::map<std::pair<int, int>, std::vector<double>> Storeys;
     // The rebar summary ("... YAPISI DONATI KEŞİF METRAJI"): kg by storey,
-    // kind and diameter (mm); storey -1 the foundation ("TEMEL").
+    // kind and diameter (mm; 0 the welded mesh); storey -1 the foundation
+    // ("TEMEL").
     std::map<std::tuple<int, int, int>, double> Bars;
     // The concrete summary's foundation row: concrete and formwork.
     double FoundationConcrete = -1, FoundationFormwork = -1;
@@ -61,7 +62,7 @@ struct PrintedQuantities {
 PrintedQuantities ReadPrinted(const std::vector<std::string>& lines) {
     PrintedQuantities out;
     int storey = -1, kind = 0;
-    std::vector<int> diameters;
+    std::vector<std::pair<std::size_t, int>> diameters;
     bool concreteSummary = false, barSummary = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& l = lines[i];
@@ -87,11 +88,13 @@ PrintedQuantities ReadPrinted(const std::vector<std::string>& lines) {
         }
         if (!barSummary) continue;
         if (head == "Kat") {
+            // "Hasır" (welded mesh, diameter 0 here), "ø8" ... "TOPLAM": each
+            // diameter with its cell.
             diameters.clear();
             for (std::size_t k = 2; k + 1 < c.size(); ++k) {
                 const std::string d = rt::Trim(c[k]);
-                // "ø8" ... "TOPLAM"
-                if (d.size() > 1 && d[0] == '\xF8') diameters.push_back(static_cast<int>(rt::Val(d.substr(1))));
+                if (d.size() > 1 && d[0] == '\xF8') diameters.emplace_back(k, static_cast<int>(rt::Val(d.substr(1))));
+                else if (d.rfind("Has", 0) == 0) diameters.emplace_back(k, 0);
             }
             continue;
         }
@@ -105,8 +108,8 @@ PrintedQuantities ReadPrinted(const std::vector<std::string>& lines) {
         } else {
             continue;
         }
-        for (std::size_t k = 0; k < diameters.size() && k + 2 < c.size(); ++k)
-            out.Bars[{rowStorey, rowKind, diameters[k]}] = rt::Val(c[k + 2]);
+        for (const auto& [cell, d] : diameters)
+            if (cell < c.size()) out.Bars[{rowStorey, rowKind, d}] = rt::Val(c[cell]);
     }
     return out;
 }
@@ -148,7 +151,7 @@ protected:
             if (!kinds(kind)) continue;
             SCOPED_TRACE("storey " + std::to_string(storey) + " kind " + std::to_string(kind) + " diameter " +
                          std::to_string(d));
-            const int slot = QuantityDiameterSlot(d);
+            const int slot = d == 0 ? 0 : QuantityDiameterSlot(d);
             const double shown =
                 storey < 0 ? Quantities.FoundationBarWeights[slot] : Quantities.BarWeightTable[kind][storey][slot];
             EXPECT_NEAR(shown, kg, 0.06);
@@ -209,7 +212,7 @@ protected:
 // ribbed, void and shell slabs: 37.97 m³ concrete and 348.19 m² formwork on
 // screen, 20.62 and 183.17 in print; storey 2 slabs 18.36 against 18.00).
 TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreyTablesAndBarWeightsOnScreenAreThePrinted) {
-    Run();
+    Run(&engineering::PrintedColumnBarRules());
     CompareConcrete();
     CompareBars([](int) { return true; });
 }
