@@ -12,6 +12,7 @@
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/column_section_measure.h"
 #include "engineering/quantity/column_top_beam.h"
+#include "engineering/quantity/shell_surface.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/column_fields.h"
@@ -89,39 +90,6 @@ int WallThicknessClass(double t) {
         return firstEmpty;
     }
     return best > 0 ? best : 1;
-}
-
-double ShellSurfaceArea(std::int32_t shape, std::int32_t rise, const double (&x)[5], const double (&y)[5]) {
-    if (shape < 3 || shape > 6) return 0;
-    // The replaced rise is this measurement's own: the slab table keeps its value.
-    double r = rise == 0 ? 60 : rise;
-    if (shape == 3 && r > 100) r = 100;
-    const double k = r / 100;
-    const double b = std::sqrt(std::max(0.0, 1 - (1 - k) * (1 - k)));
-    const double pi = 3.14159265358979323846;
-    const double cx = (x[1] + x[3]) / 2, cy = (y[1] + y[3]) / 2;
-    double a = 0;
-    for (int i = 1; i <= 4; ++i) a += std::hypot(x[i] - cx, y[i] - cy) / 4;
-    if (shape == 3) {
-        if (b == 0) return 0;
-        const double R = a / b, h = k * R;
-        return 2 * pi * R * h;
-    }
-    if (shape == 4) {
-        const double h = k * a, theta = std::atan2(h, a);
-        if (std::sin(theta) == 0) return 0;
-        const double rr = a / std::sin(theta);
-        return pi * rr * std::hypot(rr, h);
-    }
-    // Spans across the first pair of edges (between corners 1-2 and 4-3) and
-    // across the second (2-3 and 1-4).
-    const double span1 = (std::hypot(x[2] - x[1], y[2] - y[1]) + std::hypot(x[3] - x[4], y[3] - y[4])) / 2;
-    const double span2 = (std::hypot(x[3] - x[2], y[3] - y[2]) + std::hypot(x[4] - x[1], y[4] - y[1])) / 2;
-    const double half = (shape == 5 ? span1 : span2) / 2, V = shape == 5 ? span2 : span1;
-    if (b == 0) return 0;
-    const double R = half / b, h = k * R;
-    const double theta = R > h ? std::atan(half / (R - h)) : pi / 2;
-    return 2 * theta * R * V;
 }
 
 // ---- Beams ----
@@ -365,7 +333,11 @@ void MeasureSlabs() {
         double A = netArea(false);
         const double t = e.V2;
         const bool ribbed = e.V7 >= 1 && e.V8 >= 1;
-        if (!ribbed && e.V5 >= 3 && e.V5 <= 6) A = ShellSurfaceArea(e.V5, e.V8, x, y);
+        if (!ribbed && e.V5 >= 3 && e.V5 <= 6) {
+            // A rise the shell cannot take leaves the flat area.
+            const double cx[4] = {x[1], x[2], x[3], x[4]}, cy[4] = {y[1], y[2], y[3], y[4]};
+            A = engineering::ShellSurfaceArea(e.V5, e.V8, cx, cy).value_or(A);
+        }
         double fill = 0, concrete = 0, formwork = A;
         if (ribbed) {
             const double w = e.V7, a = e.V8, c = a - w;
