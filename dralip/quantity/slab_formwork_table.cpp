@@ -16,6 +16,7 @@
 #include "dralip/quantity/quantity_lines.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/slab_quantity_tables.h"
+#include "engineering/quantity/pan_rib_formwork.h"
 #include "engineering/quantity/shell_surface.h"
 #include "dralip/quantity/storey_member_order.h"
 #include "model/libraries/load_use.h"
@@ -167,8 +168,7 @@ SlabRowQuantities SlabRowQuantitiesOf(const SlabRowInput& in) {
         q.Filler = in.GrossArea * phi * (d - t - v) / 100;
         q.Concrete = in.GrossArea * d / 100 + rib - q.Filler + (q.Area - in.GrossArea) * d / 100;
         if (K == 3 && in.RemovablePans) {
-            const double hb = (d - t - v) / 100, sm = s / 100, bm = b / 100;
-            q.PanFormwork = in.Kind == 0 ? 4 * (sm - bm) * hb * q.Area / (sm * sm) : 2 * hb * q.Area / sm;
+            q.PanFormwork = engineering::PanRibFormwork(in.Kind == 0, b, s, (d - t - v) / 100, q.Area);
             q.Filler = 0;
         }
     }

@@ -12,8 +12,10 @@
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/column_section_measure.h"
 #include "engineering/quantity/column_top_beam.h"
+#include "engineering/quantity/pan_rib_formwork.h"
 #include "engineering/quantity/shell_surface.h"
 #include "model/libraries/libraries.h"
+#include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/column_fields.h"
 #include "model/project/project_model.h"
@@ -287,7 +289,9 @@ void MeasureSlabs() {
     for (int k = 1; k <= 4; ++k)
         if (Quantities.FillKindCounts[k] > Quantities.FillKindCounts[Quantities.FrequentFillKind]) Quantities.FrequentFillKind = k;
 
-    const bool ribForm = model::NamedSettingValue("QuantityRibFormworkOption") == 0;
+    // Waffle pans are taken out after casting unless the load-use file fills
+    // them with blocks that stay in the slab.
+    const bool ribForm = model::LoadUse.LoadUseMode == 0;
     for (std::int32_t s = 1; s <= 15001; ++s) {
         const model::FloorEntry& e = Model.FloorTable[s];
         if (e.Number == 0) break;
@@ -347,11 +351,7 @@ void MeasureSlabs() {
             const double inner = netArea(true);
             fill = (t - topping) * inner * frac / 100;
             concrete = inner * t / 100 - fill + (A - inner) * t / 100;
-            if (SlabFillKind(e) == 3 && ribForm) {
-                const double rib = (t - topping) / 100, sp = a / 100;
-                formwork += e.V5 == 0 ? (c / 100) * 4 * rib * A / (sp * sp) : rib * 2 * A / sp;
-                formwork += (t - topping) * 2 * A / a;
-            }
+            if (SlabFillKind(e) == 3 && ribForm) formwork += engineering::PanRibFormwork(e.V5 == 0, w, a, (t - topping) / 100, A);
         } else {
             concrete = A * t / 100;
         }
