@@ -208,9 +208,18 @@ protected:
     }
 };
 
-// Left: on this demo the storey tables differ too (storey 1 slabs, with the
-// ribbed, void and shell slabs: 37.97 m³ concrete and 348.19 m² formwork on
-// screen, 20.62 and 183.17 in print; storey 2 slabs 18.36 against 18.00).
+// Left: on this demo the storey tables and some bar weights differ still.
+// Storey 1 slabs 22.49 m³ concrete, 200.32 m² formwork and 14.17 m³ fill on
+// screen, 20.62, 183.17 and 10.51 in print: the screen sets in only the
+// edges on beams of the beam list, the print every edge but those on slab
+// beams; only the print counts the cross ribs of one-way ribbed slabs, no
+// fill under removable pans, the bottom plate of void formers and the
+// formwork of free edges; the screen measures a shell over its axis
+// corners, the print over the set-in ones. Storeys 2 and 3 columns: the
+// print measures a column's drop panel (0.90 x 0.90 x 0.20 = 0.162 m³).
+// The walls held as columns: the print counts horizontal bars, end-zone
+// hoops and ties, the screen a column's ties (ø8 and welded mesh). Not
+// yet read: the beams of storeys 2 and 3 and the foundation.
 TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreyTablesAndBarWeightsOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules());
     CompareConcrete();
