@@ -218,8 +218,10 @@ protected:
 // corners, the print over the set-in ones. Storeys 2 and 3 columns: the
 // print measures a column's drop panel (0.90 x 0.90 x 0.20 = 0.162 m³).
 // The walls held as columns: the print counts horizontal bars, end-zone
-// hoops and ties, the screen a column's ties (ø8 and welded mesh). Not
-// yet read: the beams of storeys 2 and 3 and the foundation.
+// hoops and ties, the screen a column's ties (ø8 and welded mesh). Storey 3
+// beams: the print deepens a beam over a window below it (K303, 0.30 m:
+// 4.70 x 0.30 x 0.30 = 0.42 m³, both faces 2.82 m²). Not yet read: the
+// beams of storey 2 and the foundation.
 TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreyTablesAndBarWeightsOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules());
     CompareConcrete();
