@@ -14,6 +14,7 @@
 #include "engineering/quantity/column_top_beam.h"
 #include "engineering/quantity/pan_rib_formwork.h"
 #include "engineering/quantity/shell_surface.h"
+#include "engineering/quantity/slab_bent_bar.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
@@ -249,8 +250,8 @@ void SlabBars(std::int32_t storey, std::int32_t row, const model::SlabResultReco
         switch (g.kind) {
             case 1: length = r.Support[e1 - 1] + span + r.Support[e2 - 1]; break;
             case 2:
-                length = extension(e1, g.alongX) + span + extension(e2, g.alongX) + 2 * 0.4 * t / 100 +
-                         r.Support[e1 - 1] + r.Support[e2 - 1];
+                length = engineering::SlabBentBarLength(span, extension(e1, g.alongX), extension(e2, g.alongX), t / 100,
+                                                        r.Support[e1 - 1], r.Support[e2 - 1]);
                 break;
             case 3: {
                 const double ext = extension(e1, g.alongX);

@@ -40,7 +40,7 @@ std::vector<double> Numbers(const std::string& text) {
 // The member kind of a Turkish word: "Döşeme" slab 1, "Kiriş" beam 2,
 // "Kolon" column 3.
 int KindOf(const std::string& word) {
-    if (word.rfind("D\xD6\xDE", 0) == 0) return 1;
+    if (word.rfind("D\xD6\xDE", 0) == 0 || word.rfind("D\xF6\xFE", 0) == 0) return 1;
     if (word.rfind("K\xDDR", 0) == 0 || word.rfind("Kir", 0) == 0) return 2;
     if (word.rfind("KOLON", 0) == 0 || word.rfind("Kolon", 0) == 0) return 3;
     return 0;
@@ -221,7 +221,8 @@ protected:
 // hoops and ties, the screen a column's ties (ø8 and welded mesh). Storey 3
 // beams: the print deepens a beam over a window below it (K303, 0.30 m:
 // 4.70 x 0.30 x 0.30 = 0.42 m³, both faces 2.82 m²). Not yet read: the
-// beams of storey 2 and the foundation.
+// beams of storey 2, the foundation and the bars of the ribbed, void and
+// shell slabs (storey 1 ø8 2658.5 kg on screen, 834.8 in print).
 TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreyTablesAndBarWeightsOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules());
     CompareConcrete();
