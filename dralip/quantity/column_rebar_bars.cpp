@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engineering/quantity/column_bar_length.h"
 #include "platform/rt/convert.h"
 
 namespace dralip::quantity {
@@ -16,15 +17,7 @@ double Int(double v) { return rt::Int(v); }
 
 // The extension e (m) of the longitudinal bars of diameter d mm.
 double Extension(const ColumnMemberBars& m, double d) {
-    if (m.TopOfStack) {
-        double e = Near(m.TopLap - m.Cover) / 100 - m.hb;
-        const double hook = Near(1.2 * d - m.Cover) / 100;
-        return std::max(e, hook);
-    }
-    double f = m.SeismicCode >= 1 ? 1.5 : 1.0;
-    if (m.CodeFlag && !m.ThirdRuleOff) f = 1;
-    const double least = (m.WallType == 0 ? m.MinColumnLap : m.MinWallLap) / 1000 * d;
-    return std::max(d * m.Anchorage * f, least);
+    return engineering::ColumnBarExtension(ColumnBarInputOf(m), d, engineering::PrintedColumnBarRules());
 }
 
 void Add(std::vector<ColumnBarGroup>& out, ColumnBarRow row, double n, double d, double length, double code, int type) {
@@ -32,6 +25,23 @@ void Add(std::vector<ColumnBarGroup>& out, ColumnBarRow row, double n, double d,
 }
 
 }  // namespace
+
+engineering::ColumnBarInput ColumnBarInputOf(const ColumnMemberBars& m) {
+    engineering::ColumnBarInput in;
+    in.H = m.H;
+    in.hb = m.hb;
+    in.cover = m.Cover;
+    in.seismicCode = m.SeismicCode;
+    in.lapMarkersClear = !m.ThirdRuleOff;
+    in.columnAbove = !m.TopOfStack;
+    in.upperClear = m.UpperClear;
+    in.topAnchorage = m.TopLap;
+    in.unitLap = m.Anchorage;
+    in.leastLap = m.MinColumnLap;
+    in.secondLeastLap = m.MinWallLap;
+    in.wall = m.WallType != 0;
+    return in;
+}
 
 double ConfinedLength(const ColumnMemberBars& m) {
     const double hbc = 100 * m.hb;
@@ -197,13 +207,15 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
 
 std::vector<ColumnBarGroup> PanelGroups(const PanelBars& p) {
     std::vector<ColumnBarGroup> out;
-    const double v = (p.Cover - 1.5) / 100, w = p.Faces;
+    const double w = p.Faces;
     double a = p.StartSupport, z = p.EndSupport;
     if (p.StartExtents < 65 && p.FirstSpan && p.StartExtents > a) a = p.StartExtents;
     if (p.EndExtents < 65 && p.LastSpan && p.EndExtents > z) z = p.EndExtents;
+    const engineering::ColumnBarRules& rules = engineering::PrintedColumnBarRules();
+    const double back = engineering::WallReturnLeg(p.bw, p.Cover, rules);
     double Lh = p.Clear + a + z;
-    if (p.FirstSpan) Lh += p.bw / 100 - 3 * v;
-    if (p.LastSpan) Lh += p.bw / 100 - 3 * v;
+    if (p.FirstSpan) Lh += back;
+    if (p.LastSpan) Lh += back;
     if (p.WebCount > 0) {
         double n = Near(p.WebCount * w), d = p.WebCode;
         if (p.WebCode > 10000) {
@@ -215,7 +227,7 @@ std::vector<ColumnBarGroup> PanelGroups(const PanelBars& p) {
                 n = Near(Int(100 * p.Clear / (p.Mesh.Spacing / 10)) * p.Mesh.BarCount * w);
             }
         }
-        const double length = p.hp / 100 + (p.WallAbove ? p.WebLap / 100 : p.bw / 100 - 3 * v);
+        const double length = p.hp / 100 + (p.WallAbove ? p.WebLap / 100 : back);
         Add(out, ColumnBarRow::Web, n, d, length, p.WebCode, 2);
     }
     const double phi = p.HorizontalDiameter;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engineering/quantity/column_bar_length.h"
+
 namespace dralip::quantity {
 
 // The row text of a group.
@@ -49,6 +51,7 @@ struct ColumnMemberBars {
     bool BelowCriticalHeight = false;  // the table's bottom level lies below the critical height level
     bool TopOfStack = false;       // no member above
     bool ThirdRuleOff = false;     // one of the two markers set
+    double UpperClear = 0;         // m, the clear height of the member above (0 none)
     // Project and settings.
     double Cover = 0;              // c, cm
     double Hook = 8;               // k, cm
@@ -79,6 +82,9 @@ struct ColumnMemberBars {
 // longitudinal bars, the web bars, the stirrups (or the horizontal bars and
 // the end-zone hoops of a wall), the second stirrups, the ties.
 std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m);
+
+// The member's values for the shared bar-length routine.
+engineering::ColumnBarInput ColumnBarInputOf(const ColumnMemberBars& m);
 
 // The confined length Lc (cm) of a column's stirrups.
 double ConfinedLength(const ColumnMemberBars& m);

@@ -22,6 +22,7 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/rebar_items.h"
 #include "dralip/quantity/storey_member_order.h"
+#include "engineering/quantity/column_top_beam.h"
 #include "engineering/seismic/seismic_classes.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
@@ -130,10 +131,6 @@ double BottomLevelOf(const VerticalMemberRecord& r, std::int32_t position) {
     return position >= 0 && position <= 10001 ? Model.NodeTable[position].V6 : 0.0;
 }
 
-// The deeper of the beams framing into the member's top, m.
-double TopBeamDepth(const VerticalMemberRecord& r) {
-    return std::max<double>(r.Get(VerticalMemberRecord::RigidZoneX), r.Get(VerticalMemberRecord::RigidZoneY)) / 100;
-}
 
 struct StoreyValues {
     double HcrTop = 0;
@@ -150,9 +147,7 @@ StoreyValues StoreyValuesOf() {
     const auto& mat = common::Materials;
     const double fck = mat.ConcreteClassStrength[std::clamp<std::int32_t>(mat.BeamColumnConcreteClass, 0, 20)];
     const double fyk = mat.SteelClassStrength[std::clamp<std::int32_t>(mat.BeamColumnSteelClass, 0, 10)];
-    const double fctd = 1.1 * std::sqrt(std::max(0.0, fck)) / common::MaterialFactor(5);
-    const double fyd = mat.SteelMaterialFactor != 0 ? fyk / mat.SteelMaterialFactor : fyk;
-    if (fctd > 0) v.Anchorage = (fyk > 3200 ? 0.12 : 0.24) * fyd / fctd / 1000;
+    v.Anchorage = engineering::UnitLapLength(fck, fyk, common::MaterialFactor(5), mat.SteelMaterialFactor);
     return v;
 }
 
@@ -238,22 +233,17 @@ void ColumnPart(std::int32_t s) {
         if (zb < level0 && bagKir && !foundationMarker) zb = level0;
         m.E = zb > 0 && bagKir && !foundationMarker ? zb : 0;
         m.H = ColumnTopLevel(r.Get(VerticalMemberRecord::BaseValue), s) - zb;
-        m.hb = TopBeamDepth(r);
+        m.hb = engineering::ColumnTopBeamDepth(r);
         m.ThirdRuleOff =
             r.Get(VerticalMemberRecord::ReachesWallHeight) != 0 || r.Get(VerticalMemberRecord::PanelLink) != 0;
         const std::int32_t up = r.Get(VerticalMemberRecord::MemberAbove);
         m.TopOfStack = up < 1;
-        m.L0 = m.H;
-        if (codeFlag && !m.ThirdRuleOff) {
-            double Ha = 0;
-            if (up >= 1) {
-                rt::Get(model::ColumnFileNo, up, above);
-                const model::ColumnEntry& ea = Model.ColumnTable[std::min<std::int32_t>(up, 15001)];
-                const std::int32_t sa = ea.Number / divisor;
-                Ha = ColumnTopLevel(above.Get(VerticalMemberRecord::BaseValue), sa) -
-                     BottomLevelOf(above, ea.Number - sa * divisor) - TopBeamDepth(above);
-            }
-            m.L0 = 2.0 / 3 * (m.H - m.hb) + m.hb + Ha / 3;
+        if (up >= 1) {
+            rt::Get(model::ColumnFileNo, up, above);
+            const model::ColumnEntry& ea = Model.ColumnTable[std::min<std::int32_t>(up, 15001)];
+            const std::int32_t sa = ea.Number / divisor;
+            m.UpperClear = ColumnTopLevel(above.Get(VerticalMemberRecord::BaseValue), sa) -
+                           BottomLevelOf(above, ea.Number - sa * divisor) - engineering::ColumnTopBeamDepth(above);
         }
         m.BelowCriticalHeight = e.V23 < sv.HcrTop;
         m.Cover = cover;
@@ -279,6 +269,7 @@ void ColumnPart(std::int32_t s) {
         m.Mesh = MeshOf(m.WebCode);
         m.Hook = std::max(8.0, std::nearbyint(m.StirrupDiameter * hookFactor));
         m.TopLap = LapSpliceLength(m.MainDiameter / 10, e.MaterialNumber, 1, 0);
+        m.L0 = engineering::ColumnBarBasis(ColumnBarInputOf(m), engineering::PrintedColumnBarRules());
         m.ZoneLap = LapSpliceLength(m.MainDiameter / 10, e.MaterialNumber, 1, (e.LapOptions & 2) != 0 ? 1 : 0);
         if (m.WallType == 1 || m.WallType == 2) {
             bool inside = false;

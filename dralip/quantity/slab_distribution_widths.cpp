@@ -95,39 +95,6 @@ bool LineThroughPointsOfFamily(LineValue& line, bool yFamily, double x1, double 
     return true;
 }
 
-double CutPieces(double p0, double p1, const std::vector<std::pair<double, double>>& spans) {
-    std::vector<std::pair<double, double>> pieces{{p0, p1}};
-    for (const auto& [c0, c1] : spans) {
-        const std::size_t q = pieces.size();
-        std::size_t i = 0;
-        for (std::size_t seen = 0; seen < q; ++seen) {
-            auto& [a, b] = pieces[i];
-            // A span apart from the piece neither stretches nor cuts it.
-            if (c0 > b || c1 < a) {
-                ++i;
-                continue;
-            }
-            if (c0 <= a && b <= c1 && q >= 2) {
-                pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
-            }
-            if (c0 <= a && b > c1) {
-                a = c1;
-            } else if (a <= c0 && b <= c1) {
-                b = c0;
-            } else if (a <= c0 && c1 <= b) {
-                const double end = b;
-                b = c0;
-                pieces.emplace_back(c1, end);
-            }
-            ++i;
-        }
-    }
-    float w = 0;
-    for (const auto& [a, b] : pieces) w = static_cast<float>(w + (b - a));
-    return w;
-}
-
 void SlabDistributionWidths(std::int32_t s, const SlabResultRecord& r, double& W1, double& W2) {
     if (!Groups.Built) BuildGroupIndex();
     W1 = W2 = 0;
@@ -171,7 +138,7 @@ void SlabDistributionWidths(std::int32_t s, const SlabResultRecord& r, double& W
             static constexpr int ends[4][2] = {{0, 3}, {1, 2}, {0, 1}, {3, 2}};
             for (int k = 0; k < 4; ++k)
                 links.Length[k] = common::Hypot(c.x[ends[k][1]] - c.x[ends[k][0]], c.y[ends[k][1]] - c.y[ends[k][0]]);
-            if (!engineering::SlabBarsRunOn(links, pass, engineering::PrinterSlabGroupRules)) continue;
+            if (!engineering::SlabBarsRunOn(links, pass)) continue;
             candidates.push_back(j.Index);
         }
         std::vector<std::pair<double, double>> spans;
@@ -190,7 +157,7 @@ void SlabDistributionWidths(std::int32_t s, const SlabResultRecord& r, double& W
         }
         const double p0 = pass == 1 ? CrossY(T, common::AxisLine(f.V11)) : CrossX(common::AxisLine(f.V9), T);
         const double p1 = pass == 1 ? CrossY(T, common::AxisLine(f.V12)) : CrossX(common::AxisLine(f.V10), T);
-        W = CutPieces(p0, p1, spans);
+        W = engineering::SlabGroupWidth({p0, p1}, spans, engineering::PrinterSlabGroupRules);
     }
 }
 

@@ -16,6 +16,8 @@
 #include "dralip/quantity/quantity_lines.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/slab_quantity_tables.h"
+#include "engineering/quantity/pan_rib_formwork.h"
+#include "engineering/quantity/shell_surface.h"
 #include "dralip/quantity/storey_member_order.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
@@ -126,32 +128,12 @@ SlabRowQuantities SlabRowQuantitiesOf(const SlabRowInput& in) {
     q.Area = in.NetArea;
     double s = in.RibSpacing;
     if (in.Kind >= 3 && in.Kind <= 6) {
-        const double cx = (x[0] + x[2]) / 2, cy = (y[0] + y[2]) / 2;
         q.Lx1 = (std::fabs(x[0] - x[3]) + std::fabs(x[2] - x[1])) / 2;
         q.Ly1 = (std::fabs(y[2] - y[3]) + std::fabs(y[1] - y[0])) / 2;
-        // The rise percent: 60 when not given, a dome at most a hemisphere.
-        double p = in.RibSpacing;
-        if (p == 0) p = 60;
-        if (in.Kind == 3 && p > 100) p = 100;
-        s = p;
-        const double k = p / 100;
-        double r = 0;
-        for (int j = 0; j < 4; ++j) r += Distance(cx, cy, x[j], y[j]) / 4;
-        const double root = 1 - (1 - k) * (1 - k);
-        if (in.Kind == 4) {
-            // The lateral surface of the cone of height k·r over the circle of radius r.
-            if (k > 0) q.Area = std::numbers::pi * r * std::sqrt(r * r + k * r * k * r);
-        } else if (root > 0) {
-            const double half = in.Kind == 3 ? r : in.Kind == 5 ? q.Lx1 / 2 : q.Ly1 / 2;
-            const double a = half / std::sqrt(root), h = k * a;
-            if (in.Kind == 3) {
-                q.Area = 2 * std::numbers::pi * a * h;
-            } else {
-                const double L = in.Kind == 5 ? q.Ly1 : q.Lx1;
-                const double theta = a > h ? std::atan(half / (a - h)) : std::numbers::pi / 2;
-                q.Area = 2 * theta * a * L;
-            }
-        }
+        s = engineering::ShellRisePercent(in.Kind, in.RibSpacing);
+        // V4, V1, V2, V3 are the corners A×C, B×C, B×D and A×D.
+        const double cx[4] = {x[3], x[0], x[1], x[2]}, cy[4] = {y[3], y[0], y[1], y[2]};
+        q.Area = engineering::ShellSurfaceArea(in.Kind, in.RibSpacing, cx, cy).value_or(q.Area);
     }
     const double d = in.d, b = in.RibWidth;
     q.Concrete = q.Area * d / 100;
@@ -186,8 +168,7 @@ SlabRowQuantities SlabRowQuantitiesOf(const SlabRowInput& in) {
         q.Filler = in.GrossArea * phi * (d - t - v) / 100;
         q.Concrete = in.GrossArea * d / 100 + rib - q.Filler + (q.Area - in.GrossArea) * d / 100;
         if (K == 3 && in.RemovablePans) {
-            const double hb = (d - t - v) / 100, sm = s / 100, bm = b / 100;
-            q.PanFormwork = in.Kind == 0 ? 4 * (sm - bm) * hb * q.Area / (sm * sm) : 2 * hb * q.Area / sm;
+            q.PanFormwork = engineering::PanRibFormwork(in.Kind == 0, b, s, (d - t - v) / 100, q.Area);
             q.Filler = 0;
         }
     }

@@ -30,10 +30,6 @@ void ResetSlabGroupIndex();
 // The line through two points in the family asked, or in the other when the
 // points lie square to it; false (line untouched) when they coincide.
 bool LineThroughPointsOfFamily(common::LineValue& line, bool yFamily, double x1, double y1, double x2, double y2);
-// The length of the stretch p0..p1 left when the spans are cut from it in
-// their order (a stretch is never removed while it is the only one; a span
-// apart from a stretch leaves it as it is).
-double CutPieces(double p0, double p1, const std::vector<std::pair<double, double>>& spans);
 
 // The count factor of welded mesh over a length L (m): the sheets' laps.
 double WeldedMeshFactor(double L);

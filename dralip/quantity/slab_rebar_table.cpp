@@ -20,6 +20,7 @@
 #include "dralip/quantity/rebar_items.h"
 #include "dralip/quantity/slab_quantity_tables.h"
 #include "dralip/quantity/storey_member_order.h"
+#include "engineering/quantity/slab_bent_bar.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -254,8 +255,8 @@ void PrintSlabRebarTable(std::int32_t s) {
         double end[5];
         for (int edge = 1; edge <= 4; ++edge) end[edge] = outer[edge] + (ext[edge] == 0 ? h : 0);
         const double xSpanLength = outer[1] + Lx + outer[2], ySpanLength = outer[3] + Ly + outer[4];
-        const double xBentLength = Lx + ext[1] + ext[2] + 0.8 * h + end[1] + end[2];
-        const double yBentLength = Ly + ext[3] + ext[4] + 0.8 * h + end[3] + end[4];
+        const double xBentLength = engineering::SlabBentBarLength(Lx, ext[1], ext[2], h, outer[1], outer[2]);
+        const double yBentLength = engineering::SlabBentBarLength(Ly, ext[3], ext[4], h, outer[3], outer[4]);
         const auto support = [&](int edge) {
             SlabSupportBar b;
             b.Supported = r.Get(R::EdgeSupportMember(edge)) != 0;

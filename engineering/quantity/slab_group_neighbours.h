@@ -1,11 +1,15 @@
 #pragma once
 // Which slabs of a slab's group the bar widths of the quantity take-offs
 // join to it: the slabs next to it, and of those the ones whose bars run on
-// in a direction. One judgement for the viewer's bar widths of slabs that
+// in a direction; and the width the slab's bars of a direction are spread
+// over, from its own stretch along the direction's mid-line and the joined
+// slabs' stretches. One routine for the viewer's bar widths of slabs that
 // are not plain rectangles and the printed distribution widths of group
-// slabs; each program measures the widths from the slabs it keeps.
+// slabs; each program finds the stretches on its own lines.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace engineering {
 
@@ -20,24 +24,42 @@ struct SlabEdgeLinks {
     double Length[4] = {0, 0, 0, 0};
 };
 
+// How a slab's stretch and those of the slabs joined to it make its width:
+// the length they cover together (the bars run on through the group and
+// are counted over the whole run), or its own stretch less theirs (each
+// stretch's bars are counted with the slab that covers it).
+enum class SlabWidthJoin : std::uint8_t { Union, Cut };
+
 struct SlabGroupRules {
-    // The length test of a direction takes the edges across which its bars
-    // run (A and B for the first direction); else the two other edges.
-    bool LengthOfCrossedEdges = true;
+    SlabWidthJoin Join = SlabWidthJoin::Union;
 };
 
 // The viewer's bar widths; the printed distribution widths.
-inline constexpr SlabGroupRules ViewerSlabGroupRules{true};
-inline constexpr SlabGroupRules PrinterSlabGroupRules{false};
+inline constexpr SlabGroupRules ViewerSlabGroupRules{SlabWidthJoin::Union};
+inline constexpr SlabGroupRules PrinterSlabGroupRules{SlabWidthJoin::Cut};
 
 // Whether slab j lies next to slab s: j is s's neighbour across an edge
 // whose marker (markerOfEdge, by edge A..D) is 0, or j names s among its own
 // neighbours.
 bool SlabNextInGroup(const SlabEdgeLinks& s, const std::int32_t (&markerOfEdge)[4], const SlabEdgeLinks& j);
 
-// Whether the bars of direction 1 or 2 run on through the slab next to it:
-// it is supported across that direction's edges, or has neighbours across
-// both, or the two edges of the rules' length test are together 4 m long.
-bool SlabBarsRunOn(const SlabEdgeLinks& j, int direction, const SlabGroupRules& rules);
+// Whether the bars of direction 1 or 2 (running between edges A and B, or C
+// and D) run on through the slab next to it: it is supported at those
+// edges, or has neighbours across both, or its two other edges (the bars'
+// run through it) are together at least 4 m long.
+bool SlabBarsRunOn(const SlabEdgeLinks& j, int direction);
+
+// The length the union of the intervals covers (an interval given end
+// first counts as if given the other way round).
+double CoveredLength(std::vector<std::pair<double, double>> intervals);
+// The length of the stretch p0..p1 left when the spans are cut from it in
+// their order (a stretch is never removed while it is the only one; a span
+// apart from a stretch leaves it as it is).
+double CutPieces(double p0, double p1, const std::vector<std::pair<double, double>>& spans);
+
+// The width (m) of a slab's bars of a direction: its own stretch `own` and
+// the joined slabs' stretches, by the rules' join.
+double SlabGroupWidth(std::pair<double, double> own, const std::vector<std::pair<double, double>>& joined,
+                      const SlabGroupRules& rules);
 
 }  // namespace engineering

@@ -365,7 +365,6 @@ constexpr NamedSetting Rows[] = {
     // General building reports.
     {"ModeShapeCutOption", 0, "mode shape graph: positive cuts each mode above the storey whose ordinate is five times the mean of the storeys above it"},
     // Quantity take-off.
-    {"QuantityRibFormworkOption", 0, "quantity take-off: set, ribbed slabs get no rib side formwork"},
 
     // Viewer drawing.
 

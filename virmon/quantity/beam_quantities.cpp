@@ -164,7 +164,7 @@ void PanelBars(std::int32_t storey, std::int32_t first, std::int32_t last, std::
         const double support = start ? r.Get(BeamRecord::StartSupportInner) + r.Get(BeamRecord::StartSupportOuter)
                                      : r.Get(BeamRecord::EndSupportInner) + r.Get(BeamRecord::EndSupportOuter);
         const double e = support * 100 < 65 ? support : halfWidth;
-        return e + t / 100 - 3 * c / 100;
+        return e + engineering::WallReturnLeg(t, c, QuantityBarRules());
     };
     const double horizontal = L + extension(f, true, startHalfWidth) + extension(l, false, endHalfWidth);
     // Vertical web bars, on each face but of a masonry panel.
@@ -179,7 +179,7 @@ void PanelBars(std::int32_t storey, std::int32_t first, std::int32_t last, std::
     }
     const bool above = wall.Get(model::VerticalMemberRecord::MemberAbove) > 0;
     const double vertical = above ? Hp / 100 + common::AnchorageLength(d / 10, material, 0, 0) / 100.0
-                                  : Hp / 100 + t / 100 - 3 * c / 100;
+                                  : Hp / 100 + engineering::WallReturnLeg(t, c, QuantityBarRules());
     if (count > 0 && d > 0) AddMemberBarWeight(storey, count * F, d, vertical, 3, code > 10000 ? code : 0);
     // Horizontal web bars at their spacing up the panel.
     const double hd = bars.Get(VR::TieDiameter), hs = bars.Get(VR::TieSpacing);

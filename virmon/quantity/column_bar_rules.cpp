@@ -6,13 +6,6 @@
 
 namespace virmon {
 
-double ColumnBarLength(const ColumnBarLengthInput& in) {
-    if (in.columnAbove) return 2.0 / 3 * (in.H - in.hb) + in.hb + in.upperClear / 3 + in.lap;
-    const double anchorage = (in.anchorage - in.cover) / 100 - in.hb;
-    const double bend = (12 * in.d / 10 - in.cover) / 100;
-    return in.H + std::max(anchorage, bend);
-}
-
 ColumnTieCount ColumnTies(const ColumnTieInput& in) {
     ColumnTieCount out;
     const double height = in.H * 100, beam = in.hb * 100;

@@ -1,25 +1,9 @@
 #pragma once
-// The lengths and counts of a column's bars in the quantity take-off: the
-// longitudinal bars with their lap at the top, and the ties of the confined
-// ends, the joint, the middle and the lap zone.
+// The counts of a column's ties in the quantity take-off: the confined ends,
+// the joint, the middle and the lap zone (the longitudinal bars' length is
+// engineering/quantity/column_bar_length.h).
 
 namespace virmon {
-
-struct ColumnBarLengthInput {
-    double H = 0;            // m, column height
-    double hb = 0;           // m, depth of the deepest beam at the column top
-    double cover = 0;        // cm
-    double d = 0;            // mm, bar diameter
-    bool columnAbove = false;
-    double upperClear = 0;   // m, clear height of the column above
-    double anchorage = 0;    // cm, anchorage of the bar without a lap factor
-    double lap = 0;          // m, lap onto the column above
-};
-
-// Without a column above the bar runs the height and anchors into the top
-// (at least a 12-diameter bend); with one it is spliced a third of the way
-// up the column above.
-double ColumnBarLength(const ColumnBarLengthInput& in);
 
 struct ColumnTieInput {
     double H = 0;            // m, column height

@@ -11,7 +11,12 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/column_section_measure.h"
+#include "engineering/quantity/column_top_beam.h"
+#include "engineering/quantity/pan_rib_formwork.h"
+#include "engineering/quantity/shell_surface.h"
+#include "engineering/quantity/slab_bent_bar.h"
 #include "model/libraries/libraries.h"
+#include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/column_fields.h"
 #include "model/project/project_model.h"
@@ -88,39 +93,6 @@ int WallThicknessClass(double t) {
         return firstEmpty;
     }
     return best > 0 ? best : 1;
-}
-
-double ShellSurfaceArea(std::int32_t shape, std::int32_t rise, const double (&x)[5], const double (&y)[5]) {
-    if (shape < 3 || shape > 6) return 0;
-    // The replaced rise is this measurement's own: the slab table keeps its value.
-    double r = rise == 0 ? 60 : rise;
-    if (shape == 3 && r > 100) r = 100;
-    const double k = r / 100;
-    const double b = std::sqrt(std::max(0.0, 1 - (1 - k) * (1 - k)));
-    const double pi = 3.14159265358979323846;
-    const double cx = (x[1] + x[3]) / 2, cy = (y[1] + y[3]) / 2;
-    double a = 0;
-    for (int i = 1; i <= 4; ++i) a += std::hypot(x[i] - cx, y[i] - cy) / 4;
-    if (shape == 3) {
-        if (b == 0) return 0;
-        const double R = a / b, h = k * R;
-        return 2 * pi * R * h;
-    }
-    if (shape == 4) {
-        const double h = k * a, theta = std::atan2(h, a);
-        if (std::sin(theta) == 0) return 0;
-        const double rr = a / std::sin(theta);
-        return pi * rr * std::hypot(rr, h);
-    }
-    // Spans across the first pair of edges (between corners 1-2 and 4-3) and
-    // across the second (2-3 and 1-4).
-    const double span1 = (std::hypot(x[2] - x[1], y[2] - y[1]) + std::hypot(x[3] - x[4], y[3] - y[4])) / 2;
-    const double span2 = (std::hypot(x[3] - x[2], y[3] - y[2]) + std::hypot(x[4] - x[1], y[4] - y[1])) / 2;
-    const double half = (shape == 5 ? span1 : span2) / 2, V = shape == 5 ? span2 : span1;
-    if (b == 0) return 0;
-    const double R = half / b, h = k * R;
-    const double theta = R > h ? std::atan(half / (R - h)) : pi / 2;
-    return 2 * theta * R * V;
 }
 
 // ---- Beams ----
@@ -278,8 +250,8 @@ void SlabBars(std::int32_t storey, std::int32_t row, const model::SlabResultReco
         switch (g.kind) {
             case 1: length = r.Support[e1 - 1] + span + r.Support[e2 - 1]; break;
             case 2:
-                length = extension(e1, g.alongX) + span + extension(e2, g.alongX) + 2 * 0.4 * t / 100 +
-                         r.Support[e1 - 1] + r.Support[e2 - 1];
+                length = engineering::SlabBentBarLength(span, extension(e1, g.alongX), extension(e2, g.alongX), t / 100,
+                                                        r.Support[e1 - 1], r.Support[e2 - 1]);
                 break;
             case 3: {
                 const double ext = extension(e1, g.alongX);
@@ -318,7 +290,9 @@ void MeasureSlabs() {
     for (int k = 1; k <= 4; ++k)
         if (Quantities.FillKindCounts[k] > Quantities.FillKindCounts[Quantities.FrequentFillKind]) Quantities.FrequentFillKind = k;
 
-    const bool ribForm = model::NamedSettingValue("QuantityRibFormworkOption") == 0;
+    // Waffle pans are taken out after casting unless the load-use file fills
+    // them with blocks that stay in the slab.
+    const bool ribForm = model::LoadUse.LoadUseMode == 0;
     for (std::int32_t s = 1; s <= 15001; ++s) {
         const model::FloorEntry& e = Model.FloorTable[s];
         if (e.Number == 0) break;
@@ -364,7 +338,11 @@ void MeasureSlabs() {
         double A = netArea(false);
         const double t = e.V2;
         const bool ribbed = e.V7 >= 1 && e.V8 >= 1;
-        if (!ribbed && e.V5 >= 3 && e.V5 <= 6) A = ShellSurfaceArea(e.V5, e.V8, x, y);
+        if (!ribbed && e.V5 >= 3 && e.V5 <= 6) {
+            // A rise the shell cannot take leaves the flat area.
+            const double cx[4] = {x[1], x[2], x[3], x[4]}, cy[4] = {y[1], y[2], y[3], y[4]};
+            A = engineering::ShellSurfaceArea(e.V5, e.V8, cx, cy).value_or(A);
+        }
         double fill = 0, concrete = 0, formwork = A;
         if (ribbed) {
             const double w = e.V7, a = e.V8, c = a - w;
@@ -374,11 +352,7 @@ void MeasureSlabs() {
             const double inner = netArea(true);
             fill = (t - topping) * inner * frac / 100;
             concrete = inner * t / 100 - fill + (A - inner) * t / 100;
-            if (SlabFillKind(e) == 3 && ribForm) {
-                const double rib = (t - topping) / 100, sp = a / 100;
-                formwork += e.V5 == 0 ? (c / 100) * 4 * rib * A / (sp * sp) : rib * 2 * A / sp;
-                formwork += (t - topping) * 2 * A / a;
-            }
+            if (SlabFillKind(e) == 3 && ribForm) formwork += engineering::PanRibFormwork(e.V5 == 0, w, a, (t - topping) / 100, A);
         } else {
             concrete = A * t / 100;
         }
@@ -424,11 +398,6 @@ double ColumnHeight(std::int32_t c, const model::VerticalMemberRecord& v, std::i
     return top - Model.StoreyTable[bottom].Level;
 }
 
-// The depth (m) of the deepest beam at the top of column row c.
-double TopBeamDepth(std::int32_t c) {
-    return c >= 1 && c <= 15001 ? model::PreparedMembers.Columns[c].MaxBeamDepth / 100.0 : 0.0;
-}
-
 // The starter-bar option of the column ties ("FilizOps"; -1: on under TBDY 2018).
 bool LapZoneTies() { return model::LapZoneTies(common::Materials.SeismicCodeIndex); }
 
@@ -457,6 +426,13 @@ void MeasureColumns() {
     const double hookFactor = model::NamedSettingValue("HookLength");
     const bool lapTies = LapZoneTies();
     const std::int32_t code = common::Materials.SeismicCodeIndex;
+    const engineering::ColumnBarRules& rules = QuantityBarRules();
+    // The lap of a bar per mm of its diameter, of the project's classes.
+    const common::MaterialState& mat = common::Materials;
+    const double unitLap = engineering::UnitLapLength(
+        mat.ConcreteClassStrength[std::clamp<std::int32_t>(mat.BeamColumnConcreteClass, 0, 20)],
+        mat.SteelClassStrength[std::clamp<std::int32_t>(mat.BeamColumnSteelClass, 0, 10)], common::MaterialFactor(5),
+        mat.SteelMaterialFactor);
     // The plain columns, then the polygon columns the reader appends to them.
     const std::int32_t columns = std::min<std::int32_t>(std::max(Model.ColumnTotal, Model.ColumnCount), 15001);
     for (std::int32_t c = 1; c <= columns; ++c) {
@@ -471,7 +447,7 @@ void MeasureColumns() {
         const std::int32_t storey = e.Number / divisor;
         if (storey < 0 || storey > QuantityStoreyLimit) continue;
         const double H = ColumnHeight(c, v, storey);
-        const double hb = TopBeamDepth(c);
+        const double hb = engineering::ColumnTopBeamDepth(v);
         // The section kind of the column's plan position: 1 rectangle, 2 circle.
         const std::int32_t position = model::MemberInStorey(e.Number, divisor);
         const std::int32_t kind = position >= 1 && position <= 10001 ? Model.NodeTable[position].Kind : 1;
@@ -484,41 +460,40 @@ void MeasureColumns() {
         Quantities.FormworkQty[3][storey] += H * perimeter / 100;
         Quantities.WallAreaQty[11][storey] += H * perimeter / 100;
         using V = model::VerticalRebarRecord;
+        // The longitudinal bars run up the column and lap onto the column
+        // above, or anchor at the top of a stack.
+        const double d = bars.Get(V::MainBarDiameter);
+        engineering::ColumnBarInput in;
+        in.H = H, in.hb = hb, in.cover = cover, in.seismicCode = code;
+        in.lapMarkersClear = (e.LapOptions & 3) == 0;
+        const std::int32_t above = v.Get(model::VerticalMemberRecord::MemberAbove);
+        in.columnAbove = above >= 1 && above <= columns;  // a polygon column above counts too
+        if (in.columnAbove) {
+            model::VerticalMemberRecord u;
+            rt::Get(ColumnFileNo, above, u);
+            const std::int32_t upperStorey = Model.ColumnTable[above].Number / divisor;
+            in.upperClear = std::max(0.0, ColumnHeight(above, u, upperStorey) - engineering::ColumnTopBeamDepth(u));
+        }
+        in.unitLap = unitLap;
+        in.leastLap = model::Settings.MinKolFilBoy;
+        in.secondLeastLap = model::Settings.MinPerFilBoy;
+        in.confined = model::ConfinedColumn(c);
+        in.wall = e.V14 != 0;
         if (polygon) {
-            // The bar lines of ".PMX", each diameter over the height and 0.8 m more.
+            // The bar lines of ".PMX", each diameter over the column and 0.8 m more.
+            const double length = (rules.PolygonBarsOverTheBasis ? engineering::ColumnBarBasis(in, rules) : H) + 0.8;
             std::string summary;
             LoadColumnBars(c, summary, v.Get(model::VerticalMemberRecord::WallDirection), bars.Get(V::WebBarCode));
             for (std::int32_t k = 1; k <= 13; ++k)
                 if (ColumnBars.BarsPerDiameter[k] > 0)
-                    AddMemberBarWeight(storey, ColumnBars.BarsPerDiameter[k], StandardBarDiameter(k), H + 0.8, -3, 0);
+                    AddMemberBarWeight(storey, ColumnBars.BarsPerDiameter[k], StandardBarDiameter(k), length, -3, 0);
             continue;
         }
-        // Longitudinal bars over the height and their lap at the top.
         double count = bars.Get(V::MainBarCount);
         if (kind == 1) count *= 2;
-        const double d = bars.Get(V::MainBarDiameter);
         if (count > 0 && d > 0) {
-            ColumnBarLengthInput in;
-            in.H = H, in.hb = hb, in.cover = cover, in.d = d;
-            const std::int32_t above = v.Get(model::VerticalMemberRecord::MemberAbove);
-            in.columnAbove = above >= 1 && above <= columns;  // a polygon column above counts too
-            if (in.columnAbove) {
-                model::VerticalMemberRecord u;
-                rt::Get(ColumnFileNo, above, u);
-                const std::int32_t upperStorey = Model.ColumnTable[above].Number / divisor;
-                in.upperClear = std::max(0.0, ColumnHeight(above, u, upperStorey) - TopBeamDepth(above));
-                // The lap takes the factor 1.5 under a seismic code, but not under
-                // the 2018 rules (codes 6 and 8) when both lap options are clear.
-                const bool plainLap = (code == 6 || code == 8) && (e.LapOptions & 3) == 0;
-                in.lap = common::AnchorageLength(d, e.MaterialNumber, plainLap ? 0 : 1, 0) / 1000.0;
-                // At least the least lap in bar diameters, the second one of a
-                // confined column.
-                const double least = model::ConfinedColumn(c) ? model::Settings.MinPerFilBoy : model::Settings.MinKolFilBoy;
-                in.lap = std::max(in.lap, least * d / 1000);
-            } else {
-                in.anchorage = common::AnchorageLength(d / 10, e.MaterialNumber, 0, 0);
-            }
-            AddMemberBarWeight(storey, count, d, ColumnBarLength(in), -3, 0);
+            in.topAnchorage = common::AnchorageLength(d / 10, e.MaterialNumber, rules.TopAnchorageAsSplice ? 1 : 0, 0);
+            AddMemberBarWeight(storey, count, d, engineering::ColumnBarLength(in, d, rules), -3, 0);
         }
         // Ties at the end and middle spacings.
         const double td = bars.Get(V::TieDiameter);
@@ -578,6 +553,20 @@ void MeasureTableWalls() {
         Quantities.WallAreaQty[c][r] += L * 0.01 * h - O;
         Quantities.WallAreaQty[11][r] += L * 0.02 * h - O;
     }
+}
+
+namespace {
+const engineering::ColumnBarRules* RunRules = nullptr;
+}  // namespace
+
+const engineering::ColumnBarRules& QuantityBarRules() {
+    return RunRules != nullptr ? *RunRules : engineering::ViewerColumnBarRules();
+}
+
+void ComputeQuantityTakeoff(const engineering::ColumnBarRules& rules) {
+    RunRules = &rules;
+    ComputeQuantityTakeoff();
+    RunRules = nullptr;
 }
 
 void ComputeQuantityTakeoff(std::int32_t) {

@@ -7,12 +7,18 @@
 
 #include <cstdint>
 
+#include "engineering/quantity/column_bar_length.h"
 #include "model/project/project_model.h"
 
 namespace virmon {
 
 // Fills the quantity tables and writes the quantity report.
 void ComputeQuantityTakeoff(std::int32_t argument = 0);
+// The same with the bar rules `rules` in place of the viewer's own (the
+// printed take-off's rules show what else the two take-offs do apart).
+void ComputeQuantityTakeoff(const engineering::ColumnBarRules& rules);
+// The bar rules of the take-off that runs.
+const engineering::ColumnBarRules& QuantityBarRules();
 
 // The passes, in the order the take-off runs them.
 void MeasureSlabs();
@@ -48,11 +54,6 @@ double BeamStirrupCount(double L, double h, double se, double sm);
 void BeamWebTies(double webCount, double L, double spacing, double b, double cover, double stirrupDiameter,
                  double hookFactor, double& count, double& length);
 
-// The curved surface (m²) of a shell slab of shape code 3 (dome), 4 (cone),
-// 5 or 6 (vaults over the first or second pair of edges) with rise value
-// `rise` (per cent; 0 counts as 60, a dome's above 100 as 100) over the
-// corners x, y (1..4); 0 for other shapes.
-double ShellSurfaceArea(std::int32_t shape, std::int32_t rise, const double (&x)[5], const double (&y)[5]);
 
 // The fill kind (0..4) of a slab: ribbed and joist slabs take the hundreds
 // of their fill code (0 from 5 on), a void slab 4; slabs without ribs 0.

@@ -56,26 +56,6 @@ engineering::SlabEdgeLinks LinksOf(std::int32_t i, const model::SlabResultRecord
 
 }  // namespace
 
-double CoveredLength(std::vector<std::pair<double, double>> intervals) {
-    for (auto& i : intervals)
-        if (i.second < i.first) std::swap(i.first, i.second);
-    std::sort(intervals.begin(), intervals.end());
-    double total = 0, start = 0, end = 0;
-    bool open = false;
-    for (const auto& i : intervals) {
-        if (!open || i.first > end) {
-            if (open) total += end - start;
-            start = i.first;
-            end = i.second;
-            open = true;
-        } else {
-            end = std::max(end, i.second);
-        }
-    }
-    if (open) total += end - start;
-    return total;
-}
-
 bool CentreLineInterval(const SlabEdgeAxes& t, int direction, const SlabEdgeAxes& s, double& from, double& to) {
     const Point c1 = Cross(t.A50, t.A54), c2 = Cross(t.A50, t.A56), c3 = Cross(t.A52, t.A56), c4 = Cross(t.A52, t.A54);
     // Direction 1 through the middles of the edges on a54 and a56, direction
@@ -117,15 +97,18 @@ void SlabBarWidths(std::int32_t slab, float& width1, float& width2) {
         if (engineering::SlabNextInGroup(own, marker, LinksOf(i, n))) adjacent.emplace_back(i, n);
     }
     for (int direction = 1; direction <= 2; ++direction) {
-        std::vector<std::pair<double, double>> list;
+        std::vector<std::pair<double, double>> joined;
         double a = 0, b = 0;
-        if (CentreLineInterval(t, direction, t, a, b)) list.emplace_back(a, b);
         for (const auto& [i, n] : adjacent) {
             // A candidate whose bars run on.
-            if (!engineering::SlabBarsRunOn(LinksOf(i, n), direction, engineering::ViewerSlabGroupRules)) continue;
-            if (CentreLineInterval(t, direction, EdgesOf(i), a, b)) list.emplace_back(a, b);
+            if (!engineering::SlabBarsRunOn(LinksOf(i, n), direction)) continue;
+            if (CentreLineInterval(t, direction, EdgesOf(i), a, b)) joined.emplace_back(a, b);
         }
-        const float w = static_cast<float>(CoveredLength(list));
+        float w = 0;
+        if (CentreLineInterval(t, direction, t, a, b))
+            w = static_cast<float>(engineering::SlabGroupWidth({a, b}, joined, engineering::ViewerSlabGroupRules));
+        else
+            w = static_cast<float>(engineering::CoveredLength(joined));
         (direction == 1 ? width1 : width2) = w;
     }
 }

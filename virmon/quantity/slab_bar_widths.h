@@ -9,10 +9,6 @@
 
 namespace virmon {
 
-// The length the union of the intervals covers (an interval given end
-// first counts as if given the other way round).
-double CoveredLength(std::vector<std::pair<double, double>> intervals);
-
 // A slab's four edge axes: a50, a52 of one family (its edges across
 // direction 2), a54, a56 of the other (across direction 1).
 struct SlabEdgeAxes {

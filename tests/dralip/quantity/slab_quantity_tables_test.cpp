@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dralip/quantity/slab_quantity_tables.h"
+#include "engineering/quantity/slab_group_neighbours.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
 
@@ -206,7 +207,7 @@ TEST(SlabDistributionWidths, CuttingTheCoveredStretches) {
         {"a span before the start", 5, 9, {{0, 2}}, 4},
         {"split, then both covered", 0, 10, {{3, 5}, {-1, 11}}, 0},
     };
-    for (const Case& c : cases) EXPECT_NEAR(quantity::CutPieces(c.p0, c.p1, c.spans), c.width, 1e-6) << c.what;
+    for (const Case& c : cases) EXPECT_NEAR(engineering::CutPieces(c.p0, c.p1, c.spans), c.width, 1e-6) << c.what;
 }
 
 TEST(SlabDistributionWidths, MidLineFamilies) {

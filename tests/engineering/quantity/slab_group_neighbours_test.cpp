@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace engineering {
 namespace {
 
@@ -25,42 +28,59 @@ TEST(SlabGroupNeighbours, TheSlabsNextToASlab) {
 
 // A free slab 3 m across (edges A and B 3 m long) and 1.5 m along (edges C
 // and D): direction 1 runs between A and B, direction 2 between C and D.
-// On screen the length test of a direction takes the edges it runs between
-// (direction 1: 3 + 3 = 6 ≥ 4, direction 2: 1.5 + 1.5 = 3 < 4); in print
-// the other two (direction 1: 3 < 4, direction 2: 6 ≥ 4).
-TEST(SlabGroupNeighbours, WhetherTheBarsRunOnUnderBothRules) {
+// The length test of a direction takes the edges along its bars, the bars'
+// run through the slab (direction 1: C and D, 1.5 + 1.5 = 3 < 4; direction
+// 2: A and B, 3 + 3 = 6 >= 4).
+TEST(SlabGroupNeighbours, WhetherTheBarsRunOn) {
     SlabEdgeLinks j;
     j.Index = 4;
     j.Length[0] = j.Length[1] = 3;
     j.Length[2] = j.Length[3] = 1.5;
+    EXPECT_FALSE(SlabBarsRunOn(j, 1));
+    EXPECT_TRUE(SlabBarsRunOn(j, 2));
+    // A support at the direction's edges, or neighbours across both, and the
+    // bars run on whatever the lengths.
+    SlabEdgeLinks supported = j, between = j, one = j;
+    supported.Support[1] = 12;
+    between.Neighbour[0] = 5, between.Neighbour[1] = 6;
+    one.Neighbour[0] = 5;
+    EXPECT_TRUE(SlabBarsRunOn(supported, 1));
+    EXPECT_TRUE(SlabBarsRunOn(between, 1));
+    // A support of the other direction's edges leaves the length test.
+    supported.Support[1] = 0, supported.Support[3] = 12;
+    EXPECT_FALSE(SlabBarsRunOn(supported, 1));
+    // One neighbour is not both.
+    EXPECT_FALSE(SlabBarsRunOn(one, 1));
+}
+
+// A slab's width from its stretch and its joined neighbours' under both
+// rule sets: on screen the length covered together, in print its own
+// stretch less theirs.
+TEST(SlabGroupNeighbours, TheWidthUnderBothRules) {
+    using Span = std::pair<double, double>;
     struct Row {
         const char* why;
-        const SlabGroupRules* r;
-        int direction;
-        bool runs;
+        Span own;
+        std::vector<Span> joined;
+        double onScreen, inPrint;
     };
     const Row rows[] = {
-        {"screen, direction 1", &ViewerSlabGroupRules, 1, true},
-        {"screen, direction 2", &ViewerSlabGroupRules, 2, false},
-        {"print, direction 1", &PrinterSlabGroupRules, 1, false},
-        {"print, direction 2", &PrinterSlabGroupRules, 2, true},
+        {"alone", {0, 4}, {}, 4, 4},
+        // Two slabs of 4 m in a row: together 8 m; in print the neighbour's
+        // stretch starts where the slab's ends, whose end then stays at 4.
+        {"two in a row", {0, 4}, {{4, 8}}, 8, 4},
+        // Side by side on the same lines: 5 m together; in print the end is cut
+        // back to the start, 0.
+        {"side by side", {0, 5}, {{0, 5}}, 5, 0},
+        // A short neighbour (0 to 5) beside a long slab (0 to 10): in print
+        // the start moves to 5.
+        {"a short one beside", {0, 10}, {{0, 5}}, 10, 5},
+        {"a span inside", {0, 10}, {{3, 5}}, 10, 8},
     };
-    for (const Row& row : rows) EXPECT_EQ(SlabBarsRunOn(j, row.direction, *row.r), row.runs) << row.why;
-    // A support across the direction's edges, or neighbours across both, and
-    // the bars run on under either rules.
-    SlabEdgeLinks supported = j, between = j, one = j;
-    supported.Support[3] = 12;
-    between.Neighbour[2] = 5, between.Neighbour[3] = 6;
-    one.Neighbour[2] = 5;
-    for (const SlabGroupRules* r : {&ViewerSlabGroupRules, &PrinterSlabGroupRules}) {
-        EXPECT_TRUE(SlabBarsRunOn(supported, 2, *r));
-        EXPECT_TRUE(SlabBarsRunOn(between, 2, *r));
+    for (const Row& r : rows) {
+        EXPECT_NEAR(SlabGroupWidth(r.own, r.joined, ViewerSlabGroupRules), r.onScreen, 1e-6) << r.why;
+        EXPECT_NEAR(SlabGroupWidth(r.own, r.joined, PrinterSlabGroupRules), r.inPrint, 1e-6) << r.why;
     }
-    // A support of the other direction's edges leaves the length test.
-    EXPECT_TRUE(SlabBarsRunOn(supported, 1, ViewerSlabGroupRules));
-    EXPECT_FALSE(SlabBarsRunOn(supported, 1, PrinterSlabGroupRules));
-    // One neighbour is not both.
-    EXPECT_FALSE(SlabBarsRunOn(one, 2, ViewerSlabGroupRules));
 }
 
 }  // namespace

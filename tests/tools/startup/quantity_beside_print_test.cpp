@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engineering/quantity/column_bar_length.h"
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/numtext.h"
@@ -39,7 +40,7 @@ std::vector<double> Numbers(const std::string& text) {
 // The member kind of a Turkish word: "Döşeme" slab 1, "Kiriş" beam 2,
 // "Kolon" column 3.
 int KindOf(const std::string& word) {
-    if (word.rfind("D\xD6\xDE", 0) == 0) return 1;
+    if (word.rfind("D\xD6\xDE", 0) == 0 || word.rfind("D\xF6\xFE", 0) == 0) return 1;
     if (word.rfind("K\xDDR", 0) == 0 || word.rfind("Kir", 0) == 0) return 2;
     if (word.rfind("KOLON", 0) == 0 || word.rfind("Kolon", 0) == 0) return 3;
     return 0;
@@ -51,7 +52,8 @@ struct PrintedQuantities {
     // formwork, concrete and, for slabs, the fill.
     std::map<std::pair<int, int>, std::vector<double>> Storeys;
     // The rebar summary ("... YAPISI DONATI KEŞİF METRAJI"): kg by storey,
-    // kind and diameter (mm); storey -1 the foundation ("TEMEL").
+    // kind and diameter (mm; 0 the welded mesh); storey -1 the foundation
+    // ("TEMEL").
     std::map<std::tuple<int, int, int>, double> Bars;
     // The concrete summary's foundation row: concrete and formwork.
     double FoundationConcrete = -1, FoundationFormwork = -1;
@@ -60,7 +62,7 @@ struct PrintedQuantities {
 PrintedQuantities ReadPrinted(const std::vector<std::string>& lines) {
     PrintedQuantities out;
     int storey = -1, kind = 0;
-    std::vector<int> diameters;
+    std::vector<std::pair<std::size_t, int>> diameters;
     bool concreteSummary = false, barSummary = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& l = lines[i];
@@ -86,11 +88,13 @@ PrintedQuantities ReadPrinted(const std::vector<std::string>& lines) {
         }
         if (!barSummary) continue;
         if (head == "Kat") {
+            // "Hasır" (welded mesh, diameter 0 here), "ø8" ... "TOPLAM": each
+            // diameter with its cell.
             diameters.clear();
             for (std::size_t k = 2; k + 1 < c.size(); ++k) {
                 const std::string d = rt::Trim(c[k]);
-                // "ø8" ... "TOPLAM"
-                if (d.size() > 1 && d[0] == '\xF8') diameters.push_back(static_cast<int>(rt::Val(d.substr(1))));
+                if (d.size() > 1 && d[0] == '\xF8') diameters.emplace_back(k, static_cast<int>(rt::Val(d.substr(1))));
+                else if (d.rfind("Has", 0) == 0) diameters.emplace_back(k, 0);
             }
             continue;
         }
@@ -104,8 +108,8 @@ PrintedQuantities ReadPrinted(const std::vector<std::string>& lines) {
         } else {
             continue;
         }
-        for (std::size_t k = 0; k < diameters.size() && k + 2 < c.size(); ++k)
-            out.Bars[{rowStorey, rowKind, diameters[k]}] = rt::Val(c[k + 2]);
+        for (const auto& [cell, d] : diameters)
+            if (cell < c.size()) out.Bars[{rowStorey, rowKind, d}] = rt::Val(c[cell]);
     }
     return out;
 }
@@ -114,13 +118,15 @@ class QuantityBesidePrint : public StartupFixture {
 protected:
     std::string PrintedGeneral() { return PrintedText(program, settings, dir.File("GENERAL.PRN"), 0); }
     PrintedQuantities printed;
-    void Run() {
+    // The viewer's take-off runs with its own bar rules, or with `rules`.
+    void Run(const engineering::ColumnBarRules* rules = nullptr) {
         gui::DialogResponder responder;
         ASSERT_EQ(Start(), StartOutcome::Started);
         printed = ReadPrinted(TextLines(PrintedGeneral()));
         ASSERT_FALSE(printed.Storeys.empty());
         ASSERT_FALSE(printed.Bars.empty());
-        ComputeQuantityTakeoff();
+        if (rules != nullptr) ComputeQuantityTakeoff(*rules);
+        else ComputeQuantityTakeoff();
     }
     void CompareConcrete() {
         for (const auto& [key, p] : printed.Storeys) {
@@ -145,7 +151,7 @@ protected:
             if (!kinds(kind)) continue;
             SCOPED_TRACE("storey " + std::to_string(storey) + " kind " + std::to_string(kind) + " diameter " +
                          std::to_string(d));
-            const int slot = QuantityDiameterSlot(d);
+            const int slot = d == 0 ? 0 : QuantityDiameterSlot(d);
             const double shown =
                 storey < 0 ? Quantities.FoundationBarWeights[slot] : Quantities.BarWeightTable[kind][storey][slot];
             EXPECT_NEAR(shown, kg, 0.06);
@@ -168,12 +174,24 @@ TEST_F(QuantityBesidePrint, TheSlabBeamAndFoundationBarWeightsOnScreenAreThePrin
     CompareBars([](int kind) { return kind != 3; });
 }
 
-// Left: the columns' bar weights differ by storey and diameter on the
-// default demo (their ties and bars: storey 1 columns ø10 184.2 kg on screen
-// against 193.2 in print).
-TEST_F(QuantityBesidePrint, DISABLED_TheColumnBarWeightsOnScreenAreThePrinted) {
-    Run();
+// The columns' and wall panels' bar weights, the viewer's take-off run with
+// the printed take-off's bar rules: the two take-offs lay a wall's returns
+// at different covers and anchor the top of a stack with different lap
+// factors (engineering/quantity/column_bar_length.h); all else is counted
+// alike.
+TEST_F(QuantityBesidePrint, TheColumnBarWeightsOnScreenAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules());
     CompareBars([](int kind) { return kind == 3; });
+}
+
+// With its own rules the viewer's returns are 4.5 cm shorter and the bars at
+// the top of a stack anchor without the lap factor: storey 3's ø14 column
+// bars, 12 columns of 6 at 3 + (56 - 3) / 100 = 3.53 m against 3.76 m in
+// print, 72 x 0.23 m x 196 / 162.2 = 20.01 kg less.
+TEST_F(QuantityBesidePrint, TheViewersOwnRulesAnchorTheTopOfAStackPlainly) {
+    Run();
+    const double shown = Quantities.BarWeightTable[3][3][QuantityDiameterSlot(14)];
+    EXPECT_NEAR(shown, printed.Bars.at({3, 3, 14}) - 20.01, 0.06);
 }
 
 // The quantity demo of the printed chapter's golden files: openings below
@@ -190,11 +208,23 @@ protected:
     }
 };
 
-// Left: on this demo the storey tables differ too (storey 1 slabs, with the
-// ribbed, void and shell slabs: 37.97 m³ concrete and 348.19 m² formwork on
-// screen, 20.62 and 183.17 in print; storey 2 slabs 18.36 against 18.00).
+// Left: on this demo the storey tables and some bar weights differ still.
+// Storey 1 slabs 22.49 m³ concrete, 200.32 m² formwork and 14.17 m³ fill on
+// screen, 20.62, 183.17 and 10.51 in print: the screen sets in only the
+// edges on beams of the beam list, the print every edge but those on slab
+// beams; only the print counts the cross ribs of one-way ribbed slabs, no
+// fill under removable pans, the bottom plate of void formers and the
+// formwork of free edges; the screen measures a shell over its axis
+// corners, the print over the set-in ones. Storeys 2 and 3 columns: the
+// print measures a column's drop panel (0.90 x 0.90 x 0.20 = 0.162 m³).
+// The walls held as columns: the print counts horizontal bars, end-zone
+// hoops and ties, the screen a column's ties (ø8 and welded mesh). Storey 3
+// beams: the print deepens a beam over a window below it (K303, 0.30 m:
+// 4.70 x 0.30 x 0.30 = 0.42 m³, both faces 2.82 m²). Not yet read: the
+// beams of storey 2, the foundation and the bars of the ribbed, void and
+// shell slabs (storey 1 ø8 2658.5 kg on screen, 834.8 in print).
 TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreyTablesAndBarWeightsOnScreenAreThePrinted) {
-    Run();
+    Run(&engineering::PrintedColumnBarRules());
     CompareConcrete();
     CompareBars([](int) { return true; });
 }

@@ -1,35 +1,12 @@
-// A column's bars in the quantity take-off, worked by hand: the length of
-// the longitudinal bars with and without a column above, and the tie count
-// of the confined ends, the joint, the middle and the lap zone.
+// A column's ties in the quantity take-off, worked by hand: the tie count
+// of the confined ends, the joint, the middle and the lap zone (the bars'
+// length: tests/engineering/quantity/column_bar_length_test.cpp).
 
 #include <gtest/gtest.h>
 
 #include "virmon/quantity/column_bar_rules.h"
 
 namespace {
-
-TEST(ColumnBars, LengthWithAndWithoutAColumnAbove) {
-    const struct {
-        const char* name;
-        bool above;
-        double anchorage, upperClear, lap;
-        double length;
-    } cases[] = {
-        // 3 m under a 50 cm beam, cover 3 cm, 16 mm bars: the anchorage of 64 cm
-        // ends (64 - 3) / 100 - 0.5 = 0.11 m up, less than the 12-diameter
-        // bend (19.2 - 3) / 100 = 0.162 m.
-        {"short anchorage: the bend", false, 64, 0, 0, 3.162},
-        {"long anchorage", false, 100, 0, 0, 3 + 0.47},
-        // Spliced a third up the column above: 2/3 x 2.5 + 0.5 + 2.5 / 3 + 0.96.
-        {"column above", true, 0, 2.5, 0.96, 1.666667 + 0.5 + 0.833333 + 0.96},
-    };
-    for (const auto& c : cases) {
-        virmon::ColumnBarLengthInput in;
-        in.H = 3, in.hb = 0.5, in.cover = 3, in.d = 16;
-        in.columnAbove = c.above, in.anchorage = c.anchorage, in.upperClear = c.upperClear, in.lap = c.lap;
-        EXPECT_NEAR(virmon::ColumnBarLength(in), c.length, 1e-5) << c.name;
-    }
-}
 
 TEST(ColumnBars, TieCountsOfTheEndsTheJointTheMiddleAndTheLapZone) {
     const struct {

@@ -42,6 +42,7 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/displacements/beam_span.h"
 #include "model/libraries/libraries.h"
+#include "model/libraries/load_use.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/view3d/solid_faces.h"
 #include "common/helpers/axis_geometry.h"
@@ -1069,6 +1070,32 @@ TEST_F(DemoQuantityReport, AMasonryPanelTakesItsConcreteBand) {
     EXPECT_GT(with.FormworkQty[1][storey] - Quantities.FormworkQty[1][storey], 0);
     // The panel's own bars and wall are not measured.
     EXPECT_EQ(with.ConcreteQty[3][storey], Quantities.ConcreteQty[3][storey]);
+}
+
+// The waffle slab of the quantity demo (two-way, ribs 10 cm at 50 cm, 30 cm
+// thick, fill code 305: removable pans under a 5 cm topping) over its 5 x 4 m
+// bay, the edges on beams set in by 0.125 m: A = 4.875 x 3.875 =
+// 18.890625 m². Its pans form 4 x (0.50 - 0.10) x 0.25 x A / 0.50² =
+// 30.225 m² of rib sides once; pans filled with blocks that stay (the
+// load-use file's waffle option) form none.
+TEST_F(DemoQuantityReport, WafflePansFormTheirRibSidesOnce) {
+    Open({"--quantity-members"});
+    auto& m = model::Model;
+    std::int32_t waffle = 0;
+    for (std::int32_t s = 1; s <= 15001 && m.FloorTable[s].Number != 0; ++s)
+        if (m.FloorTable[s].V7 == 10 && m.FloorTable[s].V8 == 50 && m.FloorTable[s].V5 == 0 && m.FloorTable[s].V13 == 305)
+            waffle = s;
+    ASSERT_GT(waffle, 0);
+    ASSERT_EQ(m.FloorTable[waffle].V2, 30);
+    const std::int32_t storey = m.FloorTable[waffle].Number / m.SlabDivisor;
+    model::LoadUse.LoadUseMode = 0;
+    virmon::ComputeQuantityTakeoff();
+    const double removable = Quantities.FormworkQty[1][storey];
+    model::LoadUse.LoadUseMode = 1;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    model::LoadUse.LoadUseMode = 0;
+    EXPECT_NEAR(removable - Quantities.FormworkQty[1][storey], 30.225, 1e-4);
 }
 
 // In a retrofit project a panel row of the masonry material takes the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/axis_state.h"
+#include "engineering/quantity/slab_group_neighbours.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "platform/rt/filetable.h"
@@ -15,10 +16,10 @@ namespace {
 using F = model::SlabResultRecord;
 
 TEST(CoveredLength, UnionOfIntervals) {
-    EXPECT_DOUBLE_EQ(virmon::CoveredLength({{0, 4}, {4, 8}}), 8);
-    EXPECT_DOUBLE_EQ(virmon::CoveredLength({{0, 4}, {1, 2}}), 4);
-    EXPECT_DOUBLE_EQ(virmon::CoveredLength({{4, 0}, {6, 9}}), 7);  // reversed, and apart
-    EXPECT_DOUBLE_EQ(virmon::CoveredLength({}), 0);
+    EXPECT_DOUBLE_EQ(engineering::CoveredLength({{0, 4}, {4, 8}}), 8);
+    EXPECT_DOUBLE_EQ(engineering::CoveredLength({{0, 4}, {1, 2}}), 4);
+    EXPECT_DOUBLE_EQ(engineering::CoveredLength({{4, 0}, {6, 9}}), 7);  // reversed, and apart
+    EXPECT_DOUBLE_EQ(engineering::CoveredLength({}), 0);
 }
 
 class SlabBarWidthsTest : public ::testing::Test {
@@ -101,11 +102,14 @@ TEST_F(SlabBarWidthsTest, ANeighbourIsNextToTheSlabByEitherSidesList) {
     }
 }
 
-// A neighbour 1 m wide (x = 4..5): its edges across direction 2 are 2 m
-// together, so it joins only when it is supported at its direction-2 edges
-// or lies between two neighbours in that direction.
+// A neighbour 1 m wide (x = 4..5) and 1.5 m deep (y = 0..1.5): the
+// direction-2 bars run 1.5 m through it, its edges along them (on x = 4 and
+// x = 5) are 3 m together, so it joins only when it is supported at its
+// direction-2 edges or lies between two neighbours in that direction.
 TEST_F(SlabBarWidthsTest, ANarrowNeighbourJoinsWhenItsBarsRunOn) {
+    common::Axes.YAxisTable[3] = {0, 1.5f, ""};
     model::Model.FloorTable[2].V10 = 1004;
+    model::Model.FloorTable[2].V12 = 2003;
     const struct {
         int support3, support4, neighbour4;
         float width;

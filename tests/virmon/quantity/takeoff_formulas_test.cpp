@@ -74,24 +74,6 @@ TEST(BeamRun, WebBarTies) {
     EXPECT_EQ(count, 0);
 }
 
-TEST(ShellSurface, DomeVaultAndCone) {
-    // A 10 x 10 m plan.
-    const double x[5] = {0, 0, 10, 10, 0}, y[5] = {0, 0, 0, 10, 10};
-    const double a = 5 * std::sqrt(2.0);
-    const double pi = 3.14159265358979323846;
-    // Dome, rise 0 counting as 60 %: b = sqrt(1 - 0.16), R = a / b, h = 0.6 R.
-    const double b = std::sqrt(1 - 0.4 * 0.4), R = a / b;
-    EXPECT_NEAR(virmon::ShellSurfaceArea(3, 0, x, y), 2 * pi * R * 0.6 * R, 1e-9);
-    // A dome's rise above 100 counts as 100: a hemisphere.
-    EXPECT_NEAR(virmon::ShellSurfaceArea(3, 150, x, y), 2 * pi * a * a, 1e-9);
-    // Vault over the first pair of edges, rise 100: a half cylinder of radius 5 over 10 m.
-    EXPECT_NEAR(virmon::ShellSurfaceArea(5, 100, x, y), pi * 5 * 10, 1e-9);
-    // Cone of rise 100 %: h = a, r = a / sin 45°.
-    const double r = a / std::sin(pi / 4);
-    EXPECT_NEAR(virmon::ShellSurfaceArea(4, 100, x, y), pi * r * std::hypot(r, a), 1e-9);
-    EXPECT_EQ(virmon::ShellSurfaceArea(2, 60, x, y), 0);
-}
-
 TEST(WallClasses, NewThicknessesTakeFreeClassesUntilTenAreTaken) {
     virmon::Quantities = virmon::QuantityState{};
     EXPECT_EQ(virmon::WallThicknessClass(10), 1);
