@@ -33,6 +33,7 @@
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "model/settings/wall_end_zone_options.h"
+#include "model/project/member_flags.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/settings.h"
 #include "platform/rt/convert.h"
@@ -270,7 +271,7 @@ void ColumnPart(std::int32_t s) {
         m.Hook = std::max(8.0, std::nearbyint(m.StirrupDiameter * hookFactor));
         m.TopLap = LapSpliceLength(m.MainDiameter / 10, e.MaterialNumber, 1, 0);
         m.L0 = engineering::ColumnBarBasis(ColumnBarInputOf(m), engineering::PrintedColumnBarRules());
-        m.ZoneLap = LapSpliceLength(m.MainDiameter / 10, e.MaterialNumber, 1, (e.LapOptions & 2) != 0 ? 1 : 0);
+        m.ZoneLap = LapSpliceLength(m.MainDiameter / 10, e.MaterialNumber, 1, model::ColumnLapSecondMarker(e) ? 1 : 0);
         if (m.WallType == 1 || m.WallType == 2) {
             bool inside = false;
             if (model::ResultFiles.HcrPresent != 0 && lU >= 1) {

@@ -22,6 +22,12 @@ inline bool BeamOffDiaphragm(const ProjectModel& m, std::int32_t beam) {
     return m.BeamTable.InRange(beam) && (m.BeamTable[beam].V25 & OffDiaphragmBit) != 0;
 }
 
+// A column's starter-bar lap word (the project text's sixteenth value of its
+// line): bit value 1 the first, bit value 2 the second marker of the lap
+// length of its bars.
+inline bool ColumnLapSecondMarker(const ColumnEntry& e) { return (e.LapOptions & 2) != 0; }
+inline bool ColumnLapMarkersClear(const ColumnEntry& e) { return (e.LapOptions & 3) == 0; }
+
 inline bool CouplingBeam(const ProjectModel& m, std::int32_t beam) {
     return m.BeamTable.InRange(beam) && (m.BeamTable[beam].V25 & CouplingBeamBit) != 0;
 }

@@ -26,6 +26,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
+#include "model/project/member_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
@@ -465,7 +466,7 @@ void MeasureColumns() {
         const double d = bars.Get(V::MainBarDiameter);
         engineering::ColumnBarInput in;
         in.H = H, in.hb = hb, in.cover = cover, in.seismicCode = code;
-        in.lapMarkersClear = (e.LapOptions & 3) == 0;
+        in.lapMarkersClear = model::ColumnLapMarkersClear(e);
         const std::int32_t above = v.Get(model::VerticalMemberRecord::MemberAbove);
         in.columnAbove = above >= 1 && above <= columns;  // a polygon column above counts too
         if (in.columnAbove) {
@@ -505,7 +506,7 @@ void MeasureColumns() {
             t.shortSide = kind == 2 ? b : std::min(b, h);
             t.seismic2018 = code == 6;
             // The lap zone's top-bar flag is the second lap option (bit value 2).
-            if (lapTies && d > 0) t.lapZone = common::AnchorageLength(d / 10, e.MaterialNumber, (e.LapOptions & 2) != 0 ? 1 : 0, 0);
+            if (lapTies && d > 0) t.lapZone = common::AnchorageLength(d / 10, e.MaterialNumber, model::ColumnLapSecondMarker(e) ? 1 : 0, 0);
             const ColumnTieCount ties = ColumnTies(t);
             const double T = ties.Total;
             const double hook = std::max(8.0, std::floor(td * hookFactor));
