@@ -57,8 +57,8 @@ BeamRunLengthValues BeamRunLengths(std::int32_t beam) {
     const model::BeamEntry& e = model::Model.BeamTable[beam];
     const std::int16_t s = model::Model.BeamTable[BeamLine.ChainFirst].StartAxis;
     const std::int16_t f = model::Model.BeamTable[BeamLine.ChainLast].EndAxis;
-    const double axis = std::hypot(common::AxisCrossX(e.LineAxis, f) - common::AxisCrossX(e.LineAxis, s),
-                                   common::AxisCrossY(e.LineAxis, f) - common::AxisCrossY(e.LineAxis, s));
+    const common::AxisPoint ps = common::AxisCrossing(e.LineAxis, s), pf = common::AxisCrossing(e.LineAxis, f);
+    const double axis = std::hypot(pf.x - ps.x, pf.y - ps.y);
     v.Clear += axis;
     v.Total = v.EndHalf + v.StartHalf + v.Clear;
     if (v.Total == 0) v.Total = 0.1;
