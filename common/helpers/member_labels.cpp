@@ -46,7 +46,7 @@ void StatusText(std::string& letter, std::int32_t number) {
     port->ShowStatus(" " + t + " ");
     double& clock = MemberLabels.RefreshClock;
     if (clock > 0) {
-        const double now = rt::MonotonicSeconds();
+        const double now = rt::CoarseMonotonicSeconds();
         if (now - clock > 5) {
             clock = now;
             port->RepaintMainWindow();
