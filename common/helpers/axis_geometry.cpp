@@ -109,6 +109,12 @@ float AxisCrossY(std::int32_t a, std::int32_t b) {
     return Crossing(a, b, x, y) ? static_cast<float>(y) : 0.0f;
 }
 
+AxisPoint AxisCrossing(std::int32_t a, std::int32_t b) {
+    double x = 0, y = 0;
+    if (!Crossing(a, b, x, y)) return {};
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
 std::int32_t AxisIndex(std::int32_t id) {
     if (id > 2000) return id - 2000;
     if (id > 1000) return id - 1000;

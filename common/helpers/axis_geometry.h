@@ -44,6 +44,13 @@ float LineAngleDeg(const LineValue& l);
 float AxisCrossX(std::int32_t a, std::int32_t b);
 float AxisCrossY(std::int32_t a, std::int32_t b);
 
+// Both co-ordinates of that crossing at once, equal to AxisCrossX and
+// AxisCrossY (the crossing worked out once: member loops ask for a point).
+struct AxisPoint {
+    float x = 0, y = 0;
+};
+AxisPoint AxisCrossing(std::int32_t a, std::int32_t b);
+
 // Index of the axis within its family.
 std::int32_t AxisIndex(std::int32_t id);
 

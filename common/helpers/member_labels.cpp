@@ -1,6 +1,7 @@
 #include "common/helpers/member_labels.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "common/helpers/lang_text.h"
@@ -39,14 +40,23 @@ std::string ElementName(std::int32_t number, std::int32_t divisor) {
 
 void StatusText(std::string& letter, std::int32_t number) {
     letter = ElementLetter(letter);
-    std::string t = letter;
-    if (number > 0) t += StrDot(number);
     MainWindowPort* port = g_port;
     if (port == nullptr) return;
-    port->ShowStatus(" " + t + " ");
+    // Asked for member by member in the design runs: the text is made in one
+    // string (a whole number's digits are its StrDot text).
+    char digits[16];
+    const char* end = digits;
+    if (number > 0) end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    std::string caption;
+    caption.reserve(letter.size() + 2 + static_cast<std::size_t>(end - digits));
+    caption += ' ';
+    caption += letter;
+    caption.append(digits, static_cast<std::size_t>(end - digits));
+    caption += ' ';
+    port->ShowStatus(caption);
     double& clock = MemberLabels.RefreshClock;
     if (clock > 0) {
-        const double now = rt::MonotonicSeconds();
+        const double now = rt::CoarseMonotonicSeconds();
         if (now - clock > 5) {
             clock = now;
             port->RepaintMainWindow();

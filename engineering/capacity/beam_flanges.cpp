@@ -14,14 +14,9 @@ namespace {
 
 using model::Model;
 
-double Cross(std::int32_t a, std::int32_t b, double& y) {
-    y = common::AxisCrossY(a, b);
-    return common::AxisCrossX(a, b);
-}
-
 double Distance(std::int32_t a1, std::int32_t b1, std::int32_t a2, std::int32_t b2) {
-    double y1 = 0, y2 = 0;
-    const double x1 = Cross(a1, b1, y1), x2 = Cross(a2, b2, y2);
+    const common::AxisPoint p1 = common::AxisCrossing(a1, b1), p2 = common::AxisCrossing(a2, b2);
+    const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
     return std::hypot(x2 - x1, y2 - y1);
 }
 

@@ -25,7 +25,8 @@ struct Point {
 };
 
 Point Crossing(std::int32_t lineAxis, std::int32_t axis) {
-    return {common::AxisCrossX(lineAxis, axis), common::AxisCrossY(lineAxis, axis)};
+    const common::AxisPoint p = common::AxisCrossing(lineAxis, axis);
+    return {p.x, p.y};
 }
 
 double Distance(Point p, Point q) { return std::hypot(q.x - p.x, q.y - p.y); }

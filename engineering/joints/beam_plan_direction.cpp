@@ -7,8 +7,9 @@
 namespace engineering {
 
 double BeamPlanDirection(const model::BeamEntry& e, ArcTangentAngle arc) {
-    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-    const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    const common::AxisPoint p1 = common::AxisCrossing(e.LineAxis, e.StartAxis);
+    const common::AxisPoint p2 = common::AxisCrossing(e.LineAxis, e.EndAxis);
+    const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
     if (e.V16 != 0) {
         double rise = e.V16 / 1000.0;
         if (e.LineAxis < 2000) rise = -rise;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
@@ -417,8 +419,14 @@ constexpr NamedSetting Rows[] = {
 std::span<const NamedSetting> NamedSettings() { return Rows; }
 
 double NamedSettingValue(std::string_view name) {
-    for (const NamedSetting& r : Rows)
-        if (name == r.Name) return r.Value;
+    // Asked for member by member in the design runs: the table is indexed
+    // by name once (each name is one row).
+    static const std::unordered_map<std::string_view, double> byName = [] {
+        std::unordered_map<std::string_view, double> index;
+        for (const NamedSetting& r : Rows) index.emplace(r.Name, r.Value);
+        return index;
+    }();
+    if (const auto it = byName.find(name); it != byName.end()) return it->second;
     throw rt::VbError{5, "named setting " + std::string(name) + " is not in the table"};
 }
 

@@ -23,6 +23,16 @@ double MonotonicSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+double CoarseMonotonicSeconds() {
+#ifdef CLOCK_MONOTONIC_COARSE
+    // steady_clock is CLOCK_MONOTONIC: the coarse clock counts from the
+    // same point.
+    timespec t{};
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0) return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+#endif
+    return MonotonicSeconds();
+}
+
 double Timer() {
     using namespace std::chrono;
     const auto now = system_clock::now();

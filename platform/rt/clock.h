@@ -10,6 +10,11 @@ namespace rt {
 // elapsed-time tests.
 double MonotonicSeconds();
 
+// The same clock as the system's tick last left it (up to a few
+// milliseconds behind, and a tenth of the cost to read): for a display
+// that is asked thousands of times a second whether to show itself again.
+double CoarseMonotonicSeconds();
+
 // Seconds since local midnight, with fractions (jumps back to 0 at midnight;
 // use MonotonicSeconds for durations).
 double Timer();

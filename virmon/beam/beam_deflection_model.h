@@ -68,8 +68,9 @@ struct DeflectionMaterials {
     bool SpecialSteel = false;  // the project's special fifth steel class in work
 };
 
-struct BeamLineModel {
-    // ---- Inputs ----
+// What a line's model is loaded with from the result files; the rest of
+// the model is worked out from these.
+struct BeamLineInputs {
     std::vector<DeflectionSpan> Spans;  // the line, first to last
     std::int32_t Given = 0;             // the beam the check was asked for
     std::int32_t BeamCount = 0;         // entries above it are slab strips
@@ -92,7 +93,9 @@ struct BeamLineModel {
     // the line's design, 0 at an end that is pinned or free by the end
     // condition the line was given.
     double SheetCL = 0, SheetCR = 0;
+};
 
+struct BeamLineModel : BeamLineInputs {
     // ---- Load model ----
     double dx = 0;
     StationArray x{}, G{}, Q{};

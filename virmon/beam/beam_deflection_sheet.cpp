@@ -42,7 +42,10 @@ using model::ResultFiles;
 
 const model::BeamEntry& Entry(std::int32_t j) { return Model.BeamTable[j]; }
 
-LinePoint Cross(std::int32_t a, std::int32_t b) { return {common::AxisCrossX(a, b), common::AxisCrossY(a, b)}; }
+LinePoint Cross(std::int32_t a, std::int32_t b) {
+    const common::AxisPoint p = common::AxisCrossing(a, b);
+    return {p.x, p.y};
+}
 
 // ---- Loads and openings by member, read once ----
 
@@ -252,10 +255,24 @@ void DrawDeflection(const Sheet& sh, const BeamLineModel& m, double planWidth, c
 
 void ForgetBeamLoadIndex() { Index = LoadIndex{}; }
 
-bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
+namespace {
+
+bool LineLoadable(std::int32_t beam) {
     if (beam < 1 || !Model.BeamTable.InRange(beam) || Entry(beam).V15 != 0) return false;
-    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return false;
+    return rt::Files.IsOpen(model::BeamFileNo) && rt::Files.IsOpen(model::BeamRebarFileNo);
+}
+
+}  // namespace
+
+bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
+    if (!LineLoadable(beam)) return false;
     m = BeamLineModel{};
+    return LoadBeamLineInputs(m, beam, mode);
+}
+
+bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode) {
+    if (!LineLoadable(beam)) return false;
+    m = BeamLineInputs{};
     m.Given = beam;
     m.Mode = mode;
     m.BeamCount = Model.BeamCount;

@@ -36,6 +36,10 @@ extern DeflectionCheckState DeflectionCheck;
 // between its support faces, or the files are not open.
 bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode);
 
+// The same for the inputs alone (what LoadBeamLineModel loads into a fresh
+// model), so that a run over many lines holds no whole models.
+bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode);
+
 // The outcome of the line's check (its loads, statics and deflection
 // computed) written into every span of the line as DrawBeamDetail writes it,
 // the counts and results of DeflectionCheck with it.

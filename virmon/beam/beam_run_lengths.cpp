@@ -1,6 +1,7 @@
 #include "virmon/beam/beam_run_lengths.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
@@ -33,9 +34,51 @@ std::int32_t NextSpan(std::int32_t beam, std::int32_t t, const B& r, bool forwar
     return n;
 }
 
+// A run worked out while a KeptBeamRunLengths scope lives.
+struct KeptRun {
+    bool Kept = false;
+    BeamRunLengthValues Values;
+    std::int32_t ChainFirst = 0, ChainLast = 0;
+};
+
+// The runs of the scope living on this thread, by beam; null when none.
+thread_local std::vector<KeptRun>* KeptRuns = nullptr;
+
+BeamRunLengthValues WorkOutRun(std::int32_t beam);
+
 }  // namespace
 
+KeptBeamRunLengths::KeptBeamRunLengths() : owns_(KeptRuns == nullptr) {
+    if (owns_) KeptRuns = new std::vector<KeptRun>();
+}
+
+KeptBeamRunLengths::~KeptBeamRunLengths() {
+    if (!owns_) return;
+    delete KeptRuns;
+    KeptRuns = nullptr;
+}
+
 BeamRunLengthValues BeamRunLengths(std::int32_t beam) {
+    if (beam == 0 || !InTable(beam) || !KeptRuns) return WorkOutRun(beam);
+    std::vector<KeptRun>& runs = *KeptRuns;
+    const auto at = static_cast<std::size_t>(beam);
+    if (at >= runs.size()) runs.resize(at + 1);
+    KeptRun& run = runs[at];
+    if (run.Kept) {
+        BeamLine.ChainFirst = run.ChainFirst;
+        BeamLine.ChainLast = run.ChainLast;
+        return run.Values;
+    }
+    run.Values = WorkOutRun(beam);
+    run.ChainFirst = BeamLine.ChainFirst;
+    run.ChainLast = BeamLine.ChainLast;
+    run.Kept = true;
+    return run.Values;
+}
+
+namespace {
+
+BeamRunLengthValues WorkOutRun(std::int32_t beam) {
     BeamRunLengthValues v;
     if (beam == 0 || !InTable(beam)) return v;
     BeamLine.ChainFirst = BeamLine.ChainLast = beam;
@@ -57,13 +100,15 @@ BeamRunLengthValues BeamRunLengths(std::int32_t beam) {
     const model::BeamEntry& e = model::Model.BeamTable[beam];
     const std::int16_t s = model::Model.BeamTable[BeamLine.ChainFirst].StartAxis;
     const std::int16_t f = model::Model.BeamTable[BeamLine.ChainLast].EndAxis;
-    const double axis = std::hypot(common::AxisCrossX(e.LineAxis, f) - common::AxisCrossX(e.LineAxis, s),
-                                   common::AxisCrossY(e.LineAxis, f) - common::AxisCrossY(e.LineAxis, s));
+    const common::AxisPoint ps = common::AxisCrossing(e.LineAxis, s), pf = common::AxisCrossing(e.LineAxis, f);
+    const double axis = std::hypot(pf.x - ps.x, pf.y - ps.y);
     v.Clear += axis;
     v.Total = v.EndHalf + v.StartHalf + v.Clear;
     if (v.Total == 0) v.Total = 0.1;
     return v;
 }
+
+}  // namespace
 
 void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLength) {
     const model::ProjectModel& m = model::Model;

@@ -18,6 +18,23 @@ struct BeamRunLengthValues {
 // last span in BeamLine.ChainFirst / ChainLast. Reads ".BEA".
 BeamRunLengthValues BeamRunLengths(std::int32_t beam);
 
+// While it lives, BeamRunLengths on the thread that made it works out the
+// run of each beam once and gives it again (with the same first and last
+// span left in BeamLine) at the beam's next call: for a pass that writes no
+// ".BEA" record and changes no beam or axis table, and asks for each run
+// several times (a beam's own and its neighbours'). A scope inside another
+// keeps the outer one's runs.
+class KeptBeamRunLengths {
+public:
+    KeptBeamRunLengths();
+    ~KeptBeamRunLengths();
+    KeptBeamRunLengths(const KeptBeamRunLengths&) = delete;
+    KeptBeamRunLengths& operator=(const KeptBeamRunLengths&) = delete;
+
+private:
+    bool owns_ = false;
+};
+
 // The longest bar length (cm) through the left and the right support of
 // `beam`, from its run and the runs of its neighbours.
 void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLength);

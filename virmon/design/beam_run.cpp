@@ -653,51 +653,16 @@ void LineWalk(F call) {
     }
 }
 
-// What the walk loads of a line: the inputs of its model (the rest of a
-// loaded model is as a fresh one has it), held without the station tables
-// so that a batch of lines stays small.
-struct LineInputs {
-    std::vector<DeflectionSpan> Spans;
-    std::int32_t Given = 0, BeamCount = 0;
-    double L = 0, LoadFactor = 1;
-    bool Fea = false;
-    const FeaModelTables* FeaTables = nullptr;
-    std::int16_t EndCondition = 0;
-    std::int32_t Mode = 0, RebarIncreasePercent = 0;
-    std::int32_t LeftNeighbour = 0, RightNeighbour = 0;
-    model::BeamRebarRecord LeftRebar, RightRebar;
-    DeflectionOptions Opt;
-    DeflectionMaterials Mat;
-    BeamFlanges Flanges;
-    double SheetCL = 0, SheetCR = 0;
-};
-
-// The inputs from a model to the held inputs or back (the spans moved):
-// the one list of what a loaded line carries.
-template <typename From, typename To>
-void MoveLineInputs(From& from, To& to) {
-    to.Spans = std::move(from.Spans);
-    to.Given = from.Given, to.BeamCount = from.BeamCount;
-    to.L = from.L, to.LoadFactor = from.LoadFactor;
-    to.Fea = from.Fea, to.FeaTables = from.FeaTables;
-    to.EndCondition = from.EndCondition;
-    to.Mode = from.Mode, to.RebarIncreasePercent = from.RebarIncreasePercent;
-    to.LeftNeighbour = from.LeftNeighbour, to.RightNeighbour = from.RightNeighbour;
-    to.LeftRebar = from.LeftRebar, to.RightRebar = from.RightRebar;
-    to.Opt = from.Opt, to.Mat = from.Mat, to.Flanges = from.Flanges;
-    to.SheetCL = from.SheetCL, to.SheetCR = from.SheetCR;
+// The model as the walk loaded it: a fresh one with the line's inputs (the
+// spans moved in; GiveBackSpans returns them). Made in place: a model is
+// some thirty kilobytes of station tables.
+void ModelOf(BeamLineInputs& in, BeamLineModel& m) {
+    std::destroy_at(&m);
+    std::construct_at(&m);
+    static_cast<BeamLineInputs&>(m) = std::move(in);
 }
 
-void TakeInputs(BeamLineModel& m, LineInputs& in) { MoveLineInputs(m, in); }
-
-// The model as the walk loaded it: a fresh one with the inputs (the spans
-// moved in; GiveBackSpans returns them).
-void ModelOf(LineInputs& in, BeamLineModel& m) {
-    m = BeamLineModel{};
-    MoveLineInputs(in, m);
-}
-
-void GiveBackSpans(BeamLineModel& m, LineInputs& in) { in.Spans = std::move(m.Spans); }
+void GiveBackSpans(BeamLineModel& m, BeamLineInputs& in) { in.Spans = std::move(m.Spans); }
 
 // One line of the deflection check: its inputs as the walk loaded them, the
 // outcome its record takes, and what its check raised.
@@ -705,7 +670,7 @@ struct LineCheck {
     std::int32_t beam = 0;
     bool loaded = false;
     bool alone = false;  // computed at its turn: a curved span or finite-element deflections
-    LineInputs inputs;
+    BeamLineInputs inputs;  // held without the station tables, so that a batch stays small
     double Results[4] = {0, 0, 0, 0};
     bool Passes = true;
     std::exception_ptr error;
@@ -719,7 +684,7 @@ void KeepOutcome(const BeamLineModel& m, LineCheck& line) {
 
 // A curved span's arc points and the finite-element tables are work state
 // shared by every line: such a line is computed at its turn, not beside others.
-bool ComputedAlone(const BeamLineModel& m) {
+bool ComputedAlone(const BeamLineInputs& m) {
     if (m.Fea || model::Model.BeamTable[m.Given].V16 != 0) return true;
     for (const DeflectionSpan& s : m.Spans)
         if (model::Model.BeamTable[s.Beam].V16 != 0) return true;
@@ -743,7 +708,8 @@ void CheckLineDeflections() {
     }
     constexpr std::size_t Batch = 4096;
     std::vector<LineCheck> lines;
-    // The caller's model: each line loads into it and is written from it.
+    // The caller's model: each line is written from it (and computed on it at
+    // its turn when it is computed alone).
     auto own = std::make_unique<BeamLineModel>();
     BeamLineModel& model = *own;
     for (std::int32_t k = 1; k <= BeamCount();) {
@@ -757,14 +723,13 @@ void CheckLineDeflections() {
             common::StatusText("K", k);
             BeamLine.ChainLast = k;
             try {
-                line.loaded = LoadBeamLineModel(model, k, 1);
+                line.loaded = LoadBeamLineInputs(line.inputs, k, 1);
             } catch (...) {
                 // What the lines before it wrote is written first.
                 loadError = std::current_exception();
                 break;
             }
-            line.alone = line.loaded && ComputedAlone(model);
-            if (line.loaded) TakeInputs(model, line.inputs);
+            line.alone = line.loaded && ComputedAlone(line.inputs);
             const std::int32_t last = BeamLine.ChainLast;
             k = last > k && last - k < 20 ? last + 1 : k + 1;
         }

@@ -336,6 +336,9 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before) {
 }  // namespace
 
 void ArrangeBeamBars() {
+    // The pass writes ".KMX" records only: each run is worked out once for
+    // the bar lengths over the supports of a beam and of its neighbours.
+    const KeptBeamRunLengths runs;
     B beam;
     K rec;
     const auto& mat = common::Materials;

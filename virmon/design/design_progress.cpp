@@ -66,7 +66,7 @@ void ShowReportProgress(std::int32_t i, std::int32_t n) {
     // member: a run of many thousand members spends its time designing. The
     // bar is moved when the screen can show it, so it is not drawn again for
     // every member in between.
-    const double now = rt::MonotonicSeconds();
+    const double now = rt::CoarseMonotonicSeconds();
     if (i < n && now - LastEventsAt < 0.01 && now >= LastEventsAt) return;
     LastEventsAt = now;
     report->PrgBar1.SetValue(static_cast<double>(i) / n);

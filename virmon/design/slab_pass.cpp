@@ -393,8 +393,8 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
 
     // Corners 1 (X1, Y1), 2 (X2, Y1), 3 (X2, Y2), 4 (X1, Y2) and the side lengths.
     auto corner = [&](int a, int b) {
-        return std::pair<double, double>{common::AxisCrossX(v.EdgeAxis[a], v.EdgeAxis[b]),
-                                         common::AxisCrossY(v.EdgeAxis[a], v.EdgeAxis[b])};
+        const common::AxisPoint p = common::AxisCrossing(v.EdgeAxis[a], v.EdgeAxis[b]);
+        return std::pair<double, double>{p.x, p.y};
     };
     const auto c1 = corner(0, 2), c2 = corner(1, 2), c3 = corner(1, 3), c4 = corner(0, 3);
     auto len = [](std::pair<double, double> p, std::pair<double, double> q) {

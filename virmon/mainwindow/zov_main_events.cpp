@@ -211,7 +211,7 @@ void ZovMain::ShowStatus(const std::string& caption) {
     // members. It is shown at once twenty times a second at most; a text set
     // in between is shown when the program next handles its events.
     constexpr double ShowEvery = 0.05;
-    const double now = rt::MonotonicSeconds();
+    const double now = rt::CoarseMonotonicSeconds();
     if (statusShownAt_ >= 0 && now - statusShownAt_ < ShowEvery) {
         Label1.SetCaptionLater(caption);
         return;

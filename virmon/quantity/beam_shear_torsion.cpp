@@ -77,8 +77,9 @@ bool PrepareSection(ShearTorsionWork& w) {
     const model::BeamEntry& ef = Model.BeamTable[w.First];
     const model::BeamEntry& el = Model.BeamTable[w.Last];
     {
-        const double x0 = common::AxisCrossX(e.LineAxis, ef.StartAxis), y0 = common::AxisCrossY(e.LineAxis, ef.StartAxis);
-        const double x1 = common::AxisCrossX(e.LineAxis, el.EndAxis), y1 = common::AxisCrossY(e.LineAxis, el.EndAxis);
+        const common::AxisPoint p0 = common::AxisCrossing(e.LineAxis, ef.StartAxis);
+        const common::AxisPoint p1 = common::AxisCrossing(e.LineAxis, el.EndAxis);
+        const double x0 = p0.x, y0 = p0.y, x1 = p1.x, y1 = p1.y;
         w.Ln = std::hypot(x1 - x0, y1 - y0) - ends.OuterLeft - ends.OuterRight;
         if (w.Ln < 0.2) w.Ln = 0.2;
     }

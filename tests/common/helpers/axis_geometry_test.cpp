@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/rt/errors.h"
 
@@ -70,6 +71,31 @@ TEST_F(AxisGeometryTest, BareIndexesTakeTheFamilyOfTheirPlace) {
     EXPECT_EQ(AxisIndex(2007), 7);
     EXPECT_EQ(AxisIndex(1007), 7);
     EXPECT_EQ(AxisIndex(7), 7);
+}
+
+// The crossing as a point is the two co-ordinates asked for one by one,
+// defined or not.
+TEST_F(AxisGeometryTest, CrossingAsAPointIsItsTwoCoordinates) {
+    X(1, 0, 5);
+    Y(1, 0, 3);
+    X(2, 0.5f, 1);
+    Y(2, 0.25f, 2);
+    Y(3, 1, 1);
+    X(3, 1, 0);
+    Y(4, 1, 0);
+    const std::int32_t pairs[][2] = {{1001, 2001}, {2001, 1001}, {1002, 2002}, {2001, 2003}, {1001, 1002},
+                                     {2, 2},       {2001, 2001}, {1003, 2004}, {0, 2001},    {1001, 3001},
+                                     {-5, 2001}};
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(std::to_string(p[0]) + " " + std::to_string(p[1]));
+        const AxisPoint c = AxisCrossing(p[0], p[1]);
+        EXPECT_EQ(c.x, AxisCrossX(p[0], p[1]));
+        EXPECT_EQ(c.y, AxisCrossY(p[0], p[1]));
+    }
+    const AxisPoint sloped = AxisCrossing(1002, 2002);
+    EXPECT_EQ(sloped.x, static_cast<float>((0.5 * 2 + 1) / (1 - 0.25 * 0.5)));
+    EXPECT_EQ(sloped.y, static_cast<float>((1 * 0.25 + 2) / (1 - 0.5 * 0.25)));
+    EXPECT_EQ(AxisCrossing(1003, 2004).x, 0.0f);  // slopes with a product of 1
 }
 
 TEST_F(AxisGeometryTest, AxisAngles) {

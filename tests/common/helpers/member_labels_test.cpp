@@ -97,7 +97,10 @@ TEST_F(MemberLabelsTest, StatusTextShowsTheMemberInWork) {
     EXPECT_EQ(english, "B");   // the caller's letter is replaced
     EXPECT_EQ(letter, "K");
     StatusText("D", 3);        // a literal letter
-    const std::vector<std::string> expected = {"status[ K12 ]", "status[ K ]", "status[ B7 ]", "status[ S3 ]"};
+    StatusText("K", 2147483647);  // every digit of the largest number, no group marks
+    StatusText("K", -4);          // a number below 1 is left out
+    const std::vector<std::string> expected = {"status[ K12 ]", "status[ K ]",           "status[ B7 ]",
+                                               "status[ S3 ]",  "status[ B2147483647 ]", "status[ B ]"};
     EXPECT_EQ(window.log, expected);
 }
 

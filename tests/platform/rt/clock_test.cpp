@@ -71,3 +71,18 @@ TEST(Clock, TimerAndMonotonicClock) {
     const double b = rt::MonotonicSeconds();
     EXPECT_GE(b, a);
 }
+
+// The coarse clock is the monotonic clock a tick behind at most (the waits it
+// times are measured against readings of the fine one), never going back.
+TEST(Clock, CoarseClockFollowsTheMonotonicClock) {
+    double last = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const double before = rt::MonotonicSeconds();
+        const double coarse = rt::CoarseMonotonicSeconds();
+        const double after = rt::MonotonicSeconds();
+        ASSERT_LE(coarse, after);
+        ASSERT_GT(coarse, before - 0.02);
+        ASSERT_GE(coarse, last);
+        last = coarse;
+    }
+}

@@ -60,6 +60,60 @@ TEST_F(DeflectionOnDemo, CheckOfEveryLineLeavesTheGoldenResultFiles) {
     }
 }
 
+// A line's inputs loaded alone, into one holder reused line after line (a
+// long line before a short one, the neighbours' bars of one line before a
+// line without), are those a fresh model is loaded with; a check from them
+// gives the check of the loaded model.
+TEST_F(DeflectionOnDemo, InputsLoadedAloneAreThoseOfTheLoadedModel) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    DeflectionCheck = DeflectionCheckState{};
+    BeamLineInputs held;
+    int lines = 0, longest = 0, neighbours = 0;
+    for (std::int32_t k = 1; k <= model::Model.BeamCount; ++k) {
+        SCOPED_TRACE(k);
+        BeamLineModel whole;
+        const bool loaded = LoadBeamLineModel(whole, k, 1);
+        ASSERT_EQ(LoadBeamLineInputs(held, k, 1), loaded);
+        if (!loaded) continue;
+        ++lines;
+        longest = std::max(longest, static_cast<int>(whole.Spans.size()));
+        if (whole.LeftNeighbour != 0 || whole.RightNeighbour != 0) ++neighbours;
+        ASSERT_EQ(held.Spans.size(), whole.Spans.size());
+        for (std::size_t i = 0; i < whole.Spans.size(); ++i) {
+            const DeflectionSpan &a = held.Spans[i], &b = whole.Spans[i];
+            EXPECT_EQ(a.Beam, b.Beam);
+            EXPECT_TRUE(a.Record == b.Record && a.Rebar == b.Rebar);
+            EXPECT_TRUE(a.S.x == b.S.x && a.S.y == b.S.y && a.E.x == b.E.x && a.E.y == b.E.y);
+            EXPECT_EQ(a.LineLoad, b.LineLoad);
+            EXPECT_EQ(a.Loads.size(), b.Loads.size());
+            EXPECT_EQ(a.Openings.size(), b.Openings.size());
+        }
+        EXPECT_EQ(held.Given, whole.Given);
+        EXPECT_EQ(held.L, whole.L);
+        EXPECT_EQ(held.LoadFactor, whole.LoadFactor);
+        EXPECT_EQ(held.EndCondition, whole.EndCondition);
+        EXPECT_EQ(held.LeftNeighbour, whole.LeftNeighbour);
+        EXPECT_EQ(held.RightNeighbour, whole.RightNeighbour);
+        EXPECT_TRUE(held.LeftRebar == whole.LeftRebar && held.RightRebar == whole.RightRebar);
+        EXPECT_EQ(held.Mat.fck, whole.Mat.fck);
+        EXPECT_EQ(held.Mat.Ec, whole.Mat.Ec);
+        EXPECT_EQ(held.Flanges.Overhang1, whole.Flanges.Overhang1);
+        EXPECT_EQ(held.Flanges.Thickness2, whole.Flanges.Thickness2);
+        EXPECT_EQ(held.SheetCL, whole.SheetCL);
+        EXPECT_EQ(held.SheetCR, whole.SheetCR);
+        BeamLineModel fromHeld;
+        static_cast<BeamLineInputs&>(fromHeld) = held;
+        CheckLineDeflection(fromHeld);
+        CheckLineDeflection(whole);
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(fromHeld.Results[r], whole.Results[r]);
+        EXPECT_EQ(fromHeld.Passes, whole.Passes);
+    }
+    // The demo holds lines of several spans and lines beside others.
+    EXPECT_GT(lines, 10);
+    EXPECT_GE(longest, 3);
+    EXPECT_GT(neighbours, 0);
+}
+
 // The macro menu's deflection row checks each line once, as the loop above
 // does: the same result files.
 TEST_F(DeflectionOnDemo, TheMacroRowChecksEachLineOnce) {

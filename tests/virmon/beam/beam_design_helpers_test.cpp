@@ -199,6 +199,48 @@ TEST_F(RunLengthTest, ZeroLengthRunIsTakenAsOneTenthOfAMetre) {
     EXPECT_EQ(virmon::BeamRunLengths(0).Total, 0);
 }
 
+// Inside a scope of kept runs, each beam's run is the one worked out at
+// its first call (values and the first and last span left in the line),
+// whichever beam was asked for in between; a scope inside another keeps the
+// outer one's runs; after the scope a changed record counts again.
+TEST_F(RunLengthTest, KeptRunsGiveTheRunOfTheFirstCallWithItsSpans) {
+    Join(1, 12);
+    Join(2, 13, 5);  // runs: 1-2 | 3
+    auto same = [](const virmon::BeamRunLengthValues& a, const virmon::BeamRunLengthValues& b) {
+        return a.Total == b.Total && a.Clear == b.Clear && a.StartHalf == b.StartHalf && a.EndHalf == b.EndHalf;
+    };
+    virmon::BeamRunLengthValues alone[4];
+    std::int32_t first[4], last[4];
+    for (int j = 1; j <= 3; ++j) {
+        alone[j] = virmon::BeamRunLengths(j);
+        first[j] = virmon::BeamLine.ChainFirst;
+        last[j] = virmon::BeamLine.ChainLast;
+    }
+    {
+        const virmon::KeptBeamRunLengths kept;
+        for (int j : {2, 3, 1, 3, 2, 2, 1}) {
+            SCOPED_TRACE(j);
+            virmon::BeamLine.ChainFirst = virmon::BeamLine.ChainLast = 99;
+            EXPECT_TRUE(same(virmon::BeamRunLengths(j), alone[j]));
+            EXPECT_EQ(virmon::BeamLine.ChainFirst, first[j]);
+            EXPECT_EQ(virmon::BeamLine.ChainLast, last[j]);
+        }
+        // Kept: a record changed inside the scope is not read again.
+        BeamRecord b = Beam(1);
+        b.Set(BeamRecord::StartSupportInner, 0.4f);
+        Put(1, b);
+        {
+            const virmon::KeptBeamRunLengths inner;
+            EXPECT_TRUE(same(virmon::BeamRunLengths(2), alone[2]));
+        }
+        EXPECT_TRUE(same(virmon::BeamRunLengths(1), alone[1]));
+        EXPECT_EQ(virmon::BeamRunLengths(0).Total, 0);
+    }
+    const virmon::BeamRunLengthValues after = virmon::BeamRunLengths(1);
+    EXPECT_NEAR(after.Clear, alone[1].Clear - 0.2, 1e-6);
+    EXPECT_NEAR(after.StartHalf, alone[1].StartHalf + 0.1, 1e-6);
+}
+
 class StirrupCheckTest : public BeamCheckFixture {
 protected:
     void SetUp() override {
