@@ -363,15 +363,19 @@ void PutBack(const SharedStates& s, std::int32_t i) {
 // walks the columns. Each entry is designed once: by a thread that claims
 // it first, or at its column's turn by the walk, which claims an entry no
 // thread has begun and waits for one in work.
+//
+// The walk keeps inputs faster than one thread designs cases, so a thread
+// asleep is woken only once a few entries wait: waking one for each entry
+// would cost the walk a system call a column. A thread woken takes entries
+// until none wait, and wakes another while enough are left.
 enum EntryState : int { Queued, InWork, Done, Walked };
 
 class AheadPool {
 public:
-    explicit AheadPool(std::size_t entries) : states_(new std::atomic<int>[entries]) {
-        for (std::size_t k = 0; k < entries; ++k) states_[k].store(Queued);
-        ready_.reserve(entries);
+    // The threads stay for the run's batches, asleep between them.
+    explicit AheadPool(std::size_t entries) {
         const std::size_t count =
-            std::min<std::size_t>(entries, std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1);
+            std::min<std::size_t>(entries, std::clamp(std::thread::hardware_concurrency(), 2u, MaxThreads + 1) - 1);
         for (std::size_t t = 0; t < count; ++t) threads_.emplace_back([this] { Work(); });
     }
     ~AheadPool() {
@@ -385,12 +389,42 @@ public:
     AheadPool(const AheadPool&) = delete;
     AheadPool& operator=(const AheadPool&) = delete;
 
+    // A batch of `entries`, none of them handed out yet; no thread is at
+    // an entry of the batch before (Quiesce).
+    void Begin(std::size_t entries) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        states_.reset(new std::atomic<int>[entries]);
+        for (std::size_t k = 0; k < entries; ++k) states_[k].store(Queued);
+        ready_.clear();
+        ready_.reserve(entries);
+        next_ = 0;
+    }
+    // Hands out no more entries of the batch and returns once no thread is
+    // at one.
+    void Quiesce() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            next_ = ready_.size();
+        }
+        for (std::size_t n = busy_.load(); n != 0; n = busy_.load()) busy_.wait(n);
+    }
     void Add(std::size_t entry) {
+        bool wake = false;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             ready_.push_back(entry);
+            wake = asleep_ > 0 && ready_.size() - next_ >= WakeBatch;
         }
-        wake_.notify_one();
+        if (wake) wake_.notify_one();
+    }
+    // Every entry is in: the threads asleep take what waits.
+    void Flush() {
+        bool wake = false;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            wake = asleep_ > 0 && next_ < ready_.size();
+        }
+        if (wake) wake_.notify_all();
     }
     // The walk's claim of entry `k`: true when its cases are designed (the
     // walk takes them, after waiting for a thread still at them), false
@@ -398,40 +432,51 @@ public:
     bool OutcomeReady(std::size_t k) {
         int state = Queued;
         if (states_[k].compare_exchange_strong(state, Walked)) return false;
-        if (state == InWork) {
-            std::unique_lock<std::mutex> lock(mutex_);
-            done_.wait(lock, [&] { return states_[k].load() == Done; });
-            return true;
+        while (state == InWork) {
+            states_[k].wait(InWork);
+            state = states_[k].load();
         }
         return state == Done;
     }
 
 private:
+    static constexpr unsigned MaxThreads = 8;
+    static constexpr std::size_t WakeBatch = 4;
+
     void Work() {
         for (;;) {
             std::size_t k = 0;
+            bool more = false;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [&] { return next_ < ready_.size() || closed_; });
+                while (next_ >= ready_.size() && !closed_) {
+                    ++asleep_;
+                    wake_.wait(lock);
+                    --asleep_;
+                }
                 if (next_ >= ready_.size()) return;
                 k = ready_[next_++];
+                busy_.fetch_add(1);
+                more = asleep_ > 0 && ready_.size() - next_ >= WakeBatch;
             }
+            if (more) wake_.notify_one();
             int state = Queued;
-            if (!states_[k].compare_exchange_strong(state, InWork)) continue;
-            DesignAhead(entries[k]);
-            {
-                const std::lock_guard<std::mutex> lock(mutex_);
+            if (states_[k].compare_exchange_strong(state, InWork)) {
+                DesignAhead(entries[k]);
                 states_[k].store(Done);
+                states_[k].notify_all();
             }
-            done_.notify_all();
+            if (busy_.fetch_sub(1) == 1) busy_.notify_all();
         }
     }
 
     std::unique_ptr<std::atomic<int>[]> states_;
     std::mutex mutex_;
-    std::condition_variable wake_, done_;
+    std::condition_variable wake_;
     std::vector<std::size_t> ready_;
     std::size_t next_ = 0;
+    std::size_t asleep_ = 0;
+    std::atomic<std::size_t> busy_ = 0;  // threads at an entry
     bool closed_ = false;
     std::vector<std::thread> threads_;
 };
@@ -450,7 +495,8 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
     entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
     // The threads design the cases of the columns whose inputs the walk has
     // kept; they read only the entries and the run's constant tables.
-    pool = std::make_unique<AheadPool>(columns.size());
+    if (!pool) pool = std::make_unique<AheadPool>(columns.size());
+    pool->Begin(columns.size());
     // The inputs of each column's cases, every shared state put back after.
     static SharedStates kept;
     member_bars::CasesReached = Reached;
@@ -471,18 +517,24 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
         PutBack(kept, i);
         if (e.taken) pool->Add(k);
     }
+    pool->Flush();
     walking = true;
 }
 
 bool CasesKeptAhead() { return taking != nullptr && taking->reached; }
 
 void EndCasesAhead() {
-    pool.reset();
+    if (pool) pool->Quiesce();
     taking = nullptr;
     walking = false;
     member_bars::CasesReached = nullptr;
     entries.clear();
     entryOf.clear();
+}
+
+void EndCaseThreads() {
+    EndCasesAhead();
+    pool.reset();
 }
 
 }  // namespace virmon

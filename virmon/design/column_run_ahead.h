@@ -31,6 +31,9 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
 // there (its states are put back after).
 bool CasesKeptAhead();
 // Drops the cases designed ahead; the bar designs design their cases again.
+// The threads wait for the next batch.
 void EndCasesAhead();
+// The same, and the threads end (at the end of the run).
+void EndCaseThreads();
 
 }  // namespace virmon

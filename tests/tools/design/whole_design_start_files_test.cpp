@@ -79,6 +79,7 @@ protected:
         gui::DialogResponder responder;
         CheckRuns.CapacitiesSideBySide = sideBySide;
         DesignRuns.LinesSideBySide = sideBySide;
+        DesignRuns.ColumnsSideBySide = sideBySide;
         if (Start("15") != StartOutcome::Started) {
             ADD_FAILURE() << "the viewer did not start";
             return files;
@@ -88,6 +89,7 @@ protected:
         TearDown();
         CheckRuns.CapacitiesSideBySide = true;
         DesignRuns.LinesSideBySide = true;
+        DesignRuns.ColumnsSideBySide = true;
         return WrittenFiles(data);
     }
 };
@@ -147,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(Variants, WholeDesignStartFilesTest,
                                            Variant{"ColumnVarietyDemo", ColumnVariety()},
                                            Variant{"PolygonColumnsDemo", PolygonColumns()},
                                            Variant{"EightStoreys5x4",
-                                                   HighDuctility(demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0})}),
+                                                   HighDuctility(demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0})},
+                                           // The building of the whole-design start benchmark: its
+                                           // column runs design their cases ahead in six batches each.
+                                           Variant{"FortyStoreys8x8", demo::BuildingSpec{40, 8, 8, 5.0, 4.0, 3.0}}),
                          [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 }  // namespace
