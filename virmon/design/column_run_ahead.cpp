@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -33,6 +34,8 @@ using member_bars::CaseWork;
 // leaving it unchanged shows.
 constexpr std::uint64_t UnwrittenCentroid = 0x7ff8dead0000beefull;
 constexpr char UnwrittenText = '\x01';
+// How long the walk waits for a thread at a column's cases.
+constexpr int LateAfterMicroseconds = 200;
 
 // One column's cases: the inputs its design reached them with, and what
 // they gave to the member and to the shared section, outline and texts.
@@ -62,7 +65,20 @@ struct Scratch {
     RigidZoneTextState texts;
 };
 
-std::vector<Entry> entries;
+enum EntryState : int { Queued, InWork, Done, Walked };
+
+// The columns of one batch and the state of each entry's cases. The walk
+// and each thread at one of its entries hold it: a thread the walk did not
+// wait for writes into the batch it began, whatever batch the walk is at.
+struct Batch {
+    std::vector<Entry> entries;
+    std::unique_ptr<std::atomic<int>[]> states;
+    explicit Batch(std::size_t n) : entries(n), states(new std::atomic<int>[n]) {
+        for (std::size_t k = 0; k < n; ++k) states[k].store(Queued);
+    }
+};
+
+std::shared_ptr<Batch> batch;
 std::vector<std::int32_t> entryOf;  // column table entry -> entries index + 1 (0 none)
 Entry* taking = nullptr;
 bool walking = false;
@@ -268,7 +284,7 @@ bool Reached(std::int32_t member, CaseWork& cw) {
     if (!walking || member < 1 || static_cast<std::size_t>(member) >= entryOf.size() || entryOf[member] == 0)
         return false;
     const std::size_t k = static_cast<std::size_t>(entryOf[member] - 1);
-    Entry& e = entries[k];
+    Entry& e = batch->entries[k];
     if (e.used || !e.taken) return false;
     e.used = true;
     if (!SameInputs(e.in, cw)) return false;
@@ -362,14 +378,15 @@ void PutBack(const SharedStates& s, std::int32_t i) {
 // their cases while the walk keeps the inputs of the next ones and then
 // walks the columns. Each entry is designed once: by a thread that claims
 // it first, or at its column's turn by the walk, which claims an entry no
-// thread has begun and waits for one in work.
+// thread has begun. For one a thread is at, the walk waits about as long as
+// a thread takes for cases; a thread that takes longer (the machine busy
+// with other work) is left to finish for nothing, and the walk designs the
+// cases itself.
 //
 // The walk keeps inputs faster than one thread designs cases, so a thread
 // asleep is woken only once a few entries wait: waking one for each entry
 // would cost the walk a system call a column. A thread woken takes entries
 // until none wait, and wakes another while enough are left.
-enum EntryState : int { Queued, InWork, Done, Walked };
-
 class AheadPool {
 public:
     // The threads stay for the run's batches, asleep between them.
@@ -389,24 +406,12 @@ public:
     AheadPool(const AheadPool&) = delete;
     AheadPool& operator=(const AheadPool&) = delete;
 
-    // A batch of `entries`, none of them handed out yet; no thread is at
-    // an entry of the batch before (Quiesce).
-    void Begin(std::size_t entries) {
+    // The entries handed out from now on are those of `b` (none: no more).
+    void Begin(std::shared_ptr<Batch> b) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        states_.reset(new std::atomic<int>[entries]);
-        for (std::size_t k = 0; k < entries; ++k) states_[k].store(Queued);
+        batch_ = std::move(b);
         ready_.clear();
-        ready_.reserve(entries);
         next_ = 0;
-    }
-    // Hands out no more entries of the batch and returns once no thread is
-    // at one.
-    void Quiesce() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            next_ = ready_.size();
-        }
-        for (std::size_t n = busy_.load(); n != 0; n = busy_.load()) busy_.wait(n);
     }
     void Add(std::size_t entry) {
         bool wake = false;
@@ -426,18 +431,6 @@ public:
         }
         if (wake) wake_.notify_all();
     }
-    // The walk's claim of entry `k`: true when its cases are designed (the
-    // walk takes them, after waiting for a thread still at them), false
-    // when no thread began them (the walk designs them itself).
-    bool OutcomeReady(std::size_t k) {
-        int state = Queued;
-        if (states_[k].compare_exchange_strong(state, Walked)) return false;
-        while (state == InWork) {
-            states_[k].wait(InWork);
-            state = states_[k].load();
-        }
-        return state == Done;
-    }
 
 private:
     static constexpr unsigned MaxThreads = 8;
@@ -445,6 +438,7 @@ private:
 
     void Work() {
         for (;;) {
+            std::shared_ptr<Batch> b;
             std::size_t k = 0;
             bool more = false;
             {
@@ -456,53 +450,64 @@ private:
                 }
                 if (next_ >= ready_.size()) return;
                 k = ready_[next_++];
-                busy_.fetch_add(1);
+                b = batch_;
                 more = asleep_ > 0 && ready_.size() - next_ >= WakeBatch;
             }
             if (more) wake_.notify_one();
             int state = Queued;
-            if (states_[k].compare_exchange_strong(state, InWork)) {
-                DesignAhead(entries[k]);
-                states_[k].store(Done);
-                states_[k].notify_all();
+            if (b->states[k].compare_exchange_strong(state, InWork)) {
+                DesignAhead(b->entries[k]);
+                b->states[k].store(Done);
             }
-            if (busy_.fetch_sub(1) == 1) busy_.notify_all();
         }
     }
 
-    std::unique_ptr<std::atomic<int>[]> states_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::shared_ptr<Batch> batch_;
     std::vector<std::size_t> ready_;
     std::size_t next_ = 0;
     std::size_t asleep_ = 0;
-    std::atomic<std::size_t> busy_ = 0;  // threads at an entry
     bool closed_ = false;
     std::vector<std::thread> threads_;
 };
 
 std::unique_ptr<AheadPool> pool;
 
-bool Claimed(std::size_t k) { return pool && pool->OutcomeReady(k); }
+// The walk's claim of entry `k`: true when its cases are designed (the walk
+// takes them), false when no thread began them or the thread at them is
+// late (the walk designs them itself).
+bool Claimed(std::size_t k) {
+    if (!pool) return false;
+    std::atomic<int>& state = batch->states[k];
+    int s = Queued;
+    if (state.compare_exchange_strong(s, Walked)) return false;
+    if (s == InWork) {
+        // Cases take a thread some tens of microseconds.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(LateAfterMicroseconds);
+        while ((s = state.load()) == InWork && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    }
+    return s == Done;
+}
 
 }  // namespace
 
 void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
     EndCasesAhead();
     if (columns.empty()) return;
-    entries.assign(columns.size(), Entry{});
+    batch = std::make_shared<Batch>(columns.size());
     const std::int32_t last = *std::max_element(columns.begin(), columns.end());
     entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
     // The threads design the cases of the columns whose inputs the walk has
     // kept; they read only the entries and the run's constant tables.
     if (!pool) pool = std::make_unique<AheadPool>(columns.size());
-    pool->Begin(columns.size());
+    pool->Begin(batch);
     // The inputs of each column's cases, every shared state put back after.
     static SharedStates kept;
     member_bars::CasesReached = Reached;
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::int32_t i = columns[k];
-        Entry& e = entries[k];
+        Entry& e = batch->entries[k];
         e.member = i;
         if (i < 1 || entryOf[static_cast<std::size_t>(i)] != 0) continue;
         entryOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(k) + 1;
@@ -524,11 +529,11 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
 bool CasesKeptAhead() { return taking != nullptr && taking->reached; }
 
 void EndCasesAhead() {
-    if (pool) pool->Quiesce();
+    if (pool) pool->Begin(nullptr);
     taking = nullptr;
     walking = false;
     member_bars::CasesReached = nullptr;
-    entries.clear();
+    batch.reset();
     entryOf.clear();
 }
 

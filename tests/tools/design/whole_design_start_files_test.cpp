@@ -24,6 +24,7 @@
 #include "model/project/project_model.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/checks/strong_column_run.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 
 namespace virmon::test {
@@ -86,6 +87,11 @@ protected:
         }
         EXPECT_GE(CheckRuns.StrongColumnRuns, 1) << "the start made no strong-column check";
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        // The last column run took the path asked for.
+        if (sideBySide)
+            EXPECT_GT(ColumnRunWork.CasesMatchedAhead, 0);
+        else
+            EXPECT_EQ(ColumnRunWork.CasesMatchedAhead, 0);
         TearDown();
         CheckRuns.CapacitiesSideBySide = true;
         DesignRuns.LinesSideBySide = true;
