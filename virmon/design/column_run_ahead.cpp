@@ -6,7 +6,6 @@
 #include <memory>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -67,14 +66,40 @@ struct Scratch {
 
 enum EntryState : int { Queued, InWork, Done, Walked };
 
-// The columns of one batch and the state of each entry's cases. The walk
-// and each thread at one of its entries hold it: a thread the walk did not
-// wait for writes into the batch it began, whatever batch the walk is at.
+// The columns of one batch, the state of each entry's cases and the
+// entries handed to the threads, in the order the walk kept them: the walk
+// puts them in, the threads take them out, neither waiting for the other.
+// The walk and each thread at one of its entries hold the batch: a thread
+// the walk did not wait for writes into the batch it began, whatever batch
+// the walk is at.
 struct Batch {
     std::vector<Entry> entries;
     std::unique_ptr<std::atomic<int>[]> states;
-    explicit Batch(std::size_t n) : entries(n), states(new std::atomic<int>[n]) {
+    std::unique_ptr<std::size_t[]> ready;
+    std::atomic<std::size_t> handed{0}, taken{0};
+    std::atomic<bool> over{false};  // no more entries taken
+
+    explicit Batch(std::size_t n) : entries(n), states(new std::atomic<int>[n]), ready(new std::size_t[n]) {
         for (std::size_t k = 0; k < n; ++k) states[k].store(Queued);
+    }
+    // The walk's side: at most one hand-out of each entry.
+    void Hand(std::size_t k) {
+        const std::size_t n = handed.load(std::memory_order_relaxed);
+        ready[n] = k;
+        // Ordered before the walk's look at the threads asleep (Add).
+        handed.store(n + 1);
+    }
+    std::size_t Waiting() const { return handed.load() - taken.load(); }
+    // A thread's side.
+    bool Take(std::size_t& k) {
+        std::size_t t = taken.load();
+        while (!over.load() && t < handed.load()) {
+            if (taken.compare_exchange_weak(t, t + 1)) {
+                k = ready[t];
+                return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -385,8 +410,9 @@ void PutBack(const SharedStates& s, std::int32_t i) {
 //
 // The walk keeps inputs faster than one thread designs cases, so a thread
 // asleep is woken only once a few entries wait: waking one for each entry
-// would cost the walk a system call a column. A thread woken takes entries
-// until none wait, and wakes another while enough are left.
+// would cost the walk a system call a column. Handing out an entry takes
+// no lock a thread may hold (a thread put off by the machine would hold the
+// walk up).
 class AheadPool {
 public:
     // The threads stay for the run's batches, asleep between them.
@@ -396,82 +422,84 @@ public:
         for (std::size_t t = 0; t < count; ++t) threads_.emplace_back([this] { Work(); });
     }
     ~AheadPool() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            closed_ = true;
-        }
-        wake_.notify_all();
+        closed_.store(true);
+        Signal(true);
         for (std::thread& t : threads_) t.join();
     }
     AheadPool(const AheadPool&) = delete;
     AheadPool& operator=(const AheadPool&) = delete;
 
-    // The entries handed out from now on are those of `b` (none: no more).
+    // The entries handed out from now on are those of `b` (none: no more);
+    // those of the batch before that no thread has taken stay untaken.
     void Begin(std::shared_ptr<Batch> b) {
         const std::lock_guard<std::mutex> lock(mutex_);
+        if (batch_) batch_->over.store(true);
         batch_ = std::move(b);
-        ready_.clear();
-        next_ = 0;
     }
     void Add(std::size_t entry) {
-        bool wake = false;
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            ready_.push_back(entry);
-            wake = asleep_ > 0 && ready_.size() - next_ >= WakeBatch;
-        }
-        if (wake) wake_.notify_one();
+        batch_->Hand(entry);
+        if (asleep_.load() > 0 && batch_->Waiting() >= WakeBatch) Signal(false);
     }
     // Every entry is in: the threads asleep take what waits.
     void Flush() {
-        bool wake = false;
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            wake = asleep_ > 0 && next_ < ready_.size();
-        }
-        if (wake) wake_.notify_all();
+        if (asleep_.load() > 0) Signal(true);
     }
 
 private:
     static constexpr unsigned MaxThreads = 8;
     static constexpr std::size_t WakeBatch = 4;
 
+    void Signal(bool all) {
+        signal_.fetch_add(1);
+        if (all)
+            signal_.notify_all();
+        else
+            signal_.notify_one();
+    }
+
     void Work() {
+        std::shared_ptr<Batch> b;
         for (;;) {
-            std::shared_ptr<Batch> b;
             std::size_t k = 0;
-            bool more = false;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                while (next_ >= ready_.size() && !closed_) {
-                    ++asleep_;
-                    wake_.wait(lock);
-                    --asleep_;
+            if (b && b->Take(k)) {
+                int state = Queued;
+                if (b->states[k].compare_exchange_strong(state, InWork)) {
+                    DesignAhead(b->entries[k]);
+                    b->states[k].store(Done);
                 }
-                if (next_ >= ready_.size()) return;
-                k = ready_[next_++];
-                b = batch_;
-                more = asleep_ > 0 && ready_.size() - next_ >= WakeBatch;
+                if (asleep_.load() > 0 && b->Waiting() >= WakeBatch) Signal(false);
+                continue;
             }
-            if (more) wake_.notify_one();
-            int state = Queued;
-            if (b->states[k].compare_exchange_strong(state, InWork)) {
-                DesignAhead(b->entries[k]);
-                b->states[k].store(Done);
+            // Nothing to take: the batch in work, or sleep until signalled.
+            const std::uint32_t seen = signal_.load();
+            asleep_.fetch_add(1);
+            std::shared_ptr<Batch> current;
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                current = batch_;
             }
+            if (closed_.load()) {
+                asleep_.fetch_sub(1);
+                return;
+            }
+            if (current != b || (b && !b->over.load() && b->Waiting() > 0)) {
+                b = std::move(current);
+                asleep_.fetch_sub(1);
+                continue;
+            }
+            b.reset();
+            signal_.wait(seen);
+            asleep_.fetch_sub(1);
         }
     }
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
+    std::mutex mutex_;  // batch_, set by the walk once a batch
     std::shared_ptr<Batch> batch_;
-    std::vector<std::size_t> ready_;
-    std::size_t next_ = 0;
-    std::size_t asleep_ = 0;
-    bool closed_ = false;
+    std::atomic<std::uint32_t> signal_{0};
+    std::atomic<int> asleep_{0};
+    std::atomic<bool> closed_{false};
     std::vector<std::thread> threads_;
 };
-
 std::unique_ptr<AheadPool> pool;
 
 // The walk's claim of entry `k`: true when its cases are designed (the walk
