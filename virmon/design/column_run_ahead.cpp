@@ -76,7 +76,10 @@ struct Batch {
     std::vector<Entry> entries;
     std::unique_ptr<std::atomic<int>[]> states;
     std::unique_ptr<std::size_t[]> ready;
-    std::atomic<std::size_t> handed{0}, taken{0};
+    // Written by the walk and by the threads: apart, so that neither side's
+    // writes move the other's line.
+    alignas(64) std::atomic<std::size_t> handed{0};
+    alignas(64) std::atomic<std::size_t> taken{0};
     std::atomic<bool> over{false};  // no more entries taken
 
     explicit Batch(std::size_t n) : entries(n), states(new std::atomic<int>[n]), ready(new std::size_t[n]) {
