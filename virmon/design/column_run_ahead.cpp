@@ -81,9 +81,29 @@ struct Batch {
     alignas(64) std::atomic<std::size_t> handed{0};
     alignas(64) std::atomic<std::size_t> taken{0};
     std::atomic<bool> over{false};  // no more entries taken
+    std::size_t room = 0;           // entries the state and hand-out arrays hold
 
-    explicit Batch(std::size_t n) : entries(n), states(new std::atomic<int>[n]), ready(new std::size_t[n]) {
+    explicit Batch(std::size_t n) : entries(n), states(new std::atomic<int>[n]), ready(new std::size_t[n]), room(n) {
         for (std::size_t k = 0; k < n; ++k) states[k].store(Queued);
+    }
+    // The batch again for `n` entries, none kept yet. What a thread wrote
+    // into an entry is written again before it is read.
+    void Renew(std::size_t n) {
+        if (n > room) {
+            states.reset(new std::atomic<int>[n]);
+            ready.reset(new std::size_t[n]);
+            room = n;
+        }
+        entries.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            Entry& e = entries[k];
+            e.member = 0;
+            e.reached = e.taken = e.designed = e.used = false;
+            states[k].store(Queued);
+        }
+        handed.store(0);
+        taken.store(0);
+        over.store(false);
     }
     // The walk's side: at most one hand-out of each entry.
     void Hand(std::size_t k) {
@@ -107,6 +127,8 @@ struct Batch {
 };
 
 std::shared_ptr<Batch> batch;
+// The batch before, renewed for the next one when no thread holds it.
+std::shared_ptr<Batch> spare;
 std::vector<std::int32_t> entryOf;  // column table entry -> entries index + 1 (0 none)
 Entry* taking = nullptr;
 bool walking = false;
@@ -526,7 +548,15 @@ bool Claimed(std::size_t k) {
 void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
     EndCasesAhead();
     if (columns.empty()) return;
-    batch = std::make_shared<Batch>(columns.size());
+    if (spare && spare.use_count() == 1) {
+        // The threads' last writes into it are seen before it is written.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        spare->Renew(columns.size());
+        batch = std::move(spare);
+    } else {
+        batch = std::make_shared<Batch>(columns.size());
+    }
+    spare.reset();
     const std::int32_t last = *std::max_element(columns.begin(), columns.end());
     entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
     // The threads design the cases of the columns whose inputs the walk has
@@ -564,13 +594,14 @@ void EndCasesAhead() {
     taking = nullptr;
     walking = false;
     member_bars::CasesReached = nullptr;
-    batch.reset();
+    spare = std::move(batch);
     entryOf.clear();
 }
 
 void EndCaseThreads() {
     EndCasesAhead();
     pool.reset();
+    spare.reset();
 }
 
 }  // namespace virmon
