@@ -112,7 +112,11 @@ struct Batch {
         // Ordered before the walk's look at the threads asleep (Add).
         handed.store(n + 1);
     }
-    std::size_t Waiting() const { return handed.load() - taken.load(); }
+    // Taken first: what was taken was handed out, so the difference holds.
+    std::size_t Waiting() const {
+        const std::size_t t = taken.load();
+        return handed.load() - t;
+    }
     // A thread's side.
     bool Take(std::size_t& k) {
         std::size_t t = taken.load();

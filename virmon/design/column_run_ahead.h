@@ -10,9 +10,10 @@
 // and outline states of its own; they read nothing the walk writes. At each
 // column's turn the walk designs it as before; when its
 // bar design reaches the cases with inputs equal, byte for byte, to those
-// kept, it takes their outcome instead of designing them again (waiting for
-// a thread still at them; cases no thread has begun it designs itself), so
-// every record is written as the walk alone writes it. A column whose inputs
+// kept, it takes their outcome instead of designing them again (waiting a
+// short while for a thread still at them; cases no thread has begun, or a
+// thread is late with, it designs itself), so every record is written as
+// the walk alone writes it. A column whose inputs
 // changed meanwhile (forces shared by a linked member) is designed at its
 // turn.
 
