@@ -34,7 +34,7 @@ using member_bars::CaseWork;
 constexpr std::uint64_t UnwrittenCentroid = 0x7ff8dead0000beefull;
 constexpr char UnwrittenText = '\x01';
 // How long the walk waits for a thread at a column's cases.
-constexpr int LateAfterMicroseconds = 200;
+constexpr int LateAfterMicroseconds = 50;
 
 // One column's cases: the inputs its design reached them with, and what
 // they gave to the member and to the shared section, outline and texts.
@@ -444,10 +444,10 @@ void PutBack(const SharedStates& s, std::int32_t i) {
 // walk up).
 class AheadPool {
 public:
-    // The threads stay for the run's batches, asleep between them.
-    explicit AheadPool(std::size_t entries) {
-        const std::size_t count =
-            std::min<std::size_t>(entries, std::clamp(std::thread::hardware_concurrency(), 2u, MaxThreads + 1) - 1);
+    // The threads stay, asleep between batches and between runs: starting
+    // and ending them at every run cost more than a mid-size run gains.
+    AheadPool() {
+        const std::size_t count = std::clamp(std::thread::hardware_concurrency(), 2u, MaxThreads + 1) - 1;
         for (std::size_t t = 0; t < count; ++t) threads_.emplace_back([this] { Work(); });
     }
     ~AheadPool() {
@@ -565,7 +565,7 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
     entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
     // The threads design the cases of the columns whose inputs the walk has
     // kept; they read only the entries and the run's constant tables.
-    if (!pool) pool = std::make_unique<AheadPool>(columns.size());
+    if (!pool) pool = std::make_unique<AheadPool>();
     pool->Begin(batch);
     // The inputs of each column's cases, every shared state put back after.
     static SharedStates kept;
@@ -602,9 +602,8 @@ void EndCasesAhead() {
     entryOf.clear();
 }
 
-void EndCaseThreads() {
+void EndCasesAheadOfRun() {
     EndCasesAhead();
-    pool.reset();
     spare.reset();
 }
 

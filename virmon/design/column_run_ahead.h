@@ -34,7 +34,8 @@ bool CasesKeptAhead();
 // Drops the cases designed ahead; the bar designs design their cases again.
 // The threads wait for the next batch.
 void EndCasesAhead();
-// The same, and the threads end (at the end of the run).
-void EndCaseThreads();
+// The same, and the batches' storage freed (at the end of the run; the
+// threads wait, asleep, for the next run).
+void EndCasesAheadOfRun();
 
 }  // namespace virmon
