@@ -529,6 +529,7 @@ private:
     std::atomic<bool> closed_{false};
     std::vector<std::thread> threads_;
 };
+
 std::unique_ptr<AheadPool> pool;
 
 // The walk's claim of entry `k`: true when its cases are designed (the walk
