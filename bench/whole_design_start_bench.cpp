@@ -2,7 +2,8 @@
 // a whole-building design start (start mode 15: slabs and beams, columns and
 // walls, foundations designed again before the first screen). The counter
 // `design_per_plain` is the wait an engineer meets after a change of an
-// option, against the plain start.
+// option, against the plain start; `cases_ahead` the columns of the last
+// column run that took their bar design cases from the threads.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,8 @@
 #include "bench/largest_building.h"
 #include "model/results/result_files.h"
 #include "platform/rt/clock.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/design_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/startup/startup_state.h"
 #include "virmon/startup/viewer_startup.h"
@@ -46,7 +49,10 @@ double StartOnce(const bench::InstalledProject& project, const std::string& argu
     return started ? took : -1;
 }
 
-void BM_WholeDesignStartFortyStoreys(benchmark::State& state) {
+// The start plainly and as a design start, in turns; the column run with
+// its bar design cases designed side by side ahead of the walk (the start
+// as the viewer makes it) or one column after the other.
+void WholeDesignStartFortyStoreys(benchmark::State& state, bool columnsSideBySide) {
     static bench::InstalledProject project("wholedesign", FortyStoreys);
     if (!project.ok) {
         state.SkipWithError("the project could not be generated");
@@ -59,6 +65,7 @@ void BM_WholeDesignStartFortyStoreys(benchmark::State& state) {
         state.SkipWithError("the start-up did not complete");
         return;
     }
+    virmon::DesignRuns.ColumnsSideBySide = columnsSideBySide;
     double plain = 0, design = 0;
     for (auto _ : state) {
         const double p = StartOnce(project, "");
@@ -70,12 +77,21 @@ void BM_WholeDesignStartFortyStoreys(benchmark::State& state) {
         plain += p;
         design += d;
     }
+    virmon::DesignRuns.ColumnsSideBySide = true;
     const double n = static_cast<double>(state.iterations());
     state.counters["plain_ms"] = 1000 * plain / n;
     state.counters["design_ms"] = 1000 * design / n;
     state.counters["design_per_plain"] = plain > 0 ? design / plain : 0;
+    state.counters["cases_ahead"] = virmon::ColumnRunWork.CasesTakenAhead;
 }
+
+void BM_WholeDesignStartFortyStoreys(benchmark::State& state) { WholeDesignStartFortyStoreys(state, true); }
 BENCHMARK(BM_WholeDesignStartFortyStoreys)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WholeDesignStartFortyStoreysColumnsSerial(benchmark::State& state) {
+    WholeDesignStartFortyStoreys(state, false);
+}
+BENCHMARK(BM_WholeDesignStartFortyStoreysColumnsSerial)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 int main(int argc, char** argv) { return bench::RunViewerBenchmarks(argc, argv); }

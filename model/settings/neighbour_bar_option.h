@@ -13,6 +13,11 @@
 
 namespace model {
 
-inline std::int32_t NeighbourBarOption() { return NamedSettingWhole("NeighbourBarOption"); }
+// The table is a constant of the program: looked up once, not at every
+// joint that asks.
+inline std::int32_t NeighbourBarOption() {
+    static const std::int32_t value = NamedSettingWhole("NeighbourBarOption");
+    return value;
+}
 
 }  // namespace model

@@ -28,7 +28,14 @@ const model::ColumnEntry& Entry(std::int32_t column) {
 // where the distance from the last held bar would pass `limit`; returns the
 // number so added.
 int AddedCrossTies(int n, int hoops, int arrangement, double pitch, double limit) {
-    std::vector<std::uint8_t> held(static_cast<std::size_t>(std::max(n, 2)) + 1, 0);
+    // A face holds a few dozen bars at most: their marks stay on the stack
+    // (the tie design asks for them many times a column).
+    constexpr std::size_t Few = 64;
+    const std::size_t size = static_cast<std::size_t>(std::max(n, 2)) + 1;
+    std::uint8_t few[Few + 1] = {};
+    std::vector<std::uint8_t> many;
+    if (size > Few + 1) many.assign(size, 0);
+    std::uint8_t* const held = size > Few + 1 ? many.data() : few;
     held[1] = 1;
     held[static_cast<std::size_t>(n)] = 1;
     if (arrangement == 2 && hoops >= 1) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -33,6 +33,8 @@ using member_bars::CaseWork;
 // leaving it unchanged shows.
 constexpr std::uint64_t UnwrittenCentroid = 0x7ff8dead0000beefull;
 constexpr char UnwrittenText = '\x01';
+// How long the walk waits for a thread at a column's cases.
+constexpr int LateAfterMicroseconds = 50;
 
 // One column's cases: the inputs its design reached them with, and what
 // they gave to the member and to the shared section, outline and texts.
@@ -62,7 +64,75 @@ struct Scratch {
     RigidZoneTextState texts;
 };
 
-std::vector<Entry> entries;
+enum EntryState : int { Queued, InWork, Done, Walked };
+
+// The columns of one batch, the state of each entry's cases and the
+// entries handed to the threads, in the order the walk kept them: the walk
+// puts them in, the threads take them out, neither waiting for the other.
+// The walk and each thread at one of its entries hold the batch: a thread
+// the walk did not wait for writes into the batch it began, whatever batch
+// the walk is at.
+struct Batch {
+    std::vector<Entry> entries;
+    std::unique_ptr<std::atomic<int>[]> states;
+    std::unique_ptr<std::size_t[]> ready;
+    // Written by the walk and by the threads: apart, so that neither side's
+    // writes move the other's line.
+    alignas(64) std::atomic<std::size_t> handed{0};
+    alignas(64) std::atomic<std::size_t> taken{0};
+    std::atomic<bool> over{false};  // no more entries taken
+    std::size_t room = 0;           // entries the state and hand-out arrays hold
+
+    explicit Batch(std::size_t n) : entries(n), states(new std::atomic<int>[n]), ready(new std::size_t[n]), room(n) {
+        for (std::size_t k = 0; k < n; ++k) states[k].store(Queued);
+    }
+    // The batch again for `n` entries, none kept yet. What a thread wrote
+    // into an entry is written again before it is read.
+    void Renew(std::size_t n) {
+        if (n > room) {
+            states.reset(new std::atomic<int>[n]);
+            ready.reset(new std::size_t[n]);
+            room = n;
+        }
+        entries.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            Entry& e = entries[k];
+            e.member = 0;
+            e.reached = e.taken = e.designed = e.used = false;
+            states[k].store(Queued);
+        }
+        handed.store(0);
+        taken.store(0);
+        over.store(false);
+    }
+    // The walk's side: at most one hand-out of each entry.
+    void Hand(std::size_t k) {
+        const std::size_t n = handed.load(std::memory_order_relaxed);
+        ready[n] = k;
+        // Ordered before the walk's look at the threads asleep (Add).
+        handed.store(n + 1);
+    }
+    // Taken first: what was taken was handed out, so the difference holds.
+    std::size_t Waiting() const {
+        const std::size_t t = taken.load();
+        return handed.load() - t;
+    }
+    // A thread's side.
+    bool Take(std::size_t& k) {
+        std::size_t t = taken.load();
+        while (!over.load() && t < handed.load()) {
+            if (taken.compare_exchange_weak(t, t + 1)) {
+                k = ready[t];
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+std::shared_ptr<Batch> batch;
+// The batch before, renewed for the next one when no thread holds it.
+std::shared_ptr<Batch> spare;
 std::vector<std::int32_t> entryOf;  // column table entry -> entries index + 1 (0 none)
 Entry* taking = nullptr;
 bool walking = false;
@@ -268,7 +338,7 @@ bool Reached(std::int32_t member, CaseWork& cw) {
     if (!walking || member < 1 || static_cast<std::size_t>(member) >= entryOf.size() || entryOf[member] == 0)
         return false;
     const std::size_t k = static_cast<std::size_t>(entryOf[member] - 1);
-    Entry& e = entries[k];
+    Entry& e = batch->entries[k];
     if (e.used || !e.taken) return false;
     e.used = true;
     if (!SameInputs(e.in, cw)) return false;
@@ -362,101 +432,148 @@ void PutBack(const SharedStates& s, std::int32_t i) {
 // their cases while the walk keeps the inputs of the next ones and then
 // walks the columns. Each entry is designed once: by a thread that claims
 // it first, or at its column's turn by the walk, which claims an entry no
-// thread has begun and waits for one in work.
-enum EntryState : int { Queued, InWork, Done, Walked };
-
+// thread has begun. For one a thread is at, the walk waits about as long as
+// a thread takes for cases; a thread that takes longer (the machine busy
+// with other work) is left to finish for nothing, and the walk designs the
+// cases itself.
+//
+// The walk keeps inputs faster than one thread designs cases, so a thread
+// asleep is woken only once a few entries wait: waking one for each entry
+// would cost the walk a system call a column. Handing out an entry takes
+// no lock a thread may hold (a thread put off by the machine would hold the
+// walk up).
 class AheadPool {
 public:
-    explicit AheadPool(std::size_t entries) : states_(new std::atomic<int>[entries]) {
-        for (std::size_t k = 0; k < entries; ++k) states_[k].store(Queued);
-        ready_.reserve(entries);
-        const std::size_t count =
-            std::min<std::size_t>(entries, std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1);
+    // The threads stay, asleep between batches and between runs: starting
+    // and ending them at every run cost more than a mid-size run gains.
+    AheadPool() {
+        const std::size_t count = std::clamp(std::thread::hardware_concurrency(), 2u, MaxThreads + 1) - 1;
         for (std::size_t t = 0; t < count; ++t) threads_.emplace_back([this] { Work(); });
     }
     ~AheadPool() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            closed_ = true;
-        }
-        wake_.notify_all();
+        closed_.store(true);
+        Signal(true);
         for (std::thread& t : threads_) t.join();
     }
     AheadPool(const AheadPool&) = delete;
     AheadPool& operator=(const AheadPool&) = delete;
 
-    void Add(std::size_t entry) {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            ready_.push_back(entry);
-        }
-        wake_.notify_one();
+    // The entries handed out from now on are those of `b` (none: no more);
+    // those of the batch before that no thread has taken stay untaken.
+    void Begin(std::shared_ptr<Batch> b) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (batch_) batch_->over.store(true);
+        batch_ = std::move(b);
     }
-    // The walk's claim of entry `k`: true when its cases are designed (the
-    // walk takes them, after waiting for a thread still at them), false
-    // when no thread began them (the walk designs them itself).
-    bool OutcomeReady(std::size_t k) {
-        int state = Queued;
-        if (states_[k].compare_exchange_strong(state, Walked)) return false;
-        if (state == InWork) {
-            std::unique_lock<std::mutex> lock(mutex_);
-            done_.wait(lock, [&] { return states_[k].load() == Done; });
-            return true;
-        }
-        return state == Done;
+    void Add(std::size_t entry) {
+        batch_->Hand(entry);
+        if (asleep_.load() > 0 && batch_->Waiting() >= WakeBatch) Signal(false);
+    }
+    // Every entry is in: the threads asleep take what waits.
+    void Flush() {
+        if (asleep_.load() > 0) Signal(true);
     }
 
 private:
+    static constexpr unsigned MaxThreads = 8;
+    static constexpr std::size_t WakeBatch = 4;
+
+    void Signal(bool all) {
+        signal_.fetch_add(1);
+        if (all)
+            signal_.notify_all();
+        else
+            signal_.notify_one();
+    }
+
     void Work() {
+        std::shared_ptr<Batch> b;
         for (;;) {
             std::size_t k = 0;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [&] { return next_ < ready_.size() || closed_; });
-                if (next_ >= ready_.size()) return;
-                k = ready_[next_++];
+            if (b && b->Take(k)) {
+                int state = Queued;
+                if (b->states[k].compare_exchange_strong(state, InWork)) {
+                    DesignAhead(b->entries[k]);
+                    b->states[k].store(Done);
+                }
+                if (asleep_.load() > 0 && b->Waiting() >= WakeBatch) Signal(false);
+                continue;
             }
-            int state = Queued;
-            if (!states_[k].compare_exchange_strong(state, InWork)) continue;
-            DesignAhead(entries[k]);
+            // Nothing to take: the batch in work, or sleep until signalled.
+            const std::uint32_t seen = signal_.load();
+            asleep_.fetch_add(1);
+            std::shared_ptr<Batch> current;
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
-                states_[k].store(Done);
+                current = batch_;
             }
-            done_.notify_all();
+            if (closed_.load()) {
+                asleep_.fetch_sub(1);
+                return;
+            }
+            if (current != b || (b && !b->over.load() && b->Waiting() > 0)) {
+                b = std::move(current);
+                asleep_.fetch_sub(1);
+                continue;
+            }
+            b.reset();
+            signal_.wait(seen);
+            asleep_.fetch_sub(1);
         }
     }
 
-    std::unique_ptr<std::atomic<int>[]> states_;
-    std::mutex mutex_;
-    std::condition_variable wake_, done_;
-    std::vector<std::size_t> ready_;
-    std::size_t next_ = 0;
-    bool closed_ = false;
+    std::mutex mutex_;  // batch_, set by the walk once a batch
+    std::shared_ptr<Batch> batch_;
+    std::atomic<std::uint32_t> signal_{0};
+    std::atomic<int> asleep_{0};
+    std::atomic<bool> closed_{false};
     std::vector<std::thread> threads_;
 };
 
 std::unique_ptr<AheadPool> pool;
 
-bool Claimed(std::size_t k) { return pool && pool->OutcomeReady(k); }
+// The walk's claim of entry `k`: true when its cases are designed (the walk
+// takes them), false when no thread began them or the thread at them is
+// late (the walk designs them itself).
+bool Claimed(std::size_t k) {
+    if (!pool) return false;
+    std::atomic<int>& state = batch->states[k];
+    int s = Queued;
+    if (state.compare_exchange_strong(s, Walked)) return false;
+    if (s == InWork) {
+        // Cases take a thread some tens of microseconds.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(LateAfterMicroseconds);
+        while ((s = state.load()) == InWork && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    }
+    return s == Done;
+}
 
 }  // namespace
 
 void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
     EndCasesAhead();
     if (columns.empty()) return;
-    entries.assign(columns.size(), Entry{});
+    if (spare && spare.use_count() == 1) {
+        // The threads' last writes into it are seen before it is written.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        spare->Renew(columns.size());
+        batch = std::move(spare);
+    } else {
+        batch = std::make_shared<Batch>(columns.size());
+    }
+    spare.reset();
     const std::int32_t last = *std::max_element(columns.begin(), columns.end());
     entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
     // The threads design the cases of the columns whose inputs the walk has
     // kept; they read only the entries and the run's constant tables.
-    pool = std::make_unique<AheadPool>(columns.size());
+    if (!pool) pool = std::make_unique<AheadPool>();
+    pool->Begin(batch);
     // The inputs of each column's cases, every shared state put back after.
     static SharedStates kept;
     member_bars::CasesReached = Reached;
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::int32_t i = columns[k];
-        Entry& e = entries[k];
+        Entry& e = batch->entries[k];
         e.member = i;
         if (i < 1 || entryOf[static_cast<std::size_t>(i)] != 0) continue;
         entryOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(k) + 1;
@@ -471,18 +588,24 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
         PutBack(kept, i);
         if (e.taken) pool->Add(k);
     }
+    pool->Flush();
     walking = true;
 }
 
 bool CasesKeptAhead() { return taking != nullptr && taking->reached; }
 
 void EndCasesAhead() {
-    pool.reset();
+    if (pool) pool->Begin(nullptr);
     taking = nullptr;
     walking = false;
     member_bars::CasesReached = nullptr;
-    entries.clear();
+    spare = std::move(batch);
     entryOf.clear();
+}
+
+void EndCasesAheadOfRun() {
+    EndCasesAhead();
+    spare.reset();
 }
 
 }  // namespace virmon

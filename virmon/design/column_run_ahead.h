@@ -10,9 +10,10 @@
 // and outline states of its own; they read nothing the walk writes. At each
 // column's turn the walk designs it as before; when its
 // bar design reaches the cases with inputs equal, byte for byte, to those
-// kept, it takes their outcome instead of designing them again (waiting for
-// a thread still at them; cases no thread has begun it designs itself), so
-// every record is written as the walk alone writes it. A column whose inputs
+// kept, it takes their outcome instead of designing them again (waiting a
+// short while for a thread still at them; cases no thread has begun, or a
+// thread is late with, it designs itself), so every record is written as
+// the walk alone writes it. A column whose inputs
 // changed meanwhile (forces shared by a linked member) is designed at its
 // turn.
 
@@ -31,6 +32,10 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
 // there (its states are put back after).
 bool CasesKeptAhead();
 // Drops the cases designed ahead; the bar designs design their cases again.
+// The threads wait for the next batch.
 void EndCasesAhead();
+// The same, and the batches' storage freed (at the end of the run; the
+// threads wait, asleep, for the next run).
+void EndCasesAheadOfRun();
 
 }  // namespace virmon

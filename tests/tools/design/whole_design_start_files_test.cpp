@@ -24,6 +24,7 @@
 #include "model/project/project_model.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/checks/strong_column_run.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 
 namespace virmon::test {
@@ -79,15 +80,22 @@ protected:
         gui::DialogResponder responder;
         CheckRuns.CapacitiesSideBySide = sideBySide;
         DesignRuns.LinesSideBySide = sideBySide;
+        DesignRuns.ColumnsSideBySide = sideBySide;
         if (Start("15") != StartOutcome::Started) {
             ADD_FAILURE() << "the viewer did not start";
             return files;
         }
         EXPECT_GE(CheckRuns.StrongColumnRuns, 1) << "the start made no strong-column check";
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        // The last column run took the path asked for.
+        if (sideBySide)
+            EXPECT_GT(ColumnRunWork.CasesMatchedAhead, 0);
+        else
+            EXPECT_EQ(ColumnRunWork.CasesMatchedAhead, 0);
         TearDown();
         CheckRuns.CapacitiesSideBySide = true;
         DesignRuns.LinesSideBySide = true;
+        DesignRuns.ColumnsSideBySide = true;
         return WrittenFiles(data);
     }
 };
@@ -147,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Variants, WholeDesignStartFilesTest,
                                            Variant{"ColumnVarietyDemo", ColumnVariety()},
                                            Variant{"PolygonColumnsDemo", PolygonColumns()},
                                            Variant{"EightStoreys5x4",
-                                                   HighDuctility(demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0})}),
+                                                   HighDuctility(demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0})},
+                                           // The building of the whole-design start benchmark: its
+                                           // column runs design their cases ahead in six batches each.
+                                           Variant{"FortyStoreys8x8", demo::BuildingSpec{40, 8, 8, 5.0, 4.0, 3.0}}),
                          [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 }  // namespace

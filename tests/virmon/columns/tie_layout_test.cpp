@@ -187,6 +187,22 @@ TEST_F(TieRequirementTest, FaceOf60WithFiveBarsGetsThreeCrossTies) {
     EXPECT_EQ(r.CrossTiesSecond, 1);
 }
 
+TEST_F(TieRequirementTest, LongFaceOfEightyBarsHoldsEveryThirdFreeBar) {
+    // h = 600: N_h = 78 + 2 = 80 bars at the pitch (600 - 6 + 2) / 79 = 7.54;
+    // from a held bar the third free one reaches 30.2 > 25: bars 4, 7, ..., 79
+    // are held, 26 cross-ties, 28 legs (the confinement asks for 16).
+    Size(1, 40, 600);
+    rebar.Set(VR::WebBarCount, std::int16_t{78});
+    const TieRequirement r = ColumnTieRequirement(1, 0, member, rebar, 0);
+    EXPECT_EQ(r.CrossTiesFirst, 26);
+    EXPECT_EQ(r.LegsAcrossB, 28);
+    EXPECT_EQ(r.CrossTiesSecond, 1);
+    // Sixty-four bars at the pitch 596 / 63 = 9.46: the second free bar
+    // reaches 28.4, bars 3, 5, ..., 63 are held, 31 cross-ties.
+    rebar.Set(VR::WebBarCount, std::int16_t{62});
+    EXPECT_EQ(ColumnTieRequirement(1, 0, member, rebar, 0).CrossTiesFirst, 31);
+}
+
 TEST_F(TieRequirementTest, InnerHoopHoldsEndFaceBars) {
     rebar.Set(VR::TiePattern, std::int16_t{2});
     rebar.Set(VR::TieLegCode, std::int16_t{10});  // b < h: one hoop over the faces of length b
