@@ -284,11 +284,6 @@ inline const std::vector<DemoGap>& DemoGaps() {
         // steel out anew from its forces, which ask for fewer legs than its
         // confinement; the sheet draws fewer cross ties than either count.
         {"option 20.6", "the column design's tie legs of a column whose shear asks for more legs than its confinement and face bars' least"},
-        // The time-history variant reaches it, but only in graphics of tab
-        // 0, which this test prints to text: the chapter's graphic print
-        // shows the acceleration graph move with it
-        // (TimeHistoryDemoTest.TheAccelerationGraphTakesTheOptionsTimeStep).
-        {"option 28.8", "the time-history chapter's acceleration graphs (drawn on tab 0, which the test reads as its text print) and the viewer's time-history window"},
         {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs; the wall-shear variant's 30 x 150 wall is in the wall mode with the pairs' step, but 30 - 2 x 3 cm is not wider than its 25 cm leg limit of 10 mm ties, so its end bars start from 4 and the even 6 it needs is the same either way)"},
     };
     return list;

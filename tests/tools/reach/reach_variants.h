@@ -60,7 +60,7 @@ inline const std::vector<Variant>& Variants() {
         {"orthogonal-column", {"--orthogonal-column"}, false},
         {"retrofit", {"--retrofit"}, false},
         {"nonlinear-hooks-90", {"--nonlinear-members", "--stirrup-hooks-90"}, false},
-        {"time-history", {"--analysis", "time-history"}, false},
+        {"time-history", {"--analysis", "time-history"}, false, {0}},
         {"time-history-hht", {"--hht-integration"}, false},
         {"wall-effect-design", {"--wall-effect-design"}, false},
         {"first-stage", {"--first-stage", "--code", "TBDY2018"}, false},
