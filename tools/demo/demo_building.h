@@ -322,6 +322,9 @@ struct BuildingSpec {
     // The first column gets many bars per face and a shear steel demand that
     // asks for more than two tie legs (tools/demo/demo_lap_zone_ties.cpp).
     bool lapZoneTies = false;
+    // The first column's earthquake shears ask for denser ties than its
+    // confinement (tools/demo/demo_lap_zone_shear.cpp).
+    bool lapZoneShear = false;
     // L, T and U polygon-section shear walls on the top storey, in place of
     // its last three columns (tools/demo/demo_polygon_shapes.cpp); not with
     // polygonColumns or columnVariety.

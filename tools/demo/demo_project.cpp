@@ -12,6 +12,7 @@
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_polygon_columns.h"
 #include "tools/demo/demo_skewed_columns.h"
+#include "tools/demo/demo_lap_zone_shear.h"
 #include "tools/demo/demo_lap_zone_ties.h"
 #include "tools/demo/demo_polygon_shapes.h"
 #include "tools/demo/demo_frame_columns.h"
@@ -341,6 +342,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.memberChapterBranches) WriteMemberChapterBranchResults(b, r.basePath);
         WriteColumnRuleBars(spec, r.basePath);
         if (spec.lapZoneTies) WriteLapZoneTieColumn(b, r.basePath);
+        if (spec.lapZoneShear) WriteLapZoneShearColumn(b, r.basePath);
         if (spec.rebarLibraries && !optionsFile.empty())
             WriteRebarLibraries(fs::path(optionsFile).parent_path().string(), optionsFile, r.basePath);
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);

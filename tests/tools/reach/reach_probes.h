@@ -164,7 +164,7 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         // Columns whose shear checks or ties bind, the orthogonal share of a
         // column, jacketed columns, the 90-degree hooks.
         {"option 8.8", {"print-values", "demo", "column-shear-checks", "wall-shear-checks"}},
-        {"option 20.6", {"print-values", "demo", "column-ties", "lap-zone-ties"}},
+        {"option 20.6", {"print-values", "demo", "column-ties", "lap-zone-ties", "lap-zone-shear"}},
         {"option 25.7 bit 2", {"print-values", "variety", "orthogonal-column", "skewed-columns"}},
         {"option 25.7 bit 8", {"print-values", "variety", "orthogonal-column", "skewed-columns"}},
         {"Setting6_3", {"existing", "retrofit", "jacket-load-sharing"}},

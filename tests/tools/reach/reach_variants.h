@@ -37,7 +37,8 @@ inline int Jobs() {
 // vertical load with its jacket, foundation stirrups narrower than the
 // demo's webs, members with behaviour factors of their own, polygon walls
 // whose records hold their shear areas, a column whose shear asks for more
-// tie legs than its many face bars give, a column of each section shape on a
+// tie legs than its many face bars give, a column whose shear asks for denser
+// ties than its confinement, a column of each section shape on a
 // turned node, walls that take the shear-wall shear check.
 inline const std::vector<Variant>& Variants() {
     static const std::vector<Variant> v = {
@@ -71,6 +72,7 @@ inline const std::vector<Variant>& Variants() {
         {"member-factors", {"--member-factors"}, false},
         {"polygon-shear-areas", {"--polygon-shear-areas"}, false},
         {"lap-zone-ties", {"--lap-zone-ties"}, false},
+        {"lap-zone-shear", {"--lap-zone-shear"}, false},
         {"skewed-columns", {"--skewed-columns"}, false},
         {"wall-shear-checks", {"--wall-shear-checks"}, false},
     };
