@@ -275,7 +275,6 @@ struct DemoGap {
 
 inline const std::vector<DemoGap>& DemoGaps() {
     static const std::vector<DemoGap> list = {
-        {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs; the wall-shear variant's 30 x 150 wall is in the wall mode with the pairs' step, but 30 - 2 x 3 cm is not wider than its 25 cm leg limit of 10 mm ties, so its end bars start from 4 and the even 6 it needs is the same either way)"},
     };
     return list;
 }

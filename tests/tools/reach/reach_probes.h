@@ -160,7 +160,8 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"option 35.2", {"polygon-shear-areas"}},
         // Members with behaviour factors of their own.
         {"option 24.4", {"print-values", "demo", "member-factors"}},
-        {"option 32.4", {"print-values", "demo", "existing", "variety"}},
+        // A wall whose end zones need an odd number of bars.
+        {"option 32.4", {"print-values", "demo", "existing", "wall-end-pairs"}},
         // Columns whose shear checks or ties bind, the orthogonal share of a
         // column, jacketed columns, the 90-degree hooks.
         {"option 8.8", {"print-values", "demo", "column-shear-checks", "wall-shear-checks"}},

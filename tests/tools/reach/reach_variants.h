@@ -39,7 +39,8 @@ inline int Jobs() {
 // whose records hold their shear areas, a column whose shear asks for more
 // tie legs than its many face bars give, a column whose shear asks for denser
 // ties than its confinement, a column of each section shape on a
-// turned node, walls that take the shear-wall shear check.
+// turned node, walls that take the shear-wall shear check, a wall whose
+// end zones need an odd number of bars.
 inline const std::vector<Variant>& Variants() {
     static const std::vector<Variant> v = {
         {"print-values", {"--print-values"}},
@@ -75,6 +76,7 @@ inline const std::vector<Variant>& Variants() {
         {"lap-zone-shear", {"--lap-zone-shear"}, false},
         {"skewed-columns", {"--skewed-columns"}, false},
         {"wall-shear-checks", {"--wall-shear-checks"}, false},
+        {"wall-end-pairs", {"--wall-end-pairs"}, false},
     };
     return v;
 }
