@@ -17,7 +17,6 @@
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
-#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/gui/application.h"
@@ -117,13 +116,10 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
         if (square) (side == 1 ? b : h) += 0.1;
         rec.Set(R::TieDiameter, Whole(E));
         if (MemberBars.Column.Get(C::PanelLink) >= 1) rec.Set(R::TieSpacingConfined, std::int16_t{0});
-        // A wall-like column (its record's wall direction) is laid out in the
-        // wall mode, a column at the end of a wall panel with its web bars
-        // at the corner diameter.
+        // A wall-like column (its record's wall direction) is laid out in the wall mode.
         const std::int32_t wallSwitch = WallDirectionCode(MemberBars.Column) == 0 ? -1 : 1;
-        const std::int32_t uniform = model::PanelEndCountOf(i) > 0 ? 1 : 0;
         const engineering::BarLayout layout =
-            LayOutMemberBars(b, h, A1, A2, ColumnRun.Ties.TieLegSpacingFactor * E, wallSwitch, uniform, 1);
+            LayOutMemberBars(b, h, A1, A2, ColumnRun.Ties.TieLegSpacingFactor * E, wallSwitch, 0, 1);
         const std::int32_t n1 = layout.n1, n2 = layout.n2;
         const double d1 = ColumnBar(layout.k1), d2 = n2 > 0 && layout.k2 > 0 ? ColumnBar(layout.k2) : 0;
         ColumnRunWork.WorkBarDiameter = std::max(d1, d2);
