@@ -2,10 +2,9 @@
 // A wall whose end zones need an odd number of bars (BuildingSpec::
 // wallEndPairs): the front right column line becomes a wall along Y of the
 // thickness and the length below, its ".COL" records marked as walls along
-// their second side. Its forces ask for no more than the least end-zone and
-// web steel, so the end zones need Lw x t x the least end ratio
-// (option 13.5) of bars: an odd count of the smallest end bars unless the
-// end bars are set in pairs (option 32.4).
+// their second side. Its forces ask for no more end-zone steel than the
+// least, Lw x t x the least end ratio (option 13.5): an odd count of the
+// smallest end bars, unless the end bars are set in pairs (option 32.4).
 
 #include <string>
 
