@@ -322,6 +322,12 @@ struct BuildingSpec {
     // The first column gets many bars per face and a shear steel demand that
     // asks for more than two tie legs (tools/demo/demo_lap_zone_ties.cpp).
     bool lapZoneTies = false;
+    // The first column's earthquake shears ask for denser ties than its
+    // confinement (tools/demo/demo_lap_zone_shear.cpp).
+    bool lapZoneShear = false;
+    // The front right column line a wall whose end zones need an odd
+    // number of bars (tools/demo/demo_wall_end_pairs.cpp).
+    bool wallEndPairs = false;
     // L, T and U polygon-section shear walls on the top storey, in place of
     // its last three columns (tools/demo/demo_polygon_shapes.cpp); not with
     // polygonColumns or columnVariety.

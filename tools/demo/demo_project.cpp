@@ -12,7 +12,9 @@
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_polygon_columns.h"
 #include "tools/demo/demo_skewed_columns.h"
+#include "tools/demo/demo_lap_zone_shear.h"
 #include "tools/demo/demo_lap_zone_ties.h"
+#include "tools/demo/demo_wall_end_pairs.h"
 #include "tools/demo/demo_polygon_shapes.h"
 #include "tools/demo/demo_frame_columns.h"
 #include "tools/demo/demo_loaded_columns.h"
@@ -255,6 +257,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamTorsion) AddBeamTorsionMembers(b);
         if (spec.beamShearChecks) AddBeamShearMembers(b);
         if (spec.wallShearChecks) AddWallShearMembers(b);
+        if (spec.wallEndPairs) AddWallEndPairMembers(b);
         if (spec.footingPunchingBlocks) AddFootingPunchingBlocks(b);
         if (spec.columnPunchingBlocks) AddColumnPunchingBlocks(b);
         if (spec.generalDataBranches) AddGeneralDataBranches(b);
@@ -341,6 +344,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.memberChapterBranches) WriteMemberChapterBranchResults(b, r.basePath);
         WriteColumnRuleBars(spec, r.basePath);
         if (spec.lapZoneTies) WriteLapZoneTieColumn(b, r.basePath);
+        if (spec.lapZoneShear) WriteLapZoneShearColumn(b, r.basePath);
         if (spec.rebarLibraries && !optionsFile.empty())
             WriteRebarLibraries(fs::path(optionsFile).parent_path().string(), optionsFile, r.basePath);
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
@@ -394,6 +398,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.capacityBranches) WriteCapacityBranches(b, r.basePath);
         if (spec.beamShearChecks) WriteBeamShearResults(b, r.basePath);
         if (spec.wallShearChecks) WriteWallShearResults(b, r.basePath);
+        if (spec.wallEndPairs) WriteWallEndPairResults(b, r.basePath);
         if (spec.footingPunchingBlocks) WriteFootingPunchingBlocks(b, r.basePath);
         if (spec.columnPunchingBlocks) WriteColumnPunchingBlocks(b, r.basePath);
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);

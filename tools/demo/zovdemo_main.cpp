@@ -65,6 +65,10 @@
 // rectangular, the circular and the polygon column of the top storey.
 // --lap-zone-ties gives the first column many bars per face and a shear
 // steel demand of more than two tie legs.
+// --lap-zone-shear gives the first column earthquake shears that ask for
+// denser ties than its confinement.
+// --wall-end-pairs makes the front right column line a wall whose end zones
+// need an odd number of bars.
 // --column-lap-options gives the first storey's fourth column the second and its fifth the first starter-bar lap option.
 // --column-foot=M puts every plan node's base level (the column lines' foot) at M metres.
 // --polygon-column-angle=DEG turns the polygon column of --polygon-columns
@@ -341,7 +345,7 @@ int Usage() {
                  "       [--frame-capacities]\n"
                  "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n"
                  "       [--roof-live-factor=F] [--survey-tie-value=N] [--orthogonal-column] [--skewed-columns]\n"
-                 "       [--lap-zone-ties]\n"
+                 "       [--lap-zone-ties] [--lap-zone-shear] [--wall-end-pairs]\n"
                  "       [--column-lap-options] [--column-foot=M]\n");
     return 2;
 }
@@ -411,6 +415,8 @@ int main(int argc, char** argv) {
         if (a.rfind("--survey-tie-value=", 0) == 0) { spec.surveyTieValue = std::atoi(a.substr(19).c_str()); continue; }
         if (a == "--orthogonal-column") { spec.orthogonalColumn = true; continue; }
         if (a == "--lap-zone-ties") { spec.lapZoneTies = true; continue; }
+        if (a == "--lap-zone-shear") { spec.lapZoneShear = true; continue; }
+        if (a == "--wall-end-pairs") { spec.wallEndPairs = true; continue; }
         if (a == "--skewed-columns") {
             spec.polygonColumns = true;
             spec.skewedColumns = true;

@@ -117,8 +117,10 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
         if (square) (side == 1 ? b : h) += 0.1;
         rec.Set(R::TieDiameter, Whole(E));
         if (MemberBars.Column.Get(C::PanelLink) >= 1) rec.Set(R::TieSpacingConfined, std::int16_t{0});
+        // A wall-like column (its record's wall direction) is laid out in the wall mode.
+        const std::int32_t wallSwitch = WallDirectionCode(MemberBars.Column) == 0 ? -1 : 1;
         const engineering::BarLayout layout =
-            LayOutMemberBars(b, h, A1, A2, ColumnRun.Ties.TieLegSpacingFactor * E, -1, 0, 1);
+            LayOutMemberBars(b, h, A1, A2, ColumnRun.Ties.TieLegSpacingFactor * E, wallSwitch, 0, 1);
         const std::int32_t n1 = layout.n1, n2 = layout.n2;
         const double d1 = ColumnBar(layout.k1), d2 = n2 > 0 && layout.k2 > 0 ? ColumnBar(layout.k2) : 0;
         ColumnRunWork.WorkBarDiameter = std::max(d1, d2);

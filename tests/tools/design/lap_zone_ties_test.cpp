@@ -28,10 +28,12 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "tools/demo/demo_lap_zone_shear.h"
 #include "tools/demo/demo_lap_zone_ties.h"
 #include "tools/startup/demo_probe.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/design_services.h"
 
 namespace virmon::test {
 namespace {
@@ -66,6 +68,65 @@ std::string TieLegs(int lapZone) {
 TEST(LapZoneTiesOnDemo, TheLapSpliceZoneLowersTheLegsTheShearAsksFor) {
     EXPECT_EQ(TieLegs(0), "0: 8/8");
     EXPECT_EQ(TieLegs(1), "1: 7/7");
+}
+
+// Option 20.6 in the column design run: on the lap-zone shear demo the first
+// column (30 x 30 cm, 3 m, no rigid end zones) takes earthquake shears of
+// 20.05 t, which the shear step turns into a demand Vd = 39.847 for the
+// ties. The design lays out 14 mm bars, three on each face it holds, and
+// 8 mm ties. The tie choice tries the spacings from 15 cm down, first with
+// the ties of one spacing, then with 10 cm in the zone of dense ties at the
+// column's foot.
+//
+// Worked by hand (the core 30 - 2 x 1 = 28 cm, three legs across it: the
+// leg length 84 cm; one 8 mm leg 64 / 127.3 = 0.50275 cm2; the depth 30 cm):
+//   the zone lc = max(Int(300 / 6), 50) = 50 cm, the lap zone al = lc (option 0)
+//   or the anchorage of the 14 mm bars, 79 cm (option 1); the dense zone
+//   Lend = 0 + al + lc = 100 or 129 cm;
+//   one spacing s: C(s) = (300 / 30) x 84 x 0.50275 / s = 42.231 x 10 / s;
+//   two zones: Cz(s) = 1.40770 x ((300 - Lend) / s + Lend / 10);
+//   option 0: C(11) = 38.39 and Cz(11) = 1.4077 x (200 / 11 + 10) = 39.67, both
+//     below 39.847, so the ties take 10 cm throughout: C(10) = 42.23;
+//   option 1: C(11) = 38.39 but Cz(11) = 1.4077 x (171 / 11 + 12.9) = 40.04
+//     (Cz(12) = 38.22 still short): 11 cm in the middle, 10 cm in the zones.
+// The cross ties the run lays out for these spacings go with them to ".SMX".
+std::string DesignedTies(int lapZone) {
+    demo::BuildingSpec s;
+    s.lapZoneShear = true;
+    s.optionValues = "20.6=" + std::to_string(lapZone);
+    return Probe(s, [] {
+        const std::int32_t c = demo::LapZoneShearColumn;
+        const model::ColumnEntry& e = model::Model.ColumnTable[c];
+        // The premises of the hand-worked numbers.
+        EXPECT_EQ(e.SizeX, 30);
+        EXPECT_EQ(e.SizeY, 30);
+        EXPECT_FLOAT_EQ(static_cast<float>(e.V22 - e.V23), 3.0f);
+        EXPECT_EQ(common::AnchorageLength(1.4, e.MaterialNumber, 1, 0), 79);
+        VM m;
+        rt::Get(model::ColumnFileNo, c, m);
+        EXPECT_EQ(m.Get(VM::RigidZoneX), 0);
+        EXPECT_EQ(m.Get(VM::RigidZoneY), 0);
+        DesignRuns.RedesignMask = 4;
+        DesignBuilding(0);
+        EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        EXPECT_NEAR(r.Get(VR::ShearSteelArea), 39.847, 1e-3);
+        EXPECT_EQ(r.Get(VR::MainBarDiameter), 14);
+        EXPECT_EQ(r.Get(VR::TieDiameter), 8);
+        return std::to_string(r.Get(VR::TieSpacing)) + "/" + std::to_string(r.Get(VR::TieSpacingConfined)) + " cross " +
+               std::to_string(r.Get(VR::TiePattern)) + " " + std::to_string(r.Get(VR::TieLegCode)) + " " +
+               std::to_string(r.Get(VR::ExtraLegsX)) + " " + std::to_string(r.Get(VR::ExtraLegsY));
+    });
+}
+
+TEST(LapZoneShearOnDemo, TheLapSpliceZoneGivesTheTieSpacingsTheShearAsksFor) {
+    const std::string without = DesignedTies(0), with = DesignedTies(1);
+    const auto spacings = [](const std::string& t) { return t.substr(0, t.find(' ')); };
+    const auto cross = [](const std::string& t) { return t.substr(t.find(' ')); };
+    EXPECT_EQ(spacings(without), "10/0") << without;
+    EXPECT_EQ(spacings(with), "11/10") << with;
+    EXPECT_NE(cross(without), cross(with)) << without << " | " << with;
 }
 
 // The lap-zone ties of the user's column settings ("FilizOps") with nothing

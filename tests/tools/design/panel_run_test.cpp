@@ -555,5 +555,39 @@ TEST_F(ExistingPanelRunTest, RodsCloserThanTwentyCentimetresGrowInstead) {
     EXPECT_LE(k.Get(K::ColumnRodCount), 100);
 }
 
+// The rods along a retrofit panel's columns are at least the storey's
+// clear height less 50 cm over the project's rod spacing (header group 13,
+// the low part of its packed value): on the demo's 3 m storeys, 35 cm read
+// from the project text gives Int(250 / 35) = 7; 30 cm gives 8, 25 cm 10.
+// The connection shear of the demo's panel asks for fewer, and the ribs
+// (Int(250 / 50) = 5) ask for 6.
+class ExistingPanelRodSpacingTest : public ExistingPanelRunTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ExistingPanelRunTest::Spec();
+        s.headerValues = "13.4=2035";
+        return s;
+    }
+};
+
+TEST_F(ExistingPanelRodSpacingTest, TheLeastRodCountAlongTheColumnsIsTheProjectsSpacing) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(Model.Setting13_4Low, 35);
+    const std::int32_t n = RetrofitPanel();
+    ASSERT_GT(n, 0);
+    const struct {
+        std::int32_t spacing, rods;
+    } cases[] = {{35, 7}, {30, 8}, {25, 10}};
+    for (const auto& c : cases) {
+        Model.Setting13_4Low = c.spacing;
+        DesignPanelRods();
+        K k;
+        rt::Get(BeamRebarFileNo, PanelBeam(n), k);
+        EXPECT_EQ(k.Get(K::ColumnRibCount), 5) << c.spacing;
+        EXPECT_EQ(k.Get(K::ColumnRodCount), c.rods) << c.spacing;
+    }
+}
+
 }  // namespace
 }  // namespace virmon::test

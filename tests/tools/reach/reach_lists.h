@@ -319,27 +319,6 @@ struct DemoGap {
 
 inline const std::vector<DemoGap>& DemoGaps() {
     static const std::vector<DemoGap> list = {
-        // The column design's tie steps (the legs the shear asks for, which
-        // set the cross ties it writes to ".SMX", and the two-zone shear of
-        // the tie choice), the column sheet's cross-tie drawing and the
-        // rebar backup's restored cross ties read it. The lap-zone tie
-        // variant shows it in the column's tie requirement
-        // (LapZoneTiesOnDemo), but the design run works that column's shear
-        // steel out anew from its forces, which ask for fewer legs than its
-        // confinement; the sheet draws fewer cross ties than either count.
-        {"option 20.6", "the column design's tie legs of a column whose shear asks for more legs than its confinement and face bars' least"},
-        // The time-history variant reaches it, but only in graphics of tab
-        // 0, which this test prints to text: the chapter's graphic print
-        // shows the acceleration graph move with it
-        // (TimeHistoryDemoTest.TheAccelerationGraphTakesTheOptionsTimeStep).
-        {"option 28.8", "the time-history chapter's acceleration graphs (drawn on tab 0, which the test reads as its text print) and the viewer's time-history window"},
-        // The printed retrofit wall check and the viewer's panel shear sheet
-        // take the anchor rods' spacing of header group 13
-        // (RetrofitWallProjectRodsTest: 20 cm gives 12 ribs on a 3 m storey;
-        // RetrofitPanelProjectRodsTest); a move by 1 cm from the demo's 30
-        // keeps Int(100 x (3 - 0.5) / 31) = 8 ribs.
-        {"Setting13_4 low", "the retrofit panels' rib count along a column (the printed retrofit wall check, the viewer's panel shear sheet), which changes only where the spacing crosses a whole rib"},
-        {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs; the wall-shear variant's 30 x 150 wall is in the wall mode with the pairs' step, but 30 - 2 x 3 cm is not wider than its 25 cm leg limit of 10 mm ties, so its end bars start from 4 and the even 6 it needs is the same either way)"},
     };
     return list;
 }

@@ -160,16 +160,19 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"option 35.2", {"polygon-shear-areas"}},
         // Members with behaviour factors of their own.
         {"option 24.4", {"print-values", "demo", "member-factors"}},
-        {"option 32.4", {"print-values", "demo", "existing", "variety"}},
+        // A wall whose end zones need an odd number of bars.
+        {"option 32.4", {"print-values", "demo", "existing", "wall-end-pairs"}},
         // Columns whose shear checks or ties bind, the orthogonal share of a
         // column, jacketed columns, the 90-degree hooks.
         {"option 8.8", {"print-values", "demo", "column-shear-checks", "wall-shear-checks"}},
-        {"option 20.6", {"print-values", "demo", "column-ties", "lap-zone-ties"}},
+        {"option 20.6", {"print-values", "demo", "column-ties", "lap-zone-ties", "lap-zone-shear"}},
         {"option 25.7 bit 2", {"print-values", "variety", "orthogonal-column", "skewed-columns"}},
         {"option 25.7 bit 8", {"print-values", "variety", "orthogonal-column", "skewed-columns"}},
         {"Setting6_3", {"existing", "retrofit", "jacket-load-sharing"}},
         {"Setting6_5", {"existing", "retrofit", "capacity-run"}},
         {"Setting6_8 bit 16", {"print-values", "demo", "existing", "nonlinear-hooks-90"}},
+        // The retrofit panels' rods (their spacing gives the least count along the columns).
+        {"Setting13_4 low", {"retrofit"}},
         // The time-history integration values (alpha under the Hilber-Hughes-Taylor method).
         {"option 28.5", {"print-values", "demo", "time-history"}}, {"option 28.6", {"print-values", "demo", "time-history"}},
         {"option 28.7", {"print-values", "demo", "time-history", "time-history-hht"}}, {"option 28.8", {"print-values", "demo", "time-history"}},
@@ -284,10 +287,13 @@ inline std::vector<Probe> ProbesOf(const Site& s) {
         add(n + " units", Part(1, 10, 1, 0, 9, 'i'));
         return out;
     }
-    // High x 100 + Low, 20 and 30 when 1200 or less.
+    // High x 100 + Low, 20 and 30 when 1200 or less. The low part, the
+    // retrofit rods' spacing, counts rods along a storey by whole spacings:
+    // it moves by 5 cm (30 to 35 gives Int(250 / 35) = 7 rods on a 3 m
+    // storey in place of 8; a move by 1 cm keeps 8).
     if (n == "Setting13_4") {
         add(n + " high", Part(100, 100000, 1, 13, 99999, 'i', 2030));
-        add(n + " low", Part(1, 100, 1, 0, 99, 'i', 2030));
+        add(n + " low", Part(1, 100, 5, 0, 99, 'i', 2030));
         return out;
     }
     // Three stiffness percentages, 0 standing for 100, 100, 100.

@@ -1,11 +1,13 @@
 #pragma once
 // The runs of one case: a demo variant's project copied into a folder of
 // its own, one value edited in its options file or project text, then the
-// printing program's six tabs printed to report files and the viewer's
-// design run of start mode 15 (slabs and beams, columns and walls,
-// foundations), each a real process. After every run the report it wrote
-// and the project's result files are compared, byte for byte, with the same
-// run on the unchanged project; the first difference ends the case.
+// printing program's six tabs printed to report files (and the text tabs
+// whose chapters draw graphs in that variant printed once more to the
+// graphic page file) and the viewer's design run of start mode 15 (slabs
+// and beams, columns and walls, foundations), each a real process. After
+// every run the report it wrote and the project's result files are
+// compared, byte for byte, with the same run on the unchanged project; the
+// first difference ends the case.
 
 #include <algorithm>
 #include <atomic>
@@ -27,26 +29,35 @@ namespace reach {
 namespace fs = std::filesystem;
 
 // One demo variant: zovdemo's arguments. The base variants are tried for
-// every value; the others only for the values that name them.
+// every value; the others only for the values that name them. `graphicTabs`:
+// text tabs whose chapters also draw graphs in this variant, printed once
+// more to the graphic page file.
 struct Variant {
     std::string name;
     std::vector<std::string> args;
     bool base = true;
+    std::vector<int> graphicTabs = {};
 };
 
 // One run of a case: a tab of the printing program, or the viewer's design run.
 struct Step {
     enum Kind { Print, Design } kind;
     int tab = 0;
-    std::string Name() const { return kind == Print ? "printed tab " + std::to_string(tab) : "design run 15"; }
+    bool graphic = false;  // a text tab printed to the graphic page file
+    std::string Name() const {
+        return kind == Print ? "printed tab " + std::to_string(tab) + (graphic ? " (graphic)" : "") : "design run 15";
+    }
     // The combined chapters and the building views draw: they print to the
     // graphic page file; the other tabs to the text file.
-    std::string ReportExtension() const { return tab == 2 || tab == 5 ? ".GPR" : ".PRN"; }
+    std::string ReportExtension() const { return graphic || tab == 2 || tab == 5 ? ".GPR" : ".PRN"; }
 };
 
-inline std::vector<Step> CaseSteps() {
+// The steps of a case of variant `v`: the six tabs, its graphic prints of
+// text tabs, then the design run.
+inline std::vector<Step> CaseSteps(const Variant& v) {
     std::vector<Step> s;
     for (int tab = 0; tab <= 5; ++tab) s.push_back({Step::Print, tab});
+    for (int tab : v.graphicTabs) s.push_back({Step::Print, tab, true});
     s.push_back({Step::Design, 0});
     return s;
 }
@@ -114,7 +125,7 @@ public:
         const std::string data = base + "/data";
         ResetData(v, data);
         ApplyEdits(data, edits);
-        const std::vector<Step> steps = CaseSteps();
+        const std::vector<Step> steps = CaseSteps(v);
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const Step& s = steps[i];
             const std::string report = base + "/out/TAB" + std::to_string(s.tab) + s.ReportExtension();

@@ -37,8 +37,10 @@ inline int Jobs() {
 // vertical load with its jacket, foundation stirrups narrower than the
 // demo's webs, members with behaviour factors of their own, polygon walls
 // whose records hold their shear areas, a column whose shear asks for more
-// tie legs than its many face bars give, a column of each section shape on a
-// turned node, walls that take the shear-wall shear check.
+// tie legs than its many face bars give, a column whose shear asks for denser
+// ties than its confinement, a column of each section shape on a
+// turned node, walls that take the shear-wall shear check, a wall whose
+// end zones need an odd number of bars.
 inline const std::vector<Variant>& Variants() {
     static const std::vector<Variant> v = {
         {"print-values", {"--print-values"}},
@@ -60,7 +62,7 @@ inline const std::vector<Variant>& Variants() {
         {"orthogonal-column", {"--orthogonal-column"}, false},
         {"retrofit", {"--retrofit"}, false},
         {"nonlinear-hooks-90", {"--nonlinear-members", "--stirrup-hooks-90"}, false},
-        {"time-history", {"--analysis", "time-history"}, false},
+        {"time-history", {"--analysis", "time-history"}, false, {0}},
         {"time-history-hht", {"--hht-integration"}, false},
         {"wall-effect-design", {"--wall-effect-design"}, false},
         {"first-stage", {"--first-stage", "--code", "TBDY2018"}, false},
@@ -71,8 +73,10 @@ inline const std::vector<Variant>& Variants() {
         {"member-factors", {"--member-factors"}, false},
         {"polygon-shear-areas", {"--polygon-shear-areas"}, false},
         {"lap-zone-ties", {"--lap-zone-ties"}, false},
+        {"lap-zone-shear", {"--lap-zone-shear"}, false},
         {"skewed-columns", {"--skewed-columns"}, false},
         {"wall-shear-checks", {"--wall-shear-checks"}, false},
+        {"wall-end-pairs", {"--wall-end-pairs"}, false},
     };
     return v;
 }

@@ -79,11 +79,11 @@ void RunBaselines(Workspace& ws, int jobs, const std::vector<std::size_t>& used,
                 const auto a = b.steps[s].find(name), c = second[v].steps[s].find(name);
                 if (a != b.steps[s].end() && c != second[v].steps[s].end() && a->second == c->second) continue;
                 b.unstable[s].insert(name);
-                ADD_FAILURE() << Variants()[v].name << ", " << CaseSteps()[s].Name() << ": " << name
+                ADD_FAILURE() << Variants()[v].name << ", " << CaseSteps(Variants()[v])[s].Name() << ": " << name
                               << " differs between two runs of the unchanged project";
             }
             if (b.results[s].Crashed())
-                ADD_FAILURE() << Variants()[v].name << ", unchanged project, " << CaseSteps()[s].Name() << ": "
+                ADD_FAILURE() << Variants()[v].name << ", unchanged project, " << CaseSteps(Variants()[v])[s].Name() << ": "
                               << b.results[s].Describe();
         }
         if (b.firstScreen != second[v].firstScreen)
