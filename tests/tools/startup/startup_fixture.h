@@ -28,6 +28,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "model/libraries/libraries.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_save.h"
 #include "model/results/ductility.h"
@@ -102,6 +103,7 @@ protected:
         TimeHistory = TimeHistoryState{};
         TimeHistoryCurves = TimeHistoryCurveState{};
         common::Language = common::LanguageState{};
+        model::BarLibraries = model::BarLibraryState{};
         // The line loads are indexed per opening of the result files, which
         // the fresh ResultFiles above counts from 0 again.
         ForgetBeamLoadIndex();
