@@ -76,10 +76,11 @@ struct ViewerSettings {
 
 extern ViewerSettings Settings;
 
-// "PlakMonOps", the slab reinforcement options (value 1 the top montage bars
-// of the slabs, value 2 those of the column strips): with value 1 the
-// supports are not raised against the span bars provided.
+// "PlakMonOps", the slab reinforcement options: value 1 the top montage bars
+// of the slabs (with it the supports are not raised against the span bars
+// provided), value 2 those of the column strips.
 inline bool SlabTopMontageBars(std::int32_t plakMonOps) { return (plakMonOps & 1) != 0; }
+inline bool ColumnStripMontageBars(std::int32_t plakMonOps) { return (plakMonOps & 2) != 0; }
 
 // "PolyBasOps", value 1: the walls of a polygon section take end zones.
 inline bool PolygonWallEndZones(std::int32_t polyBasOps) { return (polyBasOps & 1) != 0; }

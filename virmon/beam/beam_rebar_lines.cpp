@@ -280,7 +280,7 @@ void DrawBeamRebarLines(std::int32_t member) {
         in.BottomStepRight = BeamBottomStep(s.LastSegment, s.RightNeighbour);
     }
     in.Cover = Options.Value[12][1];
-    in.SlabMontageListed = (model::Settings.PlakMonOps & 2) != 0;
+    in.SlabMontageListed = model::ColumnStripMontageBars(model::Settings.PlakMonOps);
     in.SteelClass = common::Materials.CurrentSteelClass;
     in.ConcreteStrength = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     const std::int16_t profile = e.ProfileNumber;

@@ -338,7 +338,7 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     bool none = false;
     if (in.strip) {
         const auto& st = model::Settings;
-        if (in.h < st.PlakMonDmin || (st.PlakMonOps & 1) == 0) {
+        if (in.h < st.PlakMonDmin || !model::SlabTopMontageBars(st.PlakMonOps)) {
             none = true;
         } else {
             if (st.PlakMonPurOps & 1) At = std::max(At, rec.Get(K::AsSpan) / 3.0);

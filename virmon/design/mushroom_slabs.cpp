@@ -138,14 +138,14 @@ void TopAndSupportBars(std::int32_t j) {
     const std::int32_t ne = IsStrip(beam.Get(B::NextSpan)) ? beam.Get(B::NextSpan) : 0;
     double Aspan = rec.Get(K::AsSpan);
     const JointSide start = ReadJointSide(ns, true, Abent);
-    if (ns > 0 && (st.PlakMonOps & 2) && fixity == 4) Aspan = start.rec.Get(K::AsSpan);
+    if (ns > 0 && model::ColumnStripMontageBars(st.PlakMonOps) && fixity == 4) Aspan = start.rec.Get(K::AsSpan);
     const JointSide end = ReadJointSide(ne, false, Abent);
-    if (ne > 0 && (st.PlakMonOps & 2) && fixity == 3) Aspan = end.rec.Get(K::AsSpan);
+    if (ne > 0 && model::ColumnStripMontageBars(st.PlakMonOps) && fixity == 3) Aspan = end.rec.Get(K::AsSpan);
 
     // Continuous top bars.
     SetPair(rec, TopBars, 0, 0);
     double Atop = 0;
-    if (Aspan > 0 && (st.PlakMonOps & 2) && h >= st.PlakMonDmin) {
+    if (Aspan > 0 && model::ColumnStripMontageBars(st.PlakMonOps) && h >= st.PlakMonDmin) {
         double v = 0.0001;
         // The areas are per metre of width already.
         if ((st.PlakMonPurOps & 1) && Aspan / 3 > v) v = Aspan / 3;

@@ -152,7 +152,7 @@ void SolidDirection(std::int32_t i, const SlabTableValues& v, std::int32_t dir, 
     if (spanRatio > 2 && edge == 0) RaiseSupportSteelByCase(i, supportCase, dir); else RaiseSupportSteel(i, dir);
     // Top bars of thick slabs.
     const auto& st = model::Settings;
-    if (v.Thickness >= st.PlakMonDmin && ((st.PlakMonOps & 1) != 0 || w.CatalogueMark == 1) && edge == 0) {
+    if (v.Thickness >= st.PlakMonDmin && (model::SlabTopMontageBars(st.PlakMonOps) || w.CatalogueMark == 1) && edge == 0) {
         double need = 0.0001;
         if ((st.PlakMonPurOps & 1) != 0 || w.CatalogueMark == 1) need = std::max(need, A / 3);
         if ((st.PlakMonPurOps & 2) != 0 || w.CatalogueMark == 1) need = std::max(need, st.PlakMonPur * 100 * (v.Thickness));

@@ -86,7 +86,7 @@ void RemindSlabRebarOptions() {
         rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsSa", "0");
         count = 0;
     }
-    if ((Settings.PlakMonOps & 2) == 0 && count < 3) ShowSlabRebarOptions(660, 1200, 4695);
+    if (!model::ColumnStripMontageBars(Settings.PlakMonOps) && count < 3) ShowSlabRebarOptions(660, 1200, 4695);
 }
 
 void RunRedesign(ZovMain& w) {
