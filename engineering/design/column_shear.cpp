@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/settings/design_option_flags.h"
+
 namespace engineering {
 
 namespace {
@@ -159,8 +161,8 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
         double Ack;
         if (circle) {
             Ack = (b - 2 * cc) * (b - 2 * cc) * 3.14 / 4;
-            rhoC = (in.ConfinementShapeMask & 2) && Ack > 0 ? kc * 0.45 * (Ac / Ack - 1) * ratio : 0.0025;
-            const double rhoC2 = (in.ConfinementShapeMask & 8) ? kc * 0.12 * ratio : 0;
+            rhoC = model::ConfinementAreaRuleOfCircles(in.ConfinementShapeMask) && Ack > 0 ? kc * 0.45 * (Ac / Ack - 1) * ratio : 0.0025;
+            const double rhoC2 = model::ConfinementStrengthRuleOfCircles(in.ConfinementShapeMask) ? kc * 0.12 * ratio : 0;
             rhoC = std::max(rhoC, rhoC2);
         } else {
             if (polygon) {
@@ -170,8 +172,8 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
                 Ack = (b - 2 * cc) * (h - 2 * cc);
             }
             if (static_cast<float>(0.5 * Ac) > static_cast<float>(Ack)) Ack = 0.5 * Ac;
-            rhoC = (in.ConfinementShapeMask & 1) ? kc * 0.3 * (Ac / Ack - 1) * ratio : 0.0025;
-            const double rhoC2 = (in.ConfinementShapeMask & 4) ? kc * 0.075 * ratio : 0.002;
+            rhoC = model::ConfinementAreaRuleOfRectangles(in.ConfinementShapeMask) ? kc * 0.3 * (Ac / Ack - 1) * ratio : 0.0025;
+            const double rhoC2 = model::ConfinementStrengthRuleOfRectangles(in.ConfinementShapeMask) ? kc * 0.075 * ratio : 0.002;
             rhoC = std::max(rhoC, rhoC2);
         }
         r.CoreArea = Ack;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/settings/design_option_flags.h"
+
 namespace engineering {
 
 namespace {
@@ -83,7 +85,7 @@ void DesignColumnTies(TieDesign& t, const TieColumn& c, const TieBars& bars, con
             t2 = c.PolygonLegsY;
             const double nx = t1 > 0 ? t1 : 2;
             double dm = std::min(bc, hc);
-            if ((o.ConfinementShapeMask & 16) != 0) {
+            if (model::PolygonColumnConfinementCheck(o.ConfinementShapeMask)) {
                 const auto& E = c.EquivalentDims;
                 bc = E[1] - 2 * cc;
                 hc = E[2] - 2 * cc;
@@ -214,8 +216,9 @@ void DesignColumnTies(TieDesign& t, const TieColumn& c, const TieBars& bars, con
                 lower = o.ConfinedSpacing8;
             else if (d >= 10 && o.ConfinedSpacing10 < su)
                 lower = o.ConfinedSpacing10;
-            const std::int32_t shapeBits = rect ? (1 | 4) : c.Shape == 3 ? 16 : 0;
-            if (rhoLeg > 0 && (o.ConfinementShapeMask & shapeBits) != 0) {
+            const bool byShape = rect ? model::RectangularConfinementRules(o.ConfinementShapeMask)
+                                      : c.Shape == 3 && model::PolygonColumnConfinementCheck(o.ConfinementShapeMask);
+            if (rhoLeg > 0 && byShape) {
                 const double sr = IntPart(A / rhoLeg);
                 if (lower <= sr && sr < su + 1) sm = sr;
             }

@@ -44,9 +44,15 @@
 //   value 2    a shear wall is judged by the bar ratio of its end zones.
 //
 // The confinement shape word ("ColumnConfinementShapeMask"):
-//   values 1, 4  the confinement rules of the rectangular columns (the
-//                member check's end-zone ties).
-//   value 16     polygon columns take the confinement check of the joints.
+//   value 1    the area rule 0.3 (Ac / Ack - 1) fc / fy of the rectangular
+//              and polygon columns' confinement steel.
+//   value 2    the area rule 0.45 (Ac / Ack - 1) fc / fy of the circular ones.
+//   value 4    the strength rule 0.075 fc / fy of the rectangular ones.
+//   value 8    the strength rule 0.12 fc / fy of the circular ones.
+//   values 1, 4  together: the rectangular columns' confinement rules (the
+//                member check's end-zone ties, the tie spacing of the legs).
+//   value 16   polygon columns are confined by their equivalent rectangle
+//              (the tie spacing of the legs, the joints' confinement check).
 //
 // The capacity run's load transfer word ("CapacityLoadTransfer"):
 //   value 2    an overloaded existing column's forces move onto its linked
@@ -95,6 +101,10 @@ inline bool WallsJudgedByEndZoneRatio(std::int32_t word) { return (word & 2) != 
 
 // ---- The confinement shape word ----
 inline bool RectangularConfinementRules(std::int32_t word) { return (word & 5) != 0; }
+inline bool ConfinementAreaRuleOfRectangles(std::int32_t word) { return (word & 1) != 0; }
+inline bool ConfinementAreaRuleOfCircles(std::int32_t word) { return (word & 2) != 0; }
+inline bool ConfinementStrengthRuleOfRectangles(std::int32_t word) { return (word & 4) != 0; }
+inline bool ConfinementStrengthRuleOfCircles(std::int32_t word) { return (word & 8) != 0; }
 inline bool PolygonColumnConfinementCheck(std::int32_t word) { return (word & 16) != 0; }
 
 // ---- The capacity run's load transfer word ----

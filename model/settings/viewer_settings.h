@@ -82,6 +82,12 @@ extern ViewerSettings Settings;
 inline bool SlabTopMontageBars(std::int32_t plakMonOps) { return (plakMonOps & 1) != 0; }
 inline bool ColumnStripMontageBars(std::int32_t plakMonOps) { return (plakMonOps & 2) != 0; }
 
+// "PlakMonPurOps", the least top bars over the slab supports: value 1 at
+// least a third of the span steel, value 2 at least "PlakMonPur" of the
+// section.
+inline bool MontageOfSpanThird(std::int32_t plakMonPurOps) { return (plakMonPurOps & 1) != 0; }
+inline bool MontageOfLeastRatio(std::int32_t plakMonPurOps) { return (plakMonPurOps & 2) != 0; }
+
 // "PolyBasOps", value 1: the walls of a polygon section take end zones.
 inline bool PolygonWallEndZones(std::int32_t polyBasOps) { return (polyBasOps & 1) != 0; }
 

@@ -341,8 +341,8 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
         if (in.h < st.PlakMonDmin || !model::SlabTopMontageBars(st.PlakMonOps)) {
             none = true;
         } else {
-            if (st.PlakMonPurOps & 1) At = std::max(At, rec.Get(K::AsSpan) / 3.0);
-            if (st.PlakMonPurOps & 2) At = std::max(At, b * st.PlakMonPur * engineering::EffectiveDepth(in.h));
+            if (model::MontageOfSpanThird(st.PlakMonPurOps)) At = std::max(At, rec.Get(K::AsSpan) / 3.0);
+            if (model::MontageOfLeastRatio(st.PlakMonPurOps)) At = std::max(At, b * st.PlakMonPur * engineering::EffectiveDepth(in.h));
             minSpacing = 10;
         }
     }

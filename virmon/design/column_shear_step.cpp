@@ -12,6 +12,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/columns/tie_requirement.h"
@@ -155,7 +156,7 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     if (r.ConfinementRan) {
         demandOfBoth(0);
         if (mode == 0 && F && rectangular) tieStep();
-        if (mode == 0 && F && polygonal && (ColumnRun.Ties.ConfinementShapeMask & 16) != 0) polygonTieStep();
+        if (mode == 0 && F && polygonal && model::PolygonColumnConfinementCheck(ColumnRun.Ties.ConfinementShapeMask)) polygonTieStep();
         if (col.Get(C::TieAreaDemand) == 0) demandOfBoth(r.MinRatio);
         rt::Put(model::ColumnFileNo, member, second);
     }

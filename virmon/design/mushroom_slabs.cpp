@@ -148,8 +148,8 @@ void TopAndSupportBars(std::int32_t j) {
     if (Aspan > 0 && model::ColumnStripMontageBars(st.PlakMonOps) && h >= st.PlakMonDmin) {
         double v = 0.0001;
         // The areas are per metre of width already.
-        if ((st.PlakMonPurOps & 1) && Aspan / 3 > v) v = Aspan / 3;
-        if ((st.PlakMonPurOps & 2) && 100 * st.PlakMonPur * d > v) v = 100 * st.PlakMonPur * d;
+        if (model::MontageOfSpanThird(st.PlakMonPurOps) && Aspan / 3 > v) v = Aspan / 3;
+        if (model::MontageOfLeastRatio(st.PlakMonPurOps) && 100 * st.PlakMonPur * d > v) v = 100 * st.PlakMonPur * d;
         StripBarPair top = ChooseStripExtraBars(v, h);
         const double largest = st.DOSMONMAXARA == "2 x D" ? 2 * h : rt::Val(st.DOSMONMAXARA);
         if (largest < top.Spacing) top.Spacing = largest;

@@ -154,8 +154,8 @@ void SolidDirection(std::int32_t i, const SlabTableValues& v, std::int32_t dir, 
     const auto& st = model::Settings;
     if (v.Thickness >= st.PlakMonDmin && (model::SlabTopMontageBars(st.PlakMonOps) || w.CatalogueMark == 1) && edge == 0) {
         double need = 0.0001;
-        if ((st.PlakMonPurOps & 1) != 0 || w.CatalogueMark == 1) need = std::max(need, A / 3);
-        if ((st.PlakMonPurOps & 2) != 0 || w.CatalogueMark == 1) need = std::max(need, st.PlakMonPur * 100 * (v.Thickness));
+        if (model::MontageOfSpanThird(st.PlakMonPurOps) || w.CatalogueMark == 1) need = std::max(need, A / 3);
+        if (model::MontageOfLeastRatio(st.PlakMonPurOps) || w.CatalogueMark == 1) need = std::max(need, st.PlakMonPur * 100 * (v.Thickness));
         double td = 0, ts = 0;
         ChooseTopBars(need, td, ts);
         d.Set(dir == 1 ? D::XMountDiameter : D::YMountDiameter, Short(td));

@@ -12,6 +12,7 @@
 #include "model/project/startup_log.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/design_option_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/column_run.h"
@@ -263,7 +264,7 @@ void PreparePolygonWallLegs() {
     const model::ProjectModel& m = model::Model;
     if (!rt::Files.IsOpen(model::ColumnFileNo)) return;
     const long long members = rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength;
-    const bool equivalent = (ColumnRun.Ties.ConfinementShapeMask & 0x10) != 0;
+    const bool equivalent = model::PolygonColumnConfinementCheck(ColumnRun.Ties.ConfinementShapeMask);
     VM r;
     for (std::int32_t i = m.ColumnCount + 1; i <= m.ColumnTotal && i <= members && i <= 15000; ++i) {
         const std::int32_t p = i - m.ColumnCount;
