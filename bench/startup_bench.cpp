@@ -5,6 +5,9 @@
 // beginning: the file reading and record passes alone, the time until the
 // plan answers input (the window's events run again), and the time until
 // the first screen is complete (the docked 3D view drawn with its scene).
+// Between the passes and the plan's answer it reports the member check, the
+// first plan with the steps up to the 3D view, the 3D view's placing with
+// the plan drawn again, and the closing runs with the report summary.
 // The start-up runs with the member check's beams judged side by side (the
 // program's way) and, for comparison, one beam after another.
 
@@ -64,6 +67,7 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
     }
     const bool sideBySide = state.range(0) != 0;
     double passes = 0, answers = 0, complete = 0;
+    double memberCheck = 0, firstPlan = 0, view3d = 0, closingRuns = 0;
     std::int64_t builds = 0, paints = 0;
     for (auto _ : state) {
         virmon::Startup = virmon::StartupState{};
@@ -87,7 +91,12 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
                rt::MonotonicSeconds() < limit)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         const double done = rt::MonotonicSeconds();
-        passes += virmon::Startup.PassesEndedAt - virmon::Startup.StartedAt;
+        const virmon::StartupState& s = virmon::Startup;
+        passes += s.PassesEndedAt - s.StartedAt;
+        memberCheck += s.FirstPlanAt - s.PassesEndedAt;
+        firstPlan += s.View3DAt - s.FirstPlanAt;
+        view3d += s.ClosingRunsAt - s.View3DAt;
+        closingRuns += answered - s.ClosingRunsAt;
         answers += answered - virmon::Startup.StartedAt;
         complete += done - virmon::Startup.StartedAt;
         builds += virmon::View3D.SceneBuilds - builds0;
@@ -104,6 +113,10 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["passes_ms"] = 1000 * passes / n;
     state.counters["plan_answers_ms"] = 1000 * answers / n;
+    state.counters["member_check_ms"] = 1000 * memberCheck / n;
+    state.counters["first_plan_ms"] = 1000 * firstPlan / n;
+    state.counters["view3d_ms"] = 1000 * view3d / n;
+    state.counters["closing_runs_ms"] = 1000 * closingRuns / n;
     state.counters["first_screen_ms"] = 1000 * complete / n;
     state.counters["answers_per_passes"] = passes > 0 ? answers / passes : 0;
     state.counters["first_screen_per_passes"] = passes > 0 ? complete / passes : 0;

@@ -156,6 +156,7 @@ void StartFirstScreen(StartContext& c) {
     // The design runs hold the files themselves; without them the copies
     // serve the first plan, the slab groups and the 3D view's placing too.
     if (Startup.StartMode > 0) c.PassRecords.reset();
+    Startup.FirstPlanAt = rt::MonotonicSeconds();
     DrawFirstPlan(c);
     if (Startup.StartMode > 0 || !ProjectFileExists(".DRP") || Startup.DevFolderFlag == 1) UpdateBeamWallRecords();
     PrepareSlabAndFeaTables(c);
@@ -167,6 +168,7 @@ void StartFirstScreen(StartContext& c) {
         BuildingClass.FoundationBeamFlags == 3 && StartFoundationProgram())
         throw StartupStop{StartOutcome::HandedOver};
 
+    Startup.View3DAt = rt::MonotonicSeconds();
     Open3DView(c);
     c.PassRecords.reset();
     MainState.MainViewState = 1;

@@ -40,10 +40,15 @@ struct StartupState {
 
     StartOutcome Outcome = StartOutcome::Started;
 
-    // Monotonic seconds when the start-up began and when its file reading
-    // and record passes had ended (before the first screen).
+    // Monotonic seconds when the start-up began, when its file reading and
+    // record passes had ended (before the first screen), when the first plan
+    // began to be drawn (after the member check), when the 3D view began to
+    // be placed and when the closing runs began.
     double StartedAt = 0;
     double PassesEndedAt = 0;
+    double FirstPlanAt = 0;
+    double View3DAt = 0;
+    double ClosingRunsAt = 0;
 };
 
 extern StartupState Startup;

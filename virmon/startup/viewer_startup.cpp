@@ -59,6 +59,7 @@ StartOutcome Run(ZovMain& w) {
         StartResultFiles(c);
         Startup.PassesEndedAt = rt::MonotonicSeconds();
         StartFirstScreen(c);
+        Startup.ClosingRunsAt = rt::MonotonicSeconds();
         StartClosingRuns(c);
         // The docked 3D view builds its scene once, from here on between the
         // window's events (at once for a snapshot, which shows the whole screen).
