@@ -69,8 +69,8 @@ extern BarLibraryState BarLibraries;
 // The count line's usage word of the ZUR library, value 1: the library's
 // products are in use for the existing columns (their wraps, the brittle
 // columns' strengthening).
-inline bool ZurProductsInUse(const BarLibraryState& b) { return (b.ZurUsageMask & 1) != 0; }
 inline bool ZurProductsInUse(std::int32_t usageMask) { return (usageMask & 1) != 0; }
+inline bool ZurProductsInUse(const BarLibraryState& b) { return ZurProductsInUse(b.ZurUsageMask); }
 
 // The welded mesh of a web or bar code above 10000 (10000 + its library
 // entry), or none.
