@@ -33,7 +33,7 @@ bool Crossing(double x1, double y1, double x2, double y2, const TransferOutline&
 }
 
 bool Inside(const TransferRules& rules, double px, double py, const float* xs, const float* ys) {
-    if (rules.Inside == QuadrilateralTest::FirstBracketingPair)
+    if (rules.Inside == QuadrilateralTest::SingleCrossings)
         return model::PolygonVerticalSpan(px, py, std::span<const float>(xs, 6), std::span<const float>(ys, 6), 5, 0) > 0;
     return common::PointInClosedPolygon(px, py, xs, ys, 5, 0.001) == 1;
 }
@@ -50,7 +50,7 @@ double Along(const TransferOutline& o, std::int32_t k, double x, double y) { ret
 
 TransferRules ScreenTransferRules() {
     TransferRules r;
-    r.Inside = QuadrilateralTest::FirstBracketingPair;
+    r.Inside = QuadrilateralTest::SingleCrossings;
     r.BeamSidesByFirstSideAngle = false;
     r.LimitFirstEdgeShortfall = true;
     r.LimitSlabSurplusArea = true;
@@ -60,7 +60,7 @@ TransferRules ScreenTransferRules() {
 
 TransferRules PrintedTransferRules() {
     TransferRules r;
-    r.Inside = QuadrilateralTest::LastBracketingPair;
+    r.Inside = QuadrilateralTest::DoubleCrossings;
     r.BeamSidesByFirstSideAngle = true;
     r.LimitFirstEdgeShortfall = false;
     r.LimitSlabSurplusArea = false;

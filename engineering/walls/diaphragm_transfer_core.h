@@ -53,14 +53,16 @@ struct TransferContactPoint {
     bool Vertex = false;
 };
 
-// How an outline vertex is judged inside a member's quadrilateral, by the
-// two crossings of its vertical line with the quadrilateral: with more than
-// two crossings (the line through a corner) the first bracketing pair by y
-// (else the two lowest), or the last bracketing pair.
-enum class QuadrilateralTest { FirstBracketingPair, LastBracketingPair };
+// How an outline vertex is judged inside a member's quadrilateral: both by
+// the crossings of its vertical line with the quadrilateral, the pair that
+// brackets it (the last such pair by y when there are more than two), the
+// point inside when its distances to the two add up to their distance apart
+// within 1 mm. The screen holds the crossings and the tolerance in single
+// precision, the print in double.
+enum class QuadrilateralTest { SingleCrossings, DoubleCrossings };
 
 struct TransferRules {
-    QuadrilateralTest Inside = QuadrilateralTest::FirstBracketingPair;
+    QuadrilateralTest Inside = QuadrilateralTest::SingleCrossings;
     // The crossings of both beam sides are tried when the first side (C1 to
     // C4) is at more than 5° to the edge (else each side by its own angle).
     bool BeamSidesByFirstSideAngle = false;

@@ -10,9 +10,10 @@ namespace model {
 // 1 when (x, y) lies between the two crossings of the vertical line through
 // it with the outline of points 1..count of xs / ys (index 0 not used; point
 // count repeats point 1) that bracket it, within 0.001 (0.1 with flag 1);
-// else 0. Vertical edges give no crossing. With more than two crossings they
-// are taken by y in pairs, and the first pair that brackets y is used; when
-// none does, the two lowest.
+// else 0. Vertical edges give no crossing; the crossings are held in single
+// precision. With more than two crossings they are taken by y in pairs, and
+// each pair that brackets y in turn moves to the front (the last such pair
+// is used); when none does, the two lowest.
 int32_t PolygonVerticalSpan(double x, double y, std::span<const float> xs, std::span<const float> ys,
                             int32_t count, int32_t flag);
 

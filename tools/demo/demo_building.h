@@ -483,6 +483,9 @@ struct BuildingSpec {
     // A named first storey and a system slab of a later slab-system family
     // at a wall (tools/demo/demo_transfer_variety.cpp).
     bool transferVariety = false;
+    // A gap between the transfer faces of a long wall and a beam between both
+    // end columns of a panel (tools/demo/demo_transfer_faults.h).
+    bool transferFaults = false;
     bool basementWalls = false;   // further loads on the basement-wall panels
     bool panelSoilLoads = false;  // the storey soil loads come from the wall panels' soil loads
     bool symmetric = false;       // no member that breaks the plan's symmetry

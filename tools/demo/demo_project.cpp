@@ -16,6 +16,7 @@
 #include "tools/demo/demo_lap_zone_ties.h"
 #include "tools/demo/demo_wall_end_pairs.h"
 #include "tools/demo/demo_polygon_shapes.h"
+#include "tools/demo/demo_transfer_faults.h"
 #include "tools/demo/demo_frame_columns.h"
 #include "tools/demo/demo_loaded_columns.h"
 #include "tools/demo/demo_masonry_tie_beams.h"
@@ -190,6 +191,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabVariety && spec.slabDirectionBeam) AddSlabDirectionBeam(b);
         if (spec.wallWeights) AddWallWeightBeams(b);
         if (spec.transferVariety) AddTransferVariety(b);
+        if (spec.transferFaults) AddTransferFaults(b);
         if (spec.slabSheetVariants) AddSlabSheetVariants(b);
         if (spec.slabEditVariety) AddSlabEditVariety(b);
         if (spec.steelRoof) AddSteelRoof(b);
@@ -318,6 +320,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteStoreyStiffnessFile(b, r.basePath);
         WriteBlockList(b, r.basePath);
         if (spec.structuralWalls) WriteStructuralWallData(b, r.basePath);
+        if (spec.transferFaults) WriteTransferFaultRecords(b, r.basePath);
         WriteBlockRows(b, r.basePath);
         if ((spec.foundationBars || spec.foundationChapters) && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
         if (spec.foundationQuantities) WriteFoundationQuantityResults(b, r.basePath);

@@ -6,6 +6,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
 #include "engineering/seismic/basement_overstrength.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -231,10 +232,12 @@ void TransferDemand(const TransferWall& w, TransferForces& t) {
         rt::Get(model::BeamFileNo, w.Member, b);
         shears(model::PanelFileNo, b.Get(B::PanelRecord), r, t.Vxbot, t.Vybot);
         shears(model::PanelFileNo, r.Get(VM::MemberAbove), up, t.Vxtop, t.Vytop);
+        // An end column that is itself a wall (the column table's wall mark)
+        // hands its own shear over in its own check.
         for (const std::int32_t c : {w.FirstEndColumn, w.SecondEndColumn}) {
             VM col, above;
             float x = 0, y = 0;
-            if (!shears(model::ColumnFileNo, c, col, x, y) || col.Get(VM::PanelLink) != 0) continue;
+            if (model::ColumnWallFlagOf(c) != 0 || !shears(model::ColumnFileNo, c, col, x, y)) continue;
             t.Vxbot += x;
             t.Vybot += y;
             if (shears(model::ColumnFileNo, col.Get(VM::MemberAbove), above, x, y)) {

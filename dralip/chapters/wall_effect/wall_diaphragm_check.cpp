@@ -106,7 +106,7 @@ Demand MemberDemand(std::int32_t member, int kind) {
     if (!ReadRecord(model::BeamFileNo, member, r)) return d;
     AddRecordAndAbove(model::PanelFileNo, r.Get(BR::PanelRecord), d.bx, d.by, d.tx, d.ty);
     for (std::int32_t c : {std::int32_t{r.Get(BR::StartColumn)}, std::int32_t{r.Get(BR::EndColumn)}})
-        if (c > 0 && !IsWallColumn(c)) AddRecordAndAbove(model::ColumnFileNo, c, d.bx, d.by, d.tx, d.ty);
+        if (c > 0 && model::ColumnWallFlagOf(c) == 0) AddRecordAndAbove(model::ColumnFileNo, c, d.bx, d.by, d.tx, d.ty);
     return d;
 }
 

@@ -20,18 +20,28 @@
 //   bars per rib (a ribbed slab), the print per spacing (ribbed are only the
 //   voided families 4 and 5), so its faces' surplus bars and capacities, and
 //   the totals of the walls it touches, are not compared.
+//
+// The demo also holds the members the face search and the demand must take
+// right in both (demo transferFaults and panelEndColumns): a long wall
+// whose inner face meets a slab, then nothing over a stair, then a slab
+// with a beam inside its stretch (each stretch counted once); a beam
+// between both end columns of a panel (the continuation at both its ends);
+// and panel end columns whose ".COL" record names a wall panel but which
+// are no walls, whose shears count in the panel's demand.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "engineering/design/slab_ribs.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -85,6 +95,23 @@ std::int32_t PanelOfPrintedLabel(const std::string& label) {
         if ("P" + name == label) return b;
     }
     return 0;
+}
+
+// The beam entry of a table's member text ("K304"); 0 when none.
+std::int32_t BeamOfLabel(const std::string& label) {
+    const model::ProjectModel& m = model::Model;
+    for (std::int32_t b = 1; b <= m.BeamTotal; ++b)
+        if (m.BeamTable[b].V15 == 0 && common::ElementLetter("K") + common::ElementName(m.BeamTable[b].Number, m.BeamDivisor) == label)
+            return b;
+    return 0;
+}
+
+// The two end columns of a beam entry (its ".BEA" record), the smaller first.
+std::pair<std::int32_t, std::int32_t> EndColumnsOf(std::int32_t beam) {
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, beam, r);
+    const std::int32_t a = r.Get(model::BeamRecord::StartColumn), b = r.Get(model::BeamRecord::EndColumn);
+    return {std::min(a, b), std::max(a, b)};
 }
 
 // Whether the two programs' ribbed-slab tests part on slab k.
@@ -147,6 +174,8 @@ protected:
         s.structuralWalls = true;
         s.panelWalls = true;
         s.transferVariety = true;
+        s.transferFaults = true;
+        s.panelEndColumns = true;
         return s;
     }
     std::string PrintedMembers() { return PrintedText(program, settings, dir.File("COMBINED.GPR"), 2); }
@@ -177,6 +206,7 @@ TEST_F(DiaphragmTransferBesidePrint, TheReportAndThePrintedChapterAgreeWallByWal
     // early (no slab, filling edge) keep their note only.
     std::map<std::string, TransferBlock> viewer;
     std::map<std::string, int> kinds;
+    std::map<std::string, std::int32_t> panelBeams;
     const model::ProjectModel& m = model::Model;
     const long long columns = rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength;
     for (std::int32_t c = 1; c <= m.ColumnTotal && c <= columns; ++c) {
@@ -197,13 +227,27 @@ TEST_F(DiaphragmTransferBesidePrint, TheReportAndThePrintedChapterAgreeWallByWal
         std::string label;
         TransferBlock b = ViewerBlock(1, beam, label);
         if (label.empty()) label = "P" + common::ElementName(m.BeamTable[beam].Number, m.BeamDivisor);
-        viewer[label] = b, kinds[label] = 1;
+        viewer[label] = b, kinds[label] = 1, panelBeams[label] = beam;
+    }
+    // End columns of a panel whose ".COL" record names a wall panel but that
+    // are no walls (the column table's wall mark 0): their shears count in
+    // the panel's demand on screen and in print alike.
+    int linkedEndColumns = 0;
+    for (const auto& [label, beam] : panelBeams) {
+        const auto [first, second] = EndColumnsOf(beam);
+        for (const std::int32_t c : {first, second}) {
+            if (c < 1) continue;
+            model::VerticalMemberRecord r;
+            rt::Get(model::ColumnFileNo, c, r);
+            if (r.Get(model::VerticalMemberRecord::PanelLink) != 0 && model::ColumnWallFlagOf(c) == 0) ++linkedEndColumns;
+        }
     }
     FlushResults();
     const std::string text = PrintedMembers();
     const std::map<std::string, TransferBlock> printed = PrintedBlocks(TextLines(text));
     ASSERT_FALSE(printed.empty()) << text.size() << " " << text.find("DIYAFRAM KESME");
     int walls = 0, panelsCompared = 0, rows = 0, shortfalls = 0, panelTexts = 0, ribFaces = 0;
+    int gaps = 0, bothEnds = 0;
     for (const auto& [label, v] : viewer) {
         SCOPED_TRACE(label);
         const auto found = printed.find(label);
@@ -217,6 +261,18 @@ TEST_F(DiaphragmTransferBesidePrint, TheReportAndThePrintedChapterAgreeWallByWal
         both += "--\n";
         for (const std::string& r : p.Rows) both += r + "\n";
         ASSERT_EQ(v.Rows.size(), p.Rows.size()) << both;
+        for (std::size_t i = 0; i < v.Rows.size(); ++i) {
+            const std::vector<std::string> a = RowCells(v.Rows[i]);
+            if (a.size() < 15) continue;
+            // A face further along the same edge than where the one before ends.
+            if (i > 0) {
+                const std::vector<std::string> b = RowCells(v.Rows[i - 1]);
+                if (b.size() >= 15 && b[11] == a[11] && rt::Val(a[5]) > rt::Val(b[6]) + 0.015) ++gaps;
+            }
+            // A beam between the panel's own two end columns.
+            const std::int32_t beam = BeamOfLabel(rt::Trim(a[2]));
+            if (kinds[label] == 1 && beam > 0 && EndColumnsOf(beam) == EndColumnsOf(panelBeams[label])) ++bothEnds;
+        }
         double lessX = 0, lessY = 0;  // what the print's slab rows carry less
         bool ribRulesPart = false;    // a face of a slab the two read apart
         for (std::size_t i = 0; i < v.Rows.size(); ++i) {
@@ -295,6 +351,12 @@ TEST_F(DiaphragmTransferBesidePrint, TheReportAndThePrintedChapterAgreeWallByWal
     // The named storey's panel faces and the later-family slab are met.
     EXPECT_GE(panelTexts, 1);
     EXPECT_GE(ribFaces, 1);
+    // The members of demo transferFaults and panelEndColumns are met: faces
+    // with a gap between them along an edge, a beam between both end
+    // columns of its panel, panel end columns linked to a panel but no walls.
+    EXPECT_GE(gaps, 1);
+    EXPECT_GE(bothEnds, 3);
+    EXPECT_GE(linkedEndColumns, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -469,14 +470,24 @@ TEST_F(DiaphragmTransferDemoTest, TheDemandIsTheShearHandedToTheFloor) {
     EXPECT_FLOAT_EQ(t.Vytop, 11);
     EXPECT_FLOAT_EQ(t.Vx, 39);
     EXPECT_FLOAT_EQ(t.Vy, 31);
-    // An end column that is part of a wall panel adds nothing.
+    // An end column whose record names a wall panel (a panel's end zone)
+    // is still a column of the panel's demand; one that the column table
+    // marks as a wall (its wall direction) hands its shear over in its own
+    // check and adds nothing.
     VM c;
     rt::Get(ColumnFileNo, 5, c);
     c.Set(VM::PanelLink, static_cast<std::int16_t>(wall));
     rt::Put(ColumnFileNo, 5, c);
     TransferDemand(w, t);
+    EXPECT_FLOAT_EQ(t.Vxbot, 56);
+    EXPECT_FLOAT_EQ(t.Vybot, 42);
+    std::int16_t& wallMark = model::PreparedMembers.Columns[5].WallDirection;
+    const std::int16_t kept = wallMark;
+    wallMark = 1;
+    TransferDemand(w, t);
     EXPECT_FLOAT_EQ(t.Vxbot, 50);
     EXPECT_FLOAT_EQ(t.Vybot, 38);
+    wallMark = kept;
     Options.Value[22][3] = code;
 }
 

@@ -8,10 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/chapters/wall_effect/contact_capacity.h"
+#include "dralip/chapters/wall_effect/record_reads.h"
 #include "dralip/chapters/wall_effect/wall_contacts.h"
 #include "dralip/chapters/wall_effect/wall_diaphragm_check.h"
 #include "dralip/engine/chapter_registry.h"
@@ -131,12 +136,18 @@ TEST_F(WallDiaphragmCheckTest, OneFaceWorkedByHand) {
 
 // The demo with its structural walls (a wall modelled as a column on the
 // back right line) under TBDY2018: the wall-column blocks, the D lines of
-// the basement storey and of the storeys above it.
+// the basement storey and of the storeys above it. With the members of
+// demo transferFaults: the long top-storey wall S303 whose inner face meets
+// slab D301, nothing over the stair D302, then slab D303 with beam K314
+// inside its stretch (each stretch once, no unsplit D303 face beside its
+// pieces), and beam K204 between both end columns of panel P201, which
+// meets the panel with its first end (the first end's bars in its last face).
 class WallColumnDiaphragmTest : public WallDiaphragmCheckTest {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.structuralWalls = true;
+        s.transferFaults = true;
         return s;
     }
 };
@@ -186,6 +197,107 @@ TEST_F(WallColumnDiaphragmTest, TheSlabsMeetTheColumnAtItsOwnTopLevel) {
     EXPECT_EQ(FindWallContacts(wall, 0).ConnectedSlabs, 0);
     m.ColumnTable[wall].V22 = level;
     EXPECT_GT(FindWallContacts(wall, 0).ConnectedSlabs, 0);
+}
+
+// The member's index by its label ("S303", "P201", "K204"); 0 when none.
+std::int32_t ColumnNamed(const std::string& label) {
+    const model::ProjectModel& m = model::Model;
+    for (std::int32_t c = 1; c <= m.ColumnCount; ++c)
+        if (common::ElementLetter("S") + column_wall::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor) == label) return c;
+    return 0;
+}
+std::int32_t SlabNamed(const std::string& label) {
+    const model::ProjectModel& m = model::Model;
+    for (std::int32_t k = 1; k <= m.FloorCount; ++k)
+        if (common::ElementLetter("D") + column_wall::MemberLabel(m.FloorTable[k].Number, m.SlabDivisor) == label) return k;
+    return 0;
+}
+std::int32_t BeamNamed(const std::string& letter, const std::string& label) {
+    const model::ProjectModel& m = model::Model;
+    for (std::int32_t b = 1; b <= m.BeamCount; ++b)
+        if (common::ElementLetter(letter) + column_wall::MemberLabel(m.BeamTable[b].Number, m.BeamDivisor) == label) return b;
+    return 0;
+}
+
+// The long wall S303 along the front of the top storey: along its inner
+// face slab D301, then nothing over the stair D302, then slab D303 with beam
+// K314 inside its stretch. Each stretch counts once: the thicker beam takes
+// its 30 cm out of the slab's face and the slab keeps the rest on both sides
+// of it; no unsplit D303 face stands beside its pieces (the gap between
+// D301 and D303 gave the slab's own place no piece).
+TEST_F(WallColumnDiaphragmTest, AGapAlongTheWallCountsEachStretchOnce) {
+    const std::int32_t wall = ColumnNamed("S303");
+    const std::int32_t d301 = SlabNamed("D301"), d303 = SlabNamed("D303"), k314 = BeamNamed("K", "K314");
+    ASSERT_GT(wall, 0);
+    ASSERT_GT(k314, 0);
+    ASSERT_GT(d301, 0);
+    ASSERT_GT(d303, 0);
+    ASSERT_EQ(model::Model.FloorTable[SlabNamed("D302")].V25, 1);  // a stair
+    const WallContacts c = FindWallContacts(wall, 0);
+    // The faces of the inner face's edge, the one D303 lies on.
+    std::int32_t edge = 0;
+    for (const ContactRecord& f : c.Faces)
+        if (f.Member == d303) edge = f.Edge;
+    ASSERT_GT(edge, 0);
+    std::string faces;
+    for (const ContactRecord& f : c.Faces)
+        if (f.Edge == edge)
+            faces += std::to_string(f.Member) + " " + std::to_string(std::lround(f.R1 * 100)) + "-" +
+                     std::to_string(std::lround(f.R2 * 100)) + "; ";
+    EXPECT_EQ(faces, std::to_string(d301) + " 0-31; " + std::to_string(d303) + " 531-561; " + std::to_string(10000 + k314) +
+                         " 561-591; " + std::to_string(d303) + " 591-1031; ");
+}
+
+// Beam K204 lies on the front line between both end columns of panel P201
+// (the slab of that bay a stair): the panel takes it as the continuation at
+// its first and at its second end, and the beam meets the panel with its
+// first end, so its last face (the 1 cm step at the panel's second end
+// column) carries the surplus of the beam's first end. With its bars set
+// here: top hangers 2 ø12, bent-up 1 ø14, first end 4 ø16, second end
+// 2 ø12, 4 cm² required at each end: Asb = (2 x 144 + 196 + 4 x 256) / 127.3
+// - 4 = 7.8460 cm² (the second end's would be 2.0644), its force across the
+// beam's line in X, 7.8460 x fyd / 1000.
+TEST_F(WallColumnDiaphragmTest, ABeamBetweenBothEndColumnsMeetsThePanelWithItsFirstEnd) {
+    using K = model::BeamRebarRecord;
+    const std::int32_t panel = BeamNamed("P", "P201"), beam = BeamNamed("K", "K204");
+    ASSERT_GT(panel, 0);
+    ASSERT_GT(beam, 0);
+    K k;
+    ASSERT_TRUE(ReadRecord(model::BeamRebarFileNo, beam, k));
+    const auto bars = [&k](model::I16 count, model::I16 diameter, int n, int d) {
+        k.Set(count, static_cast<std::int16_t>(n));
+        k.Set(diameter, static_cast<std::int16_t>(d));
+    };
+    bars(K::TopHangerCount, K::TopHangerDiameter, 2, 12);
+    bars(K::BentUpCount, K::BentUpDiameter, 1, 14);
+    bars(K::SecondBentUpCount, K::SecondBentUpDiameter, 0, 0);
+    bars(K::StartExtraTopCount, K::StartExtraTopDiameter, 4, 16);
+    bars(K::EndExtraTopCount, K::EndExtraTopDiameter, 2, 12);
+    k.Set(K::AsTopLeft, 4.0f);
+    k.Set(K::AsTopRight, 4.0f);
+    rt::Put(model::BeamRebarFileNo, beam, k);
+    WallContacts c = FindWallContacts(panel, 1);
+    std::vector<std::size_t> mine;
+    for (std::size_t i = 0; i < c.Faces.size(); ++i)
+        if (c.Faces[i].Member == 10000 + beam) mine.push_back(i);
+    ASSERT_EQ(mine.size(), 3u);
+    // The step, the panel's inner face, the step: only the last face made
+    // carries the end.
+    EXPECT_EQ(c.Faces[mine[0]].BeamEnd, 0);
+    EXPECT_EQ(c.Faces[mine[1]].BeamEnd, 0);
+    EXPECT_EQ(c.Faces[mine[2]].BeamEnd, 1);
+    common::SetElementMaterial(model::Model.BeamTable[beam].MaterialNumber);
+    const double fyd = common::SteelStrength(common::Materials.CurrentSteelClass) / common::Materials.SteelMaterialFactor;
+    float outX = 0, outY = 0;
+    std::int32_t edge = 0;
+    ContactTransferCapacity(mine[2], c.Faces, outX, outY, edge);
+    EXPECT_EQ(c.Faces[mine[2]].AsbCode, 1);
+    EXPECT_EQ(c.Faces[mine[2]].AsbValue, 785);
+    EXPECT_NEAR(outX, 7.8460 * fyd / 1000, 1e-3);
+    EXPECT_EQ(outY, 0);
+    // The face before it, of no end, takes the second end's bars.
+    ContactTransferCapacity(mine[1], c.Faces, outX, outY, edge);
+    EXPECT_EQ(c.Faces[mine[1]].AsbValue, 206);
 }
 
 TEST_F(WallColumnDiaphragmTest, EnglishTextFileUnderTheCodeOf2018) {
