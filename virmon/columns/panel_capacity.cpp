@@ -8,8 +8,8 @@
 #include "common/helpers/materials.h"
 #include "engineering/design/anchor_rod_capacity.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/design/outline_clipping.h"
 #include "model/project/project_model.h"
-#include "virmon/columns/section_clip.h"
 
 namespace virmon {
 
@@ -47,10 +47,15 @@ double PanelMomentCapacity(double axial, int direction, double refX, double refY
     double lo = 0, hi = 1.2 * h, x = 0.3 * h;
     auto& section = engineering::MemberSection;
     double m = 0.1;
+    // The search cuts the same outline some sixteen times: its area and
+    // centroid are summed from the work polygon in place.
+    if (w.WorkPolygonCount < 3) return 0.1;
+    const float* px = &w.WorkPolygonX[1];
+    const float* py = &w.WorkPolygonY[1];
+    const auto points = static_cast<std::size_t>(w.WorkPolygonCount);
     for (int guard = 0; guard < 200; ++guard) {
-        std::int32_t count = 0;
         double ac = 0, c = 0;
-        ClipSectionOutline(keep, e0 - k1 * x * s, count, ac, c);
+        engineering::ClippedSectionArea(keep, e0 - k1 * x * s, px, py, points, ac, c);
         if (ac == 0) return 0.1;
         const double fc = 0.85 * ac * fcd;
         m = fc * (c - r) * s;
