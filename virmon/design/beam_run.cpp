@@ -812,13 +812,14 @@ void FinalMarking() {
     K rec;
     const auto& mat = common::Materials;
     const std::int32_t count = BeamCount();
+    const bool checkAhead = DesignRuns.LinesSideBySide && count > 0 && rt::Files.IsOpen(model::BeamFileNo) &&
+                            rt::Files.IsOpen(model::BeamRebarFileNo);
     // The beams' records in place (the marking writes no beam record, and
     // its rebar writes come after the checks made ahead).
-    const RecordRows<B> beams(model::BeamFileNo, count > 0 ? model::Model.BeamTotal : 0);
-    const RecordRows<K> rebars(model::BeamRebarFileNo, count > 0 ? model::Model.BeamTotal : 0);
+    const RecordRows<B> beams(model::BeamFileNo, checkAhead ? model::Model.BeamTotal : 0);
+    const RecordRows<K> rebars(model::BeamRebarFileNo, checkAhead ? model::Model.BeamTotal : 0);
     std::vector<LimitFinding> ahead;
-    if (DesignRuns.LinesSideBySide && count > 0 && rt::Files.IsOpen(model::BeamFileNo) &&
-        rt::Files.IsOpen(model::BeamRebarFileNo))
+    if (checkAhead)
         try {
             ahead = BeamLimitsAhead(HeldBeamRecords{beams.Rows(), rebars.Rows(), 1}, count);
         } catch (...) {
