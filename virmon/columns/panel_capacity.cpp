@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "engineering/design/anchor_rod_capacity.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/design/outline_clipping.h"
 #include "model/project/project_model.h"
-#include "virmon/columns/section_clip.h"
 
 namespace virmon {
 
@@ -47,22 +48,35 @@ double PanelMomentCapacity(double axial, int direction, double refX, double refY
     double lo = 0, hi = 1.2 * h, x = 0.3 * h;
     auto& section = engineering::MemberSection;
     double m = 0.1;
+    // The search cuts the same outline at every step: the cut's area and
+    // centroid are summed from the work polygon in place.
+    if (w.WorkPolygonCount < 3) return 0.1;
+    const float* px = &w.WorkPolygonX[1];
+    const float* py = &w.WorkPolygonY[1];
+    const auto points = static_cast<std::size_t>(w.WorkPolygonCount);
+    // Each bar's area and lever from the reference line, the same at every step.
+    struct BarTerms {
+        double area, y;
+    };
+    const int bars = std::min(section.SectionBarCount, engineering::MaxSectionBars);
+    std::vector<BarTerms> terms(static_cast<std::size_t>(std::max(bars, 0)));
+    for (int i = 1; i <= bars; ++i) {
+        const engineering::SectionBar& b = section.SectionBars[i];
+        terms[static_cast<std::size_t>(i - 1)] = {b.Diameter * b.Diameter / 127.38, ((alongX ? b.X : b.Y) - r) * s};
+    }
     for (int guard = 0; guard < 200; ++guard) {
-        std::int32_t count = 0;
         double ac = 0, c = 0;
-        ClipSectionOutline(keep, e0 - k1 * x * s, count, ac, c);
+        engineering::ClippedSectionArea(keep, e0 - k1 * x * s, px, py, points, ac, c);
         if (ac == 0) return 0.1;
         const double fc = 0.85 * ac * fcd;
         m = fc * (c - r) * s;
         double f = fc;
         const double edge = (e0 - r) * s;
-        for (int i = 1; i <= section.SectionBarCount && i <= engineering::MaxSectionBars; ++i) {
-            engineering::SectionBar& b = section.SectionBars[i];
-            const double area = b.Diameter * b.Diameter / 127.38;
-            const double y = ((alongX ? b.X : b.Y) - r) * s;
+        for (int i = 1; i <= bars; ++i) {
+            const auto [area, y] = terms[static_cast<std::size_t>(i - 1)];
             double sigma = ultimate ? ((y - edge) / x + 1) * 6000 : (y + x - edge) * 15 * fcd / x;
             if (std::fabs(sigma) > fyd) sigma = std::copysign(fyd, sigma);
-            b.Stress = static_cast<float>(sigma);
+            section.SectionBars[i].Stress = static_cast<float>(sigma);
             f += sigma * area;
             m += sigma * area * y;
         }

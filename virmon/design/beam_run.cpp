@@ -39,6 +39,7 @@
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/design/side_by_side.h"
 #include "virmon/design/slab_design.h"
+#include "virmon/building/member_check.h"
 #include "virmon/memberservices/beam_rebar_limits.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/quantity/beam_shear_torsion.h"
@@ -772,17 +773,76 @@ void CheckLineDeflections() {
     }
 }
 
+// The bar-limit check of one beam made ahead of the final marking.
+struct LimitFinding {
+    bool Judged = false;
+    bool BufferTaken = false;  // the check at its turn leaves the beam's record in the beam work buffer
+    std::int32_t OverMask = 0;
+};
+
+constexpr std::int32_t LimitRun = 64;  // beams a thread checks in one go
+
+// The bar-limit check of every beam, side by side, on the records as the
+// marking finds them: the marking writes only section strengths and the
+// insufficient-section flag, which the check does not read. A beam whose
+// check fails is left to the marking's turn.
+std::vector<LimitFinding> BeamLimitsAhead(const HeldBeamRecords& held, std::int32_t count) {
+    std::vector<LimitFinding> found(static_cast<std::size_t>(count) + 1);
+    const auto runs = static_cast<std::size_t>((count + LimitRun - 1) / LimitRun);
+    RunSideBySide(runs, [&](std::size_t r) {
+        const std::int32_t first = static_cast<std::int32_t>(r) * LimitRun + 1;
+        const std::int32_t last = std::min(count, first + LimitRun - 1);
+        for (std::int32_t k = first; k <= last; ++k) {
+            LimitFinding& f = found[static_cast<std::size_t>(k)];
+            try {
+                std::int32_t shortMask = 0;
+                K loaded;
+                CheckBeamRebarLimitsApart(k, shortMask, f.OverMask, loaded, held, f.BufferTaken);
+                f.Judged = true;
+            } catch (...) {
+                f = LimitFinding{};
+            }
+        }
+    });
+    return found;
+}
+
 void FinalMarking() {
     B beam;
     K rec;
     const auto& mat = common::Materials;
-    for (std::int32_t k = 1; k <= BeamCount(); ++k) {
+    const std::int32_t count = BeamCount();
+    const bool checkAhead = DesignRuns.LinesSideBySide && count > 0 && rt::Files.IsOpen(model::BeamFileNo) &&
+                            rt::Files.IsOpen(model::BeamRebarFileNo);
+    // The beams' records in place (the marking writes no beam record, and
+    // its rebar writes come after the checks made ahead).
+    const RecordRows<B> beams(model::BeamFileNo, checkAhead ? model::Model.BeamTotal : 0);
+    const RecordRows<K> rebars(model::BeamRebarFileNo, checkAhead ? model::Model.BeamTotal : 0);
+    std::vector<LimitFinding> ahead;
+    if (checkAhead)
+        try {
+            ahead = BeamLimitsAhead(HeldBeamRecords{beams.Rows(), rebars.Rows(), 1}, count);
+        } catch (...) {
+            // Threads that could not start leave every beam to its turn.
+            ahead.clear();
+        }
+    // The beam whose check last left its record in the work buffer.
+    std::int32_t bufferRow = 0;
+    for (std::int32_t k = 1; k <= count; ++k) {
         rt::Get(model::BeamFileNo, k, beam);
         rt::Get(model::BeamRebarFileNo, k, rec);
         common::SetElementMaterial(model::Model.BeamTable[k].MaterialNumber);
         if (mat.CurrentSteelClass >= 6) continue;
         std::int32_t shortMask = 0, overMask = 0;
-        CheckBeamRebarLimits(k, shortMask, overMask);
+        const LimitFinding* f = ahead.empty() ? nullptr : &ahead[static_cast<std::size_t>(k)];
+        if (f && f->Judged) {
+            overMask = f->OverMask;
+            if (f->BufferTaken) bufferRow = k;
+        } else {
+            if (bufferRow > 0) model::WorkBuffers.Beam[0] = beams[static_cast<std::size_t>(bufferRow)];
+            bufferRow = 0;
+            CheckBeamRebarLimits(k, shortMask, overMask);
+        }
         if (overMask <= 0) continue;
         const float fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
         const std::pair<int, int> bits[] = {{1, 5}, {2, 1}, {8, 2}, {4, 3}, {16, 4}};
@@ -791,6 +851,7 @@ void FinalMarking() {
         rec.Set(K::DesignWarnings, static_cast<std::int16_t>(rec.Get(K::DesignWarnings) | 8));
         rt::Put(model::BeamRebarFileNo, k, rec);
     }
+    if (bufferRow > 0) model::WorkBuffers.Beam[0] = beams[static_cast<std::size_t>(bufferRow)];
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ struct DesignRunState {
     // false reads every record from its file (the tests compare the two).
     bool HoldRecordFiles = true;
     // The beam lines' deflection checks are computed side by side, their
-    // records read and written in the order of the line walk; false computes
-    // them one after the other (the tests compare the two).
+    // records read and written in the order of the line walk, and the beams'
+    // bar-limit checks of the final marking made side by side ahead of it;
+    // false computes them one after the other (the tests compare the two).
     bool LinesSideBySide = true;
     // The bar design cases of each storey's columns are designed side by side
     // ahead of the column walk, which takes them at each column's turn when

@@ -162,7 +162,10 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     bool anySlabBeam = false;
     double lo = 0, hi = 0;
     KR kr;
-    for (const std::int32_t b : BeamsAtJoint(topJoint)) {
+    const std::vector<std::int32_t> atJoint = BeamsAtJoint(topJoint);
+    // A member holds its beam record: the list is made once at its size.
+    list.reserve(atJoint.size());
+    for (const std::int32_t b : atJoint) {
         Member mb;
         mb.beam = b;
         mb.real = b <= m.BeamCount;
@@ -197,13 +200,16 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     }
     if (h == 0 && opt.FlatSlabFlag == 1 && hs > 0) h = hs;
     {
-        std::vector<Member> kept;
-        for (Member& mb : list)
-            if (mb.level >= lo && mb.level <= hi) {
-                if (mb.real) st.SideBeamMark[static_cast<std::size_t>(mb.side)] = true;
-                kept.push_back(std::move(mb));
-            }
-        list = std::move(kept);
+        // The members within the slab beams' levels, in their order, kept in place.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Member& mb = list[i];
+            if (!(mb.level >= lo && mb.level <= hi)) continue;
+            if (mb.real) st.SideBeamMark[static_cast<std::size_t>(mb.side)] = true;
+            if (kept != i) list[kept] = std::move(mb);
+            ++kept;
+        }
+        list.resize(kept);
     }
     for (const Member& mb : list) st.Members.push_back({mb.beam, mb.side, mb.atStart, mb.real});
     if (PanelEndCount(column) >= 2) {
