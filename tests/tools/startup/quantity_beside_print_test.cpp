@@ -288,14 +288,23 @@ TEST_F(RichQuantityBesidePrint, TheColumnConcreteAndFormworkOnScreenAreThePrinte
     CompareStoreys([](int kind) { return kind == 3; });
 }
 
-// Left: the foundation (33.263 m³ and 45.16 m² on screen, 33.10 and 43.84
-// in print) and the bar weights: the walls held in the column table (the
-// print counts their horizontal bars, end-zone hoops and ties, the screen a
-// column's ties: storey 1 ø8 and welded mesh), the joist-slab bars (storey
-// 1 ø8 2658.5 kg on screen, 834.8 in print) and the foundation's bars.
-TEST_F(RichQuantityBesidePrint, DISABLED_TheFoundationAndBarWeightsOnScreenAreThePrinted) {
+// The foundation's concrete and formwork: the continuous footings, tie
+// beams, single footings and the raft; the sloped single footing F1 (1.10 x
+// 1.10 m, 60 cm deep with its own 30 cm edge under a 30 x 30 cm column)
+// 0.3 x 1.21 + 0.3 x (1.21 + 0.09) / 2 = 0.558 m³ and 0.3 x 4.4 = 1.32 m².
+TEST_F(RichQuantityBesidePrint, TheFoundationConcreteAndFormworkOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
     CompareFoundation();
+}
+
+// Left: the bar weights. The walls held in the column table (the print
+// counts their horizontal bars, end-zone hoops and ties, the screen a
+// column's ties: storey 1 and 2 ø8 and welded mesh), the ribbed and joist
+// slabs' bars (storey 1 ø8 2658.5 kg on screen, 834.8 in print) and the
+// foundation's bars (ø8 111.4 / 112.5, ø12 141.2 / 151.5, ø14 1026.8 /
+// 1018.4, ø16 1815.1 / 1770.2).
+TEST_F(RichQuantityBesidePrint, DISABLED_TheBarWeightsOnScreenAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
     CompareBars([](int) { return true; });
 }
 
