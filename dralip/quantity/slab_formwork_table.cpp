@@ -105,23 +105,9 @@ void PrintSlabFormworkConcrete(std::int32_t s) {
         const std::int32_t storey = std::max(1, f.Number / divisor);
         if (storey != s || FilteredOut(f.V24)) continue;
         rt::Get(model::SlabResultFileNo, e, r);
-        engineering::SlabQuantityInput in;
-        in.Kind = f.V5;
-        in.d = f.V2;
-        in.RibWidth = f.V7;
-        in.RibSpacing = f.V8;
-        in.FillCode = f.V13;
-        in.BottomPlate = engineering::VoidFormerBottomPlate(f, model::LoadUse.SlabSystemLibraries);
-        in.RemovablePans = model::LoadUse.LoadUseMode == 0;
-        for (int k = 0; k < 4; ++k) {
-            in.Support[k] = r.Get(SlabResultRecord::EdgeSupportMember(k + 1));
-            in.Neighbour[k] = r.Get(SlabResultRecord::EdgeNeighbourSlab(k + 1));
-            in.Allowance[k] = r.Get(SlabResultRecord::EdgeValue(k + 1));
-        }
-        const common::LineValue edges[4] = {common::AxisLine(f.V9), common::AxisLine(f.V10), common::AxisLine(f.V11),
-                                            common::AxisLine(f.V12)};
         const engineering::SlabQuantityRules& rules = engineering::PrintedSlabQuantityRules();
-        engineering::SetSlabOutlines(in, edges, Model.BeamCount, rules);
+        const engineering::SlabQuantityInput in = engineering::SlabQuantityInputOf(
+            f, r, model::LoadUse.SlabSystemLibraries, model::LoadUse.LoadUseMode == 0, Model.BeamCount, rules);
         const engineering::SlabQuantities q = engineering::SlabQuantitiesOf(in, rules);
         Quantity.StoreyRibbedFillVolume[s] += q.Filler;
         Quantity.StoreyConcreteVolume[KindSlab][s] += q.Concrete;

@@ -5,6 +5,7 @@
 #include "engineering/quantity/pan_rib_formwork.h"
 #include "engineering/quantity/shell_surface.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 
 namespace engineering {
 
@@ -60,6 +61,29 @@ void SetSlabOutlines(SlabQuantityInput& in, const common::LineValue (&edges)[4],
         in.X[j] = o.X[j], in.Y[j] = o.Y[j];
         in.AxisX[j] = axes.X[j], in.AxisY[j] = axes.Y[j];
     }
+}
+
+SlabQuantityInput SlabQuantityInputOf(const model::FloorEntry& f, const model::SlabResultRecord& r,
+                                      const decltype(model::LoadUseState::SlabSystemLibraries)& catalogues,
+                                      bool removablePans, std::int32_t beamCount, const SlabQuantityRules& rules) {
+    using R = model::SlabResultRecord;
+    SlabQuantityInput in;
+    in.Kind = f.V5;
+    in.d = f.V2;
+    in.RibWidth = f.V7;
+    in.RibSpacing = f.V8;
+    in.FillCode = f.V13;
+    in.BottomPlate = VoidFormerBottomPlate(f, catalogues);
+    in.RemovablePans = removablePans;
+    for (int k = 0; k < 4; ++k) {
+        in.Support[k] = r.Get(R::EdgeSupportMember(k + 1));
+        in.Neighbour[k] = r.Get(R::EdgeNeighbourSlab(k + 1));
+        in.Allowance[k] = r.Get(R::EdgeValue(k + 1));
+    }
+    const common::LineValue edges[4] = {common::AxisLine(f.V9), common::AxisLine(f.V10), common::AxisLine(f.V11),
+                                        common::AxisLine(f.V12)};
+    SetSlabOutlines(in, edges, beamCount, rules);
+    return in;
 }
 
 SlabQuantities SlabQuantitiesOf(const SlabQuantityInput& in, const SlabQuantityRules& rules) {

@@ -12,6 +12,7 @@
 
 namespace model {
 struct FloorEntry;
+struct SlabResultRecord;
 }
 
 namespace engineering {
@@ -63,6 +64,15 @@ struct SlabQuantityInput {
     std::int32_t Neighbour[4] = {0, 0, 0, 0};
     double Allowance[4] = {0, 0, 0, 0};
 };
+
+// The input of slab `slab` from its table entry and its result record: the
+// void former's plate from `catalogues`, whether waffle pans are taken out
+// after casting, and the edges' supports, neighbours and offsets; then its
+// outlines between its axes under `rules` (`beamCount` the beams of the
+// beam list).
+SlabQuantityInput SlabQuantityInputOf(const model::FloorEntry& slab, const model::SlabResultRecord& result,
+                                      const decltype(model::LoadUseState::SlabSystemLibraries)& catalogues,
+                                      bool removablePans, std::int32_t beamCount, const SlabQuantityRules& rules);
 
 // The slab's outlines from the axis lines of its edges under `rules`: the
 // gross outline with every edge set in, the formed one with the edges the

@@ -295,28 +295,15 @@ void MeasureSlabs() {
         const double plan = std::fabs(Shoelace(x + 1, y + 1, 4));
         if (storey > 0) Quantities.TotalSlabPlanArea += static_cast<float>(plan);
         // The support half-widths (mean of each edge's pair) the bars run
-        // over; the formed outline sets the edges in by their own offsets.
+        // over; the formed outline sets the edges in by their own offsets
+        // (the record's edge values).
         using F = model::SlabResultRecord;
         const double support[4] = {(f.Get(F::EdgeHalfWidthX1Start) + f.Get(F::EdgeValue(1))) / 2.0,
                                    (f.Get(F::EdgeValue(2)) + f.Get(F::EdgeHalfWidthX2End)) / 2.0,
                                    (f.Get(F::EdgeHalfWidthY1Start) + f.Get(F::EdgeValue(3))) / 2.0,
                                    (f.Get(F::EdgeValue(4)) + f.Get(F::EdgeHalfWidthY2End)) / 2.0};
-        engineering::SlabQuantityInput in;
-        in.Kind = e.V5;
-        in.d = e.V2;
-        in.RibWidth = e.V7;
-        in.RibSpacing = e.V8;
-        in.FillCode = e.V13;
-        in.BottomPlate = engineering::VoidFormerBottomPlate(e, model::LoadUse.SlabSystemLibraries);
-        in.RemovablePans = removablePans;
-        for (int k = 0; k < 4; ++k) {
-            in.Support[k] = f.Get(F::EdgeSupportMember(k + 1));
-            in.Neighbour[k] = f.Get(F::EdgeNeighbourSlab(k + 1));
-            in.Allowance[k] = f.Get(F::EdgeValue(k + 1));
-        }
-        const common::LineValue edges[4] = {common::AxisLine(a1), common::AxisLine(a2), common::AxisLine(a3),
-                                            common::AxisLine(a4)};
-        engineering::SetSlabOutlines(in, edges, Model.BeamCount, slabRules);
+        const engineering::SlabQuantityInput in = engineering::SlabQuantityInputOf(
+            e, f, model::LoadUse.SlabSystemLibraries, removablePans, Model.BeamCount, slabRules);
         const engineering::SlabQuantities q = engineering::SlabQuantitiesOf(in, slabRules);
         const double t = e.V2;
         const bool ribbed = e.V7 >= 1 && e.V8 >= 1;
