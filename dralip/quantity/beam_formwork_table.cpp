@@ -11,11 +11,11 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
-#include "dralip/office_export/largest_member_opening.h"
 #include "dralip/quantity/beam_quantity_tables.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/storey_member_order.h"
+#include "engineering/quantity/beam_formwork.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -45,32 +45,20 @@ void PrintHead(std::int32_t storey) {
     QuantityLine(Separator);
 }
 
-// The framing beams by the span they rest on: each end without a column
-// gives its section to the spans named as its supporting beams.
-struct FramingEntry {
-    std::int32_t Other = 0;   // the end's other supporting beam
-    double Section = 0;       // m²
-};
+// The beams framing into others, indexed once per chapter run.
 struct FramingIndex {
     bool Built = false;
-    std::vector<std::vector<FramingEntry>> BySupport;
+    engineering::BeamFramingIndex Index;
 };
 FramingIndex Framing;
 
 void BuildFramingIndex() {
     const std::int32_t n = std::min<std::int32_t>(Model.BeamTotal, decltype(Model.BeamTable)::Upper);
-    Framing.BySupport.assign(static_cast<std::size_t>(n) + 2, {});
+    Framing.Index.Reset(n);
     BeamRecord r;
     for (std::int32_t k = 1; k <= n; ++k) {
         rt::Get(model::BeamFileNo, k, r);
-        const double section = Model.BeamTable[k].Width / 100.0 * (Model.BeamTable[k].Depth / 100.0);
-        const auto end = [&](std::int16_t column, std::int16_t s1, std::int16_t s2) {
-            if (column != 0) return;
-            if (s1 > 0 && s1 <= n) Framing.BySupport[static_cast<std::size_t>(s1)].push_back({s2, section});
-            if (s2 > 0 && s2 <= n && s2 != s1) Framing.BySupport[static_cast<std::size_t>(s2)].push_back({s1, section});
-        };
-        end(r.Get(BeamRecord::StartColumn), r.Get(BeamRecord::StartCrossBeam1), r.Get(BeamRecord::StartCrossBeam2));
-        end(r.Get(BeamRecord::EndColumn), r.Get(BeamRecord::EndCrossBeam1), r.Get(BeamRecord::EndCrossBeam2));
+        Framing.Index.Add(r, Model.BeamTable[k].Width / 100.0 * (Model.BeamTable[k].Depth / 100.0));
     }
     Framing.Built = true;
 }
@@ -92,24 +80,20 @@ void ResetFramingIndex() { Framing = FramingIndex{}; }
 
 double FramingBeamSections(std::int32_t first, std::int32_t last) {
     if (!Framing.Built) BuildFramingIndex();
-    const auto n = static_cast<std::int32_t>(Framing.BySupport.size()) - 1;
-    double sum = 0;
-    for (std::int32_t s = std::max(1, first); s <= std::min(last, n); ++s)
-        for (const FramingEntry& e : Framing.BySupport[static_cast<std::size_t>(s)]) {
-            // An end resting on two spans of the range counts once, at the lower.
-            if (e.Other >= first && e.Other <= last && e.Other < s) continue;
-            sum += e.Section;
-        }
-    return sum;
+    return Framing.Index.Sections(first, last);
 }
 
 BeamFormworkRow BeamFormworkOf(double bw, double H, double Ln, double t1, double t2, float Dx) {
+    engineering::BeamRunInput in;
+    in.Length = Ln, in.Width = bw / 100, in.Depth = H / 100;
+    in.Slab1 = t1 / 100, in.Slab2 = t2 / 100;
+    in.WindowDepth = Dx;
+    const engineering::BeamRunMeasure m = engineering::BeamRunQuantities(in);
     BeamFormworkRow r;
-    r.D1 = std::max(0.0, t1 > 0 ? H - t1 : H);
-    r.D2 = std::max(0.0, t2 > 0 ? H - t2 : H);
-    r.Formwork = static_cast<float>((r.D1 + r.D2 + bw) * Ln / 100);
-    r.Concrete = (H + 100.0 * Dx) * (bw * Ln / 100) / 100;
-    if (Dx > 0) r.Formwork = static_cast<float>(r.Formwork + Dx * 2 * Ln);
+    r.D1 = m.Side1 * 100;
+    r.D2 = m.Side2 * 100;
+    r.Formwork = static_cast<float>(m.Formwork);
+    r.Concrete = m.Concrete;
     return r;
 }
 
@@ -128,7 +112,7 @@ void PrintBeamFormworkTable(std::int32_t s) {
     BuildStoreyMemberOrder(2);
     if (MemberOrder.StoreyHasMembers[s] == 0) return;
     PrintHead(s);
-    const std::vector<float> openings = office_export::LargestMemberOpenings(records, 0);
+    const std::vector<float> openings = engineering::BeamWindowDepths(Model.OpeningTable, records);
     std::int32_t previous = 0;
     BeamRecord r;
     for (const std::int32_t b : MemberOrder.MemberPrintOrder) {
@@ -149,17 +133,23 @@ void PrintBeamFormworkTable(std::int32_t s) {
         if (b > Model.BeamCount) continue;
         Quantity.StoreyConcreteVolume[KindBeam][s] += row.Concrete;
         const float section = static_cast<float>(bw / 100 * (H / 100));
-        for (const std::int16_t c : {r.Get(BeamRecord::StartColumn), r.Get(BeamRecord::EndColumn)})
+        // The beam's two ends are the start of its first span and the end of
+        // its last one.
+        BeamRecord first = r, last = r;
+        if (span.First > 0 && span.First != b) rt::Get(model::BeamFileNo, span.First, first);
+        if (span.Last > 0 && span.Last != b) rt::Get(model::BeamFileNo, span.Last, last);
+        for (const std::int16_t c : {first.Get(BeamRecord::StartColumn), last.Get(BeamRecord::EndColumn)})
             if (c > 0 && ColumnMaterialKind(c) < 6 && decltype(Quantity.ColumnBeamJointArea)::InRange(c))
                 Quantity.ColumnBeamJointArea[c] += section;
-        const auto freeEnd = [&](model::I16 column, model::I16 neighbour, model::I16 s1,
-                                 model::I16 s2) {
-            return r.Get(column) + r.Get(neighbour) == 0 && r.Get(s1) + r.Get(s2) == 0;
+        const auto freeEnd = [](const BeamRecord& e, model::I16 column, model::I16 neighbour, model::I16 s1,
+                                model::I16 s2) {
+            return e.Get(column) + e.Get(neighbour) == 0 && e.Get(s1) + e.Get(s2) == 0;
         };
-        if (freeEnd(BeamRecord::StartColumn, BeamRecord::PreviousSpan, BeamRecord::StartCrossBeam1,
+        if (freeEnd(first, BeamRecord::StartColumn, BeamRecord::PreviousSpan, BeamRecord::StartCrossBeam1,
                     BeamRecord::StartCrossBeam2))
             row.Formwork += section;
-        if (freeEnd(BeamRecord::EndColumn, BeamRecord::NextSpan, BeamRecord::EndCrossBeam1, BeamRecord::EndCrossBeam2))
+        if (freeEnd(last, BeamRecord::EndColumn, BeamRecord::NextSpan, BeamRecord::EndCrossBeam1,
+                    BeamRecord::EndCrossBeam2))
             row.Formwork += section;
         row.Formwork = static_cast<float>(row.Formwork - FramingBeamSections(span.First, span.Last));
         Quantity.StoreyFormworkArea[KindBeam][s] += row.Formwork;

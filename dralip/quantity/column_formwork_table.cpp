@@ -117,26 +117,15 @@ void PrintColumnFormworkTable(std::int32_t s) {
                 const bool drop = td > 0 && Dd > 0 && (type == 1 || type == 2);
                 engineering::ColumnSectionMeasure m;
                 std::string cells;
-                double L1 = 0, L2 = 0, Vd = 0, Fd = 0;
+                engineering::ColumnDropPanel panel;
                 if (type == 1) {
                     m = engineering::RectangularColumnMeasure(bx, by);
                     cells = common::LangText("¡ Dikdortgen ¡", "¡ Rectangular¡") + FieldNum(bx, 5, 0) + "¡" + FieldNum(by, 5, 0);
-                    if (drop) {
-                        const double small = std::min(bx, by), large = std::max(bx, by);
-                        const double projection = (Dd - small) / 2;
-                        L1 = 2 * projection + large;
-                        L2 = 2 * projection + small;
-                        Vd = td / 100 * (L1 / 100) * (L2 / 100);
-                        Fd = td / 100 * (2 * L1 + 2 * L2) / 100;
-                    }
+                    if (drop) panel = engineering::RectangularDropPanel(bx, by, Dd, td);
                 } else if (type == 2) {
                     m = engineering::CircularColumnMeasure(bx);
                     cells = common::LangText("¡   Daire    ¡", "¡   Circular ¡") + FieldNum(bx, 5, 0) + "¡     ";
-                    if (drop) {
-                        L1 = L2 = Dd;
-                        Vd = td / 100 * (Dd / 100) * (Dd / 100);
-                        Fd = td / 100 * model::Options.Pi * Dd / 100;
-                    }
+                    if (drop) panel = engineering::CircularDropPanel(Dd, td, model::Options.Pi);
                 } else if (type == 3) {
                     m = PolygonMeasure(c);
                     cells = common::LangText("¡ Poligonal  ¡     ¡     ", "¡ Polygonal  ¡     ¡     ");
@@ -149,15 +138,17 @@ void PrintColumnFormworkTable(std::int32_t s) {
                 }
                 const double joint = Quantity.ColumnBeamJointArea[std::min<std::int32_t>(c, 15000)];
                 const double side = Hk * Uk / 100;
-                Quantity.StoreyConcreteVolume[KindColumn][s] += A * Hk + Vd;
-                Quantity.StoreyFormworkArea[KindColumn][s] += side - joint + Fd;
+                Quantity.StoreyConcreteVolume[KindColumn][s] += A * Hk + panel.Concrete;
+                Quantity.StoreyFormworkArea[KindColumn][s] += side - joint + panel.Formwork;
                 Quantity.StoreyWallQuantity[11][s] = static_cast<float>(Quantity.StoreyWallQuantity[11][s] + side);
                 QuantityLine(label + cells + "¡" + FieldNum(Uk, 5, 0) + "¡" + FieldNum(Hk, 6, 2) + "¡" +
                              FieldNum(side - joint, 9, 2) + "¡" + FieldNum(A * Hk, 9, 2) + "¡");
                 if (drop) {
-                    QuantityLine(label + common::LangText("¡ Tabla      ¡", "¡ Drop       ¡") + FieldNum(L1, 5, 0) + "¡" +
-                                 FieldNum(L2, 5, 0) + "¡" + FieldNum(type == 2 ? model::Options.Pi * Dd : 2 * (L1 + L2), 5, 0) +
-                                 "¡" + FieldNum(td / 100, 6, 2) + "¡" + FieldNum(Fd, 9, 2) + "¡" + FieldNum(Vd, 9, 2) +
+                    QuantityLine(label + common::LangText("¡ Tabla      ¡", "¡ Drop       ¡") + FieldNum(panel.L1, 5, 0) + "¡" +
+                                 FieldNum(panel.L2, 5, 0) + "¡" +
+                                 FieldNum(type == 2 ? model::Options.Pi * Dd : 2 * (panel.L1 + panel.L2), 5, 0) + "¡" +
+                                 FieldNum(td / 100, 6, 2) + "¡" + FieldNum(panel.Formwork, 9, 2) + "¡" +
+                                 FieldNum(panel.Concrete, 9, 2) +
                                  "¡");
                 }
                 if (PastPageLimit(10)) {

@@ -14,6 +14,7 @@
 #include "dralip/quantity/quantity_lines.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/rebar_items.h"
+#include "engineering/quantity/single_footing_volume.h"
 #include "model/libraries/libraries.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_flags.h"
@@ -261,22 +262,13 @@ void CollectSingleFootingBars(std::int32_t record, std::int32_t& first, std::int
     const double Bx = ff::FootingSizeX(e), By = ff::FootingSizeY(e), D = ff::FootingThickness(e);
     const double Dk = ff::FootingEdgeHeight(e), Hp = ff::FootingPrintedHeight(e);
     const double edge = DetailingValue("DefaultFootingHeight");
-    // An edge depth not given is the edge height option's, and without one
-    // the footing is flat: never a footing of no edge and no formwork.
-    const double edgeDepth = Dk > 0 ? Dk : edge > 0 ? edge : D;
-    const double bx = Bx / 100, by = By / 100, dt = D / 100, dk = edgeDepth / 100;
     const model::FootingColumnExtents c = model::SingleFootingColumnExtents(r);
     const double tx = Nearest((c.Left + c.Right) * 100) / 100, ty = Nearest((c.Top + c.Bottom) * 100) / 100;
-    double V = 0, F = 0;
-    if (edge > 0 || dt > dk) {
-        V = dk * bx * by + (dt - dk) * (bx * by + tx * ty / 10000) / 2;
-        F = dk * 2 * (bx + by);
-    } else {
-        V = dt * bx * by;
-        F = dt * 2 * (bx + by);
-    }
-    concrete += V;
-    formwork += F;
+    const double bx = Bx / 100, by = By / 100;
+    const engineering::SingleFootingMeasure m = engineering::SingleFootingVolume(bx, by, D, Dk, edge, tx, ty);
+    const double dk = m.EdgeDepth / 100;
+    concrete += m.Concrete;
+    formwork += m.Formwork;
     const double allowance = edge == 0 ? dk * 2 - 0.1 : edge * 2 / 100 - 0.1;
     Group(d.Get(FD::BottomXCount), d.Get(FD::BottomXDiameter), bx + allowance - 0.1, Lang("X Düz    ¡", "X Span   ¡"));
     Group(d.Get(FD::BottomYCount), d.Get(FD::BottomYDiameter), by + allowance - 0.1, Lang("Y Düz    ¡", "Y Span   ¡"));
@@ -287,8 +279,8 @@ void CollectSingleFootingBars(std::int32_t record, std::int32_t& first, std::int
     Quantity.FoundationFormworkRows.push_back(
         {Quantity.CurrentFoundationMember, "¡" + PadNumber(label, 18) + "¡" + FieldNum(bx, 6, 2) + "¡" +
                                                FieldNum(by, 5, 2) + " ¡" + FieldNum(D, 5, 0) + " ¡" + FieldNum(Dk, 5, 0) +
-                                               " ¡" + FieldNum(Hp, 6, 1) + "¡" + FieldNum(F, 7, 1) + "¡" +
-                                               FieldNum(V, 7, 1) + "¡"});
+                                               " ¡" + FieldNum(Hp, 6, 1) + "¡" + FieldNum(m.Formwork, 7, 1) + "¡" +
+                                               FieldNum(m.Concrete, 7, 1) + "¡"});
 }
 
 }  // namespace dralip::quantity

@@ -9,6 +9,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/beam_bar_ends.h"
+#include "engineering/quantity/beam_formwork.h"
 #include "engineering/quantity/panel_height.h"
 #include "model/libraries/libraries.h"
 #include "model/project/column_fields.h"
@@ -227,6 +228,17 @@ void MeasureBeams() {
     const bool retrofit = model::RetrofitProject(Model) != 0;
     const std::int32_t divisor = Model.BeamDivisor > 0 ? Model.BeamDivisor : 1;
     const std::vector<double> openings = BeamWallOpenings();
+    // The beams deepened over an opening below them, and the beams framing
+    // into others, gathered once.
+    const std::int32_t rows = std::min<std::int32_t>(Model.BeamTotal, decltype(Model.BeamTable)::Upper);
+    const std::vector<float> windowDepths = engineering::BeamWindowDepths(Model.OpeningTable, rows);
+    engineering::BeamFramingIndex framing;
+    framing.Reset(rows);
+    for (std::int32_t k = 1; k <= rows; ++k) {
+        BeamRecord b;
+        rt::Get(model::BeamFileNo, k, b);
+        framing.Add(b, Model.BeamTable[k].Width / 100.0 * (Model.BeamTable[k].Depth / 100.0));
+    }
     std::int32_t r = 1;
     while (r <= 30001 && Model.BeamTable[r].Number != 0) {
         const model::BeamEntry& e = Model.BeamTable[r];
@@ -251,7 +263,7 @@ void MeasureBeams() {
         rt::Get(model::BeamFileNo, first, f);
         rt::Get(model::BeamFileNo, last, l);
         common::SetElementMaterial(e.MaterialNumber);
-        BeamRunInput in;
+        engineering::BeamRunInput in;
         in.Length = L;
         in.Width = e.Width / 100.0;
         in.Depth = e.Depth / 100.0;
@@ -272,14 +284,17 @@ void MeasureBeams() {
         in.ColumnFace[1] = c2 > 0 && ColumnSteelIndex(c2) < 6;
         in.FreeEnd[0] = !Supported(f, true);
         in.FreeEnd[1] = !Supported(l, false);
+        if (kind == 2) {
+            in.WindowDepth = r <= rows ? windowDepths[static_cast<std::size_t>(r)] : 0.0f;
+            in.FramingSections = framing.Sections(first, last);
+        }
         common::SetElementMaterial(e.MaterialNumber);
         if (common::Materials.CurrentSteelClass < 9) {
-            double concrete = 0, formwork = 0, plaster = 0, faces = 0;
-            BeamRunQuantities(in, concrete, formwork, plaster, faces);
-            Quantities.ConcreteQty[kind][storey] += concrete;
-            Quantities.WallAreaQty[11][storey] += plaster;
-            Quantities.FormworkQty[3][storey] -= faces;
-            Quantities.FormworkQty[kind][storey] += formwork;
+            const engineering::BeamRunMeasure m = engineering::BeamRunQuantities(in);
+            Quantities.ConcreteQty[kind][storey] += m.Concrete;
+            Quantities.WallAreaQty[11][storey] += m.Plaster;
+            Quantities.FormworkQty[3][storey] -= m.ColumnFaces;
+            Quantities.FormworkQty[kind][storey] += m.Formwork;
         }
         // The wall on the beam, in the row of the storey above it.
         const double t = e.V17 % 1000, hw = e.V18 % 10000;

@@ -7,6 +7,7 @@
 #include "common/geometry/segment_crossing.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
+#include "engineering/quantity/single_footing_volume.h"
 #include "model/geometry/beam_faces.h"
 #include "model/geometry/strip_corners.h"
 #include "model/libraries/libraries.h"
@@ -91,17 +92,6 @@ double ShoelaceArea(const double* x, const double* y, int n) {
 }  // namespace
 
 // ---- Formulas ----
-
-void SingleFootingVolumes(double B, double L, double H, double t, double a, double b, double& concrete,
-                          double& formwork) {
-    if (t > 0) {
-        concrete += B * L * t + (a * b / 10000 + B * L) / 2 * (H - t);
-        formwork += 2 * (B + L) * t;
-    } else {
-        concrete += B * L * H;
-        formwork += 2 * (B + L) * H;
-    }
-}
 
 void SingleFootingColumnSides(const FoundationRecord& r, double& a, double& b) {
     // The record holds the extents in hundredths of a cm.
@@ -310,7 +300,11 @@ void SingleFootingQuantities(std::int32_t record, std::int32_t& first, std::int3
     const double B = e.V2 / 100.0, L = e.V3 / 100.0, H = e.V6 / 100.0;
     const double te = model::NamedSettingValue("DefaultFootingHeight");
     const double t = te / 100;
-    SingleFootingVolumes(B, L, H, t, a, b, concrete, formwork);
+    // The footing's own edge depth, else the option's.
+    const engineering::SingleFootingMeasure m =
+        engineering::SingleFootingVolume(B, L, ff::FootingThickness(e), ff::FootingEdgeHeight(e), te, a, b);
+    concrete += m.Concrete;
+    formwork += m.Formwork;
     const double h = te != 0 ? t : H;
     const double nB = d.Get(FoundationDesignRecord::BottomXCount), nL = d.Get(FoundationDesignRecord::BottomYCount);
     if (nB > 0) AddFoundationBarWeight(nB, d.Get(FoundationDesignRecord::BottomXDiameter), B + 2 * h - 0.2);

@@ -16,10 +16,6 @@ namespace virmon {
 
 // ---- Formulas of single members (plain values, for the pass and its tests) ----
 
-// A single footing B × L × H (m) with edge height t (m, 0 a flat footing)
-// under a column section a × b (cm): concrete and formwork added to.
-void SingleFootingVolumes(double B, double L, double H, double t, double a, double b, double& concrete,
-                          double& formwork);
 // The sides a and b (cm, whole) of the column section on a single footing,
 // from the column's extents about its joint that the footing's ".THE"
 // record holds.

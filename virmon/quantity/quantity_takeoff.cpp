@@ -12,8 +12,7 @@
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/column_section_measure.h"
 #include "engineering/quantity/column_top_beam.h"
-#include "engineering/quantity/pan_rib_formwork.h"
-#include "engineering/quantity/shell_surface.h"
+#include "engineering/quantity/slab_quantities.h"
 #include "engineering/quantity/slab_bent_bar.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
@@ -57,12 +56,6 @@ double Shoelace(const double* x, const double* y, int n) {
         s += x[i] * y[j] - x[j] * y[i];
     }
     return s / 2;
-}
-
-// The line moved by d towards the point (cx, cy).
-common::LineValue Toward(const common::LineValue& l, double d, double cx, double cy) {
-    const double side = l.YFamily ? cy - (l.Slope * cx + l.Offset) : cx - (l.Slope * cy + l.Offset);
-    return common::ParallelLine(l, side >= 0 ? d : -d);
 }
 
 // The steel class index of material m, as SetElementMaterial leaves it.
@@ -126,20 +119,6 @@ void BeamWebTies(double webCount, double L, double spacing, double b, double cov
     if (spacing < 1 || webCount <= 0) return;
     count = webCount * (WholeSpacings(L, spacing) + 2);
     length = std::floor(std::floor(b - 2 * (cover - 1.5)) + 2 * stirrupDiameter * hookFactor) / 100;
-}
-
-void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwork, double& plaster,
-                       double& columnFaces) {
-    concrete = in.Length * in.Width * in.Depth;
-    const double side1 = std::max(0.0, in.Depth - in.Slab1), side2 = std::max(0.0, in.Depth - in.Slab2);
-    const double bottom = in.FormBottom ? in.Width : 0.0;
-    formwork = in.Length * (side1 + side2 + bottom);
-    plaster = formwork;
-    columnFaces = 0;
-    for (int e = 0; e < 2; ++e) {
-        if (in.ColumnFace[e]) columnFaces += in.Width * in.Depth;
-        if (in.FreeEnd[e]) formwork += in.Width * in.Depth;
-    }
 }
 
 // ---- Slabs ----
@@ -293,7 +272,8 @@ void MeasureSlabs() {
 
     // Waffle pans are taken out after casting unless the load-use file fills
     // them with blocks that stay in the slab.
-    const bool ribForm = model::LoadUse.LoadUseMode == 0;
+    const bool removablePans = model::LoadUse.LoadUseMode == 0;
+    const engineering::SlabQuantityRules& slabRules = QuantitySlabRules();
     for (std::int32_t s = 1; s <= 15001; ++s) {
         const model::FloorEntry& e = Model.FloorTable[s];
         if (e.Number == 0) break;
@@ -314,49 +294,20 @@ void MeasureSlabs() {
                        common::AxisCrossY(a1, a4)};
         const double plan = std::fabs(Shoelace(x + 1, y + 1, 4));
         if (storey > 0) Quantities.TotalSlabPlanArea += static_cast<float>(plan);
-        // Edge offsets: the support half-widths (mean of each edge's pair).
+        // The support half-widths (mean of each edge's pair) the bars run
+        // over; the formed outline sets the edges in by their own offsets
+        // (the record's edge values).
         using F = model::SlabResultRecord;
         const double support[4] = {(f.Get(F::EdgeHalfWidthX1Start) + f.Get(F::EdgeValue(1))) / 2.0,
                                    (f.Get(F::EdgeValue(2)) + f.Get(F::EdgeHalfWidthX2End)) / 2.0,
                                    (f.Get(F::EdgeHalfWidthY1Start) + f.Get(F::EdgeValue(3))) / 2.0,
                                    (f.Get(F::EdgeValue(4)) + f.Get(F::EdgeHalfWidthY2End)) / 2.0};
-        const double cx = (x[1] + x[2] + x[3] + x[4]) / 4, cy = (y[1] + y[2] + y[3] + y[4]) / 4;
-        const auto netArea = [&](bool allOffsets) {
-            const std::int32_t axes[4] = {a1, a2, a3, a4};
-            common::LineValue l[4];
-            for (int k = 0; k < 4; ++k) {
-                const std::int32_t member = f.Get(F::EdgeSupportMember(k + 1));
-                const bool beam = member >= 1 && member <= Model.BeamCount;
-                l[k] = Toward(common::AxisLine(axes[k]), allOffsets || beam ? support[k] : 0, cx, cy);
-            }
-            double qx[4] = {0, 0, 0, 0}, qy[4] = {0, 0, 0, 0};
-            common::CrossLines(l[0], l[2], qx[0], qy[0]);
-            common::CrossLines(l[1], l[2], qx[1], qy[1]);
-            common::CrossLines(l[1], l[3], qx[2], qy[2]);
-            common::CrossLines(l[0], l[3], qx[3], qy[3]);
-            return std::fabs(Shoelace(qx, qy, 4));
-        };
-        double A = netArea(false);
+        const engineering::SlabQuantityInput in = engineering::SlabQuantityInputOf(
+            e, f, model::LoadUse.SlabSystemLibraries, removablePans, Model.BeamCount, slabRules);
+        const engineering::SlabQuantities q = engineering::SlabQuantitiesOf(in, slabRules);
         const double t = e.V2;
         const bool ribbed = e.V7 >= 1 && e.V8 >= 1;
-        if (!ribbed && e.V5 >= 3 && e.V5 <= 6) {
-            // A rise the shell cannot take leaves the flat area.
-            const double cx[4] = {x[1], x[2], x[3], x[4]}, cy[4] = {y[1], y[2], y[3], y[4]};
-            A = engineering::ShellSurfaceArea(e.V5, e.V8, cx, cy).value_or(A);
-        }
-        double fill = 0, concrete = 0, formwork = A;
-        if (ribbed) {
-            const double w = e.V7, a = e.V8, c = a - w;
-            const double frac = e.V5 == 0 ? (c / a) * (c / a) : c / a;
-            double topping = e.V13 % 100;
-            if (topping < 5) topping = 5;
-            const double inner = netArea(true);
-            fill = (t - topping) * inner * frac / 100;
-            concrete = inner * t / 100 - fill + (A - inner) * t / 100;
-            if (SlabFillKind(e) == 3 && ribForm) formwork += engineering::PanRibFormwork(e.V5 == 0, w, a, (t - topping) / 100, A);
-        } else {
-            concrete = A * t / 100;
-        }
+        const double A = q.Area, concrete = q.Concrete, formwork = q.Formwork + q.PanFormwork, fill = q.Filler;
         Quantities.ConcreteQty[1][storey] += concrete;
         Quantities.FormworkQty[1][storey] += formwork;
         Quantities.FillQty[storey] += fill;
@@ -457,8 +408,13 @@ void MeasureColumns() {
             kind == 2 ? engineering::CircularColumnMeasure(b) : engineering::RectangularColumnMeasure(b, h);
         double area = section.Area, perimeter = section.Perimeter;
         const bool polygon = kind == 3 && PolygonColumnMeasure(c - Model.ColumnCount, area, perimeter);
-        Quantities.ConcreteQty[3][storey] += area / 10000 * H;
-        Quantities.FormworkQty[3][storey] += H * perimeter / 100;
+        // The drop panel of a flat-slab column (not of a polygon column): its
+        // concrete and the formwork of its edges, not plastered.
+        engineering::ColumnDropPanel drop;
+        if (kind == 2) drop = engineering::CircularDropPanel(e.V6, e.V8, model::Options.Pi);
+        else if (kind != 3) drop = engineering::RectangularDropPanel(b, h, e.V6, e.V8);
+        Quantities.ConcreteQty[3][storey] += area / 10000 * H + drop.Concrete;
+        Quantities.FormworkQty[3][storey] += H * perimeter / 100 + drop.Formwork;
         Quantities.WallAreaQty[11][storey] += H * perimeter / 100;
         using V = model::VerticalRebarRecord;
         // The longitudinal bars run up the column and lap onto the column
@@ -558,16 +514,27 @@ void MeasureTableWalls() {
 
 namespace {
 const engineering::ColumnBarRules* RunRules = nullptr;
+const engineering::SlabQuantityRules* RunSlabRules = nullptr;
 }  // namespace
 
 const engineering::ColumnBarRules& QuantityBarRules() {
     return RunRules != nullptr ? *RunRules : engineering::ViewerColumnBarRules();
 }
 
+const engineering::SlabQuantityRules& QuantitySlabRules() {
+    return RunSlabRules != nullptr ? *RunSlabRules : engineering::ScreenSlabQuantityRules();
+}
+
 void ComputeQuantityTakeoff(const engineering::ColumnBarRules& rules) {
     RunRules = &rules;
     ComputeQuantityTakeoff();
     RunRules = nullptr;
+}
+
+void ComputeQuantityTakeoff(const engineering::ColumnBarRules& rules, const engineering::SlabQuantityRules& slabs) {
+    RunSlabRules = &slabs;
+    ComputeQuantityTakeoff(rules);
+    RunSlabRules = nullptr;
 }
 
 void ComputeQuantityTakeoff(std::int32_t) {

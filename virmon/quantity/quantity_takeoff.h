@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engineering/quantity/column_bar_length.h"
+#include "engineering/quantity/slab_quantities.h"
 #include "model/project/project_model.h"
 
 namespace virmon {
@@ -17,8 +18,11 @@ void ComputeQuantityTakeoff(std::int32_t argument = 0);
 // The same with the bar rules `rules` in place of the viewer's own (the
 // printed take-off's rules show what else the two take-offs do apart).
 void ComputeQuantityTakeoff(const engineering::ColumnBarRules& rules);
-// The bar rules of the take-off that runs.
+// The same with the slab rules `slabs` too.
+void ComputeQuantityTakeoff(const engineering::ColumnBarRules& rules, const engineering::SlabQuantityRules& slabs);
+// The bar and slab rules of the take-off that runs.
 const engineering::ColumnBarRules& QuantityBarRules();
+const engineering::SlabQuantityRules& QuantitySlabRules();
 
 // The passes, in the order the take-off runs them.
 void MeasureSlabs();
@@ -30,20 +34,6 @@ void MeasureTableWalls();
 // matches exactly and one is free.
 int WallThicknessClass(double t);
 
-// One beam run's measure: clear length (m), width and depth (m), the slab
-// thicknesses on its two sides (m, 0 none), whether its bottom is formed,
-// and at each end a column face it covers or a free end face.
-struct BeamRunInput {
-    double Length = 0, Width = 0, Depth = 0;
-    double Slab1 = 0, Slab2 = 0;
-    bool FormBottom = true;
-    bool ColumnFace[2] = {false, false};
-    bool FreeEnd[2] = {false, false};
-};
-// Concrete (m³), formwork and plaster (m²) of the run, and the column face
-// area (m²) it covers.
-void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwork, double& plaster,
-                       double& columnFaces);
 // Stirrups of a run of clear length L (m), depth h (cm), end and middle
 // spacings se and sm (cm): end zones of 2 × whole(2h / se) + 2 stirrups.
 double BeamStirrupCount(double L, double h, double se, double sm);

@@ -55,7 +55,12 @@ struct PrintedQuantities {
     // kind and diameter (mm; 0 the welded mesh); storey -1 the foundation
     // ("TEMEL").
     std::map<std::tuple<int, int, int>, double> Bars;
-    // The concrete summary's foundation row: concrete and formwork.
+    // The building concrete and formwork summary: by storey and kind the
+    // concrete, formwork and (slabs) fill, the totals the storey tables
+    // and the wall panels' rows give (a masonry panel's band adds to the
+    // slabs after the slab table is printed); its foundation row's concrete
+    // and formwork.
+    std::map<std::pair<int, int>, std::vector<double>> Summary;
     double FoundationConcrete = -1, FoundationFormwork = -1;
 };
 
@@ -85,6 +90,11 @@ PrintedQuantities ReadPrinted(const std::vector<std::string>& lines) {
         if (concreteSummary && head == "TEMEL") {
             out.FoundationConcrete = rt::Val(c[2]);
             out.FoundationFormwork = rt::Val(c[3]);
+        }
+        if (concreteSummary && head.find('>') != std::string::npos) {
+            const int k = KindOf(rt::Trim(head.substr(head.find_last_of(' ') + 1)));
+            if (k != 0 && c.size() >= 5)
+                out.Summary[{static_cast<int>(rt::Val(head)), k}] = {rt::Val(c[2]), rt::Val(c[3]), rt::Val(c[4])};
         }
         if (!barSummary) continue;
         if (head == "Kat") {
@@ -119,14 +129,41 @@ protected:
     std::string PrintedGeneral() { return PrintedText(program, settings, dir.File("GENERAL.PRN"), 0); }
     PrintedQuantities printed;
     // The viewer's take-off runs with its own bar rules, or with `rules`.
-    void Run(const engineering::ColumnBarRules* rules = nullptr) {
+    void Run(const engineering::ColumnBarRules* rules = nullptr, const engineering::SlabQuantityRules* slabs = nullptr) {
         gui::DialogResponder responder;
         ASSERT_EQ(Start(), StartOutcome::Started);
         printed = ReadPrinted(TextLines(PrintedGeneral()));
         ASSERT_FALSE(printed.Storeys.empty());
         ASSERT_FALSE(printed.Bars.empty());
-        if (rules != nullptr) ComputeQuantityTakeoff(*rules);
+        if (rules != nullptr && slabs != nullptr) ComputeQuantityTakeoff(*rules, *slabs);
+        else if (rules != nullptr) ComputeQuantityTakeoff(*rules);
         else ComputeQuantityTakeoff();
+    }
+    // The storey totals of the member kinds `kinds` picks, against the
+    // summary's rows (and the storey tables' totals lines where no panel
+    // adds to them afterwards); `allowance` gives what the viewer's
+    // take-off may show apart by its own Part, by storey and kind:
+    // formwork, concrete.
+    template <typename Kinds>
+    void CompareStoreys(Kinds kinds, const std::map<std::pair<int, int>, std::pair<double, double>>& allowance = {}) {
+        ASSERT_FALSE(printed.Summary.empty());
+        for (const auto& [key, p] : printed.Summary) {
+            const auto [storey, kind] = key;
+            if (!kinds(kind)) continue;
+            SCOPED_TRACE("storey " + std::to_string(storey) + " kind " + std::to_string(kind));
+            const auto apart = allowance.find(key);
+            const double formApart = apart != allowance.end() ? apart->second.first : 0;
+            const double concreteApart = apart != allowance.end() ? apart->second.second : 0;
+            EXPECT_NEAR(Quantities.ConcreteQty[kind][storey] - concreteApart, p[0], 0.006);
+            EXPECT_NEAR(Quantities.FormworkQty[kind][storey] - formApart, p[1], 0.006);
+            if (kind == 1) {
+                EXPECT_NEAR(Quantities.FillQty[storey], p[2], 0.006);
+            }
+        }
+    }
+    void CompareFoundation() {
+        EXPECT_NEAR(Quantities.FoundationConcrete, printed.FoundationConcrete, 0.006);
+        EXPECT_NEAR(Quantities.FoundationFormwork, printed.FoundationFormwork, 0.006);
     }
     void CompareConcrete() {
         for (const auto& [key, p] : printed.Storeys) {
@@ -139,8 +176,8 @@ protected:
                 EXPECT_NEAR(Quantities.FillQty[storey], p[2], 0.006);
             }
         }
-        EXPECT_NEAR(Quantities.FoundationConcrete, printed.FoundationConcrete, 0.006);
-        EXPECT_NEAR(Quantities.FoundationFormwork, printed.FoundationFormwork, 0.006);
+        CompareStoreys([](int) { return true; });
+        CompareFoundation();
     }
     // The bar weights of the member kinds `kinds` picks (the foundation is
     // kind 0).
@@ -208,24 +245,66 @@ protected:
     }
 };
 
-// Left: on this demo the storey tables and some bar weights differ still.
-// Storey 1 slabs 22.49 m³ concrete, 200.32 m² formwork and 14.17 m³ fill on
-// screen, 20.62, 183.17 and 10.51 in print: the screen sets in only the
-// edges on beams of the beam list, the print every edge but those on slab
-// beams; only the print counts the cross ribs of one-way ribbed slabs, no
-// fill under removable pans, the bottom plate of void formers and the
-// formwork of free edges; the screen measures a shell over its axis
-// corners, the print over the set-in ones. Storeys 2 and 3 columns: the
-// print measures a column's drop panel (0.90 x 0.90 x 0.20 = 0.162 m³).
-// The walls held as columns: the print counts horizontal bars, end-zone
-// hoops and ties, the screen a column's ties (ø8 and welded mesh). Storey 3
-// beams: the print deepens a beam over a window below it (K303, 0.30 m:
-// 4.70 x 0.30 x 0.30 = 0.42 m³, both faces 2.82 m²). Not yet read: the
-// beams of storey 2, the foundation and the bars of the ribbed, void and
-// shell slabs (storey 1 ø8 2658.5 kg on screen, 834.8 in print).
-TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreyTablesAndBarWeightsOnScreenAreThePrinted) {
+// The slabs measured by the printed take-off's rules: every edge but those
+// on slab beams set in, shells over the set-in corners. Both take-offs
+// count the transverse ribs of one-way ribbed slabs, the void formers'
+// bottom plates, no fill under removable pans and the formwork of free
+// edges. Storey 2 holds a masonry panel's concrete band (30 cm wide, 30 cm
+// deep over 4 m: 0.36 m³, 2.22 m² of formwork counted with the slabs).
+TEST_F(RichQuantityBesidePrint, TheSlabConcreteFormworkAndFillOnScreenAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
+    CompareStoreys([](int kind) { return kind == 1; });
+}
+
+// With its own rules the viewer measures storey 1's dome, vault and cone
+// (5 x 4 m between axes, every edge set in by 0.125 m, 12 cm thick) over
+// their axis corners: the dome of rise 60 % 2π (2.5² + 2²) / 0.84 x 0.6 =
+// 46.0019 m² against 2π (2.375² + 1.875²) / 0.84 x 0.6 = 41.0932, the
+// vault of rise 100 % π x 2.5 x 4 = 31.4159 against π x 2.375 x 3.75 =
+// 27.9798, the cone of rise 50 % π (2.5² + 2²) √1.25 = 36.0022 against
+// 32.1605: 12.1866 m² of formwork and 1.4624 m³ of concrete more.
+TEST_F(RichQuantityBesidePrint, TheViewersOwnRulesMeasureShellsOverTheirAxes) {
     Run(&engineering::PrintedColumnBarRules());
-    CompareConcrete();
+    const std::map<std::pair<int, int>, std::pair<double, double>> shells = {{{1, 1}, {12.1866, 1.4624}}};
+    CompareStoreys([](int kind) { return kind == 1; }, shells);
+}
+
+// The beams, deepened over an opening below them (K303, 0.30 m over 4.70 m:
+// 0.42 m³ and both faces 2.82 m²), less the sections of the beams that
+// frame into them (storey 2's K213 and K215, two 30 x 50 cm beams each:
+// 0.30 m²).
+TEST_F(RichQuantityBesidePrint, TheBeamConcreteAndFormworkOnScreenAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules());
+    CompareStoreys([](int kind) { return kind == 2; });
+}
+
+// The columns with their drop panels (0.90 x 0.90 x 0.20 = 0.162 m³ under a
+// rectangular column, edges 4 x 0.90 x 0.20 = 0.72 m²; under the circular
+// S202 edges π x 0.90 x 0.20 = 0.565 m²), less the faces the beams cover at
+// their two ends (K207's three segments cover its first and its last
+// column), and the wall panels' rows.
+TEST_F(RichQuantityBesidePrint, TheColumnConcreteAndFormworkOnScreenAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules());
+    CompareStoreys([](int kind) { return kind == 3; });
+}
+
+// The foundation's concrete and formwork: the continuous footings, tie
+// beams, single footings and the raft; the sloped single footing F1 (1.10 x
+// 1.10 m, 60 cm deep with its own 30 cm edge under a 30 x 30 cm column)
+// 0.3 x 1.21 + 0.3 x (1.21 + 0.09) / 2 = 0.558 m³ and 0.3 x 4.4 = 1.32 m².
+TEST_F(RichQuantityBesidePrint, TheFoundationConcreteAndFormworkOnScreenAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
+    CompareFoundation();
+}
+
+// Left: the bar weights. The walls held in the column table (the print
+// counts their horizontal bars, end-zone hoops and ties, the screen a
+// column's ties: storey 1 and 2 ø8 and welded mesh), the ribbed and joist
+// slabs' bars (storey 1 ø8 2658.5 kg on screen, 834.8 in print) and the
+// foundation's bars (ø8 111.4 / 112.5, ø12 141.2 / 151.5, ø14 1026.8 /
+// 1018.4, ø16 1815.1 / 1770.2).
+TEST_F(RichQuantityBesidePrint, DISABLED_TheBarWeightsOnScreenAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
     CompareBars([](int) { return true; });
 }
 

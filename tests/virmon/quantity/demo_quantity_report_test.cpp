@@ -1074,10 +1074,10 @@ TEST_F(DemoQuantityReport, AMasonryPanelTakesItsConcreteBand) {
 
 // The waffle slab of the quantity demo (two-way, ribs 10 cm at 50 cm, 30 cm
 // thick, fill code 305: removable pans under a 5 cm topping) over its 5 x 4 m
-// bay, the edges on beams set in by 0.125 m: A = 4.875 x 3.875 =
-// 18.890625 m². Its pans form 4 x (0.50 - 0.10) x 0.25 x A / 0.50² =
-// 30.225 m² of rib sides once; pans filled with blocks that stay (the
-// load-use file's waffle option) form none.
+// bay, the edges on beams set in by their offsets of 0.125 m (the slab
+// record's edge values): A = 4.75 x 3.75 = 17.8125 m². Its pans form 4 x
+// (0.50 - 0.10) x 0.25 x A / 0.50² = 28.5 m² of rib sides once; pans filled
+// with blocks that stay (the load-use file's waffle option) form none.
 TEST_F(DemoQuantityReport, WafflePansFormTheirRibSidesOnce) {
     Open({"--quantity-members"});
     auto& m = model::Model;
@@ -1095,7 +1095,7 @@ TEST_F(DemoQuantityReport, WafflePansFormTheirRibSidesOnce) {
     Quantities = virmon::QuantityState{};
     virmon::ComputeQuantityTakeoff();
     model::LoadUse.LoadUseMode = 0;
-    EXPECT_NEAR(removable - Quantities.FormworkQty[1][storey], 30.225, 1e-4);
+    EXPECT_NEAR(removable - Quantities.FormworkQty[1][storey], 28.5, 1e-4);
 }
 
 // In a retrofit project a panel row of the masonry material takes the

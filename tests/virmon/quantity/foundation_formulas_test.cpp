@@ -1,5 +1,5 @@
 // The measures of single foundation members and of the building pit, from
-// the worked numbers: footings flat and sloped, strip stirrups, a mat panel,
+// the worked numbers: strip stirrups, a mat panel,
 // the overlap of two crossing webs, the end zones of a wall-like column and
 // the excavation under a square outline.
 
@@ -16,21 +16,6 @@
 namespace {
 
 using virmon::Quantities;
-
-TEST(FootingVolumes, FlatAndSloped) {
-    const struct {
-        double B, L, H, t, a, b, concrete, formwork;
-    } cases[] = {
-        {2, 2, 0.6, 0, 40, 40, 2.4, 4.8},
-        {2, 2, 0.6, 0.3, 40, 40, 1.824, 2.4},
-    };
-    for (const auto& c : cases) {
-        double concrete = 0, formwork = 0;
-        virmon::SingleFootingVolumes(c.B, c.L, c.H, c.t, c.a, c.b, concrete, formwork);
-        EXPECT_NEAR(concrete, c.concrete, 1e-9);
-        EXPECT_NEAR(formwork, c.formwork, 1e-9);
-    }
-}
 
 TEST(StripStirrups, EndZonesOfTwiceTheDepth) {
     const struct {

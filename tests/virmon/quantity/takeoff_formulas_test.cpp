@@ -1,5 +1,6 @@
 // The measures of single members of the take-off, from the worked numbers:
-// a beam run's concrete and formwork, its stirrups, shell surfaces and the
+// a beam run's stirrups (its concrete and formwork are
+// tests/engineering/quantity/beam_formwork_test.cpp), shell surfaces and the
 // wall thickness classes.
 
 #include <gtest/gtest.h>
@@ -10,35 +11,6 @@
 #include "virmon/quantity/quantity_takeoff.h"
 
 namespace {
-
-TEST(BeamRun, BetweenTwoSlabsAndTwoColumns) {
-    // 25 x 50 cm over 4 m between two slabs of 12 cm.
-    virmon::BeamRunInput in;
-    in.Length = 4;
-    in.Width = 0.25;
-    in.Depth = 0.5;
-    in.Slab1 = in.Slab2 = 0.12;
-    in.ColumnFace[0] = in.ColumnFace[1] = true;
-    double concrete = 0, formwork = 0, plaster = 0, faces = 0;
-    virmon::BeamRunQuantities(in, concrete, formwork, plaster, faces);
-    EXPECT_NEAR(concrete, 0.5, 1e-12);
-    EXPECT_NEAR(formwork, 4.04, 1e-12);
-    EXPECT_NEAR(plaster, 4.04, 1e-12);
-    EXPECT_NEAR(faces, 2 * 0.125, 1e-12);
-    // A free end gets its end face; a panel's bottom is not formed.
-    in.ColumnFace[1] = false;
-    in.FreeEnd[1] = true;
-    in.FormBottom = false;
-    virmon::BeamRunQuantities(in, concrete, formwork, plaster, faces);
-    EXPECT_NEAR(formwork, 4 * 0.76 + 0.125, 1e-12);
-    EXPECT_NEAR(faces, 0.125, 1e-12);
-    // No slab: the full depth on both sides.
-    in.Slab1 = in.Slab2 = 0;
-    in.FormBottom = true;
-    in.FreeEnd[1] = false;
-    virmon::BeamRunQuantities(in, concrete, formwork, plaster, faces);
-    EXPECT_NEAR(formwork, 4 * 1.25, 1e-12);
-}
 
 TEST(BeamRun, Stirrups) {
     const struct {

@@ -1,0 +1,103 @@
+#pragma once
+// The formwork, concrete and fill of one slab in the quantity take-off, one
+// routine for the viewer's take-off and the printed one: the formed outline
+// of the slab between its axes, the shell surfaces, the free edges, and the
+// ribbed, waffle and void slabs (their transverse ribs, fillers, bottom
+// plates and the rib sides of removable pans).
+
+#include <cstdint>
+
+#include "common/helpers/axis_geometry.h"
+#include "model/libraries/load_use.h"
+
+namespace model {
+struct FloorEntry;
+struct SlabResultRecord;
+}
+
+namespace engineering {
+
+// What the two take-offs measure differently on purpose.
+struct SlabQuantityRules {
+    // The formed outline sets in only the edges that rest on a beam of the
+    // beam list (the viewer), or every edge but those on a slab beam (the
+    // printed take-off); the fillers lie under the outline with every edge
+    // set in, in both.
+    bool SetInOnlyBeamListEdges = false;
+    // A shell is measured over the crossings of its axes (the viewer) or
+    // over the corners of its formed outline (the printed take-off).
+    bool ShellOverAxisCorners = false;
+};
+const SlabQuantityRules& ScreenSlabQuantityRules();
+const SlabQuantityRules& PrintedSlabQuantityRules();
+
+// The outline of a slab between the axis lines of its edges 1..4 (index
+// 0..3; edges 1 and 2 on the first family, 3 and 4 on the second): corners
+// V1..V4 (V1 = edge 3 x edge 2, V2 = edge 2 x edge 4, V3 = edge 4 x edge 1,
+// V4 = edge 1 x edge 3) in single precision, and the area.
+struct SlabOutline {
+    double X[4] = {0, 0, 0, 0}, Y[4] = {0, 0, 0, 0};
+    double Area = 0;
+};
+// Edges 1 and 3 move by +a, edges 2 and 4 by -a (into the slab when edges 1
+// and 3 are the lower axes).
+SlabOutline SlabOutlineOf(const common::LineValue (&edges)[4], const double (&allowance)[4]);
+
+// The values of one slab: its table entry, its edges as the slab result
+// record gives them and its outlines.
+struct SlabQuantityInput {
+    std::int32_t Kind = 0;          // 0 two-way, 1 one-way X, 2 one-way Y, 3 dome, 4 cone, 5/6 vaults
+    double d = 0;                   // thickness, cm
+    double RibWidth = 0;            // cm
+    double RibSpacing = 0;          // cm; the rise percent of the shell kinds
+    std::int32_t FillCode = 0;      // fill kind x 100 + topping thickness (cm)
+    double BottomPlate = 0;         // cm, the void former's bottom plate
+    bool RemovablePans = false;     // waffle pans taken out after casting
+    // Corners V1..V4 of the formed outline (m) and its area, the area with
+    // every edge set in (m²), and the corners at the axis crossings.
+    double X[4] = {0, 0, 0, 0}, Y[4] = {0, 0, 0, 0};
+    double GrossArea = 0, NetArea = 0;
+    double AxisX[4] = {0, 0, 0, 0}, AxisY[4] = {0, 0, 0, 0};
+    // Edges 1..4 (index 0..3): supporting member number, neighbour slab,
+    // inner allowance (m).
+    std::int32_t Support[4] = {0, 0, 0, 0};
+    std::int32_t Neighbour[4] = {0, 0, 0, 0};
+    double Allowance[4] = {0, 0, 0, 0};
+};
+
+// The input of slab `slab` from its table entry and its result record: the
+// void former's plate from `catalogues`, whether waffle pans are taken out
+// after casting, and the edges' supports, neighbours and offsets; then its
+// outlines between its axes under `rules` (`beamCount` the beams of the
+// beam list).
+SlabQuantityInput SlabQuantityInputOf(const model::FloorEntry& slab, const model::SlabResultRecord& result,
+                                      const decltype(model::LoadUseState::SlabSystemLibraries)& catalogues,
+                                      bool removablePans, std::int32_t beamCount, const SlabQuantityRules& rules);
+
+// The slab's outlines from the axis lines of its edges under `rules`: the
+// gross outline with every edge set in, the formed one with the edges the
+// rules set in (`beamCount` the beams of the beam list; a slab beam follows
+// them, below 100000), and the axis corners.
+void SetSlabOutlines(SlabQuantityInput& in, const common::LineValue (&edges)[4], std::int32_t beamCount,
+                     const SlabQuantityRules& rules);
+
+struct SlabQuantities {
+    double Lx1 = 0, Lx2 = 0, Ly1 = 0, Ly2 = 0;  // m
+    double Area = 0;           // soffit area, m² (the surface of a shell)
+    double Formwork = 0;       // the soffit and the free edges, m²
+    double Concrete = 0;       // m³, without the slab beams
+    double Filler = 0;         // m³
+    double EdgeHeight = 0;     // cm, the height of a free edge
+    double PanFormwork = 0;    // rib sides formed by removable waffle pans, m²
+    bool Ribbed = false;
+};
+
+SlabQuantities SlabQuantitiesOf(const SlabQuantityInput& in, const SlabQuantityRules& rules);
+
+// The bottom plate (cm) of the former of a void slab (slab system 2) of a
+// void-former catalogue above 3 of `catalogues`: its item's plate; 0 for
+// every other slab.
+double VoidFormerBottomPlate(const model::FloorEntry& slab,
+                             const decltype(model::LoadUseState::SlabSystemLibraries)& catalogues);
+
+}  // namespace engineering

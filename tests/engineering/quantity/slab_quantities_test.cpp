@@ -1,0 +1,224 @@
+// One slab's formwork, concrete and fill in the quantity take-off under the
+// viewer's and the printed take-off's rules: the formed outline, plain slabs
+// with free edges, the shell surfaces, ribbed, waffle and void slabs, and
+// the void former's bottom plate from the slab-system catalogues.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engineering/quantity/slab_quantities.h"
+#include "model/libraries/load_use.h"
+#include "model/project/project_model.h"
+
+namespace {
+
+using engineering::SlabQuantityInput;
+using SlabRowQuantities = engineering::SlabQuantities;
+
+// The printed take-off's rules, under which the rows below are worked.
+SlabRowQuantities SlabRowQuantitiesOf(const SlabQuantityInput& in) {
+    return engineering::SlabQuantitiesOf(in, engineering::PrintedSlabQuantityRules());
+}
+
+// A slab between axes w × h m apart with every edge set back by a (m) and
+// beams on all four edges.
+SlabQuantityInput Rectangle(double w, double h, double a, double d) {
+    SlabQuantityInput in;
+    in.d = d;
+    const double left = a, right = w - a, bottom = a, top = h - a;
+    const double x[4] = {right, right, left, left}, y[4] = {bottom, top, top, bottom};
+    for (int k = 0; k < 4; ++k) {
+        in.X[k] = x[k];
+        in.Y[k] = y[k];
+        in.Support[k] = 10 + k;
+        in.Allowance[k] = a;
+    }
+    const double ax[4] = {w, w, 0, 0}, ay[4] = {0, h, h, 0};
+    for (int k = 0; k < 4; ++k) in.AxisX[k] = ax[k], in.AxisY[k] = ay[k];
+    in.GrossArea = in.NetArea = (right - left) * (top - bottom);
+    return in;
+}
+
+TEST(SlabRowQuantities, PlainSlabAndItsFreeEdges) {
+    struct Case {
+        int freeEdge;       // 0 none, else the edge (1..4) with no support and no neighbour
+        int neighbourOnly;  // an edge with a neighbour slab and no support
+        double formwork;
+    };
+    const Case cases[] = {
+        {0, 0, 17.8125},
+        {1, 0, 17.8125 + 3.75 * 0.15},  // edge 1: Ly1
+        {3, 0, 17.8125 + 4.75 * 0.15},  // edge 3: Lx1
+        {0, 2, 17.8125},                // a neighbour slab forms the edge
+    };
+    for (const Case& c : cases) {
+        SlabQuantityInput in = Rectangle(5, 4, 0.125, 15);
+        if (c.freeEdge) in.Support[c.freeEdge - 1] = 0;
+        if (c.neighbourOnly) in.Support[c.neighbourOnly - 1] = 0, in.Neighbour[c.neighbourOnly - 1] = 7;
+        const SlabRowQuantities q = SlabRowQuantitiesOf(in);
+        EXPECT_NEAR(q.Lx1, 4.75, 1e-6);
+        EXPECT_NEAR(q.Lx2, 4.75, 1e-6);
+        EXPECT_NEAR(q.Ly1, 3.75, 1e-6);
+        EXPECT_NEAR(q.Ly2, 3.75, 1e-6);
+        EXPECT_NEAR(q.Concrete, 2.671875, 1e-6);
+        EXPECT_NEAR(q.Formwork, c.formwork, 1e-6) << c.freeEdge << " " << c.neighbourOnly;
+        EXPECT_EQ(q.Filler, 0);
+        EXPECT_FALSE(q.Ribbed);
+    }
+}
+
+TEST(SlabRowQuantities, ShellSurfaces) {
+    const double r = std::sqrt(4.75 * 4.75 + 3.75 * 3.75) / 2;  // centre to the corners
+    struct Case {
+        int kind, rise;
+        double area;
+    };
+    const double a60 = r / std::sqrt(0.84);
+    const Case cases[] = {
+        {3, 100, 2 * std::numbers::pi * r * r},             // hemisphere
+        {3, 0, 2 * std::numbers::pi * a60 * 0.6 * a60},     // rise not given: 60 %
+        {3, 150, 2 * std::numbers::pi * r * r},             // a dome is at most a hemisphere
+        {5, 100, std::numbers::pi * 2.375 * 3.75},          // half cylinder spanning X
+        {6, 100, std::numbers::pi * 1.875 * 4.75},          // half cylinder spanning Y
+        {4, 50, std::numbers::pi * r * std::sqrt(r * r + 0.25 * r * r)},  // cone of height r / 2
+        {5, 250, 4.75 * 3.75},                              // no circle of that rise: the flat soffit
+    };
+    for (const Case& c : cases) {
+        SlabQuantityInput in = Rectangle(5, 4, 0.125, 12);
+        in.Kind = c.kind;
+        in.RibSpacing = c.rise;
+        const SlabRowQuantities q = SlabRowQuantitiesOf(in);
+        EXPECT_NEAR(q.Area, c.area, 1e-4) << c.kind << " " << c.rise;
+        EXPECT_NEAR(q.Formwork, c.area, 1e-4);
+        EXPECT_NEAR(q.Concrete, c.area * 0.12, 1e-4);
+        EXPECT_NEAR(q.Lx1, 4.75, 1e-6);
+        EXPECT_NEAR(q.Ly1, 3.75, 1e-6);
+    }
+}
+
+TEST(SlabRowQuantities, RibbedWaffleAndVoidSlabs) {
+    struct Case {
+        const char* what;
+        double w, h, d;
+        int kind, b, s, fill;
+        double plate;
+        bool removable;
+        int freeEdge;
+        double concrete, filler, edgeHeight, pans;
+    };
+    const double A = 5.75 * 4.75;
+    const Case cases[] = {
+        // One transverse rib 4.75 − 0.25 + 0.4 m long, 25 × 10 cm.
+        {"one-way", 6, 5, 32, 1, 10, 50, 107, 0, false, 0, A * 0.32 + 0.1225 - A * 0.8 * 0.25, A * 0.8 * 0.25, 7, 0},
+        {"mean span 4.0: no rib", 4.25, 5, 32, 1, 10, 50, 107, 0, false, 0, 4.0 * 4.75 * 0.32 * (1 - 0.8 * 0.25 / 0.32),
+         4.0 * 4.75 * 0.2, 7, 0},
+        // Spans 4.1 and 8.1 m: one and two ribs of 4.0 − 0.25 + 0.4 m.
+        {"mean span 4.1", 4.35, 4.25, 32, 1, 10, 50, 107, 0, false, 0, 4.1 * 4.0 * 0.12 + 4.15 * 0.025, 4.1 * 4.0 * 0.2, 7, 0},
+        {"mean span 8.1", 8.35, 4.25, 32, 1, 10, 50, 107, 0, false, 0, 8.1 * 4.0 * 0.12 + 2 * 4.15 * 0.025, 8.1 * 4.0 * 0.2, 7, 0},
+        // Edge 1 free: one rib of Ly1 in place of the others.
+        {"free edge 1", 6, 5, 32, 1, 10, 50, 107, 0, false, 1, A * 0.12 + 4.75 * 0.025, A * 0.2, 7, 0},
+        {"fill code 0: 5 cm", 5, 4.25, 30, 2, 10, 50, 0, 0, false, 0, 4.0 * 4.75 * (0.30 - 0.8 * 0.25), 4.0 * 4.75 * 0.2, 5, 0},
+        {"gas concrete 3 cm: 5 cm", 5, 4.25, 30, 2, 10, 50, 203, 0, false, 0, 4.0 * 4.75 * (0.30 - 0.8 * 0.25),
+         4.0 * 4.75 * 0.2, 5, 0},
+        {"waffle with fillers kept", 6, 5, 30, 0, 10, 50, 305, 0, false, 0, A * (0.30 - 0.64 * 0.25), A * 0.64 * 0.25, 5, 0},
+        {"waffle pans", 6, 5, 30, 0, 10, 50, 305, 0, true, 0, A * (0.30 - 0.64 * 0.25), 0, 5, 4 * 0.4 * 0.25 * A / 0.25},
+        {"one-way pans", 5, 4.25, 30, 2, 10, 50, 305, 0, true, 0, 4.0 * 4.75 * (0.30 - 0.8 * 0.25), 0, 5,
+         2 * 0.25 * 4.0 * 4.75 / 0.5},
+        {"void former plate 7 cm", 5, 4.25, 35, 2, 15, 60, 208, 7, false, 0, 4.0 * 4.75 * (0.35 - 0.75 * 0.20),
+         4.0 * 4.75 * 0.75 * 0.20, 8, 0},
+    };
+    for (const Case& c : cases) {
+        SlabQuantityInput in = Rectangle(c.w, c.h, 0.125, c.d);
+        in.Kind = c.kind;
+        in.RibWidth = c.b;
+        in.RibSpacing = c.s;
+        in.FillCode = c.fill;
+        in.BottomPlate = c.plate;
+        in.RemovablePans = c.removable;
+        if (c.freeEdge) in.Support[c.freeEdge - 1] = 0;
+        const SlabRowQuantities q = SlabRowQuantitiesOf(in);
+        EXPECT_TRUE(q.Ribbed) << c.what;
+        EXPECT_NEAR(q.Concrete, c.concrete, 1e-6) << c.what;
+        EXPECT_NEAR(q.Filler, c.filler, 1e-6) << c.what;
+        EXPECT_EQ(q.EdgeHeight, c.edgeHeight) << c.what;
+        EXPECT_NEAR(q.PanFormwork, c.pans, 1e-6) << c.what;
+    }
+    // The worked one-way slab prints 3.40 m³ of concrete and 5.46 m³ of fill.
+    SlabQuantityInput in = Rectangle(6, 5, 0.125, 32);
+    in.Kind = 1, in.RibWidth = 10, in.RibSpacing = 50, in.FillCode = 107;
+    EXPECT_NEAR(SlabRowQuantitiesOf(in).Concrete, 3.40, 0.005);
+    EXPECT_NEAR(SlabRowQuantitiesOf(in).Filler, 5.4625, 1e-9);
+    // A rib width with a spacing below 1 cm is a plain slab.
+    in.RibSpacing = 0;
+    EXPECT_FALSE(SlabRowQuantitiesOf(in).Ribbed);
+    // A shell with ribs takes its rise (60 % when not given) as the spacing, without transverse ribs.
+    in.Kind = 3;
+    const SlabRowQuantities shell = SlabRowQuantitiesOf(in);
+    EXPECT_TRUE(shell.Ribbed);
+    EXPECT_NEAR(shell.Filler, 5.75 * 4.75 * (50.0 / 60) * 0.25, 1e-6);
+}
+
+
+TEST(SlabRowQuantities, VoidFormerBottomPlate) {
+    decltype(model::LoadUseState::SlabSystemLibraries) catalogues;
+    catalogues[4].Kind = 2;
+    catalogues[4].Items[12].Int40 = 7;
+    catalogues[5].Kind = 0;
+    catalogues[5].Items[12].Int40 = 7;
+    catalogues[3].Kind = 2;
+    catalogues[3].Items[12].Int40 = 7;
+    struct Case {
+        std::uint8_t system;
+        std::int32_t code;
+        double plate;
+    };
+    const Case cases[] = {{2, 412, 7}, {2, 312, 0}, {2, 512, 0}, {0, 412, 0}, {2, 400, 0}, {2, 2112, 0}};
+    for (const Case& c : cases) {
+        model::FloorEntry f;
+        f.V25 = c.system;
+        f.V30 = c.code;
+        EXPECT_EQ(engineering::VoidFormerBottomPlate(f, catalogues), c.plate) << int(c.system) << " " << c.code;
+    }
+}
+
+// A slab between the X axes x = 0 and 5 m and the Y axes y = 0 and 4 m, 15
+// cm thick, every edge allowing 0.125 m: edge 1 on beam 3 of the beam list
+// (10 beams), edge 2 on slab beam 12, edge 3 on no support with a neighbour
+// slab, edge 4 on a support numbered 100005. The viewer sets in edge 1
+// alone: 4.875 x 4 = 19.5 m², 2.925 m³; the printed take-off every edge but
+// the slab beam's: 4.875 x 3.75 = 18.28125 m², 2.7421875 m³. Both fill
+// under the outline with every edge set in, 4.75 x 3.75 = 17.8125 m². A
+// dome of rise 100 over the axis corners is 2π (2.5² + 2²) = 64.4026 m², over
+// the formed corners 2π (2.4375² + 1.875²) = 59.4204 m².
+TEST(SlabQuantities, TheFormedOutlineUnderBothRules) {
+    const common::LineValue edges[4] = {{false, 0, 0}, {false, 0, 5}, {true, 0, 0}, {true, 0, 4}};
+    struct Case {
+        const char* what;
+        const engineering::SlabQuantityRules& rules;
+        double net, concrete, dome;
+    };
+    const double pi = std::numbers::pi;
+    const Case cases[] = {
+        {"screen", engineering::ScreenSlabQuantityRules(), 19.5, 2.925, 2 * pi * (2.5 * 2.5 + 2 * 2)},
+        {"printed", engineering::PrintedSlabQuantityRules(), 18.28125, 2.7421875, 2 * pi * (2.4375 * 2.4375 + 1.875 * 1.875)},
+    };
+    for (const Case& c : cases) {
+        SlabQuantityInput in;
+        in.d = 15;
+        const std::int32_t support[4] = {3, 12, 0, 100005};
+        for (int k = 0; k < 4; ++k) in.Support[k] = support[k], in.Allowance[k] = 0.125;
+        in.Neighbour[2] = 7;
+        engineering::SetSlabOutlines(in, edges, 10, c.rules);
+        EXPECT_NEAR(in.GrossArea, 17.8125, 1e-5) << c.what;
+        EXPECT_NEAR(in.NetArea, c.net, 1e-5) << c.what;
+        const SlabRowQuantities q = engineering::SlabQuantitiesOf(in, c.rules);
+        EXPECT_NEAR(q.Concrete, c.concrete, 1e-5) << c.what;
+        EXPECT_NEAR(q.Formwork, c.net, 1e-5) << c.what;  // no free edge
+        in.Kind = 3, in.RibSpacing = 100;
+        EXPECT_NEAR(engineering::SlabQuantitiesOf(in, c.rules).Area, c.dome, 1e-3) << c.what;
+    }
+}
+
+}  // namespace
