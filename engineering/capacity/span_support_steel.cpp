@@ -101,10 +101,20 @@ Gain NeighbourGain(std::int32_t spanEnd, std::int32_t neighbour, bool atSpanStar
     Gain g;
     double sT = 1, sB = 1;
     NeighbourBarShares(spanEnd, neighbour, atSpanStart ? 1 : 2, option, sT, sB);
-    const double dTop = BeamDepthOf(neighbour, spanEnd);
-    const double dBottom = BeamPairJoint(neighbour, spanEnd);
+    // The two faces' steps from one read of each record; the neighbour's
+    // record is left in the beam buffer, as reading it last leaves it.
+    double dTop = 50, dBottom = 50;
+    B own, rn;
+    if (spanEnd != 0) rt::Get(model::BeamFileNo, spanEnd, own);
+    rt::Get(model::BeamFileNo, neighbour, rn);
+    model::WorkBuffers.Beam[0] = rn;
+    if (spanEnd != 0) {
+        const FaceLevels faces = FacesAtJoint(neighbour, spanEnd, rn, own);
+        dTop = std::abs(faces.topA - faces.topB);
+        dBottom = std::abs(faces.bottomA - faces.bottomB);
+    }
     // A wall panel's beam entry carries no beam bars.
-    if (ReadBeam(neighbour).Get(B::PanelRecord) != 0) return g;
+    if (rn.Get(B::PanelRecord) != 0) return g;
     const K& n = ReadBars(neighbour, 1, existing);
     const Pair extraTop = PairOf(n, atSpanStart ? Bars::RightTop : Bars::LeftTop);
     const Pair extraBottom = PairOf(n, atSpanStart ? Bars::RightBottom : Bars::LeftBottom);
