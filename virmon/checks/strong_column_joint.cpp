@@ -68,7 +68,10 @@ void BeamsOf(std::int32_t J, std::int32_t& first, std::int32_t& last) {
 struct CapacitiesAhead {
     std::int32_t Basis = 0;
     std::vector<JointCapacityJob> Jobs;
-    std::vector<std::uint8_t> Ready, Failed;
+    // Ready: prepared and handed to the threads (set before the hand-out,
+    // read by the walk alone); Failed: its table met an error (written by
+    // the thread at it, read once it is done); Asked: taken by the walk.
+    std::vector<std::uint8_t> Ready, Failed, Asked;
     // Declared last: ended (its threads joined) before the jobs go.
     std::unique_ptr<SideBySideAhead> Threads;
 };
@@ -90,8 +93,8 @@ void TakeCapacitiesAhead(std::int32_t m, std::int32_t basis) {
     CapacitiesAhead* a = Ahead.get();
     if (!a || a->Basis != basis || m < 1 || static_cast<std::size_t>(m) >= a->Jobs.size()) return;
     const std::size_t k = static_cast<std::size_t>(m);
-    if (!a->Ready[k]) return;
-    a->Ready[k] = 0;
+    if (!a->Ready[k] || a->Asked[k]) return;
+    a->Asked[k] = 1;
     if (a->Threads->Taken(k)) {
         if (!a->Failed[k]) JointData.Capacities.Keep(m, basis, CapacityOfJob(a->Jobs[k]));
         return;
@@ -184,22 +187,44 @@ void KeepColumnCapacities(std::int32_t basis) {
     const std::int32_t columns = model::Model.ColumnTotal;
     if (columns < 1) return;
     auto ahead = std::make_unique<CapacitiesAhead>();
-    ahead->Basis = basis;
-    ahead->Jobs.resize(static_cast<std::size_t>(columns) + 1);
-    ahead->Ready.assign(ahead->Jobs.size(), 0);
-    std::vector<std::uint8_t> asked(ahead->Jobs.size(), 0);
+    CapacitiesAhead& a = *ahead;
+    a.Basis = basis;
+    a.Jobs.resize(static_cast<std::size_t>(columns) + 1);
+    a.Ready.assign(a.Jobs.size(), 0);
+    a.Failed.assign(a.Jobs.size(), 0);
+    a.Asked.assign(a.Jobs.size(), 0);
+    // Each table is computed on the threads once its section is prepared,
+    // while the walk prepares the next ones and then walks the joints; each
+    // joint takes its members' capacities when it asks for them.
+    a.Threads = std::make_unique<SideBySideAhead>(
+        a.Jobs.size(),
+        [&a](std::size_t m) {
+            try {
+                ComputeJointCapacityJob(a.Jobs[m]);
+            } catch (...) {
+                a.Failed[m] = 1;
+            }
+        },
+        false);
+    std::vector<std::uint8_t> asked(a.Jobs.size(), 0);
     // Prepared in the order the joints ask for them (the member above, then
     // the member), each section laid out as at its turn. A member whose
     // preparation fails is left to its turn, which meets the failure again.
     const auto prepare = [&](std::int32_t m) {
         if (m < 1 || m > columns || asked[static_cast<std::size_t>(m)] || cache.Find(m, basis)) return;
-        asked[static_cast<std::size_t>(m)] = 1;
+        const std::size_t k = static_cast<std::size_t>(m);
+        asked[k] = 1;
         try {
-            ahead->Jobs[static_cast<std::size_t>(m)] = PrepareJointColumnCapacities(m, basis);
-            ahead->Ready[static_cast<std::size_t>(m)] = 1;
+            a.Jobs[k] = PrepareJointColumnCapacities(m, basis);
         } catch (...) {
+            return;
         }
+        a.Ready[k] = 1;
+        a.Threads->HandOut(k);
     };
+    // Ended however the walk below ends: the threads are stopped, and a
+    // table not yet computed is left to its joint's turn.
+    Ahead = std::move(ahead);
     VM col;
     for (std::int32_t i = 1; i <= columns; ++i) {
         try {
@@ -210,19 +235,7 @@ void KeepColumnCapacities(std::int32_t basis) {
         prepare(col.Get(VM::MemberAbove));
         prepare(i);
     }
-    // The tables are computed on the threads while the joints are walked;
-    // each joint takes its members' capacities when it asks for them.
-    CapacitiesAhead& a = *ahead;
-    a.Failed.assign(a.Jobs.size(), 0);
-    a.Threads = std::make_unique<SideBySideAhead>(a.Jobs.size(), [&a](std::size_t m) {
-        if (!a.Ready[m]) return;
-        try {
-            ComputeJointCapacityJob(a.Jobs[m]);
-        } catch (...) {
-            a.Failed[m] = 1;
-        }
-    });
-    Ahead = std::move(ahead);
+    a.Threads->Close();
 }
 
 void EndColumnCapacitiesAhead() { Ahead.reset(); }

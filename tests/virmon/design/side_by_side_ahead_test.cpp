@@ -61,6 +61,41 @@ TEST(SideBySideAhead, AnItemOfALateThreadIsTheCallersAfterAShortWait) {
     EXPECT_EQ(computed.load(), 1);
 }
 
+// Items handed out one by one: the threads compute only those handed out,
+// in the order given; an item never handed out is the caller's.
+TEST(SideBySideAhead, ItemsHandedOutOneByOneAreComputedAndTheOthersAreTheCallers) {
+    constexpr std::size_t n = 2000;
+    std::vector<std::atomic<int>> runs(n);
+    std::vector<std::atomic<int>> handed(n);
+    std::atomic<int> early{0};
+    {
+        SideBySideAhead ahead(
+            n,
+            [&](std::size_t i) {
+                if (handed[i].load() == 0) ++early;
+                ++runs[i];
+            },
+            false);
+        // The odd items, from the last down.
+        for (std::size_t i = n - 1; i < n; i -= 2) {
+            handed[i] = 1;
+            ahead.HandOut(i);
+            ahead.HandOut(i);  // a second hand-out changes nothing
+        }
+        ahead.Close();
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool taken = ahead.Taken(i);
+            if (i % 2 == 0) {
+                EXPECT_FALSE(taken) << i;
+            }
+        }
+    }
+    EXPECT_EQ(early.load(), 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_LE(runs[i].load(), i % 2 == 0 ? 0 : 1) << i;
+    }
+}
+
 // Items nobody asks for: the destructor stops the threads and waits for
 // the items under way.
 TEST(SideBySideAhead, EndsWithItemsNotAskedFor) {
