@@ -88,8 +88,23 @@ void CentreLine(std::int32_t i, int end, double& nx, double& ny, double& fx, dou
     absAngle = common::Axes.LastDirectionDeg;
 }
 
+// The directions of the outline's sides (as VectorAngle leaves them),
+// worked out once for the joint's beams.
+const std::vector<double>& SideDirections(JointShearWork& w) {
+    const std::size_t n = w.OutlineX.size();
+    if (w.SideDirections.size() + 1 != n) {
+        w.SideDirections.clear();
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            common::VectorAngle(w.OutlineX[k], w.OutlineX[k + 1], w.OutlineY[k], w.OutlineY[k + 1]);
+            w.SideDirections.push_back(common::Axes.LastDirectionDeg);
+        }
+    }
+    return w.SideDirections;
+}
+
 // b1 and b2 of a beam on a rectangular section.
-void RectangleDistances(const JointShearWork& w, JointShearBeam& b) {
+void RectangleDistances(JointShearWork& w, JointShearBeam& b) {
+    const std::vector<double>& sides = SideDirections(w);
     const double wm = b.Width / 100;
     double best = 1e30, b1 = 0, b2 = 0, side = 0;
     bool found = false;
@@ -98,8 +113,7 @@ void RectangleDistances(const JointShearWork& w, JointShearBeam& b) {
     for (std::size_t k = 0; k + 1 < n; ++k) {
         const double x3 = w.OutlineX[k], y3 = w.OutlineY[k], x4 = w.OutlineX[k + 1], y4 = w.OutlineY[k + 1];
         const double len = Dist(x3, y3, x4, y4);
-        common::VectorAngle(x3, x4, y3, y4);
-        const double sideAngle = common::Axes.LastDirectionDeg;
+        const double sideAngle = sides[k];
         if (common::AngleDiff90(sideAngle, b.AbsAngle) <= 20) continue;
         double X = 0, Y = 0;
         std::int32_t onSecond = 0;
@@ -118,6 +132,11 @@ void RectangleDistances(const JointShearWork& w, JointShearBeam& b) {
             side = len;
             found = true;
         }
+    }
+    // The direction last worked out stays that of the last side.
+    if (!sides.empty()) {
+        common::Axes.LastDirectionDeg = sides.back();
+        common::Axes.LastDirectionDegS = static_cast<float>(sides.back());
     }
     int state = 0;  // 0 none, 1 found, 2 cut
     if (found) {
@@ -256,6 +275,7 @@ void JointOutline(JointShearWork& w) {
     w.Yn = joint.y;
     w.OutlineX.clear();
     w.OutlineY.clear();
+    w.SideDirections.clear();
     if (w.Kind == 3) {
         const std::int32_t entry = w.Column - model::Model.ColumnCount;
         using Polygons = decltype(model::Model.PolygonColumnTable);
