@@ -147,6 +147,7 @@ void EnsureJointBeamLists() {
 }
 
 void BuildJointBeamIndex() {
+    EndColumnCapacitiesAhead();
     BuildJointLists();
     const std::int32_t n = std::min<std::int32_t>(model::Model.BeamTotal, 30001);
     const std::size_t beams = static_cast<std::size_t>(n) + 1;
