@@ -3,7 +3,9 @@
 // walls, foundations designed again before the first screen). The counter
 // `design_per_plain` is the wait an engineer meets after a change of an
 // option, against the plain start; `cases_ahead` the columns of the last
-// column run that took their bar design cases from the threads.
+// column run that took their bar design cases from the threads;
+// `strong_column_ms`, `joint_shear_ms`, `beam_shear_ms` and
+// `section_checks_ms` the building-wide checks of a design start.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 #include "bench/largest_building.h"
 #include "model/results/result_files.h"
 #include "platform/rt/clock.h"
+#include "virmon/checks/check_pass_times.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -67,9 +70,17 @@ void WholeDesignStartFortyStoreys(benchmark::State& state, bool columnsSideBySid
     }
     virmon::DesignRuns.ColumnsSideBySide = columnsSideBySide;
     double plain = 0, design = 0;
+    // The building-wide checks of the design starts (ms a start).
+    virmon::CheckPassTimes checks;
     for (auto _ : state) {
         const double p = StartOnce(project, "");
+        const virmon::CheckPassTimes before = virmon::CheckTimes;
         const double d = StartOnce(project, "15");
+        const virmon::CheckPassTimes& after = virmon::CheckTimes;
+        checks.StrongColumn += after.StrongColumn - before.StrongColumn;
+        checks.JointShear += after.JointShear - before.JointShear;
+        checks.BeamShear += after.BeamShear - before.BeamShear;
+        checks.SectionChecks += after.SectionChecks - before.SectionChecks;
         if (p < 0 || d < 0) {
             state.SkipWithError("the start-up did not complete");
             break;
@@ -83,6 +94,10 @@ void WholeDesignStartFortyStoreys(benchmark::State& state, bool columnsSideBySid
     state.counters["design_ms"] = 1000 * design / n;
     state.counters["design_per_plain"] = plain > 0 ? design / plain : 0;
     state.counters["cases_ahead"] = virmon::ColumnRunWork.CasesTakenAhead;
+    state.counters["strong_column_ms"] = 1000 * checks.StrongColumn / n;
+    state.counters["joint_shear_ms"] = 1000 * checks.JointShear / n;
+    state.counters["beam_shear_ms"] = 1000 * checks.BeamShear / n;
+    state.counters["section_checks_ms"] = 1000 * checks.SectionChecks / n;
 }
 
 void BM_WholeDesignStartFortyStoreys(benchmark::State& state) { WholeDesignStartFortyStoreys(state, true); }

@@ -96,15 +96,29 @@ struct Gain {
     double top = 0, bottom = 0;
 };
 
+void SharesOfRecords(std::int32_t beam, std::int32_t neighbour, std::int32_t side, std::int32_t option, const B& bRec,
+                     const B& nRec, double& topShare, double& bottomShare);
+
 Gain NeighbourGain(std::int32_t spanEnd, std::int32_t neighbour, bool atSpanStart, bool existing, double width,
                    std::int32_t option) {
     Gain g;
     double sT = 1, sB = 1;
-    NeighbourBarShares(spanEnd, neighbour, atSpanStart ? 1 : 2, option, sT, sB);
-    const double dTop = BeamDepthOf(neighbour, spanEnd);
-    const double dBottom = BeamPairJoint(neighbour, spanEnd);
+    // The bar shares and the two faces' steps from one read of each record;
+    // the neighbour's record is left in the beam buffer, as reading it last
+    // leaves it.
+    double dTop = 50, dBottom = 50;
+    B own, rn;
+    if (spanEnd != 0 || option != 0) rt::Get(model::BeamFileNo, spanEnd, own);
+    rt::Get(model::BeamFileNo, neighbour, rn);
+    SharesOfRecords(spanEnd, neighbour, atSpanStart ? 1 : 2, option, own, rn, sT, sB);
+    model::WorkBuffers.Beam[0] = rn;
+    if (spanEnd != 0) {
+        const FaceLevels faces = FacesAtJoint(neighbour, spanEnd, rn, own);
+        dTop = std::abs(faces.topA - faces.topB);
+        dBottom = std::abs(faces.bottomA - faces.bottomB);
+    }
     // A wall panel's beam entry carries no beam bars.
-    if (ReadBeam(neighbour).Get(B::PanelRecord) != 0) return g;
+    if (rn.Get(B::PanelRecord) != 0) return g;
     const K& n = ReadBars(neighbour, 1, existing);
     const Pair extraTop = PairOf(n, atSpanStart ? Bars::RightTop : Bars::LeftTop);
     const Pair extraBottom = PairOf(n, atSpanStart ? Bars::RightBottom : Bars::LeftBottom);
@@ -165,17 +179,18 @@ BeamFaceSteps BeamFaceStepsOf(std::int32_t beamA, std::int32_t beamB, const B& r
     return {std::abs(f.topA - f.topB), std::abs(f.bottomA - f.bottomB)};
 }
 
-void NeighbourBarShares(std::int32_t beam, std::int32_t neighbour, std::int32_t side, std::int32_t option,
-                        double& topShare, double& bottomShare) {
+namespace {
+
+// NeighbourBarShares with the two beams' ".BEA" records given (read when
+// the option is on).
+void SharesOfRecords(std::int32_t beam, std::int32_t neighbour, std::int32_t side, std::int32_t option, const B& bRec,
+                     const B& nRec, double& topShare, double& bottomShare) {
     topShare = 1;
     bottomShare = 1;
     double e = 0, f = 0;
     const model::BeamEntry& Bt = model::Model.BeamTable[beam];
     const model::BeamEntry& Nt = model::Model.BeamTable[neighbour];
     if (option != 0) {
-        B bRec, nRec;
-        rt::Get(model::BeamFileNo, beam, bRec);
-        rt::Get(model::BeamFileNo, neighbour, nRec);
         if (side == 1) {
             e = Bt.StartLevel;
             f = bRec.Get(B::StartNode) == nRec.Get(B::StartNode) ? Nt.StartLevel : Nt.EndLevel;
@@ -223,6 +238,18 @@ void NeighbourBarShares(std::int32_t beam, std::int32_t neighbour, std::int32_t 
     }
     if (std::abs(e - f) > 5) topShare = 0;
     if (std::abs((e - Bt.Depth) - (f - Nt.Depth)) > 5) bottomShare = 0;
+}
+
+}  // namespace
+
+void NeighbourBarShares(std::int32_t beam, std::int32_t neighbour, std::int32_t side, std::int32_t option,
+                        double& topShare, double& bottomShare) {
+    B bRec, nRec;
+    if (option != 0) {
+        rt::Get(model::BeamFileNo, beam, bRec);
+        rt::Get(model::BeamFileNo, neighbour, nRec);
+    }
+    SharesOfRecords(beam, neighbour, side, option, bRec, nRec, topShare, bottomShare);
 }
 
 SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::int32_t last, bool existing,

@@ -23,6 +23,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/building/building_services.h"
 #include "virmon/building/insufficient_list.h"
+#include "virmon/checks/check_pass_times.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/side_by_side.h"
@@ -364,6 +365,7 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
 }
 
 void CheckAllMemberSections(int16_t mode) {
+    const CheckPassTimer timer(CheckTimes.SectionChecks);
     ++BuildingChecks.MemberSectionRuns;
     // Each beam is read again for its neighbours' shares and its joints.
     const rt::HeldReads held = model::HoldMemberRecordFiles();

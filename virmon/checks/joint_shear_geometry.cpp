@@ -70,12 +70,14 @@ void CentreLine(std::int32_t i, int end, double& nx, double& ny, double& fx, dou
     if (e.V16 == 0) line = common::ParallelLine(line, shift);
     double sx = 0, sy = 0, ex = 0, ey = 0;
     if (!common::CrossLines(line, common::AxisLine(e.StartAxis), sx, sy)) {
-        sx = common::AxisCrossX(e.LineAxis, e.StartAxis);
-        sy = common::AxisCrossY(e.LineAxis, e.StartAxis);
+        const common::AxisPoint p = common::AxisCrossing(e.LineAxis, e.StartAxis);
+        sx = p.x;
+        sy = p.y;
     }
     if (!common::CrossLines(line, common::AxisLine(e.EndAxis), ex, ey)) {
-        ex = common::AxisCrossX(e.LineAxis, e.EndAxis);
-        ey = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        const common::AxisPoint p = common::AxisCrossing(e.LineAxis, e.EndAxis);
+        ex = p.x;
+        ey = p.y;
     }
     if (end == 2) {
         nx = sx; ny = sy; fx = ex; fy = ey;
@@ -86,8 +88,23 @@ void CentreLine(std::int32_t i, int end, double& nx, double& ny, double& fx, dou
     absAngle = common::Axes.LastDirectionDeg;
 }
 
+// The directions of the outline's sides (as VectorAngle leaves them),
+// worked out once for the joint's beams.
+const std::vector<double>& SideDirections(JointShearWork& w) {
+    const std::size_t n = w.OutlineX.size();
+    if (w.SideDirections.size() + 1 != n) {
+        w.SideDirections.clear();
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            common::VectorAngle(w.OutlineX[k], w.OutlineX[k + 1], w.OutlineY[k], w.OutlineY[k + 1]);
+            w.SideDirections.push_back(common::Axes.LastDirectionDeg);
+        }
+    }
+    return w.SideDirections;
+}
+
 // b1 and b2 of a beam on a rectangular section.
-void RectangleDistances(const JointShearWork& w, JointShearBeam& b) {
+void RectangleDistances(JointShearWork& w, JointShearBeam& b) {
+    const std::vector<double>& sides = SideDirections(w);
     const double wm = b.Width / 100;
     double best = 1e30, b1 = 0, b2 = 0, side = 0;
     bool found = false;
@@ -96,8 +113,7 @@ void RectangleDistances(const JointShearWork& w, JointShearBeam& b) {
     for (std::size_t k = 0; k + 1 < n; ++k) {
         const double x3 = w.OutlineX[k], y3 = w.OutlineY[k], x4 = w.OutlineX[k + 1], y4 = w.OutlineY[k + 1];
         const double len = Dist(x3, y3, x4, y4);
-        common::VectorAngle(x3, x4, y3, y4);
-        const double sideAngle = common::Axes.LastDirectionDeg;
+        const double sideAngle = sides[k];
         if (common::AngleDiff90(sideAngle, b.AbsAngle) <= 20) continue;
         double X = 0, Y = 0;
         std::int32_t onSecond = 0;
@@ -116,6 +132,11 @@ void RectangleDistances(const JointShearWork& w, JointShearBeam& b) {
             side = len;
             found = true;
         }
+    }
+    // The direction last worked out stays that of the last side.
+    if (!sides.empty()) {
+        common::Axes.LastDirectionDeg = sides.back();
+        common::Axes.LastDirectionDegS = static_cast<float>(sides.back());
     }
     int state = 0;  // 0 none, 1 found, 2 cut
     if (found) {
@@ -249,10 +270,12 @@ void IndexedBeams(std::int32_t J, std::vector<std::int32_t>& out) {
 
 void JointOutline(JointShearWork& w) {
     const model::NodeEntry& node = model::Model.NodeTable[w.Position];
-    w.Xn = common::AxisCrossX(node.XAxisId, node.YAxisId);
-    w.Yn = common::AxisCrossY(node.XAxisId, node.YAxisId);
+    const common::AxisPoint joint = common::AxisCrossing(node.XAxisId, node.YAxisId);
+    w.Xn = joint.x;
+    w.Yn = joint.y;
     w.OutlineX.clear();
     w.OutlineY.clear();
+    w.SideDirections.clear();
     if (w.Kind == 3) {
         const std::int32_t entry = w.Column - model::Model.ColumnCount;
         using Polygons = decltype(model::Model.PolygonColumnTable);
@@ -319,10 +342,14 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
     struct Candidate {
         std::int32_t beam;
         int end;
-        BR rec;
+        // The ".BEA" values the beam list takes: the spans before and
+        // after, the end condition and the support width at the joint.
+        std::int32_t previous, next, type;
+        double support;
         double nx, ny, fx, fy, abs, theta;
     };
     std::vector<Candidate> counted;
+    counted.reserve(found.size());
     double highest[3] = {0, -1000, -1000};
     int diagonal = 0;
     BR r;
@@ -336,7 +363,10 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
             continue;
         }
         if (r.Get(BR::PanelRecord) >= 1 || r.Get(BR::StartColumn) == r.Get(BR::EndColumn)) continue;
-        Candidate c{i, end, r, 0, 0, 0, 0, 0, 0};
+        const double support = end == 2 ? r.Get(BR::StartSupportOuter) + r.Get(BR::StartSupportInner)
+                                        : r.Get(BR::EndSupportInner) + r.Get(BR::EndSupportOuter);
+        Candidate c{i, end, r.Get(BR::PreviousSpan), r.Get(BR::NextSpan), r.Get(BR::EndCondition), support,
+                    0, 0, 0, 0, 0, 0};
         CentreLine(i, end, c.nx, c.ny, c.fx, c.fy, c.abs);
         c.theta = w.Kind == 2 ? c.abs : c.abs - w.Angle;
         if (c.theta < 0) c.theta += 360;
@@ -363,6 +393,7 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
     if (diagonal > 1 && diagonal > static_cast<int>(counted.size()) - 2) highest[1] = highest[2] = std::max(highest[1], highest[2]);
 
     w.Beams.assign(1, JointShearBeam{});
+    w.Beams.reserve(counted.size() + 1);
     for (const Candidate& c : counted) {
         const model::BeamEntry& e = model::Model.BeamTable[c.beam];
         const int k = classOf(c.theta);
@@ -382,10 +413,10 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
         b.Cos = std::fabs(std::cos(c.theta / Rad));
         b.Sin = std::fabs(std::sin(c.theta / Rad));
         b.Side = k == 1 ? (std::cos(c.theta / Rad) > 0 ? 2 : 1) : (std::sin(c.theta / Rad) > 0 ? 3 : 4);
-        b.PreviousSpan = c.rec.Get(BR::PreviousSpan);
-        b.NextSpan = c.rec.Get(BR::NextSpan);
+        b.PreviousSpan = c.previous;
+        b.NextSpan = c.next;
         b.Across = c.end == 2 ? b.PreviousSpan : b.NextSpan;
-        b.Type = c.rec.Get(BR::EndCondition);
+        b.Type = c.type;
         b.NearX = c.nx;
         b.NearY = c.ny;
         b.FarX = c.fx;
@@ -397,8 +428,7 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
         double haunch = 0;
         if (e.V9 > 0 && ((c.end == 2 && e.V10 > 0) || (c.end == 1 && e.V11 > 0))) haunch = e.V9;
         b.Bottom = top - e.Depth - haunch;
-        const double s = c.end == 2 ? c.rec.Get(BR::StartSupportOuter) + c.rec.Get(BR::StartSupportInner)
-                                    : c.rec.Get(BR::EndSupportInner) + c.rec.Get(BR::EndSupportOuter);
+        const double s = c.support;
         b.Support = 0;
         if (w.Kind == 1) RectangleDistances(w, b);
         else if (w.Kind == 2) CircleDistances(w, b);

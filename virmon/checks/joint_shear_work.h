@@ -76,6 +76,7 @@ struct JointShearWork {
     double Fyk = 0, Fyd = 0, Fck = 0, Fcd = 0;
     bool Existing = false;
     std::vector<double> OutlineX, OutlineY;  // closed
+    std::vector<double> SideDirections;      // degrees, of each side of the outline
     std::vector<JointShearBeam> Beams;       // 1-based: element 0 unused
     std::vector<JointShearGroup> Groups;     // 1-based
     std::vector<std::int32_t> Cantilevers;   // beam indices

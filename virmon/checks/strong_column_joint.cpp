@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
@@ -23,7 +24,7 @@
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/columns/tie_requirement.h"
-#include "virmon/design/side_by_side.h"
+#include "virmon/design/side_by_side_ahead.h"
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/seismic/section_capacity.h"
 #include "virmon/sheets/arc_centre.h"
@@ -62,11 +63,57 @@ void BeamsOf(std::int32_t J, std::int32_t& first, std::int32_t& last) {
     last = s[static_cast<std::size_t>(J) + 1] - 1;
 }
 
+// The capacity tables of the run's columns, prepared before the joints are
+// walked and computed on the threads meanwhile.
+struct CapacitiesAhead {
+    std::int32_t Basis = 0;
+    std::vector<JointCapacityJob> Jobs;
+    // Ready: prepared and handed to the threads (set before the hand-out,
+    // read by the walk alone); Failed: its table met an error (written by
+    // the thread at it, read once it is done); Asked: taken by the walk.
+    std::vector<std::uint8_t> Ready, Failed, Asked;
+    // Declared last: ended (its threads joined) before the jobs go.
+    std::unique_ptr<SideBySideAhead> Threads;
+};
+std::unique_ptr<CapacitiesAhead> Ahead;
+
+engineering::KeptJointCapacity CapacityOfJob(const JointCapacityJob& j) {
+    engineering::KeptJointCapacity c;
+    for (int k = 0; k < 4; ++k) c.Values[k] = j.Values[k];
+    c.RatioX = j.RatioX;
+    c.RatioY = j.RatioY;
+    c.ExtentX = j.ExtentX;
+    c.ExtentY = j.ExtentY;
+    return c;
+}
+
+// Keeps member m's capacities from the tables computed ahead, when it has
+// them (a member whose table failed is worked out at its turn).
+void TakeCapacitiesAhead(std::int32_t m, std::int32_t basis) {
+    CapacitiesAhead* a = Ahead.get();
+    if (!a || a->Basis != basis || m < 1 || static_cast<std::size_t>(m) >= a->Jobs.size()) return;
+    const std::size_t k = static_cast<std::size_t>(m);
+    if (!a->Ready[k] || a->Asked[k]) return;
+    a->Asked[k] = 1;
+    if (a->Threads->Taken(k)) {
+        if (!a->Failed[k]) JointData.Capacities.Keep(m, basis, CapacityOfJob(a->Jobs[k]));
+        return;
+    }
+    JointCapacityJob own = a->Jobs[k];
+    try {
+        ComputeJointCapacityJob(own);
+    } catch (...) {
+        return;
+    }
+    JointData.Capacities.Keep(m, basis, CapacityOfJob(own));
+}
+
 // The capacities of member m by JointColumnCapacities, kept for the run
 // (a run asks for each member twice: as the member and as the one above).
 void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], double& ratioX, double& ratioY,
                       double& extentX, double& extentY) {
     engineering::KeptJointCapacity c;
+    if (JointData.IndexKept) TakeCapacitiesAhead(m, basis);
     if (const engineering::KeptJointCapacity* kept = JointData.Capacities.Find(m, basis)) {
         c = *kept;
     } else {
@@ -100,6 +147,7 @@ void EnsureJointBeamLists() {
 }
 
 void BuildJointBeamIndex() {
+    EndColumnCapacitiesAhead();
     BuildJointLists();
     const std::int32_t n = std::min<std::int32_t>(model::Model.BeamTotal, 30001);
     const std::size_t beams = static_cast<std::size_t>(n) + 1;
@@ -135,23 +183,49 @@ void WriteJointBeamRebar(std::int32_t i, const KR& r) {
 
 void KeepColumnCapacities(std::int32_t basis) {
     auto& cache = JointData.Capacities;
+    EndColumnCapacitiesAhead();
     if (!JointData.IndexKept || !cache.Active()) return;
     const std::int32_t columns = model::Model.ColumnTotal;
     if (columns < 1) return;
-    std::vector<JointCapacityJob> jobs(static_cast<std::size_t>(columns) + 1);
-    std::vector<std::uint8_t> ready(jobs.size(), 0), asked(jobs.size(), 0);
+    auto ahead = std::make_unique<CapacitiesAhead>();
+    CapacitiesAhead& a = *ahead;
+    a.Basis = basis;
+    a.Jobs.resize(static_cast<std::size_t>(columns) + 1);
+    a.Ready.assign(a.Jobs.size(), 0);
+    a.Failed.assign(a.Jobs.size(), 0);
+    a.Asked.assign(a.Jobs.size(), 0);
+    // Each table is computed on the threads once its section is prepared,
+    // while the walk prepares the next ones and then walks the joints; each
+    // joint takes its members' capacities when it asks for them.
+    a.Threads = std::make_unique<SideBySideAhead>(
+        a.Jobs.size(),
+        [&a](std::size_t m) {
+            try {
+                ComputeJointCapacityJob(a.Jobs[m]);
+            } catch (...) {
+                a.Failed[m] = 1;
+            }
+        },
+        false);
+    std::vector<std::uint8_t> asked(a.Jobs.size(), 0);
     // Prepared in the order the joints ask for them (the member above, then
     // the member), each section laid out as at its turn. A member whose
     // preparation fails is left to its turn, which meets the failure again.
     const auto prepare = [&](std::int32_t m) {
         if (m < 1 || m > columns || asked[static_cast<std::size_t>(m)] || cache.Find(m, basis)) return;
-        asked[static_cast<std::size_t>(m)] = 1;
+        const std::size_t k = static_cast<std::size_t>(m);
+        asked[k] = 1;
         try {
-            jobs[static_cast<std::size_t>(m)] = PrepareJointColumnCapacities(m, basis);
-            ready[static_cast<std::size_t>(m)] = 1;
+            a.Jobs[k] = PrepareJointColumnCapacities(m, basis);
         } catch (...) {
+            return;
         }
+        a.Ready[k] = 1;
+        a.Threads->HandOut(k);
     };
+    // Ended however the walk below ends: the threads are stopped, and a
+    // table not yet computed is left to its joint's turn.
+    Ahead = std::move(ahead);
     VM col;
     for (std::int32_t i = 1; i <= columns; ++i) {
         try {
@@ -162,26 +236,10 @@ void KeepColumnCapacities(std::int32_t basis) {
         prepare(col.Get(VM::MemberAbove));
         prepare(i);
     }
-    RunSideBySide(jobs.size(), [&](std::size_t m) {
-        if (!ready[m]) return;
-        try {
-            ComputeJointCapacityJob(jobs[m]);
-        } catch (...) {
-            ready[m] = 0;
-        }
-    });
-    for (std::size_t m = 1; m < jobs.size(); ++m) {
-        if (!ready[m]) continue;
-        const JointCapacityJob& j = jobs[m];
-        engineering::KeptJointCapacity c;
-        for (int k = 0; k < 4; ++k) c.Values[k] = j.Values[k];
-        c.RatioX = j.RatioX;
-        c.RatioY = j.RatioY;
-        c.ExtentX = j.ExtentX;
-        c.ExtentY = j.ExtentY;
-        cache.Keep(static_cast<std::int32_t>(m), basis, c);
-    }
+    a.Threads->Close();
 }
+
+void EndColumnCapacitiesAhead() { Ahead.reset(); }
 
 void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColumnJoint& joint) {
     if (!JointData.IndexKept) EnsureJointBeamLists();
@@ -204,6 +262,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     std::vector<engineering::StrongJointBeamInput> beams;
     std::int32_t first = 0, last = -1;
     if (J != 0) BeamsOf(J, first, last);
+    beams.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0)));
     BR& beam = model::WorkBuffers.Beam[0];
     for (std::int32_t q = first; q <= last; ++q) {
         const std::int32_t i = engineering::JointIndex.BeamsOfJoint[static_cast<std::size_t>(q)];

@@ -80,6 +80,10 @@ struct StrongColumnJoint {
 // empties the kept records and capacities.
 void BuildJointBeamIndex();
 
+// Ends the computing of the capacities kept ahead and drops those not yet
+// taken.
+void EndColumnCapacitiesAhead();
+
 // The joint index with the records and capacities kept for a run over the
 // building (the strong-column run, the silent shear checks of the design
 // run); dropped when the outermost keeper ends. The run must not change the
@@ -93,6 +97,7 @@ public:
     }
     ~KeptJointIndex() {
         if (!owner_) return;
+        EndColumnCapacitiesAhead();
         JointData.IndexKept = false;
         JointData.Capacities.End();
     }
@@ -113,8 +118,9 @@ void ReadJointBeamRebar(std::int32_t i, model::BeamRebarRecord& r);
 void WriteJointBeamRebar(std::int32_t i, const model::BeamRebarRecord& r);
 
 // While the index is kept: the capacities of every column on `basis` (as
-// StrongColumnJointCheck asks for them), their tables computed side by
-// side, kept for the joints of the run.
+// StrongColumnJointCheck asks for them), prepared now, their tables
+// computed side by side while the joints are walked, each kept for the run
+// when its joint asks for it.
 void KeepColumnCapacities(std::int32_t basis);
 
 // basis 0 design strengths (the strong-column check), 1 class strengths

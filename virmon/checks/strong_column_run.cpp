@@ -16,6 +16,7 @@
 #include "platform/gui/application.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "virmon/checks/check_pass_times.h"
 #include "virmon/checks/check_values.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/checks/column_capacities.h"
@@ -236,6 +237,7 @@ void PlanShears(double v498, double v586, double v506, double v594, double angle
 }
 
 void RunStrongColumnCheck() {
+    const CheckPassTimer timer(CheckTimes.StrongColumn);
     ++CheckRuns.StrongColumnRuns;
     CheckRuns.Sums.Reset(std::min<std::int32_t>(model::SeismicResults.DiaphragmCount, 1111));
     CheckRuns.StrongColumnFail = decltype(CheckRuns.StrongColumnFail){};

@@ -15,6 +15,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/joint_checks_services.h"
 #include "virmon/design/shear_checks_services.h"
+#include "virmon/checks/check_pass_times.h"
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/punching/column_check.h"
 #include "virmon/punching/column_sheet.h"
@@ -95,6 +96,7 @@ void CheckPanelShear(std::int32_t mode) {
 }
 
 void CheckJointShear() {
+    const CheckPassTimer timer(CheckTimes.JointShear);
     SetPassCaption(common::LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"));
     ResetMaterialFactors();
     C column;

@@ -26,6 +26,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
+#include "virmon/checks/check_pass_times.h"
 #include "virmon/design/capacity_services.h"
 #include "virmon/design/check_passes.h"
 #include "virmon/design/column_run_services.h"
@@ -107,7 +108,10 @@ void SeismicChecks(std::int32_t mask, bool whole) {
     const bool high = model::Model.HighDuctility == 1.0f;
     const bool quake = DesignSettings.GroundAccelerationCoefficient > 0.01;
     if (high && quake) {
-        if (mask & BeamsBit) CheckBeamShear(0);
+        if (mask & BeamsBit) {
+            const CheckPassTimer timer(CheckTimes.BeamShear);
+            CheckBeamShear(0);
+        }
         if (mask & (BeamsBit | ColumnsBit)) {
             if (whole) CheckJointShear();
             if (DesignSettings.ShearCheckOption > 0) {
