@@ -4,12 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/rebar_rules.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "model/settings/wall_end_zone_options.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/column_run_kept.h"
 
 namespace virmon {
 
@@ -95,7 +98,10 @@ ColumnTieOptionValues ColumnTieOptions() {
     return o;
 }
 
-TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio, const VM& member, VR& rebar, int selector) {
+namespace {
+
+TieRequirement WorkOutTieRequirement(std::int32_t column, double confinementRatio, const VM& member, VR& rebar,
+                                     int selector) {
     TieRequirement r;
     const ColumnTieOptionValues o = ColumnTieOptions();
     const model::ColumnEntry& e = Entry(column);
@@ -207,6 +213,64 @@ TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio
     r.CrossTiesFirst = r.LegsAcrossB - 2 - 2 * kh;
     r.CrossTiesSecond = r.LegsAcrossH - 2 - 2 * kb;
     return r;
+}
+
+// Everything a requirement reads that a column run may change: the
+// column, its table entry's values, the member's and the reinforcement's
+// fields and, for an anchorage length, the current materials.
+constexpr std::size_t InputBytes = 72;
+KeptInputs<InputBytes> RequirementInputs(std::int32_t column, double ratio, const VM& member, const VR& rebar,
+                                         int selector) {
+    const model::ColumnEntry& e = Entry(column);
+    KeptInputs<InputBytes> in;
+    const std::int32_t values[2] = {column, selector};
+    in.Put(values, sizeof values);
+    in.Put(&ratio, sizeof ratio);
+    // LayoutSide (156) to WebBarCode (177-178).
+    static_assert(VR::WebBarCode.offset + 2 - VR::LayoutSide.offset == 23);
+    in.Put(rebar.data() + VR::LayoutSide.offset, 23);
+    in.Put(member.data() + VM::PanelLink.offset, 2);
+    static_assert(VM::RigidZoneY.offset == VM::RigidZoneX.offset + 2);
+    in.Put(member.data() + VM::RigidZoneX.offset, 4);
+    in.Put(&e.SizeX, sizeof e.SizeX);
+    in.Put(&e.SizeY, sizeof e.SizeY);
+    in.Put(&e.MaterialNumber, sizeof e.MaterialNumber);
+    in.Put(&e.V22, sizeof e.V22);
+    in.Put(&e.V23, sizeof e.V23);
+    // The anchorage length of a confinement zone over the lap splice.
+    if (model::Options.Value[20][6] == 1.0) {
+        const auto& mat = common::Materials;
+        const float factors[2] = {mat.CurrentSteelFactor, common::MaterialFactor(5)};
+        in.Put(factors, sizeof factors);
+        in.Put(&mat.SeismicCodeIndex, sizeof mat.SeismicCodeIndex);
+    }
+    in.Seal();
+    return in;
+}
+
+// A requirement with what it stored in the reinforcement record.
+struct KeptRequirement {
+    TieRequirement r;
+    std::int16_t confined = 0, middle = 0;
+};
+KeptAnswersOf<InputBytes, KeptRequirement, 8> keptRequirements;
+
+}  // namespace
+
+TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio, const VM& member, VR& rebar, int selector) {
+    if (!KeptColumnAnswers::Keeping()) return WorkOutTieRequirement(column, confinementRatio, member, rebar, selector);
+    const KeptInputs<InputBytes> in = RequirementInputs(column, confinementRatio, member, rebar, selector);
+    if (const KeptRequirement* kept = keptRequirements.Find(column, in)) {
+        rebar.Set(VR::TieSpacingConfined, kept->confined);
+        rebar.Set(VR::TieSpacing, kept->middle);
+        return kept->r;
+    }
+    KeptRequirement k;
+    k.r = WorkOutTieRequirement(column, confinementRatio, member, rebar, selector);
+    k.confined = rebar.Get(VR::TieSpacingConfined);
+    k.middle = rebar.Get(VR::TieSpacing);
+    keptRequirements.Keep(column, in, k);
+    return k.r;
 }
 
 void SetColumnTies(std::int32_t column, std::int32_t& legsAcrossB, std::int32_t& legsAcrossH, const VM& member, VR& rebar,

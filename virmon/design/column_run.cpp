@@ -26,6 +26,7 @@
 #include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run_ahead.h"
+#include "virmon/design/column_run_kept.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
@@ -396,6 +397,9 @@ void DesignColumns(std::int32_t mode) {
     ColumnRunWork.CasesTakenAhead = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
+    // A column's tie requirement and shear demand are asked for many times
+    // by its design, and again by its design ahead and by the walk.
+    const KeptColumnAnswers kept;
     const std::int32_t selection = DesignRuns.ReportRedesignMarker;
     const std::int32_t count = std::min(model::Model.ColumnCount, static_cast<std::int32_t>(15000));
     const long long records = rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength;

@@ -152,6 +152,10 @@ void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t numb
 // material has steel class 6 (its columns take plain ties at 15 cm).
 bool LinkedToUnreinforcedWall(std::int32_t panel);
 
+// The design shears of column `member` whose ".COL" record is `col`: the
+// envelope of its load cases under the run's combinations and load factors,
+// times its strong-column factors.
+engineering::ShearDemand ColumnShearDemandOf(std::int32_t member, const model::VerticalMemberRecord& col);
 // The shear strength reduction factor of the code table (0.75 when unset).
 double ShearStrengthFactor();
 // The formula line of the drawn shear check.

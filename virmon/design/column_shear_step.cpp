@@ -17,6 +17,7 @@
 #include "virmon/checks/column_capacities.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/column_run_kept.h"
 #include "virmon/design/member_bars.h"
 
 namespace virmon {
@@ -49,7 +50,36 @@ void PolygonSection(std::int32_t member, engineering::ColumnShearInput& in) {
     in.EquivalentAreaRatio = MemberBars.Column.Get(C::PolygonCoreRatio);
 }
 
+// A shear demand reads the member's shears and strong-column factors (the
+// run's load combinations and factors stay as they are through a run).
+constexpr std::size_t ShearBytes = C::ShearY.offset + 22 * 4 - C::ShearX.offset;
+constexpr std::size_t FactorBytes = C::StrongColumnCheck2.offset + 4 - C::StrongColumnCheck1.offset;
+static_assert(C::ShearY.offset == C::ShearX.offset + 22 * 4 && FactorBytes == 8);
+KeptAnswersOf<ShearBytes + FactorBytes, engineering::ShearDemand, 2> keptDemands;
+
 }  // namespace
+
+engineering::ShearDemand ColumnShearDemandOf(std::int32_t member, const C& col) {
+    const auto demand = [&] {
+        engineering::CaseValues vx{}, vy{};
+        for (int k = 1; k <= 22; ++k) {
+            vx[static_cast<std::size_t>(k)] = col.Get(C::ShearX, k);
+            vy[static_cast<std::size_t>(k)] = col.Get(C::ShearY, k);
+        }
+        return engineering::ColumnShearDemand(vx, vy, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
+                                              ColumnRun.DesignLiveLoadFactor, col.Get(C::StrongColumnCheck1),
+                                              col.Get(C::StrongColumnCheck2));
+    };
+    if (!KeptColumnAnswers::Keeping()) return demand();
+    KeptInputs<ShearBytes + FactorBytes> in;
+    in.Put(col.data() + C::ShearX.offset, ShearBytes);
+    in.Put(col.data() + C::StrongColumnCheck1.offset, FactorBytes);
+    in.Seal();
+    if (const engineering::ShearDemand* kept = keptDemands.Find(member, in)) return *kept;
+    const engineering::ShearDemand v = demand();
+    keptDemands.Keep(member, in, v);
+    return v;
+}
 
 void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std::int32_t mode) {
     using Columns = decltype(model::Model.ColumnTable);
@@ -61,14 +91,7 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     rt::Get(model::ColumnFileNo, member, col);
     const R& rec = MemberBars.Rebar;
 
-    engineering::CaseValues vx{}, vy{};
-    for (int k = 1; k <= 22; ++k) {
-        vx[static_cast<std::size_t>(k)] = col.Get(C::ShearX, k);
-        vy[static_cast<std::size_t>(k)] = col.Get(C::ShearY, k);
-    }
-    const engineering::ShearDemand v = engineering::ColumnShearDemand(
-        vx, vy, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor, ColumnRun.DesignLiveLoadFactor,
-        col.Get(C::StrongColumnCheck1), col.Get(C::StrongColumnCheck2));
+    const engineering::ShearDemand v = ColumnShearDemandOf(member, col);
 
     const auto& mat = common::Materials;
     const MemberTableValues table = MemberTableValuesOf(member);

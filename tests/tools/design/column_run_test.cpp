@@ -29,6 +29,7 @@
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/storey_forces_services.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/column_run_kept.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/report/report_window.h"
@@ -509,6 +510,54 @@ TEST_F(StartupFixture, DrawnShearCheckShowsFourLinesAndWritesNothing) {
     }
     EXPECT_LT(texts[0].coords[1], texts[1].coords[1]);
     EXPECT_LT(texts[2].coords[1], texts[3].coords[1]);
+}
+
+// What the column run keeps of a shear demand answers the same shears and
+// strong-column factors only. By hand, with no load combinations and the
+// factors 1.4 / 1.6: Vdx = max(|V1| + |V2| + |V9..15|, 1.4 |V1| + 1.6 |V2|),
+// times the strong-column factor above 1.
+TEST(ColumnShearDemandOf, KeptDemandAnswersOnlyItsOwnShears) {
+    using C = model::VerticalMemberRecord;
+    const ColumnRunOptions saved = ColumnRun;
+    ColumnRun.Envelope.Combinations.clear();
+    ColumnRun.DesignDeadLoadFactor = 1.4;
+    ColumnRun.DesignLiveLoadFactor = 1.6;
+    C col;
+    col.Set(C::ShearX, 1, 10.0f);
+    col.Set(C::ShearX, 2, 5.0f);
+    col.Set(C::ShearX, 9, 4.0f);  // 10 + 5 + 4 = 19 < 14 + 8 = 22
+    col.Set(C::ShearY, 1, 2.0f);
+    col.Set(C::ShearY, 10, 9.0f);  // 2 + 9 = 11 > 2.8
+    col.Set(C::StrongColumnCheck1, 1.0f);
+    col.Set(C::StrongColumnCheck2, 1.0f);
+    struct Change {
+        const char* what;
+        void (*apply)(C&);
+        double Vdx, Vdy;
+    };
+    const Change changes[] = {
+        {"gravity shear in X", [](C& c) { c.Set(C::ShearX, 1, 20.0f); }, 36.0, 11.0},  // 28 + 8
+        {"seismic shear in X", [](C& c) { c.Set(C::ShearX, 12, 30.0f); }, 45.0, 11.0},  // 15 + 30
+        {"seismic shear in Y", [](C& c) { c.Set(C::ShearY, 15, 12.0f); }, 22.0, 14.0},
+        {"strong-column factor X", [](C& c) { c.Set(C::StrongColumnCheck1, 1.5f); }, 33.0, 11.0},
+        {"strong-column factor Y", [](C& c) { c.Set(C::StrongColumnCheck2, 2.0f); }, 22.0, 22.0},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const KeptColumnAnswers kept;
+        for (int twice = 0; twice < 2; ++twice) {
+            const engineering::ShearDemand v = ColumnShearDemandOf(7, col);
+            EXPECT_NEAR(v.Vdx, 22.0, 1e-9);
+            EXPECT_NEAR(v.Vdy, 11.0, 1e-9);
+            EXPECT_EQ(v.CaseY, 10);
+        }
+        C changed = col;
+        c.apply(changed);
+        const engineering::ShearDemand v = ColumnShearDemandOf(7, changed);
+        EXPECT_NEAR(v.Vdx, c.Vdx, 1e-9);
+        EXPECT_NEAR(v.Vdy, c.Vdy, 1e-9);
+    }
+    ColumnRun = saved;
 }
 
 TEST(ColumnShearFormulaText, TheCodeAndTheForceUnitChooseTheText) {

@@ -2,6 +2,7 @@
 
 #include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/design/column_run_kept.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,84 @@ TEST_F(TieRequirementTest, CoreOfNoSizeAsksForNothing) {
     const TieRequirement r = ColumnTieRequirement(1, 0.02, member, rebar, 0);
     EXPECT_EQ(r.LegsAcrossB, 0);
     EXPECT_EQ(r.LegsAcrossH, 0);
+}
+
+// What the column run keeps of a requirement answers the same inputs only:
+// each input the requirement reads, changed after the first answer was
+// kept, gives the answer (and the stored spacings) worked out afresh.
+TEST_F(TieRequirementTest, KeptRequirementAnswersOnlyItsOwnInputs) {
+    struct Inputs {
+        VM member;
+        VR rebar;
+        double ratio = 0;
+        int selector = 0;
+    };
+    struct Answer {
+        TieRequirement r;
+        VR rebar;
+    };
+    const auto ask = [](Inputs i) {
+        Answer a;
+        a.r = ColumnTieRequirement(1, i.ratio, i.member, i.rebar, i.selector);
+        a.rebar = i.rebar;
+        return a;
+    };
+    const auto same = [](const Answer& a, const Answer& b) {
+        return a.r.LegsAcrossB == b.r.LegsAcrossB && a.r.LegsAcrossH == b.r.LegsAcrossH &&
+               a.r.CrossTiesFirst == b.r.CrossTiesFirst && a.r.CrossTiesSecond == b.r.CrossTiesSecond &&
+               a.rebar == b.rebar;
+    };
+    // A 40 x 60 column 3 m high: the rule's confinement spacing 13 is stored
+    // (below the middle spacing 20), the shear area 100 asks for 4 legs
+    // across h.
+    const auto table = [](int b, int h, float top) {
+        Size(1, b, h);
+        Model.ColumnTable[1].V22 = top;
+        Model.ColumnTable[1].V23 = 0;
+    };
+    struct Change {
+        const char* what;
+        void (*prepare)(Inputs&);  // both the kept and the changed inputs
+        void (*apply)(Inputs&);
+    };
+    const auto none = [](Inputs&) {};
+    const Change changes[] = {
+        {"confinement ratio", [](Inputs& i) { i.rebar.Set(VR::MainBarCount, std::int16_t{0}); },
+         [](Inputs& i) { i.ratio = 0.02; }},
+        {"selector", [](Inputs& i) { i.rebar.Set(VR::TieSpacing, std::int16_t{10}); },
+         [](Inputs& i) { i.selector = 1; }},
+        {"shear steel area", none, [](Inputs& i) { i.rebar.Set(VR::ShearSteelArea, 0.0f); }},
+        {"middle spacing", none, [](Inputs& i) { i.rebar.Set(VR::TieSpacing, std::int16_t{0}); }},
+        {"tie pattern", none,
+         [](Inputs& i) {
+             i.rebar.Set(VR::TiePattern, std::int16_t{2});
+             i.rebar.Set(VR::TieLegCode, std::int16_t{10});
+         }},
+        {"bar count", none, [](Inputs& i) { i.rebar.Set(VR::WebBarCount, std::int16_t{8}); }},
+        {"panel link", none, [](Inputs& i) { i.member.Set(VM::PanelLink, std::int16_t{4}); }},
+        {"column height", none, [](Inputs&) { Model.ColumnTable[1].V22 = 9; }},
+        {"column size", none, [](Inputs&) { Size(1, 30, 60); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        Inputs base{member, rebar, 0, 0};
+        base.rebar.Set(VR::TieSpacingConfined, std::int16_t{0});
+        base.rebar.Set(VR::ShearSteelArea, 100.0f);
+        c.prepare(base);
+        table(40, 60, 3);
+        const Answer first = ask(base);
+        Inputs changed = base;
+        c.apply(changed);
+        const Answer fresh = ask(changed);
+        ASSERT_FALSE(same(first, fresh));  // the change matters
+        table(40, 60, 3);
+        const KeptColumnAnswers kept;
+        EXPECT_TRUE(same(ask(base), first));
+        EXPECT_TRUE(same(ask(base), first));  // the kept answer
+        changed = base;
+        c.apply(changed);
+        EXPECT_TRUE(same(ask(changed), fresh));
+    }
 }
 
 // ---- Column line ----

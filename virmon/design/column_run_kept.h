@@ -1,0 +1,103 @@
+#pragma once
+// Answers the column run works out again and again for the same inputs: a
+// column's tie requirement and its shear demand are asked for several times
+// by its design, and the design runs twice a column (ahead of the walk up
+// to its cases, then in the walk).
+//
+// While a KeptColumnAnswers lives, each of these answers worked out on its
+// thread is kept with its inputs, byte for byte, a few per column; the
+// same inputs asked again take the kept answer. Inputs are what the
+// routine reads that a run may change (the members' records, the current
+// materials); the project's tables, options and the run's own options stay
+// as they are through a run. Other threads (the cases designed side by
+// side) and callers outside a run work every answer out.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace virmon {
+
+class KeptColumnAnswers {
+public:
+    KeptColumnAnswers();
+    ~KeptColumnAnswers();
+    KeptColumnAnswers(const KeptColumnAnswers&) = delete;
+    KeptColumnAnswers& operator=(const KeptColumnAnswers&) = delete;
+
+    // Whether answers are kept on this thread, and the number of the run
+    // that keeps them.
+    static bool Keeping() { return keeping_; }
+    static std::uint32_t Run() { return run_; }
+
+private:
+    static inline std::uint32_t run_ = 0;
+    static inline thread_local bool keeping_ = false;
+};
+
+// The inputs of one answer as bytes (N at most), with their hash.
+template <std::size_t N>
+struct KeptInputs {
+    static constexpr std::size_t Words = (N + 7) / 8;
+    std::uint64_t words[Words] = {};
+    std::size_t filled = 0;
+    std::uint64_t hash = 0;
+
+    void Put(const void* from, std::size_t n) {
+        if (n > N - filled) throw std::length_error("kept inputs");
+        std::memcpy(reinterpret_cast<std::uint8_t*>(words) + filled, from, n);
+        filled += n;
+    }
+    // After the last Put.
+    void Seal() {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        for (const std::uint64_t w : words) h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+        hash = h;
+    }
+    bool operator==(const KeptInputs& o) const {
+        return hash == o.hash && std::memcmp(words, o.words, sizeof words) == 0;
+    }
+};
+
+// Answers of type A to inputs of N bytes, the last `PerColumn` of each column.
+template <std::size_t N, typename A, std::uint32_t PerColumn>
+class KeptAnswersOf {
+public:
+    // The answer kept for `in` of column `column`, or null.
+    const A* Find(std::int32_t column, const KeptInputs<N>& in) {
+        Slots& s = SlotsOf(column);
+        for (std::uint32_t k = 0; k < s.filled; ++k)
+            if (s.in[k] == in) return &s.answer[k];
+        return nullptr;
+    }
+    void Keep(std::int32_t column, const KeptInputs<N>& in, const A& answer) {
+        Slots& s = SlotsOf(column);
+        s.in[s.next] = in;
+        s.answer[s.next] = answer;
+        s.next = (s.next + 1) % PerColumn;
+        s.filled = std::min(s.filled + 1, PerColumn);
+    }
+
+private:
+    struct Slots {
+        std::uint32_t run = 0, filled = 0, next = 0;
+        KeptInputs<N> in[PerColumn];
+        A answer[PerColumn];
+    };
+    Slots& SlotsOf(std::int32_t column) {
+        const std::size_t c = static_cast<std::size_t>(std::max(column, 0));
+        if (slots_.size() <= c) slots_.resize(c + 1);
+        Slots& s = slots_[c];
+        if (s.run != KeptColumnAnswers::Run()) {
+            s.run = KeptColumnAnswers::Run();
+            s.filled = s.next = 0;
+        }
+        return s;
+    }
+    std::vector<Slots> slots_;
+};
+
+}  // namespace virmon
