@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture_impl.h"
@@ -45,17 +46,21 @@ void Picture::StretchBlt(int x, int y, int w, int h, const QImage& srcIn, int sx
     if (needSource && (sw == 0 || sh == 0 || srcIn.isNull())) return;
 
     // The source as 32-bit pixels; a copy when it is this picture's own image.
-    QImage src;
+    // A 32-bit source is read where it is: a QImage copy of a picture being
+    // drawn on would copy all its pixels.
+    QImage converted;
+    const QImage* source = &converted;
     if (needSource) {
         if (&srcIn == &d_->img || srcIn.constBits() == d_->img.constBits()) {
-            src = srcIn.copy();
+            converted = srcIn.copy();
         } else if (srcIn.format() == QImage::Format_RGB32 || srcIn.format() == QImage::Format_ARGB32 ||
                    srcIn.format() == QImage::Format_ARGB32_Premultiplied) {
-            src = srcIn;
+            source = &srcIn;
         } else {
-            src = srcIn.convertToFormat(QImage::Format_RGB32);
+            converted = srcIn.convertToFormat(QImage::Format_RGB32);
         }
     }
+    const QImage& src = *source;
     const Brush brush = d_->DeviceBrush();
     const std::uint32_t brushColour = ToQRgb(brush.colour) & 0xFFFFFFu;
     const std::uint32_t bk = ToQRgb(d_->bkColor) & 0xFFFFFFu;
@@ -77,6 +82,19 @@ void Picture::StretchBlt(int x, int y, int w, int h, const QImage& srcIn, int sx
     d_->BeginWrite();
     const bool sameSize = sw == w && sh == h && !flipX && !flipY;
     const std::uint32_t code = (rop >> 16) & 0xFF;
+    // A plain copy to another size: each column's source pixel worked out
+    // once for all rows.
+    std::vector<int> sourceColumns;
+    if (code == 0xCC && !sameSize && d_->clipMask.empty()) {
+        sourceColumns.resize(static_cast<std::size_t>(area.width()));
+        for (int dx = area.left(); dx <= area.right(); ++dx) {
+            const int i = dx - x;
+            int si = static_cast<int>((static_cast<long long>(2 * i + 1) * sw) / (2LL * w));
+            if (flipX) si = sw - 1 - si;
+            const int srcX = sx + si;
+            sourceColumns[static_cast<std::size_t>(dx - area.left())] = srcX >= 0 && srcX < src.width() ? srcX : -1;
+        }
+    }
     for (int dy = area.top(); dy <= area.bottom(); ++dy) {
         const int j = dy - y;
         int sj = sameSize ? j : static_cast<int>((static_cast<long long>(2 * j + 1) * sh) / (2LL * h));
@@ -91,6 +109,14 @@ void Picture::StretchBlt(int x, int y, int w, int h, const QImage& srcIn, int sx
             a = std::max(a, x - sx);
             b = std::min(b, x - sx + src.width() - 1);
             for (int dx = a; dx <= b; ++dx) drow[dx] = 0xFF000000u | (srow[sx + dx - x] & 0xFFFFFFu);
+            continue;
+        }
+        if (!sourceColumns.empty()) {
+            if (!srow) continue;
+            for (int dx = area.left(); dx <= area.right(); ++dx) {
+                const int srcX = sourceColumns[static_cast<std::size_t>(dx - area.left())];
+                if (srcX >= 0) drow[dx] = 0xFF000000u | (srow[srcX] & 0xFFFFFFu);
+            }
             continue;
         }
         for (int dx = area.left(); dx <= area.right(); ++dx) {

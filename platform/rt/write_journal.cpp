@@ -8,6 +8,8 @@
 #include <mutex>
 #include <set>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/rt/settings.h"
@@ -78,11 +80,24 @@ WriteJournal::WriteJournal() {
 }
 
 WriteJournal::~WriteJournal() {
-    std::lock_guard<std::mutex> lock(JournalMutex);
-    Recording = false;
-    KeptFiles.clear();
-    KeptPaths.clear();
-    MadeFolders.clear();
+    std::vector<Kept> kept;
+    {
+        std::lock_guard<std::mutex> lock(JournalMutex);
+        Recording = false;
+        kept.swap(KeptFiles);
+        KeptPaths.clear();
+        MadeFolders.clear();
+    }
+    // The copies of a large project's files take milliseconds to hand back
+    // to the system: that is done beside the caller, who goes on at once.
+    std::size_t bytes = 0;
+    for (const Kept& k : kept) bytes += k.bytes.size();
+    if (bytes < (std::size_t{1} << 20)) return;
+    try {
+        std::thread([copies = std::move(kept)]() mutable { copies.clear(); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the copies go here.
+    }
 }
 
 void WriteJournal::RollBack() {

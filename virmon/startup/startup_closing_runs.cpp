@@ -160,6 +160,8 @@ void StartClosingRuns(StartContext& c) {
     if (Startup.StartMode == 15 && model::FiniteElementAnalysis(Model) == 0) CheckFiniteBeamNames();
     if (c.FoundationStartFlag == 0 && Startup.SkipSummaryFlag == 0 && SeismicResults.NoSeismicResults == 0)
         BuildReportSummary();
+    // The steps from here on may start other programs on the project.
+    c.PassRecords.reset();
     if (ResultFiles.FeaResultsFlag == 1 && model::RiskyBuildingAssessment(Model) == 1) w.Fea2Zov.SetEnabled(false);
     if (Model.AnalysisVariantFlag == 1.0 && model::RetrofitProject(Model) + Model.Nonlinear > 0) ExistingRebarReport();
     CaptureStoreyPicturesOnce();

@@ -154,7 +154,8 @@ void Open3DView(StartContext& c) {
 void StartFirstScreen(StartContext& c) {
     if (Startup.StartMode == 0 || c.FoundationStartFlag == 0) CheckAllMemberSections(0);
     // The design runs hold the files themselves; without them the copies
-    // serve the first plan, the slab groups and the 3D view's placing too.
+    // serve the first plan, the slab groups, the 3D view's placing and the
+    // closing runs up to the report summary too.
     if (Startup.StartMode > 0) c.PassRecords.reset();
     Startup.FirstPlanAt = rt::MonotonicSeconds();
     DrawFirstPlan(c);
@@ -170,7 +171,6 @@ void StartFirstScreen(StartContext& c) {
 
     Startup.View3DAt = rt::MonotonicSeconds();
     Open3DView(c);
-    c.PassRecords.reset();
     MainState.MainViewState = 1;
     ResetCapacityTables();
 }

@@ -21,7 +21,9 @@ struct StartContext {
     double ViewWidth = 0;             // 3D view size, twips
     double ViewHeight = 0;
     // The member record files, held from the record passes on for the member
-    // check, which reads them whole again (each file read from disk once).
+    // check, which reads them whole again (each file read from disk once),
+    // and for the steps up to the report summary (the report window counts
+    // the beams of the moment redistribution from the beam rebar file).
     std::unique_ptr<rt::HeldReads> PassRecords;
 };
 

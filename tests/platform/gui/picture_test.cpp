@@ -915,6 +915,32 @@ TEST(PictureBlit, StretchAndPaintPicture) {
     EXPECT_EQ(p->GetPixel(1, 1), kBlue);
 }
 
+// A copy to a smaller size takes, for destination column i of w, source
+// column (2i + 1) * sw / (2w), counted from the far end when mirrored; a
+// column that falls outside the source leaves the destination as it was.
+TEST(PictureBlit, ShrunkCopyTakesTheMiddleSourceColumns) {
+    const Color colours[5] = {RGB(10, 0, 0), RGB(20, 0, 0), RGB(30, 0, 0), RGB(40, 0, 0), RGB(50, 0, 0)};
+    auto src = MakePicture(5, 2);
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 2; ++j) src->SetPixel(i, j, colours[i]);
+    auto p = MakePicture(6, 3);
+    p->StretchBlt(0, 0, 2, 1, *src, 0, 0, 5, 2, SRCCOPY);   // rows: 0 -> (1 * 2) / 2 = 1
+    EXPECT_EQ(p->GetPixel(0, 0), colours[1]);
+    EXPECT_EQ(p->GetPixel(1, 0), colours[3]);
+    EXPECT_EQ(p->GetPixel(2, 0), kWhite);
+    p->StretchBlt(2, 1, -2, 1, *src, 0, 0, 5, 2, SRCCOPY);  // mirrored: 1 -> 3, 0 -> 1
+    EXPECT_EQ(p->GetPixel(0, 1), colours[3]);
+    EXPECT_EQ(p->GetPixel(1, 1), colours[1]);
+    // Source columns 3 + (1, 3, 5) = 4, 6 and 8: only the first is in the source.
+    p->StretchBlt(3, 2, 3, 1, *src, 3, 0, 6, 2, SRCCOPY);
+    EXPECT_EQ(p->GetPixel(3, 2), colours[4]);
+    EXPECT_EQ(p->GetPixel(4, 2), kWhite);
+    EXPECT_EQ(p->GetPixel(5, 2), kWhite);
+    // Partly off the picture: the part on it is drawn as it would be.
+    p->StretchBlt(-1, 0, 2, 1, *src, 0, 0, 5, 2, SRCCOPY);
+    EXPECT_EQ(p->GetPixel(0, 0), colours[3]);
+}
+
 TEST(PictureBits, DibRowsAndPixelFormats) {
     auto p = MakePicture(3, 2);
     p->SetPixel(0, 0, RGB(10, 20, 30));
