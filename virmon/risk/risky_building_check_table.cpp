@@ -27,6 +27,27 @@ const char* const Directions[5] = {"", "¡-X", "¡+X", "¡-Y", "¡+Y"};
 std::string RiskSeparatorRule() { return SeparatorRule("", RowCells); }
 std::string RiskBottomRule() { return BottomRule("", RowCells); }
 
+RiskRow RiskRowOf(const std::string& member, std::int32_t row, std::int32_t riskClass, const engineering::risk::ColumnRiskRow& values,
+                  bool driftDefined) {
+    RiskRow w;
+    w.Member = member;
+    w.Row = row;
+    w.Class = riskClass;
+    w.N = values.N;
+    w.Moment = values.Moment;
+    w.Capacity = values.Capacity;
+    w.M = values.M;
+    w.Nu = values.Nu;
+    w.Ve = values.Ve;
+    w.Vr = values.Vr;
+    w.Tau = values.Tau;
+    w.Limits = values.Limits;
+    w.Drift = values.Drift;
+    w.Defined = values.Defined;
+    w.DriftDefined = driftDefined;
+    return w;
+}
+
 void OpenRiskCheckTable(ReportLines& out, const RiskyReportInputs&) {
     const RiskyReportState& r = RiskyReport;
     RiskCheckTable.Opened = true;

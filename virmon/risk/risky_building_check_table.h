@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engineering/risk/column_risk_check.h"
 #include "virmon/risk/risky_building_report.h"
 
 namespace virmon {
@@ -39,6 +40,11 @@ struct RiskRow {
     // states no drift verdict.
     bool DriftDefined = true;
 };
+
+// The row of one member and direction (1..4) with the values of the shared
+// row check; driftDefined false for a member without a height.
+RiskRow RiskRowOf(const std::string& member, std::int32_t row, std::int32_t riskClass, const engineering::risk::ColumnRiskRow& values,
+                  bool driftDefined);
 
 void OpenRiskCheckTable(ReportLines& out, const RiskyReportInputs& in);
 void CloseRiskCheckTable(ReportLines& out);
