@@ -245,8 +245,8 @@ void CheckColumnRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
                 continue;
             }
             const er::ColumnRiskRow& x = v.Rows[static_cast<std::size_t>(row)];
-            RiskRow w = RiskRowOf(member, row, v.Class, x, height > 0);
-            w.Defined = defined;
+            RiskRow w{member, row, v.Class, x, height > 0};
+            w.Values.Defined = defined;
             out.AddItem(RiskRowText(w, in));
             er::AddRowShears(x, row, sums);
         }

@@ -27,24 +27,14 @@ extern RiskCheckTableState RiskCheckTable;
 struct RiskRow {
     std::string Member;  // the member cell with its leading rule, 8 characters
     std::int32_t Row = 1;  // 1..4: -X, +X, -Y, +Y
-    double N = 0, Ve = 0, Vr = 0;
     std::int32_t Class = 1;
-    double Nu = 0, Tau = 0;
-    double Moment = 0, Capacity = 0, M = 0;
-    RiskLimits Limits;
-    double Drift = 0;
-    // False when the member has no section or strength to take the ratios
-    // over: its ratios show "-" and the row states no verdict.
-    bool Defined = true;
+    // The shared row check's values; a row without section or strength to
+    // take the ratios over (Defined false) shows "-" and states no verdict.
+    engineering::risk::ColumnRiskRow Values;
     // False when it has no height: its drift ratio shows "-" and the row
     // states no drift verdict.
     bool DriftDefined = true;
 };
-
-// The row of one member and direction (1..4) with the values of the shared
-// row check; driftDefined false for a member without a height.
-RiskRow RiskRowOf(const std::string& member, std::int32_t row, std::int32_t riskClass, const engineering::risk::ColumnRiskRow& values,
-                  bool driftDefined);
 
 void OpenRiskCheckTable(ReportLines& out, const RiskyReportInputs& in);
 void CloseRiskCheckTable(ReportLines& out);

@@ -216,7 +216,7 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
                 k.DriftFactor = ce;  // the wall's drift takes Ce
                 k.Height = height;
                 const engineering::risk::ColumnRiskRow checked = engineering::risk::MemberRiskRow(k);
-                const RiskRow w = RiskRowOf(member, row, cls, checked, height > 0);
+                const RiskRow w{member, row, cls, checked, height > 0};
                 out.AddItem(RiskRowText(w, in));
                 overM = overM || checked.OverMoment;
                 overD = overD || checked.OverDrift;
