@@ -13,6 +13,7 @@
 #include "model/project/existing_building_values.h"
 #include "platform/rt/convert.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/performance/beam_shear_resistance.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -122,25 +123,27 @@ bool CheckBeam(ReportLines& out, const ShearDuctilityInputs& in, bool nl, std::i
         rho = (1 - in.BeamCorrosionRatio / 100) * (1 - model::ExistingRebar.CorrosionPercent / 100.0);
     }
     const double fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-    const double fct = 1.106 * std::sqrt(fc);
-    const double fyw = common::SteelStrength(common::Materials.CurrentStirrupClass);
     engineering::SectionDesign.DesignConcreteStrength = static_cast<float>(fc / common::MaterialFactor(3));
     const model::BeamEntry& fe = model::Model.BeamTable[f];
-    const double di = be.Depth - in.BeamCover, dj = fe.Depth - in.BeamCover;
-    const double Vci = 0.65 * fct * be.Width * di / 1000;
-    const double Vcj = 0.65 * fct * fe.Width * dj / 1000;
     if (bars.Get(K::StirrupDiameter) == 0 || bars.Get(K::StirrupSpacing) == 0) {
         bars.Set(K::StirrupDiameter, 8);
         bars.Set(K::StirrupSpacing, 25);
     }
-    const double s = bars.Get(K::StirrupSpacing), sc = bars.Get(K::StirrupSpacing2);
-    const double sEff = sc > 0 && sc < s ? sc : s;
-    const double d = bars.Get(K::StirrupDiameter);
-    const double Asw = 2.0 * bars.Get(K::StirrupSets) * 0.00785 * d * d;
-    const double Vw = di * rho * Asw * fyw / sEff / 1000;
-    const double kappa = m == 0 ? 1.0 : in.BuildingDataLevelFactor;
-    const double Vri = (Vw + Vci) * kappa, Vrj = (Vw + Vcj) * kappa;
-    const double Vlim = 8.66745 * std::sqrt(fc / 10) * be.Width * di / 1000;
+    const engineering::BeamShearResistance resistance = engineering::BeamShearResistanceOf(
+        {.fc = fc,
+         .fyw = common::SteelStrength(common::Materials.CurrentStirrupClass),
+         .WidthI = static_cast<double>(be.Width),
+         .DepthI = static_cast<double>(be.Depth),
+         .WidthJ = static_cast<double>(fe.Width),
+         .DepthJ = static_cast<double>(fe.Depth),
+         .Cover = in.BeamCover,
+         .StirrupDiameter = static_cast<double>(bars.Get(K::StirrupDiameter)),
+         .Spacing = static_cast<double>(bars.Get(K::StirrupSpacing)),
+         .DenseSpacing = static_cast<double>(bars.Get(K::StirrupSpacing2)),
+         .Sets = static_cast<double>(bars.Get(K::StirrupSets)),
+         .BarFactor = rho,
+         .Knowledge = m == 0 ? 1.0 : in.BuildingDataLevelFactor});
+    const double Vri = resistance.VrI, Vrj = resistance.VrJ, Vlim = resistance.Vlim;
 
     std::string label = BeamLabel(e, in);
     int printed = 0;

@@ -31,6 +31,7 @@
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/performance/beam_shear_resistance.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/libraries/libraries.h"
 #include "model/project/existing_building_values.h"
@@ -191,19 +192,27 @@ void BeamTable(Run& run) {
             combined::ApplyMedRecord(0, i, &bars, nullptr);
             factor = (1 - reduction / 100) * (1 - model::ExistingRebar.CorrosionPercent / 100.0);
         }
-        const double fck = Fck(), fctk = 1.106 * std::sqrt(fck), fy = Fy();
+        const double fck = Fck();
         const model::BeamEntry& last = m.BeamTable[p];
-        const double vcl = 0.65 * fctk * row.Width * (row.Depth - run.Cover) / 1000;
-        const double vcr = 0.65 * fctk * last.Width * (last.Depth - run.Cover) / 1000;
         double d = bars.Get(K::StirrupDiameter), spacing = bars.Get(K::StirrupSpacing);
         if (d == 0 || spacing == 0) d = 8, spacing = 25;
-        const double zone = bars.Get(K::StirrupSpacing2);
-        const double s = zone > 0 && zone < spacing ? zone : spacing;
-        const double asw = 2.0 * bars.Get(K::StirrupSets) * 0.00785 * d * d;
-        const double vw = factor * asw * fy * (row.Depth - run.Cover) / s / 1000;
-        const double kf = KnowledgeFactor(row.MaterialNumber);
-        const float vrl = static_cast<float>((vcl + vw) * kf), vrr = static_cast<float>((vcr + vw) * kf);
-        const float vmax = static_cast<float>(8.66745 * std::sqrt(fck / 10) * row.Width * (row.Depth - run.Cover) / 1000);
+        const engineering::BeamShearResistance resistance =
+            engineering::BeamShearResistanceOf({.fc = fck,
+                                                .fyw = Fy(),
+                                                .WidthI = static_cast<double>(row.Width),
+                                                .DepthI = static_cast<double>(row.Depth),
+                                                .WidthJ = static_cast<double>(last.Width),
+                                                .DepthJ = static_cast<double>(last.Depth),
+                                                .Cover = run.Cover,
+                                                .StirrupDiameter = d,
+                                                .Spacing = spacing,
+                                                .DenseSpacing = static_cast<double>(bars.Get(K::StirrupSpacing2)),
+                                                .Sets = static_cast<double>(bars.Get(K::StirrupSets)),
+                                                .BarFactor = factor,
+                                                .Knowledge = KnowledgeFactor(row.MaterialNumber)});
+        // The chapter keeps its resistances and limit in single precision.
+        const float vrl = static_cast<float>(resistance.VrI), vrr = static_cast<float>(resistance.VrJ);
+        const float vmax = static_cast<float>(resistance.Vlim);
         const std::string member = "¡" + common::ElementLetter("K") + (seismic::MemberLabel(row.Number, m.BeamDivisor) + "    ").substr(0, 6) + "¡";
         std::uint8_t& flags = marks[i];
         flags = static_cast<std::uint8_t>(flags & ~BrittleMark);
