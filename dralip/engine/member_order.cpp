@@ -10,6 +10,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "dralip/engine/print_state.h"
+#include "model/project/member_number_order.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -111,23 +112,14 @@ void BuildMemberOrder(int kind) {
             const std::int32_t n = Model.ColumnTotal;
             order = Sequence(n);
             if (mode == 0) break;
-            SortByKey(order, [](std::int32_t k) { return Model.ColumnTable[k].Number; });
-            if (mode != 2) order = ColumnContinuityOrder(n);
+            order = mode == 2 ? model::ColumnsByNumber() : ColumnContinuityOrder(n);
             break;
         }
         case OrderWalls: {
             const std::int32_t n = model::ResultFiles.PanelRecordCount;
             if (n <= 0) return;
             order = Sequence(n);
-            if (mode == 0) break;
-            std::vector<std::int32_t> key(static_cast<std::size_t>(n) + 1, 0);
-            for (std::int32_t i = 1; i <= n; ++i) {
-                model::VerticalMemberRecord r;
-                rt::Get(model::PanelFileNo, i, r);
-                const std::int32_t beam = r.Get(model::VerticalMemberRecord::PanelLink);
-                key[static_cast<std::size_t>(i)] = beam >= 1 && beam <= Model.BeamTotal ? Model.BeamTable[beam].Number : 0;
-            }
-            SortByKey(order, [&](std::int32_t i) { return key[static_cast<std::size_t>(i)]; });
+            if (mode != 0) order = model::PanelsByBeamNumber(n);
             break;
         }
         default: {

@@ -100,4 +100,14 @@ double CurveMomentAt(const InteractionCurve& c, double N, const InteractionCurve
     return M;
 }
 
+double CurvePointsMomentAt(std::span<const double> N, std::span<const double> M, double force, const CurveReadingRules& rules) {
+    if (N.size() < 42 || M.size() < 42 || rules.LastSegment < 1 || rules.LastSegment > 40) return 0;
+    if (force > N[1] || force < N[41]) return 0;
+    std::size_t f = static_cast<std::size_t>(rules.LastSegment);
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(rules.LastSegment); ++k)
+        if (N[k] >= force && force >= N[k + 1]) f = k;
+    if (N[f + 1] == N[f]) return M[f];
+    return M[f] + (M[f + 1] - M[f]) * (force - N[f]) / (N[f + 1] - N[f]);
+}
+
 }  // namespace engineering

@@ -7,6 +7,7 @@
 // difference is a rule of InteractionCurveRules.
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace engineering {
@@ -86,5 +87,21 @@ int CurveSegmentAt(const InteractionCurve& c, double N);
 
 // The moment capacity at axial force N on the curve; 0 outside it.
 double CurveMomentAt(const InteractionCurve& c, double N, const InteractionCurveRules& rules = {});
+
+// How the interaction diagrams read a 41-point curve: on screen the search
+// for the segment stops at the 39th (a force between the last two points
+// takes the 39th segment's line), in print it runs over all 40.
+struct CurveReadingRules {
+    int LastSegment = 40;
+};
+inline constexpr CurveReadingRules ScreenCurveReading{39};
+inline constexpr CurveReadingRules PrintedCurveReading{40};
+
+// The moment at axial force `force` on curve points 1..41 (element k of each
+// span is point k, the force falling from point 1): on the last segment k of
+// 1..LastSegment with N[k] >= force >= N[k + 1] (LastSegment when none),
+// linear between its two points (the first point's moment on a flat
+// segment); 0 above point 1 or below point 41.
+double CurvePointsMomentAt(std::span<const double> N, std::span<const double> M, double force, const CurveReadingRules& rules);
 
 }  // namespace engineering

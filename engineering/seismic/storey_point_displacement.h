@@ -6,7 +6,11 @@
 // mode shapes). The viewer's displaced shapes and the printed risky-building
 // check both read it.
 
+#include <array>
 #include <cstdint>
+#include <vector>
+
+#include "model/results/seismic_results.h"
 
 #include "platform/rt/table.h"
 
@@ -27,5 +31,15 @@ extern WallCaseReferenceState WallCaseReference;
 // or a mode beyond those read raises error 9.
 float StoreyPointDisplacementX(double x, double y, std::int32_t row, std::int32_t loadCase);
 float StoreyPointDisplacementY(double x, double y, std::int32_t row, std::int32_t loadCase);
+
+// The earthquake displacement of a storey's drift point, as the drift
+// checks on screen and in print read it: the translation of storey row `row`
+// under seismic case `loadCase` (1 X +5%, 2 X -5%, 3 Y +5%, 4 Y -5%) plus its
+// rotation times the point's coordinate (`points[pointRow][point]`, the other
+// direction's) less the row's reference `reference[row]`. Row 0 (the ground),
+// a row beyond 1111, a case outside 1..4, a point outside 0..4 or a point row
+// outside the table give 0.
+double DriftPointDisplacement(const std::vector<std::array<double, 5>>& points, const model::DiaphragmDoubles& reference,
+                              long pointRow, long row, long point, long loadCase);
 
 }  // namespace engineering::seismic

@@ -1,5 +1,6 @@
 #include "virmon/capacity/column_capacity_records.h"
 
+#include "engineering/capacity/column_stiffness_shares.h"
 #include "engineering/capacity/confinement_flags.h"
 #include "engineering/capacity/curve_point_selection.h"
 
@@ -48,7 +49,6 @@ using WR = model::WallCapacityRecord;
 using CAP = model::ColumnCapacityRecord;
 using model::CapacityValue;
 
-constexpr double Pi = 3.14159265358979323846;
 
 // The stored points of a rectangular or circular curve: 1, 5, ..., 33 and 41.
 constexpr std::int32_t FixedPoints[10] = {1, 5, 9, 13, 17, 21, 25, 29, 33, 41};
@@ -103,44 +103,19 @@ void StorePolygonCurve(CAP& r, int curve, std::int32_t c, int sense, double fact
     }
 }
 
-struct SectionTerms {
-    double A = 0, I1 = 0, I2 = 0;
-};
-
-// The section terms of a column (lengths in m); a kind below 2 is a
-// rectangle (turned by its angle for kind 1), 2 a circle, any other the
-// polygon outline of its polygon column entry.
-SectionTerms TermsOf(std::int32_t c) {
-    SectionTerms t;
+// The stiffness terms of a column: a kind below 3 by its table sizes, any
+// other by the polygon outline of its polygon column entry.
+engineering::ColumnStiffnessTerms TermsOf(std::int32_t c) {
     const model::ColumnEntry& e = model::Model.ColumnTable[c];
     const std::int32_t kind = ColumnKindOf(c);
-    const double b = e.SizeX / 100.0, h = e.SizeY / 100.0;
-    if (kind <= 1) {
-        t.A = b * h;
-        const double Ix = b * b * b * h / 12, Iy = h * h * h * b / 12;
-        const double th = kind == 1 ? ColumnAngleOf(c) * Pi / 180 : 0;
-        t.I1 = Ix * std::fabs(std::cos(th)) + Iy * std::fabs(std::sin(th));
-        t.I2 = Ix * std::fabs(std::sin(th)) + Iy * std::fabs(std::cos(th));
-    } else if (kind == 2) {
-        const double D = b, Di = h;
-        const bool hollow = Di > 0 && Di < D;
-        t.A = Pi * D * D / 4 - (hollow ? Pi * Di * Di / 4 : 0);
-        t.I1 = t.I2 = Pi * std::pow(D, 4) / 64 - (hollow ? Pi * std::pow(Di, 4) / 64 : 0);
-    } else {
-        const std::int32_t p = c - CapacityRun.In.OrdinaryColumnCount;
-        common::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
-        common::PolygonExtents();
-        // The outline gives its area in cm² and its second moments in cm⁴
-        // already divided by 10^4: a further 10^4 makes m² and m⁴, the units
-        // of the rectangle and the circle. The first axis bends across the
-        // section's x extent, as b³h / 12 does.
-        float area = 0, iy = 0, ix = 0, aux = 0;
-        common::PolygonAreaCentroid(area, iy, ix, aux);
-        t.A = area / 1e4;
-        t.I1 = iy / 1e4;
-        t.I2 = ix / 1e4;
-    }
-    return t;
+    if (kind != 3) return engineering::ColumnSectionStiffnessTerms(kind, e.SizeX, e.SizeY, ColumnAngleOf(c), engineering::ScreenStiffnessRules);
+    const std::int32_t p = c - CapacityRun.In.OrdinaryColumnCount;
+    common::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
+    common::PolygonExtents();
+    // The first axis bends across the section's x extent, as b³h / 12 does.
+    float area = 0, iy = 0, ix = 0, aux = 0;
+    common::PolygonAreaCentroid(area, iy, ix, aux);
+    return engineering::PolygonStiffnessTerms(area, iy, ix);
 }
 
 double ModulusOf(std::int32_t c) {
@@ -148,12 +123,13 @@ double ModulusOf(std::int32_t c) {
     return model::Model.MaterialTable.InRange(mat) ? model::Model.MaterialTable[mat].ElasticModulus : 0;
 }
 
-double HeightOf(std::int32_t c) {
-    const double h = CapacityRun.Columns[static_cast<std::size_t>(c)].Get(V::Height);
-    return h > 0 ? h : 1.0;
-}
+double HeightOf(std::int32_t c) { return CapacityRun.Columns[static_cast<std::size_t>(c)].Get(V::Height); }
 
-double Share(double own, double other) { return own + other != 0 ? own / (own + other) : 1.0; }
+void SetShares(CR& e, const engineering::ColumnPairShares& s) {
+    e.Set(CR::AxialShare, s.Axial);
+    e.Set(CR::BendingShareX, s.BendingX);
+    e.Set(CR::BendingShareY, s.BendingY);
+}
 
 }  // namespace
 
@@ -161,24 +137,15 @@ void ColumnStiffnessShares(std::int32_t c) {
     CR& e = Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)];
     const std::int32_t L = CapacityRun.Columns[static_cast<std::size_t>(c)].Get(V::LinkedMember);
     if (L <= 0) {
-        e.Set(CR::AxialShare, 1.0f);
-        e.Set(CR::BendingShareX, 1.0f);
-        e.Set(CR::BendingShareY, 1.0f);
+        SetShares(e, engineering::ColumnPairShares{});
         return;
     }
     if (ColumnKindOf(c) >= 3) return;
     if (L > CapacityRun.In.ColumnCount) rt::Raise(rt::ErrSubscript);
-    const SectionTerms own = TermsOf(c), other = TermsOf(L);
-    const double E = ModulusOf(c) / HeightOf(c), EL = ModulusOf(L) / HeightOf(L);
-    const double a = own.A * E, i1 = own.I1 * E, i2 = own.I2 * E;
-    const double aL = other.A * EL, i1L = other.I1 * EL, i2L = other.I2 * EL;
-    e.Set(CR::AxialShare, Share(a, aL));
-    e.Set(CR::BendingShareX, Share(i1, i1L));
-    e.Set(CR::BendingShareY, Share(i2, i2L));
-    CR& l = Capacity.ColumnEndCapacities[static_cast<std::size_t>(L)];
-    l.Set(CR::AxialShare, Share(aL, a));
-    l.Set(CR::BendingShareX, Share(i1L, i1));
-    l.Set(CR::BendingShareY, Share(i2L, i2));
+    engineering::ColumnPairShares own, linked;
+    engineering::ColumnPairStiffnessShares(TermsOf(c), ModulusOf(c), HeightOf(c), TermsOf(L), ModulusOf(L), HeightOf(L), own, linked);
+    SetShares(e, own);
+    SetShares(Capacity.ColumnEndCapacities[static_cast<std::size_t>(L)], linked);
 }
 
 namespace {

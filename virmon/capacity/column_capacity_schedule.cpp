@@ -13,6 +13,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/capacity/turned_column_capacity.h"
 #include "model/libraries/libraries.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
@@ -45,7 +46,6 @@ using CR = model::MemberCapacityRecord;
 using WR = model::WallCapacityRecord;
 using model::CapacityValue;
 
-constexpr double Pi = 3.14159265358979323846;
 
 void Add(const std::string& line) {
     if (ZovMain* w = MainWindow()) w->ZovList1.AddItem(line);
@@ -147,8 +147,7 @@ void ColumnRow(std::int32_t mode, std::int32_t c) {
     VR& bars = model::WorkBuffers.Rebar[1];
     rt::Get(model::VerticalRebarFileNo, c, bars);
     const std::int32_t kind = ColumnKindOf(c);
-    const double angle = kind == 1 ? ColumnAngleOf(c) * Pi / 180 : 0;
-    const double cs = std::fabs(std::cos(angle)), sn = std::fabs(std::sin(angle));
+    const double angle = kind == 1 ? ColumnAngleOf(c) : 0;
     model::ExistingRebar.CorrosionPercent = 0;
     const double loss = model::VerticalRebarLossPercent(model::Model, rec.Get(V::WallDirection) != 0);
     const double f0 = mode == 2 && loss > 0 && in.ExistingBuildingOption == 1 && material != 0 ? 1 - loss / 100 : 1.0;
@@ -193,7 +192,7 @@ void ColumnRow(std::int32_t mode, std::int32_t c) {
             Mr[i] = mr;
         } else {
             const double M1 = CurveMoment(c, 1, Nd[i]), M2 = CurveMoment(c, 2, Nd[i]);
-            Mr[i] = i <= 2 ? sn * M2 + cs * M1 : sn * M1 + cs * M2;
+            Mr[i] = engineering::TurnedColumnCapacity(M1, M2, angle, i, engineering::ScreenTurnedCapacityRules);
         }
     }
     Add(common::ReplaceCharPairs("\xA1" + Label("S", e.Number, in.ColumnDivisor) + " \xA1 " + common::PadRight(size, 8) + "\xA1" +

@@ -21,6 +21,7 @@
 #include "platform/gui/colors.h"
 #include "platform/rt/convert.h"
 #include "engineering/design/polygon_section.h"
+#include "engineering/design/rect_interaction_curve.h"
 #include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_resistance_table.h"
@@ -101,18 +102,9 @@ void Store(const InteractionCurve& c, Table& n, Table& m) {
     }
 }
 
-// The moment capacity on a curve at axial force Na (kg): linear between the
-// points of the last segment that brackets it; 0 beyond pure compression or
-// pure tension.
+// The moment capacity on a curve at axial force Na (kg).
 double CapacityOn(const Table& n, const Table& m, double Na) {
-    int i = Points - 1;
-    for (int k = 1; k <= Points - 1; ++k)
-        if (n[static_cast<std::size_t>(k)] >= Na && Na >= n[static_cast<std::size_t>(k) + 1]) i = k;
-    const double n1 = n[static_cast<std::size_t>(i)], n2 = n[static_cast<std::size_t>(i) + 1];
-    double Mr = m[static_cast<std::size_t>(i)];
-    if (n2 != n1) Mr += (m[static_cast<std::size_t>(i) + 1] - Mr) * (Na - n1) / (n2 - n1);
-    if (Na > n[1] || Na < n[static_cast<std::size_t>(Points + 1)]) Mr = 0;
-    return Mr;
+    return engineering::CurvePointsMomentAt(n, m, Na, engineering::ScreenCurveReading);
 }
 
 // kg·cm shown as t·m with one decimal, floored.

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engineering/seismic/storey_point_displacement.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/convert.h"
 #include "virmon/seismic/storey_seismic_forces.h"
@@ -13,15 +14,7 @@ namespace {
 
 double PointDisplacement(const std::vector<std::array<double, 5>>& points, const model::DiaphragmDoubles& reference,
                          double p, double s, double k, double c) {
-    const long storey = rt::CLng(s);
-    if (storey == 0) return 0;
-    const long point = rt::CLng(p), column = rt::CLng(k), kase = rt::CLng(c);
-    if (storey < 0 || storey > 1111 || kase < 1 || kase > 4 || column < 0 || column > 4 || point < 0) return 0;
-    const std::size_t row = static_cast<std::size_t>(point);
-    if (row >= points.size()) return 0;
-    const model::SeismicResultsState& r = model::SeismicResults;
-    return r.SeismicDisp[kase][storey] +
-           r.SeismicRot[kase][storey] * (points[row][static_cast<std::size_t>(column)] - reference[storey]);
+    return engineering::seismic::DriftPointDisplacement(points, reference, rt::CLng(p), rt::CLng(s), rt::CLng(k), rt::CLng(c));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "model/project/existing_building_values.h"
 #include "platform/rt/convert.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/performance/beam_shear_demand.h"
+#include "engineering/performance/beam_shear_resistance.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -55,11 +57,6 @@ std::string Pick(std::string_view linear, std::string_view nonlinear, bool nl) {
 }
 
 std::string UnitLabel(const ShearDuctilityInputs& in) { return in.UnitSystemFlag != 0 ? "  (kN,m)" : "  (t,m)"; }
-
-// The larger magnitude of a case array's two cases.
-double LargerOf(const B& r, rt::LoadCaseField f, int c1, int c2) {
-    return std::max(std::abs(static_cast<double>(r.Get(f, c1))), std::abs(static_cast<double>(r.Get(f, c2))));
-}
 
 // The beam's capacity entry; nullptr when the capacity run left none.
 G* CapacityEntry(std::int32_t e) {
@@ -110,8 +107,6 @@ bool CheckBeam(ReportLines& out, const ShearDuctilityInputs& in, bool nl, std::i
         n = in.LiveLoadFactor;
         k = in.SecondLoadFactor;
     }
-    const double Mgi = (n * S.Get(B::LeftMoment, 2) + S.Get(B::LeftMoment, 1)) * k;
-    const double Mgj = (n * F.Get(B::RightMoment, 2) + F.Get(B::RightMoment, 1)) * k;
 
     K& bars = model::WorkBuffers.BeamRebar[0];
     rt::Get(model::BeamRebarFileNo, e, bars);
@@ -122,25 +117,27 @@ bool CheckBeam(ReportLines& out, const ShearDuctilityInputs& in, bool nl, std::i
         rho = (1 - in.BeamCorrosionRatio / 100) * (1 - model::ExistingRebar.CorrosionPercent / 100.0);
     }
     const double fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-    const double fct = 1.106 * std::sqrt(fc);
-    const double fyw = common::SteelStrength(common::Materials.CurrentStirrupClass);
     engineering::SectionDesign.DesignConcreteStrength = static_cast<float>(fc / common::MaterialFactor(3));
     const model::BeamEntry& fe = model::Model.BeamTable[f];
-    const double di = be.Depth - in.BeamCover, dj = fe.Depth - in.BeamCover;
-    const double Vci = 0.65 * fct * be.Width * di / 1000;
-    const double Vcj = 0.65 * fct * fe.Width * dj / 1000;
     if (bars.Get(K::StirrupDiameter) == 0 || bars.Get(K::StirrupSpacing) == 0) {
         bars.Set(K::StirrupDiameter, 8);
         bars.Set(K::StirrupSpacing, 25);
     }
-    const double s = bars.Get(K::StirrupSpacing), sc = bars.Get(K::StirrupSpacing2);
-    const double sEff = sc > 0 && sc < s ? sc : s;
-    const double d = bars.Get(K::StirrupDiameter);
-    const double Asw = 2.0 * bars.Get(K::StirrupSets) * 0.00785 * d * d;
-    const double Vw = di * rho * Asw * fyw / sEff / 1000;
-    const double kappa = m == 0 ? 1.0 : in.BuildingDataLevelFactor;
-    const double Vri = (Vw + Vci) * kappa, Vrj = (Vw + Vcj) * kappa;
-    const double Vlim = 8.66745 * std::sqrt(fc / 10) * be.Width * di / 1000;
+    const engineering::BeamShearResistance resistance = engineering::BeamShearResistanceOf(
+        {.fc = fc,
+         .fyw = common::SteelStrength(common::Materials.CurrentStirrupClass),
+         .WidthI = static_cast<double>(be.Width),
+         .DepthI = static_cast<double>(be.Depth),
+         .WidthJ = static_cast<double>(fe.Width),
+         .DepthJ = static_cast<double>(fe.Depth),
+         .Cover = in.BeamCover,
+         .StirrupDiameter = static_cast<double>(bars.Get(K::StirrupDiameter)),
+         .Spacing = static_cast<double>(bars.Get(K::StirrupSpacing)),
+         .DenseSpacing = static_cast<double>(bars.Get(K::StirrupSpacing2)),
+         .Sets = static_cast<double>(bars.Get(K::StirrupSets)),
+         .BarFactor = rho,
+         .Knowledge = m == 0 ? 1.0 : in.BuildingDataLevelFactor});
+    const double Vri = resistance.VrI, Vrj = resistance.VrJ, Vlim = resistance.Vlim;
 
     std::string label = BeamLabel(e, in);
     int printed = 0;
@@ -149,41 +146,26 @@ bool CheckBeam(ReportLines& out, const ShearDuctilityInputs& in, bool nl, std::i
         const bool alongX = c <= 2;
         const double cosine = alongX ? cap->Get(G::ShareX) : cap->Get(G::ShareY);
         if (cosine <= 0.2) continue;
-        double R = alongX ? in.BehaviourFactorX : in.BehaviourFactorY;
-        double sign = c == 1 || c == 3 ? 1 : -1;
-        if (nl) R = 1, sign = 1;
-        const int c1 = alongX ? 9 : 11, c2 = c1 + 1;
-        const double MEi = LargerOf(S, B::LeftMoment, c1, c2), MEj = LargerOf(F, B::RightMoment, c1, c2);
+        const double R = nl ? 1.0 : alongX ? in.BehaviourFactorX : in.BehaviourFactorY;
         if (nl) {
             cap->Set(model::CapacityValue(G::CapacityMomentLeft, c), S.Get(B::LeftMoment, 8 + c));
             cap->Set(model::CapacityValue(G::CapacityMomentRight, c), F.Get(B::RightMoment, 8 + c));
         }
-        const double gi = n * S.Get(B::LeftShear, 2) + S.Get(B::LeftShear, 1);
-        const double gj = n * F.Get(B::RightShear, 2) + F.Get(B::RightShear, 1);
-        const double Vgi = std::abs(gi), Vgj = std::abs(gj);
-        const double Veq = std::abs(static_cast<double>(cap->Get(model::CapacityValue(G::CapacityMomentLeft, c))) +
-                                    cap->Get(model::CapacityValue(G::CapacityMomentRight, c))) / L;
-        double Vdi = std::abs(Veq + Vgi), Vdj = std::abs(Veq + Vgj);
-        double Mdi = 0, Mdj = 0;
-        if (nl) {
-            Mdi = S.Get(B::LeftMoment, 8 + c);
-            Mdj = F.Get(B::RightMoment, 8 + c);
-            Vdi = std::abs(static_cast<double>(S.Get(B::LeftShear, 8 + c))) + Vgi;
-            Vdj = std::abs(static_cast<double>(F.Get(B::RightShear, 8 + c))) + Vgj;
-        } else {
-            Mdi = MEi * R;
-            Mdj = MEj * R;
-            if (in.FaceMomentOption == 1) {
-                const double V = (Mdi + Mdj) / L;
-                Mdi -= a * V;
-                Mdj -= b * V;
-            }
-        }
-        Mdi += sign * Mgi;
-        Mdj += sign * Mgj;
-        const double VEi = LargerOf(S, B::LeftShear, c1, c2), VEj = LargerOf(F, B::RightShear, c1, c2);
-        Vdi = std::min(Vdi, std::abs(gi + sign * R * VEi));
-        Vdj = std::min(Vdj, std::abs(gj + sign * R * VEj));
+        const engineering::BeamShearDemand demand = engineering::BeamShearDemandOf(
+            {.Start = &S,
+             .End = &F,
+             .L = L,
+             .FaceI = a,
+             .FaceJ = b,
+             .Faces = !nl && in.FaceMomentOption == 1,
+             .LiveFactor = n,
+             .GravityFactor = k,
+             .Nonlinear = nl,
+             .R = R,
+             .CapacityI = cap->Get(model::CapacityValue(G::CapacityMomentLeft, c)),
+             .CapacityJ = cap->Get(model::CapacityValue(G::CapacityMomentRight, c))},
+            c, engineering::ScreenBeamShearDemandRules);
+        const double Mdi = demand.MdI, Mdj = demand.MdJ, Vdi = demand.VdI, Vdj = demand.VdJ;
         bool ductile = true;
         const float Vmax = static_cast<float>(std::max(Vdi, Vdj));
         if (!nl && Vlim <= Vmax) ductile = false;

@@ -1,5 +1,6 @@
 #include "virmon/rebar_edit/wall_critical_height.h"
 
+#include "engineering/seismic/seismic_classes.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -7,10 +8,7 @@
 namespace virmon {
 
 float BasementLevelForDirection(std::int32_t wallDirection) {
-    const float x = model::Model.SeismicLoadLevel, y = model::Model.Setting7_6;
-    if (wallDirection == 1) return x;
-    if (wallDirection == 2) return y;
-    return x > y ? x : y;
+    return engineering::MemberBasementLevel(wallDirection, model::Model.SeismicLoadLevel, model::Model.Setting7_6);
 }
 
 WallCriticalHeight WallCriticalHeightOf(std::int32_t position, std::int32_t wallDirection,

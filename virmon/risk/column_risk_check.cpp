@@ -245,22 +245,8 @@ void CheckColumnRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
                 continue;
             }
             const er::ColumnRiskRow& x = v.Rows[static_cast<std::size_t>(row)];
-            RiskRow w;
-            w.Member = member;
-            w.Row = row;
-            w.Class = v.Class;
-            w.N = x.N;
-            w.Moment = x.Moment;
-            w.Capacity = x.Capacity;
-            w.M = x.M;
-            w.Nu = x.Nu;
-            w.Ve = x.Ve;
-            w.Vr = x.Vr;
-            w.Tau = x.Tau;
-            w.Limits = {x.Limits.MomentLimit, x.Limits.DriftLimit};
-            w.Drift = x.Drift;
-            w.Defined = defined;
-            w.DriftDefined = height > 0;
+            RiskRow w{member, row, v.Class, x, height > 0};
+            w.Values.Defined = defined;
             out.AddItem(RiskRowText(w, in));
             er::AddRowShears(x, row, sums);
         }

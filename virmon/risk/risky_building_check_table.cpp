@@ -66,31 +66,31 @@ std::string RiskRowText(const RiskRow& w, const RiskyReportInputs& in) {
     const RiskyReportState& r = RiskyReport;
     const double f = in.ForceUnit, mf = in.MomentUnit;
     std::string s = w.Member + Directions[std::clamp(w.Row, 1, 4)];
-    s += "¡" + FieldNum(w.N * f, 8, 2);
-    const double veVr = w.Vr != 0 ? w.Ve / w.Vr : 0;
-    s += "¡" + common::PadRight(FormatNum(w.Ve * f, "######0.00") + "/" + FormatNum(w.Vr * f, "######0.00") + "=" + FormatNum(veVr, "##0.00"), 20);
+    s += "¡" + FieldNum(w.Values.N * f, 8, 2);
+    const double veVr = w.Values.Vr != 0 ? w.Values.Ve / w.Values.Vr : 0;
+    s += "¡" + common::PadRight(FormatNum(w.Values.Ve * f, "######0.00") + "/" + FormatNum(w.Values.Vr * f, "######0.00") + "=" + FormatNum(veVr, "##0.00"), 20);
     s += "¡" + std::string(1, static_cast<char>(64 + w.Class));
     const std::string dash = "-";
-    s += "¡" + (w.Defined ? FieldNum(w.Nu, 8, 3) : common::PadRight(std::string(7, ' ') + dash, 8)) + " ";
-    s += "¡" + (w.Defined ? FieldNum(w.Tau, 9, 3) : common::PadRight(std::string(8, ' ') + dash, 9)) + " ";
-    const bool overM = w.Defined && w.M >= w.Limits.MomentLimit;
-    const char* mark = !w.Defined ? "  " : overM ? " ñ" : " ò";
+    s += "¡" + (w.Values.Defined ? FieldNum(w.Values.Nu, 8, 3) : common::PadRight(std::string(7, ' ') + dash, 8)) + " ";
+    s += "¡" + (w.Values.Defined ? FieldNum(w.Values.Tau, 9, 3) : common::PadRight(std::string(8, ' ') + dash, 9)) + " ";
+    const bool overM = w.Values.Defined && w.Values.M >= w.Values.Limits.MomentLimit;
+    const char* mark = !w.Values.Defined ? "  " : overM ? " ñ" : " ò";
     std::string m;
     if (r.RiskRuleYear == 2013 && r.RiskCheckPass == 2) {
         m = std::string(13, ' ') + "Ä" + std::string(14, ' ');
-    } else if (w.Limits.MomentLimit == 100.0) {
+    } else if (w.Values.Limits.MomentLimit == 100.0) {
         // The wall share rule leaves m unjudged: the cell always holds.
         m = common::PadRight(r.RiskRuleYear == 2019 ? " às > 0.4, (ë/h) <0.0075" : " às > 0.5, (ë/h) <0.0075", 26) +
-            (w.Defined ? " ò" : "  ");
+            (w.Values.Defined ? " ò" : "  ");
     } else {
-        m = common::PadRight(FormatNum(w.Moment * mf, "######0.00") + "/" + FormatNum(w.Capacity * mf, "######0.00") + "=" + FormatNum(w.M, "##0.00"), 20) +
-            (!w.Defined ? " " : overM ? ">" : "<") + FieldNum(w.Limits.MomentLimit, 5, 2) + mark;
+        m = common::PadRight(FormatNum(w.Values.Moment * mf, "######0.00") + "/" + FormatNum(w.Values.Capacity * mf, "######0.00") + "=" + FormatNum(w.Values.M, "##0.00"), 20) +
+            (!w.Values.Defined ? " " : overM ? ">" : "<") + FieldNum(w.Values.Limits.MomentLimit, 5, 2) + mark;
     }
     s += "¡" + m;
-    const bool driftKnown = w.Defined && w.DriftDefined;
-    const bool overD = driftKnown && w.Drift >= w.Limits.DriftLimit;
-    const std::string drift = driftKnown ? FormatNum(w.Drift, "#0.0#####") + (overD ? ">" : "<") : dash + " ";
-    s += "¡" + common::PadRight(drift + FieldNum(w.Limits.DriftLimit, 6, 4), 15) + (!driftKnown ? "  " : overD ? " ñ" : " ò");
+    const bool driftKnown = w.Values.Defined && w.DriftDefined;
+    const bool overD = driftKnown && w.Values.Drift >= w.Values.Limits.DriftLimit;
+    const std::string drift = driftKnown ? FormatNum(w.Values.Drift, "#0.0#####") + (overD ? ">" : "<") : dash + " ";
+    s += "¡" + common::PadRight(drift + FieldNum(w.Values.Limits.DriftLimit, 6, 4), 15) + (!driftKnown ? "  " : overD ? " ñ" : " ò");
     return s + "¡";
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engineering/risk/column_risk_check.h"
 #include "virmon/risk/risky_building_report.h"
 
 namespace virmon {
@@ -26,15 +27,10 @@ extern RiskCheckTableState RiskCheckTable;
 struct RiskRow {
     std::string Member;  // the member cell with its leading rule, 8 characters
     std::int32_t Row = 1;  // 1..4: -X, +X, -Y, +Y
-    double N = 0, Ve = 0, Vr = 0;
     std::int32_t Class = 1;
-    double Nu = 0, Tau = 0;
-    double Moment = 0, Capacity = 0, M = 0;
-    RiskLimits Limits;
-    double Drift = 0;
-    // False when the member has no section or strength to take the ratios
-    // over: its ratios show "-" and the row states no verdict.
-    bool Defined = true;
+    // The shared row check's values; a row without section or strength to
+    // take the ratios over (Defined false) shows "-" and states no verdict.
+    engineering::risk::ColumnRiskRow Values;
     // False when it has no height: its drift ratio shows "-" and the row
     // states no drift verdict.
     bool DriftDefined = true;

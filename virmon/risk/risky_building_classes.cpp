@@ -36,8 +36,7 @@ std::int32_t WallLikeRiskClass(double hwOverLw, double veOverVr) {
 }
 
 RiskLimits ColumnRiskLimits(std::int32_t riskClass, double nu, double rho) {
-    const engineering::risk::RiskLimits l = engineering::risk::ColumnRiskLimits(riskClass, nu, rho);
-    return {l.MomentLimit, l.DriftLimit};
+    return engineering::risk::ColumnRiskLimits(riskClass, nu, rho);
 }
 
 void WallLimitsLowAxial(double tau, std::int32_t flag, double& m, double& d) {
@@ -49,8 +48,7 @@ void WallLimitsHighAxial(double tau, std::int32_t flag, double& m, double& d) {
 }
 
 RiskLimits WallLikeRiskLimits(std::int32_t riskClass, double nu, double tau, std::int32_t boundaryZone) {
-    const engineering::risk::RiskLimits l = engineering::risk::WallLikeRiskLimits(riskClass, nu, tau, boundaryZone);
-    return {l.MomentLimit, l.DriftLimit};
+    return engineering::risk::WallLikeRiskLimits(riskClass, nu, tau, boundaryZone);
 }
 
 void WriteColumnClassTable(ReportLines& out) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engineering/risk/risk_limits.h"
 #include "platform/rt/table.h"
 
 namespace virmon {
@@ -159,10 +160,7 @@ void WriteColumnClassTable(ReportLines& out);
 void WriteColumnLimitTables(ReportLines& out);
 
 // Column and wall-like column classes and limits.
-struct RiskLimits {
-    double MomentLimit = 0;  // 100 marks the participation rule
-    double DriftLimit = 0;
-};
+using RiskLimits = engineering::risk::RiskLimits;
 std::int32_t DuctileDetailingFlag(double spacing, double endSpacing, double bx, double by, double cover,
                                   double ashX, double ashY, double fcm, double fywm, std::int32_t hookOption);
 std::int32_t ColumnRiskClass(double veOverVr, std::int32_t ductile);

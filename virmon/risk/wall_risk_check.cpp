@@ -177,12 +177,9 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
                 const double sigma = row == 1 || row == 3 ? -1 : 1;
                 const double ce = alongX ? ceX : ceY;
                 const int quake = 8 + row;
-                RiskRow w;
-                w.Row = row;
-                if (row == 1) w.Member = "¡" + common::ElementLetter("P") + (name + "      ").substr(0, 6);
-                else if (row == 2) w.Member = "¡" + ((Whole(bx) + "×" + Whole(by)) + "       ").substr(0, 7);
-                else w.Member = "¡       ";
-                w.Class = cls;
+                std::string member = "¡       ";
+                if (row == 1) member = "¡" + common::ElementLetter("P") + (name + "      ").substr(0, 6);
+                else if (row == 2) member = "¡" + ((Whole(bx) + "×" + Whole(by)) + "       ").substr(0, 7);
                 engineering::risk::MemberRiskRowInputs k;
                 k.Row = row;
                 k.N = n0 + sigma * (ce / 6) * wall.Get(VM::AxialForce, quake);
@@ -219,18 +216,7 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
                 k.DriftFactor = ce;  // the wall's drift takes Ce
                 k.Height = height;
                 const engineering::risk::ColumnRiskRow checked = engineering::risk::MemberRiskRow(k);
-                w.N = checked.N;
-                w.Nu = checked.Nu;
-                w.Ve = checked.Ve;
-                w.Vr = checked.Vr;
-                w.Tau = checked.Tau;
-                w.Limits = {checked.Limits.MomentLimit, checked.Limits.DriftLimit};
-                w.Moment = checked.Moment;
-                w.Capacity = checked.Capacity;
-                w.M = checked.M;
-                w.Drift = checked.Drift;
-                w.Defined = checked.Defined;
-                w.DriftDefined = height > 0;
+                const RiskRow w{member, row, cls, checked, height > 0};
                 out.AddItem(RiskRowText(w, in));
                 overM = overM || checked.OverMoment;
                 overD = overD || checked.OverDrift;

@@ -80,7 +80,9 @@ void PerformanceTargetsReport(const SeismicReportInputs& in, int block) {
         int t = 0;
         for (int r = 1; r <= std::min<int>(s.AnalysisStoreyCount, model::MaxDiaphragmRows); ++r)
             if (model::DiaphragmBlocks.BlockOf[r] == block) t = std::max(t, s.DiaphragmStorey[r]);
-        top = std::min(in.TopStoreyLimit, t);
+        // A project without a top storey number measures the block to its
+        // own highest storey (not to the base).
+        top = in.TopStoreyLimit > 0 ? std::min(in.TopStoreyLimit, t) : t;
     }
     const double hn = in.StoreyLevel[std::clamp(top, 0, 100)] - in.RigidBaseX;
     p.Classes = engineering::ClassifyBuilding(in.Sds[2], in.UseImportance, hn);

@@ -17,6 +17,7 @@
 #include "engineering/seismic/seismic_formulas.h"
 #include "engineering/seismic/spectrum_table.h"
 #include "engineering/seismic/wall_shear_sums.h"
+#include "model/results/tp_period_file.h"
 #include "platform/rt/table.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -150,8 +151,10 @@ struct SeismicReportRun {
     double DisplacementFactor = 1;
     // Period file (".TP1"/".TP2").
     bool PeriodFileRead = false;
-    double TX = 0, TY = 0, T1x = 0, T1y = 0;
-    double SumAtx = 0, SumAty = 0, Ctx = 0, Cty = 0, Hn = 0;
+    // The file's values; the report's periods TX and TY start from its Tx
+    // and Ty and are taken from the finite-element blocks when those hold them.
+    model::PeriodFileData PeriodFile;
+    double TX = 0, TY = 0;
     double Tx1 = 0, Ty1 = 0;
     double Rax = 0, Ray = 0;
     // Storey sums (force unit applied to forces).

@@ -288,7 +288,7 @@ void ReportBaseShear(ReportLines& out, const SeismicReportInputs& in) {
             factor = in.AlphaN;
             sds = in.Sds[2];
             bound = " >  0.04.àn.Sds.W = ";
-            const double hn = r.Hn;
+            const double hn = r.PeriodFile.Hn;
             if (hn <= 105) clause = "Hnn=" + FormatNum(hn, "##0.0#") + " <= 105m àn = 1";
             else if (hn <= 155) clause = "105m < Hnn=" + FormatNum(hn, "##0.0#") + " <= 155m àn =" + FormatNum(in.AlphaN, "0.0#");
             else clause = "Hnn=" + FormatNum(hn, "##0.0#") + " > 155m àn = 0.5";

@@ -234,11 +234,11 @@ void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in) {
             out.AddItem(LangText("    Deprem Etkilerinin tamamının perdelerle taşınan yapılar",
                                  "    Earthquake Effects of all structures carried by shear walls") +
                         "    Ct=0.1 / (At)½");
-        out.AddItem("    Hn=" + FieldNum(r.Hn, 6, 2) + "m   äAtx=" + FieldNum(r.SumAtx, 7, 3) + " >>  Ctx=" +
-                    FieldNum(r.Ctx, 7, 3) + "     äAty=" + FieldNum(r.SumAty, 7, 3) + " >>  Cty=" + FieldNum(r.Cty, 7, 3));
+        out.AddItem("    Hn=" + FieldNum(r.PeriodFile.Hn, 6, 2) + "m   äAtx=" + FieldNum(r.PeriodFile.SumAtx, 7, 3) + " >>  Ctx=" +
+                    FieldNum(r.PeriodFile.Ctx, 7, 3) + "     äAty=" + FieldNum(r.PeriodFile.SumAty, 7, 3) + " >>  Cty=" + FieldNum(r.PeriodFile.Cty, 7, 3));
         if (in.NewCodeFlag == 1 && !wallSystem)
-            out.AddItem("    Hn=" + FormatNum(r.Hn, "###0.0##") + "m      Ctx=" + FormatNum(r.Ctx, "#0.0#") +
-                        "   Cty=" + FormatNum(r.Cty, "#0.0#"));
+            out.AddItem("    Hn=" + FormatNum(r.PeriodFile.Hn, "###0.0##") + "m      Ctx=" + FormatNum(r.PeriodFile.Ctx, "#0.0#") +
+                        "   Cty=" + FormatNum(r.PeriodFile.Cty, "#0.0#"));
         const double f = engineering::WallRulePeriodFactor(in.NewCodeFlag, static_cast<int>(code), in.A);
         auto line = [&](const char* head, const char* tName, const char* t1Name, double t1, double t, double& used) {
             std::string text = std::string(head) + FieldNum(t1, 7, 3) + " s.";
@@ -258,12 +258,12 @@ void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in) {
             out.AddItem(text + ok);
         };
         out.AddItem("                3/4");
-        line("    T1x=Ctx . Hn =", ", Tx=", " s. >> Tx1=", r.T1x, r.TX, r.Tx1);
+        line("    T1x=Ctx . Hn =", ", Tx=", " s. >> Tx1=", r.PeriodFile.T1x, r.TX, r.Tx1);
         out.AddItem("                3/4");
-        line("    T1y=Cty . Hn =", ", Ty=", " s. >> Ty1=", r.T1y, r.TY, r.Ty1);
+        line("    T1y=Cty . Hn =", ", Ty=", " s. >> Ty1=", r.PeriodFile.T1y, r.TY, r.Ty1);
     } else if (in.PeriodRule >= 40 || code == 6) {
         const double f = code == 6 ? 1.25 : 1.0;
-        out.AddItem("    Hn=" + FieldNum(r.Hn, 6, 2) + "m");
+        out.AddItem("    Hn=" + FieldNum(r.PeriodFile.Hn, 6, 2) + "m");
         auto line = [&](const char* head, const char* tName, const char* t1Name, double t1, double t, double& used) {
             used = engineering::LimitPeriod(f, t1, t).T1Used;
             out.AddItem(std::string(head) + FormatNum(in.PeriodCt, "0.0#") + " . Hn =" + FieldNum(t1, 7, 3) + " s." + tName + FieldNum(t, 7, 3) + " s. < " +
@@ -271,11 +271,11 @@ void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in) {
                         " s. " + ok);
         };
         out.AddItem("                " + FormatNum(in.PeriodExponent, "0.0#"));
-        line("    T1x=", ", Tx=", " s. >> Tx1=", r.T1x, r.TX, r.Tx1);
+        line("    T1x=", ", Tx=", " s. >> Tx1=", r.PeriodFile.T1x, r.TX, r.Tx1);
         out.AddItem("                " + FormatNum(in.PeriodExponent, "0.0#"));
-        line("    T1y=", ", Ty=", " s. >> Ty1=", r.T1y, r.TY, r.Ty1);
+        line("    T1y=", ", Ty=", " s. >> Ty1=", r.PeriodFile.T1y, r.TY, r.Ty1);
     } else {
-        const double n = r.Hn;
+        const double n = r.PeriodFile.Hn;
         out.AddItem("    N=" + FieldNum(n, 6, 2) + (n > 13 ? " > 13" : " < 13"));
         if (n <= 13) return;
         auto line = [&](const char* head, const char* tName, const char* t1Name, double t1, double t, double& used) {
@@ -288,8 +288,8 @@ void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in) {
                 out.AddItem(std::string(head) + FieldNum(t1, 7, 3) + " s. > " + tName + FieldNum(t, 7, 3) + " s. " + ok);
             }
         };
-        line("    T1x = 0.1 N =", "Tx=", " s. >> Tx1=", r.T1x, r.TX, r.Tx1);
-        line("    T1y = 0.1 N =", "Ty=", " s. >> Ty1=", r.T1y, r.TY, r.Ty1);
+        line("    T1x = 0.1 N =", "Tx=", " s. >> Tx1=", r.PeriodFile.T1x, r.TX, r.Tx1);
+        line("    T1y = 0.1 N =", "Ty=", " s. >> Ty1=", r.PeriodFile.T1y, r.TY, r.Ty1);
     }
 }
 

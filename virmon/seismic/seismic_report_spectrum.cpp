@@ -168,15 +168,9 @@ void ReadPeriodFile(const SeismicReportInputs& in) {
     TakeFeaBlockPeriods(in);
     if (!model::ReadPeriodFile(ReportPeriodFilePath(in), d)) return;
     r.PeriodFileRead = true;
+    r.PeriodFile = d;
     r.TX = d.Tx;
     r.TY = d.Ty;
-    r.T1x = d.T1x;
-    r.T1y = d.T1y;
-    r.SumAtx = d.SumAtx;
-    r.SumAty = d.SumAty;
-    r.Ctx = d.Ctx;
-    r.Cty = d.Cty;
-    r.Hn = d.Hn;
     TakeFeaBlockPeriods(in);
 }
 

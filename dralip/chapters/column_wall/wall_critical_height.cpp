@@ -4,6 +4,7 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/engine/number_fields.h"
+#include "engineering/seismic/seismic_classes.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -58,9 +59,8 @@ std::array<std::string, 5> WallCriticalHeightMoments(std::int32_t column, const 
     WallCriticalHeightRecord hcr;
     rt::Get(model::WallCriticalHeightFileNo, position, hcr);
     // The base level of the wall's direction: X, Y, or the higher of the two.
-    const double bx = Model.SeismicLoadLevel, by = Model.Setting7_6;
-    const int direction = record.Get(model::VerticalMemberRecord::WallDirection);
-    const double base = direction == 1 ? bx : direction == 2 ? by : (bx > by ? bx : by);
+    const double base =
+        engineering::MemberBasementLevel(record.Get(model::VerticalMemberRecord::WallDirection), Model.SeismicLoadLevel, Model.Setting7_6);
     const std::int32_t below = record.Get(model::VerticalMemberRecord::BottomStorey);
     const double bottomLevel = below > 0 && below <= 99 ? static_cast<double>(Model.StoreyTable[below].Level)
                                                         : static_cast<double>(model::sheetfields::NodeBaseLevel(position));

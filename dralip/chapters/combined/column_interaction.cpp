@@ -55,12 +55,7 @@ std::int32_t ColumnMaterial(std::int32_t column) {
 }  // namespace
 
 double DiagramMomentAt(const CurveArray& N, const CurveArray& M, double force) {
-    if (force > N[1] || force < N[n + 1]) return 0;
-    int f = n;
-    for (int k = 1; k <= n; ++k)
-        if (N[k] >= force && force >= N[k + 1]) f = k;
-    if (N[f + 1] == N[f]) return M[f];
-    return M[f] + (M[f + 1] - M[f]) * (force - N[f]) / (N[f + 1] - N[f]);
+    return engineering::CurvePointsMomentAt({N.begin(), N.size()}, {M.begin(), M.size()}, force, engineering::PrintedCurveReading);
 }
 
 void RectColumnInteraction(std::int32_t column, double h, double b, double n1, double n2, std::int32_t barCount,

@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
+#include "engineering/seismic/mass_participation.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 
@@ -24,39 +25,17 @@ void MassParticipationReport() {
     if (code != 6 && code != 8) return;
     if (m.Nonlinear == 0 && m.AnalysisMethod > 0) return;
     const std::string path = model::PeriodFilePath(model::Paths.ProjectBasePath, model::ResultFiles.FeaResultsFlag == 1.0f);
-    float px = 0, py = 0, tx = 0, ty = 0;
-    bool fromFile = false;
     ModeParticipation = model::PeriodFileData{};
-    if (!path.empty() && model::ReadPeriodFile(path, ModeParticipation)) {
-        for (int i = 1; i <= ModeParticipation.ModeCount; ++i) {
-            auto& [period, partX, partY] = ModeParticipation.Modes[static_cast<std::size_t>(i)];
-            if (period == 0) period = 0.01f;
-            if (100 * partX > px) {
-                px = 100 * partX;
-                tx = period;
-            }
-            if (100 * partY > py) {
-                py = 100 * partY;
-                ty = period;
-            }
-        }
-    }
-    if (px > 0 && py > 0) {
-        fromFile = true;
-    } else {
-        px = py = tx = ty = 0;
-        const model::SeismicResultsState& s = model::SeismicResults;
-        for (long i = 1; i <= std::min<long>(s.ModeCount, model::MaxDiaphragmRows); ++i) {
-            if (static_cast<float>(s.PartX[i]) > px) {
-                px = static_cast<float>(s.PartX[i]);
-                tx = static_cast<float>(s.Period[i]);
-            }
-            if (static_cast<float>(s.PartY[i]) > py) {
-                py = static_cast<float>(s.PartY[i]);
-                ty = static_cast<float>(s.Period[i]);
-            }
-        }
-    }
+    const bool read = !path.empty() && model::ReadPeriodFile(path, ModeParticipation);
+    // The table keeps its rows with a zero period read as 0.01.
+    for (int i = 1; read && i <= ModeParticipation.ModeCount; ++i)
+        if (ModeParticipation.Modes[static_cast<std::size_t>(i)][0] == 0) ModeParticipation.Modes[static_cast<std::size_t>(i)][0] = 0.01f;
+    const engineering::DominantModes d = engineering::DominantModesOf(read ? &ModeParticipation : nullptr, model::SeismicResults,
+                                                                      engineering::PrintedMassParticipationRules);
+    // Singles by the rules: the values print as they were found.
+    const float px = static_cast<float>(d.PartX), py = static_cast<float>(d.PartY);
+    const float tx = static_cast<float>(d.PeriodX), ty = static_cast<float>(d.PeriodY);
+    const bool fromFile = d.FromPeriodFile;
     if (px == 0 || py == 0 || m.AnalysisMethod > 0) return;
     std::string title = "TBDY2018-5.6.2.2 b- " + common::LangText("KUTLE KATILIM KONTROLU", "MASS PARTICIPATION IN CONTROL");
     if (common::Language.EnglishFlag == 0)

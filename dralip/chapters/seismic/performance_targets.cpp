@@ -7,7 +7,7 @@
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/engine/printer_fonts.h"
-#include "engineering/seismic/performance_classes.h"
+#include "engineering/seismic/seismic_classes.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
@@ -81,15 +81,16 @@ void PerformanceTargetsReport(int& designClass, int& heightClass, int& importanc
         t = std::clamp<long>(t, 0, 99);
     }
     const float hn = Model.StoreyTable[t].Level - Model.SeismicLoadLevel;
-    designClass = engineering::SeismicDesignClass(Model.SpectralAccelerationS);
-    importanceClass = engineering::ImportanceClass(Model.ImportanceFactor);
-    heightClass = engineering::HeightClass(designClass, hn);
+    const engineering::SeismicClasses classes = engineering::ClassifyBuilding(Model.SpectralAccelerationS, Model.ImportanceFactor, hn);
+    designClass = classes.Design;
+    importanceClass = classes.Use;
+    heightClass = classes.Height;
     PerformanceTargetState& p = PerformanceTargets;
     p.BuildingHeight = hn;
-    p.BaseShearHeightFactor = engineering::BaseShearHeightFactor(hn);
+    p.BaseShearHeightFactor = classes.TallBuilding;
     for (int k = 1; k <= 12; ++k) {
-        p.MinimumHeightClassBySystem[k] = engineering::MinimumHeightClassOfSystem(k, designClass, importanceClass);
-        p.BehaviourFactorBySystem[k] = engineering::BehaviourFactorOfSystem(k);
+        p.MinimumHeightClassBySystem[k] = static_cast<int>(classes.SystemMinHeightClass[static_cast<std::size_t>(k)]);
+        p.BehaviourFactorBySystem[k] = classes.SystemR[static_cast<std::size_t>(k)];
     }
     for (int k = 0; k <= 30; ++k) p.TargetLines[k].clear();
     p.TargetLines[0] = PadPrintText(common::LangText("PERFORMANS HEDEFLERI", "PERFORMANCE TARGETS"), 46) + ":";
@@ -108,7 +109,7 @@ void PerformanceTargetsReport(int& designClass, int& heightClass, int& importanc
 }
 
 float HeightClassLimit(int heightClass) {
-    return engineering::HeightClassLimit(engineering::SeismicDesignClass(Model.SpectralAccelerationS), heightClass);
+    return engineering::HeightClassLowerBound(heightClass, Model.SpectralAccelerationS);
 }
 
 }  // namespace dralip::seismic

@@ -21,6 +21,7 @@
 #include "dralip/plan/interaction_curve.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
+#include "engineering/capacity/column_stiffness_shares.h"
 #include "engineering/capacity/confinement_flags.h"
 #include "engineering/capacity/curve_point_selection.h"
 #include "model/project/existing_building_values.h"
@@ -38,7 +39,6 @@ namespace {
 using V = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 using CAP = model::ColumnCapacityRecord;
-constexpr double Pi = 3.14159265358979323846;
 
 std::int32_t PositionOf(std::int32_t c) {
     const model::ProjectModel& m = model::Model;
@@ -65,43 +65,30 @@ void StoreCurve(CAP& r, int direction, const CurveArray& N, const CurveArray& M,
     }
 }
 
-// Area and the two bending stiffnesses (m², m⁴) of column c's section.
-struct Section {
-    double A = 0, Kx = 0, Ky = 0;
-};
-Section SectionOf(std::int32_t c, std::int32_t kind) {
+// The stiffness terms of column c's section: by its table sizes, for kind 3
+// by its polygon column entry's outline.
+engineering::ColumnStiffnessTerms TermsOf(std::int32_t c, std::int32_t kind) {
     const model::ColumnEntry& e = model::Model.ColumnTable[c];
-    const double b = e.SizeX / 100.0, h = e.SizeY / 100.0;
-    Section s;
-    if (kind == 2) {
-        const bool hollow = h > 0 && h < b;
-        s.A = Pi * b * b / 4 - (hollow ? Pi * h * h / 4 : 0.0);
-        s.Kx = s.Ky = Pi * std::pow(b, 4) / 64 - (hollow ? Pi * std::pow(h, 4) / 64 : 0.0);
-    } else if (kind == 3) {
-        const std::int32_t p = c - model::Model.ColumnCount;
-        common::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
-        common::PolygonExtents();
-        float area = 0, i1 = 0, i2 = 0, aux = 0;
-        common::PolygonAreaCentroid(area, i1, i2, aux);
-        s.A = area / 10000.0;
-        s.Kx = i1 / 10000.0;
-        s.Ky = i2 / 10000.0;
-    } else {
-        // Other kinds take the rectangle too.
-        s.A = b * h;
-        const double th = kind == 1 ? AngleOf(c) / 57.29578 : 0.0;
-        const double I1 = b * b * b * h / 12, I2 = h * h * h * b / 12;
-        s.Kx = I1 * std::fabs(std::cos(th)) + I2 * std::fabs(std::sin(th));
-        s.Ky = I1 * std::fabs(std::sin(th)) + I2 * std::fabs(std::cos(th));
-    }
-    return s;
+    if (kind != 3) return engineering::ColumnSectionStiffnessTerms(kind, e.SizeX, e.SizeY, AngleOf(c), engineering::PrintedStiffnessRules);
+    const std::int32_t p = c - model::Model.ColumnCount;
+    common::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
+    common::PolygonExtents();
+    float area = 0, i1 = 0, i2 = 0, aux = 0;
+    common::PolygonAreaCentroid(area, i1, i2, aux);
+    return engineering::PolygonStiffnessTerms(area, i1, i2);
+}
+
+void SetShares(ColumnCapacityRow& row, const engineering::ColumnPairShares& s) {
+    row.AxialShare = s.Axial;
+    row.BendingShareX = s.BendingX;
+    row.BendingShareY = s.BendingY;
 }
 
 void StiffnessShares(std::int32_t c, const V& rec, std::int32_t kind) {
     ColumnCapacityRow& own = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c));
     const std::int32_t L = rec.Get(V::LinkedMember);
     if (L <= 0) {
-        own.AxialShare = own.BendingShareX = own.BendingShareY = 1;
+        SetShares(own, engineering::ColumnPairShares{});
         return;
     }
     if (kind > 2 || L > model::Model.ColumnTotal) return;
@@ -112,17 +99,11 @@ void StiffnessShares(std::int32_t c, const V& rec, std::int32_t kind) {
         const std::int32_t s = model::Model.ColumnTable[col].MaterialNumber;
         return decltype(common::Materials.MaterialTable)::InRange(s) ? static_cast<double>(mats[s].ElasticModulus) : 0.0;
     };
-    const double h = rec.Get(V::Height), hL = other.Get(V::Height);
-    const double e = h != 0 ? modulus(c) / h : 0.0, eL = hL != 0 ? modulus(L) / hL : 0.0;
-    const Section a = SectionOf(c, kind), b = SectionOf(L, KindOf(L));
-    auto share = [](double x, double y) { return x + y != 0 ? static_cast<float>(x / (x + y)) : 0.0f; };
-    ColumnCapacityRow& other_row = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(L));
-    own.AxialShare = share(a.A * e, b.A * eL);
-    other_row.AxialShare = share(b.A * eL, a.A * e);
-    own.BendingShareX = share(a.Kx * e, b.Kx * eL);
-    other_row.BendingShareX = share(b.Kx * eL, a.Kx * e);
-    own.BendingShareY = share(a.Ky * e, b.Ky * eL);
-    other_row.BendingShareY = share(b.Ky * eL, a.Ky * e);
+    engineering::ColumnPairShares shares, linked;
+    engineering::ColumnPairStiffnessShares(TermsOf(c, kind), modulus(c), rec.Get(V::Height), TermsOf(L, KindOf(L)), modulus(L),
+                                           other.Get(V::Height), shares, linked);
+    SetShares(own, shares);
+    SetShares(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(L)), linked);
 }
 
 // The ten chosen points of a section curve into direction `direction` of

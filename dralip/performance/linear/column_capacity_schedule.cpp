@@ -29,6 +29,7 @@
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/retrofit/existing_column_values.h"
+#include "engineering/capacity/turned_column_capacity.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -54,7 +55,6 @@ constexpr double BarArea = 0.00785;  // cm² per mm² of d²
 constexpr int BarClasses = 13;        // 6, 8 ... 30 mm
 constexpr int MasonryCode = 6, PlainConcreteCode = 8;
 constexpr int PictureNumber = 25;
-constexpr double DegreesPerRadian = 57.295;
 
 const char* const TopRuleText = "ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿";
 const char* const SeparatorText = "ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄ´";
@@ -203,7 +203,7 @@ bool ColumnRow(std::int32_t c, std::int32_t mode, const ScheduleParameters& s, R
     const double N0 = rec.Get(VM::AxialForce, 1) + n * rec.Get(VM::AxialForce, 2);
     const ColumnCapacityRow& cap = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c));
     const std::int32_t position = model::MemberInStorey(e.Number, m.ColumnDivisor);
-    const double theta = kind == 1 && m.NodeTable.InRange(position) ? m.NodeTable[position].Angle / DegreesPerRadian : 0.0;
+    const double angle = kind == 1 && m.NodeTable.InRange(position) ? m.NodeTable[position].Angle : 0.0;
     for (int k = 1; k <= 4; ++k) {
         double Nd = N0 + cap.AxialIncrement[static_cast<std::size_t>(k)];
         double Mr = 0;
@@ -215,8 +215,7 @@ bool ColumnRow(std::int32_t c, std::int32_t mode, const ScheduleParameters& s, R
             int outside = 0;
             const double M1 = capacity::InterpolateCurve10(1, Nd, outside);
             const double M2 = capacity::InterpolateCurve10(2, Nd, outside);
-            const double co = std::fabs(std::cos(theta)), si = std::fabs(std::sin(theta));
-            Mr = k <= 2 ? co * M1 + si * M2 : si * M1 + co * M2;
+            Mr = engineering::TurnedColumnCapacity(M1, M2, angle, k, engineering::PrintedTurnedCapacityRules);
         }
         row.Nd[k] = Nd;
         row.Mr[k] = Mr;

@@ -31,6 +31,8 @@
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/performance/beam_shear_demand.h"
+#include "engineering/performance/beam_shear_resistance.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/libraries/libraries.h"
 #include "model/project/existing_building_values.h"
@@ -176,13 +178,6 @@ void BeamTable(Run& run) {
                 end.Set(B::RightShear, Case(e), b.Get(B::RightShear, Case(e)));
             }
         }
-        const double n = run.N, f = run.F;
-        double mgl = (rec.Get(B::LeftMoment, G) + n * rec.Get(B::LeftMoment, Q)) * f;
-        double mgr = (end.Get(B::RightMoment, G) + n * end.Get(B::RightMoment, Q)) * f;
-        if (rigid && !run.NonlinearResults) {
-            mgl -= cap.EndZoneI * (rec.Get(B::LeftShear, G) + n * rec.Get(B::LeftShear, Q)) * f;
-            mgr -= cap.EndZoneJ * (end.Get(B::RightShear, G) + n * end.Get(B::RightShear, Q)) * f;
-        }
         K bars;
         rt::Get(model::BeamRebarFileNo, i, bars);
         double factor = 1;
@@ -191,19 +186,27 @@ void BeamTable(Run& run) {
             combined::ApplyMedRecord(0, i, &bars, nullptr);
             factor = (1 - reduction / 100) * (1 - model::ExistingRebar.CorrosionPercent / 100.0);
         }
-        const double fck = Fck(), fctk = 1.106 * std::sqrt(fck), fy = Fy();
+        const double fck = Fck();
         const model::BeamEntry& last = m.BeamTable[p];
-        const double vcl = 0.65 * fctk * row.Width * (row.Depth - run.Cover) / 1000;
-        const double vcr = 0.65 * fctk * last.Width * (last.Depth - run.Cover) / 1000;
         double d = bars.Get(K::StirrupDiameter), spacing = bars.Get(K::StirrupSpacing);
         if (d == 0 || spacing == 0) d = 8, spacing = 25;
-        const double zone = bars.Get(K::StirrupSpacing2);
-        const double s = zone > 0 && zone < spacing ? zone : spacing;
-        const double asw = 2.0 * bars.Get(K::StirrupSets) * 0.00785 * d * d;
-        const double vw = factor * asw * fy * (row.Depth - run.Cover) / s / 1000;
-        const double kf = KnowledgeFactor(row.MaterialNumber);
-        const float vrl = static_cast<float>((vcl + vw) * kf), vrr = static_cast<float>((vcr + vw) * kf);
-        const float vmax = static_cast<float>(8.66745 * std::sqrt(fck / 10) * row.Width * (row.Depth - run.Cover) / 1000);
+        const engineering::BeamShearResistance resistance =
+            engineering::BeamShearResistanceOf({.fc = fck,
+                                                .fyw = Fy(),
+                                                .WidthI = static_cast<double>(row.Width),
+                                                .DepthI = static_cast<double>(row.Depth),
+                                                .WidthJ = static_cast<double>(last.Width),
+                                                .DepthJ = static_cast<double>(last.Depth),
+                                                .Cover = run.Cover,
+                                                .StirrupDiameter = d,
+                                                .Spacing = spacing,
+                                                .DenseSpacing = static_cast<double>(bars.Get(K::StirrupSpacing2)),
+                                                .Sets = static_cast<double>(bars.Get(K::StirrupSets)),
+                                                .BarFactor = factor,
+                                                .Knowledge = KnowledgeFactor(row.MaterialNumber)});
+        // The chapter keeps its resistances and limit in single precision.
+        const float vrl = static_cast<float>(resistance.VrI), vrr = static_cast<float>(resistance.VrJ);
+        const float vmax = static_cast<float>(resistance.Vlim);
         const std::string member = "¡" + common::ElementLetter("K") + (seismic::MemberLabel(row.Number, m.BeamDivisor) + "    ").substr(0, 6) + "¡";
         std::uint8_t& flags = marks[i];
         flags = static_cast<std::uint8_t>(flags & ~BrittleMark);
@@ -218,39 +221,22 @@ void BeamTable(Run& run) {
             if ((x ? cap.DirectionShareX : cap.DirectionShareY) <= 0.2f) continue;
             ++k;
             const std::string first = k == 1 ? member : k == 2 ? "¡L=" + FieldNum(L, 5, 2) + "¡" : "¡       ¡";
-            const double R = run.Nonlinear ? 1.0 : (x ? run.Rx : run.Ry);
-            const double c = run.Nonlinear ? 1.0 : (g == 1 || g == 3 ? 1.0 : -1.0);
-            const double vgl = std::fabs(rec.Get(B::LeftShear, G) + n * rec.Get(B::LeftShear, Q));
-            const double vgr = std::fabs(end.Get(B::RightShear, G) + n * end.Get(B::RightShear, Q));
-            double vd1l = 0, vd1r = 0;
-            if (run.Nonlinear) {
-                vd1l = std::fabs(rec.Get(B::LeftShear, Case(7 + g))) + vgl;
-                vd1r = std::fabs(end.Get(B::RightShear, Case(7 + g))) + vgr;
-            } else {
-                const double ve = std::fabs(cap.EndMomentI[static_cast<std::size_t>(g)] + cap.EndMomentJ[static_cast<std::size_t>(g)]) / L;
-                vd1l = std::fabs(ve + vgl);
-                vd1r = std::fabs(ve + vgr);
-            }
-            const int e1 = x ? 8 : 10;
-            double mel = 0, mer = 0;
-            if (run.Nonlinear) {
-                mel = rec.Get(B::LeftMoment, Case(7 + g));
-                mer = end.Get(B::RightMoment, Case(7 + g));
-            } else {
-                mel = R * std::max(std::fabs(rec.Get(B::LeftMoment, Case(e1))), std::fabs(rec.Get(B::LeftMoment, Case(e1 + 1))));
-                mer = R * std::max(std::fabs(end.Get(B::RightMoment, Case(e1))), std::fabs(end.Get(B::RightMoment, Case(e1 + 1))));
-            }
-            if (rigid && !run.NonlinearResults) {
-                const double v = (mel + mer) / L;
-                mel -= cap.EndZoneI * v;
-                mer -= cap.EndZoneJ * v;
-            }
-            const double mdl = c * mgl + mel, mdr = c * mgr + mer;
-            const double vel = std::max(std::fabs(rec.Get(B::LeftShear, Case(e1))), std::fabs(rec.Get(B::LeftShear, Case(e1 + 1))));
-            const double ver = std::max(std::fabs(end.Get(B::RightShear, Case(e1))), std::fabs(end.Get(B::RightShear, Case(e1 + 1))));
-            const double vd2l = std::fabs(rec.Get(B::LeftShear, G) + n * rec.Get(B::LeftShear, Q) + c * R * vel);
-            const double vd2r = std::fabs(end.Get(B::RightShear, G) + n * end.Get(B::RightShear, Q) + c * R * ver);
-            const float vdl = static_cast<float>(std::min(vd1l, vd2l)), vdr = static_cast<float>(std::min(vd1r, vd2r));
+            const engineering::BeamShearDemand demand = engineering::BeamShearDemandOf(
+                {.Start = &rec,
+                 .End = &end,
+                 .L = L,
+                 .FaceI = cap.EndZoneI,
+                 .FaceJ = cap.EndZoneJ,
+                 .Faces = rigid && !run.NonlinearResults,
+                 .LiveFactor = run.N,
+                 .GravityFactor = run.F,
+                 .Nonlinear = run.Nonlinear,
+                 .R = x ? run.Rx : run.Ry,
+                 .CapacityI = cap.EndMomentI[static_cast<std::size_t>(g)],
+                 .CapacityJ = cap.EndMomentJ[static_cast<std::size_t>(g)]},
+                g, engineering::PrintedBeamShearDemandRules);
+            const double mdl = demand.MdI, mdr = demand.MdJ;
+            const float vdl = static_cast<float>(demand.VdI), vdr = static_cast<float>(demand.VdJ);
             const float ve = std::max(vdl, vdr);
             const bool brittle = BeamShearBrittle(vdl, vrl, vdr, vrr, ve, vmax, run.NonlinearResults);
             if (!run.NonlinearResults && vmax < ve) Mark(flags, true);

@@ -221,3 +221,28 @@ TEST(RectangularInteractionCurve, AFlatSegmentInEitherPrecision) {
     EXPECT_EQ(engineering::CurveMomentAt(c, 1.5e-300), 0);
     EXPECT_NEAR(engineering::CurveMomentAt(c, 1.5e-300, engineering::PrintedInteractionCurveRules), 5, 1e-9);
 }
+
+// A curve falling by 10 per point from N1 = 400 to N41 = 0 with moments
+// M_k = k, but 0 at the pure-tension end. Worked by hand: at 395, segment 1:
+// 1 + (395 − 400) · (2 − 1) / (390 − 400) = 1.5 under both rules; at 5,
+// between the last two points, print reads segment 40: 40 + (5 − 10) ·
+// (0 − 40) / (0 − 10) = 20, the screen stops at segment 39 and takes its
+// line on: 39 + (5 − 20) · (40 − 39) / (10 − 20) = 40.5.
+TEST(CurvePointsMomentAt, BothReadingRules) {
+    std::array<double, 42> N{}, M{};
+    for (int k = 1; k <= 41; ++k) {
+        N[static_cast<std::size_t>(k)] = 400 - 10.0 * (k - 1);
+        M[static_cast<std::size_t>(k)] = k;
+    }
+    M[41] = 0;
+    struct Case {
+        double force, screen, print;
+    } cases[] = {{395, 1.5, 1.5}, {400, 1, 1}, {200, 21, 21}, {5, 40.5, 20}, {0, 41, 0}, {401, 0, 0}, {-1, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(engineering::CurvePointsMomentAt(N, M, c.force, engineering::ScreenCurveReading), c.screen, 1e-9) << c.force;
+        EXPECT_NEAR(engineering::CurvePointsMomentAt(N, M, c.force, engineering::PrintedCurveReading), c.print, 1e-9) << c.force;
+    }
+    // A flat last segment (N40 = N41 = 10) takes its first point's moment.
+    N[41] = N[40];
+    EXPECT_NEAR(engineering::CurvePointsMomentAt(N, M, 10, engineering::PrintedCurveReading), 40, 1e-9);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engineering {
 namespace {
@@ -54,6 +55,39 @@ TEST(SeismicClasses, SystemTables) {
     EXPECT_FLOAT_EQ(low.SystemMinHeightClass[8], 6);
     const SeismicClasses first = ClassifyBuilding(0.2, 1.5, 20);
     EXPECT_FLOAT_EQ(first.SystemMinHeightClass[6], 4);
+}
+
+// The printed performance targets' cases (their classes now come from
+// here): single-precision inputs at the bounds of the tables.
+TEST(SeismicClasses, SinglePrecisionInputsAtTheBounds) {
+    const std::pair<float, int> design[] = {{0.32f, 4}, {0.33f, 3}, {0.49f, 3}, {0.5f, 2}, {0.74f, 2}, {0.75f, 1}, {2.0f, 1}};
+    for (const auto& [sds, dts] : design) EXPECT_EQ(DesignClassOfSds(sds), dts) << sds;
+    const std::pair<float, int> importance[] = {{1.5f, 1}, {1.41f, 1}, {1.4f, 2}, {1.2f, 2}, {1.0f, 3}, {0.8f, 3}};
+    for (const auto& [i, bks] : importance) EXPECT_EQ(UseClassOfImportance(i), bks) << i;
+    // Every bound belongs to the higher-numbered class.
+    struct Case {
+        int dts;
+        float hn;
+        int bys;
+    };
+    const Case cases[] = {
+        {1, 70.01f, 1}, {1, 70, 2}, {1, 56, 3}, {1, 42, 4}, {1, 28, 5}, {1, 17.5f, 6}, {1, 10.5f, 7}, {1, 7, 8}, {1, 7.01f, 7},
+        {2, 70, 2},     {3, 91.01f, 1}, {3, 91, 2}, {3, 70, 3}, {3, 56, 4}, {3, 42, 5}, {3, 28, 6}, {3, 17.5f, 7}, {3, 10.5f, 8},
+        {4, 105.01f, 1}, {4, 105, 2}, {4, 91, 3}, {4, 56, 4}, {4, 42, 5}, {4, 28, 6}, {4, 17.5f, 7}, {4, 12, 7}, {4, 10.5f, 8},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HeightClassOf(c.hn, c.dts), c.bys) << c.dts << " " << c.hn;
+    EXPECT_FLOAT_EQ(HeightClassLowerBound(0, 0.8f), 7);
+    EXPECT_FLOAT_EQ(HeightClassLowerBound(1, 0.8f), 70);
+    EXPECT_FLOAT_EQ(HeightClassLowerBound(3, 0.2f), 56);
+    EXPECT_FLOAT_EQ(HeightClassLowerBound(9, 0.4f), 10.5f);
+    EXPECT_FLOAT_EQ(TallBuildingFactor(90.0f), 1);
+    EXPECT_NEAR(TallBuildingFactor(130.0f), 0.75f, 1e-6);
+    EXPECT_FLOAT_EQ(TallBuildingFactor(200.0f), 0.5f);
+    // A21 with DTS 4 and I = 1.0; A22 with DTS 4 and I = 1.5; A21 with DTS 3; A11.
+    EXPECT_FLOAT_EQ(ClassifyBuilding(0.2f, 1.0f, 20).SystemMinHeightClass[6], 2);
+    EXPECT_FLOAT_EQ(ClassifyBuilding(0.2f, 1.5f, 20).SystemMinHeightClass[7], 4);
+    EXPECT_FLOAT_EQ(ClassifyBuilding(0.4f, 1.0f, 20).SystemMinHeightClass[6], 4);
+    EXPECT_FLOAT_EQ(ClassifyBuilding(0.8f, 1.5f, 20).SystemMinHeightClass[1], 3);
 }
 
 }  // namespace

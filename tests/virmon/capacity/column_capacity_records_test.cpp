@@ -164,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Twice the height halves E·A/h: 0.5 / (0.5 + 1).
                       StiffnessShareCase{"taller column", 30, 30, 0, 6, 3, 1, 1, 2, 1.0f / 3, 1.0f / 3, 1.0f / 3},
                       // Three times the modulus: 3 / (3 + 1).
-                      StiffnessShareCase{"stiffer material", 30, 30, 0, 3, 3, 3, 1, 2, 0.75f, 0.75f, 0.75f}),
+                      StiffnessShareCase{"stiffer material", 30, 30, 0, 3, 3, 3, 1, 2, 0.75f, 0.75f, 0.75f},
+                      // A column without a height has no defined share: the
+                      // pair splits evenly (it was measured over 1 m: 0.75).
+                      StiffnessShareCase{"no height", 30, 30, 0, 0, 3, 1, 1, 2, 0.5f, 0.5f, 0.5f}),
     [](const ::testing::TestParamInfo<StiffnessShareCase>& i) {
         std::string n = i.param.name;
         std::replace(n.begin(), n.end(), ' ', '_');

@@ -29,17 +29,17 @@ protected:
         RiskyReport.RiskCheckPass = 1;
         row.Member = "¡S101   ";
         row.Row = 2;
-        row.N = 100;
-        row.Ve = 10;
-        row.Vr = 20;
+        row.Values.N = 100;
+        row.Values.Ve = 10;
+        row.Values.Vr = 20;
         row.Class = 2;
-        row.Nu = 0.25;
-        row.Tau = 0.5;
-        row.Moment = 6;
-        row.Capacity = 2;
-        row.M = 3;
-        row.Limits = {2.5, 0.01};
-        row.Drift = 0.004;
+        row.Values.Nu = 0.25;
+        row.Values.Tau = 0.5;
+        row.Values.Moment = 6;
+        row.Values.Capacity = 2;
+        row.Values.M = 3;
+        row.Values.Limits = {2.5, 0.01};
+        row.Values.Drift = 0.004;
     }
     void TearDown() override {
         RiskyReport = RiskyReportState{};
@@ -56,15 +56,15 @@ TEST_F(RiskCheckTableTest, ARowOverItsMomentLimitAndUnderItsDriftLimit) {
     EXPECT_EQ(s,
               "¡S101   ¡+X¡  100.00¡10.00/20.00=0.50    ¡B¡   0.250 ¡    0.500 ¡6.00/2.00=3.00      > 2.50 ñ¡0.004<0.0100    ò¡");
     // Exactly at the limits is over them.
-    row.M = 2.5;
-    row.Drift = 0.01;
+    row.Values.M = 2.5;
+    row.Values.Drift = 0.01;
     const std::string at = RiskRowText(row, in);
     EXPECT_NE(at.find("=2.50      > 2.50 ñ"), std::string::npos) << at;
     EXPECT_NE(at.find("¡0.01>0.0100     ñ¡"), std::string::npos) << at;
 }
 
 TEST_F(RiskCheckTableTest, SpecialMomentCells) {
-    row.Limits.MomentLimit = 100.0;
+    row.Values.Limits.MomentLimit = 100.0;
     std::string s = RiskRowText(row, in);
     EXPECT_NE(s.find("¡ às > 0.5, (ë/h) <0.0075   ò¡"), std::string::npos) << s;
     RiskyReport.RiskRuleYear = 2019;
@@ -73,14 +73,14 @@ TEST_F(RiskCheckTableTest, SpecialMomentCells) {
     // The 2013 second pass blanks every m cell.
     RiskyReport.RiskRuleYear = 2013;
     RiskyReport.RiskCheckPass = 2;
-    row.Limits.MomentLimit = 2.5;
+    row.Values.Limits.MomentLimit = 2.5;
     s = RiskRowText(row, in);
     EXPECT_NE(s.find("¡" + std::string(13, ' ') + "Ä" + std::string(14, ' ') + "¡"), std::string::npos) << s;
     EXPECT_EQ(s.size(), 112u);
 }
 
 TEST_F(RiskCheckTableTest, AMemberWithoutSectionShowsDashesAndNoMarks) {
-    row.Defined = false;
+    row.Values.Defined = false;
     const std::string s = RiskRowText(row, in);
     EXPECT_EQ(s.size(), 112u);
     EXPECT_NE(s.find("¡       - ¡        - ¡"), std::string::npos) << s;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/language_state.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/seismic_results.h"
 
 namespace virmon {
 namespace {
@@ -69,6 +71,31 @@ TEST_F(PerformanceTargetTest, HeightTopStoreyAndBasement) {
     in.RigidBaseX = 3;
     PerformanceTargetsReport(in, 0);
     EXPECT_FLOAT_EQ(PerformanceTargets.Classes.Hn, 9);
+}
+
+// A block's height runs to its highest storey row, at most the top storey
+// number; a project without one measures the block to its own highest
+// storey, as the printed block does (it measured 0 m).
+TEST_F(PerformanceTargetTest, ABlockRunsToItsHighestStoreyRow) {
+    model::SeismicResultsState& s = model::SeismicResults;
+    s = model::SeismicResultsState{};
+    s.AnalysisStoreyCount = 3;
+    s.DiaphragmStorey[1] = 3;
+    s.DiaphragmStorey[2] = 7;
+    s.DiaphragmStorey[3] = 9;
+    model::DiaphragmBlocks.BlockOf[1] = 2;
+    model::DiaphragmBlocks.BlockOf[2] = 2;
+    model::DiaphragmBlocks.BlockOf[3] = 1;
+    in.TopStoreyLimit = 5;
+    PerformanceTargetsReport(in, 2);
+    EXPECT_FLOAT_EQ(PerformanceTargets.Classes.Hn, 15);
+    in.TopStoreyLimit = 0;
+    PerformanceTargetsReport(in, 2);
+    EXPECT_FLOAT_EQ(PerformanceTargets.Classes.Hn, 21);
+    PerformanceTargetsReport(in, 1);
+    EXPECT_FLOAT_EQ(PerformanceTargets.Classes.Hn, 27);
+    model::DiaphragmBlocks = model::DiaphragmBlockState{};
+    s = model::SeismicResultsState{};
 }
 
 TEST_F(PerformanceTargetTest, StructuralSystemTexts) {

@@ -159,7 +159,7 @@ TEST_F(SeismicReportTest, MinimumBaseShearLinesByCode) {
         ReportRun.WyAbove = 900;
         ReportRun.Tx1 = 0.5;
         ReportRun.Ty1 = 0.4;
-        ReportRun.Hn = 120;
+        ReportRun.PeriodFile.Hn = 120;
         ReportLineList out;
         ReportBaseShear(out, in);
         std::vector<std::string> got;
@@ -240,11 +240,11 @@ TEST_F(SeismicReportTest, FirstPeriodCheckByRule) {
         in.A = c.zone;
         ReportRun = SeismicReportRun{};
         SeismicReportRun& r = ReportRun;
-        r.T1x = r.T1y = c.t1;
+        r.PeriodFile.T1x = r.PeriodFile.T1y = c.t1;
         r.TX = r.TY = c.t;
-        r.Hn = c.hn;
-        r.SumAtx = r.SumAty = 12;
-        r.Ctx = r.Cty = 0.05;
+        r.PeriodFile.Hn = c.hn;
+        r.PeriodFile.SumAtx = r.PeriodFile.SumAty = 12;
+        r.PeriodFile.Ctx = r.PeriodFile.Cty = 0.05;
         r.Tx1 = r.Ty1 = -1;
         ReportLineList out;
         ReportFirstPeriod(out, in);

@@ -26,6 +26,7 @@
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/column_capacity_records.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/plan/column_shear_section.h"
 #include "engineering/design/section_design_state.h"
@@ -459,6 +460,23 @@ TEST_F(CompanionRatioTablesOnDemo, TheNewCompanionSharesTheLoadAndRaisesTheExist
     EXPECT_NEAR(ColumnCapacityValues(6, 2, s).fc, 225.0, 1e-3);
     EXPECT_NEAR(ColumnCapacityValues(7, 2, s).fc, 250.0, 1e-3);
     EXPECT_NEAR(ColumnCapacityValues(5, 2, s).fc, 160.0, 1e-3);
+}
+
+// A companion whose record holds no height: E·A/h is undefined, and the
+// pair splits evenly so the carried loads still add up (the printer gave
+// such a column no share and its partner all of it).
+TEST_F(CompanionRatioTablesOnDemo, ACompanionWithoutHeightSharesEvenly) {
+    using V = model::VerticalMemberRecord;
+    V companion;
+    rt::Get(model::ColumnFileNo, 7, companion);
+    companion.Set(V::Height, 0.0f);
+    rt::Put(model::ColumnFileNo, 7, companion);
+    std::string message;
+    ASSERT_TRUE(BuildCapacityRecords(2, message)) << message;
+    const auto& t = LinearCapacity.ColumnCapacityTable;
+    for (const float share : {t[6].AxialShare, t[7].AxialShare, t[6].BendingShareX, t[7].BendingShareX, t[6].BendingShareY,
+                              t[7].BendingShareY})
+        EXPECT_FLOAT_EQ(share, 0.5f);
 }
 
 TEST_F(CompanionRatioTablesOnDemo, ColumnRows) {

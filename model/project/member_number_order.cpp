@@ -1,4 +1,4 @@
-#include "virmon/performance/member_order.h"
+#include "model/project/member_number_order.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 
-namespace virmon {
+namespace model {
 
 namespace {
 
@@ -24,22 +24,22 @@ std::vector<std::int32_t> OrderedBy(const std::vector<std::int32_t>& key) {
 }  // namespace
 
 std::vector<std::int32_t> ColumnsByNumber() {
-    const model::ProjectModel& m = model::Model;
+    const ProjectModel& m = Model;
     std::vector<std::int32_t> key(static_cast<std::size_t>(std::max(m.ColumnTotal, 0)) + 1, 0);
     for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) key[static_cast<std::size_t>(c)] = m.ColumnTable[c].Number;
     return OrderedBy(key);
 }
 
 std::vector<std::int32_t> PanelsByBeamNumber(std::int32_t count) {
-    const model::ProjectModel& m = model::Model;
+    const ProjectModel& m = Model;
     std::vector<std::int32_t> key(static_cast<std::size_t>(std::max(count, 0)) + 1, 0);
-    model::VerticalMemberRecord r;
+    VerticalMemberRecord r;
     for (std::int32_t h = 1; h <= count; ++h) {
-        rt::Get(model::PanelFileNo, h, r);
-        const std::int32_t l = r.Get(model::VerticalMemberRecord::PanelLink);
+        rt::Get(PanelFileNo, h, r);
+        const std::int32_t l = r.Get(VerticalMemberRecord::PanelLink);
         key[static_cast<std::size_t>(h)] = l >= 1 && l <= m.BeamTotal ? m.BeamTable[l].Number : 0;
     }
     return OrderedBy(key);
 }
 
-}  // namespace virmon
+}  // namespace model
