@@ -20,6 +20,7 @@
 #include "dralip/quantity/rebar_items.h"
 #include "dralip/quantity/slab_quantity_tables.h"
 #include "dralip/quantity/storey_member_order.h"
+#include "engineering/quantity/joist_slab_bars.h"
 #include "engineering/quantity/slab_bent_bar.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -221,28 +222,25 @@ void PrintSlabRebarTable(std::int32_t s) {
         const bool joist = slab_beam::IsJoistSlab(e) && f.V7 > 0 && f.V8 > 0;
         double spanX = Ly - dY, spanY = Lx - dX;
         if (!joist && group - 10 * (group / 10) != 0) SlabDistributionWidths(e, r, spanX, spanY);
-        const auto spread = [](Bar* const* bars, double width) {
-            for (int i = 0; i < 4; ++i) bars[i]->Count = bars[i]->Spacing > 0 ? std::floor(width * 100 / bars[i]->Spacing) + 1 : 0;
-        };
-        const auto perRib = [](Bar* const* bars, double ribs) {
-            for (int i = 0; i < 4; ++i) bars[i]->Count = bars[i]->Spacing * ribs;
+        // Joist slabs: the bars along the ribs are so many to a rib, the
+        // others spread at their spacings.
+        const auto count = [&](Bar* const* bars, double run, bool alongRibs) {
+            for (int i = 0; i < 4; ++i)
+                bars[i]->Count = engineering::JoistGroupCount(run, bars[i]->Spacing, ribSpacing, alongRibs);
         };
         if (joist && f.V5 >= 0 && f.V5 <= 2) {
-            // Joist slabs: the second values are bars per rib.
-            nX = static_cast<std::int32_t>(std::floor((Ly - dY) * 100 / ribSpacing));
-            nY = static_cast<std::int32_t>(std::floor((Lx - dX) * 100 / ribSpacing));
-            if (f.V5 == 1) nY = 0;
-            if (f.V5 == 2) nX = 0;
-            if (f.V5 == 2) spread(xBars, spanX); else perRib(xBars, nX);
-            if (f.V5 == 1) spread(yBars, spanY); else perRib(yBars, nY);
-            if (hcm >= model::NamedSettingValue("BeamWebBarDepthLimit")) {
-                const double j = common::RoundUp(hcm / model::NamedSettingValue("BeamWebBarSpacing")) - 1;
-                webX = nX * 2 * j;
-                webY = nY * 2 * j;
-            }
+            const bool ribsX = engineering::BarsRunAlongRibs(f.V5, true), ribsY = engineering::BarsRunAlongRibs(f.V5, false);
+            nX = ribsX ? static_cast<std::int32_t>(engineering::RibsAcross(Ly - dY, ribSpacing)) : 0;
+            nY = ribsY ? static_cast<std::int32_t>(engineering::RibsAcross(Lx - dX, ribSpacing)) : 0;
+            count(xBars, ribsX ? Ly - dY : spanX, ribsX);
+            count(yBars, ribsY ? Lx - dX : spanY, ribsY);
+            const double j = engineering::RibWebBarsPerRib(hcm, model::NamedSettingValue("BeamWebBarDepthLimit"),
+                                                           model::NamedSettingValue("BeamWebBarSpacing"));
+            webX = nX * j;
+            webY = nY * j;
         } else {
-            spread(xBars, spanX);
-            spread(yBars, spanY);
+            count(xBars, spanX, false);
+            count(yBars, spanY, false);
         }
         // Welded mesh.
         if (xSpan.Code > 100) xSpan.Count *= WeldedMeshFactor(Lx);

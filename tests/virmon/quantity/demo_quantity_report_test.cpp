@@ -1045,6 +1045,70 @@ TEST_F(DemoQuantityReport, ToppingBarsOfAJoistSlab) {
     EXPECT_NEAR(with - Quantities.BarWeightTable[1][1][slot], 160 * 64 / 162.2, 1e-3);
 }
 
+// The bars of a joist slab by its ribs: the same slab's ribs run along X,
+// so its Y span bars (8 mm every 30 cm, 0.0625 + 4 + 0.0625 = 4.125 m long)
+// are spread over the X run of 4.875 m, 487.5 / 30 + 1 = 17 of them, 17 x
+// 4.125 x 64 / 162.2 = 27.67 kg, not 30 to each of its 7 ribs; its X bent
+// bars (8 mm, one to a rib) are 7, not one every centimetre.
+TEST_F(DemoQuantityReport, AJoistSlabSpreadsTheBarsAcrossItsRibs) {
+    Open({"--quantity-members"});
+    using D = model::SlabDesignRecord;
+    const std::int32_t slab = 1;
+    ASSERT_EQ(model::Model.FloorTable[slab].V5, 1);
+    D d;
+    rt::Get(11, slab, d);
+    ASSERT_EQ(d.Get(D::YStraightCode), 8);
+    ASSERT_EQ(d.Get(D::YStraightSpacing), 30);
+    ASSERT_EQ(d.Get(D::XBentDiameter), 8);
+    ASSERT_EQ(d.Get(D::XBentSpacing), 1);
+    const int slot = virmon::QuantityDiameterSlot(8);
+    const auto slabSteel = [&] {
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        return Quantities.BarWeightTable[1][1][slot];
+    };
+    const double with = slabSteel();
+    d.Set(D::YStraightCode, std::int16_t{0});
+    rt::Put(11, slab, d);
+    const double withoutY = slabSteel();
+    EXPECT_NEAR(with - withoutY, 17 * 4.125 * 64 / 162.2, 1e-3);
+    // Seven bent bars, whatever their length: one bar fewer to a rib is a
+    // seventh of them.
+    d.Set(D::XBentSpacing, std::int16_t{2});
+    rt::Put(11, slab, d);
+    const double twice = slabSteel();
+    const double bent = twice - withoutY;
+    d.Set(D::XBentDiameter, std::int16_t{0});
+    rt::Put(11, slab, d);
+    EXPECT_NEAR(withoutY - slabSteel(), bent, 1e-6);
+    EXPECT_GT(bent, 7 * 5.0 * 64 / 162.2);
+    EXPECT_LT(bent, 7 * 8.0 * 64 / 162.2);
+}
+
+// Storey 1's 10 mm slab bars, all of joist slabs: the first slab's X
+// montage bars (7 ribs along X, one each, 5.125 m); the second, two-way, its
+// X span and X montage bars (7 ribs, one each, 5.125 m) and Y span and Y
+// montage bars (9 ribs along Y over 4.875 m, one each, 4.125 m); the third,
+// ribs along Y every 60 cm over 4.875 m (8 ribs), 60 cm deep: its web bars,
+// 10 mm from a 60 cm depth every 30 cm, 2 x (60 / 30 - 1) = 2 to a rib, 16
+// of 4.125 m. (21 x 5.125 + 18 x 4.125 + 16 x 4.125) x 100 / 162.2 =
+// 152.82 kg. The second slab's topping of 8.5 mm wires (code 8500, every
+// 25 cm) is weighed with the welded mesh: 20 x 5 + 25 x 4 = 200 m x 72.25 /
+// 162.2 = 89.09 kg.
+TEST_F(DemoQuantityReport, AJoistSlabsWebBarsAndMeshTopping) {
+    Open({"--quantity-members"});
+    using D = model::SlabDesignRecord;
+    ASSERT_EQ(model::Model.FloorTable[3].V2, 60);
+    ASSERT_EQ(model::Model.FloorTable[3].V5, 2);
+    D d;
+    rt::Get(11, 2, d);
+    ASSERT_EQ(d.Get(D::TopBarCode), 8500);
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.BarWeightTable[1][1][virmon::QuantityDiameterSlot(10)],
+                (21 * 5.125 + 18 * 4.125 + 16 * 4.125) * 100 / 162.2, 1e-3);
+    EXPECT_NEAR(Quantities.BarWeightTable[1][1][0], 200 * 72.25 / 162.2, 1e-3);
+}
+
 // A wall panel of the masonry material: the quantity demo's last panel of
 // the second storey (material 1, steel class index 6) takes only its 30 cm
 // concrete band: 0.30 x 0.30 (its width) x 4 m (L') = 0.36 m3 in the slab row
