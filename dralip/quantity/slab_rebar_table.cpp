@@ -341,16 +341,13 @@ void PrintSlabRebarTable(std::int32_t s) {
         if (ribWidth > 0 && ribSpacing > 0 && (f.V5 == 1 || f.V5 == 2)) {
             const bool alongX = f.V5 == 1;
             const double L = alongX ? Lx - dXb - 0.1 : Ly - dYb - 0.1;
-            double n = L > 7 ? std::floor(L / 3.5) : std::floor(L / 4), total = 0;
+            const engineering::SlabQuantityRules& rules = engineering::PrintedSlabQuantityRules();
+            double n = engineering::TransverseRibCount(L, rules);
             // From P13 towards P23 and P14 towards P24 (kind 1), or P13 towards P14 and P23 towards P24.
             const double ax = x13, ay = y13, bx = alongX ? x23 : x14, by = alongX ? y23 : y14;
             const double cx = alongX ? x14 : x23, cy = alongX ? y14 : y23, dx = x24, dy = y24;
             const double cut = alongX ? r.Get(R::EdgeValue(3)) + r.Get(R::EdgeValue(4)) : r.Get(R::EdgeValue(1)) + r.Get(R::EdgeValue(2));
-            for (int i = 1; i <= n; ++i) {
-                const double u = i / (n + 1);
-                const double px = ax + (bx - ax) * u, py = ay + (by - ay) * u, qx = cx + (dx - cx) * u, qy = cy + (dy - cy) * u;
-                total += common::Hypot(qx - px, qy - py) - cut + 0.4;
-            }
+            double total = engineering::TransverseRibLength({ax, ay, bx, by, cx, cy, dx, dy}, static_cast<int>(n), cut);
             const auto free = [&](int edge) { return r.Get(R::EdgeSupportMember(edge)) == 0 && r.Get(R::EdgeNeighbourSlab(edge)) == 0; };
             const int first = alongX ? 1 : 3, second = alongX ? 2 : 4;
             if (free(first)) n = 1, total = common::Hypot(cx - ax, cy - ay);
@@ -362,8 +359,7 @@ void PrintSlabRebarTable(std::int32_t s) {
                 add(bar, total, alongX ? "Y düz    ¡" : "X düz    ¡", alongX ? "Y span   ¡" : "X span   ¡", alongX ? 4 : 1);
                 bar.Diameter = alongX ? xMontage.Diameter : yMontage.Diameter;
                 add(bar, total, alongX ? "Y montaj ¡" : "X montaj ¡", alongX ? "Y montage¡" : "X montage¡", alongX ? 6 : 3);
-                const double q = std::nearbyint(total * 100 / (ribSpacing + ribWidth));
-                bar.Count = q * (common::RoundUp((ribSpacing - 10) / 20) + 1);
+                bar.Count = engineering::TransverseRibTies(total, ribWidth, ribSpacing, rules);
                 bar.Diameter = alongX ? k.Get(D::StirrupDiameterX) : k.Get(D::StirrupDiameterY);
                 add(bar, stirrupLength, alongX ? "Y etriye ¡" : "X etriye ¡", alongX ? "Y stirrup¡" : "X stirrup¡", alongX ? 14 : 13);
             }

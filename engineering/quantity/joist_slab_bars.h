@@ -2,6 +2,8 @@
 // The bars a joist slab counts by its ribs in the quantity take-off, as both
 // programs' take-offs count them.
 
+#include "engineering/quantity/slab_quantities.h"
+
 namespace engineering {
 
 // Whether a joist slab's bars along X (`alongX`) or along Y run along its
@@ -20,5 +22,23 @@ double JoistGroupCount(double run, double second, double ribSpacing, bool alongR
 // The web bars of one rib of depth h (cm) on both faces, 2 (h / spacing
 // rounded up, less 1), when the rib is at least `depthLimit` cm deep; else 0.
 double RibWebBarsPerRib(double h, double depthLimit, double spacing);
+
+// The transverse ribs of a one-way joist slab over its clear run less
+// 0.10 m, `L` (m), by the take-off's rule.
+double TransverseRibCount(double L, const SlabQuantityRules& rules);
+
+// The lines of the transverse ribs run from the edge between points A and B
+// to the edge between C and D, line i of n at the fraction i / (n + 1).
+struct TransverseRibEdges {
+    double Ax = 0, Ay = 0, Bx = 0, By = 0, Cx = 0, Cy = 0, Dx = 0, Dy = 0;
+};
+// m: the sum over the n lines of each line's length less `cut` (the beam
+// half-widths at its two ends) plus 0.40 m.
+double TransverseRibLength(const TransverseRibEdges& e, int n, double cut);
+
+// The ties of transverse ribs of `total` m: the rib widths and spacings (cm)
+// along them, by the take-off's rounding, times (rib spacing - 10) / 20
+// rounded up, plus 1.
+double TransverseRibTies(double total, double ribWidth, double ribSpacing, const SlabQuantityRules& rules);
 
 }  // namespace engineering

@@ -187,6 +187,46 @@ void RibWebBars(std::int32_t storey, const SlabRuns& r, double t, double ribSpac
                          r.Support[2] + r.Y + r.Support[3], 1, 0);
 }
 
+// The transverse ribs across a one-way joist slab's ribs (rib direction 1
+// along X, 2 along Y), along the lines at equal divisions of the slab
+// between the axis corners of its edges along the ribs, each less the beam
+// half-widths of those edges plus 0.40 m; with no beam under either edge
+// the ribs run into, each line whole from corner to corner. Two bars of the
+// span and montage diameters along them and the rib ties across them.
+void TransverseRibs(std::int32_t storey, const model::SlabResultRecord& f, const model::SlabDesignRecord& d,
+                    const SlabRuns& r, double t, double ribWidth, double ribSpacing, std::int32_t ribDirection,
+                    const double (&x)[5], const double (&y)[5], const engineering::SlabQuantityRules& rules) {
+    using D = model::SlabDesignRecord;
+    using F = model::SlabResultRecord;
+    if (ribDirection != 1 && ribDirection != 2) return;
+    const bool alongX = ribDirection == 1;
+    const int n = static_cast<int>(engineering::TransverseRibCount((alongX ? r.RunX : r.RunY) - 0.10, rules));
+    if (n < 1) return;
+    // Corners 1 (edges 1 and 3), 2 (2 and 3), 3 (2 and 4), 4 (1 and 4).
+    const engineering::TransverseRibEdges e =
+        alongX ? engineering::TransverseRibEdges{x[1], y[1], x[2], y[2], x[4], y[4], x[3], y[3]}
+               : engineering::TransverseRibEdges{x[1], y[1], x[4], y[4], x[2], y[2], x[3], y[3]};
+    const auto onBeam = [&](int edge) {
+        const std::int32_t m = f.Get(F::EdgeSupportMember(edge));
+        return m >= 1 && m <= Model.BeamCount;
+    };
+    const int first = alongX ? 1 : 3, second = alongX ? 2 : 4;
+    const double halfWidths = alongX ? f.Get(F::EdgeValue(3)) + f.Get(F::EdgeValue(4))
+                                     : f.Get(F::EdgeValue(1)) + f.Get(F::EdgeValue(2));
+    // A cut of 0.40 m takes back the 0.40 m added to each line.
+    const double cut = onBeam(first) || onBeam(second) ? halfWidths : 0.4;
+    const double R = engineering::TransverseRibLength(e, n, cut);
+    if (R <= 0) return;
+    std::int32_t perPlace = 1;
+    const double span = common::DecodeBarCode(d.Get(alongX ? D::XStraightCode : D::YStraightCode), perPlace);
+    const double montage = common::DecodeBarCode(d.Get(alongX ? D::XMountDiameter : D::YMountDiameter), perPlace);
+    AddSlabBarWeight(storey, 2, span, R, 1, 0);
+    AddSlabBarWeight(storey, 2, montage, R, 1, 0);
+    const double td = d.Get(alongX ? D::StirrupDiameterX : D::StirrupDiameterY);
+    const double ties = engineering::TransverseRibTies(R, ribWidth, ribSpacing, rules);
+    if (ties > 0) AddSlabBarWeight(storey, ties, td, 2 * (ribWidth + t) / 100 + 0.08, 1, 0);
+}
+
 // The topping bars of a joist slab the slab design takes as continuous: a
 // code above 1000 holds the diameter in tenths of a millimetre above its
 // last two digits, and the bars are weighed under that code (above 100 with
@@ -351,6 +391,7 @@ void MeasureSlabs() {
             ToppingBars(storey, s, d, r);
             RibTies(storey, d, r, t, e.V7, e.V8, e.V5);
             RibWebBars(storey, r, t, e.V8, e.V5);
+            TransverseRibs(storey, f, d, r, t, e.V7, e.V8, e.V5, x, y, slabRules);
         }
     }
 }

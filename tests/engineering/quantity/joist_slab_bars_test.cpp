@@ -51,4 +51,40 @@ TEST(JoistSlabBars, WebBarsOfADeepRib) {
     EXPECT_DOUBLE_EQ(engineering::RibWebBarsPerRib(60, 60, 0), 0);
 }
 
+// The transverse ribs under both take-offs' rules, by hand: a clear run of
+// 3.775 m is one 3.5 m (screen), none of 4 m (print); 7.5 m two of 3.5 m
+// under both; 7.0 m two on screen, one of 4 m in print.
+TEST(JoistSlabBars, TransverseRibCountsUnderBothRules) {
+    struct Case {
+        double L, screen, print;
+    };
+    const Case cases[] = {{3.775, 1, 0}, {4.775, 1, 1}, {7.0, 2, 1}, {7.5, 2, 2}, {3.4, 0, 0}, {-0.1, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.L);
+        EXPECT_DOUBLE_EQ(engineering::TransverseRibCount(c.L, engineering::ScreenSlabQuantityRules()), c.screen);
+        EXPECT_DOUBLE_EQ(engineering::TransverseRibCount(c.L, engineering::PrintedSlabQuantityRules()), c.print);
+    }
+}
+
+// A 5 x 4 m bay, ribs along X: one line at mid-span from edge (0,0)-(5,0) to
+// edge (0,4)-(5,4), 4 m less 0.25 plus 0.40 = 4.15 m; two lines at thirds
+// 2 x 4.15 = 8.3 m. Its ties across ribs 10 cm wide every 50 cm: 415 / 60 =
+// 6.92, 6 whole on screen, 7 to the nearest in print, times (50 - 10) / 20 +
+// 1 = 3: 18 and 21; 450 / 60 = 7.5 rounds to 8 (halves to even), 650 / 60 =
+// 10.83 to 11, 390 / 60 = 6.5 to 6.
+TEST(JoistSlabBars, TransverseRibLengthAndTies) {
+    const engineering::TransverseRibEdges e{0, 0, 5, 0, 0, 4, 5, 4};
+    EXPECT_NEAR(engineering::TransverseRibLength(e, 1, 0.25), 4.15, 1e-6);
+    EXPECT_NEAR(engineering::TransverseRibLength(e, 2, 0.25), 8.3, 1e-6);
+    EXPECT_DOUBLE_EQ(engineering::TransverseRibLength(e, 0, 0.25), 0);
+    const auto& screen = engineering::ScreenSlabQuantityRules();
+    const auto& print = engineering::PrintedSlabQuantityRules();
+    EXPECT_DOUBLE_EQ(engineering::TransverseRibTies(4.15, 10, 50, screen), 18);
+    EXPECT_DOUBLE_EQ(engineering::TransverseRibTies(4.15, 10, 50, print), 21);
+    EXPECT_DOUBLE_EQ(engineering::TransverseRibTies(4.5, 10, 50, print), 24);
+    EXPECT_DOUBLE_EQ(engineering::TransverseRibTies(3.9, 10, 50, print), 18);
+    // Ribs every 60 cm, 15 wide: (60 - 10) / 20 = 2.5 up to 3, plus 1: 4.
+    EXPECT_DOUBLE_EQ(engineering::TransverseRibTies(5.15, 15, 60, screen), 24);
+}
+
 }  // namespace

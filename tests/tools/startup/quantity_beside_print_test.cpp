@@ -300,10 +300,13 @@ TEST_F(RichQuantityBesidePrint, TheFoundationConcreteAndFormworkOnScreenAreThePr
 // Left: the bar weights. The walls held in the column table (the print
 // counts their horizontal bars, end-zone hoops and ties, the screen a
 // column's ties: storey 1 and 2 ø8 and welded mesh); the joist slabs' bars
-// count alike by their ribs (storey 1 ø8 854.7 kg on screen, 834.8 in
-// print): the screen has no transverse ribs of one-way joist slabs yet (N101:
-// 2 ø12 and 2 ø10 of 4.15 m, 21 ø8 ties) and lays the montage and bent bars
-// by its own lengths; the group slabs of storey 2 (ø8 863.8 / 617.3, ø10
+// count alike by their ribs, with the transverse ribs of one-way joist
+// slabs (storey 1 ø8 862.3 kg on screen, 834.8 in print, ø10 157.9 / 161.0,
+// ø12 100.4 / 104.6): the screen spreads the plain slabs' bars over its runs
+// between the support widths (17 Y bars over 4.875 m at 30 cm where the
+// print has 16 over 4.75 m) and lays the montage bars over the spans and
+// support widths (the print adds the thickness at an end that does not run
+// on); the group slabs of storey 2 (ø8 863.8 / 617.3, ø10
 // 102.3 / 50.5); the foundation's bars (ø8 111.4 / 112.5, ø12 141.2 /
 // 151.5, ø14 1026.8 / 1018.4, ø16 1815.1 / 1770.2).
 TEST_F(RichQuantityBesidePrint, DISABLED_TheBarWeightsOnScreenAreThePrinted) {
