@@ -340,8 +340,11 @@ TEST_F(RichQuantityBesidePrint, TheFoundationBarWeightsOnScreenAreThePrinted) {
 // between the support widths (17 Y bars over 4.875 m at 30 cm where the
 // print has 16 over 4.75 m) and lays the montage bars over the spans and
 // support widths (the print adds the thickness at an end that does not run
-// on); the group slabs of storey 2 (ø8 863.8 / 617.3, ø10 102.3 / 50.5);
-// storey 3's beams ø16 103.0 / 103.1.
+// on); the group slabs of storey 2 (ø8 863.8 / 617.3, ø10 102.3 / 50.5:
+// not yet compared bar by bar; the screen spreads a group slab's bars over
+// the union of its neighbours' widths, the print over what is cut out of
+// its own, engineering/quantity/slab_group_neighbours.h); storey 3's beams
+// ø16 103.0 / 103.1.
 TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreysBarWeightsOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
     CompareBars([](int kind) { return kind != 0; });
