@@ -20,6 +20,7 @@
 #include "dralip/quantity/rebar_items.h"
 #include "dralip/quantity/slab_quantity_tables.h"
 #include "dralip/quantity/storey_member_order.h"
+#include "engineering/quantity/joist_slab_bars.h"
 #include "engineering/quantity/slab_bent_bar.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -221,28 +222,25 @@ void PrintSlabRebarTable(std::int32_t s) {
         const bool joist = slab_beam::IsJoistSlab(e) && f.V7 > 0 && f.V8 > 0;
         double spanX = Ly - dY, spanY = Lx - dX;
         if (!joist && group - 10 * (group / 10) != 0) SlabDistributionWidths(e, r, spanX, spanY);
-        const auto spread = [](Bar* const* bars, double width) {
-            for (int i = 0; i < 4; ++i) bars[i]->Count = bars[i]->Spacing > 0 ? std::floor(width * 100 / bars[i]->Spacing) + 1 : 0;
-        };
-        const auto perRib = [](Bar* const* bars, double ribs) {
-            for (int i = 0; i < 4; ++i) bars[i]->Count = bars[i]->Spacing * ribs;
+        // Joist slabs: the bars along the ribs are so many to a rib, the
+        // others spread at their spacings.
+        const auto count = [&](Bar* const* bars, double run, bool alongRibs) {
+            for (int i = 0; i < 4; ++i)
+                bars[i]->Count = engineering::JoistGroupCount(run, bars[i]->Spacing, ribSpacing, alongRibs);
         };
         if (joist && f.V5 >= 0 && f.V5 <= 2) {
-            // Joist slabs: the second values are bars per rib.
-            nX = static_cast<std::int32_t>(std::floor((Ly - dY) * 100 / ribSpacing));
-            nY = static_cast<std::int32_t>(std::floor((Lx - dX) * 100 / ribSpacing));
-            if (f.V5 == 1) nY = 0;
-            if (f.V5 == 2) nX = 0;
-            if (f.V5 == 2) spread(xBars, spanX); else perRib(xBars, nX);
-            if (f.V5 == 1) spread(yBars, spanY); else perRib(yBars, nY);
-            if (hcm >= model::NamedSettingValue("BeamWebBarDepthLimit")) {
-                const double j = common::RoundUp(hcm / model::NamedSettingValue("BeamWebBarSpacing")) - 1;
-                webX = nX * 2 * j;
-                webY = nY * 2 * j;
-            }
+            const bool ribsX = engineering::BarsRunAlongRibs(f.V5, true), ribsY = engineering::BarsRunAlongRibs(f.V5, false);
+            nX = ribsX ? static_cast<std::int32_t>(engineering::RibsAcross(Ly - dY, ribSpacing)) : 0;
+            nY = ribsY ? static_cast<std::int32_t>(engineering::RibsAcross(Lx - dX, ribSpacing)) : 0;
+            count(xBars, ribsX ? Ly - dY : spanX, ribsX);
+            count(yBars, ribsY ? Lx - dX : spanY, ribsY);
+            const double j = engineering::RibWebBarsPerRib(hcm, model::NamedSettingValue("BeamWebBarDepthLimit"),
+                                                           model::NamedSettingValue("BeamWebBarSpacing"));
+            webX = nX * j;
+            webY = nY * j;
         } else {
-            spread(xBars, spanX);
-            spread(yBars, spanY);
+            count(xBars, spanX, false);
+            count(yBars, spanY, false);
         }
         // Welded mesh.
         if (xSpan.Code > 100) xSpan.Count *= WeldedMeshFactor(Lx);
@@ -343,16 +341,13 @@ void PrintSlabRebarTable(std::int32_t s) {
         if (ribWidth > 0 && ribSpacing > 0 && (f.V5 == 1 || f.V5 == 2)) {
             const bool alongX = f.V5 == 1;
             const double L = alongX ? Lx - dXb - 0.1 : Ly - dYb - 0.1;
-            double n = L > 7 ? std::floor(L / 3.5) : std::floor(L / 4), total = 0;
+            const engineering::SlabQuantityRules& rules = engineering::PrintedSlabQuantityRules();
+            double n = engineering::TransverseRibCount(L, rules);
             // From P13 towards P23 and P14 towards P24 (kind 1), or P13 towards P14 and P23 towards P24.
             const double ax = x13, ay = y13, bx = alongX ? x23 : x14, by = alongX ? y23 : y14;
             const double cx = alongX ? x14 : x23, cy = alongX ? y14 : y23, dx = x24, dy = y24;
             const double cut = alongX ? r.Get(R::EdgeValue(3)) + r.Get(R::EdgeValue(4)) : r.Get(R::EdgeValue(1)) + r.Get(R::EdgeValue(2));
-            for (int i = 1; i <= n; ++i) {
-                const double u = i / (n + 1);
-                const double px = ax + (bx - ax) * u, py = ay + (by - ay) * u, qx = cx + (dx - cx) * u, qy = cy + (dy - cy) * u;
-                total += common::Hypot(qx - px, qy - py) - cut + 0.4;
-            }
+            double total = engineering::TransverseRibLength({ax, ay, bx, by, cx, cy, dx, dy}, static_cast<int>(n), cut);
             const auto free = [&](int edge) { return r.Get(R::EdgeSupportMember(edge)) == 0 && r.Get(R::EdgeNeighbourSlab(edge)) == 0; };
             const int first = alongX ? 1 : 3, second = alongX ? 2 : 4;
             if (free(first)) n = 1, total = common::Hypot(cx - ax, cy - ay);
@@ -364,8 +359,7 @@ void PrintSlabRebarTable(std::int32_t s) {
                 add(bar, total, alongX ? "Y düz    ¡" : "X düz    ¡", alongX ? "Y span   ¡" : "X span   ¡", alongX ? 4 : 1);
                 bar.Diameter = alongX ? xMontage.Diameter : yMontage.Diameter;
                 add(bar, total, alongX ? "Y montaj ¡" : "X montaj ¡", alongX ? "Y montage¡" : "X montage¡", alongX ? 6 : 3);
-                const double q = std::nearbyint(total * 100 / (ribSpacing + ribWidth));
-                bar.Count = q * (common::RoundUp((ribSpacing - 10) / 20) + 1);
+                bar.Count = engineering::TransverseRibTies(total, ribWidth, ribSpacing, rules);
                 bar.Diameter = alongX ? k.Get(D::StirrupDiameterX) : k.Get(D::StirrupDiameterY);
                 add(bar, stirrupLength, alongX ? "Y etriye ¡" : "X etriye ¡", alongX ? "Y stirrup¡" : "X stirrup¡", alongX ? 14 : 13);
             }

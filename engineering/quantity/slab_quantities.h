@@ -27,6 +27,13 @@ struct SlabQuantityRules {
     // A shell is measured over the crossings of its axes (the viewer) or
     // over the corners of its formed outline (the printed take-off).
     bool ShellOverAxisCorners = false;
+    // The transverse ribs of a one-way joist slab: one every 3.5 m of the
+    // clear run (the viewer), or one every 4 m up to 7 m and one every 3.5 m
+    // beyond (the printed take-off).
+    bool TransverseRibsEveryFourMetresUpToSeven = false;
+    // Their ties: whole rib spacings of their length (the viewer), or the
+    // nearest whole number, halves to even (the printed take-off).
+    bool TransverseRibTiesToTheNearest = false;
 };
 const SlabQuantityRules& ScreenSlabQuantityRules();
 const SlabQuantityRules& PrintedSlabQuantityRules();

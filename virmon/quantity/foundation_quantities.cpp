@@ -186,8 +186,10 @@ void ContinuousFoundationQuantities(std::int32_t record, std::int32_t& first, st
         ReadPair(i, r, d);
         g1Count = std::max<std::int32_t>(g1Count, d.Get(FoundationDesignRecord::MontageCount));
         g1Dia = std::max<std::int32_t>(g1Dia, d.Get(FoundationDesignRecord::MontageDiameter));
-        g4Count = std::max<std::int32_t>(g4Count, d.Get(FoundationDesignRecord::StraightCount));
-        g4Dia = std::max<std::int32_t>(g4Dia, d.Get(FoundationDesignRecord::StraightDiameter));
+        // The record's second pair (after the montage bars) is laid span by
+        // span with laps, its fourth over the whole member.
+        g4Count = std::max<std::int32_t>(g4Count, d.Get(FoundationDesignRecord::WebBarCount));
+        g4Dia = std::max<std::int32_t>(g4Dia, d.Get(FoundationDesignRecord::WebBarDiameter));
         const double L = SpanLength(r);
         const double f1 = r.Get(FoundationRecord::StartOffset1), f2 = r.Get(FoundationRecord::StartOffset2);
         const double f3 = r.Get(FoundationRecord::EndOffset1);
@@ -233,12 +235,12 @@ void ContinuousFoundationQuantities(std::int32_t record, std::int32_t& first, st
             AddFoundationBarWeight(d.Get(FoundationDesignRecord::BentCount), d.Get(FoundationDesignRecord::BentDiameter),
                                    L + a + b + H / 100);
         }
-        const double webDia = d.Get(FoundationDesignRecord::WebBarDiameter);
-        if (d.Get(FoundationDesignRecord::WebBarCount) >= 1 && first < i && i < last) {
+        const double webDia = d.Get(FoundationDesignRecord::StraightDiameter);
+        if (d.Get(FoundationDesignRecord::StraightCount) >= 1 && first < i && i < last) {
             double length = f1 + L + f3;
             length += i == first + 1 ? Lf + H / 100 : 0.05 * webDia;
             length += i == last - 1 ? Ll + H / 100 : 0.05 * webDia;
-            AddFoundationBarWeight(d.Get(FoundationDesignRecord::WebBarCount), webDia, length);
+            AddFoundationBarWeight(d.Get(FoundationDesignRecord::StraightCount), webDia, length);
         }
         const double sd = d.Get(FoundationDesignRecord::StirrupDiameter);
         if (sd >= 1) {
@@ -305,7 +307,10 @@ void SingleFootingQuantities(std::int32_t record, std::int32_t& first, std::int3
         engineering::SingleFootingVolume(B, L, ff::FootingThickness(e), ff::FootingEdgeHeight(e), te, a, b);
     concrete += m.Concrete;
     formwork += m.Formwork;
-    const double h = te != 0 ? t : H;
+    // The bars bend up over the edge height: the option's, or a footing's
+    // own edge where the footing slopes from its whole depth down to it.
+    const double ownEdge = ff::FootingEdgeHeight(e);
+    const double h = te != 0 ? t : ownEdge > 0 && ownEdge < ff::FootingThickness(e) ? ownEdge / 100 : H;
     const double nB = d.Get(FoundationDesignRecord::BottomXCount), nL = d.Get(FoundationDesignRecord::BottomYCount);
     if (nB > 0) AddFoundationBarWeight(nB, d.Get(FoundationDesignRecord::BottomXDiameter), B + 2 * h - 0.2);
     if (nL > 0) AddFoundationBarWeight(nL, d.Get(FoundationDesignRecord::BottomYDiameter), L + 2 * h - 0.2);

@@ -12,6 +12,7 @@
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/column_section_measure.h"
 #include "engineering/quantity/column_top_beam.h"
+#include "engineering/quantity/joist_slab_bars.h"
 #include "engineering/quantity/slab_quantities.h"
 #include "engineering/quantity/slab_bent_bar.h"
 #include "model/libraries/libraries.h"
@@ -170,9 +171,66 @@ void RibTies(std::int32_t storey, const model::SlabDesignRecord& d, const SlabRu
     if (ribCode == 0 || ribCode == 2) ties(false, D::StirrupDiameterY, D::StirrupSpacingY);
 }
 
+// The web bars of a joist slab's deep ribs: so many to a rib over each rib
+// along X the length of the X span bars, over each along Y that of the Y
+// span bars.
+void RibWebBars(std::int32_t storey, const SlabRuns& r, double t, double ribSpacing, std::int32_t ribDirection) {
+    const double perRib = engineering::RibWebBarsPerRib(t, model::NamedSettingValue("BeamWebBarDepthLimit"),
+                                                        model::NamedSettingValue("BeamWebBarSpacing"));
+    if (perRib <= 0) return;
+    const double d = model::NamedSettingValue("SlabWebBarDiameter");
+    if (engineering::BarsRunAlongRibs(ribDirection, true))
+        AddSlabBarWeight(storey, engineering::RibsAcross(r.RunY, ribSpacing) * perRib, d,
+                         r.Support[0] + r.X + r.Support[1], 1, 0);
+    if (engineering::BarsRunAlongRibs(ribDirection, false))
+        AddSlabBarWeight(storey, engineering::RibsAcross(r.RunX, ribSpacing) * perRib, d,
+                         r.Support[2] + r.Y + r.Support[3], 1, 0);
+}
+
+// The transverse ribs across a one-way joist slab's ribs (rib direction 1
+// along X, 2 along Y), along the lines at equal divisions of the slab
+// between the axis corners of its edges along the ribs, each less the beam
+// half-widths of those edges plus 0.40 m; with no beam under either edge
+// the ribs run into, each line whole from corner to corner. Two bars of the
+// span and montage diameters along them and the rib ties across them.
+void TransverseRibs(std::int32_t storey, const model::SlabResultRecord& f, const model::SlabDesignRecord& d,
+                    const SlabRuns& r, double t, double ribWidth, double ribSpacing, std::int32_t ribDirection,
+                    const double (&x)[5], const double (&y)[5], const engineering::SlabQuantityRules& rules) {
+    using D = model::SlabDesignRecord;
+    using F = model::SlabResultRecord;
+    if (ribDirection != 1 && ribDirection != 2) return;
+    const bool alongX = ribDirection == 1;
+    const int n = static_cast<int>(engineering::TransverseRibCount((alongX ? r.RunX : r.RunY) - 0.10, rules));
+    if (n < 1) return;
+    // Corners 1 (edges 1 and 3), 2 (2 and 3), 3 (2 and 4), 4 (1 and 4).
+    const engineering::TransverseRibEdges e =
+        alongX ? engineering::TransverseRibEdges{x[1], y[1], x[2], y[2], x[4], y[4], x[3], y[3]}
+               : engineering::TransverseRibEdges{x[1], y[1], x[4], y[4], x[2], y[2], x[3], y[3]};
+    const auto onBeam = [&](int edge) {
+        const std::int32_t m = f.Get(F::EdgeSupportMember(edge));
+        return m >= 1 && m <= Model.BeamCount;
+    };
+    const int first = alongX ? 1 : 3, second = alongX ? 2 : 4;
+    const double halfWidths = alongX ? f.Get(F::EdgeValue(3)) + f.Get(F::EdgeValue(4))
+                                     : f.Get(F::EdgeValue(1)) + f.Get(F::EdgeValue(2));
+    // A cut of 0.40 m takes back the 0.40 m added to each line.
+    const double cut = onBeam(first) || onBeam(second) ? halfWidths : 0.4;
+    const double R = engineering::TransverseRibLength(e, n, cut);
+    if (R <= 0) return;
+    std::int32_t perPlace = 1;
+    const double span = common::DecodeBarCode(d.Get(alongX ? D::XStraightCode : D::YStraightCode), perPlace);
+    const double montage = common::DecodeBarCode(d.Get(alongX ? D::XMountDiameter : D::YMountDiameter), perPlace);
+    AddSlabBarWeight(storey, 2, span, R, 1, 0);
+    AddSlabBarWeight(storey, 2, montage, R, 1, 0);
+    const double td = d.Get(alongX ? D::StirrupDiameterX : D::StirrupDiameterY);
+    const double ties = engineering::TransverseRibTies(R, ribWidth, ribSpacing, rules);
+    if (ties > 0) AddSlabBarWeight(storey, ties, td, 2 * (ribWidth + t) / 100 + 0.08, 1, 0);
+}
+
 // The topping bars of a joist slab the slab design takes as continuous: a
 // code above 1000 holds the diameter in tenths of a millimetre above its
-// last two digits; a spacing of 0 counts as 20 cm.
+// last two digits, and the bars are weighed under that code (above 100 with
+// the welded mesh); a spacing of 0 counts as 20 cm.
 void ToppingBars(std::int32_t storey, std::int32_t slab, const model::SlabDesignRecord& d, const SlabRuns& r) {
     using D = model::SlabDesignRecord;
     const double code = d.Get(D::TopBarCode);
@@ -180,12 +238,13 @@ void ToppingBars(std::int32_t storey, std::int32_t slab, const model::SlabDesign
     if (spacing == 0) spacing = 20;
     if (code < 1 || spacing < 1 || SlabIsContinuous(slab) < 1) return;
     const double dia = code > 1000 ? std::floor(code / 100) / 10 : code;
-    AddSlabBarWeight(storey, std::floor(r.Y * 100 / spacing), dia, r.X, 1, 0);
-    AddSlabBarWeight(storey, std::floor(r.X * 100 / spacing), dia, r.Y, 1, 0);
+    AddSlabBarWeight(storey, std::floor(r.Y * 100 / spacing), dia, r.X, 1, code);
+    AddSlabBarWeight(storey, std::floor(r.X * 100 / spacing), dia, r.Y, 1, code);
 }
 
 void SlabBars(std::int32_t storey, std::int32_t row, const model::SlabResultRecord& f,
-              const model::SlabDesignRecord& d, const SlabRuns& r, double t, bool ribbed, double ribSpacing) {
+              const model::SlabDesignRecord& d, const SlabRuns& r, double t, bool ribbed, double ribSpacing,
+              std::int32_t ribDirection) {
     using D = model::SlabDesignRecord;
     using F = model::SlabResultRecord;
     // Extension into the slab across an edge: a quarter of its span (the
@@ -245,12 +304,11 @@ void SlabBars(std::int32_t storey, std::int32_t row, const model::SlabResultReco
             }
             default: length = span + r.Support[e1 - 1] + r.Support[e2 - 1]; break;
         }
-        double count = 0;
-        if (ribbed && (g.kind == 5 || g.kind == 1)) {
-            count = ribSpacing >= 1 ? std::floor(across * 100 / ribSpacing) * second : 0;
-        } else {
-            count = GroupCount(across, second, perPlace);
-        }
+        // In a joist slab the groups along its ribs hold so many bars to a
+        // rib; the others are spread at their spacings.
+        const bool alongRibs = ribbed && engineering::BarsRunAlongRibs(ribDirection, g.alongX);
+        double count = alongRibs ? engineering::JoistGroupCount(across, second, ribSpacing, true)
+                                 : GroupCount(across, second, perPlace);
         if (mesh) count *= MeshLapFactor(across);
         AddSlabBarWeight(storey, count, dia, length, 1, g.plainDiameter ? 0 : code);
     }
@@ -328,10 +386,12 @@ void MeasureSlabs() {
             r.RunX = along2;
             r.RunY = along1;
         }
-        SlabBars(storey, s, f, d, r, t, ribbed, e.V8);
+        SlabBars(storey, s, f, d, r, t, ribbed, e.V8, e.V5);
         if (ribbed) {
             ToppingBars(storey, s, d, r);
             RibTies(storey, d, r, t, e.V7, e.V8, e.V5);
+            RibWebBars(storey, r, t, e.V8, e.V5);
+            TransverseRibs(storey, f, d, r, t, e.V7, e.V8, e.V5, x, y, slabRules);
         }
     }
 }

@@ -297,15 +297,57 @@ TEST_F(RichQuantityBesidePrint, TheFoundationConcreteAndFormworkOnScreenAreThePr
     CompareFoundation();
 }
 
-// Left: the bar weights. The walls held in the column table (the print
-// counts their horizontal bars, end-zone hoops and ties, the screen a
-// column's ties: storey 1 and 2 ø8 and welded mesh), the ribbed and joist
-// slabs' bars (storey 1 ø8 2658.5 kg on screen, 834.8 in print) and the
-// foundation's bars (ø8 111.4 / 112.5, ø12 141.2 / 151.5, ø14 1026.8 /
-// 1018.4, ø16 1815.1 / 1770.2).
-TEST_F(RichQuantityBesidePrint, DISABLED_TheBarWeightsOnScreenAreThePrinted) {
+// The foundation's bar weights. The continuous footings lay the second bar
+// pair of their design records (after the montage bars) span by span with
+// laps in the inner spans only, and the fourth over the whole member: S1,
+// one span, its 2 ø12 over 5.30 m and no span-by-span bars; the sloped
+// single footing F1 bends its bars up over its own 30 cm edge, 1.10 + 2 x
+// 0.30 - 0.20 = 1.50 m. What the two take-offs' own texts count apart: the
+// tie beams' and S2's one-leg stirrups take the cover less 2 cm from each
+// side on screen, 5 cm in print (4 cm shorter: TB1 and TB2 20 each, S2 32,
+// 72 x 0.04 x 64 / 162.2 = 1.136 kg of ø8 less); S1's bond beam (its own
+// length is left to each take-off) counts 5.30 / 0.15 + 1 = 36 stirrups of
+// 2.05 m and 4 bars of 5.30 m over the member on screen, 5.00 / 0.15 = 33
+// and 4 of 5.00 m from node to node in print (3 x 2.05 x 144 / 162.2 + 4 x
+// 0.30 x 144 / 162.2 = 6.525 kg of ø12 more); the starter bars of S102 on S1
+// reach the footing's depth with its bond beam's height on screen, its web
+// height in print (3 ø14 0.30 m longer, 3 x 0.30 x 196 / 162.2 = 1.088 kg
+// more).
+TEST_F(RichQuantityBesidePrint, TheFoundationBarWeightsOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
-    CompareBars([](int) { return true; });
+    const std::map<int, double> apart = {{8, -72 * 0.04 * 64 / 162.2},
+                                         {12, (3 * 2.05 + 4 * 0.30) * 144 / 162.2},
+                                         {14, 3 * 0.30 * 196 / 162.2}};
+    int compared = 0;
+    for (const auto& [key, kg] : printed.Bars) {
+        const auto [storey, kind, d] = key;
+        if (storey >= 0) continue;
+        SCOPED_TRACE("diameter " + std::to_string(d));
+        const auto a = apart.find(d);
+        const double shown = Quantities.FoundationBarWeights[d == 0 ? 0 : QuantityDiameterSlot(d)];
+        EXPECT_NEAR(shown - (a != apart.end() ? a->second : 0), kg, 0.06);
+        ++compared;
+    }
+    EXPECT_GE(compared, 5);
+}
+
+// Left: the storeys' bar weights. The walls held in the column table (the
+// print counts their horizontal bars, end-zone hoops and ties, the screen a
+// column's ties: storey 1 and 2 ø8 and welded mesh); the joist slabs' bars
+// count alike by their ribs, with the transverse ribs of one-way joist
+// slabs (storey 1 ø8 862.3 kg on screen, 834.8 in print, ø10 157.9 / 161.0,
+// ø12 100.4 / 104.6): the screen spreads the plain slabs' bars over its runs
+// between the support widths (17 Y bars over 4.875 m at 30 cm where the
+// print has 16 over 4.75 m) and lays the montage bars over the spans and
+// support widths (the print adds the thickness at an end that does not run
+// on); the group slabs of storey 2 (ø8 863.8 / 617.3, ø10 102.3 / 50.5:
+// not yet compared bar by bar; the screen spreads a group slab's bars over
+// the union of its neighbours' widths, the print over what is cut out of
+// its own, engineering/quantity/slab_group_neighbours.h); storey 3's beams
+// ø16 103.0 / 103.1.
+TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreysBarWeightsOnScreenAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
+    CompareBars([](int kind) { return kind != 0; });
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "engineering/quantity/column_bar_length.h"
 #include "engineering/quantity/excavation_volume.h"
+#include "engineering/quantity/slab_quantities.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
@@ -966,7 +968,9 @@ TEST_F(DemoQuantityReport, TheLeastLapOfAConfinedColumnIsTheSecondOne) {
 // 20 cm; support widths 0.0625 and 0.125 m on its X edges, 0.125 m on its Y
 // edges) takes a tie of 2 x (10 + 32) / 100 + 0.08 = 0.92 m around each of
 // the 3.75 x 100 / 50 = 7 ribs at each of the 4.8125 x 100 / 20 + 1 = 25
-// stations of their clear span: 175 x 0.92 x 64 / 162.2 = 63.53 kg.
+// stations of their clear span; the same ties, 8 mm of 0.92 m, across its
+// transverse rib of 4.15 m: 415 / (10 + 50) = 6 whole, times (50 - 10) / 20
+// + 1 = 3, 18 of them: (175 + 18) x 0.92 x 64 / 162.2 = 70.06 kg.
 // A slab whose group code ends in a digit of 1 or more spreads its bars over
 // the widths its group covers: the demo's first back slab of storey 2 joins
 // its neighbour of the same group along X, so its bars across X are counted
@@ -1021,7 +1025,7 @@ TEST_F(DemoQuantityReport, RibTiesOfAJoistSlab) {
     rt::Put(11, slab, d);
     Quantities = virmon::QuantityState{};
     virmon::ComputeQuantityTakeoff();
-    EXPECT_NEAR(with - Quantities.BarWeightTable[1][1][slot], 175 * 0.92 * 64 / 162.2, 1e-3);
+    EXPECT_NEAR(with - Quantities.BarWeightTable[1][1][slot], (175 + 18) * 0.92 * 64 / 162.2, 1e-3);
 }
 
 // The topping bars of the same joist slab, 8 mm every 25 cm both ways:
@@ -1043,6 +1047,100 @@ TEST_F(DemoQuantityReport, ToppingBarsOfAJoistSlab) {
     Quantities = virmon::QuantityState{};
     virmon::ComputeQuantityTakeoff();
     EXPECT_NEAR(with - Quantities.BarWeightTable[1][1][slot], 160 * 64 / 162.2, 1e-3);
+}
+
+// The bars of a joist slab by its ribs: the same slab's ribs run along X,
+// so its Y span bars (8 mm every 30 cm, 0.0625 + 4 + 0.0625 = 4.125 m long)
+// are spread over the X run of 4.875 m, 487.5 / 30 + 1 = 17 of them, 17 x
+// 4.125 x 64 / 162.2 = 27.67 kg, not 30 to each of its 7 ribs; its X bent
+// bars (8 mm, one to a rib) are 7, not one every centimetre.
+TEST_F(DemoQuantityReport, AJoistSlabSpreadsTheBarsAcrossItsRibs) {
+    Open({"--quantity-members"});
+    using D = model::SlabDesignRecord;
+    const std::int32_t slab = 1;
+    ASSERT_EQ(model::Model.FloorTable[slab].V5, 1);
+    D d;
+    rt::Get(11, slab, d);
+    ASSERT_EQ(d.Get(D::YStraightCode), 8);
+    ASSERT_EQ(d.Get(D::YStraightSpacing), 30);
+    ASSERT_EQ(d.Get(D::XBentDiameter), 8);
+    ASSERT_EQ(d.Get(D::XBentSpacing), 1);
+    const int slot = virmon::QuantityDiameterSlot(8);
+    const auto slabSteel = [&] {
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        return Quantities.BarWeightTable[1][1][slot];
+    };
+    const double with = slabSteel();
+    d.Set(D::YStraightCode, std::int16_t{0});
+    rt::Put(11, slab, d);
+    const double withoutY = slabSteel();
+    EXPECT_NEAR(with - withoutY, 17 * 4.125 * 64 / 162.2, 1e-3);
+    // Seven bent bars, whatever their length: one bar fewer to a rib is a
+    // seventh of them.
+    d.Set(D::XBentSpacing, std::int16_t{2});
+    rt::Put(11, slab, d);
+    const double twice = slabSteel();
+    const double bent = twice - withoutY;
+    d.Set(D::XBentDiameter, std::int16_t{0});
+    rt::Put(11, slab, d);
+    EXPECT_NEAR(withoutY - slabSteel(), bent, 1e-6);
+    EXPECT_GT(bent, 7 * 5.0 * 64 / 162.2);
+    EXPECT_LT(bent, 7 * 8.0 * 64 / 162.2);
+}
+
+// Storey 1's 10 mm slab bars, all of joist slabs: the first slab's X
+// montage bars (7 ribs along X, one each, 5.125 m); the second, two-way, its
+// X span and X montage bars (7 ribs, one each, 5.125 m) and Y span and Y
+// montage bars (9 ribs along Y over 4.875 m, one each, 4.125 m); the third,
+// ribs along Y every 60 cm over 4.875 m (8 ribs), 60 cm deep: its web bars,
+// 10 mm from a 60 cm depth every 30 cm, 2 x (60 / 30 - 1) = 2 to a rib, 16
+// of 4.125 m; the first slab's transverse rib (its clear run 4.875 - 0.10
+// m is one 3.5 m) along Y at mid-span, 4 m between the axes less the beams'
+// half-widths 0.125 + 0.125 plus 0.40 = 4.15 m, two montage bars. (21 x
+// 5.125 + 18 x 4.125 + 16 x 4.125 + 2 x 4.15) x 100 / 162.2 = 157.94 kg.
+// The second slab's topping of 8.5 mm wires (code 8500, every
+// 25 cm) is weighed with the welded mesh: 20 x 5 + 25 x 4 = 200 m x 72.25 /
+// 162.2 = 89.09 kg.
+TEST_F(DemoQuantityReport, AJoistSlabsWebBarsAndMeshTopping) {
+    Open({"--quantity-members"});
+    using D = model::SlabDesignRecord;
+    ASSERT_EQ(model::Model.FloorTable[3].V2, 60);
+    ASSERT_EQ(model::Model.FloorTable[3].V5, 2);
+    D d;
+    rt::Get(11, 2, d);
+    ASSERT_EQ(d.Get(D::TopBarCode), 8500);
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.BarWeightTable[1][1][virmon::QuantityDiameterSlot(10)],
+                (21 * 5.125 + 18 * 4.125 + 16 * 4.125 + 2 * 4.15) * 100 / 162.2, 1e-3);
+    EXPECT_NEAR(Quantities.BarWeightTable[1][1][0], 200 * 72.25 / 162.2, 1e-3);
+}
+
+// The third slab's ribs run along Y over a clear run of 3.875 m: the
+// viewer's own rule lays one transverse rib every 3.5 m of 3.775 m, one,
+// along X at mid-span, 5 m between the axes less 0.125 + 0.125 plus 0.40 =
+// 5.15 m, with two 14 mm span bars (2 x 5.15 x 196 / 162.2 = 12.446 kg) and
+// its ties: 515 / (15 + 60) = 6.87, whole 6 ribs' widths, times (60 - 10) /
+// 20 rounded up plus 1 = 4, 24 ties; the printed take-off's rule lays one
+// every 4 m up to 7 m, none. The first slab's transverse rib (4.15 m across
+// ribs 10 cm wide every 50 cm: 415 / 60 = 6.92) takes 6 x 3 = 18 ties by the
+// viewer's rule, 7 x 3 = 21 to the nearest by the printed one: 3 ties of
+// 2 x (10 + 32) / 100 + 0.08 = 0.92 m, 3 x 0.92 x 64 / 162.2 = 1.089 kg.
+TEST_F(DemoQuantityReport, TransverseRibsOfOneWayJoistSlabsUnderBothRules) {
+    Open({"--quantity-members"});
+    ASSERT_EQ(model::Model.FloorTable[3].V5, 2);
+    ASSERT_EQ(model::Model.FloorTable[3].V7, 15);
+    ASSERT_EQ(model::Model.FloorTable[3].V8, 60);
+    const auto run = [&](const engineering::SlabQuantityRules& slabs) {
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff(engineering::ViewerColumnBarRules(), slabs);
+        return Quantities.BarWeightTable[1][1];
+    };
+    const auto screen = run(engineering::ScreenSlabQuantityRules());
+    const auto print = run(engineering::PrintedSlabQuantityRules());
+    const int d14 = virmon::QuantityDiameterSlot(14), d8 = virmon::QuantityDiameterSlot(8);
+    EXPECT_NEAR(screen[d14] - print[d14], 2 * 5.15 * 196 / 162.2, 1e-3);
+    EXPECT_NEAR(screen[d8] - print[d8], 24 * 1.58 * 64 / 162.2 - 3 * 0.92 * 64 / 162.2, 1e-3);
 }
 
 // A wall panel of the masonry material: the quantity demo's last panel of
