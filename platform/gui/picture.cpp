@@ -100,8 +100,8 @@ void Picture::SetBackColor(Color c) {
     d_->bkColor = c;
     const QRgb q = ToQRgb(c);
     d_->BeginWrite();
-    for (int y = 0; y < d_->h; ++y) std::fill(d_->px + static_cast<std::size_t>(y) * d_->stride,
-                                              d_->px + static_cast<std::size_t>(y) * d_->stride + d_->w, q);
+    for (int y = 0; y < d_->h; ++y) FillPixels(d_->px + static_cast<std::size_t>(y) * d_->stride,
+                                               d_->px + static_cast<std::size_t>(y) * d_->stride + d_->w, q);
     if (!d_->pictureProp.isNull())
         BitBlt(0, 0, d_->pictureProp.width(), d_->pictureProp.height(), d_->pictureProp, 0, 0, SRCCOPY);
     d_->Touch();
@@ -257,8 +257,8 @@ void Picture::Cls() {
     const QRgb q = ToQRgb(d_->back);
     d_->BeginWrite();
     for (int y = 0; y < d_->h; ++y)
-        std::fill(d_->px + static_cast<std::size_t>(y) * d_->stride,
-                  d_->px + static_cast<std::size_t>(y) * d_->stride + d_->w, q);
+        FillPixels(d_->px + static_cast<std::size_t>(y) * d_->stride,
+                   d_->px + static_cast<std::size_t>(y) * d_->stride + d_->w, q);
     if (!d_->pictureProp.isNull()) {
         const QImage& p = d_->pictureProp;
         const int cw = std::min(p.width(), d_->w), ch = std::min(p.height(), d_->h);

@@ -61,7 +61,7 @@ bool Picture::State::StrokeAlongAxes(const PointApi* pts, int count, bool closed
         x1 = std::min(x1, w - 1);
         if (x0 > x1) return;
         std::uint32_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
-        std::fill(row + x0, row + x1 + 1, ink);
+        FillPixels(row + x0, row + x1 + 1, ink);
     };
     auto segment = [&](PointApi a, PointApi b) {
         if (a.y == b.y) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,18 @@ struct Span {
 void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode,
                   const std::function<void(int y, int x0, int x1)>& span, int firstRow = INT_MIN,
                   int lastRow = INT_MAX);
+
+// Writes one pixel value to first..last - 1. A loop of std::fill over 32-bit
+// pixels is compiled to one four-byte store a pixel; this writes 32 bytes a
+// step (the plan's clearing and fills are mostly such runs).
+inline void FillPixels(std::uint32_t* first, std::uint32_t* last, std::uint32_t value) {
+    const std::uint32_t eight[8] = {value, value, value, value, value, value, value, value};
+    while (last - first >= 8) {
+        std::memcpy(first, eight, sizeof eight);
+        first += 8;
+    }
+    while (first < last) *first++ = value;
+}
 
 // ROP2 of a pen colour P on a pixel D (both 0x00RRGGBB; result's top byte is set by the caller).
 inline std::uint32_t ApplyRop2(int rop, std::uint32_t p, std::uint32_t d) {
@@ -150,10 +163,18 @@ struct Picture::State {
 
     // The key of the symbol-face text being drawn (a scratch kept between calls).
     std::string symbolKey;
-    // Font cache of the text calls.
+    // Font cache of the text calls: the font in use, and the last few made
+    // (a plan's labels and legends take turns with a handful of fonts; a
+    // font made again would be looked up in the font database anew).
     std::optional<LogFont> cachedFontKey;
     QFont cachedFont;
     std::unique_ptr<QFontMetrics> cachedMetrics;
+    struct KeptFont {
+        LogFont key;
+        QFont font;
+        QFontMetrics metrics;
+    };
+    std::vector<KeptFont> keptFonts;
 
     DrawRecorder* recorder = nullptr;
     std::function<void()> listener;

@@ -92,8 +92,13 @@ std::uint32_t ApplyRop3(std::uint32_t rop, std::uint32_t p, std::uint32_t s, std
     return r;
 }
 
-void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode,
-                  const std::function<void(int y, int x0, int x1)>& span, int firstRow, int lastRow) {
+namespace {
+
+// The scan conversion with its span writer known here, so that a fill's
+// many short spans are written without a call through std::function each.
+template <class SpanWriter>
+void ScanPolygonsWith(const PointApi* pts, const int* counts, int polygons, int fillMode, SpanWriter&& span,
+                      int firstRow, int lastRow) {
     struct Edge {
         long long x0, y0, x1, y1;  // y0 < y1
         int dir;
@@ -188,6 +193,13 @@ void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fill
             }
         }
     }
+}
+
+}  // namespace
+
+void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode,
+                  const std::function<void(int y, int x0, int x1)>& span, int firstRow, int lastRow) {
+    ScanPolygonsWith(pts, counts, polygons, fillMode, span, firstRow, lastRow);
 }
 
 void Picture::State::Allocate(int nw, int nh) {
@@ -307,7 +319,7 @@ void Picture::State::ThinLine(int x1, int y1, int x2, int y2, std::uint32_t colo
             if (xmajor) {
                 if (mn >= 0 && mn < h) {
                     std::uint32_t* row = px + static_cast<std::size_t>(mn) * stride;
-                    std::fill(row + lo, row + hi + 1, ink);
+                    FillPixels(row + lo, row + hi + 1, ink);
                 }
             } else if (mn >= 0 && mn < w) {
                 for (long long y = lo; y <= hi; ++y) px[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(mn)] = ink;
@@ -357,7 +369,7 @@ void Picture::State::FillSpan(int y, int x0, int x1, const PaintSource& src, int
     if (src.kind == PaintSource::BrushFill && src.brush && src.brush->kind == Brush::Null) return;
     const std::uint32_t c = src.colour & 0xFFFFFFu;
     if (solid && rop == R2_COPYPEN && clipMask.empty()) {
-        std::fill(row + x0, row + x1 + 1, 0xFF000000u | c);
+        FillPixels(row + x0, row + x1 + 1, 0xFF000000u | c);
         return;
     }
     for (int x = x0; x <= x1; ++x) {
@@ -747,20 +759,20 @@ void Picture::State::FillPolygons(const PointApi* pts, const int* counts, int po
         BeginWrite();
         const std::uint32_t ink = 0xFF000000u | (src.colour & 0xFFFFFFu);
         const int left = drawArea.left(), right = drawArea.right();
-        ScanPolygons(
+        ScanPolygonsWith(
             pts, counts, polygons, fillMode,
             [&](int y, int x0, int x1) {
                 x0 = std::max(x0, left);
                 x1 = std::min(x1, right);
                 if (x0 > x1) return;
                 std::uint32_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
-                std::fill(row + x0, row + x1 + 1, ink);
+                FillPixels(row + x0, row + x1 + 1, ink);
             },
             drawArea.top(), drawArea.bottom());
         return;
     }
-    ScanPolygons(pts, counts, polygons, fillMode, [&](int y, int x0, int x1) { FillSpan(y, x0, x1, src, rop); },
-                 drawArea.top(), drawArea.bottom());
+    ScanPolygonsWith(pts, counts, polygons, fillMode, [&](int y, int x0, int x1) { FillSpan(y, x0, x1, src, rop); },
+                     drawArea.top(), drawArea.bottom());
 }
 
 void Picture::State::OutlinePolygon(const PointApi* pts, int count, bool closed, const Pen& pen, int rop) {

@@ -47,7 +47,7 @@ bool Picture::State::StrokeFromMemory(const PointApi* pts, int count, bool close
     const std::uint32_t ink = 0xFF000000u | (colour & 0xFFFFFFu);
     for (const Span& s : stroke.runs) {
         std::uint32_t* row = px + static_cast<std::size_t>(s.y) * static_cast<std::size_t>(stride);
-        std::fill(row + s.x0, row + s.x1 + 1, ink);
+        FillPixels(row + s.x0, row + s.x1 + 1, ink);
     }
     return true;
 }

@@ -93,8 +93,17 @@ const QFont& Picture::State::QFontFor(const LogFont& lf) {
     key.orientation = 0;
     if (!cachedFontKey || !(*cachedFontKey == key)) {
         cachedFontKey = key;
-        cachedFont = MakeQFont(lf);
-        cachedMetrics = std::make_unique<QFontMetrics>(cachedFont);
+        auto kept = std::find_if(keptFonts.begin(), keptFonts.end(), [&](const KeptFont& k) { return k.key == key; });
+        if (kept == keptFonts.end()) {
+            // The fonts made from the same record are the same font: kept, at most eight.
+            constexpr std::size_t KeptFontLimit = 8;
+            if (keptFonts.size() >= KeptFontLimit) keptFonts.erase(keptFonts.begin());
+            const QFont made = MakeQFont(lf);
+            keptFonts.push_back(KeptFont{key, made, QFontMetrics(made)});
+            kept = keptFonts.end() - 1;
+        }
+        cachedFont = kept->font;
+        cachedMetrics = std::make_unique<QFontMetrics>(kept->metrics);
     }
     return cachedFont;
 }
@@ -225,7 +234,7 @@ void Picture::State::DrawTextCell(int x, int y, std::string_view text, const Log
             if (x0 > x1) continue;
             if (clipMask.empty()) {
                 std::uint32_t* row = px + static_cast<std::size_t>(yy) * static_cast<std::size_t>(stride);
-                std::fill(row + x0, row + x1 + 1, 0xFF000000u | (src.colour & 0xFFFFFFu));
+                FillPixels(row + x0, row + x1 + 1, 0xFF000000u | (src.colour & 0xFFFFFFu));
             } else {
                 FillSpan(yy, x0, x1, src, R2_COPYPEN);
             }
