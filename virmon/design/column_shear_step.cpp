@@ -136,13 +136,15 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     const bool F = ColumnRun.Ties.ModernSeismicCode == 1 || code == 5 || code == 3;
     const bool rectangular = in.Shape == 1;
     const bool polygonal = in.Shape == 3;
+    // The member's ".COL" record as the steps write it: the record read
+    // above, which only these steps write, with the demand they give it (the
+    // tie requirement and check read it and write no ".COL" record).
     C second = col;
     auto demandOfBoth = [&](double v) {
         col.Set(C::TieAreaDemand, v);
         second.Set(C::TieAreaDemand, v);
     };
     auto tieStep = [&] {
-        rt::Get(model::ColumnFileNo, member, second);
         demandOfBoth(0);
         if (rectangular && F && mode == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
             member <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
@@ -162,7 +164,6 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     // A polygonal column with an equivalent rectangle keeps its confinement
     // ratio for its ties.
     auto polygonTieStep = [&] {
-        rt::Get(model::ColumnFileNo, member, second);
         demandOfBoth(0);
         if (F && mode == 0 && second.Get(C::WallDirection) == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
             member <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
