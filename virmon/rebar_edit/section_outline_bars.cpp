@@ -6,6 +6,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/vectors.h"
+#include "engineering/design/section_outline_bars.h"
 #include "model/geometry/column_outline.h"
 #include "model/project/project_model.h"
 #include "virmon/column_results/column_bars.h"
@@ -16,30 +17,14 @@ SectionOutlineState SectionOutline;
 
 namespace {
 
-constexpr double DegPerRad = 57.2957795130823;
-const double Pi = 4 * std::atan(1.0);
-
-// Point p moved into the section by `cover` along the bisector of its two
-// sides (to `prev` and to `next`); a corner whose half angle has a sine
-// below 0.1 moves by the cover itself.
-common::Vec2 Inset(const common::Vec2& prev, const common::Vec2& p, const common::Vec2& next, double cover) {
-    const double a1 = common::VectorAngle(p.x, prev.x, p.y, prev.y);
-    double a2 = common::VectorAngle(p.x, next.x, p.y, next.y);
-    if (a2 < a1) a2 += 2 * Pi;
-    const double half = (a2 - a1) / 2;
-    double s = std::fabs(std::sin(half));
-    if (static_cast<float>(s) < 0.1f) s = 1;
-    const double dir = a1 + half, dist = cover / s;
-    return {static_cast<float>(p.x + dist * std::cos(dir)), static_cast<float>(p.y + dist * std::sin(dir))};
+// A bar at either end of a bar edge lies on it.
+bool OnBarEdge(engineering::OutlinePoint p, engineering::OutlinePoint a, engineering::OutlinePoint b) {
+    auto v = [](engineering::OutlinePoint q) { return common::Vec2{static_cast<float>(q.x), static_cast<float>(q.y)}; };
+    return common::PointOnSegmentCode2D(v(p), v(a), v(b)) >= 1;
 }
 
-// Corners 1..4 of `c` moved in by `cover`, corner 5 repeating 1.
-void InsetCorners(rt::Table<common::Vec2, 0, 10>& c, double cover) {
-    common::Vec2 in[5];
-    for (int i = 1; i <= 4; ++i) in[i] = Inset(c[i == 1 ? 4 : i - 1], c[i], c[i == 4 ? 1 : i + 1], cover);
-    for (int i = 1; i <= 4; ++i) c[i] = in[i];
-    c[5] = c[1];
-}
+// The editor's tables hold single-precision points.
+const engineering::OutlineBarRules ViewerOutlineBarRules{true, OnBarEdge};
 
 }  // namespace
 
@@ -69,31 +54,47 @@ common::Vec2 PointAlongCoverPath(std::int32_t from, std::int32_t to, double& t) 
 void MoveBarsOntoOutline(std::int32_t position, std::int32_t member, double cover, bool quarterTurn) {
     SectionOutlineState& o = SectionOutline;
     common::WorkPolygonState& w = common::WorkPolygon;
-    // The plain bar corners: the laid-out rectangle's corners moved in.
-    for (int i = 1; i <= 4; ++i) o.PlainBarCorners[i] = {w.WorkPolygonX[i], w.WorkPolygonY[i]};
-    InsetCorners(o.PlainBarCorners, cover);
+    engineering::OutlineBarInput in;
+    for (int i = 1; i <= 4; ++i) in.Rectangle[static_cast<std::size_t>(i - 1)] = {w.WorkPolygonX[i], w.WorkPolygonY[i]};
 
-    // The real outline and its base-rectangle corners, in the editor's axes.
+    // The real outline and its base-rectangle corners, built now for this
+    // member (no corners left by an earlier outline).
+    model::ColumnOutlineSides = model::ColumnOutlineSideState{};
     model::BuildColumnOutline(position, member, 0, 37);
     const model::ColumnOutlineSideState& sides = model::ColumnOutlineSides;
-    for (int k = 1; k <= 4; ++k) {
-        o.OutlineCorners[k] = {sides.CornerPoints[k].x, sides.CornerPoints[k].y};
-        o.OutlineCornerPoints[k] = sides.CornerIndex[k];
-    }
-    o.OutlineCorners[5] = o.OutlineCorners[1];
-    const double angle = model::Model.NodeTable[position].Angle;
-    if (std::nearbyint(angle) != 0 || quarterTurn) {
-        double phi = quarterTurn ? Pi / 2 : 0;
-        if (angle != 0) phi += angle / DegPerRad;
-        common::RotatePolygon(phi);
-        for (int k = 1; k <= 4; ++k) {
-            const common::Vec2 c = o.OutlineCorners[k];
-            const double a = common::VectorAngle(0, c.x, 0, c.y) + phi, r = common::Hypot(c.x, c.y);
-            o.OutlineCorners[k] = {static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a))};
-        }
-        o.OutlineCorners[5] = o.OutlineCorners[1];
-    }
     const std::int32_t n = w.WorkPolygonCount;
+    for (std::int32_t j = 1; j <= n; ++j) in.Outline.push_back({w.WorkPolygonX[j], w.WorkPolygonY[j]});
+    for (int k = 1; k <= 4; ++k) {
+        in.Corners[static_cast<std::size_t>(k - 1)] = {sides.CornerPoints[k].x, sides.CornerPoints[k].y};
+        in.CornerPoints[static_cast<std::size_t>(k - 1)] = sides.CornerIndex[k];
+    }
+    in.Angle = model::Model.NodeTable[position].Angle;
+    in.QuarterTurn = quarterTurn;
+    in.Cover = cover;
+
+    ColumnBarState& s = ColumnBars;
+    std::vector<engineering::OutlinePoint> bars;
+    for (std::int32_t i = 1; i <= s.BarCount(); ++i) bars.push_back({s.Bars[static_cast<std::size_t>(i)].X, s.Bars[static_cast<std::size_t>(i)].Y});
+    const engineering::OutlineBarResult r = engineering::CarryBarsOntoOutline(in, bars, ViewerOutlineBarRules);
+    for (std::int32_t i = 1; i <= s.BarCount(); ++i) {
+        ColumnBar& bar = s.Bars[static_cast<std::size_t>(i)];
+        bar.X = static_cast<float>(bars[static_cast<std::size_t>(i - 1)].x);
+        bar.Y = static_cast<float>(bars[static_cast<std::size_t>(i - 1)].y);
+    }
+
+    // The outline in the editor's axes stays in the work polygon.
+    for (std::int32_t j = 1; j <= n; ++j) {
+        w.WorkPolygonX[j] = static_cast<float>(r.Outline[static_cast<std::size_t>(j - 1)].x);
+        w.WorkPolygonY[j] = static_cast<float>(r.Outline[static_cast<std::size_t>(j - 1)].y);
+    }
+    auto vec = [](engineering::OutlinePoint p) { return common::Vec2{static_cast<float>(p.x), static_cast<float>(p.y)}; };
+    for (int k = 1; k <= 4; ++k) {
+        o.PlainBarCorners[k] = vec(r.PlainCorners[static_cast<std::size_t>(k - 1)]);
+        o.OutlineCorners[k] = vec(r.OutlineCorners[static_cast<std::size_t>(k - 1)]);
+        o.OutlineCornerPoints[k] = r.CornerPoints[static_cast<std::size_t>(k - 1)];
+    }
+    o.PlainBarCorners[5] = o.PlainBarCorners[1];
+    o.OutlineCorners[5] = o.OutlineCorners[1];
     o.OutlineCopyCount = static_cast<std::int16_t>(std::clamp<std::int32_t>(n - 1, 0, 100));
     w.PolygonMaxX = w.PolygonMaxY = -1000;
     w.PolygonMinX = w.PolygonMinY = 1000;
@@ -105,77 +106,14 @@ void MoveBarsOntoOutline(std::int32_t position, std::int32_t member, double cove
         w.PolygonMaxY = std::max(w.PolygonMaxY, w.WorkPolygonY[j]);
         w.PolygonMinY = std::min(w.PolygonMinY, w.WorkPolygonY[j]);
     }
-    // Corner order: clockwise like the outline.
-    double signedSum = 0;
-    for (int k = 1; k <= 4; ++k)
-        signedSum += static_cast<double>(o.OutlineCorners[k].x) * o.OutlineCorners[k + 1].y -
-                     static_cast<double>(o.OutlineCorners[k + 1].x) * o.OutlineCorners[k].y;
-    if (signedSum > 0) {
-        std::swap(o.OutlineCorners[1], o.OutlineCorners[4]);
-        std::swap(o.OutlineCorners[2], o.OutlineCorners[3]);
-        o.OutlineCorners[5] = o.OutlineCorners[1];
-    }
-    InsetCorners(o.OutlineCorners, cover);
-
-    // The cover path: every outline point moved in by the cover.
-    o.CoverPath.assign(static_cast<std::size_t>(std::max<std::int32_t>(n, 0)) + 1, CoverPathRecord{});
-    const std::int32_t m = n - 1;
-    for (std::int32_t j = 1; j <= m; ++j) {
-        const common::Vec2 prev{w.WorkPolygonX[j == 1 ? m : j - 1], w.WorkPolygonY[j == 1 ? m : j - 1]};
-        const common::Vec2 next{w.WorkPolygonX[j == m ? 1 : j + 1], w.WorkPolygonY[j == m ? 1 : j + 1]};
-        const common::Vec2 p = Inset(prev, {w.WorkPolygonX[j], w.WorkPolygonY[j]}, next, cover);
-        o.CoverPath[static_cast<std::size_t>(j)].X = p.x;
-        o.CoverPath[static_cast<std::size_t>(j)].Y = p.y;
-    }
-    if (n < 2) return;
-    o.CoverPath[static_cast<std::size_t>(n)] = o.CoverPath[1];
-    for (std::int32_t j = 2; j <= n; ++j) {
-        CoverPathRecord& r = o.CoverPath[static_cast<std::size_t>(j)];
-        const CoverPathRecord& q = o.CoverPath[static_cast<std::size_t>(j - 1)];
-        r.SideLength = common::Hypot(static_cast<double>(r.X) - q.X, static_cast<double>(r.Y) - q.Y);
-    }
-
-    // Each real corner takes the nearest plain corner.
-    common::Vec2 plain[6];
-    for (int k = 1; k <= 4; ++k) {
-        double best = 1000;
-        plain[k] = o.PlainBarCorners[k];
-        for (int j = 1; j <= 4; ++j) {
-            const double d = common::Vec2Distance(o.OutlineCorners[k], o.PlainBarCorners[j]);
-            if (d < best) best = d, plain[k] = o.PlainBarCorners[j];
+    o.CoverPath.assign(1, CoverPathRecord{});
+    for (const engineering::OutlinePoint& p : r.CoverPath) {
+        CoverPathRecord rec{static_cast<float>(p.x), static_cast<float>(p.y), 0, 0};
+        if (o.CoverPath.size() >= 2) {
+            const CoverPathRecord& q = o.CoverPath.back();
+            rec.SideLength = common::Hypot(static_cast<double>(rec.X) - q.X, static_cast<double>(rec.Y) - q.Y);
         }
-    }
-    for (int k = 1; k <= 4; ++k) o.PlainBarCorners[k] = plain[k];
-    o.PlainBarCorners[5] = o.PlainBarCorners[1];
-    // An outline without marked corners is the rectangle itself: the bars stay.
-    for (int k = 1; k <= 4; ++k)
-        if (o.OutlineCornerPoints[k] < 1 || o.OutlineCornerPoints[k] > n) return;
-
-    ColumnBarState& s = ColumnBars;
-    for (std::int32_t i = 1; i <= s.BarCount(); ++i) {
-        ColumnBar& bar = s.Bars[static_cast<std::size_t>(i)];
-        const common::Vec2 p{bar.X, bar.Y};
-        for (int l = 1; l <= 4; ++l) {
-            const common::Vec2& a = o.PlainBarCorners[l];
-            const common::Vec2& b = o.PlainBarCorners[l + 1];
-            if (common::PointOnSegmentCode2D(p, a, b) < 1) continue;
-            std::int32_t from = o.OutlineCornerPoints[l], to = l < 4 ? o.OutlineCornerPoints[l + 1] : 0;
-            if (l == 4) {
-                if (o.OutlineCornerPoints[1] >= 2) {
-                    from = o.OutlineCornerPoints[1] - 1, to = o.OutlineCornerPoints[1];
-                } else {
-                    from = o.OutlineCornerPoints[4], to = o.OutlineCornerPoints[4] + 1;
-                }
-            }
-            const double edge = common::Vec2Distance(a, b);
-            double t = edge > 0 ? std::clamp(common::Vec2Distance(p, a) / edge, 0.0, 1.0) : 0.0;
-            if (to > from && from >= 1 && to <= n) {
-                const common::Vec2 q = PointAlongCoverPath(from, to, t);
-                bar.X = q.x;
-                bar.Y = q.y;
-            }
-            break;
-        }
+        o.CoverPath.push_back(rec);
     }
 }
 

@@ -2,9 +2,10 @@
 // The bars of a rectangular column whose real outline is not the plain
 // rectangle (arched long sides): the layout made on the rectangle is carried
 // onto the real outline, each bar keeping its fraction of the bar edge it
-// lies on, measured along the outline's cover path. The real outline, turned
-// into the editor's axes, is left in the work polygon. Tests reset the state
-// with `SectionOutline = SectionOutlineState{}`.
+// lies on, measured along the outline's cover path (the shared routine
+// engineering::CarryBarsOntoOutline). The real outline, brought into the
+// editor's axes, is left in the work polygon. Tests reset the state with
+// `SectionOutline = SectionOutlineState{}`.
 
 #include <cstdint>
 #include <vector>
@@ -42,6 +43,8 @@ common::Vec2 PointAlongCoverPath(std::int32_t from, std::int32_t to, double& t);
 // at plan position `position`; `quarterTurn` when the section was laid out
 // with its dimensions exchanged. Bars stay where they are when the outline
 // has no marked corners.
+// The outline is moved to the centre of its base rectangle before it is
+// turned, so a column set off its node gets its bars on its own outline.
 void MoveBarsOntoOutline(std::int32_t position, std::int32_t member, double cover, bool quarterTurn);
 
 }  // namespace virmon

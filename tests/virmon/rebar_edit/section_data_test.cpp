@@ -306,6 +306,43 @@ TEST_F(SectionDataTest, BarsMoveOntoTheRealOutlineOfTheirPlanPosition) {
     }
 }
 
+// A column set off its node: its outline is built about the node, and is
+// brought to the section's centre before the bars move onto it, so every
+// bar stays at the cover from the outline and the outline lies where the
+// outline of the same column on its node lies.
+TEST_F(SectionDataTest, BarsOfAColumnSetOffItsNodeMoveOntoItsCentredOutline) {
+    float centred[4] = {};
+    for (const std::int32_t offsetMm : {0, 100, -50}) {
+        model::ResetProjectModel();
+        model::ColumnOutlineSides = model::ColumnOutlineSideState{};
+        SectionOutline = SectionOutlineState{};
+        model::Model.NodeTable[3].Kind = 1;
+        model::Model.NodeTable[3].V11 = 6;
+        model::Model.NodeTable[3].V12 = 1;
+        model::Model.NodeTable[3].OffsetX = offsetMm;
+        model::Model.NodeTable[3].OffsetY = offsetMm;
+        model::Model.ColumnTable[1].SizeX = 30;
+        model::Model.ColumnTable[1].SizeY = 60;
+        ColumnEditorState& e = ColumnEditor;
+        e.EditMainCount = 3, e.EditMainDia = 16, e.EditWebCount = 2, e.EditWebDia = 14;
+        SectionDataInput in{30.0, 60.0};
+        in.RealOutline = true;
+        in.Position = 3;
+        in.Member = 1;
+        LayOutSectionData(in, e);
+        const common::WorkPolygonState& w = common::WorkPolygon;
+        ASSERT_GT(w.WorkPolygonCount, 5);
+        const float extents[4] = {w.PolygonMinX, w.PolygonMaxX, w.PolygonMinY, w.PolygonMaxY};
+        if (offsetMm == 0) std::copy(extents, extents + 4, centred);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(extents[k], centred[k], 0.01) << offsetMm << " extent " << k;
+        for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i) {
+            const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(OutlineDistance(b.X, b.Y), 2.5, 0.05) << offsetMm << " bar " << i;
+        }
+    }
+    SectionOutline = SectionOutlineState{};
+}
+
 }  // namespace
 }  // namespace virmon
 

@@ -232,5 +232,71 @@ TEST_F(ColumnSectionLayoutTest, CurvedOutlineCornersBuiltForTheSameMember) {
     EXPECT_EQ(Sorted(), clean);
 }
 
+// The outline goes into the section's axes also when it has no arched side
+// (a square with the shape value): turned back by the node angle, about the
+// section's centre, 2 cm wider than the section on every side.
+TEST_F(ColumnSectionLayoutTest, OutlineWithoutArchesIsBroughtIntoTheSectionAxes) {
+    model::ProjectModel& M = model::Model;
+    M.ColumnCount = 2;
+    M.NodeCount = 1;
+    M.NodeTable[1].Kind = 1;
+    M.NodeTable[1].V11 = 10;
+    M.NodeTable[1].V12 = 1;
+    M.NodeTable[1].Angle = 30;
+    M.NodeTable[1].OffsetX = 100;
+    M.ColumnTable[1].Number = 1001;
+    M.ColumnTable[1].SizeX = 40;
+    M.ColumnTable[1].SizeY = 40;
+    M.ColumnDivisor = 1000;
+    model::VerticalMemberRecord col;
+    model::VerticalRebarRecord bars;
+    bars.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{3});
+    bars.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{16});
+    ColumnSectionLayout(1, 1, 0, col, bars);
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    ASSERT_EQ(w.WorkPolygonCount, 5);
+    for (std::int32_t i = 1; i <= 5; ++i) {
+        EXPECT_NEAR(std::fabs(w.WorkPolygonX[i]), 22, 0.01) << i;
+        EXPECT_NEAR(std::fabs(w.WorkPolygonY[i]), 22, 0.01) << i;
+    }
+}
+
+// A node angle that rounds to 0 leaves the outline as it was built (only
+// moved to the section's centre); a whole degree turns it back.
+TEST_F(ColumnSectionLayoutTest, CurvedOutlineTurnsOnlyForARoundedNodeAngle) {
+    model::ProjectModel& M = model::Model;
+    M.ColumnCount = 2;
+    M.NodeCount = 1;
+    M.NodeTable[1].Kind = 1;
+    M.NodeTable[1].V11 = 10;
+    M.NodeTable[1].V12 = 1;
+    M.ColumnTable[1].Number = 1001;
+    M.ColumnTable[1].SizeX = 30;
+    M.ColumnTable[1].SizeY = 100;
+    M.ColumnDivisor = 1000;
+    model::VerticalMemberRecord col;
+    model::VerticalRebarRecord bars;
+    bars.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{3});
+    bars.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{16});
+    for (const float angle : {0.4f, 20.0f}) {
+        M.NodeTable[1].Angle = angle;
+        ColumnSectionLayout(1, 1, 0, col, bars);
+        const common::WorkPolygonState after = common::WorkPolygon;
+        model::ColumnOutlineSides = model::ColumnOutlineSideState{};
+        model::BuildColumnOutline(1, 1, 2, 21, model::RectangleMargin::OutwardOnly);
+        const common::WorkPolygonState& built = common::WorkPolygon;
+        ASSERT_EQ(after.WorkPolygonCount, built.WorkPolygonCount) << angle;
+        double moved = 0;
+        for (std::int32_t i = 1; i <= built.WorkPolygonCount; ++i)
+            moved = std::max<double>(moved, std::hypot(after.WorkPolygonX[i] - built.WorkPolygonX[i],
+                                               after.WorkPolygonY[i] - built.WorkPolygonY[i]));
+        if (angle < 0.5f) {
+            EXPECT_LT(moved, 0.01) << angle;
+        } else {
+            EXPECT_GT(moved, 5) << angle;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dralip::combined

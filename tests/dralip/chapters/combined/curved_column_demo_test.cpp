@@ -1,0 +1,70 @@
+// The demo's arched column (BuildingSpec::curvedColumn) read through the
+// printing program's start-up: its printed section carries the two web bars
+// of each long face onto the arch, all bars inside the outline left in the
+// section's axes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "../../print_fixture.h"
+#include "common/geometry/work_polygon.h"
+#include "dralip/chapters/combined/column_section_layout.h"
+#include "dralip/plan/section_workspace.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+class CurvedColumnPrintTest : public PrintFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.curvedColumn = true;
+        return s;
+    }
+};
+
+TEST_F(CurvedColumnPrintTest, WebBarsFollowTheArchOfTheDemoColumn) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t k = 0, node = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount && k == 0; ++c) {
+        const std::int32_t p = m.ColumnTable[c].Number % m.ColumnDivisor;
+        if (m.ColumnTable[c].SizeX == 30 && m.ColumnTable[c].SizeY == 60 && p > 0 && m.NodeTable[p].V11 != 0) k = c, node = p;
+    }
+    ASSERT_GT(k, 0);
+    model::VerticalMemberRecord col;
+    model::VerticalRebarRecord bars;
+    rt::Get(model::ColumnFileNo, k, col);
+    rt::Get(model::VerticalRebarFileNo, k, bars);
+    // The plain layout first: the same member with its outline value taken off.
+    const float arch = model::Model.NodeTable[node].V11;
+    model::Model.NodeTable[node].V11 = 0;
+    combined::ColumnSectionLayout(node, k, 0, col, bars);
+    const SectionWorkspaceState plain = SectionWorkspace;
+    model::Model.NodeTable[node].V11 = arch;
+    combined::ColumnSectionLayout(node, k, 0, col, bars);
+    const SectionWorkspaceState& s = SectionWorkspace;
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    ASSERT_EQ(s.SectionBarCount, 10);
+    ASSERT_EQ(plain.SectionBarCount, 10);
+    EXPECT_GT(w.WorkPolygonCount, 5);
+    // The outline (2 cm wider than the section) lies about its centre.
+    EXPECT_NEAR(w.PolygonMaxY + w.PolygonMinY, 0, 0.01);
+    EXPECT_NEAR(w.PolygonMaxY - w.PolygonMinY, 64, 0.01);
+    int moved = 0;
+    for (std::int32_t i = 1; i <= s.SectionBarCount; ++i) {
+        EXPECT_LT(std::fabs(s.SectionBarY[i]), w.PolygonMaxY) << i;
+        EXPECT_LT(std::fabs(s.SectionBarX[i]), w.PolygonMaxX) << i;
+        moved += std::hypot(s.SectionBarX[i] - plain.SectionBarX[i], s.SectionBarY[i] - plain.SectionBarY[i]) > 0.5 ? 1 : 0;
+    }
+    // At least the two web bars of each long face follow the arch.
+    EXPECT_GE(moved, 4);
+}
+
+}  // namespace
+}  // namespace dralip::test
