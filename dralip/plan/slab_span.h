@@ -2,7 +2,8 @@
 // The span direction of a floor slab on the printed storey plans.
 
 #include <cstdint>
-#include <unordered_map>
+
+#include "engineering/geometry/slab_span_core.h"
 
 namespace dralip {
 
@@ -11,8 +12,8 @@ struct SlabSpanState {
     std::int32_t SlabSpanEdge = 0;   // 1..4, 0 none
     std::int32_t SlabSpanSupport = 0;
     // Member number -> first beam table entry, for the rib-member lookup;
-    // built by IndexBeamNumbers, searched linearly when empty.
-    std::unordered_map<std::int32_t, std::int32_t> BeamByNumber;
+    // built by IndexBeamNumbers and kept up to date at each call.
+    engineering::BeamNumberIndex BeamByNumber;
 };
 extern SlabSpanState SlabSpan;
 
