@@ -28,8 +28,9 @@ SlabSpanRules ViewerSlabSpanRules();
 SlabSpanRules PrinterSlabSpanRules();
 
 // The values of one slab the rules read. Sides 1..4 are the slab's axes
-// (a1, a2, b1, b2); edges 1..4 run A-B, B-C, C-D, D-A with A = a1 x b1,
-// B = a1 x b2, C = a2 x b2, D = a2 x b1 as the callers pass the corners.
+// (a1, a2, b1, b2); edges 1..4 run A-B, B-C, C-D, D-A between the corners
+// the caller passes, and the square-corner tests take A from sides 1 and 3,
+// B from 2 and 3, C from 2 and 4, D from 1 and 4.
 struct SlabSpanSlab {
     std::int16_t SpanMode = 0;
     std::int16_t Code1 = 0, Code2 = 0;        // the two edge (rib) codes
