@@ -131,8 +131,10 @@ SlabSpanResult SlabSpanCore(const SlabSpanSlab& slab, const SlabSpanSlab (&neigh
         if (k < 0 || k > m.BeamTotal || !std::remove_cvref_t<decltype(m.BeamTable)>::InRange(k)) k = 0;
         if (k != 0) {
             const model::BeamEntry& beam = m.BeamTable[k];
-            const P s1{common::AxisCrossX(beam.LineAxis, beam.StartAxis), common::AxisCrossY(beam.LineAxis, beam.StartAxis)};
-            const P s2{common::AxisCrossX(beam.LineAxis, beam.EndAxis), common::AxisCrossY(beam.LineAxis, beam.EndAxis)};
+            const auto end = [&](std::int32_t axis) {
+                return P{common::AxisCrossX(beam.LineAxis, axis), common::AxisCrossY(beam.LineAxis, axis)};
+            };
+            const P s1 = end(beam.StartAxis), s2 = end(beam.EndAxis);
             double beamAngle = ScreenAngle(s1, s2);
             r.Beam = k;
             setCache(static_cast<std::int16_t>(k));
@@ -185,7 +187,8 @@ SlabSpanResult SlabSpanCore(const SlabSpanSlab& slab, const SlabSpanSlab (&neigh
                         const bool bf = beamAlong(first) >= 1, bs = beamAlong(second) >= 1;
                         int edge = 0;
                         if (common::AngleDiff90Wrap(af, as) > 5) {
-                            const double df = common::AngleDiff90Wrap(angle, af), ds = common::AngleDiff90Wrap(angle, as);
+                            const double df = common::AngleDiff90Wrap(angle, af);
+                            const double ds = common::AngleDiff90Wrap(angle, as);
                             if (df < 5 && ds < 5 && bf && bs) edge = fl(k11 * lf) >= ls ? first : second;
                             else if (df < 5 && bf) edge = first;
                             else if (ds < 5 && bs) edge = second;

@@ -75,9 +75,9 @@ SlabSpanSlab GatherSlabSpan(std::int32_t slab);
 // the neighbour lies outside the slab table).
 void GatherSlabSpanNeighbours(const SlabSpanSlab& slab, SlabSpanSlab (&neighbours)[5]);
 
-// The beams are those of `m` (entries 1..BeamTotal). `neighbours[e]` is the record of the slab across edge e (unused when the
-// slab has none there). `corners` are A, B, C, D in the drawing's frame
-// (y down).
+// The beams are those of `m` (entries 1..BeamTotal). `neighbours[e]` is the
+// record of the slab across edge e (unused when the slab has none there).
+// `corners` are A, B, C, D in the drawing's frame (y down).
 SlabSpanResult SlabSpanCore(const SlabSpanSlab& slab, const SlabSpanSlab (&neighbours)[5],
                             const SlabSpanPoint (&corners)[4], const model::ProjectModel& m,
                             const BeamNumberIndex& beams, const SlabSpanRules& rules);
