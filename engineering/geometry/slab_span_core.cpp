@@ -57,7 +57,19 @@ void BeamNumberIndex::Refresh(const model::ProjectModel& m, std::int32_t number)
         return;
     }
     const std::int32_t k = Find(number);
-    if (k != 0 && m.BeamTable[k].Number != number) Build(m);
+    if (k != 0) {
+        if (m.BeamTable[k].Number != number) Build(m);
+        return;
+    }
+    // A number the index does not hold may have been written into the
+    // table in place since it was built: looked for in the table itself
+    // (rare, and never dearer than the search the index saves).
+    if (number == 0) return;
+    for (std::int32_t b = 1; b <= m.BeamTotal; ++b)
+        if (m.BeamTable[b].Number == number) {
+            Build(m);
+            return;
+        }
 }
 
 SlabSpanSlab GatherSlabSpan(std::int32_t slab) {

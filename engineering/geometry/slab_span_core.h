@@ -52,7 +52,8 @@ public:
     // 0 when no entry 1..BeamTotal has the number.
     std::int32_t Find(std::int32_t number) const;
     // Builds the index again when it was never built, the table's size has
-    // changed or the position it gives for `number` no longer holds it.
+    // changed, the position it gives for `number` no longer holds it, or the
+    // table holds a `number` the index has not.
     void Refresh(const model::ProjectModel& m, std::int32_t number);
 
 private:

@@ -98,5 +98,32 @@ INSTANTIATE_TEST_SUITE_P(
                         {88.5688, 0, 0}}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
+// The index follows the table: a beam renumbered in place, and a number
+// written in place that the index never held, are both found again at the
+// next refresh without the table's size changing.
+TEST(BeamNumberIndexTest, RefreshFollowsNumbersWrittenInPlace) {
+    model::ResetProjectModel();
+    model::Model.BeamTotal = 3;
+    model::Model.BeamTable[1].Number = 101;
+    model::Model.BeamTable[2].Number = 102;
+    model::Model.BeamTable[3].Number = 103;
+    BeamNumberIndex index;
+    index.Refresh(model::Model, 102);
+    EXPECT_EQ(index.Find(102), 2);
+    EXPECT_EQ(index.Find(999), 0);
+
+    model::Model.BeamTable[2].Number = 999;  // renumbered in place
+    index.Refresh(model::Model, 999);
+    EXPECT_EQ(index.Find(999), 2);
+    EXPECT_EQ(index.Find(102), 0);
+
+    model::Model.BeamTable[3].Number = 555;  // another, asked for by the new number
+    index.Refresh(model::Model, 555);
+    EXPECT_EQ(index.Find(555), 3);
+    index.Refresh(model::Model, 777);        // a number no beam has
+    EXPECT_EQ(index.Find(777), 0);
+    model::ResetProjectModel();
+}
+
 }  // namespace
 }  // namespace engineering
