@@ -37,6 +37,8 @@ VerticalShearResistance VerticalShearResistanceOf(const VerticalShearResistanceI
 
 double LimitedShearResistance(double Vr, double Vlim, double Vf) { return Vr > Vlim ? Vlim + Vf : Vr; }
 
+bool WithinUpperLimit(double Vprt, float Vmax) { return Vprt >= static_cast<double>(Vmax); }
+
 double WrapShearShare(double layers, double thickness, double modulus, double elongation, double w) {
     const double ef = std::min(0.5 * elongation, 0.004);
     return 2.0 * layers * thickness * 10 * modulus * ef * w / 10000;

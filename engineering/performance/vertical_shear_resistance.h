@@ -58,6 +58,10 @@ VerticalShearResistance VerticalShearResistanceOf(const VerticalShearResistanceI
 // the wrap's share of the direction.
 double LimitedShearResistance(double Vr, double Vlim, double Vf);
 
+// Whether the largest demand of a row (kept in single precision) stays within
+// the printed upper limit: Vprt ≥ Vmax, the limit compared as it is worked.
+bool WithinUpperLimit(double Vprt, float Vmax);
+
 // The share of a wrap of `layers` layers (thickness mm, modulus and rupture
 // elongation of its product) over the width w (cm), t.
 double WrapShearShare(double layers, double thickness, double modulus, double elongation, double w);

@@ -129,7 +129,7 @@ std::string VrField(bool over, double vr, double unit) {
 std::string RowEnd(bool nl, double Vlim2, float Vmax, bool& ductile, bool brittle, double unit) {
     std::string row;
     if (!nl) {
-        const bool within = Vlim2 >= Vmax;
+        const bool within = engineering::WithinUpperLimit(Vlim2, Vmax);
         row += FieldNum(Vmax * unit, 7, 2) + (within ? " < " : " > ") + FieldNum(Vlim2 * unit, 7, 2) +
                (within ? " ò" : " ñ") + " ¡";
         if (!within) ductile = false;

@@ -470,7 +470,7 @@ void VerticalTable(Run& run) {
             if (g == 2 || g == 4) text += std::string(over ? ">" : "<") + FieldNum(vr * fu, 7, 2) + " ¡";
         }
         if (!run.NonlinearResults) {
-            const bool below = !(static_cast<float>(vprt) < veMax);
+            const bool below = engineering::WithinUpperLimit(vprt, veMax);
             text += FieldNum(veMax * fu, 7, 2) + (below ? " < " : " > ") + FieldNum(vprt * fu, 7, 2) + (below ? " ò" : " ñ") + " ¡";
             if (!below) brittle = true;
         }
@@ -587,7 +587,7 @@ void VerticalTable(Run& run) {
         }
         if (!run.NonlinearResults) {
             const double vprt = res.Vprt;
-            const bool below = !(static_cast<float>(vprt) < veMax);
+            const bool below = engineering::WithinUpperLimit(vprt, veMax);
             text += FieldNum(veMax * fu, 7, 2) + (below ? " < " : " > ") + FieldNum(vprt * fu, 7, 2) + (below ? " ò" : " ñ") + " ¡";
             if (!below) brittle = true;
         }

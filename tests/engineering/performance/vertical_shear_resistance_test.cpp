@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace engineering {
 namespace {
 
@@ -114,6 +116,21 @@ TEST(VerticalShearResistance, LimitAndWrapShare) {
     EXPECT_NEAR(WrapShearShare(2, 0.165, 2300000, 0.015, 50), 303.6, 1e-9);
     // A small elongation is halved: εf = 0.001, one layer: 37.95.
     EXPECT_NEAR(WrapShearShare(1, 0.165, 2300000, 0.002, 50), 303.6 / 8, 1e-9);
+}
+
+// The screen and the printed chapter both compare the limit as worked with
+// the largest demand kept in single precision. A demand equal to the limit
+// that rounds up in single precision exceeds it; rounding the limit as well
+// (as the printed chapter did) let such a row pass as within.
+TEST(VerticalShearResistance, UpperLimitComparesTheLimitAsWorked) {
+    const double Vprt = 8.66745 * 5 * 1502 / 1000;  // 65.0925495; 65.0925522 in single precision
+    const float up = static_cast<float>(Vprt);
+    ASSERT_GT(static_cast<double>(up), Vprt);
+    EXPECT_FALSE(WithinUpperLimit(Vprt, up));
+    EXPECT_TRUE(!(static_cast<float>(Vprt) < up));  // the rounded comparison passes it
+    EXPECT_TRUE(WithinUpperLimit(Vprt, std::nextafter(up, 0.0f)));
+    EXPECT_TRUE(WithinUpperLimit(Vprt, 0.0f));
+    EXPECT_FALSE(WithinUpperLimit(Vprt, 66.0f));
 }
 
 }  // namespace
