@@ -16,6 +16,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/performance/panel_shear_demand.h"
 #include "engineering/performance/vertical_shear_resistance.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
@@ -376,16 +377,15 @@ public:
         for (int f = 1; f <= 4; ++f) {
             const bool alongX = f <= 2;
             const rt::LoadCaseField V = alongX ? VM::ShearX : VM::ShearY;
-            const double gravity = Abs(rec.Get(V, 1)) + Abs(rec.Get(V, 2));
-            double Ve = gravity + Abs(rec.Get(V, 8 + f));
-            if (!nl) {
-                if (lambda > 2) {
-                    if (!(alongX ? basementX : basementY)) Ve = Ve * betaV * D;
-                } else {
-                    const double a = in_.SeismicCodeIndex == 5 ? std::min(3 / (lambda + 1), 2.0) : 1.0;
-                    Ve = std::max(Ve, a * Abs(rec.Get(V, 8 + f)) + gravity);
-                }
-            }
+            const double Ve = engineering::PanelShearDemandOf({.Dead = rec.Get(V, 1),
+                                                               .Live = rec.Get(V, 2),
+                                                               .Seismic = rec.Get(V, 8 + f),
+                                                               .Linear = !nl,
+                                                               .Lambda = lambda,
+                                                               .BetaV = betaV,
+                                                               .D = D,
+                                                               .Basement = alongX ? basementX : basementY,
+                                                               .SquatFactor = in_.SeismicCodeIndex == 5});
             Vmax = std::max(Vmax, static_cast<float>(Ve));
             ductile = nl || Ve < Vlim;
             double Vr = alongX ? VrX : VrY;

@@ -33,6 +33,7 @@
 #include "engineering/design/section_design_state.h"
 #include "engineering/performance/beam_shear_demand.h"
 #include "engineering/performance/beam_shear_resistance.h"
+#include "engineering/performance/panel_shear_demand.h"
 #include "engineering/performance/vertical_shear_resistance.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/libraries/libraries.h"
@@ -565,15 +566,15 @@ void VerticalTable(Run& run) {
         for (int g = 1; g <= 4; ++g) {
             const bool x = g <= 2;
             const model::CaseArray v = x ? V::ShearX : V::ShearY;
-            double ve = std::fabs(rec.Get(v, G)) + std::fabs(rec.Get(v, Q)) + std::fabs(rec.Get(v, Case(7 + g)));
-            if (!run.Nonlinear) {
-                const bool basement = x ? basementX : basementY;
-                if (lambda > 2 && !basement) ve = rho * beta * ve;
-                else if (lambda <= 2 && lambda + 1 != 0) {
-                    const double k = std::min(SeismicCodeIndex() == 5 ? 3 / (lambda + 1) : 1.0, 2.0);
-                    ve = std::max(ve, k * std::fabs(rec.Get(v, Case(7 + g))) + std::fabs(rec.Get(v, G)) + std::fabs(rec.Get(v, Q)));
-                }
-            }
+            const double ve = engineering::PanelShearDemandOf({.Dead = rec.Get(v, G),
+                                                               .Live = rec.Get(v, Q),
+                                                               .Seismic = rec.Get(v, Case(7 + g)),
+                                                               .Linear = !run.Nonlinear,
+                                                               .Lambda = lambda,
+                                                               .BetaV = beta,
+                                                               .D = rho,
+                                                               .Basement = x ? basementX : basementY,
+                                                               .SquatFactor = SeismicCodeIndex() == 5});
             const double printed = ve;
             veMax = std::max(veMax, static_cast<float>(ve));
             brittle = ve >= vlim && !run.NonlinearResults;
