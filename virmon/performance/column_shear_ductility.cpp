@@ -16,6 +16,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/performance/column_analysis_shear.h"
 #include "engineering/performance/panel_shear_demand.h"
 #include "engineering/performance/vertical_shear_resistance.h"
 #include "model/libraries/libraries.h"
@@ -277,14 +278,14 @@ public:
                 std::int32_t found = 0;
                 LoadPathCapacityPoint(c, alongX ? 1 : 2, n_, nOut, Mc, found);
                 double second = 0;
-                Ve = ColumnEndBeamMomentShare(c, g, Mc, Ln, H, second);
-                const double Va = std::abs(rec.Get(V, 1) + n_ * rec.Get(V, 2) + R * sign * VE);
-                if ((wallBits & (alongX ? 1 : 2)) != 0) {
-                    Ve = std::abs(rec.Get(V, 1) + n_ * rec.Get(V, 2) + R * sign * VE / 2);
-                    if (Va < Ve) Ve = Va;
-                } else if (Va < Ve) {
-                    Ve = Va;
-                }
+                Ve = engineering::ColumnAnalysisShearOf({.CapacityShear = ColumnEndBeamMomentShare(c, g, Mc, Ln, H, second),
+                                                         .Dead = rec.Get(V, 1),
+                                                         .Live = rec.Get(V, 2),
+                                                         .LiveFactor = n_,
+                                                         .R = R,
+                                                         .Sign = sign,
+                                                         .Seismic = VE,
+                                                         .Wall = (wallBits & (alongX ? 1 : 2)) != 0});
             }
             Vmax = std::max(Vmax, static_cast<float>(Ve));
             ductile = strengthened || Ve < Vlim || nl;

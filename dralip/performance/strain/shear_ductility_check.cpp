@@ -33,6 +33,7 @@
 #include "engineering/design/section_design_state.h"
 #include "engineering/performance/beam_shear_demand.h"
 #include "engineering/performance/beam_shear_resistance.h"
+#include "engineering/performance/column_analysis_shear.h"
 #include "engineering/performance/panel_shear_demand.h"
 #include "engineering/performance/vertical_shear_resistance.h"
 #include "engineering/joints/column_clear_heights.h"
@@ -449,12 +450,15 @@ void VerticalTable(Run& run) {
             } else {
                 const double axial = static_cast<std::size_t>(i) < capRows.size() ? capRows[static_cast<std::size_t>(i)].AxialIncrement[static_cast<std::size_t>(g)] : 0;
                 const double mc = CurveMoment(i, x ? 1 : 2, ng + axial);
-                ve = linear::ColumnShearDemandRatio(rec, g, mc, x ? lnX : lnY, H).Ve;
-                const double vdX = std::fabs(rec.Get(V::ShearX, G) + n * rec.Get(V::ShearX, Q) + c * rx * vex);
-                const double vdY = std::fabs(rec.Get(V::ShearY, G) + n * rec.Get(V::ShearY, Q) + c * ry * vey);
-                if ((wallColumn & 1) != 0 && x) ve = std::min(std::fabs(c * rx * vex / 2 + rec.Get(V::ShearX, G) + n * rec.Get(V::ShearX, Q)), vdX);
-                else if ((wallColumn & 2) != 0 && !x) ve = std::min(std::fabs(c * ry * vey / 2 + rec.Get(V::ShearY, G) + n * rec.Get(V::ShearY, Q)), vdY);
-                else ve = std::min(ve, x ? vdX : vdY);
+                const model::CaseArray v = x ? V::ShearX : V::ShearY;
+                ve = engineering::ColumnAnalysisShearOf({.CapacityShear = linear::ColumnShearDemandRatio(rec, g, mc, x ? lnX : lnY, H).Ve,
+                                                         .Dead = rec.Get(v, G),
+                                                         .Live = rec.Get(v, Q),
+                                                         .LiveFactor = n,
+                                                         .R = x ? rx : ry,
+                                                         .Sign = c,
+                                                         .Seismic = x ? vex : vey,
+                                                         .Wall = (wallColumn & (x ? 1 : 2)) != 0});
                 printed = ve;
                 if (run.NonlinearResults && static_cast<std::size_t>(i) < capRows.size())
                     printed = std::fabs(capRows[static_cast<std::size_t>(i)].EndShear[static_cast<std::size_t>(g)]);
