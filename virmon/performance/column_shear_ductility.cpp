@@ -16,6 +16,9 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/performance/column_analysis_shear.h"
+#include "engineering/performance/panel_shear_demand.h"
+#include "engineering/performance/vertical_shear_resistance.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -84,30 +87,31 @@ double ZurShear(const VR& bars, double w) {
     const std::int32_t product = bars.Get(VR::ZurProduct), layers = bars.Get(VR::ZurLayers);
     if (product == 0 || layers == 0 || product > model::MaxZurProducts) return 0;
     const model::ZurEntry& z = model::BarLibraries.ZurTable[product];
-    const double ef = std::min(0.5 * z.Elongation, 0.004);
-    return 2.0 * layers * z.Thickness * 10 * z.Modulus * ef * w / 10000;
+    return engineering::WrapShearShare(layers, z.Thickness, z.Modulus, z.Elongation, w);
 }
 
 // What the rows of a column and a panel share.
 struct Strengths {
-    double fc = 0, fct = 0, fyw = 0;
+    double fc = 0, fyw = 0;
 };
 
 Strengths MemberStrengths() {
     Strengths s;
     s.fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-    s.fct = 1.106 * std::sqrt(s.fc);
     s.fyw = common::SteelStrength(common::Materials.CurrentStirrupClass);
     engineering::SectionDesign.DesignConcreteStrength = static_cast<float>(s.fc / common::MaterialFactor(3));
     return s;
 }
 
-// The stirrup spacing the resistance counts: the confinement zone's when it
-// is the closer one; `none` when the record holds no spacing.
-double TieSpacingUsed(const VR& bars, double none) {
-    const double s = bars.Get(VR::TieSpacing), sc = bars.Get(VR::TieSpacingConfined);
-    const double used = sc > 0 && sc < s ? sc : s;
-    return used == 0 ? none : used;
+// The resistance input of a member's tie record.
+engineering::VerticalShearResistanceInput TieInput(const VR& bars, double fc, double fyw) {
+    engineering::VerticalShearResistanceInput r;
+    r.fc = fc;
+    r.fyw = fyw;
+    r.TieDiameter = bars.Get(VR::TieDiameter);
+    r.Spacing = bars.Get(VR::TieSpacing);
+    r.ConfinedSpacing = bars.Get(VR::TieSpacingConfined);
+    return r;
 }
 
 std::string RowStart(std::string_view letter, std::int32_t number, std::int32_t divisor, std::int32_t m) {
@@ -121,14 +125,13 @@ std::string VrField(bool over, double vr, double unit) {
     return std::string(over ? ">" : "<") + FieldNum(vr * unit, 7, 2) + " ¡";
 }
 
-// The closing fields of a row: in the linear run the upper limit of the
+// The closing fields of a row: in the linear run the upper limit Vlim2 of the
 // largest demand, then the mark. ductile is left false when the limit is
 // exceeded.
-std::string RowEnd(bool nl, double fc, double Ac, float Vmax, bool& ductile, bool brittle, double unit) {
+std::string RowEnd(bool nl, double Vlim2, float Vmax, bool& ductile, bool brittle, double unit) {
     std::string row;
     if (!nl) {
-        const double Vlim2 = 8.66745 * std::sqrt(fc / 10) * Ac / 1000;
-        const bool within = Vlim2 >= Vmax;
+        const bool within = engineering::WithinUpperLimit(Vlim2, Vmax);
         row += FieldNum(Vmax * unit, 7, 2) + (within ? " < " : " > ") + FieldNum(Vlim2 * unit, 7, 2) +
                (within ? " ò" : " ñ") + " ¡";
         if (!within) ductile = false;
@@ -222,23 +225,24 @@ public:
             wX = e.SizeX;
             wY = e.SizeY;
         }
-        nX = std::max(nX, 2.0);
-        nY = std::max(nY, 2.0);
 
         const Strengths s = MemberStrengths();
-        const double Vc = (1 + 0.7 * (rec.Get(VM::AxialForce, 1) + rec.Get(VM::AxialForce, 2)) / Ac) * 0.65 * s.fct * Ac / 1000;
-        const double d = bars.Get(VR::TieDiameter);
-        const double sp = TieSpacingUsed(bars, 25);
-        const double AswX = nX * 0.00785 * d * d, AswY = nY * 0.00785 * d * d;
-        const double kr = m == 0 ? 1.0 : rho;
-        const double VwX = kr * AswX * bX * s.fyw / sp / 1000, VwY = kr * AswY * bY * s.fyw / sp / 1000;
-        const double kappa = m == 0 ? 1.0 : in_.BuildingDataLevelFactor;
-        const double Vlim = Ac * 0.85 * std::sqrt(s.fc / 10) / 100;
-        const double share = wallFlag != 0 ? 1.0 : 0.8;
-        double VrX = (share * Vc + VwX) * kappa, VrY = (share * Vc + VwY) * kappa;
-        const double VfX = ZurShear(bars, wX), VfY = ZurShear(bars, wY);
-        VrX += VfX;
-        VrY += VfY;
+        engineering::VerticalShearResistanceInput rin = TieInput(bars, s.fc, s.fyw);
+        rin.WallColumn = wallFlag != 0;
+        rin.Ac = Ac;
+        rin.GravityAxial = rec.Get(VM::AxialForce, 1) + rec.Get(VM::AxialForce, 2);
+        rin.WidthX = bX;
+        rin.WidthY = bY;
+        rin.LegsX = nX;
+        rin.LegsY = nY;
+        rin.BarFactor = m == 0 ? 1.0 : rho;
+        rin.Knowledge = m == 0 ? 1.0 : in_.BuildingDataLevelFactor;
+        rin.VfX = ZurShear(bars, wX);
+        rin.VfY = ZurShear(bars, wY);
+        const engineering::VerticalShearResistance r = engineering::VerticalShearResistanceOf(rin, engineering::ScreenVerticalShearRules);
+        const double Vc = r.Vc, Vlim = r.Vlim, VrX = r.VrX, VrY = r.VrY, VfX = rin.VfX, VfY = rin.VfY;
+        nX = r.LegsX;
+        nY = r.LegsY;
 
         if (rt::Files.IsOpen(model::ColumnCapacityFileNo))
             rt::Get(model::ColumnCapacityFileNo, c, ColumnCurves.ColumnCapacityBuffer);
@@ -274,14 +278,14 @@ public:
                 std::int32_t found = 0;
                 LoadPathCapacityPoint(c, alongX ? 1 : 2, n_, nOut, Mc, found);
                 double second = 0;
-                Ve = ColumnEndBeamMomentShare(c, g, Mc, Ln, H, second);
-                const double Va = std::abs(rec.Get(V, 1) + n_ * rec.Get(V, 2) + R * sign * VE);
-                if ((wallBits & (alongX ? 1 : 2)) != 0) {
-                    Ve = std::abs(rec.Get(V, 1) + n_ * rec.Get(V, 2) + R * sign * VE / 2);
-                    if (Va < Ve) Ve = Va;
-                } else if (Va < Ve) {
-                    Ve = Va;
-                }
+                Ve = engineering::ColumnAnalysisShearOf({.CapacityShear = ColumnEndBeamMomentShare(c, g, Mc, Ln, H, second),
+                                                         .Dead = rec.Get(V, 1),
+                                                         .Live = rec.Get(V, 2),
+                                                         .LiveFactor = n_,
+                                                         .R = R,
+                                                         .Sign = sign,
+                                                         .Seismic = VE,
+                                                         .Wall = (wallBits & (alongX ? 1 : 2)) != 0});
             }
             Vmax = std::max(Vmax, static_cast<float>(Ve));
             ductile = strengthened || Ve < Vlim || nl;
@@ -296,13 +300,13 @@ public:
                 MoveShearToJacket(c, jacket, V, 8 + g, Vr, Ve);
             }
             if ((wrapped || strengthened) && Ve > Vr) Ve = 0.9999 * Vr;
-            if (!nl && Vr > Vlim) Vr = (alongX ? VfX : VfY) + Vlim;
+            if (!nl) Vr = engineering::LimitedShearResistance(Vr, Vlim, alongX ? VfX : VfY);
             const bool over = Ve > Vr;
             if (over) MarkColumnBrittle(c);
             row += VeField(Ve, in_.ForceUnitFactor);
             if (g == 2 || g == 4) row += VrField(over, Vr, in_.ForceUnitFactor);
         }
-        row += RowEnd(nl, s.fc, Ac, Vmax, ductile, ColumnBrittle(c), in_.ForceUnitFactor);
+        row += RowEnd(nl, r.Vprt, Vmax, ductile, ColumnBrittle(c), in_.ForceUnitFactor);
         if (!ductile) MarkColumnBrittle(c);
         out_.AddItem(row);
         if (ColumnBrittle(c)) {
@@ -354,19 +358,18 @@ public:
             rho = (1 - in_.WallCorrosionRatio / 100) * (1 - model::ExistingRebar.CorrosionPercent / 100.0);
         }
         const Strengths s = MemberStrengths();
-        const double Vc = 0.65 * s.fct * Ac / 1000;
-        const double d = std::max<double>(bars.Get(VR::TieDiameter), 6);
-        const double sp = TieSpacingUsed(bars, 20);
-        double nX = 2, nY = 2;
-        if (bX > bY) nY = rt::Int(bX / (2.5 * d)) + 1;
-        else nX = rt::Int(bY / (2.5 * d)) + 1;
-        const double AswX = nX * 0.00785 * d * d, AswY = nY * 0.00785 * d * d;
-        const double kr = m == 0 ? 1.0 : rho;
-        const double VwX = kr * AswX * bX * s.fyw / sp / 1000, VwY = kr * AswY * bY * s.fyw / sp / 1000;
-        const double kappa = m == 0 ? 1.0 : in_.BuildingDataLevelFactor;
-        const double Vlim = Ac * 0.85 * std::sqrt(s.fc / 10) / 100;
-        const double VfX = dir == 1 ? ZurShear(bars, bX) : 0, VfY = dir == 2 ? ZurShear(bars, bY) : 0;
-        const double VrX = (VwX + Vc) * kappa + VfX, VrY = (VwY + Vc) * kappa + VfY;
+        engineering::VerticalShearResistanceInput rin = TieInput(bars, s.fc, s.fyw);
+        rin.Panel = true;
+        rin.Ac = Ac;
+        rin.WidthX = bX;
+        rin.WidthY = bY;
+        rin.BarFactor = m == 0 ? 1.0 : rho;
+        rin.Knowledge = m == 0 ? 1.0 : in_.BuildingDataLevelFactor;
+        rin.VfX = dir == 1 ? ZurShear(bars, bX) : 0;
+        rin.VfY = dir == 2 ? ZurShear(bars, bY) : 0;
+        const engineering::VerticalShearResistance r = engineering::VerticalShearResistanceOf(rin, engineering::ScreenVerticalShearRules);
+        const double Vc = r.Vc, Vlim = r.Vlim, VrX = r.VrX, VrY = r.VrY, VfX = rin.VfX, VfY = rin.VfY;
+        const double nX = r.LegsX, nY = r.LegsY;
 
         std::string row = RowStart("P", be.Number, in_.BeamDivisor, m);
         float Vmax = 0;
@@ -375,29 +378,28 @@ public:
         for (int f = 1; f <= 4; ++f) {
             const bool alongX = f <= 2;
             const rt::LoadCaseField V = alongX ? VM::ShearX : VM::ShearY;
-            const double gravity = Abs(rec.Get(V, 1)) + Abs(rec.Get(V, 2));
-            double Ve = gravity + Abs(rec.Get(V, 8 + f));
-            if (!nl) {
-                if (lambda > 2) {
-                    if (!(alongX ? basementX : basementY)) Ve = Ve * betaV * D;
-                } else {
-                    const double a = in_.SeismicCodeIndex == 5 ? std::min(3 / (lambda + 1), 2.0) : 1.0;
-                    Ve = std::max(Ve, a * Abs(rec.Get(V, 8 + f)) + gravity);
-                }
-            }
+            const double Ve = engineering::PanelShearDemandOf({.Dead = rec.Get(V, 1),
+                                                               .Live = rec.Get(V, 2),
+                                                               .Seismic = rec.Get(V, 8 + f),
+                                                               .Linear = !nl,
+                                                               .Lambda = lambda,
+                                                               .BetaV = betaV,
+                                                               .D = D,
+                                                               .Basement = alongX ? basementX : basementY,
+                                                               .SquatFactor = in_.SeismicCodeIndex == 5});
             Vmax = std::max(Vmax, static_cast<float>(Ve));
             ductile = nl || Ve < Vlim;
             double Vr = alongX ? VrX : VrY;
             const double bDir = alongX ? bX : bY, nDir = alongX ? nX : nY;
             req = std::max(req, (Ve - Vc) * 1000 / (bDir * s.fyw * nDir));
             if (Vr < Ve) ductile = false;
-            if (!nl && Vr > Vlim) Vr = (alongX ? VfX : VfY) + Vlim;
+            if (!nl) Vr = engineering::LimitedShearResistance(Vr, Vlim, alongX ? VfX : VfY);
             const bool over = Ve > Vr;
             if (over) MarkBeamBrittle(l);
             row += VeField(Ve, in_.ForceUnitFactor);
             if (f == 2 || f == 4) row += VrField(over, Vr, in_.ForceUnitFactor);
         }
-        row += RowEnd(nl, s.fc, Ac, Vmax, ductile, BeamBrittle(l), in_.ForceUnitFactor);
+        row += RowEnd(nl, r.Vprt, Vmax, ductile, BeamBrittle(l), in_.ForceUnitFactor);
         if (!ductile) MarkBeamBrittle(l);
         out_.AddItem(row);
         if (BeamBrittle(l)) {

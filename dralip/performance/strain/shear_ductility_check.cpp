@@ -33,6 +33,9 @@
 #include "engineering/design/section_design_state.h"
 #include "engineering/performance/beam_shear_demand.h"
 #include "engineering/performance/beam_shear_resistance.h"
+#include "engineering/performance/column_analysis_shear.h"
+#include "engineering/performance/panel_shear_demand.h"
+#include "engineering/performance/vertical_shear_resistance.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/libraries/libraries.h"
 #include "model/project/existing_building_values.h"
@@ -277,9 +280,19 @@ void ZurShares(const VR& bars, double wX, double wY, double& vfX, double& vfY) {
     const int product = bars.Get(VR::ZurProduct), layers = bars.Get(VR::ZurLayers);
     if (product == 0 || layers == 0 || !model::BarLibraries.ZurTable.InRange(product)) return;
     const model::ZurEntry& z = model::BarLibraries.ZurTable[product];
-    const double ef = std::min(0.5 * z.Elongation, 0.004);
-    vfX = layers * 2 * z.Thickness * 10 * z.Modulus * ef * wX / 10000;
-    vfY = layers * 2 * z.Thickness * 10 * z.Modulus * ef * wY / 10000;
+    vfX = engineering::WrapShearShare(layers, z.Thickness, z.Modulus, z.Elongation, wX);
+    vfY = engineering::WrapShearShare(layers, z.Thickness, z.Modulus, z.Elongation, wY);
+}
+
+// The resistance input of a member's tie record.
+engineering::VerticalShearResistanceInput TieInput(const VR& bars) {
+    engineering::VerticalShearResistanceInput r;
+    r.fc = Fck();
+    r.fyw = Fy();
+    r.TieDiameter = bars.Get(VR::TieDiameter);
+    r.Spacing = bars.Get(VR::TieSpacing);
+    r.ConfinedSpacing = bars.Get(VR::TieSpacingConfined);
+    return r;
 }
 
 // The row of a column or panel whose shear area is 0.
@@ -391,25 +404,20 @@ void VerticalTable(Run& run) {
                 else legsX = legsY = 2;
             }
         }
-        legsX = std::max(legsX, 2.0);
-        legsY = std::max(legsY, 2.0);
-        const double fck = Fck(), fctk = 1.106 * std::sqrt(fck), fy = Fy();
-        const double vc = aw > 0 ? 0.65 * fctk * aw / 1000 * (1 + 0.7 * (rec.Get(V::AxialForce, G) + rec.Get(V::AxialForce, Q)) / aw) : 0.0;
-        const double tieD = bars.Get(VR::TieDiameter), spacing = bars.Get(VR::TieSpacing), zone = bars.Get(VR::TieSpacingConfined);
-        double s = zone > 0 && zone < spacing ? zone : spacing;
-        if (s == 0) s = 25;
-        const double aswX = legsX * 0.00785 * tieD * tieD, aswY = legsY * 0.00785 * tieD * tieD;
-        const double f2 = row.MaterialNumber != 0 ? factor : 1.0;
-        const double vwX = f2 * aswX * dX * fy / s / 1000, vwY = f2 * aswY * dY * fy / s / 1000;
-        const double kf = KnowledgeFactor(row.MaterialNumber);
-        Resistance r;
-        if (section.WallFlag == 1) r.VrX = (vc + vwX) * kf, r.VrY = (vc + vwY) * kf;
-        else r.VrX = (vwX + 0.8 * vc) * kf, r.VrY = (vwY + 0.8 * vc) * kf;
-        const double vlim = 0.85 * aw * std::sqrt(fck / 10) / 100;
-        const double vprt = 8.66745 * std::sqrt(fck / 10) * aw / 1000;
-        ZurShares(bars, wX, wY, r.VfX, r.VfY);
-        r.VrX += r.VfX;
-        r.VrY += r.VfY;
+        engineering::VerticalShearResistanceInput rin = TieInput(bars);
+        rin.WallColumn = section.WallFlag == 1;
+        rin.Ac = aw;
+        rin.GravityAxial = rec.Get(V::AxialForce, G) + rec.Get(V::AxialForce, Q);
+        rin.WidthX = dX;
+        rin.WidthY = dY;
+        rin.LegsX = legsX;
+        rin.LegsY = legsY;
+        rin.BarFactor = row.MaterialNumber != 0 ? factor : 1.0;
+        rin.Knowledge = KnowledgeFactor(row.MaterialNumber);
+        ZurShares(bars, wX, wY, rin.VfX, rin.VfY);
+        const engineering::VerticalShearResistance res = engineering::VerticalShearResistanceOf(rin, engineering::PrintedVerticalShearRules);
+        const Resistance r{res.VrX, res.VrY, rin.VfX, rin.VfY};
+        const double vlim = res.Vlim, vprt = res.Vprt;
         std::uint8_t& flags = marks[i];
         flags = static_cast<std::uint8_t>(flags & ~BrittleMark);
         double n = run.N;
@@ -442,12 +450,15 @@ void VerticalTable(Run& run) {
             } else {
                 const double axial = static_cast<std::size_t>(i) < capRows.size() ? capRows[static_cast<std::size_t>(i)].AxialIncrement[static_cast<std::size_t>(g)] : 0;
                 const double mc = CurveMoment(i, x ? 1 : 2, ng + axial);
-                ve = linear::ColumnShearDemandRatio(rec, g, mc, x ? lnX : lnY, H).Ve;
-                const double vdX = std::fabs(rec.Get(V::ShearX, G) + n * rec.Get(V::ShearX, Q) + c * rx * vex);
-                const double vdY = std::fabs(rec.Get(V::ShearY, G) + n * rec.Get(V::ShearY, Q) + c * ry * vey);
-                if ((wallColumn & 1) != 0 && x) ve = std::min(std::fabs(c * rx * vex / 2 + rec.Get(V::ShearX, G) + n * rec.Get(V::ShearX, Q)), vdX);
-                else if ((wallColumn & 2) != 0 && !x) ve = std::min(std::fabs(c * ry * vey / 2 + rec.Get(V::ShearY, G) + n * rec.Get(V::ShearY, Q)), vdY);
-                else ve = std::min(ve, x ? vdX : vdY);
+                const model::CaseArray v = x ? V::ShearX : V::ShearY;
+                ve = engineering::ColumnAnalysisShearOf({.CapacityShear = linear::ColumnShearDemandRatio(rec, g, mc, x ? lnX : lnY, H).Ve,
+                                                         .Dead = rec.Get(v, G),
+                                                         .Live = rec.Get(v, Q),
+                                                         .LiveFactor = n,
+                                                         .R = x ? rx : ry,
+                                                         .Sign = c,
+                                                         .Seismic = x ? vex : vey,
+                                                         .Wall = (wallColumn & (x ? 1 : 2)) != 0});
                 printed = ve;
                 if (run.NonlinearResults && static_cast<std::size_t>(i) < capRows.size())
                     printed = std::fabs(capRows[static_cast<std::size_t>(i)].EndShear[static_cast<std::size_t>(g)]);
@@ -456,7 +467,7 @@ void VerticalTable(Run& run) {
             brittle = !enclosed && ve >= vlim && !run.NonlinearResults;
             double vr = x ? r.VrX : r.VrY;
             if (!enclosed && ve > vr) brittle = true;
-            if (vr > vlim && !run.NonlinearResults) vr = vlim + (x ? r.VfX : r.VfY);
+            if (!run.NonlinearResults) vr = engineering::LimitedShearResistance(vr, vlim, x ? r.VfX : r.VfY);
             if ((enclosed || r.VfX + r.VfY > 0) && printed > vr) printed = 0.9999 * vr;
             const bool over = printed > vr;
             if (over) Mark(flags, true);
@@ -464,7 +475,7 @@ void VerticalTable(Run& run) {
             if (g == 2 || g == 4) text += std::string(over ? ">" : "<") + FieldNum(vr * fu, 7, 2) + " ¡";
         }
         if (!run.NonlinearResults) {
-            const bool below = !(static_cast<float>(vprt) < veMax);
+            const bool below = engineering::WithinUpperLimit(vprt, veMax);
             text += FieldNum(veMax * fu, 7, 2) + (below ? " < " : " > ") + FieldNum(vprt * fu, 7, 2) + (below ? " ò" : " ñ") + " ¡";
             if (!below) brittle = true;
         }
@@ -534,26 +545,18 @@ void VerticalTable(Run& run) {
             combined::ApplyMedRecord(0, f, nullptr, &bars);
             factor = (1 - wallReduction / 100) * (1 - model::ExistingRebar.CorrosionPercent / 100.0);
         }
-        const double fck = Fck(), fctk = 1.106 * std::sqrt(fck), fy = Fy();
-        const double vc = 0.65 * fctk * aw / 1000;
-        double d = bars.Get(VR::TieDiameter);
-        if (d < 6) d = 6;
-        const double spacing = bars.Get(VR::TieSpacing), zone = bars.Get(VR::TieSpacingConfined);
-        double s = zone > 0 && zone < spacing ? zone : spacing;
-        if (s == 0) s = 20;
-        double legsX = 2, legsY = 2;
-        if (wX > wY) legsY = std::floor(wX / (2.5 * d)) + 1;
-        else legsX = std::floor(wY / (2.5 * d)) + 1;
-        double vfX = 0, vfY = 0;
-        ZurShares(bars, wX, wY, vfX, vfY);
-        if (alongY) vfX = 0;
-        else vfY = 0;
-        const double aswX = d * d * legsX * 0.00785, aswY = d * d * legsY * 0.00785;
-        const double f2 = row.MaterialNumber != 0 ? factor : 1.0;
-        const double vwX = f2 * aswX * wX * fy / s / 1000, vwY = f2 * aswY * wY * fy / s / 1000;
-        const double kf = KnowledgeFactor(row.MaterialNumber);
-        const double vlim = 0.85 * aw * std::sqrt(fck / 10) / 100;
-        const double vrX0 = (vwX + vc) * kf + vfX, vrY0 = (vc + vwY) * kf + vfY;
+        engineering::VerticalShearResistanceInput rin = TieInput(bars);
+        rin.Panel = true;
+        rin.Ac = aw;
+        rin.WidthX = wX;
+        rin.WidthY = wY;
+        rin.BarFactor = row.MaterialNumber != 0 ? factor : 1.0;
+        rin.Knowledge = KnowledgeFactor(row.MaterialNumber);
+        ZurShares(bars, wX, wY, rin.VfX, rin.VfY);
+        if (alongY) rin.VfX = 0;
+        else rin.VfY = 0;
+        const engineering::VerticalShearResistance res = engineering::VerticalShearResistanceOf(rin, engineering::PrintedVerticalShearRules);
+        const double vlim = res.Vlim, vrX0 = res.VrX, vrY0 = res.VrY, vfX = rin.VfX, vfY = rin.VfY;
         if (run.Nonlinear) {
             V second;
             rt::Get(model::Panel2FileNo, pn, second);
@@ -567,29 +570,29 @@ void VerticalTable(Run& run) {
         for (int g = 1; g <= 4; ++g) {
             const bool x = g <= 2;
             const model::CaseArray v = x ? V::ShearX : V::ShearY;
-            double ve = std::fabs(rec.Get(v, G)) + std::fabs(rec.Get(v, Q)) + std::fabs(rec.Get(v, Case(7 + g)));
-            if (!run.Nonlinear) {
-                const bool basement = x ? basementX : basementY;
-                if (lambda > 2 && !basement) ve = rho * beta * ve;
-                else if (lambda <= 2 && lambda + 1 != 0) {
-                    const double k = std::min(SeismicCodeIndex() == 5 ? 3 / (lambda + 1) : 1.0, 2.0);
-                    ve = std::max(ve, k * std::fabs(rec.Get(v, Case(7 + g))) + std::fabs(rec.Get(v, G)) + std::fabs(rec.Get(v, Q)));
-                }
-            }
+            const double ve = engineering::PanelShearDemandOf({.Dead = rec.Get(v, G),
+                                                               .Live = rec.Get(v, Q),
+                                                               .Seismic = rec.Get(v, Case(7 + g)),
+                                                               .Linear = !run.Nonlinear,
+                                                               .Lambda = lambda,
+                                                               .BetaV = beta,
+                                                               .D = rho,
+                                                               .Basement = x ? basementX : basementY,
+                                                               .SquatFactor = SeismicCodeIndex() == 5});
             const double printed = ve;
             veMax = std::max(veMax, static_cast<float>(ve));
             brittle = ve >= vlim && !run.NonlinearResults;
             double vr = x ? vrX0 : vrY0;
             if (ve > vr) brittle = true;
-            if (vr > vlim && !run.NonlinearResults) vr = vlim + (x ? vfX : vfY);
+            if (!run.NonlinearResults) vr = engineering::LimitedShearResistance(vr, vlim, x ? vfX : vfY);
             const bool over = printed > vr;
             if (over) Mark(flags, true);
             text += FieldNum(printed * fu, 7, 2) + " ¡";
             if (g == 2 || g == 4) text += std::string(over ? ">" : "<") + FieldNum(vr * fu, 7, 2) + " ¡";
         }
         if (!run.NonlinearResults) {
-            const double vprt = 8.66745 * std::sqrt(fck / 10) * aw / 1000;
-            const bool below = !(static_cast<float>(vprt) < veMax);
+            const double vprt = res.Vprt;
+            const bool below = engineering::WithinUpperLimit(vprt, veMax);
             text += FieldNum(veMax * fu, 7, 2) + (below ? " < " : " > ") + FieldNum(vprt * fu, 7, 2) + (below ? " ò" : " ñ") + " ¡";
             if (!below) brittle = true;
         }
