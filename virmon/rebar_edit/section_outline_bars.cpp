@@ -28,29 +28,6 @@ const engineering::OutlineBarRules ViewerOutlineBarRules{true, OnBarEdge};
 
 }  // namespace
 
-common::Vec2 PointAlongCoverPath(std::int32_t from, std::int32_t to, double& t) {
-    const std::vector<CoverPathRecord>& path = SectionOutline.CoverPath;
-    const std::int32_t last = static_cast<std::int32_t>(path.size()) - 1;
-    if (from < 1 || to > last || to <= from) return {0, 0};
-    double total = 0;
-    for (std::int32_t j = from + 1; j <= to; ++j) total += path[static_cast<std::size_t>(j)].SideLength;
-    const double want = t * total;
-    double run = 0;
-    for (std::int32_t j = from + 1; j <= to; ++j) {
-        const CoverPathRecord& a = path[static_cast<std::size_t>(j - 1)];
-        const CoverPathRecord& b = path[static_cast<std::size_t>(j)];
-        if (run + b.SideLength >= want) {
-            t = j;
-            if (b.SideLength <= 0) return {a.X, a.Y};
-            const double u = (want - run) / b.SideLength;
-            return {static_cast<float>(a.X + (b.X - a.X) * u), static_cast<float>(a.Y + (b.Y - a.Y) * u)};
-        }
-        run += b.SideLength;
-    }
-    t = to;
-    return {path[static_cast<std::size_t>(to)].X, path[static_cast<std::size_t>(to)].Y};
-}
-
 void MoveBarsOntoOutline(std::int32_t position, std::int32_t member, double cover, bool quarterTurn) {
     SectionOutlineState& o = SectionOutline;
     common::WorkPolygonState& w = common::WorkPolygon;

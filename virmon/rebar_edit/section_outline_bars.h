@@ -33,11 +33,6 @@ struct SectionOutlineState {
 
 extern SectionOutlineState SectionOutline;
 
-// The point at fraction t of the cover path from record `from` to record
-// `to`; t becomes the number of the side reached. A walk that runs past `to`
-// (a fraction a rounding above 1) ends at record `to`.
-common::Vec2 PointAlongCoverPath(std::int32_t from, std::int32_t to, double& t);
-
 // Carries the bars of ColumnBars, laid out on the rectangle now in the work
 // polygon with bar cover `cover`, onto the real outline of column `member`
 // at plan position `position`; `quarterTurn` when the section was laid out

@@ -131,4 +131,19 @@ TEST(CarryBarsOntoOutline, UnmarkedCornersKeepTheBars) {
     }
 }
 
+// The point along the cover path at a fraction of its length; a fraction a
+// rounding above 1 ends at the last point instead of running off the path.
+TEST(PointAlongPath, AlongTheSidesAndItsLastPointPastTheEnd) {
+    const std::vector<engineering::OutlinePoint> path = {{0, 0}, {10, 0}, {10, 30}};
+    engineering::OutlinePoint p = engineering::PointAlongPath(path, 1, 3, 0.5);
+    EXPECT_DOUBLE_EQ(p.x, 10);
+    EXPECT_DOUBLE_EQ(p.y, 10);
+    p = engineering::PointAlongPath(path, 1, 3, 0.1);
+    EXPECT_DOUBLE_EQ(p.x, 4);
+    EXPECT_DOUBLE_EQ(p.y, 0);
+    p = engineering::PointAlongPath(path, 1, 3, 1.0000001);
+    EXPECT_DOUBLE_EQ(p.x, 10);
+    EXPECT_DOUBLE_EQ(p.y, 30);
+}
+
 }  // namespace

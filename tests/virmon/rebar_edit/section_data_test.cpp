@@ -228,27 +228,6 @@ double OutlineDistance(double x, double y) {
     return best;
 }
 
-// The point along the cover path at a fraction of its length; a fraction a
-// rounding above 1 ends at the last record instead of running off the path.
-TEST(CoverPath, PointAlongTheRecordsAndItsLastRecordPastTheEnd) {
-    SectionOutline = SectionOutlineState{};
-    SectionOutline.CoverPath = {{}, {0, 0, 0, 0}, {10, 0, 10, 0}, {10, 30, 30, 0}};
-    double t = 0.5;
-    common::Vec2 p = PointAlongCoverPath(1, 3, t);
-    EXPECT_FLOAT_EQ(p.x, 10);
-    EXPECT_FLOAT_EQ(p.y, 10);
-    EXPECT_EQ(t, 3);
-    t = 0.1;
-    p = PointAlongCoverPath(1, 3, t);
-    EXPECT_FLOAT_EQ(p.x, 4);
-    EXPECT_EQ(t, 2);
-    t = 1.0000001;
-    p = PointAlongCoverPath(1, 3, t);
-    EXPECT_FLOAT_EQ(p.x, 10);
-    EXPECT_FLOAT_EQ(p.y, 30);
-    SectionOutline = SectionOutlineState{};
-}
-
 // A plan position whose long sides arch: the bars laid out on the rectangle
 // move onto the real outline, each at the cover from it, the bars of the
 // straight short faces keep their places and the long faces' bars follow
