@@ -51,6 +51,22 @@ protected:
         model::ColumnOutlineSides = model::ColumnOutlineSideState{};
         common::WorkPolygon = common::WorkPolygonState{};
     }
+    // Column 1 of one shaped node (an outline value set), b x h cm, with
+    // 3 bars of 16 mm.
+    static void OneShapedColumn(std::int16_t b, std::int16_t h, model::VerticalRebarRecord& bars) {
+        model::ProjectModel& M = model::Model;
+        M.ColumnCount = 2;
+        M.NodeCount = 1;
+        M.NodeTable[1].Kind = 1;
+        M.NodeTable[1].V11 = 10;
+        M.NodeTable[1].V12 = 1;
+        M.ColumnTable[1].Number = 1001;
+        M.ColumnTable[1].SizeX = b;
+        M.ColumnTable[1].SizeY = h;
+        M.ColumnDivisor = 1000;
+        bars.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{3});
+        bars.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{16});
+    }
     static SectionLayoutInput Section(double b, double h, int n, int d, int nw, int direction) {
         SectionLayoutInput in;
         in.b = b, in.h = h, in.BarCount = n, in.BarDiameter = d, in.WebCount = nw, in.WebCode = 12;
@@ -236,22 +252,11 @@ TEST_F(ColumnSectionLayoutTest, CurvedOutlineCornersBuiltForTheSameMember) {
 // (a square with the shape value): turned back by the node angle, about the
 // section's centre, 2 cm wider than the section on every side.
 TEST_F(ColumnSectionLayoutTest, OutlineWithoutArchesIsBroughtIntoTheSectionAxes) {
-    model::ProjectModel& M = model::Model;
-    M.ColumnCount = 2;
-    M.NodeCount = 1;
-    M.NodeTable[1].Kind = 1;
-    M.NodeTable[1].V11 = 10;
-    M.NodeTable[1].V12 = 1;
-    M.NodeTable[1].Angle = 30;
-    M.NodeTable[1].OffsetX = 100;
-    M.ColumnTable[1].Number = 1001;
-    M.ColumnTable[1].SizeX = 40;
-    M.ColumnTable[1].SizeY = 40;
-    M.ColumnDivisor = 1000;
     model::VerticalMemberRecord col;
     model::VerticalRebarRecord bars;
-    bars.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{3});
-    bars.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{16});
+    OneShapedColumn(40, 40, bars);
+    model::Model.NodeTable[1].Angle = 30;
+    model::Model.NodeTable[1].OffsetX = 100;
     ColumnSectionLayout(1, 1, 0, col, bars);
     const common::WorkPolygonState& w = common::WorkPolygon;
     ASSERT_EQ(w.WorkPolygonCount, 5);
@@ -264,22 +269,11 @@ TEST_F(ColumnSectionLayoutTest, OutlineWithoutArchesIsBroughtIntoTheSectionAxes)
 // A node angle that rounds to 0 leaves the outline as it was built (only
 // moved to the section's centre); a whole degree turns it back.
 TEST_F(ColumnSectionLayoutTest, CurvedOutlineTurnsOnlyForARoundedNodeAngle) {
-    model::ProjectModel& M = model::Model;
-    M.ColumnCount = 2;
-    M.NodeCount = 1;
-    M.NodeTable[1].Kind = 1;
-    M.NodeTable[1].V11 = 10;
-    M.NodeTable[1].V12 = 1;
-    M.ColumnTable[1].Number = 1001;
-    M.ColumnTable[1].SizeX = 30;
-    M.ColumnTable[1].SizeY = 100;
-    M.ColumnDivisor = 1000;
     model::VerticalMemberRecord col;
     model::VerticalRebarRecord bars;
-    bars.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{3});
-    bars.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{16});
+    OneShapedColumn(30, 100, bars);
     for (const float angle : {0.4f, 20.0f}) {
-        M.NodeTable[1].Angle = angle;
+        model::Model.NodeTable[1].Angle = angle;
         ColumnSectionLayout(1, 1, 0, col, bars);
         const common::WorkPolygonState after = common::WorkPolygon;
         model::ColumnOutlineSides = model::ColumnOutlineSideState{};
