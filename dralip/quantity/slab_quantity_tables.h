@@ -31,19 +31,4 @@ void ResetSlabGroupIndex();
 // points lie square to it; false (line untouched) when they coincide.
 bool LineThroughPointsOfFamily(common::LineValue& line, bool yFamily, double x1, double y1, double x2, double y2);
 
-// The count factor of welded mesh over a length L (m): the sheets' laps.
-double WeldedMeshFactor(double L);
-
-// A support bar of a slab edge (lengths in m): the edge's clear span c and
-// span L in the bar's direction, its inner and outer allowance, the
-// extension e into the neighbouring slab, the slab depth h and the two
-// detailing options.
-struct SlabSupportBar {
-    bool Supported = true;
-    double c = 0, L = 0, Inner = 0, Outer = 0, e = 0, h = 0;
-    bool Symmetric = false;
-    double EndAllowance = 0;
-};
-double SlabSupportBarLength(const SlabSupportBar& bar);
-
 }  // namespace dralip::quantity

@@ -22,6 +22,7 @@
 #include "dralip/quantity/storey_member_order.h"
 #include "engineering/quantity/joist_slab_bars.h"
 #include "engineering/quantity/slab_bent_bar.h"
+#include "engineering/quantity/slab_bar_lengths.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -88,41 +89,7 @@ void PrintCells(std::int32_t storey, const std::string& slabCell, std::int32_t n
     }
 }
 
-// The clear span of slab n in X (edges 1, 2) or Y (edges 3, 4): its span less
-// half the four record values of those edges.
-double ClearSpanOf(const SlabResultRecord& r, bool x) {
-    using R = SlabResultRecord;
-    if (x)
-        return r.Get(R::SpanX) - (r.Get(R::EdgeHalfWidthX1Start) + r.Get(R::EdgeValue(1)) + r.Get(R::EdgeValue(2)) +
-                                  r.Get(R::EdgeHalfWidthX2End)) / 2;
-    return r.Get(R::SpanY) - (r.Get(R::EdgeHalfWidthY1Start) + r.Get(R::EdgeValue(3)) + r.Get(R::EdgeValue(4)) +
-                              r.Get(R::EdgeHalfWidthY2End)) / 2;
-}
-
-// The two record values of edge k (1..4) of a slab result record.
-double EdgePairSum(const SlabResultRecord& r, int k) {
-    using R = SlabResultRecord;
-    switch (k) {
-        case 1: return r.Get(R::EdgeHalfWidthX1Start) + r.Get(R::EdgeValue(1));
-        case 2: return r.Get(R::EdgeValue(2)) + r.Get(R::EdgeHalfWidthX2End);
-        case 3: return r.Get(R::EdgeHalfWidthY1Start) + r.Get(R::EdgeValue(3));
-        default: return r.Get(R::EdgeValue(4)) + r.Get(R::EdgeHalfWidthY2End);
-    }
-}
-
 }  // namespace
-
-double WeldedMeshFactor(double L) { return L > 0 ? ((std::floor(L / 2.15) + 1) * 0.5 + L) / L : 1; }
-
-double SlabSupportBarLength(const SlabSupportBar& b) {
-    if (!b.Supported) return b.L + b.e + 0.4 + (b.e == 0 ? b.h : 0);
-    double own = b.c / 4 + b.Inner, other = b.e;
-    if (b.Symmetric && b.e > 0) own = other = std::max(own, other);
-    if (other == 0) other = b.Outer + b.h;
-    double length = own + other;
-    if (b.EndAllowance > 0) length += (b.e == 0 ? 1 : 2) * (b.h + 0.2);
-    return length;
-}
 
 void PrintSlabRebarTable(std::int32_t s) {
     using R = SlabResultRecord;
@@ -160,39 +127,25 @@ void PrintSlabRebarTable(std::int32_t s) {
         cross(f.V10, f.V11, x23, y23);
         cross(f.V10, f.V12, x24, y24);
         cross(f.V9, f.V12, x14, y14);
-        double wX = (std::fabs(x23 - x13) + std::fabs(x14 - x24)) / 2, wY = (std::fabs(y14 - y13) + std::fabs(y24 - y23)) / 2;
-        if (wX == 0) wX = 0.1;
-        if (wY == 0) wY = 0.1;
-        double Lx = r.Get(R::SpanX), Ly = r.Get(R::SpanY);
-        if (Lx == 0) Lx = 0.1;
-        if (Ly == 0) Ly = 0.1;
-        double inner[5], outer[5];
-        for (int edge = 1; edge <= 4; ++edge) inner[edge] = outer[edge] = EdgePairSum(r, edge) / 2;
+        const double wX = (std::fabs(x23 - x13) + std::fabs(x14 - x24)) / 2, wY = (std::fabs(y14 - y13) + std::fabs(y24 - y23)) / 2;
         const double hcm = f.V2, h = hcm / 100;
-        if (0.4 * hcm < Lx) {
-            Lx = wX;
-            inner[1] = r.Get(R::EdgeValue(1)), outer[1] = r.Get(R::EdgeHalfWidthX1Start);
-            inner[2] = r.Get(R::EdgeValue(2)), outer[2] = r.Get(R::EdgeHalfWidthX2End);
-        }
-        if (0.4 * hcm < Ly) {
-            Ly = wY;
-            inner[3] = r.Get(R::EdgeValue(3)), outer[3] = r.Get(R::EdgeHalfWidthY1Start);
-            inner[4] = r.Get(R::EdgeValue(4)), outer[4] = r.Get(R::EdgeHalfWidthY2End);
-        }
+        const engineering::SlabQuantityRules& rules = engineering::PrintedSlabQuantityRules();
+        const engineering::SlabBarSpans spans = engineering::SlabBarSpansOf(r, hcm, wX, wY, rules);
+        const double Lx = spans.Lx, Ly = spans.Ly;
+        double inner[5], outer[5];
+        for (int edge = 1; edge <= 4; ++edge) inner[edge] = spans.Inner[edge - 1], outer[edge] = spans.Outer[edge - 1];
         const double dX = inner[1] + inner[2], dY = inner[3] + inner[4];
-        const double cX = Lx - (EdgePairSum(r, 1) + EdgePairSum(r, 2)) / 2;
-        const double cY = Ly - (EdgePairSum(r, 3) + EdgePairSum(r, 4)) / 2;
+        const double cX = Lx - (engineering::SlabEdgePairSum(r, 1) + engineering::SlabEdgePairSum(r, 2)) / 2;
+        const double cY = Ly - (engineering::SlabEdgePairSum(r, 3) + engineering::SlabEdgePairSum(r, 4)) / 2;
         // Extensions into the neighbouring slabs.
         double ext[5] = {0, 0, 0, 0, 0};
         const model::R32 required[5] = {D::AsxLeft, D::AsxLeft, D::AsxRight, D::AsyLeft, D::AsyRight};
         for (int edge = 1; edge <= 4; ++edge) {
             const std::int32_t nb = r.Get(R::EdgeNeighbourSlab(edge));
-            if (k.Get(required[edge]) <= 0 || nb <= 0 || !decltype(Model.FloorTable)::InRange(nb)) continue;
+            if (nb <= 0 || !decltype(Model.FloorTable)::InRange(nb)) continue;
             rt::Get(model::SlabResultFileNo, nb, n);
-            const double clear = ClearSpanOf(n, edge <= 2);
-            const int shared = edge == 1 ? 2 : edge == 2 ? 1 : edge == 3 ? 4 : 3;
-            ext[edge] = n.Get(R::EdgeSupportMember(edge)) <= 0 ? clear + 0.4 : clear / 4 + EdgePairSum(n, shared) / 2;
-            if (f.V8 > 0 && Model.FloorTable[nb].V8 == 0) ext[edge] = 0;
+            ext[edge] = engineering::SlabNeighbourExtension(edge, n, k.Get(required[edge]) > 0,
+                                                            f.V8 > 0 && Model.FloorTable[nb].V8 == 0);
         }
         // Diameters, effective spacings and counts.
         struct Bar {
@@ -243,26 +196,25 @@ void PrintSlabRebarTable(std::int32_t s) {
             count(yBars, spanY, false);
         }
         // Welded mesh.
-        if (xSpan.Code > 100) xSpan.Count *= WeldedMeshFactor(Lx);
-        if (xAdd1.Code > 100) xAdd1.Count *= WeldedMeshFactor(Ly);
-        if (xAdd2.Code > 100) xAdd2.Count *= WeldedMeshFactor(Ly);
-        if (ySpan.Code > 100) ySpan.Count *= WeldedMeshFactor(Ly);
-        if (yAdd3.Code > 100) yAdd3.Count *= WeldedMeshFactor(Lx);
-        if (yAdd4.Code > 100) yAdd4.Count *= WeldedMeshFactor(Lx);
+        if (xSpan.Code > 100) xSpan.Count *= engineering::WeldedMeshFactor(Lx);
+        if (xAdd1.Code > 100) xAdd1.Count *= engineering::WeldedMeshFactor(Ly);
+        if (xAdd2.Code > 100) xAdd2.Count *= engineering::WeldedMeshFactor(Ly);
+        if (ySpan.Code > 100) ySpan.Count *= engineering::WeldedMeshFactor(Ly);
+        if (yAdd3.Code > 100) yAdd3.Count *= engineering::WeldedMeshFactor(Lx);
+        if (yAdd4.Code > 100) yAdd4.Count *= engineering::WeldedMeshFactor(Lx);
         // Lengths.
-        double end[5];
-        for (int edge = 1; edge <= 4; ++edge) end[edge] = outer[edge] + (ext[edge] == 0 ? h : 0);
         const double xSpanLength = outer[1] + Lx + outer[2], ySpanLength = outer[3] + Ly + outer[4];
         const double xBentLength = engineering::SlabBentBarLength(Lx, ext[1], ext[2], h, outer[1], outer[2]);
         const double yBentLength = engineering::SlabBentBarLength(Ly, ext[3], ext[4], h, outer[3], outer[4]);
         const auto support = [&](int edge) {
-            SlabSupportBar b;
+            engineering::SlabSupportBar b;
             b.Supported = r.Get(R::EdgeSupportMember(edge)) != 0;
+            b.Neighbour = r.Get(R::EdgeNeighbourSlab(edge)) > 0;
             b.c = edge <= 2 ? cX : cY;
             b.L = edge <= 2 ? Lx : Ly;
             b.Inner = inner[edge], b.Outer = outer[edge], b.e = ext[edge], b.h = h;
             b.Symmetric = symmetric, b.EndAllowance = endAllowance;
-            return SlabSupportBarLength(b);
+            return engineering::SlabSupportBarLength(b, rules);
         };
         // Recording.
         QuantityLine(Separator);
@@ -329,8 +281,10 @@ void PrintSlabRebarTable(std::int32_t s) {
             add(yStirrup, stirrupLength, "Y etriye ¡", "Y stirrup¡", 14);
         }
         // Montage and web bars of every slab.
-        add(xMontage, Lx + end[1] + end[2], "X montaj ¡", "X montage¡", 3);
-        add(yMontage, Ly + end[3] + end[4], "Y montaj ¡", "Y montage¡", 6);
+        add(xMontage, engineering::SlabMontageBarLength(Lx, ext[1], ext[2], h, outer[1], outer[2], rules), "X montaj ¡",
+            "X montage¡", 3);
+        add(yMontage, engineering::SlabMontageBarLength(Ly, ext[3], ext[4], h, outer[3], outer[4], rules), "Y montaj ¡",
+            "Y montage¡", 6);
         Bar web;
         web.Diameter = std::max(10.0, model::NamedSettingValue("SlabWebBarDiameter"));
         web.Count = webX;
@@ -341,7 +295,6 @@ void PrintSlabRebarTable(std::int32_t s) {
         if (ribWidth > 0 && ribSpacing > 0 && (f.V5 == 1 || f.V5 == 2)) {
             const bool alongX = f.V5 == 1;
             const double L = alongX ? Lx - dXb - 0.1 : Ly - dYb - 0.1;
-            const engineering::SlabQuantityRules& rules = engineering::PrintedSlabQuantityRules();
             double n = engineering::TransverseRibCount(L, rules);
             // From P13 towards P23 and P14 towards P24 (kind 1), or P13 towards P14 and P23 towards P24.
             const double ax = x13, ay = y13, bx = alongX ? x23 : x14, by = alongX ? y23 : y14;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/quantity/slab_group_neighbours.h"
 #include "model/libraries/load_use.h"
 
 namespace model {
@@ -34,6 +35,22 @@ struct SlabQuantityRules {
     // Their ties: whole rib spacings of their length (the viewer), or the
     // nearest whole number, halves to even (the printed take-off).
     bool TransverseRibTiesToTheNearest = false;
+    // The bars of a slab of a group are spread over the length its
+    // neighbours and it cover together (the viewer), or over its own less
+    // theirs (the printed take-off).
+    SlabGroupRules Group = ViewerSlabGroupRules;
+    // A slab's bars: the record's spans, the runs across them less the edge
+    // values, the bars laid onto the means of the edges' two values (the
+    // viewer); or the printed take-off's spans and allowances, which part
+    // the edges' two values only in a direction longer than 0.4 of the
+    // thickness (engineering/quantity/slab_bar_lengths.h).
+    bool BarSpansByThicknessAndAxes = false;
+    // The montage bars bent down into the support at an end that does not
+    // run on (the printed take-off).
+    bool MontageBentDownWhereItDoesNotRunOn = false;
+    // The support bars by whether a member carries the edge (the printed
+    // take-off), or by whether a slab lies across it (the viewer).
+    bool SupportBarsByTheirEdgesSupport = false;
 };
 const SlabQuantityRules& ScreenSlabQuantityRules();
 const SlabQuantityRules& PrintedSlabQuantityRules();

@@ -15,6 +15,7 @@
 #include "engineering/quantity/joist_slab_bars.h"
 #include "engineering/quantity/slab_quantities.h"
 #include "engineering/quantity/slab_bent_bar.h"
+#include "engineering/quantity/slab_bar_lengths.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
@@ -137,6 +138,7 @@ struct SlabRuns {
     double X = 0, Y = 0;            // spans, m
     double RunX = 0, RunY = 0;      // less the half-widths of their edges
     double Support[4] = {0, 0, 0, 0};  // X1, X2, Y1, Y2 support widths, m
+    double Inner[4] = {0, 0, 0, 0};    // what the runs lose at those edges, m
 };
 
 // Bars of one group spread over `run` with spacing s (cm) and a packed code.
@@ -144,11 +146,6 @@ double GroupCount(double run, double s, std::int32_t perPlace) {
     if (s <= 0) return 0;
     const double spacing = perPlace > 1 ? s / perPlace : s;
     return std::floor(run * 100 / spacing) + 1;
-}
-
-double MeshLapFactor(double run) {
-    if (run <= 0) return 1;
-    return ((std::floor(run / 2.15) + 1) * 0.5 + run) / run;
 }
 
 // The ties of a ribbed slab's ribs (rib direction code 0 both ways, 1 ribs
@@ -242,21 +239,35 @@ void ToppingBars(std::int32_t storey, std::int32_t slab, const model::SlabDesign
     AddSlabBarWeight(storey, std::floor(r.X * 100 / spacing), dia, r.Y, 1, code);
 }
 
-void SlabBars(std::int32_t storey, std::int32_t row, const model::SlabResultRecord& f,
-              const model::SlabDesignRecord& d, const SlabRuns& r, double t, bool ribbed, double ribSpacing,
-              std::int32_t ribDirection) {
+void SlabBars(std::int32_t storey, const model::SlabResultRecord& f, const model::SlabDesignRecord& d,
+              const SlabRuns& r, double t, bool ribbed, double ribSpacing, std::int32_t ribDirection,
+              const engineering::SlabQuantityRules& rules) {
     using D = model::SlabDesignRecord;
     using F = model::SlabResultRecord;
-    // Extension into the slab across an edge: a quarter of its span (the
-    // span along the bars) plus the support width; none without a neighbour.
-    const auto extension = [&](int edge, bool alongX) {
+    // Extension into the slab across an edge, where the slab needs steel
+    // over that support; none without a neighbour.
+    const model::R32 demand[4] = {D::AsxLeft, D::AsxRight, D::AsyLeft, D::AsyRight};
+    const auto extension = [&](int edge, bool) {
         const std::int32_t n = f.Get(F::EdgeNeighbourSlab(edge));
         if (n <= 0 || n > 15001) return 0.0;
         model::SlabResultRecord o;
         rt::Get(SlabFileNo, n, o);
-        return (alongX ? o.Get(F::SpanX) : o.Get(F::SpanY)) / 4.0 + r.Support[edge - 1];
+        return engineering::SlabNeighbourExtension(edge, o, d.Get(demand[edge - 1]) > 0,
+                                                   ribSpacing > 0 && Model.FloorTable[n].V8 == 0);
     };
-    (void)row;
+    const bool symmetric = model::NamedSettingWhole("QuantitySymmetricAdditionalBars") == 1;
+    const double endAllowance = model::NamedSettingValue("QuantityAdditionalBarEndAllowance");
+    const auto supportBar = [&](int edge, bool alongX) {
+        engineering::SlabSupportBar b;
+        b.Supported = f.Get(F::EdgeSupportMember(edge)) != 0;
+        b.Neighbour = f.Get(F::EdgeNeighbourSlab(edge)) > 0;
+        b.L = alongX ? r.X : r.Y;
+        const int first = alongX ? 1 : 3;
+        b.c = b.L - (engineering::SlabEdgePairSum(f, first) + engineering::SlabEdgePairSum(f, first + 1)) / 2;
+        b.Inner = r.Inner[edge - 1], b.Outer = r.Support[edge - 1], b.e = extension(edge, alongX), b.h = t / 100;
+        b.Symmetric = symmetric, b.EndAllowance = endAllowance;
+        return engineering::SlabSupportBarLength(b, rules);
+    };
     struct Group {
         model::I16 code, second;
         bool alongX;
@@ -275,8 +286,9 @@ void SlabBars(std::int32_t storey, std::int32_t row, const model::SlabResultReco
         if (code <= 0 || second <= 0) continue;
         std::int32_t perPlace = 1;
         double dia = code;
-        const bool mesh = !g.plainDiameter && code > 100 && code < 1000;
-        if (mesh) {
+        // A code above 100 is weighed as welded mesh, its sheets lapped.
+        const bool mesh = !g.plainDiameter && code > 100;
+        if (mesh && code < 1000) {
             const std::int32_t entry = static_cast<std::int32_t>(code) - 100;
             dia = model::BarLibraries.MeshLibrary.InRange(entry) ? model::BarLibraries.MeshLibrary[entry].MeshDiameter1 : 0;
         } else if (!g.plainDiameter) {
@@ -292,24 +304,21 @@ void SlabBars(std::int32_t storey, std::int32_t row, const model::SlabResultReco
                 length = engineering::SlabBentBarLength(span, extension(e1, g.alongX), extension(e2, g.alongX), t / 100,
                                                         r.Support[e1 - 1], r.Support[e2 - 1]);
                 break;
-            case 3: {
-                const double ext = extension(e1, g.alongX);
-                length = f.Get(F::EdgeNeighbourSlab(e1)) > 0 ? ext + span / 4 : ext + span + 0.4;
+            case 3: length = supportBar(e1, g.alongX); break;
+            case 4: length = supportBar(e2, g.alongX); break;
+            default:
+                length = engineering::SlabMontageBarLength(span, extension(e1, g.alongX), extension(e2, g.alongX),
+                                                           t / 100, r.Support[e1 - 1], r.Support[e2 - 1], rules);
                 break;
-            }
-            case 4: {
-                const double ext = extension(e2, g.alongX);
-                length = f.Get(F::EdgeNeighbourSlab(e2)) > 0 ? ext + span / 4 : ext + span + 0.4;
-                break;
-            }
-            default: length = span + r.Support[e1 - 1] + r.Support[e2 - 1]; break;
         }
         // In a joist slab the groups along its ribs hold so many bars to a
         // rib; the others are spread at their spacings.
         const bool alongRibs = ribbed && engineering::BarsRunAlongRibs(ribDirection, g.alongX);
         double count = alongRibs ? engineering::JoistGroupCount(across, second, ribSpacing, true)
                                  : GroupCount(across, second, perPlace);
-        if (mesh) count *= MeshLapFactor(across);
+        // The span bars' sheets lap along the bars, the others' along the
+        // other span.
+        if (mesh) count *= engineering::WeldedMeshFactor(g.kind == 1 ? span : g.alongX ? r.Y : r.X);
         AddSlabBarWeight(storey, count, dia, length, 1, g.plainDiameter ? 0 : code);
     }
 }
@@ -352,14 +361,7 @@ void MeasureSlabs() {
                        common::AxisCrossY(a1, a4)};
         const double plan = std::fabs(Shoelace(x + 1, y + 1, 4));
         if (storey > 0) Quantities.TotalSlabPlanArea += static_cast<float>(plan);
-        // The support half-widths (mean of each edge's pair) the bars run
-        // over; the formed outline sets the edges in by their own offsets
-        // (the record's edge values).
         using F = model::SlabResultRecord;
-        const double support[4] = {(f.Get(F::EdgeHalfWidthX1Start) + f.Get(F::EdgeValue(1))) / 2.0,
-                                   (f.Get(F::EdgeValue(2)) + f.Get(F::EdgeHalfWidthX2End)) / 2.0,
-                                   (f.Get(F::EdgeHalfWidthY1Start) + f.Get(F::EdgeValue(3))) / 2.0,
-                                   (f.Get(F::EdgeValue(4)) + f.Get(F::EdgeHalfWidthY2End)) / 2.0};
         const engineering::SlabQuantityInput in = engineering::SlabQuantityInputOf(
             e, f, model::LoadUse.SlabSystemLibraries, removablePans, Model.BeamCount, slabRules);
         const engineering::SlabQuantities q = engineering::SlabQuantitiesOf(in, slabRules);
@@ -370,23 +372,26 @@ void MeasureSlabs() {
         Quantities.FormworkQty[1][storey] += formwork;
         Quantities.FillQty[storey] += fill;
         Quantities.WallAreaQty[11][std::min<std::int32_t>(storey, QuantityStoreyLimit + 1)] += A;
-        // Reinforcement.
+        // Reinforcement: the spans and allowances of the bars.
+        const double wX = (std::fabs(x[2] - x[1]) + std::fabs(x[4] - x[3])) / 2;
+        const double wY = (std::fabs(y[4] - y[1]) + std::fabs(y[3] - y[2])) / 2;
+        const engineering::SlabBarSpans spans = engineering::SlabBarSpansOf(f, t, wX, wY, slabRules);
         SlabRuns r;
-        r.X = f.Get(F::SpanX) > 0 ? f.Get(F::SpanX) : 0.10;
-        r.Y = f.Get(F::SpanY) > 0 ? f.Get(F::SpanY) : 0.10;
-        for (int k = 0; k < 4; ++k) r.Support[k] = support[k];
-        r.RunX = std::max(0.0, r.X - support[0] - support[1]);
-        r.RunY = std::max(0.0, r.Y - support[2] - support[3]);
+        r.X = spans.Lx;
+        r.Y = spans.Ly;
+        for (int k = 0; k < 4; ++k) r.Support[k] = spans.Outer[k], r.Inner[k] = spans.Inner[k];
+        r.RunX = std::max(0.0, r.X - r.Inner[0] - r.Inner[1]);
+        r.RunY = std::max(0.0, r.Y - r.Inner[2] - r.Inner[3]);
         // A slab whose bars run on over a non-rectangular outline (its group
         // code's last digit) spreads them over the widths its group covers:
         // the first width lies along Y, the second along X.
         if (f.Get(F::GroupCode) % 10 >= 1) {
             float along1 = 0, along2 = 0;
-            SlabBarWidths(s, along1, along2);
+            SlabBarWidths(s, along1, along2, slabRules.Group);
             r.RunX = along2;
             r.RunY = along1;
         }
-        SlabBars(storey, s, f, d, r, t, ribbed, e.V8, e.V5);
+        SlabBars(storey, f, d, r, t, ribbed, e.V8, e.V5, slabRules);
         if (ribbed) {
             ToppingBars(storey, s, d, r);
             RibTies(storey, d, r, t, e.V7, e.V8, e.V5);

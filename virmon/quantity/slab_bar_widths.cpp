@@ -74,7 +74,7 @@ bool CentreLineInterval(const SlabEdgeAxes& t, int direction, const SlabEdgeAxes
     return true;
 }
 
-void SlabBarWidths(std::int32_t slab, float& width1, float& width2) {
+void SlabBarWidths(std::int32_t slab, float& width1, float& width2, const engineering::SlabGroupRules& rules) {
     using F = model::SlabResultRecord;
     F target;
     rt::Get(SlabFileNo, slab, target);
@@ -106,7 +106,7 @@ void SlabBarWidths(std::int32_t slab, float& width1, float& width2) {
         }
         float w = 0;
         if (CentreLineInterval(t, direction, t, a, b))
-            w = static_cast<float>(engineering::SlabGroupWidth({a, b}, joined, engineering::ViewerSlabGroupRules));
+            w = static_cast<float>(engineering::SlabGroupWidth({a, b}, joined, rules));
         else
             w = static_cast<float>(engineering::CoveredLength(joined));
         (direction == 1 ? width1 : width2) = w;

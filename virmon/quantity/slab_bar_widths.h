@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engineering/quantity/slab_group_neighbours.h"
+
 namespace virmon {
 
 // A slab's four edge axes: a50, a52 of one family (its edges across
@@ -21,7 +23,7 @@ bool CentreLineInterval(const SlabEdgeAxes& target, int direction, const SlabEdg
                         double& to);
 
 // The two widths (m) of slab row `slab`, joined with its neighbours of the
-// same group across the edges of each direction (".FLO" records).
-void SlabBarWidths(std::int32_t slab, float& width1, float& width2);
+// same group across the edges of each direction (".FLO" records) by `rules`.
+void SlabBarWidths(std::int32_t slab, float& width1, float& width2, const engineering::SlabGroupRules& rules);
 
 }  // namespace virmon

@@ -1,6 +1,7 @@
-// The printed slab tables of the quantity take-off: the support bars and the
-// welded mesh factor, and the distribution widths of group slabs (the slab
-// rows' quantities are tests/engineering/quantity/slab_quantities_test.cpp).
+// The printed slab tables of the quantity take-off: the distribution widths
+// of group slabs (the slab rows' quantities are
+// tests/engineering/quantity/slab_quantities_test.cpp, the bar lengths
+// tests/engineering/quantity/slab_bar_lengths_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -15,38 +16,6 @@
 
 namespace dralip::test {
 namespace {
-
-TEST(SlabRebarLengths, SupportBarsAndMeshFactor) {
-    struct Case {
-        const char* what;
-        bool supported;
-        double e;
-        bool symmetric;
-        double endAllowance;
-        double length;
-    };
-    // c 4.8 m, L 5 m, inner 0.1, outer 0.15, h 0.15 m.
-    const Case cases[] = {
-        {"outer beam", true, 0, false, 0, 1.2 + 0.1 + 0.15 + 0.15},
-        {"between slabs", true, 0.9, false, 0, 1.3 + 0.9},
-        {"between slabs, equal legs", true, 0.9, true, 0, 1.3 + 1.3},
-        {"equal legs need a neighbour", true, 0, true, 0, 1.3 + 0.3},
-        {"end allowance once", true, 0, false, 0.5, 1.3 + 0.3 + 0.35},
-        {"end allowance twice", true, 0.9, false, 0.5, 2.2 + 0.7},
-        {"free edge", false, 0, false, 0.5, 5 + 0.4 + 0.15},
-        {"free edge into a neighbour", false, 0.9, false, 0.5, 5 + 0.9 + 0.4},
-    };
-    for (const Case& c : cases) {
-        quantity::SlabSupportBar b;
-        b.Supported = c.supported;
-        b.c = 4.8, b.L = 5, b.Inner = 0.1, b.Outer = 0.15, b.h = 0.15, b.e = c.e;
-        b.Symmetric = c.symmetric, b.EndAllowance = c.endAllowance;
-        EXPECT_NEAR(quantity::SlabSupportBarLength(b), c.length, 1e-9) << c.what;
-    }
-    EXPECT_DOUBLE_EQ(quantity::WeldedMeshFactor(2.0), 1.25);
-    EXPECT_DOUBLE_EQ(quantity::WeldedMeshFactor(5.0), 1.3);
-    EXPECT_DOUBLE_EQ(quantity::WeldedMeshFactor(2.15), (2 * 0.5 + 2.15) / 2.15);
-}
 
 TEST(SlabDistributionWidths, CuttingTheCoveredStretches) {
     struct Case {

@@ -331,20 +331,46 @@ TEST_F(RichQuantityBesidePrint, TheFoundationBarWeightsOnScreenAreThePrinted) {
     EXPECT_GE(compared, 5);
 }
 
+// The slabs' bars under the printed take-off's rules (its spans and
+// allowances, its montage and support bars, group slabs spread over what
+// is cut out of their own widths): both take-offs run the bars on into the
+// neighbouring slab only over a support that needs steel, by the
+// neighbour's clear span (a quarter of it and half its shared edge's
+// values, or all of it and 0.40 m past a free far edge), count the runs
+// less the supports' half-widths, and lap the sheets of a welded-mesh code
+// along the span bars (storey 2's D203, 27 x 1.3 = 35.1 sheets' wires).
+TEST_F(RichQuantityBesidePrint, TheSlabBarWeightsOnScreenAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
+    CompareBars([](int kind) { return kind == 1; });
+}
+
+// The beams' bars. What the two take-offs' own texts count apart: a
+// support bar reaches a quarter of the neighbouring run's clear length past
+// the support on screen, a quarter of its axis length less its support
+// widths in print, and a run ending on a girder has no support width
+// there: storey 3's K309 and K312 (5.00 and 4.00 m between axes, 0.15 m
+// off at each end) 4.70 and 3.70 m clear against 4.85 and 3.85 m, so that
+// K308's end bar and K313's start bar, one ø16 each, are 0.15 / 4 m
+// shorter on screen: 2 x 0.0375 x 256 / 162.2 = 0.118 kg.
+TEST_F(RichQuantityBesidePrint, TheBeamBarWeightsOnScreenAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
+    const double apart = -2 * 0.15 / 4 * 256 / 162.2;
+    int compared = 0;
+    for (const auto& [key, kg] : printed.Bars) {
+        const auto [storey, kind, d] = key;
+        if (kind != 2) continue;
+        SCOPED_TRACE("storey " + std::to_string(storey) + " diameter " + std::to_string(d));
+        const double shown = Quantities.BarWeightTable[2][storey][d == 0 ? 0 : QuantityDiameterSlot(d)];
+        EXPECT_NEAR(shown - (storey == 3 && d == 16 ? apart : 0), kg, 0.06);
+        ++compared;
+    }
+    EXPECT_GE(compared, 6);
+}
+
 // Left: the storeys' bar weights. The walls held in the column table (the
 // print counts their horizontal bars, end-zone hoops and ties, the screen a
-// column's ties: storey 1 and 2 ø8 and welded mesh); the joist slabs' bars
-// count alike by their ribs, with the transverse ribs of one-way joist
-// slabs (storey 1 ø8 862.3 kg on screen, 834.8 in print, ø10 157.9 / 161.0,
-// ø12 100.4 / 104.6): the screen spreads the plain slabs' bars over its runs
-// between the support widths (17 Y bars over 4.875 m at 30 cm where the
-// print has 16 over 4.75 m) and lays the montage bars over the spans and
-// support widths (the print adds the thickness at an end that does not run
-// on); the group slabs of storey 2 (ø8 863.8 / 617.3, ø10 102.3 / 50.5:
-// not yet compared bar by bar; the screen spreads a group slab's bars over
-// the union of its neighbours' widths, the print over what is cut out of
-// its own, engineering/quantity/slab_group_neighbours.h); storey 3's beams
-// ø16 103.0 / 103.1.
+// column's ties: storey 1 and 2 ø8 and welded mesh); the slabs and beams
+// compare in the tests above.
 TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreysBarWeightsOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
     CompareBars([](int kind) { return kind != 0; });

@@ -1050,10 +1050,12 @@ TEST_F(DemoQuantityReport, ToppingBarsOfAJoistSlab) {
 }
 
 // The bars of a joist slab by its ribs: the same slab's ribs run along X,
-// so its Y span bars (8 mm every 30 cm, 0.0625 + 4 + 0.0625 = 4.125 m long)
-// are spread over the X run of 4.875 m, 487.5 / 30 + 1 = 17 of them, 17 x
-// 4.125 x 64 / 162.2 = 27.67 kg, not 30 to each of its 7 ribs; its X bent
-// bars (8 mm, one to a rib) are 7, not one every centimetre.
+// so its Y span bars (8 mm every 30 cm, 0.0625 + 4 + 0.0625 = 4.125 m long,
+// onto the means of the edges' values 0 and 0.125) are spread over the X
+// run, 5 m less the beams' half-widths 0.125 at both edges, 4.75 m: 475 /
+// 30 + 1 = 16 of them, 16 x 4.125 x 64 / 162.2 = 26.04 kg, not 30 to each
+// of its 7 ribs; its X bent bars (8 mm, one to a rib) are 7 (375 / 50 ribs
+// across the Y run of 3.75 m), not one every centimetre.
 TEST_F(DemoQuantityReport, AJoistSlabSpreadsTheBarsAcrossItsRibs) {
     Open({"--quantity-members"});
     using D = model::SlabDesignRecord;
@@ -1075,7 +1077,7 @@ TEST_F(DemoQuantityReport, AJoistSlabSpreadsTheBarsAcrossItsRibs) {
     d.Set(D::YStraightCode, std::int16_t{0});
     rt::Put(11, slab, d);
     const double withoutY = slabSteel();
-    EXPECT_NEAR(with - withoutY, 17 * 4.125 * 64 / 162.2, 1e-3);
+    EXPECT_NEAR(with - withoutY, 16 * 4.125 * 64 / 162.2, 1e-3);
     // Seven bent bars, whatever their length: one bar fewer to a rib is a
     // seventh of them.
     d.Set(D::XBentSpacing, std::int16_t{2});
@@ -1092,13 +1094,14 @@ TEST_F(DemoQuantityReport, AJoistSlabSpreadsTheBarsAcrossItsRibs) {
 // Storey 1's 10 mm slab bars, all of joist slabs: the first slab's X
 // montage bars (7 ribs along X, one each, 5.125 m); the second, two-way, its
 // X span and X montage bars (7 ribs, one each, 5.125 m) and Y span and Y
-// montage bars (9 ribs along Y over 4.875 m, one each, 4.125 m); the third,
-// ribs along Y every 60 cm over 4.875 m (8 ribs), 60 cm deep: its web bars,
-// 10 mm from a 60 cm depth every 30 cm, 2 x (60 / 30 - 1) = 2 to a rib, 16
-// of 4.125 m; the first slab's transverse rib (its clear run 4.875 - 0.10
-// m is one 3.5 m) along Y at mid-span, 4 m between the axes less the beams'
-// half-widths 0.125 + 0.125 plus 0.40 = 4.15 m, two montage bars. (21 x
-// 5.125 + 18 x 4.125 + 16 x 4.125 + 2 x 4.15) x 100 / 162.2 = 157.94 kg.
+// montage bars (9 ribs along Y over the X run of 5 - 2 x 0.125 = 4.75 m,
+// one each, 4.125 m); the third, ribs along Y every 60 cm over 4.75 m (7
+// ribs), 60 cm deep: its web bars, 10 mm from a 60 cm depth every 30 cm,
+// 2 x (60 / 30 - 1) = 2 to a rib, 14 of 4.125 m; the first slab's
+// transverse rib (its clear run 4.75 - 0.10 m is one 3.5 m) along Y at
+// mid-span, 4 m between the axes less the beams' half-widths 0.125 + 0.125
+// plus 0.40 = 4.15 m, two montage bars. (21 x 5.125 + 18 x 4.125 + 14 x
+// 4.125 + 2 x 4.15) x 100 / 162.2 = 152.85 kg.
 // The second slab's topping of 8.5 mm wires (code 8500, every
 // 25 cm) is weighed with the welded mesh: 20 x 5 + 25 x 4 = 200 m x 72.25 /
 // 162.2 = 89.09 kg.
@@ -1112,12 +1115,15 @@ TEST_F(DemoQuantityReport, AJoistSlabsWebBarsAndMeshTopping) {
     ASSERT_EQ(d.Get(D::TopBarCode), 8500);
     virmon::ComputeQuantityTakeoff();
     EXPECT_NEAR(Quantities.BarWeightTable[1][1][virmon::QuantityDiameterSlot(10)],
-                (21 * 5.125 + 18 * 4.125 + 16 * 4.125 + 2 * 4.15) * 100 / 162.2, 1e-3);
+                (21 * 5.125 + 18 * 4.125 + 14 * 4.125 + 2 * 4.15) * 100 / 162.2, 1e-3);
     EXPECT_NEAR(Quantities.BarWeightTable[1][1][0], 200 * 72.25 / 162.2, 1e-3);
 }
 
-// The third slab's ribs run along Y over a clear run of 3.875 m: the
-// viewer's own rule lays one transverse rib every 3.5 m of 3.775 m, one,
+// Under the printed take-off's spans (its joist slabs, deeper than 0.4 of
+// a span in cm against m, keep the means of the edges' values, 0.0625 m)
+// and only the transverse-rib rules apart: the third slab's ribs run along
+// Y over a clear run of 3.875 m: the viewer's own rule lays one transverse
+// rib every 3.5 m of 3.775 m, one,
 // along X at mid-span, 5 m between the axes less 0.125 + 0.125 plus 0.40 =
 // 5.15 m, with two 14 mm span bars (2 x 5.15 x 196 / 162.2 = 12.446 kg) and
 // its ties: 515 / (15 + 60) = 6.87, whole 6 ribs' widths, times (60 - 10) /
@@ -1136,7 +1142,10 @@ TEST_F(DemoQuantityReport, TransverseRibsOfOneWayJoistSlabsUnderBothRules) {
         virmon::ComputeQuantityTakeoff(engineering::ViewerColumnBarRules(), slabs);
         return Quantities.BarWeightTable[1][1];
     };
-    const auto screen = run(engineering::ScreenSlabQuantityRules());
+    engineering::SlabQuantityRules viewerRibs = engineering::PrintedSlabQuantityRules();
+    viewerRibs.TransverseRibsEveryFourMetresUpToSeven = false;
+    viewerRibs.TransverseRibTiesToTheNearest = false;
+    const auto screen = run(viewerRibs);
     const auto print = run(engineering::PrintedSlabQuantityRules());
     const int d14 = virmon::QuantityDiameterSlot(14), d8 = virmon::QuantityDiameterSlot(8);
     EXPECT_NEAR(screen[d14] - print[d14], 2 * 5.15 * 196 / 162.2, 1e-3);

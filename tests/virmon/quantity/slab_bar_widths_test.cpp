@@ -52,7 +52,7 @@ protected:
     }
     static float Width2() {
         float w1 = 0, w2 = 0;
-        virmon::SlabBarWidths(1, w1, w2);
+        virmon::SlabBarWidths(1, w1, w2, engineering::ViewerSlabGroupRules);
         return w2;
     }
     testing_support::TempFolder dir;
@@ -62,7 +62,7 @@ TEST_F(SlabBarWidthsTest, TwoSlabsOfOneGroupInARow) {
     Put(1, 11, 2);
     Put(2, 12, 1);
     float w1 = 0, w2 = 0;
-    virmon::SlabBarWidths(1, w1, w2);
+    virmon::SlabBarWidths(1, w1, w2, engineering::ViewerSlabGroupRules);
     EXPECT_FLOAT_EQ(w2, 8);
     EXPECT_FLOAT_EQ(w1, 4);
 }
@@ -71,7 +71,7 @@ TEST_F(SlabBarWidthsTest, ANeighbourOfAnotherGroupIsNotJoined) {
     Put(1, 11, 2);
     Put(2, 21, 1);
     float w1 = 0, w2 = 0;
-    virmon::SlabBarWidths(1, w1, w2);
+    virmon::SlabBarWidths(1, w1, w2, engineering::ViewerSlabGroupRules);
     EXPECT_FLOAT_EQ(w2, 4);
     EXPECT_FLOAT_EQ(w1, 4);
 }
