@@ -145,7 +145,7 @@ void PrintSlabRebarTable(std::int32_t s) {
             if (nb <= 0 || !decltype(Model.FloorTable)::InRange(nb)) continue;
             rt::Get(model::SlabResultFileNo, nb, n);
             ext[edge] = engineering::SlabNeighbourExtension(edge, n, k.Get(required[edge]) > 0,
-                                                            f.V8 > 0 && Model.FloorTable[nb].V8 == 0);
+                                                            engineering::SlabRunsFromRibsIntoSolid(f, Model.FloorTable[nb]));
         }
         // Diameters, effective spacings and counts.
         struct Bar {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 
 namespace engineering {
@@ -53,6 +54,11 @@ double SlabNeighbourExtension(int edge, const R& neighbour, bool demand, bool jo
     if (neighbour.Get(R::EdgeSupportMember(edge)) <= 0) return clear + 0.4;
     const int shared = edge == 1 ? 2 : edge == 2 ? 1 : edge == 3 ? 4 : 3;
     return clear / 4 + SlabEdgePairSum(neighbour, shared) / 2;
+}
+
+bool SlabRunsFromRibsIntoSolid(const model::FloorEntry& slab, const model::FloorEntry& neighbour) {
+    const auto ribbed = [](const model::FloorEntry& e) { return e.V7 > 0 && e.V8 > 0; };
+    return ribbed(slab) && !ribbed(neighbour);
 }
 
 double WeldedMeshFactor(double L) { return L > 0 ? ((std::floor(L / 2.15) + 1) * 0.5 + L) / L : 1; }

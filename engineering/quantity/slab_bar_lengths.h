@@ -7,6 +7,7 @@
 #include "engineering/quantity/slab_quantities.h"
 
 namespace model {
+struct FloorEntry;
 struct SlabResultRecord;
 }
 
@@ -43,6 +44,11 @@ SlabBarSpans SlabBarSpansOf(const model::SlabResultRecord& r, double h, double w
 // where its far edge is free, else a quarter of it plus half the two values
 // of the edge it shares with this slab.
 double SlabNeighbourExtension(int edge, const model::SlabResultRecord& neighbour, bool demand, bool joistIntoSolid);
+
+// Whether a slab's bars would run from a joist slab (rib width and rib
+// spacing both above 0) into a slab without ribs across an edge. A shell
+// holds its rise in the rib spacing: it has no ribs.
+bool SlabRunsFromRibsIntoSolid(const model::FloorEntry& slab, const model::FloorEntry& neighbour);
 
 // The count factor of welded-mesh sheets laid over L m: 2.15 m sheets, each
 // lapped 0.5 m over the next.

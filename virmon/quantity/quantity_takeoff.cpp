@@ -239,9 +239,9 @@ void ToppingBars(std::int32_t storey, std::int32_t slab, const model::SlabDesign
     AddSlabBarWeight(storey, std::floor(r.X * 100 / spacing), dia, r.Y, 1, code);
 }
 
-void SlabBars(std::int32_t storey, const model::SlabResultRecord& f, const model::SlabDesignRecord& d,
-              const SlabRuns& r, double t, bool ribbed, double ribSpacing, std::int32_t ribDirection,
-              const engineering::SlabQuantityRules& rules) {
+void SlabBars(std::int32_t storey, const model::FloorEntry& slab, const model::SlabResultRecord& f,
+              const model::SlabDesignRecord& d, const SlabRuns& r, double t, bool ribbed, double ribSpacing,
+              std::int32_t ribDirection, const engineering::SlabQuantityRules& rules) {
     using D = model::SlabDesignRecord;
     using F = model::SlabResultRecord;
     // Extension into the slab across an edge, where the slab needs steel
@@ -253,7 +253,7 @@ void SlabBars(std::int32_t storey, const model::SlabResultRecord& f, const model
         model::SlabResultRecord o;
         rt::Get(SlabFileNo, n, o);
         return engineering::SlabNeighbourExtension(edge, o, d.Get(demand[edge - 1]) > 0,
-                                                   ribSpacing > 0 && Model.FloorTable[n].V8 == 0);
+                                                   engineering::SlabRunsFromRibsIntoSolid(slab, Model.FloorTable[n]));
     };
     const bool symmetric = model::NamedSettingWhole("QuantitySymmetricAdditionalBars") == 1;
     const double endAllowance = model::NamedSettingValue("QuantityAdditionalBarEndAllowance");
@@ -391,7 +391,7 @@ void MeasureSlabs() {
             r.RunX = along2;
             r.RunY = along1;
         }
-        SlabBars(storey, f, d, r, t, ribbed, e.V8, e.V5, slabRules);
+        SlabBars(storey, e, f, d, r, t, ribbed, e.V8, e.V5, slabRules);
         if (ribbed) {
             ToppingBars(storey, s, d, r);
             RibTies(storey, d, r, t, e.V7, e.V8, e.V5);

@@ -220,7 +220,9 @@ TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
 // Near(415 / 60) x (RoundUp(40 / 20) + 1) = 21 stirrups.
 // N102, a two-way joist slab (h 30): 7 x 9 ribs, one bar per rib, the
 // 8.5 mm topping at 20 cm, stirrups (19 + 1) x 7 = 140 and (15 + 1) x 9 = 144
-// of 0.88 m, montage 7 and 9 bars, the Y ones 4 + 0.3625 + 0.0625 m.
+// of 0.88 m, montage 7 and 9 bars, the Y ones bent down into both supports,
+// 4 + 2 x (0.0625 + 0.30) = 4.725 m (no slab across edge 3, and beyond
+// edge 4 the vault D105, which has no ribs: a joist slab's bars stop there).
 TEST_F(QuantityTakeOffTest, JoistSlabBarsByHand) {
     common::Language.EnglishFlag = 1;
     const std::string text = PrintText(Chapter);
@@ -231,7 +233,7 @@ TEST_F(QuantityTakeOffTest, JoistSlabBarsByHand) {
         "¡      ¡Y montage¡   2¡ 10 ¡  415¡Y stirrup¡  21¡  8 ¡   92¡",
         "¡N102  ¡X span   ¡   7¡ 10 ¡  513¡Y span   ¡   9¡ 10 ¡  413¡X temp.  ¡  20¡8.5 ¡  500¡",
         "¡7x,9y ¡Y temp.  ¡  25¡8.5 ¡  400¡X stirrup¡ 140¡  8 ¡   88¡Y stirrup¡ 144¡  8 ¡   88¡",
-        "¡      ¡X montage¡   7¡ 10 ¡  513¡Y montage¡   9¡ 10 ¡  443¡"};
+        "¡      ¡X montage¡   7¡ 10 ¡  513¡Y montage¡   9¡ 10 ¡  473¡"};
     for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engineering/quantity/slab_bar_lengths.h"
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 
 namespace {
@@ -67,6 +68,17 @@ TEST(SlabBarLengths, ExtensionIntoTheNeighbour) {
     // No steel needed over the support, or a joist slab into a solid one.
     EXPECT_EQ(engineering::SlabNeighbourExtension(2, n, false, false), 0);
     EXPECT_EQ(engineering::SlabNeighbourExtension(2, n, true, true), 0);
+}
+
+TEST(SlabBarLengths, OnlyAJoistSlabStopsAtASolidOne) {
+    model::FloorEntry joist, solid, vault;
+    joist.V7 = 10, joist.V8 = 50;
+    vault.V5 = 5, vault.V8 = 100;  // its rise, %
+    EXPECT_TRUE(engineering::SlabRunsFromRibsIntoSolid(joist, solid));
+    EXPECT_TRUE(engineering::SlabRunsFromRibsIntoSolid(joist, vault));
+    EXPECT_FALSE(engineering::SlabRunsFromRibsIntoSolid(joist, joist));
+    EXPECT_FALSE(engineering::SlabRunsFromRibsIntoSolid(vault, solid));
+    EXPECT_FALSE(engineering::SlabRunsFromRibsIntoSolid(solid, joist));
 }
 
 TEST(SlabBarLengths, MontageBarsUnderBothRules) {

@@ -1119,6 +1119,76 @@ TEST_F(DemoQuantityReport, AJoistSlabsWebBarsAndMeshTopping) {
     EXPECT_NEAR(Quantities.BarWeightTable[1][1][0], 200 * 72.25 / 162.2, 1e-3);
 }
 
+// A bent-up bar runs on into the slab across an edge only where the slab
+// needs steel over that support, by the neighbour's clear span. Storey 1's
+// D105, a vault 12 cm thick (its rise of 100 % where a joist slab holds its
+// rib spacing: no ribs, so its bars run on into the dome D104 as into the
+// cone D106), 5 m in X between them (all three with the beams' half-widths
+// 0.125 m inside them, the two neighbours' far edges on beams): a quarter of the neighbour's clear span 5 - (0 + 0.125 + 0.125 +
+// 0) / 2 = 4.875 m plus half its shared edge's values, 1.21875 + 0.0625 =
+// 1.28125 m, at each end: 5 + 2 x 1.28125 + 0.8 x 0.12 + 2 x 0.0625 =
+// 7.7835 m, its 13 bars (3.75 m run at 30 cm) 13 x 7.7835 x 64 / 162.2
+// (7.846 m before: a quarter of the neighbour's span and its own support
+// width, 1.3125 m). Needing no steel over its second edge, it is bent down
+// by the thickness into that support instead: 5 + 1.28125 + 0.096 +
+// 0.0625 + (0.0625 + 0.12) = 6.62225 m (before, it ran on all the same).
+TEST_F(DemoQuantityReport, ABentBarRunsOnWhereTheSupportNeedsSteel) {
+    Open({"--quantity-members"});
+    using D = model::SlabDesignRecord;
+    using F = model::SlabResultRecord;
+    std::int32_t slab = 0;
+    for (std::int32_t s = 1; s <= 15001 && model::Model.FloorTable[s].Number != 0; ++s)
+        if (model::Model.FloorTable[s].Number == 105) slab = s;
+    ASSERT_GT(slab, 0);
+    ASSERT_EQ(model::Model.FloorTable[slab].V2, 12);
+    F f;
+    D d;
+    rt::Get(1, slab, f);
+    rt::Get(11, slab, d);
+    ASSERT_GT(f.Get(F::EdgeNeighbourSlab(1)), 0);
+    ASSERT_GT(f.Get(F::EdgeNeighbourSlab(2)), 0);
+    ASSERT_GT(d.Get(D::AsxLeft), 0);
+    ASSERT_GT(d.Get(D::AsxRight), 0);
+    ASSERT_EQ(d.Get(D::XBentDiameter), 8);
+    const int slot = virmon::QuantityDiameterSlot(8);
+    // The weight of its bent bars: the storey's 8 mm bars with and without.
+    const auto bent = [&] {
+        rt::Put(11, slab, d);
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        const double with = Quantities.BarWeightTable[1][1][slot];
+        D none = d;
+        none.Set(D::XBentDiameter, std::int16_t{0});
+        rt::Put(11, slab, none);
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        return with - Quantities.BarWeightTable[1][1][slot];
+    };
+    EXPECT_NEAR(bent(), 13 * 7.7835 * 64 / 162.2, 1e-3);
+    d.Set(D::AsxRight, 0.0f);
+    EXPECT_NEAR(bent(), 13 * 6.62225 * 64 / 162.2, 1e-3);
+}
+
+// A mesh code (one 5 mm wire every 15 cm, code 1050) in storey 2's D203:
+// over its 4 m run 400 / 15 + 1 = 27 wires of 5 m, their sheets lapped
+// along them, ((5 / 2.15 whole, 2, + 1) x 0.5 + 5) / 5 = 1.3: 35.1 x 5 x
+// 25 / 162.2 = 27.05 kg with the welded mesh (20.81 before: the sheets
+// lapped only under codes below 1000).
+TEST_F(DemoQuantityReport, AMeshCodeLapsItsSheetsAlongTheSpanBars) {
+    Open({"--quantity-members"});
+    using D = model::SlabDesignRecord;
+    std::int32_t slab = 0;
+    for (std::int32_t s = 1; s <= 15001 && model::Model.FloorTable[s].Number != 0; ++s)
+        if (model::Model.FloorTable[s].Number == 203) slab = s;
+    ASSERT_GT(slab, 0);
+    D d;
+    rt::Get(11, slab, d);
+    ASSERT_EQ(d.Get(D::XStraightCode), 1050);
+    ASSERT_EQ(d.Get(D::XStraightSpacing), 15);
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.BarWeightTable[1][2][0], 27 * 1.3 * 5 * 25 / 162.2, 1e-3);
+}
+
 // Under the printed take-off's spans (its joist slabs, deeper than 0.4 of
 // a span in cm against m, keep the means of the edges' values, 0.0625 m)
 // and only the transverse-rib rules apart: the third slab's ribs run along
