@@ -40,8 +40,6 @@ constexpr const char* Bottom =
     "ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÄÙ";
 constexpr const char* EmptyCell = "         ¡    ¡    ¡     ¡";
 
-double Near(double v) { return std::nearbyint(v); }
-
 void PrintHead(std::int32_t storey) {
     QuantityConvertedLine(StoreySectionTitle(storey, " KİRİŞ DONATI KEŞİF METRAJI", " BEAM REBAR ESTIMATED QUANTITY"),
                           10, 1);
@@ -89,48 +87,6 @@ void PrintCells(std::int32_t storey, const std::string& memberCell) {
 
 }  // namespace
 
-BeamBarLengths BeamBarLengthsOf(const BeamBarInput& in) {
-    BeamBarLengths out;
-    const double c = in.Cover, phi = in.SpanDiameter;
-    double eWeb[2], eSpan[2], eTop[2];
-    for (int i = 0; i < 2; ++i) {
-        const engineering::BeamBarEnd e =
-            engineering::BeamRunBarEnd(in.Neighbour[i], in.W[i], in.O[i], in.Anchorage * 0.001 * phi, in.H / 100, c, phi,
-                                       in.ColumnFlag[i]);
-        eWeb[i] = e.WebPart;
-        eSpan[i] = e.Lap;
-        eTop[i] = e.Extension;
-    }
-    const double NL1 = in.NeighbourLength[0], NL2 = in.NeighbourLength[1];
-    out.Montage = in.L + eTop[0] + eTop[1];
-    out.Span = in.L + eSpan[0] + eSpan[1];
-    out.Web = in.L + eWeb[0] + eWeb[1] - 2 * c / 100;
-    out.Bent = NL1 / 4 + in.L + NL2 / 4 + 0.0082 * in.H + eTop[0] + eTop[1];
-    if (out.Bent > 12) out.Bent += in.H / 100;
-    out.Left = in.Ln / 4 + in.O[0] + NL1 / 4 + eTop[0];
-    out.Right = in.Ln / 4 + in.O[1] + NL2 / 4 + eTop[1];
-    if (in.LineMember) return out;
-    const double sEnd = in.SpacingEnd, sMid = in.SpacingMiddle == 0 ? 30 : in.SpacingMiddle;
-    double nEnd = 0, z = 0;
-    if (sEnd > 0) {
-        nEnd = 2 * rt::Int(2 * in.H / sEnd) + 2;
-        z = sEnd * nEnd / 100;
-    }
-    double N = 0;
-    if (in.Ln - z >= 0.5) N = Near((in.Ln - z) * 100 / sMid) + nEnd + 2;
-    else N = Near(in.Ln * 100 / (sEnd > 0 ? sEnd : sMid)) + 2;
-    out.StirrupCount = in.StirrupSets * N;
-    const float hook = std::max(0.1f, static_cast<float>(in.StirrupDiameter * in.HookFactor / 100));
-    const double cp = c - 1.5, sets = in.StirrupSets;
-    if (sets < 2) out.Stirrup = 2 * ((in.H + in.bw) - 4 * cp) / 100 + 2 * hook;
-    else out.Stirrup = 2 * ((in.H - 2 * cp) + sets * (in.bw - 2 * cp) / (sets + 1)) / 100 + 2 * hook;
-    if (in.TieSpacing >= 1 && in.WebCount * in.WebDiameter > 0 && !(!in.AnyColumn && in.TieSuppressed)) {
-        out.Tie = rt::Int((in.bw - 2 * cp) + 2 * in.HookFactor * in.StirrupDiameter) / 100;
-        out.TieCount = Near(in.WebCount * (Near(in.Ln * 100 / in.TieSpacing) + 2));
-    }
-    return out;
-}
-
 void PrintBeamRebarTable(std::int32_t s) {
     const std::int32_t divisor = Model.BeamDivisor > 0 ? Model.BeamDivisor : 1;
     const std::int32_t records = std::min<std::int32_t>(Model.BeamTotal, decltype(Model.BeamTable)::Upper);
@@ -173,7 +129,7 @@ void PrintBeamRebarTable(std::int32_t s) {
         rt::Get(model::BeamRebarFileNo, span.First, kf);
         if (span.Last == span.First) kl = kf;
         else rt::Get(model::BeamRebarFileNo, span.Last, kl);
-        BeamBarInput in;
+        engineering::BeamBarInput in;
         in.L = span.Length;
         in.Ln = span.Clear;
         in.bw = e.Width;
@@ -211,7 +167,7 @@ void PrintBeamRebarTable(std::int32_t s) {
         in.SpacingEnd = kf.Get(BeamRebarRecord::StirrupSpacing2);
         in.WebCount = web;
         in.WebDiameter = kf.Get(BeamRebarRecord::WebBarDiameter);
-        const BeamBarLengths len = BeamBarLengthsOf(in);
+        const engineering::BeamBarLengths len = engineering::BeamBarLengthsOf(in, engineering::PrintedBeamBarRules());
 
         QuantityLine(Separator);
         const std::string memberCell = "¡" + common::ElementLetter(in.LineMember ? "M" : "K") +

@@ -74,23 +74,25 @@ void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double
     rt::Get(model::BeamRebarFileNo, first, k);
     rt::Get(model::BeamFileNo, first, f);
     rt::Get(model::BeamFileNo, last, l);
-    const double cover = model::Options.Value[10][1];
-    const double hookFactor = model::NamedSettingValue("HookLength");
-    const double d2 = k.Get(BeamRebarRecord::BottomStraightDiameter);
-    // The lap into the next run: the project's anchorage length in bar
-    // diameters, as the printed take-off takes it.
-    const double lap = model::NamedSettingValue("BeamAnchorageInColumn") * d2 / 1000;
-    // Laps and plain extensions at the two ends.
-    const auto end = [&](const BeamRecord& r, bool start) {
-        const double outer = start ? r.Get(BeamRecord::StartSupportOuter) : r.Get(BeamRecord::EndSupportOuter);
-        const double inner = start ? r.Get(BeamRecord::StartSupportInner) : r.Get(BeamRecord::EndSupportInner);
-        const bool continues = start ? r.Get(BeamRecord::PreviousSpan) > 0 : r.Get(BeamRecord::NextSpan) > 0;
-        const bool confined = model::ConfinedColumn(start ? r.Get(BeamRecord::StartColumn) : r.Get(BeamRecord::EndColumn));
-        return engineering::BeamRunBarEnd(continues, outer, inner, lap, h, cover, d2, confined);
-    };
-    const engineering::BeamBarEnd e1 = end(f, true), e2 = end(l, false);
-    const double lap1 = e1.Lap, ext1 = e1.Extension, part1 = e1.WebPart;
-    const double lap2 = e2.Lap, ext2 = e2.Extension, part2 = e2.WebPart;
+    engineering::BeamBarInput in;
+    in.L = axisLength;
+    in.Ln = clear;
+    in.bw = b * 100;
+    in.H = h * 100;
+    in.Cover = model::Options.Value[10][1];
+    in.Anchorage = model::NamedSettingValue("BeamAnchorageInColumn");
+    in.HookFactor = model::NamedSettingValue("HookLength");
+    in.TieSpacing = model::NamedSettingValue("QuantityBeamTieSpacing");
+    in.W[0] = f.Get(BeamRecord::StartSupportOuter);
+    in.O[0] = f.Get(BeamRecord::StartSupportInner);
+    in.W[1] = l.Get(BeamRecord::EndSupportOuter);
+    in.O[1] = l.Get(BeamRecord::EndSupportInner);
+    in.Neighbour[0] = f.Get(BeamRecord::PreviousSpan) > 0;
+    in.Neighbour[1] = l.Get(BeamRecord::NextSpan) > 0;
+    in.ColumnFlag[0] = model::ConfinedColumn(f.Get(BeamRecord::StartColumn));
+    in.ColumnFlag[1] = model::ConfinedColumn(l.Get(BeamRecord::EndColumn));
+    in.SpanDiameter = k.Get(BeamRebarRecord::BottomStraightDiameter);
+    in.LineMember = first > Model.BeamCount;
     // The clear lengths of the neighbouring runs.
     const auto neighbour = [&](std::int32_t s) {
         if (s <= 0) return 0.0;
@@ -99,44 +101,34 @@ void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double
         FindBeamSpan(s, a, z, L1, L2, w1, w2, h1, h2, ax1, ax2, 0);
         return L2;
     };
-    const double prev = neighbour(f.Get(BeamRecord::PreviousSpan)), next = neighbour(l.Get(BeamRecord::NextSpan));
+    in.NeighbourLength[0] = neighbour(f.Get(BeamRecord::PreviousSpan));
+    in.NeighbourLength[1] = neighbour(l.Get(BeamRecord::NextSpan));
+    in.StirrupSets = k.Get(BeamRebarRecord::StirrupSets);
+    in.StirrupDiameter = k.Get(BeamRebarRecord::StirrupDiameter);
+    in.SpacingMiddle = k.Get(BeamRebarRecord::StirrupSpacing);
+    in.SpacingEnd = k.Get(BeamRebarRecord::StirrupSpacing2);
+    in.WebCount = k.Get(BeamRebarRecord::WebBarCount);
+    in.WebDiameter = k.Get(BeamRebarRecord::WebBarDiameter);
+    const engineering::BeamBarLengths len = engineering::BeamBarLengthsOf(in, engineering::ScreenBeamBarRules());
     const auto add = [&](model::I16 count, model::I16 dia, double length) {
         double n = k.Get(count);
-        if (first > Model.BeamCount && n > 0) n = std::floor(b * 100 / n);
+        if (in.LineMember && n > 0) n = std::floor(b * 100 / n);
         if (n > 0) AddMemberBarWeight(storey, n, k.Get(dia), length, 2, 0);
     };
-    const double hcm = h * 100;
-    add(BeamRebarRecord::TopHangerCount, BeamRebarRecord::TopHangerDiameter, axisLength + ext1 + ext2);
-    add(BeamRebarRecord::BottomStraightCount, BeamRebarRecord::BottomStraightDiameter, axisLength + lap1 + lap2);
-    double bent = prev / 4 + axisLength + next / 4 + 0.0082 * hcm;
-    if (bent > 12) bent += hcm / 100;
-    add(BeamRebarRecord::BentUpCount, BeamRebarRecord::BentUpDiameter, bent);
-    add(BeamRebarRecord::SecondBentUpCount, BeamRebarRecord::SecondBentUpDiameter, bent);
-    add(BeamRebarRecord::WebBarCount, BeamRebarRecord::WebBarDiameter, axisLength + part1 + part2 - 2 * cover / 100);
-    const double startBars = prev / 4 + clear / 4 + f.Get(BeamRecord::StartSupportInner) + ext1;
-    const double endBars = clear / 4 + l.Get(BeamRecord::EndSupportInner) + next / 4 + ext2;
-    add(BeamRebarRecord::StartExtraTopCount, BeamRebarRecord::StartExtraTopDiameter, startBars);
-    add(BeamRebarRecord::StartExtraBottomCount, BeamRebarRecord::StartExtraBottomDiameter, startBars);
-    add(BeamRebarRecord::EndExtraTopCount, BeamRebarRecord::EndExtraTopDiameter, endBars);
-    add(BeamRebarRecord::EndExtraBottomCount, BeamRebarRecord::EndExtraBottomDiameter, endBars);
-    // Stirrups of ordinary beams.
-    if (first > Model.BeamCount) return;
-    const double n = k.Get(BeamRebarRecord::StirrupSets), sd = k.Get(BeamRebarRecord::StirrupDiameter);
-    double sm = k.Get(BeamRebarRecord::StirrupSpacing);
-    if (sm == 0) sm = 30;
-    const double se = k.Get(BeamRebarRecord::StirrupSpacing2);
-    if (n < 1 || sd < 1) return;
-    const double T = BeamStirrupCount(clear, hcm, se, sm);
-    const double hook = std::max(0.10, hookFactor * sd / 100);
-    const double bcm = b * 100, c = cover;
-    const double length = n < 2 ? 2 * (bcm + hcm - 4 * (c - 1.5)) / 100 + 2 * hook
-                                : 2 * ((bcm - 2 * (c - 1.5)) * n / (n + 1) + hcm - 2 * (c - 1.5)) / 100 + 2 * hook;
-    AddMemberBarWeight(storey, n * (T + 2), sd, length, 2, 0);
-    // The ties across the web bars, of the stirrup diameter.
-    double ties = 0, tieLength = 0;
-    BeamWebTies(k.Get(BeamRebarRecord::WebBarCount), clear, model::NamedSettingValue("QuantityBeamTieSpacing"), bcm, c, sd,
-                hookFactor, ties, tieLength);
-    if (ties > 0 && k.Get(BeamRebarRecord::WebBarDiameter) > 0) AddMemberBarWeight(storey, ties, sd, tieLength, 2, 0);
+    add(BeamRebarRecord::TopHangerCount, BeamRebarRecord::TopHangerDiameter, len.Montage);
+    add(BeamRebarRecord::BottomStraightCount, BeamRebarRecord::BottomStraightDiameter, len.Span);
+    add(BeamRebarRecord::BentUpCount, BeamRebarRecord::BentUpDiameter, len.Bent);
+    add(BeamRebarRecord::SecondBentUpCount, BeamRebarRecord::SecondBentUpDiameter, len.Bent);
+    add(BeamRebarRecord::WebBarCount, BeamRebarRecord::WebBarDiameter, len.Web);
+    add(BeamRebarRecord::StartExtraTopCount, BeamRebarRecord::StartExtraTopDiameter, len.Left);
+    add(BeamRebarRecord::StartExtraBottomCount, BeamRebarRecord::StartExtraBottomDiameter, len.Left);
+    add(BeamRebarRecord::EndExtraTopCount, BeamRebarRecord::EndExtraTopDiameter, len.Right);
+    add(BeamRebarRecord::EndExtraBottomCount, BeamRebarRecord::EndExtraBottomDiameter, len.Right);
+    // Stirrups of ordinary beams, and the ties across the web bars of the
+    // stirrup diameter.
+    if (in.LineMember || in.StirrupSets < 1 || in.StirrupDiameter < 1) return;
+    AddMemberBarWeight(storey, len.StirrupCount, in.StirrupDiameter, len.Stirrup, 2, 0);
+    if (len.TieCount > 0) AddMemberBarWeight(storey, len.TieCount, in.StirrupDiameter, len.Tie, 2, 0);
 }
 
 // The bars of a wall panel's run from its ".SWX" record `record`: the

@@ -93,36 +93,6 @@ int WallThicknessClass(double t) {
 
 // ---- Beams ----
 
-namespace {
-
-// The clear length of a beam run is summed from the single-precision lengths
-// of its records, a few millionths of a metre off its true value (4.70 m
-// reads 4.6999998): whole numbers of spacings and the end-zone test allow
-// for that, so that 230 cm at 10 cm stay 23 spacings.
-constexpr double LengthTolerance = 1e-5;   // m
-constexpr double CountTolerance = 1e-4;    // spacings
-
-double WholeSpacings(double lengthM, double spacingCm) { return std::floor(lengthM * 100 / spacingCm + CountTolerance); }
-
-}  // namespace
-
-double BeamStirrupCount(double L, double h, double se, double sm) {
-    if (se > 0) {
-        const double E = 2 * std::floor(2 * h / se) + 2;
-        if (L - se * E / 100 >= 0.5 - LengthTolerance) return E + WholeSpacings(L - se * E / 100, sm);
-        return WholeSpacings(L, se);
-    }
-    return sm > 0 ? WholeSpacings(L, sm) : 0;
-}
-
-void BeamWebTies(double webCount, double L, double spacing, double b, double cover, double stirrupDiameter,
-                 double hookFactor, double& count, double& length) {
-    count = length = 0;
-    if (spacing < 1 || webCount <= 0) return;
-    count = webCount * (WholeSpacings(L, spacing) + 2);
-    length = std::floor(std::floor(b - 2 * (cover - 1.5)) + 2 * stirrupDiameter * hookFactor) / 100;
-}
-
 // ---- Slabs ----
 
 int SlabFillKind(const model::FloorEntry& e) {

@@ -34,17 +34,6 @@ void MeasureTableWalls();
 // matches exactly and one is free.
 int WallThicknessClass(double t);
 
-// Stirrups of a run of clear length L (m), depth h (cm), end and middle
-// spacings se and sm (cm): end zones of 2 × whole(2h / se) + 2 stirrups.
-double BeamStirrupCount(double L, double h, double se, double sm);
-
-// The ties across the web bars of a run of clear length L (m) at `spacing`
-// (cm; below 1 none): count and length (m), b the width (cm), the stirrup
-// diameter (mm) and the hook factor (cm per mm).
-void BeamWebTies(double webCount, double L, double spacing, double b, double cover, double stirrupDiameter,
-                 double hookFactor, double& count, double& length);
-
-
 // The fill kind (0..4) of a slab: ribbed and joist slabs take the hundreds
 // of their fill code (0 from 5 on), a void slab 4; slabs without ribs 0.
 int SlabFillKind(const model::FloorEntry& e);

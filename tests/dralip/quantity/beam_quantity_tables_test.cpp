@@ -8,6 +8,7 @@
 
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "dralip/quantity/beam_quantity_tables.h"
+#include "engineering/quantity/beam_bar_ends.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -16,9 +17,14 @@
 namespace dralip::test {
 namespace {
 
-using quantity::BeamBarInput;
-using quantity::BeamBarLengthsOf;
+using engineering::BeamBarInput;
+using engineering::PrintedBeamBarRules;
+using engineering::ScreenBeamBarRules;
 using quantity::BeamFormworkOf;
+
+engineering::BeamBarLengths BeamBarLengthsOf(const BeamBarInput& in) {
+    return engineering::BeamBarLengthsOf(in, PrintedBeamBarRules());
+}
 
 TEST(BeamFormworkRow, SidesSoffitAndExtraDepth) {
     struct Case {
@@ -65,7 +71,7 @@ TEST(BeamBarLengths, EndsWithAndWithoutNeighbours) {
     BeamBarInput in = OneSpan();
     in.Neighbour[0] = true;
     in.NeighbourLength[0] = 4.0;
-    const quantity::BeamBarLengths a = BeamBarLengthsOf(in);
+    const engineering::BeamBarLengths a = BeamBarLengthsOf(in);
     // End 1 continues: top bars reach the support width, span bars its
     // anchorage; end 2 turns down by H - 3c and crosses the support.
     const double free = 0.5 - 0.075 + 0.15;
@@ -85,7 +91,7 @@ TEST(BeamBarLengths, EndsWithAndWithoutNeighbours) {
     w.W[1] = 1.4;
     w.O[1] = 0.2;
     w.ColumnFlag[1] = true;
-    const quantity::BeamBarLengths b = BeamBarLengthsOf(w);
+    const engineering::BeamBarLengths b = BeamBarLengthsOf(w);
     EXPECT_NEAR(b.Span - 5.0 - free, 0.05 * 14 - 0.2, 1e-12);
     EXPECT_NEAR(b.Web - 5.0 + 0.05, 0.15 + 0.05 * 14 - 0.2, 1e-12);
 }
@@ -95,20 +101,25 @@ TEST(BeamBarLengths, StirrupAndTieCases) {
         double L, Ln, sMid, sEnd, sets;
         double tieSpacing, webCount;
         bool anyColumn, suppressed;
-        double stirrups, ties;
+        double stirrups, ties;          // in print: the nearest whole spacings
+        double stirrupsOnScreen, tiesOnScreen;  // whole spacings
         bool longBent;
     };
     const Case cases[] = {
         // Middle spacing 0 counts as 30 cm.
-        {5.0, 4.7, 0, 10, 1, 0, 0, true, false, std::nearbyint(250.0 / 30) + 24, 0, false},
+        {5.0, 4.7, 0, 10, 1, 0, 0, true, false, std::nearbyint(250.0 / 30) + 24, 0, 8 + 24, 0, false},
         // A middle part below 0.5 m: one spacing over the whole clear length.
-        {2.6, 2.3, 20, 10, 2, 0, 0, true, false, 2 * (std::nearbyint(230.0 / 10) + 2), 0, false},
+        {2.6, 2.3, 20, 10, 2, 0, 0, true, false, 2 * (std::nearbyint(230.0 / 10) + 2), 0, 2 * (23 + 2), 0, false},
         // Tie bars across two web bars every 50 cm.
-        {5.0, 4.7, 20, 10, 1, 50, 2, true, false, 36, std::nearbyint(2 * (std::nearbyint(470.0 / 50) + 2)), false},
+        {5.0, 4.7, 20, 10, 1, 50, 2, true, false, 36, std::nearbyint(2 * (std::nearbyint(470.0 / 50) + 2)), 36, 22, false},
+        // 4.75 m clear: the middle 2.55 m at 20 cm, 12.75 spacings: 13 in
+        // print, 12 on screen; the ties 475 / 50 = 9.5: 10 (halves to even)
+        // and 9, times 2 web bars with 2 more each.
+        {5.05, 4.75, 20, 10, 1, 50, 2, true, false, 13 + 24, 2 * (10 + 2), 12 + 24, 2 * (9 + 2), false},
         // ... but not in a beam without columns when the option says so.
-        {5.0, 4.7, 20, 10, 1, 50, 2, false, true, 36, 0, false},
+        {5.0, 4.7, 20, 10, 1, 50, 2, false, true, 36, 0, 36, 0, false},
         // A bent bar above 12 m gains H / 100.
-        {13.0, 12.7, 20, 10, 1, 0, 0, true, false, std::nearbyint((1270.0 - 220) / 20) + 24, 0, true},
+        {13.0, 12.7, 20, 10, 1, 0, 0, true, false, std::nearbyint((1270.0 - 220) / 20) + 24, 0, 52 + 24, 0, true},
     };
     for (const Case& c : cases) {
         BeamBarInput in = OneSpan();
@@ -122,15 +133,29 @@ TEST(BeamBarLengths, StirrupAndTieCases) {
         in.WebDiameter = 12;
         in.AnyColumn = c.anyColumn;
         in.TieSuppressed = c.suppressed;
-        const quantity::BeamBarLengths r = BeamBarLengthsOf(in);
+        const engineering::BeamBarLengths r = BeamBarLengthsOf(in);
         EXPECT_EQ(r.StirrupCount, c.stirrups) << c.L << " " << c.sMid;
         EXPECT_EQ(r.TieCount, c.ties) << c.tieSpacing;
+        // In print the bent bars run over the top bars' extensions too.
         const double bentBase = c.L + 0.0082 * 50 + 2 * (0.5 - 0.075 + 0.15);
         EXPECT_NEAR(r.Bent, bentBase + (c.longBent ? 0.5 : 0.0), 1e-12);
         if (c.ties > 0) {
             EXPECT_NEAR(r.Tie, std::floor(30 - 2 + 2 * 8.0) / 100, 1e-12);
         }
+        const engineering::BeamBarLengths v = engineering::BeamBarLengthsOf(in, ScreenBeamBarRules());
+        EXPECT_EQ(v.StirrupCount, c.stirrupsOnScreen) << c.L << " " << c.sMid;
+        EXPECT_EQ(v.TieCount, c.tiesOnScreen) << c.tieSpacing;
+        EXPECT_NEAR(v.Bent, c.L + 0.0082 * 50 + (c.longBent ? 0.5 : 0.0), 1e-12);
+        EXPECT_NEAR(v.Montage, r.Montage, 1e-12);
+        EXPECT_NEAR(v.Left, r.Left, 1e-12);
     }
+    // A tie across a 30.5 cm beam (cover 2.5 cm) of 8 mm stirrups with the
+    // hook factor 0.8: 28.5 + 12.8 = 41.3, 0.41 m in print; whole 28 + 12.8
+    // = 40.8, 0.40 m on screen.
+    BeamBarInput tie = OneSpan();
+    tie.bw = 30.5, tie.HookFactor = 0.8, tie.TieSpacing = 50, tie.WebCount = 2, tie.WebDiameter = 12;
+    EXPECT_NEAR(BeamBarLengthsOf(tie).Tie, 0.41, 1e-12);
+    EXPECT_NEAR(engineering::BeamBarLengthsOf(tie, ScreenBeamBarRules()).Tie, 0.40, 1e-12);
     // Two stirrup sets: the inner legs share the width.
     BeamBarInput two = OneSpan();
     two.StirrupSets = 2;

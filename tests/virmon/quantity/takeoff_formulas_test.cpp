@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engineering/quantity/beam_bar_ends.h"
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
 
@@ -26,24 +27,27 @@ TEST(BeamRun, Stirrups) {
         {static_cast<float>(3.7), 50, 20, 10, 12 + 13},
         {static_cast<float>(4.7), 50, 0, 10, 47},
     };
-    for (const auto& c : cases) EXPECT_EQ(virmon::BeamStirrupCount(c.L, c.h, c.se, c.sm), c.count) << c.L;
+    for (const auto& c : cases) EXPECT_EQ(engineering::BeamStirrupCount(c.L, c.h, c.se, c.sm), c.count) << c.L;
 }
 
 // The ties across 4 web bars of a 25 cm beam, 4 m clear, every 40 cm, 8 mm
 // stirrups with the hook factor 1: 4 x (10 + 2) = 48 ties of
 // whole(whole(25 - 3) + 16) / 100 = 0.38 m; no spacing, no ties.
 TEST(BeamRun, WebBarTies) {
-    double count = 0, length = 0;
-    virmon::BeamWebTies(4, 4, 40, 25, 3, 8, 1, count, length);
-    EXPECT_EQ(count, 48);
-    EXPECT_NEAR(length, 0.38, 1e-12);
+    engineering::BeamBarInput in;
+    in.L = 4.3, in.Ln = 4, in.bw = 25, in.H = 50, in.Cover = 3, in.HookFactor = 1;
+    in.StirrupSets = 1, in.StirrupDiameter = 8, in.SpacingMiddle = 20;
+    in.TieSpacing = 40, in.WebCount = 4, in.WebDiameter = 12, in.AnyColumn = true;
+    const auto ties = [&] { return engineering::BeamBarLengthsOf(in, engineering::ScreenBeamBarRules()); };
+    EXPECT_EQ(ties().TieCount, 48);
+    EXPECT_NEAR(ties().Tie, 0.38, 1e-12);
     // 4.70 m as a single-precision length: 4 x (470 / 10 + 2) = 196.
-    virmon::BeamWebTies(4, static_cast<float>(4.7), 10, 25, 3, 8, 1, count, length);
-    EXPECT_EQ(count, 196);
-    virmon::BeamWebTies(4, 4, 0, 25, 3, 8, 1, count, length);
-    EXPECT_EQ(count, 0);
-    virmon::BeamWebTies(0, 4, 40, 25, 3, 8, 1, count, length);
-    EXPECT_EQ(count, 0);
+    in.Ln = static_cast<float>(4.7), in.TieSpacing = 10;
+    EXPECT_EQ(ties().TieCount, 196);
+    in.TieSpacing = 0;
+    EXPECT_EQ(ties().TieCount, 0);
+    in.TieSpacing = 40, in.WebCount = 0;
+    EXPECT_EQ(ties().TieCount, 0);
 }
 
 TEST(WallClasses, NewThicknessesTakeFreeClassesUntilTenAreTaken) {
