@@ -344,6 +344,38 @@ TEST_F(RichQuantityBesidePrint, TheSlabBarWeightsOnScreenAreThePrinted) {
     CompareBars([](int kind) { return kind == 1; });
 }
 
+// With its own rules the viewer lays storey 2's slab bars (5 x 4 m between
+// axes, 15 cm thick, no supports' half-widths in their records) apart from
+// the print: the group slabs D204 and D205 spread their bars over the 4 and
+// 10 m their group covers, 14 X and 34 Y bars at 30 cm, where the print cuts
+// its neighbours' widths from each (1 X bar over nothing left, 17 Y bars): 13
+// more X span bars of 5 m, bent bars of 6.52 m (D204: 5 + 1.25 into D205 +
+// 0.12 + 0.15 bent down) and 11.77 m (D205: 5 + 5.40 into D206, whose far
+// edge is free, + 1.25 + 0.12), and 17 more Y span bars of 4 m and bent bars
+// of 5.27 m in each: (2 x 13 x 5 + 13 x (6.52 + 11.77) + 2 x 17 x (4 + 5.27))
+// x 64 / 162.2 = 269.47 kg of ø8. Support bars past no neighbour run the span
+// and 0.40 m on screen, by the edge's support in print: D201's 21 ø10 over
+// its outer beam 5.40 against 5 / 4 + 0.15 = 1.40 m (+51.79 kg), D206's 17
+// ø12 over its free edge 5.40 against 5.40 + 0.15 m (-2.264 kg). Storey 3's
+// plain slabs alike.
+TEST_F(RichQuantityBesidePrint, TheViewersOwnRulesLayTheGroupAndSupportBarsApart) {
+    Run(&engineering::PrintedColumnBarRules());
+    const std::map<int, double> apart = {{8, (2 * 13 * 5 + 13 * (6.52 + 11.77) + 2 * 17 * (4 + 5.27)) * 64 / 162.2},
+                                         {10, 21 * 4.0 * 100 / 162.2},
+                                         {12, -17 * 0.15 * 144 / 162.2}};
+    int compared = 0;
+    for (const auto& [key, kg] : printed.Bars) {
+        const auto [storey, kind, d] = key;
+        if (kind != 1 || storey < 2) continue;
+        SCOPED_TRACE("storey " + std::to_string(storey) + " diameter " + std::to_string(d));
+        const auto a = storey == 2 ? apart.find(d) : apart.end();
+        const double shown = Quantities.BarWeightTable[1][storey][d == 0 ? 0 : QuantityDiameterSlot(d)];
+        EXPECT_NEAR(shown - (a != apart.end() ? a->second : 0), kg, 0.06);
+        ++compared;
+    }
+    EXPECT_GE(compared, 4);
+}
+
 // The beams' bars. What the two take-offs' own texts count apart: a
 // support bar reaches a quarter of the neighbouring run's clear length past
 // the support on screen, a quarter of its axis length less its support
