@@ -337,8 +337,11 @@ TEST_F(RichQuantityBesidePrint, TheFoundationBarWeightsOnScreenAreThePrinted) {
 // neighbouring slab only over a support that needs steel, by the
 // neighbour's clear span (a quarter of it and half its shared edge's
 // values, or all of it and 0.40 m past a free far edge), count the runs
-// less the supports' half-widths, and lap the sheets of a welded-mesh code
-// along the span bars (storey 2's D203, 27 x 1.3 = 35.1 sheets' wires).
+// less the supports' half-widths, lap the sheets of a welded-mesh code
+// along the span bars (storey 2's D203, 27 x 1.3 = 35.1 sheets' wires), and
+// take a shell (its rise where a joist slab holds its rib spacing) for a
+// slab without ribs: storey 1's vault D105 runs its bent bars on into the
+// dome and the cone beside it, and the joist slabs' montage bars stop there.
 TEST_F(RichQuantityBesidePrint, TheSlabBarWeightsOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
     CompareBars([](int kind) { return kind == 1; });
