@@ -6,7 +6,7 @@
 
 namespace virmon {
 
-ColumnTieCount ColumnTies(const ColumnTieInput& in) {
+ColumnTieCount ColumnTieCountOf(const ColumnTieInput& in) {
     ColumnTieCount out;
     const double height = in.H * 100, beam = in.hb * 100;
     out.JointTies = std::floor(beam / 10);

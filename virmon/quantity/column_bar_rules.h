@@ -20,7 +20,7 @@ struct ColumnTieCount {
     double JointTies = 0;    // ties within the beam depth at the top
 };
 
-ColumnTieCount ColumnTies(const ColumnTieInput& in);
+ColumnTieCount ColumnTieCountOf(const ColumnTieInput& in);
 
 // The legs a second tie of kind 2 adds to each tie set of a b x h section
 // (cm): the tens digit of the leg code counts the legs running along h, the

@@ -34,7 +34,7 @@ TEST(ColumnBars, TieCountsOfTheEndsTheJointTheMiddleAndTheLapZone) {
         virmon::ColumnTieInput in;
         in.H = c.H, in.hb = 0.5, in.longSide = c.longSide, in.shortSide = 30;
         in.seismic2018 = c.tbdy, in.lapZone = c.lapZone, in.s1 = c.s1, in.s2 = c.s2;
-        const virmon::ColumnTieCount t = virmon::ColumnTies(in);
+        const virmon::ColumnTieCount t = virmon::ColumnTieCountOf(in);
         EXPECT_EQ(t.Total, c.total) << c.name;
         EXPECT_EQ(t.JointTies, 5) << c.name;
     }
