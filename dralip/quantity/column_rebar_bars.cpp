@@ -107,7 +107,8 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
     // A wall held in the column table: its horizontal bars, end-zone hoops,
     // second stirrups and ties.
     if (rect && m.WallType != 0) {
-        for (const engineering::WallBarGroup& g : engineering::TableWallGroups(WallBarsOf(m))) Add(out, g);
+        const engineering::WallBarRules& rules = engineering::PrintedWallBarRules();
+        for (const engineering::WallBarGroup& g : engineering::TableWallGroups(WallBarsOf(m), rules)) Add(out, g);
         return out;
     }
 
@@ -172,7 +173,7 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
     // Second stirrups.
     if (rect) {
         std::vector<engineering::WallBarGroup> second;
-        engineering::AddSecondStirrups(WallBarsOf(m), N2, SL, second);
+        engineering::AddSecondStirrups(WallBarsOf(m), N2, SL, second, engineering::PrintedWallBarRules());
         for (const engineering::WallBarGroup& g : second) Add(out, g);
     }
 

@@ -48,7 +48,18 @@ double WallCriticalLevel(double base, double top, double divisor, double storey1
     return std::max(level, storey1);
 }
 
-void AddSecondStirrups(const TableWallBars& m, double count, double stirrup, std::vector<WallBarGroup>& out) {
+const WallBarRules& ScreenWallBarRules() {
+    static const WallBarRules r{false};
+    return r;
+}
+
+const WallBarRules& PrintedWallBarRules() {
+    static const WallBarRules r{true};
+    return r;
+}
+
+void AddSecondStirrups(const TableWallBars& m, double count, double stirrup, std::vector<WallBarGroup>& out,
+                       const WallBarRules& rules) {
     const double b = m.b, h = m.h, k = m.Hook, phi = m.StirrupDiameter;
     if (m.SecondKind == 3) {
         Add(out, WallBarRow::InnerStirrup, count, phi, 0.7 * (stirrup + 2 * k) / 100, 0);
@@ -67,13 +78,14 @@ void AddSecondStirrups(const TableWallBars& m, double count, double stirrup, std
     } else {
         return;
     }
+    const auto whole = [&](double cm) { return rules.WholeCentimetreLegs ? Near(cm) : cm; };
     double length = 0;
-    if (gH > 0) length += Near(2 * gH * (h - v) + 0.7 * b + 2 * k) / 100;
-    if (gB > 0) length += Near(2 * gB * (b - v) + 0.7 * h + 2 * k) / 100;
+    if (gH > 0) length += whole(2 * gH * (h - v) + 0.7 * b + 2 * k) / 100;
+    if (gB > 0) length += whole(2 * gB * (b - v) + 0.7 * h + 2 * k) / 100;
     if (length > 0) Add(out, WallBarRow::SecondStirrup, count, phi, length, 0);
 }
 
-std::vector<WallBarGroup> TableWallGroups(const TableWallBars& m) {
+std::vector<WallBarGroup> TableWallGroups(const TableWallBars& m, const WallBarRules& rules) {
     std::vector<WallBarGroup> out;
     if (m.WallType != 1 && m.WallType != 2) return out;
     const double b = m.b, h = m.h, c = m.Cover, cp = c - 1.5, k = m.Hook, phi = m.StirrupDiameter;
@@ -110,7 +122,7 @@ std::vector<WallBarGroup> TableWallGroups(const TableWallBars& m) {
     nk *= 2;
     Add(out, WallBarRow::Horizontal, nh, phi, SL / 100, m.WebCode);
     if (SH > 0) Add(out, WallBarRow::Hoop, nk, phi, SH / 100, m.WebCount);
-    AddSecondStirrups(m, nh, SL, out);
+    AddSecondStirrups(m, nh, SL, out, rules);
     if (TG > 0 && NG > 0) Add(out, WallBarRow::Tie, NG, phi, TG / 100, 0);
     if (TH > 0 && NH > 0) Add(out, WallBarRow::Tie, NH, phi, TH / 100, 0);
     return out;

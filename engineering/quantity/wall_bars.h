@@ -73,18 +73,30 @@ struct WallBarGroup {
     double BarCode = 0;   // above 100: booked as welded mesh
 };
 
+// What the viewer's take-off and the printed one do differently: the printed
+// take-off rounds each leg term of a second stirrup to whole centimetres.
+struct WallBarRules {
+    bool WholeCentimetreLegs = true;
+};
+const WallBarRules& ScreenWallBarRules();
+const WallBarRules& PrintedWallBarRules();
+
 // The transverse bars of a wall held in the column table (wall type 1 or 2),
 // in the order of the printed table: the horizontal bars of both faces, the
 // hoops of both end zones, the second stirrups, the ties across b and across
 // h. The horizontal bars carry the web code (a welded-mesh web holds them),
 // the hoops the web bar count.
-std::vector<WallBarGroup> TableWallGroups(const TableWallBars& m);
+std::vector<WallBarGroup> TableWallGroups(const TableWallBars& m, const WallBarRules& rules);
 
 // The second stirrups of a rectangular section, `count` of them, `stirrup`
-// the stirrup's length before hooks (cm): of kind 2 the legs of the leg code
-// across h and across b (the tens digit across the longer side, a square
-// section's by its orientation code 1 or 2), each term in whole
-// centimetres; of kind 3 an inner stirrup 0.7 of a stirrup with its hooks.
-void AddSecondStirrups(const TableWallBars& m, double count, double stirrup, std::vector<WallBarGroup>& out);
+// the stirrup's length before hooks (cm). Of kind 2 the hoops of the leg
+// code: the tens digit counts the hoops whose legs run along the longer side
+// (2 (side - 2 stirrup covers) + 0.7 x the other side + two hooks each), the
+// units digit those along the shorter side, as the column sheet draws them;
+// a square section takes the tens along b under its orientation code 1, along
+// h under 2, and none under 0. Of kind 3 an inner stirrup 0.7 of a stirrup
+// with its hooks.
+void AddSecondStirrups(const TableWallBars& m, double count, double stirrup, std::vector<WallBarGroup>& out,
+                       const WallBarRules& rules);
 
 }  // namespace engineering

@@ -457,7 +457,8 @@ engineering::TableWallBars TableWallBarsOf(const model::ColumnEntry& e, const mo
     w.MainCount = bars.Get(V::MainBarCount);
     w.WebCount = bars.Get(V::WebBarCount);
     w.WebCode = bars.Get(V::WebBarCode);
-    if (const model::MeshEntry* mesh = w.WebCode > 10000 ? model::MeshOfWebCode(static_cast<int>(w.WebCode)) : nullptr) {
+    const model::MeshEntry* mesh = w.WebCode > 10000 ? model::MeshOfWebCode(static_cast<int>(w.WebCode)) : nullptr;
+    if (mesh != nullptr) {
         w.Mesh.Valid = true;
         w.Mesh.BarCount = mesh->BarsPerPlace1;
         w.Mesh.Diameter = mesh->MeshDiameter1;
@@ -476,8 +477,8 @@ engineering::TableWallBars TableWallBarsOf(const model::ColumnEntry& e, const mo
 void PolygonColumnTies(std::int32_t c, std::int32_t storey, const model::VerticalRebarRecord& bars, double H,
                        double hb, double b, double h, double halfPerimeter, double hookFactor) {
     using V = model::VerticalRebarRecord;
-    const double td = bars.Get(V::TieDiameter);
-    const double s2 = bars.Get(V::TieSpacing), s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
+    const double td = bars.Get(V::TieDiameter), s2 = bars.Get(V::TieSpacing);
+    const double s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
     if (td < 1 || s1 < 1) return;
     const double hook = std::max(8.0, std::floor(td * hookFactor));
     ColumnTieLayout(c, 0);
@@ -603,11 +604,13 @@ void MeasureColumns() {
                 w.BelowCriticalHeight = e.V23 < criticalLevel;
             }
             const engineering::WebBarGroup web = engineering::RectangularWebBars(w);
-            if (web.Count > 0 && web.Diameter > 0)
-                AddMemberBarWeight(storey, web.Count, web.Diameter, engineering::ColumnBarLength(in, web.Diameter, rules),
-                                   3, web.BarCode);
+            if (web.Count > 0 && web.Diameter > 0) {
+                const double length = engineering::ColumnBarLength(in, web.Diameter, rules);
+                AddMemberBarWeight(storey, web.Count, web.Diameter, length, 3, web.BarCode);
+            }
             if (w.WallType != 0) {
-                for (const engineering::WallBarGroup& g : engineering::TableWallGroups(w))
+                const engineering::WallBarRules& own = engineering::ScreenWallBarRules();
+                for (const engineering::WallBarGroup& g : engineering::TableWallGroups(w, own))
                     AddMemberBarWeight(storey, g.Count, g.Diameter, g.Length, 3, g.BarCode);
                 continue;
             }
@@ -634,10 +637,13 @@ void MeasureColumns() {
                 if (u > 0) AddMemberBarWeight(storey, sets * u, td, (b - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
                 if (w > 0) AddMemberBarWeight(storey, sets * w, td, (h - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
             }
-            // A second tie of legs along the sides, or a rhombic inner tie: 0.7 of a tie more per set.
+            // The inner hoops of a second tie, or a rhombic inner tie: 0.7 of a tie more per set.
             if (bars.Get(V::TiePattern) == 2 && kind != 2) {
-                const double legs = SecondTieLegLength(b, h, cover, hook, bars.Get(V::TieLegCode), bars.Get(V::LayoutSide));
-                if (legs > 0) AddMemberBarWeight(storey, T, td, legs / 100, 3, 0);
+                std::vector<engineering::WallBarGroup> second;
+                engineering::AddSecondStirrups(TableWallBarsOf(e, bars, H, cover, hook), T, 0, second,
+                                               engineering::ScreenWallBarRules());
+                for (const engineering::WallBarGroup& g : second)
+                    AddMemberBarWeight(storey, g.Count, g.Diameter, g.Length, 3, 0);
             }
             if (bars.Get(V::TiePattern) == 3) AddMemberBarWeight(storey, T, td, 0.7 * length, 3, 0);
         }

@@ -73,13 +73,14 @@ TEST(WallBars, AWallAlongHWithAMeshWebByHand) {
     EXPECT_DOUBLE_EQ(web.Count, 12);
     EXPECT_DOUBLE_EQ(web.Diameter, 6);
     EXPECT_DOUBLE_EQ(web.BarCode, 10008);
-    ExpectGroups(engineering::TableWallGroups(m), {{WallBarRow::Horizontal, 40, 8, 1.47, 10008},
-                                                   {WallBarRow::Hoop, 60, 8, 2.54, 2},
-                                                   {WallBarRow::Tie, 100, 8, 0.45, 0}});
+    const engineering::WallBarRules& printed = engineering::PrintedWallBarRules();
+    ExpectGroups(engineering::TableWallGroups(m, printed), {{WallBarRow::Horizontal, 40, 8, 1.47, 10008},
+                                                            {WallBarRow::Hoop, 60, 8, 2.54, 2},
+                                                            {WallBarRow::Tie, 100, 8, 0.45, 0}});
     // Above the critical level the zone is max(25, 15, 25): 2 x (22 + 50 - 3) + 16 = 154 cm.
     TableWallBars upper = m;
     upper.BelowCriticalHeight = false;
-    EXPECT_NEAR(engineering::TableWallGroups(upper)[1].Length, 1.54, 1e-12);
+    EXPECT_NEAR(engineering::TableWallGroups(upper, printed)[1].Length, 1.54, 1e-12);
 }
 
 // A 200 x 25 cm wall along b, 2.80 m high, 10 main bars a face and 3 web bars
@@ -108,10 +109,11 @@ TEST(WallBars, AWallAlongBWithPlainWebBarsAndAnInnerStirrup) {
     const engineering::WebBarGroup web = engineering::RectangularWebBars(m);
     EXPECT_DOUBLE_EQ(web.Count, 6);
     EXPECT_DOUBLE_EQ(web.Diameter, 10);
-    ExpectGroups(engineering::TableWallGroups(m), {{WallBarRow::Horizontal, 28, 10, 1.97, 10},
-                                                   {WallBarRow::Hoop, 56, 10, 1.58, 3},
-                                                   {WallBarRow::InnerStirrup, 28, 10, 1.519, 0},
-                                                   {WallBarRow::Tie, 210, 10, 0.51, 0}});
+    const engineering::WallBarRules& printed = engineering::PrintedWallBarRules();
+    ExpectGroups(engineering::TableWallGroups(m, printed), {{WallBarRow::Horizontal, 28, 10, 1.97, 10},
+                                                            {WallBarRow::Hoop, 56, 10, 1.58, 3},
+                                                            {WallBarRow::InnerStirrup, 28, 10, 1.519, 0},
+                                                            {WallBarRow::Tie, 210, 10, 0.51, 0}});
 }
 
 // A column (wall type 0) has no wall groups; a mesh web runs over its larger
@@ -121,7 +123,7 @@ TEST(WallBars, AColumnsMeshWebRunsOverItsLargerSide) {
     m.WallType = 0;
     m.b = 40;
     m.h = 60;
-    EXPECT_TRUE(engineering::TableWallGroups(m).empty());
+    EXPECT_TRUE(engineering::TableWallGroups(m, engineering::PrintedWallBarRules()).empty());
     EXPECT_DOUBLE_EQ(engineering::RectangularWebBars(m).Count, 16);
     // A mesh missing from the library gives no web bars.
     m.Mesh.Valid = false;
@@ -142,16 +144,69 @@ TEST(WallBars, SecondStirrupsOfKindTwo) {
     m.SecondKind = 2;
     m.LegCode = 21;
     std::vector<WallBarGroup> out;
-    engineering::AddSecondStirrups(m, 23, 0, out);
+    engineering::AddSecondStirrups(m, 23, 0, out, engineering::PrintedWallBarRules());
     ExpectGroups(out, {{WallBarRow::SecondStirrup, 23, 8, 3.77, 0}});
     m.h = 30;
     out.clear();
-    engineering::AddSecondStirrups(m, 23, 0, out);
+    engineering::AddSecondStirrups(m, 23, 0, out, engineering::PrintedWallBarRules());
     EXPECT_TRUE(out.empty());
     // Square, code 1: two legs across b R(2 x 2 x 27 + 21 + 16) = 145, one across h 91.
     m.SquareCode = 1;
-    engineering::AddSecondStirrups(m, 23, 0, out);
+    engineering::AddSecondStirrups(m, 23, 0, out, engineering::PrintedWallBarRules());
     ExpectGroups(out, {{WallBarRow::SecondStirrup, 23, 8, 2.36, 0}});
+}
+
+// The hoops of a second tie (kind 2) as the column sheet draws them, cover 3
+// cm (legs 3 cm shorter than the side), hooks of 8 cm: the tens digit counts
+// the hoops with legs along the longer side, the units those along the
+// shorter; per set, under both take-offs' rules (whole centimetres in print).
+TEST(WallBars, SecondTieHoopsUnderBothRules) {
+    const struct {
+        const char* name;
+        double b, h;
+        int code, orientation;
+        double onScreen, inPrint;  // cm a set
+    } cases[] = {
+        // Two hoops along b of a 50 x 30: 2 x 2 x 47 + 0.7 x 30 + 16 = 225.
+        {"two, b longer", 50, 30, 20, 0, 225, 225},
+        // The same code on a 30 x 50 runs along h: 2 x 2 x 47 + 21 + 16.
+        {"two, h longer", 30, 50, 20, 0, 225, 225},
+        // And one along h of the 50 x 30: 2 x 27 + 0.7 x 50 + 16 = 105.
+        {"both ways", 50, 30, 21, 0, 330, 330},
+        // A square section takes the tens along b under code 1, along h under
+        // 2, and has none under code 0.
+        {"square, code 0", 40, 40, 20, 0, 0, 0},
+        {"square, code 1", 40, 40, 20, 1, 2 * 2 * 37 + 28 + 16, 2 * 2 * 37 + 28 + 16},
+        {"square, code 2, units", 40, 40, 2, 2, 2 * 2 * 37 + 28 + 16, 2 * 2 * 37 + 28 + 16},
+        // One along h of a 35 x 30: 2 x 27 + 24.5 + 16 = 94.5, in print 94.
+        {"half a centimetre", 35, 30, 1, 0, 94.5, 94},
+        {"no legs", 40, 40, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        TableWallBars m;
+        m.b = c.b;
+        m.h = c.h;
+        m.Cover = 3;
+        m.Hook = 8;
+        m.StirrupDiameter = 8;
+        m.SecondKind = 2;
+        m.LegCode = c.code;
+        m.SquareCode = c.orientation;
+        for (const bool print : {false, true}) {
+            std::vector<WallBarGroup> out;
+            const engineering::WallBarRules& rules =
+                print ? engineering::PrintedWallBarRules() : engineering::ScreenWallBarRules();
+            engineering::AddSecondStirrups(m, 10, 0, out, rules);
+            const double want = print ? c.inPrint : c.onScreen;
+            if (want == 0) {
+                EXPECT_TRUE(out.empty()) << c.name;
+                continue;
+            }
+            ASSERT_EQ(out.size(), 1u) << c.name;
+            EXPECT_NEAR(out[0].Length, want / 100, 1e-12) << c.name << (print ? " in print" : " on screen");
+            EXPECT_DOUBLE_EQ(out[0].Count, 10);
+        }
+    }
 }
 
 TEST(WallBars, EndZoneLength) {
