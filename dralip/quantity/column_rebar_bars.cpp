@@ -24,6 +24,15 @@ void Add(std::vector<ColumnBarGroup>& out, ColumnBarRow row, double n, double d,
     out.push_back({row, n, d, length, code, type});
 }
 
+// A group of the shared wall routine under its row text and bar type.
+void Add(std::vector<ColumnBarGroup>& out, const engineering::WallBarGroup& g) {
+    using engineering::WallBarRow;
+    const ColumnBarRow row = g.Row == WallBarRow::Tie             ? ColumnBarRow::Tie
+                             : g.Row == WallBarRow::SecondStirrup ? ColumnBarRow::SecondStirrup
+                                                                  : ColumnBarRow::Stirrup;
+    Add(out, row, g.Count, g.Diameter, g.Length, g.BarCode, g.Row == WallBarRow::Tie ? 4 : 3);
+}
+
 }  // namespace
 
 engineering::ColumnBarInput ColumnBarInputOf(const ColumnMemberBars& m) {
@@ -52,11 +61,29 @@ double ConfinedLength(const ColumnMemberBars& m) {
     return std::max(Lc, (100 * m.H - hbc) / 6);
 }
 
-double EndZoneLength(double b, double h, const EndZoneOptions& o, bool insideCriticalHeight) {
-    const double t = std::min(b, h), lw = std::max(b, h);
-    double Lu = std::max({o.Least, o.ThicknessFactor * t, o.LengthFactor * lw});
-    if (insideCriticalHeight) Lu = std::max({Lu, o.ThicknessFactorHcr * t, o.LengthFactorHcr * lw});
-    return Lu;
+engineering::TableWallBars WallBarsOf(const ColumnMemberBars& m) {
+    engineering::TableWallBars w;
+    w.WallType = m.WallType;
+    w.b = m.b;
+    w.h = m.h;
+    w.H = m.H;
+    w.E = m.E;
+    w.Cover = m.Cover;
+    w.Hook = m.Hook;
+    w.EndZone = m.EndZone;
+    w.BelowCriticalHeight = m.BelowCriticalHeight;
+    w.TieFactor = m.TieFactor;
+    w.StirrupDiameter = m.StirrupDiameter;
+    w.SpacingMiddle = m.SpacingMiddle;
+    w.SpacingConfined = m.SpacingConfined;
+    w.MainCount = m.MainCount;
+    w.WebCount = m.WebCount;
+    w.WebCode = m.WebCode;
+    w.Mesh = m.Mesh;
+    w.SecondKind = m.SecondKind;
+    w.LegCode = m.LegCode;
+    w.SquareCode = m.SquareCode;
+    return w;
 }
 
 std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
@@ -73,21 +100,16 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
         const double d = m.MainDiameter;
         Add(out, ColumnBarRow::Web, rect ? 2 * m.MainCount : m.MainCount, d, m.L0 + Extension(m, d), 0, 2);
     }
-    double webLength = 0;  // the web of a wall between its end zones, cm
-    if (m.WallType == 2) webLength = h - 2 * m.EndZone;
-    else if (m.WallType == 1) webLength = b - 2 * m.EndZone;
-    else webLength = std::max(b, h);
     if (rect) {
-        double n = 2 * m.WebCount, d = m.WebCode;
-        if (m.WebCode > 10000) {
-            n = 0;
-            d = 0;
-            if (m.Mesh.Valid && m.Mesh.Spacing > 0) {
-                n = 2 * Int(webLength / (m.Mesh.Spacing / 10)) * m.Mesh.BarCount;
-                d = m.Mesh.Diameter;
-            }
-        }
-        Add(out, ColumnBarRow::Web, std::max(0.0, n), d, m.L0 + Extension(m, d), m.WebCode, 2);
+        const engineering::WebBarGroup web = engineering::RectangularWebBars(WallBarsOf(m));
+        Add(out, ColumnBarRow::Web, web.Count, web.Diameter, m.L0 + Extension(m, web.Diameter), web.BarCode, 2);
+    }
+    // A wall held in the column table: its horizontal bars, end-zone hoops,
+    // second stirrups and ties.
+    if (rect && m.WallType != 0) {
+        const engineering::WallBarRules& rules = engineering::PrintedWallBarRules();
+        for (const engineering::WallBarGroup& g : engineering::TableWallGroups(WallBarsOf(m), rules)) Add(out, g);
+        return out;
     }
 
     // Section geometry.
@@ -100,38 +122,18 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
         ties = true;
         TG = b - 2 * (c - 1) + 2 * k + phi;
         TH = h - 2 * (c - 1) + 2 * k + phi;
-        const double f = m.BelowCriticalHeight ? 2 : 1;
-        if (m.WallType == 2) {
-            NG = 2 * (Int(m.MainCount / 2) - 2) + n;
-            const double a = std::max({25.0, h / 10, f * b});
-            SL = h - 2 * cp;
-            SH = 2 * ((b - 2 * cp) + 2 * a - 2 * cp) + 2 * k;
-        } else if (m.WallType == 1) {
-            NH = 2 * (Int(m.MainCount / 2) - 2) + n;
-            const double a = std::max({25.0, b / 10, f * h});
-            SL = b - 2 * cp;
-            SH = 2 * ((h - 2 * cp) + 2 * a - 2 * cp) + 2 * k;
-        } else {
-            NG = m.TiesB > 0 ? m.TiesB : 0;
-            NH = m.TiesH > 0 ? m.TiesH : 0;
-            SL = 2 * (b + h) - 8 * cp;
-        }
+        NG = m.TiesB > 0 ? m.TiesB : 0;
+        NH = m.TiesH > 0 ? m.TiesH : 0;
+        SL = 2 * (b + h) - 8 * cp;
     } else if (m.SectionType == 2) {
         SL = Int(3.14 * b);
     } else if (m.SectionType == 3 && !m.PolygonSegments.empty()) {
         ties = true;
-        double shortest = 100;
-        for (const PolygonHoopSegment& s : m.PolygonSegments) {
-            const double l = Int(100 * std::hypot((s.X2 - s.X1) / 100, (s.Y2 - s.Y1) / 100) + 0.5);
-            if (s.Tie) {
-                SH += l + k;
-                if (l < 60 && l < shortest) shortest = l;
-            } else {
-                SL += l;
-            }
-        }
-        TG = shortest + 2 + 2 * k;
-        NG = Int(m.HalfPerimeter / 25);
+        const engineering::PolygonTieLengths p = engineering::PolygonTiesOf(m.PolygonSegments, k, m.HalfPerimeter);
+        SL = p.Hoop;
+        SH = p.InnerTies;
+        TG = p.Tie;
+        NG = p.TiesPerSet;
     }
 
     // Stirrups of a column; horizontal bars and hoops of a wall.
@@ -163,38 +165,16 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
         const double pc = Int(m.TieFactor * phi / 10 / sc) < 2 ? 1 : 2;
         if (NG > 0) NG = Near((NG - n) * nk / pc) + Near(n * nh / pm);
         if (NH > 0) NH = Near((NH - n) * nk / pc) + Near(n * nh / pm);
-        if (rect) {
-            nh *= 2;
-            nk *= 2;
-        }
         Add(out, ColumnBarRow::Stirrup, nh, phi, SL / 100, m.WebCode, 3);
         if (SH > 0) Add(out, ColumnBarRow::Stirrup, nk, phi, SH / 100, m.WebCount, 3);
         N2 = nh;
     }
 
     // Second stirrups.
-    if (rect && m.SecondKind == 2) {
-        const double v = 2 * cp;
-        const int s = b == h ? m.SquareCode : 0;
-        double gH = 0, gB = 0;
-        bool any = true;
-        if (b < h || s == 2) {
-            gH = Int(m.LegCode / 10.0);
-            gB = m.LegCode - 10 * gH;
-        } else if (h < b || s == 1) {
-            gB = Int(m.LegCode / 10.0);
-            gH = m.LegCode - 10 * gB;
-        } else {
-            any = false;
-        }
-        if (any) {
-            double length = 0;
-            if (gH > 0) length += Near(2 * gH * (h - v) + 0.7 * b + 2 * k) / 100;
-            if (gB > 0) length += Near(2 * gB * (b - v) + 0.7 * h + 2 * k) / 100;
-            if (length > 0) Add(out, ColumnBarRow::SecondStirrup, N2, phi, length, 0, 3);
-        }
-    } else if (rect && m.SecondKind == 3) {
-        Add(out, ColumnBarRow::Stirrup, N2, phi, 0.7 * (SL + 2 * k) / 100, 0, 3);
+    if (rect) {
+        std::vector<engineering::WallBarGroup> second;
+        engineering::AddSecondStirrups(WallBarsOf(m), N2, SL, second, engineering::PrintedWallBarRules());
+        for (const engineering::WallBarGroup& g : second) Add(out, g);
     }
 
     // Ties.

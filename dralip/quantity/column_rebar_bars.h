@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engineering/quantity/column_bar_length.h"
+#include "engineering/quantity/column_polygon_ties.h"
+#include "engineering/quantity/wall_bars.h"
 
 namespace dralip::quantity {
 
@@ -26,18 +28,10 @@ struct ColumnBarGroup {
 };
 
 // A welded-mesh library entry as the groups read it.
-struct MeshBars {
-    bool Valid = false;
-    double BarCount = 0;   // the mesh's bar count field
-    double Diameter = 0;   // mm
-    double Spacing = 0;    // mm
-};
+using MeshBars = engineering::WallMesh;
 
 // One hoop or tie segment of a polygon section (cm).
-struct PolygonHoopSegment {
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    bool Tie = false;
-};
+using PolygonHoopSegment = engineering::PolygonHoopSegment;
 
 struct ColumnMemberBars {
     // The member.
@@ -89,14 +83,8 @@ engineering::ColumnBarInput ColumnBarInputOf(const ColumnMemberBars& m);
 // The confined length Lc (cm) of a column's stirrups.
 double ConfinedLength(const ColumnMemberBars& m);
 
-// The end-zone length Lu (cm) of a wall t × lw cm: the larger of the least
-// length and the two multiples, and inside the critical height the larger of
-// that and its two multiples there.
-struct EndZoneOptions {
-    double Least = 0, ThicknessFactor = 0, LengthFactor = 0;
-    double ThicknessFactorHcr = 0, LengthFactorHcr = 0;
-};
-double EndZoneLength(double b, double h, const EndZoneOptions& o, bool insideCriticalHeight);
+// The member's values for the shared web and wall bar routine.
+engineering::TableWallBars WallBarsOf(const ColumnMemberBars& m);
 
 struct PanelBars {
     double bw = 0, hp = 0;         // cm

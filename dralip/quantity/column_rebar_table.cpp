@@ -143,8 +143,7 @@ StoreyValues StoreyValuesOf() {
     const double B = model::LowerBasementLevel();
     const double n = model::Options.Value[13][3];
     const double top = StoreyLevel(Model.StoreyCount);
-    v.HcrTop = n > 0 ? B + (top - B) / n : StoreyLevel(1);
-    if (v.HcrTop < StoreyLevel(1)) v.HcrTop = StoreyLevel(1);
+    v.HcrTop = engineering::WallCriticalLevel(B, top, n, StoreyLevel(1), false);
     const auto& mat = common::Materials;
     const double fck = mat.ConcreteClassStrength[std::clamp<std::int32_t>(mat.BeamColumnConcreteClass, 0, 20)];
     const double fyk = mat.SteelClassStrength[std::clamp<std::int32_t>(mat.BeamColumnSteelClass, 0, 10)];
@@ -204,7 +203,7 @@ void ColumnPart(std::int32_t s) {
     const double minColumnLap = stored.MinKolFilBoy, minWallLap = stored.MinPerFilBoy;
     const bool bagKir = stored.BagKirOps == 1;
     const bool lapZone = model::LapZoneTies(code);
-    const EndZoneOptions zone{o.Value[13][7], model::WallEndZoneThicknessFactor(o), model::WallEndZoneLengthFactor(o),
+    const engineering::WallEndZoneOptions zone{o.Value[13][7], model::WallEndZoneThicknessFactor(o), model::WallEndZoneLengthFactor(o),
                               model::WallEndZoneCriticalThicknessFactor(o), model::WallEndZoneCriticalLengthFactor(o)};
     const double level0 = StoreyLevel(0);
     VerticalMemberRecord r, above;
@@ -280,7 +279,7 @@ void ColumnPart(std::int32_t s) {
                 const double base = engineering::MemberBasementLevel(direction, Model.SeismicLoadLevel, Model.Setting7_6);
                 inside = zb0 - base < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight);
             }
-            m.EndZone = EndZoneLength(m.b, m.h, zone, inside);
+            m.EndZone = engineering::WallEndZoneLength(m.b, m.h, zone, inside);
         }
         if (m.SectionType == 3) PolygonSection(c, m);
         Record(s, ColumnMemberGroups(m));

@@ -174,9 +174,11 @@ void PanelBars(std::int32_t storey, std::int32_t first, std::int32_t last, std::
     const double vertical = above ? Hp / 100 + common::AnchorageLength(d / 10, material, 0, 0) / 100.0
                                   : Hp / 100 + engineering::WallReturnLeg(t, c, QuantityBarRules());
     if (count > 0 && d > 0) AddMemberBarWeight(storey, count * F, d, vertical, 3, code > 10000 ? code : 0);
-    // Horizontal web bars at their spacing up the panel.
+    // Horizontal web bars at their spacing up the panel, held by a welded-mesh
+    // web (booked with the mesh, as in print).
     const double hd = bars.Get(VR::TieDiameter), hs = bars.Get(VR::TieSpacing);
-    if (hd > 0 && hs > 0) AddMemberBarWeight(storey, (std::floor(Hp / hs) + 1) * F, hd, horizontal, 3, 0);
+    if (hd > 0 && hs > 0)
+        AddMemberBarWeight(storey, (std::floor(Hp / hs) + 1) * F, hd, horizontal, 3, code > 10000 ? code : 0);
     // Cross-ties through the wall.
     if (hd > 0) {
         const std::int32_t seismic = common::Materials.SeismicCodeIndex;

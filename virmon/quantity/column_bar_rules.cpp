@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace virmon {
 
-ColumnTieCount ColumnTies(const ColumnTieInput& in) {
+ColumnTieCount ColumnTieCountOf(const ColumnTieInput& in) {
     ColumnTieCount out;
     const double height = in.H * 100, beam = in.hb * 100;
     out.JointTies = std::floor(beam / 10);
@@ -26,16 +25,6 @@ ColumnTieCount ColumnTies(const ColumnTieInput& in) {
     const double Q = lapSpacing > 0 ? std::floor(p / lapSpacing) : 0;
     out.Total = E + M + Q;
     return out;
-}
-
-double SecondTieLegLength(double b, double h, double cover, double hook, int legCode, int orientation) {
-    int G = legCode / 10, K = legCode % 10;
-    if (h > b || (b == h && orientation == 2)) std::swap(G, K);
-    const double inner = 2 * (cover - 1.5);
-    double length = 0;
-    if (G >= 1) length += (h - inner) * 2 * G + 0.7 * b + 2 * hook;
-    if (K >= 1) length += (b - inner) * 2 * K + 0.7 * h + 2 * hook;
-    return length;
 }
 
 }  // namespace virmon

@@ -20,12 +20,6 @@ struct ColumnTieCount {
     double JointTies = 0;    // ties within the beam depth at the top
 };
 
-ColumnTieCount ColumnTies(const ColumnTieInput& in);
-
-// The legs a second tie of kind 2 adds to each tie set of a b x h section
-// (cm): the tens digit of the leg code counts the legs running along h, the
-// units digit those along b, the other way round when h is the longer side
-// or a square section's orientation value is 2. Cover and hook in cm.
-double SecondTieLegLength(double b, double h, double cover, double hook, int legCode, int orientation);
+ColumnTieCount ColumnTieCountOf(const ColumnTieInput& in);
 
 }  // namespace virmon

@@ -25,6 +25,7 @@
 #include "engineering/foundation/footing_side_formwork.h"
 #include "engineering/quantity/excavation_volume.h"
 #include "engineering/quantity/foundation_member_walk.h"
+#include "engineering/quantity/wall_bars.h"
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/wall_end_zones.h"
@@ -110,13 +111,7 @@ std::int32_t StripStirrupCount(double L, double H, double sm, double se) {
 WallEndZoneValues WallEndZoneLengths(double u, double w, double minimum, double f1, double f2, bool critical,
                                      double f3, double f4, std::int32_t n, double F, double k) {
     WallEndZoneValues v;
-    double zone = minimum;
-    if (zone < f1 * u) zone = f1 * u;
-    if (zone < f2 * w) zone = f2 * w;
-    if (critical) {
-        zone = std::max(zone, f3 * u);
-        zone = std::max(zone, f4 * w);
-    }
+    const double zone = engineering::WallEndZoneLength(u, w, {minimum, f1, f2, f3, f4}, critical);
     v.Zone = static_cast<float>(zone);
     v.Web = static_cast<float>(w - 2 * zone);
     const double s = Nearest(v.Web / (n + 1.0));

@@ -10,14 +10,17 @@
 #include "common/helpers/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
+#include "engineering/quantity/column_polygon_ties.h"
 #include "engineering/quantity/column_section_measure.h"
 #include "engineering/quantity/column_top_beam.h"
 #include "engineering/quantity/joist_slab_bars.h"
 #include "engineering/quantity/slab_quantities.h"
 #include "engineering/quantity/slab_bent_bar.h"
 #include "engineering/quantity/slab_bar_lengths.h"
+#include "engineering/quantity/wall_bars.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
+#include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/column_fields.h"
 #include "model/project/project_model.h"
@@ -32,12 +35,14 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_ties.h"
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/column_bar_rules.h"
 #include "virmon/quantity/foundation_quantities.h"
 #include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/slab_bar_widths.h"
+#include "virmon/quantity/wall_end_zones.h"
 #include "virmon/wall/slab_transfer_bars.h"
 
 namespace virmon {
@@ -406,6 +411,75 @@ bool PolygonColumnMeasure(std::int32_t p, double& area, double& perimeter) {
     return true;
 }
 
+namespace {
+
+// The web and wall bar values of a rectangular column-table member from its
+// table entry and ".SMX" record: height H (m), cover and hook (cm).
+engineering::TableWallBars TableWallBarsOf(const model::ColumnEntry& e, const model::VerticalRebarRecord& bars,
+                                           double H, double cover, double hook) {
+    using V = model::VerticalRebarRecord;
+    engineering::TableWallBars w;
+    w.WallType = e.V14 == 1 || e.V14 == 2 ? e.V14 : 0;
+    w.b = e.SizeX;
+    w.h = e.SizeY;
+    w.H = H;
+    w.Cover = cover;
+    w.Hook = hook;
+    w.TieFactor = model::Options.Value[12][8];
+    w.StirrupDiameter = bars.Get(V::TieDiameter);
+    w.SpacingMiddle = bars.Get(V::TieSpacing);
+    w.SpacingConfined = bars.Get(V::TieSpacingConfined);
+    w.MainCount = bars.Get(V::MainBarCount);
+    w.WebCount = bars.Get(V::WebBarCount);
+    w.WebCode = bars.Get(V::WebBarCode);
+    const model::MeshEntry* mesh = w.WebCode > 10000 ? model::MeshOfWebCode(static_cast<int>(w.WebCode)) : nullptr;
+    if (mesh != nullptr) {
+        w.Mesh.Valid = true;
+        w.Mesh.BarCount = mesh->BarsPerPlace1;
+        w.Mesh.Diameter = mesh->MeshDiameter1;
+        w.Mesh.Spacing = mesh->MeshSpacing1;
+    }
+    w.SecondKind = bars.Get(V::TiePattern);
+    w.LegCode = bars.Get(V::TieLegCode);
+    w.SquareCode = bars.Get(V::LayoutSide);
+    return w;
+}
+
+// The ties of polygon column `c` along its tie lines: the perimeter hoop,
+// its legs before two hooks, at the column's tie count (the larger side
+// counted up to 60 cm for the confined length), and the inner tie lines of
+// every tie set but those in the joint's lower part, a hook on each leg.
+void PolygonColumnTies(std::int32_t c, std::int32_t storey, const model::VerticalRebarRecord& bars, double H,
+                       double hb, double b, double h, double halfPerimeter, double hookFactor) {
+    using V = model::VerticalRebarRecord;
+    const double td = bars.Get(V::TieDiameter), s2 = bars.Get(V::TieSpacing);
+    const double s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
+    if (td < 1 || s1 < 1) return;
+    const double hook = std::max(8.0, std::floor(td * hookFactor));
+    ColumnTieLayout(c, 0);
+    const SectionDrawingLists& lists = ColumnTies.Ties;
+    std::vector<engineering::PolygonHoopSegment> segments;
+    for (const SectionDrawingLists::Line& line : lists.Lines) {
+        const auto from = static_cast<std::size_t>(line.From), to = static_cast<std::size_t>(line.To);
+        if (from < 1 || to < 1 || from > lists.Points.size() || to > lists.Points.size()) continue;
+        const SectionDrawingLists::Point& p = lists.Points[from - 1];
+        const SectionDrawingLists::Point& q = lists.Points[to - 1];
+        segments.push_back({p.X, p.Y, q.X, q.Y, line.Kind == 1});
+    }
+    const engineering::PolygonTieLengths p = engineering::PolygonTiesOf(segments, hook, halfPerimeter);
+    ColumnTieInput t;
+    t.H = H, t.hb = hb, t.s1 = s1, t.s2 = s2;
+    t.longSide = std::min(std::max(b, h), 60.0);
+    t.shortSide = std::min(b, h);
+    t.seismic2018 = common::Materials.SeismicCodeIndex == 6;
+    const ColumnTieCount ties = ColumnTieCountOf(t);
+    if (p.Hoop > 0) AddMemberBarWeight(storey, ties.Total, td, (p.Hoop + 2 * hook) / 100, 3, 0);
+    const double sets = ties.Total - std::max(ties.JointTies - 2, 0.0);
+    if (p.InnerTies > 0) AddMemberBarWeight(storey, sets, td, p.InnerTies / 100, 3, 0);
+}
+
+}  // namespace
+
 void MeasureColumns() {
     const bool retrofit = model::RetrofitProject(Model) != 0;
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
@@ -420,6 +494,10 @@ void MeasureColumns() {
         mat.ConcreteClassStrength[std::clamp<std::int32_t>(mat.BeamColumnConcreteClass, 0, 20)],
         mat.SteelClassStrength[std::clamp<std::int32_t>(mat.BeamColumnSteelClass, 0, 10)], common::MaterialFactor(5),
         mat.SteelMaterialFactor);
+    // The level below which a wall's end zones reach twice its thickness.
+    const double criticalLevel = engineering::WallCriticalLevel(
+        model::UpperBasementLevel(), Model.StoreyTable[std::clamp<long>(Model.StoreyCount, 0, 99)].Level,
+        model::Options.Value[13][3], Model.StoreyTable[1].Level, true);
     // The plain columns, then the polygon columns the reader appends to them.
     const std::int32_t columns = std::min<std::int32_t>(std::max(Model.ColumnTotal, Model.ColumnCount), 15001);
     for (std::int32_t c = 1; c <= columns; ++c) {
@@ -479,6 +557,7 @@ void MeasureColumns() {
             for (std::int32_t k = 1; k <= 13; ++k)
                 if (ColumnBars.BarsPerDiameter[k] > 0)
                     AddMemberBarWeight(storey, ColumnBars.BarsPerDiameter[k], StandardBarDiameter(k), length, -3, 0);
+            PolygonColumnTies(c, storey, bars, H, hb, b, h, perimeter / 2, hookFactor);
             continue;
         }
         double count = bars.Get(V::MainBarCount);
@@ -487,8 +566,31 @@ void MeasureColumns() {
             in.topAnchorage = common::AnchorageLength(d / 10, e.MaterialNumber, rules.TopAnchorageAsSplice ? 1 : 0, 0);
             AddMemberBarWeight(storey, count, d, engineering::ColumnBarLength(in, d, rules), -3, 0);
         }
-        // Ties at the end and middle spacings.
+        // The web bars of a rectangular member's faces; a wall the column
+        // table holds takes horizontal bars, end-zone hoops, second stirrups
+        // and ties in place of a column's ties, as the printed take-off
+        // counts them (the column part of the take-off names neither).
         const double td = bars.Get(V::TieDiameter);
+        const double hook = std::max(8.0, std::floor(td * hookFactor));
+        if (kind == 1) {
+            engineering::TableWallBars w = TableWallBarsOf(e, bars, H, cover, hook);
+            if (w.WallType != 0) {
+                w.EndZone = TableWallEndZone(c, e.V22 != 0 ? e.V22 - H : Model.StoreyTable[storey].Level - H);
+                w.BelowCriticalHeight = e.V23 < criticalLevel;
+            }
+            const engineering::WebBarGroup web = engineering::RectangularWebBars(w);
+            if (web.Count > 0 && web.Diameter > 0) {
+                const double length = engineering::ColumnBarLength(in, web.Diameter, rules);
+                AddMemberBarWeight(storey, web.Count, web.Diameter, length, 3, web.BarCode);
+            }
+            if (w.WallType != 0) {
+                const engineering::WallBarRules& own = engineering::ScreenWallBarRules();
+                for (const engineering::WallBarGroup& g : engineering::TableWallGroups(w, own))
+                    AddMemberBarWeight(storey, g.Count, g.Diameter, g.Length, 3, g.BarCode);
+                continue;
+            }
+        }
+        // Ties at the end and middle spacings.
         const double s2 = bars.Get(V::TieSpacing), s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
         if (td >= 1 && s1 >= 1) {
             ColumnTieInput t;
@@ -498,9 +600,8 @@ void MeasureColumns() {
             t.seismic2018 = code == 6;
             // The lap zone's top-bar flag is the second lap option (bit value 2).
             if (lapTies && d > 0) t.lapZone = common::AnchorageLength(d / 10, e.MaterialNumber, model::ColumnLapSecondMarker(e) ? 1 : 0, 0);
-            const ColumnTieCount ties = ColumnTies(t);
+            const ColumnTieCount ties = ColumnTieCountOf(t);
             const double T = ties.Total;
-            const double hook = std::max(8.0, std::floor(td * hookFactor));
             const double length = kind == 2 ? 2 * hook / 100 + std::floor(b * 3.14) / 100
                                             : 2 * hook / 100 + 2 * (b + h - 4 * (cover - 1.5)) / 100;
             AddMemberBarWeight(storey, T, td, length, 3, 0);
@@ -511,10 +612,13 @@ void MeasureColumns() {
                 if (u > 0) AddMemberBarWeight(storey, sets * u, td, (b - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
                 if (w > 0) AddMemberBarWeight(storey, sets * w, td, (h - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
             }
-            // A second tie of legs along the sides, or a rhombic inner tie: 0.7 of a tie more per set.
+            // The inner hoops of a second tie, or a rhombic inner tie: 0.7 of a tie more per set.
             if (bars.Get(V::TiePattern) == 2 && kind != 2) {
-                const double legs = SecondTieLegLength(b, h, cover, hook, bars.Get(V::TieLegCode), bars.Get(V::LayoutSide));
-                if (legs > 0) AddMemberBarWeight(storey, T, td, legs / 100, 3, 0);
+                std::vector<engineering::WallBarGroup> second;
+                engineering::AddSecondStirrups(TableWallBarsOf(e, bars, H, cover, hook), T, 0, second,
+                                               engineering::ScreenWallBarRules());
+                for (const engineering::WallBarGroup& g : second)
+                    AddMemberBarWeight(storey, g.Count, g.Diameter, g.Length, 3, 0);
             }
             if (bars.Get(V::TiePattern) == 3) AddMemberBarWeight(storey, T, td, 0.7 * length, 3, 0);
         }

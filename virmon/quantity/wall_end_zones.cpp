@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engineering/quantity/wall_bars.h"
+#include "engineering/seismic/seismic_classes.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "model/settings/wall_end_zone_options.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/storey_forces_services.h"
@@ -40,6 +44,29 @@ void WallEndZones(std::int32_t column, const model::VerticalMemberRecord& v, con
     zone = z.Zone;
     web = z.Web;
     webBars = z.WebBars;
+}
+
+double TableWallEndZone(std::int32_t column, double bottom) {
+    const model::ProjectModel& m = model::Model;
+    if (column < 1 || column > 15001) return 0;
+    const model::ColumnEntry& e = m.ColumnTable[column];
+    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
+    const std::int32_t index = e.Number % divisor;
+    bool inside = false;
+    const int hcr = model::WallCriticalHeightFileNo;
+    if (model::ResultFiles.HcrPresent != 0 && rt::Files.IsOpen(hcr) && index >= 1 && index * 16LL <= rt::LOF(hcr)) {
+        model::WallCriticalHeightRecord h;
+        rt::Get(hcr, index, h);
+        const int direction = e.V14 == 1 ? 1 : 2;
+        const double base = engineering::MemberBasementLevel(direction, m.SeismicLoadLevel, m.Setting7_6);
+        inside = bottom - base < h.Get(model::WallCriticalHeightRecord::CriticalHeight);
+    }
+    const model::OptionsState& o = model::Options;
+    const engineering::WallEndZoneOptions zone{o.Value[13][7], model::WallEndZoneThicknessFactor(o),
+                                               model::WallEndZoneLengthFactor(o),
+                                               model::WallEndZoneCriticalThicknessFactor(o),
+                                               model::WallEndZoneCriticalLengthFactor(o)};
+    return engineering::WallEndZoneLength(e.SizeX, e.SizeY, zone, inside);
 }
 
 }  // namespace virmon

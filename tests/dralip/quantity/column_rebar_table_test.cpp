@@ -232,13 +232,6 @@ TEST(ColumnRebarBars, WallHorizontalBarsHoopsAndTies) {
     EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 26);
 }
 
-TEST(ColumnRebarBars, EndZoneLength) {
-    const quantity::EndZoneOptions o{50, 2, 0.2, 2, 0.25};
-    EXPECT_DOUBLE_EQ(quantity::EndZoneLength(25, 200, o, false), 50);   // 50 > 50, 40
-    EXPECT_DOUBLE_EQ(quantity::EndZoneLength(30, 400, o, false), 80);   // 0.2 × 400
-    EXPECT_DOUBLE_EQ(quantity::EndZoneLength(400, 30, o, true), 100);   // 0.25 × 400 inside Hcr
-}
-
 // A panel 25 × 300 cm, Lc 4.50 m, supports 0.15 m each side (extents 0.30):
 // v = 0.015; Lh = 4.50 + 0.30 + 0.30 + 2 × (0.25 − 0.045) = 5.51 m; web bars
 // 2 × 11 of 3.00 + 0.205 m; horizontal bars (15 + 1) × 2; ties

@@ -402,13 +402,43 @@ TEST_F(RichQuantityBesidePrint, TheBeamBarWeightsOnScreenAreThePrinted) {
     EXPECT_GE(compared, 6);
 }
 
-// Left: the storeys' bar weights. The walls held in the column table (the
-// print counts their horizontal bars, end-zone hoops and ties, the screen a
-// column's ties: storey 1 and 2 ø8 and welded mesh); the slabs and beams
-// compare in the tests above.
-TEST_F(RichQuantityBesidePrint, DISABLED_TheStoreysBarWeightsOnScreenAreThePrinted) {
+// ---- The columns' and walls' bars of the richer demo ----
+
+// The columns, the walls held in the column table and the wall panels, the
+// viewer's take-off run with the printed take-off's bar rules. Both count a
+// wall held in the column table by its web bars, horizontal bars, end-zone
+// hoops and ties: storey 1's C103, 25 x 150 cm along h, 3.00 m, below the
+// critical level, 8 ø14 a face, a web of Q377/377d (two 6 mm wires each
+// 15 cm) with two web bars a face for its ties, ø8 at 15 and 10 cm: 12 ø6 of
+// the mesh (whole((150 - 2 x 50) / 15) = 3 places of two wires, two faces),
+// 40 horizontal bars of 147 cm held by the mesh, 60 hoops of 2 x (22 + 2 x
+// 50 - 3) + 16 = 254 cm, R(4 x 30 / 2) + R(2 x 20) = 100 ties of 45 cm
+// (32.1 kg of mesh, 12 x 3.34 x 36 + 40 x 1.47 x 64 over 162.2); C101, a
+// 30 x 30 column marked a wall along b, 40 horizontal bars of 27 cm and 60
+// hoops of 304 cm. Storey 2's panel P201 of a welded-mesh web books its 6
+// horizontal ø8 bars of 5.41 m with the mesh (12.81 kg). A polygon column's
+// hoop follows its tie lines on both (storey 3's C314: 24 of 2.98 m); the
+// print adds whole(half perimeter / 25) = 4 ties a set of the shortest inner
+// leg below 60 cm, else 100 cm, 96 of 100 + 2 + 16 = 118 cm (its own
+// take-off's count), where the viewer's take-off weighs the inner tie lines,
+// none in this section: 96 x 1.18 x 64 / 162.2 = 44.70 kg of ø8 less.
+TEST_F(RichQuantityBesidePrint, TheColumnTableWallBarsOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
-    CompareBars([](int kind) { return kind != 0; });
+    const std::map<std::pair<int, int>, double> apart = {{{3, 8}, -96 * 1.18 * 64 / 162.2}};
+    int compared = 0;
+    for (const auto& [key, kg] : printed.Bars) {
+        const auto [storey, kind, d] = key;
+        if (kind != 3) continue;
+        SCOPED_TRACE("storey " + std::to_string(storey) + " diameter " + std::to_string(d));
+        const auto a = apart.find({storey, d});
+        const double shown = Quantities.BarWeightTable[3][storey][d == 0 ? 0 : QuantityDiameterSlot(d)];
+        EXPECT_NEAR(shown - (a != apart.end() ? a->second : 0), kg, 0.06);
+        ++compared;
+    }
+    EXPECT_GE(compared, 8);
+    // The welded mesh of storeys 1 and 2 is there to compare.
+    EXPECT_GT(printed.Bars.at({1, 3, 0}), 32);
+    EXPECT_GT(printed.Bars.at({2, 3, 0}), 22);
 }
 
 }  // namespace

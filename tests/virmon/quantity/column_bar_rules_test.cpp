@@ -34,35 +34,10 @@ TEST(ColumnBars, TieCountsOfTheEndsTheJointTheMiddleAndTheLapZone) {
         virmon::ColumnTieInput in;
         in.H = c.H, in.hb = 0.5, in.longSide = c.longSide, in.shortSide = 30;
         in.seismic2018 = c.tbdy, in.lapZone = c.lapZone, in.s1 = c.s1, in.s2 = c.s2;
-        const virmon::ColumnTieCount t = virmon::ColumnTies(in);
+        const virmon::ColumnTieCount t = virmon::ColumnTieCountOf(in);
         EXPECT_EQ(t.Total, c.total) << c.name;
         EXPECT_EQ(t.JointTies, 5) << c.name;
     }
-}
-
-TEST(ColumnBars, LegsOfASecondTieRunAlongTheLongerSide) {
-    // Cover 3 cm (the legs 3 cm shorter than the side), hooks of 8 cm.
-    const struct {
-        const char* name;
-        double b, h;
-        int code, orientation;
-        double length;  // cm per tie set
-    } cases[] = {
-        // Two legs along h of a 50 x 30: 27 x 4 + 0.7 x 50 + 16 = 159.
-        {"two legs, b longer", 50, 30, 20, 0, 159},
-        // The same code on a 30 x 50 turns to b: 27 x 4 + 0.7 x 50 + 16 = 159
-        // (not 47 x 4 + 21 + 16 = 225).
-        {"two legs, h longer", 30, 50, 20, 0, 159},
-        // Both ways on a 50 x 30: 159 + 47 x 2 + 0.7 x 30 + 16 = 159 + 131.
-        {"both ways", 50, 30, 21, 0, 290},
-        // A square section: its orientation value 2 puts the tens on b.
-        {"square, first side", 40, 40, 20, 0, 37 * 4 + 28 + 16},
-        {"square, second side", 40, 40, 2, 2, 37 * 4 + 28 + 16},
-        {"square, second side, units only", 40, 40, 20, 2, 37 * 4 + 28 + 16},
-        {"no legs", 40, 40, 0, 0, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_NEAR(virmon::SecondTieLegLength(c.b, c.h, 3, 8, c.code, c.orientation), c.length, 1e-9) << c.name;
 }
 
 }  // namespace
