@@ -24,6 +24,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "support/single_span_beam_lines.h"
 #include "support/temp_folder.h"
 #include "virmon/seismic/coupled_walls.h"
 #include "virmon/seismic/performance_targets.h"
@@ -37,10 +38,7 @@ using model::Model;
 using BR = model::BeamRecord;
 using VM = model::VerticalMemberRecord;
 
-struct BeamLine {
-    std::vector<long> Beams, Starts, Ends;  // by storey 1..N
-    double Length = 0;
-};
+using BeamLine = testing_support::SingleSpanBeamLine;
 
 class CoupledWallDemo : public ::testing::Test {
 protected:
@@ -65,7 +63,7 @@ protected:
         in.StructuralSystem = 0;
         storeys = Model.StoreyCount;
         base = std::max(in.RigidBaseX, in.RigidBaseY);
-        lines = FindLines();
+        lines = testing_support::SingleSpanBeamLines(storeys);
         ASSERT_GE(lines.size(), 2U);
     }
     void TearDown() override {
@@ -73,69 +71,8 @@ protected:
         common::Language = common::LanguageState{};
     }
 
-    bool Single(long u) const {
-        const auto n = Model.BeamTable[u].Number;
-        return (u == 1 || Model.BeamTable[u - 1].Number != n) && (u == Model.BeamTotal || Model.BeamTable[u + 1].Number != n);
-    }
-
-    // Up to `count` beam lines; `family` 1 only lines on axes of the first
-    // family (X), 2 of the second (Y), 0 either. `used` are end columns
-    // taken already.
-    std::vector<BeamLine> FindLines(std::size_t count = 2, int family = 0, std::vector<long>* taken = nullptr) const {
-        std::vector<BeamLine> found;
-        std::vector<long> own;
-        std::vector<long>& used = taken != nullptr ? *taken : own;
-        for (long u = 1; u <= Model.BeamCount && found.size() < count; ++u) {
-            const model::BeamEntry& e = Model.BeamTable[u];
-            if (model::MemberStorey(e.Number, Model.BeamDivisor) != storeys || e.V15 != 0 || !Single(u)) continue;
-            if ((family == 1 && e.LineAxis >= 2001) || (family == 2 && e.LineAxis < 2001)) continue;
-            BeamLine l;
-            l.Beams.assign(static_cast<std::size_t>(storeys) + 1, 0);
-            l.Starts = l.Ends = l.Beams;
-            bool complete = true;
-            for (long s = 1; s <= storeys && complete; ++s) {
-                complete = false;
-                for (long b = 1; b <= Model.BeamCount; ++b) {
-                    const model::BeamEntry& f = Model.BeamTable[b];
-                    if (model::MemberStorey(f.Number, Model.BeamDivisor) != s || f.LineAxis != e.LineAxis ||
-                        f.StartAxis != e.StartAxis || f.EndAxis != e.EndAxis || f.V15 != 0 || !Single(b))
-                        continue;
-                    BR r;
-                    rt::Get(model::BeamFileNo, b, r);
-                    const long cs = r.Get(BR::StartColumn), ce = r.Get(BR::EndColumn);
-                    if (cs == 0 || ce == 0 || cs == ce) continue;
-                    if (std::count(used.begin(), used.end(), cs) + std::count(used.begin(), used.end(), ce) > 0) continue;
-                    l.Beams[static_cast<std::size_t>(s)] = b;
-                    l.Starts[static_cast<std::size_t>(s)] = cs;
-                    l.Ends[static_cast<std::size_t>(s)] = ce;
-                    complete = true;
-                    break;
-                }
-            }
-            if (!complete) continue;
-            l.Length = std::hypot(common::AxisCrossX(e.LineAxis, e.StartAxis) - common::AxisCrossX(e.LineAxis, e.EndAxis),
-                                  common::AxisCrossY(e.LineAxis, e.StartAxis) - common::AxisCrossY(e.LineAxis, e.EndAxis));
-            if (l.Length < 1) continue;
-            for (long s = 1; s <= storeys; ++s) {
-                used.push_back(l.Starts[static_cast<std::size_t>(s)]);
-                used.push_back(l.Ends[static_cast<std::size_t>(s)]);
-            }
-            found.push_back(l);
-        }
-        return found;
-    }
-
-    bool AboveBase(long s) const { return Model.StoreyTable[s].Level > base + 0.5; }
-    long BaseStorey() const {
-        for (long s = 1; s <= storeys; ++s)
-            if (AboveBase(s)) return s;
-        return 0;
-    }
-    long StoreysAbove() const {
-        long k = 0;
-        for (long s = 1; s <= storeys; ++s) k += AboveBase(s) ? 1 : 0;
-        return k;
-    }
+    long BaseStorey() const { return testing_support::LowestStoreyAboveBase(storeys, base); }
+    long StoreysAbove() const { return testing_support::StoreysAboveBase(storeys, base); }
 
     // The line's end columns become 3 m square walls at the axis crossings;
     // each beam has the clear span `span` and the shear v in both earthquake
@@ -295,7 +232,8 @@ TEST_F(CoupledWallDemo, SomeGroupsPassAgainstTheCheckedBaseMoments) {
 // made; beams that are tie beams already offer nothing.
 TEST_F(CoupledWallDemo, TieBeamArrangementOfBothDirections) {
     std::vector<long> used;
-    const std::vector<BeamLine> x = FindLines(1, 1, &used), y = FindLines(1, 2, &used);
+    const std::vector<BeamLine> x = testing_support::SingleSpanBeamLines(storeys, 1, 1, &used),
+                                  y = testing_support::SingleSpanBeamLines(storeys, 1, 2, &used);
     ASSERT_EQ(x.size(), 1U);
     ASSERT_EQ(y.size(), 1U);
     MakeWalls(x[0], 2.0, 1, MomentFor(x[0], 1, 0.5));

@@ -22,6 +22,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "seismic_fixture.h"
+#include "support/single_span_beam_lines.h"
 
 namespace dralip::test {
 namespace {
@@ -30,13 +31,7 @@ using model::Model;
 using BR = model::BeamRecord;
 using VM = model::VerticalMemberRecord;
 
-// One beam line: the single-span beam between the same two axes on every
-// storey, with its end columns.
-struct BeamLine {
-    std::vector<long> Beams, Starts, Ends;  // by storey 1..N (0 none)
-    double Length = 0;                       // between the axis crossings, m
-    double Ex = 0, Ey = 0;                   // its direction
-};
+using BeamLine = testing_support::SingleSpanBeamLine;
 
 class CoupledWallTest : public SeismicFixture {
 protected:
@@ -49,76 +44,12 @@ protected:
         storeys = Model.StoreyCount;
         lb = std::min(Model.SeismicLoadLevel, Model.Setting7_6);
         ASSERT_GE(storeys, 3);
-        lines = FindLines();
+        lines = testing_support::SingleSpanBeamLines(storeys);
         ASSERT_GE(lines.size(), 2U) << "two single-span beam lines on every storey";
     }
 
-    bool Single(long u) const {
-        const auto n = Model.BeamTable[u].Number;
-        return (u == 1 || Model.BeamTable[u - 1].Number != n) && (u == Model.BeamTotal || Model.BeamTable[u + 1].Number != n);
-    }
-
-    // Beam lines of single spans between two columns on every storey, with
-    // no column in common.
-    std::vector<BeamLine> FindLines() const {
-        std::vector<BeamLine> found;
-        std::vector<long> used;
-        for (long u = 1; u <= Model.BeamCount && found.size() < 2; ++u) {
-            const model::BeamEntry& e = Model.BeamTable[u];
-            if (model::MemberStorey(e.Number, Model.BeamDivisor) != storeys || e.V15 != 0 || !Single(u)) continue;
-            BeamLine l;
-            l.Beams.assign(static_cast<std::size_t>(storeys) + 1, 0);
-            l.Starts = l.Ends = l.Beams;
-            bool complete = true;
-            for (long s = 1; s <= storeys && complete; ++s) {
-                complete = false;
-                for (long b = 1; b <= Model.BeamCount; ++b) {
-                    const model::BeamEntry& f = Model.BeamTable[b];
-                    if (model::MemberStorey(f.Number, Model.BeamDivisor) != s || f.LineAxis != e.LineAxis || f.StartAxis != e.StartAxis ||
-                        f.EndAxis != e.EndAxis || f.V15 != 0 || !Single(b))
-                        continue;
-                    BR r;
-                    rt::Get(model::BeamFileNo, b, r);
-                    const long cs = r.Get(BR::StartColumn), ce = r.Get(BR::EndColumn);
-                    if (cs == 0 || ce == 0 || cs == ce) continue;
-                    if (std::count(used.begin(), used.end(), cs) + std::count(used.begin(), used.end(), ce) > 0) continue;
-                    l.Beams[static_cast<std::size_t>(s)] = b;
-                    l.Starts[static_cast<std::size_t>(s)] = cs;
-                    l.Ends[static_cast<std::size_t>(s)] = ce;
-                    complete = true;
-                    break;
-                }
-            }
-            if (!complete) continue;
-            const common::LineValue axis = common::AxisLine(e.LineAxis);
-            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            common::CrossLines(axis, common::AxisLine(e.StartAxis), x1, y1);
-            common::CrossLines(axis, common::AxisLine(e.EndAxis), x2, y2);
-            l.Length = std::hypot(x2 - x1, y2 - y1);
-            if (l.Length < 1) continue;
-            l.Ex = (x2 - x1) / l.Length;
-            l.Ey = (y2 - y1) / l.Length;
-            for (long s = 1; s <= storeys; ++s) {
-                used.push_back(l.Starts[static_cast<std::size_t>(s)]);
-                used.push_back(l.Ends[static_cast<std::size_t>(s)]);
-            }
-            found.push_back(l);
-        }
-        return found;
-    }
-
-    bool AboveBase(long s) const { return Model.StoreyTable[s].Level > lb + 0.5; }
-    // The lowest storey above the base: its walls are the base walls.
-    long BaseStorey() const {
-        for (long s = 1; s <= storeys; ++s)
-            if (AboveBase(s)) return s;
-        return 0;
-    }
-    long StoreysAbove() const {
-        long k = 0;
-        for (long s = 1; s <= storeys; ++s) k += AboveBase(s) ? 1 : 0;
-        return k;
-    }
+    long BaseStorey() const { return testing_support::LowestStoreyAboveBase(storeys, lb); }
+    long StoreysAbove() const { return testing_support::StoreysAboveBase(storeys, lb); }
 
     // The line's end columns become 3 m square walls at the beam's axis
     // crossings; each beam has the clear span `span` and shear V in both

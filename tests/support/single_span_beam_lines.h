@@ -1,0 +1,105 @@
+#pragma once
+// Beam lines of a demo building for the coupled-wall tests of both programs:
+// the single-segment beam between the same two axes on every storey, each
+// framing into two columns, with no column shared between the lines found;
+// and the storeys above the base level.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "common/helpers/axis_geometry.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace testing_support {
+
+struct SingleSpanBeamLine {
+    std::vector<long> Beams, Starts, Ends;  // by storey 1..N (0 none)
+    double Length = 0;                      // m, between the axis crossings
+    double Ex = 0, Ey = 0;                  // its direction
+};
+
+// Beam row u is a beam of one segment: no neighbour row has its number.
+inline bool SingleSegmentBeam(long u) {
+    const model::ProjectModel& m = model::Model;
+    const auto n = m.BeamTable[u].Number;
+    return (u == 1 || m.BeamTable[u - 1].Number != n) && (u == m.BeamTotal || m.BeamTable[u + 1].Number != n);
+}
+
+// Up to `count` lines of a building of `storeys` storeys; `family` 1 only
+// lines on axes of the first family (X), 2 of the second (Y), 0 either.
+// `taken` holds the end columns of lines found already and gets those of
+// the new ones.
+inline std::vector<SingleSpanBeamLine> SingleSpanBeamLines(long storeys, std::size_t count = 2, int family = 0,
+                                                           std::vector<long>* taken = nullptr) {
+    using BR = model::BeamRecord;
+    const model::ProjectModel& m = model::Model;
+    std::vector<SingleSpanBeamLine> found;
+    std::vector<long> own;
+    std::vector<long>& used = taken != nullptr ? *taken : own;
+    for (long u = 1; u <= m.BeamCount && found.size() < count; ++u) {
+        const model::BeamEntry& e = m.BeamTable[u];
+        if (model::MemberStorey(e.Number, m.BeamDivisor) != storeys || e.V15 != 0 || !SingleSegmentBeam(u)) continue;
+        if ((family == 1 && e.LineAxis >= 2001) || (family == 2 && e.LineAxis < 2001)) continue;
+        SingleSpanBeamLine l;
+        l.Beams.assign(static_cast<std::size_t>(storeys) + 1, 0);
+        l.Starts = l.Ends = l.Beams;
+        bool complete = true;
+        for (long s = 1; s <= storeys && complete; ++s) {
+            complete = false;
+            for (long b = 1; b <= m.BeamCount; ++b) {
+                const model::BeamEntry& f = m.BeamTable[b];
+                if (model::MemberStorey(f.Number, m.BeamDivisor) != s || f.LineAxis != e.LineAxis ||
+                    f.StartAxis != e.StartAxis || f.EndAxis != e.EndAxis || f.V15 != 0 || !SingleSegmentBeam(b))
+                    continue;
+                BR r;
+                rt::Get(model::BeamFileNo, b, r);
+                const long cs = r.Get(BR::StartColumn), ce = r.Get(BR::EndColumn);
+                if (cs == 0 || ce == 0 || cs == ce) continue;
+                if (std::count(used.begin(), used.end(), cs) + std::count(used.begin(), used.end(), ce) > 0) continue;
+                l.Beams[static_cast<std::size_t>(s)] = b;
+                l.Starts[static_cast<std::size_t>(s)] = cs;
+                l.Ends[static_cast<std::size_t>(s)] = ce;
+                complete = true;
+                break;
+            }
+        }
+        if (!complete) continue;
+        const common::LineValue axis = common::AxisLine(e.LineAxis);
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        common::CrossLines(axis, common::AxisLine(e.StartAxis), x1, y1);
+        common::CrossLines(axis, common::AxisLine(e.EndAxis), x2, y2);
+        l.Length = std::hypot(x2 - x1, y2 - y1);
+        if (l.Length < 1) continue;
+        l.Ex = (x2 - x1) / l.Length;
+        l.Ey = (y2 - y1) / l.Length;
+        for (long s = 1; s <= storeys; ++s) {
+            used.push_back(l.Starts[static_cast<std::size_t>(s)]);
+            used.push_back(l.Ends[static_cast<std::size_t>(s)]);
+        }
+        found.push_back(l);
+    }
+    return found;
+}
+
+// Storey s stands more than 0.5 m above the base level (m).
+inline bool StoreyAboveBase(long s, double base) { return model::Model.StoreyTable[s].Level > base + 0.5; }
+
+// The lowest storey above the base (its walls are the base walls), 0 none.
+inline long LowestStoreyAboveBase(long storeys, double base) {
+    for (long s = 1; s <= storeys; ++s)
+        if (StoreyAboveBase(s, base)) return s;
+    return 0;
+}
+
+inline long StoreysAboveBase(long storeys, double base) {
+    long k = 0;
+    for (long s = 1; s <= storeys; ++s) k += StoreyAboveBase(s, base) ? 1 : 0;
+    return k;
+}
+
+}  // namespace testing_support
