@@ -2,11 +2,14 @@
 // Beam lines of a demo building for the coupled-wall tests of both programs:
 // the single-segment beam between the same two axes on every storey, each
 // framing into two columns, with no column shared between the lines found;
-// and the storeys above the base level.
+// the storeys above the base level; and a line's end columns made into the
+// walls that the line's beams couple.
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
@@ -100,6 +103,57 @@ inline long StoreysAboveBase(long storeys, double base) {
     long k = 0;
     for (long s = 1; s <= storeys; ++s) k += StoreyAboveBase(s, base) ? 1 : 0;
     return k;
+}
+
+// Storeys fromStorey to toStorey (0: the top one) of line l: its end columns
+// become 3 m square walls standing at the beam's axis crossings, with no
+// linked column; each beam gets the clear span `span` (m) and the shear v in
+// both earthquake cases; the walls of storey baseStorey carry the base moment
+// m in both earthquake cases.
+inline void MakeCoupledWalls(const SingleSpanBeamLine& l, long storeys, long baseStorey, double span, float v, float m,
+                             long fromStorey = 1, long toStorey = 0) {
+    using BR = model::BeamRecord;
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& pm = model::Model;
+    const double rigid = (l.Length - span) / 2;
+    const model::BeamEntry& e = pm.BeamTable[l.Beams[1]];
+    const common::LineValue axis = common::AxisLine(e.LineAxis);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    common::CrossLines(axis, common::AxisLine(e.StartAxis), x1, y1);
+    common::CrossLines(axis, common::AxisLine(e.EndAxis), x2, y2);
+    for (long s = fromStorey; s <= (toStorey > 0 ? toStorey : storeys); ++s) {
+        const long b = l.Beams[static_cast<std::size_t>(s)];
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        r.Set(BR::StartSupportInner, static_cast<float>(rigid));
+        r.Set(BR::EndSupportInner, static_cast<float>(rigid));
+        r.Set(BR::PreviousSpan, std::int16_t{0});
+        r.Set(BR::NextSpan, std::int16_t{0});
+        r.Set(BR::LeftShear, 9, v);
+        r.Set(BR::LeftShear, 11, v);
+        rt::Put(model::BeamFileNo, b, r);
+        for (const auto& [c, x, y] : {std::tuple{l.Starts[static_cast<std::size_t>(s)], x1, y1},
+                                      std::tuple{l.Ends[static_cast<std::size_t>(s)], x2, y2}}) {
+            pm.ColumnTable[c].SizeX = pm.ColumnTable[c].SizeY = 300;
+            VM w;
+            rt::Get(model::ColumnFileNo, c, w);
+            w.Set(VM::WallDirection, std::int16_t{3});
+            w.Set(VM::LinkedMember, std::int16_t{0});
+            w.Set(VM::BottomStorey, static_cast<std::int16_t>(s - 1));
+            w.Set(VM::PlanX, static_cast<float>(x));
+            w.Set(VM::PlanY, static_cast<float>(y));
+            w.Set(VM::BottomMomentX, 9, s == baseStorey ? m : 0.0f);
+            w.Set(VM::BottomMomentY, 11, s == baseStorey ? m : 0.0f);
+            rt::Put(model::ColumnFileNo, c, w);
+        }
+    }
+}
+
+// The base moment of each of a line's two base walls that gives the ratio
+// N / (2·m + N), N = storeysAbove · v · the line's length.
+inline float CoupledWallMoment(const SingleSpanBeamLine& l, long storeysAbove, float v, double ratio) {
+    const double n = storeysAbove * v * l.Length;
+    return static_cast<float>(n * (1 - ratio) / ratio / 2);
 }
 
 }  // namespace testing_support

@@ -74,44 +74,11 @@ protected:
     long BaseStorey() const { return testing_support::LowestStoreyAboveBase(storeys, base); }
     long StoreysAbove() const { return testing_support::StoreysAboveBase(storeys, base); }
 
-    // The line's end columns become 3 m square walls at the axis crossings;
-    // each beam has the clear span `span` and the shear v in both earthquake
-    // cases; the two base walls carry the moment m.
     void MakeWalls(const BeamLine& l, double span, float v, float m) {
-        const double cut = (l.Length - span) / 2;
-        const model::BeamEntry& e = Model.BeamTable[l.Beams[1]];
-        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-        for (long s = 1; s <= storeys; ++s) {
-            const long b = l.Beams[static_cast<std::size_t>(s)];
-            BR r;
-            rt::Get(model::BeamFileNo, b, r);
-            r.Set(BR::StartSupportInner, static_cast<float>(cut));
-            r.Set(BR::EndSupportInner, static_cast<float>(cut));
-            r.Set(BR::PreviousSpan, std::int16_t{0});
-            r.Set(BR::NextSpan, std::int16_t{0});
-            r.Set(BR::LeftShear, 9, v);
-            r.Set(BR::LeftShear, 11, v);
-            rt::Put(model::BeamFileNo, b, r);
-            for (const auto& [c, x, y] : {std::tuple{l.Starts[static_cast<std::size_t>(s)], x1, y1},
-                                          std::tuple{l.Ends[static_cast<std::size_t>(s)], x2, y2}}) {
-                Model.ColumnTable[c].SizeX = Model.ColumnTable[c].SizeY = 300;
-                VM w;
-                rt::Get(model::ColumnFileNo, c, w);
-                w.Set(VM::WallDirection, std::int16_t{3});
-                w.Set(VM::BottomStorey, static_cast<std::int16_t>(s - 1));
-                w.Set(VM::PlanX, static_cast<float>(x));
-                w.Set(VM::PlanY, static_cast<float>(y));
-                w.Set(VM::BottomMomentX, 9, s == BaseStorey() ? m : 0.0f);
-                w.Set(VM::BottomMomentY, 11, s == BaseStorey() ? m : 0.0f);
-                rt::Put(model::ColumnFileNo, c, w);
-            }
-        }
+        testing_support::MakeCoupledWalls(l, storeys, BaseStorey(), span, v, m);
     }
-
     float MomentFor(const BeamLine& l, float v, double ratio) const {
-        const double n = StoreysAbove() * v * l.Length;
-        return static_cast<float>(n * (1 - ratio) / ratio / 2);
+        return testing_support::CoupledWallMoment(l, StoreysAbove(), v, ratio);
     }
 
     std::vector<std::string> Run() {

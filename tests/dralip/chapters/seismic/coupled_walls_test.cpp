@@ -51,46 +51,11 @@ protected:
     long BaseStorey() const { return testing_support::LowestStoreyAboveBase(storeys, lb); }
     long StoreysAbove() const { return testing_support::StoreysAboveBase(storeys, lb); }
 
-    // The line's end columns become 3 m square walls at the beam's axis
-    // crossings; each beam has the clear span `span` and shear V in both
-    // earthquake cases; the two base walls carry the moment M.
     void MakeWalls(const BeamLine& l, double span, float v, float m, long fromStorey = 1, long toStorey = 0) {
-        const double rigid = (l.Length - span) / 2;
-        const common::LineValue axis = common::AxisLine(Model.BeamTable[l.Beams[1]].LineAxis);
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        common::CrossLines(axis, common::AxisLine(Model.BeamTable[l.Beams[1]].StartAxis), x1, y1);
-        common::CrossLines(axis, common::AxisLine(Model.BeamTable[l.Beams[1]].EndAxis), x2, y2);
-        for (long s = fromStorey; s <= (toStorey > 0 ? toStorey : storeys); ++s) {
-            const long b = l.Beams[static_cast<std::size_t>(s)];
-            BR r;
-            rt::Get(model::BeamFileNo, b, r);
-            r.Set(BR::StartSupportInner, static_cast<float>(rigid));
-            r.Set(BR::EndSupportInner, static_cast<float>(rigid));
-            r.Set(BR::PreviousSpan, std::int16_t{0});
-            r.Set(BR::NextSpan, std::int16_t{0});
-            r.Set(BR::LeftShear, 9, v);
-            r.Set(BR::LeftShear, 11, v);
-            rt::Put(model::BeamFileNo, b, r);
-            for (const auto& [c, x, y] : {std::tuple{l.Starts[static_cast<std::size_t>(s)], x1, y1}, std::tuple{l.Ends[static_cast<std::size_t>(s)], x2, y2}}) {
-                Model.ColumnTable[c].SizeX = Model.ColumnTable[c].SizeY = 300;
-                VM w;
-                rt::Get(model::ColumnFileNo, c, w);
-                w.Set(VM::WallDirection, std::int16_t{3});
-                w.Set(VM::LinkedMember, std::int16_t{0});
-                w.Set(VM::BottomStorey, static_cast<std::int16_t>(s - 1));
-                w.Set(VM::PlanX, static_cast<float>(x));
-                w.Set(VM::PlanY, static_cast<float>(y));
-                w.Set(VM::BottomMomentX, 9, s == BaseStorey() ? m : 0.0f);
-                w.Set(VM::BottomMomentY, 11, s == BaseStorey() ? m : 0.0f);
-                rt::Put(model::ColumnFileNo, c, w);
-            }
-        }
+        testing_support::MakeCoupledWalls(l, storeys, BaseStorey(), span, v, m, fromStorey, toStorey);
     }
-
-    // The moment M of the base walls that gives the ratio N / (2 M + N).
     float MomentFor(const BeamLine& l, float v, double ratio) const {
-        const double n = StoreysAbove() * v * l.Length;
-        return static_cast<float>(n * (1 - ratio) / ratio / 2);
+        return testing_support::CoupledWallMoment(l, StoreysAbove(), v, ratio);
     }
 
     std::vector<std::string> Run() { return Lines(PrintText(seismic::CoupledWallBaseMomentCheck)); }
