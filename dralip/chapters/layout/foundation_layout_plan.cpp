@@ -247,19 +247,6 @@ double NearCorner(double o, double b) {
     return std::floor((o / 10 - b) * S() / 100);
 }
 
-// The extents of a rectangular column about its node along one direction.
-void ColumnExtents(double o, double b, double& back, double& front) {
-    if (o < 0) {
-        back = -o / 10;
-        front = b - back;
-    } else if (o == 0) {
-        back = front = b / 2;
-    } else {
-        front = o / 10;
-        back = b - front;
-    }
-}
-
 void Columns() {
     const model::ProjectModel& m = model::Model;
     const std::int32_t positions = std::min<std::int32_t>(m.NodeCount, decltype(m.NodeTable)::Upper);
@@ -298,8 +285,8 @@ void Columns() {
         }
         const double phi = -node.Angle / 57.29578;
         double behind = 0, ahead = 0, one = 0, other = 0;
-        ColumnExtents(ox, b, behind, ahead);
-        ColumnExtents(oy, h, one, other);
+        model::SplitFaces(ox, b, behind, ahead);
+        model::SplitFaces(oy, h, one, other);
         LayoutRectangle(std::cos(phi), std::sin(phi), X.x + PlanPage.PlanOriginX, X.y + PlanPage.PlanOriginY, behind, ahead, one,
                         other, 4, 2);
     }
