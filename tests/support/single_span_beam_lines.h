@@ -156,4 +156,27 @@ inline float CoupledWallMoment(const SingleSpanBeamLine& l, long storeysAbove, f
     return static_cast<float>(n * (1 - ratio) / ratio / 2);
 }
 
+// The ratio N / (2·m + N) of one coupled group against 1/3 and 2/3 under a
+// structural system class (0: the building may take the coupled walls' R),
+// with the row's mark, the conclusion and the R line ("" none) that both
+// programs' Turkish reports give.
+struct CoupledRatioCase {
+    double ratio;
+    int systemClass;
+    const char* mark;
+    const char* conclusion;
+    const char* r;
+};
+
+inline const std::vector<CoupledRatioCase>& CoupledRatioCases() {
+    static const std::vector<CoupledRatioCase> cases = {
+        {0.5, 0, " > 1/3  ò", "Tüm boşluklu perdelerde", "boşluklu perde olarak"},
+        {0.5, 2, " > 1/3  ò", "Tüm boşluklu perdelerde", ""},
+        {0.8, 0, " > 2/3 !ò", "Tüm boşluklu perdelerde", "boşluklu perde olarak"},
+        {0.2, 2, " < 1/3  ñ", "sağlanmamıştır", "boşluksuz perde olarak"},
+        {0.2, 0, " < 1/3  ñ", "boşluksuz perde seçilmiştir", ""},
+    };
+    return cases;
+}
+
 }  // namespace testing_support

@@ -105,21 +105,8 @@ protected:
 };
 
 TEST_F(CoupledWallDemo, RatioRowMarkAndConclusion) {
-    struct Case {
-        double ratio;
-        int systemClass;
-        const char* mark;
-        const char* conclusion;
-        const char* r;  // the R line, "" none
-    } cases[] = {
-        {0.5, 0, " > 1/3  ò", "Tüm boşluklu perdelerde", "boşluklu perde olarak"},
-        {0.5, 2, " > 1/3  ò", "Tüm boşluklu perdelerde", ""},
-        {0.8, 0, " > 2/3 !ò", "Tüm boşluklu perdelerde", "boşluklu perde olarak"},
-        {0.2, 2, " < 1/3  ñ", "sağlanmamıştır", "boşluksuz perde olarak"},
-        {0.2, 0, " < 1/3  ñ", "boşluksuz perde seçilmiştir", ""},
-    };
     const BeamLine& l = lines[0];
-    for (const Case& c : cases) {
+    for (const testing_support::CoupledRatioCase& c : testing_support::CoupledRatioCases()) {
         in.StructuralSystem = c.systemClass;
         MakeWalls(l, 2.0, 1.5f, MomentFor(l, 1.5f, c.ratio));
         const std::vector<std::string> out = Run();
