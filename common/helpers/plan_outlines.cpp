@@ -37,19 +37,6 @@ bool InBand(const P2& A, const P2& B, double px, double py, double w) {
     return g < L && d <= w;
 }
 
-// The footing extents backwards (a) and forwards (b) along one direction.
-void Extents(double size, std::int32_t code, double eMinus, double ePlus, double& a, double& b) {
-    if (code == 0) {
-        a = size / 2 + (eMinus - ePlus) / 2;
-        b = size / 2 - (eMinus - ePlus) / 2;
-    } else if (code == 1) {
-        b = ePlus;
-        a = size - ePlus;
-    } else {
-        a = eMinus;
-        b = size - eMinus;
-    }
-}
 
 // The centre-line offset of a footing or tie beam from its axis (m).
 double CentreOffset(std::int32_t code, double width) {
@@ -63,6 +50,19 @@ void TakeLevel(float candidate, float& level) {
 }
 
 }  // namespace
+
+void FootingExtents(double size, std::int32_t place, double back, double front, double& behind, double& ahead) {
+    if (place == 0) {
+        behind = size / 2 + (back - front) / 2;
+        ahead = size / 2 - (back - front) / 2;
+    } else if (place == 1) {
+        ahead = front;
+        behind = size - front;
+    } else {
+        behind = back;
+        ahead = size - back;
+    }
+}
 
 void BeamPlanOutline(std::int32_t beam, double margin) {
     PlanModelPort* port = CurrentPlanModelPort();
@@ -145,8 +145,8 @@ void FoundationLevelAt(double size, double x, double y, float& level) {
             continue;
         const FootingLayout L = port->BuildFootingOutline(i, node, x0, y0);
         double a = 0, b = 0, a2 = 0, b2 = 0;
-        Extents(f.SizeX, f.FaceCodeX, L.E1Minus, L.E1Plus, a, b);
-        Extents(f.SizeY, f.FaceCodeY, L.E2Minus, L.E2Plus, a2, b2);
+        FootingExtents(f.SizeX, f.FaceCodeX, L.E1Minus, L.E1Plus, a, b);
+        FootingExtents(f.SizeY, f.FaceCodeY, L.E2Minus, L.E2Plus, a2, b2);
         const auto plan = [&](double u, double v) {
             return P2{L.RefX + (u * L.C - v * L.S) / 100, L.RefY + (u * L.S + v * L.C) / 100};
         };

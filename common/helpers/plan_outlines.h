@@ -33,6 +33,13 @@ std::int32_t ArcBandPoints(double x1, double y1, double x2, double y2, double& r
 // larger one the longer arc.
 void ArcLength(float chord, float rise, float& length);
 
+// The extents (cm) behind and ahead of a column's point along one direction
+// of a footing of `size` placed by its code on a column outline reaching
+// `back` behind and `front` ahead of that point: 0 the column section
+// centred on the footing, 1 the footing flush with the column's front face,
+// any other flush with its back face.
+void FootingExtents(double size, std::int32_t place, double back, double front, double& behind, double& ahead);
+
 // The lowest level (m) of the foundation members under (x, y): the first
 // single footing, continuous footing and tie beam whose band holds the
 // point, and every slab foundation whose outline, grown by size / 200 m,

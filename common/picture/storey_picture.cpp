@@ -20,10 +20,7 @@ std::string StoreyWallPicturePath(const std::string& projectBasePath, std::strin
     return projectBasePath + "_Kat" + rt::Trim(storey) + ".SGL";
 }
 
-void ReadStoryWallFile(std::string_view storey, const std::string& projectBasePath) {
-    const std::string path = StoreyWallPicturePath(projectBasePath, storey);
-    if (rt::Dir(path, rt::AttrNormal).empty()) return;
-
+std::string StoreyPictureLine(const std::string& path) {
     std::string line;
     rt::Open(StoreyPictureFileNumber, path, rt::OpenMode::Input);
     try {
@@ -33,6 +30,14 @@ void ReadStoryWallFile(std::string_view storey, const std::string& projectBasePa
         throw;
     }
     rt::Close(StoreyPictureFileNumber);
+    return line;
+}
+
+void ReadStoryWallFile(std::string_view storey, const std::string& projectBasePath) {
+    const std::string path = StoreyWallPicturePath(projectBasePath, storey);
+    if (rt::Dir(path, rt::AttrNormal).empty()) return;
+
+    const std::string line = StoreyPictureLine(path);
     // A file too short to hold a picture is left out of the list.
     if (line.size() <= 9) return;
 

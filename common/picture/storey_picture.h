@@ -13,6 +13,10 @@ namespace common {
 // storey number written without a leading blank.
 std::string StoreyWallPicturePath(const std::string& projectBasePath, std::string_view storey);
 
+// The picture text of a storey picture file: its first line, empty when it
+// has none.
+std::string StoreyPictureLine(const std::string& path);
+
 // Puts the wall picture of a storey into the main window's report list: the
 // decoded picture on the report background, with the text "<n>. KAT
 // DUVARLARI" / "<n>. STORY WALL", indent 20. A missing file adds nothing; a

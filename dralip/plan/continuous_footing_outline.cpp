@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/geometry/line_foot.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "model/geometry/beam_faces.h"
@@ -43,29 +44,9 @@ void AxisCornerPoints(std::int32_t footing) {
 }
 
 double LineIntersectionParam(double x1, double y1, double x2, double y2, double& px, double& py) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    double fx, fy;
-    if (dx == 0) {
-        fx = x2;
-        fy = py;
-    } else if (dy == 0) {
-        fx = px;
-        fy = y2;
-    } else if (std::fabs(dy) >= std::fabs(dx)) {
-        const double m = dx / dy, c = x1 - y1 * m;
-        const double m2 = -1 / m, c2 = px - py * m2;
-        fy = (c2 - c) / (m - m2);
-        fx = c + m * fy;
-    } else {
-        const double m = dy / dx, c = y1 - x1 * m;
-        const double m2 = -1 / m, c2 = py - px * m2;
-        fx = (c2 - c) / (m - m2);
-        fy = c + m * fx;
-    }
-    const double d = std::hypot(fx - px, fy - py);
-    px = fx;
-    py = fy;
-    return d;
+    const double ox = px, oy = py;
+    common::ProjectPointOnLine(x1, y1, x2, y2, px, py);
+    return std::hypot(px - ox, py - oy);
 }
 
 }  // namespace dralip

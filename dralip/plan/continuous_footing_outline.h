@@ -16,7 +16,8 @@ void AxisCornerPoints(std::int32_t footing);
 
 // Moves (px, py) to the foot of the perpendicular from it on the line through
 // (x1, y1) and (x2, y2) and returns the distance from the point to the foot.
-// Two equal end points are taken as a vertical line.
+// Two equal end points are taken as a vertical line. The foot is
+// common::ProjectPointOnLine's; the distance is kept in double precision.
 double LineIntersectionParam(double x1, double y1, double x2, double y2, double& px, double& py);
 
 }  // namespace dralip

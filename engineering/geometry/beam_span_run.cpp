@@ -79,11 +79,11 @@ BeamSpanRun FindBeamSpanRun(std::int32_t segment, std::int32_t joinMode, std::in
     }
     run.Clear = walk.Get(B::StartSupportInner);
     if (walk.Get(B::StartColumn) > 0)
-        run.StartSupportHalf =
+        run.StartSupportSize =
             (static_cast<double>(walk.Get(B::StartSupportOuter)) + walk.Get(B::StartSupportInner)) / 2;
     run.First = c;
     run.StartAxis = Row(c).StartAxis;
-    if (Row(c).V10 > 0) run.StartHaunch = 1;
+    if (Row(c).V10 > 0) run.StartHaunchMark = 1;
 
     // Forwards to the last segment.
     std::int32_t d = segment;
@@ -107,10 +107,10 @@ BeamSpanRun FindBeamSpanRun(std::int32_t segment, std::int32_t joinMode, std::in
     }
     run.Clear += walk.Get(B::EndSupportInner);
     if (walk.Get(B::EndColumn) > 0)
-        run.EndSupportHalf = (static_cast<double>(walk.Get(B::EndSupportOuter)) + walk.Get(B::EndSupportInner)) / 2;
+        run.EndSupportSize = (static_cast<double>(walk.Get(B::EndSupportOuter)) + walk.Get(B::EndSupportInner)) / 2;
     run.Last = d;
     run.EndAxis = Row(d).EndAxis;
-    if (Row(d).V11 > 0) run.EndHaunch = 1;
+    if (Row(d).V11 > 0) run.EndHaunchMark = 1;
     if (run.Length > run.Clear + ClearMargin) run.Clear = run.Length - run.Clear;
     return run;
 }

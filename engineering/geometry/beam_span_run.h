@@ -5,7 +5,8 @@
 // carry one member number. From any one segment the walk goes backwards and
 // forwards along the records' links to the first and last segment of the
 // run, with its lengths, support half widths, end haunches and end axes.
-// The viewer's quantity take-off and the printed chapters walk alike.
+// The viewer's quantity take-off and the printed chapters walk alike and
+// take this result as it is.
 
 #include <cstdint>
 
@@ -20,8 +21,8 @@ struct BeamSpanRun {
     // span, or the sum of those parts when the length does not exceed it by
     // more than 0.1 m.
     double Clear = 0;
-    double StartSupportHalf = 0, EndSupportHalf = 0;  // m: half the end support's width, 0 without one
-    std::int32_t StartHaunch = 0, EndHaunch = 0;      // 1: the first segment has a start haunch, the last an end haunch
+    double StartSupportSize = 0, EndSupportSize = 0;     // m: half the end support's width, 0 without one
+    std::int32_t StartHaunchMark = 0, EndHaunchMark = 0;  // 1: the first segment has a start haunch, the last an end haunch
     std::int32_t StartAxis = 0, EndAxis = 0;          // the first segment's start axis, the last one's end axis
     // The last segment's record and the last neighbour's record read.
     model::BeamRecord LastRecord, NeighbourRecord;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/helpers/analysis_method_text.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
@@ -39,19 +40,6 @@ Symbols SymbolsOf(bool spectral, float codeNumber) {
     if (codeNumber == 3) return {"Ca/Cv", "R", "To/Ts"};
     if (codeNumber == 0) return {"   Co", "K", "To"};
     return {"   Ao", "R", "Ta/Tb"};
-}
-
-std::string AnalysisText(int method, int nonlinear) {
-    switch (method) {
-        case 0:
-            return nonlinear != 0 ? LangText("TEK MODLU NONLINEER ANALİZ", "SINGLE MODE NONLINEER ANALYSIS")
-                                  : LangText("TEK MODLU EŞDEĞER DEPREM ANALİZİ", "SINGLE MODE EQUIVALENT EARTHQUAKE ANALYSIS");
-        case 1:
-            return nonlinear != 0 ? LangText("ÇOK MODLU NONLINEER MODAL ANALİZ", "MULTIMOD NONLINEER MODAL ANALYSIS")
-                                  : LangText("MOD SÜPERPOZİSYONU İLE MODAL ANALİZ", "MODAL ANALYSIS WITH MOD SUPERPOSITION");
-        case 2: return LangText("ZAMAN TANIM ALANINDA ANALİZ  (TIME HISTORY)", "TIME HISTORY ANAYSIS");
-        default: return {};
-    }
 }
 
 std::string FoundationText(int option) {
@@ -204,7 +192,7 @@ void ReportBuildingData() {
     Number(m.SubgradeModulus, 36, 13);
     Number(m.SoilStress, 36, 14);
     Number(m.LiveLoadReduction, 36, 15);
-    Label(AnalysisText(m.AnalysisMethod, m.Nonlinear), 36, 17);
+    Label(common::AnalysisMethodText(m.AnalysisMethod, m.Nonlinear), 36, 17);
     Label(FoundationText(Whole(m.SupportModel)), 36, 18);
     Label(m.SpectrumFileName, 36, 20);
     Label(DesignText(method, Whole(o.Value[2][4])), 36, 19);

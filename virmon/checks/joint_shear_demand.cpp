@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/helpers/materials_state.h"
+#include "engineering/joints/joint_across_beam.h"
 #include "engineering/joints/joint_beam_bars.h"
 #include "engineering/joints/joint_group_steel.h"
 #include "engineering/joints/joint_shear_capacity.h"
@@ -96,7 +97,6 @@ void JointColumnExistingBars(const JointShearWork& w) {
 }
 
 void JointBarSums(JointShearWork& w) {
-    const std::int32_t ordinary = model::Model.BeamCount;
     const int barOption = JointShear.Options.NeighbourBarOption;
     const double yieldOption = JointShear.Options.BeamYieldOption;
     KR& own = model::WorkBuffers.BeamRebar[0];
@@ -126,16 +126,7 @@ void JointBarSums(JointShearWork& w) {
                 int kind = 0;
                 model::UseExistingRebar(kind, b.Across, 1);
             }
-            engineering::JointAcrossBeam& a = in.Across;
-            a.Present = true;
-            a.Strip = b.Across > ordinary;
-            a.Width = ae.Width;
-            a.StartLevel = ae.StartLevel;
-            a.EndLevel = ae.EndLevel;
-            a.EndCondition = acrossRec.Get(BR::EndCondition);
-            a.StartColumn = acrossRec.Get(BR::StartColumn);
-            a.EndColumn = acrossRec.Get(BR::EndColumn);
-            a.Bars = across;
+            in.Across = engineering::JointAcrossBeamOf(b.Across, acrossRec, across);
         }
         const engineering::JointBarAreas bars = engineering::JointBeamBarsOf(in, engineering::ViewerJointBarRules);
         b.ECount = bars.TopCount;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <memory>
 
-#include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "engineering/joints/joint_index.h"
 #include "engineering/joints/beam_plan_direction.h"
+#include "engineering/joints/joint_capacity_kept.h"
 #include "engineering/joints/strong_column_joint_core.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
@@ -112,22 +112,12 @@ void TakeCapacitiesAhead(std::int32_t m, std::int32_t basis) {
 // (a run asks for each member twice: as the member and as the one above).
 void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], double& ratioX, double& ratioY,
                       double& extentX, double& extentY) {
-    engineering::KeptJointCapacity c;
     if (JointData.IndexKept) TakeCapacitiesAhead(m, basis);
-    if (const engineering::KeptJointCapacity* kept = JointData.Capacities.Find(m, basis)) {
-        c = *kept;
-    } else {
-        JointColumnCapacities(m, c.Values[0], c.Values[1], c.Values[2], c.Values[3], c.RatioX, c.RatioY, basis);
-        const auto& wp = common::WorkPolygon;
-        c.ExtentX = wp.PolygonMaxX - wp.PolygonMinX;
-        c.ExtentY = wp.PolygonMaxY - wp.PolygonMinY;
-        JointData.Capacities.Keep(m, basis, c);
-    }
-    for (int k = 0; k < 4; ++k) out[k] = c.Values[k];
-    ratioX = c.RatioX;
-    ratioY = c.RatioY;
-    extentX = c.ExtentX;
-    extentY = c.ExtentY;
+    const engineering::KeptJointCapacity c =
+        engineering::KeptOrWorkedJointCapacity(JointData.Capacities, m, basis, [&](engineering::KeptJointCapacity& k) {
+            JointColumnCapacities(m, k.Values[0], k.Values[1], k.Values[2], k.Values[3], k.RatioX, k.RatioY, basis);
+        });
+    engineering::SpreadJointCapacity(c, out, ratioX, ratioY, extentX, extentY);
 }
 
 }  // namespace

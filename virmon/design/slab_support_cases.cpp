@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/helpers/materials_state.h"
+#include "engineering/design/slab_support_case.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/slab_design.h"
@@ -17,24 +18,6 @@ using D = model::SlabDesignRecord;
 using F = model::SlabResultRecord;
 
 constexpr std::int32_t SlabTableLast = 15001;
-
-// P = 0, Z = 1, N = 2, other = 3 for one support.
-int SupportKind(double moment, std::int32_t member) {
-    if (moment > 0 && member > 0) return 0;
-    if (moment == 0 && member > 0) return 1;
-    if (moment == 0 && member == 0) return 2;
-    return 3;
-}
-
-std::int32_t CaseOf(int first, int second) {
-    if (first == 0 && second == 0) return 0;
-    if (first == 1 && second == 0) return 1;
-    if (first == 0 && second == 1) return 2;
-    if (first == 2 && second == 0) return 3;
-    if (first == 0 && second == 2) return 4;
-    if (first == 1 && second == 1) return 5;
-    return 6;
-}
 
 double SlabSteelStrength() {
     const auto& m = common::Materials;
@@ -71,9 +54,9 @@ void SlabSupportCases(std::int32_t slab, std::int32_t& caseX, std::int32_t& case
             member[k] = other.Get(F::EdgeSupportMember(k));
         }
     }
-    const D& d = w.Design;
-    caseX = CaseOf(SupportKind(d.Get(D::MxLeft), member[1]), SupportKind(d.Get(D::MxRight), member[2]));
-    caseY = CaseOf(SupportKind(d.Get(D::MyLeft), member[3]), SupportKind(d.Get(D::MyRight), member[4]));
+    const engineering::SlabSupportCases cases = engineering::SlabSupportCasesOf(w.Design, member);
+    caseX = cases.X;
+    caseY = cases.Y;
 }
 
 double SupportMinimumArea() {

@@ -16,10 +16,10 @@ void FindBeamSpan(std::int32_t segment, std::int32_t& firstSegment, std::int32_t
     lastSegment = run.Last;
     axisLength = run.Length;
     clearLength = run.Clear;
-    startHalfWidth = run.StartSupportHalf;
-    endHalfWidth = run.EndSupportHalf;
-    startHaunch = run.StartHaunch;
-    endHaunch = run.EndHaunch;
+    startHalfWidth = run.StartSupportSize;
+    endHalfWidth = run.EndSupportSize;
+    startHaunch = run.StartHaunchMark;
+    endHaunch = run.EndHaunchMark;
     startAxis = run.StartAxis;
     endAxis = run.EndAxis;
     model::WorkBuffers.Beam[0] = run.LastRecord;

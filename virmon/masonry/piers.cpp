@@ -13,6 +13,7 @@
 #include "model/results/records.h"
 #include "platform/rt/convert.h"
 #include "engineering/masonry/wall_openings.h"
+#include "engineering/masonry/wall_pier_frame.h"
 #include "virmon/masonry/piers_options.h"
 #include "virmon/masonry/storey_pictures.h"
 #include "virmon/masonry/piers_walls.h"
@@ -31,8 +32,6 @@ using model::BeamRecord;
 using model::Model;
 using VM = model::VerticalMemberRecord;
 
-constexpr double HalfPi = 1.5707963267948966;
-
 // What the later passes need of a pier's wall besides the row.
 struct WallLinks {
     std::int32_t StartContinuation = 0;  // the line member continuing the wall beyond its start
@@ -43,8 +42,6 @@ struct WallLinks {
 double AxisSlope(std::int32_t id) {
     return id > 2000 ? common::Axes.YAxisTable[id - 2000].Coefficient1 : common::Axes.XAxisTable[id - 1000].Coefficient1;
 }
-
-float Small(double v) { return std::fabs(static_cast<float>(v)) < 1e-7f ? 0.0f : static_cast<float>(v); }
 
 std::int16_t Whole16(double v) { return static_cast<std::int16_t>(rt::CInt(v)); }
 
@@ -60,26 +57,8 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
     const model::BeamEntry& e = Model.BeamTable[m];
     double x1, y1, x2, y2;
     WallEnds(x1, y1, x2, y2);
-    const double d = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-    // How far the wall's outer ends reach beyond the end crossings.
-    const double a = bea.Get(BeamRecord::PreviousSpan) == 0
-                         ? bea.Get(BeamRecord::StartSupportOuter)
-                         : (bea.Get(BeamRecord::StartSupportOuter) - bea.Get(BeamRecord::StartSupportInner)) / 2.0;
-    const double b = bea.Get(BeamRecord::NextSpan) == 0
-                         ? bea.Get(BeamRecord::EndSupportOuter)
-                         : (bea.Get(BeamRecord::EndSupportOuter) - bea.Get(BeamRecord::EndSupportInner)) / 2.0;
-
-    const std::int32_t axis = e.LineAxis;
-    const double slope = AxisSlope(axis);
-    // The in-plane shears of the earthquakes in X and in Y.
-    const double t1 = axis > 2000 ? std::atan(slope) : -std::atan(slope);
-    const double vx = wall.Get(VM::ShearX, 9) * std::cos(t1) - wall.Get(VM::ShearY, 9) * std::sin(t1);
-    const double vy = wall.Get(VM::ShearY, 11) * std::cos(t1) + wall.Get(VM::ShearX, 11) * std::sin(t1);
-    const std::uint8_t dir = axis > 2000 ? 1 : 2;
-    const double angle = axis > 2000 ? std::atan(slope) : HalfPi - std::atan(slope);
-    double ux = Small(std::cos(angle)), uy = Small(std::sin(angle));
-    // The axis direction may run against the wall's start-to-end direction.
-    if (ux * (x2 - x1) + uy * (y2 - y1) < 0) ux = -ux, uy = -uy;
+    const WallPierFrame f = WallPierFrameOf(e.LineAxis, AxisSlope(e.LineAxis), x1, y1, x2, y2, bea, wall);
+    const double d = f.Length, a = f.StartReach, b = f.EndReach, ux = f.Ux, uy = f.Uy;
 
     const std::int32_t jacket = std::abs(e.V25);
     int bc1 = 0, bc2 = 0;
@@ -93,8 +72,6 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
     if (total == 0) total = 1;
 
     const double ng = wall.Get(VM::AxialForce, 1), nq = wall.Get(VM::AxialForce, 2);
-    const bool startJoined = bea.Get(BeamRecord::StartCrossBeam1) + bea.Get(BeamRecord::StartCrossBeam2) > 0;
-    const bool endJoined = bea.Get(BeamRecord::EndCrossBeam1) + bea.Get(BeamRecord::EndCrossBeam2) > 0;
     const WallLinks link{bea.Get(BeamRecord::PreviousSpan),
                          bea.Get(BeamRecord::StartCrossBeam1) + bea.Get(BeamRecord::StartCrossBeam2)};
 
@@ -118,8 +95,8 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
         p.RightOpeningWidth16 = static_cast<std::int16_t>(c.Width);
         p.LeftOpeningWidth = i > 1 ? cuts[i - 2].Width : 0;
         p.RightOpeningWidth = c.Width;
-        p.Angle = static_cast<float>(angle);
-        p.Dir = dir;
+        p.Angle = static_cast<float>(f.Angle);
+        p.Dir = f.Direction;
         p.Storey = wall.Get(VM::DiaphragmRow);
         p.WallHeight = static_cast<float>(clear);
         // The outer ends reach over the end supports; a wall of no length
@@ -129,20 +106,20 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
                 p.X1 = static_cast<float>(x1 - (x2 - x1) * a / d);
                 p.Y1 = static_cast<float>(y1 - (y2 - y1) * a / d);
             }
-            if (startJoined) p.EndFlags = 1;
+            if (f.StartJoined) p.EndFlags = 1;
         }
         if (i == P) {
             if (d > 0) {
                 p.X2 = static_cast<float>(x2 + (x2 - x1) * b / d);
                 p.Y2 = static_cast<float>(y2 + (y2 - y1) * b / d);
             }
-            if (endJoined) p.EndFlags = static_cast<std::uint8_t>(p.EndFlags + 2);
+            if (f.EndJoined) p.EndFlags = static_cast<std::uint8_t>(p.EndFlags + 2);
         }
         const double share = c.Length / total;
         p.Ng = static_cast<float>(share * ng);
         p.Nq = static_cast<float>(share * nq);
-        p.AnalysisShearX = static_cast<float>(share * vx);
-        p.AnalysisShearY = static_cast<float>(share * vy);
+        p.AnalysisShearX = static_cast<float>(share * f.ShearX);
+        p.AnalysisShearY = static_cast<float>(share * f.ShearY);
         p.Bc = bc1 + bc2;
         if (p.Hs > 50) {
             s.MasonryWallTable.push_back(p);

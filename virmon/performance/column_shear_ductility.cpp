@@ -18,8 +18,9 @@
 #include "engineering/design/section_design_state.h"
 #include "engineering/performance/column_analysis_shear.h"
 #include "engineering/performance/panel_shear_demand.h"
+#include "engineering/performance/vertical_shear_case.h"
+#include "engineering/performance/vertical_shear_gathering.h"
 #include "engineering/performance/vertical_shear_resistance.h"
-#include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -80,14 +81,6 @@ bool MasonrySet(std::int32_t m) {
     if (m < 0 || m > 10) return false;
     const float kind = model::Model.MaterialTable[m].SteelClass;
     return kind == 6 || kind == 8;
-}
-
-// The ZUR share of a wrap (t) over the width w (cm); 0 without a wrap.
-double ZurShear(const VR& bars, double w) {
-    const std::int32_t product = bars.Get(VR::ZurProduct), layers = bars.Get(VR::ZurLayers);
-    if (product == 0 || layers == 0 || product > model::MaxZurProducts) return 0;
-    const model::ZurEntry& z = model::BarLibraries.ZurTable[product];
-    return engineering::WrapShearShare(layers, z.Thickness, z.Modulus, z.Elongation, w);
 }
 
 // What the rows of a column and a panel share.
@@ -171,16 +164,8 @@ public:
         SectionTieLegs(c, k, Ac, nX, nY, bX, bY, wallFlag);
         // A polygon's ZUR widths: half the steps of the outline it left in
         // the work polygon, taken before the clear heights build outlines.
-        double polygonX = 0, polygonY = 0;
-        if (kind == 3) {
-            const common::WorkPolygonState& w = common::WorkPolygon;
-            for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i) {
-                polygonX += std::abs(static_cast<double>(w.WorkPolygonX[i + 1]) - w.WorkPolygonX[i]);
-                polygonY += std::abs(static_cast<double>(w.WorkPolygonY[i + 1]) - w.WorkPolygonY[i]);
-            }
-            polygonX /= 2;
-            polygonY /= 2;
-        }
+        const engineering::WrapWidths polygon =
+            kind == 3 ? engineering::OutlineWrapWidths(common::WorkPolygon) : engineering::WrapWidths{};
         const std::int32_t wallBits = model::PreparedMembers.Columns[c].WallDirection;
         // The column's own height, between its top and bottom levels.
         double H = static_cast<double>(e.V22) - e.V23;
@@ -195,8 +180,8 @@ public:
         double rho = 1, wX = 0, wY = 0;
         model::ExistingRebar.CorrosionPercent = 0;
         if (kind == 3) {
-            wX = polygonX;
-            wY = polygonY;
+            wX = polygon.X;
+            wY = polygon.Y;
             if (nl || m != 0) {
                 int existing = 2;
                 model::UseExistingRebar(existing, c - in_.PolygonColumnOffset, 0);
@@ -210,17 +195,10 @@ public:
             }
             const std::int32_t code = bars.Get(VR::TieLegCode);
             if (kind == 1 && code >= 1) {
-                const std::int32_t t = (code / 10) % 10, u = code % 10;
-                const std::int32_t layout = bars.Get(VR::LayoutSide);
-                if (e.SizeX < e.SizeY || (e.SizeX == e.SizeY && layout == 2)) {
-                    nX = 2 * u + 2;
-                    nY = 2 * t + 2;
-                } else if (e.SizeX > e.SizeY || layout == 1) {
-                    nX = 2 * t + 2;
-                    nY = 2 * u + 2;
-                } else {
-                    nX = nY = 2;
-                }
+                const engineering::TieLegs legs = engineering::TieCodeLegs(code, bars.Get(VR::LayoutSide), e.SizeX, e.SizeY,
+                                                                           engineering::ScreenTieCodeRules);
+                nX = legs.X;
+                nY = legs.Y;
             }
             wX = e.SizeX;
             wY = e.SizeY;
@@ -237,8 +215,9 @@ public:
         rin.LegsY = nY;
         rin.BarFactor = m == 0 ? 1.0 : rho;
         rin.Knowledge = m == 0 ? 1.0 : in_.BuildingDataLevelFactor;
-        rin.VfX = ZurShear(bars, wX);
-        rin.VfY = ZurShear(bars, wY);
+        const engineering::WrapShares wrap = engineering::WrapSharesOf(bars, wX, wY);
+        rin.VfX = wrap.X;
+        rin.VfY = wrap.Y;
         const engineering::VerticalShearResistance r = engineering::VerticalShearResistanceOf(rin, engineering::ScreenVerticalShearRules);
         const double Vc = r.Vc, Vlim = r.Vlim, VrX = r.VrX, VrY = r.VrY, VfX = rin.VfX, VfY = rin.VfY;
         nX = r.LegsX;
@@ -288,23 +267,31 @@ public:
                                                          .Wall = (wallBits & (alongX ? 1 : 2)) != 0});
             }
             Vmax = std::max(Vmax, static_cast<float>(Ve));
-            ductile = strengthened || Ve < Vlim || nl;
-            double Vr = alongX ? VrX : VrY;
+            const double Vr = alongX ? VrX : VrY;
             const double bDir = alongX ? bX : bY, nDir = alongX ? nX : nY;
-            if (!strengthened && Vr < Ve) {
-                ductile = false;
-                req = std::max(req, (Ve - Vc) * 1000 / (bDir * s.fyw * nDir));
-            }
+            if (!strengthened && Vr < Ve) req = std::max(req, (Ve - Vc) * 1000 / (bDir * s.fyw * nDir));
+            // The shear a strengthened column cannot carry moves onto its
+            // jacket; the tests take the demand before the move.
+            double shown = Ve;
             if (nl && kind < 3 && in_.RetrofitProject == 1 && in_.RiskyBuildingRules == 0 && jacket > 0 &&
                 in_.JacketShearTransfer != 0 && (wrapped || strengthened) && Ve > Vr) {
-                MoveShearToJacket(c, jacket, V, 8 + g, Vr, Ve);
+                MoveShearToJacket(c, jacket, V, 8 + g, Vr, shown);
             }
-            if ((wrapped || strengthened) && Ve > Vr) Ve = 0.9999 * Vr;
-            if (!nl) Vr = engineering::LimitedShearResistance(Vr, Vlim, alongX ? VfX : VfY);
-            const bool over = Ve > Vr;
-            if (over) MarkColumnBrittle(c);
-            row += VeField(Ve, in_.ForceUnitFactor);
-            if (g == 2 || g == 4) row += VrField(over, Vr, in_.ForceUnitFactor);
+            const engineering::VerticalShearCase verdict =
+                engineering::VerticalShearCaseOf({.Ve = Ve,
+                                                  .Shown = shown,
+                                                  .Vr = Vr,
+                                                  .Vlim = Vlim,
+                                                  .Vf = alongX ? VfX : VfY,
+                                                  .Exempt = strengthened,
+                                                  .Held = wrapped || strengthened,
+                                                  .LimitTest = !nl,
+                                                  .Limited = !nl},
+                                                 engineering::ScreenVerticalShearCaseRules);
+            ductile = !verdict.Brittle;
+            if (verdict.Over) MarkColumnBrittle(c);
+            row += VeField(verdict.Shown, in_.ForceUnitFactor);
+            if (g == 2 || g == 4) row += VrField(verdict.Over, verdict.Vr, in_.ForceUnitFactor);
         }
         row += RowEnd(nl, r.Vprt, Vmax, ductile, ColumnBrittle(c), in_.ForceUnitFactor);
         if (!ductile) MarkColumnBrittle(c);
@@ -365,8 +352,9 @@ public:
         rin.WidthY = bY;
         rin.BarFactor = m == 0 ? 1.0 : rho;
         rin.Knowledge = m == 0 ? 1.0 : in_.BuildingDataLevelFactor;
-        rin.VfX = dir == 1 ? ZurShear(bars, bX) : 0;
-        rin.VfY = dir == 2 ? ZurShear(bars, bY) : 0;
+        const engineering::WrapShares wrap = engineering::WrapSharesOf(bars, bX, bY);
+        rin.VfX = dir == 1 ? wrap.X : 0;
+        rin.VfY = dir == 2 ? wrap.Y : 0;
         const engineering::VerticalShearResistance r = engineering::VerticalShearResistanceOf(rin, engineering::ScreenVerticalShearRules);
         const double Vc = r.Vc, Vlim = r.Vlim, VrX = r.VrX, VrY = r.VrY, VfX = rin.VfX, VfY = rin.VfY;
         const double nX = r.LegsX, nY = r.LegsY;
@@ -388,16 +376,21 @@ public:
                                                                .Basement = alongX ? basementX : basementY,
                                                                .SquatFactor = in_.SeismicCodeIndex == 5});
             Vmax = std::max(Vmax, static_cast<float>(Ve));
-            ductile = nl || Ve < Vlim;
-            double Vr = alongX ? VrX : VrY;
             const double bDir = alongX ? bX : bY, nDir = alongX ? nX : nY;
             req = std::max(req, (Ve - Vc) * 1000 / (bDir * s.fyw * nDir));
-            if (Vr < Ve) ductile = false;
-            if (!nl) Vr = engineering::LimitedShearResistance(Vr, Vlim, alongX ? VfX : VfY);
-            const bool over = Ve > Vr;
-            if (over) MarkBeamBrittle(l);
-            row += VeField(Ve, in_.ForceUnitFactor);
-            if (f == 2 || f == 4) row += VrField(over, Vr, in_.ForceUnitFactor);
+            const engineering::VerticalShearCase verdict =
+                engineering::VerticalShearCaseOf({.Ve = Ve,
+                                                  .Shown = Ve,
+                                                  .Vr = alongX ? VrX : VrY,
+                                                  .Vlim = Vlim,
+                                                  .Vf = alongX ? VfX : VfY,
+                                                  .LimitTest = !nl,
+                                                  .Limited = !nl},
+                                                 engineering::ScreenVerticalShearCaseRules);
+            ductile = !verdict.Brittle;
+            if (verdict.Over) MarkBeamBrittle(l);
+            row += VeField(verdict.Shown, in_.ForceUnitFactor);
+            if (f == 2 || f == 4) row += VrField(verdict.Over, verdict.Vr, in_.ForceUnitFactor);
         }
         row += RowEnd(nl, r.Vprt, Vmax, ductile, BeamBrittle(l), in_.ForceUnitFactor);
         if (!ductile) MarkBeamBrittle(l);

@@ -674,19 +674,6 @@ void StripBaseSides(double webWidth, double webOffsetMm, double baseWidth, std::
     }
 }
 
-void FootingExtents(double size, std::int32_t place, double a, double b, double& neg, double& pos) {
-    if (place == 0) {
-        neg = size / 2 + (a - b) / 2;
-        pos = size / 2 - (a - b) / 2;
-    } else if (place == 1) {
-        pos = b;
-        neg = size - b;
-    } else {
-        neg = a;
-        pos = size - a;
-    }
-}
-
 void MatZoneColours(std::int32_t k, std::int32_t m, std::int32_t& fill, std::int32_t& edge) {
     const double f = m > 0 ? static_cast<double>(k - 1) / m : 0;
     const std::int32_t r = Nearest(30 * f + 20), g = Nearest(54 * f + 99), b = Nearest(72 * f + 156);

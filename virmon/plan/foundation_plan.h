@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/helpers/plan_outlines.h"
 #include "virmon/sheets/footing_outline.h"
 
 namespace virmon {
@@ -41,9 +42,9 @@ void FoundationSides(double width, double offsetMm, double& side1, double& side2
 void StripBaseSides(double webWidth, double webOffsetMm, double baseWidth, std::int32_t kind, double& side1,
                     double& side2);
 
-// Negative and positive extents (cm) of a footing of size s about a column
-// with extents a (negative) and b (positive), by its placement code.
-void FootingExtents(double size, std::int32_t place, double a, double b, double& neg, double& pos);
+// Negative and positive extents (cm) of a footing about a column by its
+// placement code.
+using common::FootingExtents;
 
 // The mat zones: fill and edge colours of zone k of m.
 void MatZoneColours(std::int32_t k, std::int32_t m, std::int32_t& fill, std::int32_t& edge);

@@ -6,6 +6,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/vectors.h"
+#include "engineering/design/outline_bar_input.h"
 #include "engineering/design/section_outline_bars.h"
 #include "model/geometry/column_outline.h"
 #include "model/project/project_model.h"
@@ -32,19 +33,14 @@ void MoveBarsOntoOutline(std::int32_t position, std::int32_t member, double cove
     SectionOutlineState& o = SectionOutline;
     common::WorkPolygonState& w = common::WorkPolygon;
     engineering::OutlineBarInput in;
-    for (int i = 1; i <= 4; ++i) in.Rectangle[static_cast<std::size_t>(i - 1)] = {w.WorkPolygonX[i], w.WorkPolygonY[i]};
+    engineering::TakeBarRectangle(in, w);
 
     // The real outline and its base-rectangle corners, built now for this
     // member (no corners left by an earlier outline).
     model::ColumnOutlineSides = model::ColumnOutlineSideState{};
     model::BuildColumnOutline(position, member, 0, 37);
-    const model::ColumnOutlineSideState& sides = model::ColumnOutlineSides;
     const std::int32_t n = w.WorkPolygonCount;
-    for (std::int32_t j = 1; j <= n; ++j) in.Outline.push_back({w.WorkPolygonX[j], w.WorkPolygonY[j]});
-    for (int k = 1; k <= 4; ++k) {
-        in.Corners[static_cast<std::size_t>(k - 1)] = {sides.CornerPoints[k].x, sides.CornerPoints[k].y};
-        in.CornerPoints[static_cast<std::size_t>(k - 1)] = sides.CornerIndex[k];
-    }
+    engineering::TakeBuiltOutline(in, w, model::ColumnOutlineSides);
     in.Angle = model::Model.NodeTable[position].Angle;
     in.QuarterTurn = quarterTurn;
     in.Cover = cover;

@@ -13,6 +13,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "engineering/risk/column_risk_check.h"
+#include "engineering/risk/risk_wall_height.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/column_bar_lines.h"
@@ -58,19 +59,6 @@ bool Examined(std::int32_t c) {
     const model::ColumnEntry& e = Model.ColumnTable[c];
     common::SetElementMaterial(e.MaterialNumber);
     return !Masonry() && MaterialKind(e.MaterialNumber) != 2;
-}
-
-// The wall height of the column's position (m) and whether its critical
-// height is known: both values of its ".HCR" record nonzero.
-bool CriticalHeight(std::int32_t numberInStorey, double& hw) {
-    hw = 0;
-    const auto file = model::WallCriticalHeightFileNo;
-    if (!rt::Files.IsOpen(file) || numberInStorey < 1 || numberInStorey * 16LL > rt::LOF(file)) return false;
-    model::WallCriticalHeightRecord hcr;
-    rt::Get(file, numberInStorey, hcr);
-    using H = model::WallCriticalHeightRecord;
-    hw = hcr.Get(H::ZeroMomentHeight);
-    return hcr.Get(H::ZeroMomentHeight) != 0 && hcr.Get(H::CriticalHeight) != 0;
 }
 
 std::string Whole(double v) { return rt::LTrim(rt::Str(static_cast<std::int64_t>(std::lround(v)))); }
@@ -176,7 +164,8 @@ void CheckColumnRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
         const double area = k.Area;
 
         // Shear demand of an ordinary column: its balanced plastic shear.
-        CriticalHeight(numberInStorey, k.WallHeight);  // a wall without its critical height takes its own forces too
+        // A wall without its critical height takes its own forces too.
+        k.WallHeight = engineering::risk::RiskWallHeight(numberInStorey);
         if (!k.WallLike) {
             double spare1 = 0, spare2 = 0;
             ReportColumnPlasticShear(c, k.BalancedShear, spare1, spare2, 0, nullptr);

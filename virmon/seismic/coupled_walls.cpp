@@ -16,6 +16,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "engineering/walls/coupled_wall_base.h"
 #include "engineering/walls/coupled_wall_core.h"
 #include "model/geometry/beam_lines.h"
 #include "model/project/project_model.h"
@@ -45,14 +46,6 @@ using MemberValues = engineering::CouplingMemberValues;
 long RecordsIn(int fileNumber) {
     if (!rt::Files.IsOpen(fileNumber)) return 0;
     return static_cast<long>(rt::LOF(fileNumber) / 900);
-}
-
-float LevelOfStorey(long s) { return s >= 0 && s <= 99 ? Model.StoreyTable[s].Level : 0.0f; }
-
-bool BaseSegment(long c, const Records& rec, double base) {
-    if (!(LevelOfStorey(model::MemberStorey(Model.ColumnTable[c].Number, Model.ColumnDivisor)) > base + 0.5)) return false;
-    const long below = rec.Member(c).BottomStorey;
-    return below == 0 || !(LevelOfStorey(below) > base + 0.5);
 }
 
 // The beam-table entries whose ".BEA" coupling flag is set and that are not
@@ -137,14 +130,7 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
     const double base = std::max(in.RigidBaseX, in.RigidBaseY);
     WriteCouplingFlags(rec, s);
 
-    double baseSum = 0;
-    long baseSegments = 0;
-    for (long c = 1; c <= columns; ++c)
-        if (s.ColumnGroup[static_cast<std::size_t>(c)] != 0 && BaseSegment(c, rec, base)) {
-            baseSum += std::fabs(rec.Member(c).MomentX) + std::fabs(rec.Member(c).MomentY);
-            ++baseSegments;
-        }
-    if (baseSum == 0 || baseSegments == 0) g.Groups = 0;
+    engineering::KeepGroupsWithBaseMoment(g, rec, columns, base);
     s.Groups = g.Groups;
 
     if (g.Groups == 0) {
@@ -163,12 +149,12 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
     std::vector<std::vector<long>> groupColumns(static_cast<std::size_t>(g.Groups) + 1), groupBeams(groupColumns.size());
     for (long c = 1; c <= columns; ++c) {
         const int32_t k = s.ColumnGroup[static_cast<std::size_t>(c)];
-        if (k >= 1 && k <= g.Groups && BaseSegment(c, rec, base)) groupColumns[static_cast<std::size_t>(k)].push_back(c);
+        if (k >= 1 && k <= g.Groups && engineering::CoupledWallAtBase(c, rec, base)) groupColumns[static_cast<std::size_t>(k)].push_back(c);
     }
     for (long b = 1; b <= beams; ++b) {
         const int32_t k = s.BeamGroup[static_cast<std::size_t>(b)];
         if (k >= 1 && k <= g.Groups &&
-            LevelOfStorey(model::MemberStorey(Model.BeamTable[b].Number, Model.BeamDivisor)) > base + 0.5)
+            engineering::AboveCouplingBase(model::MemberStorey(Model.BeamTable[b].Number, Model.BeamDivisor), base))
             groupBeams[static_cast<std::size_t>(k)].push_back(b);
     }
     std::array<std::array<int, 2>, 51> blockPass{};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
+#include "engineering/design/outline_bar_input.h"
 #include "engineering/design/section_outline_bars.h"
 #include "dralip/plan/member_outline.h"
 #include "dralip/plan/point_location.h"
@@ -29,18 +30,13 @@ void MapBarsOntoCurvedOutline(std::int32_t node, std::int32_t member, double cov
     if (w.WorkPolygonCount < 5) return;
     engineering::OutlineBarInput in;
     // The bar rectangle: the section rectangle in the work polygon.
-    for (std::int32_t i = 1; i <= 4; ++i) in.Rectangle[static_cast<std::size_t>(i - 1)] = {w.WorkPolygonX[i], w.WorkPolygonY[i]};
+    engineering::TakeBarRectangle(in, w);
 
     // The outline and its corners, built now for this member.
     model::ColumnOutlineSides = model::ColumnOutlineSideState{};
     BuildColumnOutline(node, member, 2, 21);
-    const model::ColumnOutlineSideState& sides = model::ColumnOutlineSides;
     if (w.WorkPolygonCount < 4) return;
-    for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) in.Outline.push_back({w.WorkPolygonX[i], w.WorkPolygonY[i]});
-    for (int k = 1; k <= 4; ++k) {
-        in.Corners[static_cast<std::size_t>(k - 1)] = {sides.CornerPoints[k].x, sides.CornerPoints[k].y};
-        in.CornerPoints[static_cast<std::size_t>(k - 1)] = sides.CornerIndex[k];
-    }
+    engineering::TakeBuiltOutline(in, w, model::ColumnOutlineSides);
     in.Angle = model::Model.NodeTable[node].Angle;
     in.QuarterTurn = turned;
     in.Cover = cover;

@@ -6,6 +6,7 @@
 #include "dralip/chapters/slab_beam/slab_design.h"
 #include "dralip/chapters/slab_beam/slab_fields.h"
 #include "engineering/design/slab_crack_width.h"
+#include "engineering/design/slab_support_case.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -25,23 +26,6 @@ model::SlabResultRecord ReadSlabResult(std::int32_t slab) {
 
 namespace {
 
-// 2 continuous, 1 simply supported, 0 free, -1 anything else.
-int EdgeState(std::int32_t member, double moment) {
-    if (member < 0 || moment < 0) return -1;
-    if (member > 0) return moment > 0 ? 2 : 1;
-    return moment == 0 ? 0 : -1;
-}
-
-std::int16_t EndCode(int start, int end) {
-    if (start == 2 && end == 2) return 0;
-    if (start == 1 && end == 2) return 1;
-    if (start == 2 && end == 1) return 2;
-    if (start == 0 && end == 2) return 3;
-    if (start == 2 && end == 0) return 4;
-    if (start == 1 && end == 1) return 5;
-    return 6;
-}
-
 bool Supported(std::int16_t code) { return code == 0 || code == 1 || code == 2 || code == 5; }
 
 }  // namespace
@@ -57,8 +41,9 @@ void SlabEndConditions(std::int32_t slab, const SlabResultRecord& flo, const Sla
         if (across > 0 && across <= 15001 && slab >= 1 && slab <= 15001 && M.FloorTable[across].Number == M.FloorTable[slab].Number)
             member[k] = neighbour(across).Get(SlabResultRecord::EdgeSupportMember(k));
     }
-    xCode = EndCode(EdgeState(member[1], dmx.Get(SlabDesignRecord::MxLeft)), EdgeState(member[2], dmx.Get(SlabDesignRecord::MxRight)));
-    yCode = EndCode(EdgeState(member[3], dmx.Get(SlabDesignRecord::MyLeft)), EdgeState(member[4], dmx.Get(SlabDesignRecord::MyRight)));
+    const engineering::SlabSupportCases cases = engineering::SlabSupportCasesOf(dmx, member);
+    xCode = static_cast<std::int16_t>(cases.X);
+    yCode = static_cast<std::int16_t>(cases.Y);
 }
 
 std::int32_t StairSlabCode(std::int32_t slab, const SlabResultRecord& flo) {

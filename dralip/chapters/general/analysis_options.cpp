@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/helpers/analysis_method_text.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/general/load_combinations.h"
 #include "dralip/chapters/general/report_lines.h"
@@ -187,18 +188,7 @@ std::string DesignMethodText(int ultimate, int codeIndex, int ts500Flag, int bal
     }
 }
 
-std::string SeismicMethodText(int method, int nonlinear) {
-    switch (method) {
-        case 0:
-            return nonlinear != 0 ? Text("TEK MODLU NONLINEER ANALİZ", "SINGLE MODE NONLINEER ANALYSIS")
-                                  : Text("TEK MODLU EŞDEĞER DEPREM ANALİZİ", "SINGLE MODE EQUIVALENT EARTHQUAKE ANALYSIS");
-        case 1:
-            return nonlinear != 0 ? Text("ÇOK MODLU NONLINEER MODAL ANALİZ", "MULTIMOD NONLINEER MODAL ANALYSIS")
-                                  : Text("MOD SÜPERPOZİSYONU İLE MODAL ANALİZ", "MODAL ANALYSIS WITH MOD SUPERPOSITION");
-        case 2: return Text("ZAMAN TANIM ALANINDA ANALİZ  (TIME HISTORY)", "TIME HISTORY ANAYSIS");
-        default: return {};
-    }
-}
+std::string SeismicMethodText(int method, int nonlinear) { return common::AnalysisMethodText(method, nonlinear); }
 
 double MeanBearingReduction(int storeys, double cz) {
     if (storeys <= 0) return 1;

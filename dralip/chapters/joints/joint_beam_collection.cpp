@@ -14,6 +14,7 @@
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
+#include "engineering/joints/joint_across_beam.h"
 #include "engineering/joints/joint_beam_bars.h"
 #include "model/geometry/beam_faces.h"
 #include "model/project/project_model.h"
@@ -192,16 +193,7 @@ void CollectJointBeams(JointColumn& c) {
             if (engineering::JointBeamTakesExistingBars(o.retrofit, ne.MaterialNumber, o.performanceMethod > 1, true,
                                                         engineering::PrinterJointBarRules))
                 combined::ApplyMedRecord(0, neighbour, &nb, nullptr);
-            engineering::JointAcrossBeam& a = in.Across;
-            a.Present = true;
-            a.Strip = neighbour > ordinary;
-            a.Width = ne.Width;
-            a.StartLevel = ne.StartLevel;
-            a.EndLevel = ne.EndLevel;
-            a.EndCondition = nrec.Get(BR::EndCondition);
-            a.StartColumn = nrec.Get(BR::StartColumn);
-            a.EndColumn = nrec.Get(BR::EndColumn);
-            a.Bars = nb;
+            in.Across = engineering::JointAcrossBeamOf(neighbour, nrec, nb);
         }
         const engineering::JointBarAreas bars = engineering::JointBeamBarsOf(in, engineering::PrinterJointBarRules);
         // 8: the column sizes the beam sees.

@@ -5,7 +5,6 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
-#include "common/geometry/work_polygon.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
@@ -14,6 +13,7 @@
 #include "dralip/chapters/joints/joint_column_capacities.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "engineering/joints/beam_plan_direction.h"
+#include "engineering/joints/joint_capacity_kept.h"
 #include "engineering/joints/strong_column_joint_core.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/engine/line_writer.h"
@@ -67,21 +67,11 @@ void PlanShears(const VM& r, double angle, double& vx, double& vy) {
 // negative m, the column with its existing bars, is worked out each time).
 void Capacities(std::int32_t m, std::int32_t characteristic, double (&cap)[4], double& ratioX, double& ratioY,
                 double& extentX, double& extentY) {
-    engineering::KeptJointCapacity k;
-    if (const engineering::KeptJointCapacity* kept = StrongColumns.Capacities.Find(m, characteristic)) {
-        k = *kept;
-    } else {
-        JointColumnCapacities(m, k.Values[0], k.Values[1], k.Values[2], k.Values[3], k.RatioX, k.RatioY, characteristic);
-        const common::WorkPolygonState& wp = common::WorkPolygon;
-        k.ExtentX = wp.PolygonMaxX - wp.PolygonMinX;
-        k.ExtentY = wp.PolygonMaxY - wp.PolygonMinY;
-        StrongColumns.Capacities.Keep(m, characteristic, k);
-    }
-    for (int i = 0; i < 4; ++i) cap[i] = k.Values[i];
-    ratioX = k.RatioX;
-    ratioY = k.RatioY;
-    extentX = k.ExtentX;
-    extentY = k.ExtentY;
+    const engineering::KeptJointCapacity k = engineering::KeptOrWorkedJointCapacity(
+        StrongColumns.Capacities, m, characteristic, [&](engineering::KeptJointCapacity& c) {
+            JointColumnCapacities(m, c.Values[0], c.Values[1], c.Values[2], c.Values[3], c.RatioX, c.RatioY, characteristic);
+        });
+    engineering::SpreadJointCapacity(k, cap, ratioX, ratioY, extentX, extentY);
 }
 
 }  // namespace

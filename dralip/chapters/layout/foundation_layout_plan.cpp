@@ -10,6 +10,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
+#include "common/helpers/plan_outlines.h"
 #include "dralip/chapters/layout/layout_primitives.h"
 #include "dralip/chapters/layout/plan_fitting.h"
 #include "dralip/engine/line_writer.h"
@@ -129,22 +130,6 @@ void ContinuousFootings() {
         StripAxisAndName(strip(m.ContinuousFootingTable[i]), m.ContinuousFootingTable[i].Label);
 }
 
-// The extents behind and ahead of, or on the one and the other side of, a
-// reference point for a footing of `size` placed by `alignment` on a column
-// outline reaching `back` and `front` from that point.
-void Align(int alignment, double size, double back, double front, double& behind, double& ahead) {
-    if (alignment == 0) {
-        behind = size / 2 + (back - front) / 2;
-        ahead = size / 2 - (back - front) / 2;
-    } else if (alignment == 1) {
-        ahead = front;
-        behind = size - front;
-    } else {
-        behind = back;
-        ahead = size - back;
-    }
-}
-
 void SingleFootings() {
     model::ProjectModel& m = model::Model;
     using Table = decltype(m.SingleFootingTable);
@@ -169,14 +154,14 @@ void SingleFootings() {
         const double x0 = X.x + PlanPage.PlanOriginX, y0 = X.y + PlanPage.PlanOriginY;
         // The base.
         double behind = 0, ahead = 0, one = 0, other = 0;
-        Align(ff::FootingOffsetModeX(e), ff::FootingSizeX(e), G, H, behind, ahead);
-        Align(ff::FootingOffsetModeY(e), ff::FootingSizeY(e), J, K, one, other);
+        common::FootingExtents(ff::FootingSizeX(e), ff::FootingOffsetModeX(e), G, H, behind, ahead);
+        common::FootingExtents(ff::FootingSizeY(e), ff::FootingOffsetModeY(e), J, K, one, other);
         LayoutRectangle(c, s, x0, y0, behind, ahead, one, other, 1, 1);
         Pt outer[5];
         for (int q = 1; q <= 4; ++q) outer[q] = {LayoutShape.X[q], LayoutShape.Y[q]};
         // The top of the slope, 10 cm larger than the column outline.
-        Align(ff::FootingOffsetModeX(e), G + H + 10, G, H, behind, ahead);
-        Align(ff::FootingOffsetModeY(e), J + K + 10, J, K, one, other);
+        common::FootingExtents(G + H + 10, ff::FootingOffsetModeX(e), G, H, behind, ahead);
+        common::FootingExtents(J + K + 10, ff::FootingOffsetModeY(e), J, K, one, other);
         LayoutRectangle(c, s, x0, y0, behind, ahead, one, other, 1, 1);
         // The hip lines.
         for (int q = 1; q <= 4; ++q) Line(outer[q], {LayoutShape.X[q], LayoutShape.Y[q]}, 9, 0, 1);
@@ -247,19 +232,6 @@ double NearCorner(double o, double b) {
     return std::floor((o / 10 - b) * S() / 100);
 }
 
-// The extents of a rectangular column about its node along one direction.
-void ColumnExtents(double o, double b, double& back, double& front) {
-    if (o < 0) {
-        back = -o / 10;
-        front = b - back;
-    } else if (o == 0) {
-        back = front = b / 2;
-    } else {
-        front = o / 10;
-        back = b - front;
-    }
-}
-
 void Columns() {
     const model::ProjectModel& m = model::Model;
     const std::int32_t positions = std::min<std::int32_t>(m.NodeCount, decltype(m.NodeTable)::Upper);
@@ -298,8 +270,8 @@ void Columns() {
         }
         const double phi = -node.Angle / 57.29578;
         double behind = 0, ahead = 0, one = 0, other = 0;
-        ColumnExtents(ox, b, behind, ahead);
-        ColumnExtents(oy, h, one, other);
+        model::SplitFaces(ox, b, behind, ahead);
+        model::SplitFaces(oy, h, one, other);
         LayoutRectangle(std::cos(phi), std::sin(phi), X.x + PlanPage.PlanOriginX, X.y + PlanPage.PlanOriginY, behind, ahead, one,
                         other, 4, 2);
     }

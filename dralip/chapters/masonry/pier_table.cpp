@@ -18,6 +18,7 @@
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/masonry/wall_openings.h"
+#include "engineering/masonry/wall_pier_frame.h"
 #include "model/geometry/beam_faces.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -39,10 +40,6 @@ namespace {
 using model::BeamRecord;
 using model::Model;
 using VM = model::VerticalMemberRecord;
-
-constexpr double HalfPi = 1.5707963267948966;
-
-double Small(double v) { return std::fabs(v) < 1e-7 ? 0.0 : v; }
 
 void Cross(const common::LineValue& a, const common::LineValue& b, double& x, double& y) {
     double cx = 0, cy = 0;
@@ -79,21 +76,9 @@ void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineer
     const model::BeamEntry& e = Model.BeamTable[b];
     double x1, y1, x2, y2;
     WallLineEnds(x1, y1, x2, y2);
-    const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-    const double A = bea.Get(BeamRecord::StartSupportOuter), B = bea.Get(BeamRecord::StartSupportInner);
-    const double C = bea.Get(BeamRecord::EndSupportInner), D = bea.Get(BeamRecord::EndSupportOuter);
-    const double d = bea.Get(BeamRecord::PreviousSpan) == 0 ? A : (A - B) / 2;
-    const double ee = bea.Get(BeamRecord::NextSpan) == 0 ? D : (D - C) / 2;
-    const std::int32_t axis = e.LineAxis;
-    const double s = AxisSlope(axis);
-    const double a1 = axis > 2000 ? std::atan(s) : -std::atan(s);
-    const double a2 = axis > 2000 ? std::atan(s) : HalfPi - std::atan(s);
-    const std::uint8_t dir = axis > 2000 ? 1 : 2;
-    const double c2 = Small(std::cos(a2)), s2 = Small(std::sin(a2));
-    const double F1 = wall.Get(VM::ShearX, 9), F2 = wall.Get(VM::ShearX, 11);
-    const double F3 = wall.Get(VM::ShearY, 9), F4 = wall.Get(VM::ShearY, 11);
-    const double fx = F1 * std::cos(a1) - F3 * std::sin(a1);
-    const double fy = F4 * std::cos(a1) + F2 * std::sin(a1);
+    const engineering::masonry::WallPierFrame f =
+        engineering::masonry::WallPierFrameOf(e.LineAxis, AxisSlope(e.LineAxis), x1, y1, x2, y2, bea, wall);
+    const double L = f.Length, d = f.StartReach, ee = f.EndReach;
     const double clear = static_cast<double>(e.Depth) - e.V9;
     std::int32_t jacket = 0;
     if (e.V25 != 0 && elastic == 0) jacket = JacketLayers(e.V25);
@@ -102,8 +87,6 @@ void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineer
     double total = 0;
     for (const Cut& c : cuts) total += c.Length;
     if (total == 0) total = 1;
-    const bool startJoined = bea.Get(BeamRecord::StartCrossBeam1) + bea.Get(BeamRecord::StartCrossBeam2) > 0;
-    const bool endJoined = bea.Get(BeamRecord::EndCrossBeam1) + bea.Get(BeamRecord::EndCrossBeam2) > 0;
     const std::size_t n = cuts.size();
     for (std::size_t k = 1; k <= n; ++k) {
         const Cut& c = cuts[k - 1];
@@ -115,12 +98,12 @@ void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineer
         r.PierStorey = wall.Get(VM::DiaphragmRow);
         r.WallHeight = static_cast<float>(clear);
         r.JacketThickness = jacket;
-        r.WallAngle = static_cast<float>(a2);
-        r.PierDirection = dir;
-        r.StartX = static_cast<float>(x1 + c2 * c.Start);
-        r.StartY = static_cast<float>(y1 + s2 * c.Start);
-        r.EndX = static_cast<float>(x1 + c2 * c.End);
-        r.EndY = static_cast<float>(y1 + s2 * c.End);
+        r.WallAngle = static_cast<float>(f.Angle);
+        r.PierDirection = f.Direction;
+        r.StartX = static_cast<float>(x1 + f.Ux * c.Start);
+        r.StartY = static_cast<float>(y1 + f.Uy * c.Start);
+        r.EndX = static_cast<float>(x1 + f.Ux * c.End);
+        r.EndY = static_cast<float>(y1 + f.Uy * c.End);
         r.MidX = (r.StartX + r.EndX) / 2;
         r.MidY = (r.StartY + r.EndY) / 2;
         r.PierLength = static_cast<float>(c.Length);
@@ -136,20 +119,20 @@ void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineer
                 r.StartX = static_cast<float>(x1 - (x2 - x1) * d / L);
                 r.StartY = static_cast<float>(y1 - (y2 - y1) * d / L);
             }
-            if (startJoined) r.PierEnds = 1;
+            if (f.StartJoined) r.PierEnds = 1;
         }
         if (k == n) {
             if (L > 0) {
                 r.EndX = static_cast<float>(x2 + (x2 - x1) * ee / L);
                 r.EndY = static_cast<float>(y2 + (y2 - y1) * ee / L);
             }
-            if (endJoined) r.PierEnds = static_cast<std::uint8_t>(r.PierEnds + 2);
+            if (f.EndJoined) r.PierEnds = static_cast<std::uint8_t>(r.PierEnds + 2);
         }
         const double share = c.Length / total;
         r.PierNg = static_cast<float>(share * wall.Get(VM::AxialForce, 1));
         r.PierNq = static_cast<float>(share * wall.Get(VM::AxialForce, 2));
-        r.PierShearX = static_cast<float>(share * fx);
-        r.PierShearY = static_cast<float>(share * fy);
+        r.PierShearX = static_cast<float>(share * f.ShearX);
+        r.PierShearY = static_cast<float>(share * f.ShearY);
         if (r.PierHeight > 50) AddPier(r);
     }
 }

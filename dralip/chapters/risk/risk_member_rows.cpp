@@ -30,6 +30,7 @@
 #include "dralip/performance/linear/member_capacity_balance.h"
 #include "dralip/plan/column_shear_section.h"
 #include "engineering/risk/column_risk_check.h"
+#include "engineering/risk/risk_wall_height.h"
 #include "engineering/risk/risk_limits.h"
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/passes/member_preparation.h"
@@ -202,17 +203,6 @@ std::string PairBars(double n1, double d1, double n2, double d2) {
     return t;
 }
 
-bool HcrValues(std::int32_t position, double& hw) {
-    hw = 0;
-    const auto file = model::WallCriticalHeightFileNo;
-    if (!rt::Files.IsOpen(file) || position < 1 || position * 16LL > rt::LOF(file)) return false;
-    model::WallCriticalHeightRecord h;
-    rt::Get(file, position, h);
-    using H = model::WallCriticalHeightRecord;
-    hw = h.Get(H::ZeroMomentHeight);
-    return h.Get(H::ZeroMomentHeight) != 0 || h.Get(H::CriticalHeight) != 0;
-}
-
 void EndMomentsAndDrift(MemberValues& v, const VM& rec) {
     const double n = model::Model.LiveLoadFactor;
     const double x = rec.Get(VM::PlanX), y = rec.Get(VM::PlanY);
@@ -356,7 +346,7 @@ void CheckStoreyColumns() {
         // A wall-like column with or without its critical height takes its
         // own demands, never those of the member before; an ordinary one
         // its balanced plastic shear.
-        HcrValues(k, in.WallHeight);
+        in.WallHeight = er::RiskWallHeight(k);
         if (!in.WallLike) {
             double a = 0, b = 0;
             PrintColumnShearBalancedCapacity(c, in.BalancedShear, a, b, 0);

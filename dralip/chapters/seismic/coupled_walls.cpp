@@ -20,6 +20,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/walls/coupled_wall_base.h"
 #include "engineering/walls/coupled_wall_core.h"
 #include "model/geometry/beam_lines.h"
 #include "model/project/project_model.h"
@@ -39,15 +40,6 @@ using model::Model;
 constexpr std::initializer_list<int> Widths = {14, 31, 11, 11, 16};
 
 using Records = engineering::CouplingRecords;
-
-float StoreyLevel(long s) { return s >= 0 && s <= 99 ? Model.StoreyTable[s].Level : 0.0f; }
-
-bool AtWallBase(long c, const Records& rec, double base) {
-    const long storey = model::MemberStorey(Model.ColumnTable[c].Number, Model.ColumnDivisor);
-    if (!(StoreyLevel(storey) > base + 0.5)) return false;
-    const long lower = rec.Member(c).BottomStorey;
-    return lower == 0 || StoreyLevel(lower) <= base + 0.5;
-}
 
 void Frame(const std::string& text) { Line(Converted(text)); }
 
@@ -72,14 +64,7 @@ void CoupledWallBaseMomentCheck() {
     s.BeamGroup = g.BeamGroup;
     const double base = std::min(v.BaseLevelX, v.BaseLevelY);
 
-    double baseSum = 0;
-    long baseMembers = 0;
-    for (long c = 1; c <= columns; ++c)
-        if (s.ColumnGroup[static_cast<std::size_t>(c)] != 0 && AtWallBase(c, rec, base)) {
-            baseSum += std::fabs(rec.Member(c).MomentX) + std::fabs(rec.Member(c).MomentY);
-            ++baseMembers;
-        }
-    if (baseSum == 0 || baseMembers == 0) g.Groups = 0;
+    engineering::KeepGroupsWithBaseMoment(g, rec, columns, base);
     s.Groups = g.Groups;
 
     if (g.Groups == 0) {
@@ -106,7 +91,7 @@ void CoupledWallBaseMomentCheck() {
         double wx = 0, wy = 0, nx = 0, ny = 0;
         std::string members, joint;
         for (long c = 1; c <= columns; ++c) {
-            if (s.ColumnGroup[static_cast<std::size_t>(c)] != k || !AtWallBase(c, rec, base)) continue;
+            if (s.ColumnGroup[static_cast<std::size_t>(c)] != k || !engineering::CoupledWallAtBase(c, rec, base)) continue;
             wx += std::fabs(rec.Member(c).MomentX);
             wy += std::fabs(rec.Member(c).MomentY);
             members += joint + common::ElementLetter("S") + MemberLabel(Model.ColumnTable[c].Number, Model.ColumnDivisor);
@@ -115,7 +100,7 @@ void CoupledWallBaseMomentCheck() {
         for (long b = 1; b <= beams; ++b) {
             if (s.BeamGroup[static_cast<std::size_t>(b)] != k) continue;
             const model::BeamEntry& e = Model.BeamTable[b];
-            if (!(StoreyLevel(model::MemberStorey(e.Number, Model.BeamDivisor)) > base + 0.5)) continue;
+            if (!engineering::AboveCouplingBase(model::MemberStorey(e.Number, Model.BeamDivisor), base)) continue;
             double bx = 0, by = 0;
             engineering::BeamCouple(b, rec, rules, bx, by);
             nx += bx;

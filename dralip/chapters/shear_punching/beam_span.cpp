@@ -8,7 +8,6 @@
 #include "dralip/chapters/capacity/member_strengths.h"
 #include "engineering/capacity/rect_moment_capacity.h"
 #include "engineering/capacity/span_support_steel.h"
-#include "engineering/geometry/beam_span_run.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -30,22 +29,11 @@ const model::BeamEntry& Entry(std::int32_t j) { return model::Model.BeamTable[j]
 
 void BeamSpanChain(std::int32_t beam, BeamSpanExtent& span, std::int32_t joinByNumber) {
     // The segments are the records of the beam table's beams and slab beams.
-    const engineering::BeamSpanRun run = engineering::FindBeamSpanRun(
+    span = engineering::FindBeamSpanRun(
         beam, joinByNumber, std::min<std::int32_t>(model::Model.BeamTotal, decltype(model::Model.BeamTable)::Upper));
-    span = BeamSpanExtent{};
-    span.First = run.First;
-    span.Last = run.Last;
-    span.Length = run.Length;
-    span.Clear = run.Clear;
-    span.StartSupportSize = run.StartSupportHalf;
-    span.EndSupportSize = run.EndSupportHalf;
-    span.StartHaunchMark = run.StartHaunch;
-    span.EndHaunchMark = run.EndHaunch;
-    span.StartAxis = run.StartAxis;
-    span.EndAxis = run.EndAxis;
     if (!InTable(beam)) return;
-    model::WorkBuffers.Beam[1] = run.LastRecord;
-    model::WorkBuffers.Beam[2] = run.NeighbourRecord;
+    model::WorkBuffers.Beam[1] = span.LastRecord;
+    model::WorkBuffers.Beam[2] = span.NeighbourRecord;
 }
 
 void BeamSpanRebarAreas(std::int32_t beam, std::int32_t existing, double& bottomStart, double& topStart,

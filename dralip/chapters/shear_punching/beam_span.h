@@ -6,20 +6,14 @@
 
 #include <cstdint>
 
+#include "engineering/geometry/beam_span_run.h"
+
 namespace dralip::shear_punching {
 
-// What BeamSpanChain finds for one piece.
-struct BeamSpanExtent {
-    std::int32_t First = 0, Last = 0;    // first and last piece of the span
-    double Length = 0;                   // m: plan lengths of all its pieces
-    double Clear = 0;                    // m: between the support faces (see BeamSpanChain)
-    double StartSupportSize = 0;         // m: mean support dimension at the start, 0 no support member
-    double EndSupportSize = 0;
-    std::int32_t StartHaunchMark = 0;    // 1: the first piece has a start haunch
-    std::int32_t EndHaunchMark = 0;      // 1: the last piece has an end haunch
-    std::int32_t StartAxis = 0;          // the start axis of the first piece, the end axis of the last
-    std::int32_t EndAxis = 0;
-};
+// What BeamSpanChain finds for one piece: the shared run of its span
+// (first and last piece, plan length, clear length between the support
+// faces, the support sizes, end haunch marks and end axes).
+using BeamSpanExtent = engineering::BeamSpanRun;
 
 // Walks from piece `beam` over its neighbours to the two ends of its span
 // (at most 100 steps each way, so a cyclic chain ends). joinByNumber 1 lets

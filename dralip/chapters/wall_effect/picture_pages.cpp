@@ -15,29 +15,8 @@
 #include "dralip/engine/selection_dialog.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filesys.h"
-#include "platform/rt/filetable.h"
 
 namespace dralip::wall_effect {
-
-namespace {
-
-constexpr int StoreyPictureFileNumber = 29;
-
-// The first line of a storey picture file; empty when it has none.
-std::string FirstLine(const std::string& path) {
-    std::string line;
-    rt::Open(StoreyPictureFileNumber, path, rt::OpenMode::Input);
-    try {
-        if (!rt::Eof(StoreyPictureFileNumber)) rt::LineInput(StoreyPictureFileNumber, line);
-    } catch (...) {
-        rt::Close(StoreyPictureFileNumber);
-        throw;
-    }
-    rt::Close(StoreyPictureFileNumber);
-    return line;
-}
-
-}  // namespace
 
 void StoryWallPicturePage(int storey) {
     if (Engine.OutputMode == OutputTextFile) return;
@@ -50,7 +29,7 @@ void StoryWallPicturePage(int storey) {
     // and no picture number is taken (never the picture an earlier storey
     // left in a box).
     QImage picture;
-    const bool decoded = TextToPicture(FirstLine(path), picture);
+    const bool decoded = TextToPicture(common::StoreyPictureLine(path), picture);
     std::int32_t n = 0;
     if (decoded) {
         Pages.PicturesLoaded += 1;

@@ -35,9 +35,10 @@
 #include "engineering/performance/beam_shear_resistance.h"
 #include "engineering/performance/column_analysis_shear.h"
 #include "engineering/performance/panel_shear_demand.h"
+#include "engineering/performance/vertical_shear_case.h"
+#include "engineering/performance/vertical_shear_gathering.h"
 #include "engineering/performance/vertical_shear_resistance.h"
 #include "engineering/joints/column_clear_heights.h"
-#include "model/libraries/libraries.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -275,15 +276,6 @@ struct Resistance {
     double VrX = 0, VrY = 0, VfX = 0, VfY = 0;
 };
 
-void ZurShares(const VR& bars, double wX, double wY, double& vfX, double& vfY) {
-    vfX = vfY = 0;
-    const int product = bars.Get(VR::ZurProduct), layers = bars.Get(VR::ZurLayers);
-    if (product == 0 || layers == 0 || !model::BarLibraries.ZurTable.InRange(product)) return;
-    const model::ZurEntry& z = model::BarLibraries.ZurTable[product];
-    vfX = engineering::WrapShearShare(layers, z.Thickness, z.Modulus, z.Elongation, wX);
-    vfY = engineering::WrapShearShare(layers, z.Thickness, z.Modulus, z.Elongation, wY);
-}
-
 // The resistance input of a member's tie record.
 engineering::VerticalShearResistanceInput TieInput(const VR& bars) {
     engineering::VerticalShearResistanceInput r;
@@ -368,6 +360,10 @@ void VerticalTable(Run& run) {
         }
         double legsX = section.Legs1, legsY = section.Legs2;
         const double dX = section.Size1, dY = section.Size2;
+        const std::int32_t kind = ColumnSectionKind(i);
+        // A polygon's wrap widths over the outline the section left.
+        const engineering::WrapWidths polygon =
+            kind == 3 ? engineering::OutlineWrapWidths(common::WorkPolygon) : engineering::WrapWidths{};
         double H = rec.Get(V::Height);
         if (H < 0.2) H = 1.0;
         double lnX = 0, lnY = 0;
@@ -378,15 +374,8 @@ void VerticalTable(Run& run) {
         const std::int32_t wallColumn = rec.Get(V::WallDirection);
         const double reduction = wallColumn != 0 ? wallReduction : columnReduction;
         double factor = 1, wX = row.SizeX, wY = row.SizeY;
-        const std::int32_t kind = ColumnSectionKind(i);
         if (kind == 3) {
-            const common::WorkPolygonState& w = common::WorkPolygon;
-            double sx = 0, sy = 0;
-            for (std::int32_t k = 1; k < w.WorkPolygonCount; ++k) {
-                sx += std::fabs(w.WorkPolygonX[k + 1] - w.WorkPolygonX[k]);
-                sy += std::fabs(w.WorkPolygonY[k + 1] - w.WorkPolygonY[k]);
-            }
-            wX = sx / 2, wY = sy / 2;
+            wX = polygon.X, wY = polygon.Y;
             if (!(run.Kind == 2 && row.MaterialNumber == 0)) {
                 model::ExistingRebar.CorrosionPercent = 0;
                 LoadPolygonColumnSection(i, row.MaterialNumber);
@@ -396,12 +385,11 @@ void VerticalTable(Run& run) {
             model::ExistingRebar.CorrosionPercent = 0;
             combined::ApplyMedRecord(1, i, nullptr, &bars);
             factor = (1 - reduction / 100) * (1 - model::ExistingRebar.CorrosionPercent / 100.0);
-            const std::int32_t code = bars.Get(VR::TieLegCode), layout = bars.Get(VR::LayoutSide);
+            const std::int32_t code = bars.Get(VR::TieLegCode);
             if (kind == 1 && code > 0) {
-                const double b = row.SizeX, h = row.SizeY;
-                if (b < h || (b == h && layout == 2)) legsX = 2 * (code % 10) + 2, legsY = 2 * (code / 10) + 2;
-                else if (h < b || (b == h && layout == 1)) legsX = 2 * (code / 10) + 2, legsY = 2 * (code % 10) + 2;
-                else legsX = legsY = 2;
+                const engineering::TieLegs legs = engineering::TieCodeLegs(code, bars.Get(VR::LayoutSide), row.SizeX, row.SizeY,
+                                                                           engineering::PrintedTieCodeRules);
+                legsX = legs.X, legsY = legs.Y;
             }
         }
         engineering::VerticalShearResistanceInput rin = TieInput(bars);
@@ -414,7 +402,8 @@ void VerticalTable(Run& run) {
         rin.LegsY = legsY;
         rin.BarFactor = row.MaterialNumber != 0 ? factor : 1.0;
         rin.Knowledge = KnowledgeFactor(row.MaterialNumber);
-        ZurShares(bars, wX, wY, rin.VfX, rin.VfY);
+        const engineering::WrapShares wrap = engineering::WrapSharesOf(bars, wX, wY);
+        rin.VfX = wrap.X, rin.VfY = wrap.Y;
         const engineering::VerticalShearResistance res = engineering::VerticalShearResistanceOf(rin, engineering::PrintedVerticalShearRules);
         const Resistance r{res.VrX, res.VrY, rin.VfX, rin.VfY};
         const double vlim = res.Vlim, vprt = res.Vprt;
@@ -464,15 +453,21 @@ void VerticalTable(Run& run) {
                     printed = std::fabs(capRows[static_cast<std::size_t>(i)].EndShear[static_cast<std::size_t>(g)]);
             }
             veMax = std::max(veMax, static_cast<float>(ve));
-            brittle = !enclosed && ve >= vlim && !run.NonlinearResults;
-            double vr = x ? r.VrX : r.VrY;
-            if (!enclosed && ve > vr) brittle = true;
-            if (!run.NonlinearResults) vr = engineering::LimitedShearResistance(vr, vlim, x ? r.VfX : r.VfY);
-            if ((enclosed || r.VfX + r.VfY > 0) && printed > vr) printed = 0.9999 * vr;
-            const bool over = printed > vr;
-            if (over) Mark(flags, true);
-            text += FieldNum(printed * fu, 7, 2) + " ¡";
-            if (g == 2 || g == 4) text += std::string(over ? ">" : "<") + FieldNum(vr * fu, 7, 2) + " ¡";
+            const engineering::VerticalShearCase verdict =
+                engineering::VerticalShearCaseOf({.Ve = ve,
+                                                  .Shown = printed,
+                                                  .Vr = x ? r.VrX : r.VrY,
+                                                  .Vlim = vlim,
+                                                  .Vf = x ? r.VfX : r.VfY,
+                                                  .Exempt = enclosed,
+                                                  .Held = enclosed || r.VfX + r.VfY > 0,
+                                                  .LimitTest = !run.NonlinearResults,
+                                                  .Limited = !run.NonlinearResults},
+                                                 engineering::PrintedVerticalShearCaseRules);
+            brittle = verdict.Brittle;
+            if (verdict.Over) Mark(flags, true);
+            text += FieldNum(verdict.Shown * fu, 7, 2) + " ¡";
+            if (g == 2 || g == 4) text += std::string(verdict.Over ? ">" : "<") + FieldNum(verdict.Vr * fu, 7, 2) + " ¡";
         }
         if (!run.NonlinearResults) {
             const bool below = engineering::WithinUpperLimit(vprt, veMax);
@@ -552,9 +547,9 @@ void VerticalTable(Run& run) {
         rin.WidthY = wY;
         rin.BarFactor = row.MaterialNumber != 0 ? factor : 1.0;
         rin.Knowledge = KnowledgeFactor(row.MaterialNumber);
-        ZurShares(bars, wX, wY, rin.VfX, rin.VfY);
-        if (alongY) rin.VfX = 0;
-        else rin.VfY = 0;
+        const engineering::WrapShares wrap = engineering::WrapSharesOf(bars, wX, wY);
+        rin.VfX = alongY ? 0 : wrap.X;
+        rin.VfY = alongY ? wrap.Y : 0;
         const engineering::VerticalShearResistance res = engineering::VerticalShearResistanceOf(rin, engineering::PrintedVerticalShearRules);
         const double vlim = res.Vlim, vrX0 = res.VrX, vrY0 = res.VrY, vfX = rin.VfX, vfY = rin.VfY;
         if (run.Nonlinear) {
@@ -579,16 +574,20 @@ void VerticalTable(Run& run) {
                                                                .D = rho,
                                                                .Basement = x ? basementX : basementY,
                                                                .SquatFactor = SeismicCodeIndex() == 5});
-            const double printed = ve;
             veMax = std::max(veMax, static_cast<float>(ve));
-            brittle = ve >= vlim && !run.NonlinearResults;
-            double vr = x ? vrX0 : vrY0;
-            if (ve > vr) brittle = true;
-            if (!run.NonlinearResults) vr = engineering::LimitedShearResistance(vr, vlim, x ? vfX : vfY);
-            const bool over = printed > vr;
-            if (over) Mark(flags, true);
-            text += FieldNum(printed * fu, 7, 2) + " ¡";
-            if (g == 2 || g == 4) text += std::string(over ? ">" : "<") + FieldNum(vr * fu, 7, 2) + " ¡";
+            const engineering::VerticalShearCase verdict =
+                engineering::VerticalShearCaseOf({.Ve = ve,
+                                                  .Shown = ve,
+                                                  .Vr = x ? vrX0 : vrY0,
+                                                  .Vlim = vlim,
+                                                  .Vf = x ? vfX : vfY,
+                                                  .LimitTest = !run.NonlinearResults,
+                                                  .Limited = !run.NonlinearResults},
+                                                 engineering::PrintedVerticalShearCaseRules);
+            brittle = verdict.Brittle;
+            if (verdict.Over) Mark(flags, true);
+            text += FieldNum(verdict.Shown * fu, 7, 2) + " ¡";
+            if (g == 2 || g == 4) text += std::string(verdict.Over ? ">" : "<") + FieldNum(verdict.Vr * fu, 7, 2) + " ¡";
         }
         if (!run.NonlinearResults) {
             const double vprt = res.Vprt;

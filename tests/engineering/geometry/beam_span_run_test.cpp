@@ -72,8 +72,8 @@ TEST_F(BeamSpanRunTest, EverySegmentFindsTheWholeRun) {
             EXPECT_NEAR(run.Length, 15, 1e-6);
             // 15 m less the two columns' 0.2 m inside the span.
             EXPECT_NEAR(run.Clear, 14.6, 1e-6);
-            EXPECT_NEAR(run.StartSupportHalf, 0.15, 1e-6);
-            EXPECT_NEAR(run.EndSupportHalf, 0.15, 1e-6);
+            EXPECT_NEAR(run.StartSupportSize, 0.15, 1e-6);
+            EXPECT_NEAR(run.EndSupportSize, 0.15, 1e-6);
             EXPECT_EQ(run.StartAxis, 1001);
             EXPECT_EQ(run.EndAxis, 1004);
             EXPECT_EQ(run.LastRecord.Get(B::EndColumn), 6);
@@ -106,7 +106,7 @@ TEST_F(BeamSpanRunTest, TheRecordCountAndTheJoinModeEndTheRun) {
     EXPECT_EQ(cut.Last, 2);
     // No end support: the clear length is the axis length.
     EXPECT_NEAR(cut.Clear, 10 - 0.2, 1e-6);
-    EXPECT_EQ(cut.EndSupportHalf, 0);
+    EXPECT_EQ(cut.EndSupportSize, 0);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "support/single_span_beam_lines.h"
 #include "support/temp_folder.h"
 #include "virmon/seismic/coupled_walls.h"
 #include "virmon/seismic/performance_targets.h"
@@ -37,10 +38,7 @@ using model::Model;
 using BR = model::BeamRecord;
 using VM = model::VerticalMemberRecord;
 
-struct BeamLine {
-    std::vector<long> Beams, Starts, Ends;  // by storey 1..N
-    double Length = 0;
-};
+using BeamLine = testing_support::SingleSpanBeamLine;
 
 class CoupledWallDemo : public ::testing::Test {
 protected:
@@ -65,7 +63,7 @@ protected:
         in.StructuralSystem = 0;
         storeys = Model.StoreyCount;
         base = std::max(in.RigidBaseX, in.RigidBaseY);
-        lines = FindLines();
+        lines = testing_support::SingleSpanBeamLines(storeys);
         ASSERT_GE(lines.size(), 2U);
     }
     void TearDown() override {
@@ -73,108 +71,14 @@ protected:
         common::Language = common::LanguageState{};
     }
 
-    bool Single(long u) const {
-        const auto n = Model.BeamTable[u].Number;
-        return (u == 1 || Model.BeamTable[u - 1].Number != n) && (u == Model.BeamTotal || Model.BeamTable[u + 1].Number != n);
-    }
+    long BaseStorey() const { return testing_support::LowestStoreyAboveBase(storeys, base); }
+    long StoreysAbove() const { return testing_support::StoreysAboveBase(storeys, base); }
 
-    // Up to `count` beam lines; `family` 1 only lines on axes of the first
-    // family (X), 2 of the second (Y), 0 either. `used` are end columns
-    // taken already.
-    std::vector<BeamLine> FindLines(std::size_t count = 2, int family = 0, std::vector<long>* taken = nullptr) const {
-        std::vector<BeamLine> found;
-        std::vector<long> own;
-        std::vector<long>& used = taken != nullptr ? *taken : own;
-        for (long u = 1; u <= Model.BeamCount && found.size() < count; ++u) {
-            const model::BeamEntry& e = Model.BeamTable[u];
-            if (model::MemberStorey(e.Number, Model.BeamDivisor) != storeys || e.V15 != 0 || !Single(u)) continue;
-            if ((family == 1 && e.LineAxis >= 2001) || (family == 2 && e.LineAxis < 2001)) continue;
-            BeamLine l;
-            l.Beams.assign(static_cast<std::size_t>(storeys) + 1, 0);
-            l.Starts = l.Ends = l.Beams;
-            bool complete = true;
-            for (long s = 1; s <= storeys && complete; ++s) {
-                complete = false;
-                for (long b = 1; b <= Model.BeamCount; ++b) {
-                    const model::BeamEntry& f = Model.BeamTable[b];
-                    if (model::MemberStorey(f.Number, Model.BeamDivisor) != s || f.LineAxis != e.LineAxis ||
-                        f.StartAxis != e.StartAxis || f.EndAxis != e.EndAxis || f.V15 != 0 || !Single(b))
-                        continue;
-                    BR r;
-                    rt::Get(model::BeamFileNo, b, r);
-                    const long cs = r.Get(BR::StartColumn), ce = r.Get(BR::EndColumn);
-                    if (cs == 0 || ce == 0 || cs == ce) continue;
-                    if (std::count(used.begin(), used.end(), cs) + std::count(used.begin(), used.end(), ce) > 0) continue;
-                    l.Beams[static_cast<std::size_t>(s)] = b;
-                    l.Starts[static_cast<std::size_t>(s)] = cs;
-                    l.Ends[static_cast<std::size_t>(s)] = ce;
-                    complete = true;
-                    break;
-                }
-            }
-            if (!complete) continue;
-            l.Length = std::hypot(common::AxisCrossX(e.LineAxis, e.StartAxis) - common::AxisCrossX(e.LineAxis, e.EndAxis),
-                                  common::AxisCrossY(e.LineAxis, e.StartAxis) - common::AxisCrossY(e.LineAxis, e.EndAxis));
-            if (l.Length < 1) continue;
-            for (long s = 1; s <= storeys; ++s) {
-                used.push_back(l.Starts[static_cast<std::size_t>(s)]);
-                used.push_back(l.Ends[static_cast<std::size_t>(s)]);
-            }
-            found.push_back(l);
-        }
-        return found;
-    }
-
-    bool AboveBase(long s) const { return Model.StoreyTable[s].Level > base + 0.5; }
-    long BaseStorey() const {
-        for (long s = 1; s <= storeys; ++s)
-            if (AboveBase(s)) return s;
-        return 0;
-    }
-    long StoreysAbove() const {
-        long k = 0;
-        for (long s = 1; s <= storeys; ++s) k += AboveBase(s) ? 1 : 0;
-        return k;
-    }
-
-    // The line's end columns become 3 m square walls at the axis crossings;
-    // each beam has the clear span `span` and the shear v in both earthquake
-    // cases; the two base walls carry the moment m.
     void MakeWalls(const BeamLine& l, double span, float v, float m) {
-        const double cut = (l.Length - span) / 2;
-        const model::BeamEntry& e = Model.BeamTable[l.Beams[1]];
-        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-        for (long s = 1; s <= storeys; ++s) {
-            const long b = l.Beams[static_cast<std::size_t>(s)];
-            BR r;
-            rt::Get(model::BeamFileNo, b, r);
-            r.Set(BR::StartSupportInner, static_cast<float>(cut));
-            r.Set(BR::EndSupportInner, static_cast<float>(cut));
-            r.Set(BR::PreviousSpan, std::int16_t{0});
-            r.Set(BR::NextSpan, std::int16_t{0});
-            r.Set(BR::LeftShear, 9, v);
-            r.Set(BR::LeftShear, 11, v);
-            rt::Put(model::BeamFileNo, b, r);
-            for (const auto& [c, x, y] : {std::tuple{l.Starts[static_cast<std::size_t>(s)], x1, y1},
-                                          std::tuple{l.Ends[static_cast<std::size_t>(s)], x2, y2}}) {
-                Model.ColumnTable[c].SizeX = Model.ColumnTable[c].SizeY = 300;
-                VM w;
-                rt::Get(model::ColumnFileNo, c, w);
-                w.Set(VM::WallDirection, std::int16_t{3});
-                w.Set(VM::BottomStorey, static_cast<std::int16_t>(s - 1));
-                w.Set(VM::PlanX, static_cast<float>(x));
-                w.Set(VM::PlanY, static_cast<float>(y));
-                w.Set(VM::BottomMomentX, 9, s == BaseStorey() ? m : 0.0f);
-                w.Set(VM::BottomMomentY, 11, s == BaseStorey() ? m : 0.0f);
-                rt::Put(model::ColumnFileNo, c, w);
-            }
-        }
+        testing_support::MakeCoupledWalls(l, storeys, BaseStorey(), span, v, m);
     }
-
     float MomentFor(const BeamLine& l, float v, double ratio) const {
-        const double n = StoreysAbove() * v * l.Length;
-        return static_cast<float>(n * (1 - ratio) / ratio / 2);
+        return testing_support::CoupledWallMoment(l, StoreysAbove(), v, ratio);
     }
 
     std::vector<std::string> Run() {
@@ -201,21 +105,8 @@ protected:
 };
 
 TEST_F(CoupledWallDemo, RatioRowMarkAndConclusion) {
-    struct Case {
-        double ratio;
-        int systemClass;
-        const char* mark;
-        const char* conclusion;
-        const char* r;  // the R line, "" none
-    } cases[] = {
-        {0.5, 0, " > 1/3  ò", "Tüm boşluklu perdelerde", "boşluklu perde olarak"},
-        {0.5, 2, " > 1/3  ò", "Tüm boşluklu perdelerde", ""},
-        {0.8, 0, " > 2/3 !ò", "Tüm boşluklu perdelerde", "boşluklu perde olarak"},
-        {0.2, 2, " < 1/3  ñ", "sağlanmamıştır", "boşluksuz perde olarak"},
-        {0.2, 0, " < 1/3  ñ", "boşluksuz perde seçilmiştir", ""},
-    };
     const BeamLine& l = lines[0];
-    for (const Case& c : cases) {
+    for (const testing_support::CoupledRatioCase& c : testing_support::CoupledRatioCases()) {
         in.StructuralSystem = c.systemClass;
         MakeWalls(l, 2.0, 1.5f, MomentFor(l, 1.5f, c.ratio));
         const std::vector<std::string> out = Run();
@@ -295,7 +186,8 @@ TEST_F(CoupledWallDemo, SomeGroupsPassAgainstTheCheckedBaseMoments) {
 // made; beams that are tie beams already offer nothing.
 TEST_F(CoupledWallDemo, TieBeamArrangementOfBothDirections) {
     std::vector<long> used;
-    const std::vector<BeamLine> x = FindLines(1, 1, &used), y = FindLines(1, 2, &used);
+    const std::vector<BeamLine> x = testing_support::SingleSpanBeamLines(storeys, 1, 1, &used),
+                                  y = testing_support::SingleSpanBeamLines(storeys, 1, 2, &used);
     ASSERT_EQ(x.size(), 1U);
     ASSERT_EQ(y.size(), 1U);
     MakeWalls(x[0], 2.0, 1, MomentFor(x[0], 1, 0.5));

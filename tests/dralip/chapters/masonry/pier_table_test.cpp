@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "dralip/chapters/masonry/masonry_report.h"
 #include "dralip/chapters/masonry/masonry_values.h"
@@ -180,6 +182,30 @@ TEST_F(PierTableTest, ContinuedWallsLinkTheirEndPiers) {
         if (p.PierOfWall == 1 && p.LinkedPier > 1) ++links;
     }
     SUCCEED() << links << " continued walls";
+}
+
+// A wall whose end crossing comes before its start crossing along its axis
+// (its two end axes given the other way round): its piers are still laid
+// from its start to its end, so a wall without openings keeps its one pier
+// on the wall, with the midpoint it had and its two ends exchanged.
+TEST_F(PierTableTest, AWallDrawnAgainstItsAxisKeepsItsPiersOnTheWall) {
+    mr::PrepareMasonryStoreyWalls();
+    std::int32_t b = 0;
+    mr::MasonryPierRecord whole;
+    for (std::int32_t j = 1; j <= mr::Masonry.MasonryPierCount && b == 0; ++j)
+        if (OpeningsOn(mr::Masonry.MasonryPiers[j].BeamNo).empty()) b = mr::Masonry.MasonryPiers[j].BeamNo, whole = mr::Masonry.MasonryPiers[j];
+    ASSERT_GT(b, 0);
+    model::BeamEntry& e = Model.BeamTable[b];
+    std::swap(e.StartAxis, e.EndAxis);
+    mr::PrepareMasonryStoreyWalls();
+    std::vector<mr::MasonryPierRecord> piers;
+    for (std::int32_t j = 1; j <= mr::Masonry.MasonryPierCount; ++j)
+        if (mr::Masonry.MasonryPiers[j].BeamNo == b) piers.push_back(mr::Masonry.MasonryPiers[j]);
+    ASSERT_EQ(piers.size(), 1u);
+    EXPECT_NEAR(piers[0].PierLength, whole.PierLength, 1e-3);
+    EXPECT_NEAR(piers[0].MidX, whole.MidX, 1e-3);
+    EXPECT_NEAR(piers[0].MidY, whole.MidY, 1e-3);
+    EXPECT_FLOAT_EQ(piers[0].WallAngle, whole.WallAngle);
 }
 
 // The row floor areas of ".MASS": the first number of every row.

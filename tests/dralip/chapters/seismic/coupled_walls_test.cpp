@@ -22,6 +22,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "seismic_fixture.h"
+#include "support/single_span_beam_lines.h"
 
 namespace dralip::test {
 namespace {
@@ -30,13 +31,7 @@ using model::Model;
 using BR = model::BeamRecord;
 using VM = model::VerticalMemberRecord;
 
-// One beam line: the single-span beam between the same two axes on every
-// storey, with its end columns.
-struct BeamLine {
-    std::vector<long> Beams, Starts, Ends;  // by storey 1..N (0 none)
-    double Length = 0;                       // between the axis crossings, m
-    double Ex = 0, Ey = 0;                   // its direction
-};
+using BeamLine = testing_support::SingleSpanBeamLine;
 
 class CoupledWallTest : public SeismicFixture {
 protected:
@@ -49,117 +44,18 @@ protected:
         storeys = Model.StoreyCount;
         lb = std::min(Model.SeismicLoadLevel, Model.Setting7_6);
         ASSERT_GE(storeys, 3);
-        lines = FindLines();
+        lines = testing_support::SingleSpanBeamLines(storeys);
         ASSERT_GE(lines.size(), 2U) << "two single-span beam lines on every storey";
     }
 
-    bool Single(long u) const {
-        const auto n = Model.BeamTable[u].Number;
-        return (u == 1 || Model.BeamTable[u - 1].Number != n) && (u == Model.BeamTotal || Model.BeamTable[u + 1].Number != n);
-    }
+    long BaseStorey() const { return testing_support::LowestStoreyAboveBase(storeys, lb); }
+    long StoreysAbove() const { return testing_support::StoreysAboveBase(storeys, lb); }
 
-    // Beam lines of single spans between two columns on every storey, with
-    // no column in common.
-    std::vector<BeamLine> FindLines() const {
-        std::vector<BeamLine> found;
-        std::vector<long> used;
-        for (long u = 1; u <= Model.BeamCount && found.size() < 2; ++u) {
-            const model::BeamEntry& e = Model.BeamTable[u];
-            if (model::MemberStorey(e.Number, Model.BeamDivisor) != storeys || e.V15 != 0 || !Single(u)) continue;
-            BeamLine l;
-            l.Beams.assign(static_cast<std::size_t>(storeys) + 1, 0);
-            l.Starts = l.Ends = l.Beams;
-            bool complete = true;
-            for (long s = 1; s <= storeys && complete; ++s) {
-                complete = false;
-                for (long b = 1; b <= Model.BeamCount; ++b) {
-                    const model::BeamEntry& f = Model.BeamTable[b];
-                    if (model::MemberStorey(f.Number, Model.BeamDivisor) != s || f.LineAxis != e.LineAxis || f.StartAxis != e.StartAxis ||
-                        f.EndAxis != e.EndAxis || f.V15 != 0 || !Single(b))
-                        continue;
-                    BR r;
-                    rt::Get(model::BeamFileNo, b, r);
-                    const long cs = r.Get(BR::StartColumn), ce = r.Get(BR::EndColumn);
-                    if (cs == 0 || ce == 0 || cs == ce) continue;
-                    if (std::count(used.begin(), used.end(), cs) + std::count(used.begin(), used.end(), ce) > 0) continue;
-                    l.Beams[static_cast<std::size_t>(s)] = b;
-                    l.Starts[static_cast<std::size_t>(s)] = cs;
-                    l.Ends[static_cast<std::size_t>(s)] = ce;
-                    complete = true;
-                    break;
-                }
-            }
-            if (!complete) continue;
-            const common::LineValue axis = common::AxisLine(e.LineAxis);
-            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            common::CrossLines(axis, common::AxisLine(e.StartAxis), x1, y1);
-            common::CrossLines(axis, common::AxisLine(e.EndAxis), x2, y2);
-            l.Length = std::hypot(x2 - x1, y2 - y1);
-            if (l.Length < 1) continue;
-            l.Ex = (x2 - x1) / l.Length;
-            l.Ey = (y2 - y1) / l.Length;
-            for (long s = 1; s <= storeys; ++s) {
-                used.push_back(l.Starts[static_cast<std::size_t>(s)]);
-                used.push_back(l.Ends[static_cast<std::size_t>(s)]);
-            }
-            found.push_back(l);
-        }
-        return found;
-    }
-
-    bool AboveBase(long s) const { return Model.StoreyTable[s].Level > lb + 0.5; }
-    // The lowest storey above the base: its walls are the base walls.
-    long BaseStorey() const {
-        for (long s = 1; s <= storeys; ++s)
-            if (AboveBase(s)) return s;
-        return 0;
-    }
-    long StoreysAbove() const {
-        long k = 0;
-        for (long s = 1; s <= storeys; ++s) k += AboveBase(s) ? 1 : 0;
-        return k;
-    }
-
-    // The line's end columns become 3 m square walls at the beam's axis
-    // crossings; each beam has the clear span `span` and shear V in both
-    // earthquake cases; the two base walls carry the moment M.
     void MakeWalls(const BeamLine& l, double span, float v, float m, long fromStorey = 1, long toStorey = 0) {
-        const double rigid = (l.Length - span) / 2;
-        const common::LineValue axis = common::AxisLine(Model.BeamTable[l.Beams[1]].LineAxis);
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        common::CrossLines(axis, common::AxisLine(Model.BeamTable[l.Beams[1]].StartAxis), x1, y1);
-        common::CrossLines(axis, common::AxisLine(Model.BeamTable[l.Beams[1]].EndAxis), x2, y2);
-        for (long s = fromStorey; s <= (toStorey > 0 ? toStorey : storeys); ++s) {
-            const long b = l.Beams[static_cast<std::size_t>(s)];
-            BR r;
-            rt::Get(model::BeamFileNo, b, r);
-            r.Set(BR::StartSupportInner, static_cast<float>(rigid));
-            r.Set(BR::EndSupportInner, static_cast<float>(rigid));
-            r.Set(BR::PreviousSpan, std::int16_t{0});
-            r.Set(BR::NextSpan, std::int16_t{0});
-            r.Set(BR::LeftShear, 9, v);
-            r.Set(BR::LeftShear, 11, v);
-            rt::Put(model::BeamFileNo, b, r);
-            for (const auto& [c, x, y] : {std::tuple{l.Starts[static_cast<std::size_t>(s)], x1, y1}, std::tuple{l.Ends[static_cast<std::size_t>(s)], x2, y2}}) {
-                Model.ColumnTable[c].SizeX = Model.ColumnTable[c].SizeY = 300;
-                VM w;
-                rt::Get(model::ColumnFileNo, c, w);
-                w.Set(VM::WallDirection, std::int16_t{3});
-                w.Set(VM::LinkedMember, std::int16_t{0});
-                w.Set(VM::BottomStorey, static_cast<std::int16_t>(s - 1));
-                w.Set(VM::PlanX, static_cast<float>(x));
-                w.Set(VM::PlanY, static_cast<float>(y));
-                w.Set(VM::BottomMomentX, 9, s == BaseStorey() ? m : 0.0f);
-                w.Set(VM::BottomMomentY, 11, s == BaseStorey() ? m : 0.0f);
-                rt::Put(model::ColumnFileNo, c, w);
-            }
-        }
+        testing_support::MakeCoupledWalls(l, storeys, BaseStorey(), span, v, m, fromStorey, toStorey);
     }
-
-    // The moment M of the base walls that gives the ratio N / (2 M + N).
     float MomentFor(const BeamLine& l, float v, double ratio) const {
-        const double n = StoreysAbove() * v * l.Length;
-        return static_cast<float>(n * (1 - ratio) / ratio / 2);
+        return testing_support::CoupledWallMoment(l, StoreysAbove(), v, ratio);
     }
 
     std::vector<std::string> Run() { return Lines(PrintText(seismic::CoupledWallBaseMomentCheck)); }
@@ -186,22 +82,8 @@ TEST_F(CoupledWallTest, OnlyTheNewCodesPrintIt) {
 // The ratio N / (Mde + N) of one group against 1/3 and 2/3, with its mark
 // and conclusion; the direction is the beam's.
 TEST_F(CoupledWallTest, RatioMarksAndConclusions) {
-    struct Case {
-        double ratio;
-        int systemClass;
-        const char* mark;
-        const char* conclusion;
-        const char* r;  // the R line, "" none
-    };
-    const Case cases[] = {
-        {0.5, 0, " > 1/3  ò", "Tüm boşluklu perdelerde", "boşluklu perde olarak"},
-        {0.5, 2, " > 1/3  ò", "Tüm boşluklu perdelerde", ""},
-        {0.8, 0, " > 2/3 !ò", "Tüm boşluklu perdelerde", "boşluklu perde olarak"},
-        {0.2, 2, " < 1/3  ñ", "sağlanmamıştır", "boşluksuz perde olarak"},
-        {0.2, 0, " < 1/3  ñ", "boşluksuz perde seçilmiştir", ""},
-    };
     const BeamLine& l = lines[0];
-    for (const Case& c : cases) {
+    for (const testing_support::CoupledRatioCase& c : testing_support::CoupledRatioCases()) {
         Model.Setting10_7 = c.systemClass;
         MakeWalls(l, 2.0, 1.5f, MomentFor(l, 1.5f, c.ratio));
         const std::vector<std::string> out = Run();
