@@ -143,6 +143,35 @@ TEST(DiaphragmTransferCore, BeamFaceBetweenItsSides) {
     }
 }
 
+// A beam whose second long side is skewed: C1 (1.85, 0.5), C2 (2.15, 0.05)
+// at the wall, C3 (6.15, -0.2), C4 (1.85, -5). Side C1-C4 runs at 270° and
+// crosses edge 1 (y = 0, at 0°) at x = 1.85 under both rules. Side C2-C3
+// runs at atan(0.25 / 4) = 3.58° below the edge, within 5° of it, and
+// crosses it at x = 2.15 + 0.05 / 0.0625 = 2.95: the viewer judges the side
+// by its own direction and leaves that crossing out; the printer judges both
+// sides by the first side's 270° and takes it, a face 1.85-2.95 m. No wall
+// corner lies in the beam.
+TEST(DiaphragmTransferCore, ASkewedBeamSideByEachProgramsAngle) {
+    const Wall w;
+    const float x[6] = {0, 1.85f, 2.15f, 6.15f, 1.85f, 1.85f}, y[6] = {0, 0.5f, 0.05f, -0.2f, -5, 0.5f};
+    for (const bool viewer : {true, false}) {
+        std::vector<TransferContactPoint> pts;
+        ASSERT_TRUE(BeamContactPoints(w.Outline(), x, y, true, viewer ? Screen : Printed, pts));
+        ASSERT_EQ(pts.size(), viewer ? 1U : 2U) << viewer;
+        EXPECT_NEAR(pts[0].X, 1.85, 1e-6);
+        EXPECT_NEAR(pts[0].Y, 0, 1e-6);
+        EXPECT_EQ(pts[0].Edge, 1);
+        if (!viewer) {
+            EXPECT_NEAR(pts[1].X, 2.95, 1e-5);
+            EXPECT_EQ(pts[1].Edge, 1);
+            std::vector<TransferFace> faces;
+            bool overflow = false;
+            AddTransferFaces(w.Outline(), pts, 50, 10009, faces, overflow);
+            EXPECT_EQ(Dump(faces), "e1 10009:50 185-295; ");
+        }
+    }
+}
+
 TEST(DiaphragmTransferCore, TheBeamsAWallTakes) {
     struct Column {
         std::int32_t first, second;
