@@ -307,6 +307,12 @@ TEST(DiaphragmTransferCore, TheNearestSlabEdge) {
         const Quad point(1, 1, 1, 1);
         EXPECT_EQ(NearestSlabEdge(point.x, point.y, 0, 0, 1, 1, rules), 0);
     }
+    // A face at the point (3.499999995, 0.5): its distance sum to edge 1 is
+    // 2 × 0.5 = 1, to edge 2 2 × 0.500000005 = 1.00000001. In single
+    // precision (the viewer) both are 1, a tie the even edge takes; in double
+    // (the printer) edge 1 is nearer.
+    EXPECT_EQ(NearestSlabEdge(q.x, q.y, 3.499999995, 0.5, 3.499999995, 0.5, Screen), 2);
+    EXPECT_EQ(NearestSlabEdge(q.x, q.y, 3.499999995, 0.5, 3.499999995, 0.5, Printed), 1);
 }
 
 // Worked by hand: a face 50 cm deep and 0.30 m long along an edge at 270°
