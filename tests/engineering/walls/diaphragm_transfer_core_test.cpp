@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -169,6 +170,25 @@ TEST(DiaphragmTransferCore, ASkewedBeamSideByEachProgramsAngle) {
             AddTransferFaces(w.Outline(), pts, 50, 10009, faces, overflow);
             EXPECT_EQ(Dump(faces), "e1 10009:50 185-295; ");
         }
+    }
+}
+
+// A slab far out on the plan: corners (0, 19999), (10, 19999), (10, 20000),
+// (0, 20001); the wall's corner at (5.0078125, 20000.5). The vertical line
+// through it crosses the slab's top edge at 20001 - 5.0078125 / 10 =
+// 20000.49921875, 0.00078 m below the corner: more than half the 0.001 m
+// tolerance, outside in the printer's double crossings. As a single the
+// crossing is 20000.5 (the singles there lie 0.00195 m apart), the corner
+// itself: inside in the viewer's.
+TEST(DiaphragmTransferCore, AVertexOnTheSlabEdgeByEachProgramsCrossings) {
+    const float sx[6] = {0, 0, 10, 10, 0, 0}, sy[6] = {0, 19999, 19999, 20000, 20001, 19999};
+    const float wx[5] = {0, 5.0078125f, 5.0078125f, 6, 5.0078125f}, wy[5] = {0, 20000.5f, 20003, 20003, 20000.5f};
+    const TransferOutline wall{std::span<const float>(wx, 5), std::span<const float>(wy, 5), 4};
+    for (const bool viewer : {true, false}) {
+        std::vector<TransferContactPoint> pts;
+        ASSERT_TRUE(SlabContactPoints(wall, sx, sy, viewer ? Screen : Printed, pts));
+        const auto vertices = std::count_if(pts.begin(), pts.end(), [](const TransferContactPoint& p) { return p.Vertex; });
+        EXPECT_EQ(vertices, viewer ? 1 : 0) << viewer;
     }
 }
 
