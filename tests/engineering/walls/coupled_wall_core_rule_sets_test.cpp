@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/polygon_section_state.h"
 #include "engineering/walls/coupled_wall_core.h"
+#include "model/geometry/beam_lines.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -45,7 +47,10 @@ protected:
         if (lines[1].Beams[1] < lines[0].Beams[1]) std::swap(lines[0], lines[1]);
         for (long s = 1; s <= storeys; ++s) ASSERT_GT(lines[1].Beams[static_cast<std::size_t>(s)], lines[0].Beams[1]);
     }
-    void TearDown() override { rt::Files.CloseAll(); }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::PolygonSections = common::PolygonSectionState{};
+    }
 
     bool Single(long u) const {
         const auto n = Model.BeamTable[u].Number;
@@ -242,6 +247,39 @@ TEST_F(CoupledWallRuleSets, TheLeverOfARunThatTurns) {
     BeamCouple(first, rec, Printed(), nx, ny);
     EXPECT_NEAR(nx, 5, 1e-5);
     EXPECT_NEAR(ny, 0, 1e-5);
+}
+
+// Line B's start walls (x = 10 m) made polygon walls, outline 500: x from
+// -1.40 to +0.05 m of the node, y from -1 to +1 m; with the 1 cm margin
+// -1.41 to +0.06, 1.47 m along the beam (at least 1.4). The viewer counts
+// where the beam's line meets the outline's faces across it: at -1.41 and
+// +0.06 m, two crossings 1.47 m apart, less than 1.5 m: no wall along the
+// beam, no group. The printer counts only where the beam (node to node)
+// itself crosses a face: at +0.06 m, one crossing, taken as 2 m through: a
+// wall, one group. An outline from -1.50 m (1.56 m through) is a wall to
+// both.
+TEST_F(CoupledWallRuleSets, APolygonWallCrossedByTheBeamOrItsLine) {
+    MakeWalls(lines[1]);
+    const long node = model::ColumnNode(lines[1].Starts[1]);
+    ASSERT_GT(node, 0);
+    Model.NodeTable[node].Kind = 3;
+    for (long s = 1; s <= storeys; ++s) {
+        const long c = lines[1].Starts[static_cast<std::size_t>(s)];
+        ASSERT_EQ(model::ColumnNode(c), node);
+        ASSERT_LE(c, Model.ColumnCount);
+        Model.PolygonColumnTable[c].OutlineTag = 500;
+    }
+    const struct {
+        float back;  // cm behind the node
+        int screen, printed;
+    } cases[] = {{140, 0, 1}, {150, 1, 1}};
+    for (const auto& c : cases) {
+        common::PolygonSections = common::PolygonSectionState{};
+        const float xs[4] = {-c.back, 5, 5, -c.back}, ys[4] = {-100, -100, 100, 100};
+        for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {xs[i], ys[i], 500};
+        EXPECT_EQ(Groups(Screen()).Groups, c.screen) << c.back;
+        EXPECT_EQ(Groups(Printed()).Groups, c.printed) << c.back;
+    }
 }
 
 }  // namespace
