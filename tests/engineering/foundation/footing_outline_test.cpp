@@ -151,6 +151,19 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
          },
          {0, 1, 20, 20, 20, 20},
          {0, 1, 20, 370, 20, 20}},
+        // A first-storey column at (3.0, -0.0005) m: sqrt(3² + 0.0005²) =
+        // 3.0000000417 m, beyond 3 m in double but 3 m as the single the
+        // viewer measures with: the viewer takes it, as the printer does
+        // (no reach): 300 + 20 cm to +x, 20.05 cm to -y.
+        {"column 3 m off by a single",
+         [](FootingLayout& t) {
+             FootingSizeX(1) = 800;
+             common::Axes.YAxisTable[3] = {0, -0.0005f, ""};
+             AddNode(2, 3.0f, 3);
+             t.AddColumn(1, 2);
+         },
+         {0, 1, 20, 320, 20.05, 20},
+         {0, 1, 20, 320, 20.05, 20}},
         // A neighbour at 1.0 m whose only column is on storey 2: the viewer
         // takes only first-storey columns on a foundation, the printer the
         // node's first member on any storey (100 + 20 cm).
