@@ -134,8 +134,8 @@ protected:
 
 // The demo's beam line A on axis 2002 (y = 4 m) from x = 0 to 5 m and line B
 // on the same axis from x = 10 to 15 m, on each of the 3 storeys; beam entry
-// 105 (x = 5 to 10 m) between them is no coupling beam (a clear span of
-// about 4.7 m > 3.99 m). Without links both rule sets find the same two
+// 105 (x = 5 to 10 m) between them is no coupling beam (5 m less its
+// column faces, more than 3.99 m). Without links both rule sets find the same two
 // groups, A first (its beams come first in the table), and the same couple:
 // the walls' plan points 5 m apart along the beam, 1 t · 5 m = 5 t·m in X,
 // nothing in Y.
