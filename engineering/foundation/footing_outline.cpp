@@ -327,14 +327,16 @@ FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_
     // The carried member's own extents.
     double w = 0, d = 0;
     MemberSizes(rules, kind, carried, w, d);
-    if (rules.OutlinelessPolygonEnds && kind == 3 && PolygonNo(carried) == 0) return r;
+    // A polygon column without an outline has nothing to measure: no extents,
+    // and the group grows no further.
+    if (kind == 3 && PolygonNo(carried) == 0) return r;
     TakePlacement(r, AlignedFootingRectangle(rules, footing, carried, n, 0, 0, w, d), true);
 
     // The group widens them.
     const double theta = FootingAngle(footing) / rules.FootingTurn;
     for (const FootingGroupMember& member : r.Group) {
         const std::int32_t kj = NodeKind(member.Node);
-        if (rules.OutlinelessPolygonEnds && kj == 3 && PolygonNo(member.Entry) == 0) break;
+        if (kj == 3 && PolygonNo(member.Entry) == 0) break;
         MemberSizes(rules, kj, member.Member, w, d);
         AlignedFootingRectangle(rules, footing, member.Entry, member.Node, 0, 0, w, d);
         GrowExtents(rules, r, theta);

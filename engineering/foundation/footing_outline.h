@@ -32,15 +32,13 @@ struct FootingOutlineRules {
     double GroupReach = 3.0;
     // A member of node kind 0 is measured by its width and depth; else as a polygon member (0 x 0).
     bool KindZeroMeasured = true;
-    // A polygon column without an outline gives zero extents when carried and ends the group's growth.
-    bool OutlinelessPolygonEnds = true;
     // The polygon outline loader; null: the shared one of the work polygon.
     OutlineLoader LoadOutline = nullptr;
 };
 
 inline constexpr FootingOutlineRules ViewerFootingOutlineRules{};
 inline constexpr FootingOutlineRules PrinterFootingOutlineRules{
-    false, false, 57.29578, 57.296, false, false, false, 0, false, false, nullptr};
+    false, false, 57.29578, 57.296, false, false, false, 0, false, nullptr};
 
 // Where a footing-axis rectangle lies: a point at local footing coordinates
 // (x, y) in cm is on the plan at (RefX + (x*C - y*S)/100, RefY + (x*S + y*C)/100).

@@ -38,6 +38,11 @@ TEST(ColumnStiffnessShares, SectionTermsUnderBothRuleSets) {
     // The rules' own turns: π/4 exactly on screen, 45 / 57.29578 in print.
     EXPECT_DOUBLE_EQ(45 / ScreenStiffnessRules.DegreesPerRadian, 3.14159265358979323846 / 4);
     EXPECT_DOUBLE_EQ(PrintedStiffnessRules.DegreesPerRadian, 57.29578);
+    // Turned 90°: exactly π/2 on screen, so I1 is the 0.0054 of the other
+    // axis (cos π/2 = 6e-17); in print 90 / 57.29578 falls short of π/2 by
+    // 1.3349e-8 rad, and I1 keeps 0.00135 × 1.3349e-8 = 1.802e-11 of Ix.
+    EXPECT_NEAR(ColumnSectionStiffnessTerms(1, 30, 60, 90, ScreenStiffnessRules).I1 - 0.0054, 0, 1e-15);
+    EXPECT_NEAR(ColumnSectionStiffnessTerms(1, 30, 60, 90, PrintedStiffnessRules).I1 - 0.0054, 1.802e-11, 1e-14);
     // A polygon outline's area in cm² and second moments already over 10⁴.
     const ColumnStiffnessTerms p = PolygonStiffnessTerms(1800, 13.5, 54);
     EXPECT_NEAR(p.A, 0.18, 1e-12);

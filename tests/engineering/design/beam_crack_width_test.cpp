@@ -89,6 +89,13 @@ TEST(BeamCrackWidthTest, WhereTheRulesDiffer) {
     EXPECT_FALSE(BeamCrackWidth(narrow, Chapter()).Given);
     EXPECT_EQ(BeamCrackWidth(narrow, Chapter()).Width, 0);
 
+    // A 30.1 cm web: Aef = 30.1 × 9.6 = 288.96 cm², which the sheet keeps as
+    // the single 288.959991 and the chapter as it is.
+    BeamCrackInput wide = HandBeam();
+    wide.Width = 30.1;
+    EXPECT_NEAR(BeamCrackWidth(wide, Sheet()).TensionArea, 288.959991455, 1e-9);
+    EXPECT_NEAR(BeamCrackWidth(wide, Chapter()).TensionArea, 288.96, 1e-9);
+
     // The user-defined bar material of class 5 has Es 550000: the crack
     // spacing width grows by 2000000 / 550000.
     BeamCrackInput user = HandBeam();

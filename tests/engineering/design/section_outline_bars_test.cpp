@@ -133,6 +133,22 @@ TEST(CarryBarsOntoOutline, UnmarkedCornersKeepTheBars) {
 
 // The point along the cover path at a fraction of its length; a fraction a
 // rounding above 1 ends at the last point instead of running off the path.
+// A square corner at (1000.1, 2000.3) cm, its sides to +x and +y, cover 3:
+// the inset point lies 3 / sin 45° along the bisector, at (1003.1, 2003.3).
+// The viewer holds it as singles, 1003.09998 and 2003.30005; the printer as
+// it is.
+TEST(InsetPoint, APointHeldByEachProgramsPrecision) {
+    const engineering::OutlinePoint p{1000.1, 2000.3}, along{1010.1, 2000.3}, up{1000.1, 2010.3};
+    const engineering::OutlinePoint v = engineering::InsetPoint(along, p, up, 3, Viewer);
+    const engineering::OutlinePoint q = engineering::InsetPoint(along, p, up, 3, Printer);
+    EXPECT_EQ(v.x, static_cast<double>(1003.1f));
+    EXPECT_EQ(v.y, static_cast<double>(2003.3f));
+    EXPECT_NEAR(v.x, 1003.0999756, 1e-7);
+    EXPECT_NEAR(v.y, 2003.3000488, 1e-7);
+    EXPECT_NEAR(q.x, 1003.1, 1e-9);
+    EXPECT_NEAR(q.y, 2003.3, 1e-9);
+}
+
 TEST(PointAlongPath, AlongTheSidesAndItsLastPointPastTheEnd) {
     const std::vector<engineering::OutlinePoint> path = {{0, 0}, {10, 0}, {10, 30}};
     engineering::OutlinePoint p = engineering::PointAlongPath(path, 1, 3, 0.5);

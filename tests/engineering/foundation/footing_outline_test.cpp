@@ -101,6 +101,34 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
          },
          {0, 1, 15, 15, 10, 10},
          {0, 1, 0, 0, 0, 0}},
+        // The same steel column set 50 mm off its node along x: the viewer
+        // centres it on its offset point (the reference point 0.05 m, its
+        // profile 15 cm each side); the printer keeps the node point and
+        // splits the 30 cm width at the offset, 5 cm to +x and 25 to -x, so
+        // its 0 x 0 member stands at (5 - 25) / 2 = -10 cm: 10 to -x, -10 to
+        // +x.
+        {"steel column off its node",
+         [](FootingLayout&) {
+             NodeKind(1) = 0;
+             NodeOffsetX(1) = 50;
+             SteelProfile(1) = 3;
+             Width(1) = 30;
+             Depth(1) = 20;
+         },
+         {0.05, 1, 15, 15, 10, 10},
+         {0, 1, 10, -10, 0, 0}},
+        // A polygon column without an outline (outline number 0) under the
+        // footing: no outline point to measure, so no extents in either
+        // program (the printer's search kept its starting values, 10 m each
+        // way, a 20 m member).
+        {"polygon column without an outline",
+         [](FootingLayout&) {
+             NodeKind(1) = 3;
+             model::Model.PolygonColumnTable[1].Number = 101;
+             PolygonNo(1) = 0;
+         },
+         {0, 1, 0, 0, 0, 0},
+         {0, 1, 0, 0, 0, 0}},
         // A footing turned 30 degrees: cos(30 / 57.2957795130823) on screen,
         // cos(30 / 57.296) in print. The circle's square turns back exactly
         // on screen; in print the column's turn (by 57.29578) leaves it
@@ -123,6 +151,19 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
          },
          {0, 1, 20, 20, 20, 20},
          {0, 1, 20, 370, 20, 20}},
+        // A first-storey column at (3.0, -0.0005) m: sqrt(3² + 0.0005²) =
+        // 3.0000000417 m, beyond 3 m in double but 3 m as the single the
+        // viewer measures with: the viewer takes it, as the printer does
+        // (no reach): 300 + 20 cm to +x, 20.05 cm to -y.
+        {"column 3 m off by a single",
+         [](FootingLayout& t) {
+             FootingSizeX(1) = 800;
+             common::Axes.YAxisTable[3] = {0, -0.0005f, ""};
+             AddNode(2, 3.0f, 3);
+             t.AddColumn(1, 2);
+         },
+         {0, 1, 20, 320, 20.05, 20},
+         {0, 1, 20, 320, 20.05, 20}},
         // A neighbour at 1.0 m whose only column is on storey 2: the viewer
         // takes only first-storey columns on a foundation, the printer the
         // node's first member on any storey (100 + 20 cm).

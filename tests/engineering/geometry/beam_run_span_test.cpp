@@ -197,6 +197,18 @@ TEST_F(BeamRunSpanTest, StartingValueOfTheLargestMoment) {
     beams[1].Set(B::SpanMoment, -2000.0f);
     EXPECT_DOUBLE_EQ(Walk(1, 0, ViewerBeamRunSpanRules).Largest, 0);
     EXPECT_DOUBLE_EQ(Walk(1, 0, PrinterBeamRunSpanRules).Largest, -100);
+    // A span moment of −500 t·m at 2 m lies between them: above the viewer's
+    // −1000, so its place is the largest moment's, 2 m from the start axis
+    // less the half support; not above the printer's −100, so the place stays
+    // at the start axis (0 less the half support). The values: 0 on screen
+    // (the bottom moments), −100 in print.
+    beams[1].Set(B::SpanMoment, -500.0f);
+    beams[1].Set(B::SpanMomentPosition, 2.0f);
+    const BeamRunSpan v = Walk(1, 0, ViewerBeamRunSpanRules), p = Walk(1, 0, PrinterBeamRunSpanRules);
+    EXPECT_DOUBLE_EQ(v.Largest, 0);
+    EXPECT_DOUBLE_EQ(p.Largest, -100);
+    EXPECT_NEAR(v.LargestAt, 2.0 - v.StartHalfSupport, 1e-6);
+    EXPECT_NEAR(p.LargestAt, -p.StartHalfSupport, 1e-6);
 }
 
 // Segment 1 of another member, its end dead-load shear 0 against segment

@@ -98,6 +98,41 @@ INSTANTIATE_TEST_SUITE_P(
                         {88.5688, 0, 0}}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
+// Span mode 2 with the b axes 11.3° apart (b2 sloped 0.2), no beam on any
+// edge: the edge is 2 when 0.95 · L_BC reaches L_AD, else 4. Corners A (0, 0),
+// B (6, 0), C (6, 4.210525035858154), D (0, 3.9999988079071045), both lengths
+// singles as the length routine gives them. In double (the viewer) 0.95 ×
+// 4.210525035858154 = 3.9999987841 falls short of 3.9999988079: edge 4. In
+// single precision (the printer) 0.95 is 0.949999988 and the product rounds
+// to the single 3.9999988079 itself: edge 2. With D at (0, 4) and C at
+// (6, 4.4), 4.18 ≥ 4 under both: edge 2.
+TEST(SlabSpanCore, TheEdgeLengthsInEachProgramsPrecision) {
+    model::ResetProjectModel();
+    common::Axes = common::AxisState{};
+    common::Axes.XAxisTable[1] = {0, 0, {}};
+    common::Axes.XAxisTable[2] = {0, 6, {}};
+    common::Axes.YAxisTable[1] = {0, 0, {}};
+    common::Axes.YAxisTable[2] = {0.2f, 4, {}};
+    BeamNumberIndex index;
+    index.Build(model::Model);
+    SlabSpanSlab s;
+    s.SpanMode = 2;
+    s.Code1 = 20, s.Code2 = 50;
+    s.Axis[1] = 1001, s.Axis[2] = 1002, s.Axis[3] = 2001, s.Axis[4] = 2002;
+    const SlabSpanSlab neighbours[5] = {};
+    const struct {
+        double cy, dy;
+        std::int32_t viewer, printer;
+    } cases[] = {{4.210525035858154, 3.9999988079071045, 4, 2}, {4.4, 4, 2, 2}};
+    for (const auto& c : cases) {
+        const SlabSpanPoint corners[4] = {{0, 0}, {6, 0}, {6, c.cy}, {0, c.dy}};
+        EXPECT_EQ(SlabSpanCore(s, neighbours, corners, model::Model, index, ViewerSlabSpanRules()).Edge, c.viewer) << c.cy;
+        EXPECT_EQ(SlabSpanCore(s, neighbours, corners, model::Model, index, PrinterSlabSpanRules()).Edge, c.printer) << c.cy;
+    }
+    model::ResetProjectModel();
+    common::Axes = common::AxisState{};
+}
+
 // The index follows the table: a beam renumbered in place, and a number
 // written in place that the index never held, are both found again at the
 // next refresh without the table's size changing.

@@ -177,6 +177,22 @@ TEST(StrongJointFinish, ColumnTurnedThirtyDegreesMakesAnXBeamDiagonal) {
     EXPECT_NEAR(j.Sums[2], 6 * std::sin(30 / 57.2957795), 1e-5);
 }
 
+// A column turned 29.793805343°, an X beam (angle 0) at the joint: by the
+// viewer's 57.2957795 degrees a radian that is 0.52 + 5.2e-11 rad, not below
+// 0.52, so the beam counts in both directions; by the printer's
+// 57.2957795130823 it is 0.52 - 6.6e-11 rad, an X beam.
+TEST(StrongJointFinish, TheColumnTurnByEachProgramsDegreesARadian) {
+    StrongJointMember m;
+    m.AngleDegrees = 29.793805343;
+    for (const bool viewer : {true, false}) {
+        const StrongJointRules& rules = viewer ? ViewerStrongJointRules : PrinterStrongJointRules;
+        StrongJoint j = StrongJointBeams(WithFaces({ThreeBeams()[0]}), true, 0, rules, TableCapacity);
+        ASSERT_EQ(j.Beams[0].Angle, 0);
+        StrongJointFinish(j, m, nullptr, rules);
+        EXPECT_EQ(j.Beams[0].Direction, viewer ? 4 : 1) << viewer;
+    }
+}
+
 TEST(StrongJointFinish, SmallEntriesOfEmptySidesClearedOnScreenOnly) {
     // Beams along X starting at the joint and along Y ending there: the sides
     // of X beams ending and Y beams starting are empty.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "common/geometry/arc_points.h"
@@ -142,6 +143,43 @@ TEST(BeamStubTest, ACurvedBeamRunsItsFacesTowardsTheMiddleOfItsArc) {
         for (int i = 1; i <= 9; ++i) {
             EXPECT_NEAR(o.X[i], c.want[static_cast<std::size_t>(i - 1)].first, 1e-2) << c.rise << " point " << i;
             EXPECT_NEAR(o.Y[i], c.want[static_cast<std::size_t>(i - 1)].second, 1e-2) << c.rise << " point " << i;
+        }
+    }
+}
+
+// A 14 cm beam into the corner at old point 1 (-20, -20), at 225°: its near
+// corners on edge 1 at (-10, -20) and on edge 4 at (-20, -10), 3 m long. The
+// sides cross edges 1 and 4, so the part between them is every edge and the
+// inner part is cut: old points 2, 3, 4, the near corner on edge 4 (edge 4's
+// thickness 24), the stub end at 2 × 50 = 100 cm (less than 300 / 2) from
+// the near middle (-15, -15): G = (-15 - 70.711, -15 - 70.711), its corners
+// G ± (5, -5); the near corner on edge 1 (21), closed over old point 2. The
+// viewer closes with point 2's own thickness 22, the printer with old point
+// 1's, 21; all else alike.
+TEST(BeamStubTest, TheInnerPartClosesByEachProgramsRule) {
+    for (const bool viewer : {true, false}) {
+        const BeamStubRules& rules = viewer ? ViewerBeamStubRules : PrintedBeamStubRules;
+        PunchingOutline o = Square();
+        BeamStubInput b;
+        const double f = 3 / std::sqrt(2.0);
+        b.Ax = -0.10, b.Ay = -0.20, b.Bx = -0.20, b.By = -0.10;
+        b.Cx = b.Ax - f, b.Cy = b.Ay - f, b.Dx = b.Bx - f, b.Dy = b.By - f;
+        b.StartsHere = true;
+        b.Height = 50;
+        ASSERT_EQ(AddBeamStubToOutline(o, b, rules), BeamStubResult::Cut);
+        ASSERT_EQ(o.Count, 8);
+        const double g = -15 - 100 / std::sqrt(2.0);
+        const struct {
+            double x, y, t;
+            int flag;
+        } want[] = {{20, -20, 22, 0},    {20, 20, 23, 0},    {-20, 20, 24, 0},          {-20, -10, 24, 0},
+                    {g - 5, g + 5, 0, 1}, {g + 5, g - 5, 0, 1}, {-10, -20, 21, 0}, {20, -20, viewer ? 22.0 : 21.0, 0}};
+        for (int i = 1; i <= 8; ++i) {
+            const auto& w = want[i - 1];
+            EXPECT_NEAR(o.X[i], w.x, 1e-3) << viewer << " point " << i;
+            EXPECT_NEAR(o.Y[i], w.y, 1e-3) << viewer << " point " << i;
+            EXPECT_EQ(o.Thickness[i], w.t) << viewer << " point " << i;
+            EXPECT_EQ(o.BeamSideFlag[i], w.flag) << viewer << " point " << i;
         }
     }
 }

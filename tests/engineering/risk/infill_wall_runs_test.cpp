@@ -271,5 +271,28 @@ TEST(InfillWallRuns, BeamSpanWorkedByHand) {
     model::LoadUse = kept;
 }
 
+// A flag-2 span between two full spans of one beam: the run ends full, so
+// both reports judge it, over L = 9.0 m, H = 270 cm, Aw = 9.0 × 2.70 =
+// 24.3 m². On screen the flag-2 span is neither open nor full: the wall
+// present is the two full spans' 2 × 3.0 × 2.70 = 16.2 m², Ab = 24.3 − 16.2
+// = 8.1 m². In print it is open and its own wall present too (its gap
+// 3.0 − 0.5 − 2.7 below 0 adds no opening): 24.3 m², Ab = 0.
+TEST(InfillWallRuns, AFlagTwoSpanInsideARun) {
+    InfillSpan flagTwo = Brick(101);
+    flagTwo.Flag = 2;
+    const std::vector<InfillSpan> spans = {Brick(101), flagTwo, Brick(101)};
+    const std::vector<InfillRun> viewer = InfillWallRuns(spans, ViewerInfillWallRules);
+    const std::vector<InfillRun> printed = InfillWallRuns(spans, PrintedInfillWallRules);
+    ASSERT_EQ(viewer.size(), 1u);
+    ASSERT_EQ(printed.size(), 1u);
+    for (const InfillRun* w : {&viewer[0], &printed[0]}) {
+        EXPECT_DOUBLE_EQ(w->L, 9.0);
+        EXPECT_DOUBLE_EQ(w->H, 270);
+        EXPECT_NEAR(w->V.Aw, 24.3, 1e-9);
+    }
+    EXPECT_NEAR(viewer[0].V.Ab, 8.1, 1e-9);
+    EXPECT_NEAR(printed[0].V.Ab, 0, 1e-9);
+}
+
 }  // namespace
 }  // namespace engineering::risk

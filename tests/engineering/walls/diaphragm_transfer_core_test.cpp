@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -140,6 +141,54 @@ TEST(DiaphragmTransferCore, BeamFaceBetweenItsSides) {
         bool overflow = false;
         AddTransferFaces(w.Outline(), pts, 50, 10009, faces, overflow);
         EXPECT_EQ(Dump(faces), "e1 10009:50 185-215; ");
+    }
+}
+
+// A beam whose second long side is skewed: C1 (1.85, 0.5), C2 (2.15, 0.05)
+// at the wall, C3 (6.15, -0.2), C4 (1.85, -5). Side C1-C4 runs at 270° and
+// crosses edge 1 (y = 0, at 0°) at x = 1.85 under both rules. Side C2-C3
+// runs at atan(0.25 / 4) = 3.58° below the edge, within 5° of it, and
+// crosses it at x = 2.15 + 0.05 / 0.0625 = 2.95: the viewer judges the side
+// by its own direction and leaves that crossing out; the printer judges both
+// sides by the first side's 270° and takes it, a face 1.85-2.95 m. No wall
+// corner lies in the beam.
+TEST(DiaphragmTransferCore, ASkewedBeamSideByEachProgramsAngle) {
+    const Wall w;
+    const float x[6] = {0, 1.85f, 2.15f, 6.15f, 1.85f, 1.85f}, y[6] = {0, 0.5f, 0.05f, -0.2f, -5, 0.5f};
+    for (const bool viewer : {true, false}) {
+        std::vector<TransferContactPoint> pts;
+        ASSERT_TRUE(BeamContactPoints(w.Outline(), x, y, true, viewer ? Screen : Printed, pts));
+        ASSERT_EQ(pts.size(), viewer ? 1U : 2U) << viewer;
+        EXPECT_NEAR(pts[0].X, 1.85, 1e-6);
+        EXPECT_NEAR(pts[0].Y, 0, 1e-6);
+        EXPECT_EQ(pts[0].Edge, 1);
+        if (!viewer) {
+            EXPECT_NEAR(pts[1].X, 2.95, 1e-5);
+            EXPECT_EQ(pts[1].Edge, 1);
+            std::vector<TransferFace> faces;
+            bool overflow = false;
+            AddTransferFaces(w.Outline(), pts, 50, 10009, faces, overflow);
+            EXPECT_EQ(Dump(faces), "e1 10009:50 185-295; ");
+        }
+    }
+}
+
+// A slab far out on the plan: corners (0, 19999), (10, 19999), (10, 20000),
+// (0, 20001); the wall's corner at (5.0078125, 20000.5). The vertical line
+// through it crosses the slab's top edge at 20001 - 5.0078125 / 10 =
+// 20000.49921875, 0.00078 m below the corner: more than half the 0.001 m
+// tolerance, outside in the printer's double crossings. As a single the
+// crossing is 20000.5 (the singles there lie 0.00195 m apart), the corner
+// itself: inside in the viewer's.
+TEST(DiaphragmTransferCore, AVertexOnTheSlabEdgeByEachProgramsCrossings) {
+    const float sx[6] = {0, 0, 10, 10, 0, 0}, sy[6] = {0, 19999, 19999, 20000, 20001, 19999};
+    const float wx[5] = {0, 5.0078125f, 5.0078125f, 6, 5.0078125f}, wy[5] = {0, 20000.5f, 20003, 20003, 20000.5f};
+    const TransferOutline wall{std::span<const float>(wx, 5), std::span<const float>(wy, 5), 4};
+    for (const bool viewer : {true, false}) {
+        std::vector<TransferContactPoint> pts;
+        ASSERT_TRUE(SlabContactPoints(wall, sx, sy, viewer ? Screen : Printed, pts));
+        const auto vertices = std::count_if(pts.begin(), pts.end(), [](const TransferContactPoint& p) { return p.Vertex; });
+        EXPECT_EQ(vertices, viewer ? 1 : 0) << viewer;
     }
 }
 
@@ -278,6 +327,12 @@ TEST(DiaphragmTransferCore, TheNearestSlabEdge) {
         const Quad point(1, 1, 1, 1);
         EXPECT_EQ(NearestSlabEdge(point.x, point.y, 0, 0, 1, 1, rules), 0);
     }
+    // A face at the point (3.499999995, 0.5): its distance sum to edge 1 is
+    // 2 × 0.5 = 1, to edge 2 2 × 0.500000005 = 1.00000001. In single
+    // precision (the viewer) both are 1, a tie the even edge takes; in double
+    // (the printer) edge 1 is nearer.
+    EXPECT_EQ(NearestSlabEdge(q.x, q.y, 3.499999995, 0.5, 3.499999995, 0.5, Screen), 2);
+    EXPECT_EQ(NearestSlabEdge(q.x, q.y, 3.499999995, 0.5, 3.499999995, 0.5, Printed), 1);
 }
 
 // Worked by hand: a face 50 cm deep and 0.30 m long along an edge at 270°
