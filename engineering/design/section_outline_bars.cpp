@@ -24,15 +24,9 @@ double Length(OutlinePoint a, OutlinePoint b, bool single) {
     return single ? common::Hypot(a.x - b.x, a.y - b.y) : std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// A value rounded to a single on its own: the two coordinates' roundings,
-// written side by side, are merged into one vector step and then dropped by
-// the optimiser (g++ 12 at -O2), which left the viewer's points in double.
-double Single(double v) {
-    const volatile float f = static_cast<float>(v);
-    return f;
+OutlinePoint Stored(OutlinePoint p, bool single) {
+    return single ? OutlinePoint{static_cast<float>(p.x), static_cast<float>(p.y)} : p;
 }
-
-OutlinePoint Stored(OutlinePoint p, bool single) { return single ? OutlinePoint{Single(p.x), Single(p.y)} : p; }
 
 // p turned about the origin by phi.
 OutlinePoint Turn(OutlinePoint p, double phi, bool single) {
