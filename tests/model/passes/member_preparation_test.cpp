@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/polygon_section_state.h"
+#include "model/passes/beam_outline_trim.h"
 #include "model/record_pass_fixture.h"
 
 namespace model::test {
@@ -218,16 +219,20 @@ TEST_F(MemberPreparationTest, WallPanelBeamEndsMoveOutByTheirExtensions) {
     struct Case {
         int startSupport;
         int flags;      // V30
+        bool inset;     // the outline rule: a marked end pulled in by 1 cm
         double start;   // expected start x
     };
     const Case cases[] = {
-        {0, 0, -0.5},
-        {0, 1, -0.49},       // bit 1: 0.01 less
-        {5, 1, 0},           // a support numbered 1..30000: no extension
-        {30001, 0, -0.5},
+        {0, 0, true, -0.5},
+        {0, 1, true, -0.49},   // bit 1: 0.01 less on screen
+        {0, 1, false, -0.5},   // the printed plan keeps the marked end where it is
+        {5, 1, true, 0},       // a support numbered 1..30000: no extension
+        {30001, 0, true, -0.5},
     };
+    const BeamOutlineRules kept = BeamOutlineStyle;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.startSupport * 10 + c.flags);
+        SCOPED_TRACE(c.startSupport * 10 + c.flags + (c.inset ? 0 : 100));
+        BeamOutlineStyle.InsetMarkedDirectionEnds = c.inset;
         AddBeam(1, 101, 2002, 1001, 1002, BeamRecord{});
         BeamEntry& e = Model.BeamTable[1];
         e.V15 = 1;
@@ -243,6 +248,7 @@ TEST_F(MemberPreparationTest, WallPanelBeamEndsMoveOutByTheirExtensions) {
         Point(d, 7, c.start, 0.15);
         Point(d, 5, 5, 0);
     }
+    BeamOutlineStyle = kept;
 }
 
 TEST_F(MemberPreparationTest, BeamFacesAreTrimmedToTheColumnsAtItsEnds) {
