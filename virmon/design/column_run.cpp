@@ -460,7 +460,7 @@ void DesignColumns(std::int32_t mode) {
     const std::int32_t last = static_cast<std::int32_t>(std::min<long long>(count, records));
     // A failure that ends the run leaves no cases ahead behind.
     struct AheadEnd {
-        ~AheadEnd() { EndCasesAheadOfRun(); }
+        ~AheadEnd() { EndCasesAhead(); }
     } aheadEnd;
     for (std::int32_t first = 1; first <= last;) {
         // Whole storeys (table entries in a row) of at least 512 columns, or

@@ -94,7 +94,8 @@ struct Batch {
             ready.reset(new std::size_t[n]);
             room = n;
         }
-        entries.resize(n);
+        // Entries past n stay as they are, for a larger batch after.
+        if (entries.size() < n) entries.resize(n);
         for (std::size_t k = 0; k < n; ++k) {
             Entry& e = entries[k];
             e.member = 0;
@@ -384,9 +385,15 @@ void CopyRunValues(const ColumnRunState& from, ColumnRunState& to) {
     to.CasesMatchedAhead = from.CasesMatchedAhead;
 }
 
-void Keep(SharedStates& s, std::int32_t i) {
+// The member's records are kept for each column; the rest once a batch: the
+// design of a column ahead starts from the states the one before left put
+// back, which are those kept.
+void KeepRecords(SharedStates& s, std::int32_t i) {
     rt::Get(model::ColumnFileNo, i, s.column);
     rt::Get(model::VerticalRebarFileNo, i, s.rebar);
+}
+
+void KeepStates(SharedStates& s) {
     s.bars = MemberBars;
     s.work = member_bars::W;
     CopyRunValues(ColumnRunWork, s.run);
@@ -570,6 +577,7 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
     pool->Begin(batch);
     // The inputs of each column's cases, every shared state put back after.
     static SharedStates kept;
+    KeepStates(kept);
     member_bars::CasesReached = Reached;
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::int32_t i = columns[k];
@@ -577,7 +585,7 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
         e.member = i;
         if (i < 1 || entryOf[static_cast<std::size_t>(i)] != 0) continue;
         entryOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(k) + 1;
-        Keep(kept, i);
+        KeepRecords(kept, i);
         taking = &e;
         try {
             designColumn(i);
@@ -601,11 +609,6 @@ void EndCasesAhead() {
     member_bars::CasesReached = nullptr;
     spare = std::move(batch);
     entryOf.clear();
-}
-
-void EndCasesAheadOfRun() {
-    EndCasesAhead();
-    spare.reset();
 }
 
 }  // namespace virmon
