@@ -474,7 +474,7 @@ public:
     }
     void Add(std::size_t entry) {
         batch_->Hand(entry);
-        if (asleep_.load() > 0 && batch_->Waiting() >= WakeBatch) Signal(false);
+        WakeOneFor(*batch_);
     }
     // Every entry is in: the threads asleep take what waits.
     void Flush() {
@@ -486,11 +486,29 @@ private:
     static constexpr std::size_t WakeBatch = 4;
 
     void Signal(bool all) {
+        if (all) waking_.store(asleep_.load());
         signal_.fetch_add(1);
         if (all)
             signal_.notify_all();
         else
             signal_.notify_one();
+    }
+    // A thread asleep is woken for entries waiting, unless each thread asleep
+    // has been woken already: a woken thread is counted asleep until it runs,
+    // and waking it again at every entry handed out meanwhile cost the walk a
+    // system call a column.
+    void WakeOneFor(const Batch& b) {
+        if (asleep_.load() > waking_.load() && b.Waiting() >= WakeBatch) {
+            waking_.fetch_add(1);
+            Signal(false);
+        }
+    }
+    // A thread stops sleeping: one wake less is under way (none below none;
+    // one counted off that was not this thread's only wakes another sooner).
+    void Woke() {
+        int w = waking_.load();
+        while (w > 0 && !waking_.compare_exchange_weak(w, w - 1)) {
+        }
     }
 
     void Work() {
@@ -503,7 +521,7 @@ private:
                     DesignAhead(b->entries[k]);
                     b->states[k].store(Done);
                 }
-                if (asleep_.load() > 0 && b->Waiting() >= WakeBatch) Signal(false);
+                WakeOneFor(*b);
                 continue;
             }
             // Nothing to take: the batch in work, or sleep until signalled.
@@ -521,11 +539,13 @@ private:
             if (current != b || (b && !b->over.load() && b->Waiting() > 0)) {
                 b = std::move(current);
                 asleep_.fetch_sub(1);
+                Woke();
                 continue;
             }
             b.reset();
             signal_.wait(seen);
             asleep_.fetch_sub(1);
+            Woke();
         }
     }
 
@@ -533,6 +553,7 @@ private:
     std::shared_ptr<Batch> batch_;
     std::atomic<std::uint32_t> signal_{0};
     std::atomic<int> asleep_{0};
+    std::atomic<int> waking_{0};  // threads woken that have not run yet
     std::atomic<bool> closed_{false};
     std::vector<std::thread> threads_;
 };
@@ -607,7 +628,8 @@ void EndCasesAhead() {
     taking = nullptr;
     walking = false;
     member_bars::CasesReached = nullptr;
-    spare = std::move(batch);
+    // Called again before a batch begins: the batch before stays the spare.
+    if (batch) spare = std::move(batch);
     entryOf.clear();
 }
 
