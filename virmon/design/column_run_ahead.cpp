@@ -503,9 +503,14 @@ private:
             Signal(false);
         }
     }
-    // A thread stops sleeping: one wake less is under way (none below none;
-    // one counted off that was not this thread's only wakes another sooner).
+    // A thread stops sleeping: one wake less is under way (none below none,
+    // and none once no thread sleeps; a wake counted off that was not this
+    // thread's only wakes another sooner).
     void Woke() {
+        if (asleep_.fetch_sub(1) == 1) {
+            waking_.store(0);
+            return;
+        }
         int w = waking_.load();
         while (w > 0 && !waking_.compare_exchange_weak(w, w - 1)) {
         }
@@ -538,13 +543,11 @@ private:
             }
             if (current != b || (b && !b->over.load() && b->Waiting() > 0)) {
                 b = std::move(current);
-                asleep_.fetch_sub(1);
                 Woke();
                 continue;
             }
             b.reset();
             signal_.wait(seen);
-            asleep_.fetch_sub(1);
             Woke();
         }
     }
