@@ -5,7 +5,9 @@
 // option, against the plain start; `cases_ahead` the columns of the last
 // column run that took their bar design cases from the threads;
 // `strong_column_ms`, `joint_shear_ms`, `beam_shear_ms` and
-// `section_checks_ms` the building-wide checks of a design start.
+// `section_checks_ms` the building-wide checks of a design start;
+// `columns_ms` its first column run, `columns_again_ms` the run again after
+// the strong-column check.
 
 #include <benchmark/benchmark.h>
 
@@ -72,10 +74,13 @@ void WholeDesignStartFortyStoreys(benchmark::State& state, bool columnsSideBySid
     double plain = 0, design = 0;
     // The building-wide checks of the design starts (ms a start).
     virmon::CheckPassTimes checks;
+    double columns[2] = {};
     for (auto _ : state) {
         const double p = StartOnce(project, "");
         const virmon::CheckPassTimes before = virmon::CheckTimes;
+        const double columnsBefore[2] = {virmon::ColumnRunSeconds[0], virmon::ColumnRunSeconds[1]};
         const double d = StartOnce(project, "15");
+        for (int k = 0; k < 2; ++k) columns[k] += virmon::ColumnRunSeconds[k] - columnsBefore[k];
         const virmon::CheckPassTimes& after = virmon::CheckTimes;
         checks.StrongColumn += after.StrongColumn - before.StrongColumn;
         checks.JointShear += after.JointShear - before.JointShear;
@@ -98,6 +103,8 @@ void WholeDesignStartFortyStoreys(benchmark::State& state, bool columnsSideBySid
     state.counters["joint_shear_ms"] = 1000 * checks.JointShear / n;
     state.counters["beam_shear_ms"] = 1000 * checks.BeamShear / n;
     state.counters["section_checks_ms"] = 1000 * checks.SectionChecks / n;
+    state.counters["columns_ms"] = 1000 * columns[0] / n;
+    state.counters["columns_again_ms"] = 1000 * columns[1] / n;
 }
 
 void BM_WholeDesignStartFortyStoreys(benchmark::State& state) { WholeDesignStartFortyStoreys(state, true); }

@@ -22,6 +22,7 @@
 #include "model/project/project_flags.h"
 #include "platform/gui/application.h"
 #include "platform/rt/filetable.h"
+#include "virmon/checks/check_pass_times.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
@@ -34,6 +35,8 @@
 #include "virmon/wall/wall_face_geometry.h"
 
 namespace virmon {
+
+double ColumnRunSeconds[2] = {};
 
 namespace {
 
@@ -390,6 +393,7 @@ bool ShareForces(std::int32_t i, double fck, std::int32_t wall) {
 }  // namespace
 
 void DesignColumns(std::int32_t mode) {
+    const CheckPassTimer timer(ColumnRunSeconds[mode == 1 ? 1 : 0]);
     SetPassCaption(common::LangText("KOLONLARIN BETONARME TASARIMI", "COLUMNS REINFORCED CONCRETE DESIGN") + DesignRuns.ProgressCaption);
     ColumnRunWork.PmxRecordCounter = 0;
     ColumnRunWork.DesignedColumns = 0;
@@ -456,7 +460,7 @@ void DesignColumns(std::int32_t mode) {
     const std::int32_t last = static_cast<std::int32_t>(std::min<long long>(count, records));
     // A failure that ends the run leaves no cases ahead behind.
     struct AheadEnd {
-        ~AheadEnd() { EndCasesAheadOfRun(); }
+        ~AheadEnd() { EndCasesAhead(); }
     } aheadEnd;
     for (std::int32_t first = 1; first <= last;) {
         // Whole storeys (table entries in a row) of at least 512 columns, or

@@ -69,6 +69,11 @@ struct ColumnRunState {
 
 extern ColumnRunState ColumnRunWork;
 
+// Seconds of the process's column runs, summed: [0] the runs of a design,
+// [1] the runs again after the strong-column check (the benchmarks take the
+// difference over the starts they time).
+extern double ColumnRunSeconds[2];
+
 // Values of the design flags word.
 inline constexpr std::int32_t FlagInsufficient = 0x10;
 inline constexpr std::int32_t FlagBarLimit = 0x40;

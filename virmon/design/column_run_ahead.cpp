@@ -94,7 +94,8 @@ struct Batch {
             ready.reset(new std::size_t[n]);
             room = n;
         }
-        entries.resize(n);
+        // Entries past n stay as they are, for a larger batch after.
+        if (entries.size() < n) entries.resize(n);
         for (std::size_t k = 0; k < n; ++k) {
             Entry& e = entries[k];
             e.member = 0;
@@ -384,9 +385,15 @@ void CopyRunValues(const ColumnRunState& from, ColumnRunState& to) {
     to.CasesMatchedAhead = from.CasesMatchedAhead;
 }
 
-void Keep(SharedStates& s, std::int32_t i) {
+// The member's records are kept for each column; the rest once a batch: the
+// design of a column ahead starts from the states the one before left put
+// back, which are those kept.
+void KeepRecords(SharedStates& s, std::int32_t i) {
     rt::Get(model::ColumnFileNo, i, s.column);
     rt::Get(model::VerticalRebarFileNo, i, s.rebar);
+}
+
+void KeepStates(SharedStates& s) {
     s.bars = MemberBars;
     s.work = member_bars::W;
     CopyRunValues(ColumnRunWork, s.run);
@@ -467,7 +474,7 @@ public:
     }
     void Add(std::size_t entry) {
         batch_->Hand(entry);
-        if (asleep_.load() > 0 && batch_->Waiting() >= WakeBatch) Signal(false);
+        WakeOneFor(*batch_);
     }
     // Every entry is in: the threads asleep take what waits.
     void Flush() {
@@ -479,11 +486,34 @@ private:
     static constexpr std::size_t WakeBatch = 4;
 
     void Signal(bool all) {
+        if (all) waking_.store(asleep_.load());
         signal_.fetch_add(1);
         if (all)
             signal_.notify_all();
         else
             signal_.notify_one();
+    }
+    // A thread asleep is woken for entries waiting, unless each thread asleep
+    // has been woken already: a woken thread is counted asleep until it runs,
+    // and waking it again at every entry handed out meanwhile cost the walk a
+    // system call a column.
+    void WakeOneFor(const Batch& b) {
+        if (asleep_.load() > waking_.load() && b.Waiting() >= WakeBatch) {
+            waking_.fetch_add(1);
+            Signal(false);
+        }
+    }
+    // A thread stops sleeping: one wake less is under way (none below none,
+    // and none once no thread sleeps; a wake counted off that was not this
+    // thread's only wakes another sooner).
+    void Woke() {
+        if (asleep_.fetch_sub(1) == 1) {
+            waking_.store(0);
+            return;
+        }
+        int w = waking_.load();
+        while (w > 0 && !waking_.compare_exchange_weak(w, w - 1)) {
+        }
     }
 
     void Work() {
@@ -496,7 +526,7 @@ private:
                     DesignAhead(b->entries[k]);
                     b->states[k].store(Done);
                 }
-                if (asleep_.load() > 0 && b->Waiting() >= WakeBatch) Signal(false);
+                WakeOneFor(*b);
                 continue;
             }
             // Nothing to take: the batch in work, or sleep until signalled.
@@ -513,12 +543,12 @@ private:
             }
             if (current != b || (b && !b->over.load() && b->Waiting() > 0)) {
                 b = std::move(current);
-                asleep_.fetch_sub(1);
+                Woke();
                 continue;
             }
             b.reset();
             signal_.wait(seen);
-            asleep_.fetch_sub(1);
+            Woke();
         }
     }
 
@@ -526,6 +556,7 @@ private:
     std::shared_ptr<Batch> batch_;
     std::atomic<std::uint32_t> signal_{0};
     std::atomic<int> asleep_{0};
+    std::atomic<int> waking_{0};  // threads woken that have not run yet
     std::atomic<bool> closed_{false};
     std::vector<std::thread> threads_;
 };
@@ -570,6 +601,7 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
     pool->Begin(batch);
     // The inputs of each column's cases, every shared state put back after.
     static SharedStates kept;
+    KeepStates(kept);
     member_bars::CasesReached = Reached;
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::int32_t i = columns[k];
@@ -577,7 +609,7 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
         e.member = i;
         if (i < 1 || entryOf[static_cast<std::size_t>(i)] != 0) continue;
         entryOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(k) + 1;
-        Keep(kept, i);
+        KeepRecords(kept, i);
         taking = &e;
         try {
             designColumn(i);
@@ -599,13 +631,9 @@ void EndCasesAhead() {
     taking = nullptr;
     walking = false;
     member_bars::CasesReached = nullptr;
-    spare = std::move(batch);
+    // Called again before a batch begins: the batch before stays the spare.
+    if (batch) spare = std::move(batch);
     entryOf.clear();
-}
-
-void EndCasesAheadOfRun() {
-    EndCasesAhead();
-    spare.reset();
 }
 
 }  // namespace virmon

@@ -32,10 +32,8 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
 // there (its states are put back after).
 bool CasesKeptAhead();
 // Drops the cases designed ahead; the bar designs design their cases again.
-// The threads wait for the next batch.
+// The threads wait, asleep, for the next batch (of this run or the next);
+// the batch's storage stays for it.
 void EndCasesAhead();
-// The same, and the batches' storage freed (at the end of the run; the
-// threads wait, asleep, for the next run).
-void EndCasesAheadOfRun();
 
 }  // namespace virmon

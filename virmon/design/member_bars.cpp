@@ -156,27 +156,28 @@ WallEndZone DesignWallEndZone(std::int32_t member, std::int32_t position, double
 namespace member_bars {
 
 CaseWork CaseWorkOfMemberInWork(const std::int32_t order[7]) {
-    CaseWork cw;
-    cw.Options = MemberBars.Options;
-    cw.W = W;
-    cw.Column = MemberBars.Column;
-    cw.Rebar = MemberBars.Rebar;
-    cw.LayoutRatio = MemberBars.LayoutRatio;
-    cw.OverRatio = MemberBars.OverRatio;
-    std::copy(order, order + 7, cw.Order);
+    // Each value is copied into its place once (a CaseWork filled in after
+    // its blank construction wrote every record twice).
     const common::MaterialState& mat = common::Materials;
-    cw.SteelClass = mat.CurrentSteelClass;
-    cw.DesignMethod = mat.DesignMethod;
-    cw.DesignCodeIndex = mat.DesignCodeIndex;
-    cw.Phi3 = mat.PhiFactors[3];
-    cw.ConcreteFactor = common::MaterialFactor(3);
-    cw.MeshRatio = MeshStrengthRatio();
-    cw.Layout = LayoutMemberOfMemberInWork(0, 0);
-    cw.LayoutOptions = LayoutOptionsOfMemberInWork();
-    cw.SteelRatioFactor = engineering::SectionDesign.SteelRatioFactor;
-    cw.Section = &engineering::MemberSection;
-    cw.Polygon = &common::WorkPolygon;
-    cw.Texts = &RigidZoneTexts;
+    CaseWork cw{.Options = MemberBars.Options,
+                .W = W,
+                .Column = MemberBars.Column,
+                .Rebar = MemberBars.Rebar,
+                .LayoutRatio = MemberBars.LayoutRatio,
+                .OverRatio = MemberBars.OverRatio,
+                .SteelClass = mat.CurrentSteelClass,
+                .DesignMethod = mat.DesignMethod,
+                .DesignCodeIndex = mat.DesignCodeIndex,
+                .Phi3 = mat.PhiFactors[3],
+                .ConcreteFactor = common::MaterialFactor(3),
+                .MeshRatio = MeshStrengthRatio(),
+                .Layout = LayoutMemberOfMemberInWork(0, 0),
+                .LayoutOptions = LayoutOptionsOfMemberInWork(),
+                .SteelRatioFactor = engineering::SectionDesign.SteelRatioFactor,
+                .Section = &engineering::MemberSection,
+                .Polygon = &common::WorkPolygon,
+                .Texts = &RigidZoneTexts};
+    std::copy(order, order + 7, cw.Order);
     return cw;
 }
 
