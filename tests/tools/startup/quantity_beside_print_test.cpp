@@ -21,7 +21,9 @@
 #include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
+#include "support/golden_file.h"
 #include "virmon/quantity/bar_weights.h"
+#include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
 
@@ -441,6 +443,21 @@ TEST_F(RichQuantityBesidePrint, TheColumnTableWallBarsOnScreenAreThePrinted) {
     // The welded mesh of storeys 1 and 2 is there to compare.
     EXPECT_GT(printed.Bars.at({1, 3, 0}), 32);
     EXPECT_GT(printed.Bars.at({2, 3, 0}), 22);
+}
+
+// The viewer's quantity report (".KSF") of the richer demo after its
+// start-up, by its own rules: the walls held in the column table (C101
+// marked a wall along b, C103 a 25 x 150 wall along h with a welded-mesh
+// web), the panel P201 of a welded-mesh web, the polygon column C314 with its
+// hoop along its tie lines, the second and inner ties of the top storey,
+// openings, shells and the foundation members.
+TEST_F(RichQuantityBesidePrint, TheViewersQuantityReportOfTheRicherDemo) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ComputeQuantityTakeoff();
+    common::Language.EnglishFlag = 1;
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/quantity/demo_quantity_en.KSF",
+                                      QuantityReportText(3));
 }
 
 // The richer demo's column lines standing 1 m below storey 0, the tie-beam
