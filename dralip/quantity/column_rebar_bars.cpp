@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engineering/quantity/column_bar_length.h"
+#include "engineering/quantity/column_foundation_extension.h"
 #include "platform/rt/convert.h"
 
 namespace dralip::quantity {
@@ -150,7 +151,7 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
         if (m.SectionType == 3 && std::max(b, h) > 60) d = 60;
         const double q = std::min(15.0, Int(d / 3));
         const double nz = q > 0 ? Int(Lz / q) : 0;
-        const double ne = Int(100 * m.E / sc);
+        const double ne = engineering::ColumnExtensionTies(m.E, sc);
         double N = nc + nm + nz + ne;
         if (sm == sc) N = Int(clear / sc) + Int(hbc / 10);
         if (SL > 0) Add(out, ColumnBarRow::Stirrup, N, phi, (SL + 2 * k) / 100, 0, 3);

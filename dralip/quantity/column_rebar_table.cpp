@@ -22,6 +22,7 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/rebar_items.h"
 #include "dralip/quantity/storey_member_order.h"
+#include "engineering/quantity/column_foundation_extension.h"
 #include "engineering/quantity/column_top_beam.h"
 #include "engineering/seismic/seismic_classes.h"
 #include "model/libraries/libraries.h"
@@ -229,9 +230,10 @@ void ColumnPart(std::int32_t s) {
         m.h = e.SizeY;
         const double zb0 = BottomLevelOf(r, lU);
         const bool foundationMarker = r.Get(VerticalMemberRecord::MemberBelow) != 0;
-        double zb = zb0;
-        if (zb < level0 && bagKir && !foundationMarker) zb = level0;
-        m.E = zb > 0 && bagKir && !foundationMarker ? zb : 0;
+        // A column standing below the lowest level is measured from it; the
+        // part below is its foundation extension.
+        m.E = engineering::ColumnFoundationExtension(zb0, level0, bagKir, foundationMarker);
+        const double zb = m.E > 0 ? level0 : zb0;
         m.H = ColumnTopLevel(r.Get(VerticalMemberRecord::BaseValue), s) - zb;
         m.hb = engineering::ColumnTopBeamDepth(r);
         m.ThirdRuleOff =

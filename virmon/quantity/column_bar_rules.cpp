@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engineering/quantity/column_foundation_extension.h"
+
 namespace virmon {
 
 ColumnTieCount ColumnTieCountOf(const ColumnTieInput& in) {
@@ -23,7 +25,7 @@ ColumnTieCount ColumnTieCountOf(const ColumnTieInput& in) {
     const double M = in.s2 >= 1 ? std::max(0.0, std::floor((height - in.s1 * E) / in.s2)) : 0;
     const double lapSpacing = std::min(std::floor(in.shortSide / 3), 15.0);
     const double Q = lapSpacing > 0 ? std::floor(p / lapSpacing) : 0;
-    out.Total = E + M + Q;
+    out.Total = E + M + Q + engineering::ColumnExtensionTies(in.extension, in.s1);
     return out;
 }
 

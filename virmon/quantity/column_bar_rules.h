@@ -1,6 +1,6 @@
 #pragma once
 // The counts of a column's ties in the quantity take-off: the confined ends,
-// the joint, the middle and the lap zone (the longitudinal bars' length is
+// the joint, the middle, the lap zone and the foundation extension (the longitudinal bars' length is
 // engineering/quantity/column_bar_length.h).
 
 namespace virmon {
@@ -13,6 +13,7 @@ struct ColumnTieInput {
     bool seismic2018 = false;
     double lapZone = 0;      // cm, the bars' lap zone (0: not counted)
     double s1 = 0, s2 = 0;   // cm, end and middle tie spacings
+    double extension = 0;    // m, the part below the lowest level (engineering/quantity/column_foundation_extension.h)
 };
 
 struct ColumnTieCount {

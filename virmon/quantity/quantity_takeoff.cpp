@@ -10,6 +10,7 @@
 #include "common/helpers/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
+#include "engineering/quantity/column_foundation_extension.h"
 #include "engineering/quantity/column_polygon_ties.h"
 #include "engineering/quantity/column_section_measure.h"
 #include "engineering/quantity/column_top_beam.h"
@@ -450,7 +451,7 @@ engineering::TableWallBars TableWallBarsOf(const model::ColumnEntry& e, const mo
 // counted up to 60 cm for the confined length), and the inner tie lines of
 // every tie set but those in the joint's lower part, a hook on each leg.
 void PolygonColumnTies(std::int32_t c, std::int32_t storey, const model::VerticalRebarRecord& bars, double H,
-                       double hb, double b, double h, double halfPerimeter, double hookFactor) {
+                       double hb, double b, double h, double halfPerimeter, double hookFactor, double extension) {
     using V = model::VerticalRebarRecord;
     const double td = bars.Get(V::TieDiameter), s2 = bars.Get(V::TieSpacing);
     const double s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
@@ -468,7 +469,7 @@ void PolygonColumnTies(std::int32_t c, std::int32_t storey, const model::Vertica
     }
     const engineering::PolygonTieLengths p = engineering::PolygonTiesOf(segments, hook, halfPerimeter);
     ColumnTieInput t;
-    t.H = H, t.hb = hb, t.s1 = s1, t.s2 = s2;
+    t.H = H, t.hb = hb, t.s1 = s1, t.s2 = s2, t.extension = extension;
     t.longSide = std::min(std::max(b, h), 60.0);
     t.shortSide = std::min(b, h);
     t.seismic2018 = common::Materials.SeismicCodeIndex == 6;
@@ -513,6 +514,10 @@ void MeasureColumns() {
         if (storey < 0 || storey > QuantityStoreyLimit) continue;
         const double H = ColumnHeight(c, v, storey);
         const double hb = engineering::ColumnTopBeamDepth(v);
+        // Its part below the lowest level, under the tie-beam option.
+        const double extension = engineering::ColumnFoundationExtension(
+            e.V23, Model.StoreyTable[0].Level, model::Settings.BagKirOps == 1,
+            v.Get(model::VerticalMemberRecord::MemberBelow) >= 1);
         // The section kind of the column's plan position: 1 rectangle, 2 circle.
         const std::int32_t position = model::MemberInStorey(e.Number, divisor);
         const std::int32_t kind = position >= 1 && position <= 10001 ? Model.NodeTable[position].Kind : 1;
@@ -557,7 +562,7 @@ void MeasureColumns() {
             for (std::int32_t k = 1; k <= 13; ++k)
                 if (ColumnBars.BarsPerDiameter[k] > 0)
                     AddMemberBarWeight(storey, ColumnBars.BarsPerDiameter[k], StandardBarDiameter(k), length, -3, 0);
-            PolygonColumnTies(c, storey, bars, H, hb, b, h, perimeter / 2, hookFactor);
+            PolygonColumnTies(c, storey, bars, H, hb, b, h, perimeter / 2, hookFactor, extension);
             continue;
         }
         double count = bars.Get(V::MainBarCount);
@@ -574,6 +579,7 @@ void MeasureColumns() {
         const double hook = std::max(8.0, std::floor(td * hookFactor));
         if (kind == 1) {
             engineering::TableWallBars w = TableWallBarsOf(e, bars, H, cover, hook);
+            w.E = extension;
             if (w.WallType != 0) {
                 w.EndZone = TableWallEndZone(c, e.V22 != 0 ? e.V22 - H : Model.StoreyTable[storey].Level - H);
                 w.BelowCriticalHeight = e.V23 < criticalLevel;
@@ -594,7 +600,7 @@ void MeasureColumns() {
         const double s2 = bars.Get(V::TieSpacing), s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
         if (td >= 1 && s1 >= 1) {
             ColumnTieInput t;
-            t.H = H, t.hb = hb, t.s1 = s1, t.s2 = s2;
+            t.H = H, t.hb = hb, t.s1 = s1, t.s2 = s2, t.extension = extension;
             t.longSide = kind == 2 ? b : std::max(b, h);
             t.shortSide = kind == 2 ? b : std::min(b, h);
             t.seismic2018 = code == 6;

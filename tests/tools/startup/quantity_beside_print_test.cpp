@@ -14,12 +14,16 @@
 
 #include "engineering/quantity/column_bar_length.h"
 #include "model/project/project_model.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/numtext.h"
+#include "platform/rt/settings.h"
 #include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
+#include "support/golden_file.h"
 #include "virmon/quantity/bar_weights.h"
+#include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
 
@@ -439,6 +443,72 @@ TEST_F(RichQuantityBesidePrint, TheColumnTableWallBarsOnScreenAreThePrinted) {
     // The welded mesh of storeys 1 and 2 is there to compare.
     EXPECT_GT(printed.Bars.at({1, 3, 0}), 32);
     EXPECT_GT(printed.Bars.at({2, 3, 0}), 22);
+}
+
+// The viewer's quantity report (".KSF") of the richer demo after its
+// start-up, by its own rules: the walls held in the column table (C101
+// marked a wall along b, C103 a 25 x 150 wall along h with a welded-mesh
+// web), the panel P201 of a welded-mesh web, the polygon column C314 with its
+// hoop along its tie lines, the second and inner ties of the top storey,
+// openings, shells and the foundation members.
+TEST_F(RichQuantityBesidePrint, TheViewersQuantityReportOfTheRicherDemo) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ComputeQuantityTakeoff();
+    common::Language.EnglishFlag = 1;
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/quantity/demo_quantity_en.KSF",
+                                      QuantityReportText(3));
+}
+
+// The richer demo's column lines standing 1 m below storey 0, the tie-beam
+// option ("BagKirOps") on in the settings both programs read: both measure
+// the first storey's columns from storey 0 and count the ties (a wall's
+// horizontal bars and hoops) of the metre below at the end spacing (ø8 at
+// 10 cm, 15 cm between). Storey 1's nine plain 30 x 30 columns take
+// whole(100 / 10) = 10 more ties each of 2 x 8 + 2 x (30 + 30 - 6) = 124 cm,
+// the round one 10 of 16 + whole(30 x 3.14) = 110 cm; the wall C103 covers
+// 4.00 m in place of 3.00: whole(400 / 15) x 2 = 52 horizontal bars of
+// 147 cm (12 more, with the mesh), whole(400 / 10) x 2 = 80 hoops of 254 cm
+// (20 more) and R(4 x 40 / 2) + R(2 x 26) = 132 ties of 45 cm (32 more);
+// C101, marked a wall along b, 12 more horizontal bars of 27 cm and 20 more
+// hoops of 304 cm (3 main bars a face leave it no end-zone ties). The
+// storeys above stand on members below and keep their counts, and so the
+// polygon column's allowance.
+class FootedQuantityBesidePrint : public RichQuantityBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = RichQuantityBesidePrint::Spec();
+        s.columnFootLevel = -1;
+        return s;
+    }
+};
+
+TEST_F(FootedQuantityBesidePrint, TheColumnExtensionTiesOnScreenAreThePrinted) {
+    rt::SaveSetting(model::SettingsApp, "ZOVKOL", "BagKirOps", "1");
+    Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
+    ASSERT_EQ(model::Settings.BagKirOps, 1);
+    const std::map<std::pair<int, int>, double> apart = {{{3, 8}, -96 * 1.18 * 64 / 162.2}};
+    int compared = 0;
+    for (const auto& [key, kg] : printed.Bars) {
+        const auto [storey, kind, d] = key;
+        if (kind != 3) continue;
+        SCOPED_TRACE("storey " + std::to_string(storey) + " diameter " + std::to_string(d));
+        const auto a = apart.find({storey, d});
+        const double shown = Quantities.BarWeightTable[3][storey][d == 0 ? 0 : QuantityDiameterSlot(d)];
+        EXPECT_NEAR(shown - (a != apart.end() ? a->second : 0), kg, 0.06);
+        ++compared;
+    }
+    EXPECT_GE(compared, 8);
+    // With the option off the viewer measures the same columns without
+    // their extension: the difference, worked by hand.
+    const double on = Quantities.BarWeightTable[3][1][QuantityDiameterSlot(8)];
+    const double onMesh = Quantities.BarWeightTable[3][1][0];
+    model::Settings.BagKirOps = 0;
+    ComputeQuantityTakeoff(engineering::PrintedColumnBarRules(), engineering::PrintedSlabQuantityRules());
+    const double perKg = 64 / 162.2;
+    EXPECT_NEAR(on - Quantities.BarWeightTable[3][1][QuantityDiameterSlot(8)],
+                (9 * 10 * 1.24 + 10 * 1.10 + 20 * 2.54 + 32 * 0.45 + 12 * 0.27 + 20 * 3.04) * perKg, 0.01);
+    EXPECT_NEAR(onMesh - Quantities.BarWeightTable[3][1][0], 12 * 1.47 * perKg, 0.01);
 }
 
 }  // namespace
