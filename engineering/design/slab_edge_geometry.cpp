@@ -28,7 +28,10 @@ Corners CornersOf(std::int32_t slab) {
     const std::int32_t ax[5] = {0, f.V9, f.V10, f.V10, f.V9};
     const std::int32_t ay[5] = {0, f.V11, f.V11, f.V12, f.V12};
     Corners c;
-    for (int k = 1; k <= 4; ++k) c.p[k] = {common::AxisCrossX(ax[k], ay[k]), common::AxisCrossY(ax[k], ay[k])};
+    for (int k = 1; k <= 4; ++k) {
+        const common::AxisPoint q = common::AxisCrossing(ax[k], ay[k]);
+        c.p[k] = {q.x, q.y};
+    }
     return c;
 }
 

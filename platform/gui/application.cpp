@@ -3,6 +3,7 @@
 #include "platform/gl/display_close.h"
 #include "platform/gl/surface_format.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/map_expose_filter.h"
 #include "platform/rt/codepage.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
@@ -127,6 +128,7 @@ void Application::Start() {
     started = true;
     // The shared GL context exists from the application's start on.
     gl::FinishRenderingBeforeDisplayCloses();
+    LeaveOutExposesOfTheMap();
     // The surface format is set again for programs and tests that created the
     // Qt application themselves; GL widgets made from now on use it.
     PrepareQt();

@@ -60,10 +60,14 @@ struct HeldFile {
     std::size_t dirtyTo = 0;
     std::size_t diskSize = 0;
     OwnedFd writeFd;
+    // This hold among all made, and the Puts made to the file while held.
+    unsigned long long hold = 0;
+    unsigned long long puts = 0;
 
-    explicit HeldFile(std::string p) : path(std::move(p)) {}
+    explicit HeldFile(std::string p, unsigned long long n) : path(std::move(p)), hold(n) {}
 };
 std::vector<HeldFile> Held;
+unsigned long long HoldsMade = 0;
 // Counts the changes of Held (a file held, released, the holds ended), so
 // that an open file finds its held copy again only after one.
 unsigned long long HeldChanges = 0;
@@ -126,22 +130,30 @@ void DropHolds(const std::string& path, int number) {
     }
 }
 
-// The whole content of the file open on `fd`.
-std::vector<std::uint8_t> ReadWhole(int fd) {
+// The whole content of the file open on `fd` into `bytes`; false on a
+// failure. Touches nothing but its arguments (any thread may call it).
+bool ReadWholeInto(int fd, std::vector<std::uint8_t>& bytes) {
     struct stat st;
-    if (::fstat(fd, &st) != 0) Raise(ErrDeviceIO);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) != 0) return false;
+    bytes.resize(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
         if (n < 0) {
             if (errno == EINTR) continue;
-            Raise(ErrDeviceIO);
+            return false;
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
+    return true;
+}
+
+// The whole content of the file open on `fd`.
+std::vector<std::uint8_t> ReadWhole(int fd) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeInto(fd, bytes)) Raise(ErrDeviceIO);
     return bytes;
 }
 
@@ -497,7 +509,10 @@ void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_
         Raise(ErrBadRecordLength);
     if (f.readOnly) Raise(ErrPathFileAccess);
     const long long next = offset + (f.mode == OpenMode::Random ? f.recordLength : static_cast<long long>(data.size()));
-    if (HeldFile* h = this == &Files ? f.HeldCopy() : nullptr; h && h->writeHolds > 0) {
+    HeldFile* const copy = this == &Files ? f.HeldCopy() : nullptr;
+    // Counted for a copy read meanwhile on another thread (HeldReadAhead).
+    if (copy) ++copy->puts;
+    if (HeldFile* h = copy; h && h->writeHolds > 0) {
         // Held writes: into the copy only (a short value written into a
         // record at the end still makes a whole record); the file gets them
         // when the hold ends.
@@ -571,7 +586,7 @@ HeldFile& Hold(int number) {
     const std::string& path = Files.Path(number);
     HeldFile* h = HeldOf(path);
     if (!h) {
-        Held.emplace_back(path);
+        Held.emplace_back(path, ++HoldsMade);
         ++HeldChanges;
         h = &Held.back();
     }
@@ -611,6 +626,33 @@ std::span<const std::uint8_t> HeldBytes(int number) {
         Load(*h, fd.Get());
     }
     return {h->bytes.data(), h->bytes.size()};
+}
+
+HeldReadAhead::HeldReadAhead(int number) {
+    if (!Files.IsOpen(number) || !IsRecordMode(Files.Mode(number))) return;
+    const HeldFile* h = HeldOf(Files.Path(number));
+    if (!h || h->loaded) return;
+    path_ = h->path;
+    hold_ = h->hold;
+    puts_ = h->puts;
+}
+
+void HeldReadAhead::Read() {
+    if (path_.empty() || read_) return;
+    OwnedFd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+    read_ = fd.Get() >= 0 && ReadWholeInto(fd.Get(), bytes_);
+    if (!read_) bytes_.clear();
+}
+
+bool HeldReadAhead::Adopt() {
+    if (!read_) return false;
+    HeldFile* h = HeldOf(path_);
+    if (!h || h->hold != hold_ || h->puts != puts_ || h->loaded) return false;
+    h->bytes = std::move(bytes_);
+    h->loaded = true;
+    h->diskSize = h->bytes.size();
+    read_ = false;
+    return true;
 }
 
 void HoldReads(int number) { Hold(number); }

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace rt {
 
@@ -34,6 +36,34 @@ std::span<const std::uint8_t> HeldBytes(int number);
 // Writes back the held writes of every held file; raises 61 for a full disk,
 // 75 for another failure. Called by the file statements that work by path.
 void WriteBackHeldWrites();
+
+// A held file's copy read on another thread: made on the table's thread for
+// a number whose file is held and not yet read (else it has nothing to read),
+// read whole by Read on any thread (touching nothing of the table), and made
+// the held copy by Adopt on the table's thread, unless the file was written,
+// read into its copy or released in between. A reader that must see the held
+// copy's bytes reads Bytes only when Adopt has taken them.
+class HeldReadAhead {
+public:
+    explicit HeldReadAhead(int number);
+    // The file is held and unread: Read has something to do.
+    bool Pending() const { return !path_.empty(); }
+    // Reads the file as it stands; a failure leaves nothing read.
+    void Read();
+    // What Read read (empty before, or when it failed).
+    std::span<const std::uint8_t> Bytes() const { return {bytes_.data(), bytes_.size()}; }
+    // The bytes read become the held copy (the same bytes at the same place);
+    // false when they did not (nothing read, or the file changed as above):
+    // the copy is then read at its first use, as without a read-ahead.
+    bool Adopt();
+
+private:
+    std::string path_;
+    unsigned long long hold_ = 0;
+    unsigned long long puts_ = 0;
+    bool read_ = false;
+    std::vector<std::uint8_t> bytes_;
+};
 
 enum class HeldWrites { No, Yes };
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <span>
 #include <thread>
 #include <cstdlib>
 
@@ -21,6 +23,7 @@
 #include "model/results/member_record_holds.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/building/building_services.h"
 #include "virmon/building/insufficient_list.h"
 #include "virmon/checks/check_pass_times.h"
@@ -275,10 +278,15 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
     }
     // The pass writes neither file: their records are read in place.
     const RecordRows<B> beams(model::BeamFileNo, m.BeamTotal);
-    const RecordRows<K> rebars(model::BeamRebarFileNo, m.BeamTotal);
-    // The limit check takes each beam's and its neighbours' records from these.
-    const HeldBeamRecords held{beams.Rows(), rebars.Rows(), 1};
     const std::int32_t rows = m.BeamTotal;
+    const bool sideBySide = BuildingChecks.MemberCheckSideBySide && rows > 0;
+    // A bar file that nothing has read yet is read on the judging thread
+    // while the floors are judged here, and becomes the held copy after.
+    rt::HeldReadAhead barsAhead(model::BeamRebarFileNo);
+    const bool barsRead = sideBySide && barsAhead.Pending() &&
+                          rt::Files.RecordLength(model::BeamRebarFileNo) == static_cast<int>(K::Size);
+    std::optional<RecordRows<K>> rebars;
+    if (!barsRead) rebars.emplace(model::BeamRebarFileNo, rows);
     auto isPanel = [&](std::int32_t i) {
         return m.BeamTable[i].V15 != 0 || beams[static_cast<std::size_t>(i)].Get(B::PanelRecord) != 0;
     };
@@ -287,11 +295,23 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
     // where the failure is raised as the walk alone raises it.
     std::vector<BeamFinding> found(static_cast<std::size_t>(rows > 0 ? rows : 0) + 1);
     std::thread judging;
-    if (BuildingChecks.MemberCheckSideBySide && rows > 0) {
+    if (sideBySide) {
         const std::array<float, 11> strengths = StrengthsOfMaterials();
         judging = std::thread([&, strengths] {
-            const auto runs = static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
             try {
+                std::span<const K> rebarRows;
+                if (barsRead) {
+                    barsAhead.Read();
+                    const std::span<const std::uint8_t> bytes = barsAhead.Bytes();
+                    // As the held copy gives them: judged only when it holds every row.
+                    if (bytes.size() < static_cast<std::size_t>(rows) * K::Size) return;
+                    rebarRows = std::span<const K>(reinterpret_cast<const K*>(bytes.data()), static_cast<std::size_t>(rows));
+                } else {
+                    rebarRows = rebars->Rows();
+                }
+                // The limit check takes each beam's and its neighbours' records from these.
+                const HeldBeamRecords held{beams.Rows(), rebarRows, 1};
+                const auto runs = static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
                 RunSideBySide(runs, [&](std::size_t r) {
                     const std::int32_t first = static_cast<std::int32_t>(r) * BeamRun + 1;
                     const std::int32_t last = std::min(rows, first + BeamRun - 1);
@@ -306,7 +326,8 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
                     }
                 });
             } catch (...) {
-                // Threads that could not start leave their beams to the walk.
+                // Threads that could not start (or a bar file that could not be
+                // read) leave their beams to the walk.
             }
         });
     }
@@ -317,6 +338,13 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
         throw;
     }
     if (judging.joinable()) judging.join();
+    if (barsRead) {
+        // Findings made from bytes that did not become the held copy are dropped.
+        if (!barsAhead.Adopt()) std::fill(found.begin(), found.end(), BeamFinding{});
+        rebars.emplace(model::BeamRebarFileNo, rows);
+    }
+    // The limit check takes each beam's and its neighbours' records from these.
+    const HeldBeamRecords held{beams.Rows(), rebars->Rows(), 1};
     // The walk in row order: the statuses, the list entries and the work
     // buffer as the walk alone leaves them.
     std::int32_t bufferRow = 0;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/rt/errors.h"
 #include "platform/rt/file_faults.h"
@@ -231,6 +232,49 @@ TEST_F(FileTableTest, HeldBytesAreTheHeldCopyWithItsWrites) {
     EXPECT_EQ(testing_support::ReadFile(p), "abcdeZZhij");
     rt::Open(3, dir.Write("held.TXT", "x"), rt::OpenMode::Input);
     EXPECT_EQ(ErrorOf([&] { rt::HeldBytes(3); }), 54);
+}
+
+TEST_F(FileTableTest, ACopyReadAheadOnAThreadBecomesTheHeldCopyOnlyWhenNothingChangedMeanwhile) {
+    const std::string bytes = "abcdefghij";
+    const std::string p = dir.Write("ahead.KMX", bytes);
+    rt::Open(1, p, rt::OpenMode::Random, 5);
+    EXPECT_FALSE(rt::HeldReadAhead(1).Pending());   // not held
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;   // between the read-ahead's making and its adoption
+        bool adopted;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, true},
+        {"a Put to the file", [] { rt::Put(1, 1, std::int16_t{0x5a5a}); }, false},
+        {"the copy read by a Get", [] {
+             std::int16_t v = 0;
+             rt::Get(1, 2, v);
+         }, false},
+        {"the hold ended and made again", [] {
+             rt::ReleaseReads(1);
+             rt::HoldReads(1);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::HoldReads(1);
+        rt::HeldReadAhead ahead(1);
+        ASSERT_TRUE(ahead.Pending());
+        std::thread reading([&] { ahead.Read(); });
+        reading.join();
+        const std::string onDisk = testing_support::ReadFile(p);
+        EXPECT_EQ(std::string(ahead.Bytes().begin(), ahead.Bytes().end()), onDisk);
+        const std::uint8_t* read = ahead.Bytes().data();
+        c.meanwhile();
+        EXPECT_EQ(ahead.Adopt(), c.adopted);
+        // The held copy is the file as it stands, with every write made to it.
+        const std::span<const std::uint8_t> copy = rt::HeldBytes(1);
+        EXPECT_EQ(std::string(copy.begin(), copy.end()), testing_support::ReadFile(p));
+        EXPECT_EQ(copy.data() == read, c.adopted);   // adopted in place
+        EXPECT_FALSE(rt::HeldReadAhead(1).Pending());   // read now
+        rt::ReleaseReads(1);
+    }
 }
 
 TEST_F(FileTableTest, RandomOpenCreatesAMissingFileAndWritesWholeRecords) {
