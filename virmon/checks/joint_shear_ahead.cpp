@@ -1,5 +1,7 @@
 #include "virmon/checks/joint_shear_ahead.h"
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "model/project/project_flags.h"
@@ -37,6 +39,7 @@ struct JointGeometryAhead::Run {
     RecordRows<VM> Columns;
     RecordRows<BR> Beams;
     std::vector<JointAhead> Joints;  // entry i: column i + 1
+    std::atomic<std::size_t> Worked{0};  // joints the threads have been at
     std::unique_ptr<SideBySideAhead> Threads;
 
     explicit Run(std::int32_t members)
@@ -86,6 +89,7 @@ JointGeometryAhead::JointGeometryAhead(std::int32_t members) {
             } catch (...) {
                 a.Done = false;
             }
+            ++r.Worked;
         });
     } catch (...) {
         // No threads, no records in place: every joint at its turn.
@@ -99,6 +103,16 @@ JointGeometryAhead::~JointGeometryAhead() {
     if (Active == run_.get()) Active = nullptr;
     // The threads end with every item not yet taken claimed or computed.
     if (run_) run_->Threads.reset();
+}
+
+bool JointGeometryAhead::WaitForTheThreads(double seconds) {
+    if (!run_) return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (run_->Worked.load() < run_->Joints.size()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 const JointShearWork* JointGeometryAheadFor(const JointShearWork& w) {

@@ -25,6 +25,10 @@ public:
     JointGeometryAhead(const JointGeometryAhead&) = delete;
     JointGeometryAhead& operator=(const JointGeometryAhead&) = delete;
 
+    // Waits (at most `seconds`) until the threads have been at every joint;
+    // true when they have. A pass made meanwhile takes this one's geometry.
+    bool WaitForTheThreads(double seconds);
+
     struct Run;
 
 private:

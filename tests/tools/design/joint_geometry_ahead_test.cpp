@@ -3,7 +3,9 @@
 // turn leaves: the columns' and beams' reinforcement records, the last
 // column's kept beam list and the direction the geometry worked out last.
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/strong_column_run.h"
 #include "virmon/design/check_passes.h"
@@ -43,12 +46,21 @@ class JointGeometryAheadTest : public StartupFixture, public ::testing::WithPara
 protected:
     demo::BuildingSpec Spec() const override { return GetParam().spec; }
 
+    // The pass; side by side with the threads through every joint before
+    // the walk starts (the walk takes the geometry of the ahead made here),
+    // so that every joint the threads can do is taken from them.
     PassOutcome Pass(bool sideBySide) {
         CheckRuns.JointsSideBySide = sideBySide;
         // What the pass does not leave there.
         common::Axes.LastDirectionDeg = -1;
         common::Axes.LastDirectionDegS = -1;
+        std::optional<JointGeometryAhead> ahead;
+        if (sideBySide) {
+            ahead.emplace(std::min<std::int32_t>(model::Model.ColumnTotal, 15001));
+            EXPECT_TRUE(ahead->WaitForTheThreads(60));
+        }
         CheckJointShear();
+        ahead.reset();
         CheckRuns.JointsSideBySide = true;
         PassOutcome out;
         out.direction = common::Axes.LastDirectionDeg;
