@@ -149,6 +149,21 @@ bool SetAxisLine2P(std::int32_t& k, double x1, double y1, double x2, double y2) 
     return true;
 }
 
+double VectorSideDirection(double x1, double x2, double y1, double y2) {
+    // The same direction with the y axis turned the other way, in degrees
+    // (with the constant 3.14159).
+    const double dx = x2 - x1, e = y1 - y2;
+    double g = dx == 0 ? 90 : std::fabs(std::atan(e / dx)) * 180 / 3.14159;
+    if (dx < 0 && e >= 0) {
+        g = 180 - g;
+    } else if (dx <= 0 && e <= 0) {
+        g = g + 180;
+    } else if (dx > 0 && e < 0) {
+        g = 360 - g;
+    }
+    return g;
+}
+
 float VectorAngle(double x1, double x2, double y1, double y2) {
     const double dx = x2 - x1, dy = y2 - y1;
     double angle;
@@ -162,17 +177,7 @@ float VectorAngle(double x1, double x2, double y1, double y2) {
             angle = dy >= 0 ? kPi - t : kPi + t;
         }
     }
-    // The side value: the same direction with the y axis turned the other way,
-    // in degrees (with the constant 3.14159).
-    const double e = y1 - y2;
-    double g = dx == 0 ? 90 : std::fabs(std::atan(e / dx)) * 180 / 3.14159;
-    if (dx < 0 && e >= 0) {
-        g = 180 - g;
-    } else if (dx <= 0 && e <= 0) {
-        g = g + 180;
-    } else if (dx > 0 && e < 0) {
-        g = 360 - g;
-    }
+    const double g = VectorSideDirection(x1, x2, y1, y2);
     Axes.LastDirectionDeg = g;
     Axes.LastDirectionDegS = static_cast<float>(g);
     return static_cast<float>(angle);

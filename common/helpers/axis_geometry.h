@@ -72,6 +72,10 @@ bool SetAxisLine2P(std::int32_t& k, double x1, double y1, double x2, double y2);
 // other way.
 float VectorAngle(double x1, double x2, double y1, double y2);
 
+// The direction in degrees VectorAngle leaves in Axes.LastDirectionDeg for
+// the same vector, without leaving it there.
+double VectorSideDirection(double x1, double x2, double y1, double y2);
+
 // Acute difference of two directions, 0 to 90.
 float AngleDiff90(double a, double b);
 // Acute difference of two directions of 0..360, with the full-turn wrap.

@@ -22,6 +22,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/checks/check_values.h"
 #include "virmon/checks/column_capacities.h"
+#include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/checks/joint_shear_work.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/column_results/column_sheet.h"
@@ -89,7 +90,57 @@ void MarkBeams(const JointShearWork& w, bool failX, bool failY) {
     }
 }
 
+// The outline of the joint worked out ahead, as JointOutline leaves it.
+void TakeJointOutline(JointShearWork& w, const JointShearWork& g) {
+    w.Xn = g.Xn;
+    w.Yn = g.Yn;
+    w.Area = g.Area;
+    // The outline as it was before the beams (the 45-degree rule turns it).
+    const bool turned = g.Angle != w.Angle;
+    if (!turned) {
+        w.OutlineX = g.OutlineX;
+        w.OutlineY = g.OutlineY;
+    } else {
+        JointOutline(w);
+    }
+    w.SideDirections.clear();
+}
+
+// The beams and groups of the joint worked out ahead, with what JointBeams
+// leaves outside the work: the column's beam list and the last direction.
+void TakeJointBeamsAndGroups(JointShearWork& w, const JointShearWork& g) {
+    KeepJointBeamList(w.Column, JointGeometryFoundFor(w.Column));
+    w.Angle = g.Angle;
+    w.Xn = g.Xn;
+    w.Yn = g.Yn;
+    w.Area = g.Area;
+    w.OutlineX = g.OutlineX;
+    w.OutlineY = g.OutlineY;
+    w.SideDirections = g.SideDirections;
+    w.Cantilevers = g.Cantilevers;
+    w.Beams = g.Beams;
+    w.Groups = g.Groups;
+    w.LevelsApart = g.LevelsApart;
+    w.NX = g.NX;
+    w.NY = g.NY;
+    w.DirectionSet = g.DirectionSet;
+    w.LastDirection = g.LastDirection;
+    PublishJointDirection(w);
+}
+
 }  // namespace
+
+void JointColumnPlace(JointShearWork& w, const VM& col) {
+    const auto& entry = model::Model.ColumnTable[w.Column];
+    w.Kind = ColumnSectionKindOf(w.Column);
+    w.Angle = w.Position >= 1 && w.Position <= 10001 ? model::Model.NodeTable[w.Position].Angle : 0;
+    w.Joint = col.Get(VM::TopJoint);
+    const MemberTableValues t = MemberTableValuesOf(w.Column);
+    w.Height = t.TopLevel - t.BottomLevel;
+    if (w.Height < 0.2) w.Height = 1;
+    w.B = entry.SizeX;
+    w.H = w.Kind == 2 ? entry.SizeX : entry.SizeY;
+}
 
 void LoadJointShearOptions() {
     JointShearOptions& o = JointShear.Options;
@@ -149,26 +200,26 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
         return;
     }
     // The column.
-    w.Kind = ColumnSectionKindOf(column);
-    w.Angle = w.Position >= 1 && w.Position <= 10001 ? model::Model.NodeTable[w.Position].Angle : 0;
-    w.Joint = col.Get(VM::TopJoint);
+    JointColumnPlace(w, col);
     ColumnStrengths(w, col);
-    const MemberTableValues t = MemberTableValuesOf(column);
-    w.Height = t.TopLevel - t.BottomLevel;
-    if (w.Height < 0.2) w.Height = 1;
-    w.B = entry.SizeX;
-    w.H = w.Kind == 2 ? entry.SizeX : entry.SizeY;
     w.PanelEnd = model::PreparedMembers.Columns[column <= 15001 ? column : 15001].PanelDirections != 0;
     w.VerdictLevel = StoreyLevelOf(w.Storey);
 
-    JointOutline(w);
+    // The joint's geometry as a pass worked it out ahead, where it did.
+    const JointShearWork* ahead = JointGeometryAheadFor(w);
+    if (ahead) TakeJointOutline(w, *ahead);
+    else JointOutline(w);
     JointColumnShears(w, col);
     if (w.Existing) {
         ExistingConcrete(w);
         JointColumnExistingBars(w);
     }
-    if (!JointBeams(w, false)) return;
-    JointGroups(w);
+    if (ahead) {
+        TakeJointBeamsAndGroups(w, *ahead);
+    } else {
+        if (!JointBeams(w, false)) return;
+        JointGroups(w);
+    }
     JointBarSums(w);
     const bool yield = JointShear.Options.BeamYieldOption >= 2;
     if (yield) {

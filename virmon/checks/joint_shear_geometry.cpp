@@ -84,8 +84,14 @@ void CentreLine(std::int32_t i, int end, double& nx, double& ny, double& fx, dou
     } else {
         nx = ex; ny = ey; fx = sx; fy = sy;
     }
-    common::VectorAngle(nx, fx, ny, fy);
-    absAngle = common::Axes.LastDirectionDeg;
+    absAngle = common::VectorSideDirection(nx, fx, ny, fy);
+}
+
+// A direction worked out by the geometry steps, as VectorAngle would have
+// left it behind.
+void NoteDirection(JointShearWork& w, double direction) {
+    w.DirectionSet = true;
+    w.LastDirection = direction;
 }
 
 // The directions of the outline's sides (as VectorAngle leaves them),
@@ -94,10 +100,9 @@ const std::vector<double>& SideDirections(JointShearWork& w) {
     const std::size_t n = w.OutlineX.size();
     if (w.SideDirections.size() + 1 != n) {
         w.SideDirections.clear();
-        for (std::size_t k = 0; k + 1 < n; ++k) {
-            common::VectorAngle(w.OutlineX[k], w.OutlineX[k + 1], w.OutlineY[k], w.OutlineY[k + 1]);
-            w.SideDirections.push_back(common::Axes.LastDirectionDeg);
-        }
+        for (std::size_t k = 0; k + 1 < n; ++k)
+            w.SideDirections.push_back(
+                common::VectorSideDirection(w.OutlineX[k], w.OutlineX[k + 1], w.OutlineY[k], w.OutlineY[k + 1]));
     }
     return w.SideDirections;
 }
@@ -134,10 +139,7 @@ void RectangleDistances(JointShearWork& w, JointShearBeam& b) {
         }
     }
     // The direction last worked out stays that of the last side.
-    if (!sides.empty()) {
-        common::Axes.LastDirectionDeg = sides.back();
-        common::Axes.LastDirectionDegS = static_cast<float>(sides.back());
-    }
+    if (!sides.empty()) NoteDirection(w, sides.back());
     int state = 0;  // 0 none, 1 found, 2 cut
     if (found) {
         state = 1;
@@ -316,6 +318,33 @@ void JointOutline(JointShearWork& w) {
     w.Area = w.Kind == 2 ? w.B * w.B * 3.1415 / 4 : w.B * w.H;
 }
 
+void JointBeamCandidates(const JointShearWork& w, std::vector<std::int32_t>& found) {
+    found.clear();
+    std::vector<std::int32_t> candidates;
+    IndexedBeams(w.Joint, candidates);
+    for (std::int32_t i : candidates) {
+        if (i > model::Model.BeamCount || model::Model.BeamTable[i].Number == 0) break;
+        found.push_back(i);
+    }
+}
+
+void KeepJointBeamList(std::int32_t column, const std::vector<std::int32_t>& found) {
+    auto& list = JointShear.JointBeamList;
+    list[1] = static_cast<std::int16_t>(column);
+    std::int32_t k = 2;
+    for (std::int32_t i : found) {
+        if (k >= 15000) break;
+        list[k++] = static_cast<std::int16_t>(i);
+    }
+    list[k] = 0;
+}
+
+void PublishJointDirection(const JointShearWork& w) {
+    if (!w.DirectionSet) return;
+    common::Axes.LastDirectionDeg = w.LastDirection;
+    common::Axes.LastDirectionDegS = static_cast<float>(w.LastDirection);
+}
+
 bool JointBeams(JointShearWork& w, bool searchAfresh) {
     auto& list = JointShear.JointBeamList;
     std::vector<std::int32_t> found;
@@ -323,21 +352,15 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
         for (std::int32_t k = 2; k <= 15000 && list[k] != 0; ++k) found.push_back(list[k]);
     } else {
         if (!JointData.IndexKept) EnsureJointBeamLists();
-        std::vector<std::int32_t> candidates;
-        IndexedBeams(w.Joint, candidates);
-        for (std::int32_t i : candidates) {
-            if (i > model::Model.BeamCount || model::Model.BeamTable[i].Number == 0) break;
-            found.push_back(i);
-        }
-        list[1] = static_cast<std::int16_t>(w.Column);
-        std::int32_t k = 2;
-        for (std::int32_t i : found) {
-            if (k >= 15000) break;
-            list[k++] = static_cast<std::int16_t>(i);
-        }
-        list[k] = 0;
+        JointBeamCandidates(w, found);
+        KeepJointBeamList(w.Column, found);
     }
+    const bool ok = JointBeamsOf(w, found, {}, true);
+    PublishJointDirection(w);
+    return ok;
+}
 
+bool JointBeamsOf(JointShearWork& w, const std::vector<std::int32_t>& found, std::span<const BR> beams, bool report) {
     // The beams that count, the highest top of each class and the diagonal ones.
     struct Candidate {
         std::int32_t beam;
@@ -357,7 +380,8 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
         const auto& joints = model::PreparedMembers.Beams[i];
         const int end = joints.StartNode == w.Joint ? 2 : joints.EndNode == w.Joint ? 1 : 0;
         if (end == 0) continue;
-        rt::Get(model::BeamFileNo, i, r);
+        if (beams.empty()) rt::Get(model::BeamFileNo, i, r);
+        else r = i >= 1 && static_cast<std::size_t>(i) <= beams.size() ? beams[static_cast<std::size_t>(i) - 1] : BR{};
         if (IsCantilever(r)) {
             if (w.Cantilevers.size() < MaxJointShearBeams) w.Cantilevers.push_back(i);
             continue;
@@ -368,6 +392,7 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
         Candidate c{i, end, r.Get(BR::PreviousSpan), r.Get(BR::NextSpan), r.Get(BR::EndCondition), support,
                     0, 0, 0, 0, 0, 0};
         CentreLine(i, end, c.nx, c.ny, c.fx, c.fy, c.abs);
+        NoteDirection(w, c.abs);
         c.theta = w.Kind == 2 ? c.abs : c.abs - w.Angle;
         if (c.theta < 0) c.theta += 360;
         for (double d : {45.0, 135.0, 225.0, 315.0})
@@ -401,6 +426,7 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
         const double t = engineering::JointLevelTolerance(e.Depth, w.Height);
         if (std::fabs(top - highest[k]) > t) continue;
         if (static_cast<int>(w.Beams.size()) > MaxJointShearBeams) {
+            if (!report) return false;
             WriteCheckError(ColumnLabel(w.Column) + common::LangText(" : birlesimde 50 den fazla kiris var, kontrol disi",
                                                                      " : more than 50 beams at the joint, not checked"));
             return false;
@@ -455,6 +481,16 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
         b.BjE = std::min(std::max(wp, hh), m + bb / 2);
         w.Beams.push_back(b);
     }
+    return true;
+}
+
+bool JointGeometryOf(JointShearWork& w, std::span<const BR> beams, std::vector<std::int32_t>& found) {
+    // A polygon's outline is worked on the shared work polygon.
+    if (w.Kind == 3) return false;
+    JointOutline(w);
+    JointBeamCandidates(w, found);
+    if (!JointBeamsOf(w, found, beams, false)) return false;
+    JointGroups(w);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // bars, the beam groups, and per direction the demand and the capacity.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,11 @@ struct JointShearWork {
     bool PanelEnd = false;
     bool Jacketed = false;
     bool Silent = false;  // the check of a capacity pass (mode 2): nothing is drawn
+    // The direction the geometry steps worked out last (degrees, as
+    // VectorAngle leaves it in Axes.LastDirectionDeg); JointBeams leaves it
+    // there when one was worked out.
+    bool DirectionSet = false;
+    double LastDirection = 0;
 };
 
 // The steps of the check (joint_shear_geometry.cpp, joint_shear_demand.cpp,
@@ -96,6 +102,28 @@ void JointOutline(JointShearWork& w);
 // False when the joint holds more beams than its list: the column is left
 // out with a line in ".ERR".
 bool JointBeams(JointShearWork& w, bool searchAfresh);
+// The beams of the joint of w in table order, as JointBeams searching afresh
+// finds them (the joint lists built).
+void JointBeamCandidates(const JointShearWork& w, std::vector<std::int32_t>& found);
+// The beams of the joint from `found` (the steps of JointBeams after its
+// search), the beam records read from `beams` (entry 1 first; empty: read
+// through the file table). False when the joint holds more beams than its
+// list: with `report` the column is left out with a line in ".ERR".
+bool JointBeamsOf(JointShearWork& w, const std::vector<std::int32_t>& found,
+                  std::span<const model::BeamRecord> beams, bool report);
+// JointBeams searching afresh keeps the beams it found for the column (the
+// next check of the same column takes them), and leaves behind the direction
+// its steps worked out last.
+void KeepJointBeamList(std::int32_t column, const std::vector<std::int32_t>& found);
+void PublishJointDirection(const JointShearWork& w);
+// The column's kind, angle, joint, height and sides from its entry and record.
+void JointColumnPlace(JointShearWork& w, const model::VerticalMemberRecord& col);
+// The outline, beams and beam groups of a joint (w's column and its place
+// filled) as JointOutline, JointBeams searching afresh and JointGroups give
+// them, with nothing written outside w and `found`: the work of one joint
+// beside the others. False where the check must work them out at its turn
+// (a polygon section, more beams than the list holds).
+bool JointGeometryOf(JointShearWork& w, std::span<const model::BeamRecord> beams, std::vector<std::int32_t>& found);
 void JointGroups(JointShearWork& w);
 void JointColumnShears(JointShearWork& w, const model::VerticalMemberRecord& col);
 // An existing building's column of an existing material (or any column once

@@ -52,6 +52,12 @@ struct CheckRunState {
     // The columns' capacities of the check are worked out side by side
     // before the joints are visited (false: each at its joint's turn).
     bool CapacitiesSideBySide = true;
+    // The joint shear pass works out the joints' outlines, beams and beam
+    // groups side by side ahead of its walk (false: each at its column's turn).
+    bool JointsSideBySide = true;
+    // The joints of the last joint shear pass whose geometry was taken from
+    // the threads.
+    std::int32_t JointsTakenAhead = 0;
 };
 
 extern CheckRunState CheckRuns;

@@ -4,10 +4,13 @@
 // the final marking.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
@@ -692,14 +695,84 @@ bool ComputedAlone(const BeamLineInputs& m) {
     return false;
 }
 
+// The deflection check of one loaded line on the calling thread's own model
+// (reused line after line): its outcome, or what it raised, kept with it.
+void ComputeLine(LineCheck& line) {
+    thread_local std::unique_ptr<BeamLineModel> mine;
+    if (!mine) mine = std::make_unique<BeamLineModel>();
+    BeamLineModel& m = *mine;
+    ModelOf(line.inputs, m);
+    try {
+        CheckLineDeflection(m);
+        KeepOutcome(m, line);
+    } catch (...) {
+        line.error = std::current_exception();
+    }
+    GiveBackSpans(m, line.inputs);
+}
+
+// The threads that compute a batch's lines while the walk loads them: each
+// takes the next line in the walk's order once the walk has handed it out
+// (a loaded line is only read by its thread, and the walk reads nothing a
+// computation writes), and the walk joins them when its loading is done.
+class LinesComputedAhead {
+public:
+    explicit LinesComputedAhead(std::vector<LineCheck>& lines) : lines_(lines) {
+        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+        try {
+            for (unsigned t = 0; t < helpers; ++t) threads_.emplace_back([this] { Work(); });
+        } catch (...) {
+            // Threads that could not start leave their lines to the walk.
+        }
+    }
+    ~LinesComputedAhead() { Finish(); }
+    LinesComputedAhead(const LinesComputedAhead&) = delete;
+    LinesComputedAhead& operator=(const LinesComputedAhead&) = delete;
+
+    // Lines 0..n-1 are loaded: the threads may take them.
+    void HandOut(std::size_t n) { handed_.store(n, std::memory_order_release); }
+    // No more lines: the walk computes with the threads what is left, and
+    // waits for them.
+    void Finish() {
+        if (finished_) return;
+        finished_ = true;
+        closed_.store(true, std::memory_order_release);
+        Work();
+        for (std::thread& t : threads_) t.join();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            const std::size_t i = next_++;
+            while (i >= handed_.load(std::memory_order_acquire)) {
+                if (closed_.load(std::memory_order_acquire)) {
+                    if (i >= handed_.load(std::memory_order_acquire)) return;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+            }
+            LineCheck& line = lines_[i];
+            if (line.loaded && !line.alone) ComputeLine(line);
+        }
+    }
+
+    std::vector<LineCheck>& lines_;
+    std::atomic<std::size_t> handed_{0};
+    std::atomic<bool> closed_{false};
+    std::atomic<std::size_t> next_{0};
+    bool finished_ = false;
+    std::vector<std::thread> threads_;
+};
+
 // The deflection check of every line (mode 1), as the line walk with
 // DrawBeamDetail makes it. The lines of a batch are loaded one after the
-// other in the walk's order, their loads, statics and deflections computed
-// side by side (each reads only its own loaded line), and their outcomes
-// written in the walk's order: the records are those of the serial walk.
-// A line's model is built on its thread's own model and only its inputs
-// are held, so the computation works in the cache (a batch of whole models
-// would be tens of megabytes, read cold).
+// other in the walk's order; each line's loads, statics and deflections are
+// computed on a thread as soon as it is loaded (each reads only its own
+// loaded line), and the outcomes are written in the walk's order: the
+// records are those of the serial walk. A line's model is built on its
+// thread's own model and only its inputs are held, so the computation works
+// in the cache (a batch of whole models would be tens of megabytes, read cold).
 void CheckLineDeflections() {
     // A line's check reads only the finite-element elements of its own beam.
     const FeaBeamElementIndex feaElements(FeaTables);
@@ -709,6 +782,8 @@ void CheckLineDeflections() {
     }
     constexpr std::size_t Batch = 4096;
     std::vector<LineCheck> lines;
+    // The threads hold references to the lines: the batch never grows its storage.
+    lines.reserve(Batch);
     // The caller's model: each line is written from it (and computed on it at
     // its turn when it is computed alone).
     auto own = std::make_unique<BeamLineModel>();
@@ -716,40 +791,29 @@ void CheckLineDeflections() {
     for (std::int32_t k = 1; k <= BeamCount();) {
         std::size_t n = 0;
         std::exception_ptr loadError;
-        for (; n < Batch && k <= BeamCount(); ++n) {
-            if (n == lines.size()) lines.emplace_back();
-            LineCheck& line = lines[n];
-            line.beam = k;
-            line.error = nullptr;
-            common::StatusText("K", k);
-            BeamLine.ChainLast = k;
-            try {
-                line.loaded = LoadBeamLineInputs(line.inputs, k, 1);
-            } catch (...) {
-                // What the lines before it wrote is written first.
-                loadError = std::current_exception();
-                break;
+        {
+            LinesComputedAhead ahead(lines);
+            for (; n < Batch && k <= BeamCount(); ++n) {
+                if (n == lines.size()) lines.emplace_back();
+                LineCheck& line = lines[n];
+                line.beam = k;
+                line.error = nullptr;
+                common::StatusText("K", k);
+                BeamLine.ChainLast = k;
+                try {
+                    line.loaded = LoadBeamLineInputs(line.inputs, k, 1);
+                } catch (...) {
+                    // What the lines before it wrote is written first.
+                    loadError = std::current_exception();
+                    break;
+                }
+                line.alone = line.loaded && ComputedAlone(line.inputs);
+                ahead.HandOut(n + 1);
+                const std::int32_t last = BeamLine.ChainLast;
+                k = last > k && last - k < 20 ? last + 1 : k + 1;
             }
-            line.alone = line.loaded && ComputedAlone(line.inputs);
-            const std::int32_t last = BeamLine.ChainLast;
-            k = last > k && last - k < 20 ? last + 1 : k + 1;
+            ahead.Finish();
         }
-        RunSideBySide(n, [&](std::size_t i) {
-            LineCheck& line = lines[i];
-            if (!line.loaded || line.alone) return;
-            // Each thread's own model, reused line after line.
-            thread_local std::unique_ptr<BeamLineModel> mine;
-            if (!mine) mine = std::make_unique<BeamLineModel>();
-            BeamLineModel& m = *mine;
-            ModelOf(line.inputs, m);
-            try {
-                CheckLineDeflection(m);
-                KeepOutcome(m, line);
-            } catch (...) {
-                line.error = std::current_exception();
-            }
-            GiveBackSpans(m, line.inputs);
-        });
         for (std::size_t i = 0; i < n; ++i) {
             LineCheck& line = lines[i];
             if (!line.loaded) continue;

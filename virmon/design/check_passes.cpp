@@ -16,6 +16,7 @@
 #include "virmon/design/joint_checks_services.h"
 #include "virmon/design/shear_checks_services.h"
 #include "virmon/checks/check_pass_times.h"
+#include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/punching/column_check.h"
 #include "virmon/punching/column_sheet.h"
@@ -102,6 +103,8 @@ void CheckJointShear() {
     C column;
     R rec;
     const std::int32_t members = ColumnMembers();
+    // The joints' geometry is worked out side by side ahead of the walk.
+    const JointGeometryAhead ahead(members);
     for (std::int32_t i = 1; i <= members; ++i) {
         common::StatusText("S", i);
         ShowReportProgress(i, members);

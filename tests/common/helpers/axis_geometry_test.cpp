@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/rt/errors.h"
 
@@ -170,6 +171,22 @@ TEST_F(AxisGeometryTest, VectorAngleQuadrantsAndSideValue) {
     EXPECT_EQ(Axes.LastDirectionDeg, 90);
     VectorAngle(0, -1, 0, 0);
     EXPECT_EQ(Axes.LastDirectionDeg, 180);
+}
+
+// The side value alone, worked without leaving it behind: the values
+// VectorAngle leaves for the same vectors.
+TEST_F(AxisGeometryTest, SideDirectionIsTheSideValueLeftNothingElse) {
+    Axes.LastDirectionDeg = -7;
+    EXPECT_NEAR(VectorSideDirection(0, 1, 0, -1), 45 * kPi / 3.14159, 1e-9);
+    EXPECT_EQ(VectorSideDirection(0, 0, 0, 1), 270);
+    EXPECT_EQ(VectorSideDirection(0, 0, 0, -1), 90);
+    EXPECT_EQ(VectorSideDirection(0, -1, 0, 0), 180);
+    EXPECT_EQ(VectorSideDirection(3, 3, 4, 4), 270);
+    EXPECT_EQ(Axes.LastDirectionDeg, -7);
+    for (const auto& [x2, y2] : {std::pair{1.0, 1.0}, {-1.0, 1.0}, {-1.0, -1.0}, {2.0, -0.5}}) {
+        VectorAngle(0, x2, 0, y2);
+        EXPECT_EQ(VectorSideDirection(0, x2, 0, y2), Axes.LastDirectionDeg) << x2 << "," << y2;
+    }
 }
 
 TEST_F(AxisGeometryTest, AngleDifferencesAndMeans) {

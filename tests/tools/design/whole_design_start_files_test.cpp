@@ -79,6 +79,7 @@ protected:
         std::map<std::string, std::string> files;
         gui::DialogResponder responder;
         CheckRuns.CapacitiesSideBySide = sideBySide;
+        CheckRuns.JointsSideBySide = sideBySide;
         DesignRuns.LinesSideBySide = sideBySide;
         DesignRuns.ColumnsSideBySide = sideBySide;
         if (Start("15") != StartOutcome::Started) {
@@ -94,6 +95,7 @@ protected:
             EXPECT_EQ(ColumnRunWork.CasesMatchedAhead, 0);
         TearDown();
         CheckRuns.CapacitiesSideBySide = true;
+        CheckRuns.JointsSideBySide = true;
         DesignRuns.LinesSideBySide = true;
         DesignRuns.ColumnsSideBySide = true;
         return WrittenFiles(data);
