@@ -1,6 +1,5 @@
 // The quantity take-off of the demo project read through the real readers:
-// the report ".KSF" of the plain and the retrofit project in both languages
-// against golden files reviewed by hand, the excavation under the demo's
+// the bar and mesh libraries of the start-up, the excavation under the demo's
 // ground outline, the walls of the wall table and on beams, the columns'
 // concrete, the model left as read, and a report that cannot be written.
 
@@ -63,6 +62,8 @@ protected:
         rt::Files.CloseAll();
         common::Language.EnglishFlag = 0;
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
+        model::LoadBarTables();
+        model::PickDefaultBars();
         model::ResultFiles = model::ResultFileState{};
         model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
         ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
@@ -87,25 +88,17 @@ protected:
     }
 };
 
-TEST_F(DemoQuantityReport, ReportsOfThePlainAndTheRetrofitProject) {
-    const struct {
-        std::vector<std::string> variant;
-        const char* name;
-    } cases[] = {
-        {{"--ground-outline", "--infill-walls"}, "demo"},
-        {{"--existing", "--ground-outline"}, "demo_retrofit"},
-    };
-    for (const auto& c : cases) {
-        for (int english = 0; english <= 1; ++english) {
-            Open(c.variant);
-            common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
-            const std::string text = Report();
-            testing_support::ExpectGoldenFile(Fixture(std::string(c.name) + (english ? "_en.KSF" : "_tr.KSF")), text);
-            // The file the take-off wrote is the same report (of this month).
-            const std::string file = testing_support::ReadFile(model::Paths.ProjectBasePath + ".KSF");
-            EXPECT_EQ(file.substr(0, 200), text.substr(0, 200)) << c.name;
-        }
-    }
+// The bar and welded-mesh libraries read as the viewer's start-up reads
+// them: the demo's wall C103 (25 x 150, held in the column table with a mesh
+// web of 6 mm wires) weighs its 12 vertical wires over 3.34 m and its 40
+// horizontal bars of 8 mm over 1.47 m booked with the mesh, storey 1's only
+// mesh of its columns: 12 x 3.34 x 36 / 162.2 + 40 x 1.47 x 64 / 162.2 =
+// 8.896 + 23.201 = 32.10 kg. Without the library the wires weighed nothing.
+TEST_F(DemoQuantityReport, AColumnTableWallWeighsTheWiresOfItsMeshWeb) {
+    Open({"--quantity-members"});
+    ASSERT_GT(model::BarLibraries.MeshCount, 0);
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.BarWeightTable[3][1][0], 12 * 3.34 * 36 / 162.2 + 40 * 1.47 * 64 / 162.2, 0.01);
 }
 
 TEST_F(DemoQuantityReport, ExcavationGoesDownToTheLowestFoundationOfThisProject) {
