@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,8 @@ void MeasureSlabs() {
     // them with blocks that stay in the slab.
     const bool removablePans = model::LoadUse.LoadUseMode == 0;
     const engineering::SlabQuantityRules& slabRules = QuantitySlabRules();
+    // The slabs of every group, read at the first slab of a group.
+    std::optional<engineering::SlabGroupIndex> groups;
     for (std::int32_t s = 1; s <= 15001; ++s) {
         const model::FloorEntry& e = Model.FloorTable[s];
         if (e.Number == 0) break;
@@ -364,8 +367,9 @@ void MeasureSlabs() {
         // code's last digit) spreads them over the widths its group covers:
         // the first width lies along Y, the second along X.
         if (f.Get(F::GroupCode) % 10 >= 1) {
+            if (!groups) groups = SlabGroupsOfResults();
             float along1 = 0, along2 = 0;
-            SlabBarWidths(s, along1, along2, slabRules.Group);
+            SlabBarWidths(s, *groups, along1, along2, slabRules.Group);
             r.RunX = along2;
             r.RunY = along1;
         }
