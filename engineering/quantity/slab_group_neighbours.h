@@ -5,7 +5,8 @@
 // over, from its own stretch along the direction's mid-line and the joined
 // slabs' stretches. One routine for the viewer's bar widths of slabs that
 // are not plain rectangles and the printed distribution widths of group
-// slabs; each program finds the stretches on its own lines.
+// slabs: each program gathers its group's slabs from the slab results once
+// a run, and the routine finds the stretches on the mid-lines.
 
 #include <cstdint>
 #include <unordered_map>
