@@ -155,8 +155,7 @@ void PrintBeamRebarTable(std::int32_t s) {
         in.LineMember = b > Model.BeamCount;
         // Counts of a further line member are spacings (cm) in its record.
         const auto count = [&](const BeamRebarRecord& k, model::I16 field) {
-            const double n = k.Get(field);
-            return in.LineMember && n > 0 ? in.bw / n : n;
+            return engineering::BeamBarCount(in, k.Get(field));
         };
         double bent2 = count(kf, BeamRebarRecord::SecondBentUpCount);
         double web = count(kf, BeamRebarRecord::WebBarCount);

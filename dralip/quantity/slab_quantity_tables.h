@@ -27,8 +27,5 @@ void PrintSlabRebarTable(std::int32_t storey);
 // (ResetSlabGroupIndex forgets them).
 void SlabDistributionWidths(std::int32_t s, const model::SlabResultRecord& r, double& W1, double& W2);
 void ResetSlabGroupIndex();
-// The line through two points in the family asked, or in the other when the
-// points lie square to it; false (line untouched) when they coincide.
-bool LineThroughPointsOfFamily(common::LineValue& line, bool yFamily, double x1, double y1, double x2, double y2);
 
 }  // namespace dralip::quantity

@@ -294,7 +294,15 @@ void PrintSlabRebarTable(std::int32_t s) {
         // The transverse ribs of one-way joist slabs.
         if (ribWidth > 0 && ribSpacing > 0 && (f.V5 == 1 || f.V5 == 2)) {
             const bool alongX = f.V5 == 1;
-            const double L = alongX ? Lx - dXb - 0.1 : Ly - dYb - 0.1;
+            const int e1 = alongX ? 1 : 3, e2 = e1 + 1;
+            const double innerAcross[2] = {inner[e1], inner[e2]};
+            const auto beamEdge = [&](int edge) {
+                const std::int32_t m = r.Get(R::EdgeSupportMember(edge));
+                return m >= 1 && m <= Model.BeamCount;
+            };
+            const bool beams[2] = {beamEdge(e1), beamEdge(e2)};
+            const double L = engineering::TransverseRibRun(alongX ? Lx - dX : Ly - dY, alongX ? Lx : Ly, innerAcross,
+                                                           beams, rules);
             double n = engineering::TransverseRibCount(L, rules);
             // From P13 towards P23 and P14 towards P24 (kind 1), or P13 towards P14 and P23 towards P24.
             const double ax = x13, ay = y13, bx = alongX ? x23 : x14, by = alongX ? y23 : y14;

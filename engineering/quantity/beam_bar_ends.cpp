@@ -96,4 +96,8 @@ BeamBarLengths BeamBarLengthsOf(const BeamBarInput& in, const BeamBarRules& rule
     return out;
 }
 
+double BeamBarCount(const BeamBarInput& in, double value) {
+    return in.LineMember && value > 0 ? in.bw / value : value;
+}
+
 }  // namespace engineering

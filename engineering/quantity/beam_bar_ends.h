@@ -71,4 +71,10 @@ struct BeamBarLengths {
 };
 BeamBarLengths BeamBarLengthsOf(const BeamBarInput& in, const BeamBarRules& rules);
 
+// The number of bars of a bar line whose record value is `value`: the value
+// itself, but for a further line member, whose record holds the bars'
+// spacing (cm), the member's width over it as it is (bw / value; a value of
+// 0 gives no bars).
+double BeamBarCount(const BeamBarInput& in, double value);
+
 }  // namespace engineering

@@ -29,6 +29,12 @@ double TransverseRibCount(double L, const SlabQuantityRules& rules) {
     return std::floor(L / 3.5);
 }
 
+double TransverseRibRun(double run, double span, const double (&inner)[2], const bool (&onBeam)[2],
+                        const SlabQuantityRules& rules) {
+    if (!rules.TransverseRibRunLessOnlyBeamEdges) return run - 0.1;
+    return span - (onBeam[0] ? inner[0] : 0) - (onBeam[1] ? inner[1] : 0) - 0.1;
+}
+
 double TransverseRibLength(const TransverseRibEdges& e, int n, double cut) {
     double total = 0;
     for (int i = 1; i <= n; ++i) {

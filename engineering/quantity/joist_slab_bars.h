@@ -27,6 +27,15 @@ double RibWebBarsPerRib(double h, double depthLimit, double spacing);
 // 0.10 m, `L` (m), by the take-off's rule.
 double TransverseRibCount(double L, const SlabQuantityRules& rules);
 
+// That length L (m) of a one-way joist slab whose span along its ribs is
+// `span` m between the two edges across them, with those edges' inner
+// values (m) and whether each rests on a beam of the beam list: by `rules`,
+// the clear run `run` the slab's bars are spread across (its span less both
+// inner values, or its group's width), or the span less the inner values of
+// the edges on beams; then less 0.10 m.
+double TransverseRibRun(double run, double span, const double (&inner)[2], const bool (&onBeam)[2],
+                        const SlabQuantityRules& rules);
+
 // The lines of the transverse ribs run from the edge between points A and B
 // to the edge between C and D, line i of n at the fraction i / (n + 1).
 struct TransverseRibEdges {

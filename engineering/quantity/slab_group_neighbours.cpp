@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/geometry/axis_lines.h"
+
 namespace engineering {
 
 bool SlabNextInGroup(const SlabEdgeLinks& s, const std::int32_t (&markerOfEdge)[4], const SlabEdgeLinks& j) {
@@ -77,6 +79,108 @@ double SlabGroupWidth(std::pair<double, double> own, const std::vector<std::pair
     std::vector<std::pair<double, double>> all{own};
     all.insert(all.end(), joined.begin(), joined.end());
     return CoveredLength(std::move(all));
+}
+
+const std::vector<GroupSlab>& SlabGroupIndex::GroupOf(std::int32_t groupCode) const {
+    static const std::vector<GroupSlab> none;
+    const auto found = groups_.find(groupCode / 10);
+    return found != groups_.end() ? found->second : none;
+}
+
+bool LineThroughPointsOfFamily(common::LineValue& line, bool yFamily, double x1, double y1, double x2, double y2) {
+    const auto dx = static_cast<float>(x2 - x1), dy = static_cast<float>(y2 - y1);
+    if (dx == 0 && dy == 0) return false;
+    if (yFamily && dx == 0) yFamily = false;
+    else if (!yFamily && dy == 0) yFamily = true;
+    line.YFamily = yFamily;
+    line.Slope = yFamily ? dy / dx : dx / dy;
+    line.Offset = static_cast<float>(yFamily ? y2 - line.Slope * x2 : x2 - line.Slope * y2);
+    return true;
+}
+
+namespace {
+
+constexpr std::size_t ListLimit = 100;
+
+// Corners AC, BC, BD and AD.
+struct Corners {
+    double x[4], y[4];
+};
+Corners CornersOf(const GroupSlab& s) {
+    Corners c;
+    const std::int32_t pairs[4][2] = {{s.Axis[0], s.Axis[2]}, {s.Axis[1], s.Axis[2]}, {s.Axis[1], s.Axis[3]},
+                                      {s.Axis[0], s.Axis[3]}};
+    for (int k = 0; k < 4; ++k) {
+        c.x[k] = common::AxisCrossX(pairs[k][0], pairs[k][1]);
+        c.y[k] = common::AxisCrossY(pairs[k][0], pairs[k][1]);
+    }
+    return c;
+}
+
+double CrossX(const common::LineValue& a, const common::LineValue& b) {
+    double x = 0, y = 0;
+    common::CrossLines(a, b, x, y);
+    return static_cast<float>(x);
+}
+double CrossY(const common::LineValue& a, const common::LineValue& b) {
+    double x = 0, y = 0;
+    common::CrossLines(a, b, x, y);
+    return static_cast<float>(y);
+}
+
+}  // namespace
+
+SlabWidths SlabGroupWidths(const GroupSlab& slab, const std::int32_t (&markerOfEdge)[4],
+                           const std::vector<GroupSlab>& group, const SlabGroupRules& rules) {
+    SlabWidths out;
+    const Corners own = CornersOf(slab);
+    SlabEdgeLinks ownLinks;
+    ownLinks.Index = slab.Index;
+    for (int k = 0; k < 4; ++k) ownLinks.Neighbour[k] = slab.Neighbour[k], ownLinks.Support[k] = slab.Support[k];
+    const auto mid = [](const Corners& c, int p, int q, double& x, double& y) {
+        x = static_cast<float>((c.x[p] + c.x[q]) / 2);
+        y = static_cast<float>((c.y[p] + c.y[q]) / 2);
+    };
+    for (int pass = 1; pass <= 2; ++pass) {
+        double x1, y1, x2, y2;
+        if (pass == 1) mid(own, 0, 1, x1, y1), mid(own, 3, 2, x2, y2);   // the middles of edges C and D
+        else mid(own, 0, 3, x1, y1), mid(own, 1, 2, x2, y2);             // the middles of edges A and B
+        common::LineValue T;
+        const bool yFamily = slab.Axis[pass == 1 ? 0 : 2] >= 2001;
+        if (!LineThroughPointsOfFamily(T, yFamily, x1, y1, x2, y2)) continue;
+        // The slabs of the group next to this one whose bars run on.
+        std::vector<const GroupSlab*> candidates;
+        for (const GroupSlab& j : group) {
+            if (j.Index == slab.Index || candidates.size() >= ListLimit) continue;
+            SlabEdgeLinks links;
+            links.Index = j.Index;
+            for (int k = 0; k < 4; ++k) links.Neighbour[k] = j.Neighbour[k], links.Support[k] = j.Support[k];
+            if (!SlabNextInGroup(ownLinks, markerOfEdge, links)) continue;
+            const Corners c = CornersOf(j);
+            // Edge lengths: A = AC..AD, B = BC..BD, C = AC..BC, D = AD..BD.
+            static constexpr int ends[4][2] = {{0, 3}, {1, 2}, {0, 1}, {3, 2}};
+            for (int k = 0; k < 4; ++k)
+                links.Length[k] = common::Hypot(c.x[ends[k][1]] - c.x[ends[k][0]], c.y[ends[k][1]] - c.y[ends[k][0]]);
+            if (SlabBarsRunOn(links, pass)) candidates.push_back(&j);
+        }
+        // Their stretches of the mid-line, where their edges cross it at 10
+        // degrees or more.
+        std::vector<std::pair<double, double>> spans;
+        for (const GroupSlab* j : candidates) {
+            if (spans.size() >= ListLimit) break;
+            const common::LineValue e1 = common::AxisLine(j->Axis[pass == 1 ? 2 : 0]);
+            const common::LineValue e2 = common::AxisLine(j->Axis[pass == 1 ? 3 : 1]);
+            if (common::AngleBetweenLines(T, e1) < 10 || common::AngleBetweenLines(T, e2) < 10) continue;
+            if (pass == 1) spans.emplace_back(CrossY(T, e1), CrossY(T, e2));
+            else spans.emplace_back(CrossX(e1, T), CrossX(e2, T));
+        }
+        const common::LineValue o1 = common::AxisLine(slab.Axis[pass == 1 ? 2 : 0]);
+        const common::LineValue o2 = common::AxisLine(slab.Axis[pass == 1 ? 3 : 1]);
+        const double p0 = pass == 1 ? CrossY(T, o1) : CrossX(o1, T);
+        const double p1 = pass == 1 ? CrossY(T, o2) : CrossX(o2, T);
+        (pass == 1 ? out.W1 : out.W2) = static_cast<float>(SlabGroupWidth({p0, p1}, spans, rules));
+    }
+    return out;
 }
 
 }  // namespace engineering

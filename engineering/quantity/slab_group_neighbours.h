@@ -5,11 +5,15 @@
 // over, from its own stretch along the direction's mid-line and the joined
 // slabs' stretches. One routine for the viewer's bar widths of slabs that
 // are not plain rectangles and the printed distribution widths of group
-// slabs; each program finds the stretches on its own lines.
+// slabs: each program gathers its group's slabs from the slab results once
+// a run, and the routine finds the stretches on the mid-lines.
 
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "common/helpers/axis_geometry.h"
 
 namespace engineering {
 
@@ -61,5 +65,44 @@ double CutPieces(double p0, double p1, const std::vector<std::pair<double, doubl
 // the joined slabs' stretches, by the rules' join.
 double SlabGroupWidth(std::pair<double, double> own, const std::vector<std::pair<double, double>>& joined,
                       const SlabGroupRules& rules);
+
+// A slab as its group's widths read it: its row, the axis ids of its edges
+// A, B (the first family) and C, D, and by edge the supporting member and
+// the neighbouring slab of its slab result record.
+struct GroupSlab {
+    std::int32_t Index = 0;
+    std::int32_t Axis[4] = {0, 0, 0, 0};
+    std::int32_t Support[4] = {0, 0, 0, 0};
+    std::int32_t Neighbour[4] = {0, 0, 0, 0};
+};
+
+// The slabs of each group (a group code's tens), gathered once in a pass
+// over the slab results.
+class SlabGroupIndex {
+public:
+    void Add(std::int32_t groupCode, const GroupSlab& slab) { groups_[groupCode / 10].push_back(slab); }
+    const std::vector<GroupSlab>& GroupOf(std::int32_t groupCode) const;
+
+private:
+    std::unordered_map<std::int32_t, std::vector<GroupSlab>> groups_;
+};
+
+// The line through two points in the family asked for (x = a y + c, or
+// y = a x + c with `yFamily`), in the other one when the two points lie
+// square to it; false (the line left as it was) when they coincide.
+bool LineThroughPointsOfFamily(common::LineValue& line, bool yFamily, double x1, double y1, double x2, double y2);
+
+// The two widths (m, single precision) of slab `slab` of a group: W1 along
+// its mid-line through the middles of edges C and D, in y, over which its
+// bars between edges A and B are spread, and W2 along the one through the
+// middles of A and B, in x. The slabs of its group in `group` that lie next
+// to it (`markerOfEdge` its marker bytes by edge A..D) and whose bars run on
+// in that direction join it by `rules`, where their edges meet the mid-line
+// at 10 degrees or more; at most 100 of them.
+struct SlabWidths {
+    double W1 = 0, W2 = 0;
+};
+SlabWidths SlabGroupWidths(const GroupSlab& slab, const std::int32_t (&markerOfEdge)[4],
+                           const std::vector<GroupSlab>& group, const SlabGroupRules& rules);
 
 }  // namespace engineering

@@ -10,12 +10,12 @@
 namespace engineering {
 
 const SlabQuantityRules& ScreenSlabQuantityRules() {
-    static const SlabQuantityRules rules{true, true, false, false, ViewerSlabGroupRules, false, false, false};
+    static const SlabQuantityRules rules{true, true, false, false, ViewerSlabGroupRules, false, false, false, false};
     return rules;
 }
 
 const SlabQuantityRules& PrintedSlabQuantityRules() {
-    static const SlabQuantityRules rules{false, false, true, true, PrinterSlabGroupRules, true, true, true};
+    static const SlabQuantityRules rules{false, false, true, true, PrinterSlabGroupRules, true, true, true, true};
     return rules;
 }
 

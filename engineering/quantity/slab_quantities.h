@@ -51,6 +51,11 @@ struct SlabQuantityRules {
     // The support bars by whether a member carries the edge (the printed
     // take-off), or by whether a slab lies across it (the viewer).
     bool SupportBarsByTheirEdgesSupport = false;
+    // The run that counts the transverse ribs of a one-way joist slab: the
+    // clear run its bars are spread across (the viewer), or its span less
+    // the inner values of only those of its two edges that rest on a beam of
+    // the beam list (the printed take-off).
+    bool TransverseRibRunLessOnlyBeamEdges = false;
 };
 const SlabQuantityRules& ScreenSlabQuantityRules();
 const SlabQuantityRules& PrintedSlabQuantityRules();

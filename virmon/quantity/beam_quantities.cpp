@@ -111,8 +111,7 @@ void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double
     in.WebDiameter = k.Get(BeamRebarRecord::WebBarDiameter);
     const engineering::BeamBarLengths len = engineering::BeamBarLengthsOf(in, engineering::ScreenBeamBarRules());
     const auto add = [&](model::I16 count, model::I16 dia, double length) {
-        double n = k.Get(count);
-        if (in.LineMember && n > 0) n = std::floor(b * 100 / n);
+        const double n = engineering::BeamBarCount(in, k.Get(count));
         if (n > 0) AddMemberBarWeight(storey, n, k.Get(dia), length, 2, 0);
     };
     add(BeamRebarRecord::TopHangerCount, BeamRebarRecord::TopHangerDiameter, len.Montage);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,17 +174,20 @@ void TransverseRibs(std::int32_t storey, const model::SlabResultRecord& f, const
     using F = model::SlabResultRecord;
     if (ribDirection != 1 && ribDirection != 2) return;
     const bool alongX = ribDirection == 1;
-    const int n = static_cast<int>(engineering::TransverseRibCount((alongX ? r.RunX : r.RunY) - 0.10, rules));
-    if (n < 1) return;
-    // Corners 1 (edges 1 and 3), 2 (2 and 3), 3 (2 and 4), 4 (1 and 4).
-    const engineering::TransverseRibEdges e =
-        alongX ? engineering::TransverseRibEdges{x[1], y[1], x[2], y[2], x[4], y[4], x[3], y[3]}
-               : engineering::TransverseRibEdges{x[1], y[1], x[4], y[4], x[2], y[2], x[3], y[3]};
     const auto onBeam = [&](int edge) {
         const std::int32_t m = f.Get(F::EdgeSupportMember(edge));
         return m >= 1 && m <= Model.BeamCount;
     };
     const int first = alongX ? 1 : 3, second = alongX ? 2 : 4;
+    const double inner[2] = {r.Inner[first - 1], r.Inner[second - 1]};
+    const bool beams[2] = {onBeam(first), onBeam(second)};
+    const double L = engineering::TransverseRibRun(alongX ? r.RunX : r.RunY, alongX ? r.X : r.Y, inner, beams, rules);
+    const int n = static_cast<int>(engineering::TransverseRibCount(L, rules));
+    if (n < 1) return;
+    // Corners 1 (edges 1 and 3), 2 (2 and 3), 3 (2 and 4), 4 (1 and 4).
+    const engineering::TransverseRibEdges e =
+        alongX ? engineering::TransverseRibEdges{x[1], y[1], x[2], y[2], x[4], y[4], x[3], y[3]}
+               : engineering::TransverseRibEdges{x[1], y[1], x[4], y[4], x[2], y[2], x[3], y[3]};
     const double halfWidths = alongX ? f.Get(F::EdgeValue(3)) + f.Get(F::EdgeValue(4))
                                      : f.Get(F::EdgeValue(1)) + f.Get(F::EdgeValue(2));
     // A cut of 0.40 m takes back the 0.40 m added to each line.
@@ -317,6 +321,8 @@ void MeasureSlabs() {
     // them with blocks that stay in the slab.
     const bool removablePans = model::LoadUse.LoadUseMode == 0;
     const engineering::SlabQuantityRules& slabRules = QuantitySlabRules();
+    // The slabs of every group, read at the first slab of a group.
+    std::optional<engineering::SlabGroupIndex> groups;
     for (std::int32_t s = 1; s <= 15001; ++s) {
         const model::FloorEntry& e = Model.FloorTable[s];
         if (e.Number == 0) break;
@@ -362,8 +368,9 @@ void MeasureSlabs() {
         // code's last digit) spreads them over the widths its group covers:
         // the first width lies along Y, the second along X.
         if (f.Get(F::GroupCode) % 10 >= 1) {
+            if (!groups) groups = SlabGroupsOfResults();
             float along1 = 0, along2 = 0;
-            SlabBarWidths(s, along1, along2, slabRules.Group);
+            SlabBarWidths(s, *groups, along1, along2, slabRules.Group);
             r.RunX = along2;
             r.RunY = along1;
         }

@@ -166,6 +166,21 @@ TEST(BeamBarLengths, StirrupAndTieCases) {
     EXPECT_EQ(BeamBarLengthsOf(line).StirrupCount, 0);
 }
 
+// A further line member's record holds its bars' spacings (cm): the count
+// is the member's width over the spacing as it is, in both take-offs. A
+// 100 cm strip: 100 / 30 = 3 1/3 bars at 30 cm, 100 / 25 = 4 at 25 cm, none
+// at 0; a beam of the beam list keeps its record's count.
+TEST(BeamBarLengths, ALineMembersCountIsItsWidthOverTheSpacing) {
+    BeamBarInput line = OneSpan();
+    line.bw = 100;
+    line.LineMember = true;
+    EXPECT_NEAR(engineering::BeamBarCount(line, 30), 10.0 / 3, 1e-12);
+    EXPECT_EQ(engineering::BeamBarCount(line, 25), 4);
+    EXPECT_EQ(engineering::BeamBarCount(line, 0), 0);
+    line.LineMember = false;
+    EXPECT_EQ(engineering::BeamBarCount(line, 3), 3);
+}
+
 class FramingIndexTest : public SlabBeamFixture {
 protected:
     demo::BuildingSpec Spec() const override {

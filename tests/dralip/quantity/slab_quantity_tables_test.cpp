@@ -41,16 +41,16 @@ TEST(SlabDistributionWidths, CuttingTheCoveredStretches) {
 
 TEST(SlabDistributionWidths, MidLineFamilies) {
     common::LineValue l{true, 9, 9};
-    EXPECT_FALSE(quantity::LineThroughPointsOfFamily(l, false, 1, 1, 1, 1));
+    EXPECT_FALSE(engineering::LineThroughPointsOfFamily(l, false, 1, 1, 1, 1));
     EXPECT_EQ(l.Slope, 9);  // coinciding points leave the line as it was
-    ASSERT_TRUE(quantity::LineThroughPointsOfFamily(l, false, 2, 0, 3, 4));
+    ASSERT_TRUE(engineering::LineThroughPointsOfFamily(l, false, 2, 0, 3, 4));
     EXPECT_FALSE(l.YFamily);
     EXPECT_FLOAT_EQ(l.Slope, 0.25f);
     EXPECT_FLOAT_EQ(l.Offset, 2);
-    ASSERT_TRUE(quantity::LineThroughPointsOfFamily(l, false, 0, 2, 5, 2));  // square to the family: the other
+    ASSERT_TRUE(engineering::LineThroughPointsOfFamily(l, false, 0, 2, 5, 2));  // square to the family: the other
     EXPECT_TRUE(l.YFamily);
     EXPECT_FLOAT_EQ(l.Offset, 2);
-    ASSERT_TRUE(quantity::LineThroughPointsOfFamily(l, true, 3, 0, 3, 5));
+    ASSERT_TRUE(engineering::LineThroughPointsOfFamily(l, true, 3, 0, 3, 5));
     EXPECT_FALSE(l.YFamily);
     EXPECT_FLOAT_EQ(l.Offset, 3);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engineering/quantity/joist_slab_bars.h"
 
 namespace {
@@ -64,6 +66,41 @@ TEST(JoistSlabBars, TransverseRibCountsUnderBothRules) {
         EXPECT_DOUBLE_EQ(engineering::TransverseRibCount(c.L, engineering::ScreenSlabQuantityRules()), c.screen);
         EXPECT_DOUBLE_EQ(engineering::TransverseRibCount(c.L, engineering::PrintedSlabQuantityRules()), c.print);
     }
+}
+
+// The run that counts them: a slab of 7.35 m span along its ribs, the two
+// edges across them 0.15 m inner values each. On screen the clear run its
+// bars spread over, 7.35 - 2 x 0.15 = 7.05 m, less 0.10: 6.95 m, one rib of
+// 3.5 m. In print the span less the inner values of the edges on beams
+// only: with edge 2 on a wall, 7.35 - 0.15 - 0.10 = 7.10 m, above 7 m, two
+// ribs of 3.5 m (the clear run would give one of 4 m); both on beams 6.95 m,
+// one; neither 7.25 m, two.
+TEST(JoistSlabBars, TransverseRibRunUnderBothRules) {
+    const struct {
+        bool beam1, beam2;
+        double screen, print;
+        double screenRibs, printRibs;
+    } cases[] = {
+        {true, false, 6.95, 7.10, 1, 2},
+        {true, true, 6.95, 6.95, 1, 1},
+        {false, false, 6.95, 7.25, 1, 2},
+    };
+    const double inner[2] = {0.15, 0.15};
+    const auto& screen = engineering::ScreenSlabQuantityRules();
+    const auto& print = engineering::PrintedSlabQuantityRules();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.beam1) + " " + std::to_string(c.beam2));
+        const bool beams[2] = {c.beam1, c.beam2};
+        const double s = engineering::TransverseRibRun(7.05, 7.35, inner, beams, screen);
+        const double p = engineering::TransverseRibRun(7.05, 7.35, inner, beams, print);
+        EXPECT_NEAR(s, c.screen, 1e-9);
+        EXPECT_NEAR(p, c.print, 1e-9);
+        EXPECT_DOUBLE_EQ(engineering::TransverseRibCount(s, screen), c.screenRibs);
+        EXPECT_DOUBLE_EQ(engineering::TransverseRibCount(p, print), c.printRibs);
+    }
+    // A group slab's run on screen is its group's width.
+    const bool both[2] = {true, true};
+    EXPECT_NEAR(engineering::TransverseRibRun(9.0, 7.35, inner, both, screen), 8.9, 1e-9);
 }
 
 // A 5 x 4 m bay, ribs along X: one line at mid-span from edge (0,0)-(5,0) to

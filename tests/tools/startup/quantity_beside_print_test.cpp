@@ -406,6 +406,45 @@ TEST_F(RichQuantityBesidePrint, TheBeamBarWeightsOnScreenAreThePrinted) {
     EXPECT_GE(compared, 6);
 }
 
+// ---- The further line members ----
+
+// The demo with slab beams: a 100 cm strip along a new X axis of storey 1,
+// one piece a Y bay, whose records hold its bars' spacings (cm): ø10 span
+// and bent bars at 20 cm, ø10 top bars at 25 cm over the supports between
+// pieces, ø8 montage bars at 30 cm. Both take-offs count width / spacing as
+// it is: 100 / 30 = 3 1/3 montage bars a piece of 4 + 0.075 m, where the
+// screen took 3 before (2 x 1/3 x 4.075 x 64 / 162.2 = 1.07 kg of ø8 less). Kept apart on purpose: the print runs the bent bars over the top
+// bars' end extensions too, the screen over the run and the quarters of the
+// neighbouring runs only (engineering/quantity/beam_bar_ends.h); each piece
+// ends on a beam at one end, the extension there the depth less three
+// covers, 0.15 - 3 x 0.025 = 0.075 m: 2 pieces x 5 bent ø10 x 0.075 m x
+// 100 / 162.2 = 0.462 kg less on screen (5.123 m against 5.198 m).
+class LineMemberQuantityBesidePrint : public QuantityBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabBeams = true;
+        return s;
+    }
+};
+
+TEST_F(LineMemberQuantityBesidePrint, TheLineMembersBarWeightsOnScreenAreThePrinted) {
+    Run();
+    ASSERT_GT(model::Model.SlabBeamCount, 0);
+    const double apart = -2 * 5 * 0.075 * 100 / 162.2;
+    int compared = 0;
+    for (const auto& [key, kg] : printed.Bars) {
+        const auto [storey, kind, d] = key;
+        if (kind != 2) continue;
+        SCOPED_TRACE("storey " + std::to_string(storey) + " diameter " + std::to_string(d));
+        const double shown = Quantities.BarWeightTable[2][storey][d == 0 ? 0 : QuantityDiameterSlot(d)];
+        EXPECT_NEAR(shown - (storey == 1 && d == 10 ? apart : 0), kg, 0.06);
+        ++compared;
+    }
+    EXPECT_GE(compared, 6);
+    EXPECT_GT(printed.Bars.at({1, 2, 8}), 0);
+}
+
 // ---- The columns' and walls' bars of the richer demo ----
 
 // The columns, the walls held in the column table and the wall panels, the

@@ -67,6 +67,39 @@ TEST_F(SlabBarWidthsTest, TwoSlabsOfOneGroupInARow) {
     EXPECT_FLOAT_EQ(w1, 4);
 }
 
+// The same two slabs under the printed take-off's rules, its own stretch
+// less its neighbour's: side by side along x with the same y stretch, W1 is
+// cut to 0 (the neighbour's y stretch 0..4 equals its own, the end moves back
+// to the start) and W2 keeps its 4 m (the neighbour's 4..8 only touches it).
+// Both take-offs go through one routine.
+TEST_F(SlabBarWidthsTest, TwoSlabsOfOneGroupUnderBothRules) {
+    Put(1, 11, 2);
+    Put(2, 12, 1);
+    const engineering::SlabGroupIndex groups = virmon::SlabGroupsOfResults();
+    const struct {
+        const engineering::SlabGroupRules& rules;
+        float w1, w2;
+    } cases[] = {{engineering::ViewerSlabGroupRules, 4, 8}, {engineering::PrinterSlabGroupRules, 0, 4}};
+    for (const auto& c : cases) {
+        float w1 = -1, w2 = -1;
+        virmon::SlabBarWidths(1, groups, w1, w2, c.rules);
+        EXPECT_FLOAT_EQ(w1, c.w1);
+        EXPECT_FLOAT_EQ(w2, c.w2);
+    }
+}
+
+// Group codes 1 and 2 have the same integer part after division by 10: the
+// two slabs are parts of one group (group 0), as the printed take-off has
+// always taken them.
+TEST_F(SlabBarWidthsTest, PartsOfGroupZeroAreJoined) {
+    Put(1, 1, 2);
+    Put(2, 2, 1);
+    float w1 = 0, w2 = 0;
+    virmon::SlabBarWidths(1, w1, w2, engineering::ViewerSlabGroupRules);
+    EXPECT_FLOAT_EQ(w2, 8);
+    EXPECT_FLOAT_EQ(w1, 4);
+}
+
 TEST_F(SlabBarWidthsTest, ANeighbourOfAnotherGroupIsNotJoined) {
     Put(1, 11, 2);
     Put(2, 21, 1);
