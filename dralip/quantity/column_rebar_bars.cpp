@@ -160,15 +160,11 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
         NH *= N - j;
         N2 = N;
     } else {
-        const double Hw = 100 * (m.H + m.E);
-        double nh = Int(Hw / sm), nk = Int(Hw / sc);
-        const double pm = Int(m.TieFactor * phi / 10 / sm) < 2 ? 1 : 2;
-        const double pc = Int(m.TieFactor * phi / 10 / sc) < 2 ? 1 : 2;
-        if (NG > 0) NG = Near((NG - n) * nk / pc) + Near(n * nh / pm);
-        if (NH > 0) NH = Near((NH - n) * nk / pc) + Near(n * nh / pm);
-        Add(out, ColumnBarRow::Stirrup, nh, phi, SL / 100, m.WebCode, 3);
-        if (SH > 0) Add(out, ColumnBarRow::Stirrup, nk, phi, SH / 100, m.WebCount, 3);
-        N2 = nh;
+        const engineering::WallRows rows =
+            engineering::WallRowsAndTies(100 * (m.H + m.E), sm, sc, m.TieFactor, phi, n, NG, NH);
+        Add(out, ColumnBarRow::Stirrup, rows.Horizontal, phi, SL / 100, m.WebCode, 3);
+        if (SH > 0) Add(out, ColumnBarRow::Stirrup, rows.HoopSets, phi, SH / 100, m.WebCount, 3);
+        N2 = rows.Horizontal;
     }
 
     // Second stirrups.

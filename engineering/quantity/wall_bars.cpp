@@ -85,6 +85,16 @@ void AddSecondStirrups(const TableWallBars& m, double count, double stirrup, std
     if (length > 0) Add(out, WallBarRow::SecondStirrup, count, phi, length, 0);
 }
 
+WallRows WallRowsAndTies(double Hw, double sm, double sc, double tieFactor, double phi, double n, double& NG,
+                         double& NH) {
+    const WallRows rows{Int(Hw / sm), Int(Hw / sc)};
+    const double pm = Int(tieFactor * phi / 10 / sm) < 2 ? 1 : 2;
+    const double pc = Int(tieFactor * phi / 10 / sc) < 2 ? 1 : 2;
+    if (NG > 0) NG = Near((NG - n) * rows.HoopSets / pc) + Near(n * rows.Horizontal / pm);
+    if (NH > 0) NH = Near((NH - n) * rows.HoopSets / pc) + Near(n * rows.Horizontal / pm);
+    return rows;
+}
+
 std::vector<WallBarGroup> TableWallGroups(const TableWallBars& m, const WallBarRules& rules) {
     std::vector<WallBarGroup> out;
     if (m.WallType != 1 && m.WallType != 2) return out;
@@ -111,15 +121,9 @@ std::vector<WallBarGroup> TableWallGroups(const TableWallBars& m, const WallBarR
     }
     // Horizontal rows at the middle spacing, hoop sets at the confined
     // spacing over the height and the extension; a tie on every pitch-th row.
-    const double Hw = 100 * (m.H + m.E);
-    double nh = Int(Hw / sm), nk = Int(Hw / sc);
-    const double pm = Int(m.TieFactor * phi / 10 / sm) < 2 ? 1 : 2;
-    const double pc = Int(m.TieFactor * phi / 10 / sc) < 2 ? 1 : 2;
-    if (NG > 0) NG = Near((NG - n) * nk / pc) + Near(n * nh / pm);
-    if (NH > 0) NH = Near((NH - n) * nk / pc) + Near(n * nh / pm);
+    const WallRows rows = WallRowsAndTies(100 * (m.H + m.E), sm, sc, m.TieFactor, phi, n, NG, NH);
     // Two faces, two end zones.
-    nh *= 2;
-    nk *= 2;
+    const double nh = 2 * rows.Horizontal, nk = 2 * rows.HoopSets;
     Add(out, WallBarRow::Horizontal, nh, phi, SL / 100, m.WebCode);
     if (SH > 0) Add(out, WallBarRow::Hoop, nk, phi, SH / 100, m.WebCount);
     AddSecondStirrups(m, nh, SL, out, rules);

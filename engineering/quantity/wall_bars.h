@@ -88,6 +88,16 @@ const WallBarRules& PrintedWallBarRules();
 // the hoops the web bar count.
 std::vector<WallBarGroup> TableWallGroups(const TableWallBars& m, const WallBarRules& rules);
 
+// A wall's rows over Hw cm: the horizontal rows at the middle spacing sm and
+// the hoop sets at the confined spacing sc of one face and end zone; the tie
+// counts NG and NH (per hoop set, web bars n among them) become counts over
+// the height, a tie on every pitch-th row.
+struct WallRows {
+    double Horizontal = 0, HoopSets = 0;
+};
+WallRows WallRowsAndTies(double Hw, double sm, double sc, double tieFactor, double phi, double n, double& NG,
+                         double& NH);
+
 // The second stirrups of a rectangular section, `count` of them, `stirrup`
 // the stirrup's length before hooks (cm). Of kind 2 the hoops of the leg
 // code: the tens digit counts the hoops whose legs run along the longer side
