@@ -1,6 +1,7 @@
 // A window that comes on screen is exposed once: the server's expose of the
 // same map is left out, and an expose that comes later (a window over it
-// taken away) still reaches it.
+// taken away) still reaches it. These tests run alone: on the suite's shared
+// X server another test's window would expose these ones again.
 
 #include "platform/gui/map_expose_filter.h"
 
@@ -12,7 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "gui_events.h"
+#include "platform/gui/gui_events.h"
 
 namespace gui {
 namespace {
