@@ -105,7 +105,7 @@ void GroupBeam(long i, const CouplingRecords& rec, const CouplingRules& rules, G
     if (e.V15 != 0) return;
     if (rules.FirstSegmentsOnly && i > 1 && Model.BeamTable[i - 1].Number == e.Number) return;
     s.BeamGroup[static_cast<std::size_t>(i)] = 0;
-    const long b = model::LastBeamSegment(i, rules.SegmentTotal);
+    const long b = model::LastBeamSegment(i, Model.BeamTotal);
     const CouplingBeamValues& first = rec.Beam(i);
     const CouplingBeamValues& last = rec.Beam(b);
     const long cs = first.StartColumn, ce = last.EndColumn;
@@ -235,7 +235,7 @@ CoupledGroups FindCoupledGroups(const CouplingRecords& rec, const CouplingRules&
 
 void BeamCouple(long b, const CouplingRecords& rec, const CouplingRules& rules, double& nx, double& ny) {
     const model::BeamEntry& e = Model.BeamTable[b];
-    const long last = model::LastBeamSegment(b, rules.SegmentTotal);
+    const long last = model::LastBeamSegment(b, Model.BeamTotal);
     const CouplingBeamValues& v = rec.Beam(b);
     const Point ps = rec.Member(v.StartColumn).Plan, pe = rec.Member(rec.Beam(last).EndColumn).Plan;
     const model::BeamEntry& end = rules.LeverToLastSegment ? Model.BeamTable[last] : e;
@@ -247,26 +247,24 @@ void BeamCouple(long b, const CouplingRecords& rec, const CouplingRules& rules, 
     ny = std::fabs(v.ShearY * lever * u.y);
 }
 
-CouplingRules ScreenCouplingRules(long segmentTotal) {
+CouplingRules ScreenCouplingRules() {
     CouplingRules r;
     r.OutlineMargin = model::RectangleMargin::AnyNonZero;
     r.BeamSegmentFirst = true;
     r.LeastCrossingStatus = 1;
     r.FirstSegmentsOnly = true;
     r.GroupLinkedMember = false;
-    r.SegmentTotal = segmentTotal;
     r.LeverToLastSegment = true;
     return r;
 }
 
-CouplingRules PrintedCouplingRules(long segmentTotal) {
+CouplingRules PrintedCouplingRules() {
     CouplingRules r;
     r.OutlineMargin = model::RectangleMargin::OutwardOnly;
     r.BeamSegmentFirst = false;
     r.LeastCrossingStatus = 2;
     r.FirstSegmentsOnly = false;
     r.GroupLinkedMember = true;
-    r.SegmentTotal = segmentTotal;
     r.LeverToLastSegment = false;
     return r;
 }

@@ -3,7 +3,9 @@
 // beams, gathered into groups by plan position, and the couple Nv.C that a
 // coupling beam's shear makes over the distance between its two walls. The
 // on-screen report and the printed report group and sum alike; where they
-// differ, the difference is a rule of CouplingRules.
+// differ, the difference is a rule of CouplingRules. A beam's segments are
+// the consecutive beam-table entries of its number, through the whole table
+// (the entries appended after the frame's beams too).
 
 #include <cstdint>
 #include <vector>
@@ -57,8 +59,6 @@ struct CouplingRules {
     bool FirstSegmentsOnly = true;
     // A wall's group also goes to the member it is linked to (else the one it stands on).
     bool GroupLinkedMember = false;
-    // The beam-table entries among which a beam's last segment is looked for.
-    long SegmentTotal = 0;
     // The lever runs to the end of the beam's last segment (else to the end
     // axis of the segment itself).
     bool LeverToLastSegment = true;
@@ -67,13 +67,13 @@ struct CouplingRules {
 // The on-screen report's rules: a beam's first segment starts a coupling, a
 // polygon wall's crossings count where the beam line meets its edge, a group
 // passes to the member a wall stands on, the lever runs to the end of the
-// beam's last segment; `segmentTotal` the frame's beam count.
-CouplingRules ScreenCouplingRules(long segmentTotal);
+// beam's last segment.
+CouplingRules ScreenCouplingRules();
 // The printed report's rules: every beam segment may start a coupling, a
 // polygon wall's crossings count where the beam line meets its edge inside
 // both, a group passes to the linked member, the lever runs to the segment's
-// own end axis; `segmentTotal` all beam-table entries.
-CouplingRules PrintedCouplingRules(long segmentTotal);
+// own end axis.
+CouplingRules PrintedCouplingRules();
 
 // The wall test along a beam: its length along the beam at least 1.4 m, at
 // most three crossings of its outline by the beam line, and the distance

@@ -123,7 +123,7 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
     const long columns = std::max<long>(Model.ColumnTotal, 0), beams = std::max<long>(Model.BeamTotal, 0);
     Records rec;
     rec.Read(beams, columns);
-    const engineering::CouplingRules rules = engineering::ScreenCouplingRules(Model.BeamCount);
+    const engineering::CouplingRules rules = engineering::ScreenCouplingRules();
     engineering::CoupledGroups g = engineering::FindCoupledGroups(rec, rules, Model.BeamCount, beams, columns);
     s.ColumnGroup = g.ColumnGroup;
     s.BeamGroup = g.BeamGroup;

@@ -58,7 +58,7 @@ void CoupledWallBaseMomentCheck() {
     s = CoupledWallState{};
     Records rec;
     rec.Read(beams, columns);
-    const engineering::CouplingRules rules = engineering::PrintedCouplingRules(Model.BeamTotal);
+    const engineering::CouplingRules rules = engineering::PrintedCouplingRules();
     engineering::CoupledGroups g = engineering::FindCoupledGroups(rec, rules, Model.BeamCount, beams, columns);
     s.ColumnGroup = g.ColumnGroup;
     s.BeamGroup = g.BeamGroup;

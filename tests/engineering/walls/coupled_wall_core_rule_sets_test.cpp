@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -121,8 +122,28 @@ protected:
     CoupledGroups Groups(const CouplingRules& rules) const {
         return FindCoupledGroups(rec, rules, Model.BeamCount, Model.BeamTotal, Model.ColumnTotal);
     }
-    CouplingRules Screen() const { return ScreenCouplingRules(Model.BeamCount); }
-    CouplingRules Printed() const { return PrintedCouplingRules(Model.BeamTotal); }
+    CouplingRules Screen() const { return ScreenCouplingRules(); }
+    CouplingRules Printed() const { return PrintedCouplingRules(); }
+
+    // Line B's start walls (x = 10 m) made polygon walls of outline 500.
+    void MakePolygonStartWalls() {
+        MakeWalls(lines[1]);
+        const long node = model::ColumnNode(lines[1].Starts[1]);
+        ASSERT_GT(node, 0);
+        Model.NodeTable[node].Kind = 3;
+        for (long s = 1; s <= storeys; ++s) {
+            const long c = lines[1].Starts[static_cast<std::size_t>(s)];
+            ASSERT_EQ(model::ColumnNode(c), node);
+            ASSERT_LE(c, Model.ColumnCount);
+            Model.PolygonColumnTable[c].OutlineTag = 500;
+        }
+    }
+    // Outline 500's points (cm about the node), closed by the first.
+    void SetOutline(const std::vector<std::array<float, 2>>& points) {
+        common::PolygonSections = common::PolygonSectionState{};
+        for (std::size_t i = 0; i < points.size(); ++i)
+            common::PolygonSections.PolygonPointList[static_cast<int>(i) + 1] = {points[i][0], points[i][1], 500};
+    }
 
     int GroupOf(const CoupledGroups& g, long c) const { return g.ColumnGroup[static_cast<std::size_t>(c)]; }
 
@@ -259,26 +280,83 @@ TEST_F(CoupledWallRuleSets, TheLeverOfARunThatTurns) {
 // wall, one group. An outline from -1.50 m (1.56 m through) is a wall to
 // both.
 TEST_F(CoupledWallRuleSets, APolygonWallCrossedByTheBeamOrItsLine) {
-    MakeWalls(lines[1]);
-    const long node = model::ColumnNode(lines[1].Starts[1]);
-    ASSERT_GT(node, 0);
-    Model.NodeTable[node].Kind = 3;
-    for (long s = 1; s <= storeys; ++s) {
-        const long c = lines[1].Starts[static_cast<std::size_t>(s)];
-        ASSERT_EQ(model::ColumnNode(c), node);
-        ASSERT_LE(c, Model.ColumnCount);
-        Model.PolygonColumnTable[c].OutlineTag = 500;
-    }
+    MakePolygonStartWalls();
     const struct {
         float back;  // cm behind the node
         int screen, printed;
     } cases[] = {{140, 0, 1}, {150, 1, 1}};
     for (const auto& c : cases) {
-        common::PolygonSections = common::PolygonSectionState{};
-        const float xs[4] = {-c.back, 5, 5, -c.back}, ys[4] = {-100, -100, 100, 100};
-        for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {xs[i], ys[i], 500};
+        SetOutline({{-c.back, -100}, {5, -100}, {5, 100}, {-c.back, 100}});
         EXPECT_EQ(Groups(Screen()).Groups, c.screen) << c.back;
         EXPECT_EQ(Groups(Printed()).Groups, c.printed) << c.back;
+    }
+}
+
+// Line B's start walls made L-shaped: x from -1.50 (or -1.40) to +1.00 m of
+// the node for y from -1 to -0.40 m, and to +0.05 m for y up to +1 m; with
+// the 1 cm margin the faces across the beam stand at x = -1.51 (-1.41),
+// +0.06 (y from -0.39 to +1.01) and +1.01 (y from -1.01 to -0.39), and the
+// wall reaches 2.52 (2.42) m along the beam. The beam runs from the node
+// (x = 0) along y = 0. The face at +1.01 does not reach the beam; its line
+// crosses the beam at +1.01, on the beam but off the face. The printer takes
+// the face first and counts a crossing only on both: +0.06 alone, taken as
+// 2 m through: a wall, one group. Counting a crossing on the beam alone (the
+// least status the viewer's order counts) also takes +1.01: two crossings
+// 0.95 m apart, less than 1.5 m: no wall, no group. The viewer takes the
+// beam first and counts where the beam's line meets a face: -1.51 and +0.06,
+// 1.57 m apart, a wall (one group); from -1.41, 1.47 m: none.
+TEST_F(CoupledWallRuleSets, AnLShapedWallWhoseFaceLineTheBeamCrosses) {
+    MakePolygonStartWalls();
+    const struct {
+        float back;  // cm behind the node
+        int screen, printed, printedOnTheBeamAlone;
+    } cases[] = {{150, 1, 1, 0}, {140, 0, 1, 0}};
+    for (const auto& c : cases) {
+        SetOutline({{-c.back, -100}, {100, -100}, {100, -40}, {5, -40}, {5, 100}, {-c.back, 100}});
+        CouplingRules onTheBeamAlone = Printed();
+        onTheBeamAlone.LeastCrossingStatus = Screen().LeastCrossingStatus;
+        EXPECT_EQ(Groups(Screen()).Groups, c.screen) << c.back;
+        EXPECT_EQ(Groups(Printed()).Groups, c.printed) << c.back;
+        EXPECT_EQ(Groups(onTheBeamAlone).Groups, c.printedOnTheBeamAlone) << c.back;
+    }
+}
+
+// The last frame beam (entry BeamCount, made x = 0 to 5 m on line A's axis)
+// and an entry appended after the frame's beams (as the slab beams are,
+// made x = 5 to 10 m) given its number: one beam of two segments, its start column's plan
+// point at (0, 4), its first segment's end column's at (5, 4) and its last
+// segment's at (10, 4), a shear of 1 t. Its couple runs between the walls at
+// its two ends, the last segment's end wall found by following the entries
+// of its number through the table: u = (1, 0), lever 10 m, 10 t·m in X and
+// nothing in Y by both programs' rules (stopping at the frame's last beam
+// gave 5 t·m on screen).
+TEST_F(CoupledWallRuleSets, ABeamRunningOnIntoTheAppendedEntries) {
+    // The demo has no slab beams: one entry is appended here.
+    const long last = Model.BeamCount, appended = Model.BeamCount + 1;
+    ASSERT_EQ(Model.BeamTotal, Model.BeamCount);
+    Model.BeamTotal = appended;
+    rec.Beams.resize(static_cast<std::size_t>(appended) + 1);
+    const model::BeamEntry& a = Model.BeamTable[lines[0].Beams[1]];
+    model::BeamEntry& first = Model.BeamTable[last];
+    model::BeamEntry& second = Model.BeamTable[appended];
+    first.LineAxis = second.LineAxis = a.LineAxis;
+    first.StartAxis = a.StartAxis, first.EndAxis = second.StartAxis = a.EndAxis;
+    second.EndAxis = Model.BeamTable[lines[1].Beams[1]].StartAxis;
+    second.Number = first.Number;
+    ASSERT_NEAR(common::AxisCrossX(second.LineAxis, second.EndAxis), 10, 1e-6);
+    const long start = lines[0].Starts[1], middle = lines[0].Ends[1], end = lines[1].Starts[1];
+    CouplingBeamValues& v = rec.Beams[static_cast<std::size_t>(last)];
+    v.StartColumn = start, v.EndColumn = middle, v.ShearX = v.ShearY = 1;
+    rec.Beams[static_cast<std::size_t>(appended)].StartColumn = middle;
+    rec.Beams[static_cast<std::size_t>(appended)].EndColumn = end;
+    rec.Members[static_cast<std::size_t>(start)].Plan = {0, 4};
+    rec.Members[static_cast<std::size_t>(middle)].Plan = {5, 4};
+    rec.Members[static_cast<std::size_t>(end)].Plan = {10, 4};
+    for (const CouplingRules& rules : {Screen(), Printed()}) {
+        double nx = 0, ny = 0;
+        BeamCouple(last, rec, rules, nx, ny);
+        EXPECT_NEAR(nx, 10, 1e-6);
+        EXPECT_NEAR(ny, 0, 1e-6);
     }
 }
 
