@@ -197,6 +197,27 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
     }
 }
 
+// A first-storey column at (-2.4, -1.8) m under footing 1 (300 x 300) laid
+// flush with the carried column's +x and +y faces, so that the footing runs
+// from +0.2 to -2.8 m both ways and the neighbour stands on it. Its node is
+// sqrt(2.4000001² + 1.79999995²) = 3.0000000477 m from the carried node (the
+// axes hold singles), beyond the 3 m reach of a 300 cm footing in double but
+// 3 m as a single. The printer measures in double and leaves it off (20 cm
+// each way); measured as singles (the viewer's way, its 3 m group reach
+// passed as a single too) it joins: 240 + 20 = 260 cm to -x, 180 + 20 = 200 cm
+// to -y.
+TEST_F(FootingLayout, ANeighbourAtTheFootingsReachInSingleOrDouble) {
+    FootingOffsetModeX(1) = FootingOffsetModeY(1) = 1;
+    common::Axes.YAxisTable[3] = {0, -1.8f, ""};
+    AddNode(2, -2.4f, 3);
+    AddColumn(1, 2);
+    FootingOutlineRules single = PrinterFootingOutlineRules;
+    single.SingleDistances = ViewerFootingOutlineRules.SingleDistances;
+    ExpectLayout(BuildFootingOutline(PrinterFootingOutlineRules, 1, false), {0, 1, 20, 20, 20, 20}, "printer");
+    ExpectLayout(BuildFootingOutline(single, 1, false), {0, 1, 260, 20, 200, 20}, "printer, single distances");
+    ExpectLayout(BuildFootingOutline(ViewerFootingOutlineRules, 1, false), {0, 1, 260, 20, 200, 20}, "viewer");
+}
+
 TEST_F(FootingLayout, ARectangleWiderThanTenMetresHasNoExtentsOnScreen) {
     double w = 1200, d = 300;
     const FootingPlacement viewer = AlignedFootingRectangle(ViewerFootingOutlineRules, 1, 1, 1, 0, 0, w, d);
