@@ -4,6 +4,9 @@
 // hand from the demo's layout: the columns at the ends of the storey's
 // panels; a column at an end of a panel along X counts in X, the others in Y.
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <set>
 
 #include "tools/demo/demo_building.h"
@@ -31,6 +34,19 @@ inline EndZoneAreas HandEndZoneAreas(const demo::DemoBuilding& b, int storey) {
     for (const int c : inY)
         if (!inX.count(c)) a.y += area(c);
     return a;
+}
+
+// Each storey above the basement: the program's end-zone areas (`of` a
+// storey) against the hand values, both directions with some area.
+inline void ExpectHandEndZoneAreas(const demo::DemoBuilding& b, const std::function<EndZoneAreas(int)>& of) {
+    for (int s = b.basementStoreys + 1; s <= b.spec.storeys; ++s) {
+        SCOPED_TRACE(s);
+        const EndZoneAreas hand = HandEndZoneAreas(b, s);
+        ASSERT_GT(hand.x, 0);
+        ASSERT_GT(hand.y, 0);
+        EXPECT_NEAR(of(s).x, hand.x, 1e-6);
+        EXPECT_NEAR(of(s).y, hand.y, 1e-6);
+    }
 }
 
 }  // namespace testing_support

@@ -60,14 +60,7 @@ TEST_F(PanelEndColumnsOnDemo, EndZoneAreasOfTheSeismicReport) {
     common::Language.EnglishFlag = 1;
     ReportLineList lines;
     WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
-    for (int s = b.basementStoreys + 1; s <= b.spec.storeys; ++s) {
-        SCOPED_TRACE(s);
-        const testing_support::EndZoneAreas hand = testing_support::HandEndZoneAreas(b, s);
-        ASSERT_GT(hand.x, 0);
-        ASSERT_GT(hand.y, 0);
-        EXPECT_NEAR(Viewer(s).x, hand.x, 1e-6);
-        EXPECT_NEAR(Viewer(s).y, hand.y, 1e-6);
-    }
+    testing_support::ExpectHandEndZoneAreas(b, Viewer);
 }
 
 // Without the links no column is an end zone.

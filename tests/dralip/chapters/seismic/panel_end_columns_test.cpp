@@ -50,14 +50,7 @@ protected:
 
 TEST_F(PanelEndColumnsTest, EndZoneAreasOfTheStructuralSystemChecks) {
     const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
-    for (int s = b.basementStoreys + 1; s <= b.spec.storeys; ++s) {
-        SCOPED_TRACE(s);
-        const testing_support::EndZoneAreas hand = testing_support::HandEndZoneAreas(b, s);
-        ASSERT_GT(hand.x, 0);
-        ASSERT_GT(hand.y, 0);
-        EXPECT_NEAR(Printed(s).x, hand.x, 1e-6);
-        EXPECT_NEAR(Printed(s).y, hand.y, 1e-6);
-    }
+    testing_support::ExpectHandEndZoneAreas(b, Printed);
 }
 
 class PanelEndColumnsUnlinkedTest : public PanelEndColumnsTest {
