@@ -105,6 +105,35 @@ TEST(BeamStubTest, ABeamWiderThanTheFaceRunsOutAlongItsLine) {
     }
 }
 
+// An outline of one face the beam's side 2 (y = 12.5 cm) meets: the edge
+// from (200, 0) to (-200, 20.95) runs at 180 - atan(20.95 / 400) = 177.0018
+// degrees, 2.9982 off the beam's direction (0): within 3, so the viewer
+// takes it as running along the beam and finds no face across it: the
+// outline stays as it was. By the printer's 57.295 degrees a radian it runs
+// at 177.0018 × 57.295 / 57.2957795 = 176.9977, 3.0023 off: a face across
+// the beam, met by side 2's line at x = 200 - 400 × 12.5 / 20.95 = -38.66:
+// the printer cuts. The other edges run at 358.0 degrees (2.0 off the beam
+// in both) and along y from 0 to 7 (beside both sides).
+TEST(BeamStubTest, AFaceNearlyAlongTheBeamByEachProgramsDegreesARadian) {
+    PunchingOutline o;
+    o.Resize(4);
+    const double xs[] = {0, 200, -200, 200, 200}, ys[] = {0, 0, 20.95, 7, 0};
+    for (int i = 1; i <= 4; ++i) o.X[i] = xs[i], o.Y[i] = ys[i], o.Thickness[i] = 20;
+    BeamStubRules printedByTheViewersDegrees = PrintedBeamStubRules;
+    printedByTheViewersDegrees.DegreesPerRadian = ViewerBeamStubRules.DegreesPerRadian;
+    const struct {
+        const char* name;
+        BeamStubRules rules;
+        BeamStubResult result;
+    } cases[] = {{"viewer", ViewerBeamStubRules, BeamStubResult::Unchanged},
+                 {"printer", PrintedBeamStubRules, BeamStubResult::Cut},
+                 {"printer by the viewer's degrees", printedByTheViewersDegrees, BeamStubResult::Unchanged}};
+    for (const auto& c : cases) {
+        PunchingOutline cut = o;
+        EXPECT_EQ(AddBeamStubToOutline(cut, Beam(280), c.rules), c.result) << c.name;
+    }
+}
+
 // A curved beam along y = 0 from the column point to x = 8 m, its middle
 // 0.4 m off the chord (the beam cut of the viewer worked out the same
 // outline by hand): its faces, 30 cm apart, run from the near corners
