@@ -125,5 +125,21 @@ TEST_F(BeamPlanOutlinesTest, SkewedEndCornersTakeTheAngleOfTheirOwnEnd) {
     EXPECT_NEAR(Distance(d, 6, 4), 0.15, 1e-3);
 }
 
+// The beam made a wall panel whose start end is marked in V30 (bit 1) and
+// reaches 50 cm past its axis crossing (V37 = 500 mm): the printed plan sets
+// the panel's start point 0.5 m out, at x = -0.5; the viewer's pass pulls a
+// marked end in by 1 cm, to x = -0.49.
+TEST_F(BeamPlanOutlinesTest, AMarkedPanelEndReachesItsWholeExtensionInPrint) {
+    BeamEntry& e = Model.BeamTable[1];
+    e.V15 = 1;
+    e.V30 = 1;
+    e.V37 = 500;
+    BuildBeamOutlines();
+    EXPECT_NEAR(PreparedMembers.Beams[1].OutlineX[0], -0.5, 1e-6);
+    EXPECT_NEAR(PreparedMembers.Beams[1].OutlineX[5], 5, 1e-6);
+    PrepareBeamOutlines();
+    EXPECT_NEAR(PreparedMembers.Beams[1].OutlineX[0], -0.49, 1e-6);
+}
+
 }  // namespace
 }  // namespace dralip::test
