@@ -14,6 +14,7 @@
 #include "platform/rt/convert.h"
 #include "engineering/masonry/wall_openings.h"
 #include "engineering/masonry/wall_pier_frame.h"
+#include "engineering/masonry/wall_pier_places.h"
 #include "virmon/masonry/piers_options.h"
 #include "virmon/masonry/storey_pictures.h"
 #include "virmon/masonry/piers_walls.h"
@@ -58,18 +59,15 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
     double x1, y1, x2, y2;
     WallEnds(x1, y1, x2, y2);
     const WallPierFrame f = WallPierFrameOf(e.LineAxis, AxisSlope(e.LineAxis), x1, y1, x2, y2, bea, wall);
-    const double d = f.Length, a = f.StartReach, b = f.EndReach, ux = f.Ux, uy = f.Uy;
 
     const std::int32_t jacket = std::abs(e.V25);
     int bc1 = 0, bc2 = 0;
     if (jacket >= 1 && !riskyRules) common::ShotcreteLayers(e.V25, bc1, bc2);
     const double clear = static_cast<double>(e.Depth) - e.V9;
 
-    const std::vector<PierCut> cuts = CutWallAtOpenings(OpeningsOf(openings, m), d, clear);
+    const std::vector<PierCut> cuts = CutWallAtOpenings(OpeningsOf(openings, m), f.Length, clear);
+    const std::vector<WallPierPlace> places = WallPierPlaces(f, x1, y1, x2, y2, cuts);
     const std::size_t P = cuts.size();
-    double total = 0;
-    for (const PierCut& c : cuts) total += c.Length;
-    if (total == 0) total = 1;
 
     const double ng = wall.Get(VM::AxialForce, 1), nq = wall.Get(VM::AxialForce, 2);
     const WallLinks link{bea.Get(BeamRecord::PreviousSpan),
@@ -77,6 +75,7 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
 
     for (std::size_t i = 1; i <= P; ++i) {
         const PierCut& c = cuts[i - 1];
+        const WallPierPlace& at = places[i - 1];
         MasonryWallSegment p;
         p.SwlRecord = r;
         p.BeamNo = m;
@@ -84,12 +83,11 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
         p.Bw = e.Width;
         p.Lw = static_cast<float>(c.Length);
         p.MatClass = e.MaterialNumber;
-        const double xs = x1 + ux * c.Start, ys = y1 + uy * c.Start;
-        const double xe = x1 + ux * c.End, ye = y1 + uy * c.End;
-        p.X = static_cast<float>((xs + xe) / 2);
-        p.Y = static_cast<float>((ys + ye) / 2);
-        p.X1 = static_cast<float>(xs), p.Y1 = static_cast<float>(ys);
-        p.X2 = static_cast<float>(xe), p.Y2 = static_cast<float>(ye);
+        p.X = static_cast<float>((at.CutStartX + at.CutEndX) / 2);
+        p.Y = static_cast<float>((at.CutStartY + at.CutEndY) / 2);
+        p.X1 = static_cast<float>(at.StartX), p.Y1 = static_cast<float>(at.StartY);
+        p.X2 = static_cast<float>(at.EndX), p.Y2 = static_cast<float>(at.EndY);
+        p.EndFlags = at.JoinedEnds;
         p.Hs = model::MasonryPieceHeightsFromOpenings(options) ? Whole16(c.Height) : Whole16(clear);
         p.RightOpeningB = static_cast<std::int16_t>(c.Sill);
         p.RightOpeningWidth16 = static_cast<std::int16_t>(c.Width);
@@ -99,23 +97,7 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
         p.Dir = f.Direction;
         p.Storey = wall.Get(VM::DiaphragmRow);
         p.WallHeight = static_cast<float>(clear);
-        // The outer ends reach over the end supports; a wall of no length
-        // keeps its crossings.
-        if (i == 1) {
-            if (d > 0) {
-                p.X1 = static_cast<float>(x1 - (x2 - x1) * a / d);
-                p.Y1 = static_cast<float>(y1 - (y2 - y1) * a / d);
-            }
-            if (f.StartJoined) p.EndFlags = 1;
-        }
-        if (i == P) {
-            if (d > 0) {
-                p.X2 = static_cast<float>(x2 + (x2 - x1) * b / d);
-                p.Y2 = static_cast<float>(y2 + (y2 - y1) * b / d);
-            }
-            if (f.EndJoined) p.EndFlags = static_cast<std::uint8_t>(p.EndFlags + 2);
-        }
-        const double share = c.Length / total;
+        const double share = at.Share;
         p.Ng = static_cast<float>(share * ng);
         p.Nq = static_cast<float>(share * nq);
         p.AnalysisShearX = static_cast<float>(share * f.ShearX);

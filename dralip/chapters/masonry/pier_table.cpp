@@ -19,6 +19,7 @@
 #include "dralip/engine/print_state.h"
 #include "engineering/masonry/wall_openings.h"
 #include "engineering/masonry/wall_pier_frame.h"
+#include "engineering/masonry/wall_pier_places.h"
 #include "model/geometry/beam_faces.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -78,18 +79,17 @@ void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineer
     WallLineEnds(x1, y1, x2, y2);
     const engineering::masonry::WallPierFrame f =
         engineering::masonry::WallPierFrameOf(e.LineAxis, AxisSlope(e.LineAxis), x1, y1, x2, y2, bea, wall);
-    const double L = f.Length, d = f.StartReach, ee = f.EndReach;
     const double clear = static_cast<double>(e.Depth) - e.V9;
     std::int32_t jacket = 0;
     if (e.V25 != 0 && elastic == 0) jacket = JacketLayers(e.V25);
 
-    const std::vector<Cut> cuts = engineering::masonry::CutWallAtOpenings(openings, L, clear);
-    double total = 0;
-    for (const Cut& c : cuts) total += c.Length;
-    if (total == 0) total = 1;
+    const std::vector<Cut> cuts = engineering::masonry::CutWallAtOpenings(openings, f.Length, clear);
+    const std::vector<engineering::masonry::WallPierPlace> places =
+        engineering::masonry::WallPierPlaces(f, x1, y1, x2, y2, cuts);
     const std::size_t n = cuts.size();
     for (std::size_t k = 1; k <= n; ++k) {
         const Cut& c = cuts[k - 1];
+        const engineering::masonry::WallPierPlace& at = places[k - 1];
         MasonryPierRecord r;
         r.PanelNo = p;
         r.BeamNo = b;
@@ -100,12 +100,14 @@ void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineer
         r.JacketThickness = jacket;
         r.WallAngle = static_cast<float>(f.Angle);
         r.PierDirection = f.Direction;
-        r.StartX = static_cast<float>(x1 + f.Ux * c.Start);
-        r.StartY = static_cast<float>(y1 + f.Uy * c.Start);
-        r.EndX = static_cast<float>(x1 + f.Ux * c.End);
-        r.EndY = static_cast<float>(y1 + f.Uy * c.End);
-        r.MidX = (r.StartX + r.EndX) / 2;
-        r.MidY = (r.StartY + r.EndY) / 2;
+        // The middle of the cut, halfway between its ends as singles.
+        r.MidX = (static_cast<float>(at.CutStartX) + static_cast<float>(at.CutEndX)) / 2;
+        r.MidY = (static_cast<float>(at.CutStartY) + static_cast<float>(at.CutEndY)) / 2;
+        r.StartX = static_cast<float>(at.StartX);
+        r.StartY = static_cast<float>(at.StartY);
+        r.EndX = static_cast<float>(at.EndX);
+        r.EndY = static_cast<float>(at.EndY);
+        r.PierEnds = at.JoinedEnds;
         r.PierLength = static_cast<float>(c.Length);
         r.PierOfWall = static_cast<std::int16_t>(k);
         r.PierNo = static_cast<std::int32_t>(k);
@@ -114,21 +116,7 @@ void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineer
         r.LeftGap = k > 1 ? static_cast<float>(cuts[k - 2].Width) : 0.0f;
         r.RightGap = k < n ? static_cast<float>(c.Width) : 0.0f;
         r.PierHeight = static_cast<std::int16_t>(rt::CInt(model::MasonryPieceHeightsFromOpenings(options) ? c.Height : clear));
-        if (k == 1) {
-            if (L > 0) {
-                r.StartX = static_cast<float>(x1 - (x2 - x1) * d / L);
-                r.StartY = static_cast<float>(y1 - (y2 - y1) * d / L);
-            }
-            if (f.StartJoined) r.PierEnds = 1;
-        }
-        if (k == n) {
-            if (L > 0) {
-                r.EndX = static_cast<float>(x2 + (x2 - x1) * ee / L);
-                r.EndY = static_cast<float>(y2 + (y2 - y1) * ee / L);
-            }
-            if (f.EndJoined) r.PierEnds = static_cast<std::uint8_t>(r.PierEnds + 2);
-        }
-        const double share = c.Length / total;
+        const double share = at.Share;
         r.PierNg = static_cast<float>(share * wall.Get(VM::AxialForce, 1));
         r.PierNq = static_cast<float>(share * wall.Get(VM::AxialForce, 2));
         r.PierShearX = static_cast<float>(share * f.ShearX);
