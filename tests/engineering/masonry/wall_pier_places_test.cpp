@@ -13,6 +13,26 @@ WallPierCut CutOf(double start, double end) {
     return c;
 }
 
+struct Expected {
+    double cutStart, cutEnd, start, end;  // x, m
+    int joined;
+    double share;
+};
+
+void ExpectPlaces(const std::vector<WallPierPlace>& p, const std::vector<Expected>& want) {
+    ASSERT_EQ(p.size(), want.size());
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_NEAR(p[k].CutStartX, want[k].cutStart, 1e-12);
+        EXPECT_NEAR(p[k].CutEndX, want[k].cutEnd, 1e-12);
+        EXPECT_NEAR(p[k].StartX, want[k].start, 1e-12);
+        EXPECT_NEAR(p[k].EndX, want[k].end, 1e-12);
+        EXPECT_EQ(p[k].StartY + p[k].EndY + p[k].CutStartY + p[k].CutEndY, 0);
+        EXPECT_EQ(p[k].JoinedEnds, want[k].joined);
+        EXPECT_NEAR(p[k].Share, want[k].share, 1e-12);
+    }
+}
+
 // Worked by hand: a wall from (4, 0) to (10, 0), 6 m along +x, its start
 // reaching 0.2 m and its end 0.1 m over the supports, members meeting its
 // end only. Cut at an opening from 1.5 to 2.5 m: pier 1 from 0 to 1.5 m
@@ -26,36 +46,12 @@ TEST(WallPierPlaces, WorkedByHand) {
     WallPierFrame f;
     f.Length = 6, f.StartReach = 0.2, f.EndReach = 0.1, f.Ux = 1, f.Uy = 0;
     f.EndJoined = true;
-    std::vector<WallPierPlace> p = WallPierPlaces(f, 4, 0, 10, 0, {CutOf(0, 1.5), CutOf(2.5, 6)});
-    ASSERT_EQ(p.size(), 2U);
-    EXPECT_DOUBLE_EQ(p[0].CutStartX, 4);
-    EXPECT_DOUBLE_EQ(p[0].CutEndX, 5.5);
-    EXPECT_NEAR(p[0].StartX, 3.8, 1e-12);
-    EXPECT_DOUBLE_EQ(p[0].EndX, 5.5);
-    EXPECT_EQ(p[0].JoinedEnds, 0);
-    EXPECT_NEAR(p[0].Share, 0.3, 1e-12);
-    EXPECT_DOUBLE_EQ(p[1].CutStartX, 6.5);
-    EXPECT_DOUBLE_EQ(p[1].StartX, 6.5);
-    EXPECT_NEAR(p[1].EndX, 10.1, 1e-12);
-    EXPECT_DOUBLE_EQ(p[1].CutEndX, 10);
-    EXPECT_EQ(p[1].JoinedEnds, 2);
-    EXPECT_NEAR(p[1].Share, 0.7, 1e-12);
-    for (const WallPierPlace& q : p) EXPECT_EQ(q.StartY + q.EndY + q.CutStartY + q.CutEndY, 0);
-
+    ExpectPlaces(WallPierPlaces(f, 4, 0, 10, 0, {CutOf(0, 1.5), CutOf(2.5, 6)}),
+                 {{4, 5.5, 3.8, 5.5, 0, 0.3}, {6.5, 10, 6.5, 10.1, 2, 0.7}});
     f.StartJoined = true;
-    p = WallPierPlaces(f, 4, 0, 10, 0, {CutOf(0, 6)});
-    ASSERT_EQ(p.size(), 1U);
-    EXPECT_NEAR(p[0].StartX, 3.8, 1e-12);
-    EXPECT_NEAR(p[0].EndX, 10.1, 1e-12);
-    EXPECT_EQ(p[0].JoinedEnds, 3);
-    EXPECT_DOUBLE_EQ(p[0].Share, 1);
-
+    ExpectPlaces(WallPierPlaces(f, 4, 0, 10, 0, {CutOf(0, 6)}), {{4, 10, 3.8, 10.1, 3, 1}});
     f.Length = 0;
-    p = WallPierPlaces(f, 4, 0, 4, 0, {CutOf(0, 0)});
-    ASSERT_EQ(p.size(), 1U);
-    EXPECT_EQ(p[0].StartX, 4);
-    EXPECT_EQ(p[0].EndX, 4);
-    EXPECT_EQ(p[0].Share, 0);
+    ExpectPlaces(WallPierPlaces(f, 4, 0, 4, 0, {CutOf(0, 0)}), {{4, 4, 4, 4, 3, 0}});
 }
 
 }  // namespace
