@@ -101,6 +101,21 @@ TEST_F(DemoQuantityReport, AColumnTableWallWeighsTheWiresOfItsMeshWeb) {
     EXPECT_NEAR(Quantities.BarWeightTable[3][1][0], 12 * 3.34 * 36 / 162.2 + 40 * 1.47 * 64 / 162.2, 0.01);
 }
 
+// zovdemo's --polygon-mesh-web: the top storey's L-shaped polygon wall with
+// the welded-mesh web "Q377/377d" (two 6 mm wires each 15 cm) over its four
+// face lines of 176, 144, 125 and 176 cm, 3.00 m high: whole(176 / 15) x 2 +
+// whole(144 / 15) x 2 + whole(125 / 15) x 2 + whole(176 / 15) x 2 = 78
+// wires over 3.00 + 0.8 m, 78 x 3.8 x 36 / 162.2 = 65.79 kg, the storey's
+// only mesh. The wall's ".SMX" record holds the code the switch wrote.
+TEST_F(DemoQuantityReport, APolygonWallWeighsTheWiresOfItsMeshWebOverItsFaceLines) {
+    Open({"--polygon-mesh-web", "--rebar-libraries"});
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, model::Model.ColumnTotal, bars);
+    ASSERT_EQ(bars.Get(model::VerticalRebarRecord::WebBarCode), 10008);
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.BarWeightTable[3][3][0], 78 * 3.8 * 36 / 162.2, 0.01);
+}
+
 TEST_F(DemoQuantityReport, ExcavationGoesDownToTheLowestFoundationOfThisProject) {
     Open({"--ground-outline"});
     // The first single footing lowered to 2.5 m below the ground.
