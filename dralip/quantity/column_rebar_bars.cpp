@@ -95,8 +95,8 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
 
     // Longitudinal bars.
     if (m.SectionType == 3) {
-        for (const auto& [n, d] : m.PolygonBars)
-            if (n > 0) Add(out, ColumnBarRow::Web, n, d, m.L0 + 0.8, 0, 2);
+        for (const engineering::PolygonBarGroup& g : m.PolygonBars)
+            if (g.Count > 0) Add(out, ColumnBarRow::Web, g.Count, g.Diameter, m.L0 + 0.8, g.BarCode, 2);
     } else {
         const double d = m.MainDiameter;
         Add(out, ColumnBarRow::Web, rect ? 2 * m.MainCount : m.MainCount, d, m.L0 + Extension(m, d), 0, 2);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engineering/quantity/column_bar_length.h"
+#include "engineering/quantity/column_polygon_bars.h"
 #include "engineering/quantity/column_polygon_ties.h"
 #include "engineering/quantity/wall_bars.h"
 
@@ -65,9 +66,9 @@ struct ColumnMemberBars {
     double MainCount = 0, MainDiameter = 0, WebCount = 0, WebCode = 0;
     double TiesB = 0, TiesH = 0;
     MeshBars Mesh;                 // the mesh of a web code above 10000
-    // Polygon sections: the longitudinal bars by diameter (count, mm), the
-    // hoop and tie segments and half the outline's perimeter (cm).
-    std::vector<std::pair<double, double>> PolygonBars;
+    // Polygon sections: the longitudinal bar groups of the shared routine,
+    // the hoop and tie segments and half the outline's perimeter (cm).
+    std::vector<engineering::PolygonBarGroup> PolygonBars;
     std::vector<PolygonHoopSegment> PolygonSegments;
     double HalfPerimeter = 0;
 };

@@ -160,11 +160,20 @@ void PolygonSection(std::int32_t column, ColumnMemberBars& m) {
     common::LoadElementPolygon(Model.PolygonColumnTable[entry].OutlineTag);
     std::string text;
     ReadMemberRecords35(column, text, 0, 0);
-    for (int k = 1; k <= 15; ++k) {
-        const double n = MemberBars.BarCountsByDiameter[k];
-        if (n > 0)
-            m.PolygonBars.emplace_back(n, model::Options.BarDiameters[k]);
+    // Its bar lines by the shared routine under the printed rules: every
+    // line weighed as plain bars.
+    std::vector<engineering::PolygonBarLine> lines;
+    bool webLine = false;
+    for (std::int32_t k = 1; k <= MemberBars.BarLineCount; ++k) {
+        const BarLine& l = MemberBars.BarLines[k];
+        lines.push_back({l.Code, static_cast<double>(l.Diameter), static_cast<double>(l.Count),
+                         std::hypot(l.AX - l.BX, l.AY - l.BY)});
+        webLine = webLine || l.Code > 100;
     }
+    engineering::StandardDiameters diameters(15, 0.0);
+    for (std::size_t k = 1; k <= 14; ++k) diameters[k] = model::Options.BarDiameters[static_cast<long>(k)];
+    m.PolygonBars = engineering::PolygonColumnBarGroups(lines, webLine, m.WebCode, m.Mesh, diameters,
+                                                        engineering::PrintedColumnBarRules());
     const auto& w = common::WorkPolygon;
     double perimeter = 0;
     for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i)

@@ -20,6 +20,7 @@ const ColumnBarRules& PrintedColumnBarRules() {
         p.WholeCentimetreTop = true;
         p.ReturnAtStirrupCover = true;
         p.PolygonBarsOverTheBasis = true;
+        p.PolygonMeshWebTakesLongLines = false;
         return p;
     }();
     return r;

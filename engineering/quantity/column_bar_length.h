@@ -33,6 +33,10 @@ struct ColumnBarRules {
     // A polygon column's bars run the column part and 0.8 m (true) or the
     // height and 0.8 m (false).
     bool PolygonBarsOverTheBasis = false;
+    // A welded-mesh web of a wall-like polygon section is weighed over the
+    // long end and edge lines it stands for, in place of their bars (true);
+    // else every line is weighed as plain bars.
+    bool PolygonMeshWebTakesLongLines = true;
 };
 
 // The viewer's take-off and the printed take-off.

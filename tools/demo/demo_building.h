@@ -315,6 +315,9 @@ struct BuildingSpec {
     // With polygonColumns: the L-shaped polygon column is an L-shaped shear
     // wall of 300 by 200 cm with end-zone bar lines.
     bool polygonWall = false;
+    // With polygonWall: the wall's web is a welded mesh
+    // (tools/demo/demo_polygon_mesh_web.cpp).
+    bool polygonMeshWeb = false;
     // With polygonColumns: the circular and the polygon column and the top
     // storey's first column stand on plan nodes turned by 10 degrees
     // (tools/demo/demo_skewed_columns.cpp).

@@ -57,6 +57,8 @@ void WriteStrainTieCodes(const DemoBuilding& b, const std::string& basePath);
 void WriteColumnShearChecks(const DemoBuilding& b, const std::string& basePath);
 void WriteStrongColumnChecks(const DemoBuilding& b, const std::string& basePath);
 void WriteQuantityColumnBars(const DemoBuilding& b, const std::string& basePath);
+// The polygon wall's welded-mesh web (tools/demo/demo_polygon_mesh_web.cpp).
+void WritePolygonMeshWeb(const DemoBuilding& b, const std::string& basePath);
 // The beam check data: the coupling beam's flag in the project model
 // (before its text is written), the pattern positions, stirrup demands,
 // diagonal bars and ductility selection in the written result files.

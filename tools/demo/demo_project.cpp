@@ -364,6 +364,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.columnShearChecks) WriteColumnShearChecks(b, r.basePath);
         if (spec.strongColumnChecks) WriteStrongColumnChecks(b, r.basePath);
         if (spec.quantityMembers) WriteQuantityColumnBars(b, r.basePath);
+        if (spec.polygonMeshWeb) WritePolygonMeshWeb(b, r.basePath);
         if (spec.rebarOptions && !optionsFile.empty())
             WriteRebarOptionFiles(r.basePath, fs::path(optionsFile).parent_path().string());
         if (spec.matFoundation) WriteMatFoundationFile(b, r.basePath);

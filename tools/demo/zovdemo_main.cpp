@@ -112,6 +112,8 @@
 // --turned-footing turns the last single footing by 30 degrees in plan, flush with its column's + faces.
 // --polygon-wall makes the L-shaped polygon column of --polygon-columns an
 // L-shaped shear wall with end-zone bar lines (and turns --polygon-columns on).
+// --polygon-mesh-web gives that wall a welded-mesh web (and turns
+// --polygon-wall on).
 // --slab-beams adds slab beams of a flat slab: a column strip along a new
 // axis in the middle of the first X bay of the first storey, one piece per
 // Y bay, with their bars.
@@ -316,7 +318,7 @@ int Usage() {
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
                  "       [--column-checks]\n"
                  "       [--slab-strips] [--column-variety] [--jacket-load-sharing] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
-                 "       [--polygon-wall] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
+                 "       [--polygon-wall] [--polygon-mesh-web] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--member-chapter-branches] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--basement-shares]\n"
@@ -819,6 +821,10 @@ int main(int argc, char** argv) {
         if (a == "--polygon-wall") {
             spec.polygonColumns = true;
             spec.polygonWall = true;
+            continue;
+        }
+        if (a == "--polygon-mesh-web") {
+            spec.polygonColumns = spec.polygonWall = spec.polygonMeshWeb = true;
             continue;
         }
         if (a == "--slab-beams") {

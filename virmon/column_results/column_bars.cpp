@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/geometry/work_polygon.h"
+#include "engineering/quantity/column_polygon_bars.h"
 #include "model/results/column_bar_lines.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -102,8 +103,10 @@ void LoadColumnBars(std::int32_t column, std::string& summary, std::int32_t wall
             }
         }
         const double length = std::hypot(l.X1 - l.X2, l.Y1 - l.Y2);
-        const bool coveredByWeb =
-            s.WallLike && webBarCode != 0 && (webBarCode <= 10000 || (l.Code <= 100 && length >= 100));
+        // A web of single bars stands for every line of a wall-like section,
+        // a welded-mesh web for its long end and edge lines.
+        const bool coveredByWeb = (s.WallLike && webBarCode != 0 && webBarCode <= 10000) ||
+                                  engineering::MeshWebCoversLine(s.WallLike, webBarCode, l.Code, length);
         if (!coveredByWeb) s.BarsPerDiameter[entry] += l.Bars;
     }
     summary.clear();

@@ -12,6 +12,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/column_foundation_extension.h"
+#include "engineering/quantity/column_polygon_bars.h"
 #include "engineering/quantity/column_polygon_ties.h"
 #include "engineering/quantity/column_section_measure.h"
 #include "engineering/quantity/column_top_beam.h"
@@ -421,6 +422,40 @@ bool PolygonColumnMeasure(std::int32_t p, double& area, double& perimeter) {
 
 namespace {
 
+// The welded mesh of a web code above 10000, when the library holds it.
+engineering::WallMesh WebMeshOf(double webCode) {
+    engineering::WallMesh m;
+    const model::MeshEntry* mesh = webCode > 10000 ? model::MeshOfWebCode(static_cast<int>(webCode)) : nullptr;
+    if (mesh != nullptr) {
+        m.Valid = true;
+        m.BarCount = mesh->BarsPerPlace1;
+        m.Diameter = mesh->MeshDiameter1;
+        m.Spacing = mesh->MeshSpacing1;
+    }
+    return m;
+}
+
+// The longitudinal bar groups of polygon column `c` from its bar lines
+// (read by LoadColumnBars for its ".COL" and ".SMX" records): each standard
+// diameter, and the wires of a welded-mesh web over the long lines it
+// stands for, as the rules say.
+std::vector<engineering::PolygonBarGroup> PolygonColumnBars(std::int32_t c, const model::VerticalMemberRecord& v,
+                                                            const model::VerticalRebarRecord& bars,
+                                                            const engineering::ColumnBarRules& rules) {
+    const double webCode = bars.Get(model::VerticalRebarRecord::WebBarCode);
+    std::string summary;
+    LoadColumnBars(c, summary, v.Get(model::VerticalMemberRecord::WallDirection), static_cast<std::int32_t>(webCode));
+    std::vector<engineering::PolygonBarLine> lines;
+    for (std::int32_t k = 1; k <= ColumnBars.BarLineCount(); ++k) {
+        const ColumnBarLine& l = ColumnBars.BarLines[static_cast<std::size_t>(k)];
+        lines.push_back({l.Code, l.Diameter, static_cast<double>(l.Bars), std::hypot(l.X1 - l.X2, l.Y1 - l.Y2)});
+    }
+    engineering::StandardDiameters diameters(15, 0.0);
+    for (std::int32_t k = 1; k <= 14; ++k) diameters[static_cast<std::size_t>(k)] = StandardBarDiameter(k);
+    return engineering::PolygonColumnBarGroups(lines, ColumnBars.WallLike, webCode, WebMeshOf(webCode), diameters,
+                                               rules);
+}
+
 // The web and wall bar values of a rectangular column-table member from its
 // table entry and ".SMX" record: height H (m), cover and hook (cm).
 engineering::TableWallBars TableWallBarsOf(const model::ColumnEntry& e, const model::VerticalRebarRecord& bars,
@@ -440,13 +475,7 @@ engineering::TableWallBars TableWallBarsOf(const model::ColumnEntry& e, const mo
     w.MainCount = bars.Get(V::MainBarCount);
     w.WebCount = bars.Get(V::WebBarCount);
     w.WebCode = bars.Get(V::WebBarCode);
-    const model::MeshEntry* mesh = w.WebCode > 10000 ? model::MeshOfWebCode(static_cast<int>(w.WebCode)) : nullptr;
-    if (mesh != nullptr) {
-        w.Mesh.Valid = true;
-        w.Mesh.BarCount = mesh->BarsPerPlace1;
-        w.Mesh.Diameter = mesh->MeshDiameter1;
-        w.Mesh.Spacing = mesh->MeshSpacing1;
-    }
+    w.Mesh = WebMeshOf(w.WebCode);
     w.SecondKind = bars.Get(V::TiePattern);
     w.LegCode = bars.Get(V::TieLegCode);
     w.SquareCode = bars.Get(V::LayoutSide);
@@ -564,11 +593,8 @@ void MeasureColumns() {
         if (polygon) {
             // The bar lines of ".PMX", each diameter over the column and 0.8 m more.
             const double length = (rules.PolygonBarsOverTheBasis ? engineering::ColumnBarBasis(in, rules) : H) + 0.8;
-            std::string summary;
-            LoadColumnBars(c, summary, v.Get(model::VerticalMemberRecord::WallDirection), bars.Get(V::WebBarCode));
-            for (std::int32_t k = 1; k <= 13; ++k)
-                if (ColumnBars.BarsPerDiameter[k] > 0)
-                    AddMemberBarWeight(storey, ColumnBars.BarsPerDiameter[k], StandardBarDiameter(k), length, -3, 0);
+            for (const engineering::PolygonBarGroup& g : PolygonColumnBars(c, v, bars, rules))
+                AddMemberBarWeight(storey, g.Count, g.Diameter, length, -3, g.BarCode);
             PolygonColumnTies(c, storey, bars, H, hb, b, h, perimeter / 2, hookFactor, extension);
             continue;
         }

@@ -550,5 +550,71 @@ TEST_F(FootedQuantityBesidePrint, TheColumnExtensionTiesOnScreenAreThePrinted) {
     EXPECT_NEAR(onMesh - Quantities.BarWeightTable[3][1][0], 12 * 1.47 * perKg, 0.01);
 }
 
+// The richer demo with its L-shaped polygon column made a polygon wall (legs
+// of 300 and 200 cm, 25 cm thick, on storey 3, its top at 3.00 m over its
+// bottom) with a welded-mesh web, "Q377/377d" (code 10008: two 6 mm wires
+// each 15 cm). Its bar lines: four face lines of 176, 144, 125 and 176 cm
+// with 10, 6, 5 and 9 bars of 14 mm, and the two end-zone lines of the
+// short leg (codes 102 and 204) of 4 bars each. The viewer's take-off lets
+// the mesh stand for the four face lines (end and edge lines of 100 cm or
+// more): 8 bars of 14 mm and whole(176 / 15) x 2 + whole(144 / 15) x 2 +
+// whole(125 / 15) x 2 + whole(176 / 15) x 2 = 22 + 18 + 16 + 22 = 78 wires
+// of 6 mm, each over the height and 0.8 m; the printed take-off weighs
+// every line as plain bars, 38 of 14 mm over its bar basis and 0.8 m.
+class MeshWebQuantityBesidePrint : public RichQuantityBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = RichQuantityBesidePrint::Spec();
+        s.polygonWall = s.polygonMeshWeb = true;
+        return s;
+    }
+};
+
+TEST_F(MeshWebQuantityBesidePrint, ThePolygonWallsMeshWebIsWeighedOnScreenAndItsLinesInPrint) {
+    Run();
+    const double length = 3.00 + 0.8, perMesh = 36 / 162.2, per14 = 196 / 162.2;
+    const int slot14 = QuantityDiameterSlot(14);
+    // On screen by its own rules: the 78 wires of the mesh (storey 3 holds
+    // no other mesh).
+    const double mesh = Quantities.BarWeightTable[3][3][0], bars14 = Quantities.BarWeightTable[3][3][slot14];
+    EXPECT_NEAR(mesh, 78 * length * perMesh, 0.01);
+    // Without the mesh rule the same rules weigh the four face lines' 30
+    // bars in place of the wires.
+    engineering::ColumnBarRules linesOnly = engineering::ViewerColumnBarRules();
+    linesOnly.PolygonMeshWebTakesLongLines = false;
+    ComputeQuantityTakeoff(linesOnly);
+    EXPECT_NEAR(Quantities.BarWeightTable[3][3][0], 0, 1e-9);
+    EXPECT_NEAR(Quantities.BarWeightTable[3][3][slot14] - bars14, 30 * length * per14, 0.01);
+    // The print weighs every line as plain bars, its bar basis the height
+    // (the top of a stack): no mesh on storey 3, and 30 bars of 14 mm more
+    // than the same printed rules with the screen's mesh rule, which weigh
+    // the 78 wires in their place.
+    EXPECT_NEAR(printed.Bars.at({3, 3, 0}), 0, 1e-9);
+    engineering::ColumnBarRules meshRule = engineering::PrintedColumnBarRules();
+    meshRule.PolygonMeshWebTakesLongLines = true;
+    ComputeQuantityTakeoff(meshRule, engineering::PrintedSlabQuantityRules());
+    EXPECT_NEAR(Quantities.BarWeightTable[3][3][0], 78 * length * perMesh, 0.01);
+    EXPECT_NEAR(printed.Bars.at({3, 3, 14}) - Quantities.BarWeightTable[3][3][slot14], 30 * length * per14, 0.06);
+}
+
+// The columns' and walls' bars beside the print under the printed rules:
+// equal on every storey and diameter (the polygon wall's 38 bars of 14 mm
+// too) but for storey 3's 8 mm ties, where the polygon wall's inner ties
+// follow the print's whole(half perimeter / 25) ties a set and the screen's
+// tie lines (as for C314 of the richer demo).
+TEST_F(MeshWebQuantityBesidePrint, TheColumnBarsUnderThePrintedRulesAreThePrinted) {
+    Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
+    int compared = 0;
+    for (const auto& [key, kg] : printed.Bars) {
+        const auto [storey, kind, d] = key;
+        if (kind != 3 || (storey == 3 && d == 8)) continue;
+        SCOPED_TRACE("storey " + std::to_string(storey) + " diameter " + std::to_string(d));
+        EXPECT_NEAR(Quantities.BarWeightTable[3][storey][d == 0 ? 0 : QuantityDiameterSlot(d)], kg, 0.06);
+        ++compared;
+    }
+    EXPECT_GE(compared, 8);
+    EXPECT_GT(printed.Bars.at({3, 3, 14}), 38 * 3.80 * 196 / 162.2);
+}
+
 }  // namespace
 }  // namespace virmon::test

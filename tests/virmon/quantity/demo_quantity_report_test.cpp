@@ -23,6 +23,7 @@
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
+#include "model/results/column_bar_lines.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
@@ -99,6 +100,66 @@ TEST_F(DemoQuantityReport, AColumnTableWallWeighsTheWiresOfItsMeshWeb) {
     ASSERT_GT(model::BarLibraries.MeshCount, 0);
     virmon::ComputeQuantityTakeoff();
     EXPECT_NEAR(Quantities.BarWeightTable[3][1][0], 12 * 3.34 * 36 / 162.2 + 40 * 1.47 * 64 / 162.2, 0.01);
+}
+
+// zovdemo's --polygon-mesh-web: the top storey's L-shaped polygon wall with
+// the welded-mesh web "Q377/377d" (two 6 mm wires each 15 cm) over its four
+// face lines of 176, 144, 125 and 176 cm, 3.00 m high: whole(176 / 15) x 2 +
+// whole(144 / 15) x 2 + whole(125 / 15) x 2 + whole(176 / 15) x 2 = 78
+// wires over 3.00 + 0.8 m, 78 x 3.8 x 36 / 162.2 = 65.79 kg, the storey's
+// only mesh. The wall's ".SMX" record holds the code the switch wrote.
+TEST_F(DemoQuantityReport, APolygonWallWeighsTheWiresOfItsMeshWebOverItsFaceLines) {
+    Open({"--polygon-mesh-web", "--rebar-libraries"});
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, model::Model.ColumnTotal, bars);
+    ASSERT_EQ(bars.Get(model::VerticalRebarRecord::WebBarCode), 10008);
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.BarWeightTable[3][3][0], 78 * 3.8 * 36 / 162.2, 0.01);
+}
+
+// A web of single bars stands for a wall-like section's lines in the bar
+// text of its column sheet, not in the take-off: the polygon wall of
+// zovdemo's --polygon-wall weighs its 38 bars of 14 mm whatever its web
+// code (a web code of 12 once weighed none of them: 38 x 3.8 x 196 / 162.2
+// = 174.49 kg of storey 3 lost).
+TEST_F(DemoQuantityReport, APolygonWallWithAWebOfSingleBarsKeepsItsLineBars) {
+    Open({"--polygon-wall", "--rebar-libraries"});
+    const int slot14 = virmon::QuantityDiameterSlot(14);
+    virmon::ComputeQuantityTakeoff();
+    const double noWeb = Quantities.BarWeightTable[3][3][slot14];
+    ASSERT_GT(noWeb, 38 * 3.8 * 196 / 162.2 - 0.01);
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, model::Model.ColumnTotal, bars);
+    ASSERT_EQ(bars.Get(model::VerticalRebarRecord::WebBarCode), 0);
+    bars.Set(model::VerticalRebarRecord::WebBarCode, std::int16_t{12});
+    rt::Put(model::VerticalRebarFileNo, model::Model.ColumnTotal, bars);
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.BarWeightTable[3][3][slot14], noWeb, 1e-9);
+    EXPECT_NEAR(Quantities.BarWeightTable[3][3][0], 0, 1e-9);
+}
+
+// Bars thicker than the 13th standard diameter (30 mm) count under the
+// 14th, 32 mm, and are weighed there: the polygon wall of --polygon-wall
+// with its 38 bars of 36 mm takes 38 x 3.8 x 32² / 162.2 = 911.67 kg of
+// 32 mm on storey 3 and leaves its 174.49 kg of 14 mm (the take-off once
+// weighed the first 13 diameters only).
+TEST_F(DemoQuantityReport, APolygonWallsBarsThickerThanTheStandardOnesAreWeighed) {
+    Open({"--polygon-wall", "--rebar-libraries"});
+    const int slot14 = virmon::QuantityDiameterSlot(14), slot32 = virmon::QuantityDiameterSlot(32);
+    virmon::ComputeQuantityTakeoff();
+    const double bars14 = Quantities.BarWeightTable[3][3][slot14], bars32 = Quantities.BarWeightTable[3][3][slot32];
+    int lines = 0;
+    for (const model::StoredBarLine& l : model::ReadStoredBarLines(model::Model.ColumnTotal)) {
+        model::PmxRecord r;
+        rt::Get(model::PmxFileNo, l.Record, r);
+        r.Set(model::PmxRecord::Diameter, std::int16_t{36});
+        rt::Put(model::PmxFileNo, l.Record, r);
+        ++lines;
+    }
+    ASSERT_EQ(lines, 6);
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.BarWeightTable[3][3][slot32] - bars32, 38 * 3.8 * 32 * 32 / 162.2, 0.01);
+    EXPECT_NEAR(bars14 - Quantities.BarWeightTable[3][3][slot14], 38 * 3.8 * 196 / 162.2, 0.01);
 }
 
 TEST_F(DemoQuantityReport, ExcavationGoesDownToTheLowestFoundationOfThisProject) {
