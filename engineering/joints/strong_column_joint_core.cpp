@@ -128,6 +128,49 @@ StrongJointSteel StrongJointBeamSteel(const StrongJointBeamInput& in, bool neigh
     return s;
 }
 
+StrongJointBeamFaces StrongJointFacesOf(const StrongJointBeamInput& in, bool neighbourTopBars) {
+    StrongJointBeamFaces f;
+    f.Row = in.Row;
+    f.End = in.End;
+    f.Angle = in.Angle;
+    f.Width = in.Width;
+    f.Depth = in.Depth;
+    f.DepthAtJoint = in.DepthAtJoint;
+    f.LineAxis = in.LineAxis;
+    f.Material = in.Material;
+    f.Steel = StrongJointBeamSteel(in, neighbourTopBars);
+    return f;
+}
+
+namespace {
+
+// Beam `in` added to the joint's list; `capacity` (width, depth, steel) of a face.
+template <class Capacity>
+void AddJointBeam(StrongJoint& joint, const StrongJointBeamFaces& in, int wallMarker, const StrongJointRules& rules,
+                  const Capacity& capacity) {
+    const auto single = [&](double v) { return rules.SinglePrecisionList ? static_cast<double>(static_cast<float>(v)) : v; };
+    if (in.Depth < 150 && joint.DeepestBeam < in.Depth) joint.DeepestBeam = in.Depth;
+    const bool second = rules.Axis2000InSecondFamily ? in.LineAxis >= 2000 : in.LineAxis > 2000;
+    if (second && wallMarker == 2) joint.CodeX = StrongJointWallWeakDirection;
+    if (in.LineAxis < 2000 && wallMarker == 1) joint.CodeY = StrongJointWallWeakDirection;
+    // The top bars resist the negative sense at a start and the bottom
+    // bars the positive; the other way round at an end.
+    const double topSign = in.End == 1 ? -1 : 1;
+    const double Mt = topSign * capacity(in.Width, in.DepthAtJoint, in.Steel.Top);
+    const double Mb = -topSign * capacity(in.Width, in.DepthAtJoint, in.Steel.Bottom);
+    StrongJointBeam b;
+    b.Row = in.Row;
+    b.Angle = single(in.Angle);
+    b.End = in.End;
+    for (const double v : {Mt, Mb}) {
+        if (v > 0) b.CapA = single(v);
+        if (v < 0) b.CapB = single(v);
+    }
+    joint.Beams.push_back(b);
+}
+
+}  // namespace
+
 StrongJoint StrongJointBeams(const std::vector<StrongJointBeamInput>& beams, bool neighbourTopBars, int wallMarker,
                              const StrongJointRules& rules, const StrongJointCapacity& capacity) {
     StrongJoint joint;
@@ -135,28 +178,22 @@ StrongJoint StrongJointBeams(const std::vector<StrongJointBeamInput>& beams, boo
         joint.Complete = false;
         return joint;
     }
-    const auto single = [&](double v) { return rules.SinglePrecisionList ? static_cast<double>(static_cast<float>(v)) : v; };
-    for (const StrongJointBeamInput& in : beams) {
-        if (in.Depth < 150 && joint.DeepestBeam < in.Depth) joint.DeepestBeam = in.Depth;
-        const bool second = rules.Axis2000InSecondFamily ? in.LineAxis >= 2000 : in.LineAxis > 2000;
-        if (second && wallMarker == 2) joint.CodeX = StrongJointWallWeakDirection;
-        if (in.LineAxis < 2000 && wallMarker == 1) joint.CodeY = StrongJointWallWeakDirection;
-        const StrongJointSteel steel = StrongJointBeamSteel(in, neighbourTopBars);
-        // The top bars resist the negative sense at a start and the bottom
-        // bars the positive; the other way round at an end.
-        const double topSign = in.End == 1 ? -1 : 1;
-        const double Mt = topSign * capacity(in, in.Width, in.DepthAtJoint, steel.Top);
-        const double Mb = -topSign * capacity(in, in.Width, in.DepthAtJoint, steel.Bottom);
-        StrongJointBeam b;
-        b.Row = in.Row;
-        b.Angle = single(in.Angle);
-        b.End = in.End;
-        for (const double v : {Mt, Mb}) {
-            if (v > 0) b.CapA = single(v);
-            if (v < 0) b.CapB = single(v);
-        }
-        joint.Beams.push_back(b);
+    for (const StrongJointBeamInput& in : beams)
+        AddJointBeam(joint, StrongJointFacesOf(in, neighbourTopBars), wallMarker, rules,
+                     [&](double width, double depth, double steel) { return capacity(in, width, depth, steel); });
+    return joint;
+}
+
+StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams, int wallMarker, const StrongJointRules& rules,
+                             const StrongJointFaceCapacity& capacity) {
+    StrongJoint joint;
+    if (static_cast<std::int32_t>(beams.size()) > MaxStrongJointBeams) {
+        joint.Complete = false;
+        return joint;
     }
+    for (const StrongJointBeamFaces& in : beams)
+        AddJointBeam(joint, in, wallMarker, rules,
+                     [&](double width, double depth, double steel) { return capacity(in, width, depth, steel); });
     return joint;
 }
 

@@ -120,6 +120,26 @@ using StrongJointCapacity = std::function<double(const StrongJointBeamInput&, do
 StrongJoint StrongJointBeams(const std::vector<StrongJointBeamInput>& beams, bool neighbourTopBars, int wallMarker,
                              const StrongJointRules& rules, const StrongJointCapacity& capacity);
 
+// What the list takes of a beam at the joint: its sizes, axis and material
+// and the steel of its two faces (StrongJointBeamSteel's), without the bars
+// they were summed from.
+struct StrongJointBeamFaces {
+    std::int32_t Row = 0;
+    int End = 1;
+    double Angle = 0;
+    double Width = 0, Depth = 0, DepthAtJoint = 0;
+    std::int32_t LineAxis = 0;
+    std::int32_t Material = 0;
+    StrongJointSteel Steel;
+};
+StrongJointBeamFaces StrongJointFacesOf(const StrongJointBeamInput& in, bool neighbourTopBars);
+
+using StrongJointFaceCapacity = std::function<double(const StrongJointBeamFaces&, double, double, double)>;
+
+// StrongJointBeams of the beams' faces: the same list, codes and depth.
+StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams, int wallMarker, const StrongJointRules& rules,
+                             const StrongJointFaceCapacity& capacity);
+
 // The member's values that the sums and the exemptions read.
 struct StrongJointMember {
     double AngleDegrees = 0;  // the section angle, 0 for circles and polygons

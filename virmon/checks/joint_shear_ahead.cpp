@@ -1,9 +1,5 @@
 #include "virmon/checks/joint_shear_ahead.h"
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -15,7 +11,6 @@
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/checks/strong_column_run.h"
 #include "virmon/column_results/column_sheet.h"
-#include "virmon/design/side_by_side_ahead.h"
 
 namespace virmon {
 
@@ -35,17 +30,12 @@ struct JointAhead {
 }  // namespace
 
 struct JointGeometryAhead::Run {
-    std::thread::id Owner = std::this_thread::get_id();
     RecordRows<VM> Columns;
     RecordRows<BR> Beams;
-    std::vector<JointAhead> Joints;  // entry i: column i + 1
-    std::atomic<std::size_t> Worked{0};  // joints the threads have been at
-    std::unique_ptr<SideBySideAhead> Threads;
+    JointsAheadOfWalk<JointAhead> Joints;
 
     explicit Run(std::int32_t members)
-        : Columns(model::ColumnFileNo, members),
-          Beams(model::BeamFileNo, model::Model.BeamTotal),
-          Joints(static_cast<std::size_t>(members)) {}
+        : Columns(model::ColumnFileNo, members), Beams(model::BeamFileNo, model::Model.BeamTotal), Joints(members) {}
 
     // The geometry of column `column`, on a thread: false when its check
     // works it out at its turn.
@@ -82,15 +72,7 @@ JointGeometryAhead::JointGeometryAhead(std::int32_t members) {
     try {
         run_ = std::make_unique<Run>(members);
         Run& r = *run_;
-        r.Threads = std::make_unique<SideBySideAhead>(r.Joints.size(), [&r](std::size_t i) {
-            JointAhead& a = r.Joints[i];
-            try {
-                a.Done = r.Work(static_cast<std::int32_t>(i) + 1, a);
-            } catch (...) {
-                a.Done = false;
-            }
-            ++r.Worked;
-        });
+        r.Joints.Start([&r](std::int32_t column, JointAhead& a) { return r.Work(column, a); });
     } catch (...) {
         // No threads, no records in place: every joint at its turn.
         run_.reset();
@@ -101,40 +83,25 @@ JointGeometryAhead::JointGeometryAhead(std::int32_t members) {
 
 JointGeometryAhead::~JointGeometryAhead() {
     if (Active == run_.get()) Active = nullptr;
-    // The threads end with every item not yet taken claimed or computed.
-    if (run_) run_->Threads.reset();
 }
 
-bool JointGeometryAhead::WaitForTheThreads(double seconds) {
-    if (!run_) return false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (run_->Worked.load() < run_->Joints.size()) {
-        if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+bool JointGeometryAhead::WaitForTheThreads(double seconds) { return run_ && run_->Joints.WaitForTheThreads(seconds); }
 
 const JointShearWork* JointGeometryAheadFor(const JointShearWork& w) {
     JointGeometryAhead::Run* r = Active;
-    if (!r || r->Owner != std::this_thread::get_id()) return nullptr;
-    if (w.Column < 1 || static_cast<std::size_t>(w.Column) > r->Joints.size()) return nullptr;
+    if (!r) return nullptr;
     // A check that takes the column's kept beam list reads no joint index.
     if (JointShear.JointBeamList[1] == w.Column || w.Existing || w.Kind == 3) return nullptr;
-    const std::size_t i = static_cast<std::size_t>(w.Column) - 1;
-    if (!r->Threads->Taken(i)) return nullptr;
-    const JointAhead& a = r->Joints[i];
-    if (!a.Done) return nullptr;
-    const JointShearWork& g = a.Work;
-    if (g.Kind != w.Kind || a.Angle != w.Angle || g.Joint != w.Joint || g.Position != w.Position ||
+    const JointAhead* a = r->Joints.Taken(w.Column);
+    if (!a) return nullptr;
+    const JointShearWork& g = a->Work;
+    if (g.Kind != w.Kind || a->Angle != w.Angle || g.Joint != w.Joint || g.Position != w.Position ||
         g.Height != w.Height || g.B != w.B || g.H != w.H)
         return nullptr;
     ++CheckRuns.JointsTakenAhead;
     return &g;
 }
 
-const std::vector<std::int32_t>& JointGeometryFoundFor(std::int32_t column) {
-    return Active->Joints[static_cast<std::size_t>(column) - 1].Found;
-}
+const std::vector<std::int32_t>& JointGeometryFoundFor(std::int32_t column) { return Active->Joints[column].Found; }
 
 }  // namespace virmon

@@ -6,11 +6,77 @@
 // the geometry made ahead when the column's place is the one the threads
 // read, and leaves what its own steps would have left.
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "virmon/design/side_by_side_ahead.h"
+
 namespace virmon {
+
+// The joints of a pass over the columns worked out ahead of its walk on
+// other threads (the joint shear pass, the strong-column run): entry i is
+// the joint of column i + 1, worked out by `work` (false: its check works
+// it out at its turn); the walk asks for each on the thread that made this.
+// `Joint` has a flag Done, set from `work`'s answer.
+template <class Joint>
+class JointsAheadOfWalk {
+public:
+    explicit JointsAheadOfWalk(std::int32_t members) : joints_(static_cast<std::size_t>(members > 0 ? members : 0)) {}
+
+    // Hands every joint to the threads; throws when they cannot start.
+    void Start(std::function<bool(std::int32_t, Joint&)> work) {
+        work_ = std::move(work);
+        threads_ = std::make_unique<SideBySideAhead>(joints_.size(), [this](std::size_t i) {
+            Joint& a = joints_[i];
+            try {
+                a.Done = work_(static_cast<std::int32_t>(i) + 1, a);
+            } catch (...) {
+                a.Done = false;
+            }
+            ++worked_;
+        });
+    }
+    // The threads end with every joint not yet taken claimed or worked out.
+    ~JointsAheadOfWalk() { threads_.reset(); }
+    JointsAheadOfWalk(const JointsAheadOfWalk&) = delete;
+    JointsAheadOfWalk& operator=(const JointsAheadOfWalk&) = delete;
+
+    // Waits (at most `seconds`) until the threads have been at every joint.
+    bool WaitForTheThreads(double seconds) const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (worked_.load() < joints_.size()) {
+            if (std::chrono::steady_clock::now() >= until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // Column's joint as a thread worked it out, asked on the walk's thread
+    // (each once); nullptr when its check works it out: another thread, a
+    // column outside the pass, a joint the threads did not do or not yet.
+    const Joint* Taken(std::int32_t column) {
+        if (owner_ != std::this_thread::get_id() || !threads_) return nullptr;
+        if (column < 1 || static_cast<std::size_t>(column) > joints_.size()) return nullptr;
+        const std::size_t i = static_cast<std::size_t>(column) - 1;
+        if (!threads_->Taken(i) || !joints_[i].Done) return nullptr;
+        return &joints_[i];
+    }
+    // After a non-null Taken.
+    const Joint& operator[](std::int32_t column) const { return joints_[static_cast<std::size_t>(column) - 1]; }
+    std::size_t size() const { return joints_.size(); }
+
+private:
+    std::thread::id owner_ = std::this_thread::get_id();
+    std::vector<Joint> joints_;
+    std::function<bool(std::int32_t, Joint&)> work_;
+    std::atomic<std::size_t> worked_{0};  // joints the threads have been at
+    // Declared last: ended (its threads joined) before the joints go.
+    std::unique_ptr<SideBySideAhead> threads_;
+};
 
 struct JointShearWork;
 

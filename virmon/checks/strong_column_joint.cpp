@@ -21,6 +21,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/check_values.h"
+#include "virmon/checks/strong_column_ahead.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/columns/tie_requirement.h"
@@ -51,16 +52,6 @@ void ReadBeam(std::int32_t i, BR& r) {
         d.BeamRead[k] = 1;
     }
     r = d.Beams[k];
-}
-
-// The beams of joint J, in table order.
-void BeamsOf(std::int32_t J, std::int32_t& first, std::int32_t& last) {
-    first = 0;
-    last = -1;
-    const auto& s = engineering::JointIndex.JointStart;
-    if (J < 0 || static_cast<std::size_t>(J) + 1 >= s.size()) return;
-    first = s[static_cast<std::size_t>(J)];
-    last = s[static_cast<std::size_t>(J) + 1] - 1;
 }
 
 // The capacity tables of the run's columns, prepared before the joints are
@@ -148,18 +139,23 @@ void BuildJointBeamIndex() {
     JointData.Capacities.Begin(model::Model.ColumnTotal);
 }
 
-void ReadJointBeamRebar(std::int32_t i, KR& r) {
+const KR* KeptJointBeamRebar(std::int32_t i) {
     auto& d = JointData;
-    if (!d.IndexKept || i < 1 || static_cast<std::size_t>(i) >= d.BeamRebars.size()) {
-        rt::Get(model::BeamRebarFileNo, i, r);
-        return;
-    }
+    if (!d.IndexKept || i < 1 || static_cast<std::size_t>(i) >= d.BeamRebars.size()) return nullptr;
     const std::size_t k = static_cast<std::size_t>(i);
     if (!d.BeamRebarRead[k]) {
         rt::Get(model::BeamRebarFileNo, i, d.BeamRebars[k]);
         d.BeamRebarRead[k] = 1;
     }
-    r = d.BeamRebars[k];
+    return &d.BeamRebars[k];
+}
+
+void ReadJointBeamRebar(std::int32_t i, KR& r) {
+    if (const KR* kept = KeptJointBeamRebar(i)) {
+        r = *kept;
+        return;
+    }
+    rt::Get(model::BeamRebarFileNo, i, r);
 }
 
 void WriteJointBeamRebar(std::int32_t i, const KR& r) {
@@ -231,6 +227,28 @@ void KeepColumnCapacities(std::int32_t basis) {
 
 void EndColumnCapacitiesAhead() { Ahead.reset(); }
 
+bool GatherStrongJointBeams(std::int32_t J, bool panelFilter, bool cantileversOut, bool neighbourTopBars,
+                            const StrongJointReaders& read, std::vector<engineering::StrongJointBeamFaces>& faces,
+                            std::int32_t& lastBeam) {
+    faces.clear();
+    lastBeam = 0;
+    const engineering::JointBeamRange beams = engineering::BeamsAtJoint(J);
+    faces.reserve(static_cast<std::size_t>(beams.end() - beams.begin()));
+    for (const std::int32_t i : beams) {
+        const int e = model::PreparedMembers.Beams[i].StartNode == J ? 1 : 2;
+        const BR& beam = read.Beam(i);
+        lastBeam = i;
+        if (!engineering::StrongJointBeamTaken(beam.Get(BR::EndCondition), beam.Get(BR::ColumnOnBeam),
+                                               beam.Get(BR::PanelRecord), cantileversOut, panelFilter))
+            continue;
+        engineering::StrongJointBeamInput in = engineering::StrongJointBeamOf(
+            i, e, beam.Get(BR::PreviousSpan), beam.Get(BR::NextSpan), model::Model.BeamCount, read.Bars);
+        if (!read.Direction(model::Model.BeamTable[i], in.Angle)) return false;
+        faces.push_back(engineering::StrongJointFacesOf(in, neighbourTopBars));
+    }
+    return true;
+}
+
 void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColumnJoint& joint) {
     if (!JointData.IndexKept) EnsureJointBeamLists();
     VM& col = model::WorkBuffers.Vertical[0];
@@ -248,32 +266,40 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     const std::int32_t above = col.Get(VM::MemberAbove);
     const bool cantileversOut = model::Options.BeamYieldOption() == 0;
 
-    // The beams at the joint with their bars and their neighbours' bars.
-    std::vector<engineering::StrongJointBeamInput> beams;
-    std::int32_t first = 0, last = -1;
-    if (J != 0) BeamsOf(J, first, last);
-    beams.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0)));
+    // The beams at the joint with their bars and their neighbours' bars:
+    // those worked out ahead when the records they were read from are
+    // those of now, else read at this turn.
+    const bool neighbourTopBars = model::NeighbourBarOption() == 0;
+    std::vector<engineering::StrongJointBeamFaces> own;
+    const std::vector<engineering::StrongJointBeamFaces>* faces = &own;
     BR& beam = model::WorkBuffers.Beam[0];
-    for (std::int32_t q = first; q <= last; ++q) {
-        const std::int32_t i = engineering::JointIndex.BeamsOfJoint[static_cast<std::size_t>(q)];
-        const int e = model::PreparedMembers.Beams[i].StartNode == J ? 1 : 2;
-        ReadBeam(i, beam);
-        if (!engineering::StrongJointBeamTaken(beam.Get(BR::EndCondition), beam.Get(BR::ColumnOnBeam),
-                                               beam.Get(BR::PanelRecord), cantileversOut, panelFilter))
-            continue;
-        beams.push_back(engineering::StrongJointBeamOf(i, e, beam.Get(BR::PreviousSpan), beam.Get(BR::NextSpan),
-                                                       model::Model.BeamCount, ReadJointBeamRebar));
-        beams.back().Angle = engineering::BeamPlanDirection(model::Model.BeamTable[i], common::ArcCentrePoints);
+    if (const StrongJointBeamsAhead* ahead =
+            StrongJointBeamsAheadFor(member, J, panelFilter, cantileversOut, neighbourTopBars)) {
+        faces = &ahead->Faces;
+        // The record the gathering leaves in work.
+        if (ahead->LastBeam != 0) ReadBeam(ahead->LastBeam, beam);
+    } else {
+        const StrongJointReaders read{
+            [&beam](std::int32_t i) -> const BR& {
+                ReadBeam(i, beam);
+                return beam;
+            },
+            ReadJointBeamRebar,
+            [](const model::BeamEntry& e, double& angle) {
+                angle = engineering::BeamPlanDirection(e, common::ArcCentrePoints);
+                return true;
+            }};
+        std::int32_t lastBeam = 0;
+        GatherStrongJointBeams(J, panelFilter, cantileversOut, neighbourTopBars, read, own, lastBeam);
     }
-    const auto capacity = [basis](const engineering::StrongJointBeamInput& b, double width, double depth, double steel) {
+    const auto capacity = [basis](const engineering::StrongJointBeamFaces& b, double width, double depth, double steel) {
         common::SetElementMaterial(b.Material);
         double M = 0;
         RectMomentCapacity(width, depth, steel, M, basis);
         return M;
     };
     engineering::StrongJoint core =
-        engineering::StrongJointBeams(beams, model::NeighbourBarOption() == 0, w,
-                                      engineering::ViewerStrongJointRules, capacity);
+        engineering::StrongJointBeams(*faces, w, engineering::ViewerStrongJointRules, capacity);
     if (!core.Complete) {
         WriteCheckError(ColumnLabel(member) + common::LangText(" : birlesimde 100 den fazla kiris var, kontrol disi",
                                                                " : more than 100 beams at the joint, not checked"));

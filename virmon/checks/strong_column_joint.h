@@ -8,6 +8,7 @@
 // Tests reset the state with `JointData = StrongColumnJointState{}`.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,27 @@ void EnsureJointBeamLists();
 // its writing back (the kept copy follows).
 void ReadJointBeamRebar(std::int32_t i, model::BeamRebarRecord& r);
 void WriteJointBeamRebar(std::int32_t i, const model::BeamRebarRecord& r);
+
+// The kept copy of beam i's ".KMX" record, read at the first ask, while the
+// index is kept (else nullptr).
+const model::BeamRebarRecord* KeptJointBeamRebar(std::int32_t i);
+
+// How the beams of a joint are read: beam i's ".BEA" record, its ".KMX"
+// record (as StrongJointBeamOf takes it) and its plan direction (false: the
+// direction is not worked out here, and the gathering ends).
+struct StrongJointReaders {
+    std::function<const model::BeamRecord&(std::int32_t)> Beam;
+    std::function<void(std::int32_t, model::BeamRebarRecord&)> Bars;
+    std::function<bool(const model::BeamEntry&, double&)> Direction;
+};
+
+// The beams of joint J that the strong-column check takes (the cantilevers
+// left out when `cantileversOut`, the wall-panel beams when `panelFilter`),
+// in table order, with their faces; `lastBeam` the last ".BEA" record read
+// (0 none). False when a direction was not worked out.
+bool GatherStrongJointBeams(std::int32_t J, bool panelFilter, bool cantileversOut, bool neighbourTopBars,
+                            const StrongJointReaders& read, std::vector<engineering::StrongJointBeamFaces>& faces,
+                            std::int32_t& lastBeam);
 
 // While the index is kept: the capacities of every column on `basis` (as
 // StrongColumnJointCheck asks for them), prepared now, their tables

@@ -20,6 +20,7 @@
 #include "virmon/checks/check_values.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/checks/column_capacities.h"
+#include "virmon/checks/strong_column_ahead.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/design/design_services.h"
@@ -131,6 +132,11 @@ void Passes() {
         rec.Set(VM::RequiredStrongColumnMomentY, 0.0f);
         PutChanged(model::ColumnFileNo, i, rec, read);
     }
+    // The beams of the joints read the beam records, which the walk does
+    // not write, and the beams' bars, whose strong-column flags alone it
+    // writes: worked out ahead meanwhile, each taken at its joint's turn
+    // when its bars are still those read.
+    const StrongJointsAhead beamsAhead(columns);
     // A member's capacities read its own records, which only the joint
     // below it (asking for it as the member above) and its own joint write,
     // each after asking: worked out now, they are those of the joints' turns.

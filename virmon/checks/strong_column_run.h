@@ -58,6 +58,13 @@ struct CheckRunState {
     // The joints of the last joint shear pass whose geometry was taken from
     // the threads.
     std::int32_t JointsTakenAhead = 0;
+    // The strong-column run works out the beams of the joints (which beams,
+    // their directions, the steel of their faces) side by side ahead of its
+    // walk (false: each at its column's turn).
+    bool StrongJointsSideBySide = true;
+    // The joints of the last strong-column run whose beams were taken from
+    // the threads.
+    std::int32_t StrongJointsTakenAhead = 0;
 };
 
 extern CheckRunState CheckRuns;

@@ -80,6 +80,7 @@ protected:
         gui::DialogResponder responder;
         CheckRuns.CapacitiesSideBySide = sideBySide;
         CheckRuns.JointsSideBySide = sideBySide;
+        CheckRuns.StrongJointsSideBySide = sideBySide;
         DesignRuns.LinesSideBySide = sideBySide;
         DesignRuns.ColumnsSideBySide = sideBySide;
         if (Start("15") != StartOutcome::Started) {
@@ -93,9 +94,15 @@ protected:
             EXPECT_GT(ColumnRunWork.CasesMatchedAhead, 0);
         else
             EXPECT_EQ(ColumnRunWork.CasesMatchedAhead, 0);
+        // Serial, the last strong-column run took no joint's beams from
+        // threads (side by side it takes those the threads reached in time).
+        if (!sideBySide) {
+            EXPECT_EQ(CheckRuns.StrongJointsTakenAhead, 0);
+        }
         TearDown();
         CheckRuns.CapacitiesSideBySide = true;
         CheckRuns.JointsSideBySide = true;
+        CheckRuns.StrongJointsSideBySide = true;
         DesignRuns.LinesSideBySide = true;
         DesignRuns.ColumnsSideBySide = true;
         return WrittenFiles(data);

@@ -1,0 +1,250 @@
+// The strong-column run with the beams of its joints worked out side by side
+// ahead of its walk leaves what the walk that gathers each joint's beams at
+// its turn leaves: the column, column bar and beam bar records, the marks
+// and sums, the last joint's beam list and the records, materials, section
+// values and arc points left in work; and a joint whose beam bars changed
+// after the threads read them is worked out afresh.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <ostream>
+#include <vector>
+
+#include "common/geometry/arc_points.h"
+#include "common/helpers/materials_state.h"
+#include "engineering/joints/joint_index.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/checks/strong_column_ahead.h"
+#include "virmon/checks/strong_column_joint.h"
+#include "virmon/checks/strong_column_run.h"
+#include "virmon/seismic/section_capacity.h"
+
+namespace virmon::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using KR = model::BeamRebarRecord;
+using BR = model::BeamRecord;
+
+struct Variant {
+    const char* name;
+    demo::BuildingSpec spec;
+};
+
+void PrintTo(const Variant& v, std::ostream* out) { *out << v.name; }
+
+template <class R>
+std::vector<std::vector<std::uint8_t>> Records(int file, std::int32_t count) {
+    std::vector<std::vector<std::uint8_t>> out;
+    R r;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        rt::Get(file, i, r);
+        out.emplace_back(r.bytes().begin(), r.bytes().end());
+    }
+    return out;
+}
+
+struct RunOutcome {
+    std::vector<std::vector<std::uint8_t>> columns, columnBars, beamBars;
+    std::int32_t result = 0;
+    std::vector<std::int32_t> fails;
+    std::vector<double> sums;
+    // The last joint's list, the records, materials, section values and arc points in work.
+    std::vector<double> list;
+    std::vector<std::uint8_t> beamInWork, columnInWork;
+    std::vector<double> work;
+};
+
+RunOutcome Outcome() {
+    RunOutcome o;
+    const std::int32_t columns = model::Model.ColumnTotal;
+    o.columns = Records<VM>(model::ColumnFileNo, columns);
+    o.columnBars = Records<VR>(model::VerticalRebarFileNo, columns);
+    o.beamBars = Records<KR>(model::BeamRebarFileNo, model::Model.BeamTotal);
+    o.result = CheckRuns.StrongColumnResult;
+    for (std::int32_t i = 1; i <= columns; ++i) o.fails.push_back(CheckRuns.StrongColumnFail[i]);
+    const StrongColumnSums& s = CheckRuns.Sums;
+    for (const auto* v : {&s.Vsx, &s.Vkx, &s.Vsy, &s.Vky}) o.sums.insert(o.sums.end(), v->begin(), v->end());
+    const StrongColumnJointState& d = JointData;
+    for (long n = 1; n <= MaxJointBeams; ++n)
+        o.list.insert(o.list.end(), {double(d.JointBeams[n]), d.JointBeamAngle[n], d.JointBeamEnd[n],
+                                     double(d.JointBeamDir[n]), d.JointBeamCapA[n], d.JointBeamCapB[n]});
+    const auto& beam = model::WorkBuffers.Beam[0];
+    const auto& col = model::WorkBuffers.Vertical[0];
+    o.beamInWork.assign(beam.data(), beam.data() + BR::Size);
+    o.columnInWork.assign(col.data(), col.data() + VM::Size);
+    const common::MaterialState& m = common::Materials;
+    o.work = {double(m.CurrentConcreteClass), double(m.CurrentSteelClass), double(m.CurrentStirrupClass),
+              m.CurrentConcreteFactor, m.CurrentSteelFactor, SectionCapacity.MemberConcreteStrength,
+              SectionCapacity.MemberSteelStrength, SectionCapacity.MemberFcd, SectionCapacity.MemberFyd};
+    for (long k = 0; k <= 10; ++k) o.work.push_back(m.SteelClassStrength[k]);
+    for (long k = 0; k <= 200; ++k) o.work.insert(o.work.end(), {common::ArcLists.ArcX[k], common::ArcLists.ArcY[k]});
+    return o;
+}
+
+// The first record (1..) of `a` that differs from `b`'s, 0 when none.
+std::size_t FirstDifferent(const std::vector<std::vector<std::uint8_t>>& a, const std::vector<std::vector<std::uint8_t>>& b) {
+    if (a.size() != b.size()) return std::min(a.size(), b.size()) + 1;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return i + 1;
+    return 0;
+}
+
+void ExpectSame(const RunOutcome& a, const RunOutcome& b) {
+    EXPECT_EQ(FirstDifferent(a.columns, b.columns), 0u) << "column record";
+    EXPECT_EQ(FirstDifferent(a.columnBars, b.columnBars), 0u) << "column bar record";
+    EXPECT_EQ(FirstDifferent(a.beamBars, b.beamBars), 0u) << "beam bar record";
+    EXPECT_EQ(a.result, b.result);
+    EXPECT_EQ(a.fails, b.fails);
+    EXPECT_EQ(a.sums, b.sums);
+    EXPECT_EQ(a.list, b.list);
+    EXPECT_EQ(a.beamInWork, b.beamInWork);
+    EXPECT_EQ(a.columnInWork, b.columnInWork);
+    EXPECT_EQ(a.work, b.work);
+}
+
+class StrongJointsAheadTest : public StartupFixture, public ::testing::WithParamInterface<Variant> {
+protected:
+    demo::BuildingSpec Spec() const override { return GetParam().spec; }
+
+    // What the work globals hold before a run (the run must leave its own).
+    static void Scramble() {
+        model::WorkBuffers.Beam[0] = BR{};
+        model::WorkBuffers.Vertical[0] = VM{};
+        SectionCapacity = SectionCapacityState{};
+        common::ArcLists = common::ArcListState{};
+    }
+
+    // The run; side by side with the threads through every joint before its
+    // walk starts (the run takes the beams of the ahead made here), so every
+    // joint the threads can do is taken from them. `meanwhile` runs after
+    // the threads and before the walk.
+    RunOutcome Run(bool sideBySide, const std::function<void()>& meanwhile = {}) {
+        CheckRuns.StrongJointsSideBySide = sideBySide;
+        Scramble();
+        {
+            std::optional<KeptJointIndex> index;
+            std::optional<StrongJointsAhead> ahead;
+            if (sideBySide) {
+                index.emplace();
+                ahead.emplace(model::Model.ColumnTotal);
+                EXPECT_TRUE(ahead->WaitForTheThreads(60));
+            }
+            if (meanwhile) meanwhile();
+            RunStrongColumnCheck();
+        }
+        CheckRuns.StrongJointsSideBySide = true;
+        return Outcome();
+    }
+};
+
+TEST_P(StrongJointsAheadTest, LeavesTheRecordsTheListsAndTheWorkOfTheSerialRun) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GT(model::Model.ColumnTotal, 2);
+    const RunOutcome serial = Run(false);
+    EXPECT_EQ(CheckRuns.StrongJointsTakenAhead, 0);
+    // The run reached joints with beams.
+    EXPECT_GT(serial.list.front(), 0);
+    const RunOutcome ahead = Run(true);
+    // Every joint is taken from the threads but those of a curved beam,
+    // whose direction is worked out on the shared arc lists at their turn.
+    std::int32_t curved = 0;
+    for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) {
+        VM col;
+        rt::Get(model::ColumnFileNo, i, col);
+        for (const std::int32_t b : engineering::BeamsAtJoint(col.Get(VM::TopJoint))) {
+            if (model::Model.BeamTable[b].V16 == 0) continue;
+            ++curved;
+            break;
+        }
+    }
+    EXPECT_EQ(CheckRuns.StrongJointsTakenAhead, model::Model.ColumnTotal - curved) << curved << " joints of curved beams";
+    if (std::string(GetParam().name) == "BeamDetailsDemo") {
+        EXPECT_GT(curved, 0);
+    }
+    ExpectSame(serial, ahead);
+    // And the serial run again, after the one made ahead.
+    ExpectSame(Run(false), ahead);
+}
+
+// The bars of one beam at a checked joint changed after the threads summed
+// them: the joints that read that beam's bars gather their beams afresh,
+// and the run leaves what the serial run on the changed bars leaves.
+TEST_P(StrongJointsAheadTest, AJointWhoseBarsChangedAfterTheThreadsReadThemIsWorkedOutAfresh) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t columns = model::Model.ColumnTotal;
+    const RunOutcome before = Run(true);
+    const std::int32_t takenBefore = CheckRuns.StrongJointsTakenAhead;
+    // A beam at the joint of a column the rule applies to in both directions.
+    std::int32_t beam = 0;
+    for (std::int32_t i = 1; i <= columns && beam == 0; ++i) {
+        StrongColumnJoint j;
+        StrongColumnJointCheck(i, 0, j);
+        if (j.Complete && j.CodeX == 0 && j.CodeY == 0 && j.BeamCount > 0) beam = JointData.JointBeams[1];
+    }
+    ASSERT_GE(beam, 1) << "no column that the rule applies to";
+    // Heavy top continuous bars: the beam's capacity, and so the joint's
+    // sums, grow.
+    const auto heavier = [beam] {
+        KR r;
+        rt::Get(model::BeamRebarFileNo, beam, r);
+        r.Set(model::BeamBars::Montage.Count, static_cast<std::int16_t>(r.Get(model::BeamBars::Montage.Count) + 12));
+        r.Set(model::BeamBars::Montage.Diameter, static_cast<std::int16_t>(32));
+        rt::Put(model::BeamRebarFileNo, beam, r);
+    };
+    const RunOutcome changed = Run(true, heavier);
+    EXPECT_GT(CheckRuns.StrongJointsTakenAhead, 0);
+    EXPECT_LT(CheckRuns.StrongJointsTakenAhead, takenBefore);
+    // The change shows in what the run writes.
+    EXPECT_NE(FirstDifferent(changed.columns, before.columns), 0u);
+    ExpectSame(Run(false), changed);
+}
+
+demo::BuildingSpec HighDuctility(demo::BuildingSpec spec) {
+    spec.highDuctility = true;
+    return spec;
+}
+
+demo::BuildingSpec ColumnVariety() {
+    demo::BuildingSpec spec;
+    spec.columnVariety = true;
+    return HighDuctility(spec);
+}
+
+demo::BuildingSpec PolygonColumns() {
+    demo::BuildingSpec spec;
+    spec.polygonColumns = true;
+    spec.polygonColumnAngle = 30;
+    return HighDuctility(spec);
+}
+
+// A curved beam (its direction on the shared arc lists, at its joints' turn),
+// haunches and a beam resting on a beam.
+demo::BuildingSpec BeamDetails() {
+    demo::BuildingSpec spec;
+    spec.beamDetails = true;
+    return HighDuctility(spec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, StrongJointsAheadTest,
+                         ::testing::Values(Variant{"HighDuctilityDemo", HighDuctility({})},
+                                           Variant{"ColumnVarietyDemo", ColumnVariety()},
+                                           Variant{"PolygonColumnsDemo", PolygonColumns()},
+                                           Variant{"BeamDetailsDemo", BeamDetails()}),
+                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace virmon::test
