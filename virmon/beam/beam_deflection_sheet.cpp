@@ -270,7 +270,7 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
     return LoadBeamLineInputs(m, beam, mode);
 }
 
-bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode) {
+bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode, const BeamLineWalk* walked) {
     if (!LineLoadable(beam)) return false;
     m = BeamLineInputs{};
     m.Given = beam;
@@ -289,7 +289,12 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode)
         if (bmc.Get(model::BmcRecord::StripDataFlag) == 1) m.LoadFactor = bmc.Get(model::BmcRecord::ColumnStripRatioSpan);
     }
     BeamLineValues v;
-    BeamSpanDesign(v, beam, 0);
+    if (walked && walked->Walked) {
+        v = walked->Values;
+        BeamLine = walked->Line;
+    } else {
+        BeamSpanDesign(v, beam, 0);
+    }
     if (v.Lc < 0.2) return false;
     const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
     if (first < 1 || last < first) return false;

@@ -437,7 +437,8 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     }
 }
 
-void FlexuralBeam(std::int32_t j) {
+// `walks`, when given, keeps the beam's line walk for the deflection check.
+void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     const BeamDesignOptions& o = BeamDesign.Options;
     auto& sd = engineering::SectionDesign;
     const auto& mat = common::Materials;
@@ -476,6 +477,8 @@ void FlexuralBeam(std::int32_t j) {
 
     BeamLineValues line;
     BeamSpanDesign(line, j, 0);
+    if (walks && j < static_cast<std::int32_t>(walks->size()))
+        (*walks)[static_cast<std::size_t>(j)] = BeamLineWalk{true, line, BeamLine};
     BeamDesign.ChainFirst[j] = static_cast<std::int16_t>(BeamLine.ChainFirst);
     BeamDesign.ChainLast[j] = static_cast<std::int16_t>(BeamLine.ChainLast);
     BeamDesign.DesignSpan[j] = static_cast<float>(line.L);
@@ -633,7 +636,10 @@ void FlexuralBeam(std::int32_t j) {
     rt::Put(model::BeamRebarFileNo, j, rec);
 }
 
-void FlexuralPass() {
+// `walks`, when given, is made to keep the line walk of every beam the pass
+// walks (none of the others).
+void FlexuralPass(std::vector<BeamLineWalk>* walks) {
+    if (walks) walks->assign(static_cast<std::size_t>(std::max(BeamCount(), 0)) + 1, BeamLineWalk{});
     SetPassCaption(common::LangText("KIRISLERIN BETONARME TASARIMI", "BEAMS REINFORCED CONCRETE DESIGN"));
     auto& sd = engineering::SectionDesign;
     const double ag = DesignSettings.GroundAccelerationCoefficient;
@@ -641,7 +647,7 @@ void FlexuralPass() {
     sd.DesignPassKind = 2;
     for (std::int32_t j = 1; j <= BeamTableSize; ++j) {
         if (model::Model.BeamTable[j].Number == 0) break;
-        FlexuralBeam(j);
+        FlexuralBeam(j, walks);
     }
 }
 
@@ -773,7 +779,8 @@ private:
 // records are those of the serial walk. A line's model is built on its
 // thread's own model and only its inputs are held, so the computation works
 // in the cache (a batch of whole models would be tens of megabytes, read cold).
-void CheckLineDeflections() {
+// `walks` are the line walks the flexural pass kept.
+void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
     // A line's check reads only the finite-element elements of its own beam.
     const FeaBeamElementIndex feaElements(FeaTables);
     if (!DesignRuns.LinesSideBySide) {
@@ -801,7 +808,8 @@ void CheckLineDeflections() {
                 common::StatusText("K", k);
                 BeamLine.ChainLast = k;
                 try {
-                    line.loaded = LoadBeamLineInputs(line.inputs, k, 1);
+                    const auto kept = static_cast<std::size_t>(k);
+                    line.loaded = LoadBeamLineInputs(line.inputs, k, 1, kept < walks.size() ? &walks[kept] : nullptr);
                 } catch (...) {
                     // What the lines before it wrote is written first.
                     loadError = std::current_exception();
@@ -926,15 +934,18 @@ void DesignBeams() {
     BeamDesign.RepeatCycle = 0;
     DeflectionCheck.Count = 0;
     auto& sd = engineering::SectionDesign;
+    // The flexural pass's line walks, which the deflection check takes
+    // (checked side by side) instead of walking every line again.
+    std::vector<BeamLineWalk> walks;
     for (;;) {
-        FlexuralPass();
+        FlexuralPass(DesignRuns.LinesSideBySide ? &walks : nullptr);
         BeamDesignPass();
         ArrangeBeamBars();
         sd.MemberWorkFactor = 1.0;
         sd.WorkingMaxSteelRatio = 0.04;
         DeflectionCheck.Count = 0;
         SetPassCaption(common::LangText("KIRISLERIN SEHIM KONTROLU", "BEAMS DEFLECTION CHECK"));
-        CheckLineDeflections();
+        CheckLineDeflections(walks);
         if (DeflectionCheck.Count == 0 || DesignSettings.RetrofitProject == 1 || DesignSettings.DeflectionPromptBlock >= 1)
             break;
         if (BeamDesign.RepeatCycle != 0) proposed += 5;
