@@ -247,9 +247,16 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     const double w = std::abs(Vd1 - Vd2) / L, ws = std::abs(Vs1 - Vs2) / L;
     const double x0 = in.x0;
     const double l1 = x0 * 100, l2 = L * 100 - x0 * 100;
-    B first, last;
-    rt::Get(model::BeamFileNo, BeamLine.ChainFirst, first);
-    rt::Get(model::BeamFileNo, BeamLine.ChainLast, last);
+    // The line's end records; the beam's own is the one in hand (the pass
+    // writes no beam record).
+    B ends[2];
+    auto lineEnd = [&](std::int32_t k, B& into) -> const B& {
+        if (k == j) return beam;
+        rt::Get(model::BeamFileNo, k, into);
+        return into;
+    };
+    const B& first = lineEnd(BeamLine.ChainFirst, ends[0]);
+    const B& last = lineEnd(BeamLine.ChainLast, ends[1]);
     const bool aci = mat.DesignCodeIndex == 3;
     double r1 = (beam.Get(B::StartSupportOuter) + beam.Get(B::StartSupportInner)) / 2.0;
     if (first.Get(B::StartColumn) != 0 || (aci && in.fixity != 3))
@@ -579,7 +586,9 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     double At = 0;
     K other;
     for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast && k >= 1; ++k) {
-        rt::Get(model::BeamRebarFileNo, k, other);
+        // The beam's own record is the one just written.
+        if (k == j) other = rec;
+        else rt::Get(model::BeamRebarFileNo, k, other);
         At = std::max({At, static_cast<double>(other.Get(K::AsTopLeft)), static_cast<double>(other.Get(K::AsTopRight))});
         if (j == BeamLine.ChainFirst) {
             other.Set(K::NegativeSpanFlag, std::uint8_t{0});
@@ -592,9 +601,15 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
 
     // A line of one beam whose span hogs more than a tenth of its support moments.
     {
-        K first, last;
-        rt::Get(model::BeamRebarFileNo, BeamLine.ChainFirst, first);
-        rt::Get(model::BeamRebarFileNo, BeamLine.ChainLast, last);
+        // The beam's own record is the one just read.
+        K ends[2];
+        auto lineEnd = [&](std::int32_t k, K& into) -> const K& {
+            if (k == j) return rec;
+            rt::Get(model::BeamRebarFileNo, k, into);
+            return into;
+        };
+        const K& first = lineEnd(BeamLine.ChainFirst, ends[0]);
+        const K& last = lineEnd(BeamLine.ChainLast, ends[1]);
         const double Mh = (std::abs(first.Get(K::MaxMomentTopLeft)) - std::abs(first.Get(K::CorrectedMomentTopLeft)) +
                            std::abs(last.Get(K::MaxMomentTopRight)) - std::abs(last.Get(K::CorrectedMomentTopRight))) /
                           10;
