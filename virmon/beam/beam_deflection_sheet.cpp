@@ -281,8 +281,6 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
     m.Opt = DeflectionCheck.Options;
     if (engineering::SectionDesign.BeamCover > 0) m.Opt.ConcreteCover = engineering::SectionDesign.BeamCover;
     m.RebarIncreasePercent = DeflectionCheck.RebarIncreasePercent;
-    BeamRecord given;
-    rt::Get(model::BeamFileNo, beam, given);
     if (beam > Model.BeamCount && Model.SlabBeamCount > 0 && !m.Fea && rt::Files.IsOpen(model::BmcFileNo)) {
         model::BmcRecord bmc;
         rt::Get(model::BmcFileNo, beam, bmc);
