@@ -678,12 +678,12 @@ void LineWalk(F call) {
     }
 }
 
-// The model as the walk loaded it: a fresh one with the line's inputs (the
-// spans moved in; GiveBackSpans returns them). Made in place: a model is
-// some thirty kilobytes of station tables.
+// The model as the walk loaded it: the line's inputs (the spans moved in;
+// GiveBackSpans returns them) and a fresh work part. The station tables,
+// some thirty kilobytes, stay as the last line left them: the check fills
+// each before it reads it.
 void ModelOf(BeamLineInputs& in, BeamLineModel& m) {
-    std::destroy_at(&m);
-    std::construct_at(&m);
+    static_cast<BeamLineWork&>(m) = BeamLineWork{};
     static_cast<BeamLineInputs&>(m) = std::move(in);
 }
 
