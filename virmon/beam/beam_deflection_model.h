@@ -95,11 +95,21 @@ struct BeamLineInputs {
     double SheetCL = 0, SheetCR = 0;
 };
 
-struct BeamLineModel : BeamLineInputs {
-    // ---- Load model ----
-    double dx = 0;
+// The station tables of a line's model. Each step of the check fills the
+// tables it works out before it reads them (the loads x, G, Q and P, the
+// statics V and M, the deflection the rest), so a model reused line after
+// line need not clear them.
+struct BeamLineStations {
     StationArray x{}, G{}, Q{};
     std::array<std::uint8_t, StationSlots> P{};
+    StationArray V{}, M{};
+    StationArray h{}, I{}, w{}, theta{}, y{}, ElasticCurve{};
+};
+
+// What the check works out besides its station tables.
+struct BeamLineWork {
+    // ---- Load model ----
+    double dx = 0;
     std::vector<double> Offset;  // span start along the line
     double cL = 0, cR = 0, eL = 0, eR = 0;
     int iL = 1, iR = LineStations;
@@ -107,7 +117,6 @@ struct BeamLineModel : BeamLineInputs {
 
     // ---- Statics ----
     double VL = 0, VR = 0, ML = 0, MR = 0;
-    StationArray V{}, M{};
     double Mspan = 0, z1 = 0, z2 = 0;
     int im = 0;
     bool BecameSimple = false;
@@ -117,7 +126,6 @@ struct BeamLineModel : BeamLineInputs {
     double Iefo = 0, At = 0, b = 0, PreviousBottom = 0;
 
     // ---- Deflection ----
-    StationArray h{}, I{}, w{}, theta{}, y{}, ElasticCurve{};
     double Results[4] = {0, 0, 0, 0};  // 1 elastic, 2 instantaneous, 3 long-time (m)
     int MaxStation = 0;                // station of the largest elastic deflection
     double Drawn = 0;                  // the drawn largest deflection, m
@@ -126,6 +134,8 @@ struct BeamLineModel : BeamLineInputs {
     bool Passes = true;
     double CrackWidth = -1;            // mm; below 0 when there is no tension steel
 };
+
+struct BeamLineModel : BeamLineInputs, BeamLineStations, BeamLineWork {};
 
 double Distance(LinePoint a, LinePoint b);
 

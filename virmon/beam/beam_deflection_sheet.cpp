@@ -270,7 +270,7 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
     return LoadBeamLineInputs(m, beam, mode);
 }
 
-bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode) {
+bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode, const BeamLineWalk* walked) {
     if (!LineLoadable(beam)) return false;
     m = BeamLineInputs{};
     m.Given = beam;
@@ -281,15 +281,18 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode)
     m.Opt = DeflectionCheck.Options;
     if (engineering::SectionDesign.BeamCover > 0) m.Opt.ConcreteCover = engineering::SectionDesign.BeamCover;
     m.RebarIncreasePercent = DeflectionCheck.RebarIncreasePercent;
-    BeamRecord given;
-    rt::Get(model::BeamFileNo, beam, given);
     if (beam > Model.BeamCount && Model.SlabBeamCount > 0 && !m.Fea && rt::Files.IsOpen(model::BmcFileNo)) {
         model::BmcRecord bmc;
         rt::Get(model::BmcFileNo, beam, bmc);
         if (bmc.Get(model::BmcRecord::StripDataFlag) == 1) m.LoadFactor = bmc.Get(model::BmcRecord::ColumnStripRatioSpan);
     }
     BeamLineValues v;
-    BeamSpanDesign(v, beam, 0);
+    if (walked && walked->Walked) {
+        v = walked->Values;
+        BeamLine = walked->Line;
+    } else {
+        BeamSpanDesign(v, beam, 0);
+    }
     if (v.Lc < 0.2) return false;
     const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
     if (first < 1 || last < first) return false;

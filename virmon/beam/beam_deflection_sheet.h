@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "virmon/beam/beam_deflection_model.h"
+#include "virmon/design/beam_line.h"
 
 namespace virmon {
 
@@ -37,8 +38,11 @@ extern DeflectionCheckState DeflectionCheck;
 bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode);
 
 // The same for the inputs alone (what LoadBeamLineModel loads into a fresh
-// model), so that a run over many lines holds no whole models.
-bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode);
+// model), so that a run over many lines holds no whole models. `walked`,
+// when given and walked, is the line walk of `beam` the design run kept; it
+// is taken instead of walking the line again.
+bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
+                        const BeamLineWalk* walked = nullptr);
 
 // The outcome of the line's check (its loads, statics and deflection
 // computed) written into every span of the line as DrawBeamDetail writes it,

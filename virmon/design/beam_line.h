@@ -35,6 +35,17 @@ struct BeamLineValues {
 // number; other values: the beam alone. Leaves the line in BeamLine.
 void BeamSpanDesign(BeamLineValues& v, std::int32_t beam, std::int32_t mode);
 
+// A walk of BeamSpanDesign in mode 0 kept for a later step of the same run
+// that walks the same beam: its values and the line it left in BeamLine.
+// The walk reads the analysis fields of the beam records and the analysis
+// moments of the beam reinforcement records, which the design passes do not
+// write, so the kept walk is the one the later step would make.
+struct BeamLineWalk {
+    bool Walked = false;
+    BeamLineValues Values;
+    BeamLineState Line;
+};
+
 // The span chain of `beam` as the member diagram walks it without drawing:
 // the beams the line walk of mode 0 joins to it, at most 100 on each side;
 // its axis length (the sum of its beams' axis lengths, m) and its clear span

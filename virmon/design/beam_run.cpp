@@ -247,9 +247,16 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     const double w = std::abs(Vd1 - Vd2) / L, ws = std::abs(Vs1 - Vs2) / L;
     const double x0 = in.x0;
     const double l1 = x0 * 100, l2 = L * 100 - x0 * 100;
-    B first, last;
-    rt::Get(model::BeamFileNo, BeamLine.ChainFirst, first);
-    rt::Get(model::BeamFileNo, BeamLine.ChainLast, last);
+    // The line's end records; the beam's own is the one in hand (the pass
+    // writes no beam record).
+    B ends[2];
+    auto lineEnd = [&](std::int32_t k, B& into) -> const B& {
+        if (k == j) return beam;
+        rt::Get(model::BeamFileNo, k, into);
+        return into;
+    };
+    const B& first = lineEnd(BeamLine.ChainFirst, ends[0]);
+    const B& last = lineEnd(BeamLine.ChainLast, ends[1]);
     const bool aci = mat.DesignCodeIndex == 3;
     double r1 = (beam.Get(B::StartSupportOuter) + beam.Get(B::StartSupportInner)) / 2.0;
     if (first.Get(B::StartColumn) != 0 || (aci && in.fixity != 3))
@@ -437,7 +444,8 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     }
 }
 
-void FlexuralBeam(std::int32_t j) {
+// `walks`, when given, keeps the beam's line walk for the deflection check.
+void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     const BeamDesignOptions& o = BeamDesign.Options;
     auto& sd = engineering::SectionDesign;
     const auto& mat = common::Materials;
@@ -476,6 +484,8 @@ void FlexuralBeam(std::int32_t j) {
 
     BeamLineValues line;
     BeamSpanDesign(line, j, 0);
+    if (walks && j < static_cast<std::int32_t>(walks->size()))
+        (*walks)[static_cast<std::size_t>(j)] = BeamLineWalk{true, line, BeamLine};
     BeamDesign.ChainFirst[j] = static_cast<std::int16_t>(BeamLine.ChainFirst);
     BeamDesign.ChainLast[j] = static_cast<std::int16_t>(BeamLine.ChainLast);
     BeamDesign.DesignSpan[j] = static_cast<float>(line.L);
@@ -576,7 +586,9 @@ void FlexuralBeam(std::int32_t j) {
     double At = 0;
     K other;
     for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast && k >= 1; ++k) {
-        rt::Get(model::BeamRebarFileNo, k, other);
+        // The beam's own record is the one just written.
+        if (k == j) other = rec;
+        else rt::Get(model::BeamRebarFileNo, k, other);
         At = std::max({At, static_cast<double>(other.Get(K::AsTopLeft)), static_cast<double>(other.Get(K::AsTopRight))});
         if (j == BeamLine.ChainFirst) {
             other.Set(K::NegativeSpanFlag, std::uint8_t{0});
@@ -589,9 +601,15 @@ void FlexuralBeam(std::int32_t j) {
 
     // A line of one beam whose span hogs more than a tenth of its support moments.
     {
-        K first, last;
-        rt::Get(model::BeamRebarFileNo, BeamLine.ChainFirst, first);
-        rt::Get(model::BeamRebarFileNo, BeamLine.ChainLast, last);
+        // The beam's own record is the one just read.
+        K ends[2];
+        auto lineEnd = [&](std::int32_t k, K& into) -> const K& {
+            if (k == j) return rec;
+            rt::Get(model::BeamRebarFileNo, k, into);
+            return into;
+        };
+        const K& first = lineEnd(BeamLine.ChainFirst, ends[0]);
+        const K& last = lineEnd(BeamLine.ChainLast, ends[1]);
         const double Mh = (std::abs(first.Get(K::MaxMomentTopLeft)) - std::abs(first.Get(K::CorrectedMomentTopLeft)) +
                            std::abs(last.Get(K::MaxMomentTopRight)) - std::abs(last.Get(K::CorrectedMomentTopRight))) /
                           10;
@@ -633,7 +651,10 @@ void FlexuralBeam(std::int32_t j) {
     rt::Put(model::BeamRebarFileNo, j, rec);
 }
 
-void FlexuralPass() {
+// `walks`, when given, is made to keep the line walk of every beam the pass
+// walks (none of the others).
+void FlexuralPass(std::vector<BeamLineWalk>* walks) {
+    if (walks) walks->assign(static_cast<std::size_t>(std::max(BeamCount(), 0)) + 1, BeamLineWalk{});
     SetPassCaption(common::LangText("KIRISLERIN BETONARME TASARIMI", "BEAMS REINFORCED CONCRETE DESIGN"));
     auto& sd = engineering::SectionDesign;
     const double ag = DesignSettings.GroundAccelerationCoefficient;
@@ -641,7 +662,7 @@ void FlexuralPass() {
     sd.DesignPassKind = 2;
     for (std::int32_t j = 1; j <= BeamTableSize; ++j) {
         if (model::Model.BeamTable[j].Number == 0) break;
-        FlexuralBeam(j);
+        FlexuralBeam(j, walks);
     }
 }
 
@@ -657,12 +678,12 @@ void LineWalk(F call) {
     }
 }
 
-// The model as the walk loaded it: a fresh one with the line's inputs (the
-// spans moved in; GiveBackSpans returns them). Made in place: a model is
-// some thirty kilobytes of station tables.
+// The model as the walk loaded it: the line's inputs (the spans moved in;
+// GiveBackSpans returns them) and a fresh work part. The station tables,
+// some thirty kilobytes, stay as the last line left them: the check fills
+// each before it reads it.
 void ModelOf(BeamLineInputs& in, BeamLineModel& m) {
-    std::destroy_at(&m);
-    std::construct_at(&m);
+    static_cast<BeamLineWork&>(m) = BeamLineWork{};
     static_cast<BeamLineInputs&>(m) = std::move(in);
 }
 
@@ -773,7 +794,8 @@ private:
 // records are those of the serial walk. A line's model is built on its
 // thread's own model and only its inputs are held, so the computation works
 // in the cache (a batch of whole models would be tens of megabytes, read cold).
-void CheckLineDeflections() {
+// `walks` are the line walks the flexural pass kept.
+void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
     // A line's check reads only the finite-element elements of its own beam.
     const FeaBeamElementIndex feaElements(FeaTables);
     if (!DesignRuns.LinesSideBySide) {
@@ -801,7 +823,8 @@ void CheckLineDeflections() {
                 common::StatusText("K", k);
                 BeamLine.ChainLast = k;
                 try {
-                    line.loaded = LoadBeamLineInputs(line.inputs, k, 1);
+                    const auto kept = static_cast<std::size_t>(k);
+                    line.loaded = LoadBeamLineInputs(line.inputs, k, 1, kept < walks.size() ? &walks[kept] : nullptr);
                 } catch (...) {
                     // What the lines before it wrote is written first.
                     loadError = std::current_exception();
@@ -926,15 +949,18 @@ void DesignBeams() {
     BeamDesign.RepeatCycle = 0;
     DeflectionCheck.Count = 0;
     auto& sd = engineering::SectionDesign;
+    // The flexural pass's line walks, which the deflection check takes
+    // (checked side by side) instead of walking every line again.
+    std::vector<BeamLineWalk> walks;
     for (;;) {
-        FlexuralPass();
+        FlexuralPass(DesignRuns.LinesSideBySide ? &walks : nullptr);
         BeamDesignPass();
         ArrangeBeamBars();
         sd.MemberWorkFactor = 1.0;
         sd.WorkingMaxSteelRatio = 0.04;
         DeflectionCheck.Count = 0;
         SetPassCaption(common::LangText("KIRISLERIN SEHIM KONTROLU", "BEAMS DEFLECTION CHECK"));
-        CheckLineDeflections();
+        CheckLineDeflections(walks);
         if (DeflectionCheck.Count == 0 || DesignSettings.RetrofitProject == 1 || DesignSettings.DeflectionPromptBlock >= 1)
             break;
         if (BeamDesign.RepeatCycle != 0) proposed += 5;

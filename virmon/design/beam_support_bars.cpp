@@ -13,6 +13,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/rebar_rules.h"
 #include "common/helpers/rebar_rules_state.h"
+#include "engineering/capacity/span_support_steel.h"
 #include "engineering/design/section_design_state.h"
 #include "engineering/design/section_formulas.h"
 #include "model/libraries/libraries.h"
@@ -117,8 +118,12 @@ void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec) {
     s.facingBottom = kStart ? Bars_::LeftBottom : Bars_::RightBottom;
     s.kMark = kStart ? 1 : 2;
     s.kHaunched = Haunched(model::Model.BeamTable[s.k], kStart);
-    s.ot = BeamDepthOf(j, s.k);
-    s.ob = BeamPairJoint(j, s.k);
+    // The two face steps from the records in hand (the pass writes no beam
+    // record), the neighbour's left in the beam buffer as reading it leaves it.
+    const engineering::BeamFaceSteps steps = engineering::BeamFaceStepsOf(j, s.k, beam, other);
+    model::WorkBuffers.Beam[0] = other;
+    s.ot = steps.top;
+    s.ob = steps.bottom;
     const model::BeamEntry& ek = model::Model.BeamTable[s.k];
     const K& n = s.rec;
     if (s.ot < 5) {

@@ -35,7 +35,8 @@ struct DesignRunState {
     // false reads every record from its file (the tests compare the two).
     bool HoldRecordFiles = true;
     // The beam lines' deflection checks are computed side by side, their
-    // records read and written in the order of the line walk, and the beams'
+    // records read and written in the order of the line walk (each line
+    // taking the walk the flexural pass made of it), and the beams'
     // bar-limit checks of the final marking made side by side ahead of it;
     // false computes them one after the other (the tests compare the two).
     bool LinesSideBySide = true;

@@ -114,6 +114,44 @@ TEST_F(DeflectionOnDemo, InputsLoadedAloneAreThoseOfTheLoadedModel) {
     EXPECT_GT(neighbours, 0);
 }
 
+// One model reused line after line, only its inputs and work values made
+// anew (the station tables left as the last line left them, a long line's
+// before a short one's), checks each line as a fresh model does: every step
+// fills the tables it works out before it reads them.
+TEST_F(DeflectionOnDemo, AModelReusedLineAfterLineChecksAsAFreshOne) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    DeflectionCheck = DeflectionCheckState{};
+    BeamLineModel reused;
+    BeamLineInputs held;
+    int lines = 0, shorter = 0;
+    std::size_t lastSpans = 0;
+    // Forward and back, so that lines follow longer and shorter ones.
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::int32_t i = 1; i <= model::Model.BeamCount; ++i) {
+            const std::int32_t k = pass == 0 ? i : model::Model.BeamCount + 1 - i;
+            SCOPED_TRACE(k);
+            if (!LoadBeamLineInputs(held, k, 1)) continue;
+            ++lines;
+            if (held.Spans.size() < lastSpans) ++shorter;
+            lastSpans = held.Spans.size();
+            BeamLineModel fresh;
+            static_cast<BeamLineInputs&>(fresh) = held;
+            static_cast<BeamLineWork&>(reused) = BeamLineWork{};
+            static_cast<BeamLineInputs&>(reused) = held;
+            CheckLineDeflection(fresh);
+            CheckLineDeflection(reused);
+            for (int r = 1; r <= 3; ++r) EXPECT_EQ(reused.Results[r], fresh.Results[r]);
+            EXPECT_EQ(reused.Passes, fresh.Passes);
+            EXPECT_EQ(reused.MaxStation, fresh.MaxStation);
+            EXPECT_TRUE(reused.x == fresh.x && reused.G == fresh.G && reused.Q == fresh.Q && reused.P == fresh.P);
+            EXPECT_TRUE(reused.V == fresh.V && reused.M == fresh.M);
+            EXPECT_TRUE(reused.h == fresh.h && reused.I == fresh.I && reused.w == fresh.w && reused.theta == fresh.theta &&
+                        reused.y == fresh.y && reused.ElasticCurve == fresh.ElasticCurve);
+        }
+    EXPECT_GT(lines, 20);
+    EXPECT_GT(shorter, 0);
+}
+
 // The macro menu's deflection row checks each line once, as the loop above
 // does: the same result files.
 TEST_F(DeflectionOnDemo, TheMacroRowChecksEachLineOnce) {
