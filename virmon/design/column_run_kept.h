@@ -24,7 +24,6 @@
 #include <stdexcept>
 #include <vector>
 
-
 namespace virmon {
 
 class KeptColumnAnswers {
