@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "common/helpers/materials_state.h"
 #include "engineering/design/column_seismic_pair.h"
@@ -15,6 +17,7 @@
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/column_run_kept.h"
 #include "virmon/design/member_bars.h"
 #include "model/settings/option_flags.h"
 
@@ -36,6 +39,23 @@ engineering::SeismicCaseSettings SeismicSettingsOf(const C& col) {
     return s;
 }
 
+// The least-axial seismic pairs worked out from a member record, which is
+// all they read that a run changes (the run's seismic settings and the
+// options stay as they are through a run). While a run keeps them, the
+// walk takes the pairs its design ahead worked out; they are found by the
+// column in work, two records a place (a column sharing forces is designed
+// again with other forces).
+struct KeptPairs {
+    std::uint32_t run = 0;
+    bool filled = false;
+    C column;
+    std::int32_t status1 = 0, status2 = 0;
+    double N1 = 0, M1 = 0, N2 = 0, M2 = 0;
+};
+constexpr std::size_t PairPlaces = 1024, PairWays = 2;
+std::vector<KeptPairs> keptPairs;
+std::vector<std::uint8_t> nextPairWay;
+
 std::int32_t PositionShape(std::int32_t position) {
     return position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : 0;
 }
@@ -53,7 +73,43 @@ engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberReco
 
 void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
                        double& M2) {
-    SectionCapacityXYOf(MemberBars.Column, status1, status2, N1, M1, N2, M2);
+    const C& col = MemberBars.Column;
+    if (!KeptColumnAnswers::KeepingPairs()) {
+        SectionCapacityXYOf(col, status1, status2, N1, M1, N2, M2);
+        return;
+    }
+    if (keptPairs.empty()) {
+        keptPairs.resize(PairPlaces * PairWays);
+        nextPairWay.assign(PairPlaces, 0);
+    }
+    const std::size_t place = static_cast<std::size_t>(std::max(ColumnRunWork.ColumnInWork, 0)) % PairPlaces;
+    for (std::size_t w = 0; w < PairWays; ++w) {
+        const KeptPairs& k = keptPairs[place * PairWays + w];
+        if (k.filled && k.run == KeptColumnAnswers::Run() && std::memcmp(k.column.data(), col.data(), C::Size) == 0) {
+            status1 = k.status1;
+            status2 = k.status2;
+            N1 = k.N1;
+            M1 = k.M1;
+            N2 = k.N2;
+            M2 = k.M2;
+            ++ColumnRunWork.PairsTaken;
+            return;
+        }
+    }
+    std::uint8_t& next = nextPairWay[place];
+    KeptPairs& k = keptPairs[place * PairWays + next];
+    next = static_cast<std::uint8_t>((next + 1) % PairWays);
+    k.filled = false;
+    SectionCapacityXYOf(col, status1, status2, N1, M1, N2, M2);
+    k.run = KeptColumnAnswers::Run();
+    k.column = col;
+    k.status1 = status1;
+    k.status2 = status2;
+    k.N1 = N1;
+    k.M1 = M1;
+    k.N2 = N2;
+    k.M2 = M2;
+    k.filled = true;
 }
 
 void SectionCapacityXYOf(const C& col, std::int32_t& status1, std::int32_t& status2, double& N1, double& M1,

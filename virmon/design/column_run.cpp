@@ -399,11 +399,13 @@ void DesignColumns(std::int32_t mode) {
     ColumnRunWork.DesignedColumns = 0;
     ColumnRunWork.CasesMatchedAhead = 0;
     ColumnRunWork.CasesTakenAhead = 0;
+    ColumnRunWork.PairsTaken = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
     // A column's tie requirement and shear demand are asked for many times
-    // by its design, and again by its design ahead and by the walk.
-    const KeptColumnAnswers kept;
+    // by its design, and again by its design ahead and by the walk; the
+    // walk takes the least-axial pairs of the design ahead.
+    const KeptColumnAnswers kept(DesignRuns.ColumnsSideBySide);
     const std::int32_t selection = DesignRuns.ReportRedesignMarker;
     const std::int32_t count = std::min(model::Model.ColumnCount, static_cast<std::int32_t>(15000));
     const long long records = rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength;

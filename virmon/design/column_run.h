@@ -64,6 +64,9 @@ struct ColumnRunState {
     // kept ahead, and those of them that took the cases a thread designed.
     std::int32_t CasesMatchedAhead = 0;
     std::int32_t CasesTakenAhead = 0;
+    // Least-axial seismic pairs of the last run taken from those worked out
+    // before from the same member record.
+    std::int32_t PairsTaken = 0;
     rt::Table<std::uint8_t, 0, 15001> Insufficient;  // per column table entry
 };
 

@@ -383,6 +383,7 @@ void CopyRunValues(const ColumnRunState& from, ColumnRunState& to) {
     to.DesignedColumns = from.DesignedColumns;
     to.CasesTakenAhead = from.CasesTakenAhead;
     to.CasesMatchedAhead = from.CasesMatchedAhead;
+    to.PairsTaken = from.PairsTaken;
 }
 
 // The member's records are kept for each column; the rest once a batch: the

@@ -2,11 +2,15 @@
 
 namespace virmon {
 
-KeptColumnAnswers::KeptColumnAnswers() {
+KeptColumnAnswers::KeptColumnAnswers(bool pairs) {
     ++run_;
     keeping_ = true;
+    keepingPairs_ = pairs;
 }
 
-KeptColumnAnswers::~KeptColumnAnswers() { keeping_ = false; }
+KeptColumnAnswers::~KeptColumnAnswers() {
+    keeping_ = false;
+    keepingPairs_ = false;
+}
 
 }  // namespace virmon

@@ -11,6 +11,11 @@
 // materials); the project's tables, options and the run's own options stay
 // as they are through a run. Other threads (the cases designed side by
 // side) and callers outside a run work every answer out.
+//
+// With `pairs`, a column's least-axial seismic pairs are kept too with the
+// member record they were worked out from: the walk takes those its design
+// ahead worked out (the column run keeps them while its cases are designed
+// side by side).
 
 #include <algorithm>
 #include <cstddef>
@@ -23,7 +28,7 @@ namespace virmon {
 
 class KeptColumnAnswers {
 public:
-    KeptColumnAnswers();
+    explicit KeptColumnAnswers(bool pairs = false);
     ~KeptColumnAnswers();
     KeptColumnAnswers(const KeptColumnAnswers&) = delete;
     KeptColumnAnswers& operator=(const KeptColumnAnswers&) = delete;
@@ -31,11 +36,13 @@ public:
     // Whether answers are kept on this thread, and the number of the run
     // that keeps them.
     static bool Keeping() { return keeping_; }
+    static bool KeepingPairs() { return keepingPairs_; }
     static std::uint32_t Run() { return run_; }
 
 private:
     static inline std::uint32_t run_ = 0;
     static inline thread_local bool keeping_ = false;
+    static inline thread_local bool keepingPairs_ = false;
 };
 
 // The inputs of one answer as bytes (N at most), with their hash.

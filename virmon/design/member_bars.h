@@ -9,9 +9,12 @@
 // reinforcement record itself; the call writes the ".SMX" record only for
 // a square section (its governing direction).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/results/records.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/table.h"
 #include "virmon/columns/tie_layout.h"
 
@@ -62,12 +65,29 @@ struct MemberTableValues {
     std::int32_t UniformBarsFlag = 0;
 };
 
+// The six design cases' marks (1..6), held in place: a member's case
+// inputs copy them with every column, and a table of its own storage cost
+// an allocation at each copy.
+struct CaseMarks {
+    std::uint8_t& operator[](long c) { return marks_[Slot(c)]; }
+    const std::uint8_t& operator[](long c) const { return marks_[Slot(c)]; }
+    const std::uint8_t* begin() const { return marks_.data(); }
+    const std::uint8_t* end() const { return marks_.data() + marks_.size(); }
+
+private:
+    static std::size_t Slot(long c) {
+        if (c < 1 || c > 6) rt::Raise(rt::ErrSubscript);
+        return static_cast<std::size_t>(c - 1);
+    }
+    std::array<std::uint8_t, 6> marks_{};
+};
+
 struct MemberBarsState {
     VerticalDesignOptions Options;
     model::VerticalMemberRecord Column;  // ".COL" record of the member in work
     model::VerticalRebarRecord Rebar;    // ".SMX" record of the member in work
     double LayoutRatio = 0;              // steel ratio of the last layout
-    rt::Table<std::uint8_t, 1, 6> OverRatio;  // case over the largest ratio
+    CaseMarks OverRatio;                 // case over the largest ratio
 };
 
 extern MemberBarsState MemberBars;

@@ -58,7 +58,7 @@ struct CaseWork {
     model::VerticalMemberRecord Column;
     model::VerticalRebarRecord Rebar;
     double LayoutRatio = 0;
-    rt::Table<std::uint8_t, 1, 6> OverRatio;
+    CaseMarks OverRatio;
     std::int32_t Order[7] = {};               // the cases by descending moment
     // The member's materials.
     std::int32_t SteelClass = 0, DesignMethod = 0, DesignCodeIndex = 0;

@@ -560,6 +560,69 @@ TEST(ColumnShearDemandOf, KeptDemandAnswersOnlyItsOwnShears) {
     ColumnRun = saved;
 }
 
+// The least-axial seismic pairs the column run keeps answer the member
+// record they were worked out from only: the same record again takes them,
+// a record with one value changed gets the pairs worked out afresh.
+TEST_F(StartupFixture, KeptLeastAxialPairsAnswerOnlyTheirOwnRecord) {
+    using C = model::VerticalMemberRecord;
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t column = 1;
+    C record;
+    rt::Get(ColumnFileNo, column, record);
+    struct Pairs {
+        std::int32_t s1 = 0, s2 = 0;
+        double N1 = 0, M1 = 0, N2 = 0, M2 = 0;
+        bool operator==(const Pairs&) const = default;
+    };
+    const auto fresh = [](const C& c) {
+        Pairs p;
+        SectionCapacityXYOf(c, p.s1, p.s2, p.N1, p.M1, p.N2, p.M2);
+        return p;
+    };
+    const auto asked = [&](const C& c) {
+        MemberBars.Column = c;
+        ColumnRunWork.ColumnInWork = column;
+        Pairs p;
+        SectionCapacityXY(p.s1, p.s2, p.N1, p.M1, p.N2, p.M2);
+        return p;
+    };
+    const Pairs plain = fresh(record);
+    ASSERT_NE(plain.N1, 0.0) << "the demo column has no seismic pair";
+    struct Case {
+        const char* what;
+        void (*change)(C&);
+    };
+    const Case cases[] = {
+        {"the axial force of a seismic case", [](C& c) { c.Set(C::AxialForce, 9, c.Get(C::AxialForce, 9) * 3 + 50); }},
+        {"the dead-load axial force", [](C& c) { c.Set(C::AxialForce, 1, c.Get(C::AxialForce, 1) * 2 + 80); }},
+        {"the axial forces of the other seismic cases",
+         [](C& c) {
+             for (int k = 10; k <= 12; ++k) c.Set(C::AxialForce, k, c.Get(C::AxialForce, k) * 3 - 70);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        C changed = record;
+        c.change(changed);
+        const Pairs other = fresh(changed);
+        EXPECT_FALSE(other == plain) << "the change does not show in the pairs";
+        const KeptColumnAnswers keeping(true);
+        ColumnRunWork.PairsTaken = 0;
+        EXPECT_TRUE(asked(record) == plain);
+        EXPECT_TRUE(asked(changed) == other);
+        EXPECT_EQ(ColumnRunWork.PairsTaken, 0);
+        EXPECT_TRUE(asked(record) == plain);
+        EXPECT_TRUE(asked(changed) == other);
+        EXPECT_EQ(ColumnRunWork.PairsTaken, 2);
+    }
+    // Nothing is kept outside a run that keeps them.
+    ColumnRunWork.PairsTaken = 0;
+    EXPECT_TRUE(asked(record) == plain);
+    EXPECT_TRUE(asked(record) == plain);
+    EXPECT_EQ(ColumnRunWork.PairsTaken, 0);
+}
+
 TEST(ColumnShearFormulaText, TheCodeAndTheForceUnitChooseTheText) {
     EXPECT_NE(ColumnShearFormulaText(true, 1.0).find("Vc=0.53\xB7\xFB" "fc"), std::string::npos);
     EXPECT_NE(ColumnShearFormulaText(true, 9.81).find("Vc=0.17\xB7\xFB" "fc"), std::string::npos);

@@ -90,10 +90,13 @@ protected:
         EXPECT_GE(CheckRuns.StrongColumnRuns, 1) << "the start made no strong-column check";
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
         // The last column run took the path asked for.
-        if (sideBySide)
+        if (sideBySide) {
             EXPECT_GT(ColumnRunWork.CasesMatchedAhead, 0);
-        else
+            EXPECT_GT(ColumnRunWork.PairsTaken, 0);
+        } else {
             EXPECT_EQ(ColumnRunWork.CasesMatchedAhead, 0);
+            EXPECT_EQ(ColumnRunWork.PairsTaken, 0);
+        }
         // Serial, the last strong-column run took no joint's beams from
         // threads (side by side it takes those the threads reached in time).
         if (!sideBySide) {
