@@ -223,7 +223,8 @@ bool SameInputs(const CaseWork& a, const CaseWork& b) {
            std::equal(a.Order + 1, a.Order + 7, b.Order + 1) && a.SteelClass == b.SteelClass &&
            a.DesignMethod == b.DesignMethod && a.DesignCodeIndex == b.DesignCodeIndex && SameBytes(a.Phi3, b.Phi3) &&
            SameBytes(a.ConcreteFactor, b.ConcreteFactor) && SameBytes(a.MeshRatio, b.MeshRatio) &&
-           SameLayout(a.Layout, b.Layout) && SameOptions(a.LayoutOptions, b.LayoutOptions);
+           SameBytes(a.SteelRatioFactor, b.SteelRatioFactor) && SameLayout(a.Layout, b.Layout) &&
+           SameOptions(a.LayoutOptions, b.LayoutOptions);
 }
 
 // The cases of entry `e` on a scratch state.
@@ -581,6 +582,8 @@ bool Claimed(std::size_t k) {
 }
 
 }  // namespace
+
+bool SameCaseInputs(const member_bars::CaseWork& a, const member_bars::CaseWork& b) { return SameInputs(a, b); }
 
 void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
     EndCasesAhead();

@@ -21,6 +21,8 @@
 #include <functional>
 #include <vector>
 
+#include "virmon/design/member_bars_work.h"
+
 namespace virmon {
 
 // Designs ahead the cases of `columns` (column table entries, walk order);
@@ -35,5 +37,9 @@ bool CasesKeptAhead();
 // The threads wait, asleep, for the next batch (of this run or the next);
 // the batch's storage stays for it.
 void EndCasesAhead();
+// Whether two bar designs reach their cases with the same inputs, byte for
+// byte (the steel ratio factor a welded-mesh web left too): only then are
+// cases designed ahead taken.
+bool SameCaseInputs(const member_bars::CaseWork& a, const member_bars::CaseWork& b);
 
 }  // namespace virmon
