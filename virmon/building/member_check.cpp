@@ -269,7 +269,7 @@ std::array<float, 11> StrengthsOfMaterials() {
 
 }  // namespace
 
-void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile) {
+void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile, ColumnPass* beside) {
     using W = model::VerticalRebarRecord;
     model::ProjectModel& m = Model;
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) {
@@ -304,15 +304,21 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
                     barsAhead.Read();
                     const std::span<const std::uint8_t> bytes = barsAhead.Bytes();
                     // As the held copy gives them: judged only when it holds every row.
-                    if (bytes.size() < static_cast<std::size_t>(rows) * K::Size) return;
-                    rebarRows = std::span<const K>(reinterpret_cast<const K*>(bytes.data()), static_cast<std::size_t>(rows));
+                    if (bytes.size() >= static_cast<std::size_t>(rows) * K::Size)
+                        rebarRows = std::span<const K>(reinterpret_cast<const K*>(bytes.data()), static_cast<std::size_t>(rows));
                 } else {
                     rebarRows = rebars->Rows();
                 }
                 // The limit check takes each beam's and its neighbours' records from these.
                 const HeldBeamRecords held{beams.Rows(), rebarRows, 1};
-                const auto runs = static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
-                RunSideBySide(runs, [&](std::size_t r) {
+                const auto runs = rebarRows.empty() ? std::size_t{0} : static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
+                // The columns' runs follow the beams'.
+                const std::size_t columnRuns = beside ? beside->Runs() : 0;
+                RunSideBySide(runs + columnRuns, [&](std::size_t r) {
+                    if (r >= runs) {
+                        beside->JudgeRun(r - runs);
+                        return;
+                    }
                     const std::int32_t first = static_cast<std::int32_t>(r) * BeamRun + 1;
                     const std::int32_t last = std::min(rows, first + BeamRun - 1);
                     for (std::int32_t i = first; i <= last; ++i) {
@@ -327,7 +333,7 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
                 });
             } catch (...) {
                 // Threads that could not start (or a bar file that could not be
-                // read) leave their beams to the walk.
+                // read) leave their beams and columns to the walk.
             }
         });
     }
@@ -403,9 +409,11 @@ void CheckAllMemberSections(int16_t mode) {
     Materials.CurrentConcreteFactor = Materials.ConcreteMaterialFactor;
     Materials.CurrentSteelFactor = Materials.SteelMaterialFactor;
     const MemberCheckValues v = MemberCheckValuesOfProject();
-    // The floors are judged while the beams are judged side by side.
-    CheckBeamSections(v, [&v] { CheckFloorSections(v); });
-    CheckColumnSections(v);
+    // The floors are judged while the beams, and after them the columns,
+    // are judged side by side.
+    ColumnPass columns(v, BuildingChecks.MemberCheckSideBySide && BuildingChecks.MemberCheckColumnsSideBySide);
+    CheckBeamSections(v, [&v] { CheckFloorSections(v); }, &columns);
+    columns.Walk();
     if (model::ResultFiles.FoundationRecordCount > 0) CheckFoundationSections(v);
     if (model::ResultFiles.PileRecordCount > 0) CheckPileLoads(v);
     // The list window opens over the filled list (the insufficient-members button).

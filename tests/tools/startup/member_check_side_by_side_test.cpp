@@ -1,6 +1,7 @@
-// The start-up's member check judges the beams side by side: on demo
-// projects with failing members, a run side by side finds, lists, marks and
-// leaves behind exactly what a run of one beam after another does.
+// The start-up's member check judges the beams, and beside them the columns,
+// side by side: on demo projects with failing members, a run side by side
+// finds, lists, marks and leaves behind exactly what a run of one member
+// after another does.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "startup_fixture.h"
 #include "virmon/building/building_services.h"
 #include "virmon/building/insufficient_list.h"
+#include "virmon/building/member_check.h"
 
 namespace virmon::test {
 namespace {
@@ -40,11 +42,13 @@ struct CheckOutcome {
     std::int32_t concreteClass = 0, steelClass = 0, stirrupClass = 0;
     std::vector<float> steelStrengths;
     double maxSoilStress = 0;
-    std::int32_t judgedApart = 0;
+    std::int32_t judgedApart = 0, columnsApart = 0;
+    std::vector<model::VerticalRebarRecord> columnDesigns;
 };
 
-CheckOutcome RunCheck(bool sideBySide) {
+CheckOutcome RunCheck(bool sideBySide, bool columnsBeside = true) {
     BuildingChecks.MemberCheckSideBySide = sideBySide;
+    BuildingChecks.MemberCheckColumnsSideBySide = columnsBeside;
     model::WorkBuffers.Beam[0].Clear();
     CheckAllMemberSections(0);
     CheckOutcome o;
@@ -63,6 +67,10 @@ CheckOutcome RunCheck(bool sideBySide) {
     for (int k = 0; k <= 10; ++k) o.steelStrengths.push_back(m.SteelClassStrength[k]);
     o.maxSoilStress = BuildingChecks.MaxSoilStress;
     o.judgedApart = BuildingChecks.BeamsJudgedApart;
+    o.columnsApart = BuildingChecks.ColumnsJudgedApart;
+    // The column design records as the pass leaves them (it corrects some).
+    o.columnDesigns = RecordsOnFile<model::VerticalRebarRecord>(model::VerticalRebarFileNo, model::Model.ColumnTotal);
+    BuildingChecks.MemberCheckColumnsSideBySide = true;
     return o;
 }
 
@@ -76,11 +84,19 @@ TEST_P(MemberCheckSideBySide, FindsWhatTheCheckOfOneBeamAfterAnotherFinds) {
     // A deep cover leaves many beams over their largest steel area.
     model::Options.Value[10][1] = 40;
     const CheckOutcome serial = RunCheck(false);
+    const CheckOutcome columnsAfter = RunCheck(true, false);
     const CheckOutcome apart = RunCheck(true);
     EXPECT_EQ(serial.judgedApart, 0);
-    // Every beam row that is not a wall panel is judged side by side.
+    EXPECT_EQ(serial.columnsApart, 0);
+    EXPECT_EQ(columnsAfter.columnsApart, 0);
+    // Every beam row that is not a wall panel is judged side by side, and
+    // most columns beside them.
     EXPECT_GT(apart.judgedApart, model::Model.BeamTotal / 2);
+    EXPECT_GT(apart.columnsApart, model::Model.ColumnTotal / 2);
     ASSERT_FALSE(serial.codes.empty());
+    EXPECT_EQ(columnsAfter.codes, serial.codes);
+    EXPECT_EQ(columnsAfter.columns, serial.columns);
+    EXPECT_TRUE(apart.columnDesigns == serial.columnDesigns);
     EXPECT_EQ(apart.codes, serial.codes);
     EXPECT_EQ(apart.flags, serial.flags);
     EXPECT_EQ(apart.floors, serial.floors);
@@ -97,6 +113,10 @@ TEST_P(MemberCheckSideBySide, FindsWhatTheCheckOfOneBeamAfterAnotherFinds) {
     std::int32_t beamsListed = 0;
     for (std::int32_t c : serial.codes) beamsListed += c / 1000000 == 2 ? 1 : 0;
     EXPECT_GT(beamsListed, 3);
+    // And failing columns (kind 3: a column or wall).
+    std::int32_t columnsListed = 0;
+    for (std::int32_t c : serial.codes) columnsListed += c / 1000000 == 3 ? 1 : 0;
+    EXPECT_GT(columnsListed, 0) << "columns " << model::Model.ColumnTotal << ", apart " << apart.columnsApart;
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, MemberCheckSideBySide,
