@@ -34,6 +34,11 @@ struct BuildingCheckState {
     bool MemberCheckColumnsSideBySide = true;
     // Columns the last run judged side by side.
     int32_t ColumnsJudgedApart = 0;
+    // With the beams side by side, the floors' required thicknesses are
+    // worked out side by side too (off: each at its floor's turn).
+    bool MemberCheckFloorsSideBySide = true;
+    // Floors whose required thickness the last run worked out side by side.
+    int32_t FloorsJudgedApart = 0;
 };
 
 extern BuildingCheckState BuildingChecks;

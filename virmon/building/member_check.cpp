@@ -56,6 +56,9 @@ bool FileHolds(int fileNumber, std::int32_t record, int length) {
     return rt::Files.IsOpen(fileNumber) && rt::LOF(fileNumber) >= static_cast<long long>(record) * length;
 }
 
+// Floors whose thickness is worked out side by side, in runs of this many.
+constexpr std::int32_t FloorRun = 64;
+
 }  // namespace
 
 std::int32_t DemandExcess(float L, std::span<const float> demands) {
@@ -107,14 +110,42 @@ MemberCheckValues MemberCheckValuesOfProject() {
     return v;
 }
 
-void CheckFloorSections(const MemberCheckValues& v) {
+void CheckFloorSections(const MemberCheckValues& v, bool sideBySide) {
     using D = model::SlabDesignRecord;
     using F = model::SlabResultRecord;
     model::ProjectModel& m = Model;
+    BuildingChecks.FloorsJudgedApart = 0;
     if (!rt::Files.IsOpen(model::SlabDesignFileNo) || !rt::Files.IsOpen(model::SlabResultFileNo)) return;
     // Read in place: a floor's design record is written only after its copy is taken.
     const RecordRows<D> designs(model::SlabDesignFileNo, m.FloorCount);
     const RecordRows<F> results(model::SlabResultFileNo, m.FloorCount);
+    // The floors whose thickness is judged (their own material, when they
+    // have one, not of the kind 5).
+    auto thicknessJudged = [&](std::int32_t i) {
+        const model::FloorEntry& e = m.FloorTable[i];
+        const std::int32_t materialRow = e.V24;
+        const bool ownMaterialOk = materialRow < 1 || materialRow > 10 || Materials.MaterialTable[materialRow].V5 != 5;
+        return e.V25 < 2 && e.Number > v.SlabDivisor && v.DesignCodeIndex < 2 && ownMaterialOk;
+    };
+    // Their required thicknesses, most of the pass's work, are worked out
+    // side by side first (one that fails, or reads a record, at its turn).
+    std::vector<std::optional<double>> required;
+    if (sideBySide && m.FloorCount > 0) {
+        required.resize(static_cast<std::size_t>(m.FloorCount) + 1);
+        const auto runs = static_cast<std::size_t>((m.FloorCount + FloorRun - 1) / FloorRun);
+        RunSideBySide(runs, [&](std::size_t run) {
+            const std::int32_t first = static_cast<std::int32_t>(run) * FloorRun + 1;
+            const std::int32_t last = std::min(m.FloorCount, first + FloorRun - 1);
+            for (std::int32_t i = first; i <= last; ++i) {
+                if (!thicknessJudged(i)) continue;
+                try {
+                    required[static_cast<std::size_t>(i)] = SlabRequiredThicknessApart(i, results[static_cast<std::size_t>(i)]);
+                } catch (...) {
+                    required[static_cast<std::size_t>(i)].reset();
+                }
+            }
+        });
+    }
     for (std::int32_t i = 1; i <= m.FloorCount; ++i) {
         model::FloorEntry& e = m.FloorTable[i];
         BuildingChecks.FloorStatus[i] = 0;
@@ -144,11 +175,11 @@ void CheckFloorSections(const MemberCheckValues& v) {
         const std::int32_t c = DemandExcess(L, demand);
         const std::int32_t dflag = limit > 0 && deflection > limit && e.V5 < 3 ? 1 : 0;
         std::int32_t t = 0;
-        const std::int32_t materialRow = e.V24;
-        const bool ownMaterialOk = materialRow < 1 || materialRow > 10 || Materials.MaterialTable[materialRow].V5 != 5;
-        if (e.V25 < 2 && e.Number > v.SlabDivisor && v.DesignCodeIndex < 2 && ownMaterialOk) {
-            const double required = SlabRequiredThickness(i, r);
-            if (e.V2 < required) t = 1;
+        if (thicknessJudged(i)) {
+            const std::optional<double>* apart = required.empty() ? nullptr : &required[static_cast<std::size_t>(i)];
+            if (apart && apart->has_value()) ++BuildingChecks.FloorsJudgedApart;
+            const double h = apart && apart->has_value() ? **apart : SlabRequiredThickness(i, r);
+            if (e.V2 < h) t = 1;
         }
         if (e.V2 == 4.0f) continue;
         if (c + dflag + t > 0) {
@@ -412,7 +443,8 @@ void CheckAllMemberSections(int16_t mode) {
     // The floors are judged while the beams, and after them the columns,
     // are judged side by side.
     ColumnPass columns(v, BuildingChecks.MemberCheckSideBySide && BuildingChecks.MemberCheckColumnsSideBySide);
-    CheckBeamSections(v, [&v] { CheckFloorSections(v); }, &columns);
+    const bool floorsBeside = BuildingChecks.MemberCheckSideBySide && BuildingChecks.MemberCheckFloorsSideBySide;
+    CheckBeamSections(v, [&v, floorsBeside] { CheckFloorSections(v, floorsBeside); }, &columns);
     columns.Walk();
     if (model::ResultFiles.FoundationRecordCount > 0) CheckFoundationSections(v);
     if (model::ResultFiles.PileRecordCount > 0) CheckPileLoads(v);

@@ -122,7 +122,9 @@ private:
 // The passes of one run, in their order; each adds its failing members to
 // the list. The foundation pass leaves the building's largest soil stress
 // in BuildingChecks.MaxSoilStress.
-void CheckFloorSections(const MemberCheckValues& v);
+// With `sideBySide` the floors' required thicknesses are worked out side by
+// side first (with what the walk alone finds).
+void CheckFloorSections(const MemberCheckValues& v, bool sideBySide = false);
 class ColumnPass;
 // The beams' findings are made side by side on other threads meanwhile
 // `meanwhile` runs on the caller's (it must write neither beam file, nor
