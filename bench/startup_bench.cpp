@@ -10,8 +10,9 @@
 // the plan drawn again, and the closing runs with the report summary.
 // The start-up runs with the member check's beams judged side by side, its
 // columns beside them and its floors' thicknesses worked out side by side
-// meanwhile (the program's way) and, for comparison, with the beams alone
-// side by side, and with one member after another.
+// meanwhile, and the plan's strokes kept ahead for the first plan (the
+// program's way) and, for comparison, without the strokes kept ahead, with
+// the beams alone side by side, and with one member after another.
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +70,7 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
     }
     const bool sideBySide = state.range(0) != 0;
     const bool beside = state.range(1) != 0;
+    const bool strokesAhead = state.range(2) != 0;
     double passes = 0, answers = 0, complete = 0;
     double memberCheck = 0, firstPlan = 0, view3d = 0, closingRuns = 0;
     std::int64_t builds = 0, paints = 0;
@@ -79,6 +81,7 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
         virmon::BuildingChecks.MemberCheckSideBySide = sideBySide;
         virmon::BuildingChecks.MemberCheckColumnsSideBySide = beside;
         virmon::BuildingChecks.MemberCheckFloorsSideBySide = beside;
+        virmon::Startup.PlanStrokesAhead = strokesAhead;
         const std::int32_t builds0 = virmon::View3D.SceneBuilds, paints0 = virmon::View3D.ScenePaints;
         auto window = std::make_unique<virmon::ZovMain>();
         window->Show();
@@ -132,10 +135,11 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
     virmon::BuildingChecks.MemberCheckFloorsSideBySide = true;
 }
 BENCHMARK(BM_StartViewerLargestBuilding)
-    ->ArgNames({"side_by_side", "beside"})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->Args({0, 0})
+    ->ArgNames({"side_by_side", "beside", "strokes_ahead"})
+    ->Args({1, 1, 1})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
