@@ -8,8 +8,11 @@
 // Between the passes and the plan's answer it reports the member check, the
 // first plan with the steps up to the 3D view, the 3D view's placing with
 // the plan drawn again, and the closing runs with the report summary.
-// The start-up runs with the member check's beams judged side by side (the
-// program's way) and, for comparison, one beam after another.
+// The start-up runs with the member check's beams judged side by side, its
+// columns beside them and its floors' thicknesses worked out side by side
+// meanwhile, and the plan's strokes kept ahead for the first plan (the
+// program's way) and, for comparison, without the strokes kept ahead, with
+// the beams alone side by side, and with one member after another.
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +69,8 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
         return;
     }
     const bool sideBySide = state.range(0) != 0;
+    const bool beside = state.range(1) != 0;
+    const bool strokesAhead = state.range(2) != 0;
     double passes = 0, answers = 0, complete = 0;
     double memberCheck = 0, firstPlan = 0, view3d = 0, closingRuns = 0;
     std::int64_t builds = 0, paints = 0;
@@ -74,6 +79,9 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
         model::ResultFiles = model::ResultFileState{};
         virmon::Startup.ExeFolder = project.program;
         virmon::BuildingChecks.MemberCheckSideBySide = sideBySide;
+        virmon::BuildingChecks.MemberCheckColumnsSideBySide = beside;
+        virmon::BuildingChecks.MemberCheckFloorsSideBySide = beside;
+        virmon::Startup.PlanStrokesAhead = strokesAhead;
         const std::int32_t builds0 = virmon::View3D.SceneBuilds, paints0 = virmon::View3D.ScenePaints;
         auto window = std::make_unique<virmon::ZovMain>();
         window->Show();
@@ -123,11 +131,15 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
     state.counters["scene_builds"] = static_cast<double>(builds) / n;
     state.counters["scene_paints"] = static_cast<double>(paints) / n;
     virmon::BuildingChecks.MemberCheckSideBySide = true;
+    virmon::BuildingChecks.MemberCheckColumnsSideBySide = true;
+    virmon::BuildingChecks.MemberCheckFloorsSideBySide = true;
 }
 BENCHMARK(BM_StartViewerLargestBuilding)
-    ->ArgName("side_by_side")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"side_by_side", "beside", "strokes_ahead"})
+    ->Args({1, 1, 1})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

@@ -10,7 +10,7 @@
 
 namespace engineering {
 
-rt::Table<float, 1, 4> SideLengthSums;
+thread_local rt::Table<float, 1, 4> SideLengthSums;
 
 namespace {
 

@@ -9,8 +9,9 @@
 
 namespace engineering {
 
-// The four running side sums of the slab checks (they clear them).
-extern rt::Table<float, 1, 4> SideLengthSums;
+// The four running side sums of the slab checks (they clear them), one set
+// for each thread (the member check works out floors side by side).
+extern thread_local rt::Table<float, 1, 4> SideLengthSums;
 
 // Length of the slab's edge (1 on AxisY1, 2 on AxisY2, 3 on AxisX1, 4 on
 // AxisX2) that the slabs naming this slab share with it: the overlaps of

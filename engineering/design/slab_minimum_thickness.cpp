@@ -227,6 +227,7 @@ double SlabMinimumThickness(std::int32_t slab, const model::SlabResultRecord& r,
         int heads = 0;
         for (int k = 1; k <= 4; ++k) {
             if (m[k] <= M.BeamCount || m[k] >= 100000 || m[k] > 30001) continue;
+            if (rules.NoRecordReads) return NotWorkedOut;
             model::BeamRecord b;
             rt::Get(model::BeamFileNo, m[k], b);
             for (std::int32_t c : {static_cast<std::int32_t>(b.Get(model::BeamRecord::StartColumn)),

@@ -23,7 +23,13 @@ struct SlabThicknessRules {
     // and a joist slab's side counts as free when it has no edge member and
     // no neighbour that still carries it on.
     bool PrintedChapterRules = false;
+    // Worked out apart from the file table (on any thread): a beamless slab
+    // whose strip members' beam records are to be read gives NotWorkedOut.
+    bool NoRecordReads = false;
 };
+
+// What SlabMinimumThickness gives under NoRecordReads where it would read a record.
+inline constexpr double NotWorkedOut = -1;
 
 // `slab`: floor slab table index, `r` its ".FLO" record. Returns cm: 5 when
 // the slab is outside the table or its axes make no quadrilateral, else the

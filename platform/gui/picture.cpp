@@ -253,6 +253,8 @@ int Picture::DeviceY(double y) const { return RoundHalfEven(ToPixelY(y)); }
 
 // ---- Picture-box methods -------------------------------------------------------
 
+void Picture::RecordStrokesAhead() { d_->RecordAskedStrokesAhead(); }
+
 void Picture::Cls() {
     const QRgb q = ToQRgb(d_->back);
     d_->BeginWrite();

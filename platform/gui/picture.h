@@ -244,6 +244,12 @@ public:
     int DeviceX(double x) const;
     int DeviceY(double y) const;
 
+    // The wide strokes drawn once in a plain colour and not yet kept are
+    // worked out on a thread meanwhile as a second drawing keeps them (the
+    // pixels the stroker sets, whatever the colour): the next drawing of the
+    // same view takes them from memory. Any drawing of a stroke waits for it.
+    void RecordStrokesAhead();
+
     // ---- Picture-box methods (scale units) -------------------------------
     // Fills with the background colour (and the Picture property's image),
     // sets CurrentX and CurrentY to 0.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -247,6 +248,11 @@ struct Picture::State {
     bool StrokeFromMemory(const PointApi* pts, int count, bool closed, int width, std::uint32_t colour);
     std::vector<Span>* RememberStroke();
     void ForgetStrokes();
+    // The strokes asked for once and not yet kept are worked out on a thread
+    // of their own (its own coverage scratch, the image's size), as a second
+    // drawing would keep them; anything that reaches the memory waits for it.
+    void RecordAskedStrokesAhead();
+    void WaitForStrokesAhead();
     std::unordered_map<std::string, RememberedStroke> strokeMemory;
     std::size_t strokeMemorySpans = 0;  // strokes and row runs kept
     std::string strokeKey;              // of the stroke last asked for
@@ -258,6 +264,11 @@ struct Picture::State {
     // the pixels the stroker would set. False, with nothing drawn, for a
     // stroke that is not of that kind.
     bool StrokeAlongAxes(const PointApi* pts, int count, bool closed, int width, std::uint32_t colour);
+
+    // The row runs RecordAskedStrokesAhead kept, and its recording (joined
+    // before these and the memory go).
+    std::size_t strokesAheadSpans = 0;
+    std::jthread strokesAhead;
 
     // The effective pen, brush and font.
     Pen VbPen() const { return Pen{drawStyle, drawWidth, fore}; }

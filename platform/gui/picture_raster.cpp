@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/gui/picture_impl.h"
 
@@ -465,11 +467,12 @@ void Picture::State::CompositeText(QRect area, const PaintSource& src, int rop) 
     }
 }
 
-void Picture::State::CompositeShapeRow(int y, int x0, int x1, const PaintSource& src, int rop) {
-    if (!shapeBits || y < 0 || y >= h) return;
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, w - 1);
-    std::uint32_t* m = shapeBits + static_cast<std::size_t>(y) * static_cast<std::size_t>(shapeStride);
+namespace {
+
+// The covered runs x..e of coverage row m within x0..x1, each given to
+// `run` and then cleared.
+template <typename F>
+void TakeCoverageRuns(std::uint32_t* m, int x0, int x1, F&& run) {
     int x = x0;
     while (x <= x1) {
         if (!m[x]) {
@@ -486,12 +489,24 @@ void Picture::State::CompositeShapeRow(int y, int x0, int x1, const PaintSource&
         }
         int e = x;
         while (e < x1 && m[e + 1]) ++e;
-        // The image first: its loads would otherwise wait on the stores clearing the scratch.
-        FillSpan(y, x, e, src, rop);
-        if (spanLog) spanLog->push_back({y, x, e});
+        run(x, e);
         std::fill(m + x, m + e + 1, 0u);
         x = e + 1;
     }
+}
+
+}  // namespace
+
+void Picture::State::CompositeShapeRow(int y, int x0, int x1, const PaintSource& src, int rop) {
+    if (!shapeBits || y < 0 || y >= h) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, w - 1);
+    std::uint32_t* m = shapeBits + static_cast<std::size_t>(y) * static_cast<std::size_t>(shapeStride);
+    TakeCoverageRuns(m, x0, x1, [&](int x, int e) {
+        // The image first: its loads would otherwise wait on the stores clearing the scratch.
+        FillSpan(y, x, e, src, rop);
+        if (spanLog) spanLog->push_back({y, x, e});
+    });
 }
 
 namespace {
@@ -601,13 +616,18 @@ private:
 
 }  // namespace
 
-void Picture::State::CompositeShapeNear(const QPainterPath& line, double radius, const PaintSource& src, int rop) {
+namespace {
+
+// The pixels of a w x h image within `radius` of `line` (and some beside
+// them), as row pieces row(y, x0, x1).
+template <typename F>
+void ForRowsNear(const QPainterPath& line, double radius, int w, int h, F&& row) {
     // The pixels near a box: its rows and columns widened by the radius.
     auto nearBox = [&](const QRectF& box) {
         const int y0 = CeilIn(box.top() - radius, 0, h - 1), y1 = FloorIn(box.bottom() + radius, 0, h - 1);
         const int x0 = CeilIn(box.left() - radius, 0, w - 1), x1 = FloorIn(box.right() + radius, 0, w - 1);
         if (x0 > x1) return;
-        for (int y = y0; y <= y1; ++y) CompositeShapeRow(y, x0, x1, src, rop);
+        for (int y = y0; y <= y1; ++y) row(y, x0, x1);
     };
     // The pixels within the radius of a long segment, row by row.
     auto nearSegment = [&](const QPointF& a, const QPointF& b) {
@@ -615,7 +635,7 @@ void Picture::State::CompositeShapeNear(const QPainterPath& line, double radius,
         const int y0 = CeilIn(capsule.Top(), 0, h - 1), y1 = FloorIn(capsule.Bottom(), 0, h - 1);
         for (int y = y0; y <= y1; ++y) {
             double lo, hi;
-            if (capsule.Row(y, lo, hi)) CompositeShapeRow(y, CeilIn(lo, 0, w - 1), FloorIn(hi, 0, w - 1), src, rop);
+            if (capsule.Row(y, lo, hi)) row(y, CeilIn(lo, 0, w - 1), FloorIn(hi, 0, w - 1));
         }
     };
     // Short segments in a row are taken together by the box around them.
@@ -648,6 +668,12 @@ void Picture::State::CompositeShapeNear(const QPainterPath& line, double radius,
         }
         flush();
     }
+}
+
+}  // namespace
+
+void Picture::State::CompositeShapeNear(const QPainterPath& line, double radius, const PaintSource& src, int rop) {
+    ForRowsNear(line, radius, w, h, [&](int y, int x0, int x1) { CompositeShapeRow(y, x0, x1, src, rop); });
 }
 
 void Picture::State::CompositeShapeInside(const QPainterPath& shape, const PaintSource& src, int rop) {
@@ -691,6 +717,67 @@ bool Picture::State::DrawsStraight(const PaintSource& src, int rop) const {
            (src.kind == PaintSource::Colour || (src.brush && src.brush->kind == Brush::Solid));
 }
 
+namespace {
+
+// A stroke `width` pixels wide (round caps and joins) along the centre line.
+void DrawWideStroke(QPainter& p, const QPainterPath& centreLine, const QColor& ink, int width) {
+    QPen qp(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(qp);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(centreLine.translated(0.5, 0.5));
+}
+
+// Room for rounding, and for curves, flattened by the stroker and by
+// toSubpathPolygons to within a quarter and half a pixel.
+double ReachSlack(const QPainterPath& centreLine) {
+    bool curved = false;
+    for (int i = 0; i < centreLine.elementCount() && !curved; ++i) curved = centreLine.elementAt(i).isCurveTo();
+    return curved ? 1.5 : 0.5;
+}
+
+// The centre line of a wide outline in fewer pieces, for the same stroke:
+// repeated points are left out (the stroker skips segments of no length),
+// and of a run of three or more segments along one row or column in one
+// direction only the first and last segments stay as they are, the ones
+// between becoming one. The offset edges of such a run are exact and meet
+// without a join, and every real join still sees the same neighbouring
+// segments. A curve rounded to whole pixels is mostly such runs.
+QPainterPath OutlineCentreLine(const PointApi* pts, int count, bool closed) {
+    std::vector<PointApi> points;
+    points.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        if (points.empty() || !(points.back() == pts[i])) points.push_back(pts[i]);
+    auto sameRun = [](const PointApi& a, const PointApi& b, const PointApi& c) {
+        if (a.y == b.y && b.y == c.y) return (b.x > a.x) == (c.x > b.x);
+        if (a.x == b.x && b.x == c.x) return (b.y > a.y) == (c.y > b.y);
+        return false;
+    };
+    std::vector<PointApi> line;
+    line.reserve(points.size() + 1);
+    line.push_back(points[0]);
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i + 1 < n;) {
+        std::size_t e = i + 1;  // the run is points i..e
+        while (e + 1 < n && sameRun(points[e - 1], points[e], points[e + 1])) ++e;
+        if (e - i >= 3) {
+            line.push_back(points[i + 1]);
+            line.push_back(points[e - 1]);
+        } else {
+            for (std::size_t k = i + 1; k < e; ++k) line.push_back(points[k]);
+        }
+        line.push_back(points[e]);
+        i = e;
+    }
+    if (line.size() == 1) line.push_back(line[0]);  // a dot
+    QPainterPath path;
+    path.moveTo(line[0].x, line[0].y);
+    for (std::size_t i = 1; i < line.size(); ++i) path.lineTo(line[i].x, line[i].y);
+    if (closed) path.closeSubpath();
+    return path;
+}
+
+}  // namespace
+
 void Picture::State::StrokePath(const QPainterPath& centreLine, const Pen& pen, int rop, bool closedFigure) {
     (void)closedFigure;
     if (pen.style == PS_NULL || centreLine.isEmpty()) return;
@@ -720,21 +807,13 @@ void Picture::State::StrokePath(const QPainterPath& centreLine, const Pen& pen, 
         // pixel of it; the line runs half a pixel off those centres.
         reach = 1.5;
     } else {
-        QPen qp(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        p.setPen(qp);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(centreLine.translated(0.5, 0.5));
+        DrawWideStroke(p, centreLine, ink, width);
         // The outline keeps within half the width of the centre line (its
         // round parts bulge by a few ten-thousandths of that).
         reach = width / 2.0;
     }
     if (straight) return;
-    // Room for rounding, and for curves, flattened by the stroker and by
-    // toSubpathPolygons to within a quarter and half a pixel.
-    bool curved = false;
-    for (int i = 0; i < centreLine.elementCount() && !curved; ++i) curved = centreLine.elementAt(i).isCurveTo();
-    reach += curved ? 1.5 : 0.5;
-    CompositeShapeNear(centreLine, reach, src, rop);
+    CompositeShapeNear(centreLine, reach + ReachSlack(centreLine), src, rop);
 }
 
 void Picture::State::FillPath(const QPainterPath& shape, const Brush& b, int rop, Qt::FillRule rule) {
@@ -789,48 +868,64 @@ void Picture::State::OutlinePolygon(const PointApi* pts, int count, bool closed,
     const bool straight = DrawsStraight(src, rop);
     if (straight && StrokeAlongAxes(pts, count, closed, pen.width, src.colour)) return;
     if (straight && StrokeFromMemory(pts, count, closed, pen.width, src.colour)) return;
-    // The centre line in fewer pieces, for the same stroke: repeated points
-    // are left out (the stroker skips segments of no length), and of a run of
-    // three or more segments along one row or column in one direction only
-    // the first and last segments stay as they are, the ones between becoming
-    // one. The offset edges of such a run are exact and meet without a join,
-    // and every real join still sees the same neighbouring segments. A curve
-    // rounded to whole pixels is mostly such runs.
-    std::vector<PointApi> points;
-    points.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        if (points.empty() || !(points.back() == pts[i])) points.push_back(pts[i]);
-    auto sameRun = [](const PointApi& a, const PointApi& b, const PointApi& c) {
-        if (a.y == b.y && b.y == c.y) return (b.x > a.x) == (c.x > b.x);
-        if (a.x == b.x && b.x == c.x) return (b.y > a.y) == (c.y > b.y);
-        return false;
-    };
-    std::vector<PointApi> line;
-    line.reserve(points.size() + 1);
-    line.push_back(points[0]);
-    const std::size_t n = points.size();
-    for (std::size_t i = 0; i + 1 < n;) {
-        std::size_t e = i + 1;  // the run is points i..e
-        while (e + 1 < n && sameRun(points[e - 1], points[e], points[e + 1])) ++e;
-        if (e - i >= 3) {
-            line.push_back(points[i + 1]);
-            line.push_back(points[e - 1]);
-        } else {
-            for (std::size_t k = i + 1; k < e; ++k) line.push_back(points[k]);
-        }
-        line.push_back(points[e]);
-        i = e;
-    }
-    if (line.size() == 1) line.push_back(line[0]);  // a dot
-    QPainterPath path;
-    path.moveTo(line[0].x, line[0].y);
-    for (std::size_t i = 1; i < line.size(); ++i) path.lineTo(line[i].x, line[i].y);
-    if (closed) path.closeSubpath();
+    const QPainterPath path = OutlineCentreLine(pts, count, closed);
     // A plain stroke asked for again goes through the coverage scratch, its pixels kept.
     if (straight) spanLog = RememberStroke();
     StrokePath(path, pen, rop, closed);
     if (spanLog) strokeMemorySpans += spanLog->size();
     spanLog = nullptr;
+}
+
+void Picture::State::RecordAskedStrokesAhead() {
+    WaitForStrokesAhead();
+    // The strokes asked for once, with their keys: the image's size, the
+    // width, whether closed and the points (StrokeFromMemory).
+    std::vector<std::pair<const std::string*, RememberedStroke*>> asked;
+    for (auto& [key, stroke] : strokeMemory)
+        if (!stroke.recorded) asked.emplace_back(&key, &stroke);
+    if (asked.empty()) return;
+    const int iw = w, ih = h;
+    std::size_t* kept = &strokesAheadSpans;
+    auto record = [asked = std::move(asked), iw, ih, kept] {
+        QImage scratch(iw, ih, QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(0);
+        std::uint32_t* bits = reinterpret_cast<std::uint32_t*>(scratch.bits());
+        const std::size_t stride = static_cast<std::size_t>(scratch.bytesPerLine() / 4);
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        for (const auto& [key, stroke] : asked) {
+            int head[4];
+            std::memcpy(head, key->data(), sizeof head);
+            const int count = static_cast<int>((key->size() - sizeof head) / sizeof(PointApi));
+            std::vector<PointApi> pts(static_cast<std::size_t>(count));
+            std::memcpy(pts.data(), key->data() + sizeof head, pts.size() * sizeof(PointApi));
+            if (head[0] != iw || head[1] != ih || count < 2) continue;
+            const QPainterPath line = OutlineCentreLine(pts.data(), count, head[3] != 0);
+            DrawWideStroke(p, line, QColor(Qt::black), head[2]);
+            std::vector<Span> runs;
+            ForRowsNear(line, head[2] / 2.0 + ReachSlack(line), iw, ih, [&](int y, int x0, int x1) {
+                if (y < 0 || y >= ih) return;
+                TakeCoverageRuns(bits + static_cast<std::size_t>(y) * stride, std::max(x0, 0), std::min(x1, iw - 1),
+                                 [&](int x, int e) { runs.push_back({y, x, e}); });
+            });
+            *kept += runs.size();
+            stroke->runs = std::move(runs);
+            stroke->recorded = true;
+        }
+    };
+    try {
+        strokesAhead = std::jthread(std::move(record));
+    } catch (const std::system_error&) {
+        // Kept by the next drawing, as without.
+    }
+}
+
+void Picture::State::WaitForStrokesAhead() {
+    if (!strokesAhead.joinable()) return;
+    strokesAhead.join();
+    strokeMemorySpans += strokesAheadSpans;
+    strokesAheadSpans = 0;
 }
 
 void Picture::State::WideLine(PointApi a, PointApi b, const Pen& pen, int rop) {

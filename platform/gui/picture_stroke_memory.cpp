@@ -26,6 +26,7 @@ constexpr std::size_t kRunsOfAKey = 8;
 }  // namespace
 
 bool Picture::State::StrokeFromMemory(const PointApi* pts, int count, bool closed, int width, std::uint32_t colour) {
+    WaitForStrokesAhead();
     strokeAsked = nullptr;
     const int head[4] = {w, h, width, closed ? 1 : 0};
     strokeKey.resize(sizeof head + static_cast<std::size_t>(count) * sizeof(PointApi));
@@ -62,6 +63,7 @@ std::vector<Span>* Picture::State::RememberStroke() {
 }
 
 void Picture::State::ForgetStrokes() {
+    WaitForStrokesAhead();
     strokeMemory.clear();
     strokeMemorySpans = 0;
     strokeAsked = nullptr;

@@ -29,6 +29,16 @@ struct BuildingCheckState {
     bool MemberCheckSideBySide = true;
     // Beam rows the last run judged side by side.
     int32_t BeamsJudgedApart = 0;
+    // With the beams side by side, the columns are judged beside them too
+    // (off: at their turn, after the beams).
+    bool MemberCheckColumnsSideBySide = true;
+    // Columns the last run judged side by side.
+    int32_t ColumnsJudgedApart = 0;
+    // With the beams side by side, the floors' required thicknesses are
+    // worked out side by side too (off: each at its floor's turn).
+    bool MemberCheckFloorsSideBySide = true;
+    // Floors whose required thickness the last run worked out side by side.
+    int32_t FloorsJudgedApart = 0;
 };
 
 extern BuildingCheckState BuildingChecks;

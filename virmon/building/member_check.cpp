@@ -56,6 +56,9 @@ bool FileHolds(int fileNumber, std::int32_t record, int length) {
     return rt::Files.IsOpen(fileNumber) && rt::LOF(fileNumber) >= static_cast<long long>(record) * length;
 }
 
+// Floors whose thickness is worked out side by side, in runs of this many.
+constexpr std::int32_t FloorRun = 64;
+
 }  // namespace
 
 std::int32_t DemandExcess(float L, std::span<const float> demands) {
@@ -107,14 +110,42 @@ MemberCheckValues MemberCheckValuesOfProject() {
     return v;
 }
 
-void CheckFloorSections(const MemberCheckValues& v) {
+void CheckFloorSections(const MemberCheckValues& v, bool sideBySide) {
     using D = model::SlabDesignRecord;
     using F = model::SlabResultRecord;
     model::ProjectModel& m = Model;
+    BuildingChecks.FloorsJudgedApart = 0;
     if (!rt::Files.IsOpen(model::SlabDesignFileNo) || !rt::Files.IsOpen(model::SlabResultFileNo)) return;
     // Read in place: a floor's design record is written only after its copy is taken.
     const RecordRows<D> designs(model::SlabDesignFileNo, m.FloorCount);
     const RecordRows<F> results(model::SlabResultFileNo, m.FloorCount);
+    // The floors whose thickness is judged (their own material, when they
+    // have one, not of the kind 5).
+    auto thicknessJudged = [&](std::int32_t i) {
+        const model::FloorEntry& e = m.FloorTable[i];
+        const std::int32_t materialRow = e.V24;
+        const bool ownMaterialOk = materialRow < 1 || materialRow > 10 || Materials.MaterialTable[materialRow].V5 != 5;
+        return e.V25 < 2 && e.Number > v.SlabDivisor && v.DesignCodeIndex < 2 && ownMaterialOk;
+    };
+    // Their required thicknesses, most of the pass's work, are worked out
+    // side by side first (one that fails, or reads a record, at its turn).
+    std::vector<std::optional<double>> required;
+    if (sideBySide && m.FloorCount > 0) {
+        required.resize(static_cast<std::size_t>(m.FloorCount) + 1);
+        const auto runs = static_cast<std::size_t>((m.FloorCount + FloorRun - 1) / FloorRun);
+        RunSideBySide(runs, [&](std::size_t run) {
+            const std::int32_t first = static_cast<std::int32_t>(run) * FloorRun + 1;
+            const std::int32_t last = std::min(m.FloorCount, first + FloorRun - 1);
+            for (std::int32_t i = first; i <= last; ++i) {
+                if (!thicknessJudged(i)) continue;
+                try {
+                    required[static_cast<std::size_t>(i)] = SlabRequiredThicknessApart(i, results[static_cast<std::size_t>(i)]);
+                } catch (...) {
+                    required[static_cast<std::size_t>(i)].reset();
+                }
+            }
+        });
+    }
     for (std::int32_t i = 1; i <= m.FloorCount; ++i) {
         model::FloorEntry& e = m.FloorTable[i];
         BuildingChecks.FloorStatus[i] = 0;
@@ -144,11 +175,11 @@ void CheckFloorSections(const MemberCheckValues& v) {
         const std::int32_t c = DemandExcess(L, demand);
         const std::int32_t dflag = limit > 0 && deflection > limit && e.V5 < 3 ? 1 : 0;
         std::int32_t t = 0;
-        const std::int32_t materialRow = e.V24;
-        const bool ownMaterialOk = materialRow < 1 || materialRow > 10 || Materials.MaterialTable[materialRow].V5 != 5;
-        if (e.V25 < 2 && e.Number > v.SlabDivisor && v.DesignCodeIndex < 2 && ownMaterialOk) {
-            const double required = SlabRequiredThickness(i, r);
-            if (e.V2 < required) t = 1;
+        if (thicknessJudged(i)) {
+            const std::optional<double>* apart = required.empty() ? nullptr : &required[static_cast<std::size_t>(i)];
+            if (apart && apart->has_value()) ++BuildingChecks.FloorsJudgedApart;
+            const double h = apart && apart->has_value() ? **apart : SlabRequiredThickness(i, r);
+            if (e.V2 < h) t = 1;
         }
         if (e.V2 == 4.0f) continue;
         if (c + dflag + t > 0) {
@@ -269,7 +300,7 @@ std::array<float, 11> StrengthsOfMaterials() {
 
 }  // namespace
 
-void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile) {
+void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile, ColumnPass* beside) {
     using W = model::VerticalRebarRecord;
     model::ProjectModel& m = Model;
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) {
@@ -304,15 +335,21 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
                     barsAhead.Read();
                     const std::span<const std::uint8_t> bytes = barsAhead.Bytes();
                     // As the held copy gives them: judged only when it holds every row.
-                    if (bytes.size() < static_cast<std::size_t>(rows) * K::Size) return;
-                    rebarRows = std::span<const K>(reinterpret_cast<const K*>(bytes.data()), static_cast<std::size_t>(rows));
+                    if (bytes.size() >= static_cast<std::size_t>(rows) * K::Size)
+                        rebarRows = std::span<const K>(reinterpret_cast<const K*>(bytes.data()), static_cast<std::size_t>(rows));
                 } else {
                     rebarRows = rebars->Rows();
                 }
                 // The limit check takes each beam's and its neighbours' records from these.
                 const HeldBeamRecords held{beams.Rows(), rebarRows, 1};
-                const auto runs = static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
-                RunSideBySide(runs, [&](std::size_t r) {
+                const auto runs = rebarRows.empty() ? std::size_t{0} : static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
+                // The columns' runs follow the beams'.
+                const std::size_t columnRuns = beside ? beside->Runs() : 0;
+                RunSideBySide(runs + columnRuns, [&](std::size_t r) {
+                    if (r >= runs) {
+                        beside->JudgeRun(r - runs);
+                        return;
+                    }
                     const std::int32_t first = static_cast<std::int32_t>(r) * BeamRun + 1;
                     const std::int32_t last = std::min(rows, first + BeamRun - 1);
                     for (std::int32_t i = first; i <= last; ++i) {
@@ -327,7 +364,7 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
                 });
             } catch (...) {
                 // Threads that could not start (or a bar file that could not be
-                // read) leave their beams to the walk.
+                // read) leave their beams and columns to the walk.
             }
         });
     }
@@ -403,9 +440,12 @@ void CheckAllMemberSections(int16_t mode) {
     Materials.CurrentConcreteFactor = Materials.ConcreteMaterialFactor;
     Materials.CurrentSteelFactor = Materials.SteelMaterialFactor;
     const MemberCheckValues v = MemberCheckValuesOfProject();
-    // The floors are judged while the beams are judged side by side.
-    CheckBeamSections(v, [&v] { CheckFloorSections(v); });
-    CheckColumnSections(v);
+    // The floors are judged while the beams, and after them the columns,
+    // are judged side by side.
+    ColumnPass columns(v, BuildingChecks.MemberCheckSideBySide && BuildingChecks.MemberCheckColumnsSideBySide);
+    const bool floorsBeside = BuildingChecks.MemberCheckSideBySide && BuildingChecks.MemberCheckFloorsSideBySide;
+    CheckBeamSections(v, [&v, floorsBeside] { CheckFloorSections(v, floorsBeside); }, &columns);
+    columns.Walk();
     if (model::ResultFiles.FoundationRecordCount > 0) CheckFoundationSections(v);
     if (model::ResultFiles.PileRecordCount > 0) CheckPileLoads(v);
     // The list window opens over the filled list (the insufficient-members button).

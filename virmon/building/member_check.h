@@ -14,13 +14,16 @@
 // were read (a beam without sizes is judged as 20 x 25 cm without changing
 // its row).
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
+#include "model/results/records.h"
 
 #include "virmon/foundation/foundation_sheet_values.h"
 
@@ -119,12 +122,68 @@ private:
 // The passes of one run, in their order; each adds its failing members to
 // the list. The foundation pass leaves the building's largest soil stress
 // in BuildingChecks.MaxSoilStress.
-void CheckFloorSections(const MemberCheckValues& v);
+// With `sideBySide` the floors' required thicknesses are worked out side by
+// side first (with what the walk alone finds).
+void CheckFloorSections(const MemberCheckValues& v, bool sideBySide = false);
+class ColumnPass;
 // The beams' findings are made side by side on other threads meanwhile
-// `meanwhile` runs on the caller's (it must write neither beam file), then
-// taken in row order as the walk alone makes them.
-void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile = {});
+// `meanwhile` runs on the caller's (it must write neither beam file, nor
+// the files and tables a column pass `beside` reads, whose findings are made
+// on the same threads after the beams'), then taken in row order as the
+// walk alone makes them.
+void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile = {},
+                       ColumnPass* beside = nullptr);
 void CheckColumnSections(const MemberCheckValues& v);
+
+// The values of the material state a column's judgement reads once its
+// material is set.
+struct ColumnMaterialValues {
+    float Strength = 0;          // the concrete strength value L
+    double DesignStrength = 0;   // L over the concrete's material factor
+    float ClassStrength = 0;     // the class strength of the axial capacity
+    std::int32_t SteelClass = 0;
+    bool operator==(const ColumnMaterialValues&) const = default;
+};
+
+// What the column pass finds for a column (as the walk leaves it).
+struct ColumnFinding {
+    bool Judged = false;          // made apart (else the walk judges the column at its turn)
+    ColumnMaterialValues Material;  // the values it was judged with
+    std::int16_t Status = 0;
+    bool Insufficient = false;
+    std::int16_t Flags = 0;       // the failure bits of its list entry
+};
+
+// The column pass of one run (CheckColumnSections is one made and walked at
+// once). Made on the caller's thread; the findings of runs of columns may be
+// made apart, on other threads (JudgeRun for each run below Runs()), while
+// nothing writes the column, column design, wall or storey buckling file or
+// the model's tables. A column whose judgement reads anything else (its
+// existing bars, a polygon outline, a record it corrects) is left to the
+// walk. The walk then judges in column order, taking each finding made
+// apart with the material values it meets there, and leaves the statuses,
+// the list entries, the records and the material state as the walk alone.
+class ColumnPass {
+public:
+    ColumnPass(const MemberCheckValues& v, bool sideBySide);
+    std::size_t Runs() const;
+    void JudgeRun(std::size_t run);
+    void Walk();
+
+private:
+    const MemberCheckValues& v_;
+    bool open_ = false;
+    std::optional<RecordRows<model::VerticalMemberRecord>> columns_;
+    std::optional<RecordRows<model::VerticalRebarRecord>> rebars_;
+    // Apart: the wall and buckling records and the files' lengths as the
+    // walk would find them, and the material values of each material number.
+    bool apart_ = false;
+    long long panelLength_ = -1, bucklingLength_ = -1;  // -1: not open
+    std::optional<RecordRows<model::VerticalMemberRecord>> panels_;
+    std::optional<RecordRows<model::StoreyBucklingRecord>> buckling_;
+    std::array<std::optional<ColumnMaterialValues>, 11> materials_{};
+    std::vector<ColumnFinding> found_;
+};
 void CheckFoundationSections(const MemberCheckValues& v);
 void CheckPileLoads(const MemberCheckValues& v);
 

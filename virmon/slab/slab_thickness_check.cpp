@@ -15,11 +15,15 @@
 
 namespace virmon {
 
-double SlabRequiredThickness(std::int32_t slab, const model::SlabResultRecord& r) {
+namespace {
+
+std::optional<double> RequiredThickness(std::int32_t slab, const model::SlabResultRecord& r, bool noRecordReads) {
     if (common::Materials.DesignCodeIndex >= 2) return 8;
     engineering::SlabThicknessRules rules;
     rules.BeamlessOption = SlabResults.BeamlessOption;
+    rules.NoRecordReads = noRecordReads;
     double h = engineering::SlabMinimumThickness(slab, r, rules);
+    if (noRecordReads && h == engineering::NotWorkedOut) return std::nullopt;
     // A slab outside the table or on axes that make no quadrilateral.
     if (h == 5) return 5;
     // 12: tolerance and floor.
@@ -27,6 +31,16 @@ double SlabRequiredThickness(std::int32_t slab, const model::SlabResultRecord& r
     if (h - t < 0.2 && h > t) h -= 0.2;
     if (h < 8) h = 8;
     return h;
+}
+
+}  // namespace
+
+double SlabRequiredThickness(std::int32_t slab, const model::SlabResultRecord& r) {
+    return *RequiredThickness(slab, r, false);
+}
+
+std::optional<double> SlabRequiredThicknessApart(std::int32_t slab, const model::SlabResultRecord& r) {
+    return RequiredThickness(slab, r, true);
 }
 
 float CheckSlabThickness(std::int32_t slab, std::int32_t drawFlag) {

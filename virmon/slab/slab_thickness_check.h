@@ -6,6 +6,7 @@
 // first result picture.
 
 #include <cstdint>
+#include <optional>
 
 #include "model/results/records.h"
 
@@ -13,6 +14,9 @@ namespace virmon {
 
 // The same from the slab's ".FLO" record `r`, without drawing (the member check).
 double SlabRequiredThickness(std::int32_t slab, const model::SlabResultRecord& r);
+// The same worked out apart from the file table, on any thread: nothing for
+// a beamless slab whose strip members' beam records are to be read.
+std::optional<double> SlabRequiredThicknessApart(std::int32_t slab, const model::SlabResultRecord& r);
 
 // `slab`: floor slab table index, its ".FLO" record in SlabDesign.Work.Result.
 // drawFlag 0 writes the result line, 1 not. Returns cm: 8 under another

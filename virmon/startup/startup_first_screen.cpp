@@ -7,6 +7,7 @@
 #include "common/ui/result_surface.h"
 #include "model/project/project_flags.h"
 #include "platform/gui/application.h"
+#include "platform/gui/picture.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/clock.h"
 #include "platform/rt/convert.h"
@@ -152,6 +153,7 @@ void Open3DView(StartContext& c) {
 }  // namespace
 
 void StartFirstScreen(StartContext& c) {
+    if (gui::Picture* p = PlanPicture(); p && Startup.PlanStrokesAhead) p->RecordStrokesAhead();
     if (Startup.StartMode == 0 || c.FoundationStartFlag == 0) CheckAllMemberSections(0);
     // The design runs hold the files themselves; without them the copies
     // serve the first plan, the slab groups, the 3D view's placing and the

@@ -39,6 +39,10 @@ struct StartupState {
     int32_t RiskReportState = 0;   // 0: the risky-building report is due
 
     StartOutcome Outcome = StartOutcome::Started;
+    // The plan's wide strokes drawn once during the file reading are kept on
+    // a thread while the member check runs, for the first plan (off: the
+    // first plan keeps them as it draws them).
+    bool PlanStrokesAhead = true;
 
     // Monotonic seconds when the start-up began, when its file reading and
     // record passes had ended (before the first screen), when the first plan

@@ -341,6 +341,71 @@ TEST(PictureWide, NarrowStrokesSetThePixelsOfTheStroker) {
     }
 }
 
+TEST(PictureWide, StrokesKeptAheadSetThePixelsOfTheStroker) {
+    // Random wide polylines and polygons, many on one picture, drawn once;
+    // their pixels kept on a thread meanwhile; then drawn again, from memory:
+    // the picture is the one two plain drawings give, and a single stroke
+    // sets the pixels of Qt's round-joined outline and no others.
+    unsigned seed = 777;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    const QSize size(400, 300);
+    struct Stroke {
+        int width;
+        std::vector<PointApi> pts;
+        bool closed;
+    };
+    std::vector<Stroke> strokes;
+    for (int k = 0; k < 300; ++k) {
+        Stroke s{2 + k % 10, {{next(440) - 20, next(340) - 20}}, false};
+        const int count = 2 + next(7);
+        while (static_cast<int>(s.pts.size()) < count) {
+            const PointApi q = s.pts.back();
+            s.pts.push_back({q.x + next(140) - 70, q.y + next(140) - 70});
+        }
+        s.closed = k % 3 == 0 && s.pts.size() > 2;
+        strokes.push_back(s);
+    }
+    auto draw = [](Picture& p, const Stroke& s, Color ink) {
+        p.SetDrawWidth(s.width);
+        p.SetForeColor(ink);
+        if (s.pts.size() == 2) p.Line(s.pts[0].x, s.pts[0].y, s.pts[1].x, s.pts[1].y);
+        else if (s.closed) p.Polygon(s.pts.data(), static_cast<int>(s.pts.size()));
+        else p.Polyline(s.pts.data(), static_cast<int>(s.pts.size()));
+    };
+    auto drawAll = [&](Picture& p, int pass) {
+        p.Cls();
+        for (std::size_t k = 0; k < strokes.size(); ++k) draw(p, strokes[k], RGB(40 * (k % 6), 80 + pass * 50, 255 - 25 * (k % 10)));
+    };
+    auto plain = MakePicture(size.width(), size.height());
+    auto ahead = MakePicture(size.width(), size.height());
+    drawAll(*plain, 0);
+    drawAll(*ahead, 0);
+    ahead->RecordStrokesAhead();
+    for (int pass = 1; pass <= 2; ++pass) {
+        drawAll(*plain, pass);
+        drawAll(*ahead, pass);
+        EXPECT_TRUE(ahead->Image() == plain->Image()) << "drawing " << pass + 1;
+    }
+    for (std::size_t k = 0; k < strokes.size(); k += 7) {
+        const Stroke& s = strokes[k];
+        QPainterPath centre;
+        centre.moveTo(s.pts[0].x, s.pts[0].y);
+        for (std::size_t i = 1; i < s.pts.size(); ++i) centre.lineTo(s.pts[i].x, s.pts[i].y);
+        if (s.closed) centre.closeSubpath();
+        const auto want = StrokeCoverage(centre, s.width, size);
+        auto p = MakePicture(size.width(), size.height());
+        draw(*p, s, kBlue);
+        p->RecordStrokesAhead();
+        p->Cls();
+        draw(*p, s, kRed);
+        ASSERT_EQ(PixelsOf(*p, kRed), want) << "stroke " << k << " width " << s.width;
+        ASSERT_EQ(NotBackground(*p).size(), want.size()) << "stroke " << k;
+    }
+}
+
 TEST(PictureWide, ShapesMatchASmallPictureAtAnOffset) {
     // Wide strokes and filled shapes crossing the edges of a small picture
     // give it the pixels a large picture shows there.

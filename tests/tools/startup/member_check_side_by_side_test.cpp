@@ -1,6 +1,8 @@
-// The start-up's member check judges the beams side by side: on demo
-// projects with failing members, a run side by side finds, lists, marks and
-// leaves behind exactly what a run of one beam after another does.
+// The start-up's member check judges the beams, and beside them the columns,
+// side by side, and works out the floors' required thicknesses side by side
+// meanwhile: on demo projects with failing members, a run side by side
+// finds, lists, marks and leaves behind exactly what a run of one member
+// after another does.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "startup_fixture.h"
 #include "virmon/building/building_services.h"
 #include "virmon/building/insufficient_list.h"
+#include "virmon/building/member_check.h"
 
 namespace virmon::test {
 namespace {
@@ -40,11 +43,14 @@ struct CheckOutcome {
     std::int32_t concreteClass = 0, steelClass = 0, stirrupClass = 0;
     std::vector<float> steelStrengths;
     double maxSoilStress = 0;
-    std::int32_t judgedApart = 0;
+    std::int32_t judgedApart = 0, columnsApart = 0, floorsApart = 0;
+    std::vector<model::VerticalRebarRecord> columnDesigns;
 };
 
-CheckOutcome RunCheck(bool sideBySide) {
+CheckOutcome RunCheck(bool sideBySide, bool beside = true) {
     BuildingChecks.MemberCheckSideBySide = sideBySide;
+    BuildingChecks.MemberCheckColumnsSideBySide = beside;
+    BuildingChecks.MemberCheckFloorsSideBySide = beside;
     model::WorkBuffers.Beam[0].Clear();
     CheckAllMemberSections(0);
     CheckOutcome o;
@@ -63,6 +69,12 @@ CheckOutcome RunCheck(bool sideBySide) {
     for (int k = 0; k <= 10; ++k) o.steelStrengths.push_back(m.SteelClassStrength[k]);
     o.maxSoilStress = BuildingChecks.MaxSoilStress;
     o.judgedApart = BuildingChecks.BeamsJudgedApart;
+    o.columnsApart = BuildingChecks.ColumnsJudgedApart;
+    o.floorsApart = BuildingChecks.FloorsJudgedApart;
+    // The column design records as the pass leaves them (it corrects some).
+    o.columnDesigns = RecordsOnFile<model::VerticalRebarRecord>(model::VerticalRebarFileNo, model::Model.ColumnTotal);
+    BuildingChecks.MemberCheckColumnsSideBySide = true;
+    BuildingChecks.MemberCheckFloorsSideBySide = true;
     return o;
 }
 
@@ -75,12 +87,26 @@ TEST_P(MemberCheckSideBySide, FindsWhatTheCheckOfOneBeamAfterAnotherFinds) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     // A deep cover leaves many beams over their largest steel area.
     model::Options.Value[10][1] = 40;
+    // Every third floor thinner than its spans ask for.
+    for (std::int32_t i = 3; i <= model::Model.FloorCount; i += 3) model::Model.FloorTable[i].V2 = 9;
     const CheckOutcome serial = RunCheck(false);
+    const CheckOutcome beamsOnly = RunCheck(true, false);
     const CheckOutcome apart = RunCheck(true);
     EXPECT_EQ(serial.judgedApart, 0);
-    // Every beam row that is not a wall panel is judged side by side.
+    EXPECT_EQ(serial.columnsApart, 0);
+    EXPECT_EQ(serial.floorsApart, 0);
+    EXPECT_EQ(beamsOnly.columnsApart, 0);
+    EXPECT_EQ(beamsOnly.floorsApart, 0);
+    // Every beam row that is not a wall panel is judged side by side, most
+    // columns beside them and most floors' thicknesses meanwhile.
     EXPECT_GT(apart.judgedApart, model::Model.BeamTotal / 2);
+    EXPECT_GT(apart.columnsApart, model::Model.ColumnTotal / 2);
+    EXPECT_GT(apart.floorsApart, model::Model.FloorCount / 2);
     ASSERT_FALSE(serial.codes.empty());
+    EXPECT_EQ(beamsOnly.codes, serial.codes);
+    EXPECT_EQ(beamsOnly.columns, serial.columns);
+    EXPECT_EQ(beamsOnly.floors, serial.floors);
+    EXPECT_TRUE(apart.columnDesigns == serial.columnDesigns);
     EXPECT_EQ(apart.codes, serial.codes);
     EXPECT_EQ(apart.flags, serial.flags);
     EXPECT_EQ(apart.floors, serial.floors);
@@ -97,6 +123,16 @@ TEST_P(MemberCheckSideBySide, FindsWhatTheCheckOfOneBeamAfterAnotherFinds) {
     std::int32_t beamsListed = 0;
     for (std::int32_t c : serial.codes) beamsListed += c / 1000000 == 2 ? 1 : 0;
     EXPECT_GT(beamsListed, 3);
+    // And failing columns (kind 3: a column or wall).
+    std::int32_t columnsListed = 0;
+    for (std::int32_t c : serial.codes) columnsListed += c / 1000000 == 3 ? 1 : 0;
+    EXPECT_GT(columnsListed, 0);
+    // And floors too thin for their spans (kind 1, the bit of value 128).
+    std::int32_t thinFloors = 0;
+    for (std::size_t k = 0; k < serial.codes.size(); ++k)
+        thinFloors += serial.codes[k] / 1000000 == 1 && (serial.flags[k] & 128) != 0 ? 1 : 0;
+    EXPECT_GT(thinFloors, 0);
+    EXPECT_LT(thinFloors, model::Model.FloorCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, MemberCheckSideBySide,

@@ -108,5 +108,22 @@ TEST_F(SlabMinimumThicknessTest, JoistSlabRulesOfThePrintedChapters) {
     EXPECT_NEAR(slab_beam::MinimumSlabThickness(8, r), 11, 1e-9);
 }
 
+// A slab carried on strip members on all four sides is beamless: its rule
+// counts the column heads at the ends of the strips' beam records. Worked
+// out apart from the file table it gives no value there, and the value of
+// every other slab unchanged.
+TEST_F(SlabMinimumThicknessTest, ABeamlessSlabsHeadsAreNotWorkedOutWithoutRecordReads) {
+    model::Options.Value[22][2] = 0;
+    engineering::SlabThicknessRules apart;
+    apart.NoRecordReads = true;
+    const F plain = Result(8);
+    EXPECT_NEAR(engineering::SlabMinimumThickness(8, plain, apart), 9.9, 1e-9);
+    F r = plain;
+    for (int k = 1; k <= 4; ++k) r.Set(F::EdgeSupportMember(k), model::Model.BeamCount + 1);
+    const engineering::SlabThicknessRules viewer;
+    EXPECT_GE(engineering::SlabMinimumThickness(8, r, viewer), 14);
+    EXPECT_EQ(engineering::SlabMinimumThickness(8, r, apart), engineering::NotWorkedOut);
+}
+
 }  // namespace
 }  // namespace dralip::test
