@@ -23,6 +23,7 @@
 #include "platform/gui/application.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "platform/rt/process.h"
 #include "virmon/building/building_services.h"
 #include "virmon/commands/hand_over.h"
@@ -53,6 +54,8 @@ struct RecordCache {
 RecordCache ReadRecords(std::int32_t rows) {
     RecordCache c;
     c.records.resize(static_cast<std::size_t>(rows) + 1);
+    // Every record of the file, from one read of it.
+    const rt::HeldReads held({model::BeamFileNo});
     for (std::int32_t r = 1; r <= rows; ++r) rt::Get(model::BeamFileNo, r, c.records[static_cast<std::size_t>(r)]);
     return c;
 }
