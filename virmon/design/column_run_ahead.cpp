@@ -217,7 +217,9 @@ bool SameOptions(const engineering::BarLayoutOptions& a, const engineering::BarL
     return a.SeismicCodeIndex == b.SeismicCodeIndex;
 }
 
-bool SameInputs(const CaseWork& a, const CaseWork& b) {
+}  // namespace
+
+bool SameCaseInputs(const CaseWork& a, const CaseWork& b) {
     return SameBytes(a.Options, b.Options) && SameBytes(a.W, b.W) && SameBytes(a.Column, b.Column) && SameBytes(a.Rebar, b.Rebar) &&
            std::equal(a.OverRatio.begin(), a.OverRatio.end(), b.OverRatio.begin()) &&
            std::equal(a.Order + 1, a.Order + 7, b.Order + 1) && a.SteelClass == b.SteelClass &&
@@ -226,6 +228,8 @@ bool SameInputs(const CaseWork& a, const CaseWork& b) {
            SameBytes(a.SteelRatioFactor, b.SteelRatioFactor) && SameLayout(a.Layout, b.Layout) &&
            SameOptions(a.LayoutOptions, b.LayoutOptions);
 }
+
+namespace {
 
 // The cases of entry `e` on a scratch state.
 void DesignAhead(Entry& e) {
@@ -343,7 +347,7 @@ bool Reached(std::int32_t member, CaseWork& cw) {
     Entry& e = batch->entries[k];
     if (e.used || !e.taken) return false;
     e.used = true;
-    if (!SameInputs(e.in, cw)) return false;
+    if (!SameCaseInputs(e.in, cw)) return false;
     ++ColumnRunWork.CasesMatchedAhead;
     if (!Claimed(k) || !e.designed) return false;
     TakeOutcome(e, cw);
@@ -582,8 +586,6 @@ bool Claimed(std::size_t k) {
 }
 
 }  // namespace
-
-bool SameCaseInputs(const member_bars::CaseWork& a, const member_bars::CaseWork& b) { return SameInputs(a, b); }
 
 void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
     EndCasesAhead();

@@ -124,6 +124,16 @@ void Mark(std::uint8_t& flags, bool set) {
     if (set) flags = static_cast<std::uint8_t>(flags | BrittleMark);
 }
 
+// A direction's cells of a column or panel row: the demand shown and, after
+// the second case of the direction, the resistance with its sign; a demand
+// over it marks the member.
+void AddVerdictCells(const engineering::VerticalShearCase& verdict, int g, double fu, std::string& text,
+                     std::uint8_t& flags) {
+    if (verdict.Over) Mark(flags, true);
+    text += FieldNum(verdict.Shown * fu, 7, 2) + " ¡";
+    if (g == 2 || g == 4) text += std::string(verdict.Over ? ">" : "<") + FieldNum(verdict.Vr * fu, 7, 2) + " ¡";
+}
+
 // ---- Beams ----
 
 void BeamTable(Run& run) {
@@ -465,9 +475,7 @@ void VerticalTable(Run& run) {
                                                   .Limited = !run.NonlinearResults},
                                                  engineering::PrintedVerticalShearCaseRules);
             brittle = verdict.Brittle;
-            if (verdict.Over) Mark(flags, true);
-            text += FieldNum(verdict.Shown * fu, 7, 2) + " ¡";
-            if (g == 2 || g == 4) text += std::string(verdict.Over ? ">" : "<") + FieldNum(verdict.Vr * fu, 7, 2) + " ¡";
+            AddVerdictCells(verdict, g, fu, text, flags);
         }
         if (!run.NonlinearResults) {
             const bool below = engineering::WithinUpperLimit(vprt, veMax);
@@ -585,9 +593,7 @@ void VerticalTable(Run& run) {
                                                   .Limited = !run.NonlinearResults},
                                                  engineering::PrintedVerticalShearCaseRules);
             brittle = verdict.Brittle;
-            if (verdict.Over) Mark(flags, true);
-            text += FieldNum(verdict.Shown * fu, 7, 2) + " ¡";
-            if (g == 2 || g == 4) text += std::string(verdict.Over ? ">" : "<") + FieldNum(verdict.Vr * fu, 7, 2) + " ¡";
+            AddVerdictCells(verdict, g, fu, text, flags);
         }
         if (!run.NonlinearResults) {
             const double vprt = res.Vprt;
