@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bench/started_viewer.h"
+#include "virmon/columns/panel_capacity.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/panel_run.h"
 
@@ -33,6 +34,8 @@ void BM_DesignPanelsLargestBuilding(benchmark::State& state) {
         virmon::DesignPanelRods();
     }
     state.counters["panels"] = virmon::PanelRunWork.DesignedPanels;
+    // Moment capacities of the last run taken from an earlier search of the same inputs.
+    state.counters["capacities_taken"] = static_cast<double>(virmon::PanelCapacitiesKept::Taken());
 }
 BENCHMARK(BM_DesignPanelsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 

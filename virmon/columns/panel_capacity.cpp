@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
@@ -25,48 +27,46 @@ void PanelRodForce(double diameter, double& force, double& length, std::int32_t 
     length = r.Length;
 }
 
-double PanelMomentCapacity(double axial, int direction, double refX, double refY) {
-    const common::WorkPolygonState& w = common::WorkPolygon;
-    const bool ultimate = common::Materials.DesignMethod == 1;
-    double fcd = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-    double fyd = common::SteelStrength(common::Materials.CurrentSteelClass);
-    if (direction > 0) {
-        const float mf = common::MaterialFactor(3);
-        if (mf != 0) fcd /= mf;
-        if (ultimate && common::Materials.CurrentSteelFactor != 0) fyd /= common::Materials.CurrentSteelFactor;
-    }
-    const int code = std::abs(direction);
-    if (code < 1 || code > 4) return 0.1;
-    const bool alongX = code <= 2;
-    const double e0 = code == 1 ? w.PolygonMaxX : code == 2 ? w.PolygonMinX : code == 3 ? w.PolygonMaxY : w.PolygonMinY;
-    const double r = alongX ? refX : refY;
-    const double s = code == 1 || code == 3 ? 1 : -1;
-    const double h = alongX ? w.PolygonMaxX - w.PolygonMinX : w.PolygonMaxY - w.PolygonMinY;
-    const double k1 = ultimate ? 0.85 : 1.0;
-    // The clip keeps the side of the cut towards the compression edge.
-    const int keep = code == 1 ? 1 : code == 2 ? 2 : code == 3 ? 3 : 4;
-    double lo = 0, hi = 1.2 * h, x = 0.3 * h;
+namespace {
+
+// Each bar's area and lever from the reference line, the same at every step.
+struct BarTerms {
+    double area, y;
+};
+
+// What the search reads, fixed for one call.
+struct MomentSearch {
+    int code = 0;
+    bool ultimate = false;
+    double e0 = 0, r = 0, h = 0, fcd = 0, fyd = 0;
+    const float* px = nullptr;
+    const float* py = nullptr;
+    std::size_t points = 0;
+};
+
+struct MomentAnswer {
+    double moment = 0.1;
+    bool stressesWritten = false;  // the bar stresses of the last step, when a step reached them
+    std::vector<float> stresses;
+};
+
+// The neutral-axis search, leaving each bar's stress of its last step in the
+// bar table.
+double SearchMoment(const MomentSearch& in, const std::vector<BarTerms>& terms, double axial, bool& stressesWritten) {
     auto& section = engineering::MemberSection;
+    const double s = in.code == 1 || in.code == 3 ? 1 : -1;
+    const double k1 = in.ultimate ? 0.85 : 1.0;
+    // The clip keeps the side of the cut towards the compression edge.
+    const int keep = in.code;
+    const double e0 = in.e0, r = in.r, fcd = in.fcd, fyd = in.fyd;
+    const bool ultimate = in.ultimate;
+    const int bars = static_cast<int>(terms.size());
+    double lo = 0, hi = 1.2 * in.h, x = 0.3 * in.h;
     double m = 0.1;
-    // The search cuts the same outline at every step: the cut's area and
-    // centroid are summed from the work polygon in place.
-    if (w.WorkPolygonCount < 3) return 0.1;
-    const float* px = &w.WorkPolygonX[1];
-    const float* py = &w.WorkPolygonY[1];
-    const auto points = static_cast<std::size_t>(w.WorkPolygonCount);
-    // Each bar's area and lever from the reference line, the same at every step.
-    struct BarTerms {
-        double area, y;
-    };
-    const int bars = std::min(section.SectionBarCount, engineering::MaxSectionBars);
-    std::vector<BarTerms> terms(static_cast<std::size_t>(std::max(bars, 0)));
-    for (int i = 1; i <= bars; ++i) {
-        const engineering::SectionBar& b = section.SectionBars[i];
-        terms[static_cast<std::size_t>(i - 1)] = {b.Diameter * b.Diameter / 127.38, ((alongX ? b.X : b.Y) - r) * s};
-    }
+    stressesWritten = false;
     for (int guard = 0; guard < 200; ++guard) {
         double ac = 0, c = 0;
-        engineering::ClippedSectionArea(keep, e0 - k1 * x * s, px, py, points, ac, c);
+        engineering::ClippedSectionArea(keep, e0 - k1 * x * s, in.px, in.py, in.points, ac, c);
         if (ac == 0) return 0.1;
         const double fc = 0.85 * ac * fcd;
         m = fc * (c - r) * s;
@@ -80,6 +80,7 @@ double PanelMomentCapacity(double axial, int direction, double refX, double refY
             f += sigma * area;
             m += sigma * area * y;
         }
+        stressesWritten = true;
         if (std::fabs(axial - f) <= 5) return m;
         if (f < axial)
             lo = x;
@@ -90,6 +91,110 @@ double PanelMomentCapacity(double axial, int direction, double refX, double refY
         if (std::fabs(lo - hi) < 0.01) return m;
     }
     return m;
+}
+
+// The answers kept on this thread while a PanelCapacitiesKept lives, by
+// their inputs' bytes.
+struct KeptCapacities {
+    std::int32_t depth = 0;
+    std::int64_t taken = 0;
+    std::unordered_map<std::string, MomentAnswer> answers;
+};
+thread_local KeptCapacities Kept;
+
+// Beyond this many answers a run searches without keeping more.
+constexpr std::size_t MostKeptAnswers = 16384;
+
+std::string InputsOf(const MomentSearch& in, const std::vector<BarTerms>& terms, double axial) {
+    std::string key;
+    key.reserve(64 + 8 * in.points + sizeof(BarTerms) * terms.size());
+    const auto put = [&](const void* from, std::size_t n) { key.append(static_cast<const char*>(from), n); };
+    const std::uint8_t ultimate = in.ultimate ? 1 : 0;
+    const std::uint64_t points = in.points, bars = terms.size();
+    put(&in.code, sizeof in.code);
+    put(&ultimate, sizeof ultimate);
+    for (const double v : {axial, in.e0, in.r, in.h, in.fcd, in.fyd}) put(&v, sizeof v);
+    put(&points, sizeof points);
+    put(in.px, sizeof(float) * in.points);
+    put(in.py, sizeof(float) * in.points);
+    put(&bars, sizeof bars);
+    for (const BarTerms& t : terms) {
+        put(&t.area, sizeof t.area);
+        put(&t.y, sizeof t.y);
+    }
+    return key;
+}
+
+}  // namespace
+
+PanelCapacitiesKept::PanelCapacitiesKept() {
+    if (Kept.depth++ == 0) Kept.taken = 0;
+}
+
+PanelCapacitiesKept::~PanelCapacitiesKept() {
+    if (--Kept.depth == 0) Kept.answers.clear();
+}
+
+std::int64_t PanelCapacitiesKept::Taken() { return Kept.taken; }
+
+double PanelMomentCapacity(double axial, int direction, double refX, double refY) {
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    const bool ultimate = common::Materials.DesignMethod == 1;
+    double fcd = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    double fyd = common::SteelStrength(common::Materials.CurrentSteelClass);
+    if (direction > 0) {
+        const float mf = common::MaterialFactor(3);
+        if (mf != 0) fcd /= mf;
+        if (ultimate && common::Materials.CurrentSteelFactor != 0) fyd /= common::Materials.CurrentSteelFactor;
+    }
+    const int code = std::abs(direction);
+    if (code < 1 || code > 4) return 0.1;
+    const bool alongX = code <= 2;
+    MomentSearch in;
+    in.code = code;
+    in.ultimate = ultimate;
+    in.fcd = fcd;
+    in.fyd = fyd;
+    in.e0 = code == 1 ? w.PolygonMaxX : code == 2 ? w.PolygonMinX : code == 3 ? w.PolygonMaxY : w.PolygonMinY;
+    in.r = alongX ? refX : refY;
+    in.h = alongX ? w.PolygonMaxX - w.PolygonMinX : w.PolygonMaxY - w.PolygonMinY;
+    const double s = code == 1 || code == 3 ? 1 : -1;
+    auto& section = engineering::MemberSection;
+    // The search cuts the same outline at every step: the cut's area and
+    // centroid are summed from the work polygon in place.
+    if (w.WorkPolygonCount < 3) return 0.1;
+    in.px = &w.WorkPolygonX[1];
+    in.py = &w.WorkPolygonY[1];
+    in.points = static_cast<std::size_t>(w.WorkPolygonCount);
+    const int bars = std::min(section.SectionBarCount, engineering::MaxSectionBars);
+    std::vector<BarTerms> terms(static_cast<std::size_t>(std::max(bars, 0)));
+    for (int i = 1; i <= bars; ++i) {
+        const engineering::SectionBar& b = section.SectionBars[i];
+        terms[static_cast<std::size_t>(i - 1)] = {b.Diameter * b.Diameter / 127.38, ((alongX ? b.X : b.Y) - in.r) * s};
+    }
+    bool written = false;
+    if (Kept.depth == 0) return SearchMoment(in, terms, axial, written);
+
+    std::string key = InputsOf(in, terms, axial);
+    if (const auto found = Kept.answers.find(key); found != Kept.answers.end()) {
+        const MomentAnswer& a = found->second;
+        if (a.stressesWritten)
+            for (std::size_t i = 0; i < a.stresses.size(); ++i) section.SectionBars[static_cast<int>(i) + 1].Stress = a.stresses[i];
+        ++Kept.taken;
+        return a.moment;
+    }
+    const double moment = SearchMoment(in, terms, axial, written);
+    MomentAnswer a;
+    a.moment = moment;
+    a.stressesWritten = written;
+    if (Kept.answers.size() < MostKeptAnswers) {
+        if (written) {
+            a.stresses.resize(terms.size());
+            for (std::size_t i = 0; i < terms.size(); ++i) a.stresses[i] = section.SectionBars[static_cast<int>(i) + 1].Stress;
+        }
+        Kept.answers.emplace(std::move(key), std::move(a));
+    }
+    return moment;
 }
 
 }  // namespace virmon

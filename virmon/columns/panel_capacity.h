@@ -21,4 +21,23 @@ void PanelRodForce(double diameter, double& force, double& length, std::int32_t 
 // stress is left in the bar table.
 double PanelMomentCapacity(double axial, int direction, double refX, double refY);
 
+// While one lives, PanelMomentCapacity on this thread keeps each answer (the
+// moment and the bar stresses it leaves) with everything its search reads,
+// byte for byte: the axial force, the direction, the strengths it works
+// with, the reference and edge coordinates, the outline's points and each
+// bar's area and lever. A later call whose inputs are byte-equal takes the
+// kept answer; any difference searches afresh. A panel run holds one around
+// its loop: the panels of a building repeat their sections and forces.
+// Other threads, and callers outside a run, search every time.
+class PanelCapacitiesKept {
+public:
+    PanelCapacitiesKept();
+    ~PanelCapacitiesKept();
+    PanelCapacitiesKept(const PanelCapacitiesKept&) = delete;
+    PanelCapacitiesKept& operator=(const PanelCapacitiesKept&) = delete;
+
+    // Answers taken instead of searched since the outermost one began.
+    static std::int64_t Taken();
+};
+
 }  // namespace virmon

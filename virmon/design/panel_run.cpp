@@ -30,6 +30,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/columns/panel_capacity.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
@@ -302,6 +303,9 @@ void DesignPanels() {
     const PanelRunTables tables = PanelRunTablesOfModel();
     // The run writes only bars: each wall stack is walked once.
     const WallStacksKept stacks;
+    // The panels repeat their sections and forces: each moment capacity
+    // is searched once for the same inputs.
+    const PanelCapacitiesKept capacities;
     for (std::int32_t n = 1; n <= count; ++n) DesignPanel(n, tables);
 }
 
