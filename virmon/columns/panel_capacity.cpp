@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -99,30 +100,34 @@ struct KeptCapacities {
     std::int32_t depth = 0;
     std::int64_t taken = 0;
     std::unordered_map<std::string, MomentAnswer> answers;
+    std::string key;  // the inputs of the call in hand
 };
 thread_local KeptCapacities Kept;
 
 // Beyond this many answers a run searches without keeping more.
 constexpr std::size_t MostKeptAnswers = 16384;
 
-std::string InputsOf(const MomentSearch& in, const std::vector<BarTerms>& terms, double axial) {
-    std::string key;
-    key.reserve(64 + 8 * in.points + sizeof(BarTerms) * terms.size());
-    const auto put = [&](const void* from, std::size_t n) { key.append(static_cast<const char*>(from), n); };
+// The inputs' bytes into `key` (its storage reused from call to call).
+void InputsOf(const MomentSearch& in, const std::vector<BarTerms>& terms, double axial, std::string& key) {
+    static_assert(sizeof(BarTerms) == 2 * sizeof(double), "bar terms without padding");
     const std::uint8_t ultimate = in.ultimate ? 1 : 0;
     const std::uint64_t points = in.points, bars = terms.size();
+    const double values[] = {axial, in.e0, in.r, in.h, in.fcd, in.fyd};
+    const std::size_t outline = sizeof(float) * in.points, barBytes = sizeof(BarTerms) * terms.size();
+    key.resize(sizeof in.code + sizeof ultimate + sizeof values + 2 * sizeof points + 2 * outline + barBytes);
+    char* to = key.data();
+    const auto put = [&](const void* from, std::size_t n) {
+        if (n > 0) std::memcpy(to, from, n);
+        to += n;
+    };
     put(&in.code, sizeof in.code);
     put(&ultimate, sizeof ultimate);
-    for (const double v : {axial, in.e0, in.r, in.h, in.fcd, in.fyd}) put(&v, sizeof v);
+    put(values, sizeof values);
     put(&points, sizeof points);
-    put(in.px, sizeof(float) * in.points);
-    put(in.py, sizeof(float) * in.points);
+    put(in.px, outline);
+    put(in.py, outline);
     put(&bars, sizeof bars);
-    for (const BarTerms& t : terms) {
-        put(&t.area, sizeof t.area);
-        put(&t.y, sizeof t.y);
-    }
-    return key;
+    put(terms.data(), barBytes);
 }
 
 }  // namespace
@@ -175,7 +180,8 @@ double PanelMomentCapacity(double axial, int direction, double refX, double refY
     bool written = false;
     if (Kept.depth == 0) return SearchMoment(in, terms, axial, written);
 
-    std::string key = InputsOf(in, terms, axial);
+    std::string& key = Kept.key;
+    InputsOf(in, terms, axial, key);
     if (const auto found = Kept.answers.find(key); found != Kept.answers.end()) {
         const MomentAnswer& a = found->second;
         if (a.stressesWritten)
@@ -192,7 +198,7 @@ double PanelMomentCapacity(double axial, int direction, double refX, double refY
             a.stresses.resize(terms.size());
             for (std::size_t i = 0; i < terms.size(); ++i) a.stresses[i] = section.SectionBars[static_cast<int>(i) + 1].Stress;
         }
-        Kept.answers.emplace(std::move(key), std::move(a));
+        Kept.answers.emplace(key, std::move(a));
     }
     return moment;
 }
