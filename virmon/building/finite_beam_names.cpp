@@ -71,10 +71,14 @@ double EndAlong(std::int32_t row) {
     const model::BeamEntry& e = model::Model.BeamTable[row];
     return Along(e.LineAxis, e.EndAxis);
 }
+// The plan distance between the crossings of `line` with axes `from` and `to`.
+double CrossingDistance(std::int32_t line, std::int32_t from, std::int32_t to) {
+    const common::AxisPoint a = common::AxisCrossing(line, from), b = common::AxisCrossing(line, to);
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 double SegmentLength(std::int32_t row) {
     const model::BeamEntry& e = model::Model.BeamTable[row];
-    return std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
-                      common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    return CrossingDistance(e.LineAxis, e.StartAxis, e.EndAxis);
 }
 
 const B& Record(std::int32_t row) { return (*Cache)[static_cast<std::size_t>(row)]; }
@@ -117,9 +121,7 @@ WalkStep StepForward(std::int32_t D) {
 // start axis to its crossing with the last segment's end axis.
 double RunLength(std::int32_t S, std::int32_t first, std::int32_t last) {
     const model::ProjectModel& m = model::Model;
-    const std::int32_t line = m.BeamTable[S].LineAxis, fa = m.BeamTable[first].StartAxis, la = m.BeamTable[last].EndAxis;
-    return std::hypot(common::AxisCrossX(line, la) - common::AxisCrossX(line, fa),
-                      common::AxisCrossY(line, la) - common::AxisCrossY(line, fa));
+    return CrossingDistance(m.BeamTable[S].LineAxis, m.BeamTable[first].StartAxis, m.BeamTable[last].EndAxis);
 }
 
 // What the walk from a segment finds in one direction, worked out once a
@@ -216,6 +218,12 @@ std::string Num(std::int32_t n) { return std::to_string(n); }
 
 std::int64_t JointKey(std::int32_t p, std::int32_t s) { return (static_cast<std::int64_t>(p) << 32) | static_cast<std::uint32_t>(s); }
 
+// A depth (cm) cubed: exact, as a whole number below 2^53.
+double Cube(std::int16_t depth) {
+    const double d = depth;
+    return d * d * d;
+}
+
 struct Judgement {
     int W = 0, V = 0;
 };
@@ -279,9 +287,9 @@ bool JudgeJoint(std::int32_t S, std::int32_t P, RunEnds& ends, Judgement& j) {
         if (cr.Get(B::StartNode) == s.Get(B::StartNode)) T += cr.Get(B::LeftTorsion, 1);
         else if (cr.Get(B::EndNode) == s.Get(B::StartNode)) T += cr.Get(B::RightTorsion, 1);
         const model::BeamEntry& ce = m.BeamTable[c];
-        Icross += ce.Width * std::pow(static_cast<double>(ce.Depth), 3) * 1e-8 / 12;
+        Icross += ce.Width * Cube(ce.Depth) * 1e-8 / 12;
     }
-    const double Is = es.Width * std::pow(static_cast<double>(es.Depth), 3) * 2e-8 / 12;
+    const double Is = es.Width * Cube(es.Depth) * 2e-8 / 12;
     int W = Icross - Is > Is / 5 ? 2 : 1;
     const double a1 = p.Get(B::LeftShear, 1) - p.Get(B::RightShear, 1);
     const double a2 = s.Get(B::LeftShear, 1) - s.Get(B::RightShear, 1);
