@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +27,7 @@
 #include "platform/rt/held_reads.h"
 #include "platform/rt/process.h"
 #include "virmon/building/building_services.h"
+#include "virmon/building/member_check.h"
 #include "virmon/commands/hand_over.h"
 #include "model/geometry/model_fields.h"
 #include "virmon/startup/startup_state.h"
@@ -45,20 +47,9 @@ std::int32_t Divisor() {
     return d >= 1 ? static_cast<std::int32_t>(d) : 100;
 }
 
-// The beam records of every row, read once for a run.
-struct RecordCache {
-    std::vector<B> records;  // index = row
-    const B& operator[](std::int32_t row) const { return records[static_cast<std::size_t>(row)]; }
-};
-
-RecordCache ReadRecords(std::int32_t rows) {
-    RecordCache c;
-    c.records.resize(static_cast<std::size_t>(rows) + 1);
-    // Every record of the file, from one read of it.
-    const rt::HeldReads held({model::BeamFileNo});
-    for (std::int32_t r = 1; r <= rows; ++r) rt::Get(model::BeamFileNo, r, c.records[static_cast<std::size_t>(r)]);
-    return c;
-}
+// The beam records of every row for a run (row 1 first), taken from the
+// held copy of the beam file while the run holds it.
+using RecordCache = RecordRows<B>;
 
 const RecordCache* Cache = nullptr;  // the run's records, for the walk
 std::vector<std::int32_t> RunNumbers;  // the new numbers the last run left, by row
@@ -80,19 +71,113 @@ double EndAlong(std::int32_t row) {
     const model::BeamEntry& e = model::Model.BeamTable[row];
     return Along(e.LineAxis, e.EndAxis);
 }
+// The plan distance between the crossings of `line` with axes `from` and `to`.
+double CrossingDistance(std::int32_t line, std::int32_t from, std::int32_t to) {
+    const common::AxisPoint a = common::AxisCrossing(line, from), b = common::AxisCrossing(line, to);
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 double SegmentLength(std::int32_t row) {
     const model::BeamEntry& e = model::Model.BeamTable[row];
-    return std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
-                      common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    return CrossingDistance(e.LineAxis, e.StartAxis, e.EndAxis);
 }
 
-const B& Record(std::int32_t row) { return (*Cache)[row]; }
+const B& Record(std::int32_t row) { return (*Cache)[static_cast<std::size_t>(row)]; }
 
-void NeighbourFlags(const B& r, SegmentRun& run) {
+// The flags a neighbour of the walk sets: a sagging or a hogging end moment.
+void NeighbourFlags(const B& r, std::int16_t& flagN, std::int16_t& flagP) {
     const float ms = r.Get(B::LeftMoment, 1), me = r.Get(B::RightMoment, 1);
-    if (ms > 0 || me < 0) run.FlagP = 1;
-    if (ms < 0 || me > 0) run.FlagN = 1;
+    if (ms > 0 || me < 0) flagP = 1;
+    if (ms < 0 || me > 0) flagN = 1;
 }
+
+// One step of the walk at segment C, backward through its previous span or
+// forward through its next: the support read at C, the neighbour it comes
+// to (0: none) and whether the walk goes on to it.
+struct WalkStep {
+    std::int16_t Support = 0;
+    std::int32_t Next = 0;
+    bool On = false;
+};
+WalkStep StepBack(std::int32_t C) {
+    const B& c = Record(C);
+    WalkStep w{c.Get(B::StartColumn), 0, false};
+    const std::int32_t P = c.Get(B::PreviousSpan);
+    if (c.Get(B::StartColumn) != 0 || c.Get(B::StartNode) <= 0 || P <= 0 || !ValidRow(P)) return w;
+    w.Next = P;
+    w.On = !IsPanelRow(P) && Record(P).Get(B::EndNode) == c.Get(B::StartNode) && StartAlong(P) < StartAlong(C);
+    return w;
+}
+WalkStep StepForward(std::int32_t D) {
+    const B& d = Record(D);
+    WalkStep w{d.Get(B::EndColumn), 0, false};
+    const std::int32_t N = d.Get(B::NextSpan);
+    if (d.Get(B::EndColumn) != 0 || d.Get(B::EndNode) <= 0 || N <= 0 || !ValidRow(N)) return w;
+    w.Next = N;
+    w.On = !IsPanelRow(N) && Record(N).Get(B::StartNode) == d.Get(B::EndNode) && EndAlong(N) > EndAlong(D);
+    return w;
+}
+
+// The run's length: from the crossing of S's line with the first segment's
+// start axis to its crossing with the last segment's end axis.
+double RunLength(std::int32_t S, std::int32_t first, std::int32_t last) {
+    const model::ProjectModel& m = model::Model;
+    return CrossingDistance(m.BeamTable[S].LineAxis, m.BeamTable[first].StartAxis, m.BeamTable[last].EndAxis);
+}
+
+// What the walk from a segment finds in one direction, worked out once a
+// segment for a run: the walk going on from C to its neighbour finds what
+// the walk from that neighbour finds, with the neighbour's flags added (a
+// step goes on only to a start strictly lower, or an end strictly higher,
+// than the last, so no walk comes back to a segment it left).
+class RunEnds {
+public:
+    struct End {
+        std::int32_t Row = 0;      // the first (backward) or last (forward) segment
+        std::int16_t Support = 0;  // the support read at the last segment stood on
+        std::int16_t FlagN = 0, FlagP = 0;
+        std::int32_t Steps = 0;    // the segments stood on, without the step limit; 0 not worked out
+        std::int32_t On = 0;       // the neighbour the walk goes on to; 0 none
+    };
+    explicit RunEnds(std::int32_t rows)
+        : back_(static_cast<std::size_t>(rows) + 1), forward_(static_cast<std::size_t>(rows) + 1) {}
+    const End& Back(std::int32_t S) { return Find(back_, S, StepBack); }
+    const End& Forward(std::int32_t S) { return Find(forward_, S, StepForward); }
+
+private:
+    End& Find(std::vector<End>& ends, std::int32_t S, WalkStep (*step)(std::int32_t)) {
+        auto at = [&](std::int32_t r) -> End& { return ends[static_cast<std::size_t>(r)]; };
+        if (at(S).Steps > 0) return at(S);
+        // Along the walk to a segment worked out before or to where it stops,
+        // then each segment from the one before it.
+        chain_.clear();
+        for (std::int32_t C = S;;) {
+            chain_.push_back(C);
+            const WalkStep w = step(C);
+            End& e = at(C);
+            e.Support = w.Support;
+            e.Row = w.Next != 0 ? w.Next : C;
+            if (w.Next != 0) NeighbourFlags(Record(w.Next), e.FlagN, e.FlagP);
+            e.Steps = 1;
+            if (!w.On) break;
+            e.On = w.Next;
+            if (at(w.Next).Steps > 0) break;
+            C = w.Next;
+        }
+        for (auto k = chain_.rbegin(); k != chain_.rend(); ++k) {
+            End& e = at(*k);
+            if (e.On == 0) continue;
+            const End& n = at(e.On);
+            e.Row = n.Row;
+            e.Support = n.Support;
+            e.FlagN = static_cast<std::int16_t>(e.FlagN | n.FlagN);
+            e.FlagP = static_cast<std::int16_t>(e.FlagP | n.FlagP);
+            e.Steps = n.Steps + 1;
+        }
+        return at(S);
+    }
+    std::vector<End> back_, forward_;
+    std::vector<std::int32_t> chain_;
+};
 
 // The numbers of each storey in use by the rows' new numbers: how many rows
 // hold each number, kept up to date as numbers change, so a free number is
@@ -133,16 +218,39 @@ std::string Num(std::int32_t n) { return std::to_string(n); }
 
 std::int64_t JointKey(std::int32_t p, std::int32_t s) { return (static_cast<std::int64_t>(p) << 32) | static_cast<std::uint32_t>(s); }
 
+// A depth (cm) cubed: exact, as a whole number below 2^53.
+double Cube(std::int16_t depth) {
+    const double d = depth;
+    return d * d * d;
+}
+
 struct Judgement {
     int W = 0, V = 0;
 };
 
 // The verdict at the joint of segment S with the segment P before it
 // (W 1: S belongs to P's beam, 2: S is a beam of its own, 0: leave the names).
-bool JudgeJoint(std::int32_t S, std::int32_t P, Judgement& j) {
+bool JudgeJoint(std::int32_t S, std::int32_t P, RunEnds& ends, Judgement& j) {
     const model::ProjectModel& m = model::Model;
     const model::CodeTableState& codes = model::CodeTables;
-    const SegmentRun run = WalkSegmentRun(S);
+    const model::BeamEntry& es = m.BeamTable[S];
+    // The run around S from its ends worked out before; a run longer than
+    // the walk goes is walked with the walk's limit.
+    SegmentRun run;
+    const RunEnds::End& back = ends.Back(S);
+    const RunEnds::End& forward = ends.Forward(S);
+    const bool walked = back.Steps > MaxWalkSteps || forward.Steps > MaxWalkSteps;
+    if (walked) {
+        run = WalkSegmentRun(S);
+    } else {
+        run.First = back.Row;
+        run.Last = forward.Row;
+        run.StartSupport = back.Support;
+        run.EndSupport = forward.Support;
+        run.FlagN = static_cast<std::int16_t>(back.FlagN | forward.FlagN);
+        run.FlagP = static_cast<std::int16_t>(back.FlagP | forward.FlagP);
+        run.Length = RunLength(S, run.First, run.Last);
+    }
     if (run.First != run.Last && ValidRow(run.First) && ValidRow(run.Last)) {
         const model::BeamEntry& f = m.BeamTable[run.First];
         const model::BeamEntry& l = m.BeamTable[run.Last];
@@ -153,24 +261,35 @@ bool JudgeJoint(std::int32_t S, std::int32_t P, Judgement& j) {
             std::fabs(slope(f, SegmentLength(run.First)) - slope(l, SegmentLength(run.Last))) > 10)
             return false;
     }
-    const model::BeamEntry& es = m.BeamTable[S];
-    double Lx = 0;
-    for (const std::int32_t r : run.Segments)
-        if (m.BeamTable[r].Number == es.Number) Lx = SegmentLength(r);
+    // Lx: the length of the run's last segment with S's number (S itself
+    // when none after it has it).
+    auto lx = [&] {
+        std::int32_t last = S;
+        if (walked) {
+            for (const std::int32_t r : run.Segments)
+                if (m.BeamTable[r].Number == es.Number) last = r;
+        } else {
+            for (std::int32_t r = ends.Forward(S).On; r != 0; r = ends.Forward(r).On)
+                if (m.BeamTable[r].Number == es.Number) last = r;
+        }
+        return SegmentLength(last);
+    };
     const B& s = Record(S);
     const B& p = Record(P);
-    std::vector<std::int32_t> cross;
+    std::int32_t crossRows[2] = {};
+    std::size_t crossing = 0;
     for (const model::I16 f : {B::StartCrossBeam1, B::StartCrossBeam2})
-        if (const std::int32_t c = s.Get(f); c > 0 && ValidRow(c)) cross.push_back(c);
+        if (const std::int32_t c = s.Get(f); c > 0 && ValidRow(c)) crossRows[crossing++] = c;
+    const std::span<const std::int32_t> cross(crossRows, crossing);
     double T = 0, Icross = 0;
     for (const std::int32_t c : cross) {
         const B& cr = Record(c);
         if (cr.Get(B::StartNode) == s.Get(B::StartNode)) T += cr.Get(B::LeftTorsion, 1);
         else if (cr.Get(B::EndNode) == s.Get(B::StartNode)) T += cr.Get(B::RightTorsion, 1);
         const model::BeamEntry& ce = m.BeamTable[c];
-        Icross += ce.Width * std::pow(static_cast<double>(ce.Depth), 3) * 1e-8 / 12;
+        Icross += ce.Width * Cube(ce.Depth) * 1e-8 / 12;
     }
-    const double Is = es.Width * std::pow(static_cast<double>(es.Depth), 3) * 2e-8 / 12;
+    const double Is = es.Width * Cube(es.Depth) * 2e-8 / 12;
     int W = Icross - Is > Is / 5 ? 2 : 1;
     const double a1 = p.Get(B::LeftShear, 1) - p.Get(B::RightShear, 1);
     const double a2 = s.Get(B::LeftShear, 1) - s.Get(B::RightShear, 1);
@@ -197,7 +316,7 @@ bool JudgeJoint(std::int32_t S, std::int32_t P, Judgement& j) {
         const double Ms = codes.DesignDeadFactor * s.Get(B::LeftMoment, 1) + codes.DesignLiveFactor * s.Get(B::LeftMoment, 2);
         const double Me = codes.DesignDeadFactor * s.Get(B::RightMoment, 1) + codes.DesignLiveFactor * s.Get(B::RightMoment, 2);
         const double x = s.Get(B::SpanMomentPosition), span = s.Get(B::SpanMoment);
-        if (0.01 < x && x < Lx - 0.01 && !(-Ms >= 0.5 * span || 0.5 * span <= Me)) W = 2;
+        if (0.01 < x && x < lx() - 0.01 && !(-Ms >= 0.5 * span || 0.5 * span <= Me)) W = 2;
     }
     V = a1 / 3 + a2 / 3 >= d1 ? 1 : 2;
     for (const std::int32_t c : cross)
@@ -221,8 +340,11 @@ std::vector<FeaRenameRow> Renamings(bool judgeJoints) {
     const model::ProjectModel& m = model::Model;
     const std::int32_t count = m.BeamTotal;
     if (count < 1 || !m.BeamTable.InRange(count) || !rt::Files.IsOpen(model::BeamFileNo)) return {};
-    const RecordCache records = ReadRecords(count);
+    // Every record of the file, from one read of it.
+    const rt::HeldReads held({model::BeamFileNo});
+    const RecordCache records(model::BeamFileNo, count);
     Cache = &records;
+    RunEnds ends(count);
     NameRun run;
     run.numbers.assign(static_cast<std::size_t>(count) + 1, 0);
     for (std::int32_t r = 1; r <= count; ++r) run.numbers[static_cast<std::size_t>(r)] = m.BeamTable[r].Number;
@@ -237,7 +359,7 @@ std::vector<FeaRenameRow> Renamings(bool judgeJoints) {
     for (int pass = 1; pass <= MaxPasses; ++pass) {
         bool changed = false;
         for (std::int32_t S = 1; S <= count && m.BeamTable[S].Number != 0 && run.rows.size() < MaxListed; ++S) {
-            const B& s = records[S];
+            const B& s = records[static_cast<std::size_t>(S)];
             const std::int32_t P = s.Get(B::PreviousSpan);
             const bool ownJoint = s.Get(B::PanelRecord) == 0 && m.BeamTable[S].FaceOffset == 0;
             if (P > 0 && ownJoint) {
@@ -246,7 +368,7 @@ std::vector<FeaRenameRow> Renamings(bool judgeJoints) {
                 if (!judgeJoints || !ValidRow(P) || m.BeamTable[P].FaceOffset != 0 || run.joints.count(JointKey(P, S)))
                     continue;
                 Judgement j;
-                if (!JudgeJoint(S, P, j)) continue;
+                if (!JudgeJoint(S, P, ends, j)) continue;
                 run.last = j;
                 if (j.W == 1 && number(P) != number(S)) {
                     run.rows.push_back({Letter(S) + Num(number(P)) + "-" + Letter(S) + Num(number(S)) + " >> " + Letter(S) +
@@ -427,42 +549,32 @@ SegmentRun WalkSegmentRun(std::int32_t S) {
     SegmentRun run;
     run.First = run.Last = S;
     if (!Cache || !ValidRow(S)) return run;
-    double lowest = StartAlong(S), highest = EndAlong(S);
     std::vector<std::int32_t> back, forward;
     for (std::int32_t C = S, steps = 0;;) {
-        const B& c = Record(C);
-        run.StartSupport = c.Get(B::StartColumn);
+        const WalkStep w = StepBack(C);
+        run.StartSupport = w.Support;
         if (C == S && steps >= 1) break;
         if (++steps > MaxWalkSteps) break;
         back.push_back(C);
-        const std::int32_t P = c.Get(B::PreviousSpan);
-        if (c.Get(B::StartColumn) != 0 || c.Get(B::StartNode) <= 0 || P <= 0 || !ValidRow(P)) break;
-        run.First = P;
-        const B& p = Record(P);
-        NeighbourFlags(p, run);
-        if (IsPanelRow(P) || p.Get(B::EndNode) != c.Get(B::StartNode) || !(StartAlong(P) < lowest)) break;
-        lowest = StartAlong(P);
-        C = P;
+        if (w.Next == 0) break;
+        run.First = w.Next;
+        NeighbourFlags(Record(w.Next), run.FlagN, run.FlagP);
+        if (!w.On) break;
+        C = w.Next;
     }
     for (std::int32_t D = S, steps = 0;;) {
-        const B& d = Record(D);
-        run.EndSupport = d.Get(B::EndColumn);
+        const WalkStep w = StepForward(D);
+        run.EndSupport = w.Support;
         if (D == S && steps >= 1) break;
         if (++steps > MaxWalkSteps) break;
         forward.push_back(D);
-        const std::int32_t N = d.Get(B::NextSpan);
-        if (d.Get(B::EndColumn) != 0 || d.Get(B::EndNode) <= 0 || N <= 0 || !ValidRow(N)) break;
-        run.Last = N;
-        const B& n = Record(N);
-        NeighbourFlags(n, run);
-        if (IsPanelRow(N) || n.Get(B::StartNode) != d.Get(B::EndNode) || !(EndAlong(N) > highest)) break;
-        highest = EndAlong(N);
-        D = N;
+        if (w.Next == 0) break;
+        run.Last = w.Next;
+        NeighbourFlags(Record(w.Next), run.FlagN, run.FlagP);
+        if (!w.On) break;
+        D = w.Next;
     }
-    const model::BeamEntry& e = model::Model.BeamTable[S];
-    const std::int32_t fa = model::Model.BeamTable[run.First].StartAxis, la = model::Model.BeamTable[run.Last].EndAxis;
-    run.Length = std::hypot(common::AxisCrossX(e.LineAxis, la) - common::AxisCrossX(e.LineAxis, fa),
-                            common::AxisCrossY(e.LineAxis, la) - common::AxisCrossY(e.LineAxis, fa));
+    run.Length = RunLength(S, run.First, run.Last);
     run.Segments.assign(back.rbegin(), back.rend());
     if (forward.size() > 1) run.Segments.insert(run.Segments.end(), forward.begin() + 1, forward.end());
     return run;
