@@ -249,9 +249,12 @@ void CheckOneBeam(std::int32_t i, double basement) {
         RectMomentCapacity(bw, h1, topStart, M2, 1);
         RectMomentCapacity(bw, h2, bottomEnd, M3, 1);
         RectMomentCapacity(bw, h2, topEnd, M4, 1);
+        // The beam's own record is the one read above: nothing since writes a beam record.
         B first, last;
-        rt::Get(model::BeamFileNo, BeamLine.ChainFirst, first);
-        rt::Get(model::BeamFileNo, BeamLine.ChainLast, last);
+        if (BeamLine.ChainFirst == i) first = beam;
+        else rt::Get(model::BeamFileNo, BeamLine.ChainFirst, first);
+        if (BeamLine.ChainLast == i) last = beam;
+        else rt::Get(model::BeamFileNo, BeamLine.ChainLast, last);
         const double Vg1 = std::abs(first.Get(B::LeftShear, 1) + first.Get(B::LeftShear, 2));
         const double VE1 = MaxQuake(beam, B::LeftShear);
         const double Vg2 = std::abs(last.Get(B::RightShear, 1) + last.Get(B::RightShear, 2));

@@ -108,8 +108,11 @@ bool PrepareSection(ShearTorsionWork& w) {
     w.x1 = w.bw - 2 * w.c;
     w.y1 = w.h - 2 * w.c;
 
-    rt::Get(model::BeamFileNo, w.First, w.FirstRecord);
-    rt::Get(model::BeamFileNo, w.Last, w.LastRecord);
+    // The given element's record is the one just read: nothing since writes a beam record.
+    if (w.First == beam) w.FirstRecord = given;
+    else rt::Get(model::BeamFileNo, w.First, w.FirstRecord);
+    if (w.Last == beam) w.LastRecord = given;
+    else rt::Get(model::BeamFileNo, w.Last, w.LastRecord);
     w.EndCode = w.FirstRecord.Get(B::EndCondition);
     // A haunch counts at an end whose haunch length is above 0.
     w.dL = ef.Depth + (ef.V10 > 0 ? ef.V9 : 0) - w.c;
@@ -223,7 +226,10 @@ void ReportBeamShearTorsion(std::int32_t beam, std::int32_t mode) {
     if (beam == 0 || !Model.BeamTable.InRange(beam)) return;
     // Without the beam results and their reinforcement there is nothing to check.
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
-    ShearTorsionWork w;
+    // One work a thread, made fresh for every line (its row table kept).
+    static const ShearTorsionWork fresh;
+    thread_local ShearTorsionWork w;
+    w = fresh;
     w.Beam = beam;
     w.DeadFactor = model::CodeTables.DesignDeadFactor;
     w.LiveFactor = model::CodeTables.DesignLiveFactor;
