@@ -624,6 +624,7 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
         std::atomic_thread_fence(std::memory_order_acquire);
         spare->Renew(columns.size());
         batch = std::move(spare);
+        ++ColumnRunWork.BatchesRenewed;
     } else {
         batch = std::make_shared<Batch>(columns.size());
     }
