@@ -458,8 +458,8 @@ void PutBack(const SharedStates& s, std::int32_t i) {
 // The walk keeps inputs faster than one thread designs cases, so a thread
 // asleep is woken only once a few entries wait, and by the walk only when
 // no thread is awake: a thread awake wakes the next (a wake costs the
-// thread that makes it a system call and some microseconds). A thread out
-// of work waits a little for the next entry before it sleeps. Handing out
+// thread that makes it a system call and some microseconds). One thread
+// out of work waits a little for the next entry before it sleeps. Handing out
 // an entry takes no lock a thread may hold (a thread put off by the machine
 // would hold the walk up).
 class AheadPool {
@@ -534,10 +534,17 @@ private:
         }
     }
 
-    // While the walk keeps inputs, entries come every few microseconds: a
-    // thread out of work waits a little for the next before it sleeps, so
-    // that the walk seldom finds every thread asleep.
-    static bool Linger(const Batch& b) {
+    // While the walk keeps inputs, entries come every few microseconds: one
+    // thread out of work at a time waits a little for the next before it
+    // sleeps, so that the walk seldom finds every thread asleep (more would
+    // take the cores of a busy machine from the walk).
+    bool Linger(const Batch& b) {
+        if (lingering_.exchange(true)) return false;
+        const bool found = WaitForEntry(b);
+        lingering_.store(false);
+        return found;
+    }
+    static bool WaitForEntry(const Batch& b) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(LingerMicroseconds);
         while (!b.over.load() && std::chrono::steady_clock::now() < until) {
             if (b.Waiting() > 0) return true;
@@ -593,6 +600,7 @@ private:
     std::atomic<int> asleep_{0};
     std::atomic<int> waking_{0};  // threads woken that have not run yet
     std::atomic<bool> closed_{false};
+    std::atomic<bool> lingering_{false};  // a thread waits for the next entry
     std::vector<std::thread> threads_;
 };
 
