@@ -4,7 +4,9 @@
 // `design_per_plain` is the wait an engineer meets after a change of an
 // option, against the plain start; `cases_ahead` the columns of the last
 // column run that took their bar design cases from the threads and
-// `pairs_taken` its least-axial seismic pairs taken from the design ahead;
+// `pairs_taken` its least-axial seismic pairs taken from the design ahead
+// and `batches_renewed` its batches of cases ahead kept in the storage of
+// the batch before;
 // `strong_column_ms`, `joint_shear_ms`, `beam_shear_ms` and
 // `section_checks_ms` the building-wide checks of a design start;
 // `columns_ms` its first column run, `columns_again_ms` the run again after
@@ -101,6 +103,7 @@ void WholeDesignStartFortyStoreys(benchmark::State& state, bool columnsSideBySid
     state.counters["design_per_plain"] = plain > 0 ? design / plain : 0;
     state.counters["cases_ahead"] = virmon::ColumnRunWork.CasesTakenAhead;
     state.counters["pairs_taken"] = virmon::ColumnRunWork.PairsTaken;
+    state.counters["batches_renewed"] = virmon::ColumnRunWork.BatchesRenewed;
     state.counters["strong_column_ms"] = 1000 * checks.StrongColumn / n;
     state.counters["joint_shear_ms"] = 1000 * checks.JointShear / n;
     state.counters["beam_shear_ms"] = 1000 * checks.BeamShear / n;

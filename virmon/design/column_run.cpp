@@ -400,6 +400,7 @@ void DesignColumns(std::int32_t mode) {
     ColumnRunWork.CasesMatchedAhead = 0;
     ColumnRunWork.CasesTakenAhead = 0;
     ColumnRunWork.PairsTaken = 0;
+    ColumnRunWork.BatchesRenewed = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
     // A column's tie requirement and shear demand are asked for many times

@@ -67,6 +67,9 @@ struct ColumnRunState {
     // Least-axial seismic pairs of the last run taken from those worked out
     // before from the same member record.
     std::int32_t PairsTaken = 0;
+    // Batches of the last run whose cases ahead were kept in the storage of
+    // the batch before (no thread held it any more).
+    std::int32_t BatchesRenewed = 0;
     rt::Table<std::uint8_t, 0, 15001> Insufficient;  // per column table entry
 };
 

@@ -79,6 +79,7 @@ struct Batch {
     // Written by the walk and by the threads: apart, so that neither side's
     // writes move the other's line.
     alignas(64) std::atomic<std::size_t> handed{0};
+    std::size_t kept = 0;  // entries put in by the walk, handed out or not
     alignas(64) std::atomic<std::size_t> taken{0};
     std::atomic<bool> over{false};  // no more entries taken
     std::size_t room = 0;           // entries the state and hand-out arrays hold
@@ -103,15 +104,19 @@ struct Batch {
             states[k].store(Queued);
         }
         handed.store(0);
+        kept = 0;
         taken.store(0);
         over.store(false);
     }
-    // The walk's side: at most one hand-out of each entry.
-    void Hand(std::size_t k) {
-        const std::size_t n = handed.load(std::memory_order_relaxed);
-        ready[n] = k;
+    // The walk's side: at most one hand-out of each entry. The entries put
+    // in are handed out a few at a time: the count the threads read at
+    // every take is written once for several (each write takes the line
+    // from the threads reading it).
+    void Put(std::size_t k) { ready[kept++] = k; }
+    std::size_t Unhanded() const { return kept - handed.load(std::memory_order_relaxed); }
+    void Hand() {
         // Ordered before the walk's look at the threads asleep (Add).
-        handed.store(n + 1);
+        handed.store(kept);
     }
     // Taken first: what was taken was handed out, so the difference holds.
     std::size_t Waiting() const {
@@ -451,10 +456,12 @@ void PutBack(const SharedStates& s, std::int32_t i) {
 // cases itself.
 //
 // The walk keeps inputs faster than one thread designs cases, so a thread
-// asleep is woken only once a few entries wait: waking one for each entry
-// would cost the walk a system call a column. Handing out an entry takes
-// no lock a thread may hold (a thread put off by the machine would hold the
-// walk up).
+// asleep is woken only once a few entries wait, and by the walk only when
+// no thread is awake: a thread awake wakes the next (a wake costs the
+// thread that makes it a system call and some microseconds). One thread
+// out of work waits a little for the next entry before it sleeps. Handing out
+// an entry takes no lock a thread may hold (a thread put off by the machine
+// would hold the walk up).
 class AheadPool {
 public:
     // The threads stay, asleep between batches and between runs: starting
@@ -479,17 +486,22 @@ public:
         batch_ = std::move(b);
     }
     void Add(std::size_t entry) {
-        batch_->Hand(entry);
-        WakeOneFor(*batch_);
+        batch_->Put(entry);
+        if (batch_->Unhanded() < HandBatch) return;
+        batch_->Hand();
+        if (asleep_.load() - waking_.load() >= static_cast<int>(threads_.size())) WakeOneFor(*batch_);
     }
     // Every entry is in: the threads asleep take what waits.
     void Flush() {
+        if (batch_) batch_->Hand();
         if (asleep_.load() > 0) Signal(true);
     }
 
 private:
     static constexpr unsigned MaxThreads = 8;
     static constexpr std::size_t WakeBatch = 4;
+    static constexpr std::size_t HandBatch = 8;
+    static constexpr int LingerMicroseconds = 100;
 
     void Signal(bool all) {
         if (all) waking_.store(asleep_.load());
@@ -522,6 +534,25 @@ private:
         }
     }
 
+    // While the walk keeps inputs, entries come every few microseconds: one
+    // thread out of work at a time waits a little for the next before it
+    // sleeps, so that the walk seldom finds every thread asleep (more would
+    // take the cores of a busy machine from the walk).
+    bool Linger(const Batch& b) {
+        if (lingering_.exchange(true)) return false;
+        const bool found = WaitForEntry(b);
+        lingering_.store(false);
+        return found;
+    }
+    static bool WaitForEntry(const Batch& b) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(LingerMicroseconds);
+        while (!b.over.load() && std::chrono::steady_clock::now() < until) {
+            if (b.Waiting() > 0) return true;
+            std::this_thread::yield();
+        }
+        return false;
+    }
+
     void Work() {
         std::shared_ptr<Batch> b;
         for (;;) {
@@ -535,6 +566,7 @@ private:
                 WakeOneFor(*b);
                 continue;
             }
+            if (b && Linger(*b)) continue;
             // Nothing to take: the batch in work, or sleep until signalled.
             const std::uint32_t seen = signal_.load();
             asleep_.fetch_add(1);
@@ -552,7 +584,11 @@ private:
                 Woke();
                 continue;
             }
+            // Asleep, a thread holds no batch: the walk renews the batch before
+            // for the next only when nothing else holds it (held through the
+            // sleep, every batch was a new one).
             b.reset();
+            current.reset();
             signal_.wait(seen);
             Woke();
         }
@@ -564,6 +600,7 @@ private:
     std::atomic<int> asleep_{0};
     std::atomic<int> waking_{0};  // threads woken that have not run yet
     std::atomic<bool> closed_{false};
+    std::atomic<bool> lingering_{false};  // a thread waits for the next entry
     std::vector<std::thread> threads_;
 };
 
@@ -595,6 +632,7 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
         std::atomic_thread_fence(std::memory_order_acquire);
         spare->Renew(columns.size());
         batch = std::move(spare);
+        ++ColumnRunWork.BatchesRenewed;
     } else {
         batch = std::make_shared<Batch>(columns.size());
     }

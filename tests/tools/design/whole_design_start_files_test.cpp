@@ -93,6 +93,11 @@ protected:
         if (sideBySide) {
             EXPECT_GT(ColumnRunWork.CasesMatchedAhead, 0);
             EXPECT_GT(ColumnRunWork.PairsTaken, 0);
+            // A run of several batches keeps the cases of the next batch in
+            // the storage of the one before, which no thread asleep holds.
+            if (ColumnRunWork.CasesMatchedAhead > 1024) {
+                EXPECT_GT(ColumnRunWork.BatchesRenewed, 0);
+            }
         } else {
             EXPECT_EQ(ColumnRunWork.CasesMatchedAhead, 0);
             EXPECT_EQ(ColumnRunWork.PairsTaken, 0);
