@@ -145,6 +145,8 @@ void SlabMaterials(const SlabTableValues& v);
 void PrecastTopChordCheck(const SlabTableValues& v);
 // 1 when the slab is designed with ribs.
 std::int32_t IsRibbedSlab(std::int32_t slab);
+// The same from the slab's table values as SlabValues gives them.
+std::int32_t IsRibbedSlab(const SlabTableValues& v);
 
 // One slab designed again as the run designs it: its sections, then its
 // support extras with its neighbours' bars; written to ".DMX".

@@ -445,7 +445,7 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
 
     // Section parameters: a metre strip of a solid slab, or one rib with
     // its top slab (moments and areas per rib).
-    const bool ribbed = v.RibWidth >= 1 && v.RibSpacing >= 1 && IsRibbedSlab(i) == 1;
+    const bool ribbed = v.RibWidth >= 1 && v.RibSpacing >= 1 && IsRibbedSlab(v) == 1;
     double b = 100, bf = 0, hf = 0, wf = 1, h = rt::RoundEven(v.Thickness);
     double stirrupNeed = 0, flangeNeed = 0, largestStirrupSpacing = rt::Int(o.RibStirrupMaxSpacing);
     const std::int32_t type = v.TypeCode / 100;
@@ -686,8 +686,10 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
             const std::int32_t n = w.Result.Get(F::EdgeNeighbourSlab(k));
             D nDesign;
             const Edge& f = Edges[e.facing];
-            const std::int32_t neighbourRibbedFlag = n >= 1 && n != i ? IsRibbedSlab(n) : 0;
-            if (n >= 1 && n != i && neighbourRibbedFlag == ribbedFlag) {
+            const bool across = n >= 1 && n != i;
+            const SlabTableValues nv = across ? SlabValues(n) : SlabTableValues{};
+            const std::int32_t neighbourRibbedFlag = across ? IsRibbedSlab(nv) : 0;
+            if (across && neighbourRibbedFlag == ribbedFlag) {
                 F scratch;
                 const F& nResult = ResultOf(n, scratch);
                 ReadDesign(n, nDesign);
@@ -698,7 +700,6 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
                     else if (std::abs(d.Get(e.moment) - nDesign.Get(f.moment)) < 0.01)
                         takeOver = true;
                 }
-                const SlabTableValues nv = SlabValues(n);
                 const bool neighbourRibbed = nv.RibSpacing != 0 && neighbourRibbedFlag == 1;
                 if (neighbourRibbed) {
                     const double kf = ribbedHere ? 1.0 : 100.0 / nv.RibSpacing;
