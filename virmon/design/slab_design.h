@@ -71,6 +71,9 @@ struct SlabDesignState {
     SlabWork Work;
     // 1 when a section of the slab is insufficient (slab table index).
     rt::Table<std::uint8_t, 0, 15001> InsufficientMark;
+    // The pass keeps the records it reads again (off: every read from the
+    // files; tests compare the two).
+    bool KeepRecords = true;
 };
 
 extern SlabDesignState SlabDesign;
@@ -90,6 +93,9 @@ struct SlabTableValues {
 };
 
 SlabTableValues SlabValues(std::int32_t slab);
+// Result record `slab` as the slab pass has it: kept while `DesignSlabs`
+// runs, else read from its file.
+void ReadSlabResult(std::int32_t slab, model::SlabResultRecord& r);
 
 // Edge case of the slab: 1 or 3 by its kind, else 0.
 std::int32_t SlabEdgeCase(std::int32_t slab);
@@ -139,6 +145,8 @@ void SlabMaterials(const SlabTableValues& v);
 void PrecastTopChordCheck(const SlabTableValues& v);
 // 1 when the slab is designed with ribs.
 std::int32_t IsRibbedSlab(std::int32_t slab);
+// The same from the slab's table values as SlabValues gives them.
+std::int32_t IsRibbedSlab(const SlabTableValues& v);
 
 // One slab designed again as the run designs it: its sections, then its
 // support extras with its neighbours' bars; written to ".DMX".

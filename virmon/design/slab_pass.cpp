@@ -37,6 +37,7 @@
 #include "virmon/design/slab_design.h"
 #include "virmon/design/slab_panel_moment.h"
 #include "virmon/design/slab_groups.h"
+#include "virmon/building/member_check.h"
 
 namespace virmon {
 
@@ -64,7 +65,47 @@ bool Designed(const SlabTableValues& v) {
     return v.SlabNumber >= SlabDesign.Options.DesignStartNumber && v.SlabKind != 4;
 }
 
+// The records the slab pass reads more than once, kept while `DesignSlabs`
+// runs: the result records of the table's slabs (the pass never writes the
+// result file), and in the second pass the design records as the pass
+// writes them (the second pass's own writes are its only writes of the
+// design file). A slab outside the kept entries is read from its file.
+struct KeptSlabRecords {
+    std::int32_t Count = 0;
+    const RecordRows<F>* Results = nullptr;
+    std::vector<D>* Designs = nullptr;  // entry 0 unused
+};
+
+KeptSlabRecords Kept;
+
+bool KeptEntry(std::int32_t slab) { return slab >= 1 && slab <= Kept.Count; }
+
+// Result record `slab`: the kept one, or read into `scratch`.
+const F& ResultOf(std::int32_t slab, F& scratch) {
+    if (Kept.Results != nullptr && KeptEntry(slab)) return (*Kept.Results)[static_cast<std::size_t>(slab)];
+    rt::Get(model::SlabResultFileNo, slab, scratch);
+    return scratch;
+}
+
+void ReadDesign(std::int32_t slab, D& d) {
+    if (Kept.Designs != nullptr && KeptEntry(slab)) {
+        d = (*Kept.Designs)[static_cast<std::size_t>(slab)];
+        return;
+    }
+    rt::Get(model::SlabDesignFileNo, slab, d);
+}
+
+void WriteDesign(std::int32_t slab, const D& d) {
+    rt::Put(model::SlabDesignFileNo, slab, d);
+    if (Kept.Designs != nullptr && KeptEntry(slab)) (*Kept.Designs)[static_cast<std::size_t>(slab)] = d;
+}
+
 }  // namespace
+
+void ReadSlabResult(std::int32_t slab, model::SlabResultRecord& r) {
+    F scratch;
+    r = ResultOf(slab, scratch);
+}
 
 // Step 4 of the first pass: classes and the mesh steel factor.
 void SlabMaterials(const SlabTableValues& v) {
@@ -102,8 +143,7 @@ double Span(const F& r, model::R32 field) {
 double NeighbourSpan(std::int16_t n, model::R32 field) {
     if (n < 1) return 0;
     F other;
-    rt::Get(model::SlabResultFileNo, n, other);
-    return other.Get(field);
+    return ResultOf(n, other).Get(field);
 }
 
 void DesignSection(std::int32_t slab, std::int32_t kind, double b, double h, double bf, double hf, double M,
@@ -374,7 +414,7 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     const SlabDesignOptions& o = SlabDesign.Options;
     w.Slab = i;
     common::StatusText("D", v.SlabNumber);
-    rt::Get(model::SlabResultFileNo, i, w.Result);
+    ReadSlabResult(i, w.Result);
     rt::Get(model::SlabDesignFileNo, i, w.Design);
     SlabMaterials(v);
     const std::int32_t group = v.CatalogueCode / 100;
@@ -405,7 +445,7 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
 
     // Section parameters: a metre strip of a solid slab, or one rib with
     // its top slab (moments and areas per rib).
-    const bool ribbed = v.RibWidth >= 1 && v.RibSpacing >= 1 && IsRibbedSlab(i) == 1;
+    const bool ribbed = v.RibWidth >= 1 && v.RibSpacing >= 1 && IsRibbedSlab(v) == 1;
     double b = 100, bf = 0, hf = 0, wf = 1, h = rt::RoundEven(v.Thickness);
     double stirrupNeed = 0, flangeNeed = 0, largestStirrupSpacing = rt::Int(o.RibStirrupMaxSpacing);
     const std::int32_t type = v.TypeCode / 100;
@@ -611,8 +651,8 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
     SlabWork& w = SlabDesign.Work;
     const SlabDesignOptions& o = SlabDesign.Options;
     w.Slab = i;
-    rt::Get(model::SlabResultFileNo, i, w.Result);
-    rt::Get(model::SlabDesignFileNo, i, w.Design);
+    ReadSlabResult(i, w.Result);
+    ReadDesign(i, w.Design);
     const D before = w.Design;
     D& d = w.Design;
     SlabMaterials(v);
@@ -644,12 +684,15 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
             double E = 0;
             bool takeOver = false;
             const std::int32_t n = w.Result.Get(F::EdgeNeighbourSlab(k));
-            F nResult;
             D nDesign;
             const Edge& f = Edges[e.facing];
-            if (n >= 1 && n != i && IsRibbedSlab(n) == ribbedFlag) {
-                rt::Get(model::SlabResultFileNo, n, nResult);
-                rt::Get(model::SlabDesignFileNo, n, nDesign);
+            const bool across = n >= 1 && n != i;
+            const SlabTableValues nv = across ? SlabValues(n) : SlabTableValues{};
+            const std::int32_t neighbourRibbedFlag = across ? IsRibbedSlab(nv) : 0;
+            if (across && neighbourRibbedFlag == ribbedFlag) {
+                F scratch;
+                const F& nResult = ResultOf(n, scratch);
+                ReadDesign(n, nDesign);
                 if (nResult.Get(F::EdgeNeighbourSlab(e.facing)) == i && stored > nDesign.Get(f.area)) {
                     const std::int32_t member = nResult.Get(F::EdgeSupportMember(e.facing));
                     if (w.SpecialEdgeFlag == 1 && member > model::Model.BeamCount && member < o.SpecialMemberLimit)
@@ -657,8 +700,7 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
                     else if (std::abs(d.Get(e.moment) - nDesign.Get(f.moment)) < 0.01)
                         takeOver = true;
                 }
-                const SlabTableValues nv = SlabValues(n);
-                const bool neighbourRibbed = nv.RibSpacing != 0 && IsRibbedSlab(n) == 1;
+                const bool neighbourRibbed = nv.RibSpacing != 0 && neighbourRibbedFlag == 1;
                 if (neighbourRibbed) {
                     const double kf = ribbedHere ? 1.0 : 100.0 / nv.RibSpacing;
                     P += perRib(nDesign, bentD, bentN) * kf;
@@ -682,7 +724,7 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
             if (E > 0 && takeOver) {
                 nDesign.Set(f.code, std::int16_t{0});
                 nDesign.Set(f.spacing, std::int16_t{0});
-                rt::Put(model::SlabDesignFileNo, n, nDesign);
+                WriteDesign(n, nDesign);
             }
             r += E;
             remainder[k] = r;
@@ -730,7 +772,7 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
         }
     }
     RestoreTransferExtras(before);
-    rt::Put(model::SlabDesignFileNo, i, d);
+    WriteDesign(i, d);
     // Insufficient: a section at or above fc - 1 of the slab's own concrete.
     const double fc = common::ConcreteStrength(w.ConcreteClass);
     std::uint8_t mark = 0;
@@ -780,15 +822,29 @@ void DesignSlabs() {
     g.DesignPassKind = 1;
     if (!rt::Files.IsOpen(model::SlabResultFileNo) || !rt::Files.IsOpen(model::SlabDesignFileNo)) return;
     // Both passes walk the whole slab table, up to its first empty entry.
-    for (std::int32_t i = 1; i <= SlabTableSize; ++i) {
-        const SlabTableValues v = SlabValues(i);
-        if (v.SlabNumber == 0) break;
-        if (Designed(v)) DesignOneSlab(i, v);
-    }
-    for (std::int32_t i = 1; i <= SlabTableSize; ++i) {
-        const SlabTableValues v = SlabValues(i);
-        if (v.SlabNumber == 0) break;
-        if (Designed(v)) SupportExtras(i, v);
+    std::int32_t count = 0;
+    while (count < SlabTableSize && SlabValues(count + 1).SlabNumber != 0) ++count;
+    {
+        // Ends the keeping when the pass ends, also by an error.
+        struct Keeping {
+            ~Keeping() { Kept = KeptSlabRecords{}; }
+        } keeping;
+        const RecordRows<F> results(model::SlabResultFileNo, SlabDesign.KeepRecords ? count : 0);
+        if (SlabDesign.KeepRecords) Kept = KeptSlabRecords{count, &results, nullptr};
+        for (std::int32_t i = 1; i <= count; ++i) {
+            const SlabTableValues v = SlabValues(i);
+            if (Designed(v)) DesignOneSlab(i, v);
+        }
+        // The design records as the first pass left them.
+        std::vector<D> designs;
+        if (SlabDesign.KeepRecords) {
+            designs = RecordsOnFile<D>(model::SlabDesignFileNo, count);
+            Kept.Designs = &designs;
+        }
+        for (std::int32_t i = 1; i <= count; ++i) {
+            const SlabTableValues v = SlabValues(i);
+            if (Designed(v)) SupportExtras(i, v);
+        }
     }
     ClearGroupDeflections();
 }

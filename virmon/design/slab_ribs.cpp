@@ -22,8 +22,9 @@ double Area(double d) { return d * d / 127.3; }
 
 }  // namespace
 
-std::int32_t IsRibbedSlab(std::int32_t slab) {
-    const SlabTableValues v = SlabValues(slab);
+std::int32_t IsRibbedSlab(std::int32_t slab) { return IsRibbedSlab(SlabValues(slab)); }
+
+std::int32_t IsRibbedSlab(const SlabTableValues& v) {
     return engineering::SlabHasRibs({v.SlabKind, v.RibWidth, v.RibSpacing, v.CatalogueCode, v.TypeCode},
                                     engineering::ViewerSlabRibRules)
                ? 1

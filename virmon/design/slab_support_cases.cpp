@@ -50,7 +50,7 @@ void SlabSupportCases(std::int32_t slab, std::int32_t& caseX, std::int32_t& case
         const std::int32_t n = w.Result.Get(F::EdgeNeighbourSlab(k));
         if (member[k] == 0 && n > 0 && SlabValues(n).SlabNumber == number) {
             F other;
-            rt::Get(model::SlabResultFileNo, n, other);
+            ReadSlabResult(n, other);
             member[k] = other.Get(F::EdgeSupportMember(k));
         }
     }
