@@ -162,7 +162,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     bool anySlabBeam = false;
     double lo = 0, hi = 0;
     KR kr;
-    const std::vector<std::int32_t> atJoint = BeamsAtJoint(topJoint);
+    const std::span<const std::int32_t> atJoint = BeamsAtJoint(topJoint);
     // A member holds its beam record: the list is made once at its size.
     list.reserve(atJoint.size());
     for (const std::int32_t b : atJoint) {
