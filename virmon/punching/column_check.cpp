@@ -163,13 +163,17 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     double lo = 0, hi = 0;
     KR kr;
     const std::span<const std::int32_t> atJoint = BeamsAtJoint(topJoint);
-    // A member holds its beam record: the list is made once at its size.
+    // A member holds its beam record, read into its place in the list (made
+    // once at its size); the beam records first, then the bar records.
     list.reserve(atJoint.size());
     for (const std::int32_t b : atJoint) {
-        Member mb;
+        Member& mb = list.emplace_back();
         mb.beam = b;
         mb.real = b <= m.BeamCount;
         rt::Get(model::BeamFileNo, b, mb.rec);
+    }
+    for (Member& mb : list) {
+        const std::int32_t b = mb.beam;
         kr = KR{};
         rt::Get(model::BeamRebarFileNo, b, kr);
         double hsm = SlabThickness(mb.rec.Get(BR::LeftSlab));
@@ -196,7 +200,6 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         const bool firstFamily = m.BeamTable[b].LineAxis < 2000;
         mb.side = firstFamily ? (mb.atStart ? 3 : 1) : (mb.atStart ? 2 : 4);
         st.SideMember[static_cast<std::size_t>(mb.side)] = b;
-        list.push_back(mb);
     }
     if (h == 0 && opt.FlatSlabFlag == 1 && hs > 0) h = hs;
     {
