@@ -110,17 +110,13 @@ std::span<const std::uint8_t> HeldRecords(int number, std::size_t size) {
     return rt::HeldBytes(number);
 }
 
-// Record i of file `number` as rt::Get gives it: in place in `held` where it
-// holds the record whole, else read into a new entry of `own` (whose room
-// is reserved: the records taken stay in place).
+// Record i as rt::Get gives it from the held copy `held`, in place; null
+// where the copy does not hold it whole.
 template <typename R>
-const R& RecordAt(std::span<const std::uint8_t> held, int number, std::int32_t i, std::vector<R>& own) {
+const R* HeldRecord(std::span<const std::uint8_t> held, std::int32_t i) {
     static_assert(sizeof(R) == R::Size && alignof(R) == 1, "a record is its bytes");
-    if (i >= 1 && static_cast<std::size_t>(i) * R::Size <= held.size())
-        return *reinterpret_cast<const R*>(held.data() + static_cast<std::size_t>(i - 1) * R::Size);
-    R& r = own.emplace_back();
-    rt::Get(number, i, r);
-    return r;
+    if (i < 1 || static_cast<std::size_t>(i) * R::Size > held.size()) return nullptr;
+    return reinterpret_cast<const R*>(held.data() + static_cast<std::size_t>(i - 1) * R::Size);
 }
 
 void OverflowNote(ColumnPunchingState& st, std::int32_t mode) {
@@ -190,24 +186,31 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     // The members' beam records, then their bar records, each taken in
     // place from the file's held copy or read into a place of its own.
     list.reserve(atJoint.size());
-    std::vector<BR> ownBeams;
-    ownBeams.reserve(atJoint.size());
+    std::vector<BR> ownBeams;  // room for every member's record once one is read: they stay in place
     {
         const std::span<const std::uint8_t> held = HeldRecords(model::BeamFileNo, BR::Size);
         for (const std::int32_t b : atJoint) {
             Member& mb = list.emplace_back();
             mb.beam = b;
             mb.real = b <= m.BeamCount;
-            mb.rec = &RecordAt(held, model::BeamFileNo, b, ownBeams);
+            mb.rec = HeldRecord<BR>(held, b);
+            if (mb.rec != nullptr) continue;
+            if (ownBeams.capacity() == 0) ownBeams.reserve(atJoint.size());
+            rt::Get(model::BeamFileNo, b, ownBeams.emplace_back());
+            mb.rec = &ownBeams.back();
         }
     }
     const std::span<const std::uint8_t> heldBars = HeldRecords(model::BeamRebarFileNo, KR::Size);
-    std::vector<KR> ownBars;
-    ownBars.reserve(1);
+    KR ownBar;
     for (Member& mb : list) {
         const std::int32_t b = mb.beam;
-        ownBars.clear();
-        const KR& kr = RecordAt(heldBars, model::BeamRebarFileNo, b, ownBars);
+        const KR* bar = HeldRecord<KR>(heldBars, b);
+        if (bar == nullptr) {
+            ownBar = KR{};
+            rt::Get(model::BeamRebarFileNo, b, ownBar);
+            bar = &ownBar;
+        }
+        const KR& kr = *bar;
         double hsm = SlabThickness(mb.rec->Get(BR::LeftSlab));
         if (mb.rec->Get(BR::RightSlab) >= 1) hsm = SlabThickness(mb.rec->Get(BR::RightSlab));
         const double s = kr.Get(KR::StirrupSpacing2) >= 1 ? kr.Get(KR::StirrupSpacing2) : kr.Get(KR::StirrupSpacing);
@@ -248,6 +251,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         }
         list.resize(kept);
     }
+    st.Members.reserve(list.size());
     for (const Member& mb : list) st.Members.push_back({mb.beam, mb.side, mb.atStart, mb.real});
     if (PanelEndCount(column) >= 2) {
         if (PanelEndCount(column) >= 3 && !st.Note) {
