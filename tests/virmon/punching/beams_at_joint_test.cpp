@@ -14,7 +14,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
-#include "support/demo_project.h"
+#include "punching_demo.h"
 #include "support/temp_folder.h"
 #include "virmon/punching/slab_lookup.h"
 
@@ -58,12 +58,7 @@ TEST_F(BeamsAtJointTest, TableOrderWithoutABeamWhoseEndsShareAJoint) {
 TEST_F(BeamsAtJointTest, TheRunsIndexGivesWhatTheSearchGivesForEveryJointOfTheDemo) {
     for (const std::vector<std::string>& variant : {std::vector<std::string>{"--flat-slab-punching"}, {}}) {
         testing_support::TempFolder dir;
-        rt::Files.CloseAll();
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
-        model::ResultFiles = model::ResultFileState{};
-        ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
-        model::OpenDesignFiles(model::Paths.ProjectBasePath);
-        model::PrepareElementRecords();
+        ASSERT_TRUE(testing_support::OpenPunchingDemo(dir, variant));
         rt::Files.CloseAll();
         std::int32_t top = 0;
         for (std::int32_t b = 1; b <= model::Model.BeamTotal; ++b) top = std::max<std::int32_t>({top, StartJoint(b), EndJoint(b)});

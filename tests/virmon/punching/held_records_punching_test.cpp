@@ -10,18 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/member_record_holds.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
-#include "support/demo_project.h"
+#include "punching_demo.h"
 #include "support/temp_folder.h"
 #include "virmon/punching/column_check.h"
 #include "virmon/punching/slab_lookup.h"
-#include "virmon/startup/project_values.h"
 
 namespace {
 
@@ -40,15 +38,8 @@ protected:
     testing_support::TempFolder dir;
 
     void SetUp() override {
-        rt::Files.CloseAll();
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir, GetParam() ? std::vector<std::string>{"--flat-slab-punching"}
-                                                                      : std::vector<std::string>{}));
-        model::ResultFiles = model::ResultFileState{};
-        ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
-        model::OpenDesignFiles(model::Paths.ProjectBasePath);
-        model::PrepareElementRecords();
-        virmon::LoadProjectValues();
-        virmon::LoadPunchingOptions();
+        ASSERT_TRUE(testing_support::OpenPunchingDemo(
+            dir, GetParam() ? std::vector<std::string>{"--flat-slab-punching"} : std::vector<std::string>{}));
         for (std::int32_t i = 1; i <= 15000 && model::Model.ColumnTable[i].Number != 0; ++i) columns = i;
         ASSERT_GT(columns, 12);
     }
