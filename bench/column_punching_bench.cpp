@@ -1,7 +1,9 @@
 // The silent punching check of every column, as the design run's punching
 // pass makes it (one index of the beams at each joint and of each storey's
 // slab outlines for the run), on the largest generated building, and on the
-// same building with its top storey a flat slab.
+// same building with its top storey a flat slab; each also with the record
+// files held as the design run holds them (the records read from the held
+// copies, the writes held in them).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,8 @@
 
 #include "bench/started_viewer.h"
 #include "model/project/project_model.h"
+#include "model/results/member_record_holds.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/design/check_passes.h"
 #include "virmon/punching/column_check.h"
 #include "virmon/punching/slab_lookup.h"
@@ -29,11 +33,14 @@ bench::StartedViewer* ViewerOn(std::string_view name, const demo::BuildingSpec& 
     return TheViewer.get();
 }
 
-void CheckEveryColumn(benchmark::State& state, std::string_view name, const demo::BuildingSpec& spec) {
+void CheckEveryColumn(benchmark::State& state, std::string_view name, const demo::BuildingSpec& spec, bool held) {
     bench::StartedViewer* v = ViewerOn(name, spec);
     if (!bench::ViewerReady(*v, state)) return;
     std::int64_t columns = 0;
-    for (auto _ : state) virmon::CheckColumnPunching();
+    {
+        const rt::HeldReads hold = held ? model::HoldMemberRecordFiles(rt::HeldWrites::Yes) : rt::HeldReads({});
+        for (auto _ : state) virmon::CheckColumnPunching();
+    }
     for (std::int32_t i = 1; i <= 15000 && model::Model.ColumnTable[i].Number != 0; ++i) ++columns;
     // The checks that got as far as a verdict, over one run without the pass's write-back.
     std::int64_t decided = 0, failing = 0;
@@ -53,17 +60,31 @@ void CheckEveryColumn(benchmark::State& state, std::string_view name, const demo
 }
 
 void BM_ColumnPunchingLargestBuilding(benchmark::State& state) {
-    CheckEveryColumn(state, "column-punching", bench::LargestBuilding);
+    CheckEveryColumn(state, "column-punching", bench::LargestBuilding, false);
 }
 BENCHMARK(BM_ColumnPunchingLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ColumnPunchingLargestBuildingFlatTop(benchmark::State& state) {
+void BM_ColumnPunchingLargestBuildingHeld(benchmark::State& state) {
+    CheckEveryColumn(state, "column-punching", bench::LargestBuilding, true);
+}
+BENCHMARK(BM_ColumnPunchingLargestBuildingHeld)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+demo::BuildingSpec FlatTop() {
     demo::BuildingSpec spec = bench::LargestBuilding;
     spec.flatSlabPunching = true;
     spec.shearWalls = false;
-    CheckEveryColumn(state, "column-punching-flat", spec);
+    return spec;
+}
+
+void BM_ColumnPunchingLargestBuildingFlatTop(benchmark::State& state) {
+    CheckEveryColumn(state, "column-punching-flat", FlatTop(), false);
 }
 BENCHMARK(BM_ColumnPunchingLargestBuildingFlatTop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ColumnPunchingLargestBuildingFlatTopHeld(benchmark::State& state) {
+    CheckEveryColumn(state, "column-punching-flat", FlatTop(), true);
+}
+BENCHMARK(BM_ColumnPunchingLargestBuildingFlatTopHeld)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
@@ -23,6 +25,7 @@
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/punching/beam_cut.h"
@@ -98,6 +101,24 @@ void CopyOutline(std::vector<double>& xs, std::vector<double>& ys) {
     }
 }
 
+// The records of the random file `number` as its held copy holds them; empty
+// when it is not open, not held, or its records are not of `size` bytes.
+std::span<const std::uint8_t> HeldRecords(int number, std::size_t size) {
+    if (!rt::Files.IsOpen(number) || rt::Files.Mode(number) != rt::OpenMode::Random ||
+        rt::Files.RecordLength(number) != static_cast<int>(size))
+        return {};
+    return rt::HeldBytes(number);
+}
+
+// Record i as rt::Get gives it from the held copy `held`, in place; null
+// where the copy does not hold it whole.
+template <typename R>
+const R* HeldRecord(std::span<const std::uint8_t> held, std::int32_t i) {
+    static_assert(sizeof(R) == R::Size && alignof(R) == 1, "a record is its bytes");
+    if (i < 1 || static_cast<std::size_t>(i) * R::Size > held.size()) return nullptr;
+    return reinterpret_cast<const R*>(held.data() + static_cast<std::size_t>(i - 1) * R::Size);
+}
+
 void OverflowNote(ColumnPunchingState& st, std::int32_t mode) {
     st.Overflow = true;
     const std::string line = "Kolon " + std::to_string(model::Model.ColumnTable[st.Column].Number) +
@@ -155,25 +176,43 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         std::int32_t beam = 0, side = 0;
         bool atStart = false, real = false;
         double level = 0;
-        BR rec;
+        const BR* rec = nullptr;
     };
     std::vector<Member> list;
     double hs = 0, h = 0;
     bool anySlabBeam = false;
     double lo = 0, hi = 0;
-    KR kr;
-    const std::vector<std::int32_t> atJoint = BeamsAtJoint(topJoint);
-    // A member holds its beam record: the list is made once at its size.
+    const std::span<const std::int32_t> atJoint = BeamsAtJoint(topJoint);
+    // The members' beam records, then their bar records, each taken in
+    // place from the file's held copy or read into a place of its own.
     list.reserve(atJoint.size());
-    for (const std::int32_t b : atJoint) {
-        Member mb;
-        mb.beam = b;
-        mb.real = b <= m.BeamCount;
-        rt::Get(model::BeamFileNo, b, mb.rec);
-        kr = KR{};
-        rt::Get(model::BeamRebarFileNo, b, kr);
-        double hsm = SlabThickness(mb.rec.Get(BR::LeftSlab));
-        if (mb.rec.Get(BR::RightSlab) >= 1) hsm = SlabThickness(mb.rec.Get(BR::RightSlab));
+    std::vector<BR> ownBeams;  // room for every member's record once one is read: they stay in place
+    {
+        const std::span<const std::uint8_t> held = HeldRecords(model::BeamFileNo, BR::Size);
+        for (const std::int32_t b : atJoint) {
+            Member& mb = list.emplace_back();
+            mb.beam = b;
+            mb.real = b <= m.BeamCount;
+            mb.rec = HeldRecord<BR>(held, b);
+            if (mb.rec != nullptr) continue;
+            if (ownBeams.capacity() == 0) ownBeams.reserve(atJoint.size());
+            rt::Get(model::BeamFileNo, b, ownBeams.emplace_back());
+            mb.rec = &ownBeams.back();
+        }
+    }
+    const std::span<const std::uint8_t> heldBars = HeldRecords(model::BeamRebarFileNo, KR::Size);
+    KR ownBar;
+    for (Member& mb : list) {
+        const std::int32_t b = mb.beam;
+        const KR* bar = HeldRecord<KR>(heldBars, b);
+        if (bar == nullptr) {
+            ownBar = KR{};
+            rt::Get(model::BeamRebarFileNo, b, ownBar);
+            bar = &ownBar;
+        }
+        const KR& kr = *bar;
+        double hsm = SlabThickness(mb.rec->Get(BR::LeftSlab));
+        if (mb.rec->Get(BR::RightSlab) >= 1) hsm = SlabThickness(mb.rec->Get(BR::RightSlab));
         const double s = kr.Get(KR::StirrupSpacing2) >= 1 ? kr.Get(KR::StirrupSpacing2) : kr.Get(KR::StirrupSpacing);
         const double depth = m.BeamTable[b].Depth;
         const bool close = s < 0.5 * depth || s < 0.75 * hsm;
@@ -196,8 +235,9 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         const bool firstFamily = m.BeamTable[b].LineAxis < 2000;
         mb.side = firstFamily ? (mb.atStart ? 3 : 1) : (mb.atStart ? 2 : 4);
         st.SideMember[static_cast<std::size_t>(mb.side)] = b;
-        list.push_back(mb);
     }
+    // The bar file stands as the last one used, as after reading its records.
+    if (!list.empty() && !heldBars.empty()) rt::NoteFileUse(rt::Files.Path(model::BeamRebarFileNo));
     if (h == 0 && opt.FlatSlabFlag == 1 && hs > 0) h = hs;
     {
         // The members within the slab beams' levels, in their order, kept in place.
@@ -211,6 +251,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         }
         list.resize(kept);
     }
+    st.Members.reserve(list.size());
     for (const Member& mb : list) st.Members.push_back({mb.beam, mb.side, mb.atStart, mb.real});
     if (PanelEndCount(column) >= 2) {
         if (PanelEndCount(column) >= 3 && !st.Note) {
@@ -266,12 +307,12 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     for (int s = 1; s <= 4; ++s) flag[static_cast<std::size_t>(s)] = sideHasMember(s);
     for (const Member& mb : list) {
         if ((mb.side == 1 || mb.side == 3) && (!sideHasMember(4) || !sideHasMember(2))) {
-            if (mb.rec.Get(BR::LeftSlab) >= 1) flag[4] = true;
-            if (mb.rec.Get(BR::RightSlab) >= 1) flag[2] = true;
+            if (mb.rec->Get(BR::LeftSlab) >= 1) flag[4] = true;
+            if (mb.rec->Get(BR::RightSlab) >= 1) flag[2] = true;
         }
         if ((mb.side == 4 || mb.side == 2) && (!sideHasMember(1) || !sideHasMember(3))) {
-            if (mb.rec.Get(BR::LeftSlab) >= 1) flag[1] = true;
-            if (mb.rec.Get(BR::RightSlab) >= 1) flag[3] = true;
+            if (mb.rec->Get(BR::LeftSlab) >= 1) flag[1] = true;
+            if (mb.rec->Get(BR::RightSlab) >= 1) flag[3] = true;
         }
     }
     st.h = h;
@@ -454,7 +495,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         forces = engineering::ColumnCaseForces(col, above >= 1 ? &up : nullptr);
     } else {
         for (const Member& mb : list) {
-            if (PanelEndCount(column) != 0 && mb.rec.Get(BR::PanelRecord) >= 1) continue;
+            if (PanelEndCount(column) != 0 && mb.rec->Get(BR::PanelRecord) >= 1) continue;
             if (mb.real && opt.FlatSlabFlag != 1) continue;
             const model::BeamEntry& be = m.BeamTable[mb.beam];
             const double sx = common::AxisCrossX(be.LineAxis, be.StartAxis), sy = common::AxisCrossY(be.LineAxis, be.StartAxis);
@@ -462,7 +503,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
             double len = std::hypot(sx - ex, sy - ey);
             if (len == 0) len = 0.1;
             const double cx = (sx - ex) / len, cy = (sy - ey) / len;
-            engineering::AddMemberEndForces(mb.rec, mb.atStart, !mb.atStart, cx, cy, forces);
+            engineering::AddMemberEndForces(*mb.rec, mb.atStart, !mb.atStart, cx, cy, forces);
         }
     }
     st.Rows = engineering::PunchingCombinations(forces, fac, sec.Angle);

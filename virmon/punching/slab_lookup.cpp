@@ -77,11 +77,46 @@ double TriangleArea(double x1, double y1, double x2, double y2, double x3, doubl
 struct RunIndex {
     bool active = false;
     std::unordered_map<std::int32_t, StoreySlabOutlines> storeys;
+    // The beams of joint j (from lowest up) are beams[first[j - lowest] ..
+    // first[j - lowest + 1] - 1], in table order.
     bool jointsBuilt = false;
-    std::unordered_map<std::int32_t, std::vector<std::int32_t>> byJoint;
+    std::int32_t lowest = 0;
+    std::vector<std::int32_t> first, beams;
 };
+
+void BuildJointLists(RunIndex& r, std::int32_t total) {
+    using model::sheetfields::EndJoint;
+    using model::sheetfields::StartJoint;
+    std::int32_t lo = 0, hi = -1;
+    for (std::int32_t b = 1; b <= total; ++b) {
+        const std::int32_t s = StartJoint(b), e = EndJoint(b);
+        if (s == e) continue;
+        if (hi < lo) lo = hi = s;
+        lo = std::min({lo, s, e}), hi = std::max({hi, s, e});
+    }
+    r.lowest = lo;
+    r.first.assign(hi >= lo ? static_cast<std::size_t>(hi - lo) + 2 : 1, 0);
+    auto slot = [&](std::int32_t j) { return static_cast<std::size_t>(j - lo); };
+    for (std::int32_t b = 1; b <= total; ++b) {
+        const std::int32_t s = StartJoint(b), e = EndJoint(b);
+        if (s == e) continue;
+        ++r.first[slot(s) + 1];
+        ++r.first[slot(e) + 1];
+    }
+    for (std::size_t j = 1; j < r.first.size(); ++j) r.first[j] += r.first[j - 1];
+    r.beams.assign(static_cast<std::size_t>(r.first.back()), 0);
+    std::vector<std::int32_t> next(r.first.begin(), r.first.end() - 1);
+    for (std::int32_t b = 1; b <= total; ++b) {
+        const std::int32_t s = StartJoint(b), e = EndJoint(b);
+        if (s == e) continue;
+        r.beams[static_cast<std::size_t>(next[slot(s)]++)] = b;
+        r.beams[static_cast<std::size_t>(next[slot(e)]++)] = b;
+    }
+    r.jointsBuilt = true;
+}
 RunIndex Run;
 StoreySlabOutlines LastCall;
+std::vector<std::int32_t> LastJoint;  // the beams of the last joint asked outside a run
 
 }  // namespace
 
@@ -174,25 +209,20 @@ std::int32_t PointInStoreySlab(std::int32_t storey, double x, double y) {
     return 0;
 }
 
-std::vector<std::int32_t> BeamsAtJoint(std::int32_t joint) {
+std::span<const std::int32_t> BeamsAtJoint(std::int32_t joint) {
     using model::sheetfields::EndJoint;
     using model::sheetfields::StartJoint;
     const std::int32_t total = std::min<std::int32_t>(model::Model.BeamTotal, 30001);
     if (Run.active) {
-        if (!Run.jointsBuilt) {
-            Run.byJoint.clear();
-            for (std::int32_t b = 1; b <= total; ++b) {
-                const std::int32_t s = StartJoint(b), e = EndJoint(b);
-                if (s == e) continue;
-                Run.byJoint[s].push_back(b);
-                Run.byJoint[e].push_back(b);
-            }
-            Run.jointsBuilt = true;
-        }
-        const auto hit = Run.byJoint.find(joint);
-        return hit == Run.byJoint.end() ? std::vector<std::int32_t>{} : hit->second;
+        if (!Run.jointsBuilt) BuildJointLists(Run, total);
+        const std::int64_t k = static_cast<std::int64_t>(joint) - Run.lowest;
+        if (k < 0 || k + 1 >= static_cast<std::int64_t>(Run.first.size())) return {};
+        const auto at = static_cast<std::size_t>(k);
+        return std::span<const std::int32_t>(Run.beams).subspan(static_cast<std::size_t>(Run.first[at]),
+                                                                static_cast<std::size_t>(Run.first[at + 1] - Run.first[at]));
     }
-    std::vector<std::int32_t> out;
+    std::vector<std::int32_t>& out = LastJoint;
+    out.clear();
     for (std::int32_t b = 1; b <= total; ++b) {
         const std::int32_t s = StartJoint(b), e = EndJoint(b);
         if (s != e && (s == joint || e == joint)) out.push_back(b);

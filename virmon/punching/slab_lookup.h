@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace virmon {
@@ -70,7 +71,8 @@ public:
 };
 
 // The beam-table entries (beams and slab beams, table order) with a joint
-// `joint` at one end and different joints at the two ends.
-std::vector<std::int32_t> BeamsAtJoint(std::int32_t joint);
+// `joint` at one end and different joints at the two ends. Valid until the
+// next call outside a run, or the run's end.
+std::span<const std::int32_t> BeamsAtJoint(std::int32_t joint);
 
 }  // namespace virmon

@@ -20,9 +20,9 @@ namespace {
 using Key = std::pair<std::string, int>;
 
 struct Store {
-    bool loaded = false;
-    std::map<Key, QImage> pictures;
-    gui::Picture work;  // PicText
+    bool loaded = false;               // a picture was asked for since the last unload
+    std::map<Key, QImage> pictures;    // the pictures built so far
+    std::unique_ptr<gui::Picture> work = std::make_unique<gui::Picture>();  // PicText
     QImage blank;
 };
 
@@ -566,44 +566,54 @@ void DrawArtwork(gui::Picture& p, const Size& s) {
     }
 }
 
-void Load() {
-    Store& s = TheStore();
-    s.pictures.clear();
-    gui::Picture& p = s.work;
-    for (const Size& z : Sizes) {
-        p.Resize(z.width, z.height);
-        p.SetScaleMode(gui::vbPixels);
-        p.SetFontName("Tahoma");
-        p.SetFontSize(8.25);
-        p.SetPicture(QImage());
-        DrawArtwork(p, z);
-        for (const Text& t : Texts) {
-            if (z.name != std::string_view(t.name) || z.index != t.index) continue;
-            const std::string text = common::LangText(t.tr, t.en);
-            if (t.writer == D) {
-                PicYaziDik(p, t.x, t.y, t.colour, text, t.bold, t.size);
-            } else if (t.writer == C) {
-                p.SetFontName("Courier Zov");
-                Write(p, t.x, t.y, t.colour, text, t.bold, t.size);
-                p.SetFontName("Tahoma");
-            } else {
-                Write(p, t.x, t.y, t.colour, text, t.bold, t.size);
-            }
+// Each picture is drawn on a work picture of its own, so it comes out the
+// same whichever pictures were drawn before it.
+QImage& Build(Store& s, const Size& z) {
+    s.work = std::make_unique<gui::Picture>();
+    gui::Picture& p = *s.work;
+    p.Resize(z.width, z.height);
+    p.SetScaleMode(gui::vbPixels);
+    p.SetFontName("Tahoma");
+    p.SetFontSize(8.25);
+    p.SetPicture(QImage());
+    DrawArtwork(p, z);
+    for (const Text& t : Texts) {
+        if (z.name != std::string_view(t.name) || z.index != t.index) continue;
+        const std::string text = common::LangText(t.tr, t.en);
+        if (t.writer == D) {
+            PicYaziDik(p, t.x, t.y, t.colour, text, t.bold, t.size);
+        } else if (t.writer == C) {
+            p.SetFontName("Courier Zov");
+            Write(p, t.x, t.y, t.colour, text, t.bold, t.size);
+            p.SetFontName("Tahoma");
+        } else {
+            Write(p, t.x, t.y, t.colour, text, t.bold, t.size);
         }
-        s.pictures[{z.name, z.index}] = p.Image().copy();
     }
-    s.blank = QImage(16, 16, QImage::Format_RGB32);
-    s.blank.fill(Qt::white);
-    s.loaded = true;
+    return s.pictures[{z.name, z.index}] = p.Image().copy();
+}
+
+// The stored picture name(index), drawn at its first access; null for a
+// picture the store does not hold.
+QImage* Stored(std::string_view name, int index) {
+    Store& s = TheStore();
+    if (!s.loaded) {
+        s.blank = QImage(16, 16, QImage::Format_RGB32);
+        s.blank.fill(Qt::white);
+        s.loaded = true;
+    }
+    const auto it = s.pictures.find({std::string(name), index});
+    if (it != s.pictures.end()) return &it->second;
+    for (const Size& z : Sizes)
+        if (z.index == index && name == z.name) return &Build(s, z);
+    return nullptr;
 }
 
 }  // namespace
 
 const QImage& DetailPicture(std::string_view name, int index) {
-    Store& s = TheStore();
-    if (!s.loaded) Load();
-    const auto it = s.pictures.find({std::string(name), index});
-    return it == s.pictures.end() ? s.blank : it->second;
+    const QImage* stored = Stored(name, index);
+    return stored != nullptr ? *stored : TheStore().blank;
 }
 
 bool DetailPicturesLoaded() { return TheStore().loaded; }
@@ -615,11 +625,11 @@ void UnloadDetailPictures() {
 }
 
 void PicYazi(double x, double y, int colour, std::string_view text, int bold, double size) {
-    Write(TheStore().work, x, y, colour, text, bold, size);
+    Write(*TheStore().work, x, y, colour, text, bold, size);
 }
 
 void PicYaziC(double x, double y, int colour, std::string_view text, int bold, double size) {
-    gui::Picture& p = TheStore().work;
+    gui::Picture& p = *TheStore().work;
     p.SetFontName("Courier Zov");
     Write(p, x, y, colour, text, bold, size);
     p.SetFontName("Tahoma");
@@ -627,17 +637,15 @@ void PicYaziC(double x, double y, int colour, std::string_view text, int bold, d
 
 void WriteOnDetailPicture(std::string_view name, int index, double x, double y, int colour, std::string_view text,
                           int bold, double size) {
-    Store& s = TheStore();
-    if (!s.loaded) Load();
-    const auto it = s.pictures.find({std::string(name), index});
-    if (it == s.pictures.end()) return;
-    gui::Picture& p = s.work;
-    p.Resize(it->second.width(), it->second.height());
+    QImage* stored = Stored(name, index);
+    if (stored == nullptr) return;
+    gui::Picture& p = *TheStore().work;
+    p.Resize(stored->width(), stored->height());
     p.SetScaleMode(gui::vbPixels);
-    p.SetPicture(it->second);
+    p.SetPicture(*stored);
     p.Cls();
     PicYazi(x, y, colour, text, bold, size);
-    it->second = p.Image().copy();
+    *stored = p.Image().copy();
     p.SetPicture(QImage());
 }
 

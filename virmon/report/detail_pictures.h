@@ -2,11 +2,12 @@
 // outpic, the store of the viewer's detail pictures: retrofit walls and
 // shear ribs, confinement zones, joint cases, soil pressure diagrams,
 // deflection cases, storey drift, help pictures, animation frames and
-// small symbols, which the result sheets copy onto their surfaces. The
-// store is filled on the first access to any of its pictures; the load
-// writes the explanatory texts onto the pictures in the language chosen
-// at start-up, so that every copy carries them. Unloading it drops the
-// written pictures; the next access loads them again.
+// small symbols, which the result sheets copy onto their surfaces. Each
+// picture is drawn at the first access to it, with its explanatory texts
+// written on it in the language chosen at start-up, so that every copy
+// carries them; a picture comes out the same whichever pictures were drawn
+// before it. Unloading the store drops the drawn pictures; the next access
+// to each draws it again.
 
 #include <QImage>
 
@@ -20,7 +21,8 @@ namespace virmon {
 // hold is a small blank one.
 const QImage& DetailPicture(std::string_view name, int index);
 
-// Whether the store is loaded; unloading it (the form's deactivation).
+// Whether a picture was asked for since the last unload; unloading the
+// store (the form's deactivation).
 bool DetailPicturesLoaded();
 void UnloadDetailPictures();
 

@@ -23,6 +23,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "platform/rt/filetable.h"
+#include "punching_demo.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
@@ -52,16 +53,7 @@ class DemoColumnPunching : public testing::Test {
 protected:
     testing_support::TempFolder dir;
 
-    void Open(const std::vector<std::string>& variant) {
-        rt::Files.CloseAll();
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
-        model::ResultFiles = model::ResultFileState{};
-        ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
-        model::OpenDesignFiles(model::Paths.ProjectBasePath);
-        model::PrepareElementRecords();
-        virmon::LoadProjectValues();
-        virmon::LoadPunchingOptions();
-    }
+    void Open(const std::vector<std::string>& variant) { ASSERT_TRUE(testing_support::OpenPunchingDemo(dir, variant)); }
     void TearDown() override { rt::Files.CloseAll(); }
 
     // The top-storey column on plan node (i, j) of the 3 by 2 bay demo.
