@@ -270,7 +270,8 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
     return LoadBeamLineInputs(m, beam, mode);
 }
 
-bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode, const BeamLineWalk* walked) {
+bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode, const BeamLineWalk* walked,
+                        bool flangesLater) {
     if (!LineLoadable(beam)) return false;
     m = BeamLineInputs{};
     m.Given = beam;
@@ -335,10 +336,18 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
         // The flanges' span factor follows the code the analysis stored in
         // the line's last span, the record read last.
         const BeamRecord& lr = m.Spans.back().Record;
-        m.Flanges = BeamEffectiveFlanges(beam, e.LineAxis / 1000, v.Lc, lr.Get(BeamRecord::LeftSlab),
-                                         lr.Get(BeamRecord::RightSlab), lr.Get(BeamRecord::EndCondition));
+        m.FlangesDue = {true, e.LineAxis / 1000, lr.Get(BeamRecord::LeftSlab), lr.Get(BeamRecord::RightSlab),
+                        lr.Get(BeamRecord::EndCondition), v.Lc};
+        if (!flangesLater) WorkOutLineFlanges(m);
     }
     return true;
+}
+
+void WorkOutLineFlanges(BeamLineInputs& m) {
+    BeamLineInputs::FlangeArguments& a = m.FlangesDue;
+    if (!a.Due) return;
+    m.Flanges = BeamEffectiveFlanges(m.Given, a.Family, a.Span, a.Slab1, a.Slab2, a.EndCondition);
+    a.Due = false;
 }
 
 void StoreLineDeflectionCheck(const BeamLineModel& m, std::int32_t beam, std::int32_t mode) {

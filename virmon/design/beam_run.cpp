@@ -722,6 +722,7 @@ void ComputeLine(LineCheck& line) {
     thread_local std::unique_ptr<BeamLineModel> mine;
     if (!mine) mine = std::make_unique<BeamLineModel>();
     BeamLineModel& m = *mine;
+    WorkOutLineFlanges(line.inputs);
     ModelOf(line.inputs, m);
     try {
         CheckLineDeflection(m);
@@ -788,9 +789,11 @@ private:
 
 // The deflection check of every line (mode 1), as the line walk with
 // DrawBeamDetail makes it. The lines of a batch are loaded one after the
-// other in the walk's order; each line's loads, statics and deflections are
-// computed on a thread as soon as it is loaded (each reads only its own
-// loaded line), and the outcomes are written in the walk's order: the
+// other in the walk's order; each line's section flanges, loads, statics and
+// deflections are computed on a thread as soon as it is loaded (each reads
+// only its own loaded line and, for the flanges, the project's beam, floor,
+// storey and axis tables and options, which the loading does not write), and
+// the outcomes are written in the walk's order: the
 // records are those of the serial walk. A line's model is built on its
 // thread's own model and only its inputs are held, so the computation works
 // in the cache (a batch of whole models would be tens of megabytes, read cold).
@@ -824,7 +827,8 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
                 BeamLine.ChainLast = k;
                 try {
                     const auto kept = static_cast<std::size_t>(k);
-                    line.loaded = LoadBeamLineInputs(line.inputs, k, 1, kept < walks.size() ? &walks[kept] : nullptr);
+                    line.loaded =
+                        LoadBeamLineInputs(line.inputs, k, 1, kept < walks.size() ? &walks[kept] : nullptr, true);
                 } catch (...) {
                     // What the lines before it wrote is written first.
                     loadError = std::current_exception();
@@ -841,6 +845,7 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
             LineCheck& line = lines[i];
             if (!line.loaded) continue;
             if (line.alone) {
+                WorkOutLineFlanges(line.inputs);
                 ModelOf(line.inputs, model);
                 CheckLineDeflection(model);
                 KeepOutcome(model, line);
