@@ -1,5 +1,8 @@
 #include "virmon/checks/joint_shear_ahead.h"
 
+#include <cstring>
+#include <stdexcept>
+
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -18,6 +21,7 @@ namespace {
 
 using VM = model::VerticalMemberRecord;
 using BR = model::BeamRecord;
+using KR = model::BeamRebarRecord;
 
 // One column's geometry and the place it was worked out for.
 struct JointAhead {
@@ -25,17 +29,59 @@ struct JointAhead {
     double Angle = 0;  // the section angle before the beams turned it
     JointShearWork Work;
     std::vector<std::int32_t> Found;
+    // The beams' bar areas and the groups' sums in Work summed from the
+    // copies of the beams' records made before the walk.
+    bool BarsSummed = false;
 };
+
+template <class R>
+bool SameRecord(const R& a, const R& b) {
+    return std::memcmp(a.data(), b.data(), R::Size) == 0;
+}
 
 }  // namespace
 
 struct JointGeometryAhead::Run {
     RecordRows<VM> Columns;
     RecordRows<BR> Beams;
+    // The beams' ".KMX" records before the walk (entry 0 unused): the walk
+    // writes its marks into them as it goes.
+    std::vector<KR> Bars;
+    std::int32_t BarOption = 0;
+    double YieldOption = 0;
     JointsAheadOfWalk<JointAhead> Joints;
 
     explicit Run(std::int32_t members)
-        : Columns(model::ColumnFileNo, members), Beams(model::BeamFileNo, model::Model.BeamTotal), Joints(members) {}
+        : Columns(model::ColumnFileNo, members),
+          Beams(model::BeamFileNo, model::Model.BeamTotal),
+          Bars(rt::Files.IsOpen(model::BeamRebarFileNo) ? RecordsOnFile<KR>(model::BeamRebarFileNo, model::Model.BeamTotal)
+                                                         : std::vector<KR>{}),
+          BarOption(JointShear.Options.NeighbourBarOption),
+          YieldOption(JointShear.Options.BeamYieldOption),
+          Joints(members) {}
+
+    const KR& BarsOf(std::int32_t beam) const {
+        if (beam < 1 || static_cast<std::size_t>(beam) >= Bars.size()) throw std::out_of_range("beam");
+        return Bars[static_cast<std::size_t>(beam)];
+    }
+    const BR& BeamOf(std::int32_t beam) const {
+        if (beam < 1 || static_cast<std::size_t>(beam) >= Bars.size()) throw std::out_of_range("beam");
+        return Beams[static_cast<std::size_t>(beam)];
+    }
+
+    // The bar areas and group sums of a joint's beams, on a thread: false
+    // when the check sums them at its turn (a beam taking existing bars, a
+    // record not copied).
+    bool SumBars(JointShearWork& w) const {
+        if (Bars.empty() || JointBarsTakeExistingBars(w)) return false;
+        JointBarSumsOf(
+            w, BarOption, YieldOption, [this](std::int32_t beam) -> const KR& { return BarsOf(beam); },
+            [this](std::int32_t beam, BR& record) -> const KR& {
+                record = BeamOf(beam);
+                return BarsOf(beam);
+            });
+        return true;
+    }
 
     // The geometry of column `column`, on a thread: false when its check
     // works it out at its turn.
@@ -48,7 +94,13 @@ struct JointGeometryAhead::Run {
         w.Position = ColumnPositionOf(column);
         JointColumnPlace(w, col);
         a.Angle = w.Angle;
-        return JointGeometryOf(w, Beams.Rows(), a.Found);
+        if (!JointGeometryOf(w, Beams.Rows(), a.Found)) return false;
+        try {
+            a.BarsSummed = SumBars(w);
+        } catch (...) {
+            a.BarsSummed = false;
+        }
+        return true;
     }
 };
 
@@ -60,6 +112,7 @@ JointGeometryAhead::Run* Active = nullptr;
 
 JointGeometryAhead::JointGeometryAhead(std::int32_t members) {
     CheckRuns.JointsTakenAhead = 0;
+    CheckRuns.JointBarsTakenAhead = 0;
     // An existing building's joints take their existing bars first: every
     // joint at its turn.
     if (!CheckRuns.JointsSideBySide || Active || members < 2 || !rt::Files.IsOpen(model::ColumnFileNo) ||
@@ -103,5 +156,30 @@ const JointShearWork* JointGeometryAheadFor(const JointShearWork& w) {
 }
 
 const std::vector<std::int32_t>& JointGeometryFoundFor(std::int32_t column) { return Active->Joints[column].Found; }
+
+bool JointBarSumsTakenAhead(const JointShearWork& w) {
+    const JointGeometryAhead::Run* r = Active;
+    if (!r) return false;
+    const JointAhead& a = r->Joints[w.Column];
+    if (!a.BarsSummed || r->BarOption != JointShear.Options.NeighbourBarOption ||
+        r->YieldOption != JointShear.Options.BeamYieldOption || JointBarsTakeExistingBars(w))
+        return false;
+    // The records as JointBarSums reads them, into the same buffers, each
+    // the one the threads summed from.
+    KR& own = model::WorkBuffers.BeamRebar[0];
+    KR& across = model::WorkBuffers.BeamRebar[1];
+    BR record;
+    for (std::size_t i = 1; i < w.Beams.size(); ++i) {
+        const JointShearBeam& b = w.Beams[i];
+        rt::Get(model::BeamRebarFileNo, b.Beam, own);
+        if (!SameRecord(own, r->BarsOf(b.Beam))) return false;
+        if (b.Across < 1) continue;
+        rt::Get(model::BeamFileNo, b.Across, record);
+        rt::Get(model::BeamRebarFileNo, b.Across, across);
+        if (!SameRecord(record, r->BeamOf(b.Across)) || !SameRecord(across, r->BarsOf(b.Across))) return false;
+    }
+    ++CheckRuns.JointBarsTakenAhead;
+    return true;
+}
 
 }  // namespace virmon
