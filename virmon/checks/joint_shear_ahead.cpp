@@ -1,6 +1,7 @@
 #include "virmon/checks/joint_shear_ahead.h"
 
 #include <cstring>
+#include <span>
 #include <stdexcept>
 
 #include "model/project/project_flags.h"
@@ -8,6 +9,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/building/member_check.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/joint_shear_work.h"
@@ -37,6 +39,22 @@ struct JointAhead {
 template <class R>
 bool SameRecord(const R& a, const R& b) {
     return std::memcmp(a.data(), b.data(), R::Size) == 0;
+}
+
+// The held copy of a file of records of R open on `number` (empty when it
+// is not open, not held or of another record length).
+template <class R>
+std::span<const std::uint8_t> HeldRecords(int number) {
+    if (!rt::Files.IsOpen(number) || rt::Files.RecordLength(number) != static_cast<int>(R::Size)) return {};
+    return rt::HeldBytes(number);
+}
+
+// Record i of a held copy is, byte for byte, `copy` (false when the copy
+// does not reach to its end).
+template <class R>
+bool SameHeld(std::span<const std::uint8_t> held, std::int32_t i, const R& copy) {
+    const std::size_t from = static_cast<std::size_t>(i - 1) * R::Size;
+    return i >= 1 && from + R::Size <= held.size() && std::memcmp(held.data() + from, copy.data(), R::Size) == 0;
 }
 
 }  // namespace
@@ -164,11 +182,44 @@ bool JointBarSumsTakenAhead(const JointShearWork& w) {
     if (!a.BarsSummed || r->BarOption != JointShear.Options.NeighbourBarOption ||
         r->YieldOption != JointShear.Options.BeamYieldOption || JointBarsTakeExistingBars(w))
         return false;
-    // The records as JointBarSums reads them, into the same buffers, each
-    // the one the threads summed from.
     KR& own = model::WorkBuffers.BeamRebar[0];
     KR& across = model::WorkBuffers.BeamRebar[1];
     BR record;
+    const std::span<const std::uint8_t> heldBars = HeldRecords<KR>(model::BeamRebarFileNo);
+    const std::span<const std::uint8_t> heldBeams = HeldRecords<BR>(model::BeamFileNo);
+    if (!heldBars.empty() && !heldBeams.empty()) {
+        // Each record compared in the files' held copies; then the reads of
+        // JointBarSums that leave the buffers and the files' positions: the
+        // last beam's bars, and the last beam across's record and bars
+        // (before the last beam's bars unless it is the last beam's).
+        std::size_t lastAcross = 0;
+        for (std::size_t i = 1; i < w.Beams.size(); ++i) {
+            const JointShearBeam& b = w.Beams[i];
+            if (!SameHeld(heldBars, b.Beam, r->BarsOf(b.Beam))) return false;
+            if (b.Across < 1) continue;
+            if (!SameHeld(heldBeams, b.Across, r->BeamOf(b.Across)) || !SameHeld(heldBars, b.Across, r->BarsOf(b.Across)))
+                return false;
+            lastAcross = i;
+        }
+        const std::size_t last = w.Beams.size() - 1;
+        if (last >= 1) {
+            if (lastAcross != last) {
+                if (lastAcross >= 1) {
+                    rt::Get(model::BeamFileNo, w.Beams[lastAcross].Across, record);
+                    rt::Get(model::BeamRebarFileNo, w.Beams[lastAcross].Across, across);
+                }
+                rt::Get(model::BeamRebarFileNo, w.Beams[last].Beam, own);
+            } else {
+                rt::Get(model::BeamRebarFileNo, w.Beams[last].Beam, own);
+                rt::Get(model::BeamFileNo, w.Beams[last].Across, record);
+                rt::Get(model::BeamRebarFileNo, w.Beams[last].Across, across);
+            }
+        }
+        ++CheckRuns.JointBarsTakenAhead;
+        return true;
+    }
+    // The records as JointBarSums reads them, into the same buffers, each
+    // the one the threads summed from.
     for (std::size_t i = 1; i < w.Beams.size(); ++i) {
         const JointShearBeam& b = w.Beams[i];
         rt::Get(model::BeamRebarFileNo, b.Beam, own);

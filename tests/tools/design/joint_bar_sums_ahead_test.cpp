@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "model/project/project_model.h"
+#include "model/results/member_record_holds.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/checks/joint_shear_check.h"
@@ -39,6 +41,8 @@ struct PassOutcome {
     std::vector<VR> columns;
     std::vector<KR> beams;
     std::int32_t jointsTaken = 0, barsTaken = 0;
+    // The ".KMX" buffers the sums read into, as the pass leaves them.
+    std::vector<KR> buffers;
 };
 
 class JointBarSumsAheadTest : public StartupFixture, public ::testing::WithParamInterface<Variant> {
@@ -46,9 +50,20 @@ protected:
     demo::BuildingSpec Spec() const override { return GetParam().spec; }
 
     // The pass; side by side with the threads through every joint before
-    // `meanwhile` runs and the walk starts.
+    // `meanwhile` runs and the walk starts. With `held` the member record
+    // files are held through the pass, as the design run holds them (the
+    // records are then compared in the held copies).
     PassOutcome Pass(bool sideBySide, const std::function<void()>& meanwhile = {}) {
+        if (!held) return PassOnFiles(sideBySide, meanwhile);
+        const rt::HeldReads hold = model::HoldMemberRecordFiles();
+        return PassOnFiles(sideBySide, meanwhile);
+    }
+
+    PassOutcome PassOnFiles(bool sideBySide, const std::function<void()>& meanwhile) {
         CheckRuns.JointsSideBySide = sideBySide;
+        // What the pass does not leave there.
+        model::WorkBuffers.BeamRebar[0] = KR{};
+        model::WorkBuffers.BeamRebar[1] = KR{};
         std::optional<JointGeometryAhead> ahead;
         if (sideBySide) {
             ahead.emplace(std::min<std::int32_t>(model::Model.ColumnTotal, 15001));
@@ -57,6 +72,7 @@ protected:
         if (meanwhile) meanwhile();
         CheckJointShear();
         PassOutcome out;
+        out.buffers = {model::WorkBuffers.BeamRebar[0], model::WorkBuffers.BeamRebar[1]};
         out.jointsTaken = CheckRuns.JointsTakenAhead;
         out.barsTaken = CheckRuns.JointBarsTakenAhead;
         ahead.reset();
@@ -73,6 +89,10 @@ protected:
         }
         return out;
     }
+
+    void BarsChangedCase();
+
+    bool held = false;
 };
 
 template <class R>
@@ -86,12 +106,20 @@ std::size_t Differences(const std::vector<R>& a, const std::vector<R>& b) {
 void ExpectSame(const PassOutcome& a, const PassOutcome& b) {
     EXPECT_EQ(Differences(a.columns, b.columns), 0u);
     EXPECT_EQ(Differences(a.beams, b.beams), 0u);
+    EXPECT_EQ(Differences(a.buffers, b.buffers), 0u);
 }
 
 TEST_P(JointBarSumsAheadTest, SumsTakenFromTheThreadsLeaveTheRecordsOfTheSerialPass) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     ASSERT_GT(model::Model.ColumnTotal, 2);
+    for (const bool h : {false, true}) {
+    SCOPED_TRACE(h ? "files held" : "files not held");
+    held = h;
+    // The first pass's marks change records that joints after them read
+    // (and the records the buffers are left with): the passes compared
+    // start from the marks of a pass.
+    Pass(false);
     const PassOutcome serial = Pass(false);
     EXPECT_EQ(serial.barsTaken, 0);
     const PassOutcome ahead = Pass(true);
@@ -99,6 +127,7 @@ TEST_P(JointBarSumsAheadTest, SumsTakenFromTheThreadsLeaveTheRecordsOfTheSerialP
     EXPECT_LE(ahead.barsTaken, ahead.jointsTaken);
     ExpectSame(serial, ahead);
     ExpectSame(Pass(false), ahead);
+    }
 }
 
 // Heavy top and bottom bars at both ends of every beam at the joints of the
@@ -106,7 +135,7 @@ TEST_P(JointBarSumsAheadTest, SumsTakenFromTheThreadsLeaveTheRecordsOfTheSerialP
 // the joints reading them are summed afresh, and the pass writes what the
 // serial pass on the heavy bars writes (which differs from what it wrote
 // on the old ones).
-TEST_P(JointBarSumsAheadTest, BarsChangedAfterTheThreadsReadThemAreSummedAfresh) {
+void JointBarSumsAheadTest::BarsChangedCase() {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     // The first pass writes the marks of the failing joints' beams into
@@ -137,6 +166,13 @@ TEST_P(JointBarSumsAheadTest, BarsChangedAfterTheThreadsReadThemAreSummedAfresh)
     // The heavy bars show in the verdicts.
     EXPECT_NE(Differences(changed.columns, before.columns), 0u);
     ExpectSame(Pass(false), changed);
+}
+
+TEST_P(JointBarSumsAheadTest, BarsChangedAfterTheThreadsReadThemAreSummedAfresh) { BarsChangedCase(); }
+
+TEST_P(JointBarSumsAheadTest, BarsChangedAfterTheThreadsReadThemAreSummedAfreshWithTheFilesHeld) {
+    held = true;
+    BarsChangedCase();
 }
 
 demo::BuildingSpec HighDuctility(demo::BuildingSpec spec) {
