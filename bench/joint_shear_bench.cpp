@@ -1,8 +1,9 @@
 // The silent joint shear check of every column of the largest building, as
 // the design run's check pass calls it: the beams at each joint searched
 // afresh, their groups, bars and widths, the demand and the capacity, and
-// the beams' marks written back; with the joints' geometry worked out side
-// by side ahead of the walk and one joint after the other.
+// the beams' marks written back; with the joints' geometry and the beams'
+// bar sums worked out side by side ahead of the walk and one joint after
+// the other.
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,7 @@ void JointShearChecks(benchmark::State& state, bool sideBySide) {
     state.counters["beams"] = model::Model.BeamTotal;
     state.counters["failing"] = failing;
     state.counters["taken_ahead"] = virmon::CheckRuns.JointsTakenAhead;
+    state.counters["bars_taken_ahead"] = virmon::CheckRuns.JointBarsTakenAhead;
 }
 
 void BM_JointShearChecksOfTheLargestBuilding(benchmark::State& state) { JointShearChecks(state, true); }

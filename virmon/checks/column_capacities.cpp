@@ -115,10 +115,13 @@ std::int32_t ColumnSectionKindOf(std::int32_t column) {
 namespace {
 
 // JointColumnCapacities with the capacity of each face and force from
-// `capacity(member, direction, force)` in place of Capacity.
+// `capacity(member, direction, force)` in place of Capacity. The governing
+// seismic forces serve only the second capacities of a negative member (its
+// existing bars): without `seismicPair` they are not worked out (nor put in
+// ColumnCapacities) for a member that is not negative.
 template <class F>
 void JointCapacitiesBy(std::int32_t member, double& x1, double& x2, double& y1, double& y2, double& ratioX,
-                       double& ratioY, std::int32_t basis, F&& capacity) {
+                       double& ratioY, std::int32_t basis, F&& capacity, bool seismicPair = true) {
     const std::int32_t m = member < 0 ? -member : member;
     ReadMember(m);
     const VM& c = model::WorkBuffers.Vertical[0];
@@ -134,8 +137,10 @@ void JointCapacitiesBy(std::int32_t member, double& x1, double& x2, double& y1, 
         NX = std::fabs(model::Model.BehaviourFactorX * EX / 6 + (Q * n + G)) * 1000;
         NY = std::fabs(model::Model.BehaviourFactorY * EY / 6 + (Q * n + G)) * 1000;
     }
-    double nsx = 0, msx = 0, nsy = 0, msy = 0;
-    SeismicPair(nsx, msx, nsy, msy);
+    if (seismicPair || member < 0) {
+        double nsx = 0, msx = 0, nsy = 0, msy = 0;
+        SeismicPair(nsx, msx, nsy, msy);
+    }
     const std::int32_t s = basis == 1 ? -1 : 1;
     if (member < 0) {
         int kind = 1;
@@ -208,7 +213,7 @@ JointCapacityJob PrepareJointColumnCapacities(std::int32_t member, std::int32_t 
         return static_cast<double>(job.Asks.size());
     };
     double* v = job.Values;
-    JointCapacitiesBy(member, v[0], v[1], v[2], v[3], job.RatioX, job.RatioY, basis, ask);
+    JointCapacitiesBy(member, v[0], v[1], v[2], v[3], job.RatioX, job.RatioY, basis, ask, false);
     if (!job.Asks.empty())
         for (double& value : job.Values) job.Slot[&value - job.Values] = static_cast<int>(value) - 1;
     const common::WorkPolygonState& wp = common::WorkPolygon;

@@ -47,7 +47,8 @@ void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& 
 // tables read (a circle's capacities, or a polygon without area, are final
 // at once); the computation works the tables out on the copy, touching no
 // shared state, so jobs compute side by side. The values equal those of
-// JointColumnCapacities.
+// JointColumnCapacities; the preparation leaves the governing seismic
+// forces (which only a negative member's capacities take) unworked.
 struct JointCapacityJob {
     struct Ask {
         std::int32_t Direction = 1;

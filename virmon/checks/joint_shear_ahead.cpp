@@ -1,10 +1,15 @@
 #include "virmon/checks/joint_shear_ahead.h"
 
+#include <cstring>
+#include <span>
+#include <stdexcept>
+
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/building/member_check.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/joint_shear_work.h"
@@ -18,6 +23,7 @@ namespace {
 
 using VM = model::VerticalMemberRecord;
 using BR = model::BeamRecord;
+using KR = model::BeamRebarRecord;
 
 // One column's geometry and the place it was worked out for.
 struct JointAhead {
@@ -25,17 +31,75 @@ struct JointAhead {
     double Angle = 0;  // the section angle before the beams turned it
     JointShearWork Work;
     std::vector<std::int32_t> Found;
+    // The beams' bar areas and the groups' sums in Work summed from the
+    // copies of the beams' records made before the walk.
+    bool BarsSummed = false;
 };
+
+template <class R>
+bool SameRecord(const R& a, const R& b) {
+    return std::memcmp(a.data(), b.data(), R::Size) == 0;
+}
+
+// The held copy of a file of records of R open on `number` (empty when it
+// is not open, not held or of another record length).
+template <class R>
+std::span<const std::uint8_t> HeldRecords(int number) {
+    if (!rt::Files.IsOpen(number) || rt::Files.RecordLength(number) != static_cast<int>(R::Size)) return {};
+    return rt::HeldBytes(number);
+}
+
+// Record i of a held copy is, byte for byte, `copy` (false when the copy
+// does not reach to its end).
+template <class R>
+bool SameHeld(std::span<const std::uint8_t> held, std::int32_t i, const R& copy) {
+    const std::size_t from = static_cast<std::size_t>(i - 1) * R::Size;
+    return i >= 1 && from + R::Size <= held.size() && std::memcmp(held.data() + from, copy.data(), R::Size) == 0;
+}
 
 }  // namespace
 
 struct JointGeometryAhead::Run {
     RecordRows<VM> Columns;
     RecordRows<BR> Beams;
+    // The beams' ".KMX" records before the walk (entry 0 unused): the walk
+    // writes its marks into them as it goes.
+    std::vector<KR> Bars;
+    std::int32_t BarOption = 0;
+    double YieldOption = 0;
     JointsAheadOfWalk<JointAhead> Joints;
 
     explicit Run(std::int32_t members)
-        : Columns(model::ColumnFileNo, members), Beams(model::BeamFileNo, model::Model.BeamTotal), Joints(members) {}
+        : Columns(model::ColumnFileNo, members),
+          Beams(model::BeamFileNo, model::Model.BeamTotal),
+          Bars(rt::Files.IsOpen(model::BeamRebarFileNo) ? RecordsOnFile<KR>(model::BeamRebarFileNo, model::Model.BeamTotal)
+                                                         : std::vector<KR>{}),
+          BarOption(JointShear.Options.NeighbourBarOption),
+          YieldOption(JointShear.Options.BeamYieldOption),
+          Joints(members) {}
+
+    const KR& BarsOf(std::int32_t beam) const {
+        if (beam < 1 || static_cast<std::size_t>(beam) >= Bars.size()) throw std::out_of_range("beam");
+        return Bars[static_cast<std::size_t>(beam)];
+    }
+    const BR& BeamOf(std::int32_t beam) const {
+        if (beam < 1 || static_cast<std::size_t>(beam) >= Bars.size()) throw std::out_of_range("beam");
+        return Beams[static_cast<std::size_t>(beam)];
+    }
+
+    // The bar areas and group sums of a joint's beams, on a thread: false
+    // when the check sums them at its turn (a beam taking existing bars, a
+    // record not copied).
+    bool SumBars(JointShearWork& w) const {
+        if (Bars.empty() || JointBarsTakeExistingBars(w)) return false;
+        JointBarSumsOf(
+            w, BarOption, YieldOption, [this](std::int32_t beam) -> const KR& { return BarsOf(beam); },
+            [this](std::int32_t beam, BR& record) -> const KR& {
+                record = BeamOf(beam);
+                return BarsOf(beam);
+            });
+        return true;
+    }
 
     // The geometry of column `column`, on a thread: false when its check
     // works it out at its turn.
@@ -48,7 +112,13 @@ struct JointGeometryAhead::Run {
         w.Position = ColumnPositionOf(column);
         JointColumnPlace(w, col);
         a.Angle = w.Angle;
-        return JointGeometryOf(w, Beams.Rows(), a.Found);
+        if (!JointGeometryOf(w, Beams.Rows(), a.Found)) return false;
+        try {
+            a.BarsSummed = SumBars(w);
+        } catch (...) {
+            a.BarsSummed = false;
+        }
+        return true;
     }
 };
 
@@ -60,6 +130,7 @@ JointGeometryAhead::Run* Active = nullptr;
 
 JointGeometryAhead::JointGeometryAhead(std::int32_t members) {
     CheckRuns.JointsTakenAhead = 0;
+    CheckRuns.JointBarsTakenAhead = 0;
     // An existing building's joints take their existing bars first: every
     // joint at its turn.
     if (!CheckRuns.JointsSideBySide || Active || members < 2 || !rt::Files.IsOpen(model::ColumnFileNo) ||
@@ -103,5 +174,63 @@ const JointShearWork* JointGeometryAheadFor(const JointShearWork& w) {
 }
 
 const std::vector<std::int32_t>& JointGeometryFoundFor(std::int32_t column) { return Active->Joints[column].Found; }
+
+bool JointBarSumsTakenAhead(const JointShearWork& w) {
+    const JointGeometryAhead::Run* r = Active;
+    if (!r) return false;
+    const JointAhead& a = r->Joints[w.Column];
+    if (!a.BarsSummed || r->BarOption != JointShear.Options.NeighbourBarOption ||
+        r->YieldOption != JointShear.Options.BeamYieldOption || JointBarsTakeExistingBars(w))
+        return false;
+    KR& own = model::WorkBuffers.BeamRebar[0];
+    KR& across = model::WorkBuffers.BeamRebar[1];
+    BR record;
+    const std::span<const std::uint8_t> heldBars = HeldRecords<KR>(model::BeamRebarFileNo);
+    const std::span<const std::uint8_t> heldBeams = HeldRecords<BR>(model::BeamFileNo);
+    if (!heldBars.empty() && !heldBeams.empty()) {
+        // Each record compared in the files' held copies; then the reads of
+        // JointBarSums that leave the buffers and the files' positions: the
+        // last beam's bars, and the last beam across's record and bars
+        // (before the last beam's bars unless it is the last beam's).
+        std::size_t lastAcross = 0;
+        for (std::size_t i = 1; i < w.Beams.size(); ++i) {
+            const JointShearBeam& b = w.Beams[i];
+            if (!SameHeld(heldBars, b.Beam, r->BarsOf(b.Beam))) return false;
+            if (b.Across < 1) continue;
+            if (!SameHeld(heldBeams, b.Across, r->BeamOf(b.Across)) || !SameHeld(heldBars, b.Across, r->BarsOf(b.Across)))
+                return false;
+            lastAcross = i;
+        }
+        const std::size_t last = w.Beams.size() - 1;
+        if (last >= 1) {
+            if (lastAcross != last) {
+                if (lastAcross >= 1) {
+                    rt::Get(model::BeamFileNo, w.Beams[lastAcross].Across, record);
+                    rt::Get(model::BeamRebarFileNo, w.Beams[lastAcross].Across, across);
+                }
+                rt::Get(model::BeamRebarFileNo, w.Beams[last].Beam, own);
+            } else {
+                rt::Get(model::BeamRebarFileNo, w.Beams[last].Beam, own);
+                rt::Get(model::BeamFileNo, w.Beams[last].Across, record);
+                rt::Get(model::BeamRebarFileNo, w.Beams[last].Across, across);
+            }
+        }
+        ++CheckRuns.JointBarsTakenAhead;
+        return true;
+    }
+    // The records as JointBarSums reads them, into the same buffers, each
+    // the one the threads summed from.
+    for (std::size_t i = 1; i < w.Beams.size(); ++i) {
+        const JointShearBeam& b = w.Beams[i];
+        rt::Get(model::BeamRebarFileNo, b.Beam, own);
+        if (!SameRecord(own, r->BarsOf(b.Beam))) return false;
+        if (b.Across < 1) continue;
+        rt::Get(model::BeamFileNo, b.Across, record);
+        rt::Get(model::BeamRebarFileNo, b.Across, across);
+        if (!SameRecord(record, r->BeamOf(b.Across)) || !SameRecord(across, r->BarsOf(b.Across))) return false;
+    }
+    ++CheckRuns.JointBarsTakenAhead;
+    return true;
+}
 
 }  // namespace virmon

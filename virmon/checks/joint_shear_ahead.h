@@ -109,5 +109,12 @@ const JointShearWork* JointGeometryAheadFor(const JointShearWork& w);
 // The beams the threads found at the column's joint (after a non-null
 // JointGeometryAheadFor).
 const std::vector<std::int32_t>& JointGeometryFoundFor(std::int32_t column);
+// After a non-null JointGeometryAheadFor, its beams and groups taken: true
+// when the bar areas and group sums in them are those JointBarSums works
+// out now. The beams' records are read as JointBarSums reads them (into the
+// same buffers, in its order) and must equal, byte for byte, the copies the
+// threads summed from (made before the walk, which writes marks into the
+// ".KMX" records), the options those the threads took.
+bool JointBarSumsTakenAhead(const JointShearWork& w);
 
 }  // namespace virmon

@@ -220,7 +220,7 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
         if (!JointBeams(w, false)) return;
         JointGroups(w);
     }
-    JointBarSums(w);
+    if (!ahead || !JointBarSumsTakenAhead(w)) JointBarSums(w);
     const bool yield = JointShear.Options.BeamYieldOption >= 2;
     if (yield) {
         JointYieldMoments(w);

@@ -97,19 +97,45 @@ void JointColumnExistingBars(const JointShearWork& w) {
 }
 
 void JointBarSums(JointShearWork& w) {
-    const int barOption = JointShear.Options.NeighbourBarOption;
-    const double yieldOption = JointShear.Options.BeamYieldOption;
     KR& own = model::WorkBuffers.BeamRebar[0];
     KR& across = model::WorkBuffers.BeamRebar[1];
+    JointBarSumsOf(
+        w, JointShear.Options.NeighbourBarOption, JointShear.Options.BeamYieldOption,
+        [&](std::int32_t beam) -> const KR& {
+            rt::Get(model::BeamRebarFileNo, beam, own);
+            if (BeamUsesExisting(model::Model.BeamTable[beam].MaterialNumber, false)) {
+                int kind = 0;
+                model::UseExistingRebar(kind, beam, 0);
+            }
+            return own;
+        },
+        [&](std::int32_t beam, BR& record) -> const KR& {
+            rt::Get(model::BeamFileNo, beam, record);
+            rt::Get(model::BeamRebarFileNo, beam, across);
+            if (BeamUsesExisting(model::Model.BeamTable[beam].MaterialNumber, true)) {
+                int kind = 0;
+                model::UseExistingRebar(kind, beam, 1);
+            }
+            return across;
+        });
+}
+
+bool JointBarsTakeExistingBars(const JointShearWork& w) {
+    for (std::size_t i = 1; i < w.Beams.size(); ++i) {
+        const JointShearBeam& b = w.Beams[i];
+        if (BeamUsesExisting(model::Model.BeamTable[b.Beam].MaterialNumber, false)) return true;
+        if (b.Across >= 1 && BeamUsesExisting(model::Model.BeamTable[b.Across].MaterialNumber, true)) return true;
+    }
+    return false;
+}
+
+void JointBarSumsOf(JointShearWork& w, std::int32_t barOption, double yieldOption, const JointOwnBars& ownBars,
+                    const JointAcrossBars& acrossBars) {
     BR acrossRec;
     for (std::size_t i = 1; i < w.Beams.size(); ++i) {
         JointShearBeam& b = w.Beams[i];
         const model::BeamEntry& e = model::Model.BeamTable[b.Beam];
-        rt::Get(model::BeamRebarFileNo, b.Beam, own);
-        if (BeamUsesExisting(e.MaterialNumber, false)) {
-            int kind = 0;
-            model::UseExistingRebar(kind, b.Beam, 0);
-        }
+        const KR& own = ownBars(b.Beam);
         engineering::JointBarInput in;
         in.AtStart = b.End == 2;
         in.StartLevel = e.StartLevel;
@@ -119,13 +145,7 @@ void JointBarSums(JointShearWork& w) {
         in.NeighbourMontage = barOption == 0;
         in.Bars = own;
         if (b.Across >= 1) {
-            const model::BeamEntry& ae = model::Model.BeamTable[b.Across];
-            rt::Get(model::BeamFileNo, b.Across, acrossRec);
-            rt::Get(model::BeamRebarFileNo, b.Across, across);
-            if (BeamUsesExisting(ae.MaterialNumber, true)) {
-                int kind = 0;
-                model::UseExistingRebar(kind, b.Across, 1);
-            }
+            const KR& across = acrossBars(b.Across, acrossRec);
             in.Across = engineering::JointAcrossBeamOf(b.Across, acrossRec, across);
         }
         const engineering::JointBarAreas bars = engineering::JointBeamBarsOf(in, engineering::ViewerJointBarRules);

@@ -4,6 +4,7 @@
 // bars, the beam groups, and per direction the demand and the capacity.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -130,6 +131,19 @@ void JointColumnShears(JointShearWork& w, const model::VerticalMemberRecord& col
 // the capacity report weighs existing bars) takes its existing bars.
 void JointColumnExistingBars(const JointShearWork& w);
 void JointBarSums(JointShearWork& w);
+// JointBarSums with the beams' records from `ownBars` (a beam's ".KMX"
+// record, its existing bars in where it takes them) and `acrossBars` (the
+// beam across: its ".BEA" record into the second argument, its ".KMX"
+// record returned), read in that order beam after beam, and the options
+// given: the bar areas of each beam and the sums of each group of w, from
+// nothing else than w's beams and groups, its height, the records and the
+// model's beam table.
+using JointOwnBars = std::function<const model::BeamRebarRecord&(std::int32_t)>;
+using JointAcrossBars = std::function<const model::BeamRebarRecord&(std::int32_t, model::BeamRecord&)>;
+void JointBarSumsOf(JointShearWork& w, std::int32_t barOption, double yieldOption, const JointOwnBars& ownBars,
+                    const JointAcrossBars& acrossBars);
+// Whether a beam of w's joint or a beam across takes its existing bars.
+bool JointBarsTakeExistingBars(const JointShearWork& w);
 void JointGoverningGroups(JointShearWork& w);
 void JointDemandAndCapacity(JointShearWork& w, const model::VerticalRebarRecord& rebar);
 void JointYieldMoments(JointShearWork& w);

@@ -58,6 +58,9 @@ struct CheckRunState {
     // The joints of the last joint shear pass whose geometry was taken from
     // the threads.
     std::int32_t JointsTakenAhead = 0;
+    // Of those, the joints whose beams' bar areas and group sums were taken
+    // from the threads too.
+    std::int32_t JointBarsTakenAhead = 0;
     // The strong-column run works out the beams of the joints (which beams,
     // their directions, the steel of their faces) side by side ahead of its
     // walk (false: each at its column's turn).
