@@ -19,25 +19,36 @@
 
 namespace rt {
 
-FileTable Files;
-
 namespace {
+// The path of the file used last: an open file noting its use points at its
+// own path (a run reads its files record by record, switching between them
+// at every few records); the path is copied here when that file is closed,
+// or when a use is noted by name.
 std::string LastUsed;
-// Counts the changes of LastUsed: a file that noted itself at a count still
-// current is the last one used.
+const std::string* LastUsedOpen = nullptr;
+// Counts the changes of the last file used: a file that noted itself at a
+// count still current is the last one used.
 unsigned long long LastUsedCount = 0;
+
+const std::string& LastUsedPath() { return LastUsedOpen ? *LastUsedOpen : LastUsed; }
 }
 
-const std::string& LastFileUsed() { return LastUsed; }
+// Made after the last-used path, so that it is destroyed first: its files,
+// closed at the program's end, may leave their paths there.
+FileTable Files;
+
+std::string LastFileUsed() { return LastUsedPath(); }
 
 void NoteFileUse(std::string_view path) {
     LastUsed.assign(path);
+    LastUsedOpen = nullptr;
     ++LastUsedCount;
 }
 
 std::string WithLastFileUsed(const std::string& description) {
-    if (LastUsed.empty() || description.find(NamePart(LastUsed)) != std::string::npos) return description;
-    return description + ": " + LastUsed;
+    const std::string& last = LastUsedPath();
+    if (last.empty() || description.find(NamePart(last)) != std::string::npos) return description;
+    return description + ": " + last;
 }
 
 namespace {
@@ -206,11 +217,21 @@ struct FileTable::OpenFile {
     unsigned long long heldAt = ~0ull;
     HeldFile* held = nullptr;
 
+    OpenFile() = default;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    // A file closed while it stands as the last one used leaves its path.
+    ~OpenFile() {
+        if (LastUsedOpen == &path) {
+            LastUsed = path;
+            LastUsedOpen = nullptr;
+        }
+    }
     // Notes this file as the last one used, unless it is already.
     void NoteUse() {
         if (notedAt == LastUsedCount) return;
-        NoteFileUse(path);
-        notedAt = LastUsedCount;
+        LastUsedOpen = &path;
+        notedAt = ++LastUsedCount;
     }
     // The held copy of this file in rt::Files, or nullptr.
     HeldFile* HeldCopy() {
@@ -414,7 +435,7 @@ long long FileTable::LOF(int number) {
     if (f.mode == OpenMode::Input) return static_cast<long long>(f.reader.Length());
     if (IsRecordMode(f.mode) && this == &Files && !Held.empty()) {
         // A held file's copy is the file with the Puts made since.
-        if (const HeldFile* h = HeldOf(f.path); h && h->loaded) return static_cast<long long>(h->bytes.size());
+        if (const HeldFile* h = f.HeldCopy(); h && h->loaded) return static_cast<long long>(h->bytes.size());
     }
     if (const int err = f.FlushOutput()) RaiseWriteError(err);
     struct stat st;

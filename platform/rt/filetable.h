@@ -177,7 +177,7 @@ void Put(int number, T v) {
 // The path of the file the program used last: opened (or tried to), read or
 // written on its number, copied, renamed or deleted; "" when none. Messages
 // about a failure name the file with it.
-const std::string& LastFileUsed();
+std::string LastFileUsed();
 void NoteFileUse(std::string_view path);
 
 // `description` followed by ": " and the file used last, unless it names that

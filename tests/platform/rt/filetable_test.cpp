@@ -427,6 +427,33 @@ TEST_F(FileTableTest, AHeldCopyOutlastsTheHoldsOfOtherFiles) {
     EXPECT_EQ(rt::LastFileUsed(), rt::Files.Path(2));
 }
 
+// A file used last and then closed still names itself in messages, and the
+// next file used, or a use noted by name, takes its place.
+TEST_F(FileTableTest, AClosedFileStaysTheLastFileUsedUntilAnotherIsUsed) {
+    const std::string a = dir.Write("first.rec", std::string(100, 'a'));
+    const std::string b = dir.Write("second.rec", std::string(100, 'b'));
+    rt::Open(1, a, rt::OpenMode::Random, 100);
+    rt::Open(2, b, rt::OpenMode::Random, 100);
+    const std::string pathA = rt::Files.Path(1), pathB = rt::Files.Path(2);
+    rt::Record<100> rec;
+    rt::Get(1, 1, rec);
+    rt::Get(2, 1, rec);
+    rt::Get(1, 1, rec);
+    EXPECT_EQ(rt::LastFileUsed(), pathA);
+    rt::Close(1);
+    EXPECT_EQ(rt::LastFileUsed(), pathA);
+    EXPECT_EQ(rt::WithLastFileUsed("Bad record"), "Bad record: " + pathA);
+    rt::Get(2, 1, rec);
+    EXPECT_EQ(rt::LastFileUsed(), pathB);
+    rt::NoteFileUse("/elsewhere/other.txt");
+    EXPECT_EQ(rt::LastFileUsed(), "/elsewhere/other.txt");
+    rt::Get(2, 1, rec);
+    EXPECT_EQ(rt::LastFileUsed(), pathB);
+    rt::Close(2);
+    EXPECT_EQ(rt::WithLastFileUsed("No room for " + pathB), "No room for " + pathB);
+    EXPECT_EQ(rt::LastFileUsed(), pathB);
+}
+
 // Held writes: the Puts stay in the copy (the file keeps its bytes) while
 // reads on every number of the file and its length see them; the file gets
 // them, byte-equal to Puts made without a hold, on Commit, when the hold
