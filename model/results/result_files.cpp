@@ -6,6 +6,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "model/results/building_word.h"
 #include "model/results/ductility.h"
 #include "model/results/existing_rebar_file.h"
@@ -54,6 +55,8 @@ void OpenSlabAndLoadFiles(const std::string& basePath) {
     OpenRandom(LoadFileNo, basePath, ".LOA", 32);
     ResultFiles.LoadRecordCount = WholeRecords(LoadFileNo, 32);
     ResultFiles.LoadRefTable.assign(static_cast<std::size_t>(ResultFiles.LoadRecordCount) + 101, 0);
+    // Every record is read in order: the file is read once.
+    const rt::HeldReads held({LoadFileNo});
     MemberLoadRecord r;
     for (int32_t i = 1; i <= ResultFiles.LoadRecordCount; ++i) {
         rt::Get(LoadFileNo, i, r);

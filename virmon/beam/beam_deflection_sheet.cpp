@@ -16,6 +16,7 @@
 #include "model/settings/design_option_flags.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/beam/beam_end_condition.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/beam/beam_slab_deduction.h"
@@ -71,6 +72,8 @@ const LoadIndex& LoadsByMember() {
     Index.RecordCount = ResultFiles.LoadRecordCount;
     Index.BeamTotal = Model.BeamTotal;
     if (rt::Files.IsOpen(model::LoadFileNo)) {
+        // Every record is read in order: the file is read once.
+        const rt::HeldReads held({model::LoadFileNo});
         model::MemberLoadRecord r;
         using R = model::MemberLoadRecord;
         for (std::int32_t k = 1; k <= ResultFiles.LoadRecordCount; ++k) {

@@ -12,6 +12,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/member_record_holds.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -309,6 +310,9 @@ void MarkEdgeShearWalls(int mode) {
     t.Edges.clear();
     const std::string path = model::Paths.ProjectBasePath + ".KenPer";
     const bool records = rt::Files.IsOpen(model::ColumnFileNo) && rt::Files.IsOpen(model::PanelFileNo);
+    // Every column and wall record is read, and most written, again and
+    // again: the files are read once and get the records in one write.
+    rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
     const int cd = Divisor(m.ColumnDivisor), bd = Divisor(m.BeamDivisor);
     bool first = true;
     for (int block = 1; block <= std::min(s.DiaphragmCount, model::MaxDiaphragmRows); ++block) {
@@ -353,6 +357,7 @@ void MarkEdgeShearWalls(int mode) {
         }
     }
     if (records) WriteEdgeWallFile(path);
+    held.Commit();
 }
 
 }  // namespace virmon
