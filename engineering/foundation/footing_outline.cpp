@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -173,12 +174,24 @@ struct NodePoints {
     std::vector<std::int32_t> odd;                         // nodes with a non-finite point
 };
 
-// A member table walked once: the first entry of each member number, and
-// the entries of each node (ascending) as far as the first empty entry.
+// A member table walked once: the entries by member number (ascending, so
+// that the first of a number comes first), and the entries of each node
+// (ascending) as far as the first empty entry.
 struct TableIndex {
-    std::unordered_map<std::int32_t, std::int32_t> firstByNumber;
-    std::vector<std::vector<std::int32_t>> byNode;  // 0..NodeCount
+    std::vector<std::pair<std::int32_t, std::int32_t>> byNumber;  // (number, entry)
+    std::vector<std::int32_t> nodeStart, nodeEntries;  // node j: nodeEntries[nodeStart[j] .. nodeStart[j + 1])
     bool ended = false;
+
+    std::int32_t FirstOf(std::int32_t number) const {
+        const auto it = std::lower_bound(byNumber.begin(), byNumber.end(), std::make_pair(number, std::int32_t{0}));
+        return it != byNumber.end() && it->first == number ? it->second : 0;
+    }
+    std::span<const std::int32_t> EntriesOf(std::int32_t node) const {
+        if (node < 0 || static_cast<std::size_t>(node) + 1 >= nodeStart.size()) return {};
+        const auto from = static_cast<std::size_t>(nodeStart[static_cast<std::size_t>(node)]);
+        const auto to = static_cast<std::size_t>(nodeStart[static_cast<std::size_t>(node) + 1]);
+        return std::span<const std::int32_t>(nodeEntries).subspan(from, to - from);
+    }
 };
 
 // The tables and nodes of the model while a FootingOutlineIndexScope lives.
@@ -195,16 +208,35 @@ template <class Table>
 TableIndex IndexTable(const Table& table, bool wholeTable) {
     TableIndex t;
     const std::int32_t nodes = std::max(NodeCount(), 0);
-    t.byNode.resize(static_cast<std::size_t>(nodes) + 1);
+    std::vector<std::int32_t> nodeOf;
+    bool emptyTaken = false;
     for (long i = 1; i <= Table::Upper; ++i) {
         const std::int32_t number = table[i].Number;
-        if (number == 0 && !t.ended) t.ended = true;
-        if (t.ended && !wholeTable) break;
-        t.firstByNumber.try_emplace(number, static_cast<std::int32_t>(i));
+        if (number == 0) {
+            t.ended = true;
+            if (!wholeTable) break;
+            // Only the first empty entry can be the first of its number.
+            if (!emptyTaken) t.byNumber.emplace_back(0, static_cast<std::int32_t>(i));
+            emptyTaken = true;
+            continue;
+        }
+        t.byNumber.emplace_back(number, static_cast<std::int32_t>(i));
         if (t.ended) continue;
         const std::int32_t n = NodeOfCode(number);
-        if (n >= 1 && n <= nodes) t.byNode[static_cast<std::size_t>(n)].push_back(static_cast<std::int32_t>(i));
+        nodeOf.push_back(n >= 1 && n <= nodes ? n : 0);
     }
+    std::sort(t.byNumber.begin(), t.byNumber.end());
+    // The walked entries 1..nodeOf.size() by node, in entry order.
+    t.nodeStart.assign(static_cast<std::size_t>(nodes) + 2, 0);
+    for (std::int32_t n : nodeOf)
+        if (n > 0) ++t.nodeStart[static_cast<std::size_t>(n) + 1];
+    for (std::size_t j = 1; j < t.nodeStart.size(); ++j) t.nodeStart[j] += t.nodeStart[j - 1];
+    t.nodeEntries.resize(static_cast<std::size_t>(t.nodeStart.back()));
+    std::vector<std::int32_t> next(t.nodeStart.begin(), t.nodeStart.end() - 1);
+    for (std::size_t k = 0; k < nodeOf.size(); ++k)
+        if (nodeOf[k] > 0)
+            t.nodeEntries[static_cast<std::size_t>(next[static_cast<std::size_t>(nodeOf[k])]++)] =
+                static_cast<std::int32_t>(k + 1);
     return t;
 }
 
@@ -278,11 +310,9 @@ std::unordered_map<std::int32_t, std::int32_t> FirstEntriesOf(const Table& table
                                                               bool& ended) {
     std::unordered_map<std::int32_t, std::int32_t> first;
     ended = t.ended;
-    for (std::int32_t j : near) {
-        if (static_cast<std::size_t>(j) >= t.byNode.size()) continue;
-        for (std::int32_t i : t.byNode[static_cast<std::size_t>(j)])
+    for (std::int32_t j : near)
+        for (std::int32_t i : t.EntriesOf(j))
             if (take(i)) first.try_emplace(table[i].Number, i);
-    }
     return first;
 }
 
@@ -380,8 +410,7 @@ FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_
     // The carried member.
     std::int32_t carried = 0;
     if (index != nullptr) {
-        const TableIndex& t = kind == 3 ? index->polygons : index->columns;
-        if (auto hit = t.firstByNumber.find(code); hit != t.firstByNumber.end()) carried = hit->second;
+        carried = (kind == 3 ? index->polygons : index->columns).FirstOf(code);
     } else if (kind == 3) {
         for (long k = 1; k <= decltype(m.PolygonColumnTable)::Upper && carried == 0; ++k)
             if (m.PolygonColumnTable[k].Number == code) carried = static_cast<std::int32_t>(k);
