@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -165,6 +166,156 @@ std::unordered_map<std::int32_t, std::int32_t> FirstEntries(const Table& table, 
     return first;
 }
 
+// The nodes' points under one rule for node shifts, and the nodes ordered
+// by x (non-finite points aside) for the nodes within reach of a point.
+struct NodePoints {
+    std::vector<PlanPoint> at;                             // 1..NodeCount
+    std::vector<std::pair<double, std::int32_t>> byX;      // (x, node), ascending
+    std::vector<std::int32_t> odd;                         // nodes with a non-finite point
+};
+
+// A member table walked once: the entries by member number (ascending, so
+// that the first of a number comes first), and the entries of each node
+// (ascending) as far as the first empty entry.
+struct TableIndex {
+    std::vector<std::pair<std::int32_t, std::int32_t>> byNumber;  // (number, entry)
+    std::vector<std::int32_t> nodeStart, nodeEntries;  // node j: nodeEntries[nodeStart[j] .. nodeStart[j + 1])
+    bool ended = false;
+
+    std::int32_t FirstOf(std::int32_t number) const {
+        const auto it = std::lower_bound(byNumber.begin(), byNumber.end(), std::make_pair(number, std::int32_t{0}));
+        return it != byNumber.end() && it->first == number ? it->second : 0;
+    }
+    std::span<const std::int32_t> EntriesOf(std::int32_t node) const {
+        if (node < 0 || static_cast<std::size_t>(node) + 1 >= nodeStart.size()) return {};
+        const auto from = static_cast<std::size_t>(nodeStart[static_cast<std::size_t>(node)]);
+        const auto to = static_cast<std::size_t>(nodeStart[static_cast<std::size_t>(node) + 1]);
+        return std::span<const std::int32_t>(nodeEntries).subspan(from, to - from);
+    }
+};
+
+// The tables and nodes of the model while a FootingOutlineIndexScope lives.
+struct OutlineIndex {
+    bool active = false, built = false;
+    TableIndex columns, polygons;
+    NodePoints bare, shifted;
+};
+OutlineIndex Index;
+
+// `wholeTable`: the first entry of a number over every entry, empty ones too
+// (the polygon columns' carried member is looked up so); else over the walk.
+template <class Table>
+TableIndex IndexTable(const Table& table, bool wholeTable) {
+    TableIndex t;
+    const std::int32_t nodes = std::max(NodeCount(), 0);
+    std::vector<std::int32_t> nodeOf;
+    bool emptyTaken = false;
+    for (long i = 1; i <= Table::Upper; ++i) {
+        const std::int32_t number = table[i].Number;
+        if (number == 0) {
+            t.ended = true;
+            if (!wholeTable) break;
+            // Only the first empty entry can be the first of its number.
+            if (!emptyTaken) t.byNumber.emplace_back(0, static_cast<std::int32_t>(i));
+            emptyTaken = true;
+            continue;
+        }
+        t.byNumber.emplace_back(number, static_cast<std::int32_t>(i));
+        if (t.ended) continue;
+        const std::int32_t n = NodeOfCode(number);
+        nodeOf.push_back(n >= 1 && n <= nodes ? n : 0);
+    }
+    std::sort(t.byNumber.begin(), t.byNumber.end());
+    // The walked entries 1..nodeOf.size() by node, in entry order.
+    t.nodeStart.assign(static_cast<std::size_t>(nodes) + 2, 0);
+    for (std::int32_t n : nodeOf)
+        if (n > 0) ++t.nodeStart[static_cast<std::size_t>(n) + 1];
+    for (std::size_t j = 1; j < t.nodeStart.size(); ++j) t.nodeStart[j] += t.nodeStart[j - 1];
+    t.nodeEntries.resize(static_cast<std::size_t>(t.nodeStart.back()));
+    std::vector<std::int32_t> next(t.nodeStart.begin(), t.nodeStart.end() - 1);
+    for (std::size_t k = 0; k < nodeOf.size(); ++k)
+        if (nodeOf[k] > 0)
+            t.nodeEntries[static_cast<std::size_t>(next[static_cast<std::size_t>(nodeOf[k])]++)] =
+                static_cast<std::int32_t>(k + 1);
+    return t;
+}
+
+NodePoints IndexNodes(bool shifted) {
+    FootingOutlineRules rules;
+    rules.ShiftedNodes = shifted;
+    NodePoints p;
+    const std::int32_t nodes = std::max(NodeCount(), 0);
+    p.at.resize(static_cast<std::size_t>(nodes) + 1);
+    for (std::int32_t j = 1; j <= nodes; ++j) {
+        const PlanPoint q = NodePoint(rules, j);
+        p.at[static_cast<std::size_t>(j)] = q;
+        if (std::isfinite(q.x) && std::isfinite(q.y))
+            p.byX.emplace_back(q.x, j);
+        else
+            p.odd.push_back(j);
+    }
+    std::sort(p.byX.begin(), p.byX.end());
+    return p;
+}
+
+const OutlineIndex* ActiveIndex() {
+    if (!Index.active) return nullptr;
+    if (!Index.built) {
+        const model::ProjectModel& m = model::Model;
+        Index.columns = IndexTable(m.ColumnTable, false);
+        Index.polygons = IndexTable(m.PolygonColumnTable, true);
+        Index.bare = IndexNodes(false);
+        Index.shifted = IndexNodes(true);
+        Index.built = true;
+    }
+    return &Index;
+}
+
+PlanPoint PointOf(const FootingOutlineRules& rules, const OutlineIndex* index, std::int32_t j) {
+    if (index == nullptr || j < 1 || static_cast<std::size_t>(j) >= index->bare.at.size()) return NodePoint(rules, j);
+    return (rules.ShiftedNodes ? index->shifted : index->bare).at[static_cast<std::size_t>(j)];
+}
+
+// The nodes other than n whose points lie within `radius` of `here` (n's
+// point), ascending. The index hands only the nodes whose x lies within the
+// radius and a metre of it, far more than a distance's rounding, to the same test.
+std::vector<std::int32_t> NodesWithin(const FootingOutlineRules& rules, const OutlineIndex* index, std::int32_t n,
+                                      const PlanPoint& here, double radius) {
+    std::vector<std::int32_t> near;
+    const auto within = [&](std::int32_t j) {
+        if (j == n) return false;
+        const PlanPoint pj = PointOf(rules, index, j);
+        return !(Distance(rules, pj.x - here.x, pj.y - here.y) > radius);
+    };
+    if (index == nullptr || !std::isfinite(here.x) || !std::isfinite(here.y)) {
+        for (std::int32_t j = 1; j <= NodeCount(); ++j)
+            if (within(j)) near.push_back(j);
+        return near;
+    }
+    const NodePoints& points = rules.ShiftedNodes ? index->shifted : index->bare;
+    const double reach = radius + 1.0 + 1e-6 * (std::fabs(here.x) + std::fabs(radius));
+    auto it = std::lower_bound(points.byX.begin(), points.byX.end(), std::make_pair(here.x - reach, std::int32_t{0}));
+    for (; it != points.byX.end() && it->first <= here.x + reach; ++it)
+        if (within(it->second)) near.push_back(it->second);
+    for (std::int32_t j : points.odd)
+        if (within(j)) near.push_back(j);
+    std::sort(near.begin(), near.end());
+    return near;
+}
+
+// FirstEntries from the index: the same entries, from the near nodes' lists.
+template <class Table, class Take>
+std::unordered_map<std::int32_t, std::int32_t> FirstEntriesOf(const Table& table, const TableIndex& t,
+                                                              const std::vector<std::int32_t>& near, Take take,
+                                                              bool& ended) {
+    std::unordered_map<std::int32_t, std::int32_t> first;
+    ended = t.ended;
+    for (std::int32_t j : near)
+        for (std::int32_t i : t.EntriesOf(j))
+            if (take(i)) first.try_emplace(table[i].Number, i);
+    return first;
+}
+
 }  // namespace
 
 FootingPlacement AlignedFootingRectangle(const FootingOutlineRules& rules, std::int32_t footing, std::int32_t column,
@@ -254,9 +405,13 @@ FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_
     if (!decltype(m.NodeTable)::InRange(n)) return r;
     const std::int32_t kind = NodeKind(n);
 
+    const OutlineIndex* index = ActiveIndex();
+
     // The carried member.
     std::int32_t carried = 0;
-    if (kind == 3) {
+    if (index != nullptr) {
+        carried = (kind == 3 ? index->polygons : index->columns).FirstOf(code);
+    } else if (kind == 3) {
         for (long k = 1; k <= decltype(m.PolygonColumnTable)::Upper && carried == 0; ++k)
             if (m.PolygonColumnTable[k].Number == code) carried = static_cast<std::int32_t>(k);
     } else {
@@ -286,25 +441,26 @@ FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_
     const double radius = std::max(static_cast<std::int16_t>(rt::CInt(fw)), static_cast<std::int16_t>(rt::CInt(fd))) / 100.0;
 
     // Nodes within reach, then the first members of just those nodes.
-    const PlanPoint here = NodePoint(rules, n), bare = BareCrossing(n);
-    std::vector<std::int32_t> near;
-    std::vector<char> isNear(static_cast<std::size_t>(std::max(NodeCount(), n)) + 1, 0);
-    for (std::int32_t j = 1; j <= NodeCount(); ++j) {
-        if (j == n) continue;
-        const PlanPoint pj = NodePoint(rules, j);
-        if (Distance(rules, pj.x - here.x, pj.y - here.y) > radius) continue;
-        near.push_back(j);
-        isNear[static_cast<std::size_t>(j)] = 1;
-    }
+    const PlanPoint here = PointOf(rules, index, n), bare = BareCrossing(n);
+    const std::vector<std::int32_t> near = NodesWithin(rules, index, n, here, radius);
     if (!near.empty()) {
         bool columnsEnded = false, polygonsEnded = false;
         const auto foundationColumn = [&](std::int32_t c) {
             return !rules.FoundationColumnsOnly || (FoundationLink(c) > 0 && FirstStoreyMark(c) == -1);
         };
-        const auto columns = FirstEntries(m.ColumnTable, isNear, foundationColumn, columnsEnded);
-        std::unordered_map<std::int32_t, std::int32_t> polygons;
-        if (!rules.FoundationColumnsOnly)
-            polygons = FirstEntries(m.PolygonColumnTable, isNear, [](std::int32_t) { return true; }, polygonsEnded);
+        const auto anyPolygon = [](std::int32_t) { return true; };
+        std::unordered_map<std::int32_t, std::int32_t> columns, polygons;
+        if (index != nullptr) {
+            columns = FirstEntriesOf(m.ColumnTable, index->columns, near, foundationColumn, columnsEnded);
+            if (!rules.FoundationColumnsOnly)
+                polygons = FirstEntriesOf(m.PolygonColumnTable, index->polygons, near, anyPolygon, polygonsEnded);
+        } else {
+            std::vector<char> isNear(static_cast<std::size_t>(std::max(NodeCount(), n)) + 1, 0);
+            for (std::int32_t j : near) isNear[static_cast<std::size_t>(j)] = 1;
+            columns = FirstEntries(m.ColumnTable, isNear, foundationColumn, columnsEnded);
+            if (!rules.FoundationColumnsOnly)
+                polygons = FirstEntries(m.PolygonColumnTable, isNear, anyPolygon, polygonsEnded);
+        }
         for (std::int32_t j : near) {
             const bool polygonNode = NodeKind(j) == 3;
             std::int32_t found = 0;
@@ -316,7 +472,7 @@ FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_
                     if (auto hit = polygons.find(id); hit != polygons.end()) found = hit->second;
             }
             if (found == 0) continue;
-            const PlanPoint pj = NodePoint(rules, j);
+            const PlanPoint pj = PointOf(rules, index, j);
             if (rules.GroupReach > 0 && Distance(rules, pj.x - bare.x, pj.y - bare.y) > rules.GroupReach) continue;
             if (!InsideOutline(outline, pj.x, pj.y)) continue;
             const bool polygonEntry = rules.FoundationColumnsOnly && polygonNode;
@@ -343,5 +499,8 @@ FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_
     }
     return r;
 }
+
+FootingOutlineIndexScope::FootingOutlineIndexScope() { Index = OutlineIndex{true, false, {}, {}, {}, {}}; }
+FootingOutlineIndexScope::~FootingOutlineIndexScope() { Index = OutlineIndex{}; }
 
 }  // namespace engineering

@@ -85,4 +85,17 @@ struct FootingOutline {
 // afterwards.
 FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_t footing, bool writeSizes);
 
+// While one lives (a run over every footing that changes neither the column
+// tables' numbers nor the nodes' axes and shifts), the column and polygon
+// column tables are indexed by member number and by node, and the nodes'
+// points by their x, once; outside one each layout walks the tables itself.
+// The layouts are the same.
+class FootingOutlineIndexScope {
+public:
+    FootingOutlineIndexScope();
+    ~FootingOutlineIndexScope();
+    FootingOutlineIndexScope(const FootingOutlineIndexScope&) = delete;
+    FootingOutlineIndexScope& operator=(const FootingOutlineIndexScope&) = delete;
+};
+
 }  // namespace engineering

@@ -7,6 +7,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/main_window_port.h"
 #include "common/helpers/materials_state.h"
+#include "engineering/foundation/footing_outline.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/foundation_design.h"
@@ -113,8 +114,10 @@ void DesignFoundationsEntry() {
     FoundationDesign.ArrangementNotes.clear();
     FoundationDesign.SoilRecordsRead = false;
     FR& rec = model::WorkBuffers.Foundation[0];
-    // The single footings' punching checks find their tie beams in one index.
+    // The single footings' punching checks find their tie beams in one index,
+    // and their footings' columns and nearby nodes in another.
     FootingTieBeamIndexScope tieBeams;
+    engineering::FootingOutlineIndexScope outlines;
     for (std::int32_t i = 1; i <= count;) {
         rt::Get(model::FoundationFileNo, i, rec);
         std::int32_t first = i, last = i;
