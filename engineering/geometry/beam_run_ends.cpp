@@ -39,12 +39,12 @@ BeamRunEnds FindBeamRunEnds(std::int32_t beam, std::int32_t lastRecord, const Be
     const double start = Along(alongX, own, own.StartAxis), end = Along(alongX, own, own.EndAxis);
     const auto sameMember = [&](std::int32_t k) { return Row(k).Number == own.Number; };
 
-    // The walk reads nothing but ".BEA" and writes nothing: the given
-    // segment's record serves both walks, and a neighbour's record read for
-    // the joint test is the record of the next step.
+    // The walk reads nothing but ".BEA" and writes nothing: a neighbour's
+    // record read for the joint test is the record of the next step, and the
+    // given segment's record, read first, serves the second walk too when the
+    // first ends on it.
     std::int32_t c = beam;
     rt::Get(model::BeamFileNo, c, walk);
-    const B given = walk;
     for (int step = 0;; ++step) {
         ends.First = c;
         ends.StartOffset = walk.Get(B::StartSupportInner);
@@ -58,7 +58,7 @@ BeamRunEnds FindBeamRunEnds(std::int32_t beam, std::int32_t lastRecord, const Be
         walk = neighbour;
     }
     c = beam;
-    walk = given;
+    if (ends.First != beam) rt::Get(model::BeamFileNo, c, walk);
     for (int step = 0;; ++step) {
         ends.Last = c;
         ends.EndOffset = walk.Get(B::EndSupportInner);
