@@ -99,16 +99,16 @@ struct Gain {
 void SharesOfRecords(std::int32_t beam, std::int32_t neighbour, std::int32_t side, std::int32_t option, const B& bRec,
                      const B& nRec, double& topShare, double& bottomShare);
 
-Gain NeighbourGain(std::int32_t spanEnd, std::int32_t neighbour, bool atSpanStart, bool existing, double width,
-                   std::int32_t option) {
+// own: the ".BEA" record of spanEnd, as the file holds it.
+Gain NeighbourGain(std::int32_t spanEnd, const B& own, std::int32_t neighbour, bool atSpanStart, bool existing,
+                   double width, std::int32_t option) {
     Gain g;
     double sT = 1, sB = 1;
     // The bar shares and the two faces' steps from one read of each record;
     // the neighbour's record is left in the beam buffer, as reading it last
     // leaves it.
     double dTop = 50, dBottom = 50;
-    B own, rn;
-    if (spanEnd != 0 || option != 0) rt::Get(model::BeamFileNo, spanEnd, own);
+    B rn;
     rt::Get(model::BeamFileNo, neighbour, rn);
     SharesOfRecords(spanEnd, neighbour, atSpanStart ? 1 : 2, option, own, rn, sT, sB);
     model::WorkBuffers.Beam[0] = rn;
@@ -254,9 +254,14 @@ void NeighbourBarShares(std::int32_t beam, std::int32_t neighbour, std::int32_t 
 
 SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::int32_t last, bool existing,
                                     std::int32_t neighbourOption) {
-    SpanSupportSteel s;
     const B rf = ReadBeam(first);
     const B rl = ReadBeam(last);
+    return SupportSteelOfSpan(beam, first, last, rf, rl, existing, neighbourOption);
+}
+
+SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::int32_t last, const B& rf, const B& rl,
+                                    bool existing, std::int32_t neighbourOption) {
+    SpanSupportSteel s;
     auto neighbourOf = [](std::int32_t n) { return InTable(n) ? n : 0; };
     s.StartNeighbour = neighbourOf(rf.Get(B::PreviousSpan));
     s.EndNeighbour = neighbourOf(rl.Get(B::NextSpan));
@@ -266,7 +271,9 @@ SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::
     corrosion = 0;
     const K startBars = ReadBars(first, 0, existing);
     const std::int32_t keptCorrosion = corrosion;
-    const K endBars = ReadBars(last, 0, existing);
+    // A one-piece span's designed bars are the record just read, still in
+    // the buffer; the existing bars are looked up again for the last piece.
+    const K endBars = first == last && !existing ? startBars : ReadBars(last, 0, existing);
     const Pair p1 = PairOf(startBars, Bars::Montage), p2 = PairOf(startBars, Bars::Straight);
     const Pair p3 = PairOf(startBars, Bars::Bent), p4 = PairOf(startBars, Bars::SecondBent);
     const Pair p5 = PairOf(startBars, Bars::LeftTop), p6 = PairOf(startBars, Bars::LeftBottom);
@@ -298,8 +305,12 @@ SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::
     }
 
     // The bars of the beams beyond the span that reach over its supports.
-    const Gain gs = s.StartNeighbour > 0 ? NeighbourGain(first, s.StartNeighbour, true, existing, width, neighbourOption) : Gain{};
-    const Gain ge = s.EndNeighbour > 0 ? NeighbourGain(last, s.EndNeighbour, false, existing, width, neighbourOption) : Gain{};
+    // Nothing here writes ".BEA": rf and rl stand for the two pieces' records.
+    const Gain gs = s.StartNeighbour > 0
+                        ? NeighbourGain(first, rf, s.StartNeighbour, true, existing, width, neighbourOption)
+                        : Gain{};
+    const Gain ge =
+        s.EndNeighbour > 0 ? NeighbourGain(last, rl, s.EndNeighbour, false, existing, width, neighbourOption) : Gain{};
 
     // Sums at the two supports.
     s.BottomAtStart = A2 + A6 + gs.bottom;

@@ -64,5 +64,11 @@ struct SpanSupportSteel {
 // has it (0 with the designed bars). neighbourOption: as NeighbourBarShares.
 SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::int32_t last, bool existing,
                                     std::int32_t neighbourOption);
+// The same from the ".BEA" records of first (rf) and last (rl) the caller
+// has just read and left as the file holds them; WorkBuffers.Beam[0] is left
+// as the reading version leaves it only when the caller's last read was rl.
+SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::int32_t last,
+                                    const model::BeamRecord& rf, const model::BeamRecord& rl, bool existing,
+                                    std::int32_t neighbourOption);
 
 }  // namespace engineering

@@ -39,9 +39,13 @@ BeamRunEnds FindBeamRunEnds(std::int32_t beam, std::int32_t lastRecord, const Be
     const double start = Along(alongX, own, own.StartAxis), end = Along(alongX, own, own.EndAxis);
     const auto sameMember = [&](std::int32_t k) { return Row(k).Number == own.Number; };
 
+    // The walk reads nothing but ".BEA" and writes nothing: a neighbour's
+    // record read for the joint test is the record of the next step, and the
+    // given segment's record, read first, serves the second walk too when the
+    // first ends on it.
     std::int32_t c = beam;
+    rt::Get(model::BeamFileNo, c, walk);
     for (int step = 0;; ++step) {
-        rt::Get(model::BeamFileNo, c, walk);
         ends.First = c;
         ends.StartOffset = walk.Get(B::StartSupportInner);
         const std::int32_t p = walk.Get(B::PreviousSpan);
@@ -51,10 +55,11 @@ BeamRunEnds FindBeamRunEnds(std::int32_t beam, std::int32_t lastRecord, const Be
         if (neighbour.Get(B::EndNode) != walk.Get(B::StartNode)) break;
         if (rules.DirectionTest && Along(alongX, Row(p), Row(p).EndAxis) > end - PlanStep) break;
         c = p;
+        walk = neighbour;
     }
     c = beam;
+    if (ends.First != beam) rt::Get(model::BeamFileNo, c, walk);
     for (int step = 0;; ++step) {
-        rt::Get(model::BeamFileNo, c, walk);
         ends.Last = c;
         ends.EndOffset = walk.Get(B::EndSupportInner);
         const std::int32_t q = walk.Get(B::NextSpan);
@@ -64,6 +69,7 @@ BeamRunEnds FindBeamRunEnds(std::int32_t beam, std::int32_t lastRecord, const Be
         if (neighbour.Get(B::StartNode) != walk.Get(B::EndNode)) break;
         if (rules.DirectionTest && Along(alongX, Row(q), Row(q).StartAxis) < start + PlanStep) break;
         c = q;
+        walk = neighbour;
     }
     if (rules.InRecordOrder && ends.First > ends.Last) std::swap(ends.First, ends.Last);
     return ends;

@@ -14,7 +14,8 @@ namespace {
 
 using K = model::BeamRebarRecord;
 
-std::int64_t BeamRecordCount() { return rt::Files.LOF(model::BeamRebarFileNo) / 300; }
+// ".KMX" holds whole records of this size (the file is opened with it).
+static_assert(K::Size == 300);
 
 double Placed(const K& r, bool top) {
     double a = BarArea(r.Get(K::BottomStraightCount), r.Get(K::BottomStraightDiameter));
@@ -40,8 +41,11 @@ void Shortfalls(std::int32_t beam, std::int32_t neighbour, std::int32_t end, dou
     const auto own = top ? (start ? K::AsTopLeft : K::AsTopRight) : (start ? K::AsBottomLeft : K::AsBottomRight);
     Rb = r.Get(own) - Placed(r, top);
     Rn = 0;
-    if (neighbour <= 0 || neighbour > BeamRecordCount()) return;
+    if (neighbour <= 0) return;
+    // A neighbour beyond the file's whole records has none: its read runs
+    // past the end (the file length over 300 is the count of whole records).
     rt::Get(model::BeamRebarFileNo, neighbour, r);
+    if (rt::Files.Eof(model::BeamRebarFileNo)) return;
     // The neighbour faces the beam with its far end at the beam's start.
     const auto facing = top ? (start ? K::AsTopRight : K::AsTopLeft) : (start ? K::AsBottomRight : K::AsBottomLeft);
     Rn = r.Get(facing) - Placed(r, top);

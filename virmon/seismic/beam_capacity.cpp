@@ -58,9 +58,10 @@ void BeamCapacity(std::int32_t beam, std::int32_t barSource, double& bottomAtSta
     // A run shorter than its supports by 0.1 m or less keeps the support widths as its span.
     const double supports = static_cast<double>(rf.Get(B::StartSupportInner)) + rl.Get(B::EndSupportInner);
     clearSpan = run.Clear > 0.1 ? run.Clear : supports;
-    // The steel at the two supports, from the bars of the run and of its neighbours.
+    // The steel at the two supports, from the bars of the run and of its
+    // neighbours; nothing since the two reads above writes ".BEA".
     const engineering::SpanSupportSteel steel =
-        engineering::SupportSteelOfSpan(beam, first, last, barSource == 1, BeamChecks.WideNeighbourOption);
+        engineering::SupportSteelOfSpan(beam, first, last, rf, rl, barSource == 1, BeamChecks.WideNeighbourOption);
     for (int k = 1; k <= 4; ++k) s.BeamEndBarDiameters[k] = steel.EndBarDiameters[k];
     for (int k = 1; k <= 6; ++k) s.BeamEndBarAreas[k] = steel.EndBarAreas[k];
     bottomAtStart = steel.BottomAtStart;
