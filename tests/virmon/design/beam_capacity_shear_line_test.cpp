@@ -20,7 +20,7 @@
 #include "model/settings/helper_copies.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
-#include "support/demo_project.h"
+#include "support/demo_beam_results.h"
 #include "support/temp_folder.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/design_passes.h"
@@ -42,21 +42,7 @@ protected:
     testing_support::TempFolder dir;
 
     void Open() {
-        rt::Files.CloseAll();
-        common::Language.EnglishFlag = 0;
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--beam-torsion"}));
-        model::ResultFiles = model::ResultFileState{};
-        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
-        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
-        model::ReadCodeTable();
-        model::ReadUnitPricesAndTables();
-        model::RefreshHelperCopies();
-        model::PreparedMembers = model::PreparedMemberState{};
-        model::PrepareElementRecords();
-        virmon::LoadProjectValues();
-        model::LoadBarTables();
-        model::Settings = model::ViewerSettings{};
-        virmon::BeamLine = virmon::BeamLineState{};
+        ASSERT_TRUE(testing_support::OpenDemoBeamResults(dir, {"--beam-torsion"}));
     }
     void TearDown() override { rt::Files.CloseAll(); }
 

@@ -19,7 +19,7 @@
 #include "model/settings/helper_copies.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
-#include "support/demo_project.h"
+#include "support/demo_beam_results.h"
 #include "support/temp_folder.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/quantity/beam_shear_torsion.h"
@@ -40,22 +40,8 @@ protected:
     testing_support::TempFolder dir;
 
     void Open() {
-        rt::Files.CloseAll();
-        common::Language.EnglishFlag = 0;
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--beam-torsion"}));
-        model::ResultFiles = model::ResultFileState{};
-        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
-        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
-        model::ReadCodeTable();
-        model::ReadUnitPricesAndTables();
-        model::RefreshHelperCopies();
-        model::PreparedMembers = model::PreparedMemberState{};
-        model::PrepareElementRecords();
-        virmon::LoadProjectValues();
-        model::LoadBarTables();
-        model::Settings = model::ViewerSettings{};
+        ASSERT_TRUE(testing_support::OpenDemoBeamResults(dir, {"--beam-torsion"}));
         virmon::BeamShearTorsion = virmon::BeamShearTorsionState{};
-        virmon::BeamLine = virmon::BeamLineState{};
         common::PendingReportLines = common::PendingLineState{};
     }
     void TearDown() override { rt::Files.CloseAll(); }

@@ -24,6 +24,7 @@
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "support/demo_beam_results.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
@@ -59,22 +60,8 @@ protected:
     testing_support::TempFolder dir;
 
     void Open(const std::vector<std::string>& variant) {
-        rt::Files.CloseAll();
-        common::Language.EnglishFlag = 0;
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
-        model::ResultFiles = model::ResultFileState{};
-        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
-        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
-        model::ReadCodeTable();
-        model::ReadUnitPricesAndTables();
-        model::RefreshHelperCopies();
-        model::PreparedMembers = model::PreparedMemberState{};
-        model::PrepareElementRecords();
-        virmon::LoadProjectValues();
-        model::LoadBarTables();
-        model::Settings = model::ViewerSettings{};
+        ASSERT_TRUE(testing_support::OpenDemoBeamResults(dir, variant));
         virmon::BeamShearTorsion = virmon::BeamShearTorsionState{};
-        virmon::BeamLine = virmon::BeamLineState{};
         common::PendingReportLines = common::PendingLineState{};
     }
     void TearDown() override {
