@@ -23,6 +23,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tools/startup/high_ductility_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/strong_column_ahead.h"
 #include "virmon/checks/strong_column_joint.h"
@@ -37,12 +38,7 @@ using VR = model::VerticalRebarRecord;
 using KR = model::BeamRebarRecord;
 using BR = model::BeamRecord;
 
-struct Variant {
-    const char* name;
-    demo::BuildingSpec spec;
-};
-
-void PrintTo(const Variant& v, std::ostream* out) { *out << v.name; }
+using Variant = testing_support::DemoVariant;
 
 template <class R>
 std::vector<std::vector<std::uint8_t>> Records(int file, std::int32_t count) {
@@ -213,38 +209,12 @@ TEST_P(StrongJointsAheadTest, AJointWhoseBarsChangedAfterTheThreadsReadThemIsWor
     ExpectSame(Run(false), changed);
 }
 
-demo::BuildingSpec HighDuctility(demo::BuildingSpec spec) {
-    spec.highDuctility = true;
-    return spec;
-}
-
-demo::BuildingSpec ColumnVariety() {
-    demo::BuildingSpec spec;
-    spec.columnVariety = true;
-    return HighDuctility(spec);
-}
-
-demo::BuildingSpec PolygonColumns() {
-    demo::BuildingSpec spec;
-    spec.polygonColumns = true;
-    spec.polygonColumnAngle = 30;
-    return HighDuctility(spec);
-}
-
-// A curved beam (its direction on the shared arc lists, at its joints' turn),
-// haunches and a beam resting on a beam.
-demo::BuildingSpec BeamDetails() {
-    demo::BuildingSpec spec;
-    spec.beamDetails = true;
-    return HighDuctility(spec);
-}
-
 INSTANTIATE_TEST_SUITE_P(Variants, StrongJointsAheadTest,
-                         ::testing::Values(Variant{"HighDuctilityDemo", HighDuctility({})},
-                                           Variant{"ColumnVarietyDemo", ColumnVariety()},
-                                           Variant{"PolygonColumnsDemo", PolygonColumns()},
-                                           Variant{"BeamDetailsDemo", BeamDetails()}),
-                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+                         ::testing::Values(testing_support::HighDuctilityDemo(),
+                                           testing_support::ColumnVarietyDemo(),
+                                           testing_support::PolygonColumnsDemo(),
+                                           testing_support::BeamDetailsDemo()),
+                         testing_support::DemoVariantName);
 
 }  // namespace
 }  // namespace virmon::test

@@ -18,6 +18,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
+#include "tools/startup/high_ductility_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/checks/joint_shear_check.h"
@@ -30,12 +31,7 @@ namespace {
 using KR = model::BeamRebarRecord;
 using VR = model::VerticalRebarRecord;
 
-struct Variant {
-    const char* name;
-    demo::BuildingSpec spec;
-};
-
-void PrintTo(const Variant& v, std::ostream* out) { *out << v.name; }
+using Variant = testing_support::DemoVariant;
 
 struct PassOutcome {
     std::vector<VR> columns;
@@ -175,28 +171,11 @@ TEST_P(JointBarSumsAheadTest, BarsChangedAfterTheThreadsReadThemAreSummedAfreshW
     BarsChangedCase();
 }
 
-demo::BuildingSpec HighDuctility(demo::BuildingSpec spec) {
-    spec.highDuctility = true;
-    return spec;
-}
-
-demo::BuildingSpec ColumnVariety() {
-    demo::BuildingSpec spec;
-    spec.columnVariety = true;
-    return HighDuctility(spec);
-}
-
-demo::BuildingSpec BeamDetails() {
-    demo::BuildingSpec spec;
-    spec.beamDetails = true;
-    return HighDuctility(spec);
-}
-
 INSTANTIATE_TEST_SUITE_P(Variants, JointBarSumsAheadTest,
-                         ::testing::Values(Variant{"HighDuctilityDemo", HighDuctility({})},
-                                           Variant{"ColumnVarietyDemo", ColumnVariety()},
-                                           Variant{"BeamDetailsDemo", BeamDetails()}),
-                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+                         ::testing::Values(testing_support::HighDuctilityDemo(),
+                                           testing_support::ColumnVarietyDemo(),
+                                           testing_support::BeamDetailsDemo()),
+                         testing_support::DemoVariantName);
 
 }  // namespace
 }  // namespace virmon::test

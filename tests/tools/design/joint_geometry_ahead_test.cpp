@@ -15,6 +15,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tools/startup/high_ductility_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/checks/joint_shear_check.h"
@@ -27,12 +28,7 @@ namespace {
 using KR = model::BeamRebarRecord;
 using VR = model::VerticalRebarRecord;
 
-struct Variant {
-    const char* name;
-    demo::BuildingSpec spec;
-};
-
-void PrintTo(const Variant& v, std::ostream* out) { *out << v.name; }
+using Variant = testing_support::DemoVariant;
 
 struct PassOutcome {
     std::vector<VR> columns;
@@ -112,29 +108,11 @@ TEST_P(JointGeometryAheadTest, LeavesTheRecordsTheBeamListAndTheDirectionOfTheSe
     ExpectSame(Pass(false), ahead);
 }
 
-demo::BuildingSpec HighDuctility(demo::BuildingSpec spec) {
-    spec.highDuctility = true;
-    return spec;
-}
-
-demo::BuildingSpec ColumnVariety() {
-    demo::BuildingSpec spec;
-    spec.columnVariety = true;
-    return HighDuctility(spec);
-}
-
-demo::BuildingSpec PolygonColumns() {
-    demo::BuildingSpec spec;
-    spec.polygonColumns = true;
-    spec.polygonColumnAngle = 30;
-    return HighDuctility(spec);
-}
-
 INSTANTIATE_TEST_SUITE_P(Variants, JointGeometryAheadTest,
-                         ::testing::Values(Variant{"HighDuctilityDemo", HighDuctility({})},
-                                           Variant{"ColumnVarietyDemo", ColumnVariety()},
-                                           Variant{"PolygonColumnsDemo", PolygonColumns()}),
-                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+                         ::testing::Values(testing_support::HighDuctilityDemo(),
+                                           testing_support::ColumnVarietyDemo(),
+                                           testing_support::PolygonColumnsDemo()),
+                         testing_support::DemoVariantName);
 
 }  // namespace
 }  // namespace virmon::test
