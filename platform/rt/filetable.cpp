@@ -649,6 +649,13 @@ std::span<const std::uint8_t> HeldBytes(int number) {
     return {h->bytes.data(), h->bytes.size()};
 }
 
+std::span<const std::uint8_t> HeldRecordBytes(int number, std::size_t size) {
+    if (!Files.IsOpen(number) || !IsRecordMode(Files.Mode(number)) ||
+        Files.RecordLength(number) != static_cast<int>(size))
+        return {};
+    return HeldBytes(number);
+}
+
 HeldReadAhead::HeldReadAhead(int number) {
     if (!Files.IsOpen(number) || !IsRecordMode(Files.Mode(number))) return;
     const HeldFile* h = HeldOf(Files.Path(number));

@@ -32,6 +32,18 @@ void ReleaseReads(int number);
 // the file is not held. Raises 52 and 54 as HoldReads. The bytes stay as
 // they are until the file is written, closed or its last hold ends.
 std::span<const std::uint8_t> HeldBytes(int number);
+// The held copy of the file open on `number` as records of `size` bytes:
+// empty when the file is not open, not Random or Binary, not of records of
+// that length, or not held.
+std::span<const std::uint8_t> HeldRecordBytes(int number, std::size_t size);
+// Record i (from 1) of such a copy in place, as a Get of it gives it; null
+// where the copy does not hold it whole.
+template <class R>
+const R* HeldRecordAt(std::span<const std::uint8_t> held, std::int32_t i) {
+    static_assert(sizeof(R) == R::Size && alignof(R) == 1, "a record is its bytes");
+    if (i < 1 || static_cast<std::size_t>(i) * R::Size > held.size()) return nullptr;
+    return reinterpret_cast<const R*>(held.data() + static_cast<std::size_t>(i - 1) * R::Size);
+}
 
 // Writes back the held writes of every held file; raises 61 for a full disk,
 // 75 for another failure. Called by the file statements that work by path.

@@ -98,8 +98,8 @@ public:
     RecordRows(int fileNumber, std::int32_t count) {
         static_assert(sizeof(R) == R::Size && alignof(R) == 1, "a record is its bytes");
         const std::size_t n = static_cast<std::size_t>(count > 0 ? count : 0) + 1;
-        if (n >= 2 && rt::Files.IsOpen(fileNumber) && rt::Files.RecordLength(fileNumber) == static_cast<int>(R::Size)) {
-            const std::span<const std::uint8_t> held = rt::HeldBytes(fileNumber);
+        if (n >= 2) {
+            const std::span<const std::uint8_t> held = rt::HeldRecordBytes(fileNumber, R::Size);
             if (held.size() >= (n - 1) * R::Size) {
                 first_ = reinterpret_cast<const R*>(held.data());
                 rows_ = std::span<const R>(first_, n - 1);

@@ -41,20 +41,12 @@ bool SameRecord(const R& a, const R& b) {
     return std::memcmp(a.data(), b.data(), R::Size) == 0;
 }
 
-// The held copy of a file of records of R open on `number` (empty when it
-// is not open, not held or of another record length).
-template <class R>
-std::span<const std::uint8_t> HeldRecords(int number) {
-    if (!rt::Files.IsOpen(number) || rt::Files.RecordLength(number) != static_cast<int>(R::Size)) return {};
-    return rt::HeldBytes(number);
-}
-
 // Record i of a held copy is, byte for byte, `copy` (false when the copy
 // does not reach to its end).
 template <class R>
 bool SameHeld(std::span<const std::uint8_t> held, std::int32_t i, const R& copy) {
-    const std::size_t from = static_cast<std::size_t>(i - 1) * R::Size;
-    return i >= 1 && from + R::Size <= held.size() && std::memcmp(held.data() + from, copy.data(), R::Size) == 0;
+    const R* kept = rt::HeldRecordAt<R>(held, i);
+    return kept && std::memcmp(kept->data(), copy.data(), R::Size) == 0;
 }
 
 }  // namespace
@@ -185,8 +177,8 @@ bool JointBarSumsTakenAhead(const JointShearWork& w) {
     KR& own = model::WorkBuffers.BeamRebar[0];
     KR& across = model::WorkBuffers.BeamRebar[1];
     BR record;
-    const std::span<const std::uint8_t> heldBars = HeldRecords<KR>(model::BeamRebarFileNo);
-    const std::span<const std::uint8_t> heldBeams = HeldRecords<BR>(model::BeamFileNo);
+    const std::span<const std::uint8_t> heldBars = rt::HeldRecordBytes(model::BeamRebarFileNo, KR::Size);
+    const std::span<const std::uint8_t> heldBeams = rt::HeldRecordBytes(model::BeamFileNo, BR::Size);
     if (!heldBars.empty() && !heldBeams.empty()) {
         // Each record compared in the files' held copies; then the reads of
         // JointBarSums that leave the buffers and the files' positions: the

@@ -101,24 +101,6 @@ void CopyOutline(std::vector<double>& xs, std::vector<double>& ys) {
     }
 }
 
-// The records of the random file `number` as its held copy holds them; empty
-// when it is not open, not held, or its records are not of `size` bytes.
-std::span<const std::uint8_t> HeldRecords(int number, std::size_t size) {
-    if (!rt::Files.IsOpen(number) || rt::Files.Mode(number) != rt::OpenMode::Random ||
-        rt::Files.RecordLength(number) != static_cast<int>(size))
-        return {};
-    return rt::HeldBytes(number);
-}
-
-// Record i as rt::Get gives it from the held copy `held`, in place; null
-// where the copy does not hold it whole.
-template <typename R>
-const R* HeldRecord(std::span<const std::uint8_t> held, std::int32_t i) {
-    static_assert(sizeof(R) == R::Size && alignof(R) == 1, "a record is its bytes");
-    if (i < 1 || static_cast<std::size_t>(i) * R::Size > held.size()) return nullptr;
-    return reinterpret_cast<const R*>(held.data() + static_cast<std::size_t>(i - 1) * R::Size);
-}
-
 void OverflowNote(ColumnPunchingState& st, std::int32_t mode) {
     st.Overflow = true;
     const std::string line = "Kolon " + std::to_string(model::Model.ColumnTable[st.Column].Number) +
@@ -188,23 +170,23 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     list.reserve(atJoint.size());
     std::vector<BR> ownBeams;  // room for every member's record once one is read: they stay in place
     {
-        const std::span<const std::uint8_t> held = HeldRecords(model::BeamFileNo, BR::Size);
+        const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamFileNo, BR::Size);
         for (const std::int32_t b : atJoint) {
             Member& mb = list.emplace_back();
             mb.beam = b;
             mb.real = b <= m.BeamCount;
-            mb.rec = HeldRecord<BR>(held, b);
+            mb.rec = rt::HeldRecordAt<BR>(held, b);
             if (mb.rec != nullptr) continue;
             if (ownBeams.capacity() == 0) ownBeams.reserve(atJoint.size());
             rt::Get(model::BeamFileNo, b, ownBeams.emplace_back());
             mb.rec = &ownBeams.back();
         }
     }
-    const std::span<const std::uint8_t> heldBars = HeldRecords(model::BeamRebarFileNo, KR::Size);
+    const std::span<const std::uint8_t> heldBars = rt::HeldRecordBytes(model::BeamRebarFileNo, KR::Size);
     KR ownBar;
     for (Member& mb : list) {
         const std::int32_t b = mb.beam;
-        const KR* bar = HeldRecord<KR>(heldBars, b);
+        const KR* bar = rt::HeldRecordAt<KR>(heldBars, b);
         if (bar == nullptr) {
             ownBar = KR{};
             rt::Get(model::BeamRebarFileNo, b, ownBar);
