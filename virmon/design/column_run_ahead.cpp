@@ -16,6 +16,8 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "model/project/project_model.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
@@ -424,7 +426,24 @@ void KeepStates(SharedStates& s) {
     s.design = engineering::SectionDesign;
 }
 
-void PutBack(const SharedStates& s, std::int32_t i) {
+// Whether the design of column i up to its cases leaves the work outline
+// alone: of its steps only the shear check of a polygon section and the tie
+// layout of a polygonal position lay one out (circular and polygonal
+// positions are both left out, whichever divisor a step takes the position
+// by); the least-axial pairs and the bar design's steps before the cases
+// write none.
+bool OutlineLeftAlone(std::int32_t i) {
+    if (ColumnSectionKindOf(i) != 1) return false;
+    const model::ColumnEntry& e = model::Model.ColumnTable[i];
+    const std::int32_t d = ColumnStoreyDivisor();
+    const std::int32_t position = e.Number - e.Number / d * d;
+    const std::int32_t kind = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : 0;
+    return kind != 2 && kind != 3;
+}
+
+// `outline`: the work outline too (4 KB, which most columns leave as they
+// found it).
+void PutBack(const SharedStates& s, std::int32_t i, bool outline) {
     rt::Put(model::ColumnFileNo, i, s.column);
     rt::Put(model::VerticalRebarFileNo, i, s.rebar);
     MemberBars = s.bars;
@@ -441,7 +460,7 @@ void PutBack(const SharedStates& s, std::int32_t i) {
     sec.DesignSteelStrength = s.steelStrength;
     sec.WebLength = s.webLength;
     sec.RequiredSectionArea = s.requiredArea;
-    common::WorkPolygon = s.polygon;
+    if (outline) common::WorkPolygon = s.polygon;
     RigidZoneTexts = s.texts;
     engineering::SectionDesign = s.design;
 }
@@ -661,7 +680,7 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
             // A failure the walk meets again at the column's turn.
         }
         taking = nullptr;
-        PutBack(kept, i);
+        PutBack(kept, i, !OutlineLeftAlone(i));
         if (e.taken) pool->Add(k);
     }
     pool->Flush();
