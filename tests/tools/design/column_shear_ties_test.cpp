@@ -1,0 +1,96 @@
+// The column shear step's tie check of the second reinforcement buffer asks
+// the tie requirement once: the leg counts it asked for before were not
+// used, and the spacings the requirement fills into the second buffer are
+// those it fills in when asked again. On every demo column (records through
+// the real readers), with the spacings as designed and cleared, asking the
+// requirement first leaves the buffer and the cross-tie counts the check
+// alone gives. Of the current record (selector 0) that does not hold: a
+// middle spacing filled in by the first ask lets the second store the
+// rule's confinement spacing, which the cleared cases show.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "tools/startup/demo_probe.h"
+#include "virmon/columns/tie_requirement.h"
+#include "virmon/design/column_run_kept.h"
+
+namespace virmon::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+struct Counts {
+    int cases = 0, sameOfSecond = 0, sameOfCurrent = 0;
+};
+
+Counts AskTwiceOnEveryColumn(bool keeping) {
+    Counts n;
+    const std::int32_t count = std::min<std::int32_t>(model::Model.ColumnCount, 15000);
+    const long long records = rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(VR::Size);
+    for (std::int32_t c = 1; c <= count && c <= records; ++c) {
+        const model::ColumnEntry& e = model::Model.ColumnTable[c];
+        if (e.Number == 0 || e.SizeX <= 0 || e.SizeY <= 0) continue;
+        VM m;
+        VR designed;
+        rt::Get(model::ColumnFileNo, c, m);
+        rt::Get(model::VerticalRebarFileNo, c, designed);
+        if (WallDirectionCode(m) != 0) continue;
+        for (const float ratio : {m.Get(VM::TieAreaDemand), 0.0f, 0.02f}) {
+            m.Set(VM::TieAreaDemand, ratio);
+            for (int cleared = 0; cleared < 4; ++cleared) {
+                VR rec = designed;
+                if (cleared & 1) rec.Set(VR::TieSpacingConfined, std::int16_t{0});
+                if (cleared & 2) rec.Set(VR::TieSpacing, std::int16_t{0});
+                for (const int selector : {1, 0}) {
+                    std::optional<KeptColumnAnswers> kept;
+                    if (keeping) kept.emplace();
+                    VR once = rec, twice = rec;
+                    ColumnTieCheck(c, m, once, selector);
+                    std::int32_t legsB = 0, legsH = 0;
+                    SetColumnTies(c, legsB, legsH, m, twice, selector);
+                    ColumnTieCheck(c, m, twice, selector);
+                    const bool same = once == twice;
+                    if (selector == 1) {
+                        ++n.cases;
+                        n.sameOfSecond += same ? 1 : 0;
+                        EXPECT_TRUE(same) << "column " << c << " ratio " << ratio << " cleared " << cleared;
+                    } else {
+                        n.sameOfCurrent += same ? 1 : 0;
+                    }
+                }
+            }
+        }
+    }
+    return n;
+}
+
+TEST(SameTiesAskedTwice, TheSecondBuffersCheckGivesWhatTheRequirementAndTheCheckGive) {
+    for (const bool keeping : {false, true}) {
+        SCOPED_TRACE(keeping ? "answers kept" : "worked out");
+        demo::BuildingSpec spec;
+        const std::string text = Probe(spec, [keeping] {
+            const Counts n = AskTwiceOnEveryColumn(keeping);
+            return std::to_string(n.cases) + " " + std::to_string(n.sameOfSecond) + " " + std::to_string(n.sameOfCurrent);
+        });
+        int cases = 0, second = 0, current = 0;
+        ASSERT_EQ(std::sscanf(text.c_str(), "%d %d %d", &cases, &second, &current), 3) << text;
+        EXPECT_GE(cases, 100);
+        EXPECT_EQ(second, cases);
+        // The cases reach the fill-in that makes the current record's
+        // second ask differ.
+        EXPECT_LT(current, cases);
+    }
+}
+
+}  // namespace
+}  // namespace virmon::test
