@@ -6,7 +6,9 @@
 // requirement first leaves the buffer and the cross-tie counts the check
 // alone gives. Of the current record (selector 0) that does not hold: a
 // middle spacing filled in by the first ask lets the second store the
-// rule's confinement spacing, which the cleared cases show.
+// rule's confinement spacing, which the cleared cases show. The bar check
+// fills in the spacings without the leg counts it does not use: the same
+// record as asking for them.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,7 @@ using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 
 struct Counts {
-    int cases = 0, sameOfSecond = 0, sameOfCurrent = 0;
+    int cases = 0, sameOfSecond = 0, sameOfCurrent = 0, filledIn = 0;
 };
 
 Counts AskTwiceOnEveryColumn(bool keeping) {
@@ -54,6 +56,15 @@ Counts AskTwiceOnEveryColumn(bool keeping) {
                 for (const int selector : {1, 0}) {
                     std::optional<KeptColumnAnswers> kept;
                     if (keeping) kept.emplace();
+                    // The spacings alone are what the leg counts' ask stores.
+                    {
+                        VR asked = rec, filled = rec;
+                        std::int32_t b = 0, h = 0;
+                        SetColumnTies(c, b, h, m, asked, selector);
+                        FillInTieSpacings(c, m, filled, selector);
+                        EXPECT_TRUE(asked == filled) << "column " << c << " cleared " << cleared;
+                        n.filledIn += asked == rec ? 0 : 1;
+                    }
                     VR once = rec, twice = rec;
                     ColumnTieCheck(c, m, once, selector);
                     std::int32_t legsB = 0, legsH = 0;
@@ -80,15 +91,17 @@ TEST(SameTiesAskedTwice, TheSecondBuffersCheckGivesWhatTheRequirementAndTheCheck
         demo::BuildingSpec spec;
         const std::string text = Probe(spec, [keeping] {
             const Counts n = AskTwiceOnEveryColumn(keeping);
-            return std::to_string(n.cases) + " " + std::to_string(n.sameOfSecond) + " " + std::to_string(n.sameOfCurrent);
+            return std::to_string(n.cases) + " " + std::to_string(n.sameOfSecond) + " " + std::to_string(n.sameOfCurrent) +
+                   " " + std::to_string(n.filledIn);
         });
-        int cases = 0, second = 0, current = 0;
-        ASSERT_EQ(std::sscanf(text.c_str(), "%d %d %d", &cases, &second, &current), 3) << text;
+        int cases = 0, second = 0, current = 0, filledIn = 0;
+        ASSERT_EQ(std::sscanf(text.c_str(), "%d %d %d %d", &cases, &second, &current, &filledIn), 4) << text;
         EXPECT_GE(cases, 100);
         EXPECT_EQ(second, cases);
         // The cases reach the fill-in that makes the current record's
         // second ask differ.
         EXPECT_LT(current, cases);
+        EXPECT_GT(filledIn, 0);
     }
 }
 
