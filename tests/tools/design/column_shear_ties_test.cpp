@@ -22,7 +22,9 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "tools/startup/demo_probe.h"
+#include "engineering/design/column_shear.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/column_run_kept.h"
 
 namespace virmon::test {
@@ -103,6 +105,57 @@ TEST(SameTiesAskedTwice, TheSecondBuffersCheckGivesWhatTheRequirementAndTheCheck
         EXPECT_LT(current, cases);
         EXPECT_GT(filledIn, 0);
     }
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The kept shear demands tell inputs apart by their bytes: the inputs' hash
+// only sorts out most unequal ones. The gravity and live shears in X (the
+// first eight bytes of the inputs) swapped with those in Y (bytes 88-95)
+// fold to the same hash, and the record so changed gets its own demand.
+// By hand, with no load combinations and the factors 1.4 / 1.6: the first
+// record Vdx = max(10 + 5, 14 + 8) = 22, Vdy = max(2 + 0, 2.8) = 2.8; the
+// second the other way round.
+TEST(KeptShearDemand, InputsOfTheSameHashAreToldApartByTheirBytes) {
+    using C = model::VerticalMemberRecord;
+    const ColumnRunOptions saved = ColumnRun;
+    ColumnRun.Envelope.Combinations.clear();
+    ColumnRun.DesignDeadLoadFactor = 1.4;
+    ColumnRun.DesignLiveLoadFactor = 1.6;
+    C col;
+    col.Set(C::ShearX, 1, 10.0f);
+    col.Set(C::ShearX, 2, 5.0f);
+    col.Set(C::ShearY, 1, 2.0f);
+    col.Set(C::StrongColumnCheck1, 1.0f);
+    col.Set(C::StrongColumnCheck2, 1.0f);
+    C swapped = col;
+    swapped.Set(C::ShearX, 1, 2.0f);
+    swapped.Set(C::ShearX, 2, 0.0f);
+    swapped.Set(C::ShearY, 1, 10.0f);
+    swapped.Set(C::ShearY, 2, 5.0f);
+    // The premise: the two inputs hash alike.
+    constexpr std::size_t Bytes = 2 * 22 * 4;
+    static_assert(C::ShearY.offset == C::ShearX.offset + 22 * 4);
+    KeptInputs<Bytes> a, b;
+    a.Put(col.data() + C::ShearX.offset, Bytes);
+    b.Put(swapped.data() + C::ShearX.offset, Bytes);
+    a.Seal();
+    b.Seal();
+    ASSERT_EQ(a.hash, b.hash);
+    {
+        const KeptColumnAnswers kept;
+        const engineering::ShearDemand first = ColumnShearDemandOf(7, col);
+        EXPECT_NEAR(first.Vdx, 22.0, 1e-9);
+        EXPECT_NEAR(first.Vdy, 2.8, 1e-9);
+        const engineering::ShearDemand second = ColumnShearDemandOf(7, swapped);
+        EXPECT_NEAR(second.Vdx, 2.8, 1e-9);
+        EXPECT_NEAR(second.Vdy, 22.0, 1e-9);
+    }
+    ColumnRun = saved;
 }
 
 }  // namespace
