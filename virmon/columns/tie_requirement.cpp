@@ -100,6 +100,31 @@ ColumnTieOptionValues ColumnTieOptions() {
 
 namespace {
 
+// Steps 1-2: the unset spacings of the confinement and middle zones filled
+// into `rebar`; the spacings to work with (confinement, middle) returned.
+struct ZoneSpacings {
+    int confined = 0, middle = 0;
+};
+ZoneSpacings FillInTieSpacings(std::int32_t column, const VM& member, VR& rebar, int selector,
+                               const ColumnTieOptionValues& o) {
+    ZoneSpacings z{rebar.Get(VR::TieSpacingConfined), rebar.Get(VR::TieSpacing)};
+    if (member.Get(VM::PanelLink) == 0 && z.confined == 0) {
+        const int d2 = rebar.Get(VR::WebBarCode);
+        const double ds = d2 != 0 ? d2 : o.MinimumBar;
+        const int g = static_cast<int>(std::nearbyint(ColumnTieSpacing(column, ds)));
+        if (selector != 0 || g < z.middle) {
+            z.confined = g;
+            rebar.Set(VR::TieSpacingConfined, static_cast<std::int16_t>(g));
+        }
+    }
+    if (z.middle == 0) {
+        z.middle = 25;
+        rebar.Set(VR::TieSpacing, static_cast<std::int16_t>(z.middle));
+    }
+    if (z.confined == 0) z.confined = z.middle;
+    return z;
+}
+
 TieRequirement WorkOutTieRequirement(std::int32_t column, double confinementRatio, const VM& member, VR& rebar,
                                      int selector) {
     TieRequirement r;
@@ -112,21 +137,8 @@ TieRequirement WorkOutTieRequirement(std::int32_t column, double confinementRati
     const int tie = rebar.Get(VR::TieDiameter);
 
     // 1-2: the spacings of the confinement and middle zones.
-    int sc = rebar.Get(VR::TieSpacingConfined);
-    int sm = rebar.Get(VR::TieSpacing);
-    const double ds = d2 != 0 ? d2 : o.MinimumBar;
-    if (member.Get(VM::PanelLink) == 0 && sc == 0) {
-        const int g = static_cast<int>(std::nearbyint(ColumnTieSpacing(column, ds)));
-        if (selector != 0 || g < sm) {
-            sc = g;
-            rebar.Set(VR::TieSpacingConfined, static_cast<std::int16_t>(sc));
-        }
-    }
-    if (sm == 0) {
-        sm = 25;
-        rebar.Set(VR::TieSpacing, static_cast<std::int16_t>(sm));
-    }
-    if (sc == 0) sc = sm;
+    const ZoneSpacings z = FillInTieSpacings(column, member, rebar, selector, o);
+    const int sc = z.confined, sm = z.middle;
 
     // 3: bars per face family.
     int nb = 0, nh = 0;
@@ -271,6 +283,11 @@ TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio
     k.middle = rebar.Get(VR::TieSpacing);
     keptRequirements.Keep(column, in, k);
     return k.r;
+}
+
+void FillInTieSpacings(std::int32_t column, const VM& member, VR& rebar, int selector) {
+    if (WallDirectionCode(member) > 0) return;
+    FillInTieSpacings(column, member, rebar, selector, ColumnTieOptions());
 }
 
 void SetColumnTies(std::int32_t column, std::int32_t& legsAcrossB, std::int32_t& legsAcrossH, const VM& member, VR& rebar,

@@ -33,6 +33,11 @@ TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio
 void SetColumnTies(std::int32_t column, std::int32_t& legsAcrossB, std::int32_t& legsAcrossH,
                    const model::VerticalMemberRecord& member, model::VerticalRebarRecord& rebar, int selector);
 
+// What SetColumnTies stores in `rebar`, without the leg counts: the
+// unset spacings the requirement fills in.
+void FillInTieSpacings(std::int32_t column, const model::VerticalMemberRecord& member, model::VerticalRebarRecord& rebar,
+                       int selector);
+
 // Works out the two cross-tie counts of a column or of a wall-like column's
 // end zones and stores them in `rebar`.
 void ColumnTieCheck(std::int32_t column, const model::VerticalMemberRecord& member, model::VerticalRebarRecord& rebar,

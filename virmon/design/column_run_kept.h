@@ -18,6 +18,7 @@
 // side by side).
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -58,11 +59,18 @@ struct KeptInputs {
         std::memcpy(reinterpret_cast<std::uint8_t*>(words) + filled, from, n);
         filled += n;
     }
-    // After the last Put.
+    // After the last Put. The hash only tells most unequal inputs apart
+    // before their bytes are compared: a fold of a few instructions a word,
+    // with no chain of multiplications (inputs are kept and asked for
+    // hundreds of thousands of times a run).
     void Seal() {
-        std::uint64_t h = 0xcbf29ce484222325ull;
-        for (const std::uint64_t w : words) h = (h ^ w) * 0x9e3779b97f4a7c15ull;
-        hash = h;
+        std::uint64_t x = 0, sum = 0;
+#pragma GCC unroll 32
+        for (const std::uint64_t w : words) {
+            x ^= w;
+            sum += w;
+        }
+        hash = x ^ std::rotl(sum, 32);
     }
     bool operator==(const KeptInputs& o) const {
         return hash == o.hash && std::memcmp(words, o.words, sizeof words) == 0;

@@ -144,22 +144,27 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
         col.Set(C::TieAreaDemand, v);
         second.Set(C::TieAreaDemand, v);
     };
-    auto tieStep = [&] {
+    // The tie step writes the ".COL" record at its end when it is `last`;
+    // otherwise the caller writes it at once after (nothing reads it
+    // between).
+    auto tieStep = [&](bool last) {
         demandOfBoth(0);
         if (rectangular && F && mode == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
             member <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
             R rec2;
             rt::Get(model::VerticalRebarFileNo, member, rec2);
             if (rec2.Get(R::ShearSteelArea) == 0) rec2.Set(R::ShearSteelArea, r.DesignCheckValue);
-            std::int32_t legsX = 0, legsY = 0;
-            SetColumnTies(member, legsX, legsY, second, rec2, 1);
+            // The leg counts of the requirement are not used here: the
+            // cross-tie check asks the same requirement of the second
+            // buffer, which stores the same spacings whether or not it was
+            // asked before (see SameTiesAskedTwice in the tests).
             ColumnTieCheck(member, second, rec2, 1);
             demandOfBoth(r.ConfinementRatio);
             rt::Put(model::VerticalRebarFileNo, member, rec2);
             MemberBars.Rebar.Set(R::ExtraLegsX, rec2.Get(R::ExtraLegsX));
             MemberBars.Rebar.Set(R::ExtraLegsY, rec2.Get(R::ExtraLegsY));
         }
-        rt::Put(model::ColumnFileNo, member, second);
+        if (last) rt::Put(model::ColumnFileNo, member, second);
     };
     // A polygonal column with an equivalent rectangle keeps its confinement
     // ratio for its ties.
@@ -175,18 +180,17 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
                 rt::Put(model::VerticalRebarFileNo, member, rec2);
             }
         }
-        rt::Put(model::ColumnFileNo, member, second);
     };
     if (r.ConfinementRan) {
         demandOfBoth(0);
-        if (mode == 0 && F && rectangular) tieStep();
+        if (mode == 0 && F && rectangular) tieStep(false);
         if (mode == 0 && F && polygonal && model::PolygonColumnConfinementCheck(ColumnRun.Ties.ConfinementShapeMask)) polygonTieStep();
         if (col.Get(C::TieAreaDemand) == 0) demandOfBoth(r.MinRatio);
         rt::Put(model::ColumnFileNo, member, second);
     }
     // A column at the ends of wall panels keeps no confinement ratio of its
     // own: its ties are laid out for its shear ratio.
-    if (in.DesignMethod == 1 && rectangular && in.WallSection == 0 && in.PanelEndCount > 0) tieStep();
+    if (in.DesignMethod == 1 && rectangular && in.WallSection == 0 && in.PanelEndCount > 0) tieStep(true);
 }
 
 }  // namespace virmon

@@ -191,8 +191,9 @@ void ColumnBarCheck(std::int32_t column) {
     using Columns = decltype(model::Model.ColumnTable);
     if (!Columns::InRange(column)) return;
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
-    std::int32_t legsB = 0, legsH = 0;
-    SetColumnTies(column, legsB, legsH, MemberBars.Column, MemberBars.Rebar, 0);
+    // The leg counts are not used here; the spacings the requirement fills
+    // in are (the cross-tie check below asks the requirement again).
+    FillInTieSpacings(column, MemberBars.Column, MemberBars.Rebar, 0);
     const engineering::CrossTies x = engineering::CrossTieRule(
         e.SizeX, e.SizeY, WallDirectionCode(MemberBars.Column), MemberBars.Column.Get(C::PanelLink), MemberBars.Rebar.Get(R::MainBarCount),
         MemberBars.Rebar.Get(R::WebBarCount), ColumnRun.CrossTies);
