@@ -149,8 +149,15 @@ void FloorPass::JudgeRun(std::size_t run) {
             required_[static_cast<std::size_t>(i)].reset();
         }
     }
-    // Taken beside, the walk goes on once the last run is done.
-    if (beside_ && runsDone_.fetch_add(1, std::memory_order_acq_rel) + 1 == Runs()) Ended();
+}
+
+bool FloorPass::JudgeNext() {
+    const std::size_t run = nextRun_.fetch_add(1, std::memory_order_relaxed);
+    if (run >= Runs()) return false;
+    JudgeRun(run);
+    // The walk goes on once the last run is done.
+    if (runsDone_.fetch_add(1, std::memory_order_acq_rel) + 1 == Runs()) Ended();
+    return true;
 }
 
 void FloorPass::TakenBeside() { beside_ = sideBySide_; }
@@ -165,8 +172,15 @@ void FloorPass::Walk() {
     using F = model::SlabResultRecord;
     model::ProjectModel& m = Model;
     if (!open_) return;
-    if (beside_) ended_.wait(false, std::memory_order_acquire);
-    else if (sideBySide_) RunSideBySide(Runs(), [this](std::size_t run) { JudgeRun(run); });
+    if (beside_) {
+        // The walk's thread takes runs too, until none is left; then it waits
+        // for those the judging threads are at.
+        while (JudgeNext()) {
+        }
+        ended_.wait(false, std::memory_order_acquire);
+    } else if (sideBySide_) {
+        RunSideBySide(Runs(), [this](std::size_t run) { JudgeRun(run); });
+    }
     const MemberCheckValues& v = v_;
     const RecordRows<D>& designs = *designs_;
     const RecordRows<F>& results = *results_;
@@ -388,7 +402,7 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
                 const std::size_t columnRuns = beside ? beside->Runs() : 0;
                 RunSideBySide(floorRuns + runs + columnRuns, [&](std::size_t r) {
                     if (r < floorRuns) {
-                        floors->JudgeRun(r);
+                        floors->JudgeNext();
                         return;
                     }
                     r -= floorRuns;

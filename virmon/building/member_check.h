@@ -131,17 +131,19 @@ void CheckFloorSections(const MemberCheckValues& v, bool sideBySide = false);
 // once). Made on the caller's thread, which reads the floors' records. With
 // `sideBySide` the required thicknesses are worked out apart, in runs
 // (JudgeRun for each run below Runs()): on the beam pass's judging threads
-// when it takes them (TakenBeside), else by the walk's own threads first.
-// The walk waits for the runs taken beside (or for the judging threads to
-// end, when it works out at their turn those they left), then judges in
-// floor order as the walk alone.
+// and the walk's own when the beam pass takes them (TakenBeside), else by
+// threads of the walk's own first. The walk then judges in floor order as
+// the walk alone.
 class FloorPass {
 public:
     FloorPass(const MemberCheckValues& v, bool sideBySide);
     std::size_t Runs() const;
     void JudgeRun(std::size_t run);
-    // The runs are the judging threads' from now on; Ended once they are
-    // done with them (whether they worked them out or not).
+    // Beside: the next run no thread has taken, worked out; false when none is left.
+    bool JudgeNext();
+    // The runs are shared with the judging threads from now on (each taking
+    // them by JudgeNext); Ended once they are done with them (whether they
+    // worked them out or not).
     void TakenBeside();
     void Ended();
     void Walk();
@@ -155,7 +157,7 @@ private:
     std::optional<RecordRows<D>> designs_;
     std::optional<RecordRows<F>> results_;
     std::vector<std::optional<double>> required_;
-    std::atomic<std::size_t> runsDone_{0};
+    std::atomic<std::size_t> nextRun_{0}, runsDone_{0};
     std::atomic<bool> ended_{false};
 };
 
