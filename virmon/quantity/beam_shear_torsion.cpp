@@ -47,7 +47,8 @@ double RectangleTorsion(double a, double b) {
 double RequiredStirrupRatio() { return BeamShearTorsion.RequiredStirrupRatio; }
 
 BeamLineEnds FindBeamLineEnds(std::int32_t beam) {
-    B walk, neighbour;
+    // The walk's records, each filled whole by its read before it is looked at.
+    thread_local B walk, neighbour;
     const engineering::BeamRunEnds run = engineering::FindBeamRunEnds(
         beam, decltype(Model.BeamTable)::Upper, engineering::ViewerBeamRunEndsRules, walk, neighbour);
     BeamLineEnds ends;
@@ -65,7 +66,8 @@ namespace {
 // Steps up to the stirrup capacity: false when the line gets no check.
 bool PrepareSection(ShearTorsionWork& w) {
     const std::int32_t beam = w.Beam;
-    B given;
+    // Filled whole by the read (zeros past the file's end).
+    thread_local B given;
     rt::Get(model::BeamFileNo, beam, given);
     rt::Get(model::BeamRebarFileNo, beam, w.Rebar);
     if (given.Get(B::PanelRecord) > 0) return false;
