@@ -228,10 +228,11 @@ void ReportBeamShearTorsion(std::int32_t beam, std::int32_t mode) {
     if (beam == 0 || !Model.BeamTable.InRange(beam)) return;
     // Without the beam results and their reinforcement there is nothing to check.
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
-    // One work a thread, made fresh for every line (its row table kept).
-    static const ShearTorsionWork fresh;
+    // One work a thread, its values made fresh for every line (its row
+    // table kept); its records are each read or copied whole before use.
+    static const ShearTorsionValues fresh;
     thread_local ShearTorsionWork w;
-    w = fresh;
+    static_cast<ShearTorsionValues&>(w) = fresh;
     w.Beam = beam;
     w.DeadFactor = model::CodeTables.DesignDeadFactor;
     w.LiveFactor = model::CodeTables.DesignLiveFactor;
