@@ -111,15 +111,19 @@ MemberCheckValues MemberCheckValuesOfProject() {
     return v;
 }
 
-FloorPass::FloorPass(const MemberCheckValues& v, bool sideBySide) : v_(v) {
+FloorPass::FloorPass(const MemberCheckValues& v, bool sideBySide) : v_(v), sideBySide_(sideBySide) {}
+
+void FloorPass::Read() {
+    if (read_) return;
+    read_ = true;
     const model::ProjectModel& m = Model;
     BuildingChecks.FloorsJudgedApart = 0;
     open_ = rt::Files.IsOpen(model::SlabDesignFileNo) && rt::Files.IsOpen(model::SlabResultFileNo);
+    sideBySide_ = sideBySide_ && open_ && m.FloorCount > 0;
     if (!open_) return;
     // Read in place: a floor's design record is written only after its copy is taken.
     designs_.emplace(model::SlabDesignFileNo, m.FloorCount);
     results_.emplace(model::SlabResultFileNo, m.FloorCount);
-    sideBySide_ = sideBySide && m.FloorCount > 0;
     if (sideBySide_) required_.resize(static_cast<std::size_t>(m.FloorCount) + 1);
 }
 
@@ -133,7 +137,7 @@ bool FloorPass::ThicknessJudged(std::int32_t i) const {
 }
 
 std::size_t FloorPass::Runs() const {
-    return sideBySide_ ? static_cast<std::size_t>((Model.FloorCount + FloorRun - 1) / FloorRun) : 0;
+    return read_ && sideBySide_ ? static_cast<std::size_t>((Model.FloorCount + FloorRun - 1) / FloorRun) : 0;
 }
 
 // Their required thicknesses, most of the pass's work (one that fails, or
@@ -171,6 +175,7 @@ void FloorPass::Walk() {
     using D = model::SlabDesignRecord;
     using F = model::SlabResultRecord;
     model::ProjectModel& m = Model;
+    Read();
     if (!open_) return;
     if (beside_) {
         // The walk's thread takes runs too, until none is left; then it waits
@@ -370,7 +375,9 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
     // where the failure is raised as the walk alone raises it.
     std::vector<BeamFinding> found(static_cast<std::size_t>(rows > 0 ? rows : 0) + 1);
     std::thread judging;
-    // The floors' runs go first on the judging threads (the walk waits for them).
+    // The floors' runs go first on the judging threads (the walk waits for
+    // them); their records are read here, after the beams' as the walk alone reads them.
+    if (floors) floors->Read();
     const std::size_t floorRuns = sideBySide && floors ? floors->Runs() : 0;
     if (floorRuns > 0) floors->TakenBeside();
     if (sideBySide) {

@@ -128,7 +128,8 @@ private:
 void CheckFloorSections(const MemberCheckValues& v, bool sideBySide = false);
 
 // The floor pass of one run (CheckFloorSections is one made and walked at
-// once). Made on the caller's thread, which reads the floors' records. With
+// once). Made on the caller's thread, which reads the floors' records (Read,
+// at the latest when the walk begins). With
 // `sideBySide` the required thicknesses are worked out apart, in runs
 // (JudgeRun for each run below Runs()): on the beam pass's judging threads
 // and the walk's own when the beam pass takes them (TakenBeside), else by
@@ -137,6 +138,7 @@ void CheckFloorSections(const MemberCheckValues& v, bool sideBySide = false);
 class FloorPass {
 public:
     FloorPass(const MemberCheckValues& v, bool sideBySide);
+    void Read();
     std::size_t Runs() const;
     void JudgeRun(std::size_t run);
     // Beside: the next run no thread has taken, worked out; false when none is left.
@@ -153,7 +155,7 @@ private:
     using F = model::SlabResultRecord;
     bool ThicknessJudged(std::int32_t i) const;
     const MemberCheckValues& v_;
-    bool open_ = false, sideBySide_ = false, beside_ = false;
+    bool read_ = false, open_ = false, sideBySide_ = false, beside_ = false;
     std::optional<RecordRows<D>> designs_;
     std::optional<RecordRows<F>> results_;
     std::vector<std::optional<double>> required_;
