@@ -231,7 +231,9 @@ void CheckOneBeam(std::int32_t i, double basement) {
         double bottomStart = 0, topStart = 0, bottomEnd = 0, topEnd = 0, ln = 0;
         std::int16_t bw = 0, h1 = 0, h2 = 0, supportStart = 0, supportEnd = 0;
         BeamCapacity(i, 0, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd);
-        B beam;
+        // Every read fills the whole record (zeros past the file's end): the
+        // beam records are read into storage kept for the thread, not made afresh.
+        thread_local B beam, firstRead, lastRead;
         K rec;
         rt::Get(model::BeamFileNo, i, beam);
         rt::Get(model::BeamRebarFileNo, i, rec);
@@ -250,18 +252,23 @@ void CheckOneBeam(std::int32_t i, double basement) {
         RectMomentCapacity(bw, h2, bottomEnd, M3, 1);
         RectMomentCapacity(bw, h2, topEnd, M4, 1);
         // The beam's own record is the one read above: nothing since writes a beam record.
-        B first, last;
-        if (BeamLine.ChainFirst == i) first = beam;
-        else rt::Get(model::BeamFileNo, BeamLine.ChainFirst, first);
-        if (BeamLine.ChainLast == i) last = beam;
-        else rt::Get(model::BeamFileNo, BeamLine.ChainLast, last);
-        const double Vg1 = std::abs(first.Get(B::LeftShear, 1) + first.Get(B::LeftShear, 2));
+        const B* first = &beam;
+        const B* last = &beam;
+        if (BeamLine.ChainFirst != i) {
+            rt::Get(model::BeamFileNo, BeamLine.ChainFirst, firstRead);
+            first = &firstRead;
+        }
+        if (BeamLine.ChainLast != i) {
+            rt::Get(model::BeamFileNo, BeamLine.ChainLast, lastRead);
+            last = &lastRead;
+        }
+        const double Vg1 = std::abs(first->Get(B::LeftShear, 1) + first->Get(B::LeftShear, 2));
         const double VE1 = MaxQuake(beam, B::LeftShear);
-        const double Vg2 = std::abs(last.Get(B::RightShear, 1) + last.Get(B::RightShear, 2));
-        const double VE2 = MaxQuake(last, B::RightShear);
+        const double Vg2 = std::abs(last->Get(B::RightShear, 1) + last->Get(B::RightShear, 2));
+        const double VE2 = MaxQuake(*last, B::RightShear);
         // Moments t·m over the clear span in m: shears in t.
         Ends Ve{Vg1 + (M1 + M4) / ln, Vg2 + (M2 + M3) / ln};
-        if (o.CapacityShearBoundOption == 1.0) Bound(i, beam, last, Ve);
+        if (o.CapacityShearBoundOption == 1.0) Bound(i, beam, *last, Ve);
 
         // Strengths.
         const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];

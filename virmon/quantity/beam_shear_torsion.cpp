@@ -47,7 +47,8 @@ double RectangleTorsion(double a, double b) {
 double RequiredStirrupRatio() { return BeamShearTorsion.RequiredStirrupRatio; }
 
 BeamLineEnds FindBeamLineEnds(std::int32_t beam) {
-    B walk, neighbour;
+    // The walk's records, each filled whole by its read before it is looked at.
+    thread_local B walk, neighbour;
     const engineering::BeamRunEnds run = engineering::FindBeamRunEnds(
         beam, decltype(Model.BeamTable)::Upper, engineering::ViewerBeamRunEndsRules, walk, neighbour);
     BeamLineEnds ends;
@@ -65,7 +66,8 @@ namespace {
 // Steps up to the stirrup capacity: false when the line gets no check.
 bool PrepareSection(ShearTorsionWork& w) {
     const std::int32_t beam = w.Beam;
-    B given;
+    // Filled whole by the read (zeros past the file's end).
+    thread_local B given;
     rt::Get(model::BeamFileNo, beam, given);
     rt::Get(model::BeamRebarFileNo, beam, w.Rebar);
     if (given.Get(B::PanelRecord) > 0) return false;
@@ -226,10 +228,11 @@ void ReportBeamShearTorsion(std::int32_t beam, std::int32_t mode) {
     if (beam == 0 || !Model.BeamTable.InRange(beam)) return;
     // Without the beam results and their reinforcement there is nothing to check.
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
-    // One work a thread, made fresh for every line (its row table kept).
-    static const ShearTorsionWork fresh;
+    // One work a thread, its values made fresh for every line (its row
+    // table kept); its records are each read or copied whole before use.
+    static const ShearTorsionValues fresh;
     thread_local ShearTorsionWork w;
-    w = fresh;
+    static_cast<ShearTorsionValues&>(w) = fresh;
     w.Beam = beam;
     w.DeadFactor = model::CodeTables.DesignDeadFactor;
     w.LiveFactor = model::CodeTables.DesignLiveFactor;

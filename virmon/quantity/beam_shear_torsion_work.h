@@ -19,11 +19,19 @@ struct ShearTorsionRow {
     std::string Text;
 };
 
-struct ShearTorsionWork {
+// The records of a check: each is read or copied whole before the check
+// looks at it, so a work used again for the next line needs none of them
+// made afresh.
+struct ShearTorsionRecords {
+    model::BeamRecord FirstRecord, LastRecord;
+    model::BeamRebarRecord Rebar;   // the given element's, span spacing 0 read as 25
+    model::BeamRebarRecord InWork;  // the record read last (by the redesign)
+};
+
+// The values of a check, made afresh for every line.
+struct ShearTorsionValues {
     std::int32_t Beam = 0, First = 0, Last = 0;
     bool Aci = false;
-    model::BeamRecord FirstRecord, LastRecord;
-    model::BeamRebarRecord Rebar;  // the given element's, span spacing 0 read as 25
     std::int16_t EndCode = 0;      // of the first element, for both ends
     double bw = 0, h = 0, c = 0;
     double Sx = 0, x1 = 0, y1 = 0;
@@ -48,8 +56,9 @@ struct ShearTorsionWork {
     bool Suffice = false, Redesigned = false;
     std::int32_t NewDiameter = 0, NewSets = 0;
     double Ratio = 0;               // total longitudinal ratio of the side-bar step, 0 when it did not run
-    model::BeamRebarRecord InWork;  // the record read last
 };
+
+struct ShearTorsionWork : ShearTorsionRecords, ShearTorsionValues {};
 
 // The redesign of the line's stirrups and torsion side bars, written back
 // into ".KMX" (every mode).
