@@ -597,23 +597,18 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     }
     const double firstBar = model::BarLibraries.BarTable[2][std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13)];
     At = (BarArea(1, firstBar) + At) * o.ContinuousTopFraction;
-    rt::Get(model::BeamRebarFileNo, j, rec);
+    // The beam's record as the file now holds it: the one written after the
+    // sections, which the walk over the line wrote again without its hogging
+    // mark when the beam starts the line (ChainFirst <= j <= ChainLast).
+    if (j == BeamLine.ChainFirst) rec.Set(K::NegativeSpanFlag, std::uint8_t{0});
 
-    // A line of one beam whose span hogs more than a tenth of its support moments.
-    {
-        // The beam's own record is the one just read.
-        K ends[2];
-        auto lineEnd = [&](std::int32_t k, K& into) -> const K& {
-            if (k == j) return rec;
-            rt::Get(model::BeamRebarFileNo, k, into);
-            return into;
-        };
-        const K& first = lineEnd(BeamLine.ChainFirst, ends[0]);
-        const K& last = lineEnd(BeamLine.ChainLast, ends[1]);
-        const double Mh = (std::abs(first.Get(K::MaxMomentTopLeft)) - std::abs(first.Get(K::CorrectedMomentTopLeft)) +
-                           std::abs(last.Get(K::MaxMomentTopRight)) - std::abs(last.Get(K::CorrectedMomentTopRight))) /
+    // A line of one beam whose span hogs more than a tenth of its support
+    // moments: the line's first and last beam are the beam itself.
+    if (Mspan < 0 && fixity <= 2 && BeamLine.ChainFirst == BeamLine.ChainLast) {
+        const double Mh = (std::abs(rec.Get(K::MaxMomentTopLeft)) - std::abs(rec.Get(K::CorrectedMomentTopLeft)) +
+                           std::abs(rec.Get(K::MaxMomentTopRight)) - std::abs(rec.Get(K::CorrectedMomentTopRight))) /
                           10;
-        if (Mspan < 0 && fixity <= 2 && BeamLine.ChainFirst == BeamLine.ChainLast && std::abs(Mspan) > Mh) {
+        if (std::abs(Mspan) > Mh) {
             const SectionResult s = Design(j, 1, b, he, bf, hf, std::abs(Mspan));
             At = std::max(At, s.As);
             rec.Set(K::NegativeSpanFlag, std::uint8_t{1});
