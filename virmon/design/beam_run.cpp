@@ -9,6 +9,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -248,12 +249,12 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     const double x0 = in.x0;
     const double l1 = x0 * 100, l2 = L * 100 - x0 * 100;
     // The line's end records; the beam's own is the one in hand (the pass
-    // writes no beam record).
-    B ends[2];
-    auto lineEnd = [&](std::int32_t k, B& into) -> const B& {
+    // writes no beam record). Another beam's is made only when it is read.
+    std::optional<B> ends[2];
+    auto lineEnd = [&](std::int32_t k, std::optional<B>& into) -> const B& {
         if (k == j) return beam;
-        rt::Get(model::BeamFileNo, k, into);
-        return into;
+        rt::Get(model::BeamFileNo, k, into.emplace());
+        return *into;
     };
     const B& first = lineEnd(BeamLine.ChainFirst, ends[0]);
     const B& last = lineEnd(BeamLine.ChainLast, ends[1]);
