@@ -88,10 +88,11 @@ void ChooseBeamFaceBars(std::int32_t beam, double& As, double Msup, double Mspan
         s1 = std::max(s1, smin);
         std::int32_t nmax = std::max(static_cast<std::int32_t>(rt::RoundEven((b - 5) * f / s1)), 3);
         if (r == count) nmax = 20;
+        // Two groups where the span allows them (the same for every count).
+        const bool two = !oneGroup && o.MidLengthDivisor > 0 && Lcm / o.MidLengthDivisor < middle && h < middle &&
+                         middle >= 100 &&
+                         (DesignSettings.GroundAccelerationCoefficient <= 0 || o.SupportBarOption != 1 || t >= 5 * d2);
         for (std::int32_t c = 3; c <= nmax; ++c) {
-            const bool two = !oneGroup && o.MidLengthDivisor > 0 && Lcm / o.MidLengthDivisor < middle && h < middle &&
-                             middle >= 100 &&
-                             (DesignSettings.GroundAccelerationCoefficient <= 0 || o.SupportBarOption != 1 || t >= 5 * d2);
             if (two) {
                 if (c == 3) {
                     U = 2;

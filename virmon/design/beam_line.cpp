@@ -32,8 +32,10 @@ const model::BeamEntry& Entry(std::int32_t j) { return model::Model.BeamTable[j]
 // The line through `beam`, left in BeamLine. The walk may reach every row
 // of the beam table: the slab strips after the beams are lines too.
 engineering::BeamRunSpan Walk(std::int32_t beam, std::int32_t mode, const engineering::BeamRunSpanRules& rules) {
-    BeamRecord walk, neighbour;
-    BeamRebarRecord bars;
+    // The walk reads each record into these before it reads them, so they
+    // are made once a thread (a design run walks every beam).
+    thread_local BeamRecord walk, neighbour;
+    thread_local BeamRebarRecord bars;
     const engineering::BeamRunSpan run = engineering::WalkBeamRunSpan(
         beam, decltype(model::Model.BeamTable)::Upper, mode, rules, walk, neighbour, bars);
     BeamLine.ChainFirst = run.First;

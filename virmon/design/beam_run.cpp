@@ -9,6 +9,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -248,12 +249,12 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     const double x0 = in.x0;
     const double l1 = x0 * 100, l2 = L * 100 - x0 * 100;
     // The line's end records; the beam's own is the one in hand (the pass
-    // writes no beam record).
-    B ends[2];
-    auto lineEnd = [&](std::int32_t k, B& into) -> const B& {
+    // writes no beam record). Another beam's is made only when it is read.
+    std::optional<B> ends[2];
+    auto lineEnd = [&](std::int32_t k, std::optional<B>& into) -> const B& {
         if (k == j) return beam;
-        rt::Get(model::BeamFileNo, k, into);
-        return into;
+        rt::Get(model::BeamFileNo, k, into.emplace());
+        return *into;
     };
     const B& first = lineEnd(BeamLine.ChainFirst, ends[0]);
     const B& last = lineEnd(BeamLine.ChainLast, ends[1]);
@@ -597,23 +598,18 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     }
     const double firstBar = model::BarLibraries.BarTable[2][std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13)];
     At = (BarArea(1, firstBar) + At) * o.ContinuousTopFraction;
-    rt::Get(model::BeamRebarFileNo, j, rec);
+    // The beam's record as the file now holds it: the one written after the
+    // sections, which the walk over the line wrote again without its hogging
+    // mark when the beam starts the line (ChainFirst <= j <= ChainLast).
+    if (j == BeamLine.ChainFirst) rec.Set(K::NegativeSpanFlag, std::uint8_t{0});
 
-    // A line of one beam whose span hogs more than a tenth of its support moments.
-    {
-        // The beam's own record is the one just read.
-        K ends[2];
-        auto lineEnd = [&](std::int32_t k, K& into) -> const K& {
-            if (k == j) return rec;
-            rt::Get(model::BeamRebarFileNo, k, into);
-            return into;
-        };
-        const K& first = lineEnd(BeamLine.ChainFirst, ends[0]);
-        const K& last = lineEnd(BeamLine.ChainLast, ends[1]);
-        const double Mh = (std::abs(first.Get(K::MaxMomentTopLeft)) - std::abs(first.Get(K::CorrectedMomentTopLeft)) +
-                           std::abs(last.Get(K::MaxMomentTopRight)) - std::abs(last.Get(K::CorrectedMomentTopRight))) /
+    // A line of one beam whose span hogs more than a tenth of its support
+    // moments: the line's first and last beam are the beam itself.
+    if (Mspan < 0 && fixity <= 2 && BeamLine.ChainFirst == BeamLine.ChainLast) {
+        const double Mh = (std::abs(rec.Get(K::MaxMomentTopLeft)) - std::abs(rec.Get(K::CorrectedMomentTopLeft)) +
+                           std::abs(rec.Get(K::MaxMomentTopRight)) - std::abs(rec.Get(K::CorrectedMomentTopRight))) /
                           10;
-        if (Mspan < 0 && fixity <= 2 && BeamLine.ChainFirst == BeamLine.ChainLast && std::abs(Mspan) > Mh) {
+        if (std::abs(Mspan) > Mh) {
             const SectionResult s = Design(j, 1, b, he, bf, hf, std::abs(Mspan));
             At = std::max(At, s.As);
             rec.Set(K::NegativeSpanFlag, std::uint8_t{1});
