@@ -98,9 +98,13 @@ struct EndValues {
     double HalfSupport = 0, Inner = 0, DeadShear = 0, LiveShear = 0, Moment = 0, SeismicShear = 0, FaceMoment = 0;
 };
 
-EndValues EndOf(const Side& side, std::int32_t segment, B& walk, K& bars) {
-    rt::Get(model::BeamFileNo, segment, walk);
-    rt::Get(model::BeamRebarFileNo, segment, bars);
+// `inBuffers`: the walk's last reads were the segment's two records, into
+// `walk` and `bars`, in this order; reading them again would change nothing.
+EndValues EndOf(const Side& side, std::int32_t segment, B& walk, K& bars, bool inBuffers) {
+    if (!inBuffers) {
+        rt::Get(model::BeamFileNo, segment, walk);
+        rt::Get(model::BeamRebarFileNo, segment, bars);
+    }
     EndValues v;
     // The two offsets are summed in single precision, as the design stores them.
     v.HalfSupport = (walk.Get(side.outer) + walk.Get(side.inner)) / 2;
@@ -121,6 +125,8 @@ struct Walker {
     K& bars;
     BeamRunSpan& run;
     Point largestAt;
+    // Whether the last reads were the stopping segment's own two records.
+    bool endInBuffers = false;
 
     bool InTable(std::int32_t k) const { return k >= 1 && k <= lastRecord && model::Model.BeamTable.InRange(k); }
     bool SameMember(std::int32_t k) const { return Row(k).Number == Row(beam).Number; }
@@ -133,6 +139,7 @@ struct Walker {
         for (int joins = 0;; ++joins) {
             rt::Get(model::BeamFileNo, c, walk);
             rt::Get(model::BeamRebarFileNo, c, bars);
+            endInBuffers = true;
             if (walk.Get(B::SpanMoment) > run.Largest) {
                 run.Largest = walk.Get(B::SpanMoment);
                 largestAt = AlongSegment(c, walk.Get(B::SpanMomentPosition));
@@ -145,6 +152,7 @@ struct Walker {
             if (walk.Get(side.support) == 0 && walk.Get(side.joint) > 0 && k > 0 && walk.Get(side.cross1) > 0 &&
                 walk.Get(side.cross2) > 0) {
                 rt::Get(model::BeamFileNo, k, neighbour);
+                endInBuffers = false;
                 // Towards the end the neighbour's start shear less this
                 // segment's end shear, towards the start the other way round.
                 const double own = walk.Get(side.ownShear, DeadCase), other = neighbour.Get(side.otherShear, DeadCase);
@@ -160,6 +168,7 @@ struct Walker {
             if (k < 1 || Row(k).V15 != 0 || walk.Get(side.support) != 0 || walk.Get(side.joint) < 1) break;
             if (rules.MaxJoins > 0 && joins >= rules.MaxJoins) break;
             rt::Get(model::BeamFileNo, k, neighbour);
+            endInBuffers = false;
             if (rules.BottomsBothWays) {
                 rt::Get(model::BeamRebarFileNo, k, neighbourBars);
                 Raise(std::fabs(static_cast<double>(neighbourBars.Get(side.otherBottom))));
@@ -185,9 +194,9 @@ BeamRunSpan WalkBeamRunSpan(std::int32_t beam, std::int32_t lastRecord, std::int
     const model::BeamEntry& own = Row(beam);
     Walker w{beam, lastRecord, mode, rules, walk, neighbour, bars, run, Crossing(own.LineAxis, own.StartAxis)};
     run.First = w.Walk(TowardStart);
-    const EndValues start = EndOf(TowardStart, run.First, walk, bars);
+    const EndValues start = EndOf(TowardStart, run.First, walk, bars, w.endInBuffers);
     run.Last = w.Walk(TowardEnd);
-    const EndValues end = EndOf(TowardEnd, run.Last, walk, bars);
+    const EndValues end = EndOf(TowardEnd, run.Last, walk, bars, w.endInBuffers);
     run.StartHalfSupport = start.HalfSupport;
     run.EndHalfSupport = end.HalfSupport;
     run.StartDeadShear = start.DeadShear;

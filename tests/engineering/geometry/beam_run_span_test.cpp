@@ -253,3 +253,28 @@ TEST_F(BeamRunSpanTest, ALongRunEndsAtItsSupports) {
 }
 
 }  // namespace
+
+namespace {
+
+// A walk leaves the two files where reading its last end's records leaves
+// them, and the bar file as the last used, also when it stopped after
+// reading the beam beyond that end: towards the end, segment 1 stops at a
+// dead-load shear jump to segment 2 of another member (read to compare its
+// shear), and segment 3 stops at its column without a look beyond it.
+TEST_F(BeamRunSpanTest, TheFilesStandAfterTheLastEndsRecords) {
+    model::Model.BeamTable[2].Number = 2002;
+    beams[2].Set(B::LeftShear, 1, 5.0f);
+    beams[1].Set(B::RightShear, 1, 1.0f);
+    for (const BeamRunSpanRules& rules : {ViewerBeamRunSpanRules, PrinterBeamRunSpanRules}) {
+        for (const std::int32_t from : {1, 3}) {
+            SCOPED_TRACE(from);
+            const BeamRunSpan run = Walk(from, 0, rules);
+            EXPECT_EQ(run.Last, from);
+            EXPECT_EQ(rt::Seek(model::BeamFileNo), run.Last + 1);
+            EXPECT_EQ(rt::Seek(model::BeamRebarFileNo), run.Last + 1);
+            EXPECT_EQ(rt::LastFileUsed(), barPath);
+        }
+    }
+}
+
+}  // namespace
