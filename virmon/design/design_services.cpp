@@ -26,6 +26,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
+#include "platform/rt/paths.h"
 #include "virmon/checks/check_pass_times.h"
 #include "virmon/design/capacity_services.h"
 #include "virmon/design/check_passes.h"
@@ -94,12 +95,20 @@ void StoreJointCapacityRatios() {
 }
 
 // The column design writes the bar-line file anew: every column's lines,
-// plain and polygon, are written again by the run.
+// plain and polygon, are written again by the run. A file named as the
+// project names it is emptied where it stands, which leaves the records the
+// run holds where they are until its end; one named otherwise is removed,
+// so that the file made in its place takes the project's name.
 void RenewPmxFile() {
     const std::string path = model::ResultPath(model::Paths.ProjectBasePath, ".PMX");
     if (model::Paths.ProjectBasePath.empty() || !rt::FileExists(path)) return;
     rt::Close(model::PmxFileNo);
-    rt::Kill(path);
+    if (rt::NamePart(rt::ResolvePath(path)) == rt::NamePart(rt::SlashPath(path))) {
+        rt::Open(model::PmxFileNo, path, rt::OpenMode::Output);
+        rt::Close(model::PmxFileNo);
+    } else {
+        rt::Kill(path);
+    }
     rt::Open(model::PmxFileNo, path, rt::OpenMode::Random, 35);
     model::InvalidatePmxIndex();
 }

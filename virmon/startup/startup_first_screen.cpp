@@ -155,10 +155,10 @@ void Open3DView(StartContext& c) {
 void StartFirstScreen(StartContext& c) {
     if (gui::Picture* p = PlanPicture(); p && Startup.PlanStrokesAhead) p->RecordStrokesAhead();
     if (Startup.StartMode == 0 || c.FoundationStartFlag == 0) CheckAllMemberSections(0);
-    // The design runs hold the files themselves; without them the copies
-    // serve the first plan, the slab groups, the 3D view's placing and the
-    // closing runs up to the report summary too.
-    if (Startup.StartMode > 0) c.PassRecords.reset();
+    // The copies serve the first plan, the wall panels' records, the slab
+    // groups, the design runs (whose writes go into them too), the edge
+    // walls, the 3D view's placing and the closing runs up to the report
+    // summary: each file is read once a start.
     Startup.FirstPlanAt = rt::MonotonicSeconds();
     DrawFirstPlan(c);
     if (Startup.StartMode > 0 || !ProjectFileExists(".DRP") || Startup.DevFolderFlag == 1) UpdateBeamWallRecords();
