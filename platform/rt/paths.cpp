@@ -168,7 +168,8 @@ std::string ResolvePath(std::string_view path) {
         std::string osPart;
         if (found && part != "." && part != "..") {
             const std::string exact = ToOsPath(part);
-            if (ExistsOs(osOut + exact)) {
+            const bool joined = osOut.empty() || osOut.back() == '/';
+            if (ExistsOs(joined ? osOut + exact : osOut + '/' + exact)) {
                 osPart = exact;
             } else {
                 osPart = FindEntry(osOut, part);

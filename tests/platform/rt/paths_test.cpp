@@ -74,6 +74,17 @@ TEST(Paths, ResolvePrefersTheExactSpelling) {
     EXPECT_EQ(rt::ResolvePath(dir.File("A.txt")), dir.File("A.TXT"));   // the smallest name by bytes
 }
 
+// Each part is tested in its own folder: "Sub" in "a" is not taken for the
+// name "aSub" beside "a", and the folder's "SUB" is found.
+TEST(Paths, TheExactSpellingIsLookedForInsideItsFolder) {
+    testing_support::TempFolder dir;
+    ::mkdir(dir.File("a").c_str(), 0755);
+    dir.Write("aSub", "beside");
+    dir.Write("a/SUB", "inside");
+    EXPECT_EQ(rt::ResolvePath(dir.File("a/Sub")), dir.File("a/SUB"));
+    EXPECT_EQ(rt::ResolvePath(dir.File("A/sub")), dir.File("a/SUB"));
+}
+
 TEST(Paths, CodePageNamesMeetUtf8NamesOnDisk) {
     testing_support::TempFolder dir;
     // "ŞANTİYE.ZO4" on disk in UTF-8; asked for in code-page text with other case.
