@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,38 @@ TEST_P(DemoFootingLayoutsIndexed, ThePlansDrawTheWalkedLayouts) {
         ff::FootingSizeY(model::Model.SingleFootingTable[f]) = 990;
     }
     ExpectTheSamePictures(GetParam().front() + ", grown");
+}
+
+// The piles' levels: those of the footings they stand under, the same with
+// the index held for the assignment.
+TEST_P(DemoFootingLayoutsIndexed, ThePilesTakeTheWalkedLayoutsLevels) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(folder, GetParam()));
+    ComputeBuildingExtents();
+    // Piles on a grid over the building, a pile every 0.5 m.
+    const PlanViewState& pv = PlanView;
+    std::int32_t k = 0;
+    for (double x = pv.BuildingExtentMinX; x <= pv.BuildingExtentMaxX && k < 5000; x += 0.5)
+        for (double y = pv.BuildingExtentMinY; y <= pv.BuildingExtentMaxY && k < 5000; y += 0.5) {
+            model::PileEntry& p = model::Model.PileTable[++k];
+            p.PileValue = 40;
+            p.V4 = static_cast<float>(x);
+            p.V5 = static_cast<float>(y);
+        }
+    ASSERT_GT(k, 10);
+    const auto levels = [&](bool indexed) {
+        engineering::FootingOutlinesIndexed = indexed;
+        ForgetFootingLayouts();
+        AssignPilesToFoundations();
+        std::vector<float> out;
+        for (std::int32_t h = 1; h <= k; ++h) {
+            out.push_back(model::Model.PileTable[h].TopLevel);
+            out.push_back(model::Model.PileTable[h].HeadLevel);
+        }
+        return out;
+    };
+    const std::vector<float> walked = levels(false);
+    EXPECT_TRUE(std::any_of(walked.begin(), walked.end(), [](float v) { return v != 100; })) << "a pile under a footing";
+    EXPECT_EQ(walked, levels(true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DemoFootingLayoutsIndexed,
