@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engineering/foundation/footing_outline.h"
+
 namespace dralip {
 
 // The results of FootingRectangleAtMember besides the work polygon.
@@ -36,5 +38,9 @@ struct FootingGroup {
 // the footing's axes. A polygon member's zero footing size is filled in the
 // footing entry. The work polygon is scratch afterwards.
 FootingGroup BuildFootingOutline(std::int32_t footing);
+
+// Held by a chapter that lays out every footing: the column tables and the
+// node points are indexed once for all of them (the layouts are the same).
+using FootingLayoutsIndex = engineering::FootingOutlineIndexScope;
 
 }  // namespace dralip

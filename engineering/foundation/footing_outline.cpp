@@ -196,6 +196,7 @@ struct TableIndex {
 
 // The tables and nodes of the model while a FootingOutlineIndexScope lives.
 struct OutlineIndex {
+    int scopes = 0;  // the scopes alive: the outermost one builds and drops the index
     bool active = false, built = false;
     TableIndex columns, polygons;
     NodePoints bare, shifted;
@@ -500,7 +501,13 @@ FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_
     return r;
 }
 
-FootingOutlineIndexScope::FootingOutlineIndexScope() { Index = OutlineIndex{true, false, {}, {}, {}, {}}; }
-FootingOutlineIndexScope::~FootingOutlineIndexScope() { Index = OutlineIndex{}; }
+bool FootingOutlinesIndexed = true;
+
+FootingOutlineIndexScope::FootingOutlineIndexScope() {
+    if (Index.scopes++ == 0) Index = OutlineIndex{1, FootingOutlinesIndexed, false, {}, {}, {}, {}};
+}
+FootingOutlineIndexScope::~FootingOutlineIndexScope() {
+    if (--Index.scopes == 0) Index = OutlineIndex{};
+}
 
 }  // namespace engineering

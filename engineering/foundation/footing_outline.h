@@ -89,7 +89,8 @@ FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_
 // tables' numbers nor the nodes' axes and shifts), the column and polygon
 // column tables are indexed by member number and by node, and the nodes'
 // points by their x, once; outside one each layout walks the tables itself.
-// The layouts are the same.
+// The layouts are the same. Scopes nest: a scope inside another takes the
+// outer one's index.
 class FootingOutlineIndexScope {
 public:
     FootingOutlineIndexScope();
@@ -97,5 +98,9 @@ public:
     FootingOutlineIndexScope(const FootingOutlineIndexScope&) = delete;
     FootingOutlineIndexScope& operator=(const FootingOutlineIndexScope&) = delete;
 };
+
+// Off: a scope made then indexes nothing (the layouts walk the tables), so
+// that a run over every footing can be compared with and without the index.
+extern bool FootingOutlinesIndexed;
 
 }  // namespace engineering

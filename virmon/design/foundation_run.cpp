@@ -10,6 +10,8 @@
 #include "engineering/foundation/footing_outline.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
+#include "virmon/design/design_services.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/punching/footing_check.h"
@@ -114,6 +116,14 @@ void DesignFoundationsEntry() {
     FoundationDesign.ArrangementNotes.clear();
     FoundationDesign.SoilRecordsRead = false;
     FR& rec = model::WorkBuffers.Foundation[0];
+    // The designs read the foundation and soil records many times over (a
+    // record for each group it borders, the neighbours of each cantilever)
+    // and write the design records one at a time: in memory, each file
+    // written in one write at the end.
+    rt::HeldReads held = DesignRuns.HoldRecordFiles
+                             ? rt::HeldReads({model::FoundationFileNo, model::FoundationDesignFileNo, model::SoilFileNo},
+                                             rt::HeldWrites::Yes)
+                             : rt::HeldReads({});
     // The single footings' punching checks find their tie beams in one index,
     // and their footings' columns and nearby nodes in another.
     FootingTieBeamIndexScope tieBeams;
@@ -131,6 +141,7 @@ void DesignFoundationsEntry() {
         i = last + 1;
     }
     CantileverPass(count);
+    held.Commit();
 }
 
 }  // namespace virmon

@@ -11,6 +11,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/foundation/footing_outline.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -239,6 +240,7 @@ void DrawSoilStressPlan() {
     model::SoilJointIndex soil;
     soil.Build(model::SoilFileNo);
     const bool designs = rt::Files.IsOpen(model::FoundationDesignFileNo);
+    const engineering::FootingOutlineIndexScope layouts;
     for (std::int32_t n = 1; n <= model::ResultFiles.FoundationRecordCount; ++n) {
         FR r;
         rt::Get(model::FoundationFileNo, n, r);

@@ -253,6 +253,8 @@ void DrawStripTops(gui::Picture& p) {
 
 void DrawSingleFootings(gui::Picture& p, int mode) {
     const double s = PlanScale();
+    // The layouts not yet known are worked out with the column tables indexed once.
+    engineering::FootingOutlineIndexScope layouts;
     for (std::int32_t i = 1; i <= TableLimit && FootingColumn(i) != 0; ++i) {
         const std::int32_t n = NodeOfColumnNumber(FootingColumn(i));
         if (n < 1 || n > 10001 || !AxisIdsValid({NodeAxis1(n), NodeAxis2(n)})) continue;

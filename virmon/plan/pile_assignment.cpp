@@ -123,6 +123,9 @@ bool ProjectHasPiles() { return PileDiameter(1) > 0; }
 
 void AssignPilesToFoundations() {
     std::int32_t piles = 0;
+    // Each pile looks at every footing: the layouts not yet known are worked
+    // out with the column tables indexed once.
+    const engineering::FootingOutlineIndexScope layouts;
     for (std::int32_t h = 1; h <= PileLimit && PileDiameter(h) > 0; ++h) {
         const double v = LowestCarrierLevel(PileX(h), PileY(h));
         PileTopLevel(h) = static_cast<float>(v);

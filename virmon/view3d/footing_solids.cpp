@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
@@ -266,6 +267,9 @@ void PlacedCorners(const FootingOutline& o, double a, double b, double g, double
 void BuildSingleFootingList(std::int32_t& counter, std::int32_t number) {
     const std::int32_t first = number > 0 ? number : 1;
     const std::int32_t last = number > 0 ? number : 1001;
+    // Every footing: the column tables indexed once for their layouts.
+    std::optional<engineering::FootingOutlineIndexScope> layouts;
+    if (number == 0) layouts.emplace();
     for (std::int32_t i = first; i <= last; ++i) {
         const SingleFootingEntry& e = Model.SingleFootingTable[i];
         if (number == 0 && e.V1 == 0) break;

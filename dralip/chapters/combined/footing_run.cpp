@@ -21,6 +21,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/plan/footing_outline.h"
 #include "engineering/design/foundation_section.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -501,6 +502,8 @@ void PrintFoundationDesign() {
     // The soil records of the joints, read once for every run.
     model::SoilJointIndex soil;
     soil.Build(model::SoilFileNo);
+    // The single footings' layouts with the column tables indexed once.
+    const FootingLayoutsIndex layouts;
     for (const FoundationRun& run : FoundationRuns()) {
         if (run.Kind == model::ContinuousFootingKind || run.Kind == model::TieBeamKind) PrintContinuousFootingRun(run.First, run.Last, soil);
         else if (run.Kind == model::SingleFootingKind) PrintSingleFootingDesign(run.First);
@@ -517,6 +520,7 @@ void PrintFoundationPunching() {
     Engine.LineY += 1;
     PrintLine(heading, Engine.LineX, Engine.LineY, 10, 1);
     Engine.LineY += 1;
+    const FootingLayoutsIndex layouts;
     for (const FoundationRun& run : FoundationRuns()) {
         if (run.Kind != model::SingleFootingKind) continue;
         FR r;

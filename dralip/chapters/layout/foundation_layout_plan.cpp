@@ -133,6 +133,7 @@ void ContinuousFootings() {
 void SingleFootings() {
     model::ProjectModel& m = model::Model;
     using Table = decltype(m.SingleFootingTable);
+    const FootingLayoutsIndex layouts;
     for (std::int32_t i = 1; i <= Table::Upper && ff::FootingColumn(m.SingleFootingTable[i]) != 0; ++i) {
         // The footing entry is kept as it stands: the outline search may fill
         // in a size it finds missing.

@@ -138,6 +138,7 @@ BuildingBase BuildingBaseOf() {
         Sy += W * (P1.y + P2.y) / 2;
     }
     // Single footings, placed by their alignment against the columns they carry.
+    const FootingLayoutsIndex layouts;
     for (std::int32_t j = 1; j <= decltype(Model.SingleFootingTable)::Upper && ff::FootingColumn(ff::Footing(j)) != 0; ++j) {
         const model::SingleFootingEntry& e = ff::Footing(j);
         const FootingGroup g = BuildFootingOutline(j);

@@ -224,5 +224,34 @@ TEST_F(FootingOutlineIndexTables, ANodeJustBeyondTheReachStaysOff) {
     EXPECT_EQ(Describe(Both()), "1 at 1 +3/3@3");
 }
 
+// A scope inside another (a chapter's run inside a whole print) keeps the
+// outer one's index: the tables as the outer scope found them. The index is
+// dropped with the outermost scope, and a scope made with indexing off
+// walks the tables.
+TEST_F(FootingOutlineIndexTables, AnInnerScopeKeepsTheOuterIndex) {
+    AddNode(1, 0);
+    SetColumn(1, 101);
+    const auto carried = [] { return BuildFootingOutline(ViewerFootingOutlineRules, 1, false).Column; };
+    {
+        FootingOutlineIndexScope outer;
+        EXPECT_EQ(carried(), 1);
+        // Against the scope's rule the carried column moves to entry 2: the index does not see it.
+        SetColumn(1, 105);
+        SetColumn(2, 101);
+        { FootingOutlineIndexScope inner; EXPECT_EQ(carried(), 1); }
+        EXPECT_EQ(carried(), 1) << "the outer index is kept after the inner scope";
+    }
+    EXPECT_EQ(carried(), 2) << "the walk outside every scope";
+    FootingOutlinesIndexed = false;
+    {
+        FootingOutlineIndexScope off;
+        EXPECT_EQ(carried(), 2);
+        SetColumn(2, 106);
+        SetColumn(3, 101);
+        EXPECT_EQ(carried(), 3);
+    }
+    FootingOutlinesIndexed = true;
+}
+
 }  // namespace
 }  // namespace engineering
