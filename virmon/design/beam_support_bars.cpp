@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
@@ -22,6 +23,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/beam/beam_redesign.h"
 #include "virmon/beam/beam_run_lengths.h"
 #include "virmon/design/beam_design.h"
@@ -66,7 +68,8 @@ struct Side {
     std::int32_t k = 0;       // the neighbour beyond the support, 0 none
     bool reversed = false;    // the neighbour meets the beam with its other end
     double ot = 50, ob = 50;  // top and bottom face offsets at the joint, cm
-    B other;                  // the neighbour's beam record
+    const B* other = nullptr;  // the neighbour's beam record
+    B otherRead;               // read here where the beam file is not held
     K rec;                    // the neighbour's rebar record, written back at each change
     bool recWhole = false;    // its read found the record whole in the file
     bool anchoredWorkedOut = false;  // the support's largest anchored bar stands
@@ -105,7 +108,15 @@ void LimitBars(Side& s, double offset, std::int32_t material) {
     }
 }
 
-void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec) {
+// A beam record in place in the held copy of ".BEA" (the pass writes no beam
+// record), else read into `into`.
+const B& BeamRow(std::span<const std::uint8_t> held, std::int32_t j, B& into) {
+    if (const B* r = rt::HeldRecordAt<B>(held, j)) return *r;
+    rt::Get(model::BeamFileNo, j, into);
+    return into;
+}
+
+void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec, std::span<const std::uint8_t> heldBeams) {
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const std::int32_t raw = beam.Get(s.start ? B::PreviousSpan : B::NextSpan);
     const std::int32_t joint = beam.Get(s.start ? B::StartNode : B::EndNode);
@@ -123,8 +134,8 @@ void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec) {
     const std::int32_t count = model::Model.BeamCount;
     if (j > count || raw < 1 || raw > count || joint <= 0 || model::Model.BeamTable[raw].V15 != 0) return;
     s.k = raw;
-    B& other = s.other;
-    rt::Get(model::BeamFileNo, s.k, other);
+    const B& other = BeamRow(heldBeams, s.k, s.otherRead);
+    s.other = &other;
     rt::Get(model::BeamRebarFileNo, s.k, s.rec);
     s.recWhole = !rt::Files.Eof(model::BeamRebarFileNo);
     s.reversed = s.start ? joint != other.Get(B::EndNode) : joint != other.Get(B::StartNode);
@@ -284,7 +295,7 @@ double SupportTotal(const B& beam, const K& rec, bool start) {
 }
 
 // Steps 4 to 13 for a beam with bars of a steel class below 6.
-void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before) {
+void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, std::span<const std::uint8_t> heldBeams) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const double Ptop = Area(rec, Bars_::Montage);
@@ -292,7 +303,7 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before) {
     const double Pbot = Area(rec, Bars_::Straight);
     Side sides[2];
     sides[1].start = false;
-    for (Side& s : sides) ReadSide(s, j, beam, rec);
+    for (Side& s : sides) ReadSide(s, j, beam, rec, heldBeams);
     for (const Side& s : sides) ShortBeamTopBars(j, beam, rec, s);
     // Requirements per face, less the bars present there.
     sides[0].Rtop = std::max(rec.Get(K::AsTopLeft), rec.Get(K::AsCompBottomLeft));
@@ -309,8 +320,8 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before) {
     for (G g : {Bars_::LeftTop, Bars_::LeftBottom, Bars_::RightTop, Bars_::RightBottom}) SetBars(rec, g, 0, 0);
     // The pass writes no beam record: those read stand for the lengths'.
     if (BeamDesign.KeepRecords)
-        SupportBarLengths(j, beam, sides[0].k > 0 ? &sides[0].other : nullptr,
-                          sides[1].k > 0 ? &sides[1].other : nullptr, sides[0].runLength, sides[1].runLength);
+        SupportBarLengths(j, beam, sides[0].k > 0 ? sides[0].other : nullptr, sides[1].k > 0 ? sides[1].other : nullptr,
+                          sides[0].runLength, sides[1].runLength);
     else
         SupportBarLengths(j, sides[0].runLength, sides[1].runLength);
     // The pass writes the beam's record at the end of its turn and a
@@ -386,15 +397,18 @@ void ArrangeBeamBars() {
     // The pass writes ".KMX" records only: each run is worked out once for
     // the bar lengths over the supports of a beam and of its neighbours.
     const KeptBeamRunLengths runs;
-    B beam;
+    B read;
     K rec;
+    const std::span<const std::uint8_t> heldBeams = BeamDesign.KeepRecords
+                                                        ? rt::HeldRecordBytes(model::BeamFileNo, B::Size)
+                                                        : std::span<const std::uint8_t>{};
     const auto& mat = common::Materials;
     const float anchored = engineering::SectionDesign.AnchoredBarLimit;
     for (std::int32_t j = 1; j <= BeamTableSize; ++j) {
         const model::BeamEntry& e = model::Model.BeamTable[j];
         if (e.Number == 0) break;
         common::StatusText("K", j);
-        rt::Get(model::BeamFileNo, j, beam);
+        const B& beam = BeamRow(heldBeams, j, read);
         rt::Get(model::BeamRebarFileNo, j, rec);
         const K before = rec;
         if (DesignRuns.RedesignMask & 4) rec.Set(K::BarLockFlags, std::uint8_t{0});
@@ -408,7 +422,7 @@ void ArrangeBeamBars() {
             if (mat.CurrentSteelClass >= 6) {
                 SetBars(rec, Bars_::Montage, 0, 0);
             } else {
-                SupportBars(j, beam, rec, before);
+                SupportBars(j, beam, rec, before, heldBeams);
                 // A strip's areas per metre of its width.
                 if (j > model::Model.BeamCount && e.Width > 0)
                     for (int k = 1; k <= 5; ++k)

@@ -159,10 +159,13 @@ void BeamDesignPass() {
     const std::int32_t count = Beams();
     K k, other;
     const SpanLinks links = ReadSpanLinks(count);
+    // The runs of a line and the run of each of its beams, storage kept from line to line.
+    std::vector<Montage> runs;
+    std::vector<std::size_t> runOf;
     for (const std::vector<std::int32_t>& line : BeamLines(links)) {
         // Runs of equal width and their demands.
-        std::vector<Montage> runs;
-        std::vector<std::size_t> runOf(line.size(), 0);
+        runs.clear();
+        runOf.assign(line.size(), 0);
         double R = 1000.0, w0 = 0;
         std::int32_t neighbour = 0;
         std::size_t used = 0;

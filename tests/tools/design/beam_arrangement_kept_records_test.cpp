@@ -17,9 +17,11 @@
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/results/member_record_holds.h"
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_redesign.h"
 #include "virmon/beam/beam_run_lengths.h"
@@ -69,10 +71,14 @@ protected:
         float anchoredIndex = 0, anchoredLimit = 0;
     };
 
+    // The passes with the member files held, as the design run holds them
+    // (the beam records then taken in place).
     static Outcome Run(bool keep) {
         BeamDesign.KeepRecords = keep;
+        rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
         BeamDesignPass();
         ArrangeBeamBars();
+        held.Commit();
         BeamDesign.KeepRecords = true;
         Outcome o{AllRecords<K>(model::BeamRebarFileNo), {}, model::WorkBuffers.Beam[0],
                   common::RebarRules.AnchoredBarIndex, engineering::SectionDesign.AnchoredBarLimit};
