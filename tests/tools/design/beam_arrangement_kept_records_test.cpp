@@ -56,11 +56,12 @@ protected:
         return s;
     }
     void TearDown() override {
-        BeamDesign.KeepRecords = true;
-        BeamDesign.Options = BeamDesignOptions{};
+        BeamDesign = BeamDesignState{};
         RedesignSettings = RedesignOptions{};
+        common::RebarRules = rulesBefore;
         StartupFixture::TearDown();
     }
+    const common::RebarRuleState rulesBefore = common::RebarRules;
     gui::DialogResponder responder;
 
     // What the two passes leave.
