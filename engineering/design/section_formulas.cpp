@@ -32,14 +32,6 @@ double BalancedRebarRatio(std::int32_t concreteClass, std::int32_t steelClass) {
     return 0.85 * k1 * (6000 / (fyd + 6000)) * fcd / fyd;
 }
 
-float BarRowWidth(double n, double d) {
-    if (n == 0 || d == 0) return 0;
-    const double gap = d > 20 ? d : 20;
-    double k = rt::RoundEven(n - 1);
-    if (k < 0) k = 1;
-    return static_cast<float>(n * d + k * gap);
-}
-
 void BeamBarFit(double As, std::int32_t& n, double& d, double clearWidth, double atLeastTwo) {
     n = 0;
     d = 0;
@@ -70,7 +62,7 @@ void BeamBarFit(double As, std::int32_t& n, double& d, double clearWidth, double
         if (dia < g.MinBarDiameter && r != last) continue;
         if (r == last && bestD == 0) limit = 100;
         const double a1 = dia * dia / 127.3;
-        std::int32_t count = static_cast<std::int32_t>(rt::Int(As / a1));
+        std::int32_t count = static_cast<std::int32_t>(std::floor(As / a1));
         if (count * a1 < As) ++count;
         if (count == 1 && atLeastTwo > 0) count = 2;
         n = count;

@@ -4,7 +4,10 @@
 // area and the cracked moment of inertia. Sections in cm, bar diameters and
 // row widths in mm, areas in cm², strengths in kgf/cm².
 
+#include <cmath>
 #include <cstdint>
+
+#include "platform/rt/convert.h"
 
 namespace engineering {
 
@@ -21,8 +24,17 @@ double EffectiveDepth(double h);
 double BalancedRebarRatio(std::int32_t concreteClass, std::int32_t steelClass);
 
 // Width (mm) of a row of n bars of diameter d (mm) with the clear gap of
-// the larger of d and 20 mm; 0 for an empty row.
-float BarRowWidth(double n, double d);
+// the larger of d and 20 mm; 0 for an empty row. (Inline: the bar passes
+// ask it for every group of every beam and every bar size tried.)
+inline float BarRowWidth(double n, double d) {
+    if (n == 0 || d == 0) return 0;
+    const double gap = d > 20 ? d : 20;
+    // A whole count (as every record holds) is its own rounding.
+    const double m = n - 1;
+    double k = std::abs(m) < 1e15 && static_cast<double>(static_cast<long long>(m)) == m ? m : rt::RoundEven(m);
+    if (k < 0) k = 1;
+    return static_cast<float>(n * d + k * gap);
+}
 
 // Count n and diameter d (mm) of beam bars (bar group 2, up to the row
 // SectionDesign.AnchoredBarLimit) for the area As: the least excess within

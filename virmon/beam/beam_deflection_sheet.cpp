@@ -276,7 +276,12 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
 bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode, const BeamLineWalk* walked,
                         bool flangesLater) {
     if (!LineLoadable(beam)) return false;
+    // The span list's storage is kept from the line these inputs held before;
+    // its spans are made afresh.
+    std::vector<DeflectionSpan> spans = std::move(m.Spans);
+    spans.clear();
     m = BeamLineInputs{};
+    m.Spans = std::move(spans);
     m.Given = beam;
     m.Mode = mode;
     m.BeamCount = Model.BeamCount;
@@ -303,8 +308,9 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
     m.L = v.L;
     const LoadIndex& index = LoadsByMember();
     const bool fullSpan = m.Opt.FullSpanLoad;
+    m.Spans.reserve(static_cast<std::size_t>(last - first) + 1);
     for (std::int32_t k = first; k <= last; ++k) {
-        DeflectionSpan s;
+        DeflectionSpan& s = m.Spans.emplace_back();
         s.Beam = k;
         rt::Get(model::BeamFileNo, k, s.Record);
         rt::Get(model::BeamRebarFileNo, k, s.Rebar);
@@ -317,7 +323,6 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
         if (auto it = index.Loads.find(k); it != index.Loads.end()) s.Loads = it->second;
         const std::int32_t key = k > Model.BeamCount ? k + 27000 - Model.BeamCount : k;
         if (auto it = index.Openings.find(key); it != index.Openings.end()) s.Openings = it->second;
-        m.Spans.push_back(std::move(s));
     }
     m.EndCondition = BeamEndCondition(first, m.Spans.front().Record, m.Spans.back().Record);
     const int C = m.EndCondition;

@@ -111,8 +111,12 @@ BeamRunLengthValues WorkOutRun(std::int32_t beam) {
 }  // namespace
 
 void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLength) {
+    SupportBarLengths(beam, BeamRecordOf(beam), nullptr, nullptr, leftLength, rightLength);
+}
+
+void SupportBarLengths(std::int32_t beam, const B& own, const B* previous, const B* next, double& leftLength,
+                       double& rightLength) {
     const model::ProjectModel& m = model::Model;
-    const B own = BeamRecordOf(beam);
     std::int32_t a = own.Get(B::PreviousSpan), b = own.Get(B::NextSpan);
     // A wall panel, or a slab strip beside an ordinary beam, is no neighbour.
     auto keep = [&](std::int32_t& n) {
@@ -129,12 +133,12 @@ void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLengt
     const double L1 = (ra.Clear / k + r0.Total + rb.Clear / k + ra.EndHalf + rb.StartHalf) * 100 + 200;
     double L2 = 0, L3 = 0;
     if (a >= 1) {
-        const std::int32_t aa = BeamRecordOf(a).Get(B::PreviousSpan);
+        const std::int32_t aa = previous ? previous->Get(B::PreviousSpan) : BeamRecordOf(a).Get(B::PreviousSpan);
         const BeamRunLengthValues raa = aa > 0 && InTable(aa) ? BeamRunLengths(aa) : BeamRunLengthValues{};
         L2 = (raa.Clear / k + ra.Total + r0.Clear / k + raa.EndHalf + r0.StartHalf) * 100 + 200;
     }
     if (b >= 1) {
-        const std::int32_t bb = BeamRecordOf(b).Get(B::NextSpan);
+        const std::int32_t bb = next ? next->Get(B::NextSpan) : BeamRecordOf(b).Get(B::NextSpan);
         const BeamRunLengthValues rbb = bb > 0 && InTable(bb) ? BeamRunLengths(bb) : BeamRunLengthValues{};
         L3 = (rbb.Clear / k + rb.Total + r0.Clear / k + rbb.StartHalf + r0.EndHalf) * 100 + 200;
     }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/results/records.h"
+
 namespace virmon {
 
 struct BeamRunLengthValues {
@@ -38,5 +40,9 @@ private:
 // The longest bar length (cm) through the left and the right support of
 // `beam`, from its run and the runs of its neighbours.
 void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLength);
+// The same from the beam's record `own` and, where not null, the records of
+// the spans its record names before and after it, as reading them now gives them.
+void SupportBarLengths(std::int32_t beam, const model::BeamRecord& own, const model::BeamRecord* previous,
+                       const model::BeamRecord* next, double& leftLength, double& rightLength);
 
 }  // namespace virmon

@@ -90,6 +90,10 @@ struct BeamDesignState {
     // Section state after the arrangement: the section flags word, value 8
     // when a section is insufficient.
     rt::Table<std::int16_t, 0, 30001> SectionState;
+    // The montage and bar arrangement passes take the records they read
+    // again from those in hand, and the largest anchored bar of a support
+    // once (off: every read from the files; tests compare the two).
+    bool KeepRecords = true;
 };
 
 extern BeamDesignState BeamDesign;

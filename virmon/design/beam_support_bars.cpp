@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
@@ -22,6 +23,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/beam/beam_redesign.h"
 #include "virmon/beam/beam_run_lengths.h"
 #include "virmon/design/beam_design.h"
@@ -45,9 +47,18 @@ constexpr std::int32_t BeamTableSize = 30001;
 
 double Area(const K& r, G g) { return BarArea(r.Get(g.Count), r.Get(g.Diameter)); }
 double RowWidth(const K& r, G g) { return engineering::BarRowWidth(r.Get(g.Count), r.Get(g.Diameter)); }
+// rt::CInt, without its rounding for a whole number in range (the counts
+// and diameters taken from records and bar tables).
+std::int16_t Int16(double v) {
+    if (v >= -32768 && v <= 32767) {
+        const auto i = static_cast<std::int16_t>(v);
+        if (i == v) return i;
+    }
+    return rt::CInt(v);
+}
 void SetBars(K& r, G g, double n, double d) {
-    r.Set(g.Count, rt::CInt(n));
-    r.Set(g.Diameter, rt::CInt(d));
+    r.Set(g.Count, Int16(n));
+    r.Set(g.Diameter, Int16(d));
 }
 void AddMark(K& r, model::I8 field, int value) { r.Set(field, static_cast<std::uint8_t>(r.Get(field) | value)); }
 
@@ -57,7 +68,11 @@ struct Side {
     std::int32_t k = 0;       // the neighbour beyond the support, 0 none
     bool reversed = false;    // the neighbour meets the beam with its other end
     double ot = 50, ob = 50;  // top and bottom face offsets at the joint, cm
-    K rec;                    // the neighbour's rebar record
+    const B* other = nullptr;  // the neighbour's beam record
+    B otherRead;               // read here where the beam file is not held
+    K rec;                    // the neighbour's rebar record, written back at each change
+    bool recWhole = false;    // its read found the record whole in the file
+    bool anchoredWorkedOut = false;  // the support's largest anchored bar stands
     G facingTop{}, facingBottom{};
     int ownMark = 1, kMark = 2;  // share mark values of the beam and of the neighbour
     double W = 0, Wb = 0;     // clear widths of the top and bottom rows, mm
@@ -79,18 +94,29 @@ struct Side {
 // haunch of the entry's haunch depth when at least 1).
 bool Haunched(const model::BeamEntry& e, bool start) { return (start ? e.V10 : e.V11) >= 1; }
 
-// The largest beam bar the support anchors, or every beam bar.
-void LimitBars(const Side& s, double offset, std::int32_t material) {
+// The largest beam bar the support anchors, or every beam bar. The anchored
+// bar is worked out once a support: nothing between its top and bottom face
+// changes what it is worked out from, nor the rules' answer it leaves.
+void LimitBars(Side& s, double offset, std::int32_t material) {
     auto& sd = engineering::SectionDesign;
     if (s.column && (offset > 5 || s.k == 0)) {
-        common::MaxAnchoredBar(material, s.supportWidth);
+        if (!s.anchoredWorkedOut) common::MaxAnchoredBar(material, s.supportWidth);
+        s.anchoredWorkedOut = BeamDesign.KeepRecords;
         sd.AnchoredBarLimit = common::RebarRules.AnchoredBarIndex;
     } else {
         sd.AnchoredBarLimit = static_cast<float>(std::clamp(model::BarLibraries.BarGroupCount[2], 0, 13));
     }
 }
 
-void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec) {
+// A beam record in place in the held copy of ".BEA" (the pass writes no beam
+// record), else read into `into`.
+const B& BeamRow(std::span<const std::uint8_t> held, std::int32_t j, B& into) {
+    if (const B* r = rt::HeldRecordAt<B>(held, j)) return *r;
+    rt::Get(model::BeamFileNo, j, into);
+    return into;
+}
+
+void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec, std::span<const std::uint8_t> heldBeams) {
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const std::int32_t raw = beam.Get(s.start ? B::PreviousSpan : B::NextSpan);
     const std::int32_t joint = beam.Get(s.start ? B::StartNode : B::EndNode);
@@ -108,9 +134,10 @@ void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec) {
     const std::int32_t count = model::Model.BeamCount;
     if (j > count || raw < 1 || raw > count || joint <= 0 || model::Model.BeamTable[raw].V15 != 0) return;
     s.k = raw;
-    B other;
-    rt::Get(model::BeamFileNo, s.k, other);
+    const B& other = BeamRow(heldBeams, s.k, s.otherRead);
+    s.other = &other;
     rt::Get(model::BeamRebarFileNo, s.k, s.rec);
+    s.recWhole = !rt::Files.Eof(model::BeamRebarFileNo);
     s.reversed = s.start ? joint != other.Get(B::EndNode) : joint != other.Get(B::StartNode);
     // The neighbour's end at the joint: its far end normally at the start.
     const bool kStart = s.start == s.reversed;
@@ -175,8 +202,21 @@ void TakeOrGive(std::int32_t j, K& rec, Side& s, G own, G facing, double X, doub
     }
 }
 
+// The shortfalls at a support face (SumEndValuesA or B), from the records
+// in hand where they are those the reads would give: `own` is the beam's
+// record as the pass read it (null where it may have been written since).
+void FaceShortfalls(std::int32_t j, const K* own, const Side& s, bool top, double& Rj, double& Rn) {
+    const std::int32_t end = s.start ? 1 : 2;
+    if (own && (s.k == 0 || s.recWhole))
+        SumEndValuesOf(j, *own, s.k, s.k > 0 ? &s.rec : nullptr, end, Rj, Rn, top);
+    else if (top)
+        SumEndValuesA(j, s.k, end, Rj, Rn);
+    else
+        SumEndValuesB(j, s.k, end, Rj, Rn);
+}
+
 // Extra top bars of one support face.
-void TopFace(std::int32_t j, K& rec, Side& s, double q, double Ptop, std::int32_t material) {
+void TopFace(std::int32_t j, K& rec, const K* own, Side& s, double q, double Ptop, std::int32_t material) {
     const BeamDesignOptions& o = BeamDesign.Options;
     double R = s.Rtop + s.Xtop;
     if (s.ot < 5 && s.k > 0) {
@@ -198,7 +238,7 @@ void TopFace(std::int32_t j, K& rec, Side& s, double q, double Ptop, std::int32_
     double d = 0;
     engineering::BeamBarFit(R, n, d, s.W, 0);
     double Rj = 0, Rn = 0;
-    SumEndValuesA(j, s.k, s.start ? 1 : 2, Rj, Rn);
+    FaceShortfalls(j, own, s, true, Rj, Rn);
     const double A = BarArea(n, d);
     s.topAdded = A;
     if (!(R >= 0 && A != 0 && (s.ot >= 5 || s.Xtop <= A))) return;
@@ -206,7 +246,8 @@ void TopFace(std::int32_t j, K& rec, Side& s, double q, double Ptop, std::int32_
 }
 
 // Extra bottom bars of one support face, after its top face.
-void BottomFace(std::int32_t j, K& rec, Side& s, double Ptop, double Pbent, double Pbot, std::int32_t material) {
+void BottomFace(std::int32_t j, K& rec, const K* own, Side& s, double Ptop, double Pbent, double Pbot,
+                std::int32_t material) {
     // Under a haunch the neighbour's bottom bars do not count and at least
     // two bars are placed.
     if (s.haunched) s.Pk = 0;
@@ -225,7 +266,7 @@ void BottomFace(std::int32_t j, K& rec, Side& s, double Ptop, double Pbent, doub
     double d = 0;
     engineering::BeamBarFit(R, n, d, s.Wb, s.haunched ? 1 : 0);
     double Rj = 0, Rn = 0;
-    SumEndValuesB(j, s.k, s.start ? 1 : 2, Rj, Rn);
+    FaceShortfalls(j, own, s, false, Rj, Rn);
     const double A = BarArea(n, d);
     if (s.k > 0 && s.k < j && Area(s.rec, s.start ? Bars_::RightBottom : Bars_::LeftBottom) > A) {
         Rj = A;
@@ -254,7 +295,7 @@ double SupportTotal(const B& beam, const K& rec, bool start) {
 }
 
 // Steps 4 to 13 for a beam with bars of a steel class below 6.
-void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before) {
+void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, std::span<const std::uint8_t> heldBeams) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const double Ptop = Area(rec, Bars_::Montage);
@@ -262,7 +303,7 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before) {
     const double Pbot = Area(rec, Bars_::Straight);
     Side sides[2];
     sides[1].start = false;
-    for (Side& s : sides) ReadSide(s, j, beam, rec);
+    for (Side& s : sides) ReadSide(s, j, beam, rec, heldBeams);
     for (const Side& s : sides) ShortBeamTopBars(j, beam, rec, s);
     // Requirements per face, less the bars present there.
     sides[0].Rtop = std::max(rec.Get(K::AsTopLeft), rec.Get(K::AsCompBottomLeft));
@@ -277,14 +318,26 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before) {
         if (s.k > 0 && 0.99 * s.PtopK < s.Rtop) q = 0.8;
     }
     for (G g : {Bars_::LeftTop, Bars_::LeftBottom, Bars_::RightTop, Bars_::RightBottom}) SetBars(rec, g, 0, 0);
-    SupportBarLengths(j, sides[0].runLength, sides[1].runLength);
+    // The pass writes no beam record: those read stand for the lengths'.
+    if (BeamDesign.KeepRecords)
+        SupportBarLengths(j, beam, sides[0].k > 0 ? sides[0].other : nullptr, sides[1].k > 0 ? sides[1].other : nullptr,
+                          sides[0].runLength, sides[1].runLength);
+    else
+        SupportBarLengths(j, sides[0].runLength, sides[1].runLength);
+    // The pass writes the beam's record at the end of its turn and a
+    // neighbour's as it changes it (the neighbour's record in hand with it):
+    // the records in hand are those on file unless a neighbour is the beam
+    // itself or both supports have the same one.
+    const bool ownInHand = BeamDesign.KeepRecords && sides[0].k != j && sides[1].k != j &&
+                           (sides[0].k == 0 || sides[0].k != sides[1].k);
+    const K* own = ownInHand ? &before : nullptr;
     for (Side& s : sides) {
         // A support of the beam's own column, the end of its line, or any
         // face the bars there leave short (an inner joint of a line too).
         const bool otherLine = s.k > 0 && model::Model.BeamTable[s.k].Number != e.Number;
         if (!s.column && !otherLine && s.Rtop <= 0 && s.Rbottom <= 0) continue;
-        TopFace(j, rec, s, q, Ptop, e.MaterialNumber);
-        BottomFace(j, rec, s, Ptop, Pbent, Pbot, e.MaterialNumber);
+        TopFace(j, rec, own, s, q, Ptop, e.MaterialNumber);
+        BottomFace(j, rec, own, s, Ptop, Pbent, Pbot, e.MaterialNumber);
     }
     // A haunched end carries at least as many bottom extras as bottom bars.
     for (const Side& s : sides)
@@ -344,15 +397,18 @@ void ArrangeBeamBars() {
     // The pass writes ".KMX" records only: each run is worked out once for
     // the bar lengths over the supports of a beam and of its neighbours.
     const KeptBeamRunLengths runs;
-    B beam;
+    B read;
     K rec;
+    const std::span<const std::uint8_t> heldBeams = BeamDesign.KeepRecords
+                                                        ? rt::HeldRecordBytes(model::BeamFileNo, B::Size)
+                                                        : std::span<const std::uint8_t>{};
     const auto& mat = common::Materials;
     const float anchored = engineering::SectionDesign.AnchoredBarLimit;
     for (std::int32_t j = 1; j <= BeamTableSize; ++j) {
         const model::BeamEntry& e = model::Model.BeamTable[j];
         if (e.Number == 0) break;
         common::StatusText("K", j);
-        rt::Get(model::BeamFileNo, j, beam);
+        const B& beam = BeamRow(heldBeams, j, read);
         rt::Get(model::BeamRebarFileNo, j, rec);
         const K before = rec;
         if (DesignRuns.RedesignMask & 4) rec.Set(K::BarLockFlags, std::uint8_t{0});
@@ -366,7 +422,7 @@ void ArrangeBeamBars() {
             if (mat.CurrentSteelClass >= 6) {
                 SetBars(rec, Bars_::Montage, 0, 0);
             } else {
-                SupportBars(j, beam, rec, before);
+                SupportBars(j, beam, rec, before, heldBeams);
                 // A strip's areas per metre of its width.
                 if (j > model::Model.BeamCount && e.Width > 0)
                     for (int k = 1; k <= 5; ++k)

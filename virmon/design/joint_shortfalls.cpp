@@ -35,21 +35,17 @@ double FaceLevel(std::int32_t j, bool start, bool top) {
 }
 
 void Shortfalls(std::int32_t beam, std::int32_t neighbour, std::int32_t end, double& Rb, double& Rn, bool top) {
-    const bool start = end == 1;
+    K own;
+    rt::Get(model::BeamRebarFileNo, beam, own);
     K r;
-    rt::Get(model::BeamRebarFileNo, beam, r);
-    const auto own = top ? (start ? K::AsTopLeft : K::AsTopRight) : (start ? K::AsBottomLeft : K::AsBottomRight);
-    Rb = r.Get(own) - Placed(r, top);
-    Rn = 0;
-    if (neighbour <= 0) return;
-    // A neighbour beyond the file's whole records has none: its read runs
-    // past the end (the file length over 300 is the count of whole records).
-    rt::Get(model::BeamRebarFileNo, neighbour, r);
-    if (rt::Files.Eof(model::BeamRebarFileNo)) return;
-    // The neighbour faces the beam with its far end at the beam's start.
-    const auto facing = top ? (start ? K::AsTopRight : K::AsTopLeft) : (start ? K::AsBottomRight : K::AsBottomLeft);
-    Rn = r.Get(facing) - Placed(r, top);
-    if (std::abs(FaceLevel(beam, start, top) - FaceLevel(neighbour, !start, top)) > 5) Rn = 0;
+    const K* facing = nullptr;
+    if (neighbour > 0) {
+        // A neighbour beyond the file's whole records has none: its read runs
+        // past the end (the file length over 300 is the count of whole records).
+        rt::Get(model::BeamRebarFileNo, neighbour, r);
+        if (!rt::Files.Eof(model::BeamRebarFileNo)) facing = &r;
+    }
+    SumEndValuesOf(beam, own, neighbour, facing, end, Rb, Rn, top);
 }
 
 }  // namespace
@@ -60,6 +56,20 @@ void SumEndValuesA(std::int32_t beam, std::int32_t neighbour, std::int32_t end, 
 
 void SumEndValuesB(std::int32_t beam, std::int32_t neighbour, std::int32_t end, double& Rb, double& Rn) {
     Shortfalls(beam, neighbour, end, Rb, Rn, false);
+}
+
+void SumEndValuesOf(std::int32_t beam, const K& own, std::int32_t neighbour, const K* facingRecord, std::int32_t end,
+                    double& Rb, double& Rn, bool top) {
+    const bool start = end == 1;
+    const auto ownField = top ? (start ? K::AsTopLeft : K::AsTopRight) : (start ? K::AsBottomLeft : K::AsBottomRight);
+    Rb = own.Get(ownField) - Placed(own, top);
+    Rn = 0;
+    if (neighbour <= 0 || !facingRecord) return;
+    // The neighbour faces the beam with its far end at the beam's start.
+    const K& r = *facingRecord;
+    const auto facing = top ? (start ? K::AsTopRight : K::AsTopLeft) : (start ? K::AsBottomRight : K::AsBottomLeft);
+    Rn = r.Get(facing) - Placed(r, top);
+    if (std::abs(FaceLevel(beam, start, top) - FaceLevel(neighbour, !start, top)) > 5) Rn = 0;
 }
 
 }  // namespace virmon

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "common/helpers/member_labels.h"
@@ -14,6 +15,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/column_run_services.h"
 
@@ -73,16 +75,49 @@ std::int32_t Beams() {
     return std::clamp(model::Model.BeamCount, 0, static_cast<std::int32_t>(decltype(model::Model.BeamTable)::Upper));
 }
 
+// The span links of beams 1..count as their records hold them (entry 0
+// unused): the pass writes no beam record, so each is read once; without
+// them (BeamDesign.KeepRecords off) each link is read at its use.
+struct SpanLinks {
+    std::vector<std::int32_t> Previous, Next;
+    std::int32_t Of(std::int32_t b, bool previous) const {
+        if (Previous.empty()) {
+            B r;
+            rt::Get(model::BeamFileNo, b, r);
+            return r.Get(previous ? B::PreviousSpan : B::NextSpan);
+        }
+        return (previous ? Previous : Next)[static_cast<std::size_t>(b)];
+    }
+};
+
+SpanLinks ReadSpanLinks(std::int32_t count) {
+    SpanLinks links;
+    if (!BeamDesign.KeepRecords || count < 1) return links;
+    const auto n = static_cast<std::size_t>(count) + 1;
+    links.Previous.assign(n, 0);
+    links.Next.assign(n, 0);
+    const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamFileNo, B::Size);
+    B read;
+    for (std::int32_t b = 1; b <= count; ++b) {
+        const B* r = rt::HeldRecordAt<B>(held, b);
+        if (!r) {
+            rt::Get(model::BeamFileNo, b, read);
+            r = &read;
+        }
+        links.Previous[static_cast<std::size_t>(b)] = r->Get(B::PreviousSpan);
+        links.Next[static_cast<std::size_t>(b)] = r->Get(B::NextSpan);
+    }
+    return links;
+}
+
 // The beams of each line from its head, walking the span links.
-std::vector<std::vector<std::int32_t>> BeamLines() {
+std::vector<std::vector<std::int32_t>> BeamLines(const SpanLinks& links) {
     const std::int32_t count = Beams();
     std::vector<std::vector<std::int32_t>> lines;
     std::vector<std::uint8_t> onLine(static_cast<std::size_t>(count) + 1, 0);
     const auto& T = model::Model.BeamTable;
-    B rec;
-    auto link = [&](std::int32_t b, model::I16 f) {
-        rt::Get(model::BeamFileNo, b, rec);
-        const std::int32_t v = rec.Get(f);
+    auto link = [&](std::int32_t b, bool previous) {
+        const std::int32_t v = links.Of(b, previous);
         return v >= 1 && v <= count ? v : 0;
     };
     for (std::int32_t i = 1; i <= count && lines.size() < MaxLines; ++i) {
@@ -90,15 +125,14 @@ std::vector<std::vector<std::int32_t>> BeamLines() {
         if (onLine[static_cast<std::size_t>(i)]) continue;
         std::int32_t head = i;
         for (int step = 0; step < 499; ++step) {
-            const std::int32_t p = link(head, B::PreviousSpan);
+            const std::int32_t p = link(head, true);
             if (p == i || p < 1) break;
             head = p;
         }
         std::vector<std::int32_t> line;
         std::int32_t cur = head, before = 0;
         for (int step = 0; step < 500 && cur >= 1; ++step) {
-            rt::Get(model::BeamFileNo, cur, rec);
-            const std::int32_t next = rec.Get(B::NextSpan), previous = rec.Get(B::PreviousSpan);
+            const std::int32_t next = links.Of(cur, false), previous = links.Of(cur, true);
             if (before != 0 && next == before) break;
             common::StatusText("K", T[cur].Number);
             if (previous > 0 && previous == next) break;
@@ -124,11 +158,14 @@ void BeamDesignPass() {
     const auto& T = model::Model.BeamTable;
     const std::int32_t count = Beams();
     K k, other;
-    B rec;
-    for (const std::vector<std::int32_t>& line : BeamLines()) {
+    const SpanLinks links = ReadSpanLinks(count);
+    // The runs of a line and the run of each of its beams, storage kept from line to line.
+    std::vector<Montage> runs;
+    std::vector<std::size_t> runOf;
+    for (const std::vector<std::int32_t>& line : BeamLines(links)) {
         // Runs of equal width and their demands.
-        std::vector<Montage> runs;
-        std::vector<std::size_t> runOf(line.size(), 0);
+        runs.clear();
+        runOf.assign(line.size(), 0);
         double R = 1000.0, w0 = 0;
         std::int32_t neighbour = 0;
         std::size_t used = 0;
@@ -137,13 +174,12 @@ void BeamDesignPass() {
             if (T[j].Number == 0) break;
             used = idx + 1;
             rt::Get(model::BeamRebarFileNo, j, k);
-            rt::Get(model::BeamFileNo, j, rec);
             const double Am = Area(k, K::TopHangerCount, K::TopHangerDiameter);
             double Ds = k.Get(K::AsTopLeft), De = k.Get(K::AsTopRight);
             if (k.Get(K::AsTopLeft) < k.Get(K::AsCompBottomLeft)) Ds = k.Get(K::AsCompBottomLeft);
             if (k.Get(K::AsTopRight) < k.Get(K::AsCompBottomRight)) De = k.Get(K::AsCompBottomRight);
             double Bs = Area(k, K::StartExtraTopCount, K::StartExtraTopDiameter);
-            const std::int32_t p = rec.Get(B::PreviousSpan), q = rec.Get(B::NextSpan);
+            const std::int32_t p = links.Of(j, true), q = links.Of(j, false);
             if (idx > 0 && p >= 1 && p <= count) {
                 rt::Get(model::BeamRebarFileNo, p, other);
                 Bs += BentArea(other);

@@ -38,6 +38,11 @@ TEST_F(SectionDesignTest, BarRowWidths) {
     EXPECT_EQ(BarRowWidth(0, 16), 0);
     EXPECT_EQ(BarRowWidth(5, 0), 0);
     EXPECT_EQ(BarRowWidth(1, 20), 20);
+    // A count that is not whole: its gaps are the count less one rounded
+    // half to even, at least one where that falls below zero.
+    EXPECT_EQ(BarRowWidth(2.5, 16), 80);   // 40 + 2 gaps of 20
+    EXPECT_EQ(BarRowWidth(3.5, 16), 96);   // 56 + 2 gaps (2.5 rounds to 2)
+    EXPECT_FLOAT_EQ(BarRowWidth(0.4, 16), 26.4f);  // 6.4 + 1 gap (-0.6 rounds to -1)
 }
 
 struct FitCase {
