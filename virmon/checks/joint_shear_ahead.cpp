@@ -69,6 +69,13 @@ struct JointGeometryAhead::Run {
           BarOption(JointShear.Options.NeighbourBarOption),
           YieldOption(JointShear.Options.BeamYieldOption),
           Joints(members) {}
+    // The threads ended, the copies are freed beside the pass.
+    ~Run() {
+        Joints.End();
+        if (!Bars.empty()) FreeBeside(std::move(Bars));
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     const KR& BarsOf(std::int32_t beam) const {
         if (beam < 1 || static_cast<std::size_t>(beam) >= Bars.size()) throw std::out_of_range("beam");

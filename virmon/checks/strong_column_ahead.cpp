@@ -17,6 +17,7 @@
 #include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/checks/strong_column_run.h"
+#include "virmon/design/free_beside.h"
 #include "virmon/sheets/arc_centre.h"
 
 namespace virmon {
@@ -65,6 +66,13 @@ struct StrongJointsAhead::Run {
         const RecordRows<VM> columns(model::ColumnFileNo, members);
         for (std::size_t i = 1; i < TopJoints.size(); ++i) TopJoints[i] = columns[i].Get(VM::TopJoint);
     }
+    // The threads ended, the copies are freed beside the run.
+    ~Run() {
+        Joints.End();
+        if (!Bars.empty()) FreeBeside(std::move(Bars));
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     // The beams of column `column`'s joint, on a thread: false when its
     // check gathers them at its turn.
