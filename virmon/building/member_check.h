@@ -14,6 +14,7 @@
 // were read (a beam without sizes is judged as 20 x 25 cm without changing
 // its row).
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -72,20 +73,32 @@ std::int32_t DemandExcess(float L, std::span<const float> demands);
 
 // Records 1..count of the random file open on `fileNumber`, read in one
 // pass over the file through the file table, so a held file is served from
-// its copy with the writes held in it (entry 0 unused; records past its end
-// are zeros).
+// its copy with the writes held in it, into `records` (entry 0 unused and
+// zero; records past its end are zeros): every byte written, the vector's
+// storage reused.
 template <typename R>
-std::vector<R> RecordsOnFile(int fileNumber, std::int32_t count) {
-    std::vector<R> records(static_cast<std::size_t>(count > 0 ? count : 0) + 1);
-    if (!rt::Files.IsOpen(fileNumber) || records.size() < 2) return records;
+void RecordsOnFile(int fileNumber, std::int32_t count, std::vector<R>& records) {
+    records.resize(static_cast<std::size_t>(count > 0 ? count : 0) + 1);
+    records[0] = R{};
+    if (!rt::Files.IsOpen(fileNumber) || records.size() < 2) {
+        std::fill(records.begin() + 1, records.end(), R{});
+        return;
+    }
     if constexpr (sizeof(R) == R::Size) {
         if (rt::Files.RecordLength(fileNumber) == static_cast<int>(R::Size)) {
             rt::Files.GetRecords(fileNumber, 1,
                                  std::span<std::uint8_t>(records[1].data(), (records.size() - 1) * R::Size));
-            return records;
+            return;
         }
     }
     for (std::size_t i = 1; i < records.size(); ++i) rt::Get(fileNumber, static_cast<long long>(i), records[i]);
+}
+
+// The same in a vector of their own.
+template <typename R>
+std::vector<R> RecordsOnFile(int fileNumber, std::int32_t count) {
+    std::vector<R> records;
+    RecordsOnFile(fileNumber, count, records);
     return records;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
@@ -201,12 +202,36 @@ void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& 
 
 JointCapacityJob PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis) {
     JointCapacityJob job;
+    PrepareJointColumnCapacities(member, basis, job);
+    return job;
+}
+
+namespace {
+
+// A job as made afresh, its vectors empty but holding their storage.
+void EmptyKeepingStorage(JointCapacityJob& job) {
+    JointCapacityJob fresh;
+    CapacitySection& s = fresh.Section;
+    for (auto [to, from] : {std::pair{&s.X, &job.Section.X}, std::pair{&s.Y, &job.Section.Y}, std::pair{&s.BarX, &job.Section.BarX},
+                            std::pair{&s.BarY, &job.Section.BarY}, std::pair{&s.BarDiameter, &job.Section.BarDiameter}}) {
+        *to = std::move(*from);
+        to->clear();
+    }
+    fresh.Asks = std::move(job.Asks);
+    fresh.Asks.clear();
+    job = std::move(fresh);
+}
+
+}  // namespace
+
+void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, JointCapacityJob& job) {
+    EmptyKeepingStorage(job);
     // Each face's table is asked for in the order of the four capacities;
     // the value handed back now marks which ask a capacity is.
     bool copied = false;
     const auto ask = [&](std::int32_t m, std::int32_t direction, double axial) {
         if (!copied) {
-            job.Section = CapacitySectionInWork();
+            CapacitySectionInWork(job.Section);
             copied = true;
         }
         job.Asks.push_back({direction, axial, CapacityTableMaterial(m, direction)});
@@ -219,7 +244,6 @@ JointCapacityJob PrepareJointColumnCapacities(std::int32_t member, std::int32_t 
     const common::WorkPolygonState& wp = common::WorkPolygon;
     job.ExtentX = wp.PolygonMaxX - wp.PolygonMinX;
     job.ExtentY = wp.PolygonMaxY - wp.PolygonMinY;
-    return job;
 }
 
 void ComputeJointCapacityJob(JointCapacityJob& job) {

@@ -64,6 +64,9 @@ struct JointCapacityJob {
 };
 
 JointCapacityJob PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis);
+// The same into `job`, as a job made afresh but for the storage of its
+// vectors, which is reused (a run's jobs kept for the next run).
+void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, JointCapacityJob& job);
 void ComputeJointCapacityJob(JointCapacityJob& job);
 
 // The result sheet's capacity tables of column `member` (three cases per

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -51,6 +52,14 @@ bool SameHeld(std::span<const std::uint8_t> held, std::int32_t i, const R& copy)
 
 }  // namespace
 
+namespace {
+
+// The storage of the last pass's copy of the ".KMX" records, which the next
+// pass copies the records into (one pass at a time holds it).
+std::vector<KR> KeptBars;
+
+}  // namespace
+
 struct JointGeometryAhead::Run {
     RecordRows<VM> Columns;
     RecordRows<BR> Beams;
@@ -64,11 +73,20 @@ struct JointGeometryAhead::Run {
     explicit Run(std::int32_t members)
         : Columns(model::ColumnFileNo, members),
           Beams(model::BeamFileNo, model::Model.BeamTotal),
-          Bars(rt::Files.IsOpen(model::BeamRebarFileNo) ? RecordsOnFile<KR>(model::BeamRebarFileNo, model::Model.BeamTotal)
-                                                         : std::vector<KR>{}),
+          Bars(std::move(KeptBars)),
           BarOption(JointShear.Options.NeighbourBarOption),
           YieldOption(JointShear.Options.BeamYieldOption),
-          Joints(members) {}
+          Joints(members) {
+        if (rt::Files.IsOpen(model::BeamRebarFileNo)) RecordsOnFile(model::BeamRebarFileNo, model::Model.BeamTotal, Bars);
+        else Bars.clear();
+    }
+    // The threads ended, the copies' storage is kept for the next pass.
+    ~Run() {
+        Joints.End();
+        KeptBars = std::move(Bars);
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     const KR& BarsOf(std::int32_t beam) const {
         if (beam < 1 || static_cast<std::size_t>(beam) >= Bars.size()) throw std::out_of_range("beam");

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "virmon/design/free_beside.h"
 #include "virmon/design/side_by_side_ahead.h"
 
 namespace virmon {
@@ -41,8 +42,14 @@ public:
             ++worked_;
         });
     }
-    // The threads end with every joint not yet taken claimed or worked out.
-    ~JointsAheadOfWalk() { threads_.reset(); }
+    // The threads end with every joint not yet taken claimed or worked out;
+    // the joints are freed beside the walk. Nothing is taken after it.
+    void End() {
+        threads_.reset();
+        if (!joints_.empty()) FreeBeside(std::move(joints_));
+        joints_.clear();
+    }
+    ~JointsAheadOfWalk() { End(); }
     JointsAheadOfWalk(const JointsAheadOfWalk&) = delete;
     JointsAheadOfWalk& operator=(const JointsAheadOfWalk&) = delete;
 

@@ -146,11 +146,19 @@ engineering::MomentTableMaterial MaterialOfStrengths(std::int32_t member, bool c
 
 CapacitySection CapacitySectionInWork() {
     CapacitySection c;
+    CapacitySectionInWork(c);
+    return c;
+}
+
+void CapacitySectionInWork(CapacitySection& c) {
     const common::WorkPolygonState& w = common::WorkPolygon;
     const std::int32_t n = w.WorkPolygonCount;
     if (n >= 1) {
         c.X.assign(&w.WorkPolygonX[1], &w.WorkPolygonX[1] + n);
         c.Y.assign(&w.WorkPolygonY[1], &w.WorkPolygonY[1] + n);
+    } else {
+        c.X.clear();
+        c.Y.clear();
     }
     c.MaxX = w.PolygonMaxX, c.MinX = w.PolygonMinX, c.MaxY = w.PolygonMaxY, c.MinY = w.PolygonMinY;
     c.CentroidX = common::PolygonSections.SectionCentroidX, c.CentroidY = common::PolygonSections.SectionCentroidY;
@@ -167,7 +175,6 @@ CapacitySection CapacitySectionInWork() {
         c.BarY[k] = bars.SectionBars[j].Y;
         c.BarDiameter[k] = bars.SectionBars[j].Diameter;
     }
-    return c;
 }
 
 engineering::MomentTableMaterial CapacityTableMaterial(std::int32_t member, std::int32_t direction) {

@@ -60,6 +60,8 @@ struct CapacitySection {
 };
 
 CapacitySection CapacitySectionInWork();
+// The same into `into`, every value of it written (its storage reused).
+void CapacitySectionInWork(CapacitySection& into);
 
 // The table material of ColumnMomentCapacity's `direction` for member
 // `member` with the material in work (reads its ".COL" record for an

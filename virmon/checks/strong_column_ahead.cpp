@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "common/helpers/axis_geometry.h"
 #include "engineering/joints/beam_plan_direction.h"
@@ -48,6 +49,14 @@ bool SameBars(const KR& now, const KR& read) {
 
 }  // namespace
 
+namespace {
+
+// The storage of the last run's copy of the ".KMX" records, which the next
+// run copies the records into (one run at a time holds it).
+std::vector<KR> KeptBars;
+
+}  // namespace
+
 struct StrongJointsAhead::Run {
     bool CantileversOut = false, NeighbourTopBars = false;
     std::vector<std::int32_t> TopJoints;  // entry i: column i's, as the walk's start reads it
@@ -58,13 +67,21 @@ struct StrongJointsAhead::Run {
     explicit Run(std::int32_t members)
         : TopJoints(static_cast<std::size_t>(members) + 1, 0),
           Beams(model::BeamFileNo, model::Model.BeamTotal),
-          Bars(RecordsOnFile<KR>(model::BeamRebarFileNo, model::Model.BeamTotal)),
+          Bars(std::move(KeptBars)),
           Joints(members) {
+        RecordsOnFile(model::BeamRebarFileNo, model::Model.BeamTotal, Bars);
         CantileversOut = model::Options.BeamYieldOption() == 0;
         NeighbourTopBars = model::NeighbourBarOption() == 0;
         const RecordRows<VM> columns(model::ColumnFileNo, members);
         for (std::size_t i = 1; i < TopJoints.size(); ++i) TopJoints[i] = columns[i].Get(VM::TopJoint);
     }
+    // The threads ended, the copies' storage is kept for the next run.
+    ~Run() {
+        Joints.End();
+        KeptBars = std::move(Bars);
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     // The beams of column `column`'s joint, on a thread: false when its
     // check gathers them at its turn.

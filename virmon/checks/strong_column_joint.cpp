@@ -55,7 +55,10 @@ void ReadBeam(std::int32_t i, BR& r) {
 }
 
 // The capacity tables of the run's columns, prepared before the joints are
-// walked and computed on the threads meanwhile.
+// walked and computed on the threads meanwhile. Kept once the run ends (its
+// threads joined), so that the next run prepares its jobs in the storage of
+// this one's: a job is prepared afresh, every value written, before it is
+// handed out or taken.
 struct CapacitiesAhead {
     std::int32_t Basis = 0;
     std::vector<JointCapacityJob> Jobs;
@@ -63,7 +66,8 @@ struct CapacitiesAhead {
     // read by the walk alone); Failed: its table met an error (written by
     // the thread at it, read once it is done); Asked: taken by the walk.
     std::vector<std::uint8_t> Ready, Failed, Asked;
-    // Declared last: ended (its threads joined) before the jobs go.
+    // Declared last: ended (its threads joined) before the jobs go. Null
+    // between runs: nothing is taken then.
     std::unique_ptr<SideBySideAhead> Threads;
 };
 std::unique_ptr<CapacitiesAhead> Ahead;
@@ -82,7 +86,7 @@ engineering::KeptJointCapacity CapacityOfJob(const JointCapacityJob& j) {
 // them (a member whose table failed is worked out at its turn).
 void TakeCapacitiesAhead(std::int32_t m, std::int32_t basis) {
     CapacitiesAhead* a = Ahead.get();
-    if (!a || a->Basis != basis || m < 1 || static_cast<std::size_t>(m) >= a->Jobs.size()) return;
+    if (!a || !a->Threads || a->Basis != basis || m < 1 || static_cast<std::size_t>(m) >= a->Jobs.size()) return;
     const std::size_t k = static_cast<std::size_t>(m);
     if (!a->Ready[k] || a->Asked[k]) return;
     a->Asked[k] = 1;
@@ -132,8 +136,10 @@ void BuildJointBeamIndex() {
     BuildJointLists();
     const std::int32_t n = std::min<std::int32_t>(model::Model.BeamTotal, 30001);
     const std::size_t beams = static_cast<std::size_t>(n) + 1;
-    JointData.Beams.assign(beams, BR{});
-    JointData.BeamRebars.assign(beams, KR{});
+    // A kept record is read before its first use: the copies' storage stays
+    // from the last run, only the marks start afresh.
+    JointData.Beams.resize(beams);
+    JointData.BeamRebars.resize(beams);
     JointData.BeamRead.assign(beams, 0);
     JointData.BeamRebarRead.assign(beams, 0);
     JointData.Capacities.Begin(model::Model.ColumnTotal);
@@ -173,8 +179,8 @@ void KeepColumnCapacities(std::int32_t basis) {
     if (!JointData.IndexKept || !cache.Active()) return;
     const std::int32_t columns = model::Model.ColumnTotal;
     if (columns < 1) return;
-    auto ahead = std::make_unique<CapacitiesAhead>();
-    CapacitiesAhead& a = *ahead;
+    if (!Ahead) Ahead = std::make_unique<CapacitiesAhead>();
+    CapacitiesAhead& a = *Ahead;
     a.Basis = basis;
     a.Jobs.resize(static_cast<std::size_t>(columns) + 1);
     a.Ready.assign(a.Jobs.size(), 0);
@@ -202,7 +208,7 @@ void KeepColumnCapacities(std::int32_t basis) {
         const std::size_t k = static_cast<std::size_t>(m);
         asked[k] = 1;
         try {
-            a.Jobs[k] = PrepareJointColumnCapacities(m, basis);
+            PrepareJointColumnCapacities(m, basis, a.Jobs[k]);
         } catch (...) {
             return;
         }
@@ -211,7 +217,6 @@ void KeepColumnCapacities(std::int32_t basis) {
     };
     // Ended however the walk below ends: the threads are stopped, and a
     // table not yet computed is left to its joint's turn.
-    Ahead = std::move(ahead);
     VM col;
     for (std::int32_t i = 1; i <= columns; ++i) {
         try {
@@ -225,7 +230,9 @@ void KeepColumnCapacities(std::int32_t basis) {
     a.Threads->Close();
 }
 
-void EndColumnCapacitiesAhead() { Ahead.reset(); }
+void EndColumnCapacitiesAhead() {
+    if (Ahead) Ahead->Threads.reset();
+}
 
 bool GatherStrongJointBeams(std::int32_t J, bool panelFilter, bool cantileversOut, bool neighbourTopBars,
                             const StrongJointReaders& read, std::vector<engineering::StrongJointBeamFaces>& faces,
