@@ -8,10 +8,9 @@
 #include <mutex>
 #include <set>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <vector>
 
+#include "platform/rt/free_beside.h"
 #include "platform/rt/settings.h"
 
 namespace rt {
@@ -93,11 +92,7 @@ WriteJournal::~WriteJournal() {
     std::size_t bytes = 0;
     for (const Kept& k : kept) bytes += k.bytes.size();
     if (bytes < (std::size_t{1} << 20)) return;
-    try {
-        std::thread([copies = std::move(kept)]() mutable { copies.clear(); }).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: the copies go here.
-    }
+    FreeBeside(std::move(kept));
 }
 
 void WriteJournal::RollBack() {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "virmon/design/free_beside.h"
+#include "platform/rt/free_beside.h"
 #include "virmon/design/side_by_side_ahead.h"
 
 namespace virmon {
@@ -46,7 +46,7 @@ public:
     // the joints are freed beside the walk. Nothing is taken after it.
     void End() {
         threads_.reset();
-        if (!joints_.empty()) FreeBeside(std::move(joints_));
+        if (!joints_.empty()) rt::FreeBeside(std::move(joints_));
         joints_.clear();
     }
     ~JointsAheadOfWalk() { End(); }

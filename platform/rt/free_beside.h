@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace virmon {
+namespace rt {
 
 template <class T>
 void FreeBeside(T&& storage) {
@@ -23,4 +23,4 @@ void FreeBeside(T&& storage) {
     }
 }
 
-}  // namespace virmon
+}  // namespace rt
