@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <thread>
@@ -111,84 +110,42 @@ MemberCheckValues MemberCheckValuesOfProject() {
     return v;
 }
 
-FloorPass::FloorPass(const MemberCheckValues& v, bool sideBySide) : v_(v), sideBySide_(sideBySide) {}
-
-void FloorPass::Read() {
-    if (read_) return;
-    read_ = true;
-    const model::ProjectModel& m = Model;
-    BuildingChecks.FloorsJudgedApart = 0;
-    open_ = rt::Files.IsOpen(model::SlabDesignFileNo) && rt::Files.IsOpen(model::SlabResultFileNo);
-    sideBySide_ = sideBySide_ && open_ && m.FloorCount > 0;
-    if (!open_) return;
-    // Read in place: a floor's design record is written only after its copy is taken.
-    designs_.emplace(model::SlabDesignFileNo, m.FloorCount);
-    results_.emplace(model::SlabResultFileNo, m.FloorCount);
-    if (sideBySide_) required_.resize(static_cast<std::size_t>(m.FloorCount) + 1);
-}
-
-// The floors whose thickness is judged (their own material, when they have
-// one, not of the kind 5).
-bool FloorPass::ThicknessJudged(std::int32_t i) const {
-    const model::FloorEntry& e = Model.FloorTable[i];
-    const std::int32_t materialRow = e.V24;
-    const bool ownMaterialOk = materialRow < 1 || materialRow > 10 || Materials.MaterialTable[materialRow].V5 != 5;
-    return e.V25 < 2 && e.Number > v_.SlabDivisor && v_.DesignCodeIndex < 2 && ownMaterialOk;
-}
-
-std::size_t FloorPass::Runs() const {
-    return read_ && sideBySide_ ? static_cast<std::size_t>((Model.FloorCount + FloorRun - 1) / FloorRun) : 0;
-}
-
-// Their required thicknesses, most of the pass's work (one that fails, or
-// reads a record, is worked out at its turn).
-void FloorPass::JudgeRun(std::size_t run) {
-    const std::int32_t first = static_cast<std::int32_t>(run) * FloorRun + 1;
-    const std::int32_t last = std::min(Model.FloorCount, first + FloorRun - 1);
-    for (std::int32_t i = first; i <= last; ++i) {
-        if (!ThicknessJudged(i)) continue;
-        try {
-            required_[static_cast<std::size_t>(i)] = SlabRequiredThicknessApart(i, (*results_)[static_cast<std::size_t>(i)]);
-        } catch (...) {
-            required_[static_cast<std::size_t>(i)].reset();
-        }
-    }
-}
-
-bool FloorPass::JudgeNext() {
-    const std::size_t run = nextRun_.fetch_add(1, std::memory_order_relaxed);
-    if (run >= Runs()) return false;
-    JudgeRun(run);
-    // The walk goes on once the last run is done.
-    if (runsDone_.fetch_add(1, std::memory_order_acq_rel) + 1 == Runs()) Ended();
-    return true;
-}
-
-void FloorPass::TakenBeside() { beside_ = sideBySide_; }
-
-void FloorPass::Ended() {
-    ended_.store(true, std::memory_order_release);
-    ended_.notify_all();
-}
-
-void FloorPass::Walk() {
+void CheckFloorSections(const MemberCheckValues& v, bool sideBySide) {
     using D = model::SlabDesignRecord;
     using F = model::SlabResultRecord;
     model::ProjectModel& m = Model;
-    Read();
-    if (!open_) return;
-    if (beside_) {
-        // The walk's thread takes runs too, until none is left; then it waits
-        // for those the judging threads are at.
-        while (JudgeNext()) {
-        }
-        ended_.wait(false, std::memory_order_acquire);
-    } else if (sideBySide_) {
-        RunSideBySide(Runs(), [this](std::size_t run) { JudgeRun(run); });
+    BuildingChecks.FloorsJudgedApart = 0;
+    if (!rt::Files.IsOpen(model::SlabDesignFileNo) || !rt::Files.IsOpen(model::SlabResultFileNo)) return;
+    // Read in place: a floor's design record is written only after its copy is taken.
+    const RecordRows<D> designs(model::SlabDesignFileNo, m.FloorCount);
+    const RecordRows<F> results(model::SlabResultFileNo, m.FloorCount);
+    // The floors whose thickness is judged (their own material, when they
+    // have one, not of the kind 5).
+    auto thicknessJudged = [&](std::int32_t i) {
+        const model::FloorEntry& e = m.FloorTable[i];
+        const std::int32_t materialRow = e.V24;
+        const bool ownMaterialOk = materialRow < 1 || materialRow > 10 || Materials.MaterialTable[materialRow].V5 != 5;
+        return e.V25 < 2 && e.Number > v.SlabDivisor && v.DesignCodeIndex < 2 && ownMaterialOk;
+    };
+    // Their required thicknesses, most of the pass's work, are worked out
+    // side by side first (one that fails, or reads a record, at its turn).
+    std::vector<std::optional<double>> required;
+    if (sideBySide && m.FloorCount > 0) {
+        required.resize(static_cast<std::size_t>(m.FloorCount) + 1);
+        const auto runs = static_cast<std::size_t>((m.FloorCount + FloorRun - 1) / FloorRun);
+        RunSideBySide(runs, [&](std::size_t run) {
+            const std::int32_t first = static_cast<std::int32_t>(run) * FloorRun + 1;
+            const std::int32_t last = std::min(m.FloorCount, first + FloorRun - 1);
+            for (std::int32_t i = first; i <= last; ++i) {
+                if (!thicknessJudged(i)) continue;
+                try {
+                    required[static_cast<std::size_t>(i)] = SlabRequiredThicknessApart(i, results[static_cast<std::size_t>(i)]);
+                } catch (...) {
+                    required[static_cast<std::size_t>(i)].reset();
+                }
+            }
+        });
     }
-    const MemberCheckValues& v = v_;
-    const RecordRows<D>& designs = *designs_;
-    const RecordRows<F>& results = *results_;
     for (std::int32_t i = 1; i <= m.FloorCount; ++i) {
         model::FloorEntry& e = m.FloorTable[i];
         BuildingChecks.FloorStatus[i] = 0;
@@ -218,8 +175,8 @@ void FloorPass::Walk() {
         const std::int32_t c = DemandExcess(L, demand);
         const std::int32_t dflag = limit > 0 && deflection > limit && e.V5 < 3 ? 1 : 0;
         std::int32_t t = 0;
-        if (ThicknessJudged(i)) {
-            const std::optional<double>* apart = required_.empty() ? nullptr : &required_[static_cast<std::size_t>(i)];
+        if (thicknessJudged(i)) {
+            const std::optional<double>* apart = required.empty() ? nullptr : &required[static_cast<std::size_t>(i)];
             if (apart && apart->has_value()) ++BuildingChecks.FloorsJudgedApart;
             const double h = apart && apart->has_value() ? **apart : SlabRequiredThickness(i, r);
             if (e.V2 < h) t = 1;
@@ -230,11 +187,6 @@ void FloorPass::Walk() {
             BuildingChecks.FloorStatus[i] = static_cast<std::int16_t>(c + 2 * dflag + 4 * t);
         }
     }
-}
-
-void CheckFloorSections(const MemberCheckValues& v, bool sideBySide) {
-    FloorPass floors(v, sideBySide);
-    floors.Walk();
 }
 
 namespace {
@@ -348,8 +300,7 @@ std::array<float, 11> StrengthsOfMaterials() {
 
 }  // namespace
 
-void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile, ColumnPass* beside,
-                       FloorPass* floors) {
+void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile, ColumnPass* beside) {
     using W = model::VerticalRebarRecord;
     model::ProjectModel& m = Model;
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) {
@@ -375,52 +326,30 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
     // where the failure is raised as the walk alone raises it.
     std::vector<BeamFinding> found(static_cast<std::size_t>(rows > 0 ? rows : 0) + 1);
     std::thread judging;
-    // The floors' runs go first on the judging threads (the walk waits for
-    // them); their records are read here, after the beams' as the walk alone reads them.
-    if (floors) floors->Read();
-    const std::size_t floorRuns = sideBySide && floors ? floors->Runs() : 0;
-    if (floorRuns > 0) floors->TakenBeside();
     if (sideBySide) {
         const std::array<float, 11> strengths = StrengthsOfMaterials();
         judging = std::thread([&, strengths] {
             try {
-                // The bar rows, read by the first thread at a beam run (the others wait for it).
-                std::once_flag barsOnce;
                 std::span<const K> rebarRows;
-                auto readBars = [&] {
-                    try {
-                        if (barsRead) {
-                            barsAhead.Read();
-                            const std::span<const std::uint8_t> bytes = barsAhead.Bytes();
-                            // As the held copy gives them: judged only when it holds every row.
-                            if (bytes.size() >= static_cast<std::size_t>(rows) * K::Size)
-                                rebarRows = std::span<const K>(reinterpret_cast<const K*>(bytes.data()),
-                                                               static_cast<std::size_t>(rows));
-                        } else {
-                            rebarRows = rebars->Rows();
-                        }
-                    } catch (...) {
-                        // A bar file that could not be read leaves its beams to the walk.
-                        rebarRows = {};
-                    }
-                };
-                const auto runs = static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
+                if (barsRead) {
+                    barsAhead.Read();
+                    const std::span<const std::uint8_t> bytes = barsAhead.Bytes();
+                    // As the held copy gives them: judged only when it holds every row.
+                    if (bytes.size() >= static_cast<std::size_t>(rows) * K::Size)
+                        rebarRows = std::span<const K>(reinterpret_cast<const K*>(bytes.data()), static_cast<std::size_t>(rows));
+                } else {
+                    rebarRows = rebars->Rows();
+                }
+                // The limit check takes each beam's and its neighbours' records from these.
+                const HeldBeamRecords held{beams.Rows(), rebarRows, 1};
+                const auto runs = rebarRows.empty() ? std::size_t{0} : static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
                 // The columns' runs follow the beams'.
                 const std::size_t columnRuns = beside ? beside->Runs() : 0;
-                RunSideBySide(floorRuns + runs + columnRuns, [&](std::size_t r) {
-                    if (r < floorRuns) {
-                        floors->JudgeNext();
-                        return;
-                    }
-                    r -= floorRuns;
+                RunSideBySide(runs + columnRuns, [&](std::size_t r) {
                     if (r >= runs) {
                         beside->JudgeRun(r - runs);
                         return;
                     }
-                    std::call_once(barsOnce, readBars);
-                    if (rebarRows.empty()) return;
-                    // The limit check takes each beam's and its neighbours' records from these.
-                    const HeldBeamRecords held{beams.Rows(), rebarRows, 1};
                     const std::int32_t first = static_cast<std::int32_t>(r) * BeamRun + 1;
                     const std::int32_t last = std::min(rows, first + BeamRun - 1);
                     for (std::int32_t i = first; i <= last; ++i) {
@@ -434,10 +363,9 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
                     }
                 });
             } catch (...) {
-                // Threads that could not start leave their floors, beams and
-                // columns to the walk.
+                // Threads that could not start (or a bar file that could not be
+                // read) leave their beams and columns to the walk.
             }
-            if (floorRuns > 0) floors->Ended();
         });
     }
     try {
@@ -516,8 +444,7 @@ void CheckAllMemberSections(int16_t mode) {
     // are judged side by side.
     ColumnPass columns(v, BuildingChecks.MemberCheckSideBySide && BuildingChecks.MemberCheckColumnsSideBySide);
     const bool floorsBeside = BuildingChecks.MemberCheckSideBySide && BuildingChecks.MemberCheckFloorsSideBySide;
-    FloorPass floors(v, floorsBeside);
-    CheckBeamSections(v, [&floors] { floors.Walk(); }, &columns, &floors);
+    CheckBeamSections(v, [&v, floorsBeside] { CheckFloorSections(v, floorsBeside); }, &columns);
     columns.Walk();
     if (model::ResultFiles.FoundationRecordCount > 0) CheckFoundationSections(v);
     if (model::ResultFiles.PileRecordCount > 0) CheckPileLoads(v);

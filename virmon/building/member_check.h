@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -139,52 +138,14 @@ private:
 // With `sideBySide` the floors' required thicknesses are worked out side by
 // side first (with what the walk alone finds).
 void CheckFloorSections(const MemberCheckValues& v, bool sideBySide = false);
-
-// The floor pass of one run (CheckFloorSections is one made and walked at
-// once). Made on the caller's thread, which reads the floors' records (Read,
-// at the latest when the walk begins). With
-// `sideBySide` the required thicknesses are worked out apart, in runs
-// (JudgeRun for each run below Runs()): on the beam pass's judging threads
-// and the walk's own when the beam pass takes them (TakenBeside), else by
-// threads of the walk's own first. The walk then judges in floor order as
-// the walk alone.
-class FloorPass {
-public:
-    FloorPass(const MemberCheckValues& v, bool sideBySide);
-    void Read();
-    std::size_t Runs() const;
-    void JudgeRun(std::size_t run);
-    // Beside: the next run no thread has taken, worked out; false when none is left.
-    bool JudgeNext();
-    // The runs are shared with the judging threads from now on (each taking
-    // them by JudgeNext); Ended once they are done with them (whether they
-    // worked them out or not).
-    void TakenBeside();
-    void Ended();
-    void Walk();
-
-private:
-    using D = model::SlabDesignRecord;
-    using F = model::SlabResultRecord;
-    bool ThicknessJudged(std::int32_t i) const;
-    const MemberCheckValues& v_;
-    bool read_ = false, open_ = false, sideBySide_ = false, beside_ = false;
-    std::optional<RecordRows<D>> designs_;
-    std::optional<RecordRows<F>> results_;
-    std::vector<std::optional<double>> required_;
-    std::atomic<std::size_t> nextRun_{0}, runsDone_{0};
-    std::atomic<bool> ended_{false};
-};
-
 class ColumnPass;
 // The beams' findings are made side by side on other threads meanwhile
 // `meanwhile` runs on the caller's (it must write neither beam file, nor
 // the files and tables a column pass `beside` reads, whose findings are made
 // on the same threads after the beams'), then taken in row order as the
-// walk alone makes them. The required thicknesses of a floor pass `floors`
-// are worked out on the same threads first.
+// walk alone makes them.
 void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& meanwhile = {},
-                       ColumnPass* beside = nullptr, FloorPass* floors = nullptr);
+                       ColumnPass* beside = nullptr);
 void CheckColumnSections(const MemberCheckValues& v);
 
 // The values of the material state a column's judgement reads once its
