@@ -10,7 +10,14 @@ namespace {
 constexpr double StiffDepth = 300;  // cm, the zone inside a support
 
 // One pass, 1 gross and 2 effective sections; aL and aR, the haunch
-// lengths (m), carry over from the first pass to the second.
+// lengths (m), carry over from the first pass to the second. `out` comes
+// in all 0 for the first pass; the first pass leaves its deflection line in
+// FirstPass, the second in y. Which slots of a table a pass writes depends
+// only on the line (its end condition, stations iL and iR, spacing, support
+// zones and spans), never on the pass: so every slot the second pass does
+// not write is still 0, and no table is cleared. The shears and moments
+// depend on the line's loads and end forces alone: the second pass takes
+// those of the first.
 template <class T>
 void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>& x, const DeflectionStationArray<T>& q,
           const DeflectionStationArray<T>& arc, const DeflectionLineCallbacks& c, const DeflectionPassRules& rules,
@@ -48,7 +55,6 @@ void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>&
     }
     // The depth at each segment's middle.
     auto& h = out.h;
-    h.fill(0);
     for (int i = 1; i <= DeflectionStations; ++i) {
         const double xm = (i - 0.5) * dx;
         double d = StiffDepth;
@@ -76,18 +82,16 @@ void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>&
         }
     }
     // Shear and moment from the end forces; from the right end for a line
-    // free at its left.
+    // free at its left. The second pass keeps the first's.
     auto& V = out.V;
     auto& M = out.M;
-    V.fill(0);
-    M.fill(0);
-    if (C != 3) {
+    if (p == 1 && C != 3) {
         V[0] = static_cast<T>(in.VL), M[0] = static_cast<T>(in.ML);
         for (int i = 1; i <= DeflectionStations; ++i) {
             V[i] = V[i - 1] - q[i];
             M[i] = static_cast<T>(M[i - 1] - (V[i] + V[i - 1]) / 2 * dx);
         }
-    } else {
+    } else if (p == 1) {
         V[DeflectionStations + 1] = static_cast<T>(in.VR), M[DeflectionStations + 1] = static_cast<T>(-in.MR);
         for (int i = DeflectionStations; i >= 1; --i) {
             V[i] = V[i + 1] + q[i];
@@ -106,8 +110,6 @@ void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>&
     }
     auto& I = out.I;
     auto& w = out.w;
-    I.fill(0);
-    w.fill(0);
     // The stations run through a few depths: each section's inertia is
     // worked out once for a run of stations of one depth.
     double flangedDepth = std::nan(""), flangedInertia = 0, plainDepth = std::nan(""), plainInertia = 0;
@@ -133,9 +135,7 @@ void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>&
             thetaS += w[i] * b / S;
         }
     auto& theta = out.theta;
-    auto& y = out.y;
-    theta.fill(0);
-    y.fill(0);
+    auto& y = p == 1 ? out.FirstPass : out.y;
     const int iL = std::clamp(in.iL, 1, DeflectionStations), iR = std::clamp(in.iR, 1, DeflectionStations);
     if (C != 3) {
         theta[iL - 1] = static_cast<T>(thetaS);
@@ -180,7 +180,6 @@ DeflectionLine<T> DeflectionPasses(const DeflectionLineInput& in, const Deflecti
     DeflectionLine<T> line;
     double aL = 0, aR = 0;
     Pass(1, in, x, q, a, c, rules, aL, aR, line);
-    line.FirstPass = line.y;
     Pass(2, in, x, q, a, c, rules, aL, aR, line);
     return line;
 }
