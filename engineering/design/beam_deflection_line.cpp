@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engineering {
 
@@ -53,8 +54,11 @@ void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>&
             hRi = hR;
         }
     }
-    // The depth at each segment's middle.
-    auto& h = out.h;
+    // The depth at each segment's middle. The second pass works its depths
+    // out beside the first's.
+    DeflectionStationArray<T> second;
+    if (p == 2) second.fill(0);
+    auto& h = p == 1 ? out.h : second;
     for (int i = 1; i <= DeflectionStations; ++i) {
         const double xm = (i - 0.5) * dx;
         double d = StiffDepth;
@@ -80,6 +84,18 @@ void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>&
             const int b = std::clamp(static_cast<int>(std::floor(dE / dx)), 0, DeflectionStationSlots - 2);
             for (int i = a; i <= b; ++i) h[i] = static_cast<T>(depth);
         }
+    }
+    // The second pass's depths are the first's (an uncracked beam of one
+    // depth): its sections, angle changes, rotations and line are the
+    // first's, the flanged section being a function of the depth alone.
+    if (p == 2) {
+        if (std::memcmp(second.data(), out.h.data(), sizeof second) == 0) {
+            out.y = out.FirstPass;
+            out.Result[2] = out.Result[1];
+            out.Station[2] = out.Station[1];
+            return;
+        }
+        out.h = second;
     }
     // Shear and moment from the end forces; from the right end for a line
     // free at its left. The second pass keeps the first's.

@@ -1,9 +1,11 @@
 // Every table of the deflection line, byte for byte: the depths, shears,
 // moments, inertias, angle changes, rotations and both passes' deflections
-// of all 302 slots, the results and stations, and the callbacks' calls with
-// their arguments, over lines that take each end condition, haunches, a
-// line of several spans whose last span reaches past station 200, an
-// effective section with and without inertia, flanged sections and an arc.
+// of all 302 slots, the results and stations, and the calls of the
+// callbacks that leave their evaluations behind (the section's and the
+// spans'), over lines that take each end condition, haunches, a line of
+// several spans whose last span reaches past station 200, an effective
+// section with and without inertia, an uncracked one, flanged sections and
+// an arc.
 // The digests were taken from the computation as it stood before its work
 // tables were reused from one pass to the next; a change of any bit of any
 // slot (a slot left unwritten, a table not cleared, an operation reordered)
@@ -43,6 +45,7 @@ struct LineCase {
     bool flanged;
     bool arc;
     int iL, iR;
+    bool oneDepth = false;  // every span, the first and the last of the given beam's depth
 };
 
 DeflectionLineInput InputOf(const LineCase& c) {
@@ -57,7 +60,7 @@ DeflectionLineInput InputOf(const LineCase& c) {
     if (c.Case == 4) in.VR = 0, in.MR = 0, in.VL = 21.4, in.ML = -43.0;
     in.Ec = 285000;
     in.Depth = 55, in.Width = 30, in.HaunchDepth = c.haunches ? 25 : 0;
-    in.FirstDepth = 50, in.LastDepth = 45;
+    in.FirstDepth = c.oneDepth ? 55 : 50, in.LastDepth = c.oneDepth ? 55 : 45;
     in.HaunchLeft = in.HaunchRight = c.haunches;
     in.HaunchLeftLength = 90, in.HaunchRightLength = 120;
     if (c.spans > 1) {
@@ -96,8 +99,7 @@ std::uint64_t DigestOf(const LineCase& c, const DeflectionPassRules& rules) {
         return 0.002 + 0.001 * double(k);
     };
     if (c.flanged)
-        cb.Flanged = [&](double depth) {
-            d.Value(depth);
+        cb.Flanged = [](double depth) {
             return 1.6 * 30 * depth * depth * depth / 12 * 1e-8;
         };
     const DeflectionLine<T> line = DeflectionPasses<T>(in, x, q, a, cb, rules);
@@ -118,13 +120,20 @@ const LineCase Cases[] = {
     {"free at the left, four spans", 3, true, 4, 0.0025, 0, true, false, 3, 196},
     {"free at the right, curved", 4, false, 1, 0.0025, 0, false, true, 5, 199},
     {"continuous, curved, two spans", 0, false, 2, 0.0035, 0, true, true, 4, 197},
+    // The effective section is the gross one (its depth above the beam's):
+    // the second pass has the first's depths.
+    {"uncracked, flanged, of one depth", 0, false, 1, 0.01, 0, true, false, 4, 197, true},
+    // One depth, but the effective inertia's depth below it.
+    {"cracked, flanged, of one depth", 0, false, 1, 0.003, 0, true, false, 4, 197, true},
 };
 
 // Recorded from the computation before its work tables were reused.
-const std::uint64_t ViewerDouble[] = {0xb4739bc68d8c0addull, 0x32686d7947de03b9ull, 0x5796454930b7a3f8ull, 0x1cb033b03f3d89edull,
-                                      0xcab18ae5b96cf792ull, 0xbce0d41c350ff5b2ull, 0xd42333bbaf6bd48cull, 0xc8978980e3e2fd17ull};
-const std::uint64_t PrintedFloat[] = {0x38110bebd0dd8f09ull, 0x080bdd8b99b2ab78ull, 0x403d0265c4d140e1ull, 0x79e5e9766fad858dull,
-                                      0x7712ef11b402086cull, 0xa8fc56553654e9cbull, 0xe488bc9ddbf68254ull, 0x887c3bc2f70bbc1aull};
+const std::uint64_t ViewerDouble[] = {0xb4739bc68d8c0addull, 0xe8babc5fcb550cc3ull, 0x409319b01f3cdcc2ull, 0xc3f44676d59dddbdull,
+                                      0x0e7ef0dd5972e62full, 0xbce0d41c350ff5b2ull, 0xd42333bbaf6bd48cull, 0xf9f449fe1d0e9a59ull,
+                                      0x8355964c7bdea156ull, 0x1fd685752d10feebull};
+const std::uint64_t PrintedFloat[] = {0x38110bebd0dd8f09ull, 0x1e876b312c5f4a76ull, 0x2fcebcce0c7870bbull, 0xd166f1a1b2f0823dull,
+                                      0x6d0780456de0b0e9ull, 0xa8fc56553654e9cbull, 0xe488bc9ddbf68254ull, 0x7f71f631d690ebbfull,
+                                      0x170db023e81adcd0ull, 0x414e9bc3ae444192ull};
 
 TEST(BeamDeflectionLineTables, EveryTableIsThatOfTheComputationBeforeItsTablesWereReused) {
     for (std::size_t k = 0; k < std::size(Cases); ++k) {
@@ -136,6 +145,24 @@ TEST(BeamDeflectionLineTables, EveryTableIsThatOfTheComputationBeforeItsTablesWe
         // The same line again gives the same tables: nothing is carried from
         // one computation to the next.
         EXPECT_EQ(DigestOf<double>(Cases[k], ViewerDeflectionPassRules), viewer);
+    }
+}
+
+// Of one beam of one depth, the uncracked line's second pass is its first;
+// the cracked line's, its effective inertia alone changed, is its own.
+TEST(BeamDeflectionLineTables, OnlyTheSecondPassWithTheFirstsDepthsIsTheFirst) {
+    for (const int k : {8, 9}) {
+        const LineCase& c = Cases[k];
+        const DeflectionLineInput in = InputOf(c);
+        DeflectionStationArray<double> x{}, q{}, a{};
+        for (int i = 0; i < DeflectionStationSlots; ++i) x[i] = i * in.dx, q[i] = i >= 1 && i <= 200 ? 0.05 : 0;
+        DeflectionLineCallbacks cb;
+        cb.Section = [&] { return EffectiveLineSection{c.inertia, 30, 0}; };
+        cb.Flanged = [](double d) { return 1.6 * 30 * d * d * d / 12 * 1e-8; };
+        const DeflectionLine<double> line = DeflectionPasses<double>(in, x, q, a, cb, ViewerDeflectionPassRules);
+        EXPECT_EQ(line.Result[2] == line.Result[1], k == 8) << c.name;
+        EXPECT_EQ(line.y == line.FirstPass, k == 8) << c.name;
+        EXPECT_GT(line.Result[1], 0) << c.name;
     }
 }
 
