@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engineering {
 
@@ -10,7 +11,14 @@ namespace {
 constexpr double StiffDepth = 300;  // cm, the zone inside a support
 
 // One pass, 1 gross and 2 effective sections; aL and aR, the haunch
-// lengths (m), carry over from the first pass to the second.
+// lengths (m), carry over from the first pass to the second. `out` comes
+// in all 0 for the first pass; the first pass leaves its deflection line in
+// FirstPass, the second in y. Which slots of a table a pass writes depends
+// only on the line (its end condition, stations iL and iR, spacing, support
+// zones and spans), never on the pass: so every slot the second pass does
+// not write is still 0, and no table is cleared. The shears and moments
+// depend on the line's loads and end forces alone: the second pass takes
+// those of the first.
 template <class T>
 void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>& x, const DeflectionStationArray<T>& q,
           const DeflectionStationArray<T>& arc, const DeflectionLineCallbacks& c, const DeflectionPassRules& rules,
@@ -46,9 +54,11 @@ void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>&
             hRi = hR;
         }
     }
-    // The depth at each segment's middle.
-    auto& h = out.h;
-    h.fill(0);
+    // The depth at each segment's middle. The second pass works its depths
+    // out beside the first's.
+    DeflectionStationArray<T> second;
+    if (p == 2) second.fill(0);
+    auto& h = p == 1 ? out.h : second;
     for (int i = 1; i <= DeflectionStations; ++i) {
         const double xm = (i - 0.5) * dx;
         double d = StiffDepth;
@@ -75,19 +85,29 @@ void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>&
             for (int i = a; i <= b; ++i) h[i] = static_cast<T>(depth);
         }
     }
+    // The second pass's depths are the first's (an uncracked beam of one
+    // depth): its sections, angle changes, rotations and line are the
+    // first's, the flanged section being a function of the depth alone.
+    if (p == 2) {
+        if (std::memcmp(second.data(), out.h.data(), sizeof second) == 0) {
+            out.y = out.FirstPass;
+            out.Result[2] = out.Result[1];
+            out.Station[2] = out.Station[1];
+            return;
+        }
+        out.h = second;
+    }
     // Shear and moment from the end forces; from the right end for a line
-    // free at its left.
+    // free at its left. The second pass keeps the first's.
     auto& V = out.V;
     auto& M = out.M;
-    V.fill(0);
-    M.fill(0);
-    if (C != 3) {
+    if (p == 1 && C != 3) {
         V[0] = static_cast<T>(in.VL), M[0] = static_cast<T>(in.ML);
         for (int i = 1; i <= DeflectionStations; ++i) {
             V[i] = V[i - 1] - q[i];
             M[i] = static_cast<T>(M[i - 1] - (V[i] + V[i - 1]) / 2 * dx);
         }
-    } else {
+    } else if (p == 1) {
         V[DeflectionStations + 1] = static_cast<T>(in.VR), M[DeflectionStations + 1] = static_cast<T>(-in.MR);
         for (int i = DeflectionStations; i >= 1; --i) {
             V[i] = V[i + 1] + q[i];
@@ -106,8 +126,6 @@ void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>&
     }
     auto& I = out.I;
     auto& w = out.w;
-    I.fill(0);
-    w.fill(0);
     // The stations run through a few depths: each section's inertia is
     // worked out once for a run of stations of one depth.
     double flangedDepth = std::nan(""), flangedInertia = 0, plainDepth = std::nan(""), plainInertia = 0;
@@ -133,9 +151,7 @@ void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>&
             thetaS += w[i] * b / S;
         }
     auto& theta = out.theta;
-    auto& y = out.y;
-    theta.fill(0);
-    y.fill(0);
+    auto& y = p == 1 ? out.FirstPass : out.y;
     const int iL = std::clamp(in.iL, 1, DeflectionStations), iR = std::clamp(in.iR, 1, DeflectionStations);
     if (C != 3) {
         theta[iL - 1] = static_cast<T>(thetaS);
@@ -180,7 +196,6 @@ DeflectionLine<T> DeflectionPasses(const DeflectionLineInput& in, const Deflecti
     DeflectionLine<T> line;
     double aL = 0, aR = 0;
     Pass(1, in, x, q, a, c, rules, aL, aR, line);
-    line.FirstPass = line.y;
     Pass(2, in, x, q, a, c, rules, aL, aR, line);
     return line;
 }

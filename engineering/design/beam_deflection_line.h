@@ -57,7 +57,9 @@ struct DeflectionLineCallbacks {
     std::function<EffectiveLineSection()> Section;
     // The second pass's effective inertia (m⁴) of span k at mid-span.
     std::function<double(std::size_t k)> SpanMiddle;
-    // The gross inertia (m⁴) of the flanged section at a web depth (cm).
+    // The gross inertia (m⁴) of the flanged section at a web depth (cm): a
+    // function of the depth alone, the same in both passes (a second pass
+    // with the first's depths is not worked out again).
     std::function<double(double depth)> Flanged;
 };
 

@@ -26,10 +26,13 @@ void AddStationLoad(const DeflectionStationArray<T>& x, T dx, DeflectionStationA
     } else if (j1 < j2) {
         double d = x[static_cast<std::size_t>(j1)] - p;
         put(j1, (2 * qa + sl * d) * d / 2);
+        // The load at a station's start is the one at the end of the station
+        // before.
+        double vb = qa + (x[static_cast<std::size_t>(j1)] - p) * sl;
         for (int i = j1 + 1; i <= j2 - 1; ++i) {
             const double va = qa + (x[static_cast<std::size_t>(i)] - p) * sl;
-            const double vb = qa + (x[static_cast<std::size_t>(i - 1)] - p) * sl;
             put(i, (va + vb) * dx / 2);
+            vb = va;
         }
         d = p + c - x[static_cast<std::size_t>(j2 - 1)];
         put(j2, (2 * qb - sl * d) * d / 2);

@@ -60,7 +60,7 @@ engineering::DeflectionLine<double> LinePasses(BeamLineModel& m, const StationAr
     for (const DeflectionSpan& s : m.Spans)
         in.Spans.push_back({Distance(first.S, s.S), Distance(first.S, s.E), double(Entry(s.Beam).Depth),
                             double(Entry(s.Beam).Width)});
-    StationArray q{};
+    StationArray q;
     for (int i = 0; i < StationSlots; ++i) q[i] = m.G[i] + m.Q[i];
     const double top = (g.StartLevel + g.EndLevel) / 2;
     engineering::DeflectionLineCallbacks c;
@@ -89,9 +89,12 @@ void ComputeLineDeflection(BeamLineModel& m) {
     for (double& r : m.Results) r = 0;
     m.MaxStation = 0;
     m.Drawn = 0;
-    m.ElasticCurve.fill(0);
-    if (m.Spans.empty() || m.L <= 0) return;
-    StationArray arc{};
+    if (m.Spans.empty() || m.L <= 0) {
+        m.ElasticCurve.fill(0);
+        return;
+    }
+    // ArcRise writes every slot of the arc.
+    StationArray arc;
     ArcRise(m, arc);
     const engineering::DeflectionLine<double> line = LinePasses(m, arc);
     m.Results[1] = line.Result[1];

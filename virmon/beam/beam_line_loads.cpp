@@ -46,7 +46,7 @@ void AddDistributedLoad(const BeamLineModel& m, StationArray& to, double p, doub
 
 void BuildLineLoads(BeamLineModel& m) {
     m.dx = m.L / LineStations;
-    m.x.fill(0);
+    m.x[0] = 0;  // the rest is written below
     m.G.fill(0);
     m.Q.fill(0);
     m.P.fill(0);

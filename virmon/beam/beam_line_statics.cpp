@@ -35,12 +35,14 @@ double CurvedEndMoment(const DeflectionSpan& s, bool left) {
 }  // namespace
 
 void SolveLineStatics(BeamLineModel& m) {
-    m.V.fill(0);
-    m.M.fill(0);
     m.Mspan = m.z1 = m.z2 = 0;
     m.im = 0;
     m.BecameSimple = false;
-    if (m.Spans.empty() || m.L <= 0) return;
+    if (m.Spans.empty() || m.L <= 0) {
+        m.V.fill(0);
+        m.M.fill(0);
+        return;
+    }
     const DeflectionSpan& first = m.Spans.front();
     const DeflectionSpan& last = m.Spans.back();
     const model::BeamEntry& fe = std::as_const(model::Model).BeamTable[first.Beam];
@@ -58,7 +60,7 @@ void SolveLineStatics(BeamLineModel& m) {
     if (fe.V16 != 0) m.ML = CurvedEndMoment(first, true);
     if (le.V16 != 0) m.MR = CurvedEndMoment(last, false);
 
-    StationArray q{};
+    StationArray q;  // every slot written
     for (int i = 0; i < StationSlots; ++i) q[i] = m.G[i] + m.Q[i];
     engineering::BeamLineStaticsInput<double> in;
     in.L = m.L, in.cL = m.cL, in.cR = m.cR, in.dx = m.dx;
@@ -68,7 +70,7 @@ void SolveLineStatics(BeamLineModel& m) {
     in.CrackedRigidity = model::CrackedSectionRigidityTable(m.Opt.AnalysisOptionBits);
     const engineering::BeamLineStatics<double> st = engineering::SolveBeamLineStatics(in, m.x, q);
     m.VL = st.VL, m.ML = st.ML, m.VR = st.VR, m.MR = st.MR;
-    m.V = st.V, m.M = st.M;
+    m.V = st.V, m.M = st.M;  // the whole tables
     m.z1 = st.z1, m.z2 = st.z2;
     m.im = st.SmallestStation;
     m.Mspan = -st.Smallest;
