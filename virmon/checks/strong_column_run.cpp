@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
@@ -259,7 +261,7 @@ void RunStrongColumnCheck() {
     Evaluate();
 }
 
-void StrongColumnStoreyRatios() {
+void StrongColumnStoreyRatios(bool writeBack) {
     StrongColumnSums& s = CheckRuns.Sums;
     const std::int32_t columns = model::Model.ColumnTotal;
     const std::int32_t top = BuildingTopStorey();
@@ -306,8 +308,56 @@ void StrongColumnStoreyRatios() {
                              std::fabs(fyOld - static_cast<float>(fy)) > 0.001 || ColumnSectionKindOf(i) == 3;
         if (changed && DesignRuns.ColumnRedesignMark.InRange(i)) DesignRuns.ColumnRedesignMark[i] = 1;
     }
-    held.Commit();
+    if (writeBack) held.Commit();
     CheckRuns.StoreyShearConditionMet = 1;
+}
+
+namespace {
+
+// The file open on `number` holds `records` records on the disk.
+bool HoldsRecordsOnDisk(int number, std::int32_t records) {
+    if (!rt::Files.IsOpen(number)) return false;
+    std::error_code e;
+    const auto size = std::filesystem::file_size(rt::Files.Path(number), e);
+    return !e && size >= static_cast<std::uintmax_t>(std::max<std::int32_t>(records, 0)) *
+                             static_cast<std::uintmax_t>(rt::Files.RecordLength(number));
+}
+
+}  // namespace
+
+bool RunStartStrongColumnCheck() {
+    // The check, its storey factors (every column's records) and the columns'
+    // second design write the same records: their writes stay in the held
+    // copies, which serve every read meanwhile, and each file is written back
+    // once, at the second design's end (which tells of a failure as it did)
+    // or here. So only where the check and the factors write records that
+    // are on the disk already: writing them over needs no room, so that
+    // no failure they would have met is left for a later write to meet.
+    const std::int32_t columns = model::Model.ColumnTotal;
+    const bool heldWrites = CheckRuns.StartWritesHeld && DesignRuns.HoldRecordFiles &&
+                            HoldsRecordsOnDisk(model::ColumnFileNo, columns) &&
+                            HoldsRecordsOnDisk(model::VerticalRebarFileNo, columns) &&
+                            HoldsRecordsOnDisk(model::BeamRebarFileNo, model::Model.BeamTotal);
+    rt::HeldReads writes = heldWrites ? model::HoldMemberRecordFiles(rt::HeldWrites::Yes) : rt::HeldReads({});
+    RunStrongColumnCheck();
+    if (heldWrites && CheckRuns.StrongColumnResult <= 0) {
+        // A record of the check that cannot be written fails the check.
+        try {
+            writes.Commit();
+        } catch (const rt::VbError&) {
+            CheckRuns.StrongColumnResult = StrongColumnRunError;
+        }
+    }
+    if (CheckRuns.StrongColumnResult <= 0) return false;
+    StrongColumnStoreyRatios(!heldWrites);
+    model::ResultFiles.StrongColumnFailed = 1;
+    if (CheckRuns.StrongColumnResult == 1) {
+        DesignRuns.RedesignMask = 4;
+        DesignBuilding(1);
+    } else {
+        writes.Commit();
+    }
+    return true;
 }
 
 void StoreyColumnSums(std::int32_t&) {

@@ -68,6 +68,11 @@ struct CheckRunState {
     // The joints of the last strong-column run whose beams were taken from
     // the threads.
     std::int32_t StrongJointsTakenAhead = 0;
+    // The design start keeps the records written by the check, its storey
+    // factors and the columns' second design in the held copies and writes
+    // each file back once (false: the check writes each record as it goes
+    // and the storey factors write theirs back at their end).
+    bool StartWritesHeld = true;
 };
 
 extern CheckRunState CheckRuns;
@@ -75,7 +80,14 @@ extern CheckRunState CheckRuns;
 // The strong-column check at every joint; the result in StrongColumnResult.
 void RunStrongColumnCheck();
 // After a run with a result above 0: the storey factors of the passing columns.
-void StrongColumnStoreyRatios();
+// Their records are written back at the end (a failure raised), unless
+// `writeBack` is false: the caller then holds the member files with held
+// writes and writes them back itself.
+void StrongColumnStoreyRatios(bool writeBack = true);
+// The design start's check, after the design run: the check; after a result
+// above 0 the storey factors, and after a result of 1 the columns' second
+// design. True when the result was above 0.
+bool RunStartStrongColumnCheck();
 // Builds StoreyShearTable (the argument is not used).
 void StoreyColumnSums(std::int32_t& unused);
 

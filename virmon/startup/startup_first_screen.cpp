@@ -102,16 +102,7 @@ void RunRedesign(ZovMain& w) {
         w.SCRLabel1.SetCaption(Startup.StrongColumnText);
         w.SCRLabel1.SetVisible(true);
         gui::DoEvents();
-        RunStrongColumnCheck();
-        if (CheckRuns.StrongColumnResult > 0) {
-            StrongColumnStoreyRatios();
-            ResultFiles.StrongColumnFailed = 1;
-            if (CheckRuns.StrongColumnResult == 1) {
-                DesignRuns.RedesignMask = 4;
-                DesignBuilding(1);
-            }
-            w.StatusBar1.Panels(3).SetPicture(w.ImageList1.Picture(1));
-        }
+        if (RunStartStrongColumnCheck()) w.StatusBar1.Panels(3).SetPicture(w.ImageList1.Picture(1));
         w.SCRLabel1.SetVisible(false);
         Startup.StrongColumnText.clear();
     }
