@@ -18,6 +18,7 @@
 #include "platform/gui/application.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/paths.h"
 #include "virmon/checks/check_pass_times.h"
 #include "virmon/checks/check_values.h"
 #include "virmon/column_results/column_sheet.h"
@@ -318,7 +319,7 @@ namespace {
 bool HoldsRecordsOnDisk(int number, std::int32_t records) {
     if (!rt::Files.IsOpen(number)) return false;
     std::error_code e;
-    const auto size = std::filesystem::file_size(rt::Files.Path(number), e);
+    const auto size = std::filesystem::file_size(rt::ToOsPath(rt::Files.Path(number)), e);
     return !e && size >= static_cast<std::uintmax_t>(std::max<std::int32_t>(records, 0)) *
                              static_cast<std::uintmax_t>(rt::Files.RecordLength(number));
 }
