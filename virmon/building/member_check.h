@@ -101,6 +101,16 @@ std::vector<R> RecordsOnFile(int fileNumber, std::int32_t count) {
     return records;
 }
 
+// Storage for a copy of R records that a pass makes again at every run: a
+// pass takes it (moved out) for its copy and gives it back when it ends, so
+// that the passes of a start reuse one allocation (a pass made while another
+// holds it finds it empty and allocates its own). The main thread's alone.
+template <typename R>
+std::vector<R>& KeptRecordStorage() {
+    static std::vector<R> kept;
+    return kept;
+}
+
 // Records 1..count of a file as RecordsOnFile gives them, taken in place
 // from the file's held copy where it holds them all (no copy of a file the
 // pass only reads), else read into a copy of their own. Valid while the file

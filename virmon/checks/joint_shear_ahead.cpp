@@ -52,14 +52,6 @@ bool SameHeld(std::span<const std::uint8_t> held, std::int32_t i, const R& copy)
 
 }  // namespace
 
-namespace {
-
-// The storage of the last pass's copy of the ".KMX" records, which the next
-// pass copies the records into (one pass at a time holds it).
-std::vector<KR> KeptBars;
-
-}  // namespace
-
 struct JointGeometryAhead::Run {
     RecordRows<VM> Columns;
     RecordRows<BR> Beams;
@@ -73,7 +65,7 @@ struct JointGeometryAhead::Run {
     explicit Run(std::int32_t members)
         : Columns(model::ColumnFileNo, members),
           Beams(model::BeamFileNo, model::Model.BeamTotal),
-          Bars(std::move(KeptBars)),
+          Bars(std::move(KeptRecordStorage<KR>())),
           BarOption(JointShear.Options.NeighbourBarOption),
           YieldOption(JointShear.Options.BeamYieldOption),
           Joints(members) {
@@ -83,7 +75,7 @@ struct JointGeometryAhead::Run {
     // The threads ended, the copies' storage is kept for the next pass.
     ~Run() {
         Joints.End();
-        KeptBars = std::move(Bars);
+        KeptRecordStorage<KR>() = std::move(Bars);
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;

@@ -49,14 +49,6 @@ bool SameBars(const KR& now, const KR& read) {
 
 }  // namespace
 
-namespace {
-
-// The storage of the last run's copy of the ".KMX" records, which the next
-// run copies the records into (one run at a time holds it).
-std::vector<KR> KeptBars;
-
-}  // namespace
-
 struct StrongJointsAhead::Run {
     bool CantileversOut = false, NeighbourTopBars = false;
     std::vector<std::int32_t> TopJoints;  // entry i: column i's, as the walk's start reads it
@@ -67,7 +59,7 @@ struct StrongJointsAhead::Run {
     explicit Run(std::int32_t members)
         : TopJoints(static_cast<std::size_t>(members) + 1, 0),
           Beams(model::BeamFileNo, model::Model.BeamTotal),
-          Bars(std::move(KeptBars)),
+          Bars(std::move(KeptRecordStorage<KR>())),
           Joints(members) {
         RecordsOnFile(model::BeamRebarFileNo, model::Model.BeamTotal, Bars);
         CantileversOut = model::Options.BeamYieldOption() == 0;
@@ -78,7 +70,7 @@ struct StrongJointsAhead::Run {
     // The threads ended, the copies' storage is kept for the next run.
     ~Run() {
         Joints.End();
-        KeptBars = std::move(Bars);
+        KeptRecordStorage<KR>() = std::move(Bars);
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
