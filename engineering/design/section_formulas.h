@@ -29,9 +29,7 @@ double BalancedRebarRatio(std::int32_t concreteClass, std::int32_t steelClass);
 inline float BarRowWidth(double n, double d) {
     if (n == 0 || d == 0) return 0;
     const double gap = d > 20 ? d : 20;
-    // A whole count (as every record holds) is its own rounding.
-    const double m = n - 1;
-    double k = std::abs(m) < 1e15 && static_cast<double>(static_cast<long long>(m)) == m ? m : rt::RoundEven(m);
+    double k = rt::RoundEven(n - 1);
     if (k < 0) k = 1;
     return static_cast<float>(n * d + k * gap);
 }

@@ -23,7 +23,9 @@ std::int32_t LongOperand(double v) {
 
 }  // namespace
 
-double RoundEven(double v) {
+namespace converting {
+
+double RoundEvenFraction(double v) {
     if (!std::isfinite(v)) return v;
     const double down = std::floor(v);
     const double frac = v - down;  // exact for doubles
@@ -32,11 +34,13 @@ double RoundEven(double v) {
     return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
 }
 
-std::uint8_t CByte(double v) { return static_cast<std::uint8_t>(RoundChecked(v, 0.0, 255.0)); }
+std::uint8_t RoundedByte(double v) { return static_cast<std::uint8_t>(RoundChecked(v, 0.0, 255.0)); }
 
-std::int16_t CInt(double v) { return static_cast<std::int16_t>(RoundChecked(v, -32768.0, 32767.0)); }
+std::int16_t RoundedInt(double v) { return static_cast<std::int16_t>(RoundChecked(v, -32768.0, 32767.0)); }
 
-std::int32_t CLng(double v) { return LongOperand(v); }
+std::int32_t RoundedLng(double v) { return LongOperand(v); }
+
+}  // namespace converting
 
 std::int32_t SaturatedLng(double v) {
     if (std::isnan(v)) return 0;
@@ -52,10 +56,6 @@ float CSng(double v) {
     return f;
 }
 
-double Int(double v) { return std::floor(v); }
-float Int(float v) { return std::floor(v); }
-double Fix(double v) { return std::trunc(v); }
-float Fix(float v) { return std::trunc(v); }
 
 int Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 

@@ -47,18 +47,9 @@ constexpr std::int32_t BeamTableSize = 30001;
 
 double Area(const K& r, G g) { return BarArea(r.Get(g.Count), r.Get(g.Diameter)); }
 double RowWidth(const K& r, G g) { return engineering::BarRowWidth(r.Get(g.Count), r.Get(g.Diameter)); }
-// rt::CInt, without its rounding for a whole number in range (the counts
-// and diameters taken from records and bar tables).
-std::int16_t Int16(double v) {
-    if (v >= -32768 && v <= 32767) {
-        const auto i = static_cast<std::int16_t>(v);
-        if (i == v) return i;
-    }
-    return rt::CInt(v);
-}
 void SetBars(K& r, G g, double n, double d) {
-    r.Set(g.Count, Int16(n));
-    r.Set(g.Diameter, Int16(d));
+    r.Set(g.Count, rt::CInt(n));
+    r.Set(g.Diameter, rt::CInt(d));
 }
 void AddMark(K& r, model::I8 field, int value) { r.Set(field, static_cast<std::uint8_t>(r.Get(field) | value)); }
 

@@ -46,6 +46,31 @@ TEST(Convert, CIntRoundsHalfToEvenAndChecksRange) {
     }
 }
 
+// Whole numbers take a shorter way than fractions: the range ends and the
+// zeros must come out as the rounding gives them.
+TEST(Convert, WholeNumbersAtTheRangesEnds) {
+    EXPECT_EQ(rt::CInt(32767.0), 32767);
+    EXPECT_EQ(rt::CInt(-32768.0), -32768);
+    EXPECT_EQ(ErrorOf([] { rt::CInt(32768.0); }), 6);
+    EXPECT_EQ(ErrorOf([] { rt::CInt(-32769.0); }), 6);
+    EXPECT_EQ(rt::CInt(-0.0), 0);
+    EXPECT_EQ(rt::CLng(2147483647.0), 2147483647);
+    EXPECT_EQ(rt::CLng(-2147483648.0), -2147483647 - 1);
+    EXPECT_EQ(ErrorOf([] { rt::CLng(2147483648.0); }), 6);
+    EXPECT_EQ(ErrorOf([] { rt::CLng(1e300); }), 6);
+    EXPECT_EQ(rt::CByte(255.0), 255);
+    EXPECT_EQ(rt::CByte(-0.0), 0);
+    EXPECT_EQ(ErrorOf([] { rt::CByte(256.0); }), 6);
+    EXPECT_EQ(ErrorOf([] { rt::CByte(-1.0); }), 6);
+    // The sign of a zero stands as the rounding leaves it.
+    EXPECT_TRUE(std::signbit(rt::RoundEven(-0.0)));
+    EXPECT_FALSE(std::signbit(rt::RoundEven(-0.4)));
+    EXPECT_EQ(rt::RoundEven(-4503599627370495.0), -4503599627370495.0);
+    EXPECT_EQ(rt::RoundEven(4503599627370495.5), 4503599627370496.0);
+    EXPECT_TRUE(std::isnan(rt::RoundEven(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(rt::RoundEven(-std::numeric_limits<double>::infinity()), -std::numeric_limits<double>::infinity());
+}
+
 TEST(Convert, CLngAndCByteRanges) {
     EXPECT_EQ(rt::CLng(2147483647.4), 2147483647);
     EXPECT_EQ(rt::CLng(-2147483648.5), -2147483647 - 1);
