@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/gui/dialogs.h"
+#include "tests/support/foundation_variants.h"
 #include "tests/tools/design/written_files.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/design_services.h"
@@ -16,42 +17,9 @@
 namespace virmon::test {
 namespace {
 
-struct Variant {
-    const char* name;
-    demo::BuildingSpec spec;
-};
+using testing_support::DemoVariant;
 
-demo::BuildingSpec FootingPunching() {
-    demo::BuildingSpec s;
-    s.foundationChapters = true;
-    s.footingPunching = true;
-    s.footingPunchingBlocks = true;
-    return s;
-}
-demo::BuildingSpec Cantilevers() {
-    demo::BuildingSpec s;
-    s.footingCantilevers = true;
-    s.foundationChapters = true;
-    return s;
-}
-demo::BuildingSpec Layout() {
-    demo::BuildingSpec s;
-    s.storeys = 2;
-    s.baysX = 3;
-    s.baysY = 2;
-    s.polygonColumns = true;
-    s.columnVariety = true;
-    s.foundationLayout = true;
-    return s;
-}
-demo::BuildingSpec Soil() {
-    demo::BuildingSpec s;
-    s.baysX = 5;
-    s.geotechnical = s.soilStressPlan = true;
-    return s;
-}
-
-class FoundationRunHeldTest : public StartupFixture, public ::testing::WithParamInterface<Variant> {
+class FoundationRunHeldTest : public StartupFixture, public ::testing::WithParamInterface<DemoVariant> {
 protected:
     demo::BuildingSpec Spec() const override { return GetParam().spec; }
     void TearDown() override {
@@ -88,10 +56,9 @@ TEST_P(FoundationRunHeldTest, EveryWrittenFileIsTheOneOfARunReadingFromTheFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, FoundationRunHeldTest,
-                         ::testing::Values(Variant{"FootingPunching", FootingPunching()},
-                                           Variant{"Cantilevers", Cantilevers()}, Variant{"Layout", Layout()},
-                                           Variant{"Soil", Soil()}),
-                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+                         ::testing::Values(testing_support::FootingPunchingDemo(), testing_support::FootingCantileversDemo(),
+                                           testing_support::FootingLayoutDemo(false), testing_support::SoilStressDemo()),
+                         testing_support::DemoVariantName);
 
 }  // namespace
 }  // namespace virmon::test

@@ -5,24 +5,10 @@
 // L-shaped polygon column; and a curved beam (its direction on the shared
 // arc lists, at its joints' turn), haunches and a beam resting on a beam.
 
-#include <gtest/gtest.h>
-
-#include <ostream>
-#include <string>
-
+#include "tests/support/demo_variant.h"
 #include "tools/demo/demo_building.h"
 
 namespace testing_support {
-
-struct DemoVariant {
-    const char* name;
-    demo::BuildingSpec spec;
-};
-
-inline void PrintTo(const DemoVariant& v, std::ostream* out) { *out << v.name; }
-
-// The test's name of each variant.
-inline std::string DemoVariantName(const ::testing::TestParamInfo<DemoVariant>& info) { return info.param.name; }
 
 inline demo::BuildingSpec HighDuctility(demo::BuildingSpec spec) {
     spec.highDuctility = true;

@@ -20,6 +20,7 @@
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/plan/footing_outline.h"
+#include "tests/support/foundation_variants.h"
 #include "engineering/foundation/footing_outline.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
@@ -29,46 +30,9 @@ namespace {
 
 namespace ff = model::foundationfields;
 
-struct Variant {
-    const char* name;
-    demo::BuildingSpec spec;
-};
+using testing_support::DemoVariant;
 
-demo::BuildingSpec LayoutVariety() {
-    demo::BuildingSpec s;
-    s.storeys = 2;
-    s.baysX = 3;
-    s.baysY = 2;
-    s.polygonColumns = true;
-    s.columnVariety = true;
-    s.foundationLayout = true;
-    s.foundationChapters = true;
-    return s;
-}
-demo::BuildingSpec Punching() {
-    demo::BuildingSpec s;
-    s.foundationChapters = true;
-    s.footingPunching = true;
-    s.footingPunchingBlocks = true;
-    return s;
-}
-demo::BuildingSpec Turned() {
-    demo::BuildingSpec s;
-    s.baysX = 2;
-    s.turnedFooting = true;
-    s.foundationChapters = true;
-    return s;
-}
-demo::BuildingSpec Steel() {
-    demo::BuildingSpec s;
-    s.steelColumns = true;
-    s.foundationChapters = true;
-    return s;
-}
-
-void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
-
-class FootingLayoutsIndexed : public SlabBeamFixture, public testing::WithParamInterface<Variant> {
+class FootingLayoutsIndexed : public SlabBeamFixture, public testing::WithParamInterface<DemoVariant> {
 protected:
     demo::BuildingSpec Spec() const override { return GetParam().spec; }
     void SetUp() override {
@@ -145,9 +109,9 @@ TEST_P(FootingLayoutsIndexed, TheChaptersPrintTheWalkedLayouts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, FootingLayoutsIndexed,
-                         testing::Values(Variant{"LayoutVariety", LayoutVariety()}, Variant{"Punching", Punching()},
-                                         Variant{"Turned", Turned()}, Variant{"Steel", Steel()}),
-                         [](const testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
+                         testing::Values(testing_support::FootingLayoutDemo(true), testing_support::FootingPunchingDemo(),
+                                         testing_support::TurnedFootingDemo(), testing_support::SteelColumnFootingDemo()),
+                         testing_support::DemoVariantName);
 
 }  // namespace
 }  // namespace dralip::test
