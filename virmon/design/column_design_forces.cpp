@@ -18,6 +18,8 @@
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/column_run_kept.h"
+#include "virmon/design/column_run_kept_ahead.h"
+#include "model/settings/options_file.h"
 #include "virmon/design/member_bars.h"
 #include "model/settings/option_flags.h"
 
@@ -55,6 +57,15 @@ struct KeptPairs {
 constexpr std::size_t PairPlaces = 1024, PairWays = 2;
 std::vector<KeptPairs> keptPairs;
 std::vector<std::uint8_t> nextPairWay;
+
+// The pairs read the axial forces, the end moments and the shears of every
+// case (one run of bytes), the live-load participation and the rigid end
+// zones (ColumnCaseForcesFromRecord, SectionReductionFactor).
+static_assert(C::TopMomentX.offset == C::AxialForce.offset + 88 && C::BottomMomentX.offset == C::TopMomentX.offset + 88 &&
+              C::TopMomentY.offset == C::BottomMomentX.offset + 88 &&
+              C::BottomMomentY.offset == C::TopMomentY.offset + 88 && C::ShearX.offset == C::BottomMomentY.offset + 88);
+static_assert(C::RigidZoneY.offset == C::RigidZoneX.offset + 2);
+constexpr std::size_t ForceBytes = C::ShearY.offset + 88 - C::AxialForce.offset;
 
 std::int32_t PositionShape(std::int32_t position) {
     return position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : 0;
@@ -100,7 +111,16 @@ void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1,
     KeptPairs& k = keptPairs[place * PairWays + next];
     next = static_cast<std::uint8_t>((next + 1) % PairWays);
     k.filled = false;
-    SectionCapacityXYOf(col, status1, status2, N1, M1, N2, M2);
+    if (const LeastAxialPairs* ahead = PairsAhead(ColumnRunWork.ColumnInWork, col)) {
+        status1 = ahead->status1;
+        status2 = ahead->status2;
+        N1 = ahead->N1;
+        M1 = ahead->M1;
+        N2 = ahead->N2;
+        M2 = ahead->M2;
+    } else {
+        SectionCapacityXYOf(col, status1, status2, N1, M1, N2, M2);
+    }
     k.run = KeptColumnAnswers::Run();
     k.column = col;
     k.status1 = status1;
@@ -112,18 +132,39 @@ void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1,
     k.filled = true;
 }
 
-void SectionCapacityXYOf(const C& col, std::int32_t& status1, std::int32_t& status2, double& N1, double& M1,
-                         double& N2, double& M2) {
+LeastAxialPairs WorkOutLeastAxialPairs(const C& col, const engineering::SeismicCaseSettings& run,
+                                       double reductionSwitch) {
     const engineering::ColumnCaseForces f = ColumnCaseForcesOf(col);
-    const engineering::SeismicCaseSettings s = SeismicSettingsOf(col);
+    engineering::SeismicCaseSettings s = run;
+    s.LiveReduction = LiveLoadReductionFactor(col, 2, reductionSwitch);
     const engineering::GoverningPair x = engineering::GoverningSeismicCase(1, f, s);
     const engineering::GoverningPair y = engineering::GoverningSeismicCase(2, f, s);
-    status1 = x.Code;
-    status2 = y.Code;
-    N1 = x.N;
-    M1 = x.M;
-    N2 = y.N;
-    M2 = y.M;
+    LeastAxialPairs p;
+    p.status1 = x.Code;
+    p.status2 = y.Code;
+    p.N1 = x.N;
+    p.M1 = x.M;
+    p.N2 = y.N;
+    p.M2 = y.M;
+    return p;
+}
+
+bool SamePairInputs(const C& a, const C& b) {
+    const auto same = [&](std::size_t offset, std::size_t n) {
+        return std::memcmp(a.data() + offset, b.data() + offset, n) == 0;
+    };
+    return same(C::AxialForce.offset, ForceBytes) && same(C::LiveLoadPermille.offset, 2) && same(C::RigidZoneX.offset, 4);
+}
+
+void SectionCapacityXYOf(const C& col, std::int32_t& status1, std::int32_t& status2, double& N1, double& M1,
+                         double& N2, double& M2) {
+    const LeastAxialPairs p = WorkOutLeastAxialPairs(col, ColumnRun.Seismic, model::Options.Value[25][1]);
+    status1 = p.status1;
+    status2 = p.status2;
+    N1 = p.N1;
+    M1 = p.M1;
+    N2 = p.N2;
+    M2 = p.M2;
 }
 
 ColumnSectionValues ColumnSectionValuesOf(std::int32_t column) {

@@ -20,6 +20,7 @@
 #include "virmon/checks/column_capacities.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/column_run_kept_ahead.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/member_bars_work.h"
 
@@ -662,6 +663,9 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
     // kept; they read only the entries and the run's constant tables.
     if (!pool) pool = std::make_unique<AheadPool>();
     pool->Begin(batch);
+    // The columns' first shear demands and least-axial pairs, worked out on
+    // a thread while the columns are designed up to their cases.
+    if (KeptColumnAnswers::Keeping()) StartAnswersAhead(columns);
     // The inputs of each column's cases, every shared state put back after.
     static SharedStates kept;
     KeepStates(kept);

@@ -1,5 +1,7 @@
 #include "virmon/design/column_run_kept.h"
 
+#include "virmon/design/column_run_kept_ahead.h"
+
 namespace virmon {
 
 KeptColumnAnswers::KeptColumnAnswers(bool pairs) {
@@ -9,6 +11,8 @@ KeptColumnAnswers::KeptColumnAnswers(bool pairs) {
 }
 
 KeptColumnAnswers::~KeptColumnAnswers() {
+    // The answers worked out ahead for this run go with it.
+    if (keeping_) EndAnswersAhead();
     keeping_ = false;
     keepingPairs_ = false;
 }

@@ -16,6 +16,10 @@
 // member record they were worked out from: the walk takes those its design
 // ahead worked out (the column run keeps them while its cases are designed
 // side by side).
+//
+// A shear demand and least-axial pairs asked for the first time may be
+// taken from those worked out ahead for the batch (column_run_kept_ahead.h),
+// by the same comparison of their inputs' bytes.
 
 #include <algorithm>
 #include <bit>

@@ -18,6 +18,7 @@
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/column_run_kept.h"
+#include "virmon/design/column_run_kept_ahead.h"
 #include "virmon/design/member_bars.h"
 
 namespace virmon {
@@ -50,33 +51,43 @@ void PolygonSection(std::int32_t member, engineering::ColumnShearInput& in) {
     in.EquivalentAreaRatio = MemberBars.Column.Get(C::PolygonCoreRatio);
 }
 
-// A shear demand reads the member's shears and strong-column factors (the
-// run's load combinations and factors stay as they are through a run).
-constexpr std::size_t ShearBytes = C::ShearY.offset + 22 * 4 - C::ShearX.offset;
-constexpr std::size_t FactorBytes = C::StrongColumnCheck2.offset + 4 - C::StrongColumnCheck1.offset;
-static_assert(C::ShearY.offset == C::ShearX.offset + 22 * 4 && FactorBytes == 8);
-KeptAnswersOf<ShearBytes + FactorBytes, engineering::ShearDemand, 2> keptDemands;
+// The shears of both sets, then the strong-column factors.
+static_assert(C::ShearY.offset == C::ShearX.offset + 22 * 4);
+static_assert(C::StrongColumnCheck2.offset == C::StrongColumnCheck1.offset + 4);
+
+KeptAnswersOf<ShearDemandBytes, engineering::ShearDemand, 2> keptDemands;
 
 }  // namespace
 
+ShearDemandInputs ShearDemandInputsOf(const C& col) {
+    ShearDemandInputs in;
+    in.Put(col.data() + C::ShearX.offset, 22 * 4 * 2);
+    in.Put(col.data() + C::StrongColumnCheck1.offset, 2 * 4);
+    in.Seal();
+    return in;
+}
+
+engineering::ShearDemand WorkOutShearDemand(const C& col, const std::vector<engineering::UserCombination>& combinations,
+                                            double deadFactor, double liveFactor) {
+    engineering::CaseValues vx{}, vy{};
+    for (int k = 1; k <= 22; ++k) {
+        vx[static_cast<std::size_t>(k)] = col.Get(C::ShearX, k);
+        vy[static_cast<std::size_t>(k)] = col.Get(C::ShearY, k);
+    }
+    return engineering::ColumnShearDemand(vx, vy, combinations, deadFactor, liveFactor, col.Get(C::StrongColumnCheck1),
+                                          col.Get(C::StrongColumnCheck2));
+}
+
 engineering::ShearDemand ColumnShearDemandOf(std::int32_t member, const C& col) {
     const auto demand = [&] {
-        engineering::CaseValues vx{}, vy{};
-        for (int k = 1; k <= 22; ++k) {
-            vx[static_cast<std::size_t>(k)] = col.Get(C::ShearX, k);
-            vy[static_cast<std::size_t>(k)] = col.Get(C::ShearY, k);
-        }
-        return engineering::ColumnShearDemand(vx, vy, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
-                                              ColumnRun.DesignLiveLoadFactor, col.Get(C::StrongColumnCheck1),
-                                              col.Get(C::StrongColumnCheck2));
+        return WorkOutShearDemand(col, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
+                                  ColumnRun.DesignLiveLoadFactor);
     };
     if (!KeptColumnAnswers::Keeping()) return demand();
-    KeptInputs<ShearBytes + FactorBytes> in;
-    in.Put(col.data() + C::ShearX.offset, ShearBytes);
-    in.Put(col.data() + C::StrongColumnCheck1.offset, FactorBytes);
-    in.Seal();
+    const ShearDemandInputs in = ShearDemandInputsOf(col);
     if (const engineering::ShearDemand* kept = keptDemands.Find(member, in)) return *kept;
-    const engineering::ShearDemand v = demand();
+    const engineering::ShearDemand* ahead = ShearDemandAhead(member, in);
+    const engineering::ShearDemand v = ahead ? *ahead : demand();
     keptDemands.Keep(member, in, v);
     return v;
 }

@@ -1,0 +1,188 @@
+// The shear demands and least-axial pairs of a batch's columns worked out
+// ahead on the answer thread: the column run takes one only when every byte
+// it was worked out from equals the byte the run would read.
+
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/dialogs.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/column_run_kept.h"
+#include "virmon/design/column_run_kept_ahead.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon::test {
+namespace {
+
+using C = model::VerticalMemberRecord;
+
+bool Same(const engineering::ShearDemand& a, const engineering::ShearDemand& b) {
+    return std::bit_cast<std::uint64_t>(a.Vdx) == std::bit_cast<std::uint64_t>(b.Vdx) &&
+           std::bit_cast<std::uint64_t>(a.Vdy) == std::bit_cast<std::uint64_t>(b.Vdy) && a.CaseX == b.CaseX &&
+           a.CaseY == b.CaseY;
+}
+
+bool Same(const LeastAxialPairs& a, const LeastAxialPairs& b) {
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    return a.status1 == b.status1 && a.status2 == b.status2 && bits(a.N1) == bits(b.N1) && bits(a.M1) == bits(b.M1) &&
+           bits(a.N2) == bits(b.N2) && bits(a.M2) == bits(b.M2);
+}
+
+engineering::ShearDemand FreshDemand(const C& c) {
+    return WorkOutShearDemand(c, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
+                              ColumnRun.DesignLiveLoadFactor);
+}
+
+LeastAxialPairs FreshPairs(const C& c) {
+    LeastAxialPairs p;
+    SectionCapacityXYOf(c, p.status1, p.status2, p.N1, p.M1, p.N2, p.M2);
+    return p;
+}
+
+// The pairs the run asks for while designing `member` with record `c`.
+LeastAxialPairs AskedPairs(std::int32_t member, const C& c) {
+    MemberBars.Column = c;
+    ColumnRunWork.ColumnInWork = member;
+    LeastAxialPairs p;
+    SectionCapacityXY(p.status1, p.status2, p.N1, p.M1, p.N2, p.M2);
+    return p;
+}
+
+class ColumnAnswersAhead : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ASSERT_EQ(Start("0"), StartOutcome::Started);
+        const long long onFile = rt::LOF(ColumnFileNo) / static_cast<long long>(C::Size);
+        for (std::int32_t i = 1; i <= std::min<long long>(model::Model.ColumnCount, onFile); ++i) columns.push_back(i);
+        ASSERT_GE(columns.size(), 4u);
+        rt::Get(ColumnFileNo, column, record);
+        // The live-load participation reaches the pairs only with the
+        // reduction of vertical members on.
+        savedReduction = model::Options.Value[25][1];
+        model::Options.Value[25][1] = 1;
+    }
+    void TearDown() override {
+        model::Options.Value[25][1] = savedReduction;
+        StartupFixture::TearDown();
+    }
+
+    // Starts the answers of every column and waits until the thread has
+    // worked them all out (the last one's answer is there).
+    void StartAndWait() {
+        StartAnswersAhead(columns);
+        C last;
+        rt::Get(ColumnFileNo, columns.back(), last);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!PairsAhead(columns.back(), last) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        ASSERT_NE(PairsAhead(columns.back(), last), nullptr) << "the answer thread did not reach the last column";
+        AnswersTakenAhead = {};
+    }
+
+    gui::DialogResponder responder;
+    std::vector<std::int32_t> columns;
+    const std::int32_t column = 2;
+    C record;
+    double savedReduction = 0;
+};
+
+// One value of the record changed alone after the thread worked the answers
+// out: the answer that reads it is worked out afresh from the changed
+// record, the other is taken; a value neither reads leaves both taken.
+TEST_F(ColumnAnswersAhead, AValueChangedAloneAfterTheAnswersGetsTheFreshAnswer) {
+    ASSERT_NE(FreshPairs(record).N1, 0.0) << "the demo column has no seismic pair";
+    ASSERT_NE(FreshDemand(record).Vdx, 0.0) << "the demo column has no shear";
+    // Whether each answer reads the value, and whether the change shows in
+    // it (on this column: the zones and the live-load factor of its seismic
+    // combinations leave some values without effect).
+    struct Change {
+        const char* what;
+        void (*apply)(C&);
+        bool demandReads, pairsRead, demandShows, pairsShow;
+    };
+    const Change changes[] = {
+        {"a gravity shear in X", [](C& c) { c.Set(C::ShearX, 1, c.Get(C::ShearX, 1) * 3 + 20); }, true, true, true, false},
+        {"a seismic shear in Y", [](C& c) { c.Set(C::ShearY, 11, c.Get(C::ShearY, 11) * 3 + 20); }, true, true, true, false},
+        {"the strong-column factor in X", [](C& c) { c.Set(C::StrongColumnCheck1, 1.7f); }, true, false, true, false},
+        {"the strong-column factor in Y", [](C& c) { c.Set(C::StrongColumnCheck2, 1.9f); }, true, false, true, false},
+        {"the axial force of a seismic case", [](C& c) { c.Set(C::AxialForce, 9, c.Get(C::AxialForce, 9) * 3 + 50); },
+         false, true, false, true},
+        {"a bottom moment in X", [](C& c) { c.Set(C::BottomMomentX, 9, c.Get(C::BottomMomentX, 9) * 3 + 40); }, false,
+         true, false, true},
+        {"the live-load participation", [](C& c) { c.Set(C::LiveLoadPermille, std::int16_t{300}); }, false, true, false,
+         false},
+        {"the rigid end zone in Y", [](C& c) { c.Set(C::RigidZoneY, std::int16_t{35}); }, false, true, false, true},
+        {"the tie area demand", [](C& c) { c.Set(C::TieAreaDemand, 0.0123f); }, false, false, false, false},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        C changed = record;
+        c.apply(changed);
+        const engineering::ShearDemand demand = FreshDemand(changed);
+        const LeastAxialPairs pairs = FreshPairs(changed);
+        EXPECT_EQ(Same(demand, FreshDemand(record)), !c.demandShows);
+        EXPECT_EQ(Same(pairs, FreshPairs(record)), !c.pairsShow);
+
+        const KeptColumnAnswers keeping(true);
+        StartAndWait();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(Same(ColumnShearDemandOf(column, changed), demand));
+        EXPECT_TRUE(Same(AskedPairs(column, changed), pairs));
+        EXPECT_EQ(AnswersTakenAhead.demands, c.demandReads ? 0u : 1u);
+        EXPECT_EQ(AnswersTakenAhead.pairs, c.pairsRead ? 0u : 1u);
+        // Another column's answers as its record stands are taken.
+        C other;
+        rt::Get(ColumnFileNo, column + 1, other);
+        EXPECT_TRUE(Same(ColumnShearDemandOf(column + 1, other), FreshDemand(other)));
+        EXPECT_TRUE(Same(AskedPairs(column + 1, other), FreshPairs(other)));
+        EXPECT_EQ(AnswersTakenAhead.demands, c.demandReads ? 1u : 2u);
+        EXPECT_EQ(AnswersTakenAhead.pairs, c.pairsRead ? 1u : 2u);
+    }
+    // Outside a run that keeps answers nothing worked out ahead is taken.
+    AnswersTakenAhead = {};
+    EXPECT_TRUE(Same(ColumnShearDemandOf(column, record), FreshDemand(record)));
+    EXPECT_TRUE(Same(AskedPairs(column, record), FreshPairs(record)));
+    EXPECT_EQ(AnswersTakenAhead.demands, 0u);
+    EXPECT_EQ(AnswersTakenAhead.pairs, 0u);
+}
+
+// The bytes each answer is compared by are every byte it reads: a byte of
+// the record outside them, changed alone, leaves the answer as it was.
+TEST_F(ColumnAnswersAhead, EveryByteAnAnswerReadsIsAmongThoseItIsComparedBy) {
+    const engineering::ShearDemand demand = FreshDemand(record);
+    const LeastAxialPairs pairs = FreshPairs(record);
+    const ShearDemandInputs in = ShearDemandInputsOf(record);
+    int demandBytes = 0, pairBytes = 0;
+    for (std::size_t b = 0; b < C::Size; ++b) {
+        for (const std::uint8_t flip : {std::uint8_t{0x01}, std::uint8_t{0x40}, std::uint8_t{0x80}}) {
+            C changed = record;
+            changed.data()[b] ^= flip;
+            const bool demandCompared = !(ShearDemandInputsOf(changed) == in);
+            const bool pairsCompared = !SamePairInputs(record, changed);
+            if (!demandCompared) {
+                EXPECT_TRUE(Same(FreshDemand(changed), demand)) << "byte " << b;
+            }
+            if (!pairsCompared) {
+                EXPECT_TRUE(Same(FreshPairs(changed), pairs)) << "byte " << b;
+            }
+            if (flip == 1) {
+                demandBytes += demandCompared;
+                pairBytes += pairsCompared;
+            }
+        }
+    }
+    // The shears of both sets and the two factors; the forces, moments and
+    // shears, the participation and the two zones.
+    EXPECT_EQ(demandBytes, 22 * 4 * 2 + 8);
+    EXPECT_EQ(pairBytes, 22 * 4 * 7 + 2 + 4);
+}
+
+}  // namespace
+}  // namespace virmon::test

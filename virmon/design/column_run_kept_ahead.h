@@ -1,0 +1,65 @@
+#pragma once
+// The first answers of a batch's columns worked out ahead of the column
+// run's design ahead (which runs each column's design up to its cases), on
+// a thread of their own: each column's shear demand and least-axial
+// seismic pairs. The thread works from a copy of each column's ".COL"
+// record as it stands at the batch's start, read on the run's thread, and
+// from copies of the run's values; it reads no file and writes no shared
+// state. The run's thread takes an answer only where every byte it was
+// worked out from equals the byte its own computation would read; any
+// other answer (a record changed since, an answer the thread has not
+// reached yet) it works out as before. What it takes it keeps as its own
+// (KeptColumnAnswers), so the walk finds it there as before.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engineering/design/column_design_forces.h"
+#include "engineering/design/column_shear.h"
+#include "model/results/records.h"
+#include "virmon/design/column_run_kept.h"
+
+namespace virmon {
+
+// A shear demand reads the member's shears and strong-column factors (the
+// run's load combinations and factors stay as they are through a run).
+constexpr std::size_t ShearDemandBytes = 22 * 4 * 2 + 2 * 4;
+using ShearDemandInputs = KeptInputs<ShearDemandBytes>;
+ShearDemandInputs ShearDemandInputsOf(const model::VerticalMemberRecord& col);
+engineering::ShearDemand WorkOutShearDemand(const model::VerticalMemberRecord& col,
+                                            const std::vector<engineering::UserCombination>& combinations,
+                                            double deadFactor, double liveFactor);
+
+// The least-axial seismic pairs of a member record, with the run's seismic
+// settings and the live-load reduction switch (option 25.1).
+struct LeastAxialPairs {
+    std::int32_t status1 = 0, status2 = 0;
+    double N1 = 0, M1 = 0, N2 = 0, M2 = 0;
+};
+LeastAxialPairs WorkOutLeastAxialPairs(const model::VerticalMemberRecord& col,
+                                       const engineering::SeismicCaseSettings& run, double reductionSwitch);
+// Whether two member records hold the same bytes wherever the pairs read
+// them: the forces, moments and shears of every case, the live-load
+// participation and the rigid end zones.
+bool SamePairInputs(const model::VerticalMemberRecord& a, const model::VerticalMemberRecord& b);
+
+// Starts the answers of `columns` (column table entries) on the answer
+// thread; those of the batch before are dropped. On the run's thread,
+// while a KeptColumnAnswers lives.
+void StartAnswersAhead(const std::vector<std::int32_t>& columns);
+// Stops the thread's work and drops the answers.
+void EndAnswersAhead();
+
+// The answer the thread worked out for `member` from these inputs, byte for
+// byte, or null (on the run's thread, while its answers are kept).
+const engineering::ShearDemand* ShearDemandAhead(std::int32_t member, const ShearDemandInputs& in);
+const LeastAxialPairs* PairsAhead(std::int32_t member, const model::VerticalMemberRecord& col);
+
+// The answers the run's thread took from those worked out ahead.
+struct AnswersAheadCounts {
+    std::size_t demands = 0, pairs = 0;
+};
+extern AnswersAheadCounts AnswersTakenAhead;
+
+}  // namespace virmon
