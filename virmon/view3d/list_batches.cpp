@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_2_1>
@@ -483,8 +484,19 @@ void ListBatches::Prepare(std::int32_t count) {
     const std::size_t n = static_cast<std::size_t>(count) / ListsPerBatch + 1;
     if (batches_.size() < n) batches_.resize(n);
     // The state each batch starts in follows from the state calls of the
-    // lists before it alone: found in order first, then the batches that
-    // are not built for that start are built side by side.
+    // lists before it alone: what each batch's calls do is found side by
+    // side, then each batch's start in order from the end of the one
+    // before, then the batches that are not built for that start are built
+    // side by side.
+    auto range = [count](std::size_t k) {
+        return std::pair{std::max<std::int32_t>(1, static_cast<std::int32_t>(k) * ListsPerBatch),
+                         std::min<std::int32_t>(count, static_cast<std::int32_t>(k + 1) * ListsPerBatch - 1)};
+    };
+    std::vector<std::shared_ptr<StateChange>> changes(n);
+    ShareOut(n, true, [&](std::size_t k) {
+        const auto [lo, hi] = range(k);
+        if (lo <= hi) changes[k] = StateChangeOf(lo, hi);
+    });
     struct Work {
         std::size_t k;
         std::int32_t lo, hi;
@@ -495,8 +507,7 @@ void ListBatches::Prepare(std::int32_t count) {
     std::vector<BatchStateCall> end;
     bool endKnown = false;
     for (std::size_t k = 0; k < n; ++k) {
-        const std::int32_t lo = std::max<std::int32_t>(1, static_cast<std::int32_t>(k) * ListsPerBatch);
-        const std::int32_t hi = std::min<std::int32_t>(count, static_cast<std::int32_t>(k + 1) * ListsPerBatch - 1);
+        const auto [lo, hi] = range(k);
         if (lo > hi) continue;
         SliceCheckpoint();
         Batch& b = batches_[k];
@@ -505,7 +516,7 @@ void ListBatches::Prepare(std::int32_t count) {
         if (b.Built && !b.Dirty && b.Last == hi && b.StartKnown == startKnown && b.StartState == start) {
             end = b.EndState;
         } else {
-            end = EndStateOf(startKnown ? &start : nullptr, lo, hi);
+            end = EndStateAfter(*changes[k], startKnown ? &start : nullptr);
             work.push_back(Work{k, lo, hi, std::move(start), startKnown});
         }
         endKnown = true;

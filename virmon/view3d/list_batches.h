@@ -176,6 +176,15 @@ public:
     bool SelectedSideBySideLastFrame() const { return selectedSideBySide_; }
     bool Kept(std::int32_t list) const;
     std::size_t KeptCalls() const { return codes_.size(); }
+    // The state batch k was built to start in (nothing when not known or
+    // not built), and the state its lists leave.
+    std::vector<BatchStateCall> BatchStartState(std::size_t k) const {
+        return k < batches_.size() && batches_[k].Built ? batches_[k].StartState : std::vector<BatchStateCall>{};
+    }
+    std::vector<BatchStateCall> BatchEndState(std::size_t k) const {
+        return k < batches_.size() && batches_[k].Built ? batches_[k].EndState : std::vector<BatchStateCall>{};
+    }
+    std::size_t BatchCount() const { return batches_.size(); }
 
     enum Code : std::uint8_t {
         CallList = 1, Begin, End, Vertex, Normal, Color3, Color4, LineWidth, PolygonMode, Enable, Disable,
@@ -275,12 +284,15 @@ private:
     // Builds batch k of lists lo..hi, starting in `start` (nullptr: the
     // state the batch before it left, when that one is built).
     void Build(std::size_t k, std::int32_t lo, std::int32_t hi, const std::vector<BatchStateCall>* start = nullptr);
-    // The state batch lists lo..hi leave when they start in `start`, as
-    // Build without GL finds it.
     // The state a frame starts with (the first batch's start).
     static const std::vector<BatchStateCall>& FrameStart();
-    std::vector<BatchStateCall> EndStateOf(const std::vector<BatchStateCall>* start, std::int32_t lo,
-                                           std::int32_t hi) const;
+    // What the state calls of lists lo..hi do, found without the state they
+    // start in (so the batches' are found side by side), and the state they
+    // leave when they start in `start` (nullptr: nothing known), as Build
+    // without GL finds it.
+    struct StateChange;
+    std::shared_ptr<StateChange> StateChangeOf(std::int32_t lo, std::int32_t hi) const;
+    static std::vector<BatchStateCall> EndStateAfter(const StateChange& change, const std::vector<BatchStateCall>* start);
     // Writes the indices of the faces the frame draws into `frame` (room for
     // all of the batch's) and returns how many; no GL, so batches can be
     // selected side by side.

@@ -21,6 +21,8 @@
 #include "tests/tools/startup/startup_fixture.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/list_batches.h"
+#include "virmon/view3d/scene_slices.h"
+#include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_window.h"
 #include "virmon/view3d/view_driver.h"
@@ -172,6 +174,58 @@ TEST_F(DemoView3DSelectSideBySideTest, LighterFramesOfADragSelectedSideBySideAre
     }
     EXPECT_GT(leftOut, 0);
     EXPECT_GT(small, 0);
+}
+
+// The scene built in slices finds the state each batch starts in from what
+// each batch's state calls do, found side by side, strung together in
+// order; the scene built at once builds batch after batch, each from the
+// state the one before left. With translucent floors and walls and brick
+// walls the lists switch blending and polygon modes on and off, and some
+// batches start in a state the batch before them left: the batches start
+// and end in the same states, and draw the same picture.
+TEST_F(DemoView3DSelectSideBySideTest, BatchStartsFoundSideBySideAreTheStartsFoundInTurn) {
+    Scene.View3DOptions |= OptFloorDrawing | OptBrickDrawing | OptTransparentFloor | OptTransparentBrick |
+                           OptPaneDrawing | OptBeamTopFace;
+    RestartView3D();
+    FinishView3DScene();
+    Driver()->SetView(-120, 0, -40, 60, 10);
+    (void)host->HostImage();  // keeps the view for the drivers that follow
+    const SavedView view = View3D.SavedView3D;
+    struct Built {
+        std::vector<std::vector<BatchStateCall>> starts, ends;
+        QImage picture;
+        std::int64_t draws = 0, batches = 0;
+    };
+    auto build = [&](bool inSlices) {
+        SceneBatches().Reset(nullptr);
+        View3D.SavedView3D = view;
+        View3D.ViewState = 2;
+        View3DWindow()->Restart(inSlices);
+        EXPECT_EQ(SlicedBuildPending(), inSlices);
+        FinishView3DScene();
+        Built s;
+        s.picture = host->HostImage();
+        s.draws = SceneBatches().DrawsLastFrame();
+        s.batches = SceneBatches().BatchesCalledLastFrame();
+        for (std::size_t k = 0; k < SceneBatches().BatchCount(); ++k) {
+            s.starts.push_back(SceneBatches().BatchStartState(k));
+            s.ends.push_back(SceneBatches().BatchEndState(k));
+        }
+        return s;
+    };
+    const Built atOnce = build(false);
+    const Built inSlices = build(true);
+    ASSERT_GT(atOnce.starts.size(), 2u);
+    EXPECT_EQ(inSlices.starts, atOnce.starts);
+    EXPECT_EQ(inSlices.ends, atOnce.ends);
+    EXPECT_EQ(Differing(inSlices.picture, atOnce.picture), 0);
+    EXPECT_EQ(inSlices.draws, atOnce.draws);
+    EXPECT_EQ(inSlices.batches, atOnce.batches);
+    // Some batch starts in a state other than the frame's start: what the
+    // batch before it left.
+    bool carried = false;
+    for (std::size_t k = 1; k < atOnce.starts.size(); ++k) carried = carried || atOnce.starts[k] != atOnce.starts[0];
+    EXPECT_TRUE(carried);
 }
 
 }  // namespace
