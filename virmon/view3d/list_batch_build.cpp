@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include <QOpenGLFunctions_2_1>
 
@@ -56,6 +57,7 @@ public:
             want_.erase(Key({code, face}));
             made_.erase(Key({code, face}));
         }
+        polygonModesErased_ = true;
         want_[Key(c)] = made_[Key(c)] = c;
     }
     // Makes (through `make`) the calls that change what was made so far.
@@ -72,6 +74,7 @@ public:
     void Forget() {
         want_.clear();
         made_.clear();
+        forgot_ = true;
     }
     // Polygons are filled as far as the calls tell.
     bool Filled() const {
@@ -95,6 +98,21 @@ public:
         for (const auto& [key, c] : want_) calls.push_back(c);
         return calls;
     }
+    // The state the calls seen by this one (started in nothing) leave when
+    // they start in `start` instead: what they set over what they left of
+    // `start` (nothing after a list call; no polygon mode after one was set).
+    std::vector<Call> KnownAfter(const std::vector<Call>& start) const {
+        if (forgot_) return Known();
+        std::map<std::uint64_t, Call> state;
+        for (const Call& c : start) state[Key(c)] = c;
+        if (polygonModesErased_)
+            for (std::uint32_t face : {GL_FRONT, GL_BACK, GL_FRONT_AND_BACK})
+                state.erase(Key({ListBatches::PolygonMode, face}));
+        for (const auto& [key, c] : want_) state[key] = c;
+        std::vector<Call> calls;
+        for (const auto& [key, c] : state) calls.push_back(c);
+        return calls;
+    }
 
 private:
     // One key per state: a capability, the polygon mode of a face, or the
@@ -108,6 +126,7 @@ private:
         }
     }
     std::map<std::uint64_t, Call> want_, made_;
+    bool forgot_ = false, polygonModesErased_ = false;
 };
 
 // The state a frame starts with.
@@ -151,10 +170,18 @@ bool ListBatches::FourCornerPolygon(std::uint32_t j, std::uint32_t last) const {
 
 const std::vector<BatchStateCall>& ListBatches::FrameStart() { return FrameStartState(); }
 
-std::vector<BatchStateCall> ListBatches::EndStateOf(const std::vector<BatchStateCall>* start, std::int32_t lo,
-                                                    std::int32_t hi) const {
-    LazyState state;
-    if (start) state.Start(*start);
+struct ListBatches::StateChange {
+    LazyState State;
+};
+
+std::vector<BatchStateCall> ListBatches::EndStateAfter(const StateChange& change,
+                                                       const std::vector<BatchStateCall>* start) {
+    return start ? change.State.KnownAfter(*start) : change.State.Known();
+}
+
+std::shared_ptr<ListBatches::StateChange> ListBatches::StateChangeOf(std::int32_t lo, std::int32_t hi) const {
+    auto change = std::make_shared<StateChange>();
+    LazyState& state = change->State;
     const auto none = [](const LazyState::Call&) {};
     bool colourKnown = false, byList = false;
     for (std::int32_t i = lo; i <= hi && !byList; ++i) {
@@ -188,7 +215,7 @@ std::vector<BatchStateCall> ListBatches::EndStateOf(const std::vector<BatchState
             }
         }
     }
-    return state.Known();
+    return change;
 }
 
 void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const std::vector<BatchStateCall>* start) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_2_1>
@@ -27,6 +28,25 @@ QOpenGLFunctions_2_1* BufferFunctions() {
     if (!c) return nullptr;
     auto* f = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(c);
     return f && f->initializeOpenGLFunctions() ? f : nullptr;
+}
+
+// Runs `work(i)` for every i below `count`, on up to eight threads (this
+// one among them) when `sideBySide`, else here in order.
+void ShareOut(std::size_t count, bool sideBySide, const std::function<void(std::size_t)>& work) {
+    const std::size_t helpers =
+        sideBySide ? std::min<std::size_t>(count, std::max(1u, std::min(8u, std::thread::hardware_concurrency()))) : 1;
+    if (helpers <= 1) {
+        for (std::size_t i = 0; i < count; ++i) work(i);
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < helpers; ++t) threads.emplace_back(worker);
+    worker();
+    for (std::thread& t : threads) t.join();
 }
 
 // Makes one state or matrix call of a batch's program.
@@ -49,16 +69,6 @@ void Apply(std::uint8_t code, const float* a) {
 }  // namespace
 
 ListBatches& SceneBatches() { return Batches; }
-
-int ListBatches::ArgCount(std::uint8_t code) {
-    switch (code) {
-        case Vertex: case Normal: case Color3: case Translate: return 3;
-        case Color4: return 4;
-        case PolygonMode: case BlendFunc: case DeleteLists: return 2;
-        case End: case PushMatrix: case PopMatrix: return 0;
-        default: return 1;
-    }
-}
 
 void ListBatches::ForgetBuffers() {
     QOpenGLFunctions_2_1* f = context_ && QOpenGLContext::currentContext() == context_ ? BufferFunctions() : nullptr;
@@ -258,17 +268,16 @@ void ListBatches::Compact() {
     args_.swap(args);
 }
 
-void ListBatches::SelectFaces(Batch& b, const FrameView& view, const std::vector<char>& inView) {
-    // Room for every index: the faces are copied in without a check.
-    std::vector<GLuint>& frame = frameIndices_;
-    if (frame.size() < b.Indices.size()) frame.resize(b.Indices.size());
-    GLuint* out = frame.data();
+std::size_t ListBatches::SelectFaces(Batch& b, const FrameView& view, const std::vector<char>& inView,
+                                     std::uint32_t* frame) {
+    // `frame` has room for every index: the faces are copied in without a check.
+    std::uint32_t* out = frame;
     b.LeftOut = b.SmallLeftOut = b.Unreached = 0;
     const bool lighter = lighter_ && view.Known;
     const bool unreached = leaveOutUnreached_ && view.Known && b.SizedFaces > 0;
     for (Step& s : b.Steps) {
         if (s.Code != DrawIndexed) continue;
-        s.FrameFirst = static_cast<std::uint32_t>(out - frame.data());
+        s.FrameFirst = static_cast<std::uint32_t>(out - frame);
         for (std::uint32_t i = s.FirstFace; i < s.FirstFace + s.FaceCount; ++i) {
             const Face& f = b.Faces[i];
             if (f.List != NoList && !inView[f.List]) continue;
@@ -289,17 +298,14 @@ void ListBatches::SelectFaces(Batch& b, const FrameView& view, const std::vector
             }
             out = std::copy_n(b.Indices.data() + f.At, f.Count, out);
         }
-        s.FrameCount = static_cast<std::uint32_t>(out - frame.data()) - s.FrameFirst;
+        s.FrameCount = static_cast<std::uint32_t>(out - frame) - s.FrameFirst;
     }
-    const auto used = static_cast<std::size_t>(out - frame.data());
-    gl_->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[2]);
-    gl_->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(used * sizeof(GLuint)),
-                      used == 0 ? nullptr : frame.data(), GL_STREAM_DRAW);
     b.FrameFor = view;
     b.FrameLighter = lighter;
     b.FrameUnreached = unreached;
     b.FrameInView = inView;
     b.FrameBuilt = true;
+    return static_cast<std::size_t>(out - frame);
 }
 
 void ListBatches::DrawBatch(const Batch& b, bool selected) {
@@ -356,12 +362,13 @@ bool SameEye(const FrameView& a, const FrameView& b) {
 void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t)>& skip) {
     batchesCalled_ = listsCalled_ = drawsLastFrame_ = 0;
     facesLeftOut_ = smallLeftOut_ = listsOutOfView_ = unreached_ = 0;
+    batchesSelected_ = 0;
+    selectedSideBySide_ = false;
     if (count < 1) return;
     gl_ = BufferFunctions();
     const FrameView view = CurrentFrameView();
     const std::size_t n = static_cast<std::size_t>(count) / ListsPerBatch + 1;
     if (batches_.size() < n) batches_.resize(n);
-    bool arrays = false;
     auto listByList = [&](std::int32_t lo, std::int32_t hi) {
         for (std::int32_t i = lo; i <= hi; ++i)
             if (!skip(i)) {
@@ -369,23 +376,39 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
                 ++listsCalled_;
             }
     };
-    std::vector<char> inView;
+    // First every batch is built as needed and told what it draws; then the
+    // batches whose faces this frame selects anew are selected side by side
+    // (no GL); then, in order, each batch's selected indices go to GL and the
+    // batch is drawn. The GL calls of one batch come in the order they
+    // always did; only the building of the later batches' buffers comes
+    // before the earlier batches' draws.
+    struct Planned {
+        std::int32_t lo = 0, hi = 0;
+        bool byList = false, selected = false, select = false;
+        std::size_t at = 0, used = 0;   // its region of frameIndices_, and the indices selected
+    };
+    std::vector<Planned> plan(n);
+    if (frameInView_.size() < n) frameInView_.resize(n);
+    std::vector<std::size_t> toSelect;
+    std::size_t room = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        const std::int32_t lo = std::max<std::int32_t>(1, static_cast<std::int32_t>(k) * ListsPerBatch);
-        const std::int32_t hi = std::min<std::int32_t>(count, static_cast<std::int32_t>(k + 1) * ListsPerBatch - 1);
-        if (lo > hi) continue;
+        Planned& p = plan[k];
+        p.lo = std::max<std::int32_t>(1, static_cast<std::int32_t>(k) * ListsPerBatch);
+        p.hi = std::min<std::int32_t>(count, static_cast<std::int32_t>(k + 1) * ListsPerBatch - 1);
+        if (p.lo > p.hi) continue;
         Batch& b = batches_[k];
-        if (gl_ && (!b.Built || b.Dirty || b.Last != hi))
-            Build(k, lo, hi);
+        if (gl_ && (!b.Built || b.Dirty || b.Last != p.hi))
+            Build(k, p.lo, p.hi);
         else if (gl_ && b.NeedsUpload)
             Upload(b);
         bool anySkipped = false;
-        for (std::int32_t i = lo; i <= hi && !anySkipped; ++i) anySkipped = skip(i);
+        for (std::int32_t i = p.lo; i <= p.hi && !anySkipped; ++i) anySkipped = skip(i);
         if (anySkipped || !gl_ || b.ListByList) {
-            listByList(lo, hi);
+            p.byList = true;
             continue;
         }
         // The faces this frame draws: those of the lists in view, less those looking away.
+        std::vector<char>& inView = frameInView_[k];
         inView.assign(b.ListBounds.size(), 1);
         std::int64_t outOfView = 0;
         if (view.Known)
@@ -396,13 +419,45 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
                 }
         const bool lighter = lighter_ && view.Known && (b.SolidFaces > 0 || b.SizedFaces > 0);
         const bool unreached = leaveOutUnreached_ && view.Known && b.SizedFaces > 0;
-        const bool selected = outOfView > 0 || lighter || unreached;
-        if (selected && !(b.FrameBuilt && b.FrameLighter == lighter && b.FrameUnreached == unreached &&
-                          b.FrameInView == inView && (!lighter || SameEye(view, b.FrameFor)) &&
-                          (!unreached || view.SameProjection(b.FrameFor))))
-            SelectFaces(b, view, inView);
+        p.selected = outOfView > 0 || lighter || unreached;
+        p.select = p.selected && !(b.FrameBuilt && b.FrameLighter == lighter && b.FrameUnreached == unreached &&
+                                   b.FrameInView == inView && (!lighter || SameEye(view, b.FrameFor)) &&
+                                   (!unreached || view.SameProjection(b.FrameFor)));
+        if (p.select) {
+            p.at = room;
+            room += b.Indices.size();
+            toSelect.push_back(k);
+        }
         listsOutOfView_ += outOfView;
-        if (selected) {
+    }
+    // Left unset: each batch's selection writes the indices it uses.
+    if (frameIndicesRoom_ < room) {
+        frameIndices_.reset(new std::uint32_t[room]);
+        frameIndicesRoom_ = room;
+    }
+    std::size_t faces = 0;
+    for (std::size_t k : toSelect) faces += batches_[k].Faces.size();
+    batchesSelected_ = static_cast<std::int32_t>(toSelect.size());
+    selectedSideBySide_ = toSelect.size() > 1 && faces >= selectSideBySideFrom_;
+    ShareOut(toSelect.size(), selectedSideBySide_, [&](std::size_t i) {
+        Planned& p = plan[toSelect[i]];
+        p.used = SelectFaces(batches_[toSelect[i]], view, frameInView_[toSelect[i]], frameIndices_.get() + p.at);
+    });
+    bool arrays = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        const Planned& p = plan[k];
+        if (p.lo > p.hi) continue;
+        if (p.byList) {
+            listByList(p.lo, p.hi);
+            continue;
+        }
+        Batch& b = batches_[k];
+        if (p.select) {
+            gl_->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[2]);
+            gl_->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.used * sizeof(GLuint)),
+                              p.used == 0 ? nullptr : frameIndices_.get() + p.at, GL_STREAM_DRAW);
+        }
+        if (p.selected) {
             facesLeftOut_ += b.LeftOut;
             smallLeftOut_ += b.SmallLeftOut;
             unreached_ += b.Unreached;
@@ -412,7 +467,7 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
             glEnableClientState(GL_COLOR_ARRAY);
             arrays = true;
         }
-        DrawBatch(b, selected);
+        DrawBatch(b, p.selected);
         ++batchesCalled_;
     }
     if (arrays) {
@@ -429,8 +484,19 @@ void ListBatches::Prepare(std::int32_t count) {
     const std::size_t n = static_cast<std::size_t>(count) / ListsPerBatch + 1;
     if (batches_.size() < n) batches_.resize(n);
     // The state each batch starts in follows from the state calls of the
-    // lists before it alone: found in order first, then the batches that
-    // are not built for that start are built side by side.
+    // lists before it alone: what each batch's calls do is found side by
+    // side, then each batch's start in order from the end of the one
+    // before, then the batches that are not built for that start are built
+    // side by side.
+    auto range = [count](std::size_t k) {
+        return std::pair{std::max<std::int32_t>(1, static_cast<std::int32_t>(k) * ListsPerBatch),
+                         std::min<std::int32_t>(count, static_cast<std::int32_t>(k + 1) * ListsPerBatch - 1)};
+    };
+    std::vector<std::shared_ptr<StateChange>> changes(n);
+    ShareOut(n, true, [&](std::size_t k) {
+        const auto [lo, hi] = range(k);
+        if (lo <= hi) changes[k] = StateChangeOf(lo, hi);
+    });
     struct Work {
         std::size_t k;
         std::int32_t lo, hi;
@@ -441,8 +507,7 @@ void ListBatches::Prepare(std::int32_t count) {
     std::vector<BatchStateCall> end;
     bool endKnown = false;
     for (std::size_t k = 0; k < n; ++k) {
-        const std::int32_t lo = std::max<std::int32_t>(1, static_cast<std::int32_t>(k) * ListsPerBatch);
-        const std::int32_t hi = std::min<std::int32_t>(count, static_cast<std::int32_t>(k + 1) * ListsPerBatch - 1);
+        const auto [lo, hi] = range(k);
         if (lo > hi) continue;
         SliceCheckpoint();
         Batch& b = batches_[k];
@@ -451,24 +516,16 @@ void ListBatches::Prepare(std::int32_t count) {
         if (b.Built && !b.Dirty && b.Last == hi && b.StartKnown == startKnown && b.StartState == start) {
             end = b.EndState;
         } else {
-            end = EndStateOf(startKnown ? &start : nullptr, lo, hi);
+            end = EndStateAfter(*changes[k], startKnown ? &start : nullptr);
             work.push_back(Work{k, lo, hi, std::move(start), startKnown});
         }
         endKnown = true;
     }
     sideBySide_ = true;
-    std::atomic<std::size_t> next{0};
-    auto builder = [&] {
-        for (std::size_t i = next++; i < work.size(); i = next++) {
-            const Work& w = work[i];
-            Build(w.k, w.lo, w.hi, w.startKnown ? &w.start : nullptr);
-        }
-    };
-    const std::size_t helpers = std::min<std::size_t>(work.size(), std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
-    std::vector<std::thread> threads;
-    for (std::size_t t = 1; t < helpers; ++t) threads.emplace_back(builder);
-    builder();
-    for (std::thread& t : threads) t.join();
+    ShareOut(work.size(), true, [&](std::size_t i) {
+        const Work& w = work[i];
+        Build(w.k, w.lo, w.hi, w.startKnown ? &w.start : nullptr);
+    });
     sideBySide_ = false;
 }
 

@@ -61,6 +61,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QMetaObject>
@@ -166,8 +167,24 @@ public:
     std::int64_t ListsOutOfViewLastFrame() const { return listsOutOfView_; }
     // Filled faces the last frame left out because they reach no pixel centre.
     std::int64_t UnreachedFacesLastFrame() const { return unreached_; }
+    // A frame that selects the faces of batches anew selects them side by
+    // side when they hold at least this many faces together.
+    static constexpr std::size_t SelectSideBySideFaces = 50000;
+    void SetSelectSideBySideFrom(std::size_t faces) { selectSideBySideFrom_ = faces; }
+    // Batches whose faces the last frame selected anew, and whether side by side.
+    std::int32_t BatchesSelectedLastFrame() const { return batchesSelected_; }
+    bool SelectedSideBySideLastFrame() const { return selectedSideBySide_; }
     bool Kept(std::int32_t list) const;
     std::size_t KeptCalls() const { return codes_.size(); }
+    // The state batch k was built to start in (nothing when not known or
+    // not built), and the state its lists leave.
+    std::vector<BatchStateCall> BatchStartState(std::size_t k) const {
+        return k < batches_.size() && batches_[k].Built ? batches_[k].StartState : std::vector<BatchStateCall>{};
+    }
+    std::vector<BatchStateCall> BatchEndState(std::size_t k) const {
+        return k < batches_.size() && batches_[k].Built ? batches_[k].EndState : std::vector<BatchStateCall>{};
+    }
+    std::size_t BatchCount() const { return batches_.size(); }
 
     enum Code : std::uint8_t {
         CallList = 1, Begin, End, Vertex, Normal, Color3, Color4, LineWidth, PolygonMode, Enable, Disable,
@@ -175,7 +192,15 @@ public:
     };
     // How many argument slots a kept call of `code` has, and the bits of
     // one (the integer arguments are kept as the floats of their bits).
-    static int ArgCount(std::uint8_t code);
+    static constexpr int ArgCount(std::uint8_t code) {
+        switch (code) {
+            case Vertex: case Normal: case Color3: case Translate: return 3;
+            case Color4: return 4;
+            case PolygonMode: case BlendFunc: case DeleteLists: return 2;
+            case End: case PushMatrix: case PopMatrix: return 0;
+            default: return 1;
+        }
+    }
     static std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 private:
@@ -259,14 +284,19 @@ private:
     // Builds batch k of lists lo..hi, starting in `start` (nullptr: the
     // state the batch before it left, when that one is built).
     void Build(std::size_t k, std::int32_t lo, std::int32_t hi, const std::vector<BatchStateCall>* start = nullptr);
-    // The state batch lists lo..hi leave when they start in `start`, as
-    // Build without GL finds it.
     // The state a frame starts with (the first batch's start).
     static const std::vector<BatchStateCall>& FrameStart();
-    std::vector<BatchStateCall> EndStateOf(const std::vector<BatchStateCall>* start, std::int32_t lo,
-                                           std::int32_t hi) const;
-    // The indices of the faces the frame draws.
-    void SelectFaces(Batch& b, const FrameView& view, const std::vector<char>& inView);
+    // What the state calls of lists lo..hi do, found without the state they
+    // start in (so the batches' are found side by side), and the state they
+    // leave when they start in `start` (nullptr: nothing known), as Build
+    // without GL finds it.
+    struct StateChange;
+    std::shared_ptr<StateChange> StateChangeOf(std::int32_t lo, std::int32_t hi) const;
+    static std::vector<BatchStateCall> EndStateAfter(const StateChange& change, const std::vector<BatchStateCall>* start);
+    // Writes the indices of the faces the frame draws into `frame` (room for
+    // all of the batch's) and returns how many; no GL, so batches can be
+    // selected side by side.
+    std::size_t SelectFaces(Batch& b, const FrameView& view, const std::vector<char>& inView, std::uint32_t* frame);
     void DrawBatch(const Batch& b, bool selected);
     void Compact();
     // Compiles kept list `id` into GL (and the kept lists it calls first).
@@ -285,7 +315,9 @@ private:
     std::vector<Batch> batches_;
     std::vector<std::uint8_t> codes_;
     std::vector<float> args_;
-    std::vector<std::uint32_t> frameIndices_;  // the indices a frame selects for a batch
+    std::unique_ptr<std::uint32_t[]> frameIndices_;  // the indices a frame selects, each batch in its own region
+    std::size_t frameIndicesRoom_ = 0;
+    std::vector<std::vector<char>> frameInView_;  // which lists of each batch are in view this frame
     std::vector<std::uint8_t> looseCodes_;
     std::vector<float> looseArgs_;
     bool compiling_ = false;
@@ -301,6 +333,9 @@ private:
     std::int64_t facesLeftOut_ = 0, smallLeftOut_ = 0, listsOutOfView_ = 0, unreached_ = 0;
     bool lighter_ = false;
     bool leaveOutUnreached_ = true;
+    std::size_t selectSideBySideFrom_ = SelectSideBySideFaces;
+    std::int32_t batchesSelected_ = 0;
+    bool selectedSideBySide_ = false;
 };
 
 // The batches of the 3D view's scene.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,8 @@ namespace virmon {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// Checkpoints between two readings of the clock (a few microseconds of lists).
+constexpr std::uint32_t SliceClockEvery = 16;
 
 // One pending build. `workerTurn` says whose turn it is; the other thread
 // waits on `turn` until it is handed back.
@@ -26,6 +29,7 @@ struct SlicedBuild {
     bool workerTurn = false;
     bool ended = false;
     bool unlimited = false;   // the slice runs to the end of the build
+    std::uint32_t checkpoints = 0;   // the helper's, counted to read the clock at every few
     Clock::time_point sliceEnd;
     std::exception_ptr error;
     std::function<void()> build, done;
@@ -119,8 +123,12 @@ bool OnSliceThread() { return Pending && std::this_thread::get_id() == Pending->
 void SliceCheckpoint() {
     SlicedBuild* b = Pending;
     if (!b || std::this_thread::get_id() != b->workerId) return;
+    // The window's thread set the slice's end before it handed the turn
+    // over, under the lock, and leaves it alone while the turn lasts. The
+    // clock is read at every few lists only: reading it costs more than
+    // most lists.
+    if (b->unlimited || ++b->checkpoints % SliceClockEvery != 0 || Clock::now() < b->sliceEnd) return;
     std::unique_lock lock(b->m);
-    if (b->unlimited || Clock::now() < b->sliceEnd) return;
     if (b->onTurn) b->onTurn(false);
     b->workerTurn = false;
     b->turn.notify_all();

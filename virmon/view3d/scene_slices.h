@@ -1,8 +1,8 @@
 #pragma once
 // A scene of the 3D view built in slices between the window's events. The
 // builders run on a helper thread that takes turns with the window's thread,
-// never both at once: the helper works for a slice of time, stops at the
-// next list and hands the turn back, and the window's thread hands it on
+// never both at once: the helper works for a slice of time, stops a few
+// lists after it and hands the turn back, and the window's thread hands it on
 // again when its pending events are done. So the plan, the menus and the
 // tab bar answer while the docked view's lists are made. The slices make
 // the kept copies of the lists and the batches' vertex arrays only (no GL);
@@ -30,7 +30,7 @@ void FinishSlicedBuild();
 // True on the helper thread while it builds.
 bool OnSliceThread();
 // Called before each list the builders compile: on the helper thread, hands
-// the turn back once its slice is over.
+// the turn back once its slice is over (looking at the clock every few calls).
 void SliceCheckpoint();
 
 }  // namespace virmon
