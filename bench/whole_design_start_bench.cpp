@@ -3,7 +3,9 @@
 // walls, foundations designed again before the first screen). The counter
 // `design_per_plain` is the wait an engineer meets after a change of an
 // option, against the plain start; `cases_ahead` the columns of the last
-// column run that took their bar design cases from the threads and
+// column run that took their bar design cases from the threads (of
+// `cases_matched` that reached them with the inputs kept: the rest the walk
+// designed itself, their threads late or not begun) and
 // `pairs_taken` its least-axial seismic pairs taken from the design ahead
 // and `batches_renewed` its batches of cases ahead kept in the storage of
 // the batch before;
@@ -102,6 +104,7 @@ void WholeDesignStartFortyStoreys(benchmark::State& state, bool columnsSideBySid
     state.counters["design_ms"] = 1000 * design / n;
     state.counters["design_per_plain"] = plain > 0 ? design / plain : 0;
     state.counters["cases_ahead"] = virmon::ColumnRunWork.CasesTakenAhead;
+    state.counters["cases_matched"] = virmon::ColumnRunWork.CasesMatchedAhead;
     state.counters["pairs_taken"] = virmon::ColumnRunWork.PairsTaken;
     state.counters["batches_renewed"] = virmon::ColumnRunWork.BatchesRenewed;
     state.counters["strong_column_ms"] = 1000 * checks.StrongColumn / n;

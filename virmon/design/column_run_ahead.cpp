@@ -39,14 +39,17 @@ constexpr char UnwrittenText = '\x01';
 // How long the walk waits for a thread at a column's cases.
 constexpr int LateAfterMicroseconds = 50;
 
-// One column's cases: the inputs its design reached them with, and what
-// they gave to the member and to the shared section, outline and texts.
+// One column's cases: the inputs its design reached them with (made in
+// place by the design ahead: its state pointers are the walk's, a thread
+// points its copy at states of its own), and what they gave to the member
+// and to the shared section, outline and texts.
 struct Entry {
     std::int32_t member = 0;
     bool reached = false;   // the design ahead reached the cases
     bool taken = false;     // inputs kept for the threads
     bool designed = false;  // outcome ready
     bool used = false;
+    bool columnWritten = false;  // the cases wrote into the member record
     CaseWork in, out;
     std::int32_t sectionBarCount = 0, designFailed = 0;
     double webLength = 0;
@@ -225,16 +228,25 @@ bool SameOptions(const engineering::BarLayoutOptions& a, const engineering::BarL
     return a.SeismicCodeIndex == b.SeismicCodeIndex;
 }
 
+// A field added to the case inputs is to be compared in SameCaseInputs and,
+// when the cases write it, taken in TakeOutcome.
+static_assert(sizeof(CaseWork) == 2496);
+
+// The inputs the cases only read.
+bool SameReadInputs(const CaseWork& a, const CaseWork& b) {
+    return SameBytes(a.Options, b.Options) && std::equal(a.Order + 1, a.Order + 7, b.Order + 1) &&
+           a.SteelClass == b.SteelClass && a.DesignMethod == b.DesignMethod && a.DesignCodeIndex == b.DesignCodeIndex &&
+           SameBytes(a.Phi3, b.Phi3) && SameBytes(a.ConcreteFactor, b.ConcreteFactor) &&
+           SameBytes(a.MeshRatio, b.MeshRatio) && SameLayout(a.Layout, b.Layout) &&
+           SameOptions(a.LayoutOptions, b.LayoutOptions);
+}
+
 }  // namespace
 
 bool SameCaseInputs(const CaseWork& a, const CaseWork& b) {
-    return SameBytes(a.Options, b.Options) && SameBytes(a.W, b.W) && SameBytes(a.Column, b.Column) && SameBytes(a.Rebar, b.Rebar) &&
+    return SameBytes(a.W, b.W) && SameBytes(a.Column, b.Column) && SameBytes(a.Rebar, b.Rebar) &&
            std::equal(a.OverRatio.begin(), a.OverRatio.end(), b.OverRatio.begin()) &&
-           std::equal(a.Order + 1, a.Order + 7, b.Order + 1) && a.SteelClass == b.SteelClass &&
-           a.DesignMethod == b.DesignMethod && a.DesignCodeIndex == b.DesignCodeIndex && SameBytes(a.Phi3, b.Phi3) &&
-           SameBytes(a.ConcreteFactor, b.ConcreteFactor) && SameBytes(a.MeshRatio, b.MeshRatio) &&
-           SameBytes(a.SteelRatioFactor, b.SteelRatioFactor) && SameLayout(a.Layout, b.Layout) &&
-           SameOptions(a.LayoutOptions, b.LayoutOptions);
+           SameBytes(a.SteelRatioFactor, b.SteelRatioFactor) && SameReadInputs(a, b);
 }
 
 namespace {
@@ -285,20 +297,37 @@ void DesignAhead(Entry& e) {
     cw.Polygon = nullptr;
     cw.Texts = nullptr;
     e.out = cw;
-    e.designed = true;
+    // The walk takes of the outcome only what the cases write: the member
+    // record when they wrote into it, never the inputs they only read
+    // (should they write one, the walk designs the cases itself).
+    e.columnWritten = !SameBytes(cw.Column, e.in.Column);
+    e.designed = SameReadInputs(cw, e.in);
     ReturnScratch(std::move(s));
 }
 
-// The outcome of entry `e` into `cw` and the states it points at, as the
-// cases designed there would leave them.
+// The outcome of entry `e` into `cw`, which holds the inputs the entry's
+// cases were designed from, and into the states it points at, as the cases
+// designed there would leave them: of cw they write the work values, the
+// bar record, the marks and the layout's ratios, and at times the member
+// record.
 void TakeOutcome(const Entry& e, CaseWork& cw) {
     engineering::MemberSectionState* const section = cw.Section;
     common::WorkPolygonState* const polygon = cw.Polygon;
     RigidZoneTextState* const texts = cw.Texts;
-    cw = e.out;
-    cw.Section = section;
-    cw.Polygon = polygon;
-    cw.Texts = texts;
+    const CaseWork& out = e.out;
+    cw.W = out.W;
+    cw.Rebar = out.Rebar;
+    cw.LayoutRatio = out.LayoutRatio;
+    cw.OverRatio = out.OverRatio;
+    cw.SteelRatioFactor = out.SteelRatioFactor;
+    cw.SteelRatioFactorSet = out.SteelRatioFactorSet;
+    cw.BarsWritten = out.BarsWritten;
+    cw.ZoneWritten = out.ZoneWritten;
+    cw.ExtentsWritten = out.ExtentsWritten;
+    if (e.columnWritten)
+        cw.Column = out.Column;
+    else
+        cw.ColumnAsMade = true;
     engineering::MemberSectionState& sec = *section;
     sec.SectionBarCount = e.sectionBarCount;
     sec.DesignFailed = e.designFailed;
@@ -334,21 +363,23 @@ class AheadPool;
 extern std::unique_ptr<AheadPool> pool;
 bool Claimed(std::size_t k);
 
-bool Reached(std::int32_t member, CaseWork& cw) {
-    if (taking) {
-        if (member == taking->member) {
-            taking->in = cw;
-            taking->in.Section = nullptr;
-            taking->in.Polygon = nullptr;
-            taking->in.Texts = nullptr;
-            // Cases that take finite-element part forces read them through
-            // the result files: those are designed at their turn.
-            taking->taken = !(ColumnFactors.FeaAnalysis && cw.Column.Get(C::FeaPieceCount) > 1);
-        }
-        // The rest of the design is left (CasesKeptAhead), its states put back.
-        taking->reached = true;
-        return true;
+// Where the design ahead of the column in work makes its case inputs: in
+// its entry, or for another member's design it runs in a place not kept.
+CaseWork* InputsKept(std::int32_t member) {
+    if (!taking) return nullptr;
+    // The rest of the design is left (CasesKeptAhead), its states put back.
+    taking->reached = true;
+    if (member != taking->member) {
+        static CaseWork left;
+        return &left;
     }
+    // Cases that take finite-element part forces read them through the
+    // result files: those are designed at their turn.
+    taking->taken = !(ColumnFactors.FeaAnalysis && MemberBars.Column.Get(C::FeaPieceCount) > 1);
+    return &taking->in;
+}
+
+bool Reached(std::int32_t member, CaseWork& cw) {
     if (!walking || member < 1 || static_cast<std::size_t>(member) >= entryOf.size() || entryOf[member] == 0)
         return false;
     const std::size_t k = static_cast<std::size_t>(entryOf[member] - 1);
@@ -670,6 +701,7 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
     static SharedStates kept;
     KeepStates(kept);
     member_bars::CasesReached = Reached;
+    member_bars::CaseInputsKept = InputsKept;
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::int32_t i = columns[k];
         Entry& e = batch->entries[k];
@@ -698,6 +730,7 @@ void EndCasesAhead() {
     taking = nullptr;
     walking = false;
     member_bars::CasesReached = nullptr;
+    member_bars::CaseInputsKept = nullptr;
     // Called again before a batch begins: the batch before stays the spare.
     if (batch) spare = std::move(batch);
     entryOf.clear();

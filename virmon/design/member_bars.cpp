@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <type_traits>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
@@ -28,6 +30,7 @@ MemberBarsState MemberBars;
 namespace member_bars {
 Work W;
 bool (*CasesReached)(std::int32_t member, CaseWork& cw) = nullptr;
+CaseWork* (*CaseInputsKept)(std::int32_t member) = nullptr;
 }
 
 using member_bars::W;
@@ -154,6 +157,8 @@ WallEndZone DesignWallEndZone(std::int32_t member, std::int32_t position, double
 }
 
 namespace member_bars {
+
+static_assert(std::is_trivially_destructible_v<CaseWork>);
 
 CaseWork CaseWorkOfMemberInWork(const std::int32_t order[7]) {
     // Each value is copied into its place once (a CaseWork filled in after
@@ -317,11 +322,19 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     std::copy(py, py + 6, W.savedY);
     W.AsMax = o.ColumnMaxSteelRatio * W.A;
     W.theta = 0;
+    if (member_bars::CaseInputsKept) {
+        if (member_bars::CaseWork* const into = member_bars::CaseInputsKept(member)) {
+            // Made where they are kept (CaseWork holds no storage of its own
+            // to free first); nothing after the cases is wanted of this design.
+            ::new (static_cast<void*>(into)) member_bars::CaseWork(member_bars::CaseWorkOfMemberInWork(order));
+            return;
+        }
+    }
     {
         member_bars::CaseWork cw = member_bars::CaseWorkOfMemberInWork(order);
         if (!member_bars::CasesReached || !member_bars::CasesReached(member, cw)) member_bars::DesignCases(cw);
         W = cw.W;
-        MemberBars.Column = cw.Column;
+        if (!cw.ColumnAsMade) MemberBars.Column = cw.Column;
         rec = cw.Rebar;
         MemberBars.LayoutRatio = cw.LayoutRatio;
         MemberBars.OverRatio = cw.OverRatio;

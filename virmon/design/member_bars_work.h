@@ -77,6 +77,10 @@ struct CaseWork {
     // extents and the zone were.
     std::int32_t BarsWritten = 0, ZoneWritten = 0;
     bool ExtentsWritten = false;
+    // Set with an outcome put in by CasesReached whose cases wrote nothing
+    // of the member record: Column is then the record cw was made from,
+    // which the member's own still is.
+    bool ColumnAsMade = false;
 };
 
 // The case inputs of the member in work (W, MemberBars, the materials in
@@ -88,6 +92,11 @@ void DesignCases(CaseWork& cw);
 // in; true when it has put the cases' outcome in cw and in the states cw
 // points at (the column run sets it while it designs cases ahead).
 extern bool (*CasesReached)(std::int32_t member, CaseWork& cw);
+// Called by the member design when it reaches its cases, before their
+// inputs are filled in: where the column run keeps them while it designs
+// cases ahead (the design ends there once they are in, its states put back
+// after by the run), or null to go on.
+extern CaseWork* (*CaseInputsKept)(std::int32_t member);
 // Chooses and places the bars for the current W.AsX / W.AsY at W.theta.
 void LayoutMemberBars(CaseWork& cw);
 // Designs case c (1..6) at position k of the order.
