@@ -69,7 +69,7 @@ struct Side {
     bool reversed = false;    // the neighbour meets the beam with its other end
     double ot = 50, ob = 50;  // top and bottom face offsets at the joint, cm
     const B* other = nullptr;  // the neighbour's beam record
-    B otherRead;               // read here where the beam file is not held
+    B* otherRead = nullptr;    // read into here where the beam file is not held
     K rec;                    // the neighbour's rebar record, written back at each change
     bool recWhole = false;    // its read found the record whole in the file
     bool anchoredWorkedOut = false;  // the support's largest anchored bar stands
@@ -116,7 +116,20 @@ const B& BeamRow(std::span<const std::uint8_t> held, std::int32_t j, B& into) {
     return into;
 }
 
-void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec, std::span<const std::uint8_t> heldBeams) {
+// The clear widths (mm) of the top and the bottom row of beam j with its
+// own bars: both supports start from them.
+struct RowsLeft {
+    double top = 0, bottom = 0;
+};
+RowsLeft OwnRowsLeft(std::int32_t j, const K& rec) {
+    const model::BeamEntry& e = model::Model.BeamTable[j];
+    const double c = engineering::SectionDesign.BeamCover;
+    return {(e.Width - 2 * c) * 10 + 20 - RowWidth(rec, Bars_::Montage) - RowWidth(rec, Bars_::Bent) -
+                RowWidth(rec, Bars_::SecondBent),
+            (e.Width - 2 * c) * 10 + 20 - RowWidth(rec, Bars_::Straight)};
+}
+
+void ReadSide(Side& s, std::int32_t j, const B& beam, const RowsLeft& own, std::span<const std::uint8_t> heldBeams) {
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const std::int32_t raw = beam.Get(s.start ? B::PreviousSpan : B::NextSpan);
     const std::int32_t joint = beam.Get(s.start ? B::StartNode : B::EndNode);
@@ -127,14 +140,12 @@ void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec, std::span<co
     s.supportWidth = s.start ? beam.Get(B::StartSupportOuter) + beam.Get(B::StartSupportInner)
                              : beam.Get(B::EndSupportInner) + beam.Get(B::EndSupportOuter);
     s.haunched = Haunched(e, s.start);
-    const double c = engineering::SectionDesign.BeamCover;
-    s.W = (e.Width - 2 * c) * 10 + 20 - RowWidth(rec, Bars_::Montage) - RowWidth(rec, Bars_::Bent) -
-          RowWidth(rec, Bars_::SecondBent);
-    s.Wb = (e.Width - 2 * c) * 10 + 20 - RowWidth(rec, Bars_::Straight);
+    s.W = own.top;
+    s.Wb = own.bottom;
     const std::int32_t count = model::Model.BeamCount;
     if (j > count || raw < 1 || raw > count || joint <= 0 || model::Model.BeamTable[raw].V15 != 0) return;
     s.k = raw;
-    const B& other = BeamRow(heldBeams, s.k, s.otherRead);
+    const B& other = BeamRow(heldBeams, s.k, *s.otherRead);
     s.other = &other;
     rt::Get(model::BeamRebarFileNo, s.k, s.rec);
     s.recWhole = !rt::Files.Eof(model::BeamRebarFileNo);
@@ -295,7 +306,9 @@ double SupportTotal(const B& beam, const K& rec, bool start) {
 }
 
 // Steps 4 to 13 for a beam with bars of a steel class below 6.
-void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, std::span<const std::uint8_t> heldBeams) {
+// `reads` holds the two neighbours' beam records where they are read.
+void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, std::span<const std::uint8_t> heldBeams,
+                 B (&reads)[2]) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const double Ptop = Area(rec, Bars_::Montage);
@@ -303,7 +316,10 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, std::sp
     const double Pbot = Area(rec, Bars_::Straight);
     Side sides[2];
     sides[1].start = false;
-    for (Side& s : sides) ReadSide(s, j, beam, rec, heldBeams);
+    sides[0].otherRead = &reads[0];
+    sides[1].otherRead = &reads[1];
+    const RowsLeft rows = OwnRowsLeft(j, rec);
+    for (Side& s : sides) ReadSide(s, j, beam, rows, heldBeams);
     for (const Side& s : sides) ShortBeamTopBars(j, beam, rec, s);
     // Requirements per face, less the bars present there.
     sides[0].Rtop = std::max(rec.Get(K::AsTopLeft), rec.Get(K::AsCompBottomLeft));
@@ -394,14 +410,15 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, std::sp
 }  // namespace
 
 void ArrangeBeamBars() {
-    // The pass writes ".KMX" records only: each run is worked out once for
-    // the bar lengths over the supports of a beam and of its neighbours.
-    const KeptBeamRunLengths runs;
-    B read;
-    K rec;
     const std::span<const std::uint8_t> heldBeams = BeamDesign.KeepRecords
                                                         ? rt::HeldRecordBytes(model::BeamFileNo, B::Size)
                                                         : std::span<const std::uint8_t>{};
+    // The pass writes ".KMX" records only: each run is worked out once for
+    // the bar lengths over the supports of a beam and of its neighbours,
+    // from the beam records in place.
+    const KeptBeamRunLengths runs(heldBeams);
+    B read, neighbourReads[2];
+    K rec;
     const auto& mat = common::Materials;
     const float anchored = engineering::SectionDesign.AnchoredBarLimit;
     for (std::int32_t j = 1; j <= BeamTableSize; ++j) {
@@ -422,7 +439,7 @@ void ArrangeBeamBars() {
             if (mat.CurrentSteelClass >= 6) {
                 SetBars(rec, Bars_::Montage, 0, 0);
             } else {
-                SupportBars(j, beam, rec, before, heldBeams);
+                SupportBars(j, beam, rec, before, heldBeams, neighbourReads);
                 // A strip's areas per metre of its width.
                 if (j > model::Model.BeamCount && e.Width > 0)
                     for (int k = 1; k <= 5; ++k)
