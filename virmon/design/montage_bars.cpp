@@ -110,17 +110,30 @@ SpanLinks ReadSpanLinks(std::int32_t count) {
     return links;
 }
 
+// The beams of every line, one line after the other, and where each line
+// ends among them.
+struct BeamLineList {
+    std::vector<std::int32_t> Beams;
+    std::vector<std::size_t> Ends;
+    std::size_t Count() const { return Ends.size(); }
+    std::span<const std::int32_t> Line(std::size_t i) const {
+        const std::size_t from = i == 0 ? 0 : Ends[i - 1];
+        return {Beams.data() + from, Ends[i] - from};
+    }
+};
+
 // The beams of each line from its head, walking the span links.
-std::vector<std::vector<std::int32_t>> BeamLines(const SpanLinks& links) {
+BeamLineList BeamLines(const SpanLinks& links) {
     const std::int32_t count = Beams();
-    std::vector<std::vector<std::int32_t>> lines;
+    BeamLineList lines;
+    lines.Beams.reserve(static_cast<std::size_t>(std::max(count, 0)));
     std::vector<std::uint8_t> onLine(static_cast<std::size_t>(count) + 1, 0);
     const auto& T = model::Model.BeamTable;
     auto link = [&](std::int32_t b, bool previous) {
         const std::int32_t v = links.Of(b, previous);
         return v >= 1 && v <= count ? v : 0;
     };
-    for (std::int32_t i = 1; i <= count && lines.size() < MaxLines; ++i) {
+    for (std::int32_t i = 1; i <= count && lines.Count() < MaxLines; ++i) {
         if (i > 1 && T[i].Number == T[i - 1].Number) continue;
         if (onLine[static_cast<std::size_t>(i)]) continue;
         std::int32_t head = i;
@@ -129,22 +142,23 @@ std::vector<std::vector<std::int32_t>> BeamLines(const SpanLinks& links) {
             if (p == i || p < 1) break;
             head = p;
         }
-        std::vector<std::int32_t> line;
+        const std::size_t from = lines.Beams.size();
         std::int32_t cur = head, before = 0;
         for (int step = 0; step < 500 && cur >= 1; ++step) {
             const std::int32_t next = links.Of(cur, false), previous = links.Of(cur, true);
             if (before != 0 && next == before) break;
             common::StatusText("K", T[cur].Number);
             if (previous > 0 && previous == next) break;
-            if ((line.empty() || line.back() != cur) && line.size() < MaxLineBeams) {
-                line.push_back(cur);
+            const std::size_t size = lines.Beams.size() - from;
+            if ((size == 0 || lines.Beams.back() != cur) && size < MaxLineBeams) {
+                lines.Beams.push_back(cur);
                 onLine[static_cast<std::size_t>(cur)] = 1;
             }
             if (next < 1 || next > count) break;
             before = cur;
             cur = next;
         }
-        if (!line.empty()) lines.push_back(std::move(line));
+        if (lines.Beams.size() > from) lines.Ends.push_back(lines.Beams.size());
     }
     return lines;
 }
@@ -162,7 +176,9 @@ void BeamDesignPass() {
     // The runs of a line and the run of each of its beams, storage kept from line to line.
     std::vector<Montage> runs;
     std::vector<std::size_t> runOf;
-    for (const std::vector<std::int32_t>& line : BeamLines(links)) {
+    const BeamLineList lines = BeamLines(links);
+    for (std::size_t l = 0; l < lines.Count(); ++l) {
+        const std::span<const std::int32_t> line = lines.Line(l);
         // Runs of equal width and their demands.
         runs.clear();
         runOf.assign(line.size(), 0);
