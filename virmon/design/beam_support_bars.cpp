@@ -62,6 +62,22 @@ void SetBars(K& r, G g, double n, double d) {
 }
 void AddMark(K& r, model::I8 field, int value) { r.Set(field, static_cast<std::uint8_t>(r.Get(field) | value)); }
 
+// Beam records the pass reads where the beam file is not held, and the
+// neighbour whose beam record the reads would leave in the beam work buffer
+// last, put there once when the pass ends (no step of the pass reads the
+// buffer), or at once where it was read into `reads`.
+struct NeighbourRecords {
+    std::span<const std::uint8_t> held;
+    B reads[2];
+    std::int32_t bufferRow = 0;
+    explicit NeighbourRecords(std::span<const std::uint8_t> heldBeams) : held(heldBeams) {}
+    NeighbourRecords(const NeighbourRecords&) = delete;
+    NeighbourRecords& operator=(const NeighbourRecords&) = delete;
+    ~NeighbourRecords() {
+        if (const B* r = rt::HeldRecordAt<B>(held, bufferRow)) model::WorkBuffers.Beam[0] = *r;
+    }
+};
+
 // One support of the beam in work and what the beam beyond it brings there.
 struct Side {
     bool start = true;
@@ -70,6 +86,7 @@ struct Side {
     double ot = 50, ob = 50;  // top and bottom face offsets at the joint, cm
     const B* other = nullptr;  // the neighbour's beam record
     B* otherRead = nullptr;    // read into here where the beam file is not held
+    NeighbourRecords* records = nullptr;
     K rec;                    // the neighbour's rebar record, written back at each change
     bool recWhole = false;    // its read found the record whole in the file
     bool anchoredWorkedOut = false;  // the support's largest anchored bar stands
@@ -159,7 +176,12 @@ void ReadSide(Side& s, std::int32_t j, const B& beam, const RowsLeft& own, std::
     // The two face steps from the records in hand (the pass writes no beam
     // record), the neighbour's left in the beam buffer as reading it leaves it.
     const engineering::BeamFaceSteps steps = engineering::BeamFaceStepsOf(j, s.k, beam, other);
-    model::WorkBuffers.Beam[0] = other;
+    if (&other == s.otherRead) {
+        model::WorkBuffers.Beam[0] = other;
+        s.records->bufferRow = 0;
+    } else {
+        s.records->bufferRow = s.k;
+    }
     s.ot = steps.top;
     s.ob = steps.bottom;
     const model::BeamEntry& ek = model::Model.BeamTable[s.k];
@@ -306,9 +328,7 @@ double SupportTotal(const B& beam, const K& rec, bool start) {
 }
 
 // Steps 4 to 13 for a beam with bars of a steel class below 6.
-// `reads` holds the two neighbours' beam records where they are read.
-void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, std::span<const std::uint8_t> heldBeams,
-                 B (&reads)[2]) {
+void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, NeighbourRecords& records) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const double Ptop = Area(rec, Bars_::Montage);
@@ -316,10 +336,12 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, std::sp
     const double Pbot = Area(rec, Bars_::Straight);
     Side sides[2];
     sides[1].start = false;
-    sides[0].otherRead = &reads[0];
-    sides[1].otherRead = &reads[1];
+    for (int i = 0; i < 2; ++i) {
+        sides[i].otherRead = &records.reads[i];
+        sides[i].records = &records;
+    }
     const RowsLeft rows = OwnRowsLeft(j, rec);
-    for (Side& s : sides) ReadSide(s, j, beam, rows, heldBeams);
+    for (Side& s : sides) ReadSide(s, j, beam, rows, records.held);
     for (const Side& s : sides) ShortBeamTopBars(j, beam, rec, s);
     // Requirements per face, less the bars present there.
     sides[0].Rtop = std::max(rec.Get(K::AsTopLeft), rec.Get(K::AsCompBottomLeft));
@@ -417,7 +439,8 @@ void ArrangeBeamBars() {
     // the bar lengths over the supports of a beam and of its neighbours,
     // from the beam records in place.
     const KeptBeamRunLengths runs(heldBeams);
-    B read, neighbourReads[2];
+    B read;
+    NeighbourRecords neighbours(heldBeams);
     K rec;
     const auto& mat = common::Materials;
     const float anchored = engineering::SectionDesign.AnchoredBarLimit;
@@ -439,7 +462,7 @@ void ArrangeBeamBars() {
             if (mat.CurrentSteelClass >= 6) {
                 SetBars(rec, Bars_::Montage, 0, 0);
             } else {
-                SupportBars(j, beam, rec, before, heldBeams, neighbourReads);
+                SupportBars(j, beam, rec, before, neighbours);
                 // A strip's areas per metre of its width.
                 if (j > model::Model.BeamCount && e.Width > 0)
                     for (int k = 1; k <= 5; ++k)
