@@ -100,7 +100,8 @@ BeamRunLengthValues WorkOutRun(std::int32_t beam) {
     BeamRunLengthValues v;
     if (beam == 0 || !InTable(beam)) return v;
     BeamLine.ChainFirst = BeamLine.ChainLast = beam;
-    B read;
+    // Where the records are read (kept between calls: each read fills it whole).
+    thread_local B read;
     const B* first = nullptr;
     for (std::int32_t t = beam; t != 0;) {
         first = &RecordOf(t, read);
