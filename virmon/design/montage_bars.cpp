@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -163,6 +164,30 @@ BeamLineList BeamLines(const SpanLinks& links) {
     return lines;
 }
 
+// The ".KMX" records the first walk over a line reads: the walk writes no
+// record, so one it read before in the line is the record on file (the last
+// three read are kept; none when BeamDesign.KeepRecords is off).
+class LineReads {
+public:
+    void Clear() { std::fill(std::begin(beam_), std::end(beam_), 0); }
+    // Record b as a read of it now gives it, valid until the next call.
+    const K& Of(std::int32_t b) {
+        if (BeamDesign.KeepRecords)
+            for (int i = 0; i < 3; ++i)
+                if (beam_[i] == b) return records_[i];
+        const int i = next_;
+        next_ = (next_ + 1) % 3;
+        rt::Get(model::BeamRebarFileNo, b, records_[i]);
+        beam_[i] = b;
+        return records_[i];
+    }
+
+private:
+    K records_[3];
+    std::int32_t beam_[3] = {0, 0, 0};
+    int next_ = 0;
+};
+
 }  // namespace
 
 void BeamDesignPass() {
@@ -172,6 +197,7 @@ void BeamDesignPass() {
     const auto& T = model::Model.BeamTable;
     const std::int32_t count = Beams();
     K k, other;
+    LineReads reads;
     const SpanLinks links = ReadSpanLinks(count);
     // The runs of a line and the run of each of its beams, storage kept from line to line.
     std::vector<Montage> runs;
@@ -185,11 +211,12 @@ void BeamDesignPass() {
         double R = 1000.0, w0 = 0;
         std::int32_t neighbour = 0;
         std::size_t used = 0;
+        reads.Clear();
         for (std::size_t idx = 0; idx < line.size(); ++idx) {
             const std::int32_t j = line[idx];
             if (T[j].Number == 0) break;
             used = idx + 1;
-            rt::Get(model::BeamRebarFileNo, j, k);
+            k = reads.Of(j);
             const double Am = Area(k, K::TopHangerCount, K::TopHangerDiameter);
             double Ds = k.Get(K::AsTopLeft), De = k.Get(K::AsTopRight);
             if (k.Get(K::AsTopLeft) < k.Get(K::AsCompBottomLeft)) Ds = k.Get(K::AsCompBottomLeft);
@@ -197,16 +224,16 @@ void BeamDesignPass() {
             double Bs = Area(k, K::StartExtraTopCount, K::StartExtraTopDiameter);
             const std::int32_t p = links.Of(j, true), q = links.Of(j, false);
             if (idx > 0 && p >= 1 && p <= count) {
-                rt::Get(model::BeamRebarFileNo, p, other);
-                Bs += BentArea(other);
-                if (Ds < other.Get(K::AsTopRight) && T[p].StartLevel == T[j].StartLevel) Ds = other.Get(K::AsTopRight);
+                const K& before = reads.Of(p);
+                Bs += BentArea(before);
+                if (Ds < before.Get(K::AsTopRight) && T[p].StartLevel == T[j].StartLevel) Ds = before.Get(K::AsTopRight);
                 neighbour = p;
             }
             double Be = Area(k, K::EndExtraTopCount, K::EndExtraTopDiameter);
             if (idx + 1 < line.size() && q >= 1 && q <= count) {
-                rt::Get(model::BeamRebarFileNo, q, other);
-                Be += BentArea(other);
-                if (De < other.Get(K::AsTopLeft) && T[q].StartLevel == T[j].StartLevel) De = other.Get(K::AsTopLeft);
+                const K& after = reads.Of(q);
+                Be += BentArea(after);
+                if (De < after.Get(K::AsTopLeft) && T[q].StartLevel == T[j].StartLevel) De = after.Get(K::AsTopLeft);
                 neighbour = q;
             }
             const double Bb = BentArea(k);
