@@ -7,8 +7,6 @@
 
 namespace engineering {
 
-double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
-
 float BarAreaPerMetre(double diameter, double spacingOrCount, double width) {
     if (diameter == 0 || spacingOrCount == 0) return 0;
     if (width > 0) return static_cast<float>(100 * spacingOrCount * diameter * diameter / 127.3 / width);

@@ -9,7 +9,8 @@
 namespace engineering {
 
 // count · d² / 127.3 (cm², d in mm); no guard, a zero count or diameter gives 0.
-double BarArea(double count, double diameter);
+// (Inline: the beam bar passes ask it for every bar group of every face.)
+inline double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
 
 // Area per metre (cm²/m). 0 when the diameter or the second value is 0.
 // With a width above 0 the second value is a number of bars of that

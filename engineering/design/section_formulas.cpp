@@ -32,6 +32,36 @@ double BalancedRebarRatio(std::int32_t concreteClass, std::int32_t steelClass) {
     return 0.85 * k1 * (6000 / (fyd + 6000)) * fcd / fyd;
 }
 
+namespace {
+
+// The bar area d²/127.3 of each row of bar group 2 as last worked out, with
+// the diameter it was worked out for: a row's area again for the same
+// diameter is the area kept.
+struct RowAreas {
+    double diameter[14] = {};
+    double area[14] = {};
+};
+thread_local RowAreas KeptRowAreas;
+
+double RowArea(std::int32_t r, double dia) {
+    RowAreas& kept = KeptRowAreas;
+    const auto i = static_cast<std::size_t>(r);
+    if (kept.diameter[i] != dia) {
+        kept.area[i] = dia * dia / 127.3;
+        kept.diameter[i] = dia;
+    }
+    return kept.area[i];
+}
+
+// Int(As / a1) for a quotient of 0 or more: below 2^31 the truncation is the floor.
+std::int32_t WholeBars(double As, double a1) {
+    const double q = As / a1;
+    if (q >= 0 && q < 2147483648.0) return static_cast<std::int32_t>(q);
+    return static_cast<std::int32_t>(std::floor(q));
+}
+
+}  // namespace
+
 void BeamBarFit(double As, std::int32_t& n, double& d, double clearWidth, double atLeastTwo) {
     n = 0;
     d = 0;
@@ -53,42 +83,55 @@ void BeamBarFit(double As, std::int32_t& n, double& d, double clearWidth, double
     const std::int32_t last = std::min(rt::CLng(g.AnchoredBarLimit), 13);
     double limit = 0.4;
     double bestExcess = 1000;
-    float narrowW = 1000;
-    std::int32_t bestN = 0, narrowN = 0;
-    double bestD = 0, narrowD = 0;
+    std::int32_t bestN = 0, lastN = 0;
+    double bestD = 0, lastD = 0;
+    // The rows taken, for the narrowest row where the least-excess one is tight.
+    std::int32_t counts[14];
+    double diameters[14];
+    std::size_t taken = 0;
     for (std::int32_t r = std::max(first, 1); r <= last; ++r) {
         const double dia = rules.BarTable[2][r];
         if (dia <= 0) continue;
         if (dia < g.MinBarDiameter && r != last) continue;
         if (r == last && bestD == 0) limit = 100;
-        const double a1 = dia * dia / 127.3;
-        std::int32_t count = static_cast<std::int32_t>(std::floor(As / a1));
+        const double a1 = RowArea(r, dia);
+        std::int32_t count = WholeBars(As, a1);
         if (count * a1 < As) ++count;
         if (count == 1 && atLeastTwo > 0) count = 2;
-        n = count;
-        d = dia;
+        lastN = count;
+        lastD = dia;
         const double excess = (count * a1 - As) * count;
         if (excess < bestExcess && count < limit * dia) {
             bestN = count;
             bestD = dia;
             bestExcess = excess;
         }
-        const float w = BarRowWidth(count, dia);
-        if (w < narrowW) {
-            narrowN = count;
-            narrowD = dia;
-            narrowW = w;
-        }
+        counts[taken] = count;
+        diameters[taken] = dia;
+        ++taken;
     }
+    n = lastN;
+    d = lastD;
     if (bestN > 0 && bestD > 0) {
         n = bestN;
         d = bestD;
     }
-    if (narrowD > 0 && (narrowN != n || narrowD != d)) {
-        if (clearWidth - BarRowWidth(n, d) < 20 && clearWidth - narrowW > 0) {
-            n = narrowN;
-            d = narrowD;
+    if (taken == 0 || !(clearWidth - BarRowWidth(n, d) < 20)) return;
+    // The narrowest row (the first of the least width).
+    float narrowW = 1000;
+    std::int32_t narrowN = 0;
+    double narrowD = 0;
+    for (std::size_t i = 0; i < taken; ++i) {
+        const float w = BarRowWidth(counts[i], diameters[i]);
+        if (w < narrowW) {
+            narrowN = counts[i];
+            narrowD = diameters[i];
+            narrowW = w;
         }
+    }
+    if (narrowD > 0 && (narrowN != n || narrowD != d) && clearWidth - narrowW > 0) {
+        n = narrowN;
+        d = narrowD;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/beam/beam_check_options.h"
 #include "virmon/beam/beam_records.h"
 #include "virmon/design/beam_line.h"
@@ -20,6 +21,32 @@ using B = model::BeamRecord;
 
 bool InTable(std::int32_t j) { return j >= 1 && j <= model::Model.BeamTotal && model::Model.BeamTable.InRange(j); }
 
+// A run worked out while a KeptBeamRunLengths scope lives.
+struct KeptRun {
+    bool Kept = false;
+    BeamRunLengthValues Values;
+    std::int32_t ChainFirst = 0, ChainLast = 0;
+};
+
+// The runs of the scope living on this thread, by beam, and the held copy
+// of the beam records it was given.
+struct KeptScope {
+    std::vector<KeptRun> Runs;
+    std::span<const std::uint8_t> HeldBeams;
+};
+
+// The scope living on this thread; null when none.
+thread_local KeptScope* Kept = nullptr;
+
+// Beam record t: in place in the held copy of the scope where it holds it
+// whole (the scope's pass writes no beam record), else read into `into`.
+const B& RecordOf(std::int32_t t, B& into) {
+    if (Kept)
+        if (const B* r = rt::HeldRecordAt<B>(Kept->HeldBeams, t)) return *r;
+    rt::Get(model::BeamFileNo, t, into);
+    return into;
+}
+
 // One step of the walk from span t towards its start (forward false) or its
 // end; the next span, or 0 when the run ends at t.
 std::int32_t NextSpan(std::int32_t beam, std::int32_t t, const B& r, bool forward) {
@@ -28,39 +55,30 @@ std::int32_t NextSpan(std::int32_t beam, std::int32_t t, const B& r, bool forwar
     if (n < 1 || !InTable(n)) return 0;
     if (model::Model.BeamTable[n].V15 != 0) return 0;
     if (r.Get(forward ? B::EndColumn : B::StartColumn) != 0 || joint < 1) return 0;
-    if (BeamRecordOf(n).Get(forward ? B::StartNode : B::EndNode) != joint) return 0;
+    B read;
+    if (RecordOf(n, read).Get(forward ? B::StartNode : B::EndNode) != joint) return 0;
     if (model::Model.BeamTable[n].Number != model::Model.BeamTable[beam].Number) return 0;
     if (n != (forward ? t + 1 : t - 1)) return 0;
     return n;
 }
 
-// A run worked out while a KeptBeamRunLengths scope lives.
-struct KeptRun {
-    bool Kept = false;
-    BeamRunLengthValues Values;
-    std::int32_t ChainFirst = 0, ChainLast = 0;
-};
-
-// The runs of the scope living on this thread, by beam; null when none.
-thread_local std::vector<KeptRun>* KeptRuns = nullptr;
-
 BeamRunLengthValues WorkOutRun(std::int32_t beam);
 
 }  // namespace
 
-KeptBeamRunLengths::KeptBeamRunLengths() : owns_(KeptRuns == nullptr) {
-    if (owns_) KeptRuns = new std::vector<KeptRun>();
+KeptBeamRunLengths::KeptBeamRunLengths(std::span<const std::uint8_t> heldBeams) : owns_(Kept == nullptr) {
+    if (owns_) Kept = new KeptScope{{}, heldBeams};
 }
 
 KeptBeamRunLengths::~KeptBeamRunLengths() {
     if (!owns_) return;
-    delete KeptRuns;
-    KeptRuns = nullptr;
+    delete Kept;
+    Kept = nullptr;
 }
 
 BeamRunLengthValues BeamRunLengths(std::int32_t beam) {
-    if (beam == 0 || !InTable(beam) || !KeptRuns) return WorkOutRun(beam);
-    std::vector<KeptRun>& runs = *KeptRuns;
+    if (beam == 0 || !InTable(beam) || !Kept) return WorkOutRun(beam);
+    std::vector<KeptRun>& runs = Kept->Runs;
     const auto at = static_cast<std::size_t>(beam);
     if (at >= runs.size()) runs.resize(at + 1);
     KeptRun& run = runs[at];
@@ -82,21 +100,24 @@ BeamRunLengthValues WorkOutRun(std::int32_t beam) {
     BeamRunLengthValues v;
     if (beam == 0 || !InTable(beam)) return v;
     BeamLine.ChainFirst = BeamLine.ChainLast = beam;
-    B first, last;
+    // Where the records are read (kept between calls: each read fills it whole).
+    thread_local B read;
+    const B* first = nullptr;
     for (std::int32_t t = beam; t != 0;) {
-        first = BeamRecordOf(t);
+        first = &RecordOf(t, read);
         BeamLine.ChainFirst = t;
-        t = NextSpan(beam, t, first, false);
+        t = NextSpan(beam, t, *first, false);
     }
-    v.StartHalf = (static_cast<double>(first.Get(B::StartSupportOuter)) + first.Get(B::StartSupportInner)) / 2;
-    v.Clear = -static_cast<double>(first.Get(B::StartSupportInner));
+    v.StartHalf = (static_cast<double>(first->Get(B::StartSupportOuter)) + first->Get(B::StartSupportInner)) / 2;
+    v.Clear = -static_cast<double>(first->Get(B::StartSupportInner));
+    const B* last = nullptr;
     for (std::int32_t w = beam; w != 0;) {
-        last = BeamRecordOf(w);
+        last = &RecordOf(w, read);
         BeamLine.ChainLast = w;
-        w = NextSpan(beam, w, last, true);
+        w = NextSpan(beam, w, *last, true);
     }
-    v.EndHalf = (static_cast<double>(last.Get(B::EndSupportOuter)) + last.Get(B::EndSupportInner)) / 2;
-    v.Clear -= last.Get(B::EndSupportInner);
+    v.EndHalf = (static_cast<double>(last->Get(B::EndSupportOuter)) + last->Get(B::EndSupportInner)) / 2;
+    v.Clear -= last->Get(B::EndSupportInner);
     const model::BeamEntry& e = model::Model.BeamTable[beam];
     const std::int16_t s = model::Model.BeamTable[BeamLine.ChainFirst].StartAxis;
     const std::int16_t f = model::Model.BeamTable[BeamLine.ChainLast].EndAxis;

@@ -4,6 +4,7 @@
 // over its two supports, for the beam design run.
 
 #include <cstdint>
+#include <span>
 
 #include "model/results/records.h"
 
@@ -25,10 +26,12 @@ BeamRunLengthValues BeamRunLengths(std::int32_t beam);
 // span left in BeamLine) at the beam's next call: for a pass that writes no
 // ".BEA" record and changes no beam or axis table, and asks for each run
 // several times (a beam's own and its neighbours'). A scope inside another
-// keeps the outer one's runs.
+// keeps the outer one's runs. Given the held copy of ".BEA" (as
+// rt::HeldRecordBytes gives it), the runs take the beam records in place
+// from it where it holds them whole.
 class KeptBeamRunLengths {
 public:
-    KeptBeamRunLengths();
+    explicit KeptBeamRunLengths(std::span<const std::uint8_t> heldBeams = {});
     ~KeptBeamRunLengths();
     KeptBeamRunLengths(const KeptBeamRunLengths&) = delete;
     KeptBeamRunLengths& operator=(const KeptBeamRunLengths&) = delete;

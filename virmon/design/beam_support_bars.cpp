@@ -53,6 +53,22 @@ void SetBars(K& r, G g, double n, double d) {
 }
 void AddMark(K& r, model::I8 field, int value) { r.Set(field, static_cast<std::uint8_t>(r.Get(field) | value)); }
 
+// Beam records the pass reads where the beam file is not held, and the
+// neighbour whose beam record the reads would leave in the beam work buffer
+// last, put there once when the pass ends (no step of the pass reads the
+// buffer), or at once where it was read into `reads`.
+struct NeighbourRecords {
+    std::span<const std::uint8_t> held;
+    B reads[2];
+    std::int32_t bufferRow = 0;
+    explicit NeighbourRecords(std::span<const std::uint8_t> heldBeams) : held(heldBeams) {}
+    NeighbourRecords(const NeighbourRecords&) = delete;
+    NeighbourRecords& operator=(const NeighbourRecords&) = delete;
+    ~NeighbourRecords() {
+        if (const B* r = rt::HeldRecordAt<B>(held, bufferRow)) model::WorkBuffers.Beam[0] = *r;
+    }
+};
+
 // One support of the beam in work and what the beam beyond it brings there.
 struct Side {
     bool start = true;
@@ -60,7 +76,8 @@ struct Side {
     bool reversed = false;    // the neighbour meets the beam with its other end
     double ot = 50, ob = 50;  // top and bottom face offsets at the joint, cm
     const B* other = nullptr;  // the neighbour's beam record
-    B otherRead;               // read here where the beam file is not held
+    B* otherRead = nullptr;    // read into here where the beam file is not held
+    NeighbourRecords* records = nullptr;
     K rec;                    // the neighbour's rebar record, written back at each change
     bool recWhole = false;    // its read found the record whole in the file
     bool anchoredWorkedOut = false;  // the support's largest anchored bar stands
@@ -107,7 +124,20 @@ const B& BeamRow(std::span<const std::uint8_t> held, std::int32_t j, B& into) {
     return into;
 }
 
-void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec, std::span<const std::uint8_t> heldBeams) {
+// The clear widths (mm) of the top and the bottom row of beam j with its
+// own bars: both supports start from them.
+struct RowsLeft {
+    double top = 0, bottom = 0;
+};
+RowsLeft OwnRowsLeft(std::int32_t j, const K& rec) {
+    const model::BeamEntry& e = model::Model.BeamTable[j];
+    const double c = engineering::SectionDesign.BeamCover;
+    return {(e.Width - 2 * c) * 10 + 20 - RowWidth(rec, Bars_::Montage) - RowWidth(rec, Bars_::Bent) -
+                RowWidth(rec, Bars_::SecondBent),
+            (e.Width - 2 * c) * 10 + 20 - RowWidth(rec, Bars_::Straight)};
+}
+
+void ReadSide(Side& s, std::int32_t j, const B& beam, const RowsLeft& own, std::span<const std::uint8_t> heldBeams) {
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const std::int32_t raw = beam.Get(s.start ? B::PreviousSpan : B::NextSpan);
     const std::int32_t joint = beam.Get(s.start ? B::StartNode : B::EndNode);
@@ -118,14 +148,12 @@ void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec, std::span<co
     s.supportWidth = s.start ? beam.Get(B::StartSupportOuter) + beam.Get(B::StartSupportInner)
                              : beam.Get(B::EndSupportInner) + beam.Get(B::EndSupportOuter);
     s.haunched = Haunched(e, s.start);
-    const double c = engineering::SectionDesign.BeamCover;
-    s.W = (e.Width - 2 * c) * 10 + 20 - RowWidth(rec, Bars_::Montage) - RowWidth(rec, Bars_::Bent) -
-          RowWidth(rec, Bars_::SecondBent);
-    s.Wb = (e.Width - 2 * c) * 10 + 20 - RowWidth(rec, Bars_::Straight);
+    s.W = own.top;
+    s.Wb = own.bottom;
     const std::int32_t count = model::Model.BeamCount;
     if (j > count || raw < 1 || raw > count || joint <= 0 || model::Model.BeamTable[raw].V15 != 0) return;
     s.k = raw;
-    const B& other = BeamRow(heldBeams, s.k, s.otherRead);
+    const B& other = BeamRow(heldBeams, s.k, *s.otherRead);
     s.other = &other;
     rt::Get(model::BeamRebarFileNo, s.k, s.rec);
     s.recWhole = !rt::Files.Eof(model::BeamRebarFileNo);
@@ -139,7 +167,12 @@ void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec, std::span<co
     // The two face steps from the records in hand (the pass writes no beam
     // record), the neighbour's left in the beam buffer as reading it leaves it.
     const engineering::BeamFaceSteps steps = engineering::BeamFaceStepsOf(j, s.k, beam, other);
-    model::WorkBuffers.Beam[0] = other;
+    if (&other == s.otherRead) {
+        model::WorkBuffers.Beam[0] = other;
+        s.records->bufferRow = 0;
+    } else {
+        s.records->bufferRow = s.k;
+    }
     s.ot = steps.top;
     s.ob = steps.bottom;
     const model::BeamEntry& ek = model::Model.BeamTable[s.k];
@@ -286,7 +319,7 @@ double SupportTotal(const B& beam, const K& rec, bool start) {
 }
 
 // Steps 4 to 13 for a beam with bars of a steel class below 6.
-void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, std::span<const std::uint8_t> heldBeams) {
+void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, NeighbourRecords& records) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const double Ptop = Area(rec, Bars_::Montage);
@@ -294,7 +327,12 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, std::sp
     const double Pbot = Area(rec, Bars_::Straight);
     Side sides[2];
     sides[1].start = false;
-    for (Side& s : sides) ReadSide(s, j, beam, rec, heldBeams);
+    for (int i = 0; i < 2; ++i) {
+        sides[i].otherRead = &records.reads[i];
+        sides[i].records = &records;
+    }
+    const RowsLeft rows = OwnRowsLeft(j, rec);
+    for (Side& s : sides) ReadSide(s, j, beam, rows, records.held);
     for (const Side& s : sides) ShortBeamTopBars(j, beam, rec, s);
     // Requirements per face, less the bars present there.
     sides[0].Rtop = std::max(rec.Get(K::AsTopLeft), rec.Get(K::AsCompBottomLeft));
@@ -385,14 +423,16 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, std::sp
 }  // namespace
 
 void ArrangeBeamBars() {
-    // The pass writes ".KMX" records only: each run is worked out once for
-    // the bar lengths over the supports of a beam and of its neighbours.
-    const KeptBeamRunLengths runs;
-    B read;
-    K rec;
     const std::span<const std::uint8_t> heldBeams = BeamDesign.KeepRecords
                                                         ? rt::HeldRecordBytes(model::BeamFileNo, B::Size)
                                                         : std::span<const std::uint8_t>{};
+    // The pass writes ".KMX" records only: each run is worked out once for
+    // the bar lengths over the supports of a beam and of its neighbours,
+    // from the beam records in place.
+    const KeptBeamRunLengths runs(heldBeams);
+    B read;
+    NeighbourRecords neighbours(heldBeams);
+    K rec;
     const auto& mat = common::Materials;
     const float anchored = engineering::SectionDesign.AnchoredBarLimit;
     for (std::int32_t j = 1; j <= BeamTableSize; ++j) {
@@ -413,7 +453,7 @@ void ArrangeBeamBars() {
             if (mat.CurrentSteelClass >= 6) {
                 SetBars(rec, Bars_::Montage, 0, 0);
             } else {
-                SupportBars(j, beam, rec, before, heldBeams);
+                SupportBars(j, beam, rec, before, neighbours);
                 // A strip's areas per metre of its width.
                 if (j > model::Model.BeamCount && e.Width > 0)
                     for (int k = 1; k <= 5; ++k)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -110,17 +111,30 @@ SpanLinks ReadSpanLinks(std::int32_t count) {
     return links;
 }
 
+// The beams of every line, one line after the other, and where each line
+// ends among them.
+struct BeamLineList {
+    std::vector<std::int32_t> Beams;
+    std::vector<std::size_t> Ends;
+    std::size_t Count() const { return Ends.size(); }
+    std::span<const std::int32_t> Line(std::size_t i) const {
+        const std::size_t from = i == 0 ? 0 : Ends[i - 1];
+        return {Beams.data() + from, Ends[i] - from};
+    }
+};
+
 // The beams of each line from its head, walking the span links.
-std::vector<std::vector<std::int32_t>> BeamLines(const SpanLinks& links) {
+BeamLineList BeamLines(const SpanLinks& links) {
     const std::int32_t count = Beams();
-    std::vector<std::vector<std::int32_t>> lines;
+    BeamLineList lines;
+    lines.Beams.reserve(static_cast<std::size_t>(std::max(count, 0)));
     std::vector<std::uint8_t> onLine(static_cast<std::size_t>(count) + 1, 0);
     const auto& T = model::Model.BeamTable;
     auto link = [&](std::int32_t b, bool previous) {
         const std::int32_t v = links.Of(b, previous);
         return v >= 1 && v <= count ? v : 0;
     };
-    for (std::int32_t i = 1; i <= count && lines.size() < MaxLines; ++i) {
+    for (std::int32_t i = 1; i <= count && lines.Count() < MaxLines; ++i) {
         if (i > 1 && T[i].Number == T[i - 1].Number) continue;
         if (onLine[static_cast<std::size_t>(i)]) continue;
         std::int32_t head = i;
@@ -129,25 +143,50 @@ std::vector<std::vector<std::int32_t>> BeamLines(const SpanLinks& links) {
             if (p == i || p < 1) break;
             head = p;
         }
-        std::vector<std::int32_t> line;
+        const std::size_t from = lines.Beams.size();
         std::int32_t cur = head, before = 0;
         for (int step = 0; step < 500 && cur >= 1; ++step) {
             const std::int32_t next = links.Of(cur, false), previous = links.Of(cur, true);
             if (before != 0 && next == before) break;
             common::StatusText("K", T[cur].Number);
             if (previous > 0 && previous == next) break;
-            if ((line.empty() || line.back() != cur) && line.size() < MaxLineBeams) {
-                line.push_back(cur);
+            const std::size_t size = lines.Beams.size() - from;
+            if ((size == 0 || lines.Beams.back() != cur) && size < MaxLineBeams) {
+                lines.Beams.push_back(cur);
                 onLine[static_cast<std::size_t>(cur)] = 1;
             }
             if (next < 1 || next > count) break;
             before = cur;
             cur = next;
         }
-        if (!line.empty()) lines.push_back(std::move(line));
+        if (lines.Beams.size() > from) lines.Ends.push_back(lines.Beams.size());
     }
     return lines;
 }
+
+// The ".KMX" records the first walk over a line reads: the walk writes no
+// record, so one it read before in the line is the record on file (the last
+// three read are kept; none when BeamDesign.KeepRecords is off).
+class LineReads {
+public:
+    void Clear() { std::fill(std::begin(beam_), std::end(beam_), 0); }
+    // Record b as a read of it now gives it, valid until the next call.
+    const K& Of(std::int32_t b) {
+        if (BeamDesign.KeepRecords)
+            for (int i = 0; i < 3; ++i)
+                if (beam_[i] == b) return records_[i];
+        const int i = next_;
+        next_ = (next_ + 1) % 3;
+        rt::Get(model::BeamRebarFileNo, b, records_[i]);
+        beam_[i] = b;
+        return records_[i];
+    }
+
+private:
+    K records_[3];
+    std::int32_t beam_[3] = {0, 0, 0};
+    int next_ = 0;
+};
 
 }  // namespace
 
@@ -158,22 +197,26 @@ void BeamDesignPass() {
     const auto& T = model::Model.BeamTable;
     const std::int32_t count = Beams();
     K k, other;
+    LineReads reads;
     const SpanLinks links = ReadSpanLinks(count);
     // The runs of a line and the run of each of its beams, storage kept from line to line.
     std::vector<Montage> runs;
     std::vector<std::size_t> runOf;
-    for (const std::vector<std::int32_t>& line : BeamLines(links)) {
+    const BeamLineList lines = BeamLines(links);
+    for (std::size_t l = 0; l < lines.Count(); ++l) {
+        const std::span<const std::int32_t> line = lines.Line(l);
         // Runs of equal width and their demands.
         runs.clear();
         runOf.assign(line.size(), 0);
         double R = 1000.0, w0 = 0;
         std::int32_t neighbour = 0;
         std::size_t used = 0;
+        reads.Clear();
         for (std::size_t idx = 0; idx < line.size(); ++idx) {
             const std::int32_t j = line[idx];
             if (T[j].Number == 0) break;
             used = idx + 1;
-            rt::Get(model::BeamRebarFileNo, j, k);
+            k = reads.Of(j);
             const double Am = Area(k, K::TopHangerCount, K::TopHangerDiameter);
             double Ds = k.Get(K::AsTopLeft), De = k.Get(K::AsTopRight);
             if (k.Get(K::AsTopLeft) < k.Get(K::AsCompBottomLeft)) Ds = k.Get(K::AsCompBottomLeft);
@@ -181,16 +224,16 @@ void BeamDesignPass() {
             double Bs = Area(k, K::StartExtraTopCount, K::StartExtraTopDiameter);
             const std::int32_t p = links.Of(j, true), q = links.Of(j, false);
             if (idx > 0 && p >= 1 && p <= count) {
-                rt::Get(model::BeamRebarFileNo, p, other);
-                Bs += BentArea(other);
-                if (Ds < other.Get(K::AsTopRight) && T[p].StartLevel == T[j].StartLevel) Ds = other.Get(K::AsTopRight);
+                const K& before = reads.Of(p);
+                Bs += BentArea(before);
+                if (Ds < before.Get(K::AsTopRight) && T[p].StartLevel == T[j].StartLevel) Ds = before.Get(K::AsTopRight);
                 neighbour = p;
             }
             double Be = Area(k, K::EndExtraTopCount, K::EndExtraTopDiameter);
             if (idx + 1 < line.size() && q >= 1 && q <= count) {
-                rt::Get(model::BeamRebarFileNo, q, other);
-                Be += BentArea(other);
-                if (De < other.Get(K::AsTopLeft) && T[q].StartLevel == T[j].StartLevel) De = other.Get(K::AsTopLeft);
+                const K& after = reads.Of(q);
+                Be += BentArea(after);
+                if (De < after.Get(K::AsTopLeft) && T[q].StartLevel == T[j].StartLevel) De = after.Get(K::AsTopLeft);
                 neighbour = q;
             }
             const double Bb = BentArea(k);

@@ -76,6 +76,8 @@ protected:
     // (the beam records then taken in place).
     static Outcome Run(bool keep) {
         BeamDesign.KeepRecords = keep;
+        // The buffer as no pass left it: what the pass leaves there shows.
+        model::WorkBuffers.Beam[0] = B{};
         rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
         BeamDesignPass();
         ArrangeBeamBars();
