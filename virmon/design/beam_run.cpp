@@ -7,8 +7,11 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,7 +44,6 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/rebar_edit_services.h"
-#include "virmon/design/side_by_side.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/building/member_check.h"
 #include "virmon/memberservices/beam_rebar_limits.h"
@@ -729,20 +731,114 @@ void ComputeLine(LineCheck& line) {
     GiveBackSpans(m, line.inputs);
 }
 
+// The threads of the beam run's work beside the main thread, asleep between
+// uses: the run hands them work three times (each batch of the deflection
+// check, and the bar-limit checks), and a start designs the beams twice, so
+// starting and ending seven threads at every use cost the main thread more
+// than a batch of small lines gains. Each use is one round: Start hands every
+// thread the same work and Wait returns once every thread is done with it.
+// The work must not throw.
+class BeamRunThreads {
+public:
+    BeamRunThreads() {
+        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+        try {
+            for (unsigned t = 0; t < helpers; ++t) threads_.emplace_back([this] { Loop(); });
+        } catch (...) {
+            // Threads that could not start leave their work to the others and
+            // to the caller.
+        }
+    }
+    ~BeamRunThreads() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            closed_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    BeamRunThreads(const BeamRunThreads&) = delete;
+    BeamRunThreads& operator=(const BeamRunThreads&) = delete;
+
+    // `work` runs on every thread; it lives until Wait returns.
+    void Start(const std::function<void()>& work) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            work_ = &work;
+            busy_ = threads_.size();
+            ++round_;
+        }
+        wake_.notify_all();
+    }
+    void Wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return busy_ == 0; });
+        work_ = nullptr;
+    }
+
+private:
+    void Loop() {
+        std::uint64_t seen = 0;
+        for (;;) {
+            const std::function<void()>* work = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return closed_ || round_ != seen; });
+                if (closed_) return;
+                seen = round_;
+                work = work_;
+            }
+            (*work)();
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                if (--busy_ > 0) continue;
+            }
+            done_.notify_one();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::function<void()>* work_ = nullptr;
+    std::size_t busy_ = 0;
+    std::uint64_t round_ = 0;
+    bool closed_ = false;
+    std::vector<std::thread> threads_;
+};
+
+// Made at the first use, kept until the program ends.
+BeamRunThreads& KeptBeamRunThreads() {
+    static BeamRunThreads threads;
+    return threads;
+}
+
+// One use of the kept threads: every thread runs `work` (which lives as long
+// as the round), and Finish or the destructor waits for them.
+class BeamRunRound {
+public:
+    explicit BeamRunRound(const std::function<void()>& work) : threads_(&KeptBeamRunThreads()) {
+        threads_->Start(work);
+    }
+    ~BeamRunRound() { Finish(); }
+    BeamRunRound(const BeamRunRound&) = delete;
+    BeamRunRound& operator=(const BeamRunRound&) = delete;
+    void Finish() {
+        if (!threads_) return;
+        threads_->Wait();
+        threads_ = nullptr;
+    }
+
+private:
+    BeamRunThreads* threads_;
+};
+
 // The threads that compute a batch's lines while the walk loads them: each
 // takes the next line in the walk's order once the walk has handed it out
 // (a loaded line is only read by its thread, and the walk reads nothing a
-// computation writes), and the walk joins them when its loading is done.
+// computation writes), and the walk waits for them when its loading is done.
 class LinesComputedAhead {
 public:
-    explicit LinesComputedAhead(std::vector<LineCheck>& lines) : lines_(lines) {
-        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
-        try {
-            for (unsigned t = 0; t < helpers; ++t) threads_.emplace_back([this] { Work(); });
-        } catch (...) {
-            // Threads that could not start leave their lines to the walk.
-        }
-    }
+    explicit LinesComputedAhead(std::vector<LineCheck>& lines) : lines_(lines), round_(work_) {}
     ~LinesComputedAhead() { Finish(); }
     LinesComputedAhead(const LinesComputedAhead&) = delete;
     LinesComputedAhead& operator=(const LinesComputedAhead&) = delete;
@@ -756,7 +852,7 @@ public:
         finished_ = true;
         closed_.store(true, std::memory_order_release);
         Work();
-        for (std::thread& t : threads_) t.join();
+        round_.Finish();
     }
 
 private:
@@ -780,7 +876,8 @@ private:
     std::atomic<bool> closed_{false};
     std::atomic<std::size_t> next_{0};
     bool finished_ = false;
-    std::vector<std::thread> threads_;
+    const std::function<void()> work_{[this] { Work(); }};
+    BeamRunRound round_;
 };
 
 // The deflection check of every line (mode 1), as the line walk with
@@ -877,7 +974,8 @@ constexpr std::int32_t LimitRun = 64;  // beams a thread checks in one go
 std::vector<LimitFinding> BeamLimitsAhead(const HeldBeamRecords& held, std::int32_t count) {
     std::vector<LimitFinding> found(static_cast<std::size_t>(count) + 1);
     const auto runs = static_cast<std::size_t>((count + LimitRun - 1) / LimitRun);
-    RunSideBySide(runs, [&](std::size_t r) {
+    std::atomic<std::size_t> next{0};
+    const auto run = [&](std::size_t r) {
         const std::int32_t first = static_cast<std::int32_t>(r) * LimitRun + 1;
         const std::int32_t last = std::min(count, first + LimitRun - 1);
         for (std::int32_t k = first; k <= last; ++k) {
@@ -891,7 +989,13 @@ std::vector<LimitFinding> BeamLimitsAhead(const HeldBeamRecords& held, std::int3
                 f = LimitFinding{};
             }
         }
-    });
+    };
+    const std::function<void()> work = [&] {
+        for (std::size_t r = next++; r < runs; r = next++) run(r);
+    };
+    BeamRunRound round(work);
+    work();
+    round.Finish();
     return found;
 }
 
