@@ -72,11 +72,27 @@ SectionResult Design(std::int32_t beam, std::int32_t kind, double bw, double h, 
 void Store(K& rec, int k, const SectionResult& r) { StoreBeamSection(rec, k, r); }
 void Cap(K& rec, int k, double b, double h) { CapBeamSection(rec, k, b, h); }
 
+// The balanced bar ratio of the beam's classes, worked out at its first use
+// for the beam (it sets the section's design strengths, which the beam's
+// steps between its uses leave as they are).
+class BalancedRatio {
+public:
+    double operator()() {
+        const auto& mat = common::Materials;
+        if (!ratio_) ratio_ = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
+        return *ratio_;
+    }
+
+private:
+    std::optional<double> ratio_;
+};
+
 struct ShearInputs {
     double b, h, hs, he, hmax, ds, de, At, L, x0;
     std::int32_t fixity;
     bool strip;
-    K before;
+    const K& before;
+    BalancedRatio& rb;
 };
 
 double x0(const BeamLineValues& line, std::int32_t fixity, double L) {
@@ -419,7 +435,7 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
             const double Me = -o.FirstCombinationDeadFactor * beam.Get(B::RightMoment, 1) -
                               o.FirstCombinationLiveFactor * beam.Get(B::RightMoment, 2);
             const double Mr = beam.Get(B::SpanMoment);
-            const double rb = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
+            const double rb = in.rb();
             auto redistribution = [&](double a1, double a2, double depth, bool column) {
                 if (!column) return 0;
                 const double diff = std::abs(a1 - a2) / (b * depth);
@@ -589,13 +605,14 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     double At = 0;
     K other;
     for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast && k >= 1; ++k) {
-        // The beam's own record is the one just written.
-        if (k == j) other = rec;
-        else rt::Get(model::BeamRebarFileNo, k, other);
-        At = std::max({At, static_cast<double>(other.Get(K::AsTopLeft)), static_cast<double>(other.Get(K::AsTopRight))});
+        // The beam's own record is the one just written (its hogging mark
+        // is read no more before it is cleared below).
+        K& r = k == j ? rec : other;
+        if (k != j) rt::Get(model::BeamRebarFileNo, k, other);
+        At = std::max({At, static_cast<double>(r.Get(K::AsTopLeft)), static_cast<double>(r.Get(K::AsTopRight))});
         if (j == BeamLine.ChainFirst) {
-            other.Set(K::NegativeSpanFlag, std::uint8_t{0});
-            rt::Put(model::BeamRebarFileNo, k, other);
+            r.Set(K::NegativeSpanFlag, std::uint8_t{0});
+            rt::Put(model::BeamRebarFileNo, k, r);
         }
     }
     const double firstBar = model::BarLibraries.BarTable[2][std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13)];
@@ -618,8 +635,9 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
         }
     }
     // Ductility limit: the two faces of a section differ by at most 0.85 ρb.
+    BalancedRatio balanced;
     if (engineering::SectionDesign.Ts500Rules == 1 && !strip) {
-        const double rb = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
+        const double rb = balanced();
         auto limit = [&](double& a1, double& a2, double depth) {
             const double r1 = a1 / (b * depth), r2 = a2 / (b * depth);
             if (std::abs(r1 - r2) <= 0.85 * rb) return;
@@ -639,7 +657,7 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     }
     rec.Set(K::TopContinuousArea, static_cast<float>(At));
     ShearStep(j, beam, rec, line, ShearInputs{b, h, hs, he, std::max({hs, he, h}), ds, de, At, L, x0(line, fixity, L),
-                                              fixity, strip, before});
+                                              fixity, strip, before, balanced});
     // The stirrups against the beam's stirrup demand, and the diagonal bars
     // of a coupling beam; the line in work stays as it was.
     const BeamLineState line0 = BeamLine;
