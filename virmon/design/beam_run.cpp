@@ -267,15 +267,16 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     const double x0 = in.x0;
     const double l1 = x0 * 100, l2 = L * 100 - x0 * 100;
     // The line's end records; the beam's own is the one in hand (the pass
-    // writes no beam record). Another beam's is made only when it is read.
-    std::optional<B> ends[2];
-    auto lineEnd = [&](std::int32_t k, std::optional<B>& into) -> const B& {
+    // writes no beam record). Another beam's is read only when it is an end,
+    // into storage kept for the thread (a read fills the whole record).
+    thread_local B firstRead, lastRead;
+    auto lineEnd = [&](std::int32_t k, B& into) -> const B& {
         if (k == j) return beam;
-        rt::Get(model::BeamFileNo, k, into.emplace());
-        return *into;
+        rt::Get(model::BeamFileNo, k, into);
+        return into;
     };
-    const B& first = lineEnd(BeamLine.ChainFirst, ends[0]);
-    const B& last = lineEnd(BeamLine.ChainLast, ends[1]);
+    const B& first = lineEnd(BeamLine.ChainFirst, firstRead);
+    const B& last = lineEnd(BeamLine.ChainLast, lastRead);
     const bool aci = mat.DesignCodeIndex == 3;
     double r1 = (beam.Get(B::StartSupportOuter) + beam.Get(B::StartSupportInner)) / 2.0;
     if (first.Get(B::StartColumn) != 0 || (aci && in.fixity != 3))
@@ -470,8 +471,10 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     const auto& mat = common::Materials;
     const model::BeamEntry& e = model::Model.BeamTable[j];
     common::StatusText("K", j);
-    B beam;
-    K rec;
+    // Every read fills the whole record: the records are read into storage
+    // kept for the thread, not made afresh for each beam.
+    thread_local B beam;
+    thread_local K rec, other;
     rt::Get(model::BeamFileNo, j, beam);
     rt::Get(model::BeamRebarFileNo, j, rec);
     BeamDesign.CurrentBeam = j;
@@ -603,7 +606,6 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
 
     // Continuous top area over the line.
     double At = 0;
-    K other;
     for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast && k >= 1; ++k) {
         // The beam's own record is the one just written (its hogging mark
         // is read no more before it is cleared below).
