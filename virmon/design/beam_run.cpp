@@ -752,12 +752,13 @@ void ComputeLine(LineCheck& line) {
 }
 
 // The threads of the beam run's work beside the main thread, asleep between
-// uses: the run hands them work three times (each batch of the deflection
-// check, and the bar-limit checks), and a start designs the beams twice, so
+// uses: the run hands them work at each batch of the deflection check and
+// for the bar-limit checks, and a design start runs the beams twice, so
 // starting and ending seven threads at every use cost the main thread more
 // than a batch of small lines gains. Each use is one round: Start hands every
 // thread the same work and Wait returns once every thread is done with it.
-// The work must not throw.
+// The work must not throw. One run at a time uses them (the beam run works
+// on the program-wide design state).
 class BeamRunThreads {
 public:
     BeamRunThreads() {
