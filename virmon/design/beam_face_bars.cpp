@@ -63,6 +63,11 @@ void ChooseBeamFaceBars(std::int32_t beam, double& As, double Msup, double Mspan
 
     const bool oneGroup = (static_cast<std::int64_t>(rt::Int(o.SingleGroupOption)) % 2 != 0) || fixity == 3 ||
                           fixity == 4 || disc == 1;
+    // The spacing factor and whether the span takes two groups at all (the
+    // same for every diameter).
+    const double f = Mspan > 0 && Msup / Mspan > 1.5 ? 0.75 : 1;
+    const bool twoSpan = !oneGroup && o.MidLengthDivisor > 0 && Lcm / o.MidLengthDivisor < middle && h < middle &&
+                         middle >= 100;
     bool chosen = false;
     if (As == 0 && (fixity == 3 || fixity == 4)) {
         U = 2;
@@ -73,7 +78,6 @@ void ChooseBeamFaceBars(std::int32_t beam, double& As, double Msup, double Mspan
         d1 = std::max(static_cast<double>(rules.BarTable[kind][r]), o.MinMainBarDiameter);
         d2 = std::max(static_cast<double>(rules.BarTable[kind][r]), o.MinSecondBarDiameter);
         const double a1 = BarA(d1), a2 = BarA(d2);
-        const double f = Mspan > 0 && Msup / Mspan > 1.5 ? 0.75 : 1;
         if (2 * a1 > As) {
             U = 2;
             q = 0;
@@ -89,9 +93,8 @@ void ChooseBeamFaceBars(std::int32_t beam, double& As, double Msup, double Mspan
         std::int32_t nmax = std::max(static_cast<std::int32_t>(rt::RoundEven((b - 5) * f / s1)), 3);
         if (r == count) nmax = 20;
         // Two groups where the span allows them (the same for every count).
-        const bool two = !oneGroup && o.MidLengthDivisor > 0 && Lcm / o.MidLengthDivisor < middle && h < middle &&
-                         middle >= 100 &&
-                         (DesignSettings.GroundAccelerationCoefficient <= 0 || o.SupportBarOption != 1 || t >= 5 * d2);
+        const bool two =
+            twoSpan && (DesignSettings.GroundAccelerationCoefficient <= 0 || o.SupportBarOption != 1 || t >= 5 * d2);
         for (std::int32_t c = 3; c <= nmax; ++c) {
             if (two) {
                 if (c == 3) {

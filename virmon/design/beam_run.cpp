@@ -7,8 +7,11 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,7 +44,6 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/rebar_edit_services.h"
-#include "virmon/design/side_by_side.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/building/member_check.h"
 #include "virmon/memberservices/beam_rebar_limits.h"
@@ -70,11 +72,27 @@ SectionResult Design(std::int32_t beam, std::int32_t kind, double bw, double h, 
 void Store(K& rec, int k, const SectionResult& r) { StoreBeamSection(rec, k, r); }
 void Cap(K& rec, int k, double b, double h) { CapBeamSection(rec, k, b, h); }
 
+// The balanced bar ratio of the beam's classes, worked out at its first use
+// for the beam (it sets the section's design strengths, which the beam's
+// steps between its uses leave as they are).
+class BalancedRatio {
+public:
+    double operator()() {
+        const auto& mat = common::Materials;
+        if (!ratio_) ratio_ = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
+        return *ratio_;
+    }
+
+private:
+    std::optional<double> ratio_;
+};
+
 struct ShearInputs {
     double b, h, hs, he, hmax, ds, de, At, L, x0;
     std::int32_t fixity;
     bool strip;
-    K before;
+    const K& before;
+    BalancedRatio& rb;
 };
 
 double x0(const BeamLineValues& line, std::int32_t fixity, double L) {
@@ -249,15 +267,16 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     const double x0 = in.x0;
     const double l1 = x0 * 100, l2 = L * 100 - x0 * 100;
     // The line's end records; the beam's own is the one in hand (the pass
-    // writes no beam record). Another beam's is made only when it is read.
-    std::optional<B> ends[2];
-    auto lineEnd = [&](std::int32_t k, std::optional<B>& into) -> const B& {
+    // writes no beam record). Another beam's is read only when it is an end,
+    // into storage kept for the thread (a read fills the whole record).
+    thread_local B firstRead, lastRead;
+    auto lineEnd = [&](std::int32_t k, B& into) -> const B& {
         if (k == j) return beam;
-        rt::Get(model::BeamFileNo, k, into.emplace());
-        return *into;
+        rt::Get(model::BeamFileNo, k, into);
+        return into;
     };
-    const B& first = lineEnd(BeamLine.ChainFirst, ends[0]);
-    const B& last = lineEnd(BeamLine.ChainLast, ends[1]);
+    const B& first = lineEnd(BeamLine.ChainFirst, firstRead);
+    const B& last = lineEnd(BeamLine.ChainLast, lastRead);
     const bool aci = mat.DesignCodeIndex == 3;
     double r1 = (beam.Get(B::StartSupportOuter) + beam.Get(B::StartSupportInner)) / 2.0;
     if (first.Get(B::StartColumn) != 0 || (aci && in.fixity != 3))
@@ -417,7 +436,7 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
             const double Me = -o.FirstCombinationDeadFactor * beam.Get(B::RightMoment, 1) -
                               o.FirstCombinationLiveFactor * beam.Get(B::RightMoment, 2);
             const double Mr = beam.Get(B::SpanMoment);
-            const double rb = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
+            const double rb = in.rb();
             auto redistribution = [&](double a1, double a2, double depth, bool column) {
                 if (!column) return 0;
                 const double diff = std::abs(a1 - a2) / (b * depth);
@@ -452,8 +471,10 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     const auto& mat = common::Materials;
     const model::BeamEntry& e = model::Model.BeamTable[j];
     common::StatusText("K", j);
-    B beam;
-    K rec;
+    // Every read fills the whole record: the records are read into storage
+    // kept for the thread, not made afresh for each beam.
+    thread_local B beam;
+    thread_local K rec, other;
     rt::Get(model::BeamFileNo, j, beam);
     rt::Get(model::BeamRebarFileNo, j, rec);
     BeamDesign.CurrentBeam = j;
@@ -585,15 +606,15 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
 
     // Continuous top area over the line.
     double At = 0;
-    K other;
     for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast && k >= 1; ++k) {
-        // The beam's own record is the one just written.
-        if (k == j) other = rec;
-        else rt::Get(model::BeamRebarFileNo, k, other);
-        At = std::max({At, static_cast<double>(other.Get(K::AsTopLeft)), static_cast<double>(other.Get(K::AsTopRight))});
+        // The beam's own record is the one just written (its hogging mark
+        // is read no more before it is cleared below).
+        K& r = k == j ? rec : other;
+        if (k != j) rt::Get(model::BeamRebarFileNo, k, other);
+        At = std::max({At, static_cast<double>(r.Get(K::AsTopLeft)), static_cast<double>(r.Get(K::AsTopRight))});
         if (j == BeamLine.ChainFirst) {
-            other.Set(K::NegativeSpanFlag, std::uint8_t{0});
-            rt::Put(model::BeamRebarFileNo, k, other);
+            r.Set(K::NegativeSpanFlag, std::uint8_t{0});
+            rt::Put(model::BeamRebarFileNo, k, r);
         }
     }
     const double firstBar = model::BarLibraries.BarTable[2][std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13)];
@@ -616,8 +637,9 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
         }
     }
     // Ductility limit: the two faces of a section differ by at most 0.85 ρb.
+    BalancedRatio balanced;
     if (engineering::SectionDesign.Ts500Rules == 1 && !strip) {
-        const double rb = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
+        const double rb = balanced();
         auto limit = [&](double& a1, double& a2, double depth) {
             const double r1 = a1 / (b * depth), r2 = a2 / (b * depth);
             if (std::abs(r1 - r2) <= 0.85 * rb) return;
@@ -637,7 +659,7 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     }
     rec.Set(K::TopContinuousArea, static_cast<float>(At));
     ShearStep(j, beam, rec, line, ShearInputs{b, h, hs, he, std::max({hs, he, h}), ds, de, At, L, x0(line, fixity, L),
-                                              fixity, strip, before});
+                                              fixity, strip, before, balanced});
     // The stirrups against the beam's stirrup demand, and the diagonal bars
     // of a coupling beam; the line in work stays as it was.
     const BeamLineState line0 = BeamLine;
@@ -729,20 +751,115 @@ void ComputeLine(LineCheck& line) {
     GiveBackSpans(m, line.inputs);
 }
 
+// The threads of the beam run's work beside the main thread, asleep between
+// uses: the run hands them work at each batch of the deflection check and
+// for the bar-limit checks, and a design start runs the beams twice, so
+// starting and ending seven threads at every use cost the main thread more
+// than a batch of small lines gains. Each use is one round: Start hands every
+// thread the same work and Wait returns once every thread is done with it.
+// The work must not throw. One run at a time uses them (the beam run works
+// on the program-wide design state).
+class BeamRunThreads {
+public:
+    BeamRunThreads() {
+        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+        try {
+            for (unsigned t = 0; t < helpers; ++t) threads_.emplace_back([this] { Loop(); });
+        } catch (...) {
+            // Threads that could not start leave their work to the others and
+            // to the caller.
+        }
+    }
+    ~BeamRunThreads() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            closed_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    BeamRunThreads(const BeamRunThreads&) = delete;
+    BeamRunThreads& operator=(const BeamRunThreads&) = delete;
+
+    // `work` runs on every thread; it lives until Wait returns.
+    void Start(const std::function<void()>& work) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            work_ = &work;
+            busy_ = threads_.size();
+            ++round_;
+        }
+        wake_.notify_all();
+    }
+    void Wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return busy_ == 0; });
+        work_ = nullptr;
+    }
+
+private:
+    void Loop() {
+        std::uint64_t seen = 0;
+        for (;;) {
+            const std::function<void()>* work = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return closed_ || round_ != seen; });
+                if (closed_) return;
+                seen = round_;
+                work = work_;
+            }
+            (*work)();
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                if (--busy_ > 0) continue;
+            }
+            done_.notify_one();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::function<void()>* work_ = nullptr;
+    std::size_t busy_ = 0;
+    std::uint64_t round_ = 0;
+    bool closed_ = false;
+    std::vector<std::thread> threads_;
+};
+
+// Made at the first use, kept until the program ends.
+BeamRunThreads& KeptBeamRunThreads() {
+    static BeamRunThreads threads;
+    return threads;
+}
+
+// One use of the kept threads: every thread runs `work` (which lives as long
+// as the round), and Finish or the destructor waits for them.
+class BeamRunRound {
+public:
+    explicit BeamRunRound(const std::function<void()>& work) : threads_(&KeptBeamRunThreads()) {
+        threads_->Start(work);
+    }
+    ~BeamRunRound() { Finish(); }
+    BeamRunRound(const BeamRunRound&) = delete;
+    BeamRunRound& operator=(const BeamRunRound&) = delete;
+    void Finish() {
+        if (!threads_) return;
+        threads_->Wait();
+        threads_ = nullptr;
+    }
+
+private:
+    BeamRunThreads* threads_;
+};
+
 // The threads that compute a batch's lines while the walk loads them: each
 // takes the next line in the walk's order once the walk has handed it out
 // (a loaded line is only read by its thread, and the walk reads nothing a
-// computation writes), and the walk joins them when its loading is done.
+// computation writes), and the walk waits for them when its loading is done.
 class LinesComputedAhead {
 public:
-    explicit LinesComputedAhead(std::vector<LineCheck>& lines) : lines_(lines) {
-        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
-        try {
-            for (unsigned t = 0; t < helpers; ++t) threads_.emplace_back([this] { Work(); });
-        } catch (...) {
-            // Threads that could not start leave their lines to the walk.
-        }
-    }
+    explicit LinesComputedAhead(std::vector<LineCheck>& lines) : lines_(lines), round_(work_) {}
     ~LinesComputedAhead() { Finish(); }
     LinesComputedAhead(const LinesComputedAhead&) = delete;
     LinesComputedAhead& operator=(const LinesComputedAhead&) = delete;
@@ -756,7 +873,7 @@ public:
         finished_ = true;
         closed_.store(true, std::memory_order_release);
         Work();
-        for (std::thread& t : threads_) t.join();
+        round_.Finish();
     }
 
 private:
@@ -780,7 +897,8 @@ private:
     std::atomic<bool> closed_{false};
     std::atomic<std::size_t> next_{0};
     bool finished_ = false;
-    std::vector<std::thread> threads_;
+    const std::function<void()> work_{[this] { Work(); }};
+    BeamRunRound round_;
 };
 
 // The deflection check of every line (mode 1), as the line walk with
@@ -877,7 +995,8 @@ constexpr std::int32_t LimitRun = 64;  // beams a thread checks in one go
 std::vector<LimitFinding> BeamLimitsAhead(const HeldBeamRecords& held, std::int32_t count) {
     std::vector<LimitFinding> found(static_cast<std::size_t>(count) + 1);
     const auto runs = static_cast<std::size_t>((count + LimitRun - 1) / LimitRun);
-    RunSideBySide(runs, [&](std::size_t r) {
+    std::atomic<std::size_t> next{0};
+    const auto run = [&](std::size_t r) {
         const std::int32_t first = static_cast<std::int32_t>(r) * LimitRun + 1;
         const std::int32_t last = std::min(count, first + LimitRun - 1);
         for (std::int32_t k = first; k <= last; ++k) {
@@ -891,7 +1010,13 @@ std::vector<LimitFinding> BeamLimitsAhead(const HeldBeamRecords& held, std::int3
                 f = LimitFinding{};
             }
         }
-    });
+    };
+    const std::function<void()> work = [&] {
+        for (std::size_t r = next++; r < runs; r = next++) run(r);
+    };
+    BeamRunRound round(work);
+    work();
+    round.Finish();
     return found;
 }
 

@@ -62,22 +62,31 @@ void DesignBeamStirrups(std::int32_t beam, double A1, double A2, double, double,
     // be, the narrowest beam that takes a second stirrup (the stirrup
     // option dialog's value).
     const double be = RebarOptionValues.SecondStirrupMinWidth;
+    // The widest spacing tried and the step down, and the sets the width
+    // asks for: the same for every diameter, worked out at the first usable one.
+    bool spacingsSet = false;
+    std::int32_t wideSets = 0;
+    double s0 = 0, step = -1;
     double last = 0;
     for (std::int32_t r = 1; r <= rows; ++r) {
         const double dr = bars.BarTable[kind][r];
         if (dr < o.MinStirrupDiameter) continue;
         last = dr;
+        if (!spacingsSet) {
+            spacingsSet = true;
+            wideSets = common::RoundUp((b - cover) / be) - 1;
+            s0 = rt::Int(dw / 2);
+            if (rt::RoundEven(o.MaxStirrupSpacing) <= s0) s0 = rt::RoundEven(o.MaxStirrupSpacing);
+            s0 = common::RoundSpacing(s0);
+            step = s0 > smax + 5 ? -5 : -1;
+            if (smax >= s0) {
+                s0 = smax + 5;
+                step = -1;
+            }
+        }
         std::int32_t s1 = b > be ? 2 : 1;
         if (dr >= 12 && b > 45) s1 = 2;
-        s1 = std::max(s1, common::RoundUp((b - cover) / be) - 1);
-        double s0 = rt::Int(dw / 2);
-        if (rt::RoundEven(o.MaxStirrupSpacing) <= s0) s0 = rt::RoundEven(o.MaxStirrupSpacing);
-        s0 = common::RoundSpacing(s0);
-        double step = s0 > smax + 5 ? -5 : -1;
-        if (smax >= s0) {
-            s0 = smax + 5;
-            step = -1;
-        }
+        s1 = std::max(s1, wideSets);
         bool nextRow = false;
         for (double s = s0; s >= smax && !nextRow; s += step) {
             sets = s1;
