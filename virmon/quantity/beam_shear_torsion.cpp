@@ -132,12 +132,17 @@ ShearTorsionLinesAhead::ShearTorsionLinesAhead(bool sideBySide) : outer_(LinesAh
     // only); a check whose line it has not reached works them out itself.
     try {
         helper_ = std::thread([this] {
-            for (std::size_t i = next_++; i < order_.size() && !stop_.load(std::memory_order_relaxed); i = next_++) {
-                const std::int32_t k = order_[i];
-                Line& l = lines_[static_cast<std::size_t>(k)];
-                l.Ln = ClearSpanOf(k, l.Ends);
-                l.Flanges = LineFlanges(k, l.Ln, l.Slab1, l.Slab2, l.EndCondition);
-                done_[i].store(true, std::memory_order_release);
+            try {
+                for (std::size_t i = 0; i < order_.size() && !stop_.load(std::memory_order_relaxed); ++i) {
+                    const std::int32_t k = order_[i];
+                    Line& l = lines_[static_cast<std::size_t>(k)];
+                    l.Ln = ClearSpanOf(k, l.Ends);
+                    l.Flanges = LineFlanges(k, l.Ln, l.Slab1, l.Slab2, l.EndCondition);
+                    done_[i].store(true, std::memory_order_release);
+                }
+            } catch (...) {
+                // The lines from there on are worked out at their turn, which
+                // raises what this raised.
             }
         });
     } catch (...) {

@@ -81,7 +81,6 @@ private:
     std::vector<Line> lines_;
     std::vector<std::int32_t> order_;
     std::unique_ptr<std::atomic<bool>[]> done_;
-    std::atomic<std::size_t> next_{0};
     std::atomic<bool> stop_{false};
     std::thread helper_;
     std::int32_t worked_ = 0;
