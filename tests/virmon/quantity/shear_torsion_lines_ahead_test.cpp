@@ -48,6 +48,7 @@ Walked WalkEveryLine() {
     auto& sd = engineering::SectionDesign;
     // What the walk's first lines leave as they found it.
     sd.DesignConcreteStrength = sd.DesignSteelStrength = -1;
+    virmon::BeamShearTorsion = virmon::BeamShearTorsionState{};
     for (std::int32_t k = 1; k <= model::Model.BeamCount;) {
         virmon::BeamLine.ChainLast = k;
         if (model::Model.BeamTable[k].V15 == 0) virmon::ReportBeamShearTorsion(k, 1);
