@@ -19,6 +19,7 @@
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/beam/beam_end_support_depth.h"
 #include "virmon/beam/beam_section_properties.h"
 #include "virmon/design/beam_design.h"
@@ -46,6 +47,30 @@ double RectangleTorsion(double a, double b) {
 
 double RequiredStirrupRatio() { return BeamShearTorsion.RequiredStirrupRatio; }
 
+namespace {
+
+// The lines worked out ahead by the innermost ShearTorsionLinesAhead alive.
+const ShearTorsionLinesAhead* LinesAhead = nullptr;
+
+// The line's clear span (m): from the first element's start axis to the last
+// element's end axis along the beam's axis, less the inner support lengths at
+// the two outer ends; at least 0.2.
+double ClearSpanOf(std::int32_t beam, const BeamLineEnds& ends) {
+    const model::BeamEntry& e = Model.BeamTable[beam];
+    const common::AxisPoint p0 = common::AxisCrossing(e.LineAxis, Model.BeamTable[ends.First].StartAxis);
+    const common::AxisPoint p1 = common::AxisCrossing(e.LineAxis, Model.BeamTable[ends.Last].EndAxis);
+    const double x0 = p0.x, y0 = p0.y, x1 = p1.x, y1 = p1.y;
+    const double ln = std::hypot(x1 - x0, y1 - y0) - ends.OuterLeft - ends.OuterRight;
+    return ln < 0.2 ? 0.2 : ln;
+}
+
+engineering::BeamFlanges LineFlanges(std::int32_t beam, double ln, std::int32_t slab1, std::int32_t slab2,
+                                     std::int32_t endCondition) {
+    return BeamEffectiveFlanges(beam, Model.BeamTable[beam].LineAxis / 1000, ln, slab1, slab2, endCondition);
+}
+
+}  // namespace
+
 BeamLineEnds FindBeamLineEnds(std::int32_t beam) {
     // The walk's records, each filled whole by its read before it is looked at.
     thread_local B walk, neighbour;
@@ -61,6 +86,86 @@ BeamLineEnds FindBeamLineEnds(std::int32_t beam) {
     return ends;
 }
 
+ShearTorsionLinesAhead::ShearTorsionLinesAhead(bool sideBySide) : outer_(LinesAhead) {
+    LinesAhead = this;
+    if (!sideBySide || !rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
+    const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamFileNo, B::Size);
+    if (held.empty()) return;
+    const std::int32_t count = std::min<std::int32_t>(Model.BeamCount, decltype(Model.BeamTable)::Upper);
+    if (count < 1) return;
+    lines_.resize(static_cast<std::size_t>(count) + 1);
+    // The lines in the walk's order, each checked from its first beam; a
+    // check that stops before its ends (a wall panel) leaves the walk on the
+    // next beam. The ends are worked out as each check's turn would, with
+    // the beam line state left as it was.
+    const BeamLineState before = BeamLine;
+    try {
+        for (std::int32_t k = 1; k <= count;) {
+            std::int32_t last = k;
+            if (Model.BeamTable[k].V15 == 0) {
+                const B* given = rt::HeldRecordAt<B>(held, k);
+                // Past the copy: the lines from there on are worked out at their turn.
+                if (!given) break;
+                if (given->Get(B::PanelRecord) <= 0) {
+                    Line& l = lines_[static_cast<std::size_t>(k)];
+                    l.Ends = FindBeamLineEnds(k);
+                    l.Slab1 = given->Get(B::LeftSlab);
+                    l.Slab2 = given->Get(B::RightSlab);
+                    l.EndCondition = given->Get(B::EndCondition);
+                    l.Order = static_cast<std::int32_t>(order_.size());
+                    l.Worked = true;
+                    order_.push_back(k);
+                    last = l.Ends.Last;
+                }
+            }
+            k = last > k && last - k < 20 ? last + 1 : k + 1;
+        }
+    } catch (...) {
+        // A read that failed fails again at its line's turn.
+    }
+    BeamLine = before;
+    worked_ = static_cast<std::int32_t>(order_.size());
+    if (order_.empty()) return;
+    done_ = std::make_unique<std::atomic<bool>[]>(order_.size());
+    // One thread works out the lines' spans and flanges in the walk's order
+    // (they read the beam, floor, storey and axis tables and the options
+    // only); a check whose line it has not reached works them out itself.
+    try {
+        helper_ = std::thread([this] {
+            try {
+                for (std::size_t i = 0; i < order_.size() && !stop_.load(std::memory_order_relaxed); ++i) {
+                    const std::int32_t k = order_[i];
+                    Line& l = lines_[static_cast<std::size_t>(k)];
+                    l.Ln = ClearSpanOf(k, l.Ends);
+                    l.Flanges = LineFlanges(k, l.Ln, l.Slab1, l.Slab2, l.EndCondition);
+                    done_[i].store(true, std::memory_order_release);
+                }
+            } catch (...) {
+                // The lines from there on are worked out at their turn, which
+                // raises what this raised.
+            }
+        });
+    } catch (...) {
+        // Without the thread every check works them out itself.
+    }
+}
+
+ShearTorsionLinesAhead::~ShearTorsionLinesAhead() {
+    stop_.store(true, std::memory_order_relaxed);
+    if (helper_.joinable()) helper_.join();
+    LinesAhead = outer_;
+}
+
+const ShearTorsionLinesAhead::Line* ShearTorsionLinesAhead::Of(std::int32_t beam) const {
+    if (beam < 1 || static_cast<std::size_t>(beam) >= lines_.size()) return nullptr;
+    const Line& l = lines_[static_cast<std::size_t>(beam)];
+    return l.Worked ? &l : nullptr;
+}
+
+bool ShearTorsionLinesAhead::SpanWorked(const Line& l) const {
+    return done_ && done_[static_cast<std::size_t>(l.Order)].load(std::memory_order_acquire);
+}
+
 namespace {
 
 // Steps up to the stirrup capacity: false when the line gets no check.
@@ -72,19 +177,24 @@ bool PrepareSection(ShearTorsionWork& w) {
     rt::Get(model::BeamRebarFileNo, beam, w.Rebar);
     if (given.Get(B::PanelRecord) > 0) return false;
 
-    const BeamLineEnds ends = FindBeamLineEnds(beam);
+    // The line's ends and clear span as worked out ahead (from the records
+    // as they stand now: the checks write no beam record), else now.
+    const ShearTorsionLinesAhead::Line* ahead = LinesAhead ? LinesAhead->Of(beam) : nullptr;
+    BeamLineEnds ends;
+    const bool spanAhead = ahead && LinesAhead->SpanWorked(*ahead);
+    if (ahead) {
+        ends = ahead->Ends;
+        BeamLine.ChainFirst = ends.First;
+        BeamLine.ChainLast = ends.Last;
+    } else {
+        ends = FindBeamLineEnds(beam);
+    }
+    w.Ln = spanAhead ? ahead->Ln : ClearSpanOf(beam, ends);
     w.First = ends.First;
     w.Last = ends.Last;
     const model::BeamEntry& e = Model.BeamTable[beam];
     const model::BeamEntry& ef = Model.BeamTable[w.First];
     const model::BeamEntry& el = Model.BeamTable[w.Last];
-    {
-        const common::AxisPoint p0 = common::AxisCrossing(e.LineAxis, ef.StartAxis);
-        const common::AxisPoint p1 = common::AxisCrossing(e.LineAxis, el.EndAxis);
-        const double x0 = p0.x, y0 = p0.y, x1 = p1.x, y1 = p1.y;
-        w.Ln = std::hypot(x1 - x0, y1 - y0) - ends.OuterLeft - ends.OuterRight;
-        if (w.Ln < 0.2) w.Ln = 0.2;
-    }
 
     common::SetElementMaterial(e.MaterialNumber);
     const common::MaterialState& mat = common::Materials;
@@ -103,8 +213,11 @@ bool PrepareSection(ShearTorsionWork& w) {
     w.c = BeamDesign.Options.BeamCover;
     // A section with no stirrup strength or no core has nothing to check.
     if (w.fywd <= 0 || w.bw <= 2 * w.c || w.h <= 2 * w.c) return false;
-    const BeamFlanges f = BeamEffectiveFlanges(beam, e.LineAxis / 1000, w.Ln, given.Get(B::LeftSlab),
-                                               given.Get(B::RightSlab), given.Get(B::EndCondition));
+    const std::int16_t slab1 = given.Get(B::LeftSlab), slab2 = given.Get(B::RightSlab);
+    const std::int16_t endCondition = given.Get(B::EndCondition);
+    const BeamFlanges f = spanAhead && ahead->Slab1 == slab1 && ahead->Slab2 == slab2 && ahead->EndCondition == endCondition
+                              ? ahead->Flanges
+                              : LineFlanges(beam, w.Ln, slab1, slab2, endCondition);
     w.Sx = RectangleTorsion(w.bw, w.h) + RectangleTorsion(f.Overhang1, f.Thickness1) +
            RectangleTorsion(f.Overhang2, f.Thickness2);
     w.x1 = w.bw - 2 * w.c;

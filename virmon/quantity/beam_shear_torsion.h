@@ -5,7 +5,13 @@
 // in the pending report list (the beam sheets show it).
 // Tests reset the state with `BeamShearTorsion = BeamShearTorsionState{}`.
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engineering/capacity/beam_flanges.h"
 
 namespace virmon {
 
@@ -34,5 +40,51 @@ struct BeamLineEnds {
     double OuterLeft = 0, OuterRight = 0;
 };
 BeamLineEnds FindBeamLineEnds(std::int32_t beam);
+
+// While it lives, the lines of a walk of every line's check in mode 1 (the
+// beam run's: beam 1 first, each call skipping over the line it checked)
+// have their ends worked out on the calling thread when it is made, and their
+// clear spans and slab flanges on one thread beside the walk, from the beam
+// records as they stand when it is made; each line's check takes them at its
+// turn instead of working them out again (the span and flanges when the
+// thread has reached the line, else it works them out itself). It is made
+// just before that walk, with ".BEA" held, and lives no longer: the checks
+// write ".KMX" only, so the records the ends and spans are worked out from
+// stand as they were; the flanges are taken only when the side slabs and end
+// condition of the beam's record at its turn are those they were worked out
+// for. With `sideBySide` false, or ".BEA" not held, nothing is worked out
+// ahead.
+class ShearTorsionLinesAhead {
+public:
+    explicit ShearTorsionLinesAhead(bool sideBySide);
+    ~ShearTorsionLinesAhead();
+    ShearTorsionLinesAhead(const ShearTorsionLinesAhead&) = delete;
+    ShearTorsionLinesAhead& operator=(const ShearTorsionLinesAhead&) = delete;
+
+    // What was worked out for the line whose check starts at `beam`: its
+    // ends; its span and flanges once SpanWorked.
+    struct Line {
+        bool Worked = false;
+        std::int32_t Order = 0;  // of the line in the walk
+        BeamLineEnds Ends;
+        double Ln = 0;  // m, as the check measures it
+        // The flanges and what they were worked out from.
+        std::int16_t Slab1 = 0, Slab2 = 0, EndCondition = 0;
+        engineering::BeamFlanges Flanges;
+    };
+    // Null where nothing was worked out for `beam`.
+    const Line* Of(std::int32_t beam) const;
+    bool SpanWorked(const Line& line) const;
+    std::int32_t LinesWorked() const { return worked_; }
+
+private:
+    std::vector<Line> lines_;
+    std::vector<std::int32_t> order_;
+    std::unique_ptr<std::atomic<bool>[]> done_;
+    std::atomic<bool> stop_{false};
+    std::thread helper_;
+    std::int32_t worked_ = 0;
+    const ShearTorsionLinesAhead* outer_ = nullptr;
+};
 
 }  // namespace virmon
