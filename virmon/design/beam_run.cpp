@@ -1113,6 +1113,7 @@ void DesignBeams() {
         BeamDesign.RepeatCycle = 1;
     }
     SetPassCaption(common::LangText("KIRISLERIN BURULMALI KESME KONTOLU", "BEAMS SHEAR CHECK WITH TORSION"));
+    const ShearTorsionLinesAhead linesAhead(DesignRuns.LinesSideBySide);
     LineWalk([](std::int32_t k) {
         if (model::Model.BeamTable[k].V15 == 0) ReportBeamShearTorsion(k, 1);
     });

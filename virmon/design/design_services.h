@@ -37,8 +37,10 @@ struct DesignRunState {
     // The beam lines' deflection checks are computed side by side, their
     // records read and written in the order of the line walk (each line
     // taking the walk the flexural pass made of it), and the beams'
-    // bar-limit checks of the final marking made side by side ahead of it;
-    // false computes them one after the other (the tests compare the two).
+    // bar-limit checks of the final marking made side by side ahead of it,
+    // and the torsion check's line spans and slab flanges worked out ahead
+    // of its walk; false computes them one after the other (the tests
+    // compare the two).
     bool LinesSideBySide = true;
     // The bar design cases of each storey's columns are designed side by side
     // ahead of the column walk, which takes them at each column's turn when
