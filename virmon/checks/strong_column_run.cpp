@@ -128,12 +128,19 @@ void Passes() {
     VR smx, readSmx;
     VM above;
     KR kmx, readKmx;
+    // The required moments cleared: the record with them cleared differs
+    // from the one read where either's bytes are not all zero (a 0.0f's).
+    const auto zeroBytes = [&read](model::R32 field) {
+        const std::uint8_t* p = read.data() + field.offset;
+        return std::all_of(p, p + sizeof(float), [](std::uint8_t b) { return b == 0; });
+    };
     for (std::int32_t i = 1; i <= columns; ++i) {
         rt::Get(model::ColumnFileNo, i, read);
+        if (zeroBytes(VM::RequiredStrongColumnMomentX) && zeroBytes(VM::RequiredStrongColumnMomentY)) continue;
         rec = read;
         rec.Set(VM::RequiredStrongColumnMomentX, 0.0f);
         rec.Set(VM::RequiredStrongColumnMomentY, 0.0f);
-        PutChanged(model::ColumnFileNo, i, rec, read);
+        rt::Put(model::ColumnFileNo, i, rec);
     }
     // The beams of the joints read the beam records, which the walk does
     // not write, and the beams' bars, whose strong-column flags alone it
