@@ -216,8 +216,22 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
         ExistingConcrete(w);
         JointColumnExistingBars(w);
     }
+    // The lists taken over go back when the check ends, so that their
+    // storage, made on the threads, is freed beside the walk with the rest.
+    struct GiveBack {
+        JointShearWork* to = nullptr;
+        JointShearWork& from;
+        ~GiveBack() {
+            if (!to) return;
+            to->SideDirections = std::move(from.SideDirections);
+            to->Cantilevers = std::move(from.Cantilevers);
+            to->Beams = std::move(from.Beams);
+            to->Groups = std::move(from.Groups);
+        }
+    } giveBack{nullptr, w};
     if (ahead) {
         TakeJointBeamsAndGroups(w, std::move(*ahead));
+        giveBack.to = ahead;
     } else {
         if (!JointBeams(w, false)) return;
         JointGroups(w);
