@@ -35,6 +35,8 @@ struct JointAhead {
     // The beams' bar areas and the groups' sums in Work summed from the
     // copies of the beams' records made before the walk.
     bool BarsSummed = false;
+    // Work given to the column's check, which takes its lists over.
+    bool Given = false;
 };
 
 template <class R>
@@ -43,11 +45,13 @@ bool SameRecord(const R& a, const R& b) {
 }
 
 // Record i of a held copy is, byte for byte, `copy` (false when the copy
-// does not reach to its end).
+// does not reach to its end). The beams' records the threads read are those
+// of the held copy itself where the file was held when the pass began: the
+// same bytes, not compared with themselves.
 template <class R>
 bool SameHeld(std::span<const std::uint8_t> held, std::int32_t i, const R& copy) {
     const R* kept = rt::HeldRecordAt<R>(held, i);
-    return kept && std::memcmp(kept->data(), copy.data(), R::Size) == 0;
+    return kept && (kept == &copy || std::memcmp(kept->data(), copy.data(), R::Size) == 0);
 }
 
 }  // namespace
@@ -160,17 +164,18 @@ JointGeometryAhead::~JointGeometryAhead() {
 
 bool JointGeometryAhead::WaitForTheThreads(double seconds) { return run_ && run_->Joints.WaitForTheThreads(seconds); }
 
-const JointShearWork* JointGeometryAheadFor(const JointShearWork& w) {
+JointShearWork* JointGeometryAheadFor(const JointShearWork& w) {
     JointGeometryAhead::Run* r = Active;
     if (!r) return nullptr;
     // A check that takes the column's kept beam list reads no joint index.
     if (JointShear.JointBeamList[1] == w.Column || w.Existing || w.Kind == 3) return nullptr;
-    const JointAhead* a = r->Joints.Taken(w.Column);
-    if (!a) return nullptr;
-    const JointShearWork& g = a->Work;
+    JointAhead* a = r->Joints.Taken(w.Column);
+    if (!a || a->Given) return nullptr;
+    JointShearWork& g = a->Work;
     if (g.Kind != w.Kind || a->Angle != w.Angle || g.Joint != w.Joint || g.Position != w.Position ||
         g.Height != w.Height || g.B != w.B || g.H != w.H)
         return nullptr;
+    a->Given = true;
     ++CheckRuns.JointsTakenAhead;
     return &g;
 }

@@ -65,7 +65,8 @@ public:
     // Column's joint as a thread worked it out, asked on the walk's thread
     // (each once); nullptr when its check works it out: another thread, a
     // column outside the pass, a joint the threads did not do or not yet.
-    const Joint* Taken(std::int32_t column) {
+    // The walk may take what it holds over.
+    Joint* Taken(std::int32_t column) {
         if (owner_ != std::this_thread::get_id() || !threads_) return nullptr;
         if (column < 1 || static_cast<std::size_t>(column) > joints_.size()) return nullptr;
         const std::size_t i = static_cast<std::size_t>(column) - 1;
@@ -111,8 +112,10 @@ private:
 // The geometry worked out ahead for w's column (its place filled as the
 // check fills it), or nullptr when the check works it out itself: no pass
 // ahead, a column the threads could not do, a place other than the one they
-// read, or a check that would take the column's kept beam list.
-const JointShearWork* JointGeometryAheadFor(const JointShearWork& w);
+// read, a check that would take the column's kept beam list, or a column
+// whose geometry a check of this pass was given already. The check given it
+// takes its lists over (moves them out).
+JointShearWork* JointGeometryAheadFor(const JointShearWork& w);
 // The beams the threads found at the column's joint (after a non-null
 // JointGeometryAheadFor).
 const std::vector<std::int32_t>& JointGeometryFoundFor(std::int32_t column);

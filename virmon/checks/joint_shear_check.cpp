@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
@@ -108,7 +109,8 @@ void TakeJointOutline(JointShearWork& w, const JointShearWork& g) {
 
 // The beams and groups of the joint worked out ahead, with what JointBeams
 // leaves outside the work: the column's beam list and the last direction.
-void TakeJointBeamsAndGroups(JointShearWork& w, const JointShearWork& g) {
+// The lists are taken over from the geometry, which is given once.
+void TakeJointBeamsAndGroups(JointShearWork& w, JointShearWork&& g) {
     KeepJointBeamList(w.Column, JointGeometryFoundFor(w.Column));
     w.Angle = g.Angle;
     w.Xn = g.Xn;
@@ -116,10 +118,10 @@ void TakeJointBeamsAndGroups(JointShearWork& w, const JointShearWork& g) {
     w.Area = g.Area;
     w.OutlineX = g.OutlineX;
     w.OutlineY = g.OutlineY;
-    w.SideDirections = g.SideDirections;
-    w.Cantilevers = g.Cantilevers;
-    w.Beams = g.Beams;
-    w.Groups = g.Groups;
+    w.SideDirections = std::move(g.SideDirections);
+    w.Cantilevers = std::move(g.Cantilevers);
+    w.Beams = std::move(g.Beams);
+    w.Groups = std::move(g.Groups);
     w.LevelsApart = g.LevelsApart;
     w.NX = g.NX;
     w.NY = g.NY;
@@ -206,7 +208,7 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
     w.VerdictLevel = StoreyLevelOf(w.Storey);
 
     // The joint's geometry as a pass worked it out ahead, where it did.
-    const JointShearWork* ahead = JointGeometryAheadFor(w);
+    JointShearWork* ahead = JointGeometryAheadFor(w);
     if (ahead) TakeJointOutline(w, *ahead);
     else JointOutline(w);
     JointColumnShears(w, col);
@@ -214,8 +216,22 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
         ExistingConcrete(w);
         JointColumnExistingBars(w);
     }
+    // The lists taken over go back when the check ends, so that their
+    // storage, made on the threads, is freed beside the walk with the rest.
+    struct GiveBack {
+        JointShearWork* to = nullptr;
+        JointShearWork& from;
+        ~GiveBack() {
+            if (!to) return;
+            to->SideDirections = std::move(from.SideDirections);
+            to->Cantilevers = std::move(from.Cantilevers);
+            to->Beams = std::move(from.Beams);
+            to->Groups = std::move(from.Groups);
+        }
+    } giveBack{nullptr, w};
     if (ahead) {
-        TakeJointBeamsAndGroups(w, *ahead);
+        TakeJointBeamsAndGroups(w, std::move(*ahead));
+        giveBack.to = ahead;
     } else {
         if (!JointBeams(w, false)) return;
         JointGroups(w);

@@ -121,6 +121,17 @@ void JointBarSums(JointShearWork& w) {
 }
 
 bool JointBarsTakeExistingBars(const JointShearWork& w) {
+    if (model::ExistingJointAssessment(model::Model) != 1) {
+        // Outside an existing building's assessment no beam takes existing
+        // bars: the beams' rows are only checked, as reading their materials
+        // checks them, without reading the table's entries.
+        for (std::size_t i = 1; i < w.Beams.size(); ++i) {
+            const JointShearBeam& b = w.Beams[i];
+            static_cast<void>(model::Model.BeamTable[b.Beam]);
+            if (b.Across >= 1) static_cast<void>(model::Model.BeamTable[b.Across]);
+        }
+        return false;
+    }
     for (std::size_t i = 1; i < w.Beams.size(); ++i) {
         const JointShearBeam& b = w.Beams[i];
         if (BeamUsesExisting(model::Model.BeamTable[b.Beam].MaterialNumber, false)) return true;

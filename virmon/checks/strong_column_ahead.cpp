@@ -56,14 +56,16 @@ struct StrongJointsAhead::Run {
     std::vector<KR> Bars;  // the ".KMX" records before the walk (entry 0 unused)
     JointsAheadOfWalk<JointAhead> Joints;
 
-    explicit Run(std::int32_t members)
-        : TopJoints(static_cast<std::size_t>(members) + 1, 0),
+    Run(std::int32_t members, std::vector<std::int32_t> topJoints)
+        : TopJoints(std::move(topJoints)),
           Beams(model::BeamFileNo, model::Model.BeamTotal),
           Bars(std::move(KeptRecordStorage<KR>())),
           Joints(members) {
         RecordsOnFile(model::BeamRebarFileNo, model::Model.BeamTotal, Bars);
         CantileversOut = model::Options.BeamYieldOption() == 0;
         NeighbourTopBars = model::NeighbourBarOption() == 0;
+        if (TopJoints.size() == static_cast<std::size_t>(members) + 1) return;
+        TopJoints.assign(static_cast<std::size_t>(members) + 1, 0);
         const RecordRows<VM> columns(model::ColumnFileNo, members);
         for (std::size_t i = 1; i < TopJoints.size(); ++i) TopJoints[i] = columns[i].Get(VM::TopJoint);
     }
@@ -113,14 +115,16 @@ StrongJointsAhead::Run* Active = nullptr;
 
 }  // namespace
 
-StrongJointsAhead::StrongJointsAhead(std::int32_t members) {
+StrongJointsAhead::StrongJointsAhead(std::int32_t members) : StrongJointsAhead(members, {}) {}
+
+StrongJointsAhead::StrongJointsAhead(std::int32_t members, std::vector<std::int32_t> topJoints) {
     CheckRuns.StrongJointsTakenAhead = 0;
     if (!CheckRuns.StrongJointsSideBySide || Active || members < 2 || !JointData.IndexKept ||
         !rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::BeamFileNo) ||
         !rt::Files.IsOpen(model::BeamRebarFileNo))
         return;
     try {
-        run_ = std::make_unique<Run>(members);
+        run_ = std::make_unique<Run>(members, std::move(topJoints));
         Run& r = *run_;
         r.Joints.Start([&r](std::int32_t column, JointAhead& a) { return r.Work(column, a); });
     } catch (...) {

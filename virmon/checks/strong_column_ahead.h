@@ -30,6 +30,9 @@ struct StrongJointBeamsAhead {
 class StrongJointsAhead {
 public:
     explicit StrongJointsAhead(std::int32_t members);
+    // With the columns' top joints as the walk's start reads them (entry i
+    // column i's, entry 0 unused) in hand: not read again.
+    StrongJointsAhead(std::int32_t members, std::vector<std::int32_t> topJoints);
     ~StrongJointsAhead();
     StrongJointsAhead(const StrongJointsAhead&) = delete;
     StrongJointsAhead& operator=(const StrongJointsAhead&) = delete;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
@@ -128,18 +130,29 @@ void Passes() {
     VR smx, readSmx;
     VM above;
     KR kmx, readKmx;
+    // The required moments cleared: the record with them cleared differs
+    // from the one read where either's bytes are not all zero (a 0.0f's).
+    const auto zeroBytes = [&read](model::R32 field) {
+        const std::uint8_t* p = read.data() + field.offset;
+        return std::all_of(p, p + sizeof(float), [](std::uint8_t b) { return b == 0; });
+    };
+    // The top joints the beams ahead are gathered at, as the walk's start
+    // reads them (the clearing leaves them).
+    std::vector<std::int32_t> topJoints(static_cast<std::size_t>(std::max<std::int32_t>(columns, 0)) + 1, 0);
     for (std::int32_t i = 1; i <= columns; ++i) {
         rt::Get(model::ColumnFileNo, i, read);
+        topJoints[static_cast<std::size_t>(i)] = read.Get(VM::TopJoint);
+        if (zeroBytes(VM::RequiredStrongColumnMomentX) && zeroBytes(VM::RequiredStrongColumnMomentY)) continue;
         rec = read;
         rec.Set(VM::RequiredStrongColumnMomentX, 0.0f);
         rec.Set(VM::RequiredStrongColumnMomentY, 0.0f);
-        PutChanged(model::ColumnFileNo, i, rec, read);
+        rt::Put(model::ColumnFileNo, i, rec);
     }
     // The beams of the joints read the beam records, which the walk does
     // not write, and the beams' bars, whose strong-column flags alone it
     // writes: worked out ahead meanwhile, each taken at its joint's turn
     // when its bars are still those read.
-    const StrongJointsAhead beamsAhead(columns);
+    const StrongJointsAhead beamsAhead(columns, std::move(topJoints));
     // A member's capacities read its own records, which only the joint
     // below it (asking for it as the member above) and its own joint write,
     // each after asking: worked out now, they are those of the joints' turns.
