@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
@@ -60,15 +61,47 @@ void SetSpan(OutlineSegment& s, double x1, double y1, int32_t e1, double x2, dou
     s.End2 = e2;
 }
 
+// Whether two axes cross, asked once for each pair of the axes of a block's
+// segments: the overlap test asks it four times for every pair of segments,
+// and a block has few axes. Every axis a segment takes while the overlaps are
+// split comes from a segment, so the axes are known before the test starts.
+class Crossings {
+public:
+    explicit Crossings(const std::vector<OutlineSegment>& rows) : slot_(kLastAxis + 1, -1) {
+        int count = 0;
+        for (const OutlineSegment& s : rows)
+            for (const int32_t id : {s.Axis, s.End1, s.End2})
+                if (Valid(id) && slot_[static_cast<std::size_t>(id)] < 0) slot_[static_cast<std::size_t>(id)] = count++;
+        size_ = static_cast<std::size_t>(count);
+        known_.assign(size_ * size_, -1);
+    }
+    bool operator()(int32_t a, int32_t b) {
+        if (!Valid(a) || !Valid(b)) return false;  // as the crossing itself answers
+        const int i = slot_[static_cast<std::size_t>(a)], j = slot_[static_cast<std::size_t>(b)];
+        if (i < 0 || j < 0) return Crosses(a, b);
+        signed char& k = known_[static_cast<std::size_t>(i) * size_ + static_cast<std::size_t>(j)];
+        if (k < 0) k = Crosses(a, b) ? 1 : 0;
+        return k == 1;
+    }
+
+private:
+    static constexpr int32_t kLastAxis = 3000;
+    static bool Valid(int32_t id) { return id > 0 && id <= kLastAxis; }
+    std::vector<int> slot_;
+    std::size_t size_ = 0;
+    std::vector<signed char> known_;
+};
+
 void ResolveOverlaps(std::vector<OutlineSegment>& rows) {
     const std::size_t n0 = rows.size();
+    Crossings crosses(rows);
     for (std::size_t ui = 0; ui < n0; ++ui) {
         for (std::size_t ti = 0; ti < n0; ++ti) {
             if (ui == ti || rows[ui].Member == 0 || rows[ti].Member == 0) continue;
             const OutlineSegment& u0 = rows[ui];
             const OutlineSegment& t0 = rows[ti];
-            if (!Crosses(t0.End1, u0.Axis) || !Crosses(t0.End2, u0.Axis) || !Crosses(u0.End1, t0.Axis) ||
-                !Crosses(u0.End2, t0.Axis))
+            if (!crosses(t0.End1, u0.Axis) || !crosses(t0.End2, u0.Axis) || !crosses(u0.End1, t0.Axis) ||
+                !crosses(u0.End2, t0.Axis))
                 continue;
             const bool alongY = std::fabs(u0.Y2 - u0.Y1) >= std::fabs(u0.X2 - u0.X1);
             OutlineSegment u = Ordered(u0, alongY), t = Ordered(t0, alongY);
