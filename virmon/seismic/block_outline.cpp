@@ -21,6 +21,25 @@ bool AxisSegment(int32_t member, int32_t axis, int32_t end1, int32_t end2, Outli
     return AxisCrossing(axis, end1, s.X1, s.Y1) && AxisCrossing(axis, end2, s.X2, s.Y2);
 }
 
+AxisCrossings::AxisCrossings(const std::vector<OutlineSegment>& rows) : slot_(LastAxis + 1, -1) {
+    int count = 0;
+    for (const OutlineSegment& s : rows)
+        for (const int32_t id : {s.Axis, s.End1, s.End2})
+            if (Valid(id) && slot_[static_cast<std::size_t>(id)] < 0) slot_[static_cast<std::size_t>(id)] = count++;
+    size_ = static_cast<std::size_t>(count);
+    known_.assign(size_ * size_, -1);
+}
+
+bool AxisCrossings::operator()(int32_t a, int32_t b) {
+    double x = 0, y = 0;
+    if (!Valid(a) || !Valid(b)) return false;  // as the crossing itself answers
+    const int i = slot_[static_cast<std::size_t>(a)], j = slot_[static_cast<std::size_t>(b)];
+    if (i < 0 || j < 0) return AxisCrossing(a, b, x, y);
+    signed char& k = known_[static_cast<std::size_t>(i) * size_ + static_cast<std::size_t>(j)];
+    if (k < 0) k = AxisCrossing(a, b, x, y) ? 1 : 0;
+    return k == 1;
+}
+
 namespace {
 
 struct Vertex {
@@ -39,11 +58,6 @@ struct Extents {
     }
 };
 
-bool Crosses(int32_t a, int32_t b) {
-    double x = 0, y = 0;
-    return AxisCrossing(a, b, x, y);
-}
-
 // A segment in its ordered view: by increasing Y when it runs mainly along
 // Y, else by increasing X.
 OutlineSegment Ordered(const OutlineSegment& s, bool alongY) {
@@ -61,40 +75,9 @@ void SetSpan(OutlineSegment& s, double x1, double y1, int32_t e1, double x2, dou
     s.End2 = e2;
 }
 
-// Whether two axes cross, asked once for each pair of the axes of a block's
-// segments: the overlap test asks it four times for every pair of segments,
-// and a block has few axes. Every axis a segment takes while the overlaps are
-// split comes from a segment, so the axes are known before the test starts.
-class Crossings {
-public:
-    explicit Crossings(const std::vector<OutlineSegment>& rows) : slot_(kLastAxis + 1, -1) {
-        int count = 0;
-        for (const OutlineSegment& s : rows)
-            for (const int32_t id : {s.Axis, s.End1, s.End2})
-                if (Valid(id) && slot_[static_cast<std::size_t>(id)] < 0) slot_[static_cast<std::size_t>(id)] = count++;
-        size_ = static_cast<std::size_t>(count);
-        known_.assign(size_ * size_, -1);
-    }
-    bool operator()(int32_t a, int32_t b) {
-        if (!Valid(a) || !Valid(b)) return false;  // as the crossing itself answers
-        const int i = slot_[static_cast<std::size_t>(a)], j = slot_[static_cast<std::size_t>(b)];
-        if (i < 0 || j < 0) return Crosses(a, b);
-        signed char& k = known_[static_cast<std::size_t>(i) * size_ + static_cast<std::size_t>(j)];
-        if (k < 0) k = Crosses(a, b) ? 1 : 0;
-        return k == 1;
-    }
-
-private:
-    static constexpr int32_t kLastAxis = 3000;
-    static bool Valid(int32_t id) { return id > 0 && id <= kLastAxis; }
-    std::vector<int> slot_;
-    std::size_t size_ = 0;
-    std::vector<signed char> known_;
-};
-
 void ResolveOverlaps(std::vector<OutlineSegment>& rows) {
     const std::size_t n0 = rows.size();
-    Crossings crosses(rows);
+    AxisCrossings crosses(rows);
     for (std::size_t ui = 0; ui < n0; ++ui) {
         for (std::size_t ti = 0; ti < n0; ++ti) {
             if (ui == ti || rows[ui].Member == 0 || rows[ti].Member == 0) continue;
