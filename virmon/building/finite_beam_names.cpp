@@ -81,6 +81,13 @@ double SegmentLength(std::int32_t row) {
     return CrossingDistance(e.LineAxis, e.StartAxis, e.EndAxis);
 }
 
+// The run lengths a run of the check has worked out, by their line and end
+// axes (the beam table and the axes stay as they are while the check runs,
+// and a length is a function of its three axes): the segments of a run ask
+// for the same length one after the other.
+using KeptRunLengths = std::unordered_map<std::uint64_t, double>;
+KeptRunLengths* RunLengths = nullptr;
+
 const B& Record(std::int32_t row) { return (*Cache)[static_cast<std::size_t>(row)]; }
 
 // The flags a neighbour of the walk sets: a sagging or a hogging end moment.
@@ -121,7 +128,13 @@ WalkStep StepForward(std::int32_t D) {
 // start axis to its crossing with the last segment's end axis.
 double RunLength(std::int32_t S, std::int32_t first, std::int32_t last) {
     const model::ProjectModel& m = model::Model;
-    return CrossingDistance(m.BeamTable[S].LineAxis, m.BeamTable[first].StartAxis, m.BeamTable[last].EndAxis);
+    const std::int32_t line = m.BeamTable[S].LineAxis, from = m.BeamTable[first].StartAxis, to = m.BeamTable[last].EndAxis;
+    if (RunLengths == nullptr) return CrossingDistance(line, from, to);
+    const auto bits = [](std::int32_t id) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(id)); };
+    const std::uint64_t key = bits(line) << 32 | bits(from) << 16 | bits(to);
+    const auto [at, fresh] = RunLengths->try_emplace(key, 0.0);
+    if (fresh) at->second = CrossingDistance(line, from, to);
+    return at->second;
 }
 
 // What the walk from a segment finds in one direction, worked out once a
@@ -344,6 +357,11 @@ std::vector<FeaRenameRow> Renamings(bool judgeJoints) {
     const rt::HeldReads held({model::BeamFileNo});
     const RecordCache records(model::BeamFileNo, count);
     Cache = &records;
+    KeptRunLengths lengths;
+    RunLengths = &lengths;
+    struct Ending {
+        ~Ending() { Cache = nullptr, RunLengths = nullptr; }
+    } ending;
     RunEnds ends(count);
     NameRun run;
     run.numbers.assign(static_cast<std::size_t>(count) + 1, 0);
@@ -408,6 +426,7 @@ std::vector<FeaRenameRow> Renamings(bool judgeJoints) {
         if (!changed) break;
     }
     Cache = nullptr;
+    RunLengths = nullptr;
     RunNumbers = run.numbers;
     return run.rows;
 }

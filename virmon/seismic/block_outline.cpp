@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
@@ -18,6 +19,25 @@ bool AxisCrossing(int32_t a, int32_t b, double& x, double& y) {
 bool AxisSegment(int32_t member, int32_t axis, int32_t end1, int32_t end2, OutlineSegment& s) {
     s = OutlineSegment{member, 0, 0, 0, 0, axis, end1, end2};
     return AxisCrossing(axis, end1, s.X1, s.Y1) && AxisCrossing(axis, end2, s.X2, s.Y2);
+}
+
+AxisCrossings::AxisCrossings(const std::vector<OutlineSegment>& rows) : slot_(LastAxis + 1, -1) {
+    int count = 0;
+    for (const OutlineSegment& s : rows)
+        for (const int32_t id : {s.Axis, s.End1, s.End2})
+            if (Valid(id) && slot_[static_cast<std::size_t>(id)] < 0) slot_[static_cast<std::size_t>(id)] = count++;
+    size_ = static_cast<std::size_t>(count);
+    known_.assign(size_ * size_, -1);
+}
+
+bool AxisCrossings::operator()(int32_t a, int32_t b) {
+    double x = 0, y = 0;
+    if (!Valid(a) || !Valid(b)) return false;  // as the crossing itself answers
+    const int i = slot_[static_cast<std::size_t>(a)], j = slot_[static_cast<std::size_t>(b)];
+    if (i < 0 || j < 0) return AxisCrossing(a, b, x, y);
+    signed char& k = known_[static_cast<std::size_t>(i) * size_ + static_cast<std::size_t>(j)];
+    if (k < 0) k = AxisCrossing(a, b, x, y) ? 1 : 0;
+    return k == 1;
 }
 
 namespace {
@@ -38,11 +58,6 @@ struct Extents {
     }
 };
 
-bool Crosses(int32_t a, int32_t b) {
-    double x = 0, y = 0;
-    return AxisCrossing(a, b, x, y);
-}
-
 // A segment in its ordered view: by increasing Y when it runs mainly along
 // Y, else by increasing X.
 OutlineSegment Ordered(const OutlineSegment& s, bool alongY) {
@@ -62,13 +77,14 @@ void SetSpan(OutlineSegment& s, double x1, double y1, int32_t e1, double x2, dou
 
 void ResolveOverlaps(std::vector<OutlineSegment>& rows) {
     const std::size_t n0 = rows.size();
+    AxisCrossings crosses(rows);
     for (std::size_t ui = 0; ui < n0; ++ui) {
         for (std::size_t ti = 0; ti < n0; ++ti) {
             if (ui == ti || rows[ui].Member == 0 || rows[ti].Member == 0) continue;
             const OutlineSegment& u0 = rows[ui];
             const OutlineSegment& t0 = rows[ti];
-            if (!Crosses(t0.End1, u0.Axis) || !Crosses(t0.End2, u0.Axis) || !Crosses(u0.End1, t0.Axis) ||
-                !Crosses(u0.End2, t0.Axis))
+            if (!crosses(t0.End1, u0.Axis) || !crosses(t0.End2, u0.Axis) || !crosses(u0.End1, t0.Axis) ||
+                !crosses(u0.End2, t0.Axis))
                 continue;
             const bool alongY = std::fabs(u0.Y2 - u0.Y1) >= std::fabs(u0.X2 - u0.X1);
             OutlineSegment u = Ordered(u0, alongY), t = Ordered(t0, alongY);

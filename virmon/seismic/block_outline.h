@@ -10,6 +10,7 @@
 // A crossing exists when the two axes are not parallel, whatever its
 // coordinates (a crossing on X = 0 or Y = 0 counts).
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,25 @@ bool AxisCrossing(int32_t a, int32_t b, double& x, double& y);
 
 // The segment of an axis between two crossing axes; false without both crossings.
 bool AxisSegment(int32_t member, int32_t axis, int32_t end1, int32_t end2, OutlineSegment& s);
+
+// Whether two axes cross (as AxisCrossing answers), worked out once for each
+// pair of the axes the segments `rows` lie on and end at: the overlap test
+// of a block asks it four times for every pair of segments, and a block has
+// few axes. Every axis a segment takes while the overlaps are split comes
+// from a segment, so the axes are known before the test starts; any other
+// axis is worked out at each question.
+class AxisCrossings {
+public:
+    explicit AxisCrossings(const std::vector<OutlineSegment>& rows);
+    bool operator()(int32_t a, int32_t b);
+
+private:
+    static constexpr int32_t LastAxis = 3000;
+    static bool Valid(int32_t id) { return id > 0 && id <= LastAxis; }
+    std::vector<int> slot_;
+    std::size_t size_ = 0;
+    std::vector<signed char> known_;
+};
 
 // Traces the block from its gathered segments and appends its edges; false
 // when there is no segment at all.

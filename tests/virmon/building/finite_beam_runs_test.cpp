@@ -144,6 +144,38 @@ TEST_F(FiniteBeamRunTest, TheSpanTestMeasuresTheLastSegmentOfTheBeam) {
     }
 }
 
+// Two runs on one line from one axis, between columns, each with a deep
+// beam at its joint: the 3 m run is one beam, the 12 m run is split. Each
+// run's length is its own, though both start at the same crossing.
+TEST_F(FiniteBeamRunTest, RunsFromOneCrossingToOthersHaveTheirOwnLengths) {
+    const float at[] = {0, 0, 1.5f, 3, 12};  // X axes 1001..1004 (m)
+    for (int i = 1; i <= 4; ++i) common::Axes.XAxisTable[i].Coefficient2 = at[i];
+    for (int j = 1; j <= 6; ++j) Put(j, B{});
+    AddBeam(1, 301, 30, 60, 1, 2);
+    AddBeam(2, 301, 30, 60, 2, 3);
+    AddBeam(3, 303, 30, 60, 1, 2);
+    AddBeam(4, 303, 30, 60, 2, 4);
+    AddBeam(5, 305, 30, 200, 2, 2);
+    AddBeam(6, 306, 30, 200, 2, 2);
+    Join(1, 11);
+    Join(3, 21);
+    const struct {
+        std::int32_t first;
+        std::int16_t startNode, endNode, startColumn, endColumn, cross;
+    } runs[] = {{1, 10, 12, 7, 8, 5}, {3, 20, 22, 9, 10, 6}};
+    for (const auto& r : runs) {
+        B first = Beam(r.first), second = Beam(r.first + 1);
+        first.Set(B::StartNode, r.startNode);
+        first.Set(B::StartColumn, r.startColumn);
+        second.Set(B::EndNode, r.endNode);
+        second.Set(B::EndColumn, r.endColumn);
+        second.Set(B::StartCrossBeam1, r.cross);
+        Put(r.first, first);
+        Put(r.first + 1, second);
+    }
+    EXPECT_EQ(Texts(virmon::FiniteBeamRenamings()), std::vector<std::string>{"K303-K303 >> K303-K302"});
+}
+
 // A walk stands on at most 100 segments each way: on a run of 120, a joint
 // more than 100 segments from the run's first one does not see it.
 TEST_F(FiniteBeamRunTest, AWalkGoesAHundredSegmentsEachWay) {
