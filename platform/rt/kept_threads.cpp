@@ -2,6 +2,7 @@
 
 #include "platform/rt/kept_threads.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -9,6 +10,14 @@
 #include <vector>
 
 namespace rt {
+
+namespace {
+
+// Set when the set has ended (its threads joined) as the program ends: a
+// round that goes after it has no thread to wait for.
+std::atomic<bool> SetEnded{false};
+
+}  // namespace
 
 class KeptThreadSet {
 public:
@@ -23,6 +32,7 @@ public:
             for (const auto& w : workers_) w->wake.notify_one();
         }
         for (const auto& w : workers_) w->thread.join();
+        SetEnded.store(true);
     }
     KeptThreadSet(const KeptThreadSet&) = delete;
     KeptThreadSet& operator=(const KeptThreadSet&) = delete;
@@ -113,17 +123,17 @@ private:
 };
 
 KeptThreadRound::KeptThreadRound(std::size_t threads, const std::function<void()>& work) : work_(&work) {
-    if (threads > 0) KeptThreadSet::Set().Start(*this, threads);
+    if (threads > 0 && !SetEnded.load()) KeptThreadSet::Set().Start(*this, threads);
 }
 
 KeptThreadRound::~KeptThreadRound() {
-    if (!finished_ && given_ > 0) KeptThreadSet::Set().Wait(*this);
+    if (!finished_ && given_ > 0 && !SetEnded.load()) KeptThreadSet::Set().Wait(*this);
 }
 
 void KeptThreadRound::Finish() {
     if (finished_) return;
     finished_ = true;
-    if (given_ > 0) KeptThreadSet::Set().Wait(*this);
+    if (given_ > 0 && !SetEnded.load()) KeptThreadSet::Set().Wait(*this);
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
 

@@ -6,7 +6,8 @@
 // thread, or from inside a round's work) gets threads of its own: the set
 // starts more when all its threads are busy, and a round that cannot be given
 // a thread gets none (its caller does the work alone), so a round never waits
-// for another one.
+// for another one. A round asked for once the set has ended, as the program
+// ends, gets no thread.
 
 #include <condition_variable>
 #include <cstddef>
