@@ -7,11 +7,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -34,6 +32,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/kept_threads.h"
 #include "platform/rt/numtext.h"
 #include "virmon/design/design_progress.h"
 #include "virmon/beam/beam_stirrup_check.h"
@@ -751,106 +750,23 @@ void ComputeLine(LineCheck& line) {
     GiveBackSpans(m, line.inputs);
 }
 
-// The threads of the beam run's work beside the main thread, asleep between
-// uses: the run hands them work at each batch of the deflection check and
-// for the bar-limit checks, and a design start runs the beams twice, so
-// starting and ending seven threads at every use cost the main thread more
-// than a batch of small lines gains. Each use is one round: Start hands every
-// thread the same work and Wait returns once every thread is done with it.
-// The work must not throw. One run at a time uses them (the beam run works
-// on the program-wide design state).
-class BeamRunThreads {
-public:
-    BeamRunThreads() {
-        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
-        try {
-            for (unsigned t = 0; t < helpers; ++t) threads_.emplace_back([this] { Loop(); });
-        } catch (...) {
-            // Threads that could not start leave their work to the others and
-            // to the caller.
-        }
-    }
-    ~BeamRunThreads() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            closed_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& t : threads_) t.join();
-    }
-    BeamRunThreads(const BeamRunThreads&) = delete;
-    BeamRunThreads& operator=(const BeamRunThreads&) = delete;
-
-    // `work` runs on every thread; it lives until Wait returns.
-    void Start(const std::function<void()>& work) {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            work_ = &work;
-            busy_ = threads_.size();
-            ++round_;
-        }
-        wake_.notify_all();
-    }
-    void Wait() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return busy_ == 0; });
-        work_ = nullptr;
-    }
-
-private:
-    void Loop() {
-        std::uint64_t seen = 0;
-        for (;;) {
-            const std::function<void()>* work = nullptr;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [&] { return closed_ || round_ != seen; });
-                if (closed_) return;
-                seen = round_;
-                work = work_;
-            }
-            (*work)();
-            {
-                const std::lock_guard<std::mutex> lock(mutex_);
-                if (--busy_ > 0) continue;
-            }
-            done_.notify_one();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_, done_;
-    const std::function<void()>* work_ = nullptr;
-    std::size_t busy_ = 0;
-    std::uint64_t round_ = 0;
-    bool closed_ = false;
-    std::vector<std::thread> threads_;
-};
-
-// Made at the first use, kept until the program ends.
-BeamRunThreads& KeptBeamRunThreads() {
-    static BeamRunThreads threads;
-    return threads;
-}
-
-// One use of the kept threads: every thread runs `work` (which lives as long
-// as the round), and Finish or the destructor waits for them.
+// One use of the kept threads by the beam run: seven threads beside the main
+// thread each run `work` (which lives as long as the round), and Finish or
+// the destructor waits for them. The run hands them work at each batch of
+// the deflection check and for the bar-limit checks, and a design start runs
+// the beams twice, so the threads are the program's kept ones (starting and
+// ending seven threads at every use cost the main thread more than a batch
+// of small lines gains). The work must not throw.
 class BeamRunRound {
 public:
-    explicit BeamRunRound(const std::function<void()>& work) : threads_(&KeptBeamRunThreads()) {
-        threads_->Start(work);
-    }
-    ~BeamRunRound() { Finish(); }
+    explicit BeamRunRound(const std::function<void()>& work)
+        : round_(std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1, work) {}
     BeamRunRound(const BeamRunRound&) = delete;
     BeamRunRound& operator=(const BeamRunRound&) = delete;
-    void Finish() {
-        if (!threads_) return;
-        threads_->Wait();
-        threads_ = nullptr;
-    }
+    void Finish() { round_.Finish(); }
 
 private:
-    BeamRunThreads* threads_;
+    rt::KeptThreadRound round_;
 };
 
 // The threads that compute a batch's lines while the walk loads them: each

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <span>
-#include <thread>
+#include <functional>
 
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/kept_threads.h"
 #include "virmon/design/column_run.h"
 
 namespace virmon {
@@ -42,30 +41,22 @@ struct RunValues {
     double reductionSwitch = 0;
 };
 
-// One thread, asleep between batches. The run's thread fills the slots and
-// the run values only while the thread is idle; the thread works the slots
-// out in the batch's order, each published by `ready` (slots below it are
-// never written again in the batch).
+// One of the program's kept threads for each batch. The run's thread fills
+// the slots and the run values only while no thread is at the batch; the
+// thread works the slots out in the batch's order, each published by
+// `ready` (slots below it are never written again in the batch). When no
+// thread can be had, no slot is ready and the run works every answer out.
 class AnswerThread {
 public:
-    AnswerThread() : thread_([this] { Work(); }) {}
-    ~AnswerThread() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            closed_ = true;
-            stop_.store(true);
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
+    AnswerThread() = default;
+    ~AnswerThread() { Stop(); }
     AnswerThread(const AnswerThread&) = delete;
     AnswerThread& operator=(const AnswerThread&) = delete;
 
     // Waits until the thread leaves the batch; no slot is ready after.
     void Stop() {
         stop_.store(true);
-        std::unique_lock<std::mutex> lock(mutex_);
-        idle_.wait(lock, [this] { return !busy_; });
+        round_.reset();
         ready_.store(0);
     }
     // The thread's storage, to be filled between Stop and Begin.
@@ -74,14 +65,13 @@ public:
     const C& Record(const Slot& s) const { return records_[s.record]; }
     RunValues& Values() { return values_; }
     void Begin(std::size_t count) {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            count_ = count;
-            stop_.store(false);
-            busy_ = true;
-            ++job_;
+        count_ = count;
+        stop_.store(false);
+        try {
+            round_ = std::make_unique<rt::KeptThreadRound>(1, work_);
+        } catch (...) {
+            round_.reset();
         }
-        wake_.notify_one();
     }
     // Slot k when the thread has worked it out.
     const Slot* Ready(std::size_t k) const {
@@ -90,46 +80,28 @@ public:
 
 private:
     void Work() {
-        std::uint64_t seen = 0;
-        for (;;) {
-            std::size_t count = 0;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [&] { return closed_ || job_ != seen; });
-                if (closed_) return;
-                seen = job_;
-                count = count_;
+        const RunValues& v = values_;
+        for (std::size_t k = 0; k < count_ && !stop_.load(std::memory_order_relaxed); ++k) {
+            Slot& s = slots_[k];
+            if (s.read) {
+                const C& record = records_[s.record];
+                s.demandIn = ShearDemandInputsOf(record);
+                s.demand = WorkOutShearDemand(record, v.combinations, v.deadFactor, v.liveFactor);
+                s.pairs = WorkOutLeastAxialPairs(record, v.seismic, v.reductionSwitch);
             }
-            const RunValues& v = values_;
-            for (std::size_t k = 0; k < count && !stop_.load(std::memory_order_relaxed); ++k) {
-                Slot& s = slots_[k];
-                if (s.read) {
-                    const C& record = records_[s.record];
-                    s.demandIn = ShearDemandInputsOf(record);
-                    s.demand = WorkOutShearDemand(record, v.combinations, v.deadFactor, v.liveFactor);
-                    s.pairs = WorkOutLeastAxialPairs(record, v.seismic, v.reductionSwitch);
-                }
-                ready_.store(k + 1, std::memory_order_release);
-            }
-            {
-                const std::lock_guard<std::mutex> lock(mutex_);
-                busy_ = false;
-            }
-            idle_.notify_all();
+            ready_.store(k + 1, std::memory_order_release);
         }
     }
 
-    std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    bool closed_ = false, busy_ = false;
-    std::uint64_t job_ = 0;
     std::size_t count_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<std::size_t> ready_{0};
     std::vector<Slot> slots_;
     std::vector<C> records_;  // from the batch's first column to its last
     RunValues values_;
-    std::thread thread_;
+    const std::function<void()> work_{[this] { Work(); }};
+    // Last: the thread leaves the batch before the rest goes.
+    std::unique_ptr<rt::KeptThreadRound> round_;
 };
 
 std::unique_ptr<AnswerThread> answers;

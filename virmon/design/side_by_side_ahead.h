@@ -8,8 +8,10 @@
 // at the item, but not for long (a thread put off by a busy machine would
 // hold up the walk); when it says no, the item is the caller's to compute,
 // in storage of its own (a late thread may still be writing the item's).
-// The threads end when every item handed out is taken; the destructor
-// waits for them.
+// The threads (the program's kept threads) leave the items when every item
+// handed out is taken; the destructor waits for them. An item whose work
+// throws is left to the caller (Taken says no), which meets the exception
+// again at its turn.
 
 #include <algorithm>
 #include <atomic>
@@ -19,7 +21,8 @@
 #include <functional>
 #include <memory>
 #include <thread>
-#include <vector>
+
+#include "platform/rt/kept_threads.h"
 
 namespace virmon {
 
@@ -42,14 +45,14 @@ public:
         }
         const std::size_t helpers = std::min<std::size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, 7u));
         try {
-            for (std::size_t t = 0; t < helpers; ++t) threads_.emplace_back([this] { Work(); });
+            round_ = std::make_unique<rt::KeptThreadRound>(helpers, loop_);
         } catch (...) {
             // Threads that could not start leave their items to the caller.
         }
     }
     ~SideBySideAhead() {
         stop_.store(true);
-        for (std::thread& t : threads_) t.join();
+        round_.reset();
     }
     SideBySideAhead(const SideBySideAhead&) = delete;
     SideBySideAhead& operator=(const SideBySideAhead&) = delete;
@@ -71,18 +74,20 @@ public:
     bool Taken(std::size_t i) {
         if (i >= count_) return false;
         std::uint8_t s = Waiting;
-        if (state_[i].compare_exchange_strong(s, Claimed) || s == Held) return false;
+        if (state_[i].compare_exchange_strong(s, Claimed) || s == Held || s == Failed) return false;
         if (s == Done) return true;
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
         do {
-            if (state_[i].load(std::memory_order_acquire) == Done) return true;
+            const std::uint8_t now = state_[i].load(std::memory_order_acquire);
+            if (now == Done) return true;
+            if (now == Failed) return false;
             std::this_thread::yield();
         } while (std::chrono::steady_clock::now() < until);
         return state_[i].load(std::memory_order_acquire) == Done;
     }
 
 private:
-    static constexpr std::uint8_t Waiting = 0, Claimed = 1, Done = 2, Held = 3;
+    static constexpr std::uint8_t Waiting = 0, Claimed = 1, Done = 2, Held = 3, Failed = 4;
 
     void Work() {
         while (!stop_.load(std::memory_order_relaxed)) {
@@ -97,7 +102,12 @@ private:
             const std::size_t i = order_[k];
             std::uint8_t s = Waiting;
             if (!state_[i].compare_exchange_strong(s, Claimed)) continue;
-            work_(i);
+            try {
+                work_(i);
+            } catch (...) {
+                state_[i].store(Failed, std::memory_order_release);
+                continue;
+            }
             state_[i].store(Done, std::memory_order_release);
         }
     }
@@ -110,7 +120,9 @@ private:
     std::atomic<bool> closed_{false};
     std::atomic<std::size_t> next_{0};
     std::atomic<bool> stop_{false};
-    std::vector<std::thread> threads_;
+    const std::function<void()> loop_{[this] { Work(); }};
+    // Last: the threads leave before the rest goes.
+    std::unique_ptr<rt::KeptThreadRound> round_;
 };
 
 }  // namespace virmon

@@ -3,11 +3,11 @@
 
 #include "virmon/view3d/list_batches.h"
 #include "virmon/view3d/scene_slices.h"
+#include "virmon/design/side_by_side.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 #include <QOpenGLContext>
@@ -33,20 +33,11 @@ QOpenGLFunctions_2_1* BufferFunctions() {
 // Runs `work(i)` for every i below `count`, on up to eight threads (this
 // one among them) when `sideBySide`, else here in order.
 void ShareOut(std::size_t count, bool sideBySide, const std::function<void(std::size_t)>& work) {
-    const std::size_t helpers =
-        sideBySide ? std::min<std::size_t>(count, std::max(1u, std::min(8u, std::thread::hardware_concurrency()))) : 1;
-    if (helpers <= 1) {
-        for (std::size_t i = 0; i < count; ++i) work(i);
+    if (sideBySide) {
+        RunSideBySide(count, work);
         return;
     }
-    std::atomic<std::size_t> next{0};
-    auto worker = [&] {
-        for (std::size_t i = next++; i < count; i = next++) work(i);
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t t = 1; t < helpers; ++t) threads.emplace_back(worker);
-    worker();
-    for (std::thread& t : threads) t.join();
+    for (std::size_t i = 0; i < count; ++i) work(i);
 }
 
 // Makes one state or matrix call of a batch's program.
