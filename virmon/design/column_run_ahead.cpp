@@ -539,7 +539,14 @@ public:
     void Begin(std::shared_ptr<Batch> b, bool after = false) {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (batch_ && !after) batch_->over.store(true);
+        before_ = after ? std::move(batch_) : nullptr;
         batch_ = std::move(b);
+    }
+    // The walk is through with `b`: the threads hold it no longer than
+    // they are at one of its entries.
+    void Leave(const std::shared_ptr<Batch>& b) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (before_ == b) before_.reset();
     }
     void Add(std::size_t entry) {
         batch_->Put(entry);
@@ -628,8 +635,9 @@ private:
             asleep_.fetch_add(1);
             std::shared_ptr<Batch> current;
             {
+                // The batch before first, while entries of it wait.
                 const std::lock_guard<std::mutex> lock(mutex_);
-                current = batch_;
+                current = before_ && !before_->over.load() && before_->Waiting() > 0 ? before_ : batch_;
             }
             if (closed_.load()) {
                 asleep_.fetch_sub(1);
@@ -650,8 +658,9 @@ private:
         }
     }
 
-    std::mutex mutex_;  // batch_, set by the walk once a batch
+    std::mutex mutex_;  // batch_ and before_, set by the walk once a batch
     std::shared_ptr<Batch> batch_;
+    std::shared_ptr<Batch> before_;  // the walk's batch, when batch_ is the one taken after it
     std::atomic<std::uint32_t> signal_{0};
     std::atomic<int> asleep_{0};
     std::atomic<int> waking_{0};  // threads woken that have not run yet
@@ -749,6 +758,7 @@ void EndWalk() {
     if (!batch) return;
     // No thread takes its entries any more; once none holds it, it is renewed.
     batch->over.store(true);
+    if (pool) pool->Leave(batch);
     spares.push_back(std::move(batch));
     while (spares.size() > 2) spares.erase(spares.begin());
 }
