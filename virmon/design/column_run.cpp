@@ -465,21 +465,32 @@ void DesignColumns(std::int32_t mode) {
     struct AheadEnd {
         ~AheadEnd() { EndCasesAhead(); }
     } aheadEnd;
-    for (std::int32_t first = 1; first <= last;) {
-        // Whole storeys (table entries in a row) of at least 512 columns, or
-        // the rest; their columns of rectangular sections have their bar
-        // design cases designed ahead.
+    // Whole storeys (table entries in a row) of at least 512 columns, or the
+    // rest: the end of the batch from `first`.
+    auto batchEnd = [&](std::int32_t first) {
         std::int32_t end = first;
         while (end <= last && end - first < AheadBatch) {
             const std::int32_t storey = model::Model.ColumnTable[end].Number / ColumnStoreyDivisor();
             ++end;
             while (end <= last && model::Model.ColumnTable[end].Number / ColumnStoreyDivisor() == storey) ++end;
         }
+        return end;
+    };
+    // A batch's columns of rectangular sections have their bar design cases
+    // designed ahead; the next batch's are taken before this one is walked,
+    // so that the threads are never out of work while the walk waits.
+    auto takeAhead = [&](std::int32_t first, std::int32_t end) {
+        std::vector<std::int32_t> ahead;
+        for (std::int32_t i = first; i < end; ++i)
+            if (designed(i) && !IsCircularColumn(i)) ahead.push_back(i);
+        return ahead.size() >= 2 && TakeCasesAhead(ahead, designColumn);
+    };
+    bool takenAhead = false;  // the batch from `first` was taken with the one before
+    for (std::int32_t first = 1; first <= last;) {
+        const std::int32_t end = batchEnd(first);
         if (DesignRuns.ColumnsSideBySide) {
-            std::vector<std::int32_t> ahead;
-            for (std::int32_t i = first; i < end; ++i)
-                if (designed(i) && !IsCircularColumn(i)) ahead.push_back(i);
-            if (ahead.size() >= 2) DesignCasesAhead(ahead, designColumn);
+            if (takenAhead || takeAhead(first, end)) WalkCasesAhead();
+            takenAhead = end <= last && takeAhead(end, batchEnd(end));
         }
         for (std::int32_t i = first; i < end; ++i) {
             // 3: the report window's progress bar, once per column.
@@ -488,7 +499,7 @@ void DesignColumns(std::int32_t mode) {
             common::StatusText("S", model::Model.ColumnTable[i].Number);
             designColumn(i);
         }
-        EndCasesAhead();
+        EndWalk();
         first = end;
     }
 

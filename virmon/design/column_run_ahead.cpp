@@ -80,6 +80,7 @@ enum EntryState : int { Queued, InWork, Done, Walked };
 // the walk is at.
 struct Batch {
     std::vector<Entry> entries;
+    std::vector<std::int32_t> entryOf;  // column table entry -> entries index + 1 (0 none)
     std::unique_ptr<std::atomic<int>[]> states;
     std::unique_ptr<std::size_t[]> ready;
     // Written by the walk and by the threads: apart, so that neither side's
@@ -142,10 +143,12 @@ struct Batch {
     }
 };
 
+// The batch the walk is at, and the one taken ahead of it, which the
+// threads go on to once they are through the walk's.
 std::shared_ptr<Batch> batch;
-// The batch before, renewed for the next one when no thread holds it.
-std::shared_ptr<Batch> spare;
-std::vector<std::int32_t> entryOf;  // column table entry -> entries index + 1 (0 none)
+std::shared_ptr<Batch> next;
+// The batches before, renewed for the next ones when no thread holds them.
+std::vector<std::shared_ptr<Batch>> spares;
 Entry* taking = nullptr;
 bool walking = false;
 
@@ -380,9 +383,10 @@ CaseWork* InputsKept(std::int32_t member) {
 }
 
 bool Reached(std::int32_t member, CaseWork& cw) {
-    if (!walking || member < 1 || static_cast<std::size_t>(member) >= entryOf.size() || entryOf[member] == 0)
+    if (!walking || !batch || member < 1 || static_cast<std::size_t>(member) >= batch->entryOf.size() ||
+        batch->entryOf[static_cast<std::size_t>(member)] == 0)
         return false;
-    const std::size_t k = static_cast<std::size_t>(entryOf[member] - 1);
+    const std::size_t k = static_cast<std::size_t>(batch->entryOf[static_cast<std::size_t>(member)] - 1);
     Entry& e = batch->entries[k];
     if (e.used || !e.taken) return false;
     e.used = true;
@@ -530,11 +534,19 @@ public:
     AheadPool& operator=(const AheadPool&) = delete;
 
     // The entries handed out from now on are those of `b` (none: no more);
-    // those of the batch before that no thread has taken stay untaken.
-    void Begin(std::shared_ptr<Batch> b) {
+    // those of the batch before that no thread has taken stay untaken, or
+    // with `after`, are taken first (every one of them handed out already).
+    void Begin(std::shared_ptr<Batch> b, bool after = false) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (batch_) batch_->over.store(true);
+        if (batch_ && !after) batch_->over.store(true);
+        before_ = after ? std::move(batch_) : nullptr;
         batch_ = std::move(b);
+    }
+    // The walk is through with `b`: the threads hold it no longer than
+    // they are at one of its entries.
+    void Leave(const std::shared_ptr<Batch>& b) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (before_ == b) before_.reset();
     }
     void Add(std::size_t entry) {
         batch_->Put(entry);
@@ -623,8 +635,9 @@ private:
             asleep_.fetch_add(1);
             std::shared_ptr<Batch> current;
             {
+                // The batch before first, while entries of it wait.
                 const std::lock_guard<std::mutex> lock(mutex_);
-                current = batch_;
+                current = before_ && !before_->over.load() && before_->Waiting() > 0 ? before_ : batch_;
             }
             if (closed_.load()) {
                 asleep_.fetch_sub(1);
@@ -645,8 +658,9 @@ private:
         }
     }
 
-    std::mutex mutex_;  // batch_, set by the walk once a batch
+    std::mutex mutex_;  // batch_ and before_, set by the walk once a batch
     std::shared_ptr<Batch> batch_;
+    std::shared_ptr<Batch> before_;  // the walk's batch, when batch_ is the one taken after it
     std::atomic<std::uint32_t> signal_{0};
     std::atomic<int> asleep_{0};
     std::atomic<int> waking_{0};  // threads woken that have not run yet
@@ -675,39 +689,44 @@ bool Claimed(std::size_t k) {
 
 }  // namespace
 
-void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
-    EndCasesAhead();
-    if (columns.empty()) return;
-    if (spare && spare.use_count() == 1) {
+bool TakeCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
+    if (columns.empty() || next) return false;
+    std::shared_ptr<Batch> b;
+    for (std::shared_ptr<Batch>& s : spares) {
+        if (s.use_count() != 1) continue;
         // The threads' last writes into it are seen before it is written.
         std::atomic_thread_fence(std::memory_order_acquire);
-        spare->Renew(columns.size());
-        batch = std::move(spare);
+        s->Renew(columns.size());
+        b = std::move(s);
         ++ColumnRunWork.BatchesRenewed;
-    } else {
-        batch = std::make_shared<Batch>(columns.size());
+        break;
     }
-    spare.reset();
+    std::erase(spares, nullptr);
+    if (!b) b = std::make_shared<Batch>(columns.size());
     const std::int32_t last = *std::max_element(columns.begin(), columns.end());
-    entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
+    b->entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
     // The threads design the cases of the columns whose inputs the walk has
-    // kept; they read only the entries and the run's constant tables.
+    // kept, after those of the batch the walk is at; they read only the
+    // entries and the run's constant tables.
     if (!pool) pool = std::make_unique<AheadPool>();
-    pool->Begin(batch);
+    pool->Begin(b, batch != nullptr);
     // The columns' first shear demands and least-axial pairs, worked out on
     // a thread while the columns are designed up to their cases.
     if (KeptColumnAnswers::Keeping()) StartAnswersAhead(columns);
-    // The inputs of each column's cases, every shared state put back after.
+    // The inputs of each column's cases, every shared state put back after:
+    // the walk of the batch before starts from where it stood.
     static SharedStates kept;
     KeepStates(kept);
     member_bars::CasesReached = Reached;
     member_bars::CaseInputsKept = InputsKept;
+    const bool walk = walking;
+    walking = false;
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::int32_t i = columns[k];
-        Entry& e = batch->entries[k];
+        Entry& e = b->entries[k];
         e.member = i;
-        if (i < 1 || entryOf[static_cast<std::size_t>(i)] != 0) continue;
-        entryOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(k) + 1;
+        if (i < 1 || b->entryOf[static_cast<std::size_t>(i)] != 0) continue;
+        b->entryOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(k) + 1;
         KeepRecords(kept, i);
         taking = &e;
         try {
@@ -720,7 +739,33 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
         if (e.taken) pool->Add(k);
     }
     pool->Flush();
+    walking = walk;
+    next = std::move(b);
+    return true;
+}
+
+void WalkCasesAhead() {
+    EndWalk();
+    if (!next) return;
+    batch = std::move(next);
+    member_bars::CasesReached = Reached;
+    member_bars::CaseInputsKept = InputsKept;
     walking = true;
+}
+
+void EndWalk() {
+    walking = false;
+    if (!batch) return;
+    // No thread takes its entries any more; once none holds it, it is renewed.
+    batch->over.store(true);
+    if (pool) pool->Leave(batch);
+    spares.push_back(std::move(batch));
+    while (spares.size() > 2) spares.erase(spares.begin());
+}
+
+void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
+    EndCasesAhead();
+    if (TakeCasesAhead(columns, designColumn)) WalkCasesAhead();
 }
 
 bool CasesKeptAhead() { return taking != nullptr && taking->reached; }
@@ -728,12 +773,12 @@ bool CasesKeptAhead() { return taking != nullptr && taking->reached; }
 void EndCasesAhead() {
     if (pool) pool->Begin(nullptr);
     taking = nullptr;
-    walking = false;
+    EndWalk();
     member_bars::CasesReached = nullptr;
     member_bars::CaseInputsKept = nullptr;
-    // Called again before a batch begins: the batch before stays the spare.
-    if (batch) spare = std::move(batch);
-    entryOf.clear();
+    // Called again before a batch begins: the batches before stay spares.
+    if (next) spares.push_back(std::move(next));
+    while (spares.size() > 2) spares.erase(spares.begin());
 }
 
 }  // namespace virmon

@@ -15,7 +15,9 @@
 // thread is late with, it designs itself), so every record is written as
 // the walk alone writes it. A column whose inputs
 // changed meanwhile (forces shared by a linked member) is designed at its
-// turn.
+// turn. The run takes the next batch before it walks this one, so that the
+// threads have it in hand while the walk goes: its inputs are those before
+// this batch's walk, compared at each column's turn like the rest.
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +32,15 @@ namespace virmon {
 // rest of it once CasesKeptAhead() says so. Until EndCasesAhead the walk's
 // bar designs take them.
 void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn);
+// The same in steps, so that the threads keep a batch in hand: the inputs
+// of `columns` are kept (false: none, or a batch taken is not walked yet),
+// their cases handed to the threads after those of the batch the walk is at,
+// every shared state put back as the walk left it.
+bool TakeCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn);
+// The walk leaves its batch and takes the cases of the batch taken after it
+// (if any) until EndWalk.
+void WalkCasesAhead();
+void EndWalk();
 // True while a column designed ahead has reached its cases: its design ends
 // there (its states are put back after).
 bool CasesKeptAhead();

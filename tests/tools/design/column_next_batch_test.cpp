@@ -1,0 +1,149 @@
+// The column run takes the next batch's cases before it walks this one, so
+// the inputs the next batch was taken with are those before this batch's
+// walk. A column whose record this batch's walk changes gets, at its turn,
+// the design of its cases from the record as it stands then, never the
+// outcome the threads worked out from the record as it stood before.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/checks/column_capacities.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/column_run_ahead.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon::test {
+namespace {
+
+using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+
+struct Designed {
+    C column;
+    R rebar;
+    double AsX = 0, AsY = 0;
+};
+
+template <typename T>
+bool SameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameDesign(const Designed& a, const Designed& b) {
+    return SameBytes(a.column, b.column) && SameBytes(a.rebar, b.rebar) && a.AsX == b.AsX && a.AsY == b.AsY;
+}
+
+Designed DesignOne(std::int32_t i) {
+    Designed d;
+    DesignMemberBars(i, d.AsX, d.AsY);
+    d.column = MemberBars.Column;
+    d.rebar = MemberBars.Rebar;
+    return d;
+}
+
+TEST_F(StartupFixture, AColumnOfTheNextBatchChangedByThisBatchsWalkGetsTheWalksOwnDesign) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const model::ProjectModel& m = model::Model;
+    // Two rectangular columns: the first is this batch, the second the next.
+    std::vector<std::int32_t> columns;
+    for (std::int32_t i = 1; i <= m.ColumnCount && columns.size() < 2; ++i) {
+        const model::ColumnEntry& e = m.ColumnTable[i];
+        if (e.Number != 0 && e.SizeX > 0 && e.SizeY > 0 && ColumnSectionKindOf(i) == 1 && !IsCircularColumn(i))
+            columns.push_back(i);
+    }
+    ASSERT_EQ(columns.size(), 2u);
+    const std::int32_t a = columns[0], b = columns[1];
+    C column[2];
+    R rebar[2];
+    for (int k = 0; k < 2; ++k) {
+        rt::Get(model::ColumnFileNo, columns[k], column[k]);
+        rt::Get(model::VerticalRebarFileNo, columns[k], rebar[k]);
+    }
+    // The change this batch's walk makes to the next batch's column: end
+    // moments in X of its first case large enough to call for more bars.
+    C changed = column[1];
+    changed.Set(C::TopMomentX, 1, 600.0f);
+    changed.Set(C::BottomMomentX, 1, -600.0f);
+    const auto restore = [&] {
+        for (int k = 0; k < 2; ++k) {
+            rt::Put(model::ColumnFileNo, columns[k], column[k]);
+            rt::Put(model::VerticalRebarFileNo, columns[k], rebar[k]);
+        }
+    };
+    restore();
+    const Designed asBefore = DesignOne(b);
+    restore();
+    rt::Put(model::ColumnFileNo, b, changed);
+    const Designed asChanged = DesignOne(b);
+    ASSERT_FALSE(SameDesign(asBefore, asChanged)) << "the change leaves the design as it was";
+
+    const auto designColumn = [](std::int32_t i) {
+        double AsX = 0, AsY = 0;
+        DesignMemberBars(i, AsX, AsY);
+    };
+    // As the run does it: this batch taken and walked, the next taken
+    // before the walk; the threads given time to design both.
+    std::int32_t matched = 0, taken = 0, first = 0;
+    for (int attempt = 1; attempt <= 10; ++attempt) {
+        restore();
+        EndCasesAhead();
+        const std::int32_t matchedBefore = ColumnRunWork.CasesMatchedAhead;
+        const std::int32_t takenBefore = ColumnRunWork.CasesTakenAhead;
+        ASSERT_TRUE(TakeCasesAhead({a}, designColumn));
+        WalkCasesAhead();
+        ASSERT_TRUE(TakeCasesAhead({b}, designColumn));
+        ASSERT_FALSE(TakeCasesAhead({b}, designColumn)) << "a second batch taken before the first is walked";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 * attempt));
+        DesignOne(a);
+        rt::Put(model::ColumnFileNo, b, changed);
+        first = ColumnRunWork.CasesTakenAhead - takenBefore;
+        EndWalk();
+        WalkCasesAhead();
+        const Designed walked = DesignOne(b);
+        EndCasesAhead();
+        EXPECT_TRUE(SameDesign(walked, asChanged)) << "attempt " << attempt;
+        matched = ColumnRunWork.CasesMatchedAhead - matchedBefore;
+        taken = ColumnRunWork.CasesTakenAhead - takenBefore;
+        // The threads had the first batch's cases in time: the second's too.
+        if (first == 1) break;
+    }
+    EXPECT_EQ(first, 1) << "the walk took no cases from the threads";
+    EXPECT_EQ(matched, 1) << "only the first batch's column matches its inputs";
+    EXPECT_EQ(taken, 1);
+
+    // Unchanged, the next batch's cases are taken from the threads.
+    std::int32_t second = 0;
+    for (int attempt = 1; attempt <= 10 && second == 0; ++attempt) {
+        restore();
+        EndCasesAhead();
+        ASSERT_TRUE(TakeCasesAhead({a}, designColumn));
+        WalkCasesAhead();
+        ASSERT_TRUE(TakeCasesAhead({b}, designColumn));
+        DesignOne(a);
+        EndWalk();
+        WalkCasesAhead();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 * attempt));
+        const std::int32_t before = ColumnRunWork.CasesTakenAhead;
+        const Designed walked = DesignOne(b);
+        second = ColumnRunWork.CasesTakenAhead - before;
+        EndCasesAhead();
+        EXPECT_TRUE(SameDesign(walked, asBefore)) << "attempt " << attempt;
+    }
+    EXPECT_EQ(second, 1) << "the next batch's cases were never taken";
+    restore();
+}
+
+}  // namespace
+}  // namespace virmon::test
