@@ -29,13 +29,15 @@ std::string LangText(std::string_view turkish, std::string_view english) {
     return std::string(English() ? english : turkish);
 }
 
-std::string ElementLetter(std::string_view letter) {
-    if (!EnglishMemberLetters()) return std::string(letter);
+std::string_view ElementLetterView(std::string_view letter) {
+    if (!EnglishMemberLetters()) return letter;
     if (letter == "D") return "S";
     if (letter == "S") return "C";
     if (letter == "K") return "B";
-    return std::string(letter);
+    return letter;
 }
+
+std::string ElementLetter(std::string_view letter) { return std::string(ElementLetterView(letter)); }
 
 std::string PerfLevelCode(double code, std::int32_t& colour) {
     const double tens = rt::Int(code / 10);

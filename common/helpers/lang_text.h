@@ -19,6 +19,8 @@ std::string LangText(std::string_view turkish, std::string_view english);
 // gives "S", "S" gives "C", "K" gives "B"; any other text is unchanged. The
 // comparison is exact (case and whole text) and the mapping is one step.
 std::string ElementLetter(std::string_view letter);
+// The same without making a string: `letter` itself or a letter literal.
+std::string_view ElementLetterView(std::string_view letter);
 
 // Whether member letters are the English ones (LanguageState::MemberLetterFlag).
 bool EnglishMemberLetters();

@@ -38,12 +38,15 @@ std::string ElementName(std::int32_t number, std::int32_t divisor) {
     return prefix + rt::Right(rt::Str(number), digits);
 }
 
-void StatusText(std::string& letter, std::int32_t number) {
-    letter = ElementLetter(letter);
+namespace {
+
+// " letter[number] " on the status line, and the main window's repaint at
+// most every 5 seconds while MemberLabels.RefreshClock is set. Asked for
+// member by member in the design runs: the letter is never copied and the
+// caption is made in one string (a whole number's digits are its StrDot text).
+void ShowMemberInWork(std::string_view letter, std::int32_t number) {
     MainWindowPort* port = g_port;
     if (port == nullptr) return;
-    // Asked for member by member in the design runs: the text is made in one
-    // string (a whole number's digits are its StrDot text).
     char digits[16];
     const char* end = digits;
     if (number > 0) end = std::to_chars(digits, digits + sizeof digits, number).ptr;
@@ -65,10 +68,16 @@ void StatusText(std::string& letter, std::int32_t number) {
     }
 }
 
-void StatusText(std::string_view letter, std::int32_t number) {
-    std::string copy(letter);
-    StatusText(copy, number);
+}  // namespace
+
+void StatusText(std::string& letter, std::int32_t number) {
+    const std::string_view shown = ElementLetterView(letter);
+    // Only a replaced letter changes the caller's text (the view is then a literal).
+    if (shown.data() != letter.data()) letter.assign(shown);
+    ShowMemberInWork(letter, number);
 }
+
+void StatusText(std::string_view letter, std::int32_t number) { ShowMemberInWork(ElementLetterView(letter), number); }
 
 void ShowBeamChoiceList(float x, float y) {
     MainWindowPort* port = g_port;

@@ -132,13 +132,17 @@ struct Walker {
     bool SameMember(std::int32_t k) const { return Row(k).Number == Row(beam).Number; }
     void Raise(double value) { run.Largest = std::max(run.Largest, value); }
 
-    // Walks from `beam` and gives the segment it stopped at.
-    std::int32_t Walk(const Side& side) {
+    // Walks from `beam` and gives the segment it stopped at. `beamInBuffers`:
+    // the last reads were beam's two records, into `walk` and `bars`, in this
+    // order; reading them again would change nothing.
+    std::int32_t Walk(const Side& side, bool beamInBuffers) {
         std::int32_t c = beam;
         K neighbourBars;
         for (int joins = 0;; ++joins) {
-            rt::Get(model::BeamFileNo, c, walk);
-            rt::Get(model::BeamRebarFileNo, c, bars);
+            if (joins > 0 || !beamInBuffers) {
+                rt::Get(model::BeamFileNo, c, walk);
+                rt::Get(model::BeamRebarFileNo, c, bars);
+            }
             endInBuffers = true;
             if (walk.Get(B::SpanMoment) > run.Largest) {
                 run.Largest = walk.Get(B::SpanMoment);
@@ -193,9 +197,11 @@ BeamRunSpan WalkBeamRunSpan(std::int32_t beam, std::int32_t lastRecord, std::int
     run.Largest = rules.LeastLargest;
     const model::BeamEntry& own = Row(beam);
     Walker w{beam, lastRecord, mode, rules, walk, neighbour, bars, run, Crossing(own.LineAxis, own.StartAxis)};
-    run.First = w.Walk(TowardStart);
+    run.First = w.Walk(TowardStart, false);
     const EndValues start = EndOf(TowardStart, run.First, walk, bars, w.endInBuffers);
-    run.Last = w.Walk(TowardEnd);
+    // The run's first segment's two records were the last reads (by the walk
+    // or by EndOf): a run that starts at `beam` walks on from them.
+    run.Last = w.Walk(TowardEnd, run.First == beam);
     const EndValues end = EndOf(TowardEnd, run.Last, walk, bars, w.endInBuffers);
     run.StartHalfSupport = start.HalfSupport;
     run.EndHalfSupport = end.HalfSupport;

@@ -10,7 +10,6 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
-#include "model/settings/named_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_run_lengths.h"
@@ -60,11 +59,13 @@ void CheckBeamStirrups(std::int32_t beam, const B& record, K& rebar) {
     const double bw = e.Width, h = e.Depth;
     const double d = h - engineering::SectionDesign.BeamCover;
     const double fck = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
+    const BeamDesignOptions& o = BeamDesign.Options;
     double Vc = 0, fywd = common::SteelStrength(mat.CurrentStirrupClass);
     if (IsAci()) {
         Vc = 0.5376 * std::sqrt(fck) * bw * d / 1000;
     } else {
-        Vc = model::NamedSettingValue("ConcreteShearShare") * 0.65 * std::sqrt(fck) * bw * d / 1000;
+        // The concrete share the run's options took from the project values.
+        Vc = o.ConcreteShearFactor * 0.65 * std::sqrt(fck) * bw * d / 1000;
         fywd /= mat.SteelMaterialFactor;
     }
     double s = rebar.Get(K::StirrupSpacing2);
@@ -79,7 +80,6 @@ void CheckBeamStirrups(std::int32_t beam, const B& record, K& rebar) {
     rebar.Set(K::CheckedStirrupSpacing, rt::CInt(s));
     if (Vd < Vr) return;
 
-    const BeamDesignOptions& o = BeamDesign.Options;
     const double J = rt::RoundEven(o.ZoneSpacingCap);
     double I = rt::RoundEven(o.ZoneSpacingLimit);
     if (o.ZoneDepthDivisor != 0 && h / o.ZoneDepthDivisor < I) I = rt::RoundEven(h / o.ZoneDepthDivisor);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "platform/rt/clock.h"
 
@@ -102,6 +103,43 @@ TEST_F(MemberLabelsTest, StatusTextShowsTheMemberInWork) {
     const std::vector<std::string> expected = {"status[ K12 ]", "status[ K ]",           "status[ B7 ]",
                                                "status[ S3 ]",  "status[ B2147483647 ]", "status[ B ]"};
     EXPECT_EQ(window.log, expected);
+}
+
+TEST_F(MemberLabelsTest, StatusTextLettersAndLabels) {
+    // The letter shown and the caller's text after the call, for literals and
+    // variables, under both languages and the member-letter override; a long
+    // label (a foundation's name) is shown whole.
+    struct Case {
+        int english, letters;
+        const char* letter;
+        std::int32_t number;
+        const char* shown;
+        const char* after;
+    } cases[] = {
+        {0, -1, "K", 5, " K5 ", "K"},
+        {1, -1, "K", 5, " B5 ", "B"},
+        {1, -1, "D", 1, " S1 ", "S"},
+        {1, -1, "S", 10, " C10 ", "C"},
+        {1, -1, "P", 3, " P3 ", "P"},
+        {1, 0, "K", 5, " K5 ", "K"},      // English texts, Turkish member letters
+        {0, 1, "S", 2, " C2 ", "C"},      // Turkish texts, English member letters
+        {1, -1, "KK", 4, " KK4 ", "KK"},  // the whole text is compared
+        {1, -1, "", 9, " 9 ", ""},
+        {1, -1, "TEMEL-BLOK-A-ORTA-1204", 0, " TEMEL-BLOK-A-ORTA-1204 ", "TEMEL-BLOK-A-ORTA-1204"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
+        Language.MemberLetterFlag = static_cast<std::int16_t>(c.letters);
+        window.log.clear();
+        std::string variable = c.letter;
+        StatusText(variable, c.number);
+        StatusText(std::string_view(c.letter), c.number);
+        EXPECT_EQ(variable, c.after);
+        const std::string status = std::string("status[") + c.shown + "]";
+        EXPECT_EQ(window.log, (std::vector<std::string>{status, status}));
+        EXPECT_EQ(ElementLetter(c.letter), c.after);
+    }
 }
 
 TEST_F(MemberLabelsTest, StatusTextForcedRefresh) {

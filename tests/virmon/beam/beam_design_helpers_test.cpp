@@ -336,6 +336,37 @@ TEST_F(StirrupCheckTest, SearchChoices) {
     }
 }
 
+TEST_F(StirrupCheckTest, TheConcreteShareOfTheRunsOptionsIsTaken) {
+    // The check takes the concrete share the run's options hold at the time
+    // of the call: a share changed between two runs reaches the second one.
+    // A demand between the capacities under the shares 0.5 and 0.8 passes
+    // only under 0.8.
+    const double d = 57, fywd = 4200 / 1.15, vc = 0.65 * std::sqrt(300.0) * 30 * d / 1000;
+    const double vw = 8.0 * 8 * 2 / 127.3 / 20 * fywd * d / 1000;
+    const double demand = vw + 0.65 * vc;   // between 0.5 vc + vw and 0.8 vc + vw
+    auto& o = virmon::BeamDesign.Options;
+    const double kept = o.ConcreteShearFactor;
+    struct Case {
+        double share;
+        bool redesigned;
+    } cases[] = {{0.8, false}, {0.5, true}, {0.8, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.share);
+        o.ConcreteShearFactor = c.share;
+        rebar.Set(K::StirrupDiameter, std::int16_t{8});
+        rebar.Set(K::CheckedStirrupSpacing, std::int16_t{0});
+        record.Set(BeamRecord::StirrupCheckValue, static_cast<float>(2 * demand));
+        virmon::CheckBeamStirrups(1, record, rebar);
+        if (c.redesigned) {
+            EXPECT_TRUE(rebar.Get(K::CheckedStirrupSpacing) < 20 || rebar.Get(K::StirrupDiameter) > 8);
+        } else {
+            EXPECT_EQ(rebar.Get(K::CheckedStirrupSpacing), 20);
+            EXPECT_EQ(rebar.Get(K::StirrupDiameter), 8);
+        }
+    }
+    o.ConcreteShearFactor = kept;
+}
+
 class DiagonalBarTest : public BeamCheckFixture {
 protected:
     void SetUp() override {
