@@ -18,6 +18,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tests/tools/design/designed_columns.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/design/column_run.h"
@@ -30,29 +31,12 @@ namespace {
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 
-struct Designed {
-    C column;
-    R rebar;
-    double AsX = 0, AsY = 0;
-};
-
-template <typename T>
-bool SameBytes(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 TEST_F(StartupFixture, CasesTakenFromAThreadLeaveTheMemberRecordTheirDesignLeaves) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
-    const model::ProjectModel& m = model::Model;
     // Two rectangular columns; the first is given a dead-load shear in X
     // that makes its top zone too long for its dead-load moment.
-    std::vector<std::int32_t> columns;
-    for (std::int32_t i = 1; i <= m.ColumnCount && columns.size() < 2; ++i) {
-        const model::ColumnEntry& e = m.ColumnTable[i];
-        if (e.Number != 0 && e.SizeX > 0 && e.SizeY > 0 && ColumnSectionKindOf(i) == 1 && !IsCircularColumn(i))
-            columns.push_back(i);
-    }
+    const std::vector<std::int32_t> columns = RectangularColumns(2);
     ASSERT_EQ(columns.size(), 2u);
     C column[2];
     R rebar[2];
@@ -71,16 +55,12 @@ TEST_F(StartupFixture, CasesTakenFromAThreadLeaveTheMemberRecordTheirDesignLeave
         }
     };
     const auto walk = [&] {
-        std::vector<Designed> out(2);
-        for (int k = 0; k < 2; ++k) {
-            DesignMemberBars(columns[k], out[k].AsX, out[k].AsY);
-            out[k].column = MemberBars.Column;
-            out[k].rebar = MemberBars.Rebar;
-        }
+        std::vector<DesignedColumn> out;
+        for (int k = 0; k < 2; ++k) out.push_back(DesignColumnBars(columns[k]));
         return out;
     };
     restore();
-    const std::vector<Designed> alone = walk();
+    const std::vector<DesignedColumn> alone = walk();
     EXPECT_EQ(alone[0].column.Get(C::RigidZoneX), 0) << "the cases kept the long zone";
 
     // The cases designed ahead, taken once the threads are through with
@@ -95,7 +75,7 @@ TEST_F(StartupFixture, CasesTakenFromAThreadLeaveTheMemberRecordTheirDesignLeave
         const std::int32_t before = ColumnRunWork.CasesTakenAhead;
         DesignCasesAhead(columns, designColumn);
         std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
-        const std::vector<Designed> walked = walk();
+        const std::vector<DesignedColumn> walked = walk();
         EndCasesAhead();
         taken = ColumnRunWork.CasesTakenAhead - before;
         for (int k = 0; k < 2; ++k) {

@@ -17,6 +17,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tests/tools/design/designed_columns.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/design/column_run.h"
@@ -29,40 +30,11 @@ namespace {
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 
-struct Designed {
-    C column;
-    R rebar;
-    double AsX = 0, AsY = 0;
-};
-
-template <typename T>
-bool SameBytes(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-bool SameDesign(const Designed& a, const Designed& b) {
-    return SameBytes(a.column, b.column) && SameBytes(a.rebar, b.rebar) && a.AsX == b.AsX && a.AsY == b.AsY;
-}
-
-Designed DesignOne(std::int32_t i) {
-    Designed d;
-    DesignMemberBars(i, d.AsX, d.AsY);
-    d.column = MemberBars.Column;
-    d.rebar = MemberBars.Rebar;
-    return d;
-}
-
 TEST_F(StartupFixture, AColumnOfTheNextBatchChangedByThisBatchsWalkGetsTheWalksOwnDesign) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
-    const model::ProjectModel& m = model::Model;
     // Two rectangular columns: the first is this batch, the second the next.
-    std::vector<std::int32_t> columns;
-    for (std::int32_t i = 1; i <= m.ColumnCount && columns.size() < 2; ++i) {
-        const model::ColumnEntry& e = m.ColumnTable[i];
-        if (e.Number != 0 && e.SizeX > 0 && e.SizeY > 0 && ColumnSectionKindOf(i) == 1 && !IsCircularColumn(i))
-            columns.push_back(i);
-    }
+    const std::vector<std::int32_t> columns = RectangularColumns(2);
     ASSERT_EQ(columns.size(), 2u);
     const std::int32_t a = columns[0], b = columns[1];
     C column[2];
@@ -83,10 +55,10 @@ TEST_F(StartupFixture, AColumnOfTheNextBatchChangedByThisBatchsWalkGetsTheWalksO
         }
     };
     restore();
-    const Designed asBefore = DesignOne(b);
+    const DesignedColumn asBefore = DesignColumnBars(b);
     restore();
     rt::Put(model::ColumnFileNo, b, changed);
-    const Designed asChanged = DesignOne(b);
+    const DesignedColumn asChanged = DesignColumnBars(b);
     ASSERT_FALSE(SameDesign(asBefore, asChanged)) << "the change leaves the design as it was";
 
     const auto designColumn = [](std::int32_t i) {
@@ -106,12 +78,12 @@ TEST_F(StartupFixture, AColumnOfTheNextBatchChangedByThisBatchsWalkGetsTheWalksO
         ASSERT_TRUE(TakeCasesAhead({b}, designColumn));
         ASSERT_FALSE(TakeCasesAhead({b}, designColumn)) << "a second batch taken before the first is walked";
         std::this_thread::sleep_for(std::chrono::milliseconds(10 * attempt));
-        DesignOne(a);
+        DesignColumnBars(a);
         rt::Put(model::ColumnFileNo, b, changed);
         first = ColumnRunWork.CasesTakenAhead - takenBefore;
         EndWalk();
         WalkCasesAhead();
-        const Designed walked = DesignOne(b);
+        const DesignedColumn walked = DesignColumnBars(b);
         EndCasesAhead();
         EXPECT_TRUE(SameDesign(walked, asChanged)) << "attempt " << attempt;
         matched = ColumnRunWork.CasesMatchedAhead - matchedBefore;
@@ -131,12 +103,12 @@ TEST_F(StartupFixture, AColumnOfTheNextBatchChangedByThisBatchsWalkGetsTheWalksO
         ASSERT_TRUE(TakeCasesAhead({a}, designColumn));
         WalkCasesAhead();
         ASSERT_TRUE(TakeCasesAhead({b}, designColumn));
-        DesignOne(a);
+        DesignColumnBars(a);
         EndWalk();
         WalkCasesAhead();
         std::this_thread::sleep_for(std::chrono::milliseconds(10 * attempt));
         const std::int32_t before = ColumnRunWork.CasesTakenAhead;
-        const Designed walked = DesignOne(b);
+        const DesignedColumn walked = DesignColumnBars(b);
         second = ColumnRunWork.CasesTakenAhead - before;
         EndCasesAhead();
         EXPECT_TRUE(SameDesign(walked, asBefore)) << "attempt " << attempt;
