@@ -20,6 +20,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
+#include "platform/rt/kept_threads.h"
 #include "virmon/beam/beam_end_support_depth.h"
 #include "virmon/beam/beam_section_properties.h"
 #include "virmon/design/beam_design.h"
@@ -130,29 +131,27 @@ ShearTorsionLinesAhead::ShearTorsionLinesAhead(bool sideBySide) : outer_(LinesAh
     // One thread works out the lines' spans and flanges in the walk's order
     // (they read the beam, floor, storey and axis tables and the options
     // only); a check whose line it has not reached works them out itself.
-    try {
-        helper_ = std::thread([this] {
-            try {
-                for (std::size_t i = 0; i < order_.size() && !stop_.load(std::memory_order_relaxed); ++i) {
-                    const std::int32_t k = order_[i];
-                    Line& l = lines_[static_cast<std::size_t>(k)];
-                    l.Ln = ClearSpanOf(k, l.Ends);
-                    l.Flanges = LineFlanges(k, l.Ln, l.Slab1, l.Slab2, l.EndCondition);
-                    done_[i].store(true, std::memory_order_release);
-                }
-            } catch (...) {
-                // The lines from there on are worked out at their turn, which
-                // raises what this raised.
+    work_ = [this] {
+        try {
+            for (std::size_t i = 0; i < order_.size() && !stop_.load(std::memory_order_relaxed); ++i) {
+                const std::int32_t k = order_[i];
+                Line& l = lines_[static_cast<std::size_t>(k)];
+                l.Ln = ClearSpanOf(k, l.Ends);
+                l.Flanges = LineFlanges(k, l.Ln, l.Slab1, l.Slab2, l.EndCondition);
+                done_[i].store(true, std::memory_order_release);
             }
-        });
-    } catch (...) {
-        // Without the thread every check works them out itself.
-    }
+        } catch (...) {
+            // The lines from there on are worked out at their turn, which
+            // raises what this raised.
+        }
+    };
+    // Without a thread every check works them out itself.
+    helper_ = std::make_unique<rt::KeptThreadRound>(1, work_);
 }
 
 ShearTorsionLinesAhead::~ShearTorsionLinesAhead() {
     stop_.store(true, std::memory_order_relaxed);
-    if (helper_.joinable()) helper_.join();
+    helper_.reset();
     LinesAhead = outer_;
 }
 

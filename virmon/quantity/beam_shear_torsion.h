@@ -7,11 +7,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "engineering/capacity/beam_flanges.h"
+#include "platform/rt/kept_threads.h"
 
 namespace virmon {
 
@@ -82,7 +83,8 @@ private:
     std::vector<std::int32_t> order_;
     std::unique_ptr<std::atomic<bool>[]> done_;
     std::atomic<bool> stop_{false};
-    std::thread helper_;
+    std::function<void()> work_;
+    std::unique_ptr<rt::KeptThreadRound> helper_;  // the thread at work_, if one could be had
     std::int32_t worked_ = 0;
     const ShearTorsionLinesAhead* outer_ = nullptr;
 };
