@@ -8,7 +8,6 @@
 #include <limits>
 #include <optional>
 #include <span>
-#include <thread>
 #include <cstdlib>
 
 #include "common/helpers/materials.h"
@@ -24,6 +23,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
+#include "platform/rt/kept_threads.h"
 #include "virmon/building/building_services.h"
 #include "virmon/building/insufficient_list.h"
 #include "virmon/checks/check_pass_times.h"
@@ -325,10 +325,11 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
     // runs here; a beam whose judgement fails is judged again at its turn,
     // where the failure is raised as the walk alone raises it.
     std::vector<BeamFinding> found(static_cast<std::size_t>(rows > 0 ? rows : 0) + 1);
-    std::thread judging;
+    std::function<void()> judge;
+    std::optional<rt::KeptThreadRound> judging;
     if (sideBySide) {
         const std::array<float, 11> strengths = StrengthsOfMaterials();
-        judging = std::thread([&, strengths] {
+        judge = [&, strengths] {
             try {
                 std::span<const K> rebarRows;
                 if (barsRead) {
@@ -366,15 +367,18 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
                 // Threads that could not start (or a bar file that could not be
                 // read) leave their beams and columns to the walk.
             }
-        });
+        };
+        judging.emplace(1, judge);
+        // Without a thread of its own the judging goes first, here.
+        if (judging->Threads() == 0) judge();
     }
     try {
         if (meanwhile) meanwhile();
     } catch (...) {
-        if (judging.joinable()) judging.join();
+        judging.reset();
         throw;
     }
-    if (judging.joinable()) judging.join();
+    if (judging) judging->Finish();
     if (barsRead) {
         // Findings made from bytes that did not become the held copy are dropped.
         if (!barsAhead.Adopt()) std::fill(found.begin(), found.end(), BeamFinding{});
