@@ -133,7 +133,7 @@ void Label::SetCaption(std::string_view text) {
 }
 
 void Label::SetCaptionLater(std::string_view text) {
-    caption_ = std::string(text);
+    caption_.assign(text);
     if (showPending_ || !Widget()) return;
     showPending_ = true;
     QTimer::singleShot(0, Widget(), [this] {
