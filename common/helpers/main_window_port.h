@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace common {
@@ -31,8 +32,9 @@ public:
     virtual BeamChoiceEntry Beam(std::int32_t index) const = 0;
 
     // ---- Status line and refresh ----
-    // Label1 shows the caption and is repainted at once.
-    virtual void ShowStatus(const std::string& caption) = 0;
+    // Label1 shows the caption and is repainted at once. The caption is
+    // the caller's until the call returns (the window keeps a copy).
+    virtual void ShowStatus(std::string_view caption) = 0;
     // The whole main window is repainted.
     virtual void RepaintMainWindow() = 0;
     // Pending window events are processed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 #include "common/helpers/lang_text.h"
@@ -42,21 +43,30 @@ namespace {
 
 // " letter[number] " on the status line, and the main window's repaint at
 // most every 5 seconds while MemberLabels.RefreshClock is set. Asked for
-// member by member in the design runs: the letter is never copied and the
-// caption is made in one string (a whole number's digits are its StrDot text).
+// member by member in the design runs: the caption is made in place on the
+// stack and handed to the window as a view, which keeps its own copy (a
+// whole number's digits are its StrDot text). Only a label too long for the
+// place on the stack (a foundation's name) is made in a string.
 void ShowMemberInWork(std::string_view letter, std::int32_t number) {
     MainWindowPort* port = g_port;
     if (port == nullptr) return;
-    char digits[16];
-    const char* end = digits;
-    if (number > 0) end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    std::string caption;
-    caption.reserve(letter.size() + 2 + static_cast<std::size_t>(end - digits));
-    caption += ' ';
-    caption += letter;
-    caption.append(digits, static_cast<std::size_t>(end - digits));
-    caption += ' ';
-    port->ShowStatus(caption);
+    constexpr std::size_t Around = 2 + 10;  // the two blanks and the digits of the largest number
+    char inPlace[64];
+    std::string longer;
+    char* caption = inPlace;
+    if (letter.size() > sizeof inPlace - Around) {
+        longer.resize(letter.size() + Around);
+        caption = longer.data();
+    }
+    char* end = caption;
+    *end++ = ' ';
+    if (!letter.empty()) {
+        std::memcpy(end, letter.data(), letter.size());
+        end += letter.size();
+    }
+    if (number > 0) end = std::to_chars(end, end + 10, number).ptr;
+    *end++ = ' ';
+    port->ShowStatus(std::string_view(caption, static_cast<std::size_t>(end - caption)));
     double& clock = MemberLabels.RefreshClock;
     if (clock > 0) {
         const double now = rt::CoarseMonotonicSeconds();

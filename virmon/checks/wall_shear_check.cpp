@@ -15,7 +15,6 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "model/settings/design_option_flags.h"
@@ -240,7 +239,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
 
     // 8, 9. The other direction's share and the shear areas.
     w.AchX = w.AchY = w.Ach;
-    if (model::NamedSettingWhole("WallShearAreaOption") == 1) {
+    if (ColumnRun.WallShearAreaOption == 1) {
         const double sx = col.Get(VM::TransferValue1), sy = col.Get(VM::TransferValue2);
         if (w.Kind == 3 && w.TieFlag >= 1 && 0.7 * w.Ach < sx + sy) {
             if (sx > 0) w.AchX = sx;

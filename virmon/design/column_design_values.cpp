@@ -232,6 +232,7 @@ void LoadColumnRunOptions() {
     r.ShearBaseFactor = model::NamedSettingValue("ColumnShearBaseFactor");
     r.FrictionFactor = model::NamedSettingValue("ColumnFrictionFactor");
     r.WallShearFactorOption = model::NamedSettingValue("ColumnWallShearFactorOption");
+    r.WallShearAreaOption = model::NamedSettingWhole("WallShearAreaOption");
 }
 
 void LoadPanelRunOptions() {

@@ -44,6 +44,8 @@ struct ColumnRunOptions {
     // Shear of members without bars: base strength factor of the concrete
     // class, friction factor of the axial stress, 1.0: seismic shears x R / 2.
     double ShearBaseFactor = 0.01, FrictionFactor = 0.5, WallShearFactorOption = 0;
+    // 1: a polygon wall's shear areas are its stored ones, a rectangle's 5/6 of its area.
+    std::int32_t WallShearAreaOption = 0;
 };
 
 extern ColumnRunOptions ColumnRun;

@@ -53,6 +53,7 @@ struct SlabDesignOptions {
     double MinFlangeDiameter = 6;
     double RibStirrupMaxSpacing = 20;  // cm
     double ConcreteUnitWeight = 2.5;   // t/m³
+    double LightConcreteUnitWeight = 0;    // t/m³, the lightweight concrete filler of precast panels
 };
 
 // The slab in work and its neighbour.

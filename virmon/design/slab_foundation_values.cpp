@@ -76,6 +76,7 @@ void LoadSlabOptions() {
     // spacing (cm) and its tenths digit the divisor of the thickness.
     o.RibStirrupMaxSpacing = model::Options.Value[30][7];
     o.ConcreteUnitWeight = model::Options.ConcreteUnitWeight();
+    o.LightConcreteUnitWeight = model::NamedSettingValue("SlabLightConcreteUnitWeight");
 
     SlabSpans.LengthDivisor = model::NamedSettingValue("SlabSpanLengthDivisor");
     SlabSpans.SpanOption = model::NamedSettingValue("SlabSpanOption");

@@ -5,7 +5,6 @@
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
 #include "model/settings/code_table.h"
-#include "model/settings/named_settings.h"
 #include "platform/rt/convert.h"
 #include "virmon/design/slab_design.h"
 
@@ -55,7 +54,7 @@ double PanelCastingLoad(std::int32_t slab) {
     const double layer = filler == 6 || filler == 7 || filler == 8 ? 0.05 : 0;
     const double fillerHeight = ribHeight - 0.05 - layer;
     const double fillerWeight = filler == 5   ? concrete
-                                : filler == 6 ? model::NamedSettingValue("SlabLightConcreteUnitWeight")
+                                : filler == 6 ? SlabDesign.Options.LightConcreteUnitWeight
                                 : filler == 8 ? model::LoadUse.LoadUseValueA  // the load library's clay block (t/m3)
                                               : 0;
     const double w = (ribSpacing - ribWidth) * concrete * (layer + 0.05) + concrete * ribHeight * ribWidth +

@@ -205,7 +205,7 @@ common::BeamChoiceEntry ZovMain::Beam(std::int32_t index) const {
     return e;
 }
 
-void ZovMain::ShowStatus(const std::string& caption) {
+void ZovMain::ShowStatus(std::string_view caption) {
     // A design run names each member here, thousands a second; laying the
     // line out and painting it for each cost more than the design of many
     // members. It is shown at once twenty times a second at most; a text set

@@ -29,7 +29,7 @@ public:
     float StoreyLevel(std::int32_t storey) const override { return 3.0f * storey; }
     std::int32_t& CurrentMemberNumber() override { return currentMember; }
     BeamChoiceEntry Beam(std::int32_t index) const override { return beams.at(index); }
-    void ShowStatus(const std::string& caption) override { log.push_back("status[" + caption + "]"); }
+    void ShowStatus(std::string_view caption) override { log.push_back("status[" + std::string(caption) + "]"); }
     void RepaintMainWindow() override { log.push_back("repaint"); }
     void DoEvents() override { log.push_back("events"); }
     void OpenBeamChoiceList(const std::vector<std::string>& lines, int widthTwips, int heightPx, float x,
@@ -126,6 +126,13 @@ TEST_F(MemberLabelsTest, StatusTextLettersAndLabels) {
         {1, -1, "KK", 4, " KK4 ", "KK"},  // the whole text is compared
         {1, -1, "", 9, " 9 ", ""},
         {1, -1, "TEMEL-BLOK-A-ORTA-1204", 0, " TEMEL-BLOK-A-ORTA-1204 ", "TEMEL-BLOK-A-ORTA-1204"},
+        // The longest label made in place with the largest number, and one more letter.
+        {1, -1, "TEMEL-BLOK-A-ORTA-1204-TEMEL-BLOK-B-ORTA-1205-TEMELE", 2147483647,
+         " TEMEL-BLOK-A-ORTA-1204-TEMEL-BLOK-B-ORTA-1205-TEMELE2147483647 ",
+         "TEMEL-BLOK-A-ORTA-1204-TEMEL-BLOK-B-ORTA-1205-TEMELE"},
+        {1, -1, "TEMEL-BLOK-A-ORTA-1204-TEMEL-BLOK-B-ORTA-1205-TEMELEX", 2147483647,
+         " TEMEL-BLOK-A-ORTA-1204-TEMEL-BLOK-B-ORTA-1205-TEMELEX2147483647 ",
+         "TEMEL-BLOK-A-ORTA-1204-TEMEL-BLOK-B-ORTA-1205-TEMELEX"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.letter);

@@ -7,7 +7,9 @@
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
 #include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
 #include "virmon/design/slab_design.h"
+#include "virmon/startup/project_values.h"
 
 namespace {
 
@@ -56,6 +58,22 @@ TEST_F(PanelMomentTest, AClayBlockFillerWeighsTheLoadLibrarysClayBlock) {
     model::LoadUse.LoadUseValueA = 0.15f;
     EXPECT_NEAR(virmon::PanelCastingLoad(1), (0.1 + 0.0375 + 0.05 * 0.15 * 0.4) / 0.5, 1e-6);
     model::LoadUse = model::LoadUseState{};
+}
+
+// A lightweight concrete filler weighs the slab options' light unit weight:
+// (0.4 x 2.5 x 0.1 + 2.5 x 0.15 x 0.1 + 0.05 x 1.8 x 0.4) / 0.5 = 0.347 at
+// 1.8 t/m3 and (0.1375 + 0.05 x 1.2 x 0.4) / 0.5 = 0.323 at 1.2; the loading
+// of the slab values puts the named setting's weight there, so a weight
+// changed between two runs reaches the second.
+TEST_F(PanelMomentTest, ALightConcreteFillerWeighsTheOptionsLightUnitWeight) {
+    model::Model.FloorTable[1].V13 = 620;
+    SlabDesign.Options.LightConcreteUnitWeight = 1.8;
+    EXPECT_NEAR(virmon::PanelCastingLoad(1), 0.347, 1e-9);
+    SlabDesign.Options.LightConcreteUnitWeight = 1.2;
+    EXPECT_NEAR(virmon::PanelCastingLoad(1), 0.323, 1e-9);
+    SlabDesign.Options.LightConcreteUnitWeight = -1;
+    virmon::LoadSlabFoundationValues();
+    EXPECT_EQ(SlabDesign.Options.LightConcreteUnitWeight, model::NamedSettingValue("SlabLightConcreteUnitWeight"));
 }
 
 TEST_F(PanelMomentTest, ThreePropSpansOfTheWorkedSpan) {
