@@ -8,6 +8,7 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials_state.h"
@@ -39,6 +40,53 @@ constexpr char UnwrittenText = '\x01';
 // How long the walk waits for a thread at a column's cases.
 constexpr int LateAfterMicroseconds = 50;
 
+// What the cases write of the work values and of the records is taken in
+// pieces: only the pieces that differ from the inputs, which the walk's
+// own are (byte for byte) when it takes them.
+constexpr std::size_t Piece = 64;
+template <typename T>
+constexpr std::size_t PiecesOf = (sizeof(T) + Piece - 1) / Piece;
+static_assert(PiecesOf<member_bars::Work> <= 32 && PiecesOf<C> <= 32 && PiecesOf<R> <= 32);
+static_assert(std::is_trivially_copyable_v<member_bars::Work> && std::is_trivially_copyable_v<C> &&
+              std::is_trivially_copyable_v<R>);
+
+// The pieces of `to` that differ from `from`, one bit each, copied to
+// `into` in their order; returns the end of what was copied.
+template <typename T>
+unsigned char* PackWritten(const T& from, const T& to, std::uint32_t& pieces, unsigned char* into) {
+    const auto* a = reinterpret_cast<const unsigned char*>(&from);
+    const auto* b = reinterpret_cast<const unsigned char*>(&to);
+    pieces = 0;
+    for (std::size_t k = 0; k < PiecesOf<T>; ++k) {
+        const std::size_t at = k * Piece, n = std::min(Piece, sizeof(T) - at);
+        if (std::memcmp(a + at, b + at, n) == 0) continue;
+        pieces |= std::uint32_t{1} << k;
+        std::memcpy(into, b + at, n);
+        into += n;
+    }
+    return into;
+}
+
+// The pieces packed by PackWritten into `to`, which holds the bytes of
+// `from` there.
+template <typename T>
+const unsigned char* UnpackWritten(T& to, std::uint32_t pieces, const unsigned char* from) {
+    auto* b = reinterpret_cast<unsigned char*>(&to);
+    constexpr std::size_t last = sizeof(T) - (PiecesOf<T> - 1) * Piece;  // the last piece's bytes
+    for (; pieces != 0; pieces &= pieces - 1) {
+        const std::size_t k = static_cast<std::size_t>(std::countr_zero(pieces));
+        // Copies of a size known here, made in place.
+        if (k + 1 < PiecesOf<T>) {
+            std::memcpy(b + k * Piece, from, Piece);
+            from += Piece;
+        } else {
+            std::memcpy(b + k * Piece, from, last);
+            from += last;
+        }
+    }
+    return from;
+}
+
 // One column's cases: the inputs its design reached them with (made in
 // place by the design ahead: its state pointers are the walk's, a thread
 // points its copy at states of its own), and what they gave to the member
@@ -49,12 +97,20 @@ struct Entry {
     bool taken = false;     // inputs kept for the threads
     bool designed = false;  // outcome ready
     bool used = false;
-    bool columnWritten = false;  // the cases wrote into the member record
-    CaseWork in, out;
+    CaseWork in;
+    // What the cases wrote of the work values, the bar record and the
+    // member record (PackWritten), and the rest of what they write.
+    std::uint32_t workPieces = 0, rebarPieces = 0, columnPieces = 0;
+    alignas(64) unsigned char written[(PiecesOf<member_bars::Work> + PiecesOf<R> + PiecesOf<C>) * Piece];
+    double layoutRatio = 0;
+    CaseMarks overRatio;
+    double steelRatioFactor = 1;
+    bool steelRatioFactorSet = false;
+    bool extentsWritten = false;
     std::int32_t sectionBarCount = 0, designFailed = 0;
     double webLength = 0;
-    std::vector<engineering::SectionBar> bars;  // 1..out.BarsWritten
-    std::vector<float> zoneX, zoneY;            // 1..out.ZoneWritten
+    std::vector<engineering::SectionBar> bars;  // 1..BarsWritten
+    std::vector<float> zoneX, zoneY;            // 1..ZoneWritten
     double zonePointCount = 0, zoneCentroidX = 0;
     bool centroidWritten = false;
     std::int32_t polygonCount = 0;
@@ -236,7 +292,7 @@ bool SameOptions(const engineering::BarLayoutOptions& a, const engineering::BarL
 static_assert(sizeof(CaseWork) == 2496);
 
 // The inputs the cases only read.
-bool SameReadInputs(const CaseWork& a, const CaseWork& b) {
+bool SameReadInputs(const CaseWork& a, const member_bars::CaseInputs& b) {
     return SameBytes(a.Options, b.Options) && std::equal(a.Order + 1, a.Order + 7, b.Order + 1) &&
            a.SteelClass == b.SteelClass && a.DesignMethod == b.DesignMethod && a.DesignCodeIndex == b.DesignCodeIndex &&
            SameBytes(a.Phi3, b.Phi3) && SameBytes(a.ConcreteFactor, b.ConcreteFactor) &&
@@ -246,11 +302,13 @@ bool SameReadInputs(const CaseWork& a, const CaseWork& b) {
 
 }  // namespace
 
-bool SameCaseInputs(const CaseWork& a, const CaseWork& b) {
+bool SameCaseInputs(const CaseWork& a, const member_bars::CaseInputs& b) {
     return SameBytes(a.W, b.W) && SameBytes(a.Column, b.Column) && SameBytes(a.Rebar, b.Rebar) &&
            std::equal(a.OverRatio.begin(), a.OverRatio.end(), b.OverRatio.begin()) &&
            SameBytes(a.SteelRatioFactor, b.SteelRatioFactor) && SameReadInputs(a, b);
 }
+
+bool SameCaseInputs(const CaseWork& a, const CaseWork& b) { return SameCaseInputs(a, member_bars::CaseInputsOf(b)); }
 
 namespace {
 
@@ -296,42 +354,33 @@ void DesignAhead(Entry& e) {
     e.textCleared[1] = t.MdxFormulaText.empty();
     e.textCleared[2] = t.MdyFormulaText.empty();
     e.textCleared[3] = t.FlatSlabNoteText.empty();
-    cw.Section = nullptr;
-    cw.Polygon = nullptr;
-    cw.Texts = nullptr;
-    e.out = cw;
-    // The walk takes of the outcome only what the cases write: the member
-    // record when they wrote into it, never the inputs they only read
-    // (should they write one, the walk designs the cases itself).
-    e.columnWritten = !SameBytes(cw.Column, e.in.Column);
-    e.designed = SameReadInputs(cw, e.in);
+    // The walk takes of the outcome only what the cases write, never the
+    // inputs they only read (should they write one, the walk designs the
+    // cases itself).
+    unsigned char* at = PackWritten(e.in.W, cw.W, e.workPieces, e.written);
+    at = PackWritten(e.in.Rebar, cw.Rebar, e.rebarPieces, at);
+    PackWritten(e.in.Column, cw.Column, e.columnPieces, at);
+    e.layoutRatio = cw.LayoutRatio;
+    e.overRatio = cw.OverRatio;
+    e.steelRatioFactor = cw.SteelRatioFactor;
+    e.steelRatioFactorSet = cw.SteelRatioFactorSet;
+    e.extentsWritten = cw.ExtentsWritten;
+    e.designed = SameReadInputs(e.in, member_bars::CaseInputsOf(cw));
     ReturnScratch(std::move(s));
 }
 
-// The outcome of entry `e` into `cw`, which holds the inputs the entry's
-// cases were designed from, and into the states it points at, as the cases
-// designed there would leave them: of cw they write the work values, the
-// bar record, the marks and the layout's ratios, and at times the member
-// record.
-void TakeOutcome(const Entry& e, CaseWork& cw) {
-    engineering::MemberSectionState* const section = cw.Section;
-    common::WorkPolygonState* const polygon = cw.Polygon;
-    RigidZoneTextState* const texts = cw.Texts;
-    const CaseWork& out = e.out;
-    cw.W = out.W;
-    cw.Rebar = out.Rebar;
-    cw.LayoutRatio = out.LayoutRatio;
-    cw.OverRatio = out.OverRatio;
-    cw.SteelRatioFactor = out.SteelRatioFactor;
-    cw.SteelRatioFactorSet = out.SteelRatioFactorSet;
-    cw.BarsWritten = out.BarsWritten;
-    cw.ZoneWritten = out.ZoneWritten;
-    cw.ExtentsWritten = out.ExtentsWritten;
-    if (e.columnWritten)
-        cw.Column = out.Column;
-    else
-        cw.ColumnAsMade = true;
-    engineering::MemberSectionState& sec = *section;
+// The outcome of entry `e` where the member design's own cases would leave
+// it, whose inputs (the member in work's) are those the entry's cases were
+// designed from: of those the cases write the work values, the bar record,
+// the marks and the layout's ratio, and at times the member record.
+void TakeOutcome(const Entry& e) {
+    const unsigned char* at = UnpackWritten(member_bars::W, e.workPieces, e.written);
+    at = UnpackWritten(MemberBars.Rebar, e.rebarPieces, at);
+    UnpackWritten(MemberBars.Column, e.columnPieces, at);
+    MemberBars.LayoutRatio = e.layoutRatio;
+    MemberBars.OverRatio = e.overRatio;
+    if (e.steelRatioFactorSet) engineering::SectionDesign.SteelRatioFactor = e.steelRatioFactor;
+    engineering::MemberSectionState& sec = engineering::MemberSection;
     sec.SectionBarCount = e.sectionBarCount;
     sec.DesignFailed = e.designFailed;
     sec.WebLength = e.webLength;
@@ -342,13 +391,13 @@ void TakeOutcome(const Entry& e, CaseWork& cw) {
         sec.ZonePointCount = e.zonePointCount;
     }
     if (e.centroidWritten) sec.ZoneCentroidX = e.zoneCentroidX;
-    common::WorkPolygonState& p = *polygon;
+    common::WorkPolygonState& p = common::WorkPolygon;
     p.WorkPolygonCount = e.polygonCount;
     for (int i = 1; i <= 5; ++i) {
         p.WorkPolygonX[i] = e.polygonX[i];
         p.WorkPolygonY[i] = e.polygonY[i];
     }
-    if (e.out.ExtentsWritten) {
+    if (e.extentsWritten) {
         p.PolygonMaxX = e.extents[0];
         p.PolygonMaxY = e.extents[1];
         p.PolygonMinX = e.extents[2];
@@ -356,8 +405,9 @@ void TakeOutcome(const Entry& e, CaseWork& cw) {
         p.PolygonMeanX = e.extents[4];
         p.PolygonMeanY = e.extents[5];
     }
-    std::string* const t[4] = {&texts->DesignMomentText, &texts->MdxFormulaText, &texts->MdyFormulaText,
-                               &texts->FlatSlabNoteText};
+    RigidZoneTextState& texts = RigidZoneTexts;
+    std::string* const t[4] = {&texts.DesignMomentText, &texts.MdxFormulaText, &texts.MdyFormulaText,
+                               &texts.FlatSlabNoteText};
     for (int k = 0; k < 4; ++k)
         if (e.textCleared[k]) t[k]->clear();
 }
@@ -382,7 +432,7 @@ CaseWork* InputsKept(std::int32_t member) {
     return &taking->in;
 }
 
-bool Reached(std::int32_t member, CaseWork& cw) {
+bool Reached(std::int32_t member, const member_bars::CaseInputs& in) {
     if (!walking || !batch || member < 1 || static_cast<std::size_t>(member) >= batch->entryOf.size() ||
         batch->entryOf[static_cast<std::size_t>(member)] == 0)
         return false;
@@ -390,10 +440,10 @@ bool Reached(std::int32_t member, CaseWork& cw) {
     Entry& e = batch->entries[k];
     if (e.used || !e.taken) return false;
     e.used = true;
-    if (!SameCaseInputs(e.in, cw)) return false;
+    if (!SameCaseInputs(e.in, in)) return false;
     ++ColumnRunWork.CasesMatchedAhead;
     if (!Claimed(k) || !e.designed) return false;
-    TakeOutcome(e, cw);
+    TakeOutcome(e);
     ++ColumnRunWork.CasesTakenAhead;
     return true;
 }

@@ -51,6 +51,7 @@ void EndCasesAhead();
 // Whether two bar designs reach their cases with the same inputs, byte for
 // byte (the steel ratio factor a welded-mesh web left too): only then are
 // cases designed ahead taken.
+bool SameCaseInputs(const member_bars::CaseWork& a, const member_bars::CaseInputs& b);
 bool SameCaseInputs(const member_bars::CaseWork& a, const member_bars::CaseWork& b);
 
 }  // namespace virmon

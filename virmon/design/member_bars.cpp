@@ -29,7 +29,7 @@ MemberBarsState MemberBars;
 
 namespace member_bars {
 Work W;
-bool (*CasesReached)(std::int32_t member, CaseWork& cw) = nullptr;
+bool (*CasesReached)(std::int32_t member, const CaseInputs& in) = nullptr;
 CaseWork* (*CaseInputsKept)(std::int32_t member) = nullptr;
 }
 
@@ -160,29 +160,65 @@ namespace member_bars {
 
 static_assert(std::is_trivially_destructible_v<CaseWork>);
 
-CaseWork CaseWorkOfMemberInWork(const std::int32_t order[7]) {
+CaseInputs CaseInputsOf(const CaseWork& cw) {
+    return CaseInputs{.Options = cw.Options,
+                      .W = cw.W,
+                      .Column = cw.Column,
+                      .Rebar = cw.Rebar,
+                      .OverRatio = cw.OverRatio,
+                      .Order = cw.Order,
+                      .SteelClass = cw.SteelClass,
+                      .DesignMethod = cw.DesignMethod,
+                      .DesignCodeIndex = cw.DesignCodeIndex,
+                      .Phi3 = cw.Phi3,
+                      .ConcreteFactor = cw.ConcreteFactor,
+                      .MeshRatio = cw.MeshRatio,
+                      .Layout = cw.Layout,
+                      .LayoutOptions = cw.LayoutOptions,
+                      .SteelRatioFactor = cw.SteelRatioFactor};
+}
+
+CaseInputs CaseInputsOfMemberInWork(const std::int32_t order[7]) {
+    const common::MaterialState& mat = common::Materials;
+    return CaseInputs{.Options = MemberBars.Options,
+                      .W = W,
+                      .Column = MemberBars.Column,
+                      .Rebar = MemberBars.Rebar,
+                      .OverRatio = MemberBars.OverRatio,
+                      .Order = order,
+                      .SteelClass = mat.CurrentSteelClass,
+                      .DesignMethod = mat.DesignMethod,
+                      .DesignCodeIndex = mat.DesignCodeIndex,
+                      .Phi3 = mat.PhiFactors[3],
+                      .ConcreteFactor = common::MaterialFactor(3),
+                      .MeshRatio = MeshStrengthRatio(),
+                      .Layout = LayoutMemberOfMemberInWork(0, 0),
+                      .LayoutOptions = LayoutOptionsOfMemberInWork(),
+                      .SteelRatioFactor = engineering::SectionDesign.SteelRatioFactor};
+}
+
+CaseWork CaseWorkOf(const CaseInputs& in) {
     // Each value is copied into its place once (a CaseWork filled in after
     // its blank construction wrote every record twice).
-    const common::MaterialState& mat = common::Materials;
-    CaseWork cw{.Options = MemberBars.Options,
-                .W = W,
-                .Column = MemberBars.Column,
-                .Rebar = MemberBars.Rebar,
+    CaseWork cw{.Options = in.Options,
+                .W = in.W,
+                .Column = in.Column,
+                .Rebar = in.Rebar,
                 .LayoutRatio = MemberBars.LayoutRatio,
-                .OverRatio = MemberBars.OverRatio,
-                .SteelClass = mat.CurrentSteelClass,
-                .DesignMethod = mat.DesignMethod,
-                .DesignCodeIndex = mat.DesignCodeIndex,
-                .Phi3 = mat.PhiFactors[3],
-                .ConcreteFactor = common::MaterialFactor(3),
-                .MeshRatio = MeshStrengthRatio(),
-                .Layout = LayoutMemberOfMemberInWork(0, 0),
-                .LayoutOptions = LayoutOptionsOfMemberInWork(),
-                .SteelRatioFactor = engineering::SectionDesign.SteelRatioFactor,
+                .OverRatio = in.OverRatio,
+                .SteelClass = in.SteelClass,
+                .DesignMethod = in.DesignMethod,
+                .DesignCodeIndex = in.DesignCodeIndex,
+                .Phi3 = in.Phi3,
+                .ConcreteFactor = in.ConcreteFactor,
+                .MeshRatio = in.MeshRatio,
+                .Layout = in.Layout,
+                .LayoutOptions = in.LayoutOptions,
+                .SteelRatioFactor = in.SteelRatioFactor,
                 .Section = &engineering::MemberSection,
                 .Polygon = &common::WorkPolygon,
                 .Texts = &RigidZoneTexts};
-    std::copy(order, order + 7, cw.Order);
+    std::copy(in.Order + 1, in.Order + 7, cw.Order + 1);
     return cw;
 }
 
@@ -326,15 +362,17 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
         if (member_bars::CaseWork* const into = member_bars::CaseInputsKept(member)) {
             // Made where they are kept (CaseWork holds no storage of its own
             // to free first); nothing after the cases is wanted of this design.
-            ::new (static_cast<void*>(into)) member_bars::CaseWork(member_bars::CaseWorkOfMemberInWork(order));
+            ::new (static_cast<void*>(into))
+                member_bars::CaseWork(member_bars::CaseWorkOf(member_bars::CaseInputsOfMemberInWork(order)));
             return;
         }
     }
-    {
-        member_bars::CaseWork cw = member_bars::CaseWorkOfMemberInWork(order);
-        if (!member_bars::CasesReached || !member_bars::CasesReached(member, cw)) member_bars::DesignCases(cw);
+    const member_bars::CaseInputs in = member_bars::CaseInputsOfMemberInWork(order);
+    if (!member_bars::CasesReached || !member_bars::CasesReached(member, in)) {
+        member_bars::CaseWork cw = member_bars::CaseWorkOf(in);
+        member_bars::DesignCases(cw);
         W = cw.W;
-        if (!cw.ColumnAsMade) MemberBars.Column = cw.Column;
+        MemberBars.Column = cw.Column;
         rec = cw.Rebar;
         MemberBars.LayoutRatio = cw.LayoutRatio;
         MemberBars.OverRatio = cw.OverRatio;

@@ -77,21 +77,39 @@ struct CaseWork {
     // extents and the zone were.
     std::int32_t BarsWritten = 0, ZoneWritten = 0;
     bool ExtentsWritten = false;
-    // Set with an outcome put in by CasesReached whose cases wrote nothing
-    // of the member record: Column is then the record cw was made from,
-    // which the member's own still is.
-    bool ColumnAsMade = false;
 };
 
-// The case inputs of the member in work (W, MemberBars, the materials in
-// effect), pointed at the shared section, outline and texts.
-CaseWork CaseWorkOfMemberInWork(const std::int32_t order[7]);
+// The inputs of the six cases where they are held (a CaseWork's, or the
+// member in work's: W, MemberBars, the materials in effect), the bar
+// choice's member and options made from them.
+struct CaseInputs {
+    const VerticalDesignOptions& Options;
+    const Work& W;
+    const model::VerticalMemberRecord& Column;
+    const model::VerticalRebarRecord& Rebar;
+    const CaseMarks& OverRatio;
+    const std::int32_t* Order;  // [1..6]
+    std::int32_t SteelClass = 0, DesignMethod = 0, DesignCodeIndex = 0;
+    double Phi3 = 1, ConcreteFactor = 1, MeshRatio = 1;
+    engineering::BarLayoutMember Layout;
+    engineering::BarLayoutOptions LayoutOptions;
+    double SteelRatioFactor = 1;
+};
+
+CaseInputs CaseInputsOf(const CaseWork& cw);
+// The case inputs of the member in work.
+CaseInputs CaseInputsOfMemberInWork(const std::int32_t order[7]);
+// The case work of those inputs, pointed at the shared section, outline
+// and texts.
+CaseWork CaseWorkOf(const CaseInputs& in);
 // Steps 10 and 11: the first layout and the six cases.
 void DesignCases(CaseWork& cw);
-// Called by the member design when it reaches its cases with `cw` filled
-// in; true when it has put the cases' outcome in cw and in the states cw
-// points at (the column run sets it while it designs cases ahead).
-extern bool (*CasesReached)(std::int32_t member, CaseWork& cw);
+// Called by the member design when it reaches its cases with the inputs
+// `in` of the member in work; true when it has put the cases' outcome where
+// the member design's own cases would leave it (W, MemberBars, the section
+// design's steel ratio factor, the shared section, outline and texts): the
+// column run sets it while it designs cases ahead.
+extern bool (*CasesReached)(std::int32_t member, const CaseInputs& in);
 // Called by the member design when it reaches its cases, before their
 // inputs are filled in: where the column run keeps them while it designs
 // cases ahead (the design ends there once they are in, its states put back
