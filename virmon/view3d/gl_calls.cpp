@@ -61,26 +61,35 @@ void RealGlCalls::End() {
         glEnd();
 }
 void RealGlCalls::Vertex3f(float x, float y, float z) {
-    if (Keep())
-        B().OpF(ListBatches::Vertex, x, y, z, 0, 3);
+    ListBatches& kept = B();
+    if (kept.KeepInList(ListBatches::Vertex, x, y, z)) return;
+    if (kept.Deferring())
+        kept.OpF(ListBatches::Vertex, x, y, z, 0, 3);
     else
         glVertex3f(x, y, z);
 }
 void RealGlCalls::Vertex3d(double x, double y, double z) {
-    if (Keep())
-        B().OpF(ListBatches::Vertex, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 0, 3);
+    ListBatches& kept = B();
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y), fz = static_cast<float>(z);
+    if (kept.KeepInList(ListBatches::Vertex, fx, fy, fz)) return;
+    if (kept.Deferring())
+        kept.OpF(ListBatches::Vertex, fx, fy, fz, 0, 3);
     else
         glVertex3d(x, y, z);
 }
 void RealGlCalls::Normal3f(float x, float y, float z) {
-    if (Keep())
-        B().OpF(ListBatches::Normal, x, y, z, 0, 3);
+    ListBatches& kept = B();
+    if (kept.KeepInList(ListBatches::Normal, x, y, z)) return;
+    if (kept.Deferring())
+        kept.OpF(ListBatches::Normal, x, y, z, 0, 3);
     else
         glNormal3f(x, y, z);
 }
 void RealGlCalls::Color3f(float r, float g, float b) {
-    if (Keep())
-        B().OpF(ListBatches::Color3, r, g, b, 0, 3);
+    ListBatches& kept = B();
+    if (kept.KeepInList(ListBatches::Color3, r, g, b)) return;
+    if (kept.Deferring())
+        kept.OpF(ListBatches::Color3, r, g, b, 0, 3);
     else
         glColor3f(r, g, b);
 }
@@ -141,8 +150,10 @@ void RealGlCalls::PopMatrix() {
         glPopMatrix();
 }
 void RealGlCalls::Translatef(float x, float y, float z) {
-    if (Keep())
-        B().OpF(ListBatches::Translate, x, y, z, 0, 3);
+    ListBatches& kept = B();
+    if (kept.KeepInList(ListBatches::Translate, x, y, z)) return;
+    if (kept.Deferring())
+        kept.OpF(ListBatches::Translate, x, y, z, 0, 3);
     else
         glTranslatef(x, y, z);
 }
