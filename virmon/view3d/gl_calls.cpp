@@ -49,14 +49,18 @@ void RealGlCalls::DeleteLists(std::uint32_t list, std::int32_t range) {
         B().Op(ListBatches::DeleteLists, list, static_cast<std::uint32_t>(range));
 }
 void RealGlCalls::Begin(std::uint32_t mode) {
-    if (Keep())
-        B().Op(ListBatches::Begin, mode);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::Begin, mode)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::Begin, mode);
     else
         glBegin(mode);
 }
 void RealGlCalls::End() {
-    if (Keep())
-        B().Op(ListBatches::End);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::End)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::End);
     else
         glEnd();
 }
@@ -106,46 +110,60 @@ void RealGlCalls::LineWidth(float width) {
         glLineWidth(width);
 }
 void RealGlCalls::PolygonMode(std::uint32_t face, std::uint32_t mode) {
-    if (Keep())
-        B().Op(ListBatches::PolygonMode, face, mode);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::PolygonMode, face, mode)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::PolygonMode, face, mode);
     else
         glPolygonMode(face, mode);
 }
 void RealGlCalls::Enable(std::uint32_t cap) {
-    if (Keep())
-        B().Op(ListBatches::Enable, cap);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::Enable, cap)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::Enable, cap);
     else
         glEnable(cap);
 }
 void RealGlCalls::Disable(std::uint32_t cap) {
-    if (Keep())
-        B().Op(ListBatches::Disable, cap);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::Disable, cap)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::Disable, cap);
     else
         glDisable(cap);
 }
 void RealGlCalls::BlendFunc(std::uint32_t src, std::uint32_t dst) {
-    if (Keep())
-        B().Op(ListBatches::BlendFunc, src, dst);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::BlendFunc, src, dst)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::BlendFunc, src, dst);
     else
         glBlendFunc(src, dst);
 }
 void RealGlCalls::LightModelTwoSide(bool on) { glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, on ? 1 : 0); }
 void RealGlCalls::ClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
 void RealGlCalls::CullFace(std::uint32_t face) {
-    if (Keep())
-        B().Op(ListBatches::CullFace, face);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::CullFace, face)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::CullFace, face);
     else
         glCullFace(face);
 }
 void RealGlCalls::PushMatrix() {
-    if (Keep())
-        B().Op(ListBatches::PushMatrix);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::PushMatrix)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::PushMatrix);
     else
         glPushMatrix();
 }
 void RealGlCalls::PopMatrix() {
-    if (Keep())
-        B().Op(ListBatches::PopMatrix);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::PopMatrix)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::PopMatrix);
     else
         glPopMatrix();
 }
@@ -158,14 +176,18 @@ void RealGlCalls::Translatef(float x, float y, float z) {
         glTranslatef(x, y, z);
 }
 void RealGlCalls::PushName(std::uint32_t name) {
-    if (Keep())
-        B().Op(ListBatches::PushName, name);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::PushName, name)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::PushName, name);
     else
         glPushName(name);
 }
 void RealGlCalls::LoadName(std::uint32_t name) {
-    if (Keep())
-        B().Op(ListBatches::LoadName, name);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::LoadName, name)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::LoadName, name);
     else
         glLoadName(name);
 }

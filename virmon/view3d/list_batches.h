@@ -132,6 +132,15 @@ public:
         args_.push_back(z);
         return true;
     }
+    // Any other call kept in the open list, as Op keeps it.
+    bool KeepCallInList(std::uint8_t code, std::uint32_t a = 0, std::uint32_t b = 0) {
+        if (open_ == 0) return false;
+        codes_.push_back(code);
+        const int n = ArgCount(code);
+        if (n >= 1) args_.push_back(std::bit_cast<float>(a));
+        if (n >= 2) args_.push_back(std::bit_cast<float>(b));
+        return true;
+    }
 
     // Draws lists 1..count in order, leaving out those for which
     // `skip(list)` is true, through the batches (needs the view's context).
