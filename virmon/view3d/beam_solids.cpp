@@ -78,10 +78,12 @@ BeamSolidGeometry BeamGeometry(std::int32_t row) {
         g.TieBand = e.V9 / 100.0;
         g.State = 1;
     }
-    g.StartX = common::AxisCrossX(e.LineAxis, e.StartAxis);
-    g.StartY = common::AxisCrossY(e.LineAxis, e.StartAxis);
-    g.EndX = common::AxisCrossX(e.LineAxis, e.EndAxis);
-    g.EndY = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    const common::AxisPoint start = common::AxisCrossing(e.LineAxis, e.StartAxis);
+    const common::AxisPoint end = common::AxisCrossing(e.LineAxis, e.EndAxis);
+    g.StartX = start.x;
+    g.StartY = start.y;
+    g.EndX = end.x;
+    g.EndY = end.y;
     g.Angle = common::VectorAngle(g.StartX, g.EndX, g.StartY, g.EndY);
     const double s1 = family == 1 ? g.HalfA : g.HalfB, s2 = family == 1 ? g.HalfB : g.HalfA;
     const double o1x = s1 * std::cos(g.Angle + 1.57), o1y = s1 * std::sin(g.Angle + 1.57);

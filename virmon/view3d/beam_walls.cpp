@@ -80,6 +80,16 @@ std::map<BeamKey, std::int32_t> BeamsByPlace() {
     return places;
 }
 
+// True when a beam of the table (up to its first empty row) carries a wall.
+bool AnyBeamCarriesAWall() {
+    for (std::int32_t r = 1; r <= 30001; ++r) {
+        const BeamEntry& e = Model.BeamTable[r];
+        if (e.Number == 0) break;
+        if (e.V17 != 0) return true;
+    }
+    return false;
+}
+
 void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
                   const std::unordered_set<std::int32_t>& insufficient, const std::map<BeamKey, std::int32_t>& places,
                   const std::unordered_map<std::int32_t, std::vector<BeamWallOpening>>& openings) {
@@ -252,6 +262,10 @@ void BeamWallFaces(double e, double t, double memberWidth, bool lineMember, doub
 
 void BuildBeamSecondList(std::int32_t& counter, std::int32_t number) {
     if (!(Scene.View3DOptions & OptBrickDrawing)) return;
+    // A beam without a wall on it has no wall list: when no beam of the
+    // table carries one, the whole build makes no list and needs none of
+    // the look-ups below.
+    if (number == 0 && !AnyBeamCarriesAWall()) return;
     const std::unordered_set<std::int32_t> insufficient =
         View3D.InsufficientMode ? InsufficientMemberNumbers({2, 4, 5}) : std::unordered_set<std::int32_t>{};
     const std::map<BeamKey, std::int32_t> places = BeamsByPlace();

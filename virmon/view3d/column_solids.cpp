@@ -234,8 +234,9 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
     }
     const bool steel = e.ProfileNumber > 0;
     const NodeEntry& node = Model.NodeTable[p];
-    const double X = common::AxisCrossX(node.XAxisId, node.YAxisId);
-    const double Y = common::AxisCrossY(node.XAxisId, node.YAxisId);
+    const common::AxisPoint at = common::AxisCrossing(node.XAxisId, node.YAxisId);
+    const double X = at.x;
+    const double Y = at.y;
 
     ColumnWork w;
     w.row = c;

@@ -49,38 +49,51 @@ void RealGlCalls::DeleteLists(std::uint32_t list, std::int32_t range) {
         B().Op(ListBatches::DeleteLists, list, static_cast<std::uint32_t>(range));
 }
 void RealGlCalls::Begin(std::uint32_t mode) {
-    if (Keep())
-        B().Op(ListBatches::Begin, mode);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::Begin, mode)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::Begin, mode);
     else
         glBegin(mode);
 }
 void RealGlCalls::End() {
-    if (Keep())
-        B().Op(ListBatches::End);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::End)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::End);
     else
         glEnd();
 }
 void RealGlCalls::Vertex3f(float x, float y, float z) {
-    if (Keep())
-        B().OpF(ListBatches::Vertex, x, y, z, 0, 3);
+    ListBatches& kept = B();
+    if (kept.KeepInList(ListBatches::Vertex, x, y, z)) return;
+    if (kept.Deferring())
+        kept.OpF(ListBatches::Vertex, x, y, z, 0, 3);
     else
         glVertex3f(x, y, z);
 }
 void RealGlCalls::Vertex3d(double x, double y, double z) {
-    if (Keep())
-        B().OpF(ListBatches::Vertex, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 0, 3);
+    ListBatches& kept = B();
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y), fz = static_cast<float>(z);
+    if (kept.KeepInList(ListBatches::Vertex, fx, fy, fz)) return;
+    if (kept.Deferring())
+        kept.OpF(ListBatches::Vertex, fx, fy, fz, 0, 3);
     else
         glVertex3d(x, y, z);
 }
 void RealGlCalls::Normal3f(float x, float y, float z) {
-    if (Keep())
-        B().OpF(ListBatches::Normal, x, y, z, 0, 3);
+    ListBatches& kept = B();
+    if (kept.KeepInList(ListBatches::Normal, x, y, z)) return;
+    if (kept.Deferring())
+        kept.OpF(ListBatches::Normal, x, y, z, 0, 3);
     else
         glNormal3f(x, y, z);
 }
 void RealGlCalls::Color3f(float r, float g, float b) {
-    if (Keep())
-        B().OpF(ListBatches::Color3, r, g, b, 0, 3);
+    ListBatches& kept = B();
+    if (kept.KeepInList(ListBatches::Color3, r, g, b)) return;
+    if (kept.Deferring())
+        kept.OpF(ListBatches::Color3, r, g, b, 0, 3);
     else
         glColor3f(r, g, b);
 }
@@ -97,64 +110,84 @@ void RealGlCalls::LineWidth(float width) {
         glLineWidth(width);
 }
 void RealGlCalls::PolygonMode(std::uint32_t face, std::uint32_t mode) {
-    if (Keep())
-        B().Op(ListBatches::PolygonMode, face, mode);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::PolygonMode, face, mode)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::PolygonMode, face, mode);
     else
         glPolygonMode(face, mode);
 }
 void RealGlCalls::Enable(std::uint32_t cap) {
-    if (Keep())
-        B().Op(ListBatches::Enable, cap);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::Enable, cap)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::Enable, cap);
     else
         glEnable(cap);
 }
 void RealGlCalls::Disable(std::uint32_t cap) {
-    if (Keep())
-        B().Op(ListBatches::Disable, cap);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::Disable, cap)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::Disable, cap);
     else
         glDisable(cap);
 }
 void RealGlCalls::BlendFunc(std::uint32_t src, std::uint32_t dst) {
-    if (Keep())
-        B().Op(ListBatches::BlendFunc, src, dst);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::BlendFunc, src, dst)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::BlendFunc, src, dst);
     else
         glBlendFunc(src, dst);
 }
 void RealGlCalls::LightModelTwoSide(bool on) { glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, on ? 1 : 0); }
 void RealGlCalls::ClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
 void RealGlCalls::CullFace(std::uint32_t face) {
-    if (Keep())
-        B().Op(ListBatches::CullFace, face);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::CullFace, face)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::CullFace, face);
     else
         glCullFace(face);
 }
 void RealGlCalls::PushMatrix() {
-    if (Keep())
-        B().Op(ListBatches::PushMatrix);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::PushMatrix)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::PushMatrix);
     else
         glPushMatrix();
 }
 void RealGlCalls::PopMatrix() {
-    if (Keep())
-        B().Op(ListBatches::PopMatrix);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::PopMatrix)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::PopMatrix);
     else
         glPopMatrix();
 }
 void RealGlCalls::Translatef(float x, float y, float z) {
-    if (Keep())
-        B().OpF(ListBatches::Translate, x, y, z, 0, 3);
+    ListBatches& kept = B();
+    if (kept.KeepInList(ListBatches::Translate, x, y, z)) return;
+    if (kept.Deferring())
+        kept.OpF(ListBatches::Translate, x, y, z, 0, 3);
     else
         glTranslatef(x, y, z);
 }
 void RealGlCalls::PushName(std::uint32_t name) {
-    if (Keep())
-        B().Op(ListBatches::PushName, name);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::PushName, name)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::PushName, name);
     else
         glPushName(name);
 }
 void RealGlCalls::LoadName(std::uint32_t name) {
-    if (Keep())
-        B().Op(ListBatches::LoadName, name);
+    ListBatches& kept = B();
+    if (kept.KeepCallInList(ListBatches::LoadName, name)) return;
+    if (kept.Deferring())
+        kept.Op(ListBatches::LoadName, name);
     else
         glLoadName(name);
 }

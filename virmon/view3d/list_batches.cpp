@@ -93,13 +93,27 @@ void ListBatches::Reset(const void* context) {
 }
 
 bool ListBatches::Keeping() const {
-    return context_ != nullptr && (QOpenGLContext::currentContext() == context_ || OnSliceThread());
+    // The slice thread first: it has no context, and asking for the
+    // current one costs more than the list it opens.
+    return context_ != nullptr && (OnSliceThread() || QOpenGLContext::currentContext() == context_);
 }
 
 bool ListBatches::Deferring() const { return context_ != nullptr && OnSliceThread(); }
 
 bool ListBatches::Kept(std::int32_t list) const {
     return list > 0 && static_cast<std::size_t>(list) < lists_.size() && lists_[static_cast<std::size_t>(list)].Kept;
+}
+
+std::vector<std::uint8_t> ListBatches::KeptCodes(std::int32_t id) const {
+    if (!Kept(id)) return {};
+    const ListCopy& c = lists_[static_cast<std::size_t>(id)];
+    return {codes_.begin() + c.CodeStart, codes_.begin() + c.CodeStart + c.CodeCount};
+}
+
+std::vector<float> ListBatches::KeptArgs(std::int32_t id) const {
+    if (!Kept(id)) return {};
+    const ListCopy& c = lists_[static_cast<std::size_t>(id)];
+    return {args_.begin() + c.ArgStart, args_.begin() + c.ArgStart + c.ArgCount};
 }
 
 std::int64_t ListBatches::BatchVertices() const {

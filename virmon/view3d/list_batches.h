@@ -121,6 +121,26 @@ public:
     bool ListOpen() const { return open_ != 0; }
     void Op(std::uint8_t code, std::uint32_t a = 0, std::uint32_t b = 0);
     void OpF(std::uint8_t code, float x, float y = 0, float z = 0, float w = 0, int count = 1);
+    // A call of three float arguments (a vertex, a normal, a colour, a
+    // translation: most of the calls a scene makes) kept in the open list,
+    // as OpF keeps it; false, and nothing kept, when no list is open.
+    bool KeepInList(std::uint8_t code, float x, float y, float z) {
+        if (open_ == 0) return false;
+        codes_.push_back(code);
+        args_.push_back(x);
+        args_.push_back(y);
+        args_.push_back(z);
+        return true;
+    }
+    // Any other call kept in the open list, as Op keeps it.
+    bool KeepCallInList(std::uint8_t code, std::uint32_t a = 0, std::uint32_t b = 0) {
+        if (open_ == 0) return false;
+        codes_.push_back(code);
+        const int n = ArgCount(code);
+        if (n >= 1) args_.push_back(std::bit_cast<float>(a));
+        if (n >= 2) args_.push_back(std::bit_cast<float>(b));
+        return true;
+    }
 
     // Draws lists 1..count in order, leaving out those for which
     // `skip(list)` is true, through the batches (needs the view's context).
@@ -176,6 +196,10 @@ public:
     bool SelectedSideBySideLastFrame() const { return selectedSideBySide_; }
     bool Kept(std::int32_t list) const;
     std::size_t KeptCalls() const { return codes_.size(); }
+    // The kept copy of list `id`: the codes of its calls and their argument
+    // slots, in order (nothing when it is not kept).
+    std::vector<std::uint8_t> KeptCodes(std::int32_t id) const;
+    std::vector<float> KeptArgs(std::int32_t id) const;
     // The state batch k was built to start in (nothing when not known or
     // not built), and the state its lists leave.
     std::vector<BatchStateCall> BatchStartState(std::size_t k) const {

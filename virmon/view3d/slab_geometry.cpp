@@ -50,7 +50,10 @@ std::int32_t ParallelAxisAtDistance(std::int32_t id, std::int32_t slot, double d
     return slot + 1000;
 }
 
-Pt Cross(std::int32_t a, std::int32_t b) { return Pt{common::AxisCrossX(a, b), common::AxisCrossY(a, b)}; }
+Pt Cross(std::int32_t a, std::int32_t b) {
+    const common::AxisPoint p = common::AxisCrossing(a, b);
+    return Pt{p.x, p.y};
+}
 
 double Dist(const Pt& a, const Pt& b) { return common::Hypot(a.x - b.x, a.y - b.y); }
 
