@@ -46,9 +46,8 @@ public:
     // walk.
     static inline std::int32_t LastTaken = 0, LastWalked = 0;
 
-    struct State;
-
 private:
+    struct State;
     std::unique_ptr<State> state_;
 };
 
