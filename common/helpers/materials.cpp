@@ -8,12 +8,13 @@
 namespace common {
 
 MaterialState Materials;
+thread_local MaterialState* MaterialsOfThread = nullptr;
 
 namespace {
 
-void ResetFactors() {
-    Materials.CurrentConcreteFactor = Materials.ConcreteMaterialFactor;
-    Materials.CurrentSteelFactor = Materials.SteelMaterialFactor;
+void ResetFactors(MaterialState& s) {
+    s.CurrentConcreteFactor = s.ConcreteMaterialFactor;
+    s.CurrentSteelFactor = s.SteelMaterialFactor;
 }
 
 // The steel and stirrup classes of a material: its steel class, and its own
@@ -28,27 +29,27 @@ void MaterialSteelClasses(const MaterialEntry& mat, std::int32_t& steel, std::in
 // strength value of the member's material (its concrete class). Filled when
 // the material is made current, so that the class's name and strength do not
 // wait for a first strength query.
-void TakeMaterialStrength(std::int32_t steelClass, std::int32_t concreteClass) {
+void TakeMaterialStrength(MaterialState& s, std::int32_t steelClass, std::int32_t concreteClass) {
     if (steelClass > 5 && steelClass != 9 && steelClass <= 10)
-        Materials.SteelClassStrength[steelClass] = Materials.ConcreteClassStrength[concreteClass];
+        s.SteelClassStrength[steelClass] = s.ConcreteClassStrength[concreteClass];
 }
 
 }  // namespace
 
 void SetElementMaterial(double m) {
     const std::int32_t mi = rt::CLng(m);
-    MaterialState& s = Materials;
+    MaterialState& s = MaterialsInWork();
     if (mi == 0) {
         s.CurrentConcreteClass = s.BeamColumnConcreteClass;
         s.CurrentSteelClass = s.BeamColumnSteelClass;
         s.CurrentStirrupClass = s.BeamColumnStirrupClass;
-        ResetFactors();
+        ResetFactors(s);
         return;
     }
     const MaterialEntry& mat = s.MaterialTable[mi];
     s.CurrentConcreteClass = mi + 5;
     MaterialSteelClasses(mat, s.CurrentSteelClass, s.CurrentStirrupClass);
-    ResetFactors();
+    ResetFactors(s);
     if (mat.V5 == 4) s.CurrentSteelClass = 9;
     if (s.CurrentSteelClass > 10) s.CurrentSteelClass = 5;
     if (s.CurrentSteelClass == 9) {
@@ -56,7 +57,7 @@ void SetElementMaterial(double m) {
     } else if (s.CurrentSteelClass > 5) {
         s.SteelClassStrength[s.CurrentSteelClass] = s.ConcreteClassStrength[s.CurrentConcreteClass];
     }
-    TakeMaterialStrength(s.CurrentStirrupClass, s.CurrentConcreteClass);
+    TakeMaterialStrength(s, s.CurrentStirrupClass, s.CurrentConcreteClass);
     if (s.CurrentSteelClass == 7) s.CurrentConcreteFactor = s.SteelMaterialFactor;
 }
 
@@ -67,40 +68,43 @@ void SetElementMaterial2(double m) {
         s.CurrentFoundationConcreteClass = s.FoundationConcreteClass;
         s.CurrentFoundationSteelClass = s.FoundationSteelClass;
         s.CurrentFoundationStirrupClass = s.FoundationStirrupClass;
-        ResetFactors();
+        ResetFactors(s);
         return;
     }
     const MaterialEntry& mat = s.MaterialTable[mi];
     s.CurrentFoundationConcreteClass = mi + 5;
     MaterialSteelClasses(mat, s.CurrentFoundationSteelClass, s.CurrentFoundationStirrupClass);
-    ResetFactors();
+    ResetFactors(s);
     if (s.CurrentFoundationSteelClass > 10) s.CurrentFoundationSteelClass = 5;
-    TakeMaterialStrength(s.CurrentFoundationSteelClass, s.CurrentFoundationConcreteClass);
-    TakeMaterialStrength(s.CurrentFoundationStirrupClass, s.CurrentFoundationConcreteClass);
+    TakeMaterialStrength(s, s.CurrentFoundationSteelClass, s.CurrentFoundationConcreteClass);
+    TakeMaterialStrength(s, s.CurrentFoundationStirrupClass, s.CurrentFoundationConcreteClass);
 }
 
 float ConcreteStrength(double concreteClass) {
-    const double x = Materials.ConcreteClassStrength[rt::CLng(concreteClass)];
-    if (Materials.DesignMethod == 1) return static_cast<float>(x);
+    const MaterialState& s = MaterialsInWork();
+    const double x = s.ConcreteClassStrength[rt::CLng(concreteClass)];
+    if (s.DesignMethod == 1) return static_cast<float>(x);
     return static_cast<float>(10 * rt::Int(x / (x / 100 + 24) + 0.8));
 }
 
 float SteelStrength(double steelClass) {
+    MaterialState& s = MaterialsInWork();
     const std::int32_t c = rt::CLng(steelClass);
     if (c == 6 || c == 7 || c == 8) {
-        Materials.SteelClassStrength[c] = Materials.ConcreteClassStrength[Materials.CurrentConcreteClass];
+        s.SteelClassStrength[c] = s.ConcreteClassStrength[s.CurrentConcreteClass];
     }
-    const double x = Materials.SteelClassStrength[c];
-    if (Materials.DesignMethod == 1) return static_cast<float>(x);
+    const double x = s.SteelClassStrength[c];
+    if (s.DesignMethod == 1) return static_cast<float>(x);
     return static_cast<float>(100 * rt::Int(x / ((x - 2200) / 7000 + 1.57) / 100));
 }
 
 float MaterialFactor(double k) {
-    if (Materials.DesignCodeIndex == 3) {
-        return static_cast<float>(rt::Div(1, Materials.PhiFactors[rt::CLng(k)]));
+    const MaterialState& s = MaterialsInWork();
+    if (s.DesignCodeIndex == 3) {
+        return static_cast<float>(rt::Div(1, s.PhiFactors[rt::CLng(k)]));
     }
-    if (Materials.DesignMethod == 0) return 1;
-    return Materials.CurrentConcreteFactor;
+    if (s.DesignMethod == 0) return 1;
+    return s.CurrentConcreteFactor;
 }
 
 std::string SteelClassName(double steelClass) {

@@ -74,4 +74,11 @@ struct MaterialState {
 
 extern MaterialState Materials;
 
+// The material state the material helpers and the design steps read and
+// write on this thread: Materials, or the copy of a thread that designs
+// members ahead of the design walk (set there for the time of its work; the
+// walk compares and takes what it leaves).
+extern thread_local MaterialState* MaterialsOfThread;
+inline MaterialState& MaterialsInWork() { return MaterialsOfThread ? *MaterialsOfThread : Materials; }
+
 }  // namespace common

@@ -11,7 +11,6 @@ namespace engineering {
 
 namespace {
 
-using common::Materials;
 
 // Outcome of the design before the tail.
 enum class Outcome { Designed, Marked, Unmarked };
@@ -32,15 +31,15 @@ double StressBlockOmega(double m) { return 0.85 - std::sqrt(0.7225 - 1.7 * m); }
 // Minimum ratio of the beam rule.
 double BeamMinimumRatio(const Section& s) {
     double rho = s.fyTab > 3500 ? 0.0015 : 0.0025;
-    if (Materials.DesignCodeIndex == 3) {
+    if (common::MaterialsInWork().DesignCodeIndex == 3) {
         rho = 0.8 * std::sqrt(s.fc) / s.fy;
         if (static_cast<float>(14 / s.fy) > static_cast<float>(rho)) rho = 14 / s.fy;
-    } else if (Materials.DesignCodeIndex == 2) {
+    } else if (common::MaterialsInWork().DesignCodeIndex == 2) {
         rho = std::max(0.26 * 3 * std::pow(s.fc / 10, 0.667) / s.fy, 0.0013);
-    } else if (SectionDesign.Ts500Rules == 1) {
+    } else if (SectionDesignInWork().Ts500Rules == 1) {
         const double fctd = 1.106 * std::sqrt(s.fc) / common::MaterialFactor(5);
-        const double fyd = s.fy / Materials.CurrentSteelFactor;
-        SectionDesign.DesignSteelStrength = static_cast<float>(fyd);
+        const double fyd = s.fy / common::MaterialsInWork().CurrentSteelFactor;
+        SectionDesignInWork().DesignSteelStrength = static_cast<float>(fyd);
         rho = 0.8 * fctd / fyd;
     }
     return rho;
@@ -53,11 +52,11 @@ double MinimumRatio(const Section& s) {
     case SlabRules: {
         const SlabSectionValues v = SlabValuesOf(s.slab);
         if (v.RibWidth >= 1 && v.RibSpacing >= 1) return BeamMinimumRatio(s);
-        if (s.fyTab < 3500 && v.SpanMode > 0) return SectionDesign.SlabMinRatioPlain;
-        return SectionDesign.SlabMinRatio;
+        if (s.fyTab < 3500 && v.SpanMode > 0) return SectionDesignInWork().SlabMinRatioPlain;
+        return SectionDesignInWork().SlabMinRatio;
     }
     case SlabMinimumRatio:
-        return SectionDesign.SlabMinRatio;
+        return SectionDesignInWork().SlabMinRatio;
     default:
         return 0;
     }
@@ -65,7 +64,7 @@ double MinimumRatio(const Section& s) {
 
 // Ultimate strength design; As, As' written on success.
 Outcome DesignUltimate(Section& s, double& As, double& AsComp, double& strength) {
-    const double fyd = s.fy / Materials.CurrentSteelFactor;
+    const double fyd = s.fy / common::MaterialsInWork().CurrentSteelFactor;
     const double fcd = s.fc / common::MaterialFactor(1);
     const double k1 = StressBlockK1(s.fc);
     const double rhoB = 0.85 * k1 * (6000 / (6000 + fyd)) * fcd / fyd;
@@ -76,11 +75,11 @@ Outcome DesignUltimate(Section& s, double& As, double& AsComp, double& strength)
     bool ruleKnown = true;
     if (s.kind == SlabRules) {
         rhoMax = rhoDef;
-    } else if (SectionDesign.MaxRatioRule == 1) {
+    } else if (SectionDesignInWork().MaxRatioRule == 1) {
         rhoMax = rhoDef;
-    } else if (SectionDesign.MaxRatioRule == 2) {
+    } else if (SectionDesignInWork().MaxRatioRule == 2) {
         rhoMax = 0.6 * rhoB;
-    } else if (SectionDesign.MaxRatioRule == 3) {
+    } else if (SectionDesignInWork().MaxRatioRule == 3) {
         rhoMax = 0.85 * rhoB;
     } else {
         ruleKnown = false;
@@ -111,7 +110,7 @@ Outcome DesignUltimate(Section& s, double& As, double& AsComp, double& strength)
         const double rhoF = Asf / (bw * d);
         As = (rhoW + rhoF) * bw * d;
         rho = As / (bw * d);
-        switch (SectionDesign.MaxRatioRule) {
+        switch (SectionDesignInWork().MaxRatioRule) {
         case 1: if (rho - rhoF > rhoMax) return Outcome::Marked; break;
         case 2: if (rho - 0.6 * rhoF > rhoMax) return Outcome::Marked; break;
         case 3: if (rho - 0.85 * rhoF > rhoMax) return Outcome::Marked; break;
@@ -213,10 +212,10 @@ Outcome DesignWorking(Section& s, double& As, double& AsComp, double& strength) 
 // compression steel would not be compressed.
 bool DesignAci(const Section& s, double M, double& As, double& AsComp) {
     const double fc = s.fc, fy = s.fy, d = s.d, c = s.c, bw = s.bw, hf = *s.hf;
-    const double phi = Materials.PhiFactors[1];
+    const double phi = common::MaterialsInWork().PhiFactors[1];
     const double beta1 = AciBeta1(fc);
     const double a0 = As * fy / (0.85 * fc * bw);
-    const double Mu = std::abs(M) * 100000 * SectionDesign.MemberWorkFactor;
+    const double Mu = std::abs(M) * 100000 * SectionDesignInWork().MemberWorkFactor;
     const double cb = 6000 * d / (fy + 6000);
     const double amax = 0.75 * beta1 * cb;
     const double sigma = 6300 * (1 - beta1 * c / amax);
@@ -273,7 +272,7 @@ void DesignFlexuralSection(std::int32_t slab, std::int32_t kind, double bw, doub
     AsComp = 0;
     As = 0;
     strength = 0;
-    SectionDesignState& g = SectionDesign;
+    SectionDesignState& g = SectionDesignInWork();
     if (g.MemberWorkFactor < 1) g.MemberWorkFactor = 1;
 
     Section s;
@@ -306,14 +305,14 @@ void DesignFlexuralSection(std::int32_t slab, std::int32_t kind, double bw, doub
         strength = s.Mp / (bw * s.d * s.d / 6);
         return;
     }
-    s.fyTab = Materials.SteelClassStrength[steelClass];
+    s.fyTab = common::MaterialsInWork().SteelClassStrength[steelClass];
     const double rhoK = MinimumRatio(s);
     s.rhoMin = kind > 0 ? rhoK : 0;
 
     if (M < 1e-9) {
         if (s.rhoMin == 0) return;
     } else {
-        const Outcome o = Materials.DesignMethod > 0 ? DesignUltimate(s, As, AsComp, strength)
+        const Outcome o = common::MaterialsInWork().DesignMethod > 0 ? DesignUltimate(s, As, AsComp, strength)
                                                      : DesignWorking(s, As, AsComp, strength);
         if (o != Outcome::Designed) {
             fail(o);
@@ -327,7 +326,7 @@ void DesignFlexuralSection(std::int32_t slab, std::int32_t kind, double bw, doub
         As = g.WorkingMaxSteelRatio * bwd;
         strength = s.fc;
     }
-    if (Materials.DesignCodeIndex == 3) {
+    if (common::MaterialsInWork().DesignCodeIndex == 3) {
         if (!DesignAci(s, M, As, AsComp)) {
             fail(Outcome::Unmarked);
             return;

@@ -5,6 +5,7 @@
 namespace engineering {
 
 SectionDesignState SectionDesign;
+thread_local SectionDesignState* SectionDesignOfThread = nullptr;
 
 SlabSectionValues SlabValuesOf(std::int32_t slab) {
     using Floors = decltype(model::Model.FloorTable);

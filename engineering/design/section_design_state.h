@@ -45,6 +45,14 @@ struct SectionDesignState {
 
 extern SectionDesignState SectionDesign;
 
+// The section state the section design reads and writes on this thread:
+// SectionDesign, or the copy of a thread that designs members ahead of the
+// design walk (set there for the time of its work).
+extern thread_local SectionDesignState* SectionDesignOfThread;
+inline SectionDesignState& SectionDesignInWork() {
+    return SectionDesignOfThread ? *SectionDesignOfThread : SectionDesign;
+}
+
 // Slab values the section design reads for the slab rules (member kind 2):
 // the span mode (0 two-way, 1 and 2 one-way, 3 and above shells) and the
 // rib width and spacing (cm).

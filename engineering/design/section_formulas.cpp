@@ -22,13 +22,14 @@ double EffectiveDepth(double h) {
 }
 
 double BalancedRebarRatio(std::int32_t concreteClass, std::int32_t steelClass) {
+    SectionDesignState& sd = SectionDesignInWork();
     const double fc = common::ConcreteStrength(concreteClass);
-    SectionDesign.DesignConcreteStrength = static_cast<float>(fc / common::MaterialFactor(1));
-    SectionDesign.DesignSteelStrength =
-        static_cast<float>(common::SteelStrength(steelClass) / common::Materials.CurrentSteelFactor);
+    sd.DesignConcreteStrength = static_cast<float>(fc / common::MaterialFactor(1));
+    sd.DesignSteelStrength =
+        static_cast<float>(common::SteelStrength(steelClass) / common::MaterialsInWork().CurrentSteelFactor);
     const double k1 = StressBlockK1(fc);
-    const double fcd = SectionDesign.DesignConcreteStrength;
-    const double fyd = SectionDesign.DesignSteelStrength;
+    const double fcd = sd.DesignConcreteStrength;
+    const double fyd = sd.DesignSteelStrength;
     return 0.85 * k1 * (6000 / (fyd + 6000)) * fcd / fyd;
 }
 

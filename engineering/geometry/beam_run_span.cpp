@@ -5,6 +5,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
+#include "model/results/beam_record_source.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 
@@ -102,8 +103,8 @@ struct EndValues {
 // `walk` and `bars`, in this order; reading them again would change nothing.
 EndValues EndOf(const Side& side, std::int32_t segment, B& walk, K& bars, bool inBuffers) {
     if (!inBuffers) {
-        rt::Get(model::BeamFileNo, segment, walk);
-        rt::Get(model::BeamRebarFileNo, segment, bars);
+        model::GetBeamRecord(segment, walk);
+        model::GetBeamBars(segment, bars);
     }
     EndValues v;
     // The two offsets are summed in single precision, as the design stores them.
@@ -140,8 +141,8 @@ struct Walker {
         K neighbourBars;
         for (int joins = 0;; ++joins) {
             if (joins > 0 || !beamInBuffers) {
-                rt::Get(model::BeamFileNo, c, walk);
-                rt::Get(model::BeamRebarFileNo, c, bars);
+                model::GetBeamRecord(c, walk);
+                model::GetBeamBars(c, bars);
             }
             endInBuffers = true;
             if (walk.Get(B::SpanMoment) > run.Largest) {
@@ -155,7 +156,7 @@ struct Walker {
             if (!InTable(k)) k = 0;
             if (walk.Get(side.support) == 0 && walk.Get(side.joint) > 0 && k > 0 && walk.Get(side.cross1) > 0 &&
                 walk.Get(side.cross2) > 0) {
-                rt::Get(model::BeamFileNo, k, neighbour);
+                model::GetBeamRecord(k, neighbour);
                 endInBuffers = false;
                 // Towards the end the neighbour's start shear less this
                 // segment's end shear, towards the start the other way round.
@@ -171,10 +172,10 @@ struct Walker {
                 Raise(std::fabs(static_cast<double>(bars.Get(K::MaxMomentBottomLeft))));
             if (k < 1 || Row(k).V15 != 0 || walk.Get(side.support) != 0 || walk.Get(side.joint) < 1) break;
             if (rules.MaxJoins > 0 && joins >= rules.MaxJoins) break;
-            rt::Get(model::BeamFileNo, k, neighbour);
+            model::GetBeamRecord(k, neighbour);
             endInBuffers = false;
             if (rules.BottomsBothWays) {
-                rt::Get(model::BeamRebarFileNo, k, neighbourBars);
+                model::GetBeamBars(k, neighbourBars);
                 Raise(std::fabs(static_cast<double>(neighbourBars.Get(side.otherBottom))));
             } else if (side.towardEnd) {
                 Raise(std::fabs(static_cast<double>(bars.Get(K::MaxMomentBottomRight))));

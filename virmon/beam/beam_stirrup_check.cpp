@@ -55,7 +55,7 @@ double CombinedShear(const B& r, model::CaseArray shears) {
 
 void CheckBeamStirrups(std::int32_t beam, const B& record, K& rebar) {
     const model::BeamEntry& e = model::Model.BeamTable[beam];
-    const common::MaterialState& mat = common::Materials;
+    const common::MaterialState& mat = common::MaterialsInWork();
     const double bw = e.Width, h = e.Depth;
     const double d = h - engineering::SectionDesign.BeamCover;
     const double fck = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];

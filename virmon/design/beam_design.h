@@ -98,6 +98,19 @@ struct BeamDesignState {
 
 extern BeamDesignState BeamDesign;
 
+// BeamDesign's work values that one beam's stirrup and face bar choices
+// leave: written to BeamDesign, or on a thread that designs beams ahead of
+// the beam run's walk (set there for the time of its work) kept here for
+// the walk to write at the beam's turn.
+struct BeamWorkLeft {
+    bool Stirrups = false;  // EndFixity, TopBarDiameter, BottomBarDiameter
+    std::int32_t EndFixity = 0;
+    double TopBarDiameter = 0, BottomBarDiameter = 0;
+    bool Crack = false;     // CrackTensionArea
+    double CrackTensionArea = 0;
+};
+inline thread_local BeamWorkLeft* BeamWorkOfThread = nullptr;
+
 // Two bar groups for the required area As of a beam face: U bars of d1 and
 // q bars of d2 (q = 0 one group). A negative As is set to 0.
 void ChooseBeamFaceBars(std::int32_t beam, double& As, double Msup, double Mspan, std::int32_t& U, std::int32_t& q,

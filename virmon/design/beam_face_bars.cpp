@@ -27,12 +27,12 @@ void ChooseBeamFaceBars(std::int32_t beam, double& As, double Msup, double Mspan
                         double& d1, double& d2, double L, std::int32_t fixity, std::int32_t kind) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const auto& rules = model::BarLibraries;
-    const auto& sd = engineering::SectionDesign;
+    const auto& sd = engineering::SectionDesignInWork();
     const std::int32_t disc = ChainDiscontinuity();
     if (As < 0) As = 0;
     const std::int32_t count = std::clamp(rules.BarGroupCount[kind], 0, 13);
     const bool minimumRule = sd.MinDiameterOptionA > 0 && sd.MinDiameterOptionB > 0 &&
-                             common::Materials.CurrentSteelClass == 5;
+                             common::MaterialsInWork().CurrentSteelClass == 5;
     std::int32_t s = rt::CLng(rules.BarGroupFrom12[kind]);
     if (minimumRule) {
         const double least = rt::RoundEven(std::min(o.MinMainBarDiameter, o.MinSecondBarDiameter));
@@ -150,15 +150,21 @@ void ChooseBeamFaceBars(std::int32_t beam, double& As, double Msup, double Mspan
     // Crack width.
     if (o.CrackWidthLimit > 0 && fixity != 3 && fixity != 4 && !minimumRule) {
         const double cover = engineering::SectionDesign.BeamCover;
-        const auto& m = common::Materials;
+        const auto& m = common::MaterialsInWork();
         const double fyTab = m.SteelClassStrength[std::clamp(m.CurrentSteelClass, 0, 10)];
         auto width = [&]() {
             const double prov = U * BarA(d1) + q * BarA(d2);
             const std::int32_t n = std::max(U + q, 2);
             const double rows = n * (d1 / 10 + 2) > b ? 2 : 1;
             const double hc = 2 * cover + rows * d1 / 10 + rows;
-            BeamDesign.CrackTensionArea = b * hc;
-            const double A = BeamDesign.CrackTensionArea / n;
+            const double area = b * hc;
+            if (BeamWorkLeft* left = BeamWorkOfThread) {
+                left->Crack = true;
+                left->CrackTensionArea = area;
+            } else {
+                BeamDesign.CrackTensionArea = area;
+            }
+            const double A = area / n;
             const double fsd = fyTab / m.CurrentSteelFactor;
             double w = 1.3e-5 * (0.7 * fsd) * std::pow(cover * A, 0.333);
             if (fyTab < 3500) w *= 1.7;

@@ -13,6 +13,7 @@
 namespace virmon {
 
 BeamLineState BeamLine;
+thread_local BeamLineState* BeamLineOfThread = nullptr;
 
 namespace {
 
@@ -38,9 +39,10 @@ engineering::BeamRunSpan Walk(std::int32_t beam, std::int32_t mode, const engine
     thread_local BeamRebarRecord bars;
     const engineering::BeamRunSpan run = engineering::WalkBeamRunSpan(
         beam, decltype(model::Model.BeamTable)::Upper, mode, rules, walk, neighbour, bars);
-    BeamLine.ChainFirst = run.First;
-    BeamLine.ChainLast = run.Last;
-    BeamLine.SpanMaxBeam = run.LargestSegment;
+    BeamLineState& line = BeamLineInWork();
+    line.ChainFirst = run.First;
+    line.ChainLast = run.Last;
+    line.SpanMaxBeam = run.LargestSegment;
     return run;
 }
 
@@ -86,7 +88,7 @@ BeamChainSpan BeamChainSpanOf(std::int32_t beam) {
 }
 
 std::int32_t ChainDiscontinuity() {
-    const std::int32_t a = BeamLine.ChainFirst, b = BeamLine.ChainLast;
+    const std::int32_t a = BeamLineInWork().ChainFirst, b = BeamLineInWork().ChainLast;
     if (!model::Model.BeamTable.InRange(a) || !model::Model.BeamTable.InRange(b)) return 0;
     std::int32_t result = 0;
     if (a != b) {

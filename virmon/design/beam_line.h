@@ -16,6 +16,12 @@ struct BeamLineState {
 
 extern BeamLineState BeamLine;
 
+// The line state the line walk leaves on this thread: BeamLine, or the copy
+// of a thread that designs beams ahead of the beam run's walk (set there for
+// the time of its work).
+extern thread_local BeamLineState* BeamLineOfThread;
+inline BeamLineState& BeamLineInWork() { return BeamLineOfThread ? *BeamLineOfThread : BeamLine; }
+
 // The line values the flexural and shear design need (moments t·m, shears
 // t, lengths m).
 struct BeamLineValues {

@@ -24,6 +24,7 @@
 #include "engineering/design/section_design_state.h"
 #include "engineering/design/section_formulas.h"
 #include "model/project/project_model.h"
+#include "model/results/beam_record_source.h"
 #include "model/results/records.h"
 #include "model/libraries/libraries.h"
 #include "model/results/result_files.h"
@@ -37,6 +38,7 @@
 #include "virmon/design/design_progress.h"
 #include "virmon/beam/beam_stirrup_check.h"
 #include "virmon/design/beam_design.h"
+#include "virmon/design/beam_flexural_ahead.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/beam_sections.h"
@@ -77,7 +79,7 @@ void Cap(K& rec, int k, double b, double h) { CapBeamSection(rec, k, b, h); }
 class BalancedRatio {
 public:
     double operator()() {
-        const auto& mat = common::Materials;
+        const auto& mat = common::MaterialsInWork();
         if (!ratio_) ratio_ = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
         return *ratio_;
     }
@@ -195,7 +197,8 @@ double FirstUsableTopDiameter() {
 // of the line up to j is given j's bars and stirrups. j's top bars are
 // (topN, topD), not yet in its record.
 void AgreeAlongLine(std::int32_t j, K& rec, double& topN, double& topD) {
-    rt::Put(model::BeamRebarFileNo, j, rec);
+    const BeamLineState& line = BeamLineInWork();
+    model::PutBeamBars(j, rec);
     const double firstTop = FirstUsableTopDiameter();
     auto area = [](const K& r, model::I16 n, model::I16 d) { return BarArea(r.Get(n), r.Get(d)); };
     auto bent = [&](const K& r) {
@@ -203,8 +206,8 @@ void AgreeAlongLine(std::int32_t j, K& rec, double& topN, double& topD) {
     };
     bool changed = false;
     K k;
-    for (std::int32_t i = BeamLine.ChainFirst; i < j; ++i) {
-        rt::Get(model::BeamRebarFileNo, i, k);
+    for (std::int32_t i = line.ChainFirst; i < j; ++i) {
+        model::GetBeamBars(i, k);
         const double kTop = area(k, K::TopHangerCount, K::TopHangerDiameter), jTop = BarArea(topN, topD);
         if (kTop != jTop) {
             changed = true;
@@ -238,8 +241,8 @@ void AgreeAlongLine(std::int32_t j, K& rec, double& topN, double& topD) {
         }
     }
     if (!changed) return;
-    for (std::int32_t i = BeamLine.ChainFirst; i < j; ++i) {
-        rt::Get(model::BeamRebarFileNo, i, k);
+    for (std::int32_t i = line.ChainFirst; i < j; ++i) {
+        model::GetBeamBars(i, k);
         k.Set(K::TopHangerCount, rt::CInt(topN));
         k.Set(K::TopHangerDiameter, rt::CInt(topD));
         for (auto f : {K::BottomStraightCount, K::BottomStraightDiameter, K::WebBarCount, K::WebBarDiameter,
@@ -247,15 +250,16 @@ void AgreeAlongLine(std::int32_t j, K& rec, double& topN, double& topD) {
                        K::StirrupDiameter, K::StirrupSets, K::StirrupSpacing, K::StirrupSpacing2})
             k.Set(f, rec.Get(f));
         k.Set(K::TopContinuousArea, rec.Get(K::TopContinuousArea));
-        rt::Put(model::BeamRebarFileNo, i, k);
+        model::PutBeamBars(i, k);
     }
 }
 
 // Stirrups, web bars and top bars of the beam after its sections.
 void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line, const ShearInputs& in) {
     const BeamDesignOptions& o = BeamDesign.Options;
-    const auto& mat = common::Materials;
-    const auto& sd = engineering::SectionDesign;
+    const auto& mat = common::MaterialsInWork();
+    const auto& sd = engineering::SectionDesignInWork();
+    const BeamLineState& chain = BeamLineInWork();
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const double c = sd.BeamCover, b = in.b, L = in.L;
     // 1-2: design shears at the critical sections.
@@ -271,11 +275,11 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     thread_local B firstRead, lastRead;
     auto lineEnd = [&](std::int32_t k, B& into) -> const B& {
         if (k == j) return beam;
-        rt::Get(model::BeamFileNo, k, into);
+        model::GetBeamRecord(k, into);
         return into;
     };
-    const B& first = lineEnd(BeamLine.ChainFirst, firstRead);
-    const B& last = lineEnd(BeamLine.ChainLast, lastRead);
+    const B& first = lineEnd(chain.ChainFirst, firstRead);
+    const B& last = lineEnd(chain.ChainLast, lastRead);
     const bool aci = mat.DesignCodeIndex == 3;
     double r1 = (beam.Get(B::StartSupportOuter) + beam.Get(B::StartSupportInner)) / 2.0;
     if (first.Get(B::StartColumn) != 0 || (aci && in.fixity != 3))
@@ -405,7 +409,7 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
         }
     }
     // 11: the spans of one line agree on their continuous bars and stirrups.
-    if (j != BeamLine.ChainFirst && BeamLine.ChainFirst >= 1 && BeamLine.ChainFirst < j)
+    if (j != chain.ChainFirst && chain.ChainFirst >= 1 && chain.ChainFirst < j)
         AgreeAlongLine(j, rec, topN, topD);
     // 12: stored top bars; the support extras and the share marks are
     // chosen anew by the bar arrangement pass.
@@ -463,20 +467,23 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     }
 }
 
-// `walks`, when given, keeps the beam's line walk for the deflection check.
-void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
+// `keep`, when given, keeps the beam's line walk for the deflection check.
+// On a thread designing ahead of the walk (BeamWorkOfThread set) the status
+// text, the beam in work and its line tables are left to the walk.
+void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     const BeamDesignOptions& o = BeamDesign.Options;
-    auto& sd = engineering::SectionDesign;
-    const auto& mat = common::Materials;
+    auto& sd = engineering::SectionDesignInWork();
+    const auto& mat = common::MaterialsInWork();
+    const bool ahead = BeamWorkOfThread != nullptr;
     const model::BeamEntry& e = model::Model.BeamTable[j];
-    common::StatusText("K", j);
+    if (!ahead) common::StatusText("K", j);
     // Every read fills the whole record: the records are read into storage
     // kept for the thread, not made afresh for each beam.
     thread_local B beam;
     thread_local K rec, other;
-    rt::Get(model::BeamFileNo, j, beam);
-    rt::Get(model::BeamRebarFileNo, j, rec);
-    BeamDesign.CurrentBeam = j;
+    model::GetBeamRecord(j, beam);
+    model::GetBeamBars(j, rec);
+    if (!ahead) BeamDesign.CurrentBeam = j;
     const K before = rec;
     common::SetElementMaterial(e.MaterialNumber);
     if (mat.CurrentSteelClass > 5) return;
@@ -498,18 +505,20 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     if (!(model::Model.HighDuctility != 0 && ag >= 0.01 && o.SeismicDetailingOption != 0) && (flags & 1) != 0) {
         flags = static_cast<std::int16_t>(flags & ~1);
         rec.Set(K::DesignWarnings, flags);
-        rt::Put(model::BeamRebarFileNo, j, rec);
+        model::PutBeamBars(j, rec);
     }
     rec.Set(K::DesignWarnings, flags);
     sd.MemberWorkFactor = 1.0;
 
     BeamLineValues line;
     BeamSpanDesign(line, j, 0);
-    if (walks && j < static_cast<std::int32_t>(walks->size()))
-        (*walks)[static_cast<std::size_t>(j)] = BeamLineWalk{true, line, BeamLine};
-    BeamDesign.ChainFirst[j] = static_cast<std::int16_t>(BeamLine.ChainFirst);
-    BeamDesign.ChainLast[j] = static_cast<std::int16_t>(BeamLine.ChainLast);
-    BeamDesign.DesignSpan[j] = static_cast<float>(line.L);
+    BeamLineState& chain = BeamLineInWork();
+    if (keep) *keep = BeamLineWalk{true, line, chain};
+    if (!ahead) {
+        BeamDesign.ChainFirst[j] = static_cast<std::int16_t>(chain.ChainFirst);
+        BeamDesign.ChainLast[j] = static_cast<std::int16_t>(chain.ChainLast);
+        BeamDesign.DesignSpan[j] = static_cast<float>(line.L);
+    }
     const std::int32_t fixity = beam.Get(B::EndCondition);
     double L = line.Lc;
     if (L < 0.1) L = 0.1;
@@ -574,8 +583,8 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     rec.Set(K::SecondBentUpDiameter, std::int16_t{0});
 
     // Supports.
-    const double hs = model::Model.BeamTable[BeamLine.ChainFirst].Depth - t;
-    const double he = model::Model.BeamTable[BeamLine.ChainLast].Depth - t;
+    const double hs = model::Model.BeamTable[chain.ChainFirst].Depth - t;
+    const double he = model::Model.BeamTable[chain.ChainLast].Depth - t;
     const double ds = engineering::EffectiveDepth(hs), de = engineering::EffectiveDepth(he);
     const bool noStartMoment = strip && fixity == 3 && o.AnalysisMode == 1;
     const bool noEndMoment = strip && fixity == 4 && o.AnalysisMode == 1;
@@ -601,19 +610,19 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     bottom(2, 1, K::MaxMomentBottomLeft, K::CorrectedMomentBottomLeft, hs, startFlag);
     top(3, K::MaxMomentTopRight, K::CorrectedMomentTopRight, he, de, endFlag, noEndMoment, fixity == 3);
     bottom(4, 3, K::MaxMomentBottomRight, K::CorrectedMomentBottomRight, he, endFlag);
-    rt::Put(model::BeamRebarFileNo, j, rec);
+    model::PutBeamBars(j, rec);
 
     // Continuous top area over the line.
     double At = 0;
-    for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast && k >= 1; ++k) {
+    for (std::int32_t k = chain.ChainFirst; k <= chain.ChainLast && k >= 1; ++k) {
         // The beam's own record is the one just written (its hogging mark
         // is read no more before it is cleared below).
         K& r = k == j ? rec : other;
-        if (k != j) rt::Get(model::BeamRebarFileNo, k, other);
+        if (k != j) model::GetBeamBars(k, other);
         At = std::max({At, static_cast<double>(r.Get(K::AsTopLeft)), static_cast<double>(r.Get(K::AsTopRight))});
-        if (j == BeamLine.ChainFirst) {
+        if (j == chain.ChainFirst) {
             r.Set(K::NegativeSpanFlag, std::uint8_t{0});
-            rt::Put(model::BeamRebarFileNo, k, r);
+            model::PutBeamBars(k, r);
         }
     }
     const double firstBar = model::BarLibraries.BarTable[2][std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13)];
@@ -621,11 +630,11 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     // The beam's record as the file now holds it: the one written after the
     // sections, which the walk over the line wrote again without its hogging
     // mark when the beam starts the line (ChainFirst <= j <= ChainLast).
-    if (j == BeamLine.ChainFirst) rec.Set(K::NegativeSpanFlag, std::uint8_t{0});
+    if (j == chain.ChainFirst) rec.Set(K::NegativeSpanFlag, std::uint8_t{0});
 
     // A line of one beam whose span hogs more than a tenth of its support
     // moments: the line's first and last beam are the beam itself.
-    if (Mspan < 0 && fixity <= 2 && BeamLine.ChainFirst == BeamLine.ChainLast) {
+    if (Mspan < 0 && fixity <= 2 && chain.ChainFirst == chain.ChainLast) {
         const double Mh = (std::abs(rec.Get(K::MaxMomentTopLeft)) - std::abs(rec.Get(K::CorrectedMomentTopLeft)) +
                            std::abs(rec.Get(K::MaxMomentTopRight)) - std::abs(rec.Get(K::CorrectedMomentTopRight))) /
                           10;
@@ -637,7 +646,7 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
     }
     // Ductility limit: the two faces of a section differ by at most 0.85 ρb.
     BalancedRatio balanced;
-    if (engineering::SectionDesign.Ts500Rules == 1 && !strip) {
+    if (sd.Ts500Rules == 1 && !strip) {
         const double rb = balanced();
         auto limit = [&](double& a1, double& a2, double depth) {
             const double r1 = a1 / (b * depth), r2 = a2 / (b * depth);
@@ -661,11 +670,11 @@ void FlexuralBeam(std::int32_t j, std::vector<BeamLineWalk>* walks) {
                                               fixity, strip, before, balanced});
     // The stirrups against the beam's stirrup demand, and the diagonal bars
     // of a coupling beam; the line in work stays as it was.
-    const BeamLineState line0 = BeamLine;
+    const BeamLineState line0 = chain;
     CheckBeamStirrups(j, beam, rec);
     DesignCouplingBeamDiagonals(j, rec);
-    BeamLine = line0;
-    rt::Put(model::BeamRebarFileNo, j, rec);
+    chain = line0;
+    model::PutBeamBars(j, rec);
 }
 
 // `walks`, when given, is made to keep the line walk of every beam the pass
@@ -677,10 +686,15 @@ void FlexuralPass(std::vector<BeamLineWalk>* walks) {
     const double ag = DesignSettings.GroundAccelerationCoefficient;
     sd.WorkingMaxSteelRatio = ag > 0.01 && common::Materials.SeismicCodeIndex > 0 ? 0.02 : 0.04;
     sd.DesignPassKind = 2;
-    for (std::int32_t j = 1; j <= BeamTableSize; ++j) {
-        if (model::Model.BeamTable[j].Number == 0) break;
-        FlexuralBeam(j, walks);
-    }
+    std::int32_t last = 0;
+    while (last < BeamTableSize && model::Model.BeamTable[last + 1].Number != 0) ++last;
+    auto keep = [&](std::int32_t j) {
+        return walks && j < static_cast<std::int32_t>(walks->size()) ? &(*walks)[static_cast<std::size_t>(j)] : nullptr;
+    };
+    FlexuralBeamsAhead ahead(DesignRuns.BeamsSideBySide ? last : 0,
+                                   [](std::int32_t j, BeamLineWalk* walk) { FlexuralBeam(j, walk); });
+    for (std::int32_t j = 1; j <= last; ++j)
+        if (!ahead.Take(j, keep(j))) FlexuralBeam(j, keep(j));
 }
 
 // Walks the beams 1..BeamCount, skipping ahead over the line each call leaves in ChainLast.

@@ -20,7 +20,7 @@ const BeamSectionFields BeamSections[6] = {
 BeamSectionResult DesignBeamSection(std::int32_t beam, std::int32_t kind, double bw, double h, double bf, double hf,
                                     double M) {
     BeamSectionResult r;
-    const auto& m = common::Materials;
+    const auto& m = common::MaterialsInWork();
     engineering::DesignFlexuralSection(beam, kind, bw, h, bf, hf, M, r.AsComp, r.As, r.f, m.CurrentConcreteClass,
                                        m.CurrentSteelClass);
     return r;

@@ -17,10 +17,15 @@
 
 namespace virmon {
 
-void DesignBeamStirrups(std::int32_t beam, double A1, double A2, double, double, double x1, double x2, double& d,
-                        double& u, double& w, double& v, std::int32_t& sets, std::int32_t kind, double a) {
+namespace {
+
+// DesignBeamStirrups with the beam's end fixity and its top and bottom bar
+// diameters given.
+void Stirrups(std::int32_t beam, double A1, double A2, double x1, double x2, double& d, double& u, double& w,
+              double& v, std::int32_t& sets, std::int32_t kind, double a, std::int32_t fixity, double topBar,
+              double bottomBar) {
     const BeamDesignOptions& o = BeamDesign.Options;
-    const auto& m = common::Materials;
+    const auto& m = common::MaterialsInWork();
     if (m.CurrentSteelClass > 5) return;
     const auto& bars = model::BarLibraries;
     const model::BeamEntry& e = model::Model.BeamTable[beam];
@@ -33,7 +38,7 @@ void DesignBeamStirrups(std::int32_t beam, double A1, double A2, double, double,
     const double dw = h - cover;
     const std::int32_t z = a == 0 ? 0 : static_cast<std::int32_t>(rt::Int(o.StirrupZoneMode));
     double smax = m.SeismicCodeIndex <= 1 ? rt::RoundEven(o.ZoneSpacingLimit) : rt::Int(h / o.ZoneDepthDivisor);
-    const double phi = std::max(12.0, std::min(BeamDesign.TopBarDiameter, BeamDesign.BottomBarDiameter));
+    const double phi = std::max(12.0, std::min(topBar, bottomBar));
     smax = std::min(smax, rt::Int(o.ZoneBarFactor * phi / 10));
     if (o.ZoneSpacingCap < smax) smax = rt::RoundEven(o.ZoneSpacingCap);
     smax = std::max(smax, 7.0);
@@ -52,7 +57,7 @@ void DesignBeamStirrups(std::int32_t beam, double A1, double A2, double, double,
     }
     const double Lz = std::max({h + o.ExtensionMinimum, o.ZoneMinLength,
                                 static_cast<double>(static_cast<float>(o.ZoneDepthFactor * h))});
-    const bool cantilever = BeamDesign.EndFixity == 3 || BeamDesign.EndFixity == 4;
+    const bool cantilever = fixity == 3 || fixity == 4;
     double L1 = cantilever ? 0 : Lz, L2 = L1;
     int shortBeam = 0;
     if (x1 + x2 < L1 + L2 || x1 + x2 - L1 - L2 < 2 * h) {
@@ -154,17 +159,33 @@ done:
     if (v == u) v = 0;
 }
 
+}  // namespace
+
+void DesignBeamStirrups(std::int32_t beam, double A1, double A2, double, double, double x1, double x2, double& d,
+                        double& u, double& w, double& v, std::int32_t& sets, std::int32_t kind, double a) {
+    Stirrups(beam, A1, A2, x1, x2, d, u, w, v, sets, kind, a, BeamDesign.EndFixity, BeamDesign.TopBarDiameter,
+             BeamDesign.BottomBarDiameter);
+}
+
 void DesignRecordStirrups(std::int32_t beam, model::BeamRebarRecord& rec, double A1, double A2, double x1, double x2,
                           std::int32_t fixity, double a, double& d, double& u, double& zone, std::int32_t& sets) {
     using K = model::BeamRebarRecord;
     rec.Set(K::AswLeft, static_cast<float>(A1));
     rec.Set(K::AswRight, static_cast<float>(A2));
-    BeamDesign.EndFixity = fixity;
-    BeamDesign.TopBarDiameter = rec.Get(K::TopHangerDiameter);
-    BeamDesign.BottomBarDiameter = rec.Get(K::BottomStraightDiameter);
+    const double top = rec.Get(K::TopHangerDiameter), bottom = rec.Get(K::BottomStraightDiameter);
+    if (BeamWorkLeft* left = BeamWorkOfThread) {
+        left->Stirrups = true;
+        left->EndFixity = fixity;
+        left->TopBarDiameter = top;
+        left->BottomBarDiameter = bottom;
+    } else {
+        BeamDesign.EndFixity = fixity;
+        BeamDesign.TopBarDiameter = top;
+        BeamDesign.BottomBarDiameter = bottom;
+    }
     double w = 0, v = 0;
     sets = std::max<std::int32_t>(1, rec.Get(K::StirrupSets));
-    DesignBeamStirrups(beam, A1, A2, rec.Get(K::BentUpCount), rec.Get(K::BentUpDiameter), x1, x2, d, u, w, v, sets, 2, a);
+    Stirrups(beam, A1, A2, x1, x2, d, u, w, v, sets, 2, a, fixity, top, bottom);
     zone = std::max(w, v);
 }
 

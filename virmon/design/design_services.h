@@ -47,6 +47,11 @@ struct DesignRunState {
     // its design reaches them with the same inputs; false designs them at
     // their turn only (the tests compare the two).
     bool ColumnsSideBySide = true;
+    // The flexural pass's beams are designed side by side ahead of its walk,
+    // which takes each beam's design at its turn when the records it read
+    // are those the file then holds; false designs every beam at its turn
+    // (the tests compare the two).
+    bool BeamsSideBySide = true;
 };
 
 extern DesignRunState DesignRuns;

@@ -1,0 +1,288 @@
+#include "virmon/design/beam_flexural_ahead.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <cstring>
+#include <span>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/member_labels.h"
+#include "engineering/design/section_design_state.h"
+#include "model/project/member_flags.h"
+#include "model/project/project_model.h"
+#include "model/results/beam_record_source.h"
+#include "platform/rt/held_reads.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/design/side_by_side_ahead.h"
+
+namespace virmon {
+
+namespace {
+
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+
+// The material values a beam's design reads that the walk's designs write:
+// the classes and factors made current and the steel class strengths
+// (SetElementMaterial and SteelStrength write nothing else).
+struct MaterialKey {
+    std::int32_t concrete = 0, steel = 0, stirrup = 0;
+    float concreteFactor = 0, steelFactor = 0;
+    float steelStrength[11] = {};
+};
+static_assert(sizeof(MaterialKey) == 16 * 4, "the key is its values, without padding");
+
+MaterialKey KeyOf(const common::MaterialState& m) {
+    MaterialKey k;
+    k.concrete = m.CurrentConcreteClass;
+    k.steel = m.CurrentSteelClass;
+    k.stirrup = m.CurrentStirrupClass;
+    k.concreteFactor = m.CurrentConcreteFactor;
+    k.steelFactor = m.CurrentSteelFactor;
+    for (int c = 0; c <= 10; ++c) k.steelStrength[c] = m.SteelClassStrength[c];
+    return k;
+}
+
+bool Same(const MaterialKey& a, const MaterialKey& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void Leave(common::MaterialState& m, const MaterialKey& k) {
+    m.CurrentConcreteClass = k.concrete;
+    m.CurrentSteelClass = k.steel;
+    m.CurrentStirrupClass = k.stirrup;
+    m.CurrentConcreteFactor = k.concreteFactor;
+    m.CurrentSteelFactor = k.steelFactor;
+    for (int c = 0; c <= 10; ++c) m.SteelClassStrength[c] = k.steelStrength[c];
+}
+
+// The section state's working values a beam's design writes (the member
+// work factor before it reads it, the strengths it reads only after writing
+// them): marked unwritten before the design, so that only those it wrote
+// are left in the walk's state.
+constexpr std::uint64_t UnwrittenDouble = 0x7ff8'dead'beef'0001ull;
+constexpr std::uint32_t UnwrittenFloat = 0x7fc0'beefu;
+
+struct SectionLeft {
+    double memberWork = 0;
+    float values[4] = {};
+    bool written[5] = {};
+};
+
+float* Working(engineering::SectionDesignState& s, int i) {
+    float* fields[4] = {&s.WorkConcreteStrength, &s.WorkSteelStrength, &s.DesignConcreteStrength,
+                        &s.DesignSteelStrength};
+    return fields[i];
+}
+
+void MarkUnwritten(engineering::SectionDesignState& s) {
+    s.MemberWorkFactor = std::bit_cast<double>(UnwrittenDouble);
+    for (int i = 0; i < 4; ++i) *Working(s, i) = std::bit_cast<float>(UnwrittenFloat);
+}
+
+SectionLeft LeftOf(engineering::SectionDesignState& s) {
+    SectionLeft l;
+    l.memberWork = s.MemberWorkFactor;
+    l.written[0] = std::bit_cast<std::uint64_t>(s.MemberWorkFactor) != UnwrittenDouble;
+    for (int i = 0; i < 4; ++i) {
+        l.values[i] = *Working(s, i);
+        l.written[i + 1] = std::bit_cast<std::uint32_t>(l.values[i]) != UnwrittenFloat;
+    }
+    return l;
+}
+
+void Leave(engineering::SectionDesignState& s, const SectionLeft& l) {
+    if (l.written[0]) s.MemberWorkFactor = l.memberWork;
+    for (int i = 0; i < 4; ++i)
+        if (l.written[i + 1]) *Working(s, i) = l.values[i];
+}
+
+// One beam's design made ahead.
+struct Design {
+    bool done = false;
+    MaterialKey before, after;
+    SectionLeft section;
+    BeamWorkLeft work;
+    BeamLineWalk walk;
+    std::vector<std::int32_t> reads;  // reinforcement records read from the pass's copy
+    std::vector<std::pair<std::int32_t, K>> puts;  // the design's writes, in order
+};
+
+// A record the copy does not hold whole: the design is left to the walk.
+struct OutsideRecords : std::runtime_error {
+    OutsideRecords() : std::runtime_error("record outside the held copy") {}
+};
+
+class AheadRecords final : public model::BeamRecordSource {
+public:
+    AheadRecords(std::span<const std::uint8_t> beams, std::span<const std::uint8_t> bars, Design& d)
+        : beams_(beams), bars_(bars), d_(d) {}
+    void GetBeam(std::int32_t i, B& r) override { Copy(beams_, i, r.bytes()); }
+    void GetBars(std::int32_t i, K& r) override {
+        for (auto it = d_.puts.rbegin(); it != d_.puts.rend(); ++it)
+            if (it->first == i) {
+                r = it->second;
+                return;
+            }
+        Copy(bars_, i, r.bytes());
+        if (std::find(d_.reads.begin(), d_.reads.end(), i) == d_.reads.end()) d_.reads.push_back(i);
+    }
+    void PutBars(std::int32_t i, const K& r) override { d_.puts.emplace_back(i, r); }
+
+private:
+    static void Copy(std::span<const std::uint8_t> from, std::int32_t i, std::span<std::uint8_t> to) {
+        if (i < 1 || static_cast<std::size_t>(i) * to.size() > from.size()) throw OutsideRecords();
+        std::memcpy(to.data(), from.data() + static_cast<std::size_t>(i - 1) * to.size(), to.size());
+    }
+    std::span<const std::uint8_t> beams_, bars_;
+    Design& d_;
+};
+
+std::atomic<std::uint64_t> Generations{0};
+
+// A kept thread's copies of the state, made from the pass's at its first
+// design of the pass.
+struct ThreadCopies {
+    std::uint64_t generation = 0;
+    common::MaterialState materials;
+    engineering::SectionDesignState section;
+    BeamLineState line;
+};
+
+// The thread's state pointers for the time of one design.
+class InWork {
+public:
+    InWork(ThreadCopies& c, model::BeamRecordSource& records, BeamWorkLeft& work) {
+        common::MaterialsOfThread = &c.materials;
+        engineering::SectionDesignOfThread = &c.section;
+        BeamLineOfThread = &c.line;
+        model::BeamRecordsOfThread = &records;
+        BeamWorkOfThread = &work;
+    }
+    ~InWork() {
+        common::MaterialsOfThread = nullptr;
+        engineering::SectionDesignOfThread = nullptr;
+        BeamLineOfThread = nullptr;
+        model::BeamRecordsOfThread = nullptr;
+        BeamWorkOfThread = nullptr;
+    }
+    InWork(const InWork&) = delete;
+    InWork& operator=(const InWork&) = delete;
+};
+
+}  // namespace
+
+struct FlexuralBeamsAhead::State {
+    std::function<void(std::int32_t, BeamLineWalk*)> design;
+    std::int32_t last = 0;
+    std::uint64_t generation = 0;
+    std::span<const std::uint8_t> beams;  // the held beam records, in place
+    std::vector<std::uint8_t> bars;       // the reinforcement records as the pass began
+    common::MaterialState materials;
+    engineering::SectionDesignState section;
+    std::vector<Design> designs;
+    std::int32_t taken = 0;
+    std::atomic<std::int32_t> finished{0};  // designs ended, done or not
+    // Last: the threads leave before the rest goes.
+    std::unique_ptr<SideBySideAhead> ahead;
+
+    void Work(std::int32_t j) {
+        struct Ended {
+            std::atomic<std::int32_t>& n;
+            ~Ended() { ++n; }
+        } ended{finished};
+        Design& d = designs[static_cast<std::size_t>(j)];
+        // A coupling beam's diagonals walk its run lengths: left to the walk.
+        if (model::CouplingBeam(model::Model, j)) return;
+        thread_local ThreadCopies copies;
+        if (copies.generation != generation) {
+            copies.materials = materials;
+            copies.section = section;
+            copies.generation = generation;
+        }
+        MarkUnwritten(copies.section);
+        AheadRecords records(beams, bars, d);
+        const InWork inWork(copies, records, d.work);
+        common::SetElementMaterial(model::Model.BeamTable[j].MaterialNumber);
+        d.before = KeyOf(copies.materials);
+        design(j, &d.walk);
+        d.after = KeyOf(copies.materials);
+        d.section = LeftOf(copies.section);
+        d.done = true;
+    }
+};
+
+FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std::int32_t, BeamLineWalk*)> design) {
+    LastTaken = 0;
+    LastWalked = last;
+    if (last < 1) return;
+    const std::span<const std::uint8_t> beams = rt::HeldRecordBytes(model::BeamFileNo, B::Size);
+    const std::span<const std::uint8_t> bars = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
+    if (beams.empty() || bars.empty()) return;
+    auto s = std::make_unique<State>();
+    s->design = std::move(design);
+    s->last = last;
+    s->generation = ++Generations;
+    s->beams = beams;
+    s->bars.assign(bars.begin(), bars.end());
+    s->materials = common::Materials;
+    s->section = engineering::SectionDesign;
+    s->designs.resize(static_cast<std::size_t>(last) + 1);
+    State* st = s.get();
+    s->ahead = std::make_unique<SideBySideAhead>(static_cast<std::size_t>(last), [st](std::size_t i) {
+        st->Work(static_cast<std::int32_t>(i) + 1);
+    });
+    state_ = std::move(s);
+    if (WaitForThreads) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (st->finished.load() < last && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+FlexuralBeamsAhead::~FlexuralBeamsAhead() {
+    if (state_) LastTaken = state_->taken;
+}
+
+bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
+    State* s = state_.get();
+    if (!s || j < 1 || j > s->last) return false;
+    if (!s->ahead->Taken(static_cast<std::size_t>(j) - 1)) return false;
+    const Design& d = s->designs[static_cast<std::size_t>(j)];
+    if (!d.done) return false;
+    const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
+    if (held.size() < s->bars.size()) return false;
+    if (CompareReads)
+        for (const std::int32_t k : d.reads) {
+            const std::size_t at = static_cast<std::size_t>(k - 1) * K::Size;
+            if (std::memcmp(held.data() + at, s->bars.data() + at, K::Size) != 0) return false;
+        }
+    common::SetElementMaterial(model::Model.BeamTable[j].MaterialNumber);
+    if (!Same(KeyOf(common::Materials), d.before)) return false;
+    // Taken: what the design does, in its order.
+    common::StatusText("K", j);
+    BeamDesign.CurrentBeam = j;
+    for (const auto& [k, rec] : d.puts) rt::Put(model::BeamRebarFileNo, k, rec);
+    Leave(common::Materials, d.after);
+    Leave(engineering::SectionDesign, d.section);
+    if (d.work.Stirrups) {
+        BeamDesign.EndFixity = d.work.EndFixity;
+        BeamDesign.TopBarDiameter = d.work.TopBarDiameter;
+        BeamDesign.BottomBarDiameter = d.work.BottomBarDiameter;
+    }
+    if (d.work.Crack) BeamDesign.CrackTensionArea = d.work.CrackTensionArea;
+    if (d.walk.Walked) {
+        BeamLine = d.walk.Line;
+        BeamDesign.ChainFirst[j] = static_cast<std::int16_t>(d.walk.Line.ChainFirst);
+        BeamDesign.ChainLast[j] = static_cast<std::int16_t>(d.walk.Line.ChainLast);
+        BeamDesign.DesignSpan[j] = static_cast<float>(d.walk.Values.L);
+        if (walk) *walk = d.walk;
+    }
+    ++s->taken;
+    return true;
+}
+
+}  // namespace virmon
