@@ -1,15 +1,15 @@
 #pragma once
 // The first answers of a batch's columns worked out ahead of the column
 // run's design ahead (which runs each column's design up to its cases), on
-// a thread of their own: each column's shear demand and least-axial
-// seismic pairs. The thread works from a copy of each column's ".COL"
-// record as it stands at the batch's start, read on the run's thread, and
-// from copies of the run's values; it reads no file and writes no shared
-// state. The first tie requirements its design asks for are worked out
-// there too, from the inputs the thread expects them to be asked with: the
-// run takes one only where its inputs are those, byte for byte. The run's thread takes an answer only where every byte it was
-// worked out from equals the byte its own computation would read; any
-// other answer (a record changed since, an answer the thread has not
+// two threads of their own: each column's shear demand, its least-axial
+// seismic pairs and the first tie requirements its design asks for (from
+// the inputs the threads expect them to be asked with). The threads work
+// from copies of each column's ".COL" and reinforcement records as they
+// stand at the batch's start, read on the run's thread, and from copies of
+// the run's values; they read no file and write no shared state. The run's
+// thread takes an answer only where every byte it was worked out from
+// equals the byte its own computation would read; any other answer (a
+// record changed since, an ask not expected, an answer the threads have not
 // reached yet) it works out as before. What it takes it keeps as its own
 // (KeptColumnAnswers), so the walk finds it there as before.
 
@@ -79,13 +79,13 @@ void ExpectedTieRequirements(std::int32_t member, const model::VerticalMemberRec
                                                       model::VerticalRebarRecord&, int)>& ask);
 
 // Starts the answers of `columns` (column table entries) on the answer
-// thread; those of the batch before are dropped. On the run's thread,
+// threads; those of the batch before are dropped. On the run's thread,
 // while a KeptColumnAnswers lives.
 void StartAnswersAhead(const std::vector<std::int32_t>& columns);
-// Stops the thread's work and drops the answers.
+// Stops the threads' work and drops the answers.
 void EndAnswersAhead();
 
-// The answer the thread worked out for `member` from these inputs, byte for
+// The answer the threads worked out for `member` from these inputs, byte for
 // byte, or null (on the run's thread, while its answers are kept).
 const engineering::ShearDemand* ShearDemandAhead(std::int32_t member, const ShearDemandInputs& in);
 const LeastAxialPairs* PairsAhead(std::int32_t member, const model::VerticalMemberRecord& col);
