@@ -18,6 +18,7 @@
 #include "platform/rt/kept_threads.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
 
 namespace virmon {
 
@@ -32,7 +33,7 @@ static_assert(sizeof(C) == C::Size);
 static_assert(sizeof(R) == R::Size);
 
 // The tie requirements worked out ahead for a column at most.
-constexpr std::size_t TiesAhead = 8;
+constexpr std::size_t TiesAhead = 16;
 
 // One column's answers, worked out from its records.
 struct Slot {
@@ -208,21 +209,38 @@ void ExpectedTieRequirements(std::int32_t member, const C& record, const R& reba
     const engineering::ColumnShearResult r =
         engineering::ColumnShearDesign(ColumnShearInputOf(member, 1, col, rec, settings), demand);
     // Each ask, and the one after it of the same record, which finds the
-    // spacings the first filled in.
-    const auto twice = [&](double ratio, const C& m, R onRecord, int selector) {
+    // spacings the first filled in (the record left so).
+    const auto twice = [&](double ratio, const C& m, R& onRecord, int selector) {
         ask(ratio, m, onRecord, selector);
         ask(ratio, m, onRecord, selector);
     };
+    // The tie layout's, with each demand the step may give the member.
+    const auto layout = [&](const R& onRecord) {
+        for (const double ratio : {r.ConfinementRatio, r.MinRatio, 0.0}) {
+            C m = col;
+            m.Set(C::TieAreaDemand, ratio);
+            R copy = onRecord;
+            twice(m.Get(C::TieAreaDemand), m, copy, 0);
+        }
+    };
+    // The shear step's check on the record in the file, then the layout on
+    // the record in work.
     R inFile = rec;
     if (inFile.Get(R::ShearSteelArea) == 0) inFile.Set(R::ShearSteelArea, r.DesignCheckValue);
     twice(0, col, inFile, 1);
     R inWork = rec;
     inWork.Set(R::ShearSteelArea, r.DesignCheckValue);
-    for (const double ratio : {r.ConfinementRatio, r.MinRatio, 0.0}) {
-        C m = col;
-        m.Set(C::TieAreaDemand, ratio);
-        twice(m.Get(C::TieAreaDemand), m, inWork, 0);
+    layout(inWork);
+    // The bar design's step and tie layout again, on the record the check
+    // left in the file (a square section's governing side set in it): the
+    // check is asked again there only of a square section, the layout with
+    // the step's shear area.
+    if (e.SizeX == e.SizeY) {
+        inFile.Set(R::LayoutSide, static_cast<std::uint8_t>(SquareDirection(inFile)));
+        twice(0, col, inFile, 1);
     }
+    inFile.Set(R::ShearSteelArea, r.DesignCheckValue);
+    layout(inFile);
 }
 
 void StartAnswersAhead(const std::vector<std::int32_t>& columns) {

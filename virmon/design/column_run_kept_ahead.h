@@ -69,9 +69,11 @@ engineering::ColumnShearInput ColumnShearInputOf(std::int32_t member, std::int32
 // on the reinforcement record in the file (given the step's shear area where
 // it has none) without a tie area demand, then its tie layout on the record
 // in work with the step's shear area and the demand the step gives it (its
-// confinement ratio, the least ratio, or none), each followed by the same ask
-// of the record it leaves. `ask(ratio, member, rebar, selector)` for each,
-// which is to leave `rebar` as the requirement does.
+// confinement ratio, the least ratio, or none); then those of its bar
+// design's shear step and tie layout, on the record the check left in the
+// file. Each is followed by the same ask of the record it leaves.
+// `ask(ratio, member, rebar, selector)` for each, which is to leave `rebar`
+// as the requirement does.
 void ExpectedTieRequirements(std::int32_t member, const model::VerticalMemberRecord& record,
                              const model::VerticalRebarRecord& rebar, const ColumnShearSettings& settings,
                              std::int16_t minTieDiameter, const engineering::ShearDemand& demand,
