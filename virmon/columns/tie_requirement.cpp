@@ -13,6 +13,7 @@
 #include "model/settings/wall_end_zone_options.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/column_run_kept.h"
+#include "virmon/design/column_run_kept_ahead.h"
 
 namespace virmon {
 
@@ -227,14 +228,17 @@ TieRequirement WorkOutTieRequirement(std::int32_t column, double confinementRati
     return r;
 }
 
+KeptAnswersOf<TieRequirementInputBytes, KeptTieRequirement, 8> keptRequirements;
+
+}  // namespace
+
 // Everything a requirement reads that a column run may change: the
 // column, its table entry's values, the member's and the reinforcement's
 // fields and, for an anchorage length, the current materials.
-constexpr std::size_t InputBytes = 72;
-KeptInputs<InputBytes> RequirementInputs(std::int32_t column, double ratio, const VM& member, const VR& rebar,
-                                         int selector) {
+TieRequirementInputs TieRequirementInputsOf(std::int32_t column, double ratio, const VM& member, const VR& rebar,
+                                            int selector) {
     const model::ColumnEntry& e = Entry(column);
-    KeptInputs<InputBytes> in;
+    TieRequirementInputs in;
     const std::int32_t values[2] = {column, selector};
     in.Put(values, sizeof values);
     in.Put(&ratio, sizeof ratio);
@@ -260,27 +264,27 @@ KeptInputs<InputBytes> RequirementInputs(std::int32_t column, double ratio, cons
     return in;
 }
 
-// A requirement with what it stored in the reinforcement record.
-struct KeptRequirement {
-    TieRequirement r;
-    std::int16_t confined = 0, middle = 0;
-};
-KeptAnswersOf<InputBytes, KeptRequirement, 8> keptRequirements;
-
-}  // namespace
+KeptTieRequirement WorkOutKeptTieRequirement(std::int32_t column, double ratio, const VM& member, VR& rebar,
+                                             int selector) {
+    KeptTieRequirement k;
+    k.r = WorkOutTieRequirement(column, ratio, member, rebar, selector);
+    k.confined = rebar.Get(VR::TieSpacingConfined);
+    k.middle = rebar.Get(VR::TieSpacing);
+    return k;
+}
 
 TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio, const VM& member, VR& rebar, int selector) {
     if (!KeptColumnAnswers::Keeping()) return WorkOutTieRequirement(column, confinementRatio, member, rebar, selector);
-    const KeptInputs<InputBytes> in = RequirementInputs(column, confinementRatio, member, rebar, selector);
-    if (const KeptRequirement* kept = keptRequirements.Find(column, in)) {
+    const TieRequirementInputs in = TieRequirementInputsOf(column, confinementRatio, member, rebar, selector);
+    const KeptTieRequirement* kept = keptRequirements.Find(column, in);
+    // Asked for the first time: one worked out ahead from the same inputs.
+    if (!kept && (kept = TieRequirementAhead(column, in))) keptRequirements.Keep(column, in, *kept);
+    if (kept) {
         rebar.Set(VR::TieSpacingConfined, kept->confined);
         rebar.Set(VR::TieSpacing, kept->middle);
         return kept->r;
     }
-    KeptRequirement k;
-    k.r = WorkOutTieRequirement(column, confinementRatio, member, rebar, selector);
-    k.confined = rebar.Get(VR::TieSpacingConfined);
-    k.middle = rebar.Get(VR::TieSpacing);
+    const KeptTieRequirement k = WorkOutKeptTieRequirement(column, confinementRatio, member, rebar, selector);
     keptRequirements.Keep(column, in, k);
     return k.r;
 }

@@ -10,9 +10,11 @@
 // record, `rebar` the reinforcement record in work; `selector` 0 marks it as
 // the current record, any other value as the second buffer.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "model/results/records.h"
+#include "virmon/design/column_run_kept.h"
 
 namespace virmon {
 
@@ -27,6 +29,27 @@ struct TieRequirement {
 // spacing rule) and an unset middle spacing (25) of `rebar`.
 TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio, const model::VerticalMemberRecord& member,
                                     model::VerticalRebarRecord& rebar, int selector);
+
+// A requirement as a column run keeps it (column_run_kept.h): the bytes of
+// everything it reads that a run may change, and the answer with the two
+// spacings it stores in the reinforcement record.
+constexpr std::size_t TieRequirementInputBytes = 72;
+using TieRequirementInputs = KeptInputs<TieRequirementInputBytes>;
+struct KeptTieRequirement {
+    TieRequirement r;
+    std::int16_t confined = 0, middle = 0;
+};
+TieRequirementInputs TieRequirementInputsOf(std::int32_t column, double confinementRatio,
+                                            const model::VerticalMemberRecord& member,
+                                            const model::VerticalRebarRecord& rebar, int selector);
+// The requirement worked out afresh, its spacings stored in `rebar`. Where
+// the confinement zone does not cover the lap splice (option 20.6 not 1) it
+// reads, besides its inputs, only what stays as it is through a run (the
+// options, the project's tables and the run's options), so that a thread
+// of its own may work it out.
+KeptTieRequirement WorkOutKeptTieRequirement(std::int32_t column, double confinementRatio,
+                                             const model::VerticalMemberRecord& member,
+                                             model::VerticalRebarRecord& rebar, int selector);
 
 // The two leg counts of an ordinary column, each at least 2; a wall-like
 // member (wall direction above 0) leaves both as they are.

@@ -17,9 +17,9 @@
 // ahead worked out (the column run keeps them while its cases are designed
 // side by side).
 //
-// A shear demand and least-axial pairs asked for the first time may be
-// taken from those worked out ahead for the batch (column_run_kept_ahead.h),
-// by the same comparison of their inputs' bytes.
+// A shear demand, least-axial pairs and a tie requirement asked for the
+// first time may be taken from those worked out ahead for the batch
+// (column_run_kept_ahead.h), by the same comparison of their inputs' bytes.
 
 #include <algorithm>
 #include <bit>

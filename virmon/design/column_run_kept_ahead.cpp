@@ -2,16 +2,23 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <span>
-#include <functional>
 
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/kept_threads.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
 
 namespace virmon {
 
@@ -20,17 +27,26 @@ AnswersAheadCounts AnswersTakenAhead;
 namespace {
 
 using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
 
 static_assert(sizeof(C) == C::Size);
+static_assert(sizeof(R) == R::Size);
 
-// One column's answers, worked out from its record.
+// The tie requirements worked out ahead for a column at most.
+constexpr std::size_t TiesAhead = 16;
+
+// One column's answers, worked out from its records.
 struct Slot {
     std::int32_t member = 0;
     bool read = false;  // the record was read
+    bool rebarRead = false;  // and its reinforcement record
     std::size_t record = 0;  // in the batch's records
     ShearDemandInputs demandIn;
     engineering::ShearDemand demand;
     LeastAxialPairs pairs;
+    std::size_t ties = 0;
+    TieRequirementInputs tieIn[TiesAhead];
+    KeptTieRequirement tie[TiesAhead];
 };
 
 // The run's values the answers read, copied at the batch's start.
@@ -39,13 +55,51 @@ struct RunValues {
     double deadFactor = 0, liveFactor = 0;
     engineering::SeismicCaseSettings seismic;
     double reductionSwitch = 0;
+    // The tie requirements: none where one reads the current materials.
+    bool ties = false;
+    std::int16_t minTieDiameter = 0;
+    // The shear step's settings with each material set in effect.
+    bool hasSettings[11] = {};
+    ColumnShearSettings settings[11];
 };
 
-// One of the program's kept threads for each batch. The run's thread fills
+// The requirement of these inputs into the slot, once; `rebar` as the
+// requirement leaves it.
+void TieAhead(Slot& s, double ratio, const C& member, R& rebar, int selector) {
+    const TieRequirementInputs in = TieRequirementInputsOf(s.member, ratio, member, rebar, selector);
+    for (std::size_t k = 0; k < s.ties; ++k) {
+        if (s.tieIn[k] == in) {
+            rebar.Set(R::TieSpacingConfined, s.tie[k].confined);
+            rebar.Set(R::TieSpacing, s.tie[k].middle);
+            return;
+        }
+    }
+    if (s.ties == TiesAhead) return;
+    s.tieIn[s.ties] = in;
+    s.tie[s.ties] = WorkOutKeptTieRequirement(s.member, ratio, member, rebar, selector);
+    ++s.ties;
+}
+
+void WorkOutTiesAhead(Slot& s, const C& record, const R& rebar, const RunValues& v) {
+    s.ties = 0;
+    using Columns = decltype(model::Model.ColumnTable);
+    if (!Columns::InRange(s.member)) return;
+    const std::uint8_t m = model::Model.ColumnTable[s.member].MaterialNumber;
+    if (m > 10 || !v.hasSettings[m]) return;
+    ExpectedTieRequirements(s.member, record, rebar, v.settings[m], v.minTieDiameter, s.demand,
+                            [&s](double ratio, const C& member, R& rebar, int selector) {
+                                TieAhead(s, ratio, member, rebar, selector);
+                            });
+}
+
+// Two of the program's kept threads for each batch. The run's thread fills
 // the slots and the run values only while no thread is at the batch; the
-// thread works the slots out in the batch's order, each published by
-// `ready` (slots below it are never written again in the batch). When no
-// thread can be had, no slot is ready and the run works every answer out.
+// threads take the slots in the batch's order, one at a time, and publish
+// what they worked out of each by its `done` mark: its shear demand and
+// pairs, then its tie requirements (what a mark publishes is never written
+// again in the batch). Two, so that one put off by a busy machine leaves
+// the other going. When no thread can be had, no slot is marked and the run
+// works every answer out.
 class AnswerThread {
 public:
     AnswerThread() = default;
@@ -53,54 +107,74 @@ public:
     AnswerThread(const AnswerThread&) = delete;
     AnswerThread& operator=(const AnswerThread&) = delete;
 
-    // Waits until the thread leaves the batch; no slot is ready after.
+    // Waits until the threads leave the batch; no slot is ready after.
     void Stop() {
         stop_.store(true);
         round_.reset();
-        ready_.store(0);
+        count_ = 0;
     }
-    // The thread's storage, to be filled between Stop and Begin.
+    // The threads' storage, to be filled between Stop and Begin.
     std::vector<Slot>& Slots() { return slots_; }
     std::vector<C>& Records() { return records_; }
+    std::vector<R>& Rebars() { return rebars_; }
     const C& Record(const Slot& s) const { return records_[s.record]; }
     RunValues& Values() { return values_; }
     void Begin(std::size_t count) {
+        if (count > room_) {
+            done_.reset(new std::atomic<int>[count]);
+            room_ = count;
+        }
+        for (std::size_t k = 0; k < count; ++k) done_[k].store(0, std::memory_order_relaxed);
         count_ = count;
+        next_.store(0);
         stop_.store(false);
         try {
-            round_ = std::make_unique<rt::KeptThreadRound>(1, work_);
+            round_ = std::make_unique<rt::KeptThreadRound>(Threads, work_);
         } catch (...) {
             round_.reset();
         }
     }
-    // Slot k when the thread has worked it out.
-    const Slot* Ready(std::size_t k) const {
-        return k < ready_.load(std::memory_order_acquire) ? &slots_[k] : nullptr;
+    // Slot k when a thread has worked out its shear demand and pairs
+    // (`ties`: and its tie requirements).
+    const Slot* Ready(std::size_t k, bool ties) const {
+        return k < count_ && done_[k].load(std::memory_order_acquire) >= (ties ? TiesDone : FirstDone) ? &slots_[k]
+                                                                                                      : nullptr;
     }
 
 private:
+    static constexpr std::size_t Threads = 2;
+    static constexpr int FirstDone = 1, TiesDone = 2;
+
     void Work() {
         const RunValues& v = values_;
-        for (std::size_t k = 0; k < count_ && !stop_.load(std::memory_order_relaxed); ++k) {
+        while (!stop_.load(std::memory_order_relaxed)) {
+            const std::size_t k = next_.fetch_add(1, std::memory_order_relaxed);
+            if (k >= count_) return;
             Slot& s = slots_[k];
             if (s.read) {
                 const C& record = records_[s.record];
                 s.demandIn = ShearDemandInputsOf(record);
                 s.demand = WorkOutShearDemand(record, v.combinations, v.deadFactor, v.liveFactor);
                 s.pairs = WorkOutLeastAxialPairs(record, v.seismic, v.reductionSwitch);
+                s.ties = 0;
+                done_[k].store(FirstDone, std::memory_order_release);
+                if (v.ties && s.rebarRead) WorkOutTiesAhead(s, record, rebars_[s.record], v);
             }
-            ready_.store(k + 1, std::memory_order_release);
+            done_[k].store(TiesDone, std::memory_order_release);
         }
     }
 
-    std::size_t count_ = 0;
+    std::size_t count_ = 0;  // written only while no thread is at the batch
     std::atomic<bool> stop_{false};
-    std::atomic<std::size_t> ready_{0};
+    std::atomic<std::size_t> next_{0};
+    std::unique_ptr<std::atomic<int>[]> done_;
+    std::size_t room_ = 0;
     std::vector<Slot> slots_;
     std::vector<C> records_;  // from the batch's first column to its last
+    std::vector<R> rebars_;   // their reinforcement records, where all were read
     RunValues values_;
     const std::function<void()> work_{[this] { Work(); }};
-    // Last: the thread leaves the batch before the rest goes.
+    // Last: the threads leave the batch before the rest goes.
     std::unique_ptr<rt::KeptThreadRound> round_;
 };
 
@@ -108,15 +182,66 @@ std::unique_ptr<AnswerThread> answers;
 std::vector<std::int32_t> slotOf;  // column table entry -> slot + 1 (0 none)
 std::uint32_t answersRun = 0;      // the run whose batch the slots hold
 
-const Slot* SlotOf(std::int32_t member) {
+const Slot* SlotOf(std::int32_t member, bool ties = false) {
     if (!answers || answersRun != KeptColumnAnswers::Run() || member < 1 ||
         static_cast<std::size_t>(member) >= slotOf.size() || slotOf[static_cast<std::size_t>(member)] == 0)
         return nullptr;
-    const Slot* s = answers->Ready(static_cast<std::size_t>(slotOf[static_cast<std::size_t>(member)] - 1));
+    const Slot* s = answers->Ready(static_cast<std::size_t>(slotOf[static_cast<std::size_t>(member)] - 1), ties);
     return s && s->read && s->member == member ? s : nullptr;
 }
 
 }  // namespace
+
+void ExpectedTieRequirements(std::int32_t member, const C& record, const R& rebar, const ColumnShearSettings& settings,
+                             std::int16_t minTieDiameter, const engineering::ShearDemand& demand,
+                             const std::function<void(double, const C&, R&, int)>& ask) {
+    using Columns = decltype(model::Model.ColumnTable);
+    if (!Columns::InRange(member)) return;
+    const model::ColumnEntry& e = model::Model.ColumnTable[member];
+    if (ColumnSectionKindOf(member) != 1 || e.SizeX <= 0 || e.SizeY <= 0 || WallDirectionCode(record) != 0) return;
+    // The clean tie state the design starts from.
+    C col = record;
+    R rec = rebar;
+    col.Set(C::TieAreaDemand, 0.0f);
+    rec.Set(R::ExtraLegsX, std::int16_t{0});
+    rec.Set(R::ExtraLegsY, std::int16_t{0});
+    rec.Set(R::TieDiameter, minTieDiameter);
+    const engineering::ColumnShearResult r =
+        engineering::ColumnShearDesign(ColumnShearInputOf(member, 1, col, rec, settings), demand);
+    // Each ask, and the one after it of the same record, which finds the
+    // spacings the first filled in (the record left so).
+    const auto twice = [&](double ratio, const C& m, R& onRecord, int selector) {
+        ask(ratio, m, onRecord, selector);
+        ask(ratio, m, onRecord, selector);
+    };
+    // The tie layout's, with each demand the step may give the member.
+    const auto layout = [&](const R& onRecord) {
+        for (const double ratio : {r.ConfinementRatio, r.MinRatio, 0.0}) {
+            C m = col;
+            m.Set(C::TieAreaDemand, ratio);
+            R copy = onRecord;
+            twice(m.Get(C::TieAreaDemand), m, copy, 0);
+        }
+    };
+    // The shear step's check on the record in the file, then the layout on
+    // the record in work.
+    R inFile = rec;
+    if (inFile.Get(R::ShearSteelArea) == 0) inFile.Set(R::ShearSteelArea, r.DesignCheckValue);
+    twice(0, col, inFile, 1);
+    R inWork = rec;
+    inWork.Set(R::ShearSteelArea, r.DesignCheckValue);
+    layout(inWork);
+    // The bar design's step and tie layout again, on the record the check
+    // left in the file (a square section's governing side set in it): the
+    // check is asked again there only of a square section, the layout with
+    // the step's shear area.
+    if (e.SizeX == e.SizeY) {
+        inFile.Set(R::LayoutSide, static_cast<std::uint8_t>(SquareDirection(inFile)));
+        twice(0, col, inFile, 1);
+    }
+    inFile.Set(R::ShearSteelArea, r.DesignCheckValue);
+    layout(inFile);
+}
 
 void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
     if (!answers) answers = std::make_unique<AnswerThread>();
@@ -140,6 +265,20 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
         // The run's own reads meet the failure in order.
         return;
     }
+    // Their reinforcement records, for the tie requirements.
+    std::vector<R>& rebars = answers->Rebars();
+    bool rebarsRead = false;
+    if (rt::Files.IsOpen(model::VerticalRebarFileNo) &&
+        last <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
+        rebars.resize(records.size());
+        try {
+            rt::Files.GetRecords(model::VerticalRebarFileNo, first,
+                                 std::span<std::uint8_t>(rebars.front().data(), rebars.size() * R::Size));
+            rebarsRead = true;
+        } catch (...) {
+            // Met again by the run's own reads.
+        }
+    }
     std::vector<Slot>& slots = answers->Slots();
     if (slots.size() < columns.size()) slots.resize(columns.size());
     slotOf.assign(static_cast<std::size_t>(last) + 1, 0);
@@ -151,6 +290,7 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
         if (!s.read) continue;
         slotOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(k) + 1;
         s.record = static_cast<std::size_t>(i - first);
+        s.rebarRead = rebarsRead;
     }
     RunValues& v = answers->Values();
     v.combinations = ColumnRun.Envelope.Combinations;
@@ -158,6 +298,26 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
     v.liveFactor = ColumnRun.DesignLiveLoadFactor;
     v.seismic = ColumnRun.Seismic;
     v.reductionSwitch = model::Options.Value[25][1];
+    // With the confinement zone over the lap splice a requirement reads the
+    // current materials: none is worked out ahead.
+    v.ties = rebarsRead && model::Options.Value[20][6] != 1.0;
+    v.minTieDiameter = static_cast<std::int16_t>(std::nearbyint(ColumnRun.Ties.MinTieDiameter));
+    std::fill(std::begin(v.hasSettings), std::end(v.hasSettings), false);
+    if (v.ties) {
+        // The shear step's settings of each material set the batch's columns
+        // take, each made in effect as the run makes it, the materials put
+        // back after.
+        const common::MaterialState materials = common::Materials;
+        for (const Slot& s : std::span(slots.data(), columns.size())) {
+            if (!s.read) continue;
+            const std::uint8_t m = model::Model.ColumnTable[s.member].MaterialNumber;
+            if (m > 10 || v.hasSettings[m]) continue;
+            common::SetElementMaterial(m);
+            v.settings[m] = ColumnShearSettingsInWork();
+            v.hasSettings[m] = true;
+            common::Materials = materials;
+        }
+    }
     answers->Begin(columns.size());
 }
 
@@ -178,6 +338,18 @@ const LeastAxialPairs* PairsAhead(std::int32_t member, const C& col) {
     if (!s || !SamePairInputs(answers->Record(*s), col)) return nullptr;
     ++AnswersTakenAhead.pairs;
     return &s->pairs;
+}
+
+const KeptTieRequirement* TieRequirementAhead(std::int32_t member, const TieRequirementInputs& in) {
+    const Slot* s = SlotOf(member, true);
+    if (!s) return nullptr;
+    for (std::size_t k = 0; k < s->ties; ++k) {
+        if (s->tieIn[k] == in) {
+            ++AnswersTakenAhead.requirements;
+            return &s->tie[k];
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace virmon

@@ -1,23 +1,27 @@
 #pragma once
 // The first answers of a batch's columns worked out ahead of the column
 // run's design ahead (which runs each column's design up to its cases), on
-// a thread of their own: each column's shear demand and least-axial
-// seismic pairs. The thread works from a copy of each column's ".COL"
-// record as it stands at the batch's start, read on the run's thread, and
-// from copies of the run's values; it reads no file and writes no shared
-// state. The run's thread takes an answer only where every byte it was
-// worked out from equals the byte its own computation would read; any
-// other answer (a record changed since, an answer the thread has not
+// two threads of their own: each column's shear demand, its least-axial
+// seismic pairs and the first tie requirements its design asks for (from
+// the inputs the threads expect them to be asked with). The threads work
+// from copies of each column's ".COL" and reinforcement records as they
+// stand at the batch's start, read on the run's thread, and from copies of
+// the run's values; they read no file and write no shared state. The run's
+// thread takes an answer only where every byte it was worked out from
+// equals the byte its own computation would read; any other answer (a
+// record changed since, an ask not expected, an answer the threads have not
 // reached yet) it works out as before. What it takes it keeps as its own
 // (KeptColumnAnswers), so the walk finds it there as before.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engineering/design/column_design_forces.h"
 #include "engineering/design/column_shear.h"
 #include "model/results/records.h"
+#include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run_kept.h"
 
 namespace virmon {
@@ -44,21 +48,54 @@ LeastAxialPairs WorkOutLeastAxialPairs(const model::VerticalMemberRecord& col,
 // participation and the rigid end zones.
 bool SamePairInputs(const model::VerticalMemberRecord& a, const model::VerticalMemberRecord& b);
 
+// What a column's shear step reads besides its records and table entry:
+// the values of the materials in effect and the run's (on the run's thread).
+struct ColumnShearSettings {
+    std::int32_t DesignMethod = 1, ConcreteCodeIndex = 0, SeismicCodeIndex = 0, ConfinementShapeMask = 0;
+    double HighDuctility = 0, fck = 0, fyk = 0, SteelFactor = 0, ConcreteFactor = 0, TensionFactor = 0, Cover = 0,
+           WallMinWebRatio = 0, ConcreteTensionRuleOption = 0, Phi = 0;
+};
+ColumnShearSettings ColumnShearSettingsInWork();
+// The shear step's inputs of column `member` of section kind `shape` from
+// its records (a polygon's outline left to the caller); reads no state a run
+// writes.
+engineering::ColumnShearInput ColumnShearInputOf(std::int32_t member, std::int32_t shape,
+                                                 const model::VerticalMemberRecord& col,
+                                                 const model::VerticalRebarRecord& rec, const ColumnShearSettings& s);
+
+// The tie requirements the design of rectangular column `member` (not a
+// wall) asks for first, as expected from its records at the batch's start,
+// its demand and its materials' settings: its shear step's cross-tie check
+// on the reinforcement record in the file (given the step's shear area where
+// it has none) without a tie area demand, then its tie layout on the record
+// in work with the step's shear area and the demand the step gives it (its
+// confinement ratio, the least ratio, or none); then those of its bar
+// design's shear step and tie layout, on the record the check left in the
+// file. Each is followed by the same ask of the record it leaves.
+// `ask(ratio, member, rebar, selector)` for each, which is to leave `rebar`
+// as the requirement does.
+void ExpectedTieRequirements(std::int32_t member, const model::VerticalMemberRecord& record,
+                             const model::VerticalRebarRecord& rebar, const ColumnShearSettings& settings,
+                             std::int16_t minTieDiameter, const engineering::ShearDemand& demand,
+                             const std::function<void(double, const model::VerticalMemberRecord&,
+                                                      model::VerticalRebarRecord&, int)>& ask);
+
 // Starts the answers of `columns` (column table entries) on the answer
-// thread; those of the batch before are dropped. On the run's thread,
+// threads; those of the batch before are dropped. On the run's thread,
 // while a KeptColumnAnswers lives.
 void StartAnswersAhead(const std::vector<std::int32_t>& columns);
-// Stops the thread's work and drops the answers.
+// Stops the threads' work and drops the answers.
 void EndAnswersAhead();
 
-// The answer the thread worked out for `member` from these inputs, byte for
+// The answer the threads worked out for `member` from these inputs, byte for
 // byte, or null (on the run's thread, while its answers are kept).
 const engineering::ShearDemand* ShearDemandAhead(std::int32_t member, const ShearDemandInputs& in);
 const LeastAxialPairs* PairsAhead(std::int32_t member, const model::VerticalMemberRecord& col);
+const KeptTieRequirement* TieRequirementAhead(std::int32_t member, const TieRequirementInputs& in);
 
 // The answers the run's thread took from those worked out ahead.
 struct AnswersAheadCounts {
-    std::size_t demands = 0, pairs = 0;
+    std::size_t demands = 0, pairs = 0, requirements = 0;
 };
 extern AnswersAheadCounts AnswersTakenAhead;
 

@@ -92,6 +92,58 @@ engineering::ShearDemand ColumnShearDemandOf(std::int32_t member, const C& col) 
     return v;
 }
 
+ColumnShearSettings ColumnShearSettingsInWork() {
+    const auto& mat = common::Materials;
+    ColumnShearSettings s;
+    s.DesignMethod = mat.DesignMethod;
+    s.ConcreteCodeIndex = mat.DesignCodeIndex;
+    s.SeismicCodeIndex = mat.SeismicCodeIndex;
+    s.HighDuctility = model::Model.HighDuctility;
+    s.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    const std::int32_t tieClass = mat.CurrentStirrupClass > 0 ? mat.CurrentStirrupClass : mat.CurrentSteelClass;
+    s.fyk = common::SteelStrength(tieClass);
+    s.SteelFactor = std::max(mat.SteelMaterialFactor, 1e-6f);
+    s.ConcreteFactor = std::max(common::MaterialFactor(3), 1e-6f);
+    s.TensionFactor = std::max(common::MaterialFactor(5), 1e-6f);
+    s.Cover = ColumnRun.Ties.Cover;
+    s.WallMinWebRatio = MemberBars.Options.WebSteelRatio;
+    s.ConcreteTensionRuleOption = ColumnRun.ConcreteTensionRuleOption;
+    s.ConfinementShapeMask = ColumnRun.Ties.ConfinementShapeMask;
+    s.Phi = ShearStrengthFactor();
+    return s;
+}
+
+engineering::ColumnShearInput ColumnShearInputOf(std::int32_t member, std::int32_t shape, const C& col, const R& rec,
+                                                 const ColumnShearSettings& s) {
+    const model::ColumnEntry& e = model::Model.ColumnTable[member];
+    const MemberTableValues table = MemberTableValuesOf(member);
+    engineering::ColumnShearInput in;
+    in.Shape = shape;
+    in.SideB = e.SizeX;
+    in.SideH = e.SizeY;
+    in.WallSection = WallDirectionCode(col);
+    in.PanelEndCount = model::PanelEndCountOf(member);
+    in.Height = table.TopLevel - table.BottomLevel;
+    in.GravityAxialForce = rec.Get(R::CaseAxialForceX(1));
+    in.SeismicAxialForceX = rec.Get(R::CaseAxialForceX(2));
+    in.SeismicAxialForceY = rec.Get(R::CaseAxialForceY(2));
+    in.DesignMethod = s.DesignMethod;
+    in.ConcreteCodeIndex = s.ConcreteCodeIndex;
+    in.SeismicCodeIndex = s.SeismicCodeIndex;
+    in.HighDuctility = s.HighDuctility;
+    in.fck = s.fck;
+    in.fyk = s.fyk;
+    in.SteelFactor = s.SteelFactor;
+    in.ConcreteFactor = s.ConcreteFactor;
+    in.TensionFactor = s.TensionFactor;
+    in.Cover = s.Cover;
+    in.WallMinWebRatio = s.WallMinWebRatio;
+    in.ConcreteTensionRuleOption = s.ConcreteTensionRuleOption;
+    in.ConfinementShapeMask = s.ConfinementShapeMask;
+    in.Phi = s.Phi;
+    return in;
+}
+
 void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std::int32_t mode) {
     using Columns = decltype(model::Model.ColumnTable);
     if (!Columns::InRange(member) || !rt::Files.IsOpen(model::ColumnFileNo)) return;
@@ -104,34 +156,9 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
 
     const engineering::ShearDemand v = ColumnShearDemandOf(member, col);
 
-    const auto& mat = common::Materials;
-    const MemberTableValues table = MemberTableValuesOf(member);
-    engineering::ColumnShearInput in;
-    in.Shape = shape;
+    engineering::ColumnShearInput in = ColumnShearInputOf(member, shape, col, rec, ColumnShearSettingsInWork());
     if (shape == 3) PolygonSection(member, in);
-    in.SideB = e.SizeX;
-    in.SideH = e.SizeY;
-    in.WallSection = WallDirectionCode(col);
-    in.PanelEndCount = model::PanelEndCountOf(member);
-    in.Height = table.TopLevel - table.BottomLevel;
-    in.GravityAxialForce = rec.Get(R::CaseAxialForceX(1));
-    in.SeismicAxialForceX = rec.Get(R::CaseAxialForceX(2));
-    in.SeismicAxialForceY = rec.Get(R::CaseAxialForceY(2));
-    in.DesignMethod = mat.DesignMethod;
-    in.ConcreteCodeIndex = mat.DesignCodeIndex;
-    in.SeismicCodeIndex = mat.SeismicCodeIndex;
-    in.HighDuctility = model::Model.HighDuctility;
-    in.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
-    const std::int32_t tieClass = mat.CurrentStirrupClass > 0 ? mat.CurrentStirrupClass : mat.CurrentSteelClass;
-    in.fyk = common::SteelStrength(tieClass);
-    in.SteelFactor = std::max(mat.SteelMaterialFactor, 1e-6f);
-    in.ConcreteFactor = std::max(common::MaterialFactor(3), 1e-6f);
-    in.TensionFactor = std::max(common::MaterialFactor(5), 1e-6f);
-    in.Cover = ColumnRun.Ties.Cover;
-    in.WallMinWebRatio = MemberBars.Options.WebSteelRatio;
-    in.ConcreteTensionRuleOption = ColumnRun.ConcreteTensionRuleOption;
-    in.ConfinementShapeMask = ColumnRun.Ties.ConfinementShapeMask;
-    in.Phi = ShearStrengthFactor();
+    const auto& mat = common::Materials;
     if (mode == 1) {
         DrawColumnShearCheck(member, number, in, v);
         return;

@@ -45,25 +45,6 @@ std::int32_t Divisor() {
     return d > 0 ? d : 1000;
 }
 
-// Step 2: the governing direction of a square section (1 or 2).
-std::int32_t SquareDirection(const R& rec) {
-    double m = 0;
-    std::int32_t d = 0;
-    auto test = [&](double v, std::int32_t dir) {
-        if (std::abs(v) > m) {
-            m = std::abs(v);
-            d = dir;
-        }
-    };
-    for (int k = 1; k <= 3; ++k) {
-        test(rec.Get(R::CaseMajorMomentX(k)), 1);
-        test(rec.Get(R::CaseMinorMomentY(k)), 1);
-        test(rec.Get(R::CaseMajorMomentY(k)), 2);
-        test(rec.Get(R::CaseMinorMomentX(k)), 2);
-    }
-    return d == 0 ? 1 : d;
-}
-
 // Step 3: the cases by descending resultant moment, equal ones in case order.
 void CaseOrder(const R& rec, std::int32_t order[7]) {
     double res[7] = {};
@@ -232,6 +213,25 @@ void DesignCases(CaseWork& cw) {
 }
 
 }  // namespace member_bars
+
+std::int32_t SquareDirection(const model::VerticalRebarRecord& rec) {
+    using R = model::VerticalRebarRecord;
+    double m = 0;
+    std::int32_t d = 0;
+    auto test = [&](double v, std::int32_t dir) {
+        if (std::abs(v) > m) {
+            m = std::abs(v);
+            d = dir;
+        }
+    };
+    for (int k = 1; k <= 3; ++k) {
+        test(rec.Get(R::CaseMajorMomentX(k)), 1);
+        test(rec.Get(R::CaseMinorMomentY(k)), 1);
+        test(rec.Get(R::CaseMajorMomentY(k)), 2);
+        test(rec.Get(R::CaseMinorMomentX(k)), 2);
+    }
+    return d == 0 ? 1 : d;
+}
 
 MemberTableValues MemberTableValuesOf(std::int32_t member) {
     MemberTableValues v;

@@ -95,6 +95,10 @@ extern MemberBarsState MemberBars;
 // The member's column table values (sizes, material, storey levels).
 MemberTableValues MemberTableValuesOf(std::int32_t member);
 
+// The governing direction of a square section (1 or 2), from the design
+// moments of its reinforcement record.
+std::int32_t SquareDirection(const model::VerticalRebarRecord& rec);
+
 // Strength of the bar steel over that of the welded-mesh steel (1 when the
 // mesh class has none).
 double MeshStrengthRatio();

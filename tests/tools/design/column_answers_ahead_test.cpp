@@ -73,16 +73,19 @@ protected:
         StartupFixture::TearDown();
     }
 
-    // Starts the answers of every column and waits until the thread has
-    // worked them all out (the last one's answer is there).
+    // Starts the answers of every column and waits until the threads have
+    // worked them all out (each one's answer is there: the threads take the
+    // columns in turn, but one may finish a column after the other's next).
     void StartAndWait() {
         StartAnswersAhead(columns);
-        C last;
-        rt::Get(ColumnFileNo, columns.back(), last);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!PairsAhead(columns.back(), last) && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        ASSERT_NE(PairsAhead(columns.back(), last), nullptr) << "the answer thread did not reach the last column";
+        for (const std::int32_t i : columns) {
+            C c;
+            rt::Get(ColumnFileNo, i, c);
+            while (!PairsAhead(i, c) && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ASSERT_NE(PairsAhead(i, c), nullptr) << "the answer threads did not reach column " << i;
+        }
         AnswersTakenAhead = {};
     }
 
