@@ -19,6 +19,8 @@
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
+#include "virmon/beam/beam_run_lengths.h"
 #include "virmon/design/design_progress.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
@@ -345,6 +347,9 @@ void CheckBeamShear(std::int32_t beam) {
         CheckOneBeam(beam, basement);
         return;
     }
+    // The walk writes no beam record and changes no table: each beam's run
+    // is worked out once, from the beam records in place in the held copy.
+    const KeptBeamRunLengths runs(rt::HeldRecordBytes(model::BeamFileNo, B::Size));
     for (std::int32_t i = 1; i <= 30001; ++i) {
         if (model::Model.BeamTable[i].Number == 0) break;
         common::StatusText("K", i);

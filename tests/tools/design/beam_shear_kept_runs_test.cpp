@@ -1,0 +1,105 @@
+// The capacity shear walk over every beam works each beam's run out once,
+// from the beam records in place in the held copy: it leaves the bar
+// records, the work buffers and the last run of the beam-by-beam checks,
+// which read every record from the file, on the demo with its designed
+// stirrups and all but one top bar taken out, so that the checks choose
+// stirrups and corner top bars and copy them along their runs.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/beam_line.h"
+#include "virmon/design/design_passes.h"
+#include "virmon/seismic/beam_capacity.h"
+
+namespace virmon::test {
+namespace {
+
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+
+class BeamShearKeptRunsTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.beamDetails = true;
+        spec.highDuctility = true;
+        return spec;
+    }
+};
+
+struct Walked {
+    std::vector<K> bars;
+    B beam0;
+    K bars0, bars1;
+    std::int32_t first = 0, last = 0;
+    BeamCapacityState shared;
+};
+
+TEST_F(BeamShearKeptRunsTest, TheWalkLeavesWhatTheBeamByBeamChecksLeave) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    rt::HoldReads(model::BeamFileNo);
+    rt::HoldReads(model::BeamRebarFileNo);
+    ASSERT_FALSE(rt::HeldRecordBytes(model::BeamFileNo, B::Size).empty());
+    const std::int32_t n = model::Model.BeamTotal;
+    std::vector<K> before(static_cast<std::size_t>(n) + 1);
+    for (std::int32_t b = 1; b <= n; ++b) {
+        rt::Get(model::BeamRebarFileNo, b, before[b]);
+        before[b].Set(K::StirrupSets, std::int16_t{1});
+        before[b].Set(K::StirrupDiameter, std::int16_t{6});
+        before[b].Set(K::StirrupSpacing, std::int16_t{45});
+        before[b].Set(K::StirrupSpacing2, std::int16_t{0});
+        before[b].Set(K::TopHangerCount, std::int16_t{1});
+    }
+    auto walk = [&](bool whole) {
+        for (std::int32_t b = 1; b <= n; ++b) rt::Put(model::BeamRebarFileNo, b, before[b]);
+        model::WorkBuffers.Beam[0] = B{};
+        model::WorkBuffers.BeamRebar[0] = model::WorkBuffers.BeamRebar[1] = K{};
+        if (whole) {
+            CheckBeamShear(0);
+        } else {
+            for (std::int32_t b = 1; b <= 30001 && model::Model.BeamTable[b].Number != 0; ++b) CheckBeamShear(b);
+        }
+        Walked w;
+        w.bars.resize(before.size());
+        for (std::int32_t b = 1; b <= n; ++b) rt::Get(model::BeamRebarFileNo, b, w.bars[b]);
+        w.beam0 = model::WorkBuffers.Beam[0];
+        w.bars0 = model::WorkBuffers.BeamRebar[0];
+        w.bars1 = model::WorkBuffers.BeamRebar[1];
+        w.first = BeamLine.ChainFirst;
+        w.last = BeamLine.ChainLast;
+        w.shared = BeamCapacityShared;
+        return w;
+    };
+    const Walked each = walk(false);
+    const Walked whole = walk(true);
+    int written = 0, topBars = 0;
+    for (std::int32_t b = 1; b <= n; ++b) {
+        EXPECT_TRUE(each.bars[b] == whole.bars[b]) << b;
+        written += !(each.bars[b] == before[b]);
+        topBars += each.bars[b].Get(K::TopHangerCount) != 1;
+    }
+    EXPECT_GT(written, 0) << "the checks wrote no bar record";
+    EXPECT_GT(topBars, 0) << "no check took corner top bars";
+    EXPECT_TRUE(each.beam0 == whole.beam0);
+    EXPECT_TRUE(each.bars0 == whole.bars0);
+    EXPECT_TRUE(each.bars1 == whole.bars1);
+    EXPECT_EQ(each.first, whole.first);
+    EXPECT_EQ(each.last, whole.last);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(each.shared.BeamEndBarAreas[k], whole.shared.BeamEndBarAreas[k]) << k;
+    rt::ReleaseReads(model::BeamRebarFileNo);
+    rt::ReleaseReads(model::BeamFileNo);
+}
+
+}  // namespace
+}  // namespace virmon::test
