@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -20,6 +21,7 @@
 #include "model/settings/neighbour_bar_option.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/checks/check_values.h"
 #include "virmon/checks/strong_column_ahead.h"
 #include "virmon/column_results/column_sheet.h"
@@ -42,10 +44,12 @@ using KR = model::BeamRebarRecord;
 
 void ReadBeam(std::int32_t i, BR& r) {
     auto& d = JointData;
-    if (!d.IndexKept || i < 1 || static_cast<std::size_t>(i) >= d.Beams.size()) {
+    if (!d.IndexKept || i < 1 || static_cast<std::size_t>(i) >= d.BeamRead.size()) {
         rt::Get(model::BeamFileNo, i, r);
         return;
     }
+    // The copies' storage is made at the first record kept.
+    if (d.Beams.size() < d.BeamRead.size()) d.Beams.resize(d.BeamRead.size());
     const std::size_t k = static_cast<std::size_t>(i);
     if (!d.BeamRead[k]) {
         rt::Get(model::BeamFileNo, i, d.Beams[k]);
@@ -137,8 +141,9 @@ void BuildJointBeamIndex() {
     const std::int32_t n = std::min<std::int32_t>(model::Model.BeamTotal, 30001);
     const std::size_t beams = static_cast<std::size_t>(n) + 1;
     // A kept record is read before its first use: the copies' storage stays
-    // from the last run, only the marks start afresh.
-    JointData.Beams.resize(beams);
+    // from the last run, only the marks start afresh. The beam records'
+    // storage is made when the first is kept (a run whose joints are all
+    // gathered ahead keeps none).
     JointData.BeamRebars.resize(beams);
     JointData.BeamRead.assign(beams, 0);
     JointData.BeamRebarRead.assign(beams, 0);
@@ -217,14 +222,21 @@ void KeepColumnCapacities(std::int32_t basis) {
     };
     // Ended however the walk below ends: the threads are stopped, and a
     // table not yet computed is left to its joint's turn.
+    // The preparations write no record: the held copy, where the file is
+    // held, stays where it is and is read in place.
+    const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::ColumnFileNo, VM::Size);
     VM col;
     for (std::int32_t i = 1; i <= columns; ++i) {
-        try {
-            rt::Get(model::ColumnFileNo, i, col);
-        } catch (...) {
-            continue;
+        const VM* r = rt::HeldRecordAt<VM>(held, i);
+        if (!r) {
+            try {
+                rt::Get(model::ColumnFileNo, i, col);
+            } catch (...) {
+                continue;
+            }
+            r = &col;
         }
-        prepare(col.Get(VM::MemberAbove));
+        prepare(r->Get(VM::MemberAbove));
         prepare(i);
     }
     a.Threads->Close();
@@ -261,7 +273,9 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     VM& col = model::WorkBuffers.Vertical[0];
     rt::Get(model::ColumnFileNo, member, col);
     const bool panelFilter = joint.BeamCount > 0;
+    const bool names = joint.Names;
     joint = StrongColumnJoint{};
+    joint.Names = names;
     const std::int32_t k = ColumnStoreyOf(member), j = ColumnPositionOf(member);
     const std::int32_t kind = ColumnSectionKindOf(member);
     int w = 0;
@@ -284,7 +298,8 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
             StrongJointBeamsAheadFor(member, J, panelFilter, cantileversOut, neighbourTopBars)) {
         faces = &ahead->Faces;
         // The record the gathering leaves in work.
-        if (ahead->LastBeam != 0) ReadBeam(ahead->LastBeam, beam);
+        if (ahead->LastRecord) beam = *ahead->LastRecord;
+        else if (ahead->LastBeam != 0) ReadBeam(ahead->LastBeam, beam);
     } else {
         const StrongJointReaders read{
             [&beam](std::int32_t i) -> const BR& {
@@ -311,6 +326,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
         WriteCheckError(ColumnLabel(member) + common::LangText(" : birlesimde 100 den fazla kiris var, kontrol disi",
                                                                " : more than 100 beams at the joint, not checked"));
         joint = StrongColumnJoint{};
+        joint.Names = names;
         joint.Complete = false;
         return;
     }
@@ -320,7 +336,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     double extentX = 0, extentY = 0;
     if (above >= 1) {
         MemberCapacities(above, basis, joint.Above, m.RatioAboveX, m.RatioAboveY, extentX, extentY);
-        joint.AboveName = ColumnLabel(above);
+        if (names) joint.AboveName = ColumnLabel(above);
     }
     MemberCapacities(member, basis, joint.Below, m.RatioX, m.RatioY, m.ExtentX, m.ExtentY);
 
