@@ -24,6 +24,7 @@
 #include "platform/rt/held_reads.h"
 #include "virmon/checks/check_values.h"
 #include "virmon/checks/strong_column_ahead.h"
+#include "virmon/checks/strong_column_run.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/columns/tie_requirement.h"
@@ -194,11 +195,14 @@ void KeepColumnCapacities(std::int32_t basis) {
     // Each table is computed on the threads once its section is prepared,
     // while the walk prepares the next ones and then walks the joints; each
     // joint takes its members' capacities when it asks for them.
+    // Columns alike share their tables on each thread (kept for this run).
+    static std::uint64_t runs = 0;
+    const std::uint64_t run = CheckRuns.CapacityTablesShared ? ++runs : 0;
     a.Threads = std::make_unique<SideBySideAhead>(
         a.Jobs.size(),
-        [&a](std::size_t m) {
+        [&a, run](std::size_t m) {
             try {
-                ComputeJointCapacityJob(a.Jobs[m]);
+                ComputeJointCapacityJob(a.Jobs[m], run);
             } catch (...) {
                 a.Failed[m] = 1;
             }
