@@ -209,7 +209,7 @@ struct KeptTables {
 thread_local KeptTables Kept;
 
 // Beyond this many tables a thread works the rest out without keeping them.
-constexpr std::size_t MostKeptTables = 4096;
+constexpr std::size_t MostKeptTables = 1024;
 
 // Every input of SectionTable's table, as bytes, into `key` (its storage
 // reused from table to table).
