@@ -66,6 +66,9 @@ void ReadBeam(std::int32_t i, BR& r) {
 // handed out or taken.
 struct CapacitiesAhead {
     std::int32_t Basis = 0;
+    // The run under which the tables of columns alike are shared on each
+    // thread, the walk's own among them (0: not shared).
+    std::uint64_t Run = 0;
     std::vector<JointCapacityJob> Jobs;
     // Ready: prepared and handed to the threads (set before the hand-out,
     // read by the walk alone); Failed: its table met an error (written by
@@ -101,7 +104,7 @@ void TakeCapacitiesAhead(std::int32_t m, std::int32_t basis) {
     }
     JointCapacityJob own = a->Jobs[k];
     try {
-        ComputeJointCapacityJob(own);
+        ComputeJointCapacityJob(own, a->Run);
     } catch (...) {
         return;
     }
@@ -197,10 +200,10 @@ void KeepColumnCapacities(std::int32_t basis) {
     // joint takes its members' capacities when it asks for them.
     // Columns alike share their tables on each thread (kept for this run).
     static std::uint64_t runs = 0;
-    const std::uint64_t run = CheckRuns.CapacityTablesShared ? ++runs : 0;
+    a.Run = CheckRuns.CapacityTablesShared ? ++runs : 0;
     a.Threads = std::make_unique<SideBySideAhead>(
         a.Jobs.size(),
-        [&a, run](std::size_t m) {
+        [&a, run = a.Run](std::size_t m) {
             try {
                 ComputeJointCapacityJob(a.Jobs[m], run);
             } catch (...) {
