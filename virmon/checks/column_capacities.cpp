@@ -246,12 +246,14 @@ void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, Joint
     job.ExtentY = wp.PolygonMaxY - wp.PolygonMinY;
 }
 
-void ComputeJointCapacityJob(JointCapacityJob& job) {
+void ComputeJointCapacityJob(JointCapacityJob& job) { ComputeJointCapacityJob(job, 0); }
+
+void ComputeJointCapacityJob(JointCapacityJob& job, std::uint64_t run) {
     if (job.Asks.empty()) return;
     double moments[4] = {0, 0, 0, 0};
     for (std::size_t k = 0; k < job.Asks.size() && k < 4; ++k) {
         const JointCapacityJob::Ask& a = job.Asks[k];
-        moments[k] = static_cast<float>(SectionCapacityOf(job.Section, a.Direction, a.Material, a.Axial));
+        moments[k] = static_cast<float>(SectionCapacityOf(job.Section, a.Direction, a.Material, a.Axial, run));
     }
     for (int k = 0; k < 4; ++k) job.Values[k] = moments[job.Slot[k]];
 }

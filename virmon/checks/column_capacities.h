@@ -68,6 +68,9 @@ JointCapacityJob PrepareJointColumnCapacities(std::int32_t member, std::int32_t 
 // vectors, which is reused (a run's jobs kept for the next run).
 void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, JointCapacityJob& job);
 void ComputeJointCapacityJob(JointCapacityJob& job);
+// The same with the tables of sections alike kept on this thread for run
+// `run` (SectionCapacityOf's).
+void ComputeJointCapacityJob(JointCapacityJob& job, std::uint64_t run);
 
 // The result sheet's capacity tables of column `member` (three cases per
 // direction) and its axial-load ratios; the ".SMX" buffer holds the member's

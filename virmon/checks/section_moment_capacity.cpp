@@ -1,6 +1,9 @@
 #include "virmon/checks/section_moment_capacity.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
@@ -193,6 +196,60 @@ double SectionCapacityOf(const CapacitySection& section, std::int32_t direction,
                          const engineering::MomentTableMaterial& material, double axial) {
     const engineering::MomentTable t = SectionTable(section, direction < 0 ? -direction : direction, material, nullptr);
     return engineering::SectionMomentCapacity(t, axial, material.fyd);
+}
+
+namespace {
+
+// The tables worked out on this thread in its last run, by their inputs' bytes.
+struct KeptTables {
+    std::uint64_t run = 0;
+    std::unordered_map<std::string, engineering::MomentTable> tables;
+    std::string key;  // the inputs of the table in hand
+};
+thread_local KeptTables Kept;
+
+// Beyond this many tables a thread works the rest out without keeping them.
+constexpr std::size_t MostKeptTables = 1024;
+
+// Every input of SectionTable's table, as bytes, into `key` (its storage
+// reused from table to table).
+void TableInputs(const CapacitySection& c, std::int32_t direction, const engineering::MomentTableMaterial& m,
+                 std::string& key) {
+    const double values[] = {c.MaxX, c.MinX, c.MaxY, c.MinY, c.CentroidX, c.CentroidY, c.Area, c.InertiaX,
+                             c.InertiaY, m.fcd, m.fyd, m.BarFactor};
+    const std::uint8_t flags[] = {static_cast<std::uint8_t>(m.Ultimate), static_cast<std::uint8_t>(m.Reinforced)};
+    const std::uint64_t counts[] = {c.X.size(), c.Y.size(), c.BarX.size(), c.BarY.size(), c.BarDiameter.size()};
+    key.clear();
+    const auto put = [&key](const void* from, std::size_t n) {
+        if (n > 0) key.append(static_cast<const char*>(from), n);
+    };
+    put(&direction, sizeof direction);
+    put(values, sizeof values);
+    put(flags, sizeof flags);
+    put(counts, sizeof counts);
+    for (const std::vector<float>* v : {&c.X, &c.Y, &c.BarX, &c.BarY, &c.BarDiameter})
+        put(v->data(), v->size() * sizeof(float));
+}
+
+}  // namespace
+
+double SectionCapacityOf(const CapacitySection& section, std::int32_t direction,
+                         const engineering::MomentTableMaterial& material, double axial, std::uint64_t run) {
+    if (run == 0) return SectionCapacityOf(section, direction, material, axial);
+    KeptTables& k = Kept;
+    if (k.run != run) {
+        k.tables.clear();
+        k.run = run;
+    }
+    const std::int32_t dir = direction < 0 ? -direction : direction;
+    TableInputs(section, dir, material, k.key);
+    auto found = k.tables.find(k.key);
+    if (found == k.tables.end()) {
+        const engineering::MomentTable t = SectionTable(section, dir, material, nullptr);
+        if (k.tables.size() >= MostKeptTables) return engineering::SectionMomentCapacity(t, axial, material.fyd);
+        found = k.tables.emplace(k.key, t).first;
+    }
+    return engineering::SectionMomentCapacity(found->second, axial, material.fyd);
 }
 
 void ColumnMomentCapacity(std::int32_t member, std::int32_t direction, double axial, double& moment) {

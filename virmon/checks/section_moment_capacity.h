@@ -72,6 +72,13 @@ engineering::MomentTableMaterial CapacityTableMaterial(std::int32_t member, std:
 // shared state.
 double SectionCapacityOf(const CapacitySection& section, std::int32_t direction,
                          const engineering::MomentTableMaterial& material, double axial);
+// The same with the tables kept on the calling thread for run `run` (a
+// number above 0 that the caller makes afresh for each run; a thread meeting
+// a new one drops the tables of the last): sections alike in every byte the
+// table reads (outline, bars, direction, strengths) share one table, the
+// moment read off it at each one's force. Run 0 keeps nothing.
+double SectionCapacityOf(const CapacitySection& section, std::int32_t direction,
+                         const engineering::MomentTableMaterial& material, double axial, std::uint64_t run);
 
 // radius cm; barCount 0 becomes 4 (written back); barDiameter mm; axial kg;
 // moment t·m (never negative); basis 1 the class strengths, else the design

@@ -102,6 +102,7 @@ struct StrongJointsAhead::Run {
         if (!GatherStrongJointBeams(a.Joint, false, CantileversOut, NeighbourTopBars, read, a.Beams.Faces,
                                     a.Beams.LastBeam))
             return false;
+        if (a.Beams.LastBeam != 0) a.Beams.LastRecord = &Beams[static_cast<std::size_t>(a.Beams.LastBeam)];
         // A beam across the joint is read as itself and as the other's neighbour.
         std::sort(a.BarsRead.begin(), a.BarsRead.end());
         a.BarsRead.erase(std::unique(a.BarsRead.begin(), a.BarsRead.end()), a.BarsRead.end());

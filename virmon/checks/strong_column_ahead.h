@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engineering/joints/strong_column_joint_core.h"
+#include "model/results/records.h"
 
 namespace virmon {
 
@@ -20,6 +21,9 @@ namespace virmon {
 struct StrongJointBeamsAhead {
     std::vector<engineering::StrongJointBeamFaces> Faces;
     std::int32_t LastBeam = 0;  // the last ".BEA" record the gathering read, 0 none
+    // That record as the threads read it (the walk writes no beam record):
+    // null when none.
+    const model::BeamRecord* LastRecord = nullptr;
 };
 
 // While it lives, the beams of the top joints of columns 1..members are

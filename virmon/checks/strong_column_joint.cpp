@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -20,8 +21,10 @@
 #include "model/settings/neighbour_bar_option.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/checks/check_values.h"
 #include "virmon/checks/strong_column_ahead.h"
+#include "virmon/checks/strong_column_run.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/columns/tie_requirement.h"
@@ -42,10 +45,12 @@ using KR = model::BeamRebarRecord;
 
 void ReadBeam(std::int32_t i, BR& r) {
     auto& d = JointData;
-    if (!d.IndexKept || i < 1 || static_cast<std::size_t>(i) >= d.Beams.size()) {
+    if (!d.IndexKept || i < 1 || static_cast<std::size_t>(i) >= d.BeamRead.size()) {
         rt::Get(model::BeamFileNo, i, r);
         return;
     }
+    // The copies' storage is made at the first record kept.
+    if (d.Beams.size() < d.BeamRead.size()) d.Beams.resize(d.BeamRead.size());
     const std::size_t k = static_cast<std::size_t>(i);
     if (!d.BeamRead[k]) {
         rt::Get(model::BeamFileNo, i, d.Beams[k]);
@@ -61,6 +66,9 @@ void ReadBeam(std::int32_t i, BR& r) {
 // handed out or taken.
 struct CapacitiesAhead {
     std::int32_t Basis = 0;
+    // The run under which the tables of columns alike are shared on each
+    // thread, the walk's own among them (0: not shared).
+    std::uint64_t Run = 0;
     std::vector<JointCapacityJob> Jobs;
     // Ready: prepared and handed to the threads (set before the hand-out,
     // read by the walk alone); Failed: its table met an error (written by
@@ -96,7 +104,7 @@ void TakeCapacitiesAhead(std::int32_t m, std::int32_t basis) {
     }
     JointCapacityJob own = a->Jobs[k];
     try {
-        ComputeJointCapacityJob(own);
+        ComputeJointCapacityJob(own, a->Run);
     } catch (...) {
         return;
     }
@@ -137,8 +145,9 @@ void BuildJointBeamIndex() {
     const std::int32_t n = std::min<std::int32_t>(model::Model.BeamTotal, 30001);
     const std::size_t beams = static_cast<std::size_t>(n) + 1;
     // A kept record is read before its first use: the copies' storage stays
-    // from the last run, only the marks start afresh.
-    JointData.Beams.resize(beams);
+    // from the last run, only the marks start afresh. The beam records'
+    // storage is made when the first is kept (a run whose joints are all
+    // gathered ahead keeps none).
     JointData.BeamRebars.resize(beams);
     JointData.BeamRead.assign(beams, 0);
     JointData.BeamRebarRead.assign(beams, 0);
@@ -189,11 +198,14 @@ void KeepColumnCapacities(std::int32_t basis) {
     // Each table is computed on the threads once its section is prepared,
     // while the walk prepares the next ones and then walks the joints; each
     // joint takes its members' capacities when it asks for them.
+    // Columns alike share their tables on each thread (kept for this run).
+    static std::uint64_t runs = 0;
+    a.Run = CheckRuns.CapacityTablesShared ? ++runs : 0;
     a.Threads = std::make_unique<SideBySideAhead>(
         a.Jobs.size(),
-        [&a](std::size_t m) {
+        [&a, run = a.Run](std::size_t m) {
             try {
-                ComputeJointCapacityJob(a.Jobs[m]);
+                ComputeJointCapacityJob(a.Jobs[m], run);
             } catch (...) {
                 a.Failed[m] = 1;
             }
@@ -217,14 +229,21 @@ void KeepColumnCapacities(std::int32_t basis) {
     };
     // Ended however the walk below ends: the threads are stopped, and a
     // table not yet computed is left to its joint's turn.
+    // The preparations write no record: the held copy, where the file is
+    // held, stays where it is and is read in place.
+    const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::ColumnFileNo, VM::Size);
     VM col;
     for (std::int32_t i = 1; i <= columns; ++i) {
-        try {
-            rt::Get(model::ColumnFileNo, i, col);
-        } catch (...) {
-            continue;
+        const VM* r = rt::HeldRecordAt<VM>(held, i);
+        if (!r) {
+            try {
+                rt::Get(model::ColumnFileNo, i, col);
+            } catch (...) {
+                continue;
+            }
+            r = &col;
         }
-        prepare(col.Get(VM::MemberAbove));
+        prepare(r->Get(VM::MemberAbove));
         prepare(i);
     }
     a.Threads->Close();
@@ -261,7 +280,9 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     VM& col = model::WorkBuffers.Vertical[0];
     rt::Get(model::ColumnFileNo, member, col);
     const bool panelFilter = joint.BeamCount > 0;
+    const bool names = joint.Names;
     joint = StrongColumnJoint{};
+    joint.Names = names;
     const std::int32_t k = ColumnStoreyOf(member), j = ColumnPositionOf(member);
     const std::int32_t kind = ColumnSectionKindOf(member);
     int w = 0;
@@ -284,7 +305,8 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
             StrongJointBeamsAheadFor(member, J, panelFilter, cantileversOut, neighbourTopBars)) {
         faces = &ahead->Faces;
         // The record the gathering leaves in work.
-        if (ahead->LastBeam != 0) ReadBeam(ahead->LastBeam, beam);
+        if (ahead->LastRecord) beam = *ahead->LastRecord;
+        else if (ahead->LastBeam != 0) ReadBeam(ahead->LastBeam, beam);
     } else {
         const StrongJointReaders read{
             [&beam](std::int32_t i) -> const BR& {
@@ -311,6 +333,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
         WriteCheckError(ColumnLabel(member) + common::LangText(" : birlesimde 100 den fazla kiris var, kontrol disi",
                                                                " : more than 100 beams at the joint, not checked"));
         joint = StrongColumnJoint{};
+        joint.Names = names;
         joint.Complete = false;
         return;
     }
@@ -320,7 +343,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     double extentX = 0, extentY = 0;
     if (above >= 1) {
         MemberCapacities(above, basis, joint.Above, m.RatioAboveX, m.RatioAboveY, extentX, extentY);
-        joint.AboveName = ColumnLabel(above);
+        if (names) joint.AboveName = ColumnLabel(above);
     }
     MemberCapacities(member, basis, joint.Below, m.RatioX, m.RatioY, m.ExtentX, m.ExtentY);
 

@@ -68,6 +68,8 @@ struct StrongColumnJoint {
     double Below[4] = {0, 0, 0, 0};
     double Above[4] = {0, 0, 0, 0};
     double Beams[4] = {0, 0, 0, 0};  // +X, +Y not negative; -X, -Y not positive
+    // In: false leaves AboveName empty (a run that shows no joint).
+    bool Names = true;
     std::string AboveName;           // label of the member above, empty when none
     double Angle = 0;                // the member's section angle (degrees), 0 for circles and polygons
     std::int32_t LowAxialX = 0, LowAxialY = 0;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <span>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/gui/application.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "platform/rt/paths.h"
 #include "virmon/checks/check_pass_times.h"
 #include "virmon/checks/check_values.h"
@@ -132,21 +134,31 @@ void Passes() {
     KR kmx, readKmx;
     // The required moments cleared: the record with them cleared differs
     // from the one read where either's bytes are not all zero (a 0.0f's).
-    const auto zeroBytes = [&read](model::R32 field) {
-        const std::uint8_t* p = read.data() + field.offset;
+    const auto zeroBytes = [](const VM& r, model::R32 field) {
+        const std::uint8_t* p = r.data() + field.offset;
         return std::all_of(p, p + sizeof(float), [](std::uint8_t b) { return b == 0; });
     };
     // The top joints the beams ahead are gathered at, as the walk's start
-    // reads them (the clearing leaves them).
+    // reads them (the clearing leaves them). Each record is read before it
+    // is written, in place where the file is held.
     std::vector<std::int32_t> topJoints(static_cast<std::size_t>(std::max<std::int32_t>(columns, 0)) + 1, 0);
+    std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::ColumnFileNo, VM::Size);
     for (std::int32_t i = 1; i <= columns; ++i) {
-        rt::Get(model::ColumnFileNo, i, read);
-        topJoints[static_cast<std::size_t>(i)] = read.Get(VM::TopJoint);
-        if (zeroBytes(VM::RequiredStrongColumnMomentX) && zeroBytes(VM::RequiredStrongColumnMomentY)) continue;
-        rec = read;
+        const VM* r = rt::HeldRecordAt<VM>(held, i);
+        const bool inPlace = r != nullptr;
+        if (!inPlace) {
+            rt::Get(model::ColumnFileNo, i, read);
+            r = &read;
+        }
+        topJoints[static_cast<std::size_t>(i)] = r->Get(VM::TopJoint);
+        if (zeroBytes(*r, VM::RequiredStrongColumnMomentX) && zeroBytes(*r, VM::RequiredStrongColumnMomentY)) continue;
+        rec = *r;
         rec.Set(VM::RequiredStrongColumnMomentX, 0.0f);
         rec.Set(VM::RequiredStrongColumnMomentY, 0.0f);
         rt::Put(model::ColumnFileNo, i, rec);
+        // A record written past the held copy's end moves the copy; one
+        // written within it is written in place.
+        if (!inPlace) held = rt::HeldRecordBytes(model::ColumnFileNo, VM::Size);
     }
     // The beams of the joints read the beam records, which the walk does
     // not write, and the beams' bars, whose strong-column flags alone it
@@ -164,6 +176,7 @@ void Passes() {
         JointData.JointTableColumn = 0;
         StrongColumnJoint j;
         j.BeamCount = 0;
+        j.Names = false;
         StrongColumnJointCheck(i, 0, j);
         if (!j.Complete) continue;
         std::int32_t fail = 0;

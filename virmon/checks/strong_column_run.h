@@ -52,6 +52,9 @@ struct CheckRunState {
     // The columns' capacities of the check are worked out side by side
     // before the joints are visited (false: each at its joint's turn).
     bool CapacitiesSideBySide = true;
+    // Those of columns alike in section, bars and strengths share one
+    // interaction table on each thread (false: each works out its own).
+    bool CapacityTablesShared = true;
     // The joint shear pass works out the joints' outlines, beams and beam
     // groups side by side ahead of its walk (false: each at its column's turn).
     bool JointsSideBySide = true;
