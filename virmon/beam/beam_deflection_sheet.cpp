@@ -276,12 +276,16 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
 bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode, const BeamLineWalk* walked,
                         bool flangesLater) {
     if (!LineLoadable(beam)) return false;
-    // The span list's storage is kept from the line these inputs held before;
-    // its spans are made afresh.
+    // The span list's storage, and that of its spans' loads and openings, is
+    // kept from the line these inputs held before: every field of every span
+    // is written afresh below, and a line that gets no check holds no span.
     std::vector<DeflectionSpan> spans = std::move(m.Spans);
-    spans.clear();
     m = BeamLineInputs{};
     m.Spans = std::move(spans);
+    const auto none = [&m] {
+        m.Spans.clear();
+        return false;
+    };
     m.Given = beam;
     m.Mode = mode;
     m.BeamCount = Model.BeamCount;
@@ -302,15 +306,15 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
     } else {
         BeamSpanDesign(v, beam, 0);
     }
-    if (v.Lc < 0.2) return false;
+    if (v.Lc < 0.2) return none();
     const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
-    if (first < 1 || last < first) return false;
+    if (first < 1 || last < first) return none();
     m.L = v.L;
     const LoadIndex& index = LoadsByMember();
     const bool fullSpan = m.Opt.FullSpanLoad;
-    m.Spans.reserve(static_cast<std::size_t>(last - first) + 1);
+    m.Spans.resize(static_cast<std::size_t>(last - first) + 1);
     for (std::int32_t k = first; k <= last; ++k) {
-        DeflectionSpan& s = m.Spans.emplace_back();
+        DeflectionSpan& s = m.Spans[static_cast<std::size_t>(k - first)];
         s.Beam = k;
         rt::Get(model::BeamFileNo, k, s.Record);
         rt::Get(model::BeamRebarFileNo, k, s.Rebar);
@@ -321,8 +325,10 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
         if (!fullSpan) ReadBeamLoads(k, w);
         s.LineLoad = w;
         if (auto it = index.Loads.find(k); it != index.Loads.end()) s.Loads = it->second;
+        else s.Loads.clear();
         const std::int32_t key = k > Model.BeamCount ? k + 27000 - Model.BeamCount : k;
         if (auto it = index.Openings.find(key); it != index.Openings.end()) s.Openings = it->second;
+        else s.Openings.clear();
     }
     m.EndCondition = BeamEndCondition(first, m.Spans.front().Record, m.Spans.back().Record);
     const int C = m.EndCondition;

@@ -836,7 +836,10 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
         return;
     }
     constexpr std::size_t Batch = 4096;
-    std::vector<LineCheck> lines;
+    // The batch's lines, with their spans' storage, are kept from the run
+    // before: a run's first touch of some ten megabytes of fresh pages cost
+    // more than its loading. Each line used is written afresh below.
+    thread_local std::vector<LineCheck> lines;
     // The threads hold references to the lines: the batch never grows its storage.
     lines.reserve(Batch);
     // The caller's model: each line is written from it (and computed on it at
