@@ -256,7 +256,10 @@ void DrawDeflection(const Sheet& sh, const BeamLineModel& m, double planWidth, c
 
 }  // namespace
 
-void ForgetBeamLoadIndex() { Index = LoadIndex{}; }
+void ForgetBeamLoadIndex() {
+    Index = LoadIndex{};
+    ForgetLoadOwners();
+}
 
 namespace {
 

@@ -21,4 +21,8 @@ double SlabWeightPerArea(std::int32_t slab, double concreteWeight = SlabConcrete
 // it as it is.
 void ReadBeamLoads(std::int32_t member, double& deadLoad);
 
+// Forgets the ".LOA" records by owner that ReadBeamLoads keeps for one
+// opening of the result files (for a table made anew without an opening).
+void ForgetLoadOwners();
+
 }  // namespace virmon
