@@ -325,7 +325,8 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
         s.S = Cross(e.LineAxis, e.StartAxis);
         s.E = Cross(e.LineAxis, e.EndAxis);
         double w = e.V4 / 100.0;
-        if (!fullSpan) ReadBeamLoads(k, w);
+        // The span's record is the one just read: nothing since writes one.
+        if (!fullSpan) ReadBeamLoads(k, s.Record, w);
         s.LineLoad = w;
         if (auto it = index.Loads.find(k); it != index.Loads.end()) s.Loads = it->second;
         else s.Loads.clear();

@@ -105,13 +105,16 @@ double SlabWeightPerArea(std::int32_t slab, double gc) {
     return std::min(w, 2.5 * t);
 }
 
-void ReadBeamLoads(std::int32_t member, double& deadLoad) {
-    if (Options.Value[2][1] == 1 || member > Model.BeamCount || member < 1) return;
+namespace {
+
+// Line 3 value 5 of the beam (the steel profile): above 0 excludes the member.
+bool Deducted(std::int32_t member) {
+    return Options.Value[2][1] != 1 && member <= Model.BeamCount && member >= 1 &&
+           Model.BeamTable[member].ProfileNumber <= 0;
+}
+
+void DeductSlabs(std::int32_t member, const BeamRecord& b, double& deadLoad) {
     const BeamEntry& e = Model.BeamTable[member];
-    // Line 3 value 5 of the beam (the steel profile): above 0 excludes the member.
-    if (e.ProfileNumber > 0) return;
-    BeamRecord b;
-    if (rt::Files.IsOpen(BeamFileNo)) rt::Get(BeamFileNo, member, b);
     const std::int16_t slabs[2] = {b.Get(BeamRecord::LeftSlab), b.Get(BeamRecord::RightSlab)};
     bool counts[2] = {false, false};
     if ((slabs[0] > 0 || slabs[1] > 0) && rt::Files.IsOpen(LoadFileNo)) {
@@ -143,6 +146,19 @@ void ReadBeamLoads(std::int32_t member, double& deadLoad) {
     for (int side = 0; side < 2; ++side)
         if (counts[side]) deduction += half * SlabWeightPerArea(slabs[side]);
     deadLoad = deadLoad > deduction ? deadLoad - deduction : 0.0;
+}
+
+}  // namespace
+
+void ReadBeamLoads(std::int32_t member, double& deadLoad) {
+    if (!Deducted(member)) return;
+    BeamRecord b;
+    if (rt::Files.IsOpen(BeamFileNo)) rt::Get(BeamFileNo, member, b);
+    DeductSlabs(member, b, deadLoad);
+}
+
+void ReadBeamLoads(std::int32_t member, const BeamRecord& record, double& deadLoad) {
+    if (Deducted(member)) DeductSlabs(member, record, deadLoad);
 }
 
 }  // namespace virmon

@@ -136,6 +136,29 @@ TEST_F(SlabDeductionTest, AnOpeningsOwnerTableIsTakenAfresh) {
     EXPECT_NEAR(Reduced(1.0), 1.0 - 0.06, 1e-9);
 }
 
+// With the beam's record in hand its side slabs are those of the record,
+// as read from the file they are those of the file's record.
+TEST_F(SlabDeductionTest, TheRecordInHandGivesTheSides) {
+    SetSolidSlab(2, 20, 0.4f);
+    WriteLoads({{1, 1}, {1, 2}});
+    model::BeamRecord b;
+    rt::Get(model::BeamFileNo, 1, b);
+    double fromFile = 1.0, inHand = 1.0;
+    virmon::ReadBeamLoads(1, fromFile);
+    virmon::ReadBeamLoads(1, b, inHand);
+    EXPECT_NEAR(inHand, 1.0 - 0.045 - 0.06, 1e-9);
+    EXPECT_EQ(inHand, fromFile);
+    b.Set(model::BeamRecord::LeftSlab, std::int16_t{0});
+    inHand = 1.0;
+    virmon::ReadBeamLoads(1, b, inHand);
+    EXPECT_NEAR(inHand, 1.0 - 0.06, 1e-9);
+    // The option and the exclusions hold as for the reading form.
+    model::Options.Value[2][1] = 1;
+    inHand = 1.0;
+    virmon::ReadBeamLoads(1, b, inHand);
+    EXPECT_EQ(inHand, 1.0);
+}
+
 TEST_F(SlabDeductionTest, SlabWeightByKind) {
     // A thick slab with ribs and no filler code is a type-1 ribbed slab with 5 cm topping.
     model::FloorEntry& f = Model.FloorTable[3];
