@@ -739,7 +739,7 @@ void ComputeLine(LineCheck& line) {
     thread_local std::unique_ptr<BeamLineModel> mine;
     if (!mine) mine = std::make_unique<BeamLineModel>();
     BeamLineModel& m = *mine;
-    WorkOutLineFlanges(line.inputs);
+    WorkOutDueInputs(line.inputs);
     ModelOf(line.inputs, m);
     try {
         CheckLineDeflection(m);
@@ -878,7 +878,7 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
             LineCheck& line = lines[i];
             if (!line.loaded) continue;
             if (line.alone) {
-                WorkOutLineFlanges(line.inputs);
+                WorkOutDueInputs(line.inputs);
                 ModelOf(line.inputs, model);
                 CheckLineDeflection(model);
                 KeepOutcome(model, line);
