@@ -837,8 +837,8 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
     }
     constexpr std::size_t Batch = 4096;
     // The batch's lines, with their spans' storage, are kept from the run
-    // before: a run's first touch of some ten megabytes of fresh pages cost
-    // more than its loading. Each line used is written afresh below.
+    // before, so that a run allocates none of them (some megabytes of fresh
+    // pages a run). Each line used is written afresh below.
     thread_local std::vector<LineCheck> lines;
     // The threads hold references to the lines: the batch never grows its storage.
     lines.reserve(Batch);
