@@ -90,12 +90,14 @@ struct BeamLineInputs {
     DeflectionMaterials Mat;
     BeamFlanges Flanges;  // the slab flanges of the given beam's section
     // What the flanges are worked out from when the loading left them to be
-    // worked out later (WorkOutLineFlanges); Due is false once they stand.
+    // worked out later (WorkOutDueInputs); Due is false once they stand.
     struct FlangeArguments {
         bool Due = false;
         std::int32_t Family = 0, Slab1 = 0, Slab2 = 0, EndCondition = 0;
         double Span = 0;
     } FlangesDue;
+    // The spans' axis crossings S and E are left to be worked out later.
+    bool CrossingsDue = false;
     // Half widths of the end supports as the sheet draws them (m): those of
     // the line's design, 0 at an end that is pinned or free by the end
     // condition the line was given.

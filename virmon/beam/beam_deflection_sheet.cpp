@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -256,7 +257,10 @@ void DrawDeflection(const Sheet& sh, const BeamLineModel& m, double planWidth, c
 
 }  // namespace
 
-void ForgetBeamLoadIndex() { Index = LoadIndex{}; }
+void ForgetBeamLoadIndex() {
+    Index = LoadIndex{};
+    ForgetLoadOwners();
+}
 
 namespace {
 
@@ -274,14 +278,19 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
 }
 
 bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode, const BeamLineWalk* walked,
-                        bool flangesLater) {
+                        bool later) {
     if (!LineLoadable(beam)) return false;
-    // The span list's storage is kept from the line these inputs held before;
-    // its spans are made afresh.
+    // The span list's storage, and that of its spans' loads and openings, is
+    // kept from the line these inputs held before: every field of every span
+    // is written afresh below (its crossings, when left due, by
+    // WorkOutDueInputs), and a line that gets no check holds no span.
     std::vector<DeflectionSpan> spans = std::move(m.Spans);
-    spans.clear();
     m = BeamLineInputs{};
     m.Spans = std::move(spans);
+    const auto none = [&m] {
+        m.Spans.clear();
+        return false;
+    };
     m.Given = beam;
     m.Mode = mode;
     m.BeamCount = Model.BeamCount;
@@ -302,32 +311,38 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
     } else {
         BeamSpanDesign(v, beam, 0);
     }
-    if (v.Lc < 0.2) return false;
+    if (v.Lc < 0.2) return none();
     const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
-    if (first < 1 || last < first) return false;
+    if (first < 1 || last < first) return none();
     m.L = v.L;
     const LoadIndex& index = LoadsByMember();
     const bool fullSpan = m.Opt.FullSpanLoad;
-    m.Spans.reserve(static_cast<std::size_t>(last - first) + 1);
+    m.Spans.resize(static_cast<std::size_t>(last - first) + 1);
     for (std::int32_t k = first; k <= last; ++k) {
-        DeflectionSpan& s = m.Spans.emplace_back();
+        DeflectionSpan& s = m.Spans[static_cast<std::size_t>(k - first)];
         s.Beam = k;
         rt::Get(model::BeamFileNo, k, s.Record);
         rt::Get(model::BeamRebarFileNo, k, s.Rebar);
         const model::BeamEntry& e = Entry(k);
-        s.S = Cross(e.LineAxis, e.StartAxis);
-        s.E = Cross(e.LineAxis, e.EndAxis);
+        if (!later) {
+            s.S = Cross(e.LineAxis, e.StartAxis);
+            s.E = Cross(e.LineAxis, e.EndAxis);
+        }
         double w = e.V4 / 100.0;
-        if (!fullSpan) ReadBeamLoads(k, w);
+        // The span's record is the one just read: nothing since writes one.
+        if (!fullSpan) ReadBeamLoads(k, s.Record, w);
         s.LineLoad = w;
         if (auto it = index.Loads.find(k); it != index.Loads.end()) s.Loads = it->second;
+        else s.Loads.clear();
         const std::int32_t key = k > Model.BeamCount ? k + 27000 - Model.BeamCount : k;
         if (auto it = index.Openings.find(key); it != index.Openings.end()) s.Openings = it->second;
+        else s.Openings.clear();
     }
     m.EndCondition = BeamEndCondition(first, m.Spans.front().Record, m.Spans.back().Record);
     const int C = m.EndCondition;
     m.SheetCL = C == 1 || C == 3 || C == 5 ? 0.0 : v.a1;
     m.SheetCR = C == 2 || C == 4 || C == 5 ? 0.0 : v.a2;
+    m.CrossingsDue = later;
     m.LeftNeighbour = m.Spans.front().Record.Get(BeamRecord::PreviousSpan);
     m.RightNeighbour = m.Spans.back().Record.Get(BeamRecord::NextSpan);
     if (m.LeftNeighbour >= 1 && Model.BeamTable.InRange(m.LeftNeighbour))
@@ -346,12 +361,22 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
         const BeamRecord& lr = m.Spans.back().Record;
         m.FlangesDue = {true, e.LineAxis / 1000, lr.Get(BeamRecord::LeftSlab), lr.Get(BeamRecord::RightSlab),
                         lr.Get(BeamRecord::EndCondition), v.Lc};
-        if (!flangesLater) WorkOutLineFlanges(m);
+        if (!later) WorkOutDueInputs(m);
     }
     return true;
 }
 
-void WorkOutLineFlanges(BeamLineInputs& m) {
+void WorkOutDueInputs(BeamLineInputs& m) {
+    if (m.CrossingsDue) {
+        // Read-only, so the lines worked out side by side write nothing of the table.
+        const auto& beams = std::as_const(Model).BeamTable;
+        for (DeflectionSpan& s : m.Spans) {
+            const model::BeamEntry& e = beams[s.Beam];
+            s.S = Cross(e.LineAxis, e.StartAxis);
+            s.E = Cross(e.LineAxis, e.EndAxis);
+        }
+        m.CrossingsDue = false;
+    }
     BeamLineInputs::FlangeArguments& a = m.FlangesDue;
     if (!a.Due) return;
     m.Flanges = BeamEffectiveFlanges(m.Given, a.Family, a.Span, a.Slab1, a.Slab2, a.EndCondition);

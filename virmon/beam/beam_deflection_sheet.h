@@ -40,14 +40,17 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode);
 // The same for the inputs alone (what LoadBeamLineModel loads into a fresh
 // model), so that a run over many lines holds no whole models. `walked`,
 // when given and walked, is the line walk of `beam` the design run kept; it
-// is taken instead of walking the line again. With `flangesLater` the
-// section's slab flanges are left to WorkOutLineFlanges (they read only the
-// project's tables, so any thread may work them out before the check).
+// is taken instead of walking the line again. With `later` (the loading of
+// the design run's check, which draws no sheet) the section's slab flanges
+// and the spans' axis crossings are left to WorkOutDueInputs (they read
+// only the project's tables, so any thread may work them out before the
+// check).
 bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
-                        const BeamLineWalk* walked = nullptr, bool flangesLater = false);
+                        const BeamLineWalk* walked = nullptr, bool later = false);
 
-// The flanges the loading left due, worked out; nothing when none are due.
-void WorkOutLineFlanges(BeamLineInputs& m);
+// The crossings and flanges the loading left due, worked out; nothing when
+// none are due.
+void WorkOutDueInputs(BeamLineInputs& m);
 
 // The outcome of the line's check (its loads, statics and deflection
 // computed) written into every span of the line as DrawBeamDetail writes it,

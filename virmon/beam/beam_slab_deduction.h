@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/results/records.h"
+
 namespace virmon {
 
 // Concrete unit weight used for slab self weight, t/m3.
@@ -20,5 +22,12 @@ double SlabWeightPerArea(std::int32_t slab, double concreteWeight = SlabConcrete
 // below 0. Slab strips, excluded members and the slab-overlap option leave
 // it as it is.
 void ReadBeamLoads(std::int32_t member, double& deadLoad);
+// The same with the member's ".BEA" record in hand (as read from the open
+// file: its side slabs are taken from it).
+void ReadBeamLoads(std::int32_t member, const model::BeamRecord& record, double& deadLoad);
+
+// Forgets the ".LOA" records by owner that ReadBeamLoads keeps for one
+// opening of the result files (for a table made anew without an opening).
+void ForgetLoadOwners();
 
 }  // namespace virmon

@@ -753,7 +753,7 @@ void ComputeLine(LineCheck& line) {
     thread_local std::unique_ptr<BeamLineModel> mine;
     if (!mine) mine = std::make_unique<BeamLineModel>();
     BeamLineModel& m = *mine;
-    WorkOutLineFlanges(line.inputs);
+    WorkOutDueInputs(line.inputs);
     ModelOf(line.inputs, m);
     try {
         CheckLineDeflection(m);
@@ -850,7 +850,10 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
         return;
     }
     constexpr std::size_t Batch = 4096;
-    std::vector<LineCheck> lines;
+    // The batch's lines, with their spans' storage, are kept from the run
+    // before, so that a run allocates none of them (some megabytes of fresh
+    // pages a run). Each line used is written afresh below.
+    thread_local std::vector<LineCheck> lines;
     // The threads hold references to the lines: the batch never grows its storage.
     lines.reserve(Batch);
     // The caller's model: each line is written from it (and computed on it at
@@ -889,7 +892,7 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
             LineCheck& line = lines[i];
             if (!line.loaded) continue;
             if (line.alone) {
-                WorkOutLineFlanges(line.inputs);
+                WorkOutDueInputs(line.inputs);
                 ModelOf(line.inputs, model);
                 CheckLineDeflection(model);
                 KeepOutcome(model, line);

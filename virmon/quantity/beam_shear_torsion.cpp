@@ -302,6 +302,9 @@ std::string Label(const ShearTorsionWork& w, int row) {
     return std::string("¡ ") + ((row - 7) % 2 == 0 ? "G(1) + Q(2) + E(" : "G(1) + Q(2) - E(") + std::to_string(k) + ")";
 }
 
+// Every row of the table is formed, each value of it.
+static_assert(engineering::BeamShearTorsionCombinations == 14);
+
 // The combination rows; their report lines only when `withText` (the
 // design run, which shows no report, forms none).
 void FormRows(ShearTorsionWork& w, bool withText) {
@@ -340,8 +343,8 @@ void ReportBeamShearTorsion(std::int32_t beam, std::int32_t mode) {
     if (beam == 0 || !Model.BeamTable.InRange(beam)) return;
     // Without the beam results and their reinforcement there is nothing to check.
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
-    // One work a thread, its values made fresh for every line (its row
-    // table kept); its records are each read or copied whole before use.
+    // One work a thread, its values made fresh for every line; its records
+    // are each read or copied whole before use, its rows each formed whole.
     static const ShearTorsionValues fresh;
     thread_local ShearTorsionWork w;
     static_cast<ShearTorsionValues&>(w) = fresh;

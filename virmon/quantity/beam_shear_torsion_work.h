@@ -28,6 +28,14 @@ struct ShearTorsionRecords {
     model::BeamRebarRecord InWork;  // the record read last (by the redesign)
 };
 
+// The combination rows of a check: the forming of the rows writes every
+// value of every row before anything reads it, and the report's texts where
+// it forms them (the report, which alone reads them), so a work used again
+// for the next line needs no row made afresh.
+struct ShearTorsionRows {
+    rt::Table<ShearTorsionRow, 1, 14> Rows;
+};
+
 // The values of a check, made afresh for every line.
 struct ShearTorsionValues {
     std::int32_t Beam = 0, First = 0, Last = 0;
@@ -43,7 +51,6 @@ struct ShearTorsionValues {
     // The section's capacities (d, Vc, Vr, Tcr, the ACI limit, ...).
     engineering::BeamShearTorsionSection Section;
     float DeadFactor = 1.4f, LiveFactor = 1.6f;
-    rt::Table<ShearTorsionRow, 1, 14> Rows;
 
     // The redesign.
     std::int32_t GovernLeft = 0, GovernRight = 0;  // rows, 0 none
@@ -58,7 +65,7 @@ struct ShearTorsionValues {
     double Ratio = 0;               // total longitudinal ratio of the side-bar step, 0 when it did not run
 };
 
-struct ShearTorsionWork : ShearTorsionRecords, ShearTorsionValues {};
+struct ShearTorsionWork : ShearTorsionRecords, ShearTorsionRows, ShearTorsionValues {};
 
 // The redesign of the line's stirrups and torsion side bars, written back
 // into ".KMX" (every mode).

@@ -1,8 +1,9 @@
-// The deflection check's line loading with the section flanges left to be
-// worked out later (as the design run loads its lines, the flanges then
-// worked out on the thread that checks the line): on the demo project with
-// its detailed beams, the flanges worked out later are those a loaded model
-// holds, and so is the check made from them.
+// The deflection check's line loading with the section flanges and the
+// spans' axis crossings left to be worked out later (as the design run loads
+// its lines, these then worked out on the thread that checks the line): on
+// the demo project with its detailed beams, the flanges and crossings worked
+// out later are those a loaded model holds, and so is the check made from
+// them.
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,9 @@ bool SameFlanges(const engineering::BeamFlanges& a, const engineering::BeamFlang
 bool NoFlanges(const engineering::BeamFlanges& f) { return SameFlanges(f, engineering::BeamFlanges{}); }
 
 // Every line loaded into one holder reused line after line (so a line
-// follows one whose flanges were worked out): the flanges stand due until
-// worked out, then equal the loaded model's, once; the check of the inputs
-// is the check of the model.
+// follows one whose flanges and crossings were worked out): the flanges and
+// the spans' crossings stand due until worked out, then equal the loaded
+// model's, once; the check of the inputs is the check of the model.
 TEST_F(DeflectionFlangesLater, FlangesWorkedOutLaterAreThoseOfTheLoadedModel) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     DeflectionCheck = DeflectionCheckState{};
@@ -55,12 +56,19 @@ TEST_F(DeflectionFlangesLater, FlangesWorkedOutLaterAreThoseOfTheLoadedModel) {
             EXPECT_TRUE(held.FlangesDue.Due);
             EXPECT_TRUE(NoFlanges(held.Flanges));
         }
-        WorkOutLineFlanges(held);
+        EXPECT_TRUE(held.CrossingsDue);
+        WorkOutDueInputs(held);
+        EXPECT_FALSE(held.CrossingsDue);
         EXPECT_FALSE(held.FlangesDue.Due);
         EXPECT_TRUE(SameFlanges(held.Flanges, whole.Flanges));
+        ASSERT_EQ(held.Spans.size(), whole.Spans.size());
+        for (std::size_t i = 0; i < whole.Spans.size(); ++i) {
+            const DeflectionSpan &a = held.Spans[i], &b = whole.Spans[i];
+            EXPECT_TRUE(a.S.x == b.S.x && a.S.y == b.S.y && a.E.x == b.E.x && a.E.y == b.E.y);
+        }
         // Worked out once: a second call leaves them.
         held.Flanges.Overhang1 += 1;
-        WorkOutLineFlanges(held);
+        WorkOutDueInputs(held);
         held.Flanges.Overhang1 -= 1;
         EXPECT_TRUE(SameFlanges(held.Flanges, whole.Flanges));
         BeamLineModel fromHeld;
@@ -86,7 +94,7 @@ TEST_F(DeflectionFlangesLater, FlangesLeftDueChangeTheCheck) {
         if (!LoadBeamLineInputs(due, k, 1, nullptr, true) || !due.FlangesDue.Due) continue;
         BeamLineModel rectangle, flanged;
         static_cast<BeamLineInputs&>(rectangle) = due;
-        WorkOutLineFlanges(due);
+        WorkOutDueInputs(due);
         static_cast<BeamLineInputs&>(flanged) = due;
         CheckLineDeflection(rectangle);
         CheckLineDeflection(flanged);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "model/project/project_model.h"
@@ -62,17 +63,29 @@ TEST_F(DeflectionOnDemo, CheckOfEveryLineLeavesTheGoldenResultFiles) {
 
 // A line's inputs loaded alone, into one holder reused line after line (a
 // long line before a short one, the neighbours' bars of one line before a
-// line without), are those a fresh model is loaded with; a check from them
-// gives the check of the loaded model.
+// line without, and spans as another line may leave them: every field
+// filled, member loads and wall openings in each), are those a fresh model
+// is loaded with; a check from them gives the check of the loaded model.
 TEST_F(DeflectionOnDemo, InputsLoadedAloneAreThoseOfTheLoadedModel) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     DeflectionCheck = DeflectionCheckState{};
+    DeflectionSpan left;
+    left.Beam = -1;
+    std::memset(left.Record.bytes().data(), 0x5A, left.Record.bytes().size());
+    std::memset(left.Rebar.bytes().data(), 0x5A, left.Rebar.bytes().size());
+    left.S = {1e6, -1e6};
+    left.E = {-1e6, 1e6};
+    left.LineLoad = 99;
+    left.Loads.assign(3, SpanMemberLoad{1, 2, 3, 4, 5, 6});
+    left.Openings.assign(2, SpanWallOpening{7, 8, 9, 10});
     BeamLineInputs held;
-    int lines = 0, longest = 0, neighbours = 0;
+    int lines = 0, longest = 0, neighbours = 0, withLoads = 0, withOpenings = 0;
     for (std::int32_t k = 1; k <= model::Model.BeamCount; ++k) {
         SCOPED_TRACE(k);
         BeamLineModel whole;
         const bool loaded = LoadBeamLineModel(whole, k, 1);
+        // Every other line finds the spans another line left.
+        if (k % 2 == 0) held.Spans.assign(4, left);
         ASSERT_EQ(LoadBeamLineInputs(held, k, 1), loaded);
         if (!loaded) continue;
         ++lines;
@@ -85,8 +98,14 @@ TEST_F(DeflectionOnDemo, InputsLoadedAloneAreThoseOfTheLoadedModel) {
             EXPECT_TRUE(a.Record == b.Record && a.Rebar == b.Rebar);
             EXPECT_TRUE(a.S.x == b.S.x && a.S.y == b.S.y && a.E.x == b.E.x && a.E.y == b.E.y);
             EXPECT_EQ(a.LineLoad, b.LineLoad);
-            EXPECT_EQ(a.Loads.size(), b.Loads.size());
-            EXPECT_EQ(a.Openings.size(), b.Openings.size());
+            ASSERT_EQ(a.Loads.size(), b.Loads.size());
+            for (std::size_t j = 0; j < a.Loads.size(); ++j)
+                EXPECT_EQ(std::memcmp(&a.Loads[j], &b.Loads[j], sizeof a.Loads[j]), 0);
+            ASSERT_EQ(a.Openings.size(), b.Openings.size());
+            for (std::size_t j = 0; j < a.Openings.size(); ++j)
+                EXPECT_EQ(std::memcmp(&a.Openings[j], &b.Openings[j], sizeof a.Openings[j]), 0);
+            if (!a.Loads.empty()) ++withLoads;
+            if (!a.Openings.empty()) ++withOpenings;
         }
         EXPECT_EQ(held.Given, whole.Given);
         EXPECT_EQ(held.L, whole.L);
@@ -112,6 +131,9 @@ TEST_F(DeflectionOnDemo, InputsLoadedAloneAreThoseOfTheLoadedModel) {
     EXPECT_GT(lines, 10);
     EXPECT_GE(longest, 3);
     EXPECT_GT(neighbours, 0);
+    // Spans with member loads and with wall openings follow spans without.
+    EXPECT_GT(withLoads, 0);
+    EXPECT_GT(withOpenings, 0);
 }
 
 // One model reused line after line, only its inputs and work values made

@@ -58,6 +58,8 @@ protected:
             model::ResultFiles.LoadRefTable[static_cast<std::size_t>(k)] = owner;
         }
         model::ResultFiles.LoadRecordCount = k;
+        // The owner table made anew, as an opening of the result files makes it.
+        virmon::ForgetLoadOwners();
     }
     double Reduced(double g) {
         virmon::ReadBeamLoads(1, g);
@@ -91,6 +93,70 @@ TEST_F(SlabDeductionTest, OptionExclusionAndSlabStripsLeaveTheLoad) {
     double g = 1.0;
     virmon::ReadBeamLoads(2, g);  // numbered after the beams: a slab strip
     EXPECT_EQ(g, 1.0);
+}
+
+// A member's records are those the owner table of the files' opening gives
+// it, in file order, and every record past the table's end; each read
+// record must name the member itself.
+TEST_F(SlabDeductionTest, TheRecordsTheOwnerTableGivesAndThosePastItCount) {
+    // Slab 2 is 20 cm: 0.4 t/m2 stands under 2.5 x 0.20, 0.15 x 0.4 = 0.06 a side.
+    SetSolidSlab(2, 20, 0.4f);
+    WriteLoads({{7, 1}, {1, 1}, {7, 2}, {1, 2}});
+    EXPECT_NEAR(Reduced(1.0), 1.0 - 0.045 - 0.06, 1e-9);
+    // The table gives record 3 to the member, but the record names another.
+    model::ResultFiles.LoadRefTable[3] = 1;
+    model::ResultFiles.LoadRefTable[4] = 7;
+    ++model::ResultFiles.OpenCount;
+    EXPECT_NEAR(Reduced(1.0), 1.0 - 0.045, 1e-9);
+    // Records 3 and 4 past a table of two entries: read for every member.
+    model::ResultFiles.LoadRefTable.resize(3);
+    ++model::ResultFiles.OpenCount;
+    EXPECT_NEAR(Reduced(1.0), 1.0 - 0.045 - 0.06, 1e-9);
+    model::ResultFiles.LoadRefTable[2] = 7;
+    ++model::ResultFiles.OpenCount;
+    EXPECT_NEAR(Reduced(1.0), 1.0 - 0.06, 1e-9);
+}
+
+// The records by owner are made again at every opening of the result files,
+// also when the new table has the old one's size and storage.
+TEST_F(SlabDeductionTest, AnOpeningsOwnerTableIsTakenAfresh) {
+    SetSolidSlab(2, 20, 0.4f);
+    WriteLoads({{1, 1}, {7, 2}});
+    EXPECT_NEAR(Reduced(1.0), 1.0 - 0.045, 1e-9);
+    // The same files opened again after the analysis gave the records other owners.
+    const std::pair<int, int> now[2] = {{7, 1}, {1, 2}};
+    for (int k = 1; k <= 2; ++k) {
+        model::MemberLoadRecord r;
+        r.Set(model::MemberLoadRecord::LoadRef, now[k - 1].first);
+        r.Set(model::MemberLoadRecord::SourceCode, static_cast<std::int16_t>(now[k - 1].second));
+        rt::Put(model::LoadFileNo, k, r);
+        model::ResultFiles.LoadRefTable[static_cast<std::size_t>(k)] = now[k - 1].first;
+    }
+    ++model::ResultFiles.OpenCount;
+    EXPECT_NEAR(Reduced(1.0), 1.0 - 0.06, 1e-9);
+}
+
+// With the beam's record in hand its side slabs are those of the record,
+// as read from the file they are those of the file's record.
+TEST_F(SlabDeductionTest, TheRecordInHandGivesTheSides) {
+    SetSolidSlab(2, 20, 0.4f);
+    WriteLoads({{1, 1}, {1, 2}});
+    model::BeamRecord b;
+    rt::Get(model::BeamFileNo, 1, b);
+    double fromFile = 1.0, inHand = 1.0;
+    virmon::ReadBeamLoads(1, fromFile);
+    virmon::ReadBeamLoads(1, b, inHand);
+    EXPECT_NEAR(inHand, 1.0 - 0.045 - 0.06, 1e-9);
+    EXPECT_EQ(inHand, fromFile);
+    b.Set(model::BeamRecord::LeftSlab, std::int16_t{0});
+    inHand = 1.0;
+    virmon::ReadBeamLoads(1, b, inHand);
+    EXPECT_NEAR(inHand, 1.0 - 0.06, 1e-9);
+    // The option and the exclusions hold as for the reading form.
+    model::Options.Value[2][1] = 1;
+    inHand = 1.0;
+    virmon::ReadBeamLoads(1, b, inHand);
+    EXPECT_EQ(inHand, 1.0);
 }
 
 TEST_F(SlabDeductionTest, SlabWeightByKind) {

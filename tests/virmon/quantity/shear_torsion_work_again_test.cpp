@@ -68,6 +68,7 @@ TEST_F(ShearTorsionWorkAgain, ALineCheckedAfterOthersIsTheLineCheckedFirst) {
     const std::vector<std::string> variants[] = {
         {"--beam-torsion"}, {"--beam-torsion", "--option", "22.2=3", "--option", "2.1=0"}};
     for (const auto& variant : variants) {
+        std::vector<LineCheck> first[2];
         for (int mode : {0, 1}) {
             // Each line the first one checked on its own thread; a line's
             // check writes the bars of its own line only.
@@ -91,6 +92,19 @@ TEST_F(ShearTorsionWorkAgain, ALineCheckedAfterOthersIsTheLineCheckedFirst) {
             if (mode == 0) {
                 EXPECT_NE(alone[1].list, alone[0].list);
             }
+            first[mode] = alone;
+        }
+        // All on one thread, the modes taking turns: a report's rows and
+        // texts after a design run's check, and the other way.
+        for (int start : {0, 1}) {
+            ASSERT_TRUE(testing_support::OpenDemoBeamResults(dir, variant));
+            std::vector<LineCheck> turns(Lines.size());
+            std::thread([&] {
+                for (std::size_t k = Lines.size(); k-- > 0;) turns[k] = Check(Lines[k], (start + int(k)) % 2);
+            }).join();
+            rt::Files.CloseAll();
+            for (std::size_t k = 0; k < Lines.size(); ++k)
+                EXPECT_TRUE(turns[k] == first[(start + int(k)) % 2][k]) << "beam " << Lines[k];
         }
     }
 }
