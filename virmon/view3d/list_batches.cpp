@@ -243,9 +243,11 @@ void ListBatches::CloseList() {
     c.Wrapped = false;
     if (c.CodeCount >= 3 && codes_[c.CodeStart] == PushMatrix && codes_[c.CodeStart + 1] == Translate &&
         codes_[c.CodeStart + c.CodeCount - 1] == PopMatrix) {
-        bool other = false;
-        for (std::uint32_t i = c.CodeStart + 2; i + 1 < c.CodeStart + c.CodeCount && !other; ++i)
-            other = codes_[i] == PushMatrix || codes_[i] == PopMatrix || codes_[i] == Translate;
+        // The calls between the translation and the pop.
+        const std::uint8_t* inner = codes_.data() + c.CodeStart + 2;
+        const std::size_t n = c.CodeCount - 3;
+        const bool other = std::memchr(inner, PushMatrix, n) != nullptr || std::memchr(inner, PopMatrix, n) != nullptr ||
+                           std::memchr(inner, Translate, n) != nullptr;
         if (!other) {
             c.Wrapped = true;
             for (int k = 0; k < 3; ++k) c.T[k] = args_[c.ArgStart + static_cast<std::uint32_t>(k)];

@@ -57,6 +57,7 @@
 // before it is drawn next. Without vertex buffers (an old GL) every batch is
 // drawn list by list.
 
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cstdint>
@@ -200,6 +201,15 @@ public:
     // slots, in order (nothing when it is not kept).
     std::vector<std::uint8_t> KeptCodes(std::int32_t id) const;
     std::vector<float> KeptArgs(std::int32_t id) const;
+    // True when kept list `id` is its own matrix push, translation first and
+    // pop last with no other matrix call (its batch shares them), and the
+    // translation then.
+    bool KeptWrapped(std::int32_t id) const { return Kept(id) && lists_[static_cast<std::size_t>(id)].Wrapped; }
+    std::array<float, 3> KeptTranslation(std::int32_t id) const {
+        if (!Kept(id)) return {0, 0, 0};
+        const ListCopy& c = lists_[static_cast<std::size_t>(id)];
+        return {c.T[0], c.T[1], c.T[2]};
+    }
     // The state batch k was built to start in (nothing when not known or
     // not built), and the state its lists leave.
     std::vector<BatchStateCall> BatchStartState(std::size_t k) const {
