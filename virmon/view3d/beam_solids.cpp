@@ -389,7 +389,7 @@ void DrawIsolatorLayer(const BeamSolidGeometry& g) {
 
 // What one build reads once for all its rows.
 struct BeamBuildInputs {
-    std::unordered_set<std::int32_t> Insufficient;
+    MemberNumbers Insufficient;
     std::unordered_map<std::int32_t, std::vector<PanelOpening>> Openings;
     int IsolationStorey = 0;
 };
@@ -403,7 +403,7 @@ BeamBuildInputs ReadBuildInputs() {
 }
 
 void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, const BeamBuildInputs& in) {
-    const auto& insufficient = in.Insufficient;
+    const auto& insufficient = *in.Insufficient;
     const auto& openings = in.Openings;
     const BeamEntry& e = Model.BeamTable[row];
     const int storey = StoreyOf(e);

@@ -266,17 +266,16 @@ void BuildBeamSecondList(std::int32_t& counter, std::int32_t number) {
     // table carries one, the whole build makes no list and needs none of
     // the look-ups below.
     if (number == 0 && !AnyBeamCarriesAWall()) return;
-    const std::unordered_set<std::int32_t> insufficient =
-        View3D.InsufficientMode ? InsufficientMemberNumbers({2, 4, 5}) : std::unordered_set<std::int32_t>{};
+    const MemberNumbers insufficient = View3D.InsufficientMode ? InsufficientMemberNumbers({2, 4, 5}) : NoMemberNumbers();
     const std::map<BeamKey, std::int32_t> places = BeamsByPlace();
     if (number > 0) {
-        if (number <= 30001) BuildOneWall(counter, number, number, insufficient, places, BeamWallOpeningsByKey());
+        if (number <= 30001) BuildOneWall(counter, number, number, *insufficient, places, BeamWallOpeningsByKey());
         return;
     }
     const auto openings = BeamWallOpeningsByKey();
     for (std::int32_t r = 1; r <= 30001; ++r) {
         if (Model.BeamTable[r].Number == 0) break;
-        BuildOneWall(counter, 0, r, insufficient, places, openings);
+        BuildOneWall(counter, 0, r, *insufficient, places, openings);
     }
 }
 

@@ -348,15 +348,14 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
 }  // namespace
 
 void BuildColumnList(std::int32_t& counter, std::int32_t number) {
-    const std::unordered_set<std::int32_t> insufficient =
-        View3D.InsufficientMode ? InsufficientMemberNumbers({3}) : std::unordered_set<std::int32_t>{};
+    const MemberNumbers insufficient = View3D.InsufficientMode ? InsufficientMemberNumbers({3}) : NoMemberNumbers();
     if (number > 0) {
-        if (number <= 15001) BuildOneColumn(counter, number, number, insufficient);
+        if (number <= 15001) BuildOneColumn(counter, number, number, *insufficient);
         return;
     }
     for (std::int32_t c = 1; c <= Model.ColumnCount && c <= 15001; ++c) {
         if (Model.ColumnTable[c].Number == 0) break;
-        BuildOneColumn(counter, 0, c, insufficient);
+        BuildOneColumn(counter, 0, c, *insufficient);
     }
 }
 

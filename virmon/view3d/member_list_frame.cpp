@@ -7,6 +7,7 @@
 #include "model/project/project_save.h"
 #include "virmon/view3d/dxf_export.h"
 #include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/scene_slices.h"
 #include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
@@ -79,17 +80,61 @@ void GlColour3(const Rgb& c) {
     Gl().Color3f(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b));
 }
 
-std::unordered_set<std::int32_t> InsufficientMemberNumbers(std::initializer_list<std::int32_t> kinds) {
-    std::unordered_set<std::int32_t> numbers;
+namespace {
+
+// The kind lists read in this thread's scene build, with the slice turn
+// each was read in.
+struct KeptNumbers {
+    std::vector<std::int32_t> Kinds;
+    std::uint64_t Turn = 0;
+    MemberNumbers Numbers;
+};
+thread_local int SceneReadsDepth = 0;
+thread_local std::vector<KeptNumbers> KeptInsufficient;
+
+MemberNumbers ReadInsufficientMemberNumbers(std::initializer_list<std::int32_t> kinds) {
+    auto numbers = std::make_shared<std::unordered_set<std::int32_t>>();
     const auto& s = model::SaveState;
     const std::int32_t count = std::min<std::int32_t>(s.InsufficientMemberCount, 30000);
     for (std::int32_t i = 1; i <= count; ++i) {
         const model::InsufficientMember& m = s.InsufficientMemberList[i];
         if (m.Mark < 1) continue;
         for (std::int32_t k : kinds)
-            if (m.Code / 1000000 == k) numbers.insert(m.Code - k * 1000000);
+            if (m.Code / 1000000 == k) numbers->insert(m.Code - k * 1000000);
     }
     return numbers;
+}
+
+}  // namespace
+
+SceneReadsOnce::SceneReadsOnce() {
+    if (SceneReadsDepth++ == 0) KeptInsufficient.clear();
+}
+
+SceneReadsOnce::~SceneReadsOnce() {
+    if (--SceneReadsDepth == 0) KeptInsufficient.clear();
+}
+
+MemberNumbers InsufficientMemberNumbers(std::initializer_list<std::int32_t> kinds) {
+    if (SceneReadsDepth == 0) return ReadInsufficientMemberNumbers(kinds);
+    // Nothing but the window's events between two slices writes the list
+    // while the scene is built: the builders only read it.
+    const std::uint64_t turn = SliceTurnsHandedBack();
+    for (KeptNumbers& k : KeptInsufficient) {
+        if (!std::equal(k.Kinds.begin(), k.Kinds.end(), kinds.begin(), kinds.end())) continue;
+        if (k.Turn != turn) {
+            k.Numbers = ReadInsufficientMemberNumbers(kinds);
+            k.Turn = turn;
+        }
+        return k.Numbers;
+    }
+    KeptInsufficient.push_back({std::vector<std::int32_t>(kinds), turn, ReadInsufficientMemberNumbers(kinds)});
+    return KeptInsufficient.back().Numbers;
+}
+
+const MemberNumbers& NoMemberNumbers() {
+    static const MemberNumbers none = std::make_shared<const std::unordered_set<std::int32_t>>();
+    return none;
 }
 
 int IsolationStorey() { return model::IsolatedColumnsOf(model::Model).Storey; }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -68,8 +69,23 @@ Rgb ColourSlot(int item);
 void GlColour3(const Rgb& c);
 
 // Member numbers that the insufficient-member list marks (mark 1 or more)
-// under one of the list's kind codes.
-std::unordered_set<std::int32_t> InsufficientMemberNumbers(std::initializer_list<std::int32_t> kinds);
+// under one of the list's kind codes. Within a scene build (a
+// SceneReadsOnce on this thread) each kind list is read once and handed to
+// every builder that asks for it, until the build hands its slice's turn
+// back to the window (whose events may change the list).
+using MemberNumbers = std::shared_ptr<const std::unordered_set<std::int32_t>>;
+MemberNumbers InsufficientMemberNumbers(std::initializer_list<std::int32_t> kinds);
+// No member numbers.
+const MemberNumbers& NoMemberNumbers();
+// While one lives, what the scene's builders read alike is read once (see
+// InsufficientMemberNumbers); all of it is read again afterwards.
+class SceneReadsOnce {
+public:
+    SceneReadsOnce();
+    ~SceneReadsOnce();
+    SceneReadsOnce(const SceneReadsOnce&) = delete;
+    SceneReadsOnce& operator=(const SceneReadsOnce&) = delete;
+};
 
 // The storey of the columns that stand on seismic isolators: the one with
 // the most columns whose isolator code and count are both above 0 (the

@@ -190,15 +190,14 @@ void BuildOnePolygonColumn(std::int32_t& counter, std::int32_t number, std::int3
 }  // namespace
 
 void BuildPolygonColumnList(std::int32_t& counter, std::int32_t number) {
-    const std::unordered_set<std::int32_t> insufficient =
-        View3D.InsufficientMode ? InsufficientMemberNumbers({3}) : std::unordered_set<std::int32_t>{};
+    const MemberNumbers insufficient = View3D.InsufficientMode ? InsufficientMemberNumbers({3}) : NoMemberNumbers();
     if (number > 0) {
-        if (number <= 4001) BuildOnePolygonColumn(counter, number, number, insufficient);
+        if (number <= 4001) BuildOnePolygonColumn(counter, number, number, *insufficient);
         return;
     }
     for (std::int32_t i = 1; i <= 4001; ++i) {
         if (Model.PolygonColumnTable[i].Number == 0) break;
-        BuildOnePolygonColumn(counter, 0, i, insufficient);
+        BuildOnePolygonColumn(counter, 0, i, *insufficient);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "virmon/steel/truss_lists.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/ground_solid.h"
+#include "virmon/view3d/member_list_frame.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view_driver.h"
@@ -22,6 +23,7 @@ using namespace model;
 namespace virmon {
 
 void BuildScene(std::int32_t& counter) {
+    const SceneReadsOnce readsOnce;
     counter = 1;
     Scene.BuildStorey = Model.CurrentStorey >= 1 ? Model.CurrentStorey : 1;
     Scene.OnlySelectedStorey = (Scene.View3DOptions & OptOnlySelectedStorey) / 32;

@@ -1,5 +1,6 @@
 #include "virmon/view3d/scene_slices.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -39,6 +40,7 @@ struct SlicedBuild {
 };
 
 SlicedBuild* Pending = nullptr;
+std::atomic<std::uint64_t> TurnsHandedBack{0};
 // The window thread's turns (a timer that fires whenever its events are done).
 QPointer<QTimer> Ticker;
 
@@ -118,6 +120,8 @@ void FinishSlicedBuild() {
     while (Pending) RunSlice(true);
 }
 
+std::uint64_t SliceTurnsHandedBack() { return TurnsHandedBack.load(std::memory_order_relaxed); }
+
 bool OnSliceThread() { return Pending && std::this_thread::get_id() == Pending->workerId; }
 
 void SliceCheckpoint() {
@@ -130,6 +134,7 @@ void SliceCheckpoint() {
     if (b->unlimited || ++b->checkpoints % SliceClockEvery != 0 || Clock::now() < b->sliceEnd) return;
     std::unique_lock lock(b->m);
     if (b->onTurn) b->onTurn(false);
+    TurnsHandedBack.fetch_add(1, std::memory_order_relaxed);
     b->workerTurn = false;
     b->turn.notify_all();
     b->turn.wait(lock, [b] { return b->workerTurn; });

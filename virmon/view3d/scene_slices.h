@@ -8,6 +8,7 @@
 // the kept copies of the lists and the batches' vertex arrays only (no GL);
 // whatever needs the scene before it is complete finishes it first.
 
+#include <cstdint>
 #include <functional>
 
 namespace virmon {
@@ -32,5 +33,8 @@ bool OnSliceThread();
 // Called before each list the builders compile: on the helper thread, hands
 // the turn back once its slice is over (looking at the clock every few calls).
 void SliceCheckpoint();
+// How many times a helper has handed its turn back to the window's thread
+// in the middle of a build (the window's events ran since).
+std::uint64_t SliceTurnsHandedBack();
 
 }  // namespace virmon

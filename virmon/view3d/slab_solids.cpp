@@ -501,8 +501,7 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
     const std::int32_t divisor = Model.SlabDivisor > 0 ? Model.SlabDivisor : 100;
     const std::int32_t first = number > 0 ? number : 1;
     const std::int32_t last = number > 0 ? number : 15001;
-    const std::unordered_set<std::int32_t> insufficient =
-        View3D.InsufficientMode ? InsufficientMemberNumbers({1}) : std::unordered_set<std::int32_t>{};
+    const MemberNumbers insufficient = View3D.InsufficientMode ? InsufficientMemberNumbers({1}) : NoMemberNumbers();
     for (std::int32_t i = first; i <= last; ++i) {
         const FloorEntry& e = Model.FloorTable[i];
         if (number == 0 && e.Number == 0) break;
@@ -527,7 +526,7 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         const int stairMode = StairMode(e);
         if (stairMode > 0) brightness = 1.0;
         // An insufficient slab is drawn in its own colour; a full build flags its list.
-        const bool failing = View3D.InsufficientMode && insufficient.count(e.Number) > 0;
+        const bool failing = View3D.InsufficientMode && insufficient->count(e.Number) > 0;
         GlColour colour = failing ? GlColour{0.8f, 0.5f, 0.8f} : ItemColour(GlSlab);
         const bool highlight = number > 0 && Scene.HighlightBuild >= 1;
         if (highlight) brightness = 1.5;
