@@ -9,7 +9,6 @@
 #include <cmath>
 #include <map>
 #include <tuple>
-#include <unordered_set>
 
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
@@ -91,7 +90,7 @@ bool AnyBeamCarriesAWall() {
 }
 
 void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
-                  const std::unordered_set<std::int32_t>& insufficient, const std::map<BeamKey, std::int32_t>& places,
+                  const MemberNumberSet& insufficient, const std::map<BeamKey, std::int32_t>& places,
                   const std::unordered_map<std::int32_t, std::vector<BeamWallOpening>>& openings) {
     const BeamEntry& e = Model.BeamTable[row];
     if (e.V17 == 0) return;

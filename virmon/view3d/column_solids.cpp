@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <unordered_set>
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
@@ -218,7 +217,7 @@ void IsolatorBand(const ColumnWork& w, double X, double Y, const IsolatorSplit& 
 }
 
 void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
-                    const std::unordered_set<std::int32_t>& insufficient) {
+                    const MemberNumberSet& insufficient) {
     const ColumnEntry& e = Model.ColumnTable[c];
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1000;
     const int s = static_cast<int>(std::floor(static_cast<double>(e.Number) / divisor));

@@ -80,6 +80,13 @@ void GlColour3(const Rgb& c) {
     Gl().Color3f(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b));
 }
 
+void MemberNumberSet::insert(std::int32_t n) {
+    const auto at = static_cast<std::size_t>(n);
+    if (at >= in_.size()) in_.resize(std::max(at + 1, 2 * in_.size()), false);
+    if (!in_[at]) ++size_;
+    in_[at] = true;
+}
+
 namespace {
 
 // The kind lists read in this thread's scene build, with the slice turn
@@ -93,7 +100,7 @@ thread_local int SceneReadsDepth = 0;
 thread_local std::vector<KeptNumbers> KeptInsufficient;
 
 MemberNumbers ReadInsufficientMemberNumbers(std::initializer_list<std::int32_t> kinds) {
-    auto numbers = std::make_shared<std::unordered_set<std::int32_t>>();
+    auto numbers = std::make_shared<MemberNumberSet>();
     const auto& s = model::SaveState;
     const std::int32_t count = std::min<std::int32_t>(s.InsufficientMemberCount, 30000);
     for (std::int32_t i = 1; i <= count; ++i) {
@@ -133,7 +140,7 @@ MemberNumbers InsufficientMemberNumbers(std::initializer_list<std::int32_t> kind
 }
 
 const MemberNumbers& NoMemberNumbers() {
-    static const MemberNumbers none = std::make_shared<const std::unordered_set<std::int32_t>>();
+    static const MemberNumbers none = std::make_shared<const MemberNumberSet>();
     return none;
 }
 

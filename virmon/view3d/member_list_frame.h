@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "virmon/view3d/scene_state.h"
@@ -68,12 +67,28 @@ Rgb ColourSlot(int item);
 // glColor3f of the colour, as it stands.
 void GlColour3(const Rgb& c);
 
+// A set of member numbers (0 or more; those of a list lie below 1000000),
+// kept as a bit of each number up to the highest.
+class MemberNumberSet {
+public:
+    // 1 when `n` was put in, else 0.
+    std::size_t count(std::int32_t n) const {
+        return n >= 0 && static_cast<std::size_t>(n) < in_.size() && in_[static_cast<std::size_t>(n)] ? 1 : 0;
+    }
+    void insert(std::int32_t n);  // n >= 0
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+
+private:
+    std::vector<bool> in_;  // by number
+    std::size_t size_ = 0;
+};
+using MemberNumbers = std::shared_ptr<const MemberNumberSet>;
 // Member numbers that the insufficient-member list marks (mark 1 or more)
 // under one of the list's kind codes. Within a scene build (a
 // SceneReadsOnce on this thread) each kind list is read once and handed to
 // every builder that asks for it, until the build hands its slice's turn
 // back to the window (whose events may change the list).
-using MemberNumbers = std::shared_ptr<const std::unordered_set<std::int32_t>>;
 MemberNumbers InsufficientMemberNumbers(std::initializer_list<std::int32_t> kinds);
 // No member numbers.
 const MemberNumbers& NoMemberNumbers();

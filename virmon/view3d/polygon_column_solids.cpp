@@ -3,7 +3,6 @@
 // band like the plain columns.
 
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
@@ -100,7 +99,7 @@ void Band(const Section& s, const IsolatorSplit& split, double h) {
 }
 
 void BuildOnePolygonColumn(std::int32_t& counter, std::int32_t number, std::int32_t i,
-                           const std::unordered_set<std::int32_t>& insufficient) {
+                           const MemberNumberSet& insufficient) {
     const PolygonColumnEntry& e = Model.PolygonColumnTable[i];
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1000;
     const int s = static_cast<int>(std::floor(static_cast<double>(e.Number) / divisor));

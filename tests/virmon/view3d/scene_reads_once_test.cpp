@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -28,15 +29,37 @@ protected:
         model::SaveState.InsufficientMemberList[2] = {code + 1, 0};  // unmarked
         model::SaveState.InsufficientMemberCount = 2;
     }
-    static std::unordered_set<std::int32_t> Set(std::initializer_list<std::int32_t> numbers) { return numbers; }
+    // The numbers of `m` among 0..200000 (the test's lie far below).
+    static std::vector<std::int32_t> Numbers(const MemberNumberSet& m) {
+        std::vector<std::int32_t> n;
+        for (std::int32_t i = 0; i <= 200000; ++i)
+            if (m.count(i) == 1) n.push_back(i);
+        EXPECT_EQ(n.size(), m.size());
+        return n;
+    }
+    using V = std::vector<std::int32_t>;
     model::ProjectSaveState saved;
 };
 
+TEST(MemberNumberSet, HoldsEachNumberPutInOnce) {
+    MemberNumberSet s;
+    EXPECT_TRUE(s.empty());
+    for (std::int32_t n : {5, 0, 999999, 5, 64, 63}) s.insert(n);
+    EXPECT_EQ(s.size(), 5u);
+    for (std::int32_t n : {0, 5, 63, 64, 999999}) EXPECT_EQ(s.count(n), 1u) << n;
+    for (std::int32_t n : {-1, 1, 4, 6, 62, 65, 999998, 1000000, 2147483647}) EXPECT_EQ(s.count(n), 0u) << n;
+}
+
 TEST_F(SceneReadsOnceTest, OutsideABuildEveryReadIsFresh) {
     OnlyMarked(2000101);
-    EXPECT_EQ(*InsufficientMemberNumbers({2, 4, 5}), Set({101}));
+    EXPECT_EQ(Numbers(*InsufficientMemberNumbers({2, 4, 5})), V{101});
     OnlyMarked(4000102);
-    EXPECT_EQ(*InsufficientMemberNumbers({2, 4, 5}), Set({102}));
+    EXPECT_EQ(Numbers(*InsufficientMemberNumbers({2, 4, 5})), V{102});
+    OnlyMarked(5999998);  // the highest numbers, and their unmarked neighbour
+    const MemberNumbers high = InsufficientMemberNumbers({5});
+    EXPECT_EQ(high->size(), 1u);
+    EXPECT_EQ(high->count(999998), 1u);
+    EXPECT_EQ(high->count(999999), 0u);
     EXPECT_TRUE(InsufficientMemberNumbers({3})->empty());
 }
 
@@ -46,17 +69,17 @@ TEST_F(SceneReadsOnceTest, ABuildReadsEachKindListOnceAndTheNextBuildReadsAgain)
     {
         const SceneReadsOnce build;
         first = InsufficientMemberNumbers({2, 4, 5});
-        EXPECT_EQ(*first, Set({101}));
+        EXPECT_EQ(Numbers(*first), V{101});
         OnlyMarked(3000102);  // not done while a scene is built: shows the list is not read again
         EXPECT_EQ(InsufficientMemberNumbers({2, 4, 5}), first);
         // Another kind list is read on its own, when first asked for.
-        EXPECT_EQ(*InsufficientMemberNumbers({3}), Set({102}));
+        EXPECT_EQ(Numbers(*InsufficientMemberNumbers({3})), V{102});
         EXPECT_TRUE(InsufficientMemberNumbers({2})->empty());
     }
-    EXPECT_EQ(*first, Set({101}));  // a builder's set stays as it was read
+    EXPECT_EQ(Numbers(*first), V{101});  // a builder's set stays as it was read
     const SceneReadsOnce next;
     EXPECT_TRUE(InsufficientMemberNumbers({2, 4, 5})->empty());
-    EXPECT_EQ(*InsufficientMemberNumbers({3}), Set({102}));
+    EXPECT_EQ(Numbers(*InsufficientMemberNumbers({3})), V{102});
 }
 
 // The window's events run between two slices of a build: a builder after
@@ -88,8 +111,8 @@ TEST_F(SceneReadsOnceTest, ABuildReadsAgainAfterItsSliceHandedTheTurnBack) {
     FinishSlicedBuild();
     ASSERT_TRUE(changed);
     ASSERT_TRUE(before && after);
-    EXPECT_EQ(*before, Set({101}));
-    EXPECT_EQ(*after, Set({102}));
+    EXPECT_EQ(Numbers(*before), V{101});
+    EXPECT_EQ(Numbers(*after), V{102});
     EXPECT_EQ(again, after);
 }
 
