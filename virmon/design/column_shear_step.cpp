@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
@@ -56,6 +57,48 @@ static_assert(C::ShearY.offset == C::ShearX.offset + 22 * 4);
 static_assert(C::StrongColumnCheck2.offset == C::StrongColumnCheck1.offset + 4);
 
 KeptAnswersOf<ShearDemandBytes, engineering::ShearDemand, 2> keptDemands;
+
+// The shear design of the last design-mode shear step of a run on this
+// thread, with what it was worked out from. The column design asks for the
+// step of a column twice in a row (its design pass, then its bar design);
+// the second time its design is the first's when the inputs are the same:
+// the ".COL" record but its tie area demand (which neither the shear demand
+// nor the design inputs read), the three axial forces of the record in
+// work, and the materials' settings. The project's tables and the run's
+// options stay as they are through a run. The tie steps after the design
+// read the ".SMX" record, which the first step wrote: they are always
+// worked out.
+struct KeptShearDesign {
+    bool valid = false;
+    std::uint32_t run = 0;
+    std::int32_t member = 0;
+    C column;
+    float axialForces[3] = {};
+    ColumnShearSettings settings;
+    engineering::ColumnShearInput in;
+    engineering::ColumnShearResult result;
+};
+static_assert(sizeof(ColumnShearSettings) == 4 * 4 + 10 * 8, "compared as bytes: no padding");
+
+thread_local KeptShearDesign lastShearDesign;
+
+void AxialForcesOf(const R& rec, float (&to)[3]) {
+    to[0] = rec.Get(R::CaseAxialForceX(1));
+    to[1] = rec.Get(R::CaseAxialForceX(2));
+    to[2] = rec.Get(R::CaseAxialForceY(2));
+}
+
+bool SameBesidesTheTieAreaDemand(const C& a, const C& b) {
+    constexpr std::size_t at = C::TieAreaDemand.offset, after = at + 4;
+    return std::memcmp(a.data(), b.data(), at) == 0 && std::memcmp(a.data() + after, b.data() + after, C::Size - after) == 0;
+}
+
+bool SameShearDesignInputs(const KeptShearDesign& k, std::int32_t member, const C& col, const float (&axial)[3],
+                           const ColumnShearSettings& s) {
+    return k.valid && k.run == KeptColumnAnswers::Run() && k.member == member &&
+           std::memcmp(axial, k.axialForces, sizeof axial) == 0 && std::memcmp(&k.settings, &s, sizeof s) == 0 &&
+           SameBesidesTheTieAreaDemand(k.column, col);
+}
 
 }  // namespace
 
@@ -144,6 +187,15 @@ engineering::ColumnShearInput ColumnShearInputOf(std::int32_t member, std::int32
     return in;
 }
 
+namespace {
+
+// The step after the shear design `r` of inputs `in`: its demand into the
+// records.
+void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering::ColumnShearInput& in,
+                       const engineering::ColumnShearResult& r);
+
+}  // namespace
+
 void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std::int32_t mode) {
     using Columns = decltype(model::Model.ColumnTable);
     if (!Columns::InRange(member) || !rt::Files.IsOpen(model::ColumnFileNo)) return;
@@ -154,16 +206,44 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     rt::Get(model::ColumnFileNo, member, col);
     const R& rec = MemberBars.Rebar;
 
-    const engineering::ShearDemand v = ColumnShearDemandOf(member, col);
-
-    engineering::ColumnShearInput in = ColumnShearInputOf(member, shape, col, rec, ColumnShearSettingsInWork());
-    if (shape == 3) PolygonSection(member, in);
-    const auto& mat = common::Materials;
-    if (mode == 1) {
-        DrawColumnShearCheck(member, number, in, v);
-        return;
+    const ColumnShearSettings settings = ColumnShearSettingsInWork();
+    // A polygon's inputs load its outline into the work polygon: its design
+    // is not kept.
+    KeptShearDesign* const keep =
+        mode == 0 && shape != 3 && KeptColumnAnswers::Keeping() ? &lastShearDesign : nullptr;
+    float axial[3] = {};
+    if (keep) AxialForcesOf(rec, axial);
+    if (!keep || !SameShearDesignInputs(*keep, member, col, axial, settings)) {
+        const engineering::ShearDemand v = ColumnShearDemandOf(member, col);
+        engineering::ColumnShearInput in = ColumnShearInputOf(member, shape, col, rec, settings);
+        if (shape == 3) PolygonSection(member, in);
+        if (mode == 1) {
+            DrawColumnShearCheck(member, number, in, v);
+            return;
+        }
+        if (!keep) {
+            ColumnShearTiesOf(member, mode, in, engineering::ColumnShearDesign(in, v));
+            return;
+        }
+        keep->valid = false;
+        keep->result = engineering::ColumnShearDesign(in, v);
+        keep->in = in;
+        keep->run = KeptColumnAnswers::Run();
+        keep->member = member;
+        keep->column = col;
+        std::memcpy(keep->axialForces, axial, sizeof axial);
+        keep->settings = settings;
+        keep->valid = true;
     }
-    const engineering::ColumnShearResult r = engineering::ColumnShearDesign(in, v);
+    ColumnShearTiesOf(member, mode, keep->in, keep->result);
+}
+
+namespace {
+
+void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering::ColumnShearInput& in,
+                       const engineering::ColumnShearResult& r) {
+    C& col = MemberBars.Column;
+    const auto& mat = common::Materials;
 
     ColumnRunWork.SectionArea = r.SectionArea;
     MemberBars.Rebar.Set(R::ShearSteelArea, r.DesignCheckValue);
@@ -230,5 +310,7 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     // own: its ties are laid out for its shear ratio.
     if (in.DesignMethod == 1 && rectangular && in.WallSection == 0 && in.PanelEndCount > 0) tieStep(true);
 }
+
+}  // namespace
 
 }  // namespace virmon
