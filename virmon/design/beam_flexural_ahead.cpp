@@ -5,6 +5,7 @@
 #include <bit>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <thread>
@@ -143,6 +144,20 @@ private:
 
 std::atomic<std::uint64_t> Generations{0};
 
+// The storage of the last pass, kept for the next: the designs' read and
+// write lists and the records' copy keep their room, so that a pass after
+// the first allocates nothing a beam.
+struct KeptStorage {
+    std::mutex lock;
+    std::vector<Design> designs;
+    std::vector<std::uint8_t> bars;
+};
+
+KeptStorage& Kept() {
+    static KeptStorage kept;
+    return kept;
+}
+
 // A kept thread's copies of the state, made from the pass's at its first
 // design of the pass.
 struct ThreadCopies {
@@ -195,6 +210,12 @@ struct FlexuralBeamsAhead::State {
             ~Ended() { ++n; }
         } ended{finished};
         Design& d = designs[static_cast<std::size_t>(j)];
+        // The storage may hold an earlier pass's design: only its room stays.
+        d.done = false;
+        d.work = BeamWorkLeft{};
+        d.walk = BeamLineWalk{};
+        d.reads.clear();
+        d.puts.clear();
         // A coupling beam's diagonals walk its run lengths: left to the walk.
         if (model::CouplingBeam(model::Model, j)) return;
         thread_local ThreadCopies copies;
@@ -227,10 +248,17 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
     s->last = last;
     s->generation = ++Generations;
     s->beams = beams;
+    {
+        KeptStorage& kept = Kept();
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        s->designs.swap(kept.designs);
+        s->bars.swap(kept.bars);
+    }
     s->bars.assign(bars.begin(), bars.end());
     s->materials = common::Materials;
     s->section = engineering::SectionDesign;
-    s->designs.resize(static_cast<std::size_t>(last) + 1);
+    // Each design is cleared by the thread that makes it (Work).
+    if (s->designs.size() < static_cast<std::size_t>(last) + 1) s->designs.resize(static_cast<std::size_t>(last) + 1);
     State* st = s.get();
     s->ahead = std::make_unique<SideBySideAhead>(static_cast<std::size_t>(last), [st](std::size_t i) {
         st->Work(static_cast<std::int32_t>(i) + 1);
@@ -244,7 +272,14 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
 }
 
 FlexuralBeamsAhead::~FlexuralBeamsAhead() {
-    if (state_) LastTaken = state_->taken;
+    if (!state_) return;
+    LastTaken = state_->taken;
+    // The threads leave first; then the storage is kept for the next pass.
+    state_->ahead.reset();
+    KeptStorage& kept = Kept();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    kept.designs.swap(state_->designs);
+    kept.bars.swap(state_->bars);
 }
 
 bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
