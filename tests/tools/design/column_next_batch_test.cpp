@@ -28,7 +28,6 @@ namespace virmon::test {
 namespace {
 
 using C = model::VerticalMemberRecord;
-using R = model::VerticalRebarRecord;
 
 TEST_F(StartupFixture, AColumnOfTheNextBatchChangedByThisBatchsWalkGetsTheWalksOwnDesign) {
     gui::DialogResponder responder;
@@ -37,23 +36,13 @@ TEST_F(StartupFixture, AColumnOfTheNextBatchChangedByThisBatchsWalkGetsTheWalksO
     const std::vector<std::int32_t> columns = RectangularColumns(2);
     ASSERT_EQ(columns.size(), 2u);
     const std::int32_t a = columns[0], b = columns[1];
-    C column[2];
-    R rebar[2];
-    for (int k = 0; k < 2; ++k) {
-        rt::Get(model::ColumnFileNo, columns[k], column[k]);
-        rt::Get(model::VerticalRebarFileNo, columns[k], rebar[k]);
-    }
+    const ColumnRecordsAsRead asRead(columns);
     // The change this batch's walk makes to the next batch's column: end
     // moments in X of its first case large enough to call for more bars.
-    C changed = column[1];
+    C changed = asRead.column[1];
     changed.Set(C::TopMomentX, 1, 600.0f);
     changed.Set(C::BottomMomentX, 1, -600.0f);
-    const auto restore = [&] {
-        for (int k = 0; k < 2; ++k) {
-            rt::Put(model::ColumnFileNo, columns[k], column[k]);
-            rt::Put(model::VerticalRebarFileNo, columns[k], rebar[k]);
-        }
-    };
+    const auto restore = [&] { asRead.PutBack(); };
     restore();
     const DesignedColumn asBefore = DesignColumnBars(b);
     restore();

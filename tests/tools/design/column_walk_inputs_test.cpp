@@ -29,7 +29,6 @@ namespace virmon::test {
 namespace {
 
 using C = model::VerticalMemberRecord;
-using R = model::VerticalRebarRecord;
 
 TEST_F(StartupFixture, AnInputOfTheCasesChangedAloneAfterTheyWereTakenAheadGetsTheWalksOwnDesign) {
     gui::DialogResponder responder;
@@ -37,18 +36,8 @@ TEST_F(StartupFixture, AnInputOfTheCasesChangedAloneAfterTheyWereTakenAheadGetsT
     const std::vector<std::int32_t> columns = RectangularColumns(2);
     ASSERT_EQ(columns.size(), 2u);
     const std::int32_t a = columns[0], b = columns[1];
-    C column[2];
-    R rebar[2];
-    for (int k = 0; k < 2; ++k) {
-        rt::Get(model::ColumnFileNo, columns[k], column[k]);
-        rt::Get(model::VerticalRebarFileNo, columns[k], rebar[k]);
-    }
-    const auto restore = [&] {
-        for (int k = 0; k < 2; ++k) {
-            rt::Put(model::ColumnFileNo, columns[k], column[k]);
-            rt::Put(model::VerticalRebarFileNo, columns[k], rebar[k]);
-        }
-    };
+    const ColumnRecordsAsRead asRead(columns);
+    const auto restore = [&] { asRead.PutBack(); };
     const auto designColumn = [](std::int32_t i) {
         double AsX = 0, AsY = 0;
         DesignMemberBars(i, AsX, AsY);

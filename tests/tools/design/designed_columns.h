@@ -8,6 +8,8 @@
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
@@ -49,5 +51,27 @@ inline std::vector<std::int32_t> RectangularColumns(std::size_t n) {
     }
     return columns;
 }
+
+// The ".COL" and bar records of some columns as they stand when read, put
+// back between a test's tries.
+struct ColumnRecordsAsRead {
+    std::vector<std::int32_t> members;
+    std::vector<model::VerticalMemberRecord> column;
+    std::vector<model::VerticalRebarRecord> rebar;
+
+    explicit ColumnRecordsAsRead(const std::vector<std::int32_t>& of)
+        : members(of), column(of.size()), rebar(of.size()) {
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            rt::Get(model::ColumnFileNo, members[k], column[k]);
+            rt::Get(model::VerticalRebarFileNo, members[k], rebar[k]);
+        }
+    }
+    void PutBack() const {
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            rt::Put(model::ColumnFileNo, members[k], column[k]);
+            rt::Put(model::VerticalRebarFileNo, members[k], rebar[k]);
+        }
+    }
+};
 
 }  // namespace virmon::test
