@@ -23,6 +23,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tests/support/records_on_file.h"
 #include "tools/startup/high_ductility_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/strong_column_ahead.h"
@@ -40,17 +41,6 @@ using BR = model::BeamRecord;
 
 using Variant = testing_support::DemoVariant;
 
-template <class R>
-std::vector<std::vector<std::uint8_t>> Records(int file, std::int32_t count) {
-    std::vector<std::vector<std::uint8_t>> out;
-    R r;
-    for (std::int32_t i = 1; i <= count; ++i) {
-        rt::Get(file, i, r);
-        out.emplace_back(r.bytes().begin(), r.bytes().end());
-    }
-    return out;
-}
-
 struct RunOutcome {
     std::vector<std::vector<std::uint8_t>> columns, columnBars, beamBars;
     std::int32_t result = 0;
@@ -65,9 +55,9 @@ struct RunOutcome {
 RunOutcome Outcome() {
     RunOutcome o;
     const std::int32_t columns = model::Model.ColumnTotal;
-    o.columns = Records<VM>(model::ColumnFileNo, columns);
-    o.columnBars = Records<VR>(model::VerticalRebarFileNo, columns);
-    o.beamBars = Records<KR>(model::BeamRebarFileNo, model::Model.BeamTotal);
+    o.columns = testing_support::RecordsOnFile<VM>(model::ColumnFileNo, columns);
+    o.columnBars = testing_support::RecordsOnFile<VR>(model::VerticalRebarFileNo, columns);
+    o.beamBars = testing_support::RecordsOnFile<KR>(model::BeamRebarFileNo, model::Model.BeamTotal);
     o.result = CheckRuns.StrongColumnResult;
     for (std::int32_t i = 1; i <= columns; ++i) o.fails.push_back(CheckRuns.StrongColumnFail[i]);
     const StrongColumnSums& s = CheckRuns.Sums;
