@@ -33,6 +33,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/cores.h"
 #include "platform/rt/kept_threads.h"
 #include "platform/rt/numtext.h"
 #include "virmon/design/design_progress.h"
@@ -774,7 +775,7 @@ void ComputeLine(LineCheck& line) {
 class BeamRunRound {
 public:
     explicit BeamRunRound(const std::function<void()>& work)
-        : round_(std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1, work) {}
+        : round_(std::clamp(rt::Cores(), 1u, 8u) - 1, work) {}
     BeamRunRound(const BeamRunRound&) = delete;
     BeamRunRound& operator=(const BeamRunRound&) = delete;
     void Finish() { round_.Finish(); }

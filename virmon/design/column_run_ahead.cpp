@@ -16,6 +16,7 @@
 #include "engineering/design/section_design_state.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/rt/cores.h"
 #include "platform/rt/filetable.h"
 #include "model/project/project_model.h"
 #include "virmon/checks/column_capacities.h"
@@ -572,7 +573,7 @@ public:
     // The threads stay, asleep between batches and between runs: starting
     // and ending them at every run cost more than a mid-size run gains.
     AheadPool() {
-        const std::size_t count = std::clamp(std::thread::hardware_concurrency(), 2u, MaxThreads + 1) - 1;
+        const std::size_t count = std::clamp(rt::Cores(), 2u, MaxThreads + 1) - 1;
         for (std::size_t t = 0; t < count; ++t) threads_.emplace_back([this] { Work(); });
     }
     ~AheadPool() {

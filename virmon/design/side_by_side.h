@@ -13,8 +13,8 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <thread>
 
+#include "platform/rt/cores.h"
 #include "platform/rt/kept_threads.h"
 
 namespace virmon {
@@ -22,7 +22,7 @@ namespace virmon {
 template <typename F>
 void RunSideBySide(std::size_t count, F&& work) {
     const std::size_t helpers =
-        std::min<std::size_t>(count, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+        std::min<std::size_t>(count, std::max(1u, std::min(8u, rt::Cores())));
     if (helpers <= 1) {
         for (std::size_t i = 0; i < count; ++i) work(i);
         return;

@@ -22,6 +22,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/rt/cores.h"
 #include "platform/rt/kept_threads.h"
 
 namespace virmon {
@@ -43,7 +44,7 @@ public:
             handed_.store(count);
             closed_.store(true);
         }
-        const std::size_t helpers = std::min<std::size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, 7u));
+        const std::size_t helpers = std::min<std::size_t>(count, std::clamp(rt::Cores(), 1u, 7u));
         try {
             round_ = std::make_unique<rt::KeptThreadRound>(helpers, loop_);
         } catch (...) {
