@@ -70,6 +70,9 @@ struct HeldFile {
     std::size_t dirtyFrom = 0;
     std::size_t dirtyTo = 0;
     std::size_t diskSize = 0;
+    // Of the bytes within the file's length, the blocks (of HeldBlock bytes)
+    // that a Put changed since the last write-back: the others are as on disk.
+    std::vector<bool> changedBlocks;
     OwnedFd writeFd;
     // This hold among all made, and the Puts made to the file while held.
     unsigned long long hold = 0;
@@ -78,6 +81,8 @@ struct HeldFile {
     explicit HeldFile(std::string p, unsigned long long n) : path(std::move(p)), hold(n) {}
 };
 std::vector<HeldFile> Held;
+// The block of bytes by which held writes are written back.
+constexpr std::size_t HeldBlock = 4096;
 unsigned long long HoldsMade = 0;
 // Counts the changes of Held (a file held, released, the holds ended), so
 // that an open file finds its held copy again only after one.
@@ -108,9 +113,18 @@ int WriteBack(HeldFile& h) {
         }
         return 0;
     };
+    // Within the file's length, the runs of changed blocks.
     const std::size_t inside = std::min(h.dirtyTo, h.diskSize);
-    if (h.dirtyFrom < inside) {
-        if (const int err = writeRange(h.dirtyFrom, inside)) return err;
+    const std::vector<bool>& changed = h.changedBlocks;
+    for (std::size_t b = h.dirtyFrom / HeldBlock; b < changed.size() && b * HeldBlock < inside;) {
+        if (!changed[b]) {
+            ++b;
+            continue;
+        }
+        std::size_t e = b + 1;
+        while (e < changed.size() && changed[e] && e * HeldBlock < inside) ++e;
+        if (const int err = writeRange(std::max(h.dirtyFrom, b * HeldBlock), std::min(inside, e * HeldBlock))) return err;
+        b = e;
     }
     if (h.dirtyTo > h.diskSize) {
         if (const int err = writeRange(std::max(h.dirtyFrom, h.diskSize), h.dirtyTo)) {
@@ -123,6 +137,7 @@ int WriteBack(HeldFile& h) {
         h.diskSize = h.dirtyTo;
     }
     h.dirty = false;
+    std::fill(h.changedBlocks.begin(), h.changedBlocks.end(), false);
     return 0;
 }
 
@@ -545,12 +560,23 @@ void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_
         const std::size_t from = static_cast<std::size_t>(offset);
         const std::size_t end = static_cast<std::size_t>(
             std::max<long long>(offset + static_cast<long long>(data.size()), f.mode == OpenMode::Random ? next : 0));
+        // Bytes within the file's length that a Put leaves as they are need
+        // no write; the first Put since the last write-back is written all
+        // the same, so that a file put to is written whenever it was.
+        f.pos = next;
+        if (h->dirty && end <= h->diskSize &&
+            std::memcmp(h->bytes.data() + from, data.data(), data.size()) == 0)
+            return;
         if (h->bytes.size() < end) h->bytes.resize(end, 0);
         std::memcpy(h->bytes.data() + from, data.data(), data.size());
+        if (from < std::min(end, h->diskSize)) {
+            const std::size_t last = (std::min(end, h->diskSize) - 1) / HeldBlock;
+            if (h->changedBlocks.size() <= last) h->changedBlocks.resize(h->diskSize / HeldBlock + 1, false);
+            for (std::size_t b = from / HeldBlock; b <= last; ++b) h->changedBlocks[b] = true;
+        }
         h->dirtyFrom = h->dirty ? std::min(h->dirtyFrom, from) : from;
         h->dirtyTo = h->dirty ? std::max(h->dirtyTo, end) : end;
         h->dirty = true;
-        f.pos = next;
         return;
     }
     // A record is written whole or not at all: when the disk fills in the

@@ -71,7 +71,29 @@ public:
         }
     }
 
+    // Takes back the round's threads that have not begun its work (a thread
+    // woken but not yet given a processor, as on a busy machine), runs the
+    // work here once for each of them, then waits for the others.
     void Wait(KeptThreadRound& round) {
+        std::size_t takenBack = 0;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            for (const auto& w : workers_) {
+                if (w->round != &round || w->begun) continue;
+                w->round = nullptr;
+                idle_.push_back(w.get());
+                ++takenBack;
+            }
+            round.running_ -= takenBack;
+        }
+        for (std::size_t i = 0; i < takenBack; ++i) {
+            try {
+                (*round.work_)();
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                if (!round.error_) round.error_ = std::current_exception();
+            }
+        }
         std::unique_lock<std::mutex> lock(mutex_);
         round.done_.wait(lock, [&] { return round.running_ == 0; });
     }
@@ -91,6 +113,7 @@ private:
     struct Worker {
         std::thread thread;
         KeptThreadRound* round = nullptr;
+        bool begun = false;  // the thread is at its round's work
         std::condition_variable wake;
     };
 
@@ -100,6 +123,7 @@ private:
             w.wake.wait(lock, [&] { return closed_ || w.round; });
             KeptThreadRound* round = w.round;
             if (!round) return;
+            w.begun = true;
             lock.unlock();
             std::exception_ptr error;
             try {
@@ -110,6 +134,7 @@ private:
             lock.lock();
             if (error && !round->error_) round->error_ = error;
             w.round = nullptr;
+            w.begun = false;
             idle_.push_back(&w);
             // Told under the lock: the round cannot go before it is told.
             if (--round->running_ == 0) round->done_.notify_all();

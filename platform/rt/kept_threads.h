@@ -7,7 +7,10 @@
 // starts more when all its threads are busy, and a round that cannot be given
 // a thread gets none (its caller does the work alone), so a round never waits
 // for another one. A round asked for once the set has ended, as the program
-// ends, gets no thread.
+// ends, gets no thread. A thread given the round that has not begun its work
+// when the caller comes to wait (woken, but not yet running on a busy
+// machine) is taken back, and the caller runs `work` in its place: `work`
+// runs once for each thread the round was given, on whichever thread.
 
 #include <condition_variable>
 #include <cstddef>
@@ -27,7 +30,8 @@ public:
     KeptThreadRound(const KeptThreadRound&) = delete;
     KeptThreadRound& operator=(const KeptThreadRound&) = delete;
 
-    // How many threads took the work.
+    // How many threads were given the work (those taken back at the wait
+    // included).
     std::size_t Threads() const { return given_; }
     // Waits until every thread of the round is done with its work, then
     // raises the first exception one of them let out.

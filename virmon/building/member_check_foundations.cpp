@@ -14,6 +14,7 @@
 #include "model/results/result_files.h"
 #include "model/results/soil_file.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/building/building_services.h"
 #include "virmon/building/insufficient_list.h"
 #include "virmon/building/member_check.h"
@@ -45,6 +46,8 @@ void CheckFoundationSections(const MemberCheckValues& v) {
     }
     for (long r = 1; r <= m.SingleFootingTable.UBound(); ++r) model::foundationfields::FootingCheckFlag(r) = 0;
     if (!rt::Files.IsOpen(model::FoundationFileNo) || !rt::Files.IsOpen(model::FoundationDesignFileNo)) return;
+    // The pass writes none of its files: each is read whole, once.
+    const rt::HeldReads held({model::SoilFileNo, model::FoundationFileNo, model::FoundationDesignFileNo});
     // The soil records are read once: every foundation end looks its joint up.
     model::SoilJointIndex soil;
     soil.Build(model::SoilFileNo);

@@ -18,6 +18,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/building/building_services.h"
 #include "virmon/building/strip_analysis.h"
 
@@ -122,6 +123,9 @@ void UpdateBeamWallRecords() {
     using Beams = decltype(m.BeamTable);
     const PanelLoadIndex loads = PanelLoadsOfProject();
     const StripSoil soil = StripSoilOfProject();
+    // Each panel's beam is written twice, one at a time: the file gets the
+    // records in a few writes at the end.
+    rt::HeldReads held({model::BeamFileNo}, rt::HeldWrites::Yes);
     std::vector<PanelWorkRow> work(static_cast<std::size_t>(count) + 21);
     VM wall;
     B b;
@@ -223,6 +227,7 @@ void UpdateBeamWallRecords() {
         CheckStripShear(i, e, wall, b);
         rt::Put(model::BeamFileNo, r, b);
     }
+    held.Commit();
 }
 
 }  // namespace virmon

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <span>
 #include <unistd.h>
@@ -516,6 +517,56 @@ TEST_F(FileTableTest, HeldWritesReachTheFileWhenTheHoldEnds) {
         EXPECT_EQ(testing_support::ReadFile(p).size(), 600u);
     }
     EXPECT_EQ(testing_support::ReadFile(p).size(), 700u);
+}
+
+// Held writes reach the file as the bytes the Puts changed: a record put
+// back as it stands is not written over again (a change made behind the
+// table's back survives there), one changed is, and the first Put of a
+// write-back is written even when it changes nothing, so that a file put to
+// is always written.
+TEST_F(FileTableTest, HeldWritesWriteBackOnlyTheBytesThePutsChanged) {
+    constexpr int Records = 40, Length = 1000;
+    std::string bytes(Records * Length, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+    const std::string p = dir.Write("same.BEA", bytes);
+    // The file's bytes overwritten in place, outside the table.
+    const auto behindTheBack = [&] {
+        std::FILE* out = std::fopen(p.c_str(), "r+b");
+        ASSERT_NE(out, nullptr);
+        const std::string z(bytes.size(), 'Z');
+        ASSERT_EQ(std::fwrite(z.data(), 1, z.size(), out), z.size());
+        std::fclose(out);
+    };
+    const auto recordOf = [&](const std::string& file, int r) {
+        return file.substr(static_cast<std::size_t>(r - 1) * Length, Length);
+    };
+    rt::Open(2, p, rt::OpenMode::Random, Length);
+    rt::Record<Length> rec;
+    {
+        rt::HeldReads held({2}, rt::HeldWrites::Yes);
+        for (const int r : {1, 20, 35}) {
+            rt::Get(2, r, rec);
+            if (r == 35) rec.SetByte(10, 0x5A ^ rec.Byte(10));
+            rt::Put(2, r, rec);
+        }
+        behindTheBack();
+        held.Commit();
+        const std::string now = testing_support::ReadFile(p);
+        ASSERT_EQ(now.size(), bytes.size());
+        EXPECT_EQ(recordOf(now, 1), recordOf(bytes, 1));   // the first Put
+        EXPECT_EQ(recordOf(now, 20), std::string(Length, 'Z'));
+        std::string changed = recordOf(bytes, 35);
+        changed[10] = static_cast<char>(0x5A ^ static_cast<std::uint8_t>(changed[10]));
+        EXPECT_EQ(recordOf(now, 35), changed);
+        EXPECT_EQ(recordOf(now, 40), std::string(Length, 'Z'));
+
+        // A write-back of Puts that changed nothing still writes its first.
+        rt::Get(2, 20, rec);
+        rt::Put(2, 20, rec);
+        held.Commit();
+        EXPECT_EQ(recordOf(testing_support::ReadFile(p), 20), recordOf(bytes, 20));
+    }
+    rt::Close(2);
 }
 
 // A full disk when held writes are written back: the records within the

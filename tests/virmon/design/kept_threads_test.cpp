@@ -122,6 +122,39 @@ TEST(KeptThreads, AnItemsExceptionReachesTheCaller) {
     ExpectEachOnce(runs);
 }
 
+// A round waited for at once finds its threads woken but mostly not yet
+// begun: those are taken back and the caller runs the work in their place.
+// Either way the work runs once for each thread the round was given (no
+// share lost, none run twice), a thread taken back serves the next round,
+// and an exception of work run in a taken-back thread's place reaches Finish.
+TEST(KeptThreads, ARoundWaitedForAtOnceRunsItsWorkOncePerThreadGiven) {
+    for (const std::size_t threads : {std::size_t{1}, std::size_t{3}, std::size_t{7}}) {
+        for (int use = 0; use < 300; ++use) {
+            std::atomic<std::size_t> calls{0};
+            const std::function<void()> work = [&] { ++calls; };
+            rt::KeptThreadRound round(threads, work);
+            round.Finish();
+            ASSERT_EQ(calls.load(), round.Threads()) << threads << " threads, use " << use;
+        }
+        std::atomic<int> failed{0};
+        const std::function<void()> failing = [&] {
+            ++failed;
+            throw std::logic_error("taken back");
+        };
+        rt::KeptThreadRound round(threads, failing);
+        const std::size_t given = round.Threads();
+        if (given > 0) {
+            EXPECT_THROW(round.Finish(), std::logic_error);
+        } else {
+            round.Finish();
+        }
+        EXPECT_EQ(static_cast<std::size_t>(failed.load()), given);
+    }
+    std::vector<std::atomic<int>> runs(500);
+    RunSideBySide(runs.size(), [&](std::size_t i) { ++runs[i]; });
+    ExpectEachOnce(runs);
+}
+
 // Two threads using the set at once each get every item of every use done.
 TEST(KeptThreads, UsesFromTwoThreadsAtOnceFinish) {
     std::atomic<bool> go{false};
