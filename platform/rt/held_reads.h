@@ -7,13 +7,13 @@
 // its holds. For a chapter that reads the same records many times.
 //
 // Held writes (a HeldReads made with HeldWrites::Yes): a Put to a held file
-// goes into the copy only, and the bytes it changed reach the file in one
-// write when the last write hold of the file ends, on Commit, when a number
-// open on the file is closed or the file opened again, and before a file is
-// copied, renamed, deleted or measured by its path. Bytes within the file's
-// length are written first; of those beyond it, either all reach the file
-// or none (on a full disk it is cut back to its length). For a run that
-// writes many records one at a time.
+// goes into the copy only, and the blocks whose bytes it changed reach the
+// file (one write a run of them) when the last write hold of the file ends,
+// on Commit, when a number open on the file is closed or the file opened
+// again, and before a file is copied, renamed, deleted or measured by its
+// path. Bytes within the file's length are written first; of those beyond
+// it, either all reach the file or none (on a full disk it is cut back to
+// its length). For a run that writes many records one at a time.
 
 #include <cstdint>
 #include <initializer_list>
