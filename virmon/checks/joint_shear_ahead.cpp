@@ -187,8 +187,13 @@ bool JointBarSumsTakenAhead(const JointShearWork& w) {
     if (!r) return false;
     const JointAhead& a = r->Joints[w.Column];
     if (!a.BarsSummed || r->BarOption != JointShear.Options.NeighbourBarOption ||
-        r->YieldOption != JointShear.Options.BeamYieldOption || JointBarsTakeExistingBars(w))
+        r->YieldOption != JointShear.Options.BeamYieldOption)
         return false;
+    // The threads summed the bars of these beams (w's list is theirs, taken
+    // over) only where none of them takes existing bars, and outside an
+    // existing building's assessment none does: the beams' rows were
+    // checked then, against the same table.
+    if (model::ExistingJointAssessment(model::Model) == 1 && JointBarsTakeExistingBars(w)) return false;
     KR& own = model::WorkBuffers.BeamRebar[0];
     KR& across = model::WorkBuffers.BeamRebar[1];
     BR record;
