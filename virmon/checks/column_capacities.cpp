@@ -234,7 +234,14 @@ void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, Joint
             CapacitySectionInWork(job.Section);
             copied = true;
         }
-        job.Asks.push_back({direction, axial, CapacityTableMaterial(m, direction)});
+        // A face of the same sense as the last asked for takes its material:
+        // nothing between the two asks changes what the material is worked
+        // out from (its one read, of the member's record, would be the same
+        // read again).
+        if (!job.Asks.empty() && (job.Asks.back().Direction < 0) == (direction < 0))
+            job.Asks.push_back({direction, axial, job.Asks.back().Material});
+        else
+            job.Asks.push_back({direction, axial, CapacityTableMaterial(m, direction)});
         return static_cast<double>(job.Asks.size());
     };
     double* v = job.Values;

@@ -54,6 +54,15 @@ bool SameHeld(std::span<const std::uint8_t> held, std::int32_t i, const R& copy)
     return kept && (kept == &copy || std::memcmp(kept->data(), copy.data(), R::Size) == 0);
 }
 
+// JointBarSums's read of the beam across's record (whole in the file's held
+// copy), which it keeps only for itself: what it leaves outside is the
+// file's position, and the end-of-file mark cleared, which a mark already
+// clear makes a seek. The bars read next note their file as the last used.
+void ReadAcrossRecord(std::int32_t beam, BR& record) {
+    if (rt::Files.Eof(model::BeamFileNo)) rt::Get(model::BeamFileNo, beam, record);
+    else rt::Seek(model::BeamFileNo, static_cast<long long>(beam) + 1);
+}
+
 }  // namespace
 
 struct JointGeometryAhead::Run {
@@ -187,8 +196,13 @@ bool JointBarSumsTakenAhead(const JointShearWork& w) {
     if (!r) return false;
     const JointAhead& a = r->Joints[w.Column];
     if (!a.BarsSummed || r->BarOption != JointShear.Options.NeighbourBarOption ||
-        r->YieldOption != JointShear.Options.BeamYieldOption || JointBarsTakeExistingBars(w))
+        r->YieldOption != JointShear.Options.BeamYieldOption)
         return false;
+    // The threads summed the bars of these beams (w's list is theirs, taken
+    // over) only where none of them takes existing bars, and outside an
+    // existing building's assessment none does: the beams' rows were
+    // checked then, against the same table.
+    if (model::ExistingJointAssessment(model::Model) == 1 && JointBarsTakeExistingBars(w)) return false;
     KR& own = model::WorkBuffers.BeamRebar[0];
     KR& across = model::WorkBuffers.BeamRebar[1];
     BR record;
@@ -212,13 +226,13 @@ bool JointBarSumsTakenAhead(const JointShearWork& w) {
         if (last >= 1) {
             if (lastAcross != last) {
                 if (lastAcross >= 1) {
-                    rt::Get(model::BeamFileNo, w.Beams[lastAcross].Across, record);
+                    ReadAcrossRecord(w.Beams[lastAcross].Across, record);
                     rt::Get(model::BeamRebarFileNo, w.Beams[lastAcross].Across, across);
                 }
                 rt::Get(model::BeamRebarFileNo, w.Beams[last].Beam, own);
             } else {
                 rt::Get(model::BeamRebarFileNo, w.Beams[last].Beam, own);
-                rt::Get(model::BeamFileNo, w.Beams[last].Across, record);
+                ReadAcrossRecord(w.Beams[last].Across, record);
                 rt::Get(model::BeamRebarFileNo, w.Beams[last].Across, across);
             }
         }

@@ -54,6 +54,10 @@ struct StrongJointsAhead::Run {
     std::vector<std::int32_t> TopJoints;  // entry i: column i's, as the walk's start reads it
     RecordRows<BR> Beams;
     std::vector<KR> Bars;  // the ".KMX" records before the walk (entry 0 unused)
+    // Entry i 1: the kept copy of beam i's ".KMX" record was found to hold
+    // the bars of Bars[i], and has held them since (the walk's writes of it
+    // change the strong-column flags alone), so it is not compared again.
+    std::vector<std::uint8_t> SameAsRead;
     JointsAheadOfWalk<JointAhead> Joints;
 
     Run(std::int32_t members, std::vector<std::int32_t> topJoints)
@@ -62,6 +66,7 @@ struct StrongJointsAhead::Run {
           Bars(std::move(KeptRecordStorage<KR>())),
           Joints(members) {
         RecordsOnFile(model::BeamRebarFileNo, model::Model.BeamTotal, Bars);
+        SameAsRead.assign(Bars.size(), 0);
         CantileversOut = model::Options.BeamYieldOption() == 0;
         NeighbourTopBars = model::NeighbourBarOption() == 0;
         if (TopJoints.size() == static_cast<std::size_t>(members) + 1) return;
@@ -150,11 +155,21 @@ const StrongJointBeamsAhead* StrongJointBeamsAheadFor(std::int32_t member, std::
     const JointAhead* a = r->Joints.Taken(member);
     if (!a || a->Joint != J) return nullptr;
     for (const std::int32_t i : a->BarsRead) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (r->SameAsRead[k]) continue;
         const KR* now = KeptJointBeamRebar(i);
-        if (!now || !SameBars(*now, r->Bars[static_cast<std::size_t>(i)])) return nullptr;
+        if (!now || !SameBars(*now, r->Bars[k])) return nullptr;
+        r->SameAsRead[k] = 1;
     }
     ++CheckRuns.StrongJointsTakenAhead;
     return &a->Beams;
+}
+
+void StrongJointBarsWritten(std::int32_t i, const KR* kept, const KR& now) {
+    StrongJointsAhead::Run* r = Active;
+    if (!r || i < 1 || static_cast<std::size_t>(i) >= r->SameAsRead.size()) return;
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (r->SameAsRead[k] && (!kept || !SameBars(now, *kept))) r->SameAsRead[k] = 0;
 }
 
 }  // namespace virmon

@@ -59,4 +59,9 @@ private:
 const StrongJointBeamsAhead* StrongJointBeamsAheadFor(std::int32_t member, std::int32_t J, bool panelFilter,
                                                       bool cantileversOut, bool neighbourTopBars);
 
+// The kept copy `kept` of beam i's ".KMX" record (null: none read) is about
+// to be written over with `now` (WriteJointBeamRebar): the beams made ahead
+// are compared with it again unless `now` holds the same bars.
+void StrongJointBarsWritten(std::int32_t i, const model::BeamRebarRecord* kept, const model::BeamRebarRecord& now);
+
 }  // namespace virmon

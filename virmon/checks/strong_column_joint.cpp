@@ -177,8 +177,10 @@ void WriteJointBeamRebar(std::int32_t i, const KR& r) {
     rt::Put(model::BeamRebarFileNo, i, r);
     auto& d = JointData;
     if (d.IndexKept && i >= 1 && static_cast<std::size_t>(i) < d.BeamRebars.size()) {
-        d.BeamRebars[static_cast<std::size_t>(i)] = r;
-        d.BeamRebarRead[static_cast<std::size_t>(i)] = 1;
+        const std::size_t k = static_cast<std::size_t>(i);
+        StrongJointBarsWritten(i, d.BeamRebarRead[k] ? &d.BeamRebars[k] : nullptr, r);
+        d.BeamRebars[k] = r;
+        d.BeamRebarRead[k] = 1;
     }
 }
 

@@ -52,7 +52,9 @@ void BeamCapacity(std::int32_t beam, std::int32_t barSource, double& bottomAtSta
     const BeamRunLengthValues run = BeamRunLengths(beam);
     const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
     const B rf = ReadBeam(first);
-    const B rl = ReadBeam(last);
+    // A run of one beam reads its record twice over: the second read would
+    // leave the buffer and the file as the first did.
+    const B rl = last == first ? rf : ReadBeam(last);
     startColumn = rf.Get(B::StartColumn);
     endColumn = rl.Get(B::EndColumn);
     // A run shorter than its supports by 0.1 m or less keeps the support widths as its span.

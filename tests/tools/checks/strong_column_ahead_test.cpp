@@ -18,9 +18,12 @@
 #include "common/geometry/arc_points.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/joints/joint_index.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/neighbour_bar_option.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "tests/support/records_on_file.h"
@@ -197,6 +200,72 @@ TEST_P(StrongJointsAheadTest, AJointWhoseBarsChangedAfterTheThreadsReadThemIsWor
     // The change shows in what the run writes.
     EXPECT_NE(FirstDifferent(changed.columns, before.columns), 0u);
     ExpectSame(Run(false), changed);
+}
+
+// A joint's beams made ahead are taken while the bars they were summed from
+// are those the threads read: a write of a beam's bars during the walk that
+// changes only its strong-column flags leaves the joint at the beam's other
+// end taken from the threads; one that changes its bars does not, even
+// after the beam's bars were found unchanged at the first joint.
+TEST_P(StrongJointsAheadTest, BarsWrittenDuringTheWalkAreComparedAgainUnlessOnlyTheirFlagsChanged) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t columns = model::Model.ColumnTotal;
+    const bool cantileversOut = model::Options.BeamYieldOption() == 0;
+    const bool neighbourTopBars = model::NeighbourBarOption() == 0;
+    std::vector<std::int32_t> top(static_cast<std::size_t>(columns) + 1, 0);
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        VM col;
+        rt::Get(model::ColumnFileNo, i, col);
+        top[static_cast<std::size_t>(i)] = col.Get(VM::TopJoint);
+    }
+    const auto curved = [](std::int32_t J) {
+        for (const std::int32_t b : engineering::BeamsAtJoint(J))
+            if (model::Model.BeamTable[b].V16 != 0) return true;
+        return false;
+    };
+    const auto columnAt = [&](std::int32_t J) {
+        for (std::int32_t k = 1; k <= columns; ++k)
+            if (top[static_cast<std::size_t>(k)] == J) return k;
+        return 0;
+    };
+    struct Case {
+        const char* name;
+        bool flagsOnly;
+        bool otherEndTaken;
+    };
+    for (const Case c : {Case{"flags only", true, true}, Case{"bars changed", false, false}}) {
+        SCOPED_TRACE(c.name);
+        const KeptJointIndex index;
+        StrongJointsAhead ahead(columns);
+        ASSERT_TRUE(ahead.WaitForTheThreads(60));
+        // A column whose joint is taken from the threads, with a beam whose
+        // other end is the top joint of another column doing the same.
+        std::int32_t beam = 0, other = 0, otherJoint = 0;
+        for (std::int32_t i = 1; i <= columns && beam == 0; ++i) {
+            const std::int32_t J = top[static_cast<std::size_t>(i)];
+            if (J < 1 || curved(J)) continue;
+            const StrongJointBeamsAhead* a = StrongJointBeamsAheadFor(i, J, false, cantileversOut, neighbourTopBars);
+            if (!a) continue;
+            for (const engineering::StrongJointBeamFaces& f : a->Faces) {
+                const auto& p = model::PreparedMembers.Beams[f.Row];
+                const std::int32_t far = p.StartNode == J ? p.EndNode : p.StartNode;
+                const std::int32_t k = columnAt(far);
+                if (k <= i || curved(far)) continue;
+                beam = f.Row, other = k, otherJoint = far;
+                break;
+            }
+        }
+        ASSERT_GE(beam, 1) << "no beam between two columns' top joints";
+        KR r;
+        ReadJointBeamRebar(beam, r);
+        r.Set(KR::RedistributionFlagsLeft, static_cast<std::uint8_t>(r.Get(KR::RedistributionFlagsLeft) ^ 4));
+        if (!c.flagsOnly)
+            r.Set(model::BeamBars::Montage.Count, static_cast<std::int16_t>(r.Get(model::BeamBars::Montage.Count) + 12));
+        WriteJointBeamRebar(beam, r);
+        const StrongJointBeamsAhead* a = StrongJointBeamsAheadFor(other, otherJoint, false, cantileversOut, neighbourTopBars);
+        EXPECT_EQ(a != nullptr, c.otherEndTaken) << "beam " << beam << ", column " << other;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, StrongJointsAheadTest,
