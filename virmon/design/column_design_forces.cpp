@@ -41,23 +41,6 @@ engineering::SeismicCaseSettings SeismicSettingsOf(const C& col) {
     return s;
 }
 
-// The least-axial seismic pairs worked out from a member record, which is
-// all they read that a run changes (the run's seismic settings and the
-// options stay as they are through a run). While a run keeps them, the
-// walk takes the pairs its design ahead worked out; they are found by the
-// column in work, two records a place (a column sharing forces is designed
-// again with other forces).
-struct KeptPairs {
-    std::uint32_t run = 0;
-    bool filled = false;
-    C column;
-    std::int32_t status1 = 0, status2 = 0;
-    double N1 = 0, M1 = 0, N2 = 0, M2 = 0;
-};
-constexpr std::size_t PairPlaces = 1024, PairWays = 2;
-std::vector<KeptPairs> keptPairs;
-std::vector<std::uint8_t> nextPairWay;
-
 // The pairs read the axial forces, the end moments and the shears of every
 // case (one run of bytes), the live-load participation and the rigid end
 // zones (ColumnCaseForcesFromRecord, SectionReductionFactor).
@@ -66,6 +49,40 @@ static_assert(C::TopMomentX.offset == C::AxialForce.offset + 88 && C::BottomMome
               C::BottomMomentY.offset == C::TopMomentY.offset + 88 && C::ShearX.offset == C::BottomMomentY.offset + 88);
 static_assert(C::RigidZoneY.offset == C::RigidZoneX.offset + 2);
 constexpr std::size_t ForceBytes = C::ShearY.offset + 88 - C::AxialForce.offset;
+struct ByteRange {
+    std::size_t offset, n;
+};
+constexpr ByteRange PairRanges[] = {
+    {C::AxialForce.offset, ForceBytes}, {C::LiveLoadPermille.offset, 2}, {C::RigidZoneX.offset, 4}};
+constexpr std::size_t PairInputBytes = ForceBytes + 2 + 4;
+
+// The least-axial seismic pairs worked out from a member record, which is
+// all they read that a run changes (the run's seismic settings and the
+// options stay as they are through a run). While a run keeps them, the
+// walk takes the pairs its design ahead worked out; they are found by the
+// column in work, two records a place (a column sharing forces is designed
+// again with other forces). A place holds only the bytes of the record the
+// pairs read, one range after the other: the walk compares them a batch
+// after its design ahead kept them, so the fewer lines they take the better.
+struct KeptPairs {
+    std::uint32_t run = 0;
+    bool filled = false;
+    std::uint8_t in[PairInputBytes];
+    std::int32_t status1 = 0, status2 = 0;
+    double N1 = 0, M1 = 0, N2 = 0, M2 = 0;
+};
+constexpr std::size_t PairPlaces = 1024, PairWays = 2;
+std::vector<KeptPairs> keptPairs;
+std::vector<std::uint8_t> nextPairWay;
+
+bool SamePairInputs(const std::uint8_t (&kept)[PairInputBytes], const C& col) {
+    const std::uint8_t* at = kept;
+    for (const ByteRange& r : PairRanges) {
+        if (std::memcmp(at, col.data() + r.offset, r.n) != 0) return false;
+        at += r.n;
+    }
+    return true;
+}
 
 std::int32_t PositionShape(std::int32_t position) {
     return position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : 0;
@@ -96,7 +113,7 @@ void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1,
     const std::size_t place = static_cast<std::size_t>(std::max(ColumnRunWork.ColumnInWork, 0)) % PairPlaces;
     for (std::size_t w = 0; w < PairWays; ++w) {
         const KeptPairs& k = keptPairs[place * PairWays + w];
-        if (k.filled && k.run == KeptColumnAnswers::Run() && std::memcmp(k.column.data(), col.data(), C::Size) == 0) {
+        if (k.filled && k.run == KeptColumnAnswers::Run() && SamePairInputs(k.in, col)) {
             status1 = k.status1;
             status2 = k.status2;
             N1 = k.N1;
@@ -122,7 +139,11 @@ void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1,
         SectionCapacityXYOf(col, status1, status2, N1, M1, N2, M2);
     }
     k.run = KeptColumnAnswers::Run();
-    k.column = col;
+    std::uint8_t* to = k.in;
+    for (const ByteRange& r : PairRanges) {
+        std::memcpy(to, col.data() + r.offset, r.n);
+        to += r.n;
+    }
     k.status1 = status1;
     k.status2 = status2;
     k.N1 = N1;
@@ -150,10 +171,9 @@ LeastAxialPairs WorkOutLeastAxialPairs(const C& col, const engineering::SeismicC
 }
 
 bool SamePairInputs(const C& a, const C& b) {
-    const auto same = [&](std::size_t offset, std::size_t n) {
-        return std::memcmp(a.data() + offset, b.data() + offset, n) == 0;
-    };
-    return same(C::AxialForce.offset, ForceBytes) && same(C::LiveLoadPermille.offset, 2) && same(C::RigidZoneX.offset, 4);
+    for (const ByteRange& r : PairRanges)
+        if (std::memcmp(a.data() + r.offset, b.data() + r.offset, r.n) != 0) return false;
+    return true;
 }
 
 void SectionCapacityXYOf(const C& col, std::int32_t& status1, std::int32_t& status2, double& N1, double& M1,

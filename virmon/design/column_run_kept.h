@@ -82,30 +82,45 @@ struct KeptInputs {
 };
 
 // Answers of type A to inputs of N bytes, the last `PerColumn` of each column.
+// A column's kept answers are looked for at once after another column's
+// (the walk comes back to a column a batch after its design ahead kept
+// them), so their hashes stand together in the column's first cache line
+// and each answer beside its inputs: a look touches the hashes' line and
+// the inputs and answer that hash alike.
 template <std::size_t N, typename A, std::uint32_t PerColumn>
 class KeptAnswersOf {
 public:
     // The answer kept for `in` of column `column`, or null.
     const A* Find(std::int32_t column, const KeptInputs<N>& in) {
         Slots& s = SlotsOf(column);
+        const std::uint32_t h = static_cast<std::uint32_t>(in.hash);
         for (std::uint32_t k = 0; k < s.filled; ++k)
-            if (s.in[k] == in) return &s.answer[k];
+            if (s.hash[k] == h && std::memcmp(s.kept[k].words, in.words, sizeof in.words) == 0)
+                return &s.kept[k].answer;
         return nullptr;
     }
     void Keep(std::int32_t column, const KeptInputs<N>& in, const A& answer) {
         Slots& s = SlotsOf(column);
-        s.in[s.next] = in;
-        s.answer[s.next] = answer;
+        s.hash[s.next] = static_cast<std::uint32_t>(in.hash);
+        std::memcpy(s.kept[s.next].words, in.words, sizeof in.words);
+        s.kept[s.next].answer = answer;
         s.next = (s.next + 1) % PerColumn;
         s.filled = std::min(s.filled + 1, PerColumn);
     }
 
 private:
-    struct Slots {
-        std::uint32_t run = 0, filled = 0, next = 0;
-        KeptInputs<N> in[PerColumn];
-        A answer[PerColumn];
+    struct Kept {
+        std::uint64_t words[KeptInputs<N>::Words];
+        A answer;
     };
+    struct alignas(64) Slots {
+        std::uint32_t run = 0, filled = 0, next = 0;
+        // The low half of each kept inputs' hash: only told apart by it
+        // before their bytes are compared.
+        std::uint32_t hash[PerColumn] = {};
+        Kept kept[PerColumn];
+    };
+    static_assert(sizeof(std::uint32_t) * (3 + PerColumn) <= 64, "the hashes in the first cache line");
     Slots& SlotsOf(std::int32_t column) {
         const std::size_t c = static_cast<std::size_t>(std::max(column, 0));
         if (slots_.size() <= c) slots_.resize(c + 1);

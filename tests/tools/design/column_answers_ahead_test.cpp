@@ -187,5 +187,48 @@ TEST_F(ColumnAnswersAhead, EveryByteAnAnswerReadsIsAmongThoseItIsComparedBy) {
     EXPECT_EQ(pairBytes, 22 * 4 * 7 + 2 + 4);
 }
 
+// The walk asks again for the pairs of the column its design ahead asked
+// for: it takes the pairs kept then only when each byte they read is as it
+// was, first, middle or last of each run of bytes they are kept by.
+TEST_F(ColumnAnswersAhead, KeptPairsAreTakenOnlyWhereEveryByteTheyReadIsAsItWas) {
+    ASSERT_NE(FreshPairs(record).N1, 0.0) << "the demo column has no seismic pair";
+    const auto bump = [](C& c, std::size_t at) { c.data()[at] ^= 0x40; };
+    struct Case {
+        const char* what;
+        std::size_t byte;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the first axial force's first byte", C::AxialForce.offset, false},
+        {"a seismic bottom moment in X", C::BottomMomentX.offset + 9 * 4 - 2, false},
+        {"the last shear in Y's last byte", C::ShearY.offset + 22 * 4 - 1, false},
+        {"the live-load participation", C::LiveLoadPermille.offset + 1, false},
+        {"the rigid end zone in X", C::RigidZoneX.offset, false},
+        {"the rigid end zone in Y's last byte", C::RigidZoneY.offset + 1, false},
+        {"the tie area demand", C::TieAreaDemand.offset + 3, true},
+        {"the strong-column factor in X", C::StrongColumnCheck1.offset + 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        C changed = record;
+        bump(changed, c.byte);
+        const KeptColumnAnswers keeping(true);
+        ASSERT_TRUE(Same(AskedPairs(column, record), FreshPairs(record)));
+        ColumnRunWork.PairsTaken = 0;
+        EXPECT_TRUE(Same(AskedPairs(column, changed), FreshPairs(changed)));
+        EXPECT_EQ(ColumnRunWork.PairsTaken, c.taken ? 1 : 0);
+        // The record as it was is still kept beside the changed one.
+        EXPECT_TRUE(Same(AskedPairs(column, record), FreshPairs(record)));
+        EXPECT_EQ(ColumnRunWork.PairsTaken, c.taken ? 2 : 1);
+    }
+    // A pair changed into a value of its own shows in the fresh pairs the
+    // walk takes (the premise that the cases above can tell them apart).
+    C changed = record;
+    changed.Set(C::AxialForce, 9, changed.Get(C::AxialForce, 9) * 3 + 50);
+    const KeptColumnAnswers keeping(true);
+    AskedPairs(column, record);
+    EXPECT_FALSE(Same(AskedPairs(column, changed), FreshPairs(record)));
+}
+
 }  // namespace
 }  // namespace virmon::test
