@@ -729,6 +729,9 @@ struct LineCheck {
     BeamLineInputs inputs;  // held without the station tables, so that a batch stays small
     double Results[4] = {0, 0, 0, 0};
     bool Passes = true;
+    // Its outcome is there (or it is not computed beside the walk): set by the
+    // thread that computed it, beside the outcome the walk reads with it.
+    bool done = false;
     std::exception_ptr error;
 };
 
@@ -791,8 +794,7 @@ private:
 // whose outcome is not there yet.
 class LinesComputedAhead {
 public:
-    explicit LinesComputedAhead(std::vector<LineCheck>& lines)
-        : lines_(lines), done_(std::make_unique<std::atomic<bool>[]>(lines.capacity())), round_(work_) {}
+    explicit LinesComputedAhead(std::vector<LineCheck>& lines) : lines_(lines), round_(work_) {}
     ~LinesComputedAhead() { Finish(); }
     LinesComputedAhead(const LinesComputedAhead&) = delete;
     LinesComputedAhead& operator=(const LinesComputedAhead&) = delete;
@@ -804,7 +806,7 @@ public:
     // Once closed: line i's outcome is there (a loaded line that is not
     // computed alone), the walk computing taken lines meanwhile.
     void WaitFor(std::size_t i) {
-        while (!done_[i].load(std::memory_order_acquire)) {
+        while (!std::atomic_ref<bool>(lines_[i].done).load(std::memory_order_acquire)) {
             const std::size_t k = next_++;
             if (k < handed_.load(std::memory_order_acquire)) Compute(k);
             else std::this_thread::yield();
@@ -824,7 +826,7 @@ private:
     void Compute(std::size_t i) {
         LineCheck& line = lines_[i];
         if (line.loaded && !line.alone) ComputeLine(line);
-        done_[i].store(true, std::memory_order_release);
+        std::atomic_ref<bool>(line.done).store(true, std::memory_order_release);
     }
 
     void Work() {
@@ -842,7 +844,6 @@ private:
     }
 
     std::vector<LineCheck>& lines_;
-    std::unique_ptr<std::atomic<bool>[]> done_;  // a line's outcome is there (or it is not computed here)
     std::atomic<std::size_t> handed_{0};
     std::atomic<bool> closed_{false};
     std::atomic<std::size_t> next_{0};
@@ -890,6 +891,7 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
                 LineCheck& line = lines[n];
                 line.beam = k;
                 line.error = nullptr;
+                line.done = false;
                 common::StatusText("K", k);
                 BeamLine.ChainLast = k;
                 try {
