@@ -730,6 +730,9 @@ struct LineCheck {
     BeamLineInputs inputs;  // held without the station tables, so that a batch stays small
     double Results[4] = {0, 0, 0, 0};
     bool Passes = true;
+    // Its outcome is there (or it is not computed beside the walk): set by the
+    // thread that computed it, beside the outcome the walk reads with it.
+    bool done = false;
     std::exception_ptr error;
 };
 
@@ -787,7 +790,9 @@ private:
 // The threads that compute a batch's lines while the walk loads them: each
 // takes the next line in the walk's order once the walk has handed it out
 // (a loaded line is only read by its thread, and the walk reads nothing a
-// computation writes), and the walk waits for them when its loading is done.
+// computation writes). When its loading is done the walk writes the lines'
+// outcomes in its order as they come, computing with the threads a line
+// whose outcome is not there yet.
 class LinesComputedAhead {
 public:
     explicit LinesComputedAhead(std::vector<LineCheck>& lines) : lines_(lines), round_(work_) {}
@@ -797,17 +802,34 @@ public:
 
     // Lines 0..n-1 are loaded: the threads may take them.
     void HandOut(std::size_t n) { handed_.store(n, std::memory_order_release); }
+    // No more lines are handed out.
+    void Close() { closed_.store(true, std::memory_order_release); }
+    // Once closed: line i's outcome is there (a loaded line that is not
+    // computed alone), the walk computing taken lines meanwhile.
+    void WaitFor(std::size_t i) {
+        while (!std::atomic_ref<bool>(lines_[i].done).load(std::memory_order_acquire)) {
+            const std::size_t k = next_++;
+            if (k < handed_.load(std::memory_order_acquire)) Compute(k);
+            else std::this_thread::yield();
+        }
+    }
     // No more lines: the walk computes with the threads what is left, and
     // waits for them.
     void Finish() {
         if (finished_) return;
         finished_ = true;
-        closed_.store(true, std::memory_order_release);
+        Close();
         Work();
         round_.Finish();
     }
 
 private:
+    void Compute(std::size_t i) {
+        LineCheck& line = lines_[i];
+        if (line.loaded && !line.alone) ComputeLine(line);
+        std::atomic_ref<bool>(line.done).store(true, std::memory_order_release);
+    }
+
     void Work() {
         for (;;) {
             const std::size_t i = next_++;
@@ -818,8 +840,7 @@ private:
                 }
                 std::this_thread::sleep_for(std::chrono::microseconds(20));
             }
-            LineCheck& line = lines_[i];
-            if (line.loaded && !line.alone) ComputeLine(line);
+            Compute(i);
         }
     }
 
@@ -871,6 +892,7 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
                 LineCheck& line = lines[n];
                 line.beam = k;
                 line.error = nullptr;
+                line.done = false;
                 common::StatusText("K", k);
                 BeamLine.ChainLast = k;
                 try {
@@ -887,27 +909,32 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
                 const std::int32_t last = BeamLine.ChainLast;
                 k = last > k && last - k < 20 ? last + 1 : k + 1;
             }
-            ahead.Finish();
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            LineCheck& line = lines[i];
-            if (!line.loaded) continue;
-            if (line.alone) {
-                WorkOutDueInputs(line.inputs);
-                ModelOf(line.inputs, model);
-                CheckLineDeflection(model);
-                KeepOutcome(model, line);
+            // The outcomes are written as the threads compute the lines after them.
+            ahead.Close();
+            for (std::size_t i = 0; i < n; ++i) {
+                LineCheck& line = lines[i];
+                if (!line.loaded) continue;
+                if (line.alone) {
+                    // Computed on the shared work state: when no other line is in work.
+                    ahead.Finish();
+                    WorkOutDueInputs(line.inputs);
+                    ModelOf(line.inputs, model);
+                    CheckLineDeflection(model);
+                    KeepOutcome(model, line);
+                    GiveBackSpans(model, line.inputs);
+                } else {
+                    ahead.WaitFor(i);
+                }
+                if (line.error) std::rethrow_exception(line.error);
+                // The writing reads the line's spans, its bar increase and its
+                // outcome of the model.
+                model.Spans = std::move(line.inputs.Spans);
+                model.RebarIncreasePercent = line.inputs.RebarIncreasePercent;
+                for (int r = 0; r < 4; ++r) model.Results[r] = line.Results[r];
+                model.Passes = line.Passes;
+                StoreLineDeflectionCheck(model, line.beam, 1);
                 GiveBackSpans(model, line.inputs);
             }
-            if (line.error) std::rethrow_exception(line.error);
-            // The writing reads the line's spans, its bar increase and its
-            // outcome of the model.
-            model.Spans = std::move(line.inputs.Spans);
-            model.RebarIncreasePercent = line.inputs.RebarIncreasePercent;
-            for (int r = 0; r < 4; ++r) model.Results[r] = line.Results[r];
-            model.Passes = line.Passes;
-            StoreLineDeflectionCheck(model, line.beam, 1);
-            GiveBackSpans(model, line.inputs);
         }
         if (loadError) std::rethrow_exception(loadError);
     }

@@ -1,7 +1,8 @@
 // The beam run's threads stay from run to run (and from project to project)
 // with what each keeps for itself: a project designed side by side after
 // another one writes the files of its own serial run (a line outcome kept
-// on a thread by its beam number alone would carry over into the second).
+// on a thread by its beam number alone would carry over into the second),
+// and a line computed alone among those computed on the threads.
 
 #include <filesystem>
 #include <map>
@@ -61,6 +62,22 @@ TEST_F(BeamRunKeptThreads, AProjectDesignedAfterAnotherWritesTheFilesOfItsSerial
     const std::map<std::string, std::string> serial = DesignedFiles(false);
     ASSERT_FALSE(HasFailure());
     Restart(shorter);
+    const std::map<std::string, std::string> sideBySide = DesignedFiles(true);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(serial.empty());
+    ExpectSameFiles(serial, sideBySide);
+}
+
+TEST_F(BeamRunKeptThreads, ACurvedSpanAmongPlainLinesWritesTheFilesOfItsSerialRun) {
+    // The curved span's line is computed on the walk's thread at its turn,
+    // when no other line is in work; the plain lines before and after it are
+    // computed on the threads, the walk writing each outcome as it comes.
+    demo::BuildingSpec curved{8, 5, 4, 5.0, 4.0, 3.0};
+    curved.beamDetails = true;
+    Restart(curved);
+    const std::map<std::string, std::string> serial = DesignedFiles(false);
+    ASSERT_FALSE(HasFailure());
+    Restart(curved);
     const std::map<std::string, std::string> sideBySide = DesignedFiles(true);
     ASSERT_FALSE(HasFailure());
     ASSERT_FALSE(serial.empty());
