@@ -432,11 +432,42 @@ CaseWork* InputsKept(std::int32_t member) {
     return &taking->in;
 }
 
+// Asks for the lines of `bytes` at `p` ahead of their use (`write`: to be
+// written), so that their way in from memory, or from the core of the thread
+// that wrote them, overlaps the work before.
+void Prefetch(const void* p, std::size_t bytes, bool write) {
+    const auto* c = static_cast<const char*>(p);
+    for (std::size_t at = 0; at < bytes; at += 64) {
+        if (write)
+            __builtin_prefetch(c + at, 1);
+        else
+            __builtin_prefetch(c + at, 0);
+    }
+}
+
+// The walk's next entry after `k`, asked for while the walk designs the
+// column between (a batch's entries lie far beyond the caches by the walk's
+// turn): its inputs to compare and, once its cases are designed, what they
+// wrote and its bars. Only a thread's entry that is done is read.
+void PrefetchAfter(const Batch& b, std::size_t k) {
+    if (k + 1 >= b.entries.size() || k + 1 >= b.room) return;
+    const Entry& e = b.entries[k + 1];
+    const auto* at = reinterpret_cast<const char*>(&e);
+    Prefetch(at, static_cast<std::size_t>(reinterpret_cast<const char*>(e.written) - at), false);
+    if (b.states[k + 1].load() != Done) return;
+    const std::size_t packed =
+        static_cast<std::size_t>(std::popcount(e.workPieces) + std::popcount(e.rebarPieces) +
+                                 std::popcount(e.columnPieces)) * Piece;
+    Prefetch(e.written, std::min(packed, sizeof(e.written)), false);
+    Prefetch(e.bars.data(), e.bars.size() * sizeof(engineering::SectionBar), false);
+}
+
 bool Reached(std::int32_t member, const member_bars::CaseInputs& in) {
     if (!walking || !batch || member < 1 || static_cast<std::size_t>(member) >= batch->entryOf.size() ||
         batch->entryOf[static_cast<std::size_t>(member)] == 0)
         return false;
     const std::size_t k = static_cast<std::size_t>(batch->entryOf[static_cast<std::size_t>(member)] - 1);
+    PrefetchAfter(*batch, k);
     Entry& e = batch->entries[k];
     if (e.used || !e.taken) return false;
     e.used = true;
