@@ -445,15 +445,23 @@ void Prefetch(const void* p, std::size_t bytes, bool write) {
     }
 }
 
-// The walk's next entry after `k`, asked for while the walk designs the
-// column between (a batch's entries lie far beyond the caches by the walk's
-// turn): its inputs to compare and, once its cases are designed, what they
-// wrote and its bars. Only a thread's entry that is done is read.
+// Ahead of the walk's turn at entry `k` (a batch's entries lie far beyond
+// the caches by then, and what a thread wrote is on its core): two entries
+// on, the lines of its state, of the counts of what its cases wrote and of
+// its bars' place; the next entry's inputs to compare and, once its cases
+// are done, what they wrote and its bars, found from the lines asked for at
+// the turn before. Only a thread's entry that is done is read.
 void PrefetchAfter(const Batch& b, std::size_t k) {
-    if (k + 1 >= b.entries.size() || k + 1 >= b.room) return;
+    const std::size_t n = std::min(b.entries.size(), b.room);
+    if (k + 2 < n) {
+        const Entry& f = b.entries[k + 2];
+        Prefetch(&b.states[k + 2], sizeof(b.states[k + 2]), false);
+        Prefetch(&f.workPieces, 3 * sizeof(f.workPieces), false);
+        Prefetch(&f.bars, sizeof(f.bars), false);
+    }
+    if (k + 1 >= n) return;
     const Entry& e = b.entries[k + 1];
-    const auto* at = reinterpret_cast<const char*>(&e);
-    Prefetch(at, static_cast<std::size_t>(reinterpret_cast<const char*>(e.written) - at), false);
+    Prefetch(&e.in, sizeof(e.in), false);
     if (b.states[k + 1].load() != Done) return;
     const std::size_t packed =
         static_cast<std::size_t>(std::popcount(e.workPieces) + std::popcount(e.rebarPieces) +
