@@ -791,7 +791,12 @@ bool TakeCasesAhead(const std::vector<std::int32_t>& columns, const std::functio
         break;
     }
     std::erase(spares, nullptr);
-    if (!b) b = std::make_shared<Batch>(columns.size());
+    // A new batch holds as many entries as the largest batch yet, so that
+    // renewed for one larger than its own it need not move its entries to
+    // more storage (and the system map that storage page by page).
+    static std::size_t largest = 0;
+    largest = std::max(largest, columns.size());
+    if (!b) b = std::make_shared<Batch>(largest);
     const std::int32_t last = *std::max_element(columns.begin(), columns.end());
     b->entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
     // The threads design the cases of the columns whose inputs the walk has
