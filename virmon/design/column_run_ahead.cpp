@@ -433,11 +433,50 @@ CaseWork* InputsKept(std::int32_t member) {
     return &taking->in;
 }
 
+// Asks for the lines of `bytes` at `p` ahead of their use (`write`: to be
+// written), so that their way in from memory, or from the core of the thread
+// that wrote them, overlaps the work before.
+void Prefetch(const void* p, std::size_t bytes, bool write) {
+    const auto* c = static_cast<const char*>(p);
+    for (std::size_t at = 0; at < bytes; at += 64) {
+        if (write)
+            __builtin_prefetch(c + at, 1);
+        else
+            __builtin_prefetch(c + at, 0);
+    }
+}
+
+// Ahead of the walk's turn at entry `k` (a batch's entries lie far beyond
+// the caches by then, and what a thread wrote is on its core): two entries
+// on, the lines of its state, of the counts of what its cases wrote and of
+// its bars' place; the next entry's inputs to compare and, once its cases
+// are done, what they wrote and its bars, found from the lines asked for at
+// the turn before. Only a thread's entry that is done is read.
+void PrefetchAfter(const Batch& b, std::size_t k) {
+    const std::size_t n = std::min(b.entries.size(), b.room);
+    if (k + 2 < n) {
+        const Entry& f = b.entries[k + 2];
+        Prefetch(&b.states[k + 2], sizeof(b.states[k + 2]), false);
+        Prefetch(&f.workPieces, 3 * sizeof(f.workPieces), false);
+        Prefetch(&f.bars, sizeof(f.bars), false);
+    }
+    if (k + 1 >= n) return;
+    const Entry& e = b.entries[k + 1];
+    Prefetch(&e.in, sizeof(e.in), false);
+    if (b.states[k + 1].load() != Done) return;
+    const std::size_t packed =
+        static_cast<std::size_t>(std::popcount(e.workPieces) + std::popcount(e.rebarPieces) +
+                                 std::popcount(e.columnPieces)) * Piece;
+    Prefetch(e.written, std::min(packed, sizeof(e.written)), false);
+    Prefetch(e.bars.data(), e.bars.size() * sizeof(engineering::SectionBar), false);
+}
+
 bool Reached(std::int32_t member, const member_bars::CaseInputs& in) {
     if (!walking || !batch || member < 1 || static_cast<std::size_t>(member) >= batch->entryOf.size() ||
         batch->entryOf[static_cast<std::size_t>(member)] == 0)
         return false;
     const std::size_t k = static_cast<std::size_t>(batch->entryOf[static_cast<std::size_t>(member)] - 1);
+    PrefetchAfter(*batch, k);
     Entry& e = batch->entries[k];
     if (e.used || !e.taken) return false;
     e.used = true;
@@ -753,7 +792,12 @@ bool TakeCasesAhead(const std::vector<std::int32_t>& columns, const std::functio
         break;
     }
     std::erase(spares, nullptr);
-    if (!b) b = std::make_shared<Batch>(columns.size());
+    // A new batch holds as many entries as the largest batch yet, so that
+    // renewed for one larger than its own it need not move its entries to
+    // more storage (and the system map that storage page by page).
+    static std::size_t largest = 0;
+    largest = std::max(largest, columns.size());
+    if (!b) b = std::make_shared<Batch>(largest);
     const std::int32_t last = *std::max_element(columns.begin(), columns.end());
     b->entryOf.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
     // The threads design the cases of the columns whose inputs the walk has
