@@ -46,6 +46,19 @@ protected:
         SetUp();
     }
 
+    // `project` designed one line after the other and side by side, each on
+    // fresh folders, writes the same files.
+    void ExpectSerialFilesSideBySide(const demo::BuildingSpec& project) {
+        Restart(project);
+        const std::map<std::string, std::string> serial = DesignedFiles(false);
+        ASSERT_FALSE(HasFailure());
+        Restart(project);
+        const std::map<std::string, std::string> sideBySide = DesignedFiles(true);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_FALSE(serial.empty());
+        ExpectSameFiles(serial, sideBySide);
+    }
+
     demo::BuildingSpec spec;
 };
 
@@ -57,15 +70,7 @@ TEST_F(BeamRunKeptThreads, AProjectDesignedAfterAnotherWritesTheFilesOfItsSerial
     ASSERT_FALSE(DesignedFiles(true).empty());
     ASSERT_FALSE(HasFailure());
 
-    const demo::BuildingSpec shorter{8, 5, 4, 5.0, 4.0, 3.0};
-    Restart(shorter);
-    const std::map<std::string, std::string> serial = DesignedFiles(false);
-    ASSERT_FALSE(HasFailure());
-    Restart(shorter);
-    const std::map<std::string, std::string> sideBySide = DesignedFiles(true);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_FALSE(serial.empty());
-    ExpectSameFiles(serial, sideBySide);
+    ExpectSerialFilesSideBySide(demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0});
 }
 
 TEST_F(BeamRunKeptThreads, ACurvedSpanAmongPlainLinesWritesTheFilesOfItsSerialRun) {
@@ -74,14 +79,7 @@ TEST_F(BeamRunKeptThreads, ACurvedSpanAmongPlainLinesWritesTheFilesOfItsSerialRu
     // computed on the threads, the walk writing each outcome as it comes.
     demo::BuildingSpec curved{8, 5, 4, 5.0, 4.0, 3.0};
     curved.beamDetails = true;
-    Restart(curved);
-    const std::map<std::string, std::string> serial = DesignedFiles(false);
-    ASSERT_FALSE(HasFailure());
-    Restart(curved);
-    const std::map<std::string, std::string> sideBySide = DesignedFiles(true);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_FALSE(serial.empty());
-    ExpectSameFiles(serial, sideBySide);
+    ExpectSerialFilesSideBySide(curved);
 }
 
 }  // namespace
