@@ -459,6 +459,9 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
             continue;
         }
         Batch& b = batches_[k];
+        if (b.IndicesWaiting &&
+            (!p.selected || std::any_of(b.Steps.begin(), b.Steps.end(), [](const Step& s) { return s.Code == MultiDraw; })))
+            UploadIndices(b);
         if (p.select) {
             gl_->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[2]);
             gl_->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.used * sizeof(GLuint)),
@@ -544,11 +547,17 @@ void ListBatches::Upload(Batch& b) {
     f->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.Pending.size() * sizeof(float)),
                     b.Pending.empty() ? nullptr : b.Pending.data(), GL_STATIC_DRAW);
     f->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    std::vector<float>().swap(b.Pending);
+    b.IndicesWaiting = true;
+}
+
+void ListBatches::UploadIndices(Batch& b) {
+    QOpenGLFunctions_2_1* f = gl_;
+    b.IndicesWaiting = false;
     f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[1]);
     f->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.Indices.size() * sizeof(GLuint)),
                     b.Indices.empty() ? nullptr : b.Indices.data(), GL_STATIC_DRAW);
     f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    std::vector<float>().swap(b.Pending);
 }
 
 std::int64_t ListBatches::SolidFaces() const {

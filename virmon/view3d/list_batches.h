@@ -282,6 +282,9 @@ private:
         bool Dirty = false;
         bool ListByList = false;    // drawn list by list (see the header comment)
         bool NeedsUpload = false;   // built without GL: its arrays wait in Pending
+        // Its index buffer waits for the first frame that draws all of its
+        // faces or a multiple draw (a frame that selects faces has its own).
+        bool IndicesWaiting = false;
         std::vector<float> Pending;
         std::int32_t Last = 0;      // the last list id it was built with
         // The vertex and index buffers, and the indices of the last frame (0: none yet).
@@ -337,8 +340,10 @@ private:
     void Compile(std::uint32_t id);
     bool SameCalls(const ListCopy& old) const;
     void Replay(const std::uint8_t* codes, std::size_t n, const float* args);
-    // Fills the buffers of a batch built without GL.
+    // Fills the buffers of a batch built without GL; its index buffer when a
+    // frame first needs it.
     void Upload(Batch& b);
+    void UploadIndices(Batch& b);
     void ForgetBuffers();
     bool FourCornerPolygon(std::uint32_t j, std::uint32_t last) const;
 
