@@ -161,7 +161,7 @@ public:
     bool LeaveOutUnreached() const { return leaveOutUnreached_; }
     // Faces larger than this on the screen (pixels) are taken to reach a
     // pixel centre without looking at their corners.
-    static constexpr double UnreachedLookArea = 4.0;
+    static constexpr double UnreachedLookArea = 64.0;
 
     // ---- For checks ----
     std::int32_t BatchesCalledLastFrame() const { return batchesCalled_; }
