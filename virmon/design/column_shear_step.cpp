@@ -18,6 +18,7 @@
 #include "virmon/checks/column_capacities.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/column_run_ahead.h"
 #include "virmon/design/column_run_kept.h"
 #include "virmon/design/column_run_kept_ahead.h"
 #include "virmon/design/member_bars.h"
@@ -281,6 +282,15 @@ void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering
             rt::Put(model::VerticalRebarFileNo, member, rec2);
             MemberBars.Rebar.Set(R::ExtraLegsX, rec2.Get(R::ExtraLegsX));
             MemberBars.Rebar.Set(R::ExtraLegsY, rec2.Get(R::ExtraLegsY));
+            // A column designed ahead leaves out its design pass's shear
+            // step, whose tie step would have filled in these spacings in the
+            // file before its bar design read the record (the check fills in
+            // the same ones again here, leaves all else it writes to the
+            // lines above, and no other field of the record differs).
+            if (DesigningAhead()) {
+                MemberBars.Rebar.Set(R::TieSpacingConfined, rec2.Get(R::TieSpacingConfined));
+                MemberBars.Rebar.Set(R::TieSpacing, rec2.Get(R::TieSpacing));
+            }
         }
         if (last) rt::Put(model::ColumnFileNo, member, second);
     };
