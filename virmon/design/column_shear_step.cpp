@@ -257,17 +257,14 @@ void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering
     const bool polygonal = in.Shape == 3;
     // The member's ".COL" record as the steps write it: the record read
     // above, which only these steps write, with the demand they give it (the
-    // tie requirement and check read it and write no ".COL" record).
-    C second = col;
-    auto demandOfBoth = [&](double v) {
-        col.Set(C::TieAreaDemand, v);
-        second.Set(C::TieAreaDemand, v);
-    };
+    // tie requirement and check read it and write no ".COL" record, so the
+    // record in work is the one written).
+    auto setDemand = [&](double v) { col.Set(C::TieAreaDemand, v); };
     // The tie step writes the ".COL" record at its end when it is `last`;
     // otherwise the caller writes it at once after (nothing reads it
     // between).
     auto tieStep = [&](bool last) {
-        demandOfBoth(0);
+        setDemand(0);
         if (rectangular && F && mode == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
             member <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
             R rec2;
@@ -277,8 +274,8 @@ void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering
             // cross-tie check asks the same requirement of the second
             // buffer, which stores the same spacings whether or not it was
             // asked before (see SameTiesAskedTwice in the tests).
-            ColumnTieCheck(member, second, rec2, 1);
-            demandOfBoth(r.ConfinementRatio);
+            ColumnTieCheck(member, col, rec2, 1);
+            setDemand(r.ConfinementRatio);
             rt::Put(model::VerticalRebarFileNo, member, rec2);
             MemberBars.Rebar.Set(R::ExtraLegsX, rec2.Get(R::ExtraLegsX));
             MemberBars.Rebar.Set(R::ExtraLegsY, rec2.Get(R::ExtraLegsY));
@@ -292,29 +289,29 @@ void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering
                 MemberBars.Rebar.Set(R::TieSpacing, rec2.Get(R::TieSpacing));
             }
         }
-        if (last) rt::Put(model::ColumnFileNo, member, second);
+        if (last) rt::Put(model::ColumnFileNo, member, col);
     };
     // A polygonal column with an equivalent rectangle keeps its confinement
     // ratio for its ties.
     auto polygonTieStep = [&] {
-        demandOfBoth(0);
-        if (F && mode == 0 && second.Get(C::WallDirection) == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
+        setDemand(0);
+        if (F && mode == 0 && col.Get(C::WallDirection) == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
             member <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
             R rec2;
             rt::Get(model::VerticalRebarFileNo, member, rec2);
             if (rec2.Get(R::ShearSteelArea) == 0) rec2.Set(R::ShearSteelArea, r.DesignCheckValue);
             if (col.Get(C::PolygonDepthX) > 0 && col.Get(C::PolygonWidthX) > 0) {
-                demandOfBoth(r.ConfinementRatio);
+                setDemand(r.ConfinementRatio);
                 rt::Put(model::VerticalRebarFileNo, member, rec2);
             }
         }
     };
     if (r.ConfinementRan) {
-        demandOfBoth(0);
+        setDemand(0);
         if (mode == 0 && F && rectangular) tieStep(false);
         if (mode == 0 && F && polygonal && model::PolygonColumnConfinementCheck(ColumnRun.Ties.ConfinementShapeMask)) polygonTieStep();
-        if (col.Get(C::TieAreaDemand) == 0) demandOfBoth(r.MinRatio);
-        rt::Put(model::ColumnFileNo, member, second);
+        if (col.Get(C::TieAreaDemand) == 0) setDemand(r.MinRatio);
+        rt::Put(model::ColumnFileNo, member, col);
     }
     // A column at the ends of wall panels keeps no confinement ratio of its
     // own: its ties are laid out for its shear ratio.
