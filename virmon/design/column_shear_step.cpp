@@ -63,9 +63,10 @@ KeptAnswersOf<ShearDemandBytes, engineering::ShearDemand, 2> keptDemands;
 // thread, with what it was worked out from. The column design asks for the
 // step of a column twice in a row (its design pass, then its bar design);
 // the second time its design is the first's when the inputs are the same:
-// the ".COL" record but its tie area demand (which neither the shear demand
-// nor the design inputs read), the three axial forces of the record in
-// work, and the materials' settings. The project's tables and the run's
+// what the shear demand reads of the ".COL" record (its shears and
+// strong-column factors) and what the design inputs read of it (its wall
+// direction), the three axial forces of the record in work, and the
+// materials' settings. The project's tables and the run's
 // options stay as they are through a run. The tie steps after the design
 // read the ".SMX" record, which the first step wrote: they are always
 // worked out.
@@ -73,7 +74,8 @@ struct KeptShearDesign {
     bool valid = false;
     std::uint32_t run = 0;
     std::int32_t member = 0;
-    C column;
+    ShearDemandInputs demandInputs;
+    std::int16_t wallDirection = 0;
     float axialForces[3] = {};
     ColumnShearSettings settings;
     engineering::ColumnShearInput in;
@@ -89,16 +91,11 @@ void AxialForcesOf(const R& rec, float (&to)[3]) {
     to[2] = rec.Get(R::CaseAxialForceY(2));
 }
 
-bool SameBesidesTheTieAreaDemand(const C& a, const C& b) {
-    constexpr std::size_t at = C::TieAreaDemand.offset, after = at + 4;
-    return std::memcmp(a.data(), b.data(), at) == 0 && std::memcmp(a.data() + after, b.data() + after, C::Size - after) == 0;
-}
-
-bool SameShearDesignInputs(const KeptShearDesign& k, std::int32_t member, const C& col, const float (&axial)[3],
-                           const ColumnShearSettings& s) {
-    return k.valid && k.run == KeptColumnAnswers::Run() && k.member == member &&
+bool SameShearDesignInputs(const KeptShearDesign& k, std::int32_t member, const ShearDemandInputs& demand,
+                           std::int16_t wallDirection, const float (&axial)[3], const ColumnShearSettings& s) {
+    return k.valid && k.run == KeptColumnAnswers::Run() && k.member == member && k.wallDirection == wallDirection &&
            std::memcmp(axial, k.axialForces, sizeof axial) == 0 && std::memcmp(&k.settings, &s, sizeof s) == 0 &&
-           SameBesidesTheTieAreaDemand(k.column, col);
+           k.demandInputs == demand;
 }
 
 }  // namespace
@@ -122,18 +119,28 @@ engineering::ShearDemand WorkOutShearDemand(const C& col, const std::vector<engi
                                           col.Get(C::StrongColumnCheck2));
 }
 
-engineering::ShearDemand ColumnShearDemandOf(std::int32_t member, const C& col) {
-    const auto demand = [&] {
-        return WorkOutShearDemand(col, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
-                                  ColumnRun.DesignLiveLoadFactor);
-    };
-    if (!KeptColumnAnswers::Keeping()) return demand();
-    const ShearDemandInputs in = ShearDemandInputsOf(col);
+namespace {
+
+// The shear demand of `col` kept for its inputs `in` (ShearDemandInputsOf),
+// or worked out and kept, while answers are kept.
+engineering::ShearDemand KeptShearDemandOf(std::int32_t member, const C& col, const ShearDemandInputs& in) {
     if (const engineering::ShearDemand* kept = keptDemands.Find(member, in)) return *kept;
     const engineering::ShearDemand* ahead = ShearDemandAhead(member, in);
-    const engineering::ShearDemand v = ahead ? *ahead : demand();
+    const engineering::ShearDemand v =
+        ahead ? *ahead
+              : WorkOutShearDemand(col, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
+                                   ColumnRun.DesignLiveLoadFactor);
     keptDemands.Keep(member, in, v);
     return v;
+}
+
+}  // namespace
+
+engineering::ShearDemand ColumnShearDemandOf(std::int32_t member, const C& col) {
+    if (!KeptColumnAnswers::Keeping())
+        return WorkOutShearDemand(col, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
+                                  ColumnRun.DesignLiveLoadFactor);
+    return KeptShearDemandOf(member, col, ShearDemandInputsOf(col));
 }
 
 ColumnShearSettings ColumnShearSettingsInWork() {
@@ -213,9 +220,15 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     KeptShearDesign* const keep =
         mode == 0 && shape != 3 && KeptColumnAnswers::Keeping() ? &lastShearDesign : nullptr;
     float axial[3] = {};
-    if (keep) AxialForcesOf(rec, axial);
-    if (!keep || !SameShearDesignInputs(*keep, member, col, axial, settings)) {
-        const engineering::ShearDemand v = ColumnShearDemandOf(member, col);
+    ShearDemandInputs demandInputs;
+    const std::int16_t wallDirection = col.Get(C::WallDirection);
+    if (keep) {
+        AxialForcesOf(rec, axial);
+        demandInputs = ShearDemandInputsOf(col);
+    }
+    if (!keep || !SameShearDesignInputs(*keep, member, demandInputs, wallDirection, axial, settings)) {
+        const engineering::ShearDemand v =
+            keep ? KeptShearDemandOf(member, col, demandInputs) : ColumnShearDemandOf(member, col);
         engineering::ColumnShearInput in = ColumnShearInputOf(member, shape, col, rec, settings);
         if (shape == 3) PolygonSection(member, in);
         if (mode == 1) {
@@ -231,7 +244,8 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
         keep->in = in;
         keep->run = KeptColumnAnswers::Run();
         keep->member = member;
-        keep->column = col;
+        keep->demandInputs = demandInputs;
+        keep->wallDirection = wallDirection;
         std::memcpy(keep->axialForces, axial, sizeof axial);
         keep->settings = settings;
         keep->valid = true;
