@@ -224,7 +224,9 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
     const std::int32_t storey = e.Number / ColumnStoreyDivisor();
     const std::int32_t position = e.Number - storey * ColumnStoreyDivisor();
     TieLayout check;
-    if (steel < 6 || steel == 9) {
+    // A column designed ahead up to its cases leaves these to its bar design
+    // (the walk's design runs them).
+    if ((steel < 6 || steel == 9) && !DesigningAhead()) {
         ColumnShearText(i, storey, position, 0);
         ColumnTieLayout(i, position, check, MemberBars.Column, rec);
     }

@@ -865,6 +865,8 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
 
 bool CasesKeptAhead() { return taking != nullptr && taking->reached; }
 
+bool DesigningAhead() { return taking != nullptr; }
+
 void EndCasesAhead() {
     if (pool) pool->Begin(nullptr);
     taking = nullptr;

@@ -44,6 +44,13 @@ void EndWalk();
 // True while a column designed ahead has reached its cases: its design ends
 // there (its states are put back after).
 bool CasesKeptAhead();
+// True while a column is designed ahead up to its cases. Its design pass's
+// own shear step and tie layout are then left out: of what they leave, the
+// bar design reads only the records, which it reads again from the files
+// after its own shear step has written them as the pass's would (the
+// pass's layout values are read only after the cases; its states are put
+// back anyway).
+bool DesigningAhead();
 // Drops the cases designed ahead; the bar designs design their cases again.
 // The threads wait, asleep, for the next batch (of this run or the next);
 // the batch's storage stays for it.

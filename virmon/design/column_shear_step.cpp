@@ -18,6 +18,7 @@
 #include "virmon/checks/column_capacities.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/column_run_ahead.h"
 #include "virmon/design/column_run_kept.h"
 #include "virmon/design/column_run_kept_ahead.h"
 #include "virmon/design/member_bars.h"
@@ -62,9 +63,10 @@ KeptAnswersOf<ShearDemandBytes, engineering::ShearDemand, 2> keptDemands;
 // thread, with what it was worked out from. The column design asks for the
 // step of a column twice in a row (its design pass, then its bar design);
 // the second time its design is the first's when the inputs are the same:
-// the ".COL" record but its tie area demand (which neither the shear demand
-// nor the design inputs read), the three axial forces of the record in
-// work, and the materials' settings. The project's tables and the run's
+// what the shear demand reads of the ".COL" record (its shears and
+// strong-column factors) and what the design inputs read of it (its wall
+// direction), the three axial forces of the record in work, and the
+// materials' settings. The project's tables and the run's
 // options stay as they are through a run. The tie steps after the design
 // read the ".SMX" record, which the first step wrote: they are always
 // worked out.
@@ -72,7 +74,8 @@ struct KeptShearDesign {
     bool valid = false;
     std::uint32_t run = 0;
     std::int32_t member = 0;
-    C column;
+    ShearDemandInputs demandInputs;
+    std::int16_t wallDirection = 0;
     float axialForces[3] = {};
     ColumnShearSettings settings;
     engineering::ColumnShearInput in;
@@ -88,16 +91,11 @@ void AxialForcesOf(const R& rec, float (&to)[3]) {
     to[2] = rec.Get(R::CaseAxialForceY(2));
 }
 
-bool SameBesidesTheTieAreaDemand(const C& a, const C& b) {
-    constexpr std::size_t at = C::TieAreaDemand.offset, after = at + 4;
-    return std::memcmp(a.data(), b.data(), at) == 0 && std::memcmp(a.data() + after, b.data() + after, C::Size - after) == 0;
-}
-
-bool SameShearDesignInputs(const KeptShearDesign& k, std::int32_t member, const C& col, const float (&axial)[3],
-                           const ColumnShearSettings& s) {
-    return k.valid && k.run == KeptColumnAnswers::Run() && k.member == member &&
+bool SameShearDesignInputs(const KeptShearDesign& k, std::int32_t member, const ShearDemandInputs& demand,
+                           std::int16_t wallDirection, const float (&axial)[3], const ColumnShearSettings& s) {
+    return k.valid && k.run == KeptColumnAnswers::Run() && k.member == member && k.wallDirection == wallDirection &&
            std::memcmp(axial, k.axialForces, sizeof axial) == 0 && std::memcmp(&k.settings, &s, sizeof s) == 0 &&
-           SameBesidesTheTieAreaDemand(k.column, col);
+           k.demandInputs == demand;
 }
 
 }  // namespace
@@ -121,18 +119,28 @@ engineering::ShearDemand WorkOutShearDemand(const C& col, const std::vector<engi
                                           col.Get(C::StrongColumnCheck2));
 }
 
-engineering::ShearDemand ColumnShearDemandOf(std::int32_t member, const C& col) {
-    const auto demand = [&] {
-        return WorkOutShearDemand(col, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
-                                  ColumnRun.DesignLiveLoadFactor);
-    };
-    if (!KeptColumnAnswers::Keeping()) return demand();
-    const ShearDemandInputs in = ShearDemandInputsOf(col);
+namespace {
+
+// The shear demand of `col` kept for its inputs `in` (ShearDemandInputsOf),
+// or worked out and kept, while answers are kept.
+engineering::ShearDemand KeptShearDemandOf(std::int32_t member, const C& col, const ShearDemandInputs& in) {
     if (const engineering::ShearDemand* kept = keptDemands.Find(member, in)) return *kept;
     const engineering::ShearDemand* ahead = ShearDemandAhead(member, in);
-    const engineering::ShearDemand v = ahead ? *ahead : demand();
+    const engineering::ShearDemand v =
+        ahead ? *ahead
+              : WorkOutShearDemand(col, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
+                                   ColumnRun.DesignLiveLoadFactor);
     keptDemands.Keep(member, in, v);
     return v;
+}
+
+}  // namespace
+
+engineering::ShearDemand ColumnShearDemandOf(std::int32_t member, const C& col) {
+    if (!KeptColumnAnswers::Keeping())
+        return WorkOutShearDemand(col, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
+                                  ColumnRun.DesignLiveLoadFactor);
+    return KeptShearDemandOf(member, col, ShearDemandInputsOf(col));
 }
 
 ColumnShearSettings ColumnShearSettingsInWork() {
@@ -212,9 +220,15 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     KeptShearDesign* const keep =
         mode == 0 && shape != 3 && KeptColumnAnswers::Keeping() ? &lastShearDesign : nullptr;
     float axial[3] = {};
-    if (keep) AxialForcesOf(rec, axial);
-    if (!keep || !SameShearDesignInputs(*keep, member, col, axial, settings)) {
-        const engineering::ShearDemand v = ColumnShearDemandOf(member, col);
+    ShearDemandInputs demandInputs;
+    const std::int16_t wallDirection = col.Get(C::WallDirection);
+    if (keep) {
+        AxialForcesOf(rec, axial);
+        demandInputs = ShearDemandInputsOf(col);
+    }
+    if (!keep || !SameShearDesignInputs(*keep, member, demandInputs, wallDirection, axial, settings)) {
+        const engineering::ShearDemand v =
+            keep ? KeptShearDemandOf(member, col, demandInputs) : ColumnShearDemandOf(member, col);
         engineering::ColumnShearInput in = ColumnShearInputOf(member, shape, col, rec, settings);
         if (shape == 3) PolygonSection(member, in);
         if (mode == 1) {
@@ -230,7 +244,8 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
         keep->in = in;
         keep->run = KeptColumnAnswers::Run();
         keep->member = member;
-        keep->column = col;
+        keep->demandInputs = demandInputs;
+        keep->wallDirection = wallDirection;
         std::memcpy(keep->axialForces, axial, sizeof axial);
         keep->settings = settings;
         keep->valid = true;
@@ -256,17 +271,14 @@ void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering
     const bool polygonal = in.Shape == 3;
     // The member's ".COL" record as the steps write it: the record read
     // above, which only these steps write, with the demand they give it (the
-    // tie requirement and check read it and write no ".COL" record).
-    C second = col;
-    auto demandOfBoth = [&](double v) {
-        col.Set(C::TieAreaDemand, v);
-        second.Set(C::TieAreaDemand, v);
-    };
+    // tie requirement and check read it and write no ".COL" record, so the
+    // record in work is the one written).
+    auto setDemand = [&](double v) { col.Set(C::TieAreaDemand, v); };
     // The tie step writes the ".COL" record at its end when it is `last`;
     // otherwise the caller writes it at once after (nothing reads it
     // between).
     auto tieStep = [&](bool last) {
-        demandOfBoth(0);
+        setDemand(0);
         if (rectangular && F && mode == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
             member <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
             R rec2;
@@ -276,35 +288,44 @@ void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering
             // cross-tie check asks the same requirement of the second
             // buffer, which stores the same spacings whether or not it was
             // asked before (see SameTiesAskedTwice in the tests).
-            ColumnTieCheck(member, second, rec2, 1);
-            demandOfBoth(r.ConfinementRatio);
+            ColumnTieCheck(member, col, rec2, 1);
+            setDemand(r.ConfinementRatio);
             rt::Put(model::VerticalRebarFileNo, member, rec2);
             MemberBars.Rebar.Set(R::ExtraLegsX, rec2.Get(R::ExtraLegsX));
             MemberBars.Rebar.Set(R::ExtraLegsY, rec2.Get(R::ExtraLegsY));
+            // A column designed ahead leaves out its design pass's shear
+            // step, whose tie step would have filled in these spacings in the
+            // file before its bar design read the record (the check fills in
+            // the same ones again here, leaves all else it writes to the
+            // lines above, and no other field of the record differs).
+            if (DesigningAhead()) {
+                MemberBars.Rebar.Set(R::TieSpacingConfined, rec2.Get(R::TieSpacingConfined));
+                MemberBars.Rebar.Set(R::TieSpacing, rec2.Get(R::TieSpacing));
+            }
         }
-        if (last) rt::Put(model::ColumnFileNo, member, second);
+        if (last) rt::Put(model::ColumnFileNo, member, col);
     };
     // A polygonal column with an equivalent rectangle keeps its confinement
     // ratio for its ties.
     auto polygonTieStep = [&] {
-        demandOfBoth(0);
-        if (F && mode == 0 && second.Get(C::WallDirection) == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
+        setDemand(0);
+        if (F && mode == 0 && col.Get(C::WallDirection) == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
             member <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
             R rec2;
             rt::Get(model::VerticalRebarFileNo, member, rec2);
             if (rec2.Get(R::ShearSteelArea) == 0) rec2.Set(R::ShearSteelArea, r.DesignCheckValue);
             if (col.Get(C::PolygonDepthX) > 0 && col.Get(C::PolygonWidthX) > 0) {
-                demandOfBoth(r.ConfinementRatio);
+                setDemand(r.ConfinementRatio);
                 rt::Put(model::VerticalRebarFileNo, member, rec2);
             }
         }
     };
     if (r.ConfinementRan) {
-        demandOfBoth(0);
+        setDemand(0);
         if (mode == 0 && F && rectangular) tieStep(false);
         if (mode == 0 && F && polygonal && model::PolygonColumnConfinementCheck(ColumnRun.Ties.ConfinementShapeMask)) polygonTieStep();
-        if (col.Get(C::TieAreaDemand) == 0) demandOfBoth(r.MinRatio);
-        rt::Put(model::ColumnFileNo, member, second);
+        if (col.Get(C::TieAreaDemand) == 0) setDemand(r.MinRatio);
+        rt::Put(model::ColumnFileNo, member, col);
     }
     // A column at the ends of wall panels keeps no confinement ratio of its
     // own: its ties are laid out for its shear ratio.

@@ -113,6 +113,20 @@ TEST_F(ColumnShearStepKept, AnInputChangedAloneBetweenTheTwoStepsGetsTheFreshWor
              m.Set(VM::ShearY, 2, m.Get(VM::ShearY, 2) * 3 + 20);
              rt::Put(model::ColumnFileNo, c, m);
          }},
+        {"the wall direction of the .COL record",
+         [](std::int32_t c) {
+             VM m;
+             rt::Get(model::ColumnFileNo, c, m);
+             m.Set(VM::WallDirection, std::int16_t{1});
+             rt::Put(model::ColumnFileNo, c, m);
+         }},
+        {"a strong-column factor of the .COL record",
+         [](std::int32_t c) {
+             VM m;
+             rt::Get(model::ColumnFileNo, c, m);
+             m.Set(VM::StrongColumnCheck1, 4.0f);
+             rt::Put(model::ColumnFileNo, c, m);
+         }},
         {"the seismic axial force in X of the record in work",
          [](std::int32_t) { MemberBars.Rebar.Set(VR::CaseAxialForceX(2), 1.0e6f); }, true},
         {"the seismic axial force in Y of the record in work",
