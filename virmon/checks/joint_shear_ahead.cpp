@@ -1,8 +1,11 @@
 #include "virmon/checks/joint_shear_ahead.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <span>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "model/project/project_flags.h"
@@ -10,6 +13,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/free_beside.h"
 #include "platform/rt/held_reads.h"
 #include "virmon/building/member_check.h"
 #include "virmon/checks/joint_shear_check.h"
@@ -63,7 +67,135 @@ void ReadAcrossRecord(std::int32_t beam, BR& record) {
     else rt::Seek(model::BeamFileNo, static_cast<long long>(beam) + 1);
 }
 
+// The geometry of column `column`'s joint from the column and beam
+// records given: false when its check works it out at its turn.
+bool GeometryOf(const RecordRows<VM>& columns, const RecordRows<BR>& beams, std::int32_t column, JointAhead& a) {
+    if (!model::Model.ColumnTable.InRange(column) || model::Model.ColumnTable[column].Number == 0) return false;
+    const VM& col = columns[static_cast<std::size_t>(column)];
+    if (col.Get(VM::WallDirection) > 0) return false;
+    JointShearWork& w = a.Work;
+    w.Column = column;
+    w.Position = ColumnPositionOf(column);
+    JointColumnPlace(w, col);
+    a.Angle = w.Angle;
+    return JointGeometryOf(w, beams.Rows(), a.Found);
+}
+
+// Whether the joint shear pass over `members` columns works out its joints
+// ahead, and what its threads read made first.
+bool JointsAheadFor(std::int32_t members) {
+    // An existing building's joints take their existing bars first: every
+    // joint at its turn.
+    if (!CheckRuns.JointsSideBySide || members < 2 || !rt::Files.IsOpen(model::ColumnFileNo) ||
+        !rt::Files.IsOpen(model::BeamFileNo) || model::ExistingJointAssessment(model::Model) == 1)
+        return false;
+    // What the walk's first check would load and build, made before the
+    // threads read it.
+    if (!JointShear.Options.Loaded) LoadJointShearOptions();
+    if (!JointData.IndexKept) EnsureJointBeamLists();
+    return true;
+}
+
 }  // namespace
+
+struct JointGeometryEarly::Run {
+    // A joint's state: not yet begun, at a thread, worked out, not worked
+    // out (the pass works it out itself), left to the pass.
+    static constexpr std::uint8_t Open = 0, AtWork = 1, Ready = 2, Refused = 3, Left = 4;
+
+    std::int32_t Members = 0;
+    RecordRows<VM> Columns;
+    RecordRows<BR> Beams;
+    std::vector<JointAhead> Joints;  // entry i: column i + 1's
+    std::unique_ptr<std::atomic<std::uint8_t>[]> State;
+    std::atomic<std::size_t> Worked{0};
+    // Declared last: ended (its threads joined) before the joints go.
+    std::unique_ptr<SideBySideAhead> Threads;
+
+    explicit Run(std::int32_t members)
+        : Members(members),
+          Columns(model::ColumnFileNo, members),
+          Beams(model::BeamFileNo, model::Model.BeamTotal),
+          Joints(static_cast<std::size_t>(members)),
+          State(new std::atomic<std::uint8_t>[static_cast<std::size_t>(members)]) {
+        for (std::size_t i = 0; i < Joints.size(); ++i) State[i].store(Open, std::memory_order_relaxed);
+    }
+    ~Run() {
+        Threads.reset();
+        if (!Joints.empty()) rt::FreeBeside(std::move(Joints));
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    void Work(std::size_t i) {
+        std::uint8_t s = Open;
+        if (State[i].compare_exchange_strong(s, AtWork)) {
+            bool done = false;
+            try {
+                done = GeometryOf(Columns, Beams, static_cast<std::int32_t>(i) + 1, Joints[i]);
+            } catch (...) {
+                done = false;
+            }
+            State[i].store(done ? Ready : Refused, std::memory_order_release);
+        }
+        ++Worked;
+    }
+
+    // Column `column`'s geometry into `a` (moved, taken once), on a thread
+    // of the pass: false when the pass works it out itself. Waits for a
+    // thread at it.
+    bool Take(std::int32_t column, JointAhead& a) {
+        if (column < 1 || column > Members) return false;
+        const std::size_t i = static_cast<std::size_t>(column) - 1;
+        std::uint8_t s = Open;
+        if (State[i].compare_exchange_strong(s, Left)) return false;
+        while (s == AtWork) {
+            std::this_thread::yield();
+            s = State[i].load(std::memory_order_acquire);
+        }
+        if (s != Ready) return false;
+        JointAhead& e = Joints[i];
+        a.Angle = e.Angle;
+        a.Work = std::move(e.Work);
+        a.Found = std::move(e.Found);
+        State[i].store(Left, std::memory_order_relaxed);
+        return true;
+    }
+};
+
+namespace {
+
+JointGeometryEarly::Run* EarlyActive = nullptr;
+
+}  // namespace
+
+JointGeometryEarly::JointGeometryEarly(std::int32_t members) {
+    if (EarlyActive || !JointsAheadFor(members)) return;
+    try {
+        run_ = std::make_unique<Run>(members);
+        Run& r = *run_;
+        r.Threads = std::make_unique<SideBySideAhead>(r.Joints.size(), [&r](std::size_t i) { r.Work(i); });
+    } catch (...) {
+        // No threads, no records in place: the pass works its joints out itself.
+        run_.reset();
+        return;
+    }
+    EarlyActive = run_.get();
+}
+
+JointGeometryEarly::~JointGeometryEarly() {
+    if (EarlyActive == run_.get()) EarlyActive = nullptr;
+}
+
+bool JointGeometryEarly::WaitForTheThreads(double seconds) {
+    if (!run_) return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (run_->Worked.load() < run_->Joints.size()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 struct JointGeometryAhead::Run {
     RecordRows<VM> Columns;
@@ -71,8 +203,14 @@ struct JointGeometryAhead::Run {
     // The beams' ".KMX" records before the walk (entry 0 unused): the walk
     // writes its marks into them as it goes.
     std::vector<KR> Bars;
+    // Entry i 1: beam i's ".KMX" record was found, in the held copy, to be
+    // Bars[i] byte for byte, and has not been written otherwise since
+    // (JointBarsWritten): it is not compared again. The walk's alone.
+    std::vector<std::uint8_t> BarsSame;
     std::int32_t BarOption = 0;
     double YieldOption = 0;
+    // The geometry worked out before the pass, where it was (null: none).
+    JointGeometryEarly::Run* Early = nullptr;
     JointsAheadOfWalk<JointAhead> Joints;
 
     explicit Run(std::int32_t members)
@@ -84,6 +222,8 @@ struct JointGeometryAhead::Run {
           Joints(members) {
         if (rt::Files.IsOpen(model::BeamRebarFileNo)) RecordsOnFile(model::BeamRebarFileNo, model::Model.BeamTotal, Bars);
         else Bars.clear();
+        BarsSame.assign(Bars.size(), 0);
+        if (EarlyActive && EarlyActive->Members == members) Early = EarlyActive;
     }
     // The threads ended, the copies' storage is kept for the next pass.
     ~Run() {
@@ -92,6 +232,9 @@ struct JointGeometryAhead::Run {
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
+
+    // The joints whose geometry was taken from the one worked out before the pass.
+    mutable std::atomic<std::int32_t> EarlyTaken{0};
 
     const KR& BarsOf(std::int32_t beam) const {
         if (beam < 1 || static_cast<std::size_t>(beam) >= Bars.size()) throw std::out_of_range("beam");
@@ -119,15 +262,10 @@ struct JointGeometryAhead::Run {
     // The geometry of column `column`, on a thread: false when its check
     // works it out at its turn.
     bool Work(std::int32_t column, JointAhead& a) const {
-        if (!model::Model.ColumnTable.InRange(column) || model::Model.ColumnTable[column].Number == 0) return false;
-        const VM& col = Columns[static_cast<std::size_t>(column)];
-        if (col.Get(VM::WallDirection) > 0) return false;
+        const bool early = Early && Early->Take(column, a);
+        if (early) ++EarlyTaken;
+        else if (!GeometryOf(Columns, Beams, column, a)) return false;
         JointShearWork& w = a.Work;
-        w.Column = column;
-        w.Position = ColumnPositionOf(column);
-        JointColumnPlace(w, col);
-        a.Angle = w.Angle;
-        if (!JointGeometryOf(w, Beams.Rows(), a.Found)) return false;
         try {
             a.BarsSummed = SumBars(w);
         } catch (...) {
@@ -146,15 +284,8 @@ JointGeometryAhead::Run* Active = nullptr;
 JointGeometryAhead::JointGeometryAhead(std::int32_t members) {
     CheckRuns.JointsTakenAhead = 0;
     CheckRuns.JointBarsTakenAhead = 0;
-    // An existing building's joints take their existing bars first: every
-    // joint at its turn.
-    if (!CheckRuns.JointsSideBySide || Active || members < 2 || !rt::Files.IsOpen(model::ColumnFileNo) ||
-        !rt::Files.IsOpen(model::BeamFileNo) || model::ExistingJointAssessment(model::Model) == 1)
-        return;
-    // What the walk's first check would load and build, made before the
-    // threads read it.
-    if (!JointShear.Options.Loaded) LoadJointShearOptions();
-    if (!JointData.IndexKept) EnsureJointBeamLists();
+    CheckRuns.JointsTakenEarly = 0;
+    if (Active || !JointsAheadFor(members)) return;
     try {
         run_ = std::make_unique<Run>(members);
         Run& r = *run_;
@@ -169,6 +300,11 @@ JointGeometryAhead::JointGeometryAhead(std::int32_t members) {
 
 JointGeometryAhead::~JointGeometryAhead() {
     if (Active == run_.get()) Active = nullptr;
+    if (run_) {
+        // The threads ended first: no joint is taken from them after.
+        run_->Joints.End();
+        CheckRuns.JointsTakenEarly = run_->EarlyTaken.load();
+    }
 }
 
 bool JointGeometryAhead::WaitForTheThreads(double seconds) { return run_ && run_->Joints.WaitForTheThreads(seconds); }
@@ -191,8 +327,14 @@ JointShearWork* JointGeometryAheadFor(const JointShearWork& w) {
 
 const std::vector<std::int32_t>& JointGeometryFoundFor(std::int32_t column) { return Active->Joints[column].Found; }
 
+void JointBarsWritten(std::int32_t beam) {
+    JointGeometryAhead::Run* r = Active;
+    if (r && beam >= 1 && static_cast<std::size_t>(beam) < r->BarsSame.size())
+        r->BarsSame[static_cast<std::size_t>(beam)] = 0;
+}
+
 bool JointBarSumsTakenAhead(const JointShearWork& w) {
-    const JointGeometryAhead::Run* r = Active;
+    JointGeometryAhead::Run* r = Active;
     if (!r) return false;
     const JointAhead& a = r->Joints[w.Column];
     if (!a.BarsSummed || r->BarOption != JointShear.Options.NeighbourBarOption ||
@@ -213,13 +355,23 @@ bool JointBarSumsTakenAhead(const JointShearWork& w) {
         // JointBarSums that leave the buffers and the files' positions: the
         // last beam's bars, and the last beam across's record and bars
         // (before the last beam's bars unless it is the last beam's).
+        // A beam's bars found the same once are not compared again (a beam
+        // across is one of the joint's beams, a beam at two joints is at
+        // both) until they are written with other bytes.
+        const auto sameBars = [&](std::int32_t beam) {
+            const KR& copy = r->BarsOf(beam);
+            const std::size_t k = static_cast<std::size_t>(beam);
+            if (r->BarsSame[k]) return true;
+            if (!SameHeld(heldBars, beam, copy)) return false;
+            r->BarsSame[k] = 1;
+            return true;
+        };
         std::size_t lastAcross = 0;
         for (std::size_t i = 1; i < w.Beams.size(); ++i) {
             const JointShearBeam& b = w.Beams[i];
-            if (!SameHeld(heldBars, b.Beam, r->BarsOf(b.Beam))) return false;
+            if (!sameBars(b.Beam)) return false;
             if (b.Across < 1) continue;
-            if (!SameHeld(heldBeams, b.Across, r->BeamOf(b.Across)) || !SameHeld(heldBars, b.Across, r->BarsOf(b.Across)))
-                return false;
+            if (!SameHeld(heldBeams, b.Across, r->BeamOf(b.Across)) || !sameBars(b.Across)) return false;
             lastAcross = i;
         }
         const std::size_t last = w.Beams.size() - 1;

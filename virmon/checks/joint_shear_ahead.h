@@ -109,6 +109,32 @@ private:
     std::unique_ptr<Run> run_;
 };
 
+// The geometry of the joints of columns 1..members worked out side by side
+// before the joint shear pass, while the pass before it runs on the main
+// thread: the beam shear pass, which writes the beams' bars alone, and no
+// column or beam record nor any table the geometry reads. The joint shear
+// pass made while it lives (with the same members) takes each joint's
+// geometry from it where the threads have worked it out, and sums the bars
+// of the joint ahead of its walk from the records as they are then. Unless
+// CheckRuns.JointsSideBySide is off, or the pass would not work out its
+// joints ahead. Made and ended on the pass's thread.
+class JointGeometryEarly {
+public:
+    explicit JointGeometryEarly(std::int32_t members);
+    ~JointGeometryEarly();
+    JointGeometryEarly(const JointGeometryEarly&) = delete;
+    JointGeometryEarly& operator=(const JointGeometryEarly&) = delete;
+
+    // Waits (at most `seconds`) until the threads have been at every joint;
+    // true when they have.
+    bool WaitForTheThreads(double seconds);
+
+    struct Run;
+
+private:
+    std::unique_ptr<Run> run_;
+};
+
 // The geometry worked out ahead for w's column (its place filled as the
 // check fills it), or nullptr when the check works it out itself: no pass
 // ahead, a column the threads could not do, a place other than the one they
@@ -126,5 +152,10 @@ const std::vector<std::int32_t>& JointGeometryFoundFor(std::int32_t column);
 // threads summed from (made before the walk, which writes marks into the
 // ".KMX" records), the options those the threads took.
 bool JointBarSumsTakenAhead(const JointShearWork& w);
+// Beam i's ".KMX" record has been written with bytes other than those it
+// held (the walk's marks): its bars are compared again at their next take.
+// The walk of the joint shear pass writes the beams' bars through its marks
+// alone, each of which tells of it here.
+void JointBarsWritten(std::int32_t beam);
 
 }  // namespace virmon

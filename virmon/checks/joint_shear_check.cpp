@@ -83,11 +83,14 @@ void MarkBeams(const JointShearWork& w, bool failX, bool failY) {
         const JointShearBeam& b = w.Beams[i];
         ReadJointBeamRebar(b.Beam, r);
         const auto field = b.End == 2 ? KR::RedistributionFlagsLeft : KR::RedistributionFlagsRight;
-        std::uint8_t v = r.Get(field);
+        const std::uint8_t was = r.Get(field);
         const bool fail = b.Dir == 1 ? failX : failY;
-        v = static_cast<std::uint8_t>(fail ? v | 8 : v & ~8);
+        const std::uint8_t v = static_cast<std::uint8_t>(fail ? was | 8 : was & ~8);
         r.Set(field, v);
         WriteJointBeamRebar(b.Beam, r);
+        // The record read is the one on file: written back with its mark
+        // unchanged, it holds the bytes it held.
+        if (v != was) JointBarsWritten(b.Beam);
     }
 }
 

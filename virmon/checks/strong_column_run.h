@@ -64,6 +64,9 @@ struct CheckRunState {
     // Of those, the joints whose beams' bar areas and group sums were taken
     // from the threads too.
     std::int32_t JointBarsTakenAhead = 0;
+    // Of those, the joints whose geometry was worked out before the pass,
+    // beside the beam shear pass.
+    std::int32_t JointsTakenEarly = 0;
     // The strong-column run works out the beams of the joints (which beams,
     // their directions, the steel of their faces) side by side ahead of its
     // walk (false: each at its column's turn).

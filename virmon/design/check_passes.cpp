@@ -96,6 +96,8 @@ void CheckPanelShear(std::int32_t mode) {
     }
 }
 
+std::int32_t JointShearPassMembers() { return ColumnMembers(); }
+
 void CheckJointShear() {
     const CheckPassTimer timer(CheckTimes.JointShear);
     SetPassCaption(common::LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"));

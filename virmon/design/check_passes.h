@@ -13,6 +13,8 @@ void CheckColumnShear(std::int32_t mode);
 void CheckPanelShear(std::int32_t mode);
 // Beam-column joint shear: value 2 of each member's flags word.
 void CheckJointShear();
+// The columns the joint shear pass walks.
+std::int32_t JointShearPassMembers();
 // Column punching: value 1 of each member's flags word.
 void CheckColumnPunching();
 

@@ -1,6 +1,7 @@
 #include "virmon/design/design_services.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "platform/rt/held_reads.h"
 #include "platform/rt/paths.h"
 #include "virmon/checks/check_pass_times.h"
+#include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/design/capacity_services.h"
 #include "virmon/design/check_passes.h"
 #include "virmon/design/column_run_services.h"
@@ -117,12 +119,17 @@ void SeismicChecks(std::int32_t mask, bool whole) {
     const bool high = model::Model.HighDuctility == 1.0f;
     const bool quake = DesignSettings.GroundAccelerationCoefficient > 0.01;
     if (high && quake) {
+        // The joints' geometry of the joint shear pass is worked out beside
+        // the beam shear pass, which writes the beams' bars alone.
+        std::optional<JointGeometryEarly> early;
+        if (whole && (mask & BeamsBit)) early.emplace(JointShearPassMembers());
         if (mask & BeamsBit) {
             const CheckPassTimer timer(CheckTimes.BeamShear);
             CheckBeamShear(0);
         }
         if (mask & (BeamsBit | ColumnsBit)) {
             if (whole) CheckJointShear();
+            early.reset();
             if (DesignSettings.ShearCheckOption > 0) {
                 CheckColumnShear(0);
                 if (whole) CheckPanelShear(0);

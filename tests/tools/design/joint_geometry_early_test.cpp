@@ -1,0 +1,124 @@
+// The joints' geometry of the joint shear pass worked out side by side
+// before it, beside the beam shear pass (which writes the beams' bars), is
+// the geometry the pass works out at each joint's turn: the beam shear and
+// joint shear passes leave the columns' and beams' reinforcement records,
+// the last column's kept beam list and the last direction of the passes
+// run one after the other with every joint worked out at its turn.
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "common/helpers/axis_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "tools/startup/high_ductility_variants.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/checks/joint_shear_ahead.h"
+#include "virmon/checks/joint_shear_check.h"
+#include "virmon/checks/strong_column_run.h"
+#include "virmon/design/check_passes.h"
+#include "virmon/design/design_passes.h"
+
+namespace virmon::test {
+namespace {
+
+using KR = model::BeamRebarRecord;
+using VR = model::VerticalRebarRecord;
+
+using Variant = testing_support::DemoVariant;
+
+struct PassesOutcome {
+    std::vector<VR> columns;
+    std::vector<KR> beams;
+    std::vector<std::int16_t> beamList;
+    double direction = 0;
+    float directionS = 0;
+};
+
+class JointGeometryEarlyTest : public StartupFixture, public ::testing::WithParamInterface<Variant> {
+protected:
+    demo::BuildingSpec Spec() const override { return GetParam().spec; }
+
+    // The beam shear pass, then the joint shear pass; early: with the
+    // joints' geometry worked out before the beam shear pass, the threads
+    // through every joint before it starts, so that the joint shear pass
+    // takes every joint the threads could do from them.
+    PassesOutcome Passes(bool early) {
+        CheckRuns.JointsSideBySide = early;
+        common::Axes.LastDirectionDeg = -1;
+        common::Axes.LastDirectionDegS = -1;
+        std::optional<JointGeometryEarly> before;
+        if (early) {
+            before.emplace(JointShearPassMembers());
+            EXPECT_TRUE(before->WaitForTheThreads(60));
+        }
+        CheckBeamShear(0);
+        CheckJointShear();
+        before.reset();
+        CheckRuns.JointsSideBySide = true;
+        PassesOutcome out;
+        out.direction = common::Axes.LastDirectionDeg;
+        out.directionS = common::Axes.LastDirectionDegS;
+        out.beamList.push_back(JointShear.JointBeamList[1]);
+        for (std::int32_t k = 2; k <= 15000; ++k) {
+            out.beamList.push_back(JointShear.JointBeamList[k]);
+            if (JointShear.JointBeamList[k] == 0) break;
+        }
+        for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) {
+            VR r;
+            rt::Get(model::VerticalRebarFileNo, i, r);
+            out.columns.push_back(r);
+        }
+        for (std::int32_t k = 1; k <= model::Model.BeamTotal; ++k) {
+            KR r;
+            rt::Get(model::BeamRebarFileNo, k, r);
+            out.beams.push_back(r);
+        }
+        return out;
+    }
+};
+
+void ExpectSame(const PassesOutcome& a, const PassesOutcome& b) {
+    EXPECT_EQ(a.direction, b.direction);
+    EXPECT_EQ(a.directionS, b.directionS);
+    EXPECT_EQ(a.beamList, b.beamList);
+    ASSERT_EQ(a.columns.size(), b.columns.size());
+    for (std::size_t i = 0; i < a.columns.size(); ++i)
+        EXPECT_EQ(std::memcmp(a.columns[i].data(), b.columns[i].data(), VR::Size), 0) << "column " << i + 1;
+    ASSERT_EQ(a.beams.size(), b.beams.size());
+    for (std::size_t i = 0; i < a.beams.size(); ++i)
+        EXPECT_EQ(std::memcmp(a.beams[i].data(), b.beams[i].data(), KR::Size), 0) << "beam " << i + 1;
+}
+
+TEST_P(JointGeometryEarlyTest, LeavesWhatThePassesLeaveWithEveryJointAtItsTurn) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GT(model::Model.ColumnTotal, 2);
+    const PassesOutcome serial = Passes(false);
+    EXPECT_NE(serial.direction, -1);
+    EXPECT_GE(serial.beamList.front(), 1);
+    EXPECT_EQ(CheckRuns.JointsTakenEarly, 0);
+    const PassesOutcome early = Passes(true);
+    // The pass took joints from the early threads, and their bars were
+    // summed ahead of its walk.
+    EXPECT_GT(CheckRuns.JointsTakenEarly, 0);
+    EXPECT_GT(CheckRuns.JointBarsTakenAhead, 0);
+    ExpectSame(serial, early);
+    // And the passes again serially, after those made early.
+    ExpectSame(Passes(false), early);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, JointGeometryEarlyTest,
+                         ::testing::Values(testing_support::HighDuctilityDemo(),
+                                           testing_support::ColumnVarietyDemo(),
+                                           testing_support::PolygonColumnsDemo()),
+                         testing_support::DemoVariantName);
+
+}  // namespace
+}  // namespace virmon::test
