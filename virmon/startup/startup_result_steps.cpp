@@ -164,9 +164,9 @@ void StartResultFiles(StartContext& c) {
     Startup.ActiveLoadFactor1 = ActiveDeadLoadFactor();
     Startup.ActiveLoadFactor2 = ActiveLiveLoadFactor();
     rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
-    // The floor records, which these passes leave alone, are read meanwhile
-    // for the member check that follows them.
-    rt::HeldReadsBeside floorRecords({SlabDesignFileNo, SlabResultFileNo});
+    // The floor records and the beam bars, which these passes leave alone,
+    // are read meanwhile for the member check that follows them.
+    rt::HeldReadsBeside checkRecords({SlabDesignFileNo, SlabResultFileNo, BeamRebarFileNo});
     try {
         PrepareElementRecords();
         virmon::JointData.ListsReady = false;  // the joints of the beams are those of this project now
@@ -182,7 +182,7 @@ void StartResultFiles(StartContext& c) {
     }
     MarkStackedCircularColumns();
     MarkColumnWalls();
-    Startup.FloorRecordsReadBeside = floorRecords.Adopt();
+    Startup.CheckRecordsReadBeside = checkRecords.Adopt();
     held.Commit();
     // Their copies stay for the member check (writes from here on reach the files at once).
     c.PassRecords.reset(new rt::HeldReads(model::HoldMemberRecordFiles()));
