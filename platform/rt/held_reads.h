@@ -16,7 +16,9 @@
 // its length). For a run that writes many records one at a time.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -75,6 +77,29 @@ private:
     unsigned long long puts_ = 0;
     bool read_ = false;
     std::vector<std::uint8_t> bytes_;
+};
+
+class KeptThreadRound;
+
+// The held, unread copies of several files read on a kept thread while the
+// caller goes on (each as a HeldReadAhead), made on the table's thread and
+// adopted there. A round that gets no thread reads nothing here: the copies
+// are then read at their first use.
+class HeldReadsBeside {
+public:
+    explicit HeldReadsBeside(std::initializer_list<int> numbers);
+    // Waits for the reads (nothing is adopted).
+    ~HeldReadsBeside();
+    HeldReadsBeside(const HeldReadsBeside&) = delete;
+    HeldReadsBeside& operator=(const HeldReadsBeside&) = delete;
+    // Waits for the reads and makes each the held copy as HeldReadAhead::Adopt
+    // does; how many became held copies. Once only.
+    int Adopt();
+
+private:
+    std::vector<HeldReadAhead> reads_;
+    std::function<void()> work_;
+    std::unique_ptr<KeptThreadRound> round_;
 };
 
 enum class HeldWrites { No, Yes };

@@ -6,6 +6,7 @@
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/settings.h"
 #include "virmon/checks/strong_column_joint.h"
@@ -163,6 +164,9 @@ void StartResultFiles(StartContext& c) {
     Startup.ActiveLoadFactor1 = ActiveDeadLoadFactor();
     Startup.ActiveLoadFactor2 = ActiveLiveLoadFactor();
     rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
+    // The floor records and the beam bars, which these passes leave alone,
+    // are read meanwhile for the member check that follows them.
+    rt::HeldReadsBeside checkRecords({SlabDesignFileNo, SlabResultFileNo, BeamRebarFileNo});
     try {
         PrepareElementRecords();
         virmon::JointData.ListsReady = false;  // the joints of the beams are those of this project now
@@ -178,6 +182,7 @@ void StartResultFiles(StartContext& c) {
     }
     MarkStackedCircularColumns();
     MarkColumnWalls();
+    Startup.CheckRecordsReadBeside = checkRecords.Adopt();
     held.Commit();
     // Their copies stay for the member check (writes from here on reach the files at once).
     c.PassRecords.reset(new rt::HeldReads(model::HoldMemberRecordFiles()));

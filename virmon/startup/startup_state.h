@@ -53,6 +53,10 @@ struct StartupState {
     double FirstPlanAt = 0;
     double View3DAt = 0;
     double ClosingRunsAt = 0;
+    // The record files (of the floors and the beam bars) whose held copies
+    // were read beside the record passes and taken as the copies the member
+    // check reads.
+    int CheckRecordsReadBeside = 0;
 };
 
 extern StartupState Startup;

@@ -278,6 +278,60 @@ TEST_F(FileTableTest, ACopyReadAheadOnAThreadBecomesTheHeldCopyOnlyWhenNothingCh
     }
 }
 
+TEST_F(FileTableTest, CopiesReadBesideBecomeTheHeldCopiesOfTheFilesThatNothingChangedMeanwhile) {
+    const std::string a = dir.Write("beside.KMX", "abcdefghij");
+    const std::string b = dir.Write("beside.DSN", "0123456789");
+    struct Case {
+        const char* what;
+        bool holdB;                          // file 2 is held (file 1 always is)
+        std::function<void()> meanwhile;     // between the reads' making and their adoption
+        int adopted;
+    };
+    const Case cases[] = {
+        {"nothing", true, [] {}, 2},
+        {"file 2 not held", false, [] {}, 1},
+        {"a Put to file 2", true, [] { rt::Put(2, 1, std::int16_t{0x5a5a}); }, 1},
+        {"file 2's copy read by a Get", true, [] {
+             std::int16_t v = 0;
+             rt::Get(2, 2, v);
+         }, 1},
+        {"a file held writes put to", true, [] {
+             rt::HeldReads writes({1}, rt::HeldWrites::Yes);
+             rt::Put(1, 2, std::int16_t{0x4141});
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::Open(1, a, rt::OpenMode::Random, 5);
+        rt::Open(2, b, rt::OpenMode::Random, 5);
+        rt::HoldReads(1);
+        if (c.holdB) rt::HoldReads(2);
+        {
+            rt::HeldReadsBeside beside({1, 2});
+            c.meanwhile();
+            EXPECT_EQ(beside.Adopt(), c.adopted);
+            EXPECT_EQ(beside.Adopt(), 0);   // once only
+        }
+        // Either way the held copies are the files as they stand, with every write made to them.
+        for (const auto& [number, path] : {std::pair{1, a}, std::pair{2, b}}) {
+            const std::span<const std::uint8_t> copy = rt::HeldBytes(number);
+            if (number == 2 && !c.holdB) {
+                EXPECT_TRUE(copy.empty());
+                continue;
+            }
+            EXPECT_EQ(std::string(copy.begin(), copy.end()), testing_support::ReadFile(path)) << number;
+        }
+        rt::Files.CloseAll();
+    }
+    // Copies already read are not read again: nothing is pending.
+    rt::Open(1, a, rt::OpenMode::Random, 5);
+    rt::HoldReads(1);
+    const std::uint8_t* first = rt::HeldBytes(1).data();
+    rt::HeldReadsBeside again({1});
+    EXPECT_EQ(again.Adopt(), 0);
+    EXPECT_EQ(rt::HeldBytes(1).data(), first);
+}
+
 TEST_F(FileTableTest, RandomOpenCreatesAMissingFileAndWritesWholeRecords) {
     const std::string p = dir.File("new.GER");
     rt::Open(29, p, rt::OpenMode::Random, 4);

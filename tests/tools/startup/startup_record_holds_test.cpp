@@ -11,13 +11,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
 #include "tests/tools/startup/startup_fixture.h"
 #include "virmon/report/moment_redistribution.h"
+#include "virmon/building/building_services.h"
+#include "virmon/building/insufficient_list.h"
 #include "virmon/report/report_window.h"
 
 namespace virmon::test {
@@ -70,6 +74,43 @@ TEST_F(StartupRecordHoldsTest, TheReportWindowCountsWhatTheFileHoldsAndTheHoldEn
     model::BeamRebarRecord after;
     rt::Get(model::BeamRebarFileNo, 1, after);
     EXPECT_EQ(after.data()[0], changed);
+}
+
+// The record passes read the floor and beam bar files, which they leave
+// alone, beside them for the member check: the check of the start-up, made
+// from those copies, finds what a check made afterwards from the files on
+// disk does.
+class FailingMembersRecordHoldsTest : public StartupFixture {
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.failingMembers = true;
+        return s;
+    }
+};
+
+TEST_F(FailingMembersRecordHoldsTest, TheCheckRecordsReadBesideThePassesAreTheFilesBytes) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(Startup.CheckRecordsReadBeside, 3);
+    ASSERT_GT(model::Model.FloorCount, 0);
+    std::vector<std::int16_t> floors, beams;
+    for (std::int32_t i = 1; i <= model::Model.FloorCount; ++i) floors.push_back(BuildingChecks.FloorStatus[i]);
+    for (std::int32_t i = 1; i <= model::Model.BeamTotal; ++i) beams.push_back(BuildingChecks.BeamStatus[i]);
+    auto listedCodes = [] {
+        std::vector<std::int32_t> codes;
+        for (std::int32_t i = 1; i <= InsufficientList.InsufficientCount; ++i)
+            codes.push_back(InsufficientList.InsufficientCodes[i]);
+        return codes;
+    };
+    const std::vector<std::int32_t> listed = listedCodes();
+    ASSERT_FALSE(listed.empty());   // members fail: the statuses and the list say something
+    // No file is held now: the check reads every record from disk.
+    ASSERT_TRUE(rt::HeldBytes(model::SlabResultFileNo).empty());
+    CheckAllMemberSections(0);
+    for (std::int32_t i = 1; i <= model::Model.FloorCount; ++i)
+        EXPECT_EQ(BuildingChecks.FloorStatus[i], floors[static_cast<std::size_t>(i - 1)]) << "floor " << i;
+    for (std::int32_t i = 1; i <= model::Model.BeamTotal; ++i)
+        EXPECT_EQ(BuildingChecks.BeamStatus[i], beams[static_cast<std::size_t>(i - 1)]) << "beam " << i;
+    EXPECT_EQ(listedCodes(), listed);
 }
 
 }  // namespace
