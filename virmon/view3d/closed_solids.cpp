@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace virmon {
 
@@ -16,6 +17,48 @@ using P3 = std::array<double, 3>;
 using Corner = std::array<std::uint32_t, 3>;
 
 double Dot(const P3& a, const P3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// The corners of a solid by their bits: each corner's id is the first corner
+// with the very same floats, found through a table of twice as many slots
+// as corners.
+class CornerIds {
+public:
+    CornerIds(std::span<const float> xyz, std::size_t corners) : xyz_(xyz), id_(corners) {
+        std::size_t slots = 16;
+        while (slots < 2 * corners) slots *= 2;
+        std::vector<std::uint32_t> table(slots, Empty);
+        for (std::size_t i = 0; i < corners; ++i) {
+            const Corner c = Bits(i);
+            std::size_t s = Hash(c) & (slots - 1);
+            while (table[s] != Empty && !Same(Bits(table[s]), c)) s = (s + 1) & (slots - 1);
+            if (table[s] == Empty) {
+                table[s] = static_cast<std::uint32_t>(i);
+                distinct_.push_back(static_cast<std::uint32_t>(i));
+            }
+            id_[i] = table[s];
+        }
+    }
+    std::uint32_t Of(std::size_t i) const { return id_[i]; }
+    // The corners that come first with their bits.
+    const std::vector<std::uint32_t>& Distinct() const { return distinct_; }
+
+private:
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+    Corner Bits(std::size_t i) const {
+        return Corner{std::bit_cast<std::uint32_t>(xyz_[3 * i]), std::bit_cast<std::uint32_t>(xyz_[3 * i + 1]),
+                      std::bit_cast<std::uint32_t>(xyz_[3 * i + 2])};
+    }
+    static bool Same(const Corner& a, const Corner& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
+    static std::size_t Hash(const Corner& c) {
+        std::uint64_t h = (std::uint64_t{c[0]} << 32 | c[1]) * 0x9E3779B97F4A7C15ull + c[2] * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 32;
+        h *= 0x165667B19E3779F9ull;
+        h ^= h >> 29;
+        return static_cast<std::size_t>(h);
+    }
+    std::span<const float> xyz_;
+    std::vector<std::uint32_t> id_, distinct_;
+};
 
 }  // namespace
 
@@ -30,10 +73,6 @@ std::vector<OutwardPlane> ClosedConvexSolidPlanes(std::span<const float> xyz, st
     const std::size_t corners = starts.back();
     if (starts.front() != 0 || xyz.size() < 3 * corners) return {};
     auto at = [&](std::size_t i) { return P3{xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]}; };
-    auto bits = [&](std::size_t i) {
-        return Corner{std::bit_cast<std::uint32_t>(xyz[3 * i]), std::bit_cast<std::uint32_t>(xyz[3 * i + 1]),
-                      std::bit_cast<std::uint32_t>(xyz[3 * i + 2])};
-    };
     P3 lo = at(0), hi = lo, centre{0, 0, 0};
     for (std::size_t i = 0; i < corners; ++i) {
         const P3 p = at(i);
@@ -48,8 +87,13 @@ std::vector<OutwardPlane> ClosedConvexSolidPlanes(std::span<const float> xyz, st
     if (!(size > 0)) return {};
     const double tolerance = 1e-5 * size;
 
+    // Each corner as the first corner of the same bits: the faces of a solid
+    // share their corners, and a point need be checked against the planes
+    // once.
+    const CornerIds ids(xyz, corners);
     std::vector<OutwardPlane> planes(faces);
-    std::vector<std::pair<Corner, Corner>> edges;
+    // Each edge as the ids of its ends, the lower one first.
+    std::vector<std::uint64_t> edges;
     edges.reserve(corners);
     for (std::size_t f = 0; f < faces; ++f) {
         const std::size_t first = starts[f], last = starts[f + 1];
@@ -63,8 +107,8 @@ std::vector<OutwardPlane> ClosedConvexSolidPlanes(std::span<const float> xyz, st
             n[1] += (a[2] - b[2]) * (a[0] + b[0]);
             n[2] += (a[0] - b[0]) * (a[1] + b[1]);
             for (int k = 0; k < 3; ++k) mid[k] += a[k] / static_cast<double>(last - first);
-            const Corner ca = bits(i), cb = bits(j);
-            if (ca != cb) edges.emplace_back(std::min(ca, cb), std::max(ca, cb));
+            const std::uint64_t ia = ids.Of(i), ib = ids.Of(j);
+            if (ia != ib) edges.push_back(ia < ib ? ia << 32 | ib : ib << 32 | ia);
         }
         const double length = std::sqrt(Dot(n, n));
         if (!(length > tolerance * size)) return {};  // no area to speak of
@@ -84,7 +128,7 @@ std::vector<OutwardPlane> ClosedConvexSolidPlanes(std::span<const float> xyz, st
     }
     // Convex: no corner in front of any face.
     for (const OutwardPlane& p : planes)
-        for (std::size_t i = 0; i < corners; ++i)
+        for (const std::uint32_t i : ids.Distinct())
             if (Dot({p.N[0], p.N[1], p.N[2]}, at(i)) - p.D > tolerance) return {};
     // Closed: every edge is the edge of two faces.
     std::sort(edges.begin(), edges.end());

@@ -29,6 +29,52 @@ int SeparateVertices(std::uint32_t mode) {
     }
 }
 
+// What the kept lists of a batch put in its arrays at most: the vertices of
+// their blocks, the primitives of the separate draws and the corners of the
+// filled ones (a four-cornered polygon counted as the quadrilateral it
+// becomes when filled), so that the arrays are made once at their size.
+struct BatchRoom {
+    std::size_t Vertices = 0, Faces = 0, FilledCorners = 0;
+    void Add(const std::uint8_t* codes, std::size_t n, const float* args) {
+        bool inBlock = false;
+        std::uint32_t mode = 0;
+        std::size_t inThis = 0;
+        for (std::size_t i = 0; i < n; args += ListBatches::ArgCount(codes[i]), ++i) {
+            switch (codes[i]) {
+                case ListBatches::Begin:
+                    inBlock = true;
+                    mode = ListBatches::Bits(args[0]);
+                    inThis = 0;
+                    break;
+                case ListBatches::End: {
+                    if (!inBlock) break;
+                    inBlock = false;
+                    const int per = mode == GL_POLYGON && inThis == 4 ? 4 : SeparateVertices(mode);
+                    if (per == 0) break;
+                    const std::size_t drawn = inThis - inThis % static_cast<std::size_t>(per);
+                    Faces += drawn / static_cast<std::size_t>(per);
+                    if (mode == GL_QUADS || mode == GL_TRIANGLES || mode == GL_POLYGON) FilledCorners += drawn;
+                    break;
+                }
+                case ListBatches::Vertex:
+                    if (inBlock) {
+                        ++Vertices;
+                        ++inThis;
+                    }
+                    break;
+                default: break;
+            }
+        }
+    }
+};
+
+// Gives back the room a vector was made with when far less was used (a
+// batch drawn list by list, or polygons drawn as lines).
+template <class T>
+void GiveBackRoom(std::vector<T>& v) {
+    if (v.capacity() > 2 * v.size() + 16) v.shrink_to_fit();
+}
+
 // The state calls of one batch. A call is made only before the next draw
 // (or list call) that could depend on it, and only when it changes what the
 // calls made so far set: a member list that switches a state on for its
@@ -48,6 +94,7 @@ public:
         const Call c{code, ListBatches::Bits(a[0]), ListBatches::ArgCount(code) > 1 ? ListBatches::Bits(a[1]) : 0};
         if (code != ListBatches::PolygonMode) {
             want_[Key(c)] = c;
+            wanted_ = true;
             return;
         }
         // The modes of the front, the back and both faces overlap: made in order.
@@ -63,6 +110,9 @@ public:
     // Makes (through `make`) the calls that change what was made so far.
     template <class Make>
     void Flush(Make make) {
+        // Every call wanted since the last flush is made; nothing else changed.
+        if (!wanted_) return;
+        wanted_ = false;
         for (const auto& [key, c] : want_) {
             const auto it = made_.find(key);
             if (it != made_.end() && it->second == c) continue;
@@ -127,6 +177,7 @@ private:
     }
     std::map<std::uint64_t, Call> want_, made_;
     bool forgot_ = false, polygonModesErased_ = false;
+    bool wanted_ = false;  // a call was wanted since the last flush
 };
 
 // The state a frame starts with.
@@ -139,11 +190,18 @@ const std::vector<BatchStateCall>& FrameStartState() {
 
 }  // namespace
 
-void ListBatches::Face::Size(const float* xyz, int n, const double shift[3]) {
+namespace {
+
+// The centre and the area times the unit normal of the face of `n` corners
+// at `xyz` (`stride` floats apart) moved by `shift` (N: n known when built).
+template <int N>
+void SizeFace(const float* xyz, int n, std::ptrdiff_t stride, const double shift[3], float centreOut[3],
+              float areaOut[3]) {
+    if constexpr (N > 0) n = N;
     double centre[3] = {0, 0, 0}, area[3] = {0, 0, 0};
     for (int i = 0; i < n; ++i) {
-        const float* p = xyz + static_cast<std::ptrdiff_t>(i) * VertexFloats;
-        const float* q = xyz + static_cast<std::ptrdiff_t>((i + 1) % n) * VertexFloats;
+        const float* p = xyz + static_cast<std::ptrdiff_t>(i) * stride;
+        const float* q = xyz + static_cast<std::ptrdiff_t>(i + 1 < n ? i + 1 : 0) * stride;
         for (int k = 0; k < 3; ++k) centre[k] += p[k];
         // Newell's sum: the area times the unit normal.
         area[0] += (static_cast<double>(p[1]) - q[1]) * (static_cast<double>(p[2]) + q[2]) / 2;
@@ -151,9 +209,21 @@ void ListBatches::Face::Size(const float* xyz, int n, const double shift[3]) {
         area[2] += (static_cast<double>(p[0]) - q[0]) * (static_cast<double>(p[1]) + q[1]) / 2;
     }
     for (int k = 0; k < 3; ++k) {
-        Centre[k] = static_cast<float>(centre[k] / n + shift[k]);
-        Area[k] = static_cast<float>(area[k]);
+        centreOut[k] = static_cast<float>(centre[k] / n + shift[k]);
+        areaOut[k] = static_cast<float>(area[k]);
     }
+}
+
+}  // namespace
+
+void ListBatches::Face::Size(const float* xyz, int n, const double shift[3]) {
+    // Most faces are quadrilaterals and triangles.
+    if (n == 4)
+        SizeFace<4>(xyz, n, VertexFloats, shift, Centre, Area);
+    else if (n == 3)
+        SizeFace<3>(xyz, n, VertexFloats, shift, Centre, Area);
+    else
+        SizeFace<0>(xyz, n, VertexFloats, shift, Centre, Area);
     Sized = true;
 }
 
@@ -293,7 +363,9 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         if (!shiftKnown) placed = false;
         for (std::uint32_t i = first; i < first + n; ++i) {
             const float* p = v.data() + static_cast<std::size_t>(i) * VertexFloats;
-            corners.insert(corners.end(), p, p + 3);
+            corners.push_back(p[0]);
+            corners.push_back(p[1]);
+            corners.push_back(p[2]);
             if (p[6] != 1.0f) solid = false;  // not opaque
             for (std::size_t k = 0; k < 3; ++k) {
                 const double x = p[k] + shift[k];
@@ -342,11 +414,12 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
             }
             last->Count += n;
             for (std::uint32_t p = 0; p < n; p += static_cast<std::uint32_t>(per)) {
-                Face f;
+                const auto entry = static_cast<std::int64_t>(b.Faces.size());
+                Face& f = b.Faces.emplace_back();
                 f.At = at + p;
                 f.Count = static_cast<std::uint32_t>(per);
                 if (filled) {
-                    face(start + p, static_cast<std::uint32_t>(per), static_cast<std::int64_t>(b.Faces.size()));
+                    face(start + p, static_cast<std::uint32_t>(per), entry);
                     f.List = list;  // lines are always drawn: wide ones reach past their ends
                     if (shiftKnown) {
                         const float* corner = v.data() + static_cast<std::size_t>(start + p) * VertexFloats;
@@ -361,7 +434,6 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
                         }
                     }
                 }
-                b.Faces.push_back(f);
                 ++last->FaceCount;
             }
             return;
@@ -426,6 +498,16 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         group = false;
     };
     b.ListBounds.assign(static_cast<std::size_t>(hi - lo + 1), BoundingSphere{});
+    BatchRoom room;
+    for (std::int32_t i = lo; i <= hi; ++i) {
+        if (!Kept(i)) continue;
+        const ListCopy& c = lists_[static_cast<std::size_t>(i)];
+        room.Add(codes_.data() + c.CodeStart, c.CodeCount, args_.data() + c.ArgStart);
+    }
+    v.reserve(room.Vertices * VertexFloats);
+    indices.reserve(room.Vertices);
+    b.Faces.reserve(room.Faces);
+    b.Corners.reserve(room.FilledCorners * 3);
     for (std::int32_t i = lo; i <= hi && !b.ListByList; ++i) {
         list = static_cast<std::uint32_t>(i - lo);
         if (!Kept(i)) {
@@ -478,8 +560,8 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
                     if (!inBlock) break;
                     // The colour in force is not known here: only the list knows.
                     if (!colourKnown) b.ListByList = true;
-                    v.insert(v.end(), a, a + 3);
-                    v.insert(v.end(), colour, colour + 4);
+                    for (int k = 0; k < 3; ++k) v.push_back(a[k]);
+                    for (int k = 0; k < 4; ++k) v.push_back(colour[k]);
                     break;
                 case Color3:
                 case Color4:
@@ -533,8 +615,13 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         b.Corners.clear();
         b.SolidFaces = b.SizedFaces = 0;
         b.Vertices = 0;
+        GiveBackRoom(b.Faces);
+        GiveBackRoom(b.Indices);
+        GiveBackRoom(b.Corners);
         return;
     }
+    GiveBackRoom(b.Faces);
+    GiveBackRoom(b.Corners);
     b.Pending.swap(v);
     b.NeedsUpload = true;
     if (f) Upload(b);
