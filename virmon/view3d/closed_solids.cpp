@@ -20,27 +20,38 @@ double Dot(const P3& a, const P3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] *
 
 // The corners of a solid by their bits: each corner's id is the first corner
 // with the very same floats, found through a table of twice as many slots
-// as corners.
+// as corners. A solid of up to `Small` corners (a box, a prism) needs no
+// memory of the heap.
 class CornerIds {
 public:
-    CornerIds(std::span<const float> xyz, std::size_t corners) : xyz_(xyz), id_(corners) {
+    static constexpr std::size_t Small = 64;
+    CornerIds(std::span<const float> xyz, std::size_t corners) : xyz_(xyz) {
         std::size_t slots = 16;
         while (slots < 2 * corners) slots *= 2;
-        std::vector<std::uint32_t> table(slots, Empty);
+        std::uint32_t* table = smallTable_;
+        if (corners > Small) {
+            heap_.resize(2 * corners + slots);
+            id_ = heap_.data();
+            distinct_ = id_ + corners;
+            table = distinct_ + corners;
+        }
+        std::fill(table, table + slots, Empty);
         for (std::size_t i = 0; i < corners; ++i) {
             const Corner c = Bits(i);
             std::size_t s = Hash(c) & (slots - 1);
             while (table[s] != Empty && !Same(Bits(table[s]), c)) s = (s + 1) & (slots - 1);
             if (table[s] == Empty) {
                 table[s] = static_cast<std::uint32_t>(i);
-                distinct_.push_back(static_cast<std::uint32_t>(i));
+                distinct_[distinctCount_++] = static_cast<std::uint32_t>(i);
             }
             id_[i] = table[s];
         }
     }
+    CornerIds(const CornerIds&) = delete;
+    CornerIds& operator=(const CornerIds&) = delete;
     std::uint32_t Of(std::size_t i) const { return id_[i]; }
     // The corners that come first with their bits.
-    const std::vector<std::uint32_t>& Distinct() const { return distinct_; }
+    std::span<const std::uint32_t> Distinct() const { return {distinct_, distinctCount_}; }
 
 private:
     static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
@@ -57,7 +68,11 @@ private:
         return static_cast<std::size_t>(h);
     }
     std::span<const float> xyz_;
-    std::vector<std::uint32_t> id_, distinct_;
+    std::uint32_t smallId_[Small], smallDistinct_[Small], smallTable_[2 * Small];
+    std::vector<std::uint32_t> heap_;
+    std::uint32_t* id_ = smallId_;
+    std::uint32_t* distinct_ = smallDistinct_;
+    std::size_t distinctCount_ = 0;
 };
 
 }  // namespace
@@ -92,9 +107,12 @@ std::vector<OutwardPlane> ClosedConvexSolidPlanes(std::span<const float> xyz, st
     // once.
     const CornerIds ids(xyz, corners);
     std::vector<OutwardPlane> planes(faces);
-    // Each edge as the ids of its ends, the lower one first.
-    std::vector<std::uint64_t> edges;
-    edges.reserve(corners);
+    // Each edge as the ids of its ends, the lower one first (a face has as
+    // many edges as corners at most).
+    std::uint64_t smallEdges[CornerIds::Small];
+    std::vector<std::uint64_t> heapEdges(corners > CornerIds::Small ? corners : 0);
+    std::uint64_t* const edges = corners > CornerIds::Small ? heapEdges.data() : smallEdges;
+    std::size_t edgeCount = 0;
     for (std::size_t f = 0; f < faces; ++f) {
         const std::size_t first = starts[f], last = starts[f + 1];
         if (last < first + 3) return {};
@@ -108,7 +126,7 @@ std::vector<OutwardPlane> ClosedConvexSolidPlanes(std::span<const float> xyz, st
             n[2] += (a[0] - b[0]) * (a[1] + b[1]);
             for (int k = 0; k < 3; ++k) mid[k] += a[k] / static_cast<double>(last - first);
             const std::uint64_t ia = ids.Of(i), ib = ids.Of(j);
-            if (ia != ib) edges.push_back(ia < ib ? ia << 32 | ib : ib << 32 | ia);
+            if (ia != ib) edges[edgeCount++] = ia < ib ? ia << 32 | ib : ib << 32 | ia;
         }
         const double length = std::sqrt(Dot(n, n));
         if (!(length > tolerance * size)) return {};  // no area to speak of
@@ -131,10 +149,10 @@ std::vector<OutwardPlane> ClosedConvexSolidPlanes(std::span<const float> xyz, st
         for (const std::uint32_t i : ids.Distinct())
             if (Dot({p.N[0], p.N[1], p.N[2]}, at(i)) - p.D > tolerance) return {};
     // Closed: every edge is the edge of two faces.
-    std::sort(edges.begin(), edges.end());
-    for (std::size_t i = 0; i < edges.size();) {
+    std::sort(edges, edges + edgeCount);
+    for (std::size_t i = 0; i < edgeCount;) {
         std::size_t j = i;
-        while (j < edges.size() && edges[j] == edges[i]) ++j;
+        while (j < edgeCount && edges[j] == edges[i]) ++j;
         if (j - i != 2) return {};
         i = j;
     }
