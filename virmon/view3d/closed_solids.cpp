@@ -18,6 +18,17 @@ using Corner = std::array<std::uint32_t, 3>;
 
 double Dot(const P3& a, const P3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
+// x / n for a count n: for a power of two (the four corners of most faces)
+// a product with its exact inverse, which rounds to the very same double.
+class Share {
+public:
+    explicit Share(std::size_t n) : n_(static_cast<double>(n)), inverse_((n & (n - 1)) == 0 ? 1 / n_ : 0) {}
+    double Of(double x) const { return inverse_ != 0 ? x * inverse_ : x / n_; }
+
+private:
+    double n_, inverse_;
+};
+
 // The corners of a solid by their bits: each corner's id is the first corner
 // with the very same floats, found through a table of twice as many slots
 // as corners. A solid of up to `Small` corners (a box, a prism) needs no
@@ -89,13 +100,12 @@ std::vector<OutwardPlane> ClosedConvexSolidPlanes(std::span<const float> xyz, st
     if (starts.front() != 0 || xyz.size() < 3 * corners) return {};
     auto at = [&](std::size_t i) { return P3{xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]}; };
     P3 lo = at(0), hi = lo, centre{0, 0, 0};
+    const auto count = static_cast<double>(corners);
     for (std::size_t i = 0; i < corners; ++i) {
         const P3 p = at(i);
-        for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], p[k]);
-            hi[k] = std::max(hi[k], p[k]);
-            centre[k] += p[k] / static_cast<double>(corners);
-        }
+        lo = {std::min(lo[0], p[0]), std::min(lo[1], p[1]), std::min(lo[2], p[2])};
+        hi = {std::max(hi[0], p[0]), std::max(hi[1], p[1]), std::max(hi[2], p[2])};
+        centre = {centre[0] + p[0] / count, centre[1] + p[1] / count, centre[2] + p[2] / count};
     }
     const double size = std::sqrt((hi[0] - lo[0]) * (hi[0] - lo[0]) + (hi[1] - lo[1]) * (hi[1] - lo[1]) +
                                   (hi[2] - lo[2]) * (hi[2] - lo[2]));
@@ -118,13 +128,14 @@ std::vector<OutwardPlane> ClosedConvexSolidPlanes(std::span<const float> xyz, st
         if (last < first + 3) return {};
         // Newell's normal: sound for any flat polygon, whatever its corners.
         P3 n{0, 0, 0}, mid{0, 0, 0};
+        const Share share(last - first);
         for (std::size_t i = first; i < last; ++i) {
             const std::size_t j = i + 1 < last ? i + 1 : first;
             const P3 a = at(i), b = at(j);
             n[0] += (a[1] - b[1]) * (a[2] + b[2]);
             n[1] += (a[2] - b[2]) * (a[0] + b[0]);
             n[2] += (a[0] - b[0]) * (a[1] + b[1]);
-            for (int k = 0; k < 3; ++k) mid[k] += a[k] / static_cast<double>(last - first);
+            mid = {mid[0] + share.Of(a[0]), mid[1] + share.Of(a[1]), mid[2] + share.Of(a[2])};
             const std::uint64_t ia = ids.Of(i), ib = ids.Of(j);
             if (ia != ib) edges[edgeCount++] = ia < ib ? ia << 32 | ib : ib << 32 | ia;
         }

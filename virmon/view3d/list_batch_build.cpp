@@ -14,6 +14,7 @@
 
 #include "virmon/view3d/list_batches.h"
 
+
 namespace virmon {
 
 namespace {
@@ -304,7 +305,9 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
     b.SolidFaces = b.SizedFaces = 0;
     b.FrameBuilt = false;
     b.ListByList = false;
+    // The vertices: made at the room counted below, `vertices` of them written.
     std::vector<float> v;
+    std::size_t vertices = 0;
     std::vector<GLuint>& indices = b.Indices;
     // The batch starts in the state the one before it leaves.
     LazyState state;
@@ -363,9 +366,8 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         if (!shiftKnown) placed = false;
         for (std::uint32_t i = first; i < first + n; ++i) {
             const float* p = v.data() + static_cast<std::size_t>(i) * VertexFloats;
-            corners.push_back(p[0]);
-            corners.push_back(p[1]);
-            corners.push_back(p[2]);
+            corners.resize(corners.size() + 3);
+            std::copy(p, p + 3, corners.end() - 3);
             if (p[6] != 1.0f) solid = false;  // not opaque
             for (std::size_t k = 0; k < 3; ++k) {
                 const double x = p[k] + shift[k];
@@ -382,7 +384,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
     // splits those of a compiled list, so every draw goes through indices.
     auto block = [&](std::uint32_t mode, std::uint32_t start) {
         state.Flush(make);
-        auto n = static_cast<std::uint32_t>(v.size() / VertexFloats) - start;
+        auto n = static_cast<std::uint32_t>(vertices) - start;
         const int per = SeparateVertices(mode);
         // A last primitive left incomplete draws nothing.
         if (per > 0) n -= n % static_cast<std::uint32_t>(per);
@@ -400,7 +402,8 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
             solid = false;  // strips and fans: not looked into
         }
         const auto at = static_cast<std::uint32_t>(indices.size());
-        for (std::uint32_t i = 0; i < n; ++i) indices.push_back(start + i);
+        indices.resize(at + n);
+        for (std::uint32_t i = 0; i < n; ++i) indices[at + i] = start + i;
         Step* last = b.Steps.empty() ? nullptr : &b.Steps.back();
         if (per > 0) {
             if (!last || last->Code != DrawIndexed || last->Mode != mode) {
@@ -428,9 +431,11 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
                         if (fill) {
                             f.Filled = true;
                             f.CornerAt = static_cast<std::uint32_t>(b.Corners.size());
+                            b.Corners.resize(b.Corners.size() + 3 * static_cast<std::size_t>(per));
+                            float* out = b.Corners.data() + f.CornerAt;
                             for (int c = 0; c < per; ++c)
                                 for (std::size_t k = 0; k < 3; ++k)
-                                    b.Corners.push_back(static_cast<float>(corner[c * VertexFloats + static_cast<int>(k)] + shift[k]));
+                                    *out++ = static_cast<float>(corner[c * VertexFloats + static_cast<int>(k)] + shift[k]);
                         }
                     }
                 }
@@ -504,7 +509,15 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         const ListCopy& c = lists_[static_cast<std::size_t>(i)];
         room.Add(codes_.data() + c.CodeStart, c.CodeCount, args_.data() + c.ArgStart);
     }
-    v.reserve(room.Vertices * VertexFloats);
+    v.resize(room.Vertices * VertexFloats);
+    auto addVertex = [&](const float* xyz) {
+        // The room counted holds every vertex: growing here is a safeguard.
+        if ((vertices + 1) * VertexFloats > v.size()) v.resize((vertices + 1) * VertexFloats);
+        float* out = v.data() + vertices * VertexFloats;
+        std::copy(xyz, xyz + 3, out);
+        std::copy(colour, colour + 4, out + 3);
+        ++vertices;
+    };
     indices.reserve(room.Vertices);
     b.Faces.reserve(room.Faces);
     b.Corners.reserve(room.FilledCorners * 3);
@@ -545,7 +558,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
                 case Begin:
                     inBlock = true;
                     blockMode = Bits(a[0]);
-                    blockStart = static_cast<std::uint32_t>(v.size() / VertexFloats);
+                    blockStart = static_cast<std::uint32_t>(vertices);
                     if (blockMode == GL_POLYGON && state.Filled() && FourCornerPolygon(j, last)) {
                         // Joins the quadrilaterals around it in one draw.
                         blockMode = GL_QUADS;
@@ -560,8 +573,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
                     if (!inBlock) break;
                     // The colour in force is not known here: only the list knows.
                     if (!colourKnown) b.ListByList = true;
-                    for (int k = 0; k < 3; ++k) v.push_back(a[k]);
-                    for (int k = 0; k < 4; ++k) v.push_back(colour[k]);
+                    addVertex(a);
                     break;
                 case Color3:
                 case Color4:
@@ -600,7 +612,8 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
     b.EndNormalKnown = normalKnown;
     std::copy(normal, normal + 3, b.EndNormal);
     b.EndState = state.Known();
-    b.Vertices = static_cast<std::int64_t>(v.size() / VertexFloats);
+    v.resize(vertices * VertexFloats);
+    b.Vertices = static_cast<std::int64_t>(vertices);
     b.Built = true;
     b.Dirty = false;
     b.Last = hi;
