@@ -15,6 +15,7 @@
 #include "virmon/view3d/list_batches.h"
 
 
+
 namespace virmon {
 
 namespace {
@@ -308,6 +309,8 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
     // The vertices: made at the room counted below, `vertices` of them written.
     std::vector<float> v;
     std::size_t vertices = 0;
+    // So too the indices and the corners of the faces: the indices and floats written.
+    std::size_t indexCount = 0, cornerFloats = 0;
     std::vector<GLuint>& indices = b.Indices;
     // The batch starts in the state the one before it leaves.
     LazyState state;
@@ -366,8 +369,9 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         if (!shiftKnown) placed = false;
         for (std::uint32_t i = first; i < first + n; ++i) {
             const float* p = v.data() + static_cast<std::size_t>(i) * VertexFloats;
-            corners.resize(corners.size() + 3);
-            std::copy(p, p + 3, corners.end() - 3);
+            corners.push_back(p[0]);
+            corners.push_back(p[1]);
+            corners.push_back(p[2]);
             if (p[6] != 1.0f) solid = false;  // not opaque
             for (std::size_t k = 0; k < 3; ++k) {
                 const double x = p[k] + shift[k];
@@ -401,9 +405,10 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         } else if (mode != GL_LINES && mode != GL_LINE_STRIP && mode != GL_LINE_LOOP && mode != GL_POINTS) {
             solid = false;  // strips and fans: not looked into
         }
-        const auto at = static_cast<std::uint32_t>(indices.size());
-        indices.resize(at + n);
+        const auto at = static_cast<std::uint32_t>(indexCount);
+        if (indexCount + n > indices.size()) indices.resize(indexCount + n);
         for (std::uint32_t i = 0; i < n; ++i) indices[at + i] = start + i;
+        indexCount += n;
         Step* last = b.Steps.empty() ? nullptr : &b.Steps.back();
         if (per > 0) {
             if (!last || last->Code != DrawIndexed || last->Mode != mode) {
@@ -430,8 +435,9 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
                         ++b.SizedFaces;
                         if (fill) {
                             f.Filled = true;
-                            f.CornerAt = static_cast<std::uint32_t>(b.Corners.size());
-                            b.Corners.resize(b.Corners.size() + 3 * static_cast<std::size_t>(per));
+                            f.CornerAt = static_cast<std::uint32_t>(cornerFloats);
+                            cornerFloats += 3 * static_cast<std::size_t>(per);
+                            if (cornerFloats > b.Corners.size()) b.Corners.resize(cornerFloats);
                             float* out = b.Corners.data() + f.CornerAt;
                             for (int c = 0; c < per; ++c)
                                 for (std::size_t k = 0; k < 3; ++k)
@@ -518,9 +524,9 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         std::copy(colour, colour + 4, out + 3);
         ++vertices;
     };
-    indices.reserve(room.Vertices);
+    indices.resize(room.Vertices);
     b.Faces.reserve(room.Faces);
-    b.Corners.reserve(room.FilledCorners * 3);
+    b.Corners.resize(room.FilledCorners * 3);
     for (std::int32_t i = lo; i <= hi && !b.ListByList; ++i) {
         list = static_cast<std::uint32_t>(i - lo);
         if (!Kept(i)) {
@@ -607,6 +613,8 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
     }
     state.Flush(make);
     closeGroup();
+    indices.resize(indexCount);
+    b.Corners.resize(cornerFloats);
     b.EndColourKnown = colourKnown;
     std::copy(colour, colour + 4, b.EndColour);
     b.EndNormalKnown = normalKnown;
