@@ -14,6 +14,8 @@
 
 #include "virmon/view3d/list_batches.h"
 
+
+
 namespace virmon {
 
 namespace {
@@ -27,6 +29,52 @@ int SeparateVertices(std::uint32_t mode) {
         case GL_QUADS: return 4;
         default: return 0;
     }
+}
+
+// What the kept lists of a batch put in its arrays at most: the vertices of
+// their blocks, the primitives of the separate draws and the corners of the
+// filled ones (a four-cornered polygon counted as the quadrilateral it
+// becomes when filled), so that the arrays are made once at their size.
+struct BatchRoom {
+    std::size_t Vertices = 0, Faces = 0, FilledCorners = 0;
+    void Add(const std::uint8_t* codes, std::size_t n, const float* args) {
+        bool inBlock = false;
+        std::uint32_t mode = 0;
+        std::size_t inThis = 0;
+        for (std::size_t i = 0; i < n; args += ListBatches::ArgCount(codes[i]), ++i) {
+            switch (codes[i]) {
+                case ListBatches::Begin:
+                    inBlock = true;
+                    mode = ListBatches::Bits(args[0]);
+                    inThis = 0;
+                    break;
+                case ListBatches::End: {
+                    if (!inBlock) break;
+                    inBlock = false;
+                    const int per = mode == GL_POLYGON && inThis == 4 ? 4 : SeparateVertices(mode);
+                    if (per == 0) break;
+                    const std::size_t drawn = inThis - inThis % static_cast<std::size_t>(per);
+                    Faces += drawn / static_cast<std::size_t>(per);
+                    if (mode == GL_QUADS || mode == GL_TRIANGLES || mode == GL_POLYGON) FilledCorners += drawn;
+                    break;
+                }
+                case ListBatches::Vertex:
+                    if (inBlock) {
+                        ++Vertices;
+                        ++inThis;
+                    }
+                    break;
+                default: break;
+            }
+        }
+    }
+};
+
+// Gives back the room a vector was made with when far less was used (a
+// batch drawn list by list, or polygons drawn as lines).
+template <class T>
+void GiveBackRoom(std::vector<T>& v) {
+    if (v.capacity() > 2 * v.size() + 16) v.shrink_to_fit();
 }
 
 // The state calls of one batch. A call is made only before the next draw
@@ -48,6 +96,7 @@ public:
         const Call c{code, ListBatches::Bits(a[0]), ListBatches::ArgCount(code) > 1 ? ListBatches::Bits(a[1]) : 0};
         if (code != ListBatches::PolygonMode) {
             want_[Key(c)] = c;
+            wanted_ = true;
             return;
         }
         // The modes of the front, the back and both faces overlap: made in order.
@@ -63,6 +112,9 @@ public:
     // Makes (through `make`) the calls that change what was made so far.
     template <class Make>
     void Flush(Make make) {
+        // Every call wanted since the last flush is made; nothing else changed.
+        if (!wanted_) return;
+        wanted_ = false;
         for (const auto& [key, c] : want_) {
             const auto it = made_.find(key);
             if (it != made_.end() && it->second == c) continue;
@@ -127,6 +179,7 @@ private:
     }
     std::map<std::uint64_t, Call> want_, made_;
     bool forgot_ = false, polygonModesErased_ = false;
+    bool wanted_ = false;  // a call was wanted since the last flush
 };
 
 // The state a frame starts with.
@@ -139,11 +192,18 @@ const std::vector<BatchStateCall>& FrameStartState() {
 
 }  // namespace
 
-void ListBatches::Face::Size(const float* xyz, int n, const double shift[3]) {
+namespace {
+
+// The centre and the area times the unit normal of the face of `n` corners
+// at `xyz` (`stride` floats apart) moved by `shift` (N: n known when built).
+template <int N>
+void SizeFace(const float* xyz, int n, std::ptrdiff_t stride, const double shift[3], float centreOut[3],
+              float areaOut[3]) {
+    if constexpr (N > 0) n = N;
     double centre[3] = {0, 0, 0}, area[3] = {0, 0, 0};
     for (int i = 0; i < n; ++i) {
-        const float* p = xyz + static_cast<std::ptrdiff_t>(i) * VertexFloats;
-        const float* q = xyz + static_cast<std::ptrdiff_t>((i + 1) % n) * VertexFloats;
+        const float* p = xyz + static_cast<std::ptrdiff_t>(i) * stride;
+        const float* q = xyz + static_cast<std::ptrdiff_t>(i + 1 < n ? i + 1 : 0) * stride;
         for (int k = 0; k < 3; ++k) centre[k] += p[k];
         // Newell's sum: the area times the unit normal.
         area[0] += (static_cast<double>(p[1]) - q[1]) * (static_cast<double>(p[2]) + q[2]) / 2;
@@ -151,9 +211,21 @@ void ListBatches::Face::Size(const float* xyz, int n, const double shift[3]) {
         area[2] += (static_cast<double>(p[0]) - q[0]) * (static_cast<double>(p[1]) + q[1]) / 2;
     }
     for (int k = 0; k < 3; ++k) {
-        Centre[k] = static_cast<float>(centre[k] / n + shift[k]);
-        Area[k] = static_cast<float>(area[k]);
+        centreOut[k] = static_cast<float>(centre[k] / n + shift[k]);
+        areaOut[k] = static_cast<float>(area[k]);
     }
+}
+
+}  // namespace
+
+void ListBatches::Face::Size(const float* xyz, int n, const double shift[3]) {
+    // Most faces are quadrilaterals and triangles.
+    if (n == 4)
+        SizeFace<4>(xyz, n, VertexFloats, shift, Centre, Area);
+    else if (n == 3)
+        SizeFace<3>(xyz, n, VertexFloats, shift, Centre, Area);
+    else
+        SizeFace<0>(xyz, n, VertexFloats, shift, Centre, Area);
     Sized = true;
 }
 
@@ -234,7 +306,11 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
     b.SolidFaces = b.SizedFaces = 0;
     b.FrameBuilt = false;
     b.ListByList = false;
+    // The vertices: made at the room counted below, `vertices` of them written.
     std::vector<float> v;
+    std::size_t vertices = 0;
+    // So too the indices and the corners of the faces: the indices and floats written.
+    std::size_t indexCount = 0, cornerFloats = 0;
     std::vector<GLuint>& indices = b.Indices;
     // The batch starts in the state the one before it leaves.
     LazyState state;
@@ -293,7 +369,9 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         if (!shiftKnown) placed = false;
         for (std::uint32_t i = first; i < first + n; ++i) {
             const float* p = v.data() + static_cast<std::size_t>(i) * VertexFloats;
-            corners.insert(corners.end(), p, p + 3);
+            corners.push_back(p[0]);
+            corners.push_back(p[1]);
+            corners.push_back(p[2]);
             if (p[6] != 1.0f) solid = false;  // not opaque
             for (std::size_t k = 0; k < 3; ++k) {
                 const double x = p[k] + shift[k];
@@ -310,7 +388,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
     // splits those of a compiled list, so every draw goes through indices.
     auto block = [&](std::uint32_t mode, std::uint32_t start) {
         state.Flush(make);
-        auto n = static_cast<std::uint32_t>(v.size() / VertexFloats) - start;
+        auto n = static_cast<std::uint32_t>(vertices) - start;
         const int per = SeparateVertices(mode);
         // A last primitive left incomplete draws nothing.
         if (per > 0) n -= n % static_cast<std::uint32_t>(per);
@@ -327,8 +405,10 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         } else if (mode != GL_LINES && mode != GL_LINE_STRIP && mode != GL_LINE_LOOP && mode != GL_POINTS) {
             solid = false;  // strips and fans: not looked into
         }
-        const auto at = static_cast<std::uint32_t>(indices.size());
-        for (std::uint32_t i = 0; i < n; ++i) indices.push_back(start + i);
+        const auto at = static_cast<std::uint32_t>(indexCount);
+        if (indexCount + n > indices.size()) indices.resize(indexCount + n);
+        for (std::uint32_t i = 0; i < n; ++i) indices[at + i] = start + i;
+        indexCount += n;
         Step* last = b.Steps.empty() ? nullptr : &b.Steps.back();
         if (per > 0) {
             if (!last || last->Code != DrawIndexed || last->Mode != mode) {
@@ -342,11 +422,12 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
             }
             last->Count += n;
             for (std::uint32_t p = 0; p < n; p += static_cast<std::uint32_t>(per)) {
-                Face f;
+                const auto entry = static_cast<std::int64_t>(b.Faces.size());
+                Face& f = b.Faces.emplace_back();
                 f.At = at + p;
                 f.Count = static_cast<std::uint32_t>(per);
                 if (filled) {
-                    face(start + p, static_cast<std::uint32_t>(per), static_cast<std::int64_t>(b.Faces.size()));
+                    face(start + p, static_cast<std::uint32_t>(per), entry);
                     f.List = list;  // lines are always drawn: wide ones reach past their ends
                     if (shiftKnown) {
                         const float* corner = v.data() + static_cast<std::size_t>(start + p) * VertexFloats;
@@ -354,14 +435,16 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
                         ++b.SizedFaces;
                         if (fill) {
                             f.Filled = true;
-                            f.CornerAt = static_cast<std::uint32_t>(b.Corners.size());
+                            f.CornerAt = static_cast<std::uint32_t>(cornerFloats);
+                            cornerFloats += 3 * static_cast<std::size_t>(per);
+                            if (cornerFloats > b.Corners.size()) b.Corners.resize(cornerFloats);
+                            float* out = b.Corners.data() + f.CornerAt;
                             for (int c = 0; c < per; ++c)
                                 for (std::size_t k = 0; k < 3; ++k)
-                                    b.Corners.push_back(static_cast<float>(corner[c * VertexFloats + static_cast<int>(k)] + shift[k]));
+                                    *out++ = static_cast<float>(corner[c * VertexFloats + static_cast<int>(k)] + shift[k]);
                         }
                     }
                 }
-                b.Faces.push_back(f);
                 ++last->FaceCount;
             }
             return;
@@ -426,6 +509,24 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         group = false;
     };
     b.ListBounds.assign(static_cast<std::size_t>(hi - lo + 1), BoundingSphere{});
+    BatchRoom room;
+    for (std::int32_t i = lo; i <= hi; ++i) {
+        if (!Kept(i)) continue;
+        const ListCopy& c = lists_[static_cast<std::size_t>(i)];
+        room.Add(codes_.data() + c.CodeStart, c.CodeCount, args_.data() + c.ArgStart);
+    }
+    v.resize(room.Vertices * VertexFloats);
+    auto addVertex = [&](const float* xyz) {
+        // The room counted holds every vertex: growing here is a safeguard.
+        if ((vertices + 1) * VertexFloats > v.size()) v.resize((vertices + 1) * VertexFloats);
+        float* out = v.data() + vertices * VertexFloats;
+        std::copy(xyz, xyz + 3, out);
+        std::copy(colour, colour + 4, out + 3);
+        ++vertices;
+    };
+    indices.resize(room.Vertices);
+    b.Faces.reserve(room.Faces);
+    b.Corners.resize(room.FilledCorners * 3);
     for (std::int32_t i = lo; i <= hi && !b.ListByList; ++i) {
         list = static_cast<std::uint32_t>(i - lo);
         if (!Kept(i)) {
@@ -463,7 +564,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
                 case Begin:
                     inBlock = true;
                     blockMode = Bits(a[0]);
-                    blockStart = static_cast<std::uint32_t>(v.size() / VertexFloats);
+                    blockStart = static_cast<std::uint32_t>(vertices);
                     if (blockMode == GL_POLYGON && state.Filled() && FourCornerPolygon(j, last)) {
                         // Joins the quadrilaterals around it in one draw.
                         blockMode = GL_QUADS;
@@ -478,8 +579,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
                     if (!inBlock) break;
                     // The colour in force is not known here: only the list knows.
                     if (!colourKnown) b.ListByList = true;
-                    v.insert(v.end(), a, a + 3);
-                    v.insert(v.end(), colour, colour + 4);
+                    addVertex(a);
                     break;
                 case Color3:
                 case Color4:
@@ -513,12 +613,15 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
     }
     state.Flush(make);
     closeGroup();
+    indices.resize(indexCount);
+    b.Corners.resize(cornerFloats);
     b.EndColourKnown = colourKnown;
     std::copy(colour, colour + 4, b.EndColour);
     b.EndNormalKnown = normalKnown;
     std::copy(normal, normal + 3, b.EndNormal);
     b.EndState = state.Known();
-    b.Vertices = static_cast<std::int64_t>(v.size() / VertexFloats);
+    v.resize(vertices * VertexFloats);
+    b.Vertices = static_cast<std::int64_t>(vertices);
     b.Built = true;
     b.Dirty = false;
     b.Last = hi;
@@ -533,8 +636,13 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
         b.Corners.clear();
         b.SolidFaces = b.SizedFaces = 0;
         b.Vertices = 0;
+        GiveBackRoom(b.Faces);
+        GiveBackRoom(b.Indices);
+        GiveBackRoom(b.Corners);
         return;
     }
+    GiveBackRoom(b.Faces);
+    GiveBackRoom(b.Corners);
     b.Pending.swap(v);
     b.NeedsUpload = true;
     if (f) Upload(b);

@@ -33,6 +33,23 @@ Faces Box(float x0, float y0, float z0, float x1, float y1, float z1) {
             {c[1], c[5], c[6], c[2]}, {c[2], c[6], c[7], c[3]}, {c[3], c[7], c[4], c[0]}};
 }
 
+// A prism of `sides` sides round the y axis, from y = 0 to 2: the shape of a
+// round column, its corners shared by three faces each.
+Faces Prism(int sides) {
+    std::vector<P> bottom, top;
+    for (int i = 0; i < sides; ++i) {
+        const double a = 2 * 3.14159265358979 * i / sides;
+        bottom.push_back({static_cast<float>(0.3 * std::cos(a)), 0, static_cast<float>(0.3 * std::sin(a))});
+        top.push_back({bottom.back()[0], 2, bottom.back()[2]});
+    }
+    Faces f{bottom, top};
+    for (int i = 0; i < sides; ++i) {
+        const int j = (i + 1) % sides;
+        f.push_back({bottom[i], bottom[j], top[j], top[i]});
+    }
+    return f;
+}
+
 Faces Triangulated(const Faces& quads) {
     Faces t;
     for (const auto& q : quads) {
@@ -92,6 +109,19 @@ TEST(ClosedConvexSolidPlanes, OnlyClosedConvexFlatSolidsQualify) {
         lShape.push_back({p, q, {q[0], 1, q[2]}, {p[0], 1, p[2]}});
     }
     const Faces flat = Box(0, 0, 0, 1, 0, 1);
+    // A face drawn twice: its edges are edges of three faces.
+    Faces twice = box;
+    twice.push_back(box[3]);
+    // A corner repeated in a face: no edge between the two.
+    Faces repeated = box;
+    repeated[2].insert(repeated[2].begin() + 1, repeated[2][1]);
+    // The top's corners at x = -0 instead of 0: the same points, but not the
+    // same floats, so the side faces' edges do not meet the top's.
+    Faces openPrism = Prism(40);
+    openPrism.erase(openPrism.begin() + 1);
+    Faces signedZero = box;
+    for (P& p : signedZero[1])
+        if (p[0] == 0) p[0] = -0.0f;
     const struct {
         const char* name;
         Faces faces;
@@ -104,6 +134,11 @@ TEST(ClosedConvexSolidPlanes, OnlyClosedConvexFlatSolidsQualify) {
         {"T-junction", tJunction, 0},
         {"L-shaped prism", lShape, 0},
         {"no height", flat, 0},
+        {"face drawn twice", twice, 0},
+        {"corner repeated", repeated, 6},
+        {"-0 and 0", signedZero, 0},
+        {"round prism", Prism(40), 42},
+        {"round prism without its top", openPrism, 0},
         {"nothing", {}, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(PlanesOf(c.faces).size(), c.planes) << c.name;
