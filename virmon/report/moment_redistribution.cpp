@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -35,12 +36,16 @@ void ReadRebar(std::int32_t b, K& r) {
 
 RedistributionCounts CountRedistributionBeams(const StirrupLimit& limit) {
     RedistributionCounts c;
-    K r;
+    K read;
     const rt::HeldReads held({BeamRebarFileNo});
+    // Each record is taken where the held copy keeps it, else read.
+    const std::span<const std::uint8_t> records = rt::HeldRecordBytes(BeamRebarFileNo, K::Size);
     for (std::int32_t b = 1; b <= Model.BeamCount; ++b) {
         const BeamEntry& e = Model.BeamTable[b];
         if (e.V15 != 0) continue;
-        ReadRebar(b, r);
+        const K* kept = rt::HeldRecordAt<K>(records, b);
+        if (!kept) ReadRebar(b, read);
+        const K& r = kept ? *kept : read;
         std::uint8_t flags = 0;
         auto end = [&](I8 cls, I8 f, std::int16_t code) {
             if (r.Get(cls) != 0 && (code == 0 || code == -1085)) flags |= r.Get(f);

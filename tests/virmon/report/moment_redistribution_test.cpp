@@ -101,6 +101,19 @@ TEST_F(RedistributionTest, CountsSkipPanelsAndTheFirstBoxClosesAboveAQuarter) {
     EXPECT_EQ(Model.BeamTable[4].V10, 0);
 }
 
+// The counts take the records where the held copy of the file keeps them;
+// a beam past the file's end counts as a blank record, its codes still count.
+TEST_F(RedistributionTest, CountsOfBeamsPastTheFileEnd) {
+    Beam(1, 1, 0, 0, 1, 2 | 8, 1);
+    Beam(2, 1, 0, 0, 2, 4, 0, 14, 20);
+    Model.BeamCount = Model.BeamTotal = 4;  // beams 3 and 4 have no record
+    Model.BeamTable[3].V10 = -1090;
+    Model.BeamTable[4].V11 = -2;
+    const virmon::RedistributionCounts c = virmon::CountRedistributionBeams(limit);
+    EXPECT_EQ(c.Boxes, (std::array<std::int32_t, 4>{1, 1, 1, 2}));
+    EXPECT_EQ(c.ChangedBeams, 2);
+}
+
 TEST_F(RedistributionTest, UndoClearsEveryEntryAndCrackedPairs) {
     Beam(1, 1, -2, -1, 0, 0);
     Beam(2, 1, -1090, -1085, 0, 0);
