@@ -116,32 +116,39 @@ TEST_F(RedistributionTest, CountsOfBeamsPastTheFileEnd) {
 }
 
 // The tally made beside the report window's making gives the counts made
-// at its load, under every stirrup limit, with beams past the file's end.
+// at its load, under every stirrup limit, whether every beam has its record
+// or the last ones lie past the file's end.
 TEST_F(RedistributionTest, CountsTalliedBesideAreTheCountsMadeAtLoad) {
-    Beam(1, 1, 0, 0, 1, 2 | 4, 1);            // shear check failed
-    Beam(2, 1, 0, 0, 2, 8, 0, 14, 20);
-    Beam(3, 1, -2, -1, 0, 0, 0, 16, 5);       // settled
-    Beam(4, 2, -1085, 0, 2, 2, 0, 12, 10);
-    Beam(5, 2, 0, -2, 0, 0, 0, 12, 15);
-    Beam(6, 2, 0, 0, 1, 4, 0, 10, 5);
-    Model.BeamTable[6].V15 = 1;               // a wall panel
-    Model.BeamCount = Model.BeamTotal = 8;    // beams 7 and 8 have no record
-    Model.BeamTable[8].V10 = -1090;
-    struct Case {
+    struct Limit {
         std::int32_t diameter, spacing, cracked;
     };
-    for (const Case c : {Case{10, 5, 4}, Case{12, 15, 3}, Case{12, 11, 3}, Case{14, 20, 1}, Case{16, 5, 1}}) {
-        SCOPED_TRACE(std::to_string(c.diameter) + "/" + std::to_string(c.spacing));
-        const virmon::StirrupLimit l{c.diameter, c.spacing};
-        const virmon::RedistributionCounts here = virmon::CountRedistributionBeams(l);
-        EXPECT_EQ(here.Boxes[3], c.cracked);
-        virmon::RedistributionCountBeside beside;
-        const virmon::RedistributionCounts taken = beside.Take(l);
-        EXPECT_EQ(taken.Boxes, here.Boxes);
-        EXPECT_EQ(taken.ChangedBeams, here.ChangedBeams);
+    for (const bool pastTheEnd : {false, true}) {
+        Beam(1, 1, 0, 0, 1, 4, 0, 10, 5);
+        Model.BeamTable[1].V15 = 1;               // a wall panel
+        Beam(2, 1, -2, -1, 0, 0, 0, 16, 5);       // settled
+        Beam(3, 1, 0, 0, 2, 8, 0, 14, 20);
+        Beam(4, 2, -1085, 0, 2, 2, 0, 12, 10);
+        Beam(5, 2, 0, -2, 0, 0, 0, 12, 15);
+        Beam(6, 2, 0, 0, 1, 2 | 4, 1);            // the file's last record: shear check failed
+        if (pastTheEnd) {
+            Model.BeamCount = Model.BeamTotal = 8;  // beams 7 and 8 have no record
+            Model.BeamTable[7] = model::BeamEntry{};
+            Model.BeamTable[8] = model::BeamEntry{};
+            Model.BeamTable[8].V10 = -1090;
+        }
+        for (const Limit c : {Limit{10, 5, 4}, Limit{12, 15, 3}, Limit{12, 11, 3}, Limit{14, 20, 1}, Limit{16, 5, 1}}) {
+            SCOPED_TRACE(std::to_string(pastTheEnd) + " " + std::to_string(c.diameter) + "/" + std::to_string(c.spacing));
+            const virmon::StirrupLimit l{c.diameter, c.spacing};
+            const virmon::RedistributionCounts here = virmon::CountRedistributionBeams(l);
+            EXPECT_EQ(here.Boxes[3], c.cracked);
+            virmon::RedistributionCountBeside beside;
+            const virmon::RedistributionCounts taken = beside.Take(l);
+            EXPECT_EQ(taken.Boxes, here.Boxes);
+            EXPECT_EQ(taken.ChangedBeams, here.ChangedBeams);
+        }
+        EXPECT_EQ(virmon::CountRedistributionBeams(limit).Boxes, (std::array<std::int32_t, 4>{2, 1, 1, 3}));
+        EXPECT_EQ(virmon::CountRedistributionBeams(limit).ChangedBeams, pastTheEnd ? 4 : 3);
     }
-    EXPECT_EQ(virmon::CountRedistributionBeams(limit).Boxes, (std::array<std::int32_t, 4>{2, 1, 1, 3}));
-    EXPECT_EQ(virmon::CountRedistributionBeams(limit).ChangedBeams, 4);
 }
 
 TEST_F(RedistributionTest, UndoClearsEveryEntryAndCrackedPairs) {
