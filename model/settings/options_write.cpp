@@ -1,5 +1,10 @@
 #include "model/settings/options_write.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -7,6 +12,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/paths.h"
 #include "model/settings/options_file.h"
 #include "model/project/working_folder.h"
 
@@ -61,6 +67,41 @@ void WriteLine(rt::TextWriter& w, int line, int behaviourMode) {
     w.NewLine();
 }
 
+// The 36 lines of the file, as the reader takes them.
+void PutOptionLines(rt::TextWriter& w, const OptionsState& o, int behaviourMode) {
+    for (int line = 1; line <= 36; ++line) {
+        if (line == 1 || line == 18 || line == 19) {
+            w.Put(line == 1 ? o.OptionsVersion : TextLine(line == 18 ? o.DxfTextStyle : o.DxfFontFile));
+            w.NewLine();
+            continue;
+        }
+        WriteLine(w, line, behaviourMode);
+    }
+}
+
+// The file at `path` holds exactly `bytes`; false when it differs or cannot
+// be read.
+bool FileHolds(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(rt::ToOsPath(rt::ResolvePath(path)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == bytes.size();
+    if (same) {
+        std::string held(bytes.size() + 1, '\0');
+        std::size_t got = 0;
+        for (ssize_t n; got < held.size() && (n = ::read(fd, held.data() + got, held.size() - got)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        same = got == bytes.size() && held.compare(0, got, bytes) == 0;
+    }
+    ::close(fd);
+    return same;
+}
+
 }  // namespace
 
 void WriteOptionsFile() {
@@ -81,19 +122,23 @@ void WriteOptionsFile() {
     for (long i = 2; i <= 15; ++i)
         if (o.BarDiameters[i] == 0) o.BarDiameters[i] = o.BarDiameters[i - 1] + 2;
 
+    rt::TextWriter text;
+    PutOptionLines(text, o, behaviourMode);
+    // The file keeps its times through a rewrite: when it already holds these
+    // bytes, the rewrite would leave it as it is, and it is not made again
+    // (only the last-access time its reading may have moved is set back). A
+    // half-written file of an earlier rewrite beside it is cleared by the rewrite.
+    if (existed && !rt::FileExists(path + ".new") && FileHolds(path, text.Buffer())) {
+        OptionsWrite.OptionsChanged = 0;
+        rt::SetFileTimes(path, before);
+        return;
+    }
+
     // Written beside the old file and renamed over it: a failed write leaves
     // the project's options as they were.
     rt::ReplaceFileWith(path, OptionsFileNumber, [&](const std::string& fresh) {
         rt::Open(OptionsFileNumber, fresh, rt::OpenMode::Output);
-        rt::TextWriter& w = rt::Files.Writer(OptionsFileNumber);
-        for (int line = 1; line <= 36; ++line) {
-            if (line == 1 || line == 18 || line == 19) {
-                w.Put(line == 1 ? o.OptionsVersion : TextLine(line == 18 ? o.DxfTextStyle : o.DxfFontFile));
-                w.NewLine();
-                continue;
-            }
-            WriteLine(w, line, behaviourMode);
-        }
+        rt::Files.Writer(OptionsFileNumber).Put(text.Buffer());
     });
     OptionsWrite.OptionsChanged = 0;
 

@@ -20,9 +20,10 @@ extern OptionsWriteState OptionsWrite;
 // text shorter than 5 characters becomes "Ver14.02" and zero bar diameters
 // are filled on from the previous one (6 for the first); these stay in
 // memory. Option 24.4 is written rounded, 2 written as 1; the texts of lines
-// 18 and 19 are quoted when empty or holding a comma. A failure to
-// create or write the file raises its error, and OptionsChanged keeps its
-// value.
+// 18 and 19 are quoted when empty or holding a comma. A file that already
+// holds the bytes to write is left in place (its times are kept either way).
+// A failure to create or write the file raises its error, and OptionsChanged
+// keeps its value.
 void WriteOptionsFile();
 
 }  // namespace model

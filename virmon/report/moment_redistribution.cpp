@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -21,9 +22,13 @@ int PercentOf(std::uint8_t cls) { return cls == 0 ? 0 : cls == 2 ? 15 : 10; }
 
 bool Settled(std::int16_t code) { return code == -1 || code == -2; }
 
+// A stirrup above the limit: a larger diameter, or the limit's closer spaced.
+bool StirrupBeyond(std::int16_t d, std::int16_t s, const StirrupLimit& limit) {
+    return d > limit.Diameter || (d == limit.Diameter && s < limit.Spacing);
+}
+
 bool NeedsCrackedSection(const K& r, const StirrupLimit& limit) {
-    const std::int16_t d = r.Get(K::StirrupDiameter), s = r.Get(K::StirrupSpacing);
-    return (r.Get(K::DesignWarnings) & 1) != 0 || d > limit.Diameter || (d == limit.Diameter && s < limit.Spacing);
+    return (r.Get(K::DesignWarnings) & 1) != 0 || StirrupBeyond(r.Get(K::StirrupDiameter), r.Get(K::StirrupSpacing), limit);
 }
 
 void ReadRebar(std::int32_t b, K& r) {
@@ -33,14 +38,16 @@ void ReadRebar(std::int32_t b, K& r) {
 
 }  // namespace
 
-RedistributionCounts CountRedistributionBeams(const StirrupLimit& limit) {
-    RedistributionCounts c;
-    K r;
-    const rt::HeldReads held({BeamRebarFileNo});
-    for (std::int32_t b = 1; b <= Model.BeamCount; ++b) {
+void TallyRedistributionBeams(std::int32_t first, std::int32_t last, std::span<const std::uint8_t> records,
+                              RedistributionTally& tally) {
+    RedistributionCounts& c = tally.Counts;
+    K read;
+    for (std::int32_t b = first; b <= last; ++b) {
         const BeamEntry& e = Model.BeamTable[b];
         if (e.V15 != 0) continue;
-        ReadRebar(b, r);
+        const K* kept = rt::HeldRecordAt<K>(records, b);
+        if (!kept) ReadRebar(b, read);
+        const K& r = kept ? *kept : read;
         std::uint8_t flags = 0;
         auto end = [&](I8 cls, I8 f, std::int16_t code) {
             if (r.Get(cls) != 0 && (code == 0 || code == -1085)) flags |= r.Get(f);
@@ -50,10 +57,26 @@ RedistributionCounts CountRedistributionBeams(const StirrupLimit& limit) {
         if (flags & 2) ++c.Boxes[0];
         if (flags & 4) ++c.Boxes[1];
         if (flags & 8) ++c.Boxes[2];
-        if (!(Settled(e.V10) && Settled(e.V11)) && NeedsCrackedSection(r, limit)) ++c.Boxes[3];
+        if (!(Settled(e.V10) && Settled(e.V11))) {
+            if ((r.Get(K::DesignWarnings) & 1) != 0) ++c.Boxes[3];
+            else tally.Stirrups.emplace_back(r.Get(K::StirrupDiameter), r.Get(K::StirrupSpacing));
+        }
         if (e.V10 < -1080 || e.V11 < -1080 || e.V10 == -2 || e.V11 == -2) ++c.ChangedBeams;
     }
+}
+
+RedistributionCounts CountsUnder(const RedistributionTally& tally, const StirrupLimit& limit) {
+    RedistributionCounts c = tally.Counts;
+    for (const auto& [d, s] : tally.Stirrups)
+        if (StirrupBeyond(d, s, limit)) ++c.Boxes[3];
     return c;
+}
+
+RedistributionCounts CountRedistributionBeams(const StirrupLimit& limit) {
+    const rt::HeldReads held({BeamRebarFileNo});
+    RedistributionTally tally;
+    TallyRedistributionBeams(1, Model.BeamCount, rt::HeldRecordBytes(BeamRebarFileNo, K::Size), tally);
+    return CountsUnder(tally, limit);
 }
 
 bool EndMomentBoxEnabled(const RedistributionCounts& c, std::int32_t beamCount, double r) {

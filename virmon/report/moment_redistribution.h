@@ -8,7 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace virmon {
 
@@ -27,6 +30,24 @@ struct RedistributionCounts {
 
 // Counts over the ordinary beams, reading each beam's ".KMX" record once.
 RedistributionCounts CountRedistributionBeams(const StirrupLimit& limit);
+
+// What the counts take from the beams whatever the stirrup limit: the counts
+// with Boxes[3] holding the beams that need the cracked section by their
+// shear check alone, and the stirrup (diameter, spacing) of every other beam
+// the cracked section may still be given.
+struct RedistributionTally {
+    RedistributionCounts Counts;
+    std::vector<std::pair<std::int16_t, std::int16_t>> Stirrups;
+};
+
+// Adds beams first..last to the tally, each record taken where `records`
+// (the held copy of the ".KMX" file) keeps it; a beam it does not keep whole
+// is read, which only the file table's thread may do.
+void TallyRedistributionBeams(std::int32_t first, std::int32_t last, std::span<const std::uint8_t> records,
+                              RedistributionTally& tally);
+
+// The counts of a tally under a stirrup limit.
+RedistributionCounts CountsUnder(const RedistributionTally& tally, const StirrupLimit& limit);
 
 // The first box is offered only while at most a quarter of the beams
 // qualify for it and R is neither 8 nor 4.

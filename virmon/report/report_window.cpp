@@ -44,6 +44,7 @@
 #include "virmon/report/design_spectrum_plot.h"
 #include "virmon/report/detail_pictures.h"
 #include "virmon/report/pushover_plot.h"
+#include "virmon/report/redistribution_count_beside.h"
 #include "virmon/report/sasd_export.h"
 #include "virmon/report/strong_column_adjustment.h"
 #include "virmon/rebar_options/rebar_options_services.h"
@@ -61,6 +62,9 @@ using common::LangText;
 namespace {
 
 ReportWindow* Window = nullptr;
+
+// The counts tallied while the window is built, for its load to take.
+RedistributionCountBeside* CountBeside = nullptr;
 
 constexpr const char* SettingsApp = "Melvora V14.0";
 
@@ -315,7 +319,12 @@ void ReportWindow::MakePanel() {
 }
 
 void ReportWindow::CountRedistribution() {
-    Counts = CountRedistributionBeams(Stirrups);
+    if (CountBeside) {
+        Counts = CountBeside->Take(Stirrups);
+        CountBeside = nullptr;
+    } else {
+        Counts = CountRedistributionBeams(Stirrups);
+    }
     const char* texts[4][2] = {
         {"Mken>Mac (1.4 G + 1.6 Q)  olan kirişler", "Mken>Mac (1.4 G + 1.6 Q)  one beams    "},
         {"Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler",
@@ -898,6 +907,18 @@ ReportWindow& LoadedReportWindow() {
 
 void ShowReportWindow(const std::vector<std::string>& summary) {
     ZovMain* w = MainWindow();
+    if (!Window || !Window->Loaded()) {
+        // The window's load counts the beams: their tally runs beside its making.
+        RedistributionCountBeside beside;
+        CountBeside = &beside;
+        try {
+            LoadedReportWindow();
+        } catch (...) {
+            CountBeside = nullptr;
+            throw;
+        }
+        CountBeside = nullptr;
+    }
     LoadedReportWindow();
     if (w) {
         Window->Move(w->Left() + 1500, w->Top() + 900);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 
@@ -148,6 +150,52 @@ TEST_F(OptionsWriteTest, TheFileKeepsItsTimes) {
     rt::FileTimes now;
     ASSERT_TRUE(rt::GetFileTimes(OpsPath(), now));
     EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(now.lastWrite.time_since_epoch()).count(), 1000000000);
+}
+
+// A rewrite that would give the file the bytes it holds leaves the file
+// itself in place with both its times; a changed value, or a half-written
+// file of an earlier rewrite beside it, makes the file anew.
+TEST_F(OptionsWriteTest, TheSameBytesLeaveTheFileInPlace) {
+    struct Case {
+        const char* name;
+        bool changeValue;
+        bool leftoverBeside;
+        bool madeAnew;
+    };
+    for (const Case& c : {Case{"same bytes", false, false, false}, Case{"changed value", true, false, true},
+                          Case{"half-written file beside", false, true, true}}) {
+        SCOPED_TRACE(c.name);
+        Options = OptionsState{};
+        WriteOps({{{3, 1}, "1"}});
+        ReadOptionsFile();
+        WriteOptionsFile();  // the file now holds what the writer writes
+        const std::string written = test::ReadFile(OpsPath());
+        rt::FileTimes old;
+        ASSERT_TRUE(rt::GetFileTimes(OpsPath(), old));
+        old.lastWrite = rt::FileTime(std::chrono::seconds(1000000000));
+        old.lastAccess = rt::FileTime(std::chrono::seconds(1000000100));
+        ASSERT_TRUE(rt::SetFileTimes(OpsPath(), old));
+        struct stat st0;
+        ASSERT_EQ(::stat(OpsPath().c_str(), &st0), 0);
+        if (c.changeValue) Options.Value[3][1] = 0;
+        if (c.leftoverBeside) test::WriteFile(OpsPath() + ".new", "Ver14");
+        OptionsWrite.OptionsChanged = 1;
+        WriteOptionsFile();
+        EXPECT_EQ(OptionsWrite.OptionsChanged, 0);
+        // The times first: reading the file below may move its last-access time.
+        rt::FileTimes now;
+        ASSERT_TRUE(rt::GetFileTimes(OpsPath(), now));
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(now.lastWrite.time_since_epoch()).count(), 1000000000);
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(now.lastAccess.time_since_epoch()).count(), 1000000100);
+        struct stat st1;
+        ASSERT_EQ(::stat(OpsPath().c_str(), &st1), 0);
+        EXPECT_EQ(st1.st_ino != st0.st_ino, c.madeAnew);
+        EXPECT_FALSE(std::filesystem::exists(OpsPath() + ".new"));
+        EXPECT_EQ(test::ReadFile(OpsPath()) != written, c.changeValue);
+        if (c.changeValue) {
+            EXPECT_EQ(FileLines()[2].substr(0, 2), "0,");
+        }
+    }
 }
 
 TEST_F(OptionsWriteTest, WithoutAProjectNothingHappens) {

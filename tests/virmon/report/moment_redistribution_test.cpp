@@ -2,6 +2,7 @@
 // their removal and the storey files of the re-analysis.
 
 #include "virmon/report/moment_redistribution.h"
+#include "virmon/report/redistribution_count_beside.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,55 @@ TEST_F(RedistributionTest, CountsSkipPanelsAndTheFirstBoxClosesAboveAQuarter) {
     // A panel is never changed.
     virmon::ApplyRedistribution({true, true, true, true}, limit);
     EXPECT_EQ(Model.BeamTable[4].V10, 0);
+}
+
+// The counts take the records where the held copy of the file keeps them;
+// a beam past the file's end counts as a blank record, its codes still count.
+TEST_F(RedistributionTest, CountsOfBeamsPastTheFileEnd) {
+    Beam(1, 1, 0, 0, 1, 2 | 8, 1);
+    Beam(2, 1, 0, 0, 2, 4, 0, 14, 20);
+    Model.BeamCount = Model.BeamTotal = 4;  // beams 3 and 4 have no record
+    Model.BeamTable[3].V10 = -1090;
+    Model.BeamTable[4].V11 = -2;
+    const virmon::RedistributionCounts c = virmon::CountRedistributionBeams(limit);
+    EXPECT_EQ(c.Boxes, (std::array<std::int32_t, 4>{1, 1, 1, 2}));
+    EXPECT_EQ(c.ChangedBeams, 2);
+}
+
+// The tally made beside the report window's making gives the counts made
+// at its load, under every stirrup limit, whether every beam has its record
+// or the last ones lie past the file's end.
+TEST_F(RedistributionTest, CountsTalliedBesideAreTheCountsMadeAtLoad) {
+    struct Limit {
+        std::int32_t diameter, spacing, cracked;
+    };
+    for (const bool pastTheEnd : {false, true}) {
+        Beam(1, 1, 0, 0, 1, 4, 0, 10, 5);
+        Model.BeamTable[1].V15 = 1;               // a wall panel
+        Beam(2, 1, -2, -1, 0, 0, 0, 16, 5);       // settled
+        Beam(3, 1, 0, 0, 2, 8, 0, 14, 20);
+        Beam(4, 2, -1085, 0, 2, 2, 0, 12, 10);
+        Beam(5, 2, 0, -2, 0, 0, 0, 12, 15);
+        Beam(6, 2, 0, 0, 1, 2 | 4, 1);            // the file's last record: shear check failed
+        if (pastTheEnd) {
+            Model.BeamCount = Model.BeamTotal = 8;  // beams 7 and 8 have no record
+            Model.BeamTable[7] = model::BeamEntry{};
+            Model.BeamTable[8] = model::BeamEntry{};
+            Model.BeamTable[8].V10 = -1090;
+        }
+        for (const Limit c : {Limit{10, 5, 4}, Limit{12, 15, 3}, Limit{12, 11, 3}, Limit{14, 20, 1}, Limit{16, 5, 1}}) {
+            SCOPED_TRACE(std::to_string(pastTheEnd) + " " + std::to_string(c.diameter) + "/" + std::to_string(c.spacing));
+            const virmon::StirrupLimit l{c.diameter, c.spacing};
+            const virmon::RedistributionCounts here = virmon::CountRedistributionBeams(l);
+            EXPECT_EQ(here.Boxes[3], c.cracked);
+            virmon::RedistributionCountBeside beside;
+            const virmon::RedistributionCounts taken = beside.Take(l);
+            EXPECT_EQ(taken.Boxes, here.Boxes);
+            EXPECT_EQ(taken.ChangedBeams, here.ChangedBeams);
+        }
+        EXPECT_EQ(virmon::CountRedistributionBeams(limit).Boxes, (std::array<std::int32_t, 4>{2, 1, 1, 3}));
+        EXPECT_EQ(virmon::CountRedistributionBeams(limit).ChangedBeams, pastTheEnd ? 4 : 3);
+    }
 }
 
 TEST_F(RedistributionTest, UndoClearsEveryEntryAndCrackedPairs) {
