@@ -63,6 +63,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QMetaObject>
@@ -73,6 +74,27 @@
 class QOpenGLFunctions_2_1;
 
 namespace virmon {
+
+// Makes the elements of a growing array without filling them (for arrays
+// whose room is written before it is read).
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnfilledAllocator<U>;
+    };
+    UnfilledAllocator() = default;
+    template <class U>
+    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
 
 // A state call of a batch: its code (a `ListBatches::Code`) and arguments.
 struct BatchStateCall {
@@ -126,20 +148,21 @@ public:
     // translation: most of the calls a scene makes) kept in the open list,
     // as OpF keeps it; false, and nothing kept, when no list is open.
     bool KeepInList(std::uint8_t code, float x, float y, float z) {
-        if (open_ == 0) return false;
-        codes_.push_back(code);
-        args_.push_back(x);
-        args_.push_back(y);
-        args_.push_back(z);
+        if (room_ == 0 && !RoomInOpenList()) return false;
+        --room_;
+        float* a = args_.data() + argEnd_;
+        a[0] = x;
+        a[1] = y;
+        a[2] = z;
+        argEnd_ += 3;
+        codes_[codeEnd_++] = code;
         return true;
     }
     // Any other call kept in the open list, as Op keeps it.
     bool KeepCallInList(std::uint8_t code, std::uint32_t a = 0, std::uint32_t b = 0) {
-        if (open_ == 0) return false;
-        codes_.push_back(code);
-        const int n = ArgCount(code);
-        if (n >= 1) args_.push_back(std::bit_cast<float>(a));
-        if (n >= 2) args_.push_back(std::bit_cast<float>(b));
+        if (room_ == 0 && !RoomInOpenList()) return false;
+        --room_;
+        Keep(code, a, b);
         return true;
     }
 
@@ -196,7 +219,7 @@ public:
     std::int32_t BatchesSelectedLastFrame() const { return batchesSelected_; }
     bool SelectedSideBySideLastFrame() const { return selectedSideBySide_; }
     bool Kept(std::int32_t list) const;
-    std::size_t KeptCalls() const { return codes_.size(); }
+    std::size_t KeptCalls() const { return codeEnd_; }
     // The kept copy of list `id`: the codes of its calls and their argument
     // slots, in order (nothing when it is not kept).
     std::vector<std::uint8_t> KeptCodes(std::int32_t id) const;
@@ -352,8 +375,8 @@ private:
     QOpenGLFunctions_2_1* gl_ = nullptr;   // the buffer functions of the frame being drawn
     std::vector<ListCopy> lists_;
     std::vector<Batch> batches_;
-    std::vector<std::uint8_t> codes_;
-    std::vector<float> args_;
+    std::vector<std::uint8_t, UnfilledAllocator<std::uint8_t>> codes_;
+    std::vector<float, UnfilledAllocator<float>> args_;
     std::unique_ptr<std::uint32_t[]> frameIndices_;  // the indices a frame selects, each batch in its own region
     std::size_t frameIndicesRoom_ = 0;
     std::vector<std::vector<char>> frameInView_;  // which lists of each batch are in view this frame
@@ -375,9 +398,30 @@ private:
     std::size_t selectSideBySideFrom_ = SelectSideBySideFaces;
     std::int32_t batchesSelected_ = 0;
     bool selectedSideBySide_ = false;
+    // The kept calls are codes_[0, codeEnd_) and args_[0, argEnd_); the
+    // arrays run on past them with room made ahead (left unfilled), so that
+    // keeping a call looks once for room and never reallocates on its own.
+    std::size_t codeEnd_ = 0, argEnd_ = 0;
+    // Calls (of up to four argument slots) the open list may keep before the
+    // arrays need room again; 0 whenever no list is open.
+    std::size_t room_ = 0;
+    // While a list is open: makes room for at least one more call, sets
+    // room_ and returns true.
+    bool RoomInOpenList();
+    // Keeps a call in the open list (room_ counted already).
+    void Keep(std::uint8_t code, std::uint32_t a, std::uint32_t b) {
+        const int n = ArgCount(code);
+        if (n >= 1) args_[argEnd_++] = std::bit_cast<float>(a);
+        if (n >= 2) args_[argEnd_++] = std::bit_cast<float>(b);
+        codes_[codeEnd_++] = code;
+    }
 };
 
+namespace scene_batches {
+extern ListBatches Batches;
+}  // namespace scene_batches
+
 // The batches of the 3D view's scene.
-ListBatches& SceneBatches();
+inline ListBatches& SceneBatches() { return scene_batches::Batches; }
 
 }  // namespace virmon
