@@ -132,6 +132,7 @@ bool ListBatches::OpenList(std::uint32_t list) {
     SliceCheckpoint();
     if (list == 0 || !Keeping()) return false;
     open_ = list;
+    openMatrixCalls_ = 0;
     openCodeStart_ = static_cast<std::uint32_t>(codeEnd_);
     openArgStart_ = static_cast<std::uint32_t>(argEnd_);
     return true;
@@ -194,6 +195,7 @@ void ListBatches::OpF(std::uint8_t code, float x, float y, float z, float w, int
     const float v[4] = {x, y, z, w};
     if (room_ != 0 || RoomInOpenList()) {
         --room_;
+        CountMatrixCall(code);
         for (int i = 0; i < count; ++i) args_[argEnd_++] = v[i];
         codes_[codeEnd_++] = code;
         return;
@@ -266,20 +268,12 @@ void ListBatches::CloseList() {
     c.ArgStart = openArgStart_;
     c.ArgCount = static_cast<std::uint32_t>(argEnd_) - openArgStart_;
     liveCodes_ += c.CodeCount;
-    // Wrapped: push, translate first and pop last, no other matrix call.
-    c.Wrapped = false;
-    if (c.CodeCount >= 3 && codes_[c.CodeStart] == PushMatrix && codes_[c.CodeStart + 1] == Translate &&
-        codes_[c.CodeStart + c.CodeCount - 1] == PopMatrix) {
-        // The calls between the translation and the pop.
-        const std::uint8_t* inner = codes_.data() + c.CodeStart + 2;
-        const std::size_t n = c.CodeCount - 3;
-        const bool other = std::memchr(inner, PushMatrix, n) != nullptr || std::memchr(inner, PopMatrix, n) != nullptr ||
-                           std::memchr(inner, Translate, n) != nullptr;
-        if (!other) {
-            c.Wrapped = true;
-            for (int k = 0; k < 3; ++k) c.T[k] = args_[c.ArgStart + static_cast<std::uint32_t>(k)];
-        }
-    }
+    // Wrapped: push, translate first and pop last, no other matrix call
+    // (those three are all the list's matrix calls).
+    c.Wrapped = c.CodeCount >= 3 && codes_[c.CodeStart] == PushMatrix && codes_[c.CodeStart + 1] == Translate &&
+                codes_[c.CodeStart + c.CodeCount - 1] == PopMatrix && openMatrixCalls_ == 3;
+    if (c.Wrapped)
+        for (int k = 0; k < 3; ++k) c.T[k] = args_[c.ArgStart + static_cast<std::uint32_t>(k)];
     const std::size_t b = id / ListsPerBatch;
     if (b < batches_.size()) batches_[b].Dirty = true;
     // A member compiled again leaves its old copy behind; keep the store small.

@@ -63,6 +63,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -88,7 +89,7 @@ struct UnfilledAllocator : std::allocator<T> {
     UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
     template <class U>
     void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
+        if constexpr (!std::is_trivially_default_constructible_v<U>) ::new (static_cast<void*>(p)) U;
     }
     template <class U, class... A>
     void construct(U* p, A&&... a) {
@@ -150,6 +151,7 @@ public:
     bool KeepInList(std::uint8_t code, float x, float y, float z) {
         if (room_ == 0 && !RoomInOpenList()) return false;
         --room_;
+        CountMatrixCall(code);
         float* a = args_.data() + argEnd_;
         a[0] = x;
         a[1] = y;
@@ -408,8 +410,14 @@ private:
     // While a list is open: makes room for at least one more call, sets
     // room_ and returns true.
     bool RoomInOpenList();
+    // Matrix pushes, pops and translations kept in the open list.
+    std::uint32_t openMatrixCalls_ = 0;
+    void CountMatrixCall(std::uint8_t code) {
+        if (code == PushMatrix || code == PopMatrix || code == Translate) ++openMatrixCalls_;
+    }
     // Keeps a call in the open list (room_ counted already).
     void Keep(std::uint8_t code, std::uint32_t a, std::uint32_t b) {
+        CountMatrixCall(code);
         const int n = ArgCount(code);
         if (n >= 1) args_[argEnd_++] = std::bit_cast<float>(a);
         if (n >= 2) args_[argEnd_++] = std::bit_cast<float>(b);
