@@ -209,8 +209,7 @@ bool ListBatches::RoomInOpenList() {
     if (open_ == 0) return false;
     auto calls = [this] { return std::min(codes_.size() - codeEnd_, (args_.size() - argEnd_) / 4); };
     if (calls() == 0) {
-        // At least doubles the room: the kept calls alone are copied, and
-        // the room stays unwritten (and its pages untouched) until used.
+        // At least doubles the room (the kept calls alone are copied).
         constexpr std::size_t least = std::size_t{1} << 20;
         codes_.resize(codeEnd_);
         codes_.resize(std::max(2 * codeEnd_, codeEnd_ + least));
@@ -219,6 +218,10 @@ bool ListBatches::RoomInOpenList() {
     }
     room_ = calls();
     return true;
+}
+
+bool ListBatches::KeepInListAfterRoom(std::uint8_t code, float x, float y, float z) {
+    return RoomInOpenList() && KeepInList(code, x, y, z);
 }
 
 void ListBatches::MakeLooseCalls() {
@@ -281,8 +284,8 @@ void ListBatches::CloseList() {
 }
 
 void ListBatches::Compact() {
-    decltype(codes_) codes;
-    decltype(args_) args;
+    std::vector<std::uint8_t> codes;
+    std::vector<float> args;
     codes.reserve(liveCodes_);
     for (ListCopy& c : lists_) {
         if (!c.Kept) continue;

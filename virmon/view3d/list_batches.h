@@ -63,8 +63,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include <QMetaObject>
@@ -75,27 +73,6 @@
 class QOpenGLFunctions_2_1;
 
 namespace virmon {
-
-// Makes the elements of a growing array without filling them (for arrays
-// whose room is written before it is read).
-template <class T>
-struct UnfilledAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UnfilledAllocator<U>;
-    };
-    UnfilledAllocator() = default;
-    template <class U>
-    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
-    template <class U>
-    void construct(U* p) noexcept {
-        if constexpr (!std::is_trivially_default_constructible_v<U>) ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... A>
-    void construct(U* p, A&&... a) {
-        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-    }
-};
 
 // A state call of a batch: its code (a `ListBatches::Code`) and arguments.
 struct BatchStateCall {
@@ -149,7 +126,8 @@ public:
     // translation: most of the calls a scene makes) kept in the open list,
     // as OpF keeps it; false, and nothing kept, when no list is open.
     bool KeepInList(std::uint8_t code, float x, float y, float z) {
-        if (room_ == 0 && !RoomInOpenList()) return false;
+        if (room_ == 0) [[unlikely]]
+            return KeepInListAfterRoom(code, x, y, z);
         --room_;
         CountMatrixCall(code);
         float* a = args_.data() + argEnd_;
@@ -377,8 +355,8 @@ private:
     QOpenGLFunctions_2_1* gl_ = nullptr;   // the buffer functions of the frame being drawn
     std::vector<ListCopy> lists_;
     std::vector<Batch> batches_;
-    std::vector<std::uint8_t, UnfilledAllocator<std::uint8_t>> codes_;
-    std::vector<float, UnfilledAllocator<float>> args_;
+    std::vector<std::uint8_t> codes_;
+    std::vector<float> args_;
     std::unique_ptr<std::uint32_t[]> frameIndices_;  // the indices a frame selects, each batch in its own region
     std::size_t frameIndicesRoom_ = 0;
     std::vector<std::vector<char>> frameInView_;  // which lists of each batch are in view this frame
@@ -401,7 +379,7 @@ private:
     std::int32_t batchesSelected_ = 0;
     bool selectedSideBySide_ = false;
     // The kept calls are codes_[0, codeEnd_) and args_[0, argEnd_); the
-    // arrays run on past them with room made ahead (left unfilled), so that
+    // arrays run on past them with room made ahead, so that
     // keeping a call looks once for room and never reallocates on its own.
     std::size_t codeEnd_ = 0, argEnd_ = 0;
     // Calls (of up to four argument slots) the open list may keep before the
@@ -410,6 +388,8 @@ private:
     // While a list is open: makes room for at least one more call, sets
     // room_ and returns true.
     bool RoomInOpenList();
+    // KeepInList when the room counted is used up (or no list is open).
+    bool KeepInListAfterRoom(std::uint8_t code, float x, float y, float z);
     // Matrix pushes, pops and translations kept in the open list.
     std::uint32_t openMatrixCalls_ = 0;
     void CountMatrixCall(std::uint8_t code) {
