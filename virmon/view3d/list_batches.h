@@ -379,8 +379,8 @@ private:
     std::int32_t batchesSelected_ = 0;
     bool selectedSideBySide_ = false;
     // The kept calls are codes_[0, codeEnd_) and args_[0, argEnd_); the
-    // arrays run on past them with room made ahead, so that
-    // keeping a call looks once for room and never reallocates on its own.
+    // arrays run on past them with room made ahead, so that keeping a call
+    // looks once for room and never reallocates on its own.
     std::size_t codeEnd_ = 0, argEnd_ = 0;
     // Calls (of up to four argument slots) the open list may keep before the
     // arrays need room again; 0 whenever no list is open.
