@@ -253,9 +253,7 @@ void ListBatches::CloseList() {
     const std::size_t id = open_;
     open_ = 0;
     room_ = 0;
-    // Entries past the lists kept so far are not kept ones; growing them
-    // two-fold spares a resize per list.
-    if (lists_.size() <= id) lists_.resize(std::max(id + 1, 2 * lists_.size()));
+    if (lists_.size() <= id) lists_.resize(id + 1);
     ListCopy& c = lists_[id];
     if (SameCalls(c)) {
         // Compiled again as it was: the list, its GL list and its batch stay.
