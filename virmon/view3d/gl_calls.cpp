@@ -6,16 +6,12 @@
 
 namespace virmon {
 
-namespace {
-RealGlCalls RealCalls;
-GlCalls* Current = &RealCalls;
-}  // namespace
+namespace gl_facade {
+RealGlCalls Real;
+GlCalls* InForce = &Real;
+}  // namespace gl_facade
 
-GlCalls& Gl() { return *Current; }
-
-GlCalls& RealGl() { return RealCalls; }
-
-void SetGlCalls(GlCalls* calls) { Current = calls ? calls : &RealCalls; }
+void SetGlCalls(GlCalls* calls) { gl_facade::InForce = calls ? calls : &gl_facade::Real; }
 
 // Lists compiled in the view's context are kept by the scene batches, which
 // hand them to GL when they are first called; the calls of such a list go to

@@ -138,10 +138,18 @@ private:
     }
 };
 
+namespace gl_facade {
+extern RealGlCalls Real;
+extern GlCalls* InForce;
+}  // namespace gl_facade
+
 // The facade in force.
-GlCalls& Gl();
+inline GlCalls& Gl() { return *gl_facade::InForce; }
 // The facade over OpenGL itself.
-GlCalls& RealGl();
+inline GlCalls& RealGl() { return gl_facade::Real; }
+// True when the facade in force is the one over OpenGL (whose calls in a
+// kept list the builders may then hand to the scene batches themselves).
+inline bool RealGlInForce() { return gl_facade::InForce == &gl_facade::Real; }
 // Puts `calls` in force (nullptr: the real facade again).
 void SetGlCalls(GlCalls* calls);
 

@@ -18,9 +18,13 @@
 
 namespace virmon {
 
+namespace scene_batches {
+ListBatches Batches;
+}  // namespace scene_batches
+
 namespace {
 
-ListBatches Batches;
+using scene_batches::Batches;
 
 // The buffer functions of the current context (nullptr: none).
 QOpenGLFunctions_2_1* BufferFunctions() {
@@ -59,8 +63,6 @@ void Apply(std::uint8_t code, const float* a) {
 
 }  // namespace
 
-ListBatches& SceneBatches() { return Batches; }
-
 void ListBatches::ForgetBuffers() {
     QOpenGLFunctions_2_1* f = context_ && QOpenGLContext::currentContext() == context_ ? BufferFunctions() : nullptr;
     for (Batch& b : batches_)
@@ -74,6 +76,7 @@ ListBatches::~ListBatches() { QObject::disconnect(contextGone_); }
 void ListBatches::Reset(const void* context) {
     if (context != nullptr && context == context_) {
         open_ = 0;
+        room_ = 0;
         return;
     }
     ForgetBuffers();
@@ -86,10 +89,11 @@ void ListBatches::Reset(const void* context) {
         contextGone_ = QObject::connect(c, &QOpenGLContext::aboutToBeDestroyed, [this] { Reset(nullptr); });
     }
     lists_.clear();
-    codes_.clear();
-    args_.clear();
+    // The arrays keep their room for the lists to come.
+    codeEnd_ = argEnd_ = 0;
     liveCodes_ = 0;
     open_ = 0;
+    room_ = 0;
 }
 
 bool ListBatches::Keeping() const {
@@ -124,17 +128,19 @@ std::int64_t ListBatches::BatchVertices() const {
 
 bool ListBatches::OpenList(std::uint32_t list) {
     open_ = 0;
+    room_ = 0;
     SliceCheckpoint();
     if (list == 0 || !Keeping()) return false;
     open_ = list;
-    openCodeStart_ = static_cast<std::uint32_t>(codes_.size());
-    openArgStart_ = static_cast<std::uint32_t>(args_.size());
+    openMatrixCalls_ = 0;
+    openCodeStart_ = static_cast<std::uint32_t>(codeEnd_);
+    openArgStart_ = static_cast<std::uint32_t>(argEnd_);
     return true;
 }
 
 bool ListBatches::SameCalls(const ListCopy& old) const {
-    const auto codes = static_cast<std::uint32_t>(codes_.size()) - openCodeStart_;
-    const auto args = static_cast<std::uint32_t>(args_.size()) - openArgStart_;
+    const auto codes = static_cast<std::uint32_t>(codeEnd_) - openCodeStart_;
+    const auto args = static_cast<std::uint32_t>(argEnd_) - openArgStart_;
     if (!old.Kept || old.CodeCount != codes || old.ArgCount != args) return false;
     if (!std::equal(codes_.begin() + old.CodeStart, codes_.begin() + old.CodeStart + codes,
                     codes_.begin() + openCodeStart_))
@@ -173,24 +179,49 @@ void ListBatches::Compile(std::uint32_t id) {
 }
 
 void ListBatches::Op(std::uint8_t code, std::uint32_t a, std::uint32_t b) {
-    const bool loose = open_ == 0;
-    if (loose && !Deferring()) return;
-    std::vector<std::uint8_t>& codes = loose ? looseCodes_ : codes_;
-    std::vector<float>& args = loose ? looseArgs_ : args_;
-    codes.push_back(code);
+    if (room_ != 0 || RoomInOpenList()) {
+        --room_;
+        Keep(code, a, b);
+        return;
+    }
+    if (!Deferring()) return;
+    looseCodes_.push_back(code);
     const int n = ArgCount(code);
-    if (n >= 1) args.push_back(std::bit_cast<float>(a));
-    if (n >= 2) args.push_back(std::bit_cast<float>(b));
+    if (n >= 1) looseArgs_.push_back(std::bit_cast<float>(a));
+    if (n >= 2) looseArgs_.push_back(std::bit_cast<float>(b));
 }
 
 void ListBatches::OpF(std::uint8_t code, float x, float y, float z, float w, int count) {
-    const bool loose = open_ == 0;
-    if (loose && !Deferring()) return;
-    std::vector<std::uint8_t>& codes = loose ? looseCodes_ : codes_;
-    std::vector<float>& args = loose ? looseArgs_ : args_;
-    codes.push_back(code);
     const float v[4] = {x, y, z, w};
-    for (int i = 0; i < count; ++i) args.push_back(v[i]);
+    if (room_ != 0 || RoomInOpenList()) {
+        --room_;
+        CountMatrixCall(code);
+        for (int i = 0; i < count; ++i) args_[argEnd_++] = v[i];
+        codes_[codeEnd_++] = code;
+        return;
+    }
+    if (!Deferring()) return;
+    looseCodes_.push_back(code);
+    for (int i = 0; i < count; ++i) looseArgs_.push_back(v[i]);
+}
+
+bool ListBatches::RoomInOpenList() {
+    if (open_ == 0) return false;
+    auto calls = [this] { return std::min(codes_.size() - codeEnd_, (args_.size() - argEnd_) / 4); };
+    if (calls() == 0) {
+        // At least doubles the room (the kept calls alone are copied).
+        constexpr std::size_t least = std::size_t{1} << 20;
+        codes_.resize(codeEnd_);
+        codes_.resize(std::max(2 * codeEnd_, codeEnd_ + least));
+        args_.resize(argEnd_);
+        args_.resize(std::max(2 * argEnd_, argEnd_ + 4 * least));
+    }
+    room_ = calls();
+    return true;
+}
+
+bool ListBatches::KeepInListAfterRoom(std::uint8_t code, float x, float y, float z) {
+    return RoomInOpenList() && KeepInList(code, x, y, z);
 }
 
 void ListBatches::MakeLooseCalls() {
@@ -221,12 +252,13 @@ void ListBatches::CloseList() {
     if (open_ == 0) return;
     const std::size_t id = open_;
     open_ = 0;
+    room_ = 0;
     if (lists_.size() <= id) lists_.resize(id + 1);
     ListCopy& c = lists_[id];
     if (SameCalls(c)) {
         // Compiled again as it was: the list, its GL list and its batch stay.
-        codes_.resize(openCodeStart_);
-        args_.resize(openArgStart_);
+        codeEnd_ = openCodeStart_;
+        argEnd_ = openArgStart_;
         ++listsUnchanged_;
         return;
     }
@@ -235,28 +267,20 @@ void ListBatches::CloseList() {
     c.Compiled = false;
     ++changes_;
     c.CodeStart = openCodeStart_;
-    c.CodeCount = static_cast<std::uint32_t>(codes_.size()) - openCodeStart_;
+    c.CodeCount = static_cast<std::uint32_t>(codeEnd_) - openCodeStart_;
     c.ArgStart = openArgStart_;
-    c.ArgCount = static_cast<std::uint32_t>(args_.size()) - openArgStart_;
+    c.ArgCount = static_cast<std::uint32_t>(argEnd_) - openArgStart_;
     liveCodes_ += c.CodeCount;
-    // Wrapped: push, translate first and pop last, no other matrix call.
-    c.Wrapped = false;
-    if (c.CodeCount >= 3 && codes_[c.CodeStart] == PushMatrix && codes_[c.CodeStart + 1] == Translate &&
-        codes_[c.CodeStart + c.CodeCount - 1] == PopMatrix) {
-        // The calls between the translation and the pop.
-        const std::uint8_t* inner = codes_.data() + c.CodeStart + 2;
-        const std::size_t n = c.CodeCount - 3;
-        const bool other = std::memchr(inner, PushMatrix, n) != nullptr || std::memchr(inner, PopMatrix, n) != nullptr ||
-                           std::memchr(inner, Translate, n) != nullptr;
-        if (!other) {
-            c.Wrapped = true;
-            for (int k = 0; k < 3; ++k) c.T[k] = args_[c.ArgStart + static_cast<std::uint32_t>(k)];
-        }
-    }
+    // Wrapped: push, translate first and pop last, no other matrix call
+    // (those three are all the list's matrix calls).
+    c.Wrapped = c.CodeCount >= 3 && codes_[c.CodeStart] == PushMatrix && codes_[c.CodeStart + 1] == Translate &&
+                codes_[c.CodeStart + c.CodeCount - 1] == PopMatrix && openMatrixCalls_ == 3;
+    if (c.Wrapped)
+        for (int k = 0; k < 3; ++k) c.T[k] = args_[c.ArgStart + static_cast<std::uint32_t>(k)];
     const std::size_t b = id / ListsPerBatch;
     if (b < batches_.size()) batches_[b].Dirty = true;
     // A member compiled again leaves its old copy behind; keep the store small.
-    if (codes_.size() > 2 * liveCodes_ + 65536) Compact();
+    if (codeEnd_ > 2 * liveCodes_ + 65536) Compact();
 }
 
 void ListBatches::Compact() {
@@ -271,6 +295,8 @@ void ListBatches::Compact() {
         c.CodeStart = cs;
         c.ArgStart = as;
     }
+    codeEnd_ = codes.size();
+    argEnd_ = args.size();
     codes_.swap(codes);
     args_.swap(args);
 }

@@ -126,20 +126,23 @@ public:
     // translation: most of the calls a scene makes) kept in the open list,
     // as OpF keeps it; false, and nothing kept, when no list is open.
     bool KeepInList(std::uint8_t code, float x, float y, float z) {
-        if (open_ == 0) return false;
-        codes_.push_back(code);
-        args_.push_back(x);
-        args_.push_back(y);
-        args_.push_back(z);
+        if (room_ == 0) [[unlikely]]
+            return KeepInListAfterRoom(code, x, y, z);
+        --room_;
+        CountMatrixCall(code);
+        float* a = args_.data() + argEnd_;
+        a[0] = x;
+        a[1] = y;
+        a[2] = z;
+        argEnd_ += 3;
+        codes_[codeEnd_++] = code;
         return true;
     }
     // Any other call kept in the open list, as Op keeps it.
     bool KeepCallInList(std::uint8_t code, std::uint32_t a = 0, std::uint32_t b = 0) {
-        if (open_ == 0) return false;
-        codes_.push_back(code);
-        const int n = ArgCount(code);
-        if (n >= 1) args_.push_back(std::bit_cast<float>(a));
-        if (n >= 2) args_.push_back(std::bit_cast<float>(b));
+        if (room_ == 0 && !RoomInOpenList()) return false;
+        --room_;
+        Keep(code, a, b);
         return true;
     }
 
@@ -196,7 +199,7 @@ public:
     std::int32_t BatchesSelectedLastFrame() const { return batchesSelected_; }
     bool SelectedSideBySideLastFrame() const { return selectedSideBySide_; }
     bool Kept(std::int32_t list) const;
-    std::size_t KeptCalls() const { return codes_.size(); }
+    std::size_t KeptCalls() const { return codeEnd_; }
     // The kept copy of list `id`: the codes of its calls and their argument
     // slots, in order (nothing when it is not kept).
     std::vector<std::uint8_t> KeptCodes(std::int32_t id) const;
@@ -375,9 +378,38 @@ private:
     std::size_t selectSideBySideFrom_ = SelectSideBySideFaces;
     std::int32_t batchesSelected_ = 0;
     bool selectedSideBySide_ = false;
+    // The kept calls are codes_[0, codeEnd_) and args_[0, argEnd_); the
+    // arrays run on past them with room made ahead, so that keeping a call
+    // looks once for room and never reallocates on its own.
+    std::size_t codeEnd_ = 0, argEnd_ = 0;
+    // Calls (of up to four argument slots) the open list may keep before the
+    // arrays need room again; 0 whenever no list is open.
+    std::size_t room_ = 0;
+    // While a list is open: makes room for at least one more call, sets
+    // room_ and returns true.
+    bool RoomInOpenList();
+    // KeepInList when the room counted is used up (or no list is open).
+    bool KeepInListAfterRoom(std::uint8_t code, float x, float y, float z);
+    // Matrix pushes, pops and translations kept in the open list.
+    std::uint32_t openMatrixCalls_ = 0;
+    void CountMatrixCall(std::uint8_t code) {
+        if (code == PushMatrix || code == PopMatrix || code == Translate) ++openMatrixCalls_;
+    }
+    // Keeps a call in the open list (room_ counted already).
+    void Keep(std::uint8_t code, std::uint32_t a, std::uint32_t b) {
+        CountMatrixCall(code);
+        const int n = ArgCount(code);
+        if (n >= 1) args_[argEnd_++] = std::bit_cast<float>(a);
+        if (n >= 2) args_[argEnd_++] = std::bit_cast<float>(b);
+        codes_[codeEnd_++] = code;
+    }
 };
 
+namespace scene_batches {
+extern ListBatches Batches;
+}  // namespace scene_batches
+
 // The batches of the 3D view's scene.
-ListBatches& SceneBatches();
+inline ListBatches& SceneBatches() { return scene_batches::Batches; }
 
 }  // namespace virmon

@@ -7,6 +7,7 @@
 #include "model/project/project_save.h"
 #include "virmon/view3d/dxf_export.h"
 #include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/list_batches.h"
 #include "virmon/view3d/scene_slices.h"
 #include "virmon/view3d/view3d_services.h"
 
@@ -50,8 +51,13 @@ void CloseMemberList() {
     gl.EndList();
 }
 
+// The real facade keeps a call in the scene's open list before anything
+// else; so do these, without the facade's call, for the builders' most
+// frequent calls.
 void MemberVertex(const ModelPoint& p) {
-    Gl().Vertex3f(static_cast<float>(p.X), static_cast<float>(p.Level), static_cast<float>(p.Y));
+    const float x = static_cast<float>(p.X), y = static_cast<float>(p.Level), z = static_cast<float>(p.Y);
+    if (RealGlInForce() && SceneBatches().KeepInList(ListBatches::Vertex, x, y, z)) return;
+    Gl().Vertex3f(x, y, z);
 }
 
 void MemberDxfFace(std::int32_t layer, const ModelPoint& a, const ModelPoint& b, const ModelPoint& c,
@@ -77,7 +83,9 @@ Rgb ColourSlot(int item) {
 }
 
 void GlColour3(const Rgb& c) {
-    Gl().Color3f(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b));
+    const float r = static_cast<float>(c.r), g = static_cast<float>(c.g), b = static_cast<float>(c.b);
+    if (RealGlInForce() && SceneBatches().KeepInList(ListBatches::Color3, r, g, b)) return;
+    Gl().Color3f(r, g, b);
 }
 
 void MemberNumberSet::insert(std::int32_t n) {

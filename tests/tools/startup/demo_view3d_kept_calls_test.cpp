@@ -134,8 +134,9 @@ protected:
 
     // Builds the view's scene anew (in slices or at once) and compares every
     // list the view kept with the same scene built through a recorder.
-    void ExpectKeptAsRecorded(bool inSlices) {
-        SceneBatches().Reset(nullptr);
+    // `fresh`: the batches forget the lists of the scenes built before.
+    void ExpectKeptAsRecorded(bool inSlices, bool fresh = true) {
+        if (fresh) SceneBatches().Reset(nullptr);
         View3D.ViewState = 2;
         View3DWindow()->Restart(inSlices);
         EXPECT_EQ(SlicedBuildPending(), inSlices);
@@ -194,6 +195,26 @@ TEST_F(DemoView3DKeptCallsTest, KeptListsOfTranslucentFloorsAndWallsHoldTheCalls
                            OptPaneDrawing | OptBeamTopFace;
     ExpectKeptAsRecorded(true);
     ExpectKeptAsRecorded(false);
+}
+
+// Scenes built again in the same context keep their lists where the kept
+// copies of the scenes before them lie: the same scene again changes no
+// list and keeps no call more, and scenes whose floors and walls change
+// look (new copies after the old ones, the store grown and compacted under
+// them) keep every list as made.
+TEST_F(DemoView3DKeptCallsTest, ScenesBuiltAgainInTheSameContextKeepEveryListAsMade) {
+    ExpectKeptAsRecorded(true);
+    const std::size_t calls = SceneBatches().KeptCalls();
+    const std::int64_t unchanged = SceneBatches().ListsUnchanged();
+    ExpectKeptAsRecorded(false, false);
+    EXPECT_EQ(SceneBatches().KeptCalls(), calls);
+    EXPECT_GE(SceneBatches().ListsUnchanged() - unchanged, 2 * ListBatches::ListsPerBatch);
+    Scene.View3DOptions |= OptFloorDrawing | OptBrickDrawing | OptTransparentFloor | OptTransparentBrick |
+                           OptPaneDrawing | OptBeamTopFace;
+    for (int k = 0; k < 3; ++k) {
+        Scene.View3DOptions ^= OptTransparentFloor | OptTransparentBrick;
+        ExpectKeptAsRecorded(k % 2 == 0, false);
+    }
 }
 
 }  // namespace
