@@ -17,6 +17,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tools/design/joint_pass_outcome.h"
 #include "tools/startup/high_ductility_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/joint_shear_ahead.h"
@@ -28,18 +29,7 @@
 namespace virmon::test {
 namespace {
 
-using KR = model::BeamRebarRecord;
-using VR = model::VerticalRebarRecord;
-
 using Variant = testing_support::DemoVariant;
-
-struct PassesOutcome {
-    std::vector<VR> columns;
-    std::vector<KR> beams;
-    std::vector<std::int16_t> beamList;
-    double direction = 0;
-    float directionS = 0;
-};
 
 class JointGeometryEarlyTest : public StartupFixture, public ::testing::WithParamInterface<Variant> {
 protected:
@@ -49,7 +39,7 @@ protected:
     // joints' geometry worked out before the beam shear pass, the threads
     // through every joint before it starts, so that the joint shear pass
     // takes every joint the threads could do from them.
-    PassesOutcome Passes(bool early) {
+    JointPassOutcome Passes(bool early) {
         CheckRuns.JointsSideBySide = early;
         common::Axes.LastDirectionDeg = -1;
         common::Axes.LastDirectionDegS = -1;
@@ -62,56 +52,26 @@ protected:
         CheckJointShear();
         before.reset();
         CheckRuns.JointsSideBySide = true;
-        PassesOutcome out;
-        out.direction = common::Axes.LastDirectionDeg;
-        out.directionS = common::Axes.LastDirectionDegS;
-        out.beamList.push_back(JointShear.JointBeamList[1]);
-        for (std::int32_t k = 2; k <= 15000; ++k) {
-            out.beamList.push_back(JointShear.JointBeamList[k]);
-            if (JointShear.JointBeamList[k] == 0) break;
-        }
-        for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) {
-            VR r;
-            rt::Get(model::VerticalRebarFileNo, i, r);
-            out.columns.push_back(r);
-        }
-        for (std::int32_t k = 1; k <= model::Model.BeamTotal; ++k) {
-            KR r;
-            rt::Get(model::BeamRebarFileNo, k, r);
-            out.beams.push_back(r);
-        }
-        return out;
+        return TakeJointPassOutcome(model::Model.BeamTotal);
     }
 };
-
-void ExpectSame(const PassesOutcome& a, const PassesOutcome& b) {
-    EXPECT_EQ(a.direction, b.direction);
-    EXPECT_EQ(a.directionS, b.directionS);
-    EXPECT_EQ(a.beamList, b.beamList);
-    ASSERT_EQ(a.columns.size(), b.columns.size());
-    for (std::size_t i = 0; i < a.columns.size(); ++i)
-        EXPECT_EQ(std::memcmp(a.columns[i].data(), b.columns[i].data(), VR::Size), 0) << "column " << i + 1;
-    ASSERT_EQ(a.beams.size(), b.beams.size());
-    for (std::size_t i = 0; i < a.beams.size(); ++i)
-        EXPECT_EQ(std::memcmp(a.beams[i].data(), b.beams[i].data(), KR::Size), 0) << "beam " << i + 1;
-}
 
 TEST_P(JointGeometryEarlyTest, LeavesWhatThePassesLeaveWithEveryJointAtItsTurn) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     ASSERT_GT(model::Model.ColumnTotal, 2);
-    const PassesOutcome serial = Passes(false);
+    const JointPassOutcome serial = Passes(false);
     EXPECT_NE(serial.direction, -1);
     EXPECT_GE(serial.beamList.front(), 1);
     EXPECT_EQ(CheckRuns.JointsTakenEarly, 0);
-    const PassesOutcome early = Passes(true);
+    const JointPassOutcome early = Passes(true);
     // The pass took joints from the early threads, and their bars were
     // summed ahead of its walk.
     EXPECT_GT(CheckRuns.JointsTakenEarly, 0);
     EXPECT_GT(CheckRuns.JointBarsTakenAhead, 0);
-    ExpectSame(serial, early);
+    ExpectSameJointPassOutcome(serial, early);
     // And the passes again serially, after those made early.
-    ExpectSame(Passes(false), early);
+    ExpectSameJointPassOutcome(Passes(false), early);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, JointGeometryEarlyTest,

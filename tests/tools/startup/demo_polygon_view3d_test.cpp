@@ -15,6 +15,7 @@
 #include "platform/gl/host_view.h"
 #include "platform/gui/snapshot.h"
 #include "tests/tools/startup/startup_fixture.h"
+#include "tests/tools/startup/view3d_pump.h"
 #include "virmon/view3d/member_list_frame.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
@@ -23,12 +24,6 @@
 
 namespace virmon::test {
 namespace {
-
-void Pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class DemoPolygonView3DTest : public StartupFixture {
 protected:

@@ -29,6 +29,7 @@
 
 #include "platform/gl/host_view.h"
 #include "tests/tools/startup/startup_fixture.h"
+#include "tests/tools/startup/view3d_pump.h"
 #include "virmon/view3d/list_batches.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/report/report_window.h"
@@ -37,12 +38,6 @@
 
 namespace virmon::test {
 namespace {
-
-void Pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class DemoView3DBatchesTest : public StartupFixture {
 protected:
@@ -81,13 +76,6 @@ protected:
         return img;
     }
     // Pixels that differ between the two frames (-1: sizes differ).
-    static int Differing(const QImage& a, const QImage& b) {
-        if (a.size() != b.size()) return -1;
-        int n = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-        return n;
-    }
     // Pixels where a colour channel differs by more than one step.
     static int FarApart(const QImage& a, const QImage& b) {
         if (a.size() != b.size()) return -1;

@@ -22,6 +22,7 @@
 #include <GL/gl.h>
 
 #include "tests/tools/startup/startup_fixture.h"
+#include "tests/tools/startup/view3d_pump.h"
 #include "tools/demo/demo_building.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/closed_solids.h"
@@ -32,12 +33,6 @@
 
 namespace virmon::test {
 namespace {
-
-void Pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 using P3 = std::array<double, 3>;
 using Corner = std::array<std::uint32_t, 3>;

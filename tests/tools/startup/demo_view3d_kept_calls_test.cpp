@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 
 #include "tests/tools/startup/startup_fixture.h"
+#include "tests/tools/startup/view3d_pump.h"
 #include "tools/demo/demo_building.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/gl_calls.h"
@@ -27,12 +28,6 @@
 
 namespace virmon::test {
 namespace {
-
-void Pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 std::uint32_t Bits(float f) {
     std::uint32_t u = 0;

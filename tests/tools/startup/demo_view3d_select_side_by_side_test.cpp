@@ -19,6 +19,7 @@
 #include "platform/gl/host_view.h"
 #include "tools/demo/demo_building.h"
 #include "tests/tools/startup/startup_fixture.h"
+#include "tests/tools/startup/view3d_pump.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/list_batches.h"
 #include "virmon/view3d/scene_slices.h"
@@ -29,20 +30,6 @@
 
 namespace virmon::test {
 namespace {
-
-void Pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-int Differing(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
 
 struct View {
     float zoom, panX, panY, turnY, turnX;

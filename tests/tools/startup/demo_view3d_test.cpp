@@ -19,6 +19,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/snapshot.h"
 #include "tests/tools/startup/startup_fixture.h"
+#include "tests/tools/startup/view3d_pump.h"
 #include "tests/virmon/view3d/ezdxf_report.h"
 #include "virmon/view3d/dxf_export.h"
 #include "virmon/view3d/scene_extents.h"
@@ -29,12 +30,6 @@
 
 namespace virmon::test {
 namespace {
-
-void Pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class DemoView3DTest : public StartupFixture {
 protected:

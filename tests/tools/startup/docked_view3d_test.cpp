@@ -14,6 +14,7 @@
 #include "platform/gl/host_view.h"
 #include "platform/gui/snapshot.h"
 #include "tests/tools/startup/startup_fixture.h"
+#include "tests/tools/startup/view3d_pump.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"
@@ -23,12 +24,6 @@
 
 namespace virmon::test {
 namespace {
-
-void Pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class DockedView3DTest : public StartupFixture {
 protected:

@@ -18,6 +18,7 @@
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "tests/tools/startup/startup_fixture.h"
+#include "tests/tools/startup/view3d_pump.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/report/report_window.h"
@@ -30,12 +31,6 @@
 namespace virmon::test {
 namespace {
 
-void Pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 // Runs the window's events until the docked view has drawn its scene.
 bool PumpUntilDrawn(std::int32_t paintsBefore) {
     QElapsedTimer t;
@@ -43,14 +38,6 @@ bool PumpUntilDrawn(std::int32_t paintsBefore) {
     while (!(View3DSceneComplete() && View3D.ScenePaints > paintsBefore) && t.elapsed() < 60000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     return View3DSceneComplete() && View3D.ScenePaints > paintsBefore;
-}
-
-int Differing(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
 }
 
 // The insufficient members do not blink (a blink draws a frame of its own),

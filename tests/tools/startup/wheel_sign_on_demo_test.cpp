@@ -10,6 +10,7 @@
 
 #include "platform/gl/host_view.h"
 #include "tests/tools/startup/startup_fixture.h"
+#include "tests/tools/startup/view3d_pump.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/view3d_window.h"
@@ -17,12 +18,6 @@
 
 namespace virmon::test {
 namespace {
-
-void Pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 struct WheelCase {
     const char* option;  // value 3.5 of the demo's options
