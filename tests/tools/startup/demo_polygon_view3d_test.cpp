@@ -15,7 +15,7 @@
 #include "platform/gl/host_view.h"
 #include "platform/gui/snapshot.h"
 #include "tests/tools/startup/startup_fixture.h"
-#include "tests/tools/startup/view3d_pump.h"
+#include "tests/tools/startup/view3d_steps.h"
 #include "virmon/view3d/member_list_frame.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
@@ -44,12 +44,8 @@ protected:
 
 TEST_F(DemoPolygonView3DTest, ThePolygonColumnHasItsOwnList) {
     ASSERT_EQ(::model::Model.PolygonColumnCount, 1);
-    View3D.SizeWidth = 640 * 15;
-    View3D.SizeHeight = 480 * 15;
-    if (View3D.ViewState != 0) Command8Press();
-    Command8Press();
+    OpenView3DAt640By480();
     const auto driver = [] { return View3DWindow() ? View3DWindow()->Driver() : nullptr; };
-    for (int i = 0; i < 100 && !(driver() && driver()->ListCount() > 1); ++i) Pump(20);
     ASSERT_NE(driver(), nullptr);
     View3DWindow()->glxCtl1->RequestRedraw();
     Pump(150);

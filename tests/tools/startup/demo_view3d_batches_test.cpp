@@ -29,7 +29,7 @@
 
 #include "platform/gl/host_view.h"
 #include "tests/tools/startup/startup_fixture.h"
-#include "tests/tools/startup/view3d_pump.h"
+#include "tests/tools/startup/view3d_steps.h"
 #include "virmon/view3d/list_batches.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/report/report_window.h"
@@ -47,10 +47,7 @@ protected:
         // The engineer closes the report window first: the views stay
         // disabled while it is open.
         CloseReportWindow();
-        View3D.SizeWidth = 640 * 15;
-        View3D.SizeHeight = 480 * 15;
-        if (View3D.ViewState != 0) Command8Press();
-        Command8Press();
+        OpenView3DAt640By480();
         WaitForLists();
         ASSERT_NE(Driver(), nullptr);
         host = View3DWindow()->glxCtl1;

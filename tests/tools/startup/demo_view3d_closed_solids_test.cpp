@@ -22,7 +22,7 @@
 #include <GL/gl.h>
 
 #include "tests/tools/startup/startup_fixture.h"
-#include "tests/tools/startup/view3d_pump.h"
+#include "tests/tools/startup/view3d_steps.h"
 #include "tools/demo/demo_building.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/closed_solids.h"

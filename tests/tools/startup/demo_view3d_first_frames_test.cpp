@@ -18,7 +18,7 @@
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "tests/tools/startup/startup_fixture.h"
-#include "tests/tools/startup/view3d_pump.h"
+#include "tests/tools/startup/view3d_steps.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/list_batches.h"
 #include "virmon/view3d/scene_state.h"
@@ -36,10 +36,7 @@ protected:
         rt::SaveSetting(SettingsApp, "VIRMON", "OpenGlGerOps", "0");
         ASSERT_EQ(Start(), StartOutcome::Started);
         CloseReportWindow();
-        View3D.SizeWidth = 640 * 15;
-        View3D.SizeHeight = 480 * 15;
-        if (View3D.ViewState != 0) Command8Press();
-        Command8Press();
+        OpenView3DAt640By480();
         WaitForLists();
         ASSERT_NE(Driver(), nullptr);
     }

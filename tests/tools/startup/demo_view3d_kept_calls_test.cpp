@@ -15,7 +15,7 @@
 #include <QElapsedTimer>
 
 #include "tests/tools/startup/startup_fixture.h"
-#include "tests/tools/startup/view3d_pump.h"
+#include "tests/tools/startup/view3d_steps.h"
 #include "tools/demo/demo_building.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/gl_calls.h"
@@ -114,11 +114,7 @@ protected:
         StartupFixture::SetUp();
         ASSERT_EQ(Start(), StartOutcome::Started);
         CloseReportWindow();
-        View3D.SizeWidth = 640 * 15;
-        View3D.SizeHeight = 480 * 15;
-        if (View3D.ViewState != 0) Command8Press();
-        Command8Press();
-        for (int i = 0; i < 100 && !(Driver() && Driver()->ListCount() > 1); ++i) Pump(20);
+        OpenView3DAt640By480();
         ASSERT_NE(Driver(), nullptr);
     }
     void TearDown() override {

@@ -19,7 +19,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/snapshot.h"
 #include "tests/tools/startup/startup_fixture.h"
-#include "tests/tools/startup/view3d_pump.h"
+#include "tests/tools/startup/view3d_steps.h"
 #include "tests/virmon/view3d/ezdxf_report.h"
 #include "virmon/view3d/dxf_export.h"
 #include "virmon/view3d/scene_extents.h"
@@ -46,13 +46,7 @@ protected:
     }
     // Opens the view as the 3D button does and waits for its lists.
     CXXX* OpenView() {
-        View3D.SizeWidth = 640 * 15;
-        View3D.SizeHeight = 480 * 15;
-        // The start-up may have attached the view already: the button then
-        // closes it first.
-        if (View3D.ViewState != 0) Command8Press();
-        Command8Press();
-        for (int i = 0; i < 100 && !(Driver() && Driver()->ListCount() > 1); ++i) Pump(20);
+        OpenView3DAt640By480();
         if (!Driver()) return nullptr;
         host = View3DWindow()->glxCtl1;
         host->RequestRedraw();

@@ -13,7 +13,7 @@
 #include "platform/rt/settings.h"
 #include "model/settings/viewer_settings.h"
 #include "tests/tools/startup/startup_fixture.h"
-#include "tests/tools/startup/view3d_pump.h"
+#include "tests/tools/startup/view3d_steps.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/list_batches.h"
@@ -33,11 +33,7 @@ protected:
         rt::SaveSetting(SettingsApp, "VIRMON", "OpenGlGerOps", "0");
         ASSERT_EQ(Start(), StartOutcome::Started);
         CloseReportWindow();
-        View3D.SizeWidth = 640 * 15;
-        View3D.SizeHeight = 480 * 15;
-        if (View3D.ViewState != 0) Command8Press();
-        Command8Press();
-        for (int i = 0; i < 100 && !(Driver() && Driver()->ListCount() > 1); ++i) Pump(20);
+        OpenView3DAt640By480();
         ASSERT_NE(Driver(), nullptr);
         host = View3DWindow()->glxCtl1;
     }

@@ -14,7 +14,7 @@
 #include "platform/gl/host_view.h"
 #include "platform/gui/snapshot.h"
 #include "tests/tools/startup/startup_fixture.h"
-#include "tests/tools/startup/view3d_pump.h"
+#include "tests/tools/startup/view3d_steps.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"

@@ -18,7 +18,7 @@
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "tests/tools/startup/startup_fixture.h"
-#include "tests/tools/startup/view3d_pump.h"
+#include "tests/tools/startup/view3d_steps.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/report/report_window.h"

@@ -10,7 +10,7 @@
 
 #include "platform/gl/host_view.h"
 #include "tests/tools/startup/startup_fixture.h"
-#include "tests/tools/startup/view3d_pump.h"
+#include "tests/tools/startup/view3d_steps.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/view3d_window.h"
