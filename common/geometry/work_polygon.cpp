@@ -6,7 +6,7 @@
 
 namespace common {
 
-WorkPolygonState WorkPolygon;
+thread_local WorkPolygonState WorkPolygon;
 
 void RotatePolygon(double angle) {
     if (angle == 0) return;

@@ -153,8 +153,7 @@ CapacitySection CapacitySectionInWork() {
     return c;
 }
 
-void CapacitySectionInWork(CapacitySection& c) {
-    const common::WorkPolygonState& w = common::WorkPolygon;
+void CapacityOutlineOf(const common::WorkPolygonState& w, CapacitySection& c) {
     const std::int32_t n = w.WorkPolygonCount;
     if (n >= 1) {
         c.X.assign(&w.WorkPolygonX[1], &w.WorkPolygonX[1] + n);
@@ -164,6 +163,10 @@ void CapacitySectionInWork(CapacitySection& c) {
         c.Y.clear();
     }
     c.MaxX = w.PolygonMaxX, c.MinX = w.PolygonMinX, c.MaxY = w.PolygonMaxY, c.MinY = w.PolygonMinY;
+}
+
+void CapacitySectionInWork(CapacitySection& c) {
+    CapacityOutlineOf(common::WorkPolygon, c);
     c.CentroidX = common::PolygonSections.SectionCentroidX, c.CentroidY = common::PolygonSections.SectionCentroidY;
     c.Area = CapacityWork.SectionArea;
     c.InertiaX = CapacityWork.SectionInertiaX, c.InertiaY = CapacityWork.SectionInertiaY;
