@@ -21,7 +21,7 @@ namespace gui {
 
 namespace {
 
-constexpr std::size_t Threads = 2;
+constexpr std::size_t Threads = 4;
 
 }  // namespace
 
