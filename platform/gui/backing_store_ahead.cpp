@@ -38,8 +38,9 @@ BackingStoreAhead::BackingStoreAhead(QWidget& window) {
     const QImage& image = *static_cast<const QImage*>(device);
     if (image.isNull()) return;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<std::uintptr_t>(image.constBits()) & ~(page - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(image.constBits()) + static_cast<std::size_t>(image.sizeInBytes());
+    const auto bits = reinterpret_cast<std::uintptr_t>(image.constBits());
+    const auto first = bits & ~(page - 1);
+    const auto end = bits + static_cast<std::size_t>(image.sizeInBytes());
     start_ = reinterpret_cast<const unsigned char*>(first);
     bytes_ = end - first;
     // Each thread takes its share of whole pages; the kernel faults them in
