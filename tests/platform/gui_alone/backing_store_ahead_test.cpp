@@ -1,3 +1,7 @@
+// A window's backing store made ahead of its first paint. These tests run
+// alone: they read the screen of the suite's shared X server, where another
+// test's window could stand over theirs.
+
 #include "platform/gui/backing_store_ahead.h"
 
 #include <gtest/gtest.h>
