@@ -7,6 +7,7 @@
 #include "common/ui/result_surface.h"
 #include "model/project/project_flags.h"
 #include "platform/gui/application.h"
+#include "platform/gui/backing_store_ahead.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/clock.h"
@@ -55,7 +56,12 @@ void DrawFirstPlan(StartContext& c) {
     }
     View3D.View3DOpened = 0;
     ComputePlanExtents();
-    DrawStoreyPlan(Model.CurrentStorey);
+    {
+        // The window's store is faulted in while the plan is drawn: its first
+        // paint then only copies the plan in.
+        const gui::BackingStoreAhead store(c.w);
+        DrawStoreyPlan(Model.CurrentStorey);
+    }
     c.w.Show();
     c.w.Refresh();
     c.w.SetFocus();

@@ -1,0 +1,43 @@
+#pragma once
+// A window's backing store made at the window's size before its first paint,
+// with its memory faulted in beside the caller meanwhile: the first paint of
+// a large window otherwise spends milliseconds on the page faults of a fresh
+// store. The store's contents are not touched (the paint fills them as
+// before); the window is not shown.
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace rt {
+class KeptThreadRound;
+}
+
+namespace gui {
+
+class BackingStoreAhead {
+public:
+    // Makes `window`'s native window and its store at the window's size and
+    // starts the faulting-in; a window that is not a top-level one, or whose
+    // store is not an image in memory, is left as it is.
+    explicit BackingStoreAhead(QWidget& window);
+    // Waits for the faulting-in.
+    ~BackingStoreAhead();
+    BackingStoreAhead(const BackingStoreAhead&) = delete;
+    BackingStoreAhead& operator=(const BackingStoreAhead&) = delete;
+
+    // The bytes of the store being faulted in (0 when there is none).
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    const unsigned char* start_ = nullptr;
+    std::size_t bytes_ = 0;
+    std::atomic<std::size_t> next_{0};
+    std::function<void()> work_;
+    std::unique_ptr<rt::KeptThreadRound> round_;
+};
+
+}  // namespace gui
