@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/cores.h"
 #include "platform/rt/held_reads.h"
 #include "platform/rt/kept_threads.h"
 #include "virmon/beam/beam_end_support_depth.h"
@@ -31,7 +33,6 @@
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/material_key.h"
-#include "virmon/design/side_by_side_ahead.h"
 #include "virmon/quantity/beam_shear_torsion_work.h"
 
 namespace virmon {
@@ -300,10 +301,8 @@ constexpr std::int32_t UnwrittenEnd = -0x7ffe'beef;
 // The checks made ahead: what each read and what it wrote and left.
 struct ShearTorsionLinesAhead::Checks {
     struct Check {
-        bool Done = false;
-        std::vector<std::pair<std::int32_t, B>> Beams;  // beam records read, as read
-        std::vector<std::int32_t> Reads;                // ".KMX" records read from the copy
-        std::vector<std::pair<std::int32_t, K>> Puts;   // its writes, in order
+        std::vector<std::int32_t> Reads;               // ".KMX" records read from the copy
+        std::vector<std::pair<std::int32_t, K>> Puts;  // the last write of each record it wrote
         MaterialKey After;
         BeamLineState Line;
         float Strengths[2] = {};  // design concrete and steel strengths
@@ -319,22 +318,28 @@ struct ShearTorsionLinesAhead::Checks {
     class Records final : public model::BeamRecordSource {
     public:
         Records(const Checks& s, Check& c) : s_(s), c_(c) {}
-        void GetBeam(std::int32_t i, B& r) override {
-            Copy(s_.Beams, i, r.bytes());
-            c_.Beams.emplace_back(i, r);
-        }
+        void GetBeam(std::int32_t i, B& r) override { Copy(s_.Beams, i, r.bytes()); }
         void GetBars(std::int32_t i, K& r) override {
-            for (auto it = c_.Puts.rbegin(); it != c_.Puts.rend(); ++it)
-                if (it->first == i) {
-                    r = it->second;
-                    return;
-                }
+            if (const K* put = Put(i)) {
+                r = *put;
+                return;
+            }
             Copy({s_.Bars.data(), s_.Bars.size()}, i, r.bytes());
             if (std::find(c_.Reads.begin(), c_.Reads.end(), i) == c_.Reads.end()) c_.Reads.push_back(i);
         }
-        void PutBars(std::int32_t i, const K& r) override { c_.Puts.emplace_back(i, r); }
+        // A record written again replaces its earlier write: the records
+        // the walk puts at the turn are the ones the check left.
+        void PutBars(std::int32_t i, const K& r) override {
+            if (K* put = Put(i)) *put = r;
+            else c_.Puts.emplace_back(i, r);
+        }
 
     private:
+        K* Put(std::int32_t i) {
+            for (auto& [k, r] : c_.Puts)
+                if (k == i) return &r;
+            return nullptr;
+        }
         static void Copy(std::span<const std::uint8_t> from, std::int32_t i, std::span<std::uint8_t> to) {
             if (i < 1 || static_cast<std::size_t>(i) * to.size() > from.size()) throw OutsideRecords();
             std::memcpy(to.data(), from.data() + static_cast<std::size_t>(i - 1) * to.size(), to.size());
@@ -343,24 +348,79 @@ struct ShearTorsionLinesAhead::Checks {
         Check& c_;
     };
 
+    // The storage of the last walk's checks, kept for the next: the
+    // records' copy and the checks' lists keep their room.
+    struct Kept {
+        std::mutex Lock;
+        std::vector<Check> List;
+        std::vector<std::uint8_t> Bars;
+    };
+    static Kept& KeptStorage() {
+        static Kept kept;
+        return kept;
+    }
+
+    // A check not begun, at work on a thread, done there, or left to its
+    // turn (taken by the walk before a thread began it, or failed).
+    static constexpr std::uint8_t Waiting = 0, Running = 1, Done = 2, Left = 3;
+
     const ShearTorsionLinesAhead* Lines = nullptr;
     std::span<const std::uint8_t> Beams;  // the held ".BEA" in place (the walk writes no beam record)
     std::vector<std::uint8_t> Bars;       // ".KMX" as the walk began
     common::MaterialState Materials;      // as the walk began
     MaterialKey Before;
     engineering::SectionDesignState Section;
-    std::vector<Check> List;  // in the walk's order
+    std::size_t Count = 0;
+    std::vector<Check> List;  // in the walk's order (Count of them used)
+    std::unique_ptr<std::atomic<std::uint8_t>[]> State;
     std::int32_t Taken = 0;
+    // The threads' own counters, apart from what the walk reads and writes.
+    alignas(64) std::atomic<std::size_t> Next{0};
+    std::atomic<bool> Stop{false};
     std::atomic<std::int32_t> Finished{0};
+    alignas(64) const std::function<void()> Loop{[this] { Run(); }};
     // Last: the threads leave before the rest goes.
-    std::unique_ptr<SideBySideAhead> Ahead;
+    std::unique_ptr<rt::KeptThreadRound> Round;
+
+    Checks() {
+        Kept& kept = KeptStorage();
+        const std::lock_guard<std::mutex> hold(kept.Lock);
+        List.swap(kept.List);
+        Bars.swap(kept.Bars);
+    }
+    ~Checks() {
+        Stop.store(true, std::memory_order_relaxed);
+        Round.reset();
+        Kept& kept = KeptStorage();
+        const std::lock_guard<std::mutex> hold(kept.Lock);
+        kept.List.swap(List);
+        kept.Bars.swap(Bars);
+    }
+    Checks(const Checks&) = delete;
+    Checks& operator=(const Checks&) = delete;
+
+    // The checks in the walk's order, each one the walk has not taken yet.
+    void Run() {
+        for (std::size_t i = Next++; i < Count && !Stop.load(std::memory_order_relaxed); i = Next++) {
+            std::uint8_t s = Waiting;
+            if (!State[i].compare_exchange_strong(s, Running)) continue;
+            bool done = false;
+            try {
+                Work(i);
+                done = true;
+            } catch (...) {
+                // Left to its turn, which meets the failure again.
+            }
+            State[i].store(done ? Done : Left, std::memory_order_release);
+            Finished.fetch_add(1, std::memory_order_release);
+        }
+    }
 
     void Work(std::size_t i) {
-        struct Ended {
-            std::atomic<std::int32_t>& n;
-            ~Ended() { n.fetch_add(1, std::memory_order_release); }
-        } ended{Finished};
         Check& c = List[i];
+        // The storage may hold an earlier walk's check: only its room stays.
+        c.Reads.clear();
+        c.Puts.clear();
         thread_local ThreadState t;
         t.Materials = Materials;
         t.Section = Section;
@@ -392,7 +452,6 @@ struct ShearTorsionLinesAhead::Checks {
         c.Strengths[0] = t.Section.DesignConcreteStrength;
         c.Strengths[1] = t.Section.DesignSteelStrength;
         c.Ratio = t.Torsion.RequiredStirrupRatio;
-        c.Done = true;
     }
 };
 
@@ -466,9 +525,17 @@ ShearTorsionLinesAhead::ShearTorsionLinesAhead(bool sideBySide) : outer_(LinesAh
     checks->Materials = common::Materials;
     checks->Before = KeyOf(checks->Materials);
     checks->Section = engineering::SectionDesign;
-    checks->List.resize(order_.size());
-    Checks* st = checks.get();
-    checks->Ahead = std::make_unique<SideBySideAhead>(order_.size(), [st](std::size_t i) { st->Work(i); });
+    checks->Count = order_.size();
+    if (checks->List.size() < checks->Count) checks->List.resize(checks->Count);
+    checks->State = std::make_unique<std::atomic<std::uint8_t>[]>(checks->Count);
+    for (std::size_t i = 0; i < checks->Count; ++i) checks->State[i].store(Checks::Waiting, std::memory_order_relaxed);
+    try {
+        checks->Round = std::make_unique<rt::KeptThreadRound>(std::min<std::size_t>(checks->Count, std::clamp(rt::Cores(), 1u, 7u)),
+                                                             checks->Loop);
+    } catch (...) {
+        // Without threads every check is made at its turn.
+        return;
+    }
     checks_ = std::move(checks);
 }
 
@@ -502,20 +569,18 @@ bool ShearTorsionLinesAhead::TakeCheck(std::int32_t beam) {
     const Line* l = Of(beam);
     if (!s || !l) return false;
     const std::size_t i = static_cast<std::size_t>(l->Order);
-    if (!s->Ahead->Taken(i)) return false;
+    // A check not begun is the walk's; one a thread is at is not waited for.
+    std::uint8_t state = Checks::Waiting;
+    if (s->State[i].compare_exchange_strong(state, Checks::Left) || state != Checks::Done) return false;
     const Checks::Check& c = s->List[i];
-    if (!c.Done || !Same(KeyOf(common::Materials), s->Before)) return false;
-    // The records it read are those on file now.
+    if (!Same(KeyOf(common::Materials), s->Before)) return false;
+    // The bar records it read are those on file now (the beam records it
+    // read, in place, stand as they were: the walk writes none).
     const std::span<const std::uint8_t> bars = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
     for (const std::int32_t k : c.Reads) {
         const std::size_t at = static_cast<std::size_t>(k - 1) * K::Size;
         if (at + K::Size > bars.size() || std::memcmp(bars.data() + at, s->Bars.data() + at, K::Size) != 0)
             return false;
-    }
-    const std::span<const std::uint8_t> beams = rt::HeldRecordBytes(model::BeamFileNo, B::Size);
-    for (const auto& [k, r] : c.Beams) {
-        const B* now = rt::HeldRecordAt<B>(beams, k);
-        if (!now || std::memcmp(now->bytes().data(), r.bytes().data(), B::Size) != 0) return false;
     }
     // Taken: what the check wrote, in its order, and what it left.
     for (const auto& [k, r] : c.Puts) rt::Put(model::BeamRebarFileNo, k, r);

@@ -63,11 +63,12 @@ BeamLineEnds FindBeamLineEnds(std::int32_t beam);
 // condition of the beam's record at its turn are those they were worked out
 // for. With ".KMX" held too, the checks themselves (those of any mode but 0)
 // are made side by side ahead of the walk on a copy of the ".KMX" records
-// as they stand when it is made; a check's turn takes what its check wrote
-// and left (its writes put in their order) when the records it read, those
-// of ".KMX" and of ".BEA", and the material values it started from are those
-// at the turn, else it checks the line itself. With `sideBySide` false, or
-// ".BEA" not held, nothing is worked out ahead.
+// as they stand when it is made, reading the beam records in place (they
+// stand as they were, as for the ends); a check's turn takes what its check
+// wrote (the last write of each record put) and left when the ".KMX" records
+// it read and the material values it started from are those at the turn,
+// else it checks the line itself. With `sideBySide` false, or ".BEA" not
+// held, nothing is worked out ahead.
 class ShearTorsionLinesAhead {
 public:
     explicit ShearTorsionLinesAhead(bool sideBySide);
