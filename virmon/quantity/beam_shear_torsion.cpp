@@ -300,7 +300,9 @@ constexpr std::int32_t UnwrittenEnd = -0x7ffe'beef;
 
 // The checks made ahead: what each read and what it wrote and left.
 struct ShearTorsionLinesAhead::Checks {
-    struct Check {
+    // Each on cache lines of its own, as each check's state: a thread
+    // writes them, the walk reads them, next to none of another check's.
+    struct alignas(64) Check {
         std::vector<std::int32_t> Reads;               // ".KMX" records read from the copy
         std::vector<std::pair<std::int32_t, K>> Puts;  // the last write of each record it wrote
         MaterialKey After;
@@ -363,6 +365,9 @@ struct ShearTorsionLinesAhead::Checks {
     // A check not begun, at work on a thread, done there, or left to its
     // turn (taken by the walk before a thread began it, or failed).
     static constexpr std::uint8_t Waiting = 0, Running = 1, Done = 2, Left = 3;
+    struct alignas(64) Slot {
+        std::atomic<std::uint8_t> State{Waiting};
+    };
 
     const ShearTorsionLinesAhead* Lines = nullptr;
     std::span<const std::uint8_t> Beams;  // the held ".BEA" in place (the walk writes no beam record)
@@ -372,7 +377,7 @@ struct ShearTorsionLinesAhead::Checks {
     engineering::SectionDesignState Section;
     std::size_t Count = 0;
     std::vector<Check> List;  // in the walk's order (Count of them used)
-    std::unique_ptr<std::atomic<std::uint8_t>[]> State;
+    std::unique_ptr<Slot[]> Slots;
     std::int32_t Taken = 0;
     // The threads' own counters, apart from what the walk reads and writes.
     alignas(64) std::atomic<std::size_t> Next{0};
@@ -403,7 +408,7 @@ struct ShearTorsionLinesAhead::Checks {
     void Run() {
         for (std::size_t i = Next++; i < Count && !Stop.load(std::memory_order_relaxed); i = Next++) {
             std::uint8_t s = Waiting;
-            if (!State[i].compare_exchange_strong(s, Running)) continue;
+            if (!Slots[i].State.compare_exchange_strong(s, Running)) continue;
             bool done = false;
             try {
                 Work(i);
@@ -411,7 +416,7 @@ struct ShearTorsionLinesAhead::Checks {
             } catch (...) {
                 // Left to its turn, which meets the failure again.
             }
-            State[i].store(done ? Done : Left, std::memory_order_release);
+            Slots[i].State.store(done ? Done : Left, std::memory_order_release);
             Finished.fetch_add(1, std::memory_order_release);
         }
     }
@@ -527,8 +532,7 @@ ShearTorsionLinesAhead::ShearTorsionLinesAhead(bool sideBySide) : outer_(LinesAh
     checks->Section = engineering::SectionDesign;
     checks->Count = order_.size();
     if (checks->List.size() < checks->Count) checks->List.resize(checks->Count);
-    checks->State = std::make_unique<std::atomic<std::uint8_t>[]>(checks->Count);
-    for (std::size_t i = 0; i < checks->Count; ++i) checks->State[i].store(Checks::Waiting, std::memory_order_relaxed);
+    checks->Slots = std::make_unique<Checks::Slot[]>(checks->Count);
     try {
         checks->Round = std::make_unique<rt::KeptThreadRound>(std::min<std::size_t>(checks->Count, std::clamp(rt::Cores(), 1u, 7u)),
                                                              checks->Loop);
@@ -571,7 +575,7 @@ bool ShearTorsionLinesAhead::TakeCheck(std::int32_t beam) {
     const std::size_t i = static_cast<std::size_t>(l->Order);
     // A check not begun is the walk's; one a thread is at is not waited for.
     std::uint8_t state = Checks::Waiting;
-    if (s->State[i].compare_exchange_strong(state, Checks::Left) || state != Checks::Done) return false;
+    if (s->Slots[i].State.compare_exchange_strong(state, Checks::Left) || state != Checks::Done) return false;
     const Checks::Check& c = s->List[i];
     if (!Same(KeyOf(common::Materials), s->Before)) return false;
     // The bar records it read are those on file now (the beam records it
