@@ -38,6 +38,7 @@ struct Walked {
     std::vector<int> ends;
     std::vector<double> ratios;
     std::vector<float> strengths;
+    std::vector<int> classes;  // the concrete, steel and stirrup classes left in force
     std::vector<K> records;
     bool operator==(const Walked&) const = default;
 };
@@ -56,6 +57,8 @@ Walked WalkEveryLine() {
         w.ratios.push_back(virmon::RequiredStirrupRatio());
         w.strengths.push_back(sd.DesignConcreteStrength);
         w.strengths.push_back(sd.DesignSteelStrength);
+        const common::MaterialState& m = common::Materials;
+        w.classes.insert(w.classes.end(), {m.CurrentConcreteClass, m.CurrentSteelClass, m.CurrentStirrupClass});
         const std::int32_t last = virmon::BeamLine.ChainLast;
         k = last > k && last - k < 20 ? last + 1 : k + 1;
     }
@@ -87,11 +90,13 @@ protected:
         Walked walk;
         std::int32_t lines = 0, taken = 0;
     };
-    // The walk on the demo `variant` opened afresh with the beam records
-    // held, after `change` ran; with `ahead`, the checks made (and done)
-    // before the change.
-    Outcome WalkOn(const std::vector<std::string>& variant, bool ahead, const std::function<void()>& change) {
+    // The walk on the demo `variant` opened afresh (and then changed by
+    // `project`) with the beam records held, after `change` ran; with
+    // `ahead`, the checks made (and done) before the change.
+    Outcome WalkOn(const std::vector<std::string>& variant, bool ahead, const std::function<void()>& change,
+                   const std::function<void()>& project = [] {}) {
         EXPECT_TRUE(testing_support::OpenDemoBeamResults(dir, variant));
+        project();
         Outcome o;
         {
             const rt::HeldReads held({model::BeamFileNo, model::BeamRebarFileNo}, rt::HeldWrites::Yes);
@@ -129,6 +134,31 @@ TEST_F(ShearTorsionChecksAheadTest, TheWalkTakingTheChecksMadeAheadIsTheWalkChec
         EXPECT_GT(2 * ahead.taken, ahead.lines);
         EXPECT_TRUE(ahead.walk == plain.walk);
     }
+}
+
+// Every third beam of its own material (another concrete and steel class):
+// a line after one of the other material starts from other material values
+// and is checked at its turn; one taken leaves the material values its check
+// left.
+TEST_F(ShearTorsionChecksAheadTest, LinesOfTwoMaterialsGiveTheWalkCheckingEachLineAtItsTurn) {
+    const auto twoMaterials = [] {
+        common::MaterialState& m = common::Materials;
+        m.ConcreteClassStrength[6] = 0.8f * m.ConcreteClassStrength[m.BeamColumnConcreteClass];
+        m.MaterialTable[1].MaterialConcreteStrength = m.ConcreteClassStrength[6];
+        m.MaterialTable[1].SteelClass = static_cast<float>(m.BeamColumnSteelClass == 3 ? 2 : 3);
+        m.MaterialTable[1].StirrupClass = 1;
+        for (std::int32_t k = 1; k <= model::Model.BeamCount; k += 3) model::Model.BeamTable[k].MaterialNumber = 1;
+    };
+    const std::vector<std::string>& variant = Variants[0];
+    const auto nothing = [] {};
+    const Outcome plain = WalkOn(variant, false, nothing, twoMaterials);
+    const Outcome ahead = WalkOn(variant, true, nothing, twoMaterials);
+    EXPECT_TRUE(ahead.walk == plain.walk);
+    EXPECT_GT(ahead.taken, 0);
+    EXPECT_LT(ahead.taken, ahead.lines);
+    // The other material changes the walk.
+    const Outcome one = WalkOn(variant, false, nothing);
+    EXPECT_FALSE(one.walk == plain.walk);
 }
 
 // The bar record of a line's first element, or the strength of the steel
