@@ -24,6 +24,14 @@ struct BeamShearTorsionState {
 
 extern BeamShearTorsionState BeamShearTorsion;
 
+// The state the check leaves on this thread: BeamShearTorsion, or the copy
+// of a thread that checks lines ahead of the beam run's walk (set there for
+// the time of its work).
+inline thread_local BeamShearTorsionState* BeamShearTorsionOfThread = nullptr;
+inline BeamShearTorsionState& BeamShearTorsionInWork() {
+    return BeamShearTorsionOfThread ? *BeamShearTorsionOfThread : BeamShearTorsion;
+}
+
 // The line of beam element `beam`: mode 0 checks, redesigns and rebuilds
 // the report list; any other mode checks and redesigns only. Sets the
 // shared design strengths of the member in work and leaves the line's
@@ -53,8 +61,14 @@ BeamLineEnds FindBeamLineEnds(std::int32_t beam);
 // write ".KMX" only, so the records the ends and spans are worked out from
 // stand as they were; the flanges are taken only when the side slabs and end
 // condition of the beam's record at its turn are those they were worked out
-// for. With `sideBySide` false, or ".BEA" not held, nothing is worked out
-// ahead.
+// for. With ".KMX" held too, the checks themselves (those of any mode but 0)
+// are made side by side ahead of the walk on a copy of the ".KMX" records
+// as they stand when it is made, reading the beam records in place (they
+// stand as they were, as for the ends); a check's turn takes what its check
+// wrote (the last write of each record put) and left when the ".KMX" records
+// it read and the material values it started from are those at the turn,
+// else it checks the line itself. With `sideBySide` false, or ".BEA" not
+// held, nothing is worked out ahead.
 class ShearTorsionLinesAhead {
 public:
     explicit ShearTorsionLinesAhead(bool sideBySide);
@@ -77,6 +91,14 @@ public:
     const Line* Of(std::int32_t beam) const;
     bool SpanWorked(const Line& line) const;
     std::int32_t LinesWorked() const { return worked_; }
+    // Checks made ahead so far, done or failed, and those taken at their
+    // turn so far.
+    std::int32_t ChecksFinished() const;
+    std::int32_t ChecksTaken() const;
+
+    // The turn of the check of `beam`'s line (mode not 0): true when it took
+    // the check made ahead.
+    bool TakeCheck(std::int32_t beam);
 
 private:
     std::vector<Line> lines_;
@@ -86,7 +108,9 @@ private:
     std::function<void()> work_;
     std::unique_ptr<rt::KeptThreadRound> helper_;  // the thread at work_, if one could be had
     std::int32_t worked_ = 0;
-    const ShearTorsionLinesAhead* outer_ = nullptr;
+    ShearTorsionLinesAhead* outer_ = nullptr;
+    struct Checks;
+    std::unique_ptr<Checks> checks_;  // last: its threads leave first
 };
 
 }  // namespace virmon

@@ -8,6 +8,7 @@
 
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/beam_record_source.h"
 #include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
@@ -45,8 +46,8 @@ double Entry(std::int32_t i) { return rt::RoundEven(model::BarLibraries.BarTable
 template <typename F>
 void EachElement(const ShearTorsionWork& w, K& last, F f) {
     for (std::int32_t k = w.First; k <= w.Last; ++k) {
-        rt::Get(model::BeamRebarFileNo, k, last);
-        if (f(k, last)) rt::Put(model::BeamRebarFileNo, k, last);
+        model::GetBeamBars(k, last);
+        if (f(k, last)) model::PutBeamBars(k, last);
     }
 }
 
@@ -92,7 +93,7 @@ void RequiredSteel(ShearTorsionWork& w) {
     }
     w.GovernIsLeft = w.AosL > w.AosR;
     w.Required = w.GovernIsLeft ? w.AosL : w.AosR;
-    BeamShearTorsion.RequiredStirrupRatio = w.Required;
+    BeamShearTorsionInWork().RequiredStirrupRatio = w.Required;
     w.AslRequired = std::max(w.AslL, w.AslR);
 }
 
