@@ -28,7 +28,7 @@ struct RunOutcome {
 
 struct Variant {
     const char* name;
-    demo::BuildingSpec spec;
+    demo::BuildingSpec building;
 };
 
 void PrintTo(const Variant& v, std::ostream* out) { *out << v.name; }
@@ -61,7 +61,7 @@ demo::BuildingSpec SpecialMembers() {
 
 class BeamLineGeometryAhead : public StartupFixture, public ::testing::WithParamInterface<Variant> {
 protected:
-    demo::BuildingSpec Spec() const override { return GetParam().spec; }
+    demo::BuildingSpec Spec() const override { return GetParam().building; }
 
     // The beam run of a fresh start, its lines checked side by side or not;
     // `wait`: every line's geometry is worked out before the bar passes.
