@@ -201,6 +201,9 @@ struct FlexuralBeamsAhead::State {
     std::vector<Design> designs;
     std::int32_t taken = 0;
     std::atomic<std::int32_t> finished{0};  // designs ended, done or not
+    // Design j is done and written, not to be written again in the pass
+    // (set by its thread after the design).
+    std::unique_ptr<std::atomic<bool>[]> written;
     // Last: the threads leave before the rest goes.
     std::unique_ptr<SideBySideAhead> ahead;
 
@@ -233,6 +236,32 @@ struct FlexuralBeamsAhead::State {
         d.after = KeyOf(copies.materials);
         d.section = LeftOf(copies.section);
         d.done = true;
+        written[static_cast<std::size_t>(j)].store(true, std::memory_order_release);
+    }
+
+    // The design the walk takes next, and the records it compares and
+    // writes, fetched into the walk's cache while it takes this one (the
+    // design was made on another core). Nothing when it is not written yet.
+    void Prefetch(std::int32_t j, std::span<const std::uint8_t> held) const {
+        if (j < 1 || j > last || !written[static_cast<std::size_t>(j)].load(std::memory_order_acquire)) return;
+        const Design& d = designs[static_cast<std::size_t>(j)];
+        const auto lines = [](const void* p, std::size_t bytes) {
+            const char* c = static_cast<const char*>(p);
+            for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+            if (bytes > 0) __builtin_prefetch(c + bytes - 1);
+        };
+        lines(&d, sizeof d);
+        lines(d.reads.data(), d.reads.size() * sizeof(std::int32_t));
+        lines(d.puts.data(), d.puts.size() * sizeof(d.puts[0]));
+        const auto records = [&](std::span<const std::uint8_t> file, std::int32_t k) {
+            const std::size_t at = static_cast<std::size_t>(k - 1) * K::Size;
+            if (k >= 1 && at + K::Size <= file.size()) lines(file.data() + at, K::Size);
+        };
+        for (const std::int32_t k : d.reads) {
+            records(bars, k);
+            records(held, k);
+        }
+        for (const auto& put : d.puts) records(held, put.first);
     }
 };
 
@@ -259,6 +288,7 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
     s->section = engineering::SectionDesign;
     // Each design is cleared by the thread that makes it (Work).
     if (s->designs.size() < static_cast<std::size_t>(last) + 1) s->designs.resize(static_cast<std::size_t>(last) + 1);
+    s->written = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(last) + 1);  // all false
     State* st = s.get();
     s->ahead = std::make_unique<SideBySideAhead>(static_cast<std::size_t>(last), [st](std::size_t i) {
         st->Work(static_cast<std::int32_t>(i) + 1);
@@ -290,6 +320,7 @@ bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
     if (!d.done) return false;
     const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
     if (held.size() < s->bars.size()) return false;
+    s->Prefetch(j + 1, held);
     if (CompareReads)
         for (const std::int32_t k : d.reads) {
             const std::size_t at = static_cast<std::size_t>(k - 1) * K::Size;

@@ -42,6 +42,7 @@
 #include "virmon/design/beam_flexural_ahead.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/design/beam_line_geometry_ahead.h"
 #include "virmon/design/beam_sections.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
@@ -753,10 +754,12 @@ bool ComputedAlone(const BeamLineInputs& m) {
 
 // The deflection check of one loaded line on the calling thread's own model
 // (reused line after line): its outcome, or what it raised, kept with it.
-void ComputeLine(LineCheck& line) {
+// Its flanges and crossings are those worked out ahead, where they were.
+void ComputeLine(LineCheck& line, const LineGeometryAhead& geometry) {
     thread_local std::unique_ptr<BeamLineModel> mine;
     if (!mine) mine = std::make_unique<BeamLineModel>();
     BeamLineModel& m = *mine;
+    geometry.Fill(line.inputs);
     WorkOutDueInputs(line.inputs);
     ModelOf(line.inputs, m);
     try {
@@ -795,7 +798,8 @@ private:
 // whose outcome is not there yet.
 class LinesComputedAhead {
 public:
-    explicit LinesComputedAhead(std::vector<LineCheck>& lines) : lines_(lines), round_(work_) {}
+    LinesComputedAhead(std::vector<LineCheck>& lines, const LineGeometryAhead& geometry)
+        : lines_(lines), geometry_(geometry), round_(work_) {}
     ~LinesComputedAhead() { Finish(); }
     LinesComputedAhead(const LinesComputedAhead&) = delete;
     LinesComputedAhead& operator=(const LinesComputedAhead&) = delete;
@@ -826,7 +830,7 @@ public:
 private:
     void Compute(std::size_t i) {
         LineCheck& line = lines_[i];
-        if (line.loaded && !line.alone) ComputeLine(line);
+        if (line.loaded && !line.alone) ComputeLine(line, geometry_);
         std::atomic_ref<bool>(line.done).store(true, std::memory_order_release);
     }
 
@@ -845,6 +849,7 @@ private:
     }
 
     std::vector<LineCheck>& lines_;
+    const LineGeometryAhead& geometry_;
     std::atomic<std::size_t> handed_{0};
     std::atomic<bool> closed_{false};
     std::atomic<std::size_t> next_{0};
@@ -863,8 +868,9 @@ private:
 // records are those of the serial walk. A line's model is built on its
 // thread's own model and only its inputs are held, so the computation works
 // in the cache (a batch of whole models would be tens of megabytes, read cold).
-// `walks` are the line walks the flexural pass kept.
-void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
+// `walks` are the line walks the flexural pass kept; `geometry` the lines'
+// flanges and crossings worked out ahead (stopped).
+void CheckLineDeflections(const std::vector<BeamLineWalk>& walks, const LineGeometryAhead& geometry) {
     // A line's check reads only the finite-element elements of its own beam.
     const FeaBeamElementIndex feaElements(FeaTables);
     if (!DesignRuns.LinesSideBySide) {
@@ -886,7 +892,7 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
         std::size_t n = 0;
         std::exception_ptr loadError;
         {
-            LinesComputedAhead ahead(lines);
+            LinesComputedAhead ahead(lines, geometry);
             for (; n < Batch && k <= BeamCount(); ++n) {
                 if (n == lines.size()) lines.emplace_back();
                 LineCheck& line = lines[n];
@@ -917,6 +923,7 @@ void CheckLineDeflections(const std::vector<BeamLineWalk>& walks) {
                 if (line.alone) {
                     // Computed on the shared work state: when no other line is in work.
                     ahead.Finish();
+                    geometry.Fill(line.inputs);
                     WorkOutDueInputs(line.inputs);
                     ModelOf(line.inputs, model);
                     CheckLineDeflection(model);
@@ -1041,13 +1048,18 @@ void DesignBeams() {
     std::vector<BeamLineWalk> walks;
     for (;;) {
         FlexuralPass(DesignRuns.LinesSideBySide ? &walks : nullptr);
+        // The deflection check's line flanges and crossings are worked out
+        // on the threads while the bar passes run.
+        // (none when the lines are checked one after the other: no walk is kept).
+        LineGeometryAhead geometry(walks);
         BeamDesignPass();
         ArrangeBeamBars();
+        geometry.Stop();
         sd.MemberWorkFactor = 1.0;
         sd.WorkingMaxSteelRatio = 0.04;
         DeflectionCheck.Count = 0;
         SetPassCaption(common::LangText("KIRISLERIN SEHIM KONTROLU", "BEAMS DEFLECTION CHECK"));
-        CheckLineDeflections(walks);
+        CheckLineDeflections(walks, geometry);
         if (DeflectionCheck.Count == 0 || DesignSettings.RetrofitProject == 1 || DesignSettings.DeflectionPromptBlock >= 1)
             break;
         if (BeamDesign.RepeatCycle != 0) proposed += 5;
