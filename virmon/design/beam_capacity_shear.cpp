@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
@@ -27,6 +31,7 @@
 #include "virmon/design/design_passes.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/rebar_edit_services.h"
+#include "virmon/design/side_by_side.h"
 #include "virmon/seismic/beam_capacity.h"
 #include "virmon/seismic/section_capacity.h"
 #include "model/settings/option_flags.h"
@@ -207,6 +212,75 @@ void CornerTopBars(K& r, double bw) {
     }
 }
 
+// The support steel of the walk's beams worked out side by side before it
+// begins, from the records in place in the held copies of ".BEA" (which the
+// walk never writes) and ".KMX", and the bar records the walk has changed
+// since: a beam whose steel read none of them takes it at its turn.
+class CapacitiesAhead {
+public:
+    CapacitiesAhead(std::span<const std::uint8_t> heldBeams, std::span<const std::uint8_t> heldBars) {
+        // The runs on this thread (the walk keeps them), the steel on the threads.
+        std::vector<std::int32_t> beams;
+        std::vector<BeamRunLengthValues> runs;
+        std::vector<std::pair<std::int32_t, std::int32_t>> chains;
+        for (std::int32_t i = 1; i <= 30001; ++i) {
+            const model::BeamEntry& e = model::Model.BeamTable[i];
+            if (e.Number == 0) break;
+            if (e.V15 != 0 || i > model::Model.BeamCount) continue;
+            beams.push_back(i);
+            runs.push_back(BeamRunLengths(i));
+            chains.emplace_back(BeamLine.ChainFirst, BeamLine.ChainLast);
+        }
+        if (beams.empty()) return;
+        ahead_.resize(static_cast<std::size_t>(beams.back()) + 1);
+        changed_.assign(static_cast<std::size_t>(model::Model.BeamTotal) + 2, 0);
+        constexpr std::size_t Batch = 32;
+        RunSideBySide((beams.size() + Batch - 1) / Batch, [&](std::size_t batch) {
+            for (std::size_t k = batch * Batch; k < std::min(beams.size(), (batch + 1) * Batch); ++k)
+                BeamCapacityInPlace(beams[k], runs[k], chains[k].first, chains[k].second, heldBeams, heldBars,
+                                    ahead_[static_cast<std::size_t>(beams[k])]);
+        });
+    }
+
+    // Before bar record k is written with r.
+    void NoteWrite(std::int32_t k, const K& r) {
+        const auto at = static_cast<std::size_t>(k);
+        if (at >= changed_.size() || changed_[at] != 0) return;
+        const K* now = rt::HeldRecordAt<K>(rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size), k);
+        if (now == nullptr || !(*now == r)) changed_[at] = 1;
+    }
+
+    // The steel of beam i as BeamCapacity(i, 0, ...) gives and leaves it, when it was worked out ahead from
+    // the bar records the file holds now.
+    bool Take(std::int32_t i, double& bottomStart, double& topStart, double& bottomEnd, double& topEnd, double& ln,
+              std::int16_t& bw, std::int16_t& h1, std::int16_t& h2, std::int16_t& supportStart, std::int16_t& supportEnd) {
+        const auto at = static_cast<std::size_t>(i);
+        if (at >= ahead_.size() || !ahead_[at].Ready) return false;
+        const BeamCapacityAhead& a = ahead_[at];
+        for (std::int32_t r = 0; r < a.Reads.BarCount; ++r) {
+            const auto k = static_cast<std::size_t>(a.Reads.BarRecords[static_cast<std::size_t>(r)]);
+            if (k >= changed_.size() || changed_[k] != 0) return false;
+        }
+        TakeBeamCapacity(a, rt::HeldRecordBytes(model::BeamFileNo, B::Size),
+                         rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size), bottomStart, topStart, bottomEnd, topEnd,
+                         ln, bw, h1, h2, supportStart, supportEnd);
+        ++DesignRuns.BeamShearTakenAhead;
+        return true;
+    }
+
+private:
+    std::vector<BeamCapacityAhead> ahead_;
+    std::vector<std::uint8_t> changed_;
+};
+
+// The walk's capacities worked out ahead, while it lives; null for a single beam.
+CapacitiesAhead* Ahead = nullptr;
+
+void PutBars(std::int32_t k, const K& r) {
+    if (Ahead != nullptr) Ahead->NoteWrite(k, r);
+    rt::Put(model::BeamRebarFileNo, k, r);
+}
+
 void CopyToLine(const K& r) {
     K other;
     for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast && k >= 1; ++k) {
@@ -214,7 +288,7 @@ void CopyToLine(const K& r) {
         for (auto f : {K::DesignWarnings, K::TopHangerCount, K::TopHangerDiameter, K::StirrupDiameter, K::StirrupSpacing,
                        K::StirrupSpacing2})
             other.Set(f, r.Get(f));
-        rt::Put(model::BeamRebarFileNo, k, other);
+        PutBars(k, other);
     }
 }
 
@@ -232,7 +306,9 @@ void CheckOneBeam(std::int32_t i, double basement) {
     for (int round = 0; round < 2; ++round) {
         double bottomStart = 0, topStart = 0, bottomEnd = 0, topEnd = 0, ln = 0;
         std::int16_t bw = 0, h1 = 0, h2 = 0, supportStart = 0, supportEnd = 0;
-        BeamCapacity(i, 0, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd);
+        if (Ahead == nullptr ||
+            !Ahead->Take(i, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd))
+            BeamCapacity(i, 0, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd);
         // Every read fills the whole record (zeros past the file's end): the
         // beam records are read into storage kept for the thread, not made afresh.
         thread_local B beam, firstRead, lastRead;
@@ -314,23 +390,23 @@ void CheckOneBeam(std::int32_t i, double basement) {
             rec.Set(K::StirrupDiameter, rt::CInt(dd));
             rec.Set(K::StirrupSpacing, rt::CInt(ss));
             if (rec.Get(K::StirrupSpacing) <= rec.Get(K::StirrupSpacing2)) rec.Set(K::StirrupSpacing2, std::int16_t{0});
-            rt::Put(model::BeamRebarFileNo, i, rec);
+            PutBars(i, rec);
             const Ends now = resistance(rec, false);
             SetFailure(rec, !(now.v1 > Ve.v1 && now.v2 > Ve.v2));
             if (2 * rec.Get(K::StirrupSets) > rec.Get(K::TopHangerCount)) {
                 CornerTopBars(rec, bw);
                 repeat = true;
             }
-            rt::Put(model::BeamRebarFileNo, i, rec);
+            PutBars(i, rec);
             CopyToLine(rec);
         } else if (rec.Get(K::DesignWarnings) & 1) {
             SetFailure(rec, false);
-            rt::Put(model::BeamRebarFileNo, i, rec);
+            PutBars(i, rec);
             CopyToLine(rec);
         }
         if (tooSmall) {
             SetFailure(rec, true);
-            rt::Put(model::BeamRebarFileNo, i, rec);
+            PutBars(i, rec);
             CopyToLine(rec);
         }
         if (!repeat) return;
@@ -349,7 +425,18 @@ void CheckBeamShear(std::int32_t beam) {
     }
     // The walk writes no beam record and changes no table: each beam's run
     // is worked out once, from the beam records in place in the held copy.
-    const KeptBeamRunLengths runs(rt::HeldRecordBytes(model::BeamFileNo, B::Size));
+    const std::span<const std::uint8_t> heldBeams = rt::HeldRecordBytes(model::BeamFileNo, B::Size);
+    const KeptBeamRunLengths runs(heldBeams);
+    DesignRuns.BeamShearTakenAhead = 0;
+    std::optional<CapacitiesAhead> ahead;
+    const std::span<const std::uint8_t> heldBars = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
+    if (DesignRuns.BeamShearSideBySide && !heldBeams.empty() && !heldBars.empty()) ahead.emplace(heldBeams, heldBars);
+    struct AheadScope {
+        explicit AheadScope(CapacitiesAhead* a) { Ahead = a; }
+        ~AheadScope() { Ahead = nullptr; }
+        AheadScope(const AheadScope&) = delete;
+        AheadScope& operator=(const AheadScope&) = delete;
+    } scope(ahead ? &*ahead : nullptr);
     for (std::int32_t i = 1; i <= 30001; ++i) {
         if (model::Model.BeamTable[i].Number == 0) break;
         common::StatusText("K", i);
