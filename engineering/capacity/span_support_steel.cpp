@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "common/helpers/number_text.h"
@@ -391,6 +392,17 @@ SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::
                                     bool existing, std::int32_t neighbourOption) {
     FileRecords records;
     return SteelOfSpan(records, beam, first, last, rf, rl, existing, neighbourOption);
+}
+
+bool SameSupportSteelBars(const K& a, const K& b) {
+    // The four stirrup fields lie side by side, the warnings after them.
+    constexpr std::size_t s = K::StirrupSets.offset, e = s + 8, w = K::DesignWarnings.offset;
+    static_assert(K::StirrupDiameter.offset == s + 2 && K::StirrupSpacing.offset == s + 4 &&
+                  K::StirrupSpacing2.offset == s + 6 && w >= e && w + 2 <= K::Size);
+    const std::uint8_t* x = a.data();
+    const std::uint8_t* y = b.data();
+    return std::memcmp(x, y, s) == 0 && std::memcmp(x + e, y + e, w - e) == 0 &&
+           std::memcmp(x + w + 2, y + w + 2, K::Size - w - 2) == 0;
 }
 
 bool SupportSteelOfSpanInPlace(std::int32_t beam, std::int32_t first, std::int32_t last, const B& rf, const B& rl,

@@ -73,6 +73,12 @@ SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::
                                     const model::BeamRecord& rf, const model::BeamRecord& rl, bool existing,
                                     std::int32_t neighbourOption);
 
+// False when SupportSteelOfSpan can give another result (or leave other
+// buffers but for those bytes) with bar record `a` of a beam in place of
+// `b`: they differ in more than the stirrups and the design warnings, which
+// it never reads.
+bool SameSupportSteelBars(const model::BeamRebarRecord& a, const model::BeamRebarRecord& b);
+
 // What the second SupportSteelOfSpan reads: the ".KMX" records it takes
 // (each once) and the records it would leave in the work buffers (0 none):
 // WorkBuffers.Beam[0], BeamRebar[0] and BeamRebar[1].

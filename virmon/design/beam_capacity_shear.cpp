@@ -15,6 +15,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
+#include "engineering/capacity/span_support_steel.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
@@ -215,10 +216,12 @@ void CornerTopBars(K& r, double bw) {
 // The support steel of the walk's beams worked out side by side before it
 // begins, from the records in place in the held copies of ".BEA" (which the
 // walk never writes) and ".KMX", and the bar records the walk has changed
-// since: a beam whose steel read none of them takes it at its turn.
+// since in more than their stirrups: a beam whose steel read none of them
+// takes it at its turn (with the buffers it leaves as the records stand).
 class CapacitiesAhead {
 public:
-    CapacitiesAhead(std::span<const std::uint8_t> heldBeams, std::span<const std::uint8_t> heldBars) {
+    CapacitiesAhead(std::span<const std::uint8_t> heldBeams, std::span<const std::uint8_t> heldBars)
+        : beams_(heldBeams), bars_(heldBars) {
         // The runs on this thread (the walk keeps them), the steel on the threads.
         std::vector<std::int32_t> beams;
         std::vector<BeamRunLengthValues> runs;
@@ -242,12 +245,16 @@ public:
         });
     }
 
-    // Before bar record k is written with r.
-    void NoteWrite(std::int32_t k, const K& r) {
+    // Bar record k written with r.
+    void Put(std::int32_t k, const K& r) {
         const auto at = static_cast<std::size_t>(k);
-        if (at >= changed_.size() || changed_[at] != 0) return;
-        const K* now = rt::HeldRecordAt<K>(rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size), k);
-        if (now == nullptr || !(*now == r)) changed_[at] = 1;
+        const K* now = rt::HeldRecordAt<K>(bars_, k);
+        if (at < changed_.size() && changed_[at] == 0 && (now == nullptr || !engineering::SameSupportSteelBars(*now, r)))
+            changed_[at] = 1;
+        rt::Put(model::BeamRebarFileNo, k, r);
+        // A record within the copy is written in its place; one beyond it
+        // makes the copy longer, which may move it.
+        if (now == nullptr) bars_ = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
     }
 
     // The steel of beam i as BeamCapacity(i, 0, ...) gives and leaves it, when it was worked out ahead from
@@ -261,14 +268,16 @@ public:
             const auto k = static_cast<std::size_t>(a.Reads.BarRecords[static_cast<std::size_t>(r)]);
             if (k >= changed_.size() || changed_[k] != 0) return false;
         }
-        TakeBeamCapacity(a, rt::HeldRecordBytes(model::BeamFileNo, B::Size),
-                         rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size), bottomStart, topStart, bottomEnd, topEnd,
-                         ln, bw, h1, h2, supportStart, supportEnd);
+        TakeBeamCapacity(a, beams_, bars_, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart,
+                         supportEnd);
         ++DesignRuns.BeamShearTakenAhead;
         return true;
     }
 
 private:
+    // The held copies: the walk writes no beam record, and its bar records
+    // go through Put.
+    std::span<const std::uint8_t> beams_, bars_;
     std::vector<BeamCapacityAhead> ahead_;
     std::vector<std::uint8_t> changed_;
 };
@@ -277,8 +286,8 @@ private:
 CapacitiesAhead* Ahead = nullptr;
 
 void PutBars(std::int32_t k, const K& r) {
-    if (Ahead != nullptr) Ahead->NoteWrite(k, r);
-    rt::Put(model::BeamRebarFileNo, k, r);
+    if (Ahead != nullptr) Ahead->Put(k, r);
+    else rt::Put(model::BeamRebarFileNo, k, r);
 }
 
 void CopyToLine(const K& r) {

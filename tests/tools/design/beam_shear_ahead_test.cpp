@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "engineering/capacity/span_support_steel.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -186,6 +187,74 @@ TEST_P(BeamShearAheadTest, SteelInPlaceGivesAndLeavesWhatTheFileReadsDo) {
     EXPECT_GT(neighbours, 0) << "no beam read a neighbour's bars";
     rt::ReleaseReads(model::BeamRebarFileNo);
     rt::ReleaseReads(model::BeamFileNo);
+}
+
+// The walk takes a beam's steel worked out ahead when only the stirrups
+// and warnings of the bar records it read have changed since: no beam's
+// steel changes with them, and every other field of the record counts.
+TEST_P(BeamShearAheadTest, TheStirrupsAndWarningsChangeNoBeamsSupportSteel) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t n = model::Model.BeamTotal;
+    struct Steel {
+        double v[5] = {};
+        std::int16_t w[5] = {};
+        BeamCapacityState shared;
+        K bars0, bars1;
+    };
+    auto steel = [&] {
+        std::vector<Steel> all(static_cast<std::size_t>(n) + 1);
+        for (std::int32_t b = 1; b <= n; ++b) {
+            Steel& s = all[b];
+            BeamCapacity(b, 0, s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.w[0], s.w[1], s.w[2], s.w[3], s.w[4]);
+            s.shared = BeamCapacityShared;
+            s.bars0 = model::WorkBuffers.BeamRebar[0];
+            s.bars1 = model::WorkBuffers.BeamRebar[1];
+        }
+        return all;
+    };
+    const std::vector<Steel> designed = steel();
+    std::int32_t topBars = 0;
+    for (std::int32_t b = 1; b <= n; ++b) {
+        K r;
+        rt::Get(model::BeamRebarFileNo, b, r);
+        topBars += r.Get(K::TopHangerCount) > 0;
+        K other = r;
+        other.Set(K::StirrupSets, static_cast<std::int16_t>(r.Get(K::StirrupSets) + 2));
+        other.Set(K::StirrupDiameter, static_cast<std::int16_t>(r.Get(K::StirrupDiameter) + 4));
+        other.Set(K::StirrupSpacing, static_cast<std::int16_t>(r.Get(K::StirrupSpacing) + 7));
+        other.Set(K::StirrupSpacing2, static_cast<std::int16_t>(r.Get(K::StirrupSpacing2) + 3));
+        other.Set(K::DesignWarnings, static_cast<std::int16_t>(r.Get(K::DesignWarnings) ^ 0x5));
+        EXPECT_TRUE(engineering::SameSupportSteelBars(other, r));
+        EXPECT_FALSE(other == r);
+        rt::Put(model::BeamRebarFileNo, b, other);
+    }
+    EXPECT_GT(topBars, 0);
+    const std::vector<Steel> changed = steel();
+    for (std::int32_t b = 1; b <= n; ++b) {
+        SCOPED_TRACE(b);
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(designed[b].v[k], changed[b].v[k]) << k;
+            EXPECT_EQ(designed[b].w[k], changed[b].w[k]) << k;
+        }
+        for (int k = 1; k <= 6; ++k) EXPECT_EQ(designed[b].shared.BeamEndBarAreas[k], changed[b].shared.BeamEndBarAreas[k]);
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(designed[b].shared.BeamEndBarDiameters[k], changed[b].shared.BeamEndBarDiameters[k]);
+        EXPECT_TRUE(engineering::SameSupportSteelBars(designed[b].bars0, changed[b].bars0));
+        EXPECT_TRUE(engineering::SameSupportSteelBars(designed[b].bars1, changed[b].bars1));
+    }
+    // A change in any other field counts: the top bars, the byte after the
+    // stirrups, a continuation, the byte after the warnings, the last byte.
+    K r;
+    rt::Get(model::BeamRebarFileNo, 1, r);
+    K top = r, afterStirrups = r, through = r, afterWarnings = r, end = r;
+    top.Set(K::TopHangerCount, static_cast<std::int16_t>(r.Get(K::TopHangerCount) + 1));
+    afterStirrups.data()[K::StirrupSpacing2.offset + 2] ^= 1;
+    through.Set(K::TopContinuation, static_cast<std::int8_t>(r.Get(K::TopContinuation) ^ 1));
+    afterWarnings.data()[K::DesignWarnings.offset + 2] ^= 1;
+    end.data()[K::Size - 1] ^= 1;
+    const K* cases[] = {&top, &afterStirrups, &through, &afterWarnings, &end};
+    for (int k = 0; k < 5; ++k) EXPECT_FALSE(engineering::SameSupportSteelBars(*cases[k], r)) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, BeamShearAheadTest,
