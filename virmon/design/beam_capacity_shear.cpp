@@ -8,7 +8,6 @@
 #include <numbers>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "common/helpers/axis_state.h"
@@ -222,27 +221,37 @@ class CapacitiesAhead {
 public:
     CapacitiesAhead(std::span<const std::uint8_t> heldBeams, std::span<const std::uint8_t> heldBars)
         : beams_(heldBeams), bars_(heldBars) {
-        // The runs on this thread (the walk keeps them), the steel on the threads.
+        // The beams the walk checks (CheckOneBeam's first test).
         std::vector<std::int32_t> beams;
-        std::vector<BeamRunLengthValues> runs;
-        std::vector<std::pair<std::int32_t, std::int32_t>> chains;
         for (std::int32_t i = 1; i <= 30001; ++i) {
             const model::BeamEntry& e = model::Model.BeamTable[i];
             if (e.Number == 0) break;
-            if (e.V15 != 0 || i > model::Model.BeamCount) continue;
-            beams.push_back(i);
-            runs.push_back(BeamRunLengths(i));
-            chains.emplace_back(BeamLine.ChainFirst, BeamLine.ChainLast);
+            if (e.V15 == 0 && i <= model::Model.BeamCount) beams.push_back(i);
         }
         if (beams.empty()) return;
         ahead_.resize(static_cast<std::size_t>(beams.back()) + 1);
         changed_.assign(static_cast<std::size_t>(model::Model.BeamTotal) + 2, 0);
         constexpr std::size_t Batch = 32;
         RunSideBySide((beams.size() + Batch - 1) / Batch, [&](std::size_t batch) {
-            for (std::size_t k = batch * Batch; k < std::min(beams.size(), (batch + 1) * Batch); ++k)
-                BeamCapacityInPlace(beams[k], runs[k], chains[k].first, chains[k].second, heldBeams, heldBars,
-                                    ahead_[static_cast<std::size_t>(beams[k])]);
+            for (std::size_t k = batch * Batch; k < std::min(beams.size(), (batch + 1) * Batch); ++k) {
+                const std::int32_t i = beams[k];
+                BeamRunLengthValues run;
+                std::int32_t first = 0, last = 0;
+                if (BeamRunLengthsInPlace(i, heldBeams, run, first, last))
+                    BeamCapacityInPlace(i, run, first, last, heldBeams, heldBars, ahead_[static_cast<std::size_t>(i)]);
+            }
         });
+    }
+    CapacitiesAhead(const CapacitiesAhead&) = delete;
+    CapacitiesAhead& operator=(const CapacitiesAhead&) = delete;
+    ~CapacitiesAhead() { SettleBuffers(); }
+
+    // The work buffers the takes leave, copied in now.
+    void SettleBuffers() {
+        if (buffers_.Beam != 0) model::WorkBuffers.Beam[0] = *rt::HeldRecordAt<B>(beams_, buffers_.Beam);
+        SettleBars(0);
+        SettleBars(1);
+        buffers_ = {};
     }
 
     // Bar record k written with r.
@@ -251,6 +260,8 @@ public:
         const K* now = rt::HeldRecordAt<K>(bars_, k);
         if (at < changed_.size() && changed_[at] == 0 && (now == nullptr || !engineering::SameSupportSteelBars(*now, r)))
             changed_[at] = 1;
+        if (buffers_.Bars0 == k) SettleBars(0);
+        if (buffers_.Bars1 == k) SettleBars(1);
         rt::Put(model::BeamRebarFileNo, k, r);
         // A record within the copy is written in its place; one beyond it
         // makes the copy longer, which may move it.
@@ -268,16 +279,29 @@ public:
             const auto k = static_cast<std::size_t>(a.Reads.BarRecords[static_cast<std::size_t>(r)]);
             if (k >= changed_.size() || changed_[k] != 0) return false;
         }
-        TakeBeamCapacity(a, beams_, bars_, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart,
-                         supportEnd);
+        TakeBeamCapacity(a, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd);
+        // The buffers are copied when one of their records is written, a
+        // beam's steel is worked out at its turn, or the walk ends.
+        const BeamCapacityBuffers left = BuffersLeftBy(a);
+        buffers_.Beam = left.Beam;
+        buffers_.Bars0 = left.Bars0;
+        if (left.Bars1 != 0) buffers_.Bars1 = left.Bars1;
         ++DesignRuns.BeamShearTakenAhead;
         return true;
     }
 
 private:
+    void SettleBars(int buffer) {
+        std::int32_t& k = buffer == 0 ? buffers_.Bars0 : buffers_.Bars1;
+        if (k != 0) model::WorkBuffers.BeamRebar[buffer] = *rt::HeldRecordAt<K>(bars_, k);
+        k = 0;
+    }
+
     // The held copies: the walk writes no beam record, and its bar records
     // go through Put.
     std::span<const std::uint8_t> beams_, bars_;
+    // The records the work buffers hold since the last take, not yet copied.
+    BeamCapacityBuffers buffers_;
     std::vector<BeamCapacityAhead> ahead_;
     std::vector<std::uint8_t> changed_;
 };
@@ -316,8 +340,10 @@ void CheckOneBeam(std::int32_t i, double basement) {
         double bottomStart = 0, topStart = 0, bottomEnd = 0, topEnd = 0, ln = 0;
         std::int16_t bw = 0, h1 = 0, h2 = 0, supportStart = 0, supportEnd = 0;
         if (Ahead == nullptr ||
-            !Ahead->Take(i, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd))
+            !Ahead->Take(i, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd)) {
+            if (Ahead != nullptr) Ahead->SettleBuffers();
             BeamCapacity(i, 0, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd);
+        }
         // Every read fills the whole record (zeros past the file's end): the
         // beam records are read into storage kept for the thread, not made afresh.
         thread_local B beam, firstRead, lastRead;

@@ -129,22 +129,20 @@ bool BeamCapacityInPlace(std::int32_t beam, const BeamRunLengthValues& run, std:
     return true;
 }
 
-void TakeBeamCapacity(const BeamCapacityAhead& ahead, std::span<const std::uint8_t> heldBeams,
-                      std::span<const std::uint8_t> heldBars, double& bottomAtStart, double& topAtStart,
-                      double& bottomAtEnd, double& topAtEnd, double& clearSpan, std::int16_t& width,
-                      std::int16_t& depthAtStart, std::int16_t& depthAtEnd, std::int16_t& startColumn,
-                      std::int16_t& endColumn) {
+void TakeBeamCapacity(const BeamCapacityAhead& ahead, double& bottomAtStart, double& topAtStart, double& bottomAtEnd,
+                      double& topAtEnd, double& clearSpan, std::int16_t& width, std::int16_t& depthAtStart,
+                      std::int16_t& depthAtEnd, std::int16_t& startColumn, std::int16_t& endColumn) {
     GiveValues(ahead.Values, bottomAtStart, topAtStart, bottomAtEnd, topAtEnd, clearSpan, width, depthAtStart,
                depthAtEnd, startColumn, endColumn);
     BeamCapacityShared = ahead.Shared;
     BeamLine.ChainFirst = ahead.ChainFirst;
     BeamLine.ChainLast = ahead.ChainLast;
-    const engineering::SpanSteelReads& r = ahead.Reads;
-    model::WorkBuffers.Beam[0] = *rt::HeldRecordAt<B>(heldBeams, r.BeamLeft != 0 ? r.BeamLeft : ahead.ChainLast);
-    model::WorkBuffers.BeamRebar[0] = *rt::HeldRecordAt<model::BeamRebarRecord>(heldBars, r.BarsLeft0);
-    if (r.BarsLeft1 != 0)
-        model::WorkBuffers.BeamRebar[1] = *rt::HeldRecordAt<model::BeamRebarRecord>(heldBars, r.BarsLeft1);
     model::ExistingRebar.CorrosionPercent = 0;
+}
+
+BeamCapacityBuffers BuffersLeftBy(const BeamCapacityAhead& ahead) {
+    const engineering::SpanSteelReads& r = ahead.Reads;
+    return {r.BeamLeft != 0 ? r.BeamLeft : ahead.ChainLast, r.BarsLeft0, r.BarsLeft1};
 }
 
 }  // namespace virmon

@@ -74,13 +74,18 @@ bool BeamCapacityInPlace(std::int32_t beam, const BeamRunLengthValues& run, std:
                          std::span<const std::uint8_t> heldBeams, std::span<const std::uint8_t> heldBars,
                          BeamCapacityAhead& out);
 // On the files' thread: gives what BeamCapacity(beam, 0, ...) gives and
-// leaves what it leaves (the shares, BeamLine's chain, the work buffers and
-// the corrosion), from a ready `ahead` whose ".KMX" records the copies hold
-// as they were when it was worked out.
-void TakeBeamCapacity(const BeamCapacityAhead& ahead, std::span<const std::uint8_t> heldBeams,
-                      std::span<const std::uint8_t> heldBars, double& bottomAtStart, double& topAtStart,
-                      double& bottomAtEnd, double& topAtEnd, double& clearSpan, std::int16_t& width,
-                      std::int16_t& depthAtStart, std::int16_t& depthAtEnd, std::int16_t& startColumn,
-                      std::int16_t& endColumn);
+// leaves what it leaves but for the work buffers (the shares, BeamLine's
+// chain and the corrosion), from a ready `ahead` whose ".KMX" records the
+// file holds as they were when it was worked out.
+void TakeBeamCapacity(const BeamCapacityAhead& ahead, double& bottomAtStart, double& topAtStart, double& bottomAtEnd,
+                      double& topAtEnd, double& clearSpan, std::int16_t& width, std::int16_t& depthAtStart,
+                      std::int16_t& depthAtEnd, std::int16_t& startColumn, std::int16_t& endColumn);
+// The records BeamCapacity would leave in WorkBuffers.Beam[0] (of ".BEA"),
+// BeamRebar[0] and BeamRebar[1] (of ".KMX") as they stand; 0: it leaves
+// that buffer as it was.
+struct BeamCapacityBuffers {
+    std::int32_t Beam = 0, Bars0 = 0, Bars1 = 0;
+};
+BeamCapacityBuffers BuffersLeftBy(const BeamCapacityAhead& ahead);
 
 }  // namespace virmon

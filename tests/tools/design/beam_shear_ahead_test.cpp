@@ -1,10 +1,10 @@
 // The capacity shear walk with the beams' support steel worked out side by
 // side ahead of it leaves what the walk that works each beam's out at its
 // turn leaves: the bar records, the work buffers, the last run and its bar
-// shares. The demo's stirrups are taken down and all but one top bar taken
-// out, so that the checks choose stirrups and corner top bars and copy them
-// along their runs: the neighbours' top bars change under the walk, and a
-// beam whose steel read a changed record must work it out again.
+// shares. The demo's stirrups are taken down (and all but one top bar taken
+// out), so that the checks choose stirrups (and corner top bars) and copy
+// them along their runs: the neighbours' top bars change under the walk, and
+// a beam whose steel read a changed record must work it out again.
 
 #include <gtest/gtest.h>
 
@@ -70,57 +70,79 @@ TEST_P(BeamShearAheadTest, LeavesWhatTheWalkWorkingEachBeamOutAtItsTurnLeaves) {
     ASSERT_FALSE(rt::HeldRecordBytes(model::BeamFileNo, B::Size).empty());
     const std::int32_t n = model::Model.BeamTotal;
     ASSERT_GT(n, 2);
-    std::vector<K> before(static_cast<std::size_t>(n) + 1);
-    for (std::int32_t b = 1; b <= n; ++b) {
-        rt::Get(model::BeamRebarFileNo, b, before[b]);
-        before[b].Set(K::StirrupSets, std::int16_t{1});
-        before[b].Set(K::StirrupDiameter, std::int16_t{6});
-        before[b].Set(K::StirrupSpacing, std::int16_t{45});
-        before[b].Set(K::StirrupSpacing2, std::int16_t{0});
-        before[b].Set(K::TopHangerCount, std::int16_t{1});
+    // The top bars taken out too (the checks take corner top bars, and
+    // work their beams out again), or the stirrups alone.
+    for (const bool topBarsToo : {true, false}) {
+        SCOPED_TRACE(topBarsToo);
+        std::vector<K> before(static_cast<std::size_t>(n) + 1);
+        for (std::int32_t b = 1; b <= n; ++b) {
+            rt::Get(model::BeamRebarFileNo, b, before[b]);
+            before[b].Set(K::StirrupSets, std::int16_t{1});
+            before[b].Set(K::StirrupDiameter, std::int16_t{6});
+            before[b].Set(K::StirrupSpacing, std::int16_t{45});
+            before[b].Set(K::StirrupSpacing2, std::int16_t{0});
+            if (topBarsToo) before[b].Set(K::TopHangerCount, std::int16_t{1});
+        }
+        // The walk ends at the first beam of the table without a number: ended
+        // after beam `end` (0: at the table's end), the buffers it leaves are
+        // those of that beam's turn.
+        auto walk = [&](bool sideBySide, std::int32_t end = 0) {
+            std::vector<std::int32_t> numbers;
+            for (std::int32_t b = end + 1; end > 0 && b <= n; ++b) {
+                numbers.push_back(model::Model.BeamTable[b].Number);
+                model::Model.BeamTable[b].Number = 0;
+            }
+            for (std::int32_t b = 1; b <= n; ++b) rt::Put(model::BeamRebarFileNo, b, before[b]);
+            // What the walk must leave there itself.
+            model::WorkBuffers.Beam[0] = B{};
+            model::WorkBuffers.BeamRebar[0] = model::WorkBuffers.BeamRebar[1] = K{};
+            model::ExistingRebar.CorrosionPercent = -1;
+            BeamLine.ChainFirst = BeamLine.ChainLast = -1;
+            BeamCapacityShared = BeamCapacityState{};
+            DesignRuns.BeamShearSideBySide = sideBySide;
+            CheckBeamShear(0);
+            DesignRuns.BeamShearSideBySide = true;
+            for (std::size_t k = 0; k < numbers.size(); ++k)
+                model::Model.BeamTable[end + 1 + static_cast<std::int32_t>(k)].Number = numbers[k];
+            Walked w;
+            w.bars.resize(before.size());
+            for (std::int32_t b = 1; b <= n; ++b) rt::Get(model::BeamRebarFileNo, b, w.bars[b]);
+            w.beam0 = model::WorkBuffers.Beam[0];
+            w.bars0 = model::WorkBuffers.BeamRebar[0];
+            w.bars1 = model::WorkBuffers.BeamRebar[1];
+            w.first = BeamLine.ChainFirst;
+            w.last = BeamLine.ChainLast;
+            w.corrosion = model::ExistingRebar.CorrosionPercent;
+            w.shared = BeamCapacityShared;
+            w.takenAhead = DesignRuns.BeamShearTakenAhead;
+            return w;
+        };
+        const Walked serial = walk(false);
+        EXPECT_EQ(serial.takenAhead, 0);
+        const Walked ahead = walk(true);
+        std::int32_t checked = 0, written = 0, topBars = 0;
+        for (std::int32_t b = 1; b <= model::Model.BeamCount; ++b) {
+            checked += model::Model.BeamTable[b].V15 == 0;
+            written += !(serial.bars[b] == before[b]);
+            topBars += serial.bars[b].Get(K::TopHangerCount) != 1;
+        }
+        EXPECT_GT(written, 0) << "the checks wrote no bar record";
+        EXPECT_GT(ahead.takenAhead, 0);
+        if (topBarsToo) {
+            EXPECT_GT(topBars, 0) << "no check took corner top bars";
+            // Some beams (whose neighbours' top bars the walk changed first)
+            // worked their steel out again.
+            EXPECT_LT(ahead.takenAhead, checked);
+        }
+        ExpectSameWalk(serial, ahead);
+        // Ended after each beam in turn.
+        for (std::int32_t end = 1; end < model::Model.BeamCount; ++end) {
+            SCOPED_TRACE(end);
+            ExpectSameWalk(walk(false, end), walk(true, end));
+        }
+        // And the serial walk again, after the one made ahead.
+        ExpectSameWalk(walk(false), ahead);
     }
-    auto walk = [&](bool sideBySide) {
-        for (std::int32_t b = 1; b <= n; ++b) rt::Put(model::BeamRebarFileNo, b, before[b]);
-        // What the walk must leave there itself.
-        model::WorkBuffers.Beam[0] = B{};
-        model::WorkBuffers.BeamRebar[0] = model::WorkBuffers.BeamRebar[1] = K{};
-        model::ExistingRebar.CorrosionPercent = -1;
-        BeamLine.ChainFirst = BeamLine.ChainLast = -1;
-        BeamCapacityShared = BeamCapacityState{};
-        DesignRuns.BeamShearSideBySide = sideBySide;
-        CheckBeamShear(0);
-        DesignRuns.BeamShearSideBySide = true;
-        Walked w;
-        w.bars.resize(before.size());
-        for (std::int32_t b = 1; b <= n; ++b) rt::Get(model::BeamRebarFileNo, b, w.bars[b]);
-        w.beam0 = model::WorkBuffers.Beam[0];
-        w.bars0 = model::WorkBuffers.BeamRebar[0];
-        w.bars1 = model::WorkBuffers.BeamRebar[1];
-        w.first = BeamLine.ChainFirst;
-        w.last = BeamLine.ChainLast;
-        w.corrosion = model::ExistingRebar.CorrosionPercent;
-        w.shared = BeamCapacityShared;
-        w.takenAhead = DesignRuns.BeamShearTakenAhead;
-        return w;
-    };
-    const Walked serial = walk(false);
-    EXPECT_EQ(serial.takenAhead, 0);
-    const Walked ahead = walk(true);
-    std::int32_t checked = 0, written = 0, topBars = 0;
-    for (std::int32_t b = 1; b <= model::Model.BeamCount; ++b) {
-        checked += model::Model.BeamTable[b].V15 == 0;
-        written += !(serial.bars[b] == before[b]);
-        topBars += serial.bars[b].Get(K::TopHangerCount) != 1;
-    }
-    EXPECT_GT(written, 0) << "the checks wrote no bar record";
-    EXPECT_GT(topBars, 0) << "no check took corner top bars";
-    // Some beams took their steel from the threads, and some (whose
-    // neighbours' top bars the walk changed first) worked it out again.
-    EXPECT_GT(ahead.takenAhead, 0);
-    EXPECT_LT(ahead.takenAhead, checked);
-    ExpectSameWalk(serial, ahead);
-    // And the serial walk again, after the one made ahead.
-    ExpectSameWalk(walk(false), ahead);
     rt::ReleaseReads(model::BeamRebarFileNo);
     rt::ReleaseReads(model::BeamFileNo);
 }
@@ -157,6 +179,15 @@ TEST_P(BeamShearAheadTest, SteelInPlaceGivesAndLeavesWhatTheFileReadsDo) {
         const BeamCapacityState shared = BeamCapacityShared;
         const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
         const BeamRunLengthValues run = BeamRunLengths(b);
+        BeamRunLengthValues runInPlace;
+        std::int32_t firstInPlace = 0, lastInPlace = 0;
+        ASSERT_TRUE(BeamRunLengthsInPlace(b, beams, runInPlace, firstInPlace, lastInPlace));
+        EXPECT_EQ(run.Total, runInPlace.Total);
+        EXPECT_EQ(run.Clear, runInPlace.Clear);
+        EXPECT_EQ(run.StartHalf, runInPlace.StartHalf);
+        EXPECT_EQ(run.EndHalf, runInPlace.EndHalf);
+        EXPECT_EQ(first, firstInPlace);
+        EXPECT_EQ(last, lastInPlace);
         BeamCapacityAhead ahead;
         ASSERT_TRUE(BeamCapacityInPlace(b, run, first, last, beams, bars, ahead));
         ++worked;
@@ -167,8 +198,14 @@ TEST_P(BeamShearAheadTest, SteelInPlaceGivesAndLeavesWhatTheFileReadsDo) {
         BeamLine.ChainFirst = BeamLine.ChainLast = -1;
         BeamCapacityShared = BeamCapacityState{};
         Given held;
-        TakeBeamCapacity(ahead, beams, bars, held.v[0], held.v[1], held.v[2], held.v[3], held.v[4], held.w[0],
-                         held.w[1], held.w[2], held.w[3], held.w[4]);
+        TakeBeamCapacity(ahead, held.v[0], held.v[1], held.v[2], held.v[3], held.v[4], held.w[0], held.w[1],
+                         held.w[2], held.w[3], held.w[4]);
+        const BeamCapacityBuffers left = BuffersLeftBy(ahead);
+        ASSERT_NE(left.Beam, 0);
+        ASSERT_NE(left.Bars0, 0);
+        model::WorkBuffers.Beam[0] = *rt::HeldRecordAt<B>(beams, left.Beam);
+        model::WorkBuffers.BeamRebar[0] = *rt::HeldRecordAt<K>(bars, left.Bars0);
+        if (left.Bars1 != 0) model::WorkBuffers.BeamRebar[1] = *rt::HeldRecordAt<K>(bars, left.Bars1);
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(file.v[k], held.v[k]) << k;
             EXPECT_EQ(file.w[k], held.w[k]) << k;
