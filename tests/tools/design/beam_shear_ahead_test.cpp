@@ -243,6 +243,8 @@ TEST_P(BeamShearAheadTest, TheStirrupsAndWarningsChangeNoBeamsSupportSteel) {
         std::vector<Steel> all(static_cast<std::size_t>(n) + 1);
         for (std::int32_t b = 1; b <= n; ++b) {
             Steel& s = all[b];
+            // A beam without neighbours leaves the second buffer as it was.
+            model::WorkBuffers.BeamRebar[0] = model::WorkBuffers.BeamRebar[1] = K{};
             BeamCapacity(b, 0, s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.w[0], s.w[1], s.w[2], s.w[3], s.w[4]);
             s.shared = BeamCapacityShared;
             s.bars0 = model::WorkBuffers.BeamRebar[0];
