@@ -4,7 +4,10 @@
 // where it falls short, the failure bit, and the result copied along the line.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -23,7 +26,9 @@
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/cores.h"
 #include "platform/rt/held_reads.h"
+#include "platform/rt/kept_threads.h"
 #include "virmon/beam/beam_run_lengths.h"
 #include "virmon/design/design_progress.h"
 #include "virmon/design/beam_design.h"
@@ -31,7 +36,6 @@
 #include "virmon/design/design_passes.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/rebar_edit_services.h"
-#include "virmon/design/side_by_side.h"
 #include "virmon/seismic/beam_capacity.h"
 #include "virmon/seismic/section_capacity.h"
 #include "model/settings/option_flags.h"
@@ -212,39 +216,58 @@ void CornerTopBars(K& r, double bw) {
     }
 }
 
-// The support steel of the walk's beams worked out side by side before it
-// begins, from the records in place in the held copies of ".BEA" (which the
-// walk never writes) and ".KMX", and the bar records the walk has changed
-// since in more than their stirrups: a beam whose steel read none of them
-// takes it at its turn (with the buffers it leaves as the records stand).
+// The support steel of the walk's beams worked out on the kept threads
+// beside it, from the beam records in place in the held copy of ".BEA"
+// (which the walk never writes) and a copy of the bar records as they stood
+// when it began, and the bar records the walk has changed since in more than
+// their stirrups: a beam whose steel the threads have worked out, and read
+// none of those, takes it at its turn (with the buffers it leaves as the
+// records stand); the others are worked out at their turn.
 class CapacitiesAhead {
 public:
     CapacitiesAhead(std::span<const std::uint8_t> heldBeams, std::span<const std::uint8_t> heldBars)
         : beams_(heldBeams), bars_(heldBars) {
         // The beams the walk checks (CheckOneBeam's first test).
-        std::vector<std::int32_t> beams;
         for (std::int32_t i = 1; i <= 30001; ++i) {
             const model::BeamEntry& e = model::Model.BeamTable[i];
             if (e.Number == 0) break;
-            if (e.V15 == 0 && i <= model::Model.BeamCount) beams.push_back(i);
+            if (e.V15 == 0 && i <= model::Model.BeamCount) checked_.push_back(i);
         }
-        if (beams.empty()) return;
-        ahead_.resize(static_cast<std::size_t>(beams.back()) + 1);
+        if (checked_.empty()) return;
+        const std::size_t size = static_cast<std::size_t>(checked_.back()) + 1;
+        ahead_.resize(size);
+        ready_ = std::make_unique<std::atomic<bool>[]>(size);
         changed_.assign(static_cast<std::size_t>(model::Model.BeamTotal) + 2, 0);
-        constexpr std::size_t Batch = 32;
-        RunSideBySide((beams.size() + Batch - 1) / Batch, [&](std::size_t batch) {
-            for (std::size_t k = batch * Batch; k < std::min(beams.size(), (batch + 1) * Batch); ++k) {
-                const std::int32_t i = beams[k];
-                BeamRunLengthValues run;
-                std::int32_t first = 0, last = 0;
-                if (BeamRunLengthsInPlace(i, heldBeams, run, first, last))
-                    BeamCapacityInPlace(i, run, first, last, heldBeams, heldBars, ahead_[static_cast<std::size_t>(i)]);
+        // The threads read the bar records as they stand now, in a copy of
+        // their own: the walk writes the held copy meanwhile.
+        barsBefore_.assign(heldBars.begin(), heldBars.end());
+        work_ = [this] {
+            const std::span<const std::uint8_t> bars(barsBefore_.data(), barsBefore_.size());
+            for (std::size_t batch = next_++; batch * Batch < checked_.size() && !stop_.load(); batch = next_++) {
+                for (std::size_t k = batch * Batch; k < std::min(checked_.size(), (batch + 1) * Batch); ++k) {
+                    const auto i = static_cast<std::size_t>(checked_[k]);
+                    BeamRunLengthValues run;
+                    std::int32_t first = 0, last = 0;
+                    if (BeamRunLengthsInPlace(checked_[k], beams_, run, first, last) &&
+                        BeamCapacityInPlace(checked_[k], run, first, last, beams_, bars, ahead_[i]))
+                        ready_[i].store(true, std::memory_order_release);
+                }
             }
-        });
+        };
+        round_ = std::make_unique<rt::KeptThreadRound>(std::clamp(rt::Cores(), 2u, 8u) - 1, work_);
+        if (DesignRuns.BeamShearAheadFirst) {
+            // A round given no thread leaves the work to its caller.
+            if (round_->Threads() == 0) work_();
+            round_->Finish();
+        }
     }
     CapacitiesAhead(const CapacitiesAhead&) = delete;
     CapacitiesAhead& operator=(const CapacitiesAhead&) = delete;
-    ~CapacitiesAhead() { SettleBuffers(); }
+    ~CapacitiesAhead() {
+        stop_.store(true);
+        round_.reset();
+        SettleBuffers();
+    }
 
     // The work buffers the takes leave, copied in now.
     void SettleBuffers() {
@@ -273,7 +296,7 @@ public:
     bool Take(std::int32_t i, double& bottomStart, double& topStart, double& bottomEnd, double& topEnd, double& ln,
               std::int16_t& bw, std::int16_t& h1, std::int16_t& h2, std::int16_t& supportStart, std::int16_t& supportEnd) {
         const auto at = static_cast<std::size_t>(i);
-        if (at >= ahead_.size() || !ahead_[at].Ready) return false;
+        if (at >= ahead_.size() || !ready_[at].load(std::memory_order_acquire)) return false;
         const BeamCapacityAhead& a = ahead_[at];
         for (std::int32_t r = 0; r < a.Reads.BarCount; ++r) {
             const auto k = static_cast<std::size_t>(a.Reads.BarRecords[static_cast<std::size_t>(r)]);
@@ -302,7 +325,17 @@ private:
     std::span<const std::uint8_t> beams_, bars_;
     // The records the work buffers hold since the last take, not yet copied.
     BeamCapacityBuffers buffers_;
+    // The threads' work: batches of the checked beams, each beam's steel
+    // made ready as it is worked out; stop_ ends the hand-out.
+    static constexpr std::size_t Batch = 16;
+    std::vector<std::int32_t> checked_;
+    std::vector<std::uint8_t> barsBefore_;
     std::vector<BeamCapacityAhead> ahead_;
+    std::unique_ptr<std::atomic<bool>[]> ready_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<bool> stop_{false};
+    std::function<void()> work_;
+    std::unique_ptr<rt::KeptThreadRound> round_;
     std::vector<std::uint8_t> changed_;
 };
 

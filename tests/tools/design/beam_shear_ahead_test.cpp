@@ -100,8 +100,10 @@ TEST_P(BeamShearAheadTest, LeavesWhatTheWalkWorkingEachBeamOutAtItsTurnLeaves) {
             BeamLine.ChainFirst = BeamLine.ChainLast = -1;
             BeamCapacityShared = BeamCapacityState{};
             DesignRuns.BeamShearSideBySide = sideBySide;
+            DesignRuns.BeamShearAheadFirst = true;
             CheckBeamShear(0);
             DesignRuns.BeamShearSideBySide = true;
+            DesignRuns.BeamShearAheadFirst = false;
             for (std::size_t k = 0; k < numbers.size(); ++k)
                 model::Model.BeamTable[end + 1 + static_cast<std::int32_t>(k)].Number = numbers[k];
             Walked w;
