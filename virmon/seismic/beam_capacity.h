@@ -76,7 +76,8 @@ bool BeamCapacityInPlace(std::int32_t beam, const BeamRunLengthValues& run, std:
 // On the files' thread: gives what BeamCapacity(beam, 0, ...) gives and
 // leaves what it leaves but for the work buffers (the shares, BeamLine's
 // chain and the corrosion), from a ready `ahead` whose ".KMX" records the
-// file holds as they were when it was worked out.
+// file holds as they were when it was worked out (but for what
+// engineering::SameSupportSteelBars leaves out).
 void TakeBeamCapacity(const BeamCapacityAhead& ahead, double& bottomAtStart, double& topAtStart, double& bottomAtEnd,
                       double& topAtEnd, double& clearSpan, std::int16_t& width, std::int16_t& depthAtStart,
                       std::int16_t& depthAtEnd, std::int16_t& startColumn, std::int16_t& endColumn);
