@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
 
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
@@ -10,6 +12,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 
 namespace engineering {
 
@@ -42,6 +45,58 @@ const K& ReadBars(std::int32_t j, std::int32_t buffer, bool existing) {
     }
     return r;
 }
+
+// The records of the file readers: read through rt::Files, the ones the
+// work buffers take left there.
+struct FileRecords {
+    const B& Beam(std::int32_t j, B& into) {
+        rt::Get(model::BeamFileNo, j, into);
+        return into;
+    }
+    void LeaveBeam(std::int32_t, const B& r) { model::WorkBuffers.Beam[0] = r; }
+    // Into rebar buffer `buffer`, the existing bars in their place when asked for.
+    const K& BufferBars(std::int32_t j, std::int32_t buffer, bool existing) { return ReadBars(j, buffer, existing); }
+    const K& Bars(std::int32_t j, K& into) {
+        rt::Get(model::BeamRebarFileNo, j, into);
+        return into;
+    }
+    std::int32_t& Corrosion() { return model::ExistingRebar.CorrosionPercent; }
+};
+
+// The records in place in the held copies, touching no file and no work
+// buffer: what the file readers would leave in the buffers is noted in
+// `reads`; a record the copies lack ends the work (Missing).
+struct HeldRecords {
+    std::span<const std::uint8_t> beams, bars;
+    SpanSteelReads& reads;
+    bool Missing = false;
+    std::int32_t corrosion = 0;
+    B noBeam{};
+    K noBars{};
+
+    const B& Beam(std::int32_t j, B&) {
+        if (const B* r = rt::HeldRecordAt<B>(beams, j)) return *r;
+        Missing = true;
+        return noBeam;
+    }
+    void LeaveBeam(std::int32_t j, const B&) { reads.BeamLeft = j; }
+    const K& BufferBars(std::int32_t j, std::int32_t buffer, bool) {
+        (buffer == 0 ? reads.BarsLeft0 : reads.BarsLeft1) = j;
+        return InPlace(j);
+    }
+    const K& Bars(std::int32_t j, K&) { return InPlace(j); }
+    const K& InPlace(std::int32_t j) {
+        const auto begin = reads.BarRecords.begin(), end = begin + reads.BarCount;
+        if (std::find(begin, end, j) == end) {
+            if (reads.BarCount == static_cast<std::int32_t>(reads.BarRecords.size())) Missing = true;
+            else reads.BarRecords[static_cast<std::size_t>(reads.BarCount++)] = j;
+        }
+        if (const K* r = rt::HeldRecordAt<K>(bars, j)) return *r;
+        Missing = true;
+        return noBars;
+    }
+    std::int32_t& Corrosion() { return corrosion; }
+};
 
 struct Pair {
     double count = 0, diameter = 0;
@@ -96,22 +151,24 @@ struct Gain {
     double top = 0, bottom = 0;
 };
 
-void SharesOfRecords(std::int32_t beam, std::int32_t neighbour, std::int32_t side, std::int32_t option, const B& bRec,
-                     const B& nRec, double& topShare, double& bottomShare);
+template <class Records>
+void SharesOfRecords(Records& records, std::int32_t beam, std::int32_t neighbour, std::int32_t side,
+                     std::int32_t option, const B& bRec, const B& nRec, double& topShare, double& bottomShare);
 
 // own: the ".BEA" record of spanEnd, as the file holds it.
-Gain NeighbourGain(std::int32_t spanEnd, const B& own, std::int32_t neighbour, bool atSpanStart, bool existing,
-                   double width, std::int32_t option) {
+template <class Records>
+Gain NeighbourGain(Records& records, std::int32_t spanEnd, const B& own, std::int32_t neighbour, bool atSpanStart,
+                   bool existing, double width, std::int32_t option) {
     Gain g;
     double sT = 1, sB = 1;
     // The bar shares and the two faces' steps from one read of each record;
     // the neighbour's record is left in the beam buffer, as reading it last
     // leaves it.
     double dTop = 50, dBottom = 50;
-    B rn;
-    rt::Get(model::BeamFileNo, neighbour, rn);
-    SharesOfRecords(spanEnd, neighbour, atSpanStart ? 1 : 2, option, own, rn, sT, sB);
-    model::WorkBuffers.Beam[0] = rn;
+    B read;
+    const B& rn = records.Beam(neighbour, read);
+    SharesOfRecords(records, spanEnd, neighbour, atSpanStart ? 1 : 2, option, own, rn, sT, sB);
+    records.LeaveBeam(neighbour, rn);
     if (spanEnd != 0) {
         const FaceLevels faces = FacesAtJoint(neighbour, spanEnd, rn, own);
         dTop = std::abs(faces.topA - faces.topB);
@@ -119,7 +176,7 @@ Gain NeighbourGain(std::int32_t spanEnd, const B& own, std::int32_t neighbour, b
     }
     // A wall panel's beam entry carries no beam bars.
     if (rn.Get(B::PanelRecord) != 0) return g;
-    const K& n = ReadBars(neighbour, 1, existing);
+    const K& n = records.BufferBars(neighbour, 1, existing);
     const Pair extraTop = PairOf(n, atSpanStart ? Bars::RightTop : Bars::LeftTop);
     const Pair extraBottom = PairOf(n, atSpanStart ? Bars::RightBottom : Bars::LeftBottom);
     const std::uint8_t through = atSpanStart ? 2 : 1;
@@ -183,8 +240,9 @@ namespace {
 
 // NeighbourBarShares with the two beams' ".BEA" records given (read when
 // the option is on).
-void SharesOfRecords(std::int32_t beam, std::int32_t neighbour, std::int32_t side, std::int32_t option, const B& bRec,
-                     const B& nRec, double& topShare, double& bottomShare) {
+template <class Records>
+void SharesOfRecords(Records& records, std::int32_t beam, std::int32_t neighbour, std::int32_t side,
+                     std::int32_t option, const B& bRec, const B& nRec, double& topShare, double& bottomShare) {
     topShare = 1;
     bottomShare = 1;
     double e = 0, f = 0;
@@ -201,9 +259,9 @@ void SharesOfRecords(std::int32_t beam, std::int32_t neighbour, std::int32_t sid
         [&] {
             if (1.5 * Bt.Width >= Nt.Width) return;
             const double w = static_cast<double>(Bt.Width) / Nt.Width;
-            K bBars, nBars;
-            rt::Get(model::BeamRebarFileNo, beam, bBars);
-            rt::Get(model::BeamRebarFileNo, neighbour, nBars);
+            K bRead, nRead;
+            const K& bBars = records.Bars(beam, bRead);
+            const K& nBars = records.Bars(neighbour, nRead);
             double S = GroupArea(bBars, Bars::Montage) + GroupArea(bBars, Bars::Bent) + GroupArea(bBars, Bars::SecondBent);
             double G = GroupArea(bBars, Bars::Straight);
             const std::int16_t J = side == 1 ? bRec.Get(B::StartNode) : bRec.Get(B::EndNode);
@@ -249,7 +307,8 @@ void NeighbourBarShares(std::int32_t beam, std::int32_t neighbour, std::int32_t 
         rt::Get(model::BeamFileNo, beam, bRec);
         rt::Get(model::BeamFileNo, neighbour, nRec);
     }
-    SharesOfRecords(beam, neighbour, side, option, bRec, nRec, topShare, bottomShare);
+    FileRecords records;
+    SharesOfRecords(records, beam, neighbour, side, option, bRec, nRec, topShare, bottomShare);
 }
 
 SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::int32_t last, bool existing,
@@ -259,21 +318,24 @@ SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::
     return SupportSteelOfSpan(beam, first, last, rf, rl, existing, neighbourOption);
 }
 
-SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::int32_t last, const B& rf, const B& rl,
-                                    bool existing, std::int32_t neighbourOption) {
+namespace {
+
+template <class Records>
+SpanSupportSteel SteelOfSpan(Records& records, std::int32_t beam, std::int32_t first, std::int32_t last, const B& rf,
+                             const B& rl, bool existing, std::int32_t neighbourOption) {
     SpanSupportSteel s;
     auto neighbourOf = [](std::int32_t n) { return InTable(n) ? n : 0; };
     s.StartNeighbour = neighbourOf(rf.Get(B::PreviousSpan));
     s.EndNeighbour = neighbourOf(rl.Get(B::NextSpan));
 
     // The bars of the span's two ends; the corrosion of its first piece is kept.
-    auto& corrosion = model::ExistingRebar.CorrosionPercent;
+    std::int32_t& corrosion = records.Corrosion();
     corrosion = 0;
-    const K startBars = ReadBars(first, 0, existing);
+    const K startBars = records.BufferBars(first, 0, existing);
     const std::int32_t keptCorrosion = corrosion;
     // A one-piece span's designed bars are the record just read, still in
     // the buffer; the existing bars are looked up again for the last piece.
-    const K endBars = first == last && !existing ? startBars : ReadBars(last, 0, existing);
+    const K endBars = first == last && !existing ? startBars : records.BufferBars(last, 0, existing);
     const Pair p1 = PairOf(startBars, Bars::Montage), p2 = PairOf(startBars, Bars::Straight);
     const Pair p3 = PairOf(startBars, Bars::Bent), p4 = PairOf(startBars, Bars::SecondBent);
     const Pair p5 = PairOf(startBars, Bars::LeftTop), p6 = PairOf(startBars, Bars::LeftBottom);
@@ -307,10 +369,11 @@ SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::
     // The bars of the beams beyond the span that reach over its supports.
     // Nothing here writes ".BEA": rf and rl stand for the two pieces' records.
     const Gain gs = s.StartNeighbour > 0
-                        ? NeighbourGain(first, rf, s.StartNeighbour, true, existing, width, neighbourOption)
+                        ? NeighbourGain(records, first, rf, s.StartNeighbour, true, existing, width, neighbourOption)
                         : Gain{};
-    const Gain ge =
-        s.EndNeighbour > 0 ? NeighbourGain(last, rl, s.EndNeighbour, false, existing, width, neighbourOption) : Gain{};
+    const Gain ge = s.EndNeighbour > 0
+                        ? NeighbourGain(records, last, rl, s.EndNeighbour, false, existing, width, neighbourOption)
+                        : Gain{};
 
     // Sums at the two supports.
     s.BottomAtStart = A2 + A6 + gs.bottom;
@@ -321,6 +384,34 @@ SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::
     for (int k = 0; k < 6; ++k) s.EndBarAreas[k + 1] = static_cast<float>(areas[k]);
     corrosion = keptCorrosion;
     return s;
+}
+
+}  // namespace
+
+SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::int32_t last, const B& rf, const B& rl,
+                                    bool existing, std::int32_t neighbourOption) {
+    FileRecords records;
+    return SteelOfSpan(records, beam, first, last, rf, rl, existing, neighbourOption);
+}
+
+bool SameSupportSteelBars(const K& a, const K& b) {
+    // The four stirrup fields lie side by side, the warnings after them.
+    constexpr std::size_t s = K::StirrupSets.offset, e = s + 8, w = K::DesignWarnings.offset;
+    static_assert(K::StirrupDiameter.offset == s + 2 && K::StirrupSpacing.offset == s + 4 &&
+                  K::StirrupSpacing2.offset == s + 6 && w >= e && w + 2 <= K::Size);
+    const std::uint8_t* x = a.data();
+    const std::uint8_t* y = b.data();
+    return std::memcmp(x, y, s) == 0 && std::memcmp(x + e, y + e, w - e) == 0 &&
+           std::memcmp(x + w + 2, y + w + 2, K::Size - w - 2) == 0;
+}
+
+bool SupportSteelOfSpanInPlace(std::int32_t beam, std::int32_t first, std::int32_t last, const B& rf, const B& rl,
+                               std::int32_t neighbourOption, std::span<const std::uint8_t> heldBeams,
+                               std::span<const std::uint8_t> heldBars, SpanSupportSteel& steel, SpanSteelReads& reads) {
+    reads = SpanSteelReads{};
+    HeldRecords records{heldBeams, heldBars, reads};
+    steel = SteelOfSpan(records, beam, first, last, rf, rl, false, neighbourOption);
+    return !records.Missing;
 }
 
 }  // namespace engineering

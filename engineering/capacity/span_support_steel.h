@@ -7,7 +7,9 @@
 // existing bars) into WorkBuffers.BeamRebar[0] (the span's pieces, the last
 // piece left there) and BeamRebar[1] (the neighbours).
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "model/results/records.h"
 
@@ -70,5 +72,30 @@ SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::
 SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::int32_t last,
                                     const model::BeamRecord& rf, const model::BeamRecord& rl, bool existing,
                                     std::int32_t neighbourOption);
+
+// False when SupportSteelOfSpan can give another result (or leave other
+// buffers but for those bytes) with bar record `a` of a beam in place of
+// `b`: they differ in more than the stirrups and the design warnings, which
+// it never reads.
+bool SameSupportSteelBars(const model::BeamRebarRecord& a, const model::BeamRebarRecord& b);
+
+// What the second SupportSteelOfSpan reads: the ".KMX" records it takes
+// (each once) and the records it would leave in the work buffers (0 none):
+// WorkBuffers.Beam[0], BeamRebar[0] and BeamRebar[1].
+struct SpanSteelReads {
+    std::array<std::int32_t, 6> BarRecords{};
+    std::int32_t BarCount = 0;
+    std::int32_t BeamLeft = 0, BarsLeft0 = 0, BarsLeft1 = 0;
+};
+// The same with the designed bars, from the records in place in the held
+// copies of ".BEA" and ".KMX" (as rt::HeldRecordBytes gives them): it
+// touches no file, no work buffer and no other state of the program, so
+// that threads may work out spans side by side while nothing writes the
+// two copies. False (steel then meaning nothing) where a copy lacks a
+// record it needs.
+bool SupportSteelOfSpanInPlace(std::int32_t beam, std::int32_t first, std::int32_t last, const model::BeamRecord& rf,
+                               const model::BeamRecord& rl, std::int32_t neighbourOption,
+                               std::span<const std::uint8_t> heldBeams, std::span<const std::uint8_t> heldBars,
+                               SpanSupportSteel& steel, SpanSteelReads& reads);
 
 }  // namespace engineering

@@ -47,22 +47,43 @@ const B& RecordOf(std::int32_t t, B& into) {
     return into;
 }
 
+// The records of the runs of BeamRunLengths: RecordOf's.
+struct ReadRecords {
+    const B* Of(std::int32_t t, B& into) { return &RecordOf(t, into); }
+};
+
+// The records in place in a held copy, touching nothing else; a record the
+// copy lacks ends the work (Missing).
+struct HeldRecords {
+    std::span<const std::uint8_t> held;
+    bool Missing = false;
+    const B* Of(std::int32_t t, B&) {
+        const B* r = rt::HeldRecordAt<B>(held, t);
+        if (r == nullptr) Missing = true;
+        return r;
+    }
+};
+
 // One step of the walk from span t towards its start (forward false) or its
-// end; the next span, or 0 when the run ends at t.
-std::int32_t NextSpan(std::int32_t beam, std::int32_t t, const B& r, bool forward) {
+// end; the next span, or 0 when the run ends at t (or a record is missing).
+template <class Records>
+std::int32_t NextSpan(Records& records, std::int32_t beam, std::int32_t t, const B& r, bool forward) {
     const std::int32_t n = r.Get(forward ? B::NextSpan : B::PreviousSpan);
     const std::int16_t joint = r.Get(forward ? B::EndNode : B::StartNode);
     if (n < 1 || !InTable(n)) return 0;
     if (model::Model.BeamTable[n].V15 != 0) return 0;
     if (r.Get(forward ? B::EndColumn : B::StartColumn) != 0 || joint < 1) return 0;
     B read;
-    if (RecordOf(n, read).Get(forward ? B::StartNode : B::EndNode) != joint) return 0;
+    const B* next = records.Of(n, read);
+    if (next == nullptr || next->Get(forward ? B::StartNode : B::EndNode) != joint) return 0;
     if (model::Model.BeamTable[n].Number != model::Model.BeamTable[beam].Number) return 0;
     if (n != (forward ? t + 1 : t - 1)) return 0;
     return n;
 }
 
 BeamRunLengthValues WorkOutRun(std::int32_t beam);
+template <class Records>
+BeamRunLengthValues RunOf(Records& records, std::int32_t beam, std::int32_t& chainFirst, std::int32_t& chainLast);
 
 }  // namespace
 
@@ -97,30 +118,39 @@ BeamRunLengthValues BeamRunLengths(std::int32_t beam) {
 namespace {
 
 BeamRunLengthValues WorkOutRun(std::int32_t beam) {
+    if (beam == 0 || !InTable(beam)) return {};
+    ReadRecords records;
+    return RunOf(records, beam, BeamLine.ChainFirst, BeamLine.ChainLast);
+}
+
+// The run of a beam in the table, its first and last span left in chainFirst and chainLast.
+template <class Records>
+BeamRunLengthValues RunOf(Records& records, std::int32_t beam, std::int32_t& chainFirst, std::int32_t& chainLast) {
     BeamRunLengthValues v;
-    if (beam == 0 || !InTable(beam)) return v;
-    BeamLine.ChainFirst = BeamLine.ChainLast = beam;
+    chainFirst = chainLast = beam;
     // Where the records are read (kept between calls: each read fills it whole).
     thread_local B read;
     const B* first = nullptr;
     for (std::int32_t t = beam; t != 0;) {
-        first = &RecordOf(t, read);
-        BeamLine.ChainFirst = t;
-        t = NextSpan(beam, t, *first, false);
+        first = records.Of(t, read);
+        if (first == nullptr) return v;
+        chainFirst = t;
+        t = NextSpan(records, beam, t, *first, false);
     }
     v.StartHalf = (static_cast<double>(first->Get(B::StartSupportOuter)) + first->Get(B::StartSupportInner)) / 2;
     v.Clear = -static_cast<double>(first->Get(B::StartSupportInner));
     const B* last = nullptr;
     for (std::int32_t w = beam; w != 0;) {
-        last = &RecordOf(w, read);
-        BeamLine.ChainLast = w;
-        w = NextSpan(beam, w, *last, true);
+        last = records.Of(w, read);
+        if (last == nullptr) return v;
+        chainLast = w;
+        w = NextSpan(records, beam, w, *last, true);
     }
     v.EndHalf = (static_cast<double>(last->Get(B::EndSupportOuter)) + last->Get(B::EndSupportInner)) / 2;
     v.Clear -= last->Get(B::EndSupportInner);
     const model::BeamEntry& e = model::Model.BeamTable[beam];
-    const std::int16_t s = model::Model.BeamTable[BeamLine.ChainFirst].StartAxis;
-    const std::int16_t f = model::Model.BeamTable[BeamLine.ChainLast].EndAxis;
+    const std::int16_t s = model::Model.BeamTable[chainFirst].StartAxis;
+    const std::int16_t f = model::Model.BeamTable[chainLast].EndAxis;
     const common::AxisPoint ps = common::AxisCrossing(e.LineAxis, s), pf = common::AxisCrossing(e.LineAxis, f);
     const double axis = std::hypot(pf.x - ps.x, pf.y - ps.y);
     v.Clear += axis;
@@ -130,6 +160,16 @@ BeamRunLengthValues WorkOutRun(std::int32_t beam) {
 }
 
 }  // namespace
+
+bool BeamRunLengthsInPlace(std::int32_t beam, std::span<const std::uint8_t> heldBeams, BeamRunLengthValues& values,
+                           std::int32_t& chainFirst, std::int32_t& chainLast) {
+    values = {};
+    chainFirst = chainLast = beam;
+    if (beam == 0 || !InTable(beam)) return false;
+    HeldRecords records{heldBeams};
+    values = RunOf(records, beam, chainFirst, chainLast);
+    return !records.Missing;
+}
 
 void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLength) {
     SupportBarLengths(beam, BeamRecordOf(beam), nullptr, nullptr, leftLength, rightLength);

@@ -21,6 +21,14 @@ struct BeamRunLengthValues {
 // last span in BeamLine.ChainFirst / ChainLast. Reads ".BEA".
 BeamRunLengthValues BeamRunLengths(std::int32_t beam);
 
+// The same from the beam records in place in the held copy of ".BEA" (as
+// rt::HeldRecordBytes gives it), the run's first and last span given in
+// chainFirst and chainLast: touches no file and nothing the program keeps,
+// so that threads may work runs out side by side while nothing writes the
+// copy. False for a beam outside the table or a record the copy lacks.
+bool BeamRunLengthsInPlace(std::int32_t beam, std::span<const std::uint8_t> heldBeams, BeamRunLengthValues& values,
+                           std::int32_t& chainFirst, std::int32_t& chainLast);
+
 // While it lives, BeamRunLengths on the thread that made it works out the
 // run of each beam once and gives it again (with the same first and last
 // span left in BeamLine) at the beam's next call: for a pass that writes no

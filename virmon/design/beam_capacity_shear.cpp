@@ -4,13 +4,20 @@
 // where it falls short, the failure bit, and the result copied along the line.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
+#include "engineering/capacity/span_support_steel.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
@@ -19,7 +26,9 @@
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/cores.h"
 #include "platform/rt/held_reads.h"
+#include "platform/rt/kept_threads.h"
 #include "virmon/beam/beam_run_lengths.h"
 #include "virmon/design/design_progress.h"
 #include "virmon/design/beam_design.h"
@@ -207,6 +216,137 @@ void CornerTopBars(K& r, double bw) {
     }
 }
 
+// The support steel of the walk's beams worked out on the kept threads
+// beside it, from the beam records in place in the held copy of ".BEA"
+// (which the walk never writes) and a copy of the bar records as they stood
+// when it began, and the bar records the walk has changed since in more than
+// their stirrups: a beam whose steel the threads have worked out, and read
+// none of those, takes it at its turn (with the buffers it leaves as the
+// records stand); the others are worked out at their turn.
+class CapacitiesAhead {
+public:
+    CapacitiesAhead(std::span<const std::uint8_t> heldBeams, std::span<const std::uint8_t> heldBars)
+        : beams_(heldBeams), bars_(heldBars) {
+        // The beams the walk checks (CheckOneBeam's first test).
+        for (std::int32_t i = 1; i <= 30001; ++i) {
+            const model::BeamEntry& e = model::Model.BeamTable[i];
+            if (e.Number == 0) break;
+            if (e.V15 == 0 && i <= model::Model.BeamCount) checked_.push_back(i);
+        }
+        if (checked_.empty()) return;
+        const std::size_t size = static_cast<std::size_t>(checked_.back()) + 1;
+        ahead_.resize(size);
+        ready_ = std::make_unique<std::atomic<bool>[]>(size);
+        changed_.assign(static_cast<std::size_t>(model::Model.BeamTotal) + 2, 0);
+        // The threads read the bar records as they stand now, in a copy of
+        // their own: the walk writes the held copy meanwhile.
+        barsBefore_.assign(heldBars.begin(), heldBars.end());
+        work_ = [this] {
+            const std::span<const std::uint8_t> bars(barsBefore_.data(), barsBefore_.size());
+            for (std::size_t batch = next_++; batch * Batch < checked_.size() && !stop_.load(); batch = next_++) {
+                for (std::size_t k = batch * Batch; k < std::min(checked_.size(), (batch + 1) * Batch); ++k) {
+                    const auto i = static_cast<std::size_t>(checked_[k]);
+                    BeamRunLengthValues run;
+                    std::int32_t first = 0, last = 0;
+                    if (BeamRunLengthsInPlace(checked_[k], beams_, run, first, last) &&
+                        BeamCapacityInPlace(checked_[k], run, first, last, beams_, bars, ahead_[i]))
+                        ready_[i].store(true, std::memory_order_release);
+                }
+            }
+        };
+        round_ = std::make_unique<rt::KeptThreadRound>(std::clamp(rt::Cores(), 2u, 8u) - 1, work_);
+        if (DesignRuns.BeamShearAheadFirst) {
+            // A round given no thread leaves the work to its caller.
+            if (round_->Threads() == 0) work_();
+            round_->Finish();
+        }
+    }
+    CapacitiesAhead(const CapacitiesAhead&) = delete;
+    CapacitiesAhead& operator=(const CapacitiesAhead&) = delete;
+    ~CapacitiesAhead() {
+        stop_.store(true);
+        round_.reset();
+        SettleBuffers();
+    }
+
+    // The work buffers the takes leave, copied in now.
+    void SettleBuffers() {
+        if (buffers_.Beam != 0) model::WorkBuffers.Beam[0] = *rt::HeldRecordAt<B>(beams_, buffers_.Beam);
+        SettleBars(0);
+        SettleBars(1);
+        buffers_ = {};
+    }
+
+    // Bar record k written with r.
+    void Put(std::int32_t k, const K& r) {
+        const auto at = static_cast<std::size_t>(k);
+        const K* now = rt::HeldRecordAt<K>(bars_, k);
+        if (at < changed_.size() && changed_[at] == 0 && (now == nullptr || !engineering::SameSupportSteelBars(*now, r)))
+            changed_[at] = 1;
+        if (buffers_.Bars0 == k) SettleBars(0);
+        if (buffers_.Bars1 == k) SettleBars(1);
+        rt::Put(model::BeamRebarFileNo, k, r);
+        // A record within the copy is written in its place; one beyond it
+        // makes the copy longer, which may move it.
+        if (now == nullptr) bars_ = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
+    }
+
+    // The steel of beam i as BeamCapacity(i, 0, ...) gives and leaves it, when it was worked out ahead from
+    // the bar records the file holds now.
+    bool Take(std::int32_t i, double& bottomStart, double& topStart, double& bottomEnd, double& topEnd, double& ln,
+              std::int16_t& bw, std::int16_t& h1, std::int16_t& h2, std::int16_t& supportStart, std::int16_t& supportEnd) {
+        const auto at = static_cast<std::size_t>(i);
+        if (at >= ahead_.size() || !ready_[at].load(std::memory_order_acquire)) return false;
+        const BeamCapacityAhead& a = ahead_[at];
+        for (std::int32_t r = 0; r < a.Reads.BarCount; ++r) {
+            const auto k = static_cast<std::size_t>(a.Reads.BarRecords[static_cast<std::size_t>(r)]);
+            if (k >= changed_.size() || changed_[k] != 0) return false;
+        }
+        TakeBeamCapacity(a, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd);
+        // The buffers are copied when one of their records is written, a
+        // beam's steel is worked out at its turn, or the walk ends.
+        const BeamCapacityBuffers left = BuffersLeftBy(a);
+        buffers_.Beam = left.Beam;
+        buffers_.Bars0 = left.Bars0;
+        if (left.Bars1 != 0) buffers_.Bars1 = left.Bars1;
+        ++DesignRuns.BeamShearTakenAhead;
+        return true;
+    }
+
+private:
+    void SettleBars(int buffer) {
+        std::int32_t& k = buffer == 0 ? buffers_.Bars0 : buffers_.Bars1;
+        if (k != 0) model::WorkBuffers.BeamRebar[buffer] = *rt::HeldRecordAt<K>(bars_, k);
+        k = 0;
+    }
+
+    // The held copies: the walk writes no beam record, and its bar records
+    // go through Put.
+    std::span<const std::uint8_t> beams_, bars_;
+    // The records the work buffers hold since the last take, not yet copied.
+    BeamCapacityBuffers buffers_;
+    // The threads' work: batches of the checked beams, each beam's steel
+    // made ready as it is worked out; stop_ ends the hand-out.
+    static constexpr std::size_t Batch = 16;
+    std::vector<std::int32_t> checked_;
+    std::vector<std::uint8_t> barsBefore_;
+    std::vector<BeamCapacityAhead> ahead_;
+    std::unique_ptr<std::atomic<bool>[]> ready_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<bool> stop_{false};
+    std::function<void()> work_;
+    std::unique_ptr<rt::KeptThreadRound> round_;
+    std::vector<std::uint8_t> changed_;
+};
+
+// The walk's capacities worked out ahead, while it lives; null for a single beam.
+CapacitiesAhead* Ahead = nullptr;
+
+void PutBars(std::int32_t k, const K& r) {
+    if (Ahead != nullptr) Ahead->Put(k, r);
+    else rt::Put(model::BeamRebarFileNo, k, r);
+}
+
 void CopyToLine(const K& r) {
     K other;
     for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast && k >= 1; ++k) {
@@ -214,7 +354,7 @@ void CopyToLine(const K& r) {
         for (auto f : {K::DesignWarnings, K::TopHangerCount, K::TopHangerDiameter, K::StirrupDiameter, K::StirrupSpacing,
                        K::StirrupSpacing2})
             other.Set(f, r.Get(f));
-        rt::Put(model::BeamRebarFileNo, k, other);
+        PutBars(k, other);
     }
 }
 
@@ -232,7 +372,11 @@ void CheckOneBeam(std::int32_t i, double basement) {
     for (int round = 0; round < 2; ++round) {
         double bottomStart = 0, topStart = 0, bottomEnd = 0, topEnd = 0, ln = 0;
         std::int16_t bw = 0, h1 = 0, h2 = 0, supportStart = 0, supportEnd = 0;
-        BeamCapacity(i, 0, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd);
+        if (Ahead == nullptr ||
+            !Ahead->Take(i, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd)) {
+            if (Ahead != nullptr) Ahead->SettleBuffers();
+            BeamCapacity(i, 0, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd);
+        }
         // Every read fills the whole record (zeros past the file's end): the
         // beam records are read into storage kept for the thread, not made afresh.
         thread_local B beam, firstRead, lastRead;
@@ -314,23 +458,23 @@ void CheckOneBeam(std::int32_t i, double basement) {
             rec.Set(K::StirrupDiameter, rt::CInt(dd));
             rec.Set(K::StirrupSpacing, rt::CInt(ss));
             if (rec.Get(K::StirrupSpacing) <= rec.Get(K::StirrupSpacing2)) rec.Set(K::StirrupSpacing2, std::int16_t{0});
-            rt::Put(model::BeamRebarFileNo, i, rec);
+            PutBars(i, rec);
             const Ends now = resistance(rec, false);
             SetFailure(rec, !(now.v1 > Ve.v1 && now.v2 > Ve.v2));
             if (2 * rec.Get(K::StirrupSets) > rec.Get(K::TopHangerCount)) {
                 CornerTopBars(rec, bw);
                 repeat = true;
             }
-            rt::Put(model::BeamRebarFileNo, i, rec);
+            PutBars(i, rec);
             CopyToLine(rec);
         } else if (rec.Get(K::DesignWarnings) & 1) {
             SetFailure(rec, false);
-            rt::Put(model::BeamRebarFileNo, i, rec);
+            PutBars(i, rec);
             CopyToLine(rec);
         }
         if (tooSmall) {
             SetFailure(rec, true);
-            rt::Put(model::BeamRebarFileNo, i, rec);
+            PutBars(i, rec);
             CopyToLine(rec);
         }
         if (!repeat) return;
@@ -349,7 +493,18 @@ void CheckBeamShear(std::int32_t beam) {
     }
     // The walk writes no beam record and changes no table: each beam's run
     // is worked out once, from the beam records in place in the held copy.
-    const KeptBeamRunLengths runs(rt::HeldRecordBytes(model::BeamFileNo, B::Size));
+    const std::span<const std::uint8_t> heldBeams = rt::HeldRecordBytes(model::BeamFileNo, B::Size);
+    const KeptBeamRunLengths runs(heldBeams);
+    DesignRuns.BeamShearTakenAhead = 0;
+    std::optional<CapacitiesAhead> ahead;
+    const std::span<const std::uint8_t> heldBars = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
+    if (DesignRuns.BeamShearSideBySide && !heldBeams.empty() && !heldBars.empty()) ahead.emplace(heldBeams, heldBars);
+    struct AheadScope {
+        explicit AheadScope(CapacitiesAhead* a) { Ahead = a; }
+        ~AheadScope() { Ahead = nullptr; }
+        AheadScope(const AheadScope&) = delete;
+        AheadScope& operator=(const AheadScope&) = delete;
+    } scope(ahead ? &*ahead : nullptr);
     for (std::int32_t i = 1; i <= 30001; ++i) {
         if (model::Model.BeamTable[i].Number == 0) break;
         common::StatusText("K", i);

@@ -52,6 +52,18 @@ struct DesignRunState {
     // are those the file then holds; false designs every beam at its turn
     // (the tests compare the two).
     bool BeamsSideBySide = true;
+    // The capacity shear pass works out the steel at the beams' supports
+    // on the kept threads beside its walk, which takes each beam's at its
+    // turn when the threads have worked it out and the bar records it read
+    // are those the file then holds; false works every beam's out at its
+    // turn (the tests compare the two).
+    bool BeamShearSideBySide = true;
+    // The walk begins when the threads have worked out every beam's steel
+    // (for the tests: then every beam that can take its steel takes it).
+    bool BeamShearAheadFirst = false;
+    // The beams of the last capacity shear pass whose support steel was
+    // taken from the threads.
+    std::int32_t BeamShearTakenAhead = 0;
 };
 
 extern DesignRunState DesignRuns;
