@@ -19,6 +19,7 @@
 #include "model/results/beam_record_source.h"
 #include "platform/rt/held_reads.h"
 #include "virmon/design/beam_design.h"
+#include "virmon/design/material_key.h"
 #include "virmon/design/side_by_side_ahead.h"
 
 namespace virmon {
@@ -27,38 +28,6 @@ namespace {
 
 using B = model::BeamRecord;
 using K = model::BeamRebarRecord;
-
-// The material values a beam's design reads that the walk's designs write:
-// the classes and factors made current and the steel class strengths
-// (SetElementMaterial and SteelStrength write nothing else).
-struct MaterialKey {
-    std::int32_t concrete = 0, steel = 0, stirrup = 0;
-    float concreteFactor = 0, steelFactor = 0;
-    float steelStrength[11] = {};
-};
-static_assert(sizeof(MaterialKey) == 16 * 4, "the key is its values, without padding");
-
-MaterialKey KeyOf(const common::MaterialState& m) {
-    MaterialKey k;
-    k.concrete = m.CurrentConcreteClass;
-    k.steel = m.CurrentSteelClass;
-    k.stirrup = m.CurrentStirrupClass;
-    k.concreteFactor = m.CurrentConcreteFactor;
-    k.steelFactor = m.CurrentSteelFactor;
-    for (int c = 0; c <= 10; ++c) k.steelStrength[c] = m.SteelClassStrength[c];
-    return k;
-}
-
-bool Same(const MaterialKey& a, const MaterialKey& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-void Leave(common::MaterialState& m, const MaterialKey& k) {
-    m.CurrentConcreteClass = k.concrete;
-    m.CurrentSteelClass = k.steel;
-    m.CurrentStirrupClass = k.stirrup;
-    m.CurrentConcreteFactor = k.concreteFactor;
-    m.CurrentSteelFactor = k.steelFactor;
-    for (int c = 0; c <= 10; ++c) m.SteelClassStrength[c] = k.steelStrength[c];
-}
 
 // The section state's working values a beam's design writes (the member
 // work factor before it reads it, the strengths it reads only after writing
