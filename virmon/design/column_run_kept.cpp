@@ -10,6 +10,13 @@ KeptColumnAnswers::KeptColumnAnswers(bool pairs) {
     keepingPairs_ = pairs;
 }
 
+void PrefetchKeptAnswers(std::int32_t member) {
+    if (!KeptColumnAnswers::Keeping()) return;
+    PrefetchKeptTieRequirements(member);
+    PrefetchKeptShearDemands(member);
+    if (KeptColumnAnswers::KeepingPairs()) PrefetchKeptPairs(member);
+}
+
 KeptColumnAnswers::~KeptColumnAnswers() {
     // The answers worked out ahead for this run go with it.
     if (keeping_) EndAnswersAhead();

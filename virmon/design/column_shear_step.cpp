@@ -100,6 +100,8 @@ bool SameShearDesignInputs(const KeptShearDesign& k, std::int32_t member, const 
 
 }  // namespace
 
+void PrefetchKeptShearDemands(std::int32_t member) { keptDemands.Prefetch(member); }
+
 ShearDemandInputs ShearDemandInputsOf(const C& col) {
     ShearDemandInputs in;
     in.Put(col.data() + C::ShearX.offset, 22 * 4 * 2);
