@@ -50,7 +50,7 @@ private:
     static inline thread_local bool keepingPairs_ = false;
 };
 
-// Asks for the lines of column `member`'s kept answers (its tie
+// Asks for the lines of column `member`'s records and kept answers (its tie
 // requirements, shear demands and least-axial pairs) ahead of its design,
 // on the run's thread: a batch's columns keep more than the caches hold, so
 // each column finds its own far away. Changes nothing.
