@@ -753,6 +753,18 @@ void FileTable::Get(int number, std::span<std::uint8_t> out) {
     IoGet(f, f.pos, out);
 }
 
+void FileTable::PrefetchRecord(int number, long long position) const noexcept {
+    if (this != &Files || number < 1 || number > MaxFileNumber || !slots_[number] || position < 1) return;
+    const OpenFile& f = *slots_[number];
+    // Only a copy found already: finding it is left to the Get.
+    if (f.mode != OpenMode::Random || f.heldAt != HeldChanges || !f.held || !f.held->loaded) return;
+    const std::vector<std::uint8_t>& bytes = f.held->bytes;
+    const std::size_t from = static_cast<std::size_t>(position - 1) * static_cast<std::size_t>(f.recordLength);
+    if (from >= bytes.size()) return;
+    const std::size_t to = std::min(bytes.size(), from + static_cast<std::size_t>(f.recordLength));
+    for (std::size_t at = from; at < to; at += 64) __builtin_prefetch(bytes.data() + at, 0);
+}
+
 void FileTable::GetRecords(int number, long long first, std::span<std::uint8_t> out) {
     OpenFile& f = Bin(number);
     if (f.mode != OpenMode::Random) Raise(ErrBadFileMode);

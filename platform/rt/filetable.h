@@ -89,6 +89,10 @@ public:
     // beyond the end of the file read as zeros. The current position is the
     // record after them.
     void GetRecords(int number, long long first, std::span<std::uint8_t> out);
+    // Asks for the lines of record `position` of Random file `number` ahead
+    // of its Get, where rt::Files holds the file's copy in memory; reads,
+    // writes and raises nothing.
+    void PrefetchRecord(int number, long long position) const noexcept;
 
 private:
     struct OpenFile;

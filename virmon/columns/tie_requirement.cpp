@@ -273,6 +273,8 @@ KeptTieRequirement WorkOutKeptTieRequirement(std::int32_t column, double ratio, 
     return k;
 }
 
+void PrefetchKeptTieRequirements(std::int32_t member) { keptRequirements.Prefetch(member); }
+
 TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio, const VM& member, VR& rebar, int selector) {
     if (!KeptColumnAnswers::Keeping()) return WorkOutTieRequirement(column, confinementRatio, member, rebar, selector);
     const TieRequirementInputs in = TieRequirementInputsOf(column, confinementRatio, member, rebar, selector);

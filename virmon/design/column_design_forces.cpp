@@ -99,6 +99,13 @@ engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberReco
     return engineering::ColumnCaseForcesFromRecord(rec);
 }
 
+void PrefetchKeptPairs(std::int32_t member) {
+    if (keptPairs.empty()) return;
+    const std::size_t place = static_cast<std::size_t>(std::max(member, 0)) % PairPlaces;
+    const auto* at = reinterpret_cast<const char*>(&keptPairs[place * PairWays]);
+    for (std::size_t k = 0; k < PairWays * sizeof(KeptPairs); k += 64) __builtin_prefetch(at + k, 1);
+}
+
 void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
                        double& M2) {
     const C& col = MemberBars.Column;

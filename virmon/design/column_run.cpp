@@ -499,6 +499,8 @@ void DesignColumns(std::int32_t mode) {
             ShowReportProgress(i, count);
             if (!designed(i)) continue;
             common::StatusText("S", model::Model.ColumnTable[i].Number);
+            // The next column's kept answers on their way meanwhile.
+            if (i < last) PrefetchKeptAnswers(i + 1);
             designColumn(i);
         }
         EndWalk();

@@ -22,6 +22,7 @@
 #include "virmon/checks/column_capacities.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/column_run_kept.h"
 #include "virmon/design/column_run_kept_ahead.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/member_bars_work.h"
@@ -823,6 +824,14 @@ bool TakeCasesAhead(const std::vector<std::int32_t>& columns, const std::functio
         if (i < 1 || b->entryOf[static_cast<std::size_t>(i)] != 0) continue;
         b->entryOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(k) + 1;
         KeepRecords(kept, i);
+        // The next column's lines on their way while this one is designed:
+        // its case inputs' place (a batch's entries lie far beyond the
+        // caches) and the answers a thread worked out for it.
+        if (k + 1 < columns.size()) {
+            Prefetch(&b->entries[k + 1].in, sizeof(CaseWork), true);
+            PrefetchAnswersAhead(columns[k + 1]);
+            PrefetchKeptAnswers(columns[k + 1]);
+        }
         taking = &e;
         try {
             designColumn(i);

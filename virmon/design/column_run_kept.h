@@ -50,6 +50,15 @@ private:
     static inline thread_local bool keepingPairs_ = false;
 };
 
+// Asks for the lines of column `member`'s records and kept answers (its tie
+// requirements, shear demands and least-axial pairs) ahead of its design,
+// on the run's thread: a batch's columns keep more than the caches hold, so
+// each column finds its own far away. Changes nothing.
+void PrefetchKeptAnswers(std::int32_t member);
+void PrefetchKeptTieRequirements(std::int32_t member);
+void PrefetchKeptShearDemands(std::int32_t member);
+void PrefetchKeptPairs(std::int32_t member);
+
 // The inputs of one answer as bytes (N at most), with their hash.
 template <std::size_t N>
 struct KeptInputs {
@@ -98,6 +107,14 @@ public:
             if (s.hash[k] == h && std::memcmp(s.kept[k].words, in.words, sizeof in.words) == 0)
                 return &s.kept[k].answer;
         return nullptr;
+    }
+    // Asks for the lines of column `column`'s kept answers (to be written),
+    // ahead of its design; changes nothing.
+    void Prefetch(std::int32_t column) const {
+        const std::size_t c = static_cast<std::size_t>(std::max(column, 0));
+        if (c >= slots_.size()) return;
+        const auto* at = reinterpret_cast<const char*>(&slots_[c]);
+        for (std::size_t k = 0; k < sizeof(Slots); k += 64) __builtin_prefetch(at + k, 1);
     }
     void Keep(std::int32_t column, const KeptInputs<N>& in, const A& answer) {
         Slots& s = SlotsOf(column);

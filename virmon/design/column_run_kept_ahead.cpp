@@ -136,6 +136,23 @@ public:
     }
     // Slot k when a thread has worked out its shear demand and pairs
     // (`ties`: and its tie requirements).
+    // The lines of slot k a design reads first: its mark, the slot's values
+    // and first requirements, and its record.
+    void Prefetch(std::size_t k) const {
+        if (k >= count_) return;
+        __builtin_prefetch(&done_[k], 0);
+        const Slot& s = slots_[k];
+        const auto* from = reinterpret_cast<const char*>(&s);
+        const auto* to = reinterpret_cast<const char*>(&s.tieIn[FirstTies]);
+        for (const char* at = from; at < to; at += 64) __builtin_prefetch(at, 0);
+        for (const char* at = reinterpret_cast<const char*>(&s.tie[0]);
+             at < reinterpret_cast<const char*>(&s.tie[FirstTies]); at += 64)
+            __builtin_prefetch(at, 0);
+        if (s.read && s.record < records_.size()) {
+            const auto* r = reinterpret_cast<const char*>(&records_[s.record]);
+            for (std::size_t at = 0; at < sizeof(C); at += 64) __builtin_prefetch(r + at, 0);
+        }
+    }
     const Slot* Ready(std::size_t k, bool ties) const {
         return k < count_ && done_[k].load(std::memory_order_acquire) >= (ties ? TiesDone : FirstDone) ? &slots_[k]
                                                                                                       : nullptr;
@@ -144,6 +161,8 @@ public:
 private:
     static constexpr std::size_t Threads = 2;
     static constexpr int FirstDone = 1, TiesDone = 2;
+    // The requirements of a slot a design finds most often.
+    static constexpr std::size_t FirstTies = 8;
 
     void Work() {
         const RunValues& v = values_;
@@ -338,6 +357,13 @@ const LeastAxialPairs* PairsAhead(std::int32_t member, const C& col) {
     if (!s || !SamePairInputs(answers->Record(*s), col)) return nullptr;
     ++AnswersTakenAhead.pairs;
     return &s->pairs;
+}
+
+void PrefetchAnswersAhead(std::int32_t member) {
+    if (!answers || answersRun != KeptColumnAnswers::Run() || member < 1 ||
+        static_cast<std::size_t>(member) >= slotOf.size() || slotOf[static_cast<std::size_t>(member)] == 0)
+        return;
+    answers->Prefetch(static_cast<std::size_t>(slotOf[static_cast<std::size_t>(member)] - 1));
 }
 
 const KeptTieRequirement* TieRequirementAhead(std::int32_t member, const TieRequirementInputs& in) {

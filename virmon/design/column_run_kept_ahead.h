@@ -92,6 +92,10 @@ void EndAnswersAhead();
 const engineering::ShearDemand* ShearDemandAhead(std::int32_t member, const ShearDemandInputs& in);
 const LeastAxialPairs* PairsAhead(std::int32_t member, const model::VerticalMemberRecord& col);
 const KeptTieRequirement* TieRequirementAhead(std::int32_t member, const TieRequirementInputs& in);
+// Asks for the lines of `member`'s answers ahead of its design (a thread
+// wrote them on its core), so that their way over overlaps the design of
+// the column before; reads and writes nothing.
+void PrefetchAnswersAhead(std::int32_t member);
 
 // The answers the run's thread took from those worked out ahead.
 struct AnswersAheadCounts {

@@ -100,6 +100,8 @@ bool SameShearDesignInputs(const KeptShearDesign& k, std::int32_t member, const 
 
 }  // namespace
 
+void PrefetchKeptShearDemands(std::int32_t member) { keptDemands.Prefetch(member); }
+
 ShearDemandInputs ShearDemandInputsOf(const C& col) {
     ShearDemandInputs in;
     in.Put(col.data() + C::ShearX.offset, 22 * 4 * 2);
@@ -269,6 +271,11 @@ void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering
     const bool F = ColumnRun.Ties.ModernSeismicCode == 1 || code == 5 || code == 3;
     const bool rectangular = in.Shape == 1;
     const bool polygonal = in.Shape == 3;
+    // A column designed ahead up to its cases has its records put back
+    // after, and reads its ".COL" record from the file no more before (the
+    // ".SMX" record is: a second tie step reads what the first wrote): the
+    // step's writes of it are the walk's design's.
+    const bool writeColumn = !DesigningAhead();
     // The member's ".COL" record as the steps write it: the record read
     // above, which only these steps write, with the demand they give it (the
     // tie requirement and check read it and write no ".COL" record, so the
@@ -303,7 +310,7 @@ void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering
                 MemberBars.Rebar.Set(R::TieSpacing, rec2.Get(R::TieSpacing));
             }
         }
-        if (last) rt::Put(model::ColumnFileNo, member, col);
+        if (last && writeColumn) rt::Put(model::ColumnFileNo, member, col);
     };
     // A polygonal column with an equivalent rectangle keeps its confinement
     // ratio for its ties.
@@ -325,7 +332,7 @@ void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering
         if (mode == 0 && F && rectangular) tieStep(false);
         if (mode == 0 && F && polygonal && model::PolygonColumnConfinementCheck(ColumnRun.Ties.ConfinementShapeMask)) polygonTieStep();
         if (col.Get(C::TieAreaDemand) == 0) setDemand(r.MinRatio);
-        rt::Put(model::ColumnFileNo, member, col);
+        if (writeColumn) rt::Put(model::ColumnFileNo, member, col);
     }
     // A column at the ends of wall panels keeps no confinement ratio of its
     // own: its ties are laid out for its shear ratio.

@@ -235,6 +235,42 @@ TEST_F(FileTableTest, HeldBytesAreTheHeldCopyWithItsWrites) {
     EXPECT_EQ(ErrorOf([&] { rt::HeldBytes(3); }), 54);
 }
 
+// Asking for a record's lines ahead is no Get: it moves no position, loads
+// no held copy (a copy read ahead meanwhile still becomes the held copy),
+// and of a number not open, of another mode or of a record not there it
+// asks for nothing.
+TEST_F(FileTableTest, ARecordAskedForAheadIsNoGet) {
+    const std::string p = dir.Write("ahead.SMX", "abcdefghij");
+    rt::Open(1, p, rt::OpenMode::Random, 5);
+    rt::Open(3, dir.Write("ahead.TXT", "x"), rt::OpenMode::Input);
+    std::uint8_t record[5] = {};
+    const auto text = [&] { return std::string(record, record + 5); };
+    const auto askAll = [] {
+        for (const int number : {1, 3, 7, -1, rt::FileTable::MaxFileNumber + 1})
+            for (const long long position : {-1LL, 0LL, 1LL, 2LL, 3LL, 1LL << 40}) rt::Files.PrefetchRecord(number, position);
+    };
+    rt::Files.Get(1, 1, record);
+    askAll();
+    rt::Files.Get(1, record);   // the record after the last Get's
+    EXPECT_EQ(text(), "fghij");
+    rt::HoldReads(1);
+    {
+        rt::HeldReadAhead ahead(1);
+        ASSERT_TRUE(ahead.Pending());
+        std::thread reading([&] { ahead.Read(); });
+        reading.join();
+        askAll();
+        EXPECT_TRUE(ahead.Adopt());
+    }
+    // Of the copy held: its record as a Get reads it, the position after it.
+    rt::Files.Get(1, 1, record);
+    askAll();
+    EXPECT_EQ(text(), "abcde");
+    rt::Files.Get(1, record);
+    EXPECT_EQ(text(), "fghij");
+    rt::ReleaseReads(1);
+}
+
 TEST_F(FileTableTest, ACopyReadAheadOnAThreadBecomesTheHeldCopyOnlyWhenNothingChangedMeanwhile) {
     const std::string bytes = "abcdefghij";
     const std::string p = dir.Write("ahead.KMX", bytes);
