@@ -15,6 +15,7 @@
 
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
+#include "tools/design/beam_run_variants.h"
 #include "tools/design/written_files.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/beam_design.h"
@@ -38,37 +39,12 @@ struct Variant {
 
 void PrintTo(const Variant& v, std::ostream* out) { *out << v.name; }
 
-// The demo with the beam details: a continuous line with haunches, a
-// stepped and sloped span, a beam resting on a beam and a curved beam.
-demo::BuildingSpec BeamDetails() {
-    demo::BuildingSpec s;
-    s.beamDetails = true;
-    return s;
-}
-
 // An existing building: its beams' concrete class is not the one the start
 // leaves in force, so a design that read the classes in force instead of
 // its own gives other sections.
 demo::BuildingSpec Existing() {
     demo::BuildingSpec s;
     s.existing = true;
-    return s;
-}
-
-// Coupling beams (left to the walk), walls and high ductility.
-demo::BuildingSpec SpecialMembers() {
-    demo::BuildingSpec s;
-    s.specialMembers = true;
-    s.highDuctility = true;
-    s.structuralWalls = true;
-    return s;
-}
-
-demo::BuildingSpec Variety() {
-    demo::BuildingSpec s;
-    s.slabVariety = true;
-    s.columnVariety = true;
-    s.beamDetails = true;
     return s;
 }
 
@@ -140,9 +116,10 @@ TEST_P(BeamFlexuralAhead, TheWalkTakesOnlyDesignsWhoseRecordsAreUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, BeamFlexuralAhead,
-                         ::testing::Values(Variant{"BeamDetails", BeamDetails()}, Variant{"Existing", Existing()},
-                                           Variant{"SpecialMembers", SpecialMembers()},
-                                           Variant{"Variety", Variety()}),
+                         ::testing::Values(Variant{"BeamDetails", BeamDetailsVariant()},
+                                           Variant{"Existing", Existing()},
+                                           Variant{"SpecialMembers", SpecialMembersVariant()},
+                                           Variant{"Variety", BeamVarietyVariant()}),
                          [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
 
 class BeamFlexuralAheadBlind : public BeamFlexuralAhead {};
@@ -168,7 +145,8 @@ TEST_P(BeamFlexuralAheadBlind, DesignsTakenWithoutTheRecordComparisonGiveOtherFi
     EXPECT_GT(differ, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, BeamFlexuralAheadBlind, ::testing::Values(Variant{"BeamDetails", BeamDetails()}),
+INSTANTIATE_TEST_SUITE_P(Variants, BeamFlexuralAheadBlind,
+                         ::testing::Values(Variant{"BeamDetails", BeamDetailsVariant()}),
                          [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
+#include "tools/design/beam_run_variants.h"
 #include "tools/design/written_files.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/beam_line_geometry_ahead.h"
@@ -32,32 +33,6 @@ struct Variant {
 };
 
 void PrintTo(const Variant& v, std::ostream* out) { *out << v.name; }
-
-// A continuous line with haunches, a stepped and sloped span, a beam
-// resting on a beam and a curved beam (a line computed alone).
-demo::BuildingSpec BeamDetails() {
-    demo::BuildingSpec s;
-    s.beamDetails = true;
-    return s;
-}
-
-// Slabs of several kinds beside the beams, and the beam details.
-demo::BuildingSpec Variety() {
-    demo::BuildingSpec s;
-    s.slabVariety = true;
-    s.columnVariety = true;
-    s.beamDetails = true;
-    return s;
-}
-
-// Walls and coupling beams among the lines.
-demo::BuildingSpec SpecialMembers() {
-    demo::BuildingSpec s;
-    s.specialMembers = true;
-    s.highDuctility = true;
-    s.structuralWalls = true;
-    return s;
-}
 
 class BeamLineGeometryAhead : public StartupFixture, public ::testing::WithParamInterface<Variant> {
 protected:
@@ -106,8 +81,9 @@ TEST_P(BeamLineGeometryAhead, TheCheckTakesTheLinesWorkedOutAheadAndWritesTheSer
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, BeamLineGeometryAhead,
-                         ::testing::Values(Variant{"BeamDetails", BeamDetails()}, Variant{"Variety", Variety()},
-                                           Variant{"SpecialMembers", SpecialMembers()}),
+                         ::testing::Values(Variant{"BeamDetails", BeamDetailsVariant()},
+                                           Variant{"Variety", BeamVarietyVariant()},
+                                           Variant{"SpecialMembers", SpecialMembersVariant()}),
                          [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "platform/rt/held_reads.h"
 #include "support/demo_beam_results.h"
 #include "support/temp_folder.h"
+#include "tests/virmon/quantity/shear_torsion_walk.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/quantity/beam_shear_torsion.h"
 
@@ -34,41 +35,7 @@ namespace {
 using K = model::BeamRebarRecord;
 using virmon::ShearTorsionLinesAhead;
 
-struct Walked {
-    std::vector<int> ends;
-    std::vector<double> ratios;
-    std::vector<float> strengths;
-    std::vector<int> classes;  // the concrete, steel and stirrup classes left in force
-    std::vector<K> records;
-    bool operator==(const Walked&) const = default;
-};
-
-// Every line in the beam run's order, mode 1, as the run walks them.
-Walked WalkEveryLine() {
-    Walked w;
-    auto& sd = engineering::SectionDesign;
-    sd.DesignConcreteStrength = sd.DesignSteelStrength = -1;
-    virmon::BeamShearTorsion = virmon::BeamShearTorsionState{};
-    for (std::int32_t k = 1; k <= model::Model.BeamCount;) {
-        virmon::BeamLine.ChainLast = k;
-        if (model::Model.BeamTable[k].V15 == 0) virmon::ReportBeamShearTorsion(k, 1);
-        w.ends.push_back(virmon::BeamLine.ChainFirst);
-        w.ends.push_back(virmon::BeamLine.ChainLast);
-        w.ratios.push_back(virmon::RequiredStirrupRatio());
-        w.strengths.push_back(sd.DesignConcreteStrength);
-        w.strengths.push_back(sd.DesignSteelStrength);
-        const common::MaterialState& m = common::Materials;
-        w.classes.insert(w.classes.end(), {m.CurrentConcreteClass, m.CurrentSteelClass, m.CurrentStirrupClass});
-        const std::int32_t last = virmon::BeamLine.ChainLast;
-        k = last > k && last - k < 20 ? last + 1 : k + 1;
-    }
-    for (std::int32_t k = 1; k <= model::Model.BeamTotal; ++k) {
-        K r;
-        rt::Get(model::BeamRebarFileNo, k, r);
-        w.records.push_back(r);
-    }
-    return w;
-}
+using Walked = virmon::test::ShearTorsionWalk;
 
 // Until every check made ahead is done (or 20 s have passed).
 void WaitForEveryCheck(const ShearTorsionLinesAhead& ahead) {
@@ -106,7 +73,7 @@ protected:
                 WaitForEveryCheck(*lines);
             }
             change();
-            o.walk = WalkEveryLine();
+            o.walk = virmon::test::WalkEveryShearTorsionLine();
             if (lines) {
                 o.lines = lines->LinesWorked();
                 o.taken = lines->ChecksTaken();

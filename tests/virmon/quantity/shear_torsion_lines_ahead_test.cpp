@@ -24,6 +24,7 @@
 #include "platform/rt/held_reads.h"
 #include "support/demo_beam_results.h"
 #include "support/temp_folder.h"
+#include "tests/virmon/quantity/shear_torsion_walk.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/quantity/beam_shear_torsion.h"
 
@@ -33,40 +34,7 @@ using B = model::BeamRecord;
 using K = model::BeamRebarRecord;
 using virmon::ShearTorsionLinesAhead;
 
-struct Walked {
-    std::vector<int> ends;
-    std::vector<double> ratios;
-    std::vector<float> strengths;
-    std::vector<K> records;
-    bool operator==(const Walked&) const = default;
-};
-
-// Every line in the beam run's order: beam 1 first, each check skipping
-// over the line it left in BeamLine.
-Walked WalkEveryLine() {
-    Walked w;
-    auto& sd = engineering::SectionDesign;
-    // What the walk's first lines leave as they found it.
-    sd.DesignConcreteStrength = sd.DesignSteelStrength = -1;
-    virmon::BeamShearTorsion = virmon::BeamShearTorsionState{};
-    for (std::int32_t k = 1; k <= model::Model.BeamCount;) {
-        virmon::BeamLine.ChainLast = k;
-        if (model::Model.BeamTable[k].V15 == 0) virmon::ReportBeamShearTorsion(k, 1);
-        w.ends.push_back(virmon::BeamLine.ChainFirst);
-        w.ends.push_back(virmon::BeamLine.ChainLast);
-        w.ratios.push_back(virmon::RequiredStirrupRatio());
-        w.strengths.push_back(sd.DesignConcreteStrength);
-        w.strengths.push_back(sd.DesignSteelStrength);
-        const std::int32_t last = virmon::BeamLine.ChainLast;
-        k = last > k && last - k < 20 ? last + 1 : k + 1;
-    }
-    for (std::int32_t k = 1; k <= model::Model.BeamTotal; ++k) {
-        K r;
-        rt::Get(model::BeamRebarFileNo, k, r);
-        w.records.push_back(r);
-    }
-    return w;
-}
+using Walked = virmon::test::ShearTorsionWalk;
 
 // Until the thread has worked out every line's span and flanges, so that
 // every line's check takes them.
@@ -102,7 +70,7 @@ protected:
                 WaitForEveryLine(*ahead);
             }
             if (worked) *worked = ahead ? ahead->LinesWorked() : 0;
-            w = WalkEveryLine();
+            w = virmon::test::WalkEveryShearTorsionLine();
         }
         rt::Files.CloseAll();
         return w;
