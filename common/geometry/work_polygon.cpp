@@ -6,7 +6,7 @@
 
 namespace common {
 
-thread_local WorkPolygonState WorkPolygon;
+WorkPolygonState WorkPolygon;
 
 void RotatePolygon(double angle) {
     if (angle == 0) return;

@@ -4,9 +4,8 @@
 // steel profiles, polygon columns, offset outlines), with its extents.
 //
 // Points are 1..WorkPolygonCount (position 0 is not used); a closed outline
-// repeats its first point as its last. Each thread has its own (a thread
-// that lays out sections side by side works on its own outline). Tests reset
-// the state with `WorkPolygon = WorkPolygonState{}`.
+// repeats its first point as its last. Tests reset the state with
+// `WorkPolygon = WorkPolygonState{}`.
 
 #include <cstdint>
 
@@ -24,7 +23,7 @@ struct WorkPolygonState {
     float PolygonMeanX = 0, PolygonMeanY = 0;
 };
 
-extern thread_local WorkPolygonState WorkPolygon;
+extern WorkPolygonState WorkPolygon;
 
 // Turns points 1..WorkPolygonCount about the origin by `angle` radians,
 // counter-clockwise (y up) for a positive angle; 0 changes nothing.

@@ -1,6 +1,5 @@
 #include "virmon/checks/column_capacities.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -15,9 +14,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
-#include "engineering/design/member_section_state.h"
 #include "virmon/checks/section_moment_capacity.h"
-#include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/capacity_section.h"
@@ -77,55 +74,12 @@ void Ratios(double& ratioX, double& ratioY) {
     ratioY = std::fabs(G + Q + std::fabs(EY)) * 1000 / basis;
 }
 
-// The area a rectangle's capacities take: its sizes'.
-float RectangleArea(std::int32_t m) {
-    const model::ColumnEntry& e = model::Model.ColumnTable[m];
-    return static_cast<float>(e.SizeX) * e.SizeY;
-}
-
 // A rectangle's outline and bars from its design record.
 void RectangleSection(std::int32_t m) {
     ColumnSectionCapacity(m, 0, model::WorkBuffers.Vertical[0], model::WorkBuffers.Rebar[0]);
     MeasureOutline();
-    CapacityWork.SectionArea = RectangleArea(m);
-}
-
-// RectangleSection and the copy of the section in work for job `job`, on
-// the calling thread's work polygon and column bars (left as they were) and
-// without the shared section state: the same values.
-void LayOutJobSection(JointCapacityJob& job) {
-    struct Kept {
-        common::WorkPolygonState polygon = common::WorkPolygon;
-        ColumnBarState bars = std::move(ColumnBars);
-        ~Kept() {
-            ColumnBars = std::move(bars);
-            common::WorkPolygon = polygon;
-        }
-    } kept;
-    LayOutDesignBars(job.Layout);
-    common::WorkPolygonState& w = common::WorkPolygon;
-    common::PolygonExtents(w);
-    common::OutlineMeasures measures;
-    float area = 0, iy = 0, ix = 0, pxy = 0;
-    common::PolygonAreaCentroid(w, measures, area, iy, ix, pxy);
-    CapacitySection& c = job.Section;
-    CapacityOutlineOf(w, c);
-    c.CentroidX = measures.SectionCentroidX, c.CentroidY = measures.SectionCentroidY;
-    c.InertiaX = iy, c.InertiaY = ix;
-    // The section bars as SectionBarsFromColumnBars takes them.
-    const ColumnBarState& bars = ColumnBars;
-    const std::size_t b = static_cast<std::size_t>(std::min(bars.BarCount(), engineering::MaxSectionBars));
-    c.BarX.resize(b);
-    c.BarY.resize(b);
-    c.BarDiameter.resize(b);
-    for (std::size_t k = 0; k < b; ++k) {
-        const ColumnBar& bar = bars.Bars[k + 1];
-        c.BarX[k] = bar.X;
-        c.BarY[k] = bar.Y;
-        c.BarDiameter[k] = static_cast<float>(bar.Diameter);
-    }
-    job.ExtentX = w.PolygonMaxX - w.PolygonMinX;
-    job.ExtentY = w.PolygonMaxY - w.PolygonMinY;
+    const model::ColumnEntry& e = model::Model.ColumnTable[m];
+    CapacityWork.SectionArea = static_cast<float>(e.SizeX) * e.SizeY;
 }
 
 void CircleSection(std::int32_t m, std::int32_t& bars, double& diameter) {
@@ -166,10 +120,9 @@ namespace {
 // seismic forces serve only the second capacities of a negative member (its
 // existing bars): without `seismicPair` they are not worked out (nor put in
 // ColumnCapacities) for a member that is not negative.
-// A rectangle's section is laid out by `rectangle(m)`.
-template <class L, class F>
+template <class F>
 void JointCapacitiesBy(std::int32_t member, double& x1, double& x2, double& y1, double& y2, double& ratioX,
-                       double& ratioY, std::int32_t basis, L&& rectangle, F&& capacity, bool seismicPair = true) {
+                       double& ratioY, std::int32_t basis, F&& capacity, bool seismicPair = true) {
     const std::int32_t m = member < 0 ? -member : member;
     ReadMember(m);
     const VM& c = model::WorkBuffers.Vertical[0];
@@ -197,7 +150,7 @@ void JointCapacitiesBy(std::int32_t member, double& x1, double& x2, double& y1, 
     const double SX = ColumnCapacities.SeismicAxialX, SY = ColumnCapacities.SeismicAxialY;
     const std::int32_t kind = ColumnSectionKindOf(m);
     if (kind == 1) {
-        rectangle(m);
+        RectangleSection(m);
         x1 = capacity(m, s * 1, NX);
         x2 = member < 0 ? capacity(m, s * 1, SX) : x1;
         y1 = capacity(m, s * 3, NY);
@@ -244,7 +197,7 @@ void JointCapacitiesBy(std::int32_t member, double& x1, double& x2, double& y1, 
 
 void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& y1, double& y2, double& ratioX,
                            double& ratioY, std::int32_t basis) {
-    JointCapacitiesBy(member, x1, x2, y1, y2, ratioX, ratioY, basis, RectangleSection, Capacity);
+    JointCapacitiesBy(member, x1, x2, y1, y2, ratioX, ratioY, basis, Capacity);
 }
 
 JointCapacityJob PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis) {
@@ -271,28 +224,14 @@ void EmptyKeepingStorage(JointCapacityJob& job) {
 
 }  // namespace
 
-namespace {
-
-void PrepareJob(std::int32_t member, std::int32_t basis, JointCapacityJob& job, bool laidOutLater) {
+void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, JointCapacityJob& job) {
     EmptyKeepingStorage(job);
-    // A rectangle laid out later: its layout's inputs and its area kept,
-    // the area where the layout in work would have left it.
-    const auto rectangle = [&](std::int32_t m) {
-        if (!laidOutLater) {
-            RectangleSection(m);
-            return;
-        }
-        job.Layout = BarLayoutInputOf(m, 0, model::WorkBuffers.Vertical[0], model::WorkBuffers.Rebar[0]);
-        job.LaidOutLater = true;
-        CapacityWork.SectionArea = RectangleArea(m);
-        job.Section.Area = CapacityWork.SectionArea;
-    };
     // Each face's table is asked for in the order of the four capacities;
     // the value handed back now marks which ask a capacity is.
     bool copied = false;
     const auto ask = [&](std::int32_t m, std::int32_t direction, double axial) {
         if (!copied) {
-            if (!job.LaidOutLater) CapacitySectionInWork(job.Section);
+            CapacitySectionInWork(job.Section);
             copied = true;
         }
         // A face of the same sense as the last asked for takes its material:
@@ -306,64 +245,17 @@ void PrepareJob(std::int32_t member, std::int32_t basis, JointCapacityJob& job, 
         return static_cast<double>(job.Asks.size());
     };
     double* v = job.Values;
-    JointCapacitiesBy(member, v[0], v[1], v[2], v[3], job.RatioX, job.RatioY, basis, rectangle, ask, false);
+    JointCapacitiesBy(member, v[0], v[1], v[2], v[3], job.RatioX, job.RatioY, basis, ask, false);
     if (!job.Asks.empty())
         for (double& value : job.Values) job.Slot[&value - job.Values] = static_cast<int>(value) - 1;
-    if (job.LaidOutLater) return;
     const common::WorkPolygonState& wp = common::WorkPolygon;
     job.ExtentX = wp.PolygonMaxX - wp.PolygonMinX;
     job.ExtentY = wp.PolygonMaxY - wp.PolygonMinY;
 }
 
-}  // namespace
-
-void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, JointCapacityJob& job) {
-    PrepareJob(member, basis, job, false);
-}
-
-void PrepareJointColumnCapacitiesLaidOutLater(std::int32_t member, std::int32_t basis, JointCapacityJob& job) {
-    PrepareJob(member, basis, job, true);
-}
-
-void PrepareJointCapacityJobs(const std::vector<std::int32_t>& members, std::int32_t basis,
-                              std::vector<JointCapacityJob>& jobs, const std::function<void(std::int32_t)>& ready) {
-    for (std::size_t q = 0; q < members.size(); ++q) {
-        const std::int32_t m = members[q];
-        const bool later = ColumnSectionKindOf(m) == 1 && q + 1 < members.size() && ColumnSectionKindOf(members[q + 1]) == 1;
-        try {
-            PrepareJob(m, basis, jobs[static_cast<std::size_t>(m)], later);
-        } catch (...) {
-            continue;
-        }
-        ready(m);
-    }
-}
-
-JointCapacityJob PreparedPartOf(const JointCapacityJob& job) {
-    JointCapacityJob c;
-    c.LaidOutLater = job.LaidOutLater;
-    c.Layout = job.Layout;
-    if (job.LaidOutLater) {
-        c.Section.Area = job.Section.Area;
-    } else {
-        c.Section = job.Section;
-        c.ExtentX = job.ExtentX;
-        c.ExtentY = job.ExtentY;
-    }
-    c.Asks = job.Asks;
-    for (int k = 0; k < 4; ++k) c.Slot[k] = job.Slot[k];
-    // Without asks the values are final from the preparation.
-    if (job.Asks.empty())
-        for (int k = 0; k < 4; ++k) c.Values[k] = job.Values[k];
-    c.RatioX = job.RatioX;
-    c.RatioY = job.RatioY;
-    return c;
-}
-
 void ComputeJointCapacityJob(JointCapacityJob& job) { ComputeJointCapacityJob(job, 0); }
 
 void ComputeJointCapacityJob(JointCapacityJob& job, std::uint64_t run) {
-    if (job.LaidOutLater) LayOutJobSection(job);
     if (job.Asks.empty()) return;
     double moments[4] = {0, 0, 0, 0};
     for (std::size_t k = 0; k < job.Asks.size() && k < 4; ++k) {

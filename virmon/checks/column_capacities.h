@@ -8,13 +8,11 @@
 // Tests reset the state with `ColumnCapacities = ColumnCapacityState{}`.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engineering/capacity/section_moment_table.h"
 #include "platform/rt/table.h"
 #include "virmon/checks/section_moment_capacity.h"
-#include "virmon/column_results/column_bar_layout.h"
 
 namespace virmon {
 
@@ -63,36 +61,12 @@ struct JointCapacityJob {
     double Values[4] = {0, 0, 0, 0};
     double RatioX = 0, RatioY = 0;
     double ExtentX = 0, ExtentY = 0;  // the work polygon's, after the preparation
-    // Set by PrepareJointColumnCapacitiesLaidOutLater for a rectangle: its
-    // bars are laid out from `Layout` by the computation, which fills the
-    // section (but for its area) and the extents.
-    bool LaidOutLater = false;
-    BarLayoutInput Layout;
 };
 
 JointCapacityJob PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis);
 // The same into `job`, as a job made afresh but for the storage of its
 // vectors, which is reused (a run's jobs kept for the next run).
 void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, JointCapacityJob& job);
-// The same, but a rectangle's bars and outline are left to the computation,
-// which lays them out on its own thread's work polygon and column bars: the
-// preparation of a rectangle leaves those and the section in work as they
-// were, and the job computed equals the one prepared in full.
-void PrepareJointColumnCapacitiesLaidOutLater(std::int32_t member, std::int32_t basis, JointCapacityJob& job);
-// Prepares the jobs of `members` in their order, member m's into jobs[m],
-// and hands each prepared to `ready`: a rectangle followed by a rectangle
-// laid out later, every other in full, so that each preparation (a circle's
-// extents, an empty outline's point) and the work left after the last find
-// the work polygon, column bars and section in work that the preparations
-// in full one after another leave. A member whose preparation throws is not
-// handed (its turn meets the failure again).
-void PrepareJointCapacityJobs(const std::vector<std::int32_t>& members, std::int32_t basis,
-                              std::vector<JointCapacityJob>& jobs, const std::function<void(std::int32_t)>& ready);
-// What the preparation of `job` wrote and its computation does not: a job
-// to compute again in storage of one's own while a late thread may still be
-// computing `job`.
-JointCapacityJob PreparedPartOf(const JointCapacityJob& job);
-// Leaves the calling thread's work polygon and column bars as they were.
 void ComputeJointCapacityJob(JointCapacityJob& job);
 // The same with the tables of sections alike kept on this thread for run
 // `run` (SectionCapacityOf's).

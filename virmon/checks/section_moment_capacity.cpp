@@ -153,7 +153,8 @@ CapacitySection CapacitySectionInWork() {
     return c;
 }
 
-void CapacityOutlineOf(const common::WorkPolygonState& w, CapacitySection& c) {
+void CapacitySectionInWork(CapacitySection& c) {
+    const common::WorkPolygonState& w = common::WorkPolygon;
     const std::int32_t n = w.WorkPolygonCount;
     if (n >= 1) {
         c.X.assign(&w.WorkPolygonX[1], &w.WorkPolygonX[1] + n);
@@ -163,10 +164,6 @@ void CapacityOutlineOf(const common::WorkPolygonState& w, CapacitySection& c) {
         c.Y.clear();
     }
     c.MaxX = w.PolygonMaxX, c.MinX = w.PolygonMinX, c.MaxY = w.PolygonMaxY, c.MinY = w.PolygonMinY;
-}
-
-void CapacitySectionInWork(CapacitySection& c) {
-    CapacityOutlineOf(common::WorkPolygon, c);
     c.CentroidX = common::PolygonSections.SectionCentroidX, c.CentroidY = common::PolygonSections.SectionCentroidY;
     c.Area = CapacityWork.SectionArea;
     c.InertiaX = CapacityWork.SectionInertiaX, c.InertiaY = CapacityWork.SectionInertiaY;

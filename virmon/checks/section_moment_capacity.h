@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/geometry/work_polygon.h"
 #include "engineering/capacity/section_moment_table.h"
 #include "platform/rt/table.h"
 
@@ -63,8 +62,6 @@ struct CapacitySection {
 CapacitySection CapacitySectionInWork();
 // The same into `into`, every value of it written (its storage reused).
 void CapacitySectionInWork(CapacitySection& into);
-// The outline's part of it (points and extents) from `outline`.
-void CapacityOutlineOf(const common::WorkPolygonState& outline, CapacitySection& into);
 
 // The table material of ColumnMomentCapacity's `direction` for member
 // `member` with the material in work (reads its ".COL" record for an

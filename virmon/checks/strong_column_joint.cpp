@@ -102,7 +102,7 @@ void TakeCapacitiesAhead(std::int32_t m, std::int32_t basis) {
         if (!a->Failed[k]) JointData.Capacities.Keep(m, basis, CapacityOfJob(a->Jobs[k]));
         return;
     }
-    JointCapacityJob own = PreparedPartOf(a->Jobs[k]);
+    JointCapacityJob own = a->Jobs[k];
     try {
         ComputeJointCapacityJob(own, a->Run);
     } catch (...) {
@@ -213,18 +213,26 @@ void KeepColumnCapacities(std::int32_t basis) {
             }
         },
         false);
+    std::vector<std::uint8_t> asked(a.Jobs.size(), 0);
     // Prepared in the order the joints ask for them (the member above, then
-    // the member), each section as at its turn.
+    // the member), each section laid out as at its turn. A member whose
+    // preparation fails is left to its turn, which meets the failure again.
+    const auto prepare = [&](std::int32_t m) {
+        if (m < 1 || m > columns || asked[static_cast<std::size_t>(m)] || cache.Find(m, basis)) return;
+        const std::size_t k = static_cast<std::size_t>(m);
+        asked[k] = 1;
+        try {
+            PrepareJointColumnCapacities(m, basis, a.Jobs[k]);
+        } catch (...) {
+            return;
+        }
+        a.Ready[k] = 1;
+        a.Threads->HandOut(k);
+    };
+    // Ended however the walk below ends: the threads are stopped, and a
+    // table not yet computed is left to its joint's turn.
     // The preparations write no record: the held copy, where the file is
     // held, stays where it is and is read in place.
-    std::vector<std::uint8_t> asked(a.Jobs.size(), 0);
-    std::vector<std::int32_t> order;
-    order.reserve(a.Jobs.size());
-    const auto add = [&](std::int32_t m) {
-        if (m < 1 || m > columns || asked[static_cast<std::size_t>(m)] || cache.Find(m, basis)) return;
-        asked[static_cast<std::size_t>(m)] = 1;
-        order.push_back(m);
-    };
     const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::ColumnFileNo, VM::Size);
     VM col;
     for (std::int32_t i = 1; i <= columns; ++i) {
@@ -237,18 +245,9 @@ void KeepColumnCapacities(std::int32_t basis) {
             }
             r = &col;
         }
-        add(r->Get(VM::MemberAbove));
-        add(i);
+        prepare(r->Get(VM::MemberAbove));
+        prepare(i);
     }
-    // A rectangle's bars are laid out on the thread computing its tables
-    // (but where the work they leave is read).
-    PrepareJointCapacityJobs(order, basis, a.Jobs, [&a](std::int32_t m) {
-        const std::size_t k = static_cast<std::size_t>(m);
-        a.Ready[k] = 1;
-        a.Threads->HandOut(k);
-    });
-    // Ended however the walk below ends: the threads are stopped, and a
-    // table not yet computed is left to its joint's turn.
     a.Threads->Close();
 }
 

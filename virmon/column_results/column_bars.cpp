@@ -16,7 +16,7 @@
 
 namespace virmon {
 
-thread_local ColumnBarState ColumnBars;
+ColumnBarState ColumnBars;
 
 double StandardBarDiameter(std::int32_t k) {
     if (k < 1 || k > 15) return 0;

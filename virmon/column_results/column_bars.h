@@ -64,8 +64,7 @@ struct ColumnBarState {
     std::vector<std::vector<std::array<float, 2>>> SectionParts;
 };
 
-// Each thread's own, as the work polygon.
-extern thread_local ColumnBarState ColumnBars;
+extern ColumnBarState ColumnBars;
 
 // The standard bar diameter k (1..15) of the options; an entry left 0
 // stands for 2k + 4 mm.
