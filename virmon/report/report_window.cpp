@@ -73,6 +73,14 @@ double Px(double twips) { return twips / 15.0; }
 
 void Place(gui::Control& c, double l, double t, double w, double h) { c.Move(Px(l), Px(t), Px(w), Px(h)); }
 
+// A control's font with the name, size and weight the window gives it.
+gui::FontSpec WithFont(gui::FontSpec f, const char* name, double size, bool bold) {
+    f.name = name;
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
 struct CommandText {
     int index;
     double l, t, w, h;
@@ -109,14 +117,17 @@ void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
     const auto& x = model::SeismicResults.Directions[0];
     const auto& y = model::SeismicResults.Directions[1];
     v.T1 = std::max(x.Count >= 1 ? x.Periods[1] : 0.0, y.Count >= 1 ? y.Periods[1] : 0.0);
-    std::string name = in.SpectrumFileName;
-    if (name.find(".SPC") == std::string::npos) name += ".SPC";
-    std::string path = in.ProgramFolder + "/" + name;
-    if (!rt::FileExists(path)) path = in.DataFolder + "/" + in.SpectrumFileName;
     bool read = false;
-    if (!in.SpectrumFileName.empty() && rt::FileExists(path) && (choice <= 1 || choice >= 13)) {
-        read = ReadUserSpectrumFile(path, choice, curve);
-        if (read && curve.T[3] * curve.Sa[3] == 0) read = false;
+    // The folders are looked in only for a named file the choice reads.
+    if (!in.SpectrumFileName.empty() && (choice <= 1 || choice >= 13)) {
+        std::string name = in.SpectrumFileName;
+        if (name.find(".SPC") == std::string::npos) name += ".SPC";
+        std::string path = in.ProgramFolder + "/" + name;
+        if (!rt::FileExists(path)) path = in.DataFolder + "/" + in.SpectrumFileName;
+        if (rt::FileExists(path)) {
+            read = ReadUserSpectrumFile(path, choice, curve);
+            if (read && curve.T[3] * curve.Sa[3] == 0) read = false;
+        }
     }
     if (!read) {
         if (choice > 12 || choice < 2) choice = 2;
@@ -192,10 +203,9 @@ ReportWindow::ReportWindow()
     for (const CommandText& c : Commands) {
         gui::CommandButton& b = Command[c.index];
         Place(b, c.l, c.t, c.w, c.h);
+        // The font in one step: each change of it lays the caption out again.
+        b.SetFont(WithFont(b.Font(), "Tahoma", 6.75, true));
         b.SetCaption(LangText(c.tr, c.en));
-        b.SetFontName("Tahoma");
-        b.SetFontSize(6.75);
-        b.SetFontBold(true);
         b.OnClick = [this, i = c.index] { CommandClick(i); };
     }
     for (int i : {7, 8, 9}) Command[i].SetVisible(false);
@@ -215,9 +225,11 @@ ReportWindow::ReportWindow()
     Place(Combo1, 90, 6585, 4890, 315);
     Combo1.SetBackColor(0x00C0E0FF);
     Combo1.OnClick = [this] { CapacityBasis = static_cast<std::uint8_t>(std::max(0, Combo1.ListIndex())); };
+    // Each picture takes its colour while still small: it grows in that
+    // colour, not filled first in another.
+    SCR.SetBackColor(gui::RGB(255, 255, 255));
     Place(SCR, 5055, 4425, 4425, 3105);
     SCR.SetScaleMode(gui::vbPixels);
-    SCR.SetBackColor(gui::RGB(255, 255, 255));
     SCR.SetToolTipText("TDY2007  R");
     SCR.OnMouseUp = [this](int& button, int&, float&, float&) {
         if (button == 2) {
@@ -226,21 +238,21 @@ ReportWindow::ReportWindow()
         }
         ShowEnlargedChart();
     };
+    TDY2007r.SetBackColor(gui::RGB(255, 255, 255));
     Place(TDY2007r, 9480, 2460, 8235, 3855);
     TDY2007r.SetScaleMode(gui::vbPixels);
-    TDY2007r.SetBackColor(gui::RGB(255, 255, 255));
     TDY2007r.SetVisible(false);
     TDY2007r.OnClick = [this] { TDY2007r.SetVisible(false); };
+    SPC.SetBackColor(0x00E0E0E0);
     Place(SPC, 7785, 3180, 1695, 1185);
     SPC.SetScaleMode(gui::vbPixels);
-    SPC.SetBackColor(0x00E0E0E0);
     SPC.SetForeColor(0x00800000);
     SPC.Surface().SetFontName("Tahoma");
     SPC.Surface().SetFontSize(6.75);
     SPC.OnClick = [this] { SpcClick(); };
+    pushscr.SetBackColor(gui::RGB(255, 255, 255));
     Place(pushscr, 7785, 1995, 1695, 1185);
     pushscr.SetScaleMode(gui::vbPixels);
-    pushscr.SetBackColor(gui::RGB(255, 255, 255));
     pushscr.SetForeColor(0x00C00000);
     pushscr.SetVisible(false);
     pushscr.OnClick = [this] { PushscrClick(); };
@@ -285,9 +297,7 @@ void ReportWindow::MakePanel() {
     ZOVfrm1.SetCaption(LangText("KIRISLERDE YENIDEN DAGILIM", "MOMENT REDISTRUBITION ON BEAM"));
     ZOVfrm1.OnClick = [this] { OpenPanel(); };
     Place(Label1, 60, 330, 4260, 360);
-    Label1.SetFontName("Courier Zov");
-    Label1.SetFontSize(8.25);
-    Label1.SetFontBold(true);
+    Label1.SetFont(WithFont(Label1.Font(), "Courier Zov", 8.25, true));
     struct Box {
         int index;
         double top, width;
