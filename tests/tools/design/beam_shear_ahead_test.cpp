@@ -20,6 +20,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
+#include "tools/design/beam_shear_walk.h"
 #include "tools/startup/high_ductility_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_run_lengths.h"
@@ -40,14 +41,7 @@ protected:
     demo::BuildingSpec Spec() const override { return GetParam().spec; }
 };
 
-struct Walked {
-    std::vector<K> bars;
-    B beam0;
-    K bars0, bars1;
-    std::int32_t first = 0, last = 0, corrosion = -1;
-    BeamCapacityState shared;
-    std::int32_t takenAhead = 0;
-};
+using Walked = virmon::test::BeamShearWalk;
 
 void ExpectSameWalk(const Walked& a, const Walked& b) {
     ASSERT_EQ(a.bars.size(), b.bars.size());
@@ -106,18 +100,7 @@ TEST_P(BeamShearAheadTest, LeavesWhatTheWalkWorkingEachBeamOutAtItsTurnLeaves) {
             DesignRuns.BeamShearAheadFirst = false;
             for (std::size_t k = 0; k < numbers.size(); ++k)
                 model::Model.BeamTable[end + 1 + static_cast<std::int32_t>(k)].Number = numbers[k];
-            Walked w;
-            w.bars.resize(before.size());
-            for (std::int32_t b = 1; b <= n; ++b) rt::Get(model::BeamRebarFileNo, b, w.bars[b]);
-            w.beam0 = model::WorkBuffers.Beam[0];
-            w.bars0 = model::WorkBuffers.BeamRebar[0];
-            w.bars1 = model::WorkBuffers.BeamRebar[1];
-            w.first = BeamLine.ChainFirst;
-            w.last = BeamLine.ChainLast;
-            w.corrosion = model::ExistingRebar.CorrosionPercent;
-            w.shared = BeamCapacityShared;
-            w.takenAhead = DesignRuns.BeamShearTakenAhead;
-            return w;
+            return virmon::test::WhatTheBeamShearWalkLeft(n);
         };
         const Walked serial = walk(false);
         EXPECT_EQ(serial.takenAhead, 0);

@@ -16,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
+#include "tools/design/beam_shear_walk.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/design_passes.h"
@@ -37,13 +38,7 @@ protected:
     }
 };
 
-struct Walked {
-    std::vector<K> bars;
-    B beam0;
-    K bars0, bars1;
-    std::int32_t first = 0, last = 0;
-    BeamCapacityState shared;
-};
+using Walked = virmon::test::BeamShearWalk;
 
 TEST_F(BeamShearKeptRunsTest, TheWalkLeavesWhatTheBeamByBeamChecksLeave) {
     gui::DialogResponder responder;
@@ -70,16 +65,7 @@ TEST_F(BeamShearKeptRunsTest, TheWalkLeavesWhatTheBeamByBeamChecksLeave) {
         } else {
             for (std::int32_t b = 1; b <= 30001 && model::Model.BeamTable[b].Number != 0; ++b) CheckBeamShear(b);
         }
-        Walked w;
-        w.bars.resize(before.size());
-        for (std::int32_t b = 1; b <= n; ++b) rt::Get(model::BeamRebarFileNo, b, w.bars[b]);
-        w.beam0 = model::WorkBuffers.Beam[0];
-        w.bars0 = model::WorkBuffers.BeamRebar[0];
-        w.bars1 = model::WorkBuffers.BeamRebar[1];
-        w.first = BeamLine.ChainFirst;
-        w.last = BeamLine.ChainLast;
-        w.shared = BeamCapacityShared;
-        return w;
+        return virmon::test::WhatTheBeamShearWalkLeft(n);
     };
     const Walked each = walk(false);
     const Walked whole = walk(true);
