@@ -43,19 +43,6 @@ protected:
 
 using Walked = virmon::test::BeamShearWalk;
 
-void ExpectSameWalk(const Walked& a, const Walked& b) {
-    ASSERT_EQ(a.bars.size(), b.bars.size());
-    for (std::size_t k = 1; k < a.bars.size(); ++k) EXPECT_TRUE(a.bars[k] == b.bars[k]) << "bars of beam " << k;
-    EXPECT_TRUE(a.beam0 == b.beam0);
-    EXPECT_TRUE(a.bars0 == b.bars0);
-    EXPECT_TRUE(a.bars1 == b.bars1);
-    EXPECT_EQ(a.first, b.first);
-    EXPECT_EQ(a.last, b.last);
-    EXPECT_EQ(a.corrosion, b.corrosion);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(a.shared.BeamEndBarAreas[k], b.shared.BeamEndBarAreas[k]) << k;
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(a.shared.BeamEndBarDiameters[k], b.shared.BeamEndBarDiameters[k]) << k;
-}
-
 TEST_P(BeamShearAheadTest, LeavesWhatTheWalkWorkingEachBeamOutAtItsTurnLeaves) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
@@ -68,15 +55,7 @@ TEST_P(BeamShearAheadTest, LeavesWhatTheWalkWorkingEachBeamOutAtItsTurnLeaves) {
     // work their beams out again), or the stirrups alone.
     for (const bool topBarsToo : {true, false}) {
         SCOPED_TRACE(topBarsToo);
-        std::vector<K> before(static_cast<std::size_t>(n) + 1);
-        for (std::int32_t b = 1; b <= n; ++b) {
-            rt::Get(model::BeamRebarFileNo, b, before[b]);
-            before[b].Set(K::StirrupSets, std::int16_t{1});
-            before[b].Set(K::StirrupDiameter, std::int16_t{6});
-            before[b].Set(K::StirrupSpacing, std::int16_t{45});
-            before[b].Set(K::StirrupSpacing2, std::int16_t{0});
-            if (topBarsToo) before[b].Set(K::TopHangerCount, std::int16_t{1});
-        }
+        const std::vector<K> before = BarsWithoutStirrups(n, topBarsToo);
         // The walk ends at the first beam of the table without a number: ended
         // after beam `end` (0: at the table's end), the buffers it leaves are
         // those of that beam's turn.
@@ -119,14 +98,14 @@ TEST_P(BeamShearAheadTest, LeavesWhatTheWalkWorkingEachBeamOutAtItsTurnLeaves) {
             // worked their steel out again.
             EXPECT_LT(ahead.takenAhead, checked);
         }
-        ExpectSameWalk(serial, ahead);
+        ExpectSameBeamShearWalk(serial, ahead);
         // Ended after each beam in turn.
         for (std::int32_t end = 1; end < model::Model.BeamCount; ++end) {
             SCOPED_TRACE(end);
-            ExpectSameWalk(walk(false, end), walk(true, end));
+            ExpectSameBeamShearWalk(walk(false, end), walk(true, end));
         }
         // And the serial walk again, after the one made ahead.
-        ExpectSameWalk(walk(false), ahead);
+        ExpectSameBeamShearWalk(walk(false), ahead);
     }
     rt::ReleaseReads(model::BeamRebarFileNo);
     rt::ReleaseReads(model::BeamFileNo);

@@ -47,15 +47,7 @@ TEST_F(BeamShearKeptRunsTest, TheWalkLeavesWhatTheBeamByBeamChecksLeave) {
     rt::HoldReads(model::BeamRebarFileNo);
     ASSERT_FALSE(rt::HeldRecordBytes(model::BeamFileNo, B::Size).empty());
     const std::int32_t n = model::Model.BeamTotal;
-    std::vector<K> before(static_cast<std::size_t>(n) + 1);
-    for (std::int32_t b = 1; b <= n; ++b) {
-        rt::Get(model::BeamRebarFileNo, b, before[b]);
-        before[b].Set(K::StirrupSets, std::int16_t{1});
-        before[b].Set(K::StirrupDiameter, std::int16_t{6});
-        before[b].Set(K::StirrupSpacing, std::int16_t{45});
-        before[b].Set(K::StirrupSpacing2, std::int16_t{0});
-        before[b].Set(K::TopHangerCount, std::int16_t{1});
-    }
+    const std::vector<K> before = BarsWithoutStirrups(n, true);
     auto walk = [&](bool whole) {
         for (std::int32_t b = 1; b <= n; ++b) rt::Put(model::BeamRebarFileNo, b, before[b]);
         model::WorkBuffers.Beam[0] = B{};
@@ -71,18 +63,12 @@ TEST_F(BeamShearKeptRunsTest, TheWalkLeavesWhatTheBeamByBeamChecksLeave) {
     const Walked whole = walk(true);
     int written = 0, topBars = 0;
     for (std::int32_t b = 1; b <= n; ++b) {
-        EXPECT_TRUE(each.bars[b] == whole.bars[b]) << b;
         written += !(each.bars[b] == before[b]);
         topBars += each.bars[b].Get(K::TopHangerCount) != 1;
     }
     EXPECT_GT(written, 0) << "the checks wrote no bar record";
     EXPECT_GT(topBars, 0) << "no check took corner top bars";
-    EXPECT_TRUE(each.beam0 == whole.beam0);
-    EXPECT_TRUE(each.bars0 == whole.bars0);
-    EXPECT_TRUE(each.bars1 == whole.bars1);
-    EXPECT_EQ(each.first, whole.first);
-    EXPECT_EQ(each.last, whole.last);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(each.shared.BeamEndBarAreas[k], whole.shared.BeamEndBarAreas[k]) << k;
+    ExpectSameBeamShearWalk(each, whole);
     rt::ReleaseReads(model::BeamRebarFileNo);
     rt::ReleaseReads(model::BeamFileNo);
 }

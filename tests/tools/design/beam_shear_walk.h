@@ -1,11 +1,14 @@
 #pragma once
 // What the capacity shear walk leaves, to compare walks by: every bar record,
 // the work buffers, the line chain, the corrosion share, the shared capacity
-// state and the beams it took from the threads.
+// state and the beams it took from the threads; and the bar records it is
+// walked from, their stirrups taken out.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -40,6 +43,37 @@ inline BeamShearWalk WhatTheBeamShearWalkLeft(std::int32_t beams) {
     w.shared = BeamCapacityShared;
     w.takenAhead = DesignRuns.BeamShearTakenAhead;
     return w;
+}
+
+// Bar records 1..`beams` as the file holds them, with a single set of the
+// least stirrups (and one top hanger bar, `topBarsToo`): every check then
+// has stirrups to work out.
+inline std::vector<model::BeamRebarRecord> BarsWithoutStirrups(std::int32_t beams, bool topBarsToo) {
+    using K = model::BeamRebarRecord;
+    std::vector<K> bars(static_cast<std::size_t>(beams) + 1);
+    for (std::int32_t b = 1; b <= beams; ++b) {
+        K& r = bars[static_cast<std::size_t>(b)];
+        rt::Get(model::BeamRebarFileNo, b, r);
+        r.Set(K::StirrupSets, std::int16_t{1});
+        r.Set(K::StirrupDiameter, std::int16_t{6});
+        r.Set(K::StirrupSpacing, std::int16_t{45});
+        r.Set(K::StirrupSpacing2, std::int16_t{0});
+        if (topBarsToo) r.Set(K::TopHangerCount, std::int16_t{1});
+    }
+    return bars;
+}
+
+inline void ExpectSameBeamShearWalk(const BeamShearWalk& a, const BeamShearWalk& b) {
+    ASSERT_EQ(a.bars.size(), b.bars.size());
+    for (std::size_t k = 1; k < a.bars.size(); ++k) EXPECT_TRUE(a.bars[k] == b.bars[k]) << "bars of beam " << k;
+    EXPECT_TRUE(a.beam0 == b.beam0);
+    EXPECT_TRUE(a.bars0 == b.bars0);
+    EXPECT_TRUE(a.bars1 == b.bars1);
+    EXPECT_EQ(a.first, b.first);
+    EXPECT_EQ(a.last, b.last);
+    EXPECT_EQ(a.corrosion, b.corrosion);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(a.shared.BeamEndBarAreas[k], b.shared.BeamEndBarAreas[k]) << k;
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(a.shared.BeamEndBarDiameters[k], b.shared.BeamEndBarDiameters[k]) << k;
 }
 
 }  // namespace virmon::test
