@@ -77,9 +77,7 @@ protected:
     }
 };
 
-const std::vector<std::string> Variants[] = {{"--beam-torsion"},
-                                             {"--beam-torsion", "--option", "22.2=3", "--option", "2.1=0"},
-                                             {"--panel-walls", "--slab-strips"}};
+const auto& Variants = virmon::test::ShearTorsionVariants;
 
 TEST_F(ShearTorsionLinesAheadTest, TheWalkTakingTheLinesWorkedOutAheadIsTheWalkWorkingThemOutAtEachTurn) {
     const auto nothing = [] {};

@@ -4,6 +4,7 @@
 // left in BeamLine; what the walk leaves, to compare walks by.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/helpers/materials.h"
@@ -25,6 +26,13 @@ struct ShearTorsionWalk {
     std::vector<model::BeamRebarRecord> records;
     bool operator==(const ShearTorsionWalk&) const = default;
 };
+
+// The demos the walks are compared on: beam end torsions under both codes,
+// and wall panels with slab strips.
+inline const std::vector<std::string> ShearTorsionVariants[] = {
+    {"--beam-torsion"},
+    {"--beam-torsion", "--option", "22.2=3", "--option", "2.1=0"},
+    {"--panel-walls", "--slab-strips"}};
 
 inline ShearTorsionWalk WalkEveryShearTorsionLine() {
     ShearTorsionWalk w;
