@@ -1,5 +1,6 @@
 #include "virmon/beam/beam_run_lengths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -175,8 +176,15 @@ void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLengt
     SupportBarLengths(beam, BeamRecordOf(beam), nullptr, nullptr, leftLength, rightLength);
 }
 
-void SupportBarLengths(std::int32_t beam, const B& own, const B* previous, const B* next, double& leftLength,
-                       double& rightLength) {
+namespace {
+
+// The lengths of SupportBarLengths from the beam's record `own`: run(t) the
+// run of beam t, beyond(a, forward) the span the record of span a names
+// after it (forward) or before it; the kept neighbours left in previousSpan
+// and nextSpan (0 none).
+template <class Run, class Beyond>
+void LengthsOf(std::int32_t beam, const B& own, Run&& run, Beyond&& beyond, double& leftLength, double& rightLength,
+               std::int32_t& previousSpan, std::int32_t& nextSpan) {
     const model::ProjectModel& m = model::Model;
     std::int32_t a = own.Get(B::PreviousSpan), b = own.Get(B::NextSpan);
     // A wall panel, or a slab strip beside an ordinary beam, is no neighbour.
@@ -187,24 +195,67 @@ void SupportBarLengths(std::int32_t beam, const B& own, const B* previous, const
     };
     keep(a);
     keep(b);
+    previousSpan = std::max(a, 0);
+    nextSpan = std::max(b, 0);
     const double k = BeamChecks.NeighbourSpanDivisor;
-    const BeamRunLengthValues r0 = BeamRunLengths(beam);
-    const BeamRunLengthValues ra = a > 0 ? BeamRunLengths(a) : BeamRunLengthValues{};
-    const BeamRunLengthValues rb = b > 0 ? BeamRunLengths(b) : BeamRunLengthValues{};
+    const BeamRunLengthValues r0 = run(beam);
+    const BeamRunLengthValues ra = a > 0 ? run(a) : BeamRunLengthValues{};
+    const BeamRunLengthValues rb = b > 0 ? run(b) : BeamRunLengthValues{};
     const double L1 = (ra.Clear / k + r0.Total + rb.Clear / k + ra.EndHalf + rb.StartHalf) * 100 + 200;
     double L2 = 0, L3 = 0;
     if (a >= 1) {
-        const std::int32_t aa = previous ? previous->Get(B::PreviousSpan) : BeamRecordOf(a).Get(B::PreviousSpan);
-        const BeamRunLengthValues raa = aa > 0 && InTable(aa) ? BeamRunLengths(aa) : BeamRunLengthValues{};
+        const std::int32_t aa = beyond(a, false);
+        const BeamRunLengthValues raa = aa > 0 && InTable(aa) ? run(aa) : BeamRunLengthValues{};
         L2 = (raa.Clear / k + ra.Total + r0.Clear / k + raa.EndHalf + r0.StartHalf) * 100 + 200;
     }
     if (b >= 1) {
-        const std::int32_t bb = next ? next->Get(B::NextSpan) : BeamRecordOf(b).Get(B::NextSpan);
-        const BeamRunLengthValues rbb = bb > 0 && InTable(bb) ? BeamRunLengths(bb) : BeamRunLengthValues{};
+        const std::int32_t bb = beyond(b, true);
+        const BeamRunLengthValues rbb = bb > 0 && InTable(bb) ? run(bb) : BeamRunLengthValues{};
         L3 = (rbb.Clear / k + rb.Total + r0.Clear / k + rbb.StartHalf + r0.EndHalf) * 100 + 200;
     }
     leftLength = L1 < L2 ? L2 : L1;
     rightLength = L1 < L3 ? L3 : L1;
+}
+
+}  // namespace
+
+void SupportBarLengths(std::int32_t beam, const B& own, const B* previous, const B* next, double& leftLength,
+                       double& rightLength) {
+    std::int32_t a = 0, b = 0;
+    LengthsOf(
+        beam, own, [](std::int32_t t) { return BeamRunLengths(t); },
+        [&](std::int32_t n, bool forward) {
+            if (forward) return next ? next->Get(B::NextSpan) : BeamRecordOf(n).Get(B::NextSpan);
+            return previous ? previous->Get(B::PreviousSpan) : BeamRecordOf(n).Get(B::PreviousSpan);
+        },
+        leftLength, rightLength, a, b);
+}
+
+bool SupportBarLengthsInPlace(std::int32_t beam, std::span<const std::uint8_t> heldBeams, double& leftLength,
+                              double& rightLength, std::int32_t& previousSpan, std::int32_t& nextSpan) {
+    leftLength = rightLength = 0;
+    previousSpan = nextSpan = 0;
+    const B* own = rt::HeldRecordAt<B>(heldBeams, beam);
+    if (own == nullptr || !InTable(beam)) return false;
+    bool whole = true;
+    LengthsOf(
+        beam, *own,
+        [&](std::int32_t t) {
+            BeamRunLengthValues v;
+            std::int32_t first = 0, last = 0;
+            if (!BeamRunLengthsInPlace(t, heldBeams, v, first, last)) whole = false;
+            return v;
+        },
+        [&](std::int32_t n, bool forward) -> std::int32_t {
+            const B* r = rt::HeldRecordAt<B>(heldBeams, n);
+            if (r == nullptr) {
+                whole = false;
+                return 0;
+            }
+            return r->Get(forward ? B::NextSpan : B::PreviousSpan);
+        },
+        leftLength, rightLength, previousSpan, nextSpan);
+    return whole;
 }
 
 }  // namespace virmon

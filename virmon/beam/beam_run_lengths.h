@@ -55,5 +55,13 @@ void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLengt
 // the spans its record names before and after it, as reading them now gives them.
 void SupportBarLengths(std::int32_t beam, const model::BeamRecord& own, const model::BeamRecord* previous,
                        const model::BeamRecord* next, double& leftLength, double& rightLength);
+// The same from the beam records in place in the held copy of ".BEA" (as
+// rt::HeldRecordBytes gives it), touching no file and nothing the program
+// keeps, so that threads may work beams out side by side while nothing
+// writes the copy; previousSpan and nextSpan are left the spans before and
+// after the beam whose records the lengths take (0 none). False for a beam
+// outside the table or where the copy lacks a record the lengths read.
+bool SupportBarLengthsInPlace(std::int32_t beam, std::span<const std::uint8_t> heldBeams, double& leftLength,
+                              double& rightLength, std::int32_t& previousSpan, std::int32_t& nextSpan);
 
 }  // namespace virmon

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
@@ -31,6 +32,7 @@
 #include "virmon/design/beam_sections.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/joint_shortfalls.h"
+#include "virmon/design/side_by_side.h"
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/seismic/beam_capacity.h"
 
@@ -68,6 +70,42 @@ struct NeighbourRecords {
         if (const B* r = rt::HeldRecordAt<B>(held, bufferRow)) model::WorkBuffers.Beam[0] = *r;
     }
 };
+
+// A beam's bar lengths over its supports and its run, worked out on the
+// threads before the walk from the beam records in place (the pass writes no
+// beam record, and neither depends on a bar record).
+struct LengthsAhead {
+    bool whole = false;  // every record they read was in place
+    double left = 0, right = 0;
+    std::int32_t previous = 0, next = 0;  // the spans whose records the lengths read
+    BeamRunLengthValues run;
+    std::int32_t chainFirst = 0, chainLast = 0;
+};
+
+std::vector<LengthsAhead> WorkOutLengthsAhead(std::span<const std::uint8_t> heldBeams) {
+    std::vector<LengthsAhead> ahead;
+    if (heldBeams.empty()) return ahead;
+    std::int32_t count = 0;
+    while (count < BeamTableSize && model::Model.BeamTable[count + 1].Number != 0) ++count;
+    ahead.resize(static_cast<std::size_t>(count) + 1);
+    constexpr std::size_t Batch = 32;
+    RunSideBySide((static_cast<std::size_t>(count) + Batch - 1) / Batch, [&](std::size_t batch) {
+        const auto end = std::min(static_cast<std::size_t>(count), (batch + 1) * Batch);
+        for (std::size_t j = batch * Batch + 1; j <= end; ++j) {
+            LengthsAhead& a = ahead[j];
+            const auto beam = static_cast<std::int32_t>(j);
+            // A beam whose lengths raise an error is left to its turn, which
+            // raises it where the walk would.
+            try {
+                a.whole = SupportBarLengthsInPlace(beam, heldBeams, a.left, a.right, a.previous, a.next) &&
+                          BeamRunLengthsInPlace(beam, heldBeams, a.run, a.chainFirst, a.chainLast);
+            } catch (...) {
+                a.whole = false;
+            }
+        }
+    });
+    return ahead;
+}
 
 // One support of the beam in work and what the beam beyond it brings there.
 struct Side {
@@ -319,7 +357,8 @@ double SupportTotal(const B& beam, const K& rec, bool start) {
 }
 
 // Steps 4 to 13 for a beam with bars of a steel class below 6.
-void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, NeighbourRecords& records) {
+void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, NeighbourRecords& records,
+                 const LengthsAhead* ahead) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const double Ptop = Area(rec, Bars_::Montage);
@@ -347,8 +386,14 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, Neighbo
         if (s.k > 0 && 0.99 * s.PtopK < s.Rtop) q = 0.8;
     }
     for (G g : {Bars_::LeftTop, Bars_::LeftBottom, Bars_::RightTop, Bars_::RightBottom}) SetBars(rec, g, 0, 0);
-    // The pass writes no beam record: those read stand for the lengths'.
-    if (BeamDesign.KeepRecords)
+    // The pass writes no beam record: those read stand for the lengths',
+    // and those in place for the lengths worked out ahead where the lengths
+    // read the records of the neighbours in hand (else the reading form).
+    if (ahead && (ahead->previous == 0 || ahead->previous == sides[0].k) &&
+        (ahead->next == 0 || ahead->next == sides[1].k)) {
+        sides[0].runLength = ahead->left;
+        sides[1].runLength = ahead->right;
+    } else if (BeamDesign.KeepRecords)
         SupportBarLengths(j, beam, sides[0].k > 0 ? sides[0].other : nullptr, sides[1].k > 0 ? sides[1].other : nullptr,
                           sides[0].runLength, sides[1].runLength);
     else
@@ -373,7 +418,14 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, Neighbo
         if (s.haunched && rec.Get(s.ownBottom.Count) < rec.Get(K::BottomStraightCount))
             SetBars(rec, s.ownBottom, rec.Get(K::BottomStraightCount), rec.Get(K::BottomStraightDiameter));
     // Short beams: equal extras at both ends become continuous bars.
-    const BeamRunLengthValues run = BeamRunLengths(j);
+    BeamRunLengthValues run;
+    if (ahead) {
+        run = ahead->run;
+        BeamLine.ChainFirst = ahead->chainFirst;
+        BeamLine.ChainLast = ahead->chainLast;
+    } else {
+        run = BeamRunLengths(j);
+    }
     const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
     const double l = run.Clear;
     auto mergeable = [&](G a, G b, G through) {
@@ -430,6 +482,7 @@ void ArrangeBeamBars() {
     // the bar lengths over the supports of a beam and of its neighbours,
     // from the beam records in place.
     const KeptBeamRunLengths runs(heldBeams);
+    const std::vector<LengthsAhead> ahead = WorkOutLengthsAhead(heldBeams);
     B read;
     NeighbourRecords neighbours(heldBeams);
     K rec;
@@ -453,7 +506,9 @@ void ArrangeBeamBars() {
             if (mat.CurrentSteelClass >= 6) {
                 SetBars(rec, Bars_::Montage, 0, 0);
             } else {
-                SupportBars(j, beam, rec, before, neighbours);
+                const auto at = static_cast<std::size_t>(j);
+                SupportBars(j, beam, rec, before, neighbours,
+                            at < ahead.size() && ahead[at].whole ? &ahead[at] : nullptr);
                 // A strip's areas per metre of its width.
                 if (j > model::Model.BeamCount && e.Width > 0)
                     for (int k = 1; k <= 5; ++k)
