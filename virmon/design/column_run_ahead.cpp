@@ -213,11 +213,12 @@ std::shared_ptr<Batch> batch;
 std::shared_ptr<Batch> next;
 // The batches before, renewed for the next ones when no thread holds them.
 // A batch just left is often still held by a thread on its way out (more
-// so on a busy machine) when the batch after the next is taken: one spare
-// more than the two a run's steps hand back stays ready then, so that no
-// new batch's storage (megabytes, mapped page by page) is made at a run.
+// so on a busy machine) when the batch after the next is taken: besides the
+// batch walked and the one taken after it, the one just left and one before
+// it are kept, from run to run, so that no new batch's storage (megabytes,
+// mapped page by page) is made at a run.
 std::vector<std::shared_ptr<Batch>> spares;
-constexpr std::size_t SparesKept = 3;
+constexpr std::size_t SparesKept = 4;
 Entry* taking = nullptr;
 bool walking = false;
 // The entry whose cases the walk took last, for the layout after them.
@@ -502,8 +503,8 @@ void Prefetch(const void* p, std::size_t bytes, bool write) {
 // the caches by then, and what a thread wrote is on its core): two entries
 // on, the lines of its state, of the counts of what its cases wrote and of
 // its bars' and zone's places; the next entry's inputs to compare and, once
-// its cases are done, what they wrote, its bars and its zone, found from the
-// lines asked for at the turn before. Only a thread's entry that is done is
+// its cases are done, what they wrote, its bars, its zone and the values of
+// its layout, found from the lines asked for at the turn before. Only a thread's entry that is done is
 // read.
 void PrefetchAfter(const Batch& b, std::size_t k) {
     const std::size_t n = std::min(b.entries.size(), b.room);
@@ -524,6 +525,10 @@ void PrefetchAfter(const Batch& b, std::size_t k) {
     Prefetch(e.bars.data(), e.bars.size() * sizeof(engineering::SectionBar), false);
     Prefetch(e.zoneX.data(), e.zoneX.size() * sizeof(float), false);
     Prefetch(e.zoneY.data(), e.zoneY.size() * sizeof(float), false);
+    if (e.laidOut) {
+        const auto* from = reinterpret_cast<const char*>(&e.layoutArguments);
+        Prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&e.layoutMember + 1) - from), false);
+    }
 }
 
 bool Reached(std::int32_t member, const member_bars::CaseInputs& in) {
