@@ -95,7 +95,6 @@ void DesignWallMeshWeb(std::int32_t i, const model::ColumnEntry& e, double H) {
 // `check` holds the wall flag and the tie values of the column's tie layout.
 bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double H, double fck, TieLayout& check) {
     R& rec = MemberBars.Rebar;
-    const auto& lib = model::BarLibraries;
     const std::int32_t steel = common::Materials.CurrentSteelClass;
     double A1 = 0, A2 = 0;
     DesignMemberBars(i, A1, A2);
@@ -106,8 +105,7 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
             rec.Set(f, std::int16_t{0});
         return false;
     }
-    double E = ColumnBar(BarRow(lib.BarGroupFrom8[3]));
-    if (ColumnRun.Ties.MinTieDiameter < E) E = ColumnBar(BarRow(lib.BarGroupFrom6[3]));
+    double E = StartTieDiameter();
     const bool square = e.SizeX == e.SizeY;
     const std::int32_t side = rec.Get(R::LayoutSide);
     engineering::TieDesign t;
@@ -117,14 +115,9 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
         rec.Set(R::TieLegCode, std::int16_t{0});
         rec.Set(R::ExtraLegsX, std::int16_t{0});
         rec.Set(R::ExtraLegsY, std::int16_t{0});
-        double b = e.SizeX, h = e.SizeY;
-        if (square) (side == 1 ? b : h) += 0.1;
-        rec.Set(R::TieDiameter, Whole(E));
+        const ColumnLayoutArguments arguments = ColumnLayoutArgumentsAt(e, side, E, MemberBars.Column, rec, A1, A2);
         if (MemberBars.Column.Get(C::PanelLink) >= 1) rec.Set(R::TieSpacingConfined, std::int16_t{0});
-        // A wall-like column (its record's wall direction) is laid out in the wall mode.
-        const std::int32_t wallSwitch = WallDirectionCode(MemberBars.Column) == 0 ? -1 : 1;
-        const engineering::BarLayout layout =
-            LayOutMemberBars(b, h, A1, A2, ColumnRun.Ties.TieLegSpacingFactor * E, wallSwitch, 0, 1);
+        const engineering::BarLayout layout = LayOutColumnBars(i, arguments);
         const std::int32_t n1 = layout.n1, n2 = layout.n2;
         const double d1 = ColumnBar(layout.k1), d2 = n2 > 0 && layout.k2 > 0 ? ColumnBar(layout.k2) : 0;
         ColumnRunWork.WorkBarDiameter = std::max(d1, d2);
@@ -190,6 +183,27 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
 }
 
 }  // namespace
+
+double StartTieDiameter() {
+    const auto& lib = model::BarLibraries;
+    const double E = ColumnBar(BarRow(lib.BarGroupFrom8[3]));
+    return ColumnRun.Ties.MinTieDiameter < E ? ColumnBar(BarRow(lib.BarGroupFrom6[3])) : E;
+}
+
+ColumnLayoutArguments ColumnLayoutArgumentsAt(const model::ColumnEntry& e, std::int32_t side, double E,
+                                              const C& column, R& rec, double A1, double A2) {
+    ColumnLayoutArguments a;
+    a.b = e.SizeX;
+    a.h = e.SizeY;
+    if (e.SizeX == e.SizeY) (side == 1 ? a.b : a.h) += 0.1;
+    a.A1 = A1;
+    a.A2 = A2;
+    a.maxSpacing = ColumnRun.Ties.TieLegSpacingFactor * E;
+    // A wall-like column (its record's wall direction) is laid out in the wall mode.
+    a.wallSwitch = WallDirectionCode(column) == 0 ? -1 : 1;
+    rec.Set(R::TieDiameter, Whole(E));
+    return a;
+}
 
 bool LinkedToUnreinforcedWall(std::int32_t panel) {
     if (panel < 1 || !rt::Files.IsOpen(model::PanelFileNo) ||
@@ -403,6 +417,7 @@ void DesignColumns(std::int32_t mode) {
     ColumnRunWork.CasesTakenAhead = 0;
     ColumnRunWork.PairsTaken = 0;
     ColumnRunWork.BatchesRenewed = 0;
+    ColumnRunWork.LayoutsTakenAhead = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
     // A column's tie requirement and shear demand are asked for many times

@@ -16,6 +16,10 @@
 #include "platform/rt/table.h"
 #include "virmon/columns/tie_layout.h"
 
+namespace model {
+struct ColumnEntry;
+}
+
 namespace virmon {
 
 // Options of the column run: option lines 2, 12, 13 and 25, the project's
@@ -72,6 +76,9 @@ struct ColumnRunState {
     // Batches of the last run whose cases ahead were kept in the storage of
     // the batch before (no thread held it any more).
     std::int32_t BatchesRenewed = 0;
+    // Bar layouts of the last run's walk taken from those a thread laid out
+    // after the cases it designed ahead, with the same arguments.
+    std::int32_t LayoutsTakenAhead = 0;
     rt::Table<std::uint8_t, 0, 15001> Insufficient;  // per column table entry
 };
 
@@ -149,6 +156,19 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
 // The same with the whole layout (sides after the exchange, smallest bar).
 engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double AsY, double maxSpacing,
                                         std::int32_t wall, std::int32_t uniform, std::int32_t mode);
+// The arguments of a rectangular column's bar layout in its design, at the
+// tie diameter E (from StartTieDiameter, larger at a restart), `side` its
+// record's governing side of a square section and A1, A2 its areas per face;
+// `rec`, the column's record in work, takes that tie diameter, where the
+// layout reads it.
+struct ColumnLayoutArguments {
+    double b = 0, h = 0, A1 = 0, A2 = 0, maxSpacing = 0;
+    std::int32_t wallSwitch = 0;
+};
+double StartTieDiameter();
+ColumnLayoutArguments ColumnLayoutArgumentsAt(const model::ColumnEntry& e, std::int32_t side, double E,
+                                              const model::VerticalMemberRecord& column,
+                                              model::VerticalRebarRecord& rec, double A1, double A2);
 // What that layout takes of the member in work (its materials, bars and
 // critical height; the section area b x h unless the member design needs
 // less) and the layout options.

@@ -119,6 +119,12 @@ struct Entry {
     float polygonX[6] = {}, polygonY[6] = {};   // points 1..5
     float extents[6] = {};                      // max X, max Y, min X, min Y, mean X, mean Y
     bool textCleared[4] = {};
+    // The column's first bar layout after its cases, laid out by the thread
+    // with the arguments and member values its walk is to lay it out with.
+    bool laidOut = false;
+    ColumnLayoutArguments layoutArguments;
+    engineering::BarLayoutMember layoutMember;
+    engineering::BarLayout layout;
 };
 
 // Section, outline and texts of one case design made side by side.
@@ -165,7 +171,7 @@ struct Batch {
         for (std::size_t k = 0; k < n; ++k) {
             Entry& e = entries[k];
             e.member = 0;
-            e.reached = e.taken = e.designed = e.used = false;
+            e.reached = e.taken = e.designed = e.used = e.laidOut = false;
             states[k].store(Queued);
         }
         handed.store(0);
@@ -206,9 +212,17 @@ struct Batch {
 std::shared_ptr<Batch> batch;
 std::shared_ptr<Batch> next;
 // The batches before, renewed for the next ones when no thread holds them.
+// A batch just left is often still held by a thread on its way out (more
+// so on a busy machine) when the batch after the next is taken: besides the
+// batch walked and the one taken after it, the one just left and one before
+// it are kept, from run to run, so that no new batch's storage (megabytes,
+// mapped page by page) is made at a run.
 std::vector<std::shared_ptr<Batch>> spares;
+constexpr std::size_t SparesKept = 4;
 Entry* taking = nullptr;
 bool walking = false;
+// The entry whose cases the walk took last, for the layout after them.
+const Entry* takenLast = nullptr;
 
 std::mutex scratchMutex;
 std::vector<std::unique_ptr<Scratch>> freeScratch;
@@ -314,8 +328,39 @@ bool SameCaseInputs(const CaseWork& a, const CaseWork& b) { return SameCaseInput
 
 namespace {
 
+bool SameArguments(const ColumnLayoutArguments& a, const ColumnLayoutArguments& b) {
+    return SameBytes(a.b, b.b) && SameBytes(a.h, b.h) && SameBytes(a.A1, b.A1) && SameBytes(a.A2, b.A2) &&
+           SameBytes(a.maxSpacing, b.maxSpacing) && a.wallSwitch == b.wallSwitch;
+}
+
+// The first bar layout of entry `e`'s column after the cases `cw` designed
+// from its inputs: the arguments, member values and options the column's
+// walk lays it out with once it has taken those cases (it compares them).
+void LayOutAhead(Entry& e, const CaseWork& cw) {
+    using Columns = decltype(model::Model.ColumnTable);
+    if ((cw.SteelClass >= 6 && cw.SteelClass <= 8) || !Columns::InRange(e.member)) return;
+    member_bars::Work w = cw.W;
+    R rec = cw.Rebar;
+    double A1 = 0, A2 = 0;
+    member_bars::CaseAreas(w, rec, cw.LayoutRatio, cw.OverRatio, cw.Options.ColumnMaxSteelRatio, A1, A2);
+    const ColumnLayoutArguments a = ColumnLayoutArgumentsAt(model::Model.ColumnTable[e.member], rec.Get(R::LayoutSide),
+                                                            StartTieDiameter(), cw.Column, rec, A1, A2);
+    // The member values as the walk's layout takes them: the section the
+    // layout is made for unless the member design needs less, and the tie
+    // diameter the record was given.
+    engineering::BarLayoutMember m = cw.Layout;
+    if (!(m.RequiredSectionArea > 0)) m.RequiredSectionArea = a.b * a.h;
+    m.TieDiameter = rec.Get(R::TieDiameter);
+    e.layout = engineering::LayOutSectionBars(a.b, a.h, a.A1, a.A2, a.maxSpacing, a.wallSwitch, 0, 1, m,
+                                              e.in.LayoutOptions);
+    e.layoutArguments = a;
+    e.layoutMember = m;
+    e.laidOut = true;
+}
+
 // The cases of entry `e` on a scratch state.
 void DesignAhead(Entry& e) {
+    e.laidOut = false;
     std::unique_ptr<Scratch> s = TakeScratch();
     s->section.ZoneCentroidX = std::bit_cast<double>(UnwrittenCentroid);
     for (std::string* t : {&s->texts.DesignMomentText, &s->texts.MdxFormulaText, &s->texts.MdyFormulaText,
@@ -369,6 +414,13 @@ void DesignAhead(Entry& e) {
     e.extentsWritten = cw.ExtentsWritten;
     e.designed = SameReadInputs(e.in, member_bars::CaseInputsOf(cw));
     ReturnScratch(std::move(s));
+    if (!e.designed) return;
+    try {
+        LayOutAhead(e, cw);
+    } catch (...) {
+        // Laid out at the walk's turn.
+        e.laidOut = false;
+    }
 }
 
 // The outcome of entry `e` where the member design's own cases would leave
@@ -450,16 +502,17 @@ void Prefetch(const void* p, std::size_t bytes, bool write) {
 // Ahead of the walk's turn at entry `k` (a batch's entries lie far beyond
 // the caches by then, and what a thread wrote is on its core): two entries
 // on, the lines of its state, of the counts of what its cases wrote and of
-// its bars' place; the next entry's inputs to compare and, once its cases
-// are done, what they wrote and its bars, found from the lines asked for at
-// the turn before. Only a thread's entry that is done is read.
+// its bars' and zone's places; the next entry's inputs to compare and, once
+// its cases are done, what they wrote, its bars, its zone and the values of
+// its layout, found from the lines asked for at the turn before. Only a thread's entry that is done is
+// read.
 void PrefetchAfter(const Batch& b, std::size_t k) {
     const std::size_t n = std::min(b.entries.size(), b.room);
     if (k + 2 < n) {
         const Entry& f = b.entries[k + 2];
         Prefetch(&b.states[k + 2], sizeof(b.states[k + 2]), false);
         Prefetch(&f.workPieces, 3 * sizeof(f.workPieces), false);
-        Prefetch(&f.bars, sizeof(f.bars), false);
+        Prefetch(&f.bars, 3 * sizeof(f.bars), false);  // the bars' and the zone's places
     }
     if (k + 1 >= n) return;
     const Entry& e = b.entries[k + 1];
@@ -470,9 +523,16 @@ void PrefetchAfter(const Batch& b, std::size_t k) {
                                  std::popcount(e.columnPieces)) * Piece;
     Prefetch(e.written, std::min(packed, sizeof(e.written)), false);
     Prefetch(e.bars.data(), e.bars.size() * sizeof(engineering::SectionBar), false);
+    Prefetch(e.zoneX.data(), e.zoneX.size() * sizeof(float), false);
+    Prefetch(e.zoneY.data(), e.zoneY.size() * sizeof(float), false);
+    if (e.laidOut) {
+        const auto* from = reinterpret_cast<const char*>(&e.layoutArguments);
+        Prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&e.layoutMember + 1) - from), false);
+    }
 }
 
 bool Reached(std::int32_t member, const member_bars::CaseInputs& in) {
+    takenLast = nullptr;
     if (!walking || !batch || member < 1 || static_cast<std::size_t>(member) >= batch->entryOf.size() ||
         batch->entryOf[static_cast<std::size_t>(member)] == 0)
         return false;
@@ -486,6 +546,7 @@ bool Reached(std::int32_t member, const member_bars::CaseInputs& in) {
     if (!Claimed(k) || !e.designed) return false;
     TakeOutcome(e);
     ++ColumnRunWork.CasesTakenAhead;
+    takenLast = &e;
     return true;
 }
 
@@ -859,17 +920,30 @@ void WalkCasesAhead() {
 
 void EndWalk() {
     walking = false;
+    takenLast = nullptr;
     if (!batch) return;
     // No thread takes its entries any more; once none holds it, it is renewed.
     batch->over.store(true);
     if (pool) pool->Leave(batch);
     spares.push_back(std::move(batch));
-    while (spares.size() > 2) spares.erase(spares.begin());
+    while (spares.size() > SparesKept) spares.erase(spares.begin());
 }
 
 void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
     EndCasesAhead();
     if (TakeCasesAhead(columns, designColumn)) WalkCasesAhead();
+}
+
+engineering::BarLayout LayOutColumnBars(std::int32_t member, const ColumnLayoutArguments& a) {
+    const engineering::BarLayoutMember m = LayoutMemberOfMemberInWork(a.b, a.h);
+    const engineering::BarLayoutOptions o = LayoutOptionsOfMemberInWork();
+    const Entry* e = walking && takenLast && takenLast->member == member ? takenLast : nullptr;
+    if (e && e->laidOut && SameArguments(e->layoutArguments, a) && SameLayout(e->layoutMember, m) &&
+        SameOptions(e->in.LayoutOptions, o)) {
+        ++ColumnRunWork.LayoutsTakenAhead;
+        return e->layout;
+    }
+    return engineering::LayOutSectionBars(a.b, a.h, a.A1, a.A2, a.maxSpacing, a.wallSwitch, 0, 1, m, o);
 }
 
 bool CasesKeptAhead() { return taking != nullptr && taking->reached; }
@@ -884,7 +958,7 @@ void EndCasesAhead() {
     member_bars::CaseInputsKept = nullptr;
     // Called again before a batch begins: the batches before stay spares.
     if (next) spares.push_back(std::move(next));
-    while (spares.size() > 2) spares.erase(spares.begin());
+    while (spares.size() > SparesKept) spares.erase(spares.begin());
 }
 
 }  // namespace virmon

@@ -23,6 +23,8 @@
 #include <functional>
 #include <vector>
 
+#include "engineering/design/section_bar_layout.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/member_bars_work.h"
 
 namespace virmon {
@@ -55,6 +57,11 @@ bool DesigningAhead();
 // The threads wait, asleep, for the next batch (of this run or the next);
 // the batch's storage stays for it.
 void EndCasesAhead();
+// The first bar layout of rectangular column `member` in the walk with
+// `arguments` (ColumnLayoutArgumentsAt): the one a thread laid out after
+// the cases the walk took for it, when the thread's arguments, member
+// values and options were those, byte for byte; otherwise laid out here.
+engineering::BarLayout LayOutColumnBars(std::int32_t member, const ColumnLayoutArguments& arguments);
 // Whether two bar designs reach their cases with the same inputs, byte for
 // byte (the steel ratio factor a welded-mesh web left too): only then are
 // cases designed ahead taken.

@@ -212,6 +212,40 @@ void DesignCases(CaseWork& cw) {
     for (int k = 1; k <= 6; ++k) DesignCase(cw, cw.Order[k], k);
 }
 
+void CaseAreas(Work& w, model::VerticalRebarRecord& rec, double layoutRatio, const CaseMarks& overRatio,
+               double maxRatio, double& AsX, double& AsY) {
+    AsX = 0;
+    AsY = 0;
+    for (int k = 1; k <= 3; ++k) {
+        AsX = std::max(AsX, static_cast<double>(rec.Get(R::CaseSteelAreaX(k))));
+        AsY = std::max(AsY, static_cast<double>(rec.Get(R::CaseSteelAreaY(k))));
+    }
+    AsX = std::max(AsX, w.BaseX);
+    AsY = std::max(AsY, w.BaseY);
+    if (w.AsT > 2 * (AsX + AsY)) {
+        const double T = 2 * (BarArea(rec.Get(R::MainBarCount), rec.Get(R::MainBarDiameter)) +
+                              BarOrMeshArea(rec.Get(R::WebBarCount), rec.Get(R::WebBarCode)));
+        w.AsT = std::max(w.AsT, T);
+        if (AsX + AsY > 0) {
+            const double s = w.AsT / (AsX + AsY) / 2;
+            AsX *= s;
+            AsY *= s;
+        } else {
+            AsX = AsY = w.AsT / 4;
+        }
+    }
+    if (static_cast<float>(layoutRatio) > maxRatio) {
+        for (int c = 1; c <= 6; ++c) {
+            if (overRatio[c] == 0) continue;
+            const bool x = c == 1 || c == 2 || c == 5;
+            const int slot = c == 1 || c == 3 ? 1 : c == 2 || c == 4 ? 2 : 3;
+            rec.Set(x ? R::CaseConcreteValueX(slot) : R::CaseConcreteValueY(slot), static_cast<float>(w.fck));
+        }
+        AsX = std::min(AsX, w.AsMax);
+        AsY = std::min(AsY, w.AsMax);
+    }
+}
+
 }  // namespace member_bars
 
 std::int32_t SquareDirection(const model::VerticalRebarRecord& rec) {
@@ -380,36 +414,7 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     }
 
     // 12: results.
-    AsX = 0;
-    AsY = 0;
-    for (int k = 1; k <= 3; ++k) {
-        AsX = std::max(AsX, static_cast<double>(rec.Get(R::CaseSteelAreaX(k))));
-        AsY = std::max(AsY, static_cast<double>(rec.Get(R::CaseSteelAreaY(k))));
-    }
-    AsX = std::max(AsX, W.BaseX);
-    AsY = std::max(AsY, W.BaseY);
-    if (W.AsT > 2 * (AsX + AsY)) {
-        const double T = 2 * (BarArea(rec.Get(R::MainBarCount), rec.Get(R::MainBarDiameter)) +
-                              BarOrMeshArea(rec.Get(R::WebBarCount), rec.Get(R::WebBarCode)));
-        W.AsT = std::max(W.AsT, T);
-        if (AsX + AsY > 0) {
-            const double s = W.AsT / (AsX + AsY) / 2;
-            AsX *= s;
-            AsY *= s;
-        } else {
-            AsX = AsY = W.AsT / 4;
-        }
-    }
-    if (static_cast<float>(MemberBars.LayoutRatio) > o.ColumnMaxSteelRatio) {
-        for (int c = 1; c <= 6; ++c) {
-            if (MemberBars.OverRatio[c] == 0) continue;
-            const bool x = c == 1 || c == 2 || c == 5;
-            const int slot = c == 1 || c == 3 ? 1 : c == 2 || c == 4 ? 2 : 3;
-            rec.Set(x ? R::CaseConcreteValueX(slot) : R::CaseConcreteValueY(slot), static_cast<float>(W.fck));
-        }
-        AsX = std::min(AsX, W.AsMax);
-        AsY = std::min(AsY, W.AsMax);
-    }
+    member_bars::CaseAreas(W, rec, MemberBars.LayoutRatio, MemberBars.OverRatio, o.ColumnMaxSteelRatio, AsX, AsY);
 }
 
 }  // namespace virmon

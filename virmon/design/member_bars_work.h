@@ -104,6 +104,11 @@ CaseInputs CaseInputsOfMemberInWork(const std::int32_t order[7]);
 CaseWork CaseWorkOf(const CaseInputs& in);
 // Steps 10 and 11: the first layout and the six cases.
 void DesignCases(CaseWork& cw);
+// Step 12: the member's steel areas per face from what its cases left in
+// `w` and `rec` (an over-ratio case takes the concrete strength in its
+// slots of `rec`, the total area may be raised in `w`).
+void CaseAreas(Work& w, model::VerticalRebarRecord& rec, double layoutRatio, const CaseMarks& overRatio,
+               double maxRatio, double& AsX, double& AsY);
 // Called by the member design when it reaches its cases with the inputs
 // `in` of the member in work; true when it has put the cases' outcome where
 // the member design's own cases would leave it (W, MemberBars, the section
