@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <span>
+#include <unordered_map>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -88,6 +89,8 @@ struct CapacitiesAhead {
         bool EndZone = false;
     };
     std::vector<Layout> Layouts;
+    // The jobs laid out later that the walk computed itself, as it did.
+    std::unordered_map<std::size_t, JointCapacityJob> Own;
     // Declared last: ended (its threads joined) before the jobs go. Null
     // between runs: nothing is taken then.
     std::unique_ptr<SideBySideAhead> Threads;
@@ -114,22 +117,23 @@ void CatchUpLaidOutLater() {
     }
     std::int32_t covered = 0;
     bool endZone = false;
-    CapacitySection own;
+    CapacitySection laidOut;
     for (auto l = a->Layouts.rbegin(); l != a->Layouts.rend(); ++l) {
         if (l->Job == 0) {
             covered = std::max(covered, l->Bars);
             endZone = endZone || l->EndZone;
             continue;
         }
-        const JointCapacityJob& job = a->Jobs[l->Job];
-        const bool computed = a->Computed[l->Job].load(std::memory_order_acquire) != 0;
+        const auto own = a->Own.find(l->Job);
+        const JointCapacityJob& job = own != a->Own.end() ? own->second : a->Jobs[l->Job];
+        const bool computed = own != a->Own.end() || a->Computed[l->Job].load(std::memory_order_acquire) != 0;
         const std::int32_t bars = computed ? static_cast<std::int32_t>(job.Section.BarDiameter.size()) : -1;
         if (computed && bars <= covered && (endZone || !l->EndZone)) continue;
         double endZoneBarLength = job.EndZoneBarLength;
         const CapacitySection* section = &job.Section;
         if (!computed) {
-            LaidOutLaterSectionBars(job, own, endZoneBarLength);
-            section = &own;
+            LaidOutLaterSectionBars(job, laidOut, endZoneBarLength);
+            section = &laidOut;
         }
         if (!endZone && l->EndZone) {
             ColumnBars.EndZoneBarLength = endZoneBarLength;
@@ -149,6 +153,7 @@ void CatchUpLaidOutLater() {
         covered = std::max(covered, n);
     }
     a->Layouts.clear();
+    a->Own.clear();
 }
 
 engineering::KeptJointCapacity CapacityOfJob(const JointCapacityJob& j) {
@@ -180,6 +185,7 @@ void TakeCapacitiesAhead(std::int32_t m, std::int32_t basis) {
         return;
     }
     JointData.Capacities.Keep(m, basis, CapacityOfJob(own));
+    if (own.LaidOutLater && !a->Layouts.empty()) a->Own.emplace(k, std::move(own));
 }
 
 // The capacities of member m by JointColumnCapacities, kept for the run
@@ -278,6 +284,7 @@ void KeepColumnCapacities(std::int32_t basis) {
     a.Computed = std::make_unique<std::atomic<std::uint8_t>[]>(a.Jobs.size());
     for (std::size_t k = 0; k < a.Jobs.size(); ++k) a.Computed[k].store(0, std::memory_order_relaxed);
     a.Layouts.clear();
+    a.Own.clear();
     a.Threads = std::make_unique<SideBySideAhead>(
         a.Jobs.size(),
         [&a, run = a.Run](std::size_t m) {
