@@ -45,8 +45,9 @@ void PolygonExtents(WorkPolygonState& w) {
     w.PolygonMeanY = static_cast<float>(sy);
 }
 
-void CentredRectangle(double width, double height) {
-    WorkPolygonState& w = WorkPolygon;
+void CentredRectangle(double width, double height) { CentredRectangle(WorkPolygon, width, height); }
+
+void CentredRectangle(WorkPolygonState& w, double width, double height) {
     const float x = static_cast<float>(width / 2), y = static_cast<float>(height / 2);
     const float xs[6] = {-x, -x, x, x, -x, 0};
     const float ys[6] = {-y, y, y, -y, -y, 0};
@@ -55,7 +56,7 @@ void CentredRectangle(double width, double height) {
         w.WorkPolygonY[i + 1] = ys[i];
     }
     w.WorkPolygonCount = 5;
-    PolygonExtents();
+    PolygonExtents(w);
 }
 
 }  // namespace common

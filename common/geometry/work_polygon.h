@@ -41,5 +41,7 @@ void PolygonExtents(WorkPolygonState& w);
 // the work polygon: corners (-w/2, -h/2), (-w/2, h/2), (w/2, h/2), (w/2, -h/2)
 // and the first again, the point after them cleared, with its extents.
 void CentredRectangle(double width, double height);
+// The same as outline `w`.
+void CentredRectangle(WorkPolygonState& w, double width, double height);
 
 }  // namespace common

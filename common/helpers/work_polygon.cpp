@@ -41,8 +41,17 @@ void LoadElementPolygon(std::int32_t number) {
 }
 
 void PolygonAreaCentroid(float& area, float& inertiaY, float& inertiaX, float& productXY) {
-    const WorkPolygonState& w = WorkPolygon;
+    OutlineMeasures m;
+    PolygonAreaCentroid(WorkPolygon, m, area, inertiaY, inertiaX, productXY);
     PolygonSectionState& sec = PolygonSections;
+    sec.SectionCentroidX = m.SectionCentroidX;
+    sec.SectionCentroidY = m.SectionCentroidY;
+    sec.SectionAreaHundredths = m.SectionAreaHundredths;
+    sec.PolygonOrientation = m.PolygonOrientation;
+}
+
+void PolygonAreaCentroid(const WorkPolygonState& w, OutlineMeasures& sec, float& area, float& inertiaY,
+                         float& inertiaX, float& productXY) {
     const std::int32_t n = w.WorkPolygonCount;
     double sumC = 0, sx = 0, sy = 0;
     for (std::int32_t i = 1; i <= n - 1; ++i) {

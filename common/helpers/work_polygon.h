@@ -22,6 +22,18 @@ void LoadElementPolygon(std::int32_t number);
 // in PolygonSections.
 void PolygonAreaCentroid(float& area, float& inertiaY, float& inertiaX, float& productXY);
 
+// What PolygonAreaCentroid sets in PolygonSections.
+struct OutlineMeasures {
+    float SectionCentroidX = 0;
+    float SectionCentroidY = 0;
+    float SectionAreaHundredths = 0;
+    std::int32_t PolygonOrientation = 0;
+};
+// The same for outline `w`, its centroid, area / 100 and orientation into
+// `measures` (PolygonSections untouched).
+void PolygonAreaCentroid(const WorkPolygonState& w, OutlineMeasures& measures, float& area, float& inertiaY,
+                         float& inertiaX, float& productXY);
+
 // Analyses the polygon column section in the work polygon (loaded, turned
 // and measured by the caller) for the column whose section sizes (cm) and
 // outline signature are passed: the extents along and across its longest

@@ -1,5 +1,6 @@
 #include "virmon/checks/column_capacities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -14,7 +15,9 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "engineering/design/member_section_state.h"
 #include "virmon/checks/section_moment_capacity.h"
+#include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/capacity_section.h"
@@ -74,12 +77,59 @@ void Ratios(double& ratioX, double& ratioY) {
     ratioY = std::fabs(G + Q + std::fabs(EY)) * 1000 / basis;
 }
 
+// The area a rectangle's capacities take: its sizes'.
+float RectangleArea(std::int32_t m) {
+    const model::ColumnEntry& e = model::Model.ColumnTable[m];
+    return static_cast<float>(e.SizeX) * e.SizeY;
+}
+
 // A rectangle's outline and bars from its design record.
 void RectangleSection(std::int32_t m) {
     ColumnSectionCapacity(m, 0, model::WorkBuffers.Vertical[0], model::WorkBuffers.Rebar[0]);
     MeasureOutline();
-    const model::ColumnEntry& e = model::Model.ColumnTable[m];
-    CapacityWork.SectionArea = static_cast<float>(e.SizeX) * e.SizeY;
+    CapacityWork.SectionArea = RectangleArea(m);
+}
+
+// RectangleSection from its layout input, in work.
+void LayOutInWork(const BarLayoutInput& in, std::int32_t m) {
+    LayOutDesignBars(in);
+    SectionBarsFromColumnBars();
+    MeasureOutline();
+    CapacityWork.SectionArea = RectangleArea(m);
+}
+
+// RectangleSection from the kept layout input of job `job`, on an outline
+// and bars of the caller's own: the section (but for its area), the extents
+// and the end-zone bar length into the job. The same values.
+void LayOutJobSection(JointCapacityJob& job) {
+    common::WorkPolygonState w;
+    ColumnBarState bars;
+    LayOutDesignBars(job.Layout, bars, w);
+    common::PolygonExtents(w);
+    common::OutlineMeasures measures;
+    float area = 0, iy = 0, ix = 0, pxy = 0;
+    common::PolygonAreaCentroid(w, measures, area, iy, ix, pxy);
+    CapacitySection& c = job.Section;
+    const std::int32_t n = w.WorkPolygonCount;
+    c.X.assign(&w.WorkPolygonX[1], &w.WorkPolygonX[1] + n);
+    c.Y.assign(&w.WorkPolygonY[1], &w.WorkPolygonY[1] + n);
+    c.MaxX = w.PolygonMaxX, c.MinX = w.PolygonMinX, c.MaxY = w.PolygonMaxY, c.MinY = w.PolygonMinY;
+    c.CentroidX = measures.SectionCentroidX, c.CentroidY = measures.SectionCentroidY;
+    c.InertiaX = iy, c.InertiaY = ix;
+    // The section bars as SectionBarsFromColumnBars takes them.
+    const std::size_t b = static_cast<std::size_t>(std::min(bars.BarCount(), engineering::MaxSectionBars));
+    c.BarX.resize(b);
+    c.BarY.resize(b);
+    c.BarDiameter.resize(b);
+    for (std::size_t k = 0; k < b; ++k) {
+        const ColumnBar& bar = bars.Bars[k + 1];
+        c.BarX[k] = bar.X;
+        c.BarY[k] = bar.Y;
+        c.BarDiameter[k] = static_cast<float>(bar.Diameter);
+    }
+    job.ExtentX = w.PolygonMaxX - w.PolygonMinX;
+    job.ExtentY = w.PolygonMaxY - w.PolygonMinY;
+    job.EndZoneBarLength = bars.EndZoneBarLength;
 }
 
 void CircleSection(std::int32_t m, std::int32_t& bars, double& diameter) {
@@ -120,9 +170,10 @@ namespace {
 // seismic forces serve only the second capacities of a negative member (its
 // existing bars): without `seismicPair` they are not worked out (nor put in
 // ColumnCapacities) for a member that is not negative.
-template <class F>
+// A rectangle's section is laid out by `rectangle(m)`.
+template <class L, class F>
 void JointCapacitiesBy(std::int32_t member, double& x1, double& x2, double& y1, double& y2, double& ratioX,
-                       double& ratioY, std::int32_t basis, F&& capacity, bool seismicPair = true) {
+                       double& ratioY, std::int32_t basis, L&& rectangle, F&& capacity, bool seismicPair = true) {
     const std::int32_t m = member < 0 ? -member : member;
     ReadMember(m);
     const VM& c = model::WorkBuffers.Vertical[0];
@@ -150,7 +201,7 @@ void JointCapacitiesBy(std::int32_t member, double& x1, double& x2, double& y1, 
     const double SX = ColumnCapacities.SeismicAxialX, SY = ColumnCapacities.SeismicAxialY;
     const std::int32_t kind = ColumnSectionKindOf(m);
     if (kind == 1) {
-        RectangleSection(m);
+        rectangle(m);
         x1 = capacity(m, s * 1, NX);
         x2 = member < 0 ? capacity(m, s * 1, SX) : x1;
         y1 = capacity(m, s * 3, NY);
@@ -197,7 +248,7 @@ void JointCapacitiesBy(std::int32_t member, double& x1, double& x2, double& y1, 
 
 void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& y1, double& y2, double& ratioX,
                            double& ratioY, std::int32_t basis) {
-    JointCapacitiesBy(member, x1, x2, y1, y2, ratioX, ratioY, basis, Capacity);
+    JointCapacitiesBy(member, x1, x2, y1, y2, ratioX, ratioY, basis, RectangleSection, Capacity);
 }
 
 JointCapacityJob PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis) {
@@ -224,14 +275,28 @@ void EmptyKeepingStorage(JointCapacityJob& job) {
 
 }  // namespace
 
-void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, JointCapacityJob& job) {
+namespace {
+
+void PrepareJob(std::int32_t member, std::int32_t basis, JointCapacityJob& job, bool laidOutLater) {
     EmptyKeepingStorage(job);
+    // A rectangle laid out later: its layout's input kept, and its area
+    // where the layout in work would have left it.
+    const auto rectangle = [&](std::int32_t m) {
+        job.Layout = BarLayoutInputOf(m, 0, model::WorkBuffers.Vertical[0], model::WorkBuffers.Rebar[0]);
+        if (!laidOutLater) {
+            LayOutInWork(job.Layout, m);
+            return;
+        }
+        job.LaidOutLater = true;
+        CapacityWork.SectionArea = RectangleArea(m);
+        job.Section.Area = CapacityWork.SectionArea;
+    };
     // Each face's table is asked for in the order of the four capacities;
     // the value handed back now marks which ask a capacity is.
     bool copied = false;
     const auto ask = [&](std::int32_t m, std::int32_t direction, double axial) {
         if (!copied) {
-            CapacitySectionInWork(job.Section);
+            if (!job.LaidOutLater) CapacitySectionInWork(job.Section);
             copied = true;
         }
         // A face of the same sense as the last asked for takes its material:
@@ -245,17 +310,71 @@ void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, Joint
         return static_cast<double>(job.Asks.size());
     };
     double* v = job.Values;
-    JointCapacitiesBy(member, v[0], v[1], v[2], v[3], job.RatioX, job.RatioY, basis, ask, false);
+    try {
+        JointCapacitiesBy(member, v[0], v[1], v[2], v[3], job.RatioX, job.RatioY, basis, rectangle, ask, false);
+    } catch (...) {
+        // The work as the preparation in full leaves it where it fails.
+        if (job.LaidOutLater) LayOutInWork(job.Layout, member < 0 ? -member : member);
+        throw;
+    }
     if (!job.Asks.empty())
         for (double& value : job.Values) job.Slot[&value - job.Values] = static_cast<int>(value) - 1;
+    if (job.LaidOutLater) return;
     const common::WorkPolygonState& wp = common::WorkPolygon;
     job.ExtentX = wp.PolygonMaxX - wp.PolygonMinX;
     job.ExtentY = wp.PolygonMaxY - wp.PolygonMinY;
 }
 
+}  // namespace
+
+void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, JointCapacityJob& job) {
+    PrepareJob(member, basis, job, false);
+}
+
+void PrepareJointColumnCapacitiesLaidOutLater(std::int32_t member, std::int32_t basis, JointCapacityJob& job) {
+    PrepareJob(member, basis, job, true);
+}
+
+JointCapacityJob PreparedPartOf(const JointCapacityJob& job) {
+    JointCapacityJob c;
+    c.LaidOutLater = job.LaidOutLater;
+    c.Layout = job.Layout;
+    if (job.LaidOutLater) {
+        c.Section.Area = job.Section.Area;
+    } else {
+        c.Section = job.Section;
+        c.ExtentX = job.ExtentX;
+        c.ExtentY = job.ExtentY;
+    }
+    c.Asks = job.Asks;
+    for (int k = 0; k < 4; ++k) c.Slot[k] = job.Slot[k];
+    // Without asks the values are final from the preparation.
+    if (job.Asks.empty())
+        for (int k = 0; k < 4; ++k) c.Values[k] = job.Values[k];
+    c.RatioX = job.RatioX;
+    c.RatioY = job.RatioY;
+    return c;
+}
+
+void LayOutJobInWork(const JointCapacityJob& job) {
+    LayOutDesignBars(job.Layout);
+    SectionBarsFromColumnBars();
+    MeasureOutline();
+    CapacityWork.SectionArea = static_cast<float>(job.Section.Area);
+}
+
+void LaidOutLaterSectionBars(const JointCapacityJob& job, CapacitySection& bars, double& endZoneBarLength) {
+    JointCapacityJob own;
+    own.Layout = job.Layout;
+    LayOutJobSection(own);
+    bars = std::move(own.Section);
+    endZoneBarLength = own.EndZoneBarLength;
+}
+
 void ComputeJointCapacityJob(JointCapacityJob& job) { ComputeJointCapacityJob(job, 0); }
 
 void ComputeJointCapacityJob(JointCapacityJob& job, std::uint64_t run) {
+    if (job.LaidOutLater) LayOutJobSection(job);
     if (job.Asks.empty()) return;
     double moments[4] = {0, 0, 0, 0};
     for (std::size_t k = 0; k < job.Asks.size() && k < 4; ++k) {

@@ -13,6 +13,7 @@
 #include "engineering/capacity/section_moment_table.h"
 #include "platform/rt/table.h"
 #include "virmon/checks/section_moment_capacity.h"
+#include "virmon/column_results/column_bar_layout.h"
 
 namespace virmon {
 
@@ -61,12 +62,37 @@ struct JointCapacityJob {
     double Values[4] = {0, 0, 0, 0};
     double RatioX = 0, RatioY = 0;
     double ExtentX = 0, ExtentY = 0;  // the work polygon's, after the preparation
+    // A rectangle's layout input. Set by
+    // PrepareJointColumnCapacitiesLaidOutLater for a rectangle: its bars are
+    // laid out from `Layout` by the computation, on an outline and
+    // bars of its own, which fills the section (but for its area), the
+    // extents and the end-zone bar length the layout leaves.
+    bool LaidOutLater = false;
+    BarLayoutInput Layout;
+    double EndZoneBarLength = 0;
 };
 
 JointCapacityJob PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis);
 // The same into `job`, as a job made afresh but for the storage of its
 // vectors, which is reused (a run's jobs kept for the next run).
 void PrepareJointColumnCapacities(std::int32_t member, std::int32_t basis, JointCapacityJob& job);
+// The same, but a rectangle's bars and outline are left to the computation:
+// the preparation of a rectangle leaves the work polygon, the column bars
+// and the section bars in work as they were (the section area set as the
+// layout sets it), and the job computed equals the one prepared in full.
+// Should the preparation fail after the point where the layout is made,
+// the layout is made in work first.
+void PrepareJointColumnCapacitiesLaidOutLater(std::int32_t member, std::int32_t basis, JointCapacityJob& job);
+// What the preparation of `job` wrote and its computation does not: a job
+// to compute again in storage of one's own while a late thread may still be
+// computing `job`.
+JointCapacityJob PreparedPartOf(const JointCapacityJob& job);
+// The layout in work that the preparation in full of a job laid out later
+// makes (outline, column bars, section bars, the section's measures).
+void LayOutJobInWork(const JointCapacityJob& job);
+// The section of a job laid out later and the end-zone bar length its
+// layout leaves, laid out here as its computation lays them out.
+void LaidOutLaterSectionBars(const JointCapacityJob& job, CapacitySection& bars, double& endZoneBarLength);
 void ComputeJointCapacityJob(JointCapacityJob& job);
 // The same with the tables of sections alike kept on this thread for run
 // `run` (SectionCapacityOf's).

@@ -1,13 +1,16 @@
 #include "virmon/checks/strong_column_joint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <span>
+#include <unordered_map>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
+#include "engineering/design/member_section_state.h"
 #include "engineering/joints/joint_index.h"
 #include "engineering/joints/beam_plan_direction.h"
 #include "engineering/joints/joint_capacity_kept.h"
@@ -27,6 +30,7 @@
 #include "virmon/checks/strong_column_run.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/checks/column_capacities.h"
+#include "virmon/column_results/column_bars.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/side_by_side_ahead.h"
 #include "virmon/rebar_edit/bar_area.h"
@@ -74,11 +78,83 @@ struct CapacitiesAhead {
     // read by the walk alone); Failed: its table met an error (written by
     // the thread at it, read once it is done); Asked: taken by the walk.
     std::vector<std::uint8_t> Ready, Failed, Asked;
+    // Set by the thread that computed a job (its section then laid out).
+    std::unique_ptr<std::atomic<std::uint8_t>[]> Computed;
+    // The section bar layouts since the work was last caught up, in their
+    // order: a job laid out later, or a layout in work of `Bars` section
+    // bars; `EndZone`: the layout sets the end-zone bar length.
+    struct Layout {
+        std::size_t Job = 0;
+        std::int32_t Bars = 0;
+        bool EndZone = false;
+    };
+    std::vector<Layout> Layouts;
+    // The jobs laid out later that the walk computed itself, as it did.
+    std::unordered_map<std::size_t, JointCapacityJob> Own;
     // Declared last: ended (its threads joined) before the jobs go. Null
     // between runs: nothing is taken then.
     std::unique_ptr<SideBySideAhead> Threads;
 };
 std::unique_ptr<CapacitiesAhead> Ahead;
+
+// Brings the section bars in work and the column bars' end-zone bar length
+// to what the layouts one after another leave: the bars past the count of
+// every later layout in work are those of the last job laid out later with
+// that many, as the end-zone bar length is that of the last layout setting
+// it. The outline, the section and the rest of the column bars are those of
+// the last layout already (a rectangle is laid out later only before
+// another rectangle).
+void CatchUpLaidOutLater() {
+    CapacitiesAhead* a = Ahead.get();
+    if (!a || a->Layouts.empty()) return;
+    engineering::MemberSectionState& sec = engineering::MemberSection;
+    // A job laid out later with no layout in work after it (the next
+    // member's preparation failed before its layout): laid out in work now.
+    if (CapacitiesAhead::Layout& last = a->Layouts.back(); last.Job != 0) {
+        const JointCapacityJob& job = a->Jobs[last.Job];
+        LayOutJobInWork(job);
+        last = {0, sec.SectionBarCount, !job.Layout.NoBars};
+    }
+    std::int32_t covered = 0;
+    bool endZone = false;
+    CapacitySection laidOut;
+    for (auto l = a->Layouts.rbegin(); l != a->Layouts.rend(); ++l) {
+        if (l->Job == 0) {
+            covered = std::max(covered, l->Bars);
+            endZone = endZone || l->EndZone;
+            continue;
+        }
+        const auto own = a->Own.find(l->Job);
+        const JointCapacityJob& job = own != a->Own.end() ? own->second : a->Jobs[l->Job];
+        const bool computed = own != a->Own.end() || a->Computed[l->Job].load(std::memory_order_acquire) != 0;
+        const std::int32_t bars = computed ? static_cast<std::int32_t>(job.Section.BarDiameter.size()) : -1;
+        if (computed && bars <= covered && (endZone || !l->EndZone)) continue;
+        double endZoneBarLength = job.EndZoneBarLength;
+        const CapacitySection* section = &job.Section;
+        if (!computed) {
+            LaidOutLaterSectionBars(job, laidOut, endZoneBarLength);
+            section = &laidOut;
+        }
+        if (!endZone && l->EndZone) {
+            ColumnBars.EndZoneBarLength = endZoneBarLength;
+            endZone = true;
+        }
+        const std::int32_t n = static_cast<std::int32_t>(section->BarDiameter.size());
+        for (std::int32_t i = covered + 1; i <= n; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i - 1);
+            engineering::SectionBar& to = sec.SectionBars[i];
+            to = engineering::SectionBar{};
+            to.X = section->BarX[k];
+            to.Y = section->BarY[k];
+            to.SavedX = section->BarX[k];
+            to.SavedY = section->BarY[k];
+            to.Diameter = section->BarDiameter[k];
+        }
+        covered = std::max(covered, n);
+    }
+    a->Layouts.clear();
+    a->Own.clear();
+}
 
 engineering::KeptJointCapacity CapacityOfJob(const JointCapacityJob& j) {
     engineering::KeptJointCapacity c;
@@ -102,13 +178,14 @@ void TakeCapacitiesAhead(std::int32_t m, std::int32_t basis) {
         if (!a->Failed[k]) JointData.Capacities.Keep(m, basis, CapacityOfJob(a->Jobs[k]));
         return;
     }
-    JointCapacityJob own = a->Jobs[k];
+    JointCapacityJob own = PreparedPartOf(a->Jobs[k]);
     try {
         ComputeJointCapacityJob(own, a->Run);
     } catch (...) {
         return;
     }
     JointData.Capacities.Keep(m, basis, CapacityOfJob(own));
+    if (own.LaidOutLater && !a->Layouts.empty()) a->Own.emplace(k, std::move(own));
 }
 
 // The capacities of member m by JointColumnCapacities, kept for the run
@@ -118,6 +195,7 @@ void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], doub
     if (JointData.IndexKept) TakeCapacitiesAhead(m, basis);
     const engineering::KeptJointCapacity c =
         engineering::KeptOrWorkedJointCapacity(JointData.Capacities, m, basis, [&](engineering::KeptJointCapacity& k) {
+            CatchUpLaidOutLater();
             JointColumnCapacities(m, k.Values[0], k.Values[1], k.Values[2], k.Values[3], k.RatioX, k.RatioY, basis);
         });
     engineering::SpreadJointCapacity(c, out, ratioX, ratioY, extentX, extentY);
@@ -203,6 +281,10 @@ void KeepColumnCapacities(std::int32_t basis) {
     // Columns alike share their tables on each thread (kept for this run).
     static std::uint64_t runs = 0;
     a.Run = CheckRuns.CapacityTablesShared ? ++runs : 0;
+    a.Computed = std::make_unique<std::atomic<std::uint8_t>[]>(a.Jobs.size());
+    for (std::size_t k = 0; k < a.Jobs.size(); ++k) a.Computed[k].store(0, std::memory_order_relaxed);
+    a.Layouts.clear();
+    a.Own.clear();
     a.Threads = std::make_unique<SideBySideAhead>(
         a.Jobs.size(),
         [&a, run = a.Run](std::size_t m) {
@@ -210,27 +292,21 @@ void KeepColumnCapacities(std::int32_t basis) {
                 ComputeJointCapacityJob(a.Jobs[m], run);
             } catch (...) {
                 a.Failed[m] = 1;
+                return;
             }
+            a.Computed[m].store(1, std::memory_order_release);
         },
         false);
-    std::vector<std::uint8_t> asked(a.Jobs.size(), 0);
     // Prepared in the order the joints ask for them (the member above, then
-    // the member), each section laid out as at its turn. A member whose
-    // preparation fails is left to its turn, which meets the failure again.
-    const auto prepare = [&](std::int32_t m) {
+    // the member).
+    std::vector<std::uint8_t> asked(a.Jobs.size(), 0);
+    std::vector<std::int32_t> order;
+    order.reserve(a.Jobs.size());
+    const auto add = [&](std::int32_t m) {
         if (m < 1 || m > columns || asked[static_cast<std::size_t>(m)] || cache.Find(m, basis)) return;
-        const std::size_t k = static_cast<std::size_t>(m);
-        asked[k] = 1;
-        try {
-            PrepareJointColumnCapacities(m, basis, a.Jobs[k]);
-        } catch (...) {
-            return;
-        }
-        a.Ready[k] = 1;
-        a.Threads->HandOut(k);
+        asked[static_cast<std::size_t>(m)] = 1;
+        order.push_back(m);
     };
-    // Ended however the walk below ends: the threads are stopped, and a
-    // table not yet computed is left to its joint's turn.
     // The preparations write no record: the held copy, where the file is
     // held, stays where it is and is read in place.
     const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::ColumnFileNo, VM::Size);
@@ -245,14 +321,53 @@ void KeepColumnCapacities(std::int32_t basis) {
             }
             r = &col;
         }
-        prepare(r->Get(VM::MemberAbove));
-        prepare(i);
+        add(r->Get(VM::MemberAbove));
+        add(i);
     }
+    // Each section laid out as at its turn, a rectangle followed by a
+    // rectangle on the thread computing its tables: the next one's layout
+    // in work leaves the outline, the section and the column bars as the
+    // two one after another leave them, but for what CatchUpLaidOutLater
+    // brings up. A member whose preparation fails is left to its turn,
+    // which meets the failure again.
+    for (std::size_t q = 0; q < order.size(); ++q) {
+        const std::int32_t m = order[q];
+        const std::int32_t kind = ColumnSectionKindOf(m);
+        const bool later = kind == 1 && q + 1 < order.size() && ColumnSectionKindOf(order[q + 1]) == 1;
+        const std::size_t k = static_cast<std::size_t>(m);
+        JointCapacityJob& job = a.Jobs[k];
+        try {
+            if (later) PrepareJointColumnCapacitiesLaidOutLater(m, basis, job);
+            else PrepareJointColumnCapacities(m, basis, job);
+        } catch (...) {
+            // The work as the failed preparation one after the others
+            // leaves it: the work caught up, then the same failure again.
+            if (!a.Layouts.empty()) {
+                CatchUpLaidOutLater();
+                try {
+                    PrepareJointColumnCapacities(m, basis, job);
+                } catch (...) {
+                }
+            }
+            continue;
+        }
+        if (job.LaidOutLater) {
+            a.Layouts.push_back({k, 0, !job.Layout.NoBars});
+        } else if (!a.Layouts.empty() && kind != 2 && !(kind == 3 && job.Section.X.empty() && job.Asks.empty())) {
+            a.Layouts.push_back({0, engineering::MemberSection.SectionBarCount, kind == 1 && !job.Layout.NoBars});
+        }
+        a.Ready[k] = 1;
+        a.Threads->HandOut(k);
+    }
+    // Ended however the walk below ends: the threads are stopped, and a
+    // table not yet computed is left to its joint's turn.
     a.Threads->Close();
 }
 
 void EndColumnCapacitiesAhead() {
-    if (Ahead) Ahead->Threads.reset();
+    if (!Ahead) return;
+    Ahead->Threads.reset();
+    CatchUpLaidOutLater();
 }
 
 bool GatherStrongJointBeams(std::int32_t J, bool panelFilter, bool cantileversOut, bool neighbourTopBars,

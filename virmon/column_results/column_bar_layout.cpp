@@ -30,7 +30,7 @@ using VR = model::VerticalRebarRecord;
 using VM = model::VerticalMemberRecord;
 
 struct Placer {
-    ColumnBarState& s = ColumnBars;
+    ColumnBarState& s;
     double d = 0;  // mm
     void Bar(double x, double y, std::int32_t side, double diameter) {
         ColumnBar b;
@@ -51,8 +51,9 @@ std::int32_t HalfEven(double v) { return static_cast<std::int32_t>(rt::RoundEven
 
 }  // namespace
 
-void LayOutDesignBars(const BarLayoutInput& in) {
-    ColumnBarState& s = ColumnBars;
+void LayOutDesignBars(const BarLayoutInput& in) { LayOutDesignBars(in, ColumnBars, common::WorkPolygon); }
+
+void LayOutDesignBars(const BarLayoutInput& in, ColumnBarState& s, common::WorkPolygonState& outline) {
     s.BarLines.assign(1, ColumnBarLine{});
     s.Bars.assign(1, ColumnBar{});
     s.MainBarTotal = 0;
@@ -114,7 +115,7 @@ void LayOutDesignBars(const BarLayoutInput& in) {
     const double c = in.Cover > 4 && L < 25 ? 4.0 : in.Cover;
     s.Layout = {b, h, c, in.Mode == 1 && b != in.B};
     const double xb = (b - 2 * c) / 2, yb = (h - 2 * c) / 2;
-    common::CentredRectangle(b, h);
+    common::CentredRectangle(outline, b, h);
 
     std::int32_t n = std::max(in.MainBarCount, 2);
     const double d = std::min(in.MainBarDiameter, 32);
@@ -129,7 +130,7 @@ void LayOutDesignBars(const BarLayoutInput& in) {
     const double T = std::clamp(in.TieDiameter * in.TieSpacingFactor / 10, 20.0, 30.0);
     s.EndZoneBarLength = e - 2 * (in.Cover - 1.5);
 
-    Placer place;
+    Placer place{s};
     place.d = d;
     // Main faces at x = ±xb (bars along y) or at y = ±yb (bars along x).
     const bool facesAtX = kind == 1 || (kind == 0 && (b > h || (b == h && major == 1)));

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 
+#include "common/geometry/work_polygon.h"
 #include "model/results/records.h"
 
 namespace virmon {
+
+struct ColumnBarState;
 
 // Everything the layout reads, so that it can be run on given values.
 struct BarLayoutInput {
@@ -51,6 +54,8 @@ struct BarLayoutInput {
 // Lays out the bars of `in` (work polygon, ColumnBars bars, MainBarTotal,
 // MeshWebLength, EndZoneBarLength and the hook-tie pair).
 void LayOutDesignBars(const BarLayoutInput& in);
+// The same into `bars` and `outline` (the shared ones untouched).
+void LayOutDesignBars(const BarLayoutInput& in, ColumnBarState& bars, common::WorkPolygonState& outline);
 
 // The layout of column `column` at position `position` from the records in
 // the shared work buffers and the column table.
