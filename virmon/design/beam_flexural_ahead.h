@@ -42,6 +42,9 @@ public:
     // Tests: the walk starts when the threads have designed every beam (so
     // that every design whose records compare equal is taken).
     static inline bool WaitForThreads = false;
+    // Tests: the threads design nothing, so that every beam is the walk's
+    // whatever the kept storage holds from an earlier pass.
+    static inline bool ThreadsIdle = false;
     // Beams whose design was taken, and beams walked, of the last object's
     // walk.
     static inline std::int32_t LastTaken = 0, LastWalked = 0;
