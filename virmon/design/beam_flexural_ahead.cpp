@@ -74,8 +74,11 @@ void Leave(engineering::SectionDesignState& s, const SectionLeft& l) {
 // walk reading one design shares no line with a thread writing the next.
 struct alignas(64) Design {
     // The pass whose whole design it holds (its generation; an earlier
-    // pass's, or 0, while it is not done), stored last by its thread.
+    // pass's, or 0, while it is not done), stored last by its maker.
     std::uint64_t made = 0;
+    // The pass whose maker (a thread, or the walk) took it up: the first to
+    // set it makes the design.
+    std::uint64_t claimed = 0;
     MaterialKey before, after;
     SectionLeft section;
     BeamWorkLeft work;
@@ -176,6 +179,10 @@ struct FlexuralBeamsAhead::State {
     // waits for them (WaitForThreads), so that they share no counter else.
     bool counted = false;
     bool idle = false;  // ThreadsIdle at the start
+    // The last design the walk may make ahead itself (it makes them from
+    // the last down while the threads take them from the first); 0 when
+    // the threads are there.
+    std::int32_t helpNext = 0;
     std::atomic<std::int32_t> finished{0};
     // Last: the threads leave before the rest goes.
     std::unique_ptr<SideBySideAhead> ahead;
@@ -192,7 +199,35 @@ struct FlexuralBeamsAhead::State {
                 if (n) ++*n;
             }
         } ended{counted ? &finished : nullptr};
-        if (idle) return;
+        if (idle || !Claim(j)) return;
+        Make(j);
+    }
+
+    // True for the first to take up design j in this pass.
+    bool Claim(std::int32_t j) {
+        Design& d = designs[static_cast<std::size_t>(j)];
+        return std::atomic_ref<std::uint64_t>(d.claimed).exchange(generation, std::memory_order_acq_rel) != generation;
+    }
+
+    // While the design at its turn j is in work, the walk makes one of the
+    // last designs no thread took up, on its own copies of the state as a
+    // thread would: true when it took one up. A design that throws is left
+    // to the walk at its turn, which meets the fault again.
+    bool Help(std::int32_t j) {
+        if (helpNext <= j) return false;
+        const std::int32_t m = helpNext--;
+        if (!Claim(m)) {
+            helpNext = 0;  // the threads, going up, are there
+            return false;
+        }
+        try {
+            Make(m);
+        } catch (...) {
+        }
+        return true;
+    }
+
+    void Make(std::int32_t j) {
         Design& d = designs[static_cast<std::size_t>(j)];
         // The storage may hold an earlier pass's design (made in another
         // generation): only its room stays.
@@ -259,6 +294,7 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
     s->generation = ++Generations;
     s->counted = WaitForThreads;
     s->idle = ThreadsIdle;
+    s->helpNext = last;
     s->beams = beams;
     {
         KeptStorage& kept = Kept();
@@ -298,8 +334,11 @@ bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
     State* s = state_.get();
     if (!s || j < 1 || j > s->last) return false;
     Design& d = s->designs[static_cast<std::size_t>(j)];
-    // A design not done yet: one no thread began is the walk's (claimed, so
-    // that no thread makes it); the thread at one is waited for a moment.
+    // A design not done yet: the walk makes later ones meanwhile; then one no
+    // thread began is the walk's (claimed, so that no thread makes it), the
+    // thread at one is waited for a moment.
+    while (!s->Made(d) && s->Help(j)) {
+    }
     if (!s->Made(d) && (!s->ahead->Taken(static_cast<std::size_t>(j) - 1) || !s->Made(d))) return false;
     const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
     if (held.size() < s->bars.size()) return false;

@@ -102,9 +102,9 @@ TEST_F(BeamFlexuralAheadKept, APassAfterABiggerOneWritesWhatItWouldAlone) {
 }
 
 // The walk takes a design it finds done without asking the threads: a pass
-// whose threads made no design finds only the earlier pass's in the storage
-// (of a taller building, its beams of the same materials bearing other
-// loads), and takes none of them.
+// whose threads make no design finds the earlier pass's in the storage (of
+// a taller building, its beams of the same materials bearing other loads)
+// and takes only those it made itself while the first beam's waited.
 TEST_F(BeamFlexuralAheadKept, TheWalkTakesNoDesignOfAnEarlierPass) {
     demo::BuildingSpec spec;
     spec.beamDetails = true;
@@ -118,7 +118,8 @@ TEST_F(BeamFlexuralAheadKept, TheWalkTakesNoDesignOfAnEarlierPass) {
     ASSERT_GT(first.taken, 0);
     const PassOutcome idle = Designed(spec, true, true);
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(idle.taken, 0);
+    // Made by the walk, from the last beam down.
+    EXPECT_GT(idle.taken, 0);
     ExpectSameFiles(alone.files, idle.files);
     EXPECT_EQ(alone.lines, idle.lines);
 }
