@@ -106,17 +106,17 @@ TEST_F(BeamFlexuralAheadKept, APassAfterABiggerOneWritesWhatItWouldAlone) {
 // a taller building, its beams of the same materials bearing other loads)
 // and takes only those it made itself while the first beam's waited.
 TEST_F(BeamFlexuralAheadKept, TheWalkTakesNoDesignOfAnEarlierPass) {
-    demo::BuildingSpec spec;
-    spec.beamDetails = true;
-    demo::BuildingSpec taller = spec;
-    taller.storeys = spec.storeys + 2;
-    const PassOutcome alone = Designed(spec, false);
+    demo::BuildingSpec building;
+    building.beamDetails = true;
+    demo::BuildingSpec taller = building;
+    taller.storeys = building.storeys + 2;
+    const PassOutcome alone = Designed(building, false);
     ASSERT_FALSE(HasFailure());
     ASSERT_FALSE(alone.files.empty());
     const PassOutcome first = Designed(taller, true);
     ASSERT_FALSE(HasFailure());
     ASSERT_GT(first.taken, 0);
-    const PassOutcome idle = Designed(spec, true, true);
+    const PassOutcome idle = Designed(building, true, true);
     ASSERT_FALSE(HasFailure());
     // Made by the walk, from the last beam down.
     EXPECT_GT(idle.taken, 0);
