@@ -70,9 +70,15 @@ void Leave(engineering::SectionDesignState& s, const SectionLeft& l) {
         if (l.written[i + 1]) *Working(s, i) = l.values[i];
 }
 
-// One beam's design made ahead.
-struct Design {
-    bool done = false;
+// One beam's design made ahead; a cache line of its own start, so that the
+// walk reading one design shares no line with a thread writing the next.
+struct alignas(64) Design {
+    // The pass whose whole design it holds (its generation; an earlier
+    // pass's, or 0, while it is not done), stored last by its maker.
+    std::uint64_t made = 0;
+    // The pass whose maker (a thread, or the walk) took it up: the first to
+    // set it makes the design.
+    std::uint64_t claimed = 0;
     MaterialKey before, after;
     SectionLeft section;
     BeamWorkLeft work;
@@ -169,21 +175,62 @@ struct FlexuralBeamsAhead::State {
     engineering::SectionDesignState section;
     std::vector<Design> designs;
     std::int32_t taken = 0;
-    std::atomic<std::int32_t> finished{0};  // designs ended, done or not
-    // Design j is done and written, not to be written again in the pass
-    // (set by its thread after the design).
-    std::unique_ptr<std::atomic<bool>[]> written;
+    // Designs ended, done or not: counted by the threads only when the walk
+    // waits for them (WaitForThreads), so that they share no counter else.
+    bool counted = false;
+    bool idle = false;  // ThreadsIdle at the start
+    // The last design the walk may make ahead itself (it makes them from
+    // the last down while the threads take them from the first); 0 when
+    // the threads are there.
+    std::int32_t helpNext = 0;
+    std::atomic<std::int32_t> finished{0};
     // Last: the threads leave before the rest goes.
     std::unique_ptr<SideBySideAhead> ahead;
 
+    // Design j of this pass is done, not to be written again in the pass.
+    bool Made(Design& d) const {
+        return std::atomic_ref<std::uint64_t>(d.made).load(std::memory_order_acquire) == generation;
+    }
+
     void Work(std::int32_t j) {
         struct Ended {
-            std::atomic<std::int32_t>& n;
-            ~Ended() { ++n; }
-        } ended{finished};
+            std::atomic<std::int32_t>* n;
+            ~Ended() {
+                if (n) ++*n;
+            }
+        } ended{counted ? &finished : nullptr};
+        if (idle || !Claim(j)) return;
+        Make(j);
+    }
+
+    // True for the first to take up design j in this pass.
+    bool Claim(std::int32_t j) {
         Design& d = designs[static_cast<std::size_t>(j)];
-        // The storage may hold an earlier pass's design: only its room stays.
-        d.done = false;
+        return std::atomic_ref<std::uint64_t>(d.claimed).exchange(generation, std::memory_order_acq_rel) != generation;
+    }
+
+    // While the design at its turn j is in work, the walk makes one of the
+    // last designs no thread took up, on its own copies of the state as a
+    // thread would: true when it took one up. A design that throws is left
+    // to the walk at its turn, which meets the fault again.
+    bool Help(std::int32_t j) {
+        if (helpNext <= j) return false;
+        const std::int32_t m = helpNext--;
+        if (!Claim(m)) {
+            helpNext = 0;  // the threads, going up, are there
+            return false;
+        }
+        try {
+            Make(m);
+        } catch (...) {
+        }
+        return true;
+    }
+
+    void Make(std::int32_t j) {
+        Design& d = designs[static_cast<std::size_t>(j)];
+        // The storage may hold an earlier pass's design (made in another
+        // generation): only its room stays.
         d.work = BeamWorkLeft{};
         d.walk = BeamLineWalk{};
         d.reads.clear();
@@ -204,22 +251,22 @@ struct FlexuralBeamsAhead::State {
         design(j, &d.walk);
         d.after = KeyOf(copies.materials);
         d.section = LeftOf(copies.section);
-        d.done = true;
-        written[static_cast<std::size_t>(j)].store(true, std::memory_order_release);
+        std::atomic_ref<std::uint64_t>(d.made).store(generation, std::memory_order_release);
     }
 
-    // The design the walk takes next, and the records it compares and
-    // writes, fetched into the walk's cache while it takes this one (the
-    // design was made on another core). Nothing when it is not written yet.
-    void Prefetch(std::int32_t j, std::span<const std::uint8_t> held) const {
-        if (j < 1 || j > last || !written[static_cast<std::size_t>(j)].load(std::memory_order_acquire)) return;
-        const Design& d = designs[static_cast<std::size_t>(j)];
+    // The designs the walk takes next fetched into the walk's cache while it
+    // takes this one (they were made on other cores): the one after next,
+    // and the next one's lists and the records it compares and writes (its
+    // lists are known once its design, fetched at the turn before, is done).
+    void Prefetch(std::int32_t j, std::span<const std::uint8_t> held) {
         const auto lines = [](const void* p, std::size_t bytes) {
             const char* c = static_cast<const char*>(p);
             for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
             if (bytes > 0) __builtin_prefetch(c + bytes - 1);
         };
-        lines(&d, sizeof d);
+        if (j + 1 <= last) lines(&designs[static_cast<std::size_t>(j) + 1], sizeof(Design));
+        if (j < 1 || j > last || !Made(designs[static_cast<std::size_t>(j)])) return;
+        const Design& d = designs[static_cast<std::size_t>(j)];
         lines(d.reads.data(), d.reads.size() * sizeof(std::int32_t));
         lines(d.puts.data(), d.puts.size() * sizeof(d.puts[0]));
         const auto records = [&](std::span<const std::uint8_t> file, std::int32_t k) {
@@ -245,6 +292,9 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
     s->design = std::move(design);
     s->last = last;
     s->generation = ++Generations;
+    s->counted = WaitForThreads;
+    s->idle = ThreadsIdle;
+    s->helpNext = last;
     s->beams = beams;
     {
         KeptStorage& kept = Kept();
@@ -257,7 +307,6 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
     s->section = engineering::SectionDesign;
     // Each design is cleared by the thread that makes it (Work).
     if (s->designs.size() < static_cast<std::size_t>(last) + 1) s->designs.resize(static_cast<std::size_t>(last) + 1);
-    s->written = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(last) + 1);  // all false
     State* st = s.get();
     s->ahead = std::make_unique<SideBySideAhead>(static_cast<std::size_t>(last), [st](std::size_t i) {
         st->Work(static_cast<std::int32_t>(i) + 1);
@@ -284,9 +333,13 @@ FlexuralBeamsAhead::~FlexuralBeamsAhead() {
 bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
     State* s = state_.get();
     if (!s || j < 1 || j > s->last) return false;
-    if (!s->ahead->Taken(static_cast<std::size_t>(j) - 1)) return false;
-    const Design& d = s->designs[static_cast<std::size_t>(j)];
-    if (!d.done) return false;
+    Design& d = s->designs[static_cast<std::size_t>(j)];
+    // A design not done yet: the walk makes later ones meanwhile; then one no
+    // thread began is the walk's (claimed, so that no thread makes it), the
+    // thread at one is waited for a moment.
+    while (!s->Made(d) && s->Help(j)) {
+    }
+    if (!s->Made(d) && (!s->ahead->Taken(static_cast<std::size_t>(j) - 1) || !s->Made(d))) return false;
     const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
     if (held.size() < s->bars.size()) return false;
     s->Prefetch(j + 1, held);

@@ -10,7 +10,10 @@
 // the walk's: it writes the design's records in their order and leaves the
 // state the design left. Otherwise (a record an earlier beam of its line
 // wrote, a design that failed or is still in work) the walk designs the
-// beam itself. Nothing ahead when the record files are not held.
+// beam itself. While the design at its turn is in work, the walk makes one
+// of the last designs no thread took up as a thread would (the threads take
+// the beams from the first, the walk from the last). Nothing ahead when the
+// record files are not held.
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +27,8 @@ namespace virmon {
 class FlexuralBeamsAhead {
 public:
     // `design(j, walk)` designs beam j as the pass does (`walk` keeps its line
-    // walk); called on the kept threads for beams 1..last. Made on the walk's
+    // walk); called on the kept threads and the walk's for beams 1..last,
+    // each beam once, on a thread's own state. Made on the walk's
     // thread once the pass's section state is set.
     FlexuralBeamsAhead(std::int32_t last, std::function<void(std::int32_t, BeamLineWalk*)> design);
     ~FlexuralBeamsAhead();
@@ -42,6 +46,10 @@ public:
     // Tests: the walk starts when the threads have designed every beam (so
     // that every design whose records compare equal is taken).
     static inline bool WaitForThreads = false;
+    // Tests: the threads design nothing, so that the designs made ahead are
+    // those the walk makes itself while it waits (every one after the first
+    // beam's), whatever the kept storage holds from an earlier pass.
+    static inline bool ThreadsIdle = false;
     // Beams whose design was taken, and beams walked, of the last object's
     // walk.
     static inline std::int32_t LastTaken = 0, LastWalked = 0;

@@ -682,19 +682,21 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
 // `walks`, when given, is made to keep the line walk of every beam the pass
 // walks (none of the others).
 void FlexuralPass(std::vector<BeamLineWalk>* walks) {
-    if (walks) walks->assign(static_cast<std::size_t>(std::max(BeamCount(), 0)) + 1, BeamLineWalk{});
-    SetPassCaption(common::LangText("KIRISLERIN BETONARME TASARIMI", "BEAMS REINFORCED CONCRETE DESIGN"));
     auto& sd = engineering::SectionDesign;
     const double ag = DesignSettings.GroundAccelerationCoefficient;
     sd.WorkingMaxSteelRatio = ag > 0.01 && common::Materials.SeismicCodeIndex > 0 ? 0.02 : 0.04;
     sd.DesignPassKind = 2;
     std::int32_t last = 0;
     while (last < BeamTableSize && model::Model.BeamTable[last + 1].Number != 0) ++last;
+    // The threads begin on the beams while the walk shows the pass and makes
+    // room for the walks it keeps (which the designs do not read).
+    FlexuralBeamsAhead ahead(DesignRuns.BeamsSideBySide ? last : 0,
+                                   [](std::int32_t j, BeamLineWalk* walk) { FlexuralBeam(j, walk); });
+    if (walks) walks->assign(static_cast<std::size_t>(std::max(BeamCount(), 0)) + 1, BeamLineWalk{});
+    SetPassCaption(common::LangText("KIRISLERIN BETONARME TASARIMI", "BEAMS REINFORCED CONCRETE DESIGN"));
     auto keep = [&](std::int32_t j) {
         return walks && j < static_cast<std::int32_t>(walks->size()) ? &(*walks)[static_cast<std::size_t>(j)] : nullptr;
     };
-    FlexuralBeamsAhead ahead(DesignRuns.BeamsSideBySide ? last : 0,
-                                   [](std::int32_t j, BeamLineWalk* walk) { FlexuralBeam(j, walk); });
     for (std::int32_t j = 1; j <= last; ++j)
         if (!ahead.Take(j, keep(j))) FlexuralBeam(j, keep(j));
 }

@@ -1,7 +1,8 @@
 // The flexural pass keeps the storage of its designs made ahead from one
 // pass to the next. A pass after one over a bigger building, whose beams
 // read and wrote more records, writes the files a pass alone writes: no
-// read, write or line walk of the earlier pass's designs stays in it.
+// read, write or line walk of the earlier pass's designs stays in it, and
+// the walk takes none of the earlier pass's designs for its own.
 
 #include <cstdint>
 #include <cstring>
@@ -33,7 +34,9 @@ protected:
 
     // Starts afresh on `spec` and runs the beam design, the flexural pass
     // side by side (every design made before the walk starts) or not.
-    PassOutcome Designed(const demo::BuildingSpec& spec, bool sideBySide) {
+    // `idle`: the threads design nothing, so that every beam's design in the
+    // storage is the earlier pass's.
+    PassOutcome Designed(const demo::BuildingSpec& spec, bool sideBySide, bool idle = false) {
         TearDown();
         for (const std::string& folder : {settings, program, data}) std::filesystem::remove_all(folder);
         spec_ = spec;
@@ -46,10 +49,12 @@ protected:
         }
         DesignRuns.BeamsSideBySide = sideBySide;
         FlexuralBeamsAhead::WaitForThreads = true;
+        FlexuralBeamsAhead::ThreadsIdle = idle;
         DesignRuns.RedesignMask = 2;
         DesignBuilding(0);
         DesignRuns.BeamsSideBySide = true;
         FlexuralBeamsAhead::WaitForThreads = false;
+        FlexuralBeamsAhead::ThreadsIdle = false;
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
         out.taken = FlexuralBeamsAhead::LastTaken;
         for (std::int32_t j = 1; j <= model::Model.BeamCount; ++j) {
@@ -94,6 +99,29 @@ TEST_F(BeamFlexuralAheadKept, APassAfterABiggerOneWritesWhatItWouldAlone) {
         ExpectSameFiles(alone.files, after.files);
         EXPECT_EQ(alone.lines, after.lines);
     }
+}
+
+// The walk takes a design it finds done without asking the threads: a pass
+// whose threads make no design finds the earlier pass's in the storage (of
+// a taller building, its beams of the same materials bearing other loads)
+// and takes only those it made itself while the first beam's waited.
+TEST_F(BeamFlexuralAheadKept, TheWalkTakesNoDesignOfAnEarlierPass) {
+    demo::BuildingSpec building;
+    building.beamDetails = true;
+    demo::BuildingSpec taller = building;
+    taller.storeys = building.storeys + 2;
+    const PassOutcome alone = Designed(building, false);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(alone.files.empty());
+    const PassOutcome first = Designed(taller, true);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(first.taken, 0);
+    const PassOutcome idle = Designed(building, true, true);
+    ASSERT_FALSE(HasFailure());
+    // Made by the walk, from the last beam down.
+    EXPECT_GT(idle.taken, 0);
+    ExpectSameFiles(alone.files, idle.files);
+    EXPECT_EQ(alone.lines, idle.lines);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/project/project_model.h"
@@ -53,8 +54,9 @@ protected:
     demo::BuildingSpec Spec() const override { return GetParam().spec; }
 
     // The beam run of a fresh start, the flexural pass side by side or not;
-    // `wait`: the walk starts when the threads have designed every beam.
-    RunOutcome Designed(bool sideBySide, bool wait = false, bool compare = true) {
+    // `wait`: the walk starts when the threads have designed every beam;
+    // `idle`: the threads design nothing (the walk makes the designs ahead).
+    RunOutcome Designed(bool sideBySide, bool wait = false, bool compare = true, bool idle = false) {
         RunOutcome out;
         gui::DialogResponder responder;
         if (Start("0") != StartOutcome::Started) {
@@ -64,11 +66,13 @@ protected:
         DesignRuns.BeamsSideBySide = sideBySide;
         FlexuralBeamsAhead::CompareReads = compare;
         FlexuralBeamsAhead::WaitForThreads = wait;
+        FlexuralBeamsAhead::ThreadsIdle = idle;
         DesignRuns.RedesignMask = 2;
         DesignBuilding(0);
         DesignRuns.BeamsSideBySide = true;
         FlexuralBeamsAhead::CompareReads = true;
         FlexuralBeamsAhead::WaitForThreads = false;
+        FlexuralBeamsAhead::ThreadsIdle = false;
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
         out.taken = FlexuralBeamsAhead::LastTaken;
         out.beams = FlexuralBeamsAhead::LastWalked;
@@ -98,10 +102,11 @@ TEST_P(BeamFlexuralAhead, TheWalkTakesOnlyDesignsWhoseRecordsAreUnchanged) {
     for (std::size_t i = 0; i < serial.lines.size(); i += 3)
         if (serial.lines[i] < static_cast<std::int32_t>(i / 3) + 1) ++laterInLine;
 
-    // Every design the threads made, and those the walk finds made at their
-    // turn.
-    for (const bool wait : {true, false}) {
-        const RunOutcome ahead = Designed(true, wait);
+    // Every design the threads made, those the walk finds made at their
+    // turn, and those the walk made itself (after the first beam's, which
+    // waited for them).
+    for (const auto& [wait, idle] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
+        const RunOutcome ahead = Designed(true, wait, true, idle);
         ASSERT_FALSE(HasFailure());
         ExpectSameFiles(serial.files, ahead.files);
         EXPECT_EQ(serial.lines, ahead.lines);
