@@ -238,14 +238,15 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
         if (!JointBeams(w, false)) return;
         JointGroups(w);
     }
-    if (!ahead || !JointBarSumsTakenAhead(w)) JointBarSums(w);
+    const bool sumsAhead = ahead && JointBarSumsTakenAhead(w);
+    if (!sumsAhead) JointBarSums(w);
     const bool yield = JointShear.Options.BeamYieldOption >= 2;
     if (yield) {
         JointYieldMoments(w);
         JointYieldGroupAreas(w);
         JointYieldStresses(w);
     }
-    JointGoverningGroups(w);
+    if (yield || !sumsAhead || !JointGoverningGroupsTakenAhead(w)) JointGoverningGroups(w);
     JointDemandAndCapacity(w, rebar);
     if (working == 0) JointSheetDirections(w);
 
