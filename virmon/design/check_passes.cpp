@@ -106,7 +106,8 @@ void CheckJointShear() {
     R rec;
     const std::int32_t members = ColumnMembers();
     // The joints' geometry is worked out side by side ahead of the walk.
-    const JointGeometryAhead ahead(members);
+    JointGeometryAhead ahead(members);
+    ahead.WalkBegins();
     for (std::int32_t i = 1; i <= members; ++i) {
         common::StatusText("S", i);
         ShowReportProgress(i, members);
