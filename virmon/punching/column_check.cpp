@@ -156,9 +156,11 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     // place from the file's held copy or read into a place of its own.
     const std::span<const std::uint8_t> heldBeams = rt::HeldRecordBytes(model::BeamFileNo, BR::Size);
     const std::span<const std::uint8_t> heldBars = rt::HeldRecordBytes(model::BeamRebarFileNo, KR::Size);
-    PunchingMembersFound found;
+    PunchingMembersFound foundHere;
     std::vector<BR> ownBeams;  // room for every member's record once one is read: they stay in place
-    if (!PunchingMembersTakenAhead(column, topJoint, opt.FlatSlabFlag == 1, heldBeams, heldBars, found)) {
+    const PunchingMembersFound* ahead =
+        PunchingMembersTakenAhead(column, topJoint, opt.FlatSlabFlag == 1, heldBeams, heldBars);
+    if (!ahead) {
         const std::span<const std::int32_t> atJoint = BeamsAtJoint(topJoint);
         KR ownBar;
         FindPunchingMembers(
@@ -175,8 +177,9 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
                 rt::Get(model::BeamRebarFileNo, b, ownBar);
                 return ownBar;
             },
-            found);
+            foundHere);
     }
+    const PunchingMembersFound& found = ahead ? *ahead : foundHere;
     // The bar file stands as the last one used, as after reading its records.
     if (found.Any && !heldBars.empty()) rt::NoteFileUse(rt::Files.Path(model::BeamRebarFileNo));
     const std::vector<PunchingMemberAt>& list = found.List;
@@ -196,10 +199,18 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         st.PictureShown = true;
     }
     if (st.PictureShown) PaintColumnPunchingNotePicture(st.PictureScale);
-    const double X0 = common::AxisCrossX(NodeAxis1(node), NodeAxis2(node));
-    const double Y0 = common::AxisCrossY(NodeAxis1(node), NodeAxis2(node));
+    // The column's place in the plan (m), worked out once a slab is looked up.
+    double X0 = 0, Y0 = 0;
+    bool placed = false;
+    const auto place = [&] {
+        if (placed) return;
+        X0 = common::AxisCrossX(NodeAxis1(node), NodeAxis2(node));
+        Y0 = common::AxisCrossY(NodeAxis1(node), NodeAxis2(node));
+        placed = true;
+    };
     bool flatFound = false;
     if (SlabSearchByte(column) != 0 && h == 0 && NoSlabSearchFlag(column) == 0) {
+        place();
         model::BuildColumnOutline(node, column, 5, 37);
         const common::WorkPolygonState& w = common::WorkPolygon;
         double least = 0;
@@ -224,6 +235,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
             return;
         }
     }
+    place();
 
     // Slab thickness and effective depth.
     const std::int32_t headType = HeadType(column);

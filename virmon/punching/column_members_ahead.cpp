@@ -1,7 +1,6 @@
 #include "virmon/punching/column_members_ahead.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -88,20 +87,19 @@ PunchingMembersAhead::~PunchingMembersAhead() {
 
 bool PunchingMembersAhead::WaitForTheThreads(double seconds) { return run_ && run_->Members.WaitForTheThreads(seconds); }
 
-bool PunchingMembersTakenAhead(std::int32_t column, std::int32_t topJoint, bool flatSlab,
-                               std::span<const std::uint8_t> heldBeams, std::span<const std::uint8_t> heldBars,
-                               PunchingMembersFound& found) {
+const PunchingMembersFound* PunchingMembersTakenAhead(std::int32_t column, std::int32_t topJoint, bool flatSlab,
+                                                      std::span<const std::uint8_t> heldBeams,
+                                                      std::span<const std::uint8_t> heldBars) {
     PunchingMembersAhead::Run* r = Active;
-    if (!r || r->FlatSlab != flatSlab) return false;
+    if (!r || r->FlatSlab != flatSlab) return nullptr;
     // The members' records are those in place in the copies the check reads.
     if (heldBeams.data() != r->Beams.data() || heldBeams.size() != r->Beams.size() ||
         heldBars.data() != r->Bars.data() || heldBars.size() != r->Bars.size())
-        return false;
-    ColumnMembersAhead* a = r->Members.Taken(column);
-    if (!a || a->TopJoint != topJoint) return false;
-    found = std::move(a->Found);
+        return nullptr;
+    const ColumnMembersAhead* a = r->Members.Taken(column);
+    if (!a || a->TopJoint != topJoint) return nullptr;
     ++CheckRuns.PunchingMembersTakenAhead;
-    return true;
+    return &a->Found;
 }
 
 }  // namespace virmon

@@ -37,12 +37,13 @@ private:
     std::unique_ptr<Run> run_;
 };
 
-// The members of column `column`'s top joint `topJoint` found ahead, moved
-// into `found` (each column's once): false when its check finds them itself
-// (no pass ahead, another thread, a column the threads did not do, another
-// top joint, flat-slab option or held copy than theirs).
-bool PunchingMembersTakenAhead(std::int32_t column, std::int32_t topJoint, bool flatSlab,
-                               std::span<const std::uint8_t> heldBeams, std::span<const std::uint8_t> heldBars,
-                               PunchingMembersFound& found);
+// The members of column `column`'s top joint `topJoint` found ahead (asked
+// once a column; they stay in place while the pass ahead lives): nullptr
+// when its check finds them itself (no pass ahead, another thread, a column
+// the threads did not do, another top joint, flat-slab option or held copy
+// than theirs).
+const PunchingMembersFound* PunchingMembersTakenAhead(std::int32_t column, std::int32_t topJoint, bool flatSlab,
+                                                      std::span<const std::uint8_t> heldBeams,
+                                                      std::span<const std::uint8_t> heldBars);
 
 }  // namespace virmon
