@@ -39,6 +39,9 @@ struct JointAhead {
     // The beams' bar areas and the groups' sums in Work summed from the
     // copies of the beams' records made before the walk.
     bool BarsSummed = false;
+    // The governing groups in Work worked out from those sums (the bars'
+    // yield left out), with the code's choice of the ratio given.
+    bool Governed = false;
     // Work given to the column's check, which takes its lists over.
     bool Given = false;
 };
@@ -209,6 +212,8 @@ struct JointGeometryAhead::Run {
     std::vector<std::uint8_t> BarsSame;
     std::int32_t BarOption = 0;
     double YieldOption = 0;
+    // The seismic code's choice of the groups' ratio, read before the threads.
+    bool EuroRatio = false;
     // The geometry worked out before the pass, where it was (null: none).
     JointGeometryEarly::Run* Early = nullptr;
     JointsAheadOfWalk<JointAhead> Joints;
@@ -219,6 +224,7 @@ struct JointGeometryAhead::Run {
           Bars(std::move(KeptRecordStorage<KR>())),
           BarOption(JointShear.Options.NeighbourBarOption),
           YieldOption(JointShear.Options.BeamYieldOption),
+          EuroRatio(JointEuroRatio()),
           Joints(members) {
         if (rt::Files.IsOpen(model::BeamRebarFileNo)) RecordsOnFile(model::BeamRebarFileNo, model::Model.BeamTotal, Bars);
         else Bars.clear();
@@ -271,6 +277,11 @@ struct JointGeometryAhead::Run {
         } catch (...) {
             a.BarsSummed = false;
         }
+        // A check weighing the bars' yield changes the group sums first.
+        if (a.BarsSummed && YieldOption < 2) {
+            JointGoverningGroupsOf(w, EuroRatio);
+            a.Governed = true;
+        }
         return true;
     }
 };
@@ -308,6 +319,16 @@ JointGeometryAhead::~JointGeometryAhead() {
 }
 
 bool JointGeometryAhead::WaitForTheThreads(double seconds) { return run_ && run_->Joints.WaitForTheThreads(seconds); }
+
+void JointGeometryAhead::WalkBegins() {
+    if (!run_ || Active != run_.get()) return;
+    Run& r = *run_;
+    // The copies were read from the file as it stands: in its held copy each
+    // record it holds is its copy's bytes.
+    const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamRebarFileNo, KR::Size);
+    for (std::size_t k = 1; k < r.BarsSame.size(); ++k)
+        if (rt::HeldRecordAt<KR>(held, static_cast<std::int32_t>(k))) r.BarsSame[k] = 1;
+}
 
 JointShearWork* JointGeometryAheadFor(const JointShearWork& w) {
     JointGeometryAhead::Run* r = Active;
@@ -403,6 +424,22 @@ bool JointBarSumsTakenAhead(const JointShearWork& w) {
         if (!SameRecord(record, r->BeamOf(b.Across)) || !SameRecord(across, r->BarsOf(b.Across))) return false;
     }
     ++CheckRuns.JointBarsTakenAhead;
+    return true;
+}
+
+bool JointGoverningGroupsTakenAhead(JointShearWork& w) {
+    JointGeometryAhead::Run* r = Active;
+    if (!r) return false;
+    const JointAhead& a = r->Joints[w.Column];
+    if (!a.Governed || r->EuroRatio != JointEuroRatio()) return false;
+    // The groups' ratios came over with the groups.
+    const JointShearWork& g = a.Work;
+    w.GX = g.GX;
+    w.GY = g.GY;
+    w.WX = g.WX;
+    w.WY = g.WY;
+    w.Confined = g.Confined;
+    w.Interior = g.Interior;
     return true;
 }
 

@@ -102,6 +102,9 @@ public:
     // Waits (at most `seconds`) until the threads have been at every joint;
     // true when they have. A pass made meanwhile takes this one's geometry.
     bool WaitForTheThreads(double seconds);
+    // The pass that made this one begins its walk now, nothing written since
+    // the beams' bars were copied: the bars the file holds are their copies.
+    void WalkBegins();
 
     struct Run;
 
@@ -152,6 +155,10 @@ const std::vector<std::int32_t>& JointGeometryFoundFor(std::int32_t column);
 // threads summed from (made before the walk, which writes marks into the
 // ".KMX" records), the options those the threads took.
 bool JointBarSumsTakenAhead(const JointShearWork& w);
+// After a true JointBarSumsTakenAhead, w's bars' yield left out: true when
+// the governing groups, the confining widths and the joint's confinement are
+// those JointGoverningGroups works out now, taken into w.
+bool JointGoverningGroupsTakenAhead(JointShearWork& w);
 // Beam i's ".KMX" record has been written with bytes other than those it
 // held (the walk's marks): its bars are compared again at their next take.
 // The walk of the joint shear pass writes the beams' bars through its marks

@@ -94,19 +94,16 @@ void MarkBeams(const JointShearWork& w, bool failX, bool failY) {
     }
 }
 
-// The outline of the joint worked out ahead, as JointOutline leaves it.
+// The outline of the joint worked out ahead, as JointOutline leaves it: its
+// points come over with the beams and groups, which follow.
 void TakeJointOutline(JointShearWork& w, const JointShearWork& g) {
     w.Xn = g.Xn;
     w.Yn = g.Yn;
     w.Area = g.Area;
     // The outline as it was before the beams (the 45-degree rule turns it).
+    // Unturned it is the one the beams' steps leave, taken over with them.
     const bool turned = g.Angle != w.Angle;
-    if (!turned) {
-        w.OutlineX = g.OutlineX;
-        w.OutlineY = g.OutlineY;
-    } else {
-        JointOutline(w);
-    }
+    if (turned) JointOutline(w);
     w.SideDirections.clear();
 }
 
@@ -119,8 +116,8 @@ void TakeJointBeamsAndGroups(JointShearWork& w, JointShearWork&& g) {
     w.Xn = g.Xn;
     w.Yn = g.Yn;
     w.Area = g.Area;
-    w.OutlineX = g.OutlineX;
-    w.OutlineY = g.OutlineY;
+    w.OutlineX = std::move(g.OutlineX);
+    w.OutlineY = std::move(g.OutlineY);
     w.SideDirections = std::move(g.SideDirections);
     w.Cantilevers = std::move(g.Cantilevers);
     w.Beams = std::move(g.Beams);
@@ -226,6 +223,8 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
         JointShearWork& from;
         ~GiveBack() {
             if (!to) return;
+            to->OutlineX = std::move(from.OutlineX);
+            to->OutlineY = std::move(from.OutlineY);
             to->SideDirections = std::move(from.SideDirections);
             to->Cantilevers = std::move(from.Cantilevers);
             to->Beams = std::move(from.Beams);
@@ -239,14 +238,15 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
         if (!JointBeams(w, false)) return;
         JointGroups(w);
     }
-    if (!ahead || !JointBarSumsTakenAhead(w)) JointBarSums(w);
+    const bool sumsAhead = ahead && JointBarSumsTakenAhead(w);
+    if (!sumsAhead) JointBarSums(w);
     const bool yield = JointShear.Options.BeamYieldOption >= 2;
     if (yield) {
         JointYieldMoments(w);
         JointYieldGroupAreas(w);
         JointYieldStresses(w);
     }
-    JointGoverningGroups(w);
+    if (yield || !sumsAhead || !JointGoverningGroupsTakenAhead(w)) JointGoverningGroups(w);
     JointDemandAndCapacity(w, rebar);
     if (working == 0) JointSheetDirections(w);
 

@@ -565,8 +565,11 @@ void JointGroups(JointShearWork& w) {
     for (int i = 1; i <= n; ++i) (w.Beams[i].Dir == 1 ? w.NX : w.NY) += 1;
 }
 
-void JointGoverningGroups(JointShearWork& w) {
-    const bool euro = common::Materials.SeismicCodeIndex == 2;
+bool JointEuroRatio() { return common::Materials.SeismicCodeIndex == 2; }
+
+void JointGoverningGroups(JointShearWork& w) { JointGoverningGroupsOf(w, JointEuroRatio()); }
+
+void JointGoverningGroupsOf(JointShearWork& w, bool euro) {
     double best[3] = {-1, -1, -1};
     w.GX = w.GY = 0;
     for (std::size_t gi = 1; gi < w.Groups.size(); ++gi) {

@@ -145,6 +145,10 @@ void JointBarSumsOf(JointShearWork& w, std::int32_t barOption, double yieldOptio
 // Whether a beam of w's joint or a beam across takes its existing bars.
 bool JointBarsTakeExistingBars(const JointShearWork& w);
 void JointGoverningGroups(JointShearWork& w);
+// The same from nothing but w: `euro` weighs the groups by their ratio to
+// BjE (the seismic code's choice, JointEuroRatio) rather than to BjT.
+void JointGoverningGroupsOf(JointShearWork& w, bool euro);
+bool JointEuroRatio();
 void JointDemandAndCapacity(JointShearWork& w, const model::VerticalRebarRecord& rebar);
 void JointYieldMoments(JointShearWork& w);
 void JointYieldGroupAreas(JointShearWork& w);

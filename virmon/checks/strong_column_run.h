@@ -67,6 +67,12 @@ struct CheckRunState {
     // Of those, the joints whose geometry was worked out before the pass,
     // beside the beam shear pass.
     std::int32_t JointsTakenEarly = 0;
+    // The punching pass finds the members at the columns' top joints side by
+    // side ahead of its walk (false: each at its column's turn).
+    bool PunchingSideBySide = true;
+    // The columns of the last punching pass whose members were taken from
+    // the threads.
+    std::int32_t PunchingMembersTakenAhead = 0;
     // The strong-column run works out the beams of the joints (which beams,
     // their directions, the steel of their faces) side by side ahead of its
     // walk (false: each at its column's turn).

@@ -19,6 +19,7 @@
 #include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/punching/column_check.h"
+#include "virmon/punching/column_members_ahead.h"
 #include "virmon/punching/column_sheet.h"
 #include "virmon/punching/slab_lookup.h"
 #include "virmon/sheets/sheet_host.h"
@@ -106,7 +107,8 @@ void CheckJointShear() {
     R rec;
     const std::int32_t members = ColumnMembers();
     // The joints' geometry is worked out side by side ahead of the walk.
-    const JointGeometryAhead ahead(members);
+    JointGeometryAhead ahead(members);
+    ahead.WalkBegins();
     for (std::int32_t i = 1; i <= members; ++i) {
         common::StatusText("S", i);
         ShowReportProgress(i, members);
@@ -136,6 +138,8 @@ void CheckColumnPunching() {
         PictureIndexScope& operator=(const PictureIndexScope&) = delete;
     } picture;
     const PunchingPictureRunScope clearOnce;
+    // The members at the columns' top joints are found side by side ahead of the walk.
+    const PunchingMembersAhead ahead(std::min<std::int32_t>(model::Model.ColumnTotal, 15000));
     R rec;
     for (std::int32_t i = 1; i <= 15000; ++i) {
         if (model::Model.ColumnTable[i].Number == 0) break;

@@ -30,6 +30,8 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/punching/beam_cut.h"
 #include "virmon/punching/column_fields.h"
+#include "virmon/punching/column_members.h"
+#include "virmon/punching/column_members_ahead.h"
 #include "virmon/punching/column_sheet.h"
 #include "virmon/punching/perimeter_tables.h"
 #include "virmon/punching/slab_lookup.h"
@@ -56,10 +58,6 @@ using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 
 constexpr double kDegPerRad = 57.2957795130823;
-
-double SlabThickness(std::int32_t slab) {
-    return slab >= 1 && slab <= model::Model.FloorCount ? model::Model.FloorTable[slab].V2 : 0;
-}
 
 // The closed outline in the work polygon copied into the perimeter tables.
 bool OutlineToPerimeter(double depth) {
@@ -153,88 +151,45 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     st.NodeKind = kind;
     const std::int32_t topJoint = col.Get(VM::TopJoint);
 
-    // Members at the column.
-    struct Member {
-        std::int32_t beam = 0, side = 0;
-        bool atStart = false, real = false;
-        double level = 0;
-        const BR* rec = nullptr;
-    };
-    std::vector<Member> list;
-    double hs = 0, h = 0;
-    bool anySlabBeam = false;
-    double lo = 0, hi = 0;
-    const std::span<const std::int32_t> atJoint = BeamsAtJoint(topJoint);
-    // The members' beam records, then their bar records, each taken in
+    // Members at the column: found ahead of the walk where they were, else
+    // with the members' beam records, then their bar records, each taken in
     // place from the file's held copy or read into a place of its own.
-    list.reserve(atJoint.size());
-    std::vector<BR> ownBeams;  // room for every member's record once one is read: they stay in place
-    {
-        const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamFileNo, BR::Size);
-        for (const std::int32_t b : atJoint) {
-            Member& mb = list.emplace_back();
-            mb.beam = b;
-            mb.real = b <= m.BeamCount;
-            mb.rec = rt::HeldRecordAt<BR>(held, b);
-            if (mb.rec != nullptr) continue;
-            if (ownBeams.capacity() == 0) ownBeams.reserve(atJoint.size());
-            rt::Get(model::BeamFileNo, b, ownBeams.emplace_back());
-            mb.rec = &ownBeams.back();
-        }
-    }
+    const std::span<const std::uint8_t> heldBeams = rt::HeldRecordBytes(model::BeamFileNo, BR::Size);
     const std::span<const std::uint8_t> heldBars = rt::HeldRecordBytes(model::BeamRebarFileNo, KR::Size);
-    KR ownBar;
-    for (Member& mb : list) {
-        const std::int32_t b = mb.beam;
-        const KR* bar = rt::HeldRecordAt<KR>(heldBars, b);
-        if (bar == nullptr) {
-            ownBar = KR{};
-            rt::Get(model::BeamRebarFileNo, b, ownBar);
-            bar = &ownBar;
-        }
-        const KR& kr = *bar;
-        double hsm = SlabThickness(mb.rec->Get(BR::LeftSlab));
-        if (mb.rec->Get(BR::RightSlab) >= 1) hsm = SlabThickness(mb.rec->Get(BR::RightSlab));
-        const double s = kr.Get(KR::StirrupSpacing2) >= 1 ? kr.Get(KR::StirrupSpacing2) : kr.Get(KR::StirrupSpacing);
-        const double depth = m.BeamTable[b].Depth;
-        const bool close = s < 0.5 * depth || s < 0.75 * hsm;
-        for (const bool start : {true, false}) {
-            const std::int32_t joint = start ? StartJoint(b) : EndJoint(b);
-            if (joint != topJoint) continue;
-            if (mb.real) {
-                if (close || depth >= 2 * hsm) st.Note = true, st.PictureShown = true;
-            } else {
-                const double v = start ? m.BeamTable[b].StartLevel : m.BeamTable[b].EndLevel;
-                if (!anySlabBeam) lo = hi = v;
-                lo = std::min(lo, v), hi = std::max(hi, v);
-                anySlabBeam = true;
-            }
-            mb.atStart = start;
-        }
-        mb.level = mb.atStart ? m.BeamTable[b].StartLevel : m.BeamTable[b].EndLevel;
-        if (mb.real) hs = hsm;
-        else h = depth;
-        const bool firstFamily = m.BeamTable[b].LineAxis < 2000;
-        mb.side = firstFamily ? (mb.atStart ? 3 : 1) : (mb.atStart ? 2 : 4);
-        st.SideMember[static_cast<std::size_t>(mb.side)] = b;
+    PunchingMembersFound foundHere;
+    std::vector<BR> ownBeams;  // room for every member's record once one is read: they stay in place
+    const PunchingMembersFound* ahead =
+        PunchingMembersTakenAhead(column, topJoint, opt.FlatSlabFlag == 1, heldBeams, heldBars);
+    if (!ahead) {
+        const std::span<const std::int32_t> atJoint = BeamsAtJoint(topJoint);
+        KR ownBar;
+        FindPunchingMembers(
+            atJoint, topJoint, opt.FlatSlabFlag == 1,
+            [&](std::int32_t b) -> const BR& {
+                if (const BR* held = rt::HeldRecordAt<BR>(heldBeams, b)) return *held;
+                if (ownBeams.capacity() == 0) ownBeams.reserve(atJoint.size());
+                rt::Get(model::BeamFileNo, b, ownBeams.emplace_back());
+                return ownBeams.back();
+            },
+            [&](std::int32_t b) -> const KR& {
+                if (const KR* held = rt::HeldRecordAt<KR>(heldBars, b)) return *held;
+                ownBar = KR{};
+                rt::Get(model::BeamRebarFileNo, b, ownBar);
+                return ownBar;
+            },
+            foundHere);
     }
+    const PunchingMembersFound& found = ahead ? *ahead : foundHere;
     // The bar file stands as the last one used, as after reading its records.
-    if (!list.empty() && !heldBars.empty()) rt::NoteFileUse(rt::Files.Path(model::BeamRebarFileNo));
-    if (h == 0 && opt.FlatSlabFlag == 1 && hs > 0) h = hs;
-    {
-        // The members within the slab beams' levels, in their order, kept in place.
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            Member& mb = list[i];
-            if (!(mb.level >= lo && mb.level <= hi)) continue;
-            if (mb.real) st.SideBeamMark[static_cast<std::size_t>(mb.side)] = true;
-            if (kept != i) list[kept] = std::move(mb);
-            ++kept;
-        }
-        list.resize(kept);
-    }
+    if (found.Any && !heldBars.empty()) rt::NoteFileUse(rt::Files.Path(model::BeamRebarFileNo));
+    const std::vector<PunchingMemberAt>& list = found.List;
+    double h = found.H;
+    const double hs = found.Hs;
+    if (found.Note) st.Note = true, st.PictureShown = true;
+    st.SideMember = found.SideMember;
+    st.SideBeamMark = found.SideBeamMark;
     st.Members.reserve(list.size());
-    for (const Member& mb : list) st.Members.push_back({mb.beam, mb.side, mb.atStart, mb.real});
+    for (const PunchingMemberAt& mb : list) st.Members.push_back({mb.Beam, mb.Side, mb.AtStart, mb.Real});
     if (PanelEndCount(column) >= 2) {
         if (PanelEndCount(column) >= 3 && !st.Note) {
             st.NoteText = common::LangText("Panel ara başlıklarında zımbalama kontrolu yapılmayabilir.",
@@ -244,10 +199,18 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         st.PictureShown = true;
     }
     if (st.PictureShown) PaintColumnPunchingNotePicture(st.PictureScale);
-    const double X0 = common::AxisCrossX(NodeAxis1(node), NodeAxis2(node));
-    const double Y0 = common::AxisCrossY(NodeAxis1(node), NodeAxis2(node));
+    // The column's place in the plan (m), worked out once a slab is looked up.
+    double X0 = 0, Y0 = 0;
+    bool placed = false;
+    const auto place = [&] {
+        if (placed) return;
+        X0 = common::AxisCrossX(NodeAxis1(node), NodeAxis2(node));
+        Y0 = common::AxisCrossY(NodeAxis1(node), NodeAxis2(node));
+        placed = true;
+    };
     bool flatFound = false;
     if (SlabSearchByte(column) != 0 && h == 0 && NoSlabSearchFlag(column) == 0) {
+        place();
         model::BuildColumnOutline(node, column, 5, 37);
         const common::WorkPolygonState& w = common::WorkPolygon;
         double least = 0;
@@ -272,6 +235,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
             return;
         }
     }
+    place();
 
     // Slab thickness and effective depth.
     const std::int32_t headType = HeadType(column);
@@ -287,14 +251,14 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     auto sideHasMember = [&](int s) { return st.SideMember[static_cast<std::size_t>(s)] != 0; };
     std::array<bool, 5> flag{};
     for (int s = 1; s <= 4; ++s) flag[static_cast<std::size_t>(s)] = sideHasMember(s);
-    for (const Member& mb : list) {
-        if ((mb.side == 1 || mb.side == 3) && (!sideHasMember(4) || !sideHasMember(2))) {
-            if (mb.rec->Get(BR::LeftSlab) >= 1) flag[4] = true;
-            if (mb.rec->Get(BR::RightSlab) >= 1) flag[2] = true;
+    for (const PunchingMemberAt& mb : list) {
+        if ((mb.Side == 1 || mb.Side == 3) && (!sideHasMember(4) || !sideHasMember(2))) {
+            if (mb.Record->Get(BR::LeftSlab) >= 1) flag[4] = true;
+            if (mb.Record->Get(BR::RightSlab) >= 1) flag[2] = true;
         }
-        if ((mb.side == 4 || mb.side == 2) && (!sideHasMember(1) || !sideHasMember(3))) {
-            if (mb.rec->Get(BR::LeftSlab) >= 1) flag[1] = true;
-            if (mb.rec->Get(BR::RightSlab) >= 1) flag[3] = true;
+        if ((mb.Side == 4 || mb.Side == 2) && (!sideHasMember(1) || !sideHasMember(3))) {
+            if (mb.Record->Get(BR::LeftSlab) >= 1) flag[1] = true;
+            if (mb.Record->Get(BR::RightSlab) >= 1) flag[3] = true;
         }
     }
     st.h = h;
@@ -378,8 +342,8 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     if (st.HeadFlag && inSlab < p.Count - 1) st.HeadFlag = false;
     if (hs == 0 || Ls >= 0.2 * Lt) {
         for (const int side : {4, 2, 1, 3})
-            for (const Member& mb : list)
-                if (mb.real && mb.side == side) CutPerimeterAtBeam(node, mb.beam);
+            for (const PunchingMemberAt& mb : list)
+                if (mb.Real && mb.Side == side) CutPerimeterAtBeam(node, mb.Beam);
         if (p.Overflow) {
             OverflowNote(st, askedMode);
             mode = -1;
@@ -476,16 +440,16 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         if (above >= 1) rt::Get(model::ColumnFileNo, above, up);
         forces = engineering::ColumnCaseForces(col, above >= 1 ? &up : nullptr);
     } else {
-        for (const Member& mb : list) {
-            if (PanelEndCount(column) != 0 && mb.rec->Get(BR::PanelRecord) >= 1) continue;
-            if (mb.real && opt.FlatSlabFlag != 1) continue;
-            const model::BeamEntry& be = m.BeamTable[mb.beam];
+        for (const PunchingMemberAt& mb : list) {
+            if (PanelEndCount(column) != 0 && mb.Record->Get(BR::PanelRecord) >= 1) continue;
+            if (mb.Real && opt.FlatSlabFlag != 1) continue;
+            const model::BeamEntry& be = m.BeamTable[mb.Beam];
             const double sx = common::AxisCrossX(be.LineAxis, be.StartAxis), sy = common::AxisCrossY(be.LineAxis, be.StartAxis);
             const double ex = common::AxisCrossX(be.LineAxis, be.EndAxis), ey = common::AxisCrossY(be.LineAxis, be.EndAxis);
             double len = std::hypot(sx - ex, sy - ey);
             if (len == 0) len = 0.1;
             const double cx = (sx - ex) / len, cy = (sy - ey) / len;
-            engineering::AddMemberEndForces(*mb.rec, mb.atStart, !mb.atStart, cx, cy, forces);
+            engineering::AddMemberEndForces(*mb.Record, mb.AtStart, !mb.AtStart, cx, cy, forces);
         }
     }
     st.Rows = engineering::PunchingCombinations(forces, fac, sec.Angle);

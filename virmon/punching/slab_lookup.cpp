@@ -230,6 +230,12 @@ std::span<const std::int32_t> BeamsAtJoint(std::int32_t joint) {
     return out;
 }
 
+bool BuildRunJointLists() {
+    if (!Run.active) return false;
+    if (!Run.jointsBuilt) BuildJointLists(Run, std::min<std::int32_t>(model::Model.BeamTotal, 30001));
+    return true;
+}
+
 PunchingRunIndexScope::PunchingRunIndexScope() { Run = RunIndex{}, Run.active = true; }
 PunchingRunIndexScope::~PunchingRunIndexScope() { Run = RunIndex{}; }
 

@@ -70,6 +70,11 @@ public:
     PunchingRunIndexScope& operator=(const PunchingRunIndexScope&) = delete;
 };
 
+// While a PunchingRunIndexScope lives: its beams at each joint built now,
+// so that BeamsAtJoint reads them on any thread till the scope ends; false
+// outside one.
+bool BuildRunJointLists();
+
 // The beam-table entries (beams and slab beams, table order) with a joint
 // `joint` at one end and different joints at the two ends. Valid until the
 // next call outside a run, or the run's end.

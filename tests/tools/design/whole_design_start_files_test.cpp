@@ -80,6 +80,7 @@ protected:
         gui::DialogResponder responder;
         CheckRuns.CapacitiesSideBySide = sideBySide;
         CheckRuns.JointsSideBySide = sideBySide;
+        CheckRuns.PunchingSideBySide = sideBySide;
         CheckRuns.StrongJointsSideBySide = sideBySide;
         DesignRuns.LinesSideBySide = sideBySide;
         DesignRuns.ColumnsSideBySide = sideBySide;
@@ -106,10 +107,12 @@ protected:
         // threads (side by side it takes those the threads reached in time).
         if (!sideBySide) {
             EXPECT_EQ(CheckRuns.StrongJointsTakenAhead, 0);
+            EXPECT_EQ(CheckRuns.PunchingMembersTakenAhead, 0);
         }
         TearDown();
         CheckRuns.CapacitiesSideBySide = true;
         CheckRuns.JointsSideBySide = true;
+        CheckRuns.PunchingSideBySide = true;
         CheckRuns.StrongJointsSideBySide = true;
         DesignRuns.LinesSideBySide = true;
         DesignRuns.ColumnsSideBySide = true;
