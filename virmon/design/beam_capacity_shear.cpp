@@ -347,9 +347,16 @@ void PutBars(std::int32_t k, const K& r) {
     else rt::Put(model::BeamRebarFileNo, k, r);
 }
 
-void CopyToLine(const K& r) {
+// The line's bar records take the stirrups, top hangers and warnings of r,
+// just put as record i. Record i is read and put back as it stands: that
+// read and put are left out where what follows them in the line (or the put
+// of i just made, with no read past the file's end since) leaves the file's
+// position and last use as they would.
+void CopyToLine(std::int32_t i, const K& r) {
     K other;
-    for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast && k >= 1; ++k) {
+    const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
+    for (std::int32_t k = first; k <= last && k >= 1; ++k) {
+        if (k == i && (k < last || (k == first && !rt::Eof(model::BeamRebarFileNo)))) continue;
         rt::Get(model::BeamRebarFileNo, k, other);
         for (auto f : {K::DesignWarnings, K::TopHangerCount, K::TopHangerDiameter, K::StirrupDiameter, K::StirrupSpacing,
                        K::StirrupSpacing2})
@@ -458,24 +465,29 @@ void CheckOneBeam(std::int32_t i, double basement) {
             rec.Set(K::StirrupDiameter, rt::CInt(dd));
             rec.Set(K::StirrupSpacing, rt::CInt(ss));
             if (rec.Get(K::StirrupSpacing) <= rec.Get(K::StirrupSpacing2)) rec.Set(K::StirrupSpacing2, std::int16_t{0});
-            PutBars(i, rec);
             const Ends now = resistance(rec, false);
+            // The stirrups alone are put first where the corner top bars
+            // follow (their choice may stop the check); else the put below,
+            // of the same record with nothing read or put between, is the
+            // one that counts.
+            const bool corner = 2 * rec.Get(K::StirrupSets) > rec.Get(K::TopHangerCount);
+            if (corner) PutBars(i, rec);
             SetFailure(rec, !(now.v1 > Ve.v1 && now.v2 > Ve.v2));
-            if (2 * rec.Get(K::StirrupSets) > rec.Get(K::TopHangerCount)) {
+            if (corner) {
                 CornerTopBars(rec, bw);
                 repeat = true;
             }
             PutBars(i, rec);
-            CopyToLine(rec);
+            CopyToLine(i, rec);
         } else if (rec.Get(K::DesignWarnings) & 1) {
             SetFailure(rec, false);
             PutBars(i, rec);
-            CopyToLine(rec);
+            CopyToLine(i, rec);
         }
         if (tooSmall) {
             SetFailure(rec, true);
             PutBars(i, rec);
-            CopyToLine(rec);
+            CopyToLine(i, rec);
         }
         if (!repeat) return;
     }
