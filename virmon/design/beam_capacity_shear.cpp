@@ -313,6 +313,16 @@ public:
         return true;
     }
 
+    // Beam record i in place in the held copy, where a Get of it would read
+    // it from there and leave the file as the last Get did (not past its
+    // end) but for its position, which is set here; else null.
+    const B* BeamInPlace(std::int32_t i) const {
+        const B* r = rt::HeldRecordAt<B>(beams_, i);
+        if (r == nullptr || rt::Eof(model::BeamFileNo)) return nullptr;
+        rt::Seek(model::BeamFileNo, i + 1);
+        return r;
+    }
+
 private:
     void SettleBars(int buffer) {
         std::int32_t& k = buffer == 0 ? buffers_.Bars0 : buffers_.Bars1;
@@ -385,10 +395,17 @@ void CheckOneBeam(std::int32_t i, double basement) {
             BeamCapacity(i, 0, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd);
         }
         // Every read fills the whole record (zeros past the file's end): the
-        // beam records are read into storage kept for the thread, not made afresh.
-        thread_local B beam, firstRead, lastRead;
+        // beam records are read into storage kept for the thread, not made
+        // afresh, or taken in place in the walk (the read of the bar record
+        // next notes its file as the one used last).
+        thread_local B beamRead, firstRead, lastRead;
         K rec;
-        rt::Get(model::BeamFileNo, i, beam);
+        const B* own = Ahead != nullptr ? Ahead->BeamInPlace(i) : nullptr;
+        if (own == nullptr) {
+            rt::Get(model::BeamFileNo, i, beamRead);
+            own = &beamRead;
+        }
+        const B& beam = *own;
         rt::Get(model::BeamRebarFileNo, i, rec);
         const std::int32_t fixity = beam.Get(B::EndCondition);
         if (std::max(beam.Get(B::DiaphragmRowA), beam.Get(B::DiaphragmRowB)) <= basement) return;

@@ -1,11 +1,13 @@
 #pragma once
-// What the capacity shear walk leaves, to compare walks by: every bar record,
-// the work buffers, the line chain, the corrosion share, the shared capacity
+// What the capacity shear walk leaves, to compare walks by: the position,
+// end flag and last use of the beam and bar files, every bar record, the work
+// buffers, the line chain, the corrosion share, the shared capacity
 // state and the beams it took from the threads; and the bar records it is
 // walked from, their stirrups taken out.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,9 @@
 namespace virmon::test {
 
 struct BeamShearWalk {
+    long long beamsAt = 0, barsAt = 0;
+    bool beamsPastEnd = false, barsPastEnd = false;
+    std::string lastUsed;
     std::vector<model::BeamRebarRecord> bars;  // 1..beams
     model::BeamRecord beam0;
     model::BeamRebarRecord bars0, bars1;
@@ -32,6 +37,12 @@ struct BeamShearWalk {
 // What the walk left over beams 1..`beams`.
 inline BeamShearWalk WhatTheBeamShearWalkLeft(std::int32_t beams) {
     BeamShearWalk w;
+    // Before the reads below move them.
+    w.beamsAt = rt::Seek(model::BeamFileNo);
+    w.barsAt = rt::Seek(model::BeamRebarFileNo);
+    w.beamsPastEnd = rt::Eof(model::BeamFileNo);
+    w.barsPastEnd = rt::Eof(model::BeamRebarFileNo);
+    w.lastUsed = rt::LastFileUsed();
     w.bars.resize(static_cast<std::size_t>(beams) + 1);
     for (std::int32_t b = 1; b <= beams; ++b) rt::Get(model::BeamRebarFileNo, b, w.bars[static_cast<std::size_t>(b)]);
     w.beam0 = model::WorkBuffers.Beam[0];
@@ -64,6 +75,11 @@ inline std::vector<model::BeamRebarRecord> BarsWithoutStirrups(std::int32_t beam
 }
 
 inline void ExpectSameBeamShearWalk(const BeamShearWalk& a, const BeamShearWalk& b) {
+    EXPECT_EQ(a.beamsAt, b.beamsAt);
+    EXPECT_EQ(a.barsAt, b.barsAt);
+    EXPECT_EQ(a.beamsPastEnd, b.beamsPastEnd);
+    EXPECT_EQ(a.barsPastEnd, b.barsPastEnd);
+    EXPECT_EQ(a.lastUsed, b.lastUsed);
     ASSERT_EQ(a.bars.size(), b.bars.size());
     for (std::size_t k = 1; k < a.bars.size(); ++k) EXPECT_TRUE(a.bars[k] == b.bars[k]) << "bars of beam " << k;
     EXPECT_TRUE(a.beam0 == b.beam0);
