@@ -178,6 +178,7 @@ StrongJoint StrongJointBeams(const std::vector<StrongJointBeamInput>& beams, boo
         joint.Complete = false;
         return joint;
     }
+    joint.Beams.reserve(beams.size());
     for (const StrongJointBeamInput& in : beams)
         AddJointBeam(joint, StrongJointFacesOf(in, neighbourTopBars), wallMarker, rules,
                      [&](double width, double depth, double steel) { return capacity(in, width, depth, steel); });
@@ -191,6 +192,7 @@ StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams, int
         joint.Complete = false;
         return joint;
     }
+    joint.Beams.reserve(beams.size());
     for (const StrongJointBeamFaces& in : beams)
         AddJointBeam(joint, in, wallMarker, rules,
                      [&](double width, double depth, double steel) { return capacity(in, width, depth, steel); });
