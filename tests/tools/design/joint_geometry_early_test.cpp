@@ -37,8 +37,10 @@ protected:
 
     // The beam shear pass, then the joint shear pass; early: with the
     // joints' geometry worked out before the beam shear pass, the threads
-    // through every joint before it starts, so that the joint shear pass
-    // takes every joint the threads could do from them.
+    // through every joint before it starts, and the joint pass's own threads
+    // (made as the pass makes them, after the beam shear pass) through every
+    // joint before its walk, so that the pass takes every joint the threads
+    // could do from them however busy the machine is.
     JointPassOutcome Passes(bool early) {
         CheckRuns.JointsSideBySide = early;
         common::Axes.LastDirectionDeg = -1;
@@ -49,7 +51,15 @@ protected:
             EXPECT_TRUE(before->WaitForTheThreads(60));
         }
         CheckBeamShear(0);
-        CheckJointShear();
+        {
+            std::optional<JointGeometryAhead> ahead;
+            if (early) {
+                ahead.emplace(JointShearPassMembers());
+                EXPECT_TRUE(ahead->WaitForTheThreads(60));
+                ahead->WalkBegins();
+            }
+            CheckJointShear();
+        }
         before.reset();
         CheckRuns.JointsSideBySide = true;
         return TakeJointPassOutcome(model::Model.BeamTotal);
