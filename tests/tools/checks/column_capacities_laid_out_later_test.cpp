@@ -17,6 +17,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tools/checks/capacity_job_values.h"
 #include "tools/startup/high_ductility_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/column_capacities.h"
@@ -30,21 +31,6 @@ namespace {
 
 using VM = model::VerticalMemberRecord;
 using Variant = testing_support::DemoVariant;
-
-// Every value of a job the tables and the joints read, in one list.
-std::vector<double> JobValues(const JointCapacityJob& j) {
-    const CapacitySection& s = j.Section;
-    std::vector<double> v{double(s.X.size()), double(s.Y.size()), double(s.BarX.size()), double(s.BarY.size()),
-                          double(s.BarDiameter.size()), s.MaxX, s.MinX, s.MaxY, s.MinY, s.CentroidX, s.CentroidY,
-                          s.Area, s.InertiaX, s.InertiaY, double(j.Asks.size()), j.RatioX, j.RatioY, j.ExtentX,
-                          j.ExtentY};
-    for (const auto* p : {&s.X, &s.Y, &s.BarX, &s.BarY, &s.BarDiameter}) v.insert(v.end(), p->begin(), p->end());
-    for (const JointCapacityJob::Ask& a : j.Asks)
-        v.insert(v.end(), {double(a.Direction), a.Axial, a.Material.fcd, a.Material.fyd, double(a.Material.Ultimate),
-                           double(a.Material.Reinforced), a.Material.BarFactor});
-    for (int k = 0; k < 4; ++k) v.insert(v.end(), {double(j.Slot[k]), j.Values[k]});
-    return v;
-}
 
 // The work the preparations leave: outline, column bars, the first 200
 // section bars (past the count too) and the section in work.

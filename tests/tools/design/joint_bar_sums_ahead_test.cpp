@@ -18,6 +18,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
+#include "tests/support/records_on_file.h"
 #include "tools/startup/high_ductility_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/joint_shear_ahead.h"
@@ -73,16 +74,8 @@ protected:
         out.barsTaken = CheckRuns.JointBarsTakenAhead;
         ahead.reset();
         CheckRuns.JointsSideBySide = true;
-        for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) {
-            VR r;
-            rt::Get(model::VerticalRebarFileNo, i, r);
-            out.columns.push_back(r);
-        }
-        for (std::int32_t k = 1; k <= model::Model.BeamCount; ++k) {
-            KR r;
-            rt::Get(model::BeamRebarFileNo, k, r);
-            out.beams.push_back(r);
-        }
+        out.columns = testing_support::TypedRecordsOnFile<VR>(model::VerticalRebarFileNo, model::Model.ColumnTotal);
+        out.beams = testing_support::TypedRecordsOnFile<KR>(model::BeamRebarFileNo, model::Model.BeamCount);
         return out;
     }
 
@@ -91,18 +84,12 @@ protected:
     bool held = false;
 };
 
-template <class R>
-std::size_t Differences(const std::vector<R>& a, const std::vector<R>& b) {
-    std::size_t n = a.size() != b.size() ? 1 : 0;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        n += std::memcmp(a[i].data(), b[i].data(), R::Size) != 0;
-    return n;
-}
+using testing_support::DifferentRecords;
 
 void ExpectSame(const PassOutcome& a, const PassOutcome& b) {
-    EXPECT_EQ(Differences(a.columns, b.columns), 0u);
-    EXPECT_EQ(Differences(a.beams, b.beams), 0u);
-    EXPECT_EQ(Differences(a.buffers, b.buffers), 0u);
+    EXPECT_EQ(DifferentRecords(a.columns, b.columns), 0u);
+    EXPECT_EQ(DifferentRecords(a.beams, b.beams), 0u);
+    EXPECT_EQ(DifferentRecords(a.buffers, b.buffers), 0u);
 }
 
 TEST_P(JointBarSumsAheadTest, SumsTakenFromTheThreadsLeaveTheRecordsOfTheSerialPass) {
@@ -160,7 +147,7 @@ void JointBarSumsAheadTest::BarsChangedCase() {
     EXPECT_GT(changed.barsTaken, 0);
     EXPECT_LT(changed.barsTaken, before.barsTaken);
     // The heavy bars show in the verdicts.
-    EXPECT_NE(Differences(changed.columns, before.columns), 0u);
+    EXPECT_NE(DifferentRecords(changed.columns, before.columns), 0u);
     ExpectSame(Pass(false), changed);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
 #include "tools/startup/high_ductility_variants.h"
+#include "tests/support/records_on_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/checks/joint_shear_check.h"
@@ -49,13 +50,7 @@ struct PassOutcome {
     std::int32_t jointsTaken = 0, barsTaken = 0;
 };
 
-template <class R>
-std::size_t Differences(const std::vector<R>& a, const std::vector<R>& b) {
-    std::size_t n = a.size() != b.size() ? 1 : 0;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        n += std::memcmp(a[i].data(), b[i].data(), R::Size) != 0;
-    return n;
-}
+using testing_support::DifferentRecords;
 
 // What the pass is given: the project's options; the bars' yield weighed
 // throughout; the other choice of the groups' ratio, made after the threads.
@@ -71,18 +66,8 @@ protected:
     demo::BuildingSpec Spec() const override { return GetParam().spec; }
 
     Records Read() const {
-        Records out;
-        for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) {
-            VR r;
-            rt::Get(model::VerticalRebarFileNo, i, r);
-            out.columns.push_back(r);
-        }
-        for (std::int32_t k = 1; k <= model::Model.BeamCount; ++k) {
-            KR r;
-            rt::Get(model::BeamRebarFileNo, k, r);
-            out.beams.push_back(r);
-        }
-        return out;
+        return {testing_support::TypedRecordsOnFile<VR>(model::VerticalRebarFileNo, model::Model.ColumnTotal),
+                testing_support::TypedRecordsOnFile<KR>(model::BeamRebarFileNo, model::Model.BeamCount)};
     }
 
     void Restore(const Records& r) const {
@@ -179,13 +164,13 @@ TEST_P(JointSumsFromTheWalksStartTest, TheWalksMarksAreSeenAndTheRecordsAreThose
         const PassOutcome serial = Pass(start, false, c.change);
         EXPECT_EQ(serial.barsTaken, 0);
         // The walk changes bars of beams at joints after the one it marks.
-        EXPECT_NE(Differences(serial.records.beams, start.beams), 0u);
+        EXPECT_NE(DifferentRecords(serial.records.beams, start.beams), 0u);
         const PassOutcome ahead = Pass(start, true, c.change);
         EXPECT_GT(ahead.barsTaken, 0);
         EXPECT_LT(ahead.barsTaken, ahead.jointsTaken);
-        EXPECT_EQ(Differences(serial.records.columns, ahead.records.columns), 0u);
-        EXPECT_EQ(Differences(serial.records.beams, ahead.records.beams), 0u);
-        EXPECT_EQ(Differences(serial.buffers, ahead.buffers), 0u);
+        EXPECT_EQ(DifferentRecords(serial.records.columns, ahead.records.columns), 0u);
+        EXPECT_EQ(DifferentRecords(serial.records.beams, ahead.records.beams), 0u);
+        EXPECT_EQ(DifferentRecords(serial.buffers, ahead.buffers), 0u);
     }
     Restore(start);
 }
