@@ -110,12 +110,8 @@ void LayOutJobSection(JointCapacityJob& job) {
     float area = 0, iy = 0, ix = 0, pxy = 0;
     common::PolygonAreaCentroid(w, measures, area, iy, ix, pxy);
     CapacitySection& c = job.Section;
-    const std::int32_t n = w.WorkPolygonCount;
-    c.X.assign(&w.WorkPolygonX[1], &w.WorkPolygonX[1] + n);
-    c.Y.assign(&w.WorkPolygonY[1], &w.WorkPolygonY[1] + n);
-    c.MaxX = w.PolygonMaxX, c.MinX = w.PolygonMinX, c.MaxY = w.PolygonMaxY, c.MinY = w.PolygonMinY;
-    c.CentroidX = measures.SectionCentroidX, c.CentroidY = measures.SectionCentroidY;
-    c.InertiaX = iy, c.InertiaY = ix;
+    // As MeasureOutline keeps the inertias.
+    OutlineIntoSection(w, measures.SectionCentroidX, measures.SectionCentroidY, iy, ix, c);
     // The section bars as SectionBarsFromColumnBars takes them.
     const std::size_t b = static_cast<std::size_t>(std::min(bars.BarCount(), engineering::MaxSectionBars));
     c.BarX.resize(b);

@@ -153,8 +153,8 @@ CapacitySection CapacitySectionInWork() {
     return c;
 }
 
-void CapacitySectionInWork(CapacitySection& c) {
-    const common::WorkPolygonState& w = common::WorkPolygon;
+void OutlineIntoSection(const common::WorkPolygonState& w, double centroidX, double centroidY, double inertiaX,
+                        double inertiaY, CapacitySection& c) {
     const std::int32_t n = w.WorkPolygonCount;
     if (n >= 1) {
         c.X.assign(&w.WorkPolygonX[1], &w.WorkPolygonX[1] + n);
@@ -164,9 +164,15 @@ void CapacitySectionInWork(CapacitySection& c) {
         c.Y.clear();
     }
     c.MaxX = w.PolygonMaxX, c.MinX = w.PolygonMinX, c.MaxY = w.PolygonMaxY, c.MinY = w.PolygonMinY;
-    c.CentroidX = common::PolygonSections.SectionCentroidX, c.CentroidY = common::PolygonSections.SectionCentroidY;
+    c.CentroidX = centroidX, c.CentroidY = centroidY;
+    c.InertiaX = inertiaX, c.InertiaY = inertiaY;
+}
+
+void CapacitySectionInWork(CapacitySection& c) {
+    OutlineIntoSection(common::WorkPolygon, common::PolygonSections.SectionCentroidX,
+                       common::PolygonSections.SectionCentroidY, CapacityWork.SectionInertiaX,
+                       CapacityWork.SectionInertiaY, c);
     c.Area = CapacityWork.SectionArea;
-    c.InertiaX = CapacityWork.SectionInertiaX, c.InertiaY = CapacityWork.SectionInertiaY;
     const auto& bars = engineering::MemberSection;
     const std::int32_t b = bars.SectionBarCount > 0 ? bars.SectionBarCount : 0;
     c.BarX.resize(static_cast<std::size_t>(b));

@@ -15,6 +15,10 @@
 #include "engineering/capacity/section_moment_table.h"
 #include "platform/rt/table.h"
 
+namespace common {
+struct WorkPolygonState;
+}
+
 namespace virmon {
 
 struct CapacityWorkState {
@@ -62,6 +66,10 @@ struct CapacitySection {
 CapacitySection CapacitySectionInWork();
 // The same into `into`, every value of it written (its storage reused).
 void CapacitySectionInWork(CapacitySection& into);
+// The outline part of a section from outline `w` (its points, extents) and
+// its measures: centroid and inertias as the section takes them.
+void OutlineIntoSection(const common::WorkPolygonState& w, double centroidX, double centroidY, double inertiaX,
+                        double inertiaY, CapacitySection& into);
 
 // The table material of ColumnMomentCapacity's `direction` for member
 // `member` with the material in work (reads its ".COL" record for an

@@ -129,7 +129,9 @@ void CatchUpLaidOutLater() {
         const bool computed = own != a->Own.end() || a->Computed[l->Job].load(std::memory_order_acquire) != 0;
         const std::int32_t bars = computed ? static_cast<std::int32_t>(job.Section.BarDiameter.size()) : -1;
         if (computed && bars <= covered && (endZone || !l->EndZone)) continue;
-        double endZoneBarLength = job.EndZoneBarLength;
+        // A job not computed yet may be at a thread still: nothing of what
+        // its computation writes is read, its section is laid out here.
+        double endZoneBarLength = computed ? job.EndZoneBarLength : 0;
         const CapacitySection* section = &job.Section;
         if (!computed) {
             LaidOutLaterSectionBars(job, laidOut, endZoneBarLength);
