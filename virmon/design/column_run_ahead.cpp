@@ -502,7 +502,7 @@ void Prefetch(const void* p, std::size_t bytes, bool write) {
 // Ahead of the walk's turn at entry `k` (a batch's entries lie far beyond
 // the caches by then, and what a thread wrote is on its core): two entries
 // on, the lines of its state, of the counts of what its cases wrote and of
-// its bars' and zone's places; the next entry's inputs to compare and, once
+// the rest of their outcome; the next entry's inputs to compare and, once
 // its cases are done, what they wrote, its bars, its zone and the values of
 // its layout, found from the lines asked for at the turn before. Only a thread's entry that is done is
 // read.
@@ -512,7 +512,10 @@ void PrefetchAfter(const Batch& b, std::size_t k) {
         const Entry& f = b.entries[k + 2];
         Prefetch(&b.states[k + 2], sizeof(b.states[k + 2]), false);
         Prefetch(&f.workPieces, 3 * sizeof(f.workPieces), false);
-        Prefetch(&f.bars, 3 * sizeof(f.bars), false);  // the bars' and the zone's places
+        // The rest of the outcome's values, with the bars' and the zone's
+        // places and whether the layout was made (read at the turn before).
+        const auto* from = reinterpret_cast<const char*>(&f.layoutRatio);
+        Prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&f.laidOut + 1) - from), false);
     }
     if (k + 1 >= n) return;
     const Entry& e = b.entries[k + 1];
@@ -829,7 +832,12 @@ std::unique_ptr<AheadPool> pool;
 bool Claimed(std::size_t k) {
     if (!pool) return false;
     std::atomic<int>& state = batch->states[k];
-    int s = Queued;
+    // Done stays: read, the line asked for ahead need not be taken from the
+    // threads that write their entries' states beside it (most are done by
+    // the walk's turn).
+    int s = state.load();
+    if (s == Done) return true;
+    s = Queued;
     if (state.compare_exchange_strong(s, Walked)) return false;
     if (s == InWork) {
         // Cases take a thread some tens of microseconds.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
+#include <cstring>
 #include <type_traits>
 
 #include "common/geometry/work_polygon.h"
@@ -178,29 +178,37 @@ CaseInputs CaseInputsOfMemberInWork(const std::int32_t order[7]) {
                       .SteelRatioFactor = engineering::SectionDesign.SteelRatioFactor};
 }
 
-CaseWork CaseWorkOf(const CaseInputs& in) {
-    // Each value is copied into its place once (a CaseWork filled in after
-    // its blank construction wrote every record twice).
-    CaseWork cw{.Options = in.Options,
-                .W = in.W,
-                .Column = in.Column,
-                .Rebar = in.Rebar,
-                .LayoutRatio = MemberBars.LayoutRatio,
-                .OverRatio = in.OverRatio,
-                .SteelClass = in.SteelClass,
-                .DesignMethod = in.DesignMethod,
-                .DesignCodeIndex = in.DesignCodeIndex,
-                .Phi3 = in.Phi3,
-                .ConcreteFactor = in.ConcreteFactor,
-                .MeshRatio = in.MeshRatio,
-                .Layout = in.Layout,
-                .LayoutOptions = in.LayoutOptions,
-                .SteelRatioFactor = in.SteelRatioFactor,
-                .Section = &engineering::MemberSection,
-                .Polygon = &common::WorkPolygon,
-                .Texts = &RigidZoneTexts};
-    std::copy(in.Order + 1, in.Order + 7, cw.Order + 1);
-    return cw;
+// A field added to CaseWork is to be filled in here.
+static_assert(sizeof(CaseWork) == 2496);
+
+void FillCaseWork(CaseWork& cw, const CaseInputs& in) {
+    // Each member is written once: a CaseWork made from its initializers
+    // cleared all of it before the values were copied, which in a batch's
+    // entry (beyond the caches) wrote every line twice.
+    cw.Options = in.Options;
+    cw.W = in.W;
+    cw.Column = in.Column;
+    cw.Rebar = in.Rebar;
+    cw.LayoutRatio = MemberBars.LayoutRatio;
+    cw.OverRatio = in.OverRatio;
+    cw.Order[0] = 0;
+    std::memcpy(cw.Order + 1, in.Order + 1, 6 * sizeof(std::int32_t));  // a copy of a size known here
+    cw.SteelClass = in.SteelClass;
+    cw.DesignMethod = in.DesignMethod;
+    cw.DesignCodeIndex = in.DesignCodeIndex;
+    cw.Phi3 = in.Phi3;
+    cw.ConcreteFactor = in.ConcreteFactor;
+    cw.MeshRatio = in.MeshRatio;
+    cw.Layout = in.Layout;
+    cw.LayoutOptions = in.LayoutOptions;
+    cw.SteelRatioFactor = in.SteelRatioFactor;
+    cw.SteelRatioFactorSet = false;
+    cw.Section = &engineering::MemberSection;
+    cw.Polygon = &common::WorkPolygon;
+    cw.Texts = &RigidZoneTexts;
+    cw.BarsWritten = 0;
+    cw.ZoneWritten = 0;
+    cw.ExtentsWritten = false;
 }
 
 void DesignCases(CaseWork& cw) {
@@ -394,16 +402,16 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     W.theta = 0;
     if (member_bars::CaseInputsKept) {
         if (member_bars::CaseWork* const into = member_bars::CaseInputsKept(member)) {
-            // Made where they are kept (CaseWork holds no storage of its own
-            // to free first); nothing after the cases is wanted of this design.
-            ::new (static_cast<void*>(into))
-                member_bars::CaseWork(member_bars::CaseWorkOf(member_bars::CaseInputsOfMemberInWork(order)));
+            // Filled in where they are kept; nothing after the cases is
+            // wanted of this design.
+            member_bars::FillCaseWork(*into, member_bars::CaseInputsOfMemberInWork(order));
             return;
         }
     }
     const member_bars::CaseInputs in = member_bars::CaseInputsOfMemberInWork(order);
     if (!member_bars::CasesReached || !member_bars::CasesReached(member, in)) {
-        member_bars::CaseWork cw = member_bars::CaseWorkOf(in);
+        member_bars::CaseWork cw;
+        member_bars::FillCaseWork(cw, in);
         member_bars::DesignCases(cw);
         W = cw.W;
         MemberBars.Column = cw.Column;

@@ -99,9 +99,9 @@ struct CaseInputs {
 CaseInputs CaseInputsOf(const CaseWork& cw);
 // The case inputs of the member in work.
 CaseInputs CaseInputsOfMemberInWork(const std::int32_t order[7]);
-// The case work of those inputs, pointed at the shared section, outline
-// and texts.
-CaseWork CaseWorkOf(const CaseInputs& in);
+// `cw` made the case work of those inputs, pointed at the shared section,
+// outline and texts, whatever it held before.
+void FillCaseWork(CaseWork& cw, const CaseInputs& in);
 // Steps 10 and 11: the first layout and the six cases.
 void DesignCases(CaseWork& cw);
 // Step 12: the member's steel areas per face from what its cases left in
