@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials_state.h"
@@ -148,12 +149,15 @@ struct Batch {
     std::unique_ptr<std::atomic<int>[]> states;
     std::unique_ptr<std::size_t[]> ready;
     // Written by the walk and by the threads: apart, so that neither side's
-    // writes move the other's line.
+    // writes move the other's line. The count the threads read, written by
+    // the walk once for several entries, has a line of its own too: the
+    // count of the entries put in, written at each, beside it took the line
+    // from the threads reading it at every entry.
     alignas(64) std::atomic<std::size_t> handed{0};
-    std::size_t kept = 0;  // entries put in by the walk, handed out or not
+    alignas(64) std::size_t kept = 0;  // entries put in by the walk, handed out or not
+    std::size_t room = 0;              // entries the state and hand-out arrays hold
     alignas(64) std::atomic<std::size_t> taken{0};
     std::atomic<bool> over{false};  // no more entries taken
-    std::size_t room = 0;           // entries the state and hand-out arrays hold
 
     explicit Batch(std::size_t n) : entries(n), states(new std::atomic<int>[n]), ready(new std::size_t[n]), room(n) {
         for (std::size_t k = 0; k < n; ++k) states[k].store(Queued);
@@ -222,7 +226,7 @@ constexpr std::size_t SparesKept = 4;
 Entry* taking = nullptr;
 bool walking = false;
 // The entry whose cases the walk took last, for the layout after them.
-const Entry* takenLast = nullptr;
+Entry* takenLast = nullptr;
 
 std::mutex scratchMutex;
 std::vector<std::unique_ptr<Scratch>> freeScratch;
@@ -945,11 +949,15 @@ void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::funct
 engineering::BarLayout LayOutColumnBars(std::int32_t member, const ColumnLayoutArguments& a) {
     const engineering::BarLayoutMember m = LayoutMemberOfMemberInWork(a.b, a.h);
     const engineering::BarLayoutOptions o = LayoutOptionsOfMemberInWork();
-    const Entry* e = walking && takenLast && takenLast->member == member ? takenLast : nullptr;
+    Entry* e = walking && takenLast && takenLast->member == member ? takenLast : nullptr;
     if (e && e->laidOut && SameArguments(e->layoutArguments, a) && SameLayout(e->layoutMember, m) &&
         SameOptions(e->in.LayoutOptions, o)) {
         ++ColumnRunWork.LayoutsTakenAhead;
-        return e->layout;
+        // Taken once, its text not copied: a layout asked for again with the
+        // same arguments (a tie diameter the rounds came back to) is laid out
+        // here, as the thread laid it out.
+        e->laidOut = false;
+        return std::move(e->layout);
     }
     return engineering::LayOutSectionBars(a.b, a.h, a.A1, a.A2, a.maxSpacing, a.wallSwitch, 0, 1, m, o);
 }
