@@ -170,18 +170,22 @@ struct Batch {
             ready.reset(new std::size_t[n]);
             room = n;
         }
-        // Entries past n stay as they are, for a larger batch after.
+        // Entries past n stay as they are, for a larger batch after. The
+        // entries themselves are made new as the walk keeps each (Keep), so
+        // that their lines, beyond the caches, are written once.
         if (entries.size() < n) entries.resize(n);
-        for (std::size_t k = 0; k < n; ++k) {
-            Entry& e = entries[k];
-            e.member = 0;
-            e.reached = e.taken = e.designed = e.used = e.laidOut = false;
-            states[k].store(Queued);
-        }
+        for (std::size_t k = 0; k < n; ++k) states[k].store(Queued);
         handed.store(0);
         kept = 0;
         taken.store(0);
         over.store(false);
+    }
+    // Entry k made new for column i, before the walk keeps its inputs.
+    Entry& Keep(std::size_t k, std::int32_t i) {
+        Entry& e = entries[k];
+        e.member = i;
+        e.reached = e.taken = e.designed = e.used = e.laidOut = false;
+        return e;
     }
     // The walk's side: at most one hand-out of each entry. The entries put
     // in are handed out a few at a time: the count the threads read at
@@ -892,8 +896,7 @@ bool TakeCasesAhead(const std::vector<std::int32_t>& columns, const std::functio
     walking = false;
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::int32_t i = columns[k];
-        Entry& e = b->entries[k];
-        e.member = i;
+        Entry& e = b->Keep(k, i);
         if (i < 1 || b->entryOf[static_cast<std::size_t>(i)] != 0) continue;
         b->entryOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(k) + 1;
         KeepRecords(kept, i);
