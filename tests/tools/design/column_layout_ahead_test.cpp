@@ -1,7 +1,8 @@
 // The walk's first bar layout of a column whose cases it took from a thread
 // is the thread's layout only when it was laid out with the walk's own
-// arguments, member values and options; any of them changed, the walk lays
-// it out itself, and either way the layout is the one laid out alone.
+// arguments, member values and options, and only once; any of them changed,
+// or asked again, the walk lays it out itself, and either way the layout is
+// the one laid out alone.
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,11 @@ TEST_F(StartupFixture, TheWalkTakesAThreadsBarLayoutOnlyForTheSameArguments) {
             const bool layoutTaken = ColumnRunWork.LayoutsTakenAhead > before;
             EXPECT_TRUE(casesTaken || !layoutTaken) << at << ": a layout taken without the cases before it";
             if (layoutTaken) ++taken;
+            // Asked again with the same arguments (the tie rounds back at a
+            // diameter), the layout is laid out here: the thread's is taken once.
+            const std::int32_t again = ColumnRunWork.LayoutsTakenAhead;
+            ExpectSameLayout(LayOutColumnBars(i, a), LaidOutAlone(a), at + ", asked again");
+            EXPECT_EQ(ColumnRunWork.LayoutsTakenAhead, again) << at << ": a layout taken twice";
         }
         EndCasesAhead();
     }
