@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <atomic>
@@ -499,12 +498,7 @@ CaseWork* InputsKept(std::int32_t member) {
 // written), so that their way in from memory, or from the core of the thread
 // that wrote them, overlaps the work before.
 void Prefetch(const void* p, std::size_t bytes, bool write) {
-    // Every line the bytes lie on, the last too when they do not begin a line.
-    if (bytes == 0) return;
     const auto* c = static_cast<const char*>(p);
-    const std::size_t skew = reinterpret_cast<std::uintptr_t>(c) % 64;
-    c -= skew;
-    bytes += skew;
     for (std::size_t at = 0; at < bytes; at += 64) {
         if (write)
             __builtin_prefetch(c + at, 1);
