@@ -210,6 +210,9 @@ private:
 std::unique_ptr<AnswerThread> answers;
 std::vector<std::int32_t> slotOf;  // column table entry -> slot + 1 (0 none)
 std::uint32_t answersRun = 0;      // the run whose batch the slots hold
+// The columns whose answers StartAnswersEarly started, until their batch's
+// StartAnswersAhead leaves them going (empty: none).
+std::vector<std::int32_t> earlyColumns;
 
 const Slot* SlotOf(std::int32_t member, bool ties = false) {
     if (!answers || answersRun != KeptColumnAnswers::Run() || member < 1 ||
@@ -273,6 +276,14 @@ void ExpectedTieRequirements(std::int32_t member, const C& record, const R& reba
 }
 
 void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
+    if (!earlyColumns.empty()) {
+        // Columns among those started early, in their order.
+        const bool started =
+            answers && answersRun == KeptColumnAnswers::Run() && !slotOf.empty() && !columns.empty() &&
+            std::search(earlyColumns.begin(), earlyColumns.end(), columns.begin(), columns.end()) != earlyColumns.end();
+        if (started) return;
+        earlyColumns.clear();
+    }
     if (!answers) answers = std::make_unique<AnswerThread>();
     answers->Stop();
     answersRun = KeptColumnAnswers::Run();
@@ -350,9 +361,17 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
     answers->Begin(columns.size());
 }
 
+void StartAnswersEarly(const std::vector<std::int32_t>& columns) {
+    earlyColumns.clear();
+    StartAnswersAhead(columns);
+    // Only answers that were started are left going.
+    if (!slotOf.empty()) earlyColumns = columns;
+}
+
 void EndAnswersAhead() {
     if (answers) answers->Stop();
     slotOf.clear();
+    earlyColumns.clear();
 }
 
 const engineering::ShearDemand* ShearDemandAhead(std::int32_t member, const ShearDemandInputs& in) {
