@@ -118,8 +118,12 @@ void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1,
         nextPairWay.assign(PairPlaces, 0);
     }
     const std::size_t place = static_cast<std::size_t>(std::max(ColumnRunWork.ColumnInWork, 0)) % PairPlaces;
-    for (std::size_t w = 0; w < PairWays; ++w) {
-        const KeptPairs& k = keptPairs[place * PairWays + w];
+    // The way kept last first: the walk asks for the pairs its design ahead
+    // kept last at the place, and each way looked at is a line from far
+    // away. Two ways that hold the same inputs hold the same pairs.
+    const std::size_t newest = (nextPairWay[place] + PairWays - 1) % PairWays;
+    for (std::size_t n = 0; n < PairWays; ++n) {
+        const KeptPairs& k = keptPairs[place * PairWays + (newest + PairWays - n) % PairWays];
         if (k.filled && k.run == KeptColumnAnswers::Run() && SamePairInputs(k.in, col)) {
             status1 = k.status1;
             status2 = k.status2;

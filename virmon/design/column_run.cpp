@@ -28,6 +28,7 @@
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run_ahead.h"
 #include "virmon/design/column_run_kept.h"
+#include "virmon/design/column_run_kept_ahead.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
@@ -496,18 +497,41 @@ void DesignColumns(std::int32_t mode) {
     // A batch's columns of rectangular sections have their bar design cases
     // designed ahead; the next batch's are taken before this one is walked,
     // so that the threads are never out of work while the walk waits.
-    auto takeAhead = [&](std::int32_t first, std::int32_t end) {
+    auto aheadOf = [&](std::int32_t first, std::int32_t end) {
         std::vector<std::int32_t> ahead;
         for (std::int32_t i = first; i < end; ++i)
             if (designed(i) && !IsCircularColumn(i)) ahead.push_back(i);
+        return ahead;
+    };
+    auto takeAhead = [&](std::int32_t first, std::int32_t end) {
+        const std::vector<std::int32_t> ahead = aheadOf(first, end);
         return ahead.size() >= 2 && TakeCasesAhead(ahead, designColumn);
     };
     bool takenAhead = false;  // the batch from `first` was taken with the one before
     for (std::int32_t first = 1; first <= last;) {
         const std::int32_t end = batchEnd(first);
         if (DesignRuns.ColumnsSideBySide) {
+            // Nothing taken yet: this batch's first answers and the next's
+            // at once, the next's worked out while this one is taken.
+            if (!takenAhead && end <= last && KeptColumnAnswers::Keeping()) {
+                std::vector<std::int32_t> both = aheadOf(first, end);
+                const std::vector<std::int32_t> next = aheadOf(end, batchEnd(end));
+                if (both.size() >= 2 && next.size() >= 2) {
+                    both.insert(both.end(), next.begin(), next.end());
+                    StartAnswersEarly(both);
+                }
+            }
             if (takenAhead || takeAhead(first, end)) WalkCasesAhead();
             takenAhead = end <= last && takeAhead(end, batchEnd(end));
+            // The first answers of the batch taken next are worked out on
+            // their threads while this one is walked.
+            if (takenAhead && KeptColumnAnswers::Keeping()) {
+                const std::int32_t after = batchEnd(end);
+                if (after <= last) {
+                    const std::vector<std::int32_t> ahead = aheadOf(after, batchEnd(after));
+                    if (ahead.size() >= 2) StartAnswersEarly(ahead);
+                }
+            }
         }
         for (std::int32_t i = first; i < end; ++i) {
             // 3: the report window's progress bar, once per column.

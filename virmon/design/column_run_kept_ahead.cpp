@@ -44,7 +44,10 @@ struct Slot {
     ShearDemandInputs demandIn;
     engineering::ShearDemand demand;
     LeastAxialPairs pairs;
-    std::size_t ties = 0;
+    // From a line of their own: a thread writes the tie requirements after
+    // the slot's first mark, while the run's thread reads (and has asked
+    // for) the lines of the values above.
+    alignas(64) std::size_t ties = 0;
     TieRequirementInputs tieIn[TiesAhead];
     KeptTieRequirement tie[TiesAhead];
 };
@@ -121,10 +124,10 @@ public:
     RunValues& Values() { return values_; }
     void Begin(std::size_t count) {
         if (count > room_) {
-            done_.reset(new std::atomic<int>[count]);
+            done_.reset(new Mark[count]);
             room_ = count;
         }
-        for (std::size_t k = 0; k < count; ++k) done_[k].store(0, std::memory_order_relaxed);
+        for (std::size_t k = 0; k < count; ++k) done_[k].value.store(0, std::memory_order_relaxed);
         count_ = count;
         next_.store(0);
         stop_.store(false);
@@ -140,7 +143,7 @@ public:
     // and first requirements, and its record.
     void Prefetch(std::size_t k) const {
         if (k >= count_) return;
-        __builtin_prefetch(&done_[k], 0);
+        __builtin_prefetch(&done_[k].value, 0);
         const Slot& s = slots_[k];
         const auto* from = reinterpret_cast<const char*>(&s);
         const auto* to = reinterpret_cast<const char*>(&s.tieIn[FirstTies]);
@@ -154,8 +157,9 @@ public:
         }
     }
     const Slot* Ready(std::size_t k, bool ties) const {
-        return k < count_ && done_[k].load(std::memory_order_acquire) >= (ties ? TiesDone : FirstDone) ? &slots_[k]
-                                                                                                      : nullptr;
+        return k < count_ && done_[k].value.load(std::memory_order_acquire) >= (ties ? TiesDone : FirstDone)
+                   ? &slots_[k]
+                   : nullptr;
     }
 
 private:
@@ -176,17 +180,23 @@ private:
                 s.demand = WorkOutShearDemand(record, v.combinations, v.deadFactor, v.liveFactor);
                 s.pairs = WorkOutLeastAxialPairs(record, v.seismic, v.reductionSwitch);
                 s.ties = 0;
-                done_[k].store(FirstDone, std::memory_order_release);
+                done_[k].value.store(FirstDone, std::memory_order_release);
                 if (v.ties && s.rebarRead) WorkOutTiesAhead(s, record, rebars_[s.record], v);
             }
-            done_[k].store(TiesDone, std::memory_order_release);
+            done_[k].value.store(TiesDone, std::memory_order_release);
         }
     }
 
     std::size_t count_ = 0;  // written only while no thread is at the batch
     std::atomic<bool> stop_{false};
     std::atomic<std::size_t> next_{0};
-    std::unique_ptr<std::atomic<int>[]> done_;
+    // A slot's mark in a line of its own: the threads mark the slots after
+    // the one the run's thread reads, and a line shared with theirs would be
+    // taken from its core again at each of their marks.
+    struct alignas(64) Mark {
+        std::atomic<int> value{0};
+    };
+    std::unique_ptr<Mark[]> done_;
     std::size_t room_ = 0;
     std::vector<Slot> slots_;
     std::vector<C> records_;  // from the batch's first column to its last
@@ -200,6 +210,9 @@ private:
 std::unique_ptr<AnswerThread> answers;
 std::vector<std::int32_t> slotOf;  // column table entry -> slot + 1 (0 none)
 std::uint32_t answersRun = 0;      // the run whose batch the slots hold
+// The columns whose answers StartAnswersEarly started, until their batch's
+// StartAnswersAhead leaves them going (empty: none).
+std::vector<std::int32_t> earlyColumns;
 
 const Slot* SlotOf(std::int32_t member, bool ties = false) {
     if (!answers || answersRun != KeptColumnAnswers::Run() || member < 1 ||
@@ -263,6 +276,14 @@ void ExpectedTieRequirements(std::int32_t member, const C& record, const R& reba
 }
 
 void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
+    if (!earlyColumns.empty()) {
+        // Columns among those started early, in their order.
+        const bool started =
+            answers && answersRun == KeptColumnAnswers::Run() && !slotOf.empty() && !columns.empty() &&
+            std::search(earlyColumns.begin(), earlyColumns.end(), columns.begin(), columns.end()) != earlyColumns.end();
+        if (started) return;
+        earlyColumns.clear();
+    }
     if (!answers) answers = std::make_unique<AnswerThread>();
     answers->Stop();
     answersRun = KeptColumnAnswers::Run();
@@ -340,9 +361,17 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
     answers->Begin(columns.size());
 }
 
+void StartAnswersEarly(const std::vector<std::int32_t>& columns) {
+    earlyColumns.clear();
+    StartAnswersAhead(columns);
+    // Only answers that were started are left going.
+    if (!slotOf.empty()) earlyColumns = columns;
+}
+
 void EndAnswersAhead() {
     if (answers) answers->Stop();
     slotOf.clear();
+    earlyColumns.clear();
 }
 
 const engineering::ShearDemand* ShearDemandAhead(std::int32_t member, const ShearDemandInputs& in) {

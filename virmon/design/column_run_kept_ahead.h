@@ -84,6 +84,14 @@ void ExpectedTieRequirements(std::int32_t member, const model::VerticalMemberRec
 // threads; those of the batch before are dropped. On the run's thread,
 // while a KeptColumnAnswers lives.
 void StartAnswersAhead(const std::vector<std::int32_t>& columns);
+// The same for batches ahead of their taking (the batch after the next,
+// while the next is walked; the first two at once): the threads have the
+// walk's time for them as well as their taking's. A StartAnswersAhead in the
+// same run of columns that stand in a row among them leaves them going (any
+// other starts afresh). What a thread worked out is taken, as ever, only
+// where its inputs are byte for byte those of the ask; a record the walk
+// changes meanwhile is worked out again at its ask.
+void StartAnswersEarly(const std::vector<std::int32_t>& columns);
 // Stops the threads' work and drops the answers.
 void EndAnswersAhead();
 

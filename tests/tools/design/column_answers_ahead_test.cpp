@@ -5,6 +5,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -185,6 +186,68 @@ TEST_F(ColumnAnswersAhead, EveryByteAnAnswerReadsIsAmongThoseItIsComparedBy) {
     // shears, the participation and the two zones.
     EXPECT_EQ(demandBytes, 22 * 4 * 2 + 8);
     EXPECT_EQ(pairBytes, 22 * 4 * 7 + 2 + 4);
+}
+
+// Answers started early (for the batch after the next, or the first two
+// batches at once) are left going by the start of a batch whose columns
+// stand in a row among them in the same run, so that the threads' work is
+// not thrown away; any other start works them out afresh from the records
+// as they stand then. The column's record is changed in the file after the
+// early start: the pairs of the record as it was tell answers left going
+// from answers started again.
+TEST_F(ColumnAnswersAhead, AnswersStartedEarlyAreLeftGoingOnlyForColumnsInARowAmongThem) {
+    using List = std::vector<std::int32_t>;
+    const List all = columns;
+    ASSERT_EQ(column, 2);
+    const List rest(all.begin() + 2, all.end());
+    struct Case {
+        const char* what;
+        List early;
+        std::vector<List> started;  // the batches' starts after it, in turn
+        bool anotherRun;
+        bool leftGoing;
+    };
+    const Case cases[] = {
+        {"the same columns", all, {all}, false, true},
+        {"the first two, then the rest", all, {{1, 2}, rest}, false, true},
+        {"a row of them from the column on", all, {{2, 3}}, false, true},
+        {"two of them with one left out between", all, {{2, 4}}, false, false},
+        {"two of them in the other order", all, {{3, 2}}, false, false},
+        {"one column more than were started", {1, 2, 3}, {{1, 2, 3, 4}}, false, false},
+        {"the same columns in another run", all, {all}, true, false},
+    };
+    C changed = record;
+    changed.Set(C::AxialForce, 9, changed.Get(C::AxialForce, 9) * 3 + 50);
+    ASSERT_FALSE(Same(FreshPairs(changed), FreshPairs(record)));
+    const auto reached = [&](const C& c) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!PairsAhead(column, c) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return PairsAhead(column, c) != nullptr;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::Put(ColumnFileNo, column, record);
+        {
+            const KeptColumnAnswers keeping(true);
+            StartAnswersEarly(c.early);
+            ASSERT_TRUE(reached(record)) << "the answer threads did not reach the column";
+            rt::Put(ColumnFileNo, column, changed);
+            std::optional<KeptColumnAnswers> another;
+            if (c.anotherRun) another.emplace(true);
+            for (const List& batch : c.started) StartAnswersAhead(batch);
+            if (c.leftGoing) {
+                ASSERT_NE(PairsAhead(column, record), nullptr);
+                EXPECT_TRUE(Same(*PairsAhead(column, record), FreshPairs(record)));
+                EXPECT_EQ(PairsAhead(column, changed), nullptr);
+            } else {
+                ASSERT_TRUE(reached(changed)) << "the answers were not worked out afresh";
+                EXPECT_TRUE(Same(*PairsAhead(column, changed), FreshPairs(changed)));
+                EXPECT_EQ(PairsAhead(column, record), nullptr);
+            }
+        }
+        rt::Put(ColumnFileNo, column, record);
+    }
 }
 
 // The walk asks again for the pairs of the column its design ahead asked
