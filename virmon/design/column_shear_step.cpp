@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
@@ -59,31 +60,38 @@ static_assert(C::StrongColumnCheck2.offset == C::StrongColumnCheck1.offset + 4);
 
 KeptAnswersOf<ShearDemandBytes, engineering::ShearDemand, 2> keptDemands;
 
-// The shear design of the last design-mode shear step of a run on this
-// thread, with what it was worked out from. The column design asks for the
-// step of a column twice in a row (its design pass, then its bar design);
-// the second time its design is the first's when the inputs are the same:
+// What the tie steps after a shear design read of its inputs.
+struct ShearTiesInput {
+    std::int32_t Shape = 1, DesignMethod = 1, WallSection = 0, PanelEndCount = 0;
+};
+
+ShearTiesInput ShearTiesInputOf(const engineering::ColumnShearInput& in) {
+    return {in.Shape, in.DesignMethod, in.WallSection, in.PanelEndCount};
+}
+
+// The last design-mode shear design of each column in a run, with what it
+// was worked out from. A column's design asks for its step three times a
+// run (its design ahead of the walk, then the walk's design pass and its
+// bar design); a later ask takes the design when the inputs are the same:
 // what the shear demand reads of the ".COL" record (its shears and
-// strong-column factors) and what the design inputs read of it (its wall
-// direction), the three axial forces of the record in work, and the
-// materials' settings. The project's tables and the run's
-// options stay as they are through a run. The tie steps after the design
-// read the ".SMX" record, which the first step wrote: they are always
-// worked out.
-struct KeptShearDesign {
-    bool valid = false;
-    std::uint32_t run = 0;
-    std::int32_t member = 0;
-    ShearDemandInputs demandInputs;
+// strong-column factors, compared in the record itself) and what the
+// design inputs read of it (its wall direction), the three axial forces of
+// the record in work, and the materials' settings. The project's tables and
+// the run's options stay as they are through a run. The tie steps after the
+// design read the ".SMX" record, which the first step wrote: they are
+// always worked out. Kept on the run's thread only (KeptColumnAnswers).
+struct alignas(64) KeptShearDesign {
+    std::uint32_t run = 0;  // none while 0: a run's number is 1 or more
     std::int16_t wallDirection = 0;
     float axialForces[3] = {};
     ColumnShearSettings settings;
-    engineering::ColumnShearInput in;
+    std::uint8_t demandBytes[ShearDemandBytes] = {};
+    ShearTiesInput ties;
     engineering::ColumnShearResult result;
 };
 static_assert(sizeof(ColumnShearSettings) == 4 * 4 + 10 * 8, "compared as bytes: no padding");
 
-thread_local KeptShearDesign lastShearDesign;
+std::vector<KeptShearDesign> keptDesigns;
 
 void AxialForcesOf(const R& rec, float (&to)[3]) {
     to[0] = rec.Get(R::CaseAxialForceX(1));
@@ -91,16 +99,33 @@ void AxialForcesOf(const R& rec, float (&to)[3]) {
     to[2] = rec.Get(R::CaseAxialForceY(2));
 }
 
-bool SameShearDesignInputs(const KeptShearDesign& k, std::int32_t member, const ShearDemandInputs& demand,
-                           std::int16_t wallDirection, const float (&axial)[3], const ColumnShearSettings& s) {
-    return k.valid && k.run == KeptColumnAnswers::Run() && k.member == member && k.wallDirection == wallDirection &&
+// The bytes of `col` the shear demand reads, as ShearDemandInputsOf puts them.
+constexpr std::size_t ShearBytes = 22 * 4 * 2, StrongFactorBytes = 2 * 4;
+static_assert(ShearBytes + StrongFactorBytes == ShearDemandBytes);
+
+bool SameShearDesignInputs(const KeptShearDesign& k, const C& col, std::int16_t wallDirection,
+                           const float (&axial)[3], const ColumnShearSettings& s) {
+    return k.run == KeptColumnAnswers::Run() && k.wallDirection == wallDirection &&
            std::memcmp(axial, k.axialForces, sizeof axial) == 0 && std::memcmp(&k.settings, &s, sizeof s) == 0 &&
-           k.demandInputs == demand;
+           std::memcmp(col.data() + C::ShearX.offset, k.demandBytes, ShearBytes) == 0 &&
+           std::memcmp(col.data() + C::StrongColumnCheck1.offset, k.demandBytes + ShearBytes, StrongFactorBytes) == 0;
+}
+
+KeptShearDesign& KeptShearDesignOf(std::int32_t member) {
+    const std::size_t m = static_cast<std::size_t>(std::max(member, 0));
+    if (keptDesigns.size() <= m) keptDesigns.resize(m + 1);
+    return keptDesigns[m];
 }
 
 }  // namespace
 
-void PrefetchKeptShearDemands(std::int32_t member) { keptDemands.Prefetch(member); }
+void PrefetchKeptShearDemands(std::int32_t member) {
+    keptDemands.Prefetch(member);
+    const std::size_t m = static_cast<std::size_t>(std::max(member, 0));
+    if (m >= keptDesigns.size()) return;
+    const auto* at = reinterpret_cast<const char*>(&keptDesigns[m]);
+    for (std::size_t k = 0; k < sizeof(KeptShearDesign); k += 64) __builtin_prefetch(at + k, 1);
+}
 
 ShearDemandInputs ShearDemandInputsOf(const C& col) {
     ShearDemandInputs in;
@@ -201,7 +226,7 @@ namespace {
 
 // The step after the shear design `r` of inputs `in`: its demand into the
 // records.
-void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering::ColumnShearInput& in,
+void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const ShearTiesInput& in,
                        const engineering::ColumnShearResult& r);
 
 }  // namespace
@@ -220,17 +245,13 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     // A polygon's inputs load its outline into the work polygon: its design
     // is not kept.
     KeptShearDesign* const keep =
-        mode == 0 && shape != 3 && KeptColumnAnswers::Keeping() ? &lastShearDesign : nullptr;
+        mode == 0 && shape != 3 && KeptColumnAnswers::Keeping() ? &KeptShearDesignOf(member) : nullptr;
     float axial[3] = {};
-    ShearDemandInputs demandInputs;
     const std::int16_t wallDirection = col.Get(C::WallDirection);
-    if (keep) {
-        AxialForcesOf(rec, axial);
-        demandInputs = ShearDemandInputsOf(col);
-    }
-    if (!keep || !SameShearDesignInputs(*keep, member, demandInputs, wallDirection, axial, settings)) {
+    if (keep) AxialForcesOf(rec, axial);
+    if (!keep || !SameShearDesignInputs(*keep, col, wallDirection, axial, settings)) {
         const engineering::ShearDemand v =
-            keep ? KeptShearDemandOf(member, col, demandInputs) : ColumnShearDemandOf(member, col);
+            keep ? KeptShearDemandOf(member, col, ShearDemandInputsOf(col)) : ColumnShearDemandOf(member, col);
         engineering::ColumnShearInput in = ColumnShearInputOf(member, shape, col, rec, settings);
         if (shape == 3) PolygonSection(member, in);
         if (mode == 1) {
@@ -238,26 +259,25 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
             return;
         }
         if (!keep) {
-            ColumnShearTiesOf(member, mode, in, engineering::ColumnShearDesign(in, v));
+            ColumnShearTiesOf(member, mode, ShearTiesInputOf(in), engineering::ColumnShearDesign(in, v));
             return;
         }
-        keep->valid = false;
+        keep->run = 0;
         keep->result = engineering::ColumnShearDesign(in, v);
-        keep->in = in;
-        keep->run = KeptColumnAnswers::Run();
-        keep->member = member;
-        keep->demandInputs = demandInputs;
+        keep->ties = ShearTiesInputOf(in);
         keep->wallDirection = wallDirection;
         std::memcpy(keep->axialForces, axial, sizeof axial);
         keep->settings = settings;
-        keep->valid = true;
+        std::memcpy(keep->demandBytes, col.data() + C::ShearX.offset, ShearBytes);
+        std::memcpy(keep->demandBytes + ShearBytes, col.data() + C::StrongColumnCheck1.offset, StrongFactorBytes);
+        keep->run = KeptColumnAnswers::Run();
     }
-    ColumnShearTiesOf(member, mode, keep->in, keep->result);
+    ColumnShearTiesOf(member, mode, keep->ties, keep->result);
 }
 
 namespace {
 
-void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const engineering::ColumnShearInput& in,
+void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const ShearTiesInput& in,
                        const engineering::ColumnShearResult& r) {
     C& col = MemberBars.Column;
     const auto& mat = common::Materials;

@@ -1,10 +1,11 @@
-// The column shear step asked for twice in a row within a run (the design
-// pass, then the bar design) takes the first one's shear design only when
-// what the design is worked out from is as the first read it: each input
-// changed alone between the two gets the fresh work, as a step worked out
-// outside a run does. On the demo project under a code that lays out the
-// legs, so the step reads and writes both records of a plain column and of
-// a panel-end column.
+// The column shear step asked for twice for a column within a run (the
+// design pass, then the bar design, or a design ahead of the walk, then the
+// walk's, with other columns' steps between) takes the first one's shear
+// design only when what the design is worked out from is as the first read
+// it: each input changed alone between the two gets the fresh work, as a
+// step worked out outside a run does. On the demo project under a code that
+// lays out the legs, so the step reads and writes both records of a plain
+// column and of a panel-end column.
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,22 @@ TEST_F(ColumnShearStepKept, AnInputChangedAloneBetweenTheTwoStepsGetsTheFreshWor
         VR rebar;
         rt::Get(model::ColumnFileNo, c, column);
         rt::Get(model::VerticalRebarFileNo, c, rebar);
-        const auto twice = [&](const Change& change, bool keeping) {
+        // The other column of the two, whose step may come between (its
+        // records put back after it, the record in work as it was).
+        const std::int32_t other = c == plain ? end : plain;
+        VM otherColumn;
+        VR otherRebar;
+        rt::Get(model::ColumnFileNo, other, otherColumn);
+        rt::Get(model::VerticalRebarFileNo, other, otherRebar);
+        const auto stepOfOther = [&] {
+            const VR inWork = MemberBars.Rebar;
+            MemberBars.Rebar = otherRebar;
+            ColumnShearText(other, 1, 1, 0);
+            rt::Put(model::ColumnFileNo, other, otherColumn);
+            rt::Put(model::VerticalRebarFileNo, other, otherRebar);
+            MemberBars.Rebar = inWork;
+        };
+        const auto twice = [&](const Change& change, bool keeping, bool otherBetween) {
             rt::Put(model::ColumnFileNo, c, column);
             rt::Put(model::VerticalRebarFileNo, c, rebar);
             MemberBars.Rebar = rebar;
@@ -170,24 +186,28 @@ TEST_F(ColumnShearStepKept, AnInputChangedAloneBetweenTheTwoStepsGetsTheFreshWor
             if (keeping) kept.emplace();
             ColumnShearText(c, 1, 1, 0);
             const Left first = LeftOf(c);
+            if (otherBetween) stepOfOther();
             change.make(c);
             ColumnShearText(c, 1, 1, 0);
             common::Materials.SeismicCodeIndex = code;
             return std::pair<Left, Left>{first, LeftOf(c)};
         };
-        for (const Change& change : changes) {
-            SCOPED_TRACE(std::to_string(c) + ": " + change.what);
-            const auto [first, fresh] = twice(change, false);
-            const auto [firstKept, taken] = twice(change, true);
-            EXPECT_TRUE(firstKept == first);
-            EXPECT_TRUE(taken == fresh);
-            const std::string what = change.what;
-            if (what == "nothing")
-                EXPECT_TRUE(fresh == first);
-            else if (what.find("does not read") != std::string::npos)
-                EXPECT_TRUE(SameWrites(fresh, first));
-            else
-                reached[what] += SameWrites(fresh, first) ? 0 : 1;
+        for (const bool otherBetween : {false, true}) {
+            for (const Change& change : changes) {
+                SCOPED_TRACE(std::to_string(c) + (otherBetween ? " (another column's step between): " : ": ") +
+                             change.what);
+                const auto [first, fresh] = twice(change, false, otherBetween);
+                const auto [firstKept, taken] = twice(change, true, otherBetween);
+                EXPECT_TRUE(firstKept == first);
+                EXPECT_TRUE(taken == fresh);
+                const std::string what = change.what;
+                if (what == "nothing")
+                    EXPECT_TRUE(fresh == first);
+                else if (what.find("does not read") != std::string::npos)
+                    EXPECT_TRUE(SameWrites(fresh, first));
+                else
+                    reached[what + (otherBetween ? " between" : "")] += SameWrites(fresh, first) ? 0 : 1;
+            }
         }
         rt::Put(model::ColumnFileNo, c, column);
         rt::Put(model::VerticalRebarFileNo, c, rebar);
@@ -196,6 +216,7 @@ TEST_F(ColumnShearStepKept, AnInputChangedAloneBetweenTheTwoStepsGetsTheFreshWor
         const std::string what = change.what;
         if (what != "nothing" && what.find("does not read") == std::string::npos) {
             EXPECT_GT(reached[what], 0) << what;
+            EXPECT_GT(reached[what + " between"], 0) << what;
         }
     }
 }
