@@ -7,6 +7,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/design/column_shear.h"
+#include "engineering/design/column_ties_memo.h"
 #include "common/geometry/work_polygon.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
@@ -26,6 +27,10 @@ namespace {
 
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
+
+// The tie designs of the columns designed so far (the column design runs on
+// the main thread only).
+engineering::TieDesignMemo TieDesigns;
 
 engineering::TieBars ColumnBars() {
     engineering::TieBars bars;
@@ -154,7 +159,7 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
         SetColumnTies(column, c.RequiredTies1, c.RequiredTies2, MemberBars.Column, MemberBars.Rebar, 0);
     }
     if (c.Shape == 3 && c.WallSection == 0) PolygonSectionSummary(column, e.Number, c);
-    engineering::DesignColumnTies(t, c, ColumnBars(), o);
+    TieDesigns.Design(t, c, ColumnBars(), o);
     if (!t.Written) return;
     if (t.ExtraLegsWritten) {
         MemberBars.Rebar.Set(R::ExtraLegsX, static_cast<std::int16_t>(t.ExtraLegsX));
