@@ -26,7 +26,7 @@ static_assert(sizeof(TieDesign) == 128 && sizeof(TieColumn) == 208 && sizeof(Tie
 
 TieDesignMemo::Key TieDesignMemo::KeyOf(const TieDesign& t, const TieColumn& c, const TieBars& bars,
                                         const TieOptions& o) {
-    Key key{};
+    Key key;  // every word is written below
     Words w{key};
     w(t.Vd), w(t.H), w(t.dL), w(t.w), w(t.bmin), w(t.mode), w(t.g), w(t.h), w(t.sw), w(t.m);
     w(t.TieDiameter), w(t.MiddleSpacing), w(t.ConfinedSpacing), w(t.Legs1), w(t.Legs2);

@@ -35,7 +35,7 @@ private:
         std::size_t operator()(const Key& k) const;
     };
     // Past this many designs the memo starts again.
-    static constexpr std::size_t MaxKept = 4096;
+    static constexpr std::size_t MaxKept = 2048;
     std::thread::id owner_ = std::this_thread::get_id();
     std::unordered_map<Key, TieDesign, KeyHash> kept_;
 };
