@@ -227,7 +227,16 @@ void DesignColumnTies(TieDesign& t, const TieColumn& c, const TieBars& bars, con
             continue;
         }
         if (t.dL < o.MinBarDiameter) t.dL = o.MinBarDiameter;
-        if (t.w == 0 && sm > IntPart(k * t.dL)) sm = IntPart(k * t.dL);
+        // What the spacing candidates of this diameter share: the bar's
+        // spacing limit, the spacing the tie area allows and the capacity
+        // terms of the full height and of the two zones, each worked out as
+        // the candidates work them out.
+        const double kd = IntPart(k * t.dL);
+        const double areaSpacing = rhoLeg > 0 ? IntPart(A / rhoLeg) : 0;
+        const double perDepth = Hcm / t.m;
+        const double middleZone = ((Hcm - Lend) / t.m) * t.g * A;
+        const double endZones = (Lend / t.m) * t.g * A;
+        if (t.w == 0 && sm > kd) sm = kd;
         sm = std::max(sm, 1.0);
 
         const double step = v < bars.From10 && W == 0 && sc >= 20 ? 5 : 1;
@@ -238,12 +247,11 @@ void DesignColumnTies(TieDesign& t, const TieColumn& c, const TieBars& bars, con
             if (v < bars.From12 && 20 - d > s && t.w > 0) continue;
             ws = t.w > 0 && t.sw > s ? s : t.sw;
             if (ws == 0) ws = 25;
-            auto capacity = [&] { return (t.g / s + t.h / ws) * A * (Hcm / t.m); };
+            auto capacity = [&] { return (t.g / s + t.h / ws) * A * perDepth; };
             double C = capacity();
             double a2 = A * 200 / s;
             s2 = std::max(s - 10, sm);
-            double U = rhoLeg > 0 ? IntPart(A / rhoLeg) : s2;
-            const double kd = IntPart(k * t.dL);
+            double U = rhoLeg > 0 ? areaSpacing : s2;
             if (W == 0 && U > kd) {
                 if (d <= 8)
                     U = o.ConfinedSpacing8 >= kd ? kd : std::min(U, o.ConfinedSpacing8);
@@ -269,7 +277,7 @@ void DesignColumnTies(TieDesign& t, const TieColumn& c, const TieBars& bars, con
                 }
                 if (W == 1) continue;
             }
-            const double Cz = ((Hcm - Lend) / t.m) * t.g * A / s + (Lend / t.m) * t.g * A / s2;
+            const double Cz = middleZone / s + endZones / s2;
             if (rhoLeg * s2 < A && a2 >= Amin && Cz >= t.Vd) {
                 taken = v;
                 break;

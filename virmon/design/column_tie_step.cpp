@@ -7,6 +7,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/design/column_shear.h"
+#include "engineering/design/column_ties_memo.h"
 #include "common/geometry/work_polygon.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
@@ -27,12 +28,18 @@ namespace {
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 
+// The tie designs of the columns designed so far (the column design runs on
+// the main thread only).
+engineering::TieDesignMemo TieDesigns;
+
 engineering::TieBars ColumnBars() {
     engineering::TieBars bars;
     const auto& lib = model::BarLibraries;
-    const std::int32_t count = std::clamp(lib.BarGroupCount[3], 0, 13);
+    // Rows past the group's count repeat its last row.
+    const std::int32_t last = std::max(std::clamp(lib.BarGroupCount[3], 0, 13), 1);
+    const float* row1 = lib.BarTable[3].begin();
     for (std::int32_t k = 1; k <= 13; ++k)
-        bars.Diameter[static_cast<std::size_t>(k)] = lib.BarTable[3][std::min(k, std::max(count, 1))];
+        bars.Diameter[static_cast<std::size_t>(k)] = row1[std::min(k, last) - 1];
     auto row = [&](float v) { return std::clamp(static_cast<std::int32_t>(std::nearbyint(v)), 1, 13); };
     bars.From10 = row(lib.BarGroupFrom10[3]);
     bars.From12 = row(lib.BarGroupFrom12[3]);
@@ -113,7 +120,6 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     using Columns = decltype(model::Model.ColumnTable);
     if (!Columns::InRange(column)) return;
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
-    const MemberTableValues table = MemberTableValuesOf(column);
     engineering::TieColumn c;
     c.Shape = ColumnSectionKindOf(column);
     c.SideB = e.SizeX;
@@ -140,7 +146,7 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
         const double base = model::LowerBasementLevel();
         const std::int32_t top = std::clamp<std::int32_t>(model::Model.StoreyCount, 0, 99);
         const double limit = (model::Model.StoreyTable[top].Level - base) / o.CriticalHeightDivisor;
-        c.Low = static_cast<float>(limit) > static_cast<float>(ColumnBottomLevel(column, table) - base);
+        c.Low = static_cast<float>(limit) > static_cast<float>(ColumnBottomLevel(column, MemberTableValuesOf(column)) - base);
     }
     // The leg counts the tie requirement asks for, for a plain rectangular
     // column: its cross-ties start from none.
@@ -152,8 +158,8 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
         MemberBars.Rebar.Set(R::ExtraLegsY, std::int16_t{0});
         SetColumnTies(column, c.RequiredTies1, c.RequiredTies2, MemberBars.Column, MemberBars.Rebar, 0);
     }
-    if (c.Shape == 3 && c.WallSection == 0) PolygonSectionSummary(column, table.MemberNumber, c);
-    engineering::DesignColumnTies(t, c, ColumnBars(), o);
+    if (c.Shape == 3 && c.WallSection == 0) PolygonSectionSummary(column, e.Number, c);
+    TieDesigns.Design(t, c, ColumnBars(), o);
     if (!t.Written) return;
     if (t.ExtraLegsWritten) {
         MemberBars.Rebar.Set(R::ExtraLegsX, static_cast<std::int16_t>(t.ExtraLegsX));

@@ -75,6 +75,58 @@ TEST(ColumnTies, CircularCallsTable) {
     }
 }
 
+TEST(ColumnTies, RectangularCallsTable) {
+    // 40 x 60 with 4 + 2 bars of 16 mm, three ties asked each way, over a
+    // tie area demand and a shear demand: the legs, the diameter and the two
+    // spacings of each candidate pass (the zone capacity check included).
+    struct Row {
+        const char* name;
+        double demand, Vd, H;
+        std::int32_t mask, wall;
+        double d, middle, confined;
+        std::int32_t legs1, legs2;
+        double g;
+    };
+    const Row rows[] = {
+        {"no demands", 0, 0, 3, 0, 0, 8, 15, 10, 2, 2, 0},
+        {"small tie area: three legs one way", 0.002, 0, 3, 0, 0, 8, 15, 10, 3, 2, 116},
+        {"tie area takes 12 mm", 0.005, 0, 3, 0, 0, 12, 19, 10, 3, 3, 174},
+        {"with a shear demand", 0.005, 60, 3, 0, 0, 12, 19, 10, 3, 3, 174},
+        {"with the confinement rules", 0.005, 60, 3, 1, 0, 12, 19, 10, 3, 3, 174},
+        {"larger demands close both spacings", 0.01, 150, 3, 1, 0, 12, 8, 5, 3, 3, 174},
+        {"wall", 0, 300, 3, 0, 1, 14, 10, 10, 2, 2, 160},
+        {"short column: no end zones", 0.005, 60, 1.2, 0, 0, 14, 10, 0, 3, 3, 174},
+        {"shear demand alone", 0, 90, 3, 0, 0, 14, 10, 0, 2, 2, 0},
+    };
+    for (const Row& r : rows) {
+        TieColumn c;
+        c.SideB = 40;
+        c.SideH = 60;
+        c.BarCount1 = 4;
+        c.BarCount2 = 2;
+        c.RequiredTies1 = c.RequiredTies2 = 3;
+        c.TieAreaDemand = r.demand;
+        TieOptions o;
+        o.ConfinementShapeMask = r.mask;
+        TieDesign t;
+        t.Vd = r.Vd;
+        t.H = r.H;
+        t.dL = 16;
+        t.bmin = 40;
+        t.m = 60;
+        t.w = r.wall;
+        t.g = r.wall ? 160 : 0;
+        t.h = r.wall ? 120 : 0;
+        engineering::DesignColumnTies(t, c, Bars(), o);
+        EXPECT_EQ(t.TieDiameter, r.d) << r.name;
+        EXPECT_EQ(t.MiddleSpacing, r.middle) << r.name;
+        EXPECT_EQ(t.ConfinedSpacing, r.confined) << r.name;
+        EXPECT_EQ(t.Legs1, r.legs1) << r.name;
+        EXPECT_EQ(t.Legs2, r.legs2) << r.name;
+        EXPECT_EQ(t.g, r.g) << r.name;
+    }
+}
+
 TEST(ColumnTies, ShortColumnHasOneSpacingOverItsHeight) {
     // 30 x 30: spacings 15 (b / 2) and 10 (b / 3). At 3 m the end zones
     // (50 + 50 cm) leave a middle part; at 1 m they do not, and the one
