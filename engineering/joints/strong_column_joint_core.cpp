@@ -144,10 +144,9 @@ StrongJointBeamFaces StrongJointFacesOf(const StrongJointBeamInput& in, bool nei
 
 namespace {
 
-// Beam `in` added to the joint's list; `capacity` (width, depth, steel) of a face.
-template <class Capacity>
+// Beam `in` added to the joint's list with the capacities of its two faces.
 void AddJointBeam(StrongJoint& joint, const StrongJointBeamFaces& in, int wallMarker, const StrongJointRules& rules,
-                  const Capacity& capacity) {
+                  const StrongJointFaceMoments& capacity) {
     const auto single = [&](double v) { return rules.SinglePrecisionList ? static_cast<double>(static_cast<float>(v)) : v; };
     if (in.Depth < 150 && joint.DeepestBeam < in.Depth) joint.DeepestBeam = in.Depth;
     const bool second = rules.Axis2000InSecondFamily ? in.LineAxis >= 2000 : in.LineAxis > 2000;
@@ -156,8 +155,8 @@ void AddJointBeam(StrongJoint& joint, const StrongJointBeamFaces& in, int wallMa
     // The top bars resist the negative sense at a start and the bottom
     // bars the positive; the other way round at an end.
     const double topSign = in.End == 1 ? -1 : 1;
-    const double Mt = topSign * capacity(in.Width, in.DepthAtJoint, in.Steel.Top);
-    const double Mb = -topSign * capacity(in.Width, in.DepthAtJoint, in.Steel.Bottom);
+    const double Mt = topSign * capacity.Top;
+    const double Mb = -topSign * capacity.Bottom;
     StrongJointBeam b;
     b.Row = in.Row;
     b.Angle = single(in.Angle);
@@ -179,23 +178,26 @@ StrongJoint StrongJointBeams(const std::vector<StrongJointBeamInput>& beams, boo
         return joint;
     }
     joint.Beams.reserve(beams.size());
-    for (const StrongJointBeamInput& in : beams)
-        AddJointBeam(joint, StrongJointFacesOf(in, neighbourTopBars), wallMarker, rules,
-                     [&](double width, double depth, double steel) { return capacity(in, width, depth, steel); });
+    for (const StrongJointBeamInput& in : beams) {
+        const StrongJointBeamFaces f = StrongJointFacesOf(in, neighbourTopBars);
+        StrongJointFaceMoments m;
+        m.Top = capacity(in, f.Width, f.DepthAtJoint, f.Steel.Top);
+        m.Bottom = capacity(in, f.Width, f.DepthAtJoint, f.Steel.Bottom);
+        AddJointBeam(joint, f, wallMarker, rules, m);
+    }
     return joint;
 }
 
-StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams, int wallMarker, const StrongJointRules& rules,
-                             const StrongJointFaceCapacity& capacity) {
+StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams,
+                             std::span<const StrongJointFaceMoments> moments, int wallMarker,
+                             const StrongJointRules& rules) {
     StrongJoint joint;
     if (static_cast<std::int32_t>(beams.size()) > MaxStrongJointBeams) {
         joint.Complete = false;
         return joint;
     }
     joint.Beams.reserve(beams.size());
-    for (const StrongJointBeamFaces& in : beams)
-        AddJointBeam(joint, in, wallMarker, rules,
-                     [&](double width, double depth, double steel) { return capacity(in, width, depth, steel); });
+    for (std::size_t q = 0; q < beams.size(); ++q) AddJointBeam(joint, beams[q], wallMarker, rules, moments[q]);
     return joint;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "model/project/project_model.h"
@@ -134,11 +135,19 @@ struct StrongJointBeamFaces {
 };
 StrongJointBeamFaces StrongJointFacesOf(const StrongJointBeamInput& in, bool neighbourTopBars);
 
-using StrongJointFaceCapacity = std::function<double(const StrongJointBeamFaces&, double, double, double)>;
+// The moment capacities of a beam's two faces at the joint (t·m, not
+// signed): of the section width x depth at the joint with the top steel and
+// with the bottom steel.
+struct StrongJointFaceMoments {
+    double Top = 0, Bottom = 0;
+};
 
-// StrongJointBeams of the beams' faces: the same list, codes and depth.
-StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams, int wallMarker, const StrongJointRules& rules,
-                             const StrongJointFaceCapacity& capacity);
+// StrongJointBeams of the beams' faces with their capacities (entry q beam
+// q's, worked out by the caller in the beams' order, top face first): the
+// same list, codes and depth.
+StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams,
+                             std::span<const StrongJointFaceMoments> moments, int wallMarker,
+                             const StrongJointRules& rules);
 
 // The member's values that the sums and the exemptions read.
 struct StrongJointMember {

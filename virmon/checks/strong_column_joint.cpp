@@ -203,6 +203,32 @@ void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], doub
     engineering::SpreadJointCapacity(c, out, ratioX, ratioY, extentX, extentY);
 }
 
+// The capacities of the faces of a joint's beams on `basis`, in the beams'
+// order, top face first (in the walk's storage, until the next joint). The
+// material is set at a beam whose material differs from the one before:
+// setting it again would change nothing, as its setting writes only values
+// it does not read (with the members' steel class one of the classes of
+// their own strength, which no setting writes), and a capacity changes
+// none of the strengths it reads.
+std::span<const engineering::StrongJointFaceMoments> FaceCapacities(
+    const std::vector<engineering::StrongJointBeamFaces>& faces, std::int32_t basis) {
+    static std::vector<engineering::StrongJointFaceMoments> moments;
+    moments.resize(faces.size());
+    const std::int32_t steel = common::Materials.BeamColumnSteelClass;
+    const bool setOnce = steel < 6 || steel > 10;
+    RectCapacityStrengths strengths;
+    for (std::size_t q = 0; q < faces.size(); ++q) {
+        const engineering::StrongJointBeamFaces& b = faces[q];
+        if (q == 0 || !setOnce || b.Material != faces[q - 1].Material) {
+            common::SetElementMaterial(b.Material);
+            strengths = RectCapacityStrengthsInWork(basis);
+        }
+        moments[q].Top = RectMomentCapacityWith(strengths, b.Width, b.DepthAtJoint, b.Steel.Top);
+        moments[q].Bottom = RectMomentCapacityWith(strengths, b.Width, b.DepthAtJoint, b.Steel.Bottom);
+    }
+    return moments;
+}
+
 }  // namespace
 
 namespace {
@@ -440,14 +466,10 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
         std::int32_t lastBeam = 0;
         GatherStrongJointBeams(J, panelFilter, cantileversOut, neighbourTopBars, read, own, lastBeam);
     }
-    const auto capacity = [basis](const engineering::StrongJointBeamFaces& b, double width, double depth, double steel) {
-        common::SetElementMaterial(b.Material);
-        double M = 0;
-        RectMomentCapacity(width, depth, steel, M, basis);
-        return M;
-    };
+    std::span<const engineering::StrongJointFaceMoments> moments;
+    if (static_cast<std::int32_t>(faces->size()) <= MaxJointBeams) moments = FaceCapacities(*faces, basis);
     engineering::StrongJoint core =
-        engineering::StrongJointBeams(*faces, w, engineering::ViewerStrongJointRules, capacity);
+        engineering::StrongJointBeams(*faces, moments, w, engineering::ViewerStrongJointRules);
     if (!core.Complete) {
         WriteCheckError(ColumnLabel(member) + common::LangText(" : birlesimde 100 den fazla kiris var, kontrol disi",
                                                                " : more than 100 beams at the joint, not checked"));
