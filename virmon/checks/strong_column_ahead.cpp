@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -54,8 +55,9 @@ struct StrongJointsAhead::Run {
     std::vector<std::int32_t> TopJoints;  // entry i: column i's, as the walk's start reads it
     RecordRows<BR> Beams;
     std::vector<KR> Bars;  // the ".KMX" records before the walk (entry 0 unused)
-    // Entry i 1: the kept copy of beam i's ".KMX" record was found to hold
-    // the bars of Bars[i], and has held them since (the walk's writes of it
+    // Entry i 1: the kept copy of beam i's ".KMX" record holds the bars of
+    // Bars[i] (found so at a take, or to be read from the file that holds
+    // them, WalkBegins), and has held them since (the walk's writes of it
     // change the strong-column flags alone), so it is not compared again.
     std::vector<std::uint8_t> SameAsRead;
     JointsAheadOfWalk<JointAhead> Joints;
@@ -147,6 +149,18 @@ StrongJointsAhead::~StrongJointsAhead() {
 
 bool StrongJointsAhead::WaitForTheThreads(double seconds) { return run_ && run_->Joints.WaitForTheThreads(seconds); }
 
+void StrongJointsAhead::WalkBegins() {
+    if (!run_ || Active != run_.get()) return;
+    Run& r = *run_;
+    // The copy was read from the file as it stands: a record its held copy
+    // holds is its copy's bytes, and a kept copy not read yet reads them.
+    const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamRebarFileNo, KR::Size);
+    const std::size_t n = std::min(r.SameAsRead.size(), JointData.BeamRebarRead.size());
+    for (std::size_t k = 1; k < n; ++k)
+        if (!JointData.BeamRebarRead[k] && rt::HeldRecordAt<KR>(held, static_cast<std::int32_t>(k)))
+            r.SameAsRead[k] = 1;
+}
+
 const StrongJointBeamsAhead* StrongJointBeamsAheadFor(std::int32_t member, std::int32_t J, bool panelFilter,
                                                       bool cantileversOut, bool neighbourTopBars) {
     StrongJointsAhead::Run* r = Active;
@@ -165,11 +179,11 @@ const StrongJointBeamsAhead* StrongJointBeamsAheadFor(std::int32_t member, std::
     return &a->Beams;
 }
 
-void StrongJointBarsWritten(std::int32_t i, const KR* kept, const KR& now) {
+void StrongJointBarsWritten(std::int32_t i, const KR& now) {
     StrongJointsAhead::Run* r = Active;
     if (!r || i < 1 || static_cast<std::size_t>(i) >= r->SameAsRead.size()) return;
     const std::size_t k = static_cast<std::size_t>(i);
-    if (r->SameAsRead[k] && (!kept || !SameBars(now, *kept))) r->SameAsRead[k] = 0;
+    if (r->SameAsRead[k] && !SameBars(now, r->Bars[k])) r->SameAsRead[k] = 0;
 }
 
 }  // namespace virmon

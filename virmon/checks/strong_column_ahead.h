@@ -44,6 +44,11 @@ public:
     // Waits (at most `seconds`) until the threads have been at every joint;
     // true when they have.
     bool WaitForTheThreads(double seconds);
+    // The run that made this one begins its walk now, no ".KMX" record
+    // written since the threads' copy was read: a beam whose kept copy is
+    // not read yet will read the bars of the threads' copy, so its bars are
+    // not compared at their take, only after a write (WriteJointBeamRebar).
+    void WalkBegins();
 
     struct Run;
 
@@ -59,9 +64,9 @@ private:
 const StrongJointBeamsAhead* StrongJointBeamsAheadFor(std::int32_t member, std::int32_t J, bool panelFilter,
                                                       bool cantileversOut, bool neighbourTopBars);
 
-// The kept copy `kept` of beam i's ".KMX" record (null: none read) is about
-// to be written over with `now` (WriteJointBeamRebar): the beams made ahead
-// are compared with it again unless `now` holds the same bars.
-void StrongJointBarsWritten(std::int32_t i, const model::BeamRebarRecord* kept, const model::BeamRebarRecord& now);
+// Beam i's ".KMX" record is about to be written with `now`
+// (WriteJointBeamRebar): the beams made ahead are compared with it again
+// unless `now` holds the bars the threads read.
+void StrongJointBarsWritten(std::int32_t i, const model::BeamRebarRecord& now);
 
 }  // namespace virmon

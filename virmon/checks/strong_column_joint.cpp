@@ -284,7 +284,7 @@ void WriteJointBeamRebar(std::int32_t i, const KR& r) {
     auto& d = JointData;
     if (d.IndexKept && i >= 1 && static_cast<std::size_t>(i) < d.BeamRebars.size()) {
         const std::size_t k = static_cast<std::size_t>(i);
-        StrongJointBarsWritten(i, d.BeamRebarRead[k] ? &d.BeamRebars[k] : nullptr, r);
+        StrongJointBarsWritten(i, r);
         d.BeamRebars[k] = r;
         d.BeamRebarRead[k] = 1;
     }

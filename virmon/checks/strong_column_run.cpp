@@ -164,11 +164,13 @@ void Passes() {
     // not write, and the beams' bars, whose strong-column flags alone it
     // writes: worked out ahead meanwhile, each taken at its joint's turn
     // when its bars are still those read.
-    const StrongJointsAhead beamsAhead(columns, std::move(topJoints));
+    StrongJointsAhead beamsAhead(columns, std::move(topJoints));
     // A member's capacities read its own records, which only the joint
     // below it (asking for it as the member above) and its own joint write,
     // each after asking: worked out now, they are those of the joints' turns.
     if (CheckRuns.CapacitiesSideBySide) KeepColumnCapacities(0);
+    // Their preparation wrote no record: the beams' bars are those copied.
+    beamsAhead.WalkBegins();
 
     for (std::int32_t i = 1; i <= columns; ++i) {
         progress.Step(i, columns);

@@ -20,12 +20,14 @@
 #include "engineering/joints/joint_index.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/member_record_holds.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/neighbour_bar_option.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "tests/support/records_on_file.h"
 #include "tools/startup/high_ductility_variants.h"
 #include "tools/startup/startup_fixture.h"
@@ -206,7 +208,9 @@ TEST_P(StrongJointsAheadTest, AJointWhoseBarsChangedAfterTheThreadsReadThemIsWor
 // are those the threads read: a write of a beam's bars during the walk that
 // changes only its strong-column flags leaves the joint at the beam's other
 // end taken from the threads; one that changes its bars does not, even
-// after the beam's bars were found unchanged at the first joint.
+// after the beam's bars were found unchanged at the first joint, or, once
+// the walk has begun (the bars then not compared at a take), with the
+// beam's kept copy never read before the write.
 TEST_P(StrongJointsAheadTest, BarsWrittenDuringTheWalkAreComparedAgainUnlessOnlyTheirFlagsChanged) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -231,14 +235,20 @@ TEST_P(StrongJointsAheadTest, BarsWrittenDuringTheWalkAreComparedAgainUnlessOnly
     };
     struct Case {
         const char* name;
+        bool walkBegun;
         bool flagsOnly;
         bool otherEndTaken;
     };
-    for (const Case c : {Case{"flags only", true, true}, Case{"bars changed", false, false}}) {
+    for (const Case c : {Case{"flags only", false, true, true}, Case{"bars changed", false, false, false},
+                         Case{"walk begun, flags only", true, true, true},
+                         Case{"walk begun, bars changed", true, false, false}}) {
         SCOPED_TRACE(c.name);
+        // The walk begins as the run's does: the member files held.
+        const rt::HeldReads held = c.walkBegun ? model::HoldMemberRecordFiles() : rt::HeldReads({});
         const KeptJointIndex index;
         StrongJointsAhead ahead(columns);
         ASSERT_TRUE(ahead.WaitForTheThreads(60));
+        if (c.walkBegun) ahead.WalkBegins();
         // A column whose joint is taken from the threads, with a beam whose
         // other end is the top joint of another column doing the same.
         std::int32_t beam = 0, other = 0, otherJoint = 0;
@@ -258,7 +268,13 @@ TEST_P(StrongJointsAheadTest, BarsWrittenDuringTheWalkAreComparedAgainUnlessOnly
         }
         ASSERT_GE(beam, 1) << "no beam between two columns' top joints";
         KR r;
-        ReadJointBeamRebar(beam, r);
+        if (c.walkBegun) {
+            // The take compared nothing: the kept copy is not read yet.
+            ASSERT_EQ(JointData.BeamRebarRead[static_cast<std::size_t>(beam)], 0);
+            rt::Get(model::BeamRebarFileNo, beam, r);
+        } else {
+            ReadJointBeamRebar(beam, r);
+        }
         r.Set(KR::RedistributionFlagsLeft, static_cast<std::uint8_t>(r.Get(KR::RedistributionFlagsLeft) ^ 4));
         if (!c.flagsOnly)
             r.Set(model::BeamBars::Montage.Count, static_cast<std::int16_t>(r.Get(model::BeamBars::Montage.Count) + 12));
