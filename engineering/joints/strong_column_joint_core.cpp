@@ -147,7 +147,7 @@ namespace {
 // Beam `in` added to the joint's list with the capacities of its two faces.
 void AddJointBeam(StrongJoint& joint, const StrongJointBeamFaces& in, int wallMarker, const StrongJointRules& rules,
                   const StrongJointFaceMoments& capacity) {
-    const auto single = [&](double v) { return rules.SinglePrecisionList ? static_cast<double>(static_cast<float>(v)) : v; };
+    const auto single = [&](double v) { return StrongJointListAngle(v, rules); };
     if (in.Depth < 150 && joint.DeepestBeam < in.Depth) joint.DeepestBeam = in.Depth;
     const bool second = rules.Axis2000InSecondFamily ? in.LineAxis >= 2000 : in.LineAxis > 2000;
     if (second && wallMarker == 2) joint.CodeX = StrongJointWallWeakDirection;
@@ -201,6 +201,18 @@ StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams,
     return joint;
 }
 
+double StrongJointListAngle(double angle, const StrongJointRules& rules) {
+    return rules.SinglePrecisionList ? static_cast<double>(static_cast<float>(angle)) : angle;
+}
+
+StrongJointShares StrongJointSharesOf(double angleDegrees, double beamAngle, const StrongJointRules& rules) {
+    const double theta = std::fabs(angleDegrees / rules.DegreesPerRadian + beamAngle);
+    StrongJointShares h;
+    h.Direction = theta < 0.52 ? 1 : theta > 1.04 ? 2 : 4;
+    StrongJointAxisShares(theta, h.C, h.S);
+    return h;
+}
+
 void StrongJointAxisShares(double theta, double& c, double& s) {
     c = std::fabs(std::cos(theta));
     s = std::fabs(std::sin(theta));
@@ -209,13 +221,14 @@ void StrongJointAxisShares(double theta, double& c, double& s) {
 }
 
 void StrongJointFinish(StrongJoint& joint, const StrongJointMember& member, rt::Table<double, 0, 10>* line,
-                       const StrongJointRules& rules) {
+                       const StrongJointRules& rules, std::span<const StrongJointShares> shares) {
     int mask = 0;
-    for (StrongJointBeam& b : joint.Beams) {
-        const double theta = std::fabs(member.AngleDegrees / rules.DegreesPerRadian + b.Angle);
-        b.Direction = theta < 0.52 ? 1 : theta > 1.04 ? 2 : 4;
-        double c = 0, s = 0;
-        StrongJointAxisShares(theta, c, s);
+    for (std::size_t q = 0; q < joint.Beams.size(); ++q) {
+        StrongJointBeam& b = joint.Beams[q];
+        const StrongJointShares h =
+            q < shares.size() ? shares[q] : StrongJointSharesOf(member.AngleDegrees, b.Angle, rules);
+        b.Direction = h.Direction;
+        const double c = h.C, s = h.S;
         joint.Sums[0] += b.CapA * c;
         joint.Sums[1] += b.CapB * c;
         joint.Sums[2] += b.CapA * s;

@@ -170,11 +170,26 @@ struct StrongJointMember {
 // the other axis.
 void StrongJointAxisShares(double theta, double& c, double& s);
 
+// A beam's angle (radians) as the joint's list keeps it.
+double StrongJointListAngle(double angle, const StrongJointRules& rules);
+
+// The direction of a beam of the list (1 X, 2 Y, 4 both) and the shares of
+// its moments on the column's axes (StrongJointAxisShares), the beam at
+// `beamAngle` radians as the list keeps it, the member's section turned by
+// `angleDegrees`.
+struct StrongJointShares {
+    int Direction = 0;
+    double C = 0, S = 0;
+};
+StrongJointShares StrongJointSharesOf(double angleDegrees, double beamAngle, const StrongJointRules& rules);
+
 // The sums per direction and sense, the direction of each beam, the line of
 // the joint moment table when `line` is given (elements 1..9 added to) and
-// the exemption codes, a later rule over an earlier one.
+// the exemption codes, a later rule over an earlier one. `shares`, when
+// given, holds each beam's StrongJointSharesOf for the member's angle,
+// worked out before.
 void StrongJointFinish(StrongJoint& joint, const StrongJointMember& member, rt::Table<double, 0, 10>* line,
-                       const StrongJointRules& rules);
+                       const StrongJointRules& rules, std::span<const StrongJointShares> shares = {});
 
 // The capacities of a member at a joint, kept for a run over the building on
 // both strength bases (a run asks for each member as itself and as the one

@@ -16,9 +16,11 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
 #include "virmon/building/member_check.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/checks/strong_column_run.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/sheets/arc_centre.h"
 
 namespace virmon {
@@ -110,6 +112,13 @@ struct StrongJointsAhead::Run {
                                     a.Beams.LastBeam))
             return false;
         if (a.Beams.LastBeam != 0) a.Beams.LastRecord = &Beams[static_cast<std::size_t>(a.Beams.LastBeam)];
+        a.Beams.AngleDegrees = StrongJointMemberAngle(ColumnSectionKindOf(column), ColumnPositionOf(column));
+        a.Beams.Shares.clear();
+        a.Beams.Shares.reserve(a.Beams.Faces.size());
+        const engineering::StrongJointRules& rules = engineering::ViewerStrongJointRules;
+        for (const engineering::StrongJointBeamFaces& f : a.Beams.Faces)
+            a.Beams.Shares.push_back(engineering::StrongJointSharesOf(
+                a.Beams.AngleDegrees, engineering::StrongJointListAngle(f.Angle, rules), rules));
         // A beam across the joint is read as itself and as the other's neighbour.
         std::sort(a.BarsRead.begin(), a.BarsRead.end());
         a.BarsRead.erase(std::unique(a.BarsRead.begin(), a.BarsRead.end()), a.BarsRead.end());

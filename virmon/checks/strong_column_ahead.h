@@ -6,7 +6,9 @@
 // the strong-column flags of those records as it goes: a joint's check
 // takes the beams made ahead only when the column's joint and every ".KMX"
 // record they were summed from are, but for those flags, what the threads
-// read; the capacities and everything after are worked out at its turn.
+// read, and their directions on the column's axes when its angle is the
+// one the threads took; the capacities and the rest are worked out at its
+// turn.
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +26,10 @@ struct StrongJointBeamsAhead {
     // That record as the threads read it (the walk writes no beam record):
     // null when none.
     const model::BeamRecord* LastRecord = nullptr;
+    // The member's section angle (degrees) as its check takes it, and each
+    // beam's direction and shares on the member's axes at that angle.
+    double AngleDegrees = 0;
+    std::vector<engineering::StrongJointShares> Shares;
 };
 
 // While it lives, the beams of the top joints of columns 1..members are

@@ -420,6 +420,11 @@ bool GatherStrongJointBeams(std::int32_t J, bool panelFilter, bool cantileversOu
     return true;
 }
 
+double StrongJointMemberAngle(std::int32_t kind, std::int32_t position) {
+    if (kind >= 2) return 0;
+    return position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Angle : 0;
+}
+
 void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColumnJoint& joint) {
     if (!JointData.IndexKept) EnsureJointBeamLists();
     VM& col = model::WorkBuffers.Vertical[0];
@@ -432,7 +437,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     const std::int32_t kind = ColumnSectionKindOf(member);
     int w = 0;
     if (kind < 2) {
-        joint.Angle = j >= 1 && j <= 10001 ? model::Model.NodeTable[j].Angle : 0;
+        joint.Angle = StrongJointMemberAngle(kind, j);
         w = WallDirectionCode(col);
     }
     const std::int32_t J = col.Get(VM::TopJoint);
@@ -445,10 +450,12 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     const bool neighbourTopBars = model::NeighbourBarOption() == 0;
     std::vector<engineering::StrongJointBeamFaces> own;
     const std::vector<engineering::StrongJointBeamFaces>* faces = &own;
+    std::span<const engineering::StrongJointShares> shares;
     BR& beam = model::WorkBuffers.Beam[0];
     if (const StrongJointBeamsAhead* ahead =
             StrongJointBeamsAheadFor(member, J, panelFilter, cantileversOut, neighbourTopBars)) {
         faces = &ahead->Faces;
+        if (ahead->AngleDegrees == joint.Angle && ahead->Shares.size() == faces->size()) shares = ahead->Shares;
         // The record the gathering leaves in work.
         if (ahead->LastRecord) beam = *ahead->LastRecord;
         else if (ahead->LastBeam != 0) ReadBeam(ahead->LastBeam, beam);
@@ -507,7 +514,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     m.Tdy97 = common::Materials.SeismicCodeIndex == 1;
     const std::int32_t t = JointData.JointTableColumn;
     engineering::StrongJointFinish(core, m, t >= 1 && t <= 10 ? &JointData.JointMomentTable[t] : nullptr,
-                                   engineering::ViewerStrongJointRules);
+                                   engineering::ViewerStrongJointRules, shares);
 
     joint.BeamCount = static_cast<double>(core.Beams.size());
     for (std::size_t q = 0; q < core.Beams.size(); ++q) {

@@ -31,9 +31,11 @@
 #include "tests/support/records_on_file.h"
 #include "tools/startup/high_ductility_variants.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/checks/strong_column_ahead.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/checks/strong_column_run.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/seismic/section_capacity.h"
 
 namespace virmon::test {
@@ -290,6 +292,64 @@ INSTANTIATE_TEST_SUITE_P(Variants, StrongJointsAheadTest,
                                            testing_support::PolygonColumnsDemo(),
                                            testing_support::BeamDetailsDemo()),
                          testing_support::DemoVariantName);
+
+// A demo with columns on plan nodes turned away from the axes.
+class StrongJointsAheadTurnedTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.polygonColumns = true;
+        spec.skewedColumns = true;
+        return testing_support::HighDuctility(spec);
+    }
+};
+
+// The joints' beams made ahead carry each beam's direction and shares on
+// the column's axes at the column's angle: every joint's sums, codes and
+// beam directions, a turned rectangle's among them, are those of the check
+// that gathers its beams at its turn.
+TEST_F(StrongJointsAheadTurnedTest, TurnedColumnsJointsAreThoseOfTheSerialCheck) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t columns = model::Model.ColumnTotal;
+    std::int32_t turned = 0;
+    for (std::int32_t i = 1; i <= columns; ++i)
+        if (StrongJointMemberAngle(ColumnSectionKindOf(i), ColumnPositionOf(i)) != 0) ++turned;
+    ASSERT_GT(turned, 0) << "no turned column";
+    // Per column: the four sums, the codes and the list's beams with their
+    // directions and capacities.
+    const auto joints = [columns] {
+        std::vector<std::vector<double>> out;
+        for (std::int32_t i = 1; i <= columns; ++i) {
+            StrongColumnJoint j;
+            j.Names = false;
+            StrongColumnJointCheck(i, 0, j);
+            std::vector<double> v{j.Beams[0], j.Beams[1], j.Beams[2], j.Beams[3], double(j.CodeX), double(j.CodeY),
+                                  j.Angle, j.BeamCount};
+            for (long n = 1; n <= static_cast<long>(j.BeamCount); ++n)
+                v.insert(v.end(), {double(JointData.JointBeams[n]), double(JointData.JointBeamDir[n]),
+                                   JointData.JointBeamCapA[n], JointData.JointBeamCapB[n]});
+            out.push_back(std::move(v));
+        }
+        return out;
+    };
+    std::vector<std::vector<double>> serial, ahead;
+    {
+        const KeptJointIndex index;
+        serial = joints();
+    }
+    {
+        const rt::HeldReads held = model::HoldMemberRecordFiles();
+        const KeptJointIndex index;
+        StrongJointsAhead made(columns);
+        ASSERT_TRUE(made.WaitForTheThreads(60));
+        made.WalkBegins();
+        ahead = joints();
+    }
+    EXPECT_EQ(CheckRuns.StrongJointsTakenAhead, columns);
+    ASSERT_EQ(serial.size(), ahead.size());
+    for (std::size_t i = 0; i < serial.size(); ++i) EXPECT_EQ(serial[i], ahead[i]) << "column " << i + 1;
+}
 
 }  // namespace
 }  // namespace virmon::test
