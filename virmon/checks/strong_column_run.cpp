@@ -221,15 +221,23 @@ void Passes() {
 
         for (std::int32_t k = 1; k <= static_cast<std::int32_t>(j.BeamCount); ++k) {
             const std::int32_t b = JointData.JointBeams[k];
-            ReadJointBeamRebar(b, kmx);
+            // The record as ReadJointBeamRebar gives it, copied only when
+            // its flag changes.
+            const KR* read = KeptJointBeamRebar(b);
+            if (!read) {
+                rt::Get(model::BeamRebarFileNo, b, kmx);
+                read = &kmx;
+            }
             const model::I8 field = JointData.JointBeamEnd[k] == 1 ? KR::RedistributionFlagsLeft : KR::RedistributionFlagsRight;
-            const std::uint8_t readFlags = kmx.Get(field);
+            const std::uint8_t readFlags = read->Get(field);
             std::uint8_t v = readFlags;
             const std::int32_t dir = JointData.JointBeamDir[k];
             if ((dir == 1 && (fail & 1) != 0) || (dir == 2 && (fail & 2) != 0)) v = static_cast<std::uint8_t>(v | 4);
             else v = static_cast<std::uint8_t>(v & ~4);
+            if (v == readFlags) continue;
+            if (read != &kmx) kmx = *read;
             kmx.Set(field, v);
-            if (v != readFlags) WriteJointBeamRebar(b, kmx);
+            WriteJointBeamRebar(b, kmx);
         }
     }
 }
