@@ -297,10 +297,10 @@ INSTANTIATE_TEST_SUITE_P(Variants, StrongJointsAheadTest,
 class StrongJointsAheadTurnedTest : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec spec;
-        spec.polygonColumns = true;
-        spec.skewedColumns = true;
-        return testing_support::HighDuctility(spec);
+        demo::BuildingSpec building;
+        building.polygonColumns = true;
+        building.skewedColumns = true;
+        return testing_support::HighDuctility(building);
     }
 };
 
