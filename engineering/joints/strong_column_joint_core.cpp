@@ -144,11 +144,10 @@ StrongJointBeamFaces StrongJointFacesOf(const StrongJointBeamInput& in, bool nei
 
 namespace {
 
-// Beam `in` added to the joint's list; `capacity` (width, depth, steel) of a face.
-template <class Capacity>
+// Beam `in` added to the joint's list with the capacities of its two faces.
 void AddJointBeam(StrongJoint& joint, const StrongJointBeamFaces& in, int wallMarker, const StrongJointRules& rules,
-                  const Capacity& capacity) {
-    const auto single = [&](double v) { return rules.SinglePrecisionList ? static_cast<double>(static_cast<float>(v)) : v; };
+                  const StrongJointFaceMoments& capacity) {
+    const auto single = [&](double v) { return StrongJointListAngle(v, rules); };
     if (in.Depth < 150 && joint.DeepestBeam < in.Depth) joint.DeepestBeam = in.Depth;
     const bool second = rules.Axis2000InSecondFamily ? in.LineAxis >= 2000 : in.LineAxis > 2000;
     if (second && wallMarker == 2) joint.CodeX = StrongJointWallWeakDirection;
@@ -156,8 +155,8 @@ void AddJointBeam(StrongJoint& joint, const StrongJointBeamFaces& in, int wallMa
     // The top bars resist the negative sense at a start and the bottom
     // bars the positive; the other way round at an end.
     const double topSign = in.End == 1 ? -1 : 1;
-    const double Mt = topSign * capacity(in.Width, in.DepthAtJoint, in.Steel.Top);
-    const double Mb = -topSign * capacity(in.Width, in.DepthAtJoint, in.Steel.Bottom);
+    const double Mt = topSign * capacity.Top;
+    const double Mb = -topSign * capacity.Bottom;
     StrongJointBeam b;
     b.Row = in.Row;
     b.Angle = single(in.Angle);
@@ -179,24 +178,39 @@ StrongJoint StrongJointBeams(const std::vector<StrongJointBeamInput>& beams, boo
         return joint;
     }
     joint.Beams.reserve(beams.size());
-    for (const StrongJointBeamInput& in : beams)
-        AddJointBeam(joint, StrongJointFacesOf(in, neighbourTopBars), wallMarker, rules,
-                     [&](double width, double depth, double steel) { return capacity(in, width, depth, steel); });
+    for (const StrongJointBeamInput& in : beams) {
+        const StrongJointBeamFaces f = StrongJointFacesOf(in, neighbourTopBars);
+        StrongJointFaceMoments m;
+        m.Top = capacity(in, f.Width, f.DepthAtJoint, f.Steel.Top);
+        m.Bottom = capacity(in, f.Width, f.DepthAtJoint, f.Steel.Bottom);
+        AddJointBeam(joint, f, wallMarker, rules, m);
+    }
     return joint;
 }
 
-StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams, int wallMarker, const StrongJointRules& rules,
-                             const StrongJointFaceCapacity& capacity) {
+StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams,
+                             std::span<const StrongJointFaceMoments> moments, int wallMarker,
+                             const StrongJointRules& rules) {
     StrongJoint joint;
     if (static_cast<std::int32_t>(beams.size()) > MaxStrongJointBeams) {
         joint.Complete = false;
         return joint;
     }
     joint.Beams.reserve(beams.size());
-    for (const StrongJointBeamFaces& in : beams)
-        AddJointBeam(joint, in, wallMarker, rules,
-                     [&](double width, double depth, double steel) { return capacity(in, width, depth, steel); });
+    for (std::size_t q = 0; q < beams.size(); ++q) AddJointBeam(joint, beams[q], wallMarker, rules, moments[q]);
     return joint;
+}
+
+double StrongJointListAngle(double angle, const StrongJointRules& rules) {
+    return rules.SinglePrecisionList ? static_cast<double>(static_cast<float>(angle)) : angle;
+}
+
+StrongJointShares StrongJointSharesOf(double angleDegrees, double beamAngle, const StrongJointRules& rules) {
+    const double theta = std::fabs(angleDegrees / rules.DegreesPerRadian + beamAngle);
+    StrongJointShares h;
+    h.Direction = theta < 0.52 ? 1 : theta > 1.04 ? 2 : 4;
+    StrongJointAxisShares(theta, h.C, h.S);
+    return h;
 }
 
 void StrongJointAxisShares(double theta, double& c, double& s) {
@@ -207,13 +221,14 @@ void StrongJointAxisShares(double theta, double& c, double& s) {
 }
 
 void StrongJointFinish(StrongJoint& joint, const StrongJointMember& member, rt::Table<double, 0, 10>* line,
-                       const StrongJointRules& rules) {
+                       const StrongJointRules& rules, std::span<const StrongJointShares> shares) {
     int mask = 0;
-    for (StrongJointBeam& b : joint.Beams) {
-        const double theta = std::fabs(member.AngleDegrees / rules.DegreesPerRadian + b.Angle);
-        b.Direction = theta < 0.52 ? 1 : theta > 1.04 ? 2 : 4;
-        double c = 0, s = 0;
-        StrongJointAxisShares(theta, c, s);
+    for (std::size_t q = 0; q < joint.Beams.size(); ++q) {
+        StrongJointBeam& b = joint.Beams[q];
+        const StrongJointShares h =
+            q < shares.size() ? shares[q] : StrongJointSharesOf(member.AngleDegrees, b.Angle, rules);
+        b.Direction = h.Direction;
+        const double c = h.C, s = h.S;
         joint.Sums[0] += b.CapA * c;
         joint.Sums[1] += b.CapB * c;
         joint.Sums[2] += b.CapA * s;

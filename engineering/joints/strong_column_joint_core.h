@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "model/project/project_model.h"
@@ -134,11 +135,19 @@ struct StrongJointBeamFaces {
 };
 StrongJointBeamFaces StrongJointFacesOf(const StrongJointBeamInput& in, bool neighbourTopBars);
 
-using StrongJointFaceCapacity = std::function<double(const StrongJointBeamFaces&, double, double, double)>;
+// The moment capacities of a beam's two faces at the joint (t·m, not
+// signed): of the section width x depth at the joint with the top steel and
+// with the bottom steel.
+struct StrongJointFaceMoments {
+    double Top = 0, Bottom = 0;
+};
 
-// StrongJointBeams of the beams' faces: the same list, codes and depth.
-StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams, int wallMarker, const StrongJointRules& rules,
-                             const StrongJointFaceCapacity& capacity);
+// StrongJointBeams of the beams' faces with their capacities (entry q beam
+// q's, worked out by the caller in the beams' order, top face first): the
+// same list, codes and depth.
+StrongJoint StrongJointBeams(const std::vector<StrongJointBeamFaces>& beams,
+                             std::span<const StrongJointFaceMoments> moments, int wallMarker,
+                             const StrongJointRules& rules);
 
 // The member's values that the sums and the exemptions read.
 struct StrongJointMember {
@@ -161,11 +170,26 @@ struct StrongJointMember {
 // the other axis.
 void StrongJointAxisShares(double theta, double& c, double& s);
 
+// A beam's angle (radians) as the joint's list keeps it.
+double StrongJointListAngle(double angle, const StrongJointRules& rules);
+
+// The direction of a beam of the list (1 X, 2 Y, 4 both) and the shares of
+// its moments on the column's axes (StrongJointAxisShares), the beam at
+// `beamAngle` radians as the list keeps it, the member's section turned by
+// `angleDegrees`.
+struct StrongJointShares {
+    int Direction = 0;
+    double C = 0, S = 0;
+};
+StrongJointShares StrongJointSharesOf(double angleDegrees, double beamAngle, const StrongJointRules& rules);
+
 // The sums per direction and sense, the direction of each beam, the line of
 // the joint moment table when `line` is given (elements 1..9 added to) and
-// the exemption codes, a later rule over an earlier one.
+// the exemption codes, a later rule over an earlier one. `shares`, when
+// given, holds each beam's StrongJointSharesOf for the member's angle,
+// worked out before.
 void StrongJointFinish(StrongJoint& joint, const StrongJointMember& member, rt::Table<double, 0, 10>* line,
-                       const StrongJointRules& rules);
+                       const StrongJointRules& rules, std::span<const StrongJointShares> shares = {});
 
 // The capacities of a member at a joint, kept for a run over the building on
 // both strength bases (a run asks for each member as itself and as the one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -15,9 +16,11 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
 #include "virmon/building/member_check.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/checks/joint_shear_ahead.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/checks/strong_column_run.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/sheets/arc_centre.h"
 
 namespace virmon {
@@ -54,8 +57,9 @@ struct StrongJointsAhead::Run {
     std::vector<std::int32_t> TopJoints;  // entry i: column i's, as the walk's start reads it
     RecordRows<BR> Beams;
     std::vector<KR> Bars;  // the ".KMX" records before the walk (entry 0 unused)
-    // Entry i 1: the kept copy of beam i's ".KMX" record was found to hold
-    // the bars of Bars[i], and has held them since (the walk's writes of it
+    // Entry i 1: the kept copy of beam i's ".KMX" record holds the bars of
+    // Bars[i] (found so at a take, or to be read from the file that holds
+    // them, WalkBegins), and has held them since (the walk's writes of it
     // change the strong-column flags alone), so it is not compared again.
     std::vector<std::uint8_t> SameAsRead;
     JointsAheadOfWalk<JointAhead> Joints;
@@ -108,6 +112,13 @@ struct StrongJointsAhead::Run {
                                     a.Beams.LastBeam))
             return false;
         if (a.Beams.LastBeam != 0) a.Beams.LastRecord = &Beams[static_cast<std::size_t>(a.Beams.LastBeam)];
+        a.Beams.AngleDegrees = StrongJointMemberAngle(ColumnSectionKindOf(column), ColumnPositionOf(column));
+        a.Beams.Shares.clear();
+        a.Beams.Shares.reserve(a.Beams.Faces.size());
+        const engineering::StrongJointRules& rules = engineering::ViewerStrongJointRules;
+        for (const engineering::StrongJointBeamFaces& f : a.Beams.Faces)
+            a.Beams.Shares.push_back(engineering::StrongJointSharesOf(
+                a.Beams.AngleDegrees, engineering::StrongJointListAngle(f.Angle, rules), rules));
         // A beam across the joint is read as itself and as the other's neighbour.
         std::sort(a.BarsRead.begin(), a.BarsRead.end());
         a.BarsRead.erase(std::unique(a.BarsRead.begin(), a.BarsRead.end()), a.BarsRead.end());
@@ -147,6 +158,18 @@ StrongJointsAhead::~StrongJointsAhead() {
 
 bool StrongJointsAhead::WaitForTheThreads(double seconds) { return run_ && run_->Joints.WaitForTheThreads(seconds); }
 
+void StrongJointsAhead::WalkBegins() {
+    if (!run_ || Active != run_.get()) return;
+    Run& r = *run_;
+    // The copy was read from the file as it stands: a record its held copy
+    // holds is its copy's bytes, and a kept copy not read yet reads them.
+    const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamRebarFileNo, KR::Size);
+    const std::size_t n = std::min(r.SameAsRead.size(), JointData.BeamRebarRead.size());
+    for (std::size_t k = 1; k < n; ++k)
+        if (!JointData.BeamRebarRead[k] && rt::HeldRecordAt<KR>(held, static_cast<std::int32_t>(k)))
+            r.SameAsRead[k] = 1;
+}
+
 const StrongJointBeamsAhead* StrongJointBeamsAheadFor(std::int32_t member, std::int32_t J, bool panelFilter,
                                                       bool cantileversOut, bool neighbourTopBars) {
     StrongJointsAhead::Run* r = Active;
@@ -165,11 +188,11 @@ const StrongJointBeamsAhead* StrongJointBeamsAheadFor(std::int32_t member, std::
     return &a->Beams;
 }
 
-void StrongJointBarsWritten(std::int32_t i, const KR* kept, const KR& now) {
+void StrongJointBarsWritten(std::int32_t i, const KR& now) {
     StrongJointsAhead::Run* r = Active;
     if (!r || i < 1 || static_cast<std::size_t>(i) >= r->SameAsRead.size()) return;
     const std::size_t k = static_cast<std::size_t>(i);
-    if (r->SameAsRead[k] && (!kept || !SameBars(now, *kept))) r->SameAsRead[k] = 0;
+    if (r->SameAsRead[k] && !SameBars(now, r->Bars[k])) r->SameAsRead[k] = 0;
 }
 
 }  // namespace virmon

@@ -6,7 +6,9 @@
 // the strong-column flags of those records as it goes: a joint's check
 // takes the beams made ahead only when the column's joint and every ".KMX"
 // record they were summed from are, but for those flags, what the threads
-// read; the capacities and everything after are worked out at its turn.
+// read, and their directions on the column's axes when its angle is the
+// one the threads took; the capacities and the rest are worked out at its
+// turn.
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +26,10 @@ struct StrongJointBeamsAhead {
     // That record as the threads read it (the walk writes no beam record):
     // null when none.
     const model::BeamRecord* LastRecord = nullptr;
+    // The member's section angle (degrees) as its check takes it, and each
+    // beam's direction and shares on the member's axes at that angle.
+    double AngleDegrees = 0;
+    std::vector<engineering::StrongJointShares> Shares;
 };
 
 // While it lives, the beams of the top joints of columns 1..members are
@@ -44,6 +50,11 @@ public:
     // Waits (at most `seconds`) until the threads have been at every joint;
     // true when they have.
     bool WaitForTheThreads(double seconds);
+    // The run that made this one begins its walk now, no ".KMX" record
+    // written since the threads' copy was read: a beam whose kept copy is
+    // not read yet will read the bars of the threads' copy, so its bars are
+    // not compared at their take, only after a write (WriteJointBeamRebar).
+    void WalkBegins();
 
     struct Run;
 
@@ -59,9 +70,9 @@ private:
 const StrongJointBeamsAhead* StrongJointBeamsAheadFor(std::int32_t member, std::int32_t J, bool panelFilter,
                                                       bool cantileversOut, bool neighbourTopBars);
 
-// The kept copy `kept` of beam i's ".KMX" record (null: none read) is about
-// to be written over with `now` (WriteJointBeamRebar): the beams made ahead
-// are compared with it again unless `now` holds the same bars.
-void StrongJointBarsWritten(std::int32_t i, const model::BeamRebarRecord* kept, const model::BeamRebarRecord& now);
+// Beam i's ".KMX" record is about to be written with `now`
+// (WriteJointBeamRebar): the beams made ahead are compared with it again
+// unless `now` holds the bars the threads read.
+void StrongJointBarsWritten(std::int32_t i, const model::BeamRebarRecord& now);
 
 }  // namespace virmon

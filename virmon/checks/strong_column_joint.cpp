@@ -203,6 +203,32 @@ void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], doub
     engineering::SpreadJointCapacity(c, out, ratioX, ratioY, extentX, extentY);
 }
 
+// The capacities of the faces of a joint's beams on `basis`, in the beams'
+// order, top face first (in the walk's storage, until the next joint). The
+// material is set at a beam whose material differs from the one before:
+// setting it again would change nothing, as its setting writes only values
+// it does not read (with the members' steel class one of the classes of
+// their own strength, which no setting writes), and a capacity changes
+// none of the strengths it reads.
+std::span<const engineering::StrongJointFaceMoments> FaceCapacities(
+    const std::vector<engineering::StrongJointBeamFaces>& faces, std::int32_t basis) {
+    static std::vector<engineering::StrongJointFaceMoments> moments;
+    moments.resize(faces.size());
+    const std::int32_t steel = common::Materials.BeamColumnSteelClass;
+    const bool setOnce = steel < 6 || steel > 10;
+    RectCapacityStrengths strengths;
+    for (std::size_t q = 0; q < faces.size(); ++q) {
+        const engineering::StrongJointBeamFaces& b = faces[q];
+        if (q == 0 || !setOnce || b.Material != faces[q - 1].Material) {
+            common::SetElementMaterial(b.Material);
+            strengths = RectCapacityStrengthsInWork(basis);
+        }
+        moments[q].Top = RectMomentCapacityWith(strengths, b.Width, b.DepthAtJoint, b.Steel.Top);
+        moments[q].Bottom = RectMomentCapacityWith(strengths, b.Width, b.DepthAtJoint, b.Steel.Bottom);
+    }
+    return moments;
+}
+
 }  // namespace
 
 namespace {
@@ -258,7 +284,7 @@ void WriteJointBeamRebar(std::int32_t i, const KR& r) {
     auto& d = JointData;
     if (d.IndexKept && i >= 1 && static_cast<std::size_t>(i) < d.BeamRebars.size()) {
         const std::size_t k = static_cast<std::size_t>(i);
-        StrongJointBarsWritten(i, d.BeamRebarRead[k] ? &d.BeamRebars[k] : nullptr, r);
+        StrongJointBarsWritten(i, r);
         d.BeamRebars[k] = r;
         d.BeamRebarRead[k] = 1;
     }
@@ -394,6 +420,11 @@ bool GatherStrongJointBeams(std::int32_t J, bool panelFilter, bool cantileversOu
     return true;
 }
 
+double StrongJointMemberAngle(std::int32_t kind, std::int32_t position) {
+    if (kind >= 2) return 0;
+    return position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Angle : 0;
+}
+
 void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColumnJoint& joint) {
     if (!JointData.IndexKept) EnsureJointBeamLists();
     VM& col = model::WorkBuffers.Vertical[0];
@@ -406,7 +437,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     const std::int32_t kind = ColumnSectionKindOf(member);
     int w = 0;
     if (kind < 2) {
-        joint.Angle = j >= 1 && j <= 10001 ? model::Model.NodeTable[j].Angle : 0;
+        joint.Angle = StrongJointMemberAngle(kind, j);
         w = WallDirectionCode(col);
     }
     const std::int32_t J = col.Get(VM::TopJoint);
@@ -419,10 +450,12 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     const bool neighbourTopBars = model::NeighbourBarOption() == 0;
     std::vector<engineering::StrongJointBeamFaces> own;
     const std::vector<engineering::StrongJointBeamFaces>* faces = &own;
+    std::span<const engineering::StrongJointShares> shares;
     BR& beam = model::WorkBuffers.Beam[0];
     if (const StrongJointBeamsAhead* ahead =
             StrongJointBeamsAheadFor(member, J, panelFilter, cantileversOut, neighbourTopBars)) {
         faces = &ahead->Faces;
+        if (ahead->AngleDegrees == joint.Angle && ahead->Shares.size() == faces->size()) shares = ahead->Shares;
         // The record the gathering leaves in work.
         if (ahead->LastRecord) beam = *ahead->LastRecord;
         else if (ahead->LastBeam != 0) ReadBeam(ahead->LastBeam, beam);
@@ -440,14 +473,10 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
         std::int32_t lastBeam = 0;
         GatherStrongJointBeams(J, panelFilter, cantileversOut, neighbourTopBars, read, own, lastBeam);
     }
-    const auto capacity = [basis](const engineering::StrongJointBeamFaces& b, double width, double depth, double steel) {
-        common::SetElementMaterial(b.Material);
-        double M = 0;
-        RectMomentCapacity(width, depth, steel, M, basis);
-        return M;
-    };
+    std::span<const engineering::StrongJointFaceMoments> moments;
+    if (static_cast<std::int32_t>(faces->size()) <= MaxJointBeams) moments = FaceCapacities(*faces, basis);
     engineering::StrongJoint core =
-        engineering::StrongJointBeams(*faces, w, engineering::ViewerStrongJointRules, capacity);
+        engineering::StrongJointBeams(*faces, moments, w, engineering::ViewerStrongJointRules);
     if (!core.Complete) {
         WriteCheckError(ColumnLabel(member) + common::LangText(" : birlesimde 100 den fazla kiris var, kontrol disi",
                                                                " : more than 100 beams at the joint, not checked"));
@@ -485,7 +514,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     m.Tdy97 = common::Materials.SeismicCodeIndex == 1;
     const std::int32_t t = JointData.JointTableColumn;
     engineering::StrongJointFinish(core, m, t >= 1 && t <= 10 ? &JointData.JointMomentTable[t] : nullptr,
-                                   engineering::ViewerStrongJointRules);
+                                   engineering::ViewerStrongJointRules, shares);
 
     joint.BeamCount = static_cast<double>(core.Beams.size());
     for (std::size_t q = 0; q < core.Beams.size(); ++q) {

@@ -141,6 +141,11 @@ bool GatherStrongJointBeams(std::int32_t J, bool panelFilter, bool cantileversOu
                             const StrongJointReaders& read, std::vector<engineering::StrongJointBeamFaces>& faces,
                             std::int32_t& lastBeam);
 
+// The section angle (degrees) that the check of a member of section kind
+// `kind` (ColumnSectionKindOf) at plan position `position` takes: its
+// node's angle, 0 for circles and polygons.
+double StrongJointMemberAngle(std::int32_t kind, std::int32_t position);
+
 // While the index is kept: the capacities of every column on `basis` (as
 // StrongColumnJointCheck asks for them), prepared now, their tables
 // computed side by side while the joints are walked, each kept for the run

@@ -97,17 +97,12 @@ void MemberShears(const VM& r, double angle, double& vx, double& vy) {
     PlanShears(r.Get(VM::ShearX, 9), r.Get(VM::ShearY, 9), r.Get(VM::ShearX, 11), r.Get(VM::ShearY, 11), angle, vx, vy);
 }
 
-// Writes a record back when it differs from what was read: the file then
-// holds the same bytes as after an unconditional write.
-template <class R>
-void PutChanged(int file, std::int32_t record, const R& now, const R& read) {
-    const auto a = now.bytes(), b = read.bytes();
-    if (!std::equal(a.begin(), a.end(), b.begin())) rt::Put(file, record, now);
-}
-
-// Raises a required capacity, never lowers it.
-void Raise(VM& r, model::R32 field, double value) {
-    if (static_cast<float>(value) > r.Get(field)) r.Set(field, static_cast<float>(value));
+// Raises a required capacity, never lowers it; true when raised (the
+// record's bytes then differ from those read).
+bool Raise(VM& r, model::R32 field, double value) {
+    if (!(static_cast<float>(value) > r.Get(field))) return false;
+    r.Set(field, static_cast<float>(value));
+    return true;
 }
 
 void Passes() {
@@ -128,10 +123,10 @@ void Passes() {
         Sum(sums.Vky, d) += vy;
         Sum(sums.Vsy, d) += vy;
     }
-    VM read, readAbove;
-    VR smx, readSmx;
+    VM read;
+    VR smx;
     VM above;
-    KR kmx, readKmx;
+    KR kmx;
     // The required moments cleared: the record with them cleared differs
     // from the one read where either's bytes are not all zero (a 0.0f's).
     const auto zeroBytes = [](const VM& r, model::R32 field) {
@@ -164,11 +159,13 @@ void Passes() {
     // not write, and the beams' bars, whose strong-column flags alone it
     // writes: worked out ahead meanwhile, each taken at its joint's turn
     // when its bars are still those read.
-    const StrongJointsAhead beamsAhead(columns, std::move(topJoints));
+    StrongJointsAhead beamsAhead(columns, std::move(topJoints));
     // A member's capacities read its own records, which only the joint
     // below it (asking for it as the member above) and its own joint write,
     // each after asking: worked out now, they are those of the joints' turns.
     if (CheckRuns.CapacitiesSideBySide) KeepColumnCapacities(0);
+    // Their preparation wrote no record: the beams' bars are those copied.
+    beamsAhead.WalkBegins();
 
     for (std::int32_t i = 1; i <= columns; ++i) {
         progress.Step(i, columns);
@@ -188,10 +185,11 @@ void Passes() {
             fail |= 2;
         CheckRuns.StrongColumnFail[i] = fail;
 
-        rt::Get(model::ColumnFileNo, i, read);
-        rt::Get(model::VerticalRebarFileNo, i, readSmx);
-        rec = read;
-        smx = readSmx;
+        // Each record is written back when it differs from the one read (the
+        // file then holds the same bytes as after an unconditional write):
+        // when a field set below changed.
+        rt::Get(model::ColumnFileNo, i, rec);
+        rt::Get(model::VerticalRebarFileNo, i, smx);
         double vx = 0, vy = 0;
         MemberShears(rec, ColumnAngle(i), vx, vy);
         const std::int32_t d = rec.Get(VM::DiaphragmRow);
@@ -200,40 +198,46 @@ void Passes() {
         if ((fail & 1) == 0) Sum(sums.Vsx, d) += vx;
         if ((fail & 2) == 0) Sum(sums.Vsy, d) += vy;
 
-        std::int16_t flags = smx.Get(VR::CheckFlags);
-        flags = static_cast<std::int16_t>(flags & ~StrongColumnFlag);
+        const std::int16_t readFlags = smx.Get(VR::CheckFlags);
+        std::int16_t flags = static_cast<std::int16_t>(readFlags & ~StrongColumnFlag);
         if (fail > 0) flags = static_cast<std::int16_t>(flags | StrongColumnFlag);
         smx.Set(VR::CheckFlags, flags);
 
         const std::int32_t up = rec.Get(VM::MemberAbove);
-        if (up >= 1) {
-            rt::Get(model::ColumnFileNo, up, readAbove);
-            above = readAbove;
-        }
+        if (up >= 1) rt::Get(model::ColumnFileNo, up, above);
+        bool raised = false, raisedAbove = false;
         auto require = [&](int plus, int minus, model::R32 field) {
             const double M = std::max(1.2 * std::fabs(j.Beams[plus]), 1.2 * std::fabs(j.Beams[minus]));
             const double S = j.Below[plus] + j.Above[plus];
             const double r = S != 0 ? M / S : 1.0;
-            Raise(rec, field, j.Below[plus] * r);
-            if (up >= 1) Raise(above, field, j.Above[plus] * r);
+            raised = Raise(rec, field, j.Below[plus] * r) || raised;
+            if (up >= 1) raisedAbove = Raise(above, field, j.Above[plus] * r) || raisedAbove;
         };
         if ((fail & 1) != 0) require(0, 1, VM::RequiredStrongColumnMomentX);
         if ((fail & 2) != 0) require(2, 3, VM::RequiredStrongColumnMomentY);
-        PutChanged(model::ColumnFileNo, i, rec, read);
-        PutChanged(model::VerticalRebarFileNo, i, smx, readSmx);
-        if (up >= 1) PutChanged(model::ColumnFileNo, up, above, readAbove);
+        if (raised) rt::Put(model::ColumnFileNo, i, rec);
+        if (flags != readFlags) rt::Put(model::VerticalRebarFileNo, i, smx);
+        if (raisedAbove) rt::Put(model::ColumnFileNo, up, above);
 
         for (std::int32_t k = 1; k <= static_cast<std::int32_t>(j.BeamCount); ++k) {
             const std::int32_t b = JointData.JointBeams[k];
-            ReadJointBeamRebar(b, readKmx);
-            kmx = readKmx;
+            // The record as ReadJointBeamRebar gives it, copied only when
+            // its flag changes.
+            const KR* read = KeptJointBeamRebar(b);
+            if (!read) {
+                rt::Get(model::BeamRebarFileNo, b, kmx);
+                read = &kmx;
+            }
             const model::I8 field = JointData.JointBeamEnd[k] == 1 ? KR::RedistributionFlagsLeft : KR::RedistributionFlagsRight;
-            std::uint8_t v = kmx.Get(field);
+            const std::uint8_t readFlags = read->Get(field);
+            std::uint8_t v = readFlags;
             const std::int32_t dir = JointData.JointBeamDir[k];
             if ((dir == 1 && (fail & 1) != 0) || (dir == 2 && (fail & 2) != 0)) v = static_cast<std::uint8_t>(v | 4);
             else v = static_cast<std::uint8_t>(v & ~4);
+            if (v == readFlags) continue;
+            if (read != &kmx) kmx = *read;
             kmx.Set(field, v);
-            if (v != readKmx.Get(field)) WriteJointBeamRebar(b, kmx);
+            WriteJointBeamRebar(b, kmx);
         }
     }
 }

@@ -22,4 +22,20 @@ extern SectionCapacityState SectionCapacity;
 // takes the class strengths without material factors.
 void RectMomentCapacity(double width, double height, double steelArea, double& capacity, int32_t characteristic);
 
+// The strengths RectMomentCapacity takes for the member in work: a run of
+// capacities of one member (its material set once) reads them once, the
+// design strengths at the first capacity that takes them.
+struct RectCapacityStrengths {
+    float Fc = 0, Fy = 0;    // the class strengths
+    bool Ultimate = false;   // the ultimate branch (design method 1)
+    int32_t Characteristic = 0;
+    bool DesignRead = false;
+    float Fcd = 0, Fyd = 0;  // its design strengths, once read
+};
+RectCapacityStrengths RectCapacityStrengthsInWork(int32_t characteristic);
+
+// RectMomentCapacity with the strengths read before (and noted in
+// SectionCapacity as it notes them).
+double RectMomentCapacityWith(RectCapacityStrengths& strengths, double width, double height, double steelArea);
+
 }  // namespace virmon

@@ -20,18 +20,22 @@
 #include "engineering/joints/joint_index.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/member_record_holds.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/neighbour_bar_option.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "tests/support/records_on_file.h"
 #include "tools/startup/high_ductility_variants.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/checks/strong_column_ahead.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/checks/strong_column_run.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/seismic/section_capacity.h"
 
 namespace virmon::test {
@@ -206,7 +210,9 @@ TEST_P(StrongJointsAheadTest, AJointWhoseBarsChangedAfterTheThreadsReadThemIsWor
 // are those the threads read: a write of a beam's bars during the walk that
 // changes only its strong-column flags leaves the joint at the beam's other
 // end taken from the threads; one that changes its bars does not, even
-// after the beam's bars were found unchanged at the first joint.
+// after the beam's bars were found unchanged at the first joint, or, once
+// the walk has begun (the bars then not compared at a take), with the
+// beam's kept copy never read before the write.
 TEST_P(StrongJointsAheadTest, BarsWrittenDuringTheWalkAreComparedAgainUnlessOnlyTheirFlagsChanged) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -231,14 +237,20 @@ TEST_P(StrongJointsAheadTest, BarsWrittenDuringTheWalkAreComparedAgainUnlessOnly
     };
     struct Case {
         const char* name;
+        bool walkBegun;
         bool flagsOnly;
         bool otherEndTaken;
     };
-    for (const Case c : {Case{"flags only", true, true}, Case{"bars changed", false, false}}) {
+    for (const Case c : {Case{"flags only", false, true, true}, Case{"bars changed", false, false, false},
+                         Case{"walk begun, flags only", true, true, true},
+                         Case{"walk begun, bars changed", true, false, false}}) {
         SCOPED_TRACE(c.name);
+        // The walk begins as the run's does: the member files held.
+        const rt::HeldReads held = c.walkBegun ? model::HoldMemberRecordFiles() : rt::HeldReads({});
         const KeptJointIndex index;
         StrongJointsAhead ahead(columns);
         ASSERT_TRUE(ahead.WaitForTheThreads(60));
+        if (c.walkBegun) ahead.WalkBegins();
         // A column whose joint is taken from the threads, with a beam whose
         // other end is the top joint of another column doing the same.
         std::int32_t beam = 0, other = 0, otherJoint = 0;
@@ -258,7 +270,13 @@ TEST_P(StrongJointsAheadTest, BarsWrittenDuringTheWalkAreComparedAgainUnlessOnly
         }
         ASSERT_GE(beam, 1) << "no beam between two columns' top joints";
         KR r;
-        ReadJointBeamRebar(beam, r);
+        if (c.walkBegun) {
+            // The take compared nothing: the kept copy is not read yet.
+            ASSERT_EQ(JointData.BeamRebarRead[static_cast<std::size_t>(beam)], 0);
+            rt::Get(model::BeamRebarFileNo, beam, r);
+        } else {
+            ReadJointBeamRebar(beam, r);
+        }
         r.Set(KR::RedistributionFlagsLeft, static_cast<std::uint8_t>(r.Get(KR::RedistributionFlagsLeft) ^ 4));
         if (!c.flagsOnly)
             r.Set(model::BeamBars::Montage.Count, static_cast<std::int16_t>(r.Get(model::BeamBars::Montage.Count) + 12));
@@ -274,6 +292,64 @@ INSTANTIATE_TEST_SUITE_P(Variants, StrongJointsAheadTest,
                                            testing_support::PolygonColumnsDemo(),
                                            testing_support::BeamDetailsDemo()),
                          testing_support::DemoVariantName);
+
+// A demo with columns on plan nodes turned away from the axes.
+class StrongJointsAheadTurnedTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec building;
+        building.polygonColumns = true;
+        building.skewedColumns = true;
+        return testing_support::HighDuctility(building);
+    }
+};
+
+// The joints' beams made ahead carry each beam's direction and shares on
+// the column's axes at the column's angle: every joint's sums, codes and
+// beam directions, a turned rectangle's among them, are those of the check
+// that gathers its beams at its turn.
+TEST_F(StrongJointsAheadTurnedTest, TurnedColumnsJointsAreThoseOfTheSerialCheck) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t columns = model::Model.ColumnTotal;
+    std::int32_t turned = 0;
+    for (std::int32_t i = 1; i <= columns; ++i)
+        if (StrongJointMemberAngle(ColumnSectionKindOf(i), ColumnPositionOf(i)) != 0) ++turned;
+    ASSERT_GT(turned, 0) << "no turned column";
+    // Per column: the four sums, the codes and the list's beams with their
+    // directions and capacities.
+    const auto joints = [columns] {
+        std::vector<std::vector<double>> out;
+        for (std::int32_t i = 1; i <= columns; ++i) {
+            StrongColumnJoint j;
+            j.Names = false;
+            StrongColumnJointCheck(i, 0, j);
+            std::vector<double> v{j.Beams[0], j.Beams[1], j.Beams[2], j.Beams[3], double(j.CodeX), double(j.CodeY),
+                                  j.Angle, j.BeamCount};
+            for (long n = 1; n <= static_cast<long>(j.BeamCount); ++n)
+                v.insert(v.end(), {double(JointData.JointBeams[n]), double(JointData.JointBeamDir[n]),
+                                   JointData.JointBeamCapA[n], JointData.JointBeamCapB[n]});
+            out.push_back(std::move(v));
+        }
+        return out;
+    };
+    std::vector<std::vector<double>> serial, ahead;
+    {
+        const KeptJointIndex index;
+        serial = joints();
+    }
+    {
+        const rt::HeldReads held = model::HoldMemberRecordFiles();
+        const KeptJointIndex index;
+        StrongJointsAhead made(columns);
+        ASSERT_TRUE(made.WaitForTheThreads(60));
+        made.WalkBegins();
+        ahead = joints();
+    }
+    EXPECT_EQ(CheckRuns.StrongJointsTakenAhead, columns);
+    ASSERT_EQ(serial.size(), ahead.size());
+    for (std::size_t i = 0; i < serial.size(); ++i) EXPECT_EQ(serial[i], ahead[i]) << "column " << i + 1;
+}
 
 }  // namespace
 }  // namespace virmon::test
