@@ -174,16 +174,21 @@ struct FlexuralBeamsAhead::State {
     common::MaterialState materials;
     engineering::SectionDesignState section;
     std::vector<Design> designs;
-    std::int32_t taken = 0;
     // Designs ended, done or not: counted by the threads only when the walk
     // waits for them (WaitForThreads), so that they share no counter else.
     bool counted = false;
     bool idle = false;  // ThreadsIdle at the start
-    // The last design the walk may make ahead itself (it makes them from
-    // the last down while the threads take them from the first); 0 when
-    // the threads are there.
-    std::int32_t helpNext = 0;
     std::atomic<std::int32_t> finished{0};
+    // What the walk alone writes, a cache line of its own: a write of it
+    // takes no line from the threads, which read the fields above at every
+    // design.
+    struct alignas(64) WalkCounts {
+        std::int32_t taken = 0;
+        // The last design the walk may make ahead itself (it makes them
+        // from the last down while the threads take them from the first);
+        // 0 when the threads are there.
+        std::int32_t helpNext = 0;
+    } walkCounts;
     // Last: the threads leave before the rest goes.
     std::unique_ptr<SideBySideAhead> ahead;
 
@@ -214,10 +219,10 @@ struct FlexuralBeamsAhead::State {
     // thread would: true when it took one up. A design that throws is left
     // to the walk at its turn, which meets the fault again.
     bool Help(std::int32_t j) {
-        if (helpNext <= j) return false;
-        const std::int32_t m = helpNext--;
+        if (walkCounts.helpNext <= j) return false;
+        const std::int32_t m = walkCounts.helpNext--;
         if (!Claim(m)) {
-            helpNext = 0;  // the threads, going up, are there
+            walkCounts.helpNext = 0;  // the threads, going up, are there
             return false;
         }
         try {
@@ -294,7 +299,7 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
     s->generation = ++Generations;
     s->counted = WaitForThreads;
     s->idle = ThreadsIdle;
-    s->helpNext = last;
+    s->walkCounts.helpNext = last;
     s->beams = beams;
     {
         KeptStorage& kept = Kept();
@@ -321,7 +326,7 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
 
 FlexuralBeamsAhead::~FlexuralBeamsAhead() {
     if (!state_) return;
-    LastTaken = state_->taken;
+    LastTaken = state_->walkCounts.taken;
     // The threads leave first; then the storage is kept for the next pass.
     state_->ahead.reset();
     KeptStorage& kept = Kept();
@@ -369,7 +374,7 @@ bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
         BeamDesign.DesignSpan[j] = static_cast<float>(d.walk.Values.L);
         if (walk) *walk = d.walk;
     }
-    ++s->taken;
+    ++s->walkCounts.taken;
     return true;
 }
 
