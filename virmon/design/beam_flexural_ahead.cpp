@@ -106,7 +106,19 @@ public:
         Copy(bars_, i, r.bytes());
         if (std::find(d_.reads.begin(), d_.reads.end(), i) == d_.reads.end()) d_.reads.push_back(i);
     }
-    void PutBars(std::int32_t i, const K& r) override { d_.puts.emplace_back(i, r); }
+    // A record put again is kept once, in the place of its last put: the
+    // walk's puts leave the file, its position and the held copy as every
+    // put would, in fewer writes.
+    void PutBars(std::int32_t i, const K& r) override {
+        auto& puts = d_.puts;
+        const auto it = std::find_if(puts.begin(), puts.end(), [i](const auto& p) { return p.first == i; });
+        if (it == puts.end()) {
+            puts.emplace_back(i, r);
+            return;
+        }
+        std::rotate(it, it + 1, puts.end());
+        puts.back().second = r;
+    }
 
 private:
     static void Copy(std::span<const std::uint8_t> from, std::int32_t i, std::span<std::uint8_t> to) {
@@ -188,7 +200,19 @@ struct FlexuralBeamsAhead::State {
         // from the last down while the threads take them from the first);
         // 0 when the threads are there.
         std::int32_t helpNext = 0;
+        // The walk designed a beam itself: the records it wrote are not
+        // known, so every record a design read is compared from then on.
+        bool walked = false;
+        // By record: put by a design taken (until the walk designs a beam
+        // itself, the records no taken design put are those of the copy).
+        std::vector<std::uint8_t> put;
     } walkCounts;
+
+    // Record k as the file holds it may differ from the copy.
+    bool MayDiffer(std::int32_t k) const {
+        return walkCounts.walked || static_cast<std::size_t>(k) >= walkCounts.put.size() ||
+               walkCounts.put[static_cast<std::size_t>(k)] != 0;
+    }
     // Last: the threads leave before the rest goes.
     std::unique_ptr<SideBySideAhead> ahead;
 
@@ -278,10 +302,11 @@ struct FlexuralBeamsAhead::State {
             const std::size_t at = static_cast<std::size_t>(k - 1) * K::Size;
             if (k >= 1 && at + K::Size <= file.size()) lines(file.data() + at, K::Size);
         };
-        for (const std::int32_t k : d.reads) {
-            records(bars, k);
-            records(held, k);
-        }
+        for (const std::int32_t k : d.reads)
+            if (MayDiffer(k)) {
+                records(bars, k);
+                records(held, k);
+            }
         for (const auto& put : d.puts) records(held, put.first);
     }
 };
@@ -308,6 +333,7 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
         s->bars.swap(kept.bars);
     }
     s->bars.assign(bars.begin(), bars.end());
+    s->walkCounts.put.assign(bars.size() / K::Size + 1, 0);
     s->materials = common::Materials;
     s->section = engineering::SectionDesign;
     // Each design is cleared by the thread that makes it (Work).
@@ -337,28 +363,47 @@ FlexuralBeamsAhead::~FlexuralBeamsAhead() {
 
 bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
     State* s = state_.get();
-    if (!s || j < 1 || j > s->last) return false;
+    if (!s) return false;
+    // The walk designs j itself.
+    const auto walked = [s] {
+        s->walkCounts.walked = true;
+        return false;
+    };
+    if (j < 1 || j > s->last) return walked();
+    if (!WalkItself.empty() && std::find(WalkItself.begin(), WalkItself.end(), j) != WalkItself.end())
+        return walked();
     Design& d = s->designs[static_cast<std::size_t>(j)];
     // A design not done yet: the walk makes later ones meanwhile; then one no
     // thread began is the walk's (claimed, so that no thread makes it), the
     // thread at one is waited for a moment.
     while (!s->Made(d) && s->Help(j)) {
     }
-    if (!s->Made(d) && (!s->ahead->Taken(static_cast<std::size_t>(j) - 1) || !s->Made(d))) return false;
-    const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
-    if (held.size() < s->bars.size()) return false;
+    if (!s->Made(d) && (!s->ahead->Taken(static_cast<std::size_t>(j) - 1) || !s->Made(d))) return walked();
+    // The records read that may have been written since the copy, compared
+    // with the file's.
+    const bool compare =
+        CompareReads && std::any_of(d.reads.begin(), d.reads.end(), [s](std::int32_t k) { return s->MayDiffer(k); });
+    const std::span<const std::uint8_t> held =
+        compare ? rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size) : std::span<const std::uint8_t>{};
+    if (compare && held.size() < s->bars.size()) return walked();
     s->Prefetch(j + 1, held);
-    if (CompareReads)
+    if (compare)
         for (const std::int32_t k : d.reads) {
+            if (!s->MayDiffer(k)) continue;
             const std::size_t at = static_cast<std::size_t>(k - 1) * K::Size;
-            if (std::memcmp(held.data() + at, s->bars.data() + at, K::Size) != 0) return false;
+            if (std::memcmp(held.data() + at, s->bars.data() + at, K::Size) != 0) return walked();
         }
     common::SetElementMaterial(model::Model.BeamTable[j].MaterialNumber);
-    if (!Same(KeyOf(common::Materials), d.before)) return false;
+    if (!Same(KeyOf(common::Materials), d.before)) return walked();
     // Taken: what the design does, in its order.
     common::StatusText("K", j);
     BeamDesign.CurrentBeam = j;
-    for (const auto& [k, rec] : d.puts) rt::Put(model::BeamRebarFileNo, k, rec);
+    std::vector<std::uint8_t>& put = s->walkCounts.put;
+    for (const auto& [k, rec] : d.puts) {
+        rt::Put(model::BeamRebarFileNo, k, rec);
+        if (k >= 0 && static_cast<std::size_t>(k) < put.size()) put[static_cast<std::size_t>(k)] = 1;
+        else s->walkCounts.walked = true;
+    }
     Leave(common::Materials, d.after);
     Leave(engineering::SectionDesign, d.section);
     if (d.work.Stirrups) {
