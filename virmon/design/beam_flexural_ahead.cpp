@@ -129,6 +129,21 @@ private:
     Design& d_;
 };
 
+// The files as a design at its turn reads and writes them, its puts noted.
+class NotedRecords final : public model::BeamRecordSource {
+public:
+    explicit NotedRecords(std::function<void(std::int32_t)> noted) : noted_(std::move(noted)) {}
+    void GetBeam(std::int32_t i, B& r) override { rt::Get(model::BeamFileNo, i, r); }
+    void GetBars(std::int32_t i, K& r) override { rt::Get(model::BeamRebarFileNo, i, r); }
+    void PutBars(std::int32_t i, const K& r) override {
+        rt::Put(model::BeamRebarFileNo, i, r);
+        noted_(i);
+    }
+
+private:
+    std::function<void(std::int32_t)> noted_;
+};
+
 std::atomic<std::uint64_t> Generations{0};
 
 // The storage of the last pass, kept for the next: the designs' read and
@@ -200,13 +215,22 @@ struct FlexuralBeamsAhead::State {
         // from the last down while the threads take them from the first);
         // 0 when the threads are there.
         std::int32_t helpNext = 0;
-        // The walk designed a beam itself: the records it wrote are not
-        // known, so every record a design read is compared from then on.
+        // A beam was designed at its turn without its writes noted (or
+        // wrote a record beyond the copy): every record a design read is
+        // compared from then on.
         bool walked = false;
-        // By record: put by a design taken (until the walk designs a beam
-        // itself, the records no taken design put are those of the copy).
+        // The beam Take said no to, until DesignAtTurn designs it.
+        std::int32_t due = 0;
+        // By record: put by a design taken or a beam designed at its turn
+        // (the records none put are those of the copy).
         std::vector<std::uint8_t> put;
     } walkCounts;
+
+    // Record k was put since the copy.
+    void NotePut(std::int32_t k) {
+        if (k >= 0 && static_cast<std::size_t>(k) < walkCounts.put.size()) walkCounts.put[static_cast<std::size_t>(k)] = 1;
+        else walkCounts.walked = true;
+    }
 
     // Record k as the file holds it may differ from the copy.
     bool MayDiffer(std::int32_t k) const {
@@ -311,7 +335,8 @@ struct FlexuralBeamsAhead::State {
     }
 };
 
-FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std::int32_t, BeamLineWalk*)> design) {
+FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std::int32_t, BeamLineWalk*)> design)
+    : design_(design) {
     LastTaken = 0;
     LastWalked = last;
     if (last < 1) return;
@@ -364,9 +389,11 @@ FlexuralBeamsAhead::~FlexuralBeamsAhead() {
 bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
     State* s = state_.get();
     if (!s) return false;
+    // A beam designed at its turn other than by DesignAtTurn.
+    if (s->walkCounts.due != 0) s->walkCounts.walked = true;
     // The walk designs j itself.
-    const auto walked = [s] {
-        s->walkCounts.walked = true;
+    const auto walked = [s, j] {
+        s->walkCounts.due = j;
         return false;
     };
     if (j < 1 || j > s->last) return walked();
@@ -398,11 +425,9 @@ bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
     // Taken: what the design does, in its order.
     common::StatusText("K", j);
     BeamDesign.CurrentBeam = j;
-    std::vector<std::uint8_t>& put = s->walkCounts.put;
     for (const auto& [k, rec] : d.puts) {
         rt::Put(model::BeamRebarFileNo, k, rec);
-        if (k >= 0 && static_cast<std::size_t>(k) < put.size()) put[static_cast<std::size_t>(k)] = 1;
-        else s->walkCounts.walked = true;
+        s->NotePut(k);
     }
     Leave(common::Materials, d.after);
     Leave(engineering::SectionDesign, d.section);
@@ -421,6 +446,24 @@ bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
     }
     ++s->walkCounts.taken;
     return true;
+}
+
+void FlexuralBeamsAhead::DesignAtTurn(std::int32_t j, BeamLineWalk* walk) {
+    State* s = state_.get();
+    if (!s || s->walkCounts.due != j || model::BeamRecordsOfThread != nullptr) {
+        if (s) s->walkCounts.walked = true;
+        design_(j, walk);
+        return;
+    }
+    s->walkCounts.due = 0;
+    NotedRecords records([s](std::int32_t k) { s->NotePut(k); });
+    struct Source {
+        explicit Source(model::BeamRecordSource* r) { model::BeamRecordsOfThread = r; }
+        ~Source() { model::BeamRecordsOfThread = nullptr; }
+        Source(const Source&) = delete;
+        Source& operator=(const Source&) = delete;
+    } const source(&records);
+    design_(j, walk);
 }
 
 }  // namespace virmon

@@ -7,8 +7,8 @@
 // the beam's own writes kept with its design). At each beam's turn the walk
 // takes the design when every reinforcement record it read is byte for byte
 // the one the file then holds and the beam's material classes come out as
-// the walk's (a record no design taken wrote, while the walk has designed
-// no beam itself, is the copy's without a comparison): it writes the
+// the walk's (a record no design taken and no beam the walk designed wrote
+// is the copy's without a comparison): it writes the
 // design's records in their order, each once with its last bytes, and
 // leaves the state the design left. Otherwise (a record an earlier beam of its line
 // wrote, a design that failed or is still in work) the walk designs the
@@ -41,6 +41,11 @@ public:
     // records written, its state left, its line walk in `walk`); false when
     // the walk is to design j itself.
     bool Take(std::int32_t j, BeamLineWalk* walk);
+    // At beam j's turn when Take said no: `design(j, walk)` on the walk's
+    // thread, reading and writing the files as it would alone, the records
+    // it writes noted (the designs taken after it compare those with the
+    // file's).
+    void DesignAtTurn(std::int32_t j, BeamLineWalk* walk);
 
     // Tests: the reinforcement records a design read are not compared (a
     // design is taken whatever the file holds at its turn).
@@ -62,6 +67,7 @@ public:
 
 private:
     struct State;
+    std::function<void(std::int32_t, BeamLineWalk*)> design_;
     std::unique_ptr<State> state_;
 };
 

@@ -699,7 +699,7 @@ void FlexuralPass(std::vector<BeamLineWalk>* walks) {
         return walks && j < static_cast<std::int32_t>(walks->size()) ? &(*walks)[static_cast<std::size_t>(j)] : nullptr;
     };
     for (std::int32_t j = 1; j <= last; ++j)
-        if (!ahead.Take(j, keep(j))) FlexuralBeam(j, keep(j));
+        if (!ahead.Take(j, keep(j))) ahead.DesignAtTurn(j, keep(j));
 }
 
 // Walks the beams 1..BeamCount, skipping ahead over the line each call leaves in ChainLast.

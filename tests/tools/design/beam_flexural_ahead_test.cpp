@@ -152,9 +152,9 @@ TEST_P(BeamFlexuralAheadBlind, DesignsTakenWithoutTheRecordComparisonGiveOtherFi
 
 // The first beam of each line designed by the walk itself: the records it
 // writes (the hogging marks of its line's later beams) are not those the
-// later beams' designs read from the copy, so these are designed at their
-// turn too.
-TEST_P(BeamFlexuralAheadBlind, AfterABeamTheWalkDesignedItselfEveryReadIsCompared) {
+// later beams' designs read from the copy, so the walk compares them and
+// designs these at their turn too.
+TEST_P(BeamFlexuralAheadBlind, TheRecordsABeamDesignedAtItsTurnWroteAreCompared) {
     const RunOutcome serial = Designed(false);
     ASSERT_FALSE(HasFailure());
     std::vector<std::int32_t> firsts;
