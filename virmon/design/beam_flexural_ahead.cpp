@@ -106,7 +106,19 @@ public:
         Copy(bars_, i, r.bytes());
         if (std::find(d_.reads.begin(), d_.reads.end(), i) == d_.reads.end()) d_.reads.push_back(i);
     }
-    void PutBars(std::int32_t i, const K& r) override { d_.puts.emplace_back(i, r); }
+    // A record put again is kept once, in the place of its last put: the
+    // walk's puts leave the file, its position and the held copy as every
+    // put would, in fewer writes.
+    void PutBars(std::int32_t i, const K& r) override {
+        auto& puts = d_.puts;
+        const auto it = std::find_if(puts.begin(), puts.end(), [i](const auto& p) { return p.first == i; });
+        if (it == puts.end()) {
+            puts.emplace_back(i, r);
+            return;
+        }
+        std::rotate(it, it + 1, puts.end());
+        puts.back().second = r;
+    }
 
 private:
     static void Copy(std::span<const std::uint8_t> from, std::int32_t i, std::span<std::uint8_t> to) {
@@ -115,6 +127,21 @@ private:
     }
     std::span<const std::uint8_t> beams_, bars_;
     Design& d_;
+};
+
+// The files as a design at its turn reads and writes them, its puts noted.
+class NotedRecords final : public model::BeamRecordSource {
+public:
+    explicit NotedRecords(std::function<void(std::int32_t)> noted) : noted_(std::move(noted)) {}
+    void GetBeam(std::int32_t i, B& r) override { rt::Get(model::BeamFileNo, i, r); }
+    void GetBars(std::int32_t i, K& r) override { rt::Get(model::BeamRebarFileNo, i, r); }
+    void PutBars(std::int32_t i, const K& r) override {
+        rt::Put(model::BeamRebarFileNo, i, r);
+        noted_(i);
+    }
+
+private:
+    std::function<void(std::int32_t)> noted_;
 };
 
 std::atomic<std::uint64_t> Generations{0};
@@ -174,16 +201,42 @@ struct FlexuralBeamsAhead::State {
     common::MaterialState materials;
     engineering::SectionDesignState section;
     std::vector<Design> designs;
-    std::int32_t taken = 0;
     // Designs ended, done or not: counted by the threads only when the walk
     // waits for them (WaitForThreads), so that they share no counter else.
     bool counted = false;
     bool idle = false;  // ThreadsIdle at the start
-    // The last design the walk may make ahead itself (it makes them from
-    // the last down while the threads take them from the first); 0 when
-    // the threads are there.
-    std::int32_t helpNext = 0;
     std::atomic<std::int32_t> finished{0};
+    // What the walk alone writes, a cache line of its own: a write of it
+    // takes no line from the threads, which read the fields above at every
+    // design.
+    struct alignas(64) WalkCounts {
+        std::int32_t taken = 0;
+        // The last design the walk may make ahead itself (it makes them
+        // from the last down while the threads take them from the first);
+        // 0 when the threads are there.
+        std::int32_t helpNext = 0;
+        // A beam was designed at its turn without its writes noted (or
+        // wrote a record beyond the copy): every record a design read is
+        // compared from then on.
+        bool walked = false;
+        // The beam Take said no to, until DesignAtTurn designs it.
+        std::int32_t due = 0;
+        // By record: put by a design taken or a beam designed at its turn
+        // (the records none put are those of the copy).
+        std::vector<std::uint8_t> put;
+    } walkCounts;
+
+    // Record k was put since the copy.
+    void NotePut(std::int32_t k) {
+        if (k >= 0 && static_cast<std::size_t>(k) < walkCounts.put.size()) walkCounts.put[static_cast<std::size_t>(k)] = 1;
+        else walkCounts.walked = true;
+    }
+
+    // Record k as the file holds it may differ from the copy.
+    bool MayDiffer(std::int32_t k) const {
+        return walkCounts.walked || static_cast<std::size_t>(k) >= walkCounts.put.size() ||
+               walkCounts.put[static_cast<std::size_t>(k)] != 0;
+    }
     // Last: the threads leave before the rest goes.
     std::unique_ptr<SideBySideAhead> ahead;
 
@@ -214,10 +267,10 @@ struct FlexuralBeamsAhead::State {
     // thread would: true when it took one up. A design that throws is left
     // to the walk at its turn, which meets the fault again.
     bool Help(std::int32_t j) {
-        if (helpNext <= j) return false;
-        const std::int32_t m = helpNext--;
+        if (walkCounts.helpNext <= j) return false;
+        const std::int32_t m = walkCounts.helpNext--;
         if (!Claim(m)) {
-            helpNext = 0;  // the threads, going up, are there
+            walkCounts.helpNext = 0;  // the threads, going up, are there
             return false;
         }
         try {
@@ -273,15 +326,17 @@ struct FlexuralBeamsAhead::State {
             const std::size_t at = static_cast<std::size_t>(k - 1) * K::Size;
             if (k >= 1 && at + K::Size <= file.size()) lines(file.data() + at, K::Size);
         };
-        for (const std::int32_t k : d.reads) {
-            records(bars, k);
-            records(held, k);
-        }
+        for (const std::int32_t k : d.reads)
+            if (MayDiffer(k)) {
+                records(bars, k);
+                records(held, k);
+            }
         for (const auto& put : d.puts) records(held, put.first);
     }
 };
 
-FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std::int32_t, BeamLineWalk*)> design) {
+FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std::int32_t, BeamLineWalk*)> design)
+    : design_(design) {
     LastTaken = 0;
     LastWalked = last;
     if (last < 1) return;
@@ -294,7 +349,7 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
     s->generation = ++Generations;
     s->counted = WaitForThreads;
     s->idle = ThreadsIdle;
-    s->helpNext = last;
+    s->walkCounts.helpNext = last;
     s->beams = beams;
     {
         KeptStorage& kept = Kept();
@@ -303,6 +358,7 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
         s->bars.swap(kept.bars);
     }
     s->bars.assign(bars.begin(), bars.end());
+    s->walkCounts.put.assign(bars.size() / K::Size + 1, 0);
     s->materials = common::Materials;
     s->section = engineering::SectionDesign;
     // Each design is cleared by the thread that makes it (Work).
@@ -321,7 +377,7 @@ FlexuralBeamsAhead::FlexuralBeamsAhead(std::int32_t last, std::function<void(std
 
 FlexuralBeamsAhead::~FlexuralBeamsAhead() {
     if (!state_) return;
-    LastTaken = state_->taken;
+    LastTaken = state_->walkCounts.taken;
     // The threads leave first; then the storage is kept for the next pass.
     state_->ahead.reset();
     KeptStorage& kept = Kept();
@@ -332,28 +388,47 @@ FlexuralBeamsAhead::~FlexuralBeamsAhead() {
 
 bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
     State* s = state_.get();
-    if (!s || j < 1 || j > s->last) return false;
+    if (!s) return false;
+    // A beam designed at its turn other than by DesignAtTurn.
+    if (s->walkCounts.due != 0) s->walkCounts.walked = true;
+    // The walk designs j itself.
+    const auto walked = [s, j] {
+        s->walkCounts.due = j;
+        return false;
+    };
+    if (j < 1 || j > s->last) return walked();
+    if (!WalkItself.empty() && std::find(WalkItself.begin(), WalkItself.end(), j) != WalkItself.end())
+        return walked();
     Design& d = s->designs[static_cast<std::size_t>(j)];
     // A design not done yet: the walk makes later ones meanwhile; then one no
     // thread began is the walk's (claimed, so that no thread makes it), the
     // thread at one is waited for a moment.
     while (!s->Made(d) && s->Help(j)) {
     }
-    if (!s->Made(d) && (!s->ahead->Taken(static_cast<std::size_t>(j) - 1) || !s->Made(d))) return false;
-    const std::span<const std::uint8_t> held = rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size);
-    if (held.size() < s->bars.size()) return false;
+    if (!s->Made(d) && (!s->ahead->Taken(static_cast<std::size_t>(j) - 1) || !s->Made(d))) return walked();
+    // The records read that may have been written since the copy, compared
+    // with the file's.
+    const bool compare =
+        CompareReads && std::any_of(d.reads.begin(), d.reads.end(), [s](std::int32_t k) { return s->MayDiffer(k); });
+    const std::span<const std::uint8_t> held =
+        compare ? rt::HeldRecordBytes(model::BeamRebarFileNo, K::Size) : std::span<const std::uint8_t>{};
+    if (compare && held.size() < s->bars.size()) return walked();
     s->Prefetch(j + 1, held);
-    if (CompareReads)
+    if (compare)
         for (const std::int32_t k : d.reads) {
+            if (!s->MayDiffer(k)) continue;
             const std::size_t at = static_cast<std::size_t>(k - 1) * K::Size;
-            if (std::memcmp(held.data() + at, s->bars.data() + at, K::Size) != 0) return false;
+            if (std::memcmp(held.data() + at, s->bars.data() + at, K::Size) != 0) return walked();
         }
     common::SetElementMaterial(model::Model.BeamTable[j].MaterialNumber);
-    if (!Same(KeyOf(common::Materials), d.before)) return false;
+    if (!Same(KeyOf(common::Materials), d.before)) return walked();
     // Taken: what the design does, in its order.
     common::StatusText("K", j);
     BeamDesign.CurrentBeam = j;
-    for (const auto& [k, rec] : d.puts) rt::Put(model::BeamRebarFileNo, k, rec);
+    for (const auto& [k, rec] : d.puts) {
+        rt::Put(model::BeamRebarFileNo, k, rec);
+        s->NotePut(k);
+    }
     Leave(common::Materials, d.after);
     Leave(engineering::SectionDesign, d.section);
     if (d.work.Stirrups) {
@@ -369,8 +444,26 @@ bool FlexuralBeamsAhead::Take(std::int32_t j, BeamLineWalk* walk) {
         BeamDesign.DesignSpan[j] = static_cast<float>(d.walk.Values.L);
         if (walk) *walk = d.walk;
     }
-    ++s->taken;
+    ++s->walkCounts.taken;
     return true;
+}
+
+void FlexuralBeamsAhead::DesignAtTurn(std::int32_t j, BeamLineWalk* walk) {
+    State* s = state_.get();
+    if (!s || s->walkCounts.due != j || model::BeamRecordsOfThread != nullptr) {
+        if (s) s->walkCounts.walked = true;
+        design_(j, walk);
+        return;
+    }
+    s->walkCounts.due = 0;
+    NotedRecords records([s](std::int32_t k) { s->NotePut(k); });
+    struct Source {
+        explicit Source(model::BeamRecordSource* r) { model::BeamRecordsOfThread = r; }
+        ~Source() { model::BeamRecordsOfThread = nullptr; }
+        Source(const Source&) = delete;
+        Source& operator=(const Source&) = delete;
+    } const source(&records);
+    design_(j, walk);
 }
 
 }  // namespace virmon

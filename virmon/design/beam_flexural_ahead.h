@@ -7,8 +7,10 @@
 // the beam's own writes kept with its design). At each beam's turn the walk
 // takes the design when every reinforcement record it read is byte for byte
 // the one the file then holds and the beam's material classes come out as
-// the walk's: it writes the design's records in their order and leaves the
-// state the design left. Otherwise (a record an earlier beam of its line
+// the walk's (a record no design taken and no beam the walk designed wrote
+// is the copy's without a comparison): it writes the
+// design's records in their order, each once with its last bytes, and
+// leaves the state the design left. Otherwise (a record an earlier beam of its line
 // wrote, a design that failed or is still in work) the walk designs the
 // beam itself. While the design at its turn is in work, the walk makes one
 // of the last designs no thread took up as a thread would (the threads take
@@ -39,6 +41,11 @@ public:
     // records written, its state left, its line walk in `walk`); false when
     // the walk is to design j itself.
     bool Take(std::int32_t j, BeamLineWalk* walk);
+    // At beam j's turn when Take said no: `design(j, walk)` on the walk's
+    // thread, reading and writing the files as it would alone, the records
+    // it writes noted (the designs taken after it compare those with the
+    // file's).
+    void DesignAtTurn(std::int32_t j, BeamLineWalk* walk);
 
     // Tests: the reinforcement records a design read are not compared (a
     // design is taken whatever the file holds at its turn).
@@ -50,12 +57,17 @@ public:
     // those the walk makes itself while it waits (every one after the first
     // beam's), whatever the kept storage holds from an earlier pass.
     static inline bool ThreadsIdle = false;
+    // Tests: beams the walk designs itself at their turn, as it does a beam
+    // whose design failed (the records it writes then are those of its own
+    // design, not known to the designs taken after it).
+    static inline std::vector<std::int32_t> WalkItself;
     // Beams whose design was taken, and beams walked, of the last object's
     // walk.
     static inline std::int32_t LastTaken = 0, LastWalked = 0;
 
 private:
     struct State;
+    std::function<void(std::int32_t, BeamLineWalk*)> design_;
     std::unique_ptr<State> state_;
 };
 

@@ -43,6 +43,7 @@
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/beam_line_geometry_ahead.h"
+#include "virmon/design/beam_support_lengths_ahead.h"
 #include "virmon/design/beam_sections.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
@@ -698,7 +699,7 @@ void FlexuralPass(std::vector<BeamLineWalk>* walks) {
         return walks && j < static_cast<std::int32_t>(walks->size()) ? &(*walks)[static_cast<std::size_t>(j)] : nullptr;
     };
     for (std::int32_t j = 1; j <= last; ++j)
-        if (!ahead.Take(j, keep(j))) FlexuralBeam(j, keep(j));
+        if (!ahead.Take(j, keep(j))) ahead.DesignAtTurn(j, keep(j));
 }
 
 // Walks the beams 1..BeamCount, skipping ahead over the line each call leaves in ChainLast.
@@ -1054,8 +1055,11 @@ void DesignBeams() {
         // on the threads while the bar passes run.
         // (none when the lines are checked one after the other: no walk is kept).
         LineGeometryAhead geometry(walks);
+        // The arrangement's bar lengths are worked out on the threads while
+        // the montage pass runs (neither writes a beam record).
+        SupportLengthsAhead lengths;
         BeamDesignPass();
-        ArrangeBeamBars();
+        ArrangeBeamBars(lengths);
         geometry.Stop();
         sd.MemberWorkFactor = 1.0;
         sd.WorkingMaxSteelRatio = 0.04;

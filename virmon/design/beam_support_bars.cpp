@@ -30,9 +30,9 @@
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/beam_sections.h"
+#include "virmon/design/beam_support_lengths_ahead.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/joint_shortfalls.h"
-#include "virmon/design/side_by_side.h"
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/seismic/beam_capacity.h"
 
@@ -70,42 +70,6 @@ struct NeighbourRecords {
         if (const B* r = rt::HeldRecordAt<B>(held, bufferRow)) model::WorkBuffers.Beam[0] = *r;
     }
 };
-
-// A beam's bar lengths over its supports and its run, worked out on the
-// threads before the walk from the beam records in place (the pass writes no
-// beam record, and neither depends on a bar record).
-struct LengthsAhead {
-    bool whole = false;  // every record they read was in place
-    double left = 0, right = 0;
-    std::int32_t previous = 0, next = 0;  // the spans whose records the lengths read
-    BeamRunLengthValues run;
-    std::int32_t chainFirst = 0, chainLast = 0;
-};
-
-std::vector<LengthsAhead> WorkOutLengthsAhead(std::span<const std::uint8_t> heldBeams) {
-    std::vector<LengthsAhead> ahead;
-    if (heldBeams.empty()) return ahead;
-    std::int32_t count = 0;
-    while (count < BeamTableSize && model::Model.BeamTable[count + 1].Number != 0) ++count;
-    ahead.resize(static_cast<std::size_t>(count) + 1);
-    constexpr std::size_t Batch = 32;
-    RunSideBySide((static_cast<std::size_t>(count) + Batch - 1) / Batch, [&](std::size_t batch) {
-        const auto end = std::min(static_cast<std::size_t>(count), (batch + 1) * Batch);
-        for (std::size_t j = batch * Batch + 1; j <= end; ++j) {
-            LengthsAhead& a = ahead[j];
-            const auto beam = static_cast<std::int32_t>(j);
-            // A beam whose lengths raise an error is left to its turn, which
-            // raises it where the walk would.
-            try {
-                a.whole = SupportBarLengthsInPlace(beam, heldBeams, a.left, a.right, a.previous, a.next) &&
-                          BeamRunLengthsInPlace(beam, heldBeams, a.run, a.chainFirst, a.chainLast);
-            } catch (...) {
-                a.whole = false;
-            }
-        }
-    });
-    return ahead;
-}
 
 // One support of the beam in work and what the beam beyond it brings there.
 struct Side {
@@ -358,7 +322,7 @@ double SupportTotal(const B& beam, const K& rec, bool start) {
 
 // Steps 4 to 13 for a beam with bars of a steel class below 6.
 void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, NeighbourRecords& records,
-                 const LengthsAhead* ahead) {
+                 const SupportLengths* ahead) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const model::BeamEntry& e = model::Model.BeamTable[j];
     const double Ptop = Area(rec, Bars_::Montage);
@@ -475,14 +439,19 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, Neighbo
 }  // namespace
 
 void ArrangeBeamBars() {
+    SupportLengthsAhead lengths;
+    ArrangeBeamBars(lengths);
+}
+
+void ArrangeBeamBars(SupportLengthsAhead& lengths) {
     const std::span<const std::uint8_t> heldBeams = BeamDesign.KeepRecords
                                                         ? rt::HeldRecordBytes(model::BeamFileNo, B::Size)
                                                         : std::span<const std::uint8_t>{};
     // The pass writes ".KMX" records only: each run is worked out once for
     // the bar lengths over the supports of a beam and of its neighbours,
-    // from the beam records in place.
+    // from the beam records in place (those of the beams the threads worked
+    // out ahead taken from them).
     const KeptBeamRunLengths runs(heldBeams);
-    const std::vector<LengthsAhead> ahead = WorkOutLengthsAhead(heldBeams);
     B read;
     NeighbourRecords neighbours(heldBeams);
     K rec;
@@ -506,9 +475,7 @@ void ArrangeBeamBars() {
             if (mat.CurrentSteelClass >= 6) {
                 SetBars(rec, Bars_::Montage, 0, 0);
             } else {
-                const auto at = static_cast<std::size_t>(j);
-                SupportBars(j, beam, rec, before, neighbours,
-                            at < ahead.size() && ahead[at].whole ? &ahead[at] : nullptr);
+                SupportBars(j, beam, rec, before, neighbours, lengths.Of(j, heldBeams));
                 // A strip's areas per metre of its width.
                 if (j > model::Model.BeamCount && e.Width > 0)
                     for (int k = 1; k <= 5; ++k)

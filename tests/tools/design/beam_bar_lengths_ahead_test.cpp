@@ -4,7 +4,8 @@
 // in place are those the reading forms give, also after a neighbour's or a
 // neighbour's neighbour's record changed, and the pass writes the bar
 // records, section states, buffer and run the pass reading every record
-// writes.
+// writes, also with the lengths begun before the montage pass as the design
+// run begins them.
 
 #include <algorithm>
 #include <cstdint>
@@ -29,6 +30,8 @@
 #include "virmon/beam/beam_run_lengths.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/design/beam_support_lengths_ahead.h"
+#include "virmon/design/column_run_services.h"
 
 namespace virmon::test {
 namespace {
@@ -61,6 +64,28 @@ protected:
     const common::RebarRuleState rulesBefore = common::RebarRules;
     gui::DialogResponder responder;
 
+    // Montage bars, top demands and support widths varied, so that
+    // neighbours' montage bars differ, the supports' demands exceed them and
+    // the two supports of a beam have lengths of their own.
+    static void Vary() {
+        std::mt19937 random(11);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        const std::int16_t diameters[] = {12, 14, 16, 20};
+        for (std::int32_t j = 1; j <= model::Model.BeamTotal; ++j) {
+            K k;
+            rt::Get(model::BeamRebarFileNo, j, k);
+            k.Set(K::TopHangerCount, static_cast<std::int16_t>(pick(2, 4)));
+            k.Set(K::TopHangerDiameter, diameters[pick(0, 3)]);
+            for (auto f : {K::AsTopLeft, K::AsTopRight}) k.Set(f, static_cast<float>(pick(0, 2200) / 100.0));
+            rt::Put(model::BeamRebarFileNo, j, k);
+            B b;
+            rt::Get(model::BeamFileNo, j, b);
+            for (auto f : {B::StartSupportOuter, B::StartSupportInner, B::EndSupportInner, B::EndSupportOuter})
+                b.Set(f, static_cast<float>(pick(10, 60) / 100.0));
+            rt::Put(model::BeamFileNo, j, b);
+        }
+    }
+
     struct Outcome {
         std::vector<K> bars;
         std::vector<std::int16_t> states;
@@ -70,13 +95,20 @@ protected:
 
     // The arrangement pass with the member files held, as the design run
     // holds them; `keep` false reads every record from the files (no lengths
-    // are then worked out ahead).
-    static Outcome Run(bool keep) {
+    // are then worked out ahead). `montage`: after the montage pass, the
+    // lengths begun before it (as the design run has them).
+    static Outcome Run(bool keep, bool montage = false) {
         BeamDesign.KeepRecords = keep;
         model::WorkBuffers.Beam[0] = B{};
         BeamLine.ChainFirst = BeamLine.ChainLast = -1;
         rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
-        ArrangeBeamBars();
+        if (montage) {
+            SupportLengthsAhead lengths;
+            BeamDesignPass();
+            ArrangeBeamBars(lengths);
+        } else {
+            ArrangeBeamBars();
+        }
         held.Commit();
         BeamDesign.KeepRecords = true;
         Outcome o{AllBars(), {}, model::WorkBuffers.Beam[0], BeamLine.ChainFirst, BeamLine.ChainLast};
@@ -184,25 +216,7 @@ TEST_P(BeamBarLengthsAhead, TheLengthsInPlaceFollowTheRecordsTheyRead) {
 // every record writes.
 TEST_P(BeamBarLengthsAhead, ThePassWritesWhatThePassReadingEveryRecordWrites) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
-    // Montage bars, top demands and support widths varied, so that
-    // neighbours' montage bars differ, the supports' demands exceed them and
-    // the two supports of a beam have lengths of their own.
-    std::mt19937 random(11);
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-    const std::int16_t diameters[] = {12, 14, 16, 20};
-    for (std::int32_t j = 1; j <= model::Model.BeamTotal; ++j) {
-        K k;
-        rt::Get(model::BeamRebarFileNo, j, k);
-        k.Set(K::TopHangerCount, static_cast<std::int16_t>(pick(2, 4)));
-        k.Set(K::TopHangerDiameter, diameters[pick(0, 3)]);
-        for (auto f : {K::AsTopLeft, K::AsTopRight}) k.Set(f, static_cast<float>(pick(0, 2200) / 100.0));
-        rt::Put(model::BeamRebarFileNo, j, k);
-        B b;
-        rt::Get(model::BeamFileNo, j, b);
-        for (auto f : {B::StartSupportOuter, B::StartSupportInner, B::EndSupportInner, B::EndSupportOuter})
-            b.Set(f, static_cast<float>(pick(10, 60) / 100.0));
-        rt::Put(model::BeamFileNo, j, b);
-    }
+    Vary();
     // The lengths decide where the montage bars are shared: with the share
     // length at a quarter, the middle or three quarters of the lengths and
     // sharing by option off, that share of the supports may share.
@@ -251,6 +265,61 @@ TEST_P(BeamBarLengthsAhead, ThePassWritesWhatThePassReadingEveryRecordWrites) {
         EXPECT_EQ(ahead.chainLast, fromFiles.chainLast) << limit;
         EXPECT_GT(ahead.chainFirst, 0) << limit;
     }
+}
+
+// The lengths begun before the montage pass, as the design run begins
+// them, taken by the arrangement pass where the threads worked them out:
+// the two passes write what they write reading every record.
+TEST_P(BeamBarLengthsAhead, TheLengthsBegunBeforeTheMontagePassAreTheArrangementsOwn) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    Vary();
+    const std::vector<K> bars = AllBars();
+    const auto design = BeamDesign;
+    const auto section = engineering::SectionDesign;
+    const auto materials = common::Materials;
+    const auto rules = common::RebarRules;
+    auto restart = [&] {
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            rt::Put(model::BeamRebarFileNo, static_cast<long long>(i + 1), bars[i]);
+        BeamDesign = design;
+        engineering::SectionDesign = section;
+        common::Materials = materials;
+        common::RebarRules = rules;
+    };
+    const Outcome fromFiles = Run(false, true);
+    EXPECT_EQ(SupportLengthsAhead::LastTaken, 0);
+    restart();
+    SupportLengthsAhead::WaitForThreads = true;
+    const Outcome ahead = Run(true, true);
+    SupportLengthsAhead::WaitForThreads = false;
+    EXPECT_GT(SupportLengthsAhead::LastTaken, model::Model.BeamCount / 2);
+    ASSERT_EQ(ahead.bars.size(), fromFiles.bars.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < ahead.bars.size(); ++i) {
+        EXPECT_EQ(std::memcmp(ahead.bars[i].data(), fromFiles.bars[i].data(), K::Size), 0) << "beam " << i + 1;
+        changed += std::memcmp(ahead.bars[i].data(), bars[i].data(), K::Size) != 0;
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(ahead.states, fromFiles.states);
+    EXPECT_EQ(std::memcmp(ahead.buffer.data(), fromFiles.buffer.data(), B::Size), 0);
+    EXPECT_EQ(ahead.chainFirst, fromFiles.chainFirst);
+    EXPECT_EQ(ahead.chainLast, fromFiles.chainLast);
+    // Lengths worked out from one held copy are not given for another.
+    rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
+    SupportLengthsAhead::WaitForThreads = true;
+    SupportLengthsAhead lengths;
+    SupportLengthsAhead::WaitForThreads = false;
+    const std::span<const std::uint8_t> beams = rt::HeldRecordBytes(model::BeamFileNo, B::Size);
+    const std::vector<std::uint8_t> copy(beams.begin(), beams.end());
+    EXPECT_EQ(lengths.Of(1, {copy.data(), copy.size()}), nullptr);
+    EXPECT_EQ(lengths.Of(1, {}), nullptr);
+    const SupportLengths* first = lengths.Of(1, beams);
+    ASSERT_NE(first, nullptr);
+    const SupportLengths own = SupportLengthsInPlace(1, beams);
+    EXPECT_EQ(first->left, own.left);
+    EXPECT_EQ(first->right, own.right);
+    EXPECT_EQ(first->run.Clear, own.run.Clear);
+    EXPECT_EQ(lengths.Of(model::Model.BeamTotal + 1, beams), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoVariants, BeamBarLengthsAhead,

@@ -150,6 +150,29 @@ TEST_P(BeamFlexuralAheadBlind, DesignsTakenWithoutTheRecordComparisonGiveOtherFi
     EXPECT_GT(differ, 0u);
 }
 
+// The first beam of each line designed by the walk itself: the records it
+// writes (the hogging marks of its line's later beams) are not those the
+// later beams' designs read from the copy, so the walk compares them and
+// designs these at their turn too.
+TEST_P(BeamFlexuralAheadBlind, TheRecordsABeamDesignedAtItsTurnWroteAreCompared) {
+    const RunOutcome serial = Designed(false);
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::int32_t> firsts;
+    for (std::size_t i = 0; i < serial.lines.size(); i += 3) {
+        const auto j = static_cast<std::int32_t>(i / 3) + 1;
+        if (serial.lines[i] == j && serial.lines[i + 1] > j) firsts.push_back(j);
+    }
+    ASSERT_FALSE(firsts.empty());
+    FlexuralBeamsAhead::WalkItself = firsts;
+    const RunOutcome ahead = Designed(true, true);
+    FlexuralBeamsAhead::WalkItself.clear();
+    ASSERT_FALSE(HasFailure());
+    ExpectSameFiles(serial.files, ahead.files);
+    EXPECT_EQ(serial.lines, ahead.lines);
+    EXPECT_LE(ahead.taken, ahead.beams - static_cast<std::int32_t>(firsts.size()));
+    EXPECT_GT(ahead.taken, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, BeamFlexuralAheadBlind,
                          ::testing::Values(Variant{"BeamDetails", BeamDetailsVariant()}),
                          [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
