@@ -149,6 +149,22 @@ TEST_F(MemberLabelsTest, StatusTextLettersAndLabels) {
     }
 }
 
+TEST_F(MemberLabelsTest, StatusTextAroundEightBytes) {
+    // Captions of up to eight bytes are put together in one word, longer ones
+    // byte by byte: every length on both sides of the bound, each digit count
+    // and a number left out, give the blanks, the letter and the digits.
+    const std::vector<std::string> letters = {"", "K", "KK", "TEM", "TEMEL"};
+    const std::vector<std::int32_t> numbers = {0, -7, 1, 9, 10, 99, 100, 4012, 99999, 100000, 999999,
+                                               1000000, 123456789, 2147483647};
+    for (const std::string& letter : letters)
+        for (const std::int32_t number : numbers) {
+            window.log.clear();
+            StatusText(std::string_view(letter), number);
+            const std::string shown = " " + letter + (number > 0 ? std::to_string(number) : "") + " ";
+            EXPECT_EQ(window.log, (std::vector<std::string>{"status[" + shown + "]"})) << letter << number;
+        }
+}
+
 TEST_F(MemberLabelsTest, StatusTextForcedRefresh) {
     std::string letter = "S";
     MemberLabels.RefreshClock = rt::MonotonicSeconds();   // just refreshed
