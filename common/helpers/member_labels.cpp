@@ -74,8 +74,10 @@ void ShowMemberInWork(std::string_view letter, std::int32_t number) {
     if (port == nullptr) return;
     constexpr std::size_t Around = 2 + 10;  // the two blanks and the digits of the largest number
     char inPlace[64];
+    // One reading of the clock for the status line and the repaint.
+    const double now = rt::CoarseMonotonicSeconds();
     if (const std::size_t size = CaptionInWord(letter, number, inPlace)) {
-        port->ShowStatus(std::string_view(inPlace, size));
+        port->ShowStatus(std::string_view(inPlace, size), now);
     } else {
         std::string longer;
         char* caption = inPlace;
@@ -91,16 +93,13 @@ void ShowMemberInWork(std::string_view letter, std::int32_t number) {
         }
         if (number > 0) end = std::to_chars(end, end + 10, number).ptr;
         *end++ = ' ';
-        port->ShowStatus(std::string_view(caption, static_cast<std::size_t>(end - caption)));
+        port->ShowStatus(std::string_view(caption, static_cast<std::size_t>(end - caption)), now);
     }
     double& clock = MemberLabels.RefreshClock;
-    if (clock > 0) {
-        const double now = rt::CoarseMonotonicSeconds();
-        if (now - clock > 5) {
-            clock = now;
-            port->RepaintMainWindow();
-            port->DoEvents();
-        }
+    if (clock > 0 && now - clock > 5) {
+        clock = now;
+        port->RepaintMainWindow();
+        port->DoEvents();
     }
 }
 

@@ -22,6 +22,7 @@ public:
     std::int32_t edgeColumnCount = 0;
     int fea3dShown = 0;
     std::vector<std::string> log;
+    double shownAt = -1;  // the clock's time handed with the last caption
     std::vector<std::string> listLines;
     int listWidth = 0, listHeight = 0;
 
@@ -29,7 +30,10 @@ public:
     float StoreyLevel(std::int32_t storey) const override { return 3.0f * storey; }
     std::int32_t& CurrentMemberNumber() override { return currentMember; }
     BeamChoiceEntry Beam(std::int32_t index) const override { return beams.at(index); }
-    void ShowStatus(std::string_view caption) override { log.push_back("status[" + std::string(caption) + "]"); }
+    void ShowStatus(std::string_view caption, double now) override {
+        log.push_back("status[" + std::string(caption) + "]");
+        shownAt = now;
+    }
     void RepaintMainWindow() override { log.push_back("repaint"); }
     void DoEvents() override { log.push_back("events"); }
     void OpenBeamChoiceList(const std::vector<std::string>& lines, int widthTwips, int heightPx, float x,
@@ -176,6 +180,8 @@ TEST_F(MemberLabelsTest, StatusTextForcedRefresh) {
     EXPECT_EQ(window.log[2], "repaint");
     EXPECT_EQ(window.log[3], "events");
     EXPECT_GT(MemberLabels.RefreshClock, rt::MonotonicSeconds() - 1);
+    // The caption and the repaint go by one reading of the clock.
+    EXPECT_EQ(MemberLabels.RefreshClock, window.shownAt);
     // Without a main window only the letter changes.
     SetMainWindowPort(nullptr);
     Language.EnglishFlag = 1;
