@@ -33,8 +33,10 @@ public:
 
     // ---- Status line and refresh ----
     // Label1 shows the caption and is repainted at once. The caption is
-    // the caller's until the call returns (the window keeps a copy).
-    virtual void ShowStatus(std::string_view caption) = 0;
+    // the caller's until the call returns (the window keeps a copy); `now`
+    // is rt::CoarseMonotonicSeconds() read by the caller for this call, so
+    // that a caller reading the clock anyway reads it once.
+    virtual void ShowStatus(std::string_view caption, double now) = 0;
     // The whole main window is repainted.
     virtual void RepaintMainWindow() = 0;
     // Pending window events are processed.

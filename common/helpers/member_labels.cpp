@@ -1,7 +1,9 @@
 #include "common/helpers/member_labels.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -47,34 +49,57 @@ namespace {
 // stack and handed to the window as a view, which keeps its own copy (a
 // whole number's digits are its StrDot text). Only a label too long for the
 // place on the stack (a foundation's name) is made in a string.
+// The caption " letter[number] " when it has at most eight bytes: put
+// together in a word and stored into `out` at once, for the window reads it
+// back at once to keep its copy, which a run of byte stores would hold up
+// until every store before them reached the cache. Its length, else 0.
+std::size_t CaptionInWord(std::string_view letter, std::int32_t number, char* out) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    std::size_t digits = 0;
+    for (std::int32_t n = number; n > 0; n /= 10) ++digits;
+    const std::size_t size = 2 + letter.size() + digits;
+    if (size > sizeof(std::uint64_t)) return 0;
+    const auto byteAt = [](unsigned char c, std::size_t at) { return static_cast<std::uint64_t>(c) << (8 * at); };
+    std::uint64_t word = byteAt(' ', 0) | byteAt(' ', size - 1);
+    std::size_t at = 1;
+    for (const char c : letter) word |= byteAt(static_cast<unsigned char>(c), at++);
+    for (std::int32_t n = number, k = static_cast<std::int32_t>(digits); k > 0; n /= 10, --k)
+        word |= byteAt(static_cast<unsigned char>('0' + n % 10), at + static_cast<std::size_t>(k) - 1);
+    std::memcpy(out, &word, sizeof word);
+    return size;
+}
+
 void ShowMemberInWork(std::string_view letter, std::int32_t number) {
     MainWindowPort* port = g_port;
     if (port == nullptr) return;
     constexpr std::size_t Around = 2 + 10;  // the two blanks and the digits of the largest number
     char inPlace[64];
-    std::string longer;
-    char* caption = inPlace;
-    if (letter.size() > sizeof inPlace - Around) {
-        longer.resize(letter.size() + Around);
-        caption = longer.data();
-    }
-    char* end = caption;
-    *end++ = ' ';
-    if (!letter.empty()) {
-        std::memcpy(end, letter.data(), letter.size());
-        end += letter.size();
-    }
-    if (number > 0) end = std::to_chars(end, end + 10, number).ptr;
-    *end++ = ' ';
-    port->ShowStatus(std::string_view(caption, static_cast<std::size_t>(end - caption)));
-    double& clock = MemberLabels.RefreshClock;
-    if (clock > 0) {
-        const double now = rt::CoarseMonotonicSeconds();
-        if (now - clock > 5) {
-            clock = now;
-            port->RepaintMainWindow();
-            port->DoEvents();
+    // One reading of the clock for the status line and the repaint.
+    const double now = rt::CoarseMonotonicSeconds();
+    if (const std::size_t size = CaptionInWord(letter, number, inPlace)) {
+        port->ShowStatus(std::string_view(inPlace, size), now);
+    } else {
+        std::string longer;
+        char* caption = inPlace;
+        if (letter.size() > sizeof inPlace - Around) {
+            longer.resize(letter.size() + Around);
+            caption = longer.data();
         }
+        char* end = caption;
+        *end++ = ' ';
+        if (!letter.empty()) {
+            std::memcpy(end, letter.data(), letter.size());
+            end += letter.size();
+        }
+        if (number > 0) end = std::to_chars(end, end + 10, number).ptr;
+        *end++ = ' ';
+        port->ShowStatus(std::string_view(caption, static_cast<std::size_t>(end - caption)), now);
+    }
+    double& clock = MemberLabels.RefreshClock;
+    if (clock > 0 && now - clock > 5) {
+        clock = now;
+        port->RepaintMainWindow();
+        port->DoEvents();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "common/helpers/materials_state.h"
 #include "engineering/foundation/footing_outline.h"
 #include "model/results/result_files.h"
+#include "platform/rt/clock.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
 #include "virmon/design/design_services.h"
@@ -112,7 +113,8 @@ void DesignFoundationsEntry() {
     mat.CurrentSteelFactor = mat.SteelMaterialFactor;
     MainState.CurrentMemberKind = ContinuousFootingSheet;
     if (common::MainWindowPort* port = common::CurrentMainWindowPort())
-        port->ShowStatus(common::LangText("TEMELLERIN BETONARME TASARIMI", "FOUNDATIONS REINFORCED CONCRETE DESIGN"));
+        port->ShowStatus(common::LangText("TEMELLERIN BETONARME TASARIMI", "FOUNDATIONS REINFORCED CONCRETE DESIGN"),
+                         rt::CoarseMonotonicSeconds());
     FoundationDesign.ArrangementNotes.clear();
     FoundationDesign.SoilRecordsRead = false;
     FR& rec = model::WorkBuffers.Foundation[0];

@@ -108,7 +108,7 @@ protected:
     float StoreyLevel(std::int32_t storey) const override;
     std::int32_t& CurrentMemberNumber() override;
     common::BeamChoiceEntry Beam(std::int32_t index) const override;
-    void ShowStatus(std::string_view caption) override;
+    void ShowStatus(std::string_view caption, double now) override;
     void RepaintMainWindow() override;
     void DoEvents() override;
     void OpenBeamChoiceList(const std::vector<std::string>& lines, int widthTwips, int heightPx, float x,

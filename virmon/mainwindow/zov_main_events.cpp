@@ -14,7 +14,6 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/gui/application.h"
-#include "platform/rt/clock.h"
 #include "platform/rt/filetable.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/animation_timer.h"
@@ -205,13 +204,12 @@ common::BeamChoiceEntry ZovMain::Beam(std::int32_t index) const {
     return e;
 }
 
-void ZovMain::ShowStatus(std::string_view caption) {
+void ZovMain::ShowStatus(std::string_view caption, double now) {
     // A design run names each member here, thousands a second; laying the
     // line out and painting it for each cost more than the design of many
     // members. It is shown at once twenty times a second at most; a text set
     // in between is shown when the program next handles its events.
     constexpr double ShowEvery = 0.05;
-    const double now = rt::CoarseMonotonicSeconds();
     if (statusShownAt_ >= 0 && now - statusShownAt_ < ShowEvery) {
         Label1.SetCaptionLater(caption);
         return;

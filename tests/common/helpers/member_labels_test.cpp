@@ -22,6 +22,7 @@ public:
     std::int32_t edgeColumnCount = 0;
     int fea3dShown = 0;
     std::vector<std::string> log;
+    double shownAt = -1;  // the clock's time handed with the last caption
     std::vector<std::string> listLines;
     int listWidth = 0, listHeight = 0;
 
@@ -29,7 +30,10 @@ public:
     float StoreyLevel(std::int32_t storey) const override { return 3.0f * storey; }
     std::int32_t& CurrentMemberNumber() override { return currentMember; }
     BeamChoiceEntry Beam(std::int32_t index) const override { return beams.at(index); }
-    void ShowStatus(std::string_view caption) override { log.push_back("status[" + std::string(caption) + "]"); }
+    void ShowStatus(std::string_view caption, double now) override {
+        log.push_back("status[" + std::string(caption) + "]");
+        shownAt = now;
+    }
     void RepaintMainWindow() override { log.push_back("repaint"); }
     void DoEvents() override { log.push_back("events"); }
     void OpenBeamChoiceList(const std::vector<std::string>& lines, int widthTwips, int heightPx, float x,
@@ -149,6 +153,22 @@ TEST_F(MemberLabelsTest, StatusTextLettersAndLabels) {
     }
 }
 
+TEST_F(MemberLabelsTest, StatusTextAroundEightBytes) {
+    // Captions of up to eight bytes are put together in one word, longer ones
+    // byte by byte: every length on both sides of the bound, each digit count
+    // and a number left out, give the blanks, the letter and the digits.
+    const std::vector<std::string> letters = {"", "K", "KK", "TEM", "TEMEL"};
+    const std::vector<std::int32_t> numbers = {0, -7, 1, 9, 10, 99, 100, 4012, 99999, 100000, 999999,
+                                               1000000, 123456789, 2147483647};
+    for (const std::string& letter : letters)
+        for (const std::int32_t number : numbers) {
+            window.log.clear();
+            StatusText(std::string_view(letter), number);
+            const std::string shown = " " + letter + (number > 0 ? std::to_string(number) : "") + " ";
+            EXPECT_EQ(window.log, (std::vector<std::string>{"status[" + shown + "]"})) << letter << number;
+        }
+}
+
 TEST_F(MemberLabelsTest, StatusTextForcedRefresh) {
     std::string letter = "S";
     MemberLabels.RefreshClock = rt::MonotonicSeconds();   // just refreshed
@@ -160,6 +180,8 @@ TEST_F(MemberLabelsTest, StatusTextForcedRefresh) {
     EXPECT_EQ(window.log[2], "repaint");
     EXPECT_EQ(window.log[3], "events");
     EXPECT_GT(MemberLabels.RefreshClock, rt::MonotonicSeconds() - 1);
+    // The caption and the repaint go by one reading of the clock.
+    EXPECT_EQ(MemberLabels.RefreshClock, window.shownAt);
     // Without a main window only the letter changes.
     SetMainWindowPort(nullptr);
     Language.EnglishFlag = 1;
