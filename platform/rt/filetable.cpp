@@ -16,6 +16,7 @@
 #include "platform/rt/held_reads.h"
 #include "platform/rt/owned_fd.h"
 #include "platform/rt/paths.h"
+#include "platform/rt/prefetch.h"
 
 namespace rt {
 
@@ -762,7 +763,7 @@ void FileTable::PrefetchRecord(int number, long long position) const noexcept {
     const std::size_t from = static_cast<std::size_t>(position - 1) * static_cast<std::size_t>(f.recordLength);
     if (from >= bytes.size()) return;
     const std::size_t to = std::min(bytes.size(), from + static_cast<std::size_t>(f.recordLength));
-    for (std::size_t at = from; at < to; at += 64) __builtin_prefetch(bytes.data() + at, 0);
+    PrefetchLines(bytes.data() + from, to - from);
 }
 
 void FileTable::GetRecords(int number, long long first, std::span<std::uint8_t> out) {

@@ -18,6 +18,7 @@
 #include "model/project/project_model.h"
 #include "model/results/beam_record_source.h"
 #include "platform/rt/held_reads.h"
+#include "platform/rt/prefetch.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/material_key.h"
 #include "virmon/design/side_by_side_ahead.h"
@@ -313,9 +314,8 @@ struct FlexuralBeamsAhead::State {
     // lists are known once its design, fetched at the turn before, is done).
     void Prefetch(std::int32_t j, std::span<const std::uint8_t> held) {
         const auto lines = [](const void* p, std::size_t bytes) {
-            const char* c = static_cast<const char*>(p);
-            for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
-            if (bytes > 0) __builtin_prefetch(c + bytes - 1);
+            rt::PrefetchLines(p, bytes);
+            if (bytes > 0) rt::PrefetchLines(static_cast<const char*>(p) + bytes - 1, 1);
         };
         if (j + 1 <= last) lines(&designs[static_cast<std::size_t>(j) + 1], sizeof(Design));
         if (j < 1 || j > last || !Made(designs[static_cast<std::size_t>(j)])) return;

@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/prefetch.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/work_polygon.h"
 #include "model/geometry/model_fields.h"
@@ -102,8 +103,7 @@ engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberReco
 void PrefetchKeptPairs(std::int32_t member) {
     if (keptPairs.empty()) return;
     const std::size_t place = static_cast<std::size_t>(std::max(member, 0)) % PairPlaces;
-    const auto* at = reinterpret_cast<const char*>(&keptPairs[place * PairWays]);
-    for (std::size_t k = 0; k < PairWays * sizeof(KeptPairs); k += 64) __builtin_prefetch(at + k, 1);
+    rt::PrefetchLines(&keptPairs[place * PairWays], PairWays * sizeof(KeptPairs), true);
 }
 
 void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,

@@ -19,6 +19,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/cores.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/prefetch.h"
 #include "model/project/project_model.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/column_results/rigid_zone_moments.h"
@@ -494,19 +495,6 @@ CaseWork* InputsKept(std::int32_t member) {
     return &taking->in;
 }
 
-// Asks for the lines of `bytes` at `p` ahead of their use (`write`: to be
-// written), so that their way in from memory, or from the core of the thread
-// that wrote them, overlaps the work before.
-void Prefetch(const void* p, std::size_t bytes, bool write) {
-    const auto* c = static_cast<const char*>(p);
-    for (std::size_t at = 0; at < bytes; at += 64) {
-        if (write)
-            __builtin_prefetch(c + at, 1);
-        else
-            __builtin_prefetch(c + at, 0);
-    }
-}
-
 // Ahead of the walk's turn at entry `k` (a batch's entries lie far beyond
 // the caches by then, and what a thread wrote is on its core): two entries
 // on, the lines of its state, of the counts of what its cases wrote and of
@@ -518,27 +506,28 @@ void PrefetchAfter(const Batch& b, std::size_t k) {
     const std::size_t n = std::min(b.entries.size(), b.room);
     if (k + 2 < n) {
         const Entry& f = b.entries[k + 2];
-        Prefetch(&b.states[k + 2], sizeof(b.states[k + 2]), false);
-        Prefetch(&f.workPieces, 3 * sizeof(f.workPieces), false);
+        rt::PrefetchLines(&b.states[k + 2], sizeof(b.states[k + 2]), false);
+        rt::PrefetchLines(&f.workPieces, 3 * sizeof(f.workPieces), false);
         // The rest of the outcome's values, with the bars' and the zone's
         // places and whether the layout was made (read at the turn before).
         const auto* from = reinterpret_cast<const char*>(&f.layoutRatio);
-        Prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&f.laidOut + 1) - from), false);
+        rt::PrefetchLines(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&f.laidOut + 1) - from));
     }
     if (k + 1 >= n) return;
     const Entry& e = b.entries[k + 1];
-    Prefetch(&e.in, sizeof(e.in), false);
+    rt::PrefetchLines(&e.in, sizeof(e.in), false);
     if (b.states[k + 1].load() != Done) return;
     const std::size_t packed =
         static_cast<std::size_t>(std::popcount(e.workPieces) + std::popcount(e.rebarPieces) +
                                  std::popcount(e.columnPieces)) * Piece;
-    Prefetch(e.written, std::min(packed, sizeof(e.written)), false);
-    Prefetch(e.bars.data(), e.bars.size() * sizeof(engineering::SectionBar), false);
-    Prefetch(e.zoneX.data(), e.zoneX.size() * sizeof(float), false);
-    Prefetch(e.zoneY.data(), e.zoneY.size() * sizeof(float), false);
+    rt::PrefetchLines(e.written, std::min(packed, sizeof(e.written)), false);
+    rt::PrefetchLines(e.bars.data(), e.bars.size() * sizeof(engineering::SectionBar), false);
+    rt::PrefetchLines(e.zoneX.data(), e.zoneX.size() * sizeof(float), false);
+    rt::PrefetchLines(e.zoneY.data(), e.zoneY.size() * sizeof(float), false);
     if (e.laidOut) {
         const auto* from = reinterpret_cast<const char*>(&e.layoutArguments);
-        Prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&e.layoutMember + 1) - from), false);
+        rt::PrefetchLines(from,
+                          static_cast<std::size_t>(reinterpret_cast<const char*>(&e.layoutMember + 1) - from));
     }
 }
 
@@ -904,7 +893,7 @@ bool TakeCasesAhead(const std::vector<std::int32_t>& columns, const std::functio
         // its case inputs' place (a batch's entries lie far beyond the
         // caches) and the answers a thread worked out for it.
         if (k + 1 < columns.size()) {
-            Prefetch(&b->entries[k + 1].in, sizeof(CaseWork), true);
+            rt::PrefetchLines(&b->entries[k + 1].in, sizeof(CaseWork), true);
             PrefetchAnswersAhead(columns[k + 1]);
             PrefetchKeptAnswers(columns[k + 1]);
         }

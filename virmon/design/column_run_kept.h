@@ -29,6 +29,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/rt/prefetch.h"
+
 namespace virmon {
 
 class KeptColumnAnswers {
@@ -113,8 +115,7 @@ public:
     void Prefetch(std::int32_t column) const {
         const std::size_t c = static_cast<std::size_t>(std::max(column, 0));
         if (c >= slots_.size()) return;
-        const auto* at = reinterpret_cast<const char*>(&slots_[c]);
-        for (std::size_t k = 0; k < sizeof(Slots); k += 64) __builtin_prefetch(at + k, 1);
+        rt::PrefetchLines(&slots_[c], sizeof(Slots), true);
     }
     void Keep(std::int32_t column, const KeptInputs<N>& in, const A& answer) {
         Slots& s = SlotsOf(column);

@@ -16,6 +16,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/kept_threads.h"
+#include "platform/rt/prefetch.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
@@ -143,18 +144,14 @@ public:
     // and first requirements, and its record.
     void Prefetch(std::size_t k) const {
         if (k >= count_) return;
-        __builtin_prefetch(&done_[k].value, 0);
+        rt::PrefetchLines(&done_[k].value, 1);
         const Slot& s = slots_[k];
-        const auto* from = reinterpret_cast<const char*>(&s);
-        const auto* to = reinterpret_cast<const char*>(&s.tieIn[FirstTies]);
-        for (const char* at = from; at < to; at += 64) __builtin_prefetch(at, 0);
-        for (const char* at = reinterpret_cast<const char*>(&s.tie[0]);
-             at < reinterpret_cast<const char*>(&s.tie[FirstTies]); at += 64)
-            __builtin_prefetch(at, 0);
-        if (s.read && s.record < records_.size()) {
-            const auto* r = reinterpret_cast<const char*>(&records_[s.record]);
-            for (std::size_t at = 0; at < sizeof(C); at += 64) __builtin_prefetch(r + at, 0);
-        }
+        const auto bytesTo = [](const void* from, const void* to) {
+            return static_cast<std::size_t>(static_cast<const char*>(to) - static_cast<const char*>(from));
+        };
+        rt::PrefetchLines(&s, bytesTo(&s, &s.tieIn[FirstTies]));
+        rt::PrefetchLines(&s.tie[0], bytesTo(&s.tie[0], &s.tie[FirstTies]));
+        if (s.read && s.record < records_.size()) rt::PrefetchLines(&records_[s.record], sizeof(C));
     }
     const Slot* Ready(std::size_t k, bool ties) const {
         return k < count_ && done_[k].value.load(std::memory_order_acquire) >= (ties ? TiesDone : FirstDone)

@@ -16,6 +16,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/design_option_flags.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/prefetch.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
@@ -123,8 +124,7 @@ void PrefetchKeptShearDemands(std::int32_t member) {
     keptDemands.Prefetch(member);
     const std::size_t m = static_cast<std::size_t>(std::max(member, 0));
     if (m >= keptDesigns.size()) return;
-    const auto* at = reinterpret_cast<const char*>(&keptDesigns[m]);
-    for (std::size_t k = 0; k < sizeof(KeptShearDesign); k += 64) __builtin_prefetch(at + k, 1);
+    rt::PrefetchLines(&keptDesigns[m], sizeof(KeptShearDesign), true);
 }
 
 ShearDemandInputs ShearDemandInputsOf(const C& col) {
