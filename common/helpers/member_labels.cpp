@@ -43,12 +43,6 @@ std::string ElementName(std::int32_t number, std::int32_t divisor) {
 
 namespace {
 
-// " letter[number] " on the status line, and the main window's repaint at
-// most every 5 seconds while MemberLabels.RefreshClock is set. Asked for
-// member by member in the design runs: the caption is made in place on the
-// stack and handed to the window as a view, which keeps its own copy (a
-// whole number's digits are its StrDot text). Only a label too long for the
-// place on the stack (a foundation's name) is made in a string.
 // The caption " letter[number] " when it has at most eight bytes: put
 // together in a word and stored into `out` at once, for the window reads it
 // back at once to keep its copy, which a run of byte stores would hold up
@@ -69,6 +63,12 @@ std::size_t CaptionInWord(std::string_view letter, std::int32_t number, char* ou
     return size;
 }
 
+// " letter[number] " on the status line, and the main window's repaint at
+// most every 5 seconds while MemberLabels.RefreshClock is set. Asked for
+// member by member in the design runs: the caption is made in place on the
+// stack and handed to the window as a view, which keeps its own copy (a
+// whole number's digits are its StrDot text). Only a label too long for the
+// place on the stack (a foundation's name) is made in a string.
 void ShowMemberInWork(std::string_view letter, std::int32_t number) {
     MainWindowPort* port = g_port;
     if (port == nullptr) return;
