@@ -15,6 +15,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/free_beside.h"
 #include "platform/rt/held_reads.h"
+#include "platform/rt/prefetch.h"
 #include "virmon/building/member_check.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/joint_shear_work.h"
@@ -68,6 +69,22 @@ bool SameHeld(std::span<const std::uint8_t> held, std::int32_t i, const R& copy)
 void ReadAcrossRecord(std::int32_t beam, BR& record) {
     if (rt::Files.Eof(model::BeamFileNo)) rt::Get(model::BeamFileNo, beam, record);
     else rt::Seek(model::BeamFileNo, static_cast<long long>(beam) + 1);
+}
+
+// Asks for the lines of a joint worked out ahead that its check reads first,
+// in two steps a column apart: the joint's own lines (the place it was
+// worked out for, its flags, its lists' places), then the lists' elements
+// (the beams found, the beams and the groups), whose places are in by then.
+void PrefetchJointPlaces(const JointAhead& a) {
+    for (const void* p : {static_cast<const void*>(&a), static_cast<const void*>(&a.Work.Beams),
+                          static_cast<const void*>(&a.Work.Groups), static_cast<const void*>(&a.Found),
+                          static_cast<const void*>(&a.BarsSummed)})
+        rt::PrefetchLines(p, 1);
+}
+void PrefetchJointLists(const JointAhead& a) {
+    rt::PrefetchLines(a.Found.data(), a.Found.size() * sizeof(std::int32_t));
+    rt::PrefetchLines(a.Work.Beams.data(), a.Work.Beams.size() * sizeof(JointShearBeam));
+    rt::PrefetchLines(a.Work.Groups.data(), a.Work.Groups.size() * sizeof(JointShearGroup));
 }
 
 // The geometry of column `column`'s joint from the column and beam
@@ -333,6 +350,10 @@ void JointGeometryAhead::WalkBegins() {
 JointShearWork* JointGeometryAheadFor(const JointShearWork& w) {
     JointGeometryAhead::Run* r = Active;
     if (!r) return nullptr;
+    // The next columns' joints, made on other cores, are on their way in
+    // while this one is checked.
+    if (const JointAhead* next = r->Joints.Finished(w.Column + 1)) PrefetchJointLists(*next);
+    if (const JointAhead* after = r->Joints.Finished(w.Column + 2)) PrefetchJointPlaces(*after);
     // A check that takes the column's kept beam list reads no joint index.
     if (JointShear.JointBeamList[1] == w.Column || w.Existing || w.Kind == 3) return nullptr;
     JointAhead* a = r->Joints.Taken(w.Column);

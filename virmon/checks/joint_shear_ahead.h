@@ -27,7 +27,11 @@ namespace virmon {
 template <class Joint>
 class JointsAheadOfWalk {
 public:
-    explicit JointsAheadOfWalk(std::int32_t members) : joints_(static_cast<std::size_t>(members > 0 ? members : 0)) {}
+    explicit JointsAheadOfWalk(std::int32_t members)
+        : joints_(static_cast<std::size_t>(members > 0 ? members : 0)),
+          finished_(new std::atomic<bool>[joints_.size()]) {
+        for (std::size_t i = 0; i < joints_.size(); ++i) finished_[i].store(false, std::memory_order_relaxed);
+    }
 
     // Hands every joint to the threads; throws when they cannot start.
     void Start(std::function<bool(std::int32_t, Joint&)> work) {
@@ -39,6 +43,7 @@ public:
             } catch (...) {
                 a.Done = false;
             }
+            finished_[i].store(true, std::memory_order_release);
             ++worked_;
         });
     }
@@ -73,6 +78,16 @@ public:
         if (!threads_->Taken(i) || !joints_[i].Done) return nullptr;
         return &joints_[i];
     }
+    // Column's joint once a thread has been at it and left it (worked out
+    // or not), asked on the walk's thread before its turn; nullptr
+    // otherwise. For a look at its storage ahead of Taken (its lines asked
+    // for), which alone says whether it is to be taken.
+    const Joint* Finished(std::int32_t column) const {
+        if (owner_ != std::this_thread::get_id() || !threads_) return nullptr;
+        if (column < 1 || static_cast<std::size_t>(column) > joints_.size()) return nullptr;
+        const std::size_t i = static_cast<std::size_t>(column) - 1;
+        return finished_[i].load(std::memory_order_acquire) ? &joints_[i] : nullptr;
+    }
     // After a non-null Taken.
     const Joint& operator[](std::int32_t column) const { return joints_[static_cast<std::size_t>(column) - 1]; }
     std::size_t size() const { return joints_.size(); }
@@ -81,6 +96,8 @@ private:
     std::thread::id owner_ = std::this_thread::get_id();
     std::vector<Joint> joints_;
     std::function<bool(std::int32_t, Joint&)> work_;
+    // Entry i true: a thread has been at joint i and left it.
+    std::unique_ptr<std::atomic<bool>[]> finished_;
     std::atomic<std::size_t> worked_{0};  // joints the threads have been at
     // Declared last: ended (its threads joined) before the joints go.
     std::unique_ptr<SideBySideAhead> threads_;

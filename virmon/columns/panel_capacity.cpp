@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -94,12 +95,26 @@ double SearchMoment(const MomentSearch& in, const std::vector<BarTerms>& terms, 
     return m;
 }
 
+// The bytes of an inputs' key that lead it: the code, the design method,
+// the axial force and the section's scalars, and the outline's point count
+// (see InputsOf).
+constexpr std::size_t KeyHeadBytes = sizeof(int) + 1 + 6 * sizeof(double) + sizeof(std::uint64_t);
+
+// Hashes a key by its head alone: the calls differ there nearly always (the
+// axial force leads), and the whole key, a kilobyte and more with its
+// outline and bars, is compared where the heads meet.
+struct KeyHeadHash {
+    std::size_t operator()(const std::string& key) const noexcept {
+        return std::hash<std::string_view>{}(std::string_view(key.data(), std::min(key.size(), KeyHeadBytes)));
+    }
+};
+
 // The answers kept on this thread while a PanelCapacitiesKept lives, by
 // their inputs' bytes.
 struct KeptCapacities {
     std::int32_t depth = 0;
     std::int64_t taken = 0;
-    std::unordered_map<std::string, MomentAnswer> answers;
+    std::unordered_map<std::string, MomentAnswer, KeyHeadHash> answers;
     std::string key;  // the inputs of the call in hand
 };
 thread_local KeptCapacities Kept;
@@ -113,6 +128,7 @@ void InputsOf(const MomentSearch& in, const std::vector<BarTerms>& terms, double
     const std::uint8_t ultimate = in.ultimate ? 1 : 0;
     const std::uint64_t points = in.points, bars = terms.size();
     const double values[] = {axial, in.e0, in.r, in.h, in.fcd, in.fyd};
+    static_assert(KeyHeadBytes == sizeof in.code + sizeof ultimate + sizeof values + sizeof points, "the key's head");
     const std::size_t outline = sizeof(float) * in.points, barBytes = sizeof(BarTerms) * terms.size();
     key.resize(sizeof in.code + sizeof ultimate + sizeof values + 2 * sizeof points + 2 * outline + barBytes);
     char* to = key.data();
