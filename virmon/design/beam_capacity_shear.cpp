@@ -502,11 +502,12 @@ void CheckOneBeam(std::int32_t i, double basement) {
         if (rec.Get(K::DiagonalMarker) > 0 && model::LineCarriesLargestSupportSteel(o.ArrangeOptions)) return;
         common::SetElementMaterial(e.MaterialNumber);
         if (mat.CurrentSteelClass > 5 || ln <= 0) return;
-        double M1 = 0, M2 = 0, M3 = 0, M4 = 0;
-        RectMomentCapacity(bw, h1, bottomStart, M1, 1);
-        RectMomentCapacity(bw, h1, topStart, M2, 1);
-        RectMomentCapacity(bw, h2, bottomEnd, M3, 1);
-        RectMomentCapacity(bw, h2, topEnd, M4, 1);
+        // The four capacities of one member: its strengths read once.
+        RectCapacityStrengths strengths = RectCapacityStrengthsInWork(1);
+        const double M1 = RectMomentCapacityWith(strengths, bw, h1, bottomStart);
+        const double M2 = RectMomentCapacityWith(strengths, bw, h1, topStart);
+        const double M3 = RectMomentCapacityWith(strengths, bw, h2, bottomEnd);
+        const double M4 = RectMomentCapacityWith(strengths, bw, h2, topEnd);
         // The beam's own record is the one read above: nothing since writes a beam record.
         const B* first = &beam;
         const B* last = &beam;
