@@ -500,7 +500,10 @@ void CheckOneBeam(std::int32_t i, double basement) {
         if (supportStart == supportEnd) return;
         if (o.CantileverOption == 0 && fixity > 0 && (supportStart == 0 || supportEnd == 0)) return;
         if (rec.Get(K::DiagonalMarker) > 0 && model::LineCarriesLargestSupportSteel(o.ArrangeOptions)) return;
-        common::SetElementMaterial(e.MaterialNumber);
+        // The material made current again: in the first round nothing has
+        // touched the material state since it was made current above, and
+        // making it current twice leaves what once did but for steel class 9.
+        if (round > 0 || mat.CurrentSteelClass == 9) common::SetElementMaterial(e.MaterialNumber);
         if (mat.CurrentSteelClass > 5 || ln <= 0) return;
         // The four capacities of one member: its strengths read once.
         RectCapacityStrengths strengths = RectCapacityStrengthsInWork(1);
