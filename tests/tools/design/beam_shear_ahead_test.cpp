@@ -276,11 +276,11 @@ INSTANTIATE_TEST_SUITE_P(Variants, BeamShearAheadTest,
 class BeamShearAheadTallTest : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec spec = testing_support::HighDuctilityDemo().spec;
-        spec.storeys = 12;
-        spec.baysX = 4;
-        spec.baysY = 4;
-        return spec;
+        demo::BuildingSpec tall = testing_support::HighDuctilityDemo().spec;
+        tall.storeys = 12;
+        tall.baysX = 4;
+        tall.baysY = 4;
+        return tall;
     }
 };
 
