@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "common/helpers/axis_state.h"
@@ -29,6 +31,7 @@
 #include "platform/rt/cores.h"
 #include "platform/rt/held_reads.h"
 #include "platform/rt/kept_threads.h"
+#include "platform/rt/prefetch.h"
 #include "virmon/beam/beam_run_lengths.h"
 #include "virmon/design/design_progress.h"
 #include "virmon/design/beam_design.h"
@@ -216,6 +219,21 @@ void CornerTopBars(K& r, double bw) {
     }
 }
 
+// The storage of the capacities worked out ahead, kept from one walk to the
+// next so that a walk neither makes nor zero-fills it afresh: the entries
+// (each written whole before it is marked ready) and the threads' copy of
+// the bar records (written whole before it is read).
+struct KeptAheadStorage {
+    std::vector<BeamCapacityAhead> Ahead;
+    std::unique_ptr<std::uint8_t[]> BarsBefore;
+    std::size_t BarsSize = 0;
+};
+
+KeptAheadStorage& KeptStorage() {
+    static KeptAheadStorage kept;
+    return kept;
+}
+
 // The support steel of the walk's beams worked out on the kept threads
 // beside it, from the beam records in place in the held copy of ".BEA"
 // (which the walk never writes) and a copy of the bar records as they stood
@@ -235,13 +253,30 @@ public:
         }
         if (checked_.empty()) return;
         const std::size_t size = static_cast<std::size_t>(checked_.back()) + 1;
-        ahead_.resize(size);
+        KeptAheadStorage& kept = KeptStorage();
+        if (kept.Ahead.size() < size) kept.Ahead.resize(size);
+        ahead_ = kept.Ahead.data();
+        aheadSize_ = size;
         ready_ = std::make_unique<std::atomic<bool>[]>(size);
         changed_.assign(static_cast<std::size_t>(model::Model.BeamTotal) + 2, 0);
         // The threads read the bar records as they stand now, in a copy of
-        // their own: the walk writes the held copy meanwhile.
-        barsBefore_.assign(heldBars.begin(), heldBars.end());
+        // their own: the walk writes the held copy meanwhile. The threads
+        // make the copy, in chunks, before they read it; a write of the walk
+        // waits for the chunks it writes into (Put).
+        if (kept.BarsSize < heldBars.size()) {
+            kept.BarsBefore.reset(new std::uint8_t[heldBars.size()]);
+            kept.BarsSize = heldBars.size();
+        }
+        barsSource_ = heldBars;
+        barsBefore_ = std::span<std::uint8_t>(kept.BarsBefore.get(), heldBars.size());
+        copyChunks_ = (heldBars.size() + CopyChunk - 1) / CopyChunk;
+        chunkState_ = std::make_unique<std::atomic<std::uint8_t>[]>(copyChunks_);
         work_ = [this] {
+            CopyBars();
+            while (copied_.load(std::memory_order_acquire) < copyChunks_) {
+                if (stop_.load()) return;
+                std::this_thread::yield();
+            }
             const std::span<const std::uint8_t> bars(barsBefore_.data(), barsBefore_.size());
             for (std::size_t batch = next_++; batch * Batch < checked_.size() && !stop_.load(); batch = next_++) {
                 for (std::size_t k = batch * Batch; k < std::min(checked_.size(), (batch + 1) * Batch); ++k) {
@@ -281,6 +316,18 @@ public:
     void Put(std::int32_t k, const K& r) {
         const auto at = static_cast<std::size_t>(k);
         const K* now = rt::HeldRecordAt<K>(bars_, k);
+        // The threads' copy of the bytes the put changes is made first; a
+        // record beyond the held copy may move all of it.
+        if (!barsCopied_) {
+            if (now != nullptr && bars_.data() == barsSource_.data()) {
+                const std::size_t from = (at - 1) * K::Size;
+                for (std::size_t c = from / CopyChunk; c <= (from + K::Size - 1) / CopyChunk && c < copyChunks_; ++c)
+                    CopyChunkNow(c);
+            } else {
+                for (std::size_t c = 0; c < copyChunks_; ++c) CopyChunkNow(c);
+                barsCopied_ = true;
+            }
+        }
         if (at < changed_.size() && changed_[at] == 0 && (now == nullptr || !engineering::SameSupportSteelBars(*now, r)))
             changed_[at] = 1;
         if (buffers_.Bars0 == k) SettleBars(0);
@@ -296,7 +343,7 @@ public:
     bool Take(std::int32_t i, double& bottomStart, double& topStart, double& bottomEnd, double& topEnd, double& ln,
               std::int16_t& bw, std::int16_t& h1, std::int16_t& h2, std::int16_t& supportStart, std::int16_t& supportEnd) {
         const auto at = static_cast<std::size_t>(i);
-        if (at >= ahead_.size() || !ready_[at].load(std::memory_order_acquire)) return false;
+        if (at >= aheadSize_ || !ready_[at].load(std::memory_order_acquire)) return false;
         const BeamCapacityAhead& a = ahead_[at];
         for (std::int32_t r = 0; r < a.Reads.BarCount; ++r) {
             const auto k = static_cast<std::size_t>(a.Reads.BarRecords[static_cast<std::size_t>(r)]);
@@ -323,7 +370,36 @@ public:
         return r;
     }
 
+    // Asks for the held records of beam i, the walk's next, to be on their way in.
+    void PrefetchRecords(std::int32_t i) const {
+        if (const B* b = rt::HeldRecordAt<B>(beams_, i)) rt::PrefetchLines(b, B::Size);
+        if (const K* k = rt::HeldRecordAt<K>(bars_, i)) rt::PrefetchLines(k, K::Size);
+    }
+
 private:
+    // The chunks of the threads' copy of the bar records, in turn, each
+    // made by the first thread (or the walk) to take it.
+    void CopyBars() {
+        for (std::size_t c = 0; c < copyChunks_; ++c) TakeChunk(c);
+    }
+
+    // Chunk c copied here if no one has taken it; true if it was.
+    bool TakeChunk(std::size_t c) {
+        std::uint8_t free = ChunkFree;
+        if (!chunkState_[c].compare_exchange_strong(free, ChunkTaken, std::memory_order_acquire)) return false;
+        const std::size_t from = c * CopyChunk, n = std::min(CopyChunk, barsSource_.size() - from);
+        std::memcpy(barsBefore_.data() + from, barsSource_.data() + from, n);
+        chunkState_[c].store(ChunkCopied, std::memory_order_release);
+        copied_.fetch_add(1, std::memory_order_release);
+        return true;
+    }
+
+    // Chunk c copied, here or by the thread that took it.
+    void CopyChunkNow(std::size_t c) {
+        if (TakeChunk(c)) return;
+        while (chunkState_[c].load(std::memory_order_acquire) != ChunkCopied) std::this_thread::yield();
+    }
+
     void SettleBars(int buffer) {
         std::int32_t& k = buffer == 0 ? buffers_.Bars0 : buffers_.Bars1;
         if (k != 0) model::WorkBuffers.BeamRebar[buffer] = *rt::HeldRecordAt<K>(bars_, k);
@@ -339,8 +415,18 @@ private:
     // made ready as it is worked out; stop_ ends the hand-out.
     static constexpr std::size_t Batch = 16;
     std::vector<std::int32_t> checked_;
-    std::vector<std::uint8_t> barsBefore_;
-    std::vector<BeamCapacityAhead> ahead_;
+    // The threads' copy of the bar records, in the kept storage: made from
+    // barsSource_ in chunks of CopyChunk, copied_ of copyChunks_ done.
+    static constexpr std::size_t CopyChunk = 16 * 1024;
+    static constexpr std::uint8_t ChunkFree = 0, ChunkTaken = 1, ChunkCopied = 2;
+    std::unique_ptr<std::atomic<std::uint8_t>[]> chunkState_;
+    std::span<const std::uint8_t> barsSource_;
+    std::span<std::uint8_t> barsBefore_;
+    std::size_t copyChunks_ = 0;
+    std::atomic<std::size_t> copied_{0};
+    bool barsCopied_ = false;  // the walk's: the whole copy is made
+    BeamCapacityAhead* ahead_ = nullptr;  // aheadSize_ entries in the kept storage
+    std::size_t aheadSize_ = 0;
     std::unique_ptr<std::atomic<bool>[]> ready_;
     std::atomic<std::size_t> next_{0};
     std::atomic<bool> stop_{false};
@@ -414,13 +500,17 @@ void CheckOneBeam(std::int32_t i, double basement) {
         if (supportStart == supportEnd) return;
         if (o.CantileverOption == 0 && fixity > 0 && (supportStart == 0 || supportEnd == 0)) return;
         if (rec.Get(K::DiagonalMarker) > 0 && model::LineCarriesLargestSupportSteel(o.ArrangeOptions)) return;
-        common::SetElementMaterial(e.MaterialNumber);
+        // The material made current again: in the first round nothing has
+        // touched the material state since it was made current above, and
+        // making it current twice leaves what once did but for steel class 9.
+        if (round > 0 || mat.CurrentSteelClass == 9) common::SetElementMaterial(e.MaterialNumber);
         if (mat.CurrentSteelClass > 5 || ln <= 0) return;
-        double M1 = 0, M2 = 0, M3 = 0, M4 = 0;
-        RectMomentCapacity(bw, h1, bottomStart, M1, 1);
-        RectMomentCapacity(bw, h1, topStart, M2, 1);
-        RectMomentCapacity(bw, h2, bottomEnd, M3, 1);
-        RectMomentCapacity(bw, h2, topEnd, M4, 1);
+        // The four capacities of one member: its strengths read once.
+        RectCapacityStrengths strengths = RectCapacityStrengthsInWork(1);
+        const double M1 = RectMomentCapacityWith(strengths, bw, h1, bottomStart);
+        const double M2 = RectMomentCapacityWith(strengths, bw, h1, topStart);
+        const double M3 = RectMomentCapacityWith(strengths, bw, h2, bottomEnd);
+        const double M4 = RectMomentCapacityWith(strengths, bw, h2, topEnd);
         // The beam's own record is the one read above: nothing since writes a beam record.
         const B* first = &beam;
         const B* last = &beam;
@@ -537,6 +627,7 @@ void CheckBeamShear(std::int32_t beam) {
     for (std::int32_t i = 1; i <= 30001; ++i) {
         if (model::Model.BeamTable[i].Number == 0) break;
         common::StatusText("K", i);
+        if (ahead) ahead->PrefetchRecords(i + 1);
         CheckOneBeam(i, basement);
     }
 }

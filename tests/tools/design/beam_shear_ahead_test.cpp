@@ -43,6 +43,34 @@ protected:
 
 using Walked = virmon::test::BeamShearWalk;
 
+// The walk from the bar records `before` (1..the table's beams), side by side
+// or not, the threads' work done before it or beside it. It ends at the
+// first beam of the table without a number: ended after beam `end` (0: at
+// the table's end), the buffers it leaves are those of that beam's turn.
+Walked Walk(const std::vector<K>& before, bool sideBySide, bool aheadFirst, std::int32_t end = 0) {
+    const std::int32_t n = model::Model.BeamTotal;
+    std::vector<std::int32_t> numbers;
+    for (std::int32_t b = end + 1; end > 0 && b <= n; ++b) {
+        numbers.push_back(model::Model.BeamTable[b].Number);
+        model::Model.BeamTable[b].Number = 0;
+    }
+    for (std::int32_t b = 1; b <= n; ++b) rt::Put(model::BeamRebarFileNo, b, before[static_cast<std::size_t>(b)]);
+    // What the walk must leave there itself.
+    model::WorkBuffers.Beam[0] = B{};
+    model::WorkBuffers.BeamRebar[0] = model::WorkBuffers.BeamRebar[1] = K{};
+    model::ExistingRebar.CorrosionPercent = -1;
+    BeamLine.ChainFirst = BeamLine.ChainLast = -1;
+    BeamCapacityShared = BeamCapacityState{};
+    DesignRuns.BeamShearSideBySide = sideBySide;
+    DesignRuns.BeamShearAheadFirst = aheadFirst;
+    CheckBeamShear(0);
+    DesignRuns.BeamShearSideBySide = true;
+    DesignRuns.BeamShearAheadFirst = false;
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        model::Model.BeamTable[end + 1 + static_cast<std::int32_t>(k)].Number = numbers[k];
+    return virmon::test::WhatTheBeamShearWalkLeft(n);
+}
+
 TEST_P(BeamShearAheadTest, LeavesWhatTheWalkWorkingEachBeamOutAtItsTurnLeaves) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
@@ -56,31 +84,7 @@ TEST_P(BeamShearAheadTest, LeavesWhatTheWalkWorkingEachBeamOutAtItsTurnLeaves) {
     for (const bool topBarsToo : {true, false}) {
         SCOPED_TRACE(topBarsToo);
         const std::vector<K> before = BarsWithoutStirrups(n, topBarsToo);
-        // The walk ends at the first beam of the table without a number: ended
-        // after beam `end` (0: at the table's end), the buffers it leaves are
-        // those of that beam's turn.
-        auto walk = [&](bool sideBySide, std::int32_t end = 0) {
-            std::vector<std::int32_t> numbers;
-            for (std::int32_t b = end + 1; end > 0 && b <= n; ++b) {
-                numbers.push_back(model::Model.BeamTable[b].Number);
-                model::Model.BeamTable[b].Number = 0;
-            }
-            for (std::int32_t b = 1; b <= n; ++b) rt::Put(model::BeamRebarFileNo, b, before[b]);
-            // What the walk must leave there itself.
-            model::WorkBuffers.Beam[0] = B{};
-            model::WorkBuffers.BeamRebar[0] = model::WorkBuffers.BeamRebar[1] = K{};
-            model::ExistingRebar.CorrosionPercent = -1;
-            BeamLine.ChainFirst = BeamLine.ChainLast = -1;
-            BeamCapacityShared = BeamCapacityState{};
-            DesignRuns.BeamShearSideBySide = sideBySide;
-            DesignRuns.BeamShearAheadFirst = true;
-            CheckBeamShear(0);
-            DesignRuns.BeamShearSideBySide = true;
-            DesignRuns.BeamShearAheadFirst = false;
-            for (std::size_t k = 0; k < numbers.size(); ++k)
-                model::Model.BeamTable[end + 1 + static_cast<std::int32_t>(k)].Number = numbers[k];
-            return virmon::test::WhatTheBeamShearWalkLeft(n);
-        };
+        auto walk = [&](bool sideBySide, std::int32_t end = 0) { return Walk(before, sideBySide, true, end); };
         const Walked serial = walk(false);
         EXPECT_EQ(serial.takenAhead, 0);
         const Walked ahead = walk(true);
@@ -264,6 +268,57 @@ INSTANTIATE_TEST_SUITE_P(Variants, BeamShearAheadTest,
                          ::testing::Values(testing_support::HighDuctilityDemo(), testing_support::BeamDetailsDemo(),
                                            testing_support::ColumnVarietyDemo()),
                          testing_support::DemoVariantName);
+
+// A building whose bar records fill many of the chunks the threads copy
+// them in beside the walk (which writes the records meanwhile): a chunk
+// left out or copied short has the threads work beams out from bars the
+// file never held; and a walk after one of a shorter file copies it whole.
+class BeamShearAheadTallTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec tall = testing_support::HighDuctilityDemo().spec;
+        tall.storeys = 12;
+        tall.baysX = 4;
+        tall.baysY = 4;
+        return tall;
+    }
+};
+
+TEST_F(BeamShearAheadTallTest, LeavesWhatTheSerialWalkLeavesWhileTheThreadsStillCopyTheBars) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    rt::HoldReads(model::BeamFileNo);
+    rt::HoldReads(model::BeamRebarFileNo);
+    const std::int32_t n = model::Model.BeamTotal;
+    // More than 16 KB of bar records ahead of the last beam's.
+    ASSERT_GT(static_cast<std::size_t>(n) * K::Size, 8 * 16384u);
+    const std::vector<K> before = BarsWithoutStirrups(n, true);
+    const Walked serial = Walk(before, false, false);
+    std::int32_t writtenLate = 0;
+    for (std::int32_t b = 1; b <= n; ++b)
+        writtenLate += !(serial.bars[static_cast<std::size_t>(b)] == before[static_cast<std::size_t>(b)]) &&
+                       static_cast<std::size_t>(b) * K::Size > 4 * 16384u;
+    ASSERT_GT(writtenLate, 0) << "the walk wrote no bar record past its first chunks";
+    // The threads' work beside the walk: how far they are when it writes
+    // varies from walk to walk.
+    std::int32_t taken = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        const Walked ahead = Walk(before, true, false);
+        taken += ahead.takenAhead;
+        ExpectSameBeamShearWalk(serial, ahead);
+    }
+    EXPECT_GT(taken, 0);
+    // The file made longer (the walks kept their copies' storage from the
+    // shorter one), the walks again.
+    const K blank;
+    for (std::int32_t k = n + 1; k <= n + 120; ++k) rt::Put(model::BeamRebarFileNo, k, blank);
+    const Walked longer = Walk(before, false, false);
+    ExpectSameBeamShearWalk(longer, Walk(before, true, true));
+    ExpectSameBeamShearWalk(longer, Walk(before, true, false));
+    rt::ReleaseReads(model::BeamRebarFileNo);
+    rt::ReleaseReads(model::BeamFileNo);
+}
 
 }  // namespace
 }  // namespace virmon::test
