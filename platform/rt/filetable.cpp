@@ -664,8 +664,10 @@ int Release(int number, bool writes) {
 }  // namespace
 
 std::span<const std::uint8_t> HeldBytes(int number) {
-    if (!IsRecordMode(Files.Mode(number))) Raise(ErrBadFileMode);
-    HeldFile* h = HeldOf(Files.Path(number));
+    // The copy the open file found last (found again after a change of the
+    // held files), not a search of the held files by path at each call: the
+    // walks ask for it member by member.
+    HeldFile* h = Files.Bin(number).HeldCopy();
     if (!h) return {};
     if (!h->loaded) {
         // Not read yet, so no write is held in it: the file as it stands.

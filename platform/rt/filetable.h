@@ -95,6 +95,8 @@ public:
     void PrefetchRecord(int number, long long position) const noexcept;
 
 private:
+    // Finds an open file's held copy where the file keeps it (rt/held_reads.h).
+    friend std::span<const std::uint8_t> HeldBytes(int number);
     struct OpenFile;
     OpenFile& At(int number) const;
     OpenFile& Bin(int number) const;   // Random or Binary, else 54
