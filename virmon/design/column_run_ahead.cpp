@@ -228,30 +228,19 @@ std::shared_ptr<Batch> next;
 // mapped page by page) is made at a run.
 std::vector<std::shared_ptr<Batch>> spares;
 constexpr std::size_t SparesKept = 4;
-Entry* taking = nullptr;
-bool walking = false;
-// The entry whose cases the walk took last, for the layout after them.
-Entry* takenLast = nullptr;
-
-std::mutex scratchMutex;
-std::vector<std::unique_ptr<Scratch>> freeScratch;
-
-std::unique_ptr<Scratch> TakeScratch() {
-    {
-        const std::lock_guard<std::mutex> lock(scratchMutex);
-        if (!freeScratch.empty()) {
-            std::unique_ptr<Scratch> s = std::move(freeScratch.back());
-            freeScratch.pop_back();
-            return s;
-        }
-    }
-    return std::make_unique<Scratch>();
-}
-
-void ReturnScratch(std::unique_ptr<Scratch> s) {
-    const std::lock_guard<std::mutex> lock(scratchMutex);
-    freeScratch.push_back(std::move(s));
-}
+// Read by the walk at every column and every case design it runs: on a
+// line no thread writes (beside a lock the threads took at every entry, a
+// read of them waited for the line to come back from a thread's core).
+struct alignas(64) WalkState {
+    Entry* taking = nullptr;
+    // The entry whose cases the walk took last, for the layout after them.
+    Entry* takenLast = nullptr;
+    bool walking = false;
+};
+WalkState walkState;
+Entry*& taking = walkState.taking;
+Entry*& takenLast = walkState.takenLast;
+bool& walking = walkState.walking;
 
 // Values compared by their bytes: equal bytes are equal values, so a
 // column whose inputs read the same takes outcomes designed from the same.
@@ -367,10 +356,9 @@ void LayOutAhead(Entry& e, const CaseWork& cw) {
     e.laidOut = true;
 }
 
-// The cases of entry `e` on a scratch state.
-void DesignAhead(Entry& e) {
+// The cases of entry `e` on a thread's scratch state `s`.
+void DesignAhead(Entry& e, Scratch* s) {
     e.laidOut = false;
-    std::unique_ptr<Scratch> s = TakeScratch();
     s->section.ZoneCentroidX = std::bit_cast<double>(UnwrittenCentroid);
     for (std::string* t : {&s->texts.DesignMomentText, &s->texts.MdxFormulaText, &s->texts.MdyFormulaText,
                            &s->texts.FlatSlabNoteText})
@@ -383,7 +371,6 @@ void DesignAhead(Entry& e) {
         member_bars::DesignCases(cw);
     } catch (...) {
         // Designed again at its turn, where the failure is met in order.
-        ReturnScratch(std::move(s));
         return;
     }
     const engineering::MemberSectionState& sec = s->section;
@@ -422,7 +409,6 @@ void DesignAhead(Entry& e) {
     e.steelRatioFactorSet = cw.SteelRatioFactorSet;
     e.extentsWritten = cw.ExtentsWritten;
     e.designed = SameReadInputs(e.in, member_bars::CaseInputsOf(cw));
-    ReturnScratch(std::move(s));
     if (!e.designed) return;
     try {
         LayOutAhead(e, cw);
@@ -769,13 +755,15 @@ private:
     }
 
     void Work() {
+        // The thread's own section, outline and texts for its case designs.
+        const std::unique_ptr<Scratch> scratch = std::make_unique<Scratch>();
         std::shared_ptr<Batch> b;
         for (;;) {
             std::size_t k = 0;
             if (b && b->Take(k)) {
                 int state = Queued;
                 if (b->states[k].compare_exchange_strong(state, InWork)) {
-                    DesignAhead(b->entries[k]);
+                    DesignAhead(b->entries[k], scratch.get());
                     b->states[k].store(Done);
                 }
                 WakeOneFor(*b);
@@ -810,15 +798,19 @@ private:
         }
     }
 
+    // Apart, each on lines of its own: the lock the threads take as they
+    // go to sleep, the batches the walk reads at every entry it puts in,
+    // the counts of the threads asleep, and the mark a thread out of work
+    // sets each time it waits.
     std::mutex mutex_;  // batch_ and before_, set by the walk once a batch
-    std::shared_ptr<Batch> batch_;
+    alignas(64) std::shared_ptr<Batch> batch_;
     std::shared_ptr<Batch> before_;  // the walk's batch, when batch_ is the one taken after it
-    std::atomic<std::uint32_t> signal_{0};
+    alignas(64) std::atomic<std::uint32_t> signal_{0};
     std::atomic<int> asleep_{0};
     std::atomic<int> waking_{0};  // threads woken that have not run yet
     std::atomic<bool> closed_{false};
-    std::atomic<bool> lingering_{false};  // a thread waits for the next entry
     std::vector<std::thread> threads_;
+    alignas(64) std::atomic<bool> lingering_{false};  // a thread waits for the next entry
 };
 
 std::unique_ptr<AheadPool> pool;

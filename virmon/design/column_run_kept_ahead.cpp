@@ -141,8 +141,10 @@ public:
     // Slot k when a thread has worked out its shear demand and pairs
     // (`ties`: and its tie requirements).
     // The lines of slot k a design reads first: its mark, the slot's values
-    // and first requirements, and its record.
-    void Prefetch(std::size_t k) const {
+    // and first requirements, and its record (`record`, that of a slot read;
+    // taken from the caller, as a read of the slot's own line, which a
+    // thread writes, would wait for it).
+    void Prefetch(std::size_t k, std::size_t record) const {
         if (k >= count_) return;
         rt::PrefetchLines(&done_[k].value, 1);
         const Slot& s = slots_[k];
@@ -151,7 +153,7 @@ public:
         };
         rt::PrefetchLines(&s, bytesTo(&s, &s.tieIn[FirstTies]));
         rt::PrefetchLines(&s.tie[0], bytesTo(&s.tie[0], &s.tie[FirstTies]));
-        if (s.read && s.record < records_.size()) rt::PrefetchLines(&records_[s.record], sizeof(C));
+        if (record < records_.size()) rt::PrefetchLines(&records_[record], sizeof(C));
     }
     const Slot* Ready(std::size_t k, bool ties) const {
         return k < count_ && done_[k].value.load(std::memory_order_acquire) >= (ties ? TiesDone : FirstDone)
@@ -186,14 +188,17 @@ private:
 
     std::size_t count_ = 0;  // written only while no thread is at the batch
     std::atomic<bool> stop_{false};
-    std::atomic<std::size_t> next_{0};
+    // The slot a thread takes next, on a line of its own: the threads move
+    // it at every slot, and the run's thread reads the values beside it
+    // (the count, the marks' and the slots' places) at every ask.
+    alignas(64) std::atomic<std::size_t> next_{0};
     // A slot's mark in a line of its own: the threads mark the slots after
     // the one the run's thread reads, and a line shared with theirs would be
     // taken from its core again at each of their marks.
     struct alignas(64) Mark {
         std::atomic<int> value{0};
     };
-    std::unique_ptr<Mark[]> done_;
+    alignas(64) std::unique_ptr<Mark[]> done_;
     std::size_t room_ = 0;
     std::vector<Slot> slots_;
     std::vector<C> records_;  // from the batch's first column to its last
@@ -206,6 +211,7 @@ private:
 
 std::unique_ptr<AnswerThread> answers;
 std::vector<std::int32_t> slotOf;  // column table entry -> slot + 1 (0 none)
+std::int32_t firstRecord = 0;      // the column table entry of the batch's first record
 std::uint32_t answersRun = 0;      // the run whose batch the slots hold
 // The columns whose answers StartAnswersEarly started, until their batch's
 // StartAnswersAhead leaves them going (empty: none).
@@ -319,6 +325,7 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
     std::vector<Slot>& slots = answers->Slots();
     if (slots.size() < columns.size()) slots.resize(columns.size());
     slotOf.assign(static_cast<std::size_t>(last) + 1, 0);
+    firstRecord = first;
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::int32_t i = columns[k];
         Slot& s = slots[k];
@@ -389,7 +396,9 @@ void PrefetchAnswersAhead(std::int32_t member) {
     if (!answers || answersRun != KeptColumnAnswers::Run() || member < 1 ||
         static_cast<std::size_t>(member) >= slotOf.size() || slotOf[static_cast<std::size_t>(member)] == 0)
         return;
-    answers->Prefetch(static_cast<std::size_t>(slotOf[static_cast<std::size_t>(member)] - 1));
+    // A slot in slotOf was read, from its member's record.
+    answers->Prefetch(static_cast<std::size_t>(slotOf[static_cast<std::size_t>(member)] - 1),
+                      static_cast<std::size_t>(member - firstRecord));
 }
 
 const KeptTieRequirement* TieRequirementAhead(std::int32_t member, const TieRequirementInputs& in) {
