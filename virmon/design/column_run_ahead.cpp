@@ -228,6 +228,19 @@ std::shared_ptr<Batch> next;
 // mapped page by page) is made at a run.
 std::vector<std::shared_ptr<Batch>> spares;
 constexpr std::size_t SparesKept = 4;
+
+// The spares beyond those kept are let go: first those a thread still
+// holds (the thread frees one as it lets go of it, and one the threads are
+// through with is the next to be renewed), then the oldest. Letting the
+// oldest go first freed, on the walk, a batch ready to be renewed, while
+// the one held made a new batch at the next take.
+void TrimSpares() {
+    while (spares.size() > SparesKept) {
+        const auto held = std::find_if(spares.begin(), spares.end(),
+                                       [](const std::shared_ptr<Batch>& s) { return s.use_count() != 1; });
+        spares.erase(held != spares.end() ? held : spares.begin());
+    }
+}
 // Read by the walk at every column and every case design it runs: on a
 // line no thread writes (beside a lock the threads took at every entry, a
 // read of them waited for the line to come back from a thread's core).
@@ -922,7 +935,7 @@ void EndWalk() {
     batch->over.store(true);
     if (pool) pool->Leave(batch);
     spares.push_back(std::move(batch));
-    while (spares.size() > SparesKept) spares.erase(spares.begin());
+    TrimSpares();
 }
 
 void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
@@ -937,11 +950,13 @@ engineering::BarLayout LayOutColumnBars(std::int32_t member, const ColumnLayoutA
     if (e && e->laidOut && SameArguments(e->layoutArguments, a) && SameLayout(e->layoutMember, m) &&
         SameOptions(e->in.LayoutOptions, o)) {
         ++ColumnRunWork.LayoutsTakenAhead;
-        // Taken once, its text not copied: a layout asked for again with the
-        // same arguments (a tie diameter the rounds came back to) is laid out
-        // here, as the thread laid it out.
+        // Taken once: a layout asked for again with the same arguments (a tie
+        // diameter the rounds came back to) is laid out here, as the thread
+        // laid it out. Copied, not moved: its text was made on the thread,
+        // and freed here it went back to the thread's heap, whose free list
+        // the thread takes from at every layout (the walk waited for its line).
         e->laidOut = false;
-        return std::move(e->layout);
+        return e->layout;
     }
     return engineering::LayOutSectionBars(a.b, a.h, a.A1, a.A2, a.maxSpacing, a.wallSwitch, 0, 1, m, o);
 }
@@ -958,7 +973,7 @@ void EndCasesAhead() {
     member_bars::CaseInputsKept = nullptr;
     // Called again before a batch begins: the batches before stay spares.
     if (next) spares.push_back(std::move(next));
-    while (spares.size() > SparesKept) spares.erase(spares.begin());
+    TrimSpares();
 }
 
 }  // namespace virmon
