@@ -201,7 +201,7 @@ private:
     alignas(64) std::unique_ptr<Mark[]> done_;
     std::size_t room_ = 0;
     std::vector<Slot> slots_;
-    std::vector<C> records_;  // from the batch's first column to its last
+    std::vector<C> records_;  // from the batch's first column to its last (beyond: a larger batch's)
     std::vector<R> rebars_;   // their reinforcement records, where all were read
     RunValues values_;
     const std::function<void()> work_{[this] { Work(); }};
@@ -298,12 +298,14 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
         static_cast<std::int32_t>(std::min<long long>(*std::max_element(columns.begin(), columns.end()), onFile));
     if (last < first) return;
     // The batch's records in one read: its columns stand in a row in the
-    // table, a few left out.
+    // table, a few left out. The storage only grows: grown again after a
+    // smaller batch, it cleared the records it then read over.
+    const std::size_t count = static_cast<std::size_t>(last - first) + 1;
     std::vector<C>& records = answers->Records();
-    records.resize(static_cast<std::size_t>(last - first) + 1);
+    if (records.size() < count) records.resize(count);
     try {
         rt::Files.GetRecords(model::ColumnFileNo, first,
-                             std::span<std::uint8_t>(records.front().data(), records.size() * C::Size));
+                             std::span<std::uint8_t>(records.front().data(), count * C::Size));
     } catch (...) {
         // The run's own reads meet the failure in order.
         return;
@@ -313,10 +315,10 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
     bool rebarsRead = false;
     if (rt::Files.IsOpen(model::VerticalRebarFileNo) &&
         last <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
-        rebars.resize(records.size());
+        if (rebars.size() < count) rebars.resize(count);
         try {
             rt::Files.GetRecords(model::VerticalRebarFileNo, first,
-                                 std::span<std::uint8_t>(rebars.front().data(), rebars.size() * R::Size));
+                                 std::span<std::uint8_t>(rebars.front().data(), count * R::Size));
             rebarsRead = true;
         } catch (...) {
             // Met again by the run's own reads.
