@@ -511,6 +511,8 @@ void PrefetchAfter(const Batch& b, std::size_t k) {
         // places and whether the layout was made (read at the turn before).
         const auto* from = reinterpret_cast<const char*>(&f.layoutRatio);
         rt::PrefetchLines(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&f.laidOut + 1) - from));
+        // The layout's own values, with its text's place.
+        rt::PrefetchLines(&f.layout, sizeof(f.layout));
     }
     if (k + 1 >= n) return;
     const Entry& e = b.entries[k + 1];
@@ -527,6 +529,8 @@ void PrefetchAfter(const Batch& b, std::size_t k) {
         const auto* from = reinterpret_cast<const char*>(&e.layoutArguments);
         rt::PrefetchLines(from,
                           static_cast<std::size_t>(reinterpret_cast<const char*>(&e.layoutMember + 1) - from));
+        // The layout's text, which the walk copies.
+        rt::PrefetchLines(e.layout.Text.data(), e.layout.Text.size() + 1);
     }
 }
 
