@@ -38,37 +38,19 @@ public:
     KeptThreadSet& operator=(const KeptThreadSet&) = delete;
 
     // Gives `round` up to `threads` threads: idle ones first, then new ones.
+    // The threads given are woken once the lock is let go: woken under it,
+    // each would wait for it at once, and letting it go would cost the
+    // caller another wake (a worker stays as long as the set, and a wake it
+    // finds no round for it sleeps through).
     void Start(KeptThreadRound& round, std::size_t threads) {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (closed_) return;
-        while (round.given_ < threads) {
-            Worker* w = nullptr;
-            if (!idle_.empty()) {
-                w = idle_.back();
-                idle_.pop_back();
-            } else if (workers_.size() < Most) {
-                try {
-                    auto made = std::make_unique<Worker>();
-                    w = made.get();
-                    workers_.push_back(std::move(made));
-                    try {
-                        w->thread = std::thread([this, w] { Loop(*w); });
-                    } catch (...) {
-                        workers_.pop_back();
-                        throw;
-                    }
-                } catch (...) {
-                    // A thread that cannot start leaves its share to the others.
-                    break;
-                }
-            } else {
-                break;
-            }
-            w->round = &round;
-            ++round.given_;
-            ++round.running_;
-            w->wake.notify_one();
+        Worker* given[Most];
+        std::size_t count = 0;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (closed_) return;
+            count = Give(round, threads, given);
         }
+        for (std::size_t k = 0; k < count; ++k) given[k]->wake.notify_one();
     }
 
     // Takes back the round's threads that have not begun its work (a thread
@@ -116,6 +98,41 @@ private:
         bool begun = false;  // the thread is at its round's work
         std::condition_variable wake;
     };
+
+    // Under the lock: gives `round` up to `threads` threads, idle ones
+    // first, into `given`; returns how many.
+    std::size_t Give(KeptThreadRound& round, std::size_t threads, Worker** given) {
+        std::size_t count = 0;
+        while (round.given_ < threads) {
+            Worker* w = nullptr;
+            if (!idle_.empty()) {
+                w = idle_.back();
+                idle_.pop_back();
+            } else if (workers_.size() < Most) {
+                try {
+                    auto made = std::make_unique<Worker>();
+                    w = made.get();
+                    workers_.push_back(std::move(made));
+                    try {
+                        w->thread = std::thread([this, w] { Loop(*w); });
+                    } catch (...) {
+                        workers_.pop_back();
+                        throw;
+                    }
+                } catch (...) {
+                    // A thread that cannot start leaves its share to the others.
+                    break;
+                }
+            } else {
+                break;
+            }
+            w->round = &round;
+            ++round.given_;
+            ++round.running_;
+            given[count++] = w;
+        }
+        return count;
+    }
 
     void Loop(Worker& w) {
         std::unique_lock<std::mutex> lock(mutex_);

@@ -228,30 +228,32 @@ std::shared_ptr<Batch> next;
 // mapped page by page) is made at a run.
 std::vector<std::shared_ptr<Batch>> spares;
 constexpr std::size_t SparesKept = 4;
-Entry* taking = nullptr;
-bool walking = false;
-// The entry whose cases the walk took last, for the layout after them.
-Entry* takenLast = nullptr;
 
-std::mutex scratchMutex;
-std::vector<std::unique_ptr<Scratch>> freeScratch;
-
-std::unique_ptr<Scratch> TakeScratch() {
-    {
-        const std::lock_guard<std::mutex> lock(scratchMutex);
-        if (!freeScratch.empty()) {
-            std::unique_ptr<Scratch> s = std::move(freeScratch.back());
-            freeScratch.pop_back();
-            return s;
-        }
+// The spares beyond those kept are let go: first those a thread still
+// holds (the thread frees one as it lets go of it, and one the threads are
+// through with is the next to be renewed), then the oldest. Letting the
+// oldest go first freed, on the walk, a batch ready to be renewed, while
+// the one held made a new batch at the next take.
+void TrimSpares() {
+    while (spares.size() > SparesKept) {
+        const auto held = std::find_if(spares.begin(), spares.end(),
+                                       [](const std::shared_ptr<Batch>& s) { return s.use_count() != 1; });
+        spares.erase(held != spares.end() ? held : spares.begin());
     }
-    return std::make_unique<Scratch>();
 }
-
-void ReturnScratch(std::unique_ptr<Scratch> s) {
-    const std::lock_guard<std::mutex> lock(scratchMutex);
-    freeScratch.push_back(std::move(s));
-}
+// Read by the walk at every column and every case design it runs: on a
+// line no thread writes (beside a lock the threads took at every entry, a
+// read of them waited for the line to come back from a thread's core).
+struct alignas(64) WalkState {
+    Entry* taking = nullptr;
+    // The entry whose cases the walk took last, for the layout after them.
+    Entry* takenLast = nullptr;
+    bool walking = false;
+};
+WalkState walkState;
+Entry*& taking = walkState.taking;
+Entry*& takenLast = walkState.takenLast;
+bool& walking = walkState.walking;
 
 // Values compared by their bytes: equal bytes are equal values, so a
 // column whose inputs read the same takes outcomes designed from the same.
@@ -367,10 +369,9 @@ void LayOutAhead(Entry& e, const CaseWork& cw) {
     e.laidOut = true;
 }
 
-// The cases of entry `e` on a scratch state.
-void DesignAhead(Entry& e) {
+// The cases of entry `e` on a thread's scratch state `s`.
+void DesignAhead(Entry& e, Scratch* s) {
     e.laidOut = false;
-    std::unique_ptr<Scratch> s = TakeScratch();
     s->section.ZoneCentroidX = std::bit_cast<double>(UnwrittenCentroid);
     for (std::string* t : {&s->texts.DesignMomentText, &s->texts.MdxFormulaText, &s->texts.MdyFormulaText,
                            &s->texts.FlatSlabNoteText})
@@ -383,7 +384,6 @@ void DesignAhead(Entry& e) {
         member_bars::DesignCases(cw);
     } catch (...) {
         // Designed again at its turn, where the failure is met in order.
-        ReturnScratch(std::move(s));
         return;
     }
     const engineering::MemberSectionState& sec = s->section;
@@ -422,7 +422,6 @@ void DesignAhead(Entry& e) {
     e.steelRatioFactorSet = cw.SteelRatioFactorSet;
     e.extentsWritten = cw.ExtentsWritten;
     e.designed = SameReadInputs(e.in, member_bars::CaseInputsOf(cw));
-    ReturnScratch(std::move(s));
     if (!e.designed) return;
     try {
         LayOutAhead(e, cw);
@@ -512,6 +511,8 @@ void PrefetchAfter(const Batch& b, std::size_t k) {
         // places and whether the layout was made (read at the turn before).
         const auto* from = reinterpret_cast<const char*>(&f.layoutRatio);
         rt::PrefetchLines(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&f.laidOut + 1) - from));
+        // The layout's own values, with its text's place.
+        rt::PrefetchLines(&f.layout, sizeof(f.layout));
     }
     if (k + 1 >= n) return;
     const Entry& e = b.entries[k + 1];
@@ -528,6 +529,8 @@ void PrefetchAfter(const Batch& b, std::size_t k) {
         const auto* from = reinterpret_cast<const char*>(&e.layoutArguments);
         rt::PrefetchLines(from,
                           static_cast<std::size_t>(reinterpret_cast<const char*>(&e.layoutMember + 1) - from));
+        // The layout's text, which the walk copies.
+        rt::PrefetchLines(e.layout.Text.data(), e.layout.Text.size() + 1);
     }
 }
 
@@ -769,13 +772,15 @@ private:
     }
 
     void Work() {
+        // The thread's own section, outline and texts for its case designs.
+        const std::unique_ptr<Scratch> scratch = std::make_unique<Scratch>();
         std::shared_ptr<Batch> b;
         for (;;) {
             std::size_t k = 0;
             if (b && b->Take(k)) {
                 int state = Queued;
                 if (b->states[k].compare_exchange_strong(state, InWork)) {
-                    DesignAhead(b->entries[k]);
+                    DesignAhead(b->entries[k], scratch.get());
                     b->states[k].store(Done);
                 }
                 WakeOneFor(*b);
@@ -810,15 +815,19 @@ private:
         }
     }
 
+    // Apart, each on lines of its own: the lock the threads take as they
+    // go to sleep, the batches the walk reads at every entry it puts in,
+    // the counts of the threads asleep, and the mark a thread out of work
+    // sets each time it waits.
     std::mutex mutex_;  // batch_ and before_, set by the walk once a batch
-    std::shared_ptr<Batch> batch_;
+    alignas(64) std::shared_ptr<Batch> batch_;
     std::shared_ptr<Batch> before_;  // the walk's batch, when batch_ is the one taken after it
-    std::atomic<std::uint32_t> signal_{0};
+    alignas(64) std::atomic<std::uint32_t> signal_{0};
     std::atomic<int> asleep_{0};
     std::atomic<int> waking_{0};  // threads woken that have not run yet
     std::atomic<bool> closed_{false};
-    std::atomic<bool> lingering_{false};  // a thread waits for the next entry
     std::vector<std::thread> threads_;
+    alignas(64) std::atomic<bool> lingering_{false};  // a thread waits for the next entry
 };
 
 std::unique_ptr<AheadPool> pool;
@@ -930,7 +939,7 @@ void EndWalk() {
     batch->over.store(true);
     if (pool) pool->Leave(batch);
     spares.push_back(std::move(batch));
-    while (spares.size() > SparesKept) spares.erase(spares.begin());
+    TrimSpares();
 }
 
 void DesignCasesAhead(const std::vector<std::int32_t>& columns, const std::function<void(std::int32_t)>& designColumn) {
@@ -945,11 +954,13 @@ engineering::BarLayout LayOutColumnBars(std::int32_t member, const ColumnLayoutA
     if (e && e->laidOut && SameArguments(e->layoutArguments, a) && SameLayout(e->layoutMember, m) &&
         SameOptions(e->in.LayoutOptions, o)) {
         ++ColumnRunWork.LayoutsTakenAhead;
-        // Taken once, its text not copied: a layout asked for again with the
-        // same arguments (a tie diameter the rounds came back to) is laid out
-        // here, as the thread laid it out.
+        // Taken once: a layout asked for again with the same arguments (a tie
+        // diameter the rounds came back to) is laid out here, as the thread
+        // laid it out. Copied, not moved: its text was made on the thread,
+        // and freed here it went back to the thread's heap, whose free list
+        // the thread takes from at every layout (the walk waited for its line).
         e->laidOut = false;
-        return std::move(e->layout);
+        return e->layout;
     }
     return engineering::LayOutSectionBars(a.b, a.h, a.A1, a.A2, a.maxSpacing, a.wallSwitch, 0, 1, m, o);
 }
@@ -966,7 +977,7 @@ void EndCasesAhead() {
     member_bars::CaseInputsKept = nullptr;
     // Called again before a batch begins: the batches before stay spares.
     if (next) spares.push_back(std::move(next));
-    while (spares.size() > SparesKept) spares.erase(spares.begin());
+    TrimSpares();
 }
 
 }  // namespace virmon

@@ -141,8 +141,10 @@ public:
     // Slot k when a thread has worked out its shear demand and pairs
     // (`ties`: and its tie requirements).
     // The lines of slot k a design reads first: its mark, the slot's values
-    // and first requirements, and its record.
-    void Prefetch(std::size_t k) const {
+    // and first requirements, and its record (`record`, that of a slot read;
+    // taken from the caller, as a read of the slot's own line, which a
+    // thread writes, would wait for it).
+    void Prefetch(std::size_t k, std::size_t record) const {
         if (k >= count_) return;
         rt::PrefetchLines(&done_[k].value, 1);
         const Slot& s = slots_[k];
@@ -151,7 +153,7 @@ public:
         };
         rt::PrefetchLines(&s, bytesTo(&s, &s.tieIn[FirstTies]));
         rt::PrefetchLines(&s.tie[0], bytesTo(&s.tie[0], &s.tie[FirstTies]));
-        if (s.read && s.record < records_.size()) rt::PrefetchLines(&records_[s.record], sizeof(C));
+        if (record < records_.size()) rt::PrefetchLines(&records_[record], sizeof(C));
     }
     const Slot* Ready(std::size_t k, bool ties) const {
         return k < count_ && done_[k].value.load(std::memory_order_acquire) >= (ties ? TiesDone : FirstDone)
@@ -186,17 +188,20 @@ private:
 
     std::size_t count_ = 0;  // written only while no thread is at the batch
     std::atomic<bool> stop_{false};
-    std::atomic<std::size_t> next_{0};
+    // The slot a thread takes next, on a line of its own: the threads move
+    // it at every slot, and the run's thread reads the values beside it
+    // (the count, the marks' and the slots' places) at every ask.
+    alignas(64) std::atomic<std::size_t> next_{0};
     // A slot's mark in a line of its own: the threads mark the slots after
     // the one the run's thread reads, and a line shared with theirs would be
     // taken from its core again at each of their marks.
     struct alignas(64) Mark {
         std::atomic<int> value{0};
     };
-    std::unique_ptr<Mark[]> done_;
+    alignas(64) std::unique_ptr<Mark[]> done_;
     std::size_t room_ = 0;
     std::vector<Slot> slots_;
-    std::vector<C> records_;  // from the batch's first column to its last
+    std::vector<C> records_;  // from the batch's first column to its last (beyond: a larger batch's)
     std::vector<R> rebars_;   // their reinforcement records, where all were read
     RunValues values_;
     const std::function<void()> work_{[this] { Work(); }};
@@ -206,6 +211,7 @@ private:
 
 std::unique_ptr<AnswerThread> answers;
 std::vector<std::int32_t> slotOf;  // column table entry -> slot + 1 (0 none)
+std::int32_t firstRecord = 0;      // the column table entry of the batch's first record
 std::uint32_t answersRun = 0;      // the run whose batch the slots hold
 // The columns whose answers StartAnswersEarly started, until their batch's
 // StartAnswersAhead leaves them going (empty: none).
@@ -292,12 +298,14 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
         static_cast<std::int32_t>(std::min<long long>(*std::max_element(columns.begin(), columns.end()), onFile));
     if (last < first) return;
     // The batch's records in one read: its columns stand in a row in the
-    // table, a few left out.
+    // table, a few left out. The storage only grows: grown again after a
+    // smaller batch, it cleared the records it then read over.
+    const std::size_t count = static_cast<std::size_t>(last - first) + 1;
     std::vector<C>& records = answers->Records();
-    records.resize(static_cast<std::size_t>(last - first) + 1);
+    if (records.size() < count) records.resize(count);
     try {
         rt::Files.GetRecords(model::ColumnFileNo, first,
-                             std::span<std::uint8_t>(records.front().data(), records.size() * C::Size));
+                             std::span<std::uint8_t>(records.front().data(), count * C::Size));
     } catch (...) {
         // The run's own reads meet the failure in order.
         return;
@@ -307,10 +315,10 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
     bool rebarsRead = false;
     if (rt::Files.IsOpen(model::VerticalRebarFileNo) &&
         last <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
-        rebars.resize(records.size());
+        if (rebars.size() < count) rebars.resize(count);
         try {
             rt::Files.GetRecords(model::VerticalRebarFileNo, first,
-                                 std::span<std::uint8_t>(rebars.front().data(), rebars.size() * R::Size));
+                                 std::span<std::uint8_t>(rebars.front().data(), count * R::Size));
             rebarsRead = true;
         } catch (...) {
             // Met again by the run's own reads.
@@ -319,6 +327,7 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
     std::vector<Slot>& slots = answers->Slots();
     if (slots.size() < columns.size()) slots.resize(columns.size());
     slotOf.assign(static_cast<std::size_t>(last) + 1, 0);
+    firstRecord = first;
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::int32_t i = columns[k];
         Slot& s = slots[k];
@@ -389,7 +398,9 @@ void PrefetchAnswersAhead(std::int32_t member) {
     if (!answers || answersRun != KeptColumnAnswers::Run() || member < 1 ||
         static_cast<std::size_t>(member) >= slotOf.size() || slotOf[static_cast<std::size_t>(member)] == 0)
         return;
-    answers->Prefetch(static_cast<std::size_t>(slotOf[static_cast<std::size_t>(member)] - 1));
+    // A slot in slotOf was read, from its member's record.
+    answers->Prefetch(static_cast<std::size_t>(slotOf[static_cast<std::size_t>(member)] - 1),
+                      static_cast<std::size_t>(member - firstRecord));
 }
 
 const KeptTieRequirement* TieRequirementAhead(std::int32_t member, const TieRequirementInputs& in) {

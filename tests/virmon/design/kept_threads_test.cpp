@@ -155,6 +155,40 @@ TEST(KeptThreads, ARoundWaitedForAtOnceRunsItsWorkOncePerThreadGiven) {
     ExpectEachOnce(runs);
 }
 
+// The threads given a round are woken to its work by the round itself: the
+// caller waits for none of them to come, and they are all at the work at
+// once, none left for the caller to take back (a wake lost, or given before
+// the round was theirs, would leave each asleep until the caller ran its
+// share). Several rounds one after the other, so that idle threads are
+// given again.
+TEST(KeptThreads, TheThreadsGivenARoundAreAtItsWorkAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    for (const std::size_t threads : {std::size_t{1}, std::size_t{2}, std::size_t{4}}) {
+        for (int use = 0; use < 20; ++use) {
+            std::atomic<std::size_t> inside{0};
+            std::atomic<bool> release{false};
+            const std::thread::id caller = std::this_thread::get_id();
+            std::atomic<int> onCaller{0};
+            const std::function<void()> work = [&] {
+                if (std::this_thread::get_id() == caller) ++onCaller;
+                ++inside;
+                const auto until = Clock::now() + std::chrono::seconds(10);
+                while (!release.load() && Clock::now() < until) std::this_thread::yield();
+            };
+            rt::KeptThreadRound round(threads, work);
+            if (round.Threads() == 0) GTEST_SKIP() << "no kept thread could be started";
+            ASSERT_EQ(round.Threads(), threads);
+            const auto until = Clock::now() + std::chrono::seconds(10);
+            while (inside.load() < threads && Clock::now() < until) std::this_thread::yield();
+            const std::size_t atOnce = inside.load();
+            release.store(true);
+            round.Finish();
+            ASSERT_EQ(atOnce, threads) << threads << " threads, use " << use;
+            EXPECT_EQ(onCaller.load(), 0) << threads << " threads, use " << use;
+        }
+    }
+}
+
 // Two threads using the set at once each get every item of every use done.
 TEST(KeptThreads, UsesFromTwoThreadsAtOnceFinish) {
     std::atomic<bool> go{false};
