@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "common/helpers/materials.h"
@@ -127,30 +126,10 @@ ZoneSpacings FillInTieSpacings(std::int32_t column, const VM& member, VR& rebar,
     return z;
 }
 
-// Step 3: bars per face family (each at least 2).
-struct FaceBars {
-    int nb = 0, nh = 0;
-};
-FaceBars FaceBarsOf(double b, double h, int orientation, int n, int m) {
-    FaceBars f;
-    if (b < h || orientation == 2) {
-        f.nb = n;
-        f.nh = m + 2;
-    } else if (b > h || orientation == 1) {
-        f.nh = n;
-        f.nb = m + 2;
-    }
-    f.nb = std::max(f.nb, 2);
-    f.nh = std::max(f.nh, 2);
-    return f;
-}
-
-// Steps 1-8: the legs the confinement and the shear ask for, before the
-// cross-tie marks (which they do not read); the spacings filled into
-// `rebar`.
-TieDemand WorkOutTieDemand(std::int32_t column, double confinementRatio, const VM& member, VR& rebar, int selector,
-                           const ColumnTieOptionValues& o) {
-    TieDemand t;
+TieRequirement WorkOutTieRequirement(std::int32_t column, double confinementRatio, const VM& member, VR& rebar,
+                                     int selector) {
+    TieRequirement r;
+    const ColumnTieOptionValues o = ColumnTieOptions();
     const model::ColumnEntry& e = Entry(column);
     const double b = e.SizeX, h = e.SizeY;
     const int orientation = rebar.Get(VR::LayoutSide);
@@ -163,8 +142,16 @@ TieDemand WorkOutTieDemand(std::int32_t column, double confinementRatio, const V
     const int sc = z.confined, sm = z.middle;
 
     // 3: bars per face family.
-    const FaceBars f = FaceBarsOf(b, h, orientation, n, m);
-    const int nb = f.nb, nh = f.nh;
+    int nb = 0, nh = 0;
+    if (b < h || orientation == 2) {
+        nb = n;
+        nh = m + 2;
+    } else if (b > h || orientation == 1) {
+        nh = n;
+        nb = m + 2;
+    }
+    nb = std::max(nb, 2);
+    nh = std::max(nh, 2);
     const double d = std::max(d1, d2) / 10.0;
 
     // 4: section values.
@@ -173,8 +160,7 @@ TieDemand WorkOutTieDemand(std::int32_t column, double confinementRatio, const V
     const double cc = std::max(o.Cover - 2, 1.0);
     const double bk = b - 2 * cc, hk = h - 2 * cc;
     // A core of no size asks for no legs (and is not divided by).
-    if (bk <= 0 || hk <= 0) return t;
-    t.core = true;
+    if (bk <= 0 || hk <= 0) return r;
     const double at = std::max(3.14 * tie * tie / 400, 0.785);
 
     // 5: confinement demand.
@@ -206,21 +192,8 @@ TieDemand WorkOutTieDemand(std::int32_t column, double confinementRatio, const V
     const double R = rebar.Get(VR::ShearSteelArea);
     const double u1 = std::min<double>(common::RoundUp(R / S / bk), nh);
     const double u2 = std::min<double>(common::RoundUp(R / S / hk), nb);
-    t.first = std::max(first, u1);
-    t.second = std::max(second, u2);
-    return t;
-}
-
-// Steps 9-12: the demand with the legs the cross-tie marks of `rebar` hold.
-TieRequirement CrossTiesOf(std::int32_t column, const VR& rebar, const TieDemand& t, const ColumnTieOptionValues& o) {
-    TieRequirement r;
-    if (!t.core) return r;
-    const model::ColumnEntry& e = Entry(column);
-    const double b = e.SizeX, h = e.SizeY;
-    const int orientation = rebar.Get(VR::LayoutSide);
-    const int tie = rebar.Get(VR::TieDiameter);
-    const FaceBars f = FaceBarsOf(b, h, orientation, rebar.Get(VR::MainBarCount), rebar.Get(VR::WebBarCount));
-    const int nb = f.nb, nh = f.nh;
+    first = std::max(first, u1);
+    second = std::max(second, u2);
 
     // 9: the largest distance between held bars.
     double a = o.SpacingLimit;
@@ -246,24 +219,13 @@ TieRequirement CrossTiesOf(std::int32_t column, const VR& rebar, const TieDemand
     const int xb = AddedCrossTies(nb, kb, arrangement, pb, a);
 
     // 12.
-    const double first = std::max(t.first, 2.0 + 2 * kh + xh);
-    const double second = std::max(t.second, 2.0 + 2 * kb + xb);
+    first = std::max(first, 2.0 + 2 * kh + xh);
+    second = std::max(second, 2.0 + 2 * kb + xb);
     r.LegsAcrossB = static_cast<std::int32_t>(first);
     r.LegsAcrossH = static_cast<std::int32_t>(second);
     r.CrossTiesFirst = r.LegsAcrossB - 2 - 2 * kh;
     r.CrossTiesSecond = r.LegsAcrossH - 2 - 2 * kb;
     return r;
-}
-
-KeptTieRequirement WorkOutTieRequirement(std::int32_t column, double confinementRatio, const VM& member, VR& rebar,
-                                         int selector) {
-    const ColumnTieOptionValues o = ColumnTieOptions();
-    KeptTieRequirement k;
-    k.demand = WorkOutTieDemand(column, confinementRatio, member, rebar, selector, o);
-    k.r = CrossTiesOf(column, rebar, k.demand, o);
-    k.confined = rebar.Get(VR::TieSpacingConfined);
-    k.middle = rebar.Get(VR::TieSpacing);
-    return k;
 }
 
 KeptAnswersOf<TieRequirementInputBytes, KeptTieRequirement, 8> keptRequirements;
@@ -304,58 +266,27 @@ TieRequirementInputs TieRequirementInputsOf(std::int32_t column, double ratio, c
 
 KeptTieRequirement WorkOutKeptTieRequirement(std::int32_t column, double ratio, const VM& member, VR& rebar,
                                              int selector) {
-    return WorkOutTieRequirement(column, ratio, member, rebar, selector);
+    KeptTieRequirement k;
+    k.r = WorkOutTieRequirement(column, ratio, member, rebar, selector);
+    k.confined = rebar.Get(VR::TieSpacingConfined);
+    k.middle = rebar.Get(VR::TieSpacing);
+    return k;
 }
 
 void PrefetchKeptTieRequirements(std::int32_t member) { keptRequirements.Prefetch(member); }
 
-namespace {
-
-// The requirement kept or worked out ahead for these inputs, kept as the
-// run's own; null where there is none.
-const KeptTieRequirement* KeptTieRequirementOf(std::int32_t column, const TieRequirementInputs& in) {
+TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio, const VM& member, VR& rebar, int selector) {
+    if (!KeptColumnAnswers::Keeping()) return WorkOutTieRequirement(column, confinementRatio, member, rebar, selector);
+    const TieRequirementInputs in = TieRequirementInputsOf(column, confinementRatio, member, rebar, selector);
     const KeptTieRequirement* kept = keptRequirements.Find(column, in);
     // Asked for the first time: one worked out ahead from the same inputs.
     if (!kept && (kept = TieRequirementAhead(column, in))) keptRequirements.Keep(column, in, *kept);
-    return kept;
-}
-
-// The inputs of the same record with other cross-tie marks.
-TieRequirementInputs WithMarks(TieRequirementInputs in, const TieMarks& marks) {
-    // The marks stand in the record's bytes put after the column, the
-    // selector and the ratio.
-    constexpr std::size_t at = 2 * sizeof(std::int32_t) + sizeof(double) + (VR::TieLegCode.offset - VR::LayoutSide.offset);
-    static_assert(VR::TiePattern.offset == VR::TieLegCode.offset + 2);
-    const std::int16_t values[2] = {marks.LegCode, marks.Pattern};
-    std::memcpy(reinterpret_cast<std::uint8_t*>(in.words) + at, values, sizeof values);
-    in.Seal();
-    return in;
-}
-
-}  // namespace
-
-TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio, const VM& member, VR& rebar, int selector,
-                                    const TieMarks* like) {
-    if (!KeptColumnAnswers::Keeping()) return WorkOutTieRequirement(column, confinementRatio, member, rebar, selector).r;
-    const TieRequirementInputs in = TieRequirementInputsOf(column, confinementRatio, member, rebar, selector);
-    if (const KeptTieRequirement* kept = KeptTieRequirementOf(column, in)) {
+    if (kept) {
         rebar.Set(VR::TieSpacingConfined, kept->confined);
         rebar.Set(VR::TieSpacing, kept->middle);
         return kept->r;
     }
-    // The same record with the marks it is about to take: its demand and
-    // spacings are this one's (they do not read the marks).
-    if (like && (like->Pattern != rebar.Get(VR::TiePattern) || like->LegCode != rebar.Get(VR::TieLegCode))) {
-        if (const KeptTieRequirement* other = KeptTieRequirementOf(column, WithMarks(in, *like))) {
-            KeptTieRequirement k = *other;
-            rebar.Set(VR::TieSpacingConfined, k.confined);
-            rebar.Set(VR::TieSpacing, k.middle);
-            k.r = CrossTiesOf(column, rebar, k.demand, ColumnTieOptions());
-            keptRequirements.Keep(column, in, k);
-            return k.r;
-        }
-    }
-    const KeptTieRequirement k = WorkOutTieRequirement(column, confinementRatio, member, rebar, selector);
+    const KeptTieRequirement k = WorkOutKeptTieRequirement(column, confinementRatio, member, rebar, selector);
     keptRequirements.Keep(column, in, k);
     return k.r;
 }
@@ -366,12 +297,11 @@ void FillInTieSpacings(std::int32_t column, const VM& member, VR& rebar, int sel
 }
 
 std::optional<AskedTieRequirement> SetColumnTiesAsked(std::int32_t column, std::int32_t& legsAcrossB,
-                                                      std::int32_t& legsAcrossH, const VM& member, VR& rebar, int selector,
-                                                      const TieMarks* like) {
+                                                      std::int32_t& legsAcrossH, const VM& member, VR& rebar, int selector) {
     if (WallDirectionCode(member) > 0) return std::nullopt;
     const std::int16_t confined = rebar.Get(VR::TieSpacingConfined), middle = rebar.Get(VR::TieSpacing);
     AskedTieRequirement a;
-    a.r = ColumnTieRequirement(column, member.Get(VM::TieAreaDemand), member, rebar, selector, like);
+    a.r = ColumnTieRequirement(column, member.Get(VM::TieAreaDemand), member, rebar, selector);
     const std::int16_t confinedLeft = rebar.Get(VR::TieSpacingConfined);
     a.sameAskedAgain = (confinedLeft == confined && rebar.Get(VR::TieSpacing) == middle) || confinedLeft != 0;
     legsAcrossB = std::max(a.r.LegsAcrossB, 2);

@@ -26,35 +26,19 @@ struct TieRequirement {
     std::int32_t CrossTiesSecond = 0;
 };
 
-// The cross-tie marks of a reinforcement record: its tie pattern and leg
-// code.
-struct TieMarks {
-    std::int16_t Pattern = 0, LegCode = 0;
-};
-
 // Also fills in an unset confinement spacing (from the design run's tie
-// spacing rule) and an unset middle spacing (25) of `rebar`. With `like`,
-// while a run keeps its answers: the marks the record is about to take,
-// whose requirement of the same record, kept or worked out ahead, lends the
-// legs its confinement and shear ask for (they do not read the marks).
+// spacing rule) and an unset middle spacing (25) of `rebar`.
 TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio, const model::VerticalMemberRecord& member,
-                                    model::VerticalRebarRecord& rebar, int selector, const TieMarks* like = nullptr);
+                                    model::VerticalRebarRecord& rebar, int selector);
 
 // A requirement as a column run keeps it (column_run_kept.h): the bytes of
 // everything it reads that a run may change, and the answer with the two
 // spacings it stores in the reinforcement record.
 constexpr std::size_t TieRequirementInputBytes = 72;
 using TieRequirementInputs = KeptInputs<TieRequirementInputBytes>;
-// The legs the confinement and the shear ask for, before the cross-tie
-// marks; none where the section has no core.
-struct TieDemand {
-    bool core = false;
-    double first = 0, second = 0;
-};
 struct KeptTieRequirement {
     TieRequirement r;
     std::int16_t confined = 0, middle = 0;
-    TieDemand demand;
 };
 TieRequirementInputs TieRequirementInputsOf(std::int32_t column, double confinementRatio,
                                             const model::VerticalMemberRecord& member,
@@ -89,8 +73,7 @@ struct AskedTieRequirement {
 };
 std::optional<AskedTieRequirement> SetColumnTiesAsked(std::int32_t column, std::int32_t& legsAcrossB,
                                                       std::int32_t& legsAcrossH, const model::VerticalMemberRecord& member,
-                                                      model::VerticalRebarRecord& rebar, int selector,
-                                                      const TieMarks* like = nullptr);
+                                                      model::VerticalRebarRecord& rebar, int selector);
 
 // What SetColumnTies stores in `rebar`, without the leg counts: the
 // unset spacings the requirement fills in.

@@ -158,13 +158,7 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
         (W == 0 || (code != 5 && code != 6 && code != 8) || c.LinkedWall != 0)) {
         MemberBars.Rebar.Set(R::ExtraLegsX, std::int16_t{0});
         MemberBars.Rebar.Set(R::ExtraLegsY, std::int16_t{0});
-        // The bar check sets the cross-tie marks of the rule: the tie layout
-        // asked before for the record with those of the design before.
-        const engineering::CrossTies x =
-            engineering::CrossTieRule(e.SizeX, e.SizeY, c.WallSection, c.LinkedWall, c.BarCount1, c.BarCount2,
-                                      ColumnRun.CrossTies);
-        const TieMarks like{static_cast<std::int16_t>(x.Layout), static_cast<std::int16_t>(x.Counts)};
-        asked = SetColumnTiesAsked(column, c.RequiredTies1, c.RequiredTies2, MemberBars.Column, MemberBars.Rebar, 0, &like);
+        asked = SetColumnTiesAsked(column, c.RequiredTies1, c.RequiredTies2, MemberBars.Column, MemberBars.Rebar, 0);
     }
     if (c.Shape == 3 && c.WallSection == 0) PolygonSectionSummary(column, e.Number, c);
     TieDesigns.Design(t, c, ColumnBars(), o);

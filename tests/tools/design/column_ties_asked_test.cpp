@@ -7,8 +7,7 @@
 // ask filled in a middle spacing of a record without a confinement spacing,
 // the counts of the first ask stored without asking again leave another
 // record (the second ask stores the rule's confinement spacing): those
-// cases are met, and asked again. A requirement of other cross-tie marks
-// lends only what the marks do not change.
+// cases are met, and asked again.
 
 #include <gtest/gtest.h>
 
@@ -111,94 +110,6 @@ TEST(ColumnTiesAsked, TheCheckOfTheRequirementAskedLeavesWhatAskingAgainLeaves) 
         EXPECT_GT(askedAgain, 0);
         EXPECT_GT(differs, 0);
     }
-}
-
-}  // namespace
-}  // namespace virmon::test
-
-namespace virmon::test {
-namespace {
-
-bool SameRequirement(const TieRequirement& a, const TieRequirement& b) {
-    return a.LegsAcrossB == b.LegsAcrossB && a.LegsAcrossH == b.LegsAcrossH && a.CrossTiesFirst == b.CrossTiesFirst &&
-           a.CrossTiesSecond == b.CrossTiesSecond;
-}
-
-VR WithMarks(VR rec, const TieMarks& m) {
-    rec.Set(VR::TiePattern, m.Pattern);
-    rec.Set(VR::TieLegCode, m.LegCode);
-    return rec;
-}
-
-// A requirement asked with the marks the record is about to take lends
-// its confinement and shear legs: on every demo column, with each tie area
-// demand, the spacings as designed and cleared, the bars as designed and
-// many, both buffers and pairs of
-// marks (none, cross ties in one or both directions, the diamond), the ask
-// of the record with other marks, after the ask with the lending ones,
-// gives the requirement and leaves the record the ask worked out afresh
-// gives and leaves. The marks change the requirement in some of the cases,
-// so a lent requirement taken whole would show.
-TEST(ColumnTiesAsked, ARequirementOfOtherMarksLendsOnlyWhatTheMarksDoNotChange) {
-    demo::BuildingSpec spec;
-    const std::string text = Probe(spec, [] {
-        int cases = 0, wrong = 0, marksChange = 0;
-        const TieMarks marks[] = {{0, 0}, {2, 11}, {2, 21}, {2, 1}, {3, 0}};
-        const std::int32_t count = std::min<std::int32_t>(model::Model.ColumnCount, 15000);
-        const long long records = rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(VR::Size);
-        for (std::int32_t c = 1; c <= count && c <= records; ++c) {
-            const model::ColumnEntry& e = model::Model.ColumnTable[c];
-            if (e.Number == 0 || e.SizeX <= 0 || e.SizeY <= 0) continue;
-            VM m;
-            VR designed;
-            rt::Get(model::ColumnFileNo, c, m);
-            rt::Get(model::VerticalRebarFileNo, c, designed);
-            if (WallDirectionCode(m) != 0) continue;
-            for (const double ratio : {static_cast<double>(m.Get(VM::TieAreaDemand)), 0.0, 0.02}) {
-                for (int variant = 0; variant < 4; ++variant) {
-                    VR rec = designed;
-                    if (variant & 1) rec.Set(VR::TieSpacingConfined, std::int16_t{0});
-                    // Many bars on the first side, no shear steel: the legs
-                    // the marks hold govern.
-                    if (variant & 2) {
-                        rec.Set(VR::LayoutSide, std::uint8_t{1});
-                        rec.Set(VR::MainBarCount, std::int16_t{9});
-                        rec.Set(VR::WebBarCount, std::int16_t{7});
-                        rec.Set(VR::ShearSteelArea, 0.0f);
-                    }
-                    for (const int selector : {0, 1}) {
-                        for (const TieMarks& from : marks) {
-                            for (const TieMarks& to : marks) {
-                                if (from.Pattern == to.Pattern && from.LegCode == to.LegCode) continue;
-                                ++cases;
-                                VR fresh = WithMarks(rec, to);
-                                const TieRequirement worked = ColumnTieRequirement(c, ratio, m, fresh, selector);
-                                std::optional<KeptColumnAnswers> kept;
-                                kept.emplace();
-                                VR lending = WithMarks(rec, from);
-                                const TieRequirement lent = ColumnTieRequirement(c, ratio, m, lending, selector);
-                                VR asked = WithMarks(rec, to);
-                                const TieRequirement got = ColumnTieRequirement(c, ratio, m, asked, selector, &from);
-                                kept.reset();
-                                const bool same = SameRequirement(got, worked) && asked == fresh;
-                                wrong += same ? 0 : 1;
-                                marksChange += SameRequirement(lent, worked) ? 0 : 1;
-                                EXPECT_TRUE(same) << "column " << c << " ratio " << ratio << " variant " << variant
-                                                  << " selector " << selector << " marks " << from.Pattern << "/"
-                                                  << from.LegCode << " to " << to.Pattern << "/" << to.LegCode;
-                            }
-                        }
-                    }
-                }
-            }
-        }
-        return std::to_string(cases) + " " + std::to_string(wrong) + " " + std::to_string(marksChange);
-    });
-    int cases = 0, wrong = 0, marksChange = 0;
-    ASSERT_EQ(std::sscanf(text.c_str(), "%d %d %d", &cases, &wrong, &marksChange), 3) << text;
-    EXPECT_GE(cases, 1000);
-    EXPECT_EQ(wrong, 0);
-    EXPECT_GT(marksChange, 0);
 }
 
 }  // namespace
