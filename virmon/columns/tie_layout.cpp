@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
@@ -142,12 +143,12 @@ void ColumnTieLayout(std::int32_t column, std::int32_t position, TieLayout& out,
             };
             int c1 = count(B2), c2 = count(B1);
             std::int32_t r1 = 0, r2 = 0;
-            SetColumnTies(column, r1, r2, member, rebar, 0);
+            const std::optional<AskedTieRequirement> asked = SetColumnTiesAsked(column, r1, r2, member, rebar, 0);
             if ((r1 >= c1 && r2 >= c2 && member.Get(VM::TieAreaDemand) > 0) || ToolWindows.Tool2 == 1 || ToolWindows.Tool2 == 2) {
                 c1 = r1;
                 c2 = r2;
             } else {
-                ColumnTieCheck(column, member, rebar, 0);
+                ColumnTieCheck(column, member, rebar, 0, asked);
                 crossFirst = rebar.Get(VR::ExtraLegsX);
                 crossSecond = rebar.Get(VR::ExtraLegsY);
             }

@@ -296,18 +296,35 @@ void FillInTieSpacings(std::int32_t column, const VM& member, VR& rebar, int sel
     FillInTieSpacings(column, member, rebar, selector, ColumnTieOptions());
 }
 
+std::optional<AskedTieRequirement> SetColumnTiesAsked(std::int32_t column, std::int32_t& legsAcrossB,
+                                                      std::int32_t& legsAcrossH, const VM& member, VR& rebar, int selector) {
+    if (WallDirectionCode(member) > 0) return std::nullopt;
+    const std::int16_t confined = rebar.Get(VR::TieSpacingConfined), middle = rebar.Get(VR::TieSpacing);
+    AskedTieRequirement a;
+    a.r = ColumnTieRequirement(column, member.Get(VM::TieAreaDemand), member, rebar, selector);
+    const std::int16_t confinedLeft = rebar.Get(VR::TieSpacingConfined);
+    a.sameAskedAgain = (confinedLeft == confined && rebar.Get(VR::TieSpacing) == middle) || confinedLeft != 0;
+    legsAcrossB = std::max(a.r.LegsAcrossB, 2);
+    legsAcrossH = std::max(a.r.LegsAcrossH, 2);
+    return a;
+}
+
 void SetColumnTies(std::int32_t column, std::int32_t& legsAcrossB, std::int32_t& legsAcrossH, const VM& member, VR& rebar,
                    int selector) {
-    if (WallDirectionCode(member) > 0) return;
-    const TieRequirement r = ColumnTieRequirement(column, member.Get(VM::TieAreaDemand), member, rebar, selector);
-    legsAcrossB = std::max(r.LegsAcrossB, 2);
-    legsAcrossH = std::max(r.LegsAcrossH, 2);
+    SetColumnTiesAsked(column, legsAcrossB, legsAcrossH, member, rebar, selector);
 }
 
 void ColumnTieCheck(std::int32_t column, const VM& member, VR& rebar, int selector) {
+    ColumnTieCheck(column, member, rebar, selector, std::nullopt);
+}
+
+void ColumnTieCheck(std::int32_t column, const VM& member, VR& rebar, int selector,
+                    const std::optional<AskedTieRequirement>& asked) {
     std::int32_t first = 0, second = 0;
     if (WallDirectionCode(member) <= 0) {
-        const TieRequirement r = ColumnTieRequirement(column, member.Get(VM::TieAreaDemand), member, rebar, selector);
+        const TieRequirement r = asked && asked->sameAskedAgain
+                                     ? asked->r
+                                     : ColumnTieRequirement(column, member.Get(VM::TieAreaDemand), member, rebar, selector);
         first = r.CrossTiesFirst;
         second = r.CrossTiesSecond;
     } else {

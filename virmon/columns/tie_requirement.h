@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "model/results/records.h"
 #include "virmon/design/column_run_kept.h"
@@ -56,6 +57,24 @@ KeptTieRequirement WorkOutKeptTieRequirement(std::int32_t column, double confine
 void SetColumnTies(std::int32_t column, std::int32_t& legsAcrossB, std::int32_t& legsAcrossH,
                    const model::VerticalMemberRecord& member, model::VerticalRebarRecord& rebar, int selector);
 
+// SetColumnTies, handing back the requirement it asked (none of a
+// wall-like member) and whether asking it again of the record it left would
+// give the same requirement and store nothing new: so where the ask left
+// both spacings as they were, or a confinement spacing in the record (the
+// requirement then works with the two spacings as they stand and fills in
+// neither; the rule's confinement spacing it may fill in lies in 5-15 cm,
+// so the record holds the spacing it worked with). Where the ask filled in a
+// middle spacing of a record with no
+// confinement spacing, the next ask may store the rule's confinement
+// spacing of the current record.
+struct AskedTieRequirement {
+    TieRequirement r;
+    bool sameAskedAgain = false;
+};
+std::optional<AskedTieRequirement> SetColumnTiesAsked(std::int32_t column, std::int32_t& legsAcrossB,
+                                                      std::int32_t& legsAcrossH, const model::VerticalMemberRecord& member,
+                                                      model::VerticalRebarRecord& rebar, int selector);
+
 // What SetColumnTies stores in `rebar`, without the leg counts: the
 // unset spacings the requirement fills in.
 void FillInTieSpacings(std::int32_t column, const model::VerticalMemberRecord& member, model::VerticalRebarRecord& rebar,
@@ -65,6 +84,12 @@ void FillInTieSpacings(std::int32_t column, const model::VerticalMemberRecord& m
 // end zones and stores them in `rebar`.
 void ColumnTieCheck(std::int32_t column, const model::VerticalMemberRecord& member, model::VerticalRebarRecord& rebar,
                     int selector);
+// The same of a record that `asked` (SetColumnTiesAsked of the same
+// column, member, record and selector) was asked of and that has not changed
+// since where the requirement reads it: the counts of the requirement asked,
+// where asking it again gives the same.
+void ColumnTieCheck(std::int32_t column, const model::VerticalMemberRecord& member, model::VerticalRebarRecord& rebar,
+                    int selector, const std::optional<AskedTieRequirement>& asked);
 
 // The wall direction code of the member: 0 column, 1 wall along X, 2 along Y.
 int WallDirectionCode(const model::VerticalMemberRecord& member);

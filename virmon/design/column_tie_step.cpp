@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/helpers/materials_state.h"
 #include "common/helpers/rebar_rules.h"
@@ -152,11 +153,12 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     // column: its cross-ties start from none.
     const std::int32_t W = c.LinkedWall >= 1 ? 1 : t.w;
     const std::int32_t code = o.SeismicCodeIndex;
+    std::optional<AskedTieRequirement> asked;
     if (c.Shape == 1 && e.SizeX != 0 && e.SizeY != 0 && c.WallSection == 0 &&
         (W == 0 || (code != 5 && code != 6 && code != 8) || c.LinkedWall != 0)) {
         MemberBars.Rebar.Set(R::ExtraLegsX, std::int16_t{0});
         MemberBars.Rebar.Set(R::ExtraLegsY, std::int16_t{0});
-        SetColumnTies(column, c.RequiredTies1, c.RequiredTies2, MemberBars.Column, MemberBars.Rebar, 0);
+        asked = SetColumnTiesAsked(column, c.RequiredTies1, c.RequiredTies2, MemberBars.Column, MemberBars.Rebar, 0);
     }
     if (c.Shape == 3 && c.WallSection == 0) PolygonSectionSummary(column, e.Number, c);
     TieDesigns.Design(t, c, ColumnBars(), o);
@@ -177,9 +179,11 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     if (c.Shape == 1) engineering::CheckShortMiddleZone(mid, conf, clear, anchorage, c, o);
     t.MiddleSpacing = mid;
     t.ConfinedSpacing = conf;
-    // The cross-ties of the legs the column needs for its confinement.
+    // The cross-ties of the legs the column needs for its confinement: of
+    // the requirement asked above where asking it again gives the same (the
+    // tie design changes no field of the records it reads).
     const double demand = c.WallSection != 0 || c.LinkedWall != 0 ? 0 : c.TieAreaDemand;
-    if (c.Shape == 1 && t.w == 0 && demand > 0) ColumnTieCheck(column, MemberBars.Column, MemberBars.Rebar, 0);
+    if (c.Shape == 1 && t.w == 0 && demand > 0) ColumnTieCheck(column, MemberBars.Column, MemberBars.Rebar, 0, asked);
 }
 
 double ColumnTieSpacing(std::int32_t column, double barDiameter) {
