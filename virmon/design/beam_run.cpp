@@ -774,17 +774,20 @@ void ComputeLine(LineCheck& line, const LineGeometryAhead& geometry) {
     GiveBackSpans(m, line.inputs);
 }
 
-// One use of the kept threads by the beam run: seven threads beside the main
-// thread each run `work` (which lives as long as the round), and Finish or
-// the destructor waits for them. The run hands them work at each batch of
-// the deflection check and for the bar-limit checks, and a design start runs
-// the beams twice, so the threads are the program's kept ones (starting and
-// ending seven threads at every use cost the main thread more than a batch
-// of small lines gains). The work must not throw.
+// One use of the kept threads by the beam run: a thread for each core beside
+// the main thread's, fifteen at most, each runs `work` (which lives as long
+// as the round), and Finish or the destructor waits for them. The run hands
+// them work at each batch of the deflection check and for the bar-limit
+// checks, and a design start runs the beams twice, so the threads are the
+// program's kept ones (starting and ending the threads at every use cost the
+// main thread more than a batch of small lines gains). The deflection check
+// is bound by its threads (the walk computes the lines they have not reached
+// when it comes to them): seven threads left the walk computing some 400 lines
+// a run of a 40-storey building itself. The work must not throw.
 class BeamRunRound {
 public:
     explicit BeamRunRound(const std::function<void()>& work)
-        : round_(std::clamp(rt::Cores(), 1u, 8u) - 1, work) {}
+        : round_(std::clamp(rt::Cores(), 1u, 16u) - 1, work) {}
     BeamRunRound(const BeamRunRound&) = delete;
     BeamRunRound& operator=(const BeamRunRound&) = delete;
     void Finish() { round_.Finish(); }
