@@ -21,6 +21,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "tools/design/tie_ask_cases.h"
 #include "tools/startup/demo_probe.h"
 #include "engineering/design/column_shear.h"
 #include "virmon/columns/tie_requirement.h"
@@ -39,51 +40,30 @@ struct Counts {
 
 Counts AskTwiceOnEveryColumn(bool keeping) {
     Counts n;
-    const std::int32_t count = std::min<std::int32_t>(model::Model.ColumnCount, 15000);
-    const long long records = rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(VR::Size);
-    for (std::int32_t c = 1; c <= count && c <= records; ++c) {
-        const model::ColumnEntry& e = model::Model.ColumnTable[c];
-        if (e.Number == 0 || e.SizeX <= 0 || e.SizeY <= 0) continue;
-        VM m;
-        VR designed;
-        rt::Get(model::ColumnFileNo, c, m);
-        rt::Get(model::VerticalRebarFileNo, c, designed);
-        if (WallDirectionCode(m) != 0) continue;
-        for (const float ratio : {m.Get(VM::TieAreaDemand), 0.0f, 0.02f}) {
-            m.Set(VM::TieAreaDemand, ratio);
-            for (int cleared = 0; cleared < 4; ++cleared) {
-                VR rec = designed;
-                if (cleared & 1) rec.Set(VR::TieSpacingConfined, std::int16_t{0});
-                if (cleared & 2) rec.Set(VR::TieSpacing, std::int16_t{0});
-                for (const int selector : {1, 0}) {
-                    std::optional<KeptColumnAnswers> kept;
-                    if (keeping) kept.emplace();
-                    // The spacings alone are what the leg counts' ask stores.
-                    {
-                        VR asked = rec, filled = rec;
-                        std::int32_t b = 0, h = 0;
-                        SetColumnTies(c, b, h, m, asked, selector);
-                        FillInTieSpacings(c, m, filled, selector);
-                        EXPECT_TRUE(asked == filled) << "column " << c << " cleared " << cleared;
-                        n.filledIn += asked == rec ? 0 : 1;
-                    }
-                    VR once = rec, twice = rec;
-                    ColumnTieCheck(c, m, once, selector);
-                    std::int32_t legsB = 0, legsH = 0;
-                    SetColumnTies(c, legsB, legsH, m, twice, selector);
-                    ColumnTieCheck(c, m, twice, selector);
-                    const bool same = once == twice;
-                    if (selector == 1) {
-                        ++n.cases;
-                        n.sameOfSecond += same ? 1 : 0;
-                        EXPECT_TRUE(same) << "column " << c << " ratio " << ratio << " cleared " << cleared;
-                    } else {
-                        n.sameOfCurrent += same ? 1 : 0;
-                    }
-                }
-            }
+    ForEachTieAsk(keeping, [&](std::int32_t c, const VM& m, const VR& rec, int selector, float ratio, int cleared) {
+        // The spacings alone are what the leg counts' ask stores.
+        {
+            VR asked = rec, filled = rec;
+            std::int32_t b = 0, h = 0;
+            SetColumnTies(c, b, h, m, asked, selector);
+            FillInTieSpacings(c, m, filled, selector);
+            EXPECT_TRUE(asked == filled) << "column " << c << " cleared " << cleared;
+            n.filledIn += asked == rec ? 0 : 1;
         }
-    }
+        VR once = rec, twice = rec;
+        ColumnTieCheck(c, m, once, selector);
+        std::int32_t legsB = 0, legsH = 0;
+        SetColumnTies(c, legsB, legsH, m, twice, selector);
+        ColumnTieCheck(c, m, twice, selector);
+        const bool same = once == twice;
+        if (selector == 1) {
+            ++n.cases;
+            n.sameOfSecond += same ? 1 : 0;
+            EXPECT_TRUE(same) << "column " << c << " ratio " << ratio << " cleared " << cleared;
+        } else {
+            n.sameOfCurrent += same ? 1 : 0;
+        }
+    });
     return n;
 }
 

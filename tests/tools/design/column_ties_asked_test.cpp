@@ -19,6 +19,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "platform/rt/filetable.h"
+#include "tools/design/tie_ask_cases.h"
 #include "tools/startup/demo_probe.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run_kept.h"
@@ -35,59 +36,38 @@ struct Counts {
 
 Counts CheckEveryColumn(bool keeping) {
     Counts n;
-    const std::int32_t count = std::min<std::int32_t>(model::Model.ColumnCount, 15000);
-    const long long records = rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(VR::Size);
-    for (std::int32_t c = 1; c <= count && c <= records; ++c) {
-        const model::ColumnEntry& e = model::Model.ColumnTable[c];
-        if (e.Number == 0 || e.SizeX <= 0 || e.SizeY <= 0) continue;
-        VM m;
-        VR designed;
-        rt::Get(model::ColumnFileNo, c, m);
-        rt::Get(model::VerticalRebarFileNo, c, designed);
-        if (WallDirectionCode(m) != 0) continue;
-        for (const float ratio : {m.Get(VM::TieAreaDemand), 0.0f, 0.02f}) {
-            m.Set(VM::TieAreaDemand, ratio);
-            for (int cleared = 0; cleared < 4; ++cleared) {
-                VR rec = designed;
-                if (cleared & 1) rec.Set(VR::TieSpacingConfined, std::int16_t{0});
-                if (cleared & 2) rec.Set(VR::TieSpacing, std::int16_t{0});
-                for (const int selector : {1, 0}) {
-                    std::optional<KeptColumnAnswers> kept;
-                    if (keeping) kept.emplace();
-                    ++n.cases;
-                    // Asked twice, as before.
-                    VR twice = rec;
-                    std::int32_t b0 = 0, h0 = 0;
-                    SetColumnTies(c, b0, h0, m, twice, selector);
-                    ColumnTieCheck(c, m, twice, selector);
-                    // The check of the requirement asked.
-                    VR asked = rec;
-                    std::int32_t b1 = 0, h1 = 0;
-                    const std::optional<AskedTieRequirement> a = SetColumnTiesAsked(c, b1, h1, m, asked, selector);
-                    EXPECT_TRUE(a.has_value()) << "column " << c;
-                    if (!a) continue;
-                    ColumnTieCheck(c, m, asked, selector, a);
-                    const bool same = asked == twice && b1 == b0 && h1 == h0;
-                    EXPECT_TRUE(same) << "column " << c << " ratio " << ratio << " cleared " << cleared << " selector "
-                                      << selector;
-                    n.wrong += same ? 0 : 1;
-                    if (a->sameAskedAgain) {
-                        ++n.reused;
-                        continue;
-                    }
-                    // Where it is asked again: the counts of the first ask
-                    // stored without asking would not do.
-                    ++n.askedAgain;
-                    VR stored = rec;
-                    std::int32_t b2 = 0, h2 = 0;
-                    std::optional<AskedTieRequirement> forced = SetColumnTiesAsked(c, b2, h2, m, stored, selector);
-                    forced->sameAskedAgain = true;
-                    ColumnTieCheck(c, m, stored, selector, forced);
-                    n.askedAgainDiffers += stored == twice ? 0 : 1;
-                }
-            }
+    ForEachTieAsk(keeping, [&](std::int32_t c, const VM& m, const VR& rec, int selector, float ratio, int cleared) {
+        ++n.cases;
+        // Asked twice, as before.
+        VR twice = rec;
+        std::int32_t b0 = 0, h0 = 0;
+        SetColumnTies(c, b0, h0, m, twice, selector);
+        ColumnTieCheck(c, m, twice, selector);
+        // The check of the requirement asked.
+        VR asked = rec;
+        std::int32_t b1 = 0, h1 = 0;
+        const std::optional<AskedTieRequirement> a = SetColumnTiesAsked(c, b1, h1, m, asked, selector);
+        EXPECT_TRUE(a.has_value()) << "column " << c;
+        if (!a) return;
+        ColumnTieCheck(c, m, asked, selector, a);
+        const bool same = asked == twice && b1 == b0 && h1 == h0;
+        EXPECT_TRUE(same) << "column " << c << " ratio " << ratio << " cleared " << cleared << " selector "
+                          << selector;
+        n.wrong += same ? 0 : 1;
+        if (a->sameAskedAgain) {
+            ++n.reused;
+            return;
         }
-    }
+        // Where it is asked again: the counts of the first ask stored
+        // without asking would not do.
+        ++n.askedAgain;
+        VR stored = rec;
+        std::int32_t b2 = 0, h2 = 0;
+        std::optional<AskedTieRequirement> forced = SetColumnTiesAsked(c, b2, h2, m, stored, selector);
+        forced->sameAskedAgain = true;
+        ColumnTieCheck(c, m, stored, selector, forced);
+        n.askedAgainDiffers += stored == twice ? 0 : 1;
+    });
     return n;
 }
 
