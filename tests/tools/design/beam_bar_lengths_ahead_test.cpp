@@ -86,6 +86,24 @@ protected:
         }
     }
 
+    // The bar records and the pass's states as they stood: each run of a
+    // pass starts from them again.
+    struct PassStart {
+        std::vector<K> bars = AllBars();
+        BeamDesignState design = BeamDesign;
+        engineering::SectionDesignState section = engineering::SectionDesign;
+        common::MaterialState materials = common::Materials;
+        common::RebarRuleState rules = common::RebarRules;
+        void Restore() const {
+            for (std::size_t i = 0; i < bars.size(); ++i)
+                rt::Put(model::BeamRebarFileNo, static_cast<long long>(i + 1), bars[i]);
+            BeamDesign = design;
+            engineering::SectionDesign = section;
+            common::Materials = materials;
+            common::RebarRules = rules;
+        }
+    };
+
     struct Outcome {
         std::vector<K> bars;
         std::vector<std::int16_t> states;
@@ -231,18 +249,11 @@ TEST_P(BeamBarLengthsAhead, ThePassWritesWhatThePassReadingEveryRecordWrites) {
     std::sort(lengths.begin(), lengths.end());
     auto share = [&](std::size_t quarter) { return lengths[lengths.size() * quarter / 4]; };
     // Each pass from the same start.
-    const std::vector<K> bars = AllBars();
-    const auto design = BeamDesign;
-    const auto section = engineering::SectionDesign;
-    const auto materials = common::Materials;
-    const auto rules = common::RebarRules;
+    const PassStart start;
+    const std::vector<K>& bars = start.bars;
+    const BeamDesignState& design = start.design;
     auto restart = [&](double limit) {
-        for (std::size_t i = 0; i < bars.size(); ++i)
-            rt::Put(model::BeamRebarFileNo, static_cast<long long>(i + 1), bars[i]);
-        BeamDesign = design;
-        engineering::SectionDesign = section;
-        common::Materials = materials;
-        common::RebarRules = rules;
+        start.Restore();
         RedesignSettings.MontageSharingOption = 0;
         BeamDesign.Options.ShareLengthLimit = limit;
     };
@@ -273,19 +284,9 @@ TEST_P(BeamBarLengthsAhead, ThePassWritesWhatThePassReadingEveryRecordWrites) {
 TEST_P(BeamBarLengthsAhead, TheLengthsBegunBeforeTheMontagePassAreTheArrangementsOwn) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     Vary();
-    const std::vector<K> bars = AllBars();
-    const auto design = BeamDesign;
-    const auto section = engineering::SectionDesign;
-    const auto materials = common::Materials;
-    const auto rules = common::RebarRules;
-    auto restart = [&] {
-        for (std::size_t i = 0; i < bars.size(); ++i)
-            rt::Put(model::BeamRebarFileNo, static_cast<long long>(i + 1), bars[i]);
-        BeamDesign = design;
-        engineering::SectionDesign = section;
-        common::Materials = materials;
-        common::RebarRules = rules;
-    };
+    const PassStart start;
+    const std::vector<K>& bars = start.bars;
+    auto restart = [&] { start.Restore(); };
     const Outcome fromFiles = Run(false, true);
     EXPECT_EQ(SupportLengthsAhead::LastTaken, 0);
     restart();
