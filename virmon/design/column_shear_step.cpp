@@ -100,16 +100,28 @@ void AxialForcesOf(const R& rec, float (&to)[3]) {
     to[2] = rec.Get(R::CaseAxialForceY(2));
 }
 
-// The bytes of `col` the shear demand reads, as ShearDemandInputsOf puts them.
-constexpr std::size_t ShearBytes = 22 * 4 * 2, StrongFactorBytes = 2 * 4;
-static_assert(ShearBytes + StrongFactorBytes == ShearDemandBytes);
+// The bytes of a ".COL" record the shear demand reads, in their order: its
+// shears of both sets, then its strong-column factors.
+struct RecordBytes {
+    std::size_t offset, size;
+};
+constexpr RecordBytes ShearDemandReads[] = {{C::ShearX.offset, 22 * 4 * 2}, {C::StrongColumnCheck1.offset, 2 * 4}};
+static_assert(ShearDemandReads[0].size + ShearDemandReads[1].size == ShearDemandBytes);
+
+// Whether `col` holds the demand bytes `kept` (ShearDemandReads, in a row).
+bool SameShearDemandBytes(const C& col, const std::uint8_t* kept) {
+    for (const RecordBytes& r : ShearDemandReads) {
+        if (std::memcmp(col.data() + r.offset, kept, r.size) != 0) return false;
+        kept += r.size;
+    }
+    return true;
+}
 
 bool SameShearDesignInputs(const KeptShearDesign& k, const C& col, std::int16_t wallDirection,
                            const float (&axial)[3], const ColumnShearSettings& s) {
     return k.run == KeptColumnAnswers::Run() && k.wallDirection == wallDirection &&
            std::memcmp(axial, k.axialForces, sizeof axial) == 0 && std::memcmp(&k.settings, &s, sizeof s) == 0 &&
-           std::memcmp(col.data() + C::ShearX.offset, k.demandBytes, ShearBytes) == 0 &&
-           std::memcmp(col.data() + C::StrongColumnCheck1.offset, k.demandBytes + ShearBytes, StrongFactorBytes) == 0;
+           SameShearDemandBytes(col, k.demandBytes);
 }
 
 KeptShearDesign& KeptShearDesignOf(std::int32_t member) {
@@ -129,8 +141,7 @@ void PrefetchKeptShearDemands(std::int32_t member) {
 
 ShearDemandInputs ShearDemandInputsOf(const C& col) {
     ShearDemandInputs in;
-    in.Put(col.data() + C::ShearX.offset, 22 * 4 * 2);
-    in.Put(col.data() + C::StrongColumnCheck1.offset, 2 * 4);
+    for (const RecordBytes& r : ShearDemandReads) in.Put(col.data() + r.offset, r.size);
     in.Seal();
     return in;
 }
@@ -268,8 +279,11 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
         keep->wallDirection = wallDirection;
         std::memcpy(keep->axialForces, axial, sizeof axial);
         keep->settings = settings;
-        std::memcpy(keep->demandBytes, col.data() + C::ShearX.offset, ShearBytes);
-        std::memcpy(keep->demandBytes + ShearBytes, col.data() + C::StrongColumnCheck1.offset, StrongFactorBytes);
+        std::uint8_t* to = keep->demandBytes;
+        for (const RecordBytes& r : ShearDemandReads) {
+            std::memcpy(to, col.data() + r.offset, r.size);
+            to += r.size;
+        }
         keep->run = KeptColumnAnswers::Run();
     }
     ColumnShearTiesOf(member, mode, keep->ties, keep->result);
