@@ -22,6 +22,9 @@ namespace gui {
 namespace {
 
 constexpr std::size_t Threads = 4;
+// The store is faulted in in this many pieces (a fraction of a millisecond
+// each), so that stopping waits little.
+constexpr std::size_t Pieces = 64;
 
 }  // namespace
 
@@ -43,21 +46,26 @@ BackingStoreAhead::BackingStoreAhead(QWidget& window) {
     const auto end = bits + static_cast<std::size_t>(image.sizeInBytes());
     start_ = reinterpret_cast<const unsigned char*>(first);
     bytes_ = end - first;
-    // Each thread takes its share of whole pages; the kernel faults them in
-    // writable, their contents as they are.
+    // The threads take pieces of whole pages in turn until none is left or
+    // the caller stops them; the kernel faults each in writable, its
+    // contents as they are.
     work_ = [this, page] {
         const std::size_t pages = (bytes_ + page - 1) / page;
-        const std::size_t share = (pages + Threads - 1) / Threads;
-        const std::size_t from = next_.fetch_add(share);
-        if (from >= pages) return;
-        const std::size_t count = std::min(share, pages - from);
-        madvise(const_cast<unsigned char*>(start_) + from * page, count * page, MADV_POPULATE_WRITE);
+        const std::size_t piece = (pages + Pieces - 1) / Pieces;
+        while (!stop_.load(std::memory_order_relaxed)) {
+            const std::size_t from = next_.fetch_add(piece);
+            if (from >= pages) return;
+            const std::size_t count = std::min(piece, pages - from);
+            madvise(const_cast<unsigned char*>(start_) + from * page, count * page, MADV_POPULATE_WRITE);
+        }
     };
     round_ = std::make_unique<rt::KeptThreadRound>(Threads, work_);
 }
 
 BackingStoreAhead::~BackingStoreAhead() {
-    // A round given no thread leaves the faults to the paint.
+    // A round given no thread, and the pieces not begun, leave their faults
+    // to the paint; a thread taken back at the wait finds the stop at once.
+    stop_.store(true, std::memory_order_relaxed);
     if (round_) round_->Finish();
 }
 
