@@ -325,6 +325,8 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
     // runs here; a beam whose judgement fails is judged again at its turn,
     // where the failure is raised as the walk alone raises it.
     std::vector<BeamFinding> found(static_cast<std::size_t>(rows > 0 ? rows : 0) + 1);
+    // This thread, done with `meanwhile`, takes runs of the judging too.
+    SideBySideItems judgingRuns;
     std::function<void()> judge;
     std::optional<rt::KeptThreadRound> judging;
     if (sideBySide) {
@@ -346,7 +348,7 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
                 const auto runs = rebarRows.empty() ? std::size_t{0} : static_cast<std::size_t>((rows + BeamRun - 1) / BeamRun);
                 // The columns' runs follow the beams'.
                 const std::size_t columnRuns = beside ? beside->Runs() : 0;
-                RunSideBySide(runs + columnRuns, [&](std::size_t r) {
+                judgingRuns.Run(runs + columnRuns, [&](std::size_t r) {
                     if (r >= runs) {
                         beside->JudgeRun(r - runs);
                         return;
@@ -378,7 +380,10 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
         judging.reset();
         throw;
     }
-    if (judging) judging->Finish();
+    if (judging) {
+        judgingRuns.Join();
+        judging->Finish();
+    }
     if (barsRead) {
         // Findings made from bytes that did not become the held copy are dropped.
         if (!barsAhead.Adopt()) std::fill(found.begin(), found.end(), BeamFinding{});

@@ -262,5 +262,76 @@ TEST(KeptThreads, AnAheadItemThatThrowsIsLeftToTheCaller) {
     }
 }
 
+// A thread done with its own work joins the items of another thread's run:
+// every item runs once, the joiner takes some, and the run returns only once
+// the joiner's items are done.
+TEST(KeptThreads, AJoinerTakesItemsOfARunThatWaitsForIt) {
+    constexpr std::size_t n = 64;
+    std::vector<std::atomic<int>> runs(n);
+    std::atomic<bool> begun{false}, joinerInItem{false};
+    std::atomic<int> byJoiner{0};
+    std::atomic<bool> returnedWhileJoinerBusy{false};
+    const std::thread::id joiner = std::this_thread::get_id();
+    SideBySideItems items;
+    items.Join();  // before the run: nothing to take
+    std::thread runner([&] {
+        items.Run(n, [&](std::size_t i) {
+            begun = true;
+            if (std::this_thread::get_id() == joiner) {
+                ++byJoiner;
+                joinerInItem = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                joinerInItem = false;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ++runs[i];
+        });
+        if (joinerInItem) returnedWhileJoinerBusy = true;
+    });
+    while (!begun) std::this_thread::yield();
+    items.Join();
+    runner.join();
+    ExpectEachOnce(runs);
+    EXPECT_GE(byJoiner.load(), 1);
+    EXPECT_FALSE(returnedWhileJoinerBusy.load());
+    // After the run: nothing to take, nothing runs again.
+    items.Join();
+    ExpectEachOnce(runs);
+}
+
+// An item that throws on the joiner ends the hand-out without reaching the
+// joiner or the run; the items begun are finished, and none runs twice.
+TEST(KeptThreads, AJoinersItemThatThrowsEndsTheHandOut) {
+    constexpr std::size_t n = 400;
+    std::vector<std::atomic<int>> runs(n);
+    std::atomic<bool> begun{false};
+    const std::thread::id joiner = std::this_thread::get_id();
+    SideBySideItems items;
+    bool runThrew = false;
+    std::thread runner([&] {
+        try {
+            items.Run(n, [&](std::size_t i) {
+                begun = true;
+                if (std::this_thread::get_id() == joiner) throw std::runtime_error("joiner");
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                ++runs[i];
+            });
+        } catch (...) {
+            runThrew = true;
+        }
+    });
+    while (!begun) std::this_thread::yield();
+    EXPECT_NO_THROW(items.Join());
+    runner.join();
+    EXPECT_FALSE(runThrew);
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        ASSERT_LE(runs[i].load(), 1) << i;
+        done += static_cast<std::size_t>(runs[i].load());
+    }
+    EXPECT_LT(done, n);
+}
+
 }  // namespace
 }  // namespace virmon
