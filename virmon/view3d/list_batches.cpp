@@ -34,15 +34,19 @@ QOpenGLFunctions_2_1* BufferFunctions() {
     return f && f->initializeOpenGLFunctions() ? f : nullptr;
 }
 
-// Runs `work(i)` for every i below `count`, on up to eight threads (this
+// Runs `work(i)` for every i below `count`, on up to `most` threads (this
 // one among them) when `sideBySide`, else here in order.
-void ShareOut(std::size_t count, bool sideBySide, const std::function<void(std::size_t)>& work) {
+void ShareOut(std::size_t count, bool sideBySide, const std::function<void(std::size_t)>& work,
+              unsigned most = SideBySideThreads) {
     if (sideBySide) {
-        RunSideBySide(count, work);
+        RunSideBySideUpTo(most, count, work);
         return;
     }
     for (std::size_t i = 0; i < count; ++i) work(i);
 }
+
+// A scene's batches are made on every core: each takes hundreds of lists.
+constexpr unsigned PrepareThreads = 64;
 
 // Makes one state or matrix call of a batch's program.
 void Apply(std::uint8_t code, const float* a) {
@@ -532,7 +536,7 @@ void ListBatches::Prepare(std::int32_t count) {
     ShareOut(n, true, [&](std::size_t k) {
         const auto [lo, hi] = range(k);
         if (lo <= hi) changes[k] = StateChangeOf(lo, hi);
-    });
+    }, PrepareThreads);
     struct Work {
         std::size_t k;
         std::int32_t lo, hi;
@@ -561,7 +565,7 @@ void ListBatches::Prepare(std::int32_t count) {
     ShareOut(work.size(), true, [&](std::size_t i) {
         const Work& w = work[i];
         Build(w.k, w.lo, w.hi, w.startKnown ? &w.start : nullptr);
-    });
+    }, PrepareThreads);
     sideBySide_ = false;
 }
 
