@@ -645,7 +645,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const s
     GiveBackRoom(b.Corners);
     b.Pending.swap(v);
     b.NeedsUpload = true;
-    if (f) Upload(b);
+    if (f) Upload(b, f);
 }
 
 }  // namespace virmon

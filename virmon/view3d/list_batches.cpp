@@ -437,7 +437,7 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
         if (gl_ && (!b.Built || b.Dirty || b.Last != p.hi))
             Build(k, p.lo, p.hi);
         else if (gl_ && b.NeedsUpload)
-            Upload(b);
+            Upload(b, gl_);
         bool anySkipped = false;
         for (std::int32_t i = p.lo; i <= p.hi && !anySkipped; ++i) anySkipped = skip(i);
         if (anySkipped || !gl_ || b.ListByList) {
@@ -518,7 +518,7 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
     }
 }
 
-void ListBatches::Prepare(std::int32_t count) {
+void ListBatches::Prepare(std::int32_t count, std::function<bool()> selectContext) {
     if (count < 1) return;
     gl_ = nullptr;
     const std::size_t n = static_cast<std::size_t>(count) / ListsPerBatch + 1;
@@ -561,16 +561,28 @@ void ListBatches::Prepare(std::int32_t count) {
         }
         endKnown = true;
     }
+    // The window's thread, waiting for a build in slices, fills the buffers
+    // of each batch as soon as it is built.
+    const WindowThreadWork meanwhile = selectContext ? WindowThreadWorkDuringSlice() : WindowThreadWork{};
     sideBySide_ = true;
     ShareOut(work.size(), true, [&](std::size_t i) {
         const Work& w = work[i];
         Build(w.k, w.lo, w.hi, w.startKnown ? &w.start : nullptr);
+        if (meanwhile) meanwhile([this, k = w.k, selectContext] { UploadBuilt(k, selectContext); });
     }, PrepareThreads);
     sideBySide_ = false;
 }
 
-void ListBatches::Upload(Batch& b) {
-    QOpenGLFunctions_2_1* f = gl_;
+void ListBatches::UploadBuilt(std::size_t k, const std::function<bool()>& selectContext) {
+    if (k >= batches_.size()) return;
+    Batch& b = batches_[k];
+    if (!b.Built || !b.NeedsUpload || b.ListByList || context_ == nullptr) return;
+    if (QOpenGLContext::currentContext() != context_ && !selectContext()) return;
+    if (QOpenGLContext::currentContext() != context_) return;
+    if (QOpenGLFunctions_2_1* f = BufferFunctions()) Upload(b, f);
+}
+
+void ListBatches::Upload(Batch& b, QOpenGLFunctions_2_1* f) {
     b.NeedsUpload = false;
     if (b.Buffers[0] == 0) f->glGenBuffers(3, b.Buffers);
     f->glBindBuffer(GL_ARRAY_BUFFER, b.Buffers[0]);

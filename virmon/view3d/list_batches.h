@@ -105,8 +105,12 @@ public:
     bool Deferring() const;
     void MakeLooseCalls();
     // Builds the batches of lists 1..count that have none so far, as far
-    // as that needs no GL (their buffers are filled at the next frame).
-    void Prepare(std::int32_t count);
+    // as that needs no GL (their buffers are filled at the next frame). On
+    // the helper of a build in slices, the window's thread, which waits for
+    // it, fills each batch's buffers as the batch is built meanwhile, in the
+    // view's context, which `selectContext` makes current (false: it could
+    // not; nothing: the next frame fills them).
+    void Prepare(std::int32_t count, std::function<bool()> selectContext = {});
 
     // ---- Called by the real GL facade ----
     // True when the list is kept here: the calls up to CloseList go to Op /
@@ -343,9 +347,12 @@ private:
     void Compile(std::uint32_t id);
     bool SameCalls(const ListCopy& old) const;
     void Replay(const std::uint8_t* codes, std::size_t n, const float* args);
-    // Fills the buffers of a batch built without GL; its index buffer when a
-    // frame first needs it.
-    void Upload(Batch& b);
+    // Fills the buffers of a batch built without GL through `f`; its index
+    // buffer when a frame first needs it.
+    void Upload(Batch& b, QOpenGLFunctions_2_1* f);
+    // On the window's thread, meanwhile: fills the buffers of batch k, built
+    // by Prepare, when they wait and the view's context can be made current.
+    void UploadBuilt(std::size_t k, const std::function<bool()>& selectContext);
     void UploadIndices(Batch& b);
     void ForgetBuffers();
     bool FourCornerPolygon(std::uint32_t j, std::uint32_t last) const;

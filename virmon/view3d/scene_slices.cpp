@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -35,6 +36,8 @@ struct SlicedBuild {
     std::exception_ptr error;
     std::function<void()> build, done;
     std::function<void(bool)> onTurn;
+    // Work handed to the window's thread (under `m`).
+    std::vector<std::function<void()>> forWindow;
     std::thread worker;
     std::thread::id workerId;
 };
@@ -63,7 +66,8 @@ void WorkerBody(SlicedBuild* b) {
 }
 
 // Gives the helper one slice (or the rest of the build) and waits for the
-// turn to come back; ends the build when the helper has finished.
+// turn to come back, doing meanwhile the work handed to this thread; ends
+// the build when the helper has finished.
 void RunSlice(bool toTheEnd) {
     SlicedBuild* b = Pending;
     if (!b) return;
@@ -73,7 +77,21 @@ void RunSlice(bool toTheEnd) {
         b->sliceEnd = Clock::now() + std::chrono::milliseconds(SceneSliceMs);
         b->workerTurn = true;
         b->turn.notify_all();
-        b->turn.wait(lock, [b] { return !b->workerTurn; });
+        for (;;) {
+            b->turn.wait(lock, [b] { return !b->workerTurn || !b->forWindow.empty(); });
+            if (b->forWindow.empty()) break;
+            std::vector<std::function<void()>> work;
+            work.swap(b->forWindow);
+            lock.unlock();
+            for (const std::function<void()>& w : work) {
+                try {
+                    w();
+                } catch (...) {
+                    // Left undone: what needs it does it when it comes to it.
+                }
+            }
+            lock.lock();
+        }
         if (!b->ended) return;
     }
     b->worker.join();
@@ -121,6 +139,16 @@ void FinishSlicedBuild() {
 }
 
 std::uint64_t SliceTurnsHandedBack() { return TurnsHandedBack.load(std::memory_order_relaxed); }
+
+WindowThreadWork WindowThreadWorkDuringSlice() {
+    if (!OnSliceThread()) return {};
+    SlicedBuild* b = Pending;
+    return [b](std::function<void()> work) {
+        const std::lock_guard lock(b->m);
+        b->forWindow.push_back(std::move(work));
+        b->turn.notify_all();
+    };
+}
 
 bool OnSliceThread() { return Pending && std::this_thread::get_id() == Pending->workerId; }
 

@@ -37,4 +37,13 @@ void SliceCheckpoint();
 // in the middle of a build (the window's events ran since).
 std::uint64_t SliceTurnsHandedBack();
 
+// Work for the window's thread while it waits for a slice: the window's
+// thread runs what is handed to it, in the order handed, during the slice or
+// as the turn comes back, before the build's `done` (work that throws is
+// left undone: what needs it must do it when it comes to it). Taken on the
+// helper (empty anywhere else); it may hand work over from other threads the
+// helper waits for, until the helper's slice is over.
+using WindowThreadWork = std::function<void(std::function<void()>)>;
+WindowThreadWork WindowThreadWorkDuringSlice();
+
 }  // namespace virmon

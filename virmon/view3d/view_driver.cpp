@@ -130,14 +130,14 @@ void CXXX::BuildWaitingScene(bool inSlices) {
     // window's thread then makes what the builders did outside their lists
     // and the GL settings that follow the scene, as a build at once does.
     StartSlicedBuild(
-        [counter, prepare] {
+        [this, counter, prepare] {
             if (prepare) {
                 PrepareShellFrames();
                 UpdateSceneExtents();
             }
             ++View3D.SceneBuilds;
             BuildScene(*counter);
-            SceneBatches().Prepare(*counter);
+            SceneBatches().Prepare(*counter, [this] { return host_.SelectContext(); });
         },
         [this, counter, prepare] {
             building_ = false;
