@@ -129,6 +129,10 @@ public:
     long long StackOrder() const { return stackOrder_; }
     void SetFocus();
     void Refresh();
+    // While held, the window paints nothing (the screen keeps what it shows
+    // there); let go, it is painted whole.
+    void HoldPainting(bool on) { setUpdatesEnabled(!on); }
+    bool PaintingHeld() const { return !updatesEnabled(); }
 
     // ---- Geometry: outer window in twips; client area in scale units ------
     double Left() const;

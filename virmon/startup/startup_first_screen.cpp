@@ -129,7 +129,8 @@ void Open3DView(StartContext& c) {
     } else {
         // The view is placed and shown now; its scene is built once, when
         // the start-up has ended, with the view's member tables, shell
-        // frames and extents (the view draws the ground alone until then).
+        // frames and extents (the view's window paints nothing until then:
+        // its first picture is the scene's).
         HoldView3DScene(true);
         RestartView3D();
     }

@@ -81,11 +81,14 @@ void Command8Press();
 void CloseView3D();
 
 // The start-up builds the view's scene once, at its end: while it holds the
-// scene, a view (re)started waits with its scene. Released, the waiting
-// scene is built between the window's events (`inSlices`) or at once;
-// with `prepare` the build first refreshes the view's member tables and
-// shell frames and finds the scene's extents (the grid and the camera follow).
+// scene, a view (re)started waits with its scene, and the view's window
+// shown meanwhile paints nothing until the scene is built (its first picture
+// is the scene's). Released, the waiting scene is built between the window's
+// events (`inSlices`) or at once; with `prepare` the build first refreshes
+// the view's member tables and shell frames and finds the scene's extents
+// (the grid and the camera follow).
 void HoldView3DScene(bool prepare);
+bool View3DSceneHeld();
 void ReleaseView3DScene(bool inSlices);
 // A start-up that ends early lets go of the scene without building it (a
 // view that waits builds it when it is next asked for its picture).

@@ -498,6 +498,8 @@ void AttachView3DDriver() {
 
 void ShowView3D() {
     VIEW3D& w = EnsureWindow();
+    // The scene the start-up holds is the window's first picture.
+    if (View3DSceneHeld()) HoldView3DPainting(w);
     w.Show(gui::vbModeless, MainWindow());
     View3D.Visible = true;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include <QOpenGLContext>
+#include <QPointer>
 
 #include <GL/gl.h>
 
@@ -17,6 +18,7 @@
 #include "platform/gl/host_view.h"
 #include "platform/gui/application.h"
 #include "platform/gui/controls_basic.h"
+#include "platform/gui/form.h"
 #include "platform/rt/clock.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/list_batches.h"
@@ -41,7 +43,22 @@ bool Held = false, HeldPrepare = false;
 CXXX* Waiting = nullptr;
 CXXX* Building = nullptr;
 bool InSlices = false;
+// The view's window shown while the scene is held: it paints nothing until
+// the scene is built (or the hold is dropped, or its driver goes).
+QPointer<gui::Form> PaintHeld;
+
+void EndPaintHold() {
+    if (PaintHeld) PaintHeld->HoldPainting(false);
+    PaintHeld = nullptr;
+}
 }  // namespace
+
+bool View3DSceneHeld() { return Held; }
+
+void HoldView3DPainting(gui::Form& window) {
+    window.HoldPainting(true);
+    PaintHeld = &window;
+}
 
 void SetView3DSceneInSlices(bool on) { InSlices = on; }
 
@@ -54,11 +71,14 @@ void ReleaseView3DScene(bool inSlices) {
     Held = false;
     if (Waiting) Waiting->BuildWaitingScene(inSlices);
     HeldPrepare = false;
+    // A scene being built shows itself when done; without one the window paints now.
+    if (!Building) EndPaintHold();
 }
 
 void DropView3DSceneHold() {
     Held = false;
     HeldPrepare = false;
+    EndPaintHold();
 }
 
 void FinishView3DScene() {
@@ -100,6 +120,8 @@ CXXX::~CXXX() {
     if (Waiting == this) Waiting = nullptr;
     if (Building == this) FinishSlicedBuild();
     if (Current == this) Current = nullptr;
+    // No scene of this driver's will end the window's hold on its painting.
+    EndPaintHold();
 }
 
 void CXXX::BuildWaitingScene(bool inSlices) {
@@ -149,6 +171,7 @@ void CXXX::BuildWaitingScene(bool inSlices) {
             listHighlight_.assign(static_cast<std::size_t>(std::max(*counter, 1)) + 1, 0);
             glPolygonOffset(1, 1);
             glEnable(GL_POLYGON_OFFSET_FILL);
+            EndPaintHold();
             RequestRedraw();
         },
         inSlices, std::move(turn));

@@ -19,6 +19,7 @@ namespace gl {
 class HostView;
 }
 namespace gui {
+class Form;
 class Timer;
 }
 
@@ -177,6 +178,9 @@ private:
 // Compiles every display list of the scene through the builders in their
 // fixed order; the counter ends at the last list id.
 void BuildScene(std::int32_t& counter);
+// The view's window, shown while the start-up holds the scene, paints
+// nothing until the scene is built, the hold is dropped or the driver goes.
+void HoldView3DPainting(gui::Form& window);
 
 // The current driver of the open view, nullptr when none.
 CXXX* CurrentDriver();

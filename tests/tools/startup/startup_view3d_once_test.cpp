@@ -69,7 +69,13 @@ TEST_F(StartupView3DOnceTest, TheFirstScreenBuildsAndDrawsTheSceneOnceAfterThePl
     EXPECT_TRUE(View3D.Visible);
     EXPECT_FALSE(View3DSceneComplete());
     EXPECT_EQ(View3D.ScenePaints, 0);
+    // The view's window has painted nothing of its own: its first picture
+    // is the scene's.
+    EXPECT_TRUE(View3DWindow()->PaintingHeld());
+    const std::int32_t redraws = View3D.RedrawRequests;
     ASSERT_TRUE(PumpUntilDrawn(0));
+    EXPECT_FALSE(View3DWindow()->PaintingHeld());
+    EXPECT_GT(View3D.RedrawRequests, redraws);
     // Whatever the window's events still bring (placement, activation).
     Pump(300);
     EXPECT_EQ(View3D.SceneBuilds, 1);
@@ -77,6 +83,20 @@ TEST_F(StartupView3DOnceTest, TheFirstScreenBuildsAndDrawsTheSceneOnceAfterThePl
     // Nothing of the scene was compiled into GL: the frame drew its batches.
     EXPECT_EQ(SceneBatches().ListsCompiled(), compiled);
     EXPECT_GT(SceneBatches().BatchesCalledLastFrame(), 0);
+}
+
+// A view closed before its held scene is built leaves no hold on painting:
+// opened again, it draws its scene.
+TEST_F(StartupView3DOnceTest, AViewClosedBeforeItsSceneIsBuiltPaintsWhenOpenedAgain) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_NE(View3DWindow(), nullptr);
+    ASSERT_TRUE(View3DWindow()->PaintingHeld());
+    CloseReportWindow();
+    CloseView3D();
+    Command8Press();
+    ASSERT_NE(View3DWindow(), nullptr);
+    ASSERT_TRUE(PumpUntilDrawn(View3D.ScenePaints));
+    EXPECT_FALSE(View3DWindow()->PaintingHeld());
 }
 
 TEST_F(StartupView3DOnceTest, TheSceneBuiltInSlicesDrawsThePictureOfTheSceneBuiltAtOnce) {
