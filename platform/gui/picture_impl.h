@@ -250,7 +250,9 @@ struct Picture::State {
     void ForgetStrokes();
     // The strokes asked for once and not yet kept are worked out on a thread
     // of their own (its own coverage scratch, the image's size), as a second
-    // drawing would keep them; anything that reaches the memory waits for it.
+    // drawing would keep them; anything that reaches the memory stops it
+    // after the stroke it is at and waits for that one (the rest are kept
+    // by the drawing, as without the thread).
     void RecordAskedStrokesAhead();
     void WaitForStrokesAhead();
     std::unordered_map<std::string, RememberedStroke> strokeMemory;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stop_token>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -886,7 +887,9 @@ void Picture::State::RecordAskedStrokesAhead() {
     if (asked.empty()) return;
     const int iw = w, ih = h;
     std::size_t* kept = &strokesAheadSpans;
-    auto record = [asked = std::move(asked), iw, ih, kept] {
+    // Stopped between two strokes when the drawing comes to the memory: the
+    // strokes not kept by then are drawn and kept as without the thread.
+    auto record = [asked = std::move(asked), iw, ih, kept](const std::stop_token& stop) {
         QImage scratch(iw, ih, QImage::Format_ARGB32_Premultiplied);
         scratch.fill(0);
         std::uint32_t* bits = reinterpret_cast<std::uint32_t*>(scratch.bits());
@@ -895,6 +898,7 @@ void Picture::State::RecordAskedStrokesAhead() {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
         for (const auto& [key, stroke] : asked) {
+            if (stop.stop_requested()) return;
             int head[4];
             std::memcpy(head, key->data(), sizeof head);
             const int count = static_cast<int>((key->size() - sizeof head) / sizeof(PointApi));
@@ -923,6 +927,9 @@ void Picture::State::RecordAskedStrokesAhead() {
 
 void Picture::State::WaitForStrokesAhead() {
     if (!strokesAhead.joinable()) return;
+    // Only the stroke under way is waited for: on a busy machine the thread
+    // may not have come to the others.
+    strokesAhead.request_stop();
     strokesAhead.join();
     strokeMemorySpans += strokesAheadSpans;
     strokesAheadSpans = 0;
