@@ -22,9 +22,9 @@ namespace gui {
 namespace {
 
 constexpr std::size_t Threads = 4;
-// The store is faulted in in this many pieces (a fraction of a millisecond
+// The store is faulted in in this many chunks (a fraction of a millisecond
 // each), so that stopping waits little.
-constexpr std::size_t Pieces = 64;
+constexpr std::size_t Chunks = 64;
 
 }  // namespace
 
@@ -46,16 +46,16 @@ BackingStoreAhead::BackingStoreAhead(QWidget& window) {
     const auto end = bits + static_cast<std::size_t>(image.sizeInBytes());
     start_ = reinterpret_cast<const unsigned char*>(first);
     bytes_ = end - first;
-    // The threads take pieces of whole pages in turn until none is left or
+    // The threads take chunks of whole pages in turn until none is left or
     // the caller stops them; the kernel faults each in writable, its
     // contents as they are.
     work_ = [this, page] {
         const std::size_t pages = (bytes_ + page - 1) / page;
-        const std::size_t piece = (pages + Pieces - 1) / Pieces;
+        const std::size_t chunk = (pages + Chunks - 1) / Chunks;
         while (!stop_.load(std::memory_order_relaxed)) {
-            const std::size_t from = next_.fetch_add(piece);
+            const std::size_t from = next_.fetch_add(chunk);
             if (from >= pages) return;
-            const std::size_t count = std::min(piece, pages - from);
+            const std::size_t count = std::min(chunk, pages - from);
             madvise(const_cast<unsigned char*>(start_) + from * page, count * page, MADV_POPULATE_WRITE);
         }
     };
@@ -63,7 +63,7 @@ BackingStoreAhead::BackingStoreAhead(QWidget& window) {
 }
 
 BackingStoreAhead::~BackingStoreAhead() {
-    // A round given no thread, and the pieces not begun, leave their faults
+    // A round given no thread, and the chunks not begun, leave their faults
     // to the paint; a thread taken back at the wait finds the stop at once.
     stop_.store(true, std::memory_order_relaxed);
     if (round_) round_->Finish();
