@@ -74,7 +74,7 @@ void RunSideBySideUpTo(unsigned most, std::size_t count, F&& work) {
 // Items run side by side on one thread's behalf (Run) that another thread,
 // done with its own work, can join (Join) instead of waiting: both take the
 // items from one count. Run returns once the items it handed out and those
-// the joiners took are done.
+// the joiners took are done. One object serves one run.
 class SideBySideItems {
 public:
     template <typename F>
