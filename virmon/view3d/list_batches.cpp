@@ -577,8 +577,8 @@ void ListBatches::UploadBuilt(std::size_t k, const std::function<bool()>& select
     if (k >= batches_.size()) return;
     Batch& b = batches_[k];
     if (!b.Built || !b.NeedsUpload || b.ListByList || context_ == nullptr) return;
-    if (QOpenGLContext::currentContext() != context_ && !selectContext()) return;
-    if (QOpenGLContext::currentContext() != context_) return;
+    if (QOpenGLContext::currentContext() != context_ && (!selectContext() || QOpenGLContext::currentContext() != context_))
+        return;
     if (QOpenGLFunctions_2_1* f = BufferFunctions()) Upload(b, f);
 }
 
