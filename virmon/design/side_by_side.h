@@ -57,18 +57,17 @@ void RunSideBySideFrom(std::atomic<std::size_t>& next, std::size_t count, F&& wo
     if (error) std::rethrow_exception(error);
 }
 
-template <typename F>
-void RunSideBySide(std::size_t count, F&& work) {
-    std::atomic<std::size_t> next{0};
-    RunSideBySideFrom(next, count, std::forward<F>(work));
-}
-
 // As RunSideBySide, on up to `most` threads (as many as the machine has
 // cores, for passes of many large items that share nothing but their input).
 template <typename F>
 void RunSideBySideUpTo(unsigned most, std::size_t count, F&& work) {
     std::atomic<std::size_t> next{0};
     RunSideBySideFrom(next, count, std::forward<F>(work), most);
+}
+
+template <typename F>
+void RunSideBySide(std::size_t count, F&& work) {
+    RunSideBySideUpTo(SideBySideThreads, count, std::forward<F>(work));
 }
 
 // Items run side by side on one thread's behalf (Run) that another thread,
