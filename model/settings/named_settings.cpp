@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/settings.h"
+#include "model/settings/viewer_settings.h"
 
 namespace model {
 
@@ -418,15 +422,56 @@ constexpr NamedSetting Rows[] = {
 
 std::span<const NamedSetting> NamedSettings() { return Rows; }
 
+namespace {
+
+// The values in force, one per row, in the table's order; the defaults until
+// the store is read.
+std::vector<double>& Values() {
+    static std::vector<double> values = [] {
+        std::vector<double> v;
+        v.reserve(std::size(Rows));
+        for (const NamedSetting& r : Rows) v.push_back(r.Value);
+        return v;
+    }();
+    return values;
+}
+
+// A stored text that is one number ("1", " -0.5", "2E-3"), blanks
+// around it allowed; anything else is not taken.
+bool StoredNumber(std::string_view text, double& value) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    const std::size_t last = text.find_last_not_of(" \t");
+    text = text.substr(first, last - first + 1);
+    std::size_t start = 0;
+    if (text[0] == '-' || text[0] == '+') start = 1;
+    double v = 0;
+    const std::size_t used = rt::ScanNumber(text.substr(start), v);
+    if (used == 0 || start + used != text.size()) return false;
+    value = text[0] == '-' ? -v : v;
+    return true;
+}
+
+}  // namespace
+
+void LoadNamedSettingsFromStore() {
+    std::vector<double>& values = Values();
+    for (std::size_t i = 0; i < std::size(Rows); ++i) {
+        double stored = 0;
+        const std::string text = rt::GetSetting(SettingsApp, NamedSettingsSection, Rows[i].Name);
+        values[i] = StoredNumber(text, stored) ? stored : Rows[i].Value;
+    }
+}
+
 double NamedSettingValue(std::string_view name) {
     // Asked for member by member in the design runs: the table is indexed
     // by name once (each name is one row).
-    static const std::unordered_map<std::string_view, double> byName = [] {
-        std::unordered_map<std::string_view, double> index;
-        for (const NamedSetting& r : Rows) index.emplace(r.Name, r.Value);
+    static const std::unordered_map<std::string_view, std::size_t> byName = [] {
+        std::unordered_map<std::string_view, std::size_t> index;
+        for (std::size_t i = 0; i < std::size(Rows); ++i) index.emplace(Rows[i].Name, i);
         return index;
     }();
-    if (const auto it = byName.find(name); it != byName.end()) return it->second;
+    if (const auto it = byName.find(name); it != byName.end()) return Values()[it->second];
     throw rt::VbError{5, "named setting " + std::string(name) + " is not in the table"};
 }
 
