@@ -244,7 +244,7 @@ void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
 }  // namespace
 
 void SortCutOpeningsByStart(std::vector<BeamWallOpening>& cut) {
-    // By exchange: each place in turn takes the nearest start of those after it.
+    // By exchange: each place in turn takes the smallest start from it on.
     for (std::size_t i1 = 0; i1 + 1 < cut.size(); ++i1)
         for (std::size_t i2 = i1 + 1; i2 < cut.size(); ++i2)
             if (cut[i1].Start > cut[i2].Start) std::swap(cut[i1], cut[i2]);
