@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/picture/storey_picture.h"
+#include "dralip/chapters/layout/building_picture.h"
 #include "dralip/chapters/wall_effect/chapter_pictures.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/line_writer.h"
@@ -61,7 +62,9 @@ void StoryWallPicturePage(int storey) {
 QImage BuildingViewPicture() {
     PRNSEC& dialog = SelectionDialog();
     if (!dialog.CIZ3D.Visible()) return QImage();
-    return dialog.CIZ3D.Image();
+    // The picture the dialog shows, at its own size: the box holds only a
+    // copy scaled to its height.
+    return layout::BuildingViewPicture(ProjectBasePath());
 }
 
 void PrintBuildingViewPage() {
