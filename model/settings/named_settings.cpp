@@ -122,7 +122,7 @@ constexpr NamedSetting Rows[] = {
 
     // Column and wall design.
     {"ColumnAutoWallClassification", 0, "column and wall bar design: wall-like sections found by their sides"},
-    {"ColumnUseCriticalHeight", 0, "column and wall bar design: the critical-height file's rule"},
+    {"ColumnUseCriticalHeight", 0, "column and wall bar design, and the quantity run's end zones of wall-like columns: 1 the critical-height file's rule (the factors within the critical height)"},
     {"ColumnUseHeightTransition", 0, "column and wall bar design: end zones taper off above the critical height"},
     {"ColumnMinEndRowBars", 2, "column and wall bar layout: least bars of an end row"},
     {"ColumnEarlyStopOption", 0, "column and wall bar design: the case loop stops at the first sufficient case"},
@@ -138,7 +138,7 @@ constexpr NamedSetting Rows[] = {
     {"ColumnTieSpacingSideDivisor", 2, "column ties: middle spacing at most the side over this"},
     {"ColumnConfinedSpacingSideDivisor", 3, "column ties: confined spacing at most the side over this"},
     {"ColumnConfinedSpacingOption", 0, "column ties: confined spacing rule of the tie diameter"},
-    {"ColumnConfinementShapeMask", 0, "column ties, column shear, member check: confinement rules by section shape (bits; 1 and 4 the rectangular rules, which the member check applies to the end-zone ties; above 0 it lists the column flag 256 of the reinforcement record)"},
+    {"ColumnConfinementShapeMask", 0, "column ties, column shear, member check: confinement rules by section shape (bits; 1 and 4 the rectangular rules, which the member check applies to the end-zone ties; above 0 it lists the column flag 256 of the reinforcement record); the printed column shear chapter: the rules of its confinement-zone table (bits 1 Asw1, 2 rho1, 4 Asw2, 8 rho2, 16 polygon columns as rectangles), 0 no table"},
     {"ColumnCircularTieOption", 0, "column ties, circular columns: exactly 1 spirals"},
     {"ColumnExistingDetailingOption", 0, "column ties, column bar layout: existing members' detailing"},
     {"ColumnCrossTieSideLimit", 0, "cross-tie rule: side limit, 0 off"},
