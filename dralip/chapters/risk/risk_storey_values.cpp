@@ -46,7 +46,8 @@ using engineering::seismic::StoreyPointDisplacementY;
 
 bool MasonryMaterial() { return common::Materials.CurrentSteelClass == 6 || common::Materials.CurrentSteelClass == 8; }
 
-// The existing bar area (cm2) of a column from its ".MED" data.
+// The existing bar area (cm2) of a column from its ".MED" data, over the
+// bars of its own ".SMX" record `bars` where the survey holds none.
 double ExistingBarArea(std::int32_t c, std::int32_t kind, VR& bars) {
     const model::ProjectModel& m = model::Model;
     if (kind == 3) {
@@ -64,6 +65,7 @@ double ExistingBarArea(std::int32_t c, std::int32_t kind, VR& bars) {
         return as;
     }
     int medKind = 1;
+    model::WorkBuffers.Rebar[0] = bars;
     model::UseExistingRebar(medKind, c, 0);
     bars = model::WorkBuffers.Rebar[0];
     const double n1 = bars.Get(VR::MainBarCount), d1 = bars.Get(VR::MainBarDiameter);
