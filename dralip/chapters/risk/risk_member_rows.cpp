@@ -29,6 +29,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
 #include "dralip/plan/column_shear_section.h"
+#include "engineering/risk/bar_diameter_slots.h"
 #include "engineering/risk/column_risk_check.h"
 #include "engineering/risk/risk_wall_height.h"
 #include "engineering/risk/risk_limits.h"
@@ -416,16 +417,9 @@ void CheckStoreyColumns() {
         } else if (kind == 2) {
             if (n1 * d1 != 0) barText = Whole(n1) + "ø" + Whole(d1);
         } else {
-            std::array<std::int32_t, 14> tally{};
-            for (const model::SectionBar& b : model::ExistingRebar.SectionBars) {
-                const long slot = std::lround(b.Diameter / 2 - 2);
-                if (slot >= 1 && slot <= 13) tally[static_cast<std::size_t>(slot)] += 1;
-            }
-            for (std::size_t t = 1; t <= 13; ++t) {
-                if (tally[t] == 0) continue;
-                if (!barText.empty()) barText += "+";
-                barText += Whole(tally[t]) + "ø" + Whole(2.0 * (static_cast<double>(t) + 2));
-            }
+            er::BarSlotTally tally;
+            for (const model::SectionBar& b : model::ExistingRebar.SectionBars) tally.Add(b.Diameter);
+            barText = er::BarSlotText(tally, "ø");
         }
         if (barText.empty()) {
             barText = LangText("DONATI GIRILMEMIS", "REBAR HAS NOT BEEN ENTERED");
