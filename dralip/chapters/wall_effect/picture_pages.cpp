@@ -5,7 +5,6 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/picture/storey_picture.h"
-#include "dralip/chapters/layout/building_picture.h"
 #include "dralip/chapters/wall_effect/chapter_pictures.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/line_writer.h"
@@ -64,7 +63,7 @@ QImage BuildingViewPicture() {
     if (!dialog.CIZ3D.Visible()) return QImage();
     // The picture the dialog shows, at its own size: the box holds only a
     // copy scaled to its height.
-    return layout::BuildingViewPicture(ProjectBasePath());
+    return dialog.BuildingPicture;
 }
 
 void PrintBuildingViewPage() {

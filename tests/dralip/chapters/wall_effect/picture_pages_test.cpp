@@ -32,8 +32,15 @@ using namespace wall_effect;
 class PicturePagesTest : public SlabBeamFixture {
 protected:
     void TearDown() override {
+        if (SelectionDialog().Loaded()) SelectionDialog().Unload();
         print::ProgramPrinter().UsePdfFile(dir.File("unused.pdf"));
         SlabBeamFixture::TearDown();
+    }
+    // The selection dialog opened on the project's building view, as the
+    // engineer opens it: its box shows the picture the page prints.
+    static void OpenDialogOnTheView() {
+        if (SelectionDialog().Loaded()) SelectionDialog().Unload();
+        ShowPrintSelection();
     }
     // A storey picture file of a w x h pixel picture.
     void WriteStoreyPicture(int storey, int w, int h) {
@@ -164,6 +171,10 @@ TEST_F(PicturePagesTest, TheBuildingViewPageTakesThePictureAtItsOwnSize) {
     PRNSEC& d = SelectionDialog();
     d.CIZ3D.SetVisible(false);
     EXPECT_TRUE(Printed([] { PrintBuildingViewPage(); }).empty());
+    // A project without a picture: the dialog shows no view, the page is left out.
+    OpenDialogOnTheView();
+    EXPECT_FALSE(d.CIZ3D.Visible());
+    EXPECT_TRUE(Printed([] { PrintBuildingViewPage(); }).empty());
     struct Case {
         int w, h;               // pixels
         double drawnW, drawnH;  // mm
@@ -173,8 +184,8 @@ TEST_F(PicturePagesTest, TheBuildingViewPageTakesThePictureAtItsOwnSize) {
         image.fill(Qt::white);
         for (int x = 0; x < c.w; ++x) image.setPixel(x, c.h / 2, qRgb(0, 0, 0));
         ASSERT_TRUE(image.save(QString::fromStdString(base + ".BMP"), "BMP"));
-        d.CIZ3D.SetVisible(true);
-        d.CIZ3D.Move(4400, 480, 7600, 4400);
+        OpenDialogOnTheView();
+        ASSERT_TRUE(d.CIZ3D.Visible());
         const auto blits = Printed([] { PrintBuildingViewPage(); });
         ASSERT_FALSE(blits.empty()) << c.w;
         EXPECT_NEAR(blits.back().coords[0], 17 + Engine.PageOffsetX, 0.01) << c.w;
@@ -200,8 +211,9 @@ TEST_F(PicturePagesTest, TheRenderedBuildingViewIs180MillimetresWide) {
     for (int y = 187; y <= 191; ++y)
         for (int x = 0; x < 945; ++x) image.setPixel(x, y, qRgb(0, 0, 0));
     ASSERT_TRUE(image.save(QString::fromStdString(base + ".BMP"), "BMP"));
+    OpenDialogOnTheView();
     PRNSEC& d = SelectionDialog();
-    d.CIZ3D.SetVisible(true);
+    ASSERT_TRUE(d.CIZ3D.Visible());
     const std::string pdf = dir.File("view.pdf");
     print::ProgramPrinter().UsePdfFile(pdf);
     Engine.OutputMode = OutputPrinter;
