@@ -145,7 +145,8 @@ TEST_F(WallWebTiesTest, ARoundWallTakesNoLegsOfAnotherMembersOutline) {
 // leaves Ve = Vd). The lowest slender wall along X given a gravity shear of
 // 1 t and earthquake shears of +-150 t in X and +-20 t in Y, no orthogonal
 // share: Vd = 1 + 150 = 151 t; the limit 1 + (R / 2) 150 with the project's
-// R = 8, 1 + 4 x 150 = 601 t; Ve = min(151 â Bv, 601).
+// R = 8, 1 + 4 x 150 = 601 t; Ve = min(151 â Bv, 601) with the wall's
+// moment ratio â and dynamic factor Bv.
 class WallCapacityDesignSettingTest : public WallWebTiesTest {
 protected:
     void SetUp() override {
@@ -201,8 +202,10 @@ TEST_F(WallCapacityDesignSettingTest, TheNamedSettingTurnsOnTheCapacityDesignShe
     shear_punching::LoadShearPunchingSettings();
     rows = shear_punching::ColumnWallShearRows(m);
     EXPECT_NEAR(rows.X.Vd, 151, 1e-4);
-    ASSERT_GT(rows.X.Alpha * rows.X.Bv, 1.0);
-    EXPECT_NEAR(rows.X.Ve, std::min(151 * rows.X.Alpha * rows.X.Bv, 601.0), 1e-4);
+    // The wall's moment ratio at this storey is large (its design moment
+    // small), so the limit governs: Ve = 601 t.
+    ASSERT_GT(151 * rows.X.Alpha * rows.X.Bv, 601.0) << rows.X.Alpha << " " << rows.X.Bv;
+    EXPECT_NEAR(rows.X.Ve, 601, 1e-4);
     // Y works in no wall direction of this member: Ve = Vd = 20 there.
     EXPECT_NEAR(rows.Y.Ve, rows.Y.Vd, 1e-9);
 }
