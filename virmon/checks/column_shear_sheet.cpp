@@ -9,6 +9,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/design/column_own_height.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -102,8 +103,9 @@ void CapacityShearText(std::int32_t column, double x, double y, std::int32_t& di
 
     const double J = below ? y + 250 : y + 220;
     DrawSmallText("Ln=" + FormatNum(ln, "##0.00#") + "m", x + 10, y + 120, 11);
-    const MemberTableValues v = MemberTableValuesOf(column);
-    if (shortLength > 0 && shortLength < 0.6 * (v.TopLevel - v.BottomLevel)) DrawSmallText("Kisa kolon", x + 10, y + 135, 15);
+    // The column's own height, from its top and bottom levels.
+    const double H = engineering::ColumnOwnHeight(column, {});
+    if (shortLength > 0 && shortLength < 0.6 * H) DrawSmallText("Kisa kolon", x + 10, y + 135, 15);
     DrawSmallText("Mru=" + FormatNum(mTop, "##0.##"), x - 20, J + 40, 11);
     DrawSmallText("Mra=" + FormatNum(mBot, "##0.##"), x - 20, J + 55, 11);
     const double ve = (mTop + mBot) / ln;

@@ -10,6 +10,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "engineering/design/column_own_height.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -137,9 +138,7 @@ void JointColumnPlace(JointShearWork& w, const VM& col) {
     w.Kind = ColumnSectionKindOf(w.Column);
     w.Angle = w.Position >= 1 && w.Position <= 10001 ? model::Model.NodeTable[w.Position].Angle : 0;
     w.Joint = col.Get(VM::TopJoint);
-    const MemberTableValues t = MemberTableValuesOf(w.Column);
-    w.Height = t.TopLevel - t.BottomLevel;
-    if (w.Height < 0.2) w.Height = 1;
+    w.Height = engineering::ColumnOwnHeight(w.Column, {false, 0.2, 1.0});
     w.B = entry.SizeX;
     w.H = w.Kind == 2 ? entry.SizeX : entry.SizeY;
 }

@@ -8,6 +8,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/design/column_own_height.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -227,9 +228,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
     readRecords();
 
     // 6, 7. Height and geometry.
-    const MemberTableValues tv = MemberTableValuesOf(member);
-    w.H = tv.TopLevel - tv.BottomLevel;
-    if (w.H < 0.2) w.H = 1.0;
+    w.H = engineering::ColumnOwnHeight(member, {false, 0.2, 1.0});
     double area = 0;
     SectionTieLegs(member, memberNo, area, w.LegsB, w.LegsH, w.LX, w.LY, w.TieFlag);
     ColumnRunWork.SectionArea = area;

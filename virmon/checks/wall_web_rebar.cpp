@@ -5,6 +5,7 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "engineering/walls/wall_tie_lengths.h"
 #include "model/libraries/libraries.h"
 #include "virmon/design/member_bars.h"
 
@@ -61,21 +62,19 @@ WallWebLengths RectangleWallLengths(double b, double h, double legsB, double leg
     l.t = std::min(b, h);
     l.L = std::max(b, h);
     l.e = e;
-    if (h >= b) {
-        const double c = b - cover;
-        l.EndX = 4 * c;
-        l.WebX = std::max((legsB - 4) * c, 0.0);
-        l.EndY = 4 * e;
-        l.WebY = 2 * h;
-        if (zoneCoefficient > 0) l.EndY = 0;
-    } else {
-        const double c = h - cover;
-        l.EndY = 4 * c;
-        l.WebY = std::max((legsH - 4) * c, 0.0);
-        l.EndX = 4 * e;
-        l.WebX = 2 * b;
-        if (zoneCoefficient > 0) l.EndX = 0;
-    }
+    engineering::RectangleWallTieInputs in;
+    in.SideB = b;
+    in.SideH = h;
+    // legsB are counted over side h, legsH over side b.
+    in.LengthBars = engineering::WallLengthBars(b, h, legsB, legsH);
+    in.Cover = cover;
+    in.EndZone = e;
+    in.ZoneCoefficient = zoneCoefficient;
+    const engineering::WallTieLengths t = engineering::RectangleWallTieLengths(in);
+    l.EndX = t.EndX;
+    l.EndY = t.EndY;
+    l.WebX = t.WebX;
+    l.WebY = t.WebY;
     return l;
 }
 

@@ -13,6 +13,7 @@
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
 #include "dralip/plan/column_shear_section.h"
+#include "engineering/design/column_own_height.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -127,8 +128,7 @@ void PrepareJointColumn(JointColumn& c) {
         rt::Get(model::ColumnFileNo, below, lower);
         bottom = topLevel(lower, below);
     }
-    c.h = std::round((top - bottom) * 1000) / 1000;
-    if (c.h < 0.5) c.h = 0.5;
+    c.h = engineering::ColumnHeightBetween({top, bottom}, {true, 0.5, 0.5});
     // 2, 3: sizes and outline.
     c.bx = entry.SizeX;
     c.by = c.kind == 2 ? entry.SizeX : entry.SizeY;

@@ -4,6 +4,7 @@
 #include "engineering/design/column_limit_shear.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "engineering/walls/wall_shear_core.h"
+#include "engineering/walls/wall_tie_lengths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,11 +151,14 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     rules.BarSpacing = o.WallBarSpacing;
     rules.CrossTieFactor = o.WallTieSpacingFactor;
     rules.DirectionMask = dirs;
+    // The bar counts' spacing follows the wall's own hoops.
+    rules.TieDiameter = bars.Get(VR::TieDiameter);
     const std::int32_t kind = n >= 1 && n <= 10001 ? pm.NodeTable[n].Kind : 1;
     const SectionBars sec = ClearHeightGeometry(m, n, rules);
     const double Ac = sec.Area;
-    const double nX = kind == 1 ? (e.SizeX <= e.SizeY ? sec.SecondCount : sec.FirstCount) : 2;
-    const double nY = kind == 1 ? (e.SizeX <= e.SizeY ? sec.FirstCount : sec.SecondCount) : 2;
+    // nX the bars along h (the first count), nY those along b.
+    const double nX = kind == 1 ? sec.FirstCount : 2;
+    const double nY = kind == 1 ? sec.SecondCount : 2;
     double LnX = 0, LnY = 0;
     const bool heights = ClearHeights(m, LnX, LnY);
     // 5. The shear areas.
@@ -235,31 +239,25 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
             }
         }
         const bool alongX = dw < bw;
-        if (alongX) {
-            endX = 4 * Lu;
-            endY = 4 * (dw - c);
-            webX = 2 * bw;
-            // Fewer than four bars along a face leave no web bars: no negative length.
-            webY = std::max(0.0, (dw - c) * (nY - 4));
-        } else {
-            endX = 4 * (bw - c);
-            endY = 4 * Lu;
-            webX = std::max(0.0, (bw - c) * (nX - 4));
-            webY = 2 * dw;
-        }
-        if (pm.ZoneCoefficient > 0) {
-            if (alongX)
-                endX = 0;
-            else
-                endY = 0;
-        }
+        engineering::RectangleWallTieInputs in;
+        in.SideB = bw;
+        in.SideH = dw;
+        in.LengthBars = engineering::WallLengthBars(bw, dw, nX, nY);
+        in.Cover = c;
+        in.EndZone = Lu;
+        in.ZoneCoefficient = pm.ZoneCoefficient;
+        const engineering::WallTieLengths legs = engineering::RectangleWallTieLengths(in);
+        endX = legs.EndX, endY = legs.EndY, webX = legs.WebX, webY = legs.WebY;
         if (mesh) {
             const double Lweb = (alongX ? bw : dw) - 2 * Lu;
             const double sheet = mesh->MeshSpacing1 / 10;
             nv = sheet > 0 ? std::floor(Lweb / sheet) * mesh->BarsPerPlace1 : 0;
             dv = mesh->MeshDiameter1;
         }
-    } else {
+    } else if (kind != 2) {
+        // A polygonal wall's outline. A round wall has none in the polygon
+        // list (the entry at its index is another member's): no end-zone or
+        // web legs.
         const std::int32_t k = m > pm.ColumnCount ? m - pm.ColumnCount : m;
         const auto& polygons = pm.PolygonColumnTable;
         LoadElementPolygon(polygons.InRange(k) ? polygons[k].OutlineTag : 0);
