@@ -139,7 +139,10 @@ TEST_F(OutsidePerformanceArming, TheLevelsOfTheRunFollowTheSdsOfDD2) {
     testing_support::TempFolder settings;
     setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
     PrepareExternalPerformanceRun();
+    // A use class of I = 1.5 that the spectrum takes as it is (the importance
+    // in use, which decides the levels of the run).
     model::Model.ImportanceFactor = 1.5;
+    model::Model.EffectiveImportance = 1.5;
     model::Model.SpectralAccelerationS = 0.9f;
     model::Model.Setting11_9 = 0.5f;
     model::Model.Setting11_6Tens = 3;
