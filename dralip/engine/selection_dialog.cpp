@@ -575,6 +575,7 @@ void PRNSEC::ShowSurveyStorey() {
 // to hold a picture shows nothing; the file is the viewer's and stays as it is.
 void PRNSEC::ShowBuildingPicture() {
     const QImage picture = layout::BuildingViewPicture(ProjectBasePath());
+    BuildingPicture = picture;
     if (!picture.isNull()) Pages.GifPicture[0] = picture;
     if (picture.isNull()) {
         CIZ3D.SetVisible(false);

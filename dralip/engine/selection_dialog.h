@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include <QImage>
+
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 
@@ -33,6 +35,7 @@ public:
     gui::CheckBox MetExcell;        // the quantity chapter's spreadsheet
     gui::CheckBox NonRotExcell;     // the plastic rotation spreadsheet (tab 4, beside box 4)
     gui::PictureBox CIZ3D;          // the building's 3D view (tab 5)
+    QImage BuildingPicture;         // the picture CIZ3D shows, at its own size
     gui::Frame ButFrm2, ButFrm3, ButFrm4, ButFrm5, ButFrm6, Frame7, ButFrm1, Frame9;
     gui::ControlArray<gui::OptionButton> Option1, Option2, Option3, Option4, Option6;
     gui::ControlArray<gui::Label> Label11;

@@ -194,6 +194,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         // The column bar settings, read as the viewer reads them (before the
         // options, as the viewer's start-up does).
         model::ReadColumnBarSettings();
+        model::LoadNamedSettingsFromStore();
         model::ReadWorkingDir();
         if (!model::ReadOptions()) throw Stop{};
         model::FormProjectPaths();

@@ -16,6 +16,7 @@
 #include "dralip/startup/program_revisions.h"
 #include "dralip/startup/run_and_wait.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
@@ -137,6 +138,12 @@ void ZovMain::Form_Load() {
                     common::LangText("PRINTER KAGIT KONTROLU", "PRINTER PAGE CHECK"));
     };
     EndProgramRequest = [this] { Unload(); };
+    // Values of the options file out of their range: the defaults in their
+    // place change the report, so the engineer is told once.
+    if (const std::string text = model::OutOfRangeOptionsText(); !text.empty())
+        gui::MsgBox(text + common::LangText("Bu değerler rapordaki sonuçları değiştirir.",
+                                            "These values change the results of the report."),
+                    gui::vbExclamation | gui::vbOKOnly, common::LangText("VARSAYILAN DEĞERLER", "DEFAULT VALUES"));
     // The start-up ends with the selection dialog shown and the revision check.
     PressButton(0, true);
     CheckProgramRevisions(ProjectBasePath(), ProgramFolder(), QCoreApplication::applicationFilePath().toLocal8Bit().toStdString());

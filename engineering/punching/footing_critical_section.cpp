@@ -30,7 +30,7 @@ double SignedArea(const std::vector<Pt>& p) {  // p closed: last repeats first
 double FootingEffectiveDepth(double h, double cover) { return h - cover; }
 
 FootingCriticalSection FootingCriticalSectionOf(const std::vector<double>& xs, const std::vector<double>& ys, double d,
-                                                double h, double Bx, double By) {
+                                                double h, double Bx, double By, const FootingSectionRules& rules) {
     FootingCriticalSection s;
     const std::int32_t n = static_cast<std::int32_t>(xs.size()) - 1;  // xs[1..n], n repeats 1
     if (n < 3 || ys.size() < xs.size()) return s;
@@ -185,7 +185,8 @@ FootingCriticalSection FootingCriticalSectionOf(const std::vector<double>& xs, c
         s.Iy += std::fabs(std::sin(phi)) * I0 + L * d * (ym - s.yc) * (ym - s.yc);
     }
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (std::int32_t i = 1; i <= s.Kept; ++i) {
+    const std::int32_t reach = rules.ReachOfSegmentStarts ? s.SegmentCount : s.Kept;
+    for (std::int32_t i = 1; i <= reach; ++i) {
         const double x = s.X[static_cast<std::size_t>(i)], y = s.Y[static_cast<std::size_t>(i)];
         if (i == 1 || std::fabs(x) > std::fabs(s.xfar)) s.xfar = x;
         if (i == 1 || std::fabs(y) > std::fabs(s.yfar)) s.yfar = y;

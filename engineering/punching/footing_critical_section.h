@@ -36,8 +36,8 @@ struct FootingCriticalSection {
     std::int32_t SegmentCount = 0;
     double SignedArea = 0;    // shoelace area of the closed list (cm²)
     // Over the section's segments: Up = Σ L, Ac = Σ L d, the centroid, the
-    // inertias; over its points 1..Kept: the farthest x and y, the widths
-    // (at least 0.1).
+    // inertias; over its points 1..Kept (or the segments' start points, by
+    // the rules): the farthest x and y, the widths (at least 0.1).
     double Up = 0, Ac = 0, xc = 0, yc = 0, Ix = 0, Iy = 0, xfar = 0, yfar = 0, bx = 0, by = 0;
 };
 
@@ -47,10 +47,19 @@ struct FootingCriticalSection {
 // cover).
 double FootingEffectiveDepth(double h, double cover);
 
+// What the two programs take differently from the section.
+struct FootingSectionRules {
+    // The farthest x and y and the widths from the start points of the
+    // section's segments (the printed chapter), not from its kept points
+    // 1..Kept (the viewer). Where the perimeter is cut the two differ by the
+    // point where it leaves the footing, the end of the last segment.
+    bool ReachOfSegmentStarts = false;
+};
+
 // The section of the closed outline xs / ys (points 1..n, n repeating 1;
 // index 0 not used) in a footing of Bx x By, effective depth d and thickness
 // h (the segments' own inertia takes h).
 FootingCriticalSection FootingCriticalSectionOf(const std::vector<double>& xs, const std::vector<double>& ys, double d,
-                                                double h, double Bx, double By);
+                                                double h, double Bx, double By, const FootingSectionRules& rules = {});
 
 }  // namespace engineering

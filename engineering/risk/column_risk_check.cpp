@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engineering/capacity/capacity_curve_interpolation.h"
+#include "engineering/risk/risk_row_forces.h"
 #include "engineering/seismic/storey_point_displacement.h"
 
 namespace engineering::risk {
@@ -132,22 +133,16 @@ ColumnRiskResult CheckColumnRisk(const ColumnRiskInputs& in, const ColumnRiskRul
 
     // Rows.
     const double n = in.LiveLoadFactor;
-    const double ngq = ng + n * nq;
     const double height = rec.Get(VM::Height);
     const double x = rec.Get(VM::PlanX), y = rec.Get(VM::PlanY);
     const std::int32_t top = rec.Get(VM::DiaphragmRow), bottom = rec.Get(VM::SecondDiaphragmRow);
     for (std::int32_t row = 1; row <= 4; ++row) {
         ColumnRiskRow& w = k.Rows[static_cast<std::size_t>(row)];
-        const double sign = row == 1 || row == 3 ? -1 : 1;
         const bool alongX = row <= 2;
-        const double ce = alongX ? in.CeX : in.CeY;
-        const int quake = 8 + row;
-        w.N = ngq + sign * (ce / 6) * rec.Get(VM::AxialForce, quake);
-        const model::CaseArray end1 = alongX ? VM::TopMomentX : VM::TopMomentY;
-        const model::CaseArray end2 = alongX ? VM::BottomMomentX : VM::BottomMomentY;
-        const double m1 = rec.Get(end1, 1) + n * rec.Get(end1, 2) + sign * ce * rec.Get(end1, quake);
-        const double m2 = rec.Get(end2, 1) + n * rec.Get(end2, 2) + sign * ce * rec.Get(end2, quake);
-        w.Moment = std::fabs(m2) >= std::fabs(m1) ? std::fabs(m2) : std::fabs(m1);
+        const int quake = RiskRowLoadCase(row);
+        const RiskRowForces forces = MemberRiskRowForces(rec, row, n, in.CeX, in.CeY);
+        w.N = forces.N;
+        w.Moment = forces.Moment;
         const double u1 = alongX ? seismic::StoreyPointDisplacementX(x, y, top, quake) : seismic::StoreyPointDisplacementY(x, y, top, quake);
         const double u2 =
             alongX ? seismic::StoreyPointDisplacementX(x, y, bottom, quake) : seismic::StoreyPointDisplacementY(x, y, bottom, quake);

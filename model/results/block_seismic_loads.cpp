@@ -258,9 +258,16 @@ bool ReportBlockSeismicLoads(const BlockReportInputs& in) {
         FeaBlocks.DamagedFile = ".WrkRep";
         return false;
     }
-    // Step 3: the header values and the flag word.
+    // Step 3: the header values and the flag word. The seismic results keep
+    // the four values as the basement period check reads them: first X,
+    // second X, first Y, second Y (the file gives first X, first Y, second
+    // X, second Y); the check's two bits follow from them.
     for (int k = 1; k <= 4; ++k) FeaBlocks.HeaderValues[k] = w.Header[k];
     FeaBlocks.SeismicFlagWord = (1.1f * w.Header[3] > w.Header[1] ? 1 : 0) + (1.1f * w.Header[4] > w.Header[2] ? 2 : 0);
+    sr.BasementValues[1] = w.Header[1];
+    sr.BasementValues[2] = w.Header[3];
+    sr.BasementValues[3] = w.Header[2];
+    sr.BasementValues[4] = w.Header[4];
     // Step 4: the periods; step 5: the block count.
     int C = static_cast<int>(w.Blocks.size()) - 1;
     int own = 0;
@@ -272,6 +279,8 @@ bool ReportBlockSeismicLoads(const BlockReportInputs& in) {
     if (C >= 2 && own >= 1) C = own;
     if (C >= 2 && in.BlockOption == 0 && in.FeaResultFlag > 0 && in.FeaOptionFlag > 0) C = 1;
     FeaBlocks.BlockCount = C;
+    // The building's block count the seismic report reads.
+    DiaphragmBlocks.BlockCount = C;
     const auto block = [&](int b) -> BlockData& { return w.Blocks[static_cast<std::size_t>(b)]; };
     // Step 6: a storey that no block claims, but some block leaves out, is every block's own.
     if (C >= 2)

@@ -14,9 +14,10 @@ inline constexpr I16 OwnHeightFlag{752};
 // load case 20 of ShearX and ShearY).
 inline constexpr R32 WallShearShareX{542};
 inline constexpr R32 WallShearShareY{630};
-// ".SWL": the byte the analysis program sets on a wall whose dead load
-// counts in the flagged masonry share (BlockNumber's byte).
-inline constexpr I8 WallShareFlag{716};
+// ".SWL": the analysis program's basement-wall mark, 1 on a wall it counts
+// as a basement wall (whose dead load makes up the storey's basement share).
+// The free byte before HingeLengthFlags, three before the block number.
+inline constexpr I8 BasementWallMark{713};
 // ".GKI": the beam's performance code (a masonry wall's verdict).
 inline constexpr I8 CapacityPerformanceCode{96};
 

@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/settings.h"
+#include "model/settings/viewer_settings.h"
 
 namespace model {
 
@@ -118,7 +122,7 @@ constexpr NamedSetting Rows[] = {
 
     // Column and wall design.
     {"ColumnAutoWallClassification", 0, "column and wall bar design: wall-like sections found by their sides"},
-    {"ColumnUseCriticalHeight", 0, "column and wall bar design: the critical-height file's rule"},
+    {"ColumnUseCriticalHeight", 0, "column and wall bar design, and the quantity run's end zones of wall-like columns: 1 the critical-height file's rule (the factors within the critical height)"},
     {"ColumnUseHeightTransition", 0, "column and wall bar design: end zones taper off above the critical height"},
     {"ColumnMinEndRowBars", 2, "column and wall bar layout: least bars of an end row"},
     {"ColumnEarlyStopOption", 0, "column and wall bar design: the case loop stops at the first sufficient case"},
@@ -134,7 +138,7 @@ constexpr NamedSetting Rows[] = {
     {"ColumnTieSpacingSideDivisor", 2, "column ties: middle spacing at most the side over this"},
     {"ColumnConfinedSpacingSideDivisor", 3, "column ties: confined spacing at most the side over this"},
     {"ColumnConfinedSpacingOption", 0, "column ties: confined spacing rule of the tie diameter"},
-    {"ColumnConfinementShapeMask", 0, "column ties, column shear, member check: confinement rules by section shape (bits; 1 and 4 the rectangular rules, which the member check applies to the end-zone ties; above 0 it lists the column flag 256 of the reinforcement record)"},
+    {"ColumnConfinementShapeMask", 0, "column ties, column shear, member check: confinement rules by section shape (bits; 1 and 4 the rectangular rules, which the member check applies to the end-zone ties; above 0 it lists the column flag 256 of the reinforcement record); the printed column shear chapter: the rules of its confinement-zone table (bits 1 Asw1, 2 rho1, 4 Asw2, 8 rho2, 16 polygon columns as rectangles), 0 no table"},
     {"ColumnCircularTieOption", 0, "column ties, circular columns: exactly 1 spirals"},
     {"ColumnExistingDetailingOption", 0, "column ties, column bar layout: existing members' detailing"},
     {"ColumnCrossTieSideLimit", 0, "cross-tie rule: side limit, 0 off"},
@@ -418,15 +422,56 @@ constexpr NamedSetting Rows[] = {
 
 std::span<const NamedSetting> NamedSettings() { return Rows; }
 
+namespace {
+
+// The values in force, one per row, in the table's order; the defaults until
+// the store is read.
+std::vector<double>& Values() {
+    static std::vector<double> values = [] {
+        std::vector<double> v;
+        v.reserve(std::size(Rows));
+        for (const NamedSetting& r : Rows) v.push_back(r.Value);
+        return v;
+    }();
+    return values;
+}
+
+// A stored text that is one number ("1", " -0.5", "2E-3"), blanks
+// around it allowed; anything else is not taken.
+bool StoredNumber(std::string_view text, double& value) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    const std::size_t last = text.find_last_not_of(" \t");
+    text = text.substr(first, last - first + 1);
+    std::size_t start = 0;
+    if (text[0] == '-' || text[0] == '+') start = 1;
+    double v = 0;
+    const std::size_t used = rt::ScanNumber(text.substr(start), v);
+    if (used == 0 || start + used != text.size()) return false;
+    value = text[0] == '-' ? -v : v;
+    return true;
+}
+
+}  // namespace
+
+void LoadNamedSettingsFromStore() {
+    std::vector<double>& values = Values();
+    for (std::size_t i = 0; i < std::size(Rows); ++i) {
+        double stored = 0;
+        const std::string text = rt::GetSetting(SettingsApp, NamedSettingsSection, Rows[i].Name);
+        values[i] = StoredNumber(text, stored) ? stored : Rows[i].Value;
+    }
+}
+
 double NamedSettingValue(std::string_view name) {
     // Asked for member by member in the design runs: the table is indexed
     // by name once (each name is one row).
-    static const std::unordered_map<std::string_view, double> byName = [] {
-        std::unordered_map<std::string_view, double> index;
-        for (const NamedSetting& r : Rows) index.emplace(r.Name, r.Value);
+    static const std::unordered_map<std::string_view, std::size_t> byName = [] {
+        std::unordered_map<std::string_view, std::size_t> index;
+        for (std::size_t i = 0; i < std::size(Rows); ++i) index.emplace(Rows[i].Name, i);
         return index;
     }();
-    if (const auto it = byName.find(name); it != byName.end()) return it->second;
+    if (const auto it = byName.find(name); it != byName.end()) return Values()[it->second];
     throw rt::VbError{5, "named setting " + std::string(name) + " is not in the table"};
 }
 

@@ -17,10 +17,20 @@ struct NamedSetting {
     const char* ReadBy;  // the computations that read it
 };
 
-// The whole table, in the order it is written.
+// The whole table, in the order it is written (each row with its default).
 std::span<const NamedSetting> NamedSettings();
 
-// The value of the row named `name`; an unknown name is a programming
+// The section of the per-user settings store in which an engineer may give a
+// row another value: the key is the row's name, the value a number.
+inline constexpr const char* NamedSettingsSection = "NamedSettings";
+
+// Takes the values the settings store gives rows (application
+// "Melvora V14.0", section "NamedSettings"); every other row, and a row whose
+// stored text is not a number, keeps its default. Both programs call it once
+// at start-up, before anything asks for a value.
+void LoadNamedSettingsFromStore();
+
+// The value of the row named `name` (the store's, else the default); an unknown name is a programming
 // fault and raises error 5 (invalid procedure call) naming it.
 double NamedSettingValue(std::string_view name);
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
 #include "platform/rt/clock.h"
@@ -362,6 +363,64 @@ void SetUnitTexts() {
 
 }  // namespace
 
+namespace {
+
+// The values whose computations define a range and leave a value outside it
+// undefined: such a value takes the default, and the engineer is told.
+struct OptionRange {
+    int Line, K;
+    double Lo, Hi;
+    bool WholeOnly;  // only whole values of the range are meant
+    double Default;
+    const char* Turkish;
+    const char* English;
+};
+
+constexpr OptionRange OptionRanges[] = {
+    // The beam design's largest-ratio rule: 1 the code's ratio, 2 and 3 the
+    // 0.6 and 0.85 shares of the balanced ratio; any other value leaves the
+    // largest ratio 0 and every beam insufficient.
+    {2, 4, 1, 3, true, 1, "kirişlerin en büyük donatı oranı kuralı", "beams' largest steel ratio rule"},
+};
+
+bool InRange(const OptionRange& r, double v) {
+    if (v < r.Lo || v > r.Hi) return false;
+    return !r.WholeOnly || v == std::floor(v);
+}
+
+void HoldToRanges() {
+    OptionsState& o = Options;
+    o.OutOfRange.clear();
+    for (const OptionRange& r : OptionRanges) {
+        double& v = V(r.Line, r.K);
+        if (InRange(r, v)) continue;
+        o.OutOfRange.push_back({r.Line, r.K, v, r.Default});
+        v = r.Default;
+    }
+}
+
+const OptionRange& RangeOf(int line, int k) {
+    for (const OptionRange& r : OptionRanges)
+        if (r.Line == line && r.K == k) return r;
+    throw rt::VbError{5, "option " + std::to_string(line) + "." + std::to_string(k) + " has no range"};
+}
+
+}  // namespace
+
+std::string OutOfRangeOptionsText() {
+    std::string text;
+    for (const OptionsState::OutOfRangeValue& v : Options.OutOfRange) {
+        const OptionRange& r = RangeOf(v.Line, v.K);
+        const std::string option = std::to_string(v.Line) + "." + std::to_string(v.K);
+        const std::string range = rt::Trim(rt::Str(r.Lo)) + " - " + rt::Trim(rt::Str(r.Hi));
+        text += common::LangText("Seçenek ", "Option ") + option + " (" + common::LangText(r.Turkish, r.English) +
+                ", " + range + common::LangText(") aralık dışında: ", ") is out of range: ") + rt::Trim(rt::Str(v.Read)) +
+                common::LangText("; yerine ", "; ") + rt::Trim(rt::Str(v.Default)) +
+                common::LangText(" kullanılıyor.", " is used in its place.") + "\n";
+    }
+    return text;
+}
+
 void ReadOptionsFile() {
     OptionsState& o = Options;
     std::string path = rt::JoinPath(Paths.ProgramFolder, "ZOVCARD.OPS");
@@ -392,6 +451,7 @@ void ReadOptionsFile() {
         common::Materials.SteelClassStrength[k] = float(V(5, k));
     }
     Correct(fileRead);
+    HoldToRanges();
     SetUnitTexts();
     o.PerformanceCheckOptions = Whole(V(35, 1));
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/rt/table.h"
 
@@ -77,6 +78,15 @@ struct OptionsState {
     // upper-limit report). The concrete damage limit report clears it under
     // the older seismic codes.
     int32_t PerformanceCheckOptions = 1;
+
+    // Values of the file outside the range their computations define, each
+    // replaced by its default in Value (the last read's; the writer writes
+    // the file's own value back, so the file keeps what the engineer wrote).
+    struct OutOfRangeValue {
+        int Line = 0, K = 0;
+        double Read = 0, Default = 0;
+    };
+    std::vector<OutOfRangeValue> OutOfRange;
 
     // Set by ReadOptions when the current-project file "WORKING" is missing:
     // the caller closes every file and ends the program without a message.
@@ -146,6 +156,11 @@ constexpr int OptionsFileNumber = 29;
 // t text. Reader and writer both go by it, so a rewritten file reads back
 // the same.
 const char* OptionValueTypes(int line);
+
+// The lines that tell the engineer which values of the options file were out
+// of range and which default stands in for each (empty when none); both
+// programs show them once at start-up.
+std::string OutOfRangeOptionsText();
 
 // Reads the options and what follows them (see above). Returns false when
 // the current-project file is missing (Options.CurrentProjectMissing).

@@ -58,6 +58,11 @@ void WriteLine(rt::TextWriter& w, int line, int behaviourMode) {
     std::string text;
     for (int k = 1; types[k - 1] != 0; ++k) {
         double v = Options.Value[line][k];
+        // A value out of its range is written as the file held it: the
+        // default stands in for it only while the program runs (unless the
+        // program has since given the option a value of its own).
+        for (const OptionsState::OutOfRangeValue& held : Options.OutOfRange)
+            if (held.Line == line && held.K == k && v == held.Default) v = held.Read;
         if (line == 24 && k == 4) v = behaviourMode;
         if (line == 27) v = Options.BarDiameters[k];
         if (k > 1) text += ',';

@@ -13,6 +13,7 @@
 // the wall); a window and a door; a door at the wall's start (a pier of no
 // length) beside a low window (piers below 1 m) with jackets of 10 and 4 cm
 // on the faces exchanged; and one wide window with jackets of 5 and 10 cm.
+// When asked for, the walls of the two lowest storeys are basement walls.
 
 #include "tools/demo/demo_masonry_walls.h"
 
@@ -20,6 +21,7 @@
 #include <sstream>
 
 #include "model/project/project_model.h"
+#include "model/results/masonry_fields.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/pictures/storey_plan_picture.h"
@@ -58,6 +60,7 @@ bool ParseMasonryWalls(const std::string& value, BuildingSpec& spec) {
         // junctions, 8 with 2 the 1 m rule of low piers.
         else if (option == "piers") spec.optionValues += " 32.7=14";
         else if (option == "kn") spec.optionValues += " 3.2=1";
+        else if (option == "basement") spec.masonryBasementWalls = true;
         else if (!option.empty()) return false;
     }
     spec.shearWalls = false;
@@ -157,6 +160,9 @@ void WriteMasonryPierResults(const DemoBuilding& b, const std::string& basePath)
         VM& r = walls[t];
         r.Set(VM::Height, static_cast<float>(b.StoreyHeight(b.walls[t].storey)));
         r.Set(VM::AxialForce, 2, 0.25f * r.Get(VM::AxialForce, 1));
+        // The analysis program's basement-wall mark, on the walls of the two
+        // lowest storeys (project storeys 0 and 1 of their records) when asked for.
+        if (b.spec.masonryBasementWalls && b.walls[t].storey <= 2) r.Set(model::masonry_fields::BasementWallMark, std::uint8_t{1});
     }
     walls.Write();
     // When asked for, the storey wall pictures a masonry report of the viewer

@@ -276,11 +276,12 @@
 // --column-punching-blocks adds flat-slab columns that take the printed column punching block through its branches.
 // --punching-long-column [wall] makes a column of the flat-slab storey 160 by 30 cm
 // (with "wall" its record names it a wall's column in X).
-// --masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn] puts a wall on every
+// --masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn][,basement] puts a wall on every
 // beam: masonry walls of two masonry kinds (one in the brick building) with
 // windows, doors and jackets, cut into piers by the masonry reports, in a
 // masonry or a mixed building, with the existing-building options when asked
-// for; "piers" sets the masonry pier options, "kn" reports forces in kN.
+// for; "piers" sets the masonry pier options, "kn" reports forces in kN,
+// "basement" marks the walls of the two lowest storeys as basement walls.
 // --masonry-tie-beams (with --masonry-walls) gives the brick wall panels
 // horizontal tie beams, 20 cm deep, 19 cm deep and none in turn.
 // --masonry-storey-pictures (with --masonry-walls) leaves beside the project
@@ -336,7 +337,7 @@ int Usage() {
                  "       [--linear-hinge-branches]\n"
                  "       [--nonlinear-members[=panel-wraps|=light-damage|=slight-damage]]\n"
                  "       [--ground-motion-level 1|2|3|4]\n"
-                 "       [--masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn]] [--masonry-tie-beams]\n"
+                 "       [--masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn][,basement]] [--masonry-tie-beams]\n"
                  "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"

@@ -163,7 +163,9 @@ CommentaryMeasures GatherCommentaryMeasures() {
                 if (ColumnBars.BarsPerDiameter[k] > 0) steel += ColumnBars.BarsPerDiameter[k] * 0.00785 * (2 * k + 4) * (2 * k + 4);
         }
         const double rho = area > 0 ? steel / area : 0;
-        const int walls = v.Get(VerticalMemberRecord::WallDirection);
+        // The wall directions the start-up gave the member: a polygon wall's
+        // come from its plan extents, which its record does not carry.
+        const int walls = model::ColumnWallFlagOf(d);
         if (walls > 0)
             ++c.wallCount, c.wallSteelRatioSum += static_cast<float>(rho);
         else

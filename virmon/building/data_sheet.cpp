@@ -9,6 +9,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/ui/result_surface.h"
+#include "engineering/seismic/project_spectrum.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -75,7 +76,10 @@ void ReportBuildingData() {
     const common::MaterialState& mat = common::Materials;
     const int code = o.SeismicCodeIndex();
     const bool spectral = code == 6 || code == 8;
-    const float codeNumber = static_cast<float>(code);
+    // The symbols and the Ca/Cv pair follow the earthquake line's first
+    // value (the spectrum option), as the model's Ca rule does; the seismic
+    // code only chooses the spectral block.
+    const float codeNumber = static_cast<float>(engineering::ProjectSpectrumOption());
     const int designCode = o.DesignCodeIndex();
     const int method = m.DesignMethod;
     const double stress = o.StressUnitFactor;

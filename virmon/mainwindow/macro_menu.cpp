@@ -198,7 +198,9 @@ void MacroMenuChoice(ZovMain& w, int row) {
             break;
         case 11:
             if (DeleteZurWraps() && common::Language.SpectrumCodeFlag == 1) {
-                if (PlanView.HistoryCheckOn == 1) ReportNonlinearPlasticPerformance(0);
+                // The report of the project's own analysis: the nonlinear one
+                // for a pushover analysis.
+                if (Model.Nonlinear != 0) ReportNonlinearPlasticPerformance(0);
                 else ReportLinearPlasticPerformance(0);
                 HideDockedView3D();
             }

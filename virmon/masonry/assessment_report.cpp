@@ -9,6 +9,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/masonry/basement_storeys.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
@@ -147,10 +148,10 @@ void SetUp(Run& run, const MasonryWallRecords& walls) {
     for (auto& v : s.StoreyShearSums) v.fill(0);
     std::fill(s.StoreyMasonryWallCount.begin(), s.StoreyMasonryWallCount.end(), 0);
     for (auto& v : a.StoreyLengthSums) v.fill(0);
-    for (auto& v : a.StoreyDeadLoadShares) v.fill(0);
     std::fill(a.SumAtx.begin(), a.SumAtx.end(), 0);
     std::fill(a.SumAty.begin(), a.SumAty.end(), 0);
     ReadStoreyAreas(run);
+    BasementWallShares shares;
     for (std::int32_t r = 1; r <= n; ++r) {
         const VM& wall = walls.Records[static_cast<std::size_t>(r)];
         const std::int32_t m = WallLineMember(wall);
@@ -159,21 +160,11 @@ void SetUp(Run& run, const MasonryWallRecords& walls) {
         if (MasonryMaterial(Model.BeamTable[m].MaterialNumber)) {
             const std::int32_t row = wall.Get(VM::DiaphragmRow);
             if (row >= 0 && row <= 1111) ++s.StoreyMasonryWallCount[static_cast<std::size_t>(row)];
-            const std::int32_t storey = wall.Get(VM::BottomStorey);
-            if (storey >= 0 && storey <= 99) {
-                const double ng = wall.Get(VM::AxialForce, 1);
-                a.StoreyDeadLoadShares[static_cast<std::size_t>(storey)][0] += ng;
-                if (wall.Get(model::masonry_fields::WallShareFlag) != 0)
-                    a.StoreyDeadLoadShares[static_cast<std::size_t>(storey)][1] += ng;
-            }
+            shares.Add(wall.Get(VM::BottomStorey), wall.Get(VM::AxialForce, 1), wall.Get(model::masonry_fields::BasementWallMark) != 0);
         }
         if (Model.BeamTable[m].V25 != 0) ++a.BcWallCount;
     }
-    s.MasonryShareStorey = 0;
-    for (std::int32_t o = 0; o <= std::min<std::int32_t>(Model.StoreyCount, 99); ++o) {
-        const auto& d = a.StoreyDeadLoadShares[static_cast<std::size_t>(o)];
-        if (d[0] > 0 && d[1] / d[0] > 0.2) s.MasonryShareStorey = o;
-    }
+    s.MasonryShareStorey = shares.HighestBasementStorey(Model.StoreyCount);
 }
 
 }  // namespace

@@ -26,8 +26,6 @@ struct MasonryAssessmentState {
     // Per seismic storey row 0..1111 the floor area, m2 (element 0 the total
     // of the areas last read from ".MASS").
     std::vector<float> StoreyArea = std::vector<float>(1112, 0);
-    // Per project storey 0..99: the masonry walls' dead load, all and flagged.
-    std::vector<std::array<double, 2>> StoreyDeadLoadShares = std::vector<std::array<double, 2>>(100);
     // Per storey row 0..99: the piers' lengths along X and along Y, m.
     std::vector<std::array<double, 2>> StoreyLengthSums = std::vector<std::array<double, 2>>(100);
     // Per storey row 0..99: the sums of A cos and A sin, m2.

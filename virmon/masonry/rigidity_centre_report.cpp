@@ -1,5 +1,6 @@
 #include "virmon/masonry/rigidity_centre_report.h"
 
+#include "engineering/masonry/basement_storeys.h"
 #include "engineering/masonry/masonry_wall_values.h"
 
 #include <algorithm>
@@ -147,14 +148,14 @@ WallLine LineOf(Run& run, std::int32_t r, std::int32_t m) {
 }
 
 // Preparation: the wall order, the jacket strengths, the masonry walls per
-// storey row and the storey of the flagged masonry share.
+// storey row and the highest basement storey.
 void Prepare(Run& run) {
     MasonryReportState& s = MasonryReport;
     const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     s.JacketFcd = static_cast<float>(fck / common::MaterialFactor(3));
     run.JacketFctd = 1.106 * std::sqrt(fck) / common::MaterialFactor(5);
     std::fill(s.StoreyMasonryWallCount.begin(), s.StoreyMasonryWallCount.end(), 0);
-    std::vector<double> all(101, 0), flagged(101, 0);
+    BasementWallShares shares;
     const std::int32_t n = run.Walls.Count();
     run.Masonry.assign(static_cast<std::size_t>(n) + 1, false);
     run.Lines.assign(static_cast<std::size_t>(n) + 1, WallLine{});
@@ -165,17 +166,9 @@ void Prepare(Run& run) {
         run.Masonry[static_cast<std::size_t>(r)] = true;
         const std::int32_t row = wall.Get(VM::DiaphragmRow);
         if (row >= 0 && row <= 1111) ++s.StoreyMasonryWallCount[static_cast<std::size_t>(row)];
-        const std::int32_t storey = wall.Get(VM::BottomStorey);
-        if (storey >= 0 && storey <= 100) {
-            const double ng = wall.Get(VM::AxialForce, 1);
-            all[static_cast<std::size_t>(storey)] += ng;
-            if (wall.Get(model::masonry_fields::WallShareFlag) != 0) flagged[static_cast<std::size_t>(storey)] += ng;
-        }
+        shares.Add(wall.Get(VM::BottomStorey), wall.Get(VM::AxialForce, 1), wall.Get(model::masonry_fields::BasementWallMark) != 0);
     }
-    s.MasonryShareStorey = 0;
-    for (std::int32_t o = 0; o <= std::min<std::int32_t>(Model.StoreyCount, 100); ++o)
-        if (all[static_cast<std::size_t>(o)] > 0 && flagged[static_cast<std::size_t>(o)] / all[static_cast<std::size_t>(o)] > 0.2)
-            s.MasonryShareStorey = o;
+    s.MasonryShareStorey = shares.HighestBasementStorey(Model.StoreyCount);
     // Each masonry wall once: its line, and its place in its storey row.
     run.RecordsOfRow.assign(1112, {});
     for (std::int32_t i = 1; i <= n; ++i) {

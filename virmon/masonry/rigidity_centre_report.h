@@ -29,8 +29,9 @@ struct MasonryReportLine {
 struct MasonryReportState {
     // Masonry walls per seismic storey row 0..1111.
     std::vector<std::int32_t> StoreyMasonryWallCount = std::vector<std::int32_t>(1112, 0);
-    // The highest storey whose flagged walls carry more than a fifth of its
-    // masonry dead load; 0 when there is none.
+    // The highest storey whose basement walls (BasementWallMark) carry more
+    // than a fifth of its masonry dead load; 0 when there is none. The
+    // storeys up to it are below ground level.
     std::int32_t MasonryShareStorey = 0;
     float JacketFcd = 0;  // design compressive strength of the jacket concrete, kg/cm2
     // The shear rigidity centre of each storey row with masonry walls, m.

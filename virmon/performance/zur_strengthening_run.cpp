@@ -24,6 +24,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_services.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/columns/capacity_section.h"
 #include "virmon/columns/circle_section.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -69,8 +70,8 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
     VR& rebar = model::WorkBuffers.Rebar[0];
     rt::Get(model::VerticalRebarFileNo, i, rebar);
 
-    shape = m.NodeTable.InRange(q) ? m.NodeTable[q].Kind : 1;
-    if (i > m.ColumnCount && m.ColumnCount > 0) shape = 3;
+    // 1 rectangle (a kind of 0 is a plain rectangle too), 2 circle, 3 polygon.
+    shape = ColumnSectionKindOf(i);
     b = entry.SizeX;
     h = entry.SizeY;
     if (shape == 3 || (shape == 1 && (b <= 0 || h <= 0 || b / h > 2.5 || h / b > 2.5))) return 0;

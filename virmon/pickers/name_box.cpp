@@ -2,13 +2,16 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
+#include "platform/gui/snapshot.h"
 #include "platform/rt/clock.h"
+#include "platform/rt/codepage.h"
 #include "platform/rt/numtext.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -226,6 +229,14 @@ void ShowNameBox(int32_t mode) {
 }
 
 int32_t AskRebarIncrementPercent(const std::string& caption, const std::string& status, const std::string& proposed) {
+    // A headless run has nobody at the box: it gets at once what the
+    // countdown gives when nothing is typed (no increase), instead of
+    // waiting the countdown out.
+    if (gui::SnapshotRequested()) {
+        std::fprintf(stderr, "headless run: the rebar increment box \"%s\" answered 0 without a window\n",
+                     rt::ToUnicode(caption).c_str());
+        return 0;
+    }
     ZovMain* w = MainWindow();
     if (!Box) Box = new NameBox();
     NameBox& box = *Box;

@@ -12,6 +12,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "engineering/risk/bar_diameter_slots.h"
 #include "engineering/risk/column_risk_check.h"
 #include "engineering/risk/risk_wall_height.h"
 #include "model/passes/member_preparation.h"
@@ -69,24 +70,13 @@ std::string BarText(std::int32_t c, std::int32_t kind, const VR& bars) {
     if (kind == 1) return n1 * d1 == 0 ? std::string() : RiskPairBarText(n1, d1, bars.Get(VR::WebBarCount), bars.Get(VR::WebBarCode));
     if (kind == 2) return n1 * d1 == 0 ? std::string() : Whole(n1) + "\xF8" + Whole(d1);
     // A polygon: the bars tallied by diameter, 6 to 30 mm in steps of 2.
-    std::array<std::int32_t, 14> tally{};
-    auto add = [&](double diameter, std::int32_t count) {
-        if (diameter <= 5) return;
-        const long slot = std::lround(diameter / 2 - 2);
-        if (slot >= 1 && slot <= 13) tally[static_cast<std::size_t>(slot)] += count;
-    };
+    engineering::risk::BarSlotTally tally;
     if (!model::ExistingRebar.SectionBars.empty()) {
-        for (const model::SectionBar& b : model::ExistingRebar.SectionBars) add(b.Diameter, 1);
+        for (const model::SectionBar& b : model::ExistingRebar.SectionBars) tally.Add(b.Diameter);
     } else {
-        for (const model::StoredBarLine& l : model::ReadStoredBarLines(c)) add(l.Diameter, l.Bars);
+        for (const model::StoredBarLine& l : model::ReadStoredBarLines(c)) tally.Add(l.Diameter, l.Bars);
     }
-    std::string s;
-    for (std::size_t k = 1; k <= 13; ++k) {
-        if (tally[k] == 0) continue;
-        if (!s.empty()) s += "+";
-        s += Whole(tally[k]) + "\xF8" + Whole(2.0 * (static_cast<double>(k) + 2));
-    }
-    return s;
+    return engineering::risk::BarSlotText(tally, "\xF8");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "engineering/risk/column_risk_check.h"
+#include "engineering/risk/risk_row_forces.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -104,7 +105,6 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
         VM wall;
         VR& bars = model::WorkBuffers.Rebar[0];
         BR line;
-        VM endColumn;
         const WallStacksKept stacks;  // each wall stack walked once for the heights and lengths
         for (std::int32_t p : RiskMembers.Panels[st]) {
             const std::int32_t b = RiskMembers.PanelBeam[static_cast<std::size_t>(p)];
@@ -163,41 +163,42 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
             const std::int32_t n2 = bars.Get(VR::WebBarCount), d2 = bars.Get(VR::WebBarCode);
             const std::int32_t boundary = (n1 > 0 && d1 > 0) || (c1 > 0 && c2 > 0) ? 1 : 0;
 
-            // Rows.
-            const double n0 = wall.Get(VM::AxialForce, 1) + n * wall.Get(VM::AxialForce, 2);
+            // Rows: the forces of each row, the couple of the end columns
+            // and the row's capacity of the four the table holds in the
+            // order of the rows.
             const double x = wall.Get(VM::PlanX), y = wall.Get(VM::PlanY);
             const std::int32_t top = wall.Get(VM::DiaphragmRow), bottom = wall.Get(VM::SecondDiaphragmRow);
             const std::size_t storey = static_cast<std::size_t>(std::clamp(model::MemberStorey(e.Number, Model.BeamDivisor), 0, RiskStoreyRows - 1));
             const PanelCapacityEntry capacity =
                 static_cast<std::size_t>(p) < PanelCapacityTable.size() ? PanelCapacityTable[static_cast<std::size_t>(p)] : PanelCapacityEntry{};
+            engineering::risk::WallRiskRowInputs forces;
+            forces.Wall = &wall;
+            std::array<VM, 2> ends;
+            const std::int32_t endNumbers[2] = {c1, c2};
+            for (std::size_t j = 0; j < 2; ++j) {
+                if (endNumbers[j] <= 0 || !rt::Files.IsOpen(model::ColumnFileNo)) continue;
+                rt::Get(model::ColumnFileNo, endNumbers[j], ends[j]);
+                forces.EndColumns[j] = &ends[j];
+            }
+            for (std::size_t j = 0; j < 4; ++j) forces.Capacities[j] = capacity.Term[j];
+            forces.LiveLoadFactor = n;
+            forces.CeX = ceX;
+            forces.CeY = ceY;
             bool overM = false, overD = false;
             const std::string name = common::ElementName(e.Number, Model.BeamDivisor);
             for (std::int32_t row = 1; row <= 4; ++row) {
                 const bool alongX = row <= 2;
-                const double sigma = row == 1 || row == 3 ? -1 : 1;
                 const double ce = alongX ? ceX : ceY;
-                const int quake = 8 + row;
+                const int quake = engineering::risk::RiskRowLoadCase(row);
                 std::string member = "¡       ";
                 if (row == 1) member = "¡" + common::ElementLetter("P") + (name + "      ").substr(0, 6);
                 else if (row == 2) member = "¡" + ((Whole(bx) + "×" + Whole(by)) + "       ").substr(0, 7);
+                const engineering::risk::RiskRowForces f = engineering::risk::WallRiskRowForces(forces, row);
                 engineering::risk::MemberRiskRowInputs k;
                 k.Row = row;
-                k.N = n0 + sigma * (ce / 6) * wall.Get(VM::AxialForce, quake);
-                double couple[2] = {0, 0};
-                const std::int32_t ends[2] = {c1, c2};
-                for (int j = 0; j < 2; ++j) {
-                    if (ends[j] <= 0 || !rt::Files.IsOpen(model::ColumnFileNo)) continue;
-                    rt::Get(model::ColumnFileNo, ends[j], endColumn);
-                    const double arm = alongX ? endColumn.Get(VM::PlanX) - x : endColumn.Get(VM::PlanY) - y;
-                    couple[j] = arm * sigma * endColumn.Get(VM::AxialForce, quake) * ce;
-                }
-                const model::CaseArray m1a = alongX ? VM::TopMomentX : VM::TopMomentY;
-                const model::CaseArray m2a = alongX ? VM::BottomMomentX : VM::BottomMomentY;
-                const double m1 = sigma * ce * wall.Get(m1a, quake) + (wall.Get(m1a, 1) + n * wall.Get(m1a, 2));
-                const double m2 = sigma * ce * wall.Get(m2a, quake) + (wall.Get(m2a, 1) + n * wall.Get(m2a, 2));
-                const double m = std::fabs(m2) >= std::fabs(m1) ? std::fabs(m2) : std::fabs(m1);
-                k.Moment = std::fabs(couple[0] + couple[1]) + m;
-                k.Capacity = capacity.Term[row - 1];
+                k.N = f.N;
+                k.Moment = f.Moment;
+                k.Capacity = f.Capacity;
                 k.Ve = v[static_cast<std::size_t>(row)];
                 k.Vr = alongX ? vrX : vrY;
                 k.Area = ac;
@@ -210,8 +211,8 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
                 k.StoreyDrift = r.StoreyDriftRatio[storey][alongX ? 0 : 1];
                 k.Participation = alongX ? r.WallParticipationX : r.WallParticipationY;
                 k.Rules2019 = r.RiskRuleYear == 2019;
-                const double da = alongX ? JointDisplacementX(x, y, top, row + 8) : JointDisplacementY(x, y, top, row + 8);
-                const double db = alongX ? JointDisplacementX(x, y, bottom, row + 8) : JointDisplacementY(x, y, bottom, row + 8);
+                const double da = alongX ? JointDisplacementX(x, y, top, quake) : JointDisplacementY(x, y, top, quake);
+                const double db = alongX ? JointDisplacementX(x, y, bottom, quake) : JointDisplacementY(x, y, bottom, quake);
                 k.Displacement = std::fabs(da - db);
                 k.DriftFactor = ce;  // the wall's drift takes Ce
                 k.Height = height;

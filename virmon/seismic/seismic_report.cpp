@@ -11,6 +11,7 @@
 #include "virmon/seismic/torsional_radius_report.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 #include "engineering/seismic/seismic_classes.h"
+#include "engineering/seismic/seismic_joint_factor.h"
 #include "virmon/seismic/seismic_values.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/fea/fea_services.h"
@@ -63,7 +64,10 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.ExistingBuilding = RetrofitProject(Model);
     in.RiskyBuildingCheck = RiskyBuildingAssessment(Model);
     in.A = Model.ZoneCoefficient;
-    in.I = Model.ImportanceFactor;
+    // The factor the spectrum takes and the report shows (1.0 for the
+    // strengthening design of an existing building), and the project's, from
+    // which the use class comes.
+    in.I = engineering::SpectrumImportanceFactor(Model);
     in.UseImportance = Model.ImportanceFactor;
     in.Rx = Model.BehaviourFactorX;
     in.Ry = Model.BehaviourFactorY != 0 ? Model.BehaviourFactorY : Model.BehaviourFactorX;

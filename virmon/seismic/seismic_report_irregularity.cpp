@@ -10,6 +10,7 @@
 #include "engineering/seismic/drift_checks.h"
 #include "engineering/seismic/project_spectrum.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "engineering/seismic/seismic_joint_factor.h"
 #include "model/results/buckling_records.h"
 #include "model/results/seismic_results.h"
 #include "model/results/storey_magnification.h"
@@ -113,7 +114,7 @@ engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReport
 void ReportSeismicJoints(ReportLines& out, const SeismicReportInputs& in) {
     if (in.SeismicCode != 5 && in.SeismicCode != 6) return;
     const SeismicResultsState& s = SeismicResults;
-    const double alpha = in.SeismicCode == 6 ? (in.I != 0 ? in.Rx * in.JointFactor / in.I : 0) : in.Rx / 4.0;
+    const double alpha = engineering::SeismicJointFactor(in.SeismicCode, in.Rx, in.JointFactor, in.I);
     out.AddItem(std::string(in.SeismicCode == 6 ? "    TBDY2018-4.9.3.1 " : "    TBDY2007-2.10.3 ") +
                 LangText("Maksimum Deprem deplasmanı ve minimum deprem derzi",
                          "Maximum seismic displacement and minimum seismic joint") +

@@ -161,6 +161,7 @@ void StartEnvironment(StartContext& c) {
     FoundationWindows.CheckWindowFold = a.FoundationStartFlag != 0 ? 1 : 0;
 
     ReadViewerSettings(c.w);
+    model::LoadNamedSettingsFromStore();
     ReadWorkingDir();
     Options.OptionsReloadFlag = 0;
     if (!ReadOptions()) throw StartupStop{StartOutcome::Stopped};

@@ -121,6 +121,7 @@ std::string DefaultsInUseText() {
                                  "The default load factors 1.4 G and 1.6 Q are used in its place; the load "
                                  "combination table is empty.") +
                 "\n";
+    text += model::OutOfRangeOptionsText();
     if (text.empty()) return text;
     return text + common::LangText("Bu değerler tasarım sonuçlarını değiştirir.",
                                    "These values change the design results.");

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
@@ -176,6 +178,8 @@ void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
     const std::int32_t key = row <= Model.BeamCount ? row : 27000 + row - Model.BeamCount;
     if (const auto own = openings.find(key); own != openings.end())
         for (const BeamWallOpening& o : own->second) (o.Closed ? closed : cut).push_back(o);
+    // Both the arc and the straight cutting take the cut openings by start.
+    SortCutOpeningsByStart(cut);
     auto at = [](const ModelPoint& p, double lv) { return ModelPoint{p.X, lv, p.Y}; };
     gl.Begin(glc::Quads);
     if (e.V16 != 0) {
@@ -238,6 +242,13 @@ void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
 }
 
 }  // namespace
+
+void SortCutOpeningsByStart(std::vector<BeamWallOpening>& cut) {
+    // By exchange: each place in turn takes the smallest start from it on.
+    for (std::size_t i1 = 0; i1 + 1 < cut.size(); ++i1)
+        for (std::size_t i2 = i1 + 1; i2 < cut.size(); ++i2)
+            if (cut[i1].Start > cut[i2].Start) std::swap(cut[i1], cut[i2]);
+}
 
 void BeamWallFaces(double e, double t, double memberWidth, bool lineMember, double& d1, double& d2) {
     if (lineMember && e != 0) {

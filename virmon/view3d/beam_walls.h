@@ -5,6 +5,9 @@
 // written to the 3D DXF export while it runs.
 
 #include <cstdint>
+#include <vector>
+
+#include "virmon/view3d/beam_wall_openings.h"
 
 namespace virmon {
 
@@ -13,5 +16,9 @@ namespace virmon {
 // thickness `t` (cm); a line member passes its width (cm) in `memberWidth`,
 // a beam 0.
 void BeamWallFaces(double e, double t, double memberWidth, bool lineMember, double& d1, double& d2);
+
+// Puts the cut openings of one wall in order of their start along the wall;
+// of two with the same start the later one may come first.
+void SortCutOpeningsByStart(std::vector<BeamWallOpening>& cut);
 
 }  // namespace virmon

@@ -25,6 +25,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/masonry/basement_storeys.h"
 #include "engineering/masonry/masonry_wall_values.h"
 #include "model/project/project_model.h"
 #include "model/results/masonry_fields.h"
@@ -70,7 +71,7 @@ void PlacePicture(int number) {
 void CountStoreyWalls() {
     MasonryReportState& s = Masonry;
     s.StoreyMasonryWallCount.Erase();
-    rt::Table<rt::Table<double, 0, 99>, 0, 1> w;
+    engineering::masonry::BasementWallShares shares;
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
     for (std::int32_t p = 1; p <= panels; ++p) {
         VM r;
@@ -79,15 +80,9 @@ void CountStoreyWalls() {
         if (b < 1 || b > decltype(Model.BeamTable)::Upper || !MasonryLine(b)) continue;
         const std::int32_t row = r.Get(VM::DiaphragmRow);
         if (row >= 0 && row <= MaxRows) s.StoreyMasonryWallCount[row] += 1;
-        const std::int32_t storey = r.Get(VM::BottomStorey);
-        if (storey < 0 || storey > 99) continue;
-        const double ng = r.Get(VM::AxialForce, 1);
-        w[0][storey] += ng;
-        if (r.Get(model::masonry_fields::WallShareFlag) != 0) w[1][storey] += ng;
+        shares.Add(r.Get(VM::BottomStorey), r.Get(VM::AxialForce, 1), r.Get(model::masonry_fields::BasementWallMark) != 0);
     }
-    s.BasementStoreyCount = 0;
-    for (std::int32_t st = 0; st <= std::min<std::int32_t>(Model.StoreyCount, 99); ++st)
-        if (w[0][st] > 0 && w[1][st] / w[0][st] > 0.2) s.BasementStoreyCount = st;
+    s.BasementStoreyCount = shares.HighestBasementStorey(Model.StoreyCount);
 }
 
 namespace {

@@ -29,9 +29,11 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
 #include "dralip/plan/column_shear_section.h"
+#include "engineering/risk/bar_diameter_slots.h"
 #include "engineering/risk/column_risk_check.h"
 #include "engineering/risk/risk_wall_height.h"
 #include "engineering/risk/risk_limits.h"
+#include "engineering/risk/risk_row_forces.h"
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/existing_building_values.h"
@@ -83,10 +85,7 @@ struct MemberValues {
     double LegsX = 2, LegsY = 2, AshX = 0, AshY = 0, Phi = 0, S = 25, Sc = 0;
     double VrX = 0, VrY = 0, Hw = 0, Lw = 0;
     std::array<double, 5> Ve{};
-    double Ng = 0, Nq = 0;
-    std::array<double, 5> Ne{};   // seismic axial force of each direction
-    std::array<double, 5> Md{};   // demand moments
-    std::array<double, 5> Mr{};   // capacity moments
+    std::array<er::RiskRowForces, 5> Forces{};  // a wall's N, demand and capacity moments of each direction
     std::array<double, 5> Drift{};
     double Height = 0;
     std::array<er::ColumnRiskRow, 5> Rows{};  // the direction rows 1..4
@@ -203,30 +202,20 @@ std::string PairBars(double n1, double d1, double n2, double d2) {
     return t;
 }
 
-void EndMomentsAndDrift(MemberValues& v, const VM& rec) {
-    const double n = model::Model.LiveLoadFactor;
+// The drift of each direction: the move of the member's top storey against
+// its bottom storey at its plan point.
+void MemberDrifts(MemberValues& v, const VM& rec) {
     const double x = rec.Get(VM::PlanX), y = rec.Get(VM::PlanY);
     const std::int32_t top = rec.Get(VM::DiaphragmRow), bottom = rec.Get(VM::SecondDiaphragmRow);
-    v.Ng = rec.Get(VM::AxialForce, 1);
-    v.Nq = rec.Get(VM::AxialForce, 2);
     v.Height = rec.Get(VM::Height);
     for (int d = 1; d <= 4; ++d) {
-        const std::size_t i = static_cast<std::size_t>(d);
         const bool alongX = d <= 2;
-        const int quake = d + 8;
-        const double sign = d == 1 || d == 3 ? -1 : 1;
-        const double ce = alongX ? RiskForceMultiplierX : RiskForceMultiplierY;
-        v.Ne[i] = rec.Get(VM::AxialForce, quake);
-        const model::CaseArray e1 = alongX ? VM::TopMomentX : VM::TopMomentY;
-        const model::CaseArray e2 = alongX ? VM::BottomMomentX : VM::BottomMomentY;
-        const double m1 = rec.Get(e1, 1) + n * rec.Get(e1, 2) + sign * ce * rec.Get(e1, quake);
-        const double m2 = rec.Get(e2, 1) + n * rec.Get(e2, 2) + sign * ce * rec.Get(e2, quake);
-        v.Md[i] = std::fabs(m2) >= std::fabs(m1) ? std::fabs(m2) : std::fabs(m1);
+        const int quake = er::RiskRowLoadCase(d);
         const double u1 = alongX ? engineering::seismic::StoreyPointDisplacementX(x, y, top, quake)
                                  : engineering::seismic::StoreyPointDisplacementY(x, y, top, quake);
         const double u2 = alongX ? engineering::seismic::StoreyPointDisplacementX(x, y, bottom, quake)
                                  : engineering::seismic::StoreyPointDisplacementY(x, y, bottom, quake);
-        v.Drift[i] = std::fabs(u1 - u2);
+        v.Drift[static_cast<std::size_t>(d)] = std::fabs(u1 - u2);
     }
 }
 
@@ -246,13 +235,11 @@ void WallRows(MemberValues& v) {
     for (int d = 1; d <= 4; ++d) {
         const std::size_t i = static_cast<std::size_t>(d);
         const bool alongX = d <= 2;
-        const double sign = d == 1 || d == 3 ? -1 : 1;
-        const double ce = alongX ? RiskForceMultiplierX : RiskForceMultiplierY;
         er::MemberRiskRowInputs w;
         w.Row = d;
-        w.N = v.Ng + m.LiveLoadFactor * v.Nq + sign * (ce / 6) * v.Ne[i];
-        w.Moment = v.Md[i];
-        w.Capacity = v.Mr[i];
+        w.N = v.Forces[i].N;
+        w.Moment = v.Forces[i].Moment;
+        w.Capacity = v.Forces[i].Capacity;
         w.Ve = v.Ve[i];
         w.Vr = alongX ? v.VrX : v.VrY;
         w.Area = v.Ac;
@@ -430,16 +417,9 @@ void CheckStoreyColumns() {
         } else if (kind == 2) {
             if (n1 * d1 != 0) barText = Whole(n1) + "ø" + Whole(d1);
         } else {
-            std::array<std::int32_t, 14> tally{};
-            for (const model::SectionBar& b : model::ExistingRebar.SectionBars) {
-                const long slot = std::lround(b.Diameter / 2 - 2);
-                if (slot >= 1 && slot <= 13) tally[static_cast<std::size_t>(slot)] += 1;
-            }
-            for (std::size_t t = 1; t <= 13; ++t) {
-                if (tally[t] == 0) continue;
-                if (!barText.empty()) barText += "+";
-                barText += Whole(tally[t]) + "ø" + Whole(2.0 * (static_cast<double>(t) + 2));
-            }
+            er::BarSlotTally tally;
+            for (const model::SectionBar& b : model::ExistingRebar.SectionBars) tally.Add(b.Diameter);
+            barText = er::BarSlotText(tally, "ø");
         }
         if (barText.empty()) {
             barText = LangText("DONATI GIRILMEMIS", "REBAR HAS NOT BEEN ENTERED");
@@ -537,23 +517,24 @@ void CheckStoreyWalls() {
         v.ShearClass = er::WallLikeRiskClass(Ratio(v.Hw, v.Lw), v.WallFlag == 1 ? Ratio(veX, v.VrX) : Ratio(veY, v.VrY));
         const std::int32_t c1 = line.Get(BR::StartColumn), c2 = line.Get(BR::EndColumn);
         v.Confined = (bars.Get(VR::MainBarCount) >= 1 && bars.Get(VR::MainBarDiameter) >= 1) || (c1 > 0 && c2 > 0) ? 1 : 0;
-        EndMomentsAndDrift(v, wall);
-        for (int d = 1; d <= 4; ++d) {
-            // The capacity table holds +X, -X, +Y, -Y; the rows run -X, +X, -Y, +Y.
-            static const int slot[] = {0, 2, 1, 4, 3};
-            v.Mr[static_cast<std::size_t>(d)] = cap.WallMoment[static_cast<std::size_t>(slot[d])];
-            const double sign = d == 1 || d == 3 ? -1 : 1;
-            double tx = 0, ty = 0;
-            for (std::int32_t ec : {c1, c2}) {
-                if (ec <= 0 || ec > m.ColumnTotal || !rt::Files.IsOpen(model::ColumnFileNo)) continue;
-                VM col;
-                rt::Get(model::ColumnFileNo, ec, col);
-                const double ne = col.Get(VM::AxialForce, d + 8);
-                tx += (col.Get(VM::PlanX) - wall.Get(VM::PlanX)) * sign * ne * RiskForceMultiplierX;
-                ty += (col.Get(VM::PlanY) - wall.Get(VM::PlanY)) * sign * ne * RiskForceMultiplierY;
-            }
-            v.Md[static_cast<std::size_t>(d)] += d <= 2 ? std::fabs(tx) : std::fabs(ty);
+        MemberDrifts(v, wall);
+        // The wall's own forces, the couple of its end columns and its
+        // moment capacity of each direction (the capacity table holds them
+        // in the order of the directions).
+        er::WallRiskRowInputs forces;
+        forces.Wall = &wall;
+        std::array<VM, 2> ends;
+        for (std::size_t j = 0; j < 2; ++j) {
+            const std::int32_t ec = j == 0 ? c1 : c2;
+            if (ec <= 0 || ec > m.ColumnTotal || !rt::Files.IsOpen(model::ColumnFileNo)) continue;
+            rt::Get(model::ColumnFileNo, ec, ends[j]);
+            forces.EndColumns[j] = &ends[j];
         }
+        for (std::size_t k = 0; k < 4; ++k) forces.Capacities[k] = cap.WallMoment[k + 1];
+        forces.LiveLoadFactor = m.LiveLoadFactor;
+        forces.CeX = RiskForceMultiplierX;
+        forces.CeY = RiskForceMultiplierY;
+        for (int d = 1; d <= 4; ++d) v.Forces[static_cast<std::size_t>(d)] = er::WallRiskRowForces(forces, d);
         WallRows(v);
         const std::string label = dralip::column_wall::MemberLabel(e.Number, m.BeamDivisor);
         v.Left[1] = "¡" + common::ElementLetter("P") + common::PadRight(label, 6);

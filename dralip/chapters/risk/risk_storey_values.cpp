@@ -21,6 +21,7 @@
 #include "dralip/office_export/office_export_services.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/plan/column_shear_section.h"
+#include "engineering/risk/bar_diameter_slots.h"
 #include "engineering/risk/risk_limits.h"
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/project/existing_building_values.h"
@@ -46,7 +47,8 @@ using engineering::seismic::StoreyPointDisplacementY;
 
 bool MasonryMaterial() { return common::Materials.CurrentSteelClass == 6 || common::Materials.CurrentSteelClass == 8; }
 
-// The existing bar area (cm2) of a column from its ".MED" data.
+// The existing bar area (cm2) of a column from its ".MED" data, over the
+// bars of its own ".SMX" record `bars` where the survey holds none.
 double ExistingBarArea(std::int32_t c, std::int32_t kind, VR& bars) {
     const model::ProjectModel& m = model::Model;
     if (kind == 3) {
@@ -54,16 +56,14 @@ double ExistingBarArea(std::int32_t c, std::int32_t kind, VR& bars) {
         int medKind = 2;
         model::UseExistingRebar(medKind, c - m.ColumnCount, 0);
         // The bar groups of 6 to 30 mm of the jacket.
-        std::array<std::int32_t, 14> groups{};
-        for (const model::SectionBar& b : model::ExistingRebar.SectionBars) {
-            const long slot = std::lround(b.Diameter / 2 - 2);
-            if (slot >= 1 && slot <= 13) groups[static_cast<std::size_t>(slot)] += 1;
-        }
+        engineering::risk::BarSlotTally groups;
+        for (const model::SectionBar& b : model::ExistingRebar.SectionBars) groups.Add(b.Diameter);
         double as = 0;
-        for (int i = 1; i <= 13; ++i) as += groups[static_cast<std::size_t>(i)] * 0.00785 * (2.0 * i + 4) * (2.0 * i + 4);
+        for (int i = 1; i <= 13; ++i) as += groups.Count[static_cast<std::size_t>(i)] * 0.00785 * (2.0 * i + 4) * (2.0 * i + 4);
         return as;
     }
     int medKind = 1;
+    model::WorkBuffers.Rebar[0] = bars;
     model::UseExistingRebar(medKind, c, 0);
     bars = model::WorkBuffers.Rebar[0];
     const double n1 = bars.Get(VR::MainBarCount), d1 = bars.Get(VR::MainBarDiameter);

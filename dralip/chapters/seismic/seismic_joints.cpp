@@ -11,6 +11,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/drift_checks.h"
+#include "engineering/seismic/seismic_joint_factor.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 
@@ -28,9 +29,8 @@ double JointGap() { return ChapterInputs.JointGapFactor < 0.2f ? 0.5 : ChapterIn
 }  // namespace
 
 double SeismicJointFactor(int seismicCode) {
-    const double r = model::Model.BehaviourFactorX;
-    const double i = model::Model.ImportanceFactor != 0 ? model::Model.ImportanceFactor : 1.0;
-    return static_cast<float>(seismicCode == 6 ? JointGap() * r / i : r / 4);
+    return engineering::SeismicJointFactor(seismicCode, model::Model.BehaviourFactorX, JointGap(),
+                                           engineering::SpectrumImportanceFactor(model::Model));
 }
 
 void PrintSeismicJoints(int mode) {

@@ -84,8 +84,12 @@ void Line(const std::string& text, int bold) {
 // h and d as their shortest decimal text with a leading blank.
 std::string Plain(double v) { return (v >= 0 ? " " : "") + common::StrDot(v); }
 
-// Cut (not rounded) to two decimals when above 0.
-double CutTwo(double v) { return v > 0 ? std::floor(v * 100) / 100 : v; }
+// Cut (not rounded) to two decimals when above 0. The column outline is
+// held in single precision, so the section's points and centroid lie up to
+// a few millionths of a cm off their values (a centroid at 55.0000005 for
+// 55): a value less than a ten-thousandth of a cm short of a hundredth is
+// not cut down to the hundredth below.
+double CutTwo(double v) { return v > 0 ? std::floor(v * 100 + 0.01) / 100 : v; }
 
 }  // namespace
 
@@ -189,10 +193,14 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
     // 6. to 13. The critical section: the perimeter at d/2, cut by the
     // footing's edges and closed along them, its convex corners; the sums
     // take the section's own sides only (the closing segments along the
-    // footing edges left out), the widths and far points its kept points.
+    // footing edges left out), the widths and far points the start points of
+    // those sides: in a corner footing the point where the perimeter leaves
+    // the footing ends the last side and is no start.
     std::vector<double> ox(static_cast<std::size_t>(n) + 1, 0), oy(static_cast<std::size_t>(n) + 1, 0);
     for (std::int32_t i = 1; i <= n; ++i) ox[std::size_t(i)] = w.WorkPolygonX[i], oy[std::size_t(i)] = w.WorkPolygonY[i];
-    const engineering::FootingCriticalSection cs = engineering::FootingCriticalSectionOf(ox, oy, d, h, Lx, Ly);
+    engineering::FootingSectionRules sectionRules;
+    sectionRules.ReachOfSegmentStarts = true;
+    const engineering::FootingCriticalSection cs = engineering::FootingCriticalSectionOf(ox, oy, d, h, Lx, Ly, sectionRules);
     if (cs.Overflow) {
         TooManyPoints(fe);
         return res;

@@ -61,7 +61,9 @@ void StoryWallPicturePage(int storey) {
 QImage BuildingViewPicture() {
     PRNSEC& dialog = SelectionDialog();
     if (!dialog.CIZ3D.Visible()) return QImage();
-    return dialog.CIZ3D.Image();
+    // The picture the dialog shows, at its own size: the box holds only a
+    // copy scaled to its height.
+    return dialog.BuildingPicture;
 }
 
 void PrintBuildingViewPage() {

@@ -18,7 +18,8 @@ void StoryWallPicturePage(int storey);
 // 180 mm wide; nothing when the dialog holds no view.
 void PrintBuildingViewPage();
 
-// The 3D view the dialog shows; a null image when it shows none.
+// The 3D view the dialog shows, at the picture's own size (the project's
+// picture the dialog loaded); a null image when it shows none.
 QImage BuildingViewPicture();
 
 }  // namespace dralip::wall_effect

@@ -113,6 +113,8 @@ void PrintPanel(std::int32_t p, std::int32_t lastPanel) {
     if (kind == 6 || kind == 8) return;
 
     const float fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    // The class as the table names it, whatever the design method makes of it.
+    const float classStrength = mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass) ? mat.ConcreteClassStrength[mat.CurrentConcreteClass] : 0.0f;
     engineering::SectionDesign.DesignConcreteStrength = static_cast<float>(fck / common::MaterialFactor(3));
     const float gamma = common::MaterialFactor(5);
     const float fctd = gamma != 0 ? static_cast<float>(1.106 * std::sqrt(std::max(0.0f, fck)) / gamma) : 0.0f;
@@ -229,7 +231,7 @@ void PrintPanel(std::int32_t p, std::int32_t lastPanel) {
         std::string cells[5];
         if (c == 1) {
             cells[1] = cell;
-            cells[2] = "¡C" + FormatNum(fck / 10, "###") + " " + common::SteelClassName(mat.CurrentSteelClass) + "/" +
+            cells[2] = "¡C" + FormatNum(classStrength / 10, "###") + " " + common::SteelClassName(mat.CurrentSteelClass) + "/" +
                        common::SteelClassName(mat.CurrentStirrupClass);
         } else if (c == 2) {
             cells[1] = "¡äAs:" + FormatNum(sumAs, "###0.##") + " cm²";

@@ -311,6 +311,16 @@ std::string VerdictCell(bool brittle) { return brittle ? LangText("GV", "BR") + 
 
 // The moment capacity of a column for a direction at an axial force, read
 // off its ten-point capacity curve.
+// A jacket's enclosure: the kind (1 rectangle, 2 circle) of the column that
+// the polygon column's record names as the one it encloses; 0 for any other
+// column, and for a column whose record names its own jacket.
+std::int32_t EnclosureOf(std::int32_t column, const V& rec) {
+    const std::int32_t inner = rec.Get(V::LinkedMember);
+    if (ColumnSectionKind(column) != 3 || inner < 1 || inner > model::Model.ColumnTotal || inner == column) return 0;
+    const std::int32_t kind = ColumnSectionKind(inner);
+    return kind < 3 ? kind : 0;
+}
+
 double CurveMoment(std::int32_t column, int direction, double n) {
     capacity::ReadColumnCapacityCurves(column);
     int outside = 0;
@@ -438,7 +448,7 @@ void VerticalTable(Run& run) {
                            std::to_string(row.MaterialNumber + 1) + "  ¡";
         float veMax = 0;
         bool brittle = false;
-        const bool enclosed = false;  // no jacket enclosure byte is held for the columns
+        const bool enclosed = EnclosureOf(i, rec) != 0;
         for (int g = 1; g <= 4; ++g) {
             const bool x = g <= 2;
             const double c = g == 1 || g == 3 ? -1.0 : 1.0;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "../print_fixture.h"
 #include "dralip/chapters/general/general_building_data.h"
@@ -30,14 +30,29 @@ demo::BuildingSpec PrintValuesDemo() {
 }
 
 // The PDF file without its creation time (the second the file was begun).
-std::string WithoutCreationTime(const std::string& pdf) {
-    return std::regex_replace(pdf, std::regex(R"(/CreationDate \(D:[0-9]+Z\))"), "/CreationDate (D:)");
+// (Plain string work: g++ 12's <regex> does not build warning-free under the
+// sanitizers.)
+std::string WithoutCreationTime(std::string pdf) {
+    constexpr std::string_view key = "/CreationDate (D:";
+    for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + key.size())) {
+        const std::size_t digits = at + key.size();
+        std::size_t end = digits;
+        while (end < pdf.size() && pdf[end] >= '0' && pdf[end] <= '9') ++end;
+        if (end > digits && end + 1 < pdf.size() && pdf[end] == 'Z' && pdf[end + 1] == ')')
+            pdf.erase(digits, end + 1 - digits);
+    }
+    return pdf;
 }
 
 int PageCount(const std::string& path) {
     const std::string info = CommandOutput("pdfinfo '" + path + "' 2>&1");
-    std::smatch m;
-    return std::regex_search(info, m, std::regex(R"(Pages:\s+([0-9]+))")) ? std::stoi(m[1]) : -1;
+    const std::size_t at = info.find("Pages:");
+    if (at == std::string::npos) return -1;
+    std::size_t i = at + 6;
+    while (i < info.size() && (info[i] == ' ' || info[i] == '\t')) ++i;
+    std::size_t end = i;
+    while (end < info.size() && info[end] >= '0' && info[end] <= '9') ++end;
+    return end > i ? std::stoi(info.substr(i, end - i)) : -1;
 }
 
 class ThreadedPdfTest : public PrintFixture, public ::testing::WithParamInterface<Building> {

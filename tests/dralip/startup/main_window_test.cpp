@@ -21,6 +21,7 @@
 #include "dralip/startup/run_and_wait.h"
 #include "dralip/startup/zov_main.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
@@ -29,6 +30,7 @@
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
+#include "tools/demo/demo_seismic_variants.h"
 
 namespace dralip::test {
 namespace {
@@ -284,6 +286,29 @@ TEST_F(MainWindowTest, OutputIndexWindowListsThePrintedChaptersAndHandsOverToThe
     EXPECT_TRUE(std::filesystem::exists(base + ".IDX"));
     window->PressButton(3, false);
     EXPECT_FALSE(w.Loaded());
+}
+
+// An options value out of its range: the start-up tells the engineer once,
+// the default stands in, and the project's options file keeps its text.
+TEST_F(MainWindowTest, AnOptionOutOfRangeIsToldOnceAtTheStart) {
+    demo::ReplaceOptionValues(base + ".OPS", {{2, 4, "4"}});
+    const std::string before = testing_support::ReadFile(base + ".OPS");
+    rt::SaveSetting(model::SettingsApp, "Settings", "ZOVlanguage", "1");
+    gui::DialogResponder responder;
+    responder.AnswerMsgBox(gui::vbOK);
+    Start();
+    if (HasFatalFailure()) return;
+    int told = 0;
+    for (const gui::DialogQuestion& q : responder.Asked()) {
+        if (q.kind != gui::DialogKind::MsgBox || q.title != "DEFAULT VALUES") continue;
+        ++told;
+        EXPECT_NE(q.prompt.find("Option 2.4 (beams' largest steel ratio rule, 1 - 3) is out of range: 4; 1 is used in its place."),
+                  std::string::npos)
+            << q.prompt;
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(model::Options.Value[2][4], 1);
+    EXPECT_EQ(testing_support::ReadFile(base + ".OPS"), before);
 }
 
 }  // namespace

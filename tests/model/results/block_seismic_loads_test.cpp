@@ -108,6 +108,31 @@ TEST_F(BlockSeismicLoadsTest, SeveralBlocksCountAsOneUnderTheBlockOption) {
     EXPECT_EQ(FeaBlocks.BlockCount, 2);
 }
 
+// The header values and the block count reach the seismic results the
+// report reads: a hand-made header of first X 100, first Y 50, second X 80,
+// second Y 50 is kept as 100, 80, 50, 50 (first and second X, then Y); the
+// two towers under the block option count as one building block, else two.
+TEST_F(BlockSeismicLoadsTest, TheHeaderValuesAndTheBlockCountReachTheSeismicResults) {
+    BlockReportInputs in = Open({"--storeys", "3", "--bays-x", "4", "--two-blocks"});
+    const std::string file = in.BasePath + ".WrkRep";
+    std::string bytes = testing_support::ReadFile(file);
+    ASSERT_GE(bytes.size(), 21u);
+    const float header[4] = {100, 50, 80, 50};
+    std::memcpy(&bytes[4], header, sizeof header);
+    testing_support::WriteFile(file, bytes);
+    DiaphragmBlocks.BlockCount = 7;
+    in.BlockOption = 0;
+    in.FeaResultFlag = 1;
+    in.FeaOptionFlag = 1;
+    ASSERT_TRUE(ReportBlockSeismicLoads(in));
+    const float kept[5] = {0, 100, 80, 50, 50};
+    for (int k = 1; k <= 4; ++k) EXPECT_FLOAT_EQ(SeismicResults.BasementValues[k], kept[k]) << k;
+    EXPECT_EQ(DiaphragmBlocks.BlockCount, 1);
+    in.BlockOption = 1;
+    ASSERT_TRUE(ReportBlockSeismicLoads(in));
+    EXPECT_EQ(DiaphragmBlocks.BlockCount, 2);
+}
+
 // A hand-made ".WrkRep" of blocks with their storeys' codes.
 struct Entry {
     std::int32_t storey, code;

@@ -5,7 +5,10 @@
 #include <set>
 #include <string>
 
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/settings.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -25,6 +28,50 @@ TEST(NamedSettingsTest, AnUnknownNameIsAnErrorNotAZero) {
     } catch (const rt::VbError& e) {
         EXPECT_EQ(e.number, 5);
         EXPECT_NE(std::string(e.what()).find("NoSuchSetting"), std::string::npos);
+    }
+}
+
+// An engineer's own values in the settings store, under the row's name.
+class NamedSettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1); }
+    void TearDown() override {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        ::unsetenv("ZOV_SETTINGS_DIR");
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(NamedSettingsStoreTest, AStoredNumberTakesTheRowsPlaceAndOnlyThatRows) {
+    const model::NamedSetting& first = model::NamedSettings().front();
+    const model::NamedSetting& second = model::NamedSettings()[1];
+    rt::SaveSetting(model::SettingsApp, "NamedSettings", first.Name, " 2.75 ");
+    model::LoadNamedSettingsFromStore();
+    EXPECT_EQ(model::NamedSettingValue(first.Name), 2.75);
+    EXPECT_EQ(model::NamedSettingValue(second.Name), second.Value);
+
+    // The key taken away: the default again at the next start.
+    rt::DeleteSetting(model::SettingsApp, "NamedSettings", first.Name);
+    model::LoadNamedSettingsFromStore();
+    EXPECT_EQ(model::NamedSettingValue(first.Name), first.Value);
+}
+
+TEST_F(NamedSettingsStoreTest, WholeRowsRoundAsWholeNumbers) {
+    rt::SaveSetting(model::SettingsApp, "NamedSettings", "ColumnConfinementShapeMask", "2.5");
+    model::LoadNamedSettingsFromStore();
+    EXPECT_EQ(model::NamedSettingWhole("ColumnConfinementShapeMask"), 2);  // half to even
+    rt::SaveSetting(model::SettingsApp, "NamedSettings", "ColumnConfinementShapeMask", "-3");
+    model::LoadNamedSettingsFromStore();
+    EXPECT_EQ(model::NamedSettingWhole("ColumnConfinementShapeMask"), -3);
+}
+
+TEST_F(NamedSettingsStoreTest, ATextThatIsNotOneNumberKeepsTheDefault) {
+    const model::NamedSetting& row = model::NamedSettings().front();
+    for (const char* text : {"", "  ", "abc", "1 2", "1.5x", "-", "=1"}) {
+        rt::SaveSetting(model::SettingsApp, "NamedSettings", row.Name, text);
+        model::LoadNamedSettingsFromStore();
+        EXPECT_EQ(model::NamedSettingValue(row.Name), row.Value) << "stored \"" << text << "\"";
     }
 }
 

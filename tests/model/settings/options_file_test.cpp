@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "model/settings/named_settings.h"
 #include "platform/rt/errors.h"
@@ -191,6 +192,44 @@ TEST_F(OptionsFileTest, PlanColoursGoToTheWindowLayer) {
     ReadOptionsFile();
     EXPECT_EQ(back, 0);
     EXPECT_EQ(fore, 0xFFFFFF);  // both 0: white on black
+}
+
+
+// The beams' largest steel ratio rule (option 2.4) is 1, 2 or 3; any other
+// value would leave the largest ratio 0 and every beam insufficient, so it
+// takes rule 1 and the engineer is told which value stood in the file.
+TEST_F(OptionsFileTest, ALargestRatioRuleOutsideOneToThreeTakesRuleOne) {
+    struct Case {
+        const char* read;
+        double taken;
+        bool told;
+    };
+    for (const Case& c : {Case{"1", 1, false}, Case{"2", 2, false}, Case{"3", 3, false}, Case{"0", 1, true},
+                          Case{"4", 1, true}, Case{"-2", 1, true}, Case{"7", 1, true}}) {
+        SCOPED_TRACE(c.read);
+        Options = OptionsState{};
+        WriteDefault(OptionsText({{{2, 4}, c.read}}));
+        ReadOptionsFile();
+        EXPECT_EQ(Opt(2, 4), c.taken);
+        ASSERT_EQ(Options.OutOfRange.size(), c.told ? 1u : 0u);
+        common::Language.EnglishFlag = 1;
+        const std::string text = OutOfRangeOptionsText();
+        common::Language.EnglishFlag = 0;
+        if (!c.told) {
+            EXPECT_EQ(text, "");
+            continue;
+        }
+        EXPECT_EQ(Options.OutOfRange[0].Read, std::stod(c.read));
+        EXPECT_EQ(text, std::string("Option 2.4 (beams' largest steel ratio rule, 1 - 3) is out of range: ") + c.read +
+                            "; 1 is used in its place.\n");
+        EXPECT_EQ(OutOfRangeOptionsText(), std::string("Seçenek 2.4 (kirişlerin en büyük donatı oranı kuralı, 1 - 3) aralık dışında: ") +
+                                               c.read + "; yerine 1 kullanılıyor.\n");
+    }
+    // A later read of a file in range forgets the value.
+    WriteDefault(OptionsText({{{2, 4}, "2"}}));
+    ReadOptionsFile();
+    EXPECT_TRUE(Options.OutOfRange.empty());
+    EXPECT_EQ(OutOfRangeOptionsText(), "");
 }
 
 }  // namespace

@@ -258,5 +258,23 @@ TEST_F(OptionsWriteTest, EmptyOrCommaTextsOfLines18And19ReadBackTheSame) {
     EXPECT_EQ(FileLines()[18], "ROMANS.SHX");  // a plain text stays bare
 }
 
+
+// The default that stands in for a value out of its range is the program's:
+// the file is written back with the engineer's own value.
+TEST_F(OptionsWriteTest, AValueOutOfRangeIsWrittenBackAsTheFileHeldIt) {
+    WriteOps({{{2, 4}, "5"}, {{2, 2}, "1.5"}});
+    ReadOptionsFile();
+    ASSERT_EQ(Options.Value[2][4], 1);
+    OptionsWrite.OptionsChanged = 1;
+    WriteOptionsFile();
+    ASSERT_GE(FileLines().size(), 2u);
+    EXPECT_EQ(FileLines()[1].substr(0, 10), "0,1.5,0,5,");
+    EXPECT_EQ(Options.Value[2][4], 1);  // still the rule in force
+    // Given a value of the program's own, that value is written.
+    Options.Value[2][4] = 3;
+    WriteOptionsFile();
+    EXPECT_EQ(FileLines()[1].substr(0, 10), "0,1.5,0,3,");
+}
+
 }  // namespace
 }  // namespace model

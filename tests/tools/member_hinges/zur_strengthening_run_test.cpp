@@ -22,10 +22,13 @@
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/capacity_services.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/performance/linear_hinge_rotations.h"
 #include "virmon/performance/linear_performance_options.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/performance/zur_strengthening_run.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 
 namespace virmon::test {
 namespace {
@@ -259,6 +262,59 @@ TEST_F(ZurStrengtheningOnDamagedDemo, TheFreeHeightRunsFromTheGivenBottomLevel) 
     EXPECT_NEAR(ColumnStackHalfHeight(1, rec, &own), storeyBased, 1e-6);
     const double lower = own - 1.2;
     EXPECT_NEAR(ColumnStackHalfHeight(1, rec, &lower), storeyBased + 0.6, 1e-6);
+}
+
+// A section kind of 0 in the project is a plain rectangle, sized as one.
+// The demo's columns are 30 x 30 of C16 (fc = 160 kg/cm²): κa = 1 -
+// 2·28²/(3·900) = 0.4193, A = 900 cm², p = 120 cm; with εf = 0.004 and one
+// layer, fl = κa·0.5·(tf·p/A)·Ef·10·εf and εcc = 0.002·(1 + 15·(fl/fc)^0.75):
+// by thickness 0.111 → fl 28.5, εcc 0.0102; 0.166 → 42.7, 0.0131; 0.167
+// (Ef 340000) → 63.5, 0.0170; 0.17 → 43.7, 0.0133; 0.337 (product 10) →
+// 86.7, 0.0209 > 0.018: product 10, one layer. The circle's rules (κa 1,
+// A = π·30², p = π·30) would give 0.0149 for product 10 and take product 1.
+// A kind-0 column 2.6 times longer than wide is passed over as a rectangle is.
+TEST_F(ZurStrengtheningOnDamagedDemo, AKindZeroSectionIsSizedAsARectangle) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    model::ProjectModel& m = model::Model;
+    common::SetElementMaterial(m.ColumnTable[1].MaterialNumber);
+    ASSERT_FLOAT_EQ(common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass], 160);
+    const auto run = [&m] {
+        std::vector<int> codes;
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+            model::VerticalRebarRecord r;
+            rt::Get(model::VerticalRebarFileNo, c, r);
+            r.Set(model::VerticalRebarRecord::ZurProduct, std::uint8_t{0});
+            r.Set(model::VerticalRebarRecord::ZurLayers, std::uint8_t{0});
+            rt::Put(model::VerticalRebarFileNo, c, r);
+        }
+        ProcessPerformanceDisplacements();
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+            model::VerticalRebarRecord r;
+            rt::Get(model::VerticalRebarFileNo, c, r);
+            codes.push_back(100 * r.Get(model::VerticalRebarRecord::ZurLayers) + r.Get(model::VerticalRebarRecord::ZurProduct));
+        }
+        return codes;
+    };
+    const std::vector<int> rectangles = run();
+    ASSERT_GE(std::count(rectangles.begin(), rectangles.end(), 110), 1);
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        ASSERT_EQ(m.ColumnTable[c].SizeX, 30) << c;
+        ASSERT_EQ(m.ColumnTable[c].SizeY, 30) << c;
+    }
+    // The kinds are those of the plan positions, shared by the storeys.
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) ASSERT_EQ(ColumnSectionKindOf(c), 1) << c;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c)
+        m.NodeTable[model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor)].Kind = 0;
+    const std::vector<int> kindZero = run();
+    for (std::size_t c = 0; c < kindZero.size(); ++c) {
+        EXPECT_TRUE(rectangles[c] == 0 || rectangles[c] == 110) << c + 1;
+        EXPECT_EQ(kindZero[c], rectangles[c]) << c + 1;
+    }
+    // The sized columns, 78 cm deep: b/h = 2.6.
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c)
+        if (rectangles[static_cast<std::size_t>(c - 1)] != 0) m.ColumnTable[c].SizeY = 78;
+    const std::vector<int> longer = run();
+    EXPECT_EQ(std::count(longer.begin(), longer.end(), 0), static_cast<long>(longer.size()));
 }
 
 TEST_F(ZurStrengtheningOnDemo, AMissingDisplacementFileIsSaidAndSizesNothing) {

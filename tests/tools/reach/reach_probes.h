@@ -94,6 +94,7 @@ inline const std::map<std::string, std::vector<double>>& Codes() {
         {"option 24.2", {0, 1, 2}},
         {"option 24.4", {0, 1}},  // 2 is the mark of rows that differ, read as 1
         {"option 12.13", {0, 1}},
+        {"option 2.4", {1, 2, 3}},  // the beams' largest steel ratio rule
         {"option 2.6", {0, 1, 2}},  // the rigid zone of beam and column ends
         {"option 2.7", {0, 1}},     // the beam-end connection
         {"DesignMethod", {1, 0}},

@@ -40,6 +40,9 @@ protected:
         model::RefreshHelperCopies();
         model::SeismicResults = model::SeismicResultsState{};
         model::ReadSeismicResults();
+        // The start-up's member pass: the wall directions and panel ends the
+        // commentary takes.
+        model::PrepareElementRecords();
         LoadProjectValues();
         common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
     }
@@ -187,6 +190,53 @@ TEST_F(DemoBuildingChecks, ThePolygonColumnCountsAndTheStoreyRecordsFollowIt) {
     const CommentaryMeasures after = GatherCommentaryMeasures();
     EXPECT_EQ(after.strongColumnFailures, before.strongColumnFailures + 1);
     EXPECT_EQ(after.checkedColumnCount + after.wallCount, before.checkedColumnCount + before.wallCount);
+}
+
+// A wall's directions are the start-up's, not its record's: the demo's
+// L-shaped polygon wall (legs 300 and 200 cm, 25 cm thick) is a wall along X
+// in its ".COL" record, but both its plan extents pass 140 cm, so the
+// start-up makes it a wall in X and in Y. Its section is
+// 300 x 25 + 200 x 25 - 25 x 25 = 11875 cm² = 1.1875 m², booked on a storey
+// row of its own; the table also takes the start-up's flag set to Y alone
+// and to no wall (a column).
+TEST_F(DemoBuildingChecks, APolygonWallSplitsItsAreaByTheStartUpsWallDirections) {
+    Open({"--polygon-wall"});
+    using VM = model::VerticalMemberRecord;
+    const auto& m = model::Model;
+    ASSERT_EQ(m.ColumnTotal, m.ColumnCount + 1);
+    const int wall = m.ColumnTotal;
+    const int row = 1000;
+    VM v;
+    rt::Get(model::ColumnFileNo, wall, v);
+    ASSERT_EQ(v.Get(VM::WallDirection), 1);
+    ASSERT_EQ(model::ColumnWallFlagOf(wall), 3);
+    ASSERT_EQ(model::PanelEndCountOf(wall), 0);
+    v.Set(VM::DiaphragmRow, static_cast<std::int16_t>(row));
+    rt::Put(model::ColumnFileNo, wall, v);
+    const CommentaryMeasures plain = [&] {
+        const std::int16_t kept = model::PreparedMembers.Columns[wall].WallDirection;
+        model::PreparedMembers.Columns[wall].WallDirection = 0;
+        CommentaryMeasures c = GatherCommentaryMeasures();
+        model::PreparedMembers.Columns[wall].WallDirection = kept;
+        return c;
+    }();
+    const struct {
+        std::int16_t flag;
+        float column, wall, x, y, walls;  // m², and the wall count added
+    } cases[] = {{3, 0, 1.1875f, 1.1875f, 1.1875f, 1}, {2, 0, 1.1875f, 0, 1.1875f, 1}, {0, 1.1875f, 0, 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        const std::int16_t kept = model::PreparedMembers.Columns[wall].WallDirection;
+        model::PreparedMembers.Columns[wall].WallDirection = c.flag;
+        const CommentaryMeasures got = GatherCommentaryMeasures();
+        model::PreparedMembers.Columns[wall].WallDirection = kept;
+        EXPECT_FLOAT_EQ(got.storeyColumnArea[row], c.column);
+        EXPECT_FLOAT_EQ(got.storeyWallArea[row], c.wall);
+        EXPECT_FLOAT_EQ(got.storeyWallAreaX[row], c.x);
+        EXPECT_FLOAT_EQ(got.storeyWallAreaY[row], c.y);
+        EXPECT_EQ(got.wallCount, plain.wallCount + c.walls);
+        EXPECT_EQ(got.checkedColumnCount, plain.checkedColumnCount - c.walls);
+    }
 }
 
 TEST_F(DemoBuildingChecks, CommentaryPeriodsAndTheirRigidityText) {

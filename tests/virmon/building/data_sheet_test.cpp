@@ -135,6 +135,47 @@ TEST_F(DataSheet, ZeroSdsGivesCornerPeriodsWithoutChangingTheProject) {
     EXPECT_EQ(found, 4);
 }
 
+// The symbols of rows 7, 8 and 10 and the Ca/Cv pair of row 7 follow the
+// first value of the options' earthquake line (7.1), not the seismic code
+// (22.3): the demo with zone coefficient 0.30 and the two values apart.
+// 7.1 = 3 shows Ca / Ao; a Ca of 0 is the zone coefficient (0.30 / 0.30),
+// UBC97's own Ca is 0.44. 7.1 = 0 is the Co/K/To set, any other value
+// Ao/R/Ta-Tb with Ao alone on row 7.
+TEST_F(DataSheet, SymbolsAndTheCaPairFollowTheEarthquakeLineNotTheSeismicCode) {
+    const struct {
+        std::vector<std::string> args;
+        const char *zone, *behaviour, *period;
+        const char* ca;  // nullptr: Ao alone
+    } cases[] = {
+        {{"--code", "UBC97", "--option", "7.1=1", "--zone", "0.3"}, "   Ao", "R", "Ta/Tb", nullptr},
+        {{"--option", "7.1=3", "--zone", "0.3"}, "Ca/Cv", "R", "To/Ts", "0.30"},
+        {{"--option", "7.1=0", "--zone", "0.3"}, "   Co", "K", "To", nullptr},
+        {{"--code", "UBC97", "--zone", "0.3"}, "Ca/Cv", "R", "To/Ts", "0.44"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        Open(c.args);
+        const auto texts = Draw(ReportBuildingData);
+        const auto label = [&](int row) -> std::string {
+            for (const auto& d : texts)
+                if (d.x == 8 * 3 - 10 && d.y == 16 * row - 20) return d.text;
+            return {};
+        };
+        const auto endsWith = [](const std::string& s, const std::string& tail) {
+            return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        EXPECT_TRUE(endsWith(label(7), std::string("                  ") + c.zone)) << label(7);
+        EXPECT_TRUE(endsWith(label(8), std::string("  ") + c.behaviour)) << label(8);
+        EXPECT_TRUE(endsWith(label(10), std::string("  ") + c.period)) << label(10);
+        std::vector<std::string> row7;
+        for (const auto& d : texts)
+            if (d.y == 16 * 7 - 22 || (d.y == 16 * 7 - 20 && d.x > 8 * 3 - 10 && d.text != ":")) row7.push_back(d.text);
+        const std::vector<std::string> want =
+            c.ca != nullptr ? std::vector<std::string>{c.ca, "/", "0.30"} : std::vector<std::string>{"0.30"};
+        EXPECT_EQ(row7, want);
+    }
+}
+
 // The further material classes of an existing building assessed by the
 // risky-building rules (values 1 and 2 of the existing-building option word):
 // a modulus more than a tenth away from 5000 sqrt(fck) (C25: 250 kg/cm2 gives

@@ -202,6 +202,21 @@ TEST_F(TimeHistoryFilesTest, DisplacementHistoryOfEachCase) {
     EXPECT_EQ(TimeHistory.D(1, 3), 0);
 }
 
+// The start step is 234, within the case: a case of fewer steps starts at
+// its last step, so the member forces at the start step read a step the
+// history holds.
+TEST_F(TimeHistoryFilesTest, AShortCaseStartsAtItsLastStep) {
+    model::SeismicResults.DiaphragmCount = 1;
+    Record(1, "EQ", 2, 0.01f, [](int i) { return i; });
+    Entry("EQ", 1, 0, 1, 0);
+    WriteDisplacements({40}, {3}, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    OpenTimeHistoryFiles();
+    // 2 samples at 0.01 s read at the options' step (0.01 s when none): 3 steps.
+    ASSERT_EQ(TimeHistory.TimeHistoryStepCount, 3);
+    EXPECT_EQ(TimeHistory.TimeHistoryStep, 3);
+    EXPECT_EQ(TimeHistory.D(1, TimeHistory.TimeHistoryStep), 7);
+}
+
 TEST_F(TimeHistoryFilesTest, OffsetsAndCountsAreTakenOnlyAsFarAsTheFileHolds) {
     model::SeismicResults.DiaphragmCount = 1;
     std::vector<double> data;

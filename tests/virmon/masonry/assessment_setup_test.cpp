@@ -111,7 +111,7 @@ TEST_F(AssessmentSetUpTest, TheFlaggedShareStoreyIsTheHighestAboveAFifthOfItsDea
                 VM rec;
                 rt::Get(model::PanelFileNo, on[k], rec);
                 rec.Set(VM::AxialForce, 1, k == 0 ? d.flagged : k == 1 ? d.other : 0.0f);
-                rec.Set(model::masonry_fields::WallShareFlag, static_cast<std::uint8_t>(k == 0 && d.flagged > 0 ? 1 : 0));
+                rec.Set(model::masonry_fields::BasementWallMark, static_cast<std::uint8_t>(k == 0 && d.flagged > 0 ? 1 : 0));
                 rt::Put(model::PanelFileNo, on[k], rec);
             }
         }

@@ -11,7 +11,9 @@
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
+#include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
+#include "platform/rt/clock.h"
 #include "platform/rt/filesys.h"
 #include "virmon/mainwindow/stage_window.h"
 #include "support/temp_folder.h"
@@ -225,6 +227,29 @@ TEST_F(NameBoxTest, ThePercentageBoxReturnsTheTypedValueOrNothingAfterTenSeconds
     EXPECT_EQ(AskRebarIncrementPercent("DEFLECTION CHECK- 3BEAM", "ENTER", "20"), 0);
     EXPECT_NEAR(shown, 0.5, 0.05);
     EXPECT_EQ(OpenNameBox(), nullptr);
+    CloseNameBox();
+}
+
+// A headless run answers the percentage box at once with the countdown's
+// answer (no increase): the box never opens, the window stays enabled.
+TEST_F(NameBoxTest, AHeadlessRunGetsTheCountdownsAnswerAtOnce) {
+    auto w = std::make_unique<ZovMain>();
+    ::setenv("ZOV_SNAPSHOT", "/nonexistent/never-written.png", 1);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = OpenNameBox() != nullptr;
+        if (NameBox* box = OpenNameBox()) box->Ok();
+    });
+    const double start = rt::Timer();
+    const int32_t answer = AskRebarIncrementPercent("DEFLECTION CHECK- 3BEAM", "ENTER", "15");
+    const double took = rt::Timer() - start;
+    ::unsetenv("ZOV_SNAPSHOT");
+    EXPECT_EQ(answer, 0);
+    EXPECT_LT(took, 1.0);
+    EXPECT_EQ(OpenNameBox(), nullptr);
+    EXPECT_TRUE(w->Enabled());
+    gui::DoEvents();
+    EXPECT_FALSE(opened);
     CloseNameBox();
 }
 

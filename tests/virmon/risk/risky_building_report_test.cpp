@@ -31,6 +31,7 @@
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -1161,6 +1162,46 @@ TEST(RiskyBuildingChecks, TheSeparatorLooksAtTheNextColumnOfTheStorey) {
     ASSERT_GT(rule.size(), 12u);
     EXPECT_EQ(rule.substr(12).find("\xC5"), std::string::npos) << rule;
     EXPECT_NE(rule.substr(12).find("\xC1"), std::string::npos) << rule;
+}
+
+// A polygon column's bar text counts its bars by diameter slot, a half
+// going to the even slot: the demo's jacket polygon, its six bar lines of
+// 4, 2, 2, 2, 2 and 4 bars given 9, 9, 11, 13, 29 and 29 mm. 9 / 2 - 2 =
+// 2.5 goes to the 8 mm slot (6 bars), 11 (3.5) and 13 (4.5) to the 12 mm
+// one (4 bars), 29 (12.5) to the 28 mm one (6 bars): "6ø8+4ø12+6ø28".
+// Before, the halves went up: "6ø10+2ø12+2ø14+6ø30", cut to its cell.
+TEST(RiskyBuildingChecks, APolygonsBarTextTakesHalvesToTheEvenSlot) {
+    struct Demo : RiskyDemo {
+        using RiskyDemo::Close;
+        using RiskyDemo::Open;
+    } demo;
+    ASSERT_TRUE(demo.Open("TBDY2018", 0, 0, "--risk-branches"));
+    const model::ProjectModel& m = model::Model;
+    std::int32_t polygon = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal && polygon == 0; ++c)
+        if (ColumnSectionKindOf(c) == 3 && model::PmxRecordsOf(c).size() == 6) polygon = c;
+    ASSERT_GT(polygon, 0);
+    const std::int16_t diameters[] = {9, 9, 11, 13, 29, 29};
+    const std::int16_t bars[] = {4, 2, 2, 2, 2, 4};
+    const std::vector<std::int32_t>& records = model::PmxRecordsOf(polygon);
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        model::PmxRecord r;
+        rt::Get(model::PmxFileNo, records[k], r);
+        ASSERT_EQ(r.Get(model::PmxRecord::BarCount), bars[k]);
+        r.Set(model::PmxRecord::Diameter, diameters[k]);
+        rt::Put(model::PmxFileNo, records[k], r);
+    }
+    ReportLineList report;
+    WriteRiskyBuildingReport(report, RiskyReportInputsOfProject(), nullptr);
+    demo.Close();
+    int found = 0;
+    for (std::size_t i = 0; i + 3 < report.lines.size(); ++i) {
+        if (report.lines[i].first.rfind("¡Poligon¡", 0) != 0) continue;
+        const std::string& detail = report.lines[i + 3].first;
+        EXPECT_NE(detail.find("6\xF8" "8+4\xF8" "12+6\xF8" "28    ¡"), std::string::npos) << detail;
+        ++found;
+    }
+    EXPECT_GT(found, 0);
 }
 
 // Under the 2013 rules the wall inventory of a critical storey with walls

@@ -401,6 +401,44 @@ TEST_F(CurvedBeamWalls, SixteenSegmentsOr46WithCutOpenings) {
     EXPECT_GT(quads, 46u * 3 + 2 - 2 * 46);
 }
 
+TEST_F(CurvedBeamWalls, TwoOpeningsOnOneSegmentAreTakenByStartWhateverTheTableOrder) {
+    // A 5 m chord with a 0.5 m bulge: radius (2.5² + 0.5²) / (2 · 0.5) = 6.5 m,
+    // arc 2 · 6.5 · asin(2.5 / 6.5) = 5.132 m, q = 1.0265; 46 segments of
+    // 0.1116 m, segment 19 from 2.008 to 2.120 m.
+    // Window A: start 100, width 100 -> 103 + 103 cm, ends at 2.06 m in segment 19.
+    // Window B: start 202 -> 207 cm, starts at 2.07 m in the same segment.
+    // By start A comes first there: the segment ends A (its end jamb, 3.90 to
+    // 5.10) and B's start jamb is not drawn; B's end jamb (3.30 to 4.30) is.
+    const BeamWallOpening A{100, 100, 90, 120}, B{202, 80, 30, 100};
+    struct Case {
+        const char* order;
+        BeamWallOpening first, second;
+    } cases[] = {{"A then B", A, B}, {"B then A", B, A}};
+    for (const Case& c : cases) {
+        AddWall(1, 1, 20, 280).V16 = 500;
+        AddOpening(1, 0, c.first.Start, c.first.Width, c.first.Sill, c.first.Height);
+        AddOpening(2, 0, c.second.Start, c.second.Width, c.second.Sill, c.second.Height);
+        std::int32_t counter = 1;
+        const auto b = Build(counter, 0);
+        ASSERT_EQ(b.size(), 1u) << c.order;
+        // A jamb has two corners at the opening's sill and two at its top.
+        auto jambs = [&](double sill, double top) {
+            int n = 0;
+            for (std::size_t i = 0; i + 3 < b[0].Vertices.size(); i += 4) {
+                int lo = 0, hi = 0;
+                for (std::size_t k = i; k < i + 4; ++k) {
+                    if (std::abs(b[0].Vertices[k][1] - sill) < 1e-5) ++lo;
+                    if (std::abs(b[0].Vertices[k][1] - top) < 1e-5) ++hi;
+                }
+                if (lo == 2 && hi == 2) ++n;
+            }
+            return n;
+        };
+        EXPECT_EQ(jambs(3.9, 5.1), 2) << c.order;  // A: start and end
+        EXPECT_EQ(jambs(3.3, 4.3), 1) << c.order;  // B: end only
+    }
+}
+
 TEST_F(CurvedBeamWalls, ClosedOpeningsAddGreyPiecesToTheFullBand) {
     AddWall(1, 1, 20, 280).V16 = -500;
     AddOpening(1, 2, 100, 90, 0, 210);

@@ -108,8 +108,8 @@ class RiskyStoreyCapacityTest : public MasonryFixture {
 protected:
     std::string Kind() const override { return "masonry,risky"; }
     // The masonry walls of project storey `storey`: the first marked as a
-    // basement wall with a dead load of `marked`, the others 4 t each; no
-    // other wall marked.
+    // basement wall with a dead load of `marked`, the others 4 t each. The
+    // other walls are left as the start-up leaves them: the demo marks none.
     void MarkFirstWall(int storey, float marked) {
         using VM = model::VerticalMemberRecord;
         bool first = true;
@@ -117,13 +117,9 @@ protected:
             VM r;
             rt::Get(model::PanelFileNo, p, r);
             const std::int32_t b = r.Get(VM::PanelLink);
-            if (r.Get(VM::BottomStorey) != storey || b < 1 || !mr::MasonryLine(b)) {
-                r.Set(model::masonry_fields::WallShareFlag, static_cast<std::int8_t>(0));
-                rt::Put(model::PanelFileNo, p, r);
-                continue;
-            }
+            if (r.Get(VM::BottomStorey) != storey || b < 1 || !mr::MasonryLine(b)) continue;
             r.Set(VM::AxialForce, 1, first ? marked : 4.0f);
-            r.Set(model::masonry_fields::WallShareFlag, static_cast<std::int8_t>(first ? 1 : 0));
+            if (first) r.Set(model::masonry_fields::BasementWallMark, std::uint8_t{1});
             rt::Put(model::PanelFileNo, p, r);
             first = false;
         }

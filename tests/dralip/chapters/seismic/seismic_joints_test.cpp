@@ -48,8 +48,10 @@ TEST_F(SeismicJointTest, DisplacementAboveTheMinimum) {
     seismic::ChapterInputs.StoreySeismicDisplacementX = {0, 0.02f, 0, 0};
     const std::string row = RowOf(1);
     EXPECT_NE(row.find("¡     20.0   ¡      0.0   ¡     56.6   ¡     30.0   ¡"), std::string::npos) << row;
-    // TBDY2018: α = factor·R/I; a factor below 0.2 is 0.5.
+    // TBDY2018: α = factor·R/I; a factor below 0.2 is 0.5. A new building:
+    // the spectrum's I (the start-up's copy) is the project's.
     model::Model.ImportanceFactor = 1.25f;
+    model::Model.EffectiveImportance = 1.25f;
     seismic::ChapterInputs.JointGapFactor = 0.1f;
     EXPECT_FLOAT_EQ(static_cast<float>(seismic::SeismicJointFactor(6)), 3.2f);
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "beam_shear_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/combined/combined_foundations.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
@@ -107,6 +109,92 @@ TEST_F(GoldenFootingPunchingTest, TheCornerFootingsSectionIsItsOwnTwoSides) {
         EXPECT_NEAR(r.Vp, 115.0 * r.fctd * 55 / 1000, 1e-6) << turn;
     }
     m.NodeTable[node].Angle = angle;
+}
+
+// The corner footing (150 x 150, D = 60, d = 55, its 30 x 30 column) put in
+// each of its four corners, its column loaded with G: N = 50 t, Mx = 1,
+// My = 0.5 t·m and E(9): Mx = 30 t·m, no other case. The section is its own
+// two sides, 57.5 long each, from the point where the perimeter re-enters
+// the footing (R) through its corner inside (C); the point where it leaves
+// ends the second side and is no start. Up = 115, Up·d = 6325, Ap = 57.5²,
+// √A = 0.575; each side's own term 57.5³·60/12 + 57.5·55³/12 = 1747760.4,
+// its centroid term 14.375²·57.5·55 = 653501.0: Ix = Iy = 3054762.4 cm⁴.
+// The widths of the starts R and C: 57.5 one way, 0.1 the other, so the
+// long way takes the centroid rule with η = 1 / (1 + √575) = 0.040034 and
+// F = η·100·Up·d·|E|/I (E the centroid in the footing frame: 43.125 or
+// 106.875; F = 0.35747 or 0.88590), γ = 1 / (1 + F·e); the short way the
+// area rule γ = 1 / (1 + 1.5·(ex + ey) / 0.575).
+// Rows: 1.4G+1.6Q: V = 70, M'x = 0.4·1.4 = 0.56, M'y = 0.28 (ex 0.008,
+// ey 0.004); G+Q+E(9): V = 50, M'x = 0.4·31 = 12.4, M'y = 0.2 (ex 0.248,
+// ey 0.004); the rest smaller. Centroid rule: V/γ 70.20 (F 0.357) or 70.50
+// (F 0.886) for the first row against 54.43 or 60.99: the first governs.
+// Area rule: γ = 0.969646 (V/γ 72.19) against 0.603356 (82.87): E(9) governs.
+TEST_F(GoldenFootingPunchingTest, ACornerFootingsMomentFactorsInEachCorner) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t first = FirstRecordOf(2);
+    ASSERT_GT(first, 0);
+    model::SingleFootingEntry& footing = m.SingleFootingTable[2];
+    ASSERT_EQ(footing.V2, 150);
+    ASSERT_EQ(footing.V3, 150);
+    ASSERT_EQ(footing.V6, 60);
+    model::FoundationRecord f;
+    rt::Get(model::FoundationFileNo, first, f);
+    const std::int32_t column = f.Get(model::FoundationRecord::ColumnA);
+    ASSERT_EQ(m.ColumnTable[static_cast<std::size_t>(column)].SizeX, 30);
+    model::VerticalMemberRecord c;
+    rt::Get(model::ColumnFileNo, column, c);
+    using VM = model::VerticalMemberRecord;
+    for (int k = 1; k <= 22; ++k) {
+        c.Set(VM::AxialForce, k, 0.0f);
+        c.Set(VM::BottomMomentX, k, 0.0f);
+        c.Set(VM::BottomMomentY, k, 0.0f);
+    }
+    c.Set(VM::AxialForce, 1, 50.0f);
+    c.Set(VM::BottomMomentX, 1, 1.0f);
+    c.Set(VM::BottomMomentY, 1, 0.5f);
+    c.Set(VM::BottomMomentX, 9, 30.0f);
+    rt::Put(model::ColumnFileNo, column, c);
+
+    const double eta = 1 / (1 + std::sqrt(575.0));
+    const auto centroidRule = [&](double E, double e) { return 1 / (1 + eta * 100 * e * 6325 * E / 3054762.4); };
+    const double areaRule = 1 / (1 + 1.5 * 0.252 / 0.575);  // the E(9) row
+    struct Corner {
+        const char* name;
+        std::int16_t placeX, placeY;  // 1 flush with the + edge, 2 with the - edge
+        double Ex, Ey, Xt, Yt;
+        bool xLong;                   // the starts lie along x: x takes the centroid rule
+    } corners[] = {
+        {"-X/-Y", 2, 2, 43.125, 43.125, 14.375, 14.375, true},    // R (0, 57.5), C (57.5, 57.5)
+        {"+X/+Y", 1, 1, 106.875, 106.875, 43.125, 14.375, true},  // R (150, 92.5), C (92.5, 92.5)
+        {"+X/-Y", 1, 2, 106.875, 43.125, 14.375, 14.375, false},  // R (92.5, 0), C (92.5, 57.5)
+        {"-X/+Y", 2, 1, 43.125, 106.875, 14.375, 43.125, false},  // R (57.5, 150), C (57.5, 92.5)
+    };
+    for (const Corner& k : corners) {
+        footing.V4 = k.placeX;
+        footing.V5 = k.placeY;
+        shear_punching::FootingPunchingResult r;
+        const std::string text = PrintText([&] { r = shear_punching::CheckFootingPunching(2, first); });
+        ASSERT_TRUE(r.Printed) << k.name;
+        EXPECT_NEAR(r.Up, 115.0, 1e-3) << k.name;
+        EXPECT_NEAR(r.Ex, k.Ex, 1e-3) << k.name;
+        EXPECT_NEAR(r.Ey, k.Ey, 1e-3) << k.name;
+        EXPECT_NEAR(r.Ix, 3054762.4, 1) << k.name;
+        EXPECT_NEAR(r.Iy, 3054762.4, 1) << k.name;
+        EXPECT_NEAR(std::fabs(r.xFar - r.Ex), k.Xt, 1e-3) << k.name;
+        EXPECT_NEAR(std::fabs(r.yFar - r.Ey), k.Yt, 1e-3) << k.name;
+        const auto cut = [](double v) { return " " + common::StrDot(std::floor(v * 100) / 100) + " cm"; };
+        EXPECT_NE(text.find("Xt=" + cut(k.Xt) + "    Yt=" + cut(k.Yt)), std::string::npos) << k.name << "\n" << text;
+        const double gLong = centroidRule(k.xLong ? k.Ex : k.Ey, k.xLong ? 0.008 : 0.004);
+        const double gx = k.xLong ? gLong : areaRule, gy = k.xLong ? areaRule : gLong;
+        EXPECT_NEAR(r.gammaX, gx, 1e-5) << k.name;
+        EXPECT_NEAR(r.gammaY, gy, 1e-5) << k.name;
+        EXPECT_NEAR(r.Mxg, k.xLong ? 0.56 : 12.4, 1e-5) << k.name;
+        EXPECT_NEAR(r.Myg, k.xLong ? 0.2 : 0.28, 1e-5) << k.name;
+        EXPECT_NEAR(r.Vdx, k.xLong ? 70 : 50, 1e-4) << k.name;
+        EXPECT_NEAR(r.Vdy, k.xLong ? 50 : 70, 1e-4) << k.name;
+        EXPECT_NEAR(r.Vpx, r.Vp * gx, 1e-4) << k.name;
+        EXPECT_NEAR(r.Vpy, r.Vp * gy, 1e-4) << k.name;
+    }
 }
 
 // The first footing carries the column of its node and names the next

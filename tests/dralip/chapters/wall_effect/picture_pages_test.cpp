@@ -3,7 +3,9 @@
 // scaled rectangle on the printer (recorded), a missing file and a picture
 // the decoder rejects.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,8 +32,15 @@ using namespace wall_effect;
 class PicturePagesTest : public SlabBeamFixture {
 protected:
     void TearDown() override {
+        if (SelectionDialog().Loaded()) SelectionDialog().Unload();
         print::ProgramPrinter().UsePdfFile(dir.File("unused.pdf"));
         SlabBeamFixture::TearDown();
+    }
+    // The selection dialog opened on the project's building view, as the
+    // engineer opens it: its box shows the picture the page prints.
+    static void OpenDialogOnTheView() {
+        if (SelectionDialog().Loaded()) SelectionDialog().Unload();
+        ShowPrintSelection();
     }
     // A storey picture file of a w x h pixel picture.
     void WriteStoreyPicture(int storey, int w, int h) {
@@ -152,24 +161,81 @@ TEST_F(PicturePagesTest, ARejectedPicturePrintsItsCaptionWithoutAPicture) {
 }
 
 // The building view: no page without a view; with one, the title and the
-// view at most 180 mm wide.
-TEST_F(PicturePagesTest, TheBuildingViewPageAndItsWidthLimit) {
+// project's picture at its own size, at most 180 mm wide. The dialog's box
+// shows the picture scaled to its height (4400 twips, 77.6 mm), never what
+// the page takes.
+//   945 x 378 px at 3.7795 px/mm: 250.0 x 100.0 mm, wider than 180 mm:
+//     r = 180 / 250.0, drawn 180.0 x 72.0 mm.
+//   567 x 378 px: 150.0 x 100.0 mm, not wider than 180 mm: drawn so.
+TEST_F(PicturePagesTest, TheBuildingViewPageTakesThePictureAtItsOwnSize) {
     PRNSEC& d = SelectionDialog();
     d.CIZ3D.SetVisible(false);
     EXPECT_TRUE(Printed([] { PrintBuildingViewPage(); }).empty());
-    d.CIZ3D.SetVisible(true);
-    d.CIZ3D.Move(0, 0, 15 * static_cast<int>(Px(250)), 15 * static_cast<int>(Px(100)));
-    const QImage view = BuildingViewPicture();
-    ASSERT_FALSE(view.isNull());
-    const auto blits = Printed([] { PrintBuildingViewPage(); });
-    ASSERT_FALSE(blits.empty());
-    const double w = view.width() / kScreenPixelsPerMm, h = view.height() / kScreenPixelsPerMm;
-    const double r = w > 180 ? 180 / w : 1;
-    EXPECT_NEAR(blits.back().coords[2], r * w, 0.01);
-    EXPECT_NEAR(blits.back().coords[3], r * h, 0.01);
-    const std::string gpr = PrintGraphic([] { PrintBuildingViewPage(); });
-    EXPECT_NE(gpr.find("YAPI 3D G"), std::string::npos);
+    // A project without a picture: the dialog shows no view, the page is left out.
+    OpenDialogOnTheView();
+    EXPECT_FALSE(d.CIZ3D.Visible());
+    EXPECT_TRUE(Printed([] { PrintBuildingViewPage(); }).empty());
+    struct Case {
+        int w, h;               // pixels
+        double drawnW, drawnH;  // mm
+    } cases[] = {{945, 378, 180.0, 72.0}, {567, 378, 567 / kScreenPixelsPerMm, 378 / kScreenPixelsPerMm}};
+    for (const Case& c : cases) {
+        QImage image(c.w, c.h, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int x = 0; x < c.w; ++x) image.setPixel(x, c.h / 2, qRgb(0, 0, 0));
+        ASSERT_TRUE(image.save(QString::fromStdString(base + ".BMP"), "BMP"));
+        OpenDialogOnTheView();
+        ASSERT_TRUE(d.CIZ3D.Visible());
+        const auto blits = Printed([] { PrintBuildingViewPage(); });
+        ASSERT_FALSE(blits.empty()) << c.w;
+        EXPECT_NEAR(blits.back().coords[0], 17 + Engine.PageOffsetX, 0.01) << c.w;
+        EXPECT_NEAR(blits.back().coords[2], c.drawnW, 0.01) << c.w;
+        EXPECT_NEAR(blits.back().coords[3], c.drawnH, 0.01) << c.w;
+        // The graphic page file keeps the picture itself under its number.
+        std::int32_t n = 0;
+        const std::string gpr = PrintGraphic([&] {
+            PrintBuildingViewPage();
+            n = Pages.PicturesLoaded;
+            EXPECT_EQ(Pages.GifPicture[static_cast<std::size_t>(n)].width(), c.w);
+        });
+        EXPECT_NE(gpr.find("YAPI 3D G"), std::string::npos);
+    }
     d.CIZ3D.SetVisible(false);
+}
+
+// The printed page itself: the line across the 250 mm picture runs 180 mm
+// on the paper.
+TEST_F(PicturePagesTest, TheRenderedBuildingViewIs180MillimetresWide) {
+    QImage image(945, 378, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 187; y <= 191; ++y)
+        for (int x = 0; x < 945; ++x) image.setPixel(x, y, qRgb(0, 0, 0));
+    ASSERT_TRUE(image.save(QString::fromStdString(base + ".BMP"), "BMP"));
+    OpenDialogOnTheView();
+    PRNSEC& d = SelectionDialog();
+    ASSERT_TRUE(d.CIZ3D.Visible());
+    const std::string pdf = dir.File("view.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    PrintBuildingViewPage();
+    print::ProgramPrinter().EndDoc();
+    d.CIZ3D.SetVisible(false);
+    const std::string png = dir.File("view");
+    CommandOutput("pdftoppm -f 1 -l 1 -r 254 -gray -png -singlefile '" + pdf + "' '" + png + "'");
+    const QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    if (const char* keep = std::getenv("ZOV_KEEP_PAGE")) page.save(QString::fromUtf8(keep));
+    // The longest dark run of a row (10 pixels a millimetre) below the page
+    // header's rules, where the picture stands.
+    int best = 0;
+    for (int y = 300; y < std::min(page.height(), 1500); ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            run = qGray(page.pixel(x, y)) < 128 ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    }
+    EXPECT_NEAR(best / 10.0, 180.0, 1.0);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <QImage>
+
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/lang_text.h"
@@ -16,6 +18,7 @@
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/engine/selection_dialog.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/wall_effect/wall_effect_chapters.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
@@ -762,9 +765,15 @@ protected:
 
 TEST_F(MasonryLinearReportOnDemo, OpensWithTheBuildingViewAndLeavesOutTheBalancedCapacities) {
     ASSERT_EQ(model::BuildingClass.MasonryClass, 2);
+    // The project's building view, which the selection dialog shows.
+    QImage view(400, 300, QImage::Format_RGB32);
+    view.fill(Qt::white);
+    ASSERT_TRUE(view.save(QString::fromStdString(base + ".BMP"), "BMP"));
+    ShowPrintSelection();
     common::Language.EnglishFlag = 1;
     const std::string page = PrintGraphic([] { PrintLinearPerformanceReport(); });
     common::Language.EnglishFlag = 0;
+    SelectionDialog().Unload();
     EXPECT_NE(page.find("BUILDING 3D VIEW"), std::string::npos);
     EXPECT_EQ(page.find("BALANCED MOMENT CAPACITIES"), std::string::npos);
 }

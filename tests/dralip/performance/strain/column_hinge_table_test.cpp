@@ -317,3 +317,37 @@ TEST_F(StrainColumnTableVariety, ColumnSectionsOfEveryKind) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// Under working-stress design (design method 0) the design routines take a
+// reduced concrete strength; the panel rows name the panel's class by its
+// own value in the class table. The demo's concrete is C16 (160 kg/cm²),
+// shown "C16"; the working-stress value 10·Int(160/(1.6 + 24) + 0.8) = 70
+// would show "C7".
+class StrainPanelRowsWorkingStress : public StrainColumnTableOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = StrainColumnTableOnDemo::Spec();
+        s.workingStress = true;
+        return s;
+    }
+};
+
+TEST_F(StrainPanelRowsWorkingStress, ThePanelsConcreteCellNamesItsClass) {
+    ASSERT_EQ(model::Model.DesignMethod, 0);
+    const std::string text = Table();
+    const std::size_t at = text.find(">p");
+    ASSERT_NE(at, std::string::npos);
+    common::SetElementMaterial(1);
+    ASSERT_FLOAT_EQ(common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass], 160);
+    EXPECT_FLOAT_EQ(common::ConcreteStrength(common::Materials.CurrentConcreteClass), 70);
+    const std::size_t next = text.find('\n', at);
+    const std::string second = text.substr(next + 1, text.find('\n', next + 1) - next - 1);
+    EXPECT_NE(second.find("¡C16 "), std::string::npos) << second;
+    EXPECT_EQ(text.find("¡C7 ", at), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test

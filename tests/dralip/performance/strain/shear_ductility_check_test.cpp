@@ -23,6 +23,7 @@
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "dralip/performance/strain/strain_report.h"
+#include "dralip/plan/column_shear_section.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -211,6 +212,94 @@ TEST_F(ShearDuctilityFiveStoreys, SlenderPanelsTakeTheirMomentRatioAndAmplificat
     EXPECT_GT(slender, 0);
     EXPECT_GT(squat, 0);
     EXPECT_GT(raised, 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+namespace dralip::test {
+namespace {
+
+// The existing building with a polygonal jacket round one of its top-storey
+// columns, the two records naming each other. The jacket and the column it
+// encloses get moment capacities (".CAP") large enough for their capacity
+// shears to pass their resistances (the column's 15 times, the jacket's 6
+// times the demo's) and earthquake shears that do not cap them.
+class ShearDuctilityJacketed : public ShearDuctilityOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ShearDuctilityOnDemo::Spec();
+        s.columnVariety = true;
+        return s;
+    }
+};
+
+std::vector<std::string> RowCells(const std::string& text, std::int32_t column) {
+    const std::string label = "\xA1" "C" + seismic::MemberLabel(model::Model.ColumnTable[column].Number, model::Model.ColumnDivisor) + " ";
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return {};
+    const std::string row = text.substr(at, text.find('\r', at) - at);
+    std::vector<std::string> cells;
+    std::size_t from = 1;
+    for (std::size_t next; (next = row.find('\xA1', from)) != std::string::npos; from = next + 1) cells.push_back(row.substr(from, next - from));
+    return cells;
+}
+
+// The jacket is exempt from the brittleness tests of its demand and shows a
+// demand above its resistance held at 0.9999·Vr (Vr of about 38.8 t: the
+// held demand prints at most 0.01 below the Vr cell, never above); the column
+// it encloses is not: its demand past Vr prints with ">" and makes it
+// brittle. Neither passes the upper limit (the column's Ve of about 17 t
+// below 31.2 t, the jacket's about 49 t below 86.7 t).
+TEST_F(ShearDuctilityJacketed, TheJacketIsExemptAndItsDemandHeld) {
+    using V = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t jacket = m.ColumnTotal;
+    ASSERT_GT(jacket, m.ColumnCount);  // the polygon
+    V rec;
+    rt::Get(model::ColumnFileNo, jacket, rec);
+    const std::int32_t inner = rec.Get(V::LinkedMember);
+    ASSERT_GE(inner, 1);
+    ASSERT_EQ(ColumnSectionKind(inner), 1);
+    for (const std::int32_t c : {inner, jacket}) {
+        rt::Get(model::ColumnFileNo, c, rec);
+        for (const int k : {9, 10}) rec.Set(V::ShearX, k, 30.0f);
+        for (const int k : {11, 12}) rec.Set(V::ShearY, k, 30.0f);
+        rt::Put(model::ColumnFileNo, c, rec);
+    }
+    linear::ComputeMemberCapacities(2);
+    for (const std::int32_t c : {inner, jacket}) {
+        model::ColumnCapacityRecord cap;
+        rt::Get(model::ColumnCapacityFileNo, c, cap);
+        for (int k = 0; k < 30; ++k)
+            cap.Set(model::ColumnCapacityRecord::CurveMoment(k), cap.Get(model::ColumnCapacityRecord::CurveMoment(k)) * (c == inner ? 15.0f : 6.0f));
+        rt::Put(model::ColumnCapacityFileNo, c, cap);
+    }
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintShearDuctilityCheck(2); });
+    struct Case {
+        std::int32_t column;
+        bool enclosed;
+    };
+    for (const Case c : {Case{inner, false}, Case{jacket, true}}) {
+        const std::vector<std::string> cells = RowCells(text, c.column);
+        ASSERT_EQ(cells.size(), 10u) << c.column;
+        const double veX = std::stod(cells[2]), vrX = std::stod(cells[4].substr(1));
+        EXPECT_EQ(cells[4][0], c.enclosed ? '<' : '>') << c.column;
+        if (c.enclosed) {
+            for (const std::size_t k : {2u, 3u, 5u, 6u}) {
+                const double held = std::stod(cells[k]), vr = std::stod(cells[k < 5 ? 4 : 7].substr(1));
+                EXPECT_LE(held, vr) << c.column << " " << cells[k];
+                EXPECT_GE(held, vr - 0.01) << c.column << " " << cells[k];
+            }
+            EXPECT_EQ(cells[9], "  DC \xF2 ") << c.column;
+            // The upper-limit cell still takes the demand before holding.
+            EXPECT_GT(std::stod(cells[8]), vrX + 1) << c.column;
+        } else {
+            EXPECT_GT(veX, vrX) << c.column;
+            EXPECT_EQ(cells[9], "  BR \xF1 ") << c.column;
+        }
+        EXPECT_EQ((nonlinear::RetrofitMarks.ColumnCheckFlags[c.column] & 2) != 0, !c.enclosed) << c.column;
+    }
 }
 
 }  // namespace
