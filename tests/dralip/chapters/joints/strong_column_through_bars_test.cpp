@@ -2,7 +2,7 @@
 // of larger top bars that neither runs through the support: the same demo
 // joint as the viewer's check, the same values by the neighbour-bar option
 // as the project's options leave it (0), and the beams' own bars with the
-// option at 1.
+// option an engineer stores at 1.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,9 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "tools/demo/demo_through_top_bars.h"
 
 namespace dralip::test {
@@ -68,13 +70,16 @@ TEST_F(StrongColumnThroughBarsTest, TheNeighboursLargerTopBarsCountByTheOption) 
     }
     ASSERT_GE(column, 1);
     struct Case {
+        const char* stored;  // the engineer's stored value, none: the default
         int option;
         double firstPos, secondNeg, plusX, minusX;
     };
-    const int saved = joints::JointSettings.NeighbourBarOption;
-    for (const Case k : {Case{0, 7.444587, -7.444587, 21.958644, -21.958644},
-                         Case{1, 3.802853, -7.444587, 18.316909, -21.958644}}) {
-        joints::JointSettings.NeighbourBarOption = k.option;
+    for (const Case k : {Case{nullptr, 0, 7.444587, -7.444587, 21.958644, -21.958644},
+                         Case{"1", 1, 3.802853, -7.444587, 18.316909, -21.958644}}) {
+        if (k.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "NeighbourBarOption", k.stored);
+        model::LoadNamedSettingsFromStore();
+        joints::LoadJointSettings();
+        ASSERT_EQ(joints::JointSettings.NeighbourBarOption, k.option);
         rt::Get(model::ColumnFileNo, column, model::WorkBuffers.Vertical[0]);
         joints::StrongColumnJointResult r;
         joints::StrongColumnJointCheck(column, 0, r);
@@ -98,7 +103,9 @@ TEST_F(StrongColumnThroughBarsTest, TheNeighboursLargerTopBarsCountByTheOption) 
         EXPECT_NEAR(r.BeamXPos, k.plusX, 1e-5) << k.option;
         EXPECT_NEAR(r.BeamXNeg, k.minusX, 1e-5) << k.option;
     }
-    joints::JointSettings.NeighbourBarOption = saved;
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    joints::LoadJointSettings();
 }
 
 }  // namespace
