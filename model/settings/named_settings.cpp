@@ -244,7 +244,7 @@ constexpr NamedSetting Rows[] = {
 
     // Strong-column, shear and joint checks.
     {"WallShearAreaOption", 0, "wall shear check: 1 a polygon wall takes its stored shear areas (when they exceed 0.7 of its area) and a rectangle 5/6 of its area, 0 the whole area"},
-    {"NeighbourBarOption", 1, "bars taken from the neighbour over a support (beam support bar shares, strong-column joint data, joint shear): 0 no wide-neighbour shares and the larger top bars running through of two beams meeting at a support count; 1 or more the level and width rules, and at a joint only the bars within the narrowest beam of a group"},
+    {"NeighbourBarOption", 0, "bars taken from the neighbour over a support (beam support bar shares, strong-column joint data, joint shear): 0 no wide-neighbour shares and the larger top bars running through of two beams meeting at a support count; 1 or more the level and width rules, and at a joint only the bars within the narrowest beam of a group"},
     {"JointWidthOption", 0, "joint shear: 1 makes the joint width of the TDY rule take that of the EC rule, 2 makes a group of several beams take its largest TDY-rule width"},
 
     // Punching shear.

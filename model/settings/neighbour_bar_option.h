@@ -5,7 +5,7 @@
 // leaves the wide-neighbour level and width rules out of the support bar
 // shares; 1 or more applies the narrow-beam rules in both. The options give it
 // at no place either program knows, so it is the named setting
-// NeighbourBarOption.
+// NeighbourBarOption, 0 as an option no line supplies reads.
 
 #include <cstdint>
 
@@ -13,11 +13,9 @@
 
 namespace model {
 
-// The table is a constant of the program: looked up once, not at every
-// joint that asks.
-inline std::int32_t NeighbourBarOption() {
-    static const std::int32_t value = NamedSettingWhole("NeighbourBarOption");
-    return value;
-}
+// The row's value as the start-up left it (an engineer's stored value, else
+// the default): looked up through the table's index at each ask, so that a
+// value stored and loaded later is the one the next joint takes.
+inline std::int32_t NeighbourBarOption() { return NamedSettingWhole("NeighbourBarOption"); }
 
 }  // namespace model

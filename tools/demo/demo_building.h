@@ -592,6 +592,9 @@ struct BuildingSpec {
     // (tools/demo/demo_support_moments.cpp).
     bool supportMoments = false;
     bool hoggingLine = false;
+    // A joint where a beam's larger top bars meet its neighbour's smaller
+    // ones, neither running through (tools/demo/demo_through_top_bars.h).
+    bool throughTopBars = false;
     // The columns at the ends of every wall panel are its end zones: their
     // ".COL" records name the panel's ".SWL" record
     // (tools/demo/demo_panel_end_columns.cpp).

@@ -25,6 +25,7 @@
 #include "tools/demo/demo_panel_survey.h"
 #include "tools/demo/demo_seismic_rows.h"
 #include "tools/demo/demo_seismic_variants.h"
+#include "tools/demo/demo_through_top_bars.h"
 #include "tools/demo/stroke_font.h"
 #include "model/project/project_text.h"
 #include "model/libraries/profile_lists.h"
@@ -356,6 +357,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabStrips) WriteSlabStripResults(b, r.basePath);
         if (spec.supportMoments) WriteSupportMoments(b, r.basePath);
         if (spec.hoggingLine) WriteHoggingLine(b, r.basePath);
+        if (spec.throughTopBars) WriteThroughTopBars(b, r.basePath);
         if (spec.panelEndColumns) WritePanelEndColumns(b, r.basePath);
         if (spec.retrofitColumns && spec.existing) WriteRetrofitColumnResults(b, r.basePath);
         if (spec.columnVariety) WriteColumnVarietyResults(b, r.basePath);

@@ -285,7 +285,8 @@ TEST_F(SpanSteelTest, SlabSectionMembersTakeSpacingsUnlessExisting) {
 // width ratio of them counts, unless the project's option leaves the rule out.
 TEST_F(SpanSteelTest, AWideNeighbourGivesTheWidthRatioOfItsBars) {
     EXPECT_EQ(capacity::CapacitySettings.NeighbourBarOption, model::NamedSettingWhole("NeighbourBarOption"));
-    ASSERT_NE(capacity::CapacitySettings.NeighbourBarOption, 0);
+    // The project's options leave the rule off (0); switched on here.
+    capacity::CapacitySettings.NeighbourBarOption = 1;
     auto& table = model::Model.BeamTable;
     table[4].Width = static_cast<std::int16_t>(table[5].Width * 5 / 2);
     double top = 0, bottom = 0;
