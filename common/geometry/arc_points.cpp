@@ -27,17 +27,14 @@ ArcCircle ArcCircleOf(double x1, double y1, double x2, double y2, double height)
     return c;
 }
 
-std::int32_t ArcPoints(double x1, double y1, double x2, double y2, double& height, double outer, double inner,
-                       std::int32_t& n) {
+std::int32_t ArcSegmentPoints(double x1, double y1, double x2, double y2, double& height, double outer,
+                              double inner, std::int32_t n, ArcMiddle* middle) {
     double h = std::fabs(height);
     const double sgn = height > 0 ? 1.0 : -1.0;
-    if (h == 0) return 0;
+    if (h == 0 || n < 1) return 0;
     const double c = Hypot(x2 - x1, y2 - y1);
     if (h > c) return 0;
-    if (n < 16) n = 16;
     const bool ring = std::fabs(inner) > 0;
-    const std::int32_t maxN = ring ? ArcMaxRingSegments : ArcMaxSegments;
-    if (n > maxN) n = maxN;
     const double s = c / 2;
     if (h > 0.999 * s) {
         h = s;
@@ -76,11 +73,29 @@ std::int32_t ArcPoints(double x1, double y1, double x2, double y2, double& heigh
         }
         count = 2 * n + 1;
     }
-    const double pm = a1 + (a2 - a1) / 2;
-    L.ArcX[100] = static_cast<float>(o.ox + (R + outer) * std::cos(pm));
-    L.ArcY[100] = static_cast<float>(o.oy + (R + outer) * std::sin(pm));
-    L.ArcX[101] = static_cast<float>((a2 - a1) * R);
+    if (middle) {
+        const double pm = a1 + (a2 - a1) / 2;
+        middle->x = static_cast<float>(o.ox + (R + outer) * std::cos(pm));
+        middle->y = static_cast<float>(o.oy + (R + outer) * std::sin(pm));
+        middle->length = static_cast<float>((a2 - a1) * R);
+    }
     return count + 1;
+}
+
+std::int32_t ArcPoints(double x1, double y1, double x2, double y2, double& height, double outer, double inner,
+                       std::int32_t& n) {
+    if (height == 0) return 0;
+    if (std::fabs(height) > Hypot(x2 - x1, y2 - y1)) return 0;
+    if (n < 16) n = 16;
+    const std::int32_t maxN = std::fabs(inner) > 0 ? ArcMaxRingSegments : ArcMaxSegments;
+    if (n > maxN) n = maxN;
+    ArcMiddle middle;
+    const std::int32_t count = ArcSegmentPoints(x1, y1, x2, y2, height, outer, inner, n, &middle);
+    ArcListState& L = ArcLists;
+    L.ArcX[100] = middle.x;
+    L.ArcY[100] = middle.y;
+    L.ArcX[101] = middle.length;
+    return count;
 }
 
 double ArcCentrePoints(double x1, double y1, double x2, double y2, double& height, double& Tx, double& Ty) {

@@ -40,6 +40,18 @@ inline constexpr std::int32_t ArcMaxRingSegments = 48;
 std::int32_t ArcPoints(double x1, double y1, double x2, double y2, double& height, double outer, double inner,
                        std::int32_t& n);
 
+// The same points for exactly n segments (n from 1; the caller keeps n + 1,
+// or 2n + 2 with a second arc, within the lists): nothing is written at
+// positions 100 and 101; `middle`, when given, receives the arc's mid point
+// on the first arc and the arc length on the radius itself. Result 0 for a
+// height of 0 or above the chord length, or n below 1.
+struct ArcMiddle {
+    float x = 0, y = 0;
+    float length = 0;
+};
+std::int32_t ArcSegmentPoints(double x1, double y1, double x2, double y2, double& height, double outer,
+                              double inner, std::int32_t n, ArcMiddle* middle);
+
 // The centre O and radius of the arc with the chord P1 -> P2 and the height h
 // (|h| at most half the chord), and the centre's distance d from the chord's
 // mid point; used by the arc routines.

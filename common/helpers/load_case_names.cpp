@@ -58,7 +58,8 @@ struct Column {
 
 class Builder {
 public:
-    Builder(LoadCasePort& port, const LoadCaseInputs& in) : port_(port), in_(in) {}
+    Builder(LoadCasePort& port, const LoadCaseInputs& in, const BeamCaseRecord* beam)
+        : port_(port), in_(in), sheetBeam_(beam) {}
 
     void Run() {
         LoadCaseTableState& t = LoadCaseTable;
@@ -67,12 +68,13 @@ public:
         t.SoilCasePresent = 0;
         t.ThermalCasePresent = 0;
         t.RowCount = 0;
-        beam_ = port_.MainBeamRecord();
+        beam_ = sheetBeam_ ? *sheetBeam_ : port_.MainBeamRecord();
         vertical_ = port_.MainVerticalRecord();
         const std::int32_t kind = in_.CurrentMemberKind;
         panelBeam_ = kind == 2 && beam_.PanelRecord > 0;
         BuildRows();
         SetDefaults();
+        bool filled = true;
         switch (kind) {
             case 2:
                 if (panelBeam_)
@@ -91,12 +93,16 @@ public:
                 FoundationBranch(3);
                 break;
             case 15:
-                if (in_.PileRecordCount > 0) PileBranch();
+                filled = in_.PileRecordCount > 0;
+                if (filled) PileBranch();
                 break;
             default:
+                filled = false;
                 break;
         }
-        ScaleVerticalSeismic();
+        // A kind without values of its own keeps the earlier values as they
+        // are: they were scaled when they were filled.
+        if (filled) ScaleVerticalSeismic();
         if (in_.InfillWallEffect > 0 && in_.Nonlinear == 0) {
             if (kind == 2 && !panelBeam_) Mark(4, false);
             if (kind == 3) Mark(7, true);
@@ -394,6 +400,7 @@ private:
 
     LoadCasePort& port_;
     const LoadCaseInputs& in_;
+    const BeamCaseRecord* sheetBeam_;
     BeamCaseRecord beam_;
     VerticalCaseRecord vertical_;
     bool panelBeam_ = false;
@@ -410,7 +417,13 @@ std::string TemperatureText(float change) { return StrDot(change); }
 void LoadCaseNames() {
     if (!registered) return;
     const LoadCaseInputs in = registered->Inputs();
-    Builder(*registered, in).Run();
+    Builder(*registered, in, nullptr).Run();
+}
+
+void LoadCaseNames(const BeamCaseRecord& beam) {
+    if (!registered) return;
+    const LoadCaseInputs in = registered->Inputs();
+    Builder(*registered, in, &beam).Run();
 }
 
 void FillFeaCasePickers() {

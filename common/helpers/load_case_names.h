@@ -138,6 +138,10 @@ std::string TemperatureText(float change);
 
 // Rebuilds LoadCaseTable for the member in work and shows the strip.
 void LoadCaseNames();
+// The same for a beam or a wall-panel beam: `beam` is the member's record as
+// its sheet read it (the wall-panel record in work stays the main vertical
+// work buffer the sheet filled).
+void LoadCaseNames(const BeamCaseRecord& beam);
 
 // Refills the two pickers of the finite-element views.
 void FillFeaCasePickers();

@@ -112,10 +112,12 @@ void BeamPlanOutline(std::int32_t beam, double margin) {
 
 std::int32_t ArcBandPoints(double x1, double y1, double x2, double y2, double& rise, double outer, double inner,
                            std::int32_t n) {
-    const std::int32_t count = ArcPoints(x1, y1, x2, y2, rise, outer, inner, n);
+    // n segments as given; the middle point goes to position 200.
+    ArcMiddle middle;
+    const std::int32_t count = ArcSegmentPoints(x1, y1, x2, y2, rise, outer, inner, n, &middle);
     if (count == 0) return 0;
-    ArcLists.ArcX[200] = ArcLists.ArcX[100];
-    ArcLists.ArcY[200] = ArcLists.ArcY[100];
+    ArcLists.ArcX[200] = middle.x;
+    ArcLists.ArcY[200] = middle.y;
     return count;
 }
 

@@ -23,8 +23,9 @@ void BeamPlanOutline(std::int32_t beam, double margin);
 // arc point lists (common::ArcLists); the arc's middle point at index 200.
 // A rise of 0, or one above the chord, gives 0 and writes nothing; one above
 // 0.999 of half the chord is clamped to half the chord (written back).
-// Segment counts follow the arc point builder's limits (16 to 98, 48 with
-// an inner edge). Returns the number of points.
+// `n` segments as given (the caller keeps 2n + 2 within the lists); the
+// arc point builder's positions 100 and 101 are left alone. Returns the
+// number of points, n + 1 or 2n + 2.
 std::int32_t ArcBandPoints(double x1, double y1, double x2, double y2, double& rise, double outer, double inner,
                            std::int32_t n);
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/controls/but_frm.h"
+#include "common/controls/button.h"
 #include "common/helpers/axis_geometry.h"
 #include "platform/gui/application.h"
 #include "platform/gui/controls.h"
@@ -43,7 +45,10 @@ void ScaleControls(const std::vector<gui::Control*>& controls, float f) {
         if (!c) continue;
         double font = 0;
         bool keepHeight = false;
-        if (dynamic_cast<gui::Label*>(c) || dynamic_cast<gui::OptionButton*>(c) || dynamic_cast<gui::TextBox*>(c)) {
+        bool keepFont = false;
+        if (dynamic_cast<Button*>(c) || dynamic_cast<ButFrm*>(c)) {
+            keepFont = true;  // the program's own buttons and button frames: sizes only
+        } else if (dynamic_cast<gui::Label*>(c) || dynamic_cast<gui::OptionButton*>(c) || dynamic_cast<gui::TextBox*>(c)) {
             font = c->FontSize() / f;
         } else if (dynamic_cast<gui::CheckBox*>(c) || dynamic_cast<gui::ListBox*>(c)) {
             font = c->FontSize() / f / 1.01;
@@ -53,7 +58,7 @@ void ScaleControls(const std::vector<gui::Control*>& controls, float f) {
         } else {
             continue;
         }
-        c->SetFontSize(font);
+        if (!keepFont) c->SetFontSize(font);
         const double w = c->Width() / f, h = c->Height() / f, l = c->Left() / f, t = c->Top() / f;
         c->SetWidth(w);
         if (!keepHeight) c->SetHeight(h);

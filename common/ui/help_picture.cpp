@@ -9,9 +9,20 @@ namespace common {
 
 HelpHoverState HelpHover;
 
-void HoverHelpPicture() {
+namespace {
+
+// The registered port, or without one the plain port: the pointer from the
+// desktop, the help calls to the help picture window.
+ViewerPort& Port() {
+    static ViewerPort plain;
     ViewerPort* port = CurrentViewerPort();
-    if (!port) return;
+    return port ? *port : plain;
+}
+
+}  // namespace
+
+void HoverHelpPicture() {
+    ViewerPort* port = &Port();
     HelpHoverState& h = HelpHover;
     const QPoint p = port->PointerPosPx();
     const QWidget* under = port->WindowAtPx(p);
@@ -50,8 +61,7 @@ void HoverHelpPicture() {
 }
 
 void MarkRatioOnHelpPicture(double setting8_8) {
-    ViewerPort* port = CurrentViewerPort();
-    if (!port) return;
+    ViewerPort* port = &Port();
     const std::string text = setting8_8 == 1 ? "0.2" : setting8_8 == 2 ? "0.3" : "";
     if (text.empty()) return;
     port->WriteOnHelpPicture(34, 44, 210, 15, text, false, 10);

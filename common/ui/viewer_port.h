@@ -5,7 +5,8 @@
 // of the seismic report and the help picture window. The viewer implements
 // it and registers itself with SetViewerPort when its main window loads;
 // without a registered port (or for a service the port leaves at its
-// default) those helpers change only their own state.
+// default) those helpers change only their own state, except the help calls,
+// which go to the help picture window the viewer registers.
 
 #include <cstdint>
 #include <string>
@@ -117,20 +118,38 @@ public:
     virtual QPoint PointerPosPx() const;
     virtual const QWidget* WindowAtPx(QPoint p) const;
     // The help window shows help picture `picture` (sized to it plus 2
-    // pixels, shown without taking the focus, made layered).
-    virtual void ShowHelpPicture(std::int32_t /*picture*/) {}
-    virtual void SetHelpOpacity(std::int32_t /*alpha*/) {}
-    virtual void MoveHelpWindow(std::int32_t /*xPx*/, std::int32_t /*yPx*/) {}
-    virtual void HideHelpWindow() {}
+    // pixels, shown without taking the focus, made layered), takes the
+    // opacity 0..255, is placed at a screen point and hidden.
+    // By default these go to the registered help picture window.
+    virtual void ShowHelpPicture(std::int32_t picture);
+    virtual void SetHelpOpacity(std::int32_t alpha);
+    virtual void MoveHelpWindow(std::int32_t xPx, std::int32_t yPx);
+    virtual void HideHelpWindow();
     // Writes text on help picture `picture` of the picture library (colour
-    // index of the 16 colours, bold, font size in points).
-    virtual void WriteOnHelpPicture(std::int32_t /*picture*/, std::int32_t /*x*/, std::int32_t /*y*/,
-                                    std::int32_t /*colour*/, const std::string& /*text*/, bool /*bold*/,
-                                    double /*size*/) {}
+    // index of the 16 colours, bold, font size in points). By default it goes
+    // to the registered help picture window.
+    virtual void WriteOnHelpPicture(std::int32_t picture, std::int32_t x, std::int32_t y, std::int32_t colour,
+                                    const std::string& text, bool bold, double size);
 };
 
 // The registered port (nullptr when none).
 void SetViewerPort(ViewerPort* port);
 ViewerPort* CurrentViewerPort();
+
+// The viewer's help picture window, which answers the help calls of every
+// port that leaves them at their default (nothing happens without one).
+class HelpPictureWindow {
+public:
+    virtual ~HelpPictureWindow() = default;
+    virtual void ShowPicture(std::int32_t picture) = 0;
+    virtual void SetOpacity(std::int32_t alpha) = 0;
+    virtual void MoveTo(std::int32_t xPx, std::int32_t yPx) = 0;
+    virtual void HideWindow() = 0;
+    virtual void WriteOnPicture(std::int32_t picture, std::int32_t x, std::int32_t y, std::int32_t colour,
+                                const std::string& text, bool bold, double size) = 0;
+};
+
+void SetHelpPictureWindow(HelpPictureWindow* window);
+HelpPictureWindow* CurrentHelpPictureWindow();
 
 }  // namespace common

@@ -266,7 +266,7 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     if (p) PrintOnPicture(BeamSheetTitle(member));
     // The member's load-case table and its strip over the sheet: the table
     // panel below ends where the strip ends.
-    common::LoadCaseNames();
+    common::LoadCaseNames(BeamCaseRecordOf(s.Beam));
     s.SlabReduction = SlabReductionOf(s.Beam);
     const double e = TablePanelEdge(member);
     if (p) {

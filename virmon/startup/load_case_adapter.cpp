@@ -78,6 +78,8 @@ common::VerticalCaseRecord VerticalCases(const VerticalMemberRecord& r) {
 
 }  // namespace
 
+common::BeamCaseRecord BeamCaseRecordOf(const model::BeamRecord& record) { return BeamCases(record); }
+
 common::LoadCaseInputs LoadCaseAdapter::Inputs() const {
     const ProjectModel& m = Model;
     common::LoadCaseInputs in;

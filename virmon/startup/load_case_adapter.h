@@ -15,6 +15,10 @@
 #include "common/controls/res_prn.h"
 #include "common/helpers/load_case_names.h"
 
+namespace model {
+struct BeamRecord;
+}
+
 namespace virmon {
 
 // The forces of finite-element segment `page` (from 1) of the member whose
@@ -26,6 +30,10 @@ bool ReadFeaSegmentForces(std::int32_t page, common::FeaMemberForces& forces);
 // Hides the main window's load-case strip: a sheet that shows no load-case
 // table of its own takes it away, so no earlier member's table stays over it.
 void HideLoadCaseStrip();
+
+// The load-case arrays of a beam record as a sheet read it, for
+// common::LoadCaseNames(beam).
+common::BeamCaseRecord BeamCaseRecordOf(const model::BeamRecord& record);
 
 class LoadCaseAdapter final : public common::LoadCasePort {
 public:

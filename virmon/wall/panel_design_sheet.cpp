@@ -35,6 +35,7 @@
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
+#include "virmon/startup/load_case_adapter.h"
 #include "virmon/wall/panel_elevation.h"
 #include "virmon/wall/panel_reinforcement.h"
 #include "virmon/wall/wall_services.h"
@@ -519,8 +520,8 @@ void DrawPanelDesignResults(std::int32_t member, std::int16_t mode) {
     Geometry(member, beam, wall);
     PanelList.PanelMeshLength = s.ClearLength;
     if (!Sheet()) return;
-    // 7. The case names and the box.
-    common::LoadCaseNames();
+    // 7. The case names (of this panel beam's record) and the box.
+    common::LoadCaseNames(BeamCaseRecordOf(beam));
     // The box ends with the result-case strip; a strip that is not laid out
     // ends where it does on a full sheet, as on the beam sheet.
     constexpr double StripEnd = 596;

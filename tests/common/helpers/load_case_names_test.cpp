@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/helpers/language_state.h"
@@ -345,6 +346,142 @@ TEST_F(LoadCaseNamesTest, FiniteElementPickers) {
     EXPECT_EQ(port.pickerParts.size(), 6u);
     EXPECT_EQ(port.pickerParts[2], "Q12 Plate shear stress");
     EXPECT_EQ(port.unticked, 1);
+}
+
+// A panel beam: the beam record the sheet passes in (wall-panel record 4),
+// the wall-panel record in the main vertical buffer (no member below, bottom
+// storey 2: eleven columns), moments shown times 2 and forces times 3. The
+// main beam buffer holds an ordinary beam and must not be read.
+TEST_F(LoadCaseNamesTest, PanelBeamBranch) {
+    port.in.MomentUnitFactor = 2;
+    port.in.ForceUnitFactor = 3;
+    port.in.ShowNonlinearCases = 1;
+    port.in.Nonlinear = 1;
+    port.in.ShowCapacityCases = 1;
+    port.in.SpectrumCodeFlag = 1;
+    port.in.StructuralSystemFlag = 1;
+    BeamCaseRecord sheet;
+    sheet.PanelRecord = 4;
+    sheet.LeftMoment = Ramp(100);
+    sheet.RightMoment = Ramp(200);
+    sheet.LeftShear = Ramp(500);
+    sheet.RightShear = Ramp(600);
+    sheet.LeftTorsion = Ramp(900);
+    port.vertical.TopMomentX = Ramp(10);
+    port.vertical.BottomMomentX = Ramp(20);
+    port.vertical.TopMomentY = Ramp(30);
+    port.vertical.BottomMomentY = Ramp(40);
+    port.vertical.AxialForce = Ramp(50);
+    port.vertical.ShearX = Ramp(60);
+    port.vertical.ShearY = Ramp(70);
+    port.vertical.MemberBelow = 0;
+    port.vertical.BottomStorey = 2;
+    VerticalCaseRecord wallNl;  // file 35, record 4
+    wallNl.TopMomentX = Ramp(-10);
+    port.nonlinearWallFile[4] = wallNl;
+    BeamCaseRecord beamNl;  // beam file, record BeamTotal 12 + member 3
+    beamNl.LeftMoment = Ramp(-100);
+    beamNl.RightShear = Ramp(-600);
+    port.beamFile[15] = beamNl;
+    port.wallCapacity.CapacityMoment = {1, 2, 3, 4};
+    port.wallCapacity.CapacityAxial = {5, 6, 7, 8};
+    port.wallCapacity.CapacityShear = {9, 10, 11, 12};
+
+    LoadCaseNames(sheet);
+
+    const LoadCaseTableState& t = LoadCaseTable;
+    // Rows: 7 patterns, 4 seismic, 4 nonlinear, 2 first-stage (a panel
+    // beam), 4 capacity, 2 wind.
+    EXPECT_EQ(Indexes(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 23, 24, 25, 26, 16, 17, 27, 28, 29,
+                                           30, 13, 14}));
+    EXPECT_EQ(t.ValueColumnCount, 11);
+    EXPECT_EQ(t.ShownRowCount, 23);
+    EXPECT_EQ(t.StripTop, 38);
+    EXPECT_EQ(t.StripLeft, 5);
+    EXPECT_EQ(t.StripDecimalLength, 10);
+    const std::vector<std::string> headers = {"LOAD CASE",  "ustMx (tm)", "altMx (tm)", "ustMy (tm)",
+                                              "altMy (tm)", "Nz (t)",     "Tx (t)",     "Ty (t)",
+                                              "Sol M (tm)", "Sag M (tm)", "Sol T (t)",  "Sag T (t)"};
+    const std::vector<int> widths = {85, 80, 80, 80, 80, 72, 72, 80, 80, 80, 80, 80};
+    for (long c = 0; c <= 11; ++c) {
+        EXPECT_EQ(t.ColumnHeader[c], headers[static_cast<std::size_t>(c)]) << c;
+        EXPECT_EQ(t.ColumnWidth[c], widths[static_cast<std::size_t>(c)]) << c;
+    }
+    // Row 1, case 1: the wall's 11, 21, 31, 41 (x 2), 51, 61, 71 (x 3), then
+    // the beam's left M 101, right M 201 (x 2), left T 501, right T 601 (x 3).
+    const double row1[11] = {22, 42, 62, 82, 153, 183, 213, 202, 402, 1503, 1803};
+    for (int c = 1; c <= 11; ++c) EXPECT_DOUBLE_EQ(V(1, c), row1[c - 1]) << c;
+    // First stage X, case 16: the wall's top My 46 x 2; the beam's left T 516 x 3.
+    const int fs = RowOf(16, 10);
+    ASSERT_EQ(fs, 16);
+    EXPECT_DOUBLE_EQ(V(fs, 3), 92);
+    EXPECT_DOUBLE_EQ(V(fs, 10), 1548);
+    // Nonlinear X-, case 23, element 9: wall top Mx -10 + 9 = -1 (x 2);
+    // beam left M -91 (x 2), right T -591 (x 3); the rest of file 35's
+    // record is zero.
+    const int n1 = RowOf(23, 9);
+    EXPECT_DOUBLE_EQ(V(n1, 1), -2);
+    EXPECT_DOUBLE_EQ(V(n1, 5), 0);
+    EXPECT_DOUBLE_EQ(V(n1, 8), -182);
+    EXPECT_DOUBLE_EQ(V(n1, 11), -1773);
+    EXPECT_DOUBLE_EQ(V(RowOf(26, 9), 1), 4);  // element 12: -10 + 12 = 2, x 2
+    EXPECT_EQ(port.beamReads, (std::vector<std::int32_t>{15}));
+    // Capacity rows from the wall capacity record 4.
+    // X- (k 0): columns 1, 2 = moment 1 x 2; 5 = axial 5 x 3; 6 = shear 9 x 3.
+    const double xMinus[11] = {2, 2, 0, 0, 15, 27, 0, 0, 0, 0, 0};
+    // Y+ (k 3): columns 3, 4 = moment 4 x 2; 5 = axial 8 x 3; 7 = shear 12 x 3.
+    const double yPlus[11] = {0, 0, 8, 8, 24, 0, 36, 0, 0, 0, 0};
+    for (int c = 1; c <= 11; ++c) {
+        EXPECT_DOUBLE_EQ(V(RowOf(27, 8), c), xMinus[c - 1]) << c;
+        EXPECT_DOUBLE_EQ(V(RowOf(30, 8), c), yPlus[c - 1]) << c;
+    }
+    EXPECT_EQ(port.capacityReads, (std::vector<std::int32_t>{4}));
+    // A panel with a member below, or with no bottom storey, shows seven columns.
+    for (const auto& [below, bottom] : {std::pair<int, int>{1, 2}, std::pair<int, int>{0, 0}}) {
+        port.vertical.MemberBelow = static_cast<std::int16_t>(below);
+        port.vertical.BottomStorey = static_cast<std::int16_t>(bottom);
+        LoadCaseNames(sheet);
+        EXPECT_EQ(t.ValueColumnCount, 7);
+        EXPECT_EQ(t.StripTop, 38);
+    }
+}
+
+// The beam record a sheet passes in decides the branch and the values, not
+// whatever the main beam buffer last held.
+TEST_F(LoadCaseNamesTest, TheSheetsBeamRecordIsTheOneShown) {
+    port.in.SpectrumCodeFlag = 1;
+    port.in.StructuralSystemFlag = 1;
+    port.beam.PanelRecord = 7;  // a panel beam left in the buffer
+    BeamCaseRecord sheet;
+    sheet.LeftMoment = Ramp(1000);
+    sheet.AxialForce = Ramp(1);  // case 1 carries an axial force: 7 columns
+    LoadCaseNames(sheet);
+    EXPECT_EQ(LoadCaseTable.StripTop, 22);
+    EXPECT_EQ(LoadCaseTable.ValueColumnCount, 7);
+    EXPECT_EQ(RowOf(16, 10), 0);  // no first-stage rows for an ordinary beam
+    EXPECT_EQ(LoadCaseTable.ColumnHeader[0], "KOMBINASYON");
+    EXPECT_DOUBLE_EQ(V(1, 1), 1001);
+    EXPECT_DOUBLE_EQ(V(1, 7), 2);
+}
+
+// A kind without values of its own (slab 1, raft 10, a pile without pile
+// records) keeps the earlier values: the Z row is not scaled again.
+TEST_F(LoadCaseNamesTest, KindsWithoutValuesKeepTheScaledVerticalRow) {
+    port.in.SeismicCodeIndex = 6;
+    port.in.SpectralAccelerationS = 0.9f;
+    LoadCaseNames();
+    const int r = RowOf(1, 11);
+    ASSERT_EQ(r, 12);
+    const double scaled = 101 * 2.0 / 3.0 * 0.9f;  // 60.6
+    ASSERT_NEAR(V(r, 1), scaled, 1e-9);
+    for (const std::int32_t kind : {1, 10, 15}) {
+        SCOPED_TRACE(kind);
+        port.in.CurrentMemberKind = kind;
+        LoadCaseNames();
+        ASSERT_EQ(RowOf(1, 11), r);
+        EXPECT_NEAR(V(r, 1), scaled, 1e-9);
+        EXPECT_NEAR(V(r, 2), 201 * 2.0 / 3.0 * 0.9f, 1e-9);
+    }
 }
 
 }  // namespace

@@ -148,6 +148,43 @@ TEST_F(PlanOutlinesTest, ArcBandPoints) {
     EXPECT_EQ(ArcBandPoints(0, 0, 10, 0, rise, 0.1, 0.2, 16), 34);
 }
 
+// The segment count is taken as given. Chord (0, 0) - (8, 0), rise 2: h = 4,
+// t = (16 - 4) / 4 = 3, the centre 3 below the chord's middle at (4, -3),
+// R = 5; the ends at angles 0.6435 (point 2) and 2.4981 (point 1) from the
+// centre. Outer edge at R + 0.5 = 5.5, inner at R - 0.5 = 4.5.
+TEST_F(PlanOutlinesTest, ArcBandPointsTakeTheirSegmentCount) {
+    ArcLists.ArcX[100] = ArcLists.ArcY[100] = ArcLists.ArcX[101] = 7;
+    double rise = 2;
+    EXPECT_EQ(ArcBandPoints(0, 0, 8, 0, rise, 0.5, 0, 8), 9);  // n + 1
+    EXPECT_DOUBLE_EQ(rise, 2);
+    // Point 1: (4 - 5.5 x 0.8, -3 + 5.5 x 0.6) = (-0.4, 0.3); point 9 the other end (8.4, 0.3);
+    // point 5 and the middle (index 200) at the apex (4, -3 + 5.5) = (4, 2.5).
+    const struct {
+        long index;
+        double x, y;
+    } outer[] = {{1, -0.4, 0.3}, {9, 8.4, 0.3}, {5, 4, 2.5}, {200, 4, 2.5}};
+    for (const auto& p : outer) {
+        EXPECT_NEAR(ArcLists.ArcX[p.index], p.x, 1e-5) << p.index;
+        EXPECT_NEAR(ArcLists.ArcY[p.index], p.y, 1e-5) << p.index;
+    }
+    // The arc point builder's own positions stay as they were.
+    EXPECT_EQ(ArcLists.ArcX[100], 7);
+    EXPECT_EQ(ArcLists.ArcY[100], 7);
+    EXPECT_EQ(ArcLists.ArcX[101], 7);
+
+    // With an inner edge: 2n + 2 = 18; points 10..18 run back from point 2's
+    // end (4 + 4.5 x 0.8, -3 + 4.5 x 0.6) = (7.6, -0.3) to (0.4, -0.3).
+    EXPECT_EQ(ArcBandPoints(0, 0, 8, 0, rise, 0.5, 0.5, 8), 18);
+    const struct {
+        long index;
+        double x, y;
+    } band[] = {{1, -0.4, 0.3}, {9, 8.4, 0.3}, {10, 7.6, -0.3}, {14, 4, 1.5}, {18, 0.4, -0.3}};
+    for (const auto& p : band) {
+        EXPECT_NEAR(ArcLists.ArcX[p.index], p.x, 1e-5) << p.index;
+        EXPECT_NEAR(ArcLists.ArcY[p.index], p.y, 1e-5) << p.index;
+    }
+}
+
 TEST_F(PlanOutlinesTest, FoundationLevelUnderAPoint) {
     float level = 0;
     FoundationLevelAt(0, 2, 2, level);

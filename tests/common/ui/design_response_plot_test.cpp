@@ -172,6 +172,71 @@ TEST_F(SpectrumPlotTest, VerticalSpectrumUnderTheNewCode) {
     Language = LanguageState{};
 }
 
+// Options 7.2 = 1 and 7.1 > 0: the vertical spectrum is the table read from
+// the file, points 1.. up to the first k >= 2 with period and value both 0
+// (k = 5, so nv = 4), point 0 staying (0, 0). Vmax = 0.6; H = 305, W = 505:
+// Hv = 213.5, Mv = 340, xv = 505 / 2 = 252.5, yv = 213.5 / 0.6; x0 = y0 = 0.
+// Points (rnd(T xv + 5), rnd(Hv - V yv)): k0 (5, rnd 213.5 = 214),
+// k1 (rnd 30.25 = 30, rnd 142.33 = 142), k2 (rnd 131.25 = 131, 0); only
+// points 0..nv-2 are joined, offset by (10, 340). No Tad, Tbd or Sad=0.8
+// texts for a table read from the file.
+TEST_F(SpectrumPlotTest, VerticalSpectrumReadFromTheFile) {
+    port.in.SeismicCodeIndex = 6;
+    port.in.Option7_1 = 1;
+    port.in.VerticalPeriods.assign(201, 0);
+    port.in.VerticalValues.assign(201, 0);
+    const float t[5] = {0.1f, 0.5f, 1.0f, 2.0f, 3.0f}, v[5] = {0.2f, 0.6f, 0.4f, 0.2f, 0.1f};
+    for (std::size_t k = 1; k <= 4; ++k) {
+        port.in.VerticalPeriods[k] = t[k - 1];
+        port.in.VerticalValues[k] = v[k - 1];
+    }
+    port.in.VerticalPeriods[6] = t[4];  // beyond the end at k = 5
+    port.in.VerticalValues[6] = v[4];
+    gui::DrawRecorder rec;
+    port.pictures[4]->AttachRecorder(&rec);
+    DrawDesignSpectrumPlot();
+    port.pictures[4]->AttachRecorder(nullptr);
+    std::vector<std::vector<double>> red;
+    for (const gui::DrawRecord& l : rec.OfKind(gui::DrawKind::Line))
+        if (l.colour == gui::QBColor(4)) red.push_back(l.coords);
+    // Two segments of the horizontal curve, then two of the vertical one.
+    ASSERT_EQ(red.size(), 4u);
+    EXPECT_EQ(red[2], (std::vector<double>{15, 340 + 214, 40, 340 + 142}));
+    EXPECT_EQ(red[3], (std::vector<double>{40, 340 + 142, 141, 340 + 0}));
+    const TextCall* sad = port.Find("Sad");
+    ASSERT_NE(sad, nullptr);
+    EXPECT_EQ(sad->x, 20);
+    EXPECT_EQ(sad->y, 332);
+    for (const TextCall& c : port.texts) {
+        EXPECT_EQ(c.text.find("Tad="), std::string::npos);
+        EXPECT_EQ(c.text.find("Tbd="), std::string::npos);
+        EXPECT_EQ(c.text.find("Sad=0.8"), std::string::npos);
+    }
+    const TextCall* title = port.Find("DUSEY ELASTIK TASARIM SPEKTRUMU");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->y, 340 + 213.5 - 10);
+
+    // Option 7.1 at 0 computes the table (Sds 0: 1.0 and 0.4, TBd = 0.1333,
+    // T(30) = 1.5333, xv = 505 / 1.5333 = 329.35, Vmax 0.8, yv = 266.875):
+    // 28 segments (points 0..28), and the "Sad=0.8 Sds Tbd / T" text at
+    // x = 10 + rnd(202) = 212 and y = 340 + rnd(213.5 - V(12) yv - 20), k = 12
+    // being the first with T(k) xv > 202 (0.6333 x 329.35 = 208.6):
+    // V(12) = 0.8 x 0.1333 / 0.6333 = 0.16842, so y = 340 + rnd(148.55) = 489.
+    port.in.Option7_1 = 0;
+    port.texts.clear();
+    gui::DrawRecorder computed;
+    port.pictures[4]->AttachRecorder(&computed);
+    DrawDesignSpectrumPlot();
+    port.pictures[4]->AttachRecorder(nullptr);
+    int redLines = 0;
+    for (const gui::DrawRecord& l : computed.OfKind(gui::DrawKind::Line)) redLines += l.colour == gui::QBColor(4);
+    EXPECT_EQ(redLines, 2 + 28);
+    const TextCall* slope = port.Find("Sad=0.8 Sds Tbd / T");
+    ASSERT_NE(slope, nullptr);
+    EXPECT_EQ(slope->x, 212);
+    EXPECT_EQ(slope->y, 489);
+}
+
 TEST_F(SpectrumPlotTest, SheetLineModes) {
     gui::DrawRecorder rec;
     port.pictures[0]->AttachRecorder(&rec);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "common/controls/but_frm.h"
+#include "common/controls/button.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "platform/rt/errors.h"
@@ -59,6 +61,27 @@ TEST(DisplayHelpersTest, ControlsScaledByTheDensityFactor) {
     // At this system's fixed 15 twips per pixel nothing changes.
     ScaleControlsForDpi(form);
     EXPECT_NEAR(label.Width(), 2400, 15);
+}
+
+// The program's own Button and ButFrm keep their font size; width, height,
+// left and top are divided by f = 1.25: 3000 x 600 at (1500, 750) becomes
+// 2400 x 480 at (1200, 600).
+TEST(DisplayHelpersTest, OwnButtonsAndButtonFramesScaleTheirSizesOnly) {
+    gui::Form form;
+    Button own(form);
+    ButFrm frame(form);
+    for (gui::Control* c : std::vector<gui::Control*>{&own, &frame}) {
+        c->SetFontSize(10);
+        c->Move(1500, 750, 3000, 600);
+    }
+    ScaleControls(form.Controls(), 1.25f);
+    for (gui::Control* c : std::vector<gui::Control*>{&own, &frame}) {
+        EXPECT_NEAR(c->FontSize(), 10, 0.01);
+        EXPECT_NEAR(c->Left(), 1200, 15);
+        EXPECT_NEAR(c->Top(), 600, 15);
+        EXPECT_NEAR(c->Width(), 2400, 15);
+        EXPECT_NEAR(c->Height(), 480, 15);
+    }
 }
 
 TEST(DisplayHelpersTest, PendingReportLines) {

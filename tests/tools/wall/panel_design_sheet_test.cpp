@@ -16,6 +16,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/load_case_names.h"
+#include "common/helpers/number_text_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -25,6 +26,7 @@
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_results.h"
+#include "virmon/foundation/foundation_services.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/panel_run.h"
@@ -346,7 +348,7 @@ TEST_F(PanelDesignSheetTest, TheLoadCaseStripIsShownOverTheSheet) {
     EXPECT_TRUE(strip.Visible());
     EXPECT_NEAR(strip.Left(), 5, 1);
     EXPECT_NEAR(strip.Top(), common::LoadCaseTable.StripTop, 1);
-    EXPECT_TRUE(common::LoadCaseTable.StripTop == 22 || common::LoadCaseTable.StripTop == 38);
+    EXPECT_EQ(common::LoadCaseTable.StripTop, 38);  // a panel beam's strip
     EXPECT_GT(common::LoadCaseTable.RowCount, 0);
     EXPECT_EQ(strip.MultiColumn(), 0);
     strip.Draw();
@@ -365,6 +367,65 @@ TEST_F(PanelDesignSheetTest, TheLoadCaseStripIsShownOverTheSheet) {
     Draw(beam);
     EXPECT_TRUE(strip.Visible());
     EXPECT_EQ(MainState.CurrentMemberNumber, beam);
+}
+
+// The strip of each sheet shows the member the sheet read, whatever member's
+// record the shared beam buffer still holds: an ordinary beam drawn after a
+// panel beam, and a panel beam drawn after an ordinary beam. With the
+// two-stage seismic flags on, only the panel beam gets the first-stage rows.
+TEST_F(PanelDesignSheetTest, EachSheetsStripShowsItsOwnMember) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t, std::int32_t) { return true; });
+    ASSERT_GE(panel, 1);
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= Model.BeamCount && beam == 0; ++b)
+        if (Model.BeamTable[b].V15 == 0 && RecordOf(b) < 1) beam = b;
+    ASSERT_GE(beam, 1);
+    Model.SpectrumCodeFlag = 1;
+    StructuralSystem.TwoStageSeismicFlag = 1;
+    const double m = common::NumberText.MomentUnitFactor, f = Options.ForceUnitFactor;
+    const common::LoadCaseTableState& t = common::LoadCaseTable;
+    const auto firstStageRows = [&] {
+        int n = 0;
+        for (int r = 1; r <= t.RowCount; ++r) n += t.CaseKind[r] == 10;
+        return n;
+    };
+    B panelRec, beamRec;
+    rt::Get(BeamFileNo, panel, panelRec);
+    rt::Get(BeamFileNo, beam, beamRec);
+    ASSERT_GE(panelRec.Get(B::PanelRecord), 1);
+
+    // The ordinary beam, the panel beam's record left in the buffer: the beam
+    // columns (7 with an axial force in case 1, else 6), strip at 22, row 1
+    // its own left and right moments and left shear.
+    model::WorkBuffers.Beam[0] = panelRec;
+    Draw(beam);
+    EXPECT_EQ(t.StripTop, 22);
+    EXPECT_EQ(t.ValueColumnCount, beamRec.Get(B::AxialForce, 1) != 0 ? 7 : 6);
+    EXPECT_EQ(firstStageRows(), 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(t.CaseValue[1][1]), static_cast<float>(beamRec.Get(B::LeftMoment, 1) * m));
+    EXPECT_FLOAT_EQ(static_cast<float>(t.CaseValue[1][2]), static_cast<float>(beamRec.Get(B::RightMoment, 1) * m));
+    EXPECT_FLOAT_EQ(static_cast<float>(t.CaseValue[1][3]), static_cast<float>(beamRec.Get(B::LeftShear, 1) * f));
+
+    // The panel beam, the ordinary beam's record left in the buffer: strip at
+    // 38, 11 columns when its wall panel has no member below and a bottom
+    // storey (else 7), the two first-stage rows; columns 1 and 5 from the
+    // wall panel record, 8 and 10 from the panel beam's own record.
+    model::WorkBuffers.Beam[0] = beamRec;
+    Draw(panel);
+    C wall;
+    rt::Get(PanelFileNo, panelRec.Get(B::PanelRecord), wall);
+    EXPECT_EQ(t.StripTop, 38);
+    EXPECT_EQ(t.ColumnHeader[0], "LOAD CASE");
+    EXPECT_EQ(t.ValueColumnCount, wall.Get(C::MemberBelow) == 0 && wall.Get(C::BottomStorey) > 0 ? 11 : 7);
+    EXPECT_EQ(firstStageRows(), 2);
+    EXPECT_FLOAT_EQ(static_cast<float>(t.CaseValue[1][1]), static_cast<float>(wall.Get(C::TopMomentX, 1) * m));
+    EXPECT_FLOAT_EQ(static_cast<float>(t.CaseValue[1][5]), static_cast<float>(wall.Get(C::AxialForce, 1) * f));
+    EXPECT_FLOAT_EQ(static_cast<float>(t.CaseValue[1][8]), static_cast<float>(panelRec.Get(B::LeftMoment, 1) * m));
+    EXPECT_FLOAT_EQ(static_cast<float>(t.CaseValue[1][10]), static_cast<float>(panelRec.Get(B::LeftShear, 1) * f));
+    StructuralSystem.TwoStageSeismicFlag = 0;
 }
 
 TEST_F(PanelDesignSheetTest, MasonryCoatsFromTheCoatCodeWithThePatternBrushes) {
