@@ -304,6 +304,35 @@ TEST_F(TrimTest, OfTwoFacesAsFarFromTheFarEndTheSecondIsTaken) {
     EXPECT_EQ(x1, 5);
 }
 
+TEST_F(TrimTest, EveryCandidateIsLookedAtAlsoTheSameBeamOfAnotherStorey) {
+    // At node 7 the end of beam 1's axis line (y = 0, x = 0 .. 5, len = 5,
+    // hw = 0.15) meets, in index order: beam 2 (40 cm on x = 5, faces 4.8
+    // and 5.2), beam 3 (20 cm on x = 5.1, faces 5.0 and 5.2) and beam 4, the
+    // same lines as beam 2 on the storey above.
+    //   beam 2: Pc = 5, dA = 5 >= len, 0.2 + 0.15 + 5 >= 5: best 5; its face
+    //     5.2: I = 5.2 <= 0.4 + 0.15 + 5: best 5.2, end 5.2;
+    //   beam 3: Pc = 5.1 < best; face 5.2 = best, 0.2 + 0.15 + 5 >= 5.2: the
+    //     end goes to beam 3's face (a tie goes to the later one);
+    //   beam 4: its face 5.2 ties again and takes the end back.
+    // The end is 5.2 and the axis copies 995 .. 997 are those of the last
+    // beam looked at, beam 4: x = 5, 4.8 and 5.2.
+    CrossingBeam();
+    XAxis(3, 5.1f);
+    PlanBeam(3, 103, 1003, 2002, 2003, 20);
+    PlanBeam(4, 202, 1002, 2002, 2003, 40);
+    PreparedMembers.Beams[1].EndNode = 7;
+    for (const int b : {2, 3, 4}) PreparedMembers.Beams[b].StartNode = 7;
+    WorkBuffers.Beam[0].Set(BeamRecord::EndNode, 7);
+    float x1 = 0, y1 = 0, x2 = 5, y2 = 0;
+    TrimBeamOutlineEnd(1, 20, 2001, x1, y1, x2, y2);
+    EXPECT_EQ(BeamTrim.TrimCandidates[3], 4);
+    EXPECT_NEAR(x2, 5.2, 1e-6);
+    EXPECT_EQ(y2, 0);
+    EXPECT_NEAR(common::Axes.XAxisTable[995].Coefficient2, 5, 1e-6);
+    EXPECT_NEAR(common::Axes.XAxisTable[996].Coefficient2, 4.8, 1e-6);
+    EXPECT_NEAR(common::Axes.XAxisTable[997].Coefficient2, 5.2, 1e-6);
+}
+
 TEST_F(TrimTest, AxisEndsAlignedWithOneCornerBeyondAndAtTheEnd) {
     // Beam 1 (q = 30 / 400 = 0.075): axis points 0, 1 at x = 0.3 and 4, 5 at
     // x = 4.8 on y = 0, the corners 2, 3 on y = -0.15 and 6, 7 on y = 0.15 at
