@@ -206,25 +206,14 @@ void TrimBeamOutlineEnd(int32_t beam, int32_t mode, int32_t axis, float& x1, flo
         }
     }
 
-    // Crossing beams: their centre line or their farther face. A candidate
-    // that lies on the same lines as one looked at before (the same beam on
-    // another storey) can change nothing and is passed over.
+    // Crossing beams: their centre line or their farther face, each
+    // candidate in list order (a later one takes the end on a tie).
     const int32_t count = Candidates(axis, k);
     double best = 0;
-    int32_t seen[100];
-    int32_t seenCount = 0;
-    const auto sameLines = [&](const BeamEntry& a, const BeamEntry& b) {
-        return a.LineAxis == b.LineAxis && a.StartAxis == b.StartAxis && a.EndAxis == b.EndAxis &&
-               a.Width == b.Width && a.FaceOffset == b.FaceOffset;
-    };
     for (int32_t j = 1; j <= count; ++j) {
         const int32_t cb = t.TrimCandidates[j];
         if (cb > m.BeamCount && beam <= m.BeamCount) continue;
         const BeamEntry& other = m.BeamTable[cb];
-        bool repeated = false;
-        for (int32_t i = 0; i < seenCount && !repeated; ++i) repeated = sameLines(m.BeamTable[seen[i]], other);
-        if (repeated) continue;
-        seen[seenCount++] = cb;
         double f1 = 0, f2 = 0;
         FaceOffsets(other.Width, other.FaceOffset, f1, f2);
         int32_t centre = 995, face1 = 996, face2 = 997;

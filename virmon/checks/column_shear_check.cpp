@@ -196,7 +196,7 @@ void ColumnShearCheck(std::int32_t column, std::int32_t mode) {
         }
         if (mode == 1) DrawColumnShearDirections(column);
     } else if (!DesignRuns.Active) {
-        ColumnShearText(column, storey, n, mode);
+        ColumnShearText(column, storey, n, mode, reb);
     }
 
     if (panelLink < 1 && col.Get(VM::WallDirection) < 1) ConfinementTieCheck(column, mode, w.CapacityBranch);

@@ -242,7 +242,7 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
     // A column designed ahead up to its cases leaves these to its bar design
     // (the walk's design runs them).
     if ((steel < 6 || steel == 9) && !DesigningAhead()) {
-        ColumnShearText(i, storey, position, 0);
+        ColumnShearText(i, storey, position, 0, rec);
         ColumnTieLayout(i, position, check, MemberBars.Column, rec);
     }
 

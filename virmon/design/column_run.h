@@ -176,11 +176,13 @@ engineering::BarLayoutMember LayoutMemberOfMemberInWork(double b, double h);
 engineering::BarLayoutOptions LayoutOptionsOfMemberInWork();
 
 // Shear check of a column whose ".COL" record is read into
-// MemberBars.Column. Design mode (mode 0): the tie demand value
-// (ShearSteelArea of MemberBars.Rebar) and the tie area demand of the
-// record, which is written back. Mode 1 draws the check with the ties of
-// MemberBars.Rebar on the current result picture and writes nothing.
-void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode);
+// MemberBars.Column. `rec` is the caller's ".SMX" record of the member, read
+// before: the check takes its axial forces from it. Design mode (mode 0):
+// the tie demand value (ShearSteelArea of `rec`) and the tie area demand of
+// the ".COL" record, which is written back. Mode 1 draws the check with the
+// ties of `rec` on the current result picture and writes nothing.
+void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode,
+                     model::VerticalRebarRecord& rec);
 // Whether ".SWL" record `panel` (0 none) belongs to a panel whose beam's
 // material has steel class 6 (its columns take plain ties at 15 cm).
 bool LinkedToUnreinforcedWall(std::int32_t panel);
@@ -193,9 +195,10 @@ engineering::ShearDemand ColumnShearDemandOf(std::int32_t member, const model::V
 double ShearStrengthFactor();
 // The formula line of the drawn shear check.
 std::string ColumnShearFormulaText(bool aci, double forceUnitFactor);
-// Mode 1 of ColumnShearText for column `member` at plan position `position`.
+// Mode 1 of ColumnShearText for column `member` at plan position `position`,
+// with the ties of its ".SMX" record `rec`.
 void DrawColumnShearCheck(std::int32_t member, std::int32_t position, const engineering::ColumnShearInput& in,
-                          const engineering::ShearDemand& v);
+                          const engineering::ShearDemand& v, const model::VerticalRebarRecord& rec);
 
 // The up-down bar check of columns and wall panels, the top storey first.
 void CheckColumnUpDownBars();

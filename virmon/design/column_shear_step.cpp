@@ -238,11 +238,11 @@ namespace {
 // The step after the shear design `r` of inputs `in`: its demand into the
 // records.
 void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const ShearTiesInput& in,
-                       const engineering::ColumnShearResult& r);
+                       const engineering::ColumnShearResult& r, R& rec);
 
 }  // namespace
 
-void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std::int32_t mode) {
+void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std::int32_t mode, R& rec) {
     using Columns = decltype(model::Model.ColumnTable);
     if (!Columns::InRange(member) || !rt::Files.IsOpen(model::ColumnFileNo)) return;
     const model::ColumnEntry& e = model::Model.ColumnTable[member];
@@ -250,7 +250,6 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     if (shape != 3 && e.SizeX <= 0 && e.SizeY <= 0) return;
     C& col = MemberBars.Column;
     rt::Get(model::ColumnFileNo, member, col);
-    const R& rec = MemberBars.Rebar;
 
     const ColumnShearSettings settings = ColumnShearSettingsInWork();
     // A polygon's inputs load its outline into the work polygon: its design
@@ -266,11 +265,11 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
         engineering::ColumnShearInput in = ColumnShearInputOf(member, shape, col, rec, settings);
         if (shape == 3) PolygonSection(member, in);
         if (mode == 1) {
-            DrawColumnShearCheck(member, number, in, v);
+            DrawColumnShearCheck(member, number, in, v, rec);
             return;
         }
         if (!keep) {
-            ColumnShearTiesOf(member, mode, ShearTiesInputOf(in), engineering::ColumnShearDesign(in, v));
+            ColumnShearTiesOf(member, mode, ShearTiesInputOf(in), engineering::ColumnShearDesign(in, v), rec);
             return;
         }
         keep->run = 0;
@@ -286,18 +285,18 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
         }
         keep->run = KeptColumnAnswers::Run();
     }
-    ColumnShearTiesOf(member, mode, keep->ties, keep->result);
+    ColumnShearTiesOf(member, mode, keep->ties, keep->result, rec);
 }
 
 namespace {
 
 void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const ShearTiesInput& in,
-                       const engineering::ColumnShearResult& r) {
+                       const engineering::ColumnShearResult& r, R& rec) {
     C& col = MemberBars.Column;
     const auto& mat = common::Materials;
 
     ColumnRunWork.SectionArea = r.SectionArea;
-    MemberBars.Rebar.Set(R::ShearSteelArea, r.DesignCheckValue);
+    rec.Set(R::ShearSteelArea, r.DesignCheckValue);
     // The confinement demand goes to the tie design where the code asks for
     // the leg layout (F); the tie step lays out the legs for it in the
     // column's own records.
@@ -332,16 +331,16 @@ void ColumnShearTiesOf(std::int32_t member, std::int32_t mode, const ShearTiesIn
             ColumnTieCheck(member, col, rec2, 1);
             setDemand(r.ConfinementRatio);
             rt::Put(model::VerticalRebarFileNo, member, rec2);
-            MemberBars.Rebar.Set(R::ExtraLegsX, rec2.Get(R::ExtraLegsX));
-            MemberBars.Rebar.Set(R::ExtraLegsY, rec2.Get(R::ExtraLegsY));
+            rec.Set(R::ExtraLegsX, rec2.Get(R::ExtraLegsX));
+            rec.Set(R::ExtraLegsY, rec2.Get(R::ExtraLegsY));
             // A column designed ahead leaves out its design pass's shear
             // step, whose tie step would have filled in these spacings in the
             // file before its bar design read the record (the check fills in
             // the same ones again here, leaves all else it writes to the
             // lines above, and no other field of the record differs).
             if (DesigningAhead()) {
-                MemberBars.Rebar.Set(R::TieSpacingConfined, rec2.Get(R::TieSpacingConfined));
-                MemberBars.Rebar.Set(R::TieSpacing, rec2.Get(R::TieSpacing));
+                rec.Set(R::TieSpacingConfined, rec2.Get(R::TieSpacingConfined));
+                rec.Set(R::TieSpacing, rec2.Get(R::TieSpacing));
             }
         }
         if (last && writeColumn) rt::Put(model::ColumnFileNo, member, col);

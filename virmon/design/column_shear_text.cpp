@@ -50,12 +50,8 @@ std::string ColumnShearFormulaText(bool aci, double forceUnitFactor) {
 }
 
 void DrawColumnShearCheck(std::int32_t member, std::int32_t position, const engineering::ColumnShearInput& in,
-                          const engineering::ShearDemand& v) {
+                          const engineering::ShearDemand& v, const R& rec) {
     const C& col = MemberBars.Column;
-    // The ties of the member's ".SMX" record as the shear check that draws
-    // this holds it (the buffer the section's tie legs are read from too);
-    // the design's record of the member in work may be another member's.
-    const R& rec = model::WorkBuffers.Rebar[0];
     const auto& mat = common::Materials;
     SetColour(15);
 

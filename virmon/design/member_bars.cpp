@@ -349,7 +349,7 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     W.H = std::max(W.table.TopLevel - W.table.BottomLevel, 0.1);
 
     // 5: the checks that run first.
-    ColumnShearText(member, storey, number, 0);
+    ColumnShearText(member, storey, number, 0, rec);
     TieLayout ties;  // only the cross-tie counts it stores are kept
     ColumnTieLayout(member, number, ties, MemberBars.Column, rec);
     double Areq = 0;

@@ -449,7 +449,7 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
         const std::int32_t position = e.Number - storey * ColumnStoreyDivisor();
         TieLayout check;
         if (steel < 6 || steel == 9) {
-            ColumnShearText(i, storey, position, 0);
+            ColumnShearText(i, storey, position, 0, rec);
             ColumnTieLayout(i, position, check, col, rec);
         }
         for (auto fld : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode})

@@ -284,6 +284,33 @@ TEST_F(SteelProfilesTest, TubeTextAndEmptyPlateDrawTheirOwnOutlineOrNothing) {
     EXPECT_EQ(SteelProfiles.SteelProfileTable[7].ProfileWidth, 407);  // -50 .. 300 + 57.15
 }
 
+// A group none of whose parts is built (an empty plate, a name below "A",
+// an empty name, a profile not in the list) has no extents: its sizes and
+// its x range are 0, not the start values of the search (a width and depth
+// of -20000 and an x range from 10000 to -10000, whose middle a plan drawing
+// would take as the member's offset).
+TEST_F(SteelProfilesTest, GroupWithoutAnyBuiltPartHasNoExtents) {
+    ProfileGroupRecord& g = Group(1, "NONE");
+    Part(g, 1, "#0x10", 0, 0, 0);
+    Part(g, 2, "1PE 200", 0, 0, 0);
+    Part(g, 3, "", 0, 0, 0);
+    Part(g, 4, "HEB 999", 0, 0, 0);
+    SteelProfileRecord& row = SteelProfiles.SteelProfileTable[7];
+    row.XMin = -50;
+    row.XMax = 50;
+    SteelProfileOutline(7, 0);
+    EXPECT_EQ(row.ProfileWidth, 0);
+    EXPECT_EQ(row.ProfileDepth, 0);
+    EXPECT_EQ(row.XMin, 0.0f);
+    EXPECT_EQ(row.XMax, 0.0f);
+    EXPECT_EQ(SteelProfiles.CurrentProfile.ProfileWidth, 0);
+    EXPECT_EQ(SteelProfiles.CurrentProfile.XMin, 0.0f);
+    EXPECT_EQ(SteelProfiles.CurrentProfile.XMax, 0.0f);
+    EXPECT_EQ(SteelProfiles.ProfileGroupTable[1].GroupPartCount, 0);
+    EXPECT_EQ(SteelProfiles.OutlinePartCount, 0);
+    EXPECT_EQ(WorkPolygon.WorkPolygonCount, 0);
+}
+
 TEST_F(SteelProfilesTest, GroupTurnedByTheMemberAngle) {
     ProfileGroupRecord& g = Group(1, "ONE");
     Part(g, 1, "#100x10", 0, 200, 0);

@@ -129,6 +129,66 @@ TEST_F(WorkPolygonTest, CircleStopsAfterTheCircleTest) {
     EXPECT_EQ(sy, 40);
 }
 
+// A ring section as one closed outline: the outer circle of radius `outer`
+// counter-clockwise, a step in to the inner circle of radius `inner`, that
+// circle clockwise and the step back out; `segments` edges on each circle,
+// 2 (segments + 1) + 1 points in all.
+void Ring(int segments, double outer, double inner) {
+    WorkPolygonState& w = WorkPolygon;
+    std::int32_t i = 0;
+    const auto add = [&](double x, double y) {
+        ++i;
+        w.WorkPolygonX[i] = static_cast<float>(x);
+        w.WorkPolygonY[i] = static_cast<float>(y);
+    };
+    for (int j = 0; j <= segments; ++j) {
+        const double a = 2 * kPi * j / segments;
+        add(outer * std::cos(a), outer * std::sin(a));
+    }
+    for (int j = 0; j <= segments; ++j) {
+        const double a = -2 * kPi * j / segments;
+        add(inner * std::cos(a), inner * std::sin(a));
+    }
+    add(outer, 0);
+    w.WorkPolygonCount = i;
+}
+
+// The ring test, worked with the closed forms of regular N-gons (N = 29 edges
+// on each circle, 61 points): area A = N/2 (Ro² - Ri²) sin(2pi/N) and
+// moment I = N/24 (Ro⁴ - Ri⁴) sin(2pi/N) (2 + cos(2pi/N)), the same about
+// both axes, so |Iyy - Ixx| is about 0; the two steps cancel.
+TEST_F(WorkPolygonTest, RingStopsUnlessItsMomentIsFarOff) {
+    // Diameters 60 and 40, section sizes 60 x 60: A = 1558.54, pi r² = 2827.43
+    // (r = 30), |A - pi r²| = 1268.9 is not a full circle; pi r² - A = 1268.9 >
+    // 1000, ri = sqrt(1268.9 / pi) = 20.097, pi r⁴/4 - pi ri⁴/4 = 508044.7 against
+    // I = 502576.7: 5468 below 10 000 000, a ring. Nothing is set.
+    Ring(29, 30, 20);
+    ASSERT_EQ(WorkPolygon.WorkPolygonCount, 61);
+    std::int16_t sx = 60, sy = 60;
+    std::int32_t signature = -7;
+    float en = -1, em = -1;
+    PolygonColumnDirection(sx, sy, signature, en, em);
+    EXPECT_EQ(signature, -7);
+    EXPECT_EQ(sx, 60);
+    EXPECT_EQ(sy, 60);
+    EXPECT_EQ(en, -1);
+    EXPECT_EQ(em, -1);
+
+    // Diameters 300 and 280 with section sizes 200 x 200 (r = 100): A = 9039.51,
+    // pi r² - A = 22376.4, ri = 84.396, pi r⁴/4 - pi ri⁴/4 = 38 695 046 against
+    // I = 94 399 365: 55.7 million off, not a ring. The analysis goes on: the
+    // extents of the short edges (at most 32.4 cm) are within 3 times of each
+    // other, so the sizes stay; P = 2N (Ro + Ri) sin(pi/N) + 2 x 20 = 1838.562,
+    // the signature A / P x 10000 x 61 + cx + 10 cy = 2 999 137.16 (centroid 0).
+    Ring(29, 150, 140);
+    sx = sy = 200;
+    PolygonColumnDirection(sx, sy, signature, en, em);
+    EXPECT_EQ(sx, 200);
+    EXPECT_EQ(sy, 200);
+    EXPECT_NEAR(signature, 2999137, 2);
+    EXPECT_NEAR(em, 32.44, 0.05);
+}
+
 TEST_F(WorkPolygonTest, ThinRectangleSetsItsSizes) {
     Outline({{0, 0}, {100, 0}, {100, 20}, {0, 20}, {0, 0}});
     std::int16_t sx = 0, sy = 0;

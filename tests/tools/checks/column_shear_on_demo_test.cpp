@@ -21,11 +21,14 @@
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/check_values.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/checks/column_shear_check.h"
 #include "virmon/checks/member_clear_heights.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/commands/run_command.h"
+#include "platform/gui/dialogs.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "common/helpers/materials_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -395,6 +398,68 @@ TEST_F(OrthogonalColumnShearOnDemo, TheLimitTakesTheColumnsFlagAndTheDesignsFact
         EXPECT_NEAR(ColumnShear.Capacity.LimitY, c.limitY, 1e-4) << c.name;
     }
     mat = saved;
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The silent check of a column of a building of nominal ductility under the
+// 2007 code hands the shear design to the design's shear step outside a
+// design run, after the column design has worked on another column (the
+// design's record in work is the last column's). The step takes the axial
+// forces of the column's own ".SMX" record, as the check read it.
+// Column 6 of the demo: 30 x 30 cm, C25: Ac = 900 cm², 0.2 Ac fck = 0.2 x
+// 900 x 250 = 45 000 kg. The demo's confinement options are 0: the ratio is
+// 0.0025 (no area rule) against 0.002 (no strength rule), 0.0025; it is
+// lowered to 2/3 when 0.2 Ac fck > 1000 Nmax, Nmax the larger seismic axial
+// force (t). Under the 2007 code the tie step gives the ".COL" record that
+// ratio as its tie area demand:
+//   own forces 60 and 50 t: 60 000 >= 45 000, demand 0.0025;
+//   own forces 40 and 30 t: 40 000 < 45 000, demand 0.0025 x 2/3 = 0.0016667.
+// The last column designed has Nmax below 45 t: its forces would give
+// 0.0016667 in both cases.
+TEST_F(ColumnShearOnDemo, TheCheckOutsideADesignRunTakesTheColumnsOwnAxialForces) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    Model.HighDuctility = 0;
+    ASSERT_EQ(common::Materials.SeismicCodeIndex, 5);
+    ASSERT_EQ(ColumnRun.Ties.ConfinementShapeMask, 0);
+    DesignColumns(0);
+    ASSERT_FALSE(DesignRuns.Active);
+    const std::int32_t column = 6;
+    ASSERT_NE(ColumnRunWork.ColumnInWork, column);
+    ASSERT_EQ(ColumnSectionKindOf(column), 1);
+    ASSERT_EQ(Model.ColumnTable[column].SizeX, 30);
+    ASSERT_EQ(Model.ColumnTable[column].SizeY, 30);
+    ASSERT_EQ(model::PanelEndCountOf(column), 0);
+    const VR inWork = MemberBars.Rebar;
+    ASSERT_LT(1000 * std::max(inWork.Get(VR::CaseAxialForceX(2)), inWork.Get(VR::CaseAxialForceY(2))), 45000);
+    struct Case {
+        float nx, ny;
+        double demand;
+    };
+    for (const Case c : {Case{60, 50, 0.0025}, Case{40, 30, 0.0025 * 2 / 3}}) {
+        SCOPED_TRACE(c.nx);
+        VR own;
+        rt::Get(model::VerticalRebarFileNo, column, own);
+        own.Set(VR::CaseAxialForceX(2), c.nx);
+        own.Set(VR::CaseAxialForceY(2), c.ny);
+        rt::Put(model::VerticalRebarFileNo, column, own);
+        VM col;
+        rt::Get(model::ColumnFileNo, column, col);
+        col.Set(VM::TieAreaDemand, 0.0f);
+        rt::Put(model::ColumnFileNo, column, col);
+        ColumnShearCheck(column, 0);
+        ASSERT_FALSE(ColumnShear.Skipped);
+        ASSERT_FALSE(ColumnShear.CapacityBranch);
+        rt::Get(model::ColumnFileNo, column, col);
+        EXPECT_NEAR(col.Get(VM::TieAreaDemand), c.demand, 1e-7);
+        // The design's record of the other column is left as it was.
+        EXPECT_TRUE(std::equal(inWork.bytes().begin(), inWork.bytes().end(), MemberBars.Rebar.bytes().begin()));
+    }
 }
 
 }  // namespace

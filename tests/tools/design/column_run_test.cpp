@@ -485,7 +485,7 @@ TEST_F(StartupFixture, DrawnShearCheckShowsFourLinesAndWritesNothing) {
     const std::int32_t savedIndex = SheetHost.ResultPictureIndex;
     SheetHost.ResultPictures[0] = &picture;
     SheetHost.ResultPictureIndex = 0;
-    ColumnShearText(column, storey, position, 1);
+    ColumnShearText(column, storey, position, 1, MemberBars.Rebar);
     SheetHost.ResultPictures[0] = saved;
     SheetHost.ResultPictureIndex = savedIndex;
     picture.AttachRecorder(nullptr);

@@ -91,7 +91,7 @@ TEST_F(PolygonColumnRunTest, ThePolygonColumnsShearDesignTakesItsOutline) {
     rt::Get(VerticalRebarFileNo, polygon, MemberBars.Rebar);
     ColumnRunWork.SectionArea = 0;
     MemberBars.Rebar.Set(R::ShearSteelArea, 0.0f);
-    ColumnShearText(polygon, 1, 1, 0);
+    ColumnShearText(polygon, 1, 1, 0, MemberBars.Rebar);
     const common::WorkPolygonState& w = common::WorkPolygon;
     ASSERT_GE(w.WorkPolygonCount, 4);
     double area = 0;

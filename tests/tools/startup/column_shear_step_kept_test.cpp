@@ -168,7 +168,7 @@ TEST_F(ColumnShearStepKept, AnInputChangedAloneBetweenTheTwoStepsGetsTheFreshWor
         const auto stepOfOther = [&] {
             const VR inWork = MemberBars.Rebar;
             MemberBars.Rebar = otherRebar;
-            ColumnShearText(other, 1, 1, 0);
+            ColumnShearText(other, 1, 1, 0, MemberBars.Rebar);
             rt::Put(model::ColumnFileNo, other, otherColumn);
             rt::Put(model::VerticalRebarFileNo, other, otherRebar);
             MemberBars.Rebar = inWork;
@@ -184,11 +184,11 @@ TEST_F(ColumnShearStepKept, AnInputChangedAloneBetweenTheTwoStepsGetsTheFreshWor
             common::Materials.SeismicCodeIndex = code;
             std::optional<KeptColumnAnswers> kept;
             if (keeping) kept.emplace();
-            ColumnShearText(c, 1, 1, 0);
+            ColumnShearText(c, 1, 1, 0, MemberBars.Rebar);
             const Left first = LeftOf(c);
             if (otherBetween) stepOfOther();
             change.make(c);
-            ColumnShearText(c, 1, 1, 0);
+            ColumnShearText(c, 1, 1, 0, MemberBars.Rebar);
             common::Materials.SeismicCodeIndex = code;
             return std::pair<Left, Left>{first, LeftOf(c)};
         };

@@ -54,7 +54,7 @@ TEST_F(PanelEndBarsOnDemo, PanelEndColumnsSkipTheConfinementRatioOfTheShearDesig
         if (model::PanelEndCountOf(c) > 0 && Model.ColumnTable[c].SizeX > 0) column = c;
     ASSERT_GT(column, 0);
     const auto demand = [&] {
-        ColumnShearText(column, 1, 1, 0);
+        ColumnShearText(column, 1, 1, 0, MemberBars.Rebar);
         model::VerticalMemberRecord col;
         rt::Get(model::ColumnFileNo, column, col);
         return std::pair<double, double>{col.Get(model::VerticalMemberRecord::TieAreaDemand),
@@ -100,7 +100,7 @@ TEST_F(PanelEndBarsOnDemo, TheTieStepLaysOutTheLegsInTheColumnsOwnRecords) {
             smx.Set(VR::ExtraLegsX, std::int16_t{77});
             rt::Put(model::VerticalRebarFileNo, c, smx);
             MemberBars.Rebar = smx;
-            ColumnShearText(c, 1, 1, 0);
+            ColumnShearText(c, 1, 1, 0, MemberBars.Rebar);
             VM col;
             rt::Get(model::ColumnFileNo, c, col);
             const float demand = col.Get(VM::TieAreaDemand);
