@@ -210,6 +210,30 @@ TEST_F(SteelProfilesTest, RoundedCornerOrder) {
     ExpectPt(3, 10, 16);
 }
 
+// A rounded corner on a sloped flange (8 %, as the UPN rows): alpha =
+// atan(0.08) = 0.0798298, phi = pi/4 - alpha/2 = 0.7454832; with r = 10 at
+// (0, 0), quadrant 1, angle 0 the offsets are
+//   point 1 (0, -tan phi)                          = (0, -9.2319)
+//   point 2 (1 - cos phi, -sin phi (1/cos phi - 1)) = (2.6524, -2.4487)
+//   point 3 (1 - sin alpha, cos alpha - tan phi)    = (9.2025, 0.7362).
+TEST_F(SteelProfilesTest, RoundedCornerOnASlopedFlange) {
+    SteelProfiles.CurrentProfile.FlangeSlope = 8;
+    WorkPolygon.WorkPolygonCount = 0;
+    std::int32_t q = 1;
+    AddOutlinePoint(WorkPolygon.WorkPolygonCount, 0, 0, 10, q, 0);
+    ASSERT_EQ(WorkPolygon.WorkPolygonCount, 3);
+    ExpectPt(1, 0, -9.2319);
+    ExpectPt(2, 2.6524, -2.4487);
+    ExpectPt(3, 9.2025, 0.7362);
+    // A negative quadrant takes points 1 and 3 the other way round.
+    WorkPolygon.WorkPolygonCount = 0;
+    q = -1;
+    AddOutlinePoint(WorkPolygon.WorkPolygonCount, 0, 0, 10, q, 0);
+    ExpectPt(1, 9.2025, 0.7362);
+    ExpectPt(3, 0, -9.2319);
+    SteelProfiles.CurrentProfile.FlangeSlope = 0;
+}
+
 TEST_F(SteelProfilesTest, GroupOfPlates) {
     ProfileGroupRecord& g = Group(1, "BOX200");
     Part(g, 1, "#200x10", 0, 105, 0);
