@@ -676,6 +676,7 @@ TEST_F(MemberPreparationTest, SkewedSteelBeamEndsScaleTheirFaces) {
 // Member 1 (storey 1, node 1 with V6 0.75): V22 2.5, V23 0.75. Member 2
 // (storey 2, member 1 below): V22 5.5, V23 2.5. Member 3 keeps its V22 1.25;
 // member 4 (a profile) keeps 0; member 5 (base value -1) keeps 0.
+// Member 6 is a polygon column (below).
 TEST_F(MemberPreparationTest, BaseValuesFillTheLevelsOfTheMembers) {
     Model.StoreyCount = 2;
     Model.StoreyTable[2].Level = 6;
@@ -694,15 +695,33 @@ TEST_F(MemberPreparationTest, BaseValuesFillTheLevelsOfTheMembers) {
     Model.ColumnTable[2].Number = 201;
     Model.ColumnTable[3].V22 = 1.25f;
     Model.ColumnTable[4].ProfileNumber = 3;
+    // Member 6 is polygon column 1 on node 4 (V6 0.25), a 30 cm square:
+    // its V11 takes the base value 3.5 and its V12 the member's V23, 0.25.
+    const float square[][2] = {{0, 0}, {30, 0}, {30, 30}, {0, 30}};
+    for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {square[i][0], square[i][1], 101};
+    Model.PolygonColumnTable[1].OutlineTag = 101;
+    Model.PolygonColumnTable[1].Number = 104;
+    Node(4, 1001, 2003, 3);
+    Model.NodeTable[4].V6 = 0.25f;
+    VM polygon;
+    polygon.Set(VM::BaseValue, 3.5f);
+    polygon.Set(VM::TransferValue1, 1.0f);
+    polygon.Set(VM::TransferValue2, 1.0f);
+    AddColumn(6, 4, 0, 0, polygon);
+    Model.ColumnCount = 5;
+    Model.PolygonColumnCount = 1;
+    Options.Value[35][2] = 1;
 
     PrepareElementRecords();
 
-    const float v22[] = {0, 2.5f, 5.5f, 1.25f, 0, 0};
-    const float v23[] = {0, 0.75f, 2.5f, 0, 0, 0};
-    for (int k = 1; k <= 5; ++k) {
+    const float v22[] = {0, 2.5f, 5.5f, 1.25f, 0, 0, 3.5f};
+    const float v23[] = {0, 0.75f, 2.5f, 0, 0, 0, 0.25f};
+    for (int k = 1; k <= 6; ++k) {
         EXPECT_FLOAT_EQ(Model.ColumnTable[k].V22, v22[k]) << k;
         EXPECT_FLOAT_EQ(Model.ColumnTable[k].V23, v23[k]) << k;
     }
+    EXPECT_FLOAT_EQ(Model.PolygonColumnTable[1].V11, 3.5f);
+    EXPECT_FLOAT_EQ(Model.PolygonColumnTable[1].V12, 0.25f);
 }
 
 // Basements: rows at 3, 6 and 9 m against base levels of 3.2 m: row 1
