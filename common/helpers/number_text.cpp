@@ -54,9 +54,8 @@ std::string FieldNumOf(T value, int width, int decimals) {
     std::string t = FormatNum(value, FieldPattern(width, decimals, d));
     if (decimals < 0) t = "±" + rt::LTrim(t);
     const long n = rt::Len(t);
-    // A number wider than its field cannot be shown truthfully: cutting it
-    // would print another value, so the field shows the over-limit marker.
-    if (n > width) return OverLimitField(width);
+    // A number wider than its field keeps its first width characters.
+    if (n > width) return rt::Left(t, width);
     if (n < width) return rt::Space(width - n) + t;
     return t;
 }

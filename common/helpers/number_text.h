@@ -48,8 +48,9 @@ std::string FormatDec2(T value) {
 
 // Fixed-width report field: the value with |decimals| decimals right-aligned
 // in width characters; negative decimals put "±" in front of the number. A
-// value whose magnitude is above 1e12, or whose text does not fit the width,
-// gives the over-limit field: blanks with "Ê" at position width / 2 + 1.
+// value whose magnitude is above 1e12 gives the over-limit field: blanks with
+// "Ê" at position width / 2 + 1; a text longer than the width is cut to its
+// first width characters.
 std::string FieldNum(double value, int width, int decimals);
 std::string FieldNum(float value, int width, int decimals);
 std::string FieldNumInteger(std::int64_t value, int width, int decimals);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/strings.h"
@@ -137,28 +136,6 @@ void FindMesh(double k1, double d1, double s1, double k2, double d2, double s2,
             return;
         }
     }
-}
-
-double SeismicReduction(double T) {
-    RebarRuleState& r = RebarRules;
-    const double R = Materials.BehaviourFactorX;
-    if (r.Option7_1 == 5 || Language.SpectrumCodeFlag == 1) {
-        if (r.SpectralAccelerationS == 0) r.SpectralAccelerationS = 1;
-        if (r.EffectiveImportance == 0) r.EffectiveImportance = 1;
-        const double tb = static_cast<double>(r.SpectralAcceleration1) / r.SpectralAccelerationS;
-        const double ri = R / r.EffectiveImportance;
-        const double D = r.Setting11_4;
-        if (T > tb) return ri;
-        // At a corner period of 0 only T = 0 is left here.
-        return tb > 0 ? D + (ri - D) * T / tb : D;
-    }
-    if (r.Option7_1 == 1 || r.Option7_1 == 4) {
-        const double tb = r.SpectrumPeriodB;
-        // The factor rises from 1.5 at T = 0 to R at the corner period.
-        if (tb > 0 && T >= 0 && T <= tb) return 1.5 + (R - 1.5) * T / tb;
-        return R;
-    }
-    return R;
 }
 
 }  // namespace common

@@ -1,8 +1,8 @@
 #pragma once
-// Reinforcement and seismic rules shared by the editors and design runs:
-// packed bar codes, the width of a bar row, development length, the largest
-// beam bar anchored in a support, the welded mesh lookup and the seismic
-// load reduction factor.
+// Reinforcement rules shared by the editors and design runs: packed bar
+// codes, the width of a bar row, development length, the largest beam bar
+// anchored in a support and the welded mesh lookup (the seismic load
+// reduction factor is engineering::SeismicReduction).
 //
 // A bar code holds a group g (0..9), a count n (0..9) and a diameter d (mm,
 // one decimal) as 10000 g + 1000 n + 10 d; a code of 0..99 is a plain
@@ -40,8 +40,5 @@ void MaxAnchoredBar(double m, double w);
 // 0 when none matches.
 void FindMesh(double k1, double d1, double s1, double k2, double d2, double s2,
               std::int32_t& result);
-
-// Seismic load reduction factor for the period T (s).
-double SeismicReduction(double T);
 
 }  // namespace common

@@ -1,16 +1,13 @@
 #pragma once
-// State of the reinforcement and seismic rules, and the tables, options and
-// project values they read.
+// State of the reinforcement rules, and the tables and options they read.
 //
 // Kept here: LastBarGroup (the group digit of the last unpacked bar code)
 // and AnchoredBarIndex (written by MaxAnchoredBar).
 // Filled by the start-up (copies of values kept elsewhere; refill after a
 // new read): the bar table, its counts and first 12 mm positions, and the
 // mesh library with its usable flags (after each bar table load); the
-// options 23.8, 10.1, 24.8 and 7.1 (after each options read); the setting
-// "MinKolFilBoy" (section "ZOVKOL"); the seismic values of the project model.
-// SeismicReduction stores 1 into SpectralAccelerationS and
-// EffectiveImportance here when they are 0.
+// options 23.8, 10.1 and 24.8 (after each options read); the setting
+// "MinKolFilBoy" (section "ZOVKOL").
 // Tests reset the state with `RebarRules = RebarRuleState{}`.
 
 #include <cstdint>
@@ -51,14 +48,7 @@ struct RebarRuleState {
     float MinClearSpacing = 0;   // option 23.8, mm
     float Option10_1 = 0;        // cover in cm (support anchorage)
     float Option24_8 = 0;        // last two decimal digits: flag bits (32: anchorage rule)
-    float Option7_1 = 0;         // spectrum variant: 5 the 2018 rule, 1 or 4 the older rule
     float MinKolFilBoy = 40;     // least development length in bar diameters
-
-    float EffectiveImportance = 0;
-    float SpectralAccelerationS = 0;
-    float SpectralAcceleration1 = 0;
-    float Setting11_4 = 0;       // overstrength factor D of the 2018 rule
-    double SpectrumPeriodB = 0;
 };
 
 extern RebarRuleState RebarRules;

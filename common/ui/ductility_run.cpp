@@ -136,16 +136,30 @@ void SortByMode(std::int32_t mode) {
     }
     if (n <= 0) return;
     if (n > 30000) rt::Raise(rt::ErrSubscript, "More than 30000 members to order");
-    std::vector<std::int32_t> order(static_cast<std::size_t>(n));
-    std::iota(order.begin(), order.end(), 1);
-    if (key) {
-        std::vector<std::int32_t> keys(static_cast<std::size_t>(n) + 1);
-        for (std::int32_t i = 1; i <= n; ++i) keys[static_cast<std::size_t>(i)] = key(i);
-        std::stable_sort(order.begin(), order.end(), [&keys](std::int32_t a, std::int32_t b) {
-            return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
-        });
+    auto& order = s.MemberOrder;
+    for (std::int32_t i = 1; i <= n; ++i) order[i] = i;
+    if (!key) return;
+    // The keys travel with their entries. The exchange rule does not keep
+    // equal keys in index order (keys 5, 5, 3 give 3, 2, 1).
+    std::vector<std::int32_t> keys(static_cast<std::size_t>(n) + 1);
+    for (std::int32_t i = 1; i <= n; ++i) keys[static_cast<std::size_t>(i)] = key(i);
+    const auto exchange = [&order, &keys](std::int32_t i, std::int32_t j) {
+        std::swap(order[i], order[j]);
+        std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
+    };
+    for (std::int32_t i = 1; i <= n - 1; ++i) {
+        for (std::int32_t j = i + 1; j <= n; ++j) {
+            if (keys[static_cast<std::size_t>(j)] < keys[static_cast<std::size_t>(i)]) exchange(i, j);
+        }
     }
-    for (std::int32_t i = 1; i <= n; ++i) s.MemberOrder[i] = order[static_cast<std::size_t>(i - 1)];
+    // Beams: a second pass puts equal numbers in rising index order.
+    if (mode != 2) return;
+    for (std::int32_t i = 1; i <= n - 1; ++i) {
+        for (std::int32_t j = i + 1; j <= n; ++j) {
+            if (keys[static_cast<std::size_t>(j)] == keys[static_cast<std::size_t>(i)] && order[j] < order[i])
+                exchange(i, j);
+        }
+    }
 }
 
 }  // namespace common

@@ -10,27 +10,11 @@ namespace dralip {
 
 namespace {
 
+// The viewer's field; an error anywhere gives an empty field.
 template <typename T>
 std::string FieldNumOf(T value, int width, int decimals) {
     try {
-        const long d = std::abs(rt::CLng(decimals));
-        if (std::fabs(static_cast<double>(value)) > static_cast<double>(1e12f)) {
-            const long a = static_cast<long>(rt::Int(width / 2.0));
-            return common::Blanks(a) + "Ê" + common::Blanks(width - a - 1);
-        }
-        std::string pattern;
-        if (decimals != 0) {
-            const long hashes = width - d - 2;
-            if (hashes > 0) pattern = std::string(static_cast<std::size_t>(hashes), '#');
-            pattern += "0." + std::string(static_cast<std::size_t>(d), '0');
-        } else {
-            pattern = std::string(static_cast<std::size_t>(std::max(0, width)), '#');
-        }
-        std::string s = common::FormatNum(value, pattern);
-        if (decimals < 0) s = "±" + rt::LTrim(s);
-        const long len = rt::Len(s);
-        if (len > width) return rt::Left(s, width);
-        return rt::Space(width - len) + s;
+        return common::FieldNum(value, width, decimals);
     } catch (const std::exception&) {
         return {};
     }

@@ -1,9 +1,9 @@
 #pragma once
 // The fixed-width number fields of the printed report tables.
 //
-// The printing program's field differs from the viewer's: a text longer than
-// the field is cut to the field's width instead of showing the over-limit
-// mark, and an error anywhere gives an empty field.
+// The printing program's field is the viewer's (common::FieldNum: a text
+// longer than the field is cut to the field's width), except that an error
+// anywhere gives an empty field.
 
 #include <concepts>
 #include <string>

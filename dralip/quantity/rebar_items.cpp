@@ -4,6 +4,7 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/rebar_rules.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/quantity/quantity_state.h"
 #include "model/project/project_model.h"
@@ -112,26 +113,10 @@ void AddMatBarLine(double count, double d, double length, std::string_view label
 }
 
 std::int32_t LapSpliceLength(double d, std::int32_t set, std::int32_t lapFlag, std::int32_t secondFlag) {
-    using common::Materials;
-    double factor = 1.0;
-    if (Materials.SeismicCodeIndex != 0 && secondFlag == 0) factor = 1.5;
-    if (lapFlag == 0) factor = 1.0;
-    // Set 0 is the project's own classes; the reader stores classes, not strengths.
-    const bool own = set == 0 || !decltype(Materials.MaterialTable)::InRange(set);
-    const double fck = own ? Materials.ConcreteClassStrength[Materials.BeamColumnConcreteClass]
-                           : Materials.MaterialTable[set].MaterialConcreteStrength;
-    const double fctd = 1.1 * std::sqrt(std::max(0.0, fck)) / common::MaterialFactor(5);
-    const long steel = own ? Materials.BeamColumnSteelClass : std::lrint(Materials.MaterialTable[set].SteelClass);
-    const double fy = ClassStrength(steel);
-    const double fyd = fy / Materials.CurrentSteelFactor;
-    double lb = 0;
-    if (fctd > 0) {
-        if (fy > 3200) lb = std::max(0.12 * factor * fyd * d / fctd, 20 * d);
-        else lb = 0.24 * factor * fyd * d / fctd;
-    }
-    const double least = model::Settings.MinKolFilBoy * d;
-    if (lb < least) lb = least;
-    return static_cast<std::int32_t>(std::lrint(lb));
+    // The development length of the viewer; a material index beyond the
+    // material table is the project's own materials.
+    const bool own = !decltype(common::Materials.MaterialTable)::InRange(set);
+    return common::AnchorageLength(d, own ? 0 : set, lapFlag, secondFlag);
 }
 
 }  // namespace dralip::quantity

@@ -46,13 +46,7 @@ void RefreshHelperCopies() {
     rr.MinClearSpacing = o.MinClearSpacing();
     rr.Option10_1 = float(o.Value[10][1]);
     rr.Option24_8 = float(o.Value[24][8]);
-    rr.Option7_1 = float(o.Value[7][1]);
     rr.MinKolFilBoy = Settings.MinKolFilBoy;
-    rr.EffectiveImportance = m.EffectiveImportance;
-    rr.SpectralAccelerationS = m.SpectralAccelerationS;
-    rr.SpectralAcceleration1 = m.SpectralAcceleration1;
-    rr.Setting11_4 = m.Setting11_4;
-    rr.SpectrumPeriodB = m.SpectrumPeriodB;
     // The bar table and the welded meshes of the project, as the start-up
     // read them.
     const BarLibraryState& bars = BarLibraries;

@@ -90,12 +90,14 @@ TEST_F(NumberTextTest, FieldNumTable) {
         {2e12, 9, 2, "    Ê    "},
         {-1e13, 6, 0, "   Ê  "},
         {1e12, 14, 0, "       Ê      "},
-        // Too wide for the field: the marker, never a cut number.
-        {123456.7, 5, 1, "  Ê  "},
-        {12345.6, 6, 1, "   Ê  "},
-        {-12345.6, 7, 1, "   Ê   "},
-        {1234.567, 7, 3, "   Ê   "},
-        {99.5, 2, 0, " Ê"},            // rounds up to 100
+        // Too wide for the field: the text is cut to its first width
+        // characters. "##0.0" gives 123456.7, first 5: 12345.
+        {123456.7, 5, 1, "12345"},
+        {12345.6, 6, 1, "12345."},     // "###0.0": 12345.6, first 6
+        {-12345.6, 7, 1, "-12345."},   // "####0.0": -12345.6, first 7
+        {1234.567, 7, 3, "1234.56"},   // "##0.000": 1234.567, first 7
+        {99.5, 2, 0, "10"},            // "##": rounds up to 100, first 2
+        {123.5, 5, -1, "±123."},       // "##0.0": ±123.5, first 5
     };
     for (const auto& c : cases) {
         const std::string t = FieldNum(c.value, c.width, c.decimals);

@@ -137,43 +137,5 @@ TEST_F(RebarRulesTest, FindMesh) {
     EXPECT_EQ(result, 2);
 }
 
-TEST_F(RebarRulesTest, SeismicReduction2018Rule) {
-    Materials.BehaviourFactorX = 8;
-    RebarRules.Option7_1 = 5;
-    RebarRules.SpectralAccelerationS = 1.2f;
-    RebarRules.SpectralAcceleration1 = 0.6f;   // TB = 0.5
-    RebarRules.EffectiveImportance = 1;
-    RebarRules.Setting11_4 = 3;
-    EXPECT_DOUBLE_EQ(SeismicReduction(1), 8);
-    EXPECT_DOUBLE_EQ(SeismicReduction(0), 3);
-    EXPECT_NEAR(SeismicReduction(0.25), 5.5, 1e-6);
-    RebarRules.EffectiveImportance = 2;
-    EXPECT_DOUBLE_EQ(SeismicReduction(1), 4);
-    // Zero values are taken as 1 and stored.
-    RebarRules.SpectralAccelerationS = 0;
-    RebarRules.EffectiveImportance = 0;
-    EXPECT_DOUBLE_EQ(SeismicReduction(1), 8);
-    EXPECT_EQ(RebarRules.SpectralAccelerationS, 1.0f);
-    EXPECT_EQ(RebarRules.EffectiveImportance, 1.0f);
-    // The same rule through the spectrum code flag.
-    RebarRules.Option7_1 = 0;
-    Language.SpectrumCodeFlag = 1;
-    EXPECT_DOUBLE_EQ(SeismicReduction(0), 3);
-}
-
-TEST_F(RebarRulesTest, SeismicReductionOlderRule) {
-    Materials.BehaviourFactorX = 8;
-    RebarRules.Option7_1 = 1;
-    RebarRules.SpectrumPeriodB = 0.6;
-    EXPECT_DOUBLE_EQ(SeismicReduction(0), 1.5);
-    EXPECT_NEAR(SeismicReduction(0.3), 4.75, 1e-9);
-    EXPECT_DOUBLE_EQ(SeismicReduction(0.6), 8);
-    EXPECT_DOUBLE_EQ(SeismicReduction(1), 8);
-    RebarRules.Option7_1 = 4;
-    EXPECT_NEAR(SeismicReduction(0.3), 4.75, 1e-9);
-    RebarRules.Option7_1 = 2;
-    EXPECT_DOUBLE_EQ(SeismicReduction(0.3), 8);
-}
-
 }  // namespace
 }  // namespace common

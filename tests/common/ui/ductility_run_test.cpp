@@ -172,5 +172,38 @@ TEST_F(DuctilityRunTest, MemberOrders) {
     EXPECT_EQ(DuctilityRun.MemberOrder[4], 0);
 }
 
+// The exchange rule: for i < j, entries i and j are exchanged when the key at
+// j is below the key at i. Keys (5, 5, 3): i = 1, j = 3 exchanges 1 and 3,
+// giving (3, 2, 1) with keys (3, 5, 5); nothing more moves. Beams then get a
+// second pass: equal keys at 2 and 3 hold indices 2 and 1, so they exchange,
+// giving (3, 1, 2). Keys (2, 2, 2, 1): only i = 1, j = 4 exchanges: (4, 2, 3, 1).
+TEST_F(DuctilityRunTest, EqualKeysFollowTheExchangeRule) {
+    struct Case {
+        std::int32_t mode;
+        std::vector<std::int32_t> numbers;  // beam or column numbers from entry 1
+        std::vector<std::int32_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {3, {5, 5, 3}, {3, 2, 1}},
+        {3, {2, 2, 2, 1}, {4, 2, 3, 1}},
+        {4, {5, 5, 3}, {3, 2, 1}},  // panel r on beam r
+        {2, {5, 5, 3}, {3, 1, 2}},
+        {2, {2, 2, 2, 1}, {4, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> table{0};
+        table.insert(table.end(), c.numbers.begin(), c.numbers.end());
+        port.beamNumbers = port.columnNumbers = table;
+        port.panelBeams = {0};
+        for (std::int32_t r = 1; r < static_cast<std::int32_t>(table.size()); ++r) port.panelBeams.push_back(r);
+        SortByMode(c.mode);
+        std::vector<std::int32_t> got;
+        for (std::size_t i = 1; i <= c.expected.size() + 1; ++i) got.push_back(DuctilityRun.MemberOrder[static_cast<std::int32_t>(i)]);
+        std::vector<std::int32_t> want = c.expected;
+        want.push_back(0);
+        EXPECT_EQ(got, want) << "mode " << c.mode;
+    }
+}
+
 }  // namespace
 }  // namespace common

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/helpers/number_text.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/print_tab_bar.h"
@@ -49,6 +50,28 @@ TEST(FieldNumTest, ASingleRoundsFromItsOwnDigits) {
     EXPECT_EQ(FieldNum(2e12f, 7, 2), "   Ê   ");
     EXPECT_EQ(FieldNum(12, 5, 0), "   12");
     EXPECT_EQ(FieldNum(std::int16_t{-7}, 4, 1), "-7.0");
+}
+
+// The printed field and the viewer's are one rule: a too-wide number keeps
+// its first width characters (123456.7 in width 5 with 1 decimal: "##0.0"
+// gives 123456.7, so 12345), a value above 1e12 the mark.
+TEST(FieldNumTest, ThePrintedFieldIsTheViewers) {
+    struct Case {
+        double value;
+        int width, decimals;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {123456.7, 5, 1, "12345"}, {-12345.6, 7, 1, "-12345."}, {99.5, 2, 0, "10"},
+        {100, 4, 1, "100."},       {3.14159, 8, 2, "    3.14"}, {2e12, 9, 2, "    Ê    "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FieldNum(c.value, c.width, c.decimals), c.expected) << c.value;
+        EXPECT_EQ(FieldNum(c.value, c.width, c.decimals), common::FieldNum(c.value, c.width, c.decimals)) << c.value;
+        EXPECT_EQ(FieldNum(static_cast<float>(c.value), c.width, c.decimals),
+                  common::FieldNum(static_cast<float>(c.value), c.width, c.decimals))
+            << c.value;
+    }
 }
 
 TEST(FieldNumTest, SignedFieldKeepsItsWidth) {

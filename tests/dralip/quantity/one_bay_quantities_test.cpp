@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/rebar_rules.h"
 #include "dralip/chapters/general/detailing_options.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/quantity/quantity_state.h"
@@ -165,6 +167,22 @@ TEST_F(OneBayQuantitiesTest, StoreyBarGroups) {
     // fyd = 4200 / 1.15 = 3652.2, a seismic code: factor 1.5;
     // 0.12 x 1.5 x 3652.2 x 1.4 / 11.594 = 79.4 cm, above 20 and 40 diameters (56).
     EXPECT_EQ(quantity::LapSpliceLength(1.4, 0, 1, 0), 79);
+    // The project's material 0 with a strength of its own, 300 kg/cm2, is
+    // taken as it stands: fctd = 1.1 x sqrt(300) / 1.5 = 12.702;
+    // 0.12 x 1.5 x 3652.2 x 1.4 / 12.702 = 72.5 cm, above 56: 72. The
+    // printer's lap and the viewer's development length are one rule.
+    {
+        auto& own = common::Materials.MaterialTable[0].MaterialConcreteStrength;
+        const auto kept = own;
+        own = 300;
+        EXPECT_EQ(quantity::LapSpliceLength(1.4, 0, 1, 0), 72);
+        for (std::int32_t set = 0; set <= 10; ++set) {
+            for (std::int32_t second = 0; second <= 1; ++second)
+                EXPECT_EQ(quantity::LapSpliceLength(1.4, set, 1, second), common::AnchorageLength(1.4, set, 1, second))
+                    << set << " " << second;
+        }
+        own = kept;
+    }
     PrintText(Chapter);
     struct Group {
         std::uint8_t kind;

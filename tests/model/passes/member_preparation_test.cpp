@@ -509,5 +509,279 @@ TEST_F(MemberPreparationTest, SystemBitsAndBasementsFromTheSeismicRows) {
     EXPECT_EQ(BuildingClass.SystemBits, 4 + 8);
 }
 
+// A beam end without a column resting on two cross beams marks both, when
+// the first is no wall-panel beam; a beam with a panel record marks nothing.
+TEST_F(MemberPreparationTest, AColumnlessEndMarksTheBeamsItRestsOn) {
+    struct Case {
+        bool atStart;
+        int panelRecord, column, cross2, panelFlagOfCross1;
+        uint8_t carries;
+    };
+    const Case cases[] = {
+        {true, 0, 0, 3, 0, 1},
+        {false, 0, 0, 3, 0, 1},
+        {true, 0, 0, 3, 1, 0},  // cross beam 1 a wall-panel beam
+        {true, 0, 0, 0, 0, 0},  // no second cross beam
+        {true, 0, 5, 3, 0, 0},  // the end has a column
+        {true, 4, 0, 3, 0, 0},  // a panel's beam
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        PreparedMembers = PreparedMemberState{};
+        BeamRecord r;
+        r.Set(BeamRecord::PanelRecord, c.panelRecord);
+        r.Set(c.atStart ? BeamRecord::StartColumn : BeamRecord::EndColumn, c.column);
+        r.Set(c.atStart ? BeamRecord::StartCrossBeam1 : BeamRecord::EndCrossBeam1, 2);
+        r.Set(c.atStart ? BeamRecord::StartCrossBeam2 : BeamRecord::EndCrossBeam2, c.cross2);
+        AddBeam(1, 101, 2002, 1001, 1002, r);
+        AddBeam(2, 102, 1002, 2001, 2003, BeamRecord{});
+        AddBeam(3, 103, 1002, 2001, 2003, BeamRecord{});
+        for (int b = 1; b <= 3; ++b) Model.BeamTable[b].V16 = 1;
+        Model.BeamTable[2].V15 = static_cast<uint8_t>(c.panelFlagOfCross1);
+
+        PrepareElementRecords();
+
+        EXPECT_EQ(PreparedMembers.Beams[2].CarriesBeam, c.carries);
+        EXPECT_EQ(PreparedMembers.Beams[3].CarriesBeam, c.carries);
+        EXPECT_EQ(PreparedMembers.Beams[1].CarriesBeam, 0);
+    }
+}
+
+// Member 1 (storey 1, neither panel link nor wall direction) stands under
+// member 2 (a wall): PlainLinks bit 2 only. Member 2 under member 3 (plain):
+// bit 1 only. Member 3: bit 2. Member 4 has a panel link and nothing above: 0.
+// V20 and V21 both at least 1 on members 1, 2 and 4: the last in member order
+// is member 4, of storey 1. A wall whose ".SMX" reals at 205 and 209 add up
+// to 0 gives FoundationBeamFlags bit 2; a plain member does not.
+TEST_F(MemberPreparationTest, PlainLinksFlaggedStoreyAndTheWallRebarSum) {
+    Model.StoreyCount = 3;
+    Model.StoreyTable[2].Level = 6;
+    Model.StoreyTable[3].Level = 9;
+    Node(1, 1001, 2002);
+    Node(2, 1002, 2002);
+    struct Case {
+        float first, second;
+        int flags;
+    };
+    for (const Case c : {Case{1.5f, -1.5f, 2}, Case{1.5f, -1.0f, 0}}) {
+        SCOPED_TRACE(c.second);
+        BuildingClass = BuildingClassState{};
+        VM m1, m2, m3, m4;
+        m1.Set(VM::MemberAbove, 2);
+        m2.Set(VM::MemberAbove, 3);
+        m2.Set(VM::WallDirection, 1);
+        m4.Set(VM::PanelLink, 3);
+        AddColumn(1, 1, 30, 30, m1);
+        AddColumn(2, 1, 30, 30, m2);
+        AddColumn(3, 1, 30, 30, m3);
+        AddColumn(4, 2, 30, 30, m4);
+        Model.ColumnTable[2].Number = 201;
+        Model.ColumnTable[3].Number = 301;
+        for (const int k : {1, 2, 4}) Model.ColumnTable[k].V20 = Model.ColumnTable[k].V21 = 1;
+        Model.ColumnTable[3].V20 = 1;
+        for (int k = 1; k <= 4; ++k) {
+            VerticalRebarRecord bars;
+            if (k == 2) {
+                bars.Set(VerticalRebarRecord::SumTestValue1, c.first);
+                bars.Set(VerticalRebarRecord::SumTestValue2, c.second);
+            }
+            rt::Put(VerticalRebarFileNo, k, bars);
+        }
+
+        PrepareElementRecords();
+
+        EXPECT_EQ(PreparedMembers.Columns[1].PlainLinks, 2);
+        EXPECT_EQ(PreparedMembers.Columns[2].PlainLinks, 1);
+        EXPECT_EQ(PreparedMembers.Columns[3].PlainLinks, 2);
+        EXPECT_EQ(PreparedMembers.Columns[4].PlainLinks, 0);
+        EXPECT_EQ(BuildingClass.LastFlaggedColumnStorey, 1);
+        EXPECT_EQ(BuildingClass.FoundationBeamFlags, c.flags);
+    }
+}
+
+// A frame beam on the X axis x = slope * y: atan 0.1 = 5.71 degrees is skew
+// (above 5), atan 0.08 = 4.57 is not. Its end columns get Skew; option 25.7
+// bit 1 counts it in SkewFlag; bit 128 makes every angle 30 degrees (every
+// member skew) and sets SkewFlag; bit 2 = 2^1 counts the skew columns of
+// node kind 1. A slab beam marks nothing.
+TEST_F(MemberPreparationTest, SkewBeamsMarkTheirEndColumns) {
+    struct Case {
+        float slope;
+        int option, frame;
+        uint8_t skew, other, flag;
+    };
+    const Case cases[] = {
+        {0.1f, 1, 1, 1, 0, 1},
+        {0.1f, 0, 1, 1, 0, 0},
+        {0.08f, 1, 1, 0, 0, 0},
+        {0, 128, 1, 1, 1, 1},
+        {0.1f, 2, 1, 1, 0, 1},
+        {0.1f, 1, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        PreparedMembers = PreparedMemberState{};
+        Options.Value[25][7] = c.option;
+        XAxis(1, 0, c.slope);
+        for (int k = 1; k <= 3; ++k) Node(k, 1000 + k, 2002);
+        VM col;
+        for (int k = 1; k <= 3; ++k) AddColumn(k, k, 30, 30, col);
+        BeamRecord r;
+        r.Set(BeamRecord::StartColumn, 1);
+        r.Set(BeamRecord::EndColumn, 2);
+        AddBeam(1, 101, 1001, 2001, 2003, r);
+        Model.BeamTable[1].V16 = 1;
+        Model.BeamCount = c.frame;
+
+        PrepareElementRecords();
+
+        EXPECT_EQ(PreparedMembers.Columns[1].Skew, c.skew);
+        EXPECT_EQ(PreparedMembers.Columns[2].Skew, c.skew);
+        EXPECT_EQ(PreparedMembers.Columns[3].Skew, c.other);
+        EXPECT_EQ(BuildingClass.SkewFlag, c.flag);
+    }
+}
+
+// A steel beam from (0, 0) to (5, 0), 30 cm wide (faces 0.15 m off the
+// axis), with skewed ends. t1 = (0, 0, 1) x (1, 0, 0) = (0, 1, 0), so a1 =
+// asin (V42 = 0.5) = 30 and a2 = asin (V45 = 0.5) = 30 degrees: EndAngle1 =
+// (30 + 90) x 10 = 1200, EndAngle2 = (90 - 30) x 10 = 600. a1' = 120 and a2'
+// = 60 degrees in radians; w1 = 0.15 / cos (a1' - 1.57) = 0.173285 and w2 =
+// 0.15 / cos (a2' - 1.57) = 0.173126. Point 2 = S + w1 (cos -a1', sin -a1')
+// = (-0.086642, -0.150069); 3 = E + w1 (cos -a2', sin -a2') = (5.086642,
+// -0.150069); 6 = E + w2 at -a2' + pi = (4.913437, 0.149931); 7 = S + w2 at
+// -a1' + pi = (0.086563, 0.149931).
+TEST_F(MemberPreparationTest, SkewedSteelBeamEndsScaleTheirFaces) {
+    AddBeam(1, 101, 2002, 1001, 1002, BeamRecord{});
+    BeamEntry& e = Model.BeamTable[1];
+    e.ProfileNumber = 1;
+    e.V42 = 0.5f;
+    e.V45 = 0.5f;
+
+    PrepareElementRecords();
+
+    const BeamDerived& d = PreparedMembers.Beams[1];
+    EXPECT_EQ(d.EndAngle1, 1200);
+    EXPECT_EQ(d.EndAngle2, 600);
+    Point(d, 1, 0, 0);
+    Point(d, 4, 5, 0);
+    Point(d, 2, -0.086642, -0.150069);
+    Point(d, 3, 5.086642, -0.150069);
+    Point(d, 6, 4.913437, 0.149931);
+    Point(d, 7, 0.086563, 0.149931);
+}
+
+// The record's base value fills V22 (0 before, no profile) and the V23 of
+// the member above; a member with nothing below takes its node's V6.
+// Member 1 (storey 1, node 1 with V6 0.75): V22 2.5, V23 0.75. Member 2
+// (storey 2, member 1 below): V22 5.5, V23 2.5. Member 3 keeps its V22 1.25;
+// member 4 (a profile) keeps 0; member 5 (base value -1) keeps 0.
+// Member 6 is a polygon column (below).
+TEST_F(MemberPreparationTest, BaseValuesFillTheLevelsOfTheMembers) {
+    Model.StoreyCount = 2;
+    Model.StoreyTable[2].Level = 6;
+    Node(1, 1001, 2002);
+    Model.NodeTable[1].V6 = 0.75f;
+    Node(2, 1002, 2002);
+    Node(3, 1003, 2002);
+    const float base[] = {0, 2.5f, 5.5f, 2.5f, 2.5f, -1};
+    const int node[] = {0, 1, 1, 2, 3, 3};
+    for (int k = 1; k <= 5; ++k) {
+        VM r;
+        r.Set(VM::BaseValue, base[k]);
+        if (k == 2) r.Set(VM::MemberBelow, 1);
+        AddColumn(k, node[k], 30, 30, r);
+    }
+    Model.ColumnTable[2].Number = 201;
+    Model.ColumnTable[3].V22 = 1.25f;
+    Model.ColumnTable[4].ProfileNumber = 3;
+    // Member 6 is polygon column 1 on node 4 (V6 0.25), a 30 cm square:
+    // its V11 takes the base value 3.5 and its V12 the member's V23, 0.25.
+    const float square[][2] = {{0, 0}, {30, 0}, {30, 30}, {0, 30}};
+    for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {square[i][0], square[i][1], 101};
+    Model.PolygonColumnTable[1].OutlineTag = 101;
+    Model.PolygonColumnTable[1].Number = 104;
+    Node(4, 1001, 2003, 3);
+    Model.NodeTable[4].V6 = 0.25f;
+    VM polygon;
+    polygon.Set(VM::BaseValue, 3.5f);
+    polygon.Set(VM::TransferValue1, 1.0f);
+    polygon.Set(VM::TransferValue2, 1.0f);
+    AddColumn(6, 4, 0, 0, polygon);
+    Model.ColumnCount = 5;
+    Model.PolygonColumnCount = 1;
+    Options.Value[35][2] = 1;
+
+    PrepareElementRecords();
+
+    const float v22[] = {0, 2.5f, 5.5f, 1.25f, 0, 0, 3.5f};
+    const float v23[] = {0, 0.75f, 2.5f, 0, 0, 0, 0.25f};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_FLOAT_EQ(Model.ColumnTable[k].V22, v22[k]) << k;
+        EXPECT_FLOAT_EQ(Model.ColumnTable[k].V23, v23[k]) << k;
+    }
+    EXPECT_FLOAT_EQ(Model.PolygonColumnTable[1].V11, 3.5f);
+    EXPECT_FLOAT_EQ(Model.PolygonColumnTable[1].V12, 0.25f);
+}
+
+// Basements: rows at 3, 6 and 9 m against base levels of 3.2 m: row 1
+// (3 - 0.5 < 3.2) is the basement in X and Y. The first floor above both
+// with V13 >= 1 gives SystemBits bit 4; one in the basement does not.
+TEST_F(MemberPreparationTest, AFloorAboveTheBasementsWithV13SetsBitFour) {
+    Model.StoreyCount = 3;
+    Model.SeismicLoadLevel = 3.2f;
+    Model.Setting7_6 = 3.2f;
+    common::NumberText.SeismicStoreyCount = 3;
+    for (int f = 1; f <= 3; ++f) SeismicResults.SeismicRowLevel[f] = 3.0 * f;
+    Model.FloorCount = 3;
+    struct Case {
+        int v13[3];
+        double bits;
+    };
+    for (const Case c : {Case{{1, 0, 2}, 4}, Case{{1, 0, 0}, 0}}) {
+        SCOPED_TRACE(c.bits);
+        for (int f = 1; f <= 3; ++f) {
+            FloorEntry& e = Model.FloorTable[f];
+            e.V9 = 1001, e.V10 = 1002, e.V11 = 2002, e.V12 = 2003;
+            Model.FloorTable[f].Number = 100 * f + 1;
+            Model.FloorTable[f].V13 = static_cast<int16_t>(c.v13[f - 1]);
+        }
+
+        PrepareElementRecords();
+
+        EXPECT_EQ(BuildingClass.BasementStoreysX, 1);
+        EXPECT_EQ(BuildingClass.BasementStoreysY, 1);
+        EXPECT_EQ(BuildingClass.SystemBits, c.bits);
+    }
+}
+
+// The plan extents of each storey: the beam ends and the vertical members'
+// node points. Storey 1: a beam from (0, -4) to (5, -4) and a column at
+// (10, 4); storey 2: a beam from (0, 0) to (5, 0); storey 0 keeps its start.
+TEST_F(MemberPreparationTest, StoreyExtentsOfBeamEndsAndMemberPoints) {
+    Model.StoreyCount = 2;
+    Model.StoreyTable[2].Level = 6;
+    AddBeam(1, 101, 2001, 1001, 1002, BeamRecord{});
+    AddBeam(2, 201, 2002, 1001, 1002, BeamRecord{});
+    Model.BeamTable[1].V16 = Model.BeamTable[2].V16 = 1;
+    Node(3, 1003, 2003);
+    VM col;
+    AddColumn(1, 3, 30, 30, col);
+
+    PrepareElementRecords();
+
+    const auto box = [](int s) { return BuildingClass.StoreyExtents[s]; };
+    EXPECT_FLOAT_EQ(box(1).MinX, 0);
+    EXPECT_FLOAT_EQ(box(1).MinY, -4);
+    EXPECT_FLOAT_EQ(box(1).MaxX, 10);
+    EXPECT_FLOAT_EQ(box(1).MaxY, 4);
+    EXPECT_FLOAT_EQ(box(2).MinX, 0);
+    EXPECT_FLOAT_EQ(box(2).MinY, 0);
+    EXPECT_FLOAT_EQ(box(2).MaxX, 5);
+    EXPECT_FLOAT_EQ(box(2).MaxY, 0);
+    EXPECT_FLOAT_EQ(box(0).MinX, 10000);
+    EXPECT_FLOAT_EQ(box(0).MaxY, -10000);
+}
+
 }  // namespace
 }  // namespace model::test

@@ -217,6 +217,81 @@ TEST_F(WallPanelTest, WallsReachTheOverallHeightLimitWithFewerThanTwoGroups) {
     }
 }
 
+// Two diaphragm groups: the group wall level decides. Storeys at 3, 6, 9 m,
+// base levels 0. Group 1 holds one row of storey 3 with Vx = Vy = 10: Gx = Gy
+// = 3 x 10 = 30 and T = 9; a storey-1 wall of group 1 (top 3 m) carries
+// wall X = its case-9 shear X and wall Y = its case-11 shear Y (node angle 0).
+// With 24 and 27: rx = 0.8, ry = 0.9, r = 0.8; W = min (9 x 0.5, (1 - 0.8) x 9
+// = 1.8 (at least 0 + 1)) = 1.8 and 3 >= 1.8 reaches it, while the overall
+// limit H = 9 x 0.49 = 4.41 alone would not. With 24 and 15: r = 0.5, W =
+// min (4.5, 4.5) = 4.5: 3 < 4.5. With no shear X in the group rows rx = 0.6:
+// W = min (4.5, 3.6) = 3.6: not reached. One group: H only.
+TEST_F(WallPanelTest, TheGroupWallLevelDecidesWithTwoGroupsOrMore) {
+    struct Case {
+        int groups;
+        float vx, wallX, wallY;
+        int reaches;
+    };
+    const Case cases[] = {
+        {2, 10, 24, 27, 1},
+        {1, 10, 24, 27, 0},
+        {2, 10, 24, 15, 0},
+        {2, 0, 24, 27, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groups * 1000 + c.vx * 100 + c.wallY);
+        BuildingClass = BuildingClassState{};
+        SeismicResults.DiaphragmGroupCount = c.groups;
+        common::NumberText.SeismicStoreyCount = 2;
+        common::NumberText.SeismicRowStorey[1] = 3;
+        SeismicResults.SeismicRowGroup[1] = 1;
+        SeismicResults.SeismicRowShearX[1] = c.vx;
+        SeismicResults.SeismicRowShearY[1] = 10;
+        common::NumberText.SeismicRowStorey[2] = 1;
+        SeismicResults.SeismicRowGroup[2] = 2;
+        SeismicResults.SeismicRowShearX[2] = SeismicResults.SeismicRowShearY[2] = 10;
+        VM wall;
+        wall.Set(VM::DiaphragmRow, 1);
+        wall.Set(VM::ShearX, 9, c.wallX);
+        wall.Set(VM::ShearY, 11, c.wallY);
+        Member(1, 1, wall, 3);
+
+        PrepareElementRecords();
+
+        EXPECT_EQ(Column(1).Get(VM::ReachesWallHeight), c.reaches);
+    }
+}
+
+// Short storeys of the wall table: storey heights 300 - 60 = 240 cm. A wall
+// of V1 counts for storey V1 + 1 when V5 / 10000 is 1, or when the rest of V5
+// plus V10 is above 240; the table ends at the first wall with V6 = 0.
+TEST_F(WallPanelTest, ShortStoreyCountsOfWalls) {
+    struct Wall {
+        int v1, v5, v6, v10;
+    };
+    const Wall walls[] = {
+        {1, 10000, 1, 0},    // code 1: storey 2
+        {1, 200, 1, 41},     // 241 > 240: storey 2
+        {1, 200, 1, 40},     // 240: not above
+        {0, 20041, 1, 200},  // code 2, 41 + 200 = 241: storey 1
+        {1, 10000, 0, 0},    // V6 = 0 ends the table
+        {1, 10000, 1, 0},
+    };
+    for (int i = 0; i < 6; ++i) {
+        WallEntry& e = Model.WallTable[i + 1];
+        e.V1 = static_cast<uint8_t>(walls[i].v1);
+        e.V5 = static_cast<int16_t>(walls[i].v5);
+        e.V6 = static_cast<int16_t>(walls[i].v6);
+        e.V10 = static_cast<int16_t>(walls[i].v10);
+    }
+
+    PrepareElementRecords();
+
+    EXPECT_EQ(BuildingClass.StoreyMemberCounts[3][1], 1);
+    EXPECT_EQ(BuildingClass.StoreyMemberCounts[3][2], 2);
+    EXPECT_EQ(BuildingClass.StoreyMemberCounts[3][3], 0);
+}
+
 TEST_F(WallPanelTest, MasonryShareAndClass) {
     Options.Value[22][3] = 6;
     Model.OptionBit2 = 1;

@@ -118,6 +118,24 @@ TEST_F(RecordPassesTest, PreparationLeavesTheMemberRecordsAsTheyWere) {
     EXPECT_EQ(PreparedMembers.Columns[Model.ColumnTotal].LowestOfNode, 0);
 }
 
+// The demo's nodes stand on a 2 x 2 bay grid of 5 m by 4 m from (0, 0): the
+// beam ends and the member points of every storey span (0, 0) to (10, 8);
+// storey 0 holds no member and keeps its start values.
+TEST_F(RecordPassesTest, StoreyExtentsSpanTheGrid) {
+    DiaphragmBlockPass();
+    PrepareElementRecords();
+
+    for (int s = 1; s <= 3; ++s) {
+        const StoreyBox& b = BuildingClass.StoreyExtents[s];
+        EXPECT_NEAR(b.MinX, 0, 1e-5) << s;
+        EXPECT_NEAR(b.MinY, 0, 1e-5) << s;
+        EXPECT_NEAR(b.MaxX, 10, 1e-5) << s;
+        EXPECT_NEAR(b.MaxY, 8, 1e-5) << s;
+    }
+    EXPECT_FLOAT_EQ(BuildingClass.StoreyExtents[0].MinX, 10000);
+    EXPECT_FLOAT_EQ(BuildingClass.StoreyExtents[0].MaxY, -10000);
+}
+
 TEST_F(RecordPassesTest, ComputedOutlinesMeetTheColumnFacesAsTheStoredOnes) {
     PrepareElementRecords();
     std::vector<BeamDerived> stored(PreparedMembers.Beams.begin(), PreparedMembers.Beams.begin() + Model.BeamTotal);

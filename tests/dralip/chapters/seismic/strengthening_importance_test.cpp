@@ -11,6 +11,7 @@
 #include "../slab_beam/slab_beam_fixture.h"
 #include "dralip/chapters/seismic/design_spectrum.h"
 #include "dralip/chapters/seismic/seismic_joints.h"
+#include "engineering/seismic/seismic_reduction.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 
@@ -41,6 +42,23 @@ TEST_F(StrengtheningImportanceTest, TheJointFactorAndTheReductionFactorTakeTheSp
     const std::string text = PrintText([] { seismic::PrintSeismicJoints(0); });
     EXPECT_NE(text.find(" 0.5 (R/I)= 4.000"), std::string::npos) << text;
     EXPECT_NEAR(seismic::SeismicReductionFactor(1.0), 8.0, 1e-6);
+}
+
+// The viewer and the printer take one reduction factor on this demo: R = 8,
+// I = 1.0 (the spectrum's; EffectiveImportance), D = 3 (the demo's
+// Setting11_1; its Setting11_4 is Ss = 1.2), TB = 0.525 / 1.44 = 0.3645833.
+// T = 0 gives D = 3; T = 0.2 gives 3 + (8 - 3) x 0.2 / 0.3645833 = 3 + 5 x
+// 0.5485714 = 5.742857; T = 1 lies beyond TB: R / I = 8.
+TEST_F(StrengtheningImportanceTest, TheViewerAndThePrinterTakeOneReductionFactor) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_FLOAT_EQ(m.Setting11_1, 3.0f);
+    ASSERT_FLOAT_EQ(m.Setting11_4, 1.2f);
+    const double cases[][2] = {{0, 3}, {0.2, 5.742857}, {1.0, 8}};
+    for (const auto& c : cases) {
+        const double viewer = engineering::SeismicReduction(m, c[0], engineering::ViewerSeismicReduction);
+        EXPECT_NEAR(viewer, c[1], 1e-6) << c[0];
+        EXPECT_NEAR(seismic::SeismicReductionFactor(c[0]), viewer, 1e-12) << c[0];
+    }
 }
 
 }  // namespace
