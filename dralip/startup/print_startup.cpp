@@ -198,10 +198,12 @@ StartResult StartPrinter(const std::string& programFolder) {
         model::ReadWorkingDir();
         if (!model::ReadOptions()) throw Stop{};
         model::FormProjectPaths();
+        // The steel profile list, for the profiles of steel and encased
+        // columns; read before the project text, whose reader moves the
+        // numbers of the user's own profiles by the list's length.
+        model::ReadProfileLists();
         model::ReadProjectText(model::Paths.ProjectPath);
         model::LoadBarTables();
-        // The steel profile list, for the profiles of steel and encased columns.
-        model::ReadProfileLists();
         model::ReadLoadUse();
         model::ReadSeismicCodeLibrary();
         office_export::TranslateLoadUseNames();
