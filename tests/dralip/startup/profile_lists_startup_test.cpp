@@ -1,8 +1,10 @@
-// The printing program reads the steel profile list before the project text,
-// as the viewer does: the project text reader moves the numbers of the
-// user's own profiles (the group rows after the list) by the length of the
-// list now installed, so both programs see a steel column's profile at the
-// same row.
+// The printing program's start-up and the profile lists of its program
+// folder. It reads the steel profile list before the project text, as the
+// viewer does: the project text reader moves the numbers of the user's own
+// profiles (the group rows after the list) by the length of the list now
+// installed, so both programs see a steel column's profile at the same row.
+// A deck plate list longer than its table ends the start-up with the
+// processing error.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@ std::string ProfileList(int rows) {
     return text;
 }
 
-class ProfileNumberStartupTest : public ::testing::Test {
+class PrinterProfileListsStartup : public ::testing::Test {
 protected:
     void SetUp() override {
         settings = dir.File("settings");
@@ -121,7 +123,7 @@ protected:
     std::vector<int> bare;
 };
 
-TEST_F(ProfileNumberStartupTest, ViewerAndPrinterMoveAUserProfileToTheSameRow) {
+TEST_F(PrinterProfileListsStartup, ViewerAndPrinterMoveAUserProfileToTheSameRow) {
     // The viewer: its settings step reads the shipped list (83 profiles),
     // then the project text. The file's list was 150 long, so the group
     // profile 152 becomes 152 - 150 + 83 = 85; profile 11 ("IPE 300") of
@@ -143,6 +145,18 @@ TEST_F(ProfileNumberStartupTest, ViewerAndPrinterMoveAUserProfileToTheSameRow) {
     EXPECT_EQ(model::Model.ColumnTable[encased].ProfileNumber, 85);
     for (int c : bare) EXPECT_EQ(model::Model.ColumnTable[c].ProfileNumber, 11) << "column " << c;
     EXPECT_EQ(ProfileNumbers(), viewer);
+}
+
+// The deck plate table holds 20 rows: reading the 21st is a read error
+// (subscript out of range, 9) that ends the start-up.
+TEST_F(PrinterProfileListsStartup, ADeckPlateListOfMoreThanTwentyRowsEndsTheStartUp) {
+    std::string deck;
+    for (int i = 1; i <= 21; ++i) deck += "DECK" + std::to_string(i) + ",1,2,3,4,5\r\n";
+    testing_support::WriteFile(program + "/DeckPlate.lst", deck);
+    const StartResult s = StartPrinter(program);
+    EXPECT_EQ(s.Outcome, StartOutcome::Failed);
+    EXPECT_EQ(s.ErrorNumber, 9);
+    EXPECT_NE(s.ErrorDescription.find("DeckPlate.lst"), std::string::npos) << s.ErrorDescription;
 }
 
 }  // namespace
