@@ -26,6 +26,7 @@
 #include "dralip/retrofit/retrofit_dispatcher.h"
 #include "dralip/chapters/risk/risky_building_check.h"
 #include "dralip/startup/print_startup.h"
+#include "dralip/startup/project_start_values.h"
 #include "dralip/startup/project_values.h"
 #include "model/libraries/profile_lists.h"
 
@@ -202,6 +203,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         // columns; read before the project text, whose reader moves the
         // numbers of the user's own profiles by the list's length.
         model::ReadProfileLists();
+        SetProjectStartValues();
         model::ReadProjectText(model::Paths.ProjectPath);
         model::LoadBarTables();
         model::ReadLoadUse();
