@@ -26,6 +26,7 @@
 #include "dralip/retrofit/retrofit_dispatcher.h"
 #include "dralip/chapters/risk/risky_building_check.h"
 #include "dralip/startup/print_startup.h"
+#include "dralip/startup/project_start_values.h"
 #include "dralip/startup/project_values.h"
 #include "model/libraries/profile_lists.h"
 
@@ -198,10 +199,13 @@ StartResult StartPrinter(const std::string& programFolder) {
         model::ReadWorkingDir();
         if (!model::ReadOptions()) throw Stop{};
         model::FormProjectPaths();
+        // The steel profile list, for the profiles of steel and encased
+        // columns; read before the project text, whose reader moves the
+        // numbers of the user's own profiles by the list's length.
+        model::ReadProfileLists();
+        SetProjectStartValues();
         model::ReadProjectText(model::Paths.ProjectPath);
         model::LoadBarTables();
-        // The steel profile list, for the profiles of steel and encased columns.
-        model::ReadProfileLists();
         model::ReadLoadUse();
         model::ReadSeismicCodeLibrary();
         office_export::TranslateLoadUseNames();

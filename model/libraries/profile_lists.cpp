@@ -5,7 +5,6 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/paths.h"
-#include "model/project/startup_log.h"
 #include "model/project/working_folder.h"
 
 namespace model {
@@ -157,11 +156,9 @@ void ReadDeckPlates() {
     rt::Open(ListFileNumber, path, rt::OpenMode::Input);
     ListIn in(rt::Files.Reader(ListFileNumber));
     try {
+        // The table holds 20 deck plates: a 21st row is a read error that
+        // goes to the caller.
         for (long i = 1; !in.AtEnd(); ++i) {
-            if (i > 20) {
-                LogStartupError(path + ": MORE THAN 20 DECK PLATES, ONLY 20 READ");
-                break;
-            }
             DeckPlateRecord& d = DeckPlates.DeckPlateTable[i];
             d = DeckPlateRecord{};
             d.Name = in.Text(15);
@@ -173,6 +170,9 @@ void ReadDeckPlates() {
             DeckPlates.DeckPlateCount = static_cast<int32_t>(i);
         }
     } catch (const CutOff&) {
+    } catch (const rt::VbError& e) {
+        rt::Close(ListFileNumber);
+        throw rt::VbError(e.number, e.description + " (deck plate list " + path + ")");
     } catch (...) {
         rt::Close(ListFileNumber);
         throw;

@@ -35,7 +35,8 @@ extern DeckPlateList DeckPlates;
 int32_t SteelProfileCount();
 
 // Reads the three catalogues (a step of ReadRegistrySettings). Missing files
-// leave their counts 0; a deck plate list longer than 20 rows stops there.
+// leave their counts 0; a deck plate list longer than 20 rows is a read
+// error (rt::VbError, subscript out of range) that goes to the caller.
 // Each group's kind-6 row is completed by common::SteelProfileOutline with
 // angle 0 as it is read.
 void ReadProfileLists();

@@ -414,11 +414,13 @@ void ReadOptionalSections(TextIn& in) {
             in.Entry = i;
             common::PolygonPoint& p = list[i];
             ReadEntry(in, p, PolygonPointBatches);
-            // A tag is the number of a column of the building: one above the
-            // last storey's numbers names no column.
-            if (p.Tag > tagLimit)
-                rt::Raise(rt::ErrSubscript, "polygon point tag " + std::to_string(p.Tag) + " above " +
-                                                std::to_string(tagLimit) + ", the last column number");
+            // A tag is the number of a column of the building: a point whose
+            // tag lies above the last storey's numbers belongs to no column and
+            // is dropped; the next point is read into its slot.
+            if (p.Tag > tagLimit) {
+                p.Tag = 0;
+                continue;
+            }
             if (p.Tag == 0) {
                 const bool nextEmpty = !PointList::InRange(i + 1) || list[i + 1].Tag == 0;
                 if (nextEmpty) break;

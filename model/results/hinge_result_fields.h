@@ -7,9 +7,11 @@
 
 namespace model::HingeResults {
 
-// BeamRecord: stiffness reduction EIp/EI of the hinges at end i and end j
-// (× 10000), the yield moments of the top and the bottom bars at the two
-// ends (t·m), and the seismic force parameter (× 100) at which each end's
+// BeamRecord: stiffness reduction EIp/EI (the hinge rigidity ratio) of the
+// hinges at end i and end j (× 10000), the yield (plastic) moments of the
+// top and the bottom bars at the two ends (t·m; for a wall panel the top
+// pair is the panel's total and the bottom pair its web's own plastic
+// moment), and the seismic force parameter (× 100) at which each end's
 // hinge formed (0 or less: none). The force parameter is the base-shear
 // ratio that the pushover hinge statistics count (ReadSeismicResults); a
 // layout that quotes these "hinge ratios" at 754 and 756 counts padding.

@@ -183,9 +183,6 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // below the beam's first and second end; 0 none.
     static constexpr I16 PanelLowerColumnA{648};
     static constexpr I16 PanelLowerColumnB{650};
-    // A column held over part of its height: its direction flags (bit
-    // values 2 and 8 X, 1 and 4 Y), with the limited-height mark in PanelLink.
-    static constexpr I8 LimitedHeightFlags{715};
     static constexpr I8 BlockNumber{716};
     static constexpr R32 TieAreaDemand{717};   // tie area the confinement asks for, cm² per cm of core
     // Moment capacities a column failing the strong-column check would need

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/results/hinge_result_fields.h"
 #include "model/results/plastic_hinge_fields.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_project.h"
@@ -25,7 +26,7 @@ namespace {
 using BR = model::BeamRecord;
 using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
-using H = model::BeamHingeFields;
+namespace H = model::HingeResults;
 
 }  // namespace
 
@@ -43,18 +44,18 @@ void WriteMemberHinges(const DemoBuilding& b, const std::string& base) {
         for (std::size_t k = 1; k <= n; ++k) {
             BR& own = beams[k];
             BR& second = beams[n + k];
-            own.Set(H::HingeRatioStart, std::int16_t{2500});
-            own.Set(H::HingeRatioEnd, std::int16_t{5000});
-            own.Set(H::PlasticMomentStart, 10.5f);
-            own.Set(H::PlasticMomentEnd, 12.25f);
-            own.Set(H::SecondPlasticMomentStart, 8.5f);
-            own.Set(H::SecondPlasticMomentEnd, 9.75f);
-            second.Set(H::HingeRatioStart, std::int16_t{3000});
-            second.Set(H::HingeRatioEnd, std::int16_t{4000});
-            second.Set(H::PlasticMomentStart, 11.5f);
-            second.Set(H::PlasticMomentEnd, 13.25f);
-            second.Set(H::SecondPlasticMomentStart, 9.5f);
-            second.Set(H::SecondPlasticMomentEnd, 10.75f);
+            own.Set(H::BeamStiffnessRatio1, std::int16_t{2500});
+            own.Set(H::BeamStiffnessRatio2, std::int16_t{5000});
+            own.Set(H::BeamYieldMomentTop1, 10.5f);
+            own.Set(H::BeamYieldMomentTop2, 12.25f);
+            own.Set(H::BeamYieldMomentBottom1, 8.5f);
+            own.Set(H::BeamYieldMomentBottom2, 9.75f);
+            second.Set(H::BeamStiffnessRatio1, std::int16_t{3000});
+            second.Set(H::BeamStiffnessRatio2, std::int16_t{4000});
+            second.Set(H::BeamYieldMomentTop1, 11.5f);
+            second.Set(H::BeamYieldMomentTop2, 13.25f);
+            second.Set(H::BeamYieldMomentBottom1, 9.5f);
+            second.Set(H::BeamYieldMomentBottom2, 10.75f);
             for (int d = 1; d <= 4; ++d) {
                 second.Set(BR::LeftMoment, 12 + d, static_cast<float>(MemberHingeRotation(d)));
                 second.Set(BR::RightMoment, 12 + d, static_cast<float>(MemberHingeRotation(5 - d)));

@@ -10,7 +10,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/project/project_model.h"
-#include "model/results/plastic_hinge_fields.h"
+#include "model/results/hinge_result_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/second_result_set.h"
@@ -42,7 +42,7 @@ using common::FieldNum;
 using common::FormatNum;
 using common::LangText;
 using B = model::BeamRecord;
-using H = model::BeamHingeFields;
+namespace H = model::HingeResults;
 using K = model::BeamRebarRecord;
 
 const char* const Labels[5][2] = {
@@ -144,16 +144,16 @@ void DrawBeamPlasticHingeCheck(std::int32_t beam) {
     const double u = common::NumberText.MomentUnitFactor;
     const std::string& unit = model::Options.MomentUnitText;
     TextOutFont(LangText("Analizde alınan plastik kapasitesi", "Plastic capacity in Analysis"), 6, 12, 1);
-    TextOutFont("Myi=" + FormatNum(hingeI.Get(H::PlasticMomentStart) * u, "####0.0##") + " / " +
-                    FormatNum(hingeI.Get(H::SecondPlasticMomentStart) * u, "####0.0##") + unit,
+    TextOutFont("Myi=" + FormatNum(hingeI.Get(H::BeamYieldMomentTop1) * u, "####0.0##") + " / " +
+                    FormatNum(hingeI.Get(H::BeamYieldMomentBottom1) * u, "####0.0##") + unit,
                 6, 13, 1);
-    TextOutFont("Myj=" + FormatNum(hingeJ.Get(H::PlasticMomentEnd) * u, "####0.0##") + " / " +
-                    FormatNum(hingeJ.Get(H::SecondPlasticMomentEnd) * u, "####0.0##") + unit,
+    TextOutFont("Myj=" + FormatNum(hingeJ.Get(H::BeamYieldMomentTop2) * u, "####0.0##") + " / " +
+                    FormatNum(hingeJ.Get(H::BeamYieldMomentBottom2) * u, "####0.0##") + unit,
                 45, 13, 1);
     TextOutFont(LangText("Mafsal Rijitlik oranı         Vi=", "Plastic hinge rijidty percentage    Vi=") +
-                    FormatNum(hingeI.Get(H::HingeRatioStart) / 10000.0, "#0.0000"),
+                    FormatNum(hingeI.Get(H::BeamStiffnessRatio1) / 10000.0, "#0.0000"),
                 6, 14, 1);
-    TextOutFont("Vj=" + FormatNum(hingeJ.Get(H::HingeRatioEnd) / 10000.0, "#0.0000"), 45, 14, 1);
+    TextOutFont("Vj=" + FormatNum(hingeJ.Get(H::BeamStiffnessRatio2) / 10000.0, "#0.0000"), 45, 14, 1);
     TextOutFont(LangText("Sol Plastik Mafsal", "Lft. Plastic Hinge"), 3, 15.2, 1);
     TextOutFont(LangText("Sag Plastik Mafsal", "Rgh. Plastic Hinge"), 3, 23.2, 1);
 

@@ -13,7 +13,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
-#include "model/results/plastic_hinge_fields.h"
+#include "model/results/hinge_result_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/gui/colors.h"
@@ -137,9 +137,9 @@ void DrawPanelPlasticHingeCheck(std::int32_t member) {
     }
 
     // A6. The stored plastic moments.
-    using H = model::BeamHingeFields;
-    const double Mtot = std::max(beam.Get(H::PlasticMomentStart), beam.Get(H::PlasticMomentEnd));
-    const double Mweb = std::max(beam.Get(H::SecondPlasticMomentStart), beam.Get(H::SecondPlasticMomentEnd));
+    namespace H = model::HingeResults;
+    const double Mtot = std::max(beam.Get(H::BeamYieldMomentTop1), beam.Get(H::BeamYieldMomentTop2));
+    const double Mweb = std::max(beam.Get(H::BeamYieldMomentBottom1), beam.Get(H::BeamYieldMomentBottom2));
     const double xm = (xi + xj) / 2;
     DrawMomentArrow("My=" + FormatNum(Mweb, Number), xm, 110, 1, -1, 10, 50);
     DrawMomentArrow("My=" + FormatNum(-Mweb, Number), xm, 140, 1, 1, 14, 50);

@@ -217,7 +217,7 @@ void PrintStrainColumnHingeTable() {
         const float fc = sec.Fc;
         const double rootFc = std::sqrt(std::max(0.0f, fc));
         const std::int32_t limitedMark = col.Get(V::PanelLink), chain = col.Get(V::WallDirection);
-        const std::int32_t companion = col.Get(V::LinkedMember), limitedFlags = col.Get(V::LimitedHeightFlags);
+        const std::int32_t companion = col.Get(V::LinkedMember), limitedFlags = col.Get(V::HingeLengthFlags);
         const bool limited = limitedFlags != 0 && limitedMark >= 1;
         const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 && plainOption && companion == 0;
 

@@ -295,7 +295,7 @@ void PrintColumnTable() {
         if (db == 0) db = 0.012;
         const float height = first.Get(V::Height);
         float lpX = std::min(static_cast<float>(bx / 200), 2.0f), lpY = std::min(static_cast<float>(by / 200), 2.0f);
-        const std::int32_t flags = first.Get(V::LimitedHeightFlags);
+        const std::int32_t flags = first.Get(V::HingeLengthFlags);
         const bool limited = flags != 0 && first.Get(V::PanelLink) > 0;
         if (limited && (flags & 10) != 0) lpX = height / 3;
         if (limited && (flags & 5) != 0) lpY = height / 3;

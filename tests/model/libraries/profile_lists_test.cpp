@@ -9,6 +9,8 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/steel_profiles.h"
 #include "model/project_fixture.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
 
 namespace model {
 namespace {
@@ -150,18 +152,39 @@ TEST_F(ProfileListsTest, GroupListCutInTheThirdGroup) {
     EXPECT_EQ(SteelProfiles.ProfileGroupCount, 2);
 }
 
-TEST_F(ProfileListsTest, DeckPlatesStopAtTheTableBound) {
-    std::string text;
-    for (int i = 1; i <= 22; ++i) text += "DECK" + std::to_string(i) + ",1,2,3,4,5\r\n";
-    test::WriteFile(Prog() + "/DeckPlate.lst", text);
-    ReadProfileLists();
-    EXPECT_EQ(DeckPlates.DeckPlateCount, 20);
-    const DeckPlateRecord& d = DeckPlates.DeckPlateTable[1];
-    EXPECT_EQ(d.Value38, 1);
-    EXPECT_EQ(d.Value36, 2);
-    EXPECT_EQ(d.Value30, 3);
-    EXPECT_EQ(d.Value34, 5);
-    EXPECT_FALSE(PendingStartupLog().empty());
+// The table holds 20 deck plates: a list of 20 is read whole, reading a
+// 21st row is a read error (subscript out of range, 9) that goes to the
+// caller, the rows before it read.
+TEST_F(ProfileListsTest, DeckPlatesBeyondTheTableBoundAreAReadError) {
+    struct Case {
+        int rows;
+        bool fails;
+    };
+    for (const Case c : {Case{20, false}, Case{21, true}, Case{22, true}}) {
+        SCOPED_TRACE(c.rows);
+        DeckPlates = DeckPlateList{};
+        std::string text;
+        for (int i = 1; i <= c.rows; ++i) text += "DECK" + std::to_string(i) + ",1,2,3,4,5\r\n";
+        test::WriteFile(Prog() + "/DeckPlate.lst", text);
+        try {
+            ReadProfileLists();
+            EXPECT_FALSE(c.fails) << "no read error";
+        } catch (const rt::VbError& e) {
+            EXPECT_TRUE(c.fails) << e.description;
+            EXPECT_EQ(e.number, rt::ErrSubscript);
+            EXPECT_NE(e.description.find("DeckPlate.lst"), std::string::npos) << e.description;
+        }
+        EXPECT_FALSE(rt::Files.IsOpen(1));  // the list's file is closed either way
+        EXPECT_EQ(DeckPlates.DeckPlateCount, 20);
+        const DeckPlateRecord& d = DeckPlates.DeckPlateTable[20];
+        EXPECT_EQ(d.Name, std::string("DECK20").append(9, ' '));
+        // File order 1..5 goes to bytes 38, 36, 30, 32, 34.
+        EXPECT_EQ(d.Value38, 1);
+        EXPECT_EQ(d.Value36, 2);
+        EXPECT_EQ(d.Value30, 3);
+        EXPECT_EQ(d.Value32, 4);
+        EXPECT_EQ(d.Value34, 5);
+    }
 }
 
 TEST_F(ProfileListsTest, MissingFilesLeaveZeroCounts) {

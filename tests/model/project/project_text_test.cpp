@@ -1,5 +1,9 @@
 #include "model/project/project_text.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "common/geometry/work_polygon.h"
@@ -541,7 +545,7 @@ TEST_F(ProjectTextTest, ALinkedProjectValueIsWrittenAsItWasRead) {
     EXPECT_NE(image.find("\r\nOTHER.ZO4\r\n\"12\",7\r\nSECOND.ZO4\r\n\"x y\",\"3\"\r\n"), std::string::npos);
 }
 
-TEST_F(ProjectTextTest, ColumnsOffTheNodeTableAndPointsOfNoColumnAreReadErrors) {
+TEST_F(ProjectTextTest, ColumnsOffTheNodeTableAreReadErrors) {
     struct Case {
         const char* marker;
         std::size_t line;
@@ -551,17 +555,12 @@ TEST_F(ProjectTextTest, ColumnsOffTheNodeTableAndPointsOfNoColumnAreReadErrors) 
     const Case cases[] = {
         {"/Columns Data/", 0, "200," + Counting(7, 2), "/Columns Data/ entry 1"},        // node index 0
         {"/Polygon columns/", 0, "300,103,3,4,5,6,7,8", "/Polygon columns/ entry 1"},  // node index 0
-        {"/Polygon section/", 3, "5,5,99999", "/Polygon section/ entry 4"},           // tag above 300
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         ResetProjectModel();
         SampleProject p = MakeSampleProject();
-        std::vector<std::string>& lines = p.Section(c.marker);
-        if (std::string(c.marker) == "/Polygon section/")
-            lines.insert(lines.begin() + static_cast<long>(c.line), c.text);
-        else
-            lines[c.line] = c.text;
+        p.Section(c.marker)[c.line] = c.text;
         try {
             ReadText(p.Text());
             ADD_FAILURE() << "no read error";
@@ -569,6 +568,48 @@ TEST_F(ProjectTextTest, ColumnsOffTheNodeTableAndPointsOfNoColumnAreReadErrors) 
             EXPECT_EQ(e.number, rt::ErrSubscript);
             EXPECT_NE(e.description.find(ProjectPath()), std::string::npos) << e.description;
             EXPECT_NE(e.description.find(c.where), std::string::npos) << e.description;
+        }
+    }
+}
+
+TEST_F(ProjectTextTest, PolygonPointsOfNoColumnAreDroppedAndTheNextPointTakesTheirSlot) {
+    // The sample has 2 storeys and column divisor 100: the last column number
+    // is (2 + 1) * 100 = 300. Its outline 103 is the points (0,0) (1,0) (1,1)
+    // (0,1), then the end point of tag 0.
+    struct Case {
+        const char* name;
+        std::vector<std::string> points;
+        std::vector<std::array<float, 3>> slots;  // X, Y, tag of slots 1.. after reading
+    };
+    const Case cases[] = {
+        {"tag 301 dropped before the fourth point",
+         {"0,0,103", "1,0,103", "1,1,103", "5,5,301", "0,1,103", "0,0,0"},
+         {{0, 0, 103}, {1, 0, 103}, {1, 1, 103}, {0, 1, 103}, {0, 0, 0}, {0, 0, 0}}},
+        {"tag 300 is a column number and is kept",
+         {"0,0,103", "1,0,103", "1,1,103", "5,5,300", "0,1,103", "0,0,0"},
+         {{0, 0, 103}, {1, 0, 103}, {1, 1, 103}, {5, 5, 300}, {0, 1, 103}, {0, 0, 0}}},
+        {"two dropped points in a row, the first one first",
+         {"7,7,99999", "8,8,5000", "0,0,103", "1,0,103", "1,1,103", "0,1,103", "0,0,0"},
+         {{0, 0, 103}, {1, 0, 103}, {1, 1, 103}, {0, 1, 103}, {0, 0, 0}, {0, 0, 0}}},
+        {"a dropped point before the end point",
+         {"0,0,103", "1,0,103", "1,1,103", "0,1,103", "5,5,301", "0,0,0"},
+         {{0, 0, 103}, {1, 0, 103}, {1, 1, 103}, {0, 1, 103}, {0, 0, 0}, {0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProjectModel();
+        SampleProject p = MakeSampleProject();
+        p.Section("/Polygon section/") = c.points;
+        ReadText(p.Text());
+        EXPECT_TRUE(Model.ProjectTextComplete);  // the sections after the points are read too
+        EXPECT_EQ(Model.SoilLoadTable[1].SoilLoadX, 1);
+        const auto& list = common::PolygonSections.PolygonPointList;
+        for (std::size_t i = 0; i < c.slots.size(); ++i) {
+            SCOPED_TRACE("slot " + std::to_string(i + 1));
+            const common::PolygonPoint& pt = list[static_cast<long>(i + 1)];
+            EXPECT_FLOAT_EQ(pt.X, c.slots[i][0]);
+            EXPECT_FLOAT_EQ(pt.Y, c.slots[i][1]);
+            EXPECT_EQ(pt.Tag, static_cast<int32_t>(c.slots[i][2]));
         }
     }
 }

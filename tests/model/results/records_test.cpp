@@ -9,6 +9,7 @@
 #include <vector>
 #include <random>
 
+#include "model/results/hinge_result_fields.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 
@@ -208,6 +209,15 @@ TEST(RecordsTest, SettledFieldsReadTheirOwnBytes) {
         {"Beam.RightSlab", 656, 2, 900, By<BeamRecord>(BeamRecord::RightSlab)},
         {"Beam.DiaphragmRowA", 740, 2, 900, By<BeamRecord>(BeamRecord::DiaphragmRowA)},
         {"Beam.DiaphragmRowB", 742, 2, 900, By<BeamRecord>(BeamRecord::DiaphragmRowB)},
+        // The plastic hinges of a beam's ends, one name each.
+        {"Beam.BeamStiffnessRatio1", 718, 2, 900, By<BeamRecord>(HingeResults::BeamStiffnessRatio1)},
+        {"Beam.BeamStiffnessRatio2", 720, 2, 900, By<BeamRecord>(HingeResults::BeamStiffnessRatio2)},
+        {"Beam.BeamYieldMomentTop1", 722, 4, 900, By<BeamRecord>(HingeResults::BeamYieldMomentTop1)},
+        {"Beam.BeamYieldMomentTop2", 726, 4, 900, By<BeamRecord>(HingeResults::BeamYieldMomentTop2)},
+        {"Beam.BeamYieldMomentBottom1", 730, 4, 900, By<BeamRecord>(HingeResults::BeamYieldMomentBottom1)},
+        {"Beam.BeamYieldMomentBottom2", 734, 4, 900, By<BeamRecord>(HingeResults::BeamYieldMomentBottom2)},
+        // The hinge-length flags of every reader: byte 714 (715 is carried).
+        {"Vertical.HingeLengthFlags", 714, 1, 900, By<VM>(VM::HingeLengthFlags)},
         {"Rebar.LayoutSide", 156, 1, 300, By<VR>(VR::LayoutSide)},
         {"Rebar.ShearSteelArea", 157, 4, 300, By<VR>(VR::ShearSteelArea)},
         {"Rebar.TieDiameter", 161, 2, 300, By<VR>(VR::TieDiameter)},
