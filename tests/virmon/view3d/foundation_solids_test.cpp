@@ -377,6 +377,38 @@ TEST_F(SingleFootingSolidTest, AnEdgeHeightBelowTheDepthSlopesTheTop) {
     EXPECT_NEAR(body[8][1], -1.2, 1e-5);
 }
 
+TEST_F(SingleFootingSolidTest, TheSeatTopIsTheLevelTheLayoutRecordsForTheNode) {
+    // Seat top = the node's base level the footing layout records: the footing
+    // top to whole millimetres, halves to even. Base 0.0625 m, depth 0:
+    // 62.5 mm -> 62 mm, so 0.062 (not 0.063); base 0.1875 m: 187.5 -> 188.
+    // A steel column (position kind 0, a profile): its foot level, the top
+    // + 0.3 m: base -0.2 m, depth 0 -> 0.1 m; below -0.3 m the foot is 0.
+    struct Case {
+        float base;
+        std::int16_t depth, kind, profile;
+        double seat;
+    };
+    for (const Case c : {Case{0.0625f, 0, 1, 0, 0.062}, Case{0.1875f, 0, 1, 0, 0.188},
+                         Case{-0.2f, 0, 0, 3, 0.1}, Case{-0.5f, 0, 0, 3, 0.0}}) {
+        Model.SingleFootingTable[1].V7 = c.base;
+        Model.SingleFootingTable[1].V6 = c.depth;
+        Model.NodeTable[1].Kind = c.kind;
+        Model.ColumnTable[1].ProfileNumber = c.profile;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildSingleFootingList(counter, 0);
+        ASSERT_EQ(counter, 1);
+        // The first block is the seat's top face, all four corners at the seat top.
+        const auto blocks = rec.Recorder.Blocks();
+        ASSERT_FALSE(blocks.empty());
+        ASSERT_EQ(blocks.front().Mode, glc::Quads);
+        for (const auto& v : blocks.front().Vertices) EXPECT_NEAR(v[1], c.seat, 1e-6) << c.base;
+        // Drawing records nothing in the model.
+        EXPECT_EQ(Model.NodeTable[1].V6, 0.0f);
+        EXPECT_EQ(Model.ColumnTable[1].V23, 0.0f);
+    }
+}
+
 TEST_F(SingleFootingSolidTest, AFootingWithoutItsColumnTakesNoList) {
     Model.SingleFootingTable[1].V1 = 105;
     Model.SingleFootingTable[2] = Model.SingleFootingTable[1];
