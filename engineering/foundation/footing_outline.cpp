@@ -444,8 +444,12 @@ FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_
     TakePlacement(r, AlignedFootingRectangle(rules, footing, carried, n, FootingOffsetModeX(footing),
                                              FootingOffsetModeY(footing), fw, fd),
                   false);
-    if (writeSizes && fw != fw0) FootingSizeX(footing) = static_cast<std::int16_t>(rt::CInt(fw));
-    if (writeSizes && fd != fd0) FootingSizeY(footing) = static_cast<std::int16_t>(rt::CInt(fd));
+    r.SizeX = fw != fw0 ? static_cast<std::int16_t>(rt::CInt(fw)) : FootingSizeX(footing);
+    r.SizeY = fd != fd0 ? static_cast<std::int16_t>(rt::CInt(fd)) : FootingSizeY(footing);
+    if (writeSizes) {
+        FootingSizeX(footing) = r.SizeX;
+        FootingSizeY(footing) = r.SizeY;
+    }
     PlanPoint outline[6];
     for (int i = 1; i <= 5; ++i)
         outline[i] = {common::WorkPolygon.WorkPolygonX[i], common::WorkPolygon.WorkPolygonY[i]};

@@ -79,6 +79,9 @@ struct FootingOutline {
     double ExtentNegX = 0, ExtentPosX = 0;  // cm: the group's reach from the reference point
     double ExtentNegY = 0, ExtentPosY = 0;
     std::vector<FootingGroupMember> Group;
+    // The footing's sizes (cm) as laid out: a size of 0 that a polygon column
+    // fills is filled here, whether or not it is written into the entry.
+    std::int16_t SizeX = 0, SizeY = 0;
 };
 
 // For entry `footing` of the single footing table: the member it carries and

@@ -282,7 +282,9 @@ void BuildSingleFootingList(std::int32_t& counter, std::int32_t number) {
                            Model.ColumnTable[o.Column].ProfileNumber > 0;
         double a = 0, b = 0, g = 0, h = 0;
         SolidPoint body[6], seat[6];
-        Placement(o, e.V2, e.V3, e.V4, e.V5, a, b, g, h);
+        // The footing's sizes as its layout has them (a zero size a polygon
+        // column fills, filled).
+        Placement(o, o.SizeX, o.SizeY, e.V4, e.V5, a, b, g, h);
         PlacedCorners(o, a, b, g, h, body);
         double wx = o.ExtentNegX + o.ExtentPosX + 10, wy = o.ExtentNegY + o.ExtentPosY + 10;
         if (steel) {
@@ -306,7 +308,7 @@ void BuildSingleFootingList(std::int32_t& counter, std::int32_t number) {
         const bool insufficient = View3D.InsufficientMode && e.V10 > 0;
         if (insufficient || (Scene.HighlightBuild > 0 && number > 0)) c = Rgb(1.0, 0.65, 0.5);
         const std::int32_t id = NextListId(counter, number);
-        const float radius = static_cast<float>(std::hypot(e.V2, e.V3) / 200);
+        const float radius = static_cast<float>(std::hypot(o.SizeX, o.SizeY) / 200);
         if (number == 0) {
             RecordList(id, PickKind::SingleFooting, i, radius, static_cast<float>(o.RefX), static_cast<float>(o.RefY),
                        static_cast<float>((zb + zs) / 2));

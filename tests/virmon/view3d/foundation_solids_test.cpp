@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/polygon_section_state.h"
 #include "model/geometry/column_outline.h"
 #include "model/project/project_model.h"
 #include "support/temp_folder.h"
@@ -407,6 +408,34 @@ TEST_F(SingleFootingSolidTest, TheSeatTopIsTheLevelTheLayoutRecordsForTheNode) {
         EXPECT_EQ(Model.NodeTable[1].V6, 0.0f);
         EXPECT_EQ(Model.ColumnTable[1].V23, 0.0f);
     }
+}
+
+TEST_F(SingleFootingSolidTest, AFootingOfNoSizeUnderAPolygonColumnTakesThePolygonsSize) {
+    // A 30 x 50 polygon column (outline 101) under a footing of size 0 x 0:
+    // the layout gives the footing the polygon's size, 30 x 50, so the body
+    // spans x -0.15..0.15 at its bottom, and the pick sphere's radius is
+    // hypot(30, 50) / 200 = 0.29155 m; the footing entry keeps its 0 x 0.
+    common::PolygonSections = common::PolygonSectionState{};
+    Model.NodeTable[1].Kind = 3;
+    Model.PolygonColumnTable[1].Number = 101;
+    Model.PolygonColumnTable[1].OutlineTag = 101;
+    const float px[] = {-15, 15, 15, -15}, py[] = {-25, -25, 25, 25};
+    for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {px[i], py[i], 101};
+    Model.SingleFootingTable[1].V2 = Model.SingleFootingTable[1].V3 = 0;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildSingleFootingList(counter, 0);
+    ASSERT_EQ(counter, 1);
+    EXPECT_NEAR(ListRecordOf(1).Radius, std::hypot(30.0, 50.0) / 200, 1e-6);
+    double xMin = 1e9, xMax = -1e9;
+    for (const auto& b : rec.Recorder.Blocks())
+        for (const auto& v : b.Vertices)
+            if (std::fabs(v[1] - (-1.5)) < 1e-6) xMin = std::min(xMin, v[0]), xMax = std::max(xMax, v[0]);
+    EXPECT_NEAR(xMin, -0.15, 1e-5);
+    EXPECT_NEAR(xMax, 0.15, 1e-5);
+    EXPECT_EQ(Model.SingleFootingTable[1].V2, 0);
+    EXPECT_EQ(Model.SingleFootingTable[1].V3, 0);
+    common::PolygonSections = common::PolygonSectionState{};
 }
 
 TEST_F(SingleFootingSolidTest, AFootingWithoutItsColumnTakesNoList) {
