@@ -17,8 +17,9 @@ using FootingOutline = engineering::FootingOutline;
 
 // Whether the layout also records the footing's levels in the model (the
 // node and column level fields, and the size a polygon column gives a
-// footing of size 0), or only measures: a drawing that must leave the
-// model as it is (the 3D view) measures.
+// footing of size 0), or only measures: a drawing or check that must leave
+// the model as it is (the 3D view, the punching check) measures, and takes
+// the levels from FootingLevelsOf and the sizes from the layout.
 enum class FootingLevels { Record, MeasureOnly };
 
 // For entry `footing` of the single footing table. A footing whose support
