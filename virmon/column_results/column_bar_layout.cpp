@@ -460,13 +460,13 @@ void SteelProfileSection(std::int32_t position, std::int32_t profile, std::int32
 
 // The shrunk outline (points 1..n of the work polygon, point n repeating
 // point 1) as the path of its points with the length of the segment ending
-// at each, its points 2.. `upTo` once more after point n, so that a side
-// closing the outline runs on past its last point to the first corner.
-void FillOutlinePath(std::int32_t upTo) {
+// at each, at positions 1..`last`: past n its points 2.. once more, so that
+// a side closing the outline runs on past its last point to its corner.
+void FillOutlinePath(std::int32_t last) {
     const common::WorkPolygonState& w = common::WorkPolygon;
     auto& path = Sheets.PathPoints;
     const std::int32_t n = w.WorkPolygonCount;
-    const std::int32_t last = std::min<std::int32_t>(n + std::max(upTo, 1) - 1, 100);
+    last = std::min<std::int32_t>(last, 100);
     for (std::int32_t k = 1; k <= last; ++k) {
         const std::int32_t i = k <= n ? k : k - n + 1;
         path[k].X = w.WorkPolygonX[i];
@@ -513,7 +513,6 @@ void CarryBarsToOutline(std::int32_t position, std::int32_t column) {
     const std::int32_t n = w.WorkPolygonCount;
     std::int32_t vertex[4];
     for (int k = 0; k < 4; ++k) vertex[k] = std::clamp<std::int32_t>(sides.CornerIndex[k + 1], 1, n);
-    FillOutlinePath(vertex[0]);
     // The rectangle's corners renumbered to the nearest outline corners.
     Point2 corner[4];
     for (int k = 0; k < 4; ++k) {
@@ -525,12 +524,14 @@ void CarryBarsToOutline(std::int32_t position, std::int32_t column) {
     }
     // The path of side k runs from its first corner's point to its second
     // corner's, on past point n when the second lies before the first.
-    std::int32_t from[4], to[4];
+    std::int32_t from[4], to[4], last = n;
     for (int k = 0; k < 4; ++k) {
         from[k] = vertex[k];
         const std::int32_t e = vertex[(k + 1) % 4];
         to[k] = std::min<std::int32_t>(e > from[k] ? e : e + n - 1, 100);
+        last = std::max(last, to[k]);
     }
+    FillOutlinePath(last);
     for (std::int32_t i = 1; i <= s.BarCount(); ++i) {
         ColumnBar& bar = s.Bars[static_cast<std::size_t>(i)];
         const Point2 p{bar.X, bar.Y};
