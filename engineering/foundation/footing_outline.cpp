@@ -111,16 +111,26 @@ void MemberSizes(const FootingOutlineRules& rules, std::int32_t kind, std::int32
     }
 }
 
+// A point's direction (radians) seen from the reference point, dx and dy
+// its offsets: with the rounded turns, 1.57 straight up and 4.71 straight
+// down (and at the point itself), else |atan(dy/dx)| moved into its quarter
+// by 3.14 and 6.28.
+double Direction(const FootingOutlineRules& rules, double dx, double dy) {
+    if (!rules.RoundedDirections) return std::atan2(dy, dx);
+    if (dx == 0) return dy > 0 ? 1.57 : 4.71;
+    const double phi0 = std::fabs(std::atan(dy / dx));
+    if (dx < 0) return dy >= 0 ? 3.14 - phi0 : 3.14 + phi0;
+    return dy < 0 ? 6.28 - phi0 : phi0;
+}
+
 // Grows the extents by the points of the work polygon (plan metres), measured
-// along the footing axes (turned by theta) from the reference point. Each
-// point's direction is taken exactly: with 3.14 for a half turn and 6.28 for
-// a whole one, a corner 3.7 m away lands 1 cm off.
+// along the footing axes (turned by theta) from the reference point.
 void GrowExtents(const FootingOutlineRules& rules, FootingOutline& r, double theta) {
     const common::WorkPolygonState& w = common::WorkPolygon;
     for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) {
         const double dx = w.WorkPolygonX[i] - r.RefX, dy = w.WorkPolygonY[i] - r.RefY;
         const double reach = 100.0 * Distance(rules, dx, dy);
-        const double psi = std::atan2(dy, dx) + theta;
+        const double psi = Direction(rules, dx, dy) + theta;
         const double u = reach * std::cos(psi), v = reach * std::sin(psi);
         if (u > 0)
             r.ExtentPosX = std::max(r.ExtentPosX, u);
@@ -434,8 +444,12 @@ FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_
     TakePlacement(r, AlignedFootingRectangle(rules, footing, carried, n, FootingOffsetModeX(footing),
                                              FootingOffsetModeY(footing), fw, fd),
                   false);
-    if (writeSizes && fw != fw0) FootingSizeX(footing) = static_cast<std::int16_t>(rt::CInt(fw));
-    if (writeSizes && fd != fd0) FootingSizeY(footing) = static_cast<std::int16_t>(rt::CInt(fd));
+    r.SizeX = fw != fw0 ? static_cast<std::int16_t>(rt::CInt(fw)) : FootingSizeX(footing);
+    r.SizeY = fd != fd0 ? static_cast<std::int16_t>(rt::CInt(fd)) : FootingSizeY(footing);
+    if (writeSizes) {
+        FootingSizeX(footing) = r.SizeX;
+        FootingSizeY(footing) = r.SizeY;
+    }
     PlanPoint outline[6];
     for (int i = 1; i <= 5; ++i)
         outline[i] = {common::WorkPolygon.WorkPolygonX[i], common::WorkPolygon.WorkPolygonY[i]};

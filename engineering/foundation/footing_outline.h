@@ -34,11 +34,15 @@ struct FootingOutlineRules {
     bool KindZeroMeasured = true;
     // The polygon outline loader; null: the shared one of the work polygon.
     OutlineLoader LoadOutline = nullptr;
+    // A further member's points are placed by their direction from the
+    // reference point with the rounded turns 1.57 (straight up), 4.71
+    // (straight down), 3.14 and 6.28; else by the exact direction.
+    bool RoundedDirections = true;
 };
 
 inline constexpr FootingOutlineRules ViewerFootingOutlineRules{};
 inline constexpr FootingOutlineRules PrinterFootingOutlineRules{
-    false, false, 57.29578, 57.296, false, false, false, 0, false, nullptr};
+    false, false, 57.29578, 57.296, false, false, false, 0, false, nullptr, false};
 
 // Where a footing-axis rectangle lies: a point at local footing coordinates
 // (x, y) in cm is on the plan at (RefX + (x*C - y*S)/100, RefY + (x*S + y*C)/100).
@@ -75,6 +79,9 @@ struct FootingOutline {
     double ExtentNegX = 0, ExtentPosX = 0;  // cm: the group's reach from the reference point
     double ExtentNegY = 0, ExtentPosY = 0;
     std::vector<FootingGroupMember> Group;
+    // The footing's sizes (cm) as laid out: a size of 0 that a polygon column
+    // fills is filled here, whether or not it is written into the entry.
+    std::int16_t SizeX = 0, SizeY = 0;
 };
 
 // For entry `footing` of the single footing table: the member it carries and

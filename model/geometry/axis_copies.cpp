@@ -2,24 +2,17 @@
 
 #include <cmath>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 
 namespace model {
 
 void ParallelAxisThroughPoint(std::int32_t id, std::int32_t& slot, double px, double py) {
-    if (id <= 2000) {
-        const float a = common::Axes.XAxisTable[id - 1000].Coefficient1;
-        common::AxisEntry& e = common::Axes.XAxisTable[slot];
-        e.Coefficient1 = a;
-        e.Coefficient2 = static_cast<float>(px - a * py);
-        slot += 1000;
-    } else {
-        const float a = common::Axes.YAxisTable[id - 2000].Coefficient1;
-        common::AxisEntry& e = common::Axes.YAxisTable[slot];
-        e.Coefficient1 = a;
-        e.Coefficient2 = static_cast<float>(py - a * px);
-        slot += 2000;
-    }
+    const common::LineValue l = common::ParallelLineThrough(common::AxisLine(id), px, py);
+    common::AxisEntry& e = (l.YFamily ? common::Axes.YAxisTable : common::Axes.XAxisTable)[slot];
+    e.Coefficient1 = l.Slope;
+    e.Coefficient2 = l.Offset;
+    slot += l.YFamily ? 2000 : 1000;
 }
 
 void CopyNodeWithOffset(std::int32_t id, std::int32_t& slot, double distance) {

@@ -143,11 +143,20 @@ void CurvedRectangle(std::int32_t node, std::int32_t column, const PointS (&c)[5
                 corners[1] = c[1], corners[2] = c[2], corners[3] = c[3], corners[4] = c[4];
             }
             cornersSet = true;
+        } else {
+            // An arc higher than its chord builds no points: the outline is
+            // the closing point alone, at the node point.
+            o.Add(PointS{});
+            if (u == 1) {
+                corners[1] = c[1], corners[2] = c[4], corners[3] = c[3], corners[4] = c[2];
+            } else {
+                corners[1] = c[1], corners[2] = c[2], corners[3] = c[3], corners[4] = c[4];
+            }
+            cornersSet = true;
         }
     }
     if (o.count == 0) {
-        // No long side (a square section) or an arc that cannot be built:
-        // the straight rectangle.
+        // No long side (a square section): the straight rectangle.
         StraightRectangle(o, c);
         corners[1] = c[1], corners[2] = c[2], corners[3] = c[3], corners[4] = c[4];
         cornersSet = true;

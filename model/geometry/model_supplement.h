@@ -5,7 +5,8 @@
 // - NodeFootingTop / NodeFootingTopMm: the level of the top of the single
 //   footing under a node (or the raised foot of a steel column), and the same
 //   rounded to whole millimetres; written by the footing outline routine
-//   (footing_outline.h), read by the 3D views.
+//   (footing_outline.h) when it records; the 3D views, which only measure,
+//   take the same values from its FootingLevelsOf.
 // - Floors[s].ShapeFlags and Floors[s].RibMarker: two floor-slab values that
 //   the stair and rib drawing read and that no file gives the viewer; they
 //   stay 0 (the stair's shading on its second side, the light rib outline

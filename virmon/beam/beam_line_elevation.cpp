@@ -12,6 +12,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_line_bars.h"
 #include "virmon/beam/beam_profile.h"
+#include "virmon/sheets/polygon_crossings.h"
 
 namespace virmon {
 
@@ -35,14 +36,12 @@ double StoreyLevel(std::int32_t s) {
     return Storeys::InRange(s) ? Model.StoreyTable[s].Level : 0.0;
 }
 
-// The carrier's top level (m) at point p, along its axis from its start to its end level.
+// The carrier's top level (m) at point p, along its axis from its start to
+// its end level (a point beyond an end taken as far inside from that end).
 double CarrierLevelAt(std::int32_t c, P2 p) {
     const model::BeamEntry& e = Entry(c);
     const P2 a = Cross(e.LineAxis, e.StartAxis), b = Cross(e.LineAxis, e.EndAxis);
-    const double L2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
-    double t = L2 > 0 ? ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / L2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return (e.StartLevel + (e.EndLevel - e.StartLevel) * t) / 100;
+    return SegmentValueAtPoint(a.x, a.y, e.StartLevel / 100.0, b.x, b.y, e.EndLevel / 100.0, p.x, p.y);
 }
 
 // A slab strip's drop panel at a column with a capital: its length (m) and depth (m).

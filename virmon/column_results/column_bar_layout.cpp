@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_geometry.h"
 #include "model/geometry/column_outline.h"
 #include "common/helpers/steel_profiles.h"
 #include "common/geometry/polygon_offset.h"
@@ -21,6 +22,7 @@
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/storey_forces_services.h"
+#include "virmon/sheets/polyline_points.h"
 
 namespace virmon {
 
@@ -456,22 +458,21 @@ void SteelProfileSection(std::int32_t position, std::int32_t profile, std::int32
     }
 }
 
-// The point at fraction t of the path along the closed outline `pts`
-// (points 0..n-1) from vertex a to vertex b, running forward (wrapping).
-Point2 PointAlongOutline(const std::vector<Point2>& pts, std::size_t a, std::size_t b, double t) {
-    const std::size_t n = pts.size();
-    if (n == 0) return {0, 0};
-    double total = 0;
-    for (std::size_t i = a; i != b; i = (i + 1) % n) total += Distance(pts[i], pts[(i + 1) % n]);
-    double want = t * total;
-    for (std::size_t i = a; i != b; i = (i + 1) % n) {
-        const Point2& p = pts[i];
-        const Point2& q = pts[(i + 1) % n];
-        const double L = Distance(p, q);
-        if (want <= L && L > 0) return {p[0] + (q[0] - p[0]) * want / L, p[1] + (q[1] - p[1]) * want / L};
-        want -= L;
+// The shrunk outline (points 1..n of the work polygon, point n repeating
+// point 1) as the path of its points with the length of the segment ending
+// at each, at positions 1..`last`: past n its points 2.. once more, so that
+// a side closing the outline runs on past its last point to its corner.
+void FillOutlinePath(std::int32_t last) {
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    auto& path = Sheets.PathPoints;
+    const std::int32_t n = w.WorkPolygonCount;
+    last = std::min<std::int32_t>(last, 100);
+    for (std::int32_t k = 1; k <= last; ++k) {
+        const std::int32_t i = k <= n ? k : k - n + 1;
+        path[k].X = w.WorkPolygonX[i];
+        path[k].Y = w.WorkPolygonY[i];
+        path[k].SegLength = k == 1 ? 0 : common::Hypot(path[k].X - path[k - 1].X, path[k].Y - path[k - 1].Y);
     }
-    return pts[b];
 }
 
 // A curved rectangle: the bars of the rectangle's layout carried over to
@@ -507,21 +508,30 @@ void CarryBarsToOutline(std::int32_t position, std::int32_t column) {
         w.WorkPolygonY[k] = static_cast<float>(p[1]);
     }
     const common::WorkPolygonState outline = w;
-    // The outline shrunk by the cover, as the rectangle was.
+    // The outline shrunk by the cover, as the rectangle was, as a path.
     common::OffsetPolygon(-c);
-    std::vector<Point2> shrunk;
-    for (std::int32_t k = 1; k < w.WorkPolygonCount; ++k) shrunk.push_back({w.WorkPolygonX[k], w.WorkPolygonY[k]});
-    std::size_t vertex[4];
-    for (int k = 0; k < 4; ++k)
-        vertex[k] = static_cast<std::size_t>(std::clamp<std::int32_t>(sides.CornerIndex[k + 1], 1, static_cast<std::int32_t>(shrunk.size()))) - 1;
+    const std::int32_t n = w.WorkPolygonCount;
+    std::int32_t vertex[4];
+    for (int k = 0; k < 4; ++k) vertex[k] = std::clamp<std::int32_t>(sides.CornerIndex[k + 1], 1, n);
     // The rectangle's corners renumbered to the nearest outline corners.
     Point2 corner[4];
     for (int k = 0; k < 4; ++k) {
+        const Point2 at{w.WorkPolygonX[vertex[k]], w.WorkPolygonY[vertex[k]]};
         int best = 0;
         for (int j = 1; j < 4; ++j)
-            if (Distance(rect[j], shrunk[vertex[k]]) < Distance(rect[best], shrunk[vertex[k]])) best = j;
+            if (Distance(rect[j], at) < Distance(rect[best], at)) best = j;
         corner[k] = rect[best];
     }
+    // The path of side k runs from its first corner's point to its second
+    // corner's, on past point n when the second lies before the first.
+    std::int32_t from[4], to[4], last = n;
+    for (int k = 0; k < 4; ++k) {
+        from[k] = vertex[k];
+        const std::int32_t e = vertex[(k + 1) % 4];
+        to[k] = std::min<std::int32_t>(e > from[k] ? e : e + n - 1, 100);
+        last = std::max(last, to[k]);
+    }
+    FillOutlinePath(last);
     for (std::int32_t i = 1; i <= s.BarCount(); ++i) {
         ColumnBar& bar = s.Bars[static_cast<std::size_t>(i)];
         const Point2 p{bar.X, bar.Y};
@@ -533,9 +543,11 @@ void CarryBarsToOutline(std::int32_t position, std::int32_t column) {
             const double t = ((p[0] - a[0]) * (b[0] - a[0]) + (p[1] - a[1]) * (b[1] - a[1])) / (L * L);
             const Point2 foot{a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])};
             if (t < -1e-9 || t > 1 + 1e-9 || Distance(foot, p) > 0.01) continue;
-            const Point2 q = PointAlongOutline(shrunk, vertex[k], vertex[(k + 1) % 4], std::clamp(t, 0.0, 1.0));
-            bar.X = static_cast<float>(q[0]);
-            bar.Y = static_cast<float>(q[1]);
+            // A bar just past the side's end (within the tolerance) keeps to its end.
+            double fraction = std::clamp(t, 0.0, 1.0);
+            const PointS q = PolylinePointAtFraction(from[k], to[k], fraction);
+            bar.X = q.x;
+            bar.Y = q.y;
             break;
         }
     }

@@ -43,9 +43,13 @@ FootingPunchingSection BuildFootingPunchingSection(std::int32_t footing, double 
     // The first column is also the record of its forces: without one there is no check.
     const std::int32_t column = rec.Get(FR::ColumnA);
     if (column < 1 || column > model::Model.ColumnTable.UBound()) return s;
+    // A check never changes the model: the footing is measured, its sizes
+    // taken as its layout has them (a zero size a polygon column fills, filled).
     const FootingOutline group = BuildFootingOutline(footing, FootingLevels::MeasureOnly);
     if (group.Column == 0) return s;
     s.Found = true;
+    s.Bx = group.SizeX;
+    s.By = group.SizeY;
     const std::int32_t divisor = StoreyFactor();
     const std::int32_t code = ColumnCode(column);
     s.Node = divisor > 0 ? code - (code / divisor) * divisor : code;

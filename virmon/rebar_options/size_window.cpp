@@ -86,7 +86,7 @@ void SizeCellPlace(std::int32_t c, std::int32_t& row, std::int32_t& column) {
 
 void ClearSizeCells() {
     SizeCells.CellCount = 0;
-    SizeCells.HoveredCell = 0;
+    SheetHost.HoverBoxIndex = 0;
 }
 
 std::int32_t AddSizeCell(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
@@ -216,11 +216,12 @@ void SizeWindowMouseMove(double x, double y) {
     SizeCellState& s = SizeCells;
     SizeToolWindow* w = OpenSizeToolWindow();
     const std::int32_t cell = SizeCellAt(x, y);
-    if (cell == s.HoveredCell) return;
-    if (w && s.HoveredCell >= 1 && s.HoveredCell <= s.CellCount) Outline(w->Surface(), s.Cells[s.HoveredCell], gui::vbButtonFace);
+    std::int32_t& hovered = SheetHost.HoverBoxIndex;
+    if (cell == hovered) return;
+    if (w && hovered >= 1 && hovered <= s.CellCount) Outline(w->Surface(), s.Cells[hovered], gui::vbButtonFace);
     if (w && cell >= 1) Outline(w->Surface(), s.Cells[cell], gui::RGB(0, 0, 0));
     if (w) w->SetMousePointer(cell >= 1 ? gui::vbCustom : gui::vbDefault);
-    s.HoveredCell = cell;
+    hovered = cell;
 }
 
 void SizeWindowMouseDown(int button, double x, double y) {
@@ -228,7 +229,7 @@ void SizeWindowMouseDown(int button, double x, double y) {
     SizeCellState& s = SizeCells;
     const std::int32_t c = SizeCellAt(x, y);
     if (c < 1) return;
-    s.HoveredCell = c;
+    SheetHost.HoverBoxIndex = c;
     const double pressed = rt::Timer();
     SizeToolWindow* w = OpenSizeToolWindow();
     const SizeCell box = s.Cells[c];

@@ -30,7 +30,7 @@ struct SizeCell {
 struct SizeCellState {
     rt::Table<SizeCell, 1, 150> Cells;  // 1..CellCount, window pixels
     std::int32_t CellCount = 0;
-    std::int32_t HoveredCell = 0;       // 0 none
+    // The hovered cell is the tool bar's hover box number, SheetHost.HoverBoxIndex.
     std::int32_t SelectedCell = 0;      // the cell last clicked, less 1
     // The candidates: the k-th of the first dimension at 11 + k, of the
     // second at 22 + k, of the third at 33 + k.

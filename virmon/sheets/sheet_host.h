@@ -41,7 +41,7 @@ struct SheetHostState {
     std::int16_t DrawAreaHeight = 0;
     double DetailScale = 0;             // scale of the current detail drawing
     std::int32_t StoreySelection = 0;   // -1 while the storey list's first entry is selected
-    std::int32_t HoverBoxIndex = 0;     // clickable box of the tool bar forms under the mouse
+    std::int32_t HoverBoxIndex = 0;     // clickable box (cell) of the tool bar form tool3 under the mouse, 0 none
 
     // ---- Plan drawing ----
     double PlanScale = 1;               // plan pixels per metre

@@ -7,6 +7,7 @@
 #include "platform/gui/colors.h"
 #include "platform/rt/convert.h"
 #include "virmon/sheets/plan_labels.h"
+#include "virmon/sheets/sheet_marks.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/slab/slab_plan_helpers.h"
 
@@ -31,14 +32,9 @@ void DrawSlabBarStroke(double x1, double y1, double x2, double y2) {
     const double s = SheetHost.PlanScale, ox = SheetHost.PlanOriginX, oy = SheetHost.PlanOriginY;
     const int px1 = static_cast<int>(rt::RoundEven((x1 + ox) * s)), py1 = static_cast<int>(rt::RoundEven((y1 + oy) * s));
     const int px2 = static_cast<int>(rt::RoundEven((x2 + ox) * s)), py2 = static_cast<int>(rt::RoundEven((y2 + oy) * s));
-    p->SetDrawWidth(3);
-    p->SetForeColor(gui::QBColor(0));
-    p->MoveToEx(px1, py1);
-    p->LineTo(px2, py2);
-    p->SetDrawWidth(1);
-    p->SetForeColor(gui::RGB(239, 228, 176));
-    p->MoveToEx(px1, py1);
-    p->LineTo(px2, py2);
+    // The outlined line in its cream colour (-1).
+    gui::Color cream = -1;
+    DrawOutlinedLine(*p, px1, py1, px2, py2, cream, "L");
 }
 
 void DrawSlabBarSymbols(SlabBarSymbolInput in, bool ribbed) {

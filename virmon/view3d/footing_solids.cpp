@@ -273,15 +273,18 @@ void BuildSingleFootingList(std::int32_t& counter, std::int32_t number) {
     for (std::int32_t i = first; i <= last; ++i) {
         const SingleFootingEntry& e = Model.SingleFootingTable[i];
         if (number == 0 && e.V1 == 0) break;
-        // Drawing never changes the model: the footing is measured, its levels
-        // are worked out here.
+        // Drawing never changes the model: the footing is measured, and the
+        // levels its layout records are read from the layout's own values.
         const FootingOutline o = BuildFootingOutline(i, FootingLevels::MeasureOnly);
         if (o.Column == 0) continue;
+        const FootingLevelValues levels = FootingLevelsOf(i, o);
         const bool steel = o.Node >= 1 && o.Node <= 10001 && Model.NodeTable[o.Node].Kind == 0 && o.Column >= 1 && o.Column <= 15001 &&
                            Model.ColumnTable[o.Column].ProfileNumber > 0;
         double a = 0, b = 0, g = 0, h = 0;
         SolidPoint body[6], seat[6];
-        Placement(o, e.V2, e.V3, e.V4, e.V5, a, b, g, h);
+        // The footing's sizes as its layout has them (a zero size a polygon
+        // column fills, filled).
+        Placement(o, o.SizeX, o.SizeY, e.V4, e.V5, a, b, g, h);
         PlacedCorners(o, a, b, g, h, body);
         double wx = o.ExtentNegX + o.ExtentPosX + 10, wy = o.ExtentNegY + o.ExtentPosY + 10;
         if (steel) {
@@ -296,15 +299,16 @@ void BuildSingleFootingList(std::int32_t& counter, std::int32_t number) {
         const double hv = e.V9 > 0 ? e.V9 : model::NamedSettingValue("DefaultFootingHeight");
         const bool sloped = hv > 0 && e.V6 > hv;
         const double ze = sloped ? zb + hv / 100 : zt;
-        double zs = std::round(zt * 1000) / 1000;
-        if (steel) zs = zt < -0.3 ? 0 : zt + 0.3;
+        // The seat top: a steel column's foot level (its pedestal's top), else
+        // the node's base level, the footing top to whole millimetres.
+        const double zs = steel ? levels.ColumnBase : levels.NodeBase;
         LowerExcavation(zb);
 
         GlColour c = ItemColour(GlFooting);
         const bool insufficient = View3D.InsufficientMode && e.V10 > 0;
         if (insufficient || (Scene.HighlightBuild > 0 && number > 0)) c = Rgb(1.0, 0.65, 0.5);
         const std::int32_t id = NextListId(counter, number);
-        const float radius = static_cast<float>(std::hypot(e.V2, e.V3) / 200);
+        const float radius = static_cast<float>(std::hypot(o.SizeX, o.SizeY) / 200);
         if (number == 0) {
             RecordList(id, PickKind::SingleFooting, i, radius, static_cast<float>(o.RefX), static_cast<float>(o.RefY),
                        static_cast<float>((zb + zs) / 2));

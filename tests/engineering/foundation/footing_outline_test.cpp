@@ -154,7 +154,9 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
         // A first-storey column at (3.0, -0.0005) m: sqrt(3² + 0.0005²) =
         // 3.0000000417 m, beyond 3 m in double but 3 m as the single the
         // viewer measures with: the viewer takes it, as the printer does
-        // (no reach): 300 + 20 cm to +x, 20.05 cm to -y.
+        // (no reach): 300 + 20 cm to +x, 20.05 cm to -y. The viewer places
+        // the corner (3.2, -0.2005) at 6.28 - atan(0.2005 / 3.2), r = 320.63:
+        // v = -320.63 sin(0.062575 + 0.003185) = -21.0692 to -y.
         {"column 3 m off by a single",
          [](FootingLayout& t) {
              FootingSizeX(1) = 800;
@@ -162,7 +164,7 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
              AddNode(2, 3.0f, 3);
              t.AddColumn(1, 2);
          },
-         {0, 1, 20, 320, 20.05, 20},
+         {0, 1, 20, 320, 21.0692, 20},
          {0, 1, 20, 320, 20.05, 20}},
         // A neighbour at 1.0 m whose only column is on storey 2: the viewer
         // takes only first-storey columns on a foundation, the printer the
@@ -175,15 +177,17 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
          {0, 1, 20, 20, 20, 20},
          {0, 1, 20, 120, 20, 20}},
         // A column at (-1, -1), 40 x 40: its corners reach 120 cm to -x and
-        // to -y along the footing's axes, in both programs. (Its far corner
-        // (-1.2, -1.2) taken at 3.14 + atan(1) gave 120.1910 to -x, the
-        // corner (-0.8, -1.2) at 3.14 + atan(1.5) 119.8724 to -y.)
+        // to -y along the footing's axes in print (their exact directions).
+        // The viewer places a corner down to the left at 3.14 + atan(dy/dx):
+        // the far corner (-1.2, -1.2), r = 169.706, at 3.14 + 0.785398 gives
+        // u = -120.1910 to -x; the corner (-0.8, -1.2), r = 144.222, at
+        // 3.14 + atan(1.5) gives v = -119.8724 to -y.
         {"column down to the left",
          [](FootingLayout& t) {
              AddNode(2, -1, 2);
              t.AddColumn(1, 2);
          },
-         {0, 1, 120, 20, 120, 20},
+         {0, 1, 120.1910, 20, 119.8724, 20},
          {0, 1, 120, 20, 120, 20}},
     };
     for (const Case& c : cases) {
@@ -205,7 +209,9 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
 // 3 m as a single. The printer measures in double and leaves it off (20 cm
 // each way); measured as singles (the viewer's way, its 3 m group reach
 // passed as a single too) it joins: 240 + 20 = 260 cm to -x, 180 + 20 = 200 cm
-// to -y.
+// to -y. The viewer places the corners by the rounded turns: (-2.6, -2.0),
+// r = 328.024, at 3.14 + atan(2.0 / 2.6) gives u = -260.3182; (-2.2, -2.0),
+// r = 297.321, at 3.14 + atan(2.0 / 2.2) gives v = -199.6494.
 TEST_F(FootingLayout, ANeighbourAtTheFootingsReachInSingleOrDouble) {
     FootingOffsetModeX(1) = FootingOffsetModeY(1) = 1;
     common::Axes.YAxisTable[3] = {0, -1.8f, ""};
@@ -215,7 +221,7 @@ TEST_F(FootingLayout, ANeighbourAtTheFootingsReachInSingleOrDouble) {
     single.SingleDistances = ViewerFootingOutlineRules.SingleDistances;
     ExpectLayout(BuildFootingOutline(PrinterFootingOutlineRules, 1, false), {0, 1, 20, 20, 20, 20}, "printer");
     ExpectLayout(BuildFootingOutline(single, 1, false), {0, 1, 260, 20, 200, 20}, "printer, single distances");
-    ExpectLayout(BuildFootingOutline(ViewerFootingOutlineRules, 1, false), {0, 1, 260, 20, 200, 20}, "viewer");
+    ExpectLayout(BuildFootingOutline(ViewerFootingOutlineRules, 1, false), {0, 1, 260.3182, 20, 199.6494, 20}, "viewer");
 }
 
 TEST_F(FootingLayout, ARectangleWiderThanTenMetresHasNoExtentsOnScreen) {

@@ -360,6 +360,30 @@ TEST_F(LineElevationTest, TheHigherEndsColumnReachesDeeperAndCarriersAreCut) {
     EXPECT_TRUE(cut);
 }
 
+TEST_F(LineElevationTest, ACarrierEndingShortOfTheLineIsCutAtItsLevelFarInsideThatEnd) {
+    // Carrier 5 on x = 0 from y = 2 (level -50 cm) to y = 12 (-150 cm); the
+    // line starts at (0, 0), 2 m before the carrier's start. The level there
+    // is taken 2 m inside the start: -0.5 + (-1.5 + 0.5) * 2 / 10 = -0.7 m, so
+    // the cut runs from 0.7 m to 0.7 + 0.5 m below the line's top (pixels
+    // 50 + 100 * 0.7 = 120 and 50 + 100 * 1.2 = 170), not at the start's -0.5.
+    Model.BeamTable[5] = Model.BeamTable[2];
+    Model.BeamTable[5].LineAxis = 1001, Model.BeamTable[5].StartAxis = 2003, Model.BeamTable[5].EndAxis = 2004;
+    Model.BeamTable[5].StartLevel = -50, Model.BeamTable[5].EndLevel = -150;
+    sheettest::SetYAxis(3, 0, 2);
+    sheettest::SetYAxis(4, 0, 12);
+    r.Set(BeamRecord::StartColumn, std::int16_t{0});
+    r.Set(BeamRecord::StartCrossBeam1, std::int16_t{5});
+    Draw(true);
+    int cuts = 0;
+    for (const auto& p : resultRec.OfKind(gui::DrawKind::Polygon))
+        if (p.colour == gui::QBColor(10)) {
+            ++cuts;
+            EXPECT_NEAR(p.coords[1], 120, 1e-6);
+            EXPECT_NEAR(p.coords[3], 170, 1e-6);
+        }
+    EXPECT_EQ(cuts, 1);
+}
+
 }  // namespace
 
 namespace {

@@ -387,6 +387,56 @@ TEST_F(ColumnBarsTest, CurvedRectangleCarriesItsBarsOntoTheArc) {
     EXPECT_GT(middle, 17.5f);
 }
 
+TEST_F(ColumnBarsTest, BarsOfTheSideClosingTheOutlineRunOnToItsFirstCorner) {
+    // An 80 x 40 column (long sides along x) whose long sides are arcs through
+    // the corners: the outline runs c1 (point 1), c2 (point 2), the top arc to
+    // c3 (22), c4 (23), the bottom arc back to c1 (43, the closing point), so
+    // the corners of the sides are the points 2, 22, 23 and 43. Three main bars
+    // on each short face x = -(40 - c) and x = 40 - c. On the shrunk outline
+    // (moved in by the cover c, the straight short sides stay straight at
+    // x = -(40 - c)):
+    // - the bottom-left bar ends the bottom side (fraction 1): the path 23..43
+    //   ends at point 43, the shrunk c1, on x = -(40 - c);
+    // - the top-left bar starts the top side (fraction 0): the shrunk c2;
+    // - the middle-left bar lies half way along the side c1 -> c2, whose path
+    //   runs from point 43 on past the end to point 2: the middle of the
+    //   shrunk side, half way between the two corner bars.
+    Model.ColumnDivisor = 100;
+    Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 101;
+    Model.ColumnTable[1].SizeX = 80;
+    Model.ColumnTable[1].SizeY = 40;
+    Model.NodeTable[1].Kind = 1;
+    Model.NodeTable[1].V11 = 10;
+    Model.NodeTable[1].V12 = 1;
+    model::WorkBuffers.Vertical[0] = model::VerticalMemberRecord{};
+    model::VerticalRebarRecord r;
+    r.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{3});
+    r.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{16});
+    r.Set(model::VerticalRebarRecord::TieDiameter, std::int16_t{8});
+    model::WorkBuffers.Rebar[0] = r;
+    virmon::ColumnDesignBarLayout(1, 1, 0);
+    ASSERT_EQ(model::ColumnOutlineSides.CornerIndex[4], 43);
+    const double x = -(40 - ColumnBars.Layout.Cover);
+    const virmon::ColumnBar *low = nullptr, *mid = nullptr, *high = nullptr;
+    for (int i = 1; i <= ColumnBars.BarCount(); ++i) {
+        const virmon::ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+        if (b.X > 0) continue;
+        if (!low || b.Y < low->Y) low = &b;
+        if (!high || b.Y > high->Y) high = &b;
+    }
+    for (int i = 1; i <= ColumnBars.BarCount(); ++i) {
+        const virmon::ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+        if (b.X <= 0 && &b != low && &b != high) mid = &b;
+    }
+    ASSERT_TRUE(low && mid && high);
+    EXPECT_NEAR(low->X, x, 1e-3);
+    EXPECT_NEAR(high->X, x, 1e-3);
+    EXPECT_NEAR(mid->X, x, 1e-3);
+    EXPECT_NEAR(mid->Y, (low->Y + high->Y) / 2, 1e-3);
+    EXPECT_LT(low->Y, mid->Y - 5);
+}
+
 TEST_F(ColumnBarsTest, SteelProfileColumns) {
     // An IPE 200 (no radii) in a 40 x 40 column: a plain steel column of
     // position kind 0 keeps the profile as its outline and has no bars; an

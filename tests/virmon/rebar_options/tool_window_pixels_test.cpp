@@ -17,6 +17,8 @@
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/rebar_options/size_window.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_marks.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
@@ -34,6 +36,7 @@ class ToolWindowPixels : public ::testing::Test {
 protected:
     void SetUp() override {
         SizeCells = SizeCellState{};
+        SheetHost.HoverBoxIndex = 0;
         SizeTrials = SizeTrialState{};
         RebarScreen = RebarScreenState{};
         MainState = MainWindowState{};
@@ -60,22 +63,39 @@ TEST_F(ToolWindowPixels, SizeWindowFramesTheCellUnderThePointerAndTakesTheFrameO
     gui::Picture& p = SizeWindowWithCells();
     const gui::Color face = Drawn(p, gui::vbButtonFace);
     SizeWindowMouseMove(75, 60);  // cell 2: 70..90
-    EXPECT_EQ(SizeCells.HoveredCell, 2);
+    EXPECT_EQ(SheetHost.HoverBoxIndex, 2);
     EXPECT_EQ(p.GetPixel(69, 60), Black);
     EXPECT_EQ(p.GetPixel(91, 60), Black);
     EXPECT_EQ(p.GetPixel(80, 49), Black);
     EXPECT_NE(p.GetPixel(39, 60), Black);
     // The border line itself hits nothing: the frame goes.
     SizeWindowMouseMove(70, 60);
-    EXPECT_EQ(SizeCells.HoveredCell, 0);
+    EXPECT_EQ(SheetHost.HoverBoxIndex, 0);
     EXPECT_EQ(p.GetPixel(69, 60), face);
     // Moving to the next cell moves the frame.
     SizeWindowMouseMove(105, 55);
-    EXPECT_EQ(SizeCells.HoveredCell, 3);
+    EXPECT_EQ(SheetHost.HoverBoxIndex, 3);
     EXPECT_EQ(p.GetPixel(99, 60), Black);
     SizeWindowMouseMove(135, 55);
     EXPECT_EQ(p.GetPixel(99, 60), face);
     EXPECT_EQ(p.GetPixel(129, 60), Black);
+}
+
+TEST_F(ToolWindowPixels, AfterTheSheetRedrawsItsBoxTheCellUnderThePointerIsFramedAgain) {
+    // The sheet's etched box is drawn over the cells (button face inside), which
+    // takes the frame of the hovered cell 2 away and leaves no box highlighted:
+    // the pointer moving on over cell 2 frames it again, black one pixel
+    // outside it (x 69 and 91, y 49).
+    gui::Picture& p = SizeWindowWithCells();
+    const gui::Color face = Drawn(p, gui::vbButtonFace);
+    SizeWindowMouseMove(75, 60);
+    ASSERT_EQ(p.GetPixel(69, 60), Black);
+    DrawSunkenBox(5, 5, 290, 140);
+    EXPECT_EQ(p.GetPixel(69, 60), face);
+    SizeWindowMouseMove(76, 61);
+    EXPECT_EQ(p.GetPixel(69, 60), Black);
+    EXPECT_EQ(p.GetPixel(91, 60), Black);
+    EXPECT_EQ(p.GetPixel(80, 49), Black);
 }
 
 TEST_F(ToolWindowPixels, ASizeCellClickIsDrawnSunkenThenRaised) {

@@ -214,13 +214,27 @@ TEST_F(ColumnOutlineTest, CurvedSectionsWithoutAnArcStayStraight) {
         EXPECT_EQ(model::ColumnOutlineSides.CornerIndex[0], 0) << mode;
         EXPECT_LE(Area(), 0);
     }
-    // A centre-line arc higher than its chord.
+}
+
+TEST_F(ColumnOutlineTest, ACentreLineArcHigherThanItsChordBuildsNoPoints) {
+    // 40 x 60: u = 2, the centre-line chord from the middle of c1-c4 to the
+    // middle of c2-c3 is 60 cm long; an arc height of 500 exceeds it, so no
+    // point is built and the work polygon holds the closing point alone:
+    // WorkCount 1, no corner positions (no arc, code 0). A height of 60 (the
+    // chord itself, a half circle) still builds the 43 points.
     Width(1) = 40;
     Depth(1) = 60;
-    NodeArcHeight(1) = 500;
     NodeCurveMode(1) = 0;
+    NodeArcHeight(1) = 500;
+    WorkPolygon.WorkPolygonCount = 17;
     model::BuildColumnOutline(1, 1, 0, 37);
-    EXPECT_EQ(WorkPolygon.WorkPolygonCount, 5);
+    EXPECT_EQ(WorkPolygon.WorkPolygonCount, 1);
+    EXPECT_FLOAT_EQ(WorkPolygon.WorkPolygonX[1], 0);
+    EXPECT_FLOAT_EQ(WorkPolygon.WorkPolygonY[1], 0);
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(model::ColumnOutlineSides.CornerIndex[k], 0) << k;
+    NodeArcHeight(1) = 60;
+    model::BuildColumnOutline(1, 1, 0, 37);
+    EXPECT_EQ(WorkPolygon.WorkPolygonCount, 43);
 }
 
 }  // namespace

@@ -140,4 +140,58 @@ TEST_F(FootingOutlineTest, MoreThanTenColumnsOnOneFootingAllCount) {
     EXPECT_EQ(NodeFootingTop(8), 0);
 }
 
+TEST_F(FootingOutlineTest, GroupCornersArePlacedByTheRoundedTurns) {
+    // The carried 40 x 40 column at node 5 (2.0, 0) under a 600 x 600 footing;
+    // further 40 x 40 columns at node 1 (0, 0) and node 9 (4.0, 0). A corner at
+    // (dx, dy) m from the reference point, r = 100 hypot(dx, dy) cm, lies at
+    // phi0 = |atan(dy/dx)| moved into its quarter by 3.14 and 6.28:
+    //   (-2.2, -0.2): r = 220.907, phi = 3.14 + 0.090660, u = r cos phi = -220.0316
+    //   (-2.2, +0.2): phi = 3.14 - 0.090660, v = r sin phi = 20.3504
+    //   (+2.2, -0.2): phi = 6.28 - 0.090660, v = -20.7007; u = 219.935
+    //   (+2.2, +0.2): phi = 0.090660, u = 220.0
+    // (the exact turns give 220, 220, 20 and 20).
+    FootingColumn(1) = 105;
+    FootingSizeX(1) = 600;
+    FootingSizeY(1) = 600;
+    AddColumn(1, 5);
+    AddColumn(1, 9);
+    const auto r = virmon::BuildFootingOutline(1);
+    ASSERT_EQ(r.Column, 2);
+    ASSERT_EQ(r.Group.size(), 2u);
+    EXPECT_NEAR(r.ExtentNegX, 220.0316, 1e-3);
+    EXPECT_NEAR(r.ExtentPosX, 220.0, 1e-3);
+    EXPECT_NEAR(r.ExtentPosY, 20.3504, 1e-3);
+    EXPECT_NEAR(r.ExtentNegY, 20.7007, 1e-3);
+}
+
+TEST_F(FootingOutlineTest, CornersStraightAboveAndBelowTakeTheQuarterTurns) {
+    // Columns of no width (depth 40) at node 5 (2.0, 0), carried, and straight
+    // above and below it at (2.0, 2.0) and (2.0, -2.0): every corner has dx = 0.
+    // Above: phi = 1.57, the far corner r = 220 gives u = 220 cos 1.57 = 0.17519
+    // (the +x side), v = 220 sin 1.57 = 219.99993. Below: phi = 4.71, r = 220:
+    // u = 220 cos 4.71 = -0.52558 (the -x side), v = -219.99937. (The exact
+    // quarter turns put nothing beside the columns.)
+    sheettest::SetYAxis(2, 0, 2);
+    sheettest::SetYAxis(3, 0, -2);
+    for (int j : {21, 22}) {
+        NodeAxis1(j) = 1005;
+        NodeAxis2(j) = j == 21 ? 2002 : 2003;
+        NodeKind(j) = 1;
+    }
+    model::Model.NodeCount = 22;
+    FoundationLink(1) = 0;  // the fixture's column at node 1 stays off the footing
+    FootingColumn(1) = 105;
+    FootingSizeX(1) = 600;
+    FootingSizeY(1) = 600;
+    AddColumn(1, 5, 0, 40);
+    AddColumn(1, 21, 0, 40);
+    AddColumn(1, 22, 0, 40);
+    const auto r = virmon::BuildFootingOutline(1);
+    ASSERT_EQ(r.Group.size(), 2u);
+    EXPECT_NEAR(r.ExtentPosX, 0.17519, 1e-4);
+    EXPECT_NEAR(r.ExtentNegX, 0.52558, 1e-4);
+    EXPECT_NEAR(r.ExtentPosY, 219.99993, 2e-4);
+    EXPECT_NEAR(r.ExtentNegY, 219.99937, 2e-4);
+}
+
 }  // namespace

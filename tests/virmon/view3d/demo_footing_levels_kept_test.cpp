@@ -11,6 +11,8 @@
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "tests/virmon/view3d/frame_solids_fixture.h"
+#include "virmon/sheets/footing_outline.h"
+#include "virmon/view3d/footing_solids.h"
 #include "virmon/view3d/frame_geometry_services.h"
 
 namespace {
@@ -58,6 +60,30 @@ TEST_F(DemoFootingLevels, BuildingTheFootingsLeavesTheModelsLevels) {
         EXPECT_GT(counter, 0);
         EXPECT_TRUE(LevelsOfTheModel() == before) << (variant.empty() ? "plain" : variant[0]);
     }
+}
+
+TEST_F(DemoFootingLevels, TheSeatTopIsTheNodesBaseLevelAsTheLayoutRecordsIt) {
+    // The demo's first single footing, read through the project readers, set
+    // to an underside at -0.5625 m and a depth of 50 cm: its top is
+    // -562.5 + 500 = -62.5 mm, to whole millimetres (halves to even) -62 mm,
+    // so the seat of its concrete column lies at -0.062 m (not -0.063).
+    ASSERT_TRUE(testing_support::OpenDemoProject(folder, {}));
+    common::SteelProfiles = common::SteelProfileState{};
+    model::ReadProfileLists();
+    auto& f = model::Model.SingleFootingTable[1];
+    ASSERT_NE(f.V1, 0);
+    f.V7 = -0.5625f;
+    f.V6 = 50;
+    const FootingOutline o = BuildFootingOutline(1, FootingLevels::MeasureOnly);
+    ASSERT_NE(o.Column, 0);
+    ASSERT_FALSE(model::Model.NodeTable[o.Node].Kind == 0 && model::Model.ColumnTable[o.Column].ProfileNumber > 0);
+    EXPECT_FLOAT_EQ(FootingLevelsOf(1, o).NodeBase, -0.062f);
+    ScopedGlRecorder rec;
+    std::int32_t list = 7;
+    BuildSingleFootingList(list, 1);
+    const auto blocks = rec.Recorder.Blocks();
+    ASSERT_FALSE(blocks.empty());
+    for (const auto& v : blocks.front().Vertices) EXPECT_NEAR(v[1], -0.062, 1e-6);
 }
 
 }  // namespace

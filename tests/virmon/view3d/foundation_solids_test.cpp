@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/polygon_section_state.h"
 #include "model/geometry/column_outline.h"
 #include "model/project/project_model.h"
 #include "support/temp_folder.h"
@@ -375,6 +376,66 @@ TEST_F(SingleFootingSolidTest, AnEdgeHeightBelowTheDepthSlopesTheTop) {
     const auto blocks = rec.Recorder.Blocks();
     const auto& body = blocks.back().Vertices;
     EXPECT_NEAR(body[8][1], -1.2, 1e-5);
+}
+
+TEST_F(SingleFootingSolidTest, TheSeatTopIsTheLevelTheLayoutRecordsForTheNode) {
+    // Seat top = the node's base level the footing layout records: the footing
+    // top to whole millimetres, halves to even. Base 0.0625 m, depth 0:
+    // 62.5 mm -> 62 mm, so 0.062 (not 0.063); base 0.1875 m: 187.5 -> 188.
+    // A steel column (position kind 0, a profile): its foot level, the top
+    // + 0.3 m: base -0.2 m, depth 0 -> 0.1 m; below -0.3 m the foot is 0.
+    struct Case {
+        float base;
+        std::int16_t depth, kind, profile;
+        double seat;
+    };
+    for (const Case c : {Case{0.0625f, 0, 1, 0, 0.062}, Case{0.1875f, 0, 1, 0, 0.188},
+                         Case{-0.2f, 0, 0, 3, 0.1}, Case{-0.5f, 0, 0, 3, 0.0}}) {
+        Model.SingleFootingTable[1].V7 = c.base;
+        Model.SingleFootingTable[1].V6 = c.depth;
+        Model.NodeTable[1].Kind = c.kind;
+        Model.ColumnTable[1].ProfileNumber = c.profile;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildSingleFootingList(counter, 0);
+        ASSERT_EQ(counter, 1);
+        // The first block is the seat's top face, all four corners at the seat top.
+        const auto blocks = rec.Recorder.Blocks();
+        ASSERT_FALSE(blocks.empty());
+        ASSERT_EQ(blocks.front().Mode, glc::Quads);
+        for (const auto& v : blocks.front().Vertices) EXPECT_NEAR(v[1], c.seat, 1e-6) << c.base;
+        // Drawing records nothing in the model.
+        EXPECT_EQ(Model.NodeTable[1].V6, 0.0f);
+        EXPECT_EQ(Model.ColumnTable[1].V23, 0.0f);
+    }
+}
+
+TEST_F(SingleFootingSolidTest, AFootingOfNoSizeUnderAPolygonColumnTakesThePolygonsSize) {
+    // A 30 x 50 polygon column (outline 101) under a footing of size 0 x 0:
+    // the layout gives the footing the polygon's size, 30 x 50, so the body
+    // spans x -0.15..0.15 at its bottom, and the pick sphere's radius is
+    // hypot(30, 50) / 200 = 0.29155 m; the footing entry keeps its 0 x 0.
+    common::PolygonSections = common::PolygonSectionState{};
+    Model.NodeTable[1].Kind = 3;
+    Model.PolygonColumnTable[1].Number = 101;
+    Model.PolygonColumnTable[1].OutlineTag = 101;
+    const float px[] = {-15, 15, 15, -15}, py[] = {-25, -25, 25, 25};
+    for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {px[i], py[i], 101};
+    Model.SingleFootingTable[1].V2 = Model.SingleFootingTable[1].V3 = 0;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildSingleFootingList(counter, 0);
+    ASSERT_EQ(counter, 1);
+    EXPECT_NEAR(ListRecordOf(1).Radius, std::hypot(30.0, 50.0) / 200, 1e-6);
+    double xMin = 1e9, xMax = -1e9;
+    for (const auto& b : rec.Recorder.Blocks())
+        for (const auto& v : b.Vertices)
+            if (std::fabs(v[1] - (-1.5)) < 1e-6) xMin = std::min(xMin, v[0]), xMax = std::max(xMax, v[0]);
+    EXPECT_NEAR(xMin, -0.15, 1e-5);
+    EXPECT_NEAR(xMax, 0.15, 1e-5);
+    EXPECT_EQ(Model.SingleFootingTable[1].V2, 0);
+    EXPECT_EQ(Model.SingleFootingTable[1].V3, 0);
+    common::PolygonSections = common::PolygonSectionState{};
 }
 
 TEST_F(SingleFootingSolidTest, AFootingWithoutItsColumnTakesNoList) {
