@@ -74,7 +74,6 @@ struct MainEventState {
     // ---- Status bar, stress buttons, sheet colours ----
     int32_t StressComponent = 0;
     int32_t ShowMasterJoints = 1;
-    int32_t SheetBackWhite = 0;
     int32_t SheetColourCount = -1;
     rt::Table<int32_t, 0, 35> SheetColourList;  // row * 3 + column, rows 0..11
 
