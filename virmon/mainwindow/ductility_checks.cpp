@@ -35,7 +35,10 @@ public:
     std::int32_t BeamTotal() const override { return model::Model.BeamTotal; }
     std::int32_t ColumnTotal() const override { return model::Model.ColumnTotal; }
     std::int32_t PanelRecordCount() const override { return model::ResultFiles.PanelRecordCount; }
-    std::int32_t BeamNumber(std::int32_t beam) const override { return model::Model.BeamTable[beam].Number; }
+    // A panel record naming no beam of the table sorts as number 0.
+    std::int32_t BeamNumber(std::int32_t beam) const override {
+        return beam >= 1 && beam <= model::Model.BeamTotal ? model::Model.BeamTable[beam].Number : 0;
+    }
     std::int32_t ColumnNumber(std::int32_t column) const override { return model::Model.ColumnTable[column].Number; }
     std::int32_t PanelBeam(std::int32_t record) override {
         model::VerticalMemberRecord r;
@@ -80,6 +83,23 @@ public:
 common::DuctilityPort& ViewerDuctilityChecks() {
     static ViewerChecks checks;
     return checks;
+}
+
+std::vector<std::int32_t> MemberOrderOf(std::int32_t mode) {
+    common::DuctilityPort* registered = common::CurrentDuctilityPort();
+    if (!registered) common::SetDuctilityPort(&ViewerDuctilityChecks());
+    try {
+        common::SortByMode(mode);
+    } catch (...) {
+        if (!registered) common::SetDuctilityPort(nullptr);
+        throw;
+    }
+    if (!registered) common::SetDuctilityPort(nullptr);
+    std::vector<std::int32_t> order;
+    const auto& list = common::DuctilityRun.MemberOrder;
+    for (std::int32_t i = 1; i <= decltype(common::DuctilityRun.MemberOrder)::Upper && list[i] != 0; ++i)
+        order.push_back(list[i]);
+    return order;
 }
 
 }  // namespace virmon
