@@ -24,8 +24,11 @@ struct MemberLabelState {
     std::int32_t EdgeWallStorey = 0;
     // The second beam under the mouse when the plan finds two (beam index).
     std::int32_t SecondMemberNumber = 0;
-    // The beam choice list: 1 while shown; the choice and value its click
-    // handler fills.
+    // The main window's member pop-up (the beam choice list or the member
+    // finder): 0 closed, 1 shown, 2 while the beam choice is being built;
+    // which list it shows (0 the beam choice, 1 the member finder), read by
+    // its click handler; and the time the mouse was first seen outside it
+    // (seconds, 0 while over it), after which the main timer closes it.
     std::uint8_t PickListOpen = 0;
     std::uint8_t PickListChoice = 0;
     double PickListValue = 0;

@@ -58,10 +58,6 @@ void DuctilityCheck(std::int32_t mode) {
     if (!port) return;
     DuctilityRunState& s = DuctilityRun;
     Steps steps;
-    bool checksFailed = false;
-    const auto check = [&](const std::function<void()>& step) {
-        if (!steps.Run(step)) checksFailed = true;
-    };
 
     if (mode == 0) {
         steps.Run([] { gui::SetScreenMousePointer(gui::vbArrowHourglass); });
@@ -75,17 +71,17 @@ void DuctilityCheck(std::int32_t mode) {
     const bool zone = port->ZoneCoefficient() > 0.01f;
     const bool shear = port->Option8_8() > 0;
     if (port->HighDuctility() == 1 && zone) {
-        check([port] { port->CheckBeamShear(0); });
-        if (port->SeismicCodeFactor() > 0) check([port] { port->CheckJointShear(); });
+        steps.Run([port] { port->CheckBeamShear(0); });
+        if (port->SeismicCodeFactor() > 0) steps.Run([port] { port->CheckJointShear(); });
         if (shear) {
-            check([port] { port->CheckColumnShear(0); });
-            check([port] { port->CheckPanelShear(0); });
+            steps.Run([port] { port->CheckColumnShear(0); });
+            steps.Run([port] { port->CheckPanelShear(0); });
         }
         ran = true;
     } else if (port->HighDuctility() == 0 && zone) {
         if (shear) {
-            check([port] { port->CheckColumnShear(0); });
-            check([port] { port->CheckPanelShear(0); });
+            steps.Run([port] { port->CheckColumnShear(0); });
+            steps.Run([port] { port->CheckPanelShear(0); });
         }
         ran = true;
     }
@@ -94,15 +90,17 @@ void DuctilityCheck(std::int32_t mode) {
         steps.Run([port] { port->ShowCheckProgress(false, ""); });
         steps.Run([] { gui::SetScreenMousePointer(gui::vbDefault); });
     }
+    // The set is done: the next start does not run it again, whatever a
+    // check raised (the engineer is told below).
+    port->SetDuctilityRecheckFlag(0);
     s.DuctilityCheckRunning = 0;
 
     if (ran) {
-        check([port] { port->CheckAllMemberSections(0); });
+        steps.Run([port] { port->CheckAllMemberSections(0); });
         steps.Run([port] { port->DrawStoreyPlan(port->CurrentStorey()); });
         if (port->Redraw3DWanted()) steps.Run([port] { port->Redraw3DView(); });
     }
 
-    port->SetDuctilityRecheckFlag(checksFailed ? 1 : 0);
     if (steps.Failed())
         gui::MsgBox(LangText("YUKSEK SUNEK KONTROLU HATA ILE BITTI:", "HIGH DUCTILITY CHECK ENDED WITH AN ERROR:") +
                         "\r" + steps.Errors(),

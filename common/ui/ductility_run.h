@@ -73,9 +73,8 @@ DuctilityPort* CurrentDuctilityPort();
 // medium ductility the column and panel shear (option 8.8 above 0). When a
 // set ran, the whole-building member check runs and the plan (and the 3D
 // view, when wanted) is drawn again. A step that fails with an error does
-// not stop the later steps; afterwards the user is told, and when a check
-// failed the recheck flag stays set so that the next start runs the set
-// again. Otherwise the recheck flag is cleared.
+// not stop the later steps; afterwards the user is told. The recheck flag
+// is cleared in every case.
 void DuctilityCheck(std::int32_t mode);
 
 // Fills MemberOrder: mode 2 the beams by number (equal numbers by index),

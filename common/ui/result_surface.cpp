@@ -82,6 +82,9 @@ void RenderReportList(ViewerPort& port, gui::Picture& s) {
             if (e.Picture.isNull() || e.Picture.height() == 0) continue;
             const double px = left * 8 / size / tpp;
             const double top = std::max(y, topTw * 8 / size / tpp);
+            // The list's picture goes on the clipboard as the list holds it;
+            // the surface gets it on a white background.
+            gui::ClipboardSetImage(e.Picture);
             const QImage image = WithWhiteBackground(e.Picture);
             const double scale = std::min(1.0, (s.PixelHeight() - top - 10) / image.height());
             const double dw = image.width() * scale, dh = image.height() * scale;

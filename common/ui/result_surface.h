@@ -52,7 +52,8 @@ void UpdateZoomOverview();
 // Makes the spare surface (3 or 4) current with the previous surface's
 // image (inverted for print unless the plan is light), and renders the
 // visible report list onto it: its texts, and its pictures with the report
-// background turned white (in memory; the clipboard is left alone).
+// background turned white (each picture is also put on the clipboard, as
+// the list holds it).
 void PrepareZoomView();
 
 }  // namespace common

@@ -161,7 +161,7 @@ void RunGeneralRow(ZovMain& w, int16_t index) {
         case 10: ShowQuantityWindow(); break;
         case 11: StartBeside("FENDRO.EXE", {"1"}, rt::WindowStyle::Hidden); break;
         case 12:
-            SetSheetBackground(w, MainEvents.SheetBackWhite);
+            SetSheetBackground(w, common::ResultSurfaces.LightBackground);
             MainState.CurrentMemberKind = 0;
             ShowFrameDrawing();
             if (w.StatusBar1.PanelCount() >= 6) w.StatusBar1.Panels(6).SetText(common::LangText("Aks secin", "select axis"));

@@ -19,9 +19,6 @@ struct MainEventState {
     // ---- Plan mouse ----
     int32_t PanDragState = 0;        // 0 none, 1 started, 2 the mouse moved
     double PanStartX = 0, PanStartY = 0;
-    uint8_t PopupState = 0;          // 0 none, 1 shown, 2 the level choice is being built
-    uint8_t PopupMode = 0;           // 1 member finder, 0 level choice
-    double PopupLeaveTime = 0;
     int32_t CopySourceKind = 0, CopySourceNumber = 0;
     int32_t CopyMirrorLR = 0;
     int32_t CopySwapX = 0, CopySwapY = 0;
@@ -74,7 +71,6 @@ struct MainEventState {
     // ---- Status bar, stress buttons, sheet colours ----
     int32_t StressComponent = 0;
     int32_t ShowMasterJoints = 1;
-    int32_t SheetBackWhite = 0;
     int32_t SheetColourCount = -1;
     rt::Table<int32_t, 0, 35> SheetColourList;  // row * 3 + column, rows 0..11
 

@@ -78,18 +78,18 @@ void WorkshopStep(ZovMain& w, double now) {
 }
 
 void PopupStep(ZovMain& w, double now, const PointerProbe& probe) {
-    if (MainEvents.PopupState != 1) return;
+    if (common::MemberLabels.PickListOpen != 1) return;
     if (probe.OverPopup) {
-        MainEvents.PopupLeaveTime = 0;
+        common::MemberLabels.PickListValue = 0;
         return;
     }
-    if (MainEvents.PopupLeaveTime == 0) {
-        MainEvents.PopupLeaveTime = now;
+    if (common::MemberLabels.PickListValue == 0) {
+        common::MemberLabels.PickListValue = now;
         return;
     }
-    if (now - MainEvents.PopupLeaveTime > 1) {
-        MainEvents.PopupLeaveTime = 0;
-        MainEvents.PopupState = 0;
+    if (now - common::MemberLabels.PickListValue > 1) {
+        common::MemberLabels.PickListValue = 0;
+        common::MemberLabels.PickListOpen = 0;
         w.FramePop.SetVisible(false);
         gui::DoEvents();
     }
@@ -144,7 +144,7 @@ void GeneralTimerTick(ZovMain& w, double now, const PointerProbe& probe) {
     Step([&] { WorkshopStep(w, now); });
     bool ended = false;
     Step([&] {
-        const bool wasWaiting = MainEvents.PopupState == 1 && !probe.OverPopup && MainEvents.PopupLeaveTime == 0;
+        const bool wasWaiting = common::MemberLabels.PickListOpen == 1 && !probe.OverPopup && common::MemberLabels.PickListValue == 0;
         PopupStep(w, now, probe);
         ended = wasWaiting;  // the first tick outside the pop-up ends here
     });

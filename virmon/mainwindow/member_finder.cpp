@@ -75,9 +75,9 @@ void ShowMemberFinder(ZovMain& w, float x, float y) {
     w.MemText.SetSelStart(Model.CurrentStorey < 10 ? 1 : 2);
     if (w.Visible()) w.MemText.SetFocus();
     gui::DoEvents();
-    MainEvents.PopupState = 1;
-    MainEvents.PopupMode = 1;
-    MainEvents.PopupLeaveTime = 0;
+    common::MemberLabels.PickListOpen = 1;
+    common::MemberLabels.PickListChoice = 1;
+    common::MemberLabels.PickListValue = 0;
 }
 
 int32_t FindMemberForFinder(int row, int32_t name, FinderTarget& t) {
@@ -140,12 +140,12 @@ int32_t FindMemberForFinder(int row, int32_t name, FinderTarget& t) {
 
 void MemberPopupChoice(ZovMain& w, int row) {
     MainEvents.MarkedMemberCount = 0;
-    if (MainEvents.PopupMode == 0) {
+    if (common::MemberLabels.PickListChoice == 0) {
         int32_t& second = common::MemberLabels.SecondMemberNumber;
         if (row == 2) MainState.CurrentMemberNumber = second;
         second = 0;
         w.FramePop.SetVisible(false);
-        MainEvents.PopupState = 0;
+        common::MemberLabels.PickListOpen = 0;
         BeamResults(MainState.CurrentMemberNumber, 0);
         return;
     }

@@ -55,8 +55,8 @@ void OpenClickedMember(ZovMain& w, float x, float y) {
             if (common::MemberLabels.SecondMemberNumber < 1) {
                 BeamResults(n, 0);
             } else {
-                MainEvents.PopupState = 2;
-                MainEvents.PopupMode = 0;
+                common::MemberLabels.PickListOpen = 2;
+                common::MemberLabels.PickListChoice = 0;
                 common::ShowBeamChoiceList(x, y);
             }
             break;
@@ -100,7 +100,7 @@ void PlanMouseMove(ZovMain& w, int button, int shift, float x, float y) {
         w.LineMOVE1.SetVisible(false);
     }
     if (ToolWindows.ToolKir == 2) UnloadBeamTool();
-    if (MainEvents.PopupState < 2 && mode > 0) {
+    if (common::MemberLabels.PickListOpen < 2 && mode > 0) {
         const double width = w.SCR.Width(), height = w.SCR.Height();
         if (!(x > 0 && x < width - 1 && y > 0 && y <= height - 1)) w.Label1.SetVisible(false);
         const double left = x >= PlanPicWidth() - 60 ? x - 40 : x;
@@ -157,9 +157,9 @@ void PlanMouseDown(ZovMain& w, int button, int shift, float x, float y) {
     MainEvents.PanDragState = 0;
     w.LineMOVE1.SetVisible(false);
     if (button != LeftButton) return;
-    if (MainEvents.PopupState == 1) {
+    if (common::MemberLabels.PickListOpen == 1) {
         w.FramePop.SetVisible(false);
-        MainEvents.PopupState = 0;
+        common::MemberLabels.PickListOpen = 0;
         gui::DoEvents();
     }
     const int32_t kind = MainState.CurrentMemberKind, number = MainState.CurrentMemberNumber;

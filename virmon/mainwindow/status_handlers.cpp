@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/helpers/lang_text.h"
+#include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -90,7 +91,8 @@ void MasterJointsClick(ZovMain& w) {
 void SheetColourLabelClick(ZovMain& w) {
     const int32_t white = w.SCRCOL.BackColor() == Black ? 1 : 0;
     SetSheetBackground(w, white);
-    MainEvents.SheetBackWhite = white;
+    // The print copy of a light sheet keeps its colours.
+    common::ResultSurfaces.LightBackground = white;
 }
 
 void SetSheetBackground(ZovMain& w, int32_t white) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/ui/display_helpers.h"
+#include "common/ui/ductility_run.h"
 #include "common/ui/result_surface.h"
 #include "common/helpers/language_state.h"
 #include "platform/gui/application.h"
@@ -32,6 +33,7 @@
 #include "virmon/pickers/storey_picker.h"
 #include "virmon/beam/size_tool_window.h"
 #include "virmon/report/report_window.h"
+#include "virmon/mainwindow/ductility_checks.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/plan_wheel.h"
 #include "platform/rt/clock.h"
@@ -243,6 +245,8 @@ ZovMain::ZovMain()
     MakeControls();
     MakeEventControls();
     common::SetMainWindowPort(this);
+    // The ductility check run of every caller reaches the viewer's checks.
+    common::SetDuctilityPort(&ViewerDuctilityChecks());
     OptionsCallbacks.ApplyPlanColours = [this](int32_t back, int32_t fore, bool fromProject) {
         bool changed = false;
         if (SCR.BackColor() != static_cast<gui::Color>(back)) {
@@ -262,6 +266,7 @@ ZovMain::~ZovMain() {
     OptionsCallbacks.ApplyPlanColours = nullptr;
     HandOvers.EndViewer = nullptr;
     if (common::CurrentMainWindowPort() == this) common::SetMainWindowPort(nullptr);
+    if (Current == this && common::CurrentDuctilityPort() == &ViewerDuctilityChecks()) common::SetDuctilityPort(nullptr);
     CloseEdgeWallWindow();
     CloseColourWindow();
     CloseStageWindow();

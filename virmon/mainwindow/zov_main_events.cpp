@@ -235,9 +235,6 @@ void ZovMain::OpenBeamChoiceList(const std::vector<std::string>& lines, int widt
     FramePop.ZOrder(0);
     Label1.SetVisible(false);
     gui::DoEvents();
-    MainEvents.PopupState = 1;
-    MainEvents.PopupMode = 0;
-    MainEvents.PopupLeaveTime = 0;
 }
 
 void ZovMain::PlaceEdgeWallFrame() { Frame[2].Move(Frame[0].Left(), Frame[0].Top()); }

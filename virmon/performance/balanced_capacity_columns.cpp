@@ -13,7 +13,7 @@
 #include "model/settings/named_settings.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/column_capacities.h"
-#include "model/project/member_number_order.h"
+#include "virmon/mainwindow/ductility_checks.h"
 #include "virmon/risk/column_plastic_shear.h"
 
 namespace virmon {
@@ -38,7 +38,7 @@ void MarkBalancedCapacityColumns(ReportLines& out) {
     // the last of them (a wall-like column at the end would leave it open).
     std::vector<std::int32_t> listed;
     VM rec;
-    for (const std::int32_t c : model::ColumnsByNumber()) {
+    for (const std::int32_t c : MemberOrderOf(3)) {
         model::ColumnEntry& e = pm.ColumnTable[c];
         if (e.Number == 0) break;
         rt::Get(model::ColumnFileNo, c, rec);

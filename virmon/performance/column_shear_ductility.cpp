@@ -33,7 +33,7 @@
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/performance/capacity_curves.h"
-#include "model/project/member_number_order.h"
+#include "virmon/mainwindow/ductility_checks.h"
 #include "virmon/performance/shear_ductility_check.h"
 #include "virmon/risk/damage_limits.h"
 #include "virmon/seismic/report_lines.h"
@@ -448,7 +448,7 @@ double WriteColumnShearDuctilityTable(ReportLines& out, const ShearDuctilityInpu
     const model::ProjectModel& pm = model::Model;
     ColumnPanelRows table(out, in, nl);
     if (in.ColumnSetOffset != 0)
-        for (const std::int32_t c : model::ColumnsByNumber()) table.Column(c);
+        for (const std::int32_t c : MemberOrderOf(3)) table.Column(c);
     if (in.PanelCount != 0) {
         // The openings of every panel's beam, the table read once.
         std::vector<double> openingWidth(static_cast<std::size_t>(std::max(pm.BeamTotal, 0)) + 1, 0.0);
@@ -457,7 +457,7 @@ double WriteColumnShearDuctilityTable(ReportLines& out, const ShearDuctilityInpu
             if (o.V1 == 0) break;
             if (o.V2 == 2 && o.V1 >= 1 && o.V1 <= pm.BeamTotal) openingWidth[static_cast<std::size_t>(o.V1)] += o.V4;
         }
-        const std::vector<std::int32_t> order = model::PanelsByBeamNumber(in.PanelCount);
+        const std::vector<std::int32_t> order = MemberOrderOf(4);
         WallStacksKept stacks;
         for (const std::int32_t h : order) table.Panel(h, openingWidth);
     }

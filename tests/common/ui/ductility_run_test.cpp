@@ -120,22 +120,26 @@ TEST_F(DuctilityRunTest, WhichChecksRun) {
     }
 }
 
-TEST_F(DuctilityRunTest, AFailedCheckKeepsTheFlagAndIsReported) {
+TEST_F(DuctilityRunTest, AFailedCheckIsReportedAndTheFlagIsCleared) {
+    // A failed check does not stop the set; the flag is cleared all the
+    // same (the next start does not run the set again), and the engineer is
+    // told which error the run met.
     port.failIn = "joint";
-    port.flag = 0;
+    port.flag = 1;
     gui::DialogResponder answers;
     answers.AnswerMsgBox(gui::vbOK);
     DuctilityCheck(0);
     EXPECT_EQ(port.calls, (Calls{"progress TUM YAPIDA YUKSEK SUNEK KONTROLU", "beam", "joint", "column", "panel",
                                  "progress off", "members", "plan 3"}));
-    EXPECT_EQ(port.flag, 1);
+    EXPECT_EQ(port.flag, 0);
     EXPECT_EQ(DuctilityRun.DuctilityCheckRunning, 0);
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_NE(answers.Asked()[0].prompt.find("HATA"), std::string::npos);
     EXPECT_NE(answers.Asked()[0].prompt.find("Division by zero"), std::string::npos);
 
-    // A failed redraw is reported but leaves the checks' result standing.
+    // A failed redraw is reported too.
     port.failIn = "plan 3";
+    port.flag = 1;
     answers.AnswerMsgBox(gui::vbOK);
     DuctilityCheck(1);
     EXPECT_EQ(port.flag, 0);

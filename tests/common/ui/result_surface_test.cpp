@@ -8,6 +8,7 @@
 
 #include "common/ui/viewer_port.h"
 #include "common/picture/bitmap_colours.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
 
@@ -152,7 +153,15 @@ TEST_F(ResultSurfaceTest, ReportListRenderedOntoTheSurface) {
     ResultSurfaces.LightBackground = 1;
     gui::DrawRecorder rec;
     port.pictures[4]->AttachRecorder(&rec);
+    gui::ClipboardClear();
     PrepareZoomView();
+    // The picture line put the list's picture on the clipboard, its report
+    // background not yet white: (216, 233, 240) with the blue pixel at (4, 3).
+    ASSERT_TRUE(gui::ClipboardHasImage());
+    const QImage clip = gui::ClipboardGetImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(clip.size(), QSize(10, 6));
+    EXPECT_EQ(clip.pixel(0, 0), qRgb(216, 233, 240));
+    EXPECT_EQ(clip.pixel(4, 3), qRgb(0, 0, 255));
     EXPECT_EQ(ResultSurfaces.ListOnSurface, 1);
     EXPECT_EQ(port.listHidden, 1);
     EXPECT_EQ(rec.Texts(), (std::vector<std::string>{"FIRST LINE", "AFTER"}));

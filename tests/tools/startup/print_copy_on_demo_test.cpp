@@ -11,12 +11,14 @@
 #include <QImage>
 
 #include "common/helpers/member_labels.h"
+#include "common/ui/result_surface.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "startup_fixture.h"
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/print_copy.h"
+#include "virmon/mainwindow/status_handlers.h"
 
 namespace virmon::test {
 namespace {
@@ -118,6 +120,33 @@ TEST_F(PrintCopyOnDemo, LeavingTheEdgeWallModeWritesTheEdgeWallFile) {
     common::SetEdgeWallMode(0);  // on
     common::SetEdgeWallMode(1);  // off
     ASSERT_TRUE(rt::FileExists(file));
+}
+
+TEST_F(PrintCopyOnDemo, AfterTheBackColourLabelMadeTheSheetsWhiteTheCopyKeepsTheirColours) {
+    gui::DialogResponder responder;
+    common::ResultSurfaces = common::ResultSurfaceState{};
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ZovMain& w = *window;
+    // "BACK COLOR": the sheets go white (black at start), the plan is on a
+    // light background, so the print copy is not inverted.
+    SheetColourLabelClick(w);
+    ASSERT_EQ(w.EKR[0].BackColor(), gui::RGB(255, 255, 255));
+    OpenMember(3, 1);
+    ASSERT_EQ(MainState.CurrentSheet, 0);
+    const QImage sheet = w.EKR[0].Surface().Image();
+    ASSERT_FALSE(sheet.isNull());
+    const double darkOnScreen = DarkShare(sheet);
+    ASSERT_LT(darkOnScreen, 0.5);
+    w.ZovList1.SetVisible(false);  // nothing is drawn onto the copy
+    RunCommand(69);
+    ASSERT_EQ(MainState.CurrentSheet, 4);
+    // The copy is the sheet as it is on the screen.
+    const QImage copy = w.EKR[4].Surface().Image();
+    ASSERT_EQ(copy.size(), sheet.size());
+    EXPECT_EQ(DarkShare(copy), darkOnScreen);
+    EXPECT_EQ(copy.convertToFormat(QImage::Format_RGB32), sheet.convertToFormat(QImage::Format_RGB32));
+    RunCommand(70);
+    common::ResultSurfaces = common::ResultSurfaceState{};
 }
 
 }  // namespace

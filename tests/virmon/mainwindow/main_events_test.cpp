@@ -181,12 +181,16 @@ TEST_F(MainEventsTest, ABeamWithASecondBeamInItsBandOpensTheLevelChoice) {
     EXPECT_EQ(ResultSheetCalls.Calls, 0);
     EXPECT_TRUE(w->FramePop.Visible());
     EXPECT_EQ(w->PopKiris.ListCount(), 2);
-    EXPECT_EQ(MainEvents.PopupMode, 0);
-    // The second row opens the other beam.
+    // The list is open, showing the beam choice, the mouse not yet away.
+    EXPECT_EQ(common::MemberLabels.PickListOpen, 1);
+    EXPECT_EQ(common::MemberLabels.PickListChoice, 0);
+    EXPECT_EQ(common::MemberLabels.PickListValue, 0);
+    // The second row opens the other beam and closes the list.
     MemberPopupChoice(*w, 2);
     EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
     EXPECT_EQ(ResultSheetCalls.LastArgument, 2);
     EXPECT_FALSE(w->FramePop.Visible());
+    EXPECT_EQ(common::MemberLabels.PickListOpen, 0);
     EXPECT_EQ(common::MemberLabels.SecondMemberNumber, 0);
 }
 
@@ -199,7 +203,7 @@ TEST_F(MainEventsTest, InEdgeWallModeTwoAClickAndTheRightButtonDoNothing) {
     PlanMouseUp(*w, 2, 0, 10, 10);
     EXPECT_EQ(ResultSheetCalls.Calls, 0);
     EXPECT_FALSE(w->FramePop.Visible());
-    EXPECT_EQ(MainEvents.PopupState, 0);
+    EXPECT_EQ(common::MemberLabels.PickListOpen, 0);
 }
 
 TEST_F(MainEventsTest, OnlyTheLastDigitOfAnEdgeCodeCounts) {
@@ -244,8 +248,8 @@ TEST_F(MainEventsTest, TheFinderIsNotOfferedOnTheFoundationPlan) {
     EXPECT_TRUE(w->FramePop.Visible());
     EXPECT_EQ(w->PopKiris.ListCount(), 3);
     EXPECT_EQ(w->MemText.Text(), "2");
-    EXPECT_EQ(MainEvents.PopupState, 1);
-    EXPECT_EQ(MainEvents.PopupMode, 1);
+    EXPECT_EQ(common::MemberLabels.PickListOpen, 1);
+    EXPECT_EQ(common::MemberLabels.PickListChoice, 1);
 }
 
 TEST_F(MainEventsTest, TheCopyRowNamesTheMemberUnderTheMouse) {
@@ -314,31 +318,31 @@ TEST_F(MainEventsTest, TheFinderFramesTheMemberOfTheNumberAndStaysOpenOnAMiss) {
 // ---- General timer ----
 
 TEST_F(MainEventsTest, ThePopupClosesASecondAfterTheMouseLeftIt) {
-    MainEvents.PopupState = 1;
+    common::MemberLabels.PickListOpen = 1;
     w->FramePop.SetVisible(true);
     PointerProbe over;
     over.OverPopup = true;
     PointerProbe outside;
     GeneralTimerTick(*w, now, over);
-    EXPECT_EQ(MainEvents.PopupLeaveTime, 0);
+    EXPECT_EQ(common::MemberLabels.PickListValue, 0);
     double left = 0;
-    for (int tick = 1; tick <= 20 && MainEvents.PopupState == 1; ++tick) {
+    for (int tick = 1; tick <= 20 && common::MemberLabels.PickListOpen == 1; ++tick) {
         now += 0.1;
         if (left == 0) left = now;
         GeneralTimerTick(*w, now, outside);
     }
-    EXPECT_EQ(MainEvents.PopupState, 0);
+    EXPECT_EQ(common::MemberLabels.PickListOpen, 0);
     EXPECT_FALSE(w->FramePop.Visible());
     EXPECT_GT(now - left, 1.0);
     EXPECT_LE(now - left, 1.2 + 1e-9);
     // Coming back before the second is over keeps it open.
-    MainEvents.PopupState = 1;
+    common::MemberLabels.PickListOpen = 1;
     w->FramePop.SetVisible(true);
     GeneralTimerTick(*w, now += 0.1, outside);
     GeneralTimerTick(*w, now += 0.5, over);
     GeneralTimerTick(*w, now += 0.8, outside);
     GeneralTimerTick(*w, now += 0.3, outside);
-    EXPECT_EQ(MainEvents.PopupState, 1);
+    EXPECT_EQ(common::MemberLabels.PickListOpen, 1);
 }
 
 TEST_F(MainEventsTest, ABeamToolRequestIsServedOnceAfterHalfASecondEvenWhenItOpensNoTool) {

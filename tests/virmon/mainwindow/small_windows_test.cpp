@@ -11,6 +11,7 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
+#include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -423,10 +424,10 @@ TEST_F(SmallWindowsTest, TheDuctilityClassTogglesOnlyWhereTheCodeAndTheFactorsAl
 
 TEST_F(SmallWindowsTest, TheBackColourLabelSwitchesTheSheetsBetweenBlackAndWhite) {
     SheetColourLabelClick(*w);
-    EXPECT_EQ(MainEvents.SheetBackWhite, 1);
+    EXPECT_EQ(common::ResultSurfaces.LightBackground, 1);
     EXPECT_EQ(w->EKR[3].BackColor(), gui::RGB(255, 255, 255));
     SheetColourLabelClick(*w);
-    EXPECT_EQ(MainEvents.SheetBackWhite, 0);
+    EXPECT_EQ(common::ResultSurfaces.LightBackground, 0);
     EXPECT_EQ(w->EKR[3].BackColor(), gui::RGB(0, 0, 0));
 }
 
