@@ -54,6 +54,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "engineering/design/slab_links.h"
+#include "model/libraries/isolator_library.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/libraries/seismic_code_library.h"
@@ -67,6 +68,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/firm_name.h"
@@ -194,9 +196,12 @@ StartResult StartPrinter(const std::string& programFolder) {
         // The column bar settings, read as the viewer reads them (before the
         // options, as the viewer's start-up does).
         model::ReadColumnBarSettings();
+        // The isolator library, read with the settings as the viewer reads it.
+        model::ReadIsolatorFile();
         model::LoadNamedSettingsFromStore();
         model::ReadWorkingDir();
         if (!model::ReadOptions()) throw Stop{};
+        model::FailWhenProjectNotRead();
         model::FormProjectPaths();
         model::ReadProjectText(model::Paths.ProjectPath);
         model::LoadBarTables();
