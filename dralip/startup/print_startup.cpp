@@ -55,6 +55,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "engineering/design/slab_links.h"
+#include "model/libraries/isolator_library.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/libraries/seismic_code_library.h"
@@ -68,6 +69,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/firm_name.h"
@@ -195,9 +197,12 @@ StartResult StartPrinter(const std::string& programFolder) {
         // The column bar settings, read as the viewer reads them (before the
         // options, as the viewer's start-up does).
         model::ReadColumnBarSettings();
+        // The isolator library, read with the settings as the viewer reads it.
+        model::ReadIsolatorFile();
         model::LoadNamedSettingsFromStore();
         model::ReadWorkingDir();
         if (!model::ReadOptions()) throw Stop{};
+        model::FailWhenProjectNotRead();
         model::FormProjectPaths();
         // The steel profile list, for the profiles of steel and encased
         // columns; read before the project text, whose reader moves the

@@ -1,9 +1,7 @@
 #include "model/libraries/isolator_library.h"
 
-#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/paths.h"
-#include "model/project/startup_log.h"
 #include "model/project/working_folder.h"
 
 namespace model {
@@ -16,11 +14,9 @@ constexpr int IsolatorFileNumber = 1;
 
 void ReadIsolatorFile() {
     Isolators.IsolatorCount = 0;
+    // Opened without a test: a missing file fails, naming the file, and the
+    // failure goes to the caller.
     const std::string path = rt::JoinPath(Paths.ProgramFolder, "ISOLATOR.DAT");
-    if (!rt::FileExists(path)) {
-        LogStartupError(MissingFileText(path));
-        return;
-    }
     rt::Open(IsolatorFileNumber, path, rt::OpenMode::Input);
     rt::TextReader& r = rt::Files.Reader(IsolatorFileNumber);
     try {

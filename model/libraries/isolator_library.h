@@ -23,8 +23,9 @@ struct IsolatorLibrary {
 
 extern IsolatorLibrary Isolators;
 
-// Reads the library on file number 1. A missing file leaves IsolatorCount 0
-// and is named in the start-up log.
+// Reads the library on file number 1. A missing file fails
+// (rt::ErrFileNotFound, the file noted as the last one used) with
+// IsolatorCount 0; the failure goes to the caller.
 void ReadIsolatorFile();
 
 }  // namespace model

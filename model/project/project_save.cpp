@@ -79,7 +79,9 @@ void TakePerformanceCodes() {
     }
 }
 
-// Looks a list entry up; false when its member is not found or its kind is unknown.
+// Looks a list entry up; false when its member is not found. An entry of
+// another kind keeps its kind and takes the index of the entry written
+// before it (`index` holds that index on the call).
 bool FindMember(int32_t code, int& kind, int& index) {
     const int32_t k = static_cast<int32_t>(rt::Int(code / 1000000.0));
     const int32_t d = code - 1000000 * k;
@@ -139,7 +141,8 @@ bool FindMember(int32_t code, int& kind, int& index) {
             }
             return false;
         default:
-            return false;
+            kind = k;
+            return true;
     }
 }
 
@@ -160,22 +163,26 @@ void WriteInsufficientMemberFile() {
     // write leaves the old list whole.
     rt::ReplaceFileWith(path, ScratchFileNo, [&](const std::string& fresh) {
         rt::Open(ScratchFileNo, fresh, rt::OpenMode::Random, 4);
-        long long written = 0;
-        for (int32_t i = 1; i <= SaveState.InsufficientMemberCount; ++i) {
+        // Record i holds entry i; an entry whose member is not found leaves
+        // its record unwritten (zeros in the fresh file).
+        const int32_t n = SaveState.InsufficientMemberCount;
+        int lastIndex = 0;
+        for (int32_t i = 1; i <= n; ++i) {
             const InsufficientMember& e = SaveState.InsufficientMemberList[i];
-            int kind = 0, index = 0;
+            int kind = 0, index = lastIndex;
             if (!FindMember(e.Code, kind, index)) continue;
+            lastIndex = index;
             int mark = e.Mark;
             if (mark & 256) mark -= 256;
             InsufficientMemberRecord r;
             r.Set(InsufficientMemberRecord::Kind, kind);
             r.Set(InsufficientMemberRecord::Index, index);
             r.Set(InsufficientMemberRecord::Mark, mark);
-            rt::Put(ScratchFileNo, ++written, r);
+            rt::Put(ScratchFileNo, i, r);
         }
         InsufficientMemberRecord end;
         end.Set(InsufficientMemberRecord::Mark, SaveState.DuctilityRecheckFlag);
-        rt::Put(ScratchFileNo, written + 1, end);
+        rt::Put(ScratchFileNo, static_cast<long long>(n) + 1, end);
     });
 }
 

@@ -3,16 +3,17 @@
 #include <string>
 
 #include "common/helpers/csv_line.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/paths.h"
 #include "model/project/project_model.h"
-#include "model/project/startup_log.h"
 #include "model/project/working_folder.h"
 
 namespace model {
@@ -27,15 +28,12 @@ namespace {
 
 constexpr int CodeFileNumber = 29;
 
+// The rows announced; a table of more than 30 rows fails at row 31.
 void ReadRows(rt::TextReader& r, int32_t announced) {
     CodeTableState& c = CodeTables;
-    const int32_t rows = announced > 30 ? 30 : announced;
-    if (announced > 30)
-        LogStartupError("CODE TABLE: " + std::to_string(announced) + " ROWS, ONLY 30 READ");
     for (long i = 1; i <= announced; ++i) {
         if (r.AtEnd()) return;
         common::ReadCsvLine(CodeFileNumber);
-        if (i > rows) continue;  // past the table: the line is passed over
         rt::Table<float, 0, 6>& row = c.LoadFactorTable[i];
         for (long j = 1; j <= 6; ++j) row[j] = rt::CSng(rt::Val(common::NumberText.CsvFields[j]));
         const float g = row[1], q = row[2], z = row[3], f4 = row[4];
@@ -75,10 +73,7 @@ bool ReadCodeTable() {
         path = Paths.ProjectBasePath + ".COD";
     c.CodeTablePath = path;
     c.CodeTableMissing = !rt::FileExists(path);
-    if (c.CodeTableMissing) {
-        LogStartupError(MissingFileText(path));
-        return false;
-    }
+    if (c.CodeTableMissing) return false;
 
     rt::Open(CodeFileNumber, path, rt::OpenMode::Input);
     rt::TextReader& r = rt::Files.Reader(CodeFileNumber);
@@ -86,9 +81,12 @@ bool ReadCodeTable() {
     try {
         if (!r.AtEnd()) {
             r.Input(n);
-            c.CodeRowCount = n > 30 ? 30 : n;
+            c.CodeRowCount = n;
             ReadRows(r, n);
         }
+    } catch (const rt::VbError& e) {
+        rt::Close(CodeFileNumber);
+        throw rt::VbError(e.number, e.description + " (code table file " + path + ")");
     } catch (...) {
         rt::Close(CodeFileNumber);
         throw;
@@ -119,22 +117,28 @@ bool ReadCodeTable() {
     return true;
 }
 
+void FailWhenProjectNotRead() {
+    const CodeTableState& c = CodeTables;
+    if (!c.CodeTableMissing) return;
+    rt::Raise(rt::ErrFileNotFound,
+              common::LangText("Yönetmelik dosyası bulunamadı: ", "Code table file not found: ") + c.CodeTablePath +
+                  common::LangText("; proje açılmadı.", "; no project was opened."));
+}
+
 void ReadUnitPricesAndTables() {
     CodeTableState& c = CodeTables;
+    // Opened without a test: a missing file fails, naming the file, and the
+    // failure goes to the caller.
     const std::string path = rt::JoinPath(Paths.ProgramFolder, "FIYAT.BIL");
-    if (rt::FileExists(path)) {
-        rt::Open(CodeFileNumber, path, rt::OpenMode::Input);
-        rt::TextReader& r = rt::Files.Reader(CodeFileNumber);
-        try {
-            for (long i = 1; i <= 15 && !r.AtEnd(); ++i) r.Input(c.UnitPrices[i]);
-        } catch (...) {
-            rt::Close(CodeFileNumber);
-            throw;
-        }
+    rt::Open(CodeFileNumber, path, rt::OpenMode::Input);
+    rt::TextReader& r = rt::Files.Reader(CodeFileNumber);
+    try {
+        for (long i = 1; i <= 15 && !r.AtEnd(); ++i) r.Input(c.UnitPrices[i]);
+    } catch (...) {
         rt::Close(CodeFileNumber);
-    } else {
-        LogStartupError(MissingFileText(path));
+        throw;
     }
+    rt::Close(CodeFileNumber);
 
     c.CapacityFileFlag = 1;
     c.ShearFactorIndex = Model.ZoneCoefficient > 0 ? 5 : 4;

@@ -20,7 +20,7 @@ struct CodeTableState {
     // The text line after the combinations: the code the combinations are of.
     std::string CombinationCodeName;
     // The code table file the last read looked for, and whether it was
-    // missing (the default load factors then stand in).
+    // missing (ReadOptions then stopped before the current project).
     std::string CodeTablePath;
     bool CodeTableMissing = false;
     float DesignDeadFactor = 1.4f;
@@ -44,8 +44,14 @@ struct CodeTableState {
 extern CodeTableState CodeTables;
 
 // Load-factor defaults and the code table file. False when no code table
-// file exists (ReadOptions then stops there).
+// file exists (ReadOptions then stops there). A table of more than 30 rows
+// fails at row 31, naming the file.
 bool ReadCodeTable();
+
+// At start-up, right after ReadOptions: when it stopped for want of a code
+// table file, no current project was read and none can be opened; the
+// failure (rt::ErrFileNotFound) names the code table file.
+void FailWhenProjectNotRead();
 
 // The gravity load factors of the factored combination (dead, live): the
 // code table's design factors under ultimate strength design, 1 and 1 under
@@ -54,7 +60,7 @@ float ActiveDeadLoadFactor();
 float ActiveLiveLoadFactor();
 
 // Unit prices, the capacity flag, the shear factor entry, the take-off
-// switches and the letter pairs.
+// switches and the letter pairs. A missing "FIYAT.BIL" fails, naming it.
 void ReadUnitPricesAndTables();
 
 }  // namespace model

@@ -18,7 +18,6 @@
 #include "model/settings/helper_copies.h"
 #include "model/settings/named_settings.h"
 #include "model/project/project_model.h"
-#include "model/project/startup_log.h"
 #include "model/project/working_folder.h"
 
 namespace model {
@@ -159,7 +158,7 @@ void ReadLines(const std::string& path) {
 int32_t Whole(double v) { return rt::CLng(v); }
 
 // Corrections applied after every read, in their fixed order.
-void Correct(bool fileRead) {
+void Correct() {
     OptionsState& o = Options;
     common::MaterialState& mat = common::Materials;
     const int32_t seismicCode = o.SeismicCodeIndex();
@@ -319,7 +318,7 @@ void Correct(bool fileRead) {
     o.EffectiveD = (Model.OptionBit1 == 1 && Model.OptionBit2 == 1 && seismicCode == 6) ? 5.0 : V(12, 11);
     o.SeismicCodeFactor = seismicCode == 2 ? 2 : 1;
     // N54 age test by the file's last-write date
-    if (fileRead) {
+    {
         const auto written = rt::FileDateTime(o.OptionsFilePath);
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(written.time_since_epoch()).count();
@@ -436,21 +435,14 @@ void ReadOptionsFile() {
     V(35, 1) = 1;
     o.OptionsFilePath = path;
 
-    bool fileRead = false;
-    o.OptionsFileMissing = !rt::FileExists(path);
-    if (!o.OptionsFileMissing) {
-        ReadLines(path);
-        fileRead = true;
-    } else {
-        // No options file at all: the values keep what they held and the
-        // corrections give the defaults.
-        LogStartupError(MissingFileText(path));
-    }
+    // Opened without a test: a missing file fails here and the failure,
+    // which names the file, goes to the caller.
+    ReadLines(path);
     for (long k = 1; k <= 5; ++k) {
         common::Materials.ConcreteClassStrength[k] = float(V(4, k));
         common::Materials.SteelClassStrength[k] = float(V(5, k));
     }
-    Correct(fileRead);
+    Correct();
     HoldToRanges();
     SetUnitTexts();
     o.PerformanceCheckOptions = Whole(V(35, 1));
@@ -463,9 +455,9 @@ bool ReadOptions() {
     Options.CurrentProjectMissing = false;
     ReadOptionsFile();
     RefreshHelperCopies();
-    // A missing code table file is logged and the load factors keep their
-    // defaults; the current project is still read.
-    ReadCodeTable();
+    // Without a code table file nothing more is read: neither the current
+    // project nor the unit prices (CodeTables.CodeTableMissing tells why).
+    if (!ReadCodeTable()) return true;
     if (Options.OptionsReloadFlag == 1) {
         Options.OptionsReloadFlag = 0;
         return true;

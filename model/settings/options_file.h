@@ -31,7 +31,6 @@ struct OptionsState {
     int32_t OptionsFromProject = 0;  // 1 when the project's own file was read
     int32_t OptionsReloadFlag = 0;   // set by the caller after the options program ran
     std::string OptionsFilePath;     // the file read last
-    bool OptionsFileMissing = false; // it did not exist: the corrections' defaults stand in
 
     // Bar diameters in mm (entries 1..13 from line 27, rising), and the
     // position of each whole diameter 0..50 in that list.
@@ -164,9 +163,13 @@ std::string OutOfRangeOptionsText();
 
 // Reads the options and what follows them (see above). Returns false when
 // the current-project file is missing (Options.CurrentProjectMissing).
+// Without a code table file it returns at once, the current project and the
+// unit prices not read (CodeTables.CodeTableMissing). A missing options or
+// price file fails, naming the file, and the failure goes to the caller.
 bool ReadOptions();
 
-// Only the options file: choice, reading, corrections, unit texts.
+// Only the options file: choice, reading, corrections, unit texts. A missing
+// file fails (rt::ErrFileNotFound) before any correction.
 void ReadOptionsFile();
 
 }  // namespace model

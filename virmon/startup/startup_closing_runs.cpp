@@ -62,12 +62,10 @@ void RunPerformanceReports(StartContext& c) {
     PlanView.BuildingPerformanceText = Ductility.PerformanceTargetText;
     // The plastic-hinge mode follows the assessment method just decoded.
     LoadPerformanceInputs();
-    // The pushover reached its performance point in both directions (the
-    // steps the seismic results read from the history; the step counts of
-    // the seismic report are not known yet at this point).
-    const bool pointsReached = PushoverPerformanceStep(SeismicResults.PushoverX, Model.Setting11_6Tens) > 0 &&
-                               PushoverPerformanceStep(SeismicResults.PushoverY, Model.Setting11_6Tens) > 0;
-    if (Ductility.AssessmentMethod * Ductility.PerformanceLevel == 0 && pointsReached && Model.Nonlinear == 1) {
+    // The pushover has steps in both directions (the step counts the seismic
+    // results read from the history).
+    const bool pushoverSteps = SeismicResults.PushoverX.Count > 0 && SeismicResults.PushoverY.Count > 0;
+    if (Ductility.AssessmentMethod * Ductility.PerformanceLevel == 0 && pushoverSteps && Model.Nonlinear == 1) {
         ReportNonlinearPlasticPerformance(1);
         c.ReportShown = true;
     }

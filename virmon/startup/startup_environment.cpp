@@ -29,6 +29,7 @@
 #include "model/libraries/load_use.h"
 #include "model/libraries/seismic_code_library.h"
 #include "virmon/startup/main_layout.h"
+#include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_lock.h"
 #include "model/project/project_model.h"
@@ -95,6 +96,7 @@ void AddPopupEntry(ZovMain& w, const std::string& text, int32_t code) {
 
 void ReadProject(ZovMain& w) {
     SaveState.ProjectModified = 0;
+    FailWhenProjectNotRead();
     FormProjectPaths();
     ReadProjectText(Paths.ProjectPath);
     // The design runs treat a retrofit project's members of their own
@@ -181,8 +183,8 @@ void StartEnvironment(StartContext& c) {
     SheetMouse.Toggles[3] = Model.Nonlinear != 0 ? 1 : 0;
     MainEvents.HingeAnimation =
         Model.Nonlinear >= 1 && model::NamedSettingValue("PushoverHingeBlock") == 0 ? 1.0 : 0.0;
-    // Missing options or code table files: the defaults in their place change
-    // the design, so the engineer is told (the ".ERR" log has a line each).
+    // Options values out of their range: the defaults in their place change
+    // the design, so the engineer is told.
     const std::string defaults = DefaultsInUseText();
     if (!defaults.empty())
         gui::MsgBox(defaults, gui::vbExclamation | gui::vbOKOnly,

@@ -22,7 +22,6 @@
 #include "virmon/startup/startup_steps.h"
 #include "virmon/startup/viewer_ports.h"
 #include "model/project/working_folder.h"
-#include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 
 using namespace model;
@@ -106,22 +105,7 @@ void CloseViewerRun() {
 }
 
 std::string DefaultsInUseText() {
-    std::string text;
-    if (Options.OptionsFileMissing)
-        text += common::LangText("Seçenek dosyası bulunamadı: ", "Options file not found: ") + Options.OptionsFilePath +
-                "\n" +
-                common::LangText("Yerine programın varsayılan tasarım seçenekleri kullanılıyor.",
-                                 "The program's default design options are used in its place.") +
-                "\n";
-    if (CodeTables.CodeTableMissing)
-        text += common::LangText("Yönetmelik dosyası bulunamadı: ", "Code table file not found: ") +
-                CodeTables.CodeTablePath + "\n" +
-                common::LangText("Yerine varsayılan yük katsayıları 1.4 G ve 1.6 Q kullanılıyor; yük "
-                                 "birleşimleri tablosu boş.",
-                                 "The default load factors 1.4 G and 1.6 Q are used in its place; the load "
-                                 "combination table is empty.") +
-                "\n";
-    text += model::OutOfRangeOptionsText();
+    const std::string text = model::OutOfRangeOptionsText();
     if (text.empty()) return text;
     return text + common::LangText("Bu değerler tasarım sonuçlarını değiştirir.",
                                    "These values change the design results.");

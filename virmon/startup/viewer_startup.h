@@ -39,9 +39,9 @@ bool StartFoundationProgram();
 // What ending the run needs: every file closed, the project lock released.
 void CloseViewerRun();
 
-// The message on the files whose defaults the last options read used in
-// their place (a missing options file or code table file), in the current
-// language; empty when both were read.
+// The message on the options values out of their range whose defaults the
+// last options read used in their place, in the current language; empty
+// when every value was in range.
 std::string DefaultsInUseText();
 
 // The save's release of the window state (model::SaveHooks, registered by the

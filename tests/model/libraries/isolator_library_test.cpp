@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/project_fixture.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
 
 namespace model {
 namespace {
@@ -42,18 +44,27 @@ TEST_F(IsolatorLibraryTest, AtMost100) {
     EXPECT_EQ(Isolators.IsolatorTable[100].Name, "I100      ");
 }
 
-TEST_F(IsolatorLibraryTest, EmptyOrMissingFile) {
+TEST_F(IsolatorLibraryTest, EmptyFile) {
     Write("");
-    ReadIsolatorFile();
-    EXPECT_EQ(Isolators.IsolatorCount, 0);
-    EXPECT_TRUE(PendingStartupLog().empty());
-
-    std::filesystem::remove(Prog() + "/ISOLATOR.DAT");
     Isolators.IsolatorCount = 5;
     ReadIsolatorFile();
     EXPECT_EQ(Isolators.IsolatorCount, 0);
-    ASSERT_EQ(PendingStartupLog().size(), 1u);
-    EXPECT_NE(PendingStartupLog()[0].find("ISOLATOR.DAT"), std::string::npos);
+    EXPECT_TRUE(PendingStartupLog().empty());
+}
+
+// The file is opened without a test: a missing one fails (the count already
+// 0), naming the file, and the failure goes to the caller.
+TEST_F(IsolatorLibraryTest, MissingFileFails) {
+    Isolators.IsolatorCount = 5;
+    try {
+        ReadIsolatorFile();
+        FAIL() << "no error";
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, rt::ErrFileNotFound);
+    }
+    EXPECT_EQ(Isolators.IsolatorCount, 0);
+    EXPECT_EQ(rt::WithLastFileUsed("File not found"), "File not found: " + Prog() + "/ISOLATOR.DAT");
+    EXPECT_TRUE(PendingStartupLog().empty());
 }
 
 }  // namespace

@@ -223,23 +223,28 @@ TEST_F(ProjectSaveTest, RecheckFlagAloneGivesTheEndRecord) {
     EXPECT_EQ(dir.Read("P.GER"), std::string("\0\0\0\x01", 4));
 }
 
-TEST_F(ProjectSaveTest, InsufficientMembersAreWrittenWithoutGaps) {
+// Record i holds list entry i: 1 beam 101 (beam index 1, mark 259 - 256 = 3);
+// 2 kind 7 is no member kind: Kind 7 with the index of the entry written
+// before it (1); 3 column 102 (index 2); 4 no beam 999: record 4 unwritten,
+// zeros; 5 code 2015: a = 2, number 2015 - 2000 = 15, Kind 2 + 6 = 8;
+// record n + 1 = 6 the end record (0, 0, recheck flag 1): 6 x 4 = 24 bytes.
+TEST_F(ProjectSaveTest, InsufficientMembersKeepTheirListPositions) {
     FoundationRecord footing;
     footing.Set(FoundationRecord::FoundationKind, 2);
     footing.Set(FoundationRecord::FoundationNumber, 15);
     OpenFiles({}, Bytes(FoundationRecord{}) + Bytes(footing));
     const InsufficientMember list[] = {
         {2000101, 256 + 3},  // beam 101: mark loses bit value 256
-        {7000001, 9},        // unknown kind: no record
+        {7000001, 9},        // another kind
         {3000102, 4},        // column 102
-        {2000999, 5},        // no such beam: no record
+        {2000999, 5},        // no such beam
         {2015, 6},           // foundation type 2 number 15
     };
     for (const InsufficientMember& m : list) SaveState.InsufficientMemberList[++SaveState.InsufficientMemberCount] = m;
     SaveState.DuctilityRecheckFlag = 1;
     WriteInsufficientMemberFile();
     const std::string ger = dir.Read("P.GER");
-    ASSERT_EQ(ger.size(), 16u);
+    ASSERT_EQ(ger.size(), 24u);
     auto record = [&](int n) {
         InsufficientMemberRecord r;
         std::memcpy(r.data(), ger.data() + 4 * (n - 1), 4);
@@ -247,9 +252,15 @@ TEST_F(ProjectSaveTest, InsufficientMembersAreWrittenWithoutGaps) {
                                   r.Get(InsufficientMemberRecord::Mark)};
     };
     EXPECT_EQ(record(1), (std::array<int, 3>{2, 1, 3}));
-    EXPECT_EQ(record(2), (std::array<int, 3>{3, 2, 4}));
-    EXPECT_EQ(record(3), (std::array<int, 3>{8, 15, 6}));
-    EXPECT_EQ(record(4), (std::array<int, 3>{0, 0, 1}));
+    EXPECT_EQ(record(2), (std::array<int, 3>{7, 1, 9}));
+    EXPECT_EQ(record(3), (std::array<int, 3>{3, 2, 4}));
+    EXPECT_EQ(record(4), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(record(5), (std::array<int, 3>{8, 15, 6}));
+    EXPECT_EQ(record(6), (std::array<int, 3>{0, 0, 1}));
+    // The start-up reads the recheck flag back from the last record.
+    SaveState.DuctilityRecheckFlag = 0;
+    ReadInsufficientMemberMark(Paths.ProjectBasePath, 0);
+    EXPECT_EQ(SaveState.DuctilityRecheckFlag, 1);
 }
 
 TEST_F(ProjectSaveTest, MarkThatDoesNotFitAByteIsAnError) {

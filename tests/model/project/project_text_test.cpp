@@ -460,6 +460,7 @@ TEST_F(ProjectTextTest, MissingProjectFileIsError53) {
 
 TEST_F(ProjectTextTest, AxisLabelsComeFromTheLabelFile) {
     test::WriteFile(Data() + "/tower.AKS", "A\r\nB\r\n1\r\n");
+    test::WriteFile(Prog() + "/ZOVCARD.OPS", test::OptionsText({}));  // the completion reads the options
     Write(MakeSampleProject().Text());
     ReadProjectText(ProjectPath());
     EXPECT_EQ(Paths.ProjectBasePath, Data() + "/tower");
@@ -617,6 +618,7 @@ TEST_F(ProjectTextTest, PolygonPointsOfNoColumnAreDroppedAndTheNextPointTakesThe
 TEST_F(ProjectTextTest, TheModelStartsAtZeroSoTheCompletionFillsWhatWasNotRead) {
     SampleProject p = MakeSampleProject();
     p.head[4] = "2,2,100,0,100,1,1.5";  // BeamDivisor 0: the reading stops after group 2
+    test::WriteFile(Prog() + "/ZOVCARD.OPS", test::OptionsText({}));  // the completion reads the options
     Write(p.Text());
     ReadProjectText(ProjectPath());
     EXPECT_FALSE(Model.ProjectTextComplete);

@@ -5,6 +5,8 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "model/project_fixture.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
 
 namespace model {
 namespace {
@@ -40,21 +42,39 @@ TEST_F(CodeTableTest, SmallestDeadFactorAndItsRow) {
     EXPECT_EQ(CodeTables.MinFactorRow, 2);  // a tie moves to the later row
 }
 
-TEST_F(CodeTableTest, TableLongerThan30RowsStopsAtItsBound) {
+// The table has rows 1..30: rows 1 to 30 are read, reading row 31 fails
+// (subscript out of range), naming the file, and the file is closed.
+TEST_F(CodeTableTest, TableLongerThan30RowsFailsAtRow31) {
     std::string text = "32\r\n";
     for (int i = 1; i <= 32; ++i) text += "1.2," + std::to_string(i) + ",0,0,0,0\r\n";
     WriteCodes(text + "T\r\n" + Phi);
-    ReadCodeTable();
-    EXPECT_EQ(CodeTables.CodeRowCount, 30);
+    try {
+        ReadCodeTable();
+        FAIL() << "no error";
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, rt::ErrSubscript);
+        EXPECT_NE(e.description.find(Prog() + "/ZOV4.COD"), std::string::npos) << e.description;
+    }
+    EXPECT_EQ(CodeTables.CodeRowCount, 32);
     EXPECT_FLOAT_EQ(CodeTables.LoadFactorTable[30][2], 30);
-    EXPECT_FLOAT_EQ(CodeTables.PhiFactors[1], 0.9f);  // the rows past the table were passed over
-    ASSERT_FALSE(PendingStartupLog().empty());
+    EXPECT_FALSE(rt::Files.IsOpen(29));
+    EXPECT_TRUE(PendingStartupLog().empty());
 }
 
-TEST_F(CodeTableTest, MissingCodeFileIsLogged) {
+// No code table file: false (ReadOptions stops there), nothing logged; the
+// start-up's check then fails naming the file.
+TEST_F(CodeTableTest, MissingCodeFileStopsTheOptions) {
     EXPECT_FALSE(ReadCodeTable());
-    ASSERT_EQ(PendingStartupLog().size(), 1u);
-    EXPECT_NE(PendingStartupLog()[0].find("ZOV4.COD"), std::string::npos);
+    EXPECT_TRUE(CodeTables.CodeTableMissing);
+    EXPECT_EQ(CodeTables.CodeTablePath, Prog() + "/ZOV4.COD");
+    EXPECT_TRUE(PendingStartupLog().empty());
+    try {
+        FailWhenProjectNotRead();
+        FAIL() << "no error";
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, rt::ErrFileNotFound);
+        EXPECT_NE(e.description.find(Prog() + "/ZOV4.COD"), std::string::npos) << e.description;
+    }
 }
 
 TEST_F(CodeTableTest, LiveFactorRulesOfTheAssessment) {
@@ -83,15 +103,20 @@ TEST_F(CodeTableTest, UnitPricesAndTables) {
     EXPECT_EQ(common::Language.TurkishLetterPairs[6].Plain, 73);
 }
 
-TEST_F(CodeTableTest, MissingPriceFileIsLogged) {
+// "FIYAT.BIL" is opened without a test: a missing file fails, naming it,
+// before the prices and the tables after them (switch 7 stays 0).
+TEST_F(CodeTableTest, MissingPriceFileFails) {
     CodeTables.UnitPrices[1] = 5;
-    common::Materials.SteelClassStrength[0] = 4200;
-    ReadUnitPricesAndTables();
+    try {
+        ReadUnitPricesAndTables();
+        FAIL() << "no error";
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, rt::ErrFileNotFound);
+    }
+    EXPECT_EQ(rt::WithLastFileUsed("File not found"), "File not found: " + Prog() + "/FIYAT.BIL");
     EXPECT_FLOAT_EQ(CodeTables.UnitPrices[1], 5);
-    EXPECT_EQ(CodeTables.ShearFactorIndex, 4);
-    EXPECT_EQ(CodeTables.TakeoffPositionSwitches[8], 0);
-    ASSERT_EQ(PendingStartupLog().size(), 1u);
-    EXPECT_NE(PendingStartupLog()[0].find("FIYAT.BIL"), std::string::npos);
+    EXPECT_EQ(CodeTables.TakeoffPositionSwitches[7], 0);
+    EXPECT_TRUE(PendingStartupLog().empty());
 }
 
 }  // namespace

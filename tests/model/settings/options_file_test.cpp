@@ -135,13 +135,20 @@ TEST_F(OptionsFileTest, IntegerOverflowNamesTheOption) {
     }
 }
 
-TEST_F(OptionsFileTest, MissingFileIsLoggedAndDefaultsApply) {
-    ReadOptionsFile();
-    ASSERT_EQ(PendingStartupLog().size(), 1u);
-    EXPECT_NE(PendingStartupLog()[0].find("ZOVCARD.OPS"), std::string::npos);
-    EXPECT_EQ(Opt(31, 1), 25);
-    EXPECT_EQ(Opt(34, 5), 4);
-    EXPECT_EQ(Options.BarDiameters[1], 6);
+// Neither the project's options file nor "ZOVCARD.OPS": the open fails
+// before any correction (31.1 keeps its 0, which the corrections would make
+// 25), and the failure names the file.
+TEST_F(OptionsFileTest, MissingFileFailsNamingIt) {
+    Paths.ProjectBasePath = Data() + "/tower";
+    try {
+        ReadOptionsFile();
+        FAIL() << "no error";
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, rt::ErrFileNotFound);
+    }
+    EXPECT_EQ(rt::WithLastFileUsed("File not found"), "File not found: " + Prog() + "/ZOVCARD.OPS");
+    EXPECT_EQ(Opt(31, 1), 0);
+    EXPECT_TRUE(PendingStartupLog().empty());
 }
 
 // The performance checks' member groups are option 35.1: cleared by a
@@ -175,11 +182,35 @@ TEST_F(OptionsFileTest, ProjectFileIsPreferredOnceTheBasePathIsKnown) {
 
 TEST_F(OptionsFileTest, ReadOptionsReadsTheCurrentProject) {
     WriteDefault(OptionsText({}));
+    test::WriteFile(Prog() + "/ZOV4.COD", "0\r\n");
+    test::WriteFile(Prog() + "/FIYAT.BIL", "");
     EXPECT_FALSE(ReadOptions());
     EXPECT_TRUE(Options.CurrentProjectMissing);
     test::WriteFile(Data() + "/WORKING", "\"tower.ZO4\",x\r\n");
     EXPECT_TRUE(ReadOptions());
     EXPECT_EQ(Paths.ProjectName, "tower.ZO4");
+    EXPECT_NO_THROW(FailWhenProjectNotRead());
+}
+
+// Without a code table file ReadOptions returns right after looking for it:
+// the current project is not read (the name stays empty although "WORKING"
+// names one) nor the prices (entry 1 keeps its 5), and the start-up's check
+// that follows fails, naming the code table file.
+TEST_F(OptionsFileTest, WithoutACodeTableNothingAfterItIsRead) {
+    WriteDefault(OptionsText({}));
+    test::WriteFile(Data() + "/WORKING", "\"tower.ZO4\"\r\n");
+    CodeTables.UnitPrices[1] = 5;
+    EXPECT_TRUE(ReadOptions());
+    EXPECT_EQ(Paths.ProjectName, "");
+    EXPECT_FLOAT_EQ(CodeTables.UnitPrices[1], 5);
+    EXPECT_TRUE(CodeTables.CodeTableMissing);
+    try {
+        FailWhenProjectNotRead();
+        FAIL() << "no error";
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, rt::ErrFileNotFound);
+        EXPECT_NE(e.description.find(Prog() + "/ZOV4.COD"), std::string::npos) << e.description;
+    }
 }
 
 TEST_F(OptionsFileTest, PlanColoursGoToTheWindowLayer) {

@@ -11,6 +11,11 @@ namespace {
 
 class ViewerSettingsTest : public test::ProjectFolders {
 protected:
+    // The settings reader also reads the isolator library of the program folder.
+    void SetUp() override {
+        ProjectFolders::SetUp();
+        test::WriteFile(Prog() + "/ISOLATOR.DAT", "");
+    }
     void Store(const char* section, const char* key, const char* value) {
         rt::SaveSetting(SettingsApp, section, key, value);
     }

@@ -37,10 +37,11 @@ protected:
         if (HasFatalFailure()) return;
         std::string smx = testing_support::ReadFile(data + "/DEMO.SMX");
         ASSERT_GE(smx.size(), VerticalRebarRecord::Size);
-        const std::int32_t word = 102;
+        const std::int32_t word = Word();
         std::memcpy(smx.data() + VerticalRebarRecord::BuildingValue.offset, &word, sizeof word);
         testing_support::WriteFile(data + "/DEMO.SMX", smx);
     }
+    virtual std::int32_t Word() const { return 102; }
     static std::int32_t Stored() {
         VerticalRebarRecord r;
         rt::Get(VerticalRebarFileNo, 1, r);
@@ -62,6 +63,30 @@ TEST_F(AssessmentValueOnDemo, TheTargetFromTheWordAndNoDesignFlags) {
     WriteProjectFlags(ReadProjectFlags() | 2);
     EXPECT_EQ(Stored(), 102);
     EXPECT_EQ(ReadProjectFlags(), 0);
+}
+
+// A stored 100 is the linear moment-capacity method without a level:
+// method 100 / 100 = 1, level 100 - 100 x 1 = 0; no level text, so the
+// target is the method text alone. It holds no design flag (the flags are
+// at most 15), and a design flag written later leaves it in place.
+class AssessmentValueHundredOnDemo : public AssessmentValueOnDemo {
+protected:
+    std::int32_t Word() const override { return 100; }
+};
+
+TEST_F(AssessmentValueHundredOnDemo, IsTheLinearMethodWithoutALevel) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(Ductility.AssessmentMethod, 1);
+    EXPECT_EQ(Ductility.PerformanceLevel, 0);
+    EXPECT_EQ(Ductility.PerformanceTargetText, common::LangText("(Lineer Moment kapasitesi)", "(Linear Moment capacity)"));
+    EXPECT_EQ(ReadProjectFlags(), 0);
+    WriteProjectFlags(ReadProjectFlags() | 1);
+    EXPECT_EQ(Stored(), 100);
+    // Decoded again from the record, as the performance step does.
+    DecodePerformanceTarget();
+    EXPECT_EQ(Ductility.AssessmentMethod, 1);
+    EXPECT_EQ(Ductility.PerformanceLevel, 0);
 }
 
 // The demo of an assessed existing building writes the assessment itself:

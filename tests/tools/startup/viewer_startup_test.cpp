@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <QImage>
 
@@ -422,31 +423,45 @@ TEST_F(ViewerStartupTest, ARefusedSaveIsShownAndLoggedAndTheFileKept) {
     EXPECT_FALSE(ResultFilesOpen());
 }
 
-TEST_F(ViewerStartupTest, MissingOptionsAndCodeFilesAreNamedInOneMessage) {
-    fs::remove(data + "/DEMO.OPS");
-    fs::remove(program + "/ZOVCARD.OPS");
-    fs::remove(program + "/ZOV4.COD");
+// A file of the program folder that the start-up reads without a test ends
+// it with the processing error, which names the file: the options when
+// neither the project's own nor "ZOVCARD.OPS" exists, the code table (the
+// options stop before the current project, which then cannot be opened),
+// the unit prices and the isolator library. Each is "File not found", 53.
+struct MissingProgramFile {
+    const char* name;
+    std::vector<const char*> removed;  // "data/..." or "program/..."
+    const char* named;
+};
+
+class MissingProgramFileTest : public StartupFixture, public ::testing::WithParamInterface<MissingProgramFile> {};
+
+TEST_P(MissingProgramFileTest, EndsTheStartWithTheProcessingErrorNamingIt) {
+    const MissingProgramFile& c = GetParam();
+    for (const char* f : c.removed) ASSERT_TRUE(fs::remove(dir.File(f))) << f;
     rt::SaveSetting(SettingsApp, "Settings", "ZOVlanguage", "1");
     gui::DialogResponder responder;
     responder.AnswerMsgBox(gui::vbOK);
-    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(Start(), StartOutcome::Failed);
     ASSERT_EQ(responder.Asked().size(), 1u);
-    const std::string& prompt = responder.Asked()[0].prompt;
-    EXPECT_NE(prompt.find(program + "/ZOVCARD.OPS"), std::string::npos) << prompt;
-    EXPECT_NE(prompt.find(program + "/ZOV4.COD"), std::string::npos) << prompt;
-    EXPECT_NE(prompt.find("1.4 G and 1.6 Q"), std::string::npos) << prompt;
-    EXPECT_NE(prompt.find("default design options"), std::string::npos) << prompt;
-    window->TopBarClose.RaiseClick();  // the log is written out when its file closes
-    const std::string log = dir.Read("data/DEMO.ERR");
-    EXPECT_NE(log.find("FILE NOT FOUND: " + program + "/ZOV4.COD"), std::string::npos) << log;
+    const gui::DialogQuestion& q = responder.Asked()[0];
+    EXPECT_EQ(q.title, "ZOV4 PROCESSING ERROR");
+    EXPECT_EQ(q.prompt.rfind("Error :53-", 0), 0u) << q.prompt;
+    EXPECT_NE(q.prompt.find(program + "/" + c.named), std::string::npos) << q.prompt;
+    EXPECT_EQ(q.buttons & gui::vbCritical, gui::vbCritical);
+    EXPECT_FALSE(ResultFilesOpen());
+    EXPECT_FALSE(HoldsProjectLock());
+}
 
-    // With both files there, nothing is said.
-    window.reset();
-    CloseViewerRun();
-    ResetStates();
-    Startup.ExeFolder = program;
-    const demo::DemoResult p = demo::WriteProgramFolder(program, data, demo::DefaultDataSource());
-    ASSERT_TRUE(p.ok) << p.message;
+INSTANTIATE_TEST_SUITE_P(Demo, MissingProgramFileTest,
+                         ::testing::Values(MissingProgramFile{"Options", {"data/DEMO.OPS", "program/ZOVCARD.OPS"}, "ZOVCARD.OPS"},
+                                           MissingProgramFile{"CodeTable", {"program/ZOV4.COD"}, "ZOV4.COD"},
+                                           MissingProgramFile{"Prices", {"program/FIYAT.BIL"}, "FIYAT.BIL"},
+                                           MissingProgramFile{"Isolators", {"program/ISOLATOR.DAT"}, "ISOLATOR.DAT"}),
+                         [](const ::testing::TestParamInfo<MissingProgramFile>& i) { return std::string(i.param.name); });
+
+// With every file there the start says nothing.
+TEST_F(ViewerStartupTest, WithEveryProgramFileNothingIsSaid) {
     gui::DialogResponder quiet;
     ASSERT_EQ(Start(), StartOutcome::Started);
     EXPECT_TRUE(quiet.Asked().empty());

@@ -16,6 +16,8 @@
 #include "platform/rt/clock.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "support/program_folder.h"
+#include "virmon/startup/startup_state.h"
 #include "support/temp_folder.h"
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/fea_services.h"
@@ -147,6 +149,7 @@ TEST_F(MainViewportTest, DemoStoreyDrawnInTheMainWindowsPictureShowsItsPlateBand
     std::int32_t failed = 9;
     ReadFeaModel(failed);
     ASSERT_EQ(failed, 0);
+    virmon::Startup.ExeFolder = testing_support::ProgramFolderWithoutProject(dir);
     ZovMain main;
     main.Show();
     main.OglScr.Move(0, 0, 480, 360);

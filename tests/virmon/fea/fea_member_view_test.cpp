@@ -20,6 +20,8 @@
 #include "platform/gui/controls_lists.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "support/program_folder.h"
+#include "virmon/startup/startup_state.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/design/slab_design.h"
@@ -48,6 +50,7 @@ protected:
         BeamView = BeamViewValues{};
         StripGrid = StripGridState{};
         // The main window first: it starts from an empty model.
+        virmon::Startup.ExeFolder = testing_support::ProgramFolderWithoutProject(dir);
         main = std::make_unique<ZovMain>();
         main->Show();
         main->OglScr.Move(0, 0, 480, 360);

@@ -20,6 +20,8 @@
 #include "platform/gui/controls_lists.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "support/program_folder.h"
+#include "virmon/startup/startup_state.h"
 #include "support/temp_folder.h"
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/fea_services.h"
@@ -43,6 +45,7 @@ protected:
         FeaViews = FeaViewStateValues{};
         MainState = MainWindowState{};
         // The main window first: it starts from an empty model.
+        virmon::Startup.ExeFolder = testing_support::ProgramFolderWithoutProject(dir);
         main = std::make_unique<ZovMain>();
         main->Show();
         main->OglScr.Move(0, 0, 480, 360);

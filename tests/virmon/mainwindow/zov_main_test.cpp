@@ -7,6 +7,7 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "support/program_folder.h"
 #include "support/temp_folder.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/plan/plan_services.h"
@@ -84,8 +85,9 @@ TEST_F(ZovMainTest, ChoosingAnEntryOfTheStoreyListDrawsThatPlan) {
 }
 
 TEST_F(ZovMainTest, ALoadWithoutACurrentProjectEndsWithoutShowingTheWindow) {
-    // An empty program folder: no working folder file, no data folder.
-    Startup.ExeFolder = dir.Path();
+    // A program folder with only empty library files: no working folder
+    // file, no data folder.
+    Startup.ExeFolder = testing_support::ProgramFolderWithoutProject(dir);
     gui::DialogResponder responder;  // any message would fail the test
     ZovMain w;
     w.Show();
@@ -111,7 +113,7 @@ TEST_F(ZovMainTest, TheLoadTranslatesTheDesignTextsOfTheStatusBarAndTheTitleLabe
         EXPECT_EQ(w.LineMOVE.DrawMode(), gui::vbXorPen);
     }
     rt::SaveSetting(SettingsApp, "Settings", "ZOVlanguage", "1");
-    Startup.ExeFolder = dir.Path();  // no project: the load stops after the texts
+    Startup.ExeFolder = testing_support::ProgramFolderWithoutProject(dir);  // no project: the load stops after the texts
     gui::DialogResponder responder;
     ZovMain w;
     w.Show();

@@ -12,6 +12,8 @@
 #include "model/results/seismic_results.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
+#include "support/program_folder.h"
+#include "virmon/startup/startup_state.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/masonry/masonry_demo.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -28,6 +30,7 @@ namespace {
 TEST(MasonryAssessmentWindow, TheReportListShowsTheAssessmentAndOffersTheStrengthening) {
     testing_support::TempFolder dir;
     MainEvents.ListButtonAction = 0;
+    virmon::Startup.ExeFolder = testing_support::ProgramFolderWithoutProject(dir);
     {
         ZovMain w;
         MainState.ScreenWidthPx = 1280;

@@ -27,6 +27,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
 #include "support/demo_project.h"
+#include "support/program_folder.h"
 #include "support/temp_folder.h"
 #include "virmon/building/building_services.h"
 #include "virmon/building/insufficient_list.h"
@@ -357,6 +358,7 @@ TEST_F(InsufficientWindowTest, AutoZoomIsStoredForTheNextStart) {
     g.Check1.SetValue(gui::vbChecked);
     EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "GerAutoZoom", "x"), "1");
     Settings = ViewerSettings{};
+    Paths.ProgramFolder = testing_support::ProgramFolderWithoutProject(dir);  // the read takes the isolator library
     ReadRegistrySettings(1280);  // the start-up's read
     EXPECT_EQ(Settings.GerAutoZoom, 1);
 }

@@ -15,6 +15,8 @@
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "support/program_folder.h"
+#include "virmon/startup/startup_state.h"
 #include "support/temp_folder.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -137,6 +139,7 @@ TEST_F(DemoColumnSizeWindow, ABoxOfAnotherColumnWaitsWhileTheMainWindowCannotTak
     std::int32_t top = 0;
     for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c)
         if (!top || model::Model.ColumnTable[c].Number > model::Model.ColumnTable[top].Number) top = c;
+    virmon::Startup.ExeFolder = testing_support::ProgramFolderWithoutProject(dir);
     auto main = std::make_unique<ZovMain>();
     const struct {
         bool shown, enabled;
