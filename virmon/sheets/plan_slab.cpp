@@ -28,6 +28,23 @@ double PixelY(double y) { return rt::RoundEven((SheetHost.PlanOriginY + y) * She
 
 }  // namespace slabdraw
 
+void PrepareSlabCorners(std::int32_t slab) {
+    common::WorkPolygonState& w = common::WorkPolygon;
+    // The axes whose crossing is corner k: side 4-1 or 2-3 with side 1-2 or 3-4.
+    const int axes[5][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 4}, {1, 4}};
+    for (int k = 1; k <= 4; ++k) {
+        const std::int32_t a = SideAxis(slab, axes[k][0]), b = SideAxis(slab, axes[k][1]);
+        w.WorkPolygonX[k] = static_cast<float>(common::AxisCrossX(a, b));
+        w.WorkPolygonY[k] = static_cast<float>(common::AxisCrossY(a, b));
+        w.WorkPolygonX[k + 10] = static_cast<float>(slabdraw::PixelX(w.WorkPolygonX[k]));
+        w.WorkPolygonY[k + 10] = static_cast<float>(slabdraw::PixelY(w.WorkPolygonY[k]));
+    }
+    w.WorkPolygonX[5] = w.WorkPolygonX[1];
+    w.WorkPolygonY[5] = w.WorkPolygonY[1];
+    w.WorkPolygonX[15] = w.WorkPolygonX[11];
+    w.WorkPolygonY[15] = w.WorkPolygonY[11];
+}
+
 namespace {
 
 using slabdraw::CornerX;
