@@ -108,7 +108,11 @@ inline std::int32_t DirectionBeamNumber(std::int32_t s) {
 inline std::int16_t& DirectionBeamRow(std::int32_t s) { return Model.FloorTable[s].V35; }
 inline std::uint8_t& SlabKind(std::int32_t s) { return Model.FloorTable[s].V25; }
 inline std::int32_t& SlabFormer(std::int32_t s) { return Model.FloorTable[s].V30; }
-inline std::int32_t& ShapeFlags(std::int32_t s) { return Supplement.Floors[s].ShapeFlags; }
+// A stair's flight width and flags (line 3 value 4): 10 x the flight width in
+// cm plus a flag digit (1 reverse, 2 curved). Its bit 0, the reverse flag (10
+// x the width is even), puts the step shading of a built stair on its other
+// side.
+inline std::int32_t& ShapeFlags(std::int32_t s) { return Model.FloorTable[s].V27; }
 inline std::int16_t& RibMarker(std::int32_t s) { return Supplement.Floors[s].RibMarker; }
 // The slab across side k and the beam along it (0 none), in the side order
 // above, from the slab's ".FLO" record (edges X1, X2, Y1, Y2).

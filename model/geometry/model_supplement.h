@@ -6,10 +6,9 @@
 //   footing under a node (or the raised foot of a steel column), and the same
 //   rounded to whole millimetres; written by the footing outline routine
 //   (footing_outline.h), read by the 3D views.
-// - Floors[s].ShapeFlags and Floors[s].RibMarker: two floor-slab values that
-//   the stair and rib drawing read and that no file gives the viewer; they
-//   stay 0 (the stair's shading on its second side, the light rib outline
-//   dropped on small scales) until a source for them exists.
+// - Floors[s].RibMarker: a floor-slab value that the rib drawing reads and
+//   that no file gives the viewer; it stays 0 (the light rib outline dropped
+//   on small scales) until a source for it exists.
 // Every access goes through model_fields.h. Tests reset with
 // `Supplement = ModelSupplement{}`.
 
@@ -20,7 +19,6 @@
 namespace model {
 
 struct FloorSupplement {
-    std::int32_t ShapeFlags = 0;  // bit 0: side of the step shading of a built stair
     std::int16_t RibMarker = 0;   // non-zero keeps the light rib outline on small scales
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,48 @@ TEST_F(DemoPlanSlabs, TheBuiltStairsTreadsAndStepLines) {
         EXPECT_GE(Inside(stair, DrawKind::Line, c).size(), treads) << std::hex << c;
         EXPECT_LE(Inside(stair, DrawKind::Line, c).size(), treads + 1) << std::hex << c;
     }
+}
+
+// The side of a built stair's step shading follows the reverse flag of its
+// flight width and flags value (bit 0): the demo's corner stair 104 (value 0)
+// is shaded on the side s = -1 of each step line, the reversed stair 106
+// (value 1201: 120 cm, flag 1) on the side s = +1.
+TEST_F(DemoPlanSlabs, TheReversedStairIsShadedOnTheOtherSide) {
+    Open({"--plan-slab-figures", "--reversed-stair"}, 75);
+    SetPlanView(75, 0.5, 0.5);
+    const struct {
+        std::int32_t number, flags, side;
+    } stairs[] = {{104, 0, -1}, {106, 1201, +1}};
+    for (const auto& c : stairs) {
+        const std::int32_t stair = SlabOf(c.number);
+        ASSERT_GT(stair, 0) << c.number;
+        ASSERT_EQ(model::Model.FloorTable[stair].V25, 3) << c.number;
+        ASSERT_EQ(model::Model.FloorTable[stair].V27, c.flags) << c.number;
+    }
+    DrawPlanSlabs(1);
+    for (const auto& c : stairs) {
+        const std::int32_t stair = SlabOf(c.number);
+        const Box b = BoxOf(stair);
+        // By hand at 75 pixels a metre: w = 75 / 120 = 0.625, to 1, plus 1 = 2;
+        // the first shadow lies s * 2 from the step line (w = 2 is not above 2,
+        // so not halved), the second s * 2 further: 4 s pixels along
+        // u = (cos t, sin t), t the step line's direction less 1.57.
+        std::size_t rows = 0;
+        const gui::DrawRecord* shadow = nullptr;
+        for (const gui::DrawRecord& r : rec.OfKind(DrawKind::Line)) {
+            if (r.colour == RGB(17, 96, 147)) shadow = &r;
+            if (r.colour != RGB(43, 146, 221) || !b.Holds(r.coords[0], r.coords[1]) || !b.Holds(r.coords[2], r.coords[3]))
+                continue;
+            ASSERT_NE(shadow, nullptr);
+            const double t = common::VectorAngle(r.coords[0], r.coords[2], r.coords[1], r.coords[3]) - 1.57;
+            const double dx = (shadow->coords[0] + shadow->coords[2] - r.coords[0] - r.coords[2]) / 2;
+            const double dy = (shadow->coords[1] + shadow->coords[3] - r.coords[1] - r.coords[3]) / 2;
+            EXPECT_NEAR(dx * std::cos(t) + dy * std::sin(t), 4 * c.side, 1) << c.number << " row " << rows;
+            ++rows;
+        }
+        EXPECT_GE(rows, 3u) << c.number;
+    }
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) plan.SavePicture(std::string(d) + "/reversed_stair.png");
 }
 
 // The slab mark of the built stair (kind 3) is the quarter arc its arc code,
