@@ -33,7 +33,7 @@ inline std::int32_t& FlightWidthFlags(std::int32_t s) { return ShapeFlags(s); }
 inline std::int32_t& LinkedMember(std::int32_t s) { return DirectionBeam(s); }
 inline std::int16_t& LinkIndex(std::int32_t s) { return DirectionBeamRow(s); }
 // Non-zero marks the slab on the plan (no step lines, ribs keep their outline colour).
-inline std::int16_t& SlabMarkFlag(std::int32_t s) { return RibMarker(s); }
+inline std::int16_t SlabMarkFlag(std::int32_t s) { return RibMarker(s); }
 // Bit 0: the turning sense of a turning stair (the reverse flag of the flight width and flags).
 inline std::int32_t& TurnFlags(std::int32_t s) { return ShapeFlags(s); }
 

@@ -6,9 +6,6 @@
 //   footing under a node (or the raised foot of a steel column), and the same
 //   rounded to whole millimetres; written by the footing outline routine
 //   (footing_outline.h), read by the 3D views.
-// - Floors[s].RibMarker: a floor-slab value that the rib drawing reads and
-//   that no file gives the viewer; it stays 0 (the light rib outline dropped
-//   on small scales) until a source for it exists.
 // Every access goes through model_fields.h. Tests reset with
 // `Supplement = ModelSupplement{}`.
 
@@ -18,14 +15,9 @@
 
 namespace model {
 
-struct FloorSupplement {
-    std::int16_t RibMarker = 0;   // non-zero keeps the light rib outline on small scales
-};
-
 struct ModelSupplement {
     rt::Table<float, 0, 10001> NodeFootingTop;    // m
     rt::Table<float, 0, 10002> NodeFootingTopMm;  // m, to whole millimetres
-    rt::Table<FloorSupplement, 0, 15001> Floors;
 };
 
 extern ModelSupplement Supplement;

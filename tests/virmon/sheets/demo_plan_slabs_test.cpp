@@ -14,7 +14,10 @@
 #include "common/helpers/axis_geometry.h"
 #include "model/libraries/load_use.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/plan/plan_fixture.h"
@@ -350,6 +353,43 @@ TEST_F(DemoPlanSlabs, TheReversedStairIsShadedOnTheOtherSide) {
         EXPECT_GE(rows, 3u) << c.number;
     }
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) plan.SavePicture(std::string(d) + "/reversed_stair.png");
+}
+
+// The slab's marker value (a named setting: no file places it) below 20
+// pixels a metre: 0 outlines the ribs of a flat ribbed slab (kind 0) in the
+// dark scheme colour too, non-zero keeps their light outline. On the demo's
+// one-way ribbed slab 202 (fill code 1, ribbed: middle and dark exchanged)
+// the light colour is RGB(24, 117, 186) and the dark RGB(20, 99, 156).
+TEST_F(DemoPlanSlabs, TheSlabMarkerKeepsTheLightRibOutlineOnSmallScales) {
+    testing_support::TempFolder store;
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    Open({"--variety"}, 15);
+    const std::int32_t ribbed = SlabOf(202);
+    ASSERT_GT(ribbed, 0);
+    ASSERT_EQ(model::Model.FloorTable[ribbed].V25, 0);
+    ASSERT_GT(model::Model.FloorTable[ribbed].V7, 0);
+    const gui::Color light = RGB(24, 117, 186), dark = RGB(20, 99, 156);
+    auto ribs = [&](gui::Color c) {
+        std::size_t n = 0;
+        for (const gui::DrawRecord& r : Inside(ribbed, DrawKind::Polygon, c)) n += SpansTheSlab(ribbed, r) ? 0 : 1;
+        return n;
+    };
+    std::size_t ribsOf[2][2] = {};  // [marker][light, dark]
+    for (const int marker : {0, 1}) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabRibMarker", std::to_string(marker));
+        model::LoadNamedSettingsFromStore();
+        rec.Clear();
+        DrawPlanSlabs(2);
+        ribsOf[marker][0] = ribs(light);
+        ribsOf[marker][1] = ribs(dark);
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
+    EXPECT_EQ(ribsOf[0][0], 0u);
+    EXPECT_GT(ribsOf[0][1], 0u);
+    EXPECT_EQ(ribsOf[1][0], ribsOf[0][1]);
+    EXPECT_EQ(ribsOf[1][1], 0u);
 }
 
 // The slab mark of the built stair (kind 3) is the quarter arc its arc code,
