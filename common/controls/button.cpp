@@ -110,6 +110,12 @@ void Button::AmbientChanged() {
     PaintButton(lastState_, true);
 }
 
+bool Button::event(QEvent* e) {
+    if (e->type() != gui::Form::AmbientChangeEvent()) return DrawnControl::event(e);
+    AmbientChanged();
+    return true;
+}
+
 void Button::Notify(const char* key) {
     if (OnPropertyChanged) OnPropertyChanged(key);
 }

@@ -152,6 +152,8 @@ protected:
     void HideEvent() override { refreshOn_ = false; }
     void FocusEvent(bool gained) override;
     void ApplyFont() override;
+    // The form's AmbientChangeEvent runs AmbientChanged.
+    bool event(QEvent* e) override;
 
 private:
     void Notify(const char* key);

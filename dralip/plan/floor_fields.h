@@ -28,13 +28,13 @@ inline std::int16_t& EndLevel(std::int32_t s) { return LevelOffsetB(s); }
 // 0 none; 1..4 a straight run; 5..8 a turning stair; 10 + 10 x the run direction in degrees.
 inline std::int16_t& StairCode(std::int32_t s) { return SlopeCode(s); }
 // Flight width in cm times 10 plus the flags (1 reverse, 2 curved).
-inline std::int32_t& FlightWidthFlags(std::int32_t s) { return model::Model.FloorTable[s].V27; }
+inline std::int32_t& FlightWidthFlags(std::int32_t s) { return ShapeFlags(s); }
 // The beam whose direction the ribs follow (its member number), and its table index.
 inline std::int32_t& LinkedMember(std::int32_t s) { return DirectionBeam(s); }
 inline std::int16_t& LinkIndex(std::int32_t s) { return DirectionBeamRow(s); }
 // Non-zero marks the slab on the plan (no step lines, ribs keep their outline colour).
-inline std::int16_t& SlabMarkFlag(std::int32_t s) { return RibMarker(s); }
-// Bit 0: the turning sense of a turning stair.
+inline std::int16_t SlabMarkFlag(std::int32_t s) { return RibMarker(s); }
+// Bit 0: the turning sense of a turning stair (the reverse flag of the flight width and flags).
 inline std::int32_t& TurnFlags(std::int32_t s) { return ShapeFlags(s); }
 
 }  // namespace dralip::floorfields

@@ -19,6 +19,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/geometry/model_supplement.h"
 
 namespace model::sheetfields {
@@ -108,8 +109,15 @@ inline std::int32_t DirectionBeamNumber(std::int32_t s) {
 inline std::int16_t& DirectionBeamRow(std::int32_t s) { return Model.FloorTable[s].V35; }
 inline std::uint8_t& SlabKind(std::int32_t s) { return Model.FloorTable[s].V25; }
 inline std::int32_t& SlabFormer(std::int32_t s) { return Model.FloorTable[s].V30; }
-inline std::int32_t& ShapeFlags(std::int32_t s) { return Supplement.Floors[s].ShapeFlags; }
-inline std::int16_t& RibMarker(std::int32_t s) { return Supplement.Floors[s].RibMarker; }
+// A stair's flight width and flags (line 3 value 4): 10 x the flight width in
+// cm plus a flag digit (1 reverse, 2 curved). Its bit 0, the reverse flag (10
+// x the width is even), puts the step shading of a built stair on its other
+// side.
+inline std::int32_t& ShapeFlags(std::int32_t s) { return Model.FloorTable[s].V27; }
+// The slab's marker: non-zero keeps the light outline of the rib faces on
+// small scales. No file gives the viewer a place for it: every slab takes the
+// named setting's value (0 unless the settings store gives another).
+inline std::int16_t RibMarker(std::int32_t) { return static_cast<std::int16_t>(NamedSettingWhole("SlabRibMarker")); }
 // The slab across side k and the beam along it (0 none), in the side order
 // above, from the slab's ".FLO" record (edges X1, X2, Y1, Y2).
 inline std::int16_t& SideCode(std::int32_t s, int k) { return ResultFiles.FloorResults[s].EdgeNeighbourSlab[k - 1]; }

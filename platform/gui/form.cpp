@@ -342,9 +342,36 @@ void Form::SetClientSize(double widthTwips, double heightTwips) { ResizeClient(P
 
 // ---- Look -----------------------------------------------------------------
 
+QEvent::Type Form::AmbientChangeEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void Form::TellAmbientChange() {
+    // A control's answer may unload controls of the form: each is asked while
+    // it is still registered.
+    const std::vector<Control*> controls = controls_;
+    for (Control* c : controls) {
+        if (std::find(controls_.begin(), controls_.end(), c) == controls_.end()) continue;
+        QEvent e(AmbientChangeEvent());
+        QCoreApplication::sendEvent(c, &e);
+    }
+}
+
 void Form::SetFont(const FontSpec& f) {
     surface_.SetFont(f);
     for (Control* c : controls_) c->AmbientFontChanged(f);
+    TellAmbientChange();
+}
+
+void Form::SetBackColor(Color c) {
+    surface_.SetBackColor(c);
+    TellAmbientChange();
+}
+
+void Form::SetForeColor(Color c) {
+    surface_.SetForeColor(c);
+    TellAmbientChange();
 }
 
 void Form::SetMousePointer(int pointer) {

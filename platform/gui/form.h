@@ -162,12 +162,15 @@ public:
 
     // ---- Look --------------------------------------------------------------
     Color BackColor() const { return surface_.BackColor(); }
-    void SetBackColor(Color c) { surface_.SetBackColor(c); }
+    void SetBackColor(Color c);
     Color ForeColor() const { return surface_.ForeColor(); }
-    void SetForeColor(Color c) { surface_.SetForeColor(c); }
+    void SetForeColor(Color c);
     const FontSpec& Font() const { return surface_.Font(); }
     // The form's font; controls that never had a font of their own take it.
     void SetFont(const FontSpec& f);
+    // The event each control of the form receives (on its own object) after
+    // the form's font or colours, the controls' ambient properties, changed.
+    static QEvent::Type AmbientChangeEvent();
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int pointer);
     void SetMouseIcon(const QImage& icon, int hotX = -1, int hotY = -1);
@@ -224,6 +227,8 @@ private:
     // The surface at the current client size (a hidden window gets no
     // resize events until it is shown).
     const Picture& Synced() const;
+    // Sends AmbientChangeEvent to every control of the form.
+    void TellAmbientChange();
     bool UnloadWith(int mode);
     void ApplyWindowFlags();
     void ApplySizeLimits();

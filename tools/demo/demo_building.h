@@ -616,6 +616,8 @@ struct BuildingSpec {
     // (tools/demo/demo_cantilever_slab.cpp).
     bool cantileverSlab = false;
     bool planSlabFigures = false;  // tools/demo/demo_plan_slab_figures.cpp (implies cantileverSlab)
+    // A reversed corner stair on the first storey (tools/demo/demo_reversed_stair.cpp).
+    bool reversedStair = false;
     // The columns of the first storey above the basement loaded beyond their
     // least steel, the first of them on a beam (tools/demo/demo_loaded_columns.cpp).
     bool loadedColumns = false;

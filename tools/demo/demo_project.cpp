@@ -207,6 +207,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.ekoBranches) AddEkoBranches(b);
         if (spec.cantileverSlab) AddCantileverSlab(b);
         if (spec.planSlabFigures) AddPlanSlabFigures(b);
+        if (spec.reversedStair) AddReversedStair(b);
         if (spec.groundOutline) AddGroundOutline(b);
         if (spec.foundationQuantities) AddFoundationQuantityMembers(b);
         if (spec.oneBay) AddOneBayFoundationLevels(b);

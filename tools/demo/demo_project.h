@@ -244,6 +244,8 @@ void WriteCantileverSlabFiles(const DemoBuilding& b, const std::string& basePath
 // BuildingSpec::planSlabFigures: the void-former slabs, the ribbed balcony, the corner stair and the former catalogues.
 void AddPlanSlabFigures(const DemoBuilding& b);
 void WritePlanSlabCatalogues(const std::string& programFolder);
+// BuildingSpec::reversedStair: the reversed corner stair of the first storey.
+void AddReversedStair(const DemoBuilding& b);
 // The plastic-hinge results of BuildingSpec::memberHinges: assessment method
 // 3 and the rotation of direction d (1..4) of the member ends (rad).
 inline constexpr int MemberHingeMethod = 3;

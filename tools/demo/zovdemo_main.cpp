@@ -249,6 +249,7 @@
 // plan pictures "_RiskKat<n>.SGL" of the printed risky-building check.
 // --cantilever-slab adds a balcony slab beyond the first storey's last Y axis.
 // --plan-slab-figures: square and round void-former slabs, a ribbed balcony and a corner stair.
+// --reversed-stair: a reversed corner stair on the first storey.
 // --risk-branches adds (to --risky-building, with --polygon-columns) a column
 // jacketed by the polygon column; --eko-branches an upper storey and an
 // over-limit storey to the impact/capacity ratio control.
@@ -311,7 +312,7 @@ int Usage() {
                  "       [--column-loads]\n"
                  "       [--quantity-members]\n"
                  "       [--one-bay]\n"
-                 "       [--plan-slab-figures]\n"
+                 "       [--plan-slab-figures] [--reversed-stair]\n"
                  "       [--footing-punching] [--turned-footing]\n"
                  "       [--foundation-layout]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
@@ -994,6 +995,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (a == "--plan-slab-figures") { spec.planSlabFigures = spec.cantileverSlab = true; continue; }
+        if (a == "--reversed-stair") { spec.reversedStair = true; continue; }
         if (a == "--risk-branches") { spec.riskBranches = spec.riskyBuilding = spec.infillWalls = spec.polygonColumns = true; continue; }
         if (a == "--eko-branches") { spec.ekoBranches = true; continue; }
         if (a == "--risk-check") { spec.riskCheck = spec.riskyBuilding = spec.infillWalls = spec.existing = true; continue; }

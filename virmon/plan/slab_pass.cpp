@@ -34,19 +34,8 @@ std::int32_t FillCode(std::int32_t s) {
 }
 
 void DrawOneSlab(std::int32_t s, gui::Picture& picture) {
-    common::WorkPolygonState& w = common::WorkPolygon;
-    const std::int32_t axis[5][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 4}, {1, 4}};
-    for (int k = 1; k <= 4; ++k) {
-        const std::int32_t a = SlabAxis(s, axis[k][0]), b = SlabAxis(s, axis[k][1]);
-        w.WorkPolygonX[k] = common::AxisCrossX(a, b);
-        w.WorkPolygonY[k] = common::AxisCrossY(a, b);
-        w.WorkPolygonX[k + 10] = static_cast<float>(Nearest(ToPixelX(w.WorkPolygonX[k])));
-        w.WorkPolygonY[k + 10] = static_cast<float>(Nearest(ToPixelY(w.WorkPolygonY[k])));
-    }
-    w.WorkPolygonX[5] = w.WorkPolygonX[1];
-    w.WorkPolygonY[5] = w.WorkPolygonY[1];
-    w.WorkPolygonX[15] = w.WorkPolygonX[11];
-    w.WorkPolygonY[15] = w.WorkPolygonY[11];
+    PrepareSlabCorners(s);
+    const common::WorkPolygonState& w = common::WorkPolygon;
     auto all = [&](auto test) {
         for (int k = 11; k <= 14; ++k)
             if (!test(w.WorkPolygonX[k], w.WorkPolygonY[k])) return false;

@@ -28,6 +28,23 @@ double PixelY(double y) { return rt::RoundEven((SheetHost.PlanOriginY + y) * She
 
 }  // namespace slabdraw
 
+void PrepareSlabCorners(std::int32_t slab) {
+    common::WorkPolygonState& w = common::WorkPolygon;
+    // The axes whose crossing is corner k: side 4-1 or 2-3 with side 1-2 or 3-4.
+    const int axes[5][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 4}, {1, 4}};
+    for (int k = 1; k <= 4; ++k) {
+        const std::int32_t a = SideAxis(slab, axes[k][0]), b = SideAxis(slab, axes[k][1]);
+        w.WorkPolygonX[k] = static_cast<float>(common::AxisCrossX(a, b));
+        w.WorkPolygonY[k] = static_cast<float>(common::AxisCrossY(a, b));
+        w.WorkPolygonX[k + 10] = static_cast<float>(slabdraw::PixelX(w.WorkPolygonX[k]));
+        w.WorkPolygonY[k + 10] = static_cast<float>(slabdraw::PixelY(w.WorkPolygonY[k]));
+    }
+    w.WorkPolygonX[5] = w.WorkPolygonX[1];
+    w.WorkPolygonY[5] = w.WorkPolygonY[1];
+    w.WorkPolygonX[15] = w.WorkPolygonX[11];
+    w.WorkPolygonY[15] = w.WorkPolygonY[11];
+}
+
 namespace {
 
 using slabdraw::CornerX;
@@ -44,52 +61,27 @@ void OutlinePolygon(gui::Picture& p, std::int32_t pointCount) {
 
 bool Ribbed(std::int32_t slab) { return RibWidth(slab) > 0 && RibSpacing(slab) > 0; }
 
-// Colours by fill code; some codes fill the outline at once.
-void SchemeByFillCode(std::int32_t slab, gui::Picture& p, std::int32_t pointCount, std::int32_t fillCode,
-                      slabdraw::SchemeColours& sc) {
+// Colours of the picture by fill code; some codes fill the outline at once.
+void PictureByFillCode(std::int32_t slab, gui::Picture& p, std::int32_t pointCount, std::int32_t fillCode) {
     const bool ribbed = Ribbed(slab) && SlabType(slab) < 3;
-    auto set = [&](gui::Color l, gui::Color m, gui::Color d) {
-        sc.light = l;
-        sc.middle = m;
-        sc.dark = d;
-    };
     if (fillCode == 1) {
-        p.SetFillColor(RGB(20, 99, 156));
+        p.SetFillColor(ribbed ? RGB(15, 71, 113) : RGB(20, 99, 156));
         p.SetForeColor(RGB(83, 170, 213));
-        if (ribbed) {
-            p.SetFillColor(RGB(15, 71, 113));
-            std::swap(sc.middle, sc.dark);
-        }
     } else if (fillCode < 16) {
         p.SetFillColor(gui::QBColor(fillCode));
     } else if (fillCode == 20) {
-        p.SetFillColor(RGB(22, 109, 173));
+        p.SetFillColor(ribbed ? RGB(15, 71, 113) : RGB(22, 109, 173));
         p.SetForeColor(RGB(83, 170, 213));
-        if (ribbed) {
-            p.SetFillColor(RGB(15, 71, 113));
-            std::swap(sc.middle, sc.dark);
-        } else {
-            sc.middle = RGB(0, 64, 112);
-        }
     } else if (fillCode == 21) {
         p.SetFillColor(RGB(137, 167, 188));
-        set(RGB(96, 136, 164), RGB(137, 167, 188), RGB(168, 191, 206));
     } else if (fillCode == 22) {
         p.SetFillColor(RGB(45, 71, 162));
-        set(RGB(50, 80, 184), RGB(45, 71, 162), RGB(32, 51, 119));
     } else if (fillCode == 25) {
-        p.SetFillColor(RGB(0, 160, 208));
-        set(RGB(0, 192, 224), RGB(0, 160, 208), RGB(0, 112, 176));
-        if (ribbed) {
-            p.SetFillColor(RGB(0, 112, 176));
-            std::swap(sc.middle, sc.dark);
-        }
+        p.SetFillColor(ribbed ? RGB(0, 112, 176) : RGB(0, 160, 208));
     } else if (fillCode == 26) {
         p.SetFillColor(RGB(160, 160, 160));
-        set(RGB(64, 64, 96), RGB(112, 144, 176), RGB(112, 112, 112));
     } else if (fillCode == 27) {
         p.SetFillColor(RGB(0, 128, 192));
-        set(RGB(0, 128, 160), RGB(0, 0, 160), RGB(0, 0, 160));
         OutlinePolygon(p, pointCount);
         p.SetFillColor(RGB(0, 64, 128));
         p.SetFillStyle(gui::vbDownwardDiagonal);
@@ -101,6 +93,43 @@ void SchemeByFillCode(std::int32_t slab, gui::Picture& p, std::int32_t pointCoun
         p.SetFillStyle(gui::vbDiagonalCross);
     }
 }
+
+}  // namespace
+
+namespace slabdraw {
+
+SchemeColours FillCodeScheme(std::int32_t slab, std::int32_t fillCode) {
+    // A slab counts as ribbed here when it has both rib sizes and is no shell.
+    const bool ribbed = Ribbed(slab) && SlabType(slab) < 3;
+    SchemeColours sc;
+    auto set = [&](gui::Color l, gui::Color m, gui::Color d) {
+        sc.light = l;
+        sc.middle = m;
+        sc.dark = d;
+    };
+    if (fillCode == 1) {
+        if (ribbed) std::swap(sc.middle, sc.dark);
+    } else if (fillCode == 20) {
+        if (ribbed) std::swap(sc.middle, sc.dark);
+        else sc.middle = RGB(0, 64, 112);
+    } else if (fillCode == 21) {
+        set(RGB(96, 136, 164), RGB(137, 167, 188), RGB(168, 191, 206));
+    } else if (fillCode == 22) {
+        set(RGB(50, 80, 184), RGB(45, 71, 162), RGB(32, 51, 119));
+    } else if (fillCode == 25) {
+        set(RGB(0, 192, 224), RGB(0, 160, 208), RGB(0, 112, 176));
+        if (ribbed) std::swap(sc.middle, sc.dark);
+    } else if (fillCode == 26) {
+        set(RGB(64, 64, 96), RGB(112, 144, 176), RGB(112, 112, 112));
+    } else if (fillCode == 27) {
+        set(RGB(0, 128, 160), RGB(0, 0, 160), RGB(0, 0, 160));
+    }
+    return sc;
+}
+
+}  // namespace slabdraw
+
+namespace {
 
 void DomeRings(gui::Picture& p, std::int32_t pointCount) {
     const double cx = (CornerX(11) + CornerX(12) + CornerX(13) + CornerX(14)) / 4;
@@ -149,8 +178,8 @@ void DrawPlanSlab(std::int32_t slab, gui::Picture& picture, std::int32_t pointCo
     gui::Picture& p = picture;
     p.SetFillStyle(gui::vbFSSolid);
     p.SetForeColor(gui::QBColor(outlineColour));
-    slabdraw::SchemeColours scheme;
-    SchemeByFillCode(slab, p, pointCount, fillCode, scheme);
+    const slabdraw::SchemeColours scheme = slabdraw::FillCodeScheme(slab, fillCode);
+    PictureByFillCode(slab, p, pointCount, fillCode);
 
     const std::int32_t type = SlabType(slab);
     const std::int32_t kind = SlabKind(slab);

@@ -10,7 +10,16 @@
 
 namespace virmon {
 
-// Draws floor slab `slab` on `picture` (pixels). The caller has filled:
+// Fills common::WorkPolygon as the slab drawing reads it: points 1..4 with
+// the corners of floor slab `slab` in plan metres (corner 1 where the axis of
+// side 1-2 crosses that of side 4-1, corner 2 that and side 2-3, corner 3
+// sides 3-4 and 2-3, corner 4 sides 3-4 and 4-1; point 5 repeats point 1),
+// points 11..14 with the same corners in whole pixels of the plan scale and
+// origin in SheetHost (point 15 repeats point 11).
+void PrepareSlabCorners(std::int32_t slab);
+
+// Draws floor slab `slab` on `picture` (pixels). The caller has filled
+// (PrepareSlabCorners gives the corners):
 // common::WorkPolygon points 1..4 with the slab's corners in plan metres and
 // 11..14 with the same corners in pixels (15 = 11); SheetState::ScreenPoints
 // 0..pointCount - 1 with the outline in pixels (element pointCount repeating

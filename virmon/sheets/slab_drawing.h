@@ -14,6 +14,9 @@ struct SchemeColours {
     gui::Color dark = gui::RGB(15, 71, 113);
 };
 
+// The scheme colours fill code `fillCode` gives slab `slab`.
+SchemeColours FillCodeScheme(std::int32_t slab, std::int32_t fillCode);
+
 // Corner c (1..4) of the slab in plan metres and pixel corner c (11..14).
 double CornerX(int c);
 double CornerY(int c);

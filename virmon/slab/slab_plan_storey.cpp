@@ -273,13 +273,16 @@ void DrawSlabPlanAreas(std::int32_t storey) {
         if (number == 0) break;
         if (!OnStorey(number, storey, Model.SlabDivisor)) continue;
         if (SlabAxis(s, 1) == 0 || SlabAxis(s, 2) == 0 || SlabAxis(s, 3) == 0 || SlabAxis(s, 4) == 0) continue;
+        // The corners in metres and pixels, where the slab drawing reads them.
+        PrepareSlabCorners(s);
+        const common::WorkPolygonState& w = common::WorkPolygon;
         float x[6], y[6];
         gui::PointApi q[6];
-        for (int k = 1; k <= 4; ++k) {
-            SlabCorner(s, k, x[k], y[k]);
-            q[k] = PixelNearest(x[k], y[k]);
+        for (int k = 1; k <= 5; ++k) {
+            x[k] = w.WorkPolygonX[k], y[k] = w.WorkPolygonY[k];
+            q[k] = {static_cast<std::int32_t>(w.WorkPolygonX[k == 5 ? 11 : k + 10]),
+                    static_cast<std::int32_t>(w.WorkPolygonY[k == 5 ? 11 : k + 10])};
         }
-        x[5] = x[1], y[5] = y[1], q[5] = q[1];
         bool left = false, right = false, up = false, down = false;
         for (int k = 1; k <= 4; ++k) {
             left = left || q[k].x <= pw;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <vector>
 
@@ -60,6 +61,79 @@ TEST(ButtonColours, SchemeTwoDerivesFromBackColor) {
     EXPECT_EQ(c.HighlightColor, 0xFFF9D1);
     EXPECT_EQ(c.DarkShadowColor, 0x3F0A00);
     EXPECT_EQ(c.HotColor, 0x7F4A22);
+}
+
+// The form's ambient properties: a change of its colours or of its font
+// recalculates the button's colours and repaints it. Scheme 4 takes the face
+// from the form's background and the caption from its text colour; by hand,
+// ShadeColor(&H00336699, -64): red &H99 = 153 - 64 = 89 (&H59), green &H66 =
+// 102 - 64 = 38 (&H26), blue &H33 = 51 - 64 below 0, so 0: &H00002659.
+TEST(ButtonEvents, TheFormsAmbientChangesRecalculateTheColours) {
+    ButtonHost h(4);
+    h.button.SetColorScheme(4);
+    h.form.SetBackColor(0x336699);
+    h.form.SetForeColor(0x0000FF);
+    const common::ButtonColours& c = h.button.Colours();
+    EXPECT_EQ(c.FaceColor, 0x336699u);
+    EXPECT_EQ(c.ShadowColor, 0x002659u);
+    EXPECT_EQ(c.CaptionColor, 0x0000FFu);
+    EXPECT_EQ(c.CaptionOverColor, 0x0000FFu);
+    // A colour put on the form's drawing surface alone reaches the button with
+    // the next ambient change, here the form's font.
+    h.form.Surface().SetBackColor(0x224466);
+    EXPECT_EQ(c.FaceColor, 0x336699u);
+    gui::FontSpec f = h.form.Font();
+    f.size = f.size + 2;
+    h.form.SetFont(f);
+    EXPECT_EQ(c.FaceColor, 0x224466u);
+    EXPECT_EQ(h.button.LastState(), 0);
+}
+
+// Keys while focused: KeyDown first; Space paints the pressed face (no Click,
+// no release handling); Left and Up send Shift+Tab, Right and Down Tab; other
+// keys nothing more.
+TEST(ButtonEvents, KeysPressTheFaceOrMoveTheFocus) {
+    struct KeyLog : QObject {
+        std::vector<std::string> keys;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) {
+                const auto* k = static_cast<QKeyEvent*>(e);
+                if (k->key() == Qt::Key_Backtab && (k->modifiers() & Qt::ShiftModifier)) keys.push_back("+{Tab}");
+                else if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier) keys.push_back("{Tab}");
+                else keys.push_back("other");
+            }
+            return false;
+        }
+    };
+    ButtonHost h;
+    KeyLog sent;
+    h.button.Widget()->installEventFilter(&sent);
+    std::vector<int> downs;
+    h.button.OnKeyDown = [&](int& k, int&) { downs.push_back(k); };
+    const struct {
+        int key;
+        int state;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {32, 2, {}},             // Space: pressed face
+        {37, 0, {"+{Tab}"}},     // Left
+        {38, 0, {"+{Tab}"}},     // Up
+        {39, 0, {"{Tab}"}},      // Right
+        {40, 0, {"{Tab}"}},      // Down
+        {65, 0, {}},             // A: nothing
+    };
+    for (const auto& c : cases) {
+        h.button.PaintButton(0, true);
+        sent.keys.clear();
+        downs.clear();
+        h.button.KeyDownAt(c.key, 0);
+        ASSERT_FALSE(downs.empty()) << c.key;
+        EXPECT_EQ(downs.front(), c.key) << "KeyDown before the control's own reaction";
+        EXPECT_EQ(h.button.LastState(), c.state) << c.key;
+        EXPECT_EQ(sent.keys, c.sent) << c.key;
+    }
+    h.button.Widget()->removeEventFilter(&sent);
+    EXPECT_TRUE(h.log.empty()) << "no Click from a key";
 }
 
 TEST(ButtonEvents, LeftClickRaisesDownUpClickInOrder) {

@@ -1,13 +1,19 @@
 #include "dralip/plan/storey_plan_slab.h"
 
+#include <cstdlib>
+
 #include "dralip/plan/floor_fields.h"
 #include "dralip/plan/plan_picture_state.h"
 #include "dralip/plan/slab_ribs.h"
 #include "dralip/plan/slab_span.h"
 #include "dralip/plan/stair_steps.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "plan_fixture.h"
 #include "platform/gui/draw_recorder.h"
+#include "platform/rt/settings.h"
+#include "support/temp_folder.h"
 
 namespace dralip::test {
 namespace {
@@ -158,10 +164,18 @@ TEST_F(StoreyPlanSlabTest, StraightStairStepsAndShadows) {
     Slab().V15 = 3;
     model::Model.FloorTable[1].V13 = 0;
     Place(6, 2, 25);
-    floorfields::SlabMarkFlag(1) = 1;
+    // The slab marker (a named setting) non-zero: the stringers only.
+    testing_support::TempFolder store;
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabRibMarker", "1");
+    model::LoadNamedSettingsFromStore();
+    ASSERT_EQ(floorfields::SlabMarkFlag(1), 1);
     Draw(1);
     EXPECT_EQ(rec.OfKind(DrawKind::Line).size(), 2u);
-    floorfields::SlabMarkFlag(1) = 0;
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
+    EXPECT_EQ(floorfields::SlabMarkFlag(1), 0);
 }
 
 TEST_F(StoreyPlanSlabTest, TurningStairPolygonsAndEdges) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
 #include "platform/gui/colors.h"
@@ -172,6 +173,75 @@ TEST(SlabPlanCodes, HatchAndFillOfASlab) {
         EXPECT_EQ(SlabPlanFillCode(1), c.fill) << c.what;
     }
     model::Model = model::ProjectModel{};
+}
+
+// The roof shells of the demo under the slab results plan: the plan's storey
+// background hands the slab drawing the corners of each slab (in metres and
+// pixels), so the dome's rings lie about the dome's own centre whatever an
+// outline builder left in the work polygon before.
+class SlabPlanShells : public SlabPlanDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.combinedMembers = true;
+        return s;
+    }
+};
+
+TEST_F(SlabPlanShells, TheDomesRingsLieAboutItsOwnCorners) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // The first slab of the top storey is the dome, over the bay from
+    // x = 0 to 5 m and y = 0 to 4 m (spans 5 m by 4 m from the origin).
+    const int top = model::Model.StoreyCount;
+    int dome = 0;
+    for (int i = 1; i <= model::Model.FloorCount && dome == 0; ++i)
+        if (model::Model.FloorTable[i].Number == top * model::Model.SlabDivisor + 1) dome = i;
+    ASSERT_GT(dome, 0);
+    const model::FloorEntry& e = model::Model.FloorTable[dome];
+    ASSERT_EQ(e.V5, 3);
+    ASSERT_EQ(common::AxisCrossX(e.V9, e.V11), 0.0f);
+    ASSERT_EQ(common::AxisCrossY(e.V9, e.V11), 0.0f);
+    ASSERT_EQ(common::AxisCrossX(e.V10, e.V12), 5.0f);
+    ASSERT_EQ(common::AxisCrossY(e.V10, e.V12), 4.0f);
+    // What a column outline (in cm about its node) leaves behind.
+    for (int k = 0; k <= 20; ++k) common::WorkPolygon.WorkPolygonX[k] = common::WorkPolygon.WorkPolygonY[k] = 20;
+
+    window->EKR[1].Move(0, 0, 600, 400);
+    gui::Picture& p = window->EKR[1].Surface();
+    p.Resize(600, 400);
+    SheetHost.ResultPictures[1] = &p;
+    SheetHost.ResultPictureIndex = 1;
+    gui::DrawRecorder rec;
+    p.AttachRecorder(&rec);
+    ShowSlab(dome);
+    p.AttachRecorder(nullptr);
+    SheetHost.ResultPictureIndex = 0;
+
+    // By hand: the corners in pixels are the whole pixels of (offset + x) times
+    // the plan's scale, X0, X5 and Y0, Y4; the centre is their mean
+    // ((X0 + X5 + X5 + X0) / 4, likewise in y) and the ring step R the diagonal
+    // from corner 11 to corner 13 over 2 and 8.
+    const double sc = SlabPlan.Scale;
+    const auto px = [&](double x) { return std::nearbyint((SlabPlan.OffsetX + x) * sc); };
+    const auto py = [&](double y) { return std::nearbyint((SlabPlan.OffsetY + y) * sc); };
+    // The picture takes the centre to its whole pixel, halves to even.
+    const double cx = std::nearbyint((px(0) + px(5)) / 2), cy = std::nearbyint((py(0) + py(4)) / 2);
+    const double R = std::hypot(px(5) - px(0), py(4) - py(0)) / 16;
+    ASSERT_GT(R, 2);
+    for (int i = 1; i <= 8; ++i) {
+        int rings = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Circle)) {
+            if (r.colour != gui::RGB(63 - i, 160 - 3 * i, 207 - 4 * i)) continue;
+            // The cone beside it (x = 5 to 10 m) has rings of the same colours.
+            if (r.coords[0] >= px(5)) continue;
+            ++rings;
+            EXPECT_EQ(r.coords[0], cx) << "ring " << i;
+            EXPECT_EQ(r.coords[1], cy) << "ring " << i;
+            EXPECT_NEAR(r.coords[2], i * R, 0.01) << "ring " << i;
+        }
+        EXPECT_EQ(rings, 1) << "ring " << i;
+    }
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) p.SavePicture(std::string(d) + "/slab_plan_dome.png");
 }
 
 class SlabPlanWalls : public SlabPlanDemo {

@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "model/libraries/load_use.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/plan/plan_fixture.h"
@@ -307,6 +311,85 @@ TEST_F(DemoPlanSlabs, TheBuiltStairsTreadsAndStepLines) {
         EXPECT_GE(Inside(stair, DrawKind::Line, c).size(), treads) << std::hex << c;
         EXPECT_LE(Inside(stair, DrawKind::Line, c).size(), treads + 1) << std::hex << c;
     }
+}
+
+// The side of a built stair's step shading follows the reverse flag of its
+// flight width and flags value (bit 0): the demo's corner stair 104 (value 0)
+// is shaded on the side s = -1 of each step line, the reversed stair 106
+// (value 1201: 120 cm, flag 1) on the side s = +1.
+TEST_F(DemoPlanSlabs, TheReversedStairIsShadedOnTheOtherSide) {
+    Open({"--plan-slab-figures", "--reversed-stair"}, 75);
+    SetPlanView(75, 0.5, 0.5);
+    const struct {
+        std::int32_t number, flags, side;
+    } stairs[] = {{104, 0, -1}, {106, 1201, +1}};
+    for (const auto& c : stairs) {
+        const std::int32_t stair = SlabOf(c.number);
+        ASSERT_GT(stair, 0) << c.number;
+        ASSERT_EQ(model::Model.FloorTable[stair].V25, 3) << c.number;
+        ASSERT_EQ(model::Model.FloorTable[stair].V27, c.flags) << c.number;
+    }
+    DrawPlanSlabs(1);
+    for (const auto& c : stairs) {
+        const std::int32_t stair = SlabOf(c.number);
+        const Box b = BoxOf(stair);
+        // By hand at 75 pixels a metre: w = 75 / 120 = 0.625, to 1, plus 1 = 2;
+        // the first shadow lies s * 2 from the step line (w = 2 is not above 2,
+        // so not halved), the second s * 2 further: 4 s pixels along
+        // u = (cos t, sin t), t the step line's direction less 1.57.
+        std::size_t rows = 0;
+        const gui::DrawRecord* shadow = nullptr;
+        for (const gui::DrawRecord& r : rec.OfKind(DrawKind::Line)) {
+            if (r.colour == RGB(17, 96, 147)) shadow = &r;
+            if (r.colour != RGB(43, 146, 221) || !b.Holds(r.coords[0], r.coords[1]) || !b.Holds(r.coords[2], r.coords[3]))
+                continue;
+            ASSERT_NE(shadow, nullptr);
+            const double t = common::VectorAngle(r.coords[0], r.coords[2], r.coords[1], r.coords[3]) - 1.57;
+            const double dx = (shadow->coords[0] + shadow->coords[2] - r.coords[0] - r.coords[2]) / 2;
+            const double dy = (shadow->coords[1] + shadow->coords[3] - r.coords[1] - r.coords[3]) / 2;
+            EXPECT_NEAR(dx * std::cos(t) + dy * std::sin(t), 4 * c.side, 1) << c.number << " row " << rows;
+            ++rows;
+        }
+        EXPECT_GE(rows, 3u) << c.number;
+    }
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) plan.SavePicture(std::string(d) + "/reversed_stair.png");
+}
+
+// The slab's marker value (a named setting: no file places it) below 20
+// pixels a metre: 0 outlines the ribs of a flat ribbed slab (kind 0) in the
+// dark scheme colour too, non-zero keeps their light outline. On the demo's
+// one-way ribbed slab 202 (fill code 1, ribbed: middle and dark exchanged)
+// the light colour is RGB(24, 117, 186) and the dark RGB(20, 99, 156).
+TEST_F(DemoPlanSlabs, TheSlabMarkerKeepsTheLightRibOutlineOnSmallScales) {
+    testing_support::TempFolder store;
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    Open({"--variety"}, 15);
+    const std::int32_t ribbed = SlabOf(202);
+    ASSERT_GT(ribbed, 0);
+    ASSERT_EQ(model::Model.FloorTable[ribbed].V25, 0);
+    ASSERT_GT(model::Model.FloorTable[ribbed].V7, 0);
+    const gui::Color light = RGB(24, 117, 186), dark = RGB(20, 99, 156);
+    auto ribs = [&](gui::Color c) {
+        std::size_t n = 0;
+        for (const gui::DrawRecord& r : Inside(ribbed, DrawKind::Polygon, c)) n += SpansTheSlab(ribbed, r) ? 0 : 1;
+        return n;
+    };
+    std::size_t ribsOf[2][2] = {};  // [marker][light, dark]
+    for (const int marker : {0, 1}) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabRibMarker", std::to_string(marker));
+        model::LoadNamedSettingsFromStore();
+        rec.Clear();
+        DrawPlanSlabs(2);
+        ribsOf[marker][0] = ribs(light);
+        ribsOf[marker][1] = ribs(dark);
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
+    EXPECT_EQ(ribsOf[0][0], 0u);
+    EXPECT_GT(ribsOf[0][1], 0u);
+    EXPECT_EQ(ribsOf[1][0], ribsOf[0][1]);
+    EXPECT_EQ(ribsOf[1][1], 0u);
 }
 
 // The slab mark of the built stair (kind 3) is the quarter arc its arc code,

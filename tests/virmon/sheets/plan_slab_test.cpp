@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "slab_fixture.h"
+#include "virmon/sheets/slab_drawing.h"
 
 using namespace model;
 
@@ -46,6 +47,53 @@ TEST_F(PlanSlabTest, HatchedSystemFills) {
     Draw(27);
     EXPECT_GT(RunsAlongRow(40, RGB(0, 128, 192)), 0);
     EXPECT_EQ(RunsAlongRow(40, RGB(0, 64, 128)), 0);
+}
+
+// Fill code 28 (a lowered slab): the outline filled solid in RGB(19, 95, 151)
+// at once, then the area again with the diagonal cross (style 7) in
+// RGB(21, 111, 176), outlined in RGB(83, 170, 213); a corner-raised slope
+// keeps the solid pass only.
+TEST_F(PlanSlabTest, LoweredSlabFillIsSolidThenCrossHatched) {
+    Draw(28);
+    EXPECT_GT(RunsAlongRow(40, RGB(19, 95, 151)), 0);
+    EXPECT_GT(RunsAlongRow(40, RGB(21, 111, 176)), 0);
+    EXPECT_EQ(pic.FillStyle(), 7);
+    EXPECT_EQ(pic.FillColor(), RGB(21, 111, 176));
+    EXPECT_EQ(At(2, 0), RGB(83, 170, 213));  // a point of side 1-2
+    sheettest::PreparePicture(pic, Back);
+    SlopeCode(1) = 6;
+    Draw(28);
+    EXPECT_GT(RunsAlongRow(40, RGB(19, 95, 151)), 0);
+    EXPECT_EQ(RunsAlongRow(40, RGB(21, 111, 176)), 0);
+}
+
+// The scheme colours the later stages draw with, by fill code: fill code 20
+// on a slab that is not ribbed takes the middle colour RGB(0, 64, 112); on a
+// ribbed slab of type 1 middle and dark are exchanged instead (the starting
+// light, middle, dark: RGB(24, 117, 186), RGB(20, 99, 156), RGB(15, 71, 113)).
+TEST_F(PlanSlabTest, SchemeColoursByFillCode) {
+    const gui::Color light = RGB(24, 117, 186), middle = RGB(20, 99, 156), dark = RGB(15, 71, 113);
+    const struct {
+        int fill, ribWidth, ribSpacing, type;
+        gui::Color light, middle, dark;
+    } cases[] = {
+        {20, 0, 0, 0, light, RGB(0, 64, 112), dark},
+        {20, 10, 50, 1, light, dark, middle},
+        {20, 10, 50, 3, light, RGB(0, 64, 112), dark},  // a dome counts as not ribbed
+        {1, 0, 0, 0, light, middle, dark},
+        {1, 10, 50, 1, light, dark, middle},
+        {28, 0, 0, 0, light, middle, dark},
+        {27, 0, 0, 0, RGB(0, 128, 160), RGB(0, 0, 160), RGB(0, 0, 160)},
+    };
+    for (const auto& c : cases) {
+        RibWidth(1) = static_cast<std::int16_t>(c.ribWidth);
+        RibSpacing(1) = static_cast<std::int16_t>(c.ribSpacing);
+        SlabType(1) = static_cast<std::int16_t>(c.type);
+        const virmon::slabdraw::SchemeColours sc = virmon::slabdraw::FillCodeScheme(1, c.fill);
+        EXPECT_EQ(sc.light, c.light) << c.fill << " " << c.ribWidth << " " << c.type;
+        EXPECT_EQ(sc.middle, c.middle) << c.fill << " " << c.ribWidth << " " << c.type;
+        EXPECT_EQ(sc.dark, c.dark) << c.fill << " " << c.ribWidth << " " << c.type;
+    }
 }
 
 TEST_F(PlanSlabTest, RibbedSlabClearsTheHatchAndHidesItsOutline) {
