@@ -9,6 +9,7 @@
 
 #include "common/controls/control_art.h"
 #include "platform/gui/application.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/numtext.h"
 
@@ -182,10 +183,12 @@ std::string ZovList::List(std::int32_t No) {
     if (No < 0 || No >= ListCount()) return {};
     const Line& line = lines_[static_cast<std::size_t>(No)];
     if (line.Left == -1) return line.Text;
-    // The picture goes to the host's picture, not to the clipboard: reading a
-    // report back must not replace what the user copied.
+    // The picture goes to the main window's hidden picture and, in place of
+    // what the clipboard held, onto the clipboard.
     lastPicture_ = line.Picture;
     if (PictureSink) PictureSink(line.Picture);
+    gui::ClipboardClear();
+    if (!line.Picture.isNull()) gui::ClipboardSetImage(line.Picture);
     const std::int32_t x = margin_ + line.Left;
     const std::int32_t y = (No - top_) * pitch_;
     return "/ClipboardPicture/" + std::to_string(x) + "/" + std::to_string(y) + "/" + SingleText(fontSize_) + "/";

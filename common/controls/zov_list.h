@@ -70,7 +70,7 @@ public:
     void AddItem(std::string_view Text, std::uint8_t Fcolor = 0);
     void ChangeItem(std::int32_t No, std::string_view Text, std::uint8_t Fcolor);
     // The text of line No; for a picture line the picture goes to the picture
-    // sink (the clipboard is left alone) and the text is the marker
+    // sink and onto the clipboard (replacing what it held), and the text is the marker
     // "/ClipboardPicture/x/y/FontSize/". Outside the list: "".
     std::string List(std::int32_t No);
     void Clear();

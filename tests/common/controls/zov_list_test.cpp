@@ -1,5 +1,5 @@
 // The report list: the line store, scrolling by every path, find, the Index,
-// picture lines (and the user's clipboard), the sticky table header and the
+// picture lines (read back through the clipboard), the sticky table header and the
 // drawing of the line area.
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST(ZovListStore, AddItemReturnsToTheFirstLineAndIndexesHeadLines) {
     EXPECT_EQ(h.list.List(-1), "");
 }
 
-TEST(ZovListPictures, PictureLineSpansFillersAndReadsBackWithoutTheClipboard) {
+TEST(ZovListPictures, PictureLineSpansFillersAndReadsBackThroughTheClipboard) {
     ListHost h;
     h.list.Clear();
     h.list.AddItem("before");
@@ -98,7 +98,10 @@ TEST(ZovListPictures, PictureLineSpansFillersAndReadsBackWithoutTheClipboard) {
     h.list.PictureSink = [&](const QImage& img) { sunk = img; };
     EXPECT_EQ(h.list.List(1), "/ClipboardPicture/210/225/10/");
     EXPECT_EQ(sunk.size(), pic.size());
-    EXPECT_EQ(gui::ClipboardGetText(), "the user's text") << "reading a picture line keeps the clipboard";
+    EXPECT_FALSE(gui::ClipboardHasText()) << "reading a picture line clears the clipboard";
+    ASSERT_TRUE(gui::ClipboardHasImage());
+    EXPECT_EQ(gui::ClipboardGetImage().size(), pic.size()) << "and puts the picture on it";
+    EXPECT_EQ(gui::ClipboardGetImage().pixel(3, 3) & 0xFFFFFFu, qRgb(10, 200, 30) & 0xFFFFFFu);
     // Left 0: drawn at the margin, no fillers, extent unchanged.
     h.list.AddItem("zero", 0, pic, 0, 1);
     EXPECT_EQ(h.list.ListCount(), 6);
