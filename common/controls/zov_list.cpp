@@ -23,6 +23,7 @@ constexpr int CloseW = 23, CloseH = 20;
 constexpr int FindW = 30, FindH = 20;
 constexpr int IndexListWidth = 301;  // 4515 twips
 constexpr int IndexRowHeight = 13;
+constexpr int IndexScrollWidth = 16;  // the drop-down's scroll bar, pixels
 
 // Box characters of the report tables (code-page bytes).
 constexpr unsigned char TopLeft = 0xDA, TopRight = 0xBF, BottomLeft = 0xC0, BottomRight = 0xD9;
@@ -197,6 +198,7 @@ std::string ZovList::List(std::int32_t No) {
 void ZovList::Clear() {
     lines_.clear();
     index_.clear();
+    indexScroll_ = 0;
     longest_ = 0;
     extent_ = 0;
 }
@@ -250,6 +252,76 @@ QRect ZovList::IndexListRect() const {
     const int n = static_cast<int>(index_.size());
     const int h = 2 + (n <= 20 ? IndexRowHeight * std::max(n, 1) : 260);
     return QRect(PixelWidth() - IndexListWidth - 20, 23, IndexListWidth, h);
+}
+
+int ZovList::IndexRows() const {
+    return std::min(static_cast<int>(index_.size()), (IndexListRect().height() - 2) / IndexRowHeight);
+}
+
+bool ZovList::IndexScrolls() const { return static_cast<int>(index_.size()) > IndexRows(); }
+
+std::int32_t ZovList::IndexLastScroll() const { return std::max(0, static_cast<int>(index_.size()) - IndexRows()); }
+
+QRect ZovList::IndexScrollRect() const {
+    const QRect lr = IndexListRect();
+    return QRect(lr.right() - IndexScrollWidth, lr.top() + 1, IndexScrollWidth, lr.height() - 2);
+}
+
+// The entry under a point of the drop-down, or -1.
+int ZovList::IndexEntryAt(float y) const {
+    const int row = (static_cast<int>(y) - IndexListRect().top() + 1) / IndexRowHeight;
+    if (row < 0 || row >= IndexRows()) return -1;
+    const int entry = indexScroll_ + row;
+    return entry < static_cast<int>(index_.size()) ? entry : -1;
+}
+
+// The drop-down's own scroll bar: arrows step one entry, the track pages.
+void ZovList::DrawIndexScroll(gui::Picture& s) const {
+    const QRect r = IndexScrollRect();
+    s.FillRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, gui::Brush::MakeSolid(0xF0F0F0));
+    const int arrow = IndexScrollWidth;
+    const int travel = r.height() - 2 * arrow;
+    const int thumbH = std::max(8, travel * IndexRows() / std::max(1, static_cast<int>(index_.size())));
+    const int last = IndexLastScroll();
+    const int thumbTop = r.top() + arrow + (last > 0 ? (travel - thumbH) * indexScroll_ / last : 0);
+    const gui::Brush face = gui::Brush::MakeSolid(0xD8D8D8);
+    s.FillRect({r.left() + 1, r.top() + 1, r.right(), r.top() + arrow - 1}, face);
+    s.FillRect({r.left() + 1, r.bottom() - arrow + 2, r.right(), r.bottom()}, face);
+    s.FillRect({r.left() + 2, thumbTop, r.right() - 1, thumbTop + thumbH}, gui::Brush::MakeSolid(0xB0B0B0));
+    // The arrow marks.
+    const int cx = r.left() + IndexScrollWidth / 2;
+    const int ut = r.top() + arrow / 2 - 2;
+    const int dt = r.bottom() - arrow / 2 + 3;
+    const gui::PointApi upMark[3] = {{cx - 4, ut + 4}, {cx, ut}, {cx + 4, ut + 4}};
+    const gui::PointApi downMark[3] = {{cx - 4, dt - 4}, {cx, dt}, {cx + 4, dt - 4}};
+    const auto oldPen = s.SelectPen(gui::Pen{gui::PS_SOLID, 1, 0x404040});
+    const auto oldBrush = s.SelectBrush(gui::Brush::MakeSolid(0x404040));
+    s.Polygon(upMark, 3);
+    s.Polygon(downMark, 3);
+    s.SelectBrush(oldBrush);
+    s.SelectPen(oldPen);
+}
+
+void ZovList::IndexScrollPress(float y) {
+    const QRect r = IndexScrollRect();
+    const int arrow = IndexScrollWidth;
+    const int yy = static_cast<int>(y);
+    std::int32_t to = indexScroll_;
+    if (yy < r.top() + arrow) {
+        to = indexScroll_ - 1;
+    } else if (yy > r.bottom() - arrow) {
+        to = indexScroll_ + 1;
+    } else {
+        const int travel = r.height() - 2 * arrow;
+        const int thumbH = std::max(8, travel * IndexRows() / std::max(1, static_cast<int>(index_.size())));
+        const int last = IndexLastScroll();
+        const int thumbTop = r.top() + arrow + (last > 0 ? (travel - thumbH) * indexScroll_ / last : 0);
+        if (yy < thumbTop) to = indexScroll_ - IndexRows();
+        else if (yy >= thumbTop + thumbH) to = indexScroll_ + IndexRows();
+    }
+    indexScroll_ = std::clamp<std::int32_t>(to, 0, IndexLastScroll());
+    lastActivity_ = Now();
+    Redraw();
 }
 
 void ZovList::ResizeEvent() { Layout(); }
@@ -339,7 +411,7 @@ void ZovList::DrawFrame() {
     // Border.
     s.FrameRect({0, 0, W, H}, gui::Brush::MakeSolid(0xFF8080));
     // Caption (Label1).
-    s.SetFont(Tahoma(11.25, false));
+    s.SetFont(Tahoma(Tpp() * 11.0 / 15, false));
     s.SetTextColor(0x800000);
     s.SetBkMode(gui::TRANSPARENT);
     s.TextOut(8, 3, caption_ + " ");
@@ -353,7 +425,7 @@ void ZovList::DrawFrame() {
     // "Index" label and its drop-down.
     if (!index_.empty()) {
         const QRect lr = IndexLabelRect();
-        s.SetFont(Tahoma(8.25, true));
+        s.SetFont(Tahoma(Tpp() * 8.0 / 15, true));
         s.SetTextColor(indexState_ == 1 ? 0xFFFFFF : 0xC00000);
         gui::RectApi r{lr.left(), lr.top(), lr.right() + 1, lr.bottom() + 1};
         s.DrawText("Index", r, gui::DT_CENTER | gui::DT_SINGLELINE);
@@ -362,18 +434,22 @@ void ZovList::DrawFrame() {
         const QRect lr = IndexListRect();
         s.FillRect({lr.left(), lr.top(), lr.right() + 1, lr.bottom() + 1}, gui::Brush::MakeSolid(0xC0E0FF));
         s.FrameRect({lr.left(), lr.top(), lr.right() + 1, lr.bottom() + 1}, gui::Brush::MakeSolid(0x808080));
-        s.SetFont(Tahoma(8.25, false));
-        const int rows = std::min(static_cast<int>(index_.size()), (lr.height() - 2) / IndexRowHeight);
+        s.SetFont(Tahoma(Tpp() * 8.0 / 15, false));
+        const int rows = IndexRows();
+        const int right = IndexScrolls() ? IndexScrollRect().left() : lr.right();
         for (int k = 0; k < rows; ++k) {
+            const int entry = indexScroll_ + k;
+            if (entry >= static_cast<int>(index_.size())) break;
             const int y = lr.top() + 1 + k * IndexRowHeight;
-            if (k == indexSelected_) {
-                s.FillRect({lr.left() + 1, y, lr.right(), y + IndexRowHeight}, gui::Brush::MakeSolid(0x800000));
+            if (entry == indexSelected_) {
+                s.FillRect({lr.left() + 1, y, right, y + IndexRowHeight}, gui::Brush::MakeSolid(0x800000));
                 s.SetTextColor(0xFFFFFF);
             } else {
                 s.SetTextColor(0);
             }
-            s.TextOut(lr.left() + 3, y, index_[static_cast<std::size_t>(k)].first);
+            s.TextOut(lr.left() + 3, y, index_[static_cast<std::size_t>(entry)].first);
         }
+        if (IndexScrolls()) DrawIndexScroll(s);
     }
     Present();
 }
@@ -506,6 +582,7 @@ void ZovList::IndexTimerTick() {
     if (Now() - lastActivity_ > 1) {
         indexState_ = 0;
         indexSelected_ = -1;
+        indexScroll_ = 0;
         indexTimer_.SetEnabled(false);
     }
     Redraw();
@@ -557,11 +634,16 @@ void ZovList::MouseDownEvent(int button, int shift, float x, float y) {
             break;
         case Part::IndexList: {
             if (button != gui::vbLeftButton) break;
-            const int row = (static_cast<int>(y) - IndexListRect().top() + 1) / IndexRowHeight;
-            if (row >= 0 && row < static_cast<int>(index_.size())) {
-                const std::int32_t t = index_[static_cast<std::size_t>(row)].second - 1;
+            if (IndexScrolls() && IndexScrollRect().contains(static_cast<int>(x), static_cast<int>(y))) {
+                IndexScrollPress(y);
+                break;
+            }
+            const int entry = IndexEntryAt(y);
+            if (entry >= 0) {
+                const std::int32_t t = index_[static_cast<std::size_t>(entry)].second - 1;
                 indexState_ = 0;
                 indexSelected_ = -1;
+                indexScroll_ = 0;
                 indexTimer_.SetEnabled(false);
                 ToScrollBar(std::max(0, std::min(t, ListCount() - visible_)));
                 Redraw();
@@ -640,9 +722,10 @@ void ZovList::MouseMoveEvent(int buttons, int shift, float x, float y) {
                 indexState_ = 2;
                 lastActivity_ = Now();
             }
-            const int row = (static_cast<int>(y) - IndexListRect().top() + 1) / IndexRowHeight;
-            if (row >= 0 && row < static_cast<int>(index_.size()) && row != indexSelected_) {
-                indexSelected_ = row;
+            const bool onScroll = IndexScrolls() && IndexScrollRect().contains(static_cast<int>(x), static_cast<int>(y));
+            const int entry = onScroll ? -1 : IndexEntryAt(y);
+            if (entry >= 0 && entry != indexSelected_) {
+                indexSelected_ = entry;
                 Redraw();
             }
             return;

@@ -114,6 +114,12 @@ public:
     QRect FindButtonRect() const;
     QRect IndexLabelRect() const;
     QRect IndexListRect() const;
+    // The drop-down shows up to 20 entries from IndexScroll(); with more, its
+    // own scroll bar (IndexScrollRect) reaches the rest.
+    QRect IndexScrollRect() const;
+    int IndexRows() const;
+    bool IndexScrolls() const;
+    std::int32_t IndexScroll() const { return indexScroll_; }
     const gui::Picture& LineArea() const { return lineArea_; }
     // The find loop of the find button and F3: asks for the text, goes to each
     // hit in turn; FindInList is one step of it.
@@ -143,6 +149,10 @@ private:
     void UpdateStickyHeader();
     void HideHeader();
     void ToScrollBar(std::int32_t newTop);
+    std::int32_t IndexLastScroll() const;
+    int IndexEntryAt(float y) const;
+    void DrawIndexScroll(gui::Picture& s) const;
+    void IndexScrollPress(float y);
     std::int32_t LastTop() const;
     double Now() const;
     bool Holds(std::int32_t line, unsigned char a) const;
@@ -179,7 +189,8 @@ private:
     int closeLook_ = 1;
     int findLook_ = 1;
     int indexState_ = 0;
-    int indexSelected_ = -1;
+    int indexSelected_ = -1;   // entry number
+    std::int32_t indexScroll_ = 0;
     double lastActivity_ = 0;
     bool dragging_ = false;
     float pressX_ = 0;

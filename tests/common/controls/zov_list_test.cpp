@@ -195,6 +195,35 @@ TEST(ZovListIndex, EntryJumpsAndDropDownClosesAfterASecond) {
     EXPECT_FALSE(h.list.IndexListShown());
 }
 
+TEST(ZovListIndex, ThirtyEntriesAreAllReachableThroughTheDropDownsScroll) {
+    ListHost h;
+    h.list.Clear();
+    // Head lines at 1, 11, 21, ... 291: 30 entries, in a report of 1000 lines.
+    for (int i = 0; i < 1000; ++i) h.list.AddItem(i % 10 == 0 && i < 300 ? "HEAD" + std::to_string(i) : "x",
+                                                  i % 10 == 0 && i < 300 ? 12 : 0);
+    h.list.Refresh();
+    ASSERT_EQ(h.list.IndexCount(), 30);
+    const QRect label = h.list.IndexLabelRect();
+    h.list.MouseMoveAt(0, 0, label.center().x(), label.center().y());
+    const QRect drop = h.list.IndexListRect();
+    EXPECT_EQ(drop.height(), 2 + 260) << "more than 20 entries: 20 rows high";
+    EXPECT_EQ(h.list.IndexRows(), 20);
+    ASSERT_TRUE(h.list.IndexScrolls());
+    const QRect bar = h.list.IndexScrollRect();
+    // The down arrow steps one entry; the track below the thumb pages 20, up to the last 30 - 20 = 10.
+    h.list.MouseDownAt(1, 0, bar.center().x(), bar.bottom() - 3);
+    EXPECT_EQ(h.list.IndexScroll(), 1);
+    h.list.MouseDownAt(1, 0, bar.center().x(), bar.bottom() - 20);
+    EXPECT_EQ(h.list.IndexScroll(), 10);
+    EXPECT_TRUE(h.list.IndexListShown()) << "scrolling keeps the drop-down open";
+    // Row 19 now shows entry 30 (line 291): top := 291 - 1.
+    const int y = drop.top() + 1 + 19 * 13 + 5;
+    h.list.MouseMoveAt(0, 0, drop.left() + 40, y);
+    h.list.MouseDownAt(1, 0, drop.left() + 40, y);
+    EXPECT_EQ(h.list.TopLine(), 290);
+    EXPECT_FALSE(h.list.IndexListShown());
+}
+
 TEST(ZovListButtons, CloseClickClearsAndRaisesRightButtonMouseUp) {
     ListHost h;
     h.Fill(100);
