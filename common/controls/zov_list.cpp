@@ -426,7 +426,7 @@ void ZovList::DrawFrame() {
     if (!index_.empty()) {
         const QRect lr = IndexLabelRect();
         s.SetFont(Tahoma(Tpp() * 8.0 / 15, true));
-        s.SetTextColor(indexState_ == 1 ? 0xFFFFFF : 0xC00000);
+        s.SetTextColor(indexLabelColour_);
         gui::RectApi r{lr.left(), lr.top(), lr.right() + 1, lr.bottom() + 1};
         s.DrawText("Index", r, gui::DT_CENTER | gui::DT_SINGLELINE);
     }
@@ -579,6 +579,7 @@ void ZovList::IndexTimerTick() {
         lastActivity_ = Now();
         return;
     }
+    indexLabelColour_ = 0xC00000;
     if (Now() - lastActivity_ > 1) {
         indexState_ = 0;
         indexSelected_ = -1;
@@ -660,6 +661,7 @@ void ZovList::MouseDownEvent(int button, int shift, float x, float y) {
 
 void ZovList::MouseMoveEvent(int buttons, int shift, float x, float y) {
     const Part part = dragging_ ? Part::LineArea : PartAt(x, y);
+    if (!dragging_) PartPointer(part);
     switch (part) {
         case Part::LineArea: {
             if (Widget()->isVisible()) Widget()->setFocus();
@@ -712,6 +714,7 @@ void ZovList::MouseMoveEvent(int buttons, int shift, float x, float y) {
         case Part::IndexLabel:
             if (indexState_ == 0) {
                 indexState_ = 1;
+                indexLabelColour_ = 0xFFFFFF;
                 lastActivity_ = Now();
                 indexTimer_.SetEnabled(true);
                 Redraw();
@@ -719,6 +722,7 @@ void ZovList::MouseMoveEvent(int buttons, int shift, float x, float y) {
             return;
         case Part::IndexList: {
             if (indexState_ == 1) {
+                indexLabelColour_ = 0xC00000;
                 indexState_ = 2;
                 lastActivity_ = Now();
             }
@@ -739,7 +743,8 @@ void ZovList::MouseMoveEvent(int buttons, int shift, float x, float y) {
 }
 
 void ZovList::MouseUpEvent(int button, int shift, float x, float y) {
-    const Part part = pressPart_ == Part::LineArea ? Part::LineArea : PartAt(x, y);
+    releasePart_ = PartAt(x, y);
+    const Part part = pressPart_ == Part::LineArea ? Part::LineArea : releasePart_;
     if (part == Part::LineArea) {
         if (button == gui::vbLeftButton) {
             Redraw();
@@ -757,8 +762,25 @@ void ZovList::MouseUpEvent(int button, int shift, float x, float y) {
     }
 }
 
+// The pointer and the tooltip of the part under the pointer: the "Index"
+// label and its drop-down show the hand, the close button its tooltip.
+void ZovList::PartPointer(Part part) {
+    const bool hand = part == Part::IndexLabel || part == Part::IndexList;
+    if (hand != handShown_) {
+        handShown_ = hand;
+        if (hand) {
+            Widget()->setCursor(gui::HandCursor());
+        } else {
+            Widget()->unsetCursor();
+        }
+    }
+    SetToolTipText(part == Part::Close ? "Close" : "");
+}
+
 void ZovList::ClickEvent(int button) {
     if (button != gui::vbLeftButton) return;
+    // A button clicks only when the release is over the button pressed.
+    if (releasePart_ != pressPart_) return;
     if (pressPart_ == Part::Close) {
         Closed();
         int b = 2, s = 0;

@@ -107,6 +107,7 @@ public:
     std::int32_t HeaderSeparator() const { return headerF_; }
     std::int32_t HeaderBottom() const { return headerG_; }
     int IndexState() const { return indexState_; }
+    gui::Color IndexLabelColour() const { return indexLabelColour_; }
     bool IndexListShown() const { return indexState_ != 0; }
     // Areas in pixels of the control.
     QRect LineAreaRect() const;
@@ -143,6 +144,7 @@ private:
     enum class Part { Surface, LineArea, Close, Find, IndexLabel, IndexList };
     Part PartAt(float x, float y) const;
     void Notify(const char* key);
+    void PartPointer(Part part);
     void Redraw();
     void DrawFrame();
     void DrawLines();
@@ -198,6 +200,9 @@ private:
     std::int32_t topAtPress_ = 0;
     std::int32_t marginAtPress_ = 60;
     Part pressPart_ = Part::Surface;
+    Part releasePart_ = Part::Surface;
+    gui::Color indexLabelColour_ = 0xC00000;
+    bool handShown_ = false;
     bool inRedraw_ = false;
 };
 

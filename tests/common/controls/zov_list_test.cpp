@@ -224,6 +224,51 @@ TEST(ZovListIndex, ThirtyEntriesAreAllReachableThroughTheDropDownsScroll) {
     EXPECT_FALSE(h.list.IndexListShown());
 }
 
+TEST(ZovListButtons, PointersTooltipAndClicksOnlyOnTheSameButton) {
+    ListHost h;
+    h.Fill(100);
+    h.list.AddItem("HEAD", 12);
+    h.list.Refresh();
+    const QRect close = h.list.CloseButtonRect();
+    const QRect area = h.list.LineAreaRect();
+    const QRect label = h.list.IndexLabelRect();
+    // The close button's tooltip, only over the button.
+    h.list.MouseMoveAt(0, 0, close.center().x(), close.center().y());
+    EXPECT_EQ(h.list.ToolTipText(), "Close");
+    h.list.MouseMoveAt(0, 0, area.center().x(), area.center().y());
+    EXPECT_EQ(h.list.ToolTipText(), "");
+    // The "Index" label and its drop-down show the hand pointer.
+    const Qt::CursorShape hand = gui::HandCursor().shape();
+    h.list.MouseMoveAt(0, 0, label.center().x(), label.center().y());
+    EXPECT_EQ(h.list.Widget()->cursor().shape(), hand);
+    const QRect drop = h.list.IndexListRect();
+    h.list.MouseMoveAt(0, 0, drop.center().x(), drop.top() + 5);
+    EXPECT_EQ(h.list.Widget()->cursor().shape(), hand);
+    h.list.MouseMoveAt(0, 0, area.left() + 5, area.bottom() - 5);
+    EXPECT_NE(h.list.Widget()->cursor().shape(), hand);
+    // A press on the close button released elsewhere closes nothing.
+    h.list.MouseDownAt(1, 0, close.center().x(), close.center().y());
+    h.list.MouseUpAt(1, 0, area.center().x(), area.center().y());
+    EXPECT_EQ(h.rightUps, 0);
+    EXPECT_EQ(h.list.ListCount(), 101);
+}
+
+TEST(ZovListIndex, TheLabelTurnsBackToItsColourOnTheNextTickOffTheDropDown) {
+    ListHost h;
+    h.Fill(100);
+    h.list.AddItem("HEAD", 12);
+    h.list.Refresh();
+    double now = 1000;
+    h.list.Clock = [&] { return now; };
+    const QRect label = h.list.IndexLabelRect();
+    h.list.MouseMoveAt(0, 0, label.center().x(), label.center().y());
+    EXPECT_EQ(h.list.IndexLabelColour(), 0xFFFFFFu) << "state 1: white";
+    h.probe.Over(h.list.Widget(), QPoint(5, 300));   // off the drop-down
+    h.list.IndexTimerTick();
+    EXPECT_EQ(h.list.IndexLabelColour(), 0xC00000u) << "the tick gives &HC00000 at once";
+    EXPECT_EQ(h.list.IndexState(), 1) << "the drop-down waits its second";
+}
+
 TEST(ZovListButtons, CloseClickClearsAndRaisesRightButtonMouseUp) {
     ListHost h;
     h.Fill(100);
