@@ -11,6 +11,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
+#include "platform/rt/codepage.h"
 #include "platform/rt/numtext.h"
 
 namespace common {
@@ -57,7 +58,8 @@ gui::FontSpec Tahoma(double size, bool bold) {
 }  // namespace
 
 ZovList::ZovList(gui::Container& container)
-    : DrawnControl(container), ScrollBar1(*this), lineArea_(1, 1), header_(1, 1) {
+    : DrawnControl(container), ScrollBar1(*this), lineArea_(1, 1), header_(1, 1),
+      arabic_(rt::SystemCodePage() == rt::CodePage::Arabic) {
     Widget()->setFocusPolicy(Qt::StrongFocus);
     lineArea_.SetScaleMode(gui::vbTwips);
     lineArea_.SetBackColor(0xF0E9D8);
@@ -381,7 +383,11 @@ void ZovList::DrawLines() {
             lineArea_.SetForeColor(colour);
             lineArea_.SetCurrentX(margin_ + indent);
             lineArea_.SetCurrentY((i - first) * pitch_);
-            lineArea_.PrintInline(line.Text);
+            if (arabic_) {
+                PrintArabic(line.Text, f);
+            } else {
+                lineArea_.PrintInline(line.Text);
+            }
         }
         if (line.Left != -1 && !line.Picture.isNull()) {
             lineArea_.PaintPicture(line.Picture, margin_ + line.Left, (i + below - first) * pitch_,
@@ -389,6 +395,24 @@ void ZovList::DrawLines() {
         }
     }
     UpdateStickyHeader();
+}
+
+// A line in Arabic mode: the bytes that have an Arabic display character
+// show that character (in the report font's own face, without its symbols);
+// the others print as always.
+void ZovList::PrintArabic(const std::string& text, const gui::FontSpec& reportFont) {
+    gui::FontSpec letters = reportFont;
+    letters.name = "DejaVu Sans Mono";
+    std::size_t k = 0;
+    while (k < text.size()) {
+        const bool arabic = rt::ArabicDisplayChar(static_cast<unsigned char>(text[k])) != 0;
+        std::size_t e = k;
+        while (e < text.size() && (rt::ArabicDisplayChar(static_cast<unsigned char>(text[e])) != 0) == arabic) ++e;
+        lineArea_.SetFont(arabic ? letters : reportFont);
+        lineArea_.PrintInline(std::string_view(text).substr(k, e - k));
+        k = e;
+    }
+    lineArea_.SetFont(reportFont);
 }
 
 void ZovList::DrawFrame() {

@@ -107,6 +107,8 @@ public:
     std::int32_t HeaderSeparator() const { return headerF_; }
     std::int32_t HeaderBottom() const { return headerG_; }
     int IndexState() const { return indexState_; }
+    // Arabic mode: the line area shows the Arabic display of its lines.
+    bool ArabicMode() const { return arabic_; }
     gui::Color IndexLabelColour() const { return indexLabelColour_; }
     bool IndexListShown() const { return indexState_ != 0; }
     // Areas in pixels of the control.
@@ -148,6 +150,7 @@ private:
     void Redraw();
     void DrawFrame();
     void DrawLines();
+    void PrintArabic(const std::string& text, const gui::FontSpec& reportFont);
     void UpdateStickyHeader();
     void HideHeader();
     void ToScrollBar(std::int32_t newTop);
@@ -204,6 +207,7 @@ private:
     gui::Color indexLabelColour_ = 0xC00000;
     bool handShown_ = false;
     bool inRedraw_ = false;
+    bool arabic_ = false;   // the system code page was 1256 when the list was made
 };
 
 }  // namespace common

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/controls/zov_list.h"
 #include "control_probe.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/form.h"
+#include "platform/rt/codepage.h"
 
 namespace {
 
@@ -309,6 +311,44 @@ TEST(ZovListDrawing, HeadColourAndHorizontalDrag) {
     h.list.MouseMoveAt(1, 0, a.left() + 20, a.top() + 20);
     EXPECT_EQ(h.list.Margin(), 60);
     h.list.MouseUpAt(1, 0, a.left() + 20, a.top() + 20);
+}
+
+// The line area's pixels of the first line from x0 to x1 (pixels).
+std::vector<gui::Color> FirstLine(const ZovList& list, int x0, int x1) {
+    std::vector<gui::Color> px;
+    const gui::Picture& area = list.LineArea();
+    for (int y = 0; y < 15; ++y)
+        for (int x = x0; x < x1; ++x) px.push_back(area.GetPixel(x, y));
+    return px;
+}
+
+TEST(ZovListDrawing, ArabicModeShowsTheListedBytesAsArabicLettersAndLeavesTheRest) {
+    const rt::CodePage saved = rt::SystemCodePage();
+    rt::SetSystemCodePage(rt::CodePage::Turkish);
+    ListHost plain;
+    rt::SetSystemCodePage(rt::CodePage::Arabic);
+    ListHost arabic;
+    EXPECT_FALSE(plain.list.ArabicMode());
+    EXPECT_TRUE(arabic.list.ArabicMode()) << "code page 1256 when the list was made";
+    auto show = [](ZovList& list, const std::string& text) {
+        list.Clear();
+        list.AddItem(text);
+        list.Refresh();
+        return FirstLine(list, 0, 4 + static_cast<int>(text.size()) * 9);
+    };
+    // 0xDD, 0xDE and 0xF0 are not converted: the same drawing with and without the mode.
+    const std::string kept = "\xDD\xDE\xF0";
+    EXPECT_EQ(show(arabic.list, kept), show(plain.list, kept));
+    // The box bytes 0xA1, 0xBF, 0xC0 to 0xC5 become the 1256 letters (U+060C, U+061F, U+06C1,
+    // U+0621 to U+0625) in place of the report symbols, each on its own.
+    for (const char* b : {"\xA1", "\xBF", "\xC0", "\xC1", "\xC2", "\xC3", "\xC4", "\xC5"})
+        EXPECT_NE(show(arabic.list, b), show(plain.list, b)) << int(static_cast<unsigned char>(*b));
+    // A line that mixes both keeps its plain bytes where they were.
+    show(arabic.list, "AB\xC1");
+    const auto m1 = FirstLine(arabic.list, 0, 4 + 14);
+    show(plain.list, "AB\xC1");
+    EXPECT_EQ(m1, FirstLine(plain.list, 0, 4 + 14));
+    rt::SetSystemCodePage(saved);
 }
 
 TEST(ZovListDrawing, StickyHeaderShowsInsideALongTableBody) {
