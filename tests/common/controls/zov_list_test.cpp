@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <vector>
 
 #include "common/controls/zov_list.h"
@@ -58,6 +61,25 @@ TEST(ZovListStore, EmptyAndFittingListsHaveNoActiveBar) {
     EXPECT_EQ(visible, 376 / 15 + 1);   // Int(height / 1.5 / 10) + 1
     EXPECT_EQ(h.list.ScrollBar1.Max(), 200 - visible + 1);
     EXPECT_EQ(h.list.ScrollBar1.LargeChange(), visible - 1);
+}
+
+TEST(ZovListStore, AReportThatFitsTheViewCannotBeScrolledThroughItsDisabledBar) {
+    ListHost h;
+    h.Fill(200);   // the bar gets Max 175 and LargeChange 25
+    h.Fill(5);     // fits: the bar is disabled and keeps them
+    ASSERT_FALSE(h.list.ScrollBar1.BarEnabled());
+    EXPECT_FALSE(h.list.ScrollBar1.Widget()->isEnabled());
+    // A press and release on the track below the thumb, as the window system sends them.
+    QWidget* bar = h.list.ScrollBar1.Widget();
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(8, 200), bar->mapToGlobal(QPointF(8, 200)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &e);
+    }
+    h.list.ScrollBar1.RepeatTick();
+    EXPECT_EQ(h.list.TopLine(), 0) << "the report stays at its first line";
+    EXPECT_EQ(h.list.ScrollBar1.Value(), 0);
 }
 
 TEST(ZovListStore, AddItemReturnsToTheFirstLineAndIndexesHeadLines) {
