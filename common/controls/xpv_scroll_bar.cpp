@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/dialogs.h"
+
 namespace common {
 
 namespace {
@@ -143,18 +145,31 @@ void XPVScrollBar::Notify(const char* key) {
 
 void XPVScrollBar::SetEnabled(bool v) {
     enabled_ = v;
+    // A disabled bar takes no pointer input.
+    gui::Control::SetEnabled(v);
     Notify("Enabled");
     RedrawBar();
 }
 
+namespace {
+
+// A step size outside 0..32767 is refused with a message and becomes 1.
+std::int32_t StepSize(std::int32_t v) {
+    if (v >= 0 && v <= 32767) return v;
+    gui::MsgBox("Invalid property value", gui::vbCritical);
+    return 1;
+}
+
+}  // namespace
+
 void XPVScrollBar::SetLargeChange(std::int32_t v) {
-    largeChange_ = std::clamp(v, 0, 32767);
+    largeChange_ = StepSize(v);
     Notify("LargeChange");
     Layout();
 }
 
 void XPVScrollBar::SetSmallChange(std::int32_t v) {
-    smallChange_ = std::clamp(v, 0, 32767);
+    smallChange_ = StepSize(v);
     Notify("SmallChange");
 }
 
@@ -196,21 +211,19 @@ int XPVScrollBar::PartAt(int y) const {
 
 void XPVScrollBar::ThumbSize() {
     const int SH = PixelHeight();
-    const int range = Range();
-    if (SH <= 34 || largeChange_ <= 0 || range <= 0) return;
-    thumbHeight_ = std::max(10, Nearest(static_cast<double>(largeChange_) / (largeChange_ + range) * (SH - 34)));
+    if (SH <= 34 || largeChange_ <= 0 || max_ <= 0) return;
+    thumbHeight_ = std::max(10, Nearest(static_cast<double>(largeChange_) / (largeChange_ + max_) * (SH - 34)));
     dragRange_ = std::max(0, SH - 34 - thumbHeight_);
 }
 
+// The thumb measures the value from 0 over Max, whatever Min is.
 void XPVScrollBar::ComputeThumbTop() {
     const int SH = PixelHeight();
-    const int range = Range();
-    if (value_ <= min_ || range <= 0) {
+    if (value_ <= 0 || max_ <= 0) {
         thumbTop_ = 17;
         return;
     }
-    const double travel = std::max(0, SH - 34 - thumbHeight_);
-    thumbTop_ = Nearest(travel * (value_ - min_) / range + 17);
+    thumbTop_ = Nearest(static_cast<double>(SH - 34 - thumbHeight_) / max_ * value_ + 17);
 }
 
 void XPVScrollBar::Layout() {
@@ -315,11 +328,12 @@ void XPVScrollBar::RedrawAfterValue() {
 // ---- Pointer -----------------------------------------------------------------------------------
 
 void XPVScrollBar::MouseMoveEvent(int buttons, int, float, float y) {
+    if (!enabled_) return;
     if ((buttons & gui::vbLeftButton) && pressed_) {
         if (pressedPart_ == Thumb) {
             if (dragRange_ > 0) {
                 const std::int64_t v =
-                    valueAtPress_ + Nearest((y - yAtPress_) / static_cast<double>(dragRange_) * Range());
+                    valueAtPress_ + Nearest((y - yAtPress_) / static_cast<double>(dragRange_) * max_);
                 SetValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(v, min_, max_)));
             }
         } else if (pressedPart_ == TrackAbove || pressedPart_ == TrackBelow) {
@@ -341,6 +355,7 @@ void XPVScrollBar::MouseMoveEvent(int buttons, int, float, float y) {
 }
 
 void XPVScrollBar::MouseDownEvent(int button, int, float, float y) {
+    if (!enabled_) return;
     partUnder_ = PartAt(static_cast<int>(y));
     pressedPart_ = partUnder_;
     if (pressedPart_ + 10 == lastDrawnCode_) return;

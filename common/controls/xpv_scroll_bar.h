@@ -7,11 +7,11 @@
 // holds the bar).
 //
 // The bar works in pixels: the arrows are 17 pixels high, the bar 17 wide.
-// Property setters keep their values in range without asking the user:
-// LargeChange and SmallChange within 0..32767, Max and Min as stored values
-// (a negative Max becomes 32767, a Min outside 0..32767 becomes 0) and Value
-// within Min..Max. The thumb stands at (Value - Min) / (Max - Min) of its
-// travel.
+// A LargeChange or SmallChange outside 0..32767 is refused with the message
+// "Invalid property value" and becomes 1; a negative Max becomes 32767, a Min
+// outside 0..32767 becomes 0 and Value stays within Min..Max. The thumb
+// measures Value from 0 over Max (Min plays no part in the geometry). A
+// disabled bar takes no pointer input.
 
 #include <array>
 #include <cstdint>
@@ -101,7 +101,6 @@ private:
     void RedrawBar();
     void RedrawAfterValue();
     bool ThumbCovers(int y) const { return thumbTop_ <= y && y <= thumbTop_ + thumbHeight_; }
-    int Range() const { return max_ - min_; }
 
     BarColours colours_{};
     gui::Timer hoverTimer_;

@@ -116,17 +116,10 @@ std::int32_t Yscroll::Limit(std::int32_t v) const {
     return v;
 }
 
-std::int32_t Yscroll::StepLimit(std::int32_t v) const {
-    const std::int32_t range = max_ - min_;
-    return std::max<std::int32_t>(1, std::min(v, std::max<std::int32_t>(1, range)));
-}
-
 void Yscroll::SetMin(std::int32_t v) {
     min_ = std::max<std::int32_t>(0, v);
     if (value_ > max_) value_ = max_;
     if (value_ < min_) value_ = min_;
-    smallValue_ = StepLimit(smallValue_);
-    largeValue_ = StepLimit(largeValue_);
     Notify("Min");
     UpdatePosition();
 }
@@ -136,8 +129,6 @@ void Yscroll::SetMax(std::int32_t v) {
     if (max_ < min_) min_ = max_;
     if (max_ < value_) value_ = max_;
     if (value_ < min_) value_ = min_;
-    smallValue_ = StepLimit(smallValue_);
-    largeValue_ = StepLimit(largeValue_);
     Notify("Max");
     UpdatePosition();
 }
@@ -149,13 +140,13 @@ void Yscroll::SetValue(std::int32_t v) {
 }
 
 void Yscroll::SetSmallValue(std::int32_t v) {
-    smallValue_ = StepLimit(v);
+    smallValue_ = Limit(v);
     Notify("SmallValue");
     UpdatePosition();
 }
 
 void Yscroll::SetLargeValue(std::int32_t v) {
-    largeValue_ = StepLimit(v);
+    largeValue_ = Limit(v);
     Notify("LargeValue");
     UpdatePosition();
 }
@@ -206,9 +197,9 @@ void Yscroll::Draw() {
     s.StretchBlt(0, 3, 14, std::max(1, SH - 6), track, 0, 0, track.width(), track.height(), gui::SRCCOPY);
     const int fillHeight = thumbTop_ - 23 + 3;
     if (fillHeight > 0) s.StretchBlt(3, 23, 11, fillHeight, fill, 0, 0, fill.width(), fill.height(), gui::SRCCOPY);
-    const int nudge = arrowPressed_ ? 1 : 0;
-    const bool upDown = arrowPressed_ && arrow_ == Part::Up;
-    const bool downDown = arrowPressed_ && arrow_ == Part::Down;
+    const int nudge = arrowPressed_ && arrowNudged_ ? 1 : 0;
+    const bool upDown = arrowPressed_ && arrowNudged_ && arrow_ == Part::Up;
+    const bool downDown = arrowPressed_ && arrowNudged_ && arrow_ == Part::Down;
     s.BitBlt(1 + (downDown ? nudge : 0), SH - 22 + (downDown ? nudge : 0), 13, 22, down[downDown ? 1 : 0], 0, 0,
              gui::SRCCOPY);
     s.BitBlt(1 + (upDown ? nudge : 0), (upDown ? nudge : 0), 13, 23, up[upDown ? 1 : 0], 0, 0, gui::SRCCOPY);
@@ -248,9 +239,17 @@ void Yscroll::FocusEvent(bool gained) {
     Draw();
 }
 
+// The arrow moves 1 pixel right and down and the pause begins; the step
+// comes when the pause is over (the event loop goes on meanwhile).
+void Yscroll::ArrowPress() {
+    arrowNudged_ = true;
+    Draw();
+    arrowTimer_.SetEnabled(true);
+}
+
 void Yscroll::ArrowStep() {
-    ++arrowSteps_;
     value_ = Limit(value_ + (arrow_ == Part::Up ? -smallValue_ : smallValue_));
+    arrowNudged_ = false;
     UpdatePosition();
     auto token = Life();
     if (OnScroll) OnScroll();
@@ -259,10 +258,8 @@ void Yscroll::ArrowStep() {
 }
 
 void Yscroll::ArrowTick() {
-    if (!arrowPressed_) {
-        arrowTimer_.SetEnabled(false);
-        return;
-    }
+    if (!arrowTimer_.Enabled()) return;
+    arrowTimer_.SetEnabled(false);
     ArrowStep();
 }
 
@@ -273,9 +270,7 @@ void Yscroll::MouseDownEvent(int, int, float x, float y) {
         case Part::Down:
             arrowPressed_ = true;
             arrow_ = pressPart_;
-            arrowSteps_ = 0;
-            Draw();
-            arrowTimer_.SetEnabled(true);
+            ArrowPress();
             break;
         case Part::Thumb:
             // The thumb takes the focus when pressed, as the arrows and the track do not.
@@ -289,6 +284,12 @@ void Yscroll::MouseDownEvent(int, int, float x, float y) {
 }
 
 void Yscroll::MouseMoveEvent(int, int, float x, float y) {
+    if (arrowPressed_) {
+        // Each move over a pressed arrow steps once more after its pause.
+        ClearThumbHighlight();
+        if (!arrowTimer_.Enabled()) ArrowPress();
+        return;
+    }
     const Part part = dragging_ ? Part::Thumb : PartAt(x, y);
     if (part != Part::Thumb) {
         ClearThumbHighlight();
@@ -318,10 +319,12 @@ void Yscroll::MouseUpEvent(int, int, float x, float y) {
     pressPart_ = Part::Background;
     auto token = Life();
     if (part == Part::Up || part == Part::Down) {
-        arrowTimer_.SetEnabled(false);
-        // A press shorter than the repeat pause still steps once.
-        if (arrowPressed_ && arrowSteps_ == 0) ArrowStep();
-        if (!*token) return;
+        // A release within the pause still gets its step.
+        if (arrowTimer_.Enabled()) {
+            arrowTimer_.SetEnabled(false);
+            ArrowStep();
+            if (!*token) return;
+        }
         arrowPressed_ = false;
         Draw();
         return;

@@ -7,12 +7,14 @@
 // raised whenever the user moves the value, Change when a drag or a track
 // click is over; values set by the host raise nothing.
 //
-// Held arrows repeat by a timer (every 200 ms, the first step 200 ms after
-// the press; a shorter press steps once), so the event loop never waits.
+// An arrow press steps once, 200 ms after the press (the pause runs on a
+// timer, so the event loop never waits); every pointer move while the arrow
+// is held steps once more after its own pause. The arrow shows pressed,
+// 1 pixel right and down, during each pause.
 // The thumb takes the keyboard focus (by Tab, or when pressed) and shows its
 // highlighted picture while it holds it.
-// The step sizes stay within 1..(Max - Min); a bar too short for its thumb
-// to travel keeps the thumb at the top and drags to Min.
+// Value and the step sizes stay within Min..Max; a bar too short for its
+// thumb to travel keeps the thumb at the top and drags to Min.
 
 #include <cstdint>
 #include <functional>
@@ -61,7 +63,8 @@ public:
     // Which thumb picture shows: 1 the highlighted one (under the pointer or
     // while the thumb holds the keyboard focus), 0 the normal one.
     int ThumbPictureShown() const { return thumbPicture_; }
-    bool ArrowRepeating() const { return arrowTimer_.Enabled(); }
+    // An arrow step waits for its pause.
+    bool ArrowPausing() const { return arrowTimer_.Enabled(); }
     QRect ThumbRect() const { return QRect(2, thumbTop_, 11, 23); }
     QRect UpArrowRect() const { return QRect(1, 0, 13, 23); }
     QRect DownArrowRect() const { return QRect(1, PixelHeight() - 22, 13, 22); }
@@ -82,11 +85,11 @@ private:
     Part PartAt(float x, float y) const;
     void Notify(const char* key);
     void Draw();
+    void ArrowPress();
     void ArrowStep();
     void ClearThumbHighlight();
     void Highlight();
     std::int32_t Limit(std::int32_t v) const;
-    std::int32_t StepLimit(std::int32_t v) const;
 
     gui::Timer arrowTimer_;
     gui::Timer leaveTimer_;
@@ -102,7 +105,7 @@ private:
     int thumbTop_ = 23;
     bool arrowPressed_ = false;
     Part arrow_ = Part::Up;
-    int arrowSteps_ = 0;
+    bool arrowNudged_ = false;
     bool dragging_ = false;
     int dragStartY_ = 0;
     bool highlighted_ = false;

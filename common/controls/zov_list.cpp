@@ -9,7 +9,9 @@
 
 #include "common/controls/control_art.h"
 #include "platform/gui/application.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
+#include "platform/rt/codepage.h"
 #include "platform/rt/numtext.h"
 
 namespace common {
@@ -22,6 +24,7 @@ constexpr int CloseW = 23, CloseH = 20;
 constexpr int FindW = 30, FindH = 20;
 constexpr int IndexListWidth = 301;  // 4515 twips
 constexpr int IndexRowHeight = 13;
+constexpr int IndexScrollWidth = 16;  // the drop-down's scroll bar, pixels
 
 // Box characters of the report tables (code-page bytes).
 constexpr unsigned char TopLeft = 0xDA, TopRight = 0xBF, BottomLeft = 0xC0, BottomRight = 0xD9;
@@ -55,7 +58,8 @@ gui::FontSpec Tahoma(double size, bool bold) {
 }  // namespace
 
 ZovList::ZovList(gui::Container& container)
-    : DrawnControl(container), ScrollBar1(*this), lineArea_(1, 1), header_(1, 1) {
+    : DrawnControl(container), ScrollBar1(*this), lineArea_(1, 1), header_(1, 1),
+      arabic_(rt::SystemCodePage() == rt::CodePage::Arabic) {
     Widget()->setFocusPolicy(Qt::StrongFocus);
     lineArea_.SetScaleMode(gui::vbTwips);
     lineArea_.SetBackColor(0xF0E9D8);
@@ -182,10 +186,12 @@ std::string ZovList::List(std::int32_t No) {
     if (No < 0 || No >= ListCount()) return {};
     const Line& line = lines_[static_cast<std::size_t>(No)];
     if (line.Left == -1) return line.Text;
-    // The picture goes to the host's picture, not to the clipboard: reading a
-    // report back must not replace what the user copied.
+    // The picture goes to the main window's hidden picture and, in place of
+    // what the clipboard held, onto the clipboard.
     lastPicture_ = line.Picture;
     if (PictureSink) PictureSink(line.Picture);
+    gui::ClipboardClear();
+    if (!line.Picture.isNull()) gui::ClipboardSetImage(line.Picture);
     const std::int32_t x = margin_ + line.Left;
     const std::int32_t y = (No - top_) * pitch_;
     return "/ClipboardPicture/" + std::to_string(x) + "/" + std::to_string(y) + "/" + SingleText(fontSize_) + "/";
@@ -194,6 +200,7 @@ std::string ZovList::List(std::int32_t No) {
 void ZovList::Clear() {
     lines_.clear();
     index_.clear();
+    indexScroll_ = 0;
     longest_ = 0;
     extent_ = 0;
 }
@@ -247,6 +254,76 @@ QRect ZovList::IndexListRect() const {
     const int n = static_cast<int>(index_.size());
     const int h = 2 + (n <= 20 ? IndexRowHeight * std::max(n, 1) : 260);
     return QRect(PixelWidth() - IndexListWidth - 20, 23, IndexListWidth, h);
+}
+
+int ZovList::IndexRows() const {
+    return std::min(static_cast<int>(index_.size()), (IndexListRect().height() - 2) / IndexRowHeight);
+}
+
+bool ZovList::IndexScrolls() const { return static_cast<int>(index_.size()) > IndexRows(); }
+
+std::int32_t ZovList::IndexLastScroll() const { return std::max(0, static_cast<int>(index_.size()) - IndexRows()); }
+
+QRect ZovList::IndexScrollRect() const {
+    const QRect lr = IndexListRect();
+    return QRect(lr.right() - IndexScrollWidth, lr.top() + 1, IndexScrollWidth, lr.height() - 2);
+}
+
+// The entry under a point of the drop-down, or -1.
+int ZovList::IndexEntryAt(float y) const {
+    const int row = (static_cast<int>(y) - IndexListRect().top() + 1) / IndexRowHeight;
+    if (row < 0 || row >= IndexRows()) return -1;
+    const int entry = indexScroll_ + row;
+    return entry < static_cast<int>(index_.size()) ? entry : -1;
+}
+
+// The drop-down's own scroll bar: arrows step one entry, the track pages.
+void ZovList::DrawIndexScroll(gui::Picture& s) const {
+    const QRect r = IndexScrollRect();
+    s.FillRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, gui::Brush::MakeSolid(0xF0F0F0));
+    const int arrow = IndexScrollWidth;
+    const int travel = r.height() - 2 * arrow;
+    const int thumbH = std::max(8, travel * IndexRows() / std::max(1, static_cast<int>(index_.size())));
+    const int last = IndexLastScroll();
+    const int thumbTop = r.top() + arrow + (last > 0 ? (travel - thumbH) * indexScroll_ / last : 0);
+    const gui::Brush face = gui::Brush::MakeSolid(0xD8D8D8);
+    s.FillRect({r.left() + 1, r.top() + 1, r.right(), r.top() + arrow - 1}, face);
+    s.FillRect({r.left() + 1, r.bottom() - arrow + 2, r.right(), r.bottom()}, face);
+    s.FillRect({r.left() + 2, thumbTop, r.right() - 1, thumbTop + thumbH}, gui::Brush::MakeSolid(0xB0B0B0));
+    // The arrow marks.
+    const int cx = r.left() + IndexScrollWidth / 2;
+    const int ut = r.top() + arrow / 2 - 2;
+    const int dt = r.bottom() - arrow / 2 + 3;
+    const gui::PointApi upMark[3] = {{cx - 4, ut + 4}, {cx, ut}, {cx + 4, ut + 4}};
+    const gui::PointApi downMark[3] = {{cx - 4, dt - 4}, {cx, dt}, {cx + 4, dt - 4}};
+    const auto oldPen = s.SelectPen(gui::Pen{gui::PS_SOLID, 1, 0x404040});
+    const auto oldBrush = s.SelectBrush(gui::Brush::MakeSolid(0x404040));
+    s.Polygon(upMark, 3);
+    s.Polygon(downMark, 3);
+    s.SelectBrush(oldBrush);
+    s.SelectPen(oldPen);
+}
+
+void ZovList::IndexScrollPress(float y) {
+    const QRect r = IndexScrollRect();
+    const int arrow = IndexScrollWidth;
+    const int yy = static_cast<int>(y);
+    std::int32_t to = indexScroll_;
+    if (yy < r.top() + arrow) {
+        to = indexScroll_ - 1;
+    } else if (yy > r.bottom() - arrow) {
+        to = indexScroll_ + 1;
+    } else {
+        const int travel = r.height() - 2 * arrow;
+        const int thumbH = std::max(8, travel * IndexRows() / std::max(1, static_cast<int>(index_.size())));
+        const int last = IndexLastScroll();
+        const int thumbTop = r.top() + arrow + (last > 0 ? (travel - thumbH) * indexScroll_ / last : 0);
+        if (yy < thumbTop) to = indexScroll_ - IndexRows();
+        else if (yy >= thumbTop + thumbH) to = indexScroll_ + IndexRows();
+    }
+    indexScroll_ = std::clamp<std::int32_t>(to, 0, IndexLastScroll());
+    lastActivity_ = Now();
+    Redraw();
 }
 
 void ZovList::ResizeEvent() { Layout(); }
@@ -306,7 +383,11 @@ void ZovList::DrawLines() {
             lineArea_.SetForeColor(colour);
             lineArea_.SetCurrentX(margin_ + indent);
             lineArea_.SetCurrentY((i - first) * pitch_);
-            lineArea_.PrintInline(line.Text);
+            if (arabic_) {
+                PrintArabic(line.Text, f);
+            } else {
+                lineArea_.PrintInline(line.Text);
+            }
         }
         if (line.Left != -1 && !line.Picture.isNull()) {
             lineArea_.PaintPicture(line.Picture, margin_ + line.Left, (i + below - first) * pitch_,
@@ -314,6 +395,24 @@ void ZovList::DrawLines() {
         }
     }
     UpdateStickyHeader();
+}
+
+// A line in Arabic mode: the bytes that have an Arabic display character
+// show that character (in the report font's own face, without its symbols);
+// the others print as always.
+void ZovList::PrintArabic(const std::string& text, const gui::FontSpec& reportFont) {
+    gui::FontSpec letters = reportFont;
+    letters.name = "DejaVu Sans Mono";
+    std::size_t k = 0;
+    while (k < text.size()) {
+        const bool arabic = rt::ArabicDisplayChar(static_cast<unsigned char>(text[k])) != 0;
+        std::size_t e = k;
+        while (e < text.size() && (rt::ArabicDisplayChar(static_cast<unsigned char>(text[e])) != 0) == arabic) ++e;
+        lineArea_.SetFont(arabic ? letters : reportFont);
+        lineArea_.PrintInline(std::string_view(text).substr(k, e - k));
+        k = e;
+    }
+    lineArea_.SetFont(reportFont);
 }
 
 void ZovList::DrawFrame() {
@@ -336,7 +435,7 @@ void ZovList::DrawFrame() {
     // Border.
     s.FrameRect({0, 0, W, H}, gui::Brush::MakeSolid(0xFF8080));
     // Caption (Label1).
-    s.SetFont(Tahoma(11.25, false));
+    s.SetFont(Tahoma(Tpp() * 11.0 / 15, false));
     s.SetTextColor(0x800000);
     s.SetBkMode(gui::TRANSPARENT);
     s.TextOut(8, 3, caption_ + " ");
@@ -350,8 +449,8 @@ void ZovList::DrawFrame() {
     // "Index" label and its drop-down.
     if (!index_.empty()) {
         const QRect lr = IndexLabelRect();
-        s.SetFont(Tahoma(8.25, true));
-        s.SetTextColor(indexState_ == 1 ? 0xFFFFFF : 0xC00000);
+        s.SetFont(Tahoma(Tpp() * 8.0 / 15, true));
+        s.SetTextColor(indexLabelColour_);
         gui::RectApi r{lr.left(), lr.top(), lr.right() + 1, lr.bottom() + 1};
         s.DrawText("Index", r, gui::DT_CENTER | gui::DT_SINGLELINE);
     }
@@ -359,18 +458,22 @@ void ZovList::DrawFrame() {
         const QRect lr = IndexListRect();
         s.FillRect({lr.left(), lr.top(), lr.right() + 1, lr.bottom() + 1}, gui::Brush::MakeSolid(0xC0E0FF));
         s.FrameRect({lr.left(), lr.top(), lr.right() + 1, lr.bottom() + 1}, gui::Brush::MakeSolid(0x808080));
-        s.SetFont(Tahoma(8.25, false));
-        const int rows = std::min(static_cast<int>(index_.size()), (lr.height() - 2) / IndexRowHeight);
+        s.SetFont(Tahoma(Tpp() * 8.0 / 15, false));
+        const int rows = IndexRows();
+        const int right = IndexScrolls() ? IndexScrollRect().left() : lr.right();
         for (int k = 0; k < rows; ++k) {
+            const int entry = indexScroll_ + k;
+            if (entry >= static_cast<int>(index_.size())) break;
             const int y = lr.top() + 1 + k * IndexRowHeight;
-            if (k == indexSelected_) {
-                s.FillRect({lr.left() + 1, y, lr.right(), y + IndexRowHeight}, gui::Brush::MakeSolid(0x800000));
+            if (entry == indexSelected_) {
+                s.FillRect({lr.left() + 1, y, right, y + IndexRowHeight}, gui::Brush::MakeSolid(0x800000));
                 s.SetTextColor(0xFFFFFF);
             } else {
                 s.SetTextColor(0);
             }
-            s.TextOut(lr.left() + 3, y, index_[static_cast<std::size_t>(k)].first);
+            s.TextOut(lr.left() + 3, y, index_[static_cast<std::size_t>(entry)].first);
         }
+        if (IndexScrolls()) DrawIndexScroll(s);
     }
     Present();
 }
@@ -500,9 +603,11 @@ void ZovList::IndexTimerTick() {
         lastActivity_ = Now();
         return;
     }
+    indexLabelColour_ = 0xC00000;
     if (Now() - lastActivity_ > 1) {
         indexState_ = 0;
         indexSelected_ = -1;
+        indexScroll_ = 0;
         indexTimer_.SetEnabled(false);
     }
     Redraw();
@@ -554,11 +659,16 @@ void ZovList::MouseDownEvent(int button, int shift, float x, float y) {
             break;
         case Part::IndexList: {
             if (button != gui::vbLeftButton) break;
-            const int row = (static_cast<int>(y) - IndexListRect().top() + 1) / IndexRowHeight;
-            if (row >= 0 && row < static_cast<int>(index_.size())) {
-                const std::int32_t t = index_[static_cast<std::size_t>(row)].second - 1;
+            if (IndexScrolls() && IndexScrollRect().contains(static_cast<int>(x), static_cast<int>(y))) {
+                IndexScrollPress(y);
+                break;
+            }
+            const int entry = IndexEntryAt(y);
+            if (entry >= 0) {
+                const std::int32_t t = index_[static_cast<std::size_t>(entry)].second - 1;
                 indexState_ = 0;
                 indexSelected_ = -1;
+                indexScroll_ = 0;
                 indexTimer_.SetEnabled(false);
                 ToScrollBar(std::max(0, std::min(t, ListCount() - visible_)));
                 Redraw();
@@ -575,6 +685,7 @@ void ZovList::MouseDownEvent(int button, int shift, float x, float y) {
 
 void ZovList::MouseMoveEvent(int buttons, int shift, float x, float y) {
     const Part part = dragging_ ? Part::LineArea : PartAt(x, y);
+    if (!dragging_) PartPointer(part);
     switch (part) {
         case Part::LineArea: {
             if (Widget()->isVisible()) Widget()->setFocus();
@@ -627,6 +738,7 @@ void ZovList::MouseMoveEvent(int buttons, int shift, float x, float y) {
         case Part::IndexLabel:
             if (indexState_ == 0) {
                 indexState_ = 1;
+                indexLabelColour_ = 0xFFFFFF;
                 lastActivity_ = Now();
                 indexTimer_.SetEnabled(true);
                 Redraw();
@@ -634,12 +746,14 @@ void ZovList::MouseMoveEvent(int buttons, int shift, float x, float y) {
             return;
         case Part::IndexList: {
             if (indexState_ == 1) {
+                indexLabelColour_ = 0xC00000;
                 indexState_ = 2;
                 lastActivity_ = Now();
             }
-            const int row = (static_cast<int>(y) - IndexListRect().top() + 1) / IndexRowHeight;
-            if (row >= 0 && row < static_cast<int>(index_.size()) && row != indexSelected_) {
-                indexSelected_ = row;
+            const bool onScroll = IndexScrolls() && IndexScrollRect().contains(static_cast<int>(x), static_cast<int>(y));
+            const int entry = onScroll ? -1 : IndexEntryAt(y);
+            if (entry >= 0 && entry != indexSelected_) {
+                indexSelected_ = entry;
                 Redraw();
             }
             return;
@@ -653,7 +767,8 @@ void ZovList::MouseMoveEvent(int buttons, int shift, float x, float y) {
 }
 
 void ZovList::MouseUpEvent(int button, int shift, float x, float y) {
-    const Part part = pressPart_ == Part::LineArea ? Part::LineArea : PartAt(x, y);
+    releasePart_ = PartAt(x, y);
+    const Part part = pressPart_ == Part::LineArea ? Part::LineArea : releasePart_;
     if (part == Part::LineArea) {
         if (button == gui::vbLeftButton) {
             Redraw();
@@ -671,8 +786,25 @@ void ZovList::MouseUpEvent(int button, int shift, float x, float y) {
     }
 }
 
+// The pointer and the tooltip of the part under the pointer: the "Index"
+// label and its drop-down show the hand, the close button its tooltip.
+void ZovList::PartPointer(Part part) {
+    const bool hand = part == Part::IndexLabel || part == Part::IndexList;
+    if (hand != handShown_) {
+        handShown_ = hand;
+        if (hand) {
+            Widget()->setCursor(gui::HandCursor());
+        } else {
+            Widget()->unsetCursor();
+        }
+    }
+    SetToolTipText(part == Part::Close ? "Close" : "");
+}
+
 void ZovList::ClickEvent(int button) {
     if (button != gui::vbLeftButton) return;
+    // A button clicks only when the release is over the button pressed.
+    if (releasePart_ != pressPart_) return;
     if (pressPart_ == Part::Close) {
         Closed();
         int b = 2, s = 0;

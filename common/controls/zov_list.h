@@ -70,7 +70,7 @@ public:
     void AddItem(std::string_view Text, std::uint8_t Fcolor = 0);
     void ChangeItem(std::int32_t No, std::string_view Text, std::uint8_t Fcolor);
     // The text of line No; for a picture line the picture goes to the picture
-    // sink (the clipboard is left alone) and the text is the marker
+    // sink and onto the clipboard (replacing what it held), and the text is the marker
     // "/ClipboardPicture/x/y/FontSize/". Outside the list: "".
     std::string List(std::int32_t No);
     void Clear();
@@ -107,6 +107,9 @@ public:
     std::int32_t HeaderSeparator() const { return headerF_; }
     std::int32_t HeaderBottom() const { return headerG_; }
     int IndexState() const { return indexState_; }
+    // Arabic mode: the line area shows the Arabic display of its lines.
+    bool ArabicMode() const { return arabic_; }
+    gui::Color IndexLabelColour() const { return indexLabelColour_; }
     bool IndexListShown() const { return indexState_ != 0; }
     // Areas in pixels of the control.
     QRect LineAreaRect() const;
@@ -114,6 +117,12 @@ public:
     QRect FindButtonRect() const;
     QRect IndexLabelRect() const;
     QRect IndexListRect() const;
+    // The drop-down shows up to 20 entries from IndexScroll(); with more, its
+    // own scroll bar (IndexScrollRect) reaches the rest.
+    QRect IndexScrollRect() const;
+    int IndexRows() const;
+    bool IndexScrolls() const;
+    std::int32_t IndexScroll() const { return indexScroll_; }
     const gui::Picture& LineArea() const { return lineArea_; }
     // The find loop of the find button and F3: asks for the text, goes to each
     // hit in turn; FindInList is one step of it.
@@ -137,12 +146,18 @@ private:
     enum class Part { Surface, LineArea, Close, Find, IndexLabel, IndexList };
     Part PartAt(float x, float y) const;
     void Notify(const char* key);
+    void PartPointer(Part part);
     void Redraw();
     void DrawFrame();
     void DrawLines();
+    void PrintArabic(const std::string& text, const gui::FontSpec& reportFont);
     void UpdateStickyHeader();
     void HideHeader();
     void ToScrollBar(std::int32_t newTop);
+    std::int32_t IndexLastScroll() const;
+    int IndexEntryAt(float y) const;
+    void DrawIndexScroll(gui::Picture& s) const;
+    void IndexScrollPress(float y);
     std::int32_t LastTop() const;
     double Now() const;
     bool Holds(std::int32_t line, unsigned char a) const;
@@ -179,7 +194,8 @@ private:
     int closeLook_ = 1;
     int findLook_ = 1;
     int indexState_ = 0;
-    int indexSelected_ = -1;
+    int indexSelected_ = -1;   // entry number
+    std::int32_t indexScroll_ = 0;
     double lastActivity_ = 0;
     bool dragging_ = false;
     float pressX_ = 0;
@@ -187,7 +203,11 @@ private:
     std::int32_t topAtPress_ = 0;
     std::int32_t marginAtPress_ = 60;
     Part pressPart_ = Part::Surface;
+    Part releasePart_ = Part::Surface;
+    gui::Color indexLabelColour_ = 0xC00000;
+    bool handShown_ = false;
     bool inRedraw_ = false;
+    bool arabic_ = false;   // the system code page was 1256 when the list was made
 };
 
 }  // namespace common

@@ -155,6 +155,16 @@ std::string FromUtf8(std::string_view utf8, CodePage cp) {
     return out;
 }
 
+char32_t ArabicDisplayChar(unsigned char byte) {
+    const bool replaced =
+        byte == 0x81 || (byte >= 0x8D && byte <= 0x90) || byte == 0x9D || byte == 0x9E || byte == 0xA1 ||
+        byte == 0xAA || byte == 0xBA || byte == 0xBF || (byte >= 0xC0 && byte <= 0xD6) ||
+        (byte >= 0xD8 && byte <= 0xDC) || byte == 0xDF || byte == 0xE1 || (byte >= 0xE3 && byte <= 0xE6) ||
+        byte == 0xEC || byte == 0xED || (byte >= 0xF1 && byte <= 0xF3) || byte == 0xF5 || byte == 0xF6 ||
+        byte == 0xF8 || byte == 0xFA || byte == 0xFF;
+    return replaced ? kArabic[byte - 0x80] : 0;
+}
+
 void SetSystemCodePage(CodePage cp) { gSystemCodePage.store(cp); }
 
 CodePage SystemCodePage() { return gSystemCodePage.load(); }

@@ -33,6 +33,11 @@ std::string ToUtf8(std::string_view bytes, CodePage cp);
 // sequences become '?'.
 std::string FromUtf8(std::string_view utf8, CodePage cp);
 
+// The Arabic display of the report list: the Windows-1256 character that
+// replaces a byte of the list's text, or 0 when the byte stays as it is
+// (0xDD, 0xDE and 0xF0 among them).
+char32_t ArabicDisplayChar(unsigned char byte);
+
 // The process-wide system code page (Windows-1254 unless set).
 void SetSystemCodePage(CodePage cp);
 CodePage SystemCodePage();

@@ -452,6 +452,8 @@ void ZovMain::MakeControls() {
     List1.SetVisible(false);
     ZovList1.InitProperties();
     ZovList1.SetVisible(false);
+    // A picture line read back from the report list lands in the hidden picture.
+    ZovList1.PictureSink = [this](const QImage& picture) { SCRimg.SetPicture(picture); };
     PopMenu1.SetVisible(false);
 
     StatusBar1.SetAlign(gui::vbAlignBottom);

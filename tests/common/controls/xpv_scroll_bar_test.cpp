@@ -36,8 +36,8 @@ struct BarHost {
     }
 };
 
-TEST(XPVScrollBarProperties, SettersKeepValuesInRangeWithoutAsking) {
-    gui::DialogResponder noAnswers;  // a message box would throw
+TEST(XPVScrollBarProperties, SettersKeepTheirRulesAndRefuseBadStepSizes) {
+    gui::DialogResponder answers;
     BarHost h(300, 30);
     h.bar.SetValue(0);
     EXPECT_EQ(h.changes, 0) << "setting the current value raises nothing";
@@ -51,13 +51,25 @@ TEST(XPVScrollBarProperties, SettersKeepValuesInRangeWithoutAsking) {
     };
     for (const Case& c : {Case{&XPVScrollBar::SetMax, &XPVScrollBar::Max, -5, 32767},
                           Case{&XPVScrollBar::SetMin, &XPVScrollBar::Min, 40000, 0},
-                          Case{&XPVScrollBar::SetLargeChange, &XPVScrollBar::LargeChange, 40000, 32767},
-                          Case{&XPVScrollBar::SetLargeChange, &XPVScrollBar::LargeChange, -3, 0},
-                          Case{&XPVScrollBar::SetSmallChange, &XPVScrollBar::SmallChange, 99999, 32767}}) {
+                          Case{&XPVScrollBar::SetLargeChange, &XPVScrollBar::LargeChange, 0, 0}}) {
         (h.bar.*c.set)(c.in);
         EXPECT_EQ((h.bar.*c.get)(), c.out) << c.in;
     }
-    EXPECT_TRUE(noAnswers.Asked().empty());
+    EXPECT_TRUE(answers.Asked().empty()) << "values in range ask nothing";
+    // A step size outside 0..32767: "Invalid property value" with the error icon, and 1.
+    for (const Case& c : {Case{&XPVScrollBar::SetLargeChange, &XPVScrollBar::LargeChange, 40000, 1},
+                          Case{&XPVScrollBar::SetLargeChange, &XPVScrollBar::LargeChange, -3, 1},
+                          Case{&XPVScrollBar::SetSmallChange, &XPVScrollBar::SmallChange, 99999, 1},
+                          Case{&XPVScrollBar::SetSmallChange, &XPVScrollBar::SmallChange, -1, 1}}) {
+        answers.AnswerMsgBox(gui::vbOK);
+        (h.bar.*c.set)(c.in);
+        EXPECT_EQ((h.bar.*c.get)(), c.out) << c.in;
+    }
+    ASSERT_EQ(answers.Asked().size(), 4u);
+    for (const gui::DialogQuestion& q : answers.Asked()) {
+        EXPECT_EQ(q.prompt, "Invalid property value");
+        EXPECT_EQ(q.buttons & gui::vbCritical, gui::vbCritical);
+    }
 }
 
 TEST(XPVScrollBarGeometry, ThumbSizeAndPositionFollowTheRange) {
@@ -66,18 +78,24 @@ TEST(XPVScrollBarGeometry, ThumbSizeAndPositionFollowTheRange) {
     EXPECT_EQ(h.bar.DragRange(), 242);
     h.bar.SetValue(50);
     EXPECT_EQ(h.bar.ThumbTop(), 138);     // 242 * 0.5 + 17
-    // With Min above 0 the thumb measures from Min over Max - Min.
+    // Min plays no part in the geometry: the thumb measures Value from 0 over Max.
     h.bar.SetMin(20);
-    EXPECT_EQ(h.bar.ThumbHeight(), 30);   // 10 / 90 * 266
+    EXPECT_EQ(h.bar.ThumbHeight(), 24);   // still 10 / (10 + 100) * 266
     h.bar.SetValue(20);
-    EXPECT_EQ(h.bar.ThumbTop(), 17);
+    EXPECT_EQ(h.bar.ThumbTop(), 65);      // nearest(242 / 100 * 20 + 17) = nearest(65.4)
     h.bar.SetValue(60);
-    EXPECT_EQ(h.bar.ThumbTop(), 17 + 118);
+    EXPECT_EQ(h.bar.ThumbTop(), 162);     // nearest(145.2 + 17)
     h.bar.SetValue(100);
-    EXPECT_EQ(h.bar.ThumbTop(), 17 + 236);
+    EXPECT_EQ(h.bar.ThumbTop(), 259);     // 242 + 17
+    // The drag, too: 60 of 242 pixels is nearest(60 / 242 * Max 100) = 25 more than at the press.
+    h.bar.SetValue(60);
+    h.Press(167);   // inside the thumb at 162
+    h.bar.MouseMoveAt(1, 0, 8, 167 + 60);
+    EXPECT_EQ(h.bar.Value(), 85);
+    h.bar.MouseUpAt(1, 0, 8, 0);
     // LargeChange 0 keeps the thumb size.
     h.bar.SetLargeChange(0);
-    EXPECT_EQ(h.bar.ThumbHeight(), 30);
+    EXPECT_EQ(h.bar.ThumbHeight(), 24);
     // A range of 0 divides nothing: the thumb sits at the top.
     h.bar.SetMin(0);
     h.bar.SetMax(0);
@@ -119,6 +137,20 @@ TEST(XPVScrollBarDrawing, ShortOrDisabledBarsDrawNoThumb) {
     BarHost off(300, 100, 10);
     off.bar.SetEnabled(false);
     EXPECT_NE(Px(off.bar.Surface(), 5, 21), table[0][4]);
+}
+
+TEST(XPVScrollBarInput, ADisabledBarTakesNoPointerInput) {
+    BarHost h(300, 100, 10);
+    h.bar.SetEnabled(false);
+    EXPECT_FALSE(h.bar.Widget()->isEnabled());
+    h.Press(200);   // the track below the thumb would page by 10
+    h.bar.RepeatTick();
+    h.bar.MouseUpAt(1, 0, 8, 200);
+    EXPECT_EQ(h.bar.Value(), 0);
+    EXPECT_EQ(h.changes, 0);
+    h.bar.SetEnabled(true);
+    h.Press(200);
+    EXPECT_EQ(h.bar.Value(), 10) << "enabled again, the press pages";
 }
 
 TEST(XPVScrollBarInput, HeldArrowRepeatsAndRaisesChangeEvenAtTheEnd) {

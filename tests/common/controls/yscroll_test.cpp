@@ -1,5 +1,5 @@
-// The picture scroll bar: value rules (step sizes within 1..Max - Min),
-// layout, track clicks, the timer-driven arrow repeat, dragging, and the
+// The picture scroll bar: value rules (values and step sizes within
+// Min..Max), layout, track clicks, the arrow step after its pause, dragging, and the
 // fill and thumb pictures by pixel probes.
 
 #include <gtest/gtest.h>
@@ -38,22 +38,26 @@ struct ScrollHost {
 
 TEST(YscrollValues, LimitsOfMinMaxValueAndSteps) {
     ScrollHost h;
+    // Step sizes are limited to Min..Max like Value: raised to Min 5, lowered to Max 100.
     h.bar.SetMin(5);
     h.bar.SetSmallValue(1);
-    EXPECT_EQ(h.bar.SmallValue(), 1) << "steps are not raised to Min";
+    EXPECT_EQ(h.bar.SmallValue(), 5) << "SmallValue 1 with Min 5 yields 5";
     h.bar.SetSmallValue(500);
-    EXPECT_EQ(h.bar.SmallValue(), 95);
+    EXPECT_EQ(h.bar.SmallValue(), 100);
     h.bar.SetLargeValue(0);
-    EXPECT_EQ(h.bar.LargeValue(), 1);
+    EXPECT_EQ(h.bar.LargeValue(), 5);
     h.bar.SetValue(1000);
     EXPECT_EQ(h.bar.Value(), 100);
     h.bar.SetMin(150);
     EXPECT_EQ(h.bar.Min(), 150) << "Min above Max is accepted";
     EXPECT_EQ(h.bar.Value(), 150);
+    EXPECT_EQ(h.bar.SmallValue(), 100) << "a Min write leaves the step sizes";
+    EXPECT_EQ(h.bar.LargeValue(), 5);
     EXPECT_EQ(h.bar.ThumbTop(), 23);
     h.bar.SetMax(40);
     EXPECT_EQ(h.bar.Min(), 40) << "Max below Min lowers Min";
     EXPECT_EQ(h.bar.Value(), 40);
+    EXPECT_EQ(h.bar.SmallValue(), 100) << "a Max write leaves the step sizes";
     EXPECT_TRUE(h.log.empty()) << "values set by the host raise nothing";
 }
 
@@ -84,16 +88,26 @@ TEST(YscrollInput, TrackClicksRaiseScrollThenChange) {
     EXPECT_EQ((std::vector<std::string>{"Scroll60", "Change60", "Scroll50", "Change50"}), h.log);
 }
 
-TEST(YscrollInput, ArrowsRepeatByTimerAndAShortPressStepsOnce) {
+TEST(YscrollInput, AnArrowStepsOncePerPressAndOnceMoreOnEachMoveWhileHeld) {
     ScrollHost h(300);
+    const gui::Color plate = Px(h.bar.Surface(), 1, 289);   // the down arrow's left edge, at rest
     h.bar.MouseDownAt(1, 0, 7, 290);
     EXPECT_TRUE(h.log.empty()) << "nothing waits and nothing steps at the press";
-    EXPECT_TRUE(h.bar.ArrowRepeating());
+    EXPECT_TRUE(h.bar.ArrowPausing());
+    EXPECT_NE(Px(h.bar.Surface(), 1, 289), plate) << "the arrow is nudged 1 pixel right and down";
+    h.bar.ArrowTick();   // the 200 ms pause is over: one step
+    h.bar.ArrowTick();   // a held, still arrow steps no more
+    EXPECT_EQ((std::vector<std::string>{"Scroll1"}), h.log);
+    EXPECT_FALSE(h.bar.ArrowPausing());
+    EXPECT_EQ(Px(h.bar.Surface(), 1, 289), plate) << "the step puts the arrow back";
+    // Every move while pressed steps once more after its own pause.
+    h.bar.MouseMoveAt(1, 0, 7, 291);
+    EXPECT_TRUE(h.bar.ArrowPausing());
     h.bar.ArrowTick();
-    h.bar.ArrowTick();
-    h.bar.MouseUpAt(1, 0, 7, 290);
+    h.bar.MouseUpAt(1, 0, 7, 291);
     EXPECT_EQ((std::vector<std::string>{"Scroll1", "Scroll2"}), h.log);
-    EXPECT_FALSE(h.bar.ArrowRepeating());
+    EXPECT_FALSE(h.bar.ArrowPausing());
+    // A release within the pause still gets its one step.
     h.log.clear();
     h.bar.MouseDownAt(1, 0, 7, 5);
     h.bar.MouseUpAt(1, 0, 7, 5);
@@ -101,6 +115,7 @@ TEST(YscrollInput, ArrowsRepeatByTimerAndAShortPressStepsOnce) {
     h.log.clear();
     h.bar.SetValue(0);
     h.bar.MouseDownAt(1, 0, 7, 5);
+    h.bar.ArrowTick();
     h.bar.MouseUpAt(1, 0, 7, 5);
     EXPECT_EQ((std::vector<std::string>{"Scroll0"}), h.log) << "at Min the step still reports";
 }

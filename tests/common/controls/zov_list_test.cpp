@@ -1,16 +1,21 @@
 // The report list: the line store, scrolling by every path, find, the Index,
-// picture lines (and the user's clipboard), the sticky table header and the
+// picture lines (read back through the clipboard), the sticky table header and the
 // drawing of the line area.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <vector>
+
 #include "common/controls/zov_list.h"
 #include "control_probe.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/form.h"
+#include "platform/rt/codepage.h"
 
 namespace {
 
@@ -58,6 +63,25 @@ TEST(ZovListStore, EmptyAndFittingListsHaveNoActiveBar) {
     EXPECT_EQ(h.list.ScrollBar1.LargeChange(), visible - 1);
 }
 
+TEST(ZovListStore, AReportThatFitsTheViewCannotBeScrolledThroughItsDisabledBar) {
+    ListHost h;
+    h.Fill(200);   // the bar gets Max 175 and LargeChange 25
+    h.Fill(5);     // fits: the bar is disabled and keeps them
+    ASSERT_FALSE(h.list.ScrollBar1.BarEnabled());
+    EXPECT_FALSE(h.list.ScrollBar1.Widget()->isEnabled());
+    // A press and release on the track below the thumb, as the window system sends them.
+    QWidget* bar = h.list.ScrollBar1.Widget();
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(8, 200), bar->mapToGlobal(QPointF(8, 200)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &e);
+    }
+    h.list.ScrollBar1.RepeatTick();
+    EXPECT_EQ(h.list.TopLine(), 0) << "the report stays at its first line";
+    EXPECT_EQ(h.list.ScrollBar1.Value(), 0);
+}
+
 TEST(ZovListStore, AddItemReturnsToTheFirstLineAndIndexesHeadLines) {
     ListHost h;
     h.Fill(100);
@@ -80,7 +104,7 @@ TEST(ZovListStore, AddItemReturnsToTheFirstLineAndIndexesHeadLines) {
     EXPECT_EQ(h.list.List(-1), "");
 }
 
-TEST(ZovListPictures, PictureLineSpansFillersAndReadsBackWithoutTheClipboard) {
+TEST(ZovListPictures, PictureLineSpansFillersAndReadsBackThroughTheClipboard) {
     ListHost h;
     h.list.Clear();
     h.list.AddItem("before");
@@ -98,7 +122,10 @@ TEST(ZovListPictures, PictureLineSpansFillersAndReadsBackWithoutTheClipboard) {
     h.list.PictureSink = [&](const QImage& img) { sunk = img; };
     EXPECT_EQ(h.list.List(1), "/ClipboardPicture/210/225/10/");
     EXPECT_EQ(sunk.size(), pic.size());
-    EXPECT_EQ(gui::ClipboardGetText(), "the user's text") << "reading a picture line keeps the clipboard";
+    EXPECT_FALSE(gui::ClipboardHasText()) << "reading a picture line clears the clipboard";
+    ASSERT_TRUE(gui::ClipboardHasImage());
+    EXPECT_EQ(gui::ClipboardGetImage().size(), pic.size()) << "and puts the picture on it";
+    EXPECT_EQ(gui::ClipboardGetImage().pixel(3, 3) & 0xFFFFFFu, qRgb(10, 200, 30) & 0xFFFFFFu);
     // Left 0: drawn at the margin, no fillers, extent unchanged.
     h.list.AddItem("zero", 0, pic, 0, 1);
     EXPECT_EQ(h.list.ListCount(), 6);
@@ -192,6 +219,80 @@ TEST(ZovListIndex, EntryJumpsAndDropDownClosesAfterASecond) {
     EXPECT_FALSE(h.list.IndexListShown());
 }
 
+TEST(ZovListIndex, ThirtyEntriesAreAllReachableThroughTheDropDownsScroll) {
+    ListHost h;
+    h.list.Clear();
+    // Head lines at 1, 11, 21, ... 291: 30 entries, in a report of 1000 lines.
+    for (int i = 0; i < 1000; ++i) h.list.AddItem(i % 10 == 0 && i < 300 ? "HEAD" + std::to_string(i) : "x",
+                                                  i % 10 == 0 && i < 300 ? 12 : 0);
+    h.list.Refresh();
+    ASSERT_EQ(h.list.IndexCount(), 30);
+    const QRect label = h.list.IndexLabelRect();
+    h.list.MouseMoveAt(0, 0, label.center().x(), label.center().y());
+    const QRect drop = h.list.IndexListRect();
+    EXPECT_EQ(drop.height(), 2 + 260) << "more than 20 entries: 20 rows high";
+    EXPECT_EQ(h.list.IndexRows(), 20);
+    ASSERT_TRUE(h.list.IndexScrolls());
+    const QRect bar = h.list.IndexScrollRect();
+    // The down arrow steps one entry; the track below the thumb pages 20, up to the last 30 - 20 = 10.
+    h.list.MouseDownAt(1, 0, bar.center().x(), bar.bottom() - 3);
+    EXPECT_EQ(h.list.IndexScroll(), 1);
+    h.list.MouseDownAt(1, 0, bar.center().x(), bar.bottom() - 20);
+    EXPECT_EQ(h.list.IndexScroll(), 10);
+    EXPECT_TRUE(h.list.IndexListShown()) << "scrolling keeps the drop-down open";
+    // Row 19 now shows entry 30 (line 291): top := 291 - 1.
+    const int y = drop.top() + 1 + 19 * 13 + 5;
+    h.list.MouseMoveAt(0, 0, drop.left() + 40, y);
+    h.list.MouseDownAt(1, 0, drop.left() + 40, y);
+    EXPECT_EQ(h.list.TopLine(), 290);
+    EXPECT_FALSE(h.list.IndexListShown());
+}
+
+TEST(ZovListButtons, PointersTooltipAndClicksOnlyOnTheSameButton) {
+    ListHost h;
+    h.Fill(100);
+    h.list.AddItem("HEAD", 12);
+    h.list.Refresh();
+    const QRect close = h.list.CloseButtonRect();
+    const QRect area = h.list.LineAreaRect();
+    const QRect label = h.list.IndexLabelRect();
+    // The close button's tooltip, only over the button.
+    h.list.MouseMoveAt(0, 0, close.center().x(), close.center().y());
+    EXPECT_EQ(h.list.ToolTipText(), "Close");
+    h.list.MouseMoveAt(0, 0, area.center().x(), area.center().y());
+    EXPECT_EQ(h.list.ToolTipText(), "");
+    // The "Index" label and its drop-down show the hand pointer.
+    const Qt::CursorShape hand = gui::HandCursor().shape();
+    h.list.MouseMoveAt(0, 0, label.center().x(), label.center().y());
+    EXPECT_EQ(h.list.Widget()->cursor().shape(), hand);
+    const QRect drop = h.list.IndexListRect();
+    h.list.MouseMoveAt(0, 0, drop.center().x(), drop.top() + 5);
+    EXPECT_EQ(h.list.Widget()->cursor().shape(), hand);
+    h.list.MouseMoveAt(0, 0, area.left() + 5, area.bottom() - 5);
+    EXPECT_NE(h.list.Widget()->cursor().shape(), hand);
+    // A press on the close button released elsewhere closes nothing.
+    h.list.MouseDownAt(1, 0, close.center().x(), close.center().y());
+    h.list.MouseUpAt(1, 0, area.center().x(), area.center().y());
+    EXPECT_EQ(h.rightUps, 0);
+    EXPECT_EQ(h.list.ListCount(), 101);
+}
+
+TEST(ZovListIndex, TheLabelTurnsBackToItsColourOnTheNextTickOffTheDropDown) {
+    ListHost h;
+    h.Fill(100);
+    h.list.AddItem("HEAD", 12);
+    h.list.Refresh();
+    double now = 1000;
+    h.list.Clock = [&] { return now; };
+    const QRect label = h.list.IndexLabelRect();
+    h.list.MouseMoveAt(0, 0, label.center().x(), label.center().y());
+    EXPECT_EQ(h.list.IndexLabelColour(), 0xFFFFFFu) << "state 1: white";
+    h.probe.Over(h.list.Widget(), QPoint(5, 300));   // off the drop-down
+    h.list.IndexTimerTick();
+    EXPECT_EQ(h.list.IndexLabelColour(), 0xC00000u) << "the tick gives &HC00000 at once";
+    EXPECT_EQ(h.list.IndexState(), 1) << "the drop-down waits its second";
+}
+
 TEST(ZovListButtons, CloseClickClearsAndRaisesRightButtonMouseUp) {
     ListHost h;
     h.Fill(100);
@@ -232,6 +333,44 @@ TEST(ZovListDrawing, HeadColourAndHorizontalDrag) {
     h.list.MouseMoveAt(1, 0, a.left() + 20, a.top() + 20);
     EXPECT_EQ(h.list.Margin(), 60);
     h.list.MouseUpAt(1, 0, a.left() + 20, a.top() + 20);
+}
+
+// The line area's pixels of the first line from x0 to x1 (pixels).
+std::vector<gui::Color> FirstLine(const ZovList& list, int x0, int x1) {
+    std::vector<gui::Color> px;
+    const gui::Picture& area = list.LineArea();
+    for (int y = 0; y < 15; ++y)
+        for (int x = x0; x < x1; ++x) px.push_back(area.GetPixel(x, y));
+    return px;
+}
+
+TEST(ZovListDrawing, ArabicModeShowsTheListedBytesAsArabicLettersAndLeavesTheRest) {
+    const rt::CodePage saved = rt::SystemCodePage();
+    rt::SetSystemCodePage(rt::CodePage::Turkish);
+    ListHost plain;
+    rt::SetSystemCodePage(rt::CodePage::Arabic);
+    ListHost arabic;
+    EXPECT_FALSE(plain.list.ArabicMode());
+    EXPECT_TRUE(arabic.list.ArabicMode()) << "code page 1256 when the list was made";
+    auto show = [](ZovList& list, const std::string& text) {
+        list.Clear();
+        list.AddItem(text);
+        list.Refresh();
+        return FirstLine(list, 0, 4 + static_cast<int>(text.size()) * 9);
+    };
+    // 0xDD, 0xDE and 0xF0 are not converted: the same drawing with and without the mode.
+    const std::string kept = "\xDD\xDE\xF0";
+    EXPECT_EQ(show(arabic.list, kept), show(plain.list, kept));
+    // The box bytes 0xA1, 0xBF, 0xC0 to 0xC5 become the 1256 letters (U+060C, U+061F, U+06C1,
+    // U+0621 to U+0625) in place of the report symbols, each on its own.
+    for (const char* b : {"\xA1", "\xBF", "\xC0", "\xC1", "\xC2", "\xC3", "\xC4", "\xC5"})
+        EXPECT_NE(show(arabic.list, b), show(plain.list, b)) << int(static_cast<unsigned char>(*b));
+    // A line that mixes both keeps its plain bytes where they were.
+    show(arabic.list, "AB\xC1");
+    const auto m1 = FirstLine(arabic.list, 0, 4 + 14);
+    show(plain.list, "AB\xC1");
+    EXPECT_EQ(m1, FirstLine(plain.list, 0, 4 + 14));
+    rt::SetSystemCodePage(saved);
 }
 
 TEST(ZovListDrawing, StickyHeaderShowsInsideALongTableBody) {

@@ -92,3 +92,22 @@ TEST(CodePage, SystemCodePageSelectsTheTable) {
     EXPECT_EQ(rt::ToUnicode(byte), "\xD8\xA7");
     EXPECT_EQ(rt::FromUnicode("\xD8\xA7"), byte);
 }
+
+TEST(CodePage, TheArabicDisplayReplacesTheListedBytesByTheirWindows1256Characters) {
+    // Windows-1256 at the bytes the report list's Arabic display replaces.
+    const struct {
+        unsigned char byte;
+        char32_t shown;
+    } replaced[] = {{0xA1, 0x060C}, {0xBF, 0x061F}, {0xC0, 0x06C1}, {0xC1, 0x0621}, {0xC2, 0x0622},
+                    {0xC3, 0x0623}, {0xC4, 0x0624}, {0xC5, 0x0625}, {0x9D, 0x200C}, {0x9E, 0x200D},
+                    {0x81, 0x067E}, {0xDF, 0x0643}, {0xFF, 0x06D2}};
+    for (const auto& c : replaced) EXPECT_EQ(rt::ArabicDisplayChar(c.byte), c.shown) << int(c.byte);
+    // Everything else stays as it is: 0xDD, 0xDE and 0xF0 among them.
+    for (unsigned char b : {0xDD, 0xDE, 0xF0, 0xB4, 0xD7, 0xE0, 0xE2, 0xF4, 0x80, 0x41, 0x20})
+        EXPECT_EQ(rt::ArabicDisplayChar(b), 0u) << int(b);
+    // 0x81, 0x8D-0x90, 0x9D, 0x9E, 0xA1, 0xAA, 0xBA, 0xBF, 0xC0-0xD6, 0xD8-0xDC, 0xDF, 0xE1,
+    // 0xE3-0xE6, 0xEC, 0xED, 0xF1-0xF3, 0xF5, 0xF6, 0xF8, 0xFA, 0xFF: 55 bytes.
+    int count = 0;
+    for (int b = 0; b < 256; ++b) count += rt::ArabicDisplayChar(static_cast<unsigned char>(b)) != 0;
+    EXPECT_EQ(count, 55);
+}

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/gui/application.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
 #include "support/program_folder.h"
 #include "support/temp_folder.h"
@@ -176,6 +177,22 @@ TEST(ZovMainTopBar, TheBarMinimisesTheWindowAndSitsAboveThePlan) {
     w.SetWindowState(gui::vbNormal);
     w.ZovTopBar1.OnButtonClick(code);
     EXPECT_EQ(w.WindowState(), gui::vbNormal);
+}
+
+TEST_F(ZovMainTest, APictureLineReadFromTheReportListGoesToTheHiddenPictureAndTheClipboard) {
+    ZovMain w;
+    QImage picture(20, 45, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    w.ZovList1.Clear();
+    w.ZovList1.AddItem("plain");
+    w.ZovList1.AddItem("with picture", 0, picture, 10, 1);
+    gui::ClipboardSetText("the user's text");
+    // x = margin 60 + 10 px * 15 = 210 twips; y = line 1 * nearest(15 * 1.5 * 10) = 225.
+    EXPECT_EQ(w.ZovList1.List(1), "/ClipboardPicture/210/225/10/");
+    EXPECT_EQ(w.SCRimg.PictureImage().size(), picture.size());
+    EXPECT_EQ(w.SCRimg.PictureImage().pixel(5, 5) & 0xFFFFFFu, qRgb(10, 200, 30) & 0xFFFFFFu);
+    EXPECT_FALSE(gui::ClipboardHasText()) << "the clipboard was cleared";
+    EXPECT_EQ(gui::ClipboardGetImage().size(), picture.size());
 }
 
 }  // namespace
