@@ -1,5 +1,7 @@
 #include "virmon/startup/view_reset.h"
 
+#include "virmon/commands/command_state.h"
+
 #include "common/helpers/lang_text.h"
 #include "platform/gui/application.h"
 #include "virmon/fea/fea_services.h"
@@ -147,6 +149,8 @@ void CloseToolViews(int32_t mode) {
     if (!main) return;
     ZovMain& w = *main;
     if (mode == 1) {
+        // Back on the plan: the next member shown is not reached by a step.
+        Commands.PreviousMember.Number = 0;
         if (!ReturnToPlan(w)) return;
     } else {
         OpenMemberView(w);

@@ -53,20 +53,16 @@ TEST_F(ViewResetTest, ReturnToPlanLeavesARunningAnimationAlone) {
     EXPECT_EQ(MainState.FeaCommandMarker, 0);  // cleared before the test of the animation
 }
 
-// The member in work before the last step belongs to the stepping commands
-// alone: neither mode touches it, nor the return during an animation, which
-// changes nothing at all.
-TEST_F(ViewResetTest, NeitherModeTouchesTheMemberBeforeTheLastStep) {
+TEST_F(ViewResetTest, BackOnThePlanTheNextMemberIsNotReachedByAStep) {
     Commands = CommandStateValues{};
     Commands.PreviousMember = {4, 1};
+    // A member view opening (mode 0) keeps the step.
     CloseToolViews(0);
     EXPECT_EQ(Commands.PreviousMember.Number, 4);
-    CloseToolViews(1);
-    EXPECT_EQ(Commands.PreviousMember.Number, 4);
-    EXPECT_EQ(Commands.PreviousMember.Kind, 1);
+    // Even while an animation keeps the view, the return forgets it.
     FeaViews.FeaViewState = 50;
     CloseToolViews(1);
-    EXPECT_EQ(Commands.PreviousMember.Number, 4);
+    EXPECT_EQ(Commands.PreviousMember.Number, 0);
     EXPECT_EQ(Commands.PreviousMember.Kind, 1);
 }
 
