@@ -55,11 +55,11 @@ enum class SaveOutcome {
 // cases leave a line in the project's ".ERR" log.
 SaveOutcome SaveProject();
 
-// Writes "<base>.GER" from the list and DuctilityRecheckFlag: one record per
-// member found, in list order and without gaps, then the end record
-// (0, 0, DuctilityRecheckFlag). Members that are not found, and codes of an
-// unknown kind, get no record. With an empty list and the flag 0 the file is
-// only deleted.
+// Writes "<base>.GER" from the list and DuctilityRecheckFlag: record i holds
+// list entry i (a member that is not found leaves its record unwritten; a
+// code of another kind takes that kind and the index of the last entry
+// written), then the end record (0, 0, DuctilityRecheckFlag) at n + 1. With
+// an empty list and the flag 0 the file is only deleted.
 void WriteInsufficientMemberFile();
 
 // The backup path of a project text path: the last four characters replaced
