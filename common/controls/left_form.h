@@ -61,9 +61,10 @@ public:
     void vfont(std::string_view text, int x, int y, gui::Color colour);
     void Redraw();
 
-    // The usable screen in pixels (0: the platform's screen).
-    std::int32_t ScreenWidthPx = 0;
-    std::int32_t ScreenHeightPx = 0;
+    // The usable screen in pixels, one for every strip: the viewer's main
+    // window sets it at its load (0: the platform's screen).
+    static inline std::int32_t ScreenWidthPx = 0;
+    static inline std::int32_t ScreenHeightPx = 0;
     // The pointer's screen position in pixels (tests replace it).
     std::function<QPoint()> ScreenPointer;
 

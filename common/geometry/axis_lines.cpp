@@ -25,13 +25,8 @@ float DistanceToLine(const LineValue& l, double px, double py, float& fx, float&
 }
 
 float DistanceToAxis(std::int32_t id, double px, double py, float& fx, float& fy) {
-    const LineValue l = AxisLine(id);
-    // The perpendicular stays in the scratch position for callers that read it.
-    const LineValue square = SquareLineThrough(l, px, py);
-    AxisEntry& e = square.YFamily ? Axes.YAxisTable[DistanceScratchSlot] : Axes.XAxisTable[DistanceScratchSlot];
-    e.Coefficient1 = square.Slope;
-    e.Coefficient2 = square.Offset;
-    return DistanceToLine(l, px, py, fx, fy);
+    // Measured on the line's value: the axis table is only read.
+    return DistanceToLine(AxisLine(id), px, py, fx, fy);
 }
 
 float AngleBetweenLines(const LineValue& a, const LineValue& b) {

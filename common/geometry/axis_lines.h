@@ -10,10 +10,6 @@
 
 namespace common {
 
-// Scratch position that DistanceToAxis overwrites on every call, in the
-// family opposite to the given axis (ids 1999 and 2999).
-inline constexpr std::int32_t DistanceScratchSlot = 999;
-
 // Signed perpendicular distance of (px, py) from axis `id`, with the foot of
 // the perpendicular in (fx, fy). Negative on the greater-y side of a Y axis
 // and on the greater-x side of an X axis; positive otherwise (and on it).

@@ -154,8 +154,8 @@ void SectionWallDirection(long h, VM& r, const ColumnEntry& col) {
     }
 }
 
-// A polygon column: its sizes from the turned outline and, for a wall, its
-// wall direction from its shape and the shear areas of its section.
+// A polygon column: its sizes from the turned outline, for a wall of wall
+// shape its wall direction, and the shear areas of its section.
 void PolygonColumn(long h, VM& r, const NodeEntry& node) {
     ProjectModel& m = Model;
     ColumnEntry& col = m.ColumnTable[h];
@@ -169,18 +169,20 @@ void PolygonColumn(long h, VM& r, const NodeEntry& node) {
     col.SizeY = rt::CInt(static_cast<double>(w.PolygonMaxY) - w.PolygonMinY);
     float normal = 0, main = 0;
     common::PolygonColumnDirection(col.SizeX, col.SizeY, poly.OutlineSignature, normal, main);
-    if (r.Get(VM::WallDirection) == 0 || (Options.EffectiveD * normal > main && w.WorkPolygonCount < 6)) return;
-    int16_t t = 0;
-    if (col.SizeX >= 141 && col.SizeY >= 141)
-        t = 3;
-    else if (col.SizeX >= 141)
-        t = 1;
-    else if (col.SizeY >= 141)
-        t = 2;
-    if (t != 0) {
-        PreparedMembers.Columns[h].WallDirection = t;
-        PreparedMembers.PolygonWallDirection[p] = t;
+    if (r.Get(VM::WallDirection) != 0 && (Options.EffectiveD * normal <= main || w.WorkPolygonCount >= 6)) {
+        int16_t t = 0;
+        if (col.SizeX >= 141 && col.SizeY >= 141)
+            t = 3;
+        else if (col.SizeX >= 141)
+            t = 1;
+        else if (col.SizeY >= 141)
+            t = 2;
+        if (t != 0) {
+            PreparedMembers.Columns[h].WallDirection = t;
+            PreparedMembers.PolygonWallDirection[p] = t;
+        }
     }
+    // The shear areas, for every polygon column whatever its shape.
     const float v1 = r.Get(VM::TransferValue1), v2 = r.Get(VM::TransferValue2);
     if (v1 != 0 && v2 != 0) {
         if (static_cast<double>(v1) + v2 > 0 && Options.Value[35][2] == 0) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "common/controls/left_form.h"
 #include "common/ui/display_helpers.h"
 #include "common/ui/ductility_run.h"
 #include "common/ui/result_surface.h"
@@ -526,6 +527,9 @@ void ZovMain::Form_Load() {
     const Placement place = ComputeWindowPlacement(in);
     MainState.ScreenWidthPx = place.ScreenWidthPx;
     MainState.ScreenHeightPx = place.ScreenHeightPx;
+    // The tool windows' caption strips park and slide against the usable screen.
+    common::LeftForm::ScreenWidthPx = MainState.ScreenWidthPx;
+    common::LeftForm::ScreenHeightPx = MainState.ScreenHeightPx;
     MainState.MinPixFlag = in.MinPixFlag;
     MainState.TaskBarKeep = in.TaskBarFlag;
     MainState.TaskBarRatio = place.TaskBarRatio;

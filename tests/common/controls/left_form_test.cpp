@@ -32,6 +32,8 @@ struct StripHost {
         strip.Move(0, 0, 29 * 15.0, 190 * 15.0);
         strip.SyncSize();
     }
+    // The usable screen is one for every strip: leave the platform's behind.
+    ~StripHost() { LeftForm::ScreenWidthPx = LeftForm::ScreenHeightPx = 0; }
     // Runs slide ticks until the slide ends (at most 400).
     void Slide() {
         for (int k = 0; k < 400 && strip.Sliding(); ++k) strip.SlideTick();

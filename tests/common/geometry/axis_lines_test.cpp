@@ -23,9 +23,25 @@ TEST_F(AxisLinesTest, DistanceFromAnXAxis) {
     EXPECT_FLOAT_EQ(fy, 3);
     EXPECT_FLOAT_EQ(common::DistanceToAxis(1001, 2, 3, fx, fy), 3);
     EXPECT_FLOAT_EQ(common::DistanceToAxis(1001, 5, 7, fx, fy), 0);
-    // The perpendicular went to the scratch position of the other family.
-    EXPECT_EQ(Axes.YAxisTable[999].Coefficient1, 0);
-    EXPECT_EQ(Axes.YAxisTable[999].Coefficient2, 7);
+}
+
+TEST_F(AxisLinesTest, AnAxisAtTheLastPositionsSurvivesADistance) {
+    X(1, 0, 5);      // x = 5
+    Y(999, 0.25f, 40);  // a project axis y = 0.25x + 40 at id 2999
+    X(999, 0.5f, -3);   // and x = 0.5y - 3 at id 1999
+    Y(1, 0, 0);      // y = 0
+    float fx = 0, fy = 0;
+    // From x = 5 the point (8, 3) is 3 to the greater-x side: -3, foot (5, 3).
+    EXPECT_FLOAT_EQ(common::DistanceToAxis(1001, 8, 3, fx, fy), -3);
+    EXPECT_FLOAT_EQ(fx, 5);
+    EXPECT_FLOAT_EQ(fy, 3);
+    // From y = 0 the point (4, 2) is 2 to the greater-y side: -2, foot (4, 0).
+    EXPECT_FLOAT_EQ(common::DistanceToAxis(2001, 4, 2, fx, fy), -2);
+    // Both axes at position 999 are as the project gave them.
+    EXPECT_EQ(Axes.YAxisTable[999].Coefficient1, 0.25f);
+    EXPECT_EQ(Axes.YAxisTable[999].Coefficient2, 40);
+    EXPECT_EQ(Axes.XAxisTable[999].Coefficient1, 0.5f);
+    EXPECT_EQ(Axes.XAxisTable[999].Coefficient2, -3);
 }
 
 TEST_F(AxisLinesTest, DistanceFromAYAxis) {

@@ -390,6 +390,47 @@ TEST_F(MemberPreparationTest, PolygonColumnWallDirectionFromItsOutline) {
     }
 }
 
+TEST_F(MemberPreparationTest, ASquatPolygonWallStillGetsItsShearAreas) {
+    // A four-corner outline 100 wide and 40 deep whose record says wall.
+    // Longest edge 100 (along x), so a = 40 and b = 100; with D = 5,
+    // 5 x 40 = 200 > 100 and only 5 points: it fails the wall-shape test and
+    // gets no wall direction, but its shear areas are still handled.
+    struct Case {
+        float v1, v2, option;
+        float expected1, expected2;
+    };
+    // 5/6 x 100 x 40 = 3333.33 either way; the 20 strips of the section cut
+    // give 3333.32. Both values non-zero with a sum > 0 and option 35.2 = 0:
+    // both become 0. Both non-zero under option 35.2 = 1: kept.
+    for (const Case c : {Case{0, 7, 0, 3333.32f, 3333.32f}, Case{2, 0, 1, 3333.32f, 3333.32f},
+                         Case{3, 4, 0, 0, 0}, Case{3, 4, 1, 3, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.v1 << " " << c.v2 << " option " << c.option);
+        const float pts[][2] = {{0, 0}, {100, 0}, {100, 40}, {0, 40}};
+        for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {pts[i][0], pts[i][1], 101};
+        Model.PolygonColumnTable[1].OutlineTag = 101;
+        Model.PolygonColumnTable[1].Number = 101;
+        Options.EffectiveD = 5;
+        Options.Value[35][2] = c.option;
+        Node(1, 1001, 2002, 3);
+        VM r;
+        r.Set(VM::WallDirection, 1);
+        r.Set(VM::TransferValue1, c.v1);
+        r.Set(VM::TransferValue2, c.v2);
+        AddColumn(1, 1, 0, 0, r);
+        Model.ColumnCount = 0;
+        Model.PolygonColumnCount = 1;
+
+        PrepareElementRecords();
+
+        EXPECT_EQ(Model.ColumnTable[1].SizeX, 100);
+        EXPECT_EQ(Model.ColumnTable[1].SizeY, 40);
+        EXPECT_EQ(PreparedMembers.PolygonWallDirection[1], 0);
+        const VM after = Column(1);
+        EXPECT_NEAR(after.Get(VM::TransferValue1), c.expected1, 0.05);
+        EXPECT_NEAR(after.Get(VM::TransferValue2), c.expected2, 0.05);
+    }
+}
+
 TEST_F(MemberPreparationTest, SeismicCasesMoveToTheLinkedMember) {
     Options.Value[22][3] = 6;
     Model.OptionBit1 = Model.OptionBit2 = 1;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/controls/left_form.h"
 #include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
@@ -97,6 +98,41 @@ TEST_F(ZovMainTest, ALoadWithoutACurrentProjectEndsWithoutShowingTheWindow) {
     EXPECT_FALSE(w.Loaded());
     EXPECT_TRUE(responder.Asked().empty());
     EXPECT_EQ(MainState.ScreenWidthPx, gui::Application::ScreenWidthPx());
+}
+
+TEST_F(ZovMainTest, ToolWindowStripsParkAgainstTheUsableScreenOfTheLoad) {
+    // A fixed window of 900 x 600 pixels ("Zov4MinPix" 1 with "Xpixel" and
+    // "Ypixel"), smaller than the platform's screen.
+    rt::SaveSetting(SettingsApp, "Settings", "Zov4MinPix", "1");
+    rt::SaveSetting(SettingsApp, "Settings", "Xpixel", "900");
+    rt::SaveSetting(SettingsApp, "Settings", "Ypixel", "600");
+    ASSERT_GT(gui::Application::ScreenWidthPx(), 900);
+    ASSERT_GT(gui::Application::ScreenHeightPx(), 600);
+    Startup.ExeFolder = testing_support::ProgramFolderWithoutProject(dir);
+    gui::DialogResponder responder;
+    {
+        ZovMain w;
+        w.Show();
+    }
+    ASSERT_EQ(MainState.ScreenWidthPx, 900);
+    ASSERT_EQ(MainState.ScreenHeightPx, 600);
+    // A tool window with its strip, 300 x 595 pixels, the pointer far away.
+    gui::Form tool;
+    tool.Move(100 * 15.0, 0, 300 * 15.0, 595 * 15.0);
+    common::LeftForm strip{tool};
+    strip.ScreenPointer = [] { return QPoint(10, 10); };
+    strip.ReadProperties(common::PropertyStore{});
+    strip.Move(0, 0, 29 * 15.0, 595 * 15.0);
+    strip.SyncSize();
+    // 595 + 10 > 600: the strip is as tall as the usable screen.
+    EXPECT_EQ(strip.MaximiseState(), 1);
+    strip.PollTick();
+    strip.PollTick();
+    for (int k = 0; k < 400 && strip.Sliding(); ++k) strip.SlideTick();
+    // Parked with 32 pixels showing at the usable screen's right edge:
+    // (900 - 32) x 15 = 13020 twips.
+    EXPECT_EQ(tool.Left(), 13020.0);
+    common::LeftForm::ScreenWidthPx = common::LeftForm::ScreenHeightPx = 0;
 }
 
 TEST_F(ZovMainTest, TheLoadTranslatesTheDesignTextsOfTheStatusBarAndTheTitleLabels) {
