@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QThread>
 #include <QWidget>
 #include <cstdlib>
 #include <string>
@@ -63,7 +64,12 @@ TEST_F(HelpWindowOnDemo, TheBoxesHelpPictureFadesInBesideThePointerAndOut) {
     RunCommand(1);
     donsec* d = CurrentRebarOptionsDialog();
     ASSERT_NE(d, nullptr);
-    QApplication::processEvents();  // the boxes are registered as the dialog becomes active
+    // The boxes are registered as the dialog becomes active: on a busy
+    // machine the activation can come a while after the show.
+    for (int i = 0; i < 300 && common::HelpHover.HelpHoverControl[3] == nullptr; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
     // Check4 (end zones in panel walls) is the third box: picture 2.
     ASSERT_EQ(common::HelpHover.HelpHoverControl[3], d->Check4.Widget());
     ASSERT_EQ(common::HelpHover.HelpHoverPicture[3], 2);
