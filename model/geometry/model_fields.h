@@ -96,16 +96,9 @@ inline std::int16_t& LevelOffsetB(std::int32_t s) { return Model.FloorTable[s].V
 // looked up yet; line 4 value 7), kept in the project so that a renumbering
 // of the beams carries the slab along.
 inline std::int32_t& DirectionBeam(std::int32_t s) { return Model.FloorTable[s].V14; }
-// A corner stair: a stair (slab kind 1 or 3) without rib codes, of a span
-// type below 3, turning round a corner of the slab (slope kinds 5 to 8). Its
-// value 14 is the stair code, not a direction beam.
-inline bool CornerStair(const FloorEntry& f) {
-    return (f.V25 == 1 || f.V25 == 3) && f.V7 == 0 && f.V8 == 0 && f.V5 < 3 && f.V15 >= 5 && f.V15 <= 8;
-}
-// The direction beam's member number, 0 on a corner stair.
-inline std::int32_t DirectionBeamNumber(std::int32_t s) {
-    return CornerStair(Model.FloorTable[s]) ? 0 : Model.FloorTable[s].V14;
-}
+// The direction beam's member number (0 none), on every slab, a corner
+// stair too (its flight width and flags are ShapeFlags).
+inline std::int32_t DirectionBeamNumber(std::int32_t s) { return Model.FloorTable[s].V14; }
 inline std::int16_t& DirectionBeamRow(std::int32_t s) { return Model.FloorTable[s].V35; }
 inline std::uint8_t& SlabKind(std::int32_t s) { return Model.FloorTable[s].V25; }
 inline std::int32_t& SlabFormer(std::int32_t s) { return Model.FloorTable[s].V30; }
@@ -114,9 +107,10 @@ inline std::int32_t& SlabFormer(std::int32_t s) { return Model.FloorTable[s].V30
 // x the width is even), puts the step shading of a built stair on its other
 // side.
 inline std::int32_t& ShapeFlags(std::int32_t s) { return Model.FloorTable[s].V27; }
-// The slab's marker: non-zero keeps the light outline of the rib faces on
-// small scales. No file gives the viewer a place for it: every slab takes the
-// named setting's value (0 unless the settings store gives another).
+// The printed plan's slab mark: no file places it, so every slab takes the
+// named setting's value (0 unless the settings store gives another). The
+// viewer's marker is the slab's check status (BuildingChecks.FloorStatus),
+// the value its plan label is coloured by.
 inline std::int16_t RibMarker(std::int32_t) { return static_cast<std::int16_t>(NamedSettingWhole("SlabRibMarker")); }
 // The slab across side k and the beam along it (0 none), in the side order
 // above, from the slab's ".FLO" record (edges X1, X2, Y1, Y2).

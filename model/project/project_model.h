@@ -67,9 +67,8 @@ struct FloorEntry {
     int16_t V5 = 0, V6 = 0, V7 = 0, V8 = 0;
     int16_t V9 = 0, V10 = 0, V11 = 0, V12 = 0;  // the four edge axis ids
     int16_t V13 = 0;
-    // V14: the slab's direction beam (its member number, 0 none); on a corner
-    // stair (sheetfields::CornerStair) the stair code instead: 10 x the stair
-    // width in cm plus a flag digit (1 reverse, 2 curved).
+    // V14: the slab's direction beam (its member number, 0 none), a corner
+    // stair's too.
     int32_t V14 = 0;
     int16_t V15 = 0, V16 = 0;
     int16_t V17 = 0, V18 = 0, V19 = 0, V20 = 0, V21 = 0, V22 = 0, V23 = 0;

@@ -35,7 +35,7 @@ void AddPlanSlabFigures(const DemoBuilding& b) {
         model::FloorEntry& stair = m.FloorTable[b.FloorIndex(1, 0, 1)];
         stair.V25 = 3;    // a built stair
         stair.V15 = 5;    // turning about corner 1
-        stair.V14 = 1200; // 120 cm wide (tens: cm), straight, rising from the first level
+        stair.V27 = 1200; // flight width and flags: 120 cm wide (tens: cm), straight, rising from the first level
         stair.V5 = 0;
         stair.V7 = stair.V8 = 0;
         const double height = b.storeys[1].level - b.storeys[0].level;

@@ -473,7 +473,7 @@ void RepointFloorBeams(const std::vector<std::int32_t>& newRow, const std::vecto
     for (std::int32_t f = 1; f <= floors; ++f) {
         std::int32_t& beam = model::sheetfields::DirectionBeam(f);
         std::int16_t& row = model::sheetfields::DirectionBeamRow(f);
-        if (row <= 0 || model::sheetfields::CornerStair(m.FloorTable[f])) continue;
+        if (row <= 0) continue;
         std::int32_t pos = 0;
         if (row <= count) {
             const std::int32_t to = newRow[static_cast<std::size_t>(row)];

@@ -12,6 +12,7 @@
 #include "model/geometry/axis_copies.h"
 #include "model/geometry/beam_faces.h"
 #include "model/geometry/model_fields.h"
+#include "virmon/building/building_services.h"
 #include "virmon/sheets/polygon_crossings.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
@@ -322,7 +323,9 @@ void DrawSlabRibs(std::int32_t slab, gui::Picture& picture, std::int32_t pointCo
     const double m1 = common::WeightedAngleMean(a3, len(1, 2), a4, len(4, 3));
     const double m2 = common::WeightedAngleMean(a1, len(1, 4), a2, len(2, 3));
 
-    if (kind == 0 && scale < 20 && RibMarker(slab) == 0) rs.scheme.light = rs.scheme.dark;
+    // The slab's marker is its check status, the value that also colours its
+    // label on the plan.
+    if (kind == 0 && scale < 20 && BuildingChecks.FloorStatus[slab] == 0) rs.scheme.light = rs.scheme.dark;
     p.SetForeColor(rs.scheme.light);
     p.SetFillStyle(gui::vbFSSolid);
     p.SetFillColor(rs.scheme.dark);

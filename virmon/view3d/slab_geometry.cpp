@@ -100,9 +100,12 @@ void StraightFlight(std::int32_t slope) {
     }
 }
 
-void CornerStair(const FloorEntry& f, std::int32_t s, double storeyLevel) {
+void CornerStair(std::int32_t slab, std::int32_t s, double storeyLevel) {
     auto& o = SlabOutline;
-    const std::int32_t code = f.V14;
+    const FloorEntry& f = Model.FloorTable[slab];
+    // The stair's flight width and flags, the value the printer, the 3D
+    // soffit and the plan's step shading read.
+    const std::int32_t code = model::sheetfields::ShapeFlags(slab);
     double w = (code / 10) / 100.0;
     if (w == 0) w = 1.0;
     const std::int32_t digit = code - 10 * (code / 10);
@@ -277,7 +280,7 @@ void SlabGeometry(std::int32_t slab, std::int32_t mode) {
             for (int k : {T[0], T[1]}) o.SlabPointZ[k] = zs2 + (zs1 - zs2) * Dist(projected(k), ms) / l;
         }
     } else if (slope >= 5 && slope <= 9) {
-        if (stairCandidate && slope <= 8) CornerStair(f, slope - 4, z0);
+        if (stairCandidate && slope <= 8) CornerStair(slab, slope - 4, z0);
         // Not a stair (kind 9 names no corner of the slab): treated as flat,
         // never with the levels an earlier slab left.
         else

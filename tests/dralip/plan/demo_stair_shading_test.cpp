@@ -81,12 +81,12 @@ protected:
 // By hand at 75 pixels a metre: k = 75 / 120 = 0.625, to 1, plus 1 = 2; the
 // first shadow lies sigma * 2 from a step's leading edge (k = 2 is not above
 // 2, so not halved), the second sigma * 2 further: 4 sigma pixels along n =
-// (cos b, sin b), b the edge's direction less 1.57. Stair 104 (value 0) has
-// sigma = -1, the reversed stair 106 (value 1201: 120 cm, flag 1) sigma = +1.
+// (cos b, sin b), b the edge's direction less 1.57. Stair 104 (value 1200, straight)
+// has sigma = -1, the reversed stair 106 (value 1201: 120 cm, flag 1) sigma = +1.
 TEST_F(DemoStairShading, TheReversedStairIsShadedOnTheOtherSide) {
     const struct {
         std::int32_t number, flags, sigma;
-    } stairs[] = {{104, 0, -1}, {106, 1201, +1}};
+    } stairs[] = {{104, 1200, -1}, {106, 1201, +1}};
     for (const auto& c : stairs) {
         const std::int32_t s = SlabOf(c.number);
         ASSERT_GT(s, 0) << c.number;
@@ -111,6 +111,39 @@ TEST_F(DemoStairShading, TheReversedStairIsShadedOnTheOtherSide) {
         }
         EXPECT_GE(edges, 3u) << c.number;
     }
+}
+
+// The rows take the stair's width from its flight width and flags value, as
+// the viewer's do. By hand on the reversed stair 106 (value 1201: 120 cm,
+// flag 1; turning about corner 3, so A = P3, B = P4, C = P1, D = P2 of its
+// rectangular bay): the first row runs from B to a point 1.2 m from B
+// towards A; the inner corner of the flights' band lies 1.2 m in from both
+// edges through C, so 1.2 m from C along each axis.
+TEST_F(DemoStairShading, TheFlightIsAsWideAsItsFlightWidthValue) {
+    const std::int32_t s = SlabOf(106);
+    ASSERT_GT(s, 0);
+    const model::FloorEntry& f = model::Model.FloorTable[s];
+    ASSERT_EQ(f.V15, 7);
+    ASSERT_EQ(floorfields::FlightWidthFlags(s), 1201);
+    BuildStairSteps(s, 1);
+    const double cx = common::AxisCrossX(f.V9, f.V11), cy = common::AxisCrossY(f.V9, f.V11);
+    const double bx = common::AxisCrossX(f.V9, f.V12), by = common::AxisCrossY(f.V9, f.V12);
+    ASSERT_GE(StairStepList.Count, 2);
+    const StairStepRecord& first = StairStepList.Records[0];
+    EXPECT_NEAR(first.Side1X[0], bx, 1e-3);
+    EXPECT_NEAR(first.Side1Y[0], by, 1e-3);
+    EXPECT_NEAR(std::hypot(first.Side2X[0] - bx, first.Side2Y[0] - by), 1.2, 1e-3);
+    int turns = 0;
+    for (int i = 0; i <= StairStepList.Count; ++i) {
+        const StairStepRecord& r = StairStepList.Records[i];
+        for (int k = 0; k <= r.LastPoint; ++k) {
+            if (std::fabs(r.Side1X[k] - cx) > 1e-3 || std::fabs(r.Side1Y[k] - cy) > 1e-3) continue;
+            EXPECT_NEAR(std::fabs(r.Side2X[k] - cx), 1.2, 1e-3) << "row " << i;
+            EXPECT_NEAR(std::fabs(r.Side2Y[k] - cy), 1.2, 1e-3) << "row " << i;
+            ++turns;
+        }
+    }
+    EXPECT_GE(turns, 1);
 }
 
 }  // namespace

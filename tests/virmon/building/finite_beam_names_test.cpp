@@ -270,14 +270,15 @@ TEST_F(FiniteBeamBarsTest, TheFloorsFollowTheirBeamsToTheirNewRows) {
     using model::sheetfields::DirectionBeam;
     using model::sheetfields::DirectionBeamRow;
     for (int f = 1; f <= 4; ++f) model::Model.FloorTable[f] = {};
-    // A corner stair whose stair code (302: 30 cm, flag 2) reads like a beam
-    // number keeps it, whatever its stale row says.
+    // A corner stair's value 14 is its direction beam like any slab's (its
+    // flight width and flags are value 27): it follows the beam of row 2,
+    // K302, which the re-sort joins to K301 and keeps in row 2.
     model::FloorEntry& stair = model::Model.FloorTable[4];
     stair.V25 = 1;
     stair.V15 = 6;
     DirectionBeam(4) = 302;
     DirectionBeamRow(4) = 2;
-    EXPECT_EQ(model::sheetfields::DirectionBeamNumber(4), 0);
+    EXPECT_EQ(model::sheetfields::DirectionBeamNumber(4), 302);
     DirectionBeamRow(1) = 3;  // K304, which the re-sort moves to row 4
     DirectionBeam(1) = 304;
     DirectionBeamRow(2) = 9;  // no such row: the beam that was K302
@@ -295,7 +296,7 @@ TEST_F(FiniteBeamBarsTest, TheFloorsFollowTheirBeamsToTheirNewRows) {
     EXPECT_EQ(DirectionBeam(2), 301);
     EXPECT_EQ(DirectionBeamRow(3), 0);
     EXPECT_EQ(DirectionBeam(3), 304);
-    EXPECT_EQ(DirectionBeam(4), 302);
+    EXPECT_EQ(DirectionBeam(4), 301);
     EXPECT_EQ(DirectionBeamRow(4), 2);
 }
 

@@ -21,6 +21,7 @@
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/plan/plan_fixture.h"
+#include "virmon/building/building_services.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_view.h"
@@ -314,15 +315,15 @@ TEST_F(DemoPlanSlabs, TheBuiltStairsTreadsAndStepLines) {
 }
 
 // The side of a built stair's step shading follows the reverse flag of its
-// flight width and flags value (bit 0): the demo's corner stair 104 (value 0)
-// is shaded on the side s = -1 of each step line, the reversed stair 106
+// flight width and flags value (bit 0): the demo's corner stair 104 (value 1200:
+// 120 cm, straight) is shaded on the side s = -1 of each step line, the reversed stair 106
 // (value 1201: 120 cm, flag 1) on the side s = +1.
 TEST_F(DemoPlanSlabs, TheReversedStairIsShadedOnTheOtherSide) {
     Open({"--plan-slab-figures", "--reversed-stair"}, 75);
     SetPlanView(75, 0.5, 0.5);
     const struct {
         std::int32_t number, flags, side;
-    } stairs[] = {{104, 0, -1}, {106, 1201, +1}};
+    } stairs[] = {{104, 1200, -1}, {106, 1201, +1}};
     for (const auto& c : stairs) {
         const std::int32_t stair = SlabOf(c.number);
         ASSERT_GT(stair, 0) << c.number;
@@ -355,8 +356,42 @@ TEST_F(DemoPlanSlabs, TheReversedStairIsShadedOnTheOtherSide) {
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) plan.SavePicture(std::string(d) + "/reversed_stair.png");
 }
 
-// The slab's marker value (a named setting: no file places it) below 20
-// pixels a metre: 0 outlines the ribs of a flat ribbed slab (kind 0) in the
+// The built stair's rows take its width from its flight width and flags
+// value. By hand on the reversed stair 106 (value 1201: 1201 / 10 = 120 cm,
+// flag 1; turning about corner 3, so A = P3, B = P4, C = P1, D = P2 of its
+// rectangular bay): the first row runs from B to E, 1.2 m from B towards A;
+// the inner corner G of the flights' band lies 1.2 m in from both edges
+// through C, so 1.2 m from C along each axis.
+TEST_F(DemoPlanSlabs, TheBuiltStairsFlightIsAsWideAsItsFlightWidthValue) {
+    Open({"--plan-slab-figures", "--reversed-stair"});
+    const std::int32_t stair = SlabOf(106);
+    ASSERT_GT(stair, 0);
+    const model::FloorEntry& f = model::Model.FloorTable[stair];
+    ASSERT_EQ(f.V15, 7);
+    ASSERT_EQ(f.V27, 1201);
+    SlabGeometryForSheets(stair, 1);
+    const double cx = common::AxisCrossX(f.V9, f.V11), cy = common::AxisCrossY(f.V9, f.V11);
+    const double bx = common::AxisCrossX(f.V9, f.V12), by = common::AxisCrossY(f.V9, f.V12);
+    ASSERT_GE(SheetHost.StairRowCount, 2);
+    const StairRow& first = SheetHost.StairRows[0];
+    EXPECT_NEAR(first.LowerX[0], bx, 1e-3);
+    EXPECT_NEAR(first.LowerY[0], by, 1e-3);
+    EXPECT_NEAR(std::hypot(first.UpperX[0] - bx, first.UpperY[0] - by), 1.2, 1e-3);
+    int turns = 0;
+    for (int i = 0; i <= SheetHost.StairRowCount; ++i) {
+        const StairRow& r = SheetHost.StairRows[i];
+        for (int k = 0; k <= r.LastPoint; ++k) {
+            if (std::fabs(r.LowerX[k] - cx) > 1e-3 || std::fabs(r.LowerY[k] - cy) > 1e-3) continue;
+            EXPECT_NEAR(std::fabs(r.UpperX[k] - cx), 1.2, 1e-3) << "row " << i;
+            EXPECT_NEAR(std::fabs(r.UpperY[k] - cy), 1.2, 1e-3) << "row " << i;
+            ++turns;
+        }
+    }
+    EXPECT_GE(turns, 1);
+}
+
+// The slab's marker value (its check status, BuildingChecks.FloorStatus)
+// below 20 pixels a metre: 0 outlines the ribs of a flat ribbed slab (kind 0) in the
 // dark scheme colour too, non-zero keeps their light outline. On the demo's
 // one-way ribbed slab 202 (fill code 1, ribbed: middle and dark exchanged)
 // the light colour is RGB(24, 117, 186) and the dark RGB(20, 99, 156).
@@ -374,15 +409,20 @@ TEST_F(DemoPlanSlabs, TheSlabMarkerKeepsTheLightRibOutlineOnSmallScales) {
         for (const gui::DrawRecord& r : Inside(ribbed, DrawKind::Polygon, c)) n += SpansTheSlab(ribbed, r) ? 0 : 1;
         return n;
     };
+    // The marker is the slab's check status (the value its label is
+    // coloured by); the printer's named setting, set the other way each
+    // time, is no part of it.
     std::size_t ribsOf[2][2] = {};  // [marker][light, dark]
     for (const int marker : {0, 1}) {
-        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabRibMarker", std::to_string(marker));
+        BuildingChecks.FloorStatus[ribbed] = static_cast<std::int16_t>(marker);
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabRibMarker", std::to_string(1 - marker));
         model::LoadNamedSettingsFromStore();
         rec.Clear();
         DrawPlanSlabs(2);
         ribsOf[marker][0] = ribs(light);
         ribsOf[marker][1] = ribs(dark);
     }
+    BuildingChecks.FloorStatus[ribbed] = 0;
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
     ::unsetenv("ZOV_SETTINGS_DIR");

@@ -130,7 +130,7 @@ TEST_F(SlabGeometryTest, StraightStairLines) {
 TEST_F(SlabGeometryTest, CornerStairOfFiveRisersBreaksItsFirstFlightAtTheCorner) {
     F().V25 = 3;
     F().V15 = 5;     // around corner 1
-    F().V14 = 1200;  // 1.2 m wide, straight, not reversed
+    F().V27 = 1200;  // flight width and flags: 1.2 m wide, straight, not reversed
     F().V6 = 0;
     F().V16 = 90;    // 0.9 m: five risers
     SlabGeometry(1, 0);
@@ -146,7 +146,7 @@ TEST_F(SlabGeometryTest, CornerStairOfFiveRisersBreaksItsFirstFlightAtTheCorner)
     EXPECT_NEAR(SlabOutline.StairStepTable[2].Y2[1], 2.8, 1e-5);
     // Close levels still give two risers; a curved flight carries four points per line.
     F().V16 = 20;
-    F().V14 = 1202;
+    F().V27 = 1202;
     SlabGeometry(1, 0);
     EXPECT_EQ(SlabOutline.StairStepCount, 2);
     EXPECT_EQ(SlabOutline.StairStepTable[1].LastPoint, 3);

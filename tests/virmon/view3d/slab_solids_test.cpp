@@ -349,7 +349,7 @@ TEST_F(SlabSolidsTest, ACornerStairFlightHasTreadsRisersAndEdgeLines) {
     model::FloorEntry& f = Model.FloorTable[1];
     f.V25 = 3;
     f.V15 = 5;     // around corner 1
-    f.V14 = 1200;  // 1.2 m wide
+    f.V27 = 1200;  // flight width and flags: 1.2 m wide
     f.V16 = 90;    // five risers
     {
         ScopedGlRecorder rec;
