@@ -415,7 +415,7 @@ constexpr NamedSetting Rows[] = {
     {"View3DRebuildAfterChecks", 1, "macro menu, beams deflection check: a docked 3D view is built again after marks changed (the view's automatic rebuild option, which no file places)"},
     {"PlainComponentMode", 0, "seismic report, base moments of walls: 1 under TBDY2018 takes each column's own bottom moments, without the members linked above"},
     {"PushoverHingeBlock", 0, "start-up: the project setting besides the assessment flag that must be 0 for the pushover hinge display (the combination window's Hinge box) to start on"},
-    {"SlabRibMarker", 0, "slab drawing on the plans, rib faces: non-zero keeps their light outline below 20 pixels a metre (the slab's marker value, which no file places), and on the printed plan a stair with it shows no step lines"},
+    {"SlabRibMarker", 0, "printed plan only, slab drawing: non-zero keeps the rib faces' light outline below 20 pixels a metre and a stair shows no step lines (the printer has no check status of the slab; the viewer reads the member check's floor status)"},
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };
 
