@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "../print_fixture.h"
 #include "dralip/chapters/general/general_building_data.h"
@@ -13,6 +12,7 @@
 #include "dralip/engine/headless_job.h"
 #include "platform/print/device_sink.h"
 #include "platform/print/printer.h"
+#include "support/pdf_creation_time.h"
 #include "support/temp_folder.h"
 
 namespace dralip::test {
@@ -27,21 +27,6 @@ demo::BuildingSpec PrintValuesDemo() {
     demo::BuildingSpec spec;
     spec.printValues = true;
     return spec;
-}
-
-// The PDF file without its creation time (the second the file was begun).
-// (Plain string work: g++ 12's <regex> does not build warning-free under the
-// sanitizers.)
-std::string WithoutCreationTime(std::string pdf) {
-    constexpr std::string_view key = "/CreationDate (D:";
-    for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + key.size())) {
-        const std::size_t digits = at + key.size();
-        std::size_t end = digits;
-        while (end < pdf.size() && pdf[end] >= '0' && pdf[end] <= '9') ++end;
-        if (end > digits && end + 1 < pdf.size() && pdf[end] == 'Z' && pdf[end + 1] == ')')
-            pdf.erase(digits, end + 1 - digits);
-    }
-    return pdf;
 }
 
 int PageCount(const std::string& path) {
@@ -93,8 +78,8 @@ TEST_P(ThreadedPdfTest, EveryTabIsTheFileOfASerialPageOutput) {
         const int pages = PageCount(threaded);
         EXPECT_GT(pages, 0);
         EXPECT_EQ(PageCount(serial), pages);
-        const std::string a = WithoutCreationTime(testing_support::ReadFile(serial));
-        const std::string b = WithoutCreationTime(testing_support::ReadFile(threaded));
+        const std::string a = testing_support::WithoutPdfCreationTime(testing_support::ReadFile(serial));
+        const std::string b = testing_support::WithoutPdfCreationTime(testing_support::ReadFile(threaded));
         ASSERT_GT(a.size(), 1000u);
         EXPECT_TRUE(a == b) << "the files differ: " << serial << " (" << a.size() << " bytes), " << threaded << " ("
                             << b.size() << " bytes)";

@@ -11,12 +11,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/gui/symbol_font.h"
+#include "support/pdf_creation_time.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -222,9 +222,8 @@ TEST(PrintFont, TextsLaidOutOnAnotherThreadMakeTheSameFile) {
             }
         }
     }
-    const std::regex created(R"(/CreationDate \(D:[0-9]+Z\))");
-    const std::string a = std::regex_replace(testing_support::ReadFile(pdf[0]), created, "");
-    const std::string b = std::regex_replace(testing_support::ReadFile(pdf[1]), created, "");
+    const std::string a = testing_support::WithoutPdfCreationTime(testing_support::ReadFile(pdf[0]));
+    const std::string b = testing_support::WithoutPdfCreationTime(testing_support::ReadFile(pdf[1]));
     ASSERT_GT(a.size(), 1000u);
     EXPECT_TRUE(a == b) << a.size() << " against " << b.size() << " bytes";
 }
