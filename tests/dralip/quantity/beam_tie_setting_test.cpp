@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "../chapters/slab_beam/slab_beam_fixture.h"
+#include "quantity_demo_fixture.h"
 #include "common/helpers/language_state.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/quantity/quantity_state.h"
@@ -30,25 +30,12 @@ struct BeamBars {
     int Web = 0, Ties = 0, TieLength = 0, TieDiameter = 0;
 };
 
-class BeamTieSetting : public SlabBeamFixture {
+class BeamTieSetting : public QuantityDemoFixture {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s;
-        s.beamDetails = true;
-        s.quantityMembers = s.polygonColumns = s.rebarLibraries = true;
-        s.foundationBars = s.groundOutline = s.foundationQuantities = true;
-        return s;
-    }
-    void SetUp() override {
-        SlabBeamFixture::SetUp();
-        if (HasFatalFailure()) return;
-        ClearChapterRegistry();
-        quantity::RegisterQuantityChapter();
-    }
     void TearDown() override {
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
-        SlabBeamFixture::TearDown();
+        QuantityDemoFixture::TearDown();
     }
     std::map<std::int32_t, BeamBars> Print(const char* stored) {
         if (stored)

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "quantity_demo_fixture.h"
 #include "../chapters/golden_files.h"
-#include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/engine/chapter_registry.h"
@@ -25,21 +25,8 @@ namespace {
 
 using quantity::Quantity;
 
-class QuantityTakeOffTest : public SlabBeamFixture {
+class QuantityTakeOffTest : public QuantityDemoFixture {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s;
-        s.beamDetails = true;
-        s.quantityMembers = s.polygonColumns = s.rebarLibraries = true;
-        s.foundationBars = s.groundOutline = s.foundationQuantities = true;
-        return s;
-    }
-    void SetUp() override {
-        SlabBeamFixture::SetUp();
-        if (HasFatalFailure()) return;
-        ClearChapterRegistry();
-        quantity::RegisterQuantityChapter();
-    }
     static void Chapter() { ASSERT_TRUE(RunChapter("PrintQuantityTakeOff")); }
 };
 

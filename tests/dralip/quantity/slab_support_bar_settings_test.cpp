@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../chapters/slab_beam/slab_beam_fixture.h"
+#include "quantity_demo_fixture.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/quantity_takeoff.h"
@@ -36,25 +36,12 @@ struct SupportBar {
     int Length = 0;
 };
 
-class SlabSupportBarSettings : public SlabBeamFixture {
+class SlabSupportBarSettings : public QuantityDemoFixture {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s;
-        s.beamDetails = true;
-        s.quantityMembers = s.polygonColumns = s.rebarLibraries = true;
-        s.foundationBars = s.groundOutline = s.foundationQuantities = true;
-        return s;
-    }
-    void SetUp() override {
-        SlabBeamFixture::SetUp();
-        if (HasFatalFailure()) return;
-        ClearChapterRegistry();
-        quantity::RegisterQuantityChapter();
-    }
     void TearDown() override {
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
-        SlabBeamFixture::TearDown();
+        QuantityDemoFixture::TearDown();
     }
     // The named settings given these stored values (nullptr: no key), then
     // the chapter printed; its slab support bars in the order of the table.
