@@ -141,7 +141,7 @@ void SortByMode(std::int32_t mode) {
     // equal keys in index order (keys 5, 5, 3 give 3, 2, 1).
     std::vector<std::int32_t> keys(static_cast<std::size_t>(n) + 1);
     for (std::int32_t i = 1; i <= n; ++i) keys[static_cast<std::size_t>(i)] = key(i);
-    const auto exchange = [&order, &keys](std::int32_t i, std::int32_t j) {
+    const auto exchange = [&](std::int32_t i, std::int32_t j) {
         std::swap(order[i], order[j]);
         std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
     };
