@@ -41,7 +41,7 @@ const Size Sizes[] = {
     {"Picture1", 0, 479, 472}, {"Picture1", 2, 479, 472}, {"Picture1", 1, 233, 355}, {"Picture1", 6, 308, 631},
     {"Picture1", 7, 413, 247}, {"Picture1", 5, 557, 369}, {"Picture1", 8, 697, 207}, {"Picture1", 4, 333, 395},
     {"Picture1", 3, 377, 364}, {"Picture1", 9, 277, 436}, {"Picture1", 10, 277, 436}, {"ANkusat", 6, 334, 214},
-    {"BMP", 0, 302, 121},      {"BMP", 2, 485, 69},       {"BMP", 3, 117, 175},      {"BMP", 4, 260, 36},
+    {"BMP", 0, 302, 121},      {"BMP", 1, 302, 121},      {"BMP", 2, 485, 69},       {"BMP", 3, 117, 175},      {"BMP", 4, 260, 36},
     {"Picture1", 36, 577, 171}, {"PicPUSH", 0, 70, 76},   {"Picture1", 14, 41, 187}, {"Picture1", 34, 200, 230},
     {"Picture1", 35, 300, 200}, {"Picture3", 0, 330, 190}, {"Picture1", 23, 200, 64}, {"Picture1", 24, 300, 240},
     {"Picture1", 17, 260, 250}, {"Picture1", 38, 727, 126},
@@ -131,6 +131,7 @@ const Text Texts[] = {
     {"ANkusat", 6, P, 8, 150, 12, 1, 8, "KOLON veya KİRİŞ", "COLUMN AND BEAM"},
     {"ANkusat", 6, P, 8, 162, 12, 1, 8, "GENİŞLİĞİNİ BÜYÜTÜN", "WIDTH TO MAKE BIGGER"},
     {"BMP", 0, P, 210, 40, 1, 0, 7, "2 x BASLIK", "2 x HEAD ZONE"},
+    {"BMP", 1, P, 150, 40, 1, 0, 7, "Poligon perdede başlık", "End zones of a polygon wall"},
     {"BMP", 2, P, 15, 50, 1, 0, 7, "Kolon", "Column"},
     {"BMP", 2, P, 430, 50, 1, 0, 7, "Kolon", "Column"},
     {"BMP", 2, P, 200, 50, 1, 0, 7, "Panel basligi", "Panel zone"},
@@ -479,6 +480,18 @@ void DrawIsolatorLoop(gui::Picture& p) {
     Write(p, 200, y0 + 4, 11, "dmax", 1, 8);
 }
 
+// An L-shaped wall in plan, its two end zones filled.
+void DrawPolygonWallZones(gui::Picture& p) {
+    const gui::Color wall = gui::QBColor(0), zone = gui::QBColor(12);
+    p.SetDrawWidth(1);
+    p.Line(20, 20, 36, 100, wall, gui::BoxMode::Box);
+    p.Line(36, 84, 130, 100, wall, gui::BoxMode::Box);
+    p.Line(20, 20, 36, 40, zone, gui::BoxMode::Filled);
+    p.Line(110, 84, 130, 100, zone, gui::BoxMode::Filled);
+    p.Line(20, 20, 36, 40, wall, gui::BoxMode::Box);
+    p.Line(110, 84, 130, 100, wall, gui::BoxMode::Box);
+}
+
 void DrawArtwork(gui::Picture& p, const Size& s) {
     const std::string name = s.name;
     if (name == "Picture1" && (s.index == 23 || s.index == 24)) {
@@ -535,6 +548,8 @@ void DrawArtwork(gui::Picture& p, const Size& s) {
     p.Line(0, 0, s.width - 1, s.height - 1, gui::RGB(128, 128, 128), gui::BoxMode::Box);
     if (name == "Picture1" && s.index == 17) {
         DrawStirrupedConnection(p);
+    } else if (name == "BMP" && s.index == 1) {
+        DrawPolygonWallZones(p);
     } else if (name == "PicPUSH") {
         // A three-storey frame pushed sideways, with the roof displacement d.
         for (int k = 0; k < 3; ++k) {

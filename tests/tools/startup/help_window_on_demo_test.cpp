@@ -121,6 +121,29 @@ TEST_F(HelpWindowOnDemo, TheBoxesHelpPictureFadesInBesideThePointerAndOut) {
     EXPECT_EQ(w.Opacity(), 5);
 }
 
+// Each of the six boxes the dialog registers has a help picture of its own
+// in the store: none of them falls back to the 16 x 16 blank.
+TEST_F(HelpWindowOnDemo, EveryRegisteredBoxHasAStoredHelpPicture) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    RunCommand(1);
+    ASSERT_NE(CurrentRebarOptionsDialog(), nullptr);
+    // The unload of an earlier dialog clears entry 1 only: wait for it.
+    for (int i = 0; i < 300 && common::HelpHover.HelpHoverControl[1] == nullptr; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    // Pictures 0, 1, 2, 3, 4, 4 for the boxes 1 to 6.
+    const int pictures[7] = {0, 0, 1, 2, 3, 4, 4};
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_NE(common::HelpHover.HelpHoverControl[k], nullptr);
+        EXPECT_EQ(common::HelpHover.HelpHoverPicture[k], pictures[k]);
+        EXPECT_NE(DetailPicture("BMP", pictures[k]).size(), QSize(16, 16));
+    }
+    if (const char* dir = std::getenv("ZOV_TEST_PICTURES"))
+        DetailPicture("BMP", 1).save(QString::fromStdString(std::string(dir) + "/help_picture_1.png"));
+}
+
 // The note "0.2" (setting 1) or "0.3" (setting 2) in white at (44, 210) on
 // help picture 34 (dark ground); setting 3 leaves the picture as drawn.
 TEST_F(HelpWindowOnDemo, TheRatioNoteIsWrittenOnHelpPicture34) {
