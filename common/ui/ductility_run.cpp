@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "common/helpers/exchange_order.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
 #include <QWidget>
@@ -137,27 +138,11 @@ void SortByMode(std::int32_t mode) {
     auto& order = s.MemberOrder;
     for (std::int32_t i = 1; i <= n; ++i) order[i] = i;
     if (!key) return;
-    // The keys travel with their entries. The exchange rule does not keep
-    // equal keys in index order (keys 5, 5, 3 give 3, 2, 1).
     std::vector<std::int32_t> keys(static_cast<std::size_t>(n) + 1);
     for (std::int32_t i = 1; i <= n; ++i) keys[static_cast<std::size_t>(i)] = key(i);
-    const auto exchange = [&](std::int32_t i, std::int32_t j) {
-        std::swap(order[i], order[j]);
-        std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
-    };
-    for (std::int32_t i = 1; i <= n - 1; ++i) {
-        for (std::int32_t j = i + 1; j <= n; ++j) {
-            if (keys[static_cast<std::size_t>(j)] < keys[static_cast<std::size_t>(i)]) exchange(i, j);
-        }
-    }
-    // Beams: a second pass puts equal numbers in rising index order.
-    if (mode != 2) return;
-    for (std::int32_t i = 1; i <= n - 1; ++i) {
-        for (std::int32_t j = i + 1; j <= n; ++j) {
-            if (keys[static_cast<std::size_t>(j)] == keys[static_cast<std::size_t>(i)] && order[j] < order[i])
-                exchange(i, j);
-        }
-    }
+    // Beams: equal numbers in rising index order.
+    const std::vector<std::int32_t> sorted = mode == 2 ? ExchangeOrderEqualByIndex(keys) : ExchangeOrder(keys);
+    for (std::int32_t i = 1; i <= n; ++i) order[i] = sorted[static_cast<std::size_t>(i) - 1];
 }
 
 }  // namespace common

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/helpers/exchange_order.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "dralip/engine/print_state.h"
@@ -23,8 +24,10 @@ namespace {
 using model::Model;
 
 template <class Key>
-void SortByKey(std::vector<std::int32_t>& order, Key key) {
-    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) { return key(a) < key(b); });
+std::vector<std::int32_t> Keys(std::int32_t n, Key key) {
+    std::vector<std::int32_t> keys(static_cast<std::size_t>(std::max(0, n)) + 1, 0);
+    for (std::int32_t k = 1; k <= n; ++k) keys[static_cast<std::size_t>(k)] = key(k);
+    return keys;
 }
 
 void Store(const std::vector<std::int32_t>& order) {
@@ -105,7 +108,8 @@ void BuildMemberOrder(int kind) {
             const std::int32_t n = Model.BeamTotal;
             order = Sequence(n);
             if (mode == 1) order = BeamContinuityOrder(n);
-            else if (mode != 0) SortByKey(order, [](std::int32_t k) { return Model.BeamTable[k].Number; });
+            else if (mode != 0)
+                order = common::ExchangeOrderEqualByIndex(Keys(n, [](std::int32_t k) { return Model.BeamTable[k].Number; }));
             break;
         }
         case OrderColumns: {
@@ -124,7 +128,9 @@ void BuildMemberOrder(int kind) {
         }
         default: {
             order = Sequence(Model.FloorCount);
-            if (mode != 0) SortByKey(order, [](std::int32_t k) { return Model.FloorTable[k].Number; });
+            if (mode != 0)
+                order = common::ExchangeOrder(
+                    Keys(Model.FloorCount, [](std::int32_t k) { return Model.FloorTable[k].Number; }));
             break;
         }
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/helpers/exchange_order.h"
+
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -9,25 +11,12 @@
 
 namespace model {
 
-namespace {
-
-std::vector<std::int32_t> OrderedBy(const std::vector<std::int32_t>& key) {
-    const std::int32_t n = static_cast<std::int32_t>(key.size()) - 1;
-    std::vector<std::int32_t> order(static_cast<std::size_t>(std::max(n, 0)));
-    for (std::int32_t i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i + 1;
-    std::stable_sort(order.begin(), order.end(), [&key](std::int32_t a, std::int32_t b) {
-        return key[static_cast<std::size_t>(a)] < key[static_cast<std::size_t>(b)];
-    });
-    return order;
-}
-
-}  // namespace
 
 std::vector<std::int32_t> ColumnsByNumber() {
     const ProjectModel& m = Model;
     std::vector<std::int32_t> key(static_cast<std::size_t>(std::max(m.ColumnTotal, 0)) + 1, 0);
     for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) key[static_cast<std::size_t>(c)] = m.ColumnTable[c].Number;
-    return OrderedBy(key);
+    return common::ExchangeOrder(key);
 }
 
 std::vector<std::int32_t> PanelsByBeamNumber(std::int32_t count) {
@@ -39,7 +28,7 @@ std::vector<std::int32_t> PanelsByBeamNumber(std::int32_t count) {
         const std::int32_t l = r.Get(VerticalMemberRecord::PanelLink);
         key[static_cast<std::size_t>(h)] = l >= 1 && l <= m.BeamTotal ? m.BeamTable[l].Number : 0;
     }
-    return OrderedBy(key);
+    return common::ExchangeOrder(key);
 }
 
 }  // namespace model

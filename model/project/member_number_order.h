@@ -1,7 +1,7 @@
 #pragma once
-// The orders the performance tables on screen and the printed chapters list
-// their members in: the columns by member number, the wall-panel records by
-// the member number of their beam (equal numbers by index in both).
+// The orders the tables on screen and the printed chapters list their members
+// in: the columns by member number, the wall-panel records by the member
+// number of their beam, both by the exchange rule (common/helpers/exchange_order.h).
 
 #include <cstdint>
 #include <vector>

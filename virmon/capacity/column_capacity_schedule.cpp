@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/exchange_order.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
@@ -282,20 +283,17 @@ void ReportColumnCapacitySchedule(std::int32_t mode) {
     }
     Add(Frame("\xC3", "\xC5", "\xB4", true));
     // Columns and walls in ascending member number, sorted once.
-    std::vector<std::int32_t> columns(static_cast<std::size_t>(in.ColumnCount));
-    std::iota(columns.begin(), columns.end(), 1);
-    std::stable_sort(columns.begin(), columns.end(),
-                     [&](std::int32_t a, std::int32_t b) { return m.ColumnTable[a].Number < m.ColumnTable[b].Number; });
-    for (const std::int32_t c : columns) ColumnRow(mode, c);
+    std::vector<std::int32_t> columnKeys(static_cast<std::size_t>(std::max(in.ColumnCount, 0)) + 1, 0);
+    for (std::int32_t c = 1; c <= in.ColumnCount; ++c) columnKeys[static_cast<std::size_t>(c)] = m.ColumnTable[c].Number;
+    for (const std::int32_t c : common::ExchangeOrder(columnKeys)) ColumnRow(mode, c);
     if (in.WallCount > 0 && CapacityRun.Walls.size() == static_cast<std::size_t>(in.WallCount) + 1) {
         auto number = [&](std::int32_t w) {
             const std::int32_t b = CapacityRun.Walls[static_cast<std::size_t>(w)].Get(V::PanelLink);
             return m.BeamTable.InRange(b) ? m.BeamTable[b].Number : 0;
         };
-        std::vector<std::int32_t> walls(static_cast<std::size_t>(in.WallCount));
-        std::iota(walls.begin(), walls.end(), 1);
-        std::stable_sort(walls.begin(), walls.end(), [&](std::int32_t a, std::int32_t b) { return number(a) < number(b); });
-        for (const std::int32_t w : walls) WallRow(mode, w);
+        std::vector<std::int32_t> wallKeys(static_cast<std::size_t>(in.WallCount) + 1, 0);
+        for (std::int32_t w = 1; w <= in.WallCount; ++w) wallKeys[static_cast<std::size_t>(w)] = number(w);
+        for (const std::int32_t w : common::ExchangeOrder(wallKeys)) WallRow(mode, w);
     }
     Add(Frame("\xC0", "\xC1", "\xD9", true));
     Add("");

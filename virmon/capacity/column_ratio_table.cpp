@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/exchange_order.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
@@ -503,11 +504,9 @@ void ReportColumnCapacityRatios(ReportLines& out) {
     TableOpen = true;
     ReadCapacityCurves();
 
-    std::vector<std::int32_t> order(static_cast<std::size_t>(std::max(in.ColumnCount, 0)));
-    std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [](std::int32_t a, std::int32_t b) {
-        return model::Model.ColumnTable[a].Number < model::Model.ColumnTable[b].Number;
-    });
+    std::vector<std::int32_t> keys(static_cast<std::size_t>(std::max(in.ColumnCount, 0)) + 1, 0);
+    for (std::int32_t c = 1; c <= in.ColumnCount; ++c) keys[static_cast<std::size_t>(c)] = model::Model.ColumnTable[c].Number;
+    const std::vector<std::int32_t> order = common::ExchangeOrder(keys);
     // The last column that gets rows closes the table when no wall follows.
     std::int32_t lastShown = 0;
     for (std::int32_t c : order) {

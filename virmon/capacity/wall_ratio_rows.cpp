@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/exchange_order.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
@@ -79,14 +80,12 @@ std::vector<std::int32_t> WallOrder(std::vector<double>& openingWidth) {
         if (o.V1 == 0) break;
         if (o.V2 == 2 && o.V1 >= 1 && o.V1 <= run.In.BeamCount) openingWidth[static_cast<std::size_t>(o.V1)] += o.V4;
     }
-    std::vector<std::int32_t> order(static_cast<std::size_t>(std::max(run.In.WallCount, 0)));
-    std::iota(order.begin(), order.end(), 1);
-    auto number = [&](std::int32_t w) {
+    std::vector<std::int32_t> keys(static_cast<std::size_t>(std::max(run.In.WallCount, 0)) + 1, 0);
+    for (std::int32_t w = 1; w <= run.In.WallCount; ++w) {
         const std::int32_t b = run.Walls[static_cast<std::size_t>(w)].Get(V::PanelLink);
-        return b >= 1 && b <= run.In.BeamCount ? m.BeamTable[b].Number : 0;
-    };
-    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) { return number(a) < number(b); });
-    return order;
+        keys[static_cast<std::size_t>(w)] = b >= 1 && b <= run.In.BeamCount ? m.BeamTable[b].Number : 0;
+    }
+    return common::ExchangeOrder(keys);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "common/helpers/exchange_order.h"
 #include "common/helpers/materials.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -23,11 +24,9 @@ MasonryWallRecords ReadMasonryWallRecords() {
         const std::int32_t m = WallLineMember(w.Records[static_cast<std::size_t>(r)]);
         keys[static_cast<std::size_t>(r)] = m > 0 ? Model.BeamTable[m].Number : 0;
     }
-    w.Order.resize(static_cast<std::size_t>(n) + 1, 0);
-    std::iota(w.Order.begin() + 1, w.Order.end(), 1);
-    std::stable_sort(w.Order.begin() + 1, w.Order.end(), [&keys](std::int32_t a, std::int32_t b) {
-        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
-    });
+    w.Order.assign(1, 0);
+    const std::vector<std::int32_t> sorted = common::ExchangeOrder(keys);
+    w.Order.insert(w.Order.end(), sorted.begin(), sorted.end());
     return w;
 }
 

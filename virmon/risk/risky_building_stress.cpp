@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/exchange_order.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
@@ -51,11 +52,9 @@ void IndexRiskMembers() {
     RiskMemberIndex& x = RiskMembers;
     x = RiskMemberIndex{};
     const std::int32_t columns = std::max(0, Model.ColumnTotal);
-    std::vector<std::int32_t> order(static_cast<std::size_t>(columns));
-    std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(),
-                     [](std::int32_t a, std::int32_t b) { return Model.ColumnTable[a].Number < Model.ColumnTable[b].Number; });
-    for (std::int32_t c : order) {
+    std::vector<std::int32_t> columnKeys(static_cast<std::size_t>(columns) + 1, 0);
+    for (std::int32_t c = 1; c <= columns; ++c) columnKeys[static_cast<std::size_t>(c)] = Model.ColumnTable[c].Number;
+    for (std::int32_t c : common::ExchangeOrder(columnKeys)) {
         const std::int32_t s = model::MemberStorey(Model.ColumnTable[c].Number, Model.ColumnDivisor);
         if (s >= 0 && s < RiskStoreyRows) x.Columns[static_cast<std::size_t>(s)].push_back(c);
     }
@@ -67,14 +66,13 @@ void IndexRiskMembers() {
         const std::int32_t b = rec.Get(VM::PanelLink);
         if (b >= 1 && b <= Model.BeamTotal) x.PanelBeam[static_cast<std::size_t>(p)] = b;
     }
-    std::vector<std::int32_t> walls(static_cast<std::size_t>(std::max(0, panels)));
-    std::iota(walls.begin(), walls.end(), 1);
     const auto number = [&](std::int32_t p) {
         const std::int32_t b = x.PanelBeam[static_cast<std::size_t>(p)];
         return b > 0 ? Model.BeamTable[b].Number : 0;
     };
-    std::stable_sort(walls.begin(), walls.end(), [&](std::int32_t a, std::int32_t b) { return number(a) < number(b); });
-    for (std::int32_t p : walls) {
+    std::vector<std::int32_t> wallKeys(static_cast<std::size_t>(std::max(0, panels)) + 1, 0);
+    for (std::int32_t p = 1; p <= panels; ++p) wallKeys[static_cast<std::size_t>(p)] = number(p);
+    for (std::int32_t p : common::ExchangeOrder(wallKeys)) {
         if (x.PanelBeam[static_cast<std::size_t>(p)] == 0) continue;
         const std::int32_t s = model::MemberStorey(number(p), Model.BeamDivisor);
         if (s >= 0 && s < RiskStoreyRows) x.Panels[static_cast<std::size_t>(s)].push_back(p);

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "common/ui/ductility_run.h"
+#include "model/project/member_number_order.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -87,6 +89,40 @@ TEST_F(MemberOrderTest, WallPanelRecordsComeByTheNumberOfTheirBeamOnTheDemo) {
             EXPECT_LE(key[static_cast<std::size_t>(order[k - 1])], key[static_cast<std::size_t>(h)]) << k;
         }
     }
+    // The printed chapters list the records in the same order.
+    EXPECT_EQ(model::PanelsByBeamNumber(n), order);
+}
+
+// Two records on beams of one number (the spans of one wall-panel beam):
+// the screen tables and the printed chapters take the exchange rule's order
+// alike. Beam numbers 5, 5, 3 for the first three records and 1000 + h for
+// the others: i = 1 takes record 3 at j = 3 and record 1 goes to place 3,
+// so 3, 2, 1, 4, 5, ... (equal numbers by index would give 3, 1, 2, ...).
+TEST_F(MemberOrderTest, RecordsOnBeamsOfOneNumberComeInTheExchangeOrderInBothPrograms) {
+    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+    rt::Files.CloseAll();
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+    model::RefreshHelperCopies();
+    model::ResultFiles = model::ResultFileState{};
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    const std::int32_t n = model::ResultFiles.PanelRecordCount;
+    ASSERT_GT(n, 3);
+    std::vector<std::int32_t> beam(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t h = 1; h <= n; ++h) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::PanelFileNo, h, r);
+        beam[static_cast<std::size_t>(h)] = r.Get(model::VerticalMemberRecord::PanelLink);
+    }
+    std::vector<std::int32_t> distinct(beam.begin() + 1, beam.end());
+    std::sort(distinct.begin(), distinct.end());
+    ASSERT_EQ(std::adjacent_find(distinct.begin(), distinct.end()), distinct.end()) << "one beam per record";
+    for (std::int32_t h = 1; h <= n; ++h)
+        Model.BeamTable[beam[static_cast<std::size_t>(h)]].Number = h == 1 || h == 2 ? 5 : h == 3 ? 3 : 1000 + h;
+    std::vector<std::int32_t> expected{3, 2, 1};
+    for (std::int32_t h = 4; h <= n; ++h) expected.push_back(h);
+    EXPECT_EQ(MemberOrderOf(4), expected);
+    EXPECT_EQ(model::PanelsByBeamNumber(n), expected);
 }
 
 }  // namespace
