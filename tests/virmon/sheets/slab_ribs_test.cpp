@@ -96,6 +96,75 @@ TEST_F(SlabRibsTest, ReferenceLineFromTheSlabAngle) {
     }
 }
 
+// The reference line of the first-family ribs from the beam that carries
+// them or from the reference side, on the slab moved to y 1..4 (corner 2 at
+// (4, 1)). Angles: a first-family line x = a y + b lies at atan(a) + 90, a
+// second-family line y = a x + b at -atan(a) (+180 below 0); the sides give
+// m1 = 0 (sides 1-2, 3-4) and m2 = 90 (sides 4-1, 2-3). The corner rule
+// compares |angle(side, ref) - 90| of sides 4-1 and 2-3: both sides are
+// parallel, so 1.01 times the one exceeds the other and c = 2.
+TEST_F(SlabRibsTest, ReferenceLineFromTheCarryingBeamOrTheReferenceSide) {
+    sheettest::SetYAxis(1, 0, 1);
+    sheettest::SetYAxis(2, 0, 4);
+    SetScale(20);
+    SetOutline({{0, 1}, {4, 1}, {4, 4}, {0, 4}});
+    constexpr std::int32_t beam = 7;
+    BeamWidth(beam) = 30;
+    BeamOffsetCode(beam) = 0;  // faces 15 cm each side: the copy is the axis itself
+    struct Case {
+        const char* name;
+        bool firstFamily;  // the beam's (or side's) axis
+        float slope, intercept;
+        std::int32_t ribBeam, ribEdge;
+        float wantSlope, wantIntercept;
+    };
+    const Case cases[] = {
+        // y = 0.1x: 174.29, 5.71 from m1 and 84.29 from m2: the beam crosses
+        // the ribs; the perpendicular through corner 2: x = -0.1 y + (4 + 0.1 * 1).
+        {"beam of the other family across the ribs", false, 0.1f, 0, beam, 0, -0.1f, 4.1f},
+        // y = 5x - 10: 101.31, 78.69 from m1, 11.31 from m2: along the ribs;
+        // the same line in the ribs' family: x = 0.2 y + 2.
+        {"beam of the other family along the ribs", false, 5, -10, beam, 0, 0.2f, 2},
+        // x = 5y + 1: 168.69, 11.31 from m1, 78.69 from m2: across; the
+        // perpendicular through corner 2: x = -0.2 y + (4 + 0.2 * 1).
+        {"beam of the ribs' family across the ribs", true, 5, 1, beam, 0, -0.2f, 4.2f},
+        // Side 1-2 (the second family, here y = 0.1x + 1) as the reference side:
+        // the perpendicular through corner 1 (0, 1): x = -0.1 y + 0.1.
+        {"reference side of the other family", false, 0.1f, 1, 0, 1, -0.1f, 0.1f},
+        // Side 2-3 (first family, x = 0.1y + 4) is copied as it is.
+        {"reference side of the ribs' family", true, 0.1f, 4, 0, 2, 0.1f, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheettest::SetXAxis(2, 0, 4);
+        sheettest::SetYAxis(1, 0, 1);
+        std::int32_t axis;
+        if (c.ribEdge == 1) {
+            sheettest::SetYAxis(1, c.slope, c.intercept);
+            axis = 2001;
+        } else if (c.ribEdge == 2) {
+            sheettest::SetXAxis(2, c.slope, c.intercept);
+            axis = 1002;
+        } else if (c.firstFamily) {
+            sheettest::SetXAxis(3, c.slope, c.intercept);
+            axis = 1003;
+        } else {
+            sheettest::SetYAxis(3, c.slope, c.intercept);
+            axis = 2003;
+        }
+        BeamAxis(beam) = static_cast<std::int16_t>(axis);
+        virmon::SheetHost.SlabGeometryValue = [&c](int32_t, double, double, double, double, double, double, double,
+                                                   double) {
+            virmon::SheetHost.RibBeam = c.ribBeam;
+            virmon::SheetHost.RibEdge = c.ribEdge;
+            return 0.0;
+        };
+        Draw(1);
+        EXPECT_NEAR(common::Axes.XAxisTable[991].Coefficient1, c.wantSlope, 1e-5);
+        EXPECT_NEAR(common::Axes.XAxisTable[991].Coefficient2, c.wantIntercept, 1e-5);
+    }
+}
+
 TEST_F(SlabRibsTest, NotchedOutlineSplitsTheRibs) {
     SetScale(30);
     // A C-shaped slab open to the right between y = 1 and 2 m from x = 1 m on.
