@@ -45,13 +45,14 @@ struct TransferFailure {
     bool AlreadyReduced = false;
 };
 
-// Members that the stiffness reduction would still change: failed and not
-// yet reduced (panels and columns alike).
+// The count that offers the reduction: the failed panels whose beam is not
+// yet reduced, and the failed columns whose flags word already carries the
+// reduced bit.
 int32_t CountReducibleWalls(const std::vector<TransferFailure>& panels, const std::vector<TransferFailure>& columns);
 
-// The same count from the result records: the wall panels (".SWL", ".SWX")
-// whose beam entry is not yet reduced, and the columns (".SMX", ".COL") that
-// the reduction would flag and that are not yet flagged.
+// The same count from the result records: the failed wall panels (".SWL",
+// ".SWX") whose beam entry is not yet reduced, and the failed columns
+// (".SMX") whose entry is flagged reduced.
 int32_t CountReducibleWalls();
 
 // Sets bit 0 ("earthquake stiffness reduced") of the flags words of every
