@@ -204,8 +204,10 @@ bool OpenInsufficientMember(int32_t code) {
     if (entry.Kind == 0) return OpenFoundation(code);
     int32_t kind = 0;
     const int32_t index = FindInsufficientMember(entry, kind);
-    if (index == 0) return false;  // the member in work stays as it was
-    MainState.CurrentMemberKind = kind;
+    // The entry's kind is taken before the search; a member the tables do
+    // not hold opens nothing and leaves the member number as it was.
+    if (kind != 0) MainState.CurrentMemberKind = kind;
+    if (index == 0) return false;
     MainState.CurrentMemberNumber = index;
 
     UnloadInsufficientWindow();

@@ -30,8 +30,9 @@ int32_t FindInsufficientFoundation(int32_t code);
 // plan and opens its result panel. A slab, beam, wall panel or column closes
 // the list window, shows its storey plan (zoomed onto it when AutoZoom is
 // on, the sheet then opening half a second later), and opens its sheet. The
-// current member and its kind change only when the member is found; false
-// when nothing was opened.
+// current member kind takes the entry's table kind (1 slab, 2 beam, 3
+// column) also when the member is not found; the current member changes only
+// when it is found; false when nothing was opened.
 bool OpenInsufficientMember(int32_t code);
 
 // Opens list entry `entry` (1..InsufficientCount); false, and nothing

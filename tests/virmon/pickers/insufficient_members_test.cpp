@@ -147,8 +147,10 @@ TEST_F(InsufficientDemoTest, EveryKindOfEntryOpensItsMemberAndOnlyAMemberTheTabl
         {5000000 + Model.BeamTable[1].Number, true, 2, slabBeam, "beam", "slab beam after the beams proper"},
         {3000000 + Model.ColumnTable[3].Number, true, 3, 3, "column", "column"},
         {footing, true, f.Get(FoundationRecord::FoundationKind) + 6, 1, "foundation", "foundation"},
-        {3000000 + 99999, false, 7, 5, "", "no such column"},
-        {1000000 + 99999, false, 7, 5, "", "no such slab"},
+        // A member the tables lack: its entry's kind is taken all the same.
+        {3000000 + 99999, false, 3, 5, "", "no such column"},
+        {1000000 + 99999, false, 1, 5, "", "no such slab"},
+        {5000000 + 99999, false, 2, 5, "", "no such slab beam"},
         {2999, false, 7, 5, "", "no footing of that number"},
         {4999, false, 7, 5, "", "a raft has no foundation record"},
         {6000001, false, 7, 5, "", "no such kind"},

@@ -105,6 +105,25 @@ TEST_F(StageFilesTest, MissingFilesAreNotMadeAndTheStageChoiceIsOff) {
     EXPECT_EQ(v[0], 0);
 }
 
+// Reopening closes and reopens each file it opens; the panel file of a
+// project without panels (and the foundation file without foundations) is
+// left as it was.
+TEST_F(StageFilesTest, ReopeningWithoutPanelsLeavesThePanelFileAsItWas) {
+    for (const char* ext : {".SQCd", ".SQCb", ".SQCc", ".SQCp", ".SQCf"}) Write(ext, std::vector<float>(7, 2));
+    ASSERT_TRUE(OpenConstructionStageFiles(base, 1, 1));
+    EXPECT_TRUE(StageFiles.Open[3]);
+    EXPECT_TRUE(StageFiles.Open[4]);
+    ASSERT_TRUE(OpenConstructionStageFiles(base, 0, 1));
+    EXPECT_TRUE(StageFiles.Open[3]);  // still open
+    ASSERT_TRUE(OpenConstructionStageFiles(base, 0, 0));
+    EXPECT_TRUE(StageFiles.Open[4]);
+    float v[7];
+    EXPECT_TRUE(ReadStageRecord(StageFile::Panels, 1, v));
+    EXPECT_EQ(v[6], 2);
+    CloseConstructionStageFiles();
+    EXPECT_FALSE(StageFiles.Open[3]);
+}
+
 TEST_F(StageFilesTest, RecordsAreAddressedByStageAndReadWithoutWriting) {
     // Two stages, K = 6 records a stage (two joints), B = 2 beams.
     Write(".SQCd", {0, 0, -1, 0, 0, -2, 0, 0, -3, 0, 0, -4});
@@ -354,8 +373,9 @@ TEST_F(InsufficientMembersTest, EntriesOpenTheirMemberAndAMissOpensNothing) {
         {5000101, true, 2, 3, "beam"},  // slab beams follow the beams proper
         {3000101, true, 3, 1, "column"},
         {4000101, true, 2, 1, "beam"},
-        {3000999, false, 7, 5, ""},     // not in the table: nothing changes
-        {1000101, false, 7, 5, ""},
+        // Not in the table: nothing opens, the kind is the entry's already.
+        {3000999, false, 3, 5, ""},
+        {1000101, false, 1, 5, ""},
     };
     for (const auto& c : cases) {
         MainState.CurrentMemberKind = 7;
