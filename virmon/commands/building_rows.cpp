@@ -105,8 +105,10 @@ void CloseResultSheet(ZovMain& w) {
             if (MainState.CurrentSheet != 1) break;
             MainState.CurrentSheet = 0;
             if (MainState.NoteCount > 0) {
+                w.ZOVref.SetVisible(false);
                 MainState.NoteShown = 0;
                 MainState.NoteCount = 0;
+                SheetMouse.NoteSheet = -1;
             }
             w.EKR[1].SetVisible(false);
             w.EKR[1].SetAutoRedraw(false);

@@ -63,14 +63,14 @@ void HideOgl(ZovMain& w) {
 }
 
 // The beam sheets of rows 26 to 28: picture 2, beam frame hidden, the tool
-// windows over it hidden.
-void OpenBeamSheet(ZovMain& w) {
+// windows over it hidden (KOLD too when shown, except for row 28's sheet).
+void OpenBeamSheet(ZovMain& w, bool hideKold = true) {
     OpenResultSheet(w, 2, 5);
     HideIfLoaded(ToolWindowId::Tool1, ToolWindows.Tool1);
     HideIfLoaded(ToolWindowId::Tool2, ToolWindows.Tool2);
     HideIfLoaded(ToolWindowId::ToolKir, ToolWindows.ToolKir);
     HideForce();
-    if (ToolWindows.Kold == 2) HideToolWindow(ToolWindowId::Kold);
+    if (hideKold && ToolWindows.Kold == 2) HideToolWindow(ToolWindowId::Kold);
     HideOgl(w);
 }
 
@@ -169,7 +169,7 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         }
         case 28:
-            OpenBeamSheet(w);
+            OpenBeamSheet(w, false);
             DrawBeamDetail(m, 0);
             break;
         case 29:
@@ -200,9 +200,10 @@ void RunMemberRow(ZovMain& w, int16_t index) {
                 if (ColumnSizeWindow* kold = CurrentColumnSizeWindow()) BringParkedWindowOut(kold->LeftForm1);
                 break;
             }
-            // The window sets its strip's auto-hide and pin itself (by the
-            // screen's width and bit value 1 of the locks).
+            // The window sets its strip's pin itself (bit value 1 of the
+            // locks); from this command its strip never slides it away.
             ColumnRebarTable(m);
+            if (ColumnSizeWindow* kold = CurrentColumnSizeWindow()) kold->LeftForm1.SetRightMoveOps(false);
             break;
         case 33:
             OpenResultSheet(w, 2, 5);

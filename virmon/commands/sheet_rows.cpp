@@ -148,7 +148,8 @@ void RunSheetRow(ZovMain& w, int16_t index) {
             if (ToolWindows.Tool1 != 0) HideToolWindow(ToolWindowId::Tool1);
             if (ToolWindows.Kold != 0) HideToolWindow(ToolWindowId::Kold);
             HideOgl(w);
-            if (PerformanceInputs.PlasticHingeMode != 0) DrawColumnPlasticHingeCheck(m);
+            // The project's capacity results (its nonlinear analysis) choose the hinge check.
+            if (model::Model.Nonlinear != 0) DrawColumnPlasticHingeCheck(m);
             else if (common::Materials.SeismicCodeIndex == 6 || common::Materials.SeismicCodeIndex == 8) ReportColumnPlasticHinge(m);
             else DrawColumnCapacityCurve(m);
             break;

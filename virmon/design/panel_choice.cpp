@@ -28,6 +28,14 @@ model::FloorEntry* Slab(std::int32_t slab) {
     return Floors::InRange(slab) ? &model::Model.FloorTable[slab] : nullptr;
 }
 
+// A slab of a slab-system catalogue (slab type 2) gets the catalogue's panel
+// list, whatever kind of catalogue it is; every other slab the thickness
+// optimisation.
+bool CatalogueSlab(std::int32_t slab) {
+    const model::FloorEntry* e = Slab(slab);
+    return e != nullptr && e->V25 == 2;
+}
+
 }  // namespace
 
 void SlabOptimisationCommand(std::int32_t slab) {
@@ -37,7 +45,7 @@ void SlabOptimisationCommand(std::int32_t slab) {
     PanelChoice.Slab = slab;
     PanelChoice.KeptThickness = e->V2;
     PanelChoice.KeptDeadLoad = e->V3;
-    if (IsPrestressedPanelSlab(slab))
+    if (CatalogueSlab(slab))
         SlabOptimisationReport(slab);
     else
         ShowSlabOptimisation(slab);
@@ -80,7 +88,7 @@ void SlabOptimisationReport(std::int32_t slab) {
 void ApplyPanelChoice() {
     if (SizeToolWindow* w = OpenSizeToolWindow()) PanelChoice.Selected = w->List1.ListIndex();
     const std::int32_t slab = PanelChoice.Slab;
-    if (!IsPrestressedPanelSlab(slab)) {
+    if (!CatalogueSlab(slab)) {
         ApplySlabOptimisation(slab);
         return;
     }

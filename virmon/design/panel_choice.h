@@ -24,8 +24,9 @@ struct PanelChoiceState {
 
 extern PanelChoiceState PanelChoice;
 
-// Command 20 for a floor slab: keeps its thickness and dead load, then lists the panels of a prestressed panel slab, or
-// runs the thickness optimisation of any other slab.
+// Command 20 for a floor slab: keeps its thickness and dead load, then lists
+// the entries of the catalogue of a slab-system slab (slab type 2), or runs
+// the thickness optimisation of any other slab.
 void SlabOptimisationCommand(std::int32_t slab);
 
 // Fills the list with one design per catalogue entry (mode 2), selects the
@@ -33,7 +34,8 @@ void SlabOptimisationCommand(std::int32_t slab);
 // again at the end.
 void SlabOptimisationReport(std::int32_t slab);
 
-// The apply button: the selected panel becomes the slab's (system code,
+// The apply button (a slab-system slab; any other slab takes the thickness
+// optimisation's apply): the selected panel becomes the slab's (system code,
 // thickness = panel height, dead load = panel weight + 2.05 t/m³ of
 // topping) and is designed into the slab's record; then the slab's sheet.
 void ApplyPanelChoice();

@@ -254,6 +254,8 @@ void CombinationWindow::Mark(int code) {
 
 void CombinationWindow::OptionClick(int code) {
     if (MainState.KombineState != 1 || code == MainState.CombinationCode) return;
+    // Leaving the time-history moments closes their curve window.
+    if (MainState.CombinationCode == 50 && TimeHistoryCurves.WindowOpen == 1) CloseTimeHistoryWindow();
     ChooseCombination(code);
     Mark(MainState.CombinationCode);
     PlaceHingeBox(code);

@@ -12,6 +12,12 @@ namespace {
 
 constexpr const char* Extensions[5] = {".SQCd", ".SQCb", ".SQCc", ".SQCp", ".SQCf"};
 
+void CloseStageFile(int i) {
+    if (StageFiles.Files[i].is_open()) StageFiles.Files[i].close();
+    StageFiles.Files[i].clear();
+    StageFiles.Open[i] = false;
+}
+
 }  // namespace
 
 const char* StageFileExtension(StageFile file) { return Extensions[static_cast<int>(file)]; }
@@ -19,18 +25,16 @@ const char* StageFileExtension(StageFile file) { return Extensions[static_cast<i
 int StageRecordLength(StageFile file) { return file == StageFile::Joints ? 4 : 28; }
 
 void CloseConstructionStageFiles() {
-    for (int i = 0; i < 5; ++i) {
-        if (StageFiles.Files[i].is_open()) StageFiles.Files[i].close();
-        StageFiles.Files[i].clear();
-        StageFiles.Open[i] = false;
-    }
+    for (int i = 0; i < 5; ++i) CloseStageFile(i);
 }
 
 bool OpenConstructionStageFiles(const std::string& basePath, int32_t panelCount, int32_t foundationCount) {
-    CloseConstructionStageFiles();
     for (int i = 0; i < 5; ++i) {
+        // The panel and foundation files of a project without those
+        // members are left as they are.
         if (i == 3 && panelCount <= 0) continue;
         if (i == 4 && foundationCount <= 0) continue;
+        CloseStageFile(i);
         const std::string path = basePath + Extensions[i];
         if (!rt::FileExists(path)) continue;
         StageFiles.Files[i].open(path, std::ios::binary | std::ios::in);

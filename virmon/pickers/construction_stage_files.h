@@ -32,8 +32,9 @@ extern StageFileSet StageFiles;
 const char* StageFileExtension(StageFile file);
 int StageRecordLength(StageFile file);
 
-// Closes the files, then opens those that exist: the panel file only with
-// panels, the foundation file only with foundation members. True when the
+// Closes and opens again each file that exists: the panel file only with
+// panels, the foundation file only with foundation members (without them
+// that file is left as it was). True when the
 // joint, beam and column files are open (the stage option may be offered).
 bool OpenConstructionStageFiles(const std::string& basePath, int32_t panelCount, int32_t foundationCount);
 void CloseConstructionStageFiles();

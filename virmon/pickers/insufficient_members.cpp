@@ -51,12 +51,16 @@ bool ColumnFilesOpen() { return rt::Files.IsOpen(ColumnFileNo) && rt::Files.IsOp
 
 bool TransferFailed(const VR& r) { return r.Get(VR::DiaphragmTransferFailure) != 0; }
 
+bool ColumnTransferFailed(int32_t c) {
+    VR smx;
+    rt::Get(VerticalRebarFileNo, c, smx);
+    return TransferFailed(smx);
+}
+
 // The reduction flags a failed column only when it does not count as a wall
 // that reaches the wall height.
 bool ColumnReducible(int32_t c) {
-    VR smx;
-    rt::Get(VerticalRebarFileNo, c, smx);
-    if (!TransferFailed(smx)) return false;
+    if (!ColumnTransferFailed(c)) return false;
     VM col;
     rt::Get(ColumnFileNo, c, col);
     return col.Get(VM::ReachesWallHeight) == 0;
@@ -200,8 +204,10 @@ bool OpenInsufficientMember(int32_t code) {
     if (entry.Kind == 0) return OpenFoundation(code);
     int32_t kind = 0;
     const int32_t index = FindInsufficientMember(entry, kind);
-    if (index == 0) return false;  // the member in work stays as it was
-    MainState.CurrentMemberKind = kind;
+    // The entry's kind is taken before the search; a member the tables do
+    // not hold opens nothing and leaves the member number as it was.
+    if (kind != 0) MainState.CurrentMemberKind = kind;
+    if (index == 0) return false;
     MainState.CurrentMemberNumber = index;
 
     UnloadInsufficientWindow();
@@ -247,9 +253,10 @@ bool OpenInsufficientEntry(int32_t entry) {
 
 int32_t CountReducibleWalls(const std::vector<TransferFailure>& panels, const std::vector<TransferFailure>& columns) {
     int32_t count = 0;
-    for (const auto* list : {&panels, &columns})
-        for (const TransferFailure& f : *list)
-            if (f.Failed && !f.AlreadyReduced) ++count;
+    for (const TransferFailure& f : panels)
+        if (f.Failed && !f.AlreadyReduced) ++count;
+    for (const TransferFailure& f : columns)
+        if (f.Failed && f.AlreadyReduced) ++count;
     return count;
 }
 
@@ -270,7 +277,7 @@ int32_t CountReducibleWalls() {
     }
     if (ColumnFilesOpen())
         for (int32_t c = 1; c <= Model.ColumnTotal && c <= Model.ColumnTable.UBound(); ++c)
-            if (ColumnReducible(c)) columns.push_back({true, ColumnStiffnessReduced(c)});
+            if (ColumnTransferFailed(c)) columns.push_back({true, ColumnStiffnessReduced(c)});
     return CountReducibleWalls(panels, columns);
 }
 

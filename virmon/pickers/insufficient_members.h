@@ -30,8 +30,9 @@ int32_t FindInsufficientFoundation(int32_t code);
 // plan and opens its result panel. A slab, beam, wall panel or column closes
 // the list window, shows its storey plan (zoomed onto it when AutoZoom is
 // on, the sheet then opening half a second later), and opens its sheet. The
-// current member and its kind change only when the member is found; false
-// when nothing was opened.
+// current member kind takes the entry's table kind (1 slab, 2 beam, 3
+// column) also when the member is not found; the current member changes only
+// when it is found; false when nothing was opened.
 bool OpenInsufficientMember(int32_t code);
 
 // Opens list entry `entry` (1..InsufficientCount); false, and nothing
@@ -45,13 +46,14 @@ struct TransferFailure {
     bool AlreadyReduced = false;
 };
 
-// Members that the stiffness reduction would still change: failed and not
-// yet reduced (panels and columns alike).
+// The count that offers the reduction: the failed panels whose beam is not
+// yet reduced, and the failed columns whose flags word already carries the
+// reduced bit.
 int32_t CountReducibleWalls(const std::vector<TransferFailure>& panels, const std::vector<TransferFailure>& columns);
 
-// The same count from the result records: the wall panels (".SWL", ".SWX")
-// whose beam entry is not yet reduced, and the columns (".SMX", ".COL") that
-// the reduction would flag and that are not yet flagged.
+// The same count from the result records: the failed wall panels (".SWL",
+// ".SWX") whose beam entry is not yet reduced, and the failed columns
+// (".SMX") whose entry is flagged reduced.
 int32_t CountReducibleWalls();
 
 // Sets bit 0 ("earthquake stiffness reduced") of the flags words of every

@@ -25,7 +25,7 @@ int32_t CopyMixedCombination(const MixedCombinationTable& table, int32_t combina
     int32_t left = 0;
     for (int j = 1; j <= 6; ++j) {
         const float factor = table.Factors[j][combination];
-        if (factor == 0) continue;
+        if (factor <= 0) continue;
         if (n == 4) {
             ++left;
             continue;

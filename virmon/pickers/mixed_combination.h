@@ -24,8 +24,9 @@ extern MixedTerms MixedCombinationTerms;
 void ClearMixedTerms(MixedTerms& terms);
 
 // The terms of combination `combination`: every case kind with a factor
-// other than 0, negative factors included, in kind order, at most four.
-// Returns the number of cases with a factor that did not fit (0 normally).
+// above 0, in kind order, at most four; a negative factor is listed in the
+// combination's line but gives no term. Returns the number of cases with a
+// positive factor that did not fit (0 normally).
 int32_t CopyMixedCombination(const MixedCombinationTable& table, int32_t combination, MixedTerms& terms);
 
 // The line of the combination list: " +" between terms, the factor unless it

@@ -114,10 +114,9 @@ bool ReadAxisEntry(std::string_view entry, int32_t& family, int32_t& number) {
     if (upper.find('X') != std::string::npos) family = 1;
     else if (upper.find('Y') != std::string::npos) family = 2;
     else return false;
+    // The number at the start of the text: "X3" reads 0, which the frame
+    // diagram is asked for as it is.
     number = static_cast<int32_t>(common::ValDot(upper));
-    // Only an axis the project has.
-    const int32_t count = family == 1 ? Model.XAxisCount : Model.YAxisCount;
-    if (number < 1 || number > count) return false;
     return true;
 }
 
@@ -173,12 +172,8 @@ bool NameBox::Ok() {
         }
         case 2: {
             int32_t family = 0, number = 0;
-            if (!ReadAxisEntry(entry, family, number)) {
-                // An entry naming no family leaves the box as it is; one
-                // naming an axis the project lacks says so.
-                if (family != 0) StatusBar1.SetSimpleText(common::LangText("AKS BULUNAMADI", "AXIS NOT FOUND"));
-                return false;
-            }
+            // An entry naming no family leaves the box as it is.
+            if (!ReadAxisEntry(entry, family, number)) return false;
             if (ZovMain* w = MainWindow(); w && w->StatusBar1.PanelCount() >= 6)
                 w->StatusBar1.Panels(6).SetText(common::LangText("Esc: Menu end", "Esc: Menu end"));
             ShowFrameWindow(family, number, 0);

@@ -19,8 +19,8 @@ namespace virmon {
 int32_t FindMemberByName(std::string_view entry, std::string& status);
 
 // Reads an axis entry ("3X", "12y"): family 1 for X, 2 for Y, the number at
-// the start of the text. False when it names no family or an axis the
-// project does not have.
+// the start of the text ("X3" gives 0). False only when it names no family
+// (an empty entry included).
 bool ReadAxisEntry(std::string_view entry, int32_t& family, int32_t& number);
 
 // A percentage entry: the number at the start, rounded, within 0..100.

@@ -48,6 +48,7 @@
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/section_data.h"
 #include "virmon/rebar_edit/section_geometry.h"
+#include "virmon/toolwindows/tool2c_slide.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
 namespace virmon {
@@ -689,11 +690,29 @@ void OpenColumnEditor(std::int32_t member) {
     ShowEditorWindow();
     Tool2C& w = Tool2CWindow();
     const model::ColumnEntry* c = model::Model.ColumnTable.InRange(member) ? &model::Model.ColumnTable[member] : nullptr;
-    w.Frame1.SetVisible(c && ColumnShapeKindOf(member) == 3);
+    const bool polygon = c && ColumnShapeKindOf(member) == 3;
+    if (polygon) w.Frame1.Move(240, 48);
+    w.Frame1.SetVisible(polygon);
     w.Command[2].SetVisible(false);
     w.List1.SetVisible(false);
+    w.Shape1.SetVisible(false);
+    w.Label1.SetVisible(true);
     std::int32_t m = member;
     ModifyColumn(m);
+    SlideTool2CIn(true);
+}
+
+void OpenPanelEditor(std::int32_t member) {
+    ShowEditorWindow();
+    Tool2C& w = Tool2CWindow();
+    w.Frame1.SetVisible(false);
+    w.Command[2].SetVisible(false);
+    w.List1.SetVisible(false);
+    w.Label1.SetVisible(false);
+    w.Shape1.SetVisible(false);
+    w.SetBackColor(gui::QBColor(0));
+    ModifyPanel(member);
+    SlideTool2CIn(false);
 }
 
 }  // namespace virmon

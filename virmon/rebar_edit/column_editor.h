@@ -8,9 +8,13 @@
 
 namespace virmon {
 
-// Command 34: shows Tool2C for column `member` (column table row) and opens
-// the editor on it.
+// Command 34: shows Tool2C just right of the screen for column `member`
+// (column table row), opens the editor on it, then slides the window in
+// over the windows it covers.
 void OpenColumnEditor(std::int32_t member);
+// Command 25 on a wall panel with panel results: the same with the column
+// controls hidden, on black, with the panel editor.
+void OpenPanelEditor(std::int32_t member);
 
 void ModifyColumn(std::int32_t& member);
 // Command 25 on a wall panel (OpenBeamRebarEditor): shows Tool2C when it

@@ -105,7 +105,7 @@ void OpenBeamRebarEditor(std::int32_t member) {
     if (ToolWindows.Force > 0) HideToolWindow(ToolWindowId::Force);
     if (model::WorkBuffers.Beam[0].Get(model::BeamRecord::PanelRecord) <= 0) return;
     Commands.Tool2CEditMode = 2;
-    ModifyPanel(member);
+    OpenPanelEditor(member);
 }
 
 }  // namespace virmon

@@ -15,8 +15,6 @@
 
 namespace virmon {
 
-Tool2CSlideState Tool2CSlide;
-
 namespace {
 
 constexpr double SlideStep = 600;  // twips per step
@@ -55,15 +53,17 @@ void SlideTool2CIn(bool column) {
         w.SetLeft(left + o);
     }
     w.SetLeft(left);
-    Tool2CSlide.Tool1Reshow = 0;
+    // The windows it covers, with the main window's marks to show them again.
+    MainState.Tool1HiddenBySheet = 0;
     if (ToolWindows.Tool1 == 2) {
         HideToolWindow(ToolWindowId::Tool1);
-        Tool2CSlide.Tool1Reshow = 1.0;
+        MainState.Tool1HiddenBySheet = 1.0;
     }
-    Tool2CSlide.KoldReshow = 0;
-    if (column && ToolWindows.Kold == 2) {
+    if (!column) return;
+    MainState.KoldHiddenBySheet = 0;
+    if (ToolWindows.Kold == 2) {
         HideToolWindow(ToolWindowId::Kold);
-        Tool2CSlide.KoldReshow = 1.0;
+        MainState.KoldHiddenBySheet = 1.0;
     }
 }
 
@@ -85,8 +85,8 @@ void ReshowCoveredWindows(std::int32_t kind) {
         return;
     }
     if (kind != 3) return;
-    if (Tool2CSlide.Tool1Reshow == 1.0) ShowToolWindow(ToolWindowId::Tool1);
-    if (Tool2CSlide.KoldReshow == 1.0) ShowToolWindow(ToolWindowId::Kold);
+    if (MainState.Tool1HiddenBySheet == 1.0) ShowToolWindow(ToolWindowId::Tool1);
+    if (MainState.KoldHiddenBySheet == 1.0) ShowToolWindow(ToolWindowId::Kold);
 }
 
 void Tool2CLockMoveClicked(bool pressed) {

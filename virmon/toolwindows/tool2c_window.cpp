@@ -295,7 +295,6 @@ void ShowTool2C() {
     w.Show(gui::vbModeless, MainWindow());
     ColumnEditorSurfaces.Form = &w.Surface();
     ColumnEditorSurfaces.Section = &w.SCR.Surface();
-    SlideTool2CIn(MainState.CurrentMemberKind == 3);
 }
 
 void ShowSectionPictureState() {

@@ -49,9 +49,10 @@ protected:
 Tool2C& Tool2CWindow();
 bool Tool2CLoaded();
 
-// Sizes the window to the screen size, places it at the main window's top
-// left and shows it without modality, with the section picture and the
-// window's surface as the editor's drawing surfaces.
+// Sizes the window to the screen size, places it just right of the screen
+// at the main window's top and shows it without modality, with the section
+// picture and the window's surface as the editor's drawing surfaces; the
+// opener slides it in (SlideTool2CIn) once the editor has filled it.
 void ShowTool2C();
 
 // Shows `text` as the window's red note (a refused apply or group edit).

@@ -180,5 +180,36 @@ TEST_F(PanelSlabRun, SheetAndCommandTwentyReachTheReportAndTheList) {
     EXPECT_EQ(OpenSizeToolWindow()->Caption(), "D101  DOSEME BOYUT OPTIMIZASYONU");
 }
 
+// Command 20 goes by the slab type alone: a slab of type 2 gets its
+// catalogue's entries listed even when the catalogue is not the prestressed
+// kind; the apply button then takes the chosen entry as well.
+TEST_F(PanelSlabRun, CommandTwentyListsTheCatalogueOfAnySlabOfTypeTwo) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    model::FloorEntry& e = model::Model.FloorTable[1];
+    ASSERT_EQ(e.V25, 2);
+    const std::int32_t c = e.V30 / 100;  // 302: catalogue 3, entry 2
+    ASSERT_EQ(c, 3);
+    const auto kind = model::LoadUse.SlabSystemLibraries[c].Kind;
+    model::LoadUse.SlabSystemLibraries[c].Kind = 0;
+    ASSERT_FALSE(IsPrestressedPanelSlab(1));
+    MainState.CurrentMemberKind = 1;
+    MainState.CurrentMemberNumber = 1;
+    RunMemberRow(*window, 20);
+    SizeToolWindow* w = OpenSizeToolWindow();
+    ASSERT_NE(w, nullptr);
+    // The catalogue's five entries, the slab's own (entry 2) selected.
+    EXPECT_TRUE(w->List1.Visible());
+    EXPECT_EQ(w->List1.ListCount(), 5);
+    EXPECT_EQ(w->List1.ListIndex(), 1);
+    EXPECT_EQ(PanelChoice.Catalogue, 3);
+    // Entry 3 applied: code 3 x 100 + 3, the entry's 25 cm height.
+    w->List1.SetListIndex(2);
+    SizeWindowApply();
+    EXPECT_EQ(e.V30, 303);
+    EXPECT_EQ(e.V2, 25);
+    model::LoadUse.SlabSystemLibraries[c].Kind = kind;
+}
+
 }  // namespace
 }  // namespace virmon::test

@@ -607,6 +607,57 @@ TEST_F(RunCommandTest, EveryRowThatOpensASheetDrawsOnIt) {
     }
 }
 
+// Closing a column sheet that has hover notes takes the note label away and
+// forgets the picture the notes belonged to.
+TEST_F(RunCommandTest, ClosingAColumnSheetTakesItsNotesAway) {
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentSheet = 1;
+    MainState.NoteCount = 2;
+    MainState.NoteShown = 1;
+    SheetMouse.NoteSheet = 1;
+    w->ZOVref.SetVisible(true);
+    RunCommand(63);
+    EXPECT_FALSE(w->ZOVref.Visible());
+    EXPECT_EQ(MainState.NoteCount, 0);
+    EXPECT_EQ(MainState.NoteShown, 0);
+    EXPECT_EQ(SheetMouse.NoteSheet, -1);
+    EXPECT_EQ(MainState.CurrentSheet, 0);
+}
+
+// The beam sheets of rows 26 and 27 hide a shown column size window KOLD;
+// the deflection sheet of row 28 leaves it.
+TEST_F(RunCommandTest, TheDeflectionSheetLeavesTheColumnSizeWindow) {
+    w->EKR[0].Move(43, 75, 600, 400);
+    for (const auto& [row, after] : {std::pair{26, 1}, {27, 1}, {28, 2}}) {
+        MainState.CurrentMemberKind = 2;
+        ToolWindows.Kold = 2;
+        RunCommand(static_cast<int16_t>(row));
+        EXPECT_EQ(ToolWindows.Kold, after) << "command " << row;
+        RunCommand(63);
+    }
+}
+
+// Row 32 opens the column size window for the column's stack and takes the
+// auto-hide off its strip, also on a screen where the window itself keeps
+// it (625 + 1024 pixels is wider than 1280).
+TEST_F(RunCommandTest, TheColumnRebarTableCommandKeepsTheWindowInPlace) {
+    Model.ColumnDivisor = 100;
+    for (int i = 1; i <= 3; ++i) {
+        Model.ColumnTable[i].Number = i * 100 + 1;
+        Model.ColumnTable[i].SizeX = 40;
+        Model.ColumnTable[i].SizeY = 50;
+    }
+    Model.ColumnCount = Model.ColumnTotal = 3;
+    Model.NodeTable[1].Kind = 1;
+    MainState.ScreenWidthPx = 1280;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 2;
+    RunCommand(32);
+    ColumnSizeWindow* kold = CurrentColumnSizeWindow();
+    ASSERT_NE(kold, nullptr);
+    EXPECT_FALSE(kold->LeftForm1.RightMoveOps());
+}
+
 TEST_F(RunCommandTest, TheSlabDrawingOpensOverThePlanAndGivesThePictureBack) {
     w->SCR.Move(43, 75, 640, 420);
     w->EKR[0].Move(43, 75, 600, 400);

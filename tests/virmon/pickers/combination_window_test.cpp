@@ -221,6 +221,10 @@ TEST_F(CombinationWindowTest, TheCapacityAndTimeHistoryChoicesShowWithTheirResul
     TimeHistory.TimeHistoryStepCount = 500;
     c->Apply();
     EXPECT_EQ(TimeHistory.TimeHistoryStep, 100);
+    // A numbered option chosen after the time-history moments closes their window.
+    c->OptionClick(3);
+    EXPECT_EQ(MainState.CombinationCode, 3);
+    EXPECT_EQ(CurrentTimeHistoryWindow(), nullptr);
     CloseTimeHistoryWindow();
     TimeHistory = TimeHistoryState{};
 }

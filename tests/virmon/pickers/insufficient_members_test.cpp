@@ -147,8 +147,10 @@ TEST_F(InsufficientDemoTest, EveryKindOfEntryOpensItsMemberAndOnlyAMemberTheTabl
         {5000000 + Model.BeamTable[1].Number, true, 2, slabBeam, "beam", "slab beam after the beams proper"},
         {3000000 + Model.ColumnTable[3].Number, true, 3, 3, "column", "column"},
         {footing, true, f.Get(FoundationRecord::FoundationKind) + 6, 1, "foundation", "foundation"},
-        {3000000 + 99999, false, 7, 5, "", "no such column"},
-        {1000000 + 99999, false, 7, 5, "", "no such slab"},
+        // A member the tables lack: its entry's kind is taken all the same.
+        {3000000 + 99999, false, 3, 5, "", "no such column"},
+        {1000000 + 99999, false, 1, 5, "", "no such slab"},
+        {5000000 + 99999, false, 2, 5, "", "no such slab beam"},
         {2999, false, 7, 5, "", "no footing of that number"},
         {4999, false, 7, 5, "", "a raft has no foundation record"},
         {6000001, false, 7, 5, "", "no such kind"},
@@ -221,7 +223,7 @@ TEST_F(InsufficientDemoTest, AFootingShowsTheFoundationPlanAndABeamBringsTheStor
     EXPECT_EQ(Model.CurrentStorey, storey);
 }
 
-TEST_F(InsufficientDemoTest, OnlyWallsAndColumnsNotYetReducedAreOffered) {
+TEST_F(InsufficientDemoTest, PanelsNotYetReducedAndFlaggedColumnsAreOffered) {
     const PanelCase p = FindPanel();
     ASSERT_GT(p.panel, 0);
     EXPECT_EQ(CountReducibleWalls(), 0);
@@ -230,17 +232,22 @@ TEST_F(InsufficientDemoTest, OnlyWallsAndColumnsNotYetReducedAreOffered) {
     Model.BeamTable[p.beam].V25 |= 1;  // the panel's beam already reduced
     EXPECT_EQ(CountReducibleWalls(), 0);
 
+    // A failed column counts once its entry carries the reduced bit.
     SetTransferFailure(VerticalRebarFileNo, 3, 1);
     SetReachesWallHeight(3, 0);
+    EXPECT_EQ(CountReducibleWalls(), 0);
+    Model.ColumnTable[3].V15 |= 1;
     EXPECT_EQ(CountReducibleWalls(), 1);
-    Model.ColumnTable[3].V15 |= 1;  // already reduced: no longer offered
-    EXPECT_EQ(CountReducibleWalls(), 0);
+    // The wall-height field is the reduction's test, not the count's: a
+    // flagged failed column reaching the wall height counts as well.
     SetTransferFailure(VerticalRebarFileNo, 4, 1);
-    SetReachesWallHeight(4, 1);  // a wall the reduction leaves alone
-    EXPECT_EQ(CountReducibleWalls(), 0);
+    SetReachesWallHeight(4, 1);
+    EXPECT_EQ(CountReducibleWalls(), 1);
+    Model.ColumnTable[4].V15 |= 1;
+    EXPECT_EQ(CountReducibleWalls(), 2);
 
-    // The window offers the reduction while something is left to reduce.
-    Model.ColumnTable[3].V15 = 0;
+    // The window offers the reduction while the count is above 0.
+    Model.ColumnTable[4].V15 = 0;
     OpenInsufficientMembersWindow();
     InsufficientMembersWindow* g = OpenInsufficientWindow();
     ASSERT_NE(g, nullptr);
@@ -289,7 +296,9 @@ TEST_F(InsufficientDemoTest, TheReductionFlagsTheFailedPanelsTheirEndColumnsAndT
     EXPECT_FALSE(ColumnStiffnessReduced(wall));
     EXPECT_EQ(Model.BeamTable[p.beam].V25 & 2, 0);  // the other bits stay
     EXPECT_EQ(MarkReducedWallStiffness(), 0);      // a second run changes nothing
-    EXPECT_EQ(CountReducibleWalls(), 0);
+    // Left in the count: the failed column, now flagged (the panel's beam is
+    // reduced, the wall is failed but not flagged).
+    EXPECT_EQ(CountReducibleWalls(), 1);
 }
 
 TEST_F(InsufficientDemoTest, TheReductionChangesNothingWithoutTheAnalysisProgram) {

@@ -39,21 +39,32 @@ namespace {
 
 // ---- Mixed combinations --------------------------------------------------
 
-TEST(MixedCombinationTest, EveryNonZeroFactorIsATermNegativeOnesIncluded) {
+TEST(MixedCombinationTest, EveryPositiveFactorIsATermANegativeOneIsOnlyListed) {
     MixedCombinationTable table;
     table.Count = 1;
     table.Factors[1][1] = 0.9f;   // G
     table.Factors[4][1] = -1.0f;  // E, the reversed direction
     table.Factors[2][1] = 0;      // Q not in it
+    table.Factors[5][1] = 1.0f;   // W
     MixedTerms terms;
     EXPECT_EQ(CopyMixedCombination(table, 1, terms), 0);
+    // Terms: G 0.9, then W 1 (the -1 E gives none); term 3 stays clear.
     EXPECT_EQ(terms[0][0], 1);
     EXPECT_EQ(terms[1][1], 1);
     EXPECT_FLOAT_EQ(terms[1][2], 0.9f);
-    EXPECT_EQ(terms[2][1], 4);
-    EXPECT_FLOAT_EQ(terms[2][2], -1.0f);
+    EXPECT_EQ(terms[2][1], 5);
+    EXPECT_FLOAT_EQ(terms[2][2], 1.0f);
     EXPECT_EQ(terms[3][1], 0);
-    EXPECT_EQ(MixedCombinationLine(table, 1), ".9 G +-1 E");
+    EXPECT_EQ(terms[3][2], 0);
+    // The list line still shows it: ".9" (no leading digit), " +", "-1", " E", " +", " W".
+    EXPECT_EQ(MixedCombinationLine(table, 1), ".9 G +-1 E + W");
+    // Five cases, one of them negative: the four positive ones fit.
+    MixedCombinationTable five;
+    for (int j = 1; j <= 5; ++j) five.Factors[j][1] = 1;
+    five.Factors[3][1] = -0.5f;
+    EXPECT_EQ(CopyMixedCombination(five, 1, terms), 0);
+    EXPECT_EQ(terms[3][1], 4);
+    EXPECT_EQ(terms[4][1], 5);
 }
 
 TEST(MixedCombinationTest, MoreThanFourCasesKeepFourAndCountTheRest) {
@@ -92,6 +103,25 @@ TEST_F(StageFilesTest, MissingFilesAreNotMadeAndTheStageChoiceIsOff) {
     float v[7];
     EXPECT_FALSE(ReadStageRecord(StageFile::Beams, 1, v));
     EXPECT_EQ(v[0], 0);
+}
+
+// Reopening closes and reopens each file it opens; the panel file of a
+// project without panels (and the foundation file without foundations) is
+// left as it was.
+TEST_F(StageFilesTest, ReopeningWithoutPanelsLeavesThePanelFileAsItWas) {
+    for (const char* ext : {".SQCd", ".SQCb", ".SQCc", ".SQCp", ".SQCf"}) Write(ext, std::vector<float>(7, 2));
+    ASSERT_TRUE(OpenConstructionStageFiles(base, 1, 1));
+    EXPECT_TRUE(StageFiles.Open[3]);
+    EXPECT_TRUE(StageFiles.Open[4]);
+    ASSERT_TRUE(OpenConstructionStageFiles(base, 0, 1));
+    EXPECT_TRUE(StageFiles.Open[3]);  // still open
+    ASSERT_TRUE(OpenConstructionStageFiles(base, 0, 0));
+    EXPECT_TRUE(StageFiles.Open[4]);
+    float v[7];
+    EXPECT_TRUE(ReadStageRecord(StageFile::Panels, 1, v));
+    EXPECT_EQ(v[6], 2);
+    CloseConstructionStageFiles();
+    EXPECT_FALSE(StageFiles.Open[3]);
 }
 
 TEST_F(StageFilesTest, RecordsAreAddressedByStageAndReadWithoutWriting) {
@@ -163,14 +193,16 @@ TEST_F(NameBoxTest, MemberNamesByLetterOrByTheCurrentKind) {
     EXPECT_EQ(MainState.CurrentMemberKind, 2);
 }
 
-TEST_F(NameBoxTest, AnAxisThatDoesNotExistIsRejected) {
+TEST_F(NameBoxTest, AnyEntryWithAFamilyLetterNamesAnAxis) {
+    // The number is read from the start of the text, whether or not the
+    // project has that axis (4 X and 3 Y axes here): "X3" asks for axis 0.
     const struct {
         const char* entry;
         bool taken;
         int family, number;
     } cases[] = {
-        {"3X", true, 1, 3}, {"4x", true, 1, 4}, {"3y", true, 2, 3}, {"4Y", false, 2, 4},
-        {"9X", false, 1, 9}, {"X3", false, 1, 0}, {"3", false, 0, 0}, {"", false, 0, 0},
+        {"3X", true, 1, 3}, {"4x", true, 1, 4}, {"3y", true, 2, 3}, {"4Y", true, 2, 4},
+        {"9X", true, 1, 9}, {"X3", true, 1, 0}, {"3XY", true, 1, 3}, {"3", false, 0, 0}, {"", false, 0, 0},
     };
     for (const auto& c : cases) {
         int32_t family = -1, number = -1;
@@ -271,18 +303,28 @@ TEST_F(NameBoxTest, TheFindCommandOpensTheBoxOverTheDisabledMainWindow) {
     EXPECT_EQ(OpenNameBox(), nullptr);
     EXPECT_TRUE(w->Enabled());
     EXPECT_EQ(MainState.CurrentMemberNumber, 2);
-    // The axis box: an axis the project lacks keeps it open.
+    // The axis box: only an entry without X or Y keeps it open.
     RunCommand(53);
     box = OpenNameBox();
     ASSERT_NE(box, nullptr);
-    // No family: the box stays, with no message; an axis the project
-    // lacks: the box stays and says so.
+    // No family: the box stays, with no message.
     box->Text1.SetText("7Q");
     EXPECT_FALSE(box->Ok());
     EXPECT_EQ(box->StatusBar1.SimpleText(), "");
-    box->Text1.SetText("7X");
-    EXPECT_FALSE(box->Ok());
-    EXPECT_EQ(box->StatusBar1.SimpleText(), "AKS BULUNAMADI");
+    // "X3" opens axis 0 of family 1 (the number is read from the start), and
+    // the box closes; so does an axis number the project has none of.
+    for (const char* entry : {"X3", "7X"}) {
+        box->Text1.SetText(entry);
+        FrameWindow = FrameWindowState{};
+        EXPECT_TRUE(box->Ok()) << entry;
+        EXPECT_EQ(OpenNameBox(), nullptr) << entry;
+        EXPECT_EQ(FrameWindow.Kept.Direction, 1) << entry;
+        EXPECT_EQ(FrameWindow.Kept.Axis, entry[0] == 'X' ? 0 : 7) << entry;
+        EXPECT_TRUE(w->Enabled()) << entry;
+        RunCommand(53);
+        box = OpenNameBox();
+        ASSERT_NE(box, nullptr);
+    }
     box->Text1.SetText("2X");
     FrameWindow = FrameWindowState{};
     EXPECT_TRUE(box->Ok());
@@ -331,8 +373,9 @@ TEST_F(InsufficientMembersTest, EntriesOpenTheirMemberAndAMissOpensNothing) {
         {5000101, true, 2, 3, "beam"},  // slab beams follow the beams proper
         {3000101, true, 3, 1, "column"},
         {4000101, true, 2, 1, "beam"},
-        {3000999, false, 7, 5, ""},     // not in the table: nothing changes
-        {1000101, false, 7, 5, ""},
+        // Not in the table: nothing opens, the kind is the entry's already.
+        {3000999, false, 3, 5, ""},
+        {1000101, false, 1, 5, ""},
     };
     for (const auto& c : cases) {
         MainState.CurrentMemberKind = 7;
@@ -345,11 +388,15 @@ TEST_F(InsufficientMembersTest, EntriesOpenTheirMemberAndAMissOpensNothing) {
     }
 }
 
-TEST_F(InsufficientMembersTest, OnlyMembersNotYetReducedCount) {
+TEST_F(InsufficientMembersTest, PanelsCountWhileNotYetReducedColumnsOnceFlagged) {
+    // Panels: failed and not reduced (the first) count; columns: failed and
+    // already flagged (the first) count.
     const std::vector<TransferFailure> panels = {{true, false}, {true, true}, {false, false}};
     const std::vector<TransferFailure> columns = {{true, true}, {true, false}, {false, true}};
-    EXPECT_EQ(CountReducibleWalls(panels, columns), 2);
-    EXPECT_EQ(CountReducibleWalls({}, {{true, true}}), 0);
+    EXPECT_EQ(CountReducibleWalls(panels, columns), 1 + 1);
+    EXPECT_EQ(CountReducibleWalls({}, {{true, true}}), 1);
+    EXPECT_EQ(CountReducibleWalls({}, {{true, false}}), 0);
+    EXPECT_EQ(CountReducibleWalls({{true, true}}, {}), 0);
 }
 
 }  // namespace
@@ -487,11 +534,15 @@ TEST_F(CombinationPickerTest, AMixedChoiceCopiesItsTermsAndANumberedChoiceClears
     EXPECT_EQ(MainState.CombinationCode, 1);
     EXPECT_EQ(CombinationPicker.LastBasicCombination, 9);
     EXPECT_EQ(MixedCombinationTerms[0][0], 1);
-    EXPECT_FLOAT_EQ(MixedCombinationTerms[2][2], -1);
+    // G is term 1; the -1 E is listed but gives no term.
+    EXPECT_EQ(MixedCombinationTerms[1][1], 1);
+    EXPECT_FLOAT_EQ(MixedCombinationTerms[1][2], 1);
+    EXPECT_EQ(MixedCombinationTerms[2][1], 0);
+    EXPECT_EQ(MixedCombinationTerms[2][2], 0);
     ChooseCombination(12);
     EXPECT_EQ(MainState.CombinationCode, 12);
     EXPECT_EQ(MixedCombinationTerms[0][0], 0);
-    EXPECT_EQ(MixedCombinationTerms[2][2], 0);
+    EXPECT_EQ(MixedCombinationTerms[1][2], 0);
 }
 
 }  // namespace

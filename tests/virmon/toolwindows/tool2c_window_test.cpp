@@ -100,7 +100,6 @@ protected:
         RebarScreen = RebarScreenState{};
         ColumnEditor = ColumnEditorState{};
         ToolWindows = ToolWindowState{};
-        Tool2CSlide = Tool2CSlideState{};
         model::Settings.Tool2C_Lock = 0;  // no slide: the tests need no waits
     }
     virtual std::vector<std::string> Flags() const { return {}; }
@@ -140,8 +139,9 @@ TEST_F(DemoTool2C, ItJumpsInAndOutAndGivesTheCoveredWindowsBackOnClose) {
     EXPECT_EQ(w.LockMove.Value(), gui::vbUnchecked);
     EXPECT_EQ(ToolWindows.Tool1, 1);
     EXPECT_EQ(ToolWindows.Kold, 1);
-    EXPECT_EQ(Tool2CSlide.Tool1Reshow, 1.0);
-    EXPECT_EQ(Tool2CSlide.KoldReshow, 1.0);
+    // The main window's marks, which the sheet menu reads as well.
+    EXPECT_EQ(MainState.Tool1HiddenBySheet, 1.0);
+    EXPECT_EQ(MainState.KoldHiddenBySheet, 1.0);
     if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&w, std::string(shot) + "-tool2c.png");
     w.Command[1].OnClick();
     EXPECT_FALSE(w.Visible());
@@ -149,6 +149,60 @@ TEST_F(DemoTool2C, ItJumpsInAndOutAndGivesTheCoveredWindowsBackOnClose) {
     EXPECT_EQ(ToolWindows.Tool1, 2);
     EXPECT_EQ(ToolWindows.Kold, 2);
     EXPECT_EQ(MainState.Tool2Shown, 0);
+}
+
+// Commands 25 (a panel) and 34 (a column) set the main window's
+// hidden-by-sheet marks by what they hide themselves: a mark an earlier
+// sheet left is cleared when the window is not shown, and the close button
+// then shows nothing; a shown window is hidden, marked and given back.
+TEST_F(DemoTool2C, ThePanelAndColumnEditorsMarkTheWindowsTheyCover) {
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= model::Model.BeamCount && beam == 0; ++b) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (model::Model.BeamTable[b].V15 != 0 && r.Get(model::BeamRecord::PanelRecord) > 0) beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    struct Case {
+        bool panel;
+        std::uint8_t tool1, kold;   // states before the command
+        double leftTool1, leftKold;  // marks an earlier sheet left
+        double tool1Mark, koldMark;  // marks after the command
+        std::uint8_t tool1After, koldAfter;  // states after the close button
+    };
+    const Case cases[] = {
+        // A panel: tool1 not shown, the old mark cleared, nothing comes back;
+        // KOLD's mark is the column editor's alone and stays.
+        {true, 1, 0, 1.0, 1.0, 0.0, 1.0, 1, 0},
+        // A panel over a shown tool1: hidden, marked, given back.
+        {true, 2, 2, 0.0, 0.0, 1.0, 0.0, 2, 2},
+        // A column: both marks by what it hid.
+        {false, 1, 2, 1.0, 0.0, 0.0, 1.0, 1, 2},
+        {false, 2, 1, 0.0, 1.0, 1.0, 0.0, 2, 1},
+    };
+    for (const Case& c : cases) {
+        ToolWindows.Tool1 = c.tool1;
+        ToolWindows.Kold = c.kold;
+        MainState.Tool1HiddenBySheet = c.leftTool1;
+        MainState.KoldHiddenBySheet = c.leftKold;
+        if (c.panel) {
+            MainState.CurrentMemberKind = 2;
+            MainState.CurrentMemberNumber = beam;
+            OpenPanelEditor(beam);
+        } else {
+            std::int32_t k = 1;
+            MainState.CurrentMemberKind = 3;
+            MainState.CurrentMemberNumber = k;
+            OpenColumnEditor(k);
+        }
+        ASSERT_TRUE(Tool2CLoaded());
+        EXPECT_EQ(MainState.Tool1HiddenBySheet, c.tool1Mark) << c.panel << int(c.tool1);
+        EXPECT_EQ(MainState.KoldHiddenBySheet, c.koldMark) << c.panel << int(c.kold);
+        Tool2CWindow().Command[1].OnClick();
+        EXPECT_EQ(ToolWindows.Tool1, c.tool1After) << c.panel << int(c.tool1);
+        EXPECT_EQ(ToolWindows.Kold, c.koldAfter) << c.panel << int(c.kold);
+        CloseTool2C();
+    }
 }
 
 TEST_F(DemoTool2C, TheAnimationButtonIsKeptInTheSettingsAtOnce) {
