@@ -335,6 +335,64 @@ TEST(ZovListDrawing, HeadColourAndHorizontalDrag) {
     h.list.MouseUpAt(1, 0, a.left() + 20, a.top() + 20);
 }
 
+// Dragging the line area: the font of 10 points gives a pitch of
+// nearest(15 x 1.5 x 10) = 225 twips (15 pixels). Up 50 pixels is 750 twips,
+// Int(750 / 225) = 3 lines later; down 40 pixels, Int(600 / 225) = 2 lines
+// earlier than at the press; any move counts from the press.
+TEST(ZovListDrawing, VerticalDragStepsWholeLinesFromThePress) {
+    ListHost h;
+    h.Fill(100);
+    ASSERT_EQ(h.list.Pitch(), 225);
+    const int last = 100 - h.list.VisibleLines() + 1;
+    h.list.ScrollBar1.SetValue(10);
+    const QRect a = h.list.LineAreaRect();
+    const int x = a.left() + 200, y = a.top() + 200;
+    h.list.MouseDownAt(1, 0, x, y);
+    struct Step {
+        int dy, top;
+    };
+    // Up 14 pixels (210 twips) is no whole line: the top stays where the
+    // move before left it. 200 pixels down is 13 lines, past the first.
+    for (const Step& s : {Step{-50, 13}, Step{40, 8}, Step{200, 0}, Step{-14, 0}, Step{-2000, last}, Step{-2100, last}}) {
+        h.list.MouseMoveAt(1, 0, x, y + s.dy);
+        EXPECT_EQ(h.list.TopLine(), s.top) << s.dy;
+        EXPECT_EQ(h.list.ScrollBar1.Value(), s.top) << s.dy;
+    }
+    h.list.MouseUpAt(1, 0, x, y - 2100);
+    // A move after the release scrolls nothing.
+    h.list.MouseMoveAt(1, 0, x, y + 200);
+    EXPECT_EQ(h.list.TopLine(), last);
+}
+
+// Wide text pans: a line of 100 characters is estimated at
+// L = nearest(100 x 0.81 x 15 x 10 - 60) = 12090 twips, wider than the line
+// area, so the margin follows the drag (at most 60) down to the area's width
+// less L.
+TEST(ZovListDrawing, HorizontalDragPansWideTextWithinItsEstimatedWidth) {
+    ListHost h;
+    h.list.Clear();
+    h.list.AddItem(std::string(100, 'W'));
+    h.list.Refresh();
+    const QRect a = h.list.LineAreaRect();
+    const int width = a.width() * 15;
+    ASSERT_LT(width, 12090);
+    const int x = a.left() + 300, y = a.top() + 20;
+    h.list.MouseDownAt(1, 0, x, y);
+    h.list.MouseMoveAt(1, 0, x - 50, y);  // 60 - 750
+    EXPECT_EQ(h.list.Margin(), -690);
+    h.list.MouseMoveAt(1, 0, x + 100, y);  // 60 + 1500, at most 60
+    EXPECT_EQ(h.list.Margin(), 60);
+    h.list.MouseMoveAt(1, 0, x - 300, y);  // 60 - 4500, not past the width less L
+    EXPECT_EQ(h.list.Margin(), std::max(-4440, width - 12090));
+    h.list.MouseMoveAt(1, 0, x - 50, y);
+    h.list.MouseUpAt(1, 0, x - 50, y);
+    // The next drag starts from the margin it left: -690 - 150 = -840.
+    h.list.MouseDownAt(1, 0, x, y);
+    h.list.MouseMoveAt(1, 0, x - 10, y);
+    EXPECT_EQ(h.list.Margin(), -840);
+    h.list.MouseUpAt(1, 0, x - 10, y);
+}
+
 // The line area's pixels of the first line from x0 to x1 (pixels).
 std::vector<gui::Color> FirstLine(const ZovList& list, int x0, int x1) {
     std::vector<gui::Color> px;
