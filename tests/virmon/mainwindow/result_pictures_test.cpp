@@ -28,6 +28,7 @@
 #include "virmon/mainwindow/window_close.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/rebar_edit/stack_copy_services.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/view3d/picture_output.h"
@@ -45,6 +46,7 @@ protected:
         setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
+        SaveState = ProjectSaveState{};
         SheetMouse = SheetMouseState{};
         PlanView = PlanViewState{};
         ResultSheetCalls = ResultSheetCallState{};
@@ -72,7 +74,9 @@ TEST_F(ResultPicturesTest, TheTopBarCloseWarnsOfChangedCapacitiesRemovesTheTempo
     std::ofstream(PictureOutput.LastHandOffPath) << "BM";
     bool ended = false;
     HandOvers.EndViewer = [&ended] { ended = true; };
-    MainEvents.CapacityChanged = 1;
+    // A capacity run (here the stack copy of a column's bars) marks the
+    // high-ductility check for doing again.
+    StackCopyCapacitiesChanged();
     gui::DialogResponder answers;
     answers.AnswerMsgBox(gui::vbOK);  // the capacity warning
     answers.AnswerMsgBox(gui::vbOK);  // the results no longer match the project (no ".EAR")
@@ -123,7 +127,6 @@ TEST_F(ResultPicturesTest, TheCriticalStoreyIsTakenOnlyFromAFilledListAndAutoIsZ
     EXPECT_EQ(RiskyResults.Runs, 0);
     w->ComboKat.SetTag("1");
     CriticalStoreyClick(*w);
-    EXPECT_EQ(MainEvents.CriticalStorey, 2);
     EXPECT_EQ(w->ComboKat.Text(), "Kritik Kat =2");
     EXPECT_EQ(SaveState.ProjectModified, 2);
     // The choice is the project's, and the report ran with it.
@@ -133,7 +136,7 @@ TEST_F(ResultPicturesTest, TheCriticalStoreyIsTakenOnlyFromAFilledListAndAutoIsZ
     w->ComboKat.SetTag("1");
     w->ComboKat.SetListIndex(0);
     CriticalStoreyClick(*w);
-    EXPECT_EQ(MainEvents.CriticalStorey, 0);
+    EXPECT_EQ(model::Model.Setting7_4, 0);
     EXPECT_EQ(w->ComboKat.Text(), "Critical Story =Auto");
 }
 
