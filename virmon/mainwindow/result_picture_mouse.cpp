@@ -11,6 +11,7 @@
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/case_notes.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/displacements/th_form.h"
 #include "virmon/foundation/soil_plan.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -105,6 +106,12 @@ void GoBack(ZovMain& w) {
         MainState.NoteShown = 0;
         MainState.NoteCount = 0;
         SheetMouse.NoteSheet = -1;
+    }
+    if (MainState.TimeHistoryPlaying == 1) {
+        if (THform* th = CurrentTimeHistoryWindow()) {
+            if (th->Check1.Exists(2)) th->Check1[2].SetValue(false);
+            th->Timer1.SetEnabled(false);
+        }
     }
     if (MainState.PreviousSheet < 0) {
         if (w.List1.Visible()) {

@@ -19,6 +19,8 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/displacements/joint_readout.h"
+#include "virmon/displacements/th_form.h"
+#include "virmon/displacements/time_history_files.h"
 #include "virmon/displacements/line_model.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -260,6 +262,25 @@ TEST_F(ResultPicturesTest, ARightClickSwapsBackOnceAndThenLeavesForTheBeamFrame)
     MainState.PreviousSheet = 1;
     ResultPictureMouseUp(*w, 4, 2, 0, 5, 5);
     EXPECT_EQ(MainState.CurrentSheet, 4);
+}
+
+// The time-history window keeps TimeHistoryPlaying while it is open; a right
+// click while it plays releases its play button and stops its timer.
+TEST_F(ResultPicturesTest, ARightClickStopsThePlayingTimeHistory) {
+    TimeHistory = TimeHistoryState{};
+    TimeHistoryCurves = TimeHistoryCurveState{};
+    THform& th = ShowTimeHistoryWindow(true);
+    ASSERT_EQ(MainState.TimeHistoryPlaying, 1);
+    th.Check1[2].SetValue(true);
+    th.Timer1.SetEnabled(true);
+    // Sheet 4 with a previous sheet: only the common clean-up runs.
+    MainState.CurrentSheet = 4;
+    MainState.PreviousSheet = 1;
+    ResultPictureMouseUp(*w, 4, 2, 0, 5, 5);
+    EXPECT_FALSE(th.Check1[2].Value());
+    EXPECT_FALSE(th.Timer1.Enabled());
+    CloseTimeHistoryWindow();
+    EXPECT_EQ(MainState.TimeHistoryPlaying, 0);
 }
 
 TEST_F(ResultPicturesTest, LeavingAMemberSheetGivesBackTheToolWindowsItPutAway) {
