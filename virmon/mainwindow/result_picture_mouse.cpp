@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
 #include "virmon/column_results/column_sheet.h"
@@ -229,7 +230,8 @@ void ResultPictureMouseDown(ZovMain& w, int index, int button, int, float x, flo
             RedrawMemberSheet();
         }
     }
-    if (s.SheetAreaCount == 0 || s.AnalysisOptionFlag == 0) return;
+    // The sheet areas take clicks only under the project's analysis option.
+    if (s.SheetAreaCount == 0 || model::NamedSettingWhole("AnalysisOptionFlag") == 0) return;
     const int count = static_cast<int>(rt::RoundEven(s.SheetAreaCount));
     if (kind == 3) {
         for (int i = 1; i <= count + 1 && i <= 10; ++i) {

@@ -12,6 +12,8 @@
 #include "model/project/project_save.h"
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/named_settings.h"
+#include "platform/rt/settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "support/demo_project.h"
@@ -203,9 +205,17 @@ TEST_F(ResultPicturesTest, AClickOnABeamAreaOpensThatBeamAndAreasNeedTheAnalysis
     EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
     EXPECT_EQ(ResultSheetCalls.LastArgument, 12);
     EXPECT_EQ(MainState.CurrentMemberNumber, 12);
-    SheetMouse.AnalysisOptionFlag = 0;
+    // The project's analysis option 0 (a named setting, 1 unless stored):
+    // the areas take no clicks.
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "AnalysisOptionFlag", "0");
+    model::LoadNamedSettingsFromStore();
     ResultPictureMouseDown(*w, 0, 1, 0, 50, 20);
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
     EXPECT_EQ(ResultSheetCalls.Calls, 1);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 12);
+    ResultPictureMouseDown(*w, 0, 1, 0, 50, 20);  // option 1 again: area 1, beam 11
+    EXPECT_EQ(MainState.CurrentMemberNumber, 11);
 }
 
 TEST_F(ResultPicturesTest, TheColumnAreaSevenTogglesTheExistingReinforcementView) {
