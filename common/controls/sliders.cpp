@@ -142,14 +142,8 @@ int SliderBase::ThumbLeftFor(std::int32_t value) const {
     return Nearest(static_cast<double>(value - min_) / valueRange_ * travelPx_ + 1);
 }
 
-// The value a click at x (pixels of the slider) points at: the place along
-// the thumb's travel mapped onto Min..Max.
-std::int32_t SliderBase::MapClick(float x) const {
-    const int a = Nearest(x - 10 - thumbWidth_ / 2.0);
-    const int b = Nearest(PixelWidth() - 20 - thumbWidth_);
-    if (b <= 0) return min_;
-    return Nearest(min_ + static_cast<double>(a) * (max_ - min_) / b);
-}
+int SliderBase::ClickPlace(float x) const { return Nearest(x - 10 - thumbWidth_ / 2.0); }
+int SliderBase::ClickSpan() const { return Nearest(PixelWidth() - 20.0 - thumbWidth_); }
 
 void SliderBase::Notify(const std::string& property) {
     if (OnPropertyChanged) OnPropertyChanged(property);
@@ -190,8 +184,9 @@ void SliderBase::MouseMoveEvent(int /*button*/, int /*shift*/, float x, float y)
     if (dragging_) {
         // The thumb keeps the point where it was grabbed under the pointer.
         const double insideTwips = (x - thumb_.left()) * kTwipsPerPixel;
-        const int offset = std::clamp(Nearest((insideTwips - grabX_) / kTwipsPerPixel + thumb_.left() - 1), 0,
-                                      std::max(travelPx_, 0));
+        int offset = Nearest((insideTwips - grabX_) / kTwipsPerPixel + thumb_.left() - 1);
+        if (offset < DragFloor()) offset = DragFloor();
+        if (offset > travelPx_) offset = travelPx_;
         DragTo(offset);
         Notify("Value");
         Fire(OnScroll);
@@ -286,9 +281,13 @@ void Xslider::TrackClick(float x) {
     Notify(OnChange);
 }
 
+// The click's place along the span in tenths of a percent, in steps of ten,
+// whatever Min and Max are; then kept within them.
 void Xslider::BackgroundClick(float x) {
-    const std::int32_t raw = MapClick(x);
-    value_ = std::clamp(Nearest(raw / static_cast<double>(ClickStep)) * ClickStep, min_, std::max(min_, max_));
+    const int a = ClickPlace(x);
+    const int b = ClickSpan();
+    if (b != 0)
+        value_ = std::clamp(Nearest(a * 100.0 / b) * ClickStep, min_, std::max(min_, max_));
     UpdatePosition();
     Notify(OnChange);
 }
@@ -411,8 +410,11 @@ void Xspace::UpdatePosition() {
     Render();
 }
 
+// The click's place along the span mapped onto 0..Max, kept to the band.
 void Xspace::BackgroundClick(float x) {
-    value_ = std::clamp(MapClick(x), small_, std::max(small_, large_));
+    const int a = ClickPlace(x);
+    const int b = ClickSpan();
+    if (b != 0) value_ = std::clamp(Nearest(static_cast<double>(a) * max_ / b), small_, std::max(small_, large_));
     UpdatePosition();
     Notify(OnChange);
 }
@@ -453,15 +455,15 @@ void Xspace::DrawScale() {
         p.SetCurrentY(1);
         p.PrintInline(caption_);
     }
-    // Ticks: at most 50 intervals over Min..Max, each fifth labelled with
-    // the value it stands for.
-    const std::int32_t range = std::max(max_ - min_, 0);
-    const int n = std::clamp<int>(range, 1, 50);
+    // Ticks: Max intervals (at most 50), every fifth labelled with its tick
+    // index (the value only while Min is 0 and Max at most 50), printed as a
+    // number is printed: a blank for the sign ahead of the digits.
+    const int n = std::min<std::int32_t>(max_, 50);
     tickCount_ = n;
     tickLabels_.clear();
     font.size = 6;
     p.SetFont(font);
-    for (int i = 0; i <= n; ++i) {
+    for (int i = 0; i <= n && n > 0; ++i) {
         const int x = Nearest(thumbWidth_ / 2.0 + 1 + (SW - 2.0 - thumbWidth_) * i / n);
         const int length = (i % 5 == 0 || i == n) ? 12 : 8;
         const int y1 = captioned ? 14 : 2;
@@ -469,11 +471,11 @@ void Xspace::DrawScale() {
         p.Line(x, y1, x, y2, 0x808080);
         p.Line(x - 1, y1, x - 1, y2, 0xFFFFFF);
         if (i % 5 == 0) {
-            const std::int32_t value = Nearest(min_ + static_cast<double>(range) * i / n);
-            const std::string text = std::to_string(value);
-            tickLabels_.emplace_back(x, text);
+            const std::string text = " " + std::to_string(i);
+            const int left = i < 10 ? x - 8 : x - 6;
+            tickLabels_.emplace_back(left, text);
             p.SetForeColor(0);
-            p.SetCurrentX(x - Nearest(p.TextWidth(text) / 2));
+            p.SetCurrentX(left);
             p.SetCurrentY(captioned ? 22 : 10);
             p.PrintInline(text);
         }

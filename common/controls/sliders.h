@@ -6,8 +6,10 @@
 //    an allowed band SmallValue..LargeValue that Value keeps to (shown as a
 //    coloured strip on the track) and a value bubble while the thumb is dragged.
 //
-// Clicks act once, on release; a click maps its place onto Min..Max. A drag
-// keeps the thumb under the point where it was grabbed.
+// Clicks act once, on release. A click beside the Xslider's track maps its
+// place onto 0..1000 in steps of ten, one on the Xspace onto 0..Max; either is
+// then kept within the slider's limits. A drag keeps the thumb under the point
+// where it was grabbed.
 //
 // Events, in their order of declaration: Change (OnChange), Scroll
 // (OnScroll, at every move of a drag), and the key events (Control's
@@ -89,7 +91,12 @@ protected:
     void Measure();
     int ThumbLeftFor(std::int32_t value) const;
     void ResetHighlight();
-    std::int32_t MapClick(float x) const;
+    // The place of a click at x along the span that clicks map onto:
+    // a = nearest(x - 10 - thumb width / 2), b = nearest(width - 20 - thumb width).
+    int ClickPlace(float x) const;
+    int ClickSpan() const;
+    // The least drag offset in pixels.
+    virtual int DragFloor() const { return 0; }
     void Notify(std::function<void()>& event);
     void Notify(const std::string& property);
 
@@ -154,7 +161,7 @@ public:
     bool BubbleShown() const { return bubbleShown_; }
     QRect BubbleBox() const { return bubble_; }
     const std::string& BubbleText() const { return bubbleText_; }
-    // The tick labels of the scale as last drawn: (x of the tick, text).
+    // The tick labels of the scale as last drawn: (x where the text starts, text).
     const std::vector<std::pair<int, std::string>>& TickLabels() const { return tickLabels_; }
     int TickCount() const { return tickCount_; }
 
@@ -166,6 +173,8 @@ protected:
     void DragTo(int offset) override;
     void DragEnded() override;
     void Render() override;
+    // A drag does not go below Min.
+    int DragFloor() const override { return min_; }
 
 private:
     int CaptionBand() const { return caption_.empty() ? 0 : 10; }

@@ -416,6 +416,7 @@ constexpr NamedSetting Rows[] = {
     {"PlainComponentMode", 0, "seismic report, base moments of walls: 1 under TBDY2018 takes each column's own bottom moments, without the members linked above"},
     {"PushoverHingeBlock", 0, "start-up: the project setting besides the assessment flag that must be 0 for the pushover hinge display (the combination window's Hinge box) to start on"},
     {"SlabRibMarker", 0, "printed plan only, slab drawing: non-zero keeps the rib faces' light outline below 20 pixels a metre and a stair shows no step lines (the printer has no check status of the slab; the viewer reads the member check's floor status)"},
+    {"AnalysisOptionFlag", 1, "result pictures of the main window: the project text's analysis option that lets the beam and column sheets' clickable areas take clicks (0: they take none); the project text names no group or value for it"},
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };
 

@@ -218,7 +218,7 @@ std::vector<std::int32_t> RedesignColumnLine(std::int32_t column, const std::fun
         else RedesignColumn(static_cast<std::int32_t>(i), 2);
         changedColumns.push_back(static_cast<std::int32_t>(i));
         model::SaveState.ProjectModified = 1;
-        MainEvents.CapacityChanged = 1;
+        model::SaveState.DuctilityRecheckFlag = 1;
     }
     return changedColumns;
 }

@@ -1,4 +1,6 @@
 #include "virmon/commands/run_command.h"
+
+#include "virmon/toolwindows/copy_form.h"
 #include "virmon/plan/plan_view.h"
 
 #include "model/settings/options_file.h"
@@ -30,7 +32,9 @@ void Preamble(ZovMain& w, int16_t index) {
             break;
         case 5:
         case 6:
-        case 7: UnloadToolWindow(ToolWindowId::Tool6); break;  // the copy window
+        case 7:  // the copy window only; the punching window stays
+            if (OpenCopyForm()) UnloadCopyForm();
+            break;
         default: break;
     }
     Commands.LastCommand = index;

@@ -12,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "platform/rt/numtext.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/commands/command_state.h"
 #include "virmon/design/panel_report.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -54,6 +55,8 @@ void SlabOptimisationCommand(std::int32_t slab) {
 void SlabOptimisationReport(std::int32_t slab) {
     model::FloorEntry* e = Slab(slab);
     if (e == nullptr) return;
+    // The report list stays through the next command.
+    Commands.ReportListHold = 1;
     auto& m = common::Materials;
     m.CurrentConcreteFactor = m.ConcreteMaterialFactor;
     m.CurrentSteelFactor = m.SteelMaterialFactor;

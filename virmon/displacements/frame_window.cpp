@@ -59,7 +59,6 @@ void ShowFrameDrawing() {
     FrameWindow.AxisPick = 1;
     FrameWindow.FrameMode = 1;
     MainState.MainViewKind = 1;
-    ZoomWindow.MainViewKind = 1;
     CloseToolViews(1);
     ZovMain* w = MainWindow();
     if (!w) return;

@@ -177,6 +177,7 @@ THform::~THform() { Window.Forget(this); }
 void THform::Form_Load() {
     ZovForm1.Move(0, 0, ScaleWidth(), 30);
     TimeHistoryCurves.WindowOpen = 0;
+    MainState.TimeHistoryPlaying = 0;
     MainState.AnimationKind = 0;
     common::TranslateFormCaptions(*this);
     excell.SetToolTipText(common::LangText("excell tablosu", "excell table  "));
@@ -186,6 +187,7 @@ void THform::Form_Load() {
     if (h.TimeHistoryCase >= 1 && Combo1.ListCount() >= h.TimeHistoryCase) Combo1.SetListIndex(h.TimeHistoryCase - 1);
     if (h.BaseShearCase != h.TimeHistoryCase) BuildBaseShearHistory();
     TimeHistoryCurves.WindowOpen = 1;
+    MainState.TimeHistoryPlaying = 1;
     MainState.AnimationKind = 3;
 }
 
@@ -207,6 +209,7 @@ void THform::Form_Unload(int&) {
     Timer1.SetEnabled(false);
     if (ZovMain* w = MainWindow()) w->Command[81].SetValue(false);
     TimeHistoryCurves.WindowOpen = 0;
+    MainState.TimeHistoryPlaying = 0;
     MainState.AnimationKind = 0;
     ReleaseAnimationPictures();
 }

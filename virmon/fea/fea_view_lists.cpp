@@ -160,8 +160,7 @@ void FeaSlabMovieClick() {
     model::Settings.FeaSlabMovieOps = value;
     rt::SaveSetting(model::SettingsApp, "VIRMON", "FeaSlabMovieOps", std::to_string(value));
     if (value == 1 && model::ResultFiles.FeaResultsFlag == 1.0f && d.FeaMainViewState == 100 &&
-        MainState.CurrentMemberKind == 2 && model::Model.BeamTable.InRange(MainState.CurrentMemberNumber) &&
-        MainState.CurrentMemberNumber >= 1)
+        MainState.CurrentMemberKind == 2 && MainState.CurrentMemberNumber > model::Model.BeamCount)
         ShowMemberFeaView();
 }
 

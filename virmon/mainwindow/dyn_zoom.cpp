@@ -13,6 +13,7 @@
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/sheets/sheet_host.h"
 
 using namespace model;
@@ -177,7 +178,7 @@ void DYNZOOM::Form_Load() {
     Move(ZoomWindow.ZoomWindowLeft, ZoomWindow.ZoomWindowTop);
 }
 
-void DYNZOOM::Form_Activate() { ZoomWindow.ActiveSurface = ZoomWindow.FrameDiagramShown == 1 ? 2 : 1; }
+void DYNZOOM::Form_Activate() { MainState.ActiveSurface = SheetMouse.FrameDiagramShown == 1 ? 2 : 1; }
 
 void DYNZOOM::Form_Deactivate() {
     Hide();
@@ -234,25 +235,17 @@ void DYNZOOM::ApplyZoom(float x, float y) {
     const common::ResultSurfaceState& copy = common::ResultSurfaces;
     const ZoomArea area =
         ZoomAreaOf(box, W, H, mainW, mainH, copy.OverviewOffsetX, copy.OverviewOffsetY, copy.OverviewScale);
-    if (ZoomWindow.MainViewKind == 0) {
+    if (MainState.MainViewKind == 0) {
         const PlanZoom z = ZoomPlanOnto(area, SheetHost.DrawAreaWidth, SheetHost.DrawAreaHeight, MainState.ScreenWidthPx);
-        SheetHost.PlanScale = z.Scale;
-        SheetHost.PlanOriginX = z.OffsetX;
-        SheetHost.PlanOriginY = z.OffsetY;
-        ZoomWindow.ViewLimitX = z.ViewLimitX;
-        ZoomWindow.ViewLimitY = z.ViewLimitY;
+        SetPlanView(z.Scale, z.OffsetX, z.OffsetY);
         DrawStoreyPlan(Model.CurrentStorey);
-    } else if (ZoomWindow.MainViewKind == 1) {
+    } else if (MainState.MainViewKind == 1) {
         const FrameZoom z = ZoomFrameOnto(area, SheetHost.DrawAreaWidth, SheetHost.DrawAreaHeight,
                                           ZoomWindow.FrameScale, ZoomWindow.FrameOffsetX, ZoomWindow.FrameOffsetY);
-        if (ZoomWindow.DrawFrameZoomed) {
-            ZoomWindow.DrawFrameZoomed(z.Scale, z.OffsetX, z.OffsetY);
-        } else {
-            SheetMouse.FrameDrawScale = z.Scale;
-            SheetMouse.FrameDrawOriginX = z.OffsetX;
-            SheetMouse.FrameDrawOriginY = z.OffsetY;
-            RedrawFrameCurrentView();
-        }
+        SheetMouse.FrameDrawScale = z.Scale;
+        SheetMouse.FrameDrawOriginX = z.OffsetX;
+        SheetMouse.FrameDrawOriginY = z.OffsetY;
+        RedrawFrameCurrentView();
     }
     ZoomWindow.ZoomWindowLeft = Left();
     ZoomWindow.ZoomWindowTop = Top();

@@ -12,8 +12,6 @@
 // drawing is handed over by PrepareFrameZoomOverview.
 // Tests reset the state with `ZoomWindow = ZoomWindowState{}`.
 
-#include <functional>
-
 #include <QImage>
 
 #include "platform/gui/controls.h"
@@ -29,22 +27,13 @@ struct ZoomWindowState {
     double ZoomWindowLeft = 0;  // the window's remembered place (twips); left 0: none yet
     double ZoomWindowTop = 0;
 
-    // What the main picture shows, as the frame window leaves it: 0 the
-    // storey plan, 1 a frame drawing (with its scale and offsets).
-    int MainViewKind = 0;
-    int FrameDiagramShown = 0;
+    // The frame drawing's scale and offsets, as the frame window leaves them.
+    // What the main picture shows (MainState.MainViewKind), whether a frame
+    // diagram is drawn (SheetMouse.FrameDiagramShown) and the plan view
+    // (SetPlanView) are the main window's own.
     double FrameScale = 1;
     double FrameOffsetX = 0;
     double FrameOffsetY = 0;
-    // The plan area's right and bottom extent in model units after a zoom.
-    double ViewLimitX = 0;
-    double ViewLimitY = 0;
-    // The surface the main window's handlers act on: 1 plan, 2 result or frame picture.
-    int ActiveSurface = 1;
-
-    // Redraws the frame drawing zoomed (scale, offset x, offset y); set by the
-    // frame window. Without it a zoom of a frame drawing redraws nothing.
-    std::function<void(double scale, double offsetX, double offsetY)> DrawFrameZoomed;
 };
 
 extern ZoomWindowState ZoomWindow;

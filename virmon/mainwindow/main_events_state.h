@@ -80,8 +80,6 @@ struct MainEventState {
     int32_t ConstructionStageStep = 1;
 
     // ---- Close and small handlers ----
-    uint8_t CapacityChanged = 0;     // member capacities changed since the last high-ductility check
-    int32_t CriticalStorey = 0;      // of the risky-building report; 0 automatic
     uint8_t ColumnEditReturn = 0;    // the column editor's focus went to the rebar table button
 
     // ---- Edge wall window ----

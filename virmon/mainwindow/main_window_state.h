@@ -69,7 +69,7 @@ struct MainWindowState {
     int32_t JointHoverArmed = 0;
     int32_t AnimationKind = 0;       // 0 none, 1 displaced shape, 3 time history
     double SliderValue = 0;
-    int32_t TimeHistoryPlaying = 0;
+    int32_t TimeHistoryPlaying = 0;  // 1 while THform is open (kept by THform)
     uint8_t SequenceStopped = 0;     // construction-stage window: 0 not loaded, 1 stopped, 2 playing
 
     // ---- Combination and small windows ----

@@ -6,11 +6,13 @@
 #include "common/helpers/lang_text.h"
 #include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/case_notes.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/displacements/th_form.h"
 #include "virmon/foundation/soil_plan.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -105,6 +107,12 @@ void GoBack(ZovMain& w) {
         MainState.NoteShown = 0;
         MainState.NoteCount = 0;
         SheetMouse.NoteSheet = -1;
+    }
+    if (MainState.TimeHistoryPlaying == 1) {
+        if (THform* th = CurrentTimeHistoryWindow()) {
+            if (th->Check1.Exists(2)) th->Check1[2].SetValue(false);
+            th->Timer1.SetEnabled(false);
+        }
     }
     if (MainState.PreviousSheet < 0) {
         if (w.List1.Visible()) {
@@ -222,7 +230,8 @@ void ResultPictureMouseDown(ZovMain& w, int index, int button, int, float x, flo
             RedrawMemberSheet();
         }
     }
-    if (s.SheetAreaCount == 0 || s.AnalysisOptionFlag == 0) return;
+    // The sheet areas take clicks only under the project's analysis option.
+    if (s.SheetAreaCount == 0 || model::NamedSettingWhole("AnalysisOptionFlag") == 0) return;
     const int count = static_cast<int>(rt::RoundEven(s.SheetAreaCount));
     if (kind == 3) {
         for (int i = 1; i <= count + 1 && i <= 10; ++i) {

@@ -29,7 +29,6 @@ struct SheetMouseState {
     double SheetAreaCount = 0;
     rt::Table<double, 0, 32> SheetAreasX, SheetAreasY;
     int32_t HoveredArea = 0;
-    int16_t AnalysisOptionFlag = 1;
     double ExistingRebarView = 0;
     // The three result-mode toggles of the beam and column sheets.
     rt::Table<SheetArea, 1, 3> ToggleAreas;

@@ -39,7 +39,10 @@ std::string TemporaryPicturePath() {
 }
 
 void CloseFromTopBar(ZovMain& w) {
-    if (MainEvents.CapacityChanged == 1) {
+    // Capacities changed since the last high-ductility check (the flag the
+    // capacity runs set and the project keeps in ".GER"); asked before the
+    // save, which writes it away.
+    if (SaveState.DuctilityRecheckFlag == 1) {
         gui::MsgBox(common::LangText("Eleman kapasitelerinde de\xF0i\xFEim olmu\xFE,", "Changed member capacity moment,") +
                         "\n" +
                         common::LangText("y\xFCksek s\xFCneklilik kontrolu tekrar yapmal\xFDs\xFDn\xFDz.",
@@ -86,7 +89,6 @@ void SoilStressClick(ZovMain& w) {
 void CriticalStoreyClick(ZovMain& w) {
     if (w.ComboKat.Tag() != "1" || w.ComboKat.ListIndex() < 0) return;
     const int index = w.ComboKat.ListIndex();
-    MainEvents.CriticalStorey = index;
     model::Model.Setting7_4 = index;  // the project's choice, saved with the project text
     w.ComboKat.SetTag("");
     w.ComboKat.SetText(common::LangText("Kritik Kat =", "Critical Story =") +

@@ -9,6 +9,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/whole_text_file.h"
 #include "model/settings/code_table.h"
+#include "virmon/commands/command_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/quantity/quantity_tables.h"
@@ -29,6 +30,8 @@ int ConcreteItemOfStrength(double fc) {
 }
 
 void ShowQuantityWindow(std::int32_t) {
+    // The take-off's report list stays through the next command.
+    Commands.ReportListHold = 1;
     ZovMain* w = MainWindow();
     if (w != nullptr) {
         w->Frame[12].Move(w->Frame[0].Left(), w->Frame[0].Top());

@@ -11,6 +11,7 @@
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
+#include "model/project/project_save.h"
 #include "model/project/working_folder.h"
 #include "model/results/buckling_records.h"
 #include "model/results/records.h"
@@ -76,7 +77,7 @@ SummaryViewInputs SummaryViewInputsOfProject() {
     in.GroundMotionLevel = r.Level;
     in.ImportanceInUse = m.EffectiveImportance != 0 ? m.EffectiveImportance : m.ImportanceFactor;
     in.HighDuctility = m.HighDuctility;
-    in.DuctilityCheckPending = MainEvents.CapacityChanged;
+    in.DuctilityCheckPending = model::SaveState.DuctilityRecheckFlag;
     in.StrongColumnDone = CheckRuns.StrongColumnRuns > 0 ? 1 : 0;
     in.SpectrumCode = static_cast<int32_t>(model::Options.Value[7][1]);
     PerformanceTargetsReport(r, 0);

@@ -64,31 +64,46 @@ TEST_F(XsliderTest, TrackClicks) {
     s.MouseUpAt(gui::vbLeftButton, 0, static_cast<float>(s.ThumbBox().left() + 11), 14);
     EXPECT_EQ(s.Value(), 500);
     EXPECT_EQ(events.size(), 6u);
-    // The rounding to ten never passes Max: 995 rounds to 1000, kept at 995.
+    // The rounding to ten never passes Max: 995 rounds to the even 1000, kept
+    // at 995 (the Value property keeps to Min..Max too).
     s.SetMax(995);
     s.SetValue(900);
     s.MouseUpAt(gui::vbLeftButton, 0, 197, 14);
     EXPECT_EQ(s.Value(), 995);
 }
 
-// A click beside the track maps its place onto Min..Max, rounded to ten.
-TEST_F(XsliderTest, BackgroundClicksMapOntoMinToMax) {
-    const float b = 200 - 20 - 11;  // the mapped span in pixels
-    const float left = 10 + 5.5f;
-    s.MouseUpAt(gui::vbLeftButton, 0, left, 1);
-    EXPECT_EQ(s.Value(), 0);
-    s.MouseUpAt(gui::vbLeftButton, 0, left + b, 1);
-    EXPECT_EQ(s.Value(), 1000);
-    s.MouseUpAt(gui::vbLeftButton, 0, 199, 1);
-    EXPECT_EQ(s.Value(), 1000);
-    // With Min 200 and Max 400 the middle gives 300, not the 0..1000 place.
-    s.SetMin(200);
-    s.SetMax(400);
-    s.MouseUpAt(gui::vbLeftButton, 0, 100, 1);
-    EXPECT_EQ(s.Value(), 300);
-    s.MouseUpAt(gui::vbLeftButton, 0, 2, 1);
-    EXPECT_EQ(s.Value(), 200);
-    EXPECT_EQ(events, std::vector<std::string>(5, "Change"));
+// A click beside the track maps its place onto 0..1000 in steps of ten,
+// rounded once, whatever Min and Max are, and is then kept within them.
+// On 200 pixels with an 11 pixel thumb: a = nearest(x - 10 - 5.5),
+// b = nearest(200 - 20 - 11) = 169, Value = nearest(a x 100 / b) x 10.
+TEST_F(XsliderTest, BackgroundClicksMapOntoTensOfAThousand) {
+    struct Case {
+        float x;
+        int min, max;
+        int value;
+    };
+    const Case cases[] = {
+        {15.5f, 0, 1000, 0},      // a 0
+        {184.5f, 0, 1000, 1000},  // a 169: 100 x 10
+        {199, 0, 1000, 1000},     // a = nearest(183.5) = 184: 1090, lowered to Max
+        // a 11: 1100 / 169 = 6.509 gives 70 (rounding 65.09 to 65 first and
+        // then to ten would give 60).
+        {26.5f, 0, 1000, 70},
+        // a = nearest(84.5) = 84: 8400 / 169 = 49.7 gives 500, lowered to Max 400.
+        {100, 200, 400, 400},
+        // a = nearest(-13.5) = -14: -8.28 gives -80, raised to Min 200.
+        {2, 200, 400, 200},
+        // a = nearest(58.5) = 58: 5800 / 169 = 34.32 gives 340, within 200..400.
+        {74, 200, 400, 340},
+    };
+    for (const Case& c : cases) {
+        s.SetMin(0);
+        s.SetMax(c.max);
+        s.SetMin(c.min);
+        s.MouseUpAt(gui::vbLeftButton, 0, c.x, 1);
+        EXPECT_EQ(s.Value(), c.value) << c.x;
+    }
+    EXPECT_EQ(events, std::vector<std::string>(7, "Change"));
 }
 
 // The thumb stays under the point where it was grabbed.
@@ -183,38 +198,56 @@ TEST_F(XspaceTest, HeightFollowsTheCaption) {
     EXPECT_EQ(s.PixelHeight(), 29);
 }
 
-// Ticks: at most 50 intervals, every fifth labelled with its value.
-TEST_F(XspaceTest, TicksAreLabelledWithValues) {
+// Ticks: Max intervals (at most 50), every fifth labelled with its tick
+// index, a blank ahead of the digits, at x - 8 below 10 and x - 6 from 10 on.
+// On 200 pixels with a 22 pixel thumb tick i stands at
+// x = nearest(12 + 176 i / n).
+TEST_F(XspaceTest, TicksAreLabelledWithTheirIndexes) {
     EXPECT_EQ(s.TickCount(), 30);
     ASSERT_EQ(s.TickLabels().size(), 7u);
-    EXPECT_EQ(s.TickLabels()[6].second, "30");
+    EXPECT_EQ(s.TickLabels()[0], std::make_pair(12 - 8, std::string(" 0")));
+    // i 5 of 30: x = nearest(12 + 29.33) = 41; i 30: x = 188.
+    EXPECT_EQ(s.TickLabels()[1], std::make_pair(41 - 8, std::string(" 5")));
+    EXPECT_EQ(s.TickLabels()[6], std::make_pair(188 - 6, std::string(" 30")));
+    // Max 80: 50 intervals numbered 0, 5, ... 50; i 10 of 50: x = nearest(12 + 35.2) = 47.
     s.SetMax(80);
     EXPECT_EQ(s.TickCount(), 50);
     ASSERT_EQ(s.TickLabels().size(), 11u);
-    for (int i = 0; i <= 10; ++i) EXPECT_EQ(s.TickLabels()[i].second, std::to_string(8 * i));
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(s.TickLabels()[i].second, " " + std::to_string(5 * i));
+    EXPECT_EQ(s.TickLabels()[2].first, 47 - 6);
+    // The numbers stay tick indexes whatever Min is.
     s.SetMin(20);
     s.SetMax(40);
-    EXPECT_EQ(s.TickLabels().front().second, "20");
-    EXPECT_EQ(s.TickLabels().back().second, "40");
+    EXPECT_EQ(s.TickCount(), 40);
+    EXPECT_EQ(s.TickLabels().front().second, " 0");
+    EXPECT_EQ(s.TickLabels().back().second, " 40");
 }
 
-TEST_F(XspaceTest, ClickMapsOntoMinToMaxWithinTheBand) {
+// A click maps its place onto 0..Max (not Min..Max) and is kept to the band:
+// a = nearest(x - 10 - 11), b = nearest(200 - 20 - 22) = 158,
+// Value = nearest(a x Max / b).
+TEST_F(XspaceTest, ClickMapsOntoZeroToMaxWithinTheBand) {
     int changes = 0;
     s.OnChange = [&] { ++changes; };
     s.SetMin(10);
     s.SetLargeValue(30);
-    s.MouseUpAt(gui::vbLeftButton, 0, 100, 3);
-    EXPECT_EQ(s.Value(), 20);
-    s.MouseUpAt(gui::vbLeftButton, 0, 199, 3);
+    s.MouseUpAt(gui::vbLeftButton, 0, 100, 3);  // a 79: 79 x 30 / 158 = 15
+    EXPECT_EQ(s.Value(), 15);
+    s.MouseUpAt(gui::vbLeftButton, 0, 199, 3);  // a 178: 33.8 gives 34, lowered to 30
     EXPECT_EQ(s.Value(), 30);
+    s.MouseUpAt(gui::vbLeftButton, 0, 40, 3);   // a 19: 3.6 gives 4, raised to the band's 10
+    EXPECT_EQ(s.Value(), 10);
     // The track takes no clicks.
     s.MouseUpAt(gui::vbLeftButton, 0, 20, static_cast<float>(s.TrackBox().top()));
-    EXPECT_EQ(s.Value(), 30);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(s.Value(), 10);
+    EXPECT_EQ(changes, 3);
 }
 
-// The drag offset is kept within the travel in pixels.
-TEST_F(XspaceTest, DragToTheStartGivesMin) {
+// The drag offset is raised to Min, not 0, and lowered to the travel.
+// Min 5, Max 30 on 200 pixels: travel 176, 25 / 176 per pixel. Far left the
+// offset is 5: nearest(5 + 5 x 25 / 176 = 5.71) = 6, and the thumb sits at
+// nearest(1 / 25 x 176 + 1 = 8.04) = 8.
+TEST_F(XspaceTest, DragOffsetIsRaisedToMin) {
     s.SetMin(5);
     s.SetSmallValue(5);
     s.SetValue(15);
@@ -222,10 +255,10 @@ TEST_F(XspaceTest, DragToTheStartGivesMin) {
     s.MouseDownAt(gui::vbLeftButton, 0, static_cast<float>(left + 4), 15);
     EXPECT_TRUE(s.BubbleShown());
     s.MouseMoveAt(gui::vbLeftButton, 0, -300, 15);
-    EXPECT_EQ(s.Value(), 5);
-    EXPECT_EQ(s.ThumbBox().left(), 1);
-    EXPECT_EQ(s.BubbleText(), "5");
-    EXPECT_EQ(s.BubbleBox().left(), 1 + 13 + 12);
+    EXPECT_EQ(s.Value(), 6);
+    EXPECT_EQ(s.ThumbBox().left(), 8);
+    EXPECT_EQ(s.BubbleText(), "6");
+    EXPECT_EQ(s.BubbleBox().left(), 8 + 13 + 12);
     s.MouseMoveAt(gui::vbLeftButton, 0, 500, 15);
     EXPECT_EQ(s.Value(), 25);  // the band's top
     EXPECT_EQ(s.BubbleBox().left(), s.ThumbBox().left() - 30 + 12);

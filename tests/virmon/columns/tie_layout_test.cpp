@@ -31,7 +31,7 @@ protected:
         model::Options = model::OptionsState{};
         model::SaveState = model::ProjectSaveState{};
         ToolWindows = ToolWindowState{};
-        MainEvents.CapacityChanged = 0;
+        model::SaveState.DuctilityRecheckFlag = 0;
         auto& v = model::Options.Value;
         v[12][1] = 3;   // cover
         v[12][8] = 25;  // tie spacing factor
@@ -370,7 +370,7 @@ TEST_F(TieTest, ColumnLineFollowsTheEditedSize) {
     EXPECT_EQ(Model.ColumnTable[3].SizeY, 60);
     EXPECT_EQ(Model.ColumnTable[4].SizeX, 30);  // another position
     EXPECT_EQ(model::SaveState.ProjectModified, 1);
-    EXPECT_EQ(MainEvents.CapacityChanged, 1);
+    EXPECT_EQ(model::SaveState.DuctilityRecheckFlag, 1);
     // A circular line follows the diameter only; a polygon line not at all.
     Model.NodeTable[1].Kind = 2;
     Size(1, 30, 0);

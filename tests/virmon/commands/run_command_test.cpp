@@ -478,6 +478,16 @@ TEST_F(RunCommandTest, HelpPrinterEditorAndPrintCopyKeepTheReportLists) {
     EXPECT_EQ(w->List1.ListCount(), 0);
 }
 
+// Leaving a copy mode unloads the copy window, not the punching window.
+TEST_F(RunCommandTest, LeavingACopyModeKeepsThePunchingWindow) {
+    for (int mode : {5, 6, 7}) {
+        PlanView.PlanPickMode = mode;
+        ToolWindows.Tool6 = 2;
+        RunCommand(41);
+        EXPECT_EQ(ToolWindows.Tool6, 2) << mode;
+    }
+}
+
 TEST_F(RunCommandTest, ThePrinterEditorGetsTheMemberListWhenItIsShown) {
     Paths.ProjectBasePath = dir.File("DEMO");
     w->ZovList1.AddItem("REPORT LINE");

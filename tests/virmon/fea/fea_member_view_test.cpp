@@ -249,6 +249,35 @@ TEST_F(MemberViewTest, BeamViewSweepsThenDrawsItsStrip) {
     EXPECT_EQ(MemberView.ZoomCalls, 1);
 }
 
+// Ticking the animation box over a ready finite-element view of a beam
+// animates it only for a slab beam (a beam-table entry above BeamCount); a
+// beam proper is left as it stands. Either way the choice is saved.
+TEST_F(MemberViewTest, TheAnimationBoxAnimatesOnlyASlabBeam) {
+    const std::int32_t beams = model::Model.BeamCount;
+    ASSERT_GE(beams, 1);
+    model::Settings.FeaSlabMovieOps = 0;
+    Open(2, 1);
+    ASSERT_EQ(FeaDisplay.FeaMainViewState, 100);
+    struct Case {
+        std::int32_t member;
+        bool animated;
+    };
+    // The demo has no slab beams: the last beam stands for one once the
+    // count of beams proper is lowered below it.
+    for (const Case& c : {Case{1, false}, Case{beams, false}, Case{beams, true}}) {
+        if (c.animated) model::Model.BeamCount = beams - 1;
+        SetFeaMainViewState(100);
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = c.member;
+        MemberView.ZoomCalls = -1;  // the view, when built again, starts this at 0
+        main->FeaSlabMovie.SetValue(gui::vbUnchecked);
+        main->FeaSlabMovie.SetValue(gui::vbChecked);
+        EXPECT_EQ(model::Settings.FeaSlabMovieOps, 1) << c.member;
+        EXPECT_EQ(MemberView.ZoomCalls != -1, c.animated) << c.member;
+    }
+    model::Model.BeamCount = beams;
+}
+
 TEST_F(MemberViewTest, ColumnViewTakesN22AndTheSeismicCaseOfItsLongSide) {
     Open(3, 1);
     EXPECT_EQ(FeaDisplay.FeaMainViewKind, 4);

@@ -9,7 +9,10 @@
 
 #include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
+#include "virmon/displacements/frame_window.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/sheets/sheet_host.h"
 
@@ -102,6 +105,8 @@ protected:
         ZoomWindow = ZoomWindowState{};
         MainState = MainWindowState{};
         SheetHost = SheetHostState{};
+        PlanView = PlanViewState{};
+        SheetMouse = SheetMouseState{};
         common::ResultSurfaces = common::ResultSurfaceState{};
         MainState.ScreenWidthPx = 1024;
         MainState.ScreenHeightPx = 768;
@@ -175,7 +180,12 @@ TEST_F(DynZoomTest, LeftClickZoomsThePlanAndHides) {
     EXPECT_DOUBLE_EQ(SheetHost.PlanScale, z.Scale);
     EXPECT_DOUBLE_EQ(SheetHost.PlanOriginX, z.OffsetX);
     EXPECT_DOUBLE_EQ(SheetHost.PlanOriginY, z.OffsetY);
-    EXPECT_DOUBLE_EQ(ZoomWindow.ViewLimitX, 395 / z.Scale);
+    // The plan's view follows: its left and top edge, and its right and
+    // bottom edge a plan area (395 x 295 pixels) further.
+    EXPECT_DOUBLE_EQ(PlanView.ViewMinX, -z.OffsetX);
+    EXPECT_DOUBLE_EQ(PlanView.ViewMinY, -z.OffsetY);
+    EXPECT_DOUBLE_EQ(PlanView.ViewMaxX, -z.OffsetX + 395 / z.Scale);
+    EXPECT_DOUBLE_EQ(PlanView.ViewMaxY, -z.OffsetY + 295 / z.Scale);
     // The box's top-left corner lands at the margin.
     EXPECT_NEAR((a.X1 + SheetHost.PlanOriginX) * SheetHost.PlanScale, 60, 1e-9);
     EXPECT_EQ(ZoomWindow.ZoomMode, 0);
@@ -196,25 +206,66 @@ TEST_F(DynZoomTest, LosingTheActivationHides) {
     EXPECT_EQ(ZoomWindow.ZoomMode, 0);
 }
 
+// The frame drawing is zoomed without margins. Overview 197 x 145 pixels of
+// a 400 x 300 picture copied at 10 pixels per unit from (0, 0); the box of
+// 0.3 x 0.3 around (100, 70): x1 = 100 - 0.15 x 197 = 70.45, y1 = 70 - 21.75 =
+// 48.25; in the main picture x1 x 400 / 197, spans 0.3 x 400 = 120 and
+// 0.3 x 300 = 90 pixels, i.e. 12 x 9 units. s = 395 / 12 = 32.9 would give
+// 9 x 32.9 = 296 > 295, so s = 295 / 9; offsets s (30 / 5 - X1), s (15 / 5 - Y1).
 TEST_F(DynZoomTest, FrameDrawingIsRedrawnNotThePlan) {
     DYNZOOM w;
     w.Load();
     ZoomWindow.ZoomMode = 1;
-    ZoomWindow.MainViewKind = 1;
+    MainState.MainViewKind = 1;
     ZoomWindow.FrameScale = 5;
     ZoomWindow.FrameOffsetX = 30;
-    double s = 0, ox = 0;
-    ZoomWindow.DrawFrameZoomed = [&](double scale, double offsetX, double) {
-        s = scale;
-        ox = offsetX;
-    };
+    ZoomWindow.FrameOffsetY = 15;
+    common::ResultSurfaces.OverviewScale = 10;
+    SheetHost.PlanScale = 7;
+    ASSERT_EQ(w.SCR.Surface().PixelWidth(), 197);
+    ASSERT_EQ(w.SCR.Surface().PixelHeight(), 145);
+    w.SCR_MouseDown(gui::vbLeftButton, 100, 70);
+    const double s = 295.0 / 9;
+    const double X1 = 70.45 * 400 / 197 / 10, Y1 = 48.25 * 300 / 145 / 10;
+    EXPECT_NEAR(SheetMouse.FrameDrawScale, s, 1e-9);
+    EXPECT_NEAR(SheetMouse.FrameDrawOriginX, s * (6 - X1), 1e-9);
+    EXPECT_NEAR(SheetMouse.FrameDrawOriginY, s * (3 - Y1), 1e-9);
+    EXPECT_EQ(SheetHost.PlanScale, 7);
+    EXPECT_EQ(ZoomWindow.ZoomMode, 0);
+}
+
+// The overview takes the main window's view kind: once the frame drawing is
+// left (kind 0 again) a zoom redraws the plan.
+TEST_F(DynZoomTest, APlanAfterAFrameDrawingIsZoomedAsAPlan) {
+    DYNZOOM w;
+    w.Load();
+    MainState.MainViewKind = 1;
+    ShowFrameDrawing();
+    ASSERT_EQ(MainState.MainViewKind, 1);
+    MainState.MainViewKind = 0;  // the displacement frame left for the main menu
+    ZoomWindow.ZoomMode = 1;
     common::ResultSurfaces.OverviewScale = 10;
     SheetHost.PlanScale = 7;
     w.SCR_MouseDown(gui::vbLeftButton, 100, 70);
-    EXPECT_GT(s, 0);
-    EXPECT_NE(ox, 0);
-    EXPECT_EQ(SheetHost.PlanScale, 7);
-    EXPECT_EQ(ZoomWindow.ZoomMode, 0);
+    // Spans 12 x 9 units into 395 - 120 by 295 - 120 pixels: 275 / 12 = 22.9
+    // would give 9 x 22.9 = 206 > 175, so 175 / 9.
+    EXPECT_NEAR(SheetHost.PlanScale, 175.0 / 9, 1e-9);
+    EXPECT_NEAR(PlanView.ViewMinX, 70.45 * 400 / 197 / 10 - 60 / (175.0 / 9), 1e-9);
+}
+
+// Activating the overview makes the picture it zooms the active surface.
+TEST_F(DynZoomTest, ActivationChoosesTheSurfaceByTheFrameDiagram) {
+    struct Overview : DYNZOOM {
+        using DYNZOOM::Form_Activate;
+    } w;
+    w.Load();
+    for (const auto& [shown, surface] : {std::pair{1, 2}, std::pair{0, 1}}) {
+        SheetMouse.FrameDiagramShown = static_cast<std::uint8_t>(shown);
+        MainState.ActiveSurface = 0;
+        w.Form_Activate();
+        EXPECT_EQ(MainState.ActiveSurface, surface) << shown;
+    }
+    SheetMouse.FrameDiagramShown = 0;
 }
 
 TEST_F(DynZoomTest, FrameOverviewIsPreparedWithoutShowing) {

@@ -12,6 +12,8 @@
 #include "model/project/project_save.h"
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/named_settings.h"
+#include "platform/rt/settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "support/demo_project.h"
@@ -19,6 +21,8 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/displacements/joint_readout.h"
+#include "virmon/displacements/th_form.h"
+#include "virmon/displacements/time_history_files.h"
 #include "virmon/displacements/line_model.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -28,6 +32,7 @@
 #include "virmon/mainwindow/window_close.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/rebar_edit/stack_copy_services.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/view3d/picture_output.h"
@@ -45,6 +50,7 @@ protected:
         setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
+        SaveState = ProjectSaveState{};
         SheetMouse = SheetMouseState{};
         PlanView = PlanViewState{};
         ResultSheetCalls = ResultSheetCallState{};
@@ -72,7 +78,9 @@ TEST_F(ResultPicturesTest, TheTopBarCloseWarnsOfChangedCapacitiesRemovesTheTempo
     std::ofstream(PictureOutput.LastHandOffPath) << "BM";
     bool ended = false;
     HandOvers.EndViewer = [&ended] { ended = true; };
-    MainEvents.CapacityChanged = 1;
+    // A capacity run (here the stack copy of a column's bars) marks the
+    // high-ductility check for doing again.
+    StackCopyCapacitiesChanged();
     gui::DialogResponder answers;
     answers.AnswerMsgBox(gui::vbOK);  // the capacity warning
     answers.AnswerMsgBox(gui::vbOK);  // the results no longer match the project (no ".EAR")
@@ -123,7 +131,6 @@ TEST_F(ResultPicturesTest, TheCriticalStoreyIsTakenOnlyFromAFilledListAndAutoIsZ
     EXPECT_EQ(RiskyResults.Runs, 0);
     w->ComboKat.SetTag("1");
     CriticalStoreyClick(*w);
-    EXPECT_EQ(MainEvents.CriticalStorey, 2);
     EXPECT_EQ(w->ComboKat.Text(), "Kritik Kat =2");
     EXPECT_EQ(SaveState.ProjectModified, 2);
     // The choice is the project's, and the report ran with it.
@@ -133,7 +140,7 @@ TEST_F(ResultPicturesTest, TheCriticalStoreyIsTakenOnlyFromAFilledListAndAutoIsZ
     w->ComboKat.SetTag("1");
     w->ComboKat.SetListIndex(0);
     CriticalStoreyClick(*w);
-    EXPECT_EQ(MainEvents.CriticalStorey, 0);
+    EXPECT_EQ(model::Model.Setting7_4, 0);
     EXPECT_EQ(w->ComboKat.Text(), "Critical Story =Auto");
 }
 
@@ -198,9 +205,17 @@ TEST_F(ResultPicturesTest, AClickOnABeamAreaOpensThatBeamAndAreasNeedTheAnalysis
     EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
     EXPECT_EQ(ResultSheetCalls.LastArgument, 12);
     EXPECT_EQ(MainState.CurrentMemberNumber, 12);
-    SheetMouse.AnalysisOptionFlag = 0;
+    // The project's analysis option 0 (a named setting, 1 unless stored):
+    // the areas take no clicks.
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "AnalysisOptionFlag", "0");
+    model::LoadNamedSettingsFromStore();
     ResultPictureMouseDown(*w, 0, 1, 0, 50, 20);
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
     EXPECT_EQ(ResultSheetCalls.Calls, 1);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 12);
+    ResultPictureMouseDown(*w, 0, 1, 0, 50, 20);  // option 1 again: area 1, beam 11
+    EXPECT_EQ(MainState.CurrentMemberNumber, 11);
 }
 
 TEST_F(ResultPicturesTest, TheColumnAreaSevenTogglesTheExistingReinforcementView) {
@@ -257,6 +272,25 @@ TEST_F(ResultPicturesTest, ARightClickSwapsBackOnceAndThenLeavesForTheBeamFrame)
     MainState.PreviousSheet = 1;
     ResultPictureMouseUp(*w, 4, 2, 0, 5, 5);
     EXPECT_EQ(MainState.CurrentSheet, 4);
+}
+
+// The time-history window keeps TimeHistoryPlaying while it is open; a right
+// click while it plays releases its play button and stops its timer.
+TEST_F(ResultPicturesTest, ARightClickStopsThePlayingTimeHistory) {
+    TimeHistory = TimeHistoryState{};
+    TimeHistoryCurves = TimeHistoryCurveState{};
+    THform& th = ShowTimeHistoryWindow(true);
+    ASSERT_EQ(MainState.TimeHistoryPlaying, 1);
+    th.Check1[2].SetValue(true);
+    th.Timer1.SetEnabled(true);
+    // Sheet 4 with a previous sheet: only the common clean-up runs.
+    MainState.CurrentSheet = 4;
+    MainState.PreviousSheet = 1;
+    ResultPictureMouseUp(*w, 4, 2, 0, 5, 5);
+    EXPECT_FALSE(th.Check1[2].Value());
+    EXPECT_FALSE(th.Timer1.Enabled());
+    CloseTimeHistoryWindow();
+    EXPECT_EQ(MainState.TimeHistoryPlaying, 0);
 }
 
 TEST_F(ResultPicturesTest, LeavingAMemberSheetGivesBackTheToolWindowsItPutAway) {
