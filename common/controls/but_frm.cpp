@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QWidget>
+
 #include "common/controls/button.h"
 #include "common/controls/control_art.h"
 #include "common/ui/colour_shade.h"
@@ -482,17 +484,17 @@ void ButFrm::DrawLook7(int& W, int& H) {
     int s = 0;
     if (menuDir_ != 0) {
         if (labelled) {
-            SetWidth(705 * kDpi);
+            SetOuterWidthTwips(705 * kDpi);
             SyncSize();
         } else {
             n = 30;
             m = 1;
-            SetWidth(540 * kDpi);
+            SetOuterWidthTwips(540 * kDpi);
             SyncSize();
         }
     } else {
         s = labelled ? 0 : 2;
-        SetHeight((labelled ? 660 : 480) * kDpi);
+        SetOuterHeightTwips((labelled ? 660 : 480) * kDpi);
         SyncSize();
     }
     // The new size is drawn at once.
@@ -554,7 +556,7 @@ void ButFrm::DrawLook8(int& W, int& H) {
     const bool labelled = !caption_.empty() || menuEnabled_;
     if (menuDir_ != 0) {
         const int m = labelled ? 11 : 1;
-        SetWidth((labelled ? 705 : 540) * kDpi);
+        SetOuterWidthTwips((labelled ? 705 : 540) * kDpi);
         SyncSize();
         W = PixelWidth() - 1;
         H = PixelHeight() - 1;
@@ -584,7 +586,7 @@ void ButFrm::DrawLook8(int& W, int& H) {
     } else {
         const int m = labelled ? 13 : 1;
         const int n = labelled ? 43 : 32;
-        SetHeight((labelled ? 660 : 480) * kDpi);
+        SetOuterHeightTwips((labelled ? 660 : 480) * kDpi);
         SyncSize();
         W = PixelWidth() - 1;
         H = PixelHeight() - 1;
@@ -933,13 +935,26 @@ void ButFrm::OverTimerTick() {
 
 // ---- Resize and arrangement -------------------------------------------------------------------
 
+// The frame measures and sets its outer size in twips, as its children's
+// places are, whatever scale the window that holds it works in.
+int ButFrm::OuterWidthTwips() const { return Widget() ? Widget()->width() * kTwipsPerPixel : 0; }
+int ButFrm::OuterHeightTwips() const { return Widget() ? Widget()->height() * kTwipsPerPixel : 0; }
+
+void ButFrm::SetOuterWidthTwips(double twips) {
+    if (gui::Container* host = ContainerOf()) SetWidth(host->WidthFromPixels(twips / kTwipsPerPixel));
+}
+
+void ButFrm::SetOuterHeightTwips(double twips) {
+    if (gui::Container* host = ContainerOf()) SetHeight(host->HeightFromPixels(twips / kTwipsPerPixel));
+}
+
 void ButFrm::ResizeEvent() {
     if (layoutBusy_ || resizeBusy_) return;
     resizeBusy_ = true;
     if (borderType_ == 7 || borderType_ == 8) {
         const bool labelled = !caption_.empty() || menuEnabled_;
-        if (menuDir_ != 0) SetWidth((labelled ? 705 : 540) * kDpi);
-        else SetHeight((labelled ? 660 : 480) * kDpi);
+        if (menuDir_ != 0) SetOuterWidthTwips((labelled ? 705 : 540) * kDpi);
+        else SetOuterHeightTwips((labelled ? 660 : 480) * kDpi);
         SyncSize();
     }
     RedrawFrame();
@@ -975,8 +990,8 @@ void ButFrm::LayoutChildren(int reason) {
     if (children.empty() || !(look == 1 || look == 6 || look == 7 || look == 8)) return;
     const int t = kTwipsPerPixel;
     const int dir = menuDir_;
-    const int Wf = static_cast<int>(rt::RoundEven(Width()));
-    const int Hf = static_cast<int>(rt::RoundEven(Height()));
+    const int Wf = OuterWidthTwips();
+    const int Hf = OuterHeightTwips();
 
     // Measure.
     int minLeft = Wf, minTop = Hf, maxRight = 0, maxBottom = 0, maxWidth = 0, maxHeight = 0;
@@ -1046,8 +1061,8 @@ void ButFrm::LayoutChildren(int reason) {
     }
     if (growW != 0 || growH != 0) {
         layoutBusy_ = true;
-        SetWidth(Wf + growW);
-        SetHeight(Hf + growH);
+        SetOuterWidthTwips(Wf + growW);
+        SetOuterHeightTwips(Hf + growH);
         SyncSize();
         layoutBusy_ = false;
     }

@@ -121,6 +121,11 @@ protected:
 
 private:
     void Notify(const std::string& property);
+    // Outer size in twips (the host may work in pixels).
+    int OuterWidthTwips() const;
+    int OuterHeightTwips() const;
+    void SetOuterWidthTwips(double twips);
+    void SetOuterHeightTwips(double twips);
     // Drawing helpers (pixels of the surface).
     void DrawLine(int x1, int y1, int x2, int y2, gui::Color c);
     void FillBox(int x1, int y1, int x2, int y2, gui::Color c);

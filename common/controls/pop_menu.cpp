@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/controls/control_art.h"
+#include "common/controls/stored_field.h"
 
 namespace common {
 
@@ -51,8 +52,8 @@ void PopMenu::ReadProperties(const PropertyStore& bag) {
 }
 
 void PopMenu::WriteProperties(PropertyStore& bag) {
-    bag.Write("FontSize", static_cast<std::int32_t>(fontSize_));
-    bag.Write("LineHeight", static_cast<std::int32_t>(lineHeight_));
+    WriteStoredField<std::int32_t>(bag, "FontSize", fontSize_, 10);
+    WriteStoredField<std::int32_t>(bag, "LineHeight", lineHeight_, 20);
     RedrawList();
 }
 

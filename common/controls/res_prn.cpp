@@ -243,7 +243,7 @@ void ResPrn::Draw() {
     s.SetCurrentX(5);
     s.SetCurrentY(2);
     s.PrintInline(t.ColumnHeader[0]);
-    for (int j = 1; j <= std::min(n, 11); ++j) {
+    for (int j = 1; j <= n; ++j) {
         const std::string& head = t.ColumnHeader[j];
         s.SetCurrentX(ColumnRight(j) - s.TextWidth(head));
         s.SetCurrentY(2);

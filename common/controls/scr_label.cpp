@@ -36,11 +36,13 @@ std::string ScrLabel::Caption() const {
 
 void ScrLabel::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
+    if (OnPropertyChanged) OnPropertyChanged("Caption");
     if (caption_ != shown_) LayoutLabel();
 }
 
 void ScrLabel::SetLabelType(std::int32_t type) {
     labelType_ = type;
+    if (OnPropertyChanged) OnPropertyChanged("LabelType");
     LayoutLabel();
 }
 

@@ -4,6 +4,7 @@
 // with a pale frame). It takes no mouse input. The caption is not stored.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
     std::int32_t LabelType() const { return labelType_; }
     void SetLabelType(std::int32_t type);
     void Refresh() override { Present(); }
+
+    // The name of a property that was set, for saving.
+    std::function<void(const std::string& property)> OnPropertyChanged;
 
     // The text the label shows, and its size in pixels.
     const std::string& Shown() const { return shown_; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QWidget>
+
 #include "common/controls/control_art.h"
 
 #include "platform/rt/convert.h"
@@ -59,8 +61,11 @@ void ZovFrm::DrawFrameStrip() {
     if (stripBusy_) return;
     stripBusy_ = true;
     // The minimum size comes first here, so that the drawing below fits it.
-    if (Width() < 20 * kTwipsPerPixel) SetWidth(20 * kTwipsPerPixel);
-    if (Height() < 20 * kTwipsPerPixel) SetHeight(20 * kTwipsPerPixel);
+    // Measured in pixels of the widget: the host may work in twips or in pixels.
+    if (gui::Container* host = ContainerOf(); host && Widget()) {
+        if (Widget()->width() < 20) SetWidth(host->WidthFromPixels(20));
+        if (Widget()->height() < 20) SetHeight(host->HeightFromPixels(20));
+    }
     SyncSize();
     gui::Picture& p = Surface();
     p.SetBackColor(gui::vbButtonFace);

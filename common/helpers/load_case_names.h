@@ -24,7 +24,7 @@ struct LoadCaseTableState {
     rt::Table<std::int32_t, 0, 40> CaseKind;   // row group 1..12
     std::int32_t ValueColumnCount = 0;
     std::int32_t ShownRowCount = 0;
-    rt::Table<std::string, 0, 11> ColumnHeader;
+    rt::Table<std::string, 0, 20> ColumnHeader;
     rt::Table<std::int32_t, 0, 20> ColumnWidth;
     rt::Table<rt::Table<double, 0, 20>, 0, 40> CaseValue;
     rt::Table<rt::Table<std::int16_t, 0, 20>, 0, 40> CaseMark;  // -1: drawn highlighted

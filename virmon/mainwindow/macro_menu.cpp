@@ -155,6 +155,7 @@ void MacroMenuRollOut(ZovMain& w) {
     if (MainState.TopMenuOpen == 1 || FeaViews.FeaViewState >= 100) return;
     w.PopMenu1.Move(w.TopMenu.Left(), w.TopMenu.Top() + ClosedHeight, w.TopMenu.Width(),
                     16 * w.PopMenu1.ListCount() + 4);
+    w.PopMenu1.Refresh();
     w.TopMenu.SetHeight(w.PopMenu1.Height() + ClosedHeight);
     w.PopMenu1.SetVisible(true);
     w.PopMenu1.ZOrder(0);

@@ -64,6 +64,7 @@ void ShowMemberFinder(ZovMain& w, float x, float y) {
     }
     const double tx = gui::TwipsPerPixelX(), ty = gui::TwipsPerPixelY();
     w.PopKiris.SetHeight(16 * w.PopKiris.ListCount() * ty);
+    w.PopKiris.Refresh();
     // FramePop works in pixels of the main window.
     const double frameWidth = w.PopKiris.Width() / tx + 2;
     const double frameHeight = (w.PopKiris.Height() + w.PopKiris.Top()) / ty + 2;

@@ -305,8 +305,7 @@ void ResultPictureMouseMove(ZovMain& w, int index, int button, int, float x, flo
                 std::string text = s.NoteTexts[found];
                 for (char& c : text)
                     if (c == '\r') c = '\n';
-                w.ZOVref.SetAutoSize(true);
-                w.ZOVref.SetCaption(s.NoteCaptions[found] + "\n" + text);
+                w.SetNote(s.NoteCaptions[found], text);
                 w.ZOVref.SetVisible(true);
                 w.ZOVref.ZOrder(0);
                 s.NoteShownTime = MainClock();

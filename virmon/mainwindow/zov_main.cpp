@@ -62,8 +62,18 @@ ZovMain* Current = nullptr;
 
 constexpr gui::Color TitleBack = gui::RGB(16, 48, 96);
 constexpr gui::Color PanelBack = gui::RGB(212, 208, 200);
-constexpr int ButtonTwips = 570;   // 38 pixels
-constexpr int ButtonStepTwips = 600;
+// The command buttons of the frames: 450 twips wide (30 pixels), 375 high
+// (25 pixels), the "main menu" button at the head of a frame 450 high; the
+// buttons of the top-right row 570 wide. A column stands 2 pixels from the
+// frame's left edge, a row 3 pixels from its top; each starts 5 pixels in
+// and the next follows 2 pixels after (the frames' SpaceButton).
+constexpr int ButtonTwips = 450;
+constexpr int ButtonHeightTwips = 375;
+constexpr int MainMenuHeightTwips = 450;
+constexpr int HelpButtonTwips = 570;
+constexpr int FrameAcrossTwips[2] = {30, 45};  // column, row
+constexpr int FrameStartTwips = 75;
+constexpr int FrameSpaceTwips = 30;
 
 // The mark of the strong-column panel of the status bar: a column section.
 QImage ColumnMark() {
@@ -199,12 +209,12 @@ ZovMain::ZovMain()
       RIJITchk(*this),
       FeaSlabMovie(*this),
       TopLab(this, "TopLab"),
-      SCRLabel1(*this),
       Label1(*this),
       Frame(this, "Frame"),
       FrmHelp(*this),
       ListKAT(*this),
       SCR(*this),
+      SCRLabel1(SCR),
       SCR3(*this),
       EKR(this, "EKR"),
       OglScr(*this),
@@ -234,6 +244,7 @@ ZovMain::ZovMain()
       StresD(this, "StresD"),
       TopMenuLabel(TopMenu),
       ZOVref(*this),
+      RefLabel(ZOVref),
       ZovListButton(*this),
       ComboKat(*this) {
     Current = this;
@@ -331,51 +342,63 @@ void ZovMain::MakeControls() {
         l.SetTag(topTexts[k][1]);
         l.SetVisible(false);
     }
-    SCRLabel1.Move(580, 36, 320, 20);
+    SCRLabel1.SetLabelType(1);
+    SCRLabel1.Move(40, 50);
     SCRLabel1.SetVisible(false);
     Label1.Move(910, 36, 300, 20);
 
-    // Button frames: each holds its buttons in a column. Frame 0 (main),
-    // 1 (building) and 14 (storeys) show at first; the start-up, the
-    // commands and the member views switch the others.
+    // Button frames: the blue look of the button frame control, as the
+    // window stores them: the columns with their menu side at the right
+    // (no banner: 36 pixels wide), the row at the top right with its band at
+    // the bottom (no band: 32 pixels high). Frame 0 (main), 1 (building) and
+    // 14 (storeys) show at first; the start-up, the commands and the member
+    // views switch the others.
+    auto storedFrame = [](int menuDir) {
+        common::PropertyStore bag;
+        gui::FontSpec font;
+        font.name = "Calibri";
+        font.size = 8;
+        bag.Write("Font", font);
+        bag.Write("BorderType", std::int32_t{8});
+        if (menuDir != 0) bag.Write("MenuDir", std::int32_t{menuDir});
+        bag.Write("SpaceButton", std::int32_t{2});
+        return bag;
+    };
     for (int i = 0; i <= 15; ++i) {
-        gui::Frame& f = Frame[i];
-        f.SetBorderStyle(0);
-        f.SetBackColor(PanelBack);
+        common::ButFrm& f = Frame[i];
+        f.ReadProperties(storedFrame(1));
         f.Move(1, 75, 40, 40);
         f.SetVisible(i == 0 || i == 1 || i == 14);
+        frameNext_[i] = FrameStartTwips;
     }
-    FrmHelp.SetBorderStyle(0);
-    FrmHelp.SetBackColor(PanelBack);
-    int count[17] = {};
+    FrmHelp.ReadProperties(storedFrame(0));
+    frameNext_[HelpFrame] = FrameStartTwips;
     for (const PanelButton& b : PanelButtons) {
         gui::Container& frame = b.frame == HelpFrame ? static_cast<gui::Container&>(FrmHelp) : Frame[b.frame];
         gui::CommandButton& button = Command.At(b.index, frame);
+        const bool mainMenu = std::string_view(b.tipEn) == "main menu";
         if (b.frame == HelpFrame)
-            button.Move(15 + ButtonStepTwips * count[b.frame], 45, ButtonTwips, ButtonTwips);
+            PlaceInFrame(button, b.frame, HelpButtonTwips, ButtonHeightTwips);
         else
-            button.Move(15, 45 + ButtonStepTwips * count[b.frame], ButtonTwips, ButtonTwips);
+            PlaceInFrame(button, b.frame, ButtonTwips, mainMenu ? MainMenuHeightTwips : ButtonHeightTwips);
         button.SetCaption(b.caption);
         button.SetToolTipText(b.tipTr);
         button.SetTag(b.tipEn);
         button.SetFontSize(7);
-        ++count[b.frame];
     }
     // The frame interval of the animations under the displacement buttons.
     Slider1.InitProperties();
     Slider1.SetContainer(Frame[8]);
-    Slider1.Move(15, 45 + ButtonStepTwips * count[8], ButtonTwips, 300);
+    PlaceInFrame(Slider1, 8, ButtonTwips, 300);
     Slider1.SetMin(static_cast<std::int32_t>(model::NamedSettingValue("AnimationSliderMin")));
     Slider1.SetMax(static_cast<std::int32_t>(model::NamedSettingValue("AnimationSliderMax")));
     Slider1.SetValue(static_cast<std::int32_t>(model::NamedSettingValue("AnimationSliderStart")));
-    ++count[8];
     ScrLabel2.SetVisible(false);
     RIJITchk.SetContainer(Frame[1]);
-    RIJITchk.Move(15, 45 + ButtonStepTwips * count[1], ButtonTwips, 300);
+    PlaceInFrame(RIJITchk, 1, ButtonTwips, 300);
     RIJITchk.SetCaption("MJ");
     RIJITchk.SetToolTipText("rijitlik merkezi");
     RIJITchk.SetTag("story master joint");
-    ++count[1];
     // The direction button of the mode-shape graph, outside the frames.
     gui::CommandButton& c51 = Command[51];
     c51.Move(550, 80, 70, 22);
@@ -385,25 +408,20 @@ void ZovMain::MakeControls() {
     // Buttons the result files switch on.
     for (int k : {5, 7, 33, 73, 74, 79, 82, 84}) Command[k].SetEnabled(false);
     Command[0].SetVisible(false);
-    for (int i = 0; i <= 15; ++i) {
-        if (i == 14) continue;
-        const int rows = count[i] > 0 ? count[i] : 1;
-        Frame[i].SetHeight(6 + 40 * rows);
-    }
     Frame[0].Move(1, 75);
     // The member frames stand under the member navigation frame.
     for (int i : {4, 5, 6}) Frame[i].SetTop(Frame[3].Top() + Frame[3].Height() + 3);
     // Storey list with button 15 under it.
     ListKAT.SetContainer(Frame[14]);
-    ListKAT.Move(15, 345, ButtonTwips, 3000);  // under the storey-view switch
+    ListKAT.Move(FrameAcrossTwips[0], 420, ButtonTwips, 3000);  // under the storey-view switch
     ListKAT.SetFont(gui::TurkishFont("Courier Zov", 8.25, true));
     gui::CommandButton& c15 = Command.At(15, Frame[14]);
-    c15.Move(15, 3030, ButtonTwips, 360);
+    c15.Move(FrameAcrossTwips[0], 3450, ButtonTwips, 360);
     c15.SetCaption("ALL");
     c15.SetToolTipText("zoom all");
     c15.SetTag("zoom all");
     c15.SetFontSize(7);
-    FrmHelp.Move(900, 34, 6 + 40 * count[HelpFrame], 40);
+    FrmHelp.Move(900, 34, (frameNext_[HelpFrame] - FrameSpaceTwips + FrameStartTwips) / 15, 32);
 
     // Drawing surfaces (placed for the screen by the start-up's layout).
     SCR.SetBorderStyle(0);
@@ -455,6 +473,10 @@ void ZovMain::MakeControls() {
     ZovList1.SetVisible(false);
     // A picture line read back from the report list lands in the hidden picture.
     ZovList1.PictureSink = [this](const QImage& picture) { SCRimg.SetPicture(picture); };
+    // The macro menu: items of 18 pixels in 8-point text.
+    PopMenu1.InitProperties();
+    PopMenu1.SetFontSize(8);
+    PopMenu1.SetLineHeight(18);
     PopMenu1.SetVisible(false);
 
     StatusBar1.SetAlign(gui::vbAlignBottom);
@@ -477,6 +499,27 @@ void ZovMain::MakeControls() {
         f.charset = 0;
         c->SetFont(f);
     }
+}
+
+void ZovMain::PlaceInFrame(gui::Control& c, int frame, double widthTwips, double heightTwips) {
+    common::ButFrm& f = frame == HelpFrame ? FrmHelp : Frame[frame];
+    double& next = frameNext_[frame];
+    const bool row = frame == HelpFrame;
+    if (row) c.Move(next, FrameAcrossTwips[1], widthTwips, heightTwips);
+    else c.Move(FrameAcrossTwips[0], next, widthTwips, heightTwips);
+    next += (row ? widthTwips : heightTwips) + FrameSpaceTwips;
+    // The frame ends 5 pixels after its last control (the window works in pixels).
+    const double length = (next - FrameSpaceTwips + FrameStartTwips) / 15;
+    if (row) f.SetWidth(length);
+    else f.SetHeight(length);
+}
+
+void ZovMain::SetNote(std::string_view caption, std::string_view text) {
+    RefLabel.SetAutoSize(true);
+    RefLabel.SetCaption(text);
+    ZOVref.SetCaption(caption);
+    ZOVref.SetWidth(RefLabel.Width() / 15 + 5);
+    ZOVref.SetHeight(RefLabel.Height() / 15 + 22);
 }
 
 namespace {

@@ -4,18 +4,21 @@
 // runs the start-up (StartViewer), which lays the controls out for the
 // screen, fills them and draws the first plan.
 //
-// The window works in pixels; its button panels (Frame) place their buttons
-// in twips. Controls are named and indexed as the rest of the viewer refers
+// The window works in pixels; its button frames (Frame, FrmHelp: the blue
+// look of the button frame control) place their buttons in twips. Controls are named and indexed as the rest of the viewer refers
 // to them (Command(8), Frame(10), EKR(0) ...).
 
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "common/controls/but_frm.h"
 #include "common/controls/out_top_bar.h"
+#include "common/controls/pop_menu.h"
 #include "common/controls/res_prn.h"
 #include "common/controls/scr_label.h"
 #include "common/controls/sliders.h"
+#include "common/controls/zov_frm.h"
 #include "common/controls/zov_list.h"
 #include "common/helpers/main_window_port.h"
 #include "platform/gui/controls.h"
@@ -40,16 +43,16 @@ public:
     gui::CheckBox RIJITchk;        // storey master joints on the plan
     gui::CheckBox FeaSlabMovie;
     gui::ControlArray<gui::Label> TopLab;  // the program's title and "project" over the top bar
-    gui::Label SCRLabel1;          // title of the check that runs
     gui::Label Label1;             // status label
 
     // ---- Button panels ----
-    gui::ControlArray<gui::Frame> Frame;  // 0..15
-    gui::Frame FrmHelp;
+    gui::ControlArray<common::ButFrm> Frame;  // 0..15: columns of buttons
+    common::ButFrm FrmHelp;        // the row of buttons at the top right
     gui::ListBox ListKAT;          // storey list (in Frame(14))
 
     // ---- Drawing surfaces ----
     gui::PictureBox SCR;           // plan surface
+    common::ScrLabel SCRLabel1;    // title of the check that runs, on SCR (dark look)
     gui::PictureBox SCR3;
     gui::ControlArray<gui::PictureBox> EKR;  // result surfaces 0..4
     gui::PictureBox OglScr;        // finite-element view
@@ -65,7 +68,7 @@ public:
     // ---- Lists, status bar, pictures, timer ----
     gui::ListBox List1;            // report list
     common::ZovList ZovList1;      // the seismic report list, laid over the plan
-    gui::ListBox PopMenu1;         // plan pop-up menu entries (commands in MainState.PopMenuCodes)
+    common::PopMenu PopMenu1;      // the macro menu's entries (commands in MainState.PopMenuCodes)
     gui::StatusBar StatusBar1;     // panels 1..6
     gui::ImageList ImageList1;     // picture 1: the mark of the strong-column panel
     gui::Timer Timer1;
@@ -78,12 +81,13 @@ public:
     gui::Frame FramePop;           // member finder and level choice
     gui::Label MemLabel;
     gui::TextBox MemText;
-    gui::ListBox PopKiris;
+    common::PopMenu PopKiris;
     gui::CommandButton KatLabel;   // "ALL  STORY" / "FIX  STORY"
     gui::CheckBox Check1;          // soil-stress plan (foundation frame)
     gui::ControlArray<gui::CheckBox> StresD;  // stress component of the finite-element view
     gui::Label TopMenuLabel;       // rolls the macro menu out
-    gui::Label ZOVref;             // reference label of the result pictures
+    common::ZovFrm ZOVref;         // the hover note of the result pictures
+    gui::Label RefLabel;           // its text
     gui::CommandButton ZovListButton;  // action of the report list
     gui::ComboBox ComboKat;        // critical storey of the risky-building report
 
@@ -94,6 +98,16 @@ public:
     bool ButtonPressed(int index) const;
     bool WorkshopPressed() const { return workshopPressed_; }
     void SetWorkshopPressed(bool pressed);
+
+    // The hover note over a result picture: its title in the caption bar,
+    // its text in RefLabel, and the note box sized to the text (width + 5,
+    // height + 22 pixels).
+    void SetNote(std::string_view caption, std::string_view text);
+
+    // Places a control in button frame `frame` (16: FrmHelp) after the ones
+    // placed before it, as the frame stacks its children, and fits the
+    // frame's length to them.
+    void PlaceInFrame(gui::Control& c, int frame, double widthTwips, double heightTwips);
 
     // How the start-up ended (set by the load).
     StartOutcome Outcome() const { return outcome_; }
@@ -133,6 +147,8 @@ private:
     void MakeEventControls();
 
     StartOutcome outcome_ = StartOutcome::Started;
+    // Where the next control of each button frame goes (twips; 16 FrmHelp).
+    double frameNext_[17] = {};
     bool ending_ = false;
     bool handedOver_ = false;
     bool workshopPressed_ = false;

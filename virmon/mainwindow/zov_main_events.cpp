@@ -87,15 +87,16 @@ void ZovMain::MakeEventControls() {
     FramePop.SetVisible(false);
     MemLabel.SetCaption("Eleman no");
     MemLabel.SetTag("Member no");
+    PopKiris.InitProperties();
     PopKiris.SetFontSize(8);
-    PopKiris.OnClick = [this] {
-        const int row = PopKiris.ListIndex() + 1;
-        if (row >= 1) MemberPopupChoice(*this, row);
+    PopKiris.SetLineHeight(18);
+    PopKiris.OnItemClick = [this](std::int16_t& position) {
+        if (position >= 1) MemberPopupChoice(*this, position);
     };
 
     // The storey-view switch above the storey list.
     KatLabel.SetContainer(Frame[14]);
-    KatLabel.Move(15, 15, 570, 315);
+    KatLabel.Move(30, 75, 450, 315);
     KatLabel.SetCaption(common::LangText("GENEL  KAT", "ALL  STORY"));
     KatLabel.SetFontSize(5);
     KatLabel.SetBackColor(gui::RGB(166, 207, 240));
@@ -104,7 +105,7 @@ void ZovMain::MakeEventControls() {
 
     // The soil-stress button of the foundation frame.
     Check1.SetContainer(Frame[10]);
-    Check1.Move(15, 45 + 600 * 3, 570, 300);
+    PlaceInFrame(Check1, 10, 450, 300);
     Check1.SetCaption("SOIL");
     Check1.SetToolTipText("zemin gerilmesi");
     Check1.SetTag("soil stress");
@@ -122,12 +123,11 @@ void ZovMain::MakeEventControls() {
     const char* stressTips[3] = {"Stress (N\xB2+V\xB2)\xBD", "Stress N", "Stress V"};
     for (int k = 0; k <= 2; ++k) {
         gui::CheckBox& b = StresD.At(k, Frame[15]);
-        b.Move(15, 45 + 600 * (3 + k), 570, 300);
+        PlaceInFrame(b, 15, 450, 300);
         b.SetCaption(k == 0 ? "NV" : k == 1 ? "N" : "V");
         b.SetToolTipText(stressTips[k]);
         b.OnClick = [this, k] { StressButtonClick(*this, k); };
     }
-    Frame[15].SetHeight(6 + 40 * 6);
 
     RIJITchk.OnClick = [this] { MasterJointsClick(*this); };
     SCRCOL.SetCaption("BACK COLOR");
@@ -143,11 +143,14 @@ void ZovMain::MakeEventControls() {
     TopMenuLabel.SetForeColor(gui::RGB(255, 255, 255));
     TopMenuLabel.SetBackColor(gui::RGB(16, 48, 96));
     TopMenuLabel.OnMouseMove = [this](int&, int&, float&, float&) { MacroMenuRollOut(*this); };
-    PopMenu1.OnClick = [this] { MacroMenuChoice(*this, PopMenu1.ListIndex() + 1); };
+    PopMenu1.OnItemClick = [this](std::int16_t& position) { MacroMenuChoice(*this, position); };
 
     // Reports: the plain list, the report list, its action button and wheel.
+    ZOVref.InitProperties();
+    ZOVref.SetCaption("ZOVref");
     ZOVref.SetVisible(false);
-    ZOVref.SetBackColor(gui::RGB(255, 255, 225));
+    RefLabel.Move(30, 300);
+    RefLabel.SetBackStyle(0);
     ZovListButton.SetVisible(false);
     ZovListButton.OnClick = [this] { ReportListButtonClick(*this); };
     List1.OnMouseUp = [this](int& b, int&, float&, float&) { PlainListMouseUp(*this, b); };
@@ -230,6 +233,7 @@ void ZovMain::OpenBeamChoiceList(const std::vector<std::string>& lines, int widt
     MemLabel.SetTop(1500);
     MemText.SetTop(1500);
     for (const std::string& line : lines) PopKiris.AddItem(line);
+    PopKiris.Refresh();
     FramePop.Move(SCR.Left() + x - 25, SCR.Top() + y - 15, widthTwips / gui::TwipsPerPixelX() + 2, heightPx + 2);
     FramePop.SetVisible(true);
     FramePop.ZOrder(0);

@@ -295,7 +295,7 @@ ReportWindow::ReportWindow()
 void ReportWindow::MakePanel() {
     Place(ZOVfrm1, 4530, 60, 4500, 3615);
     ZOVfrm1.SetCaption(LangText("KIRISLERDE YENIDEN DAGILIM", "MOMENT REDISTRUBITION ON BEAM"));
-    ZOVfrm1.OnClick = [this] { OpenPanel(); };
+    ZOVfrm1.OnMouseDown = [this](int&, int&, float&, float&) { OpenPanel(); };
     Place(Label1, 60, 330, 4260, 360);
     Label1.SetFont(WithFont(Label1.Font(), "Courier Zov", 8.25, true));
     struct Box {

@@ -11,6 +11,7 @@
 
 #include "common/controls/pop_menu.h"
 #include "common/controls/prog_bar.h"
+#include "common/controls/zov_frm.h"
 #include "common/controls/zov_list.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
@@ -43,7 +44,7 @@ public:
     std::vector<int> PopMenuActions;  // action code of each menu item (1..3)
 
     // ---- Moment redistribution panel ----
-    gui::Frame ZOVfrm1;
+    common::ZovFrm ZOVfrm1;
     gui::Label Label1;              // the rule of the redistribution classes
     gui::ControlArray<gui::CheckBox> Check1;  // 0 G, 1 GK, 2 KK, 3 cracked section
     gui::Label Label3;

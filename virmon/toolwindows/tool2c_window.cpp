@@ -118,14 +118,14 @@ Tool2C::Tool2C()
     List1.OnClick = [this] {
         Tool2CMeshChosen(List1.ListIndex());
     };
-    PopMenu1.SetFontName("Tahoma");
+    PopMenu1.InitProperties();
     PopMenu1.SetFontSize(8);
+    PopMenu1.SetLineHeight(18);
     PopMenu1.SetVisible(false);
-    PopMenu1.OnClick = [this] {
-        const int entry = PopMenu1.ListIndex() + 1;
+    PopMenu1.OnItemClick = [this](std::int16_t& position) {
+        const int entry = position;
         if (entry < 1) return;
         PopMenu1.SetVisible(false);
-        PopMenu1.SetListIndex(-1);
         if (Ready()) SectionMenuChosen(entry);
         ShowSectionPictureState();
     };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/controls/pop_menu.h"
 #include "common/controls/sliders.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
@@ -22,7 +23,7 @@ public:
     gui::CheckBox LockMove;
     gui::PictureBox SCR;
     gui::ListBox List1;       // welded meshes
-    gui::ListBox PopMenu1;    // the group menu of a polygon section, on SCR's right button
+    common::PopMenu PopMenu1;    // the group menu of a polygon section, on SCR's right button
     gui::Label Label1;        // the bar or edge under the pointer
     gui::Shape Shape1;        // the marker on a group end
     gui::Line LineMOVE1;      // the pan line

@@ -417,5 +417,44 @@ TEST_F(ButFrmTest, RunTimeResizeOfBlueFrameFixesOneDimension) {
     EXPECT_EQ(frame.PixelHeight(), 150);
 }
 
+// The main window works in pixels; its blue frames still take their fixed
+// dimension in twips: 540 twips = 36 pixels across a column frame without
+// banner, 480 twips = 32 pixels down a row frame without band. The run-time
+// arrangement measures in twips too: a look-8 column frame whose buttons
+// end at 900 twips grows to 10 px + 900 - 75 = 975 twips = 65 pixels.
+TEST(ButFrmOnPixelWindow, BlueFramesKeepTheirTwipsSizesOnAWindowInPixels) {
+    gui::Form form;
+    form.SetClientSize(9000, 6000);
+    form.SetScaleMode(gui::vbPixels);
+    ButFrm column(form);
+    column.InitProperties();
+    column.SetMenuDir(1);
+    column.Move(1, 75, 40, 200);
+    column.SyncSize();
+    EXPECT_EQ(column.Width(), 36);
+    EXPECT_EQ(column.PixelWidth(), 36);
+    EXPECT_EQ(column.Height(), 200);
+    ButFrm row(form);
+    row.InitProperties();
+    row.SetMenuDir(0);
+    row.Move(300, 2, 170, 50);
+    row.SyncSize();
+    EXPECT_EQ(row.Height(), 32);
+    EXPECT_EQ(row.Width(), 170);
+
+    ButFrm sized(form);
+    sized.InitProperties();
+    sized.SetMenuDir(1);
+    sized.SetSizeControl(true);
+    sized.Move(100, 75, 40, 20);
+    sized.SyncSize();
+    Button a(sized), b(sized);
+    a.Move(30, 75, 450, 375);
+    b.Move(30, 480, 450, 420);
+    sized.SetBorderType(8);
+    EXPECT_EQ(sized.Width(), 36);
+    EXPECT_EQ(sized.Height(), 65);
+}
+
 }  // namespace
 }  // namespace common

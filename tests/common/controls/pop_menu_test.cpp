@@ -54,6 +54,21 @@ TEST(PopMenuLayout, EmptyListKeepsItsHeightAndItemsSizeTheList) {
     EXPECT_EQ(h.menu.FontSize(), 8);
 }
 
+// A value equal to its default (10 and 20) is not written; others are.
+TEST(PopMenuLayout, StoredPropertiesLeaveOutTheirDefaults) {
+    gui::Form form;
+    PopMenu menu(form);
+    menu.ReadProperties(common::PropertyStore{});
+    common::PropertyStore bag;
+    menu.WriteProperties(bag);
+    EXPECT_EQ(bag.Size(), 0u);
+    menu.SetFontSize(8);
+    menu.SetLineHeight(18);
+    menu.WriteProperties(bag);
+    EXPECT_EQ(bag.Read<std::int32_t>("FontSize", 0), 8);
+    EXPECT_EQ(bag.Read<std::int32_t>("LineHeight", 0), 18);
+}
+
 TEST(PopMenuInput, EventsInOrderAndOnlyOnItemChanges) {
     MenuHost h;
     h.Fill();

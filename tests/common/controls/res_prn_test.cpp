@@ -151,3 +151,31 @@ TEST(ResPrnPages, PageSelectorLoadsTheSegmentForces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResPrnDrawing, EveryValueColumnHasItsHeaderUpToTwenty) {
+    // Twenty value columns of 50 pixels after the name column of 85: column
+    // j ends at x = 85 + 10 + 50 j (column 12 at 695, 20 at 1095); the table
+    // is 15 + 85 + 20 x 50 = 1100 wide. Each header is right-aligned at its
+    // column's end, in yellow on the header band (rows 2 to 16).
+    TableHost h(3);
+    LoadCaseTable.ValueColumnCount = 20;
+    for (int j = 1; j <= 20; ++j) {
+        LoadCaseTable.ColumnWidth[j] = 50;
+        LoadCaseTable.ColumnHeader[j] = "M" + std::to_string(j);
+    }
+    h.table.Refresh();
+    const gui::Picture& s = h.table.Surface();
+    ASSERT_EQ(h.table.PixelWidth(), 1100);
+    auto headerInk = [&](int j) {
+        const int right = 85 + 10 + 50 * j;
+        for (int y = 2; y <= 16; ++y)
+            for (int x = right - 40; x < right; ++x)
+                if (Px(s, x, y) == 0x00FFFF) return true;
+        return false;
+    };
+    for (int j : {1, 11, 12, 15, 20}) EXPECT_TRUE(headerInk(j)) << "header " << j;
+}
+
+}  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/controls/scr_label.h"
 #include "control_probe.h"
 #include "platform/gui/form.h"
@@ -45,6 +48,17 @@ TEST(ScrLabel, SameCaptionDoesNotLayOutAgain) {
     EXPECT_EQ(Px(label.Surface(), 2, 2), 0x123456);
     label.SetCaption("PLANS");
     EXPECT_NE(Px(label.Surface(), 2, 2), 0x123456);
+}
+
+// Both setters tell the host which property changed.
+TEST(ScrLabel, SettersMarkTheirProperty) {
+    gui::Form form;
+    ScrLabel label(form);
+    std::vector<std::string> changed;
+    label.OnPropertyChanged = [&](const std::string& p) { changed.push_back(p); };
+    label.SetCaption("KOLON");
+    label.SetLabelType(1);
+    EXPECT_EQ(changed, (std::vector<std::string>{"Caption", "LabelType"}));
 }
 
 }  // namespace

@@ -41,6 +41,24 @@ TEST(ZovFrmTest, BorderWithoutCaptionAndMinimumSize) {
     EXPECT_EQ(f.PixelHeight(), 20);
 }
 
+// The main window works in pixels: its note box keeps the 20-pixel minimum
+// and a size above it, not 20 x 15 = 300 of the window's units.
+TEST(ZovFrmTest, MinimumSizeOnAWindowInPixels) {
+    Host host;
+    host.SetScaleMode(gui::vbPixels);
+    ZovFrm f(host);
+    f.InitProperties();
+    f.Move(10, 10, 120, 45);
+    f.SyncSize();
+    EXPECT_EQ(f.Width(), 120);
+    EXPECT_EQ(f.Height(), 45);
+    EXPECT_EQ(f.PixelWidth(), 120);
+    f.Move(10, 10, 10, 5);
+    f.SyncSize();
+    EXPECT_EQ(f.Width(), 20);
+    EXPECT_EQ(f.Height(), 20);
+}
+
 TEST(ZovFrmTest, CaptionBarAndPointer) {
     Host host;
     ZovFrm f(host);

@@ -112,11 +112,13 @@ TEST_F(BeamSheetOnDemo, SupportCellsShowTheirCombinationWhileTheBeamsSheetIsShow
     ResultPictureMouseMove(*window, 0, 0, 0, x, 350);
     EXPECT_TRUE(window->ZOVref.Visible());
     EXPECT_EQ(MainState.NoteShown, live);
+    // The note's title in the box's caption bar, its text in the label.
     const std::string caption = window->ZOVref.Caption();
+    const std::string text = window->RefLabel.Caption();
     EXPECT_NE(caption.find("Kombinasyonu"), std::string::npos) << caption;
-    EXPECT_NE(caption.find(" M="), std::string::npos) << caption;
-    EXPECT_NE(caption.find("Md="), std::string::npos) << caption;
-    EXPECT_EQ(caption.find('\r'), std::string::npos);  // the second line is a line break
+    EXPECT_NE(text.find(" M="), std::string::npos) << text;
+    EXPECT_NE(text.find("Md="), std::string::npos) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos);  // the second line is a line break
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) {
         CloseReportWindow();
         gui::WriteAllWindowsSnapshot(std::string(d) + "/line_note.png");

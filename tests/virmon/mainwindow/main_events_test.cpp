@@ -274,7 +274,7 @@ TEST_F(MainEventsTest, TheCopyRowNamesTheMemberUnderTheMouse) {
         MainState.CurrentMemberNumber = c.number;
         ShowMemberFinder(*w, 10, 10);
         ASSERT_EQ(w->PopKiris.ListCount(), 4) << c.row;
-        EXPECT_EQ(w->PopKiris.List(3), c.row);
+        EXPECT_EQ(w->PopKiris.Item(4), c.row);
         EXPECT_EQ(MainEvents.CopySourceNumber, c.number);
     }
 }

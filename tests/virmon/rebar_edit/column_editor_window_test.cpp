@@ -570,13 +570,19 @@ TEST_F(PolygonWallEditorTest, SectionMenuChangesTheSelectedLine) {
     w.SCR.OnMouseDown(button, shift, x, y);
     ASSERT_TRUE(w.PopMenu1.Visible());
     ASSERT_GE(w.PopMenu1.ListCount(), 4);
-    EXPECT_EQ(w.PopMenu1.List(0), common::LangText("DONATI SAYISINI ARTIR", "INCREASE THE NUMBER OF REBAR"));
+    EXPECT_EQ(w.PopMenu1.Item(1), common::LangText("DONATI SAYISINI ARTIR", "INCREASE THE NUMBER OF REBAR"));
     EXPECT_NEAR(w.PopMenu1.Left(), x - 20, 0.5);  // on whole pixels
     EXPECT_FALSE(w.Label1.Visible());
     if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&w, std::string(shot) + "-polygon-menu.png");
     const auto line = [] { return ColumnBars.BarLines[1]; };
+    // A left press on item p of the drawn menu: its 18-pixel row from
+    // y = 18 (p - 1) + 1, here at its middle.
+    const auto pick = [&w](int p) {
+        w.PopMenu1.MouseMoveAt(0, 0, 40, 18 * (p - 1) + 9);
+        w.PopMenu1.MouseDownAt(1, 0, 40, 18 * (p - 1) + 9);
+    };
     ASSERT_EQ(line().Bars, 10);
-    w.PopMenu1.SetListIndex(0);  // a click on the first item
+    pick(1);
     EXPECT_EQ(line().Bars, 11);
     EXPECT_FALSE(w.PopMenu1.Visible());
     SectionMenuChosen(2);
@@ -602,9 +608,9 @@ TEST_F(PolygonWallEditorTest, SectionMenuChangesTheSelectedLine) {
         button = 2;
         w.SCR.OnMouseDown(button, shift, x, y);
         ASSERT_GE(w.PopMenu1.ListCount(), 5);
-        EXPECT_EQ(w.PopMenu1.List(4), added ? common::LangText("UÇ DONATI GRUBUNU SİL", "REMOVE TO END REBAR GROUP")
+        EXPECT_EQ(w.PopMenu1.Item(5), added ? common::LangText("UÇ DONATI GRUBUNU SİL", "REMOVE TO END REBAR GROUP")
                                             : common::LangText("YENİ DONATI GRUBU EKLE", "ADD TO NEW REBAR GROUP"));
-        w.PopMenu1.SetListIndex(4);
+        pick(5);
         EXPECT_EQ(FindGroupByCode(101) != 0, !added);
         EXPECT_EQ(ColumnBars.BarLineCount(), lines + 1);
         std::tie(x, y) = pixel(1);

@@ -198,7 +198,10 @@ TEST(ReportWindowForm, LoadsWithoutSeismicInputAndClosesOnRightButton) {
     w->Text1.SetText("Ø8");  // below 10: the limit is 10, the box keeps what was typed
     EXPECT_EQ(w->Stirrups.Diameter, 10);
     EXPECT_EQ(w->Text1.Text(), "Ø8");
-    w->OpenPanel();
+    // A left press on the panel's caption bar opens it (300 x 211 pixels).
+    EXPECT_TRUE(w->ZOVfrm1.CaptionShown());
+    w->ZOVfrm1.MouseDownAt(1, 0, 30, 8);
+    EXPECT_EQ(w->ZOVfrm1.Width(), 300);
     EXPECT_EQ(w->ZOVfrm1.Height(), 211);
     // Nothing to change: the window closes and the viewer goes on.
     w->RedistributionClick();

@@ -99,15 +99,15 @@ TEST_F(MainLayoutTest, PopupMenuEntriesAndTheirCommands) {
     common::Language.EnglishFlag = 1;
     BuildPlanPopupMenu(w);
     ASSERT_EQ(w.PopMenu1.ListCount(), 7);
-    EXPECT_EQ(w.PopMenu1.List(0), "Public Seismic Report");
-    EXPECT_EQ(w.PopMenu1.List(6), "Building Commentary");
+    EXPECT_EQ(w.PopMenu1.Item(1), "Public Seismic Report");
+    EXPECT_EQ(w.PopMenu1.Item(7), "Building Commentary");
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(MainState.PopMenuCodes[k], k);
     EXPECT_EQ(MainState.PopMenuCodes[7], 15);
 
     common::Language.EnglishFlag = 0;
     BuildPlanPopupMenu(w);
     ASSERT_EQ(w.PopMenu1.ListCount(), 7);
-    EXPECT_EQ(w.PopMenu1.List(0), "Genel Deprem Raporu");
+    EXPECT_EQ(w.PopMenu1.Item(1), "Genel Deprem Raporu");
 }
 
 TEST_F(MainLayoutTest, StartValuesBeforeAnyFileIsRead) {

@@ -372,6 +372,23 @@ TEST_F(DemoPolygonTool2C, HoverClickAndMenuOnAPolygonSection) {
         ShowSectionPictureState();
         gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-polygon.png");
     }
+    // The group menu shows as a drawn list of 18-pixel items (n x 18 + 2
+    // high); the fifth runs from y = 4 x 18 + 1 = 73 to 90, and a left press
+    // on it picks entry 5, which closes the menu.
+    SectionMouseMove(0, x, y);
+    SectionMouseDown(2, x, y, Tool2CWindow().SCR.ScaleHeight());
+    ASSERT_TRUE(s.MenuShown);
+    ShowSectionPictureState();
+    common::PopMenu& menu = Tool2CWindow().PopMenu1;
+    ASSERT_TRUE(menu.Visible());
+    ASSERT_EQ(menu.ListCount(), static_cast<std::int32_t>(s.MenuTexts.size()));
+    EXPECT_EQ(menu.Item(1), s.MenuTexts.front());
+    EXPECT_EQ(menu.PixelHeight(), 18 * menu.ListCount() + 2);
+    menu.MouseMoveAt(0, 0, 40, 81);
+    EXPECT_EQ(menu.Hovered(), 5);
+    menu.MouseDownAt(1, 0, 40, 81);
+    EXPECT_FALSE(s.MenuShown);
+    EXPECT_FALSE(menu.Visible());
 }
 
 }  // namespace
