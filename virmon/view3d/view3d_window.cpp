@@ -122,6 +122,8 @@ VIEW3D::VIEW3D()
     Timer1.OnTimer = [this] { Timer1_Timer(); };
 
     glxCtl1 = new gl::HostView(this);
+    // The pick label stands over the view, not behind it.
+    Label1.ZOrder(0);
     WireHost();
 }
 

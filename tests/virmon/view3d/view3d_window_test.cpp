@@ -549,12 +549,28 @@ TEST_F(View3DWindowTest, PickingABeamsWallRebuildsTheBeamUnderItsOwnList) {
     Scene.View3DOptions = 0;
 }
 
-// The pick label is a bold 9.75-point Arial.
-TEST_F(View3DWindowTest, ThePickLabelIsBoldArial) {
-    const gui::FontSpec f = View3DWindow()->Label1.Font();
+// The pick label is a bold 9.75-point Arial, and shows over the view: its
+// white ground, not the view's, inside its border.
+TEST_F(View3DWindowTest, ThePickLabelIsBoldArialOverTheView) {
+    VIEW3D* w = View3DWindow();
+    const gui::FontSpec f = w->Label1.Font();
     EXPECT_EQ(f.name, "Arial");
     EXPECT_DOUBLE_EQ(f.size, 9.75);
     EXPECT_TRUE(f.bold);
+    w->Command1[2].SetValue(gui::vbChecked);
+    const QPoint p = ColumnPixel();
+    ASSERT_GE(p.x(), 0);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p);
+    ASSERT_TRUE(View3D.PickLabelVisible);
+    Pump(100);
+    const std::string png = folder.File("label.png");
+    ASSERT_TRUE(gui::WriteSnapshot(w, png));
+    const QImage img(QString::fromStdString(png));
+    ASSERT_FALSE(img.isNull());
+    // Two pixels inside the label's left border, halfway down.
+    const QPoint inside(static_cast<int>(w->Label1.Left()) + 3,
+                        static_cast<int>(w->Label1.Top() + w->Label1.Height() / 2));
+    EXPECT_EQ(img.pixel(inside) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(View3DWindowTest, SelectionNamesTheMemberUnderTheMouseAndAClickOpensItsSheet) {
@@ -569,6 +585,10 @@ TEST_F(View3DWindowTest, SelectionNamesTheMemberUnderTheMouseAndAClickOpensItsSh
     EXPECT_TRUE(View3D.PickLabelVisible);
     ASSERT_FALSE(View3D.PickLabel.empty());
     EXPECT_EQ(View3D.PickLabel[0], 'S');
+    if (const char* png = std::getenv("ZOV_VIEW3D_PICK_SNAPSHOT")) {
+        Pump(100);
+        EXPECT_TRUE(gui::WriteSnapshot(View3DWindow(), png));
+    }
     EXPECT_EQ(ResultSheetCalls.Calls, 0);
     Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
     EXPECT_TRUE(Driver()->PickPending());
