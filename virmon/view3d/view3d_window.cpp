@@ -236,6 +236,8 @@ void VIEW3D::Form_Load() {
     View3D.PickOpenFlag = 0;
     PlaceLightStrip();
     loadingButtons_ = true;
+    // Member selection starts off in a view opened anew.
+    Command1[2].SetValue(gui::vbUnchecked);
     Command1[1].SetValue(View3D.StoreyLimitedView == 0 ? gui::vbChecked : gui::vbUnchecked);
     Timer1.SetInterval(1);
     Timer1.SetEnabled((Scene.View3DOptions & OptAutoAnimation) != 0);

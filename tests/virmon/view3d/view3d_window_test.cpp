@@ -571,6 +571,11 @@ TEST_F(View3DWindowTest, ThePickLabelIsBoldArialOverTheView) {
     const QPoint inside(static_cast<int>(w->Label1.Left()) + 3,
                         static_cast<int>(w->Label1.Top() + w->Label1.Height() / 2));
     EXPECT_EQ(img.pixel(inside) & 0xFFFFFF, 0xFFFFFFu);
+    // Closed while selecting, the view opens again with selection off.
+    CloseView3D();
+    Command8Press();
+    EXPECT_EQ(w->Command1[2].Value(), gui::vbUnchecked);
+    EXPECT_EQ(View3D.ViewState, 2);
 }
 
 TEST_F(View3DWindowTest, SelectionNamesTheMemberUnderTheMouseAndAClickOpensItsSheet) {
