@@ -145,10 +145,10 @@ void Ogl::RenderFrame(int mode) {
     }
     if (DrawUCS) DrawUcsIcon();
     if (UsingOglOrtho2D) RenderOrtho2D();
-    if (mode == 0) {
-        if (frameCounter_ < 2) ++frameCounter_;
-        ++framesRendered_;
-    }
+    // Whole frames and the decorations after a scene-only pass count a
+    // buffer that holds the picture.
+    if (frameCounter_ < 2) ++frameCounter_;
+    if (mode == 0) ++framesRendered_;
     glFinish();
     busy_ = false;
 }

@@ -42,7 +42,10 @@ std::int32_t Ogl::FontNo(std::string Name, bool Bold, std::int32_t Italic, std::
         return 0;
     }
     gui::LogFont lf;
-    lf.height = BitmapFontHeight > 0 ? -BitmapFontHeight : -64;
+    // A bitmap font's height is its cell height (ascent plus descent), as a
+    // created font's positive height is; outline glyphs are built at a fine
+    // em size and measured in ems.
+    lf.height = BitmapFontHeight > 0 ? BitmapFontHeight : -64;
     lf.weight = Bold ? gui::FW_BOLD : gui::FW_NORMAL;
     lf.italic = Italic != 0;
     lf.charSet = 162;

@@ -25,7 +25,8 @@ void RecordList(std::int32_t id, PickKind kind, std::int32_t row, float radius, 
     r.CentreX = centreX;
     r.CentreZ = centreZ;
     r.CentreY = centreY;
-    r.RayDistance = 0;
+    // The ray test's distance stays: a member compiled again while the view
+    // turns about it keeps the distance the turning is scaled by.
 }
 
 }  // namespace virmon

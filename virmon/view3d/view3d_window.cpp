@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/helpers/main_window_port.h"
 #include "common/ui/form_captions.h"
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gl/host_view.h"
 #include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
+#include "platform/gui/turkish_font.h"
 #include "platform/rt/settings.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -112,6 +114,7 @@ VIEW3D::VIEW3D()
     Label1.SetVisible(false);
     Label1.SetBorderStyle(1);
     Label1.SetAlignment(2);
+    Label1.SetFont(gui::TurkishFont("Arial", 9.75, true));
     Label1.SetBackColor(gui::Color(0x00FFFFFF));
     Label1.Move(4, 62, 100, 20);
 
@@ -119,6 +122,8 @@ VIEW3D::VIEW3D()
     Timer1.OnTimer = [this] { Timer1_Timer(); };
 
     glxCtl1 = new gl::HostView(this);
+    // The pick label stands over the view, not behind it.
+    Label1.ZOrder(0);
     WireHost();
 }
 
@@ -231,6 +236,8 @@ void VIEW3D::Form_Load() {
     View3D.PickOpenFlag = 0;
     PlaceLightStrip();
     loadingButtons_ = true;
+    // Member selection starts off in a view opened anew.
+    Command1[2].SetValue(gui::vbUnchecked);
     Command1[1].SetValue(View3D.StoreyLimitedView == 0 ? gui::vbChecked : gui::vbUnchecked);
     Timer1.SetInterval(1);
     Timer1.SetEnabled((Scene.View3DOptions & OptAutoAnimation) != 0);
@@ -243,6 +250,8 @@ void VIEW3D::Form_Load() {
     loadingButtons_ = false;
     View3D.TimerEnabled = Timer1.Enabled();
     common::TranslateFormCaptions(*this);
+    // The main window's 3D button shows that the view is open.
+    ShowMainButtonPressed(true);
 }
 
 void VIEW3D::Form_Resize() {
@@ -280,7 +289,13 @@ void VIEW3D::Form_Unload(int&) {
         View3D.SizeWidth = static_cast<float>(Width());
         View3D.SizeHeight = static_cast<float>(Height());
     }
+    // The 3D button shows the view closed, whatever size the view had.
+    ShowMainButtonPressed(false);
     driver_.reset();
+}
+
+void VIEW3D::ShowMainButtonPressed(bool pressed) {
+    if (ZovMain* main = MainWindow()) static_cast<common::MainWindowPort&>(*main).SetButtonPressed(8, pressed);
 }
 
 void VIEW3D::Form_Activate() {

@@ -58,6 +58,8 @@ protected:
 
 private:
     void PlaceLightStrip();
+    // Shows the main window's 3D button down (the view open) or up.
+    void ShowMainButtonPressed(bool pressed);
     void WireHost();
     std::unique_ptr<CXXX> driver_;
     int dragFlag_ = 0;

@@ -25,6 +25,7 @@
 #include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/scene_slices.h"
 #include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view_steps.h"
 
 using namespace model;
 
@@ -485,10 +486,7 @@ void CXXX::OpenGlZoomAll() {
     const double e = rt::MonotonicSeconds() - clock;
     int n = 20;
     double delay = 0.03;
-    if (e > 0.03) {
-        n = std::max(8, static_cast<int>(std::nearbyint(0.6 / e)));
-        delay = std::min(e, 0.5);
-    }
+    ZoomAllSteps(e, n, delay);
     for (int i = 2; i <= n; ++i) {
         const double last = rt::MonotonicSeconds();
         while (rt::MonotonicSeconds() - last < delay) gui::DoEvents();

@@ -8,11 +8,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "common/geometry/work_polygon.h"
 #include "platform/gl/host_view.h"
 #include "platform/gui/application.h"
 #include "platform/gui/controls_basic.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view_driver.h"
+#include "virmon/view3d/view_steps.h"
 
 namespace virmon {
 
@@ -101,7 +103,7 @@ void CXXX::MouseMove(std::int32_t button, std::int32_t, std::int32_t x, std::int
         case 1: {
             if (pivotBusy_) return;
             float f = 0.5f;
-            if (pivotListId_ > 0) f = std::min(ListRecordOf(pivotListId_).RayDistance / 100.0f + 0.05f, 0.5f);
+            if (pivotListId_ > 0) f = PivotTurnFactor(ListRecordOf(pivotListId_).RayDistance);
             rotationY_ = startRotY_ + 0.5f * dx;
             rotationX_ = startRotX_ + f * dy;
             for (float* angle : {&rotationY_, &rotationX_}) {
@@ -169,6 +171,9 @@ void CXXX::PickPivotMember(std::int32_t kind) {
     panSpeed_ = 1;
     pivotListId_ = 0;
     pivotBusy_ = 1;
+    // The view's context may have given way to another window's since the
+    // last move (a press straight after a release).
+    host_.SelectContext();
     double N[3], F[3];
     RayEnds(N, F);
     const double L = std::sqrt((N[0] - F[0]) * (N[0] - F[0]) + (N[1] - F[1]) * (N[1] - F[1]) + (N[2] - F[2]) * (N[2] - F[2]));
@@ -200,7 +205,7 @@ void CXXX::PickPivotMember(std::int32_t kind) {
     std::string label;
     DecodePickId(l, kind == 0 ? 2 : 0, k, row, label);
     gui::DoEvents();
-    panSpeed_ = std::min(r.RayDistance / 50.0f + 0.01f, 2.0f);
+    panSpeed_ = PivotPanSpeed(r.RayDistance);
     TakeDragStart();
     pressX_ = static_cast<std::int32_t>(std::nearbyint(View3D.WheelX));
     pressY_ = static_cast<std::int32_t>(std::nearbyint(View3D.WheelY));
@@ -209,7 +214,7 @@ void CXXX::PickPivotMember(std::int32_t kind) {
     pivotBusy_ = 0;
 }
 
-void CXXX::OrbitAroundPivot(std::int32_t x, std::int32_t) {
+void CXXX::OrbitAroundPivot(std::int32_t x, std::int32_t y) {
     const double px = pivotCentre_[0], pz = pivotCentre_[2];
     double theta = std::atan2(pz, px);
     if (theta < 0) theta += 2 * std::numbers::pi;
@@ -226,14 +231,17 @@ void CXXX::OrbitAroundPivot(std::int32_t x, std::int32_t) {
         if (std::fabs(d) < 50) panY_ = static_cast<float>(startPanY_ + d);
     }
     RequestRedraw();
+    // The next move turns on from here, both ways.
     TakeDragStart();
     pressX_ = x;
+    pressY_ = y;
 }
 
 void CXXX::EndPivotOrbit() {
     std::int32_t kind = 0, row = 0;
     std::string label;
     DecodePickId(pivotListId_, 1, kind, row, label);
+    common::WorkPolygon.WorkPolygonCount = 0;
     pivotListId_ = 0;
     host_.SetCursorShape(0);
     gui::DoEvents();
@@ -253,14 +261,7 @@ void CXXX::WheelZoomStep(double& step, double& b, double& a, double cam[3], std:
     if (n == 0) n = 0.1;
     host_.Camera().GetPosition(cam[0], cam[1], cam[2]);
     const double dC = std::sqrt(cam[0] * cam[0] + cam[1] * cam[1] + cam[2] * cam[2]);
-    auto byRatio = [&](double d) {
-        if (d > 0.75 * dC) return 4.0;
-        if (d > 0.5 * dC) return 2.0;
-        if (d > 0.25 * dC) return 1.0;
-        if (d > 0.1 * dC) return 0.5;
-        return 0.1;
-    };
-    step = byRatio(dN);
+    step = WheelStepByRatio(dN, dC);
     double p1[3], p2[3];
     unproject(w / 2, 0, p1);
     unproject(w / 2, h, p2);
@@ -281,19 +282,7 @@ void CXXX::WheelZoomStep(double& step, double& b, double& a, double cam[3], std:
         bool stopped = false;
         candidate = RayTest(1, false, false, m, stopped);
     }
-    if (R > m) {
-        if (candidate) {
-            step = m > 10 ? (m / 50 + 0.8) * (m / 50 + 0.8) : (m / 50 + 0.5) * (m / 50 + 0.5);
-        } else {
-            step = m > 0.75 * dC ? 4 : m > 0.5 * dC ? 2 : m > 0.25 * dC ? 1 : 0.5;
-        }
-        if (m > 3)
-            step = std::max(step, 1.0);
-        else if (m > 1.5 && m < 3)
-            step = 0.1;
-        else if (m > 1.5 * n)
-            step = 0.05;
-    }
+    step = WheelStepNearMember(step, m, R, candidate, dC, n);
     wheelStep_ = step;
 }
 

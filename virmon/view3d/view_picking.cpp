@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "common/geometry/work_polygon.h"
 #include "platform/gl/host_view.h"
 #include "virmon/steel/braced_panels.h"
 #include "virmon/steel/cover_lists.h"
@@ -15,6 +16,7 @@
 #include "virmon/steel/truss_plate_lists.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/list_batches.h"
+#include "virmon/view3d/member_list_frame.h"
 #include "virmon/view3d/pick_dispatch.h"
 #include "virmon/view3d/pick_labels.h"
 #include "virmon/view3d/view3d_services.h"
@@ -183,8 +185,12 @@ void CXXX::DecodePickId(std::int32_t& listId, std::int32_t code, std::int32_t& k
         switch (r.Kind) {
             case PickKind::Slab: BuildSlabList(id, r.Row); break;
             case PickKind::Beam: {
-                BuildBeamPanelList(id, r.Row);
+                // A beam's wall has a list of its own: the beam is compiled
+                // again under the beam's own list, the wall under the wall's.
                 std::int32_t second = BeamSecondListId(r.Row);
+                std::int32_t own = KeptListId(MemberListIds.Beam, r.Row);
+                if (own == 0 && id != second) own = id;
+                if (own > 0) BuildBeamPanelList(own, r.Row);
                 if (second > 0) BuildBeamSecondList(second, r.Row);
                 break;
             }
@@ -205,6 +211,7 @@ void CXXX::DecodePickId(std::int32_t& listId, std::int32_t code, std::int32_t& k
     }
     Scene.HighlightBuild = 0;
     if (code > 0 && r.Kind != PickKind::None) RequestRedraw();
+    common::WorkPolygon.WorkPolygonCount = 0;
 }
 
 }  // namespace virmon

@@ -335,6 +335,69 @@ TEST_F(OglViewportTest, FontsTakeTwoHundredFiftySixListsEach) {
     EXPECT_GE(ogl.Fonts().size(), 21u);
 }
 
+// A bitmap font's height is its cell height (ascent plus descent), not its
+// em: "Tahoma" (drawn by DejaVu Sans, ascent 1901 + descent 483 of 2048 per
+// em, 1.164) at 13 pixels has an em of round(13 / 1.164) = 11 pixels, and
+// its capital H (1493 / 2048 = 0.729 em) stands 0.729 * 11 = 8 pixels high,
+// not 0.729 * 13 = 9.5.
+TEST_F(OglViewportTest, ABitmapFontIsAsTallAsItsCellHeight) {
+    ogl.EmptyList = 500;
+    std::int16_t px = 13;
+    const int font = ogl.FontNo("Tahoma", false, 0, px);
+    ogl.SetProjectEye(0, 0, 1, 0, 0, 0, 2);
+    ogl.UsingOglOrtho2D = true;
+    ogl.OglOrtho2D = [&] {
+        glColor3f(0, 0, 0);
+        ogl.glPrint2D("H", font, 1, 20, 20, 0, 0);
+    };
+    ogl.Display(0);
+    const QImage& img = box->Image();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == 0) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    ASSERT_GE(top, 0);
+    EXPECT_EQ(bottom - top + 1, 8);
+    // The baseline at y = 20 from the bottom: the letter's foot on row 120 - 20 - 1.
+    EXPECT_EQ(bottom, 99);
+}
+
+// In window mode the decorations drawn after a scene-only pass (a depth
+// check that renders the scene anew) count a buffer that holds the picture,
+// as a whole frame does: Display renders once (count 1), the check's scene
+// and decorations make it 2, and the next Paint only swaps. Without the
+// check the second Paint renders the second buffer and later ones swap.
+TEST_F(OglViewportTest, WindowModeCountsTheBuffersThatHoldThePicture) {
+    Ogl win;
+    win.Clock = [this] { return clock += 0.1; };
+    win.PumpEvents = [] {};
+    win.Init(*box, false);
+    ASSERT_FALSE(win.BitmapDraw());
+    int drawn = 0;
+    win.DrawWorld = [&] { ++drawn; };
+    win.SetProjectEye(0, 0, 1, 0, 0, 0, 2);
+    win.Display(0);
+    EXPECT_EQ(drawn, 1);
+    win.Paint();
+    EXPECT_EQ(drawn, 2);
+    win.Paint();
+    EXPECT_EQ(drawn, 2);
+    win.Display(0);
+    EXPECT_EQ(drawn, 3);
+    EXPECT_EQ(win.FrameCounter(), 1);
+    float x, y;
+    std::int16_t re = 1;
+    win.CheckVisible(0, 0, 0, x, y, re);
+    EXPECT_EQ(drawn, 4);
+    EXPECT_EQ(win.FrameCounter(), 2);
+    win.Paint();
+    EXPECT_EQ(drawn, 4);
+    win.Unload();
+}
+
 TEST_F(OglViewportTest, EmptyListUnsetStartsFontListsAtOneMillion) {
     gui::DialogResponder responder;
     responder.AnswerMsgBox(gui::vbOK);

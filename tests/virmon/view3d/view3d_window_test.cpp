@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
@@ -27,6 +28,8 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/settings.h"
 #include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/member_list_frame.h"
 #include "virmon/view3d/picture_output.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/view3d/view_options_window.h"
@@ -36,6 +39,7 @@
 #include "virmon/view3d/view3d_window.h"
 #include "virmon/view3d/view_colours.h"
 #include "virmon/view3d/view_driver.h"
+#include "virmon/view3d/view_steps.h"
 
 namespace {
 
@@ -282,6 +286,298 @@ TEST_F(View3DWindowTest, PressingOnAMemberTurnsAboutIt) {
     EXPECT_EQ(Driver()->PivotListId(), 0);
 }
 
+// Turning about a member: each move turns on from the last one, so two
+// moves of 10 pixels right and 10 down turn as one of 20 and 20 would:
+// rotation y = 0.5 * 20 = 10 degrees, rotation x = f * 20 with
+// f = min(d / 100 + 0.05, 0.5) for the member d from the eye.
+TEST_F(View3DWindowTest, TurningAboutAMemberFollowsTheMouseBothWays) {
+    const QPoint p = ColumnPixel();
+    ASSERT_GE(p.x(), 0);
+    Driver()->SetView(Driver()->Zoom(), Driver()->PanX(), Driver()->PanY(), 0, 0);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p);
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
+    const std::int32_t pivot = Driver()->PivotListId();
+    ASSERT_GT(pivot, 0);
+    const float d = ListRecordOf(pivot).RayDistance;
+    ASSERT_GT(d, 0);
+    const float f = std::min(d / 100 + 0.05f, 0.5f);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, p + QPoint(10, 10));
+    EXPECT_NEAR(Driver()->RotationY(), 5, 1e-4);
+    EXPECT_NEAR(Driver()->RotationX(), f * 10, 1e-4);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, p + QPoint(20, 20));
+    EXPECT_NEAR(Driver()->RotationY(), 10, 1e-4);
+    EXPECT_NEAR(Driver()->RotationX(), f * 20, 1e-4);  // not f * 30
+    // The release shows the member plain again and leaves no outline points.
+    common::WorkPolygon.WorkPolygonCount = 7;
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p + QPoint(20, 20));
+    EXPECT_EQ(Driver()->PivotListId(), 0);
+    EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, 0);
+}
+
+// A right press on a member pans at d / 50 + 0.01 for the member d from the
+// eye, at most 2: 150 gives 2, not 3.01.
+TEST_F(View3DWindowTest, ARightPressOnAMemberPansByItsDistance) {
+    struct Case {
+        float d, speed;
+    };
+    for (const Case c : {Case{150, 2}, Case{99.5f, 2}, Case{25, 0.51f}, Case{0, 0.01f}})
+        EXPECT_FLOAT_EQ(PivotPanSpeed(c.d), c.speed) << c.d;
+    // The turning factor: d / 100 + 0.05, at most 0.5.
+    EXPECT_FLOAT_EQ(PivotTurnFactor(20), 0.25f);
+    EXPECT_FLOAT_EQ(PivotTurnFactor(60), 0.5f);
+    const QPoint p = ColumnPixel();
+    ASSERT_GE(p.x(), 0);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p);
+    // The member under p, found by a left press.
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
+    const std::int32_t member = Driver()->PivotListId();
+    ASSERT_GT(member, 0);
+    const float d = ListRecordOf(member).RayDistance;
+    ASSERT_GT(d, 0);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
+    // A right press where the left was let go, the mouse not moved between.
+    Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, p);
+    EXPECT_EQ(Driver()->DragState(), 3);
+    EXPECT_EQ(Driver()->PivotListId(), 0);  // a right press keeps only the speed
+    EXPECT_FLOAT_EQ(ListRecordOf(member).RayDistance, d);
+    EXPECT_FLOAT_EQ(Driver()->PanSpeed(), std::min(d / 50 + 0.01f, 2.0f));
+    // A drag of 10 pixels right pans k * 10 with k = 0.05 times the speed.
+    const float panX0 = Driver()->PanX();
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, p + QPoint(10, 0));
+    EXPECT_NEAR(Driver()->PanX(), panX0 + 0.05f * Driver()->PanSpeed() * 10, 1e-5);
+    Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, p);
+}
+
+// The wheel's step: by the distance of the point under the mouse against
+// the camera's (more than 3/4, 1/2, 1/4, 1/10 of it: 4, 2, 1, 0.5, else
+// 0.1), and near a member by the member's eye distance m.
+TEST_F(View3DWindowTest, TheWheelStepFollowsTheDistanceOfTheMemberUnderTheMouse) {
+    struct Ratio {
+        double d, step;
+    };
+    for (const Ratio c : {Ratio{80, 4}, Ratio{75, 2}, Ratio{60, 2}, Ratio{30, 1}, Ratio{20, 0.5}, Ratio{10, 0.1}})
+        EXPECT_DOUBLE_EQ(WheelStepByRatio(c.d, 100), c.step) << c.d;
+    struct Near {
+        double m, R, n;
+        bool candidate;
+        double step;
+    };
+    const Near cases[] = {
+        // (2/50 + 0.5)^2 = 0.2916, then 1.5 < m < 3: 0.1.
+        {2, 50, 0.5, true, 0.1},
+        // (1.2/50 + 0.5)^2 = 0.274576; 1.2 > 1.5 * 0.5: 0.05.
+        {1.2, 50, 0.5, true, 0.05},
+        // ... but not above 1.5 * 1: the square stays.
+        {1.2, 50, 1, true, 0.274576},
+        // m above 10: (20/50 + 0.8)^2 = 1.44.
+        {20, 50, 0.5, true, 1.44},
+        // (5/50 + 0.5)^2 = 0.36, raised to 1 as m exceeds 3.
+        {5, 50, 0.5, true, 1},
+        // R not beyond m: the step by ratio (here 4) stays.
+        {20, 20, 0.5, true, 4},
+    };
+    for (const Near& c : cases)
+        EXPECT_NEAR(WheelStepNearMember(4, c.m, c.R, c.candidate, 100, c.n), c.step, 1e-12) << c.m << " " << c.n;
+    // No member under the corner of the view: the point under the mouse
+    // lies beyond the target's distance (the model is 2 away behind it),
+    // well past 3/4 of the camera's: 4.
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(2, 2));
+    EXPECT_DOUBLE_EQ(Driver()->WheelZoomStepForTest(), 4);
+}
+
+// The camera from the scene: S is the larger plan extent times the view's
+// height over its width, T the storey level (the storey alone: its height)
+// plus S; S below 20 becomes 20 with T = h + 20; the near plane is 1 when T
+// passes 100. The grid's half size is the larger of x max / 2 and
+// y max / 2 rounded, plus 2, when that passes 40. The view is 640 x 480:
+// h / w = 0.75.
+TEST_F(View3DWindowTest, TheCameraAndTheGridFollowTheScene) {
+    struct Case {
+        double xmax, ymax;
+        std::int32_t limited, options, storey;
+        float level3;
+        double s, t, nearPlane, grid;
+    };
+    const Case cases[] = {
+        // 12 x 5: S = 9, T = 9 + 9; S below 20: S = 20, T = 9 + 20.
+        {12, 5, 0, 0, 1, 9, 20, 29, 0.5, 40},
+        // 200 x 50: S = 150, T = 9 + 150 = 159 > 100; grid 100 + 2.
+        {200, 50, 0, 0, 1, 9, 150, 159, 1, 102},
+        // Storey 2 alone: h = 6 - 3 = 3, T = 3 + 150 = 153.
+        {200, 50, 1, OptOnlySelectedStorey, 2, 9, 150, 153, 1, 102},
+        // Storeys up to 2: h = Z(2) = 6, T = 6 + 150.
+        {200, 50, 1, 0, 2, 9, 150, 156, 1, 102},
+        // A tall building: Z(3) = 60 passes S = 9: S = 60, T = 60 + 9 = 69.
+        {12, 5, 0, 0, 1, 60, 60, 69, 0.5, 40},
+        // 120 wide: S = 90, T = 10 + 90 = 100 exactly: near 0.5; grid 60 + 2.
+        {120, 5, 0, 0, 1, 10, 90, 100, 0.5, 62},
+        // x max 78: round(39) + 2 = 41 passes 40.
+        {78, 5, 0, 0, 1, 9, 58.5, 67.5, 0.5, 41},
+    };
+    Driver()->Reshape(640, 480);
+    for (const Case& c : cases) {
+        Scene.SceneXMin = 0;
+        Scene.SceneXMax = c.xmax;
+        Scene.SceneYMin = 0;
+        Scene.SceneYMax = c.ymax;
+        View3D.StoreyLimitedView = c.limited;
+        Scene.View3DOptions = c.options;
+        Model.CurrentStorey = c.storey;
+        Model.StoreyTable[3].Level = c.level3;
+        View3DWindow()->Restart();
+        Driver()->Reshape(640, 480);
+        double s = 0, t = 0;
+        Driver()->EyeDistances(s, t);
+        EXPECT_DOUBLE_EQ(s, c.s) << c.xmax << " " << c.level3;
+        EXPECT_DOUBLE_EQ(t, c.t) << c.xmax << " " << c.level3;
+        EXPECT_FLOAT_EQ(Driver()->GridHalfSize(), static_cast<float>(c.grid)) << c.xmax;
+        // The new driver placed its camera with the host's size.
+        const double aspect = static_cast<double>(host->HostPixelHeight()) / host->HostPixelWidth();
+        if (aspect == 0.75) {
+            EXPECT_FLOAT_EQ(Driver()->NearDistance(), static_cast<float>(c.nearPlane)) << c.xmax << " " << c.level3;
+            double x = 0, y = 0, z = 0;
+            host->Camera().GetPosition(x, y, z);
+            EXPECT_DOUBLE_EQ(y, c.s);
+            EXPECT_DOUBLE_EQ(z, c.t);
+            EXPECT_DOUBLE_EQ(host->Camera().NearPlane(), c.nearPlane);
+        }
+    }
+    Model.StoreyTable[3].Level = 9;
+    View3D.StoreyLimitedView = 0;
+    Scene.View3DOptions = 0;
+    Model.CurrentStorey = 1;
+}
+
+// The animated zoom to the whole building: 20 steps 0.03 s apart when its
+// first step is quick, else round(0.6 / e) steps, at least 8, e apart (at
+// most 0.5 s); it lands on zoom -2, no pan, no turn, the camera at (0, S, T).
+TEST_F(View3DWindowTest, ZoomAllStepsByTheTimeOfItsFirstStepAndLandsOnTheWholeView) {
+    struct Case {
+        double e;
+        int n;
+        double delay;
+    };
+    for (const Case c : {Case{0.01, 20, 0.03}, Case{0.03, 20, 0.03}, Case{0.05, 12, 0.05}, Case{0.2, 8, 0.2},
+                         Case{1.0, 8, 0.5}}) {
+        int n = 0;
+        double delay = 0;
+        ZoomAllSteps(c.e, n, delay);
+        EXPECT_EQ(n, c.n) << c.e;
+        EXPECT_DOUBLE_EQ(delay, c.delay) << c.e;
+    }
+    Driver()->SetView(-9, 3, -1, 120, 30);
+    host->Camera().SetPosition(0, 5, 7);
+    double s = 0, t = 0;
+    Driver()->EyeDistances(s, t);
+    Driver()->OpenGlZoomAll();
+    EXPECT_FLOAT_EQ(Driver()->Zoom(), -2);
+    EXPECT_FLOAT_EQ(Driver()->PanX(), 0);
+    EXPECT_FLOAT_EQ(Driver()->PanY(), 0);
+    EXPECT_FLOAT_EQ(Driver()->RotationY(), 0);
+    EXPECT_FLOAT_EQ(Driver()->RotationX(), 0);
+    double x = 0, y = 0, z = 0;
+    host->Camera().GetPosition(x, y, z);
+    EXPECT_DOUBLE_EQ(y, s);
+    EXPECT_DOUBLE_EQ(z, t);
+}
+
+// Turning by itself passes 359.9 to 0.15, never 360.
+TEST_F(View3DWindowTest, TurningByItselfWrapsAtThreeHundredSixty) {
+    Scene.View3DOptions = OptAutoAnimation;
+    Driver()->SetView(-2, 0, 0, 359.9f, 0);
+    // A press and release away from the building takes the angle as the start.
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(2, 2));
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(2, 2));
+    Driver()->Animation();
+    EXPECT_NEAR(Driver()->RotationY(), 0.15f, 1e-4);
+    Scene.View3DOptions = 0;
+}
+
+// The grid: lines every step from -H while g <= H + 1 - step / 2, each one
+// in x and in z; the first and every fifth line in the grid colour times a
+// factor (0.9 for a light colour, r + g + b above 2; 3 below 0.2; else 2).
+TEST_F(View3DWindowTest, TheGridBrightensEveryFifthLine) {
+    struct Case {
+        GlColour colour;
+        float factor;
+    };
+    for (const Case c : {Case{{0.8f, 0.8f, 0.8f}, 0.9f}, Case{{0.05f, 0.05f, 0.05f}, 3}, Case{{0.3f, 0.3f, 0.3f}, 2}}) {
+        Scene.GlColourTable[GlGrid] = c.colour;
+        host->SelectContext();
+        ScopedGlRecorder rec;
+        Driver()->SetListCount(0);
+        Driver()->Draw();
+        const auto colours = rec.Recorder.Named("Color");
+        // H = 40, step 1: g = -40 .. 40 (41 - 0.5 = 40.5 bounds it), 81 lines each way.
+        ASSERT_EQ(colours.size(), 81u) << c.factor;
+        EXPECT_EQ(rec.Recorder.Named("Vertex").size(), 4u * 81);
+        for (std::size_t k = 0; k < colours.size(); ++k) {
+            const float f = k % 5 == 0 ? c.factor : 1.0f;
+            EXPECT_NEAR(colours[k].Reals[0], c.colour.Red * f, 1e-6) << k;
+        }
+    }
+}
+
+// Picking a beam's wall (its second list) shows the beam highlighted: the
+// beam is compiled again under its own list, the wall under the wall's.
+TEST_F(View3DWindowTest, PickingABeamsWallRebuildsTheBeamUnderItsOwnList) {
+    Model.BeamTable[1].V17 = 1020;  // a 20 cm wall, 2.80 m high
+    Model.BeamTable[1].V18 = 280;
+    Scene.View3DOptions = OptBrickDrawing;
+    View3DWindow()->Restart();
+    for (int i = 0; i < 50 && Driver()->ListCount() <= 1 + 18 + 21; ++i) Pump(20);
+    const std::int32_t beam = KeptListId(MemberListIds.Beam, 1), wall = BeamSecondListId(1);
+    ASSERT_GT(beam, 0);
+    ASSERT_GT(wall, 0);
+    ASSERT_NE(beam, wall);
+    host->SelectContext();
+    for (std::int32_t code : {2, 1}) {
+        ScopedGlRecorder rec;
+        std::int32_t id = wall, kind = 0, row = 0;
+        std::string label;
+        common::WorkPolygon.WorkPolygonCount = 5;
+        Driver()->DecodePickId(id, code, kind, row, label);
+        EXPECT_EQ(kind, 2);
+        EXPECT_EQ(row, 1);
+        std::vector<std::int64_t> lists;
+        for (const GlCall& call : rec.Recorder.Named("NewList")) lists.push_back(call.Ints[0]);
+        EXPECT_EQ(lists, (std::vector<std::int64_t>{beam, wall})) << code;
+        EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, 0);
+    }
+    // The beam's list keeps the beam's bounds.
+    EXPECT_EQ(ListRecordOf(beam).Kind, PickKind::Beam);
+    Scene.View3DOptions = 0;
+}
+
+// The pick label is a bold 9.75-point Arial, and shows over the view: its
+// white ground, not the view's, inside its border.
+TEST_F(View3DWindowTest, ThePickLabelIsBoldArialOverTheView) {
+    VIEW3D* w = View3DWindow();
+    const gui::FontSpec f = w->Label1.Font();
+    EXPECT_EQ(f.name, "Arial");
+    EXPECT_DOUBLE_EQ(f.size, 9.75);
+    EXPECT_TRUE(f.bold);
+    w->Command1[2].SetValue(gui::vbChecked);
+    const QPoint p = ColumnPixel();
+    ASSERT_GE(p.x(), 0);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p);
+    ASSERT_TRUE(View3D.PickLabelVisible);
+    Pump(100);
+    const std::string png = folder.File("label.png");
+    ASSERT_TRUE(gui::WriteSnapshot(w, png));
+    const QImage img(QString::fromStdString(png));
+    ASSERT_FALSE(img.isNull());
+    // Two pixels inside the label's left border, halfway down.
+    const QPoint inside(static_cast<int>(w->Label1.Left()) + 3,
+                        static_cast<int>(w->Label1.Top() + w->Label1.Height() / 2));
+    EXPECT_EQ(img.pixel(inside) & 0xFFFFFF, 0xFFFFFFu);
+    // Closed while selecting, the view opens again with selection off.
+    CloseView3D();
+    Command8Press();
+    EXPECT_EQ(w->Command1[2].Value(), gui::vbUnchecked);
+    EXPECT_EQ(View3D.ViewState, 2);
+}
+
 TEST_F(View3DWindowTest, SelectionNamesTheMemberUnderTheMouseAndAClickOpensItsSheet) {
     View3DWindow()->Command1[2].SetValue(gui::vbChecked);
     EXPECT_EQ(View3D.ViewState, 3);
@@ -294,6 +590,10 @@ TEST_F(View3DWindowTest, SelectionNamesTheMemberUnderTheMouseAndAClickOpensItsSh
     EXPECT_TRUE(View3D.PickLabelVisible);
     ASSERT_FALSE(View3D.PickLabel.empty());
     EXPECT_EQ(View3D.PickLabel[0], 'S');
+    if (const char* png = std::getenv("ZOV_VIEW3D_PICK_SNAPSHOT")) {
+        Pump(100);
+        EXPECT_TRUE(gui::WriteSnapshot(View3DWindow(), png));
+    }
     EXPECT_EQ(ResultSheetCalls.Calls, 0);
     Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
     EXPECT_TRUE(Driver()->PickPending());
@@ -482,6 +782,39 @@ TEST(View3DButton, TheMainWindowsThreeDButtonOpensAndClosesTheView) {
     w.Command[8].SetValue(true);
     EXPECT_EQ(View3D.ViewState, 0);
     EXPECT_FALSE(View3DWindow()->Visible());
+}
+
+// The 3D button shows down while the view is open, up once it closes, also
+// after a view that filled the screen (which leaves the remembered size).
+TEST(View3DButton, TheThreeDButtonShowsDownWhileTheViewIsOpen) {
+    testing_support::TempFolder folder;
+    setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+    FillFrame();
+    Scene = Scene3DState{};
+    View3D = View3DState{};
+    LoadGlColours();
+    View3D.SizeWidth = 640 * 15;
+    View3D.SizeHeight = 480 * 15;
+    ZovMain w;
+    EXPECT_FALSE(w.ButtonPressed(8));
+    w.Command[8].SetValue(true);
+    Pump(100);
+    ASSERT_EQ(View3D.ViewState, 2);
+    EXPECT_TRUE(w.ButtonPressed(8));
+    w.Command[8].SetValue(true);
+    EXPECT_EQ(View3D.ViewState, 0);
+    EXPECT_FALSE(w.ButtonPressed(8));
+    // A view as large as the screen.
+    MainState.ScreenWidthPx = 800;
+    MainState.ScreenHeightPx = 600;
+    w.Command[8].SetValue(true);
+    Pump(100);
+    EXPECT_TRUE(w.ButtonPressed(8));
+    const double tx = gui::TwipsPerPixelX(), ty = gui::TwipsPerPixelY();
+    View3DWindow()->Move(0, 0, 900 * tx, 700 * ty);
+    CloseView3D();
+    EXPECT_FALSE(w.ButtonPressed(8));
+    View3DWindow()->Move(0, 0, 640 * tx, 480 * ty);
 }
 
 }  // namespace
