@@ -346,6 +346,12 @@ void ZovMain::MakeControls() {
     SCRLabel1.Move(40, 50);
     SCRLabel1.SetVisible(false);
     Label1.Move(910, 36, 300, 20);
+    // The hover label of the plan: light yellow, a single border, sized to its caption.
+    Label1.SetBackColor(gui::RGB(255, 255, 192));
+    Label1.SetBorderStyle(1);
+    Label1.SetAutoSize(true);
+    Label1.SetFontName("Tahoma");
+    Label1.SetFontSize(8.25);
 
     // Button frames: the blue look of the button frame control, as the
     // window stores them: the columns with their menu side at the right

@@ -1,7 +1,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -27,48 +26,22 @@ namespace {
 
 constexpr std::int32_t TableLimit = 1000;
 
-// The ".THE" values the search needs, read once (a mouse move reads no file).
-struct FoundationSegment {
-    std::int16_t kind = 0, index = 0;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-struct FoundationSegmentCache {
-    bool read = false;
-    std::vector<FoundationSegment> rows;  // row r - 1 is record r
-};
-FoundationSegmentCache SegmentCache;
-
-const std::vector<FoundationSegment>& Segments() {
-    FoundationSegmentCache& c = SegmentCache;
-    const std::int32_t count = ResultFiles.FoundationRecordCount;
-    if (c.read && static_cast<std::int32_t>(c.rows.size()) == count) return c.rows;
-    c.rows.clear();
-    c.read = true;
-    if (count < 1) return c.rows;
-    c.rows.reserve(static_cast<std::size_t>(count));
-    FoundationRecord r;
-    for (std::int32_t k = 1; k <= count; ++k) {
-        rt::Get(FoundationFileNo, k, r);
-        c.rows.push_back({r.Get(FoundationRecord::FoundationKind), r.Get(FoundationRecord::FoundationNumber),
-                          r.Get(FoundationRecord::X1), r.Get(FoundationRecord::Y1), r.Get(FoundationRecord::X2),
-                          r.Get(FoundationRecord::Y2)});
-    }
-    return c.rows;
-}
-
 // The ".THE" record of member j of `kind` (7 strip, 8 footing, 9 tie beam):
-// the record of the segment under Q, else the member's first; 0 none.
+// the record of the segment under Q, else the member's first; 0 none. The
+// records are read as the file holds them now (the analysis writes the file
+// again while the viewer runs), from the first until the member's run ends.
 std::int32_t FoundationRecordOf(std::int32_t kind, std::int32_t j, double qx, double qy) {
     const double w = kind == 7 ? StripBaseWidth(j) / 200.0 : kind == 9 ? TieWidth(j) / 200.0 : 0;
     std::int32_t number = 0;
-    const std::vector<FoundationSegment>& rows = Segments();
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const FoundationSegment& s = rows[k];
-        const auto r = static_cast<std::int32_t>(k + 1);
-        if (s.kind == kind - 6 && s.index == j) {
+    if (!rt::Files.IsOpen(FoundationFileNo)) return 0;
+    FoundationRecord s;
+    for (std::int32_t r = 1; r <= ResultFiles.FoundationRecordCount; ++r) {
+        rt::Get(FoundationFileNo, r, s);
+        if (s.Get(FoundationRecord::FoundationKind) == kind - 6 && s.Get(FoundationRecord::FoundationNumber) == j) {
             if (number == 0) number = r;
             if (kind == 8) break;
-            const BandMeasure m = BandTest(s.x1, s.y1, s.x2, s.y2, qx, qy);
+            const BandMeasure m = BandTest(s.Get(FoundationRecord::X1), s.Get(FoundationRecord::Y1),
+                                           s.Get(FoundationRecord::X2), s.Get(FoundationRecord::Y2), qx, qy);
             if (m.Along() && m.d < w) {
                 number = r;
                 break;
@@ -173,7 +146,6 @@ std::int32_t PickMat(double qx, double qy) {
 }  // namespace
 
 void ForgetFoundationRecords() {
-    SegmentCache = FoundationSegmentCache{};
     ForgetPanelLinks();
     ForgetFootingLayouts();
 }

@@ -8,6 +8,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
+#include "common/helpers/exchange_order.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/steel_profiles.h"
 #include "common/helpers/work_polygon.h"
@@ -85,7 +86,7 @@ void RedAxisLine(gui::Picture& p, std::int32_t axis, std::int32_t a, std::int32_
     x1 = Floor(ToPixelX(common::AxisCrossX(axis, b)));
     y1 = Floor(ToPixelY(common::AxisCrossY(axis, b)));
     p.SetDrawStyle(3);
-    DrawPlanLine(x0, y0, x1, y1, PlanColour(4));
+    DrawPlanLine(x0, y0, x1, y1, gui::QBColor(4));
     p.SetDrawStyle(0);
 }
 
@@ -113,11 +114,6 @@ struct MatZone {
     std::int32_t key = 0, thickness = 0, fill = 0, edge = 0, group = 0;
 };
 
-// Ascending level key, then descending thickness.
-bool MatBefore(std::int32_t keyA, std::int32_t thickA, std::int32_t keyB, std::int32_t thickB) {
-    return keyA < keyB || (keyA == keyB && thickA > thickB);
-}
-
 void DrawMats(gui::Picture& p) {
     std::vector<MatRow> rows;
     std::vector<MatZone> zones;
@@ -132,11 +128,25 @@ void DrawMats(gui::Picture& p) {
         if (!known && zones.size() < 50) zones.push_back({key, MatThickness(i), 0, 0, 0});
     }
     if (rows.empty()) return;
-    // The rows keep their table order among equals.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const MatRow& a, const MatRow& b) { return MatBefore(a.key, a.thickness, b.key, b.thickness); });
-    std::stable_sort(zones.begin(), zones.end(),
-                     [](const MatZone& a, const MatZone& b) { return MatBefore(a.key, a.thickness, b.key, b.thickness); });
+    // By exchange, which does not keep equal rows in table order: the fill
+    // order within a zone, and with it which fill covers a neighbour's label.
+    // Ascending level key, then descending thickness: each row goes in by
+    // the rank of its pair (key, thickness), which is all the exchange compares.
+    const auto byExchange = [](auto& v) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+        for (const auto& r : v) pairs.emplace_back(r.key, -r.thickness);
+        std::sort(pairs.begin(), pairs.end());
+        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+        std::vector<std::int32_t> ranks(1, 0);
+        for (const auto& r : v)
+            ranks.push_back(static_cast<std::int32_t>(
+                std::lower_bound(pairs.begin(), pairs.end(), std::make_pair(r.key, -r.thickness)) - pairs.begin()));
+        const auto before = v;
+        const std::vector<std::int32_t> order = common::ExchangeOrder(ranks);
+        for (std::size_t k = 0; k < order.size(); ++k) v[k] = before[static_cast<std::size_t>(order[k] - 1)];
+    };
+    byExchange(rows);
+    byExchange(zones);
     std::int32_t groups = 0, previous = -100000;
     const auto m = static_cast<std::int32_t>(zones.size());
     for (std::int32_t k = 0; k < m; ++k) {
@@ -253,8 +263,6 @@ void DrawStripTops(gui::Picture& p) {
 
 void DrawSingleFootings(gui::Picture& p, int mode) {
     const double s = PlanScale();
-    // The layouts not yet known are worked out with the column tables indexed once.
-    engineering::FootingOutlineIndexScope layouts;
     for (std::int32_t i = 1; i <= TableLimit && FootingColumn(i) != 0; ++i) {
         const std::int32_t n = NodeOfColumnNumber(FootingColumn(i));
         if (n < 1 || n > 10001 || !AxisIdsValid({NodeAxis1(n), NodeAxis2(n)})) continue;
@@ -423,21 +431,19 @@ bool PanelLinked(std::int32_t beam) {
     return links[static_cast<std::size_t>(record)] == 1;
 }
 
-// The panel's body outline (prepared plan points 2..7), ends drawn in by 2 pixels.
-std::int32_t PanelOutline(std::int32_t i, gui::PointApi (&q)[6]) {
-    const float* px = BeamPointX(i);
-    const float* py = BeamPointY(i);
+// The panel's outline, drawn in by 2 pixels (the beam outline with a margin of
+// -200 / scale cm: a straight panel's ends and faces, a curved one's arched
+// faces as they are), as pixel points without the closing point.
+using PanelPoints = std::array<gui::PointApi, 500>;
+std::int32_t PanelOutline(std::int32_t i, PanelPoints& q) {
     const double s = PlanScale();
-    const double ax = px[9] - px[8], ay = py[9] - py[8];
-    const double l = std::hypot(ax, ay);
-    const double ux = l > 0 ? ax / l * 2 / s : 0, uy = l > 0 ? ay / l * 2 / s : 0;
-    const int order[4] = {2, 3, 6, 7};
-    const double along[4] = {1, -1, -1, 1};
-    for (int k = 0; k < 4; ++k) {
-        const int j = order[k];
-        q[k] = {Nearest((px[j] + along[k] * ux + PlanOffsetX()) * s), Nearest((py[j] + along[k] * uy + PlanOffsetY()) * s)};
-    }
-    return 4;
+    common::BeamPlanOutline(i, -200 / s);
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    const std::int32_t n = std::clamp<std::int32_t>(w.WorkPolygonCount - 1, 0, 500);
+    for (std::int32_t k = 1; k <= n; ++k)
+        q[static_cast<std::size_t>(k - 1)] = {Nearest((w.WorkPolygonX[k] + PlanOffsetX()) * s),
+                                              Nearest((w.WorkPolygonY[k] + PlanOffsetY()) * s)};
+    return n;
 }
 
 void DrawFoundationPanels(gui::Picture& p) {
@@ -451,23 +457,23 @@ void DrawFoundationPanels(gui::Picture& p) {
     };
     std::int32_t last = 0;
     while (last < 30000 && BeamNumber(last + 1) != 0) ++last;
-    gui::PointApi q[6];
+    PanelPoints q;
     for (std::int32_t i = 1; i <= last; ++i) {
         if (!selected(i) || s <= 30) continue;
         const std::int32_t n = PanelOutline(i, q);
         p.SetDrawWidth(5);
         p.SetForeColor(0);
-        p.Polygon(q, n);
+        p.Polygon(q.data(), n);
         p.SetDrawWidth(3);
         p.SetForeColor(gui::RGB(223, 226, 207));
-        p.Polygon(q, n);
+        p.Polygon(q.data(), n);
     }
     p.SetDrawWidth(3);
     for (std::int32_t i = 1; i <= last; ++i) {
         if (!selected(i)) continue;
         const std::int32_t n = PanelOutline(i, q);
         p.SetForeColor(s > 30 ? gui::RGB(223, 226, 207) : gui::RGB(128, 128, 128));
-        p.Polygon(q, n);
+        p.Polygon(q.data(), n);
     }
     p.SetDrawWidth(1);
     for (std::int32_t i = 1; i <= last; ++i) {
@@ -477,7 +483,7 @@ void DrawFoundationPanels(gui::Picture& p) {
         p.SetFillStyle(0);
         p.SetFillColor(c);
         p.SetForeColor(c);
-        p.Polygon(q, n);
+        p.Polygon(q.data(), n);
         p.SetForeColor(0);
         p.SetFillStyle(1);
         const std::int32_t a = BeamAxis(i);
@@ -493,9 +499,9 @@ void DrawFoundationPanels(gui::Picture& p) {
             const std::int32_t k = common::ArcPoints(x1, y1, x2, y2, b, 0, 0, segments);
             for (std::int32_t j = 1; j < k; ++j)
                 DrawPlanLine(common::ArcLists.ArcX[j], common::ArcLists.ArcY[j], common::ArcLists.ArcX[j + 1],
-                             common::ArcLists.ArcY[j + 1], PlanColour(4));
+                             common::ArcLists.ArcY[j + 1], gui::QBColor(4));
         } else {
-            DrawPlanLine(x1, y1, x2, y2, PlanColour(4));
+            DrawPlanLine(x1, y1, x2, y2, gui::QBColor(4));
         }
         p.SetDrawStyle(0);
         if (s >= 10 && PlanView.PlanDrawMode == 0)
@@ -547,9 +553,12 @@ void DrawFoundationColumns(gui::Picture& p) {
                     Sheets.ScreenPoints[k - 1] = {Floor(((w.WorkPolygonX[k] + NodeColumnOffsetX(n) / 10.0) / 100 + x) * s),
                                                   Floor(((w.WorkPolygonY[k] + NodeColumnOffsetY(n) / 10.0) / 100 + y) * s)};
                 if (count > 0) FillPlanPolygon(count, 12, 12);
-                if (s >= 10)
+                // Queued with colour 0, which the timer draws in the plan's text colour.
+                if (s >= 10) {
+                    const bool queue = PlanView.PlanDrawMode != 0;
                     FoundationLabel(common::ElementLetter("S") + std::to_string(number), Floor(x * s) + 11,
-                                    Floor(y * s) + 1, 0, PlanView.PlanDrawMode != 0);
+                                    Floor(y * s) + 1, queue ? 0 : PlanView.PlanTextColour, queue);
+                }
             }
             continue;
         }
@@ -632,8 +641,9 @@ void DrawPiles(gui::Picture& p) {
     for (std::int32_t i = 1; i <= 5002 && PileDiameter(i) > 0; ++i) {
         const double cx = Floor((PileX(i) + PlanOffsetX()) * s), cy = Floor((PileY(i) + PlanOffsetY()) * s);
         const double r = Floor(PileDiameter(i) * s / 200);
-        // A pile wholly off the picture leaves no pixel: it is not drawn.
-        if (cx + r < 0 || cy + r < 0 || cx - r > PlanPicWidth() || cy - r > PlanPicHeight()) continue;
+        // A pile wholly off the picture (the whole of it, the strip past the
+        // plan's width included) leaves no pixel: it is not drawn.
+        if (cx + r < 0 || cy + r < 0 || cx - r >= p.PixelWidth() || cy - r >= p.PixelHeight()) continue;
         const bool failed = PileCheckFlag(i) == 1;
         p.SetFillStyle(0);
         p.SetFillColor(failed ? gui::RGB(181, 230, 29) : gui::RGB(111, 95, 79));
@@ -691,6 +701,8 @@ void DrawFoundationPlan() {
     if (s == 0 || !pp) return;
     gui::Picture& p = *pp;
     PlanView.LabelHeight = PlanLabelHeight(s);
+    // Each footing is laid out once for the drawing, from the model as it stands.
+    const FootingLayoutsHeld layouts;
     DrawMats(p);
     DrawStripBases();
     DrawSingleFootings(p, 0);
@@ -711,6 +723,7 @@ void ForgetPanelLinks() { PanelLinks().clear(); }
 namespace {
 std::vector<FootingOutline> FootingLayouts;
 std::vector<bool> FootingLayoutKnown;
+int FootingLayoutHolders = 0;
 }  // namespace
 
 const FootingOutline& FoundationFootingOutline(std::int32_t footing) {
@@ -721,9 +734,9 @@ const FootingOutline& FoundationFootingOutline(std::int32_t footing) {
         FootingLayoutKnown.assign(1001, false);
     }
     const auto k = static_cast<std::size_t>(footing);
-    if (!FootingLayoutKnown[k]) {
+    if (FootingLayoutHolders == 0 || !FootingLayoutKnown[k]) {
         FootingLayouts[k] = BuildFootingOutline(footing);
-        FootingLayoutKnown[k] = true;
+        FootingLayoutKnown[k] = FootingLayoutHolders > 0;
     }
     return FootingLayouts[k];
 }
@@ -731,6 +744,14 @@ const FootingOutline& FoundationFootingOutline(std::int32_t footing) {
 void ForgetFootingLayouts() {
     FootingLayouts.clear();
     FootingLayoutKnown.clear();
+}
+
+FootingLayoutsHeld::FootingLayoutsHeld() {
+    if (FootingLayoutHolders++ == 0) ForgetFootingLayouts();
+}
+
+FootingLayoutsHeld::~FootingLayoutsHeld() {
+    if (--FootingLayoutHolders == 0) ForgetFootingLayouts();
 }
 
 void InstallFoundationPlan() {

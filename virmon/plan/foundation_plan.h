@@ -22,19 +22,33 @@ void DrawFoundationPlan();
 // record), 10 mat element (number: its table index). False when none.
 bool PickFoundationMember(double x, double y, std::int32_t& kind, std::int32_t& number, std::string& text);
 
-// Drops the copies of the ".THE" segments the search keeps, of the panels'
-// ".SWL" links and of the footing layouts (after a project is read or those
-// files are written again, and in tests).
+// Drops the copies of the panels' ".SWL" links and of the footing layouts
+// (after a project is read or those files are written again, and in tests).
 void ForgetFoundationRecords();
 // Drops the ".SWL" links of the shear-wall panels (also done by ForgetFoundationRecords).
 void ForgetPanelLinks();
 void ForgetFootingLayouts();
 
-// The layout of single footing i (BuildFootingOutline), worked out once and
-// kept until ForgetFoundationRecords: the layout scans the nodes and columns
-// around the footing, which the drawing, the search and the pile assignment
-// would otherwise repeat for every footing, pile and mouse move.
+// The layout of single footing i (BuildFootingOutline). While a
+// FootingLayoutsHeld lives (one drawing of the foundation plan), each
+// footing is laid out once and kept; outside one every call lays its footing
+// out anew, so that a layout always follows the column sizes, the node
+// offsets and the footing entries as they stand (the column sheets and the
+// size optimisation change them while the viewer runs).
 const FootingOutline& FoundationFootingOutline(std::int32_t footing);
+
+// Keeps the footing layouts for its lifetime; the outermost one drops them
+// at its end. Holds the footing layouts' table index too.
+class FootingLayoutsHeld {
+public:
+    FootingLayoutsHeld();
+    ~FootingLayoutsHeld();
+    FootingLayoutsHeld(const FootingLayoutsHeld&) = delete;
+    FootingLayoutsHeld& operator=(const FootingLayoutsHeld&) = delete;
+
+private:
+    engineering::FootingOutlineIndexScope index_;
+};
 
 // Side extents (cm) of an element of width w placed by its side offset (mm)
 // across its axis; the base extents of a strip from its web and base kind.

@@ -26,7 +26,7 @@ namespace {
 // click handler is kept out while the selection is set here.
 void SyncStoreyList(std::int32_t storey) {
     ZovMain* w = MainWindow();
-    if (!w) return;
+    if (!w || PlanView.StoreyListGuard != 0) return;  // a caller is setting the list itself
     const int wanted = storey < 0 ? 0 : storey;
     if (wanted >= w->ListKAT.ListCount() || w->ListKAT.ListIndex() == wanted) return;
     PlanView.StoreyListGuard = 1;

@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 #include "virmon/plan/foundation_fields.h"
 #include "virmon/plan/foundation_plan.h"
+#include "virmon/startup/plan_model_adapter.h"
 
 namespace virmon {
 namespace {
@@ -16,6 +17,8 @@ class FoundationPlanTest : public PlanTest {
 protected:
     void SetUp() override {
         PlanTest::SetUp();
+        // The beam outlines of the panels, as the start-up registers them.
+        common::SetPlanModelPort(&planModel);
         InstallFoundationPlan();
         Model.CurrentStorey = -1;
         PileCount = 0;
@@ -33,6 +36,7 @@ protected:
         ForgetPlanRecords();
         ForgetFoundationRecords();
         PileCount = 0;
+        common::SetPlanModelPort(nullptr);
         PlanTest::TearDown();
     }
     gui::Color At(double x, double y) {
@@ -53,6 +57,16 @@ protected:
         for (const std::string& s : rec.Texts())
             if (s == t) return true;
         return false;
+    }
+    // The lines in palette colour 4, RGB(128, 0, 0), inside the frame (the
+    // axis labels' ticks in the outer 16 pixels left out).
+    std::vector<gui::DrawRecord> RedLines() {
+        std::vector<gui::DrawRecord> out;
+        const auto inside = [](double x, double y) { return x > 16 && x < 379 && y > 16 && y < 279; };
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line))
+            if (r.colour == gui::RGB(128, 0, 0) && inside(r.coords[0], r.coords[1]) && inside(r.coords[2], r.coords[3]))
+                out.push_back(r);
+        return out;
     }
     std::int32_t kind = 0, number = 0;
     std::string text;
@@ -123,6 +137,7 @@ protected:
         p.V2 = check;
     }
     testing_support::TempFolder dir;
+    PlanModelAdapter planModel;
 };
 
 // ---- Placement rules ----
@@ -235,10 +250,10 @@ TEST_F(FoundationPlanTest, StripsGetBaseWebRedAxisAndName) {
     plan.AttachRecorder(&rec);
     Draw();
     EXPECT_TRUE(HasText("S1"));
-    bool red = false;
-    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line))
-        if (r.colour == PlanColour(4) && r.coords[1] == r.coords[3]) red = true;
-    EXPECT_TRUE(red);
+    // The axis y = 1 from x = 1 to x = 11 at 20 px/m, offset 1 m: (40, 40) to (240, 40).
+    const auto red = RedLines();
+    ASSERT_EQ(red.size(), 1u) << rec.Dump();
+    EXPECT_EQ(red[0].coords, (std::vector<double>{40, 40, 240, 40}));
     // Base beyond the web, web on the axis.
     EXPECT_NE(At(3.5, 1.5), gui::Color{0});
     EXPECT_NE(At(3.5, 1.5), At(3.5, 1.05));
@@ -281,13 +296,10 @@ TEST_F(FoundationPlanTest, TieBeamOffTheScreenHasNoAxisLine) {
     t.V5 = 1002;
     plan.AttachRecorder(&rec);
     Draw();
-    auto redLines = [&] {
-        std::size_t n = 0;
-        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line))
-            if (r.colour == PlanColour(4)) ++n;
-        return n;
-    };
-    EXPECT_EQ(redLines(), 1u);
+    auto redLines = [&] { return RedLines().size(); };
+    // From x = 1 to x = 6 on y = 1: (40, 40) to (140, 40).
+    ASSERT_EQ(redLines(), 1u) << rec.Dump();
+    EXPECT_EQ(RedLines()[0].coords, (std::vector<double>{40, 40, 140, 40}));
     EXPECT_NE(At(3.5, 1.1), gui::Color{0});
     EXPECT_EQ(At(3.5, 1.2), gui::Color{0});
     rec.Clear();
@@ -422,10 +434,7 @@ TEST_F(FoundationPlanTest, ShearWallPanelsOnTheFoundation) {
     Model.BeamTable[1].V16 = 500;
     rec.Clear();
     Draw();
-    std::size_t chords = 0;
-    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line))
-        if (r.colour == PlanColour(4)) ++chords;
-    EXPECT_EQ(chords, 16u);
+    EXPECT_EQ(RedLines().size(), 16u);
 }
 
 TEST_F(FoundationPlanTest, PanelsStackedOnAPanelBelowAreLeftToTheirStoreys) {
