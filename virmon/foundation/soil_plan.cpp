@@ -240,7 +240,7 @@ void DrawSoilStressPlan() {
     model::SoilJointIndex soil;
     soil.Build(model::SoilFileNo);
     const bool designs = rt::Files.IsOpen(model::FoundationDesignFileNo);
-    const engineering::FootingOutlineIndexScope layouts;
+    const FootingLayoutsHeld layouts;  // the footings laid out from the model as it stands
     for (std::int32_t n = 1; n <= model::ResultFiles.FoundationRecordCount; ++n) {
         FR r;
         rt::Get(model::FoundationFileNo, n, r);

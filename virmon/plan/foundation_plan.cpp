@@ -701,7 +701,8 @@ void DrawFoundationPlan() {
     if (s == 0 || !pp) return;
     gui::Picture& p = *pp;
     PlanView.LabelHeight = PlanLabelHeight(s);
-    // Each footing is laid out once for the drawing, from the model as it stands.
+    // Each footing is laid out once for the drawing, from the model as it
+    // stands; the search until the next drawing finds the footings drawn.
     const FootingLayoutsHeld layouts;
     DrawMats(p);
     DrawStripBases();
@@ -734,9 +735,9 @@ const FootingOutline& FoundationFootingOutline(std::int32_t footing) {
         FootingLayoutKnown.assign(1001, false);
     }
     const auto k = static_cast<std::size_t>(footing);
-    if (FootingLayoutHolders == 0 || !FootingLayoutKnown[k]) {
+    if (!FootingLayoutKnown[k]) {
         FootingLayouts[k] = BuildFootingOutline(footing);
-        FootingLayoutKnown[k] = FootingLayoutHolders > 0;
+        FootingLayoutKnown[k] = true;
     }
     return FootingLayouts[k];
 }
@@ -750,9 +751,7 @@ FootingLayoutsHeld::FootingLayoutsHeld() {
     if (FootingLayoutHolders++ == 0) ForgetFootingLayouts();
 }
 
-FootingLayoutsHeld::~FootingLayoutsHeld() {
-    if (--FootingLayoutHolders == 0) ForgetFootingLayouts();
-}
+FootingLayoutsHeld::~FootingLayoutsHeld() { --FootingLayoutHolders; }
 
 void InstallFoundationPlan() {
     ForgetFoundationRecords();

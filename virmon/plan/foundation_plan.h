@@ -23,22 +23,25 @@ void DrawFoundationPlan();
 bool PickFoundationMember(double x, double y, std::int32_t& kind, std::int32_t& number, std::string& text);
 
 // Drops the copies of the panels' ".SWL" links and of the footing layouts
-// (after a project is read or those files are written again, and in tests).
+// (when a project is read, and in tests).
 void ForgetFoundationRecords();
 // Drops the ".SWL" links of the shear-wall panels (also done by ForgetFoundationRecords).
 void ForgetPanelLinks();
 void ForgetFootingLayouts();
 
-// The layout of single footing i (BuildFootingOutline). While a
-// FootingLayoutsHeld lives (one drawing of the foundation plan), each
-// footing is laid out once and kept; outside one every call lays its footing
-// out anew, so that a layout always follows the column sizes, the node
-// offsets and the footing entries as they stand (the column sheets and the
-// size optimisation change them while the viewer runs).
+// The layout of single footing i (BuildFootingOutline), worked out once and
+// kept: the layout scans the nodes and columns around the footing, which the
+// search and the pile assignment would otherwise repeat for every pile and
+// mouse move. Each drawing of the foundation plan lays the footings out
+// anew (FootingLayoutsHeld), from the column sizes, node offsets and footing
+// entries as they stand then (the column sheets and the size optimisation
+// change them while the viewer runs); the search between two drawings finds
+// the footings as they are drawn.
 const FootingOutline& FoundationFootingOutline(std::int32_t footing);
 
-// Keeps the footing layouts for its lifetime; the outermost one drops them
-// at its end. Holds the footing layouts' table index too.
+// A drawing that lays the footings out: the outermost one drops the layouts
+// known before it, and holds the footing layouts' table index while it lives.
+// The layouts it works out stay known after it.
 class FootingLayoutsHeld {
 public:
     FootingLayoutsHeld();

@@ -253,13 +253,17 @@ TEST_F(FoundationDetails, TheFootingFollowsItsColumnsNewSizeOnTheNextDrawing) {
 // Placement 1 (flush with the column's positive face): the 200 cm footing
 // runs from 200 - 20 = 180 cm behind the node to 20 cm ahead of it, so
 // (6.3, 5) is 2.1 m from its far end, beyond its 2.0 m: not on it. The
-// column grown to 80 cm moves the footing to 40 cm ahead, 2.2 m long: on it.
-TEST_F(FoundationDetails, TheFootingUnderThePointerFollowsItsColumnsNewSize) {
+// column grown to 80 cm moves the footing to 40 cm ahead, 2.2 m long: on it
+// once the plan shows it so (the search finds the footings as drawn).
+TEST_F(FoundationDetails, TheFootingUnderThePointerFollowsItsColumnsNewSizeOnceDrawn) {
     SetFooting(200, 160, 1);
     WriteRecords({{2, 1, 6, 5, 6, 5}});
+    Draw();
     EXPECT_FALSE(Pick(6.3, 5));
     EXPECT_TRUE(Pick(6.1, 5));
     Model.ColumnTable[1].SizeX = Model.ColumnTable[1].SizeY = 80;
+    EXPECT_FALSE(Pick(6.3, 5));
+    Draw();
     EXPECT_TRUE(Pick(6.3, 5));
     EXPECT_EQ(kind, 8);
     EXPECT_EQ(number, 1);
