@@ -202,6 +202,45 @@ TEST_F(FoundationDetails, PanelColourOfMaterialKindSixAndNoLabelInTheQuickDrawin
     EXPECT_EQ(PlanView.DeferredLabelCount, 0);
 }
 
+// ---- Strips and footings ----
+
+// A failed strip or footing (check flag set) is named in palette colour 12,
+// which the label writes in black and again in RGB(255, 128, 128). A strip's
+// top element (20 cm, fill 22, RGB(206, 223, 213)) lies on its web; with the
+// element wholly off the screen area the strip gets no axis line and no name.
+TEST_F(FoundationDetails, FailedMembersNamedInLightRedTopElementsOnTheWeb) {
+    model::ContinuousFootingEntry& f = Model.ContinuousFootingTable[1];
+    f.Label = "S1";
+    f.V3 = 40;
+    f.V4 = 120;
+    f.V5 = 2001;
+    f.V6 = 1001;
+    f.V7 = 1003;
+    f.V12 = 20;
+    f.V15 = 1;
+    SetFooting(200, 160);
+    Model.SingleFootingTable[1].V10 = 1;
+    plan.AttachRecorder(&rec);
+    SetView(40, 1, 1);
+    Draw();
+    const auto colours = [&](const std::string& t) {
+        std::vector<gui::Color> out;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+            if (r.text == t) out.push_back(r.colour);
+        return out;
+    };
+    EXPECT_EQ(colours("S1"), (std::vector<gui::Color>{0, gui::RGB(255, 128, 128)}));
+    EXPECT_EQ(colours("F1"), (std::vector<gui::Color>{0, gui::RGB(255, 128, 128)}));
+    // 5 cm off the axis: on the 20 cm top element; 15 cm off: on the 40 cm web.
+    EXPECT_EQ(At(3.5, 1.05), gui::RGB(206, 223, 213));
+    EXPECT_EQ(At(3.5, 1.15), gui::RGB(161, 195, 172));
+    // The screen area seen from far away: every rectangle beyond its right edge.
+    rec.Clear();
+    SetView(40, -100, 1);
+    Draw();
+    EXPECT_TRUE(colours("S1").empty());
+}
+
 // ---- Polygon columns ----
 
 // A 40 x 40 cm polygon column at node 1, (6, 5): its label S101 at
