@@ -66,7 +66,8 @@ TEST_F(HelpWindowOnDemo, TheBoxesHelpPictureFadesInBesideThePointerAndOut) {
     ASSERT_NE(d, nullptr);
     // The boxes are registered as the dialog becomes active: on a busy
     // machine the activation can come a while after the show.
-    for (int i = 0; i < 300 && common::HelpHover.HelpHoverControl[3] == nullptr; ++i) {
+    // An earlier dialog of the same run may have left its entries behind.
+    for (int i = 0; i < 300 && common::HelpHover.HelpHoverControl[3] != d->Check4.Widget(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(10);
     }
@@ -127,8 +128,9 @@ TEST_F(HelpWindowOnDemo, EveryRegisteredBoxHasAStoredHelpPicture) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     RunCommand(1);
     ASSERT_NE(CurrentRebarOptionsDialog(), nullptr);
-    // The unload of an earlier dialog clears entry 1 only: wait for it.
-    for (int i = 0; i < 300 && common::HelpHover.HelpHoverControl[1] == nullptr; ++i) {
+    // An earlier dialog of the same run may have left its entries behind.
+    donsec* d = CurrentRebarOptionsDialog();
+    for (int i = 0; i < 300 && common::HelpHover.HelpHoverControl[3] != d->Check4.Widget(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(10);
     }
