@@ -22,6 +22,7 @@
 #include "platform/office/workbook.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/displacements/frame_window.h"
@@ -291,14 +292,45 @@ TEST_F(SmallWindowsTest, TheStagesEndAtTheStoreysOfEachStep) {
     EXPECT_EQ(StageStoreys(7, 2), (std::vector<int32_t>{2, 4, 6, 7}));
     EXPECT_EQ(StageStoreys(6, 2), (std::vector<int32_t>{2, 4, 6}));
     EXPECT_EQ(StageStoreys(3, 1), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(StageStepOfProjectValue(5), 1);
-    EXPECT_EQ(StageStepOfProjectValue(35), 3);
-    EXPECT_EQ(StageStepOfProjectValue(150), 10);
+}
+
+// The window lists the stages of the project's own step: the construction
+// stage value of the project text (header value 9.1) read through the
+// project reader, its tenth cut to a whole number and kept within 1 to 10.
+// A 7-storey demo:
+//   5   -> Int(0.5) = 0 -> 1 : 1 2 3 4 5 6 7
+//   25  -> Int(2.5) = 2      : n = 3, e = 2 4 6 8 -> 2 4 6 7
+//   35  -> Int(3.5) = 3      : n = 2, e = 3 6 9   -> 3 6 7
+//   150 -> 15 -> 10          : n = 0, e = 10      -> 7
+TEST_F(SmallWindowsTest, TheStageListTakesTheStepOfTheProjectsConstructionStageValue) {
+    const struct {
+        const char* header;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"9.1=5", {" 1", " 2", " 3", " 4", " 5", " 6", " 7"}},
+        {"9.1=25", {" 2", " 4", " 6", " 7"}},
+        {"9.1=35", {" 3", " 6", " 7"}},
+        {"9.1=150", {" 7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        testing_support::TempFolder project;
+        ASSERT_TRUE(testing_support::OpenDemoProject(project, {"--storeys", "7", "--header", c.header}));
+        ASSERT_EQ(Model.StoreyCount, 7);
+        ShowStageWindow();
+        StageWindow* s = CurrentStageWindow();
+        ASSERT_NE(s, nullptr);
+        std::vector<std::string> items;
+        for (int i = 0; i < s->ListKAT.ListCount(); ++i) items.push_back(s->ListKAT.List(i));
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(MainEvents.ConstructionStageStorey, std::stoi(c.items.front()));
+        CloseStageWindow();
+    }
 }
 
 TEST_F(SmallWindowsTest, TheStageAnimationWaitsForAFrameAndStartsOverAfterTheLastStage) {
     Model.StoreyCount = 3;
-    MainEvents.ConstructionStageStep = 1;
+    Model.Setting9_1Step = 1;
     MainState.CombinationCode = 16;
     ShowStageWindow();
     StageWindow* s = CurrentStageWindow();
@@ -594,7 +626,7 @@ namespace {
 // set to a folder, each is written there as a PNG to be looked at.
 TEST_F(SmallWindowsTest, TheSmallWindowsShowTheirControls) {
     Model.StoreyCount = 5;
-    MainEvents.ConstructionStageStep = 2;
+    Model.Setting9_1Step = 2;
     MainState.CombinationCode = 16;
     ShowStageWindow();
     ASSERT_NE(CurrentStageWindow(), nullptr);
