@@ -14,6 +14,7 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/design/foundation_windows.h"
 #include "virmon/mainwindow/animation_timer.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_timers.h"
@@ -427,6 +428,47 @@ TEST_F(MainEventsTest, TheMacroMenuRollsUpInFourTicksAndUnrollsWhenTheMouseComes
     GeneralTimerTick(*w, now += 0.1, outside);
     EXPECT_EQ(MainState.TopMenuOpen, 0);
     EXPECT_EQ(w->TopMenu.Height(), 23);
+}
+
+// The foundation report window steps aside while the macro menu is rolled
+// out and comes back once it has rolled up, unless the soil-stress plan is
+// on; a member view that has put it aside (state 2) keeps it hidden, the
+// return to the plan brings it back.
+TEST_F(MainEventsTest, TheFoundationReportWindowMakesRoomForTheMacroMenuButNotOverAMemberView) {
+    FoundationCheckWindow& t = TheFoundationCheckWindow();
+    t.Show(gui::vbModeless);
+    ASSERT_EQ(ToolWindows.TemRprFlag, 1);
+    ASSERT_TRUE(t.Visible());
+    w->Check1.OnClick = nullptr;  // the soil-stress plan is not drawn here
+    w->PopMenu1.SetHeight(100);
+    w->TopMenu.SetHeight(123);
+    PointerProbe overMenu;
+    overMenu.OverTopMenu = true;  // the menu stays out
+    MainState.TopMenuOpen = 1;
+    GeneralTimerTick(*w, now += 0.1, overMenu);
+    EXPECT_FALSE(t.Visible());
+    MainState.TopMenuOpen = 0;
+    GeneralTimerTick(*w, now += 0.1, {});
+    EXPECT_TRUE(t.Visible());
+    // With the soil-stress plan on it stays aside after the menu.
+    MainState.TopMenuOpen = 1;
+    GeneralTimerTick(*w, now += 0.1, overMenu);
+    EXPECT_FALSE(t.Visible());
+    w->Check1.SetValue(1);
+    MainState.TopMenuOpen = 0;
+    GeneralTimerTick(*w, now += 0.1, {});
+    EXPECT_FALSE(t.Visible());
+    w->Check1.SetValue(0);
+    GeneralTimerTick(*w, now += 0.1, {});
+    EXPECT_TRUE(t.Visible());
+    // Put aside by a member view: the ticks leave it so.
+    HideToolWindow(ToolWindowId::TemRpr);
+    ToolWindows.TemRprFlag = 2;
+    GeneralTimerTick(*w, now += 0.1, {});
+    GeneralTimerTick(*w, now += 0.1, {});
+    EXPECT_FALSE(t.Visible());
+    EXPECT_EQ(ToolWindows.TemRprFlag, 2);
+    CloseFoundationCheckWindow();
 }
 
 TEST_F(MainEventsTest, TheWheelFinishComesATenthOfASecondAfterTheLastNotchButNotForTheFoundationFromTheGeneralTimer) {
