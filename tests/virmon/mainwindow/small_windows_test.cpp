@@ -510,6 +510,10 @@ TEST_F(SmallWindowsTest, DeletingTheZurWrapsAsksFirstAndKeepsABackup) {
         EXPECT_NE(WebRatioRowText().find(modern ? "0.002 " : "0.0015 "), std::string::npos);
         EXPECT_FLOAT_EQ(static_cast<float>(MemberBars.Options.WebSteelRatio), modern ? 0.002f : 0.0015f);
         EXPECT_EQ(MainEvents.WebRatioState, 2);
+        // Bit values 2 and 4 in the flag word of ".SMX" record 1.
+        VerticalRebarRecord first;
+        rt::Get(VerticalRebarFileNo, 1, first);
+        EXPECT_EQ(first.Get(VerticalRebarRecord::BuildingValue) & 6, 6);
     }
     common::Language.SpectrumCodeFlag = 0;
     EXPECT_EQ(ProjectStem("PLAIN"), "PLAIN");
