@@ -44,7 +44,10 @@
 #include "virmon/pickers/combination_window.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/startup/viewer_startup.h"
 
 using namespace model;
@@ -581,6 +584,129 @@ TEST_F(SmallWindowsTest, TheStoreyPickSlidesTheOldPlanOffOnlyWhenTheSettingAsks)
         EXPECT_EQ(w->SCRimg.Visible(), slide == 1) << slide;
     }
     w->Timer4.SetEnabled(false);
+}
+
+// The right click on the report list puts away the list, its button and
+// its storey box (whose tag empties); with the plan in sight and no sheet in
+// use the docked 3D view comes back, shown, enabled and redrawn. The plain
+// list brings the docked view back only while the plan is hidden too.
+TEST_F(SmallWindowsTest, ClosingAReportListPutsAwayItsBoxAndBringsBackTheDocked3DView) {
+    const struct {
+        bool planVisible;
+        int sheet;
+        bool viewBack;
+    } cases[] = {{true, 0, true}, {true, 1, false}, {false, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.planVisible << " " << c.sheet);
+        w->SCR.SetVisible(c.planVisible);
+        MainState.CurrentSheet = c.sheet;
+        w->ZovList1.SetVisible(true);
+        w->ZovListButton.SetVisible(true);
+        w->ComboKat.SetVisible(true);
+        w->ComboKat.SetTag("3");
+        PlanView.ToolDockState = 1;
+        HideView3D();
+        View3D.Enabled = false;
+        const int32_t redraws = View3D.RedrawRequests;
+        ReportListMouseUp(*w, gui::vbRightButton);
+        EXPECT_FALSE(w->ZovList1.Visible());
+        EXPECT_FALSE(w->ZovListButton.Visible());
+        EXPECT_FALSE(w->ComboKat.Visible());
+        EXPECT_EQ(w->ComboKat.Tag(), "");
+        EXPECT_EQ(View3D.Visible, c.viewBack);
+        EXPECT_EQ(View3D.Enabled, c.viewBack);
+        EXPECT_EQ(View3D.RedrawRequests > redraws, c.viewBack);
+    }
+    // The plain list: the docked view comes back when neither the list nor
+    // the plan is in sight.
+    for (bool planVisible : {true, false}) {
+        w->SCR.SetVisible(planVisible);
+        w->List1.SetVisible(true);
+        HideView3D();
+        PlainListMouseUp(*w, gui::vbRightButton);
+        EXPECT_FALSE(w->List1.Visible());
+        EXPECT_EQ(View3D.Visible, !planVisible) << planVisible;
+    }
+    // Closed before another view: the storey box goes with the list.
+    w->ZovList1.SetVisible(true);
+    w->ComboKat.SetVisible(true);
+    w->ComboKat.SetTag("2");
+    CloseReportLists(*w);
+    EXPECT_FALSE(w->ComboKat.Visible());
+    EXPECT_EQ(w->ComboKat.Tag(), "");
+    CloseView3D();
+    PlanView.ToolDockState = 0;
+}
+
+// A click on the report list over a beam's detail picture (sheet 2) goes
+// back to the beam's sheet: sheet 0, the picture away, frames 3 and 5 back
+// and frame 11 away, the column tool back in its shown state. Over a
+// shear-wall panel's sheet the click does nothing.
+TEST_F(SmallWindowsTest, AClickOnTheReportListOverABeamDetailGoesBackToTheBeamSheet) {
+    Model.BeamTotal = Model.BeamCount = 2;
+    Model.BeamTable[2].V15 = 1;  // a shear-wall panel
+    for (int32_t beam : {1, 2}) {
+        SCOPED_TRACE(beam);
+        PlanView.PlanPickMode = 1;
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = beam;
+        MainState.CurrentSheet = 2;
+        w->EKR[2].SetVisible(true);
+        w->Frame[3].SetVisible(false);
+        w->Frame[5].SetVisible(false);
+        w->Frame[11].SetVisible(true);
+        ToolWindows.Kold = 1;  // hidden by the sheet
+        ReportListMouseUp(*w, gui::vbLeftButton);
+        const bool back = beam == 1;
+        EXPECT_EQ(MainState.CurrentSheet, back ? 0 : 2);
+        EXPECT_EQ(w->EKR[2].Visible(), !back);
+        EXPECT_EQ(w->Frame[3].Visible(), back);
+        EXPECT_EQ(w->Frame[5].Visible(), back);
+        EXPECT_EQ(w->Frame[11].Visible(), !back);
+        EXPECT_EQ(ToolWindows.Kold, 1);  // only a tool in its shown state comes back
+    }
+    // The column tool in its shown state comes back with the beam's sheet.
+    MainState.CurrentMemberNumber = 1;
+    MainState.CurrentSheet = 2;
+    ToolWindows.Kold = 2;
+    ReportListMouseUp(*w, gui::vbLeftButton);
+    EXPECT_EQ(MainState.CurrentSheet, 0);
+    EXPECT_EQ(ToolWindows.Kold, 2);
+}
+
+// A storey picked while the 3D view shows the building up to the current
+// storey rebuilds its scene for the new storey; the slide of the old plan
+// waits while the finite-element view is active.
+TEST_F(SmallWindowsTest, AStoreyPickRebuildsAStoreyLimited3DSceneAndSlidesOnlyOutsideTheFiniteElementView) {
+    Model.StoreyCount = 2;
+    for (const char* e : {"TEMEL", "1", "2"}) w->ListKAT.AddItem(e);
+    w->SCR.Move(0, 0, 6000, 4500);
+    const struct {
+        int32_t limited;
+        int32_t feaState;
+        int storey;
+        int32_t builtFor;  // the scene's storey after the pick (7: not rebuilt)
+        bool slide;
+    } cases[] = {{1, 0, 2, 2, true}, {0, 0, 1, 7, true}, {1, 100, 1, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.limited << " " << c.feaState);
+        View3D.StoreyLimitedView = c.limited;
+        FeaViews.FeaViewState = c.feaState;
+        Scene.BuildStorey = 7;
+        MainEvents.SlideOnStoreyChange = 1;
+        w->Timer4.SetEnabled(false);
+        w->SCRimg.SetVisible(false);
+        PlanView.StoreyListGuard = 1;
+        w->ListKAT.SetListIndex(c.storey);
+        PlanView.StoreyListGuard = 0;
+        StoreyListClick(*w);
+        EXPECT_EQ(Model.CurrentStorey, c.storey);
+        EXPECT_EQ(Scene.BuildStorey, c.builtFor);
+        EXPECT_EQ(w->Timer4.Enabled(), c.slide);
+    }
+    w->Timer4.SetEnabled(false);
+    View3D.StoreyLimitedView = 0;
+    FeaViews = FeaViewStateValues{};
 }
 
 TEST_F(SmallWindowsTest, TheSeismicReportRowPutsAwayTheDocked3DView) {
