@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
@@ -18,10 +22,15 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/office/workbook.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
+#include "model/settings/viewer_settings.h"
+#include "virmon/commands/hand_over.h"
+#include "virmon/view3d/view3d_window.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
@@ -744,6 +753,149 @@ TEST_F(SmallWindowsTest, TheWorkshopViewerGetsAnArgumentListWithItsArea) {
     EXPECT_FALSE(WorkshopRunning());
     WorkshopClick(*w, false);
     EXPECT_EQ(MainEvents.WorkshopWindow, 0);
+}
+
+// The area of the main window as it stands, Left and Top in twips, the plan
+// picture at (50, 80) pixels, 800 x 600, the screen 1280 pixels wide, 15
+// twips a pixel:
+//   x = (1500 + 660) / 15 = 144
+//   y = (80 x 15 - 35) / 15 = 77.67 -> 78
+//   w = (1280 x 15 - 660) / 15 = 1236
+//   h = (600 x 15 + 300 + 90) / 15 = 626
+// and the opening writes the main window's handle for the workshop viewer.
+TEST_F(SmallWindowsTest, TheWorkshopViewersAreaIsTheMainWindowsAndItsHandleIsWrittenForIt) {
+    ASSERT_EQ(gui::TwipsPerPixelX(), 15);
+    w->Move(1500, 300);
+    ASSERT_EQ(w->Left(), 1500);
+    ASSERT_EQ(w->Top(), 300);
+    w->SCR.Move(50, 80, 800, 600);
+    MainState.ScreenWidthPx = 1280;
+    const WorkshopArea a = WorkshopAreaOfMainWindow(*w);
+    EXPECT_EQ(a.X, 144);
+    EXPECT_EQ(a.Y, 78);
+    EXPECT_EQ(a.W, 1236);
+    EXPECT_EQ(a.H, 626);
+    rt::SaveSetting(SettingsApp, "VIRMON", "Virmon_hwnd", "0");
+    Paths.ProgramFolder = dir.File("program");
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);  // no workshop program here
+    WorkshopClick(*w, true);
+    EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "Virmon_hwnd", ""),
+              std::to_string(static_cast<unsigned long long>(w->winId())));
+    WorkshopClick(*w, false);
+}
+
+// The main window's resize shows a docked 3D view again.
+TEST_F(SmallWindowsTest, TheResizeOfTheMainWindowShowsTheDocked3DViewAgain) {
+    ShowView3D();
+    for (int docked : {0, 1}) {
+        PlanView.ToolDockState = docked;
+        HideView3D();
+        MainWindowResized(*w);
+        EXPECT_EQ(View3D.Visible, docked == 1) << docked;
+        EXPECT_EQ(View3DWindow()->Visible(), docked == 1) << docked;
+    }
+    CloseView3D();
+    PlanView.ToolDockState = 0;
+}
+
+// ---- Top bar pages ----
+
+// A program of the package in the test's program folder that writes the
+// arguments it was given, one a line, to `seen`.
+void WriteRecordingProgram(const std::string& folder, const std::string& name, const std::string& seen) {
+    ::mkdir(folder.c_str(), 0755);  // kept when it is there
+    const std::string program = folder + "/" + name;
+    {
+        std::ofstream out(program);
+        out << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << seen << ".part'\nmv '" << seen << ".part' '" << seen
+            << "'\n";
+    }
+    chmod(program.c_str(), 0755);
+}
+
+// What the program wrote: its argument count, then its arguments; empty
+// when it did not run within 5 s.
+std::vector<std::string> ArgumentsSeen(const std::string& seen) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100 && !rt::FileExists(seen); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(seen);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(SmallWindowsTest, PageOneShowsTheViewersFramesAndPageThreeStartsTheDxfProgramWithoutFiniteElementResults) {
+    w->Frame[15].SetVisible(true);
+    w->Frame[0].SetVisible(false);
+    w->Frame[1].SetVisible(false);
+    TopBarPageChange(*w, 1);
+    EXPECT_FALSE(w->Frame[15].Visible());
+    EXPECT_TRUE(w->Frame[0].Visible());
+    EXPECT_TRUE(w->Frame[1].Visible());
+    // Page 3 without finite-element results: "BREVIX.EXE 2", the bar back on page 1.
+    Paths.ProgramFolder = dir.File("program");
+    const std::string seen = dir.File("brevix.txt");
+    WriteRecordingProgram(Paths.ProgramFolder, "BREVIX.EXE", seen);
+    ResultFiles.FeaResultsFlag = 0;
+    w->ZovTopBar1.SetTabPage(3);
+    TopBarPageChange(*w, 3);
+    EXPECT_EQ(ArgumentsSeen(seen), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(w->ZovTopBar1.TabPage(), 1);
+    // With them: the stress buttons' frame in place of frame 0, frames 0
+    // and 1 away, nothing started.
+    rt::Kill(seen);
+    ResultFiles.FeaResultsFlag = 1;
+    FeaViews.FeaViewState = 100;  // the finite-element view already active
+    w->Frame[0].Move(7, 40);
+    w->Frame[15].SetVisible(false);
+    TopBarPageChange(*w, 3);
+    EXPECT_FALSE(w->Frame[0].Visible());
+    EXPECT_FALSE(w->Frame[1].Visible());
+    EXPECT_TRUE(w->Frame[15].Visible());
+    EXPECT_EQ(w->Frame[15].Left(), 7);
+    EXPECT_EQ(w->Frame[15].Top(), 40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(rt::FileExists(seen));
+    FeaViews = FeaViewStateValues{};
+    ResultFiles.FeaResultsFlag = 0;
+}
+
+// Pages 2, 4 and 5 hand the project over and end the viewer: page 2 passes
+// "1" on an existing-building project and "2" on any other; page 4 starts
+// the foundation program without arguments, page 5 the project input with
+// "1"; pages 4 and 5 wait a second before the viewer ends.
+TEST_F(SmallWindowsTest, PagesTwoFourAndFiveHandTheProjectOverWithTheirArguments) {
+    Paths.ProgramFolder = dir.File("program");
+    const struct {
+        int page;
+        int existing;
+        const char* program;
+        std::vector<std::string> arguments;
+        bool waits;
+    } cases[] = {
+        {2, 1, "GOSKAR.EXE", {"1", "1"}, false},
+        {2, 0, "GOSKAR.EXE", {"1", "2"}, false},
+        {4, 0, "SURNAK.EXE", {"0"}, true},
+        {5, 0, "ZOVSCR.EXE", {"1", "1"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.page << " " << c.existing);
+        const std::string seen = dir.File("seen" + std::to_string(c.page) + std::to_string(c.existing) + ".txt");
+        WriteRecordingProgram(Paths.ProgramFolder, c.program, seen);
+        Model.OptionBit1 = c.existing;
+        int ended = 0;
+        HandOvers.EndViewer = [&ended] { ++ended; };
+        const auto start = std::chrono::steady_clock::now();
+        TopBarPageChange(*w, c.page);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(ArgumentsSeen(seen), c.arguments);
+        if (c.waits) {
+            EXPECT_GE(took, 0.99);
+        }
+        rt::Kill(Paths.ProgramFolder + "/" + c.program);
+    }
+    HandOvers.EndViewer = nullptr;
 }
 
 }  // namespace
