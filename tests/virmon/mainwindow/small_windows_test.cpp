@@ -865,6 +865,9 @@ TEST_F(SmallWindowsTest, PageOneShowsTheViewersFramesAndPageThreeStartsTheDxfPro
 // the foundation program without arguments, page 5 the project input with
 // "1"; pages 4 and 5 wait a second before the viewer ends.
 TEST_F(SmallWindowsTest, PagesTwoFourAndFiveHandTheProjectOverWithTheirArguments) {
+    // The demo project read as the start-up reads it, saved by each hand-over.
+    testing_support::TempFolder project;
+    ASSERT_TRUE(testing_support::OpenDemoProject(project));
     Paths.ProgramFolder = dir.File("program");
     const struct {
         int page;
@@ -882,6 +885,10 @@ TEST_F(SmallWindowsTest, PagesTwoFourAndFiveHandTheProjectOverWithTheirArguments
         SCOPED_TRACE(testing::Message() << c.page << " " << c.existing);
         const std::string seen = dir.File("seen" + std::to_string(c.page) + std::to_string(c.existing) + ".txt");
         WriteRecordingProgram(Paths.ProgramFolder, c.program, seen);
+        // Its result files open (the hand-over's save closes them).
+        ResultFiles = ResultFileState{};
+        ResultFileContext context{Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(OpenResultFileSet(context), ResultLengthStatus::Ok);
         Model.OptionBit1 = c.existing;
         int ended = 0;
         HandOvers.EndViewer = [&ended] { ++ended; };
