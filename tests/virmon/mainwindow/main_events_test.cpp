@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <QWidget>
+
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
 #include "model/project/project_model.h"
@@ -30,6 +32,8 @@
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/toolwindows/beam_tool_window.h"
+#include "virmon/toolwindows/copy_cursors.h"
+#include "virmon/toolwindows/copy_form.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 
@@ -216,6 +220,40 @@ TEST_F(MainEventsTest, OnlyTheLastDigitOfAnEdgeCodeCounts) {
     }
     const EdgeButtons none = EdgeButtonsOfCodes(0, 10);
     for (int k = 0; k < 4; ++k) EXPECT_FALSE(none.Pressed[k] || none.Disabled[k]) << k;
+}
+
+// A copy key shows its choice where the engineer sees it: the labels of the
+// copy window and, in the beam copy mode, the plan's pointer (the copy
+// cursor of the beam, picture 3, mirrored picture 4).
+TEST_F(MainEventsTest, TheCopyKeysShowTheirChoiceOnTheCopyWindowAndThePlansPointer) {
+    ShowCopyForm(1 * 100000 + 1);  // a slab source, no records: the window itself is what counts here
+    CopyForm* f = OpenCopyForm();
+    ASSERT_NE(f, nullptr);
+    MainEvents.CopySourceNumber = 4;
+    PlanView.PlanPickMode = 5;
+    PlanKeyPress('d');
+    EXPECT_EQ(f->Label3.Caption(), "R");
+    EXPECT_EQ(f->Label4.Caption(), "L");
+    EXPECT_EQ(w->SCR.MousePointer(), gui::vbCustom);
+    EXPECT_EQ(w->SCR.Widget()->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              CopyCursorPicture(4));
+    PlanKeyPress('a');  // any key of the mode: the side stays, still shown
+    EXPECT_EQ(f->Label3.Caption(), "R");
+    PlanKeyPress('D');
+    EXPECT_EQ(f->Label3.Caption(), "L");
+    EXPECT_EQ(f->Label4.Caption(), "R");
+    EXPECT_EQ(w->SCR.Widget()->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              CopyCursorPicture(3));
+    EXPECT_NE(CopyCursorPicture(3), CopyCursorPicture(4));
+    PlanView.PlanPickMode = 7;
+    PlanKeyPress('X');
+    EXPECT_EQ(f->LabelX1.Caption(), "X2");
+    EXPECT_EQ(f->LabelX2.Caption(), "X1");
+    EXPECT_EQ(f->LabelY1.Caption(), "Y1");
+    PlanKeyPress('y');
+    EXPECT_EQ(f->LabelY1.Caption(), "Y2");
+    EXPECT_EQ(f->LabelY2.Caption(), "Y1");
+    UnloadCopyForm();
 }
 
 TEST_F(MainEventsTest, TheCopyKeysToggleTheirOptionsOnlyInTheirMode) {
