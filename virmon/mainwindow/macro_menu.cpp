@@ -38,6 +38,7 @@
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/seismic/seismic_services.h"
+#include "virmon/seismic/wall_carried_loads.h"
 #include "virmon/view3d/view3d_services.h"
 
 using namespace model;
@@ -102,7 +103,10 @@ void BeamsDeflectionCheck(ZovMain& w) {
 
 }  // namespace
 
-float WebRatioOfRow() { return common::Language.SpectrumCodeFlag == 1 ? 0.002f : 0.0015f; }
+// The row offers the relief the seismic report found, at the ratio that
+// report allows and shows (0.002 under the modern seismic codes); taking
+// less than the row shows would design the walls below the code's relief.
+float WebRatioOfRow() { return RelievedWebRatio(common::Language.SpectrumCodeFlag); }
 
 std::string WebRatioRowText() {
     const char* value = common::Language.SpectrumCodeFlag == 1 ? "0.002" : "0.0015";

@@ -75,9 +75,9 @@ struct MainEventState {
     rt::Table<int32_t, 0, 35> SheetColourList;  // row * 3 + column, rows 0..11
 
     // ---- Construction stages (MainState.SequenceStopped: 0 the window is not
-    // loaded, 1 stages of the frame diagram, 2 of the displaced shape) ----
+    // loaded, 1 stages of the frame diagram, 2 of the displaced shape; the
+    // storeys per stage are the project's, Model.Setting9_1Step) ----
     int32_t ConstructionStageStorey = 0;
-    int32_t ConstructionStageStep = 1;
 
     // ---- Close and small handlers ----
     uint8_t ColumnEditReturn = 0;    // the column editor's focus went to the rebar table button

@@ -13,6 +13,7 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/settings.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/design/foundation_windows.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/beam_screen.h"
@@ -167,10 +168,15 @@ void GeneralTimerTick(ZovMain& w, double now, const PointerProbe& probe) {
     });
     Step([&] { MacroMenuStep(w, probe); });
     Step([&] {
-        if (ToolWindows.TemRprFlag == 0) return;
-        if (ToolWindows.TemRprFlag == 2 && MainState.TopMenuOpen == 0 && w.Check1.Value() == 0)
-            ShowToolWindow(ToolWindowId::TemRpr);
-        if (ToolWindows.TemRprFlag == 1 && MainState.TopMenuOpen == 1) HideToolWindow(ToolWindowId::TemRpr);
+        // The foundation report window while it is loaded and no member view
+        // has put it aside (state 2, brought back by the return to the plan):
+        // shown again once the macro menu has rolled up, put aside while the
+        // menu is open.
+        if (ToolWindows.TemRprFlag != 1) return;
+        const FoundationCheckWindow* t = OpenFoundationCheckWindow();
+        if (!t) return;
+        if (!t->Visible() && MainState.TopMenuOpen == 0 && w.Check1.Value() == 0) ShowToolWindow(ToolWindowId::TemRpr);
+        if (t->Visible() && MainState.TopMenuOpen == 1) HideToolWindow(ToolWindowId::TemRpr);
     });
     Step([&] {
         if (PlanView.HighlightLineCount >= 1 && common::MemberLabels.EdgeWallStorey == Model.CurrentStorey &&

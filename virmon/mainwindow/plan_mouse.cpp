@@ -20,6 +20,7 @@
 #include "virmon/rebarcopy/rebar_copy.h"
 #include "virmon/rebarcopy/rebar_copy_preview.h"
 #include "virmon/toolwindows/beam_tool_window.h"
+#include "virmon/toolwindows/copy_cursors.h"
 #include "virmon/toolwindows/copy_form.h"
 #include "virmon/infill/brick_wall_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
@@ -250,11 +251,17 @@ CopyOptionLabels CurrentCopyOptionLabels() {
 
 void PlanKeyPress(int keyAscii) {
     if (MainEvents.CopySourceNumber <= 0) return;
+    CopyForm* copy = OpenCopyForm();
     if (PlanView.PlanPickMode == 5) {
         if (keyAscii == 'd' || keyAscii == 'D') MainEvents.CopyMirrorLR = 1 - MainEvents.CopyMirrorLR;
+        // After any key the copy window and the plan's pointer show the side.
+        if (copy) copy->ShowMirrorLabels();
+        if (ZovMain* w = MainWindow()) ShowCopyCursor(w->SCR, CurrentCopyOptionLabels().Cursor);
     } else if (PlanView.PlanPickMode == 7) {
-        if (keyAscii == 'x' || keyAscii == 'X') MainEvents.CopySwapX = 1 - MainEvents.CopySwapX;
-        if (keyAscii == 'y' || keyAscii == 'Y') MainEvents.CopySwapY = 1 - MainEvents.CopySwapY;
+        const bool x = keyAscii == 'x' || keyAscii == 'X', y = keyAscii == 'y' || keyAscii == 'Y';
+        if (x) MainEvents.CopySwapX = 1 - MainEvents.CopySwapX;
+        if (y) MainEvents.CopySwapY = 1 - MainEvents.CopySwapY;
+        if ((x || y) && copy) copy->ShowMirrorLabels();
     }
 }
 

@@ -63,6 +63,43 @@ void HideReportList(ZovMain& w) {
     w.ZovList1.SetVisible(false);
     w.Command[5].SetEnabled(false);
     w.ZovListButton.SetVisible(false);
+    w.ComboKat.SetVisible(false);
+    w.ComboKat.SetTag("");
+}
+
+// The docked 3D view back beside the plan: shown, enabled and redrawn.
+void BringBackDockedView3D() {
+    if (PlanView.ToolDockState <= 0) return;
+    ShowView3D();
+    View3D.Enabled = true;
+    RequestView3DRedraw();
+}
+
+// The finite-element window back when it is loaded: shown, enabled, refreshed.
+void BringBackFeaWindow() {
+    if (ToolWindows.Fea3DShown == 0) return;
+    ShowToolWindow(ToolWindowId::Fea3D);
+    if (Fea3D* f = FeaWindowIfMade()) {
+        f->SetEnabled(true);
+        f->Refresh();
+    }
+}
+
+// Back from the beam's detail picture (sheet 2) to its sheet: the picture
+// goes, the beam's frames and its tool windows come back.
+void ReturnToBeamSheet(ZovMain& w) {
+    MainState.CurrentSheet = 0;
+    w.EKR[2].SetVisible(false);
+    w.EKR[2].SetAutoRedraw(false);
+    w.Frame[3].SetVisible(true);
+    w.Frame[5].SetVisible(true);
+    w.Frame[11].SetVisible(false);
+    if (MainState.WideTool1 == 1.0 && MainState.ScreenWidthPx > 980) ShowToolWindow(ToolWindowId::Tool1);
+    const int32_t beam = MainState.CurrentMemberNumber;
+    const bool panel = beam >= 1 && beam <= Model.BeamTotal && Model.BeamTable[beam].V15 != 0;
+    if (!panel && ToolWindows.ToolKir != 0) ShowToolWindow(ToolWindowId::ToolKir);
+    else if (MainState.Tool2Shown == 1.0) ShowToolWindow(ToolWindowId::Tool2);
+    if (ToolWindows.Kold == 2) ShowToolWindow(ToolWindowId::Kold);
 }
 
 // The symmetry pick ends when a list is closed.
@@ -108,11 +145,14 @@ void StoreyListClick(ZovMain& w) {
         w.Frame[10].Move(w.Frame[1].Left(), w.Frame[1].Top());
         w.Frame[10].SetVisible(true);
         w.Frame[1].SetVisible(false);
-        CheckFoundations();
+        if (FeaViews.FeaViewState < 100) CheckFoundations();
     }
     if (PlanView.StoreyListGuard != 0) return;
+    // A 3D view that shows the building up to the current storey.
+    if (View3D.StoreyLimitedView == 1) RebuildSceneLists();
     bool slide = false;
-    if (MainEvents.SlideOnStoreyChange > 0 && w.SCR.Width() > 40 && w.SCR.Height() > 40) {
+    if (MainEvents.SlideOnStoreyChange > 0 && FeaViews.FeaViewState < 100 && w.SCR.Width() > 40 &&
+        w.SCR.Height() > 40) {
         const int width = static_cast<int>(w.SCR.Width()) - 40, height = static_cast<int>(w.SCR.Height()) - 40;
         w.SCRimg.Move(20, 20, width, height);
         w.SCRimg.Surface().PaintPicture(w.SCR.Surface().Image().copy(20, 20, width, height), 0, 0);
@@ -159,6 +199,7 @@ void PlainListMouseUp(ZovMain& w, int button) {
         if (MainState.CurrentMemberKind != 2) w.List1.Clear();
     }
     EndSymmetryPick(w);
+    if (!w.List1.Visible() && !w.SCR.Visible()) BringBackDockedView3D();
 }
 
 void ReportListMouseUp(ZovMain& w, int button) {
@@ -167,6 +208,12 @@ void ReportListMouseUp(ZovMain& w, int button) {
     if (button == gui::vbRightButton && MainEvents.ReportListHeld == 0 && MainEvents.SheetViewCode == 0)
         HideReportList(w);
     EndSymmetryPick(w);
+    if (w.SCR.Visible() && !w.ZovList1.Visible() && MainState.CurrentSheet == 0) {
+        BringBackDockedView3D();
+        BringBackFeaWindow();
+    }
+    if (PlanView.PlanPickMode == 1 && MainState.CurrentMemberKind == 2 && MainState.CurrentSheet == 2)
+        ReturnToBeamSheet(w);
 }
 
 void CloseReportLists(ZovMain& w) {

@@ -37,11 +37,6 @@ std::vector<int32_t> StageStoreys(int32_t storeyCount, int32_t step) {
     return items;
 }
 
-int32_t StageStepOfProjectValue(double value) {
-    const auto step = static_cast<int32_t>(rt::Int(value / 10));
-    return std::clamp(step, 1, 10);
-}
-
 StageWindow::StageWindow() : LeftForm1(*this), KatLabel(*this), ListKAT(*this), Check1(*this), Timer1(*this) {
     SetUpSmallWindow(*this, "SeqConst", 124, 335);
     LeftForm1.InitProperties();
@@ -70,7 +65,7 @@ void StageWindow::Form_Load() {
     LeftForm1.Move(0, 0, 22, ScaleHeight());
     common::TranslateFormCaptions(*this);
     ListKAT.Clear();
-    for (const int32_t storey : StageStoreys(Model.StoreyCount, MainEvents.ConstructionStageStep))
+    for (const int32_t storey : StageStoreys(Model.StoreyCount, Model.Setting9_1Step))
         ListKAT.AddItem(rt::Str(storey));
     MainState.SequenceStopped = 0;  // the selection draws nothing yet
     if (ListKAT.ListCount() > 0) {

@@ -33,11 +33,9 @@ protected:
     void Form_Unload(int& Cancel) override;
 };
 
-// The stage list: the storey that ends each stage, `step` storeys a stage.
+// The stage list: the storey that ends each stage, `step` storeys a stage
+// (the window takes the project's step, Model.Setting9_1Step).
 std::vector<int32_t> StageStoreys(int32_t storeyCount, int32_t step);
-// The storeys per stage of a project's construction-stage value: its tenth,
-// kept within 1 to 10.
-int32_t StageStepOfProjectValue(double value);
 
 void ShowStageWindow();
 void CloseStageWindow();

@@ -23,6 +23,7 @@
 #include "virmon/startup/view_reset.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view3d_window.h"
 
 using namespace model;
 
@@ -89,6 +90,14 @@ WorkshopArea WorkshopAreaOf(double mainLeft, double mainTop, double toolWindowTo
     return a;
 }
 
+WorkshopArea WorkshopAreaOfMainWindow(const ZovMain& w) {
+    // The main window's Left and Top are twips already; the plan picture's
+    // top and height (pixels of the main window) stand for the tool windows'
+    // top and the docked tool area's height.
+    return WorkshopAreaOf(w.Left(), w.Top(), gui::PixelsToTwips(w.SCR.Top()), gui::PixelsToTwips(w.SCR.Height()),
+                          MainState.ScreenWidthPx);
+}
+
 std::vector<std::string> WorkshopArguments(const std::string& projectPath, const WorkshopArea& a) {
     // An argument list: the path is one argument whatever it holds.
     return {projectPath, rt::Str(a.X), rt::Str(a.Y), rt::Str(a.W), rt::Str(a.H)};
@@ -104,9 +113,9 @@ void WorkshopClick(ZovMain& w, bool pressed) {
         MainEvents.WorkshopWindow = 0;
         return;
     }
-    const WorkshopArea area = WorkshopAreaOf(gui::PixelsToTwips(w.Left()), gui::PixelsToTwips(w.Top()),
-                                             gui::PixelsToTwips(w.SCR.Top()), gui::PixelsToTwips(w.SCR.Height()),
-                                             MainState.ScreenWidthPx);
+    const WorkshopArea area = WorkshopAreaOfMainWindow(w);
+    // The workshop viewer finds the viewer's window by this value.
+    rt::SaveSetting(SettingsApp, "VIRMON", "Virmon_hwnd", std::to_string(static_cast<unsigned long long>(w.winId())));
     MainEvents.WorkshopHidden = 0;
     if (ToolWindows.Fea3DShown != 0) {
         HideToolWindow(ToolWindowId::Fea3D);
@@ -131,6 +140,11 @@ void WorkshopClick(ZovMain& w, bool pressed) {
     }
     WorkshopProcess = r.pid;
     MainEvents.WorkshopWindow = 1;  // running; the general timer watches its process
+}
+
+void MainWindowResized(ZovMain&) {
+    // The docked 3D view stays beside the plan whatever the window's size.
+    if (PlanView.ToolDockState > 0 && View3DWindow()) ShowView3D();
 }
 
 bool WorkshopRunning() { return WorkshopProcess != 0 && rt::ProgramRunning(WorkshopProcess); }

@@ -19,11 +19,15 @@ struct WorkshopArea {
 };
 WorkshopArea WorkshopAreaOf(double mainLeftTwips, double mainTopTwips, double toolWindowTopTwips,
                             double toolDockHeightTwips, int screenWidthPx);
+// The area of the main window as it stands.
+WorkshopArea WorkshopAreaOfMainWindow(const ZovMain& w);
 std::vector<std::string> WorkshopArguments(const std::string& projectPath, const WorkshopArea& a);
 
 // The click on ZovWorkshop: opens the workshop viewer, or ends it when the
 // button is released.
 void WorkshopClick(ZovMain& w, bool pressed);
+// The main window's resize: a docked 3D view is shown again.
+void MainWindowResized(ZovMain& w);
 // Whether the workshop viewer we started still runs.
 bool WorkshopRunning();
 

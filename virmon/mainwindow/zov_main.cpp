@@ -27,6 +27,7 @@
 #include "virmon/mainwindow/edge_wall_window.h"
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/stage_window.h"
+#include "virmon/mainwindow/top_bar_pages.h"
 #include "virmon/pickers/combination_window.h"
 #include "virmon/pickers/insufficient_members_window.h"
 #include "virmon/mainwindow/window_close.h"
@@ -621,6 +622,8 @@ void ZovMain::Form_Load() {
 }
 
 void ZovMain::Form_Activate() { MainWindowActivated(*this); }
+
+void ZovMain::Form_Resize() { MainWindowResized(*this); }
 
 void MainWindowActivated(ZovMain& w) {
     // The 3D view window gives way while the plan is disabled.

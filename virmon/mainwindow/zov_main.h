@@ -115,6 +115,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Resize() override;
     void Form_Unload(int& Cancel) override;
 
     // ---- What the status line, the beam choice list and the edge-wall mode use ----

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <QWidget>
+
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
 #include "model/project/project_model.h"
@@ -14,6 +16,7 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/design/foundation_windows.h"
 #include "virmon/mainwindow/animation_timer.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_timers.h"
@@ -29,6 +32,8 @@
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/toolwindows/beam_tool_window.h"
+#include "virmon/toolwindows/copy_cursors.h"
+#include "virmon/toolwindows/copy_form.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 
@@ -215,6 +220,40 @@ TEST_F(MainEventsTest, OnlyTheLastDigitOfAnEdgeCodeCounts) {
     }
     const EdgeButtons none = EdgeButtonsOfCodes(0, 10);
     for (int k = 0; k < 4; ++k) EXPECT_FALSE(none.Pressed[k] || none.Disabled[k]) << k;
+}
+
+// A copy key shows its choice where the engineer sees it: the labels of the
+// copy window and, in the beam copy mode, the plan's pointer (the copy
+// cursor of the beam, picture 3, mirrored picture 4).
+TEST_F(MainEventsTest, TheCopyKeysShowTheirChoiceOnTheCopyWindowAndThePlansPointer) {
+    ShowCopyForm(1 * 100000 + 1);  // a slab source, no records: the window itself is what counts here
+    CopyForm* f = OpenCopyForm();
+    ASSERT_NE(f, nullptr);
+    MainEvents.CopySourceNumber = 4;
+    PlanView.PlanPickMode = 5;
+    PlanKeyPress('d');
+    EXPECT_EQ(f->Label3.Caption(), "R");
+    EXPECT_EQ(f->Label4.Caption(), "L");
+    EXPECT_EQ(w->SCR.MousePointer(), gui::vbCustom);
+    EXPECT_EQ(w->SCR.Widget()->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              CopyCursorPicture(4));
+    PlanKeyPress('a');  // any key of the mode: the side stays, still shown
+    EXPECT_EQ(f->Label3.Caption(), "R");
+    PlanKeyPress('D');
+    EXPECT_EQ(f->Label3.Caption(), "L");
+    EXPECT_EQ(f->Label4.Caption(), "R");
+    EXPECT_EQ(w->SCR.Widget()->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              CopyCursorPicture(3));
+    EXPECT_NE(CopyCursorPicture(3), CopyCursorPicture(4));
+    PlanView.PlanPickMode = 7;
+    PlanKeyPress('X');
+    EXPECT_EQ(f->LabelX1.Caption(), "X2");
+    EXPECT_EQ(f->LabelX2.Caption(), "X1");
+    EXPECT_EQ(f->LabelY1.Caption(), "Y1");
+    PlanKeyPress('y');
+    EXPECT_EQ(f->LabelY1.Caption(), "Y2");
+    EXPECT_EQ(f->LabelY2.Caption(), "Y1");
+    UnloadCopyForm();
 }
 
 TEST_F(MainEventsTest, TheCopyKeysToggleTheirOptionsOnlyInTheirMode) {
@@ -427,6 +466,47 @@ TEST_F(MainEventsTest, TheMacroMenuRollsUpInFourTicksAndUnrollsWhenTheMouseComes
     GeneralTimerTick(*w, now += 0.1, outside);
     EXPECT_EQ(MainState.TopMenuOpen, 0);
     EXPECT_EQ(w->TopMenu.Height(), 23);
+}
+
+// The foundation report window steps aside while the macro menu is rolled
+// out and comes back once it has rolled up, unless the soil-stress plan is
+// on; a member view that has put it aside (state 2) keeps it hidden, the
+// return to the plan brings it back.
+TEST_F(MainEventsTest, TheFoundationReportWindowMakesRoomForTheMacroMenuButNotOverAMemberView) {
+    FoundationCheckWindow& t = TheFoundationCheckWindow();
+    t.Show(gui::vbModeless);
+    ASSERT_EQ(ToolWindows.TemRprFlag, 1);
+    ASSERT_TRUE(t.Visible());
+    w->Check1.OnClick = nullptr;  // the soil-stress plan is not drawn here
+    w->PopMenu1.SetHeight(100);
+    w->TopMenu.SetHeight(123);
+    PointerProbe overMenu;
+    overMenu.OverTopMenu = true;  // the menu stays out
+    MainState.TopMenuOpen = 1;
+    GeneralTimerTick(*w, now += 0.1, overMenu);
+    EXPECT_FALSE(t.Visible());
+    MainState.TopMenuOpen = 0;
+    GeneralTimerTick(*w, now += 0.1, {});
+    EXPECT_TRUE(t.Visible());
+    // With the soil-stress plan on it stays aside after the menu.
+    MainState.TopMenuOpen = 1;
+    GeneralTimerTick(*w, now += 0.1, overMenu);
+    EXPECT_FALSE(t.Visible());
+    w->Check1.SetValue(1);
+    MainState.TopMenuOpen = 0;
+    GeneralTimerTick(*w, now += 0.1, {});
+    EXPECT_FALSE(t.Visible());
+    w->Check1.SetValue(0);
+    GeneralTimerTick(*w, now += 0.1, {});
+    EXPECT_TRUE(t.Visible());
+    // Put aside by a member view: the ticks leave it so.
+    HideToolWindow(ToolWindowId::TemRpr);
+    ToolWindows.TemRprFlag = 2;
+    GeneralTimerTick(*w, now += 0.1, {});
+    GeneralTimerTick(*w, now += 0.1, {});
+    EXPECT_FALSE(t.Visible());
+    EXPECT_EQ(ToolWindows.TemRprFlag, 2);
+    CloseFoundationCheckWindow();
 }
 
 TEST_F(MainEventsTest, TheWheelFinishComesATenthOfASecondAfterTheLastNotchButNotForTheFoundationFromTheGeneralTimer) {

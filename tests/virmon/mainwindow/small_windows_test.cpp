@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
@@ -18,10 +22,16 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/office/workbook.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
+#include "model/settings/viewer_settings.h"
+#include "virmon/commands/hand_over.h"
+#include "virmon/view3d/view3d_window.h"
+#include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/displacements/frame_window.h"
@@ -43,7 +53,10 @@
 #include "virmon/pickers/combination_window.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/startup/viewer_startup.h"
 
 using namespace model;
@@ -291,14 +304,45 @@ TEST_F(SmallWindowsTest, TheStagesEndAtTheStoreysOfEachStep) {
     EXPECT_EQ(StageStoreys(7, 2), (std::vector<int32_t>{2, 4, 6, 7}));
     EXPECT_EQ(StageStoreys(6, 2), (std::vector<int32_t>{2, 4, 6}));
     EXPECT_EQ(StageStoreys(3, 1), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(StageStepOfProjectValue(5), 1);
-    EXPECT_EQ(StageStepOfProjectValue(35), 3);
-    EXPECT_EQ(StageStepOfProjectValue(150), 10);
+}
+
+// The window lists the stages of the project's own step: the construction
+// stage value of the project text (header value 9.1) read through the
+// project reader, its tenth cut to a whole number and kept within 1 to 10.
+// A 7-storey demo:
+//   5   -> Int(0.5) = 0 -> 1 : 1 2 3 4 5 6 7
+//   25  -> Int(2.5) = 2      : n = 3, e = 2 4 6 8 -> 2 4 6 7
+//   35  -> Int(3.5) = 3      : n = 2, e = 3 6 9   -> 3 6 7
+//   150 -> 15 -> 10          : n = 0, e = 10      -> 7
+TEST_F(SmallWindowsTest, TheStageListTakesTheStepOfTheProjectsConstructionStageValue) {
+    const struct {
+        const char* header;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"9.1=5", {" 1", " 2", " 3", " 4", " 5", " 6", " 7"}},
+        {"9.1=25", {" 2", " 4", " 6", " 7"}},
+        {"9.1=35", {" 3", " 6", " 7"}},
+        {"9.1=150", {" 7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        testing_support::TempFolder project;
+        ASSERT_TRUE(testing_support::OpenDemoProject(project, {"--storeys", "7", "--header", c.header}));
+        ASSERT_EQ(Model.StoreyCount, 7);
+        ShowStageWindow();
+        StageWindow* s = CurrentStageWindow();
+        ASSERT_NE(s, nullptr);
+        std::vector<std::string> items;
+        for (int i = 0; i < s->ListKAT.ListCount(); ++i) items.push_back(s->ListKAT.List(i));
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(MainEvents.ConstructionStageStorey, std::stoi(c.items.front()));
+        CloseStageWindow();
+    }
 }
 
 TEST_F(SmallWindowsTest, TheStageAnimationWaitsForAFrameAndStartsOverAfterTheLastStage) {
     Model.StoreyCount = 3;
-    MainEvents.ConstructionStageStep = 1;
+    Model.Setting9_1Step = 1;
     MainState.CombinationCode = 16;
     ShowStageWindow();
     StageWindow* s = CurrentStageWindow();
@@ -478,6 +522,10 @@ TEST_F(SmallWindowsTest, DeletingTheZurWrapsAsksFirstAndKeepsABackup) {
         EXPECT_NE(WebRatioRowText().find(modern ? "0.002 " : "0.0015 "), std::string::npos);
         EXPECT_FLOAT_EQ(static_cast<float>(MemberBars.Options.WebSteelRatio), modern ? 0.002f : 0.0015f);
         EXPECT_EQ(MainEvents.WebRatioState, 2);
+        // Bit values 2 and 4 in the flag word of ".SMX" record 1.
+        VerticalRebarRecord first;
+        rt::Get(VerticalRebarFileNo, 1, first);
+        EXPECT_EQ(first.Get(VerticalRebarRecord::BuildingValue) & 6, 6);
     }
     common::Language.SpectrumCodeFlag = 0;
     EXPECT_EQ(ProjectStem("PLAIN"), "PLAIN");
@@ -547,6 +595,129 @@ TEST_F(SmallWindowsTest, TheStoreyPickSlidesTheOldPlanOffOnlyWhenTheSettingAsks)
     w->Timer4.SetEnabled(false);
 }
 
+// The right click on the report list puts away the list, its button and
+// its storey box (whose tag empties); with the plan in sight and no sheet in
+// use the docked 3D view comes back, shown, enabled and redrawn. The plain
+// list brings the docked view back only while the plan is hidden too.
+TEST_F(SmallWindowsTest, ClosingAReportListPutsAwayItsBoxAndBringsBackTheDocked3DView) {
+    const struct {
+        bool planVisible;
+        int sheet;
+        bool viewBack;
+    } cases[] = {{true, 0, true}, {true, 1, false}, {false, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.planVisible << " " << c.sheet);
+        w->SCR.SetVisible(c.planVisible);
+        MainState.CurrentSheet = c.sheet;
+        w->ZovList1.SetVisible(true);
+        w->ZovListButton.SetVisible(true);
+        w->ComboKat.SetVisible(true);
+        w->ComboKat.SetTag("3");
+        PlanView.ToolDockState = 1;
+        HideView3D();
+        View3D.Enabled = false;
+        const int32_t redraws = View3D.RedrawRequests;
+        ReportListMouseUp(*w, gui::vbRightButton);
+        EXPECT_FALSE(w->ZovList1.Visible());
+        EXPECT_FALSE(w->ZovListButton.Visible());
+        EXPECT_FALSE(w->ComboKat.Visible());
+        EXPECT_EQ(w->ComboKat.Tag(), "");
+        EXPECT_EQ(View3D.Visible, c.viewBack);
+        EXPECT_EQ(View3D.Enabled, c.viewBack);
+        EXPECT_EQ(View3D.RedrawRequests > redraws, c.viewBack);
+    }
+    // The plain list: the docked view comes back when neither the list nor
+    // the plan is in sight.
+    for (bool planVisible : {true, false}) {
+        w->SCR.SetVisible(planVisible);
+        w->List1.SetVisible(true);
+        HideView3D();
+        PlainListMouseUp(*w, gui::vbRightButton);
+        EXPECT_FALSE(w->List1.Visible());
+        EXPECT_EQ(View3D.Visible, !planVisible) << planVisible;
+    }
+    // Closed before another view: the storey box goes with the list.
+    w->ZovList1.SetVisible(true);
+    w->ComboKat.SetVisible(true);
+    w->ComboKat.SetTag("2");
+    CloseReportLists(*w);
+    EXPECT_FALSE(w->ComboKat.Visible());
+    EXPECT_EQ(w->ComboKat.Tag(), "");
+    CloseView3D();
+    PlanView.ToolDockState = 0;
+}
+
+// A click on the report list over a beam's detail picture (sheet 2) goes
+// back to the beam's sheet: sheet 0, the picture away, frames 3 and 5 back
+// and frame 11 away, the column tool back in its shown state. Over a
+// shear-wall panel's sheet the click does nothing.
+TEST_F(SmallWindowsTest, AClickOnTheReportListOverABeamDetailGoesBackToTheBeamSheet) {
+    Model.BeamTotal = Model.BeamCount = 2;
+    Model.BeamTable[2].V15 = 1;  // a shear-wall panel
+    for (int32_t beam : {1, 2}) {
+        SCOPED_TRACE(beam);
+        PlanView.PlanPickMode = 1;
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = beam;
+        MainState.CurrentSheet = 2;
+        w->EKR[2].SetVisible(true);
+        w->Frame[3].SetVisible(false);
+        w->Frame[5].SetVisible(false);
+        w->Frame[11].SetVisible(true);
+        ToolWindows.Kold = 1;  // hidden by the sheet
+        ReportListMouseUp(*w, gui::vbLeftButton);
+        const bool back = beam == 1;
+        EXPECT_EQ(MainState.CurrentSheet, back ? 0 : 2);
+        EXPECT_EQ(w->EKR[2].Visible(), !back);
+        EXPECT_EQ(w->Frame[3].Visible(), back);
+        EXPECT_EQ(w->Frame[5].Visible(), back);
+        EXPECT_EQ(w->Frame[11].Visible(), !back);
+        EXPECT_EQ(ToolWindows.Kold, 1);  // only a tool in its shown state comes back
+    }
+    // The column tool in its shown state comes back with the beam's sheet.
+    MainState.CurrentMemberNumber = 1;
+    MainState.CurrentSheet = 2;
+    ToolWindows.Kold = 2;
+    ReportListMouseUp(*w, gui::vbLeftButton);
+    EXPECT_EQ(MainState.CurrentSheet, 0);
+    EXPECT_EQ(ToolWindows.Kold, 2);
+}
+
+// A storey picked while the 3D view shows the building up to the current
+// storey rebuilds its scene for the new storey; the slide of the old plan
+// waits while the finite-element view is active.
+TEST_F(SmallWindowsTest, AStoreyPickRebuildsAStoreyLimited3DSceneAndSlidesOnlyOutsideTheFiniteElementView) {
+    Model.StoreyCount = 2;
+    for (const char* e : {"TEMEL", "1", "2"}) w->ListKAT.AddItem(e);
+    w->SCR.Move(0, 0, 6000, 4500);
+    const struct {
+        int32_t limited;
+        int32_t feaState;
+        int storey;
+        int32_t builtFor;  // the scene's storey after the pick (7: not rebuilt)
+        bool slide;
+    } cases[] = {{1, 0, 2, 2, true}, {0, 0, 1, 7, true}, {1, 100, 1, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.limited << " " << c.feaState);
+        View3D.StoreyLimitedView = c.limited;
+        FeaViews.FeaViewState = c.feaState;
+        Scene.BuildStorey = 7;
+        MainEvents.SlideOnStoreyChange = 1;
+        w->Timer4.SetEnabled(false);
+        w->SCRimg.SetVisible(false);
+        PlanView.StoreyListGuard = 1;
+        w->ListKAT.SetListIndex(c.storey);
+        PlanView.StoreyListGuard = 0;
+        StoreyListClick(*w);
+        EXPECT_EQ(Model.CurrentStorey, c.storey);
+        EXPECT_EQ(Scene.BuildStorey, c.builtFor);
+        EXPECT_EQ(w->Timer4.Enabled(), c.slide);
+    }
+    w->Timer4.SetEnabled(false);
+    View3D.StoreyLimitedView = 0;
+    FeaViews = FeaViewStateValues{};
+}
+
 TEST_F(SmallWindowsTest, TheSeismicReportRowPutsAwayTheDocked3DView) {
     w->PopMenu1.AddItem("Genel Deprem Raporu");
     MainState.PopMenuCodes[1] = 1;
@@ -584,6 +755,156 @@ TEST_F(SmallWindowsTest, TheWorkshopViewerGetsAnArgumentListWithItsArea) {
     EXPECT_EQ(MainEvents.WorkshopWindow, 0);
 }
 
+// The area of the main window as it stands, Left and Top in twips, the plan
+// picture at (50, 80) pixels, 800 x 600, the screen 1280 pixels wide, 15
+// twips a pixel:
+//   x = (1500 + 660) / 15 = 144
+//   y = (80 x 15 - 35) / 15 = 77.67 -> 78
+//   w = (1280 x 15 - 660) / 15 = 1236
+//   h = (600 x 15 + 300 + 90) / 15 = 626
+// and the opening writes the main window's handle for the workshop viewer.
+TEST_F(SmallWindowsTest, TheWorkshopViewersAreaIsTheMainWindowsAndItsHandleIsWrittenForIt) {
+    ASSERT_EQ(gui::TwipsPerPixelX(), 15);
+    w->Move(1500, 300);
+    ASSERT_EQ(w->Left(), 1500);
+    ASSERT_EQ(w->Top(), 300);
+    w->SCR.Move(50, 80, 800, 600);
+    MainState.ScreenWidthPx = 1280;
+    const WorkshopArea a = WorkshopAreaOfMainWindow(*w);
+    EXPECT_EQ(a.X, 144);
+    EXPECT_EQ(a.Y, 78);
+    EXPECT_EQ(a.W, 1236);
+    EXPECT_EQ(a.H, 626);
+    rt::SaveSetting(SettingsApp, "VIRMON", "Virmon_hwnd", "0");
+    Paths.ProgramFolder = dir.File("program");
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);  // no workshop program here
+    WorkshopClick(*w, true);
+    EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "Virmon_hwnd", ""),
+              std::to_string(static_cast<unsigned long long>(w->winId())));
+    WorkshopClick(*w, false);
+}
+
+// The main window's resize shows a docked 3D view again.
+TEST_F(SmallWindowsTest, TheResizeOfTheMainWindowShowsTheDocked3DViewAgain) {
+    ShowView3D();
+    for (int docked : {0, 1}) {
+        PlanView.ToolDockState = docked;
+        HideView3D();
+        MainWindowResized(*w);
+        EXPECT_EQ(View3D.Visible, docked == 1) << docked;
+        EXPECT_EQ(View3DWindow()->Visible(), docked == 1) << docked;
+    }
+    CloseView3D();
+    PlanView.ToolDockState = 0;
+}
+
+// ---- Top bar pages ----
+
+// A program of the package in the test's program folder that writes the
+// arguments it was given, one a line, to `seen`.
+void WriteRecordingProgram(const std::string& folder, const std::string& name, const std::string& seen) {
+    ::mkdir(folder.c_str(), 0755);  // kept when it is there
+    const std::string program = folder + "/" + name;
+    {
+        std::ofstream out(program);
+        out << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << seen << ".part'\nmv '" << seen << ".part' '" << seen
+            << "'\n";
+    }
+    chmod(program.c_str(), 0755);
+}
+
+// What the program wrote: its argument count, then its arguments; empty
+// when it did not run within 5 s.
+std::vector<std::string> ArgumentsSeen(const std::string& seen) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100 && !rt::FileExists(seen); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(seen);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(SmallWindowsTest, PageOneShowsTheViewersFramesAndPageThreeStartsTheDxfProgramWithoutFiniteElementResults) {
+    w->Frame[15].SetVisible(true);
+    w->Frame[0].SetVisible(false);
+    w->Frame[1].SetVisible(false);
+    TopBarPageChange(*w, 1);
+    EXPECT_FALSE(w->Frame[15].Visible());
+    EXPECT_TRUE(w->Frame[0].Visible());
+    EXPECT_TRUE(w->Frame[1].Visible());
+    // Page 3 without finite-element results: "BREVIX.EXE 2", the bar back on page 1.
+    Paths.ProgramFolder = dir.File("program");
+    const std::string seen = dir.File("brevix.txt");
+    WriteRecordingProgram(Paths.ProgramFolder, "BREVIX.EXE", seen);
+    ResultFiles.FeaResultsFlag = 0;
+    w->ZovTopBar1.SetTabPage(3);
+    TopBarPageChange(*w, 3);
+    EXPECT_EQ(ArgumentsSeen(seen), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(w->ZovTopBar1.TabPage(), 1);
+    // With them: the stress buttons' frame in place of frame 0, frames 0
+    // and 1 away, nothing started.
+    rt::Kill(seen);
+    ResultFiles.FeaResultsFlag = 1;
+    FeaViews.FeaViewState = 100;  // the finite-element view already active
+    w->Frame[0].Move(7, 40);
+    w->Frame[15].SetVisible(false);
+    TopBarPageChange(*w, 3);
+    EXPECT_FALSE(w->Frame[0].Visible());
+    EXPECT_FALSE(w->Frame[1].Visible());
+    EXPECT_TRUE(w->Frame[15].Visible());
+    EXPECT_EQ(w->Frame[15].Left(), 7);
+    EXPECT_EQ(w->Frame[15].Top(), 40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(rt::FileExists(seen));
+    FeaViews = FeaViewStateValues{};
+    ResultFiles.FeaResultsFlag = 0;
+}
+
+// Pages 2, 4 and 5 hand the project over and end the viewer: page 2 passes
+// "1" on an existing-building project and "2" on any other; page 4 starts
+// the foundation program without arguments, page 5 the project input with
+// "1"; pages 4 and 5 wait a second before the viewer ends.
+TEST_F(SmallWindowsTest, PagesTwoFourAndFiveHandTheProjectOverWithTheirArguments) {
+    // The demo project read as the start-up reads it, saved by each hand-over.
+    testing_support::TempFolder project;
+    ASSERT_TRUE(testing_support::OpenDemoProject(project));
+    Paths.ProgramFolder = dir.File("program");
+    const struct {
+        int page;
+        int existing;
+        const char* program;
+        std::vector<std::string> arguments;
+        bool waits;
+    } cases[] = {
+        {2, 1, "GOSKAR.EXE", {"1", "1"}, false},
+        {2, 0, "GOSKAR.EXE", {"1", "2"}, false},
+        {4, 0, "SURNAK.EXE", {"0"}, true},
+        {5, 0, "ZOVSCR.EXE", {"1", "1"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.page << " " << c.existing);
+        const std::string seen = dir.File("seen" + std::to_string(c.page) + std::to_string(c.existing) + ".txt");
+        WriteRecordingProgram(Paths.ProgramFolder, c.program, seen);
+        // Its result files open (the hand-over's save closes them).
+        ResultFiles = ResultFileState{};
+        ResultFileContext context{Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(OpenResultFileSet(context), ResultLengthStatus::Ok);
+        Model.OptionBit1 = c.existing;
+        int ended = 0;
+        HandOvers.EndViewer = [&ended] { ++ended; };
+        const auto start = std::chrono::steady_clock::now();
+        TopBarPageChange(*w, c.page);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(ArgumentsSeen(seen), c.arguments);
+        if (c.waits) {
+            EXPECT_GE(took, 0.99);
+        }
+        rt::Kill(Paths.ProgramFolder + "/" + c.program);
+    }
+    HandOvers.EndViewer = nullptr;
+}
+
 }  // namespace
 }  // namespace virmon
 
@@ -594,7 +915,7 @@ namespace {
 // set to a folder, each is written there as a PNG to be looked at.
 TEST_F(SmallWindowsTest, TheSmallWindowsShowTheirControls) {
     Model.StoreyCount = 5;
-    MainEvents.ConstructionStageStep = 2;
+    Model.Setting9_1Step = 2;
     MainState.CombinationCode = 16;
     ShowStageWindow();
     ASSERT_NE(CurrentStageWindow(), nullptr);
