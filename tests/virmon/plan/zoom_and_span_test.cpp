@@ -48,6 +48,11 @@ TEST_F(ZoomTest, TheAnimationEndsExactlyOnItsTargetAlsoWithMargins) {
     // The box (4, 3)-(7, 6) is centred between the margins.
     EXPECT_NEAR((4 + PlanOffsetX()) * s, mL + (aw - w * s) / 2, 1e-6);
     EXPECT_NEAR((3 + PlanOffsetY()) * s, mT + (ah - h * s) / 2, 1e-6);
+    // The view window: from -offset, as wide and high as the area between
+    // the margins, 315 / s and 235 / s (s = 235 / 3).
+    EXPECT_NEAR(PlanView.ViewMinX, -PlanOffsetX(), 1e-9);
+    EXPECT_NEAR(PlanView.ViewMaxX - PlanView.ViewMinX, 315 * 3.0 / 235, 1e-9);
+    EXPECT_NEAR(PlanView.ViewMaxY - PlanView.ViewMinY, 3.0, 1e-9);
     EXPECT_EQ(PlanView.PlanDrawMode, 0);
     EXPECT_EQ(PlanView.WheelRedrawing, 0);
 }
