@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
@@ -8,6 +9,7 @@
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
+#include "model/results/seismic_results.h"
 #include "platform/rt/strings.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/plan/plan_marks.h"
@@ -25,14 +27,30 @@ namespace {
 
 constexpr gui::Color White = gui::RGB(255, 255, 255);
 
-// Pixel x of a first-family axis at plan y, pixel y of a second-family axis at plan x.
-double AxisPixelX(std::int32_t i, double y) {
-    const common::AxisEntry& a = common::Axes.XAxisTable[i];
-    return std::floor((a.Coefficient1 * y + a.Coefficient2 + PlanOffsetX()) * PlanScale());
+// The two scratch lines 991 and 992 of a family, both of slope 0: x =
+// offset for the first family, y = offset for the second.
+void SetScratchLines(rt::Table<common::AxisEntry, 0, 1000>& family, double offset991, double offset992) {
+    family[991].Coefficient1 = 0;
+    family[991].Coefficient2 = static_cast<float>(offset991);
+    family[992].Coefficient1 = 0;
+    family[992].Coefficient2 = static_cast<float>(offset992);
 }
-double AxisPixelY(std::int32_t j, double x) {
-    const common::AxisEntry& a = common::Axes.YAxisTable[j];
-    return std::floor((a.Coefficient1 * x + a.Coefficient2 + PlanOffsetY()) * PlanScale());
+
+// The pixels of the crossing of two axes (ids).
+struct Crossing {
+    double x = 0, y = 0;
+};
+Crossing CrossingPixels(std::int32_t a, std::int32_t b) {
+    return {std::floor((common::AxisCrossX(a, b) + PlanOffsetX()) * PlanScale()),
+            std::floor((common::AxisCrossY(a, b) + PlanOffsetY()) * PlanScale())};
+}
+
+// The pushover of a nonlinear analysis that did not reach its performance
+// point in one direction: that direction's marked step of the history is 0.
+bool PerformanceNotReached() {
+    const double stepX = PushoverPerformanceStep(SeismicResults.PushoverX, Model.Setting11_6Tens);
+    const double stepY = PushoverPerformanceStep(SeismicResults.PushoverY, Model.Setting11_6Tens);
+    return stepX * stepY == 0 && Model.Nonlinear > 0;
 }
 
 bool NotWhite(gui::Picture& p, double x, double y) {
@@ -50,46 +68,52 @@ void AxisLabels(gui::Picture& p) {
     const double sx = ScreenPixelsX(), sy = ScreenPixelsY();
     const double size = SheetHost.AxisTextSize;
     const double w = PlanPicWidth(), h = PlanPicHeight();
+    auto& firstFamily = common::Axes.XAxisTable;
+    auto& secondFamily = common::Axes.YAxisTable;
     double flag = 0;
-    // Top border: first-family axes between the top edge and 15 pixels below it.
-    if (common::MemberLabels.EdgeWallMode == 0)
-        for (std::int32_t i = 1; i <= Model.XAxisCount; ++i) {
-            const double yi = std::floor(15.0), ye = 0;
-            const double xi = AxisPixelX(i, 15 / s - PlanOffsetY()), xe = AxisPixelX(i, -PlanOffsetY());
-            const double mid = (xi + xe) / 2;
-            if (!(-5 < mid && mid < sx && -5 < yi && yi < sy) || !NotWhite(p, mid - 2, yi - 7)) continue;
-            p.Line(xi, yi, xe, ye, gui::QBColor(4));
-            const std::string text = AxisText(common::Axes.XAxisTable[i].AxisLabel, i, "x", true, flag);
-            DrawBoxedLabel(text, mid - 2, yi - 13 + size, flag);
-        }
-    // Left border: second-family axes.
-    for (std::int32_t j = 1; j <= Model.YAxisCount; ++j) {
-        const double xe = 0, xi = 15;
-        const double ye = AxisPixelY(j, -PlanOffsetX()), yi = AxisPixelY(j, 15 / s - PlanOffsetX());
-        const double mid = (ye + yi) / 2;
-        if (!(-5 < xe && xe < sx && -5 < mid && mid < sy) || !NotWhite(p, xe + 5, mid - 2)) continue;
-        p.Line(xe, ye, xi, yi, gui::QBColor(4));
-        const std::string text = AxisText(common::Axes.YAxisTable[j].AxisLabel, j, "y", true, flag);
-        DrawBoxedLabel(text, xe + 1, mid + 2, flag);
+    // Top border: first-family axes between the line 15 pixels below the top
+    // edge (2991) and the top edge (2992).
+    SetScratchLines(secondFamily, 15 / s - PlanOffsetY(), -PlanOffsetY());
+    for (std::int32_t i = 1; i <= Model.XAxisCount; ++i) {
+        const Crossing in = CrossingPixels(1000 + i, 2991), edge = CrossingPixels(1000 + i, 2992);
+        const double mid = (in.x + edge.x) / 2;
+        if (common::MemberLabels.EdgeWallMode != 0) continue;
+        if (!(-5 < mid && mid < sx && -5 < in.y && in.y < sy) || !NotWhite(p, mid - 2, in.y - 7)) continue;
+        p.Line(in.x, in.y, edge.x, edge.y, gui::QBColor(4));
+        const std::string text = AxisText(firstFamily[i].AxisLabel, i, "x", true, flag);
+        DrawBoxedLabel(text, mid - 2, in.y - 13 + size, flag);
     }
-    // Bottom border, unless the legend strip takes it.
-    if (!(Capacity.CapacityFilesOpen == 1 && model::RiskyBuildingRules(Model) == 0 && Model.CurrentStorey > 0))
-        for (std::int32_t i = 1; i <= Model.XAxisCount; ++i) {
-            const double ye = std::floor(h), yi = std::floor(h - 16);
-            const double xe = AxisPixelX(i, h / s - PlanOffsetY()), xi = AxisPixelX(i, (h - 16) / s - PlanOffsetY());
-            const double mid = (xe + xi) / 2;
-            if (!(-5 < mid && mid < sx && -5 < ye && ye < sy) || !NotWhite(p, mid - 2, ye - 6)) continue;
-            p.Line(xe, ye, xi, yi, gui::QBColor(4));
-            DrawBoxedLabel(AxisText("", i, "x", false, flag), mid - 2, ye + 3 - size, 0);
-        }
-    // Right border.
+    // Left border: second-family axes between the left edge (1991) and the
+    // line 15 pixels in (1992).
+    SetScratchLines(firstFamily, -PlanOffsetX(), 15 / s - PlanOffsetX());
     for (std::int32_t j = 1; j <= Model.YAxisCount; ++j) {
-        const double xi = std::floor(w - 16), xe = std::floor(w);
-        const double yi = AxisPixelY(j, (w - 16) / s - PlanOffsetX()), ye = AxisPixelY(j, w / s - PlanOffsetX());
-        const double mid = (yi + ye) / 2;
-        if (!(-5 < xi && xi < sx && -5 < mid && mid < sy) || !NotWhite(p, xi + 5, mid - 3)) continue;
-        p.Line(xi, yi, xe, ye, gui::QBColor(4));
-        DrawBoxedLabel(AxisText("", j, "y", false, flag), xi + 3, mid + 2, 0);
+        const Crossing edge = CrossingPixels(1991, 2000 + j), in = CrossingPixels(1992, 2000 + j);
+        const double mid = (edge.y + in.y) / 2;
+        if (!(-5 < edge.x && edge.x < sx && -5 < mid && mid < sy) || !NotWhite(p, edge.x + 5, mid - 2)) continue;
+        p.Line(edge.x, edge.y, in.x, in.y, gui::QBColor(4));
+        const std::string text = AxisText(secondFamily[j].AxisLabel, j, "y", true, flag);
+        DrawBoxedLabel(text, edge.x + 1, mid + 2, flag);
+    }
+    // Bottom border, unless the legend strip takes it: the bottom edge
+    // (2991) and the line 16 pixels above it (2992).
+    if (!(Capacity.CapacityFilesOpen == 1 && model::RiskyBuildingRules(Model) == 0 && Model.CurrentStorey > 0)) {
+        SetScratchLines(secondFamily, h / s - PlanOffsetY(), (h - 16) / s - PlanOffsetY());
+        for (std::int32_t i = 1; i <= Model.XAxisCount; ++i) {
+            const Crossing edge = CrossingPixels(1000 + i, 2991), in = CrossingPixels(1000 + i, 2992);
+            const double mid = (edge.x + in.x) / 2;
+            if (!(-5 < mid && mid < sx && -5 < edge.y && edge.y < sy) || !NotWhite(p, mid - 2, edge.y - 6)) continue;
+            p.Line(edge.x, edge.y, in.x, in.y, gui::QBColor(4));
+            DrawBoxedLabel(AxisText("", i, "x", false, flag), mid - 2, edge.y + 3 - size, 0);
+        }
+    }
+    // Right border: the line 16 pixels in (1991) and the right edge (1992).
+    SetScratchLines(firstFamily, (w - 16) / s - PlanOffsetX(), w / s - PlanOffsetX());
+    for (std::int32_t j = 1; j <= Model.YAxisCount; ++j) {
+        const Crossing in = CrossingPixels(1991, 2000 + j), edge = CrossingPixels(1992, 2000 + j);
+        const double mid = (in.y + edge.y) / 2;
+        if (!(-5 < in.x && in.x < sx && -5 < mid && mid < sy) || !NotWhite(p, in.x + 5, mid - 3)) continue;
+        p.Line(in.x, in.y, edge.x, edge.y, gui::QBColor(4));
+        DrawBoxedLabel(AxisText("", j, "y", false, flag), in.x + 3, mid + 2, 0);
     }
 }
 
@@ -122,7 +146,7 @@ void Legend(gui::Picture& p) {
     DrawBoldLabel(line, 10, h - 2, 4);
     if (!PlanView.BuildingPerformanceText.empty()) {
         p.Line(0, 0, 700, 15, face, gui::BoxMode::Filled);
-        const std::string text = PlanView.HistoryStepX * PlanView.HistoryStepY == 0 && PlanView.HistoryCheckOn > 0
+        const std::string text = PerformanceNotReached()
                                      ? common::LangText(" Gerekli performansa ulaşılamamıştır.",
                                                         " be of essential target performance")
                                      : common::LangText("Yapı Performansı : ", "Building Performance :") +

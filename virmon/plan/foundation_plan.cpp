@@ -729,10 +729,11 @@ int FootingLayoutHolders = 0;
 
 const FootingOutline& FoundationFootingOutline(std::int32_t footing) {
     static const FootingOutline none{};
-    if (footing < 1 || footing > 1000) return none;
+    constexpr std::int32_t last = static_cast<std::int32_t>(decltype(Model.SingleFootingTable)::Upper);
+    if (footing < 1 || footing > last) return none;
     if (FootingLayouts.empty()) {
-        FootingLayouts.resize(1001);
-        FootingLayoutKnown.assign(1001, false);
+        FootingLayouts.resize(last + 1);
+        FootingLayoutKnown.assign(last + 1, false);
     }
     const auto k = static_cast<std::size_t>(footing);
     if (!FootingLayoutKnown[k]) {

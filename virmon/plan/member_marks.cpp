@@ -195,10 +195,11 @@ void BeamMarks(std::int32_t storey, double size) {
         const double lx = ppx - d * std::sin(tu), ly = ppy - d * std::cos(tu);
         std::string text = letter + std::to_string(number);
         if (BeamZurValue(i) > 100 && v.ResultFlag > 0 && common::MemberLabels.EdgeWallMode == 0) text += " @ZUR";
-        // The performance code shown is that of a copy: the beam table keeps its own.
-        std::int32_t code = BeamPerformanceCode(i);
+        // An existing building's assessed beam without a level gets level 1,
+        // in the beam table itself: the beam's sheet then shows it too.
         const bool assessed = Ductility.AssessmentMethod != 0;
-        if (assessed && ExistingBuildingProject() && code == 0) code = 1;
+        if (assessed && ExistingBuildingProject() && BeamPerformanceCode(i) == 0) Model.BeamTable[i].PerformanceMark = 1;
+        const std::int32_t code = BeamPerformanceCode(i);
         if (assessed && code > 0 && common::MemberLabels.EdgeWallMode == 0)
             text += "-" + common::PerfLevelCode(code, colour);
         if (ExistingBuildingProject() && v.DamageLevel > 0) text += "_" + DamageText(v.DamageLevel);

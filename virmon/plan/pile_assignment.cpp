@@ -4,6 +4,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/vec_types.h"
 #include "common/helpers/vectors.h"
+#include "model/project/project_model.h"
 #include "virmon/plan/foundation_fields.h"
 #include "virmon/plan/foundation_plan.h"
 #include "virmon/plan/plan_fields.h"
@@ -21,7 +22,11 @@ std::int32_t PileCount = 0;
 
 namespace {
 
-constexpr std::int32_t TableLimit = 1000;
+// The foundation tables' last entry (footings, strips, tie beams and mats
+// alike): each walk goes on to it unless an empty entry ends it first.
+constexpr std::int32_t TableLimit = static_cast<std::int32_t>(decltype(Model.SingleFootingTable)::Upper);
+static_assert(decltype(Model.ContinuousFootingTable)::Upper == TableLimit && decltype(Model.TieBeamTable)::Upper == TableLimit &&
+              decltype(Model.SlabFoundationTable)::Upper == TableLimit);
 constexpr std::int32_t PileLimit = 5002;
 
 // Q within the band of half-width r about P1P2 (no minimum width).
@@ -34,9 +39,9 @@ bool InBand(const PlanPointD& p1, const PlanPointD& p2, double r, double qx, dou
 bool FootingBand(std::int32_t i, double qx, double qy, PlanPointD& p1, PlanPointD& p2, double& r) {
     const std::int32_t n = NodeOfColumnNumber(FootingColumn(i));
     if (n < 1 || n > 10001 || !AxisIdsValid({NodeAxis1(n), NodeAxis2(n)})) return false;
-    // The footing stands where the plan draws it: the node with its offsets.
-    const double x = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetX(n) / 1000.0;
-    const double y = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
+    // The footing is taken at the bare crossing of its node's axes.
+    const double x = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n));
+    const double y = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n));
     const double s1 = FootingSizeX(i), s2 = FootingSizeY(i);
     if (!(x - s1 / 100 <= qx && qx <= x + s1 / 100 && y - s2 / 100 <= qy && qy <= y + s2 / 100)) return false;
     const FootingOutline& o = FoundationFootingOutline(i);

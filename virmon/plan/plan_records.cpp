@@ -5,6 +5,7 @@
 
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/masonry_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -57,7 +58,10 @@ const PlanBeamRecordValues& PlanBeamRecord(std::int32_t beam) {
         v.PreviousBeam = r.Get(BeamRecord::PreviousSpan);
         v.NextBeam = r.Get(BeamRecord::NextSpan);
         v.PanelRecord = r.Get(BeamRecord::PanelRecord);
-        v.LabelPush = r.Get(BeamRecord::MemberPerformance);
+        // The line member's own-height mark (the masonry report reads it as
+        // the wall's height choice) also moves its label along it; the
+        // performance code two fields on is not this mark.
+        v.LabelPush = r.Get(masonry_fields::OwnHeightFlag);
         v.MasonryStart = r.Get(BeamRecord::StartSupportOuter);
         v.MasonryEnd = r.Get(BeamRecord::EndSupportOuter);
         v.FaceStart = r.Get(BeamRecord::StartSupportInner);

@@ -77,8 +77,6 @@ struct PlanViewState {
     // Results of the assessment reports that the legend shows (set by them).
     std::int32_t RiskyBuildingResult = 0;  // 1 not risky, 2 risky
     std::string BuildingPerformanceText;
-    double HistoryStepX = 0, HistoryStepY = 0;
-    std::int32_t HistoryCheckOn = 0;
 
     float SlabMarkAngle = 0;   // degrees, the last slab span direction
     float MemberLabelAngle = 0;  // degrees, the last beam or masonry piece label

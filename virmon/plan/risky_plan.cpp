@@ -69,9 +69,11 @@ void SlabOutlines(std::int32_t storey) {
         if (!(left && right && up && down)) continue;
         std::vector<gui::PointApi> pts{{Nearest(px[0]), Nearest(py[0])}};
         for (int e = 1; e <= 4; ++e) {
-            // The bulge is limited on a copy; the slab keeps its own value.
-            const std::int32_t b =
-                ClampedSlabBulge(SlabEdgeBulge(i, e), common::Hypot(cx[e] - cx[e - 1], cy[e] - cy[e - 1]));
+            // A bulge beyond the edge's limit is limited in the slab itself:
+            // the plans drawn later show the same arc.
+            std::int16_t& stored = SlabEdgeBulge(i, e);
+            const std::int32_t b = ClampedSlabBulge(stored, common::Hypot(cx[e] - cx[e - 1], cy[e] - cy[e - 1]));
+            stored = static_cast<std::int16_t>(b);
             std::int32_t k = 0;
             if (b != 0) {
                 double h = -b * s / 1000;

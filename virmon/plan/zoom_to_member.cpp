@@ -83,6 +83,9 @@ void ZoomToMember(std::int32_t storey, double marginLeft, double marginRight, do
         double s = aw / ww;
         if (s * hh > ah) s = ah / hh;
         SetPlanView(s, marginLeft / s - xmin + (aw / s - ww) / 2, marginTop / s - ymin + (ah / s - hh) / 2);
+        // The view window spans the area between the margins.
+        PlanView.ViewMaxX = aw / s + PlanView.ViewMinX;
+        PlanView.ViewMaxY = ah / s + PlanView.ViewMinY;
         if (i == pace.frames) break;
         PlanView.PlanDrawMode = 3;
         DrawStoreyPlan(Model.CurrentStorey);

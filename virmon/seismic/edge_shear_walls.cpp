@@ -6,6 +6,7 @@
 #include "common/geometry/axis_lines.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/member_labels_state.h"
 #include "common/helpers/vectors.h"
 #include "common/helpers/vec_types.h"
 #include "model/geometry/column_outline.h"
@@ -19,6 +20,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/seismic/wall_panel_base_check.h"
 #include "virmon/view3d/point_segment.h"
 
@@ -298,6 +300,21 @@ void WriteEdgeWallFile(const std::string& path) {
             }
         }
     });
+}
+
+void ShowEdgesOnPlan() {
+    const EdgeWallTableState& t = EdgeWallTable;
+    const auto& s = SeismicResults;
+    common::MemberLabels.EdgeWallStorey = t.Storey;
+    int blocks = 0;
+    for (int block = 1; block <= std::min(s.DiaphragmCount, model::MaxDiaphragmRows); ++block)
+        if (s.DiaphragmStorey[block] == t.Storey) ++blocks;
+    PlanViewState& v = PlanView;
+    v.HighlightLineCount = 0;
+    for (const EdgeEntry& e : t.Edges) {
+        if (v.HighlightLineCount >= HighlightLineLimit) break;
+        v.HighlightLines[++v.HighlightLineCount] = {static_cast<float>(blocks), e.X1, e.Y1, e.X2, e.Y2, static_cast<float>(e.Side)};
+    }
 }
 
 void MarkEdgeShearWalls(int mode) {

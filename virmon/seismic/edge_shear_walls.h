@@ -28,6 +28,11 @@ extern EdgeWallTableState EdgeWallTable;
 // marks the members, unless the file exists already.
 void MarkEdgeShearWalls(int mode);
 
+// Hands the traced edges to the plan: the storey of the edge-wall mode and
+// one edge line per edge (at most the plan's 2000), each with the number of
+// blocks of that storey and the edge's side code.
+void ShowEdgesOnPlan();
+
 // Writes "<base>.KenPer" from the records: columns ("1", index, code), then
 // wall panels ("2", beam-table entry, code).
 void WriteEdgeWallFile(const std::string& path);

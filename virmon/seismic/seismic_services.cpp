@@ -90,6 +90,7 @@ void ShowArrangementButton(ZovMain& w) {
 void EdgeColumnPerformance(int16_t mode) {
     ++SeismicReportRuns.EdgeColumnRuns;
     MarkEdgeShearWalls(mode);
+    ShowEdgesOnPlan();
     SeismicReportRuns.EdgeColumnCount = static_cast<int32_t>(EdgeWallTable.Edges.size());
 }
 

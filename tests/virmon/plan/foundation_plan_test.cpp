@@ -595,15 +595,29 @@ TEST_F(FoundationPlanTest, DamagedFoundationTablesNeitherCrashNorIndexPastTheTab
 
 // ---- Pile levels ----
 
-TEST_F(FoundationPlanTest, AFootingAtAnOffsetNodeCarriesThePilesUnderItsDrawnPlace) {
+TEST_F(FoundationPlanTest, AFootingAtAnOffsetNodeIsTakenAtTheBareCrossing) {
     SetNode(1, 2, 2);
-    Model.NodeTable[1].V9 = 2000;  // the node lies 2 m right of the crossing on the foundation
+    Model.NodeTable[1].V9 = 2000;  // the node lies 2 m right of the crossing (6, 5)
     SetFooting(1, 1, 1, 100, 100, -1.5f);
-    SetPile(1, 40, 8, 5);  // under the footing as drawn
-    SetPile(2, 40, 6, 5);  // at the bare crossing
+    // 1 m x 1 m about the crossing: its centre line from (5.5, 5) to (6.5, 5),
+    // half-width 0.5 m; (8, 5) lies outside the coarse box 6 +- 1.
+    SetPile(1, 40, 8, 5);
+    SetPile(2, 40, 6, 5);
     AssignPilesToFoundations();
-    EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(1), -1.5f);
-    EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(2), 100.0f);
+    EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(1), 100.0f);
+    EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(2), -1.5f);
+    EXPECT_FLOAT_EQ(foundationfields::PileHeadLevel(2), -1.5f);
+}
+
+TEST_F(FoundationPlanTest, TheFootingWalkGoesOnToTheTablesLastEntry) {
+    // 1000 footings at (1, 1) and the table's last one, 1001, at (6, 5).
+    SetNode(1, 1, 1);
+    SetNode(2, 2, 2);
+    for (int i = 1; i <= 1000; ++i) SetFooting(i, 1, i, 100, 100, 0);
+    SetFooting(1001, 2, 1001, 100, 100, -2.0f);
+    SetPile(1, 40, 6, 5);
+    AssignPilesToFoundations();
+    EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(1), -2.0f);
 }
 
 TEST_F(FoundationPlanTest, MovedAxesAreComputedTheAxisTablesStayAsTheyAre) {

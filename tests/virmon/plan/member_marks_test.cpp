@@ -1,6 +1,8 @@
 #include "plan_fixture.h"
 #include "virmon/masonry/piers.h"
 #include "virmon/plan/plan_marks.h"
+#include "virmon/plan/plan_member_values.h"
+#include "virmon/sheets/plan_labels.h"
 
 namespace virmon {
 namespace {
@@ -63,6 +65,59 @@ TEST_F(MemberMarksTest, ASmallSlabOrOneWhoseLabelLiesOutsideGetsNoMark) {
     DrawMemberMarks(1);
     EXPECT_EQ(SymbolLines(), 0u);
     EXPECT_TRUE(rec.Texts().empty());
+}
+
+// The label of a beam, worked out by hand and compared with the label
+// drawn straight at that point. Beam 101 on y = 0 from x = 0 to 6, 30 cm,
+// at 40 px/m with offsets 1 m: ends (40, 40) and (280, 40), 240 px long;
+// faces floor(40 * 30 / 200) = 6 px; size 11 (40 / 5 raised), gap 2.2;
+// the shift along the beam 0.15 * 40 = 6 px. Angle 0, not turned; a
+// second-family beam takes side1 + gap = 8.2 across: the middle (160, 40)
+// moved 6 px back along the beam and 8.2 px up, (154, 31.8).
+TEST_F(MemberMarksTest, ABeamLabelSitsBesideItsMiddle) {
+    SetBeam(1, 1, 2001, 1001, 1002, 30, 50);
+    DrawMemberMarks(1);
+    // The label's strokes (on a dark plan a black one, then its tint).
+    const auto strokes = [this] {
+        std::vector<std::vector<double>> c;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+            if (r.text == "K101") c.push_back(r.coords);
+        return c;
+    };
+    const auto drawn = strokes();
+    ASSERT_FALSE(drawn.empty());
+    rec.Clear();
+    DrawPlanLabel("K101", 154, 31.8, 11, PlanView.PlanTextColour, 0);
+    EXPECT_EQ(drawn, strokes());
+}
+
+TEST_F(MemberMarksTest, TheZurSuffixOfWrappedMembers) {
+    SetNode(1, 1, 1);
+    SetColumn(1, 1, 1, 40);
+    SetBeam(1, 1, 2001, 1001, 1002, 30, 50);
+    Model.BeamTable[1].PerformanceCode = 150;   // the beam's ZUR value
+    Model.ColumnTable[1].PerformanceCode = 101;
+    struct Case {
+        int resultFlag, edgeMode;
+        const char *beam, *column;
+    } cases[] = {
+        {1, 0, "K101 @ZUR", "S101 @ZUR"},
+        {0, 0, "K101", "S101 @ZUR"},  // a beam without analysis results shows none
+        {1, 1, "K101", "S101"},       // nor in edge shear-wall editing
+    };
+    for (const Case& c : cases) {
+        PlanMembers.Beams[1].ResultFlag = static_cast<std::uint8_t>(c.resultFlag);
+        common::MemberLabels.EdgeWallMode = c.edgeMode;
+        rec.Clear();
+        DrawMemberMarks(1);
+        bool beam = false, column = false;
+        for (const std::string& t : rec.Texts()) {
+            beam |= t == c.beam;
+            column |= t == c.column;
+        }
+        EXPECT_TRUE(beam) << c.beam;
+        EXPECT_TRUE(column) << c.column;
+    }
 }
 
 TEST_F(MemberMarksTest, TextsAreTurnedToReadFromTheLeft) {

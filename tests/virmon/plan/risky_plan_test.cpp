@@ -49,12 +49,21 @@ TEST_F(RiskyPlanTest, APlainPlanOnWhiteWithALabelPerMember) {
     EXPECT_EQ(plan.GetPixel(static_cast<int>(ToPixelX(2.5)), static_cast<int>(ToPixelY(2))), gui::RGB(255, 255, 255));
 }
 
-TEST_F(RiskyPlanTest, ABulgeIsLimitedOnACopyAndACurvedBeamHasNoLabel) {
-    Model.FloorTable[1].V17 = 900;
+TEST_F(RiskyPlanTest, ABulgeIsLimitedAndKeptAndACurvedBeamHasNoLabel) {
+    // Limits 500 x chord - 10 mm, 0 below 200: edge 1 of slab 101 (5 m)
+    // 2490, its edge 2 (4 m) 1990; edge 1 of slab 102 (0.4 m) 190, so 0.
+    Model.FloorTable[1].V17 = 3000;
+    Model.FloorTable[1].V18 = -2500;
+    Model.FloorTable[1].V19 = 900;  // within its limit
+    SetSlab(2, 102, 1001, 1003, 2001, 2002);
+    Model.FloorTable[2].V17 = 150;
     Model.BeamTable[1].V16 = 500;
     common::Materials.SeismicCodeIndex = 6;
     DrawRiskyBuildingPlan(1);
-    EXPECT_EQ(Model.FloorTable[1].V17, 900);
+    EXPECT_EQ(Model.FloorTable[1].V17, 2490);
+    EXPECT_EQ(Model.FloorTable[1].V18, -1990);
+    EXPECT_EQ(Model.FloorTable[1].V19, 900);
+    EXPECT_EQ(Model.FloorTable[2].V17, 0);
     for (const std::string& t : rec.Texts()) EXPECT_EQ(t.find("K"), std::string::npos) << t;
 }
 

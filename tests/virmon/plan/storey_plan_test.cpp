@@ -108,12 +108,18 @@ TEST_F(StoreyPlanTest, TheFoundationPlanIsHandedOn) {
     EXPECT_EQ(PlanView.FoundationViewByte, 1);
 }
 
-TEST_F(StoreyPlanTest, DrawingDoesNotWriteThePerformanceCodeIntoTheModel) {
+TEST_F(StoreyPlanTest, AnAssessedBeamWithoutALevelKeepsLevelOne) {
     model::Ductility.AssessmentMethod = 1;
     Model.OptionBit1 = 1;  // an existing building
     DrawStoreyPlan(Model.CurrentStorey);
-    EXPECT_EQ(Model.BeamTable[1].PerformanceMark, 0);
+    EXPECT_EQ(Model.BeamTable[1].PerformanceMark, 1);
     EXPECT_GE(Texts("K101-"), 1u);  // shown with level 1
+    // Columns keep their own code; outside an existing building nothing changes.
+    EXPECT_EQ(Model.ColumnTable[1].PerformanceMark, 0);
+    Model.BeamTable[1].PerformanceMark = 0;
+    Model.OptionBit1 = 0;
+    DrawStoreyPlan(Model.CurrentStorey);
+    EXPECT_EQ(Model.BeamTable[1].PerformanceMark, 0);
 }
 
 TEST_F(StoreyPlanTest, ShortBeamsGetNoLabel) {

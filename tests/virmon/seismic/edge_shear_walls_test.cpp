@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/member_labels_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -14,6 +16,8 @@
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "virmon/plan/plan_view.h"
+#include "virmon/seismic/seismic_services.h"
 
 namespace virmon {
 namespace {
@@ -207,6 +211,42 @@ TEST_F(EdgeMarkingTest, PanelOutOfTheWallCountsGetsNoEdgeCode) {
         rt::Get(PanelFileNo, 1, r);
         EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallByte), code) << flags;
     }
+}
+
+// The evaluation hands its edges to the plan: the storey of the edge-wall
+// mode and one line per edge of the 10 m x 8 m block, which the plan then
+// draws and blinks. The outline runs round the four beams: 2 x (10 + 8) =
+// 36 m in all, each line starting where the one before it ends, with the
+// block count (one block on storey 1) in column 0 and the side code in
+// column 5 (1 on y = 8, 2 on x = 10, 3 on y = 0, 4 on x = 0).
+TEST_F(EdgeMarkingTest, TheEvaluationFillsThePlansEdgeLines) {
+    common::MemberLabels = common::MemberLabelState{};
+    PlanView = PlanViewState{};
+    PlanView.HighlightLineCount = 7;  // an earlier list is replaced
+    EdgeColumnPerformance(1);
+    EXPECT_EQ(common::MemberLabels.EdgeWallStorey, 1);
+    ASSERT_EQ(PlanView.HighlightLineCount, 4);
+    ASSERT_EQ(EdgeWallTable.Edges.size(), 4u);
+    double length = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const HighlightLine& l = PlanView.HighlightLines[i];
+        const EdgeEntry& e = EdgeWallTable.Edges[static_cast<std::size_t>(i - 1)];
+        EXPECT_EQ(l.Groups, 1.0f);
+        EXPECT_EQ(l.X1, e.X1);
+        EXPECT_EQ(l.Y1, e.Y1);
+        EXPECT_EQ(l.X2, e.X2);
+        EXPECT_EQ(l.Y2, e.Y2);
+        length += std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
+        const int side = l.Y1 == 8 && l.Y2 == 8 ? 1 : l.X1 == 10 && l.X2 == 10 ? 2 : l.Y1 == 0 && l.Y2 == 0 ? 3 : 4;
+        EXPECT_EQ(l.Facing, static_cast<float>(side)) << i;
+        if (i > 1) {
+            EXPECT_EQ(l.X1, PlanView.HighlightLines[i - 1].X2);
+            EXPECT_EQ(l.Y1, PlanView.HighlightLines[i - 1].Y2);
+        }
+    }
+    EXPECT_DOUBLE_EQ(length, 36.0);
+    common::MemberLabels = common::MemberLabelState{};
+    PlanView = PlanViewState{};
 }
 
 }  // namespace
