@@ -264,6 +264,13 @@ TEST_F(SteelProfilesTest, GroupOfPlates) {
     EXPECT_NEAR(xmax, 10, 1e-4);
     EXPECT_NEAR(ymin, 10, 1e-4);
     EXPECT_NEAR(ymax, 11, 1e-4);
+    // The rectangle as built runs clockwise (negative signed area), so it is
+    // stored as its points 1, 4, 3, 2 and 1 again.
+    const double px[6] = {0, -10, -10, 10, 10, -10}, py[6] = {0, 10, 11, 11, 10, 10};
+    for (int j = 1; j <= 5; ++j) {
+        EXPECT_NEAR(SteelProfiles.PartX[1][j], px[j], 1e-4) << j;
+        EXPECT_NEAR(SteelProfiles.PartY[1][j], py[j], 1e-4) << j;
+    }
     // The web plate stands upright: 0.8 cm wide.
     double wx = 0;
     for (int j = 1; j <= 5; ++j) wx = std::max<double>(wx, SteelProfiles.PartX[3][j]);
