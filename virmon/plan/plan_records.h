@@ -47,9 +47,4 @@ void MarkWrappedColumns();
 // editing offers). Both are 0 when ".COL" is not open.
 void MarkColumnWalls();
 
-// Distance (m) from the beam's axis start (end) to its support face, from
-// its prepared plan outline.
-double BeamStartFace(std::int32_t beam);
-double BeamEndFace(std::int32_t beam);
-
 }  // namespace virmon
