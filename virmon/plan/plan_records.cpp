@@ -77,9 +77,8 @@ std::int32_t PanelRecordStorey(std::int32_t record) {
         VerticalMemberRecord r;
         rt::Get(PanelFileNo, record, r);
         c.panelState[record] = r.Get(VerticalMemberRecord::MemberAbove);
-        // The record holds the storey at the panel's foot; the panel's lowest
-        // storey is the one above it.
-        c.panelStorey[record] = r.Get(VerticalMemberRecord::BottomStorey) + 1;
+        // The record's storey: the one whose level the panel's foot stands on.
+        c.panelStorey[record] = r.Get(VerticalMemberRecord::BottomStorey);
     }
     return c.panelStorey[record];
 }
