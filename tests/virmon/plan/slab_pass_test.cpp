@@ -1,4 +1,7 @@
+#include <QImage>
+
 #include "plan_fixture.h"
+#include "virmon/sheets/plan_slab.h"
 #include "virmon/mainwindow/member_finder.h"
 #include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_services.h"
@@ -121,6 +124,63 @@ TEST_F(SlabPassTest, AnOpeningTurnedAQuarterRunsAlongY) {
     // Width along +Y from P0 = (2, 1), depth towards -X: the hole x 1.5..2, y 1..2.5 is in the back colour.
     EXPECT_EQ(At(1.75, 1.15), gui::Color{0});
     EXPECT_NE(At(2.25, 1.15), gui::Color{0});
+}
+
+TEST_F(SlabPassTest, TheFillAndEdgeCodesComeFromTheSlabsCodes) {
+    // Each slab drawn by the pass looks exactly as the slab drawing routine
+    // draws its outline with the codes worked out by hand, first match:
+    // system 501..899 -> 21 (22 with a special code); kind 2 -> 26 when
+    // Int(product / 100) = 3, else 1; kind 4 -> 27; otherwise 1, 20 with a
+    // special code above 0, 28 with no special code, no system and a
+    // lowered slab.
+    struct Case {
+        std::int16_t system, special;
+        std::uint8_t kind;
+        std::int32_t product;
+        std::int16_t levelOffset, ribWidth, ribSpacing, span;
+        std::int32_t fill, edge;
+    } cases[] = {
+        {600, 0, 0, 0, 0, 0, 0, 0, 21, 0},   {600, 3, 2, 350, 0, 0, 0, 0, 22, 0},
+        {899, 0, 4, 0, 0, 0, 0, 0, 21, 0},   {500, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+        {900, 0, 4, 0, 0, 0, 0, 0, 27, 0},   {0, 0, 2, 350, 0, 0, 0, 0, 26, 0},
+        {0, 0, 2, 420, -5, 0, 0, 0, 1, 0},   {0, 2, 0, 0, 0, 0, 0, 0, 20, 0},
+        {0, 0, 0, 0, -10, 0, 0, 0, 28, 0},   {5, 0, 0, 0, -10, 0, 0, 0, 1, 0},
+        {0, -1, 0, 0, -10, 0, 0, 0, 1, 0},
+    };
+    SetSlab(1, 101, 1001, 1003, 2001, 2002);  // x 0..4, y 0..3: pixels 40..200, 40..160
+    model::FloorEntry& f = Model.FloorTable[1];
+    auto byHand = [&](std::int32_t fill, std::int32_t edge) {
+        plan.Cls();
+        plan.SetFillStyle(1);
+        auto& pts = Sheets.ScreenPoints;
+        pts[0] = {40, 40};
+        pts[1] = {200, 40};
+        pts[2] = {200, 160};
+        pts[3] = {40, 160};
+        pts[4] = {40, 40};
+        SheetHost.EdgeEnds[0] = 0;
+        for (int e = 1; e <= 3; ++e) SheetHost.EdgeEnds[e] = e;
+        DrawPlanSlab(1, plan, 4, 9, fill, edge);
+        return plan.Image().copy();
+    };
+    for (const Case& c : cases) {
+        f.V13 = c.system;
+        f.V15 = c.special;
+        f.V25 = c.kind;
+        f.V30 = c.product;
+        f.V6 = c.levelOffset;
+        f.V7 = c.ribWidth;
+        f.V8 = c.ribSpacing;
+        f.V5 = c.span;
+        plan.Cls();
+        plan.SetFillStyle(1);
+        DrawPlanSlabs(1);
+        const QImage drawn = plan.Image().copy();
+        EXPECT_EQ(drawn, byHand(c.fill, c.edge)) << c.system << " " << c.special << " " << int(c.kind);
+        if (c.fill != 1) {
+            EXPECT_NE(drawn, byHand(1, 0)) << c.fill;
+        }
+    }
 }
 
 }  // namespace
