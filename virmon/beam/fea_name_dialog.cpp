@@ -247,8 +247,7 @@ void KirFeaFrm::CloseDialog() {
 void KirFeaFrm::Form_Unload(int&) {
     Timer1.SetEnabled(false);
     if (SketchDrawn == 1) {
-        std::int32_t storey = model::Model.CurrentStorey;
-        DrawStoreyPlan(storey);
+        DrawStoreyPlan(model::Model.CurrentStorey);
     }
 }
 

@@ -217,8 +217,7 @@ void ReportCapacityChecks(ReportLines& out, std::int32_t mode) {
         ReportMasonryStoreyShearCapacity(mode);
     }
     if (in.ExistingBuildingOption == 1 && (mode == 2 || (mode == 1 && in.NonlinearAssessment == 1))) {
-        std::int32_t storey = model::Model.CurrentStorey;
-        DrawStoreyPlan(storey);
+        DrawStoreyPlan(model::Model.CurrentStorey);
     }
 }
 

@@ -298,12 +298,10 @@ void ZovMain::MarkEdgeWalls(std::int32_t storey) {
 }
 
 void ZovMain::DrawStoreyPlan(std::int32_t storey) {
-    if (storey == Model.CurrentStorey) {
-        virmon::DrawStoreyPlan(Model.CurrentStorey);
-    } else {
-        std::int32_t s = storey;
-        virmon::DrawStoreyPlan(s);
-    }
+    // The plan drawn is the current storey's, and the drawing may change it
+    // (a storey above the count becomes storey 1).
+    Model.CurrentStorey = storey;
+    virmon::DrawStoreyPlan(Model.CurrentStorey);
 }
 
 void ZovMain::SelectStoreyInList(std::int32_t storey) {

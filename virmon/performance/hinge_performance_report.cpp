@@ -229,8 +229,7 @@ std::int32_t RunNonlinearPlasticReport(ReportLines& out, std::int32_t mode) {
     ReportLinearPerformanceRatios(stage);
     out.Finish();
     if (model::RetrofitProject(m) == 1) {
-        std::int32_t storey = model::Model.CurrentStorey;
-        DrawStoreyPlan(storey);
+        DrawStoreyPlan(model::Model.CurrentStorey);
     }
     return level;
 }

@@ -86,8 +86,7 @@ void MasonryPart(ReportLines& out, ZovMain* w, std::int32_t mode) {
 void Close(ReportLines& out) {
     out.Finish();
     if (model::RetrofitProject(model::Model) == 1) {
-        std::int32_t storey = model::Model.CurrentStorey;
-        DrawStoreyPlan(storey);
+        DrawStoreyPlan(model::Model.CurrentStorey);
     }
 }
 

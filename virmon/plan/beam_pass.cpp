@@ -188,10 +188,18 @@ void DrawBeamDetails(std::int32_t i) {
     const double s = PlanScale();
     const float* px = BeamPointX(i);
     const float* py = BeamPointY(i);
-    // The beam's own body corners: P1-P3 along face 1, P2-P4 along face 2.
-    const double cx[4] = {px[2], px[7], px[3], px[6]}, cy[4] = {py[2], py[7], py[3], py[6]};
-    auto pix = [&](int k) { return PlanPointD{std::floor(ToPixelX(cx[k])), std::floor(ToPixelY(cy[k]))}; };
+    // The body corners, P1-P3 along one long face and P2-P4 along the other:
+    // a beam proper's from its analysis record, a further line member (which
+    // has no record) its own prepared outline's.
     const PlanBeamRecordValues& rec = RecordOf(i);
+    double cx[4] = {px[2], px[7], px[3], px[6]}, cy[4] = {py[2], py[7], py[3], py[6]};
+    if (BeamProper(i)) {
+        for (int k = 0; k < 4; ++k) {
+            cx[k] = rec.CornerX[k];
+            cy[k] = rec.CornerY[k];
+        }
+    }
+    auto pix = [&](int k) { return PlanPointD{std::floor(ToPixelX(cx[k])), std::floor(ToPixelY(cy[k]))}; };
 
     if (BeamProper(i) && BeamBulge(i) == 0 && BeamProfile(i) == 0) {
         const gui::Color c = (BeamFlags(i) & 1)      ? gui::RGB(176, 176, 176)
@@ -310,11 +318,11 @@ void DrawBeamDetails(std::int32_t i) {
             }
         };
         if (startRelease < 0) {
-            const double d = (BeamStartFace(i) + 0.2) * s;
+            const double d = (rec.FaceStart + 0.2) * s;
             symbol(startRelease, x1 + Nearest(d * std::cos(b)), y1 + Nearest(d * std::sin(b)));
         }
         if (endRelease < 0) {
-            const double d = (BeamEndFace(i) + 0.2) * s;
+            const double d = (rec.FaceEnd + 0.2) * s;
             symbol(endRelease, x2 - Nearest(d * std::cos(b)), y2 - Nearest(d * std::sin(b)));
         }
         p.SetFillStyle(1);

@@ -31,15 +31,6 @@ RecordCopies& Copies() {
 
 const PlanBeamRecordValues NoRecord{};
 
-double FaceDistance(std::int32_t beam, int axisPoint, int faceA, int faceB) {
-    const BeamDerived& d = PreparedMembers.Beams[beam];
-    const double ux = d.OutlineX[9] - d.OutlineX[8], uy = d.OutlineY[9] - d.OutlineY[8];
-    const double len = std::hypot(ux, uy);
-    if (len <= 0) return 0;
-    const double mx = (d.OutlineX[faceA] + d.OutlineX[faceB]) / 2, my = (d.OutlineY[faceA] + d.OutlineY[faceB]) / 2;
-    return std::fabs((mx - d.OutlineX[axisPoint]) * ux + (my - d.OutlineY[axisPoint]) * uy) / len;
-}
-
 }  // namespace
 
 const PlanBeamRecordValues& PlanBeamRecord(std::int32_t beam) {
@@ -90,9 +81,8 @@ std::int32_t PanelRecordStorey(std::int32_t record) {
         VerticalMemberRecord r;
         rt::Get(PanelFileNo, record, r);
         c.panelState[record] = r.Get(VerticalMemberRecord::MemberAbove);
-        // The record holds the storey at the panel's foot; the panel's lowest
-        // storey is the one above it.
-        c.panelStorey[record] = r.Get(VerticalMemberRecord::BottomStorey) + 1;
+        // The record's storey: the one whose level the panel's foot stands on.
+        c.panelStorey[record] = r.Get(VerticalMemberRecord::BottomStorey);
     }
     return c.panelStorey[record];
 }
@@ -139,8 +129,5 @@ void MarkColumnWalls() {
         v.WallMark = r.Get(VerticalMemberRecord::ReachesWallHeight);
     }
 }
-
-double BeamStartFace(std::int32_t beam) { return FaceDistance(beam, 8, 2, 7); }
-double BeamEndFace(std::int32_t beam) { return FaceDistance(beam, 9, 3, 6); }
 
 }  // namespace virmon

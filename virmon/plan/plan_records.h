@@ -22,7 +22,9 @@ struct PlanBeamRecordValues {
 // The values of beam b's record (zeros when ".BEA" is not open or b is out of range).
 const PlanBeamRecordValues& PlanBeamRecord(std::int32_t beam);
 
-// Lowest storey of the wall panel of ".SWL" record r (-1 when there is none).
+// The storey of ".SWL" record r, the storey whose level the panel stands on
+// (one below its beam's storey for a panel one storey high); -1 when there
+// is no record.
 std::int32_t PanelRecordStorey(std::int32_t record);
 // The wall state of a panel record: the record of the member directly above
 // it (0: none, the wall ends with this panel); -1 without the record.
@@ -46,10 +48,5 @@ void MarkWrappedColumns();
 // record's wall-height mark, above 0 for the walls that edge shear-wall
 // editing offers). Both are 0 when ".COL" is not open.
 void MarkColumnWalls();
-
-// Distance (m) from the beam's axis start (end) to its support face, from
-// its prepared plan outline.
-double BeamStartFace(std::int32_t beam);
-double BeamEndFace(std::int32_t beam);
 
 }  // namespace virmon

@@ -54,10 +54,13 @@ void DrawOneSlab(std::int32_t s, gui::Picture& picture) {
     std::int32_t n = 0;
     SheetHost.EdgeEnds[0] = 0;
     for (int e = 1; e <= 4; ++e) {
-        // The bulge is limited on a copy: the slab record keeps its value.
+        // The bulge is limited by the edge's chord and kept so in the slab
+        // record: the member pick and the member finder read the same value.
         const double chord = common::Hypot(w.WorkPolygonX[e + 1] - w.WorkPolygonX[e],
                                            w.WorkPolygonY[e + 1] - w.WorkPolygonY[e]);
-        const std::int32_t b = ClampedSlabBulge(SlabEdgeBulge(s, e), chord);
+        std::int16_t& stored = SlabEdgeBulge(s, e);
+        const std::int32_t b = ClampedSlabBulge(stored, chord);
+        stored = static_cast<std::int16_t>(b);
         std::int32_t k = 0;
         if (b != 0) {
             double height = -b * PlanScale() / 1000;

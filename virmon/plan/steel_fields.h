@@ -86,9 +86,14 @@ inline common::Vec3 CoverCorner(std::int32_t c, int k) {
         default: return {e.V42, e.V43, e.V44};
     }
 }
-// Purlin row positions 1..80 along the slope (m).
-inline constexpr std::int32_t CoverRowLimit = 80;
-inline float CoverRowPosition(std::int32_t c, std::int32_t r) { return Cover(c).Values[r]; }
+// Purlin row positions along the slope (m). A cover has rows 1..100; the
+// project text keeps the positions of the first 80 (its value line holds at
+// most 80), so a later row's stored position is 0: evenly spaced.
+inline constexpr std::int32_t CoverRowLimit = 100;
+inline constexpr std::int32_t CoverStoredRowLimit = 80;
+inline float CoverRowPosition(std::int32_t c, std::int32_t r) {
+    return r >= 1 && r <= CoverStoredRowLimit ? Cover(c).Values[r] : 0.0f;
+}
 // Bracing bays (at most 11): the bay's profile, the purlin row its band
 // ends at, and the end clearances of its two diagonals (m).
 inline std::int32_t CoverBayCount(std::int32_t c) { return std::clamp<std::int32_t>(Cover(c).RowCountC, 0, 11); }

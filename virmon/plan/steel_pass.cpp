@@ -165,7 +165,8 @@ double Position(const CoverWork& w, std::int32_t r) {
 
 // Fills the row positions: stored ones kept, zeros evenly spaced over the
 // row length from the start inset. A stored count of 0 takes the count from
-// the spacing, and the rows drawn are those filled.
+// the spacing for this filling only: the rows drawn are those of the stored
+// count (none for 0), the filled positions serve the bracing bays.
 void FillRows(std::int32_t c, CoverWork& w, double rowLength) {
     const double spacing = CoverSpacing(c) == 0 ? 2.0 : CoverSpacing(c);
     const std::int32_t stored = std::clamp<std::int32_t>(CoverRowCount(c), 0, CoverRowLimit);
@@ -181,7 +182,7 @@ void FillRows(std::int32_t c, CoverWork& w, double rowLength) {
     for (std::int32_t r = 2; r <= n; ++r)
         if (w.position[static_cast<std::size_t>(r)] == 0)
             w.position[static_cast<std::size_t>(r)] = w.position[static_cast<std::size_t>(r) - 1] + rowLength / (n - 1);
-    w.drawnRows = stored > 0 ? stored : n;
+    w.drawnRows = stored;
 }
 
 void DrawBracing(std::int32_t c, const CoverWork& w) {

@@ -635,8 +635,7 @@ void donsec::Confirm() {
         DesignBuilding(0);
         CheckAllMemberSections(0);
         ComputePlanExtents();
-        std::int32_t storey = model::Model.CurrentStorey;
-        DrawStoreyPlan(storey);
+        DrawStoreyPlan(model::Model.CurrentStorey);
         if (View3D.ViewState == 2 && Settings.OpenGlGerOps) {
             AttachView3DDriver();
             RequestView3DRedraw();

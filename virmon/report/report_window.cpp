@@ -699,8 +699,7 @@ void ReportWindow::RedesignMarkedColumns() {
 void ReportWindow::RefreshAfterRedesign() {
     CountRedistribution();
     CheckAllMemberSections(0);
-    std::int32_t storey = model::Model.CurrentStorey;
-    DrawStoreyPlan(storey);
+    DrawStoreyPlan(model::Model.CurrentStorey);
     RedrawView3DAfterRedesign();
 }
 

@@ -63,8 +63,7 @@ bool MakePlanPicture(const std::string& path, std::int32_t storey) {
     gui::DoEvents();
     // Back to the plan's background of the options before the plan is redrawn.
     plan->SetBackColor(static_cast<gui::Color>(model::Options.PlanBackColour()));
-    std::int32_t current = model::Model.CurrentStorey;
-    DrawStoreyPlan(current);
+    DrawStoreyPlan(model::Model.CurrentStorey);
     return made;
 }
 

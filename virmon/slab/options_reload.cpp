@@ -209,8 +209,7 @@ void ReloadOptions() {
     DesignRuns.RedesignMask = s.Mask;
     DesignBuilding(0);
     CheckAllMemberSections(0);
-    std::int32_t storey = model::Model.CurrentStorey;
-    DrawStoreyPlan(storey);
+    DrawStoreyPlan(model::Model.CurrentStorey);
     // The 3D view keeps the setting as its switch changes it.
     if (View3D.Visible && View3D.InsufficientMode) RebuildSceneLists();
 }

@@ -8,6 +8,7 @@
 #include "common/helpers/steel_profiles.h"
 #include "common/helpers/vectors.h"
 #include "model/project/project_model.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/steel/cover_work.h"
 #include "virmon/steel/profile_prism.h"
 #include "virmon/steel/steel_faces.h"
@@ -281,7 +282,14 @@ void BuildCoverLists(std::int32_t& listId, std::int32_t index) {
         std::int32_t id = listId;
         if (static_cast<std::size_t>(index) < CoverListIds.Cover.size() && CoverListIds.Cover[static_cast<std::size_t>(index)] > 0)
             id = CoverListIds.Cover[static_cast<std::size_t>(index)];
-        BuildOneCover(id, index, Scene.HighlightBuild >= 1);
+        // A highlighted rebuild (the pick) raises the cover's highlight flag,
+        // which the storey plan shares, only while its list is compiled
+        // again, and puts its earlier value back.
+        std::int16_t& flag = PlanMembers.Covers[index].Highlight;
+        const std::int16_t earlier = flag;
+        if (Scene.HighlightBuild >= 1) flag = 1;
+        BuildOneCover(id, index, flag != 0);
+        flag = earlier;
         return;
     }
     const std::int32_t count = CoverCount();
@@ -290,7 +298,7 @@ void BuildCoverLists(std::int32_t& listId, std::int32_t index) {
         if (!CoverInView(Cover(c))) continue;
         ++listId;
         CoverListIds.Cover[static_cast<std::size_t>(c)] = listId;
-        BuildOneCover(listId, c, false);
+        BuildOneCover(listId, c, PlanMembers.Covers[c].Highlight != 0);
     }
 }
 

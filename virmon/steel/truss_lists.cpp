@@ -5,6 +5,7 @@
 #include "common/helpers/vectors.h"
 #include "virmon/steel/steel_faces.h"
 #include "virmon/steel/steel_records.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/steel/truss_plate_lists.h"
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/gl_calls.h"
@@ -128,13 +129,20 @@ void BuildTrussMemberLists(std::int32_t& listId, std::int32_t system, std::int32
         if (member > count) return;
         const std::int32_t kept = KeptTrussListId(TrussListIds.Member, system, member);
         if (kept > 0) listId = kept;
-        BuildOneMember(listId, system, member, Scene.HighlightBuild >= 1);
+        // A highlighted rebuild (the pick) raises the truss's highlight flag,
+        // which the storey plan shares, only while the member's list is
+        // compiled again, and puts its earlier value back.
+        std::int16_t& flag = PlanMembers.Trusses[system].Highlight;
+        const std::int16_t earlier = flag;
+        if (Scene.HighlightBuild >= 1) flag = 1;
+        BuildOneMember(listId, system, member, flag >= 1);
+        flag = earlier;
         return;
     }
     for (std::int32_t m = 1; m <= count; ++m) {
         ++listId;
         KeepTrussListId(TrussListIds.Member, system, m, listId);
-        BuildOneMember(listId, system, m, false);
+        BuildOneMember(listId, system, m, PlanMembers.Trusses[system].Highlight >= 1);
     }
 }
 

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/helper_copies.h"
 #include "platform/rt/filetable.h"
@@ -303,6 +305,48 @@ TEST_F(DemoPlanMemberCodes, ABeamsCodeGreysItsEdgesAndAPanelsWallStateListsItOnI
         BuildBeamList(wallStorey);
         EXPECT_FALSE(listed(b));
     }
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+TEST_F(DemoPlanMemberCodes, AReleasedStartsCircleStandsOffTheSupportFaceOfTheBeamsRecord) {
+    // The first plain beam of storey 1 has a cracked start (-2, a circle).
+    Open({"--plain", "--plan-details"});
+    const model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t i = m.BeamCount; i >= 1; --i)
+        if (m.BeamTable[i].Number / m.BeamDivisor == 1 && m.BeamTable[i].V15 == 0 && m.BeamTable[i].V16 == 0 &&
+            m.BeamTable[i].ProfileNumber == 0)
+            beam = i;
+    ASSERT_GT(beam, 0);
+    ASSERT_EQ(m.BeamTable[beam].V10, demo::PlanDetailCrackedEnd);
+    ASSERT_EQ(m.BeamTable[beam].FaceOffset, 0);  // centred on its axis: no sideways move
+    ASSERT_NEAR(model::PreparedMembers.Beams[beam].AxisAngle, 0, 1e-6);  // along +x
+    plan.AttachRecorder(&rec);
+    auto startCircleOffset = [&]() {
+        DrawBeams(40, beam);
+        const double x1 = std::floor(ToPixelX(model::PreparedMembers.Beams[beam].OutlineX[8]));
+        double nearest = 1e9;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Circle))
+            if (r.coords.size() >= 3 && r.coords[2] == 2 && std::fabs(r.coords[0] - x1) < std::fabs(nearest))
+                nearest = r.coords[0] - x1;
+        return nearest;
+    };
+    // The demo's record puts the start face at the face of the 30 cm
+    // column, 0.15 m from the axis crossing: (0.15 + 0.2) x 40 = 14 pixels.
+    EXPECT_FLOAT_EQ(PlanBeamRecord(beam).FaceStart, 0.15f);
+    EXPECT_EQ(startCircleOffset(), 14);
+    // With the record's start face at 0.25 m: (0.25 + 0.2) x 40 = 18 pixels.
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, beam, r);
+    r.Set(model::BeamRecord::StartSupportInner, 0.25f);
+    rt::Put(model::BeamFileNo, beam, r);
+    ForgetPlanRecords();
+    EXPECT_EQ(startCircleOffset(), 18);
 }
 
 }  // namespace

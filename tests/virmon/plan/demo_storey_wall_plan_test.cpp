@@ -1,9 +1,9 @@
 // The demo's upper-storey wall on the storey plan: drawn on the plan of the
 // storey its first value names and on no other, as wide as its fourth value
 // with its faces placed by its ninth (mm). Its line load (third value) and
-// material (eleventh) give no width. The same demo's wall panels sit on the
-// plan of their own beam's storey, one above the storey their ".SWL" record
-// stands on.
+// material (eleventh) give no width. The same demo's wall panels: a panel's
+// ".SWL" record names the storey its foot stands on, one below its beam's;
+// the wall's top panel is listed on that storey's plan too.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "tools/demo/demo_project.h"
 #include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_records.h"
+#include "model/project/working_folder.h"
 
 namespace virmon {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(DemoStoreyWallPlan, OnItsOwnStoreyWithItsThicknessAndOffset) {
         << minY << " " << maxY;
 }
 
-TEST_F(DemoStoreyWallPlan, APanelIsListedOnItsBeamsStorey) {
+TEST_F(DemoStoreyWallPlan, APanelsRecordNamesTheStoreyItStandsOn) {
     ASSERT_TRUE(testing_support::OpenDemoProject(folder));
     const std::string swl = model::Paths.ProjectBasePath + ".SWL";
     rt::Open(model::PanelFileNo, swl, rt::OpenMode::Random, model::VerticalMemberRecordLength);
@@ -70,10 +71,57 @@ TEST_F(DemoStoreyWallPlan, APanelIsListedOnItsBeamsStorey) {
         const int storey = static_cast<int>(model::Model.BeamTable[beam].Number / model::Model.BeamDivisor);
         // The record holds the storey it stands on, one below the beam's.
         EXPECT_EQ(r.Get(model::VerticalMemberRecord::BottomStorey), storey - 1) << p;
-        EXPECT_EQ(PanelRecordStorey(static_cast<std::int32_t>(p)), storey) << p;
+        EXPECT_EQ(PanelRecordStorey(static_cast<std::int32_t>(p)), storey - 1) << p;
         if (storey >= 2) ++upper;
     }
     EXPECT_GE(upper, 1);
+}
+
+TEST_F(DemoStoreyWallPlan, AWallsTopPanelIsListedOnThePlanOfTheStoreyItStandsOn) {
+    // The demo's wall panels, one storey high: the top panel of storey S (no
+    // panel above: wall state 0) has the record storey S - 1 and is listed
+    // on plan S - 1 as well as on its own; a panel with one above it is
+    // listed on its own storey only, as is the top panel whose beam is kept
+    // to its own storey. Its depth does not span level S - 1 (the level
+    // test alone does not list it there).
+    ASSERT_TRUE(testing_support::OpenDemoProject(folder));
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    ForgetPlanRecords();
+    model::ProjectModel& m = model::Model;
+    std::int32_t top = 0, lower = 0;
+    for (std::int32_t i = 1; i <= m.BeamCount; ++i) {
+        if (m.BeamTable[i].V15 == 0) continue;
+        const std::int32_t r = PlanBeamRecord(i).PanelRecord;
+        if (r < 1) continue;
+        const std::int32_t storey = m.BeamTable[i].Number / m.BeamDivisor;
+        if (storey < 2) continue;
+        if (PanelRecordState(r) == 0 && top == 0) top = i;
+        if (PanelRecordState(r) > 0 && lower == 0) lower = i;
+    }
+    ASSERT_GT(top, 0);
+    ASSERT_GT(lower, 0);
+    auto listedOn = [](std::int32_t beam, std::int32_t storey) {
+        BuildBeamList(storey);
+        for (int k = 1; k <= PlanBeamList.Count; ++k)
+            if (PlanBeamList.Beam[k] == beam) return true;
+        return false;
+    };
+    const std::int32_t s = m.BeamTable[top].Number / m.BeamDivisor;
+    ASSERT_EQ(m.BeamTable[top].V26, 0);
+    EXPECT_TRUE(listedOn(top, s));
+    EXPECT_TRUE(listedOn(top, s - 1));
+    if (s + 1 <= m.StoreyCount) {
+        EXPECT_FALSE(listedOn(top, s + 1));
+    }
+    if (s - 2 >= 0) {
+        EXPECT_FALSE(listedOn(top, s - 2));
+    }
+    const std::int32_t t = m.BeamTable[lower].Number / m.BeamDivisor;
+    EXPECT_TRUE(listedOn(lower, t));
+    EXPECT_FALSE(listedOn(lower, t - 1));
+    m.BeamTable[top].V26 = 1;
+    EXPECT_FALSE(listedOn(top, s - 1));
 }
 
 }  // namespace

@@ -209,12 +209,25 @@ TEST_F(SteelPassTest, PurlinRowsFromStoredOrEvenlySpacedPositions) {
     EXPECT_NEAR(kept[2], 105, 1.0);  // 1 + 2.25
 }
 
-TEST_F(SteelPassTest, ARowCountOfZeroTakesItsRowsFromTheSpacingAndTheModelKeepsItsValues) {
-    // Spacing 0 means 2 m: nearest(9 / 2) + 1 = 5 rows, all drawn.
+TEST_F(SteelPassTest, ARowCountOfZeroFillsPositionsFromTheSpacingButDrawsNoRows) {
+    // Spacing 0 means 2 m: nearest(9 / 2) + 1 = 5 row positions, 0, 2.25,
+    // 4.5, 6.75 and 9 m; the drawing runs over the stored count, 0: no
+    // purlin and no sag rod. A bracing bay ending at row 5 still reaches
+    // 9 m: its diagonals span y 40 .. 220 px, middle 130.
     model::SteelShellEntry& e = AddRoof(1);
+    e.V10 = 1;  // one sag rod line
+    e.RowCountC = 1;
+    e.RowsC[1].V1 = 3;
+    e.RowsC[1].V2 = 5;
     plan.AttachRecorder(&rec);
     DrawPlanCovers(1);
-    EXPECT_EQ(PolygonMiddles(PurlinPen).size(), 5u);
+    EXPECT_EQ(PolygonMiddles(PurlinPen).size(), 0u);
+    EXPECT_EQ(LinesOf(gui::QBColor(7)), 0u);
+    const std::vector<double> bay = PolygonMiddles(BracingPen);
+    ASSERT_EQ(bay.size(), 2u) << rec.Dump();
+    EXPECT_NEAR(bay[0], 130, 3.0);
+    EXPECT_NEAR(bay[1], 130, 3.0);
+    e.RowCountC = 0;
     // The defaults stay in the drawing's copy.
     EXPECT_EQ(e.ValueCount, 0);
     EXPECT_EQ(e.V2, 0.0f);
@@ -225,6 +238,34 @@ TEST_F(SteelPassTest, ARowCountOfZeroTakesItsRowsFromTheSpacingAndTheModelKeepsI
     EXPECT_FLOAT_EQ(box.MaxX, 11.5f);
     EXPECT_FLOAT_EQ(box.MinY, 0.5f);
     EXPECT_FLOAT_EQ(box.MaxY, 10.5f);
+}
+
+TEST_F(SteelPassTest, ACoverHasRowPositionsUpToTheHundredth) {
+    // Spacing 0.1 m over 9 m: nearest(90) + 1 = 91 rows, evenly spaced from
+    // 0 to 9 m (0.1 m apart). A bay from row 1 to row 91 spans y 40 .. 220
+    // px (middle 130); row 91 lies past the 80 positions the project keeps.
+    model::SteelShellEntry& e = AddRoof(1);
+    e.V2 = 0.1f;
+    e.RowCountC = 1;
+    e.RowsC[1].V1 = 3;
+    e.RowsC[1].V2 = 91;
+    plan.AttachRecorder(&rec);
+    DrawPlanCovers(1);
+    const std::vector<double> bay = PolygonMiddles(BracingPen);
+    ASSERT_EQ(bay.size(), 2u) << rec.Dump();
+    EXPECT_NEAR(bay[0], 130, 3.0);
+    // A bay ending at row 60 ends at 59 x 0.1 = 5.9 m: y 40 .. 158, middle 99.
+    rec.Clear();
+    e.RowsC[1].V2 = 60;
+    DrawPlanCovers(1);
+    const std::vector<double> short60 = PolygonMiddles(BracingPen);
+    ASSERT_EQ(short60.size(), 2u);
+    EXPECT_NEAR(short60[0], 99, 3.0);
+    // Past the hundredth row there is no position: the bay is not drawn.
+    rec.Clear();
+    e.RowsC[1].V2 = 101;
+    DrawPlanCovers(1);
+    EXPECT_EQ(PolygonMiddles(BracingPen).size(), 0u);
 }
 
 TEST_F(SteelPassTest, SagRodsByTheNumberOfLines) {

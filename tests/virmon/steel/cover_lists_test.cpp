@@ -5,6 +5,7 @@
 
 #include "tests/virmon/steel/cover_fixture.h"
 
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/view3d/pick_labels.h"
 
 namespace {
@@ -226,6 +227,37 @@ TEST_F(CoverLists, APurlinProfileNotInTheListDrawsNoPurlins) {
         const Blocks b = Build(1);
         EXPECT_EQ(Purlins(b), 0) << profile;
     }
+}
+
+TEST_F(CoverLists, ThePickRaisesTheCoversHighlightFlagOnlyWhileItRebuildsTheCover) {
+    // The flag the storey plan reads: a cover rebuilt while it is set comes
+    // in the picked colour, its two members (0.7, 1.5, 0.7) and no plain
+    // purlins, as does a highlighted rebuild, which leaves the flag as it
+    // found it.
+    Roof(1, 2);
+    std::int32_t counter = 10;
+    {
+        ScopedGlRecorder rec;
+        BuildCoverLists(counter, 0);
+    }
+    auto rebuilt = [](int highlightBuild) {
+        ScopedGlRecorder rec;
+        std::int32_t id = 999;
+        Scene.HighlightBuild = highlightBuild;
+        BuildCoverLists(id, 1);
+        Scene.HighlightBuild = 0;
+        return rec.Recorder.Blocks();
+    };
+    PlanMembers.Covers[1].Highlight = 1;
+    const Blocks flagged = rebuilt(0);
+    EXPECT_EQ(Members(flagged, 0.7, 1.5, 0.7), 2);
+    EXPECT_EQ(Purlins(flagged), 0);
+    EXPECT_EQ(PlanMembers.Covers[1].Highlight, 1);
+    PlanMembers.Covers[1].Highlight = 0;
+    const Blocks picked = rebuilt(1);
+    EXPECT_EQ(Members(picked, 0.7, 1.5, 0.7), 2);
+    EXPECT_EQ(PlanMembers.Covers[1].Highlight, 0);
+    EXPECT_EQ(Members(rebuilt(0), 0.7, 1.5, 0.7), 0);
 }
 
 }  // namespace

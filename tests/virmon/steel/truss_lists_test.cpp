@@ -5,6 +5,7 @@
 
 #include "tests/virmon/steel/steel_fixture.h"
 
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/steel/truss_lists.h"
 #include "virmon/steel/truss_plate_lists.h"
 #include "virmon/view3d/pick_labels.h"
@@ -181,6 +182,26 @@ TEST_F(TrussLists, AHighlightRebuildCompilesOnlyThatMemberUnderItsOwnIdInTheHigh
     // A plain build: (0.8, 1, 0.9).
     const Blocks plain = Member(2, 1);
     EXPECT_NEAR(GreenRatio(plain[0]), 1.25, 1e-6);
+}
+
+TEST_F(TrussLists, ThePickRaisesTheTrussesHighlightFlagOnlyWhileItRebuildsTheMember) {
+    // The flag the storey plan reads: a member rebuilt while it is set comes
+    // in the highlight colour (green over blue 1 / 0.9), as does a
+    // highlighted rebuild, which leaves the flag as it found it.
+    Truss(1, 2);
+    PlanMembers.Trusses[1].Highlight = 1;
+    const Blocks flagged = Member(1, 2);
+    EXPECT_NEAR(GreenRatio(flagged[0]), 1.0, 1e-6);
+    EXPECT_NEAR(BlueRatio(flagged[0]), 0.9, 1e-6);
+    EXPECT_EQ(PlanMembers.Trusses[1].Highlight, 1);
+    PlanMembers.Trusses[1].Highlight = 0;
+    Scene.HighlightBuild = 1;
+    const Blocks picked = Member(1, 2);
+    Scene.HighlightBuild = 0;
+    EXPECT_NEAR(GreenRatio(picked[0]), 1.0, 1e-6);
+    EXPECT_EQ(PlanMembers.Trusses[1].Highlight, 0);
+    // A plain rebuild with the flag down: (0.8, 1, 0.9).
+    EXPECT_NEAR(GreenRatio(Member(1, 2)[0]), 1.25, 1e-6);
 }
 
 }  // namespace
