@@ -63,12 +63,10 @@ public:
     void CheckPanelShear(std::int16_t mode) override { virmon::CheckPanelShear(mode); }
     void CheckAllMemberSections(std::int16_t mode) override { virmon::CheckAllMemberSections(mode); }
     void DrawStoreyPlan(std::int32_t storey) override {
-        // The plan may make another storey current (a storey above the count).
-        if (storey == model::Model.CurrentStorey) {
-            virmon::DrawStoreyPlan(model::Model.CurrentStorey);
-        } else {
-            virmon::DrawStoreyPlan(storey);
-        }
+        // The drawing is handed the current storey itself: a storey above the
+        // count that it turns into storey 1 becomes the current storey.
+        model::Model.CurrentStorey = storey;
+        virmon::DrawStoreyPlan(model::Model.CurrentStorey);
     }
     void Redraw3DView() override {
         if (!View3D.Visible) ShowView3D();
