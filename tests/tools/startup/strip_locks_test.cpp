@@ -1,8 +1,8 @@
 // The 3D tool window that the beam loads (command 23) and the column
 // interaction diagram (command 36) open on the demo project pins its
 // caption strip when the lock bit of that command (4 and 8) is set in the
-// strip locks the settings keep; the column line window of command 32 pins
-// its strip by bit value 1.
+// strip locks the settings keep; the column line window pins its strip by
+// bit value 1, and command 32 then takes its auto-hide and pin off.
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,8 @@ TEST_F(StripLocksTest, EachCommandPinsTheStripByItsOwnBit) {
 }
 
 TEST_F(StripLocksTest, TheColumnLineWindowPinsItsStripByBitValueOne) {
-    // Command 32 on the demo's first column: the column line window's strip
-    // is pinned by bit value 1 of the locks, not by the 3D tool window's.
+    // The column line window of the demo's first column pins its strip by bit
+    // value 1 of the locks, not by the 3D tool window's.
     ASSERT_EQ(Start(), StartOutcome::Started);
     CloseReportWindow();
     for (const auto& [locks, pinned] : {std::pair{1, true}, std::pair{12, false}, std::pair{13, true}}) {
@@ -56,10 +56,31 @@ TEST_F(StripLocksTest, TheColumnLineWindowPinsItsStripByBitValueOne) {
         StripLockFlags() = locks;
         MainState.CurrentMemberKind = 3;
         MainState.CurrentMemberNumber = 1;
-        RunCommand(32);
+        ColumnRebarTable(1);
         ColumnSizeWindow* w = CurrentColumnSizeWindow();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->LeftForm1.MoveLockOps(), pinned);
+    }
+    CloseColumnSizeWindow();
+}
+
+TEST_F(StripLocksTest, TheColumnRebarTableCommandTakesTheStripsAutoHideAndPinOff) {
+    // Command 32 opens the same window and then turns its strip's auto-hide
+    // off, which takes the pin off with it, whatever the locks hold.
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    for (const int locks : {1, 12, 13}) {
+        SCOPED_TRACE(locks);
+        CloseColumnSizeWindow();
+        StripLockFlags() = locks;
+        MainState.CurrentMemberKind = 3;
+        MainState.CurrentMemberNumber = 1;
+        RunCommand(32);
+        ColumnSizeWindow* w = CurrentColumnSizeWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->LeftForm1.RightMoveOps());
+        EXPECT_FALSE(w->LeftForm1.MoveLockOps());
+        EXPECT_EQ(StripLockFlags(), locks);
     }
     CloseColumnSizeWindow();
 }
