@@ -1,7 +1,9 @@
-// Pictures of the 3D view: the folder of the bitmap handed to the picture
-// program, the desktop picture (whole, on the view's own background), the
-// main window's output picture, the windows kept out of the picture, and
-// the picture dialog's buttons.
+// The picture and option dialogs of the 3D view. Pictures: the folder of
+// the bitmap handed to the picture program, the desktop picture (whole, on
+// the view's own background), the main window's output picture, the windows
+// kept out of the picture, and the picture dialog's buttons. Options: the
+// architectural set, the save button, the label text colours and the wall
+// button of the view at close.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,11 @@
 #include "virmon/view3d/view3d_window.h"
 #include "virmon/view3d/view_colours.h"
 #include "virmon/view3d/view_driver.h"
+#include "virmon/view3d/view_options_window.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "platform/gui/colors.h"
+#include "common/helpers/number_text.h"
 
 namespace {
 
@@ -203,6 +210,74 @@ TEST_F(PictureOutputTest, TheDialogHasTheDesktopButtonAboveTheSizeChoice) {
     EXPECT_NEAR(dialog->ButFrm1.Top(), 3390, 15);
     EXPECT_NEAR(dialog->Check1.Top(), 4260, 15);
     dialog->Hide();
+}
+
+using ViewOptionsTest = PictureOutputTest;
+
+TEST_F(ViewOptionsTest, TheArchitecturalSetAlwaysRestartsWithTopFacesOffAndPanesOn) {
+    // Boxes from 1 + 4 + 8 + 32 = 45; the set clears boxes 2 and 3 and ticks
+    // box 7: the word at close is 1 + 32 + 256 = 289, never 35.
+    Scene.View3DOptions = 45;
+    const GlColour item13 = Scene.GlColourTable[13];
+    OpenViewOptionsWindow();
+    VIEWops* w = ViewOptionsWindow();
+    ASSERT_NE(w, nullptr);
+    const std::int32_t drivers = View3D.DriverCount;
+    w->Command3_Click();
+    EXPECT_EQ(Scene.View3DOptions, 289);
+    EXPECT_GT(View3D.DriverCount, drivers);
+    EXPECT_FLOAT_EQ(Scene.GlColourTable[2].Red, 0.85f);
+    EXPECT_FLOAT_EQ(Scene.GlColourTable[12].Green, 0.6f);
+    EXPECT_FLOAT_EQ(Scene.GlColourTable[13].Red, item13.Red);  // item 13 keeps its colour
+}
+
+TEST_F(ViewOptionsTest, SaveStoresTheBoxesWordAndTheColoursAndTheWindowStaysOpen) {
+    Scene.View3DOptions = 1 | 32;
+    OpenViewOptionsWindow();
+    VIEWops* w = ViewOptionsWindow();
+    ASSERT_NE(w, nullptr);
+    w->Check1[1].SetValue(gui::vbChecked);  // value 2
+    w->Command1_Click();
+    EXPECT_EQ(Scene.View3DOptions, 35);
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "Color", "OutViewOptions"), "35");
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "Color", "Beam_R"), common::StrDot(Scene.GlColourTable[2].Red));
+    EXPECT_NE(ViewOptionsWindow(), nullptr);
+    w->Unload();
+}
+
+TEST_F(ViewOptionsTest, LabelTextIsWhiteOnlyWhenEveryComponentIsBelowOneHalf) {
+    OpenViewOptionsWindow();
+    VIEWops* w = ViewOptionsWindow();
+    ASSERT_NE(w, nullptr);
+    w->Label1_Click(1);
+    struct Case {
+        int r, g, b;  // slider positions (component x 20)
+        gui::Color text;
+    };
+    // 9/20 = 0.45 each: white; 10/20 = 0.5 in one component: black.
+    for (const Case c : {Case{9, 9, 9, gui::QBColor(15)}, Case{10, 9, 9, gui::QBColor(0)}, Case{9, 9, 10, gui::QBColor(0)}}) {
+        w->Slider1[0].SetValue(c.r);
+        w->Slider1[1].SetValue(c.g);
+        w->Slider1[2].SetValue(c.b);
+        EXPECT_EQ(w->Label1[1].ForeColor(), c.text) << c.r << " " << c.b;
+    }
+    w->Unload();
+}
+
+TEST_F(ViewOptionsTest, TheViewsWallButtonFollowsTheBrickBoxAtClose) {
+    // Twice: the box ticked against the button's state, then the other way.
+    for (int k = 0; k < 2; ++k) {
+        const bool shown = View3DWindow()->Command1[4].Value() == gui::vbChecked;
+        const bool brick = !shown;
+        Scene.View3DOptions = shown ? 2 : 0;
+        OpenViewOptionsWindow();
+        VIEWops* w = ViewOptionsWindow();
+        ASSERT_NE(w, nullptr);
+        w->Check1[1].SetValue(brick ? gui::vbChecked : gui::vbUnchecked);
+        w->Unload();
+        EXPECT_EQ(View3DWindow()->Command1[4].Value(), brick ? gui::vbChecked : gui::vbUnchecked) << brick;
+        EXPECT_EQ((Scene.View3DOptions & 2) != 0, brick);
+    }
 }
 
 }  // namespace
