@@ -1,5 +1,6 @@
 #include "virmon/view3d/member_tool_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <GL/gl.h>
@@ -17,6 +18,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view3d_window.h"
@@ -73,6 +75,25 @@ double ScreenHeightPx() {
 
 }  // namespace
 
+ToolWindowPlace ColumnViewPlace(double sw, double sh, double twips, double mainLeft, double mainTop) {
+    // 384 x 440 pixels standing 438 pixels above the screen's foot; wider
+    // screens take a width in pixels and 1.15 times it, rounded to whole
+    // twips, as the height.
+    ToolWindowPlace p;
+    p.Width = 384 * twips;
+    p.Height = 440 * twips;
+    p.Top = mainTop + (sh - 438) * twips;
+    if (sw > 1200) {
+        double w = Rounded(0.5 * sw - 200);
+        w = std::min<double>(w, Rounded((sh - 360) / 1.15));
+        p.Width = w * twips;
+        p.Height = Rounded(1.15 * p.Width);
+        p.Top = mainTop + sh * twips - p.Height;
+    }
+    p.Left = mainLeft + sw * twips - p.Width;
+    return p;
+}
+
 std::int32_t FeaComponentCode(int position) { return position + (position >= 7 ? 1 : 0); }
 
 tool1& MemberToolWindow() {
@@ -85,7 +106,7 @@ void HideMemberToolWindow() {
 }
 
 tool1::tool1()
-    : LeftForm1(*this), MaxButton(*this), LightBut(*this), Button1(*this), SCR(*this), Combo1(SCR), Combo2(SCR),
+    : LeftForm1(*this), LightBut(*this), Button1(*this), SCR(*this), Combo1(SCR), Combo2(SCR),
       Command1(SCR) {
     SetName("tool1");
     SetBorderStyle(gui::vbFixedDialog);
@@ -95,10 +116,9 @@ tool1::tool1()
     SetClientSize(6915, 5670);
     LeftForm1.InitProperties();
     LeftForm1.SetRightMoveOps(false);
+    LeftForm1.SetButtonMax(true);
     LeftForm1.Move(0, 0, 29, 378);
-    MaxButton.SetCaption("[]");
-    MaxButton.Move(2, 2, 25, 25);
-    MaxButton.OnClick = [this] { MaxBut(MemberTool.ToolWindowState == 1 ? 1 : 0); };
+    LeftForm1.OnMaxBut = [this](std::int32_t& state) { MaxBut(state); };
     LightBut.SetToolTipText("gunduz / gece isigi");
     LightBut.SetTag("daytime / night ligth");
     LightBut.Move(2, 64, 26, 25);
@@ -192,9 +212,35 @@ void tool1::Form_Activate() {
     if (light) LightBut.SetValue(MemberTool.ToolLight[0] ? gui::vbChecked : gui::vbUnchecked);
 }
 
+namespace {
+
+// Whether the caption strip slides the window to the right screen edge:
+// only a window that does not stand at the screen's left, and only when it
+// would cover the main window's pictures.
+bool ToolStripMovesRight(double windowLeftTwips, double windowWidthPx) {
+    if (windowLeftTwips < 100) return false;
+    const double sw = ScreenWidthPx();
+    const std::int32_t row = MemberTool.SelectedRow;
+    const bool beam = MemberTool.SelectedKind == 2;
+    const bool panel = beam && row >= 1 && row <= 30001 && Model.BeamTable[row].V15 > 0;
+    if (panel) {
+        // The stress view beside the main window's load-case strip.
+        ZovMain* main = MainWindow();
+        const double strip = main ? main->ResPrn1.Left() + main->ResPrn1.Width() + main->EKR[0].Left() + 9 : 0;
+        return windowWidthPx + strip >= sw;
+    }
+    if (beam && ResultFiles.FeaResultsFlag == 1) return !(sw > 1690 || windowWidthPx + 1070 < sw);
+    return windowWidthPx + 1070 >= sw;
+}
+
+}  // namespace
+
 void tool1::Form_Resize() {
     LeftForm1.Move(0, 0, 29, ScaleHeight());
     SCR.Move(31, 0, std::max(1.0, ScaleWidth() - 31), std::max(1.0, ScaleHeight()));
+    LeftForm1.SetRightMoveOps(ToolStripMovesRight(Left(), Width() / gui::TwipsPerPixelX()));
+    // The viewport's frame buffer follows the picture's new size, then the
+    // view is drawn again (Resize ends with Display(0)).
     if (MemberTool.ToolViewKind > 0 && OglTool1) {
         std::int32_t w = static_cast<std::int32_t>(SCR.ScaleWidth()), h = static_cast<std::int32_t>(SCR.ScaleHeight());
         OglTool1->Resize(w, h);
@@ -327,7 +373,10 @@ void tool1::MaxBut(int Case) {
             double d, e;
             const bool fea = ResultFiles.FeaResultsFlag == 1;
             if (panel) {
-                d = std::max(450.0, sw - 1024);
+                // Beside the load-case strip when the finite-element results are shown.
+                double f = 1024;
+                if (fea && main) f = main->ResPrn1.Left() + main->ResPrn1.Width() + main->EKR[0].Left() + 10;
+                d = std::max(450.0, sw - f);
                 e = 440;
             } else {
                 if (sw >= 1600) {
@@ -368,13 +417,8 @@ void tool1::MaxBut(int Case) {
             Show(gui::vbModeless, MainWindow());
             Form_Resize();
         } else if (sw >= 981) {
-            double w = 384, h = 440;
-            if (sw > 1200) {
-                w = Rounded(0.5 * sw - 200);
-                w = std::min<double>(w, Rounded((sh - 360) / 1.15));
-                h = Rounded(1.15 * w);
-            }
-            Move(mainLeft + (sw - w) * tw, mainTop + (sh - h) * tw, w * tw, h * tw);
+            const ToolWindowPlace p = ColumnViewPlace(sw, sh, tw, mainLeft, mainTop);
+            Move(p.Left, p.Top, p.Width, p.Height);
             MemberTool.ToolWindowState = 1;
             ColumnInteractionDiagram(row);
             Show(gui::vbModeless, MainWindow());
@@ -387,7 +431,13 @@ void tool1::Form_Unload(int&) {
     Timer1.SetEnabled(false);
     if (MemberTool.ToolViewKind > 0) ReleaseViewport();
     MemberTool.ToolWindowReady = 0;
+    ToolWindows.Tool1 = 0;
+    ToolWindows.Tool1Mode = 0;
+    ToolWindows.Tool1RightMove = false;
     Command1.SetVisible(false);
+    // The strip's lock is kept per member kind (bit 2 ^ kind).
+    if (LeftForm1.RightMoveOps())
+        common::SetFlagBit(1LL << std::clamp(MemberTool.SelectedKind, 0, 30), StripLockFlags(), LeftForm1.MoveLockOps());
 }
 
 }  // namespace virmon

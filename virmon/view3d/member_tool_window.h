@@ -37,6 +37,14 @@ struct MemberToolState {
 
 extern MemberToolState MemberTool;
 
+// The place (twips) of the column view at its normal size on a screen of
+// sw x sh pixels of `twips` twips each, beside a main window whose corner is
+// at (mainLeft, mainTop); screens of 981 pixels and wider only.
+struct ToolWindowPlace {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+ToolWindowPlace ColumnViewPlace(double sw, double sh, double twips, double mainLeft, double mainTop);
+
 // The component code of position `position` of the component list.
 std::int32_t FeaComponentCode(int position);
 
@@ -46,8 +54,7 @@ public:
     tool1();
     ~tool1() override;
 
-    common::LeftForm LeftForm1;  // the caption strip, locked as the opening command asks
-    gui::CommandButton MaxButton;
+    common::LeftForm LeftForm1;  // the caption strip; its maximise button raises MaxBut
     gui::CheckBox LightBut;
     gui::CheckBox Button1;
     gui::Timer Timer1;

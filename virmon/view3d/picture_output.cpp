@@ -4,7 +4,6 @@
 #include <fstream>
 #include <memory>
 
-#include <QDir>
 #include <QImage>
 
 #include "common/helpers/lang_text.h"
@@ -21,7 +20,11 @@
 #include "platform/office/open_document.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/settings.h"
+#include "virmon/fea/fea_window.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/report/report_window.h"
 #include "virmon/view3d/dxf_export.h"
+#include "virmon/view3d/view_driver.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view3d_window.h"
@@ -57,6 +60,12 @@ bool HasContent(const QImage& image) {
 
 }  // namespace
 
+std::string PaintHandOffFolder(const std::string& dataFolder) {
+    if (dataFolder.size() <= 20) return dataFolder;
+    const std::size_t cut = dataFolder.find_first_of("/\\", 4);
+    return cut == std::string::npos ? dataFolder : dataFolder.substr(0, cut);
+}
+
 bool Capture3DView(std::int32_t kind) {
     VIEW3D* w = View3DWindow();
     if (kind == 10) {
@@ -74,12 +83,28 @@ bool Capture3DView(std::int32_t kind) {
     bool resized = false;
     bool written = false;
     const GlColour grid = Scene.GlColourTable[GlGrid];
+    ZovMain* main = MainWindow();
+    // The report and finite-element windows stay out of the picture.
+    ReportWindow* report = OpenReportWindow();
+    const bool reportShown = report && report->Visible();
+    Fea3D* fea = FeaWindowIfMade();
+    const bool feaShown = fea && fea->Loaded() && fea->Visible();
+    PictureOutput.LastHandOffPath.clear();
+    PictureOutput.LastDesktopPicture.clear();
     try {
+        if (reportShown) {
+            report->Hide();
+            gui::DoEvents();
+        }
+        if (feaShown) {
+            fea->Hide();
+            gui::DoEvents();
+        }
         const double twips = gui::TwipsPerPixelX();
         const double screenW = gui::Application::ScreenWidthTwips() / twips;
         const double screenH = gui::Application::ScreenHeightTwips() / twips;
         w->SuppressResize = true;
-        if (PictureOutput.ScreenSizePicture == 1) {
+        if (kind == 2 || PictureOutput.ScreenSizePicture == 1) {
             if (w->Width() / twips < 0.9 * screenW || w->Height() / twips < 0.9 * screenH) {
                 w->Move(0, 0, screenW * twips, screenH * twips);
                 resized = true;
@@ -104,41 +129,77 @@ bool Capture3DView(std::int32_t kind) {
         if (kind == 10) View3D.InsufficientMode = false;
         w->Restart();
         gui::DoEvents();
-        host.SetHostBackColor(0xFFFFFF);
+        if (kind != 2) host.SetHostBackColor(0xFFFFFF);
         host.RequestRedraw();
         gui::DoEvents();
-        gui::PlayWave(rt::JoinPath(rt::JoinPath(rt::ExeFolder(), "LIB"), "CAMERA.WAV"));
+        // The shutter sound ships in the program folder's library (there is
+        // no copy inside the program to write it from).
+        gui::PlayWave(Paths.ProgramFolder + "/LIB/CAMERA.WAV");
 
-        // The view's own frame buffer, all of its rows.
+        // The view's own frame buffer into the work picture, 8 pixels
+        // narrower and lower than the view.
         QImage image = host.HostImage().convertToFormat(QImage::Format_RGB32);
         if (!image.isNull() && image.width() > 20 && image.height() > 20 && HasContent(image)) {
-            gui::Picture work(image.width(), image.height());
+            const int ww = image.width() - 8, wh = image.height() - 8;
+            gui::Picture work(ww, wh);
+            work.SetScaleMode(gui::vbPixels);
+            work.SetBackColor(gui::Color(0xFFFFFF));
             work.BitBlt(0, 0, image.width(), image.height(), image, 0, 0, gui::SRCCOPY);
-            work.SetPixel(0, 0, gui::Color(0xFFFFFF));
-            std::int32_t l = 0, t = 0, r = 0, b = 0;
-            common::FindDrawingExtent(l, t, r, b, work);
-            if (!(r - 10 < l || b - 10 < t)) {
-                if (l > 10) l -= 10;
-                if (t > 10) t -= 10;
-                if (r + 10 < image.width()) r += 10;
-                if (b + 10 < image.height()) b += 10;
-                const QImage cropped = image.copy(l, t, r - l, b - t);
-                gui::Picture output(cropped.width(), cropped.height());
-                output.BitBlt(0, 0, cropped.width(), cropped.height(), cropped, 0, 0, gui::SRCCOPY);
-                if (kind == 0 || kind == 10) {
-                    const std::string text = common::PictureCoding.PictureToText(1, output);
-                    std::ofstream out(rt::ToOsPath(Paths.ProjectBasePath + ".SGL"), std::ios::binary | std::ios::trunc);
-                    out << text << "\r\n";
-                    written = static_cast<bool>(out);
-                } else if (kind == 1) {
-                    // Handed to the desktop's picture program from a temporary folder.
-                    const std::string path =
-                        rt::JoinPath(rt::FromOsName(QDir::tempPath().toStdString()), "ZOV4TMP.BMP");
-                    written = cropped.save(QString::fromStdString(rt::ToOsPath(path)), "BMP");
-                    PictureOutput.LastHandOffPath = path;
-                    if (written && !std::getenv("ZOV_TEST")) office::OpenDocument(path);
+            if (kind == 2) {
+                // The desktop picture, whole: a line in the view's background
+                // along the top edge and the program's name at the right.
+                const gui::Color back = gui::RGB(static_cast<int>(b0 >> 16), static_cast<int>((b0 >> 8) & 0xFF),
+                                                 static_cast<int>(b0 & 0xFF));
+                work.Line(0, 0, screenW, 0, back);
+                work.SetFontBold(true);
+                work.SetForeColor(gui::QBColor(12));
+                work.SetCurrentX(ww - 100);
+                work.SetCurrentY(10);
+                work.Print("Melvora");
+                const std::string path = Paths.ProgramFolder + "/desktop.bmp";
+                written = work.SavePicture(path);
+                if (written) PictureOutput.LastDesktopPicture = path;
+                // Setting it as the desktop picture is left out: the desktops
+                // of this platform keep their picture each in their own way,
+                // and there is no common call for it.
+            } else {
+                work.SetPixel(0, 0, gui::Color(0xFFFFFF));
+                std::int32_t l = 0, t = 0, r = 0, b = 0;
+                common::FindDrawingExtent(l, t, r, b, work);
+                if (!(r - 10 < l || b - 10 < t)) {
+                    if (l > 10) l -= 10;
+                    if (t > 10) t -= 10;
+                    if (r + 10 < ww) r += 10;
+                    if (b + 10 < wh) b += 10;
+                    const QImage cropped = work.Image().copy(l, t, r - l, b - t);
+                    // The main window's output picture keeps it.
+                    gui::Picture local(cropped.width(), cropped.height());
+                    gui::Picture* output = &local;
+                    if (main) {
+                        main->SCRimg.SetPicture(QImage());
+                        main->SCRimg.Move(main->SCRimg.Left(), main->SCRimg.Top(), cropped.width(), cropped.height());
+                        output = &main->SCRimg.Surface();
+                        output->Cls();
+                    }
+                    output->BitBlt(0, 0, cropped.width(), cropped.height(), cropped, 0, 0, gui::SRCCOPY);
+                    if (kind == 0 || kind == 10) {
+                        const std::string text = common::PictureCoding.PictureToText(1, *output);
+                        std::ofstream out(rt::ToOsPath(Paths.ProjectBasePath + ".SGL"),
+                                          std::ios::binary | std::ios::trunc);
+                        out << text << "\r\n";
+                        written = static_cast<bool>(out);
+                    } else if (kind == 1) {
+                        // Handed to the desktop's picture program (started with
+                        // an argument list, never through a command line).
+                        const std::string path = PaintHandOffFolder(Paths.DataFolder) + "/ZOV4TMP.BMP";
+                        if (!office::DesktopOpener().empty() || std::getenv("ZOV_TEST")) {
+                            written = output->SavePicture(path);
+                            PictureOutput.LastHandOffPath = path;
+                            if (written && !std::getenv("ZOV_TEST")) office::OpenDocument(path);
+                        }
+                    }
+                    if (kind == 10 && written) rt::SaveSetting(SettingsApp, "VIRMON", "ImageFoto", "1");
                 }
-                if (kind == 10 && written) rt::SaveSetting(SettingsApp, "VIRMON", "ImageFoto", "1");
             }
         }
     } catch (const std::exception&) {
@@ -156,12 +217,21 @@ bool Capture3DView(std::int32_t kind) {
     View3D.InsufficientMode = insufficient;
     if (resized) {
         w->Move(left, top, View3D.SizeWidth, View3D.SizeHeight + 90);
-        w->Restart();
+        if (CXXX* d = w->Driver()) d->OpenGlZoomAll();
     } else {
-        w->Restart();
         host.RequestRedraw();
     }
     gui::DoEvents();
+    if (main) {
+        gui::PictureBox& scratch = main->EKR[4];
+        scratch.SetBackColor(gui::Color(0));
+        scratch.Cls();
+        scratch.Move(scratch.Left(), scratch.Top(), main->EKR[0].Width(), main->EKR[0].Height());
+        scratch.SetAutoRedraw(false);
+        scratch.SetPicture(QImage());
+    }
+    if (reportShown && OpenReportWindow() == report) report->Show();
+    if (feaShown && FeaWindowIfMade() == fea && fea->Loaded()) fea->Show();
     ++View3D.StoreyPictureRuns;
     return written;
 }
@@ -178,7 +248,7 @@ VIEWprn::VIEWprn() : Command1(this, "Command1"), ButFrm1(*this), Option1(&ButFrm
         int index;
         int top;
         const char* caption;
-    } buttons[] = {{0, 30, "OUTPUT IMAGE"}, {1, 870, "PAINT BRUSH IMAGE"}, {3, 1710, "3D DXF"}};
+    } buttons[] = {{0, 30, "OUTPUT IMAGE"}, {1, 870, "PAINT BRUSH IMAGE"}, {3, 1710, "3D DXF"}, {2, 2550, "DESKTOP IMAGE"}};
     for (const auto& b : buttons) {
         gui::CommandButton& c = Command1[b.index];
         c.SetCaption(b.caption);
@@ -188,7 +258,7 @@ VIEWprn::VIEWprn() : Command1(this, "Command1"), ButFrm1(*this), Option1(&ButFrm
     }
     ButFrm1.SetCaption("CIZIM BOYUTU");
     ButFrm1.SetTag("DRAWING SIZE");
-    ButFrm1.Move(15, 2550, 1905, 840);
+    ButFrm1.Move(15, 3390, 1905, 840);
     Option1[0].SetCaption("MEVCUT BOYUT");
     Option1[0].SetTag("EXISTING SIZE");
     Option1[0].Move(75, 225, 1700, 240);
@@ -197,7 +267,7 @@ VIEWprn::VIEWprn() : Command1(this, "Command1"), ButFrm1(*this), Option1(&ButFrm
     Option1[1].Move(75, 495, 1700, 240);
     Check1.SetCaption("Auto Foto 3D");
     Check1.SetTag("Auto Photo 3D");
-    Check1.Move(30, 3420, 1830, 345);
+    Check1.Move(30, 4260, 1830, 345);
     Check1.OnClick = [this] { Check1_Click(); };
 }
 

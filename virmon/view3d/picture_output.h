@@ -5,6 +5,7 @@
 // small dialog VIEWprn that starts them and the DXF export.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/gui/controls_basic.h"
 #include "platform/gui/form.h"
@@ -17,18 +18,26 @@ namespace virmon {
 struct PictureOutputState {
     std::int32_t AutoPicture3D = 1;
     std::int16_t ScreenSizePicture = 0;
-    // Where the last picture handed to the picture program was written.
+    // Where the last capture wrote the picture handed to the picture program
+    // and the desktop picture ("" none).
     std::string LastHandOffPath;
+    std::string LastDesktopPicture;
 };
 
 extern PictureOutputState PictureOutput;
 
-// kind 0 output picture, 1 the picture program, 10 the automatic picture.
+// kind 0 output picture, 1 the picture program, 2 the desktop picture, 10
+// the automatic picture.
 // The view is prepared for a clean picture (white background, black grid),
 // its frame buffer is read, cropped to its content with a margin and
 // written; then the view is put back as it was. True when a picture was
 // written.
 bool Capture3DView(std::int32_t kind);
+
+// The folder of the picture handed to the picture program: the data folder,
+// or when it is longer than 20 characters its part before the first
+// separator from the fifth character on (the whole path without one).
+std::string PaintHandOffFolder(const std::string& dataFolder);
 
 class VIEWprn : public gui::Form {
     Q_OBJECT

@@ -25,11 +25,21 @@ namespace {
 
 void CopyStoreyLevels(std::int32_t buildStorey) {
     auto& z = ViewMembers.StoreyLevels;
-    for (int s = 0; s <= 100; ++s) z[s] = s <= 99 ? Model.StoreyTable[s].Level : 0;
-    if (buildStorey >= 1 && buildStorey <= 100 && z[buildStorey] == 0) z[buildStorey] = z[buildStorey - 1] + 3;
+    for (int s = 0; s <= 100; ++s) z[s] = ViewStoreyLevel(s);
+    if (buildStorey >= 1 && buildStorey <= 100 && z[buildStorey] == 0) {
+        z[buildStorey] = z[buildStorey - 1] + 3;
+        ViewMembers.RaisedStoreyLevels[buildStorey] = z[buildStorey];
+    }
 }
 
 }  // namespace
+
+float ViewStoreyLevel(std::int32_t storey) {
+    if (storey < 0 || storey > 100) return 0;
+    const float level = storey <= 99 ? Model.StoreyTable[storey].Level : 0.0f;
+    const float raised = ViewMembers.RaisedStoreyLevels[storey];
+    return level == 0 && raised != 0 ? raised : level;
+}
 
 void UpdateSceneExtents() {
     double xmin = 1000, xmax = -1000, ymin = 1000, ymax = -1000;
@@ -48,12 +58,15 @@ void UpdateSceneExtents() {
         ymin = std::min(ymin, y);
         ymax = std::max(ymax, y);
     };
+    std::int32_t beams = 0;
     for (int r = 1; r <= 30000; ++r) {
         const BeamEntry& b = Model.BeamTable[r];
         if (b.Number == 0) break;
+        beams = r;
         if (counts(b.Number, Model.BeamDivisor))
             widen(common::AxisCrossX(b.LineAxis, b.StartAxis), common::AxisCrossY(b.LineAxis, b.StartAxis));
     }
+    Model.BeamTotal = beams;
     auto nodePoint = [&](std::int32_t number) {
         const std::int32_t s = Model.ColumnDivisor > 0 ? number / Model.ColumnDivisor : 0;
         const std::int32_t k = number - s * Model.ColumnDivisor;
@@ -61,11 +74,14 @@ void UpdateSceneExtents() {
         const NodeEntry& n = Model.NodeTable[k];
         widen(common::AxisCrossX(n.XAxisId, n.YAxisId), common::AxisCrossY(n.XAxisId, n.YAxisId));
     };
+    std::int32_t columns = 0;
     for (int r = 1; r <= 15000; ++r) {
         const std::int32_t number = Model.ColumnTable[r].Number;
         if (number == 0) break;
+        columns = r;
         if (counts(number, Model.ColumnDivisor)) nodePoint(number);
     }
+    Model.ColumnTotal = columns;
     for (int r = 1; r <= 4000; ++r) {
         const std::int32_t number = Model.PolygonColumnTable[r].Number;
         if (number == 0) break;

@@ -19,6 +19,9 @@ struct ViewMemberTables {
     // Storey levels 0..100 (m), with a storey at level 0 raised to the level
     // of the storey below plus 3.
     rt::Table<float, 0, 100> StoreyLevels;
+    // The level each storey was raised to (0: never raised); a raised storey
+    // keeps that level for the rest of the run, in every view reader.
+    rt::Table<float, 0, 100> RaisedStoreyLevels;
     // Per beam row: the start and end joint of its result record.
     std::vector<std::int16_t> BeamStartJoint, BeamEndJoint;
     // Per column row: the column below (record number), or minus the support
@@ -52,8 +55,12 @@ struct ViewMemberTables {
 
 extern ViewMemberTables ViewMembers;
 
-// Sets the storey filter, Scene's plan extents and SceneOffset.
+// Sets the storey filter, Scene's plan extents and SceneOffset, and the
+// beam and column counts (the rows before the first empty one).
 void UpdateSceneExtents();
+// The level (m) of storey 0..100 as every 3D reader takes it: the model's,
+// or the raised level of a storey at level 0 that the view has raised.
+float ViewStoreyLevel(std::int32_t storey);
 // Refreshes the view-only member values from the result records: beam
 // joints, slab edge values, column levels, lower columns and joint codes,
 // polygon column levels and the wall member records.

@@ -215,7 +215,7 @@ void SlabGeometry(std::int32_t slab, std::int32_t mode) {
     const FloorEntry& f = Model.FloorTable[slab];
     const std::int32_t divisor = Model.SlabDivisor > 0 ? Model.SlabDivisor : 100;
     const std::int32_t storey = f.Number / divisor;
-    const double z0 = storey >= 0 && storey <= 99 ? Model.StoreyTable[storey].Level : 0;
+    const double z0 = ViewStoreyLevel(storey);
     const std::int16_t span = f.V5, slope = f.V15;
     const std::uint8_t kind = f.V25;
     const bool stairCandidate = (kind == 1 || kind == 3) && slope >= 1 && f.V7 == 0 && f.V8 == 0 && span < 3;

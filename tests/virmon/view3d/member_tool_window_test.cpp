@@ -132,6 +132,12 @@ TEST_F(MemberToolOpening, TheSheetsOfAMemberBringTheWindowOutWhenTheCommandAsksF
     // then 1600 - 730 = 870, and 30 more.
     EXPECT_NEAR(w.Width(), 900 * gui::TwipsPerPixelX(), 1);
     w.Unload();
+    // Closing the window clears the main window's switch: the next sheet
+    // does not bring it out until the command asks for it again.
+    EXPECT_EQ(ToolWindows.Tool1, 0);
+    ColumnInteractionDiagram(-4);
+    EXPECT_FALSE(MemberToolWindow().Loaded() && MemberToolWindow().Visible());
+    ShowToolWindow(ToolWindowId::Tool1);
     // A column's sheet (a negative row asks for the existing bars).
     ColumnInteractionDiagram(-4);
     EXPECT_TRUE(MemberToolWindow().Visible());

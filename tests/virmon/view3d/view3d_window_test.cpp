@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -665,12 +666,19 @@ TEST_F(View3DWindowTest, TheAutomaticPictureRunsOnceAndStopsAfterAFailedRun) {
     EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "ImageFoto"), "1");
 }
 
-TEST_F(View3DWindowTest, ThePictureForThePaintProgramGoesToATemporaryFolder) {
+TEST_F(View3DWindowTest, ThePictureForThePaintProgramGoesToTheDataFolder) {
     model::Paths.ProjectBasePath = folder.File("DEMO");
-    ASSERT_TRUE(Capture3DView(1));
-    const std::string path = PictureOutput.LastHandOffPath;
-    EXPECT_EQ(path.find(folder.Path()), std::string::npos);
-    EXPECT_NE(path.find("ZOV4TMP.BMP"), std::string::npos);
+    // "ZOV4DATA/PROJECTS/OFFICE" (24 characters, named from the test's
+    // folder) is cut before its first "/" from the fifth character on.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    std::filesystem::create_directories("ZOV4DATA/PROJECTS/OFFICE");
+    model::Paths.DataFolder = "ZOV4DATA/PROJECTS/OFFICE";
+    const bool captured = Capture3DView(1);
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(captured);
+    const std::string path = folder.File(PictureOutput.LastHandOffPath);
+    EXPECT_EQ(PictureOutput.LastHandOffPath, "ZOV4DATA/ZOV4TMP.BMP");
     QImage written(QString::fromStdString(path));
     EXPECT_FALSE(written.isNull());
     EXPECT_FALSE(folder.Exists("DEMO.SGL"));
