@@ -61,8 +61,11 @@ bool HasContent(const QImage& image) {
 }  // namespace
 
 std::string PaintHandOffFolder(const std::string& dataFolder) {
+    // The cut is at a "\": a drive path is cut to its first folder; a path
+    // of this system's own separators is taken whole (cut at its first "/" it
+    // would name a folder such as /home that the engineer cannot write).
     if (dataFolder.size() <= 20) return dataFolder;
-    const std::size_t cut = dataFolder.find_first_of("/\\", 4);
+    const std::size_t cut = dataFolder.find('\\', 4);
     return cut == std::string::npos ? dataFolder : dataFolder.substr(0, cut);
 }
 

@@ -206,8 +206,8 @@ void CXXX::EyeDistances(double& s, double& t) const {
     std::int32_t m = Model.CurrentStorey >= 1 ? Model.CurrentStorey : 1;
     if (View3D.StoreyLimitedView == 0) m = Model.StoreyCount;
     auto level = [](int i) -> double {
-        if (i < 0 || i > 99) return 0;
-        return Model.StoreyTable[i].Level;
+        if (i < 0 || i > 99) return 0.0;
+        return static_cast<double>(ViewStoreyLevel(i));
     };
     double h0;
     if (View3D.StoreyLimitedView == 1 && (Scene.View3DOptions & OptOnlySelectedStorey)) {

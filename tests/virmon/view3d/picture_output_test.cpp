@@ -117,14 +117,14 @@ protected:
     gl::HostView* host = nullptr;
 };
 
-TEST(PaintHandOffFolder, ALongDataFolderIsCutBeforeItsFirstSeparatorFromTheFifthCharacter) {
+TEST(PaintHandOffFolder, ALongDrivePathIsCutBeforeItsFirstBackslashFromTheFifthCharacter) {
     struct Case {
         const char* folder;
         const char* expected;
     };
     const Case cases[] = {
         {"/abc/defghijklmnopqr", "/abc/defghijklmnopqr"},  // 20 characters: whole
-        {"/abc/defghijklmnopqrs", "/abc"},                 // 21: the "/" at the fifth character
+        {"/abc/defghijklmnopqrs", "/abc/defghijklmnopqrs"},  // 21: a "/" path is taken whole
         {"/abcdefghijklmnopqrst", "/abcdefghijklmnopqrst"},  // 21, no separator from the fifth on
         {"C:\\ZOV4\\ZOV4DATA\\PRJ1", "C:\\ZOV4"},          // 21: the "\" at the eighth
         {"C:\\abcdefghijklmnopqr", "C:\\abcdefghijklmnopqr"},  // 21, its only "\" is the third
