@@ -15,8 +15,8 @@ using namespace foundationfields;
 namespace {
 
 // Top level of the footing and the same to whole millimetres (halves to even).
-void FootingTop(std::int32_t footing, float& top, float& topMm) {
-    const double base = FootingBottomLevel(footing), h = FootingThickness(footing);
+void FootingTop(std::int32_t footing, double h, float& top, float& topMm) {
+    const double base = FootingBottomLevel(footing);
     top = static_cast<float>(base + h / 100);
     topMm = static_cast<float>(rt::RoundEven(base * 1000 + h * 10) / 1000);
 }
@@ -47,22 +47,26 @@ void RecordLevels(const FootingOutline& r, const FootingLevelValues& v) {
 // The footing's top as the foot level of the carried column (a steel column
 // stands 0.3 m above it) and of every further column on the footing.
 FootingLevelValues FootingLevelsOf(std::int32_t footing, const FootingOutline& layout) {
+    return FootingLevelsOf(footing, layout, FootingThickness(footing));
+}
+
+FootingLevelValues FootingLevelsOf(std::int32_t footing, const FootingOutline& layout, double thicknessCm) {
     FootingLevelValues v;
     if (layout.Column == 0) return v;
-    FootingTop(footing, v.NodeTop, v.NodeTopMm);
+    FootingTop(footing, thicknessCm, v.NodeTop, v.NodeTopMm);
     if (NodeKind(layout.Node) == 0 && SteelProfile(layout.Column) > 0) {
         if (v.NodeTop < -0.3) {
             v.NodeTop = v.NodeTopMm = 0;
         } else {
             v.NodeTop = v.NodeTopMm =
-                static_cast<float>(FootingBottomLevel(footing) + 0.3 + FootingThickness(footing) / 100.0);
+                static_cast<float>(FootingBottomLevel(footing) + 0.3 + thicknessCm / 100.0);
         }
     }
     v.ColumnBase = v.NodeTop;
     v.NodeBase = v.NodeTopMm;
     for (std::size_t k = 0; k < layout.Group.size(); ++k) {
         FootingLevelValues::Member m;
-        FootingTop(footing, m.NodeTop, m.NodeTopMm);
+        FootingTop(footing, thicknessCm, m.NodeTop, m.NodeTopMm);
         m.ColumnBase = m.NodeTop;
         v.Group.push_back(m);
     }

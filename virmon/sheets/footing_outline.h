@@ -41,5 +41,8 @@ struct FootingLevelValues {
     std::vector<Member> Group;
 };
 FootingLevelValues FootingLevelsOf(std::int32_t footing, const FootingOutline& layout);
+// The same with the footing's height taken as `thicknessCm` (a caller that
+// reads a height of 0 as its default height).
+FootingLevelValues FootingLevelsOf(std::int32_t footing, const FootingOutline& layout, double thicknessCm);
 
 }  // namespace virmon

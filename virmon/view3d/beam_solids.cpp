@@ -401,7 +401,10 @@ BeamBuildInputs ReadBuildInputs() {
     return in;
 }
 
-void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, const BeamBuildInputs& in) {
+// `state`: the row's own check state when its caller has it (a one-row
+// rebuild after a check), else the member's entry in the insufficient list.
+void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, const BeamBuildInputs& in,
+                  const bool* state = nullptr) {
     const auto& insufficient = *in.Insufficient;
     const auto& openings = in.Openings;
     const BeamEntry& e = Model.BeamTable[row];
@@ -428,7 +431,8 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, 
         }
     }
     if (e.PerformanceCode > 100) colour = {0.4, 0.6, 0.7};
-    const bool failing = View3D.InsufficientMode && insufficient.count(e.Number) > 0;
+    const bool failed = state ? *state : insufficient.count(e.Number) > 0;
+    const bool failing = View3D.InsufficientMode && failed;
     if (failing) colour = {0.9, 0.6, 0.9};
     if (number > 0 && Scene.HighlightBuild > 0) colour = {0.5, 1.0, 0.5};
 
@@ -440,7 +444,7 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, 
                static_cast<float>(length / 2 + std::abs(g.TopStart - g.BottomStart) + std::abs(g.TopStart - g.TopEnd)),
                static_cast<float>((g.StartX + g.EndX) / 2), static_cast<float>((g.StartY + g.EndY) / 2),
                static_cast<float>((g.TopStart + g.TopEnd + g.BottomStart + g.BottomEnd) / 4));
-    if (failing && number == 0) ListAt(L).Insufficient = true;
+    if (failing) ListAt(L).Insufficient = true;
 
     std::vector<PanelPiece> pieces;
     if (panel) {
@@ -467,7 +471,7 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, 
     IsolatorPassLevels(g, 1, pass);
     if (e.V16 != 0 && CurvedSolid(e, pass, colour, own)) {
     } else if (e.ProfileNumber > 0 && e.V16 == 0) {
-        DrawSteelMemberSolid(row, L, number > 0, insufficient.count(e.Number) > 0, pass);
+        DrawSteelMemberSolid(row, L, number > 0, failed, pass);
     } else {
         DrawStraightFaces(e, pass, colour, pieces, allowance);
     }
@@ -502,7 +506,8 @@ void RefreshBeamInView(std::int32_t member, bool flagged) {
     std::int32_t list = KeptListId(MemberListIds.Beam, member);
     if (list < 1) return;
     SelectView3DContext();
-    BuildBeamPanelList(list, member);
+    // The colour and the list's mark both from the check state handed in.
+    if (member >= 1 && member <= 30001) BuildOneBeam(list, member, member, ReadBuildInputs(), &flagged);
     ListAt(list).Insufficient = flagged;
     RequestView3DRedraw();
 }

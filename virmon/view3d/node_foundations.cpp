@@ -11,8 +11,10 @@
 #include "common/helpers/vectors.h"
 #include "model/geometry/column_outline.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "platform/rt/convert.h"
+#include "virmon/sheets/footing_outline.h"
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/mat_corner_levels.h"
 #include "virmon/view3d/scene_extents.h"
@@ -25,7 +27,8 @@ NodeFoundationState NodeFoundations;
 
 namespace {
 
-// The view's reading of the foundation tables.
+// The view's reading of the foundation tables: a strip's top stands its
+// whole depth above its underside.
 struct Strip {
     std::int16_t TopOffset, Width, Along, Start, End, StartExt, EndExt, Eccentricity;
     float BaseLevel;
@@ -33,7 +36,10 @@ struct Strip {
 
 Strip StripOf(int f) {
     const ContinuousFootingEntry& e = Model.ContinuousFootingTable[f];
-    return Strip{e.V1, e.V4, e.V5, e.V6, e.V7, e.V8, e.V9, e.V10, e.V11};
+    namespace ff = foundationfields;
+    return Strip{ff::StripDepth(e),        ff::StripBaseWidth(e),  ff::StripAxis(e),
+                 ff::StripStartAxis(e),    ff::StripEndAxis(e),    ff::StripStartOverhang(e),
+                 ff::StripEndOverhang(e),  ff::StripWebOffset(e),  ff::StripBottomLevel(e)};
 }
 
 // The top of a foundation to the millimetre, in metres.
@@ -71,9 +77,8 @@ void FindNodeFoundations() {
         if (row < 1) return m;
         const int tableRow = polygon ? Model.ColumnCount + row : row;
         if ((polygon && row > polygons) || (!polygon && row > columns)) return m;
-        const int number = polygon ? Model.PolygonColumnTable[row].Number : Model.ColumnTable[row].Number;
         m.exists = true;
-        m.top = StoreyLevel(number / divisor);
+        m.top = polygon ? ViewPolygonTop(row) : ViewColumnTop(row);
         m.base = &nf.ColumnBaseLevel[static_cast<std::size_t>(polygon ? columns + row : row)];
         m.lower = polygon ? ViewPolygonBelow(row) : ViewColumnBelow(row);
         if (tableRow >= 1 && tableRow <= 15001) m.lowestMark = PreparedMembers.Columns[tableRow].LowestOfNode;
@@ -112,18 +117,36 @@ void FindNodeFoundations() {
     };
     auto noOffsets = [](int n) { return Model.NodeTable[n].OffsetX == 0 && Model.NodeTable[n].OffsetY == 0; };
 
-    // Step 4: single footings (their height dimension W; 0 counts as 20).
+    // Step 4: single footings. The footing's layout finds the column it
+    // carries (and the further columns standing on it); the levels it gives
+    // them go into the view's copies. A height of 0 counts as 20 cm.
     for (int k = 1; k <= 1000 && Model.SingleFootingTable[k].V1 != 0; ++k) {
         const SingleFootingEntry& f = Model.SingleFootingTable[k];
         const int st = f.V1 / divisor, node = f.V1 - st * divisor;
         if (node < 1 || node > 10001) continue;
-        const double w = f.V6 == 0 ? 20 : f.V6;
-        const Member m = lowestOf(node);
-        if (m.exists) {
-            nf.NodeFoundationLevel[node] = static_cast<float>(f.V7 + w / 100);
-            nf.NodeBaseLevel[node] = TopLevel(f.V7, w);
-            *m.base = nf.NodeFoundationLevel[node];
-            nf.NodeBottomLevel[node] = nf.NodeBaseLevel[node];
+        const FootingOutline layout = BuildFootingOutline(k, FootingLevels::MeasureOnly);
+        if (layout.Column != 0 && layout.Node >= 1 && layout.Node <= 10001) {
+            const FootingLevelValues v =
+                FootingLevelsOf(k, layout, foundationfields::FootingThickness(f) == 0 ? 20 : foundationfields::FootingThickness(f));
+            auto lower = [&](int row, bool polygon, float level) {
+                const std::size_t slot = static_cast<std::size_t>(polygon ? columns + row : row);
+                if (row >= 1 && ((polygon && row <= polygons) || (!polygon && row <= columns)))
+                    nf.ColumnBaseLevel[slot] = level;
+            };
+            nf.NodeFoundationLevel[layout.Node] = v.NodeTop;
+            nf.NodeBaseLevel[layout.Node] = v.NodeTopMm;
+            lower(layout.Column, Model.NodeTable[layout.Node].Kind == 3, v.ColumnBase);
+            nf.NodeBottomLevel[layout.Node] = v.NodeBase;
+            for (std::size_t g = 0; g < layout.Group.size() && g < v.Group.size(); ++g) {
+                const engineering::FootingGroupMember& member = layout.Group[g];
+                if (member.Node < 1 || member.Node > 10001) continue;
+                nf.NodeFoundationLevel[member.Node] = v.Group[g].NodeTop;
+                nf.NodeBaseLevel[member.Node] = v.Group[g].NodeTopMm;
+                if (Model.NodeTable[member.Node].Kind == 3)
+                    lower(member.Entry, true, v.Group[g].ColumnBase);
+                else
+                    lower(member.Member, false, v.Group[g].ColumnBase);
+            }
         }
         nf.NodeFoundationCode[node] = static_cast<std::int16_t>(2000 + k);
     }

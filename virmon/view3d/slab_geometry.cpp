@@ -10,6 +10,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
+#include "engineering/geometry/stair_nosings.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -24,8 +25,6 @@ namespace virmon {
 SlabOutlineState SlabOutline;
 
 namespace {
-
-constexpr double kRiser = 0.17;
 
 struct Pt {
     double x = 0, y = 0;
@@ -57,155 +56,66 @@ Pt Cross(std::int32_t a, std::int32_t b) {
 
 double Dist(const Pt& a, const Pt& b) { return common::Hypot(a.x - b.x, a.y - b.y); }
 
-Pt Corner(int k) { return Pt{SlabOutline.SlabPointX[k], SlabOutline.SlabPointY[k]}; }
+// The stair as the shared step-line layout reads it: the corners as the
+// outline has them, the levels, the flight width and flags, the own axes.
+engineering::StairNosingSlab StairSlabOf(std::int32_t slab, std::int32_t slope, double storeyLevel) {
+    const FloorEntry& f = Model.FloorTable[slab];
+    engineering::StairNosingSlab s;
+    s.Slope = slope;
+    for (int k = 1; k <= 4; ++k) s.X[k] = SlabOutline.SlabPointX[k], s.Y[k] = SlabOutline.SlabPointY[k];
+    s.StoreyLevel = storeyLevel;
+    s.FirstLevel = f.V6;
+    s.SecondLevel = f.V16;
+    s.WidthFlags = model::sheetfields::ShapeFlags(slab);
+    s.Left = f.V9, s.Right = f.V10, s.Top = f.V11, s.Bottom = f.V12;
+    return s;
+}
 
-// Entries 1..4 round cyclically.
-int Cyc(int k) { return ((k - 1) % 4 + 4) % 4 + 1; }
-
-void StraightFlight(std::int32_t slope) {
+void TakeStairLines(const engineering::StairNosingResult& r) {
     auto& o = SlabOutline;
+    o.StairStepCount = r.Count;
+    for (int i = 0; i <= r.Count && r.Count > 0; ++i) {
+        const engineering::StairNosing& from = r.Lines[static_cast<std::size_t>(i)];
+        StairStepLine& l = o.StairStepTable[i];
+        l = StairStepLine{};
+        l.LastPoint = from.LastPoint;
+        for (int k = 0; k < 7; ++k) l.X1[k] = from.X1[k], l.Y1[k] = from.Y1[k], l.X2[k] = from.X2[k], l.Y2[k] = from.Y2[k];
+        l.Level = from.Level;
+    }
+}
+
+void StraightFlight(std::int32_t slab, std::int32_t slope, double storeyLevel) {
+    auto& o = SlabOutline;
+    const engineering::StairNosingResult r =
+        engineering::StairNosings(engineering::ViewerStairNosingRules, StairSlabOf(slab, slope, storeyLevel));
+    TakeStairLines(r);
+    if (r.Count == 0) return;
+    // The advance of each row per riser and the rows' unit directions.
+    const int n = r.Count;
     const bool alongLeft = slope <= 2;
-    const Pt r1a = Corner(1), r1b = alongLeft ? Corner(4) : Corner(2);
-    const Pt r2a = alongLeft ? Corner(2) : Corner(4), r2b = Corner(3);
-    const double startLevel = o.SlabPointZ[1], endLevel = alongLeft ? o.SlabPointZ[4] : o.SlabPointZ[2];
-    const float l1 = static_cast<float>(Dist(r1a, r1b)), l2 = static_cast<float>(Dist(r2a, r2b));
-    const float rise = std::fabs(static_cast<float>(static_cast<float>(endLevel) - static_cast<float>(startLevel)));
-    const int n = static_cast<int>(std::nearbyint(rise / kRiser));
-    if (n < 1 || l1 * l2 == 0 || n > 150) {
-        o.StairStepCount = 0;
-        return;
-    }
-    if (static_cast<float>(l1 / n + l2 / n) < 0.27f) {
-        o.StairStepCount = 0;
-        return;
-    }
-    o.StairStepCount = n;
-    o.SlabPointX[40] = (r1b.x - r1a.x) / n;
-    o.SlabPointY[40] = (r1b.y - r1a.y) / n;
-    o.SlabPointX[30] = (r2b.x - r2a.x) / n;
-    o.SlabPointY[30] = (r2b.y - r2a.y) / n;
-    o.SlabPointX[41] = (r1b.x - r1a.x) / l1;
-    o.SlabPointY[41] = (r1b.y - r1a.y) / l1;
-    o.SlabPointX[32] = (r2b.x - r2a.x) / l2;
-    o.SlabPointY[32] = (r2b.y - r2a.y) / l2;
-    const int up = endLevel > startLevel ? 1 : 0;
-    for (int w = 0; w <= n; ++w) {
-        StairStepLine& line = o.StairStepTable[w];
-        line = StairStepLine{};
-        line.X1[0] = static_cast<float>(r1a.x + w * o.SlabPointX[40]);
-        line.Y1[0] = static_cast<float>(r1a.y + w * o.SlabPointY[40]);
-        line.X2[0] = static_cast<float>(r2a.x + w * o.SlabPointX[30]);
-        line.Y2[0] = static_cast<float>(r2a.y + w * o.SlabPointY[30]);
-        line.Level = static_cast<float>(startLevel + (endLevel - startLevel) * (w + up) / n);
-    }
+    const int r1b = alongLeft ? 4 : 2, r2a = alongLeft ? 2 : 4;
+    const double d1x = o.SlabPointX[r1b] - o.SlabPointX[1], d1y = o.SlabPointY[r1b] - o.SlabPointY[1];
+    const double d2x = o.SlabPointX[3] - o.SlabPointX[r2a], d2y = o.SlabPointY[3] - o.SlabPointY[r2a];
+    const double l1 = static_cast<float>(common::Hypot(d1x, d1y)), l2 = static_cast<float>(common::Hypot(d2x, d2y));
+    o.SlabPointX[40] = d1x / n, o.SlabPointY[40] = d1y / n;
+    o.SlabPointX[30] = d2x / n, o.SlabPointY[30] = d2y / n;
+    o.SlabPointX[41] = d1x / l1, o.SlabPointY[41] = d1y / l1;
+    o.SlabPointX[32] = d2x / l2, o.SlabPointY[32] = d2y / l2;
 }
 
 void CornerStair(std::int32_t slab, std::int32_t s, double storeyLevel) {
     auto& o = SlabOutline;
-    const FloorEntry& f = Model.FloorTable[slab];
-    // The stair's flight width and flags, the value the printer, the 3D
-    // soffit and the plan's step shading read.
-    const std::int32_t code = model::sheetfields::ShapeFlags(slab);
-    double w = (code / 10) / 100.0;
-    if (w == 0) w = 1.0;
-    const std::int32_t digit = code - 10 * (code / 10);
-    const bool reverse = (digit & 1) != 0, curved = (digit & 2) != 0;
-    double za = storeyLevel + f.V6 / 100.0, zb = storeyLevel + f.V16 / 100.0;
-    if (reverse) std::swap(za, zb);
+    const engineering::StairNosingResult r =
+        engineering::StairNosings(engineering::ViewerStairNosingRules, StairSlabOf(slab, s + 4, storeyLevel));
+    // The outline's levels: the corner before the turning one at the first
+    // end, the corner after it at the second, the rest half-way.
+    const double za = r.CornerBefore, zb = r.CornerAfter;
     for (int k = 0; k <= 5; ++k) o.SlabPointZ[k] = (za + zb) / 2;
     o.SlabPointZ[s == 1 ? 4 : s - 1] = za;
     o.SlabPointZ[s == 4 ? 1 : s + 1] = zb;
     o.SlabPointX[0] = o.SlabPointX[4], o.SlabPointY[0] = o.SlabPointY[4], o.SlabPointZ[0] = o.SlabPointZ[4];
     o.SlabPointX[5] = o.SlabPointX[1], o.SlabPointY[5] = o.SlabPointY[1], o.SlabPointZ[5] = o.SlabPointZ[1];
-    const float diff = std::fabs(static_cast<float>(static_cast<float>(za) - static_cast<float>(zb)));
-    int n = std::max(2, static_cast<int>(diff / kRiser));
-    n = std::min(n, 150);
-    if (!reverse) {
-        const double step = (za - zb) / n;
-        za += step;
-        zb += step;
-    }
-    const Pt A = Corner(s), B = Corner(Cyc(s + 1)), C = Corner(Cyc(s + 2)), D = Corner(Cyc(s + 3));
-    auto toward = [](const Pt& from, const Pt& to, double d) {
-        const double l = Dist(from, to);
-        if (l > 0.1) return Pt{from.x + (to.x - from.x) * d / l, from.y + (to.y - from.y) * d / l};
-        return Pt{(from.x + to.x) / 2, (from.y + to.y) / 2};
-    };
-    const Pt E = toward(B, A, w), F = toward(D, A, w);
-    std::int32_t a970 = 970, a971 = 971;
-    common::SetAxisLine2P(a970, B.x, B.y, C.x, C.y);
-    common::SetAxisLine2P(a971, D.x, D.y, C.x, C.y);
-    auto sign = [&](std::int32_t axis, const Pt& p) {
-        return (axis > 2000 ? p.y < A.y : p.x < A.x) ? w : -w;
-    };
-    const std::int32_t a972 = ParallelAxisAtDistance(a970, 972, sign(a970, B));
-    const std::int32_t a973 = ParallelAxisAtDistance(a971, 973, sign(a971, D));
-    const Pt G = Cross(a972, a973);
-    o.StairStepCount = n;
-    if (!curved) {
-        const float half = static_cast<float>(n) / 2;
-        const double rest = n - half;
-        StairStepLine& first = o.StairStepTable[0];
-        first = StairStepLine{};
-        first.X1[0] = static_cast<float>(B.x), first.Y1[0] = static_cast<float>(B.y);
-        first.X2[0] = static_cast<float>(E.x), first.Y2[0] = static_cast<float>(E.y);
-        first.Level = static_cast<float>(zb);
-        int i = 1;
-        for (; i <= half; ++i) {
-            StairStepLine& l = o.StairStepTable[i];
-            l = StairStepLine{};
-            l.X1[0] = static_cast<float>(B.x + (C.x - B.x) * i / half);
-            l.Y1[0] = static_cast<float>(B.y + (C.y - B.y) * i / half);
-            l.X2[0] = static_cast<float>(E.x + (G.x - E.x) * i / half);
-            l.Y2[0] = static_cast<float>(E.y + (G.y - E.y) * i / half);
-            l.Level = static_cast<float>(zb + (za - zb) * i / n);
-        }
-        if (half != std::floor(half) && i - 1 >= 1) {
-            StairStepLine& l = o.StairStepTable[i - 1];
-            l.LastPoint = 1;
-            l.X1[1] = static_cast<float>(C.x), l.Y1[1] = static_cast<float>(C.y);
-            l.X2[1] = static_cast<float>(G.x), l.Y2[1] = static_cast<float>(G.y);
-        }
-        for (; i <= n; ++i) {
-            StairStepLine& l = o.StairStepTable[i];
-            l = StairStepLine{};
-            l.X1[0] = static_cast<float>(C.x + (D.x - C.x) * (i - half) / rest);
-            l.Y1[0] = static_cast<float>(C.y + (D.y - C.y) * (i - half) / rest);
-            l.X2[0] = static_cast<float>(G.x + (F.x - G.x) * (i - half) / rest);
-            l.Y2[0] = static_cast<float>(G.y + (F.y - G.y) * (i - half) / rest);
-            l.Level = static_cast<float>(zb + (za - zb) * i / n);
-        }
-        return;
-    }
-    const double rO = Dist(A, B), rI = Dist(A, E);
-    double theta = common::VectorAngle(A.x, B.x, A.y, B.y);
-    // Axes through A and through C by corner: left V9, right V10, top V11, bottom V12.
-    const std::int32_t left = f.V9, right = f.V10, top = f.V11, bottom = f.V12;
-    const std::array<std::array<std::int32_t, 4>, 5> axes = {{{0, 0, 0, 0},
-                                                              {top, left, bottom, right},
-                                                              {right, top, left, bottom},
-                                                              {bottom, right, top, left},
-                                                              {left, bottom, right, top}}};
-    const auto& ax = axes[static_cast<std::size_t>(s)];
-    const Pt aPoint = Cross(ax[0], ax[1]), cPoint = Cross(ax[2], ax[3]);
-    std::int32_t a977 = 977;
-    LineThroughPoints(a977, aPoint.x, aPoint.y, cPoint.x, cPoint.y);
-    const double sweep = common::AngleDeg(a977, ax[1]) + common::AngleDeg(ax[0], a977);
-    const double dTheta = sweep / n / (180 / std::numbers::pi);
-    for (int k = 0; k <= n; ++k) {
-        StairStepLine& l = o.StairStepTable[k];
-        l = StairStepLine{};
-        l.LastPoint = 3;
-        l.Level = static_cast<float>(zb + (za - zb) * k / n);
-        for (int j = 0; j <= 3; ++j) {
-            const double phi = theta + j * dTheta / 4;
-            l.X1[j] = static_cast<float>(A.x + rO * std::cos(phi));
-            l.Y1[j] = static_cast<float>(A.y + rO * std::sin(phi));
-            l.X2[j] = static_cast<float>(A.x + rI * std::cos(phi));
-            l.Y2[j] = static_cast<float>(A.y + rI * std::sin(phi));
-        }
-        theta += dTheta;
-    }
+    TakeStairLines(r);
 }
 
 }  // namespace
@@ -254,7 +164,7 @@ void SlabGeometry(std::int32_t slab, std::int32_t mode) {
         if (stairFlight) {
             o.SlabPointZ[S[0]] = o.SlabPointZ[S[1]] = zs2;
             o.SlabPointZ[T[0]] = o.SlabPointZ[T[1]] = zs1;
-            StraightFlight(slope);
+            StraightFlight(slab, slope, z0);
         } else {
             Pt ms{(p[S[0]].x + p[S[1]].x) / 2, (p[S[0]].y + p[S[1]].y) / 2};
             Pt mt{(p[T[0]].x + p[T[1]].x) / 2, (p[T[0]].y + p[T[1]].y) / 2};

@@ -377,3 +377,56 @@ TEST_F(PanelSolids, TheIsolationStoreyCountsThePolygonColumnsAppendedAfterThePla
 }
 
 }  // namespace
+
+namespace {
+
+// A continuous beam of two spans (rows 1 and 2, one member number). A sheet
+// that finds span 2 failing rebuilds its list: its faces and its mark come
+// from the state the sheet hands in, whatever the insufficient list (by
+// member number) holds yet; span 1 keeps its list. A span found sound
+// shows its own colour and no mark though the list still names the member.
+// A picking rebuild of a listed member marks its list too.
+TEST_F(BeamSolids, ASpanRebuiltAfterItsCheckTakesColourAndMarkFromItsState) {
+    AddBeam(1, 1);
+    AddBeam(2, 1).Number = model::Model.BeamTable[1].Number;
+    Scene.View3DOptions = OptBeamTopFace;
+    View3D.InsufficientMode = true;
+    View3D.View3DOpened = 1;
+    std::int32_t counter = 1;
+    {
+        ScopedGlRecorder rec;
+        BuildBeamPanelList(counter, 0);
+    }
+    ASSERT_EQ(counter, 3);
+    const GlColour beam = Scene.GlColourTable[GlBeam];
+    auto rebuilt = [](std::int32_t row, bool flagged) {
+        ScopedGlRecorder rec;
+        RefreshBeamInView(row, flagged);
+        const Blocks b = rec.Recorder.Blocks();
+        return b.empty() ? std::array<double, 4>{-1, -1, -1, -1} : b[0].Colours[0];
+    };
+    std::array<double, 4> c = rebuilt(2, true);
+    EXPECT_NEAR(c[0], 0.9, 1e-6);
+    EXPECT_NEAR(c[1], 0.6, 1e-6);
+    EXPECT_NEAR(c[2], 0.9, 1e-6);
+    EXPECT_TRUE(ListRecordOf(3).Insufficient);
+    EXPECT_FALSE(ListRecordOf(2).Insufficient);
+
+    model::SaveState.InsufficientMemberList[1] = {2 * 1000000 + model::Model.BeamTable[1].Number, 1};
+    model::SaveState.InsufficientMemberCount = 1;
+    c = rebuilt(1, false);
+    EXPECT_NEAR(c[0], beam.Red, 1e-6);
+    EXPECT_NEAR(c[1], beam.Green, 1e-6);
+    EXPECT_NEAR(c[2], beam.Blue, 1e-6);
+    EXPECT_FALSE(ListRecordOf(2).Insufficient);
+
+    std::int32_t list = 2;
+    {
+        ScopedGlRecorder rec;
+        BuildBeamPanelList(list, 1);
+    }
+    EXPECT_TRUE(ListRecordOf(2).Insufficient);
+    View3D.View3DOpened = 0;
+}
+
+}  // namespace

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "common/helpers/lang_text.h"
 #include "common/helpers/steel_profiles.h"
+#include "common/helpers/stroke_font.h"
 #include "tests/virmon/view3d/frame_solids_fixture.h"
 #include "virmon/steel/steel_part_index.h"
 #include "virmon/view3d/frame_geometry_services.h"
@@ -223,6 +226,62 @@ TEST_F(SteelBeamSolid, ASteelColumnGetsItsEndDetailsAsItsCodesSay) {
         BuildColumnList(counter, 0);
         EXPECT_EQ(PlateEnds(rec.Recorder.Blocks()), k.calls) << k.kind << " " << k.code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The member's label along both sides, with a stroke font whose "K" is one
+// stroke of 10000 units along the text and whose "B" one stroke across it:
+// at height 3 a stroke is 10000 x 3 / 100000 = 0.3 units, 0.88 of that
+// (0.264) along the text. Every other letter has no strokes, so each label draws
+// its first letter's stroke alone, in grey 0.4. The beam runs from x = 0 to
+// 6 at y = 0 and rises by dz over the run: beta = atan(dz / L), L its
+// length (no clearances here). The first label is turned by -beta and runs
+// one way, the second by +beta and runs the other way, so both strokes lie
+// in the member's vertical plane rising tan(beta) = dz / L a metre of run
+// towards its end: dz = 0 gives level strokes, dz = 1.2 m
+// 1.2 / sqrt(36 + 1.44) = 0.19612.
+TEST_F(SteelBeamSolid, TheLabelRunsAlongBothSidesAndItsLetterFollowsTheLanguage) {
+    common::StrokeFont = common::StrokeFontState{};
+    common::StrokeFont.StrokeFontRecords[1] = {75, 10000, 0};
+    common::StrokeFont.GlyphFirst['K'] = common::StrokeFont.GlyphLast['K'] = 1;
+    common::StrokeFont.StrokeFontRecords[2] = {66, 0, 10000};
+    common::StrokeFont.GlyphFirst['B'] = common::StrokeFont.GlyphLast['B'] = 2;
+    auto strokes = [](const Blocks& blocks) {
+        std::vector<std::array<double, 3>> v;
+        for (const auto& b : blocks) {
+            if (b.Mode != glc::Lines || b.Vertices.empty()) continue;
+            if (std::abs(b.Colours[0][0] - 0.4) > 1e-6 || std::abs(b.Colours[0][1] - 0.4) > 1e-6) continue;
+            for (const auto& p : b.Vertices) v.push_back({p[0], p[1], p[2]});
+        }
+        return v;
+    };
+    for (const double rise : {0.0, 1.2}) {
+        model::Model.BeamTable[1].EndLevel = static_cast<std::int16_t>(std::lround(rise * 100));
+        const auto v = strokes(Build());
+        ASSERT_EQ(v.size(), 4u) << rise;  // one stroke per label
+        const double slope = rise / std::sqrt(36 + rise * rise);
+        for (int s = 0; s < 2; ++s) {
+            const auto &a = v[static_cast<std::size_t>(2 * s)], &b = v[static_cast<std::size_t>(2 * s + 1)];
+            const double run = b[0] - a[0], up = b[1] - a[1];
+            EXPECT_NEAR(std::abs(b[2] - a[2]), 0, 1e-5) << rise << " label " << s;  // along the member in plan
+            EXPECT_NEAR(std::hypot(run, up), 0.264, 1e-5) << rise << " label " << s;
+            EXPECT_NEAR(up / run, slope, 1e-5) << rise << " label " << s;
+        }
+        // The two labels run opposite ways.
+        EXPECT_LT((v[1][0] - v[0][0]) * (v[3][0] - v[2][0]), 0) << rise;
+    }
+    // In English the label begins with "B": its stroke runs across the text.
+    model::Model.BeamTable[1].EndLevel = 0;
+    common::Language.EnglishFlag = 1;
+    const auto v = strokes(Build());
+    common::Language.EnglishFlag = 0;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(std::hypot(v[1][0] - v[0][0], v[1][2] - v[0][2]), 0, 1e-5);
+    EXPECT_NEAR(std::abs(v[1][1] - v[0][1]), 0.3, 1e-5);
+    common::StrokeFont = common::StrokeFontState{};
 }
 
 }  // namespace
