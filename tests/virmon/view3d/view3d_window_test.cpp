@@ -669,7 +669,8 @@ TEST_F(View3DWindowTest, TheAutomaticPictureRunsOnceAndStopsAfterAFailedRun) {
 TEST_F(View3DWindowTest, ThePictureForThePaintProgramGoesToTheDataFolder) {
     model::Paths.ProjectBasePath = folder.File("DEMO");
     // "ZOV4DATA/PROJECTS/OFFICE" (24 characters, named from the test's
-    // folder) is cut before its first "/" from the fifth character on.
+    // folder): a path of "/" separators is taken whole, only a drive path
+    // is cut at its first "\" from the fifth character on.
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
     std::filesystem::create_directories("ZOV4DATA/PROJECTS/OFFICE");
@@ -678,7 +679,7 @@ TEST_F(View3DWindowTest, ThePictureForThePaintProgramGoesToTheDataFolder) {
     std::filesystem::current_path(before);
     ASSERT_TRUE(captured);
     const std::string path = folder.File(PictureOutput.LastHandOffPath);
-    EXPECT_EQ(PictureOutput.LastHandOffPath, "ZOV4DATA/ZOV4TMP.BMP");
+    EXPECT_EQ(PictureOutput.LastHandOffPath, "ZOV4DATA/PROJECTS/OFFICE/ZOV4TMP.BMP");
     QImage written(QString::fromStdString(path));
     EXPECT_FALSE(written.isNull());
     EXPECT_FALSE(folder.Exists("DEMO.SGL"));
