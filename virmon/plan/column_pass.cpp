@@ -192,13 +192,15 @@ bool DrawBuiltOutline(const ColumnPlace& c, std::int32_t outline, std::int32_t f
     return true;
 }
 
-void DrawPolygonSection(gui::Picture& p, const ColumnPlace& c, std::int32_t outline, std::int32_t fill) {
+// False when the section has no outline points: the column ends there,
+// nothing drawn.
+bool DrawPolygonSection(gui::Picture& p, const ColumnPlace& c, std::int32_t outline, std::int32_t fill) {
     const std::int32_t entry = c.column - PolygonColumnBase();
-    if (entry < 1 || entry > 4001) return;
+    if (entry < 1 || entry > 4001) return false;
     common::LoadElementPolygon(Model.PolygonColumnTable[entry].OutlineTag);
     common::WorkPolygonState& w = common::WorkPolygon;
     const std::int32_t count = w.WorkPolygonCount;
-    if (count <= 0) return;
+    if (count <= 0) return false;
     common::RotatePolygon(NodeColumnAngle(c.node) / DegPerRad);
     const double s = PlanScale();
     for (std::int32_t k = 1; k <= count; ++k)
@@ -221,6 +223,7 @@ void DrawPolygonSection(gui::Picture& p, const ColumnPlace& c, std::int32_t outl
             DrawPlanLine(a.x, a.y, b.x, b.y, seam);
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -300,8 +303,7 @@ void DrawPlanColumns(std::int32_t drawn) {
         if (shape == 0) {
             DrawSteelSection(c, 12, 12);
         } else if (shape == 3) {
-            DrawPolygonSection(p, c, c.outline, c.fill);
-            DrawSteelSection(c, 0, 7);
+            if (DrawPolygonSection(p, c, c.outline, c.fill)) DrawSteelSection(c, 0, 7);
         } else {
             if (c.storey == drawn && ColumnHeadKind(i) != 0) DrawColumnHead(p, c);
             if (shape == 2) {

@@ -22,10 +22,18 @@ struct RecordCopies {
     std::vector<bool> beamRead;
     std::vector<std::int32_t> panelStorey;  // -2 not read yet
     std::vector<std::int32_t> panelState;   // the record's member above, read with the storey
+    std::int64_t openCount = -1;            // the result files' opening the copies were read from
 };
 
+// The copies of the files as last opened: a reopening (after an outside
+// program wrote them again) drops them.
 RecordCopies& Copies() {
     static RecordCopies c;
+    const std::int64_t opened = ResultFiles.OpenCount;
+    if (c.openCount != opened) {
+        c = RecordCopies{};
+        c.openCount = opened;
+    }
     return c;
 }
 

@@ -110,5 +110,21 @@ TEST_F(BeamDetailsTest, AReleasedEndsSymbolSitsTwentyCentimetresPastTheRecordsSu
     EXPECT_EQ(centres, expected);
 }
 
+// The plan's copies of the records follow the result files as last opened:
+// after an outside program wrote ".BEA" again and the set was reopened, the
+// new support faces are drawn, without a call to forget the copies.
+TEST_F(BeamDetailsTest, AReopenedResultSetIsReadAgain) {
+    PutRecord(0.15f, 0.15f);
+    EXPECT_FLOAT_EQ(PlanBeamRecord(1).FaceStart, 0.15f);
+    BeamRecord r;
+    rt::Get(model::BeamFileNo, 1, r);
+    r.Set(BeamRecord::StartSupportInner, 0.25f);
+    rt::Put(model::BeamFileNo, 1, r);
+    // Not reopened: the copy stands.
+    EXPECT_FLOAT_EQ(PlanBeamRecord(1).FaceStart, 0.15f);
+    ++model::ResultFiles.OpenCount;  // what every opening of the set does
+    EXPECT_FLOAT_EQ(PlanBeamRecord(1).FaceStart, 0.25f);
+}
+
 }  // namespace
 }  // namespace virmon

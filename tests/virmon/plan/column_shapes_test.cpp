@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/helpers/polygon_section_state.h"
+#include "common/helpers/steel_profile_state.h"
 #include "plan_fixture.h"
 #include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_view.h"
@@ -202,6 +203,44 @@ TEST_F(ColumnShapesTest, ABuiltOutlineOffTheScreenDrawsNoSteelSectionEither) {
     SetView(100, -22, -0.5);
     DrawPlanColumns(1);
     EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), 0u) << rec.Dump();
+}
+
+// A polygon column without an outline element (a tag below 100 loads no
+// points) ends there: neither the section nor the column's steel profile is
+// drawn; with its outline the profile is drawn over the section.
+TEST_F(ColumnShapesTest, APolygonColumnWithoutOutlinePointsDrawsNoSteelSection) {
+    common::SteelProfileRecord& pr = common::SteelProfiles.SteelProfileTable[1];
+    pr.ProfileName = "HE 200 A";
+    pr.ProfileKind = 1;
+    pr.ProfileDepth = 190;
+    pr.ProfileWidth = 200;
+    pr.WebThickness = 6.5f;
+    pr.FlangeThickness = 10;
+    common::SteelProfiles.SteelProfileCount = 1;
+    SetNode(2, 2, 2);
+    SetColumn(1, 5, 2, 40);  // a column of another storey, not drawn here
+    SetColumn(2, 1, 1, 60);
+    Model.ColumnCount = 1;
+    Model.ColumnTable[2].ProfileNumber = 1;
+    Model.NodeTable[1].Kind = 3;
+    Model.PolygonColumnTable[1].OutlineTag = 0;
+    plan.AttachRecorder(&rec);
+    common::PolygonSections = common::PolygonSectionState{};
+    DrawPlanColumns(1);
+    EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), 0u) << rec.Dump();
+    Model.PolygonColumnTable[1].OutlineTag = 101;
+    const float square[4][2] = {{-30, -30}, {30, -30}, {30, 30}, {-30, 30}};
+    for (int k = 0; k < 4; ++k) {
+        common::PolygonPoint& p = common::PolygonSections.PolygonPointList[k + 1];
+        p.Tag = 101;
+        p.X = square[k][0];
+        p.Y = square[k][1];
+    }
+    rec.Clear();
+    DrawPlanColumns(1);
+    bool section = false;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Polygon)) section = section || r.coords.size() >= 2 * 12;
+    EXPECT_TRUE(section) << rec.Dump();
 }
 
 class BeamAxisLinesTest : public PlanTest {
