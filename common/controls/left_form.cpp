@@ -223,8 +223,10 @@ void LeftForm::Redraw() {
         s.BitBlt(r.left(), r.top(), r.width(), r.height(), Art(b, images_[b]), 0, 0, gui::SRCCOPY);
     }
     if (!designMode_ && rightMoveOps_ && !pollTimer_.Enabled() && !slideTimer_.Enabled()) pollTimer_.SetEnabled(true);
+    // Shown at once; window events are not run here: a tool window shown
+    // again would take a stale move of its last showing over the place its
+    // opener has just given it.
     Present();
-    gui::DoEvents();
     drawing_ = false;
 }
 

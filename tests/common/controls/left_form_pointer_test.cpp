@@ -1,6 +1,6 @@
 // The tool-window caption strip: the pointer and tooltips of its buttons, the
 // stored keys left out at their defaults, and the window events it lets run
-// inside its redraw, its maximise and close buttons and its slide steps.
+// after its maximise and close events and inside its slide steps.
 
 #include <gtest/gtest.h>
 
@@ -83,14 +83,7 @@ TEST(LeftFormStore, KeysAtTheirDefaultsAreNotWritten) {
     EXPECT_FALSE(set.Has("MoveLockOps"));
 }
 
-TEST(LeftFormEvents, PendingEventsRunInsideRedrawMaximiseCloseAndSlideSteps) {
-    {   // The redraw.
-        StripHost h;
-        bool ran = false;
-        h.Queue(ran, [] { return true; });
-        h.strip.Redraw();
-        EXPECT_TRUE(ran);
-    }
+TEST(LeftFormEvents, PendingEventsRunAfterMaximiseAndCloseAndInsideSlideSteps) {
     {   // The maximise button: events run after MaxBut, while the button still
         // shows its pressed picture (3), before the normal one comes back.
         StripHost h;
