@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/controls/control_art.h"
+#include "common/controls/stored_field.h"
 #include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/form.h"
@@ -76,12 +77,12 @@ void LeftForm::ReadProperties(const PropertyStore& bag) {
 }
 
 void LeftForm::WriteProperties(PropertyStore& bag) const {
-    bag.Write("ButtonOk", buttonOk_);
-    bag.Write("ButtonMax", buttonMax_);
-    bag.Write("Caption", caption_);
-    bag.Write("RightMoveOps", rightMoveOps_);
-    bag.Write("MoveLockOps", moveLockOps_);
-    bag.Write("MoveEvent", static_cast<std::int32_t>(moveEvent_));
+    WriteStoredField(bag, "ButtonOk", buttonOk_, false);
+    WriteStoredField(bag, "ButtonMax", buttonMax_, false);
+    WriteStoredField(bag, "Caption", caption_, std::string());
+    WriteStoredField(bag, "RightMoveOps", rightMoveOps_, true);
+    WriteStoredField(bag, "MoveLockOps", moveLockOps_, false);
+    WriteStoredField(bag, "MoveEvent", static_cast<std::int32_t>(moveEvent_), std::int32_t{0});
 }
 
 void LeftForm::Notify(const char* key) {
@@ -222,6 +223,9 @@ void LeftForm::Redraw() {
         s.BitBlt(r.left(), r.top(), r.width(), r.height(), Art(b, images_[b]), 0, 0, gui::SRCCOPY);
     }
     if (!designMode_ && rightMoveOps_ && !pollTimer_.Enabled() && !slideTimer_.Enabled()) pollTimer_.SetEnabled(true);
+    // Shown at once; window events are not run here: a tool window shown
+    // again would take a stale move of its last showing over the place its
+    // opener has just given it.
     Present();
     drawing_ = false;
 }
@@ -253,6 +257,7 @@ LeftForm::ButtonId LeftForm::ButtonAt(float x, float y) const {
 
 void LeftForm::MouseMoveEvent(int buttons, int shift, float x, float y) {
     const ButtonId b = pressed_ != NoButton ? pressed_ : ButtonAt(x, y);
+    ShowButtonPointer(b);
     if (b != NoButton && b != LockBtn) {
         if (hover_ != NoButton && hover_ != b) SetImage(static_cast<ButtonId>(hover_), 1);
         hoverTimer_.SetEnabled(true);
@@ -275,6 +280,19 @@ void LeftForm::MouseMoveEvent(int buttons, int shift, float x, float y) {
         Widget()->setCursor(Qt::ArrowCursor);
     }
     Fire(OnMouseMove, buttons, shift, x, y);
+}
+
+void LeftForm::ShowButtonPointer(ButtonId b) {
+    // The close, OK and maximise buttons show the strip's own pointer; the
+    // close and OK buttons carry their tooltips.
+    const bool own = b == CloseBtn || b == OkBtn || b == MaxBtn;
+    const char* tip = b == CloseBtn ? "Close" : b == OkBtn ? "Ok" : "";
+    if (ToolTipText() != tip) SetToolTipText(tip);
+    if (own) {
+        Widget()->setCursor(gui::HandCursor());
+    } else if (Widget()->cursor().shape() == gui::HandCursor().shape()) {
+        Widget()->setCursor(Qt::ArrowCursor);
+    }
 }
 
 void LeftForm::MouseDownEvent(int button, int shift, float x, float y) {
@@ -302,6 +320,8 @@ void LeftForm::MouseUpEvent(int button, int, float, float) {
         auto token = Life();
         if (OnCloseClick) OnCloseClick(value);
         if (!*token) return;
+        gui::DoEvents();
+        if (!*token) return;
         if (gui::Form* host = HostForm()) host->Unload();
     }
 }
@@ -320,6 +340,8 @@ void LeftForm::ClickEvent(int button) {
             std::int32_t state = maximised_;
             auto token = Life();
             if (OnMaxBut) OnMaxBut(state);
+            if (!*token) return;
+            gui::DoEvents();
             if (!*token) return;
             SetImage(MaxBtn, 1);
             break;
@@ -414,8 +436,11 @@ void LeftForm::SlideTick() {
     if (mode_ == SlidingIn) step_ = std::max(step_, -900);
     if (mode_ == SlidingOut) step_ = std::min(step_, 900);
     const double screenRight = ScreenRightTwips();
+    auto token = Life();
     if (mode_ == SlidingIn) {
         host->SetLeft(host->Left() + step_);
+        gui::DoEvents();
+        if (!*token || (host = HostForm()) == nullptr) return;
         if (moveEvent_ == 2) {
             if (host->Left() < 42 * Tpp) {
                 host->SetLeft(42 * Tpp);
@@ -434,6 +459,8 @@ void LeftForm::SlideTick() {
     }
     host->SetLeft(host->Left() + step_);
     host->SetTop(host->Top() + step_ * slope_);
+    gui::DoEvents();
+    if (!*token || (host = HostForm()) == nullptr) return;
     const double band = moveLockOps_ ? host->Width() : 32.0 * Tpp;
     if (host->Left() > screenRight - band - 13 * Tpp) {
         host->SetTop(homeTop_);

@@ -97,6 +97,7 @@ protected:
 private:
     void Notify(const char* key);
     void SetImage(ButtonId b, int n);
+    void ShowButtonPointer(ButtonId b);
     ButtonId ButtonAt(float x, float y) const;
     double ScreenRightTwips() const;
     void StartSlideIn();

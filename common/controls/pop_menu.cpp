@@ -8,6 +8,7 @@
 
 #include "common/controls/control_art.h"
 #include "common/controls/stored_field.h"
+#include "platform/gui/desktop.h"
 
 namespace common {
 
@@ -31,6 +32,8 @@ PopMenu::PopMenu(gui::Container& container) : DrawnControl(container) {
     hoverTimer_.SetEnabled(false);
     hoverTimer_.OnTimer = [this] { HoverTick(); };
     Surface().SetBackColor(0xF0E9D8);
+    // The menu's own pointer.
+    Widget()->setCursor(gui::HandCursor());
 }
 
 PopMenu::~PopMenu() {

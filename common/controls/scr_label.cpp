@@ -2,9 +2,34 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
+#include "common/controls/stored_field.h"
+
 namespace common {
 
 namespace {
+
+// The caption's lines: a carriage return (or a line feed, or the pair)
+// starts a new one.
+std::vector<std::string> CaptionLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
+}
+
+// The height of one line of the caption (an empty line is as high as a blank).
+int LineHeight(const gui::Picture& p, const std::string& line) {
+    return p.GetTextExtentPoint(line.empty() ? std::string(" ") : line).height();
+}
 
 gui::FontSpec LabelFont() {
     gui::FontSpec f;
@@ -27,7 +52,9 @@ void ScrLabel::ReadProperties(const PropertyStore& bag) {
     LayoutLabel();
 }
 
-void ScrLabel::WriteProperties(PropertyStore& bag) const { bag.Write("LabelType", labelType_); }
+void ScrLabel::WriteProperties(PropertyStore& bag) const {
+    WriteStoredField<std::int32_t>(bag, "LabelType", labelType_, 0);
+}
 
 std::string ScrLabel::Caption() const {
     if (caption_ != shown_) const_cast<ScrLabel*>(this)->LayoutLabel();
@@ -49,8 +76,16 @@ void ScrLabel::SetLabelType(std::int32_t type) {
 QSize ScrLabel::TextSize() const {
     gui::Picture probe(1, 1);
     probe.SetFont(LabelFont());
-    const QSize s = probe.GetTextExtentPoint(shown_);
-    return QSize(s.width(), s.height());
+    // An auto-sizing label: as wide as its widest line, as high as its lines.
+    const std::vector<std::string> lines = CaptionLines(shown_);
+    if (lines.size() == 1) return probe.GetTextExtentPoint(shown_);
+    int width = 0;
+    int height = 0;
+    for (const std::string& line : lines) {
+        width = std::max(width, probe.GetTextExtentPoint(line).width());
+        height += LineHeight(probe, line);
+    }
+    return QSize(width, height);
 }
 
 void ScrLabel::ResizeEvent() {
@@ -72,9 +107,15 @@ void ScrLabel::LayoutLabel() {
     s.SetFont(LabelFont());
     s.SetForeColor(dark ? 0xDCC8C8 : 0);
     s.SetFontTransparent(true);
-    s.SetCurrentX(3);
-    s.SetCurrentY(1);
-    s.PrintInline(shown_);
+    // Every line starts at the inner label's left.
+    const std::vector<std::string> lines = CaptionLines(shown_);
+    int top = 1;
+    for (const std::string& line : lines) {
+        s.SetCurrentX(3);
+        s.SetCurrentY(top);
+        s.PrintInline(line);
+        top += LineHeight(s, line);
+    }
     if (dark) {
         const gui::Color c = 0xDCC8C8;
         s.Line(0, 0, W - 1, 0, c);

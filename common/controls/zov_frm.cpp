@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "common/controls/control_art.h"
+#include "platform/gui/desktop.h"
 
 #include "platform/rt/convert.h"
 
@@ -116,7 +117,11 @@ bool ZovFrm::OnCaptionLabel(float x, float y) const {
 
 // Moves and releases over the caption belong to the caption, which reports neither.
 void ZovFrm::MouseMoveEvent(int button, int shift, float x, float y) {
-    if (OnCaptionLabel(x, y)) return;
+    // The caption shows the hand pointer.
+    const bool onLabel = OnCaptionLabel(x, y);
+    const QCursor wanted = onLabel ? gui::HandCursor() : gui::PointerCursor(MousePointer());
+    if (Widget()->cursor().shape() != wanted.shape()) Widget()->setCursor(wanted);
+    if (onLabel) return;
     Fire(OnMouseMove, button, shift, x, y);
 }
 

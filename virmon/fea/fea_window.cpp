@@ -183,10 +183,11 @@ Fea3D::Fea3D()
     ModFrm1.SetVisible(false);
     ModFrm1.OnMouseMove = [this](int&, int&, float&, float&) { ModesOpen = 1; };
     List1.OnClick = [this] { List1_Click(); };
+    CameraFrm1.SetBorderType(1);
     CameraFrm1.SetCaption("Kamera dosyalari");
     CameraFrm1.SetTag("Camera files");
     CameraFrm1.SetVisible(false);
-    List2.Move(4, 16, 126, 160);
+    List2.Move(60, 240, 1890, 2400);
     List2.OnClick = [this] { PreviewCameraPicture(); };
     List2.OnMouseMove = [this](int&, int&, float&, float&) { List2.SetFocus(); };
     List2.OnMouseUp = [this](int& b, int&, float&, float&) {
@@ -198,11 +199,11 @@ Fea3D::Fea3D()
     Image1.SetStretch(true);
     Image1.SetToolTipText("Dosyay\xFD g\xF6ster");
     Image1.SetTag("Get file v\xFD" "ew");
-    Image1.Move(134, 16, 206, 160);
+    Image1.Move(2010, 240, 3090, 2400);
     Image1.OnClick = [this] { OpenCameraPicture(); };
     Label1.SetCaption(" Del: Silme, Shift+Del:Tumunu silme           ^ PaintBrush^");
     Label1.SetTag(" Del: Delete, Shift+Del:All delete                    ^ PaintBrush^");
-    Label1.Move(4, 180, 336, 16);
+    Label1.Move(60, 2700, 5040, 240);
     Timer3.SetInterval(10);
     Timer3.SetEnabled(false);
     Timer3.OnTimer = [this] {

@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include "common/controls/but_frm.h"
+#include "common/controls/scr_label.h"
 #include "common/controls/zov_form.h"
 #include "common/ogl/ogl.h"
 #include "platform/gui/controls_basic.h"
@@ -46,7 +47,7 @@ public:
 
     common::ZovForm ZovForm1;  // caption bar; its OK closes the window and restarts the 3D view
     gui::PictureBox SCR;
-    gui::Label ScrLabel;
+    common::ScrLabel ScrLabel;
     // The two frames that hang above the view with a strip showing and slide
     // down under the pointer: the drawing options (with the mouse help) and
     // the vibration modes.
@@ -59,7 +60,7 @@ public:
     gui::Timer Timer3;
     std::unique_ptr<common::Ogl> OglX;
     // The camera pictures' frame: their list, a preview and the key help.
-    gui::Frame CameraFrm1;
+    common::ButFrm CameraFrm1;
     gui::ListBox List2;
     gui::Image Image1;
     gui::Label Label1;

@@ -35,6 +35,7 @@ constexpr int DialogWidth = 8700, DialogHeight = 8400;
 constexpr int ListTop = 960, ListLeft = 120;
 
 gui::Container& PageOf(gui::Frame& f) { return f; }
+gui::Container& PageOf(common::ButFrm& f) { return f; }
 
 void Captioned(gui::Control& c, const char* turkish, const char* english) {
     c.SetCaption(turkish);
@@ -99,6 +100,7 @@ KatDon::KatDon()
         if (!filling_) ChooseGroup(List1.ListIndex());
     };
 
+    ButFrm1.SetBorderType(5);
     Captioned(ButFrm1, "DONATISI ORTAK OLAN YAPI ELEMANLARI", "MEMBERS WITH THE SAME REBAR");
     ButFrm1.Move(3420, 0, 5100, 1620);
     const char* const kinds[4][2] = {{"Döşeme donatıları", "Slab rebar"},
@@ -114,6 +116,7 @@ KatDon::KatDon()
             if (!filling_) UpdateArrangeButtons();
         };
     }
+    ButFrm2.SetBorderType(5);
     Captioned(ButFrm2, "DONATI KOPYALAMA OPSIYONU", "REBAR COPY OPTION");
     ButFrm2.Move(3420, 1680, 5100, 1020);
     Captioned(Option1.At(0, PageOf(ButFrm2)), "As1>As2   =>   As2=As1", "As1>As2   =>   As2=As1");

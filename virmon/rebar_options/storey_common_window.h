@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/controls/but_frm.h"
 #include "common/controls/tooltip.h"
 #include "common/controls/zov_form.h"
 #include "platform/gui/controls.h"
@@ -28,7 +29,7 @@ public:
     gui::Label Labcap;
     gui::ListView ListView1;
     gui::ListBox List1;
-    gui::Frame ButFrm1, ButFrm2;
+    common::ButFrm ButFrm1, ButFrm2;
     gui::ControlArray<gui::CheckBox> Check1;
     gui::ControlArray<gui::OptionButton> Option1;
     gui::CommandButton Button1, ButtonIPTAL, Command;

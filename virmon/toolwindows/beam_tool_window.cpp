@@ -115,7 +115,8 @@ BeamToolWindow::BeamToolWindow()
         a.OnClick = [this, i] { ArrowClick(i); };
     }
     for (int i = 0; i < BeamToolBoxCount; ++i) {
-        gui::Frame& f = ButFrm1[i];
+        common::ButFrm& f = ButFrm1[i];
+        f.SetBorderType(4);
         f.SetCaption(common::LangText(BoxCaptions[i][0], BoxCaptions[i][1]));
         f.SetFontName("Arial");
         f.SetFontSize(7);
@@ -131,7 +132,7 @@ BeamToolWindow::BeamToolWindow()
             if (BeamTool.EditGroup == 0) FrmBar.SetVisible(false);
         };
         t->OnKeyDown = [this](int& key, int&) { KeyDown(key); };
-        f.OnClick = [this, i] { OpenPanel(i); };
+        f.OnMenuClick = [this, i] { OpenPanel(i); };
         Text1[static_cast<std::size_t>(i)] = std::move(t);
     }
     TextOFF.SetName("TextOFF");
@@ -268,7 +269,7 @@ void BeamToolWindow::DrawBeamTool() {
     layout_ = DrawBeamToolPicture(Surface(), s, BeamToolOpts);
     for (int i = 0; i < BeamToolBoxCount; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        gui::Frame& f = ButFrm1[i];
+        common::ButFrm& f = ButFrm1[i];
         const PlacedControl& pc = layout_.Boxes[k];
         if (pc.Visible) f.Move(pc.Left, pc.Top);
         f.SetVisible(pc.Visible);
@@ -333,7 +334,7 @@ void BeamToolWindow::DrawBeamTool() {
 void BeamToolWindow::OpenPanel(int box) {
     BeamToolState& s = BeamTool;
     s.EditGroup = box + 1;
-    gui::Frame& f = ButFrm1[box];
+    common::ButFrm& f = ButFrm1[box];
     gui::TextBox& text = *Text1[static_cast<std::size_t>(box)];
     s.SavedBoxColour = static_cast<std::int32_t>(text.BackColor());
     text.SetBackColor(0xE0FFFF);

@@ -11,6 +11,7 @@
 
 #include "common/controls/sliders.h"
 #include "common/controls/zov_form.h"
+#include "common/controls/but_frm.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "platform/gui/picture_box.h"
@@ -28,7 +29,7 @@ public:
     gui::ComboBox Combo1;
     gui::CheckBox Check1, Check2;
     gui::ControlArray<gui::CommandButton> Arrow;
-    gui::ControlArray<gui::Frame> ButFrm1;
+    gui::ControlArray<common::ButFrm> ButFrm1;
     std::array<std::unique_ptr<gui::TextBox>, BeamToolBoxCount> Text1;
     gui::TextBox TextOFF;
     gui::PictureBox FrmBar;

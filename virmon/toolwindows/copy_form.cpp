@@ -154,6 +154,7 @@ CopyForm::CopyForm()
     Picture1.Move(Parked, 0, 387, 145);
     Picture1.SetBackColor(gui::RGB(255, 255, 224));
     Picture1.SetVisible(false);
+    ButFrm1.SetBorderType(2);
     ButFrm1.SetCaption("");
     ButFrm1.Move(96, 314, 260, 30);
     Label5.SetCaption("D: Donati yonu");
@@ -171,6 +172,7 @@ CopyForm::CopyForm()
     Image1.OnClick = [this] { ToggleBeamMirror(); };
     Label4.SetCaption("R");
     Label4.Move(220 * 15, 8 * 15, 12 * 15, 16 * 15);
+    ButFrm2.SetBorderType(2);
     ButFrm2.Move(Parked, 0, 261, 72);
     Label9.SetCaption("X:  X donati yonu");
     Label9.SetTag("X:  X Rebar Direction");

@@ -10,6 +10,7 @@
 #include "common/controls/left_form.h"
 #include "common/controls/zov_frm.h"
 #include "model/results/records.h"
+#include "common/controls/but_frm.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "platform/gui/picture_box.h"
@@ -29,10 +30,10 @@ public:
     common::ZovFrm ZOVfrm1;
     gui::ListBox List1;
     gui::PictureBox Picture1;
-    gui::Frame ButFrm1;
+    common::ButFrm ButFrm1;
     gui::Label Label5, Label3, Label4;
     gui::PictureBox Image1;
-    gui::Frame ButFrm2;
+    common::ButFrm ButFrm2;
     gui::Label Label9, Label10, LabelX1, LabelX2, LabelY1, LabelY2;
     gui::PictureBox Image3;
 

@@ -259,6 +259,7 @@ VIEWprn::VIEWprn() : Command1(this, "Command1"), ButFrm1(*this), Option1(&ButFrm
         const int index = b.index;
         c.OnClick = [this, index] { Command1_Click(index); };
     }
+    ButFrm1.SetBorderType(5);
     ButFrm1.SetCaption("CIZIM BOYUTU");
     ButFrm1.SetTag("DRAWING SIZE");
     ButFrm1.Move(15, 3390, 1905, 840);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/controls/but_frm.h"
 #include "platform/gui/controls_basic.h"
 #include "platform/gui/form.h"
 
@@ -44,7 +45,7 @@ class VIEWprn : public gui::Form {
 public:
     VIEWprn();
     gui::ControlArray<gui::CommandButton> Command1;
-    gui::Frame ButFrm1;
+    common::ButFrm ButFrm1;
     gui::ControlArray<gui::OptionButton> Option1;
     gui::CheckBox Check1;
 

@@ -71,6 +71,7 @@ VIEWops::VIEWops()
     font.size = 8.25;
     font.charset = 162;
     SetFont(font);
+    for (common::ButFrm* f : {&ButFrm2, &ButFrm3, &ButFrm1}) f->SetBorderType(5);
     ButFrm2.SetCaption("ELEMAN CIZIM OPSIYONU");
     ButFrm2.SetTag("MEMBER DRAWING OPTIONS");
     ButFrm2.Move(60, 60, 3600, 1700);

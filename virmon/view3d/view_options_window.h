@@ -3,6 +3,7 @@
 // shows and edits the member colours with three sliders; it restarts the
 // view when it closes after a change.
 
+#include "common/controls/but_frm.h"
 #include "platform/gui/controls_basic.h"
 #include "platform/gui/form.h"
 
@@ -13,7 +14,8 @@ class VIEWops : public gui::Form {
 public:
     VIEWops();
 
-    gui::Frame ButFrm2, ButFrm3, ButFrm1, Frame4;
+    common::ButFrm ButFrm2, ButFrm3, ButFrm1;
+    gui::Frame Frame4;
     gui::ControlArray<gui::CheckBox> Check1;
     gui::ControlArray<gui::OptionButton> Option1;
     gui::ControlArray<gui::Label> Label1;
