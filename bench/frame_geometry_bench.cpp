@@ -52,7 +52,7 @@ void BM_FrameListsOfTheLargestBuilding(benchmark::State& state) {
         BuildColumnList(counter, 0);
         BuildPolygonColumnList(counter, 0);
         BuildBeamPanelList(counter, 0);
-        BuildBeamSecondList(counter, 0);
+        BuildBeamWallList(counter, 0);
         lists = counter;
     }
     SetGlCalls(nullptr);

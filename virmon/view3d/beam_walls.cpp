@@ -1,4 +1,4 @@
-// BuildBeamSecondList: the wall on each beam, as the beam's second list.
+// BuildBeamWallList: the wall on each beam, as the beam's second list.
 
 #include "virmon/view3d/beam_walls.h"
 
@@ -270,7 +270,7 @@ void BeamWallFaces(double e, double t, double memberWidth, bool lineMember, doub
     d2 -= 0.005;
 }
 
-void BuildBeamSecondList(std::int32_t& counter, std::int32_t number) {
+void BuildBeamWallList(std::int32_t& counter, std::int32_t number) {
     if (!(Scene.View3DOptions & OptBrickDrawing)) return;
     // A beam without a wall on it has no wall list: when no beam of the
     // table carries one, the whole build makes no list and needs none of

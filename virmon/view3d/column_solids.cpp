@@ -315,9 +315,11 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
             CloseMemberList();
             return;
         }
+        // The encasement stops at the trimmed top, the second pass too;
+        // an isolator at the foot stands on it.
         T = T - e.V24 + 0.01;
+        split.Top2 = T;
         if (split.Position == 1) {
-            split.Top2 = T;
             split.BandBottom = T;
             split.BandTop = T + 0.3;
         }
@@ -325,10 +327,9 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
         gl.BlendFunc(glc::SrcAlpha, 0x0300);  // source colour
         gl.Enable(glc::Blend);
         blended = true;
-        // A column whose checks left a mark is tinted apart.
+        // A column whose checks left a mark is tinted apart. A wrapped
+        // column's end faces keep the column colour.
         w.side = ColumnStateFlag(c) != 0 ? Rgb{0.8, 0.4, 0.5} : Rgb{0.8, 0.6, 0.4};
-        w.kept = w.side;
-        w.zur = false;
     }
     // A position without a section of its own gets the rectangle of the
     // column's sizes from the outline builder, never a stale outline.

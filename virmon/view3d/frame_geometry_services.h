@@ -26,7 +26,7 @@ void BuildBeamPanelList(std::int32_t& counter, std::int32_t number);
 void RefreshBeamInView(std::int32_t member, bool flagged);
 void BuildColumnList(std::int32_t& counter, std::int32_t number);
 void BuildPolygonColumnList(std::int32_t& counter, std::int32_t number);
-void BuildBeamSecondList(std::int32_t& counter, std::int32_t number);
+void BuildBeamWallList(std::int32_t& counter, std::int32_t number);
 void BuildSlabList(std::int32_t& counter, std::int32_t number);
 void BuildContinuousFootingList(std::int32_t& counter, std::int32_t number);
 void BuildSingleFootingList(std::int32_t& counter, std::int32_t number);
@@ -39,7 +39,7 @@ void BuildPileList(std::int32_t& counter, std::int32_t number);
 // parts of its ends.
 extern common::SteelProfileRecord SteelConnectionProfile;
 
-// The second display list of beam row `row` (built by BuildBeamSecondList), 0 none.
+// The second display list of beam row `row` (built by BuildBeamWallList), 0 none.
 std::int32_t BeamSecondListId(std::int32_t row);
 
 }  // namespace virmon

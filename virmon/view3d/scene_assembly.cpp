@@ -40,7 +40,7 @@ void BuildScene(std::int32_t& counter) {
     BuildBeamPanelList(counter, 0);
     BuildSlabList(counter, 0);
     if (View3D.StoreyLimitedView == 1 && Scene.OnlySelectedStorey == 1 && Model.CurrentStorey > 0) {
-        BuildBeamSecondList(counter, 0);
+        BuildBeamWallList(counter, 0);
         BuildWallList(counter, 0);
         if (Model.CurrentStorey == 1) {
             BuildContinuousFootingList(counter, 0);
@@ -57,7 +57,7 @@ void BuildScene(std::int32_t& counter) {
         // The polygon area of the project: its ground outline, the
         // excavation and the ground around it.
         BuildGroundList(counter);
-        if (View3D.StoreyLimitedView == 0 || Model.CurrentStorey > 0) BuildBeamSecondList(counter, 0);
+        if (View3D.StoreyLimitedView == 0 || Model.CurrentStorey > 0) BuildBeamWallList(counter, 0);
         BuildWallList(counter, 0);
     }
     BuildCoverLists(counter, 0);

@@ -79,10 +79,12 @@ void DrawPlainSlab(std::int32_t slab, const SlabWork& w, const GlColour& colour,
 // The outline of a slab with curved edges: P1, then per edge P1-P2 ...
 // P4-P1 either its end corner or the 16 arc points up to it (levels rising
 // evenly along the arc), closed by P1 again. An edge whose bulge exceeds its
-// length has no arc and is kept straight.
-std::vector<SolidPoint> SlabOutlineWithArcs(const FloorEntry& e, const SlabWork& w) {
+// length has no arc and is kept straight. `corner[k]` is where corner Pk
+// stands in the outline (corner[5] the closing point).
+std::vector<SolidPoint> SlabOutlineWithArcs(const FloorEntry& e, const SlabWork& w, std::size_t* corner = nullptr) {
     const std::int16_t bulge[5] = {0, e.V17, e.V18, e.V19, e.V20};
     std::vector<SolidPoint> out{w.top[1]};
+    if (corner) corner[1] = 0;
     for (int k = 1; k <= 4; ++k) {
         const SolidPoint& a = w.top[k];
         const SolidPoint& b = w.top[k + 1];
@@ -96,21 +98,61 @@ std::vector<SolidPoint> SlabOutlineWithArcs(const FloorEntry& e, const SlabWork&
         } else {
             out.push_back(b);
         }
+        if (corner) corner[k + 1] = out.size() - 1;
     }
     return out;
 }
 
+// The outline turned to start at the first of the corners P2, P3, P4, P1
+// whose two edges are both straight and longer than 0.1 m; unchanged when
+// no corner is such.
+std::vector<SolidPoint> FromStraightCorner(const FloorEntry& e, const SlabWork& w, const std::vector<SolidPoint>& out,
+                                           const std::size_t* corner) {
+    const std::int16_t bulge[5] = {0, e.V17, e.V18, e.V19, e.V20};
+    float length[5] = {0, 0, 0, 0, 0};
+    for (int k = 1; k <= 4; ++k)
+        length[k] = static_cast<float>(std::hypot(w.top[k + 1].x - w.top[k].x, w.top[k + 1].y - w.top[k].y));
+    // The edges of corner Pk: the one ending there and the one starting there.
+    auto straight = [&](int edge) { return bulge[edge] == 0 && length[edge] > 0.1f; };
+    for (int k : {2, 3, 4, 1}) {
+        const int before = k == 1 ? 4 : k - 1;
+        if (!straight(before) || !straight(k)) continue;
+        const std::size_t c = corner[k];
+        if (c == 0) return out;
+        std::vector<SolidPoint> turned(out.begin() + static_cast<std::ptrdiff_t>(c), out.end() - 1);
+        turned.insert(turned.end(), out.begin(), out.begin() + static_cast<std::ptrdiff_t>(c));
+        turned.push_back(out[c]);
+        return turned;
+    }
+    return out;
+}
+
+// The outline of a slab with curved edges (also of a deck slab), its top
+// faces written to the DXF export, then turned to its start corner.
+std::vector<SolidPoint> BuildSlabOutline(std::int32_t slab, const FloorEntry& e, const SlabWork& w) {
+    std::size_t corner[6] = {0, 0, 0, 0, 0, 0};
+    const std::vector<SolidPoint> out = SlabOutlineWithArcs(e, w, corner);
+    if (Scene.DxfExportOn == 1) {
+        std::vector<SlabOutlinePoint> top;
+        top.reserve(out.size());
+        for (const SolidPoint& p : out) top.push_back({p.x, p.y, p.z});
+        WriteSlabDxfFaces(slab, top);
+    }
+    return FromStraightCorner(e, w, out, corner);
+}
+
 // Top and bottom faces of an outline as triangles (so that a concave
-// outline is filled right), and the sides per outline segment; the sides
-// also go to the DXF, the top as the slab's faces of the DXF export.
-void DrawCurvedSlab(std::int32_t slab, const std::vector<SolidPoint>& outline, double thickness, const GlColour& colour,
-                    double brightness) {
+// outline is filled right), and the sides per outline segment, which also
+// go to the DXF. The outline is at the top level (the stored level less the
+// level offset); the bottom lies the thickness below the stored level.
+void DrawCurvedSlab(const std::vector<SolidPoint>& outline, double thickness, double levelOffset,
+                    const GlColour& colour, double brightness) {
     if (Scene.View3DOptions & OptTransparentFloor) brightness = 0.6;
     const std::size_t n = outline.size();  // the last repeats the first
     std::vector<PlanVertex> ring;
     for (std::size_t j = 0; j + 1 < n; ++j) ring.push_back({outline[j].x, outline[j].y});
     const auto tris = TriangulateOutline(ring);
-    auto lowered = [&](const SolidPoint& p) { return SolidPoint{p.x, p.y, p.z - thickness}; };
+    auto lowered = [&](const SolidPoint& p) { return SolidPoint{p.x, p.y, p.z - thickness + levelOffset}; };
     Gl().Begin(glc::Triangles);
     SolidColour(brightness, colour);
     for (const auto& t : tris) {
@@ -119,12 +161,6 @@ void DrawCurvedSlab(std::int32_t slab, const std::vector<SolidPoint>& outline, d
         SolidVertex(a);
         SolidVertex(b);
         SolidVertex(c);
-    }
-    if (Scene.DxfExportOn == 1) {
-        std::vector<SlabOutlinePoint> top;
-        top.reserve(n);
-        for (const SolidPoint& p : outline) top.push_back({p.x, p.y, p.z});
-        WriteSlabDxfFaces(slab, top);
     }
     if (!(Scene.View3DOptions & OptTransparentFloor)) SolidColour(brightness * 0.4, colour);
     for (const auto& t : tris)
@@ -140,12 +176,14 @@ void DrawCurvedSlab(std::int32_t slab, const std::vector<SolidPoint>& outline, d
     Gl().End();
 }
 
-// The rise of a shell in percent; none, or one of zero or less, is the
-// default. The model keeps the value it has.
+// The rise of a shell in percent: none is the default; domes and vaults
+// rise at most 100 % and, as their circle has no radius below a rise of
+// 0, take the default for a negative rise too. A cone keeps a negative
+// rise (it falls to its centre). The model keeps the value it has.
 constexpr int DefaultShellRise = 60;
-int ShellRise(int stored, bool capped = true) {
-    if (stored <= 0) return DefaultShellRise;
-    return capped && stored > 100 ? 100 : stored;
+int ShellRise(int stored, bool roundShell = true) {
+    if (stored == 0 || (roundShell && stored < 0)) return DefaultShellRise;
+    return roundShell && stored > 100 ? 100 : stored;
 }
 
 // A cylindrical shell springing from two opposite edges, its crown parallel
@@ -230,7 +268,8 @@ bool DrawDomeOrCone(const FloorEntry& e, const SlabWork& w, const std::vector<So
     for (int k = 1; k <= 4; ++k) {
         const double L = std::hypot(p[k + 1].x - p[k].x, p[k + 1].y - p[k].y);
         const double sag = (rp - std::sqrt(std::max(0.0, rp * rp - L * L / 4))) * 1000;
-        if (std::fabs(std::fabs(static_cast<double>(bulge[k])) - sag) >= 10) return false;
+        // An edge bowed into the slab (a negative bulge) is off the circle.
+        if (std::fabs(static_cast<double>(bulge[k]) - sag) >= 10) return false;
     }
     const bool dome = e.V5 == 3;
     const double r = ShellRise(e.V8, dome) / 100.0;
@@ -491,8 +530,8 @@ double DirectionBrightness(std::int32_t code, const SolidPoint* p) {
 
 }  // namespace
 
-// The floor slabs. Pick spheres reach the farthest corner, so that a pick
-// anywhere on the slab finds it.
+// The floor slabs. Pick spheres reach the farthest corner (at most 100 m),
+// so that a pick anywhere on the slab finds it.
 void BuildSlabList(std::int32_t& counter, std::int32_t number) {
     if (!(Scene.View3DOptions & OptFloorDrawing)) return;
     const double levelOffset =
@@ -538,6 +577,7 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         }
         double radius = 0;
         for (int k = 1; k <= 4; ++k) radius = std::max(radius, std::hypot(so.SlabPointX[k] - cx, so.SlabPointY[k] - cy));
+        radius = std::min(radius, 100.0);
         if (number == 0) {
             RecordList(id, PickKind::Slab, i, static_cast<float>(radius), static_cast<float>(cx), static_cast<float>(cy),
                        static_cast<float>(cz));
@@ -565,16 +605,16 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         }
         if (e.V25 == 10) {
             DeckSlabInput deck;
-            deck.Outline = SlabOutlineWithArcs(e, w);
+            deck.Outline = BuildSlabOutline(i, e, w);
             for (int k = 1; k <= 4; ++k) deck.Stored[k] = SolidPoint{so.SlabPointX[k], so.SlabPointY[k], so.SlabPointZ[k]};
             deck.Colour = colour;
             deck.Highlighted = highlight;
             deck.Transparent = blend;
             DrawDeckSlab(e, deck);
         } else if (e.V17 != 0 || e.V18 != 0 || e.V19 != 0 || e.V20 != 0) {
-            const std::vector<SolidPoint> outline = SlabOutlineWithArcs(e, w);
+            const std::vector<SolidPoint> outline = BuildSlabOutline(i, e, w);
             if (e.V5 < 3 || !DrawDomeOrCone(e, w, outline, colour, brightness))
-                DrawCurvedSlab(i, outline, thickness, colour, brightness);
+                DrawCurvedSlab(outline, thickness, offset, colour, brightness);
         }
         else if (e.V5 >= 5)
             DrawVaultSlab(e, w, colour, brightness, e.V8);

@@ -191,7 +191,7 @@ void CXXX::DecodePickId(std::int32_t& listId, std::int32_t code, std::int32_t& k
                 std::int32_t own = KeptListId(MemberListIds.Beam, r.Row);
                 if (own == 0 && id != second) own = id;
                 if (own > 0) BuildBeamPanelList(own, r.Row);
-                if (second > 0) BuildBeamSecondList(second, r.Row);
+                if (second > 0) BuildBeamWallList(second, r.Row);
                 break;
             }
             case PickKind::Column: BuildColumnList(id, r.Row); break;

@@ -60,7 +60,7 @@ TEST_F(BeamWallsFullBuild, EveryBeamWithAWallBeforeTheFirstEmptyRowGetsItsList) 
         }
         std::int32_t counter = 7;
         ScopedGlRecorder rec;
-        BuildBeamSecondList(counter, 0);
+        BuildBeamWallList(counter, 0);
         EXPECT_EQ(counter, 7 + static_cast<std::int32_t>(c.listed.size())) << c.what;
         EXPECT_EQ(rec.Recorder.Named("NewList").size(), c.listed.size()) << c.what;
         for (std::size_t k = 0; k < c.listed.size(); ++k) {

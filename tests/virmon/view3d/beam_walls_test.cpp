@@ -40,7 +40,7 @@ protected:
     }
     static Blocks Build(std::int32_t& counter, std::int32_t number, RecordingGlCalls* calls = nullptr) {
         ScopedGlRecorder rec;
-        BuildBeamSecondList(counter, number);
+        BuildBeamWallList(counter, number);
         if (calls) *calls = rec.Recorder;
         return rec.Recorder.Blocks();
     }
@@ -173,6 +173,26 @@ TEST_F(BeamWalls, SlopedBaseAndTheBeamAbove) {
     counter = 1;
     b = Build(counter, 0);
     EXPECT_NEAR(b[0].Vertices[3][1], 5.7, 1e-6);
+}
+
+TEST_F(BeamWalls, UnderABeamAboveThatRunsTheOtherWayTheTopFollowsItsEnds) {
+    // The beam above (storey 2, level 6.0, 50 deep) on the same axes but
+    // from x = 5 back to x = 0, its top 30 cm up at its start (x = 5) and 0
+    // at its end (x = 0): the wall top is 6.0 + 0 - 0.5 = 5.5 at the wall's
+    // start (x = 0) and 6.0 + 0.3 - 0.5 = 5.8 at its end (x = 5).
+    AddWall(1, 1, 20, 10280);
+    auto& above = AddWall(2, 2, 0, 0);
+    above.StartAxis = 1002;
+    above.EndAxis = 1001;
+    above.StartLevel = 30;
+    std::int32_t counter = 1;
+    const Blocks b = Build(counter, 0);
+    ASSERT_FALSE(b.empty());
+    // Face B: (B1, Zs) (B2, Ze) (B2, Te) (B1, Ts).
+    EXPECT_NEAR(b[0].Vertices[3][0], 0, 1e-4);
+    EXPECT_NEAR(b[0].Vertices[3][1], 5.5, 1e-6);
+    EXPECT_NEAR(b[0].Vertices[2][0], 5, 1e-4);
+    EXPECT_NEAR(b[0].Vertices[2][1], 5.8, 1e-6);
 }
 
 TEST_F(BeamWalls, AWallOnASteelBeamStopsAtTheFacesOfItsSupports) {

@@ -75,14 +75,14 @@ TEST_F(DemoGlassPanes, PanelPanesCullTheFrontFaces) {
 }
 
 TEST_F(DemoGlassPanes, WallOnBeamPanesCullTheFrontFaces) {
-    const CulledBlocks b = Culled(OptBrickDrawing | OptPaneDrawing, BuildBeamSecondList);
+    const CulledBlocks b = Culled(OptBrickDrawing | OptPaneDrawing, BuildBeamWallList);
     EXPECT_GE(b.culled, 1);
     EXPECT_EQ(b.notFront, 0);
 }
 
 TEST_F(DemoGlassPanes, SeeThroughWallsOnBeamsCullTheFrontFaces) {
     // Transparent brick: no panes, every wall seen through.
-    const CulledBlocks b = Culled(OptBrickDrawing | OptTransparentBrick, BuildBeamSecondList);
+    const CulledBlocks b = Culled(OptBrickDrawing | OptTransparentBrick, BuildBeamWallList);
     EXPECT_GE(b.culled, 1);
     EXPECT_EQ(b.notFront, 0);
 }

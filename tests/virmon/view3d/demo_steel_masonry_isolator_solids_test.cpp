@@ -109,7 +109,7 @@ TEST_F(DemoSpecialSolids, AWallOnTheSteelBeamStopsAtItsSupportsFaces) {
     Scene.View3DOptions |= OptBrickDrawing;
     ScopedGlRecorder rec;
     std::int32_t list = 10;
-    BuildBeamSecondList(list, row);
+    BuildBeamWallList(list, row);
     const Blocks b = rec.Recorder.Blocks();
     ASSERT_FALSE(b.empty());
     double lo = 0, hi = 0;
