@@ -203,4 +203,25 @@ TEST_F(WallSolidsTest, DoorsSillsAndOpeningsPastTheEnd) {
     }
 }
 
+// Openings sorted by start the exchange way: a door (start 20, width 30),
+// then in the table a door A (start 100, width 50) and a window B (start
+// 100, width 120, sill 90, height 120). Keys 100, 100, 20 give the order
+// 20 (the third), B, A: solid 0-0.2, door 0.2-0.5, solid 0.5-1.0, window
+// 1.0-2.2 (reached 2.2), door A 1.0-1.5 (reached back to 1.5), and the
+// closing solid from 1.5 to 5.0.
+TEST_F(WallSolidsTest, EqualStartsAreCutInTheExchangeOrder) {
+    Opening(1, 100, 50, 0, 210);
+    Opening(2, 100, 120, 90, 120);
+    Opening(3, 20, 30, 0, 210);
+    const auto pieces = CutWall(1, 0, 0, 5, 0, 3, 5.8, 280);
+    ASSERT_EQ(pieces.size(), 6u);
+    const double starts[] = {0, 0.2, 0.5, 1.0, 1.0, 1.5}, ends[] = {0.2, 0.5, 1.0, 2.2, 1.5, 5.0};
+    const int glass[] = {0, 2, 0, 1, 2, 0};
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_NEAR(pieces[k].StartX, starts[k], 1e-9) << k;
+        EXPECT_NEAR(pieces[k].EndX, ends[k], 1e-9) << k;
+        EXPECT_EQ(pieces[k].Glass, glass[k]) << k;
+    }
+}
+
 }  // namespace
