@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
+#include "support/temp_folder.h"
+#include "tests/virmon/view3d/ezdxf_report.h"
+#include "virmon/view3d/dxf_export.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/scene_extents.h"
@@ -222,6 +226,77 @@ TEST_F(WallSolidsTest, EqualStartsAreCutInTheExchangeOrder) {
         EXPECT_NEAR(pieces[k].EndX, ends[k], 1e-9) << k;
         EXPECT_EQ(pieces[k].Glass, glass[k]) << k;
     }
+}
+
+// The wall colours: the brick panel slot as a rule, the top face (the first
+// face of a wall of 3 cm or more) set unshaded; a glass wall (below 3 cm)
+// (0.6, 0.8, 1.0), its first face the long face B shaded by s, so in the
+// proportions 0.6 : 0.8 : 1.0; "TRANSPARENT BRICK" (0.5, 0.5, 0.3) for every
+// wall, blended; a highlighted rebuild (1.0, 0.8, 0.4).
+TEST_F(WallSolidsTest, TheColoursOfBrickGlassTransparentAndHighlightedWalls) {
+    struct Case {
+        const char* what;
+        std::uint8_t thickness;
+        std::uint32_t options;
+        int highlight;
+        std::int32_t number;
+        GlColour colour;
+        bool shaded, blended;
+    };
+    const GlColour brick = Scene.GlColourTable[GlBrickPanel];
+    for (const Case c : {Case{"brick", 20, 0, 0, 0, brick, false, false},
+                         Case{"glass", 2, 0, 0, 0, GlColour{0.6f, 0.8f, 1.0f}, true, true},
+                         Case{"transparent brick", 20, OptTransparentBrick, 0, 0, GlColour{0.5f, 0.5f, 0.3f}, false, true},
+                         Case{"transparent glass", 2, OptTransparentBrick, 0, 0, GlColour{0.5f, 0.5f, 0.3f}, true, true},
+                         Case{"highlighted", 20, 0, 1, 1, GlColour{1.0f, 0.8f, 0.4f}, false, false},
+                         Case{"highlight in a full build", 20, 0, 1, 0, brick, false, false}}) {
+        SCOPED_TRACE(c.what);
+        Model.WallTable[1].V4 = c.thickness;
+        Scene.View3DOptions = OptBrickDrawing | c.options;
+        Scene.HighlightBuild = c.highlight;
+        ScopedGlRecorder rec;
+        std::int32_t counter = c.number > 0 ? 1 : 0;
+        BuildWallList(counter, c.number);
+        const auto k = FirstQuads(rec.Recorder).Colours.at(0);
+        if (c.shaded) {
+            ASSERT_GT(k[0], 0);
+            const double s = k[0] / c.colour.Red;
+            EXPECT_GT(s, 0.5 - 1e-9);
+            EXPECT_LT(s, 0.8 + 1e-9);
+            EXPECT_NEAR(k[1], s * c.colour.Green, 1e-6);
+            EXPECT_NEAR(k[2], s * c.colour.Blue, 1e-6);
+        } else {
+            EXPECT_NEAR(k[0], c.colour.Red, 1e-6);
+            EXPECT_NEAR(k[1], c.colour.Green, 1e-6);
+            EXPECT_NEAR(k[2], c.colour.Blue, 1e-6);
+        }
+        EXPECT_EQ(!rec.Recorder.Named("Enable").empty(), c.blended);
+    }
+}
+
+// The DXF of three walls, read back by ezdxf: a 20 cm wall writes its six
+// faces on "WALL"; a 2 cm glass wall its two long faces on "GLASS"; a band
+// wall (kind 4) its six faces, the long ones whole, on "WALL": 14 faces.
+TEST_F(WallSolidsTest, TheWallFacesReadCleanInEzdxf) {
+    Model.WallTable[2] = Model.WallTable[1];
+    Model.WallTable[2].V4 = 2;
+    Model.WallTable[2].V6 = 2002;  // along y = 4
+    Model.WallTable[3] = Model.WallTable[1];
+    Model.WallTable[3].V2 = 4;
+    Model.WallTable[3].V1 = 2;
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("WALLS.DXF");
+    ASSERT_TRUE(AUTOCAD(path));
+    Scene.DxfExportOn = 1;
+    {
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildWallList(counter, 0);
+        EXPECT_EQ(counter, 3);
+    }
+    ASSERT_TRUE(EndDxfExport());
+    const std::string report = ezdxf_report::Report(path);
+    EXPECT_NE(report.find("errors 0 faces 14 layers GLASS,WALL"), std::string::npos) << report;
 }
 
 }  // namespace
