@@ -240,6 +240,33 @@ TEST_F(FoundationSolidsTest, ATieBeamIsABoxBetweenItsCrossings) {
     EXPECT_NEAR(again.Recorder.Blocks()[0].Colours[0][1], 0.65, 1e-6);
 }
 
+// A tie beam in the translucent first-storey look: (0.55, 0.55, 0.5) also
+// when it is rebuilt highlighted, its top unscaled, front faces culled and
+// blending on until the list ends.
+TEST_F(FoundationSolidsTest, ATranslucentTieBeamTakesTheGreyOverItsHighlight) {
+    model::TieBeamEntry& t = Model.TieBeamTable[1];
+    t.V1 = 30;
+    t.V2 = 50;
+    t.V3 = 1001;
+    t.V4 = 2001;
+    t.V5 = 2003;
+    View3D.StoreyLimitedView = 1;
+    Scene.OnlySelectedStorey = 1;
+    Model.CurrentStorey = 1;
+    Scene.HighlightBuild = 1;
+    ScopedGlRecorder rec;
+    std::int32_t id = 5;
+    BuildTieBeamList(id, 1);
+    EXPECT_EQ(id, 5);
+    const auto blocks = rec.Recorder.Blocks();
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_NEAR(blocks[0].Colours[0][0], 0.55, 1e-6);  // top
+    EXPECT_NEAR(blocks[0].Colours[0][2], 0.5, 1e-6);
+    EXPECT_NEAR(blocks[0].Colours[4][1], 0.4 * 0.55, 1e-6);  // bottom
+    EXPECT_EQ(rec.Recorder.Named("CullFace").at(0).Ints[0], glc::Front);
+    EXPECT_EQ(rec.Recorder.Named("Disable").size(), 2u);
+}
+
 // A mat 10 x 8 m (x 0..10 by the X axes 1 and 3, y 0..8 by the Y axes 1 and 4).
 void Mat() {
     model::SlabFoundationEntry& m = Model.SlabFoundationTable[1];
