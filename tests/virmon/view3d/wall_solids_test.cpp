@@ -299,4 +299,43 @@ TEST_F(WallSolidsTest, TheWallFacesReadCleanInEzdxf) {
     EXPECT_NE(report.find("errors 0 faces 14 layers GLASS,WALL"), std::string::npos) << report;
 }
 
+// The faces of the pieces, one quad block, 280 cm wall 5 m long at level 3.
+//  - a door (start 100, width 90, sill 0, height 210): solid 0-1.0 (top,
+//    underside, faces B and A, the first end, two reveals of no height: 7),
+//    the door piece 1.0-1.9 above 5.1 (top, underside, B, A and its jambs
+//    from 3 to 5.1 at x 1.0 and 1.9: 6), solid 1.9-5.0 (with the last end:
+//    7): 20 quads, the door's start jamb the 12th;
+//  - a full-height gap (height 280) 0.9 m wide: solid 0-1.0 (7) and solid
+//    1.9-5.0 (7 and the two gap faces, the previous piece's end at x 1.0
+//    and this one's start at x 1.9, from 3 to 5.8): 16 quads.
+TEST_F(WallSolidsTest, ThePiecesFacesWithJambsEndsAndGapFaces) {
+    struct Case {
+        int height;
+        std::size_t quads;
+        std::size_t face;  // the quad checked
+        double x, lo, hi;
+    };
+    for (const Case c : {Case{210, 20, 11, 1.0, 3.0, 5.1}, Case{280, 16, 14, 1.0, 3.0, 5.8},
+                         Case{280, 16, 15, 1.9, 3.0, 5.8}}) {
+        SCOPED_TRACE(testing::Message() << c.height << " face " << c.face);
+        Model.OpeningTable = decltype(Model.OpeningTable){};
+        Opening(1, 100, 90, 0, c.height);
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildWallList(counter, 0);
+        const auto blocks = rec.Recorder.Blocks();
+        ASSERT_EQ(blocks.size(), 1u);
+        ASSERT_EQ(blocks[0].Vertices.size(), 4 * c.quads);
+        double lo = 1e9, hi = -1e9;
+        for (std::size_t v = 4 * c.face; v < 4 * c.face + 4; ++v) {
+            // The faces lie off the axis by 10 cm at 1.57 and 4.712: 0.1 cos 1.57 = 8e-5 along it.
+            EXPECT_NEAR(blocks[0].Vertices[v][0], c.x, 1e-4);
+            lo = std::min(lo, blocks[0].Vertices[v][1]);
+            hi = std::max(hi, blocks[0].Vertices[v][1]);
+        }
+        EXPECT_NEAR(lo, c.lo, 1e-5);
+        EXPECT_NEAR(hi, c.hi, 1e-5);
+    }
+}
+
 }  // namespace
