@@ -468,6 +468,9 @@ struct BuildingSpec {
     // The top storey's first slab a deck of light-gauge profiles with an
     // 8 cm concrete topping (tools/demo/demo_lgp_deck.cpp).
     bool lgpDeck = false;
+    // The top storey's first slab a steel-deck slab on four axes turned away
+    // from the grid (tools/demo/demo_turned_deck.cpp).
+    bool turnedDeck = false;
     // The other branches of the printed general building data
     // (tools/demo/demo_general_branches.cpp).
     bool generalDataBranches = false;

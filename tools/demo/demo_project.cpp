@@ -10,6 +10,7 @@
 #include "tools/demo/demo_capacity_tolerance.h"
 #include "tools/demo/demo_fea_model.h"
 #include "tools/demo/demo_files.h"
+#include "tools/demo/demo_turned_deck.h"
 #include "tools/demo/demo_polygon_columns.h"
 #include "tools/demo/demo_skewed_columns.h"
 #include "tools/demo/demo_lap_zone_shear.h"
@@ -244,6 +245,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabGroups) AddSlabGroups(b);
         if (spec.stairFlight) AddStairFlight(b);
         if (spec.lgpDeck) AddLgpDeck(b);
+        if (spec.turnedDeck) AddTurnedDeck(b);
         if (spec.masonry) AddMasonryWalls(b);
         if (spec.masonryWalls) AddMasonryPierWalls(b);
         if (spec.masonryWalls && spec.masonryTieBeams) AddMasonryTieBeams(b);
@@ -342,6 +344,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());
         }
         if (spec.planSlabFigures && !optionsFile.empty()) WritePlanSlabCatalogues(fs::path(optionsFile).parent_path().string());
+        if (spec.turnedDeck && !optionsFile.empty()) WriteTurnedDeckPlates(fs::path(optionsFile).parent_path().string());
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
         if (spec.skewedColumns) WriteSkewedColumnResults(b, r.basePath);
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) WritePolygonShapeResults(b, r.basePath);

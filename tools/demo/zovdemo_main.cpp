@@ -128,6 +128,8 @@
 // --slab-groups makes slabs of kinds 1 and 3 on storey 1 meet across edges
 // without a support (slab groups), with a lowered ordinary slab joined to them;
 // --lgp-deck makes the top storey's first slab a deck of light-gauge profiles.
+// --turned-deck makes the top storey's first slab a steel-deck slab on four
+// axes turned by 20 degrees, with the deck plate list of the program folder.
 // --slab-sheet-variants makes the top storey's slabs the kinds the slab sheet
 // and plan take apart (timber, curved edge, profiled deck, a slab on a
 // flat-slab strip, a group with an opening), with the flat-slab strips.
@@ -322,7 +324,7 @@ int Usage() {
                  "       [--slab-strips] [--column-variety] [--jacket-load-sharing] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
                  "       [--polygon-wall] [--polygon-mesh-web] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
-                 "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--member-chapter-branches] [--slab-sheet-variants] [--masonry]\n"
+                 "       [--slab-groups] [--lgp-deck] [--turned-deck] [--general-data-branches] [--member-chapter-branches] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
@@ -516,6 +518,10 @@ int main(int argc, char** argv) {
         if (a == "--member-chapter-branches") { spec.memberChapterBranches = true; continue; }
         if (a == "--lgp-deck") {
             spec.lgpDeck = true;
+            continue;
+        }
+        if (a == "--turned-deck") {
+            spec.turnedDeck = true;
             continue;
         }
         if (a == "--slab-sheet-variants") {

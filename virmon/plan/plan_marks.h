@@ -28,6 +28,17 @@ double SlabGeometryValue(std::int32_t slab, double xa, double ya, double xb, dou
 
 namespace virmon {
 
+// What SlabGeometryValue gives, worked out the same way but written
+// nowhere: neither the slab's cached direction beam nor the plan's values.
+// For the drawings outside the plan (the 3D view's deck ribs).
+struct SlabSpanValue {
+    double Angle = 0;        // degrees, 0..180, as SlabGeometryValue returns it
+    std::int32_t Beam = 0;   // beam-table position, 0 none
+    std::int32_t Edge = 0;   // edge 1..4 (A-B, B-C, C-D, D-A), 0 none
+};
+SlabSpanValue SlabSpanOf(std::int32_t slab, double xa, double ya, double xb, double yb, double xc, double yc,
+                         double xd, double yd);
+
 // SlabGeometryValue as the slab rib drawing asks for it: its beam and edge
 // go to SheetHost.RibBeam and RibEdge.
 double SlabSpanForRibs(std::int32_t slab, double xa, double ya, double xb, double yb, double xc, double yc,

@@ -11,6 +11,7 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/vectors.h"
 #include "model/libraries/profile_lists.h"
+#include "virmon/plan/plan_marks.h"
 #include "virmon/sheets/polygon_crossings.h"
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/view3d/gl_calls.h"
@@ -55,21 +56,25 @@ void DrawDeckSlab(const FloorEntry& e, const DeckSlabInput& in) {
     const std::vector<SolidPoint>& outline = in.Outline;
     if (outline.size() < 4) return;
     const SolidPoint* p = in.Stored;
-    // Rib direction: along the direction edge (1..4), turned square when its
-    // axis lies in the family the span runs across; an angle for codes above 9.
+    // Rib direction: the slab's span direction as the plan works it out, the
+    // same routine and the same quantity, turned square for span 2. Its
+    // angle runs clockwise from plan x (the plan's y reversed). When the plan
+    // refers the ribs to an edge they follow a copy of that edge's axis,
+    // turned square when it lies in the family the span runs across.
     const int span = e.V5 >= 3 ? 2 : e.V5;
+    const SlabSpanValue spanValue =
+        SlabSpanOf(in.Slab, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y, p[4].x, p[4].y);
+    double angle = spanValue.Angle;
+    if (span == 2) angle += 90;
+    if (angle < -90) angle += 180;
+    else if (angle > 90) angle -= 180;
+    // Edges P1-P2, P2-P3, P3-P4, P4-P1 lie on these axes.
     const std::int32_t edgeAxis[5] = {0, e.V11, e.V10, e.V12, e.V9};
-    V3 r{1, 0, 0};
-    if (e.V15 >= 1 && e.V15 <= 4) {
-        const std::int32_t id = edgeAxis[e.V15];
+    V3 r{std::cos(angle / 57.2957795130823), -std::sin(angle / 57.2957795130823), 0};
+    if (spanValue.Edge >= 1 && spanValue.Edge <= 4) {
+        const std::int32_t id = edgeAxis[spanValue.Edge];
         r = AxisDirection(id);
         if ((span == 1 && id <= 2000) || (span == 2 && id > 2000)) r = {-r.y, r.x, 0};
-    } else {
-        double a = e.V15 > 9 ? (e.V15 - 10) / 10.0 : 0;
-        if (span == 2) a += 90;
-        while (a < -90) a += 180;
-        while (a > 90) a -= 180;
-        r = {std::cos(a / 57.2957795130823), std::sin(a / 57.2957795130823), 0};
     }
     if ((std::fabs(r.y) >= std::fabs(r.x) && r.y > 0) || (std::fabs(r.y) < std::fabs(r.x) && r.x < 0)) r = {-r.x, -r.y, 0};
     const V3 s0 = Unit(CrossV({0, 0, 1}, r));

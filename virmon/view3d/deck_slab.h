@@ -10,6 +10,7 @@
 namespace virmon {
 
 struct DeckSlabInput {
+    std::int32_t Slab = 0;            // its row of the slab table
     std::vector<SolidPoint> Outline;  // top outline, the last point repeating the first
     SolidPoint Stored[6];             // corners 1..4 at their stored levels
     GlColour Colour;

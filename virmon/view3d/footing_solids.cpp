@@ -11,6 +11,7 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/vectors.h"
 #include "model/geometry/column_outline.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "virmon/sheets/footing_outline.h"
@@ -296,7 +297,8 @@ void BuildSingleFootingList(std::int32_t& counter, std::int32_t number) {
         PlacedCorners(o, a, b, g, h, seat);
 
         const double zb = e.V7, zt = zb + e.V6 / 100.0;
-        const double hv = e.V9 > 0 ? e.V9 : model::NamedSettingValue("DefaultFootingHeight");
+        const auto ownEdge = model::foundationfields::FootingEdgeHeight(e);
+        const double hv = ownEdge > 0 ? ownEdge : model::NamedSettingValue("DefaultFootingHeight");
         const bool sloped = hv > 0 && e.V6 > hv;
         const double ze = sloped ? zb + hv / 100 : zt;
         // The seat top: a steel column's foot level (its pedestal's top), else
@@ -305,7 +307,7 @@ void BuildSingleFootingList(std::int32_t& counter, std::int32_t number) {
         LowerExcavation(zb);
 
         GlColour c = ItemColour(GlFooting);
-        const bool insufficient = View3D.InsufficientMode && e.V10 > 0;
+        const bool insufficient = View3D.InsufficientMode && model::foundationfields::FootingCheckFlag(e) > 0;
         if (insufficient || (Scene.HighlightBuild > 0 && number > 0)) c = Rgb(1.0, 0.65, 0.5);
         const std::int32_t id = NextListId(counter, number);
         const float radius = static_cast<float>(std::hypot(o.SizeX, o.SizeY) / 200);

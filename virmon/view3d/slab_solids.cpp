@@ -605,6 +605,7 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         }
         if (e.V25 == 10) {
             DeckSlabInput deck;
+            deck.Slab = i;
             deck.Outline = BuildSlabOutline(i, e, w);
             for (int k = 1; k <= 4; ++k) deck.Stored[k] = SolidPoint{so.SlabPointX[k], so.SlabPointY[k], so.SlabPointZ[k]};
             deck.Colour = colour;

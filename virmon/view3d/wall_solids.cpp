@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/exchange_order.h"
 #include "model/project/project_model.h"
 #include "platform/rt/convert.h"
 #include "virmon/view3d/face_shading.h"
@@ -113,14 +114,24 @@ void DrawPanes(const std::vector<BrickWallPiece>& pieces, const BrickWallFrame& 
 std::vector<BrickWallPiece> CutWall(std::int32_t wall, double x1, double y1, double x2, double y2, double zb, double zt,
                                double heightCm) {
     std::vector<Opening> openings;
+    std::vector<std::int32_t> starts;  // cm
     for (std::int32_t k = 1; k <= 20000 && openings.size() < 50; ++k) {
         const OpeningEntry& o = Model.OpeningTable[k];
         if (o.V1 <= 0) break;
-        if (o.V2 == 0 && o.V1 == wall) openings.push_back({o.V3 / 100.0, o.V4 / 100.0, o.V5 / 100.0, o.V6 / 100.0});
+        if (o.V2 == 0 && o.V1 == wall) {
+            openings.push_back({o.V3 / 100.0, o.V4 / 100.0, o.V5 / 100.0, o.V6 / 100.0});
+            starts.push_back(o.V3);
+        }
     }
     std::vector<BrickWallPiece> pieces;
     if (openings.empty()) return pieces;
-    std::stable_sort(openings.begin(), openings.end(), [](const Opening& a, const Opening& b) { return a.start < b.start; });
+    // By start, in the order the exchange rule gives (equal starts need not
+    // keep their table order).
+    std::vector<std::int32_t> keys(openings.size() + 1, 0);
+    for (std::size_t k = 0; k < openings.size(); ++k) keys[k + 1] = starts[k];
+    std::vector<Opening> sorted;
+    for (const std::int32_t k : common::ExchangeOrder(keys)) sorted.push_back(openings[static_cast<std::size_t>(k - 1)]);
+    openings = std::move(sorted);
     const double L = std::hypot(x2 - x1, y2 - y1);
     const double ux = L > 0 ? (x2 - x1) / L : 1, uy = L > 0 ? (y2 - y1) / L : 0;
     const double H = heightCm / 100;

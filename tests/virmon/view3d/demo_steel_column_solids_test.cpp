@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "model/libraries/profile_lists.h"
 #include "model/settings/named_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
+#include "model/settings/viewer_settings.h"
 #include "support/demo_project.h"
+#include "support/temp_folder.h"
 #include "tests/virmon/view3d/frame_solids_fixture.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/view3d/frame_geometry_services.h"
@@ -127,6 +132,74 @@ TEST_F(DemoSteelColumns, AFootingWithoutAnEdgeHeightTakesTheNamedDefault) {
     ASSERT_EQ(b.size(), 4u);
     const bool sloped = h > 0 && model::Model.SingleFootingTable[1].V6 > h;
     EXPECT_EQ(b[3].Vertices.size(), 4u * (sloped ? 10 : 6));
+}
+
+TEST_F(DemoSteelColumns, ProfileCodeEightWidensOnlyTheLongerSeatSide) {
+    const int row = Column([](const model::ColumnEntry& e, const model::NodeEntry& n, int d) {
+        return e.ProfileNumber > 0 && n.Kind == 0 && e.Number / d == 1;
+    });
+    ASSERT_GT(row, 0);
+    model::ColumnEntry& column = model::Model.ColumnTable[row];
+    int footing = 0;
+    for (int f = 1; f <= 1000 && model::Model.SingleFootingTable[f].V1 != 0; ++f)
+        if (model::Model.SingleFootingTable[f].V1 == column.Number) footing = f;
+    ASSERT_GT(footing, 0);
+    // Code 800 on equal sides: the second 10 cm more, the first as it was;
+    // 7xx widens nothing.
+    struct Case {
+        std::int16_t code;
+        double addX, addY;
+    };
+    for (const Case c : {Case{800, 0, 10}, Case{899, 0, 10}, Case{799, 0, 0}}) {
+        SCOPED_TRACE(c.code);
+        column.V14 = c.code;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 30;
+        BuildSingleFootingList(counter, footing);
+        const Blocks b = rec.Recorder.Blocks();
+        ASSERT_FALSE(b.empty());
+        ASSERT_GE(b[0].Vertices.size(), 4u);
+        auto side = [&](int i, int j) {
+            const auto& p = b[0].Vertices[static_cast<std::size_t>(i)];
+            const auto& q = b[0].Vertices[static_cast<std::size_t>(j)];
+            return 100 * std::hypot(p[0] - q[0], p[2] - q[2]);
+        };
+        const double wx = column.SizeX + 10 + 20, wy = column.SizeY + 10 + 20;
+        ASSERT_EQ(wx, wy);
+        // Corners 1-2 run along the footing's x, 2-3 along its y.
+        EXPECT_NEAR(side(0, 1), wx + c.addX, 0.05);
+        EXPECT_NEAR(side(1, 2), wy + c.addY, 0.05);
+    }
+}
+
+// The edge height a footing without its own takes from the settings store:
+// 30 cm under a deeper footing slopes it, its body sides ending 0.30 m above
+// its bottom, with four sloped faces.
+TEST_F(DemoSteelColumns, AStoredDefaultFootingHeightSlopesAFootingWithoutItsOwn) {
+    testing_support::TempFolder store;
+    const char* kept = std::getenv("ZOV_SETTINGS_DIR");
+    const std::string keptDir = kept ? kept : "";
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "DefaultFootingHeight", "30");
+    model::LoadNamedSettingsFromStore();
+    const model::SingleFootingEntry& f = model::Model.SingleFootingTable[1];
+    ASSERT_EQ(f.V9, 0);
+    ASSERT_GT(f.V6, 30);
+    ScopedGlRecorder rec;
+    std::int32_t counter = 30;
+    BuildSingleFootingList(counter, 1);
+    const Blocks b = rec.Recorder.Blocks();
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    if (kept) ::setenv("ZOV_SETTINGS_DIR", keptDir.c_str(), 1);
+    else ::unsetenv("ZOV_SETTINGS_DIR");
+    model::LoadNamedSettingsFromStore();
+    ASSERT_EQ(b.size(), 4u);
+    ASSERT_EQ(b[3].Vertices.size(), 4u * 10);  // top, bottom, four sides, four sloped faces
+    // The sides (quads 3 to 6 of the block) reach from the bottom to the edge.
+    for (std::size_t k = 8; k < 24; ++k) {
+        const double level = b[3].Vertices[k][1];
+        EXPECT_TRUE(std::fabs(level - f.V7) < 1e-5 || std::fabs(level - (f.V7 + 0.30)) < 1e-5) << k << " " << level;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/polygon_section_state.h"
 #include "model/geometry/column_outline.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/view3d/ezdxf_report.h"
@@ -239,6 +240,33 @@ TEST_F(FoundationSolidsTest, ATieBeamIsABoxBetweenItsCrossings) {
     EXPECT_NEAR(again.Recorder.Blocks()[0].Colours[0][1], 0.65, 1e-6);
 }
 
+// A tie beam in the translucent first-storey look: (0.55, 0.55, 0.5) also
+// when it is rebuilt highlighted, its top unscaled, front faces culled and
+// blending on until the list ends.
+TEST_F(FoundationSolidsTest, ATranslucentTieBeamTakesTheGreyOverItsHighlight) {
+    model::TieBeamEntry& t = Model.TieBeamTable[1];
+    t.V1 = 30;
+    t.V2 = 50;
+    t.V3 = 1001;
+    t.V4 = 2001;
+    t.V5 = 2003;
+    View3D.StoreyLimitedView = 1;
+    Scene.OnlySelectedStorey = 1;
+    Model.CurrentStorey = 1;
+    Scene.HighlightBuild = 1;
+    ScopedGlRecorder rec;
+    std::int32_t id = 5;
+    BuildTieBeamList(id, 1);
+    EXPECT_EQ(id, 5);
+    const auto blocks = rec.Recorder.Blocks();
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_NEAR(blocks[0].Colours[0][0], 0.55, 1e-6);  // top
+    EXPECT_NEAR(blocks[0].Colours[0][2], 0.5, 1e-6);
+    EXPECT_NEAR(blocks[0].Colours[4][1], 0.4 * 0.55, 1e-6);  // bottom
+    EXPECT_EQ(rec.Recorder.Named("CullFace").at(0).Ints[0], glc::Front);
+    EXPECT_EQ(rec.Recorder.Named("Disable").size(), 2u);
+}
+
 // A mat 10 x 8 m (x 0..10 by the X axes 1 and 3, y 0..8 by the Y axes 1 and 4).
 void Mat() {
     model::SlabFoundationEntry& m = Model.SlabFoundationTable[1];
@@ -436,6 +464,52 @@ TEST_F(SingleFootingSolidTest, AFootingOfNoSizeUnderAPolygonColumnTakesThePolygo
     EXPECT_EQ(Model.SingleFootingTable[1].V2, 0);
     EXPECT_EQ(Model.SingleFootingTable[1].V3, 0);
     common::PolygonSections = common::PolygonSectionState{};
+}
+
+// The footing's colour: slot 6 as a rule; (1.0, 0.65, 0.5) when it failed
+// its check while the insufficient members are shown (its list marked in a
+// full build only) and when a picked footing is rebuilt highlighted; the
+// translucent first-storey look (0.55, 0.55, 0.5) replaces both, culling
+// front faces. The seat top, the first face, is drawn in the colour itself.
+TEST_F(SingleFootingSolidTest, InsufficientHighlightAndTranslucentColours) {
+    struct Case {
+        const char* what;
+        bool insufficientView, failed, highlight, translucent;
+        std::int32_t number;
+        GlColour colour;
+        bool marked;
+    };
+    const GlColour slot = Scene.GlColourTable[GlFooting];
+    const GlColour warn{1.0f, 0.65f, 0.5f}, grey{0.55f, 0.55f, 0.5f};
+    for (const Case c : {Case{"plain", false, true, false, false, 0, slot, false},
+                         Case{"failed, full build", true, true, false, false, 0, warn, true},
+                         Case{"failed, rebuilt", true, true, false, false, 1, warn, false},
+                         Case{"highlighted", false, false, true, false, 1, warn, false},
+                         Case{"highlighted in a full build", false, false, true, false, 0, slot, false},
+                         Case{"translucent, failed and highlighted", true, true, true, true, 1, grey, false}}) {
+        SCOPED_TRACE(c.what);
+        View3D.InsufficientMode = c.insufficientView;
+        model::foundationfields::FootingCheckFlag(Model.SingleFootingTable[1]) = c.failed ? 1 : 0;
+        Scene.HighlightBuild = c.highlight ? 1 : 0;
+        View3D.StoreyLimitedView = c.translucent ? 1 : 0;
+        Scene.OnlySelectedStorey = c.translucent ? 1 : 0;
+        Model.CurrentStorey = 1;
+        ListAt(1) = ListRecord{};
+        ScopedGlRecorder rec;
+        std::int32_t counter = c.number > 0 ? 1 : 0;
+        BuildSingleFootingList(counter, c.number);
+        const auto blocks = rec.Recorder.Blocks();
+        ASSERT_FALSE(blocks.empty());
+        EXPECT_NEAR(blocks[0].Colours[0][0], c.colour.Red, 1e-6);
+        EXPECT_NEAR(blocks[0].Colours[0][1], c.colour.Green, 1e-6);
+        EXPECT_NEAR(blocks[0].Colours[0][2], c.colour.Blue, 1e-6);
+        EXPECT_EQ(ListAt(1).Insufficient, c.marked);
+        const auto cull = rec.Recorder.Named("CullFace");
+        EXPECT_EQ(cull.size(), c.translucent ? 1u : 0u);
+        if (!cull.empty()) {
+            EXPECT_EQ(cull[0].Ints[0], glc::Front);
+        }
+    }
 }
 
 TEST_F(SingleFootingSolidTest, AFootingWithoutItsColumnTakesNoList) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/helpers/axis_state.h"
@@ -206,6 +207,64 @@ TEST_F(PileGroundTest, AConcavePitBottomIsCutIntoTrianglesInsideIt) {
             EXPECT_FALSE(cx > 4 && cy > 4) << cx << " " << cy;
         }
         EXPECT_NEAR(area, 64, 1e-9);
+    }
+}
+
+// The architectural look (no top-face view, the column colour (0.9, 0.6,
+// 0.4)): the square 0..10 with its ground at 0 and the pit at -3 gets
+// vertical pit walls (the top ring, like the bottom ring, 1 m out: -1..11),
+// a ground strip 20 m wider (out to -1 - 20 = -21) and the paved strip from
+// the outline to the pit: four flat strips, q = 0, v = 0.9, colour (0.45,
+// 0.63, 0.63), and the closing one from point 5 to point 1, no length on
+// the top ring, q = 1, v = 0.7, colour (0.35, 0.49, 0.49). A top-face view
+// or another column colour leaves the look: no paved strip.
+TEST_F(PileGroundTest, TheArchitecturalLookHasVerticalPitWallsAWideStripAndAPavedStrip) {
+    FoundationView.ExcavationLevel = -3;
+    Ground({{1001, 2001}, {1002, 2001}, {1002, 2002}, {1001, 2002}, {1001, 2001}}, {});
+    struct Case {
+        const char* what;
+        std::uint32_t options;
+        GlColour column;
+        bool look;
+    };
+    for (const Case c : {Case{"architectural", OptSoilDrawing, GlColour{0.9f, 0.6f, 0.4f}, true},
+                         Case{"beam top faces", OptSoilDrawing | OptBeamTopFace, GlColour{0.9f, 0.6f, 0.4f}, false},
+                         Case{"column top faces", OptSoilDrawing | OptColumnTopFace, GlColour{0.9f, 0.6f, 0.4f}, false},
+                         Case{"another column colour", OptSoilDrawing, GlColour{0.9f, 0.6f, 0.41f}, false}}) {
+        SCOPED_TRACE(c.what);
+        Scene.View3DOptions = c.options;
+        Scene.GlColourTable[GlColumn] = c.column;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildGroundList(counter);
+        double topMin = 1e9, outerMin = 1e9;
+        std::vector<std::array<double, 3>> paved;
+        for (const auto& b : rec.Recorder.Blocks()) {
+            if (b.Mode != glc::Quads || b.Colours.empty()) continue;
+            const auto& k = b.Colours[0];
+            if (k[2] == 0 && k[1] > 0.2 && std::fabs(k[0] - 0.03) > 1e-6) {  // ground strip
+                topMin = std::min({topMin, b.Vertices[0][0], b.Vertices[1][0]});
+                outerMin = std::min({outerMin, b.Vertices[2][0], b.Vertices[3][0]});
+            } else if (k[1] > 0 && k[1] == k[2]) {
+                paved.push_back({k[0], k[1], k[2]});
+                // From the outline (0..10) to the pit's top ring (-1..11), at the ground.
+                for (const auto& v : b.Vertices) {
+                    EXPECT_GE(v[0], -1 - 1e-5);
+                    EXPECT_LE(v[0], 11 + 1e-5);
+                    EXPECT_NEAR(v[1], 0, 1e-6);
+                }
+            }
+        }
+        EXPECT_NEAR(topMin, c.look ? -1 : -2, 1e-5);
+        EXPECT_NEAR(outerMin, c.look ? -21 : -6, 1e-5);
+        ASSERT_EQ(paved.size(), c.look ? 5u : 0u);
+        if (!c.look) continue;
+        for (std::size_t m = 0; m < 4; ++m) {
+            EXPECT_NEAR(paved[m][0], 0.45, 1e-6);
+            EXPECT_NEAR(paved[m][1], 0.63, 1e-6);
+        }
+        EXPECT_NEAR(paved[4][0], 0.35, 1e-6);
+        EXPECT_NEAR(paved[4][2], 0.49, 1e-6);
     }
 }
 

@@ -450,4 +450,47 @@ TEST_F(DeckSlabTest, DeckPlateZeroUsesTheFirstCatalogueEntry) {
     EXPECT_EQ(one[0].Vertices, zero[0].Vertices);
 }
 
+// The ribs follow the plan's span direction of the slab. A trapezoid, 6 m
+// along x between x = 0 and x = 6, from y = 0 up to y = 4 + 0.2 x: corners
+// A (0, 0), B (6, 0), C (6, 5.2), D (0, 4), square at A and B only.
+//  - no rib codes: the line from the middle of D-A (0, 2) to the middle of
+//    B-C (6, 2.6), slope 0.1, read clockwise 174.29 degrees, -5.71 in
+//    -90..90: ribs along (cos, -sin) = (0.995, 0.0995), slope 0.1; span 2
+//    adds 90: 84.29, ribs along (0.0995, -0.995);
+//  - rib codes and a beam along A-B: two square corners A, B pick edge 1
+//    (A-B, on axis 2001, y = 0): span 1 ribs along it, (1, 0); for span 2 a
+//    second-family copy is turned square: (0, 1).
+TEST_F(DeckSlabTest, RibsFollowThePlansSpanDirectionAndItsEdge) {
+    common::Axes.YAxisTable[2].Coefficient1 = 0.2f;  // y = 0.2 x + 4
+    struct Case {
+        std::int16_t span;
+        bool edge;
+        double rx, ry;  // the rib direction (either sense)
+    };
+    const double c = std::cos(std::atan(0.1)), s = std::sin(std::atan(0.1));
+    for (const Case k : {Case{1, false, c, s}, Case{2, false, s, -c}, Case{1, true, 1, 0}, Case{2, true, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "span " << k.span << (k.edge ? " edge" : " angle"));
+        model::FloorEntry& f = Model.FloorTable[1];
+        f.V5 = k.span;
+        f.V15 = 0;
+        f.V7 = k.edge ? 12 : 0;
+        f.V8 = k.edge ? 50 : 0;
+        model::ResultFiles.FloorResults[1].EdgeSupportMember[2] = k.edge ? 7 : 0;  // the beam along A-B
+        f.V35 = 3;  // a cached direction beam position the edge rules would clear
+        std::size_t strips = 0;
+        for (const auto& b : Build()) {
+            if (b.Mode != glc::Quads || b.Vertices.size() != 4) continue;
+            // Its first two corners are one edge of the strip: along the ribs.
+            const double dx = b.Vertices[1][0] - b.Vertices[0][0], dy = b.Vertices[1][2] - b.Vertices[0][2];
+            const double l = std::hypot(dx, dy);
+            if (l < 0.5) continue;
+            ++strips;
+            EXPECT_NEAR((dx * k.ry - dy * k.rx) / l, 0, 1e-4);
+        }
+        EXPECT_GT(strips, 20u);
+        // Drawing leaves the slab's cached direction beam as it was.
+        EXPECT_EQ(f.V35, 3);
+    }
+}
+
 }  // namespace

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
+#include "support/temp_folder.h"
+#include "tests/virmon/view3d/ezdxf_report.h"
+#include "virmon/view3d/dxf_export.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/scene_extents.h"
@@ -200,6 +204,137 @@ TEST_F(WallSolidsTest, DoorsSillsAndOpeningsPastTheEnd) {
             EXPECT_EQ(pieces[1].Glass, c.glassOfSecond) << c.sill;
         }
         EXPECT_NEAR(pieces.back().EndX, 5.0, 1e-9) << c.start;
+    }
+}
+
+// Openings sorted by start the exchange way: a door (start 20, width 30),
+// then in the table a door A (start 100, width 50) and a window B (start
+// 100, width 120, sill 90, height 120). Keys 100, 100, 20 give the order
+// 20 (the third), B, A: solid 0-0.2, door 0.2-0.5, solid 0.5-1.0, window
+// 1.0-2.2 (reached 2.2), door A 1.0-1.5 (reached back to 1.5), and the
+// closing solid from 1.5 to 5.0.
+TEST_F(WallSolidsTest, EqualStartsAreCutInTheExchangeOrder) {
+    Opening(1, 100, 50, 0, 210);
+    Opening(2, 100, 120, 90, 120);
+    Opening(3, 20, 30, 0, 210);
+    const auto pieces = CutWall(1, 0, 0, 5, 0, 3, 5.8, 280);
+    ASSERT_EQ(pieces.size(), 6u);
+    const double starts[] = {0, 0.2, 0.5, 1.0, 1.0, 1.5}, ends[] = {0.2, 0.5, 1.0, 2.2, 1.5, 5.0};
+    const int glass[] = {0, 2, 0, 1, 2, 0};
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_NEAR(pieces[k].StartX, starts[k], 1e-9) << k;
+        EXPECT_NEAR(pieces[k].EndX, ends[k], 1e-9) << k;
+        EXPECT_EQ(pieces[k].Glass, glass[k]) << k;
+    }
+}
+
+// The wall colours: the brick panel slot as a rule, the top face (the first
+// face of a wall of 3 cm or more) set unshaded; a glass wall (below 3 cm)
+// (0.6, 0.8, 1.0), its first face the long face B shaded by s, so in the
+// proportions 0.6 : 0.8 : 1.0; "TRANSPARENT BRICK" (0.5, 0.5, 0.3) for every
+// wall, blended; a highlighted rebuild (1.0, 0.8, 0.4).
+TEST_F(WallSolidsTest, TheColoursOfBrickGlassTransparentAndHighlightedWalls) {
+    struct Case {
+        const char* what;
+        std::uint8_t thickness;
+        std::uint32_t options;
+        int highlight;
+        std::int32_t number;
+        GlColour colour;
+        bool shaded, blended;
+    };
+    const GlColour brick = Scene.GlColourTable[GlBrickPanel];
+    for (const Case c : {Case{"brick", 20, 0, 0, 0, brick, false, false},
+                         Case{"glass", 2, 0, 0, 0, GlColour{0.6f, 0.8f, 1.0f}, true, true},
+                         Case{"transparent brick", 20, OptTransparentBrick, 0, 0, GlColour{0.5f, 0.5f, 0.3f}, false, true},
+                         Case{"transparent glass", 2, OptTransparentBrick, 0, 0, GlColour{0.5f, 0.5f, 0.3f}, true, true},
+                         Case{"highlighted", 20, 0, 1, 1, GlColour{1.0f, 0.8f, 0.4f}, false, false},
+                         Case{"highlight in a full build", 20, 0, 1, 0, brick, false, false}}) {
+        SCOPED_TRACE(c.what);
+        Model.WallTable[1].V4 = c.thickness;
+        Scene.View3DOptions = OptBrickDrawing | c.options;
+        Scene.HighlightBuild = c.highlight;
+        ScopedGlRecorder rec;
+        std::int32_t counter = c.number > 0 ? 1 : 0;
+        BuildWallList(counter, c.number);
+        const auto k = FirstQuads(rec.Recorder).Colours.at(0);
+        if (c.shaded) {
+            ASSERT_GT(k[0], 0);
+            const double s = k[0] / c.colour.Red;
+            EXPECT_GT(s, 0.5 - 1e-9);
+            EXPECT_LT(s, 0.8 + 1e-9);
+            EXPECT_NEAR(k[1], s * c.colour.Green, 1e-6);
+            EXPECT_NEAR(k[2], s * c.colour.Blue, 1e-6);
+        } else {
+            EXPECT_NEAR(k[0], c.colour.Red, 1e-6);
+            EXPECT_NEAR(k[1], c.colour.Green, 1e-6);
+            EXPECT_NEAR(k[2], c.colour.Blue, 1e-6);
+        }
+        EXPECT_EQ(!rec.Recorder.Named("Enable").empty(), c.blended);
+    }
+}
+
+// The DXF of three walls, read back by ezdxf: a 20 cm wall writes its six
+// faces on "WALL"; a 2 cm glass wall its two long faces on "GLASS"; a band
+// wall (kind 4) its six faces, the long ones whole, on "WALL": 14 faces.
+TEST_F(WallSolidsTest, TheWallFacesReadCleanInEzdxf) {
+    Model.WallTable[2] = Model.WallTable[1];
+    Model.WallTable[2].V4 = 2;
+    Model.WallTable[2].V6 = 2002;  // along y = 4
+    Model.WallTable[3] = Model.WallTable[1];
+    Model.WallTable[3].V2 = 4;
+    Model.WallTable[3].V1 = 2;
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("WALLS.DXF");
+    ASSERT_TRUE(AUTOCAD(path));
+    Scene.DxfExportOn = 1;
+    {
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildWallList(counter, 0);
+        EXPECT_EQ(counter, 3);
+    }
+    ASSERT_TRUE(EndDxfExport());
+    const std::string report = ezdxf_report::Report(path);
+    EXPECT_NE(report.find("errors 0 faces 14 layers GLASS,WALL"), std::string::npos) << report;
+}
+
+// The faces of the pieces, one quad block, 280 cm wall 5 m long at level 3.
+//  - a door (start 100, width 90, sill 0, height 210): solid 0-1.0 (top,
+//    underside, faces B and A, the first end, two reveals of no height: 7),
+//    the door piece 1.0-1.9 above 5.1 (top, underside, B, A and its jambs
+//    from 3 to 5.1 at x 1.0 and 1.9: 6), solid 1.9-5.0 (with the last end:
+//    7): 20 quads, the door's start jamb the 12th;
+//  - a full-height gap (height 280) 0.9 m wide: solid 0-1.0 (7) and solid
+//    1.9-5.0 (7 and the two gap faces, the previous piece's end at x 1.0
+//    and this one's start at x 1.9, from 3 to 5.8): 16 quads.
+TEST_F(WallSolidsTest, ThePiecesFacesWithJambsEndsAndGapFaces) {
+    struct Case {
+        int height;
+        std::size_t quads;
+        std::size_t face;  // the quad checked
+        double x, lo, hi;
+    };
+    for (const Case c : {Case{210, 20, 11, 1.0, 3.0, 5.1}, Case{280, 16, 14, 1.0, 3.0, 5.8},
+                         Case{280, 16, 15, 1.9, 3.0, 5.8}}) {
+        SCOPED_TRACE(testing::Message() << c.height << " face " << c.face);
+        Model.OpeningTable = decltype(Model.OpeningTable){};
+        Opening(1, 100, 90, 0, c.height);
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildWallList(counter, 0);
+        const auto blocks = rec.Recorder.Blocks();
+        ASSERT_EQ(blocks.size(), 1u);
+        ASSERT_EQ(blocks[0].Vertices.size(), 4 * c.quads);
+        double lo = 1e9, hi = -1e9;
+        for (std::size_t v = 4 * c.face; v < 4 * c.face + 4; ++v) {
+            // The faces lie off the axis by 10 cm at 1.57 and 4.712: 0.1 cos 1.57 = 8e-5 along it.
+            EXPECT_NEAR(blocks[0].Vertices[v][0], c.x, 1e-4);
+            lo = std::min(lo, blocks[0].Vertices[v][1]);
+            hi = std::max(hi, blocks[0].Vertices[v][1]);
+        }
+        EXPECT_NEAR(lo, c.lo, 1e-5);
+        EXPECT_NEAR(hi, c.hi, 1e-5);
     }
 }
 
