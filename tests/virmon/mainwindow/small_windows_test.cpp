@@ -183,6 +183,42 @@ TEST_F(SmallWindowsTest, AClickedWallOpensTheWindowPresetFromItsRecordAndOkStore
     EXPECT_EQ(MainEvents.EdgeWallWindowOpen, 0);
 }
 
+// The edge wall window stands at the right edge of the screen counted from
+// the main window's left (1280 x 15 + 1500 - its width), at the tool
+// windows' top (1530); over an open and shown 3D view it takes the view's
+// left and holds the view until it closes.
+TEST_F(SmallWindowsTest, TheEdgeWallWindowStandsAtTheScreensRightEdgeOrOverTheShown3DView) {
+    ASSERT_EQ(gui::TwipsPerPixelX(), 15);
+    OpenRecords(ColumnFileNo, ".COL", VerticalMemberRecordLength, 1);
+    Model.ColumnTotal = Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 105;
+    w->Move(1500, 300);
+    MainState.ScreenWidthPx = 1280;
+    MainState.PlanScreenTop = 1530;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    View3D = View3DState{};
+    OpenEdgeWallWindow(*w);
+    EdgeWallWindow* e = CurrentEdgeWallWindow();
+    ASSERT_NE(e, nullptr);
+    EXPECT_DOUBLE_EQ(e->Left(), 1280 * 15 + 1500 - e->Width());
+    EXPECT_DOUBLE_EQ(e->Top(), 1530);
+    CloseEdgeWallWindow();
+    View3D.View3DOpened = 1;
+    View3D.Visible = true;
+    View3D.Enabled = true;
+    View3D.Left = 9000;
+    OpenEdgeWallWindow(*w);
+    e = CurrentEdgeWallWindow();
+    ASSERT_NE(e, nullptr);
+    EXPECT_DOUBLE_EQ(e->Left(), 9000);
+    EXPECT_DOUBLE_EQ(e->Top(), 1530);
+    EXPECT_FALSE(View3D.Enabled);
+    CloseEdgeWallWindow();
+    EXPECT_TRUE(View3D.Enabled);
+    View3D = View3DState{};
+}
+
 TEST_F(SmallWindowsTest, TheEdgeWallModeSwitchesTheFramesTheTimerAndTheStoreyList) {
     common::SetEdgeWallMode(0);
     EXPECT_EQ(common::MemberLabels.EdgeWallMode, 1);
@@ -757,9 +793,10 @@ TEST_F(SmallWindowsTest, TheWorkshopViewerGetsAnArgumentListWithItsArea) {
 
 // The area of the main window as it stands, Left and Top in twips, the plan
 // picture at (50, 80) pixels, 800 x 600, the screen 1280 pixels wide, 15
-// twips a pixel:
+// twips a pixel; the tool windows' top of the start-up is the plan's top on
+// the screen plus 30: 80 x 15 + 300 + 30 = 1530 twips.
 //   x = (1500 + 660) / 15 = 144
-//   y = (80 x 15 - 35) / 15 = 77.67 -> 78
+//   y = (1530 - 35) / 15 = 99.67 -> 100
 //   w = (1280 x 15 - 660) / 15 = 1236
 //   h = (600 x 15 + 300 + 90) / 15 = 626
 // and the opening writes the main window's handle for the workshop viewer.
@@ -770,9 +807,10 @@ TEST_F(SmallWindowsTest, TheWorkshopViewersAreaIsTheMainWindowsAndItsHandleIsWri
     ASSERT_EQ(w->Top(), 300);
     w->SCR.Move(50, 80, 800, 600);
     MainState.ScreenWidthPx = 1280;
+    MainState.PlanScreenTop = 80 * 15 + 300 + 30;
     const WorkshopArea a = WorkshopAreaOfMainWindow(*w);
     EXPECT_EQ(a.X, 144);
-    EXPECT_EQ(a.Y, 78);
+    EXPECT_EQ(a.Y, 100);
     EXPECT_EQ(a.W, 1236);
     EXPECT_EQ(a.H, 626);
     rt::SaveSetting(SettingsApp, "VIRMON", "Virmon_hwnd", "0");
