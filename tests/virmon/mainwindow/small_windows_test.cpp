@@ -20,6 +20,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/application.h"
@@ -376,6 +377,48 @@ TEST_F(SmallWindowsTest, TheStageListTakesTheStepOfTheProjectsConstructionStageV
     }
 }
 
+// A picked stage b names the storey up to which the drawings show the
+// building; with diaphragm entries it becomes the last entry i whose storey
+// b reaches: storeys 1, 2, 3 and b = 2 give 2; storeys 1, 1, 2 and b = 1 give
+// 2, b = 3 gives 3. The frame diagram is drawn in mode 1, the displaced
+// shape of the stage in mode 2.
+TEST_F(SmallWindowsTest, APickedStageTakesTheLastDiaphragmItReachesAndDrawsItsMode) {
+    Model.StoreyCount = 3;
+    Model.Setting9_1Step = 1;
+    MainState.CombinationCode = 16;
+    ShowStageWindow();
+    StageWindow* s = CurrentStageWindow();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->ListKAT.ListCount(), 3);
+    struct Case {
+        int d1, d2, d3, item, stage;
+    };
+    const Case cases[] = {{1, 2, 3, 1, 2}, {1, 1, 2, 0, 2}, {1, 1, 2, 2, 3}, {2, 3, 3, 0, 1}};
+    SeismicResults.DiaphragmCount = 3;
+    for (const Case& c : cases) {
+        SeismicResults.DiaphragmStorey[1] = c.d1;
+        SeismicResults.DiaphragmStorey[2] = c.d2;
+        SeismicResults.DiaphragmStorey[3] = c.d3;
+        s->ListKAT.SetListIndex(-1);
+        s->ListKAT.SetListIndex(c.item);
+        EXPECT_EQ(MainEvents.ConstructionStageStorey, c.stage) << c.d1 << c.d2 << c.d3 << " item " << c.item;
+    }
+    // Mode 1 draws the frame diagram, mode 2 the stage's displaced shape.
+    MainState.CurrentSheet = 3;
+    for (int mode : {1, 2}) {
+        MainState.SequenceStopped = static_cast<uint8_t>(mode);
+        MainState.FrameDrawingOn = 0;
+        w->EKR[3].SetVisible(false);
+        s->ListKAT.SetListIndex(-1);
+        s->ListKAT.SetListIndex(1);
+        EXPECT_EQ(MainState.FrameDrawingOn, mode == 1 ? 1 : 0) << mode;
+        EXPECT_EQ(w->EKR[3].Visible(), mode == 2) << mode;
+    }
+    SeismicResults.DiaphragmCount = 0;
+    MainState.CurrentSheet = 0;
+    CloseStageWindow();
+}
+
 TEST_F(SmallWindowsTest, TheStageAnimationWaitsForAFrameAndStartsOverAfterTheLastStage) {
     Model.StoreyCount = 3;
     Model.Setting9_1Step = 1;
@@ -433,11 +476,16 @@ TEST_F(SmallWindowsTest, AWheelNotchScrollsTheReportListFourLines) {
 }
 
 TEST_F(SmallWindowsTest, TheStoreyViewSwitchAndTheHeldReportList) {
+    // The switch keeps its colour under the mouse: both colours change.
     StoreyViewSwitchClick(*w);
     EXPECT_EQ(MainEvents.AllStoreyView, 0);
     EXPECT_EQ(w->KatLabel.Caption(), "SABIT  KAT");
+    EXPECT_EQ(w->KatLabel.BackColor(), gui::RGB(192, 255, 255));
+    EXPECT_EQ(w->KatLabel.BackOver(), gui::RGB(192, 255, 255));
     StoreyViewSwitchClick(*w);
     EXPECT_EQ(w->KatLabel.Caption(), "GENEL  KAT");
+    EXPECT_EQ(w->KatLabel.BackColor(), gui::RGB(166, 207, 240));
+    EXPECT_EQ(w->KatLabel.BackOver(), gui::RGB(166, 207, 240));
     w->ZovList1.SetVisible(true);
     MainEvents.ReportListHeld = 1;  // the quantity take-off is shown
     ReportListMouseUp(*w, 2);
@@ -502,6 +550,39 @@ TEST_F(SmallWindowsTest, TheDuctilityClassTogglesOnlyWhereTheCodeAndTheFactorsAl
     EXPECT_EQ(Model.HighDuctility, 1);
 }
 
+// A change of the class is written to record 1 of ".KMX" as the class + 1
+// (1 normal, 2 high); a click that leaves the class writes nothing.
+TEST_F(SmallWindowsTest, AChangedDuctilityClassIsWrittenToTheFirstBeamRebarRecord) {
+    OpenRecords(BeamRebarFileNo, ".KMX", 300, 1);
+    Model.BeamCount = Model.BeamTotal = 1;
+    Model.ZoneCoefficient = 0.4f;
+    Options.Value[22][3] = 1;  // TDY97, limit 6
+    Model.BehaviourFactorX = 8;
+    Model.BehaviourFactorY = 4;  // one above 6: every click toggles
+    Model.HighDuctility = 0;
+    const auto field = [] {
+        BeamRebarRecord r;
+        rt::Get(BeamRebarFileNo, 1, r);
+        return r.Get(BeamRebarRecord::DuctilitySelection);
+    };
+    DuctilityPanelClick(*w, 4);
+    EXPECT_EQ(Model.HighDuctility, 1);
+    EXPECT_EQ(field(), 2);
+    DuctilityPanelClick(*w, 4);
+    EXPECT_EQ(Model.HighDuctility, 0);
+    EXPECT_EQ(field(), 1);
+    // 8 and 7 without members' own factors: no change, no write.
+    Model.BehaviourFactorY = 7;
+    Options.Value[24][4] = 0;
+    BeamRebarRecord r;
+    r.Set(BeamRebarRecord::DuctilitySelection, 0);
+    rt::Put(BeamRebarFileNo, 1, r);
+    DuctilityPanelClick(*w, 4);
+    EXPECT_EQ(Model.HighDuctility, 0);
+    EXPECT_EQ(field(), 0);
+    EXPECT_EQ(w->StatusBar1.Panels(4).Text(), "NORMAL SUNEK YAPI");  // the text is written all the same
+}
+
 TEST_F(SmallWindowsTest, TheBackColourLabelSwitchesTheSheetsBetweenBlackAndWhite) {
     SheetColourLabelClick(*w);
     EXPECT_EQ(common::ResultSurfaces.LightBackground, 1);
@@ -524,6 +605,26 @@ TEST_F(SmallWindowsTest, ClickingThePressedStressButtonReleasesItAndKeepsTheComp
 }
 
 // ---- Macro menu ----
+
+// The whole-building ductility row runs its check except under TDY75 (code
+// 0) and SNIP (code 4): the check puts its two progress labels at (40, 30)
+// and (40, 50).
+TEST_F(SmallWindowsTest, TheDuctilityRowDoesNothingUnderTDY75AndSNIP) {
+    const struct {
+        int code;
+        bool runs;
+    } cases[] = {{0, false}, {4, false}, {1, true}, {2, true}, {6, true}};
+    for (const auto& c : cases) {
+        Options.Value[22][3] = c.code;
+        w->Label1.Move(0, 0);
+        w->PopMenu1.Clear();
+        w->PopMenu1.AddItem("Tum yapida yuksek sunek kontrolu");
+        MainState.PopMenuCodes[1] = 4;
+        MacroMenuChoice(*w, 1);
+        EXPECT_EQ(w->Label1.Left(), c.runs ? 40 : 0) << c.code;
+        EXPECT_TRUE(w->Enabled()) << c.code;
+    }
+}
 
 TEST_F(SmallWindowsTest, DeletingTheZurWrapsAsksFirstAndKeepsABackup) {
     OpenRecords(VerticalRebarFileNo, ".SMX", VerticalRebarRecordLength, 2);
@@ -821,6 +922,29 @@ TEST_F(SmallWindowsTest, TheWorkshopViewersAreaIsTheMainWindowsAndItsHandleIsWri
     EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "Virmon_hwnd", ""),
               std::to_string(static_cast<unsigned long long>(w->winId())));
     WorkshopClick(*w, false);
+}
+
+// The wall-effect action ends with a docked 3D view built again (a new
+// driver) while the view's rebuild option is on, and left as it is when off.
+TEST_F(SmallWindowsTest, TheWallEffectActionBuildsTheDocked3DViewAgain) {
+    ShowView3D();
+    PlanView.ToolDockState = 1;
+    ASSERT_NE(View3DWindow(), nullptr);
+    for (const char* rebuild : {"1", "0"}) {
+        rt::SaveSetting(SettingsApp, model::NamedSettingsSection, "View3DRebuildAfterChecks", rebuild);
+        model::LoadNamedSettingsFromStore();
+        ShowView3D();
+        const CXXX* before = View3DWindow()->Driver();
+        MainEvents.ListButtonAction = 0;
+        gui::DialogResponder answers;
+        for (int k = 0; k < 4; ++k) answers.AnswerMsgBox(gui::vbOK);
+        ReportListButtonClick(*w);
+        EXPECT_EQ(View3DWindow()->Driver() != before, rebuild[0] == '1') << rebuild;
+    }
+    rt::DeleteSetting(SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    CloseView3D();
+    PlanView.ToolDockState = 0;
 }
 
 // The main window's resize shows a docked 3D view again.
