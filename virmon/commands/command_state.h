@@ -22,7 +22,6 @@ struct CommandStateValues {
     int32_t ModifyToolRequest = 0;
     uint8_t Tool2CEditMode = 0;
     int32_t Tool1Maximised = 0;
-    double BeamSheetTime = 0;       // clock before 16/17 draw a beam sheet
     int32_t BeamToolMode = 1;
     int32_t ModeDirection = 1;      // direction number carried by Command(51): 1 X, 2 Y
     int32_t MatchingBeam = 0;       // the second beam at the current place (0 none)

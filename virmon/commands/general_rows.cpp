@@ -102,7 +102,8 @@ void StepMember(bool next) {
             const bool panel = Model.BeamTable[n].V15 != 0;
             if (ToolWindows.ToolKir != 0 && (panel || n > Model.BeamCount)) UnloadToolWindow(ToolWindowId::ToolKir);
             if (ToolWindows.Kold != 0) UnloadToolWindow(ToolWindowId::Kold);
-            Commands.BeamSheetTime = rt::Timer();
+            // The general timer opens the beam tool once the browsing rests.
+            MainEvents.BeamToolRequestTime = MainClock();
             if (!next) {
                 BeamResults(member, 0);
             } else if (InUse(Model.BeamTable[n].Number)) {

@@ -18,6 +18,8 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/toolwindows/copy_form.h"
+#include "virmon/view3d/view3d_services.h"
 
 using namespace model;
 
@@ -113,7 +115,10 @@ void EdgeWallWindow::Form_Load() {
     common::TranslateFormCaptions(*this);
 }
 
-void EdgeWallWindow::Form_Unload(int&) { MainEvents.EdgeWallWindowOpen = 0; }
+void EdgeWallWindow::Form_Unload(int&) {
+    MainEvents.EdgeWallWindowOpen = 0;
+    EnableView3DBeside(true);
+}
 
 void EdgeWallWindow::ButtonClick(int index) {
     gui::CheckBox& b = Button1[index];
@@ -153,8 +158,14 @@ void OpenEdgeWallWindow(ZovMain& w) {
     }
     e.Show(gui::vbModeless, &w);
     e.ZovForm1.SetCaption(common::ElementLetter(letter) + name);
-    // At the right edge of the screen (the docked 3D view's left when it stands there).
-    e.Move(gui::PixelsToTwips(MainState.ScreenWidthPx) + w.Left() - e.Width(), gui::PixelsToTwips(w.SCR.Top()));
+    // At the right edge of the screen, or at the 3D view's left while it is
+    // open and shown there (the view is then held); at the tool windows' top.
+    double left = gui::PixelsToTwips(MainState.ScreenWidthPx) + w.Left() - e.Width();
+    if (View3D.View3DOpened > 0 && View3D.Visible) {
+        left = View3D.Left;
+        EnableView3DBeside(false);
+    }
+    e.Move(left, MainState.PlanScreenTop);
     const EdgeButtons preset =
         EdgeButtonsOfCodes(v.Get(VerticalMemberRecord::EdgeWallByte), v.Get(VerticalMemberRecord::EdgeWallCode2));
     for (int k = 0; k < 4; ++k) {

@@ -93,15 +93,20 @@ void BeamsDeflectionCheck(ZovMain& w) {
     if (MainEvents.MarkedMemberCount > 0) {
         DrawMemberMarks(Model.CurrentStorey);
         // A docked 3D view shows the new marks when its rebuild option is on.
-        if (PlanView.ToolDockState > 0 && View3D.Visible && model::NamedSettingValue("View3DRebuildAfterChecks") != 0) {
-            RestartView3D();
+        if (RebuildDockedView3D())
             if (VIEW3D* v = View3DWindow()) v->SetFocus();
-        }
     }
     gui::SetScreenMousePointer(gui::vbDefault);
 }
 
 }  // namespace
+
+bool RebuildDockedView3D() {
+    if (PlanView.ToolDockState <= 0 || !View3D.Visible || model::NamedSettingValue("View3DRebuildAfterChecks") == 0)
+        return false;
+    RestartView3D();
+    return true;
+}
 
 // The row offers the relief the seismic report found, at the ratio that
 // report allows and shows (0.002 under the modern seismic codes); taking

@@ -14,6 +14,11 @@ class ZovMain;
 void MacroMenuRollOut(ZovMain& w);
 void MacroMenuChoice(ZovMain& w, int row);
 
+// A docked 3D view that is shown is built again with a new driver and
+// drawn, when its rebuild option (named setting View3DRebuildAfterChecks)
+// is on; true when it was.
+bool RebuildDockedView3D();
+
 // Whether a column's ".SMX" record carries a ZUR wrap (both bytes non-zero).
 bool AnyColumnHasZur();
 // Clears the ZUR wrap of every column; asks first and keeps a ".SMX" backup.

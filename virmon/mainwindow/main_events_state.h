@@ -25,12 +25,14 @@ struct MainEventState {
     int32_t MarkedMemberCount = 0;   // element 0 of the served-member list
 
     // ---- Requests the general timer serves ----
-    double DesignRunRefreshTime = 0; // above 0 during a design run
-    double BeamToolRequestTime = 0;  // the previous/next commands ask for the beam tool
+    // The previous/next commands ask for the beam tool (MainClock); the beam
+    // editors clear it when they open. A design run in progress is
+    // common::MemberLabels.RefreshClock above 0.
+    double BeamToolRequestTime = 0;
     int32_t DockBeamTool = 1;        // the beam sheet docks the beam tool (no setting changes it)
     int32_t PendingMemberOpen = 0;
     uint8_t OpenedFromTool = 0;
-    int32_t RefLabelSource = 0;
+    // The note ZOVref of a sheet with hover notes (MainState.NoteCount above 0).
     int32_t RefLabelShown = 0;
     double RefLabelTime = 0;
     uint8_t FoundationReportLoaded = 0;

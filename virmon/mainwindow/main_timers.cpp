@@ -17,6 +17,7 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/mainwindow/plan_wheel.h"
 #include "virmon/mainwindow/top_bar_pages.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -58,9 +59,11 @@ void BeamToolStep(double now) {
         }
     }
     gui::DoEvents();
-    // Served once: a request that opens no tool (a panel, a small screen) is
-    // cleared too, so that it does not repeat on every tick.
-    MainEvents.BeamToolRequestTime = 0;
+    // tool2 and the edit screen's bar choice grid are on again. The request
+    // is the beam editors' to clear when they open: one that opens nothing
+    // (a panel, a small screen) stays and is looked at again next tick.
+    ToolWindows.Tool2 = 2;
+    RebarScreen.RebarToolMode = 2;
 }
 
 // Step 4: the workshop viewer has ended (or never published its window).
@@ -124,8 +127,9 @@ PointerProbe ProbePointer(ZovMain& w) {
 
 void GeneralTimerTick(ZovMain& w, double now, const PointerProbe& probe) {
     Step([&] {
-        if (MainEvents.DesignRunRefreshTime > 0 && now - MainEvents.DesignRunRefreshTime > 5) {
-            MainEvents.DesignRunRefreshTime = now;
+        double& designRun = common::MemberLabels.RefreshClock;
+        if (designRun > 0 && now - designRun > 5) {
+            designRun = now;
             w.Refresh();
             gui::DoEvents();
         }
@@ -151,10 +155,13 @@ void GeneralTimerTick(ZovMain& w, double now, const PointerProbe& probe) {
     });
     if (ended) return;
     Step([&] {
-        if (MainEvents.RefLabelSource > 0 && now - MainEvents.RefLabelTime > 2 && MainEvents.RefLabelShown >= 1 &&
+        // The note of a sheet with hover notes, 2 s after it was shown, once
+        // the mouse has left the sheet; the next hover shows it again.
+        if (MainState.NoteCount > 0 && now - MainEvents.RefLabelTime > 2 && MainEvents.RefLabelShown >= 1 &&
             !probe.OverRefWindow) {
             w.ZOVref.SetVisible(false);
             MainEvents.RefLabelShown = 0;
+            MainState.NoteShown = 0;
         }
     });
     Step([&] {

@@ -150,14 +150,16 @@ void MemberPopupChoice(ZovMain& w, int row) {
         BeamResults(MainState.CurrentMemberNumber, 0);
         return;
     }
+    const auto name = static_cast<int32_t>(rt::RoundEven(rt::Val(w.MemText.Text())));
+    // Every finder row starts from no current member (the copy row's member
+    // is the copy source).
+    MainState.CurrentMemberKind = 0;
+    MainState.CurrentMemberNumber = 0;
     if (row == 4) {
         ShowCopyForm(MainEvents.CopySourceKind * 100000 + MainEvents.CopySourceNumber);
         w.FramePop.SetVisible(false);
         return;
     }
-    const auto name = static_cast<int32_t>(rt::RoundEven(rt::Val(w.MemText.Text())));
-    MainState.CurrentMemberKind = 0;
-    MainState.CurrentMemberNumber = 0;
     FinderTarget t;
     const int32_t found = FindMemberForFinder(row, name, t);
     if (found == 0) return;

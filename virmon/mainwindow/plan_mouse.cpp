@@ -36,6 +36,9 @@ constexpr int LeftButton = 1, RightButton = 2, MiddleButton = 4;
 
 bool CopyMode(int32_t mode) { return mode >= 5 && mode <= 7; }
 
+// The design run holds its refresh clock above 0 while it runs.
+bool DesignRunInProgress() { return common::MemberLabels.RefreshClock > 0; }
+
 void SetStatusPanel6(ZovMain& w, const std::string& text) {
     if (w.StatusBar1.PanelCount() >= 6) w.StatusBar1.Panels(6).SetText(text);
 }
@@ -66,11 +69,13 @@ void OpenClickedMember(ZovMain& w, float x, float y) {
         case 8:
         case 9:
         case 10: ShowFoundationResultPanel(MainState.CurrentMemberNumber); break;
-        case 14:
-            if (ResultFiles.WallMemberRecordCount >= 1) {
+        case 14: {
+            // Only a wall linked to a wall member record has a window.
+            int32_t concreteClass = 0;
+            if (ResultFiles.WallMemberRecordCount >= 1 && WallRecordOfMember(14, n, concreteClass) > 0)
                 ShowInfillWallWindow(n);
-            }
             break;
+        }
         case 15:
             if (ResultFiles.PileRecordCount >= 1) DrawPileResultSheet(n);
             break;
@@ -87,7 +92,7 @@ void PlanMouseMove(ZovMain& w, int button, int shift, float x, float y) {
         MainState.ActiveSurface = 1;
         if (w.Visible()) w.SCR.SetFocus();
     }
-    if (MainEvents.DesignRunRefreshTime > 0) return;
+    if (DesignRunInProgress()) return;
     if ((shift != 0 || button == MiddleButton) && MainEvents.PanDragState > 0) {
         MainEvents.PanDragState = 2;
         w.LineMOVE1.SetX2(x);
@@ -144,7 +149,7 @@ void PlanMouseMove(ZovMain& w, int button, int shift, float x, float y) {
 }
 
 void PlanMouseDown(ZovMain& w, int button, int shift, float x, float y) {
-    if (MainEvents.DesignRunRefreshTime > 0) return;
+    if (DesignRunInProgress()) return;
     if (button == MiddleButton || shift > 0) {
         if (MainEvents.PanDragState != 0) return;
         w.SCR.SetMousePointer(gui::vbSizeAll);
@@ -197,7 +202,7 @@ void PlanMouseDown(ZovMain& w, int button, int shift, float x, float y) {
 
 void PlanMouseUp(ZovMain& w, int button, int shift, float x, float y) {
     (void)shift;
-    if (MainEvents.DesignRunRefreshTime > 0) return;
+    if (DesignRunInProgress()) return;
     const int32_t mode = PlanView.PlanPickMode;
     if (CopyMode(mode)) {
         if (button == RightButton) {

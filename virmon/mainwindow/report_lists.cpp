@@ -32,6 +32,7 @@
 #include "virmon/seismic/behaviour_factor_window.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/mainwindow/macro_menu.h"
 #include "virmon/view3d/view3d_services.h"
 
 using namespace model;
@@ -185,10 +186,12 @@ void StoreyViewSwitchClick(ZovMain& w) {
         MainEvents.AllStoreyView = 1;
         w.KatLabel.SetCaption(common::LangText("GENEL  KAT", "ALL  STORY"));
         w.KatLabel.SetBackColor(gui::RGB(166, 207, 240));
+        w.KatLabel.SetBackOver(gui::RGB(166, 207, 240));
     } else {
         MainEvents.AllStoreyView = 0;
         w.KatLabel.SetCaption(common::LangText("SABIT  KAT", "FIX  STORY"));
         w.KatLabel.SetBackColor(gui::RGB(192, 255, 255));
+        w.KatLabel.SetBackOver(gui::RGB(192, 255, 255));
     }
 }
 
@@ -238,6 +241,7 @@ void ReportListButtonClick(ZovMain& w) {
             SetProjectFlags(1);
             CheckAllMemberSections(0);
             DrawStoreyPlan(Model.CurrentStorey);
+            RebuildDockedView3D();
             break;
         case 1:
             w.ZovList1.SetVisible(false);

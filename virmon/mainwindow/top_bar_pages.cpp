@@ -91,10 +91,10 @@ WorkshopArea WorkshopAreaOf(double mainLeft, double mainTop, double toolWindowTo
 }
 
 WorkshopArea WorkshopAreaOfMainWindow(const ZovMain& w) {
-    // The main window's Left and Top are twips already; the plan picture's
-    // top and height (pixels of the main window) stand for the tool windows'
-    // top and the docked tool area's height.
-    return WorkshopAreaOf(w.Left(), w.Top(), gui::PixelsToTwips(w.SCR.Top()), gui::PixelsToTwips(w.SCR.Height()),
+    // The main window's Left and Top are twips already; the tool windows'
+    // top is the one of the start-up (the plan picture's top on the screen,
+    // twips), the plan picture's height stands for the docked tool area's.
+    return WorkshopAreaOf(w.Left(), w.Top(), MainState.PlanScreenTop, gui::PixelsToTwips(w.SCR.Height()),
                           MainState.ScreenWidthPx);
 }
 

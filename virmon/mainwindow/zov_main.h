@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/controls/but_frm.h"
+#include "common/controls/button.h"
 #include "common/controls/out_top_bar.h"
 #include "common/controls/pop_menu.h"
 #include "common/controls/res_prn.h"
@@ -82,7 +83,7 @@ public:
     gui::Label MemLabel;
     gui::TextBox MemText;
     common::PopMenu PopKiris;
-    gui::CommandButton KatLabel;   // "ALL  STORY" / "FIX  STORY"
+    common::Button KatLabel;       // "ALL  STORY" / "FIX  STORY"
     gui::CheckBox Check1;          // soil-stress plan (foundation frame)
     gui::ControlArray<gui::CheckBox> StresD;  // stress component of the finite-element view
     gui::Label TopMenuLabel;       // rolls the macro menu out

@@ -100,6 +100,7 @@ void ZovMain::MakeEventControls() {
     KatLabel.SetCaption(common::LangText("GENEL  KAT", "ALL  STORY"));
     KatLabel.SetFontSize(5);
     KatLabel.SetBackColor(gui::RGB(166, 207, 240));
+    KatLabel.SetBackOver(gui::RGB(166, 207, 240));
     KatLabel.OnClick = [this] { StoreyViewSwitchClick(*this); };
     ListKAT.OnClick = [this] { StoreyListClick(*this); };
 

@@ -251,8 +251,8 @@ void CopyForm::ShowMirrorLabels() {
     LabelY2.SetCaption(l.Y2);
 }
 
-// The 3D view is held still while the dialog copies on the plan.
-static void EnableView3DForCopy(bool enabled) {
+// The 3D view is held still while a window beside it works on the plan.
+void EnableView3DBeside(bool enabled) {
     if (View3D.View3DOpened <= 0) return;
     View3D.Enabled = enabled;
     if (VIEW3D* v = View3DWindow()) v->SetEnabled(enabled);
@@ -260,7 +260,7 @@ static void EnableView3DForCopy(bool enabled) {
 
 void CopyForm::Form_Unload(int& Cancel) {
     (void)Cancel;
-    EnableView3DForCopy(true);
+    EnableView3DBeside(true);
     PlanView.PlanPickMode = 1;
     if (ZovMain* w = MainWindow()) w->SCR.SetMousePointer(gui::vbDefault);
 }
@@ -329,11 +329,12 @@ void ShowCopyForm(std::int32_t code) {
     ZovMain* w = MainWindow();
     if (!Window->Loaded()) Window->Load();
     Window->LayOut(kind, index);
-    const double right = gui::Application::ScreenWidthPx() * gui::TwipsPerPixelX();
+    // At the right edge of the screen of the settings, from the main window's left.
+    const double right = MainState.ScreenWidthPx * gui::TwipsPerPixelX() + (w ? w->Left() : 0);
     double left = right - Window->Width();
     if (View3D.View3DOpened > 0 && View3D.Visible) {
         left = View3D.Left;
-        EnableView3DForCopy(false);
+        EnableView3DBeside(false);
     }
     Window->Move(left, (w ? w->Top() + w->SCR.Top() * gui::TwipsPerPixelY() : 0) + 30);
     Window->Show(gui::vbModeless, w);

@@ -61,6 +61,9 @@ CopyFormLayout CopyFormLayoutOf(std::int32_t kind, std::int32_t index);
 
 // code = kind x 100000 + index.
 void ShowCopyForm(std::int32_t code);
+// An open 3D view is disabled while a window placed over it (the copy
+// window, the edge wall window) works on the plan, and enabled again after.
+void EnableView3DBeside(bool enabled);
 void UnloadCopyForm(std::int32_t argument = 0);
 CopyForm* OpenCopyForm();
 

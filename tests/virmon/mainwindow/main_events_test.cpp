@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/filetable.h"
@@ -24,6 +28,10 @@
 #include "virmon/mainwindow/member_finder.h"
 #include "virmon/mainwindow/plan_mouse.h"
 #include "virmon/mainwindow/plan_wheel.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
@@ -77,7 +85,7 @@ protected:
 // ---- Plan mouse ----
 
 TEST_F(MainEventsTest, DuringADesignRunTheMouseIsFollowedButNothingElseHappens) {
-    MainEvents.DesignRunRefreshTime = 10;
+    common::MemberLabels.RefreshClock = 10;  // what the design run holds while it runs
     MainState.CurrentMemberKind = 3;
     MainState.CurrentMemberNumber = 1;
     PlanMouseMove(*w, 0, 0, 123, 45);
@@ -354,6 +362,58 @@ TEST_F(MainEventsTest, TheFinderFramesTheMemberOfTheNumberAndStaysOpenOnAMiss) {
     EXPECT_TRUE(w->FramePop.Visible());
 }
 
+// The copy row leaves no current member either, and puts the copy window
+// at the right edge of the screen counted from the main window's left:
+// 1280 x 15 + 1500 - the window's width.
+TEST_F(MainEventsTest, TheCopyRowClearsTheCurrentMemberAndPutsTheCopyWindowAtTheScreensRightEdge) {
+    Model.CurrentStorey = 1;
+    Model.BeamCount = Model.BeamTotal = 1;
+    Model.BeamTable[1].Number = 112;
+    MainState.ScreenWidthPx = 1280;
+    w->Move(1500, 300);
+    ASSERT_EQ(gui::TwipsPerPixelX(), 15);
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 1;
+    ShowMemberFinder(*w, 10, 10);
+    ASSERT_EQ(w->PopKiris.ListCount(), 4);
+    MemberPopupChoice(*w, 4);
+    EXPECT_EQ(MainState.CurrentMemberKind, 0);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 0);
+    EXPECT_FALSE(w->FramePop.Visible());
+    CopyForm* f = OpenCopyForm();
+    ASSERT_NE(f, nullptr);
+    EXPECT_DOUBLE_EQ(f->Left(), 1280 * 15 + 1500 - f->Width());
+    EXPECT_EQ(MainEvents.CopySourceKind, 2);
+    EXPECT_EQ(MainEvents.CopySourceNumber, 1);
+    UnloadCopyForm();
+}
+
+// Counts the windows that come up.
+class ShownWindows : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) ++count;
+        return false;
+    }
+};
+
+// A wall that names no wall member record opens no window, not even for a
+// moment.
+TEST_F(MainEventsTest, AClickOnAWallWithoutAWallMemberRecordOpensNoWindow) {
+    ResultFiles.WallMemberRecordCount = 1;
+    Model.WallTable[3].V13 = 0;  // not linked
+    MainState.CurrentMemberKind = 14;
+    MainState.CurrentMemberNumber = 3;
+    ShownWindows shown;
+    qApp->installEventFilter(&shown);
+    PlanMouseDown(*w, 1, 0, 10, 10);
+    qApp->removeEventFilter(&shown);
+    EXPECT_EQ(shown.count, 0);
+    EXPECT_EQ(ToolWindows.Wallfrm, 0);
+    ResultFiles.WallMemberRecordCount = 0;
+}
+
 // ---- General timer ----
 
 TEST_F(MainEventsTest, ThePopupClosesASecondAfterTheMouseLeftIt) {
@@ -384,25 +444,82 @@ TEST_F(MainEventsTest, ThePopupClosesASecondAfterTheMouseLeftIt) {
     EXPECT_EQ(common::MemberLabels.PickListOpen, 1);
 }
 
-TEST_F(MainEventsTest, ABeamToolRequestIsServedOnceAfterHalfASecondEvenWhenItOpensNoTool) {
+// The request is the beam editors' to clear when they open: one that opens
+// nothing (a panel) stays and is looked at again on the next ticks, and
+// every served tick turns tool2's state and the bar choice grid back on (2).
+TEST_F(MainEventsTest, ABeamToolRequestWaitsHalfASecondAndStaysUntilAnEditorOpens) {
     Model.BeamTotal = Model.BeamCount = 2;
     Model.BeamTable[2].V15 = 2;  // a panel: no tool
     MainState.ScreenHeightPx = 1080;
     MainState.CurrentMemberKind = 2;
     MainState.CurrentMemberNumber = 2;
     MainEvents.BeamToolRequestTime = now;
+    RebarScreen.RebarToolMode = 1;
     GeneralTimerTick(*w, now + 0.4, {});
-    EXPECT_GT(MainEvents.BeamToolRequestTime, 0);
+    EXPECT_EQ(MainEvents.BeamToolRequestTime, now);
+    EXPECT_EQ(ToolWindows.Tool2, 0);
+    EXPECT_EQ(RebarScreen.RebarToolMode, 1);
     GeneralTimerTick(*w, now + 0.6, {});
-    EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);
+    EXPECT_EQ(MainEvents.BeamToolRequestTime, now);  // no editor opened: still pending
     EXPECT_EQ(BeamEdit.Beam, 0);
+    EXPECT_EQ(ToolWindows.Tool2, 2);
+    EXPECT_EQ(RebarScreen.RebarToolMode, 2);
     // A beam on a large screen opens the editor.
     MainState.CurrentMemberNumber = 1;
     MainEvents.BeamToolRequestTime = now;
     MainEvents.DockBeamTool = 0;  // docking off: the beam screen on tool2
     GeneralTimerTick(*w, now + 0.6, {});
     EXPECT_EQ(BeamEdit.Beam, 1);  // the beam edit screen opened
+    EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);  // and answered the request
+    RebarScreen = RebarScreenState{};
+}
+
+// Browsing to the next beam asks for the beam tool; it comes up only once
+// the browsing has rested more than 0.5 s (the activation answers it).
+TEST_F(MainEventsTest, BrowsingToABeamOpensTheBeamToolHalfASecondAfterTheBrowsingStops) {
+    Model.BeamTotal = Model.BeamCount = 2;
+    Model.BeamTable[1].Number = 101;
+    Model.BeamTable[2].Number = 102;
+    MainState.ScreenHeightPx = 1080;
+    MainState.ScreenWidthPx = 1280;
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 1;
+    RunCommand(17);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 2);
+    EXPECT_EQ(MainEvents.BeamToolRequestTime, now);
+    EXPECT_EQ(ToolWindows.ToolKir, 0);  // the sheet leaves the tool to the timer
+    GeneralTimerTick(*w, now + 0.4, {});
+    EXPECT_EQ(ToolWindows.ToolKir, 0);
+    GeneralTimerTick(*w, now + 0.6, {});
+    EXPECT_EQ(ToolWindows.ToolKir, 2);
     EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);
+    UnloadBeamTool();
+    RebarScreen = RebarScreenState{};
+}
+
+// A sheet's hover note is put away 2 s after it was shown once the mouse
+// is off the sheet, and shows again at the next hover.
+TEST_F(MainEventsTest, AHoverNoteIsPutAwayTwoSecondsAfterItShowedOnceTheMouseLeftTheSheet) {
+    SheetMouse = SheetMouseState{};
+    MainState.CurrentSheet = 1;
+    SetHoverNote(1, "Mxy", "Mx + My", 20, 300, 20, 120);
+    ArmHoverNotes(1, 1, 0, 0);
+    ResultPictureMouseMove(*w, 1, 0, 0, 50, 50);
+    ASSERT_TRUE(w->ZOVref.Visible());
+    EXPECT_EQ(MainEvents.RefLabelShown, 1);
+    EXPECT_EQ(MainEvents.RefLabelTime, now);
+    PointerProbe outside, over;
+    over.OverRefWindow = true;
+    GeneralTimerTick(*w, now + 1.9, outside);  // not yet 2 s
+    EXPECT_TRUE(w->ZOVref.Visible());
+    GeneralTimerTick(*w, now + 2.1, over);     // the mouse still on the sheet
+    EXPECT_TRUE(w->ZOVref.Visible());
+    GeneralTimerTick(*w, now + 2.1, outside);
+    EXPECT_FALSE(w->ZOVref.Visible());
+    EXPECT_EQ(MainEvents.RefLabelShown, 0);
+    ResultPictureMouseMove(*w, 1, 0, 0, 60, 60);
+    EXPECT_TRUE(w->ZOVref.Visible());
+    SheetMouse = SheetMouseState{};
 }
 
 TEST_F(MainEventsTest, ABeamToolRequestDocksTheBeamToolWhileTheDockingSettingIsOn) {
@@ -611,6 +728,72 @@ TEST_F(MainEventsTest, TheJointSeriesCollapsesOnceOnItsSecondPass) {
     EXPECT_EQ(DetailPicture("ANkusat", 6).width(), 334);
     EXPECT_EQ(MainState.AnimationKind, 0);
     EXPECT_FALSE(w->Timer1.Enabled());
+}
+
+// The wall picture series paints ANimod 0 to 7 and starts again, each at
+// the place the wall sheet stored, on the result picture in use.
+TEST_F(MainEventsTest, TheWallSeriesPaintsItsEightPicturesInTurnAtTheStoredPlace) {
+    MainState.AnimationKind = 4;
+    MainEvents.AnimationStep = -1;
+    MainState.CurrentSheet = 3;
+    SheetHost.ResultPictureIndex = 3;
+    SheetHost.ResultPictures[3] = &w->EKR[3].Surface();  // as the start-up's layout registers them
+    MainEvents.WallPictureX = 120;
+    MainEvents.WallPictureY = 45;
+    gui::DrawRecorder rec;
+    w->EKR[3].Surface().AttachRecorder(&rec);
+    const int pictures[] = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+    for (int k : pictures) {
+        rec.Clear();
+        AnimationTick(*w, 900);
+        const auto blits = rec.OfKind(gui::DrawKind::Blit);
+        ASSERT_EQ(blits.size(), 1u) << k;
+        EXPECT_EQ(blits[0].coords[0], 120) << k;
+        EXPECT_EQ(blits[0].coords[1], 45) << k;
+        EXPECT_EQ(blits[0].coords[2], DetailPicture("ANimod", k).width()) << k;
+        EXPECT_EQ(MainEvents.AnimationStep, k == 7 ? -1 : k);
+    }
+    w->EKR[3].Surface().AttachRecorder(nullptr);
+    SheetHost.ResultPictureIndex = 0;
+}
+
+// The hinge swing with a sway limit of 10 and the slider at 500 (e = 100),
+// from the start's sway -9 (step -1, so the first tick is r = 0):
+//   tick 1  r0  sway -9            -> 1000 (the pause)
+//   tick 2  r1  sway -4  2e(-4)/10 + 3e = 220
+//   tick 3  r2  sway 6   -> 420;  ticks 4, 5 (r3, r4): 420
+//   tick 6  r5  sway 11  -> 520;  tick 7 r6 sway 21 -> 720
+//   tick 8  r0  21 > 10 upright: the collapse begins (counter 1), +round(0.5) = 0 -> 720
+//   tick 9  counter 2, +1 -> 721
+//   tick 42 counter 35: 720 + sum round(c/2) for c 2..35 = 720 + 153 + 162 = 1035
+//   tick 43 r0 counter 36 > 35: restart, sway -9 -> 1000
+//   tick 44 r1 sway -4 -> 220
+TEST_F(MainEventsTest, TheHingeSwingCollapsesPastItsLimitSlowsAndStartsAgainAfterAPause) {
+    MainState.AnimationKind = 1;
+    MainEvents.HingeAnimation = 1;
+    MainEvents.SwayOffset = -9;
+    MainEvents.AnimationStep = -1;
+    MainEvents.SwayLimit = 10;
+    w->Timer1.OnTimer = nullptr;
+    w->Timer1.SetInterval(500);
+    struct Expect {
+        int tick;
+        double sway, counter;
+        int interval;
+    };
+    const Expect expected[] = {{1, -9, 0, 1000}, {2, -4, 0, 220},  {3, 6, 0, 420},   {5, 6, 0, 420},
+                               {6, 11, 0, 520},  {7, 21, 0, 720},  {8, 21, 1, 720},  {9, 21, 2, 721},
+                               {42, 21, 35, 1035}, {43, -9, 0, 1000}, {44, -4, 0, 220}};
+    int tick = 0;
+    for (const Expect& e : expected) {
+        while (tick < e.tick) {
+            AnimationTick(*w, 500);
+            ++tick;
+        }
+        EXPECT_EQ(MainEvents.SwayOffset, e.sway) << e.tick;
+        EXPECT_EQ(MainEvents.CollapseCounter, e.counter) << e.tick;
+        EXPECT_EQ(w->Timer1.Interval(), e.interval) << e.tick;
+    }
 }
 
 TEST_F(MainEventsTest, TheHingeSwingWithoutASwayLimitKeepsTheSliderPace) {

@@ -20,6 +20,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/application.h"
@@ -183,6 +184,42 @@ TEST_F(SmallWindowsTest, AClickedWallOpensTheWindowPresetFromItsRecordAndOkStore
     EXPECT_EQ(MainEvents.EdgeWallWindowOpen, 0);
 }
 
+// The edge wall window stands at the right edge of the screen counted from
+// the main window's left (1280 x 15 + 1500 - its width), at the tool
+// windows' top (1530); over an open and shown 3D view it takes the view's
+// left and holds the view until it closes.
+TEST_F(SmallWindowsTest, TheEdgeWallWindowStandsAtTheScreensRightEdgeOrOverTheShown3DView) {
+    ASSERT_EQ(gui::TwipsPerPixelX(), 15);
+    OpenRecords(ColumnFileNo, ".COL", VerticalMemberRecordLength, 1);
+    Model.ColumnTotal = Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 105;
+    w->Move(1500, 300);
+    MainState.ScreenWidthPx = 1280;
+    MainState.PlanScreenTop = 1530;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    View3D = View3DState{};
+    OpenEdgeWallWindow(*w);
+    EdgeWallWindow* e = CurrentEdgeWallWindow();
+    ASSERT_NE(e, nullptr);
+    EXPECT_DOUBLE_EQ(e->Left(), 1280 * 15 + 1500 - e->Width());
+    EXPECT_DOUBLE_EQ(e->Top(), 1530);
+    CloseEdgeWallWindow();
+    View3D.View3DOpened = 1;
+    View3D.Visible = true;
+    View3D.Enabled = true;
+    View3D.Left = 9000;
+    OpenEdgeWallWindow(*w);
+    e = CurrentEdgeWallWindow();
+    ASSERT_NE(e, nullptr);
+    EXPECT_DOUBLE_EQ(e->Left(), 9000);
+    EXPECT_DOUBLE_EQ(e->Top(), 1530);
+    EXPECT_FALSE(View3D.Enabled);
+    CloseEdgeWallWindow();
+    EXPECT_TRUE(View3D.Enabled);
+    View3D = View3DState{};
+}
+
 TEST_F(SmallWindowsTest, TheEdgeWallModeSwitchesTheFramesTheTimerAndTheStoreyList) {
     common::SetEdgeWallMode(0);
     EXPECT_EQ(common::MemberLabels.EdgeWallMode, 1);
@@ -340,6 +377,48 @@ TEST_F(SmallWindowsTest, TheStageListTakesTheStepOfTheProjectsConstructionStageV
     }
 }
 
+// A picked stage b names the storey up to which the drawings show the
+// building; with diaphragm entries it becomes the last entry i whose storey
+// b reaches: storeys 1, 2, 3 and b = 2 give 2; storeys 1, 1, 2 and b = 1 give
+// 2, b = 3 gives 3. The frame diagram is drawn in mode 1, the displaced
+// shape of the stage in mode 2.
+TEST_F(SmallWindowsTest, APickedStageTakesTheLastDiaphragmItReachesAndDrawsItsMode) {
+    Model.StoreyCount = 3;
+    Model.Setting9_1Step = 1;
+    MainState.CombinationCode = 16;
+    ShowStageWindow();
+    StageWindow* s = CurrentStageWindow();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->ListKAT.ListCount(), 3);
+    struct Case {
+        int d1, d2, d3, item, stage;
+    };
+    const Case cases[] = {{1, 2, 3, 1, 2}, {1, 1, 2, 0, 2}, {1, 1, 2, 2, 3}, {2, 3, 3, 0, 1}};
+    SeismicResults.DiaphragmCount = 3;
+    for (const Case& c : cases) {
+        SeismicResults.DiaphragmStorey[1] = c.d1;
+        SeismicResults.DiaphragmStorey[2] = c.d2;
+        SeismicResults.DiaphragmStorey[3] = c.d3;
+        s->ListKAT.SetListIndex(-1);
+        s->ListKAT.SetListIndex(c.item);
+        EXPECT_EQ(MainEvents.ConstructionStageStorey, c.stage) << c.d1 << c.d2 << c.d3 << " item " << c.item;
+    }
+    // Mode 1 draws the frame diagram, mode 2 the stage's displaced shape.
+    MainState.CurrentSheet = 3;
+    for (int mode : {1, 2}) {
+        MainState.SequenceStopped = static_cast<uint8_t>(mode);
+        MainState.FrameDrawingOn = 0;
+        w->EKR[3].SetVisible(false);
+        s->ListKAT.SetListIndex(-1);
+        s->ListKAT.SetListIndex(1);
+        EXPECT_EQ(MainState.FrameDrawingOn, mode == 1 ? 1 : 0) << mode;
+        EXPECT_EQ(w->EKR[3].Visible(), mode == 2) << mode;
+    }
+    SeismicResults.DiaphragmCount = 0;
+    MainState.CurrentSheet = 0;
+    CloseStageWindow();
+}
+
 TEST_F(SmallWindowsTest, TheStageAnimationWaitsForAFrameAndStartsOverAfterTheLastStage) {
     Model.StoreyCount = 3;
     Model.Setting9_1Step = 1;
@@ -397,11 +476,16 @@ TEST_F(SmallWindowsTest, AWheelNotchScrollsTheReportListFourLines) {
 }
 
 TEST_F(SmallWindowsTest, TheStoreyViewSwitchAndTheHeldReportList) {
+    // The switch keeps its colour under the mouse: both colours change.
     StoreyViewSwitchClick(*w);
     EXPECT_EQ(MainEvents.AllStoreyView, 0);
     EXPECT_EQ(w->KatLabel.Caption(), "SABIT  KAT");
+    EXPECT_EQ(w->KatLabel.BackColor(), gui::RGB(192, 255, 255));
+    EXPECT_EQ(w->KatLabel.BackOver(), gui::RGB(192, 255, 255));
     StoreyViewSwitchClick(*w);
     EXPECT_EQ(w->KatLabel.Caption(), "GENEL  KAT");
+    EXPECT_EQ(w->KatLabel.BackColor(), gui::RGB(166, 207, 240));
+    EXPECT_EQ(w->KatLabel.BackOver(), gui::RGB(166, 207, 240));
     w->ZovList1.SetVisible(true);
     MainEvents.ReportListHeld = 1;  // the quantity take-off is shown
     ReportListMouseUp(*w, 2);
@@ -466,6 +550,39 @@ TEST_F(SmallWindowsTest, TheDuctilityClassTogglesOnlyWhereTheCodeAndTheFactorsAl
     EXPECT_EQ(Model.HighDuctility, 1);
 }
 
+// A change of the class is written to record 1 of ".KMX" as the class + 1
+// (1 normal, 2 high); a click that leaves the class writes nothing.
+TEST_F(SmallWindowsTest, AChangedDuctilityClassIsWrittenToTheFirstBeamRebarRecord) {
+    OpenRecords(BeamRebarFileNo, ".KMX", 300, 1);
+    Model.BeamCount = Model.BeamTotal = 1;
+    Model.ZoneCoefficient = 0.4f;
+    Options.Value[22][3] = 1;  // TDY97, limit 6
+    Model.BehaviourFactorX = 8;
+    Model.BehaviourFactorY = 4;  // one above 6: every click toggles
+    Model.HighDuctility = 0;
+    const auto field = [] {
+        BeamRebarRecord r;
+        rt::Get(BeamRebarFileNo, 1, r);
+        return r.Get(BeamRebarRecord::DuctilitySelection);
+    };
+    DuctilityPanelClick(*w, 4);
+    EXPECT_EQ(Model.HighDuctility, 1);
+    EXPECT_EQ(field(), 2);
+    DuctilityPanelClick(*w, 4);
+    EXPECT_EQ(Model.HighDuctility, 0);
+    EXPECT_EQ(field(), 1);
+    // 8 and 7 without members' own factors: no change, no write.
+    Model.BehaviourFactorY = 7;
+    Options.Value[24][4] = 0;
+    BeamRebarRecord r;
+    r.Set(BeamRebarRecord::DuctilitySelection, 0);
+    rt::Put(BeamRebarFileNo, 1, r);
+    DuctilityPanelClick(*w, 4);
+    EXPECT_EQ(Model.HighDuctility, 0);
+    EXPECT_EQ(field(), 0);
+    EXPECT_EQ(w->StatusBar1.Panels(4).Text(), "NORMAL SUNEK YAPI");  // the text is written all the same
+}
+
 TEST_F(SmallWindowsTest, TheBackColourLabelSwitchesTheSheetsBetweenBlackAndWhite) {
     SheetColourLabelClick(*w);
     EXPECT_EQ(common::ResultSurfaces.LightBackground, 1);
@@ -488,6 +605,26 @@ TEST_F(SmallWindowsTest, ClickingThePressedStressButtonReleasesItAndKeepsTheComp
 }
 
 // ---- Macro menu ----
+
+// The whole-building ductility row runs its check except under TDY75 (code
+// 0) and SNIP (code 4): the check puts its two progress labels at (40, 30)
+// and (40, 50).
+TEST_F(SmallWindowsTest, TheDuctilityRowDoesNothingUnderTDY75AndSNIP) {
+    const struct {
+        int code;
+        bool runs;
+    } cases[] = {{0, false}, {4, false}, {1, true}, {2, true}, {6, true}};
+    for (const auto& c : cases) {
+        Options.Value[22][3] = c.code;
+        w->Label1.Move(0, 0);
+        w->PopMenu1.Clear();
+        w->PopMenu1.AddItem("Tum yapida yuksek sunek kontrolu");
+        MainState.PopMenuCodes[1] = 4;
+        MacroMenuChoice(*w, 1);
+        EXPECT_EQ(w->Label1.Left(), c.runs ? 40 : 0) << c.code;
+        EXPECT_TRUE(w->Enabled()) << c.code;
+    }
+}
 
 TEST_F(SmallWindowsTest, DeletingTheZurWrapsAsksFirstAndKeepsABackup) {
     OpenRecords(VerticalRebarFileNo, ".SMX", VerticalRebarRecordLength, 2);
@@ -757,9 +894,10 @@ TEST_F(SmallWindowsTest, TheWorkshopViewerGetsAnArgumentListWithItsArea) {
 
 // The area of the main window as it stands, Left and Top in twips, the plan
 // picture at (50, 80) pixels, 800 x 600, the screen 1280 pixels wide, 15
-// twips a pixel:
+// twips a pixel; the tool windows' top of the start-up is the plan's top on
+// the screen plus 30: 80 x 15 + 300 + 30 = 1530 twips.
 //   x = (1500 + 660) / 15 = 144
-//   y = (80 x 15 - 35) / 15 = 77.67 -> 78
+//   y = (1530 - 35) / 15 = 99.67 -> 100
 //   w = (1280 x 15 - 660) / 15 = 1236
 //   h = (600 x 15 + 300 + 90) / 15 = 626
 // and the opening writes the main window's handle for the workshop viewer.
@@ -770,9 +908,10 @@ TEST_F(SmallWindowsTest, TheWorkshopViewersAreaIsTheMainWindowsAndItsHandleIsWri
     ASSERT_EQ(w->Top(), 300);
     w->SCR.Move(50, 80, 800, 600);
     MainState.ScreenWidthPx = 1280;
+    MainState.PlanScreenTop = 80 * 15 + 300 + 30;
     const WorkshopArea a = WorkshopAreaOfMainWindow(*w);
     EXPECT_EQ(a.X, 144);
-    EXPECT_EQ(a.Y, 78);
+    EXPECT_EQ(a.Y, 100);
     EXPECT_EQ(a.W, 1236);
     EXPECT_EQ(a.H, 626);
     rt::SaveSetting(SettingsApp, "VIRMON", "Virmon_hwnd", "0");
@@ -783,6 +922,29 @@ TEST_F(SmallWindowsTest, TheWorkshopViewersAreaIsTheMainWindowsAndItsHandleIsWri
     EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "Virmon_hwnd", ""),
               std::to_string(static_cast<unsigned long long>(w->winId())));
     WorkshopClick(*w, false);
+}
+
+// The wall-effect action ends with a docked 3D view built again (a new
+// driver) while the view's rebuild option is on, and left as it is when off.
+TEST_F(SmallWindowsTest, TheWallEffectActionBuildsTheDocked3DViewAgain) {
+    ShowView3D();
+    PlanView.ToolDockState = 1;
+    ASSERT_NE(View3DWindow(), nullptr);
+    for (const char* rebuild : {"1", "0"}) {
+        rt::SaveSetting(SettingsApp, model::NamedSettingsSection, "View3DRebuildAfterChecks", rebuild);
+        model::LoadNamedSettingsFromStore();
+        ShowView3D();
+        const CXXX* before = View3DWindow()->Driver();
+        MainEvents.ListButtonAction = 0;
+        gui::DialogResponder answers;
+        for (int k = 0; k < 4; ++k) answers.AnswerMsgBox(gui::vbOK);
+        ReportListButtonClick(*w);
+        EXPECT_EQ(View3DWindow()->Driver() != before, rebuild[0] == '1') << rebuild;
+    }
+    rt::DeleteSetting(SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    CloseView3D();
+    PlanView.ToolDockState = 0;
 }
 
 // The main window's resize shows a docked 3D view again.
