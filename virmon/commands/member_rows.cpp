@@ -103,6 +103,7 @@ bool OpenTool1(ZovMain& w, int lockBit) {
     }
     t.LeftForm1.SetRightMoveOps(false);
     ShowToolWindow(ToolWindowId::Tool1);
+    t.Show(gui::vbModeless, &w);
     // The strip stays pinned as the engineer left it for this command.
     if ((StripLockFlags() & lockBit) != 0) t.LeftForm1.SetMoveLockOps(true);
     if (beamLoads) Commands.Tool1Maximised = 0;

@@ -238,7 +238,10 @@ bool ToolStripMovesRight(double windowLeftTwips, double windowWidthPx) {
 void tool1::Form_Resize() {
     LeftForm1.Move(0, 0, 29, ScaleHeight());
     SCR.Move(31, 0, std::max(1.0, ScaleWidth() - 31), std::max(1.0, ScaleHeight()));
-    LeftForm1.SetRightMoveOps(ToolStripMovesRight(Left(), Width() / gui::TwipsPerPixelX()));
+    // The strip's auto-hide follows the window's place on a resize of the
+    // shown window (and where the placement runs Resize after showing it);
+    // the size a hidden window takes on being shown changes nothing.
+    if (Visible()) LeftForm1.SetRightMoveOps(ToolStripMovesRight(Left(), Width() / gui::TwipsPerPixelX()));
     // The viewport's frame buffer follows the picture's new size, then the
     // view is drawn again (Resize ends with Display(0)).
     if (MemberTool.ToolViewKind > 0 && OglTool1) {

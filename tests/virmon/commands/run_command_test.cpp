@@ -313,9 +313,11 @@ TEST_F(RunCommandTest, TheMemberToolWindowIsDockedPlacedOrOnlyBroughtOutByItsSta
     };
     for (const auto& r : rows) {
         tool1& t = MemberToolWindow();
+        // The window's resize sets the strip's auto-hide by its place: the
+        // strip's state of the row is set after the move.
+        t.Move(0, 0, 6000, 4000);
         t.LeftForm1.SetMoveLockOps(false);
         t.LeftForm1.SetRightMoveOps(r.parked);
-        t.Move(0, 0, 6000, 4000);
         ToolWindows.Tool1 = r.state;
         StripLockFlags() = r.lockFlags;
         Commands.Tool1Maximised = 1;
