@@ -242,10 +242,10 @@ TEST_F(ResultPicturesTest, TheToggleAreasFlipTheirModeAndRedrawTheMemberSheet) {
     MainState.CurrentMemberNumber = 5;
     SheetMouse.ToggleAreas[2] = SheetArea{0, 50, 0, 20};
     ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);  // the toggles do not work without capacity results
-    EXPECT_EQ(SheetMouse.Toggles[2], 0);
+    EXPECT_EQ(MainState.ResultSheetToggle3, 0);
     SheetMouse.CapacityResultsFlag = 1;
     ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);
-    EXPECT_EQ(SheetMouse.Toggles[2], 1);
+    EXPECT_EQ(MainState.ResultSheetToggle3, 1);
     EXPECT_EQ(ResultSheetCalls.LastSheet, "column");
     ResultPictureMouseMove(*w, 0, 0, 0, 10, 10);
     EXPECT_EQ(w->EKR[0].ToolTipText(), "PLASTIK ANALIZ SONUCLARI");
