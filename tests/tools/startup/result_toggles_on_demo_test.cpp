@@ -27,6 +27,12 @@ protected:
         s.nonlinear = true;
         return s;
     }
+    // The mouse state of the result pictures as a fresh run has it (no frame
+    // diagram shown, whose drag would take the clicks).
+    void SetUp() override {
+        StartupFixture::SetUp();
+        SheetMouse = SheetMouseState{};
+    }
     // The load-case rows of the table, as (case index, name).
     static std::vector<std::pair<int, std::string>> Rows() {
         std::vector<std::pair<int, std::string>> rows;
