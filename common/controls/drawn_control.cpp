@@ -110,6 +110,7 @@ void DrawnControl::DblClickAt(int button, int shift, float x, float y) {
 }
 
 void DrawnControl::KeyDownAt(int keyCode, int shift) { KeyDownEvent(keyCode, shift); }
+void DrawnControl::KeyPressAt(int keyAscii) { KeyPressEvent(keyAscii); }
 
 void DrawnControl::MouseDownEvent(int button, int shift, float x, float y) {
     Fire(OnMouseDown, button, shift, x, y);
@@ -125,6 +126,7 @@ void DrawnControl::ClickEvent(int button) {
     if (button == gui::vbLeftButton) Fire(OnClick);
 }
 void DrawnControl::KeyDownEvent(int keyCode, int shift) { Fire(OnKeyDown, keyCode, shift); }
+void DrawnControl::KeyPressEvent(int keyAscii) { Fire(OnKeyPress, keyAscii); }
 
 bool DrawnControl::eventFilter(QObject* watched, QEvent* event) {
     if (watched != Widget()) return gui::Control::eventFilter(watched, event);
@@ -157,7 +159,11 @@ bool DrawnControl::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             auto* e = static_cast<QKeyEvent*>(event);
             if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+            auto token = life_;
             KeyDownAt(gui::KeyCodeOf(*e), gui::ShiftStateOf(e->modifiers()));
+            if (!*token) return true;
+            const int ascii = gui::KeyAsciiOf(*e);
+            if (ascii >= 0) KeyPressAt(ascii);
             return true;
         }
         case QEvent::Resize: SyncSize(); return false;

@@ -47,7 +47,11 @@ public:
     void MouseMoveAt(int buttons, int shift, float x, float y);
     void MouseUpAt(int button, int shift, float x, float y);
     void DblClickAt(int button, int shift, float x, float y);
+    // A key pressed: KeyDown with its code, then KeyPress with the character
+    // it types (a key that types none raises no KeyPress). Its release
+    // raises KeyUp as for every control.
     void KeyDownAt(int keyCode, int shift);
+    void KeyPressAt(int keyAscii);
     // Whether the pointer is over this control's window (the hover and leave
     // test of the controls; tests replace it with SetPointerProbe), and where
     // it is in pixels of the control when it is.
@@ -65,6 +69,7 @@ protected:
     virtual void DblClickEvent(int button, int shift, float x, float y);
     virtual void ClickEvent(int button);
     virtual void KeyDownEvent(int keyCode, int shift);
+    virtual void KeyPressEvent(int keyAscii);
     virtual void ResizeEvent() {}
     virtual void ShowEvent() {}
     virtual void HideEvent() {}

@@ -13,7 +13,8 @@
 //
 // Events, in their order of declaration: Change (OnChange), Scroll
 // (OnScroll, at every move of a drag), and the key events (Control's
-// OnKeyDown and OnKeyUp), passed on unchanged; keys change nothing.
+// OnKeyDown, OnKeyPress and OnKeyUp), passed on unchanged; keys change
+// nothing.
 
 #include <cstdint>
 #include <functional>

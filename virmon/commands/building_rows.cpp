@@ -298,7 +298,7 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
                 }
             } else {
                 if (MainState.AnimationKind == 3) w.Slider1.SetValue(static_cast<int32_t>(rt::RoundEven(MainState.SliderValue)));
-                if (TimeHistoryCurves.WindowOpen == 1) {
+                if (MainState.TimeHistoryPlaying == 1) {
                     CloseTimeHistoryWindow();
                     w.Slider1.SetValue(static_cast<int32_t>(rt::RoundEven(MainState.SliderValue)));
                 }

@@ -144,7 +144,7 @@ void StartAnimation() {
 
 void CloseDisplacementView() {
     ZovMain* w = MainWindow();
-    if (TimeHistoryCurves.WindowOpen == 1 && MainState.CombinationCode != TimeHistoryCaseIndex) {
+    if (MainState.TimeHistoryPlaying == 1 && MainState.CombinationCode != TimeHistoryCaseIndex) {
         CloseTimeHistoryWindow();
         if (w) w->Slider1.SetValue(static_cast<std::int32_t>(rt::RoundEven(MainState.SliderValue)));
     }
@@ -235,7 +235,7 @@ void StartTimeHistory() {
     if (!w) return;
     gui::SetScreenMousePointer(gui::vbArrowHourglass);
     if (MainState.SequenceStopped != 0) CloseStageWindow();
-    if (TimeHistoryCurves.WindowOpen == 1)
+    if (MainState.TimeHistoryPlaying == 1)
         if (THform* t = CurrentTimeHistoryWindow()) {
             for (int i = 0; i <= 2; ++i) t->Check1[i].SetVisible(false);
             t->Check1[2].SetValue(false);

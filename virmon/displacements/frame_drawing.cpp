@@ -881,9 +881,6 @@ void DrawPass(FrameView& v, const FrameCaseChoice& choice) {
     SheetMouse.FrameDrawOriginX = v.OffsetX;
     SheetMouse.FrameDrawOriginY = v.OffsetY;
     SheetMouse.FrameDrawScale = v.Scale;
-    ZoomWindow.FrameScale = v.Scale;
-    ZoomWindow.FrameOffsetX = v.OffsetX;
-    ZoomWindow.FrameOffsetY = v.OffsetY;
     if (!pp) return;
     gui::Picture& p = *pp;
     const bool white = p.BackColor() == RGB(255, 255, 255);

@@ -176,7 +176,6 @@ THform::~THform() { Window.Forget(this); }
 
 void THform::Form_Load() {
     ZovForm1.Move(0, 0, ScaleWidth(), 30);
-    TimeHistoryCurves.WindowOpen = 0;
     MainState.TimeHistoryPlaying = 0;
     MainState.AnimationKind = 0;
     common::TranslateFormCaptions(*this);
@@ -186,7 +185,6 @@ void THform::Form_Load() {
     for (std::int32_t c = 1; c <= h.TimeHistoryCaseCount; ++c) Combo1.AddItem(TimeHistoryCaseText(c));
     if (h.TimeHistoryCase >= 1 && Combo1.ListCount() >= h.TimeHistoryCase) Combo1.SetListIndex(h.TimeHistoryCase - 1);
     if (h.BaseShearCase != h.TimeHistoryCase) BuildBaseShearHistory();
-    TimeHistoryCurves.WindowOpen = 1;
     MainState.TimeHistoryPlaying = 1;
     MainState.AnimationKind = 3;
 }
@@ -208,14 +206,13 @@ void THform::Form_Resize() {
 void THform::Form_Unload(int&) {
     Timer1.SetEnabled(false);
     if (ZovMain* w = MainWindow()) w->Command[81].SetValue(false);
-    TimeHistoryCurves.WindowOpen = 0;
     MainState.TimeHistoryPlaying = 0;
     MainState.AnimationKind = 0;
     ReleaseAnimationPictures();
 }
 
 void THform::Combo1_Click() {
-    if (TimeHistoryCurves.WindowOpen == 0 || Combo1.ListIndex() < 0) return;
+    if (MainState.TimeHistoryPlaying == 0 || Combo1.ListIndex() < 0) return;
     TimeHistoryState& h = TimeHistory;
     h.TimeHistoryCase = Combo1.ListIndex() + 1;
     ClearGroundAcceleration();

@@ -21,10 +21,10 @@ class Workbook;
 
 namespace virmon {
 
-// What the other displays read of the window. Tests reset it with
-// `TimeHistoryCurves = TimeHistoryCurveState{}`.
+// What the other displays read of the window's curves; whether the window
+// is open is MainState.TimeHistoryPlaying, which the window keeps. Tests
+// reset it with `TimeHistoryCurves = TimeHistoryCurveState{}`.
 struct TimeHistoryCurveState {
-    std::int32_t WindowOpen = 0;      // 1 while THform is loaded and filled
     double CurveStepWidth = 0;        // pixels of SCR per step
     // [0] the largest |X or Y translation| of the diaphragms, [1] the largest
     // |rotation|, over the steps of the ground motion, found while drawing.

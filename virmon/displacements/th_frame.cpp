@@ -146,7 +146,7 @@ void DrawTimeHistoryFrame(std::int32_t step, const TimeHistoryFrameModel& model)
         gui::DoEvents();
         other.SetVisible(false);
     }
-    if (TimeHistoryCurves.WindowOpen == 1) {
+    if (MainState.TimeHistoryPlaying == 1) {
         if (THform* t = CurrentTimeHistoryWindow()) {
             t->ShowStepReadouts(step);
             t->PlaceCursor(step);

@@ -89,28 +89,36 @@ void FocusPicture() {
     if (p && p->isVisible() && p->isEnabled()) w->OglScr.SetFocus();
 }
 
-// The view drawn again after a list choice.
-void Redraw() {
+// A list's choice: the view drawn again for the storey it belongs to, the
+// current storey given back afterwards. A case picked on the first list is
+// the combination the whole window shows (the joint read-out tests it) and
+// the case the view draws.
+void ListChoice(bool caseList, int item) {
     FeaDisplayState& d = FeaDisplay;
-    common::Ogl* o = OglSurface.OglEkr.get();
-    if (!o) return;
-    if (model::ResultFiles.FeaResultsFlag != 0) {
-        const std::int32_t saved = model::Model.CurrentStorey;
-        model::Model.CurrentStorey = d.FeaViewStorey;
-        o->MakeCurrent();
-        std::int32_t n = 3;
-        DrawFeaStressContours(n);
-        o->m_OGLListSA = n;
-        o->Display(0);
-        gui::DoEvents();
-        FocusPicture();
-        model::Model.CurrentStorey = saved;
+    if (d.FeaMainViewState < 100 || item < 0) return;
+    const std::int32_t saved = model::Model.CurrentStorey;
+    if (caseList) {
+        MainState.CombinationCode = item + 1;
+        d.FeaLoadCase = item + 1;
     } else {
-        o->MakeCurrent();
-        BuildStairFeaList(MainState.CurrentMemberNumber);
-        o->m_OGLListSA = 1;
-        FocusPicture();
+        d.FeaComponent = item + 1;
     }
+    model::Model.CurrentStorey = d.FeaViewStorey;
+    if (common::Ogl* o = OglSurface.OglEkr.get()) {
+        o->MakeCurrent();
+        if (model::ResultFiles.FeaResultsFlag != 0) {
+            std::int32_t n = 3;
+            DrawFeaStressContours(n);
+            o->m_OGLListSA = n;
+            o->Display(0);
+        } else {
+            BuildStairFeaList(MainState.CurrentMemberNumber);
+            o->m_OGLListSA = 1;
+        }
+    }
+    gui::DoEvents();
+    FocusPicture();
+    model::Model.CurrentStorey = saved;
 }
 
 }  // namespace
@@ -135,17 +143,9 @@ void SetFeaViewLists(const std::vector<std::string>& cases, const std::vector<st
     }
 }
 
-void FeaCaseListClick(int item) {
-    if (FeaDisplay.FeaMainViewState < 100 || item < 0) return;
-    FeaDisplay.FeaLoadCase = item + 1;
-    Redraw();
-}
+void FeaCaseListClick(int item) { ListChoice(true, item); }
 
-void FeaComponentListClick(int item) {
-    if (FeaDisplay.FeaMainViewState < 100 || item < 0) return;
-    FeaDisplay.FeaComponent = item + 1;
-    Redraw();
-}
+void FeaComponentListClick(int item) { ListChoice(false, item); }
 
 void FeaSlabMovieClick() {
     ZovMain* w = MainWindow();

@@ -240,8 +240,11 @@ void DYNZOOM::ApplyZoom(float x, float y) {
         SetPlanView(z.Scale, z.OffsetX, z.OffsetY);
         DrawStoreyPlan(Model.CurrentStorey);
     } else if (MainState.MainViewKind == 1) {
-        const FrameZoom z = ZoomFrameOnto(area, SheetHost.DrawAreaWidth, SheetHost.DrawAreaHeight,
-                                          ZoomWindow.FrameScale, ZoomWindow.FrameOffsetX, ZoomWindow.FrameOffsetY);
+        // The overview holds the frame as laid out: the area is taken
+        // through the kept view, not the one the last drag or wheel drew.
+        const FrameView& kept = FrameWindow.Kept;
+        const FrameZoom z = ZoomFrameOnto(area, SheetHost.DrawAreaWidth, SheetHost.DrawAreaHeight, kept.Scale,
+                                          kept.OffsetX, kept.OffsetY);
         SheetMouse.FrameDrawScale = z.Scale;
         SheetMouse.FrameDrawOriginX = z.OffsetX;
         SheetMouse.FrameDrawOriginY = z.OffsetY;

@@ -26,14 +26,10 @@ struct ZoomWindowState {
     double ZoomBoxFracY = 0;
     double ZoomWindowLeft = 0;  // the window's remembered place (twips); left 0: none yet
     double ZoomWindowTop = 0;
-
-    // The frame drawing's scale and offsets, as the frame window leaves them.
     // What the main picture shows (MainState.MainViewKind), whether a frame
-    // diagram is drawn (SheetMouse.FrameDiagramShown) and the plan view
-    // (SetPlanView) are the main window's own.
-    double FrameScale = 1;
-    double FrameOffsetX = 0;
-    double FrameOffsetY = 0;
+    // diagram is drawn (SheetMouse.FrameDiagramShown), the plan view
+    // (SetPlanView) and the frame drawing's kept view (FrameWindow.Kept, the
+    // view its overview copy was taken with) are the main window's own.
 };
 
 extern ZoomWindowState ZoomWindow;

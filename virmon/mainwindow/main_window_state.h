@@ -40,6 +40,10 @@ struct MainWindowState {
     double ViewValue1 = 0, ViewValue2 = 0;                           // two further view values
 
     // ---- Result sheets ----
+    // The result-mode toggles of the beam and column sheets, the one set that
+    // the start-up sets, a click on a sheet's toggle area flips and the
+    // sheets, the load-case table and the combination picker read: the
+    // nonlinear seismic cases, the capacity cases and the plastic analysis.
     uint8_t ShowNonlinearCases = 0;
     uint8_t ShowCapacityCases = 0;
     uint8_t ResultSheetToggle3 = 0;

@@ -189,6 +189,12 @@ bool InSheetArea(double x, double y, double left, double right, double top, doub
     return left < x && x < right && top < y && y < bottom;
 }
 
+uint8_t& ResultModeToggle(int k) {
+    if (k == 1) return MainState.ShowCapacityCases;
+    if (k == 2) return MainState.ResultSheetToggle3;
+    return MainState.ShowNonlinearCases;
+}
+
 void SetHoverNote(int i, const std::string& caption, const std::string& text, int x1, int x2, int y1, int y2) {
     if (i < 1 || i > 10) return;
     SheetMouseState& s = SheetMouse;
@@ -226,7 +232,8 @@ void ResultPictureMouseDown(ZovMain& w, int index, int button, int, float x, flo
         for (int k = 1; k <= 3; ++k) {
             const SheetArea& a = s.ToggleAreas[k];
             if (!InSheetArea(x, y, a.Left, a.Right, a.Top, a.Bottom)) continue;
-            s.Toggles[k] = s.Toggles[k] == 0 ? 1 : 0;
+            uint8_t& toggle = ResultModeToggle(k);
+            toggle = toggle == 0 ? 1 : 0;
             RedrawMemberSheet();
         }
     }
@@ -345,7 +352,7 @@ void ResultPictureMouseMove(ZovMain& w, int index, int button, int, float x, flo
         for (int k = 1; k <= 3; ++k) {
             const SheetArea& a = s.ToggleAreas[k];
             if (!InSheetArea(x, y, a.Left, a.Right, a.Top, a.Bottom)) continue;
-            const auto& t = tips[k - 1][s.Toggles[k] == 0 ? 0 : 1];
+            const auto& t = tips[k - 1][ResultModeToggle(k) == 0 ? 0 : 1];
             w.EKR[0].SetMousePointer(gui::vbCustom);  // its hand
             w.EKR[0].SetToolTipText(common::LangText(t[0], t[1]));
             return;

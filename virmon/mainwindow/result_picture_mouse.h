@@ -30,9 +30,10 @@ struct SheetMouseState {
     rt::Table<double, 0, 32> SheetAreasX, SheetAreasY;
     int32_t HoveredArea = 0;
     double ExistingRebarView = 0;
-    // The three result-mode toggles of the beam and column sheets.
+    // The areas of the three result-mode toggles of the beam and column
+    // sheets; the toggles themselves are the main window's
+    // (ResultModeToggle).
     rt::Table<SheetArea, 1, 3> ToggleAreas;
-    rt::Table<uint8_t, 1, 3> Toggles;  // capacity, plastic, nonlinear
     int32_t CapacityResultsFlag = 0, ExistingBuildingFlag = 0;
     uint8_t CapacityViewFlag = 0;
     // Hover notes of the picture NoteSheet (MainState.NoteCount, NoteShown).
@@ -48,6 +49,12 @@ struct SheetMouseState {
 extern SheetMouseState SheetMouse;
 
 bool InSheetArea(double x, double y, double left, double right, double top, double bottom);
+
+// The result-mode toggle of toggle area k (1..3): 1 the capacity cases
+// (MainState.ShowCapacityCases), 2 the plastic analysis
+// (MainState.ResultSheetToggle3), 3 the nonlinear seismic cases
+// (MainState.ShowNonlinearCases).
+uint8_t& ResultModeToggle(int k);
 
 // Hover note i (1..10): its caption, its text (a carriage return starts a
 // second line) and its box in pixels; a box with negative x bounds is never hit.

@@ -255,7 +255,7 @@ void CombinationWindow::Mark(int code) {
 void CombinationWindow::OptionClick(int code) {
     if (MainState.KombineState != 1 || code == MainState.CombinationCode) return;
     // Leaving the time-history moments closes their curve window.
-    if (MainState.CombinationCode == 50 && TimeHistoryCurves.WindowOpen == 1) CloseTimeHistoryWindow();
+    if (MainState.CombinationCode == 50 && MainState.TimeHistoryPlaying == 1) CloseTimeHistoryWindow();
     ChooseCombination(code);
     Mark(MainState.CombinationCode);
     PlaceHingeBox(code);
@@ -349,7 +349,7 @@ void CombinationWindow::Apply() {
     }
     if (code >= 25 && code <= 49) {
         if (w && MainState.AnimationKind == 3) w->Slider1.SetValue(static_cast<int32_t>(rt::RoundEven(MainState.SliderValue)));
-        if (TimeHistoryCurves.WindowOpen == 1) {
+        if (MainState.TimeHistoryPlaying == 1) {
             CloseTimeHistoryWindow();
             if (w) w->Slider1.SetValue(static_cast<int32_t>(rt::RoundEven(MainState.SliderValue)));
         }

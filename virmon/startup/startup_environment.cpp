@@ -172,15 +172,12 @@ void StartEnvironment(StartContext& c) {
     // The project's own options are in force from here (the completion of the
     // model read them): a negative wheel sign turns the wheel round.
     SheetMouse.WheelSign = static_cast<int32_t>(Options.Value[3][5]);
-    // The assessment flags of the project: the sheets' result toggles start
-    // on the linear wind, linear and (with nonlinear results) nonlinear
-    // seismic results; the pushover hinge display is on with the results.
+    // The assessment flags of the project, which let the sheets' result
+    // toggles work (the toggles themselves start with the closing runs); the
+    // pushover hinge display is on with the results.
     SheetMouse.CapacityResultsFlag = Model.Nonlinear;
     SheetMouse.ExistingBuildingFlag = model::RetrofitProject(Model);
     SheetMouse.CapacityViewFlag = 0;
-    SheetMouse.Toggles[1] = 0;
-    SheetMouse.Toggles[2] = 0;
-    SheetMouse.Toggles[3] = Model.Nonlinear != 0 ? 1 : 0;
     MainEvents.HingeAnimation =
         Model.Nonlinear >= 1 && model::NamedSettingValue("PushoverHingeBlock") == 0 ? 1.0 : 0.0;
     // Options values out of their range: the defaults in their place change

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 #include "platform/gui/form.h"
 #include "control_probe.h"
@@ -288,6 +289,45 @@ TEST_F(XspaceTest, StoredProperties) {
     EXPECT_EQ(read.SmallValue(), 10);
     EXPECT_EQ(read.LargeValue(), 25);
     EXPECT_EQ(read.PixelHeight(), 41);
+}
+
+// A key on either slider raises KeyDown (its key code), KeyPress (the
+// character it types; an arrow types none) and, when released, KeyUp, each
+// passed on unchanged; the value does not move. "a" is key code 65 (its
+// upper-case letter) typing character 97; the right arrow is key code 39.
+TEST(SliderKeys, AKeyOnlyRaisesItsKeyEventsAndLeavesTheValue) {
+    Host host;
+    Xslider plain(host);
+    plain.InitProperties();
+    plain.SetValue(500);
+    Xspace spacing(host);
+    spacing.InitProperties();
+    spacing.SetValue(15);
+    SliderBase* sliders[] = {&plain, &spacing};
+    for (SliderBase* s : sliders) {
+        std::vector<std::string> events;
+        s->OnKeyDown = [&](int& code, int& shift) {
+            events.push_back("KeyDown " + std::to_string(code) + " " + std::to_string(shift));
+        };
+        s->OnKeyPress = [&](int& ascii) { events.push_back("KeyPress " + std::to_string(ascii)); };
+        s->OnKeyUp = [&](int& code, int& shift) {
+            events.push_back("KeyUp " + std::to_string(code) + " " + std::to_string(shift));
+        };
+        bool changed = false;
+        s->OnChange = [&] { changed = true; };
+        s->OnScroll = [&] { changed = true; };
+        const std::int32_t before = s->Value();
+        for (const auto& [key, text] : {std::pair<int, QString>{Qt::Key_A, "a"}, {Qt::Key_Right, QString()}}) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(s->Widget(), &down);
+            QCoreApplication::sendEvent(s->Widget(), &up);
+        }
+        EXPECT_EQ(events, (std::vector<std::string>{"KeyDown 65 0", "KeyPress 97", "KeyUp 65 0", "KeyDown 39 0",
+                                                    "KeyUp 39 0"}));
+        EXPECT_EQ(s->Value(), before);
+        EXPECT_FALSE(changed);
+    }
 }
 
 }  // namespace

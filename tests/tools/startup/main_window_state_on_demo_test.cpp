@@ -8,7 +8,9 @@
 #include "startup_fixture.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/displacements/frame_window.h"
 #include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/sheets/sheet_host.h"
 
@@ -57,6 +59,52 @@ TEST_F(MainWindowStateOnDemo, TheOverviewZoomsThePlanAfterAFrameDrawing) {
     EXPECT_DOUBLE_EQ(PlanView.ViewMinY, -PlanOffsetY());
     EXPECT_DOUBLE_EQ(PlanView.ViewMaxX, PlanView.ViewMinX + PlanPicWidth() / PlanScale());
     EXPECT_FALSE(z.isVisible());
+}
+
+// A frame laid out (command 12, then axis 2 of the first family), dragged
+// 40 pixels right and 20 down, then zoomed from the overview twice in a row.
+// The overview holds the frame as laid out, so each zoom takes the box
+// through the kept view: with the box's left X1 = x1 (in main-picture
+// pixels) / the kept scale and its spans sx, sy likewise, the new scale is
+// s = area width / sx (area height / sy when that is smaller) and the new
+// origin ox = s (kept offset X / kept scale - X1), oy the same in y; the box's
+// left edge then lands on the picture's left edge (no margins).
+TEST_F(MainWindowStateOnDemo, TheOverviewZoomsTheFrameAsItWasLaidOutAfterADrag) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    RunCommand(12);
+    ASSERT_EQ(MainState.MainViewKind, 1);
+    std::int32_t direction = 1, axis = 2;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView kept = FrameWindow.Kept;
+    ASSERT_GT(kept.Scale, 0);
+    ResultPictureMouseDown(*window, 0, gui::vbLeftButton, 0, 100, 100);
+    ResultPictureMouseMove(*window, 0, gui::vbLeftButton, 0, 140, 120);
+    ResultPictureMouseUp(*window, 0, gui::vbLeftButton, 0, 140, 120);
+    ASSERT_DOUBLE_EQ(SheetMouse.FrameDrawOriginX, kept.OffsetX + 40);
+    ASSERT_DOUBLE_EQ(SheetMouse.FrameDrawOriginY, kept.OffsetY + 20);
+    EXPECT_DOUBLE_EQ(FrameWindow.Kept.OffsetX, kept.OffsetX);
+    DYNZOOM& z = ZoomOverviewWindow();
+    const double W = z.SCR.Surface().PixelWidth(), H = z.SCR.Surface().PixelHeight();
+    const double mainW = SheetHost.PlanPicture->PixelWidth(), mainH = SheetHost.PlanPicture->PixelHeight();
+    const double areaW = SheetHost.DrawAreaWidth, areaH = SheetHost.DrawAreaHeight;
+    for (const double px : {100.0, 60.0}) {
+        ShowZoomOverview();
+        const double fx = ZoomWindow.ZoomBoxFracX, fy = ZoomWindow.ZoomBoxFracY;
+        // The box around (px, 70), 60 pixels from the overview's edges here.
+        const double x1 = px - W * fx / 2, y1 = 70 - H * fy / 2;
+        ASSERT_GT(x1, 1);
+        ASSERT_GT(y1, 1);
+        const double X1 = x1 * mainW / W / kept.Scale, Y1 = y1 * mainH / H / kept.Scale;
+        const double sx = W * fx * mainW / W / kept.Scale, sy = H * fy * mainH / H / kept.Scale;
+        double s = areaW / sx;
+        if (sy * s > areaH) s = areaH / sy;
+        z.SCR_MouseDown(gui::vbLeftButton, static_cast<float>(px), 70);
+        EXPECT_NEAR(SheetMouse.FrameDrawScale, s, 1e-9) << px;
+        EXPECT_NEAR(SheetMouse.FrameDrawOriginX, s * (kept.OffsetX / kept.Scale - X1), 1e-6) << px;
+        EXPECT_NEAR(SheetMouse.FrameDrawOriginY, s * (kept.OffsetY / kept.Scale - Y1), 1e-6) << px;
+        EXPECT_FALSE(z.isVisible());
+    }
+    EXPECT_DOUBLE_EQ(FrameWindow.Kept.Scale, kept.Scale);
 }
 
 }  // namespace

@@ -306,7 +306,10 @@ TEST_F(DemoFrameDrawing, ZoomAllRestoresTheFittedViewAfterPanAndZoom) {
     SheetMouse.FrameDrawScale = kept.Scale * 1.5;
     SheetMouse.FrameDrawOriginX = kept.OffsetX + 40;
     RedrawFrameCurrentView();
-    EXPECT_EQ(ZoomWindow.FrameScale, kept.Scale * 1.5);
+    EXPECT_EQ(SheetMouse.FrameDrawScale, kept.Scale * 1.5);
+    // Drawing another view leaves the kept one.
+    EXPECT_EQ(FrameWindow.Kept.Scale, kept.Scale);
+    EXPECT_EQ(FrameWindow.Kept.OffsetX, kept.OffsetX);
     RedrawFrameKeptView();
     EXPECT_EQ(SheetMouse.FrameDrawScale, kept.Scale);
     EXPECT_EQ(SheetMouse.FrameDrawOriginX, kept.OffsetX);

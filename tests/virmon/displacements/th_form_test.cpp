@@ -16,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/office/workbook.h"
 #include "support/temp_folder.h"
+#include "virmon/displacements/animation_control.h"
 #include "virmon/displacements/th_form.h"
 #include "virmon/displacements/time_history_files.h"
 #include "virmon/displacements/frame_drawing.h"
@@ -84,7 +85,7 @@ TEST_F(THformTest, LoadCaseTexts) {
 
 TEST_F(THformTest, TheWindowListsTheCasesAndDrawsTheCurves) {
     THform& f = ShowTimeHistoryWindow(false);
-    EXPECT_EQ(TimeHistoryCurves.WindowOpen, 1);
+    EXPECT_EQ(MainState.TimeHistoryPlaying, 1);
     EXPECT_EQ(MainState.AnimationKind, 3);
     ASSERT_EQ(f.Combo1.ListCount(), 2);
     EXPECT_EQ(f.Combo1.List(1), "Load Case:2>first/second");
@@ -196,9 +197,24 @@ TEST_F(THformTest, TheCursorReadsTheCurvesAndAClickSetsTheStep) {
 TEST_F(THformTest, ClosingTheWindowEndsTheAnimation) {
     ShowTimeHistoryWindow(false);
     CloseTimeHistoryWindow();
-    EXPECT_EQ(TimeHistoryCurves.WindowOpen, 0);
+    EXPECT_EQ(MainState.TimeHistoryPlaying, 0);
     EXPECT_EQ(MainState.AnimationKind, 0);
     EXPECT_EQ(CurrentTimeHistoryWindow(), nullptr);
+}
+
+// Whether the window is open is one value, the main window's
+// TimeHistoryPlaying: the curves' own values (step width, largest motions)
+// start afresh without the window counting as closed, and leaving the
+// displacement view for a case other than the time history (50) closes the
+// open window.
+TEST_F(THformTest, TheOpenWindowIsKnownByOneValue) {
+    ShowTimeHistoryWindow(false);
+    ASSERT_EQ(MainState.TimeHistoryPlaying, 1);
+    TimeHistoryCurves = TimeHistoryCurveState{};
+    MainState.CombinationCode = 1;
+    CloseDisplacementView();
+    EXPECT_EQ(CurrentTimeHistoryWindow(), nullptr);
+    EXPECT_EQ(MainState.TimeHistoryPlaying, 0);
 }
 
 TEST_F(THformTest, StepTableCells) {

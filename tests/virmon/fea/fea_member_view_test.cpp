@@ -332,5 +332,29 @@ TEST_F(MemberViewTest, ListsAnswerOnlyAReadyViewAndRedrawIt) {
     EXPECT_EQ(FeaDisplay.FeaLoadCase, 2);
 }
 
+// A case picked on the picture's first list (from 0) is, plus 1, the
+// combination the main window shows (the joint read-out tests it, and a
+// right click going back looks for 16) as well as the case the view draws;
+// the second list sets only the component. The current storey is the
+// view's own while it is drawn and is given back after either list.
+TEST_F(MemberViewTest, APickedCaseIsTheWindowsCombinationAndTheStoreyIsGivenBack) {
+    model::Model.FloorTable[1].V5 = 1;
+    Open(1, 1);
+    ASSERT_EQ(FeaDisplay.FeaMainViewState, 100);
+    const std::int32_t storey = model::Model.CurrentStorey;
+    FeaDisplay.FeaViewStorey = storey + 1;
+    for (const int item : {1, 4, 14}) {
+        MainState.CombinationCode = 0;
+        FeaCombo1()->SetListIndex(item);
+        EXPECT_EQ(MainState.CombinationCode, item + 1) << item;
+        EXPECT_EQ(FeaDisplay.FeaLoadCase, item + 1) << item;
+        EXPECT_EQ(model::Model.CurrentStorey, storey) << item;
+    }
+    FeaCombo2()->SetListIndex(2);
+    EXPECT_EQ(FeaDisplay.FeaComponent, 3);
+    EXPECT_EQ(MainState.CombinationCode, 15);
+    EXPECT_EQ(model::Model.CurrentStorey, storey);
+}
+
 }  // namespace
 }  // namespace virmon

@@ -192,5 +192,25 @@ TEST_F(StairViewTest, AStairSlabOfKind2ShowsM22) {
     EXPECT_EQ(FeaDisplay.FeaComponent, 1);
 }
 
+// With the frame analysis's results a case picked on the first list is the
+// main window's combination too (item 1: combination 2, the live load of
+// the stair), and the current storey is given back after the stair is drawn
+// again.
+TEST_F(StairViewTest, APickedCaseIsTheWindowsCombinationAndTheStoreyIsGivenBack) {
+    ShowFeaSlab(1);
+    ASSERT_EQ(FeaDisplay.FeaMainViewState, 100);
+    const std::int32_t storey = model::Model.CurrentStorey;
+    FeaDisplay.FeaViewStorey = storey + 1;
+    MainState.CombinationCode = 0;
+    FeaCaseListClick(1);
+    EXPECT_EQ(MainState.CombinationCode, 2);
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 2);
+    EXPECT_EQ(model::Model.CurrentStorey, storey);
+    FeaComponentListClick(0);
+    EXPECT_EQ(FeaDisplay.FeaComponent, 1);
+    EXPECT_EQ(MainState.CombinationCode, 2);
+    EXPECT_EQ(model::Model.CurrentStorey, storey);
+}
+
 }  // namespace
 }  // namespace virmon

@@ -107,6 +107,7 @@ protected:
         SheetHost = SheetHostState{};
         PlanView = PlanViewState{};
         SheetMouse = SheetMouseState{};
+        FrameWindow = FrameWindowState{};
         common::ResultSurfaces = common::ResultSurfaceState{};
         MainState.ScreenWidthPx = 1024;
         MainState.ScreenHeightPx = 768;
@@ -211,15 +212,22 @@ TEST_F(DynZoomTest, LosingTheActivationHides) {
 // 0.3 x 0.3 around (100, 70): x1 = 100 - 0.15 x 197 = 70.45, y1 = 70 - 21.75 =
 // 48.25; in the main picture x1 x 400 / 197, spans 0.3 x 400 = 120 and
 // 0.3 x 300 = 90 pixels, i.e. 12 x 9 units. s = 395 / 12 = 32.9 would give
-// 9 x 32.9 = 296 > 295, so s = 295 / 9; offsets s (30 / 5 - X1), s (15 / 5 - Y1).
+// 9 x 32.9 = 296 > 295, so s = 295 / 9; offsets s (30 / 5 - X1), s (15 / 5 - Y1)
+// from the kept view (scale 5, offsets 30 and 15) the overview was made
+// with, whatever view the last drag left: X1 = 14.305, ox = 32.78 x (6 -
+// 14.305) = -272.2 (the dragged view's 70 / 5 would give -10.0).
 TEST_F(DynZoomTest, FrameDrawingIsRedrawnNotThePlan) {
     DYNZOOM w;
     w.Load();
     ZoomWindow.ZoomMode = 1;
     MainState.MainViewKind = 1;
-    ZoomWindow.FrameScale = 5;
-    ZoomWindow.FrameOffsetX = 30;
-    ZoomWindow.FrameOffsetY = 15;
+    FrameWindow.Kept.Scale = 5;
+    FrameWindow.Kept.OffsetX = 30;
+    FrameWindow.Kept.OffsetY = 15;
+    // The diagram dragged 40 pixels right since it was laid out.
+    SheetMouse.FrameDrawScale = 5;
+    SheetMouse.FrameDrawOriginX = 70;
+    SheetMouse.FrameDrawOriginY = 15;
     common::ResultSurfaces.OverviewScale = 10;
     SheetHost.PlanScale = 7;
     ASSERT_EQ(w.SCR.Surface().PixelWidth(), 197);
@@ -230,6 +238,7 @@ TEST_F(DynZoomTest, FrameDrawingIsRedrawnNotThePlan) {
     EXPECT_NEAR(SheetMouse.FrameDrawScale, s, 1e-9);
     EXPECT_NEAR(SheetMouse.FrameDrawOriginX, s * (6 - X1), 1e-9);
     EXPECT_NEAR(SheetMouse.FrameDrawOriginY, s * (3 - Y1), 1e-9);
+    EXPECT_NEAR(SheetMouse.FrameDrawOriginX, -272.2, 0.05);
     EXPECT_EQ(SheetHost.PlanScale, 7);
     EXPECT_EQ(ZoomWindow.ZoomMode, 0);
 }

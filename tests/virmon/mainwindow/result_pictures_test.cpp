@@ -20,6 +20,7 @@
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/hand_over.h"
+#include "virmon/displacements/frame_window.h"
 #include "virmon/displacements/joint_readout.h"
 #include "virmon/displacements/th_form.h"
 #include "virmon/displacements/time_history_files.h"
@@ -162,6 +163,9 @@ TEST_F(ResultPicturesTest, AFrameDragMovesTheDiagramByTheDistanceDraggedAndASeco
     SheetMouse.FrameDiagramShown = 1;
     SheetMouse.FrameDrawOriginX = 100;
     SheetMouse.FrameDrawOriginY = 200;
+    const double keptX = 100, keptY = 200;
+    FrameWindow.Kept.OffsetX = keptX;
+    FrameWindow.Kept.OffsetY = keptY;
     ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);
     EXPECT_TRUE(w->LineMOVE.Visible());  // the rubber line from the press point
     ResultPictureMouseDown(*w, 0, 1, 0, 50, 50);
@@ -178,8 +182,10 @@ TEST_F(ResultPicturesTest, AFrameDragMovesTheDiagramByTheDistanceDraggedAndASeco
     EXPECT_EQ(SheetMouse.FrameDrawOriginY, 220);
     // The frame was drawn again at the moved view.
     EXPECT_EQ(MainState.FrameDrawingOn, 1);
-    EXPECT_EQ(ZoomWindow.FrameOffsetX, 130);
-    EXPECT_EQ(ZoomWindow.FrameOffsetY, 220);
+    // The drag moves the drawn view only: the kept view the overview zooms
+    // from stays as the frame was laid out.
+    EXPECT_EQ(FrameWindow.Kept.OffsetX, keptX);
+    EXPECT_EQ(FrameWindow.Kept.OffsetY, keptY);
     // A move with no button resets a drag without redrawing.
     MainState.FrameDrawingOn = 0;
     ResultPictureMouseDown(*w, 0, 4, 0, 10, 10);
@@ -236,10 +242,10 @@ TEST_F(ResultPicturesTest, TheToggleAreasFlipTheirModeAndRedrawTheMemberSheet) {
     MainState.CurrentMemberNumber = 5;
     SheetMouse.ToggleAreas[2] = SheetArea{0, 50, 0, 20};
     ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);  // the toggles do not work without capacity results
-    EXPECT_EQ(SheetMouse.Toggles[2], 0);
+    EXPECT_EQ(MainState.ResultSheetToggle3, 0);
     SheetMouse.CapacityResultsFlag = 1;
     ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);
-    EXPECT_EQ(SheetMouse.Toggles[2], 1);
+    EXPECT_EQ(MainState.ResultSheetToggle3, 1);
     EXPECT_EQ(ResultSheetCalls.LastSheet, "column");
     ResultPictureMouseMove(*w, 0, 0, 0, 10, 10);
     EXPECT_EQ(w->EKR[0].ToolTipText(), "PLASTIK ANALIZ SONUCLARI");
