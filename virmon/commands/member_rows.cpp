@@ -163,6 +163,10 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             if (record.Get(BeamRecord::PanelRecord) <= 0) {
                 BeamShearTorsionCheck(m);
             } else {
+                // The panel shear sheet is 1360 pixels wide: a narrower plan
+                // with sheet scrolling gets it whole, kept for the page move.
+                MainState.SheetWidthPx = 1360;
+                if (MainState.PlanWidth < 1360 && Options.SeismicOptionCode > 0) w.EKR[2].SetWidth(1360);
                 DrawPanelShearCapacityCheck(m, 1);
                 KeepWideSheet(w);
             }

@@ -371,6 +371,53 @@ TEST_F(RunCommandTest, TheColumnShearSheetIsKeptWholeOnANarrowPlanAndThePageMove
     Options = OptionsState{};
 }
 
+// Row 27 on a wall panel with panel results: the panel shear sheet is 1360
+// pixels wide. On a plan of 795 pixels with sheet scrolling it is drawn
+// whole (1360 > 795), kept for the page move and cut back to the plan; on a
+// plan of 1400 pixels it fits, whatever width a column shear sheet (1420)
+// left behind, and the page move stays off.
+TEST_F(RunCommandTest, ThePanelShearSheetIsThirteenHundredSixtyPixelsWide) {
+    rt::Open(BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, BeamRecordLength);
+    BeamRecord panel;
+    panel.Set(BeamRecord::PanelRecord, std::int16_t{1});
+    rt::Put(BeamFileNo, 1, panel);
+    Model.BeamCount = 1;
+    MainState.CurrentMemberNumber = 1;
+    const struct {
+        int16_t plan;
+        int32_t seismicOption;
+        bool afterColumnSheet, kept;
+    } rows[] = {
+        {795, 1, false, true},    // 795 < 1360: drawn whole and kept
+        {795, 0, false, false},   // no sheet scrolling: as wide as the plan
+        {1400, 1, true, false},   // 1400 >= 1360, though 1400 < 1420 of the column sheet
+    };
+    for (const auto& r : rows) {
+        w->EKR[0].Move(0, 0, r.plan + 5, 600);
+        MainState.PlanWidth = r.plan;
+        Options.SeismicOptionCode = r.seismicOption;
+        if (r.afterColumnSheet) {
+            MainState.CurrentMemberKind = 3;
+            RunCommand(31);
+            EXPECT_EQ(MainState.SheetWidthPx, 1420);
+            RunCommand(63);
+        }
+        WideSheet = WideSheetStore{};
+        w->Command[84].SetEnabled(false);
+        MainState.CurrentMemberKind = 2;
+        RunCommand(27);
+        const std::string row = std::to_string(r.plan) + "/" + std::to_string(r.seismicOption);
+        EXPECT_EQ(MainState.CurrentSheet, 2) << row;
+        EXPECT_EQ(MainState.SheetWidthPx, 1360) << row;
+        EXPECT_EQ(WideSheet.BackUp.width(), r.kept ? 1360 : 0) << row;
+        EXPECT_EQ(w->EKR[2].Width(), r.plan + 5) << row;
+        EXPECT_EQ(w->Command[84].Enabled(), r.kept) << row;
+        RunCommand(63);
+    }
+    rt::Close(BeamFileNo);
+    Options = OptionsState{};
+}
+
 TEST_F(RunCommandTest, TheDisplacementMainMenuClosesThe3DShapeFirstAndThenLeavesTheFrame) {
     MainState.OglViewportCreated = 1;
     MainState.OglViewMode = 100;
