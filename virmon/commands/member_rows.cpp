@@ -205,9 +205,10 @@ void RunMemberRow(ZovMain& w, int16_t index) {
                 break;
             }
             // The window sets its strip's pin itself (bit value 1 of the
-            // locks); from this command its strip never slides it away.
+            // locks); from this command its strip never slides it away, also
+            // when the table showed nothing (KOLD is loaded for it then).
             ColumnRebarTable(m);
-            if (ColumnSizeWindow* kold = CurrentColumnSizeWindow()) kold->LeftForm1.SetRightMoveOps(false);
+            LoadedColumnSizeWindow().LeftForm1.SetRightMoveOps(false);
             break;
         case 33:
             OpenResultSheet(w, 2, 5);

@@ -715,6 +715,21 @@ TEST_F(RunCommandTest, TheColumnRebarTableCommandKeepsTheWindowInPlace) {
     EXPECT_FALSE(kold->LeftForm1.RightMoveOps());
 }
 
+// Row 32 for a member the table has no stack for (no column current):
+// nothing is shown, but KOLD is loaded and its strip no longer slides.
+TEST_F(RunCommandTest, TheColumnRebarTableCommandLoadsTheWindowWhenTheTableShowsNothing) {
+    MainState.ScreenWidthPx = 1280;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 0;
+    RunCommand(32);
+    ColumnSizeWindow* kold = CurrentColumnSizeWindow();
+    ASSERT_NE(kold, nullptr);
+    EXPECT_TRUE(kold->Loaded());
+    EXPECT_FALSE(kold->Visible());
+    EXPECT_EQ(ToolWindows.Kold, 0);
+    EXPECT_FALSE(kold->LeftForm1.RightMoveOps());
+}
+
 TEST_F(RunCommandTest, TheSlabDrawingOpensOverThePlanAndGivesThePictureBack) {
     w->SCR.Move(43, 75, 640, 420);
     w->EKR[0].Move(43, 75, 600, 400);
