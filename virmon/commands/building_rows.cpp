@@ -142,7 +142,7 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
     w.SetEnabled(false);
     SnapshotOptions();
     Commands.Busy = true;
-    common::RunAndWait("ZOVOPS.EXE \"" + name + "\"");
+    common::RunAndWait("\"" + Paths.ProgramFolder + "/ZOVOPS.EXE\" \"" + name + "\"");
     Commands.Busy = false;
     static_cast<common::MainWindowPort&>(w).SetButtonPressed(68, false);
     if (view) view->SetEnabled(true);
