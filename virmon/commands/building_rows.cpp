@@ -142,7 +142,7 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
     w.SetEnabled(false);
     SnapshotOptions();
     Commands.Busy = true;
-    common::RunAndWait("ZOVOPS.EXE \"" + name + "\"");
+    common::RunAndWait("\"" + Paths.ProgramFolder + "/ZOVOPS.EXE\" \"" + name + "\"");
     Commands.Busy = false;
     static_cast<common::MainWindowPort&>(w).SetButtonPressed(68, false);
     if (view) view->SetEnabled(true);
@@ -183,12 +183,11 @@ void AskName(int mode) {
 }
 
 // The phase of the 3D displacement view: 1, or, while pushover results are
-// on show (the hinge display, or a curve the pushover window drew) for a
-// seismic case, the pushover step of its direction with that curve drawn.
+// on show (the picker's hinge display) for a seismic case, the pushover
+// step of its direction with that curve drawn.
 std::int32_t DisplacedViewPushoverStep() {
     const std::int32_t code = MainState.CombinationCode;
-    const bool pushover = MainEvents.HingeAnimation == 1.0 || PushoverWindow.PushoverWindowShown == 1.0;
-    if (!pushover || code < 9 || code > 12) return 1;
+    if (MainEvents.HingeAnimation != 1.0 || code < 9 || code > 12) return 1;
     const std::int32_t d = code <= 10 ? 1 : 2;
     const std::int32_t step = PushoverShapeStep(d);
     DrawPushoverCurve(d);

@@ -164,6 +164,10 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             if (record.Get(BeamRecord::PanelRecord) <= 0) {
                 BeamShearTorsionCheck(m);
             } else {
+                // The panel shear sheet is 1360 pixels wide: a narrower plan
+                // with sheet scrolling gets it whole, kept for the page move.
+                MainState.SheetWidthPx = 1360;
+                if (MainState.PlanWidth < 1360 && Options.SeismicOptionCode > 0) w.EKR[2].SetWidth(1360);
                 DrawPanelShearCapacityCheck(m, 1);
                 KeepWideSheet(w);
             }
@@ -202,9 +206,10 @@ void RunMemberRow(ZovMain& w, int16_t index) {
                 break;
             }
             // The window sets its strip's pin itself (bit value 1 of the
-            // locks); from this command its strip never slides it away.
+            // locks); from this command its strip never slides it away, also
+            // when the table showed nothing (KOLD is loaded for it then).
             ColumnRebarTable(m);
-            if (ColumnSizeWindow* kold = CurrentColumnSizeWindow()) kold->LeftForm1.SetRightMoveOps(false);
+            LoadedColumnSizeWindow().LeftForm1.SetRightMoveOps(false);
             break;
         case 33:
             OpenResultSheet(w, 2, 5);

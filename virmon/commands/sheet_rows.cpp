@@ -202,7 +202,10 @@ void RunSheetRow(ZovMain& w, int16_t index) {
             ColumnSizeWindow* kold = CurrentColumnSizeWindow();
             if (ToolWindows.Kold == 2 && kold) BringParkedWindowOut(kold->LeftForm1);
             if (ToolWindows.Kold != 0) break;
-            ShowPanelRebarEditor(m);  // the window sets its strip itself, as for command 32
+            // From this command the panel list's strip never slides it away
+            // (KOLD is loaded for it when the list showed nothing).
+            ShowPanelRebarEditor(m);
+            LoadedColumnSizeWindow().LeftForm1.SetRightMoveOps(false);
             break;
         }
         case 87:

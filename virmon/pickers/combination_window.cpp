@@ -215,7 +215,10 @@ void CombinationWindow::Form_Load() {
     CombinationPicker.ModeCount = modal ? std::min(16, 3 * seismic.ModesPerDirection) : 0;
     Label1.SetVisible(modal);
     for (int k = 25; k <= 40; ++k) Option[k].SetVisible(k - 24 <= CombinationPicker.ModeCount);
-    LayOut(height, walls, capacities, timeHistoryRow);
+    // The wall analyses are hidden without a linear wall analysis, except in
+    // the capacity window without a time history, which keeps them.
+    const bool wallRows = walls || (capacities && !timeHistory);
+    LayOut(height, wallRows, capacities, timeHistoryRow);
     LeftForm1.Move(0, 0, 22, ScaleHeight());
     // The analysis boxes of a performance project.
     CombinationPickerState& picker = CombinationPicker;
@@ -331,7 +334,8 @@ void CombinationWindow::Apply() {
     }
     ZovMain* w = MainWindow();
     if (code >= 1 && code <= 15 && MainState.TimeHistoryPlaying != 1) {
-        if (MainState.AnimationKind == 0 && MainState.JointLabelOn == 0 && w && w->EKR[0].Visible()) {
+        if (MainState.AnimationKind == 0 && MainState.JointLabelOn == 0 && MainState.CurrentMemberNumber > 0 && w &&
+            w->EKR[0].Visible()) {
             RedrawFrameForNewCase();
             return;
         }

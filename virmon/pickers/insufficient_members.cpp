@@ -119,16 +119,6 @@ int32_t StoreyDivisor(int32_t kind) {
     return kind == 1 ? Model.SlabDivisor : kind == 2 ? Model.BeamDivisor : Model.ColumnDivisor;
 }
 
-// Keeps the main window's storey list on the storey shown.
-void ShowStoreyInList(ZovMain* w, int32_t storey) {
-    if (!w) return;
-    const int index = storey <= 0 ? 0 : storey;
-    if (index >= w->ListKAT.ListCount() || w->ListKAT.ListIndex() == index) return;
-    PlanView.StoreyListGuard = 1;
-    w->ListKAT.SetListIndex(index);
-    PlanView.StoreyListGuard = 0;
-}
-
 bool OpenFoundation(int32_t code) {
     int32_t record = FindInsufficientFoundation(code);
     if (record == 0) return false;
@@ -142,7 +132,6 @@ bool OpenFoundation(int32_t code) {
         }
         ComputePlanExtents();
         DrawStoreyPlan(Model.CurrentStorey);
-        ShowStoreyInList(w, Model.CurrentStorey);
     }
     MainState.CurrentMemberKind = code / 1000 + 6;
     MainState.CurrentMemberNumber = record;
@@ -221,7 +210,6 @@ bool OpenInsufficientMember(int32_t code) {
         const common::WorkPolygonState& p = common::WorkPolygon;
         const double m = PlanPicHeight() / 5.0;
         ZoomToMember(storey, m, m, m, m, p.PolygonMinX, p.PolygonMinY, p.PolygonMaxX, p.PolygonMaxY);
-        ShowStoreyInList(w, storey);
         gui::WaitMs(500);
     }
 
@@ -240,7 +228,6 @@ bool OpenInsufficientMember(int32_t code) {
         Model.CurrentStorey = storey;
         ComputePlanExtents();
         DrawStoreyPlan(Model.CurrentStorey);
-        ShowStoreyInList(w, Model.CurrentStorey);
     }
     return true;
 }

@@ -18,6 +18,8 @@
 #include "platform/rt/settings.h"
 #include "platform/rt/strings.h"
 #include "virmon/building/insufficient_list.h"
+#include "virmon/fea/fea_window.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
@@ -70,10 +72,14 @@ void SetMainButton9(bool pressed) {
     if (common::MainWindowPort* w = MainWindow()) w->SetButtonPressed(9, pressed);
 }
 
-void EnableView3D(bool enabled) {
-    if (View3D.View3DOpened <= 0) return;
-    View3D.Enabled = enabled;
-    if (VIEW3D* v = View3DWindow()) v->SetEnabled(enabled);
+// The 3D view and the finite-element window wait while the list is open.
+void EnableViewWindows(bool enabled) {
+    if (View3D.View3DOpened > 0) {
+        View3D.Enabled = enabled;
+        if (VIEW3D* v = View3DWindow()) v->SetEnabled(enabled);
+    }
+    if (ToolWindows.Fea3DShown > 0)
+        if (Fea3D* f = FeaWindowIfMade()) f->SetEnabled(enabled);
 }
 
 }  // namespace
@@ -165,7 +171,7 @@ void InsufficientMembersWindow::Form_Load() {
     loading_ = false;
     common::TranslateFormCaptions(*this);
     SetMainButton9(true);
-    EnableView3D(false);
+    EnableViewWindows(false);
     const bool transferCheck = Options.SeismicCodeIndex() >= FirstTransferCode;
     Shape1[TransferShape].SetVisible(transferCheck);
     Label1[TransferLabel].SetVisible(transferCheck);
@@ -180,7 +186,7 @@ void InsufficientMembersWindow::Form_Load() {
 }
 
 void InsufficientMembersWindow::Form_Unload(int&) {
-    EnableView3D(true);
+    EnableViewWindows(true);
     if (ZovMain* w = MainWindow()) w->SetEnabled(true);
     SetMainButton9(false);
     Hover = InsufficientCell{};

@@ -127,35 +127,39 @@ int32_t ReadPercentEntry(std::string_view entry) {
     return static_cast<int32_t>(v);
 }
 
-NameBox::NameBox() : Text1(*this), OkButton(*this), StatusBar1(*this), ProgBar1(*this), Label1(*this), Timer1(*this) {
+NameBox::NameBox()
+    : ZovForm1(*this), Text1(*this), StatusBar1(*this), ProgBar1(*this), Label1(*this), Timer1(*this) {
     SetName("BILGI");
     SetBorderStyle(gui::vbFixedDialog);
+    SetControlBox(false);
+    SetShowInTaskbar(false);
     SetScaleMode(gui::vbPixels);
-    Text1.Move(8, 10, 292, 24);
+    // The client area: 5790 x 1320 twips, 386 x 88 pixels.
+    SetClientSize(5790, 1320);
+    ZovForm1.InitProperties();
+    ZovForm1.SetButtonOk(true);
+    ZovForm1.OnClick = [this] { Ok(); };
+    ZovForm1.Move(0, 0, 386, 29);
+    Text1.Move(8, 35, 292, 22);
     Text1.SetFontName("Arial");
     Text1.SetFontSize(9);
     Text1.SetFontBold(true);
     Text1.SetForeColor(gui::RGB(0, 0, 128));
-    OkButton.Move(316, 10, 60, 24);
-    OkButton.SetCaption("OK");
-    OkButton.OnClick = [this] { Ok(); };
     StatusBar1.SetAlign(gui::vbAlignBottom);
     StatusBar1.SetStyle(gui::sbrSimple);
     Text1.OnKeyDown = [this](int& key, int&) {
         if (key == 13 && MainState.BilgiMode == 1) Ok();
     };
     Text1.OnChange = [this] { EditTime = rt::Timer(); };
-    ProgBar1.Move(8, 40, 368, 8);
+    ProgBar1.Move(8, 60, 370, 6);
     ProgBar1.SetColorNo(1);
     ProgBar1.SetThinTyp(1);
     ProgBar1.SetVisible(false);
-    Label1.Move(302, 14, 12, 18);
+    Label1.Move(304, 38, 12, 18);
     Label1.SetCaption("%");
     Label1.SetVisible(false);
     Timer1.SetInterval(1000);
     Timer1.OnTimer = [this] { CountdownTick(); };
-    SetWidth(gui::PixelsToTwips(392));
-    SetHeight(gui::PixelsToTwips(120));
 }
 
 NameBox::~NameBox() = default;
@@ -194,6 +198,7 @@ void NameBox::CountdownTick() {
 }
 
 void NameBox::Form_Load() {
+    ZovForm1.Move(0, 0, ScaleWidth(), 29);
     const bool percent = MainState.BilgiMode == 4;
     ProgBar1.SetVisible(percent);
     Label1.SetVisible(percent);
@@ -215,8 +220,8 @@ void ShowNameBox(int32_t mode) {
     const double left = (w ? w->Left() : 0) + 1200;
     const double top = (w ? w->Top() : 0) + (mode == 1 ? 4000 : 1200);
     box.Move(left, top);
-    box.SetCaption(mode == 1 ? common::LangText("ELEMAN ISMINI GIRIN", "ENTER ELEMENT NAME ")
-                             : common::LangText("AKS ISMINI GIRIN", "ENTER AXIS NAME "));
+    box.ZovForm1.SetCaption(mode == 1 ? common::LangText("ELEMAN ISMINI GIRIN", "ENTER ELEMENT NAME ")
+                                      : common::LangText("AKS ISMINI GIRIN", "ENTER AXIS NAME "));
     box.Text1.SetText("");
     box.StatusBar1.SetSimpleText("");
     box.Show(gui::vbModeless, w);
@@ -238,7 +243,7 @@ int32_t AskRebarIncrementPercent(const std::string& caption, const std::string& 
     MainState.BilgiMode = 4;
     box.RebarIncrementPercent = 0;
     box.Move(1200, 1200);
-    box.SetCaption(caption);
+    box.ZovForm1.SetCaption(caption);
     box.StatusBar1.SetSimpleText(status);
     box.Text1.SetText(proposed);
     box.Load();

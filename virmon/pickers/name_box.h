@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/controls/prog_bar.h"
+#include "common/controls/zov_form.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 
@@ -31,8 +32,10 @@ public:
     NameBox();
     ~NameBox() override;
 
+    // The caption bar: the caller's caption, its OK button runs the OK of
+    // the box, its close button unloads it.
+    common::ZovForm ZovForm1;
     gui::TextBox Text1;
-    gui::CommandButton OkButton;
     gui::StatusBar StatusBar1;
     // Mode 4: the countdown bar, the "%" beside the entry and its clock.
     common::ProgBar ProgBar1;

@@ -127,7 +127,7 @@ void ShowSlider(common::Xspace& s, const MenuSlider& m) {
 // Tool2C sized to the screen and shown, with its surfaces as the editor's.
 void ShowEditorWindow() {
     ColumnEditorSurfaces.ScreenWidth = MainState.ScreenWidthPx > 0 ? MainState.ScreenWidthPx : 1280;
-    ColumnEditorSurfaces.ScreenHeight = MainState.ScreenHeightPx > 0 ? MainState.ScreenHeightPx - 60 : 800;
+    ColumnEditorSurfaces.ScreenHeight = MainState.ScreenHeightPx > 0 ? MainState.ScreenHeightPx : 800;
     ShowTool2C();
 }
 

@@ -607,6 +607,12 @@ void PanelRebarTable() {
 
 ColumnSizeWindow* CurrentColumnSizeWindow() { return Window.window; }
 
+ColumnSizeWindow& LoadedColumnSizeWindow() {
+    ColumnSizeWindow& w = Window.Make();
+    if (!w.Loaded()) w.Load();
+    return w;
+}
+
 void CloseColumnSizeWindow() { Window.Close(); }
 
 }  // namespace virmon

@@ -94,6 +94,8 @@ void ColumnRebarTable(std::int32_t column = 0);
 // gathered (PanelList).
 void PanelRebarTable();
 ColumnSizeWindow* CurrentColumnSizeWindow();
+// KOLD made and loaded when it is not, without showing it.
+ColumnSizeWindow& LoadedColumnSizeWindow();
 void CloseColumnSizeWindow();
 
 // The reinforcement text and As/Ac text of a column of the stack as the

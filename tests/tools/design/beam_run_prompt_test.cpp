@@ -51,7 +51,7 @@ TEST_F(BeamRunPromptTest, TheIncrementQuestionIsAskedOnlyWhenNothingHoldsItBack)
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (NameBox* box = OpenNameBox()) {
                 ++asked;
-                caption = box->Caption();
+                caption = box->ZovForm1.Caption();
                 // The run's progress display stands meanwhile.
                 passCaption = window->SCRLabel1.Caption();
                 panel6 = window->StatusBar1.Panels(6).Text();

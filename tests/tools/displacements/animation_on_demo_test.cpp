@@ -463,11 +463,16 @@ TEST_F(PushoverShapeOnDemo, TheDisplacementViewRedrawsThePushoverOfItsDirection)
     MainState.CombinationCode = 11;  // Y earthquake, no pushover on show
     RunCommand(56);
     EXPECT_EQ(OpenPushoverWindow(), nullptr);
-    // The pushover command draws the X curve; the view of a Y case then draws the Y curve.
+    // The pushover command draws the X curve. The pushover window alone puts
+    // no pushover on show: the view of a Y case leaves the X curve; with the
+    // hinge display on it draws the Y curve.
     RunCommand(75);
     ASSERT_NE(OpenPushoverWindow(), nullptr);
     EXPECT_EQ(OpenPushoverWindow()->Caption(), "X yonu Pushover");
     MainState.CombinationCode = 12;
+    RunCommand(56);
+    EXPECT_EQ(OpenPushoverWindow()->Caption(), "X yonu Pushover");
+    MainEvents.HingeAnimation = 1;
     RunCommand(56);
     EXPECT_TRUE(OpenPushoverWindow()->Visible());
     EXPECT_EQ(OpenPushoverWindow()->Caption(), "Y yonu Pushover");

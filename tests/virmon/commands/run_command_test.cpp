@@ -45,6 +45,8 @@
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/view3d/member_tool_window.h"
 #include "virmon/performance/pushover_window.h"
+#include "common/helpers/member_labels_state.h"
+#include "virmon/mainwindow/main_events_state.h"
 
 using namespace model;
 
@@ -295,6 +297,179 @@ TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
     CloseEditWindow();
 }
 
+// Row 19 docks tool2 for a slab at the main window's top plus a pixel
+// count by the screen: width 981 and height 800 give 800 - 330 = 470, 980
+// and 791 give 250, 790 gives 0. Row 25 for a slab beam: from 981 on the
+// top is (800 - 320) x 15 = 7200 twips without the main window's top, 200
+// twips less (7000) when the screen scale is above 1; below 981 as row 19.
+TEST_F(RunCommandTest, TheSlabAndSlabBeamEditorsDockByTheScreenSize) {
+    MainState.ScreenHeightPx = 800;
+    Model.BeamCount = 2;  // member 3 is a slab beam
+    const double top = w->Top();
+    const struct {
+        int16_t command;
+        int16_t width;
+        float scale;
+        double expected;  // twips
+    } rows[] = {
+        {19, 981, 1, top + 470 * 15}, {19, 980, 1, top + 250 * 15}, {19, 791, 1, top + 250 * 15},
+        // 7000 twips are 466.7 pixels: the window stands at 467 pixels, 7005 twips.
+        {19, 790, 1, top},            {25, 981, 1, 7200},           {25, 981, 1.25f, 7005},
+        {25, 980, 1.25f, top + 250 * 15}, {25, 790, 1, top},
+    };
+    for (const auto& r : rows) {
+        MainState.ScreenWidthPx = r.width;
+        SheetHost.ScreenScale = r.scale;
+        MainState.CurrentMemberKind = r.command == 19 ? 1 : 2;
+        MainState.CurrentMemberNumber = r.command == 19 ? 1 : 3;
+        RunCommand(r.command);
+        RebarEditWindow* tool2 = EditWindowIfLoaded();
+        ASSERT_NE(tool2, nullptr) << r.command << "/" << r.width;
+        EXPECT_EQ(tool2->Top(), r.expected) << r.command << "/" << r.width << "/" << r.scale;
+        CloseEditWindow();
+    }
+    SheetHost.ScreenScale = 1;
+}
+
+// Row 29 takes the column from its button's tag, rounded to the nearest
+// (halves to even), whatever member kind is current, and opens its sheet.
+TEST_F(RunCommandTest, TheJacketColumnButtonOpensTheColumnOfItsTag) {
+    const struct {
+        const char* tag;
+        int32_t column;
+    } rows[] = {{"2.6", 3}, {"2.5", 2}, {"3.5", 4}, {"7", 7}};
+    for (const auto& r : rows) {
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = 1;
+        ResultSheetCalls = ResultSheetCallState{};
+        w->Command[29].SetTag(r.tag);
+        RunCommand(29);
+        EXPECT_EQ(MainState.CurrentMemberNumber, r.column) << r.tag;
+        EXPECT_EQ(ResultSheetCalls.LastSheet, "column") << r.tag;
+        EXPECT_EQ(ResultSheetCalls.LastArgument, r.column) << r.tag;
+    }
+}
+
+// Row 56 for a seismic case takes the pushover step (and draws the curve)
+// only while pushover results are on show, the hinge box of the picker
+// ticked; a pushover window shown earlier by row 75 does not count.
+TEST_F(RunCommandTest, TheDisplacedShapeTakesThePushoverStepOnlyWithTheHingeDisplay) {
+    const struct {
+        int32_t code;
+        double hinge, windowShown;
+        bool curve;
+    } rows[] = {
+        {9, 0, 1, false},   // the window was shown, the hinge box unticked: step 1
+        {9, 1, 0, true},    // the hinge display: the pushover step with its curve
+        {12, 1, 1, true},
+        {13, 1, 1, false},  // not a seismic case
+    };
+    for (const auto& r : rows) {
+        ClosePushoverWindow();
+        MainState.CombinationCode = r.code;
+        MainEvents.HingeAnimation = r.hinge;
+        PushoverWindow.PushoverWindowShown = r.windowShown;
+        RunCommand(56);
+        EXPECT_EQ(OpenPushoverWindow() != nullptr, r.curve) << r.code << "/" << r.hinge << "/" << r.windowShown;
+    }
+    ClosePushoverWindow();
+    MainEvents.HingeAnimation = 0;
+    PushoverWindow.PushoverWindowShown = 0;
+}
+
+// Rows 60 and 61 start the newer foundation program only when the project
+// has both its foundation files, else the older one, with 40 or 48.
+TEST_F(RunCommandTest, TheFoundationProgramsFollowTheProjectsFoundationFiles) {
+    for (const char* name : {"PODRIX", "VESKA5"}) {
+        const std::string program = Paths.ProgramFolder + "/" + name;
+        std::ofstream(program) << "#!/bin/sh\necho \"" << name << " $1\" > \"" << dir.File("started") << "\"\n";
+        chmod(program.c_str(), 0755);
+    }
+    Paths.ProjectBasePath = dir.File("P");
+    HandOvers.EndViewer = [] {};
+    const struct {
+        bool the, tst;
+        int16_t command;
+        const char* started;
+    } rows[] = {
+        {true, false, 60, "VESKA5 40"},  // only ".THE"
+        {false, true, 60, "VESKA5 40"},
+        {false, false, 61, "VESKA5 48"},
+        {true, true, 60, "PODRIX 40"},
+        {true, true, 61, "PODRIX 48"},
+    };
+    for (const auto& r : rows) {
+        std::remove((Paths.ProjectBasePath + ".THE").c_str());
+        std::remove((Paths.ProjectBasePath + ".TST").c_str());
+        if (r.the) std::ofstream(Paths.ProjectBasePath + ".THE") << "x";
+        if (r.tst) std::ofstream(Paths.ProjectBasePath + ".TST") << "x";
+        std::remove(dir.File("started").c_str());
+        RunCommand(r.command);
+        std::string line;
+        for (int i = 0; i < 300 && line.empty(); ++i) {
+            gui::WaitMs(10);
+            std::ifstream in(dir.File("started"));
+            std::getline(in, line);
+        }
+        EXPECT_EQ(line, r.started) << r.command << " " << r.the << r.tst;
+    }
+    HandOvers.EndViewer = nullptr;
+}
+
+// Row 84 on a sheet of 1420 pixels in a plan of 1000: the kept sheet is
+// painted at x = 1, -9, ..., -419 (43 steps), pressed again at x = -420,
+// -410, ..., 0 (43 steps).
+TEST_F(RunCommandTest, ThePageMoveRunsInStepsOfTenPixelsAndBack) {
+    MainState.PlanWidth = 1000;
+    MainState.SheetWidthPx = 1420;
+    MainState.CurrentSheet = 1;
+    MainState.PageMoved = 0;
+    WideSheet.BackUp = QImage(1420, 50, QImage::Format_RGB32);
+    WideSheet.BackUp.fill(QColor(0, 0, 255));
+    std::vector<double> expected;
+    for (int x = 1; x >= -420; x -= 10) expected.push_back(x);
+    ASSERT_EQ(expected.size(), 43u);
+    for (int run = 0; run < 2; ++run) {
+        gui::DrawRecorder rec;
+        w->EKR[1].Surface().AttachRecorder(&rec);
+        RunCommand(84);
+        w->EKR[1].Surface().AttachRecorder(nullptr);
+        std::vector<double> xs;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Blit)) xs.push_back(r.coords[0]);
+        EXPECT_EQ(xs, expected) << run;
+        EXPECT_EQ(MainState.PageMoved, run == 0 ? 1 : 0);
+        expected.clear();
+        for (int x = -420; x <= 0; x += 10) expected.push_back(x);
+    }
+    WideSheet = WideSheetStore{};
+}
+
+// Row 93: with no edge-wall storey known (0), or the storey shown, the
+// storey list keeps its place (the current storey is drawn again);
+// another storey is chosen in the list. The list is disabled either way.
+TEST_F(RunCommandTest, TheEdgeWallButtonRedrawsTheStoreyOrChoosesItInTheList) {
+    for (const char* item : {"F", "1", "2", "3"}) w->ListKAT.AddItem(item);
+    Model.StoreyCount = 3;
+    const struct {
+        int32_t edgeStorey;
+        int expectedIndex;
+    } rows[] = {{0, 1}, {1, 1}, {3, 3}};
+    for (const auto& r : rows) {
+        Model.CurrentStorey = 1;
+        w->ListKAT.SetEnabled(true);
+        PlanView.StoreyListGuard = 1;
+        w->ListKAT.SetListIndex(1);
+        PlanView.StoreyListGuard = 0;
+        common::MemberLabels.EdgeWallStorey = r.edgeStorey;
+        RunCommand(93);
+        EXPECT_EQ(w->ListKAT.ListIndex(), r.expectedIndex) << r.edgeStorey;
+        EXPECT_EQ(Model.CurrentStorey, r.expectedIndex) << r.edgeStorey;
+        EXPECT_FALSE(w->ListKAT.Enabled()) << r.edgeStorey;
+        EXPECT_EQ(common::MemberLabels.EdgeWallMode, 1);
+    }
+    common::MemberLabels = common::MemberLabelState{};
+}
+
 TEST_F(RunCommandTest, TheMemberToolWindowIsDockedPlacedOrOnlyBroughtOutByItsState) {
     MainState.ScreenWidthPx = 1280;
     MainState.ScreenHeightPx = 800;
@@ -370,6 +545,53 @@ TEST_F(RunCommandTest, TheColumnShearSheetIsKeptWholeOnANarrowPlanAndThePageMove
     RunCommand(84);
     EXPECT_EQ(MainState.PageMoved, 0);
     EXPECT_EQ(w->Command[84].Caption(), w->Command[17].Caption());
+    Options = OptionsState{};
+}
+
+// Row 27 on a wall panel with panel results: the panel shear sheet is 1360
+// pixels wide. On a plan of 795 pixels with sheet scrolling it is drawn
+// whole (1360 > 795), kept for the page move and cut back to the plan; on a
+// plan of 1400 pixels it fits, whatever width a column shear sheet (1420)
+// left behind, and the page move stays off.
+TEST_F(RunCommandTest, ThePanelShearSheetIsThirteenHundredSixtyPixelsWide) {
+    rt::Open(BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, BeamRecordLength);
+    BeamRecord panel;
+    panel.Set(BeamRecord::PanelRecord, std::int16_t{1});
+    rt::Put(BeamFileNo, 1, panel);
+    Model.BeamCount = 1;
+    MainState.CurrentMemberNumber = 1;
+    const struct {
+        int16_t plan;
+        int32_t seismicOption;
+        bool afterColumnSheet, kept;
+    } rows[] = {
+        {795, 1, false, true},    // 795 < 1360: drawn whole and kept
+        {795, 0, false, false},   // no sheet scrolling: as wide as the plan
+        {1400, 1, true, false},   // 1400 >= 1360, though 1400 < 1420 of the column sheet
+    };
+    for (const auto& r : rows) {
+        w->EKR[0].Move(0, 0, r.plan + 5, 600);
+        MainState.PlanWidth = r.plan;
+        Options.SeismicOptionCode = r.seismicOption;
+        if (r.afterColumnSheet) {
+            MainState.CurrentMemberKind = 3;
+            RunCommand(31);
+            EXPECT_EQ(MainState.SheetWidthPx, 1420);
+            RunCommand(63);
+        }
+        WideSheet = WideSheetStore{};
+        w->Command[84].SetEnabled(false);
+        MainState.CurrentMemberKind = 2;
+        RunCommand(27);
+        const std::string row = std::to_string(r.plan) + "/" + std::to_string(r.seismicOption);
+        EXPECT_EQ(MainState.CurrentSheet, 2) << row;
+        EXPECT_EQ(MainState.SheetWidthPx, 1360) << row;
+        EXPECT_EQ(WideSheet.BackUp.width(), r.kept ? 1360 : 0) << row;
+        EXPECT_EQ(w->EKR[2].Width(), r.plan + 5) << row;
+        EXPECT_EQ(w->Command[84].Enabled(), r.kept) << row;
+        RunCommand(63);
+    }
+    rt::Close(BeamFileNo);
     Options = OptionsState{};
 }
 
@@ -667,6 +889,21 @@ TEST_F(RunCommandTest, TheColumnRebarTableCommandKeepsTheWindowInPlace) {
     RunCommand(32);
     ColumnSizeWindow* kold = CurrentColumnSizeWindow();
     ASSERT_NE(kold, nullptr);
+    EXPECT_FALSE(kold->LeftForm1.RightMoveOps());
+}
+
+// Row 32 for a member the table has no stack for (no column current):
+// nothing is shown, but KOLD is loaded and its strip no longer slides.
+TEST_F(RunCommandTest, TheColumnRebarTableCommandLoadsTheWindowWhenTheTableShowsNothing) {
+    MainState.ScreenWidthPx = 1280;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 0;
+    RunCommand(32);
+    ColumnSizeWindow* kold = CurrentColumnSizeWindow();
+    ASSERT_NE(kold, nullptr);
+    EXPECT_TRUE(kold->Loaded());
+    EXPECT_FALSE(kold->Visible());
+    EXPECT_EQ(ToolWindows.Kold, 0);
     EXPECT_FALSE(kold->LeftForm1.RightMoveOps());
 }
 

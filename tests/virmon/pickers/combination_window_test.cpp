@@ -171,6 +171,25 @@ TEST_F(CombinationWindowTest, ApplyingTheStagesOpensTheStageWindowAndAModeStarts
     EXPECT_EQ(CurrentStageWindow(), nullptr);
 }
 
+// OK with a numbered combination over the frame diagram redraws the
+// diagram and stops only while a member is current; without one the
+// displacement view ends and the diagram's picture is hidden.
+TEST_F(CombinationWindowTest, TheFrameDiagramIsRedrawnForANewCaseOnlyWithAMemberCurrent) {
+    for (const int32_t member : {0, 3}) {
+        RunCommand(54);
+        CombinationWindow* c = CurrentCombinationWindow();
+        ASSERT_NE(c, nullptr);
+        c->OptionClick(2);
+        MainState.CurrentMemberNumber = member;
+        MainState.AnimationKind = 0;
+        MainState.JointLabelOn = 0;
+        w->EKR[0].SetVisible(true);
+        c->Apply();
+        EXPECT_EQ(w->EKR[0].Visible(), member > 0) << member;
+        CloseCombinationWindow();
+    }
+}
+
 TEST_F(CombinationWindowTest, TheCapacityAndTimeHistoryChoicesShowWithTheirResults) {
     // Neither capacity files nor a time-history analysis: the options stay hidden.
     RunCommand(54);
@@ -283,7 +302,8 @@ TEST_F(CombinationWindowTest, TheHeightAndRowsFollowTheWallCapacityAndTimeHistor
         {"time history", 0, 0, 1, 6555, false, false, true},
         {"walls", 1, 0, 0, 6805, true, false, false},
         {"walls and time history", 1, 0, 1, 7065, true, false, true},
-        {"capacities", 0, 1, 0, 7405, false, true, false},
+        // The capacity window without a time history hides only the time-history row.
+        {"capacities", 0, 1, 0, 7405, true, true, false},
         {"capacities and time history", 0, 1, 1, 7705, false, true, true},
         {"capacities and walls", 1, 1, 0, 8205, true, true, false},
     };

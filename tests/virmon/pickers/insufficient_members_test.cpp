@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "virmon/plan/plan_view.h"
+
 #include <sys/stat.h>
 
 #include <chrono>
@@ -191,9 +193,13 @@ TEST_F(InsufficientDemoTest, AFootingShowsTheFoundationPlanAndABeamBringsTheStor
     AddInsufficientEntry(2000000 + Model.BeamTable[beam].Number, 1);
     w->Frame[1].SetVisible(true);
     w->Frame[10].SetVisible(false);
+    // The storey list follows the plan drawn (entry 0 the foundation plan).
+    w->ListKAT.Clear();
+    for (int s = 0; s <= Model.StoreyCount; ++s) w->ListKAT.AddItem(std::to_string(s));
 
     OpenInsufficientMembersWindow();
     ASSERT_TRUE(OpenInsufficientEntry(1));
+    EXPECT_EQ(w->ListKAT.ListIndex(), 0);
     // The foundation plan is drawn, then the footing's sheet opens over it
     // with the member frames in place of the plan's.
     EXPECT_EQ(Model.CurrentStorey, -1);
@@ -208,11 +214,15 @@ TEST_F(InsufficientDemoTest, AFootingShowsTheFoundationPlanAndABeamBringsTheStor
     ASSERT_TRUE(OpenInsufficientEntry(2));
     EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
     EXPECT_EQ(Model.CurrentStorey, storey);
+    EXPECT_EQ(w->ListKAT.ListIndex(), storey);
     EXPECT_FALSE(w->Frame[10].Visible());
     EXPECT_TRUE(w->Frame[1].Visible());
 
     // "Auto Zoom" on: the plan is zoomed onto the beam first, the sheet half a second later.
     Model.CurrentStorey = 1;
+    PlanView.StoreyListGuard = 1;
+    w->ListKAT.SetListIndex(1);
+    PlanView.StoreyListGuard = 0;
     Settings.GerAutoZoom = 1;
     OpenInsufficientMembersWindow();
     ResultSheetCalls = ResultSheetCallState{};
@@ -221,6 +231,7 @@ TEST_F(InsufficientDemoTest, AFootingShowsTheFoundationPlanAndABeamBringsTheStor
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
     EXPECT_EQ(Model.CurrentStorey, storey);
+    EXPECT_EQ(w->ListKAT.ListIndex(), storey);
 }
 
 TEST_F(InsufficientDemoTest, PanelsNotYetReducedAndFlaggedColumnsAreOffered) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "virmon/fea/fea_window.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -162,6 +165,22 @@ protected:
     std::unique_ptr<ZovMain> w;
     gui::DrawRecorder rec;
 };
+
+// An open finite-element window waits while the list is open, as the 3D
+// view does, and is given back at the close; a window not shown is left.
+TEST_F(InsufficientWindowTest, TheFiniteElementWindowWaitsWhileTheListIsOpen) {
+    AddInsufficientEntry(2001001, 1);
+    Fea3D& fea = FeaWindowForm();
+    for (const int shown : {1, 0}) {
+        fea.SetEnabled(true);
+        ToolWindows.Fea3DShown = shown;
+        InsufficientMembersWindow& g = Open();
+        EXPECT_EQ(fea.Enabled(), shown == 0) << shown;
+        g.Unload();
+        EXPECT_EQ(fea.Enabled(), true) << shown;
+    }
+    ToolWindows.Fea3DShown = 0;
+}
 
 TEST_F(InsufficientWindowTest, TheOpenerShowsTheListOverTheDisabledMainWindowAndTheCloseGivesItBack) {
     for (int k = 1; k <= 133; ++k) AddInsufficientEntry(2000000 + 1000 + k, 1);

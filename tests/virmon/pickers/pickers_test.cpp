@@ -285,13 +285,64 @@ TEST_F(NameBoxTest, AHeadlessRunGetsTheCountdownsAnswerAtOnce) {
     CloseNameBox();
 }
 
+// The box is a client area of 5790 x 1320 twips (386 x 88 pixels) under
+// the caption bar, which carries the caller's caption, stretches over the
+// inner width and whose OK button runs the OK of the box.
+TEST_F(NameBoxTest, TheCaptionBarCarriesTheCaptionAndTheOkButton) {
+    auto w = std::make_unique<ZovMain>();
+    RunCommand(50);
+    NameBox* box = OpenNameBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->ScaleWidth(), 386);
+    EXPECT_EQ(box->ScaleHeight(), 88);
+    EXPECT_EQ(box->ZovForm1.Caption(), "ELEMAN ISMINI GIRIN");
+    EXPECT_EQ(box->ZovForm1.Left(), 0);
+    EXPECT_EQ(box->ZovForm1.Top(), 0);
+    EXPECT_EQ(box->ZovForm1.Width(), 386);
+    EXPECT_TRUE(box->ZovForm1.ButtonOk());
+    box->Text1.SetText("K105");
+    box->ZovForm1.OnClick();
+    EXPECT_EQ(OpenNameBox(), nullptr);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 2);
+    EXPECT_TRUE(w->Enabled());
+    w.reset();
+    CloseViewerRun();
+}
+
+// With a foundation member current (a single footing, kind 8) an entry
+// without a member letter searches no table: the open tool windows close,
+// no sheet opens and the box stays open with its message.
+TEST_F(NameBoxTest, AnEntryWithoutALetterForAFoundationOnlyClosesTheToolWindows) {
+    auto w = std::make_unique<ZovMain>();
+    MainState.CurrentMemberKind = 8;
+    MainState.CurrentMemberNumber = 1;
+    RunCommand(50);
+    NameBox* box = OpenNameBox();
+    ASSERT_NE(box, nullptr);
+    ToolWindows.Tool1 = 2;
+    ToolWindows.Tool2 = 2;
+    ResultSheetCalls = ResultSheetCallState{};
+    box->Text1.SetText("105");
+    EXPECT_FALSE(box->Ok());
+    EXPECT_EQ(OpenNameBox(), box);
+    EXPECT_EQ(box->StatusBar1.SimpleText(), "ELEMAN BULUNAMADI");
+    EXPECT_EQ(ToolWindows.Tool1, 0);
+    EXPECT_EQ(ToolWindows.Tool2, 0);
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    EXPECT_EQ(MainState.CurrentMemberKind, 8);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 1);
+    box->Unload();
+    w.reset();
+    CloseViewerRun();
+}
+
 TEST_F(NameBoxTest, TheFindCommandOpensTheBoxOverTheDisabledMainWindow) {
     auto w = std::make_unique<ZovMain>();
     RunCommand(50);
     NameBox* box = OpenNameBox();
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(w->Enabled());
-    EXPECT_EQ(box->Caption(), "ELEMAN ISMINI GIRIN");
+    EXPECT_EQ(box->ZovForm1.Caption(), "ELEMAN ISMINI GIRIN");
     box->Text1.SetText("K999");
     EXPECT_FALSE(box->Ok());
     EXPECT_EQ(box->StatusBar1.SimpleText(), "ELEMAN BULUNAMADI");

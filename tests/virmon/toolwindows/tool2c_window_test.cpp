@@ -205,6 +205,28 @@ TEST_F(DemoTool2C, ThePanelAndColumnEditorsMarkTheWindowsTheyCover) {
     }
 }
 
+// Commands 34 and 25 size the editor to the usable screen: 1280 x 1024
+// pixels are 19200 x 15360 twips, the full height.
+TEST_F(DemoTool2C, TheColumnAndPanelEditorsTakeTheWholeScreen) {
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= model::Model.BeamCount && beam == 0; ++b) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (model::Model.BeamTable[b].V15 != 0 && r.Get(model::BeamRecord::PanelRecord) > 0) beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    for (const bool panel : {false, true}) {
+        std::int32_t k = panel ? beam : 1;
+        MainState.CurrentMemberKind = panel ? 2 : 3;
+        MainState.CurrentMemberNumber = k;
+        if (panel) OpenPanelEditor(k); else OpenColumnEditor(k);
+        ASSERT_TRUE(Tool2CLoaded());
+        EXPECT_EQ(Tool2CWindow().Width(), 1280 * 15.0) << panel;
+        EXPECT_EQ(Tool2CWindow().Height(), 1024 * 15.0) << panel;
+        CloseTool2C();
+    }
+}
+
 TEST_F(DemoTool2C, TheAnimationButtonIsKeptInTheSettingsAtOnce) {
     ASSERT_GT(OpenRectangularColumn(), 0);
     Tool2C& w = Tool2CWindow();
