@@ -34,6 +34,7 @@ inline std::int16_t StripBeamWidth(const ContinuousFootingEntry& e) { return e.V
 inline std::int16_t StripBeamDepth(const ContinuousFootingEntry& e) { return e.V13; }
 inline std::int16_t StripBeamOffset(const ContinuousFootingEntry& e) { return e.V14; }  // mm, the beam across the axis
 inline std::int16_t StripCheckFlag(const ContinuousFootingEntry& e) { return e.V15; }   // non-zero: failed the check
+inline std::int16_t StripInsufficient(const ContinuousFootingEntry& e) { return e.V16; }  // 1 or more: the section fails
 // The base slab (the plate under the web) hp, cm; 0 not given.
 inline std::int16_t StripPlateDepth(const ContinuousFootingEntry& e) { return e.V17; }
 inline std::uint8_t StripMaterial(const ContinuousFootingEntry& e) { return e.V20; }  // 0-based

@@ -130,7 +130,7 @@ void BuildContinuousFootingList(std::int32_t& counter, std::int32_t number) {
         const double zb = e.V11, zt = zb + e.V2 / 100.0, zf = zb + FlangeHeight;
         LowerExcavation(zb);
         GlColour c = ItemColour(GlFoundation);
-        const bool insufficient = View3D.InsufficientMode && e.V15 > 0;
+        const bool insufficient = View3D.InsufficientMode && model::foundationfields::StripInsufficient(e) > 0;
         if (insufficient) c = Rgb(0.9, 0.5, 0.9);
         const bool highlight = Scene.HighlightBuild > 0 && number > 0;
         if (highlight) c = Rgb(1.0, 0.65, 0.5);

@@ -157,6 +157,29 @@ TEST_F(FoundationSolidsTest, AStripReachesItsExtensionsAndIsPickedByItsSpan) {
     EXPECT_EQ(QuadCount(rec.Recorder), 12u);
 }
 
+// A strip is marked (and drawn in the warning colour) by its section result
+// (the second check value), not by its status bits (the first, whose bit 4 only says the
+// strip lies too shallow).
+TEST_F(FoundationSolidsTest, AStripIsMarkedByItsSectionResultNotByItsStatusBits) {
+    Strip(2001, 2002);
+    View3D.InsufficientMode = true;
+    struct Case {
+        std::int16_t status, section;
+        bool marked;
+    };
+    for (const Case c : {Case{0, 1, true}, Case{4, 0, false}, Case{0, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.status) + " " + std::to_string(c.section));
+        Model.ContinuousFootingTable[1].V15 = c.status;
+        Model.ContinuousFootingTable[1].V16 = c.section;
+        ListAt(2) = ListRecord{};
+        ScopedGlRecorder rec;
+        std::int32_t counter = 1;
+        BuildContinuousFootingList(counter, 0);
+        EXPECT_EQ(ListRecordOf(2).Insufficient, c.marked);
+    }
+    View3D.InsufficientMode = false;
+}
+
 TEST_F(FoundationSolidsTest, AStripNamedFromItsFarEndStillRunsBetweenItsCrossings) {
     Strip(2002, 2001);  // start at y = 6, end at y = 0
     ScopedGlRecorder rec;
