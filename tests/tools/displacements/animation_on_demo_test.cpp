@@ -258,7 +258,7 @@ TEST_F(TimeHistoryAnimationOnDemo, TheTimeHistoryCommandPlaysTheLineModelAtTheRe
     window->Timer1.SetEnabled(false);
     THform* f = CurrentTimeHistoryWindow();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(TimeHistoryCurves.WindowOpen, 1);
+    EXPECT_EQ(MainState.TimeHistoryPlaying, 1);
     EXPECT_EQ(MainState.AnimationKind, 3);
     EXPECT_EQ(MainState.SliderValue, 300);
     EXPECT_EQ(window->Slider1.Value(), 10);
