@@ -243,7 +243,14 @@ TEST_F(ViewerStartupTest, StartedOnTheFoundationsTheCheckWindowFolds) {
         Startup.ExeFolder = program;
         virmon::FoundationWindows.CheckWindowFold = 7;
         ASSERT_EQ(Start(argument), StartOutcome::Started);
-        EXPECT_EQ(virmon::FoundationWindows.CheckWindowFold, fold);
+        // Folding (1), or already folded when the window's timer ran during
+        // the start with the pointer outside it (2); never folding (0).
+        const int state = virmon::FoundationWindows.CheckWindowFold;
+        if (fold == 1) {
+            EXPECT_TRUE(state == 1 || state == 2) << state;
+        } else {
+            EXPECT_EQ(state, 0);
+        }
     }
 }
 
