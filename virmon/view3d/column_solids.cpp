@@ -315,13 +315,19 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
             CloseMemberList();
             return;
         }
-        // The encasement stops at the trimmed top, the second pass too;
-        // an isolator at the foot stands on it.
-        T = T - e.V24 + 0.01;
-        split.Top2 = T;
-        if (split.Position == 1) {
-            split.BandBottom = T;
-            split.BandTop = T + 0.3;
+        // The encasement stops at the trimmed top of the column: the top of
+        // the one pass, or of the second pass above an isolator below the
+        // head (positions 2 and 3), where the first pass and the band keep
+        // their place; an isolator at the foot stands on the trimmed top.
+        if (split.Position == 2 || split.Position == 3) {
+            split.Top2 = split.Top2 - e.V24 + 0.01;
+        } else {
+            T = T - e.V24 + 0.01;
+            split.Top2 = T;
+            if (split.Position == 1) {
+                split.BandBottom = T;
+                split.BandTop = T + 0.3;
+            }
         }
         GlCalls& gl = Gl();
         gl.BlendFunc(glc::SrcAlpha, 0x0300);  // source colour

@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(ColumnEncasement, BothPassesEndAtTheTrimmedTopWhereverTheIsolatorIs) {
+TEST_F(ColumnEncasement, TheTopPassEndsAtTheTrimmedTopWhereverTheIsolatorIs) {
     // The encasement draws pass 1 (sides, top, bottom), pass 2 (the same)
     // and the band (sides, plates): its last eight blocks.
     struct Case {
@@ -43,13 +43,13 @@ TEST_F(ColumnEncasement, BothPassesEndAtTheTrimmedTopWhereverTheIsolatorIs) {
         // At the foot, no foundation: pass 1 [0.3, 2.81], pass 2 [0.0, 2.81],
         // the band on the encasement top.
         {150, 2.81, 0.3, 2.81, 0.0, 2.81},
-        // Below the head: pass 1 [0, 3.0 - 1.0 - 0.2 + 0.01 = 1.81], pass 2
-        // from 3.0 - 0.7 = 2.3 to that same top, the band 2.0 to 2.3.
-        {250, 1.81, 0.0, 1.81, 2.3, 2.0},
+        // Below the head: the isolator split keeps pass 1 [0, 3.0 - 1.0 =
+        // 2.0] and the band 2.0 to 2.3; pass 2, the top pass, runs from
+        // 3.0 - 0.7 = 2.3 to the trimmed top 3.0 - 0.2 + 0.01 = 2.81.
+        {250, 2.0, 0.0, 2.81, 2.3, 2.0},
         // Half the storey level (3.0 / 2) below the head: G = 1.5, pass 1
-        // [0, 1.5 - 0.3 - 0.2 + 0.01 = 1.01], pass 2 from 1.5 to 1.01, the
-        // band 1.2 to 1.5.
-        {350, 1.01, 0.0, 1.01, 1.5, 1.2},
+        // [0, 1.5 - 0.3 = 1.2], the band 1.2 to 1.5, pass 2 from 1.5 to 2.81.
+        {350, 1.2, 0.0, 2.81, 1.5, 1.2},
     };
     for (const Case& c : cases) {
         SetUp();
