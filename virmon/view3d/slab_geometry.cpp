@@ -30,28 +30,12 @@ struct Pt {
     double x = 0, y = 0;
 };
 
-// Working slot `slot` of the axis's family := the axis moved by `distance`
-// square to itself (towards larger x for the first family, larger y for the
-// second); returns the new axis id.
-std::int32_t ParallelAxisAtDistance(std::int32_t id, std::int32_t slot, double distance) {
-    auto& axes = common::Axes;
-    if (id > 2000) {
-        const auto& a = axes.YAxisTable[id - 2000];
-        auto& w = axes.YAxisTable[slot];
-        w.Coefficient1 = a.Coefficient1;
-        w.Coefficient2 = static_cast<float>(a.Coefficient2 + distance / std::cos(std::atan(a.Coefficient1)));
-        return slot + 2000;
-    }
-    const auto& a = axes.XAxisTable[id > 1000 ? id - 1000 : id];
-    auto& w = axes.XAxisTable[slot];
-    w.Coefficient1 = a.Coefficient1;
-    w.Coefficient2 = static_cast<float>(a.Coefficient2 + distance / std::cos(std::atan(a.Coefficient1)));
-    return slot + 1000;
-}
-
-Pt Cross(std::int32_t a, std::int32_t b) {
-    const common::AxisPoint p = common::AxisCrossing(a, b);
-    return Pt{p.x, p.y};
+// The crossing of two side lines, in single precision as the axis
+// crossings; (0, 0) for parallel lines.
+Pt Cross(const common::LineValue& a, const common::LineValue& b) {
+    double x = 0, y = 0;
+    if (!common::CrossLines(a, b, x, y)) return Pt{};
+    return Pt{static_cast<float>(x), static_cast<float>(y)};
 }
 
 double Dist(const Pt& a, const Pt& b) { return common::Hypot(a.x - b.x, a.y - b.y); }
@@ -131,7 +115,9 @@ void SlabGeometry(std::int32_t slab, std::int32_t mode) {
     const bool stairCandidate = (kind == 1 || kind == 3) && slope >= 1 && f.V7 == 0 && f.V8 == 0 && span < 3;
     const double zs1 = z0 + f.V6 / 100.0, zs2 = z0 + f.V16 / 100.0;
 
-    std::int32_t left = f.V9, right = f.V10, top = f.V11, bottom = f.V12;
+    const std::int32_t left = f.V9, right = f.V10, top = f.V11, bottom = f.V12;
+    common::LineValue side[4] = {common::AxisLine(left), common::AxisLine(right), common::AxisLine(top),
+                                 common::AxisLine(bottom)};
     if (mode == 2 && span < 3) {
         // A side without a neighbour slab moves to its clear edge by a fifth of
         // its support value; both come from the slab's result record.
@@ -140,13 +126,15 @@ void SlabGeometry(std::int32_t slab, std::int32_t mode) {
         if (slab >= 1 && static_cast<std::size_t>(slab) < ViewMembers.SlabEdgeValues.size())
             for (int k = 0; k < 4; ++k)
                 support[k] = ViewMembers.SlabEdgeValues[static_cast<std::size_t>(slab)][static_cast<std::size_t>(k)];
-        std::int32_t* sides[4] = {&left, &right, &top, &bottom};
+        // The moved sides are lines of their own: no axis table position
+        // holds them.
         const double sign[4] = {1, -1, 1, -1};
         for (int k = 0; k < 4; ++k)
             if (res.EdgeNeighbourSlab[k] == 0 && support[k] != 0)
-                *sides[k] = ParallelAxisAtDistance(*sides[k], 981 + k, sign[k] * support[k] / 5);
+                side[k] = common::ParallelLine(side[k], sign[k] * support[k] / 5);
     }
-    const Pt p[5] = {{}, Cross(left, top), Cross(right, top), Cross(right, bottom), Cross(left, bottom)};
+    const Pt p[5] = {{}, Cross(side[0], side[2]), Cross(side[1], side[2]), Cross(side[1], side[3]),
+                     Cross(side[0], side[3])};
     for (int k = 1; k <= 4; ++k) {
         o.SlabPointX[k] = p[k].x;
         o.SlabPointY[k] = p[k].y;

@@ -181,6 +181,12 @@ TEST_F(SlabGeometryTest, ModeTwoMovesFreeSidesByAFifthOfTheirSupportValue) {
     EXPECT_NEAR(SlabOutline.SlabPointX[2], 4.0, 1e-6);   // right keeps its axis (a neighbour)
     EXPECT_NEAR(SlabOutline.SlabPointY[1], 0.2, 1e-6);   // top moves down by 0.2
     EXPECT_NEAR(SlabOutline.SlabPointY[3], 3.95, 1e-6);  // bottom moves up by 0.05
+    // The moved sides take no axis table position: a project's axes at
+    // positions 981 to 984 stay as they are.
+    for (int k = 981; k <= 984; ++k) {
+        EXPECT_EQ(common::Axes.XAxisTable[k].Coefficient2, 0.0f) << k;
+        EXPECT_EQ(common::Axes.YAxisTable[k].Coefficient2, 0.0f) << k;
+    }
     // Mode 0 keeps every side on its axis.
     SlabGeometry(1, 0);
     EXPECT_NEAR(SlabOutline.SlabPointX[1], 0, 1e-9);
