@@ -77,10 +77,17 @@ SpanRect SpanRectangle(std::int32_t axis, std::int32_t startAxis, std::int32_t e
     const double th = std::atan(k);
     // Along the axis and square to it, towards the upper side.
     double ax = firstFamily ? std::sin(th) : std::cos(th), ay = firstFamily ? std::cos(th) : std::sin(th);
-    const double ux = firstFamily ? std::cos(th) : -std::sin(th), uy = firstFamily ? -std::sin(th) : std::cos(th);
+    double ux = firstFamily ? std::cos(th) : -std::sin(th), uy = firstFamily ? -std::sin(th) : std::cos(th);
     if ((r.End.x - r.Start.x) * ax + (r.End.y - r.Start.y) * ay < 0) {
+        // An end crossing behind the start: turn the rectangle half round
+        // rather than mirror it, so its corners keep their winding (culled
+        // faces and DXF normals stay those of a forward member); the lower
+        // part stays on the lower side of the axis.
         ax = -ax;
         ay = -ay;
+        ux = -ux;
+        uy = -uy;
+        std::swap(lower, upper);
     }
     const double far = 100 * r.Length + forward;
     auto corner = [&](double across, double along) {

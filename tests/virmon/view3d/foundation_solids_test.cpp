@@ -290,6 +290,53 @@ TEST_F(FoundationSolidsTest, ATranslucentTieBeamTakesTheGreyOverItsHighlight) {
     EXPECT_EQ(rec.Recorder.Named("Disable").size(), 2u);
 }
 
+// Signed plan area of the first quad sent (its vertices as x, level, y).
+double TopQuadPlanArea(const RecordingGlCalls& rec) {
+    const auto v = rec.Blocks().at(0).Vertices;
+    double a = 0;
+    for (int k = 0; k < 4; ++k) a += v[k][0] * v[(k + 1) % 4][2] - v[(k + 1) % 4][0] * v[k][2];
+    return a / 2;
+}
+
+// A tie beam whose end crossing lies behind its start is the same box turned
+// half round, not mirrored: its corners keep the forward winding (the
+// translucent look culls its front faces like every other member's), and
+// the 10 cm lower part of a 30 cm beam with offset -100 stays on the side of
+// smaller x (first family) or smaller y (second family).
+// Forward first family, th = 0: corners (-0.1, 0) (0.2, 0) (0.2, 5) (-0.1, 5),
+// area +0.3 * 5 = +1.5; second family on y = 0 from x 0 to 6: corners
+// (0, -0.1) (6, -0.1) (6, 0.2) (0, 0.2), area +0.3 * 6 = +1.8.
+TEST_F(FoundationSolidsTest, AReversedTieBeamKeepsTheForwardWinding) {
+    struct Case {
+        std::int16_t axis, start, end;
+        double area, acrossMin, acrossMax;  // across: x for the first family, y for the second
+    } cases[] = {{1001, 2001, 2003, 1.5, -0.1, 0.2},
+                 {1001, 2003, 2001, 1.5, -0.1, 0.2},
+                 {2001, 1001, 1002, 1.8, -0.1, 0.2},
+                 {2001, 1002, 1001, 1.8, -0.1, 0.2}};
+    for (const Case& c : cases) {
+        Model.TieBeamTable[1] = model::TieBeamEntry{};
+        model::TieBeamEntry& t = Model.TieBeamTable[1];
+        t.V1 = 30;
+        t.V2 = 50;
+        t.V3 = c.axis;
+        t.V4 = c.start;
+        t.V5 = c.end;
+        t.V6 = -100;
+        View3D.StoreyLimitedView = 1;
+        Scene.OnlySelectedStorey = 1;
+        Model.CurrentStorey = 1;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildTieBeamList(counter, 0);
+        EXPECT_NEAR(TopQuadPlanArea(rec.Recorder), c.area, 1e-5) << c.axis << " " << c.start << " " << c.end;
+        const Extent e = ExtentOf(rec.Recorder);
+        EXPECT_NEAR(c.axis <= 2000 ? e.xMin : e.yMin, c.acrossMin, 1e-6) << c.start;
+        EXPECT_NEAR(c.axis <= 2000 ? e.xMax : e.yMax, c.acrossMax, 1e-6) << c.start;
+        EXPECT_EQ(rec.Recorder.Named("CullFace").at(0).Ints[0], glc::Front);
+    }
+}
+
 // A mat 10 x 8 m (x 0..10 by the X axes 1 and 3, y 0..8 by the Y axes 1 and 4).
 void Mat() {
     model::SlabFoundationEntry& m = Model.SlabFoundationTable[1];
@@ -326,6 +373,12 @@ TEST_F(FoundationSolidsTest, AStepDownWidensTheEdgeAndAddsStepFacesAndALine) {
     EXPECT_NEAR(e.xMin, 0, 1e-5);
     EXPECT_NEAR(e.levelMin, -3.0, 1e-6);
     EXPECT_EQ(QuadCount(rec.Recorder), 9u);
+    // Both corners of edge 3 move out: C3 (10, 8) and C4 (10, 0) to x 10.6.
+    const auto top = rec.Recorder.Blocks()[0].Vertices;
+    EXPECT_NEAR(top[2][0], 10.6, 1e-5);
+    EXPECT_NEAR(top[2][2], 8, 1e-5);
+    EXPECT_NEAR(top[3][0], 10.6, 1e-5);
+    EXPECT_NEAR(top[3][2], 0, 1e-5);
     const Extent line = ExtentOf(rec.Recorder, glc::Lines);
     EXPECT_NEAR(line.levelMin, -3.01, 1e-5);  // full build: at the edge level
     EXPECT_NEAR(line.xMin, 10, 1e-5);         // along the axis edge
@@ -341,6 +394,96 @@ TEST_F(FoundationSolidsTest, AStepDownWidensTheEdgeAndAddsStepFacesAndALine) {
         BuildMatFoundationList(c, 0);
     });
     EXPECT_EQ(Count(dxf, "3DFACE"), 9);
+}
+
+// Edge 3 (x = 10) above the bottom of the 60 cm mat (bottom -2.0, top -1.4).
+// 0.4 above: no widening (0.4 <= 0.6), side 3 spans the mat's own height
+// -2.0 .. -1.4, three step faces still follow, and the step line runs along
+// the drawn edge x = 10 at the bottom level - 0.01 = -2.01 (the edge level
+// is not below the bottom, so a full build keeps the bottom too).
+// 0.8 above: C3 and C4 move out to x 10.6, side 3 runs -2.0 .. -1.2 (the
+// edge level over the top), and the step line runs at x 10.6 at -2.01.
+// Quads: top, bottom, sides 1 and 2, side 3 (vertices 16..19: C3 hi, C3 lo,
+// C4 lo, C4 hi), three step faces, side 4.
+TEST_F(FoundationSolidsTest, AStepUpRaisesTheSideAndWidensOnlyBeyondTheThickness) {
+    struct Case {
+        float level;
+        double x, hi;
+    } cases[] = {{-1.6f, 10.0, -1.4}, {-1.2f, 10.6, -1.2}};
+    for (const Case& c : cases) {
+        for (const std::int32_t number : {0, 1}) {
+            Model.SlabFoundationTable[1] = model::SlabFoundationEntry{};
+            Mat();
+            ResolveMatCornerLevels();
+            MatCorners.Levels[1][2] = c.level;
+            ScopedGlRecorder rec;
+            std::int32_t counter = number;
+            BuildMatFoundationList(counter, number);
+            EXPECT_EQ(QuadCount(rec.Recorder), 9u) << c.level;
+            const auto v = rec.Recorder.Blocks().at(0).Vertices;
+            ASSERT_GE(v.size(), 20u);
+            EXPECT_NEAR(v[16][0], c.x, 1e-5) << c.level;
+            EXPECT_NEAR(v[16][2], 8, 1e-5) << c.level;
+            EXPECT_NEAR(v[16][1], c.hi, 1e-5) << c.level;
+            EXPECT_NEAR(v[17][1], -2.0, 1e-5) << c.level;
+            EXPECT_NEAR(v[18][0], c.x, 1e-5) << c.level;
+            EXPECT_NEAR(v[18][2], 0, 1e-5) << c.level;
+            EXPECT_NEAR(v[18][1], -2.0, 1e-5) << c.level;
+            EXPECT_NEAR(v[19][1], c.hi, 1e-5) << c.level;
+            const Extent e = ExtentOf(rec.Recorder);
+            EXPECT_NEAR(e.xMax, c.x, 1e-5) << c.level;
+            EXPECT_NEAR(e.levelMax, c.hi, 1e-5) << c.level;
+            const Extent line = ExtentOf(rec.Recorder, glc::Lines);
+            EXPECT_NEAR(line.levelMin, -2.01, 1e-5) << c.level << " " << number;
+            EXPECT_NEAR(line.levelMax, -2.01, 1e-5) << c.level << " " << number;
+            EXPECT_NEAR(line.xMin, c.x, 1e-5) << c.level;
+            EXPECT_NEAR(line.xMax, c.x, 1e-5) << c.level;
+            EXPECT_NEAR(line.yMin, 0, 1e-5) << c.level;
+            EXPECT_NEAR(line.yMax, 8, 1e-5) << c.level;
+        }
+    }
+}
+
+// A rebuilt highlighted mat is drawn in (0.5, 0.5, 1.0), a full build keeps
+// the mat colour; in the translucent first-storey look it is (0.55, 0.55,
+// 0.5) over the highlight and culls its back faces, the only foundation that
+// does.
+TEST_F(FoundationSolidsTest, AMatsHighlightAndItsTranslucentLookCullingBackFaces) {
+    Mat();
+    Scene.HighlightBuild = 1;
+    {
+        ScopedGlRecorder rec;
+        std::int32_t id = 1;
+        BuildMatFoundationList(id, 1);
+        const auto colours = rec.Recorder.Blocks().at(0).Colours;
+        EXPECT_NEAR(colours[0][0], 0.5, 1e-6);
+        EXPECT_NEAR(colours[0][1], 0.5, 1e-6);
+        EXPECT_NEAR(colours[0][2], 1.0, 1e-6);
+        EXPECT_NEAR(colours[4][2], 0.4, 1e-6);  // bottom 0.4 C
+        EXPECT_TRUE(rec.Recorder.Named("CullFace").empty());
+    }
+    {
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildMatFoundationList(counter, 0);
+        const GlColour c = Scene.GlColourTable[GlSlabFnd];
+        EXPECT_NEAR(rec.Recorder.Blocks().at(0).Colours[0][2], c.Blue, 1e-6);
+    }
+    View3D.StoreyLimitedView = 1;
+    Scene.OnlySelectedStorey = 1;
+    Model.CurrentStorey = 1;
+    {
+        ScopedGlRecorder rec;
+        std::int32_t id = 1;
+        BuildMatFoundationList(id, 1);
+        const auto colours = rec.Recorder.Blocks().at(0).Colours;
+        EXPECT_NEAR(colours[0][0], 0.55, 1e-6);
+        EXPECT_NEAR(colours[0][2], 0.5, 1e-6);
+        EXPECT_NEAR(colours[4][1], 0.4 * 0.55, 1e-6);
+        ASSERT_EQ(rec.Recorder.Named("CullFace").size(), 1u);
+        EXPECT_EQ(rec.Recorder.Named("CullFace").at(0).Ints[0], glc::Back);
+        EXPECT_EQ(rec.Recorder.Named("Disable").size(), 2u);
+    }
 }
 
 TEST_F(FoundationSolidsTest, TwoStepsAtARightCornerMoveItDiagonally) {

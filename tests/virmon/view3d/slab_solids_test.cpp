@@ -450,6 +450,53 @@ TEST_F(DeckSlabTest, DeckPlateZeroUsesTheFirstCatalogueEntry) {
     EXPECT_EQ(one[0].Vertices, zero[0].Vertices);
 }
 
+// Where the strips lie on the 6 x 4 m deck (P1 (0, 0), P2 (6, 0), P3 (6, 4),
+// P4 (0, 4); top at 6, t = 0.12, deck bottom 6 - 0.12 + 0.005 = 5.885; D 0.05,
+// B 0.2, T 0.1).
+//  - span 1, ribs along x, r = (1, 0): s0 = z x r = (0, 1); the first line
+//    through the middle of P1-P2 (3, 0) crosses at y 0 and 4, so the deck
+//    steps along +y from the outline point nearest (3, -1000), at y = 0.
+//  - span 2 (no rib codes): the plan's angle 0 + 90, r = (cos 90, -sin 90) =
+//    (0, -1): s0 = (1, 0); the first line through the middle of P1-P4 (0, 2)
+//    crosses at x 0 and 6, so it steps along +x from x = 0.
+// Strip 1 runs from 0.01 to 0.01 + B = 0.21, both edges D up (5.935);
+// strip 2 from 0.21 to 0.21 + (B - T) / 2 = 0.26, its far edge on the deck
+// bottom (5.885). Each edge spans the outline across the ribs (6 m for
+// span 1, 4 m for span 2).
+TEST_F(DeckSlabTest, TheFirstStripsStepFromTheOutlinePointNearestTheFirstLinesStart) {
+    struct Case {
+        std::int16_t span, ribCode;
+        int along;      // vertex component of the stepping: 2 plan y, 0 plan x
+        double length;  // of an edge along the ribs
+    };
+    for (const Case k : {Case{1, 3, 2, 6}, Case{2, 0, 0, 4}}) {
+        SCOPED_TRACE(testing::Message() << "span " << k.span);
+        model::FloorEntry& f = Model.FloorTable[1];
+        f.V5 = k.span;
+        f.V15 = k.ribCode;
+        std::vector<RecordingGlCalls::Block> strips;
+        for (const auto& b : Build())
+            if (b.Mode == glc::Quads && b.Vertices.size() == 4) strips.push_back(b);
+        ASSERT_GE(strips.size(), 2u);
+        const auto& one = strips[0].Vertices;
+        const auto& two = strips[1].Vertices;
+        // (previous a, previous b, new b, new a)
+        EXPECT_NEAR(one[0][k.along], 0.01, 1e-5);
+        EXPECT_NEAR(one[1][k.along], 0.01, 1e-5);
+        EXPECT_NEAR(one[2][k.along], 0.21, 1e-5);
+        EXPECT_NEAR(one[3][k.along], 0.21, 1e-5);
+        EXPECT_NEAR(two[0][k.along], 0.21, 1e-5);
+        EXPECT_NEAR(two[2][k.along], 0.26, 1e-5);
+        EXPECT_NEAR(two[3][k.along], 0.26, 1e-5);
+        for (int j = 0; j < 4; ++j) EXPECT_NEAR(one[j][1], 5.935, 1e-5) << j;
+        EXPECT_NEAR(two[0][1], 5.935, 1e-5);
+        EXPECT_NEAR(two[2][1], 5.885, 1e-5);
+        EXPECT_NEAR(two[3][1], 5.885, 1e-5);
+        const int across = k.along == 2 ? 0 : 2;
+        EXPECT_NEAR(std::fabs(one[1][across] - one[0][across]), k.length, 1e-4);
+    }
+}
+
 // The ribs follow the plan's span direction of the slab. A trapezoid, 6 m
 // along x between x = 0 and x = 6, from y = 0 up to y = 4 + 0.2 x: corners
 // A (0, 0), B (6, 0), C (6, 5.2), D (0, 4), square at A and B only.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include "common/helpers/axis_state.h"
@@ -297,6 +298,57 @@ TEST_F(WallSolidsTest, TheWallFacesReadCleanInEzdxf) {
     ASSERT_TRUE(EndDxfExport());
     const std::string report = ezdxf_report::Report(path);
     EXPECT_NE(report.find("errors 0 faces 14 layers GLASS,WALL"), std::string::npos) << report;
+}
+
+// The panes of a window go to the DXF on "GLASS" although the wall's own
+// faces go on "WALL": a 20 cm wall with one window (start 100, width 120,
+// sill 90, height 120) writes one pane on each face, two 3DFACEs on "GLASS",
+// and every face of its pieces on "WALL".
+TEST_F(WallSolidsTest, ThePanesGoToTheGlassLayer) {
+    Opening(1, 100, 120, 90, 120);
+    Scene.View3DOptions = OptBrickDrawing | OptPaneDrawing;
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("PANES.DXF");
+    ASSERT_TRUE(AUTOCAD(path));
+    Scene.DxfExportOn = 1;
+    std::size_t pieceFaces = 0;
+    {
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildWallList(counter, 0);
+        const auto blocks = rec.Recorder.Blocks();
+        ASSERT_EQ(blocks.size(), 2u);
+        pieceFaces = blocks[0].Vertices.size() / 4;
+        ASSERT_EQ(blocks[1].Vertices.size(), 8u);
+    }
+    ASSERT_TRUE(EndDxfExport());
+    // The layer (group 8) of every 3DFACE entity.
+    std::ifstream in(path);
+    std::string code, value;
+    bool inFace = false;
+    std::size_t glass = 0, wall = 0, other = 0;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        auto trim = [](std::string t) {
+            t.erase(0, t.find_first_not_of(" \r"));
+            t.erase(t.find_last_not_of(" \r") + 1);
+            return t;
+        };
+        code = trim(code);
+        value = trim(value);
+        if (code == "0") inFace = value == "3DFACE";
+        if (inFace && code == "8") {
+            if (value == "GLASS") ++glass;
+            else if (value == "WALL") ++wall;
+            else ++other;
+        }
+    }
+    EXPECT_EQ(glass, 2u);
+    EXPECT_EQ(wall, pieceFaces);
+    EXPECT_GT(wall, 0u);
+    EXPECT_EQ(other, 0u);
+    const std::string report = ezdxf_report::Report(path);
+    EXPECT_NE(report.find("errors 0 faces " + std::to_string(pieceFaces + 2) + " layers GLASS,WALL"), std::string::npos)
+        << report;
 }
 
 // The faces of the pieces, one quad block, 280 cm wall 5 m long at level 3.
