@@ -66,6 +66,8 @@ void HideOgl(ZovMain& w) {
 // windows over it hidden (KOLD too when shown, except for row 28's sheet).
 void OpenBeamSheet(ZovMain& w, bool hideKold = true) {
     OpenResultSheet(w, 2, 5);
+    // tool1 hidden for the sheet comes back when the sheet closes.
+    if (ToolWindows.Tool1 != 0) MainState.WideTool1 = 1.0;
     HideIfLoaded(ToolWindowId::Tool1, ToolWindows.Tool1);
     HideIfLoaded(ToolWindowId::Tool2, ToolWindows.Tool2);
     HideIfLoaded(ToolWindowId::ToolKir, ToolWindows.ToolKir);

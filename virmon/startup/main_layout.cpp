@@ -9,6 +9,7 @@
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
 #include "virmon/displacements/view_projection.h"
+#include "virmon/view3d/member_tool_window.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "model/settings/options_file.h"
@@ -75,6 +76,8 @@ void LayoutMainWindow(ZovMain& w) {
     m.PlanHeight = rt::CInt(w.SCR.Height() - 5);
     m.PlanScreenTop = rt::CLng(tpp * w.SCR.Top() + w.Top() + 30);
     m.PlanScreenLeft = rt::CLng(tpp * w.SCR.Left() + w.Left() + 30);
+    // The tool windows open level with the plan's top on the screen.
+    MemberTool.ToolWindowTop = m.PlanScreenTop;
     m.PlanClipOutline[1] = {0, 0};
     m.PlanClipOutline[2] = {m.PlanWidth, 0};
     m.PlanClipOutline[3] = {m.PlanWidth, m.PlanHeight};

@@ -10,9 +10,11 @@
 #include "virmon/commands/run_command.h"
 #include "virmon/displacements/frame_window.h"
 #include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/view3d/member_tool_window.h"
 
 namespace virmon::test {
 namespace {
@@ -21,6 +23,14 @@ class MainWindowStateOnDemo : public StartupFixture {};
 
 // The take-off (command 10) leaves its list on screen for the next command;
 // the one after that closes it.
+// The tool windows' top is the plan's top on the screen, set as the main
+// window is laid out: the behaviour factor window opens there.
+TEST_F(MainWindowStateOnDemo, TheToolWindowsOpenLevelWithThePlansTop) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_GT(MainState.PlanScreenTop, 0);
+    EXPECT_EQ(MemberTool.ToolWindowTop, MainState.PlanScreenTop);
+}
+
 TEST_F(MainWindowStateOnDemo, TheQuantityListStaysThroughTheNextCommandOnly) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     RunCommand(10);

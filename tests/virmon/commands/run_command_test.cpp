@@ -860,6 +860,21 @@ TEST_F(RunCommandTest, ClosingAColumnSheetTakesItsNotesAway) {
 
 // The beam sheets of rows 26 and 27 hide a shown column size window KOLD;
 // the deflection sheet of row 28 leaves it.
+// A beam sheet that hides a loaded tool1 marks it to come back when the
+// sheet closes; with tool1 not loaded the mark stays as it was.
+TEST_F(RunCommandTest, ABeamSheetThatHidesTool1MarksItToComeBack) {
+    w->EKR[0].Move(43, 75, 600, 400);
+    for (const auto& [tool1, marked] : {std::pair{2, 1.0}, std::pair{0, 0.0}}) {
+        MainState.CurrentMemberKind = 2;
+        MainState.WideTool1 = 0;
+        ToolWindows.Tool1 = static_cast<uint8_t>(tool1);
+        RunCommand(26);
+        EXPECT_EQ(MainState.WideTool1, marked) << tool1;
+        RunCommand(63);
+    }
+    ToolWindows.Tool1 = 0;
+}
+
 TEST_F(RunCommandTest, TheDeflectionSheetLeavesTheColumnSizeWindow) {
     w->EKR[0].Move(43, 75, 600, 400);
     for (const auto& [row, after] : {std::pair{26, 1}, {27, 1}, {28, 2}}) {
