@@ -29,7 +29,7 @@ public:
     std::uint8_t DuctilityRecheckFlag() const override { return model::SaveState.DuctilityRecheckFlag; }
     void SetDuctilityRecheckFlag(std::uint8_t flag) override { model::SaveState.DuctilityRecheckFlag = flag; }
     std::int32_t CurrentStorey() const override { return model::Model.CurrentStorey; }
-    bool Redraw3DWanted() const override { return View3D.View3DOpened > 0 && model::Settings.OpenGlGerOps; }
+    bool Redraw3DWanted() const override { return View3D.View3DOpened > 0 && View3D.InsufficientMode; }
 
     std::int32_t FloorCount() const override { return model::Model.FloorCount; }
     std::int32_t BeamTotal() const override { return model::Model.BeamTotal; }

@@ -636,7 +636,7 @@ void donsec::Confirm() {
         CheckAllMemberSections(0);
         ComputePlanExtents();
         DrawStoreyPlan(model::Model.CurrentStorey);
-        if (View3D.ViewState == 2 && Settings.OpenGlGerOps) {
+        if (View3D.ViewState == 2 && View3D.InsufficientMode) {
             AttachView3DDriver();
             RequestView3DRedraw();
         }

@@ -370,6 +370,7 @@ void VIEW3D::Command1_Click(int Index) {
 void VIEW3D::Button1_Click() {
     if (loadingButtons_) return;
     View3D.InsufficientMode = Button1.Value() == gui::vbChecked;
+    model::Settings.OpenGlGerOps = View3D.InsufficientMode;
     if (View3D.InsufficientMode) {
         Timer1.SetInterval(800);
         Timer1.SetEnabled(true);
@@ -486,7 +487,9 @@ void Command8Press() {
 
 void LoadViewColours() {
     LoadGlColours();
-    View3D.InsufficientMode = rt::GetSetting(SettingsApp, "VIRMON", "OpenGlGerOps", "1") == "1";
+    // The switch as the start-up read it ("2" is on, "0.0" off); the view's
+    // button changes it from here on.
+    View3D.InsufficientMode = model::Settings.OpenGlGerOps;
 }
 
 void RebuildSceneLists() {

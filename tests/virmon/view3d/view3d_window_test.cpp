@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
+#include <vector>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,6 +27,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
 #include "support/temp_folder.h"
+#include "virmon/mainwindow/ductility_checks.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -102,6 +108,32 @@ void FillFrame() {
     Model.ColumnCount = Model.ColumnTotal = column;
     Model.BeamCount = Model.BeamTotal = beam;
 }
+
+// Passes every call on to OpenGL and notes, for each list compiled, its id,
+// the highlight flag and the option word in force at that moment.
+class NotingGlCalls : public RealGlCalls {
+public:
+    struct Compiled {
+        std::int64_t List = 0;
+        int Highlight = 0;
+        std::int32_t Options = 0;
+        bool operator==(const Compiled&) const = default;
+    };
+    std::vector<Compiled> Lists;
+    void NewList(std::uint32_t list, std::uint32_t mode) override {
+        Lists.push_back({list, Scene.HighlightBuild, Scene.View3DOptions});
+        RealGlCalls::NewList(list, mode);
+    }
+};
+
+class ScopedNotingGl {
+public:
+    ScopedNotingGl() { SetGlCalls(&Calls); }
+    ~ScopedNotingGl() { SetGlCalls(nullptr); }
+    ScopedNotingGl(const ScopedNotingGl&) = delete;
+    ScopedNotingGl& operator=(const ScopedNotingGl&) = delete;
+    NotingGlCalls Calls;
+};
 
 class View3DWindowTest : public ::testing::Test {
 protected:
@@ -415,7 +447,11 @@ TEST_F(View3DWindowTest, TheCameraAndTheGridFollowTheScene) {
         // x max 78: round(39) + 2 = 41 passes 40.
         {78, 5, 0, 0, 1, 9, 58.5, 67.5, 0.5, 41},
     };
-    Driver()->Reshape(640, 480);
+    // The host 640 x 480, so that each new driver places its camera at the
+    // aspect 0.75 of the table.
+    host->resize(640, 480);
+    Pump(100);
+    ASSERT_EQ(host->HostPixelWidth() * 3, host->HostPixelHeight() * 4);
     for (const Case& c : cases) {
         Scene.SceneXMin = 0;
         Scene.SceneXMax = c.xmax;
@@ -425,23 +461,24 @@ TEST_F(View3DWindowTest, TheCameraAndTheGridFollowTheScene) {
         Scene.View3DOptions = c.options;
         Model.CurrentStorey = c.storey;
         Model.StoreyTable[3].Level = c.level3;
-        View3DWindow()->Restart();
         Driver()->Reshape(640, 480);
+        View3D.SavedView3D.ViewWidth = 640;
+        View3D.SavedView3D.ViewHeight = 480;
+        View3DWindow()->Restart();
         double s = 0, t = 0;
         Driver()->EyeDistances(s, t);
         EXPECT_DOUBLE_EQ(s, c.s) << c.xmax << " " << c.level3;
         EXPECT_DOUBLE_EQ(t, c.t) << c.xmax << " " << c.level3;
         EXPECT_FLOAT_EQ(Driver()->GridHalfSize(), static_cast<float>(c.grid)) << c.xmax;
-        // The new driver placed its camera with the host's size.
-        const double aspect = static_cast<double>(host->HostPixelHeight()) / host->HostPixelWidth();
-        if (aspect == 0.75) {
-            EXPECT_FLOAT_EQ(Driver()->NearDistance(), static_cast<float>(c.nearPlane)) << c.xmax << " " << c.level3;
-            double x = 0, y = 0, z = 0;
-            host->Camera().GetPosition(x, y, z);
-            EXPECT_DOUBLE_EQ(y, c.s);
-            EXPECT_DOUBLE_EQ(z, c.t);
-            EXPECT_DOUBLE_EQ(host->Camera().NearPlane(), c.nearPlane);
-        }
+        // The new driver placed its camera at (0, S, T), with the near
+        // distance 1 past T = 100 and 0.5 up to it.
+        EXPECT_FLOAT_EQ(Driver()->NearDistance(), static_cast<float>(c.nearPlane)) << c.xmax << " " << c.level3;
+        double x = 0, y = 0, z = 0;
+        host->Camera().GetPosition(x, y, z);
+        EXPECT_DOUBLE_EQ(x, 0) << c.xmax << " " << c.level3;
+        EXPECT_DOUBLE_EQ(y, c.s) << c.xmax << " " << c.level3;
+        EXPECT_DOUBLE_EQ(z, c.t) << c.xmax << " " << c.level3;
+        EXPECT_DOUBLE_EQ(host->Camera().NearPlane(), c.nearPlane) << c.xmax << " " << c.level3;
     }
     Model.StoreyTable[3].Level = 9;
     View3D.StoreyLimitedView = 0;
@@ -771,6 +808,175 @@ TEST_F(View3DWindowTest, TheToolStripTipsFollowTheLanguage) {
     EXPECT_EQ(w->Command1[0].ToolTipText(), "VIEW3D options");
     EXPECT_EQ(w->Button1.ToolTipText(), "Insufficient members");
     common::Language.EnglishFlag = 0;
+}
+
+// The insufficient-member button is the one switch: the 3D rebuilds other
+// windows ask for (here the ductility run's) follow it, it saves "1" or "0",
+// and the stored text reads as a number: "2" is on, "0.0" off.
+TEST_F(View3DWindowTest, TheInsufficientButtonIsTheSwitchEveryWindowReads) {
+    VIEW3D* w = View3DWindow();
+    View3D.View3DOpened = 1;
+    // The view opened with the button up; each step changes the button after
+    // the start had read the other value.
+    ASSERT_EQ(w->Button1.Value(), gui::vbUnchecked);
+    struct Step {
+        bool atStart;
+        int button;
+        bool on;
+        const char* saved;
+    };
+    for (const Step st : {Step{false, gui::vbChecked, true, "1"}, Step{true, gui::vbUnchecked, false, "0"}}) {
+        model::Settings.OpenGlGerOps = st.atStart;
+        w->Button1.SetValue(st.button);
+        EXPECT_EQ(View3D.InsufficientMode, st.on) << st.saved;
+        EXPECT_EQ(ViewerDuctilityChecks().Redraw3DWanted(), st.on) << st.saved;
+        EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "OpenGlGerOps", ""), st.saved);
+    }
+    // The start-up's settings read also reads the program folder's isolator library.
+    const std::string program = model::Paths.ProgramFolder;
+    model::Paths.ProgramFolder = folder.Path();
+    std::FILE* isolators = std::fopen((folder.Path() + "/ISOLATOR.DAT").c_str(), "w");
+    ASSERT_NE(isolators, nullptr);
+    std::fclose(isolators);
+    struct Stored {
+        const char* text;
+        bool on;
+    };
+    for (const Stored c : {Stored{"2", true}, Stored{"0.0", false}, Stored{"1", true}, Stored{"0", false}}) {
+        rt::SaveSetting(model::SettingsApp, "VIRMON", "OpenGlGerOps", c.text);
+        model::ReadRegistrySettings(1024);
+        LoadViewColours();
+        EXPECT_EQ(View3D.InsufficientMode, c.on) << c.text;
+        EXPECT_EQ(ViewerDuctilityChecks().Redraw3DWanted(), c.on) << c.text;
+    }
+    model::Paths.ProgramFolder = program;
+    View3D.View3DOpened = 0;
+}
+
+// The wheel moves by its step times amount / 10, or amount / 2 with Shift
+// held: one notch of 120 lowers the zoom by 0.1 * step * 12 = 1.2 step, with
+// Shift by 0.1 * step * 60 = 6 step.
+TEST_F(View3DWindowTest, ShiftMakesTheWheelFiveTimesAsFast) {
+    SheetMouse.WheelSign = 1;
+    struct Case {
+        Qt::KeyboardModifiers keys;
+        double divisor;
+    };
+    for (const Case c : {Case{Qt::NoModifier, 10}, Case{Qt::ShiftModifier, 2}}) {
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(320, 240));
+        const float zoom0 = Driver()->Zoom();
+        QWheelEvent e(QPointF(320, 240), host->mapToGlobal(QPointF(320, 240)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      c.keys, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(host, &e);
+        const double step = Driver()->WheelStep();
+        ASSERT_GT(step, 0);
+        EXPECT_NEAR(zoom0 - Driver()->Zoom(), 0.1 * step * 120 / c.divisor, 1e-4) << c.divisor;
+    }
+}
+
+// The end of a light-knob drag restarts the view; a view limited to the
+// storeys up to a current storey of 0 or below is built without slabs (value
+// 1) and with walls (value 2), and the saved word is put back afterwards.
+TEST_F(View3DWindowTest, TheLightDragEndBuildsALowLimitedViewWithWallsAndNoSlabs) {
+    VIEW3D* w = View3DWindow();
+    struct Case {
+        std::int32_t limited, storey, word, built;
+    };
+    const Case cases[] = {
+        {1, 0, OptFloorDrawing, OptBrickDrawing},
+        {1, -1, OptFloorDrawing | 64, OptBrickDrawing | 64},
+        {1, 1, OptFloorDrawing, OptFloorDrawing},
+        {0, 0, OptFloorDrawing, OptFloorDrawing},
+    };
+    for (const Case& c : cases) {
+        View3D.StoreyLimitedView = c.limited;
+        Model.CurrentStorey = c.storey;
+        Scene.View3DOptions = c.word;
+        w->LightTone_MouseMove(1, 20);
+        ScopedNotingGl rec;
+        w->LightTone_MouseMove(0, 0);
+        ASSERT_FALSE(rec.Calls.Lists.empty()) << c.limited << " " << c.storey;
+        for (const NotingGlCalls::Compiled& l : rec.Calls.Lists)
+            EXPECT_EQ(l.Options, c.built) << c.limited << " " << c.storey << " list " << l.List;
+        EXPECT_EQ(Scene.View3DOptions, c.word);
+        EXPECT_EQ(rt::GetSetting(model::SettingsApp, "Color", "OutViewOptions", ""), std::to_string(c.word));
+    }
+    View3D.StoreyLimitedView = 0;
+    Model.CurrentStorey = 1;
+    Scene.View3DOptions = 0;
+}
+
+// Hovering from one member to another rebuilds the first plain before the
+// second is compiled highlighted; leaving the building rebuilds the last one
+// plain.
+TEST_F(View3DWindowTest, HoveringFromMemberToMemberRebuildsTheOldOnePlainFirst) {
+    View3DWindow()->Command1[2].SetValue(gui::vbChecked);
+    const QPoint a = ColumnPixel();
+    ASSERT_GE(a.x(), 0);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, a);
+    const std::int32_t first = Driver()->HoverListId();
+    ASSERT_GT(first, 0);
+    // A column pixel over another member.
+    const QImage img = host->HostImage();
+    std::int32_t second = 0;
+    for (int y = 8; y < img.height() - 8 && second == 0; y += 6)
+        for (int x = 8; x < img.width() - 8 && second == 0; x += 6) {
+            const QColor c = img.pixelColor(x, y);
+            if (!(c.red() > c.green() + 60 && c.red() > c.blue() + 100)) continue;
+            Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(x, y));
+            if (Driver()->HoverListId() > 0 && Driver()->HoverListId() != first) second = Driver()->HoverListId();
+        }
+    ASSERT_GT(second, 0);
+    using C = NotingGlCalls::Compiled;
+    {
+        ScopedNotingGl rec;
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, a);
+        EXPECT_EQ(Driver()->HoverListId(), first);
+        EXPECT_EQ(rec.Calls.Lists, (std::vector<C>{C{second, 0, Scene.View3DOptions}, C{first, 1, Scene.View3DOptions}}));
+    }
+    {
+        ScopedNotingGl rec;
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(2, 2));
+        EXPECT_EQ(Driver()->HoverListId(), 0);
+        EXPECT_EQ(rec.Calls.Lists, (std::vector<C>{C{first, 0, Scene.View3DOptions}}));
+    }
+    Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, QPoint(2, 2));
+}
+
+// Turning about a member keeps it in place. With its plan point (x, z) at
+// radius r and angle theta, a move of 10 pixels right turns rotation y from
+// 0 to 5 degrees: P1 = r (cos theta, sin theta), P2 = r (cos(theta - 5 deg),
+// sin(theta - 5 deg)); pan x falls by P2x - P1x, zoom by P2y - P1y, and
+// with rotation x at 10 degrees pan y rises by (P2y - P1y) tan 10 deg.
+TEST_F(View3DWindowTest, TurningAboutAMemberKeepsItInPlace) {
+    const double deg = std::numbers::pi / 180;
+    Driver()->SetView(-2, 0.5f, 0.25f, 0, 10);
+    host->RequestRedraw();
+    Pump(150);
+    const QPoint p = ColumnPixel();
+    ASSERT_GE(p.x(), 0);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p);
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
+    const std::int32_t pivot = Driver()->PivotListId();
+    ASSERT_GT(pivot, 0);
+    const ListRecord& r = ListRecordOf(pivot);
+    const double px = r.CentreX + Scene.SceneOffset[0], pz = r.CentreZ + Scene.SceneOffset[2];
+    double theta = std::atan2(pz, px);
+    if (theta < 0) theta += 2 * std::numbers::pi;
+    const double rr = std::hypot(px, pz);
+    ASSERT_GT(rr, 0);
+    const float zoom0 = Driver()->Zoom(), panX0 = Driver()->PanX(), panY0 = Driver()->PanY();
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, p + QPoint(10, 0));
+    EXPECT_NEAR(Driver()->RotationY(), 5, 1e-4);
+    EXPECT_NEAR(Driver()->RotationX(), 10, 1e-4);
+    const double dx = rr * std::cos(theta - 5 * deg) - rr * std::cos(theta);
+    const double dy = rr * std::sin(theta - 5 * deg) - rr * std::sin(theta);
+    EXPECT_NEAR(Driver()->PanX(), panX0 - dx, 1e-3);
+    EXPECT_NEAR(Driver()->Zoom(), zoom0 - dy, 1e-3);
+    EXPECT_NEAR(Driver()->PanY(), panY0 + dy * std::tan(10 * deg), 1e-3);
+    // The member moved: the compensation is not nothing.
+    EXPECT_GT(std::fabs(dx) + std::fabs(dy), 1e-3);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p + QPoint(10, 0));
 }
 
 TEST(View3DButton, TheMainWindowsThreeDButtonOpensAndClosesTheView) {
