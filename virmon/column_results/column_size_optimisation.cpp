@@ -168,6 +168,18 @@ void ComputeSizeTrials(std::int32_t column) {
     ReadColumnRecords(column);
 }
 
+void SaveColumnSizeForOptimisation(std::int32_t column) {
+    if (column < 1 || column > 15000 || ColumnShapeKindOf(column) >= 3) return;
+    SizeOptimisationState& s = SizeOptimisation;
+    // Another column's sheet on the window gets its own size back first.
+    if (s.Saved && s.Column != column) RestoreSavedSize();
+    s.Column = column;
+    s.Saved = true;
+    s.SavedDim1 = model::Model.ColumnTable[column].SizeX;
+    s.SavedDim2 = model::Model.ColumnTable[column].SizeY;
+    s.SavedRecord = StoredRecord(column);
+}
+
 void ColumnSizeOptimisation(std::int32_t column) {
     if (column < 1 || column > 15000 || ColumnShapeKindOf(column) >= 3) return;
     // The joint's beams are searched again for the trial sizes.
@@ -175,6 +187,8 @@ void ColumnSizeOptimisation(std::int32_t column) {
     SizeOptimisationState& s = SizeOptimisation;
     // Another column's sheet on the window gets its own size back first.
     if (s.Saved && s.Column != column) RestoreSavedSize();
+    // The command saves the size itself on every press; a first call from
+    // elsewhere saves it here. A grid click keeps what was saved.
     const bool fresh = OpenSizeToolWindow() == nullptr || s.Column != column || !s.Saved;
     if (fresh) {
         s.Saved = true;

@@ -32,6 +32,11 @@ extern SizeOptimisationState SizeOptimisation;
 // and its ".SMX" record as they were.
 void ComputeSizeTrials(std::int32_t column);
 
+// What command 37 copies on every press, the window open or not: the
+// column's two sizes and its ".SMX" record become the ones the cancel puts
+// back (another column's saved size is put back on it first).
+void SaveColumnSizeForOptimisation(std::int32_t column);
+
 // Command 37: saves the column's size and record, computes the grid and
 // draws it on the size window tool3 (virmon/rebar_options/size_window.h).
 void ColumnSizeOptimisation(std::int32_t column);

@@ -15,6 +15,7 @@
 #include "virmon/beam/beam_size_optimisation.h"
 #include "virmon/beam/load_patterns.h"
 #include "virmon/beam/size_cost_chart.h"
+#include "virmon/column_results/column_size_optimisation.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/shear_design_check.h"
@@ -224,7 +225,10 @@ void RunMemberRow(ZovMain& w, int16_t index) {
         case 36:
             if (OpenTool1(w, 8)) ColumnInteractionDiagram(m);
             break;
-        case 37: ColumnSizeOptimisation(m); break;
+        case 37:
+            SaveColumnSizeForOptimisation(m);
+            ColumnSizeOptimisation(m);
+            break;
         case 38:
             OpenColumnSheet(w);
             StrongColumnCheck(m);

@@ -85,10 +85,16 @@ void PressEdgeWallButton(ZovMain& w, int index) {
     port.SetButtonPressed(index == 93 ? 94 : 93, false);
 }
 
+// Set while the kept wide sheet slides.
+bool PageSliding = false;
+
 // Row 84: the kept wide sheet runs left in steps of 10 pixels to show its
-// rest, or back. Input waits while it moves.
+// rest, or back. Other commands run as they arrive during the waits; a
+// second press of this one while the sheet slides is not taken, since it
+// would turn the page state and the caption against the slide still running.
 void MoveWidePage(ZovMain& w) {
-    Commands.Busy = true;
+    if (PageSliding) return;
+    PageSliding = true;
     const int offset = MainState.PlanWidth - MainState.SheetWidthPx;
     int start = 0, end = 0;
     if (MainState.PageMoved == 0) {
@@ -109,7 +115,7 @@ void MoveWidePage(ZovMain& w) {
         sheet.Refresh();
         gui::WaitMs(10);
     }
-    Commands.Busy = false;
+    PageSliding = false;
 }
 
 }  // namespace

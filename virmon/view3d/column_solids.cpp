@@ -243,15 +243,13 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
         w.dx = node.V9 / 1000.0;
         w.dy = node.V10 / 1000.0;
     }
-    // Levels: the head at the storey level unless the column keeps its own,
-    // the foot as the 3D preparation found it.
+    // Levels: the head and the foot as the preparation of the model and of
+    // the 3D view left them.
     const double lift = (Scene.View3DOptions & OptColumnTopFace) && !steel ? 0.02 : 0.0;
-    const double viewTop = ViewColumnTop(c);
-    const double topLevel = viewTop != 0 ? viewTop : StoreyLevel(s);
+    const double topLevel = ViewColumnTop(c);
     double storedBottom = ViewColumnBase(c);
     if (static_cast<std::size_t>(c) < NodeFoundations.ColumnBaseLevel.size())
         storedBottom = NodeFoundations.ColumnBaseLevel[static_cast<std::size_t>(c)];
-    if (storedBottom >= topLevel && s >= 1) storedBottom = StoreyLevel(s - 1);
     double T = topLevel + lift, B = storedBottom;
     const double F = NodeFoundations.NodeFoundationLevel[p];
     const int below = ViewColumnBelow(c);

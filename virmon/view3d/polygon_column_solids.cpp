@@ -116,8 +116,7 @@ void BuildOnePolygonColumn(std::int32_t& counter, std::int32_t number, std::int3
 
     // Levels.
     const double lift = (Scene.View3DOptions & OptColumnTopFace) ? 0.02 : 0.0;
-    const double viewTop = ViewPolygonTop(i);
-    const double T0 = (viewTop != 0 ? viewTop : StoreyLevel(s)) + lift;
+    const double T0 = ViewPolygonTop(i) + lift;
     // The base as the foundation pass left it for this polygon column.
     double B0 = ViewPolygonBase(i);
     const std::size_t base = static_cast<std::size_t>(NodeFoundations.PolygonSlot) + static_cast<std::size_t>(i);

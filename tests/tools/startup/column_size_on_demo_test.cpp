@@ -100,6 +100,36 @@ TEST_F(ColumnSizeOnDemo, EveryTrialOfAColumnIsPricedAndDrawn) {
     }
 }
 
+// Every press of the command takes the column's size as it is then for the
+// one the cancel puts back, also with the window still open on a picked trial.
+TEST_F(ColumnSizeOnDemo, PressingTheCommandAgainKeepsThePickedSizeForTheCancel) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t c = 1;
+    OpenMember(3, c);
+    ASSERT_EQ(Model.ColumnTable[c].SizeX, 30);
+    ASSERT_EQ(Model.ColumnTable[c].SizeY, 30);
+    RunCommand(37);
+    ASSERT_NE(OpenSizeToolWindow(), nullptr);
+    EXPECT_EQ(SizeOptimisation.SavedDim1, 30);
+    EXPECT_EQ(SizeOptimisation.SavedDim2, 30);
+    // Trials go from 30 - 10 = 20 in steps of 5: width trial 5 is
+    // 20 + 4 x 5 = 40, depth trial 7 is 20 + 6 x 5 = 50.
+    ChooseTrialSize(5, 7);
+    ASSERT_EQ(Model.ColumnTable[c].SizeX, 40);
+    ASSERT_EQ(Model.ColumnTable[c].SizeY, 50);
+    VR picked;
+    rt::Get(VerticalRebarFileNo, c, picked);
+    RunCommand(37);
+    ASSERT_NE(OpenSizeToolWindow(), nullptr);
+    EXPECT_EQ(SizeOptimisation.SavedDim1, 40);
+    EXPECT_EQ(SizeOptimisation.SavedDim2, 50);
+    EXPECT_TRUE(SizeOptimisation.SavedRecord == picked);
+    // The cancel now gives back the 40 x 50 section, not the first 30 x 30.
+    CancelColumnSize();
+    EXPECT_EQ(Model.ColumnTable[c].SizeX, 40);
+    EXPECT_EQ(Model.ColumnTable[c].SizeY, 50);
+}
+
 class CircularColumnSizeOnDemo : public ColumnSizeOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {

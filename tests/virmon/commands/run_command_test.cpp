@@ -14,6 +14,8 @@
 #include <string>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "model/project/working_folder.h"
@@ -442,6 +444,46 @@ TEST_F(RunCommandTest, ThePageMoveRunsInStepsOfTenPixelsAndBack) {
         for (int x = -420; x <= 0; x += 10) expected.push_back(x);
     }
     WideSheet = WideSheetStore{};
+}
+
+// While the wide sheet slides, a command that arrives in a wait runs; a
+// second press of the page move does not: the slide ends where it set out
+// to go (43 blits from 1 down to -419 for a 1000 px plan and a 1420 px
+// sheet) with the page moved and its caption for the way back.
+TEST_F(RunCommandTest, CommandsArrivingDuringThePageMoveRunButASecondPageMoveDoesNot) {
+    MainState.PlanWidth = 1000;
+    MainState.SheetWidthPx = 1420;
+    MainState.CurrentSheet = 1;
+    MainState.PageMoved = 0;
+    WideSheet.BackUp = QImage(1420, 50, QImage::Format_RGB32);
+    WideSheet.BackUp.fill(QColor(0, 0, 255));
+    w->Command[16].SetCaption("<<");
+    w->Command[17].SetCaption(">>");
+    w->ListKAT.SetEnabled(false);
+    common::MemberLabels.EdgeWallMode = 1;
+    int ran = 0;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            ++ran;
+            RunCommand(84);
+            RunCommand(94);
+        },
+        Qt::QueuedConnection);
+    gui::DrawRecorder rec;
+    w->EKR[1].Surface().AttachRecorder(&rec);
+    RunCommand(84);
+    w->EKR[1].Surface().AttachRecorder(nullptr);
+    ASSERT_EQ(ran, 1);
+    EXPECT_EQ(rec.OfKind(gui::DrawKind::Blit).size(), 43u);
+    EXPECT_EQ(MainState.PageMoved, 1);
+    EXPECT_EQ(w->Command[84].Caption(), "<<");
+    // Row 94 ran inside the wait, the last command run.
+    EXPECT_EQ(common::MemberLabels.EdgeWallMode, 2);
+    EXPECT_TRUE(w->ListKAT.Enabled());
+    EXPECT_EQ(Commands.LastCommand, 94);
+    WideSheet = WideSheetStore{};
+    common::MemberLabels = common::MemberLabelState{};
 }
 
 // Row 93: with no edge-wall storey known (0), or the storey shown, the

@@ -28,6 +28,26 @@ Blocks Rebuild(std::int32_t list, std::int32_t row) {
 
 using ColumnSolids = FrameSolidsTest;
 
+// The head and the foot are the levels the column keeps (the model's and
+// the 3D view's preparation fill them), whatever the storey levels (3 and
+// 6 m for storey 2): a head at 5.5 stays at 5.5, and a foot stored at the
+// head's level stays there rather than dropping to the storey below (3 m).
+TEST_F(ColumnSolids, TheHeadAndTheFootAreTheColumnsOwnLevels) {
+    const struct {
+        float top, foot;
+    } rows[] = {{5.5f, 3.0f}, {6.0f, 6.0f}, {5.0f, 5.2f}};
+    for (const auto& c : rows) {
+        AddColumn(1, 2, 2);
+        model::Model.ColumnTable[1].V22 = c.top;
+        model::Model.ColumnTable[1].V23 = c.foot;
+        std::int32_t counter = 1;
+        const Blocks b = BuildAll(counter);
+        ASSERT_EQ(b.size(), 3u) << c.top << " " << c.foot;
+        for (const auto& v : b[1].Vertices) EXPECT_FLOAT_EQ(v[1], c.top) << c.top << " " << c.foot;
+        for (const auto& v : b[2].Vertices) EXPECT_FLOAT_EQ(v[1], c.foot) << c.top << " " << c.foot;
+    }
+}
+
 TEST_F(ColumnSolids, OneColumnTakesListTwoWithItsPickRecordAndBounds) {
     AddColumn(1, 1, 2);
     std::int32_t counter = 1;

@@ -64,12 +64,13 @@ protected:
         for (int n = 0; n <= 10001; ++n) NodeFoundations.NodeFoundationLevel[n] = 1000;
     }
 
-    // Column `row` at node `node` of storey `storey`, 40 x 40 cm, its foot
-    // at the storey below.
+    // Column `row` at node `node` of storey `storey`, 40 x 40 cm, its head
+    // at its storey's level and its foot at the storey below (storeys 3 m).
     static void AddColumn(int row, int storey, int node) {
         auto& c = model::Model.ColumnTable[row];
         c.Number = storey * 100 + node;
         c.SizeX = c.SizeY = 40;
+        c.V22 = 3.0f * storey;
         c.V23 = 3.0f * (storey - 1);
         model::Model.ColumnCount = std::max(model::Model.ColumnCount, row);
         model::Model.ColumnTotal = std::max(model::Model.ColumnTotal, model::Model.ColumnCount);

@@ -31,6 +31,7 @@ protected:
         auto& e = model::Model.PolygonColumnTable[i];
         e.Number = storey * 100 + node;
         e.OutlineTag = tag;
+        e.V11 = 3.0f * storey;  // head at the storey's level (storeys 3 m)
         e.V12 = 3.0f * (storey - 1);
     }
     static Blocks Build(std::int32_t& counter, std::int32_t number) {
