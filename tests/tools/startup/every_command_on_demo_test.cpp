@@ -150,6 +150,9 @@ protected:
     void BackToPlan() {
         Commands.Busy = false;
         CloseToolViews(1);
+        // The column size window a row left open would make row 32 only
+        // bring it out (or nothing, when it is not parked).
+        CloseColumnSizeWindow();
         CloseReportLists(*window);
         if (window->Command[51].Visible()) window->Command[51].SetVisible(false);
         window->SetEnabled(true);
