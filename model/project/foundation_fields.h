@@ -5,11 +5,13 @@
 // footings/", "/Tie beams/", "/Slab foundations/", "/Piles/"). This is the
 // one place that maps them; each accessor takes the entry or its index.
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
 
 #include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
 
 namespace model::foundationfields {
 
@@ -79,6 +81,21 @@ template <SingleFootingRecord E> auto& FootingEdgeHeight(E& e) { return e.V9; } 
 template <SingleFootingRecord E> auto& FootingCheckFlag(E& e) { return e.V10; }  // non-zero: failed the check
 template <SingleFootingRecord E> auto& FootingPrintedHeight(E& e) { return e.V11; }  // cm, H of the printed take-off row
 template <SingleFootingRecord E> auto& FootingMaterial(E& e) { return e.V12; }   // 0-based
+
+// The footing's sizes as the foundation views read them, its unset values
+// filled in. The record's values in order: V1 the column (member number),
+// V2..V5 the plan sizes and alignments, V6 the whole height W, V7 the
+// level, V8 the angle, V9 the edge height H. A whole height of 0 counts as
+// 20 cm; an edge height of 0 (or less) is the default footing height to
+// whole centimetres. The record carries no type value, so the edge height
+// is never taken from the whole height.
+template <SingleFootingRecord E> double FootingThicknessOrDefault(E& e) {
+    return FootingThickness(e) == 0 ? 20.0 : static_cast<double>(FootingThickness(e));
+}
+template <SingleFootingRecord E> double FootingEdgeHeightOrDefault(E& e) {
+    return FootingEdgeHeight(e) > 0 ? static_cast<double>(FootingEdgeHeight(e))
+                                    : std::nearbyint(model::NamedSettingValue("DefaultFootingHeight"));
+}
 
 inline SingleFootingEntry& FootingToEdit(std::int32_t i) { return Model.SingleFootingTable[i]; }
 inline std::int16_t& FootingColumn(std::int32_t i) { return FootingColumn(FootingToEdit(i)); }

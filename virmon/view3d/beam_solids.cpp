@@ -14,6 +14,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
@@ -393,19 +394,58 @@ struct BeamBuildInputs {
     int IsolationStorey = 0;
 };
 
+// The rows and the listed rows the rows' check states were last taken from.
+struct SeededStates {
+    std::vector<std::int32_t> Numbers, Listed;
+    bool operator==(const SeededStates&) const = default;
+};
+SeededStates Seeded;
+
+// Each row's check state starts from the insufficient list (by its member
+// number, so every span of a chain alike) when no state is kept yet or the
+// list or the table differs from the one last taken; the checks of the
+// result sheets then keep it per row, and every build reads the row's state.
+void SeedBeamStates(const MemberNumberSet& list) {
+    SeededStates now;
+    for (std::int32_t r = 1; r <= 30001 && Model.BeamTable[r].Number != 0; ++r) {
+        now.Numbers.push_back(Model.BeamTable[r].Number);
+        if (list.count(Model.BeamTable[r].Number) > 0) now.Listed.push_back(r);
+    }
+    if (!BeamSheet.StateFlags.empty() && now == Seeded) return;
+    std::size_t next = 0;
+    for (std::int32_t r = 1; r <= static_cast<std::int32_t>(now.Numbers.size()); ++r) {
+        const bool listed = next < now.Listed.size() && now.Listed[next] == r;
+        if (listed) ++next;
+        std::int16_t& state = BeamStateFlagsOf(r);
+        if (listed && state == 0) state = 1;
+        if (!listed) state = 0;
+    }
+    if (BeamSheet.StateFlags.empty()) BeamStateFlagsOf(0) = 0;  // kept from now on
+    Seeded = std::move(now);
+}
+
+// A check's finding kept as the row's state.
+void KeepRowState(std::int32_t row, bool failed) {
+    std::int16_t& state = BeamStateFlagsOf(row);
+    if (!failed) state = 0;
+    else if (state == 0) state = 1;
+}
+
+bool RowInsufficient(std::int32_t row) { return BeamStateFlagsOf(row) != 0; }
+
 BeamBuildInputs ReadBuildInputs() {
     BeamBuildInputs in;
     in.Insufficient = InsufficientMemberNumbers({2, 4, 5});
+    SeedBeamStates(*in.Insufficient);
     in.Openings = PanelOpeningsByRow();
     in.IsolationStorey = IsolationStorey();
     return in;
 }
 
-// `state`: the row's own check state when its caller has it (a one-row
-// rebuild after a check), else the member's entry in the insufficient list.
+// `state`: the row's check state as its caller has just set it (a one-row
+// rebuild after a check), else the state the row keeps.
 void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, const BeamBuildInputs& in,
                   const bool* state = nullptr) {
-    const auto& insufficient = *in.Insufficient;
     const auto& openings = in.Openings;
     const BeamEntry& e = Model.BeamTable[row];
     const int storey = StoreyOf(e);
@@ -431,7 +471,7 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, 
         }
     }
     if (e.PerformanceCode > 100) colour = {0.4, 0.6, 0.7};
-    const bool failed = state ? *state : insufficient.count(e.Number) > 0;
+    const bool failed = state ? *state : RowInsufficient(row);
     const bool failing = View3D.InsufficientMode && failed;
     if (failing) colour = {0.9, 0.6, 0.9};
     if (number > 0 && Scene.HighlightBuild > 0) colour = {0.5, 1.0, 0.5};
@@ -506,8 +546,13 @@ void RefreshBeamInView(std::int32_t member, bool flagged) {
     std::int32_t list = KeptListId(MemberListIds.Beam, member);
     if (list < 1) return;
     SelectView3DContext();
-    // The colour and the list's mark both from the check state handed in.
-    if (member >= 1 && member <= 30001) BuildOneBeam(list, member, member, ReadBuildInputs(), &flagged);
+    // The colour and the list's mark both from the check state handed in,
+    // which the row keeps for its later builds.
+    if (member >= 1 && member <= 30001) {
+        const BeamBuildInputs in = ReadBuildInputs();
+        KeepRowState(member, flagged);
+        BuildOneBeam(list, member, member, in, &flagged);
+    }
     ListAt(list).Insufficient = flagged;
     RequestView3DRedraw();
 }

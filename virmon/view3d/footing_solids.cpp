@@ -285,7 +285,8 @@ void BuildSingleFootingList(std::int32_t& counter, std::int32_t number) {
         // levels its layout records are read from the layout's own values.
         const FootingOutline o = BuildFootingOutline(i, FootingLevels::MeasureOnly);
         if (o.Column == 0) continue;
-        const FootingLevelValues levels = FootingLevelsOf(i, o);
+        const double whole = model::foundationfields::FootingThicknessOrDefault(e);
+        const FootingLevelValues levels = FootingLevelsOf(i, o, whole);
         const bool steel = o.Node >= 1 && o.Node <= 10001 && Model.NodeTable[o.Node].Kind == 0 && o.Column >= 1 && o.Column <= 15001 &&
                            Model.ColumnTable[o.Column].ProfileNumber > 0;
         double a = 0, b = 0, g = 0, h = 0;
@@ -303,10 +304,9 @@ void BuildSingleFootingList(std::int32_t& counter, std::int32_t number) {
         Placement(o, wx, wy, e.V4, e.V5, a, b, g, h);
         PlacedCorners(o, a, b, g, h, seat);
 
-        const double zb = e.V7, zt = zb + e.V6 / 100.0;
-        const auto ownEdge = model::foundationfields::FootingEdgeHeight(e);
-        const double hv = ownEdge > 0 ? ownEdge : model::NamedSettingValue("DefaultFootingHeight");
-        const bool sloped = hv > 0 && e.V6 > hv;
+        const double zb = e.V7, zt = zb + whole / 100.0;
+        const double hv = model::foundationfields::FootingEdgeHeightOrDefault(e);
+        const bool sloped = hv > 0 && whole > hv;
         const double ze = sloped ? zb + hv / 100 : zt;
         // The seat top: a steel column's foot level (its pedestal's top), else
         // the node's base level, the footing top to whole millimetres.

@@ -9,6 +9,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "tests/virmon/view3d/frame_solids_fixture.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/view3d/beam_solids.h"
 #include "virmon/view3d/frame_geometry_services.h"
 
@@ -385,8 +386,9 @@ namespace {
 // from the state the sheet hands in, whatever the insufficient list (by
 // member number) holds yet; span 1 keeps its list. A span found sound
 // shows its own colour and no mark though the list still names the member.
-// A picking rebuild of a listed member marks its list too.
+// A picking rebuild afterwards keeps the state the check left on the row.
 TEST_F(BeamSolids, ASpanRebuiltAfterItsCheckTakesColourAndMarkFromItsState) {
+    BeamSheet = BeamSheetState{};
     AddBeam(1, 1);
     AddBeam(2, 1).Number = model::Model.BeamTable[1].Number;
     Scene.View3DOptions = OptBeamTopFace;
@@ -425,8 +427,76 @@ TEST_F(BeamSolids, ASpanRebuiltAfterItsCheckTakesColourAndMarkFromItsState) {
         ScopedGlRecorder rec;
         BuildBeamPanelList(list, 1);
     }
-    EXPECT_TRUE(ListRecordOf(2).Insufficient);
+    EXPECT_FALSE(ListRecordOf(2).Insufficient);
     View3D.View3DOpened = 0;
+}
+
+// A continuous beam of two spans (rows 1 and 2, one member number) that the
+// insufficient list names: both spans start insufficient, (0.9, 0.6, 0.9)
+// and marked. A check then finds span 2 sound. The next whole build and a
+// picking rebuild of span 2 draw it in the beam colour without a mark,
+// while span 1 stays insufficient. Without the list, a check failing span 1
+// alone marks span 1 alone.
+TEST_F(BeamSolids, OnlyTheFailingSpanOfAChainIsShownInsufficient) {
+    struct Case {
+        bool listed;
+        std::int32_t checked;
+        bool found;
+    } cases[] = {{true, 2, false}, {false, 1, true}};
+    for (const Case& k : cases) {
+        SetUp();
+        BeamSheet = BeamSheetState{};
+        AddBeam(1, 1);
+        AddBeam(2, 1).Number = model::Model.BeamTable[1].Number;
+        model::SaveState.InsufficientMemberCount = 0;
+        if (k.listed) {
+            model::SaveState.InsufficientMemberList[1] = {2 * 1000000 + model::Model.BeamTable[1].Number, 1};
+            model::SaveState.InsufficientMemberCount = 1;
+        }
+        Scene.View3DOptions = OptBeamTopFace;
+        View3D.InsufficientMode = true;
+        View3D.View3DOpened = 1;
+        const GlColour beam = Scene.GlColourTable[GlBeam];
+        // The colours of the lists built, by list id (rows 1, 2: lists 2, 3).
+        auto build = [](std::int32_t& counter, std::int32_t row) {
+            ScopedGlRecorder rec;
+            BuildBeamPanelList(counter, row);
+            std::vector<std::array<double, 4>> colours;
+            for (const auto& b : rec.Recorder.Blocks()) colours.push_back(b.Colours[0]);
+            return colours;
+        };
+        std::int32_t counter = 1;
+        build(counter, 0);
+        ASSERT_EQ(counter, 3);
+        EXPECT_EQ(ListRecordOf(2).Insufficient, k.listed);
+        EXPECT_EQ(ListRecordOf(3).Insufficient, k.listed);
+
+        // The sheet keeps the check's finding for the row and rebuilds it.
+        BeamStateFlagsOf(k.checked) = k.found ? 1 : 0;
+        {
+            ScopedGlRecorder rec;
+            RefreshBeamInView(k.checked, k.found);
+        }
+        counter = 1;
+        const auto all = build(counter, 0);
+        std::int32_t first = 2;
+        const std::size_t span1 = build(first, 1).size();  // span 1's blocks come first
+        ASSERT_GT(all.size(), span1);
+        const std::array<double, 4> colours[2] = {all[0], all[span1]};
+        const std::array<double, 4> purple{0.9, 0.6, 0.9, 0};
+        const std::array<double, 4> plain{beam.Red, beam.Green, beam.Blue, 0};
+        const bool failing[2] = {k.listed ? true : k.checked == 1, k.listed ? k.checked != 2 : k.checked == 2};
+        for (int s = 0; s < 2; ++s) {
+            const auto& want = failing[s] ? purple : plain;
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(colours[s][static_cast<std::size_t>(i)], want[static_cast<std::size_t>(i)], 1e-6) << s;
+            EXPECT_EQ(ListRecordOf(2 + s).Insufficient, failing[s]) << s;
+        }
+        // A picking rebuild of span 2 keeps its state.
+        std::int32_t list = 3;
+        build(list, 2);
+        EXPECT_EQ(ListRecordOf(3).Insufficient, failing[1]);
+        View3D.View3DOpened = 0;
+    }
 }
 
 }  // namespace

@@ -574,17 +574,19 @@ TEST_F(SingleFootingSolidTest, AnEdgeHeightBelowTheDepthSlopesTheTop) {
 
 TEST_F(SingleFootingSolidTest, TheSeatTopIsTheLevelTheLayoutRecordsForTheNode) {
     // Seat top = the node's base level the footing layout records: the footing
-    // top to whole millimetres, halves to even. Base 0.0625 m, depth 0:
-    // 62.5 mm -> 62 mm, so 0.062 (not 0.063); base 0.1875 m: 187.5 -> 188.
-    // A steel column (position kind 0, a profile): its foot level, the top
-    // + 0.3 m: base -0.2 m, depth 0 -> 0.1 m; below -0.3 m the foot is 0.
+    // top to whole millimetres, halves to even. A depth of 0 is not given and
+    // counts as 20 cm. Base 0.0625 m: 62.5 + 200 = 262.5 mm -> 262 mm, so
+    // 0.262 (not 0.263); base 0.1875 m: 387.5 -> 388. A steel column
+    // (position kind 0, a profile): its foot level, the top + 0.3 m: base
+    // -0.2 m -> -0.2 + 0.2 + 0.3 = 0.3 m; a top below -0.3 m (base -0.6 m,
+    // top -0.4 m) puts the foot at 0.
     struct Case {
         float base;
         std::int16_t depth, kind, profile;
         double seat;
     };
-    for (const Case c : {Case{0.0625f, 0, 1, 0, 0.062}, Case{0.1875f, 0, 1, 0, 0.188},
-                         Case{-0.2f, 0, 0, 3, 0.1}, Case{-0.5f, 0, 0, 3, 0.0}}) {
+    for (const Case c : {Case{0.0625f, 0, 1, 0, 0.262}, Case{0.1875f, 0, 1, 0, 0.388},
+                         Case{-0.2f, 0, 0, 3, 0.3}, Case{-0.6f, 0, 0, 3, 0.0}}) {
         Model.SingleFootingTable[1].V7 = c.base;
         Model.SingleFootingTable[1].V6 = c.depth;
         Model.NodeTable[1].Kind = c.kind;

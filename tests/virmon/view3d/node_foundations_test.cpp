@@ -366,3 +366,30 @@ TEST_F(NodeFoundationTest, PilesTakeTheLevelOfTheFoundationTheyStandIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mat between y = -5 and 5 (its top -1.0) under the node (3, 0). A column
+// on storey 2 (201) with its base at 3.0 and its top at 6.0: top - 1 = 5.0
+// reaches the mat's top, but base - 1 = 2.0 lies above -1.0 on a storey above
+// the first, so the mat is not taken. The same column on storey 1 (101, top
+// 3.0) takes it: top - 1 = 2.0 >= -1.0, and the base rule holds on storey 1
+// only above it.
+TEST_F(NodeFoundationTest, AMatCarriesAColumnAboveTheFirstStoreyOnlyWithinAMetreOfItsBase) {
+    const struct {
+        int number;
+        int code;
+        float level;
+    } cases[] = {{201, 0, 1000.0f}, {101, 4001, -1.0f}};
+    for (const auto& c : cases) {
+        SetUp();
+        common::Axes.YAxisTable[3].Coefficient2 = -5;
+        Column(1, c.number, 3.0f);
+        Mat(1, 1001, 1002, 2003, 2002);
+        FindNodeFoundations();
+        EXPECT_EQ(NodeFoundations.NodeFoundationCode[1], c.code) << c.number;
+        EXPECT_FLOAT_EQ(NodeFoundations.NodeFoundationLevel[1], c.level) << c.number;
+    }
+}
+
+}  // namespace

@@ -285,3 +285,63 @@ TEST_F(SteelBeamSolid, TheLabelRunsAlongBothSidesAndItsLetterFollowsTheLanguage)
 }
 
 }  // namespace
+
+namespace {
+
+// Where the two labels sit and what they spell. Glyphs: "K" one stroke of
+// 10000 along (0.264 at height 3), "1" one of 5000 along (0.132), "3" one of
+// 10000 across (0.3); every other character draws nothing and moves nothing.
+// "K101-IPE300..." then draws K, 1, 1 (the member number 101) and the 3 of
+// the name, the 3 starting 0.264 + 2 x 0.132 = 0.528 along the text.
+// The IPE300's web is 7 mm: its two vertical faces lie 0.35 cm either side of
+// the centre line, X / 100 = 0.0035 m, and each label stands 1 mm further out
+// along its own direction: 0.0045 m either side of the member's plane, the
+// first label (the one placed on the face the outline runs down) on one side,
+// the second on the other. Each label begins 0.2 behind the member's middle
+// (x = 3) against its own run: the first at 3.2 running -x, the second at 2.8
+// running +x. Level member: both at the axis level 3.0 less the outline's
+// lowest point, 0.15 below it, so 2.85. Rising 1.2 m over 6 m: sigma =
+// -1.2 / sqrt(37.44) = -0.19612; the first label's across offset is
+// sigma x 0.2 - ymin, the second's -ymin - sigma x 0.2, so the first sits
+// 0.4 x 0.19612 = 0.078446 higher than the second. The strokes turned by
+// beta (tan beta = 0.19612, cos beta = 0.98131) run 0.98131 of their length
+// along x.
+TEST_F(SteelBeamSolid, TheLabelsSitOnTheWebFacesAndSpellTheMemberAndItsProfile) {
+    common::StrokeFont = common::StrokeFontState{};
+    common::StrokeFont.StrokeFontRecords[1] = {75, 10000, 0};
+    common::StrokeFont.GlyphFirst['K'] = common::StrokeFont.GlyphLast['K'] = 1;
+    common::StrokeFont.StrokeFontRecords[2] = {49, 5000, 0};
+    common::StrokeFont.GlyphFirst['1'] = common::StrokeFont.GlyphLast['1'] = 2;
+    common::StrokeFont.StrokeFontRecords[3] = {51, 0, 10000};
+    common::StrokeFont.GlyphFirst['3'] = common::StrokeFont.GlyphLast['3'] = 3;
+    for (const double rise : {0.0, 1.2}) {
+        model::Model.BeamTable[1].EndLevel = static_cast<std::int16_t>(std::lround(rise * 100));
+        std::vector<std::array<double, 3>> v;
+        for (const auto& b : Build()) {
+            if (b.Mode != glc::Lines || b.Vertices.empty()) continue;
+            if (std::abs(b.Colours[0][0] - 0.4) > 1e-6 || std::abs(b.Colours[0][1] - 0.4) > 1e-6) continue;
+            for (const auto& p : b.Vertices) v.push_back(p);
+        }
+        ASSERT_EQ(v.size(), 16u) << rise;  // four strokes a label
+        const double slope = rise / std::sqrt(36 + rise * rise), cosine = 1 / std::sqrt(1 + slope * slope);
+        for (int s = 0; s < 2; ++s) {
+            const auto* l = &v[static_cast<std::size_t>(8 * s)];
+            const double run = s == 0 ? -1 : 1;
+            for (int k = 0; k < 8; ++k) EXPECT_NEAR(l[k][2], s == 0 ? -0.0045 : 0.0045, 1e-6) << rise << " " << s;
+            EXPECT_NEAR(l[0][0], s == 0 ? 3.2 : 2.8, 1e-5) << rise << " " << s;
+            // K, 1, 1 along the text; the 3 starts 0.528 along and runs 0.3 across.
+            const double along[] = {0.264, 0.132, 0.132};
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR((l[2 * k + 1][0] - l[2 * k][0]) * run, along[k] * cosine, 1e-5) << rise << " " << s << " " << k;
+            EXPECT_NEAR((l[6][0] - l[0][0]) * run, 0.528 * cosine, 1e-5) << rise << " " << s;
+            EXPECT_NEAR(std::hypot(l[7][0] - l[6][0], l[7][1] - l[6][1]), 0.3, 1e-5) << rise << " " << s;
+            if (rise == 0) {
+                EXPECT_NEAR(l[0][1], 2.85, 1e-5) << s;
+            }
+        }
+        EXPECT_NEAR(v[0][1] - v[8][1], 0.4 * slope, 1e-5) << rise;
+    }
+    common::StrokeFont = common::StrokeFontState{};
+}
+
+}  // namespace
