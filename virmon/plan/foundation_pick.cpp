@@ -146,7 +146,6 @@ std::int32_t PickMat(double qx, double qy) {
 }  // namespace
 
 void ForgetFoundationRecords() {
-    ForgetPanelLinks();
     ForgetFootingLayouts();
 }
 

@@ -438,7 +438,9 @@ TEST_F(FoundationPlanTest, ShearWallPanelsOnTheFoundation) {
 }
 
 TEST_F(FoundationPlanTest, PanelsStackedOnAPanelBelowAreLeftToTheirStoreys) {
-    // Beam 1 is a panel whose ".SWL" record 1 names a member below; beam 2's record 2 names none.
+    // The start-up marks beam 1 as a panel with a panel below it, beam 2 not.
+    // The files say the opposite (beam 1's ".SWL" record names no member
+    // below, beam 2's names one): the plan goes by the start-up's mark alone.
     rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
     rt::Open(model::PanelFileNo, dir.File("P.SWL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
     for (int b = 1; b <= 2; ++b) {
@@ -446,9 +448,11 @@ TEST_F(FoundationPlanTest, PanelsStackedOnAPanelBelowAreLeftToTheirStoreys) {
         r.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(b));
         rt::Put(model::BeamFileNo, b, r);
         model::VerticalMemberRecord w;
-        w.Set(model::VerticalMemberRecord::MemberBelow, static_cast<std::int16_t>(b == 1 ? 7 : 0));
+        w.Set(model::VerticalMemberRecord::MemberBelow, static_cast<std::int16_t>(b == 2 ? 7 : 0));
         rt::Put(model::PanelFileNo, b, w);
     }
+    model::PreparedMembers.Beams[1].PanelBelow = 1;
+    model::PreparedMembers.Beams[2].PanelBelow = 0;
     Model.BeamDivisor = 1000;
     SetBeam(1, 2, 2001, 1001, 1002, 30, 300);
     SetBeam(2, 3, 2002, 1001, 1002, 30, 300);
@@ -456,9 +460,9 @@ TEST_F(FoundationPlanTest, PanelsStackedOnAPanelBelowAreLeftToTheirStoreys) {
     plan.AttachRecorder(&rec);
     SetView(40, 1, 1);
     Draw();
-    EXPECT_FALSE(HasText("P2001"));  // storey 2, linked
-    EXPECT_TRUE(HasText("P3002"));   // storey 3, not linked
-    // A linked panel of storey 1 stands on the foundation.
+    EXPECT_FALSE(HasText("P2001"));  // storey 2, marked
+    EXPECT_TRUE(HasText("P3002"));   // storey 3, not marked
+    // A marked panel of storey 1 stands on the foundation.
     Model.BeamTable[1].Number = 1001;
     rec.Clear();
     Draw();
