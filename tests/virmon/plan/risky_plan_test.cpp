@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "common/helpers/member_labels.h"
@@ -65,6 +66,31 @@ TEST_F(RiskyPlanTest, ABulgeIsLimitedAndKeptAndACurvedBeamHasNoLabel) {
     EXPECT_EQ(Model.FloorTable[1].V19, 900);
     EXPECT_EQ(Model.FloorTable[2].V17, 0);
     for (const std::string& t : rec.Texts()) EXPECT_EQ(t.find("K"), std::string::npos) << t;
+}
+
+// A 40 x 60 column at (5, 0) placed 100 mm off its node towards -x and turned
+// 90 degrees: ox = -10 cm gives a = 10, b = 40 - 10 = 30; oy = 0 gives c = d
+// = 30. With cos = cos(-90) = 0 and sin = -1 the label corner (b, -d) lies at
+// (b cos - d sin, b sin + d cos) = (30, -30) cm off the node:
+//   x = nearest((5 + 0.30 + OX) s) + 0.5 R, y = nearest((0 - 0.30 + OY) s) + R,
+// in the plan view the drawing fits (scale s, offsets OX, OY; R = s / 5 held
+// to 11..72), then rounded.
+TEST_F(RiskyPlanTest, ARectangularColumnsLabelSitsAtItsTurnedCorner) {
+    Model.ColumnTable[1].SizeY = 60;
+    Model.NodeTable[1].OffsetX = -100;
+    Model.NodeTable[1].Angle = 90;
+    common::Materials.SeismicCodeIndex = 6;
+    DrawRiskyBuildingPlan(1);
+    const double s = PlanScale(), ox = PlanOffsetX(), oy = PlanOffsetY();
+    const double r = std::clamp(s / 5, 11.0, 72.0);
+    const std::string text = "S" + common::ElementName(101, 100);
+    const DeferredLabel* label = nullptr;
+    for (std::int32_t i = 1; i <= PlanView.DeferredLabelCount; ++i)
+        if (PlanView.DeferredLabels[i].Text == text) label = &PlanView.DeferredLabels[i];
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->X, static_cast<std::int32_t>(std::nearbyint(std::nearbyint((5.3 + ox) * s) + 0.5 * r)));
+    EXPECT_EQ(label->Y, static_cast<std::int32_t>(std::nearbyint(std::nearbyint((-0.3 + oy) * s) + r)));
+    EXPECT_EQ(label->Angle, 0);
 }
 
 TEST_F(RiskyPlanTest, WallsOnlyUnderOlderCodes) {
