@@ -73,7 +73,8 @@ std::int32_t PickSingleFooting(double qx, double qy) {
         const double yc = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
         const double sx = FootingSizeX(i), sy = FootingSizeY(i);
         if (!(xc - sx / 100 <= qx && qx <= xc + sx / 100 && yc - sy / 100 <= qy && qy <= yc + sy / 100)) continue;
-        const FootingOutline& o = FoundationFootingOutline(i);
+        // Laid out afresh on each search, from the model as it stands now.
+        const FootingOutline o = BuildFootingOutline(i);
         double c = o.C, s = o.S;
         double u1, u2, t1, t2;
         FootingExtents(sx, FootingOffsetModeX(i), o.ExtentNegX, o.ExtentPosX, u1, u2);
@@ -146,7 +147,6 @@ std::int32_t PickMat(double qx, double qy) {
 }  // namespace
 
 void ForgetFoundationRecords() {
-    ForgetPanelLinks();
     ForgetFootingLayouts();
 }
 

@@ -411,26 +411,6 @@ void DrawFoundationWalls(gui::Picture& p) {
 
 // ---- Shear-wall panels standing on the foundation ----
 
-// Which ".SWL" records name a member below, read once (a redraw reads no file).
-std::vector<std::int8_t>& PanelLinks() {
-    static std::vector<std::int8_t> links;  // -1 not read yet
-    return links;
-}
-
-bool PanelLinked(std::int32_t beam) {
-    if (beam > BeamProperCount()) return false;  // further line members have no record
-    const std::int32_t record = PlanBeamRecord(beam).PanelRecord;
-    if (record < 1 || record > 30001 || !rt::Files.IsOpen(PanelFileNo)) return false;
-    std::vector<std::int8_t>& links = PanelLinks();
-    if (links.empty()) links.assign(30002, -1);
-    if (links[static_cast<std::size_t>(record)] < 0) {
-        VerticalMemberRecord r;
-        rt::Get(PanelFileNo, record, r);
-        links[static_cast<std::size_t>(record)] = r.Get(VerticalMemberRecord::MemberBelow) > 0 ? 1 : 0;
-    }
-    return links[static_cast<std::size_t>(record)] == 1;
-}
-
 // The panel's outline, drawn in by 2 pixels (the beam outline with a margin of
 // -200 / scale cm: a straight panel's ends and faces, a curved one's arched
 // faces as they are), as pixel points without the closing point.
@@ -453,7 +433,7 @@ void DrawFoundationPanels(gui::Picture& p) {
     auto selected = [&](std::int32_t i) {
         if (BeamWallKind(i) == 0 || !AxisIdsValid({BeamAxis(i), BeamStartAxis(i), BeamEndAxis(i)})) return false;
         const std::int32_t storey = divisor > 0 ? static_cast<std::int32_t>(std::floor(static_cast<double>(BeamNumber(i)) / divisor)) : 0;
-        return !(PanelLinked(i) && storey != 1);
+        return !(PreparedMembers.Beams[i].PanelBelow != 0 && storey != 1);
     };
     std::int32_t last = 0;
     while (last < 30000 && BeamNumber(last + 1) != 0) ++last;
@@ -718,8 +698,6 @@ void DrawFoundationPlan() {
     p.SetDrawStyle(0);
     p.SetFillStyle(1);
 }
-
-void ForgetPanelLinks() { PanelLinks().clear(); }
 
 namespace {
 std::vector<FootingOutline> FootingLayouts;

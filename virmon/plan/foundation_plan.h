@@ -22,11 +22,9 @@ void DrawFoundationPlan();
 // record), 10 mat element (number: its table index). False when none.
 bool PickFoundationMember(double x, double y, std::int32_t& kind, std::int32_t& number, std::string& text);
 
-// Drops the copies of the panels' ".SWL" links and of the footing layouts
+// Drops the copies of the footing layouts
 // (when a project is read, and in tests).
 void ForgetFoundationRecords();
-// Drops the ".SWL" links of the shear-wall panels (also done by ForgetFoundationRecords).
-void ForgetPanelLinks();
 void ForgetFootingLayouts();
 
 // The layout of single footing i (BuildFootingOutline), worked out once and

@@ -293,15 +293,17 @@ TEST_F(FoundationDetails, TheFootingFollowsItsColumnsNewSizeOnTheNextDrawing) {
 // runs from 200 - 20 = 180 cm behind the node to 20 cm ahead of it, so
 // (6.3, 5) is 2.1 m from its far end, beyond its 2.0 m: not on it. The
 // column grown to 80 cm moves the footing to 40 cm ahead, 2.2 m long: on it
-// once the plan shows it so (the search finds the footings as drawn).
-TEST_F(FoundationDetails, TheFootingUnderThePointerFollowsItsColumnsNewSizeOnceDrawn) {
+// at once (each search lays the footing out from the model as it stands).
+TEST_F(FoundationDetails, TheFootingUnderThePointerFollowsItsColumnsNewSizeAtOnce) {
     SetFooting(200, 160, 1);
     WriteRecords({{2, 1, 6, 5, 6, 5}});
     Draw();
     EXPECT_FALSE(Pick(6.3, 5));
     EXPECT_TRUE(Pick(6.1, 5));
+    // The search lays the footing out again: the larger column moves the
+    // footing's extents without the plan being drawn again.
     Model.ColumnTable[1].SizeX = Model.ColumnTable[1].SizeY = 80;
-    EXPECT_FALSE(Pick(6.3, 5));
+    EXPECT_TRUE(Pick(6.3, 5));
     Draw();
     EXPECT_TRUE(Pick(6.3, 5));
     EXPECT_EQ(kind, 8);

@@ -438,7 +438,9 @@ TEST_F(FoundationPlanTest, ShearWallPanelsOnTheFoundation) {
 }
 
 TEST_F(FoundationPlanTest, PanelsStackedOnAPanelBelowAreLeftToTheirStoreys) {
-    // Beam 1 is a panel whose ".SWL" record 1 names a member below; beam 2's record 2 names none.
+    // The start-up marks beam 1 as a panel with a panel below it, beam 2 not.
+    // The files say the opposite (beam 1's ".SWL" record names no member
+    // below, beam 2's names one): the plan goes by the start-up's mark alone.
     rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
     rt::Open(model::PanelFileNo, dir.File("P.SWL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
     for (int b = 1; b <= 2; ++b) {
@@ -446,9 +448,11 @@ TEST_F(FoundationPlanTest, PanelsStackedOnAPanelBelowAreLeftToTheirStoreys) {
         r.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(b));
         rt::Put(model::BeamFileNo, b, r);
         model::VerticalMemberRecord w;
-        w.Set(model::VerticalMemberRecord::MemberBelow, static_cast<std::int16_t>(b == 1 ? 7 : 0));
+        w.Set(model::VerticalMemberRecord::MemberBelow, static_cast<std::int16_t>(b == 2 ? 7 : 0));
         rt::Put(model::PanelFileNo, b, w);
     }
+    model::PreparedMembers.Beams[1].PanelBelow = 1;
+    model::PreparedMembers.Beams[2].PanelBelow = 0;
     Model.BeamDivisor = 1000;
     SetBeam(1, 2, 2001, 1001, 1002, 30, 300);
     SetBeam(2, 3, 2002, 1001, 1002, 30, 300);
@@ -456,9 +460,9 @@ TEST_F(FoundationPlanTest, PanelsStackedOnAPanelBelowAreLeftToTheirStoreys) {
     plan.AttachRecorder(&rec);
     SetView(40, 1, 1);
     Draw();
-    EXPECT_FALSE(HasText("P2001"));  // storey 2, linked
-    EXPECT_TRUE(HasText("P3002"));   // storey 3, not linked
-    // A linked panel of storey 1 stands on the foundation.
+    EXPECT_FALSE(HasText("P2001"));  // storey 2, marked
+    EXPECT_TRUE(HasText("P3002"));   // storey 3, not marked
+    // A marked panel of storey 1 stands on the foundation.
     Model.BeamTable[1].Number = 1001;
     rec.Clear();
     Draw();
@@ -607,6 +611,42 @@ TEST_F(FoundationPlanTest, AFootingAtAnOffsetNodeIsTakenAtTheBareCrossing) {
     EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(1), 100.0f);
     EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(2), -1.5f);
     EXPECT_FLOAT_EQ(foundationfields::PileHeadLevel(2), -1.5f);
+}
+
+// A 100 x 200 footing turned by 30 degrees under a 40 cm column at (6, 5)
+// turned with it: c = cos 30 = 0.8660, s = -sin 30 = -0.5, the column's
+// extents 20 cm on every side. Placements 0 (first) and 1 (second, flush with the positive
+// face): g1 = h1 = 50; h2 = 20, g2 = 200 - 20 = 180. The second side is the
+// longer: r = 0.5 m, g1 = h1 = 0, s = +0.5, and
+//   P1 = (6 - 180 * 0.5 / 100, 5 - 180 * 0.866 / 100) = (5.1, 3.4412),
+//   P2 = (6 + 20 * 0.5 / 100, 5 + 20 * 0.866 / 100) = (6.1, 5.1732);
+// the second extent enters y with +c. The centre line runs along
+// (0.5, 0.866) through M = (5.6, 4.3072), its normal n = (0.866, -0.5).
+// Placement 2 (flush with the negative face) turns the line end for end:
+// g2 = 20, h2 = 180, P1 = (5.9, 4.8268), P2 = (6.9, 6.5588), M = (6.4, 5.6928).
+// Piles at M +- 0.45 n are on the footing, at M - 0.55 n off it.
+TEST_F(FoundationPlanTest, FlushFootingsOfATurnedColumnAreTakenAlongTheirCentreLine) {
+    struct Case {
+        int placement;
+        double mx, my;
+    };
+    const double nx = 0.8660254, ny = -0.5;
+    for (const Case& c : {Case{1, 5.6, 4.3072}, Case{2, 6.4, 5.6928}}) {
+        SCOPED_TRACE(c.placement);
+        SetNode(1, 2, 2);
+        Model.NodeTable[1].Angle = 30;
+        SetFooting(1, 1, 1, 100, 200, -1.5f);
+        Model.SingleFootingTable[1].V8 = 30;
+        Model.SingleFootingTable[1].V5 = static_cast<int16_t>(c.placement);
+        SetPile(1, 40, static_cast<float>(c.mx + 0.45 * nx), static_cast<float>(c.my + 0.45 * ny));
+        SetPile(2, 40, static_cast<float>(c.mx - 0.45 * nx), static_cast<float>(c.my - 0.45 * ny));
+        SetPile(3, 40, static_cast<float>(c.mx - 0.55 * nx), static_cast<float>(c.my - 0.55 * ny));
+        ForgetFoundationRecords();
+        AssignPilesToFoundations();
+        EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(1), -1.5f);
+        EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(2), -1.5f);
+        EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(3), 100.0f);
+    }
 }
 
 TEST_F(FoundationPlanTest, TheFootingWalkGoesOnToTheTablesLastEntry) {

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 
 #include "common/helpers/member_labels.h"
+#include "common/helpers/polygon_section_state.h"
 #include "platform/rt/filetable.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -65,6 +67,64 @@ TEST_F(RiskyPlanTest, ABulgeIsLimitedAndKeptAndACurvedBeamHasNoLabel) {
     EXPECT_EQ(Model.FloorTable[1].V19, 900);
     EXPECT_EQ(Model.FloorTable[2].V17, 0);
     for (const std::string& t : rec.Texts()) EXPECT_EQ(t.find("K"), std::string::npos) << t;
+}
+
+// A 40 x 60 column at (5, 0) placed 100 mm off its node towards -x and turned
+// 90 degrees: ox = -10 cm gives a = 10, b = 40 - 10 = 30; oy = 0 gives c = d
+// = 30. With cos = cos(-90) = 0 and sin = -1 the label corner (b, -d) lies at
+// (b cos - d sin, b sin + d cos) = (30, -30) cm off the node:
+//   x = nearest((5 + 0.30 + OX) s) + 0.5 R, y = nearest((0 - 0.30 + OY) s) + R,
+// in the plan view the drawing fits (scale s, offsets OX, OY; R = s / 5 held
+// to 11..72), then rounded.
+TEST_F(RiskyPlanTest, ARectangularColumnsLabelSitsAtItsTurnedCorner) {
+    Model.ColumnTable[1].SizeY = 60;
+    Model.NodeTable[1].OffsetX = -100;
+    Model.NodeTable[1].Angle = 90;
+    common::Materials.SeismicCodeIndex = 6;
+    DrawRiskyBuildingPlan(1);
+    const double s = PlanScale(), ox = PlanOffsetX(), oy = PlanOffsetY();
+    const double r = std::clamp(s / 5, 11.0, 72.0);
+    const std::string text = "S" + common::ElementName(101, 100);
+    const DeferredLabel* label = nullptr;
+    for (std::int32_t i = 1; i <= PlanView.DeferredLabelCount; ++i)
+        if (PlanView.DeferredLabels[i].Text == text) label = &PlanView.DeferredLabels[i];
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->X, static_cast<std::int32_t>(std::nearbyint(std::nearbyint((5.3 + ox) * s) + 0.5 * r)));
+    EXPECT_EQ(label->Y, static_cast<std::int32_t>(std::nearbyint(std::nearbyint((-0.3 + oy) * s) + r)));
+    EXPECT_EQ(label->Angle, 0);
+}
+
+// Column 2 is polygon entry 2 - ColumnCount (1) = 1 at node 2, (0, 4), its
+// outline (cm) (20, -10), (20, 10), (-20, 10), (-20, -10), closed again with
+// (20, -10), turned 90 degrees: the last point goes to (10, 20). Points are
+// floor((centre + OX + point / 100) s); the label sits at the last point
+// + (R, R): x = floor((0 + OX + 0.10) s) + R, y = floor((4 + OY + 0.20) s) + R.
+TEST_F(RiskyPlanTest, APolygonColumnsLabelSitsPastItsLastTurnedPoint) {
+    SetNode(2, 1, 2);
+    SetColumn(2, 1, 2, 40);
+    Model.ColumnCount = 1;
+    Model.NodeTable[2].Kind = 3;
+    Model.NodeTable[2].Angle = 90;
+    Model.PolygonColumnTable[1].OutlineTag = 101;
+    const float pts[4][2] = {{20, -10}, {20, 10}, {-20, 10}, {-20, -10}};
+    for (int k = 0; k < 4; ++k) {
+        common::PolygonPoint& q = common::PolygonSections.PolygonPointList[k + 1];
+        q.Tag = 101;
+        q.X = pts[k][0];
+        q.Y = pts[k][1];
+    }
+    common::Materials.SeismicCodeIndex = 6;
+    DrawRiskyBuildingPlan(1);
+    const double s = PlanScale(), ox = PlanOffsetX(), oy = PlanOffsetY();
+    const double r = std::clamp(s / 5, 11.0, 72.0);
+    const std::string text = "S" + common::ElementName(102, 100);
+    const DeferredLabel* label = nullptr;
+    for (std::int32_t i = 1; i <= PlanView.DeferredLabelCount; ++i)
+        if (PlanView.DeferredLabels[i].Text == text) label = &PlanView.DeferredLabels[i];
+    ASSERT_NE(label, nullptr);
+    // Within a pixel: the turned point is a float a hair off 10 and 20.
+    EXPECT_NEAR(label->X, std::floor((0.10 + ox) * s) + r, 1);
+    EXPECT_NEAR(label->Y, std::floor((4.20 + oy) * s) + r, 1);
 }
 
 TEST_F(RiskyPlanTest, WallsOnlyUnderOlderCodes) {

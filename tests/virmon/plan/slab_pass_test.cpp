@@ -132,7 +132,10 @@ TEST_F(SlabPassTest, TheFillAndEdgeCodesComeFromTheSlabsCodes) {
     // system 501..899 -> 21 (22 with a special code); kind 2 -> 26 when
     // Int(product / 100) = 3, else 1; kind 4 -> 27; otherwise 1, 20 with a
     // special code above 0, 28 with no special code, no system and a
-    // lowered slab.
+    // lowered slab. A ribbed slab (rib width and spacing above 0) is handed
+    // the hatch code 2 spanning one way (span type 1), 3 spanning two ways
+    // (2), else 6; the slab drawing drops the hatch of every ribbed slab, so
+    // it looks as drawn with any of them.
     struct Case {
         std::int16_t system, special;
         std::uint8_t kind;
@@ -146,6 +149,9 @@ TEST_F(SlabPassTest, TheFillAndEdgeCodesComeFromTheSlabsCodes) {
         {0, 0, 2, 420, -5, 0, 0, 0, 1, 0},   {0, 2, 0, 0, 0, 0, 0, 0, 20, 0},
         {0, 0, 0, 0, -10, 0, 0, 0, 28, 0},   {5, 0, 0, 0, -10, 0, 0, 0, 1, 0},
         {0, -1, 0, 0, -10, 0, 0, 0, 1, 0},
+        {0, 0, 0, 0, 0, 10, 40, 1, 1, 2},    {0, 0, 0, 0, 0, 10, 40, 2, 1, 3},
+        {0, 0, 0, 0, 0, 10, 40, 0, 1, 6},    {0, 0, 0, 0, 0, 0, 40, 1, 1, 0},
+        {0, 0, 0, 0, 0, 10, 0, 2, 1, 0},
     };
     SetSlab(1, 101, 1001, 1003, 2001, 2002);  // x 0..4, y 0..3: pixels 40..200, 40..160
     model::FloorEntry& f = Model.FloorTable[1];
@@ -180,6 +186,28 @@ TEST_F(SlabPassTest, TheFillAndEdgeCodesComeFromTheSlabsCodes) {
         if (c.fill != 1) {
             EXPECT_NE(drawn, byHand(1, 0)) << c.fill;
         }
+    }
+}
+
+// Slab 1 (x 0..4) of kind 1 and slab 2 (x 0.5..4, kind 4: fill 27) over it,
+// later in the table. A kind-1 slab without rib spacing is drawn again in a
+// second sweep, over the slabs after it: the overlap at (2, 1.5) shows slab
+// 1's fill, as at (0.25, 1.5) where slab 1 lies alone. With a rib spacing of
+// 10 it is drawn once, and slab 2 covers the overlap.
+TEST_F(SlabPassTest, AKindOneSlabWithoutRibSpacingIsDrawnAgainOverTheLaterSlabs) {
+    SetSlab(1, 101, 1001, 1003, 2001, 2002);
+    SetSlab(2, 102, 1002, 1003, 2001, 2002);
+    Model.FloorTable[1].V25 = 1;
+    Model.FloorTable[2].V25 = 4;
+    for (const std::int16_t spacing : {0, 10}) {
+        SCOPED_TRACE(spacing);
+        Model.FloorTable[1].V8 = spacing;
+        plan.Cls();
+        DrawPlanSlabs(1);
+        if (spacing == 0)
+            EXPECT_EQ(At(2, 1.5), At(0.25, 1.5));
+        else
+            EXPECT_NE(At(2, 1.5), At(0.25, 1.5));
     }
 }
 
