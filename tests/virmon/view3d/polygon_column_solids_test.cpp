@@ -161,4 +161,18 @@ TEST_F(PolygonColumnSolids, TheFootIsTheBaseTheFoundationPassFoundForThePolygon)
     EXPECT_NEAR(ymin, 2.5, 1e-5);
 }
 
+// The head is the polygon column's own top, not its storey's level: a head
+// of 2.5 m on storey 1 (level 3 m) puts the sides' top at 2.5.
+TEST_F(PolygonColumnSolids, TheHeadIsTheColumnsOwnTopNotItsStoreysLevel) {
+    AddElement(101, {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}});
+    AddPolygonColumn(1, 1, 2, 101);
+    model::Model.PolygonColumnTable[1].V11 = 2.5f;
+    std::int32_t counter = 1;
+    const Blocks b = Build(counter, 0);
+    ASSERT_FALSE(b.empty());
+    double ymax = -1e9;
+    for (const auto& v : b[0].Vertices) ymax = std::max(ymax, v[1]);
+    EXPECT_NEAR(ymax, 2.5, 1e-5);
+}
+
 }  // namespace
