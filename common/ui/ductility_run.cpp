@@ -1,9 +1,7 @@
 #include "common/ui/ductility_run.h"
 
-#include <algorithm>
 #include <exception>
 #include <functional>
-#include <numeric>
 #include <vector>
 
 #include "common/helpers/exchange_order.h"

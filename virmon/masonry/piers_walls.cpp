@@ -1,7 +1,6 @@
 #include "virmon/masonry/piers_walls.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "common/helpers/exchange_order.h"
 #include "common/helpers/materials.h"

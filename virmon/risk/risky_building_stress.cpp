@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/exchange_order.h"

@@ -39,6 +39,16 @@ protected:
         model::RefreshHelperCopies();
         unsetenv("ZOV_SETTINGS_DIR");
     }
+    // The demo project read and its result files opened, as at start-up.
+    void OpenDemoResults() {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+        model::RefreshHelperCopies();
+        model::ResultFiles = model::ResultFileState{};
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    }
     testing_support::TempFolder dir;
 };
 
@@ -60,13 +70,7 @@ TEST_F(MemberOrderTest, ColumnsComeByNumberWithoutAMainWindow) {
 }
 
 TEST_F(MemberOrderTest, WallPanelRecordsComeByTheNumberOfTheirBeamOnTheDemo) {
-    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
-    rt::Files.CloseAll();
-    ASSERT_TRUE(testing_support::OpenDemoProject(dir));
-    model::RefreshHelperCopies();
-    model::ResultFiles = model::ResultFileState{};
-    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
-    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    ASSERT_NO_FATAL_FAILURE(OpenDemoResults());
     const std::int32_t n = model::ResultFiles.PanelRecordCount;
     ASSERT_GT(n, 1);
     // The key of each record: the number of the beam its record names.
@@ -99,13 +103,7 @@ TEST_F(MemberOrderTest, WallPanelRecordsComeByTheNumberOfTheirBeamOnTheDemo) {
 // the others: i = 1 takes record 3 at j = 3 and record 1 goes to place 3,
 // so 3, 2, 1, 4, 5, ... (equal numbers by index would give 3, 1, 2, ...).
 TEST_F(MemberOrderTest, RecordsOnBeamsOfOneNumberComeInTheExchangeOrderInBothPrograms) {
-    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
-    rt::Files.CloseAll();
-    ASSERT_TRUE(testing_support::OpenDemoProject(dir));
-    model::RefreshHelperCopies();
-    model::ResultFiles = model::ResultFileState{};
-    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
-    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    ASSERT_NO_FATAL_FAILURE(OpenDemoResults());
     const std::int32_t n = model::ResultFiles.PanelRecordCount;
     ASSERT_GT(n, 3);
     std::vector<std::int32_t> beam(static_cast<std::size_t>(n) + 1, 0);
