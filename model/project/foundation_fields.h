@@ -35,7 +35,7 @@ inline float StripBottomLevel(const ContinuousFootingEntry& e) { return e.V11; }
 inline std::int16_t StripBeamWidth(const ContinuousFootingEntry& e) { return e.V12; }
 inline std::int16_t StripBeamDepth(const ContinuousFootingEntry& e) { return e.V13; }
 inline std::int16_t StripBeamOffset(const ContinuousFootingEntry& e) { return e.V14; }  // mm, the beam across the axis
-inline std::int16_t StripCheckFlag(const ContinuousFootingEntry& e) { return e.V15; }   // non-zero: failed the check
+inline std::int16_t StripCheckFlag(const ContinuousFootingEntry& e) { return e.V15; }   // status bits of the check (4: too shallow)
 inline std::int16_t StripInsufficient(const ContinuousFootingEntry& e) { return e.V16; }  // 1 or more: the section fails
 // The base slab (the plate under the web) hp, cm; 0 not given.
 inline std::int16_t StripPlateDepth(const ContinuousFootingEntry& e) { return e.V17; }
