@@ -79,8 +79,10 @@ DecisionInputState DecisionInputsOfProject() {
     in.ExistingBuildingFlag = model::RetrofitProject(m);
     in.StoreyAdditionOption = static_cast<std::int32_t>(model::NamedSettingValue("AssessmentPurpose"));
     in.SpectrumMultiplier = DesignSpectrumMultiplier();
-    in.PerformancePointStepX = model::SeismicResults.PushoverX.PerformanceStep;
-    in.PerformancePointStepY = model::SeismicResults.PushoverY.PerformanceStep;
+    // The step the history marks as the performance point (state 2), as the
+    // viewer's plan strip and reports take it.
+    in.PerformancePointStepX = model::PushoverPerformanceStep(model::SeismicResults.PushoverX, in.GroundMotionLevel);
+    in.PerformancePointStepY = model::PushoverPerformanceStep(model::SeismicResults.PushoverY, in.GroundMotionLevel);
     return in;
 }
 
