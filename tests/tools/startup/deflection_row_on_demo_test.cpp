@@ -71,8 +71,12 @@ TEST_F(DeflectionRowOnDemo, TheRowChecksALineOnceFromItsFirstSpan) {
                 first = i;
                 last = std::max(last, k);
             }
+    // 3 storeys of 3 x 2 bays: 3·3 X beams and 2·4 Y beams a storey, 51 in
+    // all; the line is the 3 spans of storey 2's back X axis, so the row
+    // checks 51 - 2 = 49 beams.
+    ASSERT_EQ(n, 51);
     ASSERT_GT(first, 0);
-    ASSERT_LT(last - first, 20);
+    ASSERT_EQ(last - first, 2);
     // The row checks every beam but the line's spans after the first.
     std::vector<std::string> expected;
     main->shown.clear();
