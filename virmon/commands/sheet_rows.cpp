@@ -127,7 +127,10 @@ void RunSheetRow(ZovMain& w, int16_t index) {
         case 69: MakePrintCopy(index); break;
         case 70: LeavePrintCopy(); break;
         case 71: {
-            const std::string paint = rt::FindSystemProgram("mspaint");
+            // The system's paint program: the older one when it is there,
+            // else the newer one. Neither there: nothing is saved or started.
+            std::string paint = rt::FindSystemProgram("PBRUSH.EXE");
+            if (paint.empty()) paint = rt::FindSystemProgram("mspaint.exe");
             if (paint.empty()) {
                 common::ShowProgramNotAvailable("mspaint");
                 break;

@@ -75,13 +75,11 @@ void BeamsDeflectionCheck(ZovMain& w) {
     w.SCRLabel1.SetVisible(true);
     MainEvents.MarkedMemberCount = 0;
     DeflectionCheck.MemberMarksChanged = false;
-    for (int32_t i = 1; i <= Model.BeamCount; ++i) {
+    for (int32_t i = 1; i <= Model.BeamCount;) {
         common::StatusText("K", Model.BeamTable[i].Number);
         BeamLine.ChainLast = i;
         BeamDeflectionCrackCheck(i);
-        // The check went on to the line's last beam: its spans are done.
-        const int32_t h = BeamLine.ChainLast;
-        if (h > i && h < i + 20) i = h;
+        i = NextBeamAfterDeflectionCheck(i, BeamLine.ChainLast);
     }
     // A span whose check mark changed: the plan's marks are drawn again.
     if (DeflectionCheck.MemberMarksChanged) {
@@ -100,6 +98,12 @@ void BeamsDeflectionCheck(ZovMain& w) {
 }
 
 }  // namespace
+
+int32_t NextBeamAfterDeflectionCheck(int32_t beam, int32_t lastChecked) {
+    // The check went on to the line's last beam: its spans are done.
+    if (lastChecked > beam && lastChecked < beam + 20) beam = lastChecked;
+    return beam + 1;
+}
 
 bool RebuildDockedView3D() {
     if (PlanView.ToolDockState <= 0 || !View3D.Visible || model::NamedSettingValue("View3DRebuildAfterChecks") == 0)

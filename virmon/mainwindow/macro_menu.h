@@ -14,6 +14,12 @@ class ZovMain;
 void MacroMenuRollOut(ZovMain& w);
 void MacroMenuChoice(ZovMain& w, int row);
 
+// The beam the beams' deflection check (code 5) takes after `beam`, whose
+// check went on to `lastChecked`, the last beam of the line it examined:
+// the one after that line when it ends less than 20 beams ahead, else the
+// next one.
+std::int32_t NextBeamAfterDeflectionCheck(std::int32_t beam, std::int32_t lastChecked);
+
 // A docked 3D view that is shown is built again with a new driver and
 // drawn, when its rebuild option (named setting View3DRebuildAfterChecks)
 // is on; true when it was.

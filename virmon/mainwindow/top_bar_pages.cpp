@@ -35,8 +35,14 @@ namespace {
 int WorkshopProcess = 0;
 
 // Pages 2, 4 and 5: the windows of the results go, the members are checked
-// and the project goes to the other program, which ends the viewer.
+// and the project goes to the other program, which ends the viewer. A
+// program that is not there changes nothing: the hand-over tells so before
+// any window goes.
 void HandProjectOver(const std::string& program, const std::vector<std::string>& args, int waitMs) {
+    if (rt::FindProgram(program, Paths.ProgramFolder).empty()) {
+        HandOver(program, args, waitMs);
+        return;
+    }
     if (PlanView.ToolDockState > 0) HideView3D();
     if (ToolWindows.Fea3DShown != 0) UnloadToolWindow(ToolWindowId::Fea3D);
     CheckAllMemberSections(0);

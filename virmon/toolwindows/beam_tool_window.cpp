@@ -488,8 +488,9 @@ void ShowBeamTool(std::int32_t beam) {
     BeamToolWindow& t = BeamToolWindowInstance();
     if (!t.Loaded()) t.Load();
     const double tw = gui::TwipsPerPixelX(), th = gui::TwipsPerPixelY();
+    // Docked under the plan, down to the foot of the screen.
     const double top = (w ? w->Top() : 0) + (H - 308) * th;
-    t.Move(w ? w->Left() : 0, top, W * tw, 308 * th);
+    t.Move(w ? w->Left() : 0, top, W * tw, H * th - top);
     t.SetBackColor(gui::vbButtonFace);
     const bool shownBefore = ToolWindows.ToolKir >= 2;
     if (shownBefore) t.SetVisible(true);
