@@ -34,7 +34,7 @@ Vec3 Unit(const Vec3& a, const Vec3& b) {
 }
 
 struct Panel {
-    std::int32_t Id = 0;
+    std::int32_t Id = 0, Number = 0;  // its list and its braced member number
     Vec3 c1, c2, c3, c4, U, V, N, m;
     bool Vertical = false;
     double t = 0, v = 0;  // plate thickness and the level of the diagonals along m, m
@@ -45,7 +45,7 @@ struct Panel {
     void Member(const std::vector<Vec2>& section, const Vec3& A, const Vec3& B, const Vec3& w, const Vec3& d) const {
         DrawSectionMember(section, A, B, w, m, d, colour[0], colour[1], colour[2]);
     }
-    void Bolt(const Vec3& head, const Vec3& aim) const { SteelBoltOfSize(Id, 0, bd * 1000, boltLength, 0, head, aim); }
+    void Bolt(const Vec3& head, const Vec3& aim) const { SteelBoltOfSize(Number, 0, bd * 1000, boltLength, 0, head, aim); }
     // A row of bolts from `from`, the first 2.5 diameters along `step`,
     // then every 3 diameters; each through the plate from its far face.
     void Row(const Vec3& from, const Vec3& step, double headOff, double aimOff) const {
@@ -162,6 +162,7 @@ void BuildOnePanel(std::int32_t id, std::int32_t number, bool highlighted) {
     const SteelBracingRecord rec = BracedPanel(number);
     Panel p;
     p.Id = id;
+    p.Number = number;
     p.c1 = rec.Corner(1), p.c2 = rec.Corner(2), p.c3 = rec.Corner(3), p.c4 = rec.Corner(4);
     p.U = Unit(p.c2, p.c1);
     p.V = Unit(p.c3, p.c1);

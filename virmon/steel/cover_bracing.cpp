@@ -32,7 +32,7 @@ struct BracePlane {
 void BoltRow(const CoverWork& w, const BracePlane& p, double dd, std::int32_t count, const Vec3& from, const Vec3& step) {
     for (std::int32_t k = 0; k < count; ++k) {
         const Vec3 X = At(from, step, (2.5 + 3.0 * k) * dd);
-        SteelBoltOfSize(w.ListId, 0, dd * 1000, 40, 0, At(X, p.nb, p.t), At(X, p.nb, p.t - 0.02));
+        SteelBoltOfSize(w.Index, 0, dd * 1000, 40, 0, At(X, p.nb, p.t), At(X, p.nb, p.t - 0.02));
     }
 }
 
@@ -82,7 +82,7 @@ void Brace(const CoverWork& w, const BracePlane& p, const CoverBraceRecord& brac
     BoltRow(w, p, dd, bolts, Ds2, common::Vec3Negate(d2));
     BoltRow(w, p, dd, bolts, De2, d2);
     for (const Vec3& X : {At(M2, d2, 4 * dd - brace.CrossingOffset1()), At(M2, d2, brace.CrossingOffset2() - 4 * dd)})
-        SteelBoltOfSize(w.ListId, 0, dd * 1000, 40, 0, At(X, p.nb, p.t), At(X, p.nb, p.t - 0.02));
+        SteelBoltOfSize(w.Index, 0, dd * 1000, 40, 0, At(X, p.nb, p.t), At(X, p.nb, p.t - 0.02));
 }
 
 void Plate(const CoverWork& w, const BracePlane& p, const PlatePointsRecord& plate) {

@@ -28,7 +28,7 @@ struct Connection {
     double ht = 0, hd = 0, g = 0;
 
     void Bolt(double d, double length, const Vec3& X, const Vec3& Y) const {
-        SteelBoltOfSize(w.ListId, 0, d, length, 0, X, Y);
+        SteelBoltOfSize(w.Index, 0, d, length, 0, X, Y);
     }
     // A bolt across the cleat, 8 mm either side of X along the slope.
     void CleatBolt(const Vec3& X) const { Bolt(12, 30, At(X, w.v, -0.008), At(X, w.v, 0.008)); }

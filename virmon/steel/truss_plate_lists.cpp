@@ -75,7 +75,7 @@ void BuildOnePlate(std::int32_t id, std::int32_t system, std::int32_t k, bool hi
         const double clamped = 2 * t / 1000 + 0.003;
         for (std::int32_t j = 1; j <= p.BoltCount(); ++j) {
             const Vec3 S = common::Vec3AddScaled(common::Vec3AddScaled(base, U, p.BoltX(j) / 1000), V, p.BoltY(j) / 1000);
-            SteelBoltOfSize(id, 0, p.BoltDiameterMm(), kPlateBoltShankMm, 0, S, common::Vec3AddScaled(S, d, clamped));
+            SteelBoltOfSize(k, 0, p.BoltDiameterMm(), kPlateBoltShankMm, 0, S, common::Vec3AddScaled(S, d, clamped));
         }
     }
     CloseMemberList();

@@ -17,6 +17,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/picture.h"
+#include "platform/gui/wallpaper.h"
 #include "platform/office/open_document.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/settings.h"
@@ -161,10 +162,13 @@ bool Capture3DView(std::int32_t kind) {
                 work.Print("Melvora");
                 const std::string path = Paths.ProgramFolder + "/desktop.bmp";
                 written = work.SavePicture(path);
-                if (written) PictureOutput.LastDesktopPicture = path;
-                // Setting it as the desktop picture is left out: the desktops
-                // of this platform keep their picture each in their own way,
-                // and there is no common call for it.
+                if (written) {
+                    PictureOutput.LastDesktopPicture = path;
+                    // The desktop shows it and keeps it for later sessions;
+                    // a desktop that does not take it ends the capture
+                    // without output, as any other failure (no message).
+                    written = gui::SetDesktopPicture(path);
+                }
             } else {
                 work.SetPixel(0, 0, gui::Color(0xFFFFFF));
                 std::int32_t l = 0, t = 0, r = 0, b = 0;
@@ -294,6 +298,9 @@ void VIEWprn::Check1_Click() {
 
 void VIEWprn::Command1_Click(int Index) {
     PictureOutput.ScreenSizePicture = Option1[1].Value() ? 1 : 0;
+    // Off the screen's right edge first, so that nothing of it is left in
+    // the picture.
+    Move(gui::Application::ScreenWidthTwips() + 60, Top());
     Hide();
     Unload();
     gui::DoEvents();

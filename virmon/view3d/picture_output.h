@@ -32,7 +32,7 @@ extern PictureOutputState PictureOutput;
 // The view is prepared for a clean picture (white background, black grid),
 // its frame buffer is read, cropped to its content with a margin and
 // written; then the view is put back as it was. True when a picture was
-// written.
+// written (the desktop picture: written and taken by the desktop).
 bool Capture3DView(std::int32_t kind);
 
 // The folder of the picture handed to the picture program: the data folder,

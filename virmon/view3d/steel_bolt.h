@@ -24,7 +24,9 @@ extern SteelBoltState SteelBolts;
 
 // The bolt of bolt row `boltRow` (diameter and length from the steel item
 // table, mm) with its head at P and its nut at Q, for steel member
-// `member`. Mode 0 with its size label ("M16"), 1 an anchor rod with plate,
+// `member`: the number of the member in its own table (the beam or column
+// row, the cover, the braced member, the truss plate), whose highlight byte
+// colours the bolt in the detail mode; never a display list number. Mode 0 with its size label ("M16"), 1 an anchor rod with plate,
 // any other value without label. Coordinates are metres with z up; vertices
 // go out as (x, z, y).
 void SteelBoltSolid(std::int32_t member, std::int32_t boltRow, std::int32_t mode, const common::Vec3& P,

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 #include <filesystem>
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include "model/project/working_folder.h"
 #include "platform/gl/host_view.h"
 #include "platform/gui/application.h"
+#include "platform/gui/wallpaper.h"
 #include "support/temp_folder.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -72,6 +76,41 @@ void OneBay() {
         }
     Model.ColumnCount = Model.ColumnTotal = node;
 }
+
+// A stand-in for the desktop's picture call: it answers `takes` and keeps
+// the path it was given and whether that file was a picture then.
+struct DesktopTakesIt {
+    explicit DesktopTakesIt(bool takes) {
+        gui::SetDesktopPictureCall([this, takes](const std::string& path) {
+            ++calls;
+            given = path;
+            readable = !QImage(QString::fromStdString(path)).isNull();
+            return takes;
+        });
+    }
+    ~DesktopTakesIt() { gui::SetDesktopPictureCall(nullptr); }
+    int calls = 0;
+    std::string given;
+    bool readable = false;
+};
+
+// The places and sizes (twips) the 3D window takes while a capture runs.
+class PlaceRecorder : public QObject {
+public:
+    explicit PlaceRecorder(VIEW3D* w) : w_(w) { w_->installEventFilter(this); }
+    ~PlaceRecorder() override { w_->removeEventFilter(this); }
+    struct Place {
+        double left, top, width, height;
+    };
+    std::vector<Place> places;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) places.push_back({w_->Left(), w_->Top(), w_->Width(), w_->Height()});
+        return false;
+    }
+
+private:
+    VIEW3D* w_;
+};
 
 // Counts the hide events of one window.
 class HideCounter : public QObject {
@@ -157,6 +196,7 @@ TEST_F(PictureOutputTest, ThePaintBitmapGoesToTheDataFolderAndTheMainWindowKeeps
 TEST_F(PictureOutputTest, TheDesktopPictureIsTheWholeViewOnItsOwnBackground) {
     VIEW3D* w = View3DWindow();
     const double width = w->Width(), height = w->Height();
+    DesktopTakesIt desktop(true);
     ASSERT_TRUE(Capture3DView(2));
     const QImage picture(QString::fromStdString(folder.File("desktop.bmp")));
     ASSERT_FALSE(picture.isNull());
@@ -210,6 +250,140 @@ TEST_F(PictureOutputTest, TheDialogHasTheDesktopButtonAboveTheSizeChoice) {
     EXPECT_NEAR(dialog->ButFrm1.Top(), 3390, 15);
     EXPECT_NEAR(dialog->Check1.Top(), 4260, 15);
     dialog->Hide();
+}
+
+TEST_F(PictureOutputTest, TheDesktopPictureIsHandedToTheDesktopAndOnlyItsAcceptanceCounts) {
+    VIEW3D* w = View3DWindow();
+    const double width = w->Width(), height = w->Height();
+    for (const bool takes : {true, false}) {
+        std::filesystem::remove(folder.File("desktop.bmp"));
+        DesktopTakesIt desktop(takes);
+        // Written to the program folder first, then that file is given to the
+        // desktop.
+        EXPECT_EQ(Capture3DView(2), takes) << takes;
+        EXPECT_EQ(desktop.calls, 1) << takes;
+        EXPECT_EQ(desktop.given, model::Paths.ProgramFolder + "/desktop.bmp") << takes;
+        EXPECT_TRUE(desktop.readable) << takes;
+        // Either way the view is put back.
+        EXPECT_NEAR(w->Width(), width, 15) << takes;
+        EXPECT_NEAR(w->Height(), height + 90, 15) << takes;
+        EXPECT_EQ(host->HostBackColor(), 0xCCF2FFu) << takes;
+        w->Move(w->Left(), w->Top(), width, height);
+        Pump(50);
+    }
+}
+
+TEST(DesktopPicture, WithoutADesktopPortalTheCallFails) {
+    // No session bus to ask (as on a test display): the desktop picture is
+    // not set, and the call says so.
+    testing_support::TempFolder folder;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(folder.File("desktop.bmp")), "BMP"));
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder.File("no-bus")).c_str(), 1);
+    EXPECT_FALSE(gui::SetDesktopPictureByPortal(folder.File("desktop.bmp")));
+    EXPECT_FALSE(gui::SetDesktopPicture(folder.File("desktop.bmp")));
+    // Nor for a file that is not there.
+    EXPECT_FALSE(gui::SetDesktopPictureByPortal(folder.File("none.bmp")));
+}
+
+TEST_F(PictureOutputTest, TheAutomaticPictureWidensTheViewTo800PixelsAtTheScreensRight) {
+    VIEW3D* w = View3DWindow();
+    w->Move(3000, 1500, 600 * 15, 500 * 15);
+    Pump(100);
+    const double twips = gui::TwipsPerPixelX();
+    const double sw = gui::Application::ScreenWidthTwips() / twips, sh = gui::Application::ScreenHeightTwips() / twips;
+    ASSERT_GE(sh - 40, 800);  // the 1920 x 1080 test screen
+    PlaceRecorder places(w);
+    EXPECT_TRUE(Capture3DView(10));
+    // 600 -> 800 wide; 500 -> min(800, 1080 - 40) = 800 high; top 0, left
+    // 1920 - 800 = 1120 pixels.
+    ASSERT_FALSE(places.places.empty());
+    const PlaceRecorder::Place p = places.places.front();
+    EXPECT_NEAR(p.width, 800 * twips, 15);
+    EXPECT_NEAR(p.height, 800 * twips, 15);
+    EXPECT_NEAR(p.top, 0, 15);
+    EXPECT_NEAR(p.left, (sw - 800) * twips, 15);
+    // Put back where it was, 90 twips higher.
+    EXPECT_NEAR(w->Left(), 3000, 15);
+    EXPECT_NEAR(w->Width(), 600 * 15, 15);
+    EXPECT_NEAR(w->Height(), 500 * 15 + 90, 15);
+}
+
+TEST_F(PictureOutputTest, AViewOfNinetyPercentOfTheScreenIsNotResizedForTheScreenSize) {
+    VIEW3D* w = View3DWindow();
+    const double twips = gui::TwipsPerPixelX();
+    const double sw = gui::Application::ScreenWidthTwips() / twips, sh = gui::Application::ScreenHeightTwips() / twips;
+    // 0.9 x 1920 = 1728 and 0.9 x 1080 = 972 pixels: a window of exactly
+    // that size stays; one pixel lower is enlarged to the screen.
+    struct Case {
+        double width, height;
+        bool resized;
+    };
+    const Case cases[] = {{std::ceil(0.9 * sw), std::ceil(0.9 * sh), false},
+                          {std::ceil(0.9 * sw), std::ceil(0.9 * sh) - 1, true}};
+    PictureOutput.ScreenSizePicture = 1;
+    for (const Case& c : cases) {
+        w->Move(300, 150, c.width * twips, c.height * twips);
+        Pump(100);
+        const double width = w->Width(), height = w->Height();
+        PlaceRecorder places(w);
+        EXPECT_TRUE(Capture3DView(0)) << c.height;
+        EXPECT_EQ(!places.places.empty(), c.resized) << c.height;
+        if (c.resized) {
+            EXPECT_NEAR(places.places.front().width, sw * twips, 15);
+            EXPECT_NEAR(places.places.front().height, sh * twips, 15);
+            EXPECT_NEAR(w->Height(), height + 90, 15);  // the restore's height
+        } else {
+            // Only a redraw: the window keeps its size (no 90 twips more).
+            EXPECT_NEAR(w->Width(), width, 1) << c.height;
+            EXPECT_NEAR(w->Height(), height, 1) << c.height;
+        }
+    }
+}
+
+TEST_F(PictureOutputTest, TheDialogsBoxKeepsTheSwitchAndItsButtonsChooseTheSizeAndTheOutput) {
+    OpenPictureWindow();
+    VIEWprn* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<VIEWprn*>(widget)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Check1.Value(), gui::vbChecked);  // "ImageFoto" read with "1"
+    dialog->Unload();
+    // An unfinished automatic capture: the box loads unticked, and that
+    // load does not write "0" over the "-1".
+    rt::SaveSetting(model::SettingsApp, "VIRMON", "ImageFoto", "-1");
+    OpenPictureWindow();
+    EXPECT_EQ(dialog->Check1.Value(), gui::vbUnchecked);
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "ImageFoto", ""), "-1");
+    EXPECT_EQ(PictureOutput.AutoPicture3D, -1);
+    // Ticked and unticked by the engineer: "1" and "0", without a blank.
+    dialog->Check1.SetValue(gui::vbChecked);
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "ImageFoto", ""), "1");
+    EXPECT_EQ(PictureOutput.AutoPicture3D, 1);
+    dialog->Check1.SetValue(gui::vbUnchecked);
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "ImageFoto", ""), "0");
+    EXPECT_EQ(PictureOutput.AutoPicture3D, 0);
+    // The DXF button with the screen size chosen: the choice is kept, the
+    // dialog leaves the screen and closes, and the DXF file is written
+    // instead of a picture.
+    dialog->Option1[1].SetValue(true);
+    const int runs = View3D.StoreyPictureRuns;
+    dialog->Command1_Click(3);
+    EXPECT_EQ(PictureOutput.ScreenSizePicture, 1);
+    EXPECT_GE(dialog->Left(), gui::Application::ScreenWidthTwips() + 60 - 15);
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_TRUE(folder.Exists("DEMO.DXF"));
+    EXPECT_EQ(View3D.StoreyPictureRuns, runs);
+    EXPECT_FALSE(folder.Exists("DEMO.SGL"));
+    // The output button with the current size: a picture, into DEMO.SGL.
+    OpenPictureWindow();
+    EXPECT_TRUE(dialog->Option1[1].Value());  // the choice of the run
+    dialog->Option1[0].SetValue(true);
+    dialog->Command1_Click(0);
+    EXPECT_EQ(PictureOutput.ScreenSizePicture, 0);
+    EXPECT_EQ(View3D.StoreyPictureRuns, runs + 1);
+    EXPECT_TRUE(folder.Exists("DEMO.SGL"));
 }
 
 using ViewOptionsTest = PictureOutputTest;
