@@ -16,6 +16,11 @@
 namespace model::foundationfields {
 
 // ---- Continuous footings (strips), entries 1..1000 ----
+// A strip entry keeps no type value and no separate height fields: before
+// its line axis it holds only the one-sided flag, the depth and the two
+// widths, and the axis ids follow at once. So no unset size of a strip is
+// filled in; every reader takes the entry as it stands (the 3D view's base
+// plate is a fixed 0.2 m high).
 inline const ContinuousFootingEntry& Strip(std::int32_t i) { return Model.ContinuousFootingTable[i]; }
 // The one-sided flag: 0 the base centred on the axis; 1 the base flush
 // with the web on side 2, 2 flush with it on side 1.

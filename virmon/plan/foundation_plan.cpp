@@ -268,7 +268,7 @@ void DrawSingleFootings(gui::Picture& p, int mode) {
         if (n < 1 || n > 10001 || !AxisIdsValid({NodeAxis1(n), NodeAxis2(n)})) continue;
         const double x = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetX(n) / 1000.0;
         const double y = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
-        const double h = FootingEdgeHeight(i) > 0 ? FootingEdgeHeight(i) : model::NamedSettingValue("DefaultFootingHeight");
+        const double h = FootingEdgeHeightOrDefault(Footing(i));
         const FootingOutline& o = FoundationFootingOutline(i);
         if (o.Column == 0) continue;
         const double a1 = o.ExtentNegX, b1 = o.ExtentPosX, a2 = o.ExtentNegY, b2 = o.ExtentPosY;
@@ -311,7 +311,7 @@ void DrawSingleFootings(gui::Picture& p, int mode) {
         p.SetDrawWidth(s > 100 ? 2 : 1);
         DrawRotatedRect(o.C, o.S, px, py, qn1, qp1, qn2, qp2, 15, 20, mode == 1 ? 0 : 1);
         p.SetDrawWidth(1);
-        if (mode == 0 && h > 0 && FootingThickness(i) > h) {
+        if (mode == 0 && h > 0 && FootingThicknessOrDefault(Footing(i)) > h) {
             auto put = [](int slot, double x1, double y1) { Sheets.ScreenPoints[slot] = {Nearest(x1), Nearest(y1)}; };
             const auto& q = RectCorners;
             put(0, kx[1], ky[1]);

@@ -45,9 +45,11 @@ void RecordLevels(const FootingOutline& r, const FootingLevelValues& v) {
 }  // namespace
 
 // The footing's top as the foot level of the carried column (a steel column
-// stands 0.3 m above it) and of every further column on the footing.
+// stands 0.3 m above it) and of every further column on the footing; a
+// footing without a height of its own counts as its default thickness, as
+// every other reader of its height takes it.
 FootingLevelValues FootingLevelsOf(std::int32_t footing, const FootingOutline& layout) {
-    return FootingLevelsOf(footing, layout, FootingThickness(footing));
+    return FootingLevelsOf(footing, layout, FootingThicknessOrDefault(Footing(footing)));
 }
 
 FootingLevelValues FootingLevelsOf(std::int32_t footing, const FootingOutline& layout, double thicknessCm) {

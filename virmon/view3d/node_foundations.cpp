@@ -119,15 +119,14 @@ void FindNodeFoundations() {
 
     // Step 4: single footings. The footing's layout finds the column it
     // carries (and the further columns standing on it); the levels it gives
-    // them go into the view's copies, with the footing's unset height filled in.
+    // them go into the view's copies (an unset height counts as the default).
     for (int k = 1; k <= 1000 && Model.SingleFootingTable[k].V1 != 0; ++k) {
         const SingleFootingEntry& f = Model.SingleFootingTable[k];
         const int st = f.V1 / divisor, node = f.V1 - st * divisor;
         if (node < 1 || node > 10001) continue;
         const FootingOutline layout = BuildFootingOutline(k, FootingLevels::MeasureOnly);
         if (layout.Column != 0 && layout.Node >= 1 && layout.Node <= 10001) {
-            const FootingLevelValues v =
-                FootingLevelsOf(k, layout, foundationfields::FootingThicknessOrDefault(f));
+            const FootingLevelValues v = FootingLevelsOf(k, layout);
             auto lower = [&](int row, bool polygon, float level) {
                 const std::size_t slot = static_cast<std::size_t>(polygon ? columns + row : row);
                 if (row >= 1 && ((polygon && row <= polygons) || (!polygon && row <= columns)))

@@ -1,7 +1,12 @@
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "plan_fixture.h"
 #include "model/results/records.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/plan/foundation_fields.h"
@@ -286,6 +291,41 @@ TEST_F(FoundationPlanTest, SingleFootingBodyPedestalAndSlopedFaces) {
     Draw();
     EXPECT_FALSE(HasText("F1"));
     EXPECT_EQ(PlanView.DeferredLabelCount, 0);
+}
+
+// A footing without a height of its own is 20 cm high on the plan as in the
+// 3D view: an edge height of 10 (or a stored default of 15) lies below it, so
+// the sloped faces are drawn; an edge height of 20 is the whole height: none.
+TEST_F(FoundationPlanTest, AFootingWithoutAHeightSlopesAsTwentyCentimetresHigh) {
+    struct Case {
+        std::int16_t edge;
+        const char* stored;
+        bool sloped;
+    };
+    testing_support::TempFolder store;
+    const char* kept = std::getenv("ZOV_SETTINGS_DIR");
+    const std::string keptDir = kept ? kept : "";
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    SetNode(1, 2, 2);
+    SetFooting(1, 1, 1, 200, 160);
+    Model.SingleFootingTable[1].V6 = 0;
+    plan.AttachRecorder(&rec);
+    for (const Case c : {Case{10, nullptr, true}, Case{0, "15", true}, Case{20, nullptr, false}}) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "DefaultFootingHeight", c.stored);
+        model::LoadNamedSettingsFromStore();
+        Model.SingleFootingTable[1].V9 = c.edge;
+        rec.Clear();
+        Draw();
+        bool hip = false;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line))
+            if (r.colour == gui::RGB(181, 192, 202)) hip = true;
+        EXPECT_EQ(hip, c.sloped) << c.edge << " " << (c.stored ? c.stored : "-");
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    if (kept) ::setenv("ZOV_SETTINGS_DIR", keptDir.c_str(), 1);
+    else ::unsetenv("ZOV_SETTINGS_DIR");
+    model::LoadNamedSettingsFromStore();
 }
 
 TEST_F(FoundationPlanTest, TieBeamOffTheScreenHasNoAxisLine) {

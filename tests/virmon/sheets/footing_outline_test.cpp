@@ -63,7 +63,10 @@ TEST_F(FootingOutlineTest, LevelsOfTheCarriedColumn) {
         int16_t height;
         float top, topMm;
     };
-    for (const Case c : {Case{0.0625f, 0, 0.0625f, 0.062f}, Case{0.1875f, 0, 0.1875f, 0.188f},
+    // A footing without a height is 20 cm high: 0.0625 + 0.2 = 0.2625, to
+    // whole millimetres 262.5 -> 262 (halves to even); 0.1875 + 0.2 = 0.3875,
+    // 387.5 -> 388. With its own 50 cm: -2.0 + 0.5 = -1.5.
+    for (const Case c : {Case{0.0625f, 0, 0.2625f, 0.262f}, Case{0.1875f, 0, 0.3875f, 0.388f},
                          Case{-2.0f, 50, -1.5f, -1.5f}}) {
         FootingBottomLevel(1) = c.level;
         FootingThickness(1) = c.height;
@@ -80,14 +83,17 @@ TEST_F(FootingOutlineTest, LevelsOfTheCarriedColumn) {
 TEST_F(FootingOutlineTest, SteelColumnStandsAboveTheFooting) {
     NodeKind(1) = 0;
     SteelProfile(1) = 3;
-    FootingBottomLevel(1) = -0.5f;
+    // The footing has no height of its own: 20 cm. Underside -0.6, top -0.4,
+    // below -0.3: no seat level. Underside -0.2, top 0.0: the steel column
+    // stands at -0.2 + 0.3 + 0.2 = 0.3.
+    FootingBottomLevel(1) = -0.6f;
     virmon::BuildFootingOutline(1);
     EXPECT_EQ(NodeFootingTop(1), 0);
     EXPECT_EQ(NodeFootingTopMm(1), 0);
     FootingBottomLevel(1) = -0.2f;
     virmon::BuildFootingOutline(1);
-    EXPECT_NEAR(NodeFootingTop(1), 0.1, 1e-6);
-    EXPECT_NEAR(NodeBaseLevel(1), 0.1, 1e-6);
+    EXPECT_NEAR(NodeFootingTop(1), 0.3, 1e-6);
+    EXPECT_NEAR(NodeBaseLevel(1), 0.3, 1e-6);
 }
 
 TEST_F(FootingOutlineTest, LoneColumnGivesItsFaceDistances) {

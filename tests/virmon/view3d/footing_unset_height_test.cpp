@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/model_fields.h"
 #include "model/libraries/profile_lists.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
@@ -68,6 +69,51 @@ TEST_F(FootingUnsetHeight, AFootingWithoutAHeightIsTwentyCentimetresThickForEver
     EXPECT_NEAR(low, -2.0, 1e-6);
     EXPECT_NEAR(high, -1.8 + 0.001, 1e-6);
     EXPECT_GT(atTop, 0);
+}
+
+// The sheets and plans lay the footing out recording its levels in the
+// model; the 3D view only measures. Both take an unset height as 20 cm, so
+// the demo's first footing with no height gives the same levels either way.
+// Underside -2.0: top -2.0 + 0.2 = -1.8. Underside -0.5625: top
+// -0.5625 + 0.2 = -0.3625, to whole millimetres -562.5 + 200 = -362.5,
+// halves to even -362, so the node's base -0.362.
+TEST_F(FootingUnsetHeight, TheRecordedLevelsOfAFootingWithoutAHeightAreTheViewsLevels) {
+    struct Case {
+        float bottom;
+        double top, topMm;
+    };
+    for (const Case c : {Case{-2.0f, -1.8, -1.8}, Case{-0.5625f, -0.3625, -0.362}}) {
+        SetUp();
+        ASSERT_TRUE(testing_support::OpenDemoProject(folder, {}));
+        common::SteelProfiles = common::SteelProfileState{};
+        model::ReadProfileLists();
+        auto& f = model::Model.SingleFootingTable[1];
+        ASSERT_NE(f.V1, 0);
+        f.V6 = 0;
+        f.V7 = c.bottom;
+
+        RefreshViewMemberTables();
+        FindNodeFoundations();
+        const FootingOutline measured = BuildFootingOutline(1, FootingLevels::MeasureOnly);
+        ASSERT_NE(measured.Column, 0);
+        ASSERT_FALSE(model::Model.NodeTable[measured.Node].Kind == 0 &&
+                     model::Model.ColumnTable[measured.Column].ProfileNumber > 0);
+        const std::int32_t node = measured.Node, column = measured.Column;
+        EXPECT_NEAR(NodeFoundations.NodeFoundationLevel[node], c.top, 1e-6) << c.bottom;
+        EXPECT_NEAR(NodeFoundations.NodeBaseLevel[node], c.topMm, 1e-6) << c.bottom;
+
+        const FootingLevelValues v = FootingLevelsOf(1, measured);
+        EXPECT_NEAR(v.NodeTop, c.top, 1e-6) << c.bottom;
+        EXPECT_NEAR(v.NodeTopMm, c.topMm, 1e-6) << c.bottom;
+
+        const FootingOutline recorded = BuildFootingOutline(1);
+        ASSERT_EQ(recorded.Node, node);
+        EXPECT_NEAR(model::sheetfields::NodeFootingTop(node), c.top, 1e-6) << c.bottom;
+        EXPECT_NEAR(model::sheetfields::NodeFootingTopMm(node), c.topMm, 1e-6) << c.bottom;
+        EXPECT_NEAR(model::sheetfields::ColumnBaseLevel(column), c.top, 1e-6) << c.bottom;
+        EXPECT_NEAR(model::sheetfields::NodeBaseLevel(node), c.topMm, 1e-6) << c.bottom;
+        rt::CloseAll();
+    }
 }
 
 }  // namespace
