@@ -1,7 +1,9 @@
 #include "dralip/engine/printer_fonts.h"
 
 #include "dralip/engine/print_state.h"
+#include "dralip/engine/printer_status.h"
 #include "platform/print/device_sink.h"
+#include "platform/print/printer.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 
@@ -36,7 +38,11 @@ std::string ConvertTurkishChars(std::string_view text, int& rowOffset) {
 }
 
 std::string DefaultPrinterDevice() {
-    const std::string name = print::DefaultPrinterName();
+    // The program's printer is the default printer: the PDF output until the
+    // printer dialog chooses a system printer, and the dialog's choice after.
+    const print::Printer& p = print::ProgramPrinter();
+    if (!p.PdfFile().empty()) return rt::Left(std::string(PdfDeviceName) + ",PDF,FILE:", 127);
+    const std::string name = p.DeviceName();
     if (name.empty()) return {};
     return rt::Left(name + ",CUPS,LOCAL", 127);
 }

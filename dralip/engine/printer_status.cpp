@@ -2,10 +2,14 @@
 
 #include "dralip/engine/printer_status.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "common/helpers/lang_text.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "platform/gui/application.h"
 #include "platform/print/device_sink.h"
 #include "platform/print/printer.h"
 #include "platform/rt/convert.h"
@@ -44,6 +48,81 @@ bool ChoosePrinter(const std::string& name) {
     return true;
 }
 
+PageArea A4PageArea(double width, double height, int paperSize, int pdfPrinterState) {
+    PageArea a;
+    if (paperSize == 9 || paperSize == 10) {
+        if (pdfPrinterState == 1) {
+            width = 200;
+            height = 287;
+        }
+        if (210 - width < 9) {
+            a.OffsetX = static_cast<float>(rt::CLng((width - 200) / 2));
+            width = 200;
+        }
+        if (297 - height < 9) {
+            a.OffsetY = static_cast<float>(rt::CLng((height - 287) / 2));
+            height = 287;
+        }
+    } else {
+        a.NotA4 = true;
+    }
+    a.Width = std::max(width, 195.0);
+    a.Height = std::max(height, 280.0);
+    return a;
+}
+
+namespace {
+
+// The measuring steps on the program's printer: the page, its centring, the
+// labels and the printer's font. With `skipFailures` a failing step is passed
+// over (the check's fallback); otherwise it ends the check.
+void MeasureProgramPrinter(const std::string& name, bool opened, bool skipFailures) {
+    print::Printer& p = print::ProgramPrinter();
+    const auto step = [skipFailures](const auto& f) {
+        if (!skipFailures) return f();
+        try {
+            f();
+        } catch (const std::exception&) {
+        }
+    };
+    double width = Engine.PageWidthMm, height = Engine.PageHeightMm;
+    step([&] {
+        width = p.PrintableWidthMm();
+        height = p.PrintableHeightMm();
+    });
+    step([&] {
+        const PageArea a = A4PageArea(width, height, p.PaperSize(), Engine.PdfPrinterState);
+        if (a.NotA4 && PaperSizeWarning) PaperSizeWarning();
+        Engine.PageOffsetX = a.OffsetX;
+        Engine.PageOffsetY = a.OffsetY;
+        width = a.Width;
+        height = a.Height;
+        Engine.PageWidthMm = width;
+        Engine.PageHeightMm = Engine.UsablePageHeight = height;
+    });
+    std::string display = name;
+    step([&] {
+        const long at = rt::InStr(rt::UCase(display), common::LangText("PRINTER", "PRINTER"));
+        if (at > 0) display = rt::Left(display, at - 1);
+    });
+    step([&] {
+        Engine.PrinterHandle = opened ? 1 : 0;
+        Engine.PrinterSizeText = SizeText(width, height);
+        Engine.PrinterNameText = display;
+        Engine.PrinterStateText = Engine.PrinterHandle == 0 ? common::LangText("PRINTER KAPALI", "PRINTER OFF")
+                                                            : common::LangText("PRINTER HAZIR", "PRINTER ON");
+    });
+    Engine.OutputMode = OutputTextFile;
+    Engine.PrinterChanged = 0;
+    step([&] {
+        Engine.PrinterFontName = p.FontName();
+        Engine.PrinterFontCharset = p.FontCharset();
+    });
+    gui::DoEvents();
+}
+
+}  // namespace
+
 void ShowPrinterStatus() {
     Engine.PageWidthMm = 198;
     Engine.PageHeightMm = Engine.UsablePageHeight = 285;
@@ -52,15 +131,15 @@ void ShowPrinterStatus() {
     Engine.PrinterStateText.clear();
 
     print::Printer& p = print::ProgramPrinter();
-    const std::string device = p.PdfFile().empty() ? p.DeviceName() + ",CUPS,LOCAL" : std::string(PdfDeviceName) + ",PDF,FILE:";
-    if (device.empty()) {
-        Engine.OutputMode = OutputTextFile;
-        Engine.PrinterAvailable = 0;
-        Engine.PrinterNameText = common::LangText("PRINTER YOK", "PRINTER NOT FOUND");
-        return;
-    }
-    Engine.PrinterAvailable = 1;
     try {
+        const std::string device = DefaultPrinterDevice();
+        if (device.empty()) {
+            Engine.OutputMode = OutputTextFile;
+            Engine.PrinterAvailable = 0;
+            Engine.PrinterNameText = common::LangText("PRINTER YOK", "PRINTER NOT FOUND");
+            return;
+        }
+        Engine.PrinterAvailable = 1;
         p.SetOrientation(1);
         p.SetPaperSize(9);
         p.EndDoc();
@@ -71,44 +150,26 @@ void ShowPrinterStatus() {
             if (StartsWith(name, installed)) Engine.PdfPrinterState = 2;
             break;
         }
-        double width = p.PrintableWidthMm();
-        double height = p.PrintableHeightMm();
-        if (p.PaperSize() == 9 || p.PaperSize() == 10) {
-            if (Engine.PdfPrinterState == 1) {
-                width = 200;
-                height = 287;
-            }
-            if (210 - width < 9) {
-                Engine.PageOffsetX = static_cast<float>(rt::CLng((width - 200) / 2));
-                width = 200;
-            }
-            if (297 - height < 9) {
-                Engine.PageOffsetY = static_cast<float>(rt::CLng((height - 287) / 2));
-                height = 287;
-            }
-        } else if (PaperSizeWarning) {
-            PaperSizeWarning();
-        }
-        if (width < 195) width = 195;
-        if (height < 280) height = 280;
-        Engine.PageWidthMm = width;
-        Engine.PageHeightMm = Engine.UsablePageHeight = height;
-        std::string display = name;
-        const long at = rt::InStr(rt::UCase(display), common::LangText("PRINTER", "PRINTER"));
-        if (at > 0) display = rt::Left(display, at - 1);
-        Engine.PrinterHandle = 1;
-        Engine.PrinterSizeText = SizeText(width, height);
-        Engine.PrinterNameText = display;
-        Engine.PrinterStateText = Engine.PrinterHandle == 0 ? common::LangText("PRINTER KAPALI", "PRINTER OFF")
-                                                            : common::LangText("PRINTER HAZIR", "PRINTER ON");
+        // The program's printer is open once it is chosen: its output always
+        // answers, so the check's open by name cannot fail here.
+        MeasureProgramPrinter(name, true, false);
     } catch (const std::exception&) {
-        Engine.PrinterNameText = common::LangText("PRINTER BAĞLI DEĞİL", "PRINTER NOT CONNECTION");
-        Engine.PrinterAvailable = 0;
+        // The check falls back to the PDF printer.
+        Engine.OutputMode = OutputTextFile;
+        for (const std::string& installed : InstalledPrinters()) {
+            if (!StartsWith(installed, PdfDeviceName)) continue;
+            if (p.PdfFile().empty()) p.UsePdfFile(ProjectBasePath() + ".pdf");
+            gui::DoEvents();
+            Engine.PdfPrinterState = 1;
+            Engine.PrinterAvailable = 1;
+            break;
+        }
+        if (Engine.PrinterAvailable == 0) {
+            Engine.PrinterNameText = common::LangText("PRINTER YOK", "PRINTER NOT FOUND");
+            return;
+        }
+        MeasureProgramPrinter(PdfDeviceName, false, true);
     }
-    Engine.OutputMode = OutputTextFile;
-    Engine.PrinterChanged = 0;
-    Engine.PrinterFontName = p.FontName();
-    Engine.PrinterFontCharset = p.FontCharset();
 }
 
 }  // namespace dralip

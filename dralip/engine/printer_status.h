@@ -25,6 +25,17 @@ std::vector<std::string> InstalledPrinters();
 // there is no such printer. Marks the printer changed.
 bool ChoosePrinter(const std::string& name);
 
+// The printable page of a measured width and height (mm): an A4 paper (9, or
+// 10 A4 small) is taken as 200 by 287 mm with the PDF printer installed
+// (state 1), and a printer close to A4 is centred on that page; at least
+// 195 by 280 mm. NotA4 for any other paper (the size stays as measured).
+struct PageArea {
+    double Width = 0, Height = 0;
+    float OffsetX = 0, OffsetY = 0;
+    bool NotA4 = false;
+};
+PageArea A4PageArea(double width, double height, int paperSize, int pdfPrinterState);
+
 // The message of a paper other than A4 (set by the window; none by default).
 extern std::function<void()> PaperSizeWarning;
 

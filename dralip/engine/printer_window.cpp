@@ -1,9 +1,12 @@
 #include "dralip/engine/printer_window.h"
 
+#include "dralip/engine/selection_dialog.h"
+
 #include "common/helpers/lang_text.h"
 #include "common/ui/form_captions.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_status.h"
+#include "dralip/engine/selection_dialog.h"
 #include "platform/gui/dialogs.h"
 #include "platform/print/printer.h"
 #include "platform/rt/convert.h"
@@ -80,6 +83,7 @@ void PRNTYP::Form_Load() {
     ShowPrinterStatus();
     Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
     ShowLabels();
+    ShowDialogPrinterLabels();
 }
 
 void PRNTYP::Form_MouseMove(int&, int&, float&, float&) {
@@ -87,6 +91,7 @@ void PRNTYP::Form_MouseMove(int&, int&, float&, float&) {
     ShowPrinterStatus();
     Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
     ShowLabels();
+    ShowDialogPrinterLabels();
 }
 
 }  // namespace dralip

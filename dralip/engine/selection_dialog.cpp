@@ -33,6 +33,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/paths.h"
@@ -175,6 +176,30 @@ PRNSEC& SelectionDialog() {
     static PRNSEC* made = nullptr;
     if (!made) made = new PRNSEC();
     return *made;
+}
+
+namespace {
+
+// A storey picture file whose first line is shorter than 11 characters
+// holds no picture: the dialog deletes it (when there is no ".BMP" picture).
+void DeleteShortStoreyPictureFile(const std::string& base) {
+    if (rt::FileExists(base + ".BMP") || !rt::FileExists(base + ".SGL")) return;
+    try {
+        rt::Close(ScratchReadFileNumber);
+        rt::Open(ScratchReadFileNumber, base + ".SGL", rt::OpenMode::Input);
+        const std::string line = rt::Eof(ScratchReadFileNumber) ? std::string() : rt::LineInput(ScratchReadFileNumber);
+        rt::Close(ScratchReadFileNumber);
+        if (line.size() < 11) rt::Kill(base + ".SGL");
+    } catch (const rt::VbError&) {
+        rt::Close(ScratchReadFileNumber);
+    }
+}
+
+}  // namespace
+
+void ShowDialogPrinterLabels() {
+    PRNSEC& d = SelectionDialog();
+    if (d.Loaded()) d.ShowPrinterLabels();
 }
 
 PRNSEC::PRNSEC()
@@ -543,6 +568,7 @@ void PRNSEC::Form_Load() {
     Button1.SetVisible(Engine.PdfPrinterState == 1);
     Check4[9].SetVisible(false);
     Check4[9].SetLeft(-1000);
+    FillFeaList();
     Check3[19].SetEnabled(fea::Stairs.StairGroupCount > 0);
     Check3[19].SetValue(gui::vbUnchecked);
     // The plastic hinge list is there for a nonlinear analysis only.
@@ -572,8 +598,9 @@ void PRNSEC::ShowSurveyStorey() {
 
 // The building's 3D view: the project's ".BMP" picture, else the picture
 // text on the first line of its storey picture file ".SGL". A line too short
-// to hold a picture shows nothing; the file is the viewer's and stays as it is.
+// to hold a picture shows nothing and the file, of no use, is deleted.
 void PRNSEC::ShowBuildingPicture() {
+    DeleteShortStoreyPictureFile(ProjectBasePath());
     const QImage picture = layout::BuildingViewPicture(ProjectBasePath());
     BuildingPicture = picture;
     if (!picture.isNull()) Pages.GifPicture[0] = picture;
@@ -599,7 +626,6 @@ void PRNSEC::ShowFeaEstimates() {
 
 void PRNSEC::Form_Activate() {
     PageBottom.SetText(rt::LTrim(rt::Str(Engine.PageBottomSpace)));
-    FillFeaList();
 }
 
 // The saved 3D pictures "_CAM<n>.BMP" of the finite-element model, none ticked.

@@ -98,6 +98,9 @@ private:
 // The dialog of the run (made on first use).
 PRNSEC& SelectionDialog();
 
+// After a printer status check: the dialog's printer labels, when it is loaded.
+void ShowDialogPrinterLabels();
+
 // Prepares and shows the dialog over the main window: firm name, language
 // choices, the storey lists, the printer font and the date.
 void ShowPrintSelection();

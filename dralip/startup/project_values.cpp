@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/chapters/combined/combined_settings.h"
@@ -26,6 +28,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
 #include "model/results/building_word.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
@@ -52,6 +55,44 @@ struct BuildingStatus {
     int Retrofit = 0;
 };
 BuildingStatus ProjectBuildingStatus() { return {AnalysisInputs.ExistingBuilding, AnalysisInputs.Retrofit}; }
+
+// The two wall flags of the shear-wall check: a ".COL" record with wall
+// directions raises both, a concrete wall panel of ".SWL" (its line's material
+// not of the steel classes 6 to 10) raises the second.
+void SetWallShearFlags() {
+    using VM = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    StartFlags.WallShearFlags[1] = 0;
+    StartFlags.WallShearFlags[2] = 0;
+    VM r;
+    if (rt::Files.IsOpen(model::ColumnFileNo)) {
+        const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15000);
+        for (std::int32_t c = 1; c <= columns; ++c) {
+            rt::Get(model::ColumnFileNo, c, r);
+            if (r.Get(VM::WallDirection) > 0) {
+                StartFlags.WallShearFlags[1] = 1;
+                StartFlags.WallShearFlags[2] = 1;
+                break;
+            }
+        }
+    }
+    if (StartFlags.WallShearFlags[2] != 0 || !rt::Files.IsOpen(model::PanelFileNo)) return;
+    const auto panels = static_cast<std::int32_t>(rt::LOF(model::PanelFileNo) / 900);
+    // The material lookup leaves the current material as it found it.
+    const common::MaterialState kept = common::MaterialsInWork();
+    for (std::int32_t p = 1; p <= panels; ++p) {
+        rt::Get(model::PanelFileNo, p, r);
+        const std::int32_t i = r.Get(VM::PanelLink);
+        if (i < 1 || !m.BeamTable.InRange(i)) continue;
+        common::SetElementMaterial(m.BeamTable[i].MaterialNumber);
+        const int steel = common::MaterialsInWork().CurrentSteelClass;
+        if (steel < 6 || steel > 10) {
+            StartFlags.WallShearFlags[2] = 1;
+            break;
+        }
+    }
+    common::MaterialsInWork() = kept;
+}
 
 // The general building data chapters.
 void LoadGeneralChapterValues() {
@@ -184,8 +225,7 @@ void LoadMemberChapterValues() {
     s.CustomSteelStrength = Option(35, 3);
     s.CustomSteelModulus = Option(35, 4);
 
-    StartFlags.WallShearFlags[1] = model::NamedSettingWhole("WallShearCheckFlag1");
-    StartFlags.WallShearFlags[2] = model::NamedSettingWhole("WallShearCheckFlag2");
+    SetWallShearFlags();
     StartFlags.WallColumnsFound = 0;
 }
 

@@ -78,6 +78,7 @@ void ZovMain::MakeControls() {
         if (Engine.PrinterChanged == 1) {
             ShowPrinterStatus();
             Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
+            ShowDialogPrinterLabels();
         }
         if (Engine.IndexReloadPending == 1) {
             Engine.IndexReloadPending = 0;
@@ -160,7 +161,7 @@ void ZovMain::ButtonClick(int i) {
         case 0:
             if (down) {
                 SelectionHostWindow.Left = Left() + 690;
-                SelectionHostWindow.Top = Top() + (SCR.Top() + 30) * 15;
+                SelectionHostWindow.Top = Top() + SCR.Top() * 15 + 30;  // 30 twips below the plan's top
                 ShowPrintSelection();
             } else if (SelectionDialog().Loaded()) {
                 SelectionDialog().Unload();

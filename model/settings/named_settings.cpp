@@ -318,8 +318,6 @@ constexpr NamedSetting Rows[] = {
     {"SeismicBearingIncrease", 0, "bearing combinations and analysis options of the general building data, the soil-pressure check, the panel foundation chapters: bearing capacity increase ratio for seismic loads"},
     {"ExistingConcreteFactor", 1.25, "material factor table of the general building data: concrete factor of existing members"},
     {"ExistingSteelFactor", 1.05, "material factor table of the general building data: steel factor of existing members"},
-    {"WallShearCheckFlag1", 0, "member chapters dispatcher: first wall shear flag (the shear-wall shear check prints when either is set)"},
-    {"WallShearCheckFlag2", 0, "member chapters dispatcher: second wall shear flag"},
     {"SeismicCombinationLiveFactor", 1, "column, wall and combined column chapters: not 0 the third seismic combination is G+Q-E, 0 G-E"},
     {"RetrofitEncasingOption", 0, "column design chapter: 1 when a jacket raises the concrete of the column it encases"},
     {"OwnMaterialSectionFlag", 0, "required section chapter: 1 members of a concrete of their own get the required section area too"},

@@ -184,14 +184,21 @@ TEST_F(MainWindowTest, AProgramEndingWithCode1EndsThePrintingProgramTheNormalWay
 namespace dralip::test {
 namespace {
 
-TEST_F(MainWindowTest, TheStoreyPictureFileIsReadButNeverDeleted) {
-    // A first line too short for a picture: nothing shown, the file stays.
+TEST_F(MainWindowTest, AStoreyPictureFileTooShortForAPictureIsDeleted) {
+    // A first line of 5 characters (below 11): nothing shown, the file deleted.
     testing_support::WriteFile(base + ".SGL", "SHORT\r\nmore\r\n");
     Start();
     PRNSEC& d = SelectionDialog();
     EXPECT_FALSE(d.Check5.Enabled());
     EXPECT_FALSE(d.CIZ3D.Visible());
-    EXPECT_EQ(testing_support::ReadFile(base + ".SGL"), "SHORT\r\nmore\r\n");
+    EXPECT_FALSE(fs::exists(base + ".SGL"));
+}
+
+TEST_F(MainWindowTest, TheDialogStandsThirtyTwipsBelowThePlansTop) {
+    // The plan's top is in pixels: 15 twips a pixel, then 30 twips.
+    Start();
+    EXPECT_EQ(SelectionHostWindow.Top, window->Top() + window->SCR.Top() * 15 + 30);
+    EXPECT_EQ(SelectionHostWindow.Left, window->Left() + 690);
 }
 
 TEST_F(MainWindowTest, TheBuildingPictureComesFromTheStoreyPictureFile) {

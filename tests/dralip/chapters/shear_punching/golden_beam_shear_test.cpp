@@ -124,6 +124,9 @@ TEST_F(GoldenBeamShearTest, TheDispatchersReachTheChapter) {
 
 // The printed page (a PDF of the member chapters tab): the chapter's
 // picture above its table, nothing beside the picture but the note's place.
+// The chapter's page is the first with its table head ("Mplu"): the
+// shear-wall check of the demo's panels, printed before it, has "KESME G" in
+// its title too.
 TEST_F(GoldenBeamShearTest, PrintedPageHoldsThePictureAndTheTable) {
     const std::string pdf = dir.File("beams.pdf");
     std::string message;
@@ -131,7 +134,7 @@ TEST_F(GoldenBeamShearTest, PrintedPageHoldsThePictureAndTheTable) {
     int page = 0;
     for (int p = 1; p <= 20 && page == 0; ++p)
         if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null")
-                .find("KESME G") != std::string::npos)
+                .find("Mplu") != std::string::npos)
             page = p;
     ASSERT_GT(page, 0);
     const std::string png = dir.File("beams");

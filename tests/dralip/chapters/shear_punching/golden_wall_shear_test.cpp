@@ -52,7 +52,6 @@ protected:
         // of the same box group has its own golden files.
         ClearChapterRegistry();
         RegisterChapter("PrintWallShearCheck", [](double) { shear_punching::PrintWallShearCheck(); });
-        StartFlags.WallShearFlags[1] = 1;
     }
     std::string Print(const std::string& name) { return PrintMemberTab(dir, name); }
     static void ExpectWallGolden(const std::string& actualPath, const std::string& name) {
