@@ -159,7 +159,7 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
 
 // Row 45 and 51: the mode-shape graph in the direction Command(51) carries.
 void ModeShapes(ZovMain& w, bool toggle) {
-    gui::CommandButton& b = w.Command[51];
+    common::Button& b = w.Command[51];
     if (toggle) {
         if (Commands.ModeDirection == 1) {
             b.SetCaption(common::LangText("X yonu", "X dir."));

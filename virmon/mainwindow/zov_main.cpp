@@ -195,6 +195,21 @@ constexpr PanelButton PanelButtons[] = {
     {HelpFrame, 6, "YARDIM", "YARDIM", "HELP"},
 };
 
+// The look the buttons of the blue frames are stored with: the frame dresses
+// them in its colours while the window is designed (style 11 in a column
+// frame, 10 in the row at the top right; the style's own colour scheme 2;
+// the blue bar), and the last dressing keeps the frame's face and hover
+// colours.
+common::PropertyStore FrameButtonSkin(bool rowFrame) {
+    common::PropertyStore bag;
+    bag.Write("btype", std::int32_t{rowFrame ? 10 : 11});
+    bag.Write("coltype", std::int32_t{2});
+    bag.Write("bcol", std::int32_t{0xFFCAA2});
+    bag.Write("bcolo", std::int32_t{0xC0E0FF});
+    bag.Write("bartype", std::int32_t{4});
+    return bag;
+}
+
 }  // namespace
 
 ZovMain* MainWindow() { return Current; }
@@ -382,7 +397,8 @@ void ZovMain::MakeControls() {
     frameNext_[HelpFrame] = FrameStartTwips;
     for (const PanelButton& b : PanelButtons) {
         gui::Container& frame = b.frame == HelpFrame ? static_cast<gui::Container&>(FrmHelp) : Frame[b.frame];
-        gui::CommandButton& button = Command.At(b.index, frame);
+        common::Button& button = Command.At(b.index, frame);
+        button.ReadProperties(FrameButtonSkin(b.frame == HelpFrame));
         const bool mainMenu = std::string_view(b.tipEn) == "main menu";
         if (b.frame == HelpFrame)
             PlaceInFrame(button, b.frame, HelpButtonTwips, ButtonHeightTwips);
@@ -407,7 +423,7 @@ void ZovMain::MakeControls() {
     RIJITchk.SetToolTipText("rijitlik merkezi");
     RIJITchk.SetTag("story master joint");
     // The direction button of the mode-shape graph, outside the frames.
-    gui::CommandButton& c51 = Command[51];
+    common::Button& c51 = Command[51];
     c51.Move(550, 80, 70, 22);
     c51.SetCaption("Y yonu");
     c51.SetTag("Y dir.");
@@ -422,7 +438,8 @@ void ZovMain::MakeControls() {
     ListKAT.SetContainer(Frame[14]);
     ListKAT.Move(FrameAcrossTwips[0], 420, ButtonTwips, 3000);  // under the storey-view switch
     ListKAT.SetFont(gui::TurkishFont("Courier Zov", 8.25, true));
-    gui::CommandButton& c15 = Command.At(15, Frame[14]);
+    common::Button& c15 = Command.At(15, Frame[14]);
+    c15.ReadProperties(FrameButtonSkin(false));
     c15.Move(FrameAcrossTwips[0], 3450, ButtonTwips, 360);
     c15.SetCaption("ALL");
     c15.SetToolTipText("zoom all");

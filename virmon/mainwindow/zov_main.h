@@ -8,6 +8,7 @@
 // look of the button frame control) place their buttons in twips. Controls are named and indexed as the rest of the viewer refers
 // to them (Command(8), Frame(10), EKR(0) ...).
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ public:
     common::OutTopBar ZovTopBar1;  // tab bar with the title, close and minimise
     gui::CommandButton TopBarClose;  // the close route of the top bar (hidden): saves and ends the program
     gui::PictureBox TopMenu;       // top menu surface
-    gui::ControlArray<gui::CommandButton> Command;
+    gui::ControlArray<common::Button> Command;  // the command buttons (most in the frames)
     gui::CommandButton ZovWorkshop;
     gui::CheckBox Fea2Zov;         // switch between frame and finite-element results
     gui::CheckBox RIJITchk;        // storey master joints on the plan
@@ -155,6 +156,7 @@ private:
     bool handedOver_ = false;
     bool workshopPressed_ = false;
     std::set<int> pressed_;
+    std::map<int, gui::Color> releasedFace_;  // the face of a pressed button before its press
     // When the status line was last shown at once (monotonic seconds).
     double statusShownAt_ = -1;
 };

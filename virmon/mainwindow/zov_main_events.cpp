@@ -115,7 +115,7 @@ void ZovMain::MakeEventControls() {
     ComboKat.SetVisible(false);
     ComboKat.OnClick = [this] { CriticalStoreyClick(*this); };
     // Every command button runs its row of the command switch.
-    Command.Bind([this](gui::CommandButton& button, int index) {
+    Command.Bind([this](common::Button& button, int index) {
         button.OnClick = [index] { RunCommand(static_cast<int16_t>(index)); };
         button.OnGotFocus = [this, index] { CommandGotFocus(*this, index); };
     });
@@ -250,9 +250,18 @@ void ZovMain::ShowFrame(int index, bool visible) {
 
 void ZovMain::SetButtonPressed(int index, bool pressed) {
     if (!Command.Exists(index)) return;
-    if (pressed) pressed_.insert(index);
-    else pressed_.erase(index);
-    Command[index].SetBackColor(pressed ? gui::RGB(255, 192, 128) : gui::vbButtonFace);
+    common::Button& button = Command[index];
+    // A released button takes back the face it had before it was pressed.
+    if (pressed) {
+        if (pressed_.insert(index).second) releasedFace_[index] = button.BackColor();
+        button.SetBackColor(gui::RGB(255, 192, 128));
+    } else {
+        pressed_.erase(index);
+        const auto face = releasedFace_.find(index);
+        if (face == releasedFace_.end()) return;
+        button.SetBackColor(face->second);
+        releasedFace_.erase(face);
+    }
 }
 
 // What the last edge-column evaluation found; 0 makes the next switch-on run it.

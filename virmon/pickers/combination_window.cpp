@@ -125,7 +125,9 @@ CombinationWindow::CombinationWindow()
     Check1.SetCaption("Hinge");
     Check1.SetFontSize(7);
     Check1.SetVisible(false);
-    Frame2.SetBorderStyle(1);
+    // Both frames are group boxes without a caption.
+    Frame1.SetBorderType(5);
+    Frame2.SetBorderType(5);
     // The rows and the window's height are laid out at each load (LayOut).
     const char* moments[2] = {"Mr ", "Mr-Mg-Mq "};
     for (int i = 0; i <= 1; ++i) {

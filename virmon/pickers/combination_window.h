@@ -5,6 +5,7 @@
 // mixed combination of the project). The choices themselves are in
 // combination_picker.h; this is the window around them.
 
+#include "common/controls/but_frm.h"
 #include "common/controls/left_form.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
@@ -17,7 +18,7 @@ public:
     ~CombinationWindow() override;
 
     common::LeftForm LeftForm1;
-    gui::Frame Frame1;
+    common::ButFrm Frame1;                        // the group box around every option
     gui::ControlArray<gui::OptionButton> Option;  // codes 0..40
     gui::OptionButton Option2;                    // time history (50)
     gui::OptionButton Option3;                    // mixed combination
@@ -25,7 +26,7 @@ public:
     gui::Label Label1;                            // "MODAL ANALIZ"
     gui::ControlArray<gui::CheckBox> Check2;      // 0 linear, 1 nonlinear analysis
     gui::CheckBox Check1;                         // "Hinge": the pushover hinge display of a seismic case
-    gui::Frame Frame2;                            // the capacity moments shown by the frame drawing
+    common::ButFrm Frame2;                        // the capacity moments shown by the frame drawing
     gui::ControlArray<gui::OptionButton> Option1; // 0 "Mr ", 1 "Mr-Mg-Mq "
 
     void OptionClick(int code);

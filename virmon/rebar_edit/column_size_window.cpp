@@ -53,7 +53,7 @@ std::int32_t Count() {
 void FocusColumnSheetCommand() {
     ZovMain* main = MainWindow();
     if (!main || !main->Visible() || !main->Enabled()) return;
-    gui::CommandButton& command = main->Command[32];
+    common::Button& command = main->Command[32];
     if (command.Visible() && command.Enabled()) command.SetFocus();
 }
 

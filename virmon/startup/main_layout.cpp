@@ -107,7 +107,7 @@ void LayoutMainWindow(ZovMain& w) {
 
     const double listHeight = tpp * (m.ScreenHeightPx - 55 * s - w.Frame[14].Top()) - w.ListKAT.Top();
     w.ListKAT.SetHeight(std::max(listHeight, 0.0));
-    gui::CommandButton& c15 = w.Command[15];
+    common::Button& c15 = w.Command[15];
     c15.SetTop(w.ListKAT.Top() + w.ListKAT.Height());
     w.Frame[14].SetHeight(s + (c15.Height() + w.ListKAT.Top() + w.ListKAT.Height()) / tpp);
 

@@ -54,7 +54,7 @@ TEST_F(MainFramesOnDemo, TheCommandButtonsStandInBlueColumnFrames) {
     EXPECT_EQ(GrabbedAt(frame, 10, frame->height() - 1), 0xE8C2AE);
     // The buttons of the main frame in their column: 2 pixels in, the
     // first 5 pixels down, 25 high and 2 apart (75, 480, 885 twips ...).
-    gui::CommandButton& first = w.Command[3];
+    gui::Control& first = w.Command[3];
     EXPECT_EQ(first.ContainerOf(), static_cast<gui::Container*>(&main));
     EXPECT_EQ(first.Left(), 30);
     EXPECT_EQ(first.Top(), 75);

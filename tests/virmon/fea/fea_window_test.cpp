@@ -728,7 +728,8 @@ TEST_F(FeaWindowTest, TheMainWindowsButtonSevenShowsPressedWhileTheWindowStands)
     EXPECT_FALSE(main.ButtonPressed(9));
     w.Unload();
     EXPECT_FALSE(main.ButtonPressed(7));
-    EXPECT_EQ(main.Command[7].BackColor(), gui::vbButtonFace);
+    // Released, it takes back the face of the frame buttons.
+    EXPECT_EQ(main.Command[7].BackColor(), 0xFFCAA2);
 }
 
 }  // namespace

@@ -263,7 +263,8 @@ TEST(ReportWindowForm, TheMainWindowsReportButtonShowsPressedWhileTheWindowStand
     EXPECT_EQ(main.Command[14].BackColor(), gui::RGB(255, 192, 128));
     virmon::CloseReportWindow();
     EXPECT_FALSE(main.ButtonPressed(14));
-    EXPECT_EQ(main.Command[14].BackColor(), gui::vbButtonFace);
+    // Released, it takes back the face of the frame buttons.
+    EXPECT_EQ(main.Command[14].BackColor(), 0xFFCAA2);
     // A button the main window does not have is neither made nor marked.
     static_cast<common::MainWindowPort&>(main).SetButtonPressed(999, true);
     EXPECT_FALSE(main.ButtonPressed(999));

@@ -1,7 +1,8 @@
 // The windows whose grouped controls stand in button frames: the rebar copy
 // window's boxes (header look), the beam tool window's bar boxes (titled
 // panels whose strip opens the box), and the group boxes of the storey
-// common-rebar window and of the 3D view's option and print windows.
+// common-rebar window, of the load-combination window and of the 3D view's
+// option and print windows.
 
 #include "toolwindow_test_support.h"
 
@@ -10,6 +11,7 @@
 
 #include "common/controls/but_frm.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/pickers/combination_window.h"
 #include "virmon/rebar_options/storey_common_window.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/copy_form.h"
@@ -37,6 +39,7 @@ TEST_F(ButtonFrameHosts, GroupedControlsStandInButtonFramesOfTheirLooks) {
     KatDon storey;
     VIEWops options;
     VIEWprn print;
+    CombinationWindow kombine;
     struct Case {
         std::string name;
         gui::Control* frame;
@@ -47,6 +50,7 @@ TEST_F(ButtonFrameHosts, GroupedControlsStandInButtonFramesOfTheirLooks) {
         {"KatDon.ButFrm1", &storey.ButFrm1, 5},      {"KatDon.ButFrm2", &storey.ButFrm2, 5},
         {"VIEWops.ButFrm1", &options.ButFrm1, 5},    {"VIEWops.ButFrm2", &options.ButFrm2, 5},
         {"VIEWops.ButFrm3", &options.ButFrm3, 5},    {"VIEWprn.ButFrm1", &print.ButFrm1, 5},
+        {"KOMBINE.Frame1", &kombine.Frame1, 5},      {"KOMBINE.Frame2", &kombine.Frame2, 5},
     };
     for (const Case& c : cases) {
         const common::ButFrm* f = AsFrame(*c.frame);
@@ -58,6 +62,12 @@ TEST_F(ButtonFrameHosts, GroupedControlsStandInButtonFramesOfTheirLooks) {
         }
     }
     EXPECT_EQ(AsFrame(print.ButFrm1)->Caption(), "CIZIM BOYUTU");
+    // The combination window's small box of the two moment kinds stands in
+    // its outer box, the two options in the small one; neither has a caption.
+    EXPECT_EQ(kombine.Frame2.ContainerOf(), static_cast<gui::Container*>(&kombine.Frame1));
+    EXPECT_EQ(kombine.Option1[1].ContainerOf(), static_cast<gui::Container*>(&kombine.Frame2));
+    EXPECT_EQ(kombine.Option[0].ContainerOf(), static_cast<gui::Container*>(&kombine.Frame1));
+    EXPECT_EQ(kombine.Frame1.Caption(), "");
 }
 
 TEST_F(ButtonFrameHosts, ABarBoxOpensFromItsTitleStrip) {

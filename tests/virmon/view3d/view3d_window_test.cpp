@@ -989,12 +989,12 @@ TEST(View3DButton, TheMainWindowsThreeDButtonOpensAndClosesTheView) {
     View3D.SizeWidth = 640 * 15;
     View3D.SizeHeight = 480 * 15;
     ZovMain w;
-    w.Command[8].SetValue(true);  // a press
+    w.Command[8].RaiseClick();  // a press
     Pump(100);
     EXPECT_EQ(View3D.ViewState, 2);
     ASSERT_NE(View3DWindow(), nullptr);
     EXPECT_TRUE(View3DWindow()->Visible());
-    w.Command[8].SetValue(true);
+    w.Command[8].RaiseClick();
     EXPECT_EQ(View3D.ViewState, 0);
     EXPECT_FALSE(View3DWindow()->Visible());
 }
@@ -1012,17 +1012,17 @@ TEST(View3DButton, TheThreeDButtonShowsDownWhileTheViewIsOpen) {
     View3D.SizeHeight = 480 * 15;
     ZovMain w;
     EXPECT_FALSE(w.ButtonPressed(8));
-    w.Command[8].SetValue(true);
+    w.Command[8].RaiseClick();
     Pump(100);
     ASSERT_EQ(View3D.ViewState, 2);
     EXPECT_TRUE(w.ButtonPressed(8));
-    w.Command[8].SetValue(true);
+    w.Command[8].RaiseClick();
     EXPECT_EQ(View3D.ViewState, 0);
     EXPECT_FALSE(w.ButtonPressed(8));
     // A view as large as the screen.
     MainState.ScreenWidthPx = 800;
     MainState.ScreenHeightPx = 600;
-    w.Command[8].SetValue(true);
+    w.Command[8].RaiseClick();
     Pump(100);
     EXPECT_TRUE(w.ButtonPressed(8));
     const double tx = gui::TwipsPerPixelX(), ty = gui::TwipsPerPixelY();
