@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/polygon_section_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/column_bar_lines.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -92,6 +95,15 @@ void ReadMemberRecords35(std::int32_t member, std::string& barText, std::int32_t
     s.OutlineCentroidX = static_cast<float>(o.CentreX);
     s.OutlineCentroidY = static_cast<float>(o.CentreY);
     s.OutlineArea = static_cast<float>(o.Area);
+    common::PolygonSections.SectionCentroidX = s.OutlineCentroidX;
+    common::PolygonSections.SectionCentroidY = s.OutlineCentroidY;
+}
+
+void ReadMemberRecords35(std::int32_t member, std::string& barText) {
+    const std::int32_t M = std::abs(member);
+    using Columns = decltype(model::PreparedMembers.Columns);
+    const std::int32_t mask = Columns::InRange(M) ? model::PreparedMembers.Columns[M].WallDirection : 0;
+    ReadMemberRecords35(member, barText, mask, model::ExistingMemberKey(1, M));
 }
 
 }  // namespace dralip

@@ -39,8 +39,13 @@ extern MemberBarState MemberBars;
 // Loads the bar lines of member |member| (".PMX" open on file 14) and
 // expands them into single bars. Unless `member` is negative it also counts
 // the bars per diameter, writes the bar text ("2ø14+4ø16") and the outline's
-// area and centroid. `directionMask` is the member's plan-direction mark and
+// area and centroid (also the section centroid the interaction curve takes
+// as its reference). `directionMask` is the member's plan-direction mark and
 // `medCode` the member code of its capacity record (0 none).
 void ReadMemberRecords35(std::int32_t member, std::string& barText, std::int32_t directionMask, std::int32_t medCode);
+
+// The same for the member's own marks: its plan-direction bits from the
+// column table and the key of its existing-bar records (".MED" in force).
+void ReadMemberRecords35(std::int32_t member, std::string& barText);
 
 }  // namespace dralip

@@ -7,6 +7,8 @@
 #include "common/geometry/work_polygon.h"
 #include "dralip/plan/outline_points.h"
 #include "model/geometry/model_fields.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 
 namespace dralip {
 
@@ -56,6 +58,14 @@ double Allowance(double half, std::int32_t points) {
 }
 
 }  // namespace
+
+void MemberSectionMarks(std::int32_t column, SectionBarRules& rules) {
+    const model::ProjectModel& m = model::Model;
+    using Columns = decltype(model::PreparedMembers.Columns);
+    rules.DirectionMask = Columns::InRange(column) ? model::PreparedMembers.Columns[column].WallDirection : 0;
+    rules.ExistingBuilding = model::RetrofitProject(m) != 0;
+    rules.FlagByte = decltype(m.ColumnTable)::InRange(column) ? m.ColumnTable[column].MaterialNumber : 0;
+}
 
 SectionBars ClearHeightGeometry(std::int32_t column, std::int32_t node, const SectionBarRules& rules) {
     SectionBars out;

@@ -25,6 +25,11 @@ struct SectionBars {
     std::int32_t Flag = 0;
 };
 
+// Puts column `column`'s own marks into `rules`: its plan-direction bits
+// (the column table's), whether the project is an existing building and the
+// column's existing-capacity mark (its material set, 0 none).
+void MemberSectionMarks(std::int32_t column, SectionBarRules& rules);
+
 // For column `column` on node `node` (kind 1 rectangle, 2 circle or ring,
 // 3 polygon; other kinds give only Flag 0). A polygon member's outline is
 // loaded into the work polygon.

@@ -159,7 +159,7 @@ void PolygonSection(std::int32_t column, ColumnMemberBars& m) {
     if (!decltype(Model.PolygonColumnTable)::InRange(entry)) return;
     common::LoadElementPolygon(Model.PolygonColumnTable[entry].OutlineTag);
     std::string text;
-    ReadMemberRecords35(column, text, 0, 0);
+    ReadMemberRecords35(column, text);
     // Its bar lines by the shared routine under the printed rules: every
     // line weighed as plain bars.
     std::vector<engineering::PolygonBarLine> lines;

@@ -67,7 +67,7 @@ DiagramTexts ColumnTexts(std::int32_t c) {
     const std::int32_t p = c - m.ColumnCount;
     if (decltype(m.PolygonColumnTable)::InRange(p)) common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
     std::string designed;
-    ReadMemberRecords35(c, designed, 0, 0);
+    ReadMemberRecords35(c, designed);
     combined::ApplyMedRecord(1, c, nullptr, &existing);
     const model::ExistingRebarState& x = model::ExistingRebar;
     if (x.WallGroupCount == 0) return t;

@@ -92,7 +92,7 @@ Areas ColumnAreas(std::int32_t c, const VR& designed) {
         return a;
     }
     std::string text;
-    ReadMemberRecords35(c, text, member.Get(VM::WallDirection), 0);
+    ReadMemberRecords35(c, text);
     for (int k = 1; k <= 13; ++k) {
         const double n = MemberBars.BarCountsByDiameter[k], d = 2 * k + 4;
         if (n > 0) a.Needed += d * d * BarArea * n;

@@ -15,7 +15,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
-#include "dralip/plan/column_shear_section.h"
+#include "dralip/plan/section_bar_counts.h"
 #include "dralip/retrofit/existing_column_values.h"
 #include "dralip/retrofit/member_check_rows.h"
 #include "dralip/retrofit/member_performance_report.h"
@@ -157,9 +157,17 @@ void PrintColumnWallShearCheck() {
             const MemberShearMaterials mat = ShearMaterials(e.MaterialNumber);
             if (e.MaterialNumber == 0) continue;
             const std::int32_t position = model::MemberInStorey(e.Number, m.ColumnDivisor);
-            const ColumnShearSectionValues section =
-                ColumnShearSection(c, position, member, bars, joints::JointSettings.ColumnCover, joints::JointSettings.TieSpacingLimit,
-                                   joints::JointSettings.TieLegFactor);
+            SectionBarRules rules;
+            rules.Cover = joints::JointSettings.ColumnCover;
+            rules.BarSpacing = joints::JointSettings.TieSpacingLimit;
+            rules.CrossTieFactor = joints::JointSettings.TieLegFactor;
+            rules.TieDiameter = bars.Get(VR::TieDiameter);
+            MemberSectionMarks(c, rules);
+            const SectionBars sb = ClearHeightGeometry(c, position, rules);
+            // Legs over side h with side b, legs over side b with side h.
+            const struct {
+                double Area, Legs1, Legs2, Size1, Size2;
+            } section{sb.Area, sb.FirstCount, sb.SecondCount, sb.B, sb.H};
             // The existing ties of this column only (a cleared set).
             VR existing;
             combined::ApplyMedRecord(1, c, nullptr, &existing);

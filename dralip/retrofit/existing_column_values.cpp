@@ -80,7 +80,7 @@ ExistingColumnBars ReadExistingColumnBars(std::int32_t c, const VR& designed, fl
         const std::int32_t p = c - m.ColumnCount;
         if (p >= 1 && p <= 4001) common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
         std::string designedText;
-        ReadMemberRecords35(c, designedText, 0, 0);
+        ReadMemberRecords35(c, designedText);
         for (int i = 1; i <= BarClasses; ++i) {
             const double d = 6 + 2 * (i - 1);
             r.DesignedArea += BarArea * MemberBars.BarCountsByDiameter[i] * d * d;

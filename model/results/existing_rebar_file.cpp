@@ -473,6 +473,17 @@ void UseExistingRebar(int& kind, int index, int target) {
     if (kind == 2) BuildSectionBars();
 }
 
+int ExistingMemberKey(int kind, int index) {
+    if (!InMode()) return 0;
+    if (kind == 1 && index > ColumnEntryCount()) {
+        kind = 2;
+        index -= ColumnEntryCount();
+    }
+    const int key = MemberKey(kind, index);
+    if (key == 0 || static_cast<std::size_t>(key) >= ExistingRebar.FirstRecordOfKey.size()) return 0;
+    return ExistingRebar.FirstRecordOfKey[static_cast<std::size_t>(key)] > 0 ? key : 0;
+}
+
 void UpdateExistingRebarRecord(int kind, int index, int target) {
     if (!InMode()) return;
     const int key = MemberKey(kind, index);

@@ -69,6 +69,10 @@ void LinkExistingRebarFile();
 // records). kind 0 beam, 1 vertical entry, 2 wall; a kind 1 index above the
 // columns is a wall and the caller's kind becomes 2.
 void UseExistingRebar(int& kind, int index, int target);
+// The key of the member's records (kind x 10000 + index, kinds and indices
+// as UseExistingRebar takes them) when the file in force holds records for
+// it, else 0.
+int ExistingMemberKey(int kind, int index);
 // Writes the target's buffers back into the member's records (appending the
 // records of a member that has none).
 void UpdateExistingRebarRecord(int kind, int index, int target);

@@ -424,7 +424,7 @@ void PrintColumnRows(const ChapterOptions& o, const Frame& f) {
                 // The designed groups of a member that does not count as
                 // existing; an existing wall without records has no bars.
                 std::string ignored;
-                ReadMemberRecords35(c, ignored, 0, 0);
+                ReadMemberRecords35(c, ignored);
                 for (int g = 1; g <= MemberBars.BarLineCount && count < model::MaxWallBarGroups; ++g) {
                     BarLine& line = MemberBars.BarLines[g];
                     if (line.Diameter == 0) line.Diameter = 12;

@@ -129,7 +129,7 @@ ColumnDesignTexts ColumnDesignCells(std::int32_t c, std::int32_t shape, const Ve
         const std::int32_t k = c > Model.ColumnCount ? c - Model.ColumnCount : c;
         if (k >= 1 && k <= decltype(Model.PolygonColumnTable)::Upper && Model.PolygonColumnTable[k].OutlineTag != 0) {
             common::LoadElementPolygon(Model.PolygonColumnTable[k].OutlineTag);
-            ReadMemberRecords35(c, t.BarText, 0, 0);
+            ReadMemberRecords35(c, t.BarText);
             t.SectionArea = MemberBars.OutlineArea;
         }
     }

@@ -205,7 +205,7 @@ std::string LoadPolygonColumn(std::int32_t column) {
     // Without the bar file the section has no bars and no area of its own:
     // nothing is kept from the member read before.
     if (rt::Files.IsOpen(model::PmxFileNo)) {
-        ReadMemberRecords35(column, text, 0, 0);
+        ReadMemberRecords35(column, text);
     } else {
         MemberBars.BarCount = 0;
         MemberBars.OutlineArea = 0;

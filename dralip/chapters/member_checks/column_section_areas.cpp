@@ -50,7 +50,7 @@ ColumnAreas ColumnSectionAreas(std::int32_t column, bool existing) {
         double steel = 0;
         if (!existing) {
             std::string text;
-            ReadMemberRecords35(column, text, 0, 0);
+            ReadMemberRecords35(column, text);
             for (std::int32_t i = 1; i <= MemberBars.BarCount; ++i) steel += Squared(MemberBars.Bars[i].Diameter) * BarFactor;
         } else {
             int k = 1;

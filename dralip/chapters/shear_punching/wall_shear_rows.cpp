@@ -150,7 +150,7 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     rules.Cover = o.LongitudinalCover;
     rules.BarSpacing = o.WallBarSpacing;
     rules.CrossTieFactor = o.WallTieSpacingFactor;
-    rules.DirectionMask = dirs;
+    MemberSectionMarks(m, rules);
     // The bar counts' spacing follows the wall's own hoops.
     rules.TieDiameter = bars.Get(VR::TieDiameter);
     const std::int32_t kind = n >= 1 && n <= 10001 ? pm.NodeTable[n].Kind : 1;

@@ -159,7 +159,7 @@ bool ColumnRow(std::int32_t c, std::int32_t mode, const ScheduleParameters& s, R
         bool any = false;
         if (!existing) {
             std::string designed;
-            ReadMemberRecords35(c, designed, 0, 0);
+            ReadMemberRecords35(c, designed);
             for (std::int32_t g = 1; g <= MemberBars.BarLineCount; ++g) {
                 BarLine& line = MemberBars.BarLines[g];
                 if (line.Diameter == 0) line.Diameter = 12;

@@ -170,7 +170,7 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
     if (kind == 3) {
         if (mode == 0 || (mode == 2 && material == 0)) {
             std::string text;
-            ReadMemberRecords35(c, text, 0, 0);
+            ReadMemberRecords35(c, text);
         } else {
             combined::ApplyMedRecord(2, c - m.ColumnCount, nullptr, &bars);
             t = (1 - model::ExistingRebar.CorrosionPercent / 100.0) * (1 - loss / 100);

@@ -45,7 +45,7 @@ void LoadPolygonBars(std::int32_t i) {
     w.SectionBarCount = 0;
     if (!rt::Files.IsOpen(model::PmxFileNo)) return;
     std::string text;
-    ReadMemberRecords35(i, text, 0, 0);
+    ReadMemberRecords35(i, text);
     const MemberBarState& b = MemberBars;
     w.SectionBarCount = b.BarCount;
     for (std::int32_t k = 1; k <= b.BarCount; ++k) {

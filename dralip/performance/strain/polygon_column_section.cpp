@@ -36,7 +36,7 @@ void LoadPolygonColumnSection(std::int32_t column, std::int32_t material) {
     }
     if (material == 0) {
         std::string text;
-        ReadMemberRecords35(column, text, 0, 0);
+        ReadMemberRecords35(column, text);
         s.SectionBarCount = std::min(MemberBars.BarCount, 10005);
         for (std::int32_t b = 1; b <= s.SectionBarCount; ++b) {
             s.SectionBarX[b] = MemberBars.Bars[b].X;

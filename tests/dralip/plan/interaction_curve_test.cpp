@@ -147,6 +147,25 @@ TEST_F(SectionTest, ElasticDesignBarStresses) {
     EXPECT_NEAR(s.SectionBarStress[1], 15 * s.Fcd * (c - depth) / c, 1e-3);
 }
 
+TEST_F(SectionTest, IntermediatePointWithoutBars) {
+    // The 40 x 60 section (x 0..40, y 0..60, centroid (20, 30)), no bars,
+    // fcd = 250 / 1.5. Step 20 of 40: c = 1.2 h - 20 (1.2 h / 40) + 0.5.
+    //  code 1: h = 40, c = 24.5, Acomp = 24.5 x 60 = 1470, g = 40 - 12.25 = 27.75,
+    //          N = 0.85 fcd 1470 = 208 250, M = (27.75 - 20) N = 1 613 937.5
+    //  code 3: h = 60, c = 36.5, Acomp = 36.5 x 40 = 1460, g = 60 - 18.25 = 41.75,
+    //          N = 0.85 fcd 1460 = 206 833.33, M = (41.75 - 30) N = 2 430 291.67
+    struct Case {
+        int code;
+        double n, m;
+    } cases[] = {{1, 208250, 1613937.5}, {3, 206833.333, 2430291.667}};
+    for (const Case& c : cases) {
+        CurveArray N, M;
+        SectionInteractionCurve(0, 0, c.code, N, M);
+        EXPECT_NEAR(N[21], c.n, 0.1) << c.code;
+        EXPECT_NEAR(M[21], c.m, 1) << c.code;
+    }
+}
+
 TEST_F(SectionTest, HomogeneousSectionCurve) {
     common::Materials.CurrentSteelClass = 7;
     CurveArray N1, M1, N2, M2;

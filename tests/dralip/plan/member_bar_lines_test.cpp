@@ -1,5 +1,8 @@
 #include "dralip/plan/member_bar_lines.h"
 
+#include "common/helpers/polygon_section_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -110,6 +113,62 @@ TEST_F(MemberBarLinesTest, NegativeMemberLoadsOnlyAndMissingMemberGivesNoBars) {
     EXPECT_EQ(text, "");
     EXPECT_EQ(MemberBars.BarCount, 0);
     EXPECT_FLOAT_EQ(MemberBars.OutlineArea, 1600);
+}
+
+TEST_F(MemberBarLinesTest, OutlineCentroidIsTheSectionCentroid) {
+    // The 40 x 40 outline centred on (5, 5); a centroid left by another
+    // outline must not survive.
+    common::PolygonSections.SectionCentroidX = -70;
+    common::PolygonSections.SectionCentroidY = 90;
+    std::string text;
+    ReadMemberRecords35(9, text);
+    EXPECT_FLOAT_EQ(common::PolygonSections.SectionCentroidX, 5);
+    EXPECT_FLOAT_EQ(common::PolygonSections.SectionCentroidY, 5);
+}
+
+TEST_F(MemberBarLinesTest, MemberOwnDirectionBitsAndExistingBarKey) {
+    // Member 7: a line of two 14s (code 1), a one-bar line of a 16 (code 1)
+    // and a line of three 20s (code 105, group 0).
+    Line(7, 1, 14, 2, 10, 0);
+    Line(7, 1, 16, 1, 5, 5);
+    Line(7, 105, 20, 3, 20, 0);
+    // Member 8: the same without the line above 100.
+    Line(8, 1, 14, 2, 10, 0);
+    Line(8, 1, 16, 1, 5, 5);
+    model::ExistingRebarState& med = model::ExistingRebar;
+    med.FirstRecordOfKey.assign(32768, 0);
+    med.LastRecordOfKey.assign(32768, 0);
+    struct Case {
+        std::int32_t member;
+        std::int16_t wallBits;
+        bool existingRecords;
+        const char* text;
+    } cases[] = {
+        // Member 7 has a line above 100: the flag is set, the one bar is dropped.
+        // Without ".MED" records every kept line counts; with them only the line above 100.
+        {7, 0, false, "2\xF8" "14+3\xF8" "20"},
+        {7, 0, true, "3\xF8" "20"},
+        // Member 8, a plain column: the one bar stays and everything counts.
+        {8, 0, false, "2\xF8" "14+1\xF8" "16"},
+        {8, 0, true, "2\xF8" "14+1\xF8" "16"},
+        // Member 8 marked as a wall (direction bit 2): the one bar is dropped, and
+        // with ".MED" records of the member no line (all at or below 100) counts.
+        {8, 2, false, "2\xF8" "14"},
+        {8, 2, true, ""},
+    };
+    for (const Case& c : cases) {
+        model::PreparedMembers.Columns[c.member].WallDirection = c.wallBits;
+        model::ResultFiles.ExistingRebarMode = c.existingRecords ? 1 : 0;
+        med.RecordCount = c.existingRecords ? 1 : 0;
+        // No plain columns in the model: a member past them keys as a wall (2 x 10000 + index).
+        med.FirstRecordOfKey[static_cast<std::size_t>(20000 + c.member)] = c.existingRecords ? 1 : 0;
+        std::string text = "old";
+        ReadMemberRecords35(c.member, text);
+        EXPECT_EQ(text, c.text) << c.member << " " << c.wallBits << " " << c.existingRecords;
+    }
+    model::ResultFiles.ExistingRebarMode = 0;
+    med = model::ExistingRebarState{};
+    model::PreparedMembers.Columns[7].WallDirection = model::PreparedMembers.Columns[8].WallDirection = 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/passes/member_preparation.h"
 #include "plan_fixture.h"
 
 namespace dralip::test {
@@ -89,6 +90,32 @@ TEST_F(SectionBarCountsTest, PolygonCountsFromHalfPerimeters) {
     model::Model.PolygonColumnTable[1].OutlineTag = 300;
     s = ClearHeightGeometry(2, 1, {});
     EXPECT_EQ(s.Area, 0);
+}
+
+TEST_F(SectionBarCountsTest, MemberMarksChooseTheExistingBuildingCounts) {
+    // A 40 x 48 column, c = 3, w0 = w = 15. New building: Int(37 / 15) + 2 = 4
+    // across b and Int(45 / 15) + 2 = 5 across h (first along h = 5, second 4).
+    // Existing building with a material set: ratio 1.2, Int(40 / 20) + 2 = 4
+    // and Int(48 / 20) + 2 = 4, both at least 4. A wall mark: Int(40 / 20) + 2 = 4
+    // and Int(48 / 15) + 1 = 4.
+    Size(40, 48);
+    struct Case {
+        int existing, material, wallBits;
+        double first, second;
+        int flag;
+    } cases[] = {{0, 0, 0, 5, 4, 0}, {0, 3, 0, 5, 4, 0}, {1, 0, 0, 5, 4, 0}, {1, 3, 0, 4, 4, 0}, {0, 0, 2, 4, 4, 1}};
+    for (const Case& c : cases) {
+        model::Model.OptionBit1 = static_cast<decltype(model::Model.OptionBit1)>(c.existing);
+        model::Model.ColumnTable[1].MaterialNumber = static_cast<std::uint8_t>(c.material);
+        model::PreparedMembers.Columns[1].WallDirection = static_cast<std::int16_t>(c.wallBits);
+        SectionBarRules rules{3, 15, 0, 0, false, 0, 0};
+        MemberSectionMarks(1, rules);
+        const SectionBars s = ClearHeightGeometry(1, 1, rules);
+        EXPECT_EQ(s.Flag, c.flag) << c.existing << c.material << c.wallBits;
+        EXPECT_DOUBLE_EQ(s.FirstCount, c.first) << c.existing << c.material << c.wallBits;
+        EXPECT_DOUBLE_EQ(s.SecondCount, c.second) << c.existing << c.material << c.wallBits;
+    }
+    model::PreparedMembers.Columns[1].WallDirection = 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // texts, design rows and interaction diagrams from the stored bar lines),
 // to the graphic page file, checked against golden files reviewed by hand.
 
+#include "common/helpers/polygon_section_state.h"
 #include "../golden_files.h"
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
@@ -92,6 +93,19 @@ TEST_F(CombinedPolygonColumnTest, PolygonBarsAndArea) {
 TEST_F(CombinedPolygonColumnTest, PureCompressionPointOfTheL) {
     Columns("COLUMNS.GPR");
     EXPECT_NEAR(combined::Diagram.CurveX.N[1], 0.85 * 250 / 1.5 * 2700 + 4200 / 1.15 * 16 * 256 / 127.38, 60);
+}
+
+// The curve moments of the L are taken about its outline's centroid, not one
+// left by a section measured before: the L's corners (15, 15), (-45, 15),
+// (-45, -15), (-15, -15), (-15, -45), (15, -45) are a 60 x 30 strip (1800 cm²
+// about (-15, 0)) and a 30 x 30 square (900 cm² about (0, -30)), so the
+// centroid is ((1800 · -15) / 2700, (900 · -30) / 2700) = (-10, -10).
+TEST_F(CombinedPolygonColumnTest, CurveOfTheLAboutItsOwnCentroid) {
+    common::PolygonSections.SectionCentroidX = 35;
+    common::PolygonSections.SectionCentroidY = -80;
+    Columns("COLUMNS.GPR");
+    EXPECT_NEAR(common::PolygonSections.SectionCentroidX, -10, 1e-3);
+    EXPECT_NEAR(common::PolygonSections.SectionCentroidY, -10, 1e-3);
 }
 
 // The strong-column results are there when the record of the building's
