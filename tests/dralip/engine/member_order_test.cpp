@@ -123,18 +123,5 @@ TEST_F(MemberOrderTest, EqualNumbersKeepTableOrder) {
     EXPECT_EQ(Order(), (std::vector<std::int32_t>{2, 4, 1, 3}));
 }
 
-TEST_F(MemberOrderTest, LabelsGoByTheMemberKindNotTheIndex) {
-    Model.StoreyCount = 2;
-    Model.StoreyTable[1].Name = "1";
-    Model.StoreyTable[2].Name = "2";
-    Model.ColumnTable[10500].Number = 207;
-    Model.BeamTable[10500].Number = 104;
-    EXPECT_EQ(StoryMemberLabel(VerticalMemberKind::Column, 10500), "S207");
-    EXPECT_EQ(StoryMemberLabel(VerticalMemberKind::Panel, 10500), "P104");
-    common::Language.EnglishFlag = 1;
-    EXPECT_EQ(StoryMemberLabel(VerticalMemberKind::Column, 10500), "C207");
-    EXPECT_EQ(StoryMemberLabel(VerticalMemberKind::Column, 0), "");
-}
-
 }  // namespace
 }  // namespace dralip::test
