@@ -45,6 +45,19 @@ double SlabRibDirection(std::int32_t slab, double x11, double y11, double x12, d
     return angle;
 }
 
+double RibLabelValue(double v, double spacing, bool faceOnStep) {
+    if (!(v >= 10 && v <= spacing)) return -1;
+    if (!faceOnStep) return v;
+    v = spacing - v;
+    return v >= 10 && v <= spacing ? v : -1;
+}
+
+double RibAngleInRange(double angle) {
+    if (angle < -90) return angle + 180;
+    if (angle > 90) return angle - 180;
+    return angle;
+}
+
 namespace slabstages {
 
 namespace {
@@ -131,14 +144,12 @@ void RibLabel(gui::Picture& p, const RibPass& ps, const common::LineValue& ref, 
     double fx = 0, fy = 0;
     if (!common::CrossLines(face, common::SquareLineThrough(face, lm.x, lm.y), fx, fy)) return;
     const Pt F{static_cast<float>(fx), static_cast<float>(fy)};
-    double v = rt::RoundEven(100 * Dist(lm, F));
-    if (!(v >= 10 && v <= S)) return;
+    const double v0 = rt::RoundEven(100 * Dist(lm, F));
     const Pt Fp = toPx(F);
-    if ((delta > 0 && across(Fp) > across(lp)) || (delta < 0 && across(Fp) < across(lp))) {
-        lp = {lp.x + (Fp.x - lp.x) * S / v, lp.y + (Fp.y - lp.y) * S / v};
-        v = S - v;
-        if (!(v >= 10 && v <= S)) return;
-    }
+    const bool onStep = (delta > 0 && across(Fp) > across(lp)) || (delta < 0 && across(Fp) < across(lp));
+    const double v = RibLabelValue(v0, S, onStep);
+    if (v < 0) return;
+    if (onStep) lp = {lp.x + (Fp.x - lp.x) * S / v0, lp.y + (Fp.y - lp.y) * S / v0};
     const gui::Color yellow = ColourOfCode(14);
     PlanLine(p, {lp.x, lp.y}, {Fp.x, Fp.y}, yellow);
     const double c0 = std::cos(theta), s0 = std::sin(theta), tick = t / 4;
@@ -342,8 +353,7 @@ void DrawRibStage(gui::Picture& p, std::int32_t slab, std::int32_t count, gui::C
     base.count = count;
     double angle = SlabRibDirection(slab, Corner(11).x, Corner(11).y, Corner(12).x, Corner(12).y, Corner(13).x,
                                     Corner(13).y, Corner(14).x, Corner(14).y);
-    if (angle < -90) angle += 180;
-    else if (angle > 90) angle -= 180;
+    angle = RibAngleInRange(angle);
     RibDirection.RibAngle = angle;
     base.a = angle / kDegPerRad;
     base.w = RibWidth(slab) / 100.0 * scale;
