@@ -52,6 +52,13 @@ double RibLabelValue(double v, double spacing, bool faceOnStep) {
     return v >= 10 && v <= spacing ? v : -1;
 }
 
+double RibLineSlope(double a, bool yPass) {
+    const double quarter = std::atan(1.0);
+    const bool near = a >= -quarter && a <= quarter;
+    if (yPass) return near ? std::tan(a) : std::tan(a + 2 * quarter);
+    return near ? std::tan(-a) : std::tan(2 * quarter - a);
+}
+
 double RibAngleInRange(double angle) {
     if (angle < -90) return angle + 180;
     if (angle > 90) return angle - 180;
@@ -184,13 +191,9 @@ void RunPass(gui::Picture& p, RibPass& ps) {
         const double a = ps.a;
         common::LineValue l;
         l.YFamily = !y;
-        if (y) {
-            l.Slope = static_cast<float>(a >= -kPi / 4 && a <= kPi / 4 ? std::tan(a) : std::tan(a + kPi / 2));
-            l.Offset = static_cast<float>(P[1].x - l.Slope * P[1].y);
-        } else {
-            l.Slope = static_cast<float>(a >= -kPi / 4 && a <= kPi / 4 ? std::tan(-a) : std::tan(kPi / 2 - a));
-            l.Offset = static_cast<float>(P[1].y - l.Slope * P[1].x);
-        }
+        l.Slope = static_cast<float>(RibLineSlope(a, y));
+        if (y) l.Offset = static_cast<float>(P[1].x - l.Slope * P[1].y);
+        else l.Offset = static_cast<float>(P[1].y - l.Slope * P[1].x);
         return l;
     };
     // A line of the other family through a point, square to `l`, or `l` rewritten.

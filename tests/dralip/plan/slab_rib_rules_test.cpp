@@ -15,6 +15,16 @@ TEST(SlabRibRules, AngleTurnedIntoTheHalfTurn) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(RibAngleInRange(c.in), c.out) << c.in;
 }
 
+// 50 degrees, past 45: pass Y follows tan(140) = -0.8391, pass X tan(40) =
+// 0.8391; 30 degrees: pass Y tan(30) = 0.5774, pass X tan(-30) = -0.5774.
+TEST(SlabRibRules, PassesSwapTheirLinesPastFortyFiveDegrees) {
+    const double rad = 57.2957795130823;
+    EXPECT_NEAR(RibLineSlope(50 / rad, true), -0.839100, 1e-6);
+    EXPECT_NEAR(RibLineSlope(50 / rad, false), 0.839100, 1e-6);
+    EXPECT_NEAR(RibLineSlope(30 / rad, true), 0.577350, 1e-6);
+    EXPECT_NEAR(RibLineSlope(30 / rad, false), -0.577350, 1e-6);
+}
+
 // Spacing S = 50 cm: 8 and 55 lie outside 10..50; 30 with the face on the
 // stepping side moves one spacing on and shows 50 - 30 = 20; 45 there shows
 // 50 - 45 = 5, too short to write.
