@@ -137,11 +137,4 @@ void BuildMemberOrder(int kind) {
     Store(order);
 }
 
-std::string StoryMemberLabel(VerticalMemberKind kind, std::int32_t index) {
-    if (index <= 0) return {};
-    if (kind == VerticalMemberKind::Column)
-        return common::ElementLetter("S") + common::ElementName(Model.ColumnTable[index].Number, Model.ColumnDivisor);
-    return common::ElementLetter("P") + common::ElementName(Model.BeamTable[index].Number, Model.BeamDivisor);
-}
-
 }  // namespace dralip

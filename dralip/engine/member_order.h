@@ -17,12 +17,4 @@ enum MemberOrderKind : int { OrderSlabs = 1, OrderBeams = 2, OrderColumns = 3, O
 // The entry after the last is 0.
 void BuildMemberOrder(int kind);
 
-// Kinds of vertical members.
-enum class VerticalMemberKind { Column, Panel };
-
-// The printed label of a column (ColumnTable index) or a shear-wall panel
-// (BeamTable index): "S" / "C" or "P" followed by the member's label. The
-// kind says which table the index belongs to, whatever the index's size.
-std::string StoryMemberLabel(VerticalMemberKind kind, std::int32_t index);
-
 }  // namespace dralip

@@ -45,6 +45,8 @@ QImage Grip(int state) {
 
 }  // namespace
 
+const gui::Color VScroll::TrackHighlight = gui::RGB(214, 214, 218);
+
 gui::Color VScroll::BarColor(int state, int line) {
     const int* c = BarColours[line][state];
     return gui::RGB(c[0], c[1], c[2]);
@@ -73,7 +75,44 @@ VScroll::VScroll(gui::Container& container) : gui::PictureBox(container), timer1
     OnMouseMove = [this](int& button, int&, float&, float& y) { MouseMove(button, y); };
     OnMouseUp = [this](int&, int&, float&, float&) { MouseUp(); };
     OnResize = [this] { LayOut(); };
+    Widget()->setFocusPolicy(Qt::ClickFocus);
+    OnGotFocus = [this] {
+        if (Focused) Focused();
+    };
     SetWidth(255);
+    LayOut();
+}
+
+void VScroll::InitProperties() {
+    largeChange_ = 10;
+    max_ = 255;
+    smallChange_ = 1;
+    SetWidth(255);
+    LayOut();
+}
+
+void VScroll::ReadProperties(const common::PropertyStore& bag) {
+    SetEnabled(bag.Read<bool>("Enabled", true));
+    SetLargeChange(bag.Read<std::int32_t>("LargeChange", 10));
+    SetMax(bag.Read<std::int32_t>("Max", 255));
+    SetMin(bag.Read<std::int32_t>("Min", 0));
+    SetSmallChange(bag.Read<std::int32_t>("SmallChange", 1));
+    SetValue(bag.Read<std::int32_t>("Value", 0));
+    LayOut();
+}
+
+void VScroll::WriteProperties(common::PropertyStore& bag) {
+    const auto write = [&bag](const char* key, std::int32_t v, std::int32_t standard) {
+        if (v != standard) bag.Write(key, v);
+        else bag.Remove(key);
+    };
+    if (!Enabled()) bag.Write("Enabled", false);
+    else bag.Remove("Enabled");
+    write("LargeChange", static_cast<std::int32_t>(largeChange_), 10);
+    write("Max", static_cast<std::int32_t>(max_), 255);
+    write("Min", static_cast<std::int32_t>(min_), 0);
+    write("SmallChange", static_cast<std::int32_t>(smallChange_), 1);
+    write("Value", static_cast<std::int32_t>(value_), 0);
     LayOut();
 }
 
@@ -105,6 +144,13 @@ void VScroll::SetValue(long v) {
     p.Line(0, 17, 16, ScaleHeight() - 17, gui::RGB(238, 238, 238), gui::BoxMode::Filled);
     PlaceThumb();
     DrawThumb(hoverPart_ == 2 ? 2 : 0);
+    // The track part last under the pointer keeps its highlight.
+    if (!dragging_) {
+        const int bottom = static_cast<int>(ScaleHeight()) - 18;
+        if (hoverPart_ == 4 && thumbTop_ > 17) p.Line(0, 17, 16, thumbTop_ - 1, TrackHighlight, gui::BoxMode::Filled);
+        if (hoverPart_ == 5 && thumbTop_ + thumbHeight_ <= bottom)
+            p.Line(0, thumbTop_ + thumbHeight_, 16, bottom, TrackHighlight, gui::BoxMode::Filled);
+    }
     Refresh();
     if (Change) Change();
 }

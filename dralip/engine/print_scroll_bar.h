@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+#include "common/controls/property_store.h"
 #include "platform/gui/controls.h"
 
 namespace dralip {
@@ -33,9 +34,20 @@ public:
 
     std::function<void()> Change;
     std::function<void()> Scroll;
+    // The bar took the keyboard focus.
+    std::function<void()> Focused;
+
+    // Stored properties "Enabled" (true), "LargeChange" (10), "Max" (255),
+    // "Min" (0), "SmallChange" (1) and "Value" (0); a value equal to its
+    // default is not stored and reads back as that default.
+    void InitProperties();
+    void ReadProperties(const common::PropertyStore& bag);
+    void WriteProperties(common::PropertyStore& bag);
 
     // The thumb colour of a state (0 normal, 1 mouse over, 2 pressed) and line 0..15.
     static gui::Color BarColor(int state, int line);
+    // The track part under the pointer, drawn over the plain track.
+    static const gui::Color TrackHighlight;
 
     // Geometry (pixels) and the auto-repeat timer, for the window and tests.
     int ThumbTop() const { return thumbTop_; }

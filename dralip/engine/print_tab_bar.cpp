@@ -122,8 +122,8 @@ void PrintTabBar::LayoutTabBar() {
     p.SetCurrentX(24);
     p.SetCurrentY(17);
     p.PrintInline(common::LangText("YAPI TASARIMI", "BUILDING DESIGN"));
-    // The title label.
-    p.SetFont(BarFont("Tahoma", 8.25, true));
+    // The title label, 8 points as every resize sets it.
+    p.SetFont(BarFont("Tahoma", 8, true));
     p.SetCurrentX(144);
     p.SetCurrentY(9);
     p.PrintInline(common::LangText("YAPI  ANALIZ  SONUCLARI", "BUILDING ANALYSIS RESULTS"));
@@ -304,7 +304,15 @@ void PrintTabBar::PointerDown(float x, float y, int button) {
 
 void PrintTabBar::PointerUp(float x, float y, int button) {
     const int code = ButtonAt(x, y);
-    if (code < 0) return;
+    if (code < 0) {
+        // Released over the tabs: the tab under the pointer becomes the
+        // current one, in its hover look.
+        if (hovered_ > 0) {
+            current_ = hovered_;
+            DrawTabBar(current_, 1);
+        }
+        return;
+    }
     SetLook(code, 2);
     if (button == 1 && ButtonClick) ButtonClick(code);
 }

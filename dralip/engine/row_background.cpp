@@ -57,17 +57,33 @@ LabBack::LabBack(gui::Container& container) : gui::PictureBox(container) {
 
 void LabBack::SetLHeight(long v) {
     lHeight_ = v;
+    if (OnPropertyChanged) OnPropertyChanged("LHeight");
     Redraw();
 }
 
 void LabBack::SetY_Bay(long v) {
     yBay_ = v;
+    if (OnPropertyChanged) OnPropertyChanged("Y_Bay");
     Redraw();
 }
 
 void LabBack::SetColor(long v) {
     color_ = v;
+    if (OnPropertyChanged) OnPropertyChanged("Color");
     Redraw();
+}
+
+void LabBack::ReadProperties(const common::PropertyStore& bag) {
+    lHeight_ = bag.Read<std::int32_t>("LHeight", 24);
+    yBay_ = bag.Read<std::int32_t>("Y_Bay", 1);
+    color_ = bag.Read<std::int32_t>("Color", 0);
+    Redraw();
+}
+
+void LabBack::WriteProperties(common::PropertyStore& bag) const {
+    bag.Write("LHeight", static_cast<std::int32_t>(lHeight_));
+    bag.Write("Y_bay", static_cast<std::int32_t>(yBay_));
+    bag.Write("Color", static_cast<std::int32_t>(color_));
 }
 
 void LabBack::Redraw() {

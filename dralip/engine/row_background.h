@@ -9,6 +9,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+
+#include "common/controls/property_store.h"
 
 #include "platform/gui/controls.h"
 
@@ -25,8 +28,14 @@ public:
     void SetY_Bay(long v);
     long Color() const { return color_; }
     void SetColor(long v);
+    // Stored properties "LHeight" (24), "Y_Bay" (1, written as "Y_bay") and
+    // "Color" (0); a missing key keeps the default.
+    void ReadProperties(const common::PropertyStore& bag);
+    void WriteProperties(common::PropertyStore& bag) const;
     void Redraw();
     std::function<void(int button, int shift, float x, float y)> MouseUp;
+    // The name of a property that was set ("LHeight", "Y_Bay", "Color").
+    std::function<void(const std::string& name)> OnPropertyChanged;
 
 private:
     long lHeight_ = 24;

@@ -1,11 +1,7 @@
 #include "dralip/office_export/risk_form_window.h"
 
-#include <QEvent>
 #include <QFont>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -94,13 +90,6 @@ const RowLabel Page3[12] = {
     {"", ""},
 };
 
-// A label "left^unit" shows the unit at the right end of the row.
-void SetRowLabel(QLabel* label, const std::string& text) {
-    const long caret = rt::InStr(text, "^");
-    label->setText(Q(caret > 0 ? rt::Left(text, caret - 1) : text));
-    label->setProperty("unit", Q(caret > 0 ? rt::Mid(text, caret + 1) : std::string()));
-}
-
 // Values that cannot be formed (no storeys yet) show empty.
 template <class F>
 std::string Safe(F f) {
@@ -111,18 +100,24 @@ std::string Safe(F f) {
     }
 }
 
-class FocusWatch : public QObject {
+}  // namespace
+
+// A page of the window as the place of its text-row control.
+class RiskFormWindow::PageHost : public gui::Container {
 public:
-    FocusWatch(RiskFormWindow* w, int row) : QObject(w), window_(w), row_(row) {}
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) window_->RowFocused(row_);
-        return QObject::eventFilter(o, e);
-    }
+    explicit PageHost(QWidget* page) : page_(page) {}
+    QWidget* ClientWidget() const override { return page_; }
+    gui::Form* HostForm() const override { return nullptr; }
 
 private:
-    RiskFormWindow* window_;
-    int row_;
+    QWidget* page_;
 };
+
+namespace {
+
+// The rows of each page: 12 rows of 24 pixels, the text boxes 120 pixels
+// wide, in the dark blue scheme; the labels have 600 pixels before them.
+constexpr int kMenuWidth = 720;
 
 }  // namespace
 
@@ -134,37 +129,36 @@ RiskFormWindow::RiskFormWindow(QWidget* owner) : QDialog(owner) {
     outer->addWidget(pages_);
     for (int p = 0; p < 3; ++p) {
         auto* page = new QWidget(pages_);
-        auto* grid = new QGridLayout(page);
-        grid->setVerticalSpacing(2);
-        for (int r = 0; r < 12; ++r) {
-            labels_[p][r] = new QLabel(page);
-            labels_[p][r]->setMinimumWidth(420);
-            labels_[p][r]->setWordWrap(true);
-            auto* unit = new QLabel(page);
-            unit->setObjectName("unit");
-            texts_[p][r] = new QLineEdit(page);
-            texts_[p][r]->setFixedWidth(120);
-            texts_[p][r]->setFixedHeight(24);
-            grid->addWidget(labels_[p][r], r, 0);
-            grid->addWidget(unit, r, 1);
-            grid->addWidget(texts_[p][r], r, 2);
-            if (p == 0) texts_[p][r]->installEventFilter(new FocusWatch(this, r));
-        }
-        grid->setRowStretch(12, 1);
+        hosts_[p] = std::make_unique<PageHost>(page);
+        menus_[p] = std::make_unique<dralip::TxtMenu>(*hosts_[p]);
+        dralip::TxtMenu& m = *menus_[p];
+        m.Move(0, 0, kMenuWidth * 15.0, m.Height());
+        m.SetLHeight(24);
+        m.SetY_Bay(12);
+        m.SetTxWidth(120);
+        m.SetColor(1);
         pages_->addTab(page, QString());
         if (p == 0) {
+            m.OnTexGotFocus = [this](int index, std::string&) { RowFocused(index); };
             storeys_ = new QListWidget(page);
             QFont f("Tahoma", 9);
             f.setBold(true);
             storeys_->setFont(f);
-            storeys_->setFixedWidth(70);
-            grid->addWidget(storeys_, 6, 3, 6, 1);
+            storeys_->setGeometry(kMenuWidth + 4, 6 * 24, 70, 6 * 24);
             storeys_->hide();
             connect(storeys_, &QListWidget::itemClicked, this,
                     [this](QListWidgetItem* item) { StoreyPicked(storeys_->row(item)); });
         }
+        page->setMinimumSize(kMenuWidth + 80, 12 * 24 + 2);
     }
     Load();
+}
+
+RiskFormWindow::~RiskFormWindow() {
+    for (auto& m : menus_) {
+        m->OnTexGotFocus = nullptr;
+        m.reset();
+    }
 }
 
 void RiskFormWindow::Load() {
@@ -173,30 +167,23 @@ void RiskFormWindow::Load() {
     pages_->setTabText(1, Q(LangText("Sayfa 2", "Page 2")));
     pages_->setTabText(2, Q(LangText("Sayfa 3", "Page 3")));
     const RowLabel* tables[3] = {Page1, Page2, Page3};
-    for (int p = 0; p < 3; ++p)
-        for (int r = 0; r < 12; ++r) {
-            SetRowLabel(labels_[p][r], LangText(tables[p][r].turkish, tables[p][r].english));
-            texts_[p][r]->clear();
-        }
-    const std::string page1[12] = {
-        RiskFormFields[2], RiskFormFields[25], RiskFormFields[0], Safe(AverageStoreyHeightText),
-        Safe(BuildingHeightText), RiskFormFields[6], RiskFormFields[22], RiskFormFields[1],
-        std::to_string(BasementStoreyCount()), RiskFormFields[10], RiskFormFields[21], RiskFormFields[20]};
-    for (int r = 0; r < 12; ++r) texts_[0][r]->setText(Q(page1[r]));
+    std::vector<std::string> texts[3] = {std::vector<std::string>(12), std::vector<std::string>(12),
+                                         std::vector<std::string>(12)};
+    texts[0] = {RiskFormFields[2], RiskFormFields[25], RiskFormFields[0], Safe(AverageStoreyHeightText),
+                Safe(BuildingHeightText), RiskFormFields[6], RiskFormFields[22], RiskFormFields[1],
+                std::to_string(BasementStoreyCount()), RiskFormFields[10], RiskFormFields[21], RiskFormFields[20]};
+    for (int p = 0; p < 3; ++p) {
+        std::vector<std::string> labels(12);
+        for (int r = 0; r < 12; ++r) labels[static_cast<std::size_t>(r)] = LangText(tables[p][r].turkish, tables[p][r].english);
+        menus_[p]->GetLabTx(labels, texts[p]);
+    }
     // Page 3 shows 10 rows.
     for (int r = 10; r < 12; ++r) {
-        labels_[2][r]->hide();
-        texts_[2][r]->hide();
+        menus_[2]->Lab(r).SetVisible(false);
+        menus_[2]->Tex(r).SetVisible(false);
     }
     storeys_->clear();
     for (int s = 1; s <= in.StoreyCount; ++s) storeys_->addItem(Q(" " + std::to_string(s)));
-    // The units of the caret labels at the right end of their rows.
-    for (int p = 0; p < 3; ++p) {
-        auto* grid = static_cast<QGridLayout*>(pages_->widget(p)->layout());
-        for (int r = 0; r < 12; ++r)
-            if (auto* unit = qobject_cast<QLabel*>(grid->itemAtPosition(r, 1)->widget()))
-                unit->setText(labels_[p][r]->property("unit").toString());
-    }
 }
 
 void RiskFormWindow::RowFocused(int row) {
@@ -205,7 +192,7 @@ void RiskFormWindow::RowFocused(int row) {
         return;
     }
     storeys_->show();
-    const long k = std::lround(rt::Val(texts_[0][6]->text().toStdString()));
+    const long k = std::lround(rt::Val(Row(0, 6).Text()));
     if (k >= 1 && k <= storeys_->count())
         storeys_->setCurrentRow(static_cast<int>(k - 1));
     else
@@ -214,7 +201,7 @@ void RiskFormWindow::RowFocused(int row) {
 
 void RiskFormWindow::StoreyPicked(int item) {
     if (item < 0 || item >= storeys_->count()) return;
-    texts_[0][6]->setText(storeys_->item(item)->text());
+    Row(0, 6).SetText(storeys_->item(item)->text().toStdString());
 }
 
 void ShowRiskFormWindow(QWidget* owner) {

@@ -8,10 +8,11 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 #include <string>
 
-class QLabel;
-class QLineEdit;
+#include "dralip/engine/text_rows.h"
+
 class QListWidget;
 class QTabWidget;
 
@@ -26,8 +27,10 @@ public:
     void Load();
 
     QTabWidget* Pages() const { return pages_; }
-    QLineEdit* Row(int page, int row) const { return texts_[page][row]; }
-    QLabel* Label(int page, int row) const { return labels_[page][row]; }
+    // The rows of the three pages: one text-row control a page.
+    dralip::TxtMenu& Menu(int page) const { return *menus_[page]; }
+    gui::TextBox& Row(int page, int row) const { return menus_[page]->Tex(row); }
+    gui::Label& Label(int page, int row) const { return menus_[page]->Lab(row); }
     QListWidget* StoreyList() const { return storeys_; }
 
     // The study-storey picker: row 6 of page 1 took the focus (shows the list
@@ -36,10 +39,13 @@ public:
     void RowFocused(int row);
     void StoreyPicked(int item);
 
+    ~RiskFormWindow() override;
+
 private:
+    class PageHost;
     QTabWidget* pages_ = nullptr;
-    std::array<std::array<QLabel*, 12>, 3> labels_{};
-    std::array<std::array<QLineEdit*, 12>, 3> texts_{};
+    std::array<std::unique_ptr<PageHost>, 3> hosts_;
+    std::array<std::unique_ptr<dralip::TxtMenu>, 3> menus_;
     QListWidget* storeys_ = nullptr;
 };
 

@@ -45,6 +45,26 @@ double SlabRibDirection(std::int32_t slab, double x11, double y11, double x12, d
     return angle;
 }
 
+double RibLabelValue(double v, double spacing, bool faceOnStep) {
+    if (!(v >= 10 && v <= spacing)) return -1;
+    if (!faceOnStep) return v;
+    v = spacing - v;
+    return v >= 10 && v <= spacing ? v : -1;
+}
+
+double RibLineSlope(double a, bool yPass) {
+    const double quarter = std::atan(1.0);
+    const bool near = a >= -quarter && a <= quarter;
+    if (yPass) return near ? std::tan(a) : std::tan(a + 2 * quarter);
+    return near ? std::tan(-a) : std::tan(2 * quarter - a);
+}
+
+double RibAngleInRange(double angle) {
+    if (angle < -90) return angle + 180;
+    if (angle > 90) return angle - 180;
+    return angle;
+}
+
 namespace slabstages {
 
 namespace {
@@ -131,14 +151,12 @@ void RibLabel(gui::Picture& p, const RibPass& ps, const common::LineValue& ref, 
     double fx = 0, fy = 0;
     if (!common::CrossLines(face, common::SquareLineThrough(face, lm.x, lm.y), fx, fy)) return;
     const Pt F{static_cast<float>(fx), static_cast<float>(fy)};
-    double v = rt::RoundEven(100 * Dist(lm, F));
-    if (!(v >= 10 && v <= S)) return;
+    const double v0 = rt::RoundEven(100 * Dist(lm, F));
     const Pt Fp = toPx(F);
-    if ((delta > 0 && across(Fp) > across(lp)) || (delta < 0 && across(Fp) < across(lp))) {
-        lp = {lp.x + (Fp.x - lp.x) * S / v, lp.y + (Fp.y - lp.y) * S / v};
-        v = S - v;
-        if (!(v >= 10 && v <= S)) return;
-    }
+    const bool onStep = (delta > 0 && across(Fp) > across(lp)) || (delta < 0 && across(Fp) < across(lp));
+    const double v = RibLabelValue(v0, S, onStep);
+    if (v < 0) return;
+    if (onStep) lp = {lp.x + (Fp.x - lp.x) * S / v0, lp.y + (Fp.y - lp.y) * S / v0};
     const gui::Color yellow = ColourOfCode(14);
     PlanLine(p, {lp.x, lp.y}, {Fp.x, Fp.y}, yellow);
     const double c0 = std::cos(theta), s0 = std::sin(theta), tick = t / 4;
@@ -173,13 +191,9 @@ void RunPass(gui::Picture& p, RibPass& ps) {
         const double a = ps.a;
         common::LineValue l;
         l.YFamily = !y;
-        if (y) {
-            l.Slope = static_cast<float>(a >= -kPi / 4 && a <= kPi / 4 ? std::tan(a) : std::tan(a + kPi / 2));
-            l.Offset = static_cast<float>(P[1].x - l.Slope * P[1].y);
-        } else {
-            l.Slope = static_cast<float>(a >= -kPi / 4 && a <= kPi / 4 ? std::tan(-a) : std::tan(kPi / 2 - a));
-            l.Offset = static_cast<float>(P[1].y - l.Slope * P[1].x);
-        }
+        l.Slope = static_cast<float>(RibLineSlope(a, y));
+        if (y) l.Offset = static_cast<float>(P[1].x - l.Slope * P[1].y);
+        else l.Offset = static_cast<float>(P[1].y - l.Slope * P[1].x);
         return l;
     };
     // A line of the other family through a point, square to `l`, or `l` rewritten.
@@ -342,8 +356,7 @@ void DrawRibStage(gui::Picture& p, std::int32_t slab, std::int32_t count, gui::C
     base.count = count;
     double angle = SlabRibDirection(slab, Corner(11).x, Corner(11).y, Corner(12).x, Corner(12).y, Corner(13).x,
                                     Corner(13).y, Corner(14).x, Corner(14).y);
-    if (angle < -90) angle += 180;
-    else if (angle > 90) angle -= 180;
+    angle = RibAngleInRange(angle);
     RibDirection.RibAngle = angle;
     base.a = angle / kDegPerRad;
     base.w = RibWidth(slab) / 100.0 * scale;

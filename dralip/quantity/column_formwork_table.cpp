@@ -11,6 +11,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/plan/outline_points.h"
 #include "dralip/quantity/column_quantity_tables.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "dralip/quantity/quantity_state.h"
@@ -40,7 +41,7 @@ constexpr const char* Bottom = "ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄ
 engineering::ColumnSectionMeasure PolygonMeasure(std::int32_t column) {
     const std::int32_t entry = column - Model.ColumnCount;
     if (!decltype(Model.PolygonColumnTable)::InRange(entry)) return {};
-    common::LoadElementPolygon(Model.PolygonColumnTable[entry].OutlineTag);
+    dralip::LoadElementPolygon(Model.PolygonColumnTable[entry].OutlineTag);
     const auto& w = common::WorkPolygon;
     double twice = 0, perimeter = 0;
     for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i) {

@@ -16,6 +16,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "dralip/plan/outline_points.h"
 #include "dralip/quantity/column_quantity_tables.h"
 #include "dralip/quantity/column_rebar_bars.h"
 #include "dralip/quantity/quantity_lines.h"
@@ -157,7 +158,7 @@ StoreyValues StoreyValuesOf() {
 void PolygonSection(std::int32_t column, ColumnMemberBars& m) {
     const std::int32_t entry = column - Model.ColumnCount;
     if (!decltype(Model.PolygonColumnTable)::InRange(entry)) return;
-    common::LoadElementPolygon(Model.PolygonColumnTable[entry].OutlineTag);
+    dralip::LoadElementPolygon(Model.PolygonColumnTable[entry].OutlineTag);
     std::string text;
     ReadMemberRecords35(column, text);
     // Its bar lines by the shared routine under the printed rules: every

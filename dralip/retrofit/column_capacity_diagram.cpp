@@ -18,6 +18,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "dralip/plan/outline_points.h"
 #include "dralip/retrofit/existing_column_values.h"
 #include "dralip/retrofit/member_check_rows.h"
 #include "dralip/retrofit/member_performance_report.h"
@@ -65,7 +66,7 @@ DiagramTexts ColumnTexts(std::int32_t c) {
         return t;
     }
     const std::int32_t p = c - m.ColumnCount;
-    if (decltype(m.PolygonColumnTable)::InRange(p)) common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
+    if (decltype(m.PolygonColumnTable)::InRange(p)) dralip::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
     std::string designed;
     ReadMemberRecords35(c, designed);
     combined::ApplyMedRecord(1, c, nullptr, &existing);

@@ -10,6 +10,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "dralip/plan/outline_points.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -78,7 +79,7 @@ ExistingColumnBars ReadExistingColumnBars(std::int32_t c, const VR& designed, fl
     model::ExistingRebar.WallGroupCount = 0;
     if (r.Kind == 3) {
         const std::int32_t p = c - m.ColumnCount;
-        if (p >= 1 && p <= 4001) common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
+        if (p >= 1 && p <= 4001) dralip::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
         std::string designedText;
         ReadMemberRecords35(c, designedText);
         for (int i = 1; i <= BarClasses; ++i) {

@@ -112,12 +112,12 @@ void MemberSizes(const FootingOutlineRules& rules, std::int32_t kind, std::int32
 }
 
 // A point's direction (radians) seen from the reference point, dx and dy
-// its offsets: with the rounded turns, 1.57 straight up and 4.71 straight
+// its offsets: with the rounded turns, StraightUpTurn straight up and 4.71 straight
 // down (and at the point itself), else |atan(dy/dx)| moved into its quarter
 // by 3.14 and 6.28.
 double Direction(const FootingOutlineRules& rules, double dx, double dy) {
     if (!rules.RoundedDirections) return std::atan2(dy, dx);
-    if (dx == 0) return dy > 0 ? 1.57 : 4.71;
+    if (dx == 0) return dy > 0 ? rules.StraightUpTurn : 4.71;
     const double phi0 = std::fabs(std::atan(dy / dx));
     if (dx < 0) return dy >= 0 ? 3.14 - phi0 : 3.14 + phi0;
     return dy < 0 ? 6.28 - phi0 : phi0;
@@ -507,7 +507,10 @@ FootingOutline BuildFootingOutline(const FootingOutlineRules& rules, std::int32_
     const double theta = FootingAngle(footing) / rules.FootingTurn;
     for (const FootingGroupMember& member : r.Group) {
         const std::int32_t kj = NodeKind(member.Node);
-        if (kj == 3 && PolygonNo(member.Entry) == 0) break;
+        if (kj == 3 && PolygonNo(member.Entry) == 0) {
+            if (rules.OutlinelessMemberEndsGroup) break;
+            continue;
+        }
         MemberSizes(rules, kj, member.Member, w, d);
         AlignedFootingRectangle(rules, footing, member.Entry, member.Node, 0, 0, w, d);
         GrowExtents(rules, r, theta);

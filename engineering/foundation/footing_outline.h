@@ -35,14 +35,19 @@ struct FootingOutlineRules {
     // The polygon outline loader; null: the shared one of the work polygon.
     OutlineLoader LoadOutline = nullptr;
     // A further member's points are placed by their direction from the
-    // reference point with the rounded turns 1.57 (straight up), 4.71
+    // reference point with the rounded turns StraightUpTurn (straight up), 4.71
     // (straight down), 3.14 and 6.28; else by the exact direction.
     bool RoundedDirections = true;
+    // The rounded turn of a point straight up from the reference point.
+    double StraightUpTurn = 1.57;
+    // A further polygon member without an outline ends the group's growth;
+    // else it is passed over and the members after it still count.
+    bool OutlinelessMemberEndsGroup = true;
 };
 
 inline constexpr FootingOutlineRules ViewerFootingOutlineRules{};
 inline constexpr FootingOutlineRules PrinterFootingOutlineRules{
-    false, false, 57.29578, 57.296, false, false, false, 0, false, nullptr, false};
+    false, false, 57.29578, 57.296, false, false, false, 0, false, nullptr, true, 1.53, false};
 
 // Where a footing-axis rectangle lies: a point at local footing coordinates
 // (x, y) in cm is on the plan at (RefX + (x*C - y*S)/100, RefY + (x*S + y*C)/100).

@@ -12,6 +12,7 @@
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "dralip/plan/outline_points.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/buckling_records.h"
@@ -128,7 +129,7 @@ ColumnDesignTexts ColumnDesignCells(std::int32_t c, std::int32_t shape, const Ve
     } else {
         const std::int32_t k = c > Model.ColumnCount ? c - Model.ColumnCount : c;
         if (k >= 1 && k <= decltype(Model.PolygonColumnTable)::Upper && Model.PolygonColumnTable[k].OutlineTag != 0) {
-            common::LoadElementPolygon(Model.PolygonColumnTable[k].OutlineTag);
+            dralip::LoadElementPolygon(Model.PolygonColumnTable[k].OutlineTag);
             ReadMemberRecords35(c, t.BarText);
             t.SectionArea = MemberBars.OutlineArea;
         }

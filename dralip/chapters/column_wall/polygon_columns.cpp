@@ -15,6 +15,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/plan/outline_points.h"
 #include "model/project/project_model.h"
 #include "platform/rt/strings.h"
 
@@ -173,7 +174,7 @@ void PrintPolygonColumns() {
         if (printed.count(outline) > 0 || printed.size() >= PrintedLimit) continue;
         printed.insert(outline);
 
-        common::LoadElementPolygon(outline);
+        dralip::LoadElementPolygon(outline);
         common::PolygonExtents();
         const OutlineValues v = MeasureWorkOutline();
         const std::int32_t n = CornerCount();

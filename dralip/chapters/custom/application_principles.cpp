@@ -21,6 +21,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "dralip/plan/outline_points.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -187,7 +188,7 @@ bool MemberRow(const Member& e, const PolygonIndex& polygons, std::string& row, 
             const auto found = polygons.find(c.Number);
             if (shape != 3 || found == polygons.end()) return false;
             const long entry = found->second;
-            common::LoadElementPolygon(m.PolygonColumnTable[entry].OutlineTag);
+            dralip::LoadElementPolygon(m.PolygonColumnTable[entry].OutlineTag);
             common::RotatePolygon(n->Angle / 57.29578);
             const common::WorkPolygonState& w = common::WorkPolygon;
             if (w.WorkPolygonCount < 3) return false;

@@ -16,6 +16,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "dralip/plan/outline_points.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -171,7 +172,7 @@ void PrintColumnDuctilityAreaControl(const DuctilityLimits& l) {
         } else if (shape == 3) {
             const auto it = polygonOf.find(c.Number);
             if (it != polygonOf.end()) {
-                common::LoadElementPolygon(m.PolygonColumnTable[it->second].OutlineTag);
+                dralip::LoadElementPolygon(m.PolygonColumnTable[it->second].OutlineTag);
                 float a = 0, iy = 0, ix = 0, ixy = 0;
                 common::PolygonAreaCentroid(a, iy, ix, ixy);
                 area = a;

@@ -11,6 +11,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/work_polygon.h"
+#include "dralip/plan/outline_points.h"
 #include "model/geometry/beam_faces.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -68,7 +69,7 @@ std::vector<Point> ColumnOutline(long column) {
     for (long i = 1; i <= m.PolygonColumnCount && i <= decltype(m.PolygonColumnTable)::Upper && entry == 0; ++i)
         if (m.PolygonColumnTable[i].Number == c.Number) entry = i;
     if (entry == 0) return {};
-    common::LoadElementPolygon(m.PolygonColumnTable[entry].OutlineTag);
+    dralip::LoadElementPolygon(m.PolygonColumnTable[entry].OutlineTag);
     common::WorkPolygonState& w = common::WorkPolygon;
     if (w.WorkPolygonCount < 2) return {};
     common::OffsetPolygon(0.02);

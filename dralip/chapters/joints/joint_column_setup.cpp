@@ -13,6 +13,7 @@
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
 #include "dralip/plan/column_shear_section.h"
+#include "dralip/plan/outline_points.h"
 #include "engineering/design/column_own_height.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -50,7 +51,7 @@ void BuildJointColumnOutline(JointColumn& c, bool diagonal) {
     if (c.kind == 3) {
         const std::int32_t entry = c.column - m.ColumnCount;
         using Polygons = decltype(m.PolygonColumnTable);
-        common::LoadElementPolygon(Polygons::InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
+        dralip::LoadElementPolygon(Polygons::InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
         auto& wp = common::WorkPolygon;
         // A section without outline points keeps an empty outline; the area
         // then reads 0 and the rules that divide by it leave the value out.

@@ -10,6 +10,7 @@
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "dralip/plan/outline_points.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -46,7 +47,7 @@ ColumnAreas ColumnSectionAreas(std::int32_t column, bool existing) {
     if (kind > 2) {
         // 3. A polygon section: its outline and its bar groups.
         const std::int32_t row = column - m.ColumnCount;
-        common::LoadElementPolygon(row >= 1 && row <= m.PolygonColumnCount ? m.PolygonColumnTable[row].OutlineTag : 0);
+        dralip::LoadElementPolygon(row >= 1 && row <= m.PolygonColumnCount ? m.PolygonColumnTable[row].OutlineTag : 0);
         double steel = 0;
         if (!existing) {
             std::string text;

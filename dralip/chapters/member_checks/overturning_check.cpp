@@ -17,6 +17,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/continuous_footing_outline.h"
 #include "dralip/plan/footing_outline.h"
+#include "dralip/plan/outline_points.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/project/storey_live_load.h"
@@ -85,7 +86,7 @@ Point ColumnOffset(std::int32_t m) {
         const std::int32_t row = m - Model.ColumnCount;
         Centroid g;
         if (row >= 1 && row <= Model.PolygonColumnCount) {
-            common::LoadElementPolygon(Model.PolygonColumnTable[row].OutlineTag);
+            dralip::LoadElementPolygon(Model.PolygonColumnTable[row].OutlineTag);
             g = PolygonCentroid();
         }
         return {n.OffsetX / 10.0 + g.x, n.OffsetY / 10.0 + g.y};

@@ -61,36 +61,51 @@ long PanelWallRecord(long beam) {
 
 }  // namespace
 
-void DriftMemberBottom(long member, long& row, double& level) {
+void StoryMemberLabel(long member, std::string& label, long& levelIndex, double& baseLevel) {
+    if (member == 0) return;
     model::VerticalMemberRecord r;
-    if (member >= 1 && member <= 10000 && member <= model::ColumnRecordCount()) {
-        rt::Get(model::ColumnFileNo, member, r);
-    } else if (const long wall = member > 10000 ? PanelWallRecord(member - 10000) : 0; wall > 0) {
-        rt::Get(model::PanelFileNo, wall, r);
+    bool read = false;
+    if (member < 10000) {
+        const long code = member >= 1 && member <= 15001 ? Model.ColumnTable[member].Number : 0;
+        label = common::ElementLetter("S") + MemberLabel(code, Model.ColumnDivisor);
+        if (member >= 1 && member <= model::ColumnRecordCount()) {
+            rt::Get(model::ColumnFileNo, member, r);
+            read = true;
+        }
     } else {
-        return;
+        const long beam = member - 10000;
+        const long code = beam >= 1 && beam <= 30001 ? Model.BeamTable[beam].Number : 0;
+        label = common::ElementLetter("P") + MemberLabel(code, Model.BeamDivisor);
+        if (const long wall = PanelWallRecord(beam); wall > 0) {
+            rt::Get(model::PanelFileNo, wall, r);
+            read = true;
+        }
     }
-    row = std::clamp<long>(r.Get(model::VerticalMemberRecord::SecondDiaphragmRow), 0, RowCount());
-    if (row != 0) {
-        level = RowLevel(row);
-        return;
-    }
-    // A member standing on the base: its foot. A column's is the lower of its
-    // column line's base level (its plan node's) and one member length below
-    // its storey's level; a panel's lies its beam's depth (the panel's
-    // height) below its storey's level.
-    const auto storeyLevel = [](long s) { return s >= 0 && s <= 99 ? static_cast<double>(Model.StoreyTable[s].Level) : 0.0; };
-    if (member <= 10000) {
+    // Without its record the member's base is not known.
+    if (!read) return;
+    levelIndex = std::clamp<long>(r.Get(model::VerticalMemberRecord::SecondDiaphragmRow), 0, RowCount());
+    baseLevel = RowLevel(levelIndex);
+    if (levelIndex != 0) return;
+    // A member standing in its own storey: a column's base is the lower of
+    // its column line's lowest level and one member length below its
+    // storey's level; a panel's lies its beam's depth (the panel's height)
+    // below its storey's level.
+    if (member < 10000) {
         const model::ColumnEntry& e = Model.ColumnTable[member];
         const long s = model::MemberStorey(e.Number, Model.ColumnDivisor);
-        const long node = model::MemberInStorey(e.Number, Model.ColumnDivisor);
-        const double top = storeyLevel(s), length = r.Get(model::VerticalMemberRecord::Height);
-        level = node >= 1 && node <= 10001 ? static_cast<double>(Model.NodeTable[node].V6) : 0.0;
-        if (top - level < length) level = top - length;
+        const long q = model::MemberInStorey(e.Number, Model.ColumnDivisor);
+        const double top = RowLevel(s), length = r.Get(model::VerticalMemberRecord::Height);
+        baseLevel = q >= 1 && q <= 10001 ? static_cast<double>(Model.NodeTable[q].V6) : 0.0;
+        if (top - baseLevel < length) baseLevel = top - length;
         return;
     }
     const model::BeamEntry& b = Model.BeamTable[member - 10000];
-    level = storeyLevel(model::MemberStorey(b.Number, Model.BeamDivisor)) - b.Depth / 100.0;
+    baseLevel = RowLevel(model::MemberStorey(b.Number, Model.BeamDivisor)) - b.Depth / 100.0;
+}
+
+void DriftMemberBottom(long member, long& row, double& level) {
+    std::string label;
+    StoryMemberLabel(member, label, row, level);
 }
 
 namespace {
@@ -339,15 +354,10 @@ void WorkedExample() {
 
 std::string DriftMemberLabel(long member) {
     std::string label;
-    if (member > 10000) {
-        // A wall panel is named by its panel beam.
-        const long beam = member - 10000;
-        const long code = beam >= 1 && beam <= 30001 ? Model.BeamTable[beam].Number : 0;
-        label = "P" + MemberLabel(code, Model.BeamDivisor);
-    } else {
-        const long code = member >= 1 && member <= 15001 ? Model.ColumnTable[member].Number : 0;
-        label = common::ElementLetter("S") + MemberLabel(code, Model.ColumnDivisor);
-    }
+    long row = 0;
+    double level = 0;
+    StoryMemberLabel(member, label, row, level);
+    if (member == 0) label = common::ElementLetter("S") + MemberLabel(0, Model.ColumnDivisor);
     return "»" + (label.size() < 7 ? std::string(7 - label.size(), ' ') + label : label.substr(0, 7));
 }
 

@@ -32,6 +32,13 @@ std::string DriftMemberLabel(long member);
 
 void PrintStoreyDrift(DriftArguments& a);
 
+// The printed label of a column (member below 10000, its column table
+// index) or a wall panel (10000 + its beam table index), "S" / "C" or "P"
+// with the member's label, and the level index of the member's base (0 when
+// it stands in its own storey) with the base level (m). Member 0 sets
+// nothing; a member without its record sets only the label.
+void StoryMemberLabel(long member, std::string& label, long& levelIndex, double& baseLevel);
+
 // The storey row at the lower end of a drift point's member (a column
 // record, or 10000 + a wall panel's ".SWL" record) and that end's level;
 // row and level stay as given when there is no such member.

@@ -20,6 +20,7 @@
 #include "dralip/performance/linear/wall_panel_moment_capacities.h"
 #include "dralip/plan/interaction_curve.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "dralip/plan/outline_points.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/capacity/column_stiffness_shares.h"
 #include "engineering/capacity/confinement_flags.h"
@@ -71,7 +72,7 @@ engineering::ColumnStiffnessTerms TermsOf(std::int32_t c, std::int32_t kind) {
     const model::ColumnEntry& e = model::Model.ColumnTable[c];
     if (kind != 3) return engineering::ColumnSectionStiffnessTerms(kind, e.SizeX, e.SizeY, AngleOf(c), engineering::PrintedStiffnessRules);
     const std::int32_t p = c - model::Model.ColumnCount;
-    common::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
+    dralip::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
     common::PolygonExtents();
     float area = 0, i1 = 0, i2 = 0, aux = 0;
     common::PolygonAreaCentroid(area, i1, i2, aux);

@@ -14,6 +14,7 @@
 #include "dralip/performance/nonlinear/hinge_sections.h"
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "dralip/plan/outline_points.h"
 #include "dralip/plan/section_workspace.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -83,7 +84,7 @@ ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& ba
         v.Ac = Pi * v.B * v.B / 4;
     } else if (v.Kind == 3) {
         const std::int32_t entry = i - m.ColumnCount;
-        common::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
+        dralip::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
         common::PolygonExtents();
         LoadPolygonBars(i);
         // The bars lie in the outline's own frame: both turn together.

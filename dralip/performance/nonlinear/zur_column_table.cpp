@@ -16,6 +16,7 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/plan/outline_points.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -221,7 +222,7 @@ void PrintZurColumnTables() {
             size = "¡ D=" + FormatNum(std::max(b, h), "####") + " ò";
         } else if (kind == 3) {
             const std::int32_t entry = i - m.ColumnCount;
-            common::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
+            dralip::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
             const common::WorkPolygonState& wp = common::WorkPolygon;
             double twice = 0, lx = 0, ly = 0;
             for (std::int32_t j = 1; j < wp.WorkPolygonCount; ++j) {

@@ -24,6 +24,7 @@
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
+#include "dralip/plan/outline_points.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "engineering/performance/damage_limit_reduction.h"
 #include "model/project/project_model.h"
@@ -197,7 +198,7 @@ void PrintColumnsAndPanels(float n, float r, int resultSet, TableRules& rules) {
             else if (kind == 2) area = 4 * std::atan(1.0) * row.SizeX * row.SizeX / 4;
             else if (kind == 3) {
                 const std::int32_t entry = i - m.ColumnCount;
-                common::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
+                dralip::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
                 common::PolygonExtents();
                 float a = 0, iy = 0, ix = 0, ixy = 0;
                 common::PolygonAreaCentroid(a, iy, ix, ixy);

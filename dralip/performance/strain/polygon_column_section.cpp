@@ -6,6 +6,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/work_polygon.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "dralip/plan/outline_points.h"
 #include "dralip/plan/section_workspace.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -16,7 +17,7 @@ namespace dralip::strain {
 void LoadPolygonColumnSection(std::int32_t column, std::int32_t material) {
     const model::ProjectModel& m = model::Model;
     const std::int32_t entry = column - m.ColumnCount;
-    common::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
+    dralip::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
     common::PolygonExtents();
     float area = 0, i1 = 0, i2 = 0, aux = 0;
     common::PolygonAreaCentroid(area, i1, i2, aux);

@@ -63,6 +63,47 @@ TEST_F(MemberOrderTest, TableOrderForEveryKind) {
     EXPECT_TRUE(Order().empty());
 }
 
+// Slabs keep table order under order 0 and go by member number under 1 and
+// 2: numbers 103, 101, 102 give the slabs 2, 3, 1.
+TEST_F(MemberOrderTest, SlabsByNumberUnderEitherNonZeroOrder) {
+    const std::int32_t numbers[] = {103, 101, 102};
+    for (int k = 1; k <= 3; ++k) Model.FloorTable[k].Number = numbers[k - 1];
+    Model.FloorCount = 3;
+    struct Case {
+        int mode;
+        std::vector<std::int32_t> order;
+    } cases[] = {{0, {1, 2, 3}}, {1, {2, 3, 1}}, {2, {2, 3, 1}}};
+    for (const Case& c : cases) {
+        Engine.MemberPrintOrder = c.mode;
+        BuildMemberOrder(OrderSlabs);
+        EXPECT_EQ(Order(), c.order) << c.mode;
+    }
+}
+
+// Wall records name their panels' beams; the walls go by those beams'
+// numbers: beams 205, 101 and 150 for records 1, 2, 3 give 2, 3, 1.
+TEST_F(MemberOrderTest, WallsByTheirPanelBeamsNumbers) {
+    rt::Open(model::PanelFileNo, dir.File("T.SWL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
+    const std::int32_t numbers[] = {205, 101, 150};
+    for (std::int16_t w = 1; w <= 3; ++w) {
+        const std::int16_t beam = static_cast<std::int16_t>(3 + w);
+        Beam(beam, numbers[w - 1], 0, 0, 1);
+        model::VerticalMemberRecord r;
+        r.Set(model::VerticalMemberRecord::PanelLink, beam);
+        rt::Put(model::PanelFileNo, w, r);
+    }
+    model::ResultFiles.PanelRecordCount = 3;
+    struct Case {
+        int mode;
+        std::vector<std::int32_t> order;
+    } cases[] = {{0, {1, 2, 3}}, {1, {2, 3, 1}}, {2, {2, 3, 1}}};
+    for (const Case& c : cases) {
+        Engine.MemberPrintOrder = c.mode;
+        BuildMemberOrder(OrderWalls);
+        EXPECT_EQ(Order(), c.order) << c.mode;
+    }
+}
+
 TEST_F(MemberOrderTest, ColumnsFollowTheirColumnLinesFromTheTop) {
     Model.StoreyCount = 2;
     Model.NodeCount = 2;
@@ -121,19 +162,6 @@ TEST_F(MemberOrderTest, EqualNumbersKeepTableOrder) {
     Beam(4, 101, 0, 0);
     BuildMemberOrder(OrderBeams);
     EXPECT_EQ(Order(), (std::vector<std::int32_t>{2, 4, 1, 3}));
-}
-
-TEST_F(MemberOrderTest, LabelsGoByTheMemberKindNotTheIndex) {
-    Model.StoreyCount = 2;
-    Model.StoreyTable[1].Name = "1";
-    Model.StoreyTable[2].Name = "2";
-    Model.ColumnTable[10500].Number = 207;
-    Model.BeamTable[10500].Number = 104;
-    EXPECT_EQ(StoryMemberLabel(VerticalMemberKind::Column, 10500), "S207");
-    EXPECT_EQ(StoryMemberLabel(VerticalMemberKind::Panel, 10500), "P104");
-    common::Language.EnglishFlag = 1;
-    EXPECT_EQ(StoryMemberLabel(VerticalMemberKind::Column, 10500), "C207");
-    EXPECT_EQ(StoryMemberLabel(VerticalMemberKind::Column, 0), "");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dralip/engine/print_scroll_bar.h"
 #include "platform/gui/form.h"
 
@@ -25,6 +28,57 @@ TEST(VScrollTest, DefaultsOfThePrintingProgram) {
     EXPECT_TRUE(host.bar.RepeatTimer().Enabled());
     EXPECT_EQ(host.bar.RepeatTimer().Interval(), 100);
     EXPECT_EQ(VScroll::BarColor(1, 0), gui::RGB(60, 127, 177));
+}
+
+TEST(VScrollTest, StoredPropertiesLeaveOutTheirDefaults) {
+    Host host(3000);
+    common::PropertyStore bag;
+    host.bar.WriteProperties(bag);
+    EXPECT_EQ(bag.Size(), 0u);   // every value its default: nothing stored
+    Host loaded(3000);
+    loaded.bar.SetMax(40);
+    loaded.bar.ReadProperties(bag);
+    EXPECT_EQ(loaded.bar.Max(), 255);
+    EXPECT_EQ(loaded.bar.LargeChange(), 10);
+    host.bar.SetMax(32767);
+    host.bar.SetValue(300);
+    host.bar.WriteProperties(bag);
+    EXPECT_EQ(bag.Keys(), (std::vector<std::string>{"Max", "Value"}));
+    EXPECT_EQ(bag.Read<std::int32_t>("Max", 0), 32767);
+    loaded.bar.ReadProperties(bag);
+    EXPECT_EQ(loaded.bar.Max(), 32767);
+    EXPECT_EQ(loaded.bar.Value(), 300);
+}
+
+TEST(VScrollTest, FocusIsReported) {
+    Host host(3000);
+    int focused = 0;
+    host.bar.Focused = [&] { ++focused; };
+    host.bar.OnGotFocus();
+    EXPECT_EQ(focused, 1);
+}
+
+// A 200-pixel bar with Max 255 and LargeChange 10: the thumb is 10 pixels
+// (10 / 265 x 166 = 6.3, at least 10) with its top at 156 / 255 x Value + 17:
+// 17 at 0, 139.4 -> 139 at 200, 78.2 -> 78 at 100. The track part last under
+// the pointer keeps its highlight when Value moves the thumb to 78: below it
+// y = 88..182, above it 17..77.
+TEST(VScrollTest, ANewValueKeepsTheHoveredTrackPartHighlighted) {
+    struct Case {
+        long before;
+        double pointer;   // under the track below (thumb at 17) or above (thumb at 139)
+        int highlighted, plain;
+    } cases[] = {{0, 150, 120, 40}, {200, 40, 40, 120}};
+    for (const Case& c : cases) {
+        Host host(3000);
+        host.bar.SetValue(c.before);
+        host.bar.MouseMove(0, c.pointer);
+        host.bar.SetValue(100);
+        ASSERT_EQ(host.bar.ThumbTop(), 78);
+        gui::Picture& p = host.bar.Surface();
+        EXPECT_EQ(p.GetPixel(8, c.highlighted), VScroll::TrackHighlight) << c.before;
+        EXPECT_EQ(p.GetPixel(8, c.plain), gui::RGB(238, 238, 238)) << c.before;
+    }
 }
 
 TEST(VScrollTest, HoldingTheDownArrowStepsToMaxAndStopsAfterRelease) {

@@ -124,5 +124,20 @@ TEST_F(PrintTabBarTest, ClickingTheOtherTabRaisesItsNumber) {
     EXPECT_EQ(form.Bar.CurrentTab(), 2);
 }
 
+// Releasing the mouse over the tab under the pointer makes it the current
+// tab (no page change is raised: the press does that).
+TEST_F(PrintTabBarTest, ReleasingOverATabMakesItCurrent) {
+    std::vector<int> tabs;
+    form.Bar.TabPageChange = [&](int tab) { tabs.push_back(tab); };
+    const std::array<int, 3> x = form.Bar.Edges();
+    form.Bar.PointerUp(static_cast<float>(x[1] + 30), 20, 1);   // no tab under the pointer yet
+    EXPECT_EQ(form.Bar.CurrentTab(), 1);
+    form.Bar.PointerMove(static_cast<float>(x[1] + 30), 20, 0);
+    ASSERT_EQ(form.Bar.HoveredTab(), 2);
+    form.Bar.PointerUp(static_cast<float>(x[1] + 30), 20, 1);
+    EXPECT_EQ(form.Bar.CurrentTab(), 2);
+    EXPECT_TRUE(tabs.empty());
+}
+
 }  // namespace
 }  // namespace dralip::test

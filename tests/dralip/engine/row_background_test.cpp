@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dralip/engine/row_background.h"
 #include "platform/gui/form.h"
 
@@ -32,6 +35,40 @@ TEST(LabBackTest, HeightFollowsTheRowsAndARightClickIsReported) {
     button = 2;
     host.rows.OnMouseUp(button, shift, x, y);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(LabBackTest, StoredPropertiesAndChangeReports) {
+    Host host;
+    common::PropertyStore bag;
+    bag.Write("lheight", std::int32_t{22});
+    bag.Write("Y_BAY", std::int32_t{10});
+    host.rows.ReadProperties(bag);
+    EXPECT_EQ(host.rows.LHeight(), 22);
+    EXPECT_EQ(host.rows.Y_Bay(), 10);
+    EXPECT_EQ(host.rows.Color(), 0);   // missing: the default
+    EXPECT_DOUBLE_EQ(host.rows.Height(), 22 * 10 * 15 + 15);
+    common::PropertyStore out;
+    host.rows.WriteProperties(out);
+    EXPECT_EQ(out.Keys(), (std::vector<std::string>{"LHeight", "Y_bay", "Color"}));
+    EXPECT_EQ(out.Read<std::int32_t>("Y_Bay", 0), 10);
+    LabBack fresh(host);
+    common::PropertyStore none;
+    fresh.ReadProperties(none);
+    EXPECT_EQ(fresh.LHeight(), 24);
+    EXPECT_EQ(fresh.Y_Bay(), 1);
+    std::vector<std::string> changed;
+    host.rows.OnPropertyChanged = [&changed](const std::string& name) { changed.push_back(name); };
+    host.rows.SetColor(1);
+    host.rows.SetLHeight(22);
+    host.rows.SetY_Bay(10);
+    EXPECT_EQ(changed, (std::vector<std::string>{"Color", "LHeight", "Y_Bay"}));
+    // Scheme 1 on 22-pixel rows: dark lines at y = 22 i, light lines at
+    // 22 (i - 1) + 1 from x = 2, the light line x = 1 down the left.
+    gui::Picture& p = host.rows.Surface();
+    EXPECT_EQ(p.GetPixel(50, 10), 0xEDEAE0);
+    EXPECT_EQ(p.GetPixel(50, 22), 0xCBC1A5);
+    EXPECT_EQ(p.GetPixel(50, 23), 0xFFFFFF);
+    EXPECT_EQ(p.GetPixel(1, 10), 0xFFFFFF);
 }
 
 TEST(ZOVbannerTest, MiddlePartOverlapsTheEnds) {

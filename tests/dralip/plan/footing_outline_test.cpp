@@ -135,6 +135,65 @@ TEST_F(FootingOutlineTest, NodesJustOutsideCountWithinTolerance) {
     EXPECT_NEAR(g.Frame.Top, 30, 1e-3);
 }
 
+// The points of a further member are placed by their turns from the carried
+// column's centre: 1.53 straight up, else |atan(dy/dx)| moved into its
+// quarter by 3.14 and 6.28. A 4 x 4 carried column reaches 2 cm each way.
+TEST_F(FootingOutlineTest, FurtherPointsUseTheRoundedTurns) {
+    Column(1, 101, 4, 4);
+    model::Model.NodeCount = 2;
+    Footing(300, 300);
+    struct Case {
+        const char* what;
+        float x, y;   // node 2 (m)
+        int b, h;     // its column (cm)
+        double left, right, bottom, top;
+    } cases[] = {
+        // A 50 x 0 column at (-0.25, 1.0): its right end (0, 1.0) is straight
+        // up, r = 100, x' = 100 cos 1.53 = 4.0785 (beyond the own 2), y' =
+        // 100 sin 1.53 = 99.9168; its left end (-0.5, 1.0): r = 111.8034,
+        // turn 3.14 - atan 2 = 2.032852, x' = -49.93, y' = 99.96.
+        {"straight up", -0.25f, 1.0f, 50, 0, 111.8034 * std::cos(3.14 - std::atan(2.0)), 4.0785, 2,
+         111.8034 * std::sin(3.14 - std::atan(2.0))},
+        // A 0 x 0 column at (-1.0, 0.5): r = 111.8034, turn 3.14 - atan 0.5 =
+        // 2.676352: x' = -99.9202, y' = 50.1592 (not 100 and 50).
+        {"up and to -x", -1.0f, 0.5f, 0, 0, 99.9202, 2, 2, 50.1592},
+    };
+    for (const Case& c : cases) {
+        Node(2, XAxis(4, c.x), YAxis(3, c.y));
+        Column(2, 102, c.b, c.h);
+        const FootingGroup g = BuildFootingOutline(1);
+        ASSERT_EQ(g.Member, 1) << c.what;
+        EXPECT_NEAR(g.Frame.Left, std::fabs(c.left), 1e-3) << c.what;
+        EXPECT_NEAR(g.Frame.Right, c.right, 1e-3) << c.what;
+        EXPECT_NEAR(g.Frame.Bottom, c.bottom, 1e-3) << c.what;
+        EXPECT_NEAR(g.Frame.Top, c.top, 1e-3) << c.what;
+    }
+}
+
+// A further polygon member without an outline is passed over: the column
+// listed after it still widens the footing.
+TEST_F(FootingOutlineTest, AnOutlinelessPolygonMemberDoesNotEndTheGroup) {
+    model::Model.NodeCount = 3;
+    Footing(400, 300);
+    // Node 2 (1.0 m to +X): a polygon member without an outline. Node 3 at
+    // (-1.0, 0): a 40 x 40 column.
+    model::Model.NodeTable[2].Kind = 3;
+    model::Model.PolygonColumnTable[1].Number = 102;
+    model::Model.PolygonColumnTable[1].OutlineTag = 0;   // no outline
+    Node(3, XAxis(3, -1.0f), YAxis(2, 0.0f));
+    model::Model.ColumnTable[2].Number = 103;
+    model::Model.ColumnTable[2].SizeX = 40;
+    model::Model.ColumnTable[2].SizeY = 40;
+    model::Model.ColumnTable[3].Number = 0;
+    const FootingGroup g = BuildFootingOutline(1);
+    ASSERT_EQ(g.Member, 1);
+    // Its farthest point to -X, (-1.2, -0.2): r = 121.6553, turn 3.14 +
+    // atan(0.2 / 1.2) = 3.305149, x' = 121.6553 cos 3.305149 = -120.0317
+    // (120 with the exact turn).
+    EXPECT_NEAR(g.Frame.Left, 120.0317, 1e-3);
+    EXPECT_NEAR(g.Frame.Right, 20, 1e-3);
+}
+
 TEST_F(FootingOutlineTest, UnknownMemberChangesNothing) {
     Footing(300, 200, 199);
     common::WorkPolygon.WorkPolygonCount = 7;

@@ -142,7 +142,9 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
          {0, 0.8660264112411431, 20.00004, 20.00004, 20.00004, 20.00004}},
         // A first-storey column 3.5 m to +x under an 800 cm footing: beyond
         // the viewer's 3.0 m from the carried node; the printer takes it
-        // (350 + 20 cm).
+        // (350 + 20 cm). Its corner (3.7, -0.2), r = 370.540, lies at the
+        // rounded turn 6.28 - atan(0.2 / 3.7) = 6.225999: v = -370.540
+        // sin(0.057186) = -21.1785 to -y.
         {"column beyond 3 m",
          [](FootingLayout& t) {
              FootingSizeX(1) = 800;
@@ -150,13 +152,13 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
              t.AddColumn(1, 2);
          },
          {0, 1, 20, 20, 20, 20},
-         {0, 1, 20, 370, 20, 20}},
+         {0, 1, 20, 370, 21.1785, 20}},
         // A first-storey column at (3.0, -0.0005) m: sqrt(3² + 0.0005²) =
         // 3.0000000417 m, beyond 3 m in double but 3 m as the single the
         // viewer measures with: the viewer takes it, as the printer does
-        // (no reach): 300 + 20 cm to +x, 20.05 cm to -y. The viewer places
-        // the corner (3.2, -0.2005) at 6.28 - atan(0.2005 / 3.2), r = 320.63:
-        // v = -320.63 sin(0.062575 + 0.003185) = -21.0692 to -y.
+        // (no reach): 300 + 20 cm to +x. Both place the corner (3.2,
+        // -0.2005) at 6.28 - atan(0.2005 / 3.2), r = 320.63: v = -320.63
+        // sin(0.062575 + 0.003185) = -21.0692 to -y.
         {"column 3 m off by a single",
          [](FootingLayout& t) {
              FootingSizeX(1) = 800;
@@ -165,20 +167,21 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
              t.AddColumn(1, 2);
          },
          {0, 1, 20, 320, 21.0692, 20},
-         {0, 1, 20, 320, 20.05, 20}},
+         {0, 1, 20, 320, 21.0692, 20}},
         // A neighbour at 1.0 m whose only column is on storey 2: the viewer
         // takes only first-storey columns on a foundation, the printer the
-        // node's first member on any storey (100 + 20 cm).
+        // node's first member on any storey (100 + 20 cm); its corner
+        // (1.2, -0.2), r = 121.655, at 6.28 - atan(0.2 / 1.2): v = -121.655
+        // sin(0.165149 + 0.003185) = -20.3821 to -y.
         {"storey 2 column",
          [](FootingLayout& t) {
              AddNode(2, 1);
              t.AddColumn(2, 2);
          },
          {0, 1, 20, 20, 20, 20},
-         {0, 1, 20, 120, 20, 20}},
-        // A column at (-1, -1), 40 x 40: its corners reach 120 cm to -x and
-        // to -y along the footing's axes in print (their exact directions).
-        // The viewer places a corner down to the left at 3.14 + atan(dy/dx):
+         {0, 1, 20, 120, 20.3821, 20}},
+        // A column at (-1, -1), 40 x 40: both programs place a corner down
+        // to the left at 3.14 + atan(dy/dx):
         // the far corner (-1.2, -1.2), r = 169.706, at 3.14 + 0.785398 gives
         // u = -120.1910 to -x; the corner (-0.8, -1.2), r = 144.222, at
         // 3.14 + atan(1.5) gives v = -119.8724 to -y.
@@ -188,7 +191,7 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
              t.AddColumn(1, 2);
          },
          {0, 1, 120.1910, 20, 119.8724, 20},
-         {0, 1, 120, 20, 120, 20}},
+         {0, 1, 120.1910, 20, 119.8724, 20}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -208,8 +211,8 @@ TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
 // axes hold singles), beyond the 3 m reach of a 300 cm footing in double but
 // 3 m as a single. The printer measures in double and leaves it off (20 cm
 // each way); measured as singles (the viewer's way, its 3 m group reach
-// passed as a single too) it joins: 240 + 20 = 260 cm to -x, 180 + 20 = 200 cm
-// to -y. The viewer places the corners by the rounded turns: (-2.6, -2.0),
+// passed as a single too) it joins. Both place the corners by the rounded
+// turns: (-2.6, -2.0),
 // r = 328.024, at 3.14 + atan(2.0 / 2.6) gives u = -260.3182; (-2.2, -2.0),
 // r = 297.321, at 3.14 + atan(2.0 / 2.2) gives v = -199.6494.
 TEST_F(FootingLayout, ANeighbourAtTheFootingsReachInSingleOrDouble) {
@@ -220,7 +223,7 @@ TEST_F(FootingLayout, ANeighbourAtTheFootingsReachInSingleOrDouble) {
     FootingOutlineRules single = PrinterFootingOutlineRules;
     single.SingleDistances = ViewerFootingOutlineRules.SingleDistances;
     ExpectLayout(BuildFootingOutline(PrinterFootingOutlineRules, 1, false), {0, 1, 20, 20, 20, 20}, "printer");
-    ExpectLayout(BuildFootingOutline(single, 1, false), {0, 1, 260, 20, 200, 20}, "printer, single distances");
+    ExpectLayout(BuildFootingOutline(single, 1, false), {0, 1, 260.3182, 20, 199.6494, 20}, "printer, single distances");
     ExpectLayout(BuildFootingOutline(ViewerFootingOutlineRules, 1, false), {0, 1, 260.3182, 20, 199.6494, 20}, "viewer");
 }
 

@@ -201,13 +201,16 @@ TEST_F(GoldenFootingPunchingTest, ACornerFootingsMomentFactorsInEachCorner) {
 // node's column (5 m along X) as its second. Made 600 x 150 with its left
 // edge flush with the first column's left face, both 30 x 30 columns stand
 // on it, and the section runs around the two of them: the group reaches
-// 15 cm left, 515 right and 15 down and up of the first column's point,
-// which lies 15 cm from the left edge and 75 from the bottom. The
-// perimeter d / 2 = 27.5 outside (d = 60 - 5) is cut by the left edge; its
-// right side at x = 530 + 27.5 = 557.5 is 30 + 55 = 85 long and its two
-// long sides run from the edge to it, 557.5 each: Up = 85 + 2 x 557.5 =
-// 1200.0, Ex = (2 x 557.5 x 278.75 + 85 x 557.5) / 1200. With the first
-// column's own reach the section would be 200.0 long.
+// 15 cm left, 515 right and 15 up of the first column's point, which lies
+// 15 cm from the left edge and 75 from the bottom. Downwards the second
+// column's corner (5.15, -0.15) m is placed at the turn 6.28 - atan(0.15 /
+// 5.15) = 6.250882 at r = 515.2184 cm: y' = r sin 6.250882 = -16.6404, so
+// the group reaches 16.6404 down (15 with the exact turn). The perimeter
+// d / 2 = 27.5 outside (d = 60 - 5) is cut by the left edge; its right side
+// at x = 530 + 27.5 = 557.5 is 15 + 16.6404 + 55 = 86.6404 long and its two
+// long sides run from the edge to it, 557.5 each: Up = 86.6404 + 2 x 557.5
+// = 1201.6404, Ex = (2 x 557.5 x 278.75 + 86.6404 x 557.5) / Up = 298.8484.
+// With the first column's own reach the section would be 200.0 long.
 TEST_F(GoldenFootingPunchingTest, ATwoColumnFootingsSectionRunsAroundBothColumns) {
     model::ProjectModel& m = model::Model;
     const std::int32_t first = FirstRecordOf(1);
@@ -228,9 +231,10 @@ TEST_F(GoldenFootingPunchingTest, ATwoColumnFootingsSectionRunsAroundBothColumns
     shear_punching::FootingPunchingResult r;
     PrintText([&] { r = shear_punching::CheckFootingPunching(1, first); });
     ASSERT_TRUE(r.Printed);
-    EXPECT_NEAR(r.Up, 1200.0, 1e-3);
-    EXPECT_NEAR(r.Ac, 1200.0 * 55, 0.5);
-    EXPECT_NEAR(r.Ex, (2 * 557.5 * 278.75 + 85 * 557.5) / 1200, 1e-3);
+    const double side = 15 + 16.64035 + 55, up = side + 2 * 557.5;
+    EXPECT_NEAR(r.Up, up, 1e-3);
+    EXPECT_NEAR(r.Ac, up * 55, 0.5);
+    EXPECT_NEAR(r.Ex, (2 * 557.5 * 278.75 + side * 557.5) / up, 1e-3);
     EXPECT_NEAR(r.Ey, 75, 1e-3);
 }
 
