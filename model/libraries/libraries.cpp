@@ -158,6 +158,12 @@ void FillStrandTable() {
 
 void LoadZurLibrary() {
     BarLibraryState& b = BarLibraries;
+    // The library read again (after the editor, or by the next project's
+    // start) holds only what the file holds now: no product of an earlier
+    // read is left past the count, nor when the file is gone.
+    b.ZurTable.Erase();
+    b.ZurCount = 0;
+    b.ZurUsageMask = 0;
     const std::string lib = ProgramFile("ZUR.LIB");
     if (!rt::FileExists(lib)) {
         // The editor writes its built-in library and ends; read the file only

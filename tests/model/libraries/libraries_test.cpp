@@ -212,6 +212,40 @@ TEST_F(LibrariesTest, MissingZurLibraryWithoutTheEditorGivesAnEmptyLibrary) {
     EXPECT_FALSE(rt::Files.IsOpen(29));
 }
 
+// The library read again after the editor removed products, or with the
+// file gone: none of the earlier read's products is left in the table (a
+// member record naming one would otherwise still take its values).
+TEST_F(LibrariesTest, ZurLibraryReadAgainKeepsNoProductOfTheEarlierRead) {
+    struct Case {
+        int products;  // in the file read second; -1 for no file
+        int count, mask;
+    };
+    for (const Case c : {Case{1, 1, 3}, Case{0, 0, 3}, Case{-1, 0, 0}}) {
+        SCOPED_TRACE(c.products);
+        dir.Write("prog/ZUR.LIB", ZurLibrary(3));
+        LoadZurLibrary();
+        ASSERT_EQ(BarLibraries.ZurCount, 3);
+        ASSERT_FLOAT_EQ(BarLibraries.ZurTable[3].Elongation, 3);
+        if (c.products >= 0) {
+            dir.Write("prog/ZUR.LIB", ZurLibrary(c.products));
+        } else {
+            fs::remove(dir.File("prog/ZUR.LIB"));
+        }
+        LoadZurLibrary();
+        EXPECT_EQ(BarLibraries.ZurCount, c.count);
+        EXPECT_EQ(BarLibraries.ZurUsageMask, c.mask);
+        for (int k = c.count + 1; k <= 3; ++k) {
+            EXPECT_EQ(BarLibraries.ZurTable[k].Name, "") << k;
+            EXPECT_FLOAT_EQ(BarLibraries.ZurTable[k].Thickness, 0) << k;
+            EXPECT_FLOAT_EQ(BarLibraries.ZurTable[k].Modulus, 0) << k;
+            EXPECT_FLOAT_EQ(BarLibraries.ZurTable[k].Elongation, 0) << k;
+        }
+        if (c.count > 0) {
+            EXPECT_FLOAT_EQ(BarLibraries.ZurTable[1].Elongation, 1);
+        }
+    }
+}
+
 void WriteScript(const std::string& path, const std::string& body) {
     std::ofstream(path) << "#!/bin/sh\n" << body;
     fs::permissions(path, fs::perms::owner_all);
