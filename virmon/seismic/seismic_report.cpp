@@ -137,7 +137,6 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.PeriodExponent = v.PeriodExponent;
     in.Hmax = v.Hmax;
     in.SquaredHeight = v.SquaredHeight;
-    in.AlphaN = v.AlphaN;
     in.HigherDriftLimit = v.HigherDriftLimit;
     in.WallMomentBeamsOmitted = v.WallMomentBeamsOmitted;
     in.SingleBaseOption = v.SingleBaseOption;
@@ -154,7 +153,9 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     // performance targets classify it.
     const int top = in.TopStoreyLimit >= 1 && in.TopStoreyLimit < in.StoreyCount ? in.TopStoreyLimit : in.StoreyCount;
     const double hn = in.StoreyLevel[std::clamp(top, 0, 100)] - in.RigidBaseX;
-    in.HeightClass = engineering::ClassifyBuilding(in.Sds[2], in.UseImportance, hn).Height;
+    const engineering::SeismicClasses classes = engineering::ClassifyBuilding(in.Sds[2], in.UseImportance, hn);
+    in.HeightClass = classes.Height;
+    in.AlphaN = classes.TallBuilding;
     return in;
 }
 
