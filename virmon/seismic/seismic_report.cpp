@@ -63,6 +63,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.VerticalSeismicOption = Model.Setting10_9;
     in.ExistingBuilding = RetrofitProject(Model);
     in.RiskyBuildingCheck = RiskyBuildingAssessment(Model);
+    in.RetrofitMarker = RiskyBuildingRules(Model);
     in.A = Model.ZoneCoefficient;
     // The factor the spectrum takes and the report shows (1.0 for the
     // strengthening design of an existing building), and the project's, from
@@ -277,12 +278,12 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         return;
     }
     const StoreyForceResults& forces = ReportRun.StoreyForces;
-    if (in.RiskyBuildingCheck == 0 && forces.BaseShearX + forces.BaseShearY == 0) {
+    if (in.RetrofitMarker == 0 && forces.BaseShearX + forces.BaseShearY == 0) {
         out.Finish();
         return;
     }
     // The coupled-wall check and the infill wall weight rule.
-    if (in.RiskyBuildingCheck == 0) {
+    if (in.RetrofitMarker == 0) {
         CoupledWallBaseMomentCheck(out, in);
         InfillWallWeightRule(out, in);
     }
