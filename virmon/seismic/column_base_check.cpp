@@ -104,12 +104,18 @@ ColumnSection SectionOfColumn(const BaseColumn& c) {
     s.Class = c.WallKind;
     const double alpha = c.Angle / DegreesPerRadian;
     s.PlaceAngle = b > h ? -alpha : alpha;
-    s.ForceAngle = b > h ? alpha : -alpha;
+    s.ForceAngle = ForceAngleOf(c);
     const double cp = std::cos(s.PlaceAngle), sp = std::sin(s.PlaceAngle);
     s.OffsetX = ox * cp + oy * sp;
     s.OffsetY = ox * sp + oy * cp;
     s.Direction = b > h ? 1 : 2;
     return s;
+}
+
+double ForceAngleOf(const BaseColumn& c) {
+    if (c.NodeKind == 2 || c.NodeKind == 3) return 0;
+    const double alpha = c.Angle / DegreesPerRadian;
+    return c.Width > c.Depth ? alpha : -alpha;
 }
 
 namespace {
@@ -135,6 +141,19 @@ void ColumnBaseForcesXY(const BaseColumn& c, const std::vector<BaseColumn>& all,
         const auto k = static_cast<std::size_t>(std::max(index, 0));
         return k < visited.size() ? visited[k] : none;
     };
+    // Every member of the chain is turned with the angle of the column the
+    // walk starts from; the column's own moments are turned so already.
+    const double cf = std::cos(ForceAngleOf(c)), sf = std::sin(ForceAngleOf(c));
+    const auto chainX = [&](const BaseColumn& m) {
+        if (&m == &c) return c.ChainMomentX;
+        return (m.RecordTopX[0] + m.RecordBottomX[0]) * cf - (m.RecordTopY[0] + m.RecordBottomY[0]) * sf;
+    };
+    const auto chainY = [&](const BaseColumn& m) {
+        if (&m == &c) return c.ChainMomentY;
+        return (m.RecordTopX[1] + m.RecordBottomX[1]) * sf + (m.RecordTopY[1] + m.RecordBottomY[1]) * cf;
+    };
+    const auto topX = [&](const BaseColumn& m) { return &m == &c ? c.TopMomentX : m.RecordTopX[0] * cf - m.RecordTopY[0] * sf; };
+    const auto topY = [&](const BaseColumn& m) { return &m == &c ? c.TopMomentY : m.RecordTopX[1] * sf + m.RecordTopY[1] * cf; };
     const BaseColumn* last = nullptr;
     if (seen(c.Index) == 0) {
         seen(c.Index) = 1;
@@ -151,8 +170,8 @@ void ColumnBaseForcesXY(const BaseColumn& c, const std::vector<BaseColumn>& all,
         const BaseColumn& up = all[k];
         if (wallStop && up.Node != c.Node) {
             if (last != nullptr) {
-                mx -= last->TopMomentX;
-                my -= last->TopMomentY;
+                mx -= topX(*last);
+                my -= topY(*last);
             }
             seen(up.Index) = 1;
             break;
@@ -160,8 +179,9 @@ void ColumnBaseForcesXY(const BaseColumn& c, const std::vector<BaseColumn>& all,
         if (seen(up.Index) == 0) {
             seen(up.Index) = 1;
             last = &up;
-            mx += up.ChainMomentX;
-            if (!w.ChainNegativeYOnly || up.ChainMomentY < 0) my += up.ChainMomentY;
+            mx += chainX(up);
+            const double y = chainY(up);
+            if (!w.ChainNegativeYOnly || y < 0) my += y;
         }
         e = up.Linked;
     }
@@ -621,6 +641,13 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         c.TopMomentY = rec.Get(VM::TopMomentX, 11) * sf + rec.Get(VM::TopMomentY, 11) * cf;
         c.OwnBottomMomentX = rec.Get(VM::BottomMomentX, 9) * cf - rec.Get(VM::BottomMomentY, 9) * sf;
         c.OwnBottomMomentY = rec.Get(VM::BottomMomentX, 11) * sf + rec.Get(VM::BottomMomentY, 11) * cf;
+        for (int k = 0; k < 2; ++k) {
+            const int loadCase = k == 0 ? 9 : 11;
+            c.RecordTopX[k] = rec.Get(VM::TopMomentX, loadCase);
+            c.RecordBottomX[k] = rec.Get(VM::BottomMomentX, loadCase);
+            c.RecordTopY[k] = rec.Get(VM::TopMomentY, loadCase);
+            c.RecordBottomY[k] = rec.Get(VM::BottomMomentY, loadCase);
+        }
         Shears(c.Forces, cf, sf, c.BaseShearX, c.BaseShearY);
         c.Joined = rec.Get(VM::LinkedMember);
 

@@ -79,6 +79,11 @@ struct BaseColumn {
     // The column's own bottom moments in X and Y: the base moments are never
     // smaller than these in the same sense.
     double OwnBottomMomentX = 0, OwnBottomMomentY = 0;
+    // The record's end moments about its two axes as they stand, case 9
+    // ([0]) and case 11 ([1]): a chain walk turns the members linked above
+    // with the angle of the column it starts from.
+    double RecordTopX[2] = {0, 0}, RecordBottomX[2] = {0, 0};
+    double RecordTopY[2] = {0, 0}, RecordBottomY[2] = {0, 0};
     double BaseShearX = 0, BaseShearY = 0;
     int32_t Joined = 0;  // a further column joined to it, 0 none
     double PlanX = 0, PlanY = 0;  // the section centre, set by the pass (m)
@@ -108,6 +113,11 @@ struct ColumnSection {
     int32_t Direction = 0;  // rectangles: 1 along X (b > h), 2 along Y
 };
 ColumnSection SectionOfColumn(const BaseColumn& c);
+
+// The angle (radians) that turns the column's forces into X and Y: its
+// placement angle for a rectangle, signed by which side is the longer;
+// 0 for a circle or a polygon.
+double ForceAngleOf(const BaseColumn& c);
 
 // The base-check inputs beyond the report's.
 struct BaseCheckInputs {

@@ -104,10 +104,11 @@ void ReportBasementFactors(ReportLines& out, const SeismicReportInputs& in) {
     const SeismicReportRun& r = ReportRun;
     const auto& e = model::SeismicResults.BasementArrayA;
     const auto& modal = model::SeismicResults.BasementArrayB;
-    // Without a total base shear the analysis gave no share: the upper part
-    // is taken to carry nothing, as the share text (" 1.5") shows.
-    const engineering::BasementShareFactors x = engineering::BasementBehaviourFactors(e[1], e[2], in.Rx, in.D, 0);
-    const engineering::BasementShareFactors y = engineering::BasementBehaviourFactors(e[3], e[4], in.Ry, in.D, 0);
+    // Without a total base shear the analysis gave no share: the first
+    // natural period TX stands in its place in both directions, as the
+    // printed report takes it.
+    const engineering::BasementShareFactors x = engineering::BasementBehaviourFactors(e[1], e[2], in.Rx, in.D, r.TX);
+    const engineering::BasementShareFactors y = engineering::BasementBehaviourFactors(e[3], e[4], in.Ry, in.D, r.TX);
     engineering::SpectrumModel spectrum = DesignSpectrumModel(in);
     const double sx = ReportDesignSpectrum(r.Tx1, spectrum);
     const double sy = ReportDesignSpectrum(r.Ty1, spectrum);

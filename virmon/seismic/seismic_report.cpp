@@ -63,6 +63,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.VerticalSeismicOption = Model.Setting10_9;
     in.ExistingBuilding = RetrofitProject(Model);
     in.RiskyBuildingCheck = RiskyBuildingAssessment(Model);
+    in.RetrofitMarker = RiskyBuildingRules(Model);
     in.A = Model.ZoneCoefficient;
     // The factor the spectrum takes and the report shows (1.0 for the
     // strengthening design of an existing building), and the project's, from
@@ -137,7 +138,6 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.PeriodExponent = v.PeriodExponent;
     in.Hmax = v.Hmax;
     in.SquaredHeight = v.SquaredHeight;
-    in.AlphaN = v.AlphaN;
     in.HigherDriftLimit = v.HigherDriftLimit;
     in.WallMomentBeamsOmitted = v.WallMomentBeamsOmitted;
     in.SingleBaseOption = v.SingleBaseOption;
@@ -154,7 +154,9 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     // performance targets classify it.
     const int top = in.TopStoreyLimit >= 1 && in.TopStoreyLimit < in.StoreyCount ? in.TopStoreyLimit : in.StoreyCount;
     const double hn = in.StoreyLevel[std::clamp(top, 0, 100)] - in.RigidBaseX;
-    in.HeightClass = engineering::ClassifyBuilding(in.Sds[2], in.UseImportance, hn).Height;
+    const engineering::SeismicClasses classes = engineering::ClassifyBuilding(in.Sds[2], in.UseImportance, hn);
+    in.HeightClass = classes.Height;
+    in.AlphaN = classes.TallBuilding;
     return in;
 }
 
@@ -276,12 +278,12 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         return;
     }
     const StoreyForceResults& forces = ReportRun.StoreyForces;
-    if (in.RiskyBuildingCheck == 0 && forces.BaseShearX + forces.BaseShearY == 0) {
+    if (in.RetrofitMarker == 0 && forces.BaseShearX + forces.BaseShearY == 0) {
         out.Finish();
         return;
     }
     // The coupled-wall check and the infill wall weight rule.
-    if (in.RiskyBuildingCheck == 0) {
+    if (in.RetrofitMarker == 0) {
         CoupledWallBaseMomentCheck(out, in);
         InfillWallWeightRule(out, in);
     }

@@ -86,6 +86,9 @@ struct SeismicReportInputs {
     // or strengthening, and its assessment by the risky-building rules.
     int32_t ExistingBuilding = 0;
     int32_t RiskyBuildingCheck = 0;
+    // Bit value 2 of the retrofit flag byte (model::RiskyBuildingRules): the
+    // storey-force tables then go straight on to the irregularity checks.
+    int32_t RetrofitMarker = 0;
     int32_t MasonryKind = 0;        // 2: a masonry building
     // Bit 1 walls in X above the basement, 2 in Y, 4 joist floors, 8 slabs
     // without beams.

@@ -30,7 +30,6 @@ void LoadSeismicValues() {
     v.Hmax = static_cast<float>(NamedSettingValue("TopForceHeightLimit"));
     // The value that follows the seismic code index in the options.
     v.SquaredHeight = model::Options.Value[22][4] != 0 ? 1 : 0;
-    v.AlphaN = static_cast<float>(NamedSettingValue("TallBuildingAlphaN"));
     v.HigherDriftLimit = static_cast<std::int32_t>(NamedSettingValue("HigherDriftLimit"));
     v.WallMomentBeamsOmitted = static_cast<std::int32_t>(NamedSettingValue("WallMomentBeamsOmitted"));
     v.SingleBaseOption = static_cast<std::int32_t>(NamedSettingValue("SingleBaseOption"));

@@ -24,7 +24,6 @@ struct SeismicValueState {
     float PeriodExponent = 0.75f;
     float Hmax = 25;
     std::int32_t SquaredHeight = 0;
-    float AlphaN = 1;
     std::int32_t HigherDriftLimit = 0;
     std::int32_t WallMomentBeamsOmitted = 0;
     std::int32_t SingleBaseOption = 0;

@@ -217,9 +217,7 @@ PeriodCheckLine FirstPeriodCheckLine(const ReportValues& v, int rule, bool y, do
     PeriodCheckLine out{t, ""};
     if (rule == 1) {
         out.Text = "    T1" + a + "=Ct" + a + " . Hn =" + FieldNum(t1, 7, 3) + " s.";
-        double f = 0;
-        if (v.SpectrumCodeFlag == 1) f = 1.4;
-        else if (v.CodeVariant == 3) f = v.A0 <= 0.15f ? 1.3 : 1.4;
+        const double f = engineering::WallRulePeriodFactor(v.SpectrumCodeFlag, v.CodeVariant, v.A0);
         if (f > 0) {
             const engineering::PeriodLimit l = engineering::LimitPeriod(f, t1, t);
             out.Used = l.T1Used;

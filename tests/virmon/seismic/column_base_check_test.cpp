@@ -345,6 +345,11 @@ TEST(BaseForcesOfAChain, TheWalkAddsEachMemberAboveOnceByTheWallAndModeRules) {
             c.ChainMomentX = own[k];
             c.ChainMomentY = ownY[k];
             c.TopMomentX = c.TopMomentY = top[k];
+            // The same moments as the record gives them, for the members
+            // the walk reaches (no angle: X from case 9, Y from case 11).
+            c.RecordTopX[0] = c.RecordTopY[1] = top[k];
+            c.RecordBottomX[0] = own[k] - top[k];
+            c.RecordBottomY[1] = ownY[k] - top[k];
             c.OwnBottomMomentX = c.OwnBottomMomentY = k == 1 ? -1 : 1;
         }
         double mx = 0, my = 0, vx = 0, vy = 0;
@@ -357,6 +362,44 @@ TEST(BaseForcesOfAChain, TheWalkAddsEachMemberAboveOnceByTheWallAndModeRules) {
         ColumnBaseForcesXY(all[1], all, ux, uy, vx, vy);
         EXPECT_DOUBLE_EQ(ux, t.SecondX);
     }
+    StoreyForces = StoreyForceWork{};
+}
+
+// A 30x60 column at 30 degrees with a 60x30 member linked above: the member
+// above is turned with the angle of the column below (-30 degrees, its
+// width being the shorter side), not its own (+30 degrees).
+TEST(BaseForcesOfAChain, MembersAboveTurnWithTheFirstColumnsAngle) {
+    StoreyForces = StoreyForceWork{};
+    StoreyForces.ColumnCounted.assign(3, 0);
+    std::vector<BaseColumn> all(2);
+    for (int k = 0; k < 2; ++k) {
+        BaseColumn& c = all[static_cast<std::size_t>(k)];
+        c.Index = k + 1;
+        c.Node = 5;
+        c.NodeKind = 1;
+        c.Angle = 30;
+        c.Width = k == 0 ? 30 : 60;
+        c.Depth = k == 0 ? 60 : 30;
+        c.Linked = k == 0 ? 2 : 0;
+    }
+    all[0].ChainMomentX = all[0].ChainMomentY = 1;  // the column's own, turned already
+    BaseColumn& up = all[1];
+    up.RecordTopX[0] = 10, up.RecordBottomX[0] = 20;  // X pair of case 9: 30
+    up.RecordTopY[0] = 4, up.RecordBottomY[0] = 6;    // 10
+    up.RecordTopX[1] = 8, up.RecordBottomX[1] = 2;    // Y pair of case 11: 10
+    up.RecordTopY[1] = 5, up.RecordBottomY[1] = 15;   // 20
+    // The member's moments turned by its own angle, as the pass keeps them
+    // for a walk that starts from it.
+    up.ChainMomentX = 30 * std::cos(M_PI / 6) - 10 * 0.5;
+    up.ChainMomentY = 10 * 0.5 + 20 * std::cos(M_PI / 6);
+    // c = cos(-30) = 0.8660254, s = -0.5:
+    // X = 1 + 30 c - 10 s = 1 + 25.980762 + 5 = 31.980762
+    // Y = 1 + 10 s + 20 c = 1 - 5 + 17.320508 = 13.320508
+    // (the member's own +30 degrees would give 21.980762 and 23.320508).
+    double mx = 0, my = 0, vx = 0, vy = 0;
+    ColumnBaseForcesXY(all[0], all, mx, my, vx, vy);
+    EXPECT_NEAR(mx, 31.980762, 1e-6);
+    EXPECT_NEAR(my, 13.320508, 1e-6);
     StoreyForces = StoreyForceWork{};
 }
 
