@@ -16,6 +16,7 @@
 #include "virmon/seismic/seismic_values.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/capacity/joint_moment_report.h"
 #include "virmon/capacity/member_capacity_run.h"
 
@@ -240,6 +241,10 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         }
     }
     ReadSeismicResults();
+    // The analysis and its program name the second panel of the status bar
+    // after every reading.
+    if (ZovMain* w = MainWindow(); w != nullptr && !SeismicResults.AnalysisStatusText.empty())
+        w->StatusBar1.Panels(2).SetText(SeismicResults.AnalysisStatusText);
     // The reader has just reset the storey force tables; in the
     // finite-element analysis the block seismic loads fill them (and the
     // block periods) before any section reads them.
