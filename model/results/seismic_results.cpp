@@ -395,9 +395,11 @@ long OpenRecordCount(int f, std::size_t length) {
 // The hinge statistics of both pushover lists from the hinge load parameters
 // (x 100) of the member records: a beam counts in the list of its direction
 // (X when its span runs more along x), a column in both, with its x hinges
-// in X and its y hinges in Y. The records hold no damage level of a hinge
-// (the words beside the parameters are the analysis steps at which the
-// hinges formed), so the steps' damage levels stay as the history left them.
+// in X and its y hinges in Y. Each end's damage level is the word beside
+// its parameters (beams HingeStepA/B, columns HingeStep(k): x top and
+// bottom, y top and bottom), the word the displaced-frame drawing reads as
+// the analysis step at which the hinge formed; a step's damage level is
+// raised to that of every end whose hinge forms within it.
 void CountRecordHinges() {
     SeismicResultsState& s = SeismicResults;
     if (s.PushoverX.Count == 0 && s.PushoverY.Count == 0) return;
@@ -410,15 +412,20 @@ void CountRecordHinges() {
         const BeamEntry& e = Model.BeamTable[k];
         const double dx = std::fabs(common::AxisCrossX(e.LineAxis, e.StartAxis) - common::AxisCrossX(e.LineAxis, e.EndAxis));
         const double dy = std::fabs(common::AxisCrossY(e.LineAxis, e.StartAxis) - common::AxisCrossY(e.LineAxis, e.EndAxis));
-        const HingeEnd end{r.Get(H::BeamLoadParameter1) / 100.0, r.Get(H::BeamLoadParameter2) / 100.0, 0, 0};
+        const HingeEnd end{r.Get(H::BeamLoadParameter1) / 100.0, r.Get(H::BeamLoadParameter2) / 100.0,
+                           static_cast<double>(r.Get(BeamRecord::HingeStepA)),
+                           static_cast<double>(r.Get(BeamRecord::HingeStepB))};
         (dx > dy ? beamsX : beamsY).push_back(end);
     }
     const long columns = std::min<long>(Model.ColumnTotal, OpenRecordCount(ColumnFileNo, VerticalMemberRecord::Size));
     for (long c = 1; c <= columns; ++c) {
         VerticalMemberRecord r;
         rt::Get(ColumnFileNo, c, r);
-        columnsX.push_back({r.Get(H::ColumnLoadParameterXTop) / 100.0, r.Get(H::ColumnLoadParameterXBottom) / 100.0, 0, 0});
-        columnsY.push_back({r.Get(H::ColumnLoadParameterYTop) / 100.0, r.Get(H::ColumnLoadParameterYBottom) / 100.0, 0, 0});
+        using VM = VerticalMemberRecord;
+        columnsX.push_back({r.Get(H::ColumnLoadParameterXTop) / 100.0, r.Get(H::ColumnLoadParameterXBottom) / 100.0,
+                            static_cast<double>(r.Get(VM::HingeStep(1))), static_cast<double>(r.Get(VM::HingeStep(3)))});
+        columnsY.push_back({r.Get(H::ColumnLoadParameterYTop) / 100.0, r.Get(H::ColumnLoadParameterYBottom) / 100.0,
+                            static_cast<double>(r.Get(VM::HingeStep(2))), static_cast<double>(r.Get(VM::HingeStep(4)))});
     }
     CountHinges(s.PushoverX, s.DesignForceSumX, beamsX, true);
     CountHinges(s.PushoverY, s.DesignForceSumY, beamsY, true);

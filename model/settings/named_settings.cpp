@@ -258,6 +258,8 @@ constexpr NamedSetting Rows[] = {
     {"EmpiricalPeriodCt", 0.07, "seismic report: the period coefficient Ct of the height rule; printed and viewer seismic reports: Ct of the empirical first period"},
     {"EmpiricalPeriodExponent", 0.75, "seismic report: the exponent of the height rule; printed and viewer seismic reports: exponent of the empirical first period"},
     {"TopForceHeightLimit", 25, "seismic report: the building height (m) up to which no top force is added; printed and viewer seismic reports: building height below which no top force is added, m"},
+    {"StructuralSystemSubtype", 0, "seismic report header: with structural system class 0, subtype 1 names the class 2 and subtype 3 the class 4"},
+    {"BasementModalMinimumRatio", 0, "seismic report header, TDY2007 with a basement: above 0 the basement storeys' modal minimum load ratio line"},
     {"HigherDriftLimit", 0, "seismic report: 1 takes the higher TBDY drift limit 0.016; printed and viewer seismic reports: not 0 the storey drift limit 0.016 instead of 0.008"},
     {"WallMomentBeamsOmitted", 0, "seismic report: 1 checks the shear-wall base moments without the connected-beam moments; printed structural system checks: 1 the beams' moments stay out of the wall moments"},
     {"SingleBaseOption", 0, "seismic report: nonzero keeps the rigid basement level as the base of every block; printed structural system checks: 1 the blocks rise from the project's base level"},

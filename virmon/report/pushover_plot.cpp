@@ -8,7 +8,9 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/project/project_model.h"
 #include "model/results/ductility.h"
+#include "model/results/seismic_results.h"
 #include "platform/gui/colors.h"
 #include "virmon/seismic/seismic_report.h"
 
@@ -202,8 +204,11 @@ PushoverPlotInputs PushoverInputsOf(int direction) {
     std::vector<double> mass, phi;
     FirstModeOf(direction == 1 ? 0 : 1, mass, phi);
     in.Capacity = CapacitySpectrumOf(mass, phi);
-    in.MarkedStep = in.List->TargetStep;
-    in.BothDirectionsMarked = s.PushoverX.TargetStep != 0 && s.PushoverY.TargetStep != 0;
+    // The recorded target step, or the last step where the level-3 rule takes it.
+    const int level = model::Model.Setting11_6Tens;
+    in.MarkedStep = model::PushoverPerformanceStep(*in.List, level);
+    in.BothDirectionsMarked =
+        model::PushoverPerformanceStep(s.PushoverX, level) != 0 && model::PushoverPerformanceStep(s.PushoverY, level) != 0;
     // The assessment's method and performance level kept in the column design records.
     in.EvaluationMethod = model::Ductility.AssessmentMethod;
     in.PerformanceLevel = model::Ductility.PerformanceLevel;

@@ -72,8 +72,8 @@ SummaryViewInputs SummaryViewInputsOfProject() {
     in.MasonryKind = r.MasonryKind;
     in.AssessmentMode = DesignSettings.AssessmentMode;
     in.PerformanceMode = r.PerformanceMode;
-    in.PushoverMarkX = model::SeismicResults.PushoverX.TargetStep;
-    in.PushoverMarkY = model::SeismicResults.PushoverY.TargetStep;
+    in.PushoverMarkX = model::PushoverPerformanceStep(model::SeismicResults.PushoverX, m.Setting11_6Tens);
+    in.PushoverMarkY = model::PushoverPerformanceStep(model::SeismicResults.PushoverY, m.Setting11_6Tens);
     in.GroundMotionLevel = r.Level;
     in.ImportanceInUse = m.EffectiveImportance != 0 ? m.EffectiveImportance : m.ImportanceFactor;
     in.HighDuctility = m.HighDuctility;

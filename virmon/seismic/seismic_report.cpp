@@ -10,11 +10,13 @@
 #include "virmon/seismic/storey_drift_table.h"
 #include "virmon/seismic/torsional_radius_report.h"
 #include "virmon/seismic/storey_seismic_forces.h"
+#include "engineering/seismic/cracked_displacement_factor.h"
 #include "engineering/seismic/seismic_classes.h"
 #include "engineering/seismic/seismic_joint_factor.h"
 #include "virmon/seismic/seismic_values.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/capacity/joint_moment_report.h"
 #include "virmon/capacity/member_capacity_run.h"
 
@@ -28,6 +30,7 @@
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
+#include "model/settings/named_settings.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/results/finite_element_results.h"
@@ -98,6 +101,8 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.TA = Model.SpectrumPeriodA;
     in.TB = static_cast<float>(Model.SpectrumPeriodB);
     in.StructuralSystem = Model.Setting10_7;
+    in.StructuralSystemSubtype = model::NamedSettingWhole("StructuralSystemSubtype");
+    in.BasementModalMinimumRatio = model::NamedSettingValue("BasementModalMinimumRatio");
     in.RigidBaseX = Model.SeismicLoadLevel;
     in.RigidBaseY = Model.Setting7_6;
     in.StoreyCount = Model.StoreyCount;
@@ -238,12 +243,22 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         }
     }
     ReadSeismicResults();
+    // The analysis and its program name the second panel of the status bar
+    // after every reading.
+    if (ZovMain* w = MainWindow(); w != nullptr && !SeismicResults.AnalysisStatusText.empty())
+        w->StatusBar1.Panels(2).SetText(SeismicResults.AnalysisStatusText);
     // The reader has just reset the storey force tables; in the
     // finite-element analysis the block seismic loads fill them (and the
     // block periods) before any section reads them.
     if (in.FiniteElementMode == 1) ReportBlockSeismicLoads();
-    r.DisplacementFactor = 1.0;
-    if (in.Nonlinear != 0 && in.NewCodeFlag == 0) r.DisplacementFactor = 0.4;
+    engineering::CrackedDisplacementInputs cracked;
+    cracked.CrackedSectionOption = model::CrackedSectionAnalysis(Model);
+    cracked.Retrofit = in.ExistingBuilding;
+    cracked.CrackedPDeltaOption = Model.Setting9_8 != 0 ? 1 : 0;
+    cracked.AnalysisOrder = Model.AnalysisVariant;
+    cracked.Nonlinear = in.Nonlinear;
+    cracked.NewCodeFlag = in.NewCodeFlag;
+    r.DisplacementFactor = engineering::CrackedDisplacementFactor(cracked);
 
     TitleBox(out);
     ReportHeader(out, in);

@@ -79,6 +79,9 @@ struct SeismicReportInputs {
     float PeriodCt = 0.07f;       // period coefficient and exponent of the height rule
     float PeriodExponent = 0.75f;
     int32_t StructuralSystem = 0;  // structural system class 1..14, 20
+    // The subtype that names the system of a project whose class is 0:
+    // 1 the class 2, 3 the class 4.
+    int32_t StructuralSystemSubtype = 0;
     int32_t SystemDirectionFlags = 0;  // bit 0 X, bit 1 Y
     int32_t ConfinedMasonry = 0;
     // The project's option bits (model::RetrofitProject and
@@ -98,6 +101,7 @@ struct SeismicReportInputs {
     // the equivalent-analysis Rb, the modal Rb and its switch (1 or more:
     // the modal Rb is used).
     float BasementRbEquivalent = 0, BasementRbModal = 0;
+    double BasementModalMinimumRatio = 0;  // β of the basement storeys; 0 no line
     int32_t BasementRbModalSwitch = 0;
     double BaseRx = 0;              // R of the system before any arrangement, 0 until the first
     float RigidBaseX = 0, RigidBaseY = 0;

@@ -31,6 +31,24 @@ std::string WithSymbol(std::string line, const char* symbol) {
     return line;
 }
 
+// The building height shown: the top storey counted for the height over
+// the higher of the two rigid-base levels.
+double PrintedHn(const SeismicReportInputs& in) {
+    const int top = in.TopStoreyLimit >= 1 && in.TopStoreyLimit <= in.StoreyCount ? in.TopStoreyLimit : in.StoreyCount;
+    return in.StoreyLevel[std::clamp(top, 0, 100)] - std::max(in.RigidBaseX, in.RigidBaseY);
+}
+
+// The inputs with a structural system class 0 named by its subtype
+// (subtype 3 the class 4, subtype 1 the class 2).
+SeismicReportInputs WithSystemOfSubtype(const SeismicReportInputs& in) {
+    SeismicReportInputs s = in;
+    if (s.StructuralSystem == 0) {
+        if (s.StructuralSystemSubtype == 3) s.StructuralSystem = 4;
+        if (s.StructuralSystemSubtype == 1) s.StructuralSystem = 2;
+    }
+    return s;
+}
+
 std::string CodeName(int code) {
     static const char* const names[] = {"TDY75 CODE",    "TDY97 CODE",    "EUROCODE",      "UBC97 CODE",
                                         "SNIP CODE",     "TDY2007 CODE",  "TBDY2018 CODE", "IRAN2018 CODE",
@@ -123,7 +141,7 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
                     design);
         out.AddItem(LangText("    BİNA YÜKSEKLİK SINIFI                   BYS   : ",
                              "    BUILDING HEIGHT CLASS                   BHC   : ") +
-                    std::to_string(c.Height) + "   Hn=" + FormatNum(c.Hn, "###0.0##") + "m");
+                    std::to_string(c.Height) + "   Hn=" + FormatNum(PrintedHn(in), "###0.0##") + "m");
         std::string use = LangText("    BİNA KULLANIM  SINIFI                   BKS   : ",
                                    "    BUILDING USE CLASS                      BUC   : ") +
                           std::to_string(c.Use) + "   I = " + FormatNum(in.I, "#0.0#");
@@ -134,7 +152,7 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
         std::string line = LangText("    YAPI DAVRANIŞ KATSAYISI                  R    :",
                                     "    STRUCTURAL BEHAVIOUR FACTOR              R    :") +
                            BehaviourFactors(in);
-        if (in.NewCodeFlag == 1) line += StructuralSystemText(in);
+        if (in.NewCodeFlag == 1) line += StructuralSystemText(WithSystemOfSubtype(in));
         out.AddItem(snip ? WithSymbol(line, "K2") : line);
     } else {
         out.AddItem(common::ReplaceCharPairs(LangText("    DÜKTİLİTE KATSAYISI                           :",
@@ -163,10 +181,13 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
                          "    Seismic loading eccentricity                  :") +
                 FieldNum(in.Eccentricity, 6, 3));
     if (in.SeismicCode == 5 && in.RigidBaseX + in.RigidBaseY > 0.2f) {
-        // The project keeps no basement minimum load ratio: its line never shows.
         out.AddItem(LangText("    BODRUM KAT DEPREM OPSİYONLARI                 :",
                              "    BASEMENT STORY SEISMIC OPTIONS                :"),
                     4);
+        if (in.BasementModalMinimumRatio > 0)
+            out.AddItem(common::ReplaceCharPairs(LangText("    Modal Analiz  min. deprem yükü oranı   ß      :",
+                                                          "    Modal Analysis min. seicmic load ratio  ß     :")) +
+                        FieldNum(in.BasementModalMinimumRatio, 4, 1));
         out.AddItem(LangText("    Eşdeğer deprem analizi davranış katsayısı Rb  :",
                              "    Seismic analysis behavior factor          Rb  :") +
                     FieldNum(in.BasementRbEquivalent, 4, 1));
@@ -181,7 +202,7 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
                     FieldNum(lambda, 5, 2));
     }
     if (in.NewCodeFlag == 1 && in.SystemVariantFlag == 1) {
-        const int system = in.StructuralSystem;
+        const int system = WithSystemOfSubtype(in).StructuralSystem;
         std::string line = system == 2 || system == 3 || system == 11
                                ? LangText("    İki aşamalı deprem analizi                    :",
                                           "    Two stage earthquake analysis                 :")
@@ -192,7 +213,7 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
         if (in.SeismicCode == 6) line += "  TBDY 4.3.4.4";
         out.AddItem(line);
     }
-    if (in.SeismicCode == 6 && PerformanceTargets.Last >= 1)
+    if (in.SeismicCode == 6)
         for (int k = 0; k <= PerformanceTargets.Last; ++k)
             out.AddItem("    " + PerformanceTargets.Lines[static_cast<std::size_t>(k)]);
     out.AddItem("");

@@ -60,7 +60,9 @@ void FeaModalTables(ReportLines& out, const SeismicReportInputs& in) {
                          "                    MODAL ANALYSIS - STRUCTURAL PERIODS and VECTORS"),
                 12);
     int joints = f.FeaModeJointCount;
-    if (in.FiniteElementMode == 1 && f.FeaJointCount < joints) joints = f.FeaJointCount;
+    // The model's joint count when the project asks for the finite-element
+    // analysis and the model has fewer joints.
+    if (model::FiniteElementAnalysis(model::Model) >= 1 && f.FeaJointCount < joints) joints = f.FeaJointCount;
     out.AddItem("     " + LangText("    Fea Mod sayısı=", "    Fea Mode number=") + rt::LTrim(rt::Str(m)) +
                 LangText("    Fea nokta sayısı=", "    Fea joint number=") + rt::LTrim(rt::Str(joints)));
     const int blocks = (m + 8) / 9;
@@ -216,9 +218,13 @@ void PeriodTable(ReportLines& out) {
 
 void ReportModes(ReportLines& out, const SeismicReportInputs& in) {
     ReadFeaVectorFile();
-    if (SeismicResults.HasModalFile == 1) ModalTables(out, in);
-    else PeriodTable(out);
-    if (in.VerticalSeismicOption == 2) VerticalModalPeriods(out, in);
+    if (SeismicResults.HasModalFile == 1) {
+        ModalTables(out, in);
+        // The vertical modes follow the mass participation of ".CQC".
+        if (in.VerticalSeismicOption == 2) VerticalModalPeriods(out, in);
+    } else {
+        PeriodTable(out);
+    }
 }
 
 void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in) {

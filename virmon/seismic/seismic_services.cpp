@@ -7,6 +7,7 @@
 #include "platform/rt/filesys.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/report/report_window.h"
 #include "virmon/seismic/edge_shear_walls.h"
@@ -64,9 +65,11 @@ void SeismicReport() {
     ++SeismicReportRuns.ReportRuns;
     ZovMain* w = MainWindow();
     if (w == nullptr) return;
-    // Over the plan picture; a smaller font on narrow screens.
+    // Over the plan picture; a smaller font on a screen under 1000 pixels wide.
     w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), w->SCR.Width(), w->SCR.Height() - 2);
-    w->ZovList1.SetFontSize(w->SCR.Width() < 1000 ? 8 : 11);
+    w->ZovList1.SetFontSize(MainState.ScreenWidthPx < 1000 ? 8 : 11);
+    w->ZovList1.SetVisible(true);
+    w->Command[5].SetEnabled(true);
     ZovListLines lines(w->ZovList1);
     WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
     RunRequestedRedesign();

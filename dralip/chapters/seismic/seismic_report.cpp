@@ -18,6 +18,7 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/seismic/cracked_displacement_factor.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/finite_element_results.h"
@@ -111,11 +112,14 @@ void PrintSeismicReport() {
     StoreStartPage(SeismicReportChapter);
     for (long k = 1; k <= 4; ++k) Engine.TableRepeatLines[k].clear();
 
-    DisplacementFactor = 1.0;
-    if (v.Retrofit * ReportInputs.CrackedSectionAnalysis > 0 || v.Nonlinear > 0 ||
-        v.AnalysisOrder * ReportInputs.CrackedPDeltaFlag > 0)
-        DisplacementFactor = 0.4;
-    if (v.SpectrumCodeFlag == 1) DisplacementFactor = 1.0;
+    engineering::CrackedDisplacementInputs cracked;
+    cracked.CrackedSectionOption = ReportInputs.CrackedSectionAnalysis;
+    cracked.Retrofit = v.Retrofit;
+    cracked.CrackedPDeltaOption = ReportInputs.CrackedPDeltaFlag;
+    cracked.AnalysisOrder = v.AnalysisOrder;
+    cracked.Nonlinear = v.Nonlinear;
+    cracked.NewCodeFlag = v.SpectrumCodeFlag;
+    DisplacementFactor = engineering::CrackedDisplacementFactor(cracked);
 
     PrintSeismicHeading(v, ReportRun);
     PrintStoreyMassTable(v, ReportRun);

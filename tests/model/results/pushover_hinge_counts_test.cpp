@@ -50,9 +50,8 @@ protected:
 };
 
 // A hinge counts by its force parameter (beams 748/750, columns 697..703),
-// not by the formation steps beside it (744/746, 705..711, written here too
-// by --hinge-steps) nor by the linked beam at 754; the records hold no damage
-// level, so no step gets one.
+// not by the words beside it (744/746, 705..711, written here too by
+// --hinge-steps) nor by the linked beam at 754.
 TEST_F(PushoverHingeCountsTest, FirstHingesCountTheRecordsForceParameters) {
     Open({"--hinge-results", "--hinge-steps"});
     const SeismicResultsState& s = SeismicResults;
@@ -85,7 +84,63 @@ TEST_F(PushoverHingeCountsTest, FirstHingesCountTheRecordsForceParameters) {
     EXPECT_EQ(Sum(s.PushoverY, true), beamsY);
     EXPECT_EQ(Sum(s.PushoverX, false), columnsX);
     EXPECT_EQ(Sum(s.PushoverY, false), columnsY);
-    for (int i = 1; i <= s.PushoverX.Count; ++i) EXPECT_EQ(s.PushoverX.Steps[i].DamageLevel, 0) << i;
+}
+
+// The damage level of a step: the largest damage word (beams 744/746,
+// columns 705..711) of the ends whose own hinge ratio falls in the step's
+// range (lower = C2[i-1]/F + 0.001 < ratio <= C2[i]/F + 0.001, 0.2 for the
+// last step), then never below the step before. --hinge-steps writes 2 x
+// storey at the beams' first ends, 1 at the columns' x bottoms and 2 at
+// their y bottoms.
+TEST_F(PushoverHingeCountsTest, StepDamageLevelsFromTheEndsDamageWords) {
+    Open({"--hinge-results", "--hinge-steps"});
+    const SeismicResultsState& s = SeismicResults;
+    ASSERT_GT(s.PushoverX.Count, 2);
+    namespace H = HingeResults;
+    using VM = VerticalMemberRecord;
+    std::vector<double> wantX(static_cast<std::size_t>(s.PushoverX.Count + 1)),
+        wantY(static_cast<std::size_t>(s.PushoverY.Count + 1));
+    const auto raise = [](const PushoverList& list, double total, std::vector<double>& want, double ratio, double damage) {
+        for (int i = 1; i <= list.Count; ++i) {
+            const double lower = list.Steps[i - 1].C2 / total + 0.001;
+            const double upper = i == list.Count ? 0.2 : list.Steps[i].C2 / total + 0.001;
+            if (lower < ratio && ratio <= upper) want[static_cast<std::size_t>(i)] = std::max(want[static_cast<std::size_t>(i)], damage);
+        }
+    };
+    for (int k = 1; k <= Model.BeamCount; ++k) {
+        BeamRecord r;
+        rt::Get(BeamFileNo, k, r);
+        const double p1 = r.Get(H::BeamLoadParameter1) / 100.0, p2 = r.Get(H::BeamLoadParameter2) / 100.0;
+        if (p1 <= 0 && p2 <= 0) continue;
+        const BeamEntry& e = Model.BeamTable[k];
+        const bool x = std::fabs(common::AxisCrossX(e.LineAxis, e.StartAxis) - common::AxisCrossX(e.LineAxis, e.EndAxis)) >
+                       std::fabs(common::AxisCrossY(e.LineAxis, e.StartAxis) - common::AxisCrossY(e.LineAxis, e.EndAxis));
+        const PushoverList& list = x ? s.PushoverX : s.PushoverY;
+        const double total = x ? s.DesignForceSumX : s.DesignForceSumY;
+        raise(list, total, x ? wantX : wantY, p1, r.Get(BeamRecord::HingeStepA));
+        raise(list, total, x ? wantX : wantY, p2, r.Get(BeamRecord::HingeStepB));
+    }
+    for (int c = 1; c <= Model.ColumnTotal; ++c) {
+        VerticalMemberRecord r;
+        rt::Get(ColumnFileNo, c, r);
+        const double xt = r.Get(H::ColumnLoadParameterXTop) / 100.0, xb = r.Get(H::ColumnLoadParameterXBottom) / 100.0;
+        const double yt = r.Get(H::ColumnLoadParameterYTop) / 100.0, yb = r.Get(H::ColumnLoadParameterYBottom) / 100.0;
+        if (xt > 0 || xb > 0) {
+            raise(s.PushoverX, s.DesignForceSumX, wantX, xt, r.Get(VM::HingeStep(1)));
+            raise(s.PushoverX, s.DesignForceSumX, wantX, xb, r.Get(VM::HingeStep(3)));
+        }
+        if (yt > 0 || yb > 0) {
+            raise(s.PushoverY, s.DesignForceSumY, wantY, yt, r.Get(VM::HingeStep(2)));
+            raise(s.PushoverY, s.DesignForceSumY, wantY, yb, r.Get(VM::HingeStep(4)));
+        }
+    }
+    for (std::size_t i = 2; i < wantX.size(); ++i) wantX[i] = std::max(wantX[i], wantX[i - 1]);
+    for (std::size_t i = 2; i < wantY.size(); ++i) wantY[i] = std::max(wantY[i], wantY[i - 1]);
+    // The words are there: some step takes a level above 0 in each direction.
+    ASSERT_GT(wantX.back(), 0);
+    ASSERT_GT(wantY.back(), 0);
+    for (int i = 1; i <= s.PushoverX.Count; ++i) EXPECT_EQ(s.PushoverX.Steps[i].DamageLevel, wantX[static_cast<std::size_t>(i)]) << i;
+    for (int i = 1; i <= s.PushoverY.Count; ++i) EXPECT_EQ(s.PushoverY.Steps[i].DamageLevel, wantY[static_cast<std::size_t>(i)]) << i;
 }
 
 // Without hinge results the records' hinge words are 0: no step counts one.
