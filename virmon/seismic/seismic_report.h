@@ -189,6 +189,9 @@ struct SeismicReportRun {
     // A re-design the report asks for (mask 4: with the magnified forces);
     // its caller runs it after the report, never inside it.
     int32_t RedesignMask = 0;
+    // The second-order check's re-design puts an open 3D view away after it
+    // (the wall-carried load check's leaves the view as it is).
+    bool RedesignHidesView3D = false;
     // The storey and row shear sums of the columns and wall panels (the
     // wall-carried load check; the basement rigidity check reads them).
     engineering::WallShearTotals WallShears;

@@ -244,8 +244,10 @@ void ReportSecondOrder(ReportLines& out, const SeismicReportInputs& in) {
         out.AddItem("    ßãx = 0.88+(Ch·R/D)·éãmax = " + FormatNum(bx, "0.000") + ",    ßãy = 0.88+(Ch·R/D)·éãmax = " +
                     FormatNum(by, "0.000"));
         if ((bx > 1 || by > 1) &&
-            MarkStoreyMagnification(in.BucklingFileNumber, model::ColumnRecordCount(), in.StoreyCount, bx, by))
+            MarkStoreyMagnification(in.BucklingFileNumber, model::ColumnRecordCount(), in.StoreyCount, bx, by)) {
             r.RedesignMask = 4;  // run by the caller after the report
+            r.RedesignHidesView3D = true;
+        }
         closing = "    " + LangText("Tüm iç kuvvetler, BãX ve BãY ile çarpılarak büyütülecektir.",
                                      "All internal forces will be magnified by multiplying BãX and BãY.");
     } else {

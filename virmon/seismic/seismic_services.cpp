@@ -16,6 +16,8 @@
 #include "virmon/seismic/seismic_report.h"
 #include "virmon/seismic/wall_share_totals.h"
 #include "virmon/startup/startup_state.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view3d_window.h"
 
 namespace virmon {
 
@@ -28,8 +30,11 @@ void RunRequestedRedesign() {
     if (shown) w->ZovList1.SetVisible(false);
     DesignRuns.RedesignMask = ReportRun.RedesignMask;
     ReportRun.RedesignMask = 0;
+    const bool hideView3D = ReportRun.RedesignHidesView3D;
+    ReportRun.RedesignHidesView3D = false;
     DesignBuilding(0);
     if (shown) w->ZovList1.SetVisible(true);
+    if (VIEW3D* v = View3DWindow(); hideView3D && v != nullptr && v->Visible()) HideView3D();
 }
 
 void BuildReportSummary() {
