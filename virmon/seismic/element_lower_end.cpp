@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/helpers/lang_text.h"
+#include "common/helpers/member_labels.h"
 #include "model/project/project_model.h"
+#include "model/results/fea_model_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
-#include "virmon/seismic/fea_vector_file.h"
+#include "virmon/displacements/fea_joint_match.h"
 
 namespace virmon {
 
@@ -47,13 +50,19 @@ double ColumnOwnHeight(int c) {
 namespace {
 
 // The X and Y displacements of joint j at entry `entry` (0..20) of the
-// finite-element joint results; 0 for a joint without results. Joint
-// numbers index the results directly.
+// finite-element joint results; 0 for a joint without results. A frame
+// joint number reaches its finite-element joint through the joint map built
+// when the model was read.
 void JointDisplacement(int j, int entry, double& x, double& y) {
     x = y = 0;
-    if (j < 1 || j > FeaVectors.JointCount || static_cast<std::size_t>(j) >= FeaVectors.Joints.size()) return;
-    x = FeaJointValue(j, 1, entry + 1);
-    y = FeaJointValue(j, 2, entry + 1);
+    const auto& map = FeaJointMatch.FeaJointMap;
+    if (j < 1 || static_cast<std::size_t>(j) >= map.size()) return;
+    const std::int32_t g = map[static_cast<std::size_t>(j)];
+    const auto& results = model::FeaModel.FeaGdep;
+    if (g < 1 || g > model::FeaModel.FeaJointCount || static_cast<std::size_t>(g) >= results.size()) return;
+    const model::FeaJointResultRecord& r = results[static_cast<std::size_t>(g)];
+    x = r.Disp(entry, 1);
+    y = r.Disp(entry, 2);
 }
 
 }  // namespace
@@ -98,11 +107,13 @@ EndDisplacements ElementCaseDisplacements(int e, int k, double f) {
     return d;
 }
 
-bool ElementLowerEnd(int e, int& lowerRow, double& lowerLevel) {
+bool ElementLowerEnd(int e, std::string& label, int& lowerRow, double& lowerLevel) {
     const model::ProjectModel& m = model::Model;
     if (e <= 0 || e == 10000) return false;
     VerticalMemberRecord r;
     if (e < 10000) {
+        const int divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 100;
+        if (e <= 15001) label = common::ElementLetter("S") + common::ElementName(m.ColumnTable[e].Number, divisor);
         if (!rt::Files.IsOpen(model::ColumnFileNo) || e > m.ColumnTotal) return false;
         rt::Get(model::ColumnFileNo, e, r);
         lowerRow = LowerRowOf(r);
@@ -110,7 +121,6 @@ bool ElementLowerEnd(int e, int& lowerRow, double& lowerLevel) {
         if (lowerRow == 0) {
             // On the base: from the foundation of its position, but never
             // shorter than the member itself.
-            const int divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 100;
             const int number = m.ColumnTable[e].Number;
             const int s = number / divisor, n = number - s * divisor;
             lowerLevel = n >= 1 && n <= 10001 ? m.NodeTable[n].V6 : 0.0f;
@@ -120,6 +130,8 @@ bool ElementLowerEnd(int e, int& lowerRow, double& lowerLevel) {
         return true;
     }
     const int p = e - 10000;
+    const int divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 100;
+    if (p <= 30001) label = common::ElementLetter("P") + common::ElementName(m.BeamTable[p].Number, divisor);
     if (p > 30001 || p > m.BeamTotal || !rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::PanelFileNo)) return false;
     model::BeamRecord b;
     rt::Get(model::BeamFileNo, p, b);
@@ -129,7 +141,6 @@ bool ElementLowerEnd(int e, int& lowerRow, double& lowerLevel) {
     lowerRow = LowerRowOf(r);
     lowerLevel = RowLevel(lowerRow);
     if (lowerRow == 0) {
-        const int divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 100;
         lowerLevel = RowLevel(m.BeamTable[p].Number / divisor) - m.BeamTable[p].Depth / 100.0;
     }
     return true;

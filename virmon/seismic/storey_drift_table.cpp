@@ -90,6 +90,7 @@ void WorkedDriftLines(ReportLines& out, const TableContext& c) {
     const auto d = [](double v) { return FormatNum(v, "#0.#######"); };
     const auto m = [](double v) { return FormatNum(v, "###.0#"); };
     const auto label = [&c](double element) {
+        if (c.source.LowerEndLabel) return element > 0 ? c.source.LowerEndLabel(static_cast<int>(element)) : std::string();
         std::string t = Label(c, element);
         const std::size_t p = t.find("»");
         if (p != std::string::npos) t.erase(0, p + std::string("»").size());

@@ -32,6 +32,9 @@ struct DriftTableSource {
     std::function<bool(int element, int& lowerRow, double& lowerLevel)> LowerEnd;
     // The eight-character label of an element for the table.
     std::function<std::string(int element)> Label;
+    // The label ElementLowerEnd gives an element, for the worked lines;
+    // unset, the table's label is used.
+    std::function<std::string(int element)> LowerEndLabel;
     // The stiffness coefficient's rule for the row above: its elements that
     // are columns (1..ColumnCount) start at the row of ElementLowerEnd in the
     // X tables and at the lower-end row field of their ".COL" record as it

@@ -326,22 +326,28 @@ DriftTableSource DriftSourceOfStoreyForces() {
     // Each element's record is read once for all the tables' cases and points.
     struct LowerEndOf {
         bool Found = false;
+        std::string Label;
         int Row = 0;
         double Level = 0;
     };
     auto known = std::make_shared<std::unordered_map<int, LowerEndOf>>();
-    source.LowerEnd = [known](int element, int& lowerRow, double& lowerLevel) {
+    const auto lowerEnd = [known](int element, int lowerRow, double lowerLevel) -> const LowerEndOf& {
         auto it = known->find(element);
         if (it == known->end()) {
-            LowerEndOf e{false, lowerRow, lowerLevel};
-            e.Found = ElementLowerEnd(element, e.Row, e.Level);
+            LowerEndOf e{false, std::string(), lowerRow, lowerLevel};
+            e.Found = ElementLowerEnd(element, e.Label, e.Row, e.Level);
             it = known->emplace(element, e).first;
         }
-        if (!it->second.Found) return false;
-        lowerRow = it->second.Row;
-        lowerLevel = it->second.Level;
+        return it->second;
+    };
+    source.LowerEnd = [lowerEnd](int element, int& lowerRow, double& lowerLevel) {
+        const LowerEndOf& e = lowerEnd(element, lowerRow, lowerLevel);
+        if (!e.Found) return false;
+        lowerRow = e.Row;
+        lowerLevel = e.Level;
         return true;
     };
+    source.LowerEndLabel = [lowerEnd](int element) { return lowerEnd(element, 0, 0).Label; };
     source.EndDrift = [](int element, int caseNo) {
         return ElementCaseDisplacements(element, caseNo, ReportRun.DisplacementFactor);
     };

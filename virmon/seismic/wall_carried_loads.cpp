@@ -44,13 +44,24 @@ std::string ReliefText(int newCodeFlag) {
 
 // The relief record of ".PDE" (after the column and storey records) takes
 // the relief value; a record past the end of the file starts as zeros.
+long ReliefRecordNumber() { return model::StoreyBucklingRecordNumber(model::SeismicResults.AnalysisStoreyCount + 1); }
+
 void StoreReliefRecord(const SeismicReportInputs& in, double relief) {
     if (!rt::Files.IsOpen(in.BucklingFileNumber)) return;
-    const long record = model::StoreyBucklingRecordNumber(model::SeismicResults.AnalysisStoreyCount + 1);
+    const long record = ReliefRecordNumber();
     model::StoreyBucklingRecord r;
     rt::Get(in.BucklingFileNumber, record, r);
     r.Set(model::StoreyBucklingRecord::WallWebRelief, static_cast<int16_t>(rt::CInt(relief)));
     rt::Put(in.BucklingFileNumber, record, r);
+}
+
+// The relief value the relief record holds (0 past the end of the file or
+// without ".PDE").
+double StoredReliefValue(const SeismicReportInputs& in) {
+    if (!rt::Files.IsOpen(in.BucklingFileNumber)) return WallWebRelief.ReliefValue;
+    model::StoreyBucklingRecord r;
+    rt::Get(in.BucklingFileNumber, ReliefRecordNumber(), r);
+    return r.Get(model::StoreyBucklingRecord::WallWebRelief);
 }
 
 }  // namespace
@@ -152,9 +163,6 @@ void ReportWallCarriedLoads(ReportLines& out, const SeismicReportInputs& in) {
                                      in.NewCodeFlag));
             const float ratio = RelievedWebRatio(in.NewCodeFlag);
             double& inForce = MemberBars.Options.WebSteelRatio;
-            // A building already re-designed with the reduced ratio keeps it
-            // (the flags word says so; the ratio itself is not kept between runs).
-            if ((flags & ReducedWebRatioDesignFlag) != 0 && ratio < static_cast<float>(inForce)) inForce = ratio;
             if (ratio < static_cast<float>(inForce) && run.SummaryMode == 1 && in.RiskyBuildingCheck == 0) {
                 const std::size_t at = size.find("È");
                 if (at != std::string::npos) size.replace(at, std::string("È").size(), ">");
@@ -183,13 +191,10 @@ void ReportWallCarriedLoads(ReportLines& out, const SeismicReportInputs& in) {
                         size);
         }
     }
-    // The flags word and the record keep whether the relief holds now, so
-    // that the summary never offers it from an earlier analysis.
-    if (!relief) {
-        const int32_t flags = model::ReadProjectFlags();
-        if (flags & WebRatioReliefFlag) model::WriteProjectFlags(flags & ~WebRatioReliefFlag);
-    }
-    WallWebRelief.ReliefValue = relief ? 1.0 : 0.0;
+    // Only a relief that holds is written into the flags word; otherwise the
+    // relief record keeps the value it holds, as the report summary reads it.
+    if (relief) WallWebRelief.ReliefValue = 1.0;
+    else WallWebRelief.ReliefValue = StoredReliefValue(in);
     StoreReliefRecord(in, WallWebRelief.ReliefValue);
 }
 

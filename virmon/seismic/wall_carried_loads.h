@@ -18,7 +18,7 @@ namespace virmon {
 
 // What the check leaves for the rest of the run of the viewer.
 struct WallWebReliefState {
-    double ReliefValue = 0;  // 1 while the relief condition holds
+    double ReliefValue = 0;  // 1 when the relief held; else as the relief record holds it
 };
 extern WallWebReliefState WallWebRelief;
 

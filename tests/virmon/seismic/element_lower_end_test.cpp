@@ -8,7 +8,9 @@
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
-#include "virmon/seismic/fea_vector_file.h"
+#include "common/helpers/lang_text.h"
+#include "model/results/fea_model_file.h"
+#include "virmon/displacements/fea_joint_match.h"
 
 namespace virmon {
 namespace {
@@ -44,6 +46,7 @@ protected:
         ResetProjectModel();
         SeismicResults = SeismicResultsState{};
         ResultFiles = ResultFileState{};
+        common::Language = common::LanguageState{};
     }
     static void PutColumn(long record, int lowerRow, int lowerStorey, float height) {
         VerticalMemberRecord r;
@@ -64,7 +67,8 @@ TEST_F(ElementLowerEndTest, GroundColumnTakesTheLowerOfFoundationAndMemberFoot) 
         Model.NodeTable[1].V6 = c.foundation;
         int row = 7;
         double level = 99;
-        ASSERT_TRUE(ElementLowerEnd(1, row, level));
+        std::string label;
+        ASSERT_TRUE(ElementLowerEnd(1, label, row, level));
         EXPECT_EQ(row, 0);
         EXPECT_NEAR(level, c.level, 1e-6) << c.foundation;
     }
@@ -79,7 +83,8 @@ TEST_F(ElementLowerEndTest, LowerRowFromTheRecordOrItsStorey) {
         PutColumn(2, c.lowerRow, c.lowerStorey, 3.0f);
         int row = 0;
         double level = 0;
-        ASSERT_TRUE(ElementLowerEnd(2, row, level));
+        std::string label;
+        ASSERT_TRUE(ElementLowerEnd(2, label, row, level));
         EXPECT_EQ(row, c.row);
         EXPECT_DOUBLE_EQ(level, c.level);
     }
@@ -95,34 +100,40 @@ TEST_F(ElementLowerEndTest, WallPanelsAndNoElement) {
     rt::Put(PanelFileNo, 1, VerticalMemberRecord{});
     int row = 5;
     double level = 1.5;
-    ASSERT_TRUE(ElementLowerEnd(10001, row, level));
+    std::string label;
+    ASSERT_TRUE(ElementLowerEnd(10001, label, row, level));
     EXPECT_EQ(row, 0);
     EXPECT_NEAR(level, 6.0 - 2.8, 1e-9);
     for (int e : {10002, 0, -3, 10000}) {
         row = 5, level = 1.5;
-        EXPECT_FALSE(ElementLowerEnd(e, row, level)) << e;
+        EXPECT_FALSE(ElementLowerEnd(e, label, row, level)) << e;
         EXPECT_EQ(row, 5);
         EXPECT_EQ(level, 1.5);
     }
 }
 
-// Joints 1..3 of the finite-element results: joint j moves by (j, 10·j) mm
-// in X and Y at entry k + 8 of case k.
+// Frame joints 1..3 are finite-element joints 11..13, which move by
+// (j, 10·j) mm · k in X and Y at entry k + 8 of case k (j = 1..3).
 class ElementCaseDisplacementsTest : public ElementLowerEndTest {
 protected:
     void SetUp() override {
         ElementLowerEndTest::SetUp();
-        FeaVectors = FeaVectorState{};
-        FeaVectors.JointCount = 3;
-        FeaVectors.Joints.resize(4);
-        for (int j = 1; j <= 3; ++j)
+        FeaModel = FeaModelTables{};
+        FeaModel.FeaJointCount = 13;
+        FeaModel.FeaGdep.resize(14);
+        FeaJointMatch = FeaJointMatchState{};
+        FeaJointMatch.FeaJointMap.assign(4, 0);
+        for (int j = 1; j <= 3; ++j) {
+            FeaJointMatch.FeaJointMap[static_cast<std::size_t>(j)] = 10 + j;
             for (int k = 1; k <= 4; ++k) {
-                FeaJointValue(j, 1, k + 9) = 0.001f * j * k;
-                FeaJointValue(j, 2, k + 9) = 0.01f * j * k;
+                FeaModel.FeaGdep[static_cast<std::size_t>(10 + j)].SetDisp(k + 8, 1, 0.001f * j * k);
+                FeaModel.FeaGdep[static_cast<std::size_t>(10 + j)].SetDisp(k + 8, 2, 0.01f * j * k);
             }
+        }
     }
     void TearDown() override {
-        FeaVectors = FeaVectorState{};
+        FeaModel = FeaModelTables{};
+        FeaJointMatch = FeaJointMatchState{};
         ElementLowerEndTest::TearDown();
     }
     static void PutJoints(long record, int16_t top, int16_t bottom) {
@@ -167,6 +178,38 @@ TEST_F(ElementCaseDisplacementsTest, WallPanelJointsFromItsWallRecord) {
     b.Set(BeamRecord::PanelRecord, int16_t{0});
     rt::Put(BeamFileNo, 2, b);
     EXPECT_EQ(ElementCaseDisplacements(10002, 2, 1.0).X, 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+using namespace ::model;
+
+// The label: the column letter and name, "S101" with the Turkish member
+// letters and "C101" with the English ones; a panel "P201" either way, also
+// when it has no wall record.
+TEST_F(ElementLowerEndTest, LabelInTheReportsMemberLetters) {
+    PutColumn(1, 1, 0, 3.0f);
+    BeamRecord b;
+    rt::Put(BeamFileNo, 1, b);
+    const struct { int english; int element; const char* label; } cases[] = {
+        {0, 1, "S101"}, {1, 1, "C101"}, {0, 10001, "P201"}, {1, 10001, "P201"}};
+    for (const auto& c : cases) {
+        common::Language.EnglishFlag = c.english;
+        std::string label;
+        int row = 0;
+        double level = 0;
+        ElementLowerEnd(c.element, label, row, level);
+        EXPECT_EQ(label, c.label) << c.element << " " << c.english;
+    }
+    std::string label = "x";
+    int row = 0;
+    double level = 0;
+    EXPECT_FALSE(ElementLowerEnd(0, label, row, level));
+    EXPECT_EQ(label, "x");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -24,6 +25,7 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/seismic/seismic_report.h"
 #include "virmon/seismic/storey_seismic_forces.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon {
 namespace {
@@ -225,18 +227,27 @@ TEST_F(WallCarriedLoads, TheReliefRecordFollowsTheAppendedPolygonColumns) {
     EXPECT_EQ(r.Get(StoreyBucklingRecord::WallWebRelief), 0);
 }
 
-// With a nonlinear analysis the relief never holds: the flags word keeps its
-// bits but the relief bit of an earlier analysis, and the record says 0.
-TEST_F(WallCarriedLoads, ANonlinearAnalysisNeverRelieves) {
-    OpenFlagFiles(1 | WebRatioReliefFlag);
-    StoreyBucklingRecord old;
-    old.Set(StoreyBucklingRecord::WallWebRelief, int16_t{1});
-    rt::Put(BucklingFileNo, 4, old);
-    in.Nonlinear = 1;
-    ReportLineList out;
-    ReportWallCarriedLoads(out, in);
-    EXPECT_EQ(Flags(), 1);
-    EXPECT_EQ(ReliefRecord(), 0);
+// Only a relief that holds is written: with a nonlinear analysis (the check
+// runs, the relief never holds) and with a wall share below 0.4 (no check)
+// the flags word and the relief record of an earlier analysis stay as they
+// were (bits 1 + 2, record 1).
+TEST_F(WallCarriedLoads, NoReliefLeavesTheFlagsAndTheReliefRecord) {
+    for (int nonlinear : {1, 0}) {
+        SCOPED_TRACE(nonlinear);
+        rt::Files.CloseAll();
+        OpenFlagFiles(1 | WebRatioReliefFlag);
+        StoreyBucklingRecord old;
+        old.Set(StoreyBucklingRecord::WallWebRelief, int16_t{1});
+        rt::Put(BucklingFileNo, 4, old);
+        in.Nonlinear = nonlinear;
+        ReportRun.StoreyForces.WallShare = nonlinear == 1 ? 0.5 : 0.39;
+        ReportLineList out;
+        ReportWallCarriedLoads(out, in);
+        EXPECT_EQ(out.lines.empty(), nonlinear == 0);
+        EXPECT_EQ(Flags(), 1 | WebRatioReliefFlag);
+        EXPECT_EQ(ReliefRecord(), 1);
+        EXPECT_EQ(WallWebRelief.ReliefValue, 1.0);
+    }
 }
 
 TEST_F(WallCarriedLoads, SummaryModeOffersTheReducedRatioAndLeavesTheRedesignToTheCaller) {
@@ -271,9 +282,15 @@ TEST_F(WallCarriedLoads, SummaryModeOffersTheReducedRatioAndLeavesTheRedesignToT
     EXPECT_EQ(ReportRun.RedesignMask, 4);
     EXPECT_FLOAT_EQ(static_cast<float>(MemberBars.Options.WebSteelRatio), 0.0015f);
     // Below the ratio in force no longer: not asked again, nor after a new
-    // start of the viewer, whose ratio in force is the full one again.
+    // start of the viewer, which reads the reduced ratio from the options
+    // file written on OK.
     for (int start = 0; start < 2; ++start) {
-        if (start == 1) MemberBars = MemberBarsState{};
+        if (start == 1) {
+            MemberBars = MemberBarsState{};
+            Options = OptionsState{};
+            ReadOptionsFile();
+            LoadColumnDesignValues();  // as the start-up loads them
+        }
         gui::DialogResponder answers;
         ReportLineList out;
         ReportWallCarriedLoads(out, in);
