@@ -286,9 +286,13 @@ TEST_F(WallCarriedLoads, SummaryModeOffersTheReducedRatioAndLeavesTheRedesignToT
     // file written on OK.
     for (int start = 0; start < 2; ++start) {
         if (start == 1) {
+            // The fixture's materials stand for the project's: the options
+            // file written here holds the ratio, not the fixture's strengths.
+            const auto materials = common::Materials;
             MemberBars = MemberBarsState{};
             Options = OptionsState{};
             ReadOptionsFile();
+            common::Materials = materials;
             LoadColumnDesignValues();  // as the start-up loads them
         }
         gui::DialogResponder answers;
