@@ -43,6 +43,10 @@ bool Crossing(std::int32_t a, std::int32_t b, double& x, double& y) {
 
 LineValue AxisLine(std::int32_t id) { return LineOf(id, true); }
 
+LineValue AxisLineSecond(std::int32_t id) { return LineOf(id, false); }
+
+bool AxisIdCrosses(std::int32_t id) { return id > 0 && id <= 3000; }
+
 bool CrossLines(const LineValue& la, const LineValue& lb, double& x, double& y) {
     if (la.YFamily && lb.YFamily) {
         if (la.Slope == lb.Slope) return false;

@@ -23,6 +23,11 @@ struct LineValue {
 
 // The line of axis `id` (1001..2000 X, 2001..3000 Y).
 LineValue AxisLine(std::int32_t id);
+// The same in the second argument of a crossing: an id of 1..1000 is a Y
+// axis there.
+LineValue AxisLineSecond(std::int32_t id);
+// True for an id a crossing takes (1..3000).
+bool AxisIdCrosses(std::int32_t id);
 // The crossing of two lines; false (x, y untouched) when they are parallel.
 bool CrossLines(const LineValue& a, const LineValue& b, double& x, double& y);
 // The line parallel to `l` at the perpendicular distance (metres), in l's

@@ -38,7 +38,7 @@ void DrawFootingPlanFigure() {
     gui::Picture* p = CurrentResultPicture();
     if (!p || !m.SingleFootingTable.InRange(w.Footing)) return;
     const model::SingleFootingEntry& e = ff::Footing(w.Footing);
-    const double bx = ff::FootingSizeX(e), by = ff::FootingSizeY(e), D = ff::FootingThickness(e);
+    const double bx = ff::FootingSizeX(e), by = ff::FootingSizeY(e), D = ff::FootingThicknessOrDefault(e);
     // A footing without both sizes has no scale: no figure.
     if (bx <= 0 || by <= 0) return;
 
@@ -58,8 +58,7 @@ void DrawFootingPlanFigure() {
     p->Line(Left, Top, fx2, fy2, outline, gui::BoxMode::Box);
 
     // 4. The sloped top of a footing falling towards its edges.
-    double h = model::NamedSettingValue("DefaultFootingHeight");
-    if (ff::FootingEdgeHeight(e) > 0) h = ff::FootingEdgeHeight(e);
+    const double h = ff::FootingEdgeHeightOrDefault(e);
     if (h > 0 && D > h) {
         p->Line(cx1, cy1, cx2, cy2, gui::QBColor(1), gui::BoxMode::Filled);
         p->Line(cx1, cy1, cx2, cy2, gui::QBColor(15), gui::BoxMode::Box);

@@ -205,7 +205,7 @@ void ShowFoundationResizeButtons(std::int32_t kind, std::int32_t record) {
             break;
         }
         case 8: {
-            const double D = model::foundationfields::FootingThickness(m.SingleFootingTable[entry]);
+            const double D = model::foundationfields::FootingThicknessOrDefault(m.SingleFootingTable[entry]);
             SetRow(1, D, 20, 15, 5);
             DrawResizeButtonGrid(1, D, 1, 1);
             break;

@@ -228,7 +228,7 @@ void DrawSingleFootingSheet(std::int32_t n) {
           3);
     block("Bx=" + BlankLed(ff::FootingSizeX(e)) + "cm", 4);
     block("By=" + BlankLed(ff::FootingSizeY(e)) + "cm", 5);
-    block("D=" + BlankLed(ff::FootingThickness(e)) + "cm", 6);
+    block("D=" + BlankLed(ff::FootingThicknessOrDefault(e)) + "cm", 6);
     block("I=" + BlankLed(w.Joint), 7);
     block("g=" + common::FormatNum(fu * r.Get(FR::LineLoadG), "###0.0##") + o.ForceUnitText, 8);
 

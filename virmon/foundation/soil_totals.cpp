@@ -85,7 +85,7 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
     for (std::int32_t i = 1; i <= decltype(Model.SingleFootingTable)::Upper; ++i) {
         const model::SingleFootingEntry& e = Model.SingleFootingTable[i];
         if (ff::FootingColumn(e) == 0) break;
-        const double b = ff::FootingSizeX(e) / 100.0, l = ff::FootingSizeY(e) / 100.0, h = ff::FootingThickness(e) / 100.0;
+        const double b = ff::FootingSizeX(e) / 100.0, l = ff::FootingSizeY(e) / 100.0, h = ff::FootingThicknessOrDefault(e) / 100.0;
         area += b * l;
         selfWeight += b * l * h * gammaC;
         hMax = std::max(hMax, h);

@@ -140,7 +140,7 @@ void CountFootingTieBeams(std::int32_t& footing, std::int32_t& count) {
     using namespace model::foundationfields;
     count = 0;
     const std::int32_t column = model::WorkBuffers.Foundation[0].Get(FR::ColumnA);
-    const double zf = FootingBottomLevel(footing), hf = FootingThickness(footing) / 100.0;
+    const double zf = FootingBottomLevel(footing), hf = FootingThicknessOrDefault(Footing(footing)) / 100.0;
     std::vector<std::int32_t> entries;
     for (const std::int32_t entry : TieBeamEntriesAt(column)) {
         if (entry < 1 || entry > 1001) continue;

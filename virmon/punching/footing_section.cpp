@@ -34,7 +34,7 @@ FootingPunchingSection BuildFootingPunchingSection(std::int32_t footing, double 
     using FR = model::FoundationRecord;
     FootingPunchingSection s;
     const FR& rec = model::WorkBuffers.Foundation[0];
-    s.h = FootingThickness(footing);
+    s.h = FootingThicknessOrDefault(Footing(footing));
     s.d = engineering::FootingEffectiveDepth(s.h, cover);
     s.Bx = FootingSizeX(footing);
     s.By = FootingSizeY(footing);

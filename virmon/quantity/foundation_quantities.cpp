@@ -294,18 +294,18 @@ void SingleFootingQuantities(std::int32_t record, std::int32_t& first, std::int3
     const model::SingleFootingEntry& e = model::Model.SingleFootingTable[member];
     double a = 0, b = 0;
     SingleFootingColumnSides(r, a, b);
-    const double B = e.V2 / 100.0, L = e.V3 / 100.0, H = e.V6 / 100.0;
+    const double B = e.V2 / 100.0, L = e.V3 / 100.0, H = ff::FootingThicknessOrDefault(e) / 100.0;
     const double te = model::NamedSettingValue("DefaultFootingHeight");
     const double t = te / 100;
     // The footing's own edge depth, else the option's.
     const engineering::SingleFootingMeasure m =
-        engineering::SingleFootingVolume(B, L, ff::FootingThickness(e), ff::FootingEdgeHeight(e), te, a, b);
+        engineering::SingleFootingVolume(B, L, ff::FootingThicknessOrDefault(e), ff::FootingEdgeHeightOrDefault(e), te, a, b);
     concrete += m.Concrete;
     formwork += m.Formwork;
     // The bars bend up over the edge height: the option's, or a footing's
     // own edge where the footing slopes from its whole depth down to it.
-    const double ownEdge = ff::FootingEdgeHeight(e);
-    const double h = te != 0 ? t : ownEdge > 0 && ownEdge < ff::FootingThickness(e) ? ownEdge / 100 : H;
+    const double ownEdge = ff::FootingEdgeHeightOrDefault(e);
+    const double h = te != 0 ? t : ownEdge > 0 && ownEdge < ff::FootingThicknessOrDefault(e) ? ownEdge / 100 : H;
     const double nB = d.Get(FoundationDesignRecord::BottomXCount), nL = d.Get(FoundationDesignRecord::BottomYCount);
     if (nB > 0) AddFoundationBarWeight(nB, d.Get(FoundationDesignRecord::BottomXDiameter), B + 2 * h - 0.2);
     if (nL > 0) AddFoundationBarWeight(nL, d.Get(FoundationDesignRecord::BottomYDiameter), L + 2 * h - 0.2);
@@ -382,7 +382,7 @@ void StarterBarQuantities(std::int32_t recordCount) {
             if (kind == model::ContinuousFootingKind && member >= 1 && member < 1002)
                 depth = (ff::StripDepth(member) + ff::StripBeamDepth(member)) / 100.0;
             else if (kind == model::SingleFootingKind && member >= 1 && member < 1002)
-                depth = (model::Model.SingleFootingTable[member].V6 + model::Model.SingleFootingTable[member].V9) / 100.0;
+                depth = (ff::FootingThicknessOrDefault(ff::Footing(member)) + ff::FootingEdgeHeightOrDefault(ff::Footing(member))) / 100.0;
             else if (kind == model::TieBeamKind && member >= 1 && member < 1002)
                 depth = ff::TieDepth(member) / 100.0;
             if (static_cast<float>(depth) < storey0 && model::Settings.BagKirOps == 1) depth = storey0;

@@ -49,6 +49,14 @@ unsigned BackColourRgb() {
     return byte(c.Red) << 16 | byte(c.Green) << 8 | byte(c.Blue);
 }
 
+// A control's font with the name, size and weight the dialog gives it.
+gui::FontSpec BoldFont(gui::FontSpec f, const char* name, double size) {
+    f.name = name;
+    f.size = size;
+    f.bold = true;
+    return f;
+}
+
 // True when any point at least 10 pixels inside the edges differs from the
 // top-left pixel.
 bool HasContent(const QImage& image) {
@@ -60,6 +68,27 @@ bool HasContent(const QImage& image) {
 }
 
 }  // namespace
+
+bool CopyFrameToWorkPicture(const QImage& frame, gui::Picture& work) {
+    if (frame.isNull() || frame.width() <= 20 || frame.height() <= 20) return false;
+    work.Resize(frame.width() - 8, frame.height() - 8);
+    work.SetScaleMode(gui::vbPixels);
+    work.SetBackColor(gui::Color(0xFFFFFF));
+    work.BitBlt(0, 0, frame.width(), frame.height(), frame, 0, 0, gui::SRCCOPY);
+    return HasContent(work.Image().convertToFormat(QImage::Format_RGB32));
+}
+
+CaptureHostSize HostSizeForCapture(double innerWidth, double innerHeight, double outerWidthTwips,
+                                   double outerHeightTwips, double twipsPerPixel) {
+    const double s = 15.0 / twipsPerPixel;
+    CaptureHostSize size;
+    size.Top = 59 * s;
+    size.Width = std::floor(innerWidth);
+    if (size.Width < 10) size.Width = outerWidthTwips / twipsPerPixel;
+    size.Height = innerHeight - 59 * s;
+    if (size.Height < 10) size.Height = outerHeightTwips / twipsPerPixel * s;
+    return size;
+}
 
 std::string PaintHandOffFolder(const std::string& dataFolder) {
     // The cut is at a "\": a drive path is cut to its first folder; a path
@@ -124,9 +153,9 @@ bool Capture3DView(std::int32_t kind) {
             }
         }
         if (resized) {
-            const double s = 15.0 / twips;
-            host.Move(0, static_cast<int>(59 * s), static_cast<int>(w->ScaleWidth()),
-                      static_cast<int>(w->ScaleHeight() - 59 * s));
+            const CaptureHostSize size = HostSizeForCapture(w->ScaleWidth(), w->ScaleHeight(), w->Width(), w->Height(), twips);
+            host.Move(0, static_cast<int>(size.Top), static_cast<int>(size.Width), static_cast<int>(size.Height));
+            w->Refresh();
         }
         w->SuppressResize = false;
         Scene.GlColourTable[GlGrid] = GlColour{0, 0, 0};
@@ -142,13 +171,10 @@ bool Capture3DView(std::int32_t kind) {
 
         // The view's own frame buffer into the work picture, 8 pixels
         // narrower and lower than the view.
-        QImage image = host.HostImage().convertToFormat(QImage::Format_RGB32);
-        if (!image.isNull() && image.width() > 20 && image.height() > 20 && HasContent(image)) {
+        const QImage image = host.HostImage().convertToFormat(QImage::Format_RGB32);
+        gui::Picture work;
+        if (CopyFrameToWorkPicture(image, work)) {
             const int ww = image.width() - 8, wh = image.height() - 8;
-            gui::Picture work(ww, wh);
-            work.SetScaleMode(gui::vbPixels);
-            work.SetBackColor(gui::Color(0xFFFFFF));
-            work.BitBlt(0, 0, image.width(), image.height(), image, 0, 0, gui::SRCCOPY);
             if (kind == 2) {
                 // The desktop picture, whole: a line in the view's background
                 // along the top edge and the program's name at the right.
@@ -258,12 +284,14 @@ VIEWprn::VIEWprn() : Command1(this, "Command1"), ButFrm1(*this), Option1(&ButFrm
     } buttons[] = {{0, 30, "OUTPUT IMAGE"}, {1, 870, "PAINT BRUSH IMAGE"}, {3, 1710, "3D DXF"}, {2, 2550, "DESKTOP IMAGE"}};
     for (const auto& b : buttons) {
         gui::CommandButton& c = Command1[b.index];
+        c.SetFont(BoldFont(c.Font(), "Arial", 6.75));
         c.SetCaption(b.caption);
         c.Move(30, b.top, 1905, 825);
         const int index = b.index;
         c.OnClick = [this, index] { Command1_Click(index); };
     }
     ButFrm1.SetBorderType(5);
+    ButFrm1.SetFont(BoldFont(ButFrm1.Font(), "Tahoma", 6.75));
     ButFrm1.SetCaption("CIZIM BOYUTU");
     ButFrm1.SetTag("DRAWING SIZE");
     ButFrm1.Move(15, 3390, 1905, 840);
@@ -273,9 +301,15 @@ VIEWprn::VIEWprn() : Command1(this, "Command1"), ButFrm1(*this), Option1(&ButFrm
     Option1[1].SetCaption("EKRAN BUYUTU");
     Option1[1].SetTag("SCREEN SIZE ");
     Option1[1].Move(75, 495, 1700, 240);
+    for (int i : {0, 1}) {
+        Option1[i].SetFont(BoldFont(Option1[i].Font(), "Tahoma", 6.75));
+        Option1[i].SetForeColor(gui::QBColor(1));  // dark blue
+    }
     Check1.SetCaption("Auto Foto 3D");
     Check1.SetTag("Auto Photo 3D");
     Check1.Move(30, 4260, 1830, 345);
+    Check1.SetFont(BoldFont(Check1.Font(), "Arial", 8.25));
+    Check1.SetForeColor(gui::QBColor(4));  // dark red
     Check1.OnClick = [this] { Check1_Click(); };
 }
 

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include <QImage>
+
 #include "common/controls/but_frm.h"
 #include "platform/gui/controls_basic.h"
 #include "platform/gui/form.h"
+#include "platform/gui/picture.h"
 
 namespace virmon {
 
@@ -39,6 +42,21 @@ bool Capture3DView(std::int32_t kind);
 // or when it is longer than 20 characters its part before the first
 // separator from the fifth character on (the whole path without one).
 std::string PaintHandOffFolder(const std::string& dataFolder);
+
+// The view's frame copied into the work picture, 8 pixels narrower and
+// lower than the frame; true when the work picture has content: a point at
+// least 10 pixels inside its edges differs from its top-left pixel.
+bool CopyFrameToWorkPicture(const QImage& frame, gui::Picture& work);
+
+// The place and size (pixels) of the view's drawing in a window resized for
+// a capture: below the 59-pixel tool strip (at 15 twips a pixel), the
+// window's inner size, or its outer size where the inner one is below 10
+// pixels (a window not laid out yet).
+struct CaptureHostSize {
+    double Top = 0, Width = 0, Height = 0;
+};
+CaptureHostSize HostSizeForCapture(double innerWidth, double innerHeight, double outerWidthTwips,
+                                   double outerHeightTwips, double twipsPerPixel);
 
 class VIEWprn : public gui::Form {
     Q_OBJECT

@@ -30,12 +30,35 @@ struct Pt {
     double x = 0, y = 0;
 };
 
-// The crossing of two side lines, in single precision as the axis
-// crossings; (0, 0) for parallel lines.
-Pt Cross(const common::LineValue& a, const common::LineValue& b) {
+// A side of the outline: its line, and whether its axis id is one a
+// crossing takes.
+struct Side {
+    common::LineValue line;
+    bool valid = false;
+};
+
+// The crossing of two sides, in single precision as the axis crossings;
+// (0, 0) for parallel lines or a side whose axis id is 0 or out of range,
+// as an axis crossing gives.
+Pt Cross(const Side& a, const Side& b) {
     double x = 0, y = 0;
-    if (!common::CrossLines(a, b, x, y)) return Pt{};
+    if (!a.valid || !b.valid || !common::CrossLines(a.line, b.line, x, y)) return Pt{};
     return Pt{static_cast<float>(x), static_cast<float>(y)};
+}
+
+// The side of axis `id`; the left and right sides stand first in their
+// corners' crossings, the top and bottom second. An id a crossing does not
+// take reads no table entry.
+Side SideOf(std::int32_t id, bool firstArgument) {
+    if (!common::AxisIdCrosses(id)) return Side{};
+    return Side{firstArgument ? common::AxisLine(id) : common::AxisLineSecond(id), true};
+}
+
+// The angle between two sides in degrees; 0 when a side has no axis, as
+// for an axis id 0.
+double SidesAngle(const Side& a, const Side& b) {
+    if (!a.valid || !b.valid) return 0;
+    return common::AngleBetweenLines(a.line, b.line);
 }
 
 double Dist(const Pt& a, const Pt& b) { return common::Hypot(a.x - b.x, a.y - b.y); }
@@ -116,8 +139,7 @@ void SlabGeometry(std::int32_t slab, std::int32_t mode) {
     const double zs1 = z0 + f.V6 / 100.0, zs2 = z0 + f.V16 / 100.0;
 
     const std::int32_t left = f.V9, right = f.V10, top = f.V11, bottom = f.V12;
-    common::LineValue side[4] = {common::AxisLine(left), common::AxisLine(right), common::AxisLine(top),
-                                 common::AxisLine(bottom)};
+    Side side[4] = {SideOf(left, true), SideOf(right, true), SideOf(top, false), SideOf(bottom, false)};
     if (mode == 2 && span < 3) {
         // A side without a neighbour slab moves to its clear edge by a fifth of
         // its support value; both come from the slab's result record.
@@ -130,8 +152,8 @@ void SlabGeometry(std::int32_t slab, std::int32_t mode) {
         // holds them.
         const double sign[4] = {1, -1, 1, -1};
         for (int k = 0; k < 4; ++k)
-            if (res.EdgeNeighbourSlab[k] == 0 && support[k] != 0)
-                side[k] = common::ParallelLine(side[k], sign[k] * support[k] / 5);
+            if (res.EdgeNeighbourSlab[k] == 0 && support[k] != 0 && side[k].valid)
+                side[k].line = common::ParallelLine(side[k].line, sign[k] * support[k] / 5);
     }
     const Pt p[5] = {{}, Cross(side[0], side[2]), Cross(side[1], side[2]), Cross(side[1], side[3]),
                      Cross(side[0], side[3])};
@@ -157,7 +179,7 @@ void SlabGeometry(std::int32_t slab, std::int32_t mode) {
             Pt ms{(p[S[0]].x + p[S[1]].x) / 2, (p[S[0]].y + p[S[1]].y) / 2};
             Pt mt{(p[T[0]].x + p[T[1]].x) / 2, (p[T[0]].y + p[T[1]].y) / 2};
             const bool acrossY = slope <= 2;
-            const double angle = acrossY ? common::AngleDeg(top, bottom) : common::AngleDeg(left, right);
+            const double angle = acrossY ? SidesAngle(side[2], side[3]) : SidesAngle(side[0], side[1]);
             if (angle < 1) {
                 switch (slope) {
                     case 1: common::ProjectPointOnLine(p[4].x, p[4].y, p[3].x, p[3].y, mt.x = ms.x, mt.y = ms.y); break;
