@@ -107,9 +107,8 @@ void CheckFoundations() {
     const bool fresh = OpenFoundationCheckWindow() == nullptr;
     FoundationCheckWindow& w = TheFoundationCheckWindow();
     ZovMain* main = MainWindow();
-    const double toolLeft = main ? main->Left() + 60 : 0;
     const double tx = gui::TwipsPerPixelX(), ty = gui::TwipsPerPixelY();
-    w.Move(toolLeft - 30, MemberTool.ToolWindowTop - 45, WindowWidth * tx, h * ty);
+    w.Move(MemberTool.ToolWindowLeft - 30, MemberTool.ToolWindowTop - 45, WindowWidth * tx, h * ty);
     w.ZovForm1.SetCaption(LangText("TEMEL GENEL KONTROLU", "FOUNDATIONS CHECK"));
     w.ZovForm1.SetCloseEnabled(false);
     if (fresh) {

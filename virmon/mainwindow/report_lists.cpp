@@ -23,6 +23,7 @@
 #include "virmon/fea/fea_window.h"
 #include "virmon/foundation/foundation_check.h"
 #include "virmon/masonry/strengthening.h"
+#include "virmon/mainwindow/beam_sheet_return.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -92,15 +93,7 @@ void ReturnToBeamSheet(ZovMain& w) {
     MainState.CurrentSheet = 0;
     w.EKR[2].SetVisible(false);
     w.EKR[2].SetAutoRedraw(false);
-    w.Frame[3].SetVisible(true);
-    w.Frame[5].SetVisible(true);
-    w.Frame[11].SetVisible(false);
-    if (MainState.WideTool1 == 1.0 && MainState.ScreenWidthPx > 980) ShowToolWindow(ToolWindowId::Tool1);
-    const int32_t beam = MainState.CurrentMemberNumber;
-    const bool panel = beam >= 1 && beam <= Model.BeamTotal && Model.BeamTable[beam].V15 != 0;
-    if (!panel && ToolWindows.ToolKir != 0) ShowToolWindow(ToolWindowId::ToolKir);
-    else if (MainState.Tool2Shown == 1.0) ShowToolWindow(ToolWindowId::Tool2);
-    if (ToolWindows.Kold == 2) ShowToolWindow(ToolWindowId::Kold);
+    RestoreBeamSheetWindows(w);
 }
 
 // The symmetry pick ends when a list is closed.
@@ -170,7 +163,6 @@ void StoreyListClick(ZovMain& w) {
         RestoreView(saved);
     }
     DrawStoreyPlan(Model.CurrentStorey);
-    if (MainEvents.AllStoreyView != 0) common::UpdateZoomOverview();
     if (FeaWindow.FeaViewportLive == 1 && Settings.Fea3DOnlyStory == 1) FeaReDraw();  // the storey's finite-element picture
     if (slide) {
         w.SCR.SetEnabled(false);

@@ -14,6 +14,7 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/displacements/th_form.h"
 #include "virmon/foundation/soil_plan.h"
+#include "virmon/mainwindow/beam_sheet_return.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -134,18 +135,8 @@ void GoBack(ZovMain& w) {
         if (MainState.CurrentMemberKind == 2 && MainState.CurrentSheet == 2) {
             MainState.CurrentSheet = 0;
             DropSheetPicture(w, 2);
-            w.Frame[3].SetVisible(true);
-            w.Frame[5].SetVisible(true);
-            w.Frame[11].SetVisible(false);
-            // The beam's windows come back beside its frame.
-            if (MainState.WideTool1 == 1.0 && MainState.ScreenWidthPx > 980) ShowToolWindow(ToolWindowId::Tool1);
-            const int32_t beam = MainState.CurrentMemberNumber;
-            const bool beamRow = beam >= 1 && beam <= Model.BeamTotal;
-            if (beamRow && Model.BeamTable[beam].V15 == 0 && ToolWindows.ToolKir != 0)
-                ShowToolWindow(ToolWindowId::ToolKir);
-            else if (MainState.Tool2Shown == 1.0)
-                ShowToolWindow(ToolWindowId::Tool2);
-            if (ToolWindows.Kold == 2) ShowToolWindow(ToolWindowId::Kold);
+            // The beam's frames and windows come back beside it.
+            RestoreBeamSheetWindows(w);
         } else if (MainState.CurrentMemberKind == 3 && MainState.CurrentSheet == 1) {
             MainState.CurrentSheet = 0;
             DropSheetPicture(w, 1);

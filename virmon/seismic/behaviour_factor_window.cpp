@@ -396,7 +396,7 @@ void Rduzen::Confirm() {
 void ShowBehaviourFactorWindow(int32_t) {
     Rduzen& w = Window.Make();
     ZovMain* main = MainWindow();
-    w.Move(main ? main->Left() + 60 : 0, MemberTool.ToolWindowTop);
+    w.Move(MemberTool.ToolWindowLeft, MemberTool.ToolWindowTop);
     w.Show(gui::vbModeless, main);
 }
 

@@ -76,8 +76,9 @@ void LayoutMainWindow(ZovMain& w) {
     m.PlanHeight = rt::CInt(w.SCR.Height() - 5);
     m.PlanScreenTop = rt::CLng(tpp * w.SCR.Top() + w.Top() + 30);
     m.PlanScreenLeft = rt::CLng(tpp * w.SCR.Left() + w.Left() + 30);
-    // The tool windows open level with the plan's top on the screen.
+    // The tool windows open at the plan's top-left corner on the screen.
     MemberTool.ToolWindowTop = m.PlanScreenTop;
+    MemberTool.ToolWindowLeft = m.PlanScreenLeft;
     m.PlanClipOutline[1] = {0, 0};
     m.PlanClipOutline[2] = {m.PlanWidth, 0};
     m.PlanClipOutline[3] = {m.PlanWidth, m.PlanHeight};

@@ -33,6 +33,7 @@ struct MemberToolState {
     std::int16_t FeaLoadCase = 1;
     std::int32_t FeaComponent = 0;
     double ToolWindowTop = 0;         // the tool windows' top position, twips
+    double ToolWindowLeft = 0;        // the tool windows' left position, twips
 };
 
 extern MemberToolState MemberTool;

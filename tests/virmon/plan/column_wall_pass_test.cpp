@@ -45,6 +45,51 @@ TEST_F(ColumnPassTest, ColourPairs) {
     PlanMembers.Columns[1].CircleMark = 1;
     DrawPlanColumns(2);
     EXPECT_EQ(AtNode(), gui::RGB(128, 128, 128));  // 0 / 8
+    // A marked wall of the edge check's storey in edge-wall mode 1 is 28 / 28
+    // over the material's 0 / 8; without any one of the four conditions it
+    // stays 0 / 8.
+    struct EdgeRow {
+        std::int32_t mode, storey, kind, mark;
+        gui::Color fill;
+    };
+    const EdgeRow edge[] = {
+        {1, 2, 1, 1, gui::RGB(255, 152, 83)},   // code 28
+        {0, 2, 1, 1, gui::RGB(128, 128, 128)},  // mode 0
+        {2, 2, 1, 1, gui::RGB(128, 128, 128)},  // mode 2
+        {1, 3, 1, 1, gui::RGB(128, 128, 128)},  // another storey's check
+        {1, 2, 0, 1, gui::RGB(128, 128, 128)},  // not a wall
+        {1, 2, 1, 0, gui::RGB(128, 128, 128)},  // no edge mark
+    };
+    for (const EdgeRow& r : edge) {
+        SCOPED_TRACE(testing::Message() << r.mode << " " << r.storey << " " << r.kind << " " << r.mark);
+        common::MemberLabels.EdgeWallMode = r.mode;
+        common::MemberLabels.EdgeWallStorey = r.storey;
+        PlanMembers.Columns[1].WallKind = r.kind;
+        PlanMembers.Columns[1].EdgeMark = r.mark;
+        plan.Cls();
+        DrawPlanColumns(2);
+        EXPECT_EQ(AtNode(), r.fill);
+    }
+    common::MemberLabels.EdgeWallMode = 0;
+    PlanMembers.Columns[1].WallKind = 0;
+    PlanMembers.Columns[1].EdgeMark = 0;
+    // Flags bit 0 gives 27 / 27, looked at only without circle mark 1, which
+    // gives 12 / 4 (fill code 4) however the flags stand.
+    Model.MaterialTable[0].V5 = 0;
+    Model.ColumnTable[1].V15 = 1;
+    PlanMembers.Columns[1].CircleMark = 0;
+    plan.Cls();
+    DrawPlanColumns(2);
+    EXPECT_EQ(AtNode(), gui::RGB(109, 75, 61));  // code 27
+    PlanMembers.Columns[1].CircleMark = 1;
+    plan.Cls();
+    DrawPlanColumns(2);
+    EXPECT_EQ(AtNode(), gui::RGB(146, 50, 3));  // fill code 4
+    Model.ColumnTable[1].V15 = 2;  // bit 0 clear: the own storey's 12 / 12
+    PlanMembers.Columns[1].CircleMark = 0;
+    plan.Cls();
+    DrawPlanColumns(2);
+    EXPECT_EQ(AtNode(), gui::RGB(250, 95, 20));
 }
 
 TEST_F(ColumnPassTest, TheBeamFramingFlagWithALinkedColumnOfTheDrawnStoreyHidesTheColumn) {

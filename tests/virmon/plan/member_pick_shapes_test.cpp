@@ -54,6 +54,33 @@ TEST_F(MemberPickShapes, ASteelColumnIsItsProfilesBoxTurnedAQuarter) {
     EXPECT_EQ(Pick(5, 4.09), 3);
 }
 
+// The same column at node angle 30 degrees: theta = -30 - 90 = -120 degrees
+// (cos -0.5, sin -0.866) turns the corners (-b, -h), (-b, h), (b, h), (b, -h)
+// to (-12.32, 18.66), (22.32, -1.34), (12.32, -18.66), (-22.32, 1.34) cm.
+// The vertical through x = +20 cm meets the box from y = -5.36 to 0 (edges
+// (-12.32, 18.66)-(22.32, -1.34) and (22.32, -1.34)-(12.32, -18.66)); through
+// x = -20 from 0 to 5.36. A point is taken when the two crossings' distance
+// + 0.1 m reaches its distances to them: up to 5 cm beyond the crossings.
+//   (20, -8): 2.64 below -5.36: taken;  (20, 6): 6 above 0: not taken;
+//   (-20, 8): 2.64 above 5.36: taken;   (-20, -6): 6 below 0: not taken.
+// Turned the other way (+30 - 90 = -60 degrees) the crossings at x = +20
+// would be 0 to 5.36 and at -20 from -5.36 to 0, and each answer would flip.
+TEST_F(MemberPickShapes, ATurnedSteelColumnsBoxTurnsAgainstTheNodeAngle) {
+    SetNode(1, 2, 2);
+    Model.NodeTable[1].Kind = 0;
+    Model.NodeTable[1].Angle = 30;
+    SetColumn(1, 1, 1, 40);
+    Model.ColumnTable[1].ProfileNumber = 1;
+    common::SteelProfileRecord& pr = common::SteelProfiles.SteelProfileTable[1];
+    pr.ProfileDepth = 400;
+    pr.ProfileWidth = 200;
+    EXPECT_EQ(Pick(5.20, 3.97), 3);  // inside
+    EXPECT_EQ(Pick(5.20, 3.92), 3);
+    EXPECT_EQ(Pick(5.20, 4.06), 0);
+    EXPECT_EQ(Pick(4.80, 4.08), 3);
+    EXPECT_EQ(Pick(4.80, 3.94), 0);
+}
+
 // A rise of 500 mm: ahead of the chord's direction it bulges to the left for
 // a beam on a second-family axis, and to the right for one on a first-family
 // axis (its rise is taken negated).
