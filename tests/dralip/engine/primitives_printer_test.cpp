@@ -33,6 +33,8 @@ protected:
         print::Printer& p = print::ProgramPrinter();
         p.UseSink(std::move(sink));
         p.SetScaleMode(print::ScaleMillimeters);
+        // Lines in their own colours (the report set-up draws them black).
+        p.SetDrawMode(print::DrawModeCopyPen);
         p.SetDrawStyle(0);
         p.SetDrawWidth(1);
         p.SetFillStyle(1);
