@@ -41,6 +41,20 @@ namespace {
 
 bool Ticked(int value) { return value != 0; }
 
+// The printer document ends with the chapters of the job's own tab when they
+// went beyond a page header. The general chapters that the retrofit report
+// prints before its own leave the document open: its chapters go on in the
+// same document (a second document would begin with an empty page, and on
+// the PDF output it would write the file again without the pages before it);
+// the job's end ends it then.
+void EndDocumentOfTab(int tab) {
+    if (Engine.LineY <= 15 || Engine.OutputMode != OutputPrinter || Engine.CurrentTab != tab) return;
+    try {
+        print::ProgramPrinter().EndDoc();
+    } catch (const std::exception&) {
+    }
+}
+
 void FlushIfRecords() {
     if (Engine.OutputMode == OutputGraphicFile && Pages.LineRecordCount + Pages.TextRecordCount > 0) FlushGraphicPage();
 }
@@ -161,6 +175,7 @@ void PrintGeneralChapters() {
     if (Ticked(c[8])) RunChapter("PrintExistingBeamRebars");
     if (Ticked(c[9])) RunChapter("PrintSeismicTurnOver");
     if (Ticked(c[10])) RunChapter("PrintQuantityTakeOff");
+    EndDocumentOfTab(0);
 }
 
 namespace {
@@ -225,6 +240,7 @@ void PrintMemberChapters() {
     one(19, "PrintFoundationDesign");
     one(26, "PrintFoundationPunching");
     one(20, "PrintRaftDesign");
+    EndDocumentOfTab(1);
 }
 
 void PrintCombinedChapters() {
@@ -272,6 +288,7 @@ void PrintCombinedChapters() {
     one(19, "PrintStairsFea");
     one(20, "PrintIrregularityPages");
     one(21, "PrintPanelSoilLoads");
+    EndDocumentOfTab(2);
 }
 
 void RunTabDispatcher(int tab) {

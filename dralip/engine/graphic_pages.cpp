@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "common/helpers/csv_line.h"
 #include "common/helpers/lang_text.h"
@@ -132,7 +133,13 @@ void ReadGraphicPictures(const std::string& path) {
     rt::Open(ScratchReadFileNumber, path, rt::OpenMode::Input);
     std::int32_t highest = 0;
     long blocks = 0;  // picture blocks met so far
+    std::optional<rt::VbError> damaged;
     auto& fields = common::NumberText.CsvFields;
+    // The pages read so far count even when the file cannot be read to its
+    // end: the pages appended then never repeat a number of the file's.
+    const auto raiseCounter = [&] {
+        if (Engine.PageCounter < highest) Engine.PageCounter = highest;
+    };
     try {
         while (!rt::Eof(ScratchReadFileNumber)) {
             const std::string line = common::ReadCsvLine(ScratchReadFileNumber);
@@ -151,11 +158,13 @@ void ReadGraphicPictures(const std::string& path) {
                 std::int32_t n = std::max(rt::SaturatedLng(rt::Val(rt::Mid(line, hash + 1))), 1) - 1;
                 if (n < 0) n = 0;
                 // The pictures are numbered from 1 as they are written, each
-                // once: a number above the blocks met so far is a damaged file.
-                if (n >= blocks)
-                    rt::Raise(rt::ErrSubscript, "Picture number " + std::to_string(n + 1) + " of picture block " +
-                                                    std::to_string(blocks) + " out of range in " + path);
-                if (n > Pages.PicturesLoaded) {
+                // once: a number above the blocks met so far is a damaged file,
+                // told once the rest of the file is read for its pages.
+                if (n >= blocks) {
+                    if (!damaged)
+                        damaged.emplace(rt::ErrSubscript, "Picture number " + std::to_string(n + 1) + " of picture block " +
+                                                              std::to_string(blocks) + " out of range in " + path);
+                } else if (n > Pages.PicturesLoaded) {
                     Pages.PicturesLoaded = n;
                     LoadPictureSlot(n);
                 }
@@ -169,10 +178,12 @@ void ReadGraphicPictures(const std::string& path) {
         }
     } catch (...) {
         rt::Close(ScratchReadFileNumber);
+        raiseCounter();
         throw;
     }
     rt::Close(ScratchReadFileNumber);
-    if (Engine.PageCounter < highest) Engine.PageCounter = highest;
+    raiseCounter();
+    if (damaged) throw *damaged;
 }
 
 }  // namespace dralip

@@ -4,6 +4,7 @@
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
+#include "platform/gui/desktop_windows.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
@@ -60,6 +61,14 @@ int EditorProcess = 0;
 
 }  // namespace
 
+bool ShowRunningPrinterEditor() {
+    for (const gui::DesktopWindow& w : gui::DesktopWindows()) {
+        if (!w.title.empty() && w.title.find(PrinterEditorTitle) != std::string::npos)
+            return gui::ShowDesktopWindowMaximised(w.id);
+    }
+    return false;
+}
+
 bool PrinterEditorRunning() { return EditorProcess != 0 && rt::ProgramRunning(EditorProcess); }
 
 void OpenPrinterEditor() {
@@ -67,8 +76,10 @@ void OpenPrinterEditor() {
     const std::string base = Engine.OutputBasePath;
     if (!rt::FileExists(base + ".PRN") && !rt::FileExists(base + ".GPR")) return;
     Engine.IndexReloadPending = 1;
-    // A running editor is the one to use: no second one is started. Its
-    // window belongs to another program, which raises it itself.
+    // A running editor is the one to use: its window is shown maximised and
+    // no second one is started.
+    if (ShowRunningPrinterEditor()) return;
+    // One this program started whose window the desktop does not show us.
     if (PrinterEditorRunning()) return;
     EditorProcess = 0;
     CloseOutputIndex();

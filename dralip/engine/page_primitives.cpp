@@ -42,7 +42,9 @@ void PrintLineSegment(double x1, double y1, double x2, double y2, int colour, in
         return;
     }
     print::Printer& p = print::ProgramPrinter();
-    if (style > 0) p.SetDrawStyle(style);
+    // A picture placement draws nothing here: its style is a picture number,
+    // no line style of the printer.
+    if (style > 0 && kind != -3) p.SetDrawStyle(style);
     const double ox = Engine.PageOffsetX, oy = Engine.PageOffsetY;
     const gui::Color c = gui::QBColor(colour & 15);
     if (kind == -1) p.Line(x1 + ox, y1 + oy, x2 + ox, y2 + oy, c, print::LineShape::Line);

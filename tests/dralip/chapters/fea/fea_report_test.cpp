@@ -552,7 +552,7 @@ TEST(StairPictureCropTest, TheDrawnExtentAndTheEmptyViews) {
 TEST_F(FeaReportTest, TheDialogListsTheSavedPicturesAndTheTickedOnesPrint) {
     PRNSEC& d = SelectionDialog();
     d.Load();
-    d.FillFeaList();  // what activating the dialog does
+    d.FillFeaList();  // what loading the dialog does
     ASSERT_EQ(d.FeaList.ListCount(), 2);
     EXPECT_EQ(d.FeaList.List(0), "DEMO_CAM1.BMP");
     EXPECT_EQ(d.FeaList.List(1), "DEMO_CAM2.BMP");
