@@ -23,7 +23,8 @@ float BasementOverstrength(float s1, float s2, float s3, float s4, float rx, flo
 }
 
 float StoreyOverstrength(const StoreyOverstrengthInputs& in) {
-    const float top = std::max(in.BasementLevelX, in.BasementLevelY);
+    const float top = in.Top == BasementTop::Higher ? std::max(in.BasementLevelX, in.BasementLevelY)
+                                                    : std::min(in.BasementLevelX, in.BasementLevelY);
     if (in.StoreyLevel > top) return in.D;
     if (!(0.2f < in.BasementLevelY + in.BasementLevelX && in.BasementCode)) return in.D;
     const float ry = in.Ry == 0 ? in.Rx : in.Ry;

@@ -12,11 +12,14 @@ namespace engineering {
 float BasementOverstrength(float s1, float s2, float s3, float s4, float rx, float ry, float d);
 
 // The overstrength factor of one storey: D, or for a storey at or below the
-// rigid basement's top (the higher of the two basement levels) the
-// basement storeys' own value, when the building has a rigid basement (its
-// two levels adding up to more than 0.2 m) and the seismic code gives the
-// basement a value of its own.
+// rigid basement's top the basement storeys' own value, when the building
+// has a rigid basement (its two levels adding up to more than 0.2 m) and the
+// seismic code gives the basement a value of its own. Which of the two
+// basement levels is the top is the caller's rule: the printed transfer
+// chapter takes the higher, the viewer's transfer check the lower.
+enum class BasementTop { Higher, Lower };
 struct StoreyOverstrengthInputs {
+    BasementTop Top = BasementTop::Higher;
     float StoreyLevel = 0;                       // m
     float BasementLevelX = 0, BasementLevelY = 0;  // m
     bool BasementCode = false;                   // the code gives the basement its own value

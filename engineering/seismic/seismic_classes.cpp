@@ -72,23 +72,4 @@ float MemberBasementLevel(int directionCode, float basementX, float basementY) {
     return basementX > basementY ? basementX : basementY;
 }
 
-float StoreyOverstrengthD(float storeyLevel, int seismicCode, float d, float rx, float ry, float basementX,
-                          float basementY, const BasementShears& v) {
-    double db = d;
-    if (basementX + basementY > 0.2f && (seismicCode == 6 || seismicCode == 8)) {
-        if (v.AllX == 0 || v.AllY == 0) {
-            db = 1.5;
-        } else {
-            const double tx = v.TopX / v.AllX, ty = v.TopY / v.AllY;
-            const double ux = (1 - tx) * rx / 1.5, uy = (1 - ty) * ry / 1.5;
-            const double dx = tx + ux != 0 ? (tx * 0.6 * d + ux * 1.5) / (tx + ux) : 1.5;
-            const double dy = ty + uy != 0 ? (ty * 0.6 * d + uy * 1.5) / (ty + uy) : 1.5;
-            db = dx > dy ? dx : dy;
-            if (db < 1.5) db = 1.5;
-        }
-    }
-    const float lower = basementX < basementY ? basementX : basementY;
-    return storeyLevel > lower ? d : static_cast<float>(db);
-}
-
 }  // namespace engineering

@@ -42,15 +42,5 @@ namespace engineering {
 // level, 2 the Y level, any other code the larger of the two.
 float MemberBasementLevel(int directionCode, float basementX, float basementY);
 
-// The overstrength factor D of a storey: D above the lower basement level;
-// at or below it, under TBDY 2018 and IBC2015 with a rigid basement, the
-// value of the basement part from the base shears of the whole building
-// (vAll) and of the part above the basement (vTop), at least 1.5 (1.5 when a
-// whole-building shear is 0).
-struct BasementShears {
-    double AllX = 0, TopX = 0, AllY = 0, TopY = 0;
-};
-float StoreyOverstrengthD(float storeyLevel, int seismicCode, float d, float rx, float ry, float basementX,
-                          float basementY, const BasementShears& v);
 
 }  // namespace engineering

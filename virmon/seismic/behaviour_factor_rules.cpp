@@ -96,16 +96,8 @@ void HeightClassAndSystemConditions(ReportLines& out, const SeismicReportInputs&
     PerformanceTargetsReport(in, e);
     const engineering::SeismicClasses& classes = PerformanceTargets.Classes;
     const int bys = classes.Height;
-    int top = in.StoreyCount;
-    if (e == 0) {
-        if (in.TopStoreyLimit >= 1 && in.TopStoreyLimit < in.StoreyCount) top = in.TopStoreyLimit;
-    } else {
-        const auto& s = model::SeismicResults;
-        top = 0;
-        for (int r = 1; r <= std::min<int>(s.AnalysisStoreyCount, model::MaxDiaphragmRows); ++r)
-            if (model::DiaphragmBlocks.BlockOf[r] == e) top = std::max(top, s.DiaphragmStorey[r]);
-        if (in.TopStoreyLimit < top) top = in.TopStoreyLimit;
-    }
+    // The same top storey as the height class above.
+    const int top = HeightTopStorey(in, e);
     const float level = in.StoreyLevel[std::clamp(top, 0, 100)];
     const float base = MinBasementLevel(in);
     const double hn = level - base;

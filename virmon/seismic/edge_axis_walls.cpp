@@ -97,7 +97,7 @@ void EdgeAxisWalls(ReportLines& out, const SeismicReportInputs& in, const BaseCh
             out.AddItem(common::PadRight(labels, 49) + "¡" + common::PadRight(moments, 39) + "¡ " +
                         common::PadRight(FieldNum(rho, 5, 3) + (low ? " < 1/6 ñ" : " > 1/6 ò"), 14) + "¡");
             if (low) {
-                EdgeAxis.ReductionNeeded |= x ? 1 : 2;
+                EdgeAxis.ReductionNeeded = 1;
                 EdgeAxis.BlockFlag[static_cast<std::size_t>(b)] = 1;
                 a.Table[0][1] = static_cast<float>(0.8 * r0);
                 auto& row = a.Table[static_cast<std::size_t>(b)];
@@ -108,21 +108,18 @@ void EdgeAxisWalls(ReportLines& out, const SeismicReportInputs& in, const BaseCh
         out.AddItem("   ÀÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
     }
     if (r0 > 0 && EdgeAxis.ReductionNeeded != 0) {
-        const auto has = [&](int bit, std::string_view tr, std::string_view en) {
-            EdgeAxis.ReductionNeeded &= ~bit;
+        // An R already reduced in either direction answers every edge group.
+        const auto has = [&](std::string_view tr, std::string_view en) {
             out.AddItem(LangText(tr, en) + " ò");
-            if (EdgeAxis.ReductionNeeded == 0) {
-                StoreyForces.BlockMoverMoMask = 0;
-                a.ArrangementNeeded = 0;
-            }
+            EdgeAxis.ReductionNeeded = 0;
+            StoreyForces.BlockMoverMoMask = 0;
+            a.ArrangementNeeded = 0;
         };
         if (in.Rx != in.Ry) {
-            if ((EdgeAxis.ReductionNeeded & 1) && Reduced(in.Rx, r0))
-                has(1, "    Rx => 4/5 R alınmıştır.", "    Rx => 4/5 R has been.");
-            if ((EdgeAxis.ReductionNeeded & 2) && Reduced(in.Ry, r0))
-                has(2, "    Ry => 4/5 R alınmıştır.", "    Ry => 4/5 R has been.");
+            if (Reduced(in.Rx, r0)) has("    Rx => 4/5 R alınmıştır.", "    Rx => 4/5 R has been.");
+            if (Reduced(in.Ry, r0)) has("    Ry => 4/5 R alınmıştır.", "    Ry => 4/5 R has been.");
         } else if (Reduced(in.Rx, r0)) {
-            has(3, "    R => 4/5 R alınmıştır.", "    R => 4/5 R has been.");
+            has("    R => 4/5 R alınmıştır.", "    R => 4/5 R has been.");
         }
     }
     if (EdgeAxis.ReductionNeeded != 0) {

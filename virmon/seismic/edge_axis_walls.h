@@ -16,7 +16,7 @@
 namespace virmon {
 
 struct EdgeAxisState {
-    int32_t ReductionNeeded = 0;  // bit 1 X, bit 2 Y: an edge group below 1/6
+    int32_t ReductionNeeded = 0;  // 1: an edge group below 1/6
     std::vector<int32_t> BlockFlag = std::vector<int32_t>(201);
 };
 

@@ -6,6 +6,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/seismic_results.h"
 
 using common::FieldNum;
@@ -35,7 +36,7 @@ struct Participation {
 
 // The effective modal masses above the cut level c. A mode or a mass of 0
 // adds nothing.
-Participation Masses(const SeismicReportInputs& in, int k, int n, double cut) {
+Participation Masses(int k, int n, double cut) {
     const auto& s = SeismicResults;
     Participation p;
     p.px.assign(static_cast<std::size_t>(k) + 1, 0);
@@ -44,7 +45,7 @@ Participation Masses(const SeismicReportInputs& in, int k, int n, double cut) {
         float m = 0, lx = 0, ly = 0, mx = 0, my = 0;
         for (int r = 1; r <= n; ++r) {
             if (!(s.DiaphragmLevel[r] > cut + 0.2)) continue;
-            const float mass = static_cast<float>(in.LiveLoadFactor * s.WeightQ[r] + s.WeightG[r]);
+            const float mass = static_cast<float>(model::StoreyLiveLoadFactor(s.DiaphragmStorey[r]) * s.WeightQ[r] + s.WeightG[r]);
             const double fx = Shape(s.Directions[0], i, r), fy = Shape(s.Directions[1], i, r);
             m += mass;
             lx += static_cast<float>(mass * fx);
@@ -75,7 +76,7 @@ void ModalVectorsReport(ReportLines& out, const SeismicReportInputs& in) {
     for (int b = n - k;;) {
         const double level = in.StoreyLevel[std::clamp(b, 0, 100)];
         const double cut = level < basement ? level : basement;
-        p = Masses(in, k, n, cut);
+        p = Masses(k, n, cut);
         const double x = p.sumMass != 0 ? std::nearbyint(100.0 * p.sumMX / p.sumMass) : 0;
         const double y = p.sumMass != 0 ? std::nearbyint(100.0 * p.sumMY / p.sumMass) : 0;
         if (x <= 100 && y <= 100) break;

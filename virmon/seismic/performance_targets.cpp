@@ -70,20 +70,20 @@ void Fill(PerformanceTargetState& p, std::initializer_list<Group> groups, int la
 
 }  // namespace
 
+int HeightTopStorey(const SeismicReportInputs& in, int block) {
+    if (block < 1) return in.TopStoreyLimit >= 1 && in.TopStoreyLimit < in.StoreyCount ? in.TopStoreyLimit : in.StoreyCount;
+    const auto& s = model::SeismicResults;
+    int t = 0;
+    for (int r = 1; r <= std::min<int>(s.AnalysisStoreyCount, model::MaxDiaphragmRows); ++r)
+        if (model::DiaphragmBlocks.BlockOf[r] == block) t = std::max(t, s.DiaphragmStorey[r]);
+    // A project without a top storey number measures the block to its own
+    // highest storey (not to the base).
+    return in.TopStoreyLimit > 0 ? std::min(in.TopStoreyLimit, t) : t;
+}
+
 void PerformanceTargetsReport(const SeismicReportInputs& in, int block) {
     PerformanceTargetState& p = PerformanceTargets;
-    int top = in.StoreyCount;
-    if (block < 1) {
-        if (in.TopStoreyLimit >= 1 && in.TopStoreyLimit < in.StoreyCount) top = in.TopStoreyLimit;
-    } else {
-        const auto& s = model::SeismicResults;
-        int t = 0;
-        for (int r = 1; r <= std::min<int>(s.AnalysisStoreyCount, model::MaxDiaphragmRows); ++r)
-            if (model::DiaphragmBlocks.BlockOf[r] == block) t = std::max(t, s.DiaphragmStorey[r]);
-        // A project without a top storey number measures the block to its
-        // own highest storey (not to the base).
-        top = in.TopStoreyLimit > 0 ? std::min(in.TopStoreyLimit, t) : t;
-    }
+    const int top = HeightTopStorey(in, block);
     const double hn = in.StoreyLevel[std::clamp(top, 0, 100)] - in.RigidBaseX;
     p.Classes = engineering::ClassifyBuilding(in.Sds[2], in.UseImportance, hn);
     const int dts = p.Classes.Design, bks = p.Classes.Use, bys = p.Classes.Height;

@@ -24,6 +24,10 @@ extern PerformanceTargetState PerformanceTargets;
 // Classifies the whole building (block 0) or one block and prepares the
 // lines. The height is measured to the top storey (or the height top storey
 // of the inputs); for a block to the highest storey of its rows.
+// The storey the building height Hn runs to: for block 0 the top storey
+// number when it lies below the storey count, else the top storey; for a
+// block its highest storey row, at most the top storey number when one is set.
+int HeightTopStorey(const SeismicReportInputs& in, int block);
 void PerformanceTargetsReport(const SeismicReportInputs& in, int block);
 
 // Four blanks and the name of the structural system class; under TBDY 2018

@@ -235,9 +235,6 @@ void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in);
 void ReportStoreyMasses(ReportLines& out, const SeismicReportInputs& in);
 void ReportStoreyForces(ReportLines& out, const SeismicReportInputs& in);
 void ReportBaseShear(ReportLines& out, const SeismicReportInputs& in);
-// The short-period design spectral acceleration Sds of the project's
-// ground-motion level (1..4); the level-2 value when that level's is 0.
-double DesignSdsForLevel(const SeismicReportInputs& in);
 // The closing lines of the equivalent-load block: the concrete and masonry
 // shear shares, the column seismic loads per storey, the basement period
 // control with its warning and the basement factors, the block list.

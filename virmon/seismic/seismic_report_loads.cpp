@@ -16,6 +16,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "virmon/seismic/report_tables.h"
 #include "virmon/seismic/seismic_report.h"
 
 using namespace model;
@@ -259,11 +260,6 @@ void ReportStoreyForces(ReportLines& out, const SeismicReportInputs& in) {
     if (in.DesignCode == 5) out.AddItem("    BS8110 3.1.4.2 min Vi È 0.015.Wgi \x8F");
 }
 
-double DesignSdsForLevel(const SeismicReportInputs& in) {
-    const int level = in.Level >= 1 && in.Level <= 4 ? in.Level : 2;
-    return in.Sds[level] != 0 ? in.Sds[level] : in.Sds[2];
-}
-
 void ReportBaseShear(ReportLines& out, const SeismicReportInputs& in) {
     const SeismicReportRun& r = ReportRun;
     const double unit = in.ForceUnit;
@@ -294,7 +290,7 @@ void ReportBaseShear(ReportLines& out, const SeismicReportInputs& in) {
             else clause = "Hnn=" + FormatNum(hn, "##0.0#") + " > 155m àn = 0.5";
             clause += "    TBDY2018 13.4.3.4  ";
         } else {
-            sds = DesignSdsForLevel(in);
+            sds = LevelSds(in);
             clause = (in.SeismicCode == 8 || in.SeismicCode == 9) ? "    ASCE7-16  12.8.1.1  " : "    TBDY2018 4.7.1.1  ";
         }
         out.AddItem(clause + "    Vtx= " + f(r.CodeX) + bound +

@@ -84,7 +84,15 @@ void SeismicReport() {
 
 void ShowArrangementButton(ZovMain& w) {
     const BehaviourArrangementState& a = BehaviourArrangement;
-    if (!a.ButtonVisible || a.ListButtonMode != 1) return;
+    if (!a.ButtonVisible || a.ListButtonMode != 1) {
+        // A report that no longer proposes an arrangement takes down the
+        // button an earlier report put up.
+        if (MainEvents.ListButtonAction == 1) {
+            w.ZovListButton.SetVisible(false);
+            MainEvents.ListButtonAction = 0;
+        }
+        return;
+    }
     // Under the report list, at its right end.
     const double width = 3300, height = 375;
     w.ZovListButton.Move(w.ZovList1.Left() + w.ZovList1.Width() - width - 120,

@@ -10,6 +10,7 @@
 #include "engineering/seismic/torsional_radii.h"
 #include "model/geometry/slab_plan_area.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -26,7 +27,7 @@ using common::LangText;
 using model::SeismicResults;
 
 // Polar mass moments of the floors about their storey rows' mass centres.
-std::vector<double> FloorPolarMoments(const SeismicReportInputs& in, int rows) {
+std::vector<double> FloorPolarMoments(int rows) {
     std::vector<double> lp(static_cast<std::size_t>(rows) + 1, 0.0);
     const model::ProjectModel& m = model::Model;
     if (!rt::Files.IsOpen(model::SlabResultFileNo)) return lp;
@@ -41,7 +42,8 @@ std::vector<double> FloorPolarMoments(const SeismicReportInputs& in, int rows) {
         const int u = r.Get(model::SlabResultRecord::FloorByteValue);
         if (u < 1 || u > rows) continue;
         const double d = std::hypot(plan.X - SeismicResults.MassCentreX[u], plan.Y - SeismicResults.MassCentreY[u]);
-        lp[static_cast<std::size_t>(u)] += a * f.V4 * (in.LiveLoadFactor + 1) * d * d;
+        // The row number u also indexes the storeys' participation factors.
+        lp[static_cast<std::size_t>(u)] += a * f.V4 * (model::StoreyLiveLoadFactor(u) + 1) * d * d;
     }
     return lp;
 }
@@ -53,7 +55,7 @@ std::string Mark(bool holds) { return holds ? " ò" : " ñ"; }
 void TorsionalRadiusReport(ReportLines& out, const SeismicReportInputs& in) {
     const model::SeismicResultsState& s = SeismicResults;
     const int n = std::clamp<int>(s.AnalysisStoreyCount, 0, model::MaxDiaphragmRows);
-    const auto mass = [&](int r) { return in.LiveLoadFactor * s.WeightQ[r] + s.WeightG[r]; };
+    const auto mass = [&](int r) { return model::StoreyLiveLoadFactor(s.DiaphragmStorey[r]) * s.WeightQ[r] + s.WeightG[r]; };
     const model::StoreyStiffness k = model::ReadStoreyStiffnessFile(in.BasePath + ".SSM", n);
     if (k.Present && n >= 1) {
         std::vector<engineering::TorsionalRadii> radii(static_cast<std::size_t>(n) + 1);
@@ -103,7 +105,7 @@ void TorsionalRadiusReport(ReportLines& out, const SeismicReportInputs& in) {
         // The floor areas of ".MASS", then the torsional flexibility test.
         const std::vector<model::StoreyMassRow> areas = model::ReadStoreyMassFile(in.BasePath + ".MASS", n);
         for (std::size_t i = 0; i < areas.size(); ++i) SeismicResults.StoreyArea[static_cast<long>(i) + 1] = areas[i].Area;
-        const std::vector<double> lp = FloorPolarMoments(in, n);
+        const std::vector<double> lp = FloorPolarMoments(n);
         out.AddItem(LangText("    BURULMA ESNEKLIK TESTI", "    TORSIONAL FLEXIBILITY TEST") + "    EN 1998-4.2.3.2");
         out.AddItem("   Ls = û( Lp / m ),  rx > Ls,  ry > Ls");
         out.AddItem("   ÚÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄ¿");
@@ -143,7 +145,8 @@ void TorsionalRadiusReport(ReportLines& out, const SeismicReportInputs& in) {
     };
     double p = 0, vx = 0, vy = 0;
     for (int b = std::min(n, 100); b >= 1; --b) {
-        p += in.LiveLoadFactor * s.WeightQ[b] + s.WeightG[b];
+        // The row number b also indexes the storeys' participation factors.
+        p += model::StoreyLiveLoadFactor(b) * s.WeightQ[b] + s.WeightG[b];
         // The shears are summed in the analysis unit and shown in the
         // report's unit once, so that θ does not depend on the unit.
         vx += s.DesignForceX[b];

@@ -4,7 +4,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
-#include "model/results/vmod_file.h"
+#include "model/results/vertical_mode_file.h"
 
 using common::FieldNum;
 using common::LangText;
@@ -22,10 +22,10 @@ std::string Repeat(const std::string& s, int k) {
 }  // namespace
 
 void VerticalModalPeriods(ReportLines& out, const SeismicReportInputs& in) {
-    model::VerticalModes modes;
-    if (!model::ReadVerticalModes(in.BasePath + ".VMod", modes)) return;
+    const model::VerticalModes modes = model::ReadVerticalModeFile(in.BasePath + ".VMod");
+    if (!modes.Present) return;
     out.AddItem(LangText("                    DUSEY MODAL ANALIZ PERYODLARI", "                    VERTICAL MODAL ANALYSIS PERIODS"), 4);
-    const int n = modes.Count();
+    const int n = static_cast<int>(modes.Count());
     for (int first = 1; first <= n; first += 9) {
         const int last = std::min(first + 8, n);
         const int k = last - first + 1;

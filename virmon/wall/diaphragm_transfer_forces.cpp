@@ -201,7 +201,9 @@ void FaceSurplusRebarForce(std::size_t face, std::vector<TransferFace>& faces, f
 
 float DiaphragmFactor(std::int32_t storey) {
     const int code = model::Options.SeismicCodeIndex();
-    return engineering::StoreyOverstrength(engineering::ProjectStoreyOverstrengthInputs(storey, code == 6 || code == 8));
+    engineering::StoreyOverstrengthInputs in = engineering::ProjectStoreyOverstrengthInputs(storey, code == 6 || code == 8);
+    in.Top = engineering::BasementTop::Lower;  // a storey above the lower basement level takes D
+    return engineering::StoreyOverstrength(in);
 }
 
 void TransferMaterials(const TransferWall& w, TransferForces& t) {

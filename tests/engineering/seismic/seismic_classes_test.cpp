@@ -103,22 +103,5 @@ TEST(BasementHelpers, MemberBasementLevelByDirection) {
     EXPECT_FLOAT_EQ(MemberBasementLevel(3, 6, 3), 6);
 }
 
-TEST(BasementHelpers, OverstrengthOfTheBasementStoreys) {
-    const BasementShears v{100, 80, 100, 50};
-    // Above the lower basement level: D.
-    EXPECT_FLOAT_EQ(StoreyOverstrengthD(6, 6, 3, 8, 8, 3, 3, v), 3);
-    // tx 0.8: ux = 0.2·8/1.5, Dx = (0.8·1.8 + ux·1.5)/(0.8 + ux); ty 0.5 likewise; the larger.
-    const double ux = 0.2 * 8 / 1.5, uy = 0.5 * 8 / 1.5;
-    const double dx = (0.8 * 1.8 + ux * 1.5) / (0.8 + ux), dy = (0.5 * 1.8 + uy * 1.5) / (0.5 + uy);
-    EXPECT_NEAR(StoreyOverstrengthD(3, 6, 3, 8, 8, 3, 3, v), std::max(dx, dy), 1e-5);
-    // All the shear above the basement: 0.6 D = 1.8 before the 1.5 floor.
-    EXPECT_NEAR(StoreyOverstrengthD(3, 6, 3, 8, 8, 3, 3, {100, 100, 100, 100}), 1.8, 1e-6);
-    EXPECT_FLOAT_EQ(StoreyOverstrengthD(3, 6, 2, 8, 8, 3, 3, {100, 100, 100, 100}), 1.5f);
-    EXPECT_FLOAT_EQ(StoreyOverstrengthD(3, 6, 3, 8, 8, 3, 3, {0, 0, 100, 100}), 1.5f);
-    // No basement, or another code: D everywhere.
-    EXPECT_FLOAT_EQ(StoreyOverstrengthD(0, 6, 3, 8, 8, 0.1f, 0.1f, v), 3);
-    EXPECT_FLOAT_EQ(StoreyOverstrengthD(3, 5, 3, 8, 8, 3, 3, v), 3);
-}
-
 }  // namespace
 }  // namespace engineering

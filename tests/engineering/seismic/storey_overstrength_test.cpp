@@ -57,5 +57,35 @@ TEST(StoreyOverstrength, TheBasementStoreysTakeTheirOwnValue) {
     EXPECT_FLOAT_EQ(StoreyOverstrength(small), 1.5f);
 }
 
+// A storey between the two basement levels (4 m, the levels 3 m and 6 m):
+// with the higher level as the basement top it is a basement storey and
+// takes the basement value (shares 6/10 and 9/10, D 3, R 8: 1.6884 as
+// above); with the lower level as the top it is above it and takes D = 3.
+// At or below both levels (3 m) both rules take the basement value.
+TEST(StoreyOverstrength, BasementTopRuleOfEachProgram) {
+    const struct {
+        BasementTop top;
+        float level;
+        double expected;
+    } cases[] = {
+        {BasementTop::Higher, 4, 1.68837}, {BasementTop::Lower, 4, 3},
+        {BasementTop::Higher, 3, 1.68837}, {BasementTop::Lower, 3, 1.68837},
+        {BasementTop::Higher, 6.01f, 3},   {BasementTop::Lower, 6.01f, 3},
+    };
+    for (const auto& c : cases) {
+        StoreyOverstrengthInputs in;
+        in.Top = c.top;
+        in.StoreyLevel = c.level;
+        in.BasementLevelX = 3;
+        in.BasementLevelY = 6;
+        in.BasementCode = true;
+        const float shares[4] = {10, 6, 10, 9};
+        for (int k = 0; k < 4; ++k) in.Shares[k] = shares[k];
+        in.Rx = in.Ry = 8;
+        in.D = 3;
+        EXPECT_NEAR(StoreyOverstrength(in), c.expected, 1e-4) << (c.top == BasementTop::Lower ? "lower " : "higher ") << c.level;
+    }
+}
+
 }  // namespace
 }  // namespace engineering

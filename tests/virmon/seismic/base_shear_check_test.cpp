@@ -13,6 +13,7 @@
 #include "demo_report_fixture.h"
 #include "model/project/project_model.h"
 #include "platform/rt/filetable.h"
+#include "virmon/seismic/report_tables.h"
 #include "virmon/seismic/seismic_report.h"
 #include "virmon/seismic/seismic_values.h"
 
@@ -53,7 +54,7 @@ TEST_F(BaseShearCheck, EachCodeWritesItsOwnBound) {
                       c.x + common::FieldNum(r.CodeX, 9, 2) + "  > " + common::FieldNum(0.10 * in.A * in.I * r.WxAbove, 9, 2));
             EXPECT_LT(r.WxAbove, r.SumW);
         } else {
-            const double sds = DesignSdsForLevel(in);
+            const double sds = LevelSds(in);
             EXPECT_GT(sds, 0) << c.code;
             EXPECT_EQ(text[static_cast<std::size_t>(x)],
                       c.x + common::FieldNum(r.CodeX, 9, 2) + " >  0.04.I.Sds.W = " +

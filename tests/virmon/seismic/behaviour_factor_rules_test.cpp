@@ -95,6 +95,36 @@ TEST_F(BehaviourRulesTest, SystemConditionsOfTbdy2018) {
     EXPECT_EQ(Last(), "    Increase your ShearWalls and provide conditions of Movtr/Mo> 0.75 or select nominal ductility level");
 }
 
+// Two blocks and no top storey number: the height line of a block runs to
+// the block's own highest storey, as its height class does. Block 1 has
+// storeys 1..3: Hn = 3·3.5 = 10.5 m, not above 10.5 under DTS 1: BYS 7;
+// block 2 storeys 1..4: Hn = 14 m: BYS 6. (It printed "Hn= 0.0m" before.)
+TEST_F(BehaviourRulesTest, BlockHeightWithoutTopStoreyNumber) {
+    in.SeismicCode = 6;
+    in.Sds[2] = 0.8f;
+    in.StructuralSystem = 4;
+    in.TopStoreyLimit = 0;
+    StoreyForces.WallShareMax = 0.8f;
+    SeismicResults.AnalysisStoreyCount = 7;
+    DiaphragmBlocks.BlockCount = 2;
+    for (int r = 1; r <= 7; ++r) {
+        SeismicResults.DiaphragmStorey[r] = r <= 3 ? r : r - 3;
+        DiaphragmBlocks.BlockOf[r] = r <= 3 ? 1 : 2;
+    }
+    const struct {
+        int block;
+        const char* line;
+    } cases[] = {{1, "    Hn= 10.5m   >>   BYS=7"}, {2, "    Hn= 14.0m   >>   BYS=6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block);
+        out.Clear();
+        StoreyForces.Block = c.block;
+        HeightClassAndSystemConditions(out, in, 0.5);
+        ASSERT_GE(out.lines.size(), 4u);
+        EXPECT_EQ(out.lines[3].first, c.line);
+    }
+}
+
 TEST_F(BehaviourRulesTest, TallestClassHasNoConditionLine) {
     in.SeismicCode = 6;
     in.Sds[2] = 0.8f;

@@ -217,6 +217,23 @@ TEST_F(BehaviourFactorWindowTest, TheBlockPlanDrawsThePolygonColumnToo) {
     EXPECT_EQ(colour(Model.ColumnTable[Model.ColumnTotal], 0, -38), columnFill) << "the L's leg along Y";
 }
 
+// A later report that no longer proposes an arrangement takes the button
+// down: it is hidden and a click no longer opens the dialog.
+TEST_F(BehaviourFactorWindowTest, AReportWithoutProposalHidesTheButton) {
+    auto w = std::make_unique<ZovMain>();
+    BehaviourArrangement.ButtonVisible = true;
+    BehaviourArrangement.ListButtonMode = 1;
+    BehaviourArrangement.ButtonCaption = "R behavior factor arrangement";
+    ShowArrangementButton(*w);
+    ASSERT_TRUE(w->ZovListButton.Visible());
+    ASSERT_EQ(MainEvents.ListButtonAction, 1);
+    BehaviourArrangement.ButtonVisible = false;
+    BehaviourArrangement.ListButtonMode = 0;
+    ShowArrangementButton(*w);
+    EXPECT_FALSE(w->ZovListButton.Visible());
+    EXPECT_EQ(MainEvents.ListButtonAction, 0);
+}
+
 // The report's proposal shows the list button; its click opens the dialog
 // with the proposal. With ZOV_SEISMIC_SNAPSHOT set to a folder the dialog is
 // written there as a PNG to be looked at.

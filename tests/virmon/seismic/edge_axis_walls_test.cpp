@@ -73,20 +73,20 @@ TEST_F(EdgeAxisTest, AlreadyReducedRAsksNothing) {
     EXPECT_EQ(BehaviourArrangement.ArrangementNeeded, 0);
 }
 
-// A reduced R in one direction answers only that direction's edge groups.
-TEST_F(EdgeAxisTest, ReductionIsJudgedPerDirection) {
+// An R already reduced in one direction answers the edge groups of both:
+// Rx = 8, Ry = 6.4 = 0.8·8 with R0 = 8 (5·6.4 = 32 < 4·8 + 0.01) and an X
+// group at 10/100 = 0.10 < 1/6: only the Ry line, and no reduction is asked
+// for X either.
+TEST_F(EdgeAxisTest, ReducedRInOneDirectionAnswersBoth) {
     in.Ry = 6.4f;
     Wall(30001, 10, true);  // X group below 1/6, X not reduced
     EdgeAxisWalls(out, in, check);
-    EXPECT_FALSE(HasLine("    Ry => 4/5 R has been. ò"));
-    EXPECT_EQ(BehaviourArrangement.ArrangementNeeded, 1);
-    out.Clear();
-    BehaviourArrangement = BehaviourArrangementState{};
-    Wall(5, 10, false);  // and a Y group below 1/6
-    EdgeAxisWalls(out, in, check);
     EXPECT_TRUE(HasLine("    Ry => 4/5 R has been. ò"));
-    EXPECT_EQ(EdgeAxis.ReductionNeeded, 1);  // X still asks
-    EXPECT_EQ(BehaviourArrangement.ArrangementNeeded, 1);
+    EXPECT_FALSE(HasLine("    Rx => 4/5 R has been. ò"));
+    EXPECT_FALSE(HasLine("    Edge axle ShearWall, Movtr/Mo < 1/6  >>  R => 4/5 R should be taken. ñ"));
+    EXPECT_EQ(EdgeAxis.ReductionNeeded, 0);
+    EXPECT_EQ(BehaviourArrangement.ArrangementNeeded, 0);
+    EXPECT_EQ(StoreyForces.BlockMoverMoMask, 0u);
 }
 
 // Each group is judged against its own block's base moment.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 
 namespace virmon {
@@ -62,6 +63,22 @@ TEST_F(ModalVectorsTest, RowsAtTheBasementAreLeftOut) {
     SeismicResults.Directions[1].Shapes[1] = {0, 1, 1};
     ModalVectorsReport(out, in);
     EXPECT_EQ(out.lines[9].first, "     Mxr=ä[(äm.â)²/Mr]=      10.00 >  0.90 × äm=       9.00  (t)");
+}
+
+// The live mass of a row is weighed with its own storey's factor: the top
+// storey's n = 0.6 beside the project's 0.3 and Wq = 10 t on that row give
+// Σm = 10 + (10 + 0.6·10) = 26 t; φX = (1, 1) takes it all: 26.00 against
+// 0.9·26 = 23.40 (the project's factor would give 23.00 and 20.70).
+TEST_F(ModalVectorsTest, RowMassTakesItsStoreysLiveLoadFactor) {
+    SeismicResults.WeightQ[2] = 10;
+    SeismicResults.DiaphragmStorey[1] = 1;
+    SeismicResults.DiaphragmStorey[2] = 2;
+    in.LiveLoadFactor = 0.3f;
+    const float kept = Model.StoreyTable[2].LiveLoadFactor;
+    Model.StoreyTable[2].LiveLoadFactor = 0.6f;
+    ModalVectorsReport(out, in);
+    Model.StoreyTable[2].LiveLoadFactor = kept;
+    EXPECT_EQ(out.lines[9].first, "     Mxr=ä[(äm.â)²/Mr]=      26.00 >  0.90 × äm=      23.40  (t)");
 }
 
 }  // namespace

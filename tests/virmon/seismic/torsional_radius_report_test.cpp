@@ -4,6 +4,7 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
+#include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "support/temp_folder.h"
 
@@ -74,6 +75,24 @@ TEST_F(TorsionalRadiusTest, NoStiffnessFileLeavesTheSecondOrderTable) {
     TorsionalRadiusReport(out, in);
     EXPECT_TRUE(Line("    TORSIONAL").empty());
     EXPECT_FALSE(Line("¡   1 ¡").empty());
+}
+
+// Each row weighs its live mass with its own storey's factor, not the
+// project's: n = 0.5 on storey 1 beside the project's 0.3 and Wq = 20 t give
+// m = 100 + 0.5·20 = 110 t (0.3 would give 106), so P = 110 and
+// θX = 4·0.002·110 / (3·10) = 0.02933333, θY = 4·0.001·110 / 30 = 0.01466667.
+TEST_F(TorsionalRadiusTest, MassesTakeTheStoreysOwnLiveLoadFactor) {
+    SeismicResults.WeightQ[1] = 20;
+    SeismicResults.DiaphragmStorey[1] = 1;
+    in.LiveLoadFactor = 0.3f;
+    const float kept = Model.StoreyTable[1].LiveLoadFactor;
+    Model.StoreyTable[1].LiveLoadFactor = 0.5f;
+    TorsionalRadiusReport(out, in);
+    Model.StoreyTable[1].LiveLoadFactor = kept;
+    EXPECT_FALSE(Line("   ¡       1 ¡  110.00 ¡  110.00 ¡").empty());
+    const std::string theta = Line("¡   1 ¡");
+    EXPECT_EQ(theta.rfind("¡   1 ¡    110.0 ¡", 0), 0u) << theta;
+    EXPECT_NE(theta.find(" 0.02933333 ¡ 0.01466667 ¡"), std::string::npos) << theta;
 }
 
 }  // namespace

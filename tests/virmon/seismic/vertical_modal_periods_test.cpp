@@ -37,6 +37,23 @@ protected:
     ReportLineList out;
 };
 
+// A file shorter than its count keeps the count: 10 modes over two
+// records give the heading and two tables of eight lines each (modes 1..9
+// and mode 10), the modes not read at 0: no frequency, 0 % participation.
+TEST_F(VerticalPeriodsTest, AShortFileShowsTheModesItDoesNotHoldAsZero) {
+    std::string s(4, '\0');
+    const std::int32_t count = 10;
+    std::memcpy(s.data(), &count, 4);
+    const double v[4] = {0.25, 0.6543, 0.2, 0.01};
+    s.append(reinterpret_cast<const char*>(v), sizeof v);
+    dir.Write("P.VMod", s);
+    VerticalModalPeriods(out, in);
+    ASSERT_EQ(out.lines.size(), 17u);
+    EXPECT_EQ(out.lines[10].first, "   ¡ Mode ¡  10.mode¡");
+    EXPECT_EQ(out.lines[11].first, "   ¡  ì   ¡       - ¡");
+    EXPECT_EQ(out.lines[14].first, "   ¡ Mz%  ¡   0.000 ¡");
+}
+
 TEST_F(VerticalPeriodsTest, TablesOfNineModes) {
     const struct {
         int n;
