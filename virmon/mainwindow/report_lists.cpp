@@ -115,6 +115,37 @@ int32_t RunWithResultFilesClosed(const std::string& command) {
     return code;
 }
 
+void RedrawStoreyPlanAfterListPick(ZovMain& w) {
+    // A 3D view that shows the building up to the current storey.
+    if (View3D.StoreyLimitedView == 1) RebuildSceneLists();
+    bool slide = false;
+    if (MainEvents.SlideOnStoreyChange > 0 && FeaViews.FeaViewState < 100 && w.SCR.Width() > 40 &&
+        w.SCR.Height() > 40) {
+        const int width = static_cast<int>(w.SCR.Width()) - 40, height = static_cast<int>(w.SCR.Height()) - 40;
+        w.SCRimg.Move(20, 20, width, height);
+        w.SCRimg.Surface().PaintPicture(w.SCR.Surface().Image().copy(20, 20, width, height), 0, 0);
+        w.SCRimg.SetVisible(true);
+        slide = true;
+    }
+    const KeptView saved = SaveView();
+    ComputePlanExtents();
+    if (MainEvents.AllStoreyView == 0) {
+        PlanView.PlanDrawMode = 1;
+        DrawStoreyPlan(Model.CurrentStorey);
+        common::UpdateZoomOverview();
+        PlanView.PlanDrawMode = 0;
+        RestoreView(saved);
+    }
+    DrawStoreyPlan(Model.CurrentStorey);
+    if (slide) {
+        w.SCR.SetEnabled(false);
+        w.Label1.SetLeft(-100);
+        MainEvents.SlideStart = MainClock();
+        MainEvents.SlideStep = 10;
+        w.Timer4.SetEnabled(true);
+    }
+}
+
 }  // namespace
 
 void SetProjectFlags(int32_t bits) { WriteProjectFlags(ReadProjectFlags() | bits); }
@@ -141,36 +172,10 @@ void StoreyListClick(ZovMain& w) {
         w.Frame[1].SetVisible(false);
         if (FeaViews.FeaViewState < 100) CheckFoundations();
     }
-    if (PlanView.StoreyListGuard != 0) return;
-    // A 3D view that shows the building up to the current storey.
-    if (View3D.StoreyLimitedView == 1) RebuildSceneLists();
-    bool slide = false;
-    if (MainEvents.SlideOnStoreyChange > 0 && FeaViews.FeaViewState < 100 && w.SCR.Width() > 40 &&
-        w.SCR.Height() > 40) {
-        const int width = static_cast<int>(w.SCR.Width()) - 40, height = static_cast<int>(w.SCR.Height()) - 40;
-        w.SCRimg.Move(20, 20, width, height);
-        w.SCRimg.Surface().PaintPicture(w.SCR.Surface().Image().copy(20, 20, width, height), 0, 0);
-        w.SCRimg.SetVisible(true);
-        slide = true;
-    }
-    const KeptView saved = SaveView();
-    ComputePlanExtents();
-    if (MainEvents.AllStoreyView == 0) {
-        PlanView.PlanDrawMode = 1;
-        DrawStoreyPlan(Model.CurrentStorey);
-        common::UpdateZoomOverview();
-        PlanView.PlanDrawMode = 0;
-        RestoreView(saved);
-    }
-    DrawStoreyPlan(Model.CurrentStorey);
-    if (FeaWindow.FeaViewportLive == 1 && Settings.Fea3DOnlyStory == 1) FeaReDraw();  // the storey's finite-element picture
-    if (slide) {
-        w.SCR.SetEnabled(false);
-        w.Label1.SetLeft(-100);
-        MainEvents.SlideStart = MainClock();
-        MainEvents.SlideStep = 10;
-        w.Timer4.SetEnabled(true);
-    }
+    if (PlanView.StoreyListGuard == 0) RedrawStoreyPlanAfterListPick(w);
+    // The finite-element picture of the storey, also when the plan's own
+    // drawing moved the list.
+    if (FeaWindow.FeaViewportLive == 1 && Settings.Fea3DOnlyStory == 1) FeaReDraw();
 }
 
 void StoreyViewSwitchClick(ZovMain& w) {

@@ -195,12 +195,28 @@ TEST_F(ReportListActionsTest, OnlyTheFixedStoreyViewGivesTheNewStoreyToTheOvervi
         SCOPED_TRACE(all);
         MainEvents.AllStoreyView = all;
         common::ResultSurfaces.OverviewScale = -7;  // a mark no drawing gives
+        // A zoomed view: the fixed storey view keeps it over the storey
+        // change (the fitted drawing is for the overview only); the whole
+        // storey view fits the new storey.
+        SetPlanView(57.5, 1.25, -0.75);
+        PlanView.ViewMinX = 1, PlanView.ViewMinY = 2, PlanView.ViewMaxX = 30, PlanView.ViewMaxY = 40;
         PlanView.StoreyListGuard = 1;
         w->ListKAT.SetListIndex(2 - all);
         PlanView.StoreyListGuard = 0;
         StoreyListClick(*w);
         EXPECT_EQ(Model.CurrentStorey, 2 - all);
         EXPECT_EQ(common::ResultSurfaces.OverviewScale == -7, all == 1);
+        if (all == 0) {
+            EXPECT_FLOAT_EQ(static_cast<float>(PlanScale()), 57.5f);
+            EXPECT_FLOAT_EQ(static_cast<float>(PlanOffsetX()), 1.25f);
+            EXPECT_FLOAT_EQ(static_cast<float>(PlanOffsetY()), -0.75f);
+            EXPECT_FLOAT_EQ(static_cast<float>(PlanView.ViewMinX), 1);
+            EXPECT_FLOAT_EQ(static_cast<float>(PlanView.ViewMinY), 2);
+            EXPECT_FLOAT_EQ(static_cast<float>(PlanView.ViewMaxX), 30);
+            EXPECT_FLOAT_EQ(static_cast<float>(PlanView.ViewMaxY), 40);
+        } else {
+            EXPECT_NE(static_cast<float>(PlanScale()), 57.5f);
+        }
     }
 }
 
