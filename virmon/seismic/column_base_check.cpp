@@ -16,6 +16,7 @@
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -322,7 +323,7 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
         c.PlanY = y;
         const int r = RowOf(c.Row);
         const MemberCaseForces& f = c.Forces;
-        w.RowGravityAxialLoad[r] += f.N[0] + c.LiveLoadFactor * f.N[1];
+        w.RowGravityAxialLoad[r] += f.N[0] + model::StoreyLiveLoadFactor(c.Storey) * f.N[1];
 
         // Plan extremes of the row (the frame analysis).
         if ((c.Flags & 1) == 0) {
@@ -558,7 +559,6 @@ BaseCheckInputs BaseCheckInputsOfProject(const SeismicReportInputs& in) {
     bc.ColumnDivisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
     bc.SdsDD2 = in.Sds[2];
     bc.BeamDivisor = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 100;
-    bc.LiveLoadFactor = model::Model.LiveLoadFactor;
     bc.FeaResults = model::ResultFiles.FeaResultsFlag == 1.0f;
     bc.WorkshopModel = model::FiniteElementAnalysis(model::Model) == 1 && model::FeaAnalysisOption(model::Model) > 0 ? 1 : 0;
     const auto& sr = SeismicResults;
@@ -607,7 +607,6 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         // (the member preparation's panel pass): an end-zone column counts
         // its area with the walls of the first of them.
         c.EndZoneFlags = model::PreparedMembers.Columns[i].PanelDirections;
-        c.LiveLoadFactor = m.LiveLoadFactor;
         if (i > m.ColumnCount && i - m.ColumnCount <= 4001) {
             const long k = i - m.ColumnCount;
             common::LoadElementPolygon(m.PolygonColumnTable[k].OutlineTag);
@@ -633,6 +632,9 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         // the rigid basement level.
         const double foot = c.BottomStorey == 0 ? c.NodeLevel : in.StoreyLevel[std::clamp(c.BottomStorey, 0, 100)];
         c.ReachesBase = c.WallKind > 0 && foot <= std::max(in.RigidBaseX, in.RigidBaseY) + 0.5 ? 1 : 0;
+        // A polygon wall's stored leg areas along X and Y (cm2).
+        c.StoredAreaX = rec.Get(VM::PolygonLegAreaX);
+        c.StoredAreaY = rec.Get(VM::PolygonLegAreaY);
         c.Forces = CaseForcesOf(rec);
         const ColumnSection sec = SectionOfColumn(c);
         const double cf = std::cos(sec.ForceAngle), sf = std::sin(sec.ForceAngle);

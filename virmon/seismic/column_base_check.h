@@ -48,7 +48,6 @@ struct BaseColumn {
     int32_t Flags = 0;              // bit 0: out of the edge tracking
     int32_t WallKind = 0;           // 0 column, 1 wall in X, 2 in Y, 3 both
     int32_t EndZoneFlags = 0;       // bit 0 end-zone column in X, bit 1 in Y
-    double LiveLoadFactor = 0;      // n of the column's storey
     // A polygon section: its outline points (cm, about the plan position,
     // not turned) and whether its wall class is fixed.
     std::vector<double> PolygonX, PolygonY;
@@ -126,7 +125,6 @@ struct BaseCheckInputs {
     float SdsDD2 = 0;
     int32_t WorkshopModel = 0;  // both workshop switches of a finite-element workshop model set
     int32_t BeamDivisor = 100;
-    double LiveLoadFactor = 0;  // n
     bool FeaResults = false;    // the finite-element results are shown
     // The drifts |dX|, |dY| of an element (a column index, 10000 + a
     // wall panel's beam entry) under seismic case 1..4 in the

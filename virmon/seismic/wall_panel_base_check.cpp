@@ -10,6 +10,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -221,7 +222,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
         const int s = std::clamp(panel.Storey, 0, 100);
         const int r = RowOf(panel.Row);
         const MemberCaseForces& f = panel.Forces;
-        w.RowGravityAxialLoad[static_cast<std::size_t>(r)] += f.N[0] + bc.LiveLoadFactor * f.N[1];
+        w.RowGravityAxialLoad[static_cast<std::size_t>(r)] += f.N[0] + model::StoreyLiveLoadFactor(s) * f.N[1];
 
         const double len = PanelLength(panel);
         const double ux = len > 0 ? (panel.X2 - panel.X1) / len : 0, uy = len > 0 ? (panel.Y2 - panel.Y1) / len : 0;

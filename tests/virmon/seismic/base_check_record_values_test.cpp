@@ -1,0 +1,152 @@
+// Values the shear-wall base check takes from the project and the member
+// records: the live-load factor of each member's own storey, a polygon
+// wall's stored leg areas, the record's plan point of a group column.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/language_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/seismic/column_base_check.h"
+#include "virmon/seismic/storey_rows_fixture.h"
+#include "virmon/seismic/wall_panel_base_check.h"
+
+namespace virmon {
+namespace {
+
+using model::Model;
+using VM = model::VerticalMemberRecord;
+
+class BaseCheckValues : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_rows::SetThreeStoreyRows(in);
+        check.SdsDD2 = 1;
+        keptN1 = Model.StoreyTable[1].LiveLoadFactor;
+        keptN2 = Model.StoreyTable[2].LiveLoadFactor;
+        keptN = Model.LiveLoadFactor;
+    }
+    void TearDown() override {
+        Model.StoreyTable[1].LiveLoadFactor = keptN1;
+        Model.StoreyTable[2].LiveLoadFactor = keptN2;
+        Model.LiveLoadFactor = keptN;
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+    void Run(int mode = 2) {
+        StoreyForceSource source{{}, &columns, &check, &panels};
+        StoreySeismicForces(out, in, source, result, mode);
+    }
+
+    SeismicReportInputs in;
+    BaseCheckInputs check;
+    std::vector<BaseColumn> columns;
+    std::vector<BasePanel> panels;
+    ReportLineList out;
+    StoreyForceResults result;
+    float keptN1 = 0, keptN2 = 0, keptN = 0;
+};
+
+// Each member's gravity load takes n of its own storey, not the project's
+// single value: n = 0.3 on storey 1, 0.6 on storey 2 (the project's 0.9
+// is never used).
+//   row 1: column G 50 + 0.3 x Q 10 = 53
+//   row 2: column G 40 + 0.6 x Q 20 = 52, panel G 10 + 0.6 x Q 10 = 16; 68
+TEST_F(BaseCheckValues, GravityLoadTakesTheLiveLoadFactorOfTheMembersStorey) {
+    Model.StoreyTable[1].LiveLoadFactor = 0.3f;
+    Model.StoreyTable[2].LiveLoadFactor = 0.6f;
+    Model.LiveLoadFactor = 0.9f;
+    BaseColumn a, b;
+    a.Index = 1;
+    a.Number = 101;
+    a.Storey = 1;
+    a.Node = 1;
+    a.NodeKind = 1;
+    a.Width = a.Depth = 40;
+    a.Row = 1;
+    a.Forces.N[0] = 50;
+    a.Forces.N[1] = 10;
+    b = a;
+    b.Index = 2;
+    b.Number = 202;
+    b.Node = 2;
+    b.Storey = 2;
+    b.BottomStorey = 1;
+    b.Row = 2;
+    b.Forces.N[0] = 40;
+    b.Forces.N[1] = 20;
+    columns = {a, b};
+    BasePanel p;
+    p.Beam = 5;
+    p.BeamNumber = 205;
+    p.Storey = 2;
+    p.BottomStorey = 1;
+    p.Thickness = 25;
+    p.Axis = 2001;
+    p.X2 = 4;
+    p.Row = 2;
+    p.Forces.N[0] = 10;
+    p.Forces.N[1] = 10;
+    panels = {p};
+    Run();
+    EXPECT_NEAR(StoreyForces.RowGravityAxialLoad[1], 53, 1e-5);
+    EXPECT_NEAR(StoreyForces.RowGravityAxialLoad[2], 68, 1e-5);
+}
+
+// The demo's L-shaped polygon shear wall (legs 300 and 200 cm, 25 cm thick;
+// both extents above 140 cm: class 3) read through the real readers, its
+// ".COL" record holding the leg areas along X and Y as the wall geometry
+// pass stores them: 300 x 25 = 7500 and 175 x 25 = 4375 cm2. The storey's
+// wall areas are these, 0.75 and 0.4375 m2, not the whole section
+// (7500 + 4375 = 11875 cm2) in both directions.
+TEST(BaseCheckPolygonWall, StoredLegAreasGiveTheStoreyWallAreas) {
+    testing_support::TempFolder dir;
+    rt::Files.CloseAll();
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--storeys", "1", "--polygon-columns", "--polygon-wall"}));
+    model::ResultFiles = model::ResultFileState{};
+    model::PreparedMembers = model::PreparedMemberState{};
+    ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
+    const long poly = Model.ColumnTotal;
+    ASSERT_GT(poly, Model.ColumnCount);
+    VM rec;
+    rt::Get(model::ColumnFileNo, poly, rec);
+    rec.Set(VM::PolygonLegAreaX, 7500.0f);
+    rec.Set(VM::PolygonLegAreaY, 4375.0f);
+    rt::Put(model::ColumnFileNo, poly, rec);
+
+    SeismicReportInputs in;
+    testing_rows::SetThreeStoreyRows(in);
+    std::vector<BaseColumn> all = BaseColumnsOfProject(in);
+    ASSERT_EQ(static_cast<long>(all.size()), poly);
+    BaseColumn wall = all.back();
+    EXPECT_FLOAT_EQ(static_cast<float>(wall.StoredAreaX), 7500);
+    EXPECT_FLOAT_EQ(static_cast<float>(wall.StoredAreaY), 4375);
+    // The pass on the wall alone, on the foundation of storey 1.
+    wall.Index = 1;
+    wall.Storey = 1;
+    wall.BottomStorey = 0;
+    wall.Row = 1;
+    wall.Linked = 0;
+    std::vector<BaseColumn> one = {wall};
+    BaseCheckInputs bc;
+    StoreyForceResults result;
+    StoreyForces = StoreyForceWork{};
+    ColumnBaseCheck(in, bc, one, result, 2);
+    EXPECT_EQ(one[0].WallKind, 3);
+    EXPECT_NEAR(StoreyForces.RowWallAreaX[1], 0.75, 1e-6);
+    EXPECT_NEAR(StoreyForces.RowWallAreaY[1], 0.4375, 1e-6);
+    rt::Files.CloseAll();
+    common::Language = common::LanguageState{};
+}
+
+}  // namespace
+}  // namespace virmon
