@@ -204,7 +204,7 @@ void ColumnBaseForcesXY(const BaseColumn& c, const std::vector<BaseColumn>& all,
 
 std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool counts, double ownShown, double connected,
                           double total, double shear, double baseMoment, float blockMoment, int block,
-                          bool highBlocksPass, uint32_t& mask) {
+                          bool highBlocksPass, uint32_t& mask, bool printedAgainstBuilding) {
     const int code = in.SeismicCode;
     const bool momentCode = code == 1 || code == 6 || code == 8;
     if (!counts) {
@@ -217,13 +217,18 @@ std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool coun
     if (code != 6) return cells;
     float d = static_cast<float>(baseMoment);
     if (blockMoment > 0 && model::DiaphragmBlocks.BlockCount > 1) d = blockMoment;
-    // No ratio without a base moment; the ratio printed is the ratio judged.
-    if (sdsDD2 < 0.5f || d == 0) return cells + "    -   ¡";
+    // No ratio without a base moment. The ratio is judged against the
+    // block's base moment when there are blocks; a wall panel's printed
+    // ratio is always the share of the whole building's base moment, a
+    // column's the ratio judged.
+    const double printedBase = printedAgainstBuilding ? baseMoment : d;
+    if (sdsDD2 < 0.5f || d == 0 || printedBase == 0) return cells + "    -   ¡";
     const double ratio = total / d;
     const bool above = std::fabs(ratio) > 1.0 / 3.0;
     if (above && block < 17) mask |= 1u << block;
     const bool fails = above && !(highBlocksPass && block >= 17);
-    return cells + FieldNum(ratio, 6, 3) + (fails ? " ñ¡" : " ò¡");
+    const double printed = printedAgainstBuilding ? total / baseMoment : ratio;
+    return cells + FieldNum(printed, 6, 3) + (fails ? " ñ¡" : " ò¡");
 }
 
 void TrackDriftEdges(const BaseCheckInputs& bc, int row, int member, double x, double y, double tolerance) {
@@ -445,7 +450,7 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
                                    float& blockWallMoment, double& wallMoment, double& coupled, double& wallShear,
                                    float& blockShear, int tens, int bit) {
                 line += WallLineCells(in, bc.SdsDD2, counts, std::fabs(me), k, k + me, v, baseMoment, blockMoment, q,
-                                      false, w.BlockMoverMoMask);
+                                      false, w.BlockMoverMoMask, false);
                 if (!counts) return 0.0;
                 const double t = k + me;
                 wallMoment += me;

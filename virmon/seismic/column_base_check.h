@@ -141,13 +141,15 @@ void TrackDriftEdges(const BaseCheckInputs& bc, int row, int member, double x, d
 // The cells of one direction of a shear-wall line: dashes when the wall does
 // not count in the direction; under TDY2007 its shear; else its own,
 // connected and total moments and, under TBDY 2018, the ratio of the total
-// to the base moment (the block's when there are blocks), judged and printed
-// alike, a dash without a base moment or below SDS 0.5. A ratio above 1/3
-// sets the block's bit in `mask` (blocks below 17); `highBlocksPass` gives
-// blocks from 17 on the pass mark.
+// to the base moment (the block's when there are blocks), a dash without a
+// base moment or below SDS 0.5. A ratio above 1/3 sets the block's bit in
+// `mask` (blocks below 17); `highBlocksPass` gives blocks from 17 on the
+// pass mark. The number printed is the ratio judged, or with
+// `printedAgainstBuilding` the total over the whole building's base moment
+// whatever the judging moment.
 std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool counts, double ownShown, double connected,
                           double total, double shear, double baseMoment, float blockMoment, int block,
-                          bool highBlocksPass, uint32_t& mask);
+                          bool highBlocksPass, uint32_t& mask, bool printedAgainstBuilding);
 
 // The pass (inside StoreySeismicForces, after the storey table).
 void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, std::vector<BaseColumn>& columns,

@@ -379,7 +379,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
                     const auto cells = [&](bool counts, double mw, double mk, double v, double baseMoment,
                                            float blockMoment, float& blockWallMoment, int dirTens, int bit) {
                         line += WallLineCells(in, bc.SdsDD2, counts, mw, mk, mw + mk, v, baseMoment, blockMoment, b,
-                                              true, w.BlockMoverMoMask);
+                                              true, w.BlockMoverMoMask, true);
                         if (!counts || !momentCode) return;
                         blockWallMoment += static_cast<float>(mw + mk);
                         if (tens == dirTens) edgeDir |= bit;
