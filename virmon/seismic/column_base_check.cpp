@@ -621,6 +621,16 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
                 c.PolygonY.push_back(wp.WorkPolygonY[j]);
             }
         }
+        c.RecordPlanX = rec.Get(VM::PlanX);
+        c.RecordPlanY = rec.Get(VM::PlanY);
+        if (c.Node >= 1) {
+            // The outline as built at the node: no enlargement, a circle of 37 points.
+            model::BuildColumnOutline(c.Node, static_cast<std::int32_t>(i), 0, 37);
+            common::OutlineMeasures measures;
+            float area = 0, iy = 0, ix = 0, ixy = 0;
+            common::PolygonAreaCentroid(common::WorkPolygon, measures, area, iy, ix, ixy);
+            c.OutlineArea = area;
+        }
         c.SecondJoint = rec.Get(VM::BottomJoint);
         c.BottomStorey = rec.Get(VM::BottomStorey);
         c.Linked = rec.Get(VM::MemberAbove);

@@ -86,6 +86,10 @@ struct BaseColumn {
     double BaseShearX = 0, BaseShearY = 0;
     int32_t Joined = 0;  // a further column joined to it, 0 none
     double PlanX = 0, PlanY = 0;  // the section centre, set by the pass (m)
+    // The record's plan point (m) and the area of the column's built plan
+    // outline (cm2): a coupled-wall group's centroid and arms take these.
+    double RecordPlanX = 0, RecordPlanY = 0;
+    double OutlineArea = 0;
 };
 
 // The base forces of a column in X and Y, each column counted once per

@@ -141,10 +141,10 @@ void GroupMoments(const SeismicReportInputs& in, const BaseCheckInputs& bc, cons
         for (int j : group.Columns) {
             const BaseColumn* c = ColumnAt(columns, where, j);
             if (c == nullptr) continue;
-            const double a = SectionOfColumn(*c).Area / 10000;
+            const double a = c->OutlineArea / 10000;
             t[0] += static_cast<float>(a);
-            t[1] += static_cast<float>(a * c->PlanX);
-            t[2] += static_cast<float>(a * c->PlanY);
+            t[1] += static_cast<float>(a * c->RecordPlanX);
+            t[2] += static_cast<float>(a * c->RecordPlanY);
         }
         if (t[0] != 0) {
             t[3] = t[1] / t[0];
@@ -183,7 +183,7 @@ void GroupMoments(const SeismicReportInputs& in, const BaseCheckInputs& bc, cons
             }
             const double c = std::cos(theta), s = std::sin(theta);
             const MemberCaseForces& f = col->Forces;
-            add(col->Row, col->BlockByte, (col->PlanX - xg) * f.N[2], (col->PlanY - yg) * f.N[3],
+            add(col->Row, col->BlockByte, (col->RecordPlanX - xg) * f.N[2], (col->RecordPlanY - yg) * f.N[3],
                 f.M1[2] * c - f.M2[2] * s, std::fabs(f.M1[3] * s + f.M2[3] * c));
         }
     }

@@ -102,6 +102,58 @@ TEST_F(BaseCheckValues, GravityLoadTakesTheLiveLoadFactorOfTheMembersStorey) {
     EXPECT_NEAR(StoreyForces.RowGravityAxialLoad[2], 68, 1e-5);
 }
 
+// A coupled-wall group's end column counts with the area of its built plan
+// outline and the plan point of its record, not the point the column pass
+// works out from its axes. Two 1 m2 panels at X 2 and 10 (axial -30, +30,
+// own moments 48) and a column of outline area 1 m2 whose record stands at
+// X 14 (its axes cross at 0) with axial 60:
+//   centroid (2 + 10 + 14) / 3 = 26/3
+//   moment 30 (26/3 - 2) + 30 (10 - 26/3) + 60 (14 - 26/3) + 48 + 48
+//        = 200 + 40 + 320 + 96 = 656
+TEST_F(BaseCheckValues, GroupColumnTakesItsRecordPointAndOutlineArea) {
+    BasePanel a;
+    a.Beam = 5;
+    a.BeamNumber = 105;
+    a.Storey = 1;
+    a.Thickness = 25;
+    a.Axis = 2001;
+    a.X2 = 4;
+    a.Row = 1;
+    a.ReachesBase = 1;
+    a.BlockByte = 1;
+    a.Forces.M1[2] = 48;
+    a.Group = 3;
+    BasePanel b = a;
+    b.Beam = 6;
+    b.BeamNumber = 106;
+    b.X1 = 8;
+    b.X2 = 12;
+    a.X = 2;
+    b.X = 10;
+    a.Forces.N[2] = -30;
+    b.Forces.N[2] = 30;
+    a.StartColumn = 1;
+    panels = {a, b};
+    BaseColumn c;
+    c.Index = 1;
+    c.Number = 101;
+    c.Storey = 1;
+    c.Node = 1;
+    c.NodeKind = 2;
+    c.Width = 50;
+    c.Row = 1;
+    c.RecordPlanX = 14;
+    c.OutlineArea = 10000;
+    c.Forces.N[2] = 60;
+    columns = {c};
+    Run(0);
+    const CoupledGroup& g = PanelPass.Groups[3];
+    ASSERT_EQ(g.Columns.size(), 1u);
+    EXPECT_FLOAT_EQ(g.Table[0], 3);
+    EXPECT_NEAR(g.Table[3], 26.0 / 3, 1e-5);
+    EXPECT_NEAR(g.Table[5], 656, 1e-3);
+}
+
 // The demo's L-shaped polygon shear wall (legs 300 and 200 cm, 25 cm thick;
 // both extents above 140 cm: class 3) read through the real readers, its
 // ".COL" record holding the leg areas along X and Y as the wall geometry
@@ -123,10 +175,23 @@ TEST(BaseCheckPolygonWall, StoredLegAreasGiveTheStoreyWallAreas) {
     rec.Set(VM::PolygonLegAreaY, 4375.0f);
     rt::Put(model::ColumnFileNo, poly, rec);
 
+    // The first column's record placed at (12.5, 7.25).
+    rt::Get(model::ColumnFileNo, 1, rec);
+    rec.Set(VM::PlanX, 12.5f);
+    rec.Set(VM::PlanY, 7.25f);
+    rt::Put(model::ColumnFileNo, 1, rec);
+
     SeismicReportInputs in;
     testing_rows::SetThreeStoreyRows(in);
     std::vector<BaseColumn> all = BaseColumnsOfProject(in);
     ASSERT_EQ(static_cast<long>(all.size()), poly);
+    // The first column (a rectangle): its record's point and its outline b x h.
+    EXPECT_DOUBLE_EQ(all[0].RecordPlanX, 12.5);
+    EXPECT_DOUBLE_EQ(all[0].RecordPlanY, 7.25);
+    EXPECT_NEAR(all[0].OutlineArea, Model.ColumnTable[1].SizeX * Model.ColumnTable[1].SizeY, 0.5);
+    EXPECT_GT(all[0].OutlineArea, 0);
+    // The L outline: 300 x 25 + 175 x 25 = 11875 cm2.
+    EXPECT_NEAR(all.back().OutlineArea, 11875, 1);
     BaseColumn wall = all.back();
     EXPECT_FLOAT_EQ(static_cast<float>(wall.StoredAreaX), 7500);
     EXPECT_FLOAT_EQ(static_cast<float>(wall.StoredAreaY), 4375);
