@@ -23,6 +23,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
+#include "virmon/mainwindow/zov_main.h"
 
 using common::FieldNum;
 using common::LangText;
@@ -272,6 +273,11 @@ void TrackDriftEdges(const BaseCheckInputs& bc, int row, int member, double x, d
     }
 }
 
+void AddReactionLine(const std::string& line) {
+    StoreyForces.ReactionLines.push_back(line);
+    if (ZovMain* main = MainWindow()) main->List1.AddItem(line);
+}
+
 void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, std::vector<BaseColumn>& columns,
                      StoreyForceResults& result, int mode) {
     const auto& sr = SeismicResults;
@@ -281,14 +287,15 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
     const bool momentCode = code == 1 || code == 6 || code == 8;
     if (mode == 0 && checkCode) {
         w.ReactionLines.clear();
-        w.ReactionLines.push_back(LangText("     DEPREM KOLON REAKSIYON TABAN MOMENT KONTROLU",
-                                           "     SEISMIC COLUMN REACTION, BASE MOMENT CHECK"));
-        w.ReactionLines.push_back(
+        if (ZovMain* main = MainWindow()) main->List1.Clear();
+        AddReactionLine(LangText("     DEPREM KOLON REAKSIYON TABAN MOMENT KONTROLU",
+                                 "     SEISMIC COLUMN REACTION, BASE MOMENT CHECK"));
+        AddReactionLine(
             "   ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄ¿");
-        w.ReactionLines.push_back(
+        AddReactionLine(
             LangText("   ¡KOLON ¡    ZN    ×   EX   ¡    Mex    ¡    ä Mx   ¡    ZN    ×   EY   ¡    Mey    ¡    ä My   ¡",
                      "   ¡COLUMN¡    ZN    ×   EX   ¡    Mex    ¡    ä Mx   ¡    ZN    ×   EY   ¡    Mey    ¡    ä My   ¡"));
-        w.ReactionLines.push_back(
+        AddReactionLine(
             "   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄ´");
     }
     const int rows = std::clamp<int>(sr.AnalysisStoreyCount, 0, MaxRows);
@@ -320,7 +327,15 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
         const ColumnSection sec = SectionOfColumn(c);
         if (c.NodeKind != 2 && c.NodeKind != 3) w.LastMemberDirection = sec.Direction;
         const int cls = sec.Class;
-        if (c.NodeKind == 3 && c.ClassFixed == 0) c.WallKind = cls;
+        if (c.NodeKind == 3 && c.ClassFixed == 0) {
+            // The polygon's class becomes the column's wall kind for the rest
+            // of the run.
+            c.WallKind = cls;
+            if (cls > 0 && decltype(model::PreparedMembers.PolygonWallDirection)::InRange(c.PolygonEntry))
+                model::PreparedMembers.PolygonWallDirection[c.PolygonEntry] = static_cast<int16_t>(cls);
+            if (decltype(model::PreparedMembers.Columns)::InRange(c.Index))
+                model::PreparedMembers.Columns[c.Index].WallDirection = static_cast<decltype(model::ColumnDerived::WallDirection)>(cls);
+        }
         const double cp = c.NodeKind == 1 || (c.NodeKind != 2 && c.NodeKind != 3) ? std::cos(sec.PlaceAngle) : 1;
         const double sp = c.NodeKind == 1 || (c.NodeKind != 2 && c.NodeKind != 3) ? std::sin(sec.PlaceAngle) : 0;
         const double x = c.CrossX + sec.OffsetX / 100, y = c.CrossY + sec.OffsetY / 100;
@@ -418,7 +433,7 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
 
         if (c.BottomStorey == 0) {
             const double sumX = f.N[2] * ex + mex, sumY = f.N[3] * ey + mey;
-            w.ReactionLines.push_back("   ¡" + label + "¡" + FieldNum(f.N[2], 9, 3) + " × " + FieldNum(ex, 6, 3) + " ¡" +
+            AddReactionLine("   ¡" + label + "¡" + FieldNum(f.N[2], 9, 3) + " × " + FieldNum(ex, 6, 3) + " ¡" +
                                       FieldNum(mex, 10, 3) + " ¡" + FieldNum(sumX, 10, 3) + " ¡" + FieldNum(f.N[3], 9, 3) +
                                       " × " + FieldNum(ey, 6, 3) + " ¡" + FieldNum(mey, 10, 3) + " ¡" +
                                       FieldNum(sumY, 10, 3) + " ¡");
@@ -614,6 +629,7 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& /*in*/) 
         c.EndZoneFlags = model::PreparedMembers.Columns[i].PanelDirections;
         if (i > m.ColumnCount && i - m.ColumnCount <= 4001) {
             const long k = i - m.ColumnCount;
+            c.PolygonEntry = static_cast<int32_t>(k);
             common::LoadElementPolygon(m.PolygonColumnTable[k].OutlineTag);
             const auto& wp = common::WorkPolygon;
             for (int j = 1; j <= wp.WorkPolygonCount; ++j) {

@@ -52,6 +52,7 @@ struct BaseColumn {
     // not turned) and whether its wall class is fixed.
     std::vector<double> PolygonX, PolygonY;
     int32_t ClassFixed = 0;
+    int32_t PolygonEntry = 0;  // its entry in the polygon column table, 0 none
     // From the record.
     int32_t SecondJoint = 0;   // field 2
     int32_t BottomStorey = 0;  // 0 on the foundation
@@ -154,6 +155,10 @@ void TrackDriftEdges(const BaseCheckInputs& bc, int row, int member, double x, d
 std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool counts, double ownShown, double connected,
                           double total, double shear, double baseMoment, float blockMoment, int block,
                           bool highBlocksPass, uint32_t& mask, bool printedAgainstBuilding);
+
+// One line of the base reaction table: into the hidden list box of the
+// main window (when there is one) and the pass's own copy.
+void AddReactionLine(const std::string& line);
 
 // The pass (inside StoreySeismicForces, after the storey table).
 void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, std::vector<BaseColumn>& columns,

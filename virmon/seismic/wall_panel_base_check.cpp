@@ -264,7 +264,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
                 const double sumX = f.N[2] * ax + mx, sumY = f.N[3] * ay + my;
                 p.ColumnCheckTotalX += sumX;
                 p.ColumnCheckTotalY += sumY;
-                w.ReactionLines.push_back("   ¡" + label + "¡" + FieldNum(f.N[2], 9, 3) + " × " + FieldNum(ax, 6, 3) +
+                AddReactionLine("   ¡" + label + "¡" + FieldNum(f.N[2], 9, 3) + " × " + FieldNum(ax, 6, 3) +
                                           " ¡" + FieldNum(mx, 10, 3) + " ¡" + FieldNum(sumX, 10, 3) + " ¡" +
                                           FieldNum(f.N[3], 9, 3) + " × " + FieldNum(ay, 6, 3) + " ¡" +
                                           FieldNum(my, 10, 3) + " ¡" + FieldNum(sumY, 10, 3) + " ¡");
@@ -369,6 +369,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
                 w.BlockWallShearX[b] += static_cast<float>(vx);
                 w.BlockWallShearY[b] += static_cast<float>(vy);
                 p.WallColumnCount += 1;
+                p.WallLineColumnTotal += 1;
                 w.MemberMarks[0] += 1;
                 std::string line = "   ¡" + label + "¡";
                 const int tens = edgeCode / 10 % 10;

@@ -19,6 +19,9 @@
 #include "virmon/seismic/column_base_check.h"
 #include "virmon/seismic/storey_rows_fixture.h"
 #include "virmon/seismic/wall_panel_base_check.h"
+#include "virmon/mainwindow/zov_main.h"
+
+#include <memory>
 
 namespace virmon {
 namespace {
@@ -207,6 +210,10 @@ TEST(BaseCheckPolygonWall, StoredLegAreasGiveTheStoreyWallAreas) {
     StoreyForces = StoreyForceWork{};
     ColumnBaseCheck(in, bc, one, result, 2);
     EXPECT_EQ(one[0].WallKind, 3);
+    // The class is written back: the polygon entry's and the column's wall kind.
+    EXPECT_EQ(one[0].PolygonEntry, poly - Model.ColumnCount);
+    EXPECT_EQ(model::PreparedMembers.PolygonWallDirection[poly - Model.ColumnCount], 3);
+    EXPECT_EQ(model::PreparedMembers.Columns[1].WallDirection, 3);
     EXPECT_NEAR(StoreyForces.RowWallAreaX[1], 0.75, 1e-6);
     EXPECT_NEAR(StoreyForces.RowWallAreaY[1], 0.4375, 1e-6);
     rt::Files.CloseAll();
@@ -290,6 +297,45 @@ TEST_F(BaseCheckValues, UpperStoreyWallColumnShearCountsWithItsFlag) {
     Run();
     EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[2][1], 4);
     EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][1], 4);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The base reaction table goes to the main window's hidden list box: the
+// heading step of mode 0 clears it and adds the four heading lines, each
+// column on the foundation adds its "S" row; the modes 1 and 2 neither
+// clear it nor add a heading, only their rows.
+TEST(BaseReactionList, HeadingAndRowsGoToTheHiddenList) {
+    SeismicReportInputs in;
+    testing_rows::SetThreeStoreyRows(in);
+    auto main = std::make_unique<ZovMain>();
+    main->List1.AddItem("an earlier list");
+    BaseColumn c;
+    c.Index = 1;
+    c.Number = 101;
+    c.Storey = 1;
+    c.Node = 1;
+    c.NodeKind = 1;
+    c.Width = c.Depth = 40;
+    c.Row = 1;
+    std::vector<BaseColumn> columns = {c};
+    BaseCheckInputs check;
+    ReportLineList out;
+    StoreyForceResults result;
+    StoreyForceSource source{{}, &columns, &check};
+    StoreySeismicForces(out, in, source, result, 0);
+    ASSERT_EQ(main->List1.ListCount(), 5);
+    EXPECT_EQ(main->List1.List(0), "     SEISMIC COLUMN REACTION, BASE MOMENT CHECK");
+    EXPECT_EQ(main->List1.List(4).substr(0, 5), "   ¡C");  // the column letter in English
+    StoreySeismicForces(out, in, source, result, 2);
+    EXPECT_EQ(main->List1.ListCount(), 6);
+    EXPECT_EQ(main->List1.List(5).substr(0, 5), "   ¡C");  // the column letter in English
+    main.reset();
+    common::Language = common::LanguageState{};
 }
 
 }  // namespace
