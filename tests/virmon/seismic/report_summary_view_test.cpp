@@ -148,8 +148,11 @@ TEST_F(SummaryView, PerformanceResultsOfAnotherLevelSetAreDeleted) {
     EXPECT_EQ(b.Command[8].Caption, "(DD1, DD3)\rRUN ZOV-PERFORM ANALYSIS");
     EXPECT_EQ(b.Command[5].Enabled, false);
     EXPECT_EQ(b.Command[5].Caption, "ZOV-PERFORM DETAIL REPORT");
+    // Both results of a new run: ready, nothing deleted.
+    std::ofstream(in.BasePath + "_DD1.PERF") << "x";
     std::ofstream(in.BasePath + "_DD3.PERF") << "x";
     const SummaryButtons ready = SummaryButtonsOf(in);
+    EXPECT_TRUE(rt::FileExists(in.BasePath + "_DD1.PERF"));
     EXPECT_EQ(ready.Command[8].Caption, "ZOV-PERFORM STRAIN CHORDS PERFORMANCE REPORT");
     EXPECT_TRUE(ready.StalePerformanceFiles.empty());
 }
