@@ -7,6 +7,7 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/spectrum_file.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/paths.h"
@@ -84,6 +85,7 @@ SpectrumModel ProjectSpectrum() {
     m.CornerPeriodB = static_cast<float>(p.SpectrumPeriodB);
     m.BehaviourFactorX = p.BehaviourFactorX;
     m.GroundMotionLevel = p.Setting11_6Tens;
+    m.DampingRatio = static_cast<float>(model::NamedSettingValue("EurocodeDampingRatio"));
     const model::GroundMotionSpectra levels = model::GroundMotionSpectraOf(p);
     for (int k = 1; k <= 4; ++k) {
         m.Sds[k] = levels.Sds[k];

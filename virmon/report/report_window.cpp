@@ -39,6 +39,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/performance_services.h"
+#include "virmon/view3d/member_tool_window.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/report/design_spectrum_plot.h"
@@ -930,7 +931,7 @@ void ShowReportWindow(const std::vector<std::string>& summary) {
     }
     LoadedReportWindow();
     if (w) {
-        Window->Move(w->Left() + 1500, w->Top() + 900);
+        Window->Move(MemberTool.ToolWindowLeft, MemberTool.ToolWindowTop);
         w->SetEnabled(false);
     }
     Window->ShowSummaryView();

@@ -6,6 +6,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/seismic/basement_period_check.h"
 
 using common::FieldNum;
 using common::FormatNum;
@@ -14,10 +15,8 @@ using common::LangText;
 namespace virmon {
 
 int32_t BasementPeriodFlags(const BasementPeriods& p) {
-    int32_t flags = 0;
-    if (p.TxAll > 0 && p.TxAll < 1.1f * p.TxTop) flags |= 1;
-    if (p.TyAll > 0 && p.TyAll < 1.1f * p.TyTop) flags |= 2;
-    return flags;
+    // On screen a period of exactly 1.1 times the top period is not below it.
+    return engineering::BasementPeriodFlags(p.TxAll, p.TxTop, p.TyAll, p.TyTop, engineering::BasementPeriodRules{false});
 }
 
 void FeaBasementPeriods(const model::PeriodFileData& modes, int blockCount, float blockPeriodX, float blockPeriodY,

@@ -9,6 +9,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
 #include "common/ui/form_captions.h"
 #include "common/ui/run_program.h"
 #include "model/geometry/column_outline.h"
@@ -30,6 +31,7 @@
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/startup/viewer_startup.h"
 #include "virmon/seismic/performance_targets.h"
 #include "virmon/seismic/wall_share_totals.h"
 #include "virmon/view3d/member_tool_window.h"
@@ -131,16 +133,22 @@ ArrangementOutcome ConfirmArrangement(const ArrangementDialogState& d, const Arr
                     gui::vbExclamation | gui::vbOKOnly, LangText("R DAVRANIS KATSAYISI", "R BEHAVIOR FACTOR"));
         return ArrangementOutcome::Refused;
     }
-    // The new R is of use only to a new analysis: without the analysis
-    // program nothing is written.
-    if (rt::FindProgram(AnalysisProgram, model::Paths.ProgramFolder).empty()) {
-        common::ShowProgramNotAvailable("VESKA1");
-        return ArrangementOutcome::ProgramMissing;
-    }
     std::vector<ArrangementTarget> targets = ArrangementTargetsOfProject();
     const std::optional<ArrangementResult> r = ApplyArrangement(d, in, BehaviourArrangement, targets);
     if (!r) return ArrangementOutcome::Refused;
     StoreArrangement(*r, targets, d.TieBeams);
+    // The factors are stored and the project saved before the analysis
+    // program starts; without the program the viewer goes on as after a
+    // failed start, with the result files open again.
+    if (rt::FindProgram(AnalysisProgram, model::Paths.ProgramFolder).empty()) {
+        SaveProjectAndTell();
+        model::ResultFileContext context;
+        context.BasePath = model::Paths.ProjectBasePath;
+        context.SeismicStoreyCount = common::NumberText.SeismicStoreyCount;
+        model::OpenResultFileSet(context);
+        common::ShowProgramNotAvailable("VESKA1");
+        return ArrangementOutcome::ProgramMissing;
+    }
     switch (HandOver(AnalysisProgram, {}, 1000)) {
         case HandOverResult::Started: return ArrangementOutcome::HandedOver;
         case HandOverResult::Missing: return ArrangementOutcome::ProgramMissing;

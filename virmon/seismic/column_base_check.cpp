@@ -16,12 +16,14 @@
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
+#include "virmon/mainwindow/zov_main.h"
 
 using common::FieldNum;
 using common::LangText;
@@ -203,7 +205,7 @@ void ColumnBaseForcesXY(const BaseColumn& c, const std::vector<BaseColumn>& all,
 
 std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool counts, double ownShown, double connected,
                           double total, double shear, double baseMoment, float blockMoment, int block,
-                          bool highBlocksPass, uint32_t& mask) {
+                          bool highBlocksPass, uint32_t& mask, bool printedAgainstBuilding) {
     const int code = in.SeismicCode;
     const bool momentCode = code == 1 || code == 6 || code == 8;
     if (!counts) {
@@ -216,13 +218,18 @@ std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool coun
     if (code != 6) return cells;
     float d = static_cast<float>(baseMoment);
     if (blockMoment > 0 && model::DiaphragmBlocks.BlockCount > 1) d = blockMoment;
-    // No ratio without a base moment; the ratio printed is the ratio judged.
-    if (sdsDD2 < 0.5f || d == 0) return cells + "    -   ¡";
+    // No ratio without a base moment. The ratio is judged against the
+    // block's base moment when there are blocks; a wall panel's printed
+    // ratio is always the share of the whole building's base moment, a
+    // column's the ratio judged.
+    const double printedBase = printedAgainstBuilding ? baseMoment : d;
+    if (sdsDD2 < 0.5f || d == 0 || printedBase == 0) return cells + "    -   ¡";
     const double ratio = total / d;
     const bool above = std::fabs(ratio) > 1.0 / 3.0;
     if (above && block < 17) mask |= 1u << block;
     const bool fails = above && !(highBlocksPass && block >= 17);
-    return cells + FieldNum(ratio, 6, 3) + (fails ? " ñ¡" : " ò¡");
+    const double printed = printedAgainstBuilding ? total / baseMoment : ratio;
+    return cells + FieldNum(printed, 6, 3) + (fails ? " ñ¡" : " ò¡");
 }
 
 void TrackDriftEdges(const BaseCheckInputs& bc, int row, int member, double x, double y, double tolerance) {
@@ -266,6 +273,11 @@ void TrackDriftEdges(const BaseCheckInputs& bc, int row, int member, double x, d
     }
 }
 
+void AddReactionLine(const std::string& line) {
+    StoreyForces.ReactionLines.push_back(line);
+    if (ZovMain* main = MainWindow()) main->List1.AddItem(line);
+}
+
 void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, std::vector<BaseColumn>& columns,
                      StoreyForceResults& result, int mode) {
     const auto& sr = SeismicResults;
@@ -275,14 +287,15 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
     const bool momentCode = code == 1 || code == 6 || code == 8;
     if (mode == 0 && checkCode) {
         w.ReactionLines.clear();
-        w.ReactionLines.push_back(LangText("     DEPREM KOLON REAKSIYON TABAN MOMENT KONTROLU",
-                                           "     SEISMIC COLUMN REACTION, BASE MOMENT CHECK"));
-        w.ReactionLines.push_back(
+        if (ZovMain* main = MainWindow()) main->List1.Clear();
+        AddReactionLine(LangText("     DEPREM KOLON REAKSIYON TABAN MOMENT KONTROLU",
+                                 "     SEISMIC COLUMN REACTION, BASE MOMENT CHECK"));
+        AddReactionLine(
             "   ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄ¿");
-        w.ReactionLines.push_back(
+        AddReactionLine(
             LangText("   ¡KOLON ¡    ZN    ×   EX   ¡    Mex    ¡    ä Mx   ¡    ZN    ×   EY   ¡    Mey    ¡    ä My   ¡",
                      "   ¡COLUMN¡    ZN    ×   EX   ¡    Mex    ¡    ä Mx   ¡    ZN    ×   EY   ¡    Mey    ¡    ä My   ¡"));
-        w.ReactionLines.push_back(
+        AddReactionLine(
             "   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄ´");
     }
     const int rows = std::clamp<int>(sr.AnalysisStoreyCount, 0, MaxRows);
@@ -314,7 +327,15 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
         const ColumnSection sec = SectionOfColumn(c);
         if (c.NodeKind != 2 && c.NodeKind != 3) w.LastMemberDirection = sec.Direction;
         const int cls = sec.Class;
-        if (c.NodeKind == 3 && c.ClassFixed == 0) c.WallKind = cls;
+        if (c.NodeKind == 3 && c.ClassFixed == 0) {
+            // The polygon's class becomes the column's wall kind for the rest
+            // of the run.
+            c.WallKind = cls;
+            if (cls > 0 && decltype(model::PreparedMembers.PolygonWallDirection)::InRange(c.PolygonEntry))
+                model::PreparedMembers.PolygonWallDirection[c.PolygonEntry] = static_cast<int16_t>(cls);
+            if (decltype(model::PreparedMembers.Columns)::InRange(c.Index))
+                model::PreparedMembers.Columns[c.Index].WallDirection = static_cast<decltype(model::ColumnDerived::WallDirection)>(cls);
+        }
         const double cp = c.NodeKind == 1 || (c.NodeKind != 2 && c.NodeKind != 3) ? std::cos(sec.PlaceAngle) : 1;
         const double sp = c.NodeKind == 1 || (c.NodeKind != 2 && c.NodeKind != 3) ? std::sin(sec.PlaceAngle) : 0;
         const double x = c.CrossX + sec.OffsetX / 100, y = c.CrossY + sec.OffsetY / 100;
@@ -322,7 +343,7 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
         c.PlanY = y;
         const int r = RowOf(c.Row);
         const MemberCaseForces& f = c.Forces;
-        w.RowGravityAxialLoad[r] += f.N[0] + c.LiveLoadFactor * f.N[1];
+        w.RowGravityAxialLoad[r] += f.N[0] + model::StoreyLiveLoadFactor(c.Storey) * f.N[1];
 
         // Plan extremes of the row (the frame analysis).
         if ((c.Flags & 1) == 0) {
@@ -412,7 +433,7 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
 
         if (c.BottomStorey == 0) {
             const double sumX = f.N[2] * ex + mex, sumY = f.N[3] * ey + mey;
-            w.ReactionLines.push_back("   ¡" + label + "¡" + FieldNum(f.N[2], 9, 3) + " × " + FieldNum(ex, 6, 3) + " ¡" +
+            AddReactionLine("   ¡" + label + "¡" + FieldNum(f.N[2], 9, 3) + " × " + FieldNum(ex, 6, 3) + " ¡" +
                                       FieldNum(mex, 10, 3) + " ¡" + FieldNum(sumX, 10, 3) + " ¡" + FieldNum(f.N[3], 9, 3) +
                                       " × " + FieldNum(ey, 6, 3) + " ¡" + FieldNum(mey, 10, 3) + " ¡" +
                                       FieldNum(sumY, 10, 3) + " ¡");
@@ -444,7 +465,7 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
                                    float& blockWallMoment, double& wallMoment, double& coupled, double& wallShear,
                                    float& blockShear, int tens, int bit) {
                 line += WallLineCells(in, bc.SdsDD2, counts, std::fabs(me), k, k + me, v, baseMoment, blockMoment, q,
-                                      false, w.BlockMoverMoMask);
+                                      false, w.BlockMoverMoMask, false);
                 if (!counts) return 0.0;
                 const double t = k + me;
                 wallMoment += me;
@@ -558,7 +579,6 @@ BaseCheckInputs BaseCheckInputsOfProject(const SeismicReportInputs& in) {
     bc.ColumnDivisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
     bc.SdsDD2 = in.Sds[2];
     bc.BeamDivisor = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 100;
-    bc.LiveLoadFactor = model::Model.LiveLoadFactor;
     bc.FeaResults = model::ResultFiles.FeaResultsFlag == 1.0f;
     bc.WorkshopModel = model::FiniteElementAnalysis(model::Model) == 1 && model::FeaAnalysisOption(model::Model) > 0 ? 1 : 0;
     const auto& sr = SeismicResults;
@@ -569,7 +589,7 @@ BaseCheckInputs BaseCheckInputsOfProject(const SeismicReportInputs& in) {
     return bc;
 }
 
-std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
+std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& /*in*/) {
     using VM = model::VerticalMemberRecord;
     const model::ProjectModel& m = model::Model;
     std::vector<BaseColumn> columns;
@@ -607,15 +627,25 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         // (the member preparation's panel pass): an end-zone column counts
         // its area with the walls of the first of them.
         c.EndZoneFlags = model::PreparedMembers.Columns[i].PanelDirections;
-        c.LiveLoadFactor = m.LiveLoadFactor;
         if (i > m.ColumnCount && i - m.ColumnCount <= 4001) {
             const long k = i - m.ColumnCount;
+            c.PolygonEntry = static_cast<int32_t>(k);
             common::LoadElementPolygon(m.PolygonColumnTable[k].OutlineTag);
             const auto& wp = common::WorkPolygon;
             for (int j = 1; j <= wp.WorkPolygonCount; ++j) {
                 c.PolygonX.push_back(wp.WorkPolygonX[j]);
                 c.PolygonY.push_back(wp.WorkPolygonY[j]);
             }
+        }
+        c.RecordPlanX = rec.Get(VM::PlanX);
+        c.RecordPlanY = rec.Get(VM::PlanY);
+        if (c.Node >= 1) {
+            // The outline as built at the node: no enlargement, a circle of 37 points.
+            model::BuildColumnOutline(c.Node, static_cast<std::int32_t>(i), 0, 37);
+            common::OutlineMeasures measures;
+            float area = 0, iy = 0, ix = 0, ixy = 0;
+            common::PolygonAreaCentroid(common::WorkPolygon, measures, area, iy, ix, ixy);
+            c.OutlineArea = area;
         }
         c.SecondJoint = rec.Get(VM::BottomJoint);
         c.BottomStorey = rec.Get(VM::BottomStorey);
@@ -629,10 +659,12 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         // Both codes from the record: the marking writes them there and the
         // edge-wall form edits them there, and they outlast the run.
         c.SecondEdgeCode = rec.Get(VM::EdgeWallCode2);
-        // A wall-like column reaches the base when its foot is at or below
-        // the rigid basement level.
-        const double foot = c.BottomStorey == 0 ? c.NodeLevel : in.StoreyLevel[std::clamp(c.BottomStorey, 0, 100)];
-        c.ReachesBase = c.WallKind > 0 && foot <= std::max(in.RigidBaseX, in.RigidBaseY) + 0.5 ? 1 : 0;
+        // Whether the wall counts in the wall sums: the flag the start-up's
+        // wall-height pass leaves in the record.
+        c.ReachesBase = rec.Get(VM::ReachesWallHeight);
+        // A polygon wall's stored leg areas along X and Y (cm2).
+        c.StoredAreaX = rec.Get(VM::PolygonLegAreaX);
+        c.StoredAreaY = rec.Get(VM::PolygonLegAreaY);
         c.Forces = CaseForcesOf(rec);
         const ColumnSection sec = SectionOfColumn(c);
         const double cf = std::cos(sec.ForceAngle), sf = std::sin(sec.ForceAngle);

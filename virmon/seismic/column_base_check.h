@@ -48,11 +48,11 @@ struct BaseColumn {
     int32_t Flags = 0;              // bit 0: out of the edge tracking
     int32_t WallKind = 0;           // 0 column, 1 wall in X, 2 in Y, 3 both
     int32_t EndZoneFlags = 0;       // bit 0 end-zone column in X, bit 1 in Y
-    double LiveLoadFactor = 0;      // n of the column's storey
     // A polygon section: its outline points (cm, about the plan position,
     // not turned) and whether its wall class is fixed.
     std::vector<double> PolygonX, PolygonY;
     int32_t ClassFixed = 0;
+    int32_t PolygonEntry = 0;  // its entry in the polygon column table, 0 none
     // From the record.
     int32_t SecondJoint = 0;   // field 2
     int32_t BottomStorey = 0;  // 0 on the foundation
@@ -87,6 +87,10 @@ struct BaseColumn {
     double BaseShearX = 0, BaseShearY = 0;
     int32_t Joined = 0;  // a further column joined to it, 0 none
     double PlanX = 0, PlanY = 0;  // the section centre, set by the pass (m)
+    // The record's plan point (m) and the area of the column's built plan
+    // outline (cm2): a coupled-wall group's centroid and arms take these.
+    double RecordPlanX = 0, RecordPlanY = 0;
+    double OutlineArea = 0;
 };
 
 // The base forces of a column in X and Y, each column counted once per
@@ -126,7 +130,6 @@ struct BaseCheckInputs {
     float SdsDD2 = 0;
     int32_t WorkshopModel = 0;  // both workshop switches of a finite-element workshop model set
     int32_t BeamDivisor = 100;
-    double LiveLoadFactor = 0;  // n
     bool FeaResults = false;    // the finite-element results are shown
     // The drifts |dX|, |dY| of an element (a column index, 10000 + a
     // wall panel's beam entry) under seismic case 1..4 in the
@@ -143,13 +146,19 @@ void TrackDriftEdges(const BaseCheckInputs& bc, int row, int member, double x, d
 // The cells of one direction of a shear-wall line: dashes when the wall does
 // not count in the direction; under TDY2007 its shear; else its own,
 // connected and total moments and, under TBDY 2018, the ratio of the total
-// to the base moment (the block's when there are blocks), judged and printed
-// alike, a dash without a base moment or below SDS 0.5. A ratio above 1/3
-// sets the block's bit in `mask` (blocks below 17); `highBlocksPass` gives
-// blocks from 17 on the pass mark.
+// to the base moment (the block's when there are blocks), a dash without a
+// base moment or below SDS 0.5. A ratio above 1/3 sets the block's bit in
+// `mask` (blocks below 17); `highBlocksPass` gives blocks from 17 on the
+// pass mark. The number printed is the ratio judged, or with
+// `printedAgainstBuilding` the total over the whole building's base moment
+// whatever the judging moment.
 std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool counts, double ownShown, double connected,
                           double total, double shear, double baseMoment, float blockMoment, int block,
-                          bool highBlocksPass, uint32_t& mask);
+                          bool highBlocksPass, uint32_t& mask, bool printedAgainstBuilding);
+
+// One line of the base reaction table: into the hidden list box of the
+// main window (when there is one) and the pass's own copy.
+void AddReactionLine(const std::string& line);
 
 // The pass (inside StoreySeismicForces, after the storey table).
 void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, std::vector<BaseColumn>& columns,

@@ -84,6 +84,9 @@ PerformanceFiles CheckPerformanceFiles(const std::string& basePath, const std::s
         } else if (has2) {
             p.Stale.push_back(d2);
         }
+        // Results that do not fit the level set of a new run are deleted.
+        for (const std::string& f : p.Stale)
+            if (rt::FileExists(f)) rt::Kill(f);
     }
     return p;
 }

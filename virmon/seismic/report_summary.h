@@ -30,7 +30,7 @@ bool SummaryOffersArrangement(const std::string& basePath);
 // deleted: they are listed as stale, and the summary asks for a new run.
 struct PerformanceFiles {
     bool Ready = false;
-    std::vector<std::string> Stale;  // paths of result files that must be run again
+    std::vector<std::string> Stale;  // paths of the result files deleted, to be run again
     bool WrongAccelerations = false;  // two levels wanted, run 3, neither DD1 nor DD3 present
 };
 PerformanceFiles CheckPerformanceFiles(const std::string& basePath, const std::string& outputFolder, int run,

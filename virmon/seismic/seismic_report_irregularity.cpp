@@ -14,6 +14,7 @@
 #include "model/results/buckling_records.h"
 #include "model/results/seismic_results.h"
 #include "model/results/storey_magnification.h"
+#include "model/settings/named_settings.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/report/detail_pictures.h"
@@ -38,6 +39,7 @@ engineering::SpectrumModel DesignSpectrumModel(const SeismicReportInputs& in) {
     m.CornerPeriodB = in.TB;
     m.BehaviourFactorX = in.Rx;
     m.GroundMotionLevel = in.Level;
+    m.DampingRatio = static_cast<float>(model::NamedSettingValue("EurocodeDampingRatio"));
     for (int k = 1; k <= 4; ++k) {
         m.Sds[k] = in.Sds[k];
         m.Sd1[k] = in.Sd1[k];
@@ -48,7 +50,12 @@ engineering::SpectrumModel DesignSpectrumModel(const SeismicReportInputs& in) {
 double ReportDesignSpectrum(double period, engineering::SpectrumModel& m) {
     bool found = false;
     const double file = engineering::SpectrumFileValue(period, found);
-    return found ? file : engineering::DesignSpectrum(period, m);
+    if (found) return file;
+    // The defaults the formula fills in stay in the project while the
+    // program runs.
+    const double v = engineering::DesignSpectrum(period, m);
+    engineering::KeepSpectrumDefaults(m);
+    return v;
 }
 
 engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReportInputs& in) {

@@ -10,6 +10,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -140,10 +141,10 @@ void GroupMoments(const SeismicReportInputs& in, const BaseCheckInputs& bc, cons
         for (int j : group.Columns) {
             const BaseColumn* c = ColumnAt(columns, where, j);
             if (c == nullptr) continue;
-            const double a = SectionOfColumn(*c).Area / 10000;
+            const double a = c->OutlineArea / 10000;
             t[0] += static_cast<float>(a);
-            t[1] += static_cast<float>(a * c->PlanX);
-            t[2] += static_cast<float>(a * c->PlanY);
+            t[1] += static_cast<float>(a * c->RecordPlanX);
+            t[2] += static_cast<float>(a * c->RecordPlanY);
         }
         if (t[0] != 0) {
             t[3] = t[1] / t[0];
@@ -182,7 +183,7 @@ void GroupMoments(const SeismicReportInputs& in, const BaseCheckInputs& bc, cons
             }
             const double c = std::cos(theta), s = std::sin(theta);
             const MemberCaseForces& f = col->Forces;
-            add(col->Row, col->BlockByte, (col->PlanX - xg) * f.N[2], (col->PlanY - yg) * f.N[3],
+            add(col->Row, col->BlockByte, (col->RecordPlanX - xg) * f.N[2], (col->RecordPlanY - yg) * f.N[3],
                 f.M1[2] * c - f.M2[2] * s, std::fabs(f.M1[3] * s + f.M2[3] * c));
         }
     }
@@ -221,7 +222,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
         const int s = std::clamp(panel.Storey, 0, 100);
         const int r = RowOf(panel.Row);
         const MemberCaseForces& f = panel.Forces;
-        w.RowGravityAxialLoad[static_cast<std::size_t>(r)] += f.N[0] + bc.LiveLoadFactor * f.N[1];
+        w.RowGravityAxialLoad[static_cast<std::size_t>(r)] += f.N[0] + model::StoreyLiveLoadFactor(s) * f.N[1];
 
         const double len = PanelLength(panel);
         const double ux = len > 0 ? (panel.X2 - panel.X1) / len : 0, uy = len > 0 ? (panel.Y2 - panel.Y1) / len : 0;
@@ -263,7 +264,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
                 const double sumX = f.N[2] * ax + mx, sumY = f.N[3] * ay + my;
                 p.ColumnCheckTotalX += sumX;
                 p.ColumnCheckTotalY += sumY;
-                w.ReactionLines.push_back("   ¡" + label + "¡" + FieldNum(f.N[2], 9, 3) + " × " + FieldNum(ax, 6, 3) +
+                AddReactionLine("   ¡" + label + "¡" + FieldNum(f.N[2], 9, 3) + " × " + FieldNum(ax, 6, 3) +
                                           " ¡" + FieldNum(mx, 10, 3) + " ¡" + FieldNum(sumX, 10, 3) + " ¡" +
                                           FieldNum(f.N[3], 9, 3) + " × " + FieldNum(ay, 6, 3) + " ¡" +
                                           FieldNum(my, 10, 3) + " ¡" + FieldNum(sumY, 10, 3) + " ¡");
@@ -368,6 +369,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
                 w.BlockWallShearX[b] += static_cast<float>(vx);
                 w.BlockWallShearY[b] += static_cast<float>(vy);
                 p.WallColumnCount += 1;
+                p.WallLineColumnTotal += 1;
                 w.MemberMarks[0] += 1;
                 std::string line = "   ¡" + label + "¡";
                 const int tens = edgeCode / 10 % 10;
@@ -378,7 +380,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
                     const auto cells = [&](bool counts, double mw, double mk, double v, double baseMoment,
                                            float blockMoment, float& blockWallMoment, int dirTens, int bit) {
                         line += WallLineCells(in, bc.SdsDD2, counts, mw, mk, mw + mk, v, baseMoment, blockMoment, b,
-                                              true, w.BlockMoverMoMask);
+                                              true, w.BlockMoverMoMask, true);
                         if (!counts || !momentCode) return;
                         blockWallMoment += static_cast<float>(mw + mk);
                         if (tens == dirTens) edgeDir |= bit;
@@ -432,33 +434,13 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
     }
 }
 
-namespace {
-
-// A wall reaches the base when the foot of the lowest record of its chain
-// is at or below the rigid basement level (a chain that loops stops).
-bool ReachesTheBase(const model::VerticalMemberRecord& rec, const SeismicReportInputs& in, long count) {
-    using VM = model::VerticalMemberRecord;
-    VM low = rec;
-    VM next;
-    long below = rec.Get(VM::MemberBelow);
-    for (long steps = 0; below >= 1 && below <= count && steps < 100; ++steps) {
-        rt::Get(model::PanelFileNo, below, next);
-        low = next;
-        below = next.Get(VM::MemberBelow);
-    }
-    const int foot = low.Get(VM::BottomStorey);
-    return foot == 0 || LevelOf(in, foot) <= std::max(in.RigidBaseX, in.RigidBaseY) + 0.5;
-}
-
-}  // namespace
-
 int32_t BeamFlagWord(const model::BeamEntry& e, int32_t materialKind) {
     // On a masonry wall (material kinds 6 to 10) the field holds the
     // wall's jacket code instead.
     return materialKind >= 6 && materialKind <= 10 ? 0 : e.V25;
 }
 
-std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
+std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& /*in*/) {
     using VM = model::VerticalMemberRecord;
     using BR = model::BeamRecord;
     std::vector<BasePanel> panels;
@@ -499,7 +481,8 @@ std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
         p.BottomStorey = rec.Get(VM::BottomStorey);
         p.Row = rec.Get(VM::DiaphragmRow);
         p.RowOneExcluded = rec.Get(VM::SecondDiaphragmRow);
-        p.ReachesBase = ReachesTheBase(rec, in, count) ? 1 : 0;
+        // The shear-wall flag the start-up's wall-height pass leaves in the record.
+        p.ReachesBase = rec.Get(VM::ReachesWallHeight);
         p.BlockByte = rec.Get(VM::BlockNumber);
         p.EdgeCode = rec.Get(VM::EdgeWallByte);
         p.X = rec.Get(VM::PlanX);
@@ -514,7 +497,7 @@ std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
             rt::Get(model::PanelFileNo, next, up);
             p.Chain.push_back(CaseForcesOf(up));
             p.ChainBottomStorey = up.Get(VM::BottomStorey);
-            p.ChainReachesBase = p.ReachesBase;
+            p.ChainReachesBase = up.Get(VM::ReachesWallHeight);
             p.ChainBlockByte = up.Get(VM::BlockNumber);
             p.ChainEdgeCode = up.Get(VM::EdgeWallByte);
             next = up.Get(VM::MemberAbove);

@@ -69,6 +69,7 @@ struct PanelPassState {
     double ColumnCheckTotalX = 0, ColumnCheckTotalY = 0;
     uint32_t BlockWallMask = 0;
     int32_t WallColumnCount = 0;
+    int32_t WallLineColumnTotal = 0;  // counts with WallColumnCount
 };
 
 extern PanelPassState PanelPass;

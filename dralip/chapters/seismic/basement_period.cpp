@@ -13,6 +13,7 @@
 #include "dralip/chapters/seismic/vertical_modal_periods.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/seismic/basement_period_check.h"
 #include "model/results/block_seismic_loads.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -72,10 +73,9 @@ void BasementPeriodControl() {
         // The whole building's periods: block 1 of the finite-element seismic file.
         check[0] = model::FeaBlocks.FeaBlockPeriod[1][1];
         check[2] = model::FeaBlocks.FeaBlockPeriod[1][2];
-        flags = 0;
-        // Compared as singles, so that a period of exactly 1.1 times passes.
-        if (check[0] > 0 && check[0] <= 1.1f * check[1]) flags |= 1;
-        if (check[2] > 0 && check[2] <= 1.1f * check[3]) flags |= 2;
+        // In print a period of exactly 1.1 times the top period passes.
+        flags = engineering::BasementPeriodFlags(check[0], check[1], check[2], check[3],
+                                                 engineering::BasementPeriodRules{true});
     }
     Engine.LineY += 6;
     PrintLine(Converted(common::LangText("    TBDY-2018 BODRUMLU YAPI PERYOD VE KÜTLE KATILIM KONTROLU",

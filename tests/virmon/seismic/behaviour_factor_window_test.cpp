@@ -99,20 +99,34 @@ TEST_F(BehaviourFactorWindowTest, AnRThatIsNoBehaviourFactorIsRefusedAndChangesN
     }
 }
 
-TEST_F(BehaviourFactorWindowTest, WithoutTheAnalysisProgramNothingIsWritten) {
-    Model.BeamTotal = Model.BeamCount = 1;
-    Model.BeamTable[1].Number = 1001;
+// Without the analysis program the factors are still stored and the project
+// saved, as before a start; then the engineer is told the program is not
+// there and the viewer goes on. The demo's members have no result records,
+// so no block: every member takes the building R 5.5.
+TEST_F(BehaviourFactorWindowTest, WithoutTheAnalysisProgramTheFactorsAreStillSaved) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+    model::Paths.ProgramFolder = dir.File("program");
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    model::DiaphragmBlocks = model::DiaphragmBlockState{};
+    model::DiaphragmBlocks.BlockCount = 1;
+    model::DiaphragmBlocks.BlockOf[0] = 1;
     const ArrangementInputs in = ArrangementInputsOfProject();
     ArrangementDialogState d = OpenArrangement(in, BehaviourArrangement);
-    d.RText = "5";
+    d.RText = "5,5";
     gui::DialogResponder answers;
-    answers.AnswerMsgBox(gui::vbOK);
+    for (int i = 0; i < 5; ++i) answers.AnswerMsgBox(gui::vbOK);
     EXPECT_EQ(ConfirmArrangement(d, in), ArrangementOutcome::ProgramMissing);
-    ASSERT_EQ(answers.Asked().size(), 1u);
-    EXPECT_FLOAT_EQ(Model.BehaviourFactorX, 4);
-    EXPECT_FLOAT_EQ(Model.BeamTable[1].BehaviourFactor, 0);
-    EXPECT_EQ(model::BaseBehaviourFactorX(Model), 0);
     EXPECT_EQ(ended, 0);
+    ASSERT_FALSE(answers.Asked().empty());  // the program is not available
+    // The result files are open again.
+    EXPECT_TRUE(rt::Files.IsOpen(model::ColumnFileNo));
+
+    model::ResetProjectModel();
+    model::ReadProjectText(model::Paths.ProjectPath);
+    EXPECT_FLOAT_EQ(Model.BehaviourFactorX, 5.5f);
+    EXPECT_FLOAT_EQ(Model.BeamTable[1].BehaviourFactor, 5.5f);
+    EXPECT_FLOAT_EQ(Model.ColumnTable[1].BehaviourFactor, 5.5f);
 }
 
 TEST_F(BehaviourFactorWindowTest, StoredFactorsComeBackFromTheSavedProject) {

@@ -9,6 +9,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 
 namespace virmon {
@@ -194,7 +195,8 @@ TEST_F(ColumnBaseTest, GravityLoadEdgesAndStoreyAreas) {
     a.Depth = b.Depth = 40;
     a.Forces.N[0] = 50;
     a.Forces.N[1] = 10;
-    a.LiveLoadFactor = 0.3;
+    const float keptN = Model.StoreyTable[1].LiveLoadFactor;
+    Model.StoreyTable[1].LiveLoadFactor = 0.3f;  // n of storey 1
     b.Forces.N[0] = 40;
     a.CrossX = 0;
     b.CrossX = 8;
@@ -202,8 +204,9 @@ TEST_F(ColumnBaseTest, GravityLoadEdgesAndStoreyAreas) {
     b.Storey = 2;  // spans storeys 1 and 2
     columns = {a, b};
     Run(2);
+    Model.StoreyTable[1].LiveLoadFactor = keptN;
     const StoreyForceWork& w = StoreyForces;
-    EXPECT_DOUBLE_EQ(w.RowGravityAxialLoad[1], 93);
+    EXPECT_NEAR(w.RowGravityAxialLoad[1], 93, 1e-5);  // 50 + 0.3 x 10 + 40
     EXPECT_DOUBLE_EQ(w.RowEdgeX[1][1], 0);
     EXPECT_DOUBLE_EQ(w.RowEdgeX[1][2], 8);
     EXPECT_EQ(w.RowEdgeMemberB[1][2], 2);

@@ -127,9 +127,9 @@ TEST_F(SummaryView, ButtonsOfANewBuilding) {
 }
 
 // Two levels (SDS 0.8, I 1.5) with "RunVirmon" 3 and only the DD1 result: no
-// wrong-acceleration note, the DD1 result is stale but stays on disk, and
-// button 8 asks for a new run.
-TEST_F(SummaryView, PerformanceResultsOfAnotherLevelSetAreStaleNotDeleted) {
+// wrong-acceleration note, the DD1 result is deleted, and button 8 asks for
+// a new run.
+TEST_F(SummaryView, PerformanceResultsOfAnotherLevelSetAreDeleted) {
     testing_support::TempFolder dir;
     SummaryViewInputs in = Design();
     in.PerformanceMode = 1;
@@ -144,12 +144,15 @@ TEST_F(SummaryView, PerformanceResultsOfAnotherLevelSetAreStaleNotDeleted) {
     const SummaryButtons b = SummaryButtonsOf(in);
     EXPECT_TRUE(b.WrongAccelerations.empty());
     EXPECT_EQ(b.StalePerformanceFiles, std::vector<std::string>{in.BasePath + "_DD1.PERF"});
-    EXPECT_TRUE(rt::FileExists(in.BasePath + "_DD1.PERF"));
+    EXPECT_FALSE(rt::FileExists(in.BasePath + "_DD1.PERF"));
     EXPECT_EQ(b.Command[8].Caption, "(DD1, DD3)\rRUN ZOV-PERFORM ANALYSIS");
     EXPECT_EQ(b.Command[5].Enabled, false);
     EXPECT_EQ(b.Command[5].Caption, "ZOV-PERFORM DETAIL REPORT");
+    // Both results of a new run: ready, nothing deleted.
+    std::ofstream(in.BasePath + "_DD1.PERF") << "x";
     std::ofstream(in.BasePath + "_DD3.PERF") << "x";
     const SummaryButtons ready = SummaryButtonsOf(in);
+    EXPECT_TRUE(rt::FileExists(in.BasePath + "_DD1.PERF"));
     EXPECT_EQ(ready.Command[8].Caption, "ZOV-PERFORM STRAIN CHORDS PERFORMANCE REPORT");
     EXPECT_TRUE(ready.StalePerformanceFiles.empty());
 }

@@ -527,7 +527,9 @@ TEST_F(SeismicReportTest, SummaryTellsTheMissingNonlinearResult) {
     }
 }
 
-TEST_F(SeismicReportTest, PerformanceResultsAreMarkedStaleNeverDeleted) {
+// Results that do not fit the level set are deleted: two levels need DD1 and
+// DD3, so a DD1 alone goes.
+TEST_F(SeismicReportTest, PerformanceResultsOfAnIncompleteSetAreDeleted) {
     const std::string base = dir.File("P");
     const std::string folder = dir.File("P_OSData");
     rt::MkDir(folder);
@@ -536,9 +538,11 @@ TEST_F(SeismicReportTest, PerformanceResultsAreMarkedStaleNeverDeleted) {
     EXPECT_FALSE(two.Ready);
     EXPECT_FALSE(two.WrongAccelerations);
     ASSERT_EQ(two.Stale.size(), 1u);
-    EXPECT_TRUE(rt::FileExists(base + "_DD1.PERF"));
+    EXPECT_FALSE(rt::FileExists(base + "_DD1.PERF"));
+    testing_support::WriteFile(base + "_DD1.PERF", "x");
     testing_support::WriteFile(base + "_DD3.PERF", "x");
     EXPECT_TRUE(CheckPerformanceFiles(base, folder, 3, true).Ready);
+    EXPECT_TRUE(rt::FileExists(base + "_DD1.PERF"));
     EXPECT_FALSE(CheckPerformanceFiles(base, folder, 2, false).Ready);
 }
 

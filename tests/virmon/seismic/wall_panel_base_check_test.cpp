@@ -94,23 +94,42 @@ TEST_F(WallPanelTest, LeaningAxisCountsInBothDirections) {
     EXPECT_TRUE(Lines().empty());  // mode 2 stores no line
 }
 
-// The ratio printed is the ratio judged: against the block's base moment
-// when there are blocks.
-TEST_F(WallPanelTest, BlockRatioIsPrintedAsJudged) {
-    SeismicResultsState& s = SeismicResults;
-    s.DiaphragmCount = s.AnalysisStoreyCount = 4;
-    s.DiaphragmLevel[4] = 6;
-    s.DiaphragmStorey[4] = 2;
-    s.DesignForceX[4] = 20;  // block 2: 120 t.m; the building 360 t.m
-    DiaphragmBlocks.BlockOf[4] = 2;
-    DiaphragmBlocks.BlockCount = 2;
-    BasePanel p = XWall(5);
-    p.Forces.M1[2] = 144;  // 60 % of block 1 (240 t.m), 40 % of the building
-    panels = {p};
-    Run();
-    const std::string& line = Lines().back();
-    EXPECT_NE(line.find(" 0.600 ñ¡"), std::string::npos) << line;
-    EXPECT_EQ(StoreyForces.BlockMoverMoMask, 1u << 1);
+// A wall panel's ratio is judged against its block's base moment when there
+// are blocks, but the number printed is its share of the whole building's
+// base moment. Block 1: 10 x 6 + 20 x 9 = 240 t.m; block 2 has one row at
+// 6 m with force F, 6F t.m; the building 240 + 6F.
+TEST_F(WallPanelTest, BlockRatioIsJudgedButTheBuildingsRatioIsPrinted) {
+    struct Case {
+        float Force;      // block 2's row force, t
+        double Moment;    // the wall's own moment, t.m
+        const char* Cell;
+        bool Fails;
+    };
+    const Case cases[] = {
+        // 144 / 240 = 0.6 fails; 144 / 360 = 0.400 printed.
+        {20, 144, " 0.400 ñ¡", true},
+        // 96 / 240 = 0.4 fails; 96 / 480 = 0.200 printed.
+        {40, 96, " 0.200 ñ¡", true},
+        // 72 / 240 = 0.3 passes; 72 / 480 = 0.150 printed.
+        {40, 72, " 0.150 ò¡", false},
+    };
+    for (const Case& t : cases) {
+        testing_rows::SetThreeStoreyRows(in);
+        SeismicResultsState& s = SeismicResults;
+        s.DiaphragmCount = s.AnalysisStoreyCount = 4;
+        s.DiaphragmLevel[4] = 6;
+        s.DiaphragmStorey[4] = 2;
+        s.DesignForceX[4] = t.Force;
+        DiaphragmBlocks.BlockOf[4] = 2;
+        DiaphragmBlocks.BlockCount = 2;
+        BasePanel p = XWall(5);
+        p.Forces.M1[2] = t.Moment;
+        panels = {p};
+        Run();
+        const std::string& line = Lines().back();
+        EXPECT_NE(line.find(t.Cell), std::string::npos) << t.Moment << ": " << line;
+        EXPECT_EQ(StoreyForces.BlockMoverMoMask, t.Fails ? 1u << 1 : 0u) << t.Moment;
+    }
 }
 
 TEST_F(WallPanelTest, LowSdsAndHighBlocksAreNotMarked) {
