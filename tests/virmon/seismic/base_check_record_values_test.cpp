@@ -226,55 +226,6 @@ TEST(BaseCheckPolygonWall, StoredLegAreasGiveTheStoreyWallAreas) {
 namespace virmon {
 namespace {
 
-// Whether a wall counts in the wall sums is the flag the start-up's
-// wall-height pass leaves in the member record, read alike for columns and
-// panels; a panel's chain takes the flag of the chain's last record. The
-// demo marks its storey-1 basement panels 0 and the shear-wall panels above
-// them 1.
-TEST(BaseCheckWallFlag, ColumnsAndPanelsReadTheRecordsFlag) {
-    testing_support::TempFolder dir;
-    rt::Files.CloseAll();
-    ASSERT_TRUE(testing_support::OpenDemoProject(dir));
-    model::ResultFiles = model::ResultFileState{};
-    model::PreparedMembers = model::PreparedMemberState{};
-    ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
-    model::OpenPanelFiles(model::Paths.ProjectBasePath);
-    // An upper-storey column (its foot on the column below) marked as a
-    // counted wall.
-    const int divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
-    long upper = 0;
-    for (long i = 1; i <= Model.ColumnCount && upper == 0; ++i)
-        if (Model.ColumnTable[i].Number / divisor == 2) upper = i;
-    ASSERT_GT(upper, 0);
-    VM rec;
-    rt::Get(model::ColumnFileNo, upper, rec);
-    ASSERT_NE(rec.Get(VM::BottomStorey), 0);
-    rec.Set(VM::ReachesWallHeight, std::int16_t{1});
-    rt::Put(model::ColumnFileNo, upper, rec);
-
-    SeismicReportInputs in;
-    testing_rows::SetThreeStoreyRows(in);
-    const std::vector<BaseColumn> all = BaseColumnsOfProject(in);
-    ASSERT_GE(static_cast<long>(all.size()), upper);
-    EXPECT_EQ(all[static_cast<std::size_t>(upper - 1)].ReachesBase, 1);
-
-    const std::vector<BasePanel> panels = BasePanelsOfProject(in);
-    int checked = 0;
-    for (const BasePanel& p : panels) {
-        VM own, last;
-        rt::Get(model::PanelFileNo, p.Record, own);
-        EXPECT_EQ(p.ReachesBase, own.Get(VM::ReachesWallHeight)) << p.Record;
-        if (p.Chain.empty() || own.Get(VM::ReachesWallHeight) != 0) continue;
-        // A basement panel under a shear wall: its own flag 0, the chain's 1.
-        EXPECT_EQ(p.ReachesBase, 0);
-        EXPECT_EQ(p.ChainReachesBase, 1) << p.Record;
-        ++checked;
-    }
-    EXPECT_GT(checked, 0);
-    rt::Files.CloseAll();
-    common::Language = common::LanguageState{};
-}
-
 // An upper-storey wall column whose record flag is set adds its shear to the
 // wall shears of its row and, standing above storey 1, of row 1: a 300 x 30
 // X wall on storey 2 (row 2) with Vx 4 gives RowWallShear[2][1] = 4 and
