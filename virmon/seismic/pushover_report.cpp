@@ -9,7 +9,7 @@
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
-#include "virmon/report/pushover_plot.h"
+#include "virmon/risk/performance_point.h"
 
 using common::FieldNum;
 using common::FormatNum;
@@ -116,13 +116,7 @@ PushoverReportInputs PushoverReportInputsOfProject() {
     in.MarkY = model::PushoverPerformanceStep(s.PushoverY, model::Model.Setting11_6Tens);
     in.SumFx = DesignBaseShear(1);
     in.SumFy = DesignBaseShear(2);
-    in.Demand = [](int direction, double& sa, double& sd) {
-        const PushoverPlotInputs p = PushoverInputsOf(direction);
-        const engineering::PerformancePoint pp =
-            engineering::FindPerformancePoint(p.Capacity, *p.List, p.MarkedStep, p.Demand);
-        sa = pp.Computed ? pp.Sap : 0;
-        sd = pp.Computed ? pp.Sdp : 0;
-    };
+    in.Demand = SpectralDisplacementDemand;
     return in;
 }
 
