@@ -6,8 +6,10 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "common/picture/bitmap_colours.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "virmon/risk/performance_point.h"
 
@@ -204,7 +206,13 @@ bool DrawPushoverCurve(gui::Picture& p, int direction, const model::PushoverList
 
 void PushoverCurvePlot(ReportLines& out, int direction, const model::PushoverList& list) {
     gui::Picture p(770, 300);
-    if (DrawPushoverCurve(p, direction, list)) out.AddPicture(p.Image());
+    if (!DrawPushoverCurve(p, direction, list)) return;
+    // The report's colours are swapped in by the shared colour map; a picture
+    // the map cannot be applied to is left out.
+    std::int32_t failed = 1;
+    common::ApplyColourMap(p, failed);
+    gui::DoEvents();
+    if (failed == 0) out.AddPicture(p.Image(), 10, true);
 }
 
 }  // namespace virmon

@@ -28,6 +28,7 @@
 #include "support/temp_folder.h"
 #include "virmon/seismic/coupled_walls.h"
 #include "virmon/seismic/performance_targets.h"
+#include "virmon/seismic/report_head_lines.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 #include "virmon/seismic/wall_share_totals.h"
 
@@ -130,6 +131,25 @@ TEST_F(CoupledWallDemo, RatioRowMarkAndConclusion) {
         EXPECT_EQ(CouplingFlag(l.Beams[static_cast<std::size_t>(storeys)]), 1);
         EXPECT_EQ(CouplingFlag(lines[1].Beams[static_cast<std::size_t>(storeys)]), 0);
     }
+}
+
+// The table's frame and column head lines also go into the shared head-line
+// table, its closing line into entry 4.
+TEST_F(CoupledWallDemo, TheHeadLinesGoIntoTheSharedTable) {
+    ReportHeadLines.Erase();
+    MakeWalls(lines[0], 2.0, 1.5f, MomentFor(lines[0], 1.5f, 0.5));
+    const std::vector<std::string> out = Run();
+    ASSERT_EQ(CoupledWalls.Groups, 1);
+    const std::string heads[5] = {
+        "", "   ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿",
+        "   ¡  Perde grubu ¡    Perdeler                   ¡    Mde    ¡   Nv . C  ¡   Nv.C/Mdev    ¡",
+        "   ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ´",
+        "   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ"};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(ReportHeadLines[k], heads[k]) << k;
+        EXPECT_TRUE(Has(out, heads[k])) << k;
+    }
+    ReportHeadLines.Erase();
 }
 
 TEST_F(CoupledWallDemo, ClearSpanLimit) {
