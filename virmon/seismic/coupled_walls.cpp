@@ -228,7 +228,10 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
     } else {
         out.AddItem(LangText("    Bazı boşluklu perdelerde, Nv.C/Mdev  > 1/3  koşulu sağlanmıştır ò ",
                              "    Some coupled structural wall,   Nv.C/Mdev  > 1/3 condition provided ò"));
-        double mox = StoreyForces.CheckedBaseMomentX, moy = StoreyForces.CheckedBaseMomentY;
+        // A missing base moment is taken as a large one, for the later
+        // readers too.
+        double& mox = StoreyForces.CheckedBaseMomentX;
+        double& moy = StoreyForces.CheckedBaseMomentY;
         if (mox == 0 || moy == 0) mox = moy = 100000;
         const double rho = lastX ? s.PassingMomentX / mox : s.PassingMomentY / moy;
         std::string line;

@@ -199,6 +199,13 @@ TEST_F(CoupledWallDemo, SomeGroupsPassAgainstTheCheckedBaseMoments) {
     // The whole building's moments alone give no R line for class 3.
     StoreyForces.CheckedBaseMomentX = StoreyForces.CheckedBaseMomentY = 1e9;
     EXPECT_FALSE(Has(Run(), "R davranış"));
+    // A base moment of 0 in one direction: both become 100000 for the
+    // later readers as well.
+    StoreyForces.CheckedBaseMomentX = 0;
+    StoreyForces.CheckedBaseMomentY = 5;
+    Run();
+    EXPECT_EQ(StoreyForces.CheckedBaseMomentX, 100000);
+    EXPECT_EQ(StoreyForces.CheckedBaseMomentY, 100000);
 }
 
 // Coupling beams in both plan directions offer the R and tie-beam
