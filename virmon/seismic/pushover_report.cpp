@@ -12,6 +12,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "virmon/risk/performance_point.h"
+#include "virmon/seismic/performance_mode.h"
 
 using common::FieldNum;
 using common::FormatNum;
@@ -106,7 +107,7 @@ PushoverReportInputs PushoverReportInputsOfProject() {
     const model::SeismicResultsState& s = model::SeismicResults;
     PushoverReportInputs in;
     in.SeismicCode = model::Options.SeismicCodeIndex();
-    in.PerformanceMode = model::Model.AnalysisMethod > 1 ? 1 : 0;
+    in.PerformanceMode = PerformanceModeOf(model::Model);
     in.AnalysisKind = model::Model.AnalysisMethod;
     in.PerformanceMethod = SeismicValues.PerformanceMethod;
     in.VerticalPlasticResult = SeismicValues.VerticalPlasticResult;

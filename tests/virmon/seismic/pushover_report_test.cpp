@@ -6,6 +6,8 @@
 
 #include "common/helpers/language_state.h"
 #include "common/picture/bitmap_colours.h"
+#include "model/project/project_model.h"
+#include "virmon/seismic/seismic_report.h"
 #include "platform/gui/colors.h"
 
 namespace virmon {
@@ -152,6 +154,24 @@ TEST(PushoverCurve, DrawnFromTwoStepsOn) {
     PushoverCurvePlot(out, 2, History(2, 3));
     ASSERT_EQ(out.pictures.size(), 1u);
     EXPECT_EQ(out.pictures[0], std::make_pair(770, 300));
+}
+
+// The section and the report take the performance assessment from one
+// rule: an effective acceleration above 0 and an analysis kind above 1.
+TEST(PushoverReportInputs, PerformanceModeAsTheReport) {
+    struct Case {
+        float a;
+        int16_t kind;
+        int mode;
+    };
+    for (const Case& c : {Case{0.3f, 3, 1}, Case{0, 3, 0}, Case{0.3f, 1, 0}}) {
+        model::ResetProjectModel();
+        model::Model.ZoneCoefficient = c.a;
+        model::Model.AnalysisMethod = c.kind;
+        EXPECT_EQ(PushoverReportInputsOfProject().PerformanceMode, c.mode) << c.a << " " << c.kind;
+        EXPECT_EQ(SeismicReportInputsOfProject().PerformanceMode, c.mode) << c.a << " " << c.kind;
+    }
+    model::ResetProjectModel();
 }
 
 // The curve goes into the report through the shared colour map: here the
