@@ -56,8 +56,9 @@ TEST_F(OutlineTest, RectangleOfFourBeams) {
     ASSERT_EQ(again.size(), 4u);
 }
 
-// The axes of the block cross at X = 0 and Y = 0: those crossings count.
-TEST_F(OutlineTest, CrossingsOnTheZeroLinesCount) {
+// The axes of the block cross at X = 0 and Y = 0: those crossings place the
+// segment ends, but the overlap test takes them for no crossing.
+TEST_F(OutlineTest, CrossingsOnTheZeroLinesAreNoneForTheOverlapTest) {
     const int x1 = X(1, 0), x2 = X(2, 10), y1 = Y(1, 0), y2 = Y(2, 8);
     double x = -1, y = -1;
     EXPECT_TRUE(AxisCrossing(x1, y1, x, y));
@@ -65,7 +66,12 @@ TEST_F(OutlineTest, CrossingsOnTheZeroLinesCount) {
     EXPECT_DOUBLE_EQ(y, 0);
     EXPECT_FALSE(AxisCrossing(x1, x2, x, y));  // parallel
     EXPECT_FALSE(AxisCrossing(0, y1, x, y));
-    // Two overlapping beams on y = 0 are split into their parts.
+    AxisCrossings crosses({Seg(1, y1, x1, x2), Seg(2, y2, x1, x2)});
+    EXPECT_FALSE(crosses(x1, y1));  // (0, 0)
+    EXPECT_FALSE(crosses(x2, y1));  // (10, 0)
+    EXPECT_FALSE(crosses(x1, y2));  // (0, 8)
+    EXPECT_TRUE(crosses(x2, y2));   // (10, 8)
+    // Two overlapping beams on y = 0 still give the block's four edges.
     const int x3 = X(3, 6), x4 = X(4, 4);
     const std::vector<OutlineSegment> beams{Seg(1, y1, x1, x3), Seg(5, y1, x4, x2), Seg(2, x2, y1, y2), Seg(3, y2, x1, x2),
                                             Seg(4, x1, y1, y2)};
