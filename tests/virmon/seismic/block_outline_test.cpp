@@ -80,6 +80,30 @@ TEST_F(OutlineTest, CrossingsOnTheZeroLinesAreNoneForTheOverlapTest) {
     ASSERT_EQ(edges.size(), 4u);
 }
 
+// The left pass takes the slanted segment from (-1, 4) up to (4, 14) after
+// the one on x = 0; one metre further up, the segment from (2.25, 2) to
+// (-2.75, 7) lies nearer the left and continues it from y = 2, behind the
+// scan line at 4.5. Scanning again from 2.5 would find the same two
+// segments over and over, up to the 1000-vertex bound; the scan goes on
+// ahead instead, and the block is traced once.
+TEST_F(OutlineTest, AContinuationBehindTheScanLineDoesNotSendItBack) {
+    Axes.XAxisTable[1] = {0, 0, ""};
+    Axes.XAxisTable[2] = {0.5f, -3, ""};    // x = 0.5 y - 3
+    Axes.XAxisTable[3] = {-1, 4.25f, ""};   // x = 4.25 - y
+    Axes.XAxisTable[4] = {0, 10, ""};
+    const int y0 = Y(1, 0), y4 = Y(2, 4), y14 = Y(3, 14), y2 = Y(4, 2), y7 = Y(5, 7);
+    const std::vector<OutlineSegment> rows{Seg(1, 1001, y0, y4), Seg(2, 1002, y4, y14), Seg(3, 1003, y2, y7),
+                                           Seg(4, y0, 1001, 1004), Seg(5, 1004, y0, y14), Seg(6, y14, 1002, 1004)};
+    std::vector<EdgeEntry> edges;
+    ASSERT_TRUE(TraceBlockOutline(rows, edges));
+    EXPECT_LE(edges.size(), 8u);
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        for (std::size_t j = i + 1; j < edges.size(); ++j)
+            EXPECT_FALSE(edges[i].X1 == edges[j].X1 && edges[i].Y1 == edges[j].Y1 && edges[i].X2 == edges[j].X2 &&
+                         edges[i].Y2 == edges[j].Y2)
+                << i << " " << j;
+}
+
 TEST_F(OutlineTest, ThreeCollinearBeamsGiveOneEdge) {
     const int xa = X(1, 0), xb = X(2, 5), xc = X(3, 10), xd = X(4, 15), y1 = Y(1, 2), y2 = Y(2, 8);
     const std::vector<OutlineSegment> beams{Seg(1, y2, xa, xb), Seg(2, y2, xb, xc), Seg(3, y2, xc, xd), Seg(4, xd, y1, y2),
