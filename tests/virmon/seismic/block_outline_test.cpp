@@ -104,6 +104,34 @@ TEST_F(OutlineTest, AContinuationBehindTheScanLineDoesNotSendItBack) {
                 << i << " " << j;
 }
 
+// A block 30 m x 20 m with a notch 10 m wide in its bottom (largest Y) face.
+// The notch's floor is an edge of side 1 like the bottom face's: it keeps its
+// side 6 m inside that face and loses it (side 0) 8 m inside, more than
+// 6.5 m; the notch's walls, 20 m from the right and the left faces, lose
+// theirs in both.
+TEST_F(OutlineTest, TheSideFilterDropsEdgesFarInsideTheirFace) {
+    for (const float depth : {8.0f, 6.0f}) {
+        Axes = common::AxisState{};
+        const int x1 = X(1, 1), x11 = X(2, 11), x21 = X(3, 21), x31 = X(4, 31);
+        const int y1 = Y(1, 1), yn = Y(2, 21 - depth), y21 = Y(3, 21);
+        const std::vector<OutlineSegment> beams{Seg(1, y1, x1, x31),  Seg(2, x31, y1, y21),  Seg(3, y21, x21, x31),
+                                                Seg(4, x21, yn, y21), Seg(5, yn, x11, x21),  Seg(6, x11, yn, y21),
+                                                Seg(7, y21, x1, x11), Seg(8, x1, y1, y21)};
+        std::vector<EdgeEntry> edges;
+        ASSERT_TRUE(TraceBlockOutline(beams, edges));
+        int floor = -1, walls = 0, kept = 0;
+        for (const EdgeEntry& e : edges) {
+            const bool inNotch = e.X1 > 10.5f && e.X1 < 21.5f && e.X2 > 10.5f && e.X2 < 21.5f;
+            if (inNotch && std::fabs(e.Y1 - (21 - depth)) < 0.01f && std::fabs(e.Y2 - (21 - depth)) < 0.01f) floor = e.Side;
+            else if (inNotch && std::fabs(e.X1 - e.X2) < 0.01f) walls += e.Side;
+            else kept += e.Side != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(floor, depth > 6.5f ? 0 : 1) << depth;
+        EXPECT_EQ(walls, 0) << depth;
+        EXPECT_EQ(kept, 5) << depth;  // the top, both sides and the two bottom parts
+    }
+}
+
 TEST_F(OutlineTest, ThreeCollinearBeamsGiveOneEdge) {
     const int xa = X(1, 0), xb = X(2, 5), xc = X(3, 10), xd = X(4, 15), y1 = Y(1, 2), y2 = Y(2, 8);
     const std::vector<OutlineSegment> beams{Seg(1, y2, xa, xb), Seg(2, y2, xb, xc), Seg(3, y2, xc, xd), Seg(4, xd, y1, y2),
