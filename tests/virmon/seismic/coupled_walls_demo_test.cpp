@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,26 @@ TEST_F(CoupledWallDemo, TheHeadLinesGoIntoTheSharedTable) {
         EXPECT_TRUE(Has(out, heads[k])) << k;
     }
     ReportHeadLines.Erase();
+}
+
+// A group counts only when its coupling beams stand on at least 0.6 of the
+// storeys: walls coupled on storeys `from` to `to` of the demo's n storeys
+// keep their group when to - from + 1 >= 0.6 n (the base walls stand on the
+// lowest storey above the base, b).
+TEST_F(CoupledWallDemo, CoverageOfTheStoreys) {
+    ASSERT_GE(storeys, 3);
+    const long b = BaseStorey();
+    ASSERT_LT(b, storeys);
+    for (const auto& [from, to] : std::vector<std::pair<long, long>>{{b, b}, {b, b + 1}, {1, storeys}}) {
+        const BeamLine l = lines[0];
+        testing_support::MakeCoupledWalls(l, storeys, b, 2.0, 1.5f, MomentFor(l, 1.5f, 0.5), from, to);
+        Run();
+        const bool kept = !(0.6 * static_cast<double>(storeys) > static_cast<double>(to - from + 1));
+        EXPECT_EQ(CoupledWalls.Groups, kept ? 1 : 0) << from << ".." << to << " of " << storeys;
+        // Fresh walls for the next case: the demo opened again.
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(CoupledWallDemo, ClearSpanLimit) {
