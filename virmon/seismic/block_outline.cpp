@@ -34,9 +34,9 @@ bool AxisCrossings::operator()(int32_t a, int32_t b) {
     double x = 0, y = 0;
     if (!Valid(a) || !Valid(b)) return false;  // as the crossing itself answers
     const int i = slot_[static_cast<std::size_t>(a)], j = slot_[static_cast<std::size_t>(b)];
-    if (i < 0 || j < 0) return AxisCrossing(a, b, x, y);
+    if (i < 0 || j < 0) return AxisCrossing(a, b, x, y) && x != 0 && y != 0;
     signed char& k = known_[static_cast<std::size_t>(i) * size_ + static_cast<std::size_t>(j)];
-    if (k < 0) k = AxisCrossing(a, b, x, y) ? 1 : 0;
+    if (k < 0) k = AxisCrossing(a, b, x, y) && x != 0 && y != 0 ? 1 : 0;
     return k == 1;
 }
 

@@ -8,6 +8,8 @@
 
 #include "virmon/seismic/coupled_walls.h"
 
+#include "virmon/seismic/report_head_lines.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -140,10 +142,12 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
     }
     out.AddItem("");
     out.AddItem(LangText("    BOŞLUKLU PERDE TABAN MOMENT KONTROLU", "    COUPLED SHEARWALLS BASE MOMENT CHECK"), 12);
-    out.AddItem("   ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿");
-    out.AddItem(LangText("   ¡  Perde grubu ¡    Perdeler                   ¡    Mde    ¡   Nv . C  ¡   Nv.C/Mdev    ¡",
-                         "   ¡Shearwall Grp.¡    Shearwall                  ¡   Movte   ¡   Nv . C  ¡   Nv.C/Movtr   ¡"));
-    out.AddItem("   ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ´");
+    ReportHeadLines[1] = "   ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿";
+    ReportHeadLines[2] = LangText("   ¡  Perde grubu ¡    Perdeler                   ¡    Mde    ¡   Nv . C  ¡   Nv.C/Mdev    ¡",
+                                  "   ¡Shearwall Grp.¡    Shearwall                  ¡   Movte   ¡   Nv . C  ¡   Nv.C/Movtr   ¡");
+    ReportHeadLines[3] = "   ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ´";
+    ReportHeadLines[4] = "   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ";
+    for (int k = 1; k <= 3; ++k) out.AddItem(ReportHeadLines[k]);
 
     // The group members once, in table order.
     std::vector<std::vector<long>> groupColumns(static_cast<std::size_t>(g.Groups) + 1), groupBeams(groupColumns.size());
@@ -199,7 +203,7 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
                     "¡" + FieldNum(mu * movte, 10, 2) + " ¡" + FieldNum(mu * nvc, 10, 2) + " ¡" + FieldNum(ratio, 5, 3) + mark +
                     "  ¡");
     }
-    out.AddItem("   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
+    out.AddItem(ReportHeadLines[4]);
     out.AddItem(LangText("    Mdev = Mde + Nv.C", "    Movtr = Movte + Nv.C"));
 
     const int cls = in.StructuralSystem;
@@ -224,7 +228,10 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
     } else {
         out.AddItem(LangText("    Bazı boşluklu perdelerde, Nv.C/Mdev  > 1/3  koşulu sağlanmıştır ò ",
                              "    Some coupled structural wall,   Nv.C/Mdev  > 1/3 condition provided ò"));
-        double mox = StoreyForces.CheckedBaseMomentX, moy = StoreyForces.CheckedBaseMomentY;
+        // A missing base moment is taken as a large one, for the later
+        // readers too.
+        double& mox = StoreyForces.CheckedBaseMomentX;
+        double& moy = StoreyForces.CheckedBaseMomentY;
         if (mox == 0 || moy == 0) mox = moy = 100000;
         const double rho = lastX ? s.PassingMomentX / mox : s.PassingMomentY / moy;
         std::string line;

@@ -20,6 +20,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/seismic/wall_panel_base_check.h"
 #include "virmon/view3d/point_segment.h"
@@ -202,6 +203,11 @@ std::vector<OutlineSegment> BlockSegmentsOfProject(int row, int storey) {
         ExtendPanelEnds(i, a, b);
         OutlineSegment s;
         if (AxisSegment(i, e.LineAxis, a, b, s)) rows.push_back(s);
+        // A wall panel marks the columns at its two ends on the plan.
+        if (e.V15 != 0)
+            for (const int32_t column : {e.V33, e.V34})
+                if (column >= 1 && column <= 19999 && column <= decltype(PlanMembers.Columns)::Upper)
+                    PlanMembers.Columns[column].EdgeMark = 1;
     }
     const bool slabFile = rt::Files.IsOpen(model::SlabResultFileNo);
     model::SlabResultRecord slab;
@@ -321,6 +327,8 @@ void MarkEdgeShearWalls(int mode) {
     EdgeWallTableState& t = EdgeWallTable;
     const model::ProjectModel& m = Model;
     const auto& s = SeismicResults;
+    for (long c = 1; c <= std::min(decltype(m.ColumnTable)::Upper, decltype(PlanMembers.Columns)::Upper); ++c)
+        PlanMembers.Columns[c].EdgeMark = 0;
     const float baseX = m.SeismicLoadLevel, baseY = m.Setting7_6;
     const int storey = EdgeWallStorey(baseX, baseY);
     t.Storey = storey;

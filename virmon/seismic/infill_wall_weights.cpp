@@ -8,6 +8,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "common/helpers/steel_profile_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/building_word.h"
@@ -106,6 +107,10 @@ InfillWallInputs InfillWallInputsOfProject() {
         if (e.MaterialNumber != 0)
             b.MaterialKind = static_cast<int32_t>(m.MaterialTable[std::clamp<int>(e.MaterialNumber, 0, 10)].SteelClass);
         b.HeightCode = e.V18;
+        // A section profile weighs what the profile list gives (the second
+        // value of its second line).
+        if (e.ProfileNumber >= 1 && e.ProfileNumber <= decltype(common::SteelProfiles.SteelProfileTable)::Upper)
+            b.ProfileWeight = common::SteelProfiles.SteelProfileTable[e.ProfileNumber].Reals76[2];
         b.Length = length(e.LineAxis, e.StartAxis, e.EndAxis);
         if (records) {
             BR r;

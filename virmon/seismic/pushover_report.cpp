@@ -6,10 +6,13 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "common/picture/bitmap_colours.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "platform/gui/application.h"
 #include "platform/gui/colors.h"
-#include "virmon/report/pushover_plot.h"
+#include "virmon/risk/performance_point.h"
+#include "virmon/seismic/performance_mode.h"
 
 using common::FieldNum;
 using common::FormatNum;
@@ -104,7 +107,7 @@ PushoverReportInputs PushoverReportInputsOfProject() {
     const model::SeismicResultsState& s = model::SeismicResults;
     PushoverReportInputs in;
     in.SeismicCode = model::Options.SeismicCodeIndex();
-    in.PerformanceMode = model::Model.AnalysisMethod > 1 ? 1 : 0;
+    in.PerformanceMode = PerformanceModeOf(model::Model);
     in.AnalysisKind = model::Model.AnalysisMethod;
     in.PerformanceMethod = SeismicValues.PerformanceMethod;
     in.VerticalPlasticResult = SeismicValues.VerticalPlasticResult;
@@ -116,13 +119,7 @@ PushoverReportInputs PushoverReportInputsOfProject() {
     in.MarkY = model::PushoverPerformanceStep(s.PushoverY, model::Model.Setting11_6Tens);
     in.SumFx = DesignBaseShear(1);
     in.SumFy = DesignBaseShear(2);
-    in.Demand = [](int direction, double& sa, double& sd) {
-        const PushoverPlotInputs p = PushoverInputsOf(direction);
-        const engineering::PerformancePoint pp =
-            engineering::FindPerformancePoint(p.Capacity, *p.List, p.MarkedStep, p.Demand);
-        sa = pp.Computed ? pp.Sap : 0;
-        sd = pp.Computed ? pp.Sdp : 0;
-    };
+    in.Demand = SpectralDisplacementDemand;
     return in;
 }
 
@@ -210,7 +207,13 @@ bool DrawPushoverCurve(gui::Picture& p, int direction, const model::PushoverList
 
 void PushoverCurvePlot(ReportLines& out, int direction, const model::PushoverList& list) {
     gui::Picture p(770, 300);
-    if (DrawPushoverCurve(p, direction, list)) out.AddPicture(p.Image());
+    if (!DrawPushoverCurve(p, direction, list)) return;
+    // The report's colours are swapped in by the shared colour map; a picture
+    // the map cannot be applied to is left out.
+    std::int32_t failed = 1;
+    common::ApplyColourMap(p, failed);
+    gui::DoEvents();
+    if (failed == 0) out.AddPicture(p.Image(), 10, true);
 }
 
 }  // namespace virmon

@@ -1,4 +1,5 @@
 #include "virmon/seismic/seismic_report.h"
+#include "virmon/seismic/performance_mode.h"
 
 #include "virmon/seismic/behaviour_factor_window.h"
 
@@ -122,7 +123,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.MasonryShare = BuildingClass.MasonryShare;
     in.BaseRy = model::BaseBehaviourFactorY(Model);
     in.A4Marker = BuildingClass.SkewFlag;
-    in.PerformanceMode = in.A > 0 && Model.AnalysisMethod > 1 ? 1 : 0;
+    in.PerformanceMode = PerformanceModeOf(Model);
     // The building's classes of the member preparation pass and the start-up.
     in.FloorSystemFlags = static_cast<int32_t>(BuildingClass.SystemBits);
     in.SystemDirectionFlags = BuildingClass.WallDirections;

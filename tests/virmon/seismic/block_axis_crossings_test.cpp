@@ -1,6 +1,7 @@
 // The overlap test's crossings, worked out once for each pair of a block's
 // axes: every answer is the crossing's own, whichever pair was asked first,
-// for the axes of the block and for others.
+// for the axes of the block and for others; a crossing on X = 0 or Y = 0
+// counts as none there.
 
 #include "virmon/seismic/block_outline.h"
 
@@ -55,20 +56,26 @@ TEST_F(AxisCrossingsTest, EachPairIsAnsweredAsTheCrossingAnswersIt) {
             for (std::size_t q = 0; q < ids.size(); ++q) {
                 const int a = ids[reverse ? ids.size() - 1 - p : p], b = ids[reverse ? ids.size() - 1 - q : q];
                 double x = 0, y = 0;
-                EXPECT_EQ(crosses(a, b), AxisCrossing(a, b, x, y)) << a << " x " << b;
-                EXPECT_EQ(crosses(a, b), AxisCrossing(a, b, x, y)) << a << " x " << b << " again";
+                const bool crossing = AxisCrossing(a, b, x, y) && x != 0 && y != 0;
+                EXPECT_EQ(crosses(a, b), crossing) << a << " x " << b;
+                EXPECT_EQ(crosses(a, b), crossing) << a << " x " << b << " again";
             }
         }
     }
     // By hand: two axes of one family cross unless parallel; every pair of
     // the two families crosses; no id outside 1..3000 crosses anything.
+    // x = 0 and y = 0 are the zero lines: their crossings, at (0, -4) with
+    // the skewed x axis, (-4, 0) with the skewed y axis and (0, 0), count as
+    // none; the skewed axes cross at (20/7, 12/7), x = 10 and y = 8 at (10, 8).
     AxisCrossings crosses(rows);
     EXPECT_FALSE(crosses(x1, x3));
-    EXPECT_TRUE(crosses(x1, xs));
-    EXPECT_TRUE(crosses(y1, ys));
+    EXPECT_FALSE(crosses(x1, xs));
+    EXPECT_FALSE(crosses(y1, ys));
     EXPECT_FALSE(crosses(y1, y2));
-    EXPECT_TRUE(crosses(x1, y1));
+    EXPECT_FALSE(crosses(x1, y1));
     EXPECT_TRUE(crosses(ys, xs));
+    EXPECT_TRUE(crosses(x3, y2));
+    EXPECT_TRUE(crosses(xs, y2));
     EXPECT_FALSE(crosses(0, x1));
     EXPECT_FALSE(crosses(x1, 3001));
 }

@@ -56,8 +56,9 @@ TEST_F(OutlineTest, RectangleOfFourBeams) {
     ASSERT_EQ(again.size(), 4u);
 }
 
-// The axes of the block cross at X = 0 and Y = 0: those crossings count.
-TEST_F(OutlineTest, CrossingsOnTheZeroLinesCount) {
+// The axes of the block cross at X = 0 and Y = 0: those crossings place the
+// segment ends, but the overlap test takes them for no crossing.
+TEST_F(OutlineTest, CrossingsOnTheZeroLinesAreNoneForTheOverlapTest) {
     const int x1 = X(1, 0), x2 = X(2, 10), y1 = Y(1, 0), y2 = Y(2, 8);
     double x = -1, y = -1;
     EXPECT_TRUE(AxisCrossing(x1, y1, x, y));
@@ -65,13 +66,70 @@ TEST_F(OutlineTest, CrossingsOnTheZeroLinesCount) {
     EXPECT_DOUBLE_EQ(y, 0);
     EXPECT_FALSE(AxisCrossing(x1, x2, x, y));  // parallel
     EXPECT_FALSE(AxisCrossing(0, y1, x, y));
-    // Two overlapping beams on y = 0 are split into their parts.
+    AxisCrossings crosses({Seg(1, y1, x1, x2), Seg(2, y2, x1, x2)});
+    EXPECT_FALSE(crosses(x1, y1));  // (0, 0)
+    EXPECT_FALSE(crosses(x2, y1));  // (10, 0)
+    EXPECT_FALSE(crosses(x1, y2));  // (0, 8)
+    EXPECT_TRUE(crosses(x2, y2));   // (10, 8)
+    // Two overlapping beams on y = 0 still give the block's four edges.
     const int x3 = X(3, 6), x4 = X(4, 4);
     const std::vector<OutlineSegment> beams{Seg(1, y1, x1, x3), Seg(5, y1, x4, x2), Seg(2, x2, y1, y2), Seg(3, y2, x1, x2),
                                             Seg(4, x1, y1, y2)};
     std::vector<EdgeEntry> edges;
     ASSERT_TRUE(TraceBlockOutline(beams, edges));
     ASSERT_EQ(edges.size(), 4u);
+}
+
+// The left pass takes the slanted segment from (-1, 4) up to (4, 14) after
+// the one on x = 0; one metre further up, the segment from (2.25, 2) to
+// (-2.75, 7) lies nearer the left and continues it from y = 2, behind the
+// scan line at 4.5. Scanning again from 2.5 would find the same two
+// segments over and over, up to the 1000-vertex bound; the scan goes on
+// ahead instead, and the block is traced once.
+TEST_F(OutlineTest, AContinuationBehindTheScanLineDoesNotSendItBack) {
+    Axes.XAxisTable[1] = {0, 0, ""};
+    Axes.XAxisTable[2] = {0.5f, -3, ""};    // x = 0.5 y - 3
+    Axes.XAxisTable[3] = {-1, 4.25f, ""};   // x = 4.25 - y
+    Axes.XAxisTable[4] = {0, 10, ""};
+    const int y0 = Y(1, 0), y4 = Y(2, 4), y14 = Y(3, 14), y2 = Y(4, 2), y7 = Y(5, 7);
+    const std::vector<OutlineSegment> rows{Seg(1, 1001, y0, y4), Seg(2, 1002, y4, y14), Seg(3, 1003, y2, y7),
+                                           Seg(4, y0, 1001, 1004), Seg(5, 1004, y0, y14), Seg(6, y14, 1002, 1004)};
+    std::vector<EdgeEntry> edges;
+    ASSERT_TRUE(TraceBlockOutline(rows, edges));
+    EXPECT_LE(edges.size(), 8u);
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        for (std::size_t j = i + 1; j < edges.size(); ++j)
+            EXPECT_FALSE(edges[i].X1 == edges[j].X1 && edges[i].Y1 == edges[j].Y1 && edges[i].X2 == edges[j].X2 &&
+                         edges[i].Y2 == edges[j].Y2)
+                << i << " " << j;
+}
+
+// A block 30 m x 20 m with a notch 10 m wide in its bottom (largest Y) face.
+// The notch's floor is an edge of side 1 like the bottom face's: it keeps its
+// side 6 m inside that face and loses it (side 0) 8 m inside, more than
+// 6.5 m; the notch's walls, 20 m from the right and the left faces, lose
+// theirs in both.
+TEST_F(OutlineTest, TheSideFilterDropsEdgesFarInsideTheirFace) {
+    for (const float depth : {8.0f, 6.0f}) {
+        Axes = common::AxisState{};
+        const int x1 = X(1, 1), x11 = X(2, 11), x21 = X(3, 21), x31 = X(4, 31);
+        const int y1 = Y(1, 1), yn = Y(2, 21 - depth), y21 = Y(3, 21);
+        const std::vector<OutlineSegment> beams{Seg(1, y1, x1, x31),  Seg(2, x31, y1, y21),  Seg(3, y21, x21, x31),
+                                                Seg(4, x21, yn, y21), Seg(5, yn, x11, x21),  Seg(6, x11, yn, y21),
+                                                Seg(7, y21, x1, x11), Seg(8, x1, y1, y21)};
+        std::vector<EdgeEntry> edges;
+        ASSERT_TRUE(TraceBlockOutline(beams, edges));
+        int floor = -1, walls = 0, kept = 0;
+        for (const EdgeEntry& e : edges) {
+            const bool inNotch = e.X1 > 10.5f && e.X1 < 21.5f && e.X2 > 10.5f && e.X2 < 21.5f;
+            if (inNotch && std::fabs(e.Y1 - (21 - depth)) < 0.01f && std::fabs(e.Y2 - (21 - depth)) < 0.01f) floor = e.Side;
+            else if (inNotch && std::fabs(e.X1 - e.X2) < 0.01f) walls += e.Side;
+            else kept += e.Side != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(floor, depth > 6.5f ? 0 : 1) << depth;
+        EXPECT_EQ(walls, 0) << depth;
+        EXPECT_EQ(kept, 5) << depth;  // the top, both sides and the two bottom parts
+    }
 }
 
 TEST_F(OutlineTest, ThreeCollinearBeamsGiveOneEdge) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "support/temp_folder.h"
 #include "virmon/seismic/coupled_walls.h"
 #include "virmon/seismic/performance_targets.h"
+#include "virmon/seismic/report_head_lines.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 #include "virmon/seismic/wall_share_totals.h"
 
@@ -132,6 +134,45 @@ TEST_F(CoupledWallDemo, RatioRowMarkAndConclusion) {
     }
 }
 
+// The table's frame and column head lines also go into the shared head-line
+// table, its closing line into entry 4.
+TEST_F(CoupledWallDemo, TheHeadLinesGoIntoTheSharedTable) {
+    ReportHeadLines.Erase();
+    MakeWalls(lines[0], 2.0, 1.5f, MomentFor(lines[0], 1.5f, 0.5));
+    const std::vector<std::string> out = Run();
+    ASSERT_EQ(CoupledWalls.Groups, 1);
+    const std::string heads[5] = {
+        "", "   ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿",
+        "   ¡  Perde grubu ¡    Perdeler                   ¡    Mde    ¡   Nv . C  ¡   Nv.C/Mdev    ¡",
+        "   ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ´",
+        "   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ"};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(ReportHeadLines[k], heads[k]) << k;
+        EXPECT_TRUE(Has(out, heads[k])) << k;
+    }
+    ReportHeadLines.Erase();
+}
+
+// A group counts only when its coupling beams stand on at least 0.6 of the
+// storeys: walls coupled on storeys `from` to `to` of the demo's n storeys
+// keep their group when to - from + 1 >= 0.6 n (the base walls stand on the
+// lowest storey above the base, b).
+TEST_F(CoupledWallDemo, CoverageOfTheStoreys) {
+    ASSERT_GE(storeys, 3);
+    const long b = BaseStorey();
+    ASSERT_LT(b, storeys);
+    for (const auto& [from, to] : std::vector<std::pair<long, long>>{{b, b}, {b, b + 1}, {1, storeys}}) {
+        const BeamLine l = lines[0];
+        testing_support::MakeCoupledWalls(l, storeys, b, 2.0, 1.5f, MomentFor(l, 1.5f, 0.5), from, to);
+        Run();
+        const bool kept = !(0.6 * static_cast<double>(storeys) > static_cast<double>(to - from + 1));
+        EXPECT_EQ(CoupledWalls.Groups, kept ? 1 : 0) << from << ".." << to << " of " << storeys;
+        // Fresh walls for the next case: the demo opened again.
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(CoupledWallDemo, ClearSpanLimit) {
     MakeWalls(lines[0], 3.99, 1, MomentFor(lines[0], 1, 0.5));
     Run();
@@ -179,6 +220,13 @@ TEST_F(CoupledWallDemo, SomeGroupsPassAgainstTheCheckedBaseMoments) {
     // The whole building's moments alone give no R line for class 3.
     StoreyForces.CheckedBaseMomentX = StoreyForces.CheckedBaseMomentY = 1e9;
     EXPECT_FALSE(Has(Run(), "R davranış"));
+    // A base moment of 0 in one direction: both become 100000 for the
+    // later readers as well.
+    StoreyForces.CheckedBaseMomentX = 0;
+    StoreyForces.CheckedBaseMomentY = 5;
+    Run();
+    EXPECT_EQ(StoreyForces.CheckedBaseMomentX, 100000);
+    EXPECT_EQ(StoreyForces.CheckedBaseMomentY, 100000);
 }
 
 // Coupling beams in both plan directions offer the R and tie-beam

@@ -16,6 +16,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/seismic/seismic_services.h"
 
@@ -147,6 +148,34 @@ TEST_F(EdgeMarkingTest, TheFileKeepsEditedCodesEvenForShortNames) {
     MarkEdgeShearWalls(0);
     EXPECT_EQ(ColumnCode(), 13);
     EXPECT_EQ(EdgeWallTable.Edges.size(), 4u);
+}
+
+// Every plan mark is cleared first; a wall panel of the block then marks the
+// columns at its ends (1..19999), an ordinary beam marks none.
+TEST_F(EdgeMarkingTest, PanelEndsMarkTheirColumnsOnThePlan) {
+    struct Case {
+        const char* name;
+        uint8_t kind;      // of beam 1
+        int32_t start, end;  // its end columns
+        int mark;          // of column 1 afterwards
+    };
+    const Case cases[] = {
+        {"panel with column 1 at its start", 2, 1, 0, 1},
+        {"panel with column 1 at its end", 1, 0, 1, 1},
+        {"ordinary beam", 0, 1, 1, 0},
+        {"panel without end columns", 2, 0, 20000, 0},
+    };
+    for (const Case& c : cases) {
+        PlanMembers.Columns[1].EdgeMark = 13;
+        PlanMembers.Columns[2].EdgeMark = 22;
+        Model.BeamTable[1].V15 = c.kind;
+        Model.BeamTable[1].V33 = c.start;
+        Model.BeamTable[1].V34 = c.end;
+        MarkEdgeShearWalls(1);
+        EXPECT_EQ(PlanMembers.Columns[1].EdgeMark, c.mark) << c.name;
+        EXPECT_EQ(PlanMembers.Columns[2].EdgeMark, 0) << c.name;
+    }
+    PlanMembers = PlanMemberValueState{};
 }
 
 TEST_F(EdgeMarkingTest, MarkingClearsCodesAndWritesTheFile) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "common/helpers/language_state.h"
+#include "common/picture/bitmap_colours.h"
+#include "model/project/project_model.h"
+#include "virmon/seismic/seismic_report.h"
 #include "platform/gui/colors.h"
 
 namespace virmon {
@@ -149,6 +154,49 @@ TEST(PushoverCurve, DrawnFromTwoStepsOn) {
     PushoverCurvePlot(out, 2, History(2, 3));
     ASSERT_EQ(out.pictures.size(), 1u);
     EXPECT_EQ(out.pictures[0], std::make_pair(770, 300));
+}
+
+// The section and the report take the performance assessment from one
+// rule: an effective acceleration above 0 and an analysis kind above 1.
+TEST(PushoverReportInputs, PerformanceModeAsTheReport) {
+    struct Case {
+        float a;
+        int16_t kind;
+        int mode;
+    };
+    for (const Case& c : {Case{0.3f, 3, 1}, Case{0, 3, 0}, Case{0.3f, 1, 0}}) {
+        model::ResetProjectModel();
+        model::Model.ZoneCoefficient = c.a;
+        model::Model.AnalysisMethod = c.kind;
+        EXPECT_EQ(PushoverReportInputsOfProject().PerformanceMode, c.mode) << c.a << " " << c.kind;
+        EXPECT_EQ(SeismicReportInputsOfProject().PerformanceMode, c.mode) << c.a << " " << c.kind;
+    }
+    model::ResetProjectModel();
+}
+
+// The curve goes into the report through the shared colour map: here the
+// report background (blue 240, green 233, red 216) becomes white.
+TEST(PushoverCurve, TheColourMapIsApplied) {
+    struct Pictures : ReportLineList {
+        void AddPicture(const QImage& picture, int left, bool ownRows) override {
+            ReportLineList::AddPicture(picture, left, ownRows);
+            images.push_back(picture);
+        }
+        std::vector<QImage> images;
+    } out;
+    common::ColourMap = common::ColourMapState{};
+    common::ColourMap.ColourMapCount = 1;
+    common::ColourMap.ColourMapOld[1][0] = 240;
+    common::ColourMap.ColourMapOld[1][1] = 233;
+    common::ColourMap.ColourMapOld[1][2] = 216;
+    for (int c = 0; c <= 2; ++c) common::ColourMap.ColourMapNew[1][c] = 255;
+    PushoverCurvePlot(out, 1, History(2, 3));
+    common::ColourMap = common::ColourMapState{};
+    ASSERT_EQ(out.images.size(), 1u);
+    EXPECT_EQ(out.images[0].pixel(5, 5) & 0xFFFFFFu, 0xFFFFFFu);
+    // The curve keeps its blue.
+    const gui::Color blue = gui::QBColor(1);
+    EXPECT_EQ(out.images[0].pixel(560, 90) & 0xFFFFFFu, qRgb(blue & 255, (blue >> 8) & 255, (blue >> 16) & 255) & 0xFFFFFFu);
 }
 
 }  // namespace
