@@ -103,7 +103,7 @@ void RedesignBeam(std::int32_t& beamNumber) {
     rt::Get(model::BeamRebarFileNo, j, rec);
     common::SetElementMaterial(e.MaterialNumber);
     // 3: moment factor of a column standing on the beam.
-    const bool reset = o.MomentFactorOption == 1 && o.MomentFactorSwitch >= 1;
+    const bool reset = ColumnOverBeamFactorSwitchedOff();
     sd.MemberWorkFactor =
         ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), std::fabs(model::Options.Value[2][5]), reset, 1.0);
     // 4: minimum ratio.

@@ -415,7 +415,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamMinSteelFactor", [&] { return o.BeamMinSteelFactor; }},
         {"BeamSupportBottomSteelRatio", [&] { return o.SupportBottomSteelRatio; }},
         {"BeamBottomRatioReductionValue", [&] { return o.BottomRatioReductionValue; }},
-        {"BeamMomentFactorOption", [&] { return o.MomentFactorOption; }},
         {"BeamMomentFactorSwitch", [&] { return o.MomentFactorSwitch; }},
         {"BeamContinuousTopFraction", [&] { return o.ContinuousTopFraction; }},
         {"BeamSeismicDetailingOption", [&] { return o.SeismicDetailingOption; }},

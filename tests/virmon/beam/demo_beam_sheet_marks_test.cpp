@@ -129,19 +129,29 @@ TEST_F(DemoBeamSheetMarks, TheSheetChecksTheLinesShearAndTorsionFirst) {
 }
 
 TEST_F(DemoBeamSheetMarks, TheColumnOverBeamFactorAndTheSwitchThatTakesItOff) {
-    Open({"--column-on-beam"});
-    const int row = BeamWithRecord([](int, const BeamRecord& b) { return b.Get(BeamRecord::ColumnOnBeam) == 2; });
-    ASSERT_GT(row, 0);
-    virmon::beam::BeamResults(row, 0);
-    // The factor is a single, written as one.
-    EXPECT_TRUE(TextShown("KIRIS USTU KOLON, TESIR CARPANI= 1.3"));
-    // The project switches the factor off, as the redesign reads it.
-    virmon::BeamDesign.Options.MomentFactorOption = 1;
-    virmon::BeamDesign.Options.MomentFactorSwitch = 1;
-    resultRec.Clear();
-    virmon::beam::BeamResults(row, 0);
-    EXPECT_FALSE(TextShown("KIRIS USTU KOLON"));
-    EXPECT_EQ(virmon::BeamSheet.ColumnOverBeamFactor, 1.0);
+    // The factor 1.3 of the demo's options is taken off only when the
+    // project's seismic code takes its spectrum from Sds (TBDY2018, IBC2015,
+    // ASCE7) and the project switch is 1 or more; under TDY2007 the switch
+    // changes nothing.
+    struct Case {
+        const char* code;
+        double sw;
+        bool shown;
+    };
+    for (const Case c : {Case{"TBDY2018", 0, true}, Case{"TBDY2018", 1, false}, Case{"TDY2007", 0, true},
+                         Case{"TDY2007", 1, true}}) {
+        SCOPED_TRACE(std::string(c.code) + " switch " + std::to_string(c.sw));
+        rt::CloseAll();
+        Open({"--column-on-beam", "--code", c.code});
+        const int row = BeamWithRecord([](int, const BeamRecord& b) { return b.Get(BeamRecord::ColumnOnBeam) == 2; });
+        ASSERT_GT(row, 0);
+        virmon::BeamDesign.Options.MomentFactorSwitch = c.sw;
+        resultRec.Clear();
+        virmon::beam::BeamResults(row, 0);
+        // The factor is a single, written as one.
+        EXPECT_EQ(TextShown("KIRIS USTU KOLON, TESIR CARPANI= 1.3"), c.shown);
+        EXPECT_NEAR(virmon::BeamSheet.ColumnOverBeamFactor, c.shown ? 1.3 : 1.0, 1e-6);
+    }
 }
 
 TEST_F(DemoBeamSheetMarks, AChangedCheckStateRebuildsTheMemberInTheOpen3DView) {
