@@ -17,6 +17,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_rebar_lines.h"
 #include "virmon/beam/beam_redesign_work.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_sections.h"
 #include "virmon/design/rebar_edit_services.h"
@@ -294,7 +295,9 @@ void RedesignBeam(std::int32_t& beamNumber) {
     std::int16_t flags = static_cast<std::int16_t>(rec.Get(K::DesignWarnings) & ~8);
     if (insufficient) flags = static_cast<std::int16_t>(flags | 8);
     rec.Set(K::DesignWarnings, flags);
-    BeamDesign.SectionState[j] = flags;
+    // The beam table's state flags (read by the beam sheet and the 3D view)
+    // take the whole check-flags word.
+    BeamStateFlagsOf(j) = flags;
     rt::Put(model::BeamRebarFileNo, j, rec);
     // 21: provided steel of every segment of the line.
     for (std::int32_t k = w.First; k <= w.Last && k >= 1; ++k) {

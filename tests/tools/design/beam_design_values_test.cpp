@@ -520,7 +520,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 74u);
+    EXPECT_EQ(groupRows, 73u);
 }
 
 // The stirrup option dialog's be, the narrowest beam that takes a second

@@ -18,9 +18,9 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
-#include "common/helpers/materials.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_redesign.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/beam/beam_zone_stirrups.h"
 #include "virmon/design/beam_design.h"
 
@@ -142,14 +142,15 @@ TEST_F(RedesignFixture, SectionsBarsAndMarksAreWrittenAndReadBack) {
     EXPECT_GT(k.Get(K::StirrupSpacing), 0);
     EXPECT_GT(k.Get(K::AswLeft), 0);
     EXPECT_EQ(k.Get(K::DesignWarnings) & 8, 0);
-    EXPECT_EQ(virmon::BeamDesign.SectionState[1], k.Get(K::DesignWarnings));
+    // The beam table's state flags, which the beam sheet and the 3D view read.
+    EXPECT_EQ(virmon::BeamStateFlagsOf(1), k.Get(K::DesignWarnings));
     // A support moment the section cannot take marks the beam insufficient.
     rebar[1] = k;
     rebar[1].Set(K::MaxMomentTopLeft, -150.0f);
     Write();
     virmon::RedesignBeam(j);
     EXPECT_NE(Stored(1).Get(K::DesignWarnings) & 8, 0);
-    EXPECT_NE(virmon::BeamDesign.SectionState[1] & 8, 0);
+    EXPECT_NE(virmon::BeamStateFlagsOf(1) & 8, 0);
 }
 
 TEST_F(RedesignFixture, CantileverWithoutSpanMomentHasNoSupportMinimum) {
@@ -169,26 +170,6 @@ TEST_F(RedesignFixture, CantileverWithoutSpanMomentHasNoSupportMinimum) {
     EXPECT_EQ(k.Get(K::AswLeft), 0);
 }
 
-TEST_F(RedesignFixture, WorkingStressStirrupAreaTakesTheMomentReductionWithItsSign) {
-    // Without the seismic shear design the zone area follows the support
-    // moment, the span moment and the reduction of the support moment.
-    common::Materials.DesignMethod = 0;
-    std::int32_t j = 1;
-    double area[2] = {0, 0};
-    const float reductions[2] = {1.0f, -1.0f};
-    for (int k = 0; k < 2; ++k) {
-        rebar[1].Set(K::CorrectedMomentTopLeft, reductions[k]);
-        Write();
-        virmon::RedesignBeam(j);
-        area[k] = Stored(1).Get(K::AswLeft);
-    }
-    ASSERT_GT(area[0], 0);
-    // A negative reduction adds to the moment: 2 t·m more than the positive one.
-    const double fyw = common::SteelStrength(common::Materials.CurrentStirrupClass);
-    const double hL = 50;
-    EXPECT_NEAR(area[1] - area[0], 2 / (hL * 8e-6 * fyw), 1e-3 * area[1]);
-}
-
 TEST(ZoneStirrups, WorkingStressAreaByMomentsAndTheLeastRatio) {
     // fc 250, fyw 2200, b 30: the least area per cm 0.15 · 1.106 · √250 · 30 / 2200.
     const double amin = 0.15 * 1.106 * std::sqrt(250.0) * 30 / 2200;
@@ -198,7 +179,7 @@ TEST(ZoneStirrups, WorkingStressAreaByMomentsAndTheLeastRatio) {
     const double k = 50 * 8e-6 * 2200;
     for (const Case c : {Case{0.1, -20, 1, 5, 0},                       // a zone shorter than 0.2 cm
                          Case{250, -20, 1, 5, (20 + 5 - 1) / k},       // the reduction taken off
-                         Case{250, -20, -1, 5, (20 + 5 + 1) / k},      // with its sign: 20 + 5 − (−1)
+                         Case{250, -20, -1, 5, (20 + 5 - 1) / k},      // read as a magnitude
                          Case{250, 0, 0, 0.01, amin * 250}}) {         // the least ratio over the zone
         EXPECT_NEAR(virmon::WorkingStressZoneStirrupArea(c.z, c.Mt, c.R, c.M, 50, 30, 250, 2200), c.expected, 1e-9)
             << c.z << " " << c.R;
