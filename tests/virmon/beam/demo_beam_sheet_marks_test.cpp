@@ -23,7 +23,13 @@
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
+#include "virmon/beam/beam_companion_windows.h"
 #include "virmon/beam/beam_deflection_sheet.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/member_tool_window.h"
+#include "model/settings/viewer_settings.h"
 #include "virmon/beam/beam_rebar_detail.h"
 #include "virmon/beam/beam_profile.h"
 #include "virmon/beam/beam_results.h"
@@ -293,6 +299,51 @@ TEST_F(DemoBeamSheetMarks, InfillWallAndSecondBeamButtons) {
     virmon::beam::BeamResults(plain, 0);
     EXPECT_TRUE(w->Command[80].Visible());
     EXPECT_EQ(w->Command[80].Top(), w->Command[29].Top());
+}
+
+// The member tool window beside the sheet of a beam on a 1920 × 1080
+// screen: with bit value 4 of "LftFrmLock" its left caption strip is locked,
+// without it not.
+TEST_F(DemoBeamSheetMarks, MemberToolWindowLocksItsStripByTheViewerSetting) {
+    Open({});
+    const int row = BeamWithRecord([](int k, const BeamRecord& b) {
+        return b.Get(BeamRecord::PanelRecord) == 0 && model::Model.BeamTable[k].V15 == 0;
+    });
+    ASSERT_GT(row, 0);
+    virmon::MainState.ScreenWidthPx = 1920;
+    virmon::MainState.ScreenHeightPx = 1080;
+    const std::int32_t kept = model::Settings.LftFrmLock;
+    for (const int flags : {4, 0}) {
+        model::Settings.LftFrmLock = flags;
+        virmon::MemberToolWindow().LeftForm1.SetMoveLockOps(false);
+        virmon::OpenBeamToolWindow(row, 0);
+        EXPECT_EQ(virmon::MemberToolWindow().LeftForm1.MoveLockOps(), flags == 4) << flags;
+    }
+    model::Settings.LftFrmLock = kept;
+    virmon::HideMemberToolWindow();
+}
+
+// While the engineer browses the beams (a beam tool request pending) the
+// beam's reinforcement window is still docked under the sheet.
+TEST_F(DemoBeamSheetMarks, ReinforcementWindowDocksWhileBrowsing) {
+    Open({});
+    const int row = BeamWithRecord([](int k, const BeamRecord& b) {
+        return b.Get(BeamRecord::PanelRecord) == 0 && model::Model.BeamTable[k].V15 == 0;
+    });
+    ASSERT_GT(row, 0);
+    virmon::MainState.ScreenWidthPx = 1920;
+    virmon::MainState.ScreenHeightPx = 1080;
+    virmon::Commands.BeamToolMode = 1;
+    for (const double request : {0.0, 1.0}) {
+        virmon::UnloadToolWindow(virmon::ToolWindowId::ToolKir);
+        virmon::ToolWindows.ToolKir = 0;
+        virmon::MainEvents.BeamToolRequestTime = request;
+        virmon::OpenReinforcementTools(row, 0);
+        EXPECT_EQ(virmon::ToolWindows.ToolKir, 2) << request;
+    }
+    virmon::MainEvents = virmon::MainEventState{};
+    virmon::UnloadToolWindow(virmon::ToolWindowId::ToolKir);
+    virmon::ToolWindows.ToolKir = 0;
 }
 
 }  // namespace
