@@ -54,10 +54,10 @@ bool SameBars(const K& rec, model::BeamBarGroup a, model::BeamBarGroup b) {
     return rec.Get(a.Count) == rec.Get(b.Count) && rec.Get(a.Diameter) == rec.Get(b.Diameter);
 }
 
-// Minimum tension ratio of a support section, and the seismic bottom-to-top
-// ratio `ks` of this beam: none when A0 is below 0.01. The options keep
-// theirs for the next beams and runs.
-double MinimumRatio(double& ks) {
+}  // namespace
+
+// The options keep their bottom-to-top ratio for the next beams and runs.
+double RedesignMinimumRatio(double& ks) {
     const auto& mat = common::Materials;
     const BeamDesignOptions& o = BeamDesign.Options;
     ks = o.SupportBottomSteelRatio;
@@ -75,6 +75,8 @@ double MinimumRatio(double& ks) {
     }
     return rho;
 }
+
+namespace {
 
 double FirstBeamBar12() {
     const auto& lib = model::BarLibraries;
@@ -109,7 +111,7 @@ void RedesignBeam(std::int32_t& beamNumber) {
         ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), std::fabs(model::Options.Value[2][5]), reset, 1.0);
     // 4: minimum ratio.
     double ks = 0;
-    const double rhoMin = MinimumRatio(ks);
+    const double rhoMin = RedesignMinimumRatio(ks);
     // 5: span data.
     BeamSpanDesign(w.Line, j, 0);
     w.First = BeamLine.ChainFirst;
