@@ -95,6 +95,7 @@ void OpenBeamToolWindow(std::int32_t member, std::int16_t mode) {
     t.Move(left, top, p.Width * tw, p.Height * th);
     ShowToolWindow(ToolWindowId::Tool1);
     t.Show(gui::vbModeless, w);
+    if (lock) t.LeftForm1.SetMoveLockOps(true);
     BeamAnalysisResults(member);
     BeamSheet.AnalysisWindowFlag = 1;
 }
@@ -169,12 +170,9 @@ void OpenReinforcementTools(std::int32_t member, std::int16_t mode) {
                                 levels)) {
         if (Commands.BeamToolMode < 0) return;  // the docked window is busy
         if (!strip && e.V15 == 0 && Commands.BeamToolMode == 1) {
-            // While the engineer browses the beams the general timer docks
-            // the window once the browsing stops.
-            if (MainEvents.BeamToolRequestTime > 0) {
-                gui::DoEvents();
-                return;
-            }
+            // While the engineer browses the beams the pending events run
+            // first; the window is docked either way.
+            if (MainEvents.BeamToolRequestTime > 0) gui::DoEvents();
             ShowBeamTool(member);
             gui::DoEvents();
             return;

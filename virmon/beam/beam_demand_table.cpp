@@ -81,7 +81,7 @@ void DrawBeamDemandTable(std::int32_t member) {
     const float fc = strength - 0.1f;
     for (int section = 0; section < 5; ++section) {
         const float required = r.Get(SectionField(40, section));
-        p->SetForeColor(fc >= required ? gui::QBColor(11) : common::ColorCode(12));
+        p->SetForeColor(fc >= required ? gui::QBColor(11) : gui::QBColor(12));
         const double shown = Options.DesignCodeIndex() == 3 ? strength : required;
         Number(shown * Options.StressUnitFactor, SectionColumn[section], 24);
     }

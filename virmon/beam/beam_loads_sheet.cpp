@@ -249,6 +249,8 @@ void BeamAnalysisResults(std::int32_t member) {
             if (r.Get(M::LoadRef) != member) continue;
             if (static_cast<float>(r.Get(M::DeadStart) + r.Get(M::DeadEnd) + r.Get(M::LiveStart) + r.Get(M::LiveEnd)) == 0)
                 continue;
+            // The sheet holds 81 loads: with one more it ends, the picture cleared.
+            if (loads.size() >= 81) return;
             SheetLoad l;
             l.Start = Hundredth(r.Get(M::Start) + (s2 - s1) / 2);
             l.Length = Hundredth(r.Get(M::Length));

@@ -10,6 +10,7 @@
 #include "common/helpers/rebar_rules.h"
 #include "common/helpers/steel_profile_state.h"
 #include "common/ui/result_surface.h"
+#include "engineering/seismic/project_spectrum.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/option_flags.h"
@@ -208,7 +209,7 @@ ExistingRebarLines ComposeExistingRebarLines(const K& r, bool slabStrip) {
 
 bool ColumnOverBeamFactorSwitchedOff() {
     const BeamDesignOptions& o = BeamDesign.Options;
-    return o.MomentFactorOption == 1 && o.MomentFactorSwitch >= 1;
+    return engineering::ProjectUsesSds() && o.MomentFactorSwitch >= 1;
 }
 
 double ColumnOverBeamFactor(std::int16_t code, double optionFactor, bool switchedOff, double previous) {

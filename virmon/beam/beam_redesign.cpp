@@ -17,6 +17,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_rebar_lines.h"
 #include "virmon/beam/beam_redesign_work.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_sections.h"
 #include "virmon/design/rebar_edit_services.h"
@@ -53,10 +54,10 @@ bool SameBars(const K& rec, model::BeamBarGroup a, model::BeamBarGroup b) {
     return rec.Get(a.Count) == rec.Get(b.Count) && rec.Get(a.Diameter) == rec.Get(b.Diameter);
 }
 
-// Minimum tension ratio of a support section, and the seismic bottom-to-top
-// ratio `ks` of this beam: none when A0 is below 0.01. The options keep
-// theirs for the next beams and runs.
-double MinimumRatio(double& ks) {
+}  // namespace
+
+// The options keep their bottom-to-top ratio for the next beams and runs.
+double RedesignMinimumRatio(double& ks) {
     const auto& mat = common::Materials;
     const BeamDesignOptions& o = BeamDesign.Options;
     ks = o.SupportBottomSteelRatio;
@@ -74,6 +75,8 @@ double MinimumRatio(double& ks) {
     }
     return rho;
 }
+
+namespace {
 
 double FirstBeamBar12() {
     const auto& lib = model::BarLibraries;
@@ -103,12 +106,12 @@ void RedesignBeam(std::int32_t& beamNumber) {
     rt::Get(model::BeamRebarFileNo, j, rec);
     common::SetElementMaterial(e.MaterialNumber);
     // 3: moment factor of a column standing on the beam.
-    const bool reset = o.MomentFactorOption == 1 && o.MomentFactorSwitch >= 1;
+    const bool reset = ColumnOverBeamFactorSwitchedOff();
     sd.MemberWorkFactor =
         ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), std::fabs(model::Options.Value[2][5]), reset, 1.0);
     // 4: minimum ratio.
     double ks = 0;
-    const double rhoMin = MinimumRatio(ks);
+    const double rhoMin = RedesignMinimumRatio(ks);
     // 5: span data.
     BeamSpanDesign(w.Line, j, 0);
     w.First = BeamLine.ChainFirst;
@@ -294,7 +297,9 @@ void RedesignBeam(std::int32_t& beamNumber) {
     std::int16_t flags = static_cast<std::int16_t>(rec.Get(K::DesignWarnings) & ~8);
     if (insufficient) flags = static_cast<std::int16_t>(flags | 8);
     rec.Set(K::DesignWarnings, flags);
-    BeamDesign.SectionState[j] = flags;
+    // The beam table's state flags (read by the beam sheet and the 3D view)
+    // take the whole check-flags word.
+    BeamStateFlagsOf(j) = flags;
     rt::Put(model::BeamRebarFileNo, j, rec);
     // 21: provided steel of every segment of the line.
     for (std::int32_t k = w.First; k <= w.Last && k >= 1; ++k) {

@@ -47,4 +47,9 @@ void ChooseWebBars(double b, double h, double Areq, double spanAs, double cover,
 // Count of the first pass: 2·(Int(h / (Int(hweb/2) + 1)) − 1), not below 0.
 std::int32_t FirstWebBarCount(double h, double hweb);
 
+// Minimum tension ratio of a support section of the beam in hand (its
+// materials set), and the seismic bottom-to-top ratio `ks`: none when A0 is
+// below 0.01.
+double RedesignMinimumRatio(double& ks);
+
 }  // namespace virmon

@@ -81,6 +81,12 @@ double FirstTrial(double size, double least) {
     return first <= least ? least : first;
 }
 
+double BottomBarSupportMoment(const SizeRun& run) {
+    const float left = static_cast<float>(std::abs(run.OwnMtL) - std::abs(run.OwnRtL));
+    const float right = static_cast<float>(std::abs(run.OwnMtR) - std::abs(run.OwnRtR));
+    return std::max({0.0f, left, right});
+}
+
 TrialResult PriceTrial(const SizeRun& run, double b, double hTrial) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const auto& sd = engineering::SectionDesign;
@@ -101,7 +107,7 @@ TrialResult PriceTrial(const SizeRun& run, double b, double hTrial) {
     if (Fails(span, run.M)) r.Insufficient = true;
 
     // Bottom bars.
-    const double Ms = std::max({0.0, std::abs(run.MtL) - std::abs(run.RtL), std::abs(run.MtR) - std::abs(run.RtR)});
+    const double Ms = BottomBarSupportMoment(run);
     double As = span.As, dst = 0, dbu = 0;
     std::int32_t nst = 0, nbu = 0;
     BeamDesign.EndFixity = run.EndCondition;
@@ -227,7 +233,6 @@ TrialResult PriceTrial(const SizeRun& run, double b, double hTrial) {
 SizeRun PrepareSizeRun(std::int32_t beam) {
     auto& sd = engineering::SectionDesign;
     const auto& mat = common::Materials;
-    const BeamDesignOptions& o = BeamDesign.Options;
     SizeRun run;
     run.Beam = beam;
     sd.WorkingMaxSteelRatio =
@@ -242,7 +247,7 @@ SizeRun PrepareSizeRun(std::int32_t beam) {
     common::SetElementMaterial(e.MaterialNumber);
     run.Prices = SizePricesOf(mat.ConcreteClassStrength[mat.CurrentConcreteClass],
                               mat.SteelClassStrength[mat.CurrentSteelClass], mat.DesignMethod == 1);
-    const bool reset = o.MomentFactorOption == 1 && o.MomentFactorSwitch >= 1;
+    const bool reset = ColumnOverBeamFactorSwitchedOff();
     sd.MemberWorkFactor =
         ColumnOverBeamFactor(rec.Get(B::ColumnOnBeam), std::fabs(model::Options.Value[2][5]), reset, 1.0);
     for (const std::int32_t slab : {static_cast<std::int32_t>(rec.Get(B::LeftSlab)),
@@ -279,6 +284,8 @@ SizeRun PrepareSizeRun(std::int32_t beam) {
     run.MbL = fk.Get(K::MaxMomentBottomLeft), run.RbL = fk.Get(K::CorrectedMomentBottomLeft);
     run.MtR = lk.Get(K::MaxMomentTopRight), run.RtR = lk.Get(K::CorrectedMomentTopRight);
     run.MbR = lk.Get(K::MaxMomentBottomRight), run.RbR = lk.Get(K::CorrectedMomentBottomRight);
+    run.OwnMtL = bars.Get(K::MaxMomentTopLeft), run.OwnRtL = bars.Get(K::CorrectedMomentTopLeft);
+    run.OwnMtR = bars.Get(K::MaxMomentTopRight), run.OwnRtR = bars.Get(K::CorrectedMomentTopRight);
     run.B1 = bars.Get(K::FlangeB1), run.D1 = bars.Get(K::FlangeD1);
     run.B2 = bars.Get(K::FlangeB2), run.D2 = bars.Get(K::FlangeD2);
     auto thin = [](double D) { return D >= 1 && D <= 9; };

@@ -40,6 +40,9 @@ struct SizeRun {
     double HaunchL = 0, HaunchR = 0;  // haunch depth of the first and last beam of the line, cm
     // Support moments and their reductions of the line's two ends, t·m.
     double MtL = 0, RtL = 0, MbL = 0, RbL = 0, MtR = 0, RtR = 0, MbR = 0, RbR = 0;
+    // The support top moments and their reductions of the current beam's own
+    // rebar record, t·m: the bottom bars of every trial are chosen with these.
+    double OwnMtL = 0, OwnRtL = 0, OwnMtR = 0, OwnRtR = 0;
     SizePrices Prices;
 };
 
@@ -47,6 +50,11 @@ struct TrialResult {
     double Total = 0;        // rounded cost of the trial
     bool Insufficient = false;
 };
+
+// The support moment the bottom bars are chosen with: the larger of
+// |top moment| − |reduction| of the current beam's two support tops, not
+// below 0 (single precision).
+double BottomBarSupportMoment(const SizeRun& run);
 
 // Designs and prices the trial section b × h of the run's beam line.
 TrialResult PriceTrial(const SizeRun& run, double b, double h);

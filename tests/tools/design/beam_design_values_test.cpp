@@ -415,7 +415,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamMinSteelFactor", [&] { return o.BeamMinSteelFactor; }},
         {"BeamSupportBottomSteelRatio", [&] { return o.SupportBottomSteelRatio; }},
         {"BeamBottomRatioReductionValue", [&] { return o.BottomRatioReductionValue; }},
-        {"BeamMomentFactorOption", [&] { return o.MomentFactorOption; }},
         {"BeamMomentFactorSwitch", [&] { return o.MomentFactorSwitch; }},
         {"BeamContinuousTopFraction", [&] { return o.ContinuousTopFraction; }},
         {"BeamSeismicDetailingOption", [&] { return o.SeismicDetailingOption; }},
@@ -521,7 +520,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 74u);
+    EXPECT_EQ(groupRows, 73u);
 }
 
 // The stirrup option dialog's be, the narrowest beam that takes a second

@@ -103,40 +103,48 @@ TEST_F(LoadsSheetTest, DeadLoadSpreadsItsHaunchesOverTheAxis) {
     EXPECT_NEAR(virmon::MemberDeadLoad(1, 6), 2.45 + 0.012 * 1.0, 1e-12);
 }
 
-TEST_F(LoadsSheetTest, EveryLoadIsDrawnBeyondEightyOne) {
+// 81 loads are drawn; an 82nd ends the sheet with its picture cleared
+// (the caption is already set).
+TEST_F(LoadsSheetTest, TheSheetHoldsEightyOneLoads) {
     rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
     rt::Open(model::LoadFileNo, dir.File("P.LOA"), rt::OpenMode::Random, 32);
     model::BeamRecord b;
     b.Set(model::BeamRecord::StartColumn, std::int16_t{1});
     b.Set(model::BeamRecord::EndColumn, std::int16_t{2});
     rt::Put(model::BeamFileNo, 1, b);
-    // 90 concentrated loads of the outside source along the beam.
-    const int n = 90;
-    model::ResultFiles.LoadRefTable.assign(n + 101, 0);
-    for (int k = 1; k <= n; ++k) {
-        model::MemberLoadRecord r;
-        r.Set(model::MemberLoadRecord::Start, static_cast<float>(0.06 * k));
-        r.Set(model::MemberLoadRecord::DeadStart, 1.0f);
-        r.Set(model::MemberLoadRecord::DeadEnd, 1.0f);
-        r.Set(model::MemberLoadRecord::LoadRef, 1);
-        rt::Put(model::LoadFileNo, k, r);
-        model::ResultFiles.LoadRefTable[static_cast<std::size_t>(k)] = 1;
+    for (const int n : {81, 82}) {
+        // n concentrated loads of the outside source along the beam.
+        model::ResultFiles.LoadRefTable.assign(static_cast<std::size_t>(n + 101), 0);
+        for (int k = 1; k <= n; ++k) {
+            model::MemberLoadRecord r;
+            r.Set(model::MemberLoadRecord::Start, static_cast<float>(0.06 * k));
+            r.Set(model::MemberLoadRecord::DeadStart, 1.0f);
+            r.Set(model::MemberLoadRecord::DeadEnd, 1.0f);
+            r.Set(model::MemberLoadRecord::LoadRef, 1);
+            rt::Put(model::LoadFileNo, k, r);
+            model::ResultFiles.LoadRefTable[static_cast<std::size_t>(k)] = 1;
+        }
+        model::ResultFiles.LoadRecordCount = n;
+        virmon::tool1& w = virmon::MemberToolWindow();
+        w.SCR.Move(0, 0, 800, 400);
+        virmon::beam::BeamAnalysisResults(1);
+        EXPECT_EQ(w.LeftForm1.Caption(), "K101 KIRISI YUKLERI");
+        const gui::Picture& p = w.SCR.Surface();
+        // The arrows of the first and of the last load over the beam.
+        const double sX = (p.ScaleWidth() - 100) / 6;
+        int first = 0, last = 0;
+        for (int y = 0; y < 400; ++y) {
+            first += p.GetPixel(static_cast<int>(50 + static_cast<int>(0.06 * sX) + 1), y) == gui::RGB(0, 102, 178);
+            last += p.GetPixel(static_cast<int>(50 + static_cast<int>(0.06 * n * sX) + 1), y) == gui::RGB(0, 102, 178);
+        }
+        if (n == 81) {
+            EXPECT_GT(first, 10);
+            EXPECT_GT(last, 10);
+        } else {
+            EXPECT_EQ(first, 0);
+            EXPECT_EQ(last, 0);
+        }
     }
-    model::ResultFiles.LoadRecordCount = n;
-    virmon::tool1& w = virmon::MemberToolWindow();
-    w.SCR.Move(0, 0, 800, 400);
-    virmon::beam::BeamAnalysisResults(1);
-    EXPECT_EQ(w.LeftForm1.Caption(), "K101 KIRISI YUKLERI");
-    const gui::Picture& p = w.SCR.Surface();
-    // The arrows of the first and of the last load stand over the beam.
-    const double sX = (p.ScaleWidth() - 100) / 6;
-    int first = 0, last = 0;
-    for (int y = 0; y < 400; ++y) {
-        first += p.GetPixel(static_cast<int>(50 + static_cast<int>(0.06 * sX) + 1), y) == gui::RGB(0, 102, 178);
-        last += p.GetPixel(static_cast<int>(50 + static_cast<int>(0.06 * n * sX) + 1), y) == gui::RGB(0, 102, 178);
-    }
-    EXPECT_GT(first, 10);
-    EXPECT_GT(last, 10);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_redesign.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/beam/beam_zone_stirrups.h"
 #include "virmon/design/beam_design.h"
 
@@ -141,14 +142,15 @@ TEST_F(RedesignFixture, SectionsBarsAndMarksAreWrittenAndReadBack) {
     EXPECT_GT(k.Get(K::StirrupSpacing), 0);
     EXPECT_GT(k.Get(K::AswLeft), 0);
     EXPECT_EQ(k.Get(K::DesignWarnings) & 8, 0);
-    EXPECT_EQ(virmon::BeamDesign.SectionState[1], k.Get(K::DesignWarnings));
+    // The beam table's state flags, which the beam sheet and the 3D view read.
+    EXPECT_EQ(virmon::BeamStateFlagsOf(1), k.Get(K::DesignWarnings));
     // A support moment the section cannot take marks the beam insufficient.
     rebar[1] = k;
     rebar[1].Set(K::MaxMomentTopLeft, -150.0f);
     Write();
     virmon::RedesignBeam(j);
     EXPECT_NE(Stored(1).Get(K::DesignWarnings) & 8, 0);
-    EXPECT_NE(virmon::BeamDesign.SectionState[1] & 8, 0);
+    EXPECT_NE(virmon::BeamStateFlagsOf(1) & 8, 0);
 }
 
 TEST_F(RedesignFixture, CantileverWithoutSpanMomentHasNoSupportMinimum) {
@@ -264,6 +266,56 @@ TEST_F(RedesignFixture, LargerDeficitTakesTheJointFromTheNeighbour) {
     EXPECT_GT(Stored(2).Get(K::StartExtraTopCount), 0);
     EXPECT_EQ(Stored(1).Get(K::EndExtraTopCount), 0);
     EXPECT_EQ(Stored(1).Get(K::EndExtraTopDiameter), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The least support ratio by hand, C25 (250) and S420 (4200) with the
+// material factors 1.5 and 1.15: fctd/fyd = 1.106·√250/1.5 / (4200/1.15)
+// = 11.65827 / 3652.174 = 0.00319214.
+//   k 1.0 above 0.8: ρ = 1.0 · 0.00319214, ks kept (0.5);
+//   k 0.6: ρ = 0.8 · 0.00319214 = 0.00255371;
+//   ACI: max(0.8·√250/4200 = 0.00301170, 14/4200 = 0.00333333);
+//   A0 0.005 (below 0.01) under ACI: ρ = 0.8·fctd/fyd all the same, ks 0
+//   (the ACI material factor 1/φ5 = 1.5);
+//   A0 exactly 0.01 is not below it.
+TEST(RedesignMinimumRatio, ByCodeFactorAndZone) {
+    const common::MaterialState keptMaterials = common::Materials;
+    const virmon::BeamDesignOptions keptOptions = virmon::BeamDesign.Options;
+    const float keptA0 = model::Model.ZoneCoefficient;
+    common::Materials = common::MaterialState{};
+    common::MaterialState& m = common::Materials;
+    m.DesignMethod = 1;
+    m.CurrentConcreteClass = 3;
+    m.CurrentSteelClass = 2;
+    m.ConcreteClassStrength[3] = 250;
+    m.SteelClassStrength[2] = 4200;
+    m.CurrentConcreteFactor = 1.5f;
+    m.CurrentSteelFactor = 1.15f;
+    m.PhiFactors[5] = 1 / 1.5f;
+    virmon::BeamDesign.Options.SupportBottomSteelRatio = 0.5;
+    const double r = 1.106 * std::sqrt(250.0) / 1.5 / (4200 / 1.15);
+    struct Case {
+        int code;
+        double k;
+        float A0;
+        double rho, ks;
+    };
+    for (const Case c : {Case{0, 1.0, 0.3f, r, 0.5}, Case{0, 0.6, 0.3f, 0.8 * r, 0.5}, Case{3, 1.0, 0.3f, 14.0 / 4200, 0.5},
+                         Case{3, 1.0, 0.005f, 0.8 * r, 0}, Case{0, 1.0, 0.01f, r, 0.5}}) {
+        m.DesignCodeIndex = c.code;
+        virmon::BeamDesign.Options.BeamMinSteelFactor = c.k;
+        model::Model.ZoneCoefficient = c.A0;
+        double ks = -1;
+        EXPECT_NEAR(virmon::RedesignMinimumRatio(ks), c.rho, 1e-7) << c.code << " " << c.k << " " << c.A0;
+        EXPECT_EQ(ks, c.ks) << c.code << " " << c.A0;
+    }
+    EXPECT_NEAR(r, 0.00319214, 1e-8);
+    common::Materials = keptMaterials;
+    virmon::BeamDesign.Options = keptOptions;
+    model::Model.ZoneCoefficient = keptA0;
 }
 
 }  // namespace

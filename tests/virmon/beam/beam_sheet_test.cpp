@@ -11,6 +11,7 @@
 #include "../sheets/sheet_fixture.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/member_labels_state.h"
 #include "common/ui/result_surface.h"
 #include "model/settings/options_file.h"
@@ -358,6 +359,61 @@ TEST_F(BeamSheetTest, RedesignCaseHeading) {
         EXPECT_TRUE(found);
     }
     Model.OptionBit1 = 0;
+}
+
+// The numbers of the table, each at its section's column and its row, from
+// the record fields by their offsets: moments 8/12/24/28, reductions 8 bytes
+// further on, strengths from 40, As from 60 (shown without sign), As' from 80,
+// the span moment from the beam record. A number in a field of 7 with 3
+// decimals ends at column c + 7: x = 8c − 10 + (7 − length)·8, y = 16·row − 22.
+// Strengths: fc 250 − 0.1 = 249.9; 249.9 is enough (colour 11), 250 is not
+// (colour 12, the picture's light red).
+TEST_F(BeamSheetTest, DemandTableNumbersAtTheirSections) {
+    common::Materials.DesignMethod = 1;
+    common::Materials.CurrentConcreteClass = 3;
+    common::Materials.ConcreteClassStrength[3] = 250;
+    common::NumberText.MomentUnitFactor = 1;
+    Model.BeamCount = Model.BeamTotal = 1;
+    Model.BeamTable[1].Number = 101;
+    BeamRebarRecord& r = virmon::BeamSheet.Rebar;
+    r = BeamRebarRecord{};
+    const auto f = [&](std::size_t offset, float v) { r.Set(model::R32{offset}, v); };
+    f(8, -12.5f), f(12, 3.25f), f(16, -1.5f), f(20, 0.75f);
+    f(24, -9.125f), f(28, 2.5f), f(32, -1.25f), f(36, 0.5f);
+    const float strength[5] = {100, 249.9f, 250, 120, 130};
+    const float asc[5] = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
+    const float as[5] = {-2.1f, 2.2f, 2.3f, -2.4f, 2.6f};
+    for (std::size_t i = 0; i < 5; ++i) f(40 + 4 * i, strength[i]), f(60 + 4 * i, as[i]), f(80 + 4 * i, asc[i]);
+    virmon::BeamSheet.Beam = BeamRecord{};
+    virmon::BeamSheet.Beam.Set(BeamRecord::SpanMoment, 7.75f);
+    resultRec.Clear();
+    virmon::DrawBeamDemandTable(1);
+    struct Cell {
+        const char* text;
+        int column, row;
+        int colour;  // standard colour index, -1 not checked
+    };
+    const Cell cells[] = {
+        {"-1.500", 17, 22, 11},  {"0.750", 28, 22, 11},   {"-1.250", 50, 22, 11},  {"0.500", 61, 22, 11},
+        {"-12.500", 17, 23, 11}, {"3.250", 28, 23, 11},   {"7.750", 39, 23, 11},   {"-9.125", 50, 23, 11},
+        {"2.500", 61, 23, 11},   {"100.000", 17, 24, 11}, {"249.900", 28, 24, 11}, {"250.000", 50, 24, 12},
+        {"120.000", 61, 24, 11}, {"130.000", 39, 24, 11}, {"1.100", 17, 25, 11},   {"1.200", 28, 25, 11},
+        {"1.500", 39, 25, 11},   {"1.300", 50, 25, 11},   {"1.400", 61, 25, 11},   {"2.100", 17, 26, 11},
+        {"2.200", 28, 26, 11},   {"2.600", 39, 26, 11},   {"2.300", 50, 26, 11},   {"2.400", 61, 26, 11},
+    };
+    const std::vector<gui::DrawRecord> texts = resultRec.OfKind(gui::DrawKind::Text);
+    for (const Cell& c : cells) {
+        int found = 0;
+        for (const gui::DrawRecord& t : texts) {
+            if (t.text != c.text) continue;
+            ++found;
+            const double len = static_cast<double>(t.text.size());
+            EXPECT_NEAR(t.coords[0], 8 * c.column - 10 + (7 - len) * 8, 1) << c.text;
+            EXPECT_NEAR(t.coords[1], 16 * c.row - 22, 1) << c.text;
+            EXPECT_EQ(t.colour, gui::QBColor(c.colour)) << c.text;
+        }
+        EXPECT_EQ(found, 1) << c.text;
+    }
 }
 
 // An existing building: the damage state the beam carries and its ZUR wrap

@@ -23,7 +23,13 @@
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
+#include "virmon/beam/beam_companion_windows.h"
 #include "virmon/beam/beam_deflection_sheet.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/member_tool_window.h"
+#include "model/settings/viewer_settings.h"
 #include "virmon/beam/beam_rebar_detail.h"
 #include "virmon/beam/beam_profile.h"
 #include "virmon/beam/beam_results.h"
@@ -129,19 +135,29 @@ TEST_F(DemoBeamSheetMarks, TheSheetChecksTheLinesShearAndTorsionFirst) {
 }
 
 TEST_F(DemoBeamSheetMarks, TheColumnOverBeamFactorAndTheSwitchThatTakesItOff) {
-    Open({"--column-on-beam"});
-    const int row = BeamWithRecord([](int, const BeamRecord& b) { return b.Get(BeamRecord::ColumnOnBeam) == 2; });
-    ASSERT_GT(row, 0);
-    virmon::beam::BeamResults(row, 0);
-    // The factor is a single, written as one.
-    EXPECT_TRUE(TextShown("KIRIS USTU KOLON, TESIR CARPANI= 1.3"));
-    // The project switches the factor off, as the redesign reads it.
-    virmon::BeamDesign.Options.MomentFactorOption = 1;
-    virmon::BeamDesign.Options.MomentFactorSwitch = 1;
-    resultRec.Clear();
-    virmon::beam::BeamResults(row, 0);
-    EXPECT_FALSE(TextShown("KIRIS USTU KOLON"));
-    EXPECT_EQ(virmon::BeamSheet.ColumnOverBeamFactor, 1.0);
+    // The factor 1.3 of the demo's options is taken off only when the
+    // project's seismic code takes its spectrum from Sds (TBDY2018, IBC2015,
+    // ASCE7) and the project switch is 1 or more; under TDY2007 the switch
+    // changes nothing.
+    struct Case {
+        const char* code;
+        double sw;
+        bool shown;
+    };
+    for (const Case c : {Case{"TBDY2018", 0, true}, Case{"TBDY2018", 1, false}, Case{"TDY2007", 0, true},
+                         Case{"TDY2007", 1, true}}) {
+        SCOPED_TRACE(std::string(c.code) + " switch " + std::to_string(c.sw));
+        rt::CloseAll();
+        Open({"--column-on-beam", "--code", c.code});
+        const int row = BeamWithRecord([](int, const BeamRecord& b) { return b.Get(BeamRecord::ColumnOnBeam) == 2; });
+        ASSERT_GT(row, 0);
+        virmon::BeamDesign.Options.MomentFactorSwitch = c.sw;
+        resultRec.Clear();
+        virmon::beam::BeamResults(row, 0);
+        // The factor is a single, written as one.
+        EXPECT_EQ(TextShown("KIRIS USTU KOLON, TESIR CARPANI= 1.3"), c.shown);
+        EXPECT_NEAR(virmon::BeamSheet.ColumnOverBeamFactor, c.shown ? 1.3 : 1.0, 1e-6);
+    }
 }
 
 TEST_F(DemoBeamSheetMarks, AChangedCheckStateRebuildsTheMemberInTheOpen3DView) {
@@ -283,6 +299,51 @@ TEST_F(DemoBeamSheetMarks, InfillWallAndSecondBeamButtons) {
     virmon::beam::BeamResults(plain, 0);
     EXPECT_TRUE(w->Command[80].Visible());
     EXPECT_EQ(w->Command[80].Top(), w->Command[29].Top());
+}
+
+// The member tool window beside the sheet of a beam on a 1920 × 1080
+// screen: with bit value 4 of "LftFrmLock" its left caption strip is locked,
+// without it not.
+TEST_F(DemoBeamSheetMarks, MemberToolWindowLocksItsStripByTheViewerSetting) {
+    Open({});
+    const int row = BeamWithRecord([](int k, const BeamRecord& b) {
+        return b.Get(BeamRecord::PanelRecord) == 0 && model::Model.BeamTable[k].V15 == 0;
+    });
+    ASSERT_GT(row, 0);
+    virmon::MainState.ScreenWidthPx = 1920;
+    virmon::MainState.ScreenHeightPx = 1080;
+    const std::int32_t kept = model::Settings.LftFrmLock;
+    for (const int flags : {4, 0}) {
+        model::Settings.LftFrmLock = flags;
+        virmon::MemberToolWindow().LeftForm1.SetMoveLockOps(false);
+        virmon::OpenBeamToolWindow(row, 0);
+        EXPECT_EQ(virmon::MemberToolWindow().LeftForm1.MoveLockOps(), flags == 4) << flags;
+    }
+    model::Settings.LftFrmLock = kept;
+    virmon::HideMemberToolWindow();
+}
+
+// While the engineer browses the beams (a beam tool request pending) the
+// beam's reinforcement window is still docked under the sheet.
+TEST_F(DemoBeamSheetMarks, ReinforcementWindowDocksWhileBrowsing) {
+    Open({});
+    const int row = BeamWithRecord([](int k, const BeamRecord& b) {
+        return b.Get(BeamRecord::PanelRecord) == 0 && model::Model.BeamTable[k].V15 == 0;
+    });
+    ASSERT_GT(row, 0);
+    virmon::MainState.ScreenWidthPx = 1920;
+    virmon::MainState.ScreenHeightPx = 1080;
+    virmon::Commands.BeamToolMode = 1;
+    for (const double request : {0.0, 1.0}) {
+        virmon::UnloadToolWindow(virmon::ToolWindowId::ToolKir);
+        virmon::ToolWindows.ToolKir = 0;
+        virmon::MainEvents.BeamToolRequestTime = request;
+        virmon::OpenReinforcementTools(row, 0);
+        EXPECT_EQ(virmon::ToolWindows.ToolKir, 2) << request;
+    }
+    virmon::MainEvents = virmon::MainEventState{};
+    virmon::UnloadToolWindow(virmon::ToolWindowId::ToolKir);
+    virmon::ToolWindows.ToolKir = 0;
 }
 
 }  // namespace

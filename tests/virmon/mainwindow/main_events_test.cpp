@@ -474,9 +474,9 @@ TEST_F(MainEventsTest, ABeamToolRequestWaitsHalfASecondAndStaysUntilAnEditorOpen
     RebarScreen = RebarScreenState{};
 }
 
-// Browsing to the next beam asks for the beam tool; it comes up only once
-// the browsing has rested more than 0.5 s (the activation answers it).
-TEST_F(MainEventsTest, BrowsingToABeamOpensTheBeamToolHalfASecondAfterTheBrowsingStops) {
+// The beam sheet of the beam browsed to docks the beam tool itself, after
+// the pending events; the timer then has nothing left to open.
+TEST_F(MainEventsTest, BrowsingToABeamDocksTheBeamToolWithItsSheet) {
     Model.BeamTotal = Model.BeamCount = 2;
     Model.BeamTable[1].Number = 101;
     Model.BeamTable[2].Number = 102;
@@ -486,10 +486,8 @@ TEST_F(MainEventsTest, BrowsingToABeamOpensTheBeamToolHalfASecondAfterTheBrowsin
     MainState.CurrentMemberNumber = 1;
     RunCommand(17);
     EXPECT_EQ(MainState.CurrentMemberNumber, 2);
-    EXPECT_EQ(MainEvents.BeamToolRequestTime, now);
-    EXPECT_EQ(ToolWindows.ToolKir, 0);  // the sheet leaves the tool to the timer
-    GeneralTimerTick(*w, now + 0.4, {});
-    EXPECT_EQ(ToolWindows.ToolKir, 0);
+    EXPECT_EQ(ToolWindows.ToolKir, 2);  // docked by the sheet
+    EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);
     GeneralTimerTick(*w, now + 0.6, {});
     EXPECT_EQ(ToolWindows.ToolKir, 2);
     EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);
