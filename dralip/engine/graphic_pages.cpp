@@ -23,6 +23,12 @@ GraphicPageState Pages;
 
 namespace {
 
+// The highest picture box index a file can name: the boxes are a control
+// array, whose indexes are 16-bit (0 to 32767). A larger marker number was
+// never written by this program; reserving up to it would load millions of
+// empty boxes.
+constexpr std::int32_t MaxPictureBoxIndex = 32767;
+
 void Reserve() {
     if (Pages.Lines.size() < static_cast<std::size_t>(MaxLineRecords)) Pages.Lines.resize(MaxLineRecords);
     if (Pages.Texts.size() < static_cast<std::size_t>(MaxTextRecords)) Pages.Texts.resize(MaxTextRecords);
@@ -157,10 +163,12 @@ void ReadGraphicPictures(const std::string& path) {
             if (hash > 0) {
                 std::int32_t n = std::max(rt::SaturatedLng(rt::Val(rt::Mid(line, hash + 1))), 1) - 1;
                 if (n < 0) n = 0;
-                // The pictures are numbered from 1 as they are written, each
-                // once: a number above the blocks met so far is a damaged file,
-                // told once the rest of the file is read for its pages.
-                if (n >= blocks) {
+                // A gap in the numbers (blocks taken out in the printer-file
+                // editor) still reserves every box up to the highest number, so
+                // that the pictures appended later never repeat one. Only a
+                // number beyond the highest box index is a damaged file, told
+                // once the rest of the file is read for its pages.
+                if (n > MaxPictureBoxIndex) {
                     if (!damaged)
                         damaged.emplace(rt::ErrSubscript, "Picture number " + std::to_string(n + 1) + " of picture block " +
                                                               std::to_string(blocks) + " out of range in " + path);

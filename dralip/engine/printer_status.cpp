@@ -44,7 +44,6 @@ bool ChoosePrinter(const std::string& name) {
         return false;
     }
     p.SetOrientation(1);
-    Engine.PrinterChanged = 1;
     return true;
 }
 

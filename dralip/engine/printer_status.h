@@ -22,7 +22,7 @@ void ShowPrinterStatus();
 std::vector<std::string> InstalledPrinters();
 
 // Chooses the printer by name (the PDF output for PdfDeviceName); false when
-// there is no such printer. Marks the printer changed.
+// there is no such printer. The printer is then in portrait.
 bool ChoosePrinter(const std::string& name);
 
 // The printable page of a measured width and height (mm): an A4 paper (9, or

@@ -9,8 +9,7 @@
 #include "dralip/engine/selection_dialog.h"
 #include "platform/gui/dialogs.h"
 #include "platform/print/printer.h"
-#include "platform/rt/convert.h"
-#include "platform/rt/numtext.h"
+#include "platform/rt/errors.h"
 
 namespace dralip {
 
@@ -21,20 +20,27 @@ PRNTYP& PrinterWindow() {
 }
 
 bool AskForPrinter() {
-    const std::vector<std::string> printers = InstalledPrinters();
-    std::string list;
-    for (std::size_t i = 0; i < printers.size(); ++i) list += std::to_string(i + 1) + " " + printers[i] + "\n";
-    const std::string answer = gui::InputBox(list, common::LangText("Prınter Seçimi", "Select  Printer"),
-                                             std::to_string(printers.size()));
-    const long k = rt::SaturatedLng(rt::Val(answer));
-    if (k < 1 || k > static_cast<long>(printers.size())) return false;
-    return ChoosePrinter(printers[static_cast<std::size_t>(k - 1)]);
+    print::Printer& p = print::ProgramPrinter();
+    bool chosen = false;
+    // Each step on its own: a printer that refuses one still counts as
+    // changed, so the next mouse move measures it again.
+    try {
+        std::string name = p.PdfFile().empty() ? p.DeviceName() : std::string(PdfDeviceName);
+        if (gui::ShowPrinter(name, PdfDeviceName)) chosen = ChoosePrinter(name);
+    } catch (const rt::VbError&) {
+    }
+    try {
+        p.SetOrientation(1);
+    } catch (const rt::VbError&) {
+    }
+    Engine.PrinterChanged = 1;
+    return chosen;
 }
 
 bool AskForPrinterFont() {
     gui::FontSpec font;
     font.name = Engine.PrinterFontName;
-    if (!gui::ShowFont(font, common::LangText("Prınter font seçimi", "select printer font"))) return false;
+    if (!gui::ShowFont(font, common::LangText("Prınter font seçimi", "select printer font"), true)) return false;
     Engine.PrinterFontName = font.name;
     if (Engine.PrinterAvailable == 1) print::ProgramPrinter().SetFontName(Engine.PrinterFontName);
     return true;

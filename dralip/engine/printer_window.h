@@ -21,9 +21,9 @@ protected:
 
 PRNTYP& PrinterWindow();
 
-// The printer choice: the installed printers offered by number; the chosen
-// one becomes the program's printer in portrait and the printer counts as
-// changed. False when nothing was chosen.
+// The printer choice: the printer dialog; the chosen printer becomes the
+// program's printer in portrait. Chosen or not, the printer counts as changed
+// until the next status check. False when nothing was chosen.
 bool AskForPrinter();
 
 // The printer font choice (fixed-pitch screen fonts): the chosen face becomes

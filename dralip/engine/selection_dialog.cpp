@@ -511,12 +511,8 @@ void PRNSEC::MakeControls() {
     };
     Command.OnClick = [this] { PrintClick(false); };
     Button1.OnClick = [this] { PrintClick(true); };
-    PrnButton.OnClick = [this] {
-        AskForPrinter();
-        ShowPrinterStatus();
-        Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
-        ShowPrinterLabels();
-    };
+    // The status is measured again at the next mouse move.
+    PrnButton.OnClick = [] { AskForPrinter(); };
     // The dialogs of the chapter folders (set by their registration).
     Button2.OnClick = [] {
         if (OpenCustomTables) OpenCustomTables();

@@ -8,6 +8,8 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <cstdio>
@@ -126,6 +128,20 @@ DialogResponder& DialogResponder::AnswerFont(const FontSpec& font) {
 DialogResponder& DialogResponder::CancelFont() {
     DialogAnswer a;
     a.kind = DialogKind::Font;
+    a.cancelled = true;
+    return Answer(a);
+}
+
+DialogResponder& DialogResponder::AnswerPrinter(std::string_view printer) {
+    DialogAnswer a;
+    a.kind = DialogKind::Printer;
+    a.text = std::string(printer);
+    return Answer(a);
+}
+
+DialogResponder& DialogResponder::CancelPrinter() {
+    DialogAnswer a;
+    a.kind = DialogKind::Printer;
     a.cancelled = true;
     return Answer(a);
 }
@@ -253,11 +269,14 @@ bool ShowColor(Color& colour, std::string_view title) {
     return true;
 }
 
-bool ShowFont(FontSpec& font, std::string_view title) {
+bool ShowFont(FontSpec& font, std::string_view title) { return ShowFont(font, title, false); }
+
+bool ShowFont(FontSpec& font, std::string_view title, bool fixedPitchOnly) {
     DialogQuestion q;
     q.kind = DialogKind::Font;
     q.title = std::string(title);
     q.defaultText = font.name;
+    q.fixedPitchOnly = fixedPitchOnly;
     if (auto a = AnswerWithoutWindow(q)) {
         if (a->cancelled) return false;
         font = a->font;
@@ -268,7 +287,8 @@ bool ShowFont(FontSpec& font, std::string_view title) {
     start.setPointSizeF(font.size);
     start.setBold(font.bold);
     start.setItalic(font.italic);
-    const QFont f = QFontDialog::getFont(&ok, start, DialogParent(), ToQString(title));
+    const QFont f = QFontDialog::getFont(&ok, start, DialogParent(), ToQString(title),
+                                         fixedPitchOnly ? QFontDialog::MonospacedFonts : QFontDialog::FontDialogOptions());
     if (!ok) return false;
     font.name = FromQString(f.family());
     font.size = f.pointSizeF();
@@ -276,6 +296,30 @@ bool ShowFont(FontSpec& font, std::string_view title) {
     font.italic = f.italic();
     font.underline = f.underline();
     font.strikethru = f.strikeOut();
+    return true;
+}
+
+bool ShowPrinter(std::string& printer, std::string_view fileOutput, std::string_view title) {
+    DialogQuestion q;
+    q.kind = DialogKind::Printer;
+    q.title = std::string(title);
+    q.defaultText = printer;
+    if (auto a = AnswerWithoutWindow(q)) {
+        if (a->cancelled) return false;
+        printer = a->text;
+        return true;
+    }
+    QPrinter device;
+    if (printer == fileOutput) {
+        device.setOutputFormat(QPrinter::PdfFormat);
+    } else if (!printer.empty()) {
+        device.setPrinterName(ToQString(printer));
+    }
+    device.setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(&device, DialogParent());
+    if (!title.empty()) dialog.setWindowTitle(ToQString(title));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printer = device.outputFormat() == QPrinter::PdfFormat ? std::string(fileOutput) : FromQString(device.printerName());
     return true;
 }
 

@@ -50,6 +50,14 @@ std::string InputBox(std::string_view prompt, std::string_view title = {}, std::
 // as the proposal and receive the choice.
 bool ShowColor(Color& colour, std::string_view title = {});
 bool ShowFont(FontSpec& font, std::string_view title = {});
+// The font dialog offering only the fixed-pitch fonts when `fixedPitchOnly`.
+bool ShowFont(FontSpec& font, std::string_view title, bool fixedPitchOnly);
+
+// The printer dialog, in portrait: `printer` starts as the proposal (a
+// printer's name, or `fileOutput` for the output to a PDF file) and receives
+// the choice: the name of the printer chosen, or `fileOutput` when the
+// dialog's output to a PDF file was chosen. True when the user chose.
+bool ShowPrinter(std::string& printer, std::string_view fileOutput, std::string_view title = {});
 
 // ---- Scripted answers -------------------------------------------------------
 
@@ -63,7 +71,8 @@ struct DialogQuestion {
     std::string prompt;
     std::string title;
     int buttons = 0;              // MsgBox flags
-    std::string defaultText;      // input box default
+    std::string defaultText;      // input box default; font dialog: the font name; printer dialog: the proposal
+    bool fixedPitchOnly = false;  // font dialog offering fixed-pitch fonts only
 };
 
 // A scripted answer.
@@ -71,7 +80,7 @@ struct DialogAnswer {
     DialogKind kind = DialogKind::Other;
     bool cancelled = false;
     int button = vbOK;            // MsgBox result
-    std::string text;             // input text
+    std::string text;             // input text; printer dialog: the printer's name
     Color colour = 0;
     FontSpec font;
 };
@@ -98,6 +107,8 @@ public:
     DialogResponder& CancelColor();
     DialogResponder& AnswerFont(const FontSpec& font);
     DialogResponder& CancelFont();
+    DialogResponder& AnswerPrinter(std::string_view printer);
+    DialogResponder& CancelPrinter();
     DialogResponder& Answer(const DialogAnswer& answer);
 
     // The questions asked so far, and the answers not yet taken.

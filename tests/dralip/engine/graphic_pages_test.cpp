@@ -136,7 +136,7 @@ TEST_F(GraphicPagesTest, ReadBackReservesThePicturesAndFindsTheLastPage) {
         EXPECT_EQ(e.number, rt::ErrInputPastEnd);
     }
 
-    // A picture number above the blocks of the file is a damaged file, not
+    // A picture number beyond the highest box index is a damaged file, not
     // two thousand million picture slots.
     ResetPictureSlots();
     testing_support::WriteFile(dir.File("WIDE.GPR"), "1,0,0\r\n//GifPicture//#1\r\nxx\r\n//EndOffGifPicture//#1\r\n"

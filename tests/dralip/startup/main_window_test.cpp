@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, PrinterStatusWindowChoosesThePrinterFont) {
     w.Command1.RaiseClick();
     EXPECT_EQ(Engine.PrinterFontName, "DejaVu Sans Mono");
     // Choosing the printer marks it changed until the next status check.
-    responder.AnswerInputBox(std::to_string(InstalledPrinters().size()));
+    responder.AnswerPrinter(PdfDeviceName);
     w.Command2.RaiseClick();
     EXPECT_EQ(Engine.PrinterChanged, 1);
     int b = 0, s = 0;
