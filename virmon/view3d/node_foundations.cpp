@@ -130,7 +130,7 @@ void FindNodeFoundations() {
 
     // Step 4: single footings. The footing's layout finds the column it
     // carries (and the further columns standing on it); the levels it gives
-    // them go into the view's copies (an unset height counts as the default).
+    // them go into the view's copies.
     for (int k = 1; k <= 1000 && Model.SingleFootingTable[k].V1 != 0; ++k) {
         const SingleFootingEntry& f = Model.SingleFootingTable[k];
         const int st = f.V1 / divisor, node = f.V1 - st * divisor;

@@ -70,10 +70,6 @@ bool HasContent(const QImage& image) {
     return false;
 }
 
-}  // namespace
-
-namespace {
-
 // The work picture of a view `width` x `height` pixels: 8 pixels narrower
 // and lower, white, with `copy` at its top-left.
 void CopyIntoWorkPicture(const QImage& copy, int width, int height, gui::Picture& work) {

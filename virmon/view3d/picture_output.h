@@ -44,8 +44,9 @@ extern PictureOutputState PictureOutput;
 // The view is prepared for a clean picture (white background, black grid),
 // its drawing copied (its frame buffer when that shows something, else a
 // bitmap of the viewport's pixels, else the screen), cropped to its content
-// with a margin and written; then the view is put back as it was. True when a picture was
-// written (the desktop picture: written and taken by the desktop).
+// with a margin and written; then the view is put back as it was. True when
+// a picture was written (the desktop picture: written and taken by the
+// desktop).
 bool Capture3DView(std::int32_t kind);
 
 // The folder of the picture handed to the picture program: the data folder,
