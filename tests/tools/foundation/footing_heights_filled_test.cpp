@@ -127,7 +127,8 @@ TEST_F(FootingHeightsFilled, TheStartUpWritesTheFilledInHeightsIntoTheTableAndTh
 
 // The design with no moment in either direction gives the least steel:
 // rho x b x h with rho 0.002, h 20 cm and b the footing's width across the
-// direction: x bars over By, y bars over Bx (cm², b and h in cm). A 0 cm
+// direction: x bars over By, y bars over Bx (cm², b and h in cm). The
+// demo's footing is 110 x 110: 0.002 x 110 x 20 = 4.4 cm² each way. A 0 cm
 // footing would give none. The same after the view's preparation (20 in
 // the table) and for a design run before it (the table still at 0).
 TEST_F(FootingHeightsFilled, TheFootingDesignSizesItsLeastSteelOnTwentyCentimetres) {
@@ -137,9 +138,8 @@ TEST_F(FootingHeightsFilled, TheFootingDesignSizesItsLeastSteelOnTwentyCentimetr
     const std::int32_t record = RecordOfFooting(1);
     ASSERT_GT(record, 0);
     model::SingleFootingEntry& e = model::Model.SingleFootingTable[1];
-    const double bx = ff::FootingSizeX(e), by = ff::FootingSizeY(e);
-    ASSERT_GT(bx, 0);
-    ASSERT_GT(by, 0);
+    ASSERT_EQ(ff::FootingSizeX(e), 110);
+    ASSERT_EQ(ff::FootingSizeY(e), 110);
     for (const std::int16_t recorded : {std::int16_t{20}, std::int16_t{0}}) {
         SCOPED_TRACE(recorded);
         ff::FootingThickness(e) = recorded;
@@ -152,8 +152,8 @@ TEST_F(FootingHeightsFilled, TheFootingDesignSizesItsLeastSteelOnTwentyCentimetr
         rt::Put(FoundationDesignFileNo, record, d);
         DesignSingleFooting(record);
         rt::Get(FoundationDesignFileNo, record, d);
-        EXPECT_NEAR(d.Get(TD::TensionArea(1)), 0.002 * by * 20, 1e-4);
-        EXPECT_NEAR(d.Get(TD::TensionArea(3)), 0.002 * bx * 20, 1e-4);
+        EXPECT_NEAR(d.Get(TD::TensionArea(1)), 4.4, 1e-4);
+        EXPECT_NEAR(d.Get(TD::TensionArea(3)), 4.4, 1e-4);
     }
 }
 
