@@ -9,6 +9,7 @@
 #include "common/helpers/member_labels.h"
 #include "engineering/design/foundation_section.h"
 #include "engineering/design/section_design_state.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/single_footing_offsets.h"
@@ -79,7 +80,8 @@ void DesignSingleFooting(std::int32_t record) {
     FootingSizes f;
     f.Bx = e.V2;
     f.By = e.V3;
-    f.h = e.V6;
+    // An unset whole height is the 20 cm the 3D view's preparation fills in.
+    f.h = model::foundationfields::FootingThicknessOrDefault(e);
     f.oneSidedX = e.V4 != 0;
     f.oneSidedY = e.V5 != 0;
     // The widened column: its section (cm) in m plus 0.15.

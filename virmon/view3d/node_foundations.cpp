@@ -117,9 +117,20 @@ void FindNodeFoundations() {
     };
     auto noOffsets = [](int n) { return Model.NodeTable[n].OffsetX == 0 && Model.NodeTable[n].OffsetY == 0; };
 
+    // The single footings' unset heights are filled in the table itself, so
+    // that the designs run from now on and a later save of the project see
+    // them: a whole height of 0 becomes 20 cm, an unset edge height the
+    // default footing height to whole centimetres. (The continuous
+    // foundations' record holds no type, dimension or height to fill in.)
+    for (int k = 1; k <= 1000 && Model.SingleFootingTable[k].V1 != 0; ++k) {
+        SingleFootingEntry& f = Model.SingleFootingTable[k];
+        foundationfields::FootingThickness(f) = static_cast<std::int16_t>(foundationfields::FootingThicknessOrDefault(f));
+        foundationfields::FootingEdgeHeight(f) = static_cast<std::int16_t>(foundationfields::FootingEdgeHeightOrDefault(f));
+    }
+
     // Step 4: single footings. The footing's layout finds the column it
     // carries (and the further columns standing on it); the levels it gives
-    // them go into the view's copies (an unset height counts as the default).
+    // them go into the view's copies.
     for (int k = 1; k <= 1000 && Model.SingleFootingTable[k].V1 != 0; ++k) {
         const SingleFootingEntry& f = Model.SingleFootingTable[k];
         const int st = f.V1 / divisor, node = f.V1 - st * divisor;

@@ -10,6 +10,7 @@
 #include "common/helpers/number_text.h"
 #include "common/picture/bitmap_colours.h"
 #include "common/picture/picture_text.h"
+#include "common/picture/viewport_image.h"
 #include "common/ui/form_captions.h"
 #include "model/project/working_folder.h"
 #include "model/settings/viewer_settings.h"
@@ -17,8 +18,10 @@
 #include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/picture.h"
+#include "platform/gui/screen_grab.h"
 #include "platform/gui/wallpaper.h"
 #include "platform/office/open_document.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/settings.h"
 #include "virmon/fea/fea_window.h"
@@ -67,14 +70,20 @@ bool HasContent(const QImage& image) {
     return false;
 }
 
+// The work picture of a view `width` x `height` pixels: 8 pixels narrower
+// and lower, white, with `copy` at its top-left.
+void CopyIntoWorkPicture(const QImage& copy, int width, int height, gui::Picture& work) {
+    work.Resize(std::max(1, width - 8), std::max(1, height - 8));
+    work.SetScaleMode(gui::vbPixels);
+    work.SetBackColor(gui::Color(0xFFFFFF));
+    work.BitBlt(0, 0, copy.width(), copy.height(), copy, 0, 0, gui::SRCCOPY);
+}
+
 }  // namespace
 
 bool CopyFrameToWorkPicture(const QImage& frame, gui::Picture& work) {
     if (frame.isNull() || frame.width() <= 20 || frame.height() <= 20) return false;
-    work.Resize(frame.width() - 8, frame.height() - 8);
-    work.SetScaleMode(gui::vbPixels);
-    work.SetBackColor(gui::Color(0xFFFFFF));
-    work.BitBlt(0, 0, frame.width(), frame.height(), frame, 0, 0, gui::SRCCOPY);
+    CopyIntoWorkPicture(frame, frame.width(), frame.height(), work);
     return HasContent(work.Image().convertToFormat(QImage::Format_RGB32));
 }
 
@@ -169,12 +178,51 @@ bool Capture3DView(std::int32_t kind) {
         // no copy inside the program to write it from).
         gui::PlayWave(Paths.ProgramFolder + "/LIB/CAMERA.WAV");
 
-        // The view's own frame buffer into the work picture, 8 pixels
-        // narrower and lower than the view.
-        const QImage image = host.HostImage().convertToFormat(QImage::Format_RGB32);
+        // The view's drawing into the work picture, 8 pixels narrower and
+        // lower than the view. First the view's own frame buffer, taken
+        // only when it shows something.
         gui::Picture work;
-        if (CopyFrameToWorkPicture(image, work)) {
-            const int ww = image.width() - 8, wh = image.height() - 8;
+        const int hostW = host.HostPixelWidth(), hostH = host.HostPixelHeight();
+        PictureOutput.CopyWaysTried = {1};
+        PictureOutput.CopyWay = 0;
+        const QImage image = host.HostImage().convertToFormat(QImage::Format_RGB32);
+        if (PictureOutput.FailingCopyWays < 1 && CopyFrameToWorkPicture(image, work)) PictureOutput.CopyWay = 1;
+        if (PictureOutput.CopyWay == 0) {
+            // Then the viewport's pixels through a bitmap beside the
+            // project, which is removed once read.
+            PictureOutput.CopyWaysTried.push_back(2);
+            const std::string bitmap = Paths.ProjectBasePath + ".BMP";
+            if (PictureOutput.FailingCopyWays < 2) {
+                host.SelectContext();
+                if (common::SaveViewportImage(bitmap, hostW - 1, hostH - 1) == 1) {
+                    const QImage loaded = gui::Picture::LoadPicture(bitmap);
+                    if (rt::FileExists(bitmap)) rt::Kill(bitmap);
+                    if (!loaded.isNull()) {
+                        CopyIntoWorkPicture(loaded.convertToFormat(QImage::Format_RGB32), hostW, hostH, work);
+                        PictureOutput.CopyWay = 2;
+                    }
+                }
+            }
+        }
+        if (PictureOutput.CopyWay == 0) {
+            // Last, the screen itself: the block of the window's inner size
+            // whose bottom-right is the window's, moved by the view's place
+            // in the window.
+            PictureOutput.CopyWaysTried.push_back(3);
+            if (PictureOutput.FailingCopyWays < 3) {
+                const int cw = static_cast<int>(w->ScaleWidth()), ch = static_cast<int>(w->ScaleHeight());
+                const double x = host.x() + (w->Width() + w->Left()) / twips - cw;
+                const double y = host.y() + (w->Height() + w->Top()) / gui::TwipsPerPixelY() - ch;
+                const QImage block =
+                    gui::GrabScreenBlock(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), cw, ch);
+                if (!block.isNull()) {
+                    CopyIntoWorkPicture(block, hostW, hostH, work);
+                    PictureOutput.CopyWay = 3;
+                }
+            }
+        }
+        if (PictureOutput.CopyWay != 0) {
+            const int ww = work.PixelWidth(), wh = work.PixelHeight();
             if (kind == 2) {
                 // The desktop picture, whole: a line in the view's background
                 // along the top edge and the program's name at the right.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -26,6 +27,14 @@ struct PictureOutputState {
     // and the desktop picture ("" none).
     std::string LastHandOffPath;
     std::string LastDesktopPicture;
+    // The ways of copying the view's drawing a capture tries in turn: 1 the
+    // view's frame buffer, 2 a bitmap of the viewport's pixels, 3 the
+    // screen. The ways the last capture tried, in order, and the one whose
+    // copy it used (0 none). Tests: the first `FailingCopyWays` ways fail
+    // (listed as tried, nothing copied).
+    std::vector<std::int32_t> CopyWaysTried;
+    std::int32_t CopyWay = 0;
+    std::int32_t FailingCopyWays = 0;
 };
 
 extern PictureOutputState PictureOutput;
@@ -33,9 +42,11 @@ extern PictureOutputState PictureOutput;
 // kind 0 output picture, 1 the picture program, 2 the desktop picture, 10
 // the automatic picture.
 // The view is prepared for a clean picture (white background, black grid),
-// its frame buffer is read, cropped to its content with a margin and
-// written; then the view is put back as it was. True when a picture was
-// written (the desktop picture: written and taken by the desktop).
+// its drawing copied (its frame buffer when that shows something, else a
+// bitmap of the viewport's pixels, else the screen), cropped to its content
+// with a margin and written; then the view is put back as it was. True when
+// a picture was written (the desktop picture: written and taken by the
+// desktop).
 bool Capture3DView(std::int32_t kind);
 
 // The folder of the picture handed to the picture program: the data folder,
