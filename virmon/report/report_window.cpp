@@ -188,6 +188,19 @@ std::string GroundMotionHandOver(double sds, double importance, const double sds
     return "DD1" + n(sdsOf[1]) + n(sd1Of[1]) + " DD3" + n(sdsOf[3]) + n(sd1Of[3]);
 }
 
+bool PerformanceReportGateOpen(double sdsPlusAo) {
+    // The first storey's X and Y values: the displacements of the X (9) and
+    // Y (11) seismic cases at the first diaphragm row of storey 1.
+    const model::SeismicResultsState& r = model::SeismicResults;
+    double first = 0;
+    for (std::int32_t d = 1; d <= std::min(r.DiaphragmCount, 1111); ++d)
+        if (r.DiaphragmStorey[d] == 1) {
+            first = r.SeismicDisp[1][d] * r.SeismicDisp[3][d];
+            break;
+        }
+    return sdsPlusAo != 0 && first != 0;
+}
+
 ReportWindow::ReportWindow()
     : Command(this, "Command"), Button2(*this), DepLock(*this), Combo1(*this), SCR(*this), TDY2007r(*this), SPC(*this),
       pushscr(*this), Button1(pushscr), GetPaint(pushscr), Excell(pushscr), ZovList1(*this), PopMenu1(*this),
@@ -538,6 +551,7 @@ void ReportWindow::DrawPushover() {
     GetPaint.Move(w - 29, 1);
     Excell.Move(w - 29, 32);
     Button1.SetVisible(large);
+    GetPaint.SetVisible(large);
     Excell.SetVisible(large);
     pushscr.Refresh();
 }
@@ -874,10 +888,7 @@ void ReportWindow::CommandClick(int index) {
         }
         case 4: {
             const SeismicReportInputs in = SeismicReportInputsOfProject();
-            const auto& x = model::SeismicResults.Directions[0];
-            const auto& y = model::SeismicResults.Directions[1];
-            const double first = (x.Count >= 1 ? x.Periods[1] : 0.0) * (y.Count >= 1 ? y.Periods[1] : 0.0);
-            if (in.Sds[in.Level >= 1 && in.Level <= 4 ? in.Level : 2] + in.A == 0 || first == 0) {
+            if (!PerformanceReportGateOpen(in.Sds[in.Level >= 1 && in.Level <= 4 ? in.Level : 2] + in.A)) {
                 keepMember = true;
                 break;
             }

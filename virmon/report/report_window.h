@@ -148,6 +148,10 @@ bool PerformanceResultsReady(int& run, bool twoLevels, bool dd1, bool dd2, bool 
 
 // The "DD" hand-over value: DD-2 alone when SDS of DD-2 is below 0.75 or I
 // at most 1.4, else DD-1 and DD-3, each with its SDS and SD1.
+// Whether the performance report (index 4) opens: SDS + Ao not 0 and the
+// first storey's X and Y seismic values both not 0.
+bool PerformanceReportGateOpen(double sdsPlusAo);
+
 std::string GroundMotionHandOver(double sds, double importance, const double sdsOf[5], const double sd1Of[5]);
 
 }  // namespace virmon
