@@ -101,7 +101,7 @@ RedistributionRun ApplyRedistribution(const std::array<bool, 4>& ticked, const S
             if (code == 0) {
                 code = static_cast<std::int16_t>(-1100 + p);
                 run.Changed = true;
-            } else if (p == 15 && code < 0 && code != -2) {
+            } else if (p == 15 && code < 0) {
                 code = -2;
                 run.Changed = true;
             }
