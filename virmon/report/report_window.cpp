@@ -19,7 +19,9 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/desktop.h"
 #include "platform/office/open_document.h"
+#include "platform/rt/clock.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/numtext.h"
@@ -34,6 +36,7 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/design/viewer_helper_services.h"
 #include "virmon/startup/project_values.h"
+#include "virmon/startup/startup_state.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/memberservices/wall_effect_report.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -205,8 +208,8 @@ ReportWindow::ReportWindow()
     : Command(this, "Command"), Button2(*this), DepLock(*this), Combo1(*this), SCR(*this), TDY2007r(*this), SPC(*this),
       pushscr(*this), Button1(pushscr), GetPaint(pushscr), Excell(pushscr), ZovList1(*this), PopMenu1(*this),
       PrgBar1(*this), ZOVfrm1(*this), Label1(ZOVfrm1),
-      Check1(&ZOVfrm1, "Check1"), Label3(ZOVfrm1), Text1(ZOVfrm1), Text2(ZOVfrm1), CommandYD(ZOVfrm1),
-      CommandYD1(ZOVfrm1) {
+      Check1(&ZOVfrm1, "Check1"), Label3(ZOVfrm1), Text1(ZOVfrm1), Label2(ZOVfrm1), Text2(ZOVfrm1),
+      CommandYD(ZOVfrm1), CommandYD1(ZOVfrm1), Timer1(*this) {
     SetName("RAPOR");
     SetBorderStyle(gui::vbFixedDialog);
     SetScaleMode(gui::vbPixels);
@@ -322,6 +325,9 @@ void ReportWindow::MakePanel() {
     Place(Label3, 405, 1170, 1635, 240);
     Label3.SetCaption(LangText("veya Max.  Etriye", "or Max.  Stirrupt"));
     Place(Text1, 2040, 1140, 630, 285);
+    Place(Label2, 2700, 1140, 180, 300);
+    Label2.SetFont(WithFont(Label2.Font(), "Verdana", 9.75, true));
+    Label2.SetCaption("/");
     Place(Text2, 2895, 1140, 630, 285);
     Text1.OnChange = [this] {
         StirrupsEdited[0] = true;
@@ -339,6 +345,11 @@ void ReportWindow::MakePanel() {
     Place(CommandYD1, 90, 3150, 4305, 375);
     CommandYD1.SetCaption(LangText("YENIDEN DAGILIM DUZENLEMESINI GERI AL", "UNDO MOMEMT REDISTRUBITION           "));
     CommandYD1.OnClick = [this] { UndoRedistributionClick(); };
+    Timer1.SetInterval(100);
+    Timer1.SetEnabled(false);
+    // The labels have no window of their own: they count as the strip, and
+    // so does every control inside it.
+    Timer1.OnTimer = [this] { PanelTimerTick(gui::IsPointerOver(ZOVfrm1.Widget()), rt::Timer()); };
 }
 
 void ReportWindow::CountRedistribution() {
@@ -364,15 +375,28 @@ void ReportWindow::CountRedistribution() {
 }
 
 void ReportWindow::OpenPanel() {
-    if (PanelExpanded == 1) {
-        // A second press on the strip closes it again.
-        PanelExpanded = 0;
-        ZOVfrm1.Move(ZOVfrm1.Left(), ZOVfrm1.Top(), 240, 20);
-        return;
-    }
+    if (PanelExpanded == 1) return;
     ZOVfrm1.Move(ZOVfrm1.Left(), ZOVfrm1.Top(), 300, Counts.ChangedBeams != 0 ? 241 : 211);
     CommandYD1.SetVisible(Counts.ChangedBeams != 0);
     PanelExpanded = 1;
+    Timer1.SetEnabled(true);
+}
+
+void ReportWindow::PanelTimerTick(bool pointerInside, double now) {
+    if (PanelExpanded != 1 || pointerInside) {
+        LeaveTime = 0;
+        return;
+    }
+    if (LeaveTime == 0) {
+        LeaveTime = now;
+        return;
+    }
+    if (now - LeaveTime > 0.5) {
+        PanelExpanded = 0;
+        Timer1.SetEnabled(false);
+        ZOVfrm1.Move(ZOVfrm1.Left(), ZOVfrm1.Top(), 240, 20);
+        LeaveTime = 0;
+    }
 }
 
 namespace {
@@ -408,13 +432,29 @@ void ReportWindow::RedistributionClick() {
     std::array<bool, 4> ticked{};
     for (int k = 0; k < 4; ++k) ticked[static_cast<std::size_t>(k)] = Check1[k].Value() > 0 && Check1[k].Enabled();
     const auto before = BeamEndCodes();
+    gui::SetScreenMousePointer(gui::vbArrowHourglass);
+    // From the development folder the beams' percentages and flags are listed
+    // in the main window's report list.
+    ZovMain* w = Startup.DevFolderFlag == 1 ? MainWindow() : nullptr;
+    if (w) {
+        w->ZovList1.SetCaption(LangText("YENIDEN DAGILIM KONTROLU", "REDISTRUBITION CHECK"));
+        w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), 700, w->SCR.Height() - 2);
+        w->ZovList1.SetFontSize(ScreenPixelsX() < 1000 ? 8 : 11);
+        w->ZovList1.Clear();
+        w->ZovList1.SetVisible(true);
+        w->Command[5].SetEnabled(true);
+    }
     const RedistributionRun run = ApplyRedistribution(ticked, Stirrups);
-    Unload();
-    if (!run.Changed) return;
-    // The re-analysis replaces the storeys' analysis files: they go only when
-    // it can start, once per storey.
-    if (!AnalysisProgramThere(before)) return;
+    if (w)
+        for (const std::string& line : run.Listing) w->ZovList1.AddItem(line);
+    // The storeys' analysis files go for every storey with ordinary beams,
+    // whether or not a code changed.
     DeleteStoreyAnalysisFiles(model::Paths.ProjectBasePath, run.Storeys);
+    Unload();
+    if (w) w->ZovList1.Refresh();
+    gui::SetScreenMousePointer(gui::vbDefault);
+    if (!run.Changed) return;
+    if (!AnalysisProgramThere(before)) return;
     model::SaveState.ProjectModified = 1;
     HandOver("VESKA1.EXE", {"1"}, 0);
 }
@@ -491,6 +531,8 @@ void ReportWindow::Form_Load() {
     if (VIEW3D* v = View3DWindow(); v && v->Loaded() && v->Visible()) v->SetEnabled(false);
 
     PanelExpanded = 0;
+    LeaveTime = 0;
+    Timer1.SetEnabled(false);
     ZOVfrm1.Move(Px(4530), Px(60), 240, 20);
     Label1.SetCaption(std::string("(ï-ï')Ë0.4×ïb         ->%15") + "\r" + "  0.4×ïb<(ï-ï')Ë0.6×ïb ->%10" +
                       (model::Options.DesignCodeIndex() <= 1 ? "  TS500 6.3.8" : ""));
