@@ -37,6 +37,7 @@
 #include "virmon/design/viewer_helper_services.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/startup/startup_state.h"
+#include "virmon/fea/fea_window.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/memberservices/wall_effect_report.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -322,6 +323,13 @@ void ReportWindow::MakePanel() {
         Place(Check1[b.index], 135, b.top, b.width, 390);
         Check1[b.index].SetVisible(true);
     }
+    Check1[3].SetCaption(LangText("Kesme güvenliğini sağlamayan kirişlerde, çatlamış kesite göre düzenle",
+                                  "Select Cracked Inertia Option at Insufficient Shear Safety beams     "));
+    Check1[2].SetCaption(LangText("Kuşatılmış kolon kontrolunu sağlamayan kolonlara bağlı kirişler",
+                                  "Beams to link Column-Beam Connection shear Insufficient check  "));
+    Check1[1].SetCaption(LangText("Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler",
+                                  "Beams to link Column-Beam Connection moment Insufficient check"));
+    Check1[0].SetCaption(LangText("Mken>Mac (1.4 G + 1.6 Q)  olan kirişler", "Mken>Mac (1.4 G + 1.6 Q)  one beams    "));
     Place(Label3, 405, 1170, 1635, 240);
     Label3.SetCaption(LangText("veya Max.  Etriye", "or Max.  Stirrupt"));
     Place(Text1, 2040, 1140, 630, 285);
@@ -529,11 +537,27 @@ void ReportWindow::Form_Load() {
     Command[7].SetVisible(model::Model.Setting8_10 > 0 && !nonlinear && model::ResultFiles.WallMemberRecordCount > 0);
     if (ZovMain* w = MainWindow()) static_cast<common::MainWindowPort&>(*w).SetButtonPressed(14, true);
     if (VIEW3D* v = View3DWindow(); v && v->Loaded() && v->Visible()) v->SetEnabled(false);
+    if (Fea3D* f = FeaWindowIfMade(); f && f->Loaded() && f->Visible()) f->SetEnabled(false);
 
     PanelExpanded = 0;
     LeaveTime = 0;
     Timer1.SetEnabled(false);
     ZOVfrm1.Move(Px(4530), Px(60), 240, 20);
+    // Without seismic input the panel keeps its designed texts.
+    if (in.A == 0) {
+        SPC.SetVisible(false);
+        return;
+    }
+    DrawSpectrum();
+    if (model::Options.Value[7][2] > 1) {
+        SpcClick();
+        SPC.SetEnabled(false);
+    }
+    PushoverDirection = 1;
+    if (model::SeismicResults.PushoverLineCount > 0 && model::Model.AnalysisVariant > 1) {
+        PushoverDisplayMode = 0;
+        PushscrClick();
+    }
     Label1.SetCaption(std::string("(ï-ï')Ë0.4×ïb         ->%15") + "\r" + "  0.4×ïb<(ï-ï')Ë0.6×ïb ->%10" +
                       (model::Options.DesignCodeIndex() <= 1 ? "  TS500 6.3.8" : ""));
     SetStirrupDiameter(Stirrups, rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxCap", "12")));
@@ -545,17 +569,6 @@ void ReportWindow::Form_Load() {
     StirrupsEdited[0] = StirrupsEdited[1] = false;
     CountRedistribution();
     CommandYD1.SetVisible(Counts.ChangedBeams != 0);
-
-    if (in.A == 0) {
-        SPC.SetVisible(false);
-        return;
-    }
-    DrawSpectrum();
-    PushoverDirection = 1;
-    if (model::SeismicResults.PushoverX.Count >= 2 || model::SeismicResults.PushoverY.Count >= 2) {
-        pushscr.SetVisible(true);
-        DrawPushover();
-    }
 }
 
 void ReportWindow::Form_Unload(int&) {
@@ -567,6 +580,8 @@ void ReportWindow::Form_Unload(int&) {
     }
     DesignRuns.ReportRedesignMarker = 0;
     if (VIEW3D* v = View3DWindow(); v && v->Loaded()) v->SetEnabled(true);
+    if (Fea3D* f = FeaWindowIfMade(); f && f->Loaded()) f->SetEnabled(true);
+    Timer1.SetEnabled(false);
 }
 
 void ReportWindow::DrawSpectrum() {

@@ -7,6 +7,7 @@
 
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
 #include "support/temp_folder.h"
 #include "virmon/report/report_window.h"
 
@@ -62,6 +63,51 @@ TEST(ReportWindowGate, EnlargedPushoverShowsItsThreeButtons) {
     w->DrawPushover();
     EXPECT_FALSE(w->GetPaint.Visible());
     virmon::CloseReportWindow();
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
+// With seismic input: the spectrum opens enlarged and fixed when the
+// spectrum mode value is above 1; the pushover picture opens enlarged only
+// with a pushover result and a nonlinear-assessment level above 1; the
+// panel gets its counted captions.
+TEST(ReportWindowLoad, EnlargedPicturesAtLoadAndThePanelPrepared) {
+    struct Case {
+        float spectrumMode;
+        std::int32_t pushoverLines, level;
+        int spectrumEnlarged;
+        bool spectrumEnabled;
+        std::int16_t pushoverMode;
+        bool pushoverShown;
+    };
+    const Case cases[] = {
+        {2, 0, 2, 1, false, 0, false},  // mode 2 (below 5): enlarged, the flag set, disabled
+        {0, 3, 2, 0, true, 1, true},    // a pushover result at level 2: enlarged
+        {0, 3, 1, 0, true, 0, false},   // level 1: the pushover picture stays hidden
+        {0, 0, 3, 0, true, 0, false},   // no pushover result
+    };
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spectrumMode + 10 * c.pushoverLines + 100 * c.level);
+        model::ResetProjectModel();
+        model::SeismicResults = model::SeismicResultsState{};
+        model::Model.ZoneCoefficient = 0.4;
+        model::Model.AnalysisVariant = c.level;
+        model::Options.Value[7][2] = c.spectrumMode;
+        model::SeismicResults.PushoverLineCount = c.pushoverLines;
+        virmon::ShowReportWindow({"SUMMARY LINE"});
+        virmon::ReportWindow* w = virmon::OpenReportWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->SpectrumEnlarged, c.spectrumEnlarged);
+        EXPECT_EQ(w->SPC.Enabled(), c.spectrumEnabled);
+        EXPECT_EQ(w->PushoverDisplayMode, c.pushoverMode);
+        EXPECT_EQ(w->pushscr.Visible(), c.pushoverShown);
+        EXPECT_EQ(w->Check1[1].Caption(), "Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler (0_adet)");
+        virmon::CloseReportWindow();
+    }
+    model::Options.Value[7][2] = 0;
+    model::ResetProjectModel();
+    model::SeismicResults = model::SeismicResultsState{};
     unsetenv("ZOV_SETTINGS_DIR");
 }
 
