@@ -791,6 +791,7 @@ void ReportWindow::PopMenuAction(int action) {
 }
 
 void ReportWindow::StrongColumnCheckWithRedesign() {
+    gui::SetScreenMousePointer(gui::vbHourglass);
     SetEnabled(false);
     PrgBar1.Move(420, 450);
     PrgBar1.SetVisible(true);
@@ -808,6 +809,7 @@ void ReportWindow::StrongColumnCheckWithRedesign() {
     PrgBar1.SetVisible(false);
     if (StrongColumnAdjustmentMarker() != 0) PopMenu1.SetVisible(true);
     SetEnabled(true);
+    gui::SetScreenMousePointer(gui::vbDefault);
     RefreshAfterRedesign();
     common::DuctilityCheck(1);
 }
@@ -918,8 +920,17 @@ void ReportWindow::CommandClick(int index) {
     // Index 4 without seismic values and index 8 when it only prepares the
     // run keep the member in work.
     bool keepMember = false;
+    // The hourglass while a check or a report is made.
+    struct Busy {
+        Busy() { gui::SetScreenMousePointer(gui::vbHourglass); }
+        ~Busy() { gui::SetScreenMousePointer(gui::vbDefault); }
+    };
+    const auto refreshReportList = [] {
+        if (ZovMain* w = MainWindow()) w->ZovList1.Refresh();
+    };
     switch (index) {
-        case 0:
+        case 0: {
+            const Busy busy;
             SetEnabled(false);
             PrgBar1.SetVisible(true);
             Combo1.SetVisible(false);
@@ -931,11 +942,15 @@ void ReportWindow::CommandClick(int index) {
             PrgBar1.SetVisible(false);
             SetEnabled(true);
             break;
+        }
         case 1: StrongColumnCheckWithRedesign(); break;
-        case 2:
+        case 2: {
             LeaveWindow();
+            const Busy busy;
             SeismicReport();
+            refreshReportList();
             break;
+        }
         case 3: {
             // The existing-building program takes the project's kind; the
             // viewer ends only once it started.
@@ -954,20 +969,31 @@ void ReportWindow::CommandClick(int index) {
             else ShowCapacityReport(CapacityBasis);
             break;
         }
-        case 5: NonlinearPerformanceReport(); break;
+        case 5: {
+            const Busy busy;
+            NonlinearPerformanceReport();
+            break;
+        }
         case 6:
             Unload();
             common::DuctilityCheck(0);
             break;
-        case 7:
+        case 7: {
             LeaveWindow(true);
+            const Busy busy;
             ReportWallEffectSeismic();
+            refreshReportList();
             break;
+        }
         case 8:
             keepMember = model::Model.Nonlinear == 0 || model::OutsidePerformanceAnalysis(model::Model) == 0;
             OutsidePerformanceProgram();
             break;
-        case 9: TallBuildingCheck(); break;
+        case 9: {
+            const Busy busy;
+            TallBuildingCheck();
+            break;
+        }
         case 10: ConfirmFireCodeCover(); break;
         default: break;
     }
