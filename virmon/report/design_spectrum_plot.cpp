@@ -44,6 +44,12 @@ struct Axes {
 
 }  // namespace
 
+double SpectrumPlotPeriod(const SpectrumPeriods& p) {
+    if (!p.FiniteElement) return std::max(p.FirstX, p.FirstY);
+    const double t = p.FeaModeCount >= 1 ? p.FeaFirst : p.FirstX;
+    return t > 100 ? p.FirstX : t;
+}
+
 void DrawDesignSpectrum(gui::Picture& p, const SpectrumCurve& c, const SpectrumPlotValues& v) {
     p.Cls();
     const double w = p.ScaleWidth(), h = p.ScaleHeight();

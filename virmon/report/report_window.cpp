@@ -55,6 +55,8 @@
 #include "virmon/risk/risk_services.h"
 #include "virmon/seismic/report_summary_view.h"
 #include "virmon/seismic/seismic_report.h"
+#include "common/ui/viewer_port.h"
+#include "model/results/finite_element_results.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/view3d_window.h"
@@ -108,6 +110,18 @@ const CommandText Commands[] = {
     {1, 75, 6915, 3300, 630, "YAPI GUCLU KOLON KONTROLU", "BUILDING STRONG COLUMN CHECK"},
 };
 
+// SDS and SD1 of ground-motion level `level` (1..4) in the project.
+void SetProjectSpectrumOfLevel(int level, double sds, double sd1) {
+    model::ProjectModel& m = model::Model;
+    switch (level) {
+        case 1: m.Setting12_2 = static_cast<float>(sds), m.Setting12_3 = static_cast<float>(sd1); break;
+        case 2: m.SpectralAccelerationS = static_cast<float>(sds), m.SpectralAcceleration1 = static_cast<float>(sd1); break;
+        case 3: m.Setting11_9 = static_cast<float>(sds), m.Setting11_10 = static_cast<float>(sd1); break;
+        case 4: m.Setting12_4 = static_cast<float>(sds), m.Setting12_5 = static_cast<float>(sd1); break;
+        default: break;
+    }
+}
+
 // The spectrum of the project for the plot: the spectrum file when the
 // choice asks for it and it has three points, else the code's formula.
 void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
@@ -118,10 +132,23 @@ void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
     v.Ao = in.A;
     v.Sds = in.Level >= 1 && in.Level <= 4 ? in.Sds[in.Level] : 0;
     v.Sd1 = in.Level >= 1 && in.Level <= 4 ? in.Sd1[in.Level] : 0;
-    const auto& x = model::SeismicResults.Directions[0];
-    const auto& y = model::SeismicResults.Directions[1];
-    v.T1 = std::max(x.Count >= 1 ? x.Periods[1] : 0.0, y.Count >= 1 ? y.Periods[1] : 0.0);
-    bool read = false;
+    common::SpectrumPlotInputs periods;
+    FundamentalPeriodInputs(periods);
+    SpectrumPeriods t1;
+    t1.FiniteElement = model::FiniteElementResults() == 1;
+    t1.FeaModeCount = periods.FeaPeriodCount;
+    t1.FeaFirst = periods.FeaFirstPeriod;
+    t1.FirstX = periods.FirstModePeriods[0];
+    t1.FirstY = periods.FirstModePeriods[1];
+    v.T1 = SpectrumPlotPeriod(t1);
+    // The TBDY2018 comparison takes SDS 0.5 and SD1 0.2 when the project has
+    // no SDS; the project keeps them until it is read again.
+    if (v.SeismicCode == 6 && v.Sds == 0) {
+        SetProjectSpectrumOfLevel(in.Level >= 1 && in.Level <= 4 ? in.Level : 2, 0.5, 0.2);
+        v.Sds = 0.5;
+        v.Sd1 = 0.2;
+    }
+    bool read = false, fileChosen = false;
     // The folders are looked in only for a named file the choice reads.
     if (!in.SpectrumFileName.empty() && (choice <= 1 || choice >= 13)) {
         std::string name = in.SpectrumFileName;
@@ -129,9 +156,16 @@ void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
         std::string path = in.ProgramFolder + "/" + name;
         if (!rt::FileExists(path)) path = in.DataFolder + "/" + in.SpectrumFileName;
         if (rt::FileExists(path)) {
+            fileChosen = true;
             read = ReadUserSpectrumFile(path, choice, curve);
             if (read && curve.T[3] * curve.Sa[3] == 0) read = false;
         }
+    }
+    if (!fileChosen && in.SeismicCode == 0 && model::Model.AnalysisMethod != 0) {
+        // TDY75 asks for the single-mode method; no spectrum is computed.
+        model::Model.AnalysisMethod = 0;
+        curve = SpectrumCurve{};
+        read = true;
     }
     if (!read) {
         if (choice > 12 || choice < 2) choice = 2;

@@ -9,6 +9,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "support/temp_folder.h"
+#include "virmon/report/design_spectrum_plot.h"
 #include "virmon/report/report_window.h"
 
 namespace {
@@ -108,6 +109,63 @@ TEST(ReportWindowLoad, EnlargedPicturesAtLoadAndThePanelPrepared) {
     model::Options.Value[7][2] = 0;
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
+TEST(SpectrumPlotPeriod, FiniteElementResultsTakeTheirFirstModeOrTheFirstX) {
+    struct Case {
+        bool fea;
+        std::int32_t modes;
+        double feaFirst, x, y, t1;
+    };
+    const Case cases[] = {
+        {false, 3, 0.9, 0.5, 0.7, 0.7},   // frame results: the larger of X and Y
+        {true, 3, 0.9, 0.5, 0.7, 0.9},    // the first finite-element mode
+        {true, 0, 0.9, 0.5, 0.7, 0.5},    // no such modes: the first X period, not Y
+        {true, 2, 150, 0.5, 0.7, 0.5},    // above 100: the first X period
+        {true, 2, 100, 0.5, 0.7, 100},    // 100 itself stays
+    };
+    for (const Case& c : cases) {
+        virmon::SpectrumPeriods p;
+        p.FiniteElement = c.fea;
+        p.FeaModeCount = c.modes;
+        p.FeaFirst = c.feaFirst;
+        p.FirstX = c.x;
+        p.FirstY = c.y;
+        EXPECT_DOUBLE_EQ(virmon::SpectrumPlotPeriod(p), c.t1) << c.fea << " " << c.modes << " " << c.feaFirst;
+    }
+}
+
+// Choosing the spectrum at load: TDY75 turns a modal analysis into the
+// single-mode method; TBDY2018 without SDS leaves 0.5 and 0.2 in the project.
+TEST(ReportWindowLoad, SpectrumChoiceChangesTheProjectValues) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    struct Case {
+        int code;
+        std::int16_t methodBefore, methodAfter;
+        float sds, sd1;
+    };
+    const Case cases[] = {{0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, {5, 1, 1, 0, 0}, {6, 1, 1, 0.5f, 0.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code * 10 + c.methodBefore);
+        model::ResetProjectModel();
+        model::SeismicResults = model::SeismicResultsState{};
+        model::Model.ZoneCoefficient = 0.4f;
+        model::Model.AnalysisMethod = c.methodBefore;
+        model::Model.Setting11_6Tens = 2;
+        model::Options.Value[22][3] = c.code;
+        model::Options.Value[7][1] = 2;
+        virmon::ShowReportWindow({"SUMMARY LINE"});
+        ASSERT_NE(virmon::OpenReportWindow(), nullptr);
+        EXPECT_EQ(model::Model.AnalysisMethod, c.methodAfter);
+        EXPECT_FLOAT_EQ(model::Model.SpectralAccelerationS, c.sds);
+        EXPECT_FLOAT_EQ(model::Model.SpectralAcceleration1, c.sd1);
+        virmon::CloseReportWindow();
+    }
+    model::Options.Value[22][3] = 0;
+    model::Options.Value[7][1] = 0;
+    model::ResetProjectModel();
     unsetenv("ZOV_SETTINGS_DIR");
 }
 
