@@ -16,7 +16,11 @@ using gui::QBColor;
 bool ReadUserSpectrumFile(const std::string& path, double choice, SpectrumCurve& curve) {
     curve = SpectrumCurve{};
     model::SpectrumFile f;
-    if (!model::ReadSpectrumFile(path, f, false)) return false;
+    model::SpectrumFileRules rules;
+    rules.MaxRows = 200;
+    rules.VerticalOnlyAfterAllRows = true;
+    rules.VerticalOnNextLine = true;
+    if (!model::ReadSpectrumFile(path, f, false, rules)) return false;
     const std::size_t n = std::min<std::size_t>(f.Rows.size(), 200);
     for (std::size_t i = 0; i < n; ++i) {
         double value = f.Rows[i].first;
