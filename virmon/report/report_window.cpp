@@ -570,6 +570,12 @@ void ReportWindow::Form_Load() {
     // The wall-effect report needs infill walls and a linear analysis.
     Command[7].SetVisible(model::Model.Setting8_10 > 0 && !nonlinear && model::ResultFiles.WallMemberRecordCount > 0);
     if (ZovMain* w = MainWindow()) static_cast<common::MainWindowPort&>(*w).SetButtonPressed(14, true);
+    // Storeys with differing seismic factors (option 24.4 set to 2 at
+    // start-up): no performance report and no capacity basis.
+    if (model::Options.MemberBehaviourMode() == 2) {
+        Command[4].SetVisible(false);
+        Combo1.SetVisible(false);
+    }
     if (VIEW3D* v = View3DWindow(); v && v->Loaded() && v->Visible()) v->SetEnabled(false);
     if (Fea3D* f = FeaWindowIfMade(); f && f->Loaded() && f->Visible()) f->SetEnabled(false);
 
@@ -723,7 +729,9 @@ void ReportWindow::ShowSummaryView() {
     ZovList1.SetVisible(false);
     PopMenu1.SetVisible(false);
     PrgBar1.SetVisible(false);
-    for (int i : {0, 2, 3, 4, 5, 6}) Command[i].SetVisible(true);
+    for (int i : {0, 2, 3, 5, 6}) Command[i].SetVisible(true);
+    // Storeys with differing seismic factors keep the performance report hidden.
+    Command[4].SetVisible(model::Options.MemberBehaviourMode() != 2);
     Command[1].SetEnabled(true);
     ZOVfrm1.SetVisible(true);
     SCR.SetVisible(true);

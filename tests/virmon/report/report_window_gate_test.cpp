@@ -112,6 +112,32 @@ TEST(ReportWindowLoad, EnlargedPicturesAtLoadAndThePanelPrepared) {
     unsetenv("ZOV_SETTINGS_DIR");
 }
 
+// Storeys with differing seismic factors (option 24.4 at 2) hide the
+// performance report button and the capacity-basis list. An existing
+// building under TDY2007: the summary leaves the two as the load set them.
+TEST(ReportWindowLoad, StoreyVariationHidesThePerformanceReport) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    for (const double option : {0.0, 1.0, 2.0}) {
+        SCOPED_TRACE(option);
+        model::ResetProjectModel();
+        model::SeismicResults = model::SeismicResultsState{};
+        model::Options.Value[24][4] = option;
+        model::Options.Value[22][3] = 5;
+        model::Model.OptionBit1 = 1;
+        virmon::ShowReportWindow({"SUMMARY LINE"});
+        virmon::ReportWindow* w = virmon::OpenReportWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Command[4].Visible(), option != 2);
+        EXPECT_EQ(w->Combo1.Visible(), option != 2);
+        virmon::CloseReportWindow();
+    }
+    model::Options.Value[24][4] = 0;
+    model::Options.Value[22][3] = 0;
+    model::ResetProjectModel();
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
 TEST(SpectrumPlotPeriod, FiniteElementResultsTakeTheirFirstModeOrTheFirstX) {
     struct Case {
         bool fea;
