@@ -16,7 +16,11 @@ using gui::QBColor;
 bool ReadUserSpectrumFile(const std::string& path, double choice, SpectrumCurve& curve) {
     curve = SpectrumCurve{};
     model::SpectrumFile f;
-    if (!model::ReadSpectrumFile(path, f, false)) return false;
+    model::SpectrumFileRules rules;
+    rules.MaxRows = 200;
+    rules.VerticalOnlyAfterAllRows = true;
+    rules.VerticalOnNextLine = true;
+    if (!model::ReadSpectrumFile(path, f, false, rules)) return false;
     const std::size_t n = std::min<std::size_t>(f.Rows.size(), 200);
     for (std::size_t i = 0; i < n; ++i) {
         double value = f.Rows[i].first;
@@ -43,6 +47,12 @@ struct Axes {
 };
 
 }  // namespace
+
+double SpectrumPlotPeriod(const SpectrumPeriods& p) {
+    if (!p.FiniteElement) return std::max(p.FirstX, p.FirstY);
+    const double t = p.FeaModeCount >= 1 ? p.FeaFirst : p.FirstX;
+    return t > 100 ? p.FirstX : t;
+}
 
 void DrawDesignSpectrum(gui::Picture& p, const SpectrumCurve& c, const SpectrumPlotValues& v) {
     p.Cls();

@@ -36,6 +36,18 @@ struct SpectrumPlotValues {
     double T1 = 0;            // first period of the building
 };
 
+// The first period of the building the plot marks: the larger first X and
+// first Y mode period; with finite-element results the first
+// finite-element mode period when there are such modes, else the first X
+// period, and the first X period in place of one above 100.
+struct SpectrumPeriods {
+    bool FiniteElement = false;
+    std::int32_t FeaModeCount = 0;
+    double FeaFirst = 0;
+    double FirstX = 0, FirstY = 0;
+};
+double SpectrumPlotPeriod(const SpectrumPeriods& p);
+
 // Draws the plot on `p` (cleared first), W x H its pixel size.
 void DrawDesignSpectrum(gui::Picture& p, const SpectrumCurve& curve, const SpectrumPlotValues& values);
 

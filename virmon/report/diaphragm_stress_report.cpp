@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/helpers/lang_text.h"
+#include "common/ogl/ogl.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
@@ -12,6 +13,7 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/settings/firm_name.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/errors.h"
@@ -132,23 +134,38 @@ bool CropFeaPicture(const gui::Picture& view, bool legend, gui::Picture& out) {
 }
 
 void CaptureFeaPicture() {
-    // The finite-element results window renders the view (opened for it when
-    // it is closed); the picture, cropped, goes to SCRimg.
-    if (!model::FeaModel.Loaded()) return;
-    if (FeaWindow.FeaViewportLive == 0) ShowFeaWindow();
+    // The finite-element results window renders the view (it is open when the
+    // report runs); the picture, cropped, goes to SCRimg.
+    if (!model::FeaModel.Loaded() || FeaWindow.FeaViewportLive == 0) return;
     Fea3D* fea = FeaWindowIfMade();
     if (!fea || !fea->OglX) return;
+    common::Ogl& ogl = *fea->OglX;
+    // The picture shows the undeformed structure; the option comes back on
+    // every exit, and so do the axis icon and the 2D overlay.
+    const std::int32_t displacement = model::Settings.FeaDisplacement;
+    model::Settings.FeaDisplacement = 0;
     FeaViewCalls.DrawingFlag = 1;
-    fea->OglX->MakeCurrent();
+    ogl.MakeCurrent();
+    ogl.DrawUCS = false;
+    ogl.UsingOglOrtho2D = false;
+    // The drawing holds the 3D view window and its timer while it runs.
     fea->RedrawSequence();
     FeaViewCalls.DrawingFlag = 0;
     if (ZovMain* w = MainWindow()) CropFeaPicture(fea->SCR.Surface(), FeaDisplay.FeaComponent > 0, w->SCRimg.Surface());
+    gui::DoEvents();
+    ogl.DrawUCS = true;
+    ogl.UsingOglOrtho2D = true;
+    ogl.MakeCurrent();
+    ogl.Display(0);
+    model::Settings.FeaDisplacement = displacement;
 }
 
 namespace {
 
 // One section: its title, the captured picture and its lines.
-void WriteSection(std::int32_t storey, const std::string& component, const std::vector<std::string>& lines) {
+// The lines are built after the picture: its drawing leaves the extremes.
+template <typename Lines>
+void WriteSection(std::int32_t storey, const std::string& component, Lines lines) {
     GraphicReportState& g = GraphicReport;
     GprAddText(DiaphragmSectionTitle(storey, component), 15, g.Y, 10, 1);
     CaptureFeaPicture();
@@ -166,62 +183,73 @@ void WriteSection(std::int32_t storey, const std::string& component, const std::
     double s = pw > 198 ? 198 / pw : 1;
     if (ph > 260) s = 260 / ph;
     g.Y = static_cast<float>(g.Y + ph * s + 3);
-    for (const std::string& line : lines) {
+    for (const std::string& line : lines()) {
         g.Y += 3;
         GprAddText(line, 15, g.Y, 8, 0);
     }
 }
 
+void EnableWindows(ZovMain* w, bool on) {
+    if (w) w->SetEnabled(on);
+    if (Fea3D* fea = FeaWindowIfMade()) fea->SetEnabled(on);
+}
+
 void RestoreWindows(ZovMain* w) {
     gui::DoEvents();
-    if (w) w->SetEnabled(true);
+    EnableWindows(w, true);
 }
 
 }  // namespace
 
 void DiaphragmStressReport() {
     ZovMain* w = MainWindow();
-    if (w) w->SetEnabled(false);
+    EnableWindows(w, false);
     GraphicReportState& g = GraphicReport;
-    const std::int32_t component = FeaViewCalls.Component;
+    std::int32_t& component = FeaDisplay.DiaphragmForceMode;
+    const std::int32_t shown = component;
     try {
         g.W = 198;
         g.H = 285;
         g.ProjectTitle = model::Model.ProjectTitle;
         g.ProjectFileName = model::Paths.ProjectName;
         g.FirmName = model::StoredFirmName();
+        if (Fea3D* fea = FeaWindowIfMade(); fea && fea->ScrLabel.Visible()) fea->ScrLabel.SetVisible(false);
         GprBeginReport(model::Paths.ProjectBasePath);
         const DiaphragmMaterials m =
             DiaphragmMaterialsOf(common::Materials.BeamColumnConcreteClass, common::Materials.BeamColumnSteelClass);
         const std::int32_t storey = model::Model.CurrentStorey;
+        // The extremes the last contour drawing met at the storey's free slab
+        // joints; D is the thickness of the slab of the joint.
         auto forces = [] {
             DiaphragmForces f;
-            f.Gmin = FeaViewCalls.Gmin;
-            f.Gmax = FeaViewCalls.Gmax;
-            auto thickness = [](std::int32_t element) {
-                const std::int16_t slab = FeaElementSlab(element);
+            f.Gmin = FeaDisplay.FeaGmin;
+            f.Gmax = FeaDisplay.FeaGmax;
+            auto thickness = [](std::int32_t joint) {
+                const model::FeaModelTables& t = model::FeaModel;
+                if (joint < 1 || joint > t.FeaJointCount || static_cast<std::size_t>(joint) >= t.KoorG.size()) return 0.0;
+                const int slab = t.KoorG[static_cast<std::size_t>(joint)].Get(model::FeaJointRecord::JointSlab);
                 return slab >= 1 && slab <= 15001 ? static_cast<double>(model::Model.FloorTable[slab].V2) : 0.0;
             };
-            f.GminThickness = thickness(FeaViewCalls.GminElement);
-            f.GmaxThickness = thickness(FeaViewCalls.GmaxElement);
+            f.GminThickness = thickness(FeaDisplay.FeaGminJoint);
+            f.GmaxThickness = thickness(FeaDisplay.FeaGmaxJoint);
             return f;
         };
-        FeaViewCalls.Component = 1;
-        WriteSection(storey, "N", DiaphragmNormalLines(forces(), m));
-        FeaViewCalls.Component = 2;
+        component = 1;
+        WriteSection(storey, "N", [&] { return DiaphragmNormalLines(forces(), m); });
+        component = 2;
         if (g.H / 2 + 10 < g.Y) GprNewPage();
         else g.Y += 5;
-        WriteSection(storey, "V", DiaphragmShearLines(forces(), m));
+        WriteSection(storey, "V", [&] { return DiaphragmShearLines(forces(), m); });
         GprEndReport();
     } catch (const rt::VbError& e) {
         // Nothing is left half done: the report ends and the windows come back.
         g.ReportFlag = 0;
-        FeaViewCalls.Component = component;
+        component = shown;
         RestoreWindows(w);
         ShowProcessingError(e.number, e.description);
         return;
     }
-    FeaViewCalls.Component = component;
+    component = shown;
     CaptureFeaPicture();
     RestoreWindows(w);
 }

@@ -7,6 +7,8 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
@@ -101,7 +103,7 @@ RedistributionRun ApplyRedistribution(const std::array<bool, 4>& ticked, const S
             if (code == 0) {
                 code = static_cast<std::int16_t>(-1100 + p);
                 run.Changed = true;
-            } else if (p == 15 && code < 0 && code != -2) {
+            } else if (p == 15 && code < 0) {
                 code = -2;
                 run.Changed = true;
             }
@@ -112,6 +114,15 @@ RedistributionRun ApplyRedistribution(const std::array<bool, 4>& ticked, const S
             e.V10 = e.V11 = -2;
             run.Changed = true;
         }
+        auto side = [&](I8 cls, I8 f) {
+            const std::uint8_t flags = r.Get(f);
+            return "%" + common::FieldNum(static_cast<double>(PercentOf(r.Get(cls))), 2, 0) + "   " +
+                   ((flags & 2) ? "G " : "- ") + ((flags & 4) ? "GK " : "-- ") + ((flags & 8) ? "KK " : "-- ");
+        };
+        run.Listing.push_back("K" + std::to_string(e.Number) + common::LangText("    Sol:  ", "    Left: ") +
+                              side(K::RedistributionClassLeft, K::RedistributionFlagsLeft) +
+                              common::LangText("   Sag:  ", "   Right:") +
+                              side(K::RedistributionClassRight, K::RedistributionFlagsRight));
         run.Storeys.insert(e.Number / divisor);
     }
     return run;

@@ -56,6 +56,7 @@ bool EndMomentBoxEnabled(const RedistributionCounts& c, std::int32_t beamCount, 
 struct RedistributionRun {
     bool Changed = false;
     std::set<std::int32_t> Storeys;  // storeys with ordinary beams (their ".MAT" and ".FEA" files go)
+    std::vector<std::string> Listing;  // one line per ordinary beam: its ends' percentages and flags
 };
 
 // Writes the end codes for the ticked boxes into the beam table.

@@ -19,7 +19,9 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/desktop.h"
 #include "platform/office/open_document.h"
+#include "platform/rt/clock.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/numtext.h"
@@ -34,6 +36,8 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/design/viewer_helper_services.h"
 #include "virmon/startup/project_values.h"
+#include "virmon/startup/startup_state.h"
+#include "virmon/fea/fea_window.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/memberservices/wall_effect_report.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -52,6 +56,8 @@
 #include "virmon/risk/risk_services.h"
 #include "virmon/seismic/report_summary_view.h"
 #include "virmon/seismic/seismic_report.h"
+#include "common/ui/viewer_port.h"
+#include "model/results/finite_element_results.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/view3d_window.h"
@@ -105,6 +111,18 @@ const CommandText Commands[] = {
     {1, 75, 6915, 3300, 630, "YAPI GUCLU KOLON KONTROLU", "BUILDING STRONG COLUMN CHECK"},
 };
 
+// SDS and SD1 of ground-motion level `level` (1..4) in the project.
+void SetProjectSpectrumOfLevel(int level, double sds, double sd1) {
+    model::ProjectModel& m = model::Model;
+    switch (level) {
+        case 1: m.Setting12_2 = static_cast<float>(sds), m.Setting12_3 = static_cast<float>(sd1); break;
+        case 2: m.SpectralAccelerationS = static_cast<float>(sds), m.SpectralAcceleration1 = static_cast<float>(sd1); break;
+        case 3: m.Setting11_9 = static_cast<float>(sds), m.Setting11_10 = static_cast<float>(sd1); break;
+        case 4: m.Setting12_4 = static_cast<float>(sds), m.Setting12_5 = static_cast<float>(sd1); break;
+        default: break;
+    }
+}
+
 // The spectrum of the project for the plot: the spectrum file when the
 // choice asks for it and it has three points, else the code's formula.
 void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
@@ -115,10 +133,23 @@ void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
     v.Ao = in.A;
     v.Sds = in.Level >= 1 && in.Level <= 4 ? in.Sds[in.Level] : 0;
     v.Sd1 = in.Level >= 1 && in.Level <= 4 ? in.Sd1[in.Level] : 0;
-    const auto& x = model::SeismicResults.Directions[0];
-    const auto& y = model::SeismicResults.Directions[1];
-    v.T1 = std::max(x.Count >= 1 ? x.Periods[1] : 0.0, y.Count >= 1 ? y.Periods[1] : 0.0);
-    bool read = false;
+    common::SpectrumPlotInputs periods;
+    FundamentalPeriodInputs(periods);
+    SpectrumPeriods t1;
+    t1.FiniteElement = model::FiniteElementResults() == 1;
+    t1.FeaModeCount = periods.FeaPeriodCount;
+    t1.FeaFirst = periods.FeaFirstPeriod;
+    t1.FirstX = periods.FirstModePeriods[0];
+    t1.FirstY = periods.FirstModePeriods[1];
+    v.T1 = SpectrumPlotPeriod(t1);
+    // The TBDY2018 comparison takes SDS 0.5 and SD1 0.2 when the project has
+    // no SDS; the project keeps them until it is read again.
+    if (v.SeismicCode == 6 && v.Sds == 0) {
+        SetProjectSpectrumOfLevel(in.Level >= 1 && in.Level <= 4 ? in.Level : 2, 0.5, 0.2);
+        v.Sds = 0.5;
+        v.Sd1 = 0.2;
+    }
+    bool read = false, fileChosen = false;
     // The folders are looked in only for a named file the choice reads.
     if (!in.SpectrumFileName.empty() && (choice <= 1 || choice >= 13)) {
         std::string name = in.SpectrumFileName;
@@ -126,9 +157,16 @@ void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
         std::string path = in.ProgramFolder + "/" + name;
         if (!rt::FileExists(path)) path = in.DataFolder + "/" + in.SpectrumFileName;
         if (rt::FileExists(path)) {
+            fileChosen = true;
             read = ReadUserSpectrumFile(path, choice, curve);
             if (read && curve.T[3] * curve.Sa[3] == 0) read = false;
         }
+    }
+    if (!fileChosen && in.SeismicCode == 0 && model::Model.AnalysisMethod != 0) {
+        // TDY75 asks for the single-mode method; no spectrum is computed.
+        model::Model.AnalysisMethod = 0;
+        curve = SpectrumCurve{};
+        read = true;
     }
     if (!read) {
         if (choice > 12 || choice < 2) choice = 2;
@@ -189,12 +227,25 @@ std::string GroundMotionHandOver(double sds, double importance, const double sds
     return "DD1" + n(sdsOf[1]) + n(sd1Of[1]) + " DD3" + n(sdsOf[3]) + n(sd1Of[3]);
 }
 
+bool PerformanceReportGateOpen(double sdsPlusAo) {
+    // The first storey's X and Y values: the displacements of the X (9) and
+    // Y (11) seismic cases at the first diaphragm row of storey 1.
+    const model::SeismicResultsState& r = model::SeismicResults;
+    double first = 0;
+    for (std::int32_t d = 1; d <= std::min(r.DiaphragmCount, 1111); ++d)
+        if (r.DiaphragmStorey[d] == 1) {
+            first = r.SeismicDisp[1][d] * r.SeismicDisp[3][d];
+            break;
+        }
+    return sdsPlusAo != 0 && first != 0;
+}
+
 ReportWindow::ReportWindow()
     : Command(this, "Command"), Button2(*this), DepLock(*this), Combo1(*this), SCR(*this), TDY2007r(*this), SPC(*this),
       pushscr(*this), Button1(pushscr), GetPaint(pushscr), Excell(pushscr), ZovList1(*this), PopMenu1(*this),
       PrgBar1(*this), ZOVfrm1(*this), Label1(ZOVfrm1),
-      Check1(&ZOVfrm1, "Check1"), Label3(ZOVfrm1), Text1(ZOVfrm1), Text2(ZOVfrm1), CommandYD(ZOVfrm1),
-      CommandYD1(ZOVfrm1) {
+      Check1(&ZOVfrm1, "Check1"), Label3(ZOVfrm1), Text1(ZOVfrm1), Label2(ZOVfrm1), Text2(ZOVfrm1),
+      CommandYD(ZOVfrm1), CommandYD1(ZOVfrm1), Timer1(*this) {
     SetName("RAPOR");
     SetBorderStyle(gui::vbFixedDialog);
     SetScaleMode(gui::vbPixels);
@@ -307,9 +358,19 @@ void ReportWindow::MakePanel() {
         Place(Check1[b.index], 135, b.top, b.width, 390);
         Check1[b.index].SetVisible(true);
     }
+    Check1[3].SetCaption(LangText("Kesme güvenliğini sağlamayan kirişlerde, çatlamış kesite göre düzenle",
+                                  "Select Cracked Inertia Option at Insufficient Shear Safety beams     "));
+    Check1[2].SetCaption(LangText("Kuşatılmış kolon kontrolunu sağlamayan kolonlara bağlı kirişler",
+                                  "Beams to link Column-Beam Connection shear Insufficient check  "));
+    Check1[1].SetCaption(LangText("Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler",
+                                  "Beams to link Column-Beam Connection moment Insufficient check"));
+    Check1[0].SetCaption(LangText("Mken>Mac (1.4 G + 1.6 Q)  olan kirişler", "Mken>Mac (1.4 G + 1.6 Q)  one beams    "));
     Place(Label3, 405, 1170, 1635, 240);
     Label3.SetCaption(LangText("veya Max.  Etriye", "or Max.  Stirrupt"));
     Place(Text1, 2040, 1140, 630, 285);
+    Place(Label2, 2700, 1140, 180, 300);
+    Label2.SetFont(WithFont(Label2.Font(), "Verdana", 9.75, true));
+    Label2.SetCaption("/");
     Place(Text2, 2895, 1140, 630, 285);
     Text1.OnChange = [this] {
         StirrupsEdited[0] = true;
@@ -327,6 +388,11 @@ void ReportWindow::MakePanel() {
     Place(CommandYD1, 90, 3150, 4305, 375);
     CommandYD1.SetCaption(LangText("YENIDEN DAGILIM DUZENLEMESINI GERI AL", "UNDO MOMEMT REDISTRUBITION           "));
     CommandYD1.OnClick = [this] { UndoRedistributionClick(); };
+    Timer1.SetInterval(100);
+    Timer1.SetEnabled(false);
+    // The labels have no window of their own: they count as the strip, and
+    // so does every control inside it.
+    Timer1.OnTimer = [this] { PanelTimerTick(gui::IsPointerOver(ZOVfrm1.Widget()), rt::Timer()); };
 }
 
 void ReportWindow::CountRedistribution() {
@@ -352,15 +418,28 @@ void ReportWindow::CountRedistribution() {
 }
 
 void ReportWindow::OpenPanel() {
-    if (PanelExpanded == 1) {
-        // A second press on the strip closes it again.
-        PanelExpanded = 0;
-        ZOVfrm1.Move(ZOVfrm1.Left(), ZOVfrm1.Top(), 240, 20);
-        return;
-    }
+    if (PanelExpanded == 1) return;
     ZOVfrm1.Move(ZOVfrm1.Left(), ZOVfrm1.Top(), 300, Counts.ChangedBeams != 0 ? 241 : 211);
     CommandYD1.SetVisible(Counts.ChangedBeams != 0);
     PanelExpanded = 1;
+    Timer1.SetEnabled(true);
+}
+
+void ReportWindow::PanelTimerTick(bool pointerInside, double now) {
+    if (PanelExpanded != 1 || pointerInside) {
+        LeaveTime = 0;
+        return;
+    }
+    if (LeaveTime == 0) {
+        LeaveTime = now;
+        return;
+    }
+    if (now - LeaveTime > 0.5) {
+        PanelExpanded = 0;
+        Timer1.SetEnabled(false);
+        ZOVfrm1.Move(ZOVfrm1.Left(), ZOVfrm1.Top(), 240, 20);
+        LeaveTime = 0;
+    }
 }
 
 namespace {
@@ -396,13 +475,29 @@ void ReportWindow::RedistributionClick() {
     std::array<bool, 4> ticked{};
     for (int k = 0; k < 4; ++k) ticked[static_cast<std::size_t>(k)] = Check1[k].Value() > 0 && Check1[k].Enabled();
     const auto before = BeamEndCodes();
+    gui::SetScreenMousePointer(gui::vbArrowHourglass);
+    // From the development folder the beams' percentages and flags are listed
+    // in the main window's report list.
+    ZovMain* w = Startup.DevFolderFlag == 1 ? MainWindow() : nullptr;
+    if (w) {
+        w->ZovList1.SetCaption(LangText("YENIDEN DAGILIM KONTROLU", "REDISTRUBITION CHECK"));
+        w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), 700, w->SCR.Height() - 2);
+        w->ZovList1.SetFontSize(ScreenPixelsX() < 1000 ? 8 : 11);
+        w->ZovList1.Clear();
+        w->ZovList1.SetVisible(true);
+        w->Command[5].SetEnabled(true);
+    }
     const RedistributionRun run = ApplyRedistribution(ticked, Stirrups);
-    Unload();
-    if (!run.Changed) return;
-    // The re-analysis replaces the storeys' analysis files: they go only when
-    // it can start, once per storey.
-    if (!AnalysisProgramThere(before)) return;
+    if (w)
+        for (const std::string& line : run.Listing) w->ZovList1.AddItem(line);
+    // The storeys' analysis files go for every storey with ordinary beams,
+    // whether or not a code changed.
     DeleteStoreyAnalysisFiles(model::Paths.ProjectBasePath, run.Storeys);
+    Unload();
+    if (w) w->ZovList1.Refresh();
+    gui::SetScreenMousePointer(gui::vbDefault);
+    if (!run.Changed) return;
+    if (!AnalysisProgramThere(before)) return;
     model::SaveState.ProjectModified = 1;
     HandOver("VESKA1.EXE", {"1"}, 0);
 }
@@ -476,10 +571,34 @@ void ReportWindow::Form_Load() {
     // The wall-effect report needs infill walls and a linear analysis.
     Command[7].SetVisible(model::Model.Setting8_10 > 0 && !nonlinear && model::ResultFiles.WallMemberRecordCount > 0);
     if (ZovMain* w = MainWindow()) static_cast<common::MainWindowPort&>(*w).SetButtonPressed(14, true);
+    // Storeys with differing seismic factors (option 24.4 set to 2 at
+    // start-up): no performance report and no capacity basis.
+    if (model::Options.MemberBehaviourMode() == 2) {
+        Command[4].SetVisible(false);
+        Combo1.SetVisible(false);
+    }
     if (VIEW3D* v = View3DWindow(); v && v->Loaded() && v->Visible()) v->SetEnabled(false);
+    if (Fea3D* f = FeaWindowIfMade(); f && f->Loaded() && f->Visible()) f->SetEnabled(false);
 
     PanelExpanded = 0;
+    LeaveTime = 0;
+    Timer1.SetEnabled(false);
     ZOVfrm1.Move(Px(4530), Px(60), 240, 20);
+    // Without seismic input the panel keeps its designed texts.
+    if (in.A == 0) {
+        SPC.SetVisible(false);
+        return;
+    }
+    DrawSpectrum();
+    if (model::Options.Value[7][2] > 1) {
+        SpcClick();
+        SPC.SetEnabled(false);
+    }
+    PushoverDirection = 1;
+    if (model::SeismicResults.PushoverLineCount > 0 && model::Model.AnalysisVariant > 1) {
+        PushoverDisplayMode = 0;
+        PushscrClick();
+    }
     Label1.SetCaption(std::string("(ï-ï')Ë0.4×ïb         ->%15") + "\r" + "  0.4×ïb<(ï-ï')Ë0.6×ïb ->%10" +
                       (model::Options.DesignCodeIndex() <= 1 ? "  TS500 6.3.8" : ""));
     SetStirrupDiameter(Stirrups, rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxCap", "12")));
@@ -491,17 +610,6 @@ void ReportWindow::Form_Load() {
     StirrupsEdited[0] = StirrupsEdited[1] = false;
     CountRedistribution();
     CommandYD1.SetVisible(Counts.ChangedBeams != 0);
-
-    if (in.A == 0) {
-        SPC.SetVisible(false);
-        return;
-    }
-    DrawSpectrum();
-    PushoverDirection = 1;
-    if (model::SeismicResults.PushoverX.Count >= 2 || model::SeismicResults.PushoverY.Count >= 2) {
-        pushscr.SetVisible(true);
-        DrawPushover();
-    }
 }
 
 void ReportWindow::Form_Unload(int&) {
@@ -513,6 +621,8 @@ void ReportWindow::Form_Unload(int&) {
     }
     DesignRuns.ReportRedesignMarker = 0;
     if (VIEW3D* v = View3DWindow(); v && v->Loaded()) v->SetEnabled(true);
+    if (Fea3D* f = FeaWindowIfMade(); f && f->Loaded()) f->SetEnabled(true);
+    Timer1.SetEnabled(false);
 }
 
 void ReportWindow::DrawSpectrum() {
@@ -539,6 +649,7 @@ void ReportWindow::DrawPushover() {
     GetPaint.Move(w - 29, 1);
     Excell.Move(w - 29, 32);
     Button1.SetVisible(large);
+    GetPaint.SetVisible(large);
     Excell.SetVisible(large);
     pushscr.Refresh();
 }
@@ -619,7 +730,9 @@ void ReportWindow::ShowSummaryView() {
     ZovList1.SetVisible(false);
     PopMenu1.SetVisible(false);
     PrgBar1.SetVisible(false);
-    for (int i : {0, 2, 3, 4, 5, 6}) Command[i].SetVisible(true);
+    for (int i : {0, 2, 3, 5, 6}) Command[i].SetVisible(true);
+    // Storeys with differing seismic factors keep the performance report hidden.
+    Command[4].SetVisible(model::Options.MemberBehaviourMode() != 2);
     Command[1].SetEnabled(true);
     ZOVfrm1.SetVisible(true);
     SCR.SetVisible(true);
@@ -721,6 +834,7 @@ void ReportWindow::PopMenuAction(int action) {
 }
 
 void ReportWindow::StrongColumnCheckWithRedesign() {
+    gui::SetScreenMousePointer(gui::vbHourglass);
     SetEnabled(false);
     PrgBar1.Move(420, 450);
     PrgBar1.SetVisible(true);
@@ -738,6 +852,7 @@ void ReportWindow::StrongColumnCheckWithRedesign() {
     PrgBar1.SetVisible(false);
     if (StrongColumnAdjustmentMarker() != 0) PopMenu1.SetVisible(true);
     SetEnabled(true);
+    gui::SetScreenMousePointer(gui::vbDefault);
     RefreshAfterRedesign();
     common::DuctilityCheck(1);
 }
@@ -848,8 +963,17 @@ void ReportWindow::CommandClick(int index) {
     // Index 4 without seismic values and index 8 when it only prepares the
     // run keep the member in work.
     bool keepMember = false;
+    // The hourglass while a check or a report is made.
+    struct Busy {
+        Busy() { gui::SetScreenMousePointer(gui::vbHourglass); }
+        ~Busy() { gui::SetScreenMousePointer(gui::vbDefault); }
+    };
+    const auto refreshReportList = [] {
+        if (ZovMain* w = MainWindow()) w->ZovList1.Refresh();
+    };
     switch (index) {
-        case 0:
+        case 0: {
+            const Busy busy;
             SetEnabled(false);
             PrgBar1.SetVisible(true);
             Combo1.SetVisible(false);
@@ -861,11 +985,15 @@ void ReportWindow::CommandClick(int index) {
             PrgBar1.SetVisible(false);
             SetEnabled(true);
             break;
+        }
         case 1: StrongColumnCheckWithRedesign(); break;
-        case 2:
+        case 2: {
             LeaveWindow();
+            const Busy busy;
             SeismicReport();
+            refreshReportList();
             break;
+        }
         case 3: {
             // The existing-building program takes the project's kind; the
             // viewer ends only once it started.
@@ -875,10 +1003,7 @@ void ReportWindow::CommandClick(int index) {
         }
         case 4: {
             const SeismicReportInputs in = SeismicReportInputsOfProject();
-            const auto& x = model::SeismicResults.Directions[0];
-            const auto& y = model::SeismicResults.Directions[1];
-            const double first = (x.Count >= 1 ? x.Periods[1] : 0.0) * (y.Count >= 1 ? y.Periods[1] : 0.0);
-            if (in.Sds[in.Level >= 1 && in.Level <= 4 ? in.Level : 2] + in.A == 0 || first == 0) {
+            if (!PerformanceReportGateOpen(in.Sds[in.Level >= 1 && in.Level <= 4 ? in.Level : 2] + in.A)) {
                 keepMember = true;
                 break;
             }
@@ -887,20 +1012,31 @@ void ReportWindow::CommandClick(int index) {
             else ShowCapacityReport(CapacityBasis);
             break;
         }
-        case 5: NonlinearPerformanceReport(); break;
+        case 5: {
+            const Busy busy;
+            NonlinearPerformanceReport();
+            break;
+        }
         case 6:
             Unload();
             common::DuctilityCheck(0);
             break;
-        case 7:
+        case 7: {
             LeaveWindow(true);
+            const Busy busy;
             ReportWallEffectSeismic();
+            refreshReportList();
             break;
+        }
         case 8:
             keepMember = model::Model.Nonlinear == 0 || model::OutsidePerformanceAnalysis(model::Model) == 0;
             OutsidePerformanceProgram();
             break;
-        case 9: TallBuildingCheck(); break;
+        case 9: {
+            const Busy busy;
+            TallBuildingCheck();
+            break;
+        }
         case 10: ConfirmFireCodeCover(); break;
         default: break;
     }

@@ -49,10 +49,13 @@ public:
     gui::ControlArray<gui::CheckBox> Check1;  // 0 G, 1 GK, 2 KK, 3 cracked section
     gui::Label Label3;
     gui::TextBox Text1;             // largest stirrup diameter
+    gui::Label Label2;              // "/" between the two boxes
     gui::TextBox Text2;             // largest stirrup spacing
     gui::CommandButton CommandYD;   // write the codes, start the re-analysis
     gui::CommandButton CommandYD1;  // take them back
+    gui::Timer Timer1;              // closes the open panel once the pointer has left it
     std::int32_t PanelExpanded = 0;
+    double LeaveTime = 0;           // seconds since midnight the pointer was first seen outside; 0 inside
     StirrupLimit Stirrups;
     RedistributionCounts Counts;
     bool StirrupsEdited[2] = {false, false};
@@ -84,6 +87,8 @@ public:
     void DrawPushover();
     void CountRedistribution();
     void OpenPanel();
+    // One tick of Timer1: whether the pointer is over the panel, and the time.
+    void PanelTimerTick(bool pointerInside, double now);
     void RedistributionClick();
     void UndoRedistributionClick();
 
@@ -148,6 +153,10 @@ bool PerformanceResultsReady(int& run, bool twoLevels, bool dd1, bool dd2, bool 
 
 // The "DD" hand-over value: DD-2 alone when SDS of DD-2 is below 0.75 or I
 // at most 1.4, else DD-1 and DD-3, each with its SDS and SD1.
+// Whether the performance report (index 4) opens: SDS + Ao not 0 and the
+// first storey's X and Y seismic values both not 0.
+bool PerformanceReportGateOpen(double sdsPlusAo);
+
 std::string GroundMotionHandOver(double sds, double importance, const double sdsOf[5], const double sd1Of[5]);
 
 }  // namespace virmon

@@ -1,6 +1,7 @@
 #include "virmon/report/strong_column_adjustment.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "model/passes/basement_levels.h"
@@ -19,13 +20,14 @@ namespace {
 
 double Share(double vs, double vk) { return vk != 0 ? vs / vk : 0.0; }
 
-// Largest key first; columns of equal key keep their column order. (An
-// exchange over all pairs would order the ties by its swaps, at a cost that
-// grows with the square of the column count.)
+// Largest key first, by exchange over all pairs of positions: the later
+// entry moves up when its key is larger. Equal keys keep the order the
+// swaps leave them in.
 void SortByKey(std::vector<std::int32_t>& order, const std::vector<double>& key) {
-    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
-        return key[static_cast<std::size_t>(a)] > key[static_cast<std::size_t>(b)];
-    });
+    const auto k = [&](std::size_t p) { return key[static_cast<std::size_t>(order[p])]; };
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        for (std::size_t j = i + 1; j < order.size(); ++j)
+            if (k(j) > k(i)) std::swap(order[i], order[j]);
 }
 
 }  // namespace

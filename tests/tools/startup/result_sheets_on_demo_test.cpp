@@ -59,6 +59,11 @@ TEST_F(ResultSheetsOnDemo, BeamSheetDrawsItsPanelsBodyAndLines) {
 
 TEST_F(ResultSheetsOnDemo, ReportWindowDrawsTheSpectrumAndThePushover) {
     ASSERT_EQ(Start(), StartOutcome::Started);
+    // The pushover picture opens, enlarged, only at a nonlinear-assessment
+    // level above 1: the demo's pushover result at level 2.
+    ASSERT_GT(SeismicResults.PushoverLineCount, 0);
+    model::Model.AnalysisVariant = 2;
+    CloseReportWindow();  // the start-up's summary loaded it: load it again at this level
     ShowReportWindow({"DEMO"});
     ReportWindow* w = OpenReportWindow();
     ASSERT_NE(w, nullptr);
@@ -71,16 +76,19 @@ TEST_F(ResultSheetsOnDemo, ReportWindowDrawsTheSpectrumAndThePushover) {
                 if (p.GetPixel(x, y) == c) ++n;
         return n;
     };
+    // Enlarged: the texts of the performance point appear.
+    EXPECT_EQ(w->PushoverDisplayMode, 1);
+    EXPECT_GT(count(w->pushscr.Surface(), gui::RGB(128, 0, 0)), 50);
+    EXPECT_TRUE(w->Excell.Visible());
+    EXPECT_TRUE(w->GetPaint.Visible());
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) w->pushscr.Surface().SavePicture(std::string(d) + "/demo_push_large.png");
+    // A click brings back the thumbnail.
+    w->PushscrClick();
+    EXPECT_EQ(w->PushoverDisplayMode, 0);
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) w->pushscr.Surface().SavePicture(std::string(d) + "/demo_push.png");
     EXPECT_GT(count(w->SPC.Surface(), 0x00B7DBFF), 200);                // the filled spectrum
     EXPECT_GT(count(w->pushscr.Surface(), gui::RGB(224, 224, 255)), 200);  // the demand spectrum
     EXPECT_GT(count(w->pushscr.Surface(), gui::RGB(255, 208, 208)), 20);   // the capacity curve
-    // Enlarged: the texts of the performance point appear.
-    w->PushscrClick();
-    EXPECT_EQ(w->PushoverDisplayMode, 1);
-    EXPECT_GT(count(w->pushscr.Surface(), gui::RGB(128, 0, 0)), 50);
-    EXPECT_TRUE(w->Excell.Visible());
-    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) w->pushscr.Surface().SavePicture(std::string(d) + "/demo_push_large.png");
     // The strong-column check runs over the demo building and its storey
     // report takes the window's list in place of the view.
     w->CommandClick(0);

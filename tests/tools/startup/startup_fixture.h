@@ -3,6 +3,7 @@
 // settings store of the test's own, and the main window whose load runs the
 // start-up on them.
 
+#include "virmon/report/report_window.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -73,6 +74,8 @@ protected:
     void TearDown() override {
         // The column sheets open the rebar table window of their column.
         CloseColumnSizeWindow();
+        // A report window left open holds the 3D and finite-element views.
+        CloseReportWindow();
         window.reset();
         CloseViewerRun();
     }

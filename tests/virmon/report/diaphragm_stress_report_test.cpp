@@ -19,6 +19,7 @@
 #include "support/temp_folder.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/settings.h"
+#include "virmon/fea/fea_display_state.h"
 #include "virmon/report/graphic_report_file.h"
 #include "virmon/view3d/fea_view_services.h"
 
@@ -138,17 +139,19 @@ TEST(DiaphragmStress, TwoReportsAppendToTheGraphicReportFile) {
         testing_support::WriteFile(model::Paths.ProjectBasePath + ext, "x");
         fs::last_write_time(model::Paths.ProjectBasePath + ext, fs::file_time_type{} + std::chrono::hours(24 * 365 * 56 + 1000));
     }
-    virmon::FeaViewCalls = virmon::FeaViewCallState{};
-    virmon::FeaViewCalls.Gmin = -30;
-    virmon::FeaViewCalls.Gmax = 12;
-    virmon::FeaViewCalls.Component = 5;
+    // No finite-element model is read: nothing is drawn and the report prints
+    // the extremes the last drawing left, set here by hand.
+    virmon::FeaDisplay = virmon::FeaDisplayState{};
+    virmon::FeaDisplay.FeaGmin = -30;
+    virmon::FeaDisplay.FeaGmax = 12;
+    virmon::FeaDisplay.DiaphragmForceMode = 0;
     virmon::DiaphragmStressReport();
     EXPECT_EQ(virmon::GraphicReport.ReportFlag, 0);
-    EXPECT_EQ(virmon::FeaViewCalls.Component, 5);  // the displayed component comes back
+    EXPECT_EQ(virmon::FeaDisplay.DiaphragmForceMode, 0);  // the displayed component comes back
     EXPECT_EQ(virmon::GraphicReport.PageNumber, 1);
     // A second report continues the page and picture numbers.
     model::Model.CurrentStorey = 3;
-    virmon::FeaViewCalls.Gmax = 300;
+    virmon::FeaDisplay.FeaGmax = 300;
     virmon::DiaphragmStressReport();
     EXPECT_EQ(virmon::GraphicReport.PageNumber, 2);
     const std::string actual = testing_support::ReadFile(model::Paths.ProjectBasePath + "_A23.GPR");
@@ -196,17 +199,17 @@ TEST(DiaphragmStress, FileThatCannotBeWrittenEndsTheReportWithAMessage) {
     model::Paths.ProjectName = "DEMO.ZO4";
     model::Paths.ProjectBasePath = dir.File("missing/DEMO");  // a folder that is not there
     virmon::GraphicReport = virmon::GraphicReportState{};
-    virmon::FeaViewCalls = virmon::FeaViewCallState{};
-    virmon::FeaViewCalls.Gmin = -30;
-    virmon::FeaViewCalls.Gmax = 12;
-    virmon::FeaViewCalls.Component = 5;
+    virmon::FeaDisplay = virmon::FeaDisplayState{};
+    virmon::FeaDisplay.FeaGmin = -30;
+    virmon::FeaDisplay.FeaGmax = 12;
+    virmon::FeaDisplay.DiaphragmForceMode = 0;
     gui::DialogResponder answers;
     answers.AnswerMsgBox(gui::vbOK);
     virmon::DiaphragmStressReport();
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_NE(answers.Asked()[0].prompt.find("_A23.GPR"), std::string::npos);
     EXPECT_EQ(virmon::GraphicReport.ReportFlag, 0);
-    EXPECT_EQ(virmon::FeaViewCalls.Component, 5);
+    EXPECT_EQ(virmon::FeaDisplay.DiaphragmForceMode, 0);
     EXPECT_FALSE(fs::exists(dir.File("missing")));
     common::Materials = common::MaterialState{};
 }

@@ -54,9 +54,10 @@ TEST_F(RedistributionTest, EndCodesByClassAndPreviousCode) {
         std::int16_t before, after;
         bool changed;
     };
-    // 10 % and 15 % on a free end; a second press keeps -1090 and turns -1085 into -2; -1 with 15 % becomes -2.
+    // 10 % and 15 % on a free end; a second press keeps -1090 and turns -1085 into -2; -1 with 15 % becomes -2;
+    // -2 with 15 % is negative, so it is set to -2 again and the run counts as changed.
     for (const Case c : {Case{1, 0, -1090, true}, Case{2, 0, -1085, true}, Case{1, -1090, -1090, false},
-                         Case{2, -1085, -2, true}, Case{2, -1, -2, true}, Case{0, 0, 0, false},
+                         Case{2, -1085, -2, true}, Case{2, -1, -2, true}, Case{2, -2, -2, true}, Case{0, 0, 0, false},
                          Case{1, -1, -1, false}}) {
         Beam(1, 1, c.before, 0, c.cls, 2);
         const virmon::RedistributionRun run = virmon::ApplyRedistribution({true, false, false, false}, limit);

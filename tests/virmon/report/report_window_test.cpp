@@ -189,12 +189,13 @@ TEST(ReportWindowForm, LoadsWithoutSeismicInputAndClosesOnRightButton) {
     EXPECT_TRUE(w->Visible());
     EXPECT_FALSE(w->SPC.Visible());  // Ao is 0: no spectrum
     EXPECT_GE(w->Combo1.ListCount(), 1);
-    // The redistribution panel: counted captions, closed strip, stirrup limits from the settings' defaults.
-    EXPECT_EQ(w->Check1[1].Caption(), "Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler (0_adet)");
+    // The redistribution panel: closed strip; without seismic input its
+    // boxes keep their designed captions (no counts) and the limits their
+    // first values.
+    EXPECT_EQ(w->Check1[1].Caption(), "Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler");
     EXPECT_EQ(w->ZOVfrm1.Height(), 20);
     EXPECT_EQ(w->Stirrups.Diameter, 12);
     EXPECT_EQ(w->Stirrups.Spacing, 15);
-    EXPECT_FALSE(w->CommandYD1.Visible());
     w->Text1.SetText("Ø8");  // below 10: the limit is 10, the box keeps what was typed
     EXPECT_EQ(w->Stirrups.Diameter, 10);
     EXPECT_EQ(w->Text1.Text(), "Ø8");
@@ -203,6 +204,7 @@ TEST(ReportWindowForm, LoadsWithoutSeismicInputAndClosesOnRightButton) {
     w->ZOVfrm1.MouseDownAt(1, 0, 30, 8);
     EXPECT_EQ(w->ZOVfrm1.Width(), 300);
     EXPECT_EQ(w->ZOVfrm1.Height(), 211);
+    EXPECT_FALSE(w->CommandYD1.Visible());  // no beam holds a panel code
     // Nothing to change: the window closes and the viewer goes on.
     w->RedistributionClick();
     EXPECT_EQ(virmon::OpenReportWindow(), nullptr);

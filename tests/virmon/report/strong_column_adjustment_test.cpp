@@ -60,6 +60,22 @@ TEST(StrongColumnAdjustment, ShareRuleTakesTheMostShearPerMissingMomentFirst) {
     EXPECT_EQ(cols[0].DesignX, 0);
 }
 
+TEST(StrongColumnAdjustment, TiedKeysTakeTheOrderOfTheExchanges) {
+    std::vector<StrongColumnStorey> s(2);
+    s[1] = {6, 10, 10, 10, false};  // X share 0.6
+    // Columns 0 and 1 miss no moment (key 0, shears 3 and 2); column 2 has
+    // key 0.5 / 2 = 0.25. Keys 0, 0, 0.25: the pair (0, 2) swaps first,
+    // giving 2, 1, 0; the pair (1, 0) is tied and stays.
+    std::vector<StrongColumnColumn> cols{Column(1, 12, 3, 12), Column(1, 12, 2, 12), Column(1, 12, 0.5f, 10)};
+    std::vector<std::int32_t> order;
+    EXPECT_EQ(virmon::ApplyStrongColumnShareRule(cols, s, &order), 2);
+    EXPECT_EQ(order, (std::vector<std::int32_t>{2, 1, 0}));
+    // 6 + 0.5 = 6.5 and 6.5 + 2 = 8.5 reach 0.7 before column 0.
+    EXPECT_EQ(cols[2].DesignX, 12);
+    EXPECT_EQ(cols[1].DesignX, 12);
+    EXPECT_EQ(cols[0].DesignX, 0);
+}
+
 TEST(StrongColumnAdjustment, RotationTurnsTheShearsIntoGlobalDirections) {
     std::vector<StrongColumnStorey> s(2);
     s[1] = {0, 10, 10, 10, false};

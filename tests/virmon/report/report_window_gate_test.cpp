@@ -1,0 +1,198 @@
+// The performance report's gate on the first storey's seismic values, and
+// the buttons of the enlarged pushover picture.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "model/project/project_model.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "support/temp_folder.h"
+#include "virmon/report/design_spectrum_plot.h"
+#include "virmon/report/report_window.h"
+
+namespace {
+
+TEST(ReportWindowGate, FirstStoreyXAndYValuesGateThePerformanceReport) {
+    struct Case {
+        double sdsPlusAo, dispX, dispY, periodX, periodY;
+        bool open;
+    };
+    // The mode periods play no part: only the storey 1 row's X (case 9) and
+    // Y (case 11) displacements, whose product must not be 0.
+    const Case cases[] = {
+        {0.8, 0.01, 0.02, 0, 0, true},      // no periods, both values: opens
+        {0.8, 0, 0.02, 0.5, 0.4, false},    // periods but no X value
+        {0.8, 0.01, 0, 0.5, 0.4, false},    // no Y value
+        {0, 0.01, 0.02, 0.5, 0.4, false},   // SDS + Ao is 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dispX + 10 * c.dispY);
+        model::SeismicResults = model::SeismicResultsState{};
+        model::SeismicResultsState& r = model::SeismicResults;
+        // Row 1 is the basement (storey 0), row 2 storey 1.
+        r.DiaphragmCount = 2;
+        r.DiaphragmStorey[1] = 0;
+        r.SeismicDisp[1][1] = 0.5;
+        r.SeismicDisp[3][1] = 0.5;
+        r.DiaphragmStorey[2] = 1;
+        r.SeismicDisp[1][2] = c.dispX;
+        r.SeismicDisp[3][2] = c.dispY;
+        r.Directions[0].Count = r.Directions[1].Count = 1;
+        r.Directions[0].Periods = {0, c.periodX};
+        r.Directions[1].Periods = {0, c.periodY};
+        EXPECT_EQ(virmon::PerformanceReportGateOpen(c.sdsPlusAo), c.open);
+    }
+    model::SeismicResults = model::SeismicResultsState{};
+}
+
+TEST(ReportWindowGate, EnlargedPushoverShowsItsThreeButtons) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    model::ResetProjectModel();
+    model::SeismicResults = model::SeismicResultsState{};
+    virmon::ShowReportWindow({"SUMMARY LINE"});
+    virmon::ReportWindow* w = virmon::OpenReportWindow();
+    ASSERT_NE(w, nullptr);
+    w->PushoverDisplayMode = 1;
+    w->DrawPushover();
+    EXPECT_TRUE(w->Button1.Visible());
+    EXPECT_TRUE(w->GetPaint.Visible());
+    EXPECT_TRUE(w->Excell.Visible());
+    w->PushoverDisplayMode = 0;
+    w->DrawPushover();
+    EXPECT_FALSE(w->GetPaint.Visible());
+    virmon::CloseReportWindow();
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
+// With seismic input: the spectrum opens enlarged and fixed when the
+// spectrum mode value is above 1; the pushover picture opens enlarged only
+// with a pushover result and a nonlinear-assessment level above 1; the
+// panel gets its counted captions.
+TEST(ReportWindowLoad, EnlargedPicturesAtLoadAndThePanelPrepared) {
+    struct Case {
+        float spectrumMode;
+        std::int32_t pushoverLines, level;
+        int spectrumEnlarged;
+        bool spectrumEnabled;
+        std::int16_t pushoverMode;
+        bool pushoverShown;
+    };
+    const Case cases[] = {
+        {2, 0, 2, 1, false, 0, false},  // mode 2 (below 5): enlarged, the flag set, disabled
+        {0, 3, 2, 0, true, 1, true},    // a pushover result at level 2: enlarged
+        {0, 3, 1, 0, true, 0, false},   // level 1: the pushover picture stays hidden
+        {0, 0, 3, 0, true, 0, false},   // no pushover result
+    };
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spectrumMode + 10 * c.pushoverLines + 100 * c.level);
+        model::ResetProjectModel();
+        model::SeismicResults = model::SeismicResultsState{};
+        model::Model.ZoneCoefficient = 0.4;
+        model::Model.AnalysisVariant = c.level;
+        model::Options.Value[7][2] = c.spectrumMode;
+        model::SeismicResults.PushoverLineCount = c.pushoverLines;
+        virmon::ShowReportWindow({"SUMMARY LINE"});
+        virmon::ReportWindow* w = virmon::OpenReportWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->SpectrumEnlarged, c.spectrumEnlarged);
+        EXPECT_EQ(w->SPC.Enabled(), c.spectrumEnabled);
+        EXPECT_EQ(w->PushoverDisplayMode, c.pushoverMode);
+        EXPECT_EQ(w->pushscr.Visible(), c.pushoverShown);
+        EXPECT_EQ(w->Check1[1].Caption(), "Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler (0_adet)");
+        virmon::CloseReportWindow();
+    }
+    model::Options.Value[7][2] = 0;
+    model::ResetProjectModel();
+    model::SeismicResults = model::SeismicResultsState{};
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
+// Storeys with differing seismic factors (option 24.4 at 2) hide the
+// performance report button and the capacity-basis list. An existing
+// building under TDY2007: the summary leaves the two as the load set them.
+TEST(ReportWindowLoad, StoreyVariationHidesThePerformanceReport) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    for (const double option : {0.0, 1.0, 2.0}) {
+        SCOPED_TRACE(option);
+        model::ResetProjectModel();
+        model::SeismicResults = model::SeismicResultsState{};
+        model::Options.Value[24][4] = option;
+        model::Options.Value[22][3] = 5;
+        model::Model.OptionBit1 = 1;
+        virmon::ShowReportWindow({"SUMMARY LINE"});
+        virmon::ReportWindow* w = virmon::OpenReportWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Command[4].Visible(), option != 2);
+        EXPECT_EQ(w->Combo1.Visible(), option != 2);
+        virmon::CloseReportWindow();
+    }
+    model::Options.Value[24][4] = 0;
+    model::Options.Value[22][3] = 0;
+    model::ResetProjectModel();
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
+TEST(SpectrumPlotPeriod, FiniteElementResultsTakeTheirFirstModeOrTheFirstX) {
+    struct Case {
+        bool fea;
+        std::int32_t modes;
+        double feaFirst, x, y, t1;
+    };
+    const Case cases[] = {
+        {false, 3, 0.9, 0.5, 0.7, 0.7},   // frame results: the larger of X and Y
+        {true, 3, 0.9, 0.5, 0.7, 0.9},    // the first finite-element mode
+        {true, 0, 0.9, 0.5, 0.7, 0.5},    // no such modes: the first X period, not Y
+        {true, 2, 150, 0.5, 0.7, 0.5},    // above 100: the first X period
+        {true, 2, 100, 0.5, 0.7, 100},    // 100 itself stays
+    };
+    for (const Case& c : cases) {
+        virmon::SpectrumPeriods p;
+        p.FiniteElement = c.fea;
+        p.FeaModeCount = c.modes;
+        p.FeaFirst = c.feaFirst;
+        p.FirstX = c.x;
+        p.FirstY = c.y;
+        EXPECT_DOUBLE_EQ(virmon::SpectrumPlotPeriod(p), c.t1) << c.fea << " " << c.modes << " " << c.feaFirst;
+    }
+}
+
+// Choosing the spectrum at load: TDY75 turns a modal analysis into the
+// single-mode method; TBDY2018 without SDS leaves 0.5 and 0.2 in the project.
+TEST(ReportWindowLoad, SpectrumChoiceChangesTheProjectValues) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    struct Case {
+        int code;
+        std::int16_t methodBefore, methodAfter;
+        float sds, sd1;
+    };
+    const Case cases[] = {{0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, {5, 1, 1, 0, 0}, {6, 1, 1, 0.5f, 0.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code * 10 + c.methodBefore);
+        model::ResetProjectModel();
+        model::SeismicResults = model::SeismicResultsState{};
+        model::Model.ZoneCoefficient = 0.4f;
+        model::Model.AnalysisMethod = c.methodBefore;
+        model::Model.Setting11_6Tens = 2;
+        model::Options.Value[22][3] = c.code;
+        model::Options.Value[7][1] = 2;
+        virmon::ShowReportWindow({"SUMMARY LINE"});
+        ASSERT_NE(virmon::OpenReportWindow(), nullptr);
+        EXPECT_EQ(model::Model.AnalysisMethod, c.methodAfter);
+        EXPECT_FLOAT_EQ(model::Model.SpectralAccelerationS, c.sds);
+        EXPECT_FLOAT_EQ(model::Model.SpectralAcceleration1, c.sd1);
+        virmon::CloseReportWindow();
+    }
+    model::Options.Value[22][3] = 0;
+    model::Options.Value[7][1] = 0;
+    model::ResetProjectModel();
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
+}  // namespace
