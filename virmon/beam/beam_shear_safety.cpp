@@ -58,8 +58,8 @@ bool Counts(std::int32_t n) { return n >= 1 && n <= model::Model.BeamCount; }
 double ForceFactor() { return model::Options.ForceUnitFactor; }
 std::string U(double v) { return FormatNum(ForceFactor() * v, "####.00"); }
 
-// "As=" rows of one support table and its total.
-void Table(std::vector<std::pair<std::string, double>> rows, const std::string& heading, bool left,
+// "As=" rows of one support table and its total; returns the total.
+double Table(std::vector<std::pair<std::string, double>> rows, const std::string& heading, bool left,
            ShearSheetColumns& c) {
     auto add = [&](std::string t) { left ? c.AddLeft(std::move(t)) : c.AddRight(std::move(t)); };
     add(heading);
@@ -71,6 +71,7 @@ void Table(std::vector<std::pair<std::string, double>> rows, const std::string& 
     }
     add(std::string(35, '\xC4'));
     add(Blanks(28) + "As=" + FormatNum(sum, "###.00"));
+    return sum;
 }
 
 }  // namespace
@@ -127,40 +128,36 @@ SupportSteel SupportSteelTables(std::int32_t beam, ShearSheetColumns& c) {
                    LangText(" KIRISI KESME GUVENLIGI ve PEKLESME MOMENTLERI",
                             "BEAM SAFETY CONTROL AND STRENGTHENING MOMENTS"));
 
-    Table({{montageL, montage.Area()},
-           {label(leftTop, " (sol ust ila.)", " (lft top add.)"), leftTop.Area()},
-           {bentL, bentA},
-           {label(leftBent, "Komsu Pilye", "Side bent bar"), leftBent.Area()}},
-          LangText("sol ust donati", "lft. top bar"), true, c);
+    SupportSteel s;
+    s.AsTopL = Table({{montageL, montage.Area()},
+                      {label(leftTop, " (sol ust ila.)", " (lft top add.)"), leftTop.Area()},
+                      {bentL, bentA},
+                      {label(leftBent, "Komsu Pilye", "Side bent bar"), leftBent.Area()}},
+                     LangText("sol ust donati", "lft. top bar"), true, c);
     c.nr = std::max(c.nr, 0);
-    Table({{montageL, montage.Area()},
-           {label(rightTop, " (sag ust ila.)", " (rgt top add.)"), rightTop.Area()},
-           {bentL, bentA},
-           {label(rightBent, "Komsu Pilye", "Side bent bar"), rightBent.Area()}},
-          LangText("sag ust donati", "rgt. top bar"), false, c);
+    s.AsTopR = Table({{montageL, montage.Area()},
+                      {label(rightTop, " (sag ust ila.)", " (rgt top add.)"), rightTop.Area()},
+                      {bentL, bentA},
+                      {label(rightBent, "Komsu Pilye", "Side bent bar"), rightBent.Area()}},
+                     LangText("sag ust donati", "rgt. top bar"), false, c);
     c.AddLeft("");
     c.AddRight("");
     c.n = c.nr = std::max(c.n, c.nr);
-    Table({{label(straight, " (duz)", "(str) "), straight.Area()},
-           {label(leftBot, " (sol alt ila.)", "(lft bot add.) "), leftBot.Area()},
-           {label(leftStraight, "Komsu Duz", "Side straight"), leftStraight.Area()}},
-          LangText("sol alt donati", "lft. bot bar"), true, c);
-    Table({{label(straight, " (duz)", "(str) "), straight.Area()},
-           {label(rightBot, " (sag alt ila.)", " (rgt bot add.)"), rightBot.Area()},
-           {label(rightStraight, "Komsu Duz", "Side straight"), rightStraight.Area()}},
-          LangText("sag alt donati", "rgt. bot bar"), false, c);
+    s.AsBotL = Table({{label(straight, " (duz)", "(str) "), straight.Area()},
+                      {label(leftBot, " (sol alt ila.)", "(lft bot add.) "), leftBot.Area()},
+                      {label(leftStraight, "Komsu Duz", "Side straight"), leftStraight.Area()}},
+                     LangText("sol alt donati", "lft. bot bar"), true, c);
+    s.AsBotR = Table({{label(straight, " (duz)", "(str) "), straight.Area()},
+                      {label(rightBot, " (sag alt ila.)", " (rgt bot add.)"), rightBot.Area()},
+                      {label(rightStraight, "Komsu Duz", "Side straight"), rightStraight.Area()}},
+                     LangText("sag alt donati", "rgt. bot bar"), false, c);
     c.n = std::max(c.n, c.nr);
     c.AddLeft("");
 
-    // Plastic moments from the sums of the tables (top = montage, extra,
-    // bent-up and side bent bars; bottom = straight, extra and side straight)
-    // at the end depths of the beam's capacity: a haunch at an end deepens
-    // the section there.
-    SupportSteel s;
-    s.AsTopL = montage.Area() + leftTop.Area() + bentA + leftBent.Area();
-    s.AsTopR = montage.Area() + rightTop.Area() + bentA + rightBent.Area();
-    s.AsBotL = straight.Area() + leftBot.Area() + leftStraight.Area();
-    s.AsBotR = straight.Area() + rightBot.Area() + rightStraight.Area();
+    // Plastic moments from the totals the tables show (a slab beam lists no
+    // montage and no second bent-up label, so they do not count there) at
+    // the end depths of the beam's capacity: a haunch at an end deepens the
+    // section there.
     double areas[4] = {}, clearSpan = 0;
     std::int16_t breadth = 0, depthL = 0, depthR = 0, columnL = 0, columnR = 0;
     BeamCapacity(beam, 0, areas[0], areas[1], areas[2], areas[3], clearSpan, breadth, depthL, depthR, columnL, columnR);
