@@ -193,7 +193,7 @@ void DrawBeamRebarDetail(std::int32_t p, std::int32_t mode) {
     double xr = (Ltot + So + Eo) * scale + 100;
     if (mode == 1 && MainState.PlanWidth - xr > 500) xr = MainState.PlanWidth - 500;
     pic->Line(xr, 0, width, height, mode == 0 ? back : gui::QBColor(0), gui::BoxMode::Filled);
-    if (!strip) DrawBeamSections(first, last, xr, ln);
+    if (!strip) DrawBeamSections(p, first, last, xr, ln);
 
     // Hanger bars at ends resting on carrying beams.
     double leftDepth = e.Depth, rightDepth = e.Depth;

@@ -123,11 +123,12 @@ SectionConcrete SectionFlanges(std::int32_t first, std::int32_t last, double spa
     return c;
 }
 
-void DrawBeamSections(std::int32_t first, std::int32_t last, double x0, double span) {
-    if (!Model.BeamTable.InRange(first) || !Model.BeamTable.InRange(last)) return;
+void DrawBeamSections(std::int32_t p, std::int32_t first, std::int32_t last, double x0, double span) {
+    if (!Model.BeamTable.InRange(p) || !Model.BeamTable.InRange(first) || !Model.BeamTable.InRange(last)) return;
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
+    // The end condition and the side slabs are those of the beam in work.
     BeamRecord shown;
-    rt::Get(model::BeamFileNo, first, shown);
+    rt::Get(model::BeamFileNo, p, shown);
     const std::int16_t C = shown.Get(BeamRecord::EndCondition);
     SectionConcrete base = SectionFlanges(first, last, span, C, shown.Get(BeamRecord::LeftSlab),
                                           shown.Get(BeamRecord::RightSlab));
@@ -144,8 +145,9 @@ void DrawBeamSections(std::int32_t first, std::int32_t last, double x0, double s
     BarSpacing spacing;
     spacing.Cover = engineering::SectionDesign.BeamCover > 0 ? engineering::SectionDesign.BeamCover : 4;
     spacing.MinSpacing = std::max(2.0, BeamDesign.Options.MinClearSpacing);
+    // The first section's stirrup frame is that of the beam in work.
     BeamRebarRecord held;
-    rt::Get(model::BeamRebarFileNo, first, held);
+    rt::Get(model::BeamRebarFileNo, p, held);
     for (int i = 1; i <= n; ++i) {
         const double xs = x0 + 20 * i + (i - 1) * gap;
         SectionPlace place = SectionPlace::LeftSupport;

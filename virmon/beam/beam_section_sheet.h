@@ -35,7 +35,9 @@ SectionConcrete SectionFlanges(std::int32_t first, std::int32_t last, double spa
                                std::int32_t slab1, std::int32_t slab2);
 
 // Draws the sections of the line from pixel column x0 on the current result
-// picture, reading the records of the open result files.
-void DrawBeamSections(std::int32_t first, std::int32_t last, double x0, double span);
+// picture, reading the records of the open result files; the end condition,
+// the side slabs and the first stirrup frame come from beam p, the beam in
+// work.
+void DrawBeamSections(std::int32_t p, std::int32_t first, std::int32_t last, double x0, double span);
 
 }  // namespace virmon

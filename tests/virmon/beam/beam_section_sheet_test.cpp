@@ -167,7 +167,7 @@ protected:
         r.Set(BeamRecord::EndCondition, C);
         rt::Put(model::BeamFileNo, 1, r);
         resultRec.Clear();
-        virmon::DrawBeamSections(1, 1, 100, 5);
+        virmon::DrawBeamSections(1, 1, 1, 100, 5);
     }
     std::vector<std::string> Titles() {
         std::vector<std::string> t;
