@@ -119,13 +119,15 @@ void FindNodeFoundations() {
 
     // The single footings' unset heights are filled in the table itself, so
     // that the designs run from now on and a later save of the project see
-    // them: a whole height of 0 becomes 20 cm, an unset edge height the
-    // default footing height to whole centimetres. (The continuous
-    // foundations' record holds no type, dimension or height to fill in.)
+    // them: a whole height of 0 becomes 20 cm, an edge height of 0 the
+    // default footing height to whole centimetres (one below 0 is read as
+    // the default but kept as written). (The continuous foundations' record
+    // holds no type, dimension or height to fill in.)
     for (int k = 1; k <= 1000 && Model.SingleFootingTable[k].V1 != 0; ++k) {
         SingleFootingEntry& f = Model.SingleFootingTable[k];
         foundationfields::FootingThickness(f) = static_cast<std::int16_t>(foundationfields::FootingThicknessOrDefault(f));
-        foundationfields::FootingEdgeHeight(f) = static_cast<std::int16_t>(foundationfields::FootingEdgeHeightOrDefault(f));
+        if (foundationfields::FootingEdgeHeight(f) == 0)
+            foundationfields::FootingEdgeHeight(f) = static_cast<std::int16_t>(foundationfields::FootingEdgeHeightOrDefault(f));
     }
 
     // Step 4: single footings. The footing's layout finds the column it

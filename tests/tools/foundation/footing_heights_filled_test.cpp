@@ -81,7 +81,7 @@ protected:
         ASSERT_EQ(second.size(), 7u) << lines[at + 1];
         ASSERT_GT(std::stoi(first[5]), 20);  // the demo's own height differs from 20
         first[5] = "0";
-        second[0] = "0";
+        second[0] = WrittenEdgeHeight();
         auto join = [](const std::vector<std::string>& v) {
             std::string s;
             for (std::size_t k = 0; k < v.size(); ++k) s += (k ? "," : "") + v[k];
@@ -97,6 +97,7 @@ protected:
         model::LoadNamedSettingsFromStore();
         StartupFixture::TearDown();
     }
+    virtual const char* WrittenEdgeHeight() const { return "0"; }
     static std::int32_t RecordOfFooting(std::int32_t footing) {
         for (std::int32_t n = 1; n <= ResultFiles.FoundationRecordCount; ++n) {
             FR r;
@@ -123,6 +124,28 @@ TEST_F(FootingHeightsFilled, TheStartUpWritesTheFilledInHeightsIntoTheTableAndTh
     ASSERT_GT(at, 0u);
     EXPECT_EQ(std::stoi(Split(lines[at])[5]), 20) << lines[at];
     EXPECT_EQ(std::stoi(Split(lines[at + 1])[0]), 15) << lines[at + 1];
+}
+
+// An edge height below 0 is read as the default but kept in the table as
+// it was written: only a 0 is filled in, so a later change of the default
+// still reaches the footing and the saved text keeps -1.
+class FootingNegativeEdgeHeight : public FootingHeightsFilled {
+protected:
+    const char* WrittenEdgeHeight() const override { return "-1"; }
+};
+
+TEST_F(FootingNegativeEdgeHeight, IsReadAsTheDefaultButKeptInTheTable) {
+    gui::DialogResponder responder;
+    rt::SaveSetting(model::SettingsApp, "NamedSettings", "DefaultFootingHeight", "15.4");
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    model::SingleFootingEntry& e = model::Model.SingleFootingTable[1];
+    EXPECT_EQ(ff::FootingThickness(e), 20);
+    EXPECT_EQ(ff::FootingEdgeHeight(e), -1);
+    EXPECT_DOUBLE_EQ(ff::FootingEdgeHeightOrDefault(e), 15);
+    const std::vector<std::string> lines = Lines(model::ProjectTextImage());
+    const std::size_t at = FirstFootingLine(lines);
+    ASSERT_GT(at, 0u);
+    EXPECT_EQ(std::stoi(Split(lines[at + 1])[0]), -1) << lines[at + 1];
 }
 
 // The design with no moment in either direction gives the least steel:
