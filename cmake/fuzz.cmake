@@ -43,13 +43,18 @@ target_compile_definitions(tools_demo_core PRIVATE ZOV_DATA_DIR="${CMAKE_SOURCE_
 # the code routines and the printing program's library (the print engine's
 # graphic page and chapter index files, the report heading, the chapters'
 # readers), as the programs link them.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport DBus)
 find_package(OpenGL REQUIRED)
 find_package(PkgConfig REQUIRED)
 set(CMAKE_AUTOMOC ON)
 zov_library(platform_gui DIRS platform/gui platform/gl platform/print)
 target_link_libraries(platform_gui PUBLIC platform_rt Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets
                       Qt6::PrintSupport OpenGL::GL OpenGL::GLU)
+# As the programs link it: the session bus (the desktop picture) and the X11
+# client library (other programs' windows) inside the library only.
+target_link_libraries(platform_gui PRIVATE Qt6::DBus)
+find_library(ZOV_XCB_LIBRARY xcb REQUIRED)
+target_link_libraries(platform_gui PRIVATE ${ZOV_XCB_LIBRARY})
 include(cmake/platform_office.cmake)
 zov_library(engineering DIRS engineering)
 target_link_libraries(engineering PUBLIC model)
