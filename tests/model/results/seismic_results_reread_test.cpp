@@ -14,6 +14,7 @@
 #include "common/helpers/number_text_state.h"
 #include "model/project/working_folder.h"
 #include "platform/rt/filetable.h"
+#include "support/demo_project.h"
 #include "support/temp_folder.h"
 
 namespace model {
@@ -142,6 +143,32 @@ TEST_F(SeismicReread, AMissingDisplacementFileGivesZeros) {
     ReadSeismicResults(c);
     EXPECT_EQ(SeismicResults.CaseDispX[9][1], 0);
     EXPECT_EQ(SeismicResults.CaseRot[16][2], 0);
+}
+
+// The demo project read as the start-up reads it, then read again by the
+// report after its ".EAR" has gone: one diaphragm row per storey of the
+// three-storey demo stays, with its levels, and the result-presence flag is
+// set; the pushover history, gone too, leaves no steps.
+TEST_F(SeismicReread, TheDemoKeepsItsRowsWhenItsEarthquakeFileIsGone) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--nonlinear"}));
+    ReadSeismicResults();
+    const SeismicResultsState first = SeismicResults;
+    ASSERT_EQ(first.DiaphragmCount, 3);
+    ASSERT_GT(first.PushoverX.Count, 0);
+    std::remove((Paths.ProjectBasePath + ".EAR").c_str());
+    std::remove((Paths.ProjectBasePath + ".HST").c_str());
+    ReadSeismicResults();
+    const SeismicResultsState& s = SeismicResults;
+    EXPECT_EQ(s.NoSeismicResults, 1);
+    EXPECT_EQ(s.DiaphragmCount, 3);
+    for (int d = 1; d <= 3; ++d) {
+        EXPECT_DOUBLE_EQ(s.DiaphragmLevel[d], first.DiaphragmLevel[d]);
+        EXPECT_DOUBLE_EQ(s.WeightG[d], first.WeightG[d]);
+    }
+    EXPECT_GT(s.DiaphragmLevel[3], s.DiaphragmLevel[1]);
+    EXPECT_EQ(s.AnalysisStatusText, first.AnalysisStatusText);
+    EXPECT_EQ(s.PushoverX.Count, 0);
+    EXPECT_EQ(s.PushoverLineCount, 0);
 }
 
 }  // namespace
