@@ -17,7 +17,6 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
-#include "platform/rt/blank_state.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -135,7 +134,12 @@ void ReadDisplacements(const std::string& path, const SeismicReadContext& c) {
         s.StoreyPeakX = {};
         s.StoreyPeakY = {};
     }
-    if (!rt::FileExists(path)) return;  // zeros; the file is never created here
+    if (!rt::FileExists(path)) {
+        // An absent file reads as an empty one: zeros. It is never created here.
+        for (int cs = 1; cs <= 16; ++cs)
+            for (int d = 1; d <= n; ++d) s.CaseDispX[cs][d] = s.CaseDispY[cs][d] = s.CaseRot[cs][d] = 0;
+        return;
+    }
     const long long S = s.CaseStride, B = s.JointRecords;
     const int f = rt::FreeFile();
     rt::Open(f, path, rt::OpenMode::Random, 4);
@@ -452,20 +456,31 @@ SeismicReadContext SeismicReadContextOfProject() {
     return c;
 }
 
+// Every read refills the tables from the files; a table whose file is missing
+// or ends early keeps the values of the previous read (blank at start-up).
 void ReadSeismicResults(const SeismicReadContext& c) {
-    rt::MakeBlank(SeismicResults);
     SeismicResultsState& s = SeismicResults;
-    common::NumberText.SeismicStoreyCount = 0;
+    s.PushoverX = PushoverList{};
+    s.PushoverY = PushoverList{};
+    s.GroundMotionName.clear();
+    s.GroundMotionSampleCount = 0;
+    s.GroundMotionTime = {};
+    s.GroundMotionAcceleration = {};
+    s.HalfCycleCount = 0;
+    s.HalfCyclePeak = {};
+    s.NoSeismicResults = 0;
     const std::string ear = c.BasePath + ".EAR";
     if (!rt::FileExists(ear)) {
         s.NoSeismicResults = 1;
     } else {
+        common::NumberText.SeismicStoreyCount = 0;
         WithInputFile(ear, [&](int f) { ReadEar(f, c); });
         ReadDisplacements(c.BasePath + ".DIS", c);
         const std::vector<StoreyMassRow> areas = ReadStoreyMassFile(c.BasePath + ".MASS", s.DiaphragmCount);
         for (std::size_t d = 1; d <= areas.size(); ++d) s.StoreyArea[static_cast<long>(d)] = areas[d - 1].Area;
         BuildStatusText(c);
     }
+    s.HasModalFile = 0;
     if (rt::FileExists(c.BasePath + ".CQC")) {
         s.HasModalFile = 1;
         WithInputFile(c.BasePath + ".CQC", ReadCqc);
@@ -475,6 +490,8 @@ void ReadSeismicResults(const SeismicReadContext& c) {
     } else {
         s.NoSeismicResults = 1;
     }
+    s.DesignForceSumX = 0;
+    s.DesignForceSumY = 0;
     for (int d = 1; d <= s.DiaphragmCount; ++d) {
         s.DesignForceXSingle[d] = static_cast<float>(s.DesignForceX[d]);
         s.DesignForceYSingle[d] = static_cast<float>(s.DesignForceY[d]);
@@ -485,6 +502,8 @@ void ReadSeismicResults(const SeismicReadContext& c) {
         WithInputFile(c.BasePath + ".HST", ReadPushover);
         s.PushoverLineCount = (s.PushoverX.Count == 0 || s.PushoverY.Count == 0) ? 0 : s.PushoverX.Count;
         CountRecordHinges();
+    } else {
+        s.PushoverLineCount = 0;  // both base-shear ratios stay 1.0
     }
     const std::string acc = c.ProgramFolder + "/ELCENTRO.ACC";
     if (rt::FileExists(acc)) {

@@ -171,10 +171,12 @@ struct SeismicReadContext {
 SeismicReadContext SeismicReadContextOfProject();
 
 // Reads the project's earthquake files into SeismicResults and the storey
-// rows of common::NumberText. A missing ".EAR" sets NoSeismicResults and
-// leaves every count 0; a file that ends early keeps what was read; counts
-// beyond the table limits are cut to the limits. ".DIS" is read only when
-// it exists: a missing file gives zero displacements and is never created.
+// rows of common::NumberText. The pushover and ground-motion tables start
+// empty on every read; the other tables keep the previous read's values
+// where their file is missing (a missing ".EAR" also sets NoSeismicResults)
+// or ends early, and a complete file replaces them. Counts beyond the table
+// limits are cut to the limits. ".DIS" is read only when it exists: a
+// missing file gives zero displacements and is never created.
 void ReadSeismicResults(const SeismicReadContext& c);
 // The same for the loaded project; a masonry building under a code before
 // TBDY2018 takes Rx = Ry = 2 and the single-mode analysis into the model.

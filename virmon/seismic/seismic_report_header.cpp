@@ -217,10 +217,11 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
         for (int k = 0; k <= PerformanceTargets.Last; ++k)
             out.AddItem("    " + PerformanceTargets.Lines[static_cast<std::size_t>(k)]);
     out.AddItem("");
-    // The pushover results, on screen only.
+    // The pushover results, on screen only: the warning when either direction's
+    // history marks no performance step (its line with flag 0).
     if (in.Nonlinear != 0 && ReportRun.SummaryMode != 1) {
         const PushoverReportInputs pushover = PushoverReportInputsOfProject();
-        if (pushover.MarkX == 0 || pushover.MarkY == 0) {
+        if (SeismicResults.PushoverX.PerformanceStep == 0 || SeismicResults.PushoverY.PerformanceStep == 0) {
             out.AddItem(LangText("    Gerekli performansa ulaşılamamıştır.", "    be of essential target performance"), 4);
             out.AddItem("");
         } else {

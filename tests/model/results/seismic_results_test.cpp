@@ -65,11 +65,12 @@ TEST_F(SeismicResultsTest, DiaphragmRowsAndCentresAreRead) {
     EXPECT_FALSE(rt::Files.IsOpen(1));
 }
 
-TEST_F(SeismicResultsTest, AMissingFileLeavesNoRows) {
+// A missing ".EAR" leaves the diaphragm rows of the previous read.
+TEST_F(SeismicResultsTest, AMissingFileKeepsThePreviousRows) {
     SeismicResults.DiaphragmCount = 9;
     ReadSeismicResults();
     EXPECT_EQ(SeismicResults.NoSeismicResults, 1);
-    EXPECT_EQ(SeismicResults.DiaphragmCount, 0);
+    EXPECT_EQ(SeismicResults.DiaphragmCount, 9);
 }
 
 TEST_F(SeismicResultsTest, AFileEndingEarlyKeepsWhatWasRead) {

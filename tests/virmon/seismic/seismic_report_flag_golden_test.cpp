@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,10 @@ class SeismicReportFlagGolden : public ::testing::TestWithParam<FlagCase> {
 protected:
     void SetUp() override {
         rt::Files.CloseAll();
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {GetParam().flag}));
+        std::vector<std::string> flags;  // the demo arguments, apart by blanks
+        std::istringstream words(GetParam().flag);
+        for (std::string w; words >> w;) flags.push_back(w);
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, flags));
         // TBDY 2018, modal analysis, as the TBDY 2018 report of the plain demo.
         Options.Value[22][3] = 6;
         Options.Value[7][2] = 9;
@@ -130,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, SeismicReportFlagGolden,
                          ::testing::Values(FlagCase{"tbdy2018_infill_en", "--infill-walls", 1},
                                            FlagCase{"tbdy2018_infill_tr", "--infill-walls", 0},
                                            FlagCase{"tbdy2018_isolators_en", "--isolators", 1},
-                                           FlagCase{"tbdy2018_pushover_en", "--nonlinear", 1}),
+                                           FlagCase{"tbdy2018_pushover_en", "--nonlinear", 1},
+                                           FlagCase{"tbdy2018_pushover_point_en", "--nonlinear --pushover-point", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The demo analysed with the finite-element model: the report reads the

@@ -129,5 +129,43 @@ TEST_F(ReportHeaderLines, PerformanceTargetHeadingWithoutTargets) {
     EXPECT_EQ(Line("    PERFORMANCE TARGETS"), "    PERFORMANCE TARGETS" + std::string(27, ' ') + ":");
 }
 
+// The nonlinear block follows the performance steps of the history (the
+// lines with flag 0), not its target steps (flag 2): with a performance step
+// in both directions and no target step the block is printed; with target
+// steps alone (and fewer than three steps, so no fallback) the warning is.
+TEST_F(ReportHeaderLines, NonlinearBlockByThePerformanceSteps) {
+    struct Case {
+        int performanceX, performanceY, targetX, targetY;
+        bool warning;
+    } cases[] = {
+        {1, 1, 0, 0, false},  // flag 0 only
+        {0, 0, 1, 1, true},   // flag 2 only
+        {1, 0, 1, 1, true},   // Y without a performance step
+    };
+    in.Nonlinear = 1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.performanceX * 1000 + k.performanceY * 100 + k.targetX * 10 + k.targetY);
+        SeismicResults = SeismicResultsState{};
+        for (PushoverList* list : {&SeismicResults.PushoverX, &SeismicResults.PushoverY}) {
+            list->Count = 1;
+            list->Steps[1].C2 = 10;
+            list->Steps[1].C3 = 0.01;
+        }
+        SeismicResults.PushoverX.PerformanceStep = k.performanceX;
+        SeismicResults.PushoverY.PerformanceStep = k.performanceY;
+        SeismicResults.PushoverX.TargetStep = k.targetX;
+        SeismicResults.PushoverY.TargetStep = k.targetY;
+        ReportLineList out;
+        ReportHeader(out, in);
+        bool warning = false, block = false;
+        for (const auto& [t, c] : out.lines) {
+            if (t == "    be of essential target performance") warning = true;
+            if (t.find("PERFORMANCE LEVEL ANALYTICAL METHOD") != std::string::npos) block = true;
+        }
+        EXPECT_EQ(warning, k.warning);
+        EXPECT_EQ(block, !k.warning);
+    }
+}
+
 }  // namespace
 }  // namespace virmon
