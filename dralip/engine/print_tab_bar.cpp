@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QFont>
+#include <QImage>
 #include <QFontMetrics>
 
 #include "common/controls/colour_steps.h"
@@ -117,6 +118,10 @@ void PrintTabBar::LayoutTabBar() {
     p.BitBlt(0, 0, art.Logo.width(), art.Logo.height(), art.Logo, 0, 0, gui::SRCCOPY);
     p.StretchBlt(0, TitleHeight, W, BandHeight, band, 0, 0, common::BandRegionWidths[std::clamp(style_, 0, 4)],
                  common::BandRegionHeight, gui::SRCCOPY);
+    // A one-pixel line at y = 1 of the band in the style picture's own
+    // (unscaled) colour at (1, 1): the colour the current tab's frame takes.
+    const QRgb top = band.pixel(1, 1);
+    p.Line(0, TitleHeight + 1, W, TitleHeight + 1, gui::RGB(qRed(top), qGreen(top), qBlue(top)));
     p.SetFont(BarFont("Tahoma", 7, false, true));
     p.SetForeColor(gui::RGB(255, 255, 255));
     p.SetCurrentX(24);

@@ -65,6 +65,17 @@ TEST_F(PrintTabBarTest, TwoTabsFillTheBarWithTheirIconsAndCaptions) {
     if (const char* shot = std::getenv("ZOV_TAB_BAR_SHOT")) form.Bar.Surface().Image().save(shot, "PNG");
 }
 
+// The band under the title strip has a one-pixel line at y = 1 in the style
+// picture's own colour at (1, 1), and the current tab's inner frame takes
+// that colour from the band.
+TEST_F(PrintTabBarTest, TheBandsTopLineAndTheCurrentTabsFrameTakeTheStylePicturesPixel) {
+    const QImage& style = common::TopBarArt().Band[0];  // the bar's style 0
+    const QRgb p = style.pixel(1, 1) & 0xFFFFFF;
+    EXPECT_EQ(At(10, PrintTabBar::TitleHeight + 1) & 0xFFFFFF, p);
+    const std::array<int, 3> x = form.Bar.Edges();
+    EXPECT_EQ(At(x[0] + 40, 5 + 1) & 0xFFFFFF, p);
+}
+
 TEST_F(PrintTabBarTest, TheTabUnderThePointerTakesItsHoverLook) {
     const std::array<int, 3> x = form.Bar.Edges();
     const QImage before = form.Bar.Surface().Image().copy();
