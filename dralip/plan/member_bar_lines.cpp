@@ -91,6 +91,11 @@ void ReadMemberRecords35(std::int32_t member, std::string& barText, std::int32_t
         barText += Plain(model::Options.BarDiameters[k]);
     }
 
+    MeasureMemberOutline();
+}
+
+void MeasureMemberOutline() {
+    MemberBarState& s = MemberBars;
     const model::OutlineArea o = model::WorkPolygonAreaCentre();
     s.OutlineCentroidX = static_cast<float>(o.CentreX);
     s.OutlineCentroidY = static_cast<float>(o.CentreY);

@@ -44,6 +44,10 @@ extern MemberBarState MemberBars;
 // `medCode` the member code of its capacity record (0 none).
 void ReadMemberRecords35(std::int32_t member, std::string& barText, std::int32_t directionMask, std::int32_t medCode);
 
+// The area and centroid of the work polygon's outline into `MemberBars`,
+// its centroid also as the section centroid of the interaction curve.
+void MeasureMemberOutline();
+
 // The same for the member's own marks: its plan-direction bits from the
 // column table and the key of its existing-bar records (".MED" in force).
 void ReadMemberRecords35(std::int32_t member, std::string& barText);

@@ -202,13 +202,13 @@ std::string LoadPolygonColumn(std::int32_t column) {
     const std::int32_t k = column - model::Model.ColumnCount;
     if (k >= 1 && k <= 4001) LoadElementPolygon(model::Model.PolygonColumnTable[k].OutlineTag);
     std::string text;
-    // Without the bar file the section has no bars and no area of its own:
-    // nothing is kept from the member read before.
+    // Without the bar file the section has no bars, but its outline's area
+    // and centroid: nothing is kept from the member read before.
     if (rt::Files.IsOpen(model::PmxFileNo)) {
         ReadMemberRecords35(column, text);
     } else {
         MemberBars.BarCount = 0;
-        MemberBars.OutlineArea = 0;
+        MeasureMemberOutline();
     }
     return text;
 }

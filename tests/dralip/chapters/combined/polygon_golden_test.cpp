@@ -14,6 +14,7 @@
 #include "dralip/chapters/combined/column_block.h"
 #include "dralip/chapters/combined/column_interaction_output.h"
 #include "dralip/chapters/combined/compact_columns.h"
+#include "dralip/plan/member_bar_lines.h"
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -104,6 +105,21 @@ TEST_F(CombinedPolygonColumnTest, CurveOfTheLAboutItsOwnCentroid) {
     common::PolygonSections.SectionCentroidX = 35;
     common::PolygonSections.SectionCentroidY = -80;
     Columns("COLUMNS.GPR");
+    EXPECT_NEAR(common::PolygonSections.SectionCentroidX, -10, 1e-3);
+    EXPECT_NEAR(common::PolygonSections.SectionCentroidY, -10, 1e-3);
+}
+
+// Without the bar file the L's curve still takes its own outline's centroid
+// (-10, -10) and area 2700 cm², not what a section measured before left.
+TEST_F(CombinedPolygonColumnTest, WithoutTheBarFileTheCurveTakesTheOutlinesOwnCentroid) {
+    ASSERT_TRUE(rt::Files.IsOpen(model::PmxFileNo));
+    rt::Files.Close(model::PmxFileNo);
+    common::PolygonSections.SectionCentroidX = 35;
+    common::PolygonSections.SectionCentroidY = -80;
+    MemberBars.OutlineArea = 999;
+    model::VerticalRebarRecord bars;
+    const combined::ColumnBars b = combined::ColumnBarTexts(model::Model.ColumnTotal, 3, bars);
+    EXPECT_NEAR(b.SectionArea, 2700, 1e-3);
     EXPECT_NEAR(common::PolygonSections.SectionCentroidX, -10, 1e-3);
     EXPECT_NEAR(common::PolygonSections.SectionCentroidY, -10, 1e-3);
 }
