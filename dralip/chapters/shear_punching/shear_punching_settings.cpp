@@ -69,7 +69,9 @@ void LoadShearPunchingSettings() {
     s.ServiceLive = row[2] != 0 ? row[2] : 1;
     s.ServiceSeismic = row[4] != 0 ? row[4] : 1;
     s.MeshSteelClass = model::MeshSteelClass();
-    s.WallBarSpacing = model::NamedSettingValue("ColumnWallMaxWebSpacing");
+    // The widest bar spacing of the section counts: the options' tie spacing
+    // limit, never below 25 cm (the same value the joint and retrofit checks take).
+    s.WallBarSpacing = std::max(v[22][1], 25.0);
     s.WallTieSpacingFactor = v[12][8];
     s.FiniteElementWalls = model::ResultFiles.FeaResultsFlag == 1 ? 1 : 0;
     ShearPunchingSettings = s;

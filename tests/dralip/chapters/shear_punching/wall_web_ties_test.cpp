@@ -13,6 +13,7 @@
 #include "beam_shear_fixture.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
 #include "dralip/chapters/shear_punching/wall_shear_rows.h"
 #include "model/project/project_model.h"
@@ -20,6 +21,7 @@
 #include "model/results/result_files.h"
 #include "dralip/engine/print_paths.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
@@ -208,6 +210,26 @@ TEST_F(WallCapacityDesignSettingTest, TheNamedSettingTurnsOnTheCapacityDesignShe
     EXPECT_NEAR(rows.X.Ve, 601, 1e-4);
     // Y works in no wall direction of this member: Ve = Vd = 20 there.
     EXPECT_NEAR(rows.Y.Ve, rows.Y.Vd, 1e-9);
+}
+
+// The wall rows and the retrofit wall check count a section's bars with one
+// widest spacing w0: option 22.1, a value below 25 cm read as 25.
+TEST(WallBarSpacingTest, TheWallRowsTakeTheOptionsTieSpacingLimitAsTheRetrofitCheckDoes) {
+    auto& v = model::Options.Value;
+    const auto savedOption = v[22][1];
+    const auto savedRows = shear_punching::ShearPunchingSettings;
+    const auto savedJoints = joints::JointSettings;
+    struct Case { float option; double w0; };
+    for (const Case c : {Case{30, 30}, Case{20, 25}, Case{25, 25}}) {
+        v[22][1] = c.option;
+        shear_punching::LoadShearPunchingSettings();
+        joints::LoadJointSettings();
+        EXPECT_EQ(shear_punching::ShearPunchingSettings.WallBarSpacing, c.w0) << c.option;
+        EXPECT_EQ(joints::JointSettings.TieSpacingLimit, c.w0) << c.option;
+    }
+    v[22][1] = savedOption;
+    shear_punching::ShearPunchingSettings = savedRows;
+    joints::JointSettings = savedJoints;
 }
 
 }  // namespace
