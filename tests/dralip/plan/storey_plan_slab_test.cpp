@@ -1,6 +1,9 @@
 #include "dralip/plan/storey_plan_slab.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "dralip/plan/floor_fields.h"
 #include "dralip/plan/plan_picture_state.h"
@@ -198,6 +201,39 @@ TEST_F(StoreyPlanSlabTest, RibsAppearWhenTheGapIsTwoPixels) {
     Place(6, 4, 6);  // g 1.8: none
     Draw(1);
     EXPECT_EQ(rec.OfKind(DrawKind::Polygon).size(), 1u);
+}
+
+// One-way ribs along Y on a 4.1 x 2 m slab at 20 px/m, ribs 10 cm wide at
+// 50 cm: w = 2 px, g = 10 - 2 = 8 px. The reference line is x = 0 through
+// corner 1, the corners lie at d = 0 and -4.1 m, so after the exchange
+// dmin = 0, dmax = -4.1, sigma = +1 from corner 1 (20, 20); k0 = 0,
+// k1 = nearest(-4.1 * 101 / 50) = -8, widened to 1 .. -9 (delta -1); with no
+// edge beam 1 the start is x = (0 - 50 * 1 / 100) * 20 = -10. Rib n has its
+// edges at 20 + x: 10n + 8 and 10n + 10; rib 1 starts outside (18), ribs
+// 2..9 lie in 20 .. 102, rib 10 misses and ends the pass.
+TEST_F(StoreyPlanSlabTest, RibsAlongYStartAtTheFirstCornerAndStepByTheSpacing) {
+    Slab().V5 = 2;
+    Slab().V7 = 10, Slab().V8 = 50;
+    Place(4.1, 2, 20);
+    Draw(1);
+    ASSERT_TRUE(RibDirection.RibReferenceBeam == 0 && RibDirection.RibReferenceEdge == 0);
+    std::vector<std::pair<double, double>> ribs;  // x extents of the narrow polygons
+    for (const auto& r : rec.OfKind(DrawKind::Polygon)) {
+        double lo = 1e9, hi = -1e9, top = 1e9, bottom = -1e9;
+        for (std::size_t i = 0; i + 1 < r.coords.size(); i += 2) {
+            lo = std::min(lo, r.coords[i]), hi = std::max(hi, r.coords[i]);
+            top = std::min(top, r.coords[i + 1]), bottom = std::max(bottom, r.coords[i + 1]);
+        }
+        if (hi - lo > 5) continue;  // the slab's own fill
+        EXPECT_EQ(top, 20);
+        EXPECT_EQ(bottom, 60);
+        ribs.emplace_back(lo, hi);
+    }
+    ASSERT_EQ(ribs.size(), 8u) << rec.Dump();
+    for (int n = 2; n <= 9; ++n) {
+        EXPECT_EQ(ribs[static_cast<std::size_t>(n - 2)].first, 10 * n + 8) << n;
+        EXPECT_EQ(ribs[static_cast<std::size_t>(n - 2)].second, 10 * n + 10) << n;
+    }
 }
 
 TEST_F(StoreyPlanSlabTest, FreeEdgesBecomeEdgeRibs) {
