@@ -105,6 +105,8 @@ constexpr NamedSetting Rows[] = {
     {"BeamScreenBentBarShearFactor", 1, "beam edit screen panel: factor on the shear share of bent bars"},
     {"BeamScreenLongBarSpacing", 25, "beam edit screen: spacing of straight and montage bars (cm)"},
     {"BeamScreenSeismicRulesOption", 0, "beam edit screen: 1 the web-bar note"},
+    // Panel rebar list.
+    {"ToolWindowsLow", 0, "panel rebar list: 1 places the window against the screen's bottom, 0 at the tool windows' top"},
     // Beam tool window.
     {"BeamToolBentBarFactor", 1, "beam tool: factor on the shear share of bent bars"},
     {"BeamToolWidthReduction", 0, "beam tool: 1 the continuing support bars follow the width ratio"},

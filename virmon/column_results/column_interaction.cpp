@@ -95,13 +95,6 @@ InteractionCurve SectionCurve(std::int32_t column, std::int32_t direction, doubl
     return c;
 }
 
-void Store(const InteractionCurve& c, Table& n, Table& m) {
-    for (int k = 1; k <= Points + 1; ++k) {
-        n[static_cast<std::size_t>(k)] = c.N[static_cast<std::size_t>(k)];
-        m[static_cast<std::size_t>(k)] = c.M[static_cast<std::size_t>(k)];
-    }
-}
-
 // The moment capacity on a curve at axial force Na (kg).
 double CapacityOn(const Table& n, const Table& m, double Na) {
     return engineering::CurvePointsMomentAt(n, m, Na, engineering::ScreenCurveReading);
@@ -161,14 +154,58 @@ void RectangularColumnInteraction(const InteractionLoads& L, gui::Picture& p, do
     Line("H=" + std::to_string(e.SizeX) + " cm, B=" + std::to_string(e.SizeY) + " cm", x, 170, 10);
 }
 
-void CircularColumnInteraction(const InteractionLoads& L, gui::Picture& p, double surfaceWidth) {
+// The curve of a circular section of outer radius R and hole radius r (0
+// solid) with `count` bars of `dm` mm into points 1..41 of n and m: design
+// strengths (e = 0), or the characteristic strengths and the existing
+// member's bar reductions (e = 1). The loads N (t) and M (t·m) are those a
+// redesign chooses bars for; the diagram keeps the bars it is given.
+void ColumnResistanceSums(std::int32_t column, double R, double r, double /*N*/, double /*M*/, double dm,
+                          std::int32_t count, Table& n, Table& m, std::int32_t e) {
+    const engineering::InteractionCurve c = CircularColumnCurve(column, R, r, count, dm, e);
+    for (int k = 1; k <= Points + 1; ++k) {
+        n[static_cast<std::size_t>(k)] = c.N[static_cast<std::size_t>(k)];
+        m[static_cast<std::size_t>(k)] = c.M[static_cast<std::size_t>(k)];
+    }
+}
+
+void CircularColumnInteraction(const InteractionLoads& L, gui::Picture& p, double surfaceWidth, double kx, double ky) {
     InteractionDiagramState& d = InteractionDiagram;
     const double FF = model::Options.ForceUnitFactor, MF = common::NumberText.MomentUnitFactor;
-    // A circle has one curve about any axis.
-    Store(SectionCurve(L.Column, 3, 1, 0, L.Existing), d.XCurveN, d.XCurveM);
-    const double MrG = CapacityOn(d.XCurveN, d.XCurveM, 1000 * L.NGQ);
-    const double MrE = CapacityOn(d.XCurveN, d.XCurveM, 1000 * L.NEqX);
-    const double MrEY = CapacityOn(d.XCurveN, d.XCurveM, 1000 * L.NEqY);
+    const model::ColumnEntry& e = model::Model.ColumnTable[L.Column];
+    const VR& rec = model::WorkBuffers.Rebar[0];
+    const double H = e.SizeX, B = e.SizeY;
+    const double R = H / 2, r = B > 0 && B + 10 < H ? B / 2 : 0;
+    // The moment of the curve: the larger magnified one of the gravity case (a tie takes y).
+    const double Mx0 = rec.Get(VR::CaseMajorMomentX(1)) * kx, My0 = rec.Get(VR::CaseMajorMomentY(1)) * ky;
+    const double M1 = std::fabs(My0) < std::fabs(Mx0) ? Mx0 : My0;
+    const std::int32_t count = rec.Get(VR::MainBarCount);
+    const double dm = rec.Get(VR::MainBarDiameter);
+    ColumnResistanceSums(L.Column, R, r, rec.Get(VR::CaseAxialForceX(1)), M1, dm, count, d.XCurveN, d.XCurveM,
+                         L.Existing ? 1 : 0);
+    const bool ultimate = common::Materials.DesignMethod == 1;
+    d.XCurve2N[1] = 0;
+    if (ultimate) {
+        // A second curve for the governing earthquake direction, with the design strengths.
+        const double Mx1 = rec.Get(VR::CaseMajorMomentX(2)) * kx, My1 = rec.Get(VR::CaseMajorMomentY(2)) * ky;
+        const bool x = std::fabs(My1) < std::fabs(Mx1);
+        const double N2 = x ? rec.Get(VR::CaseAxialForceX(2)) : rec.Get(VR::CaseAxialForceY(2));
+        ColumnResistanceSums(L.Column, R, r, N2, x ? Mx1 : My1, dm, count, d.XCurve2N, d.XCurve2M, 0);
+        if (d.XCurve2N[1] > d.XCurveN[1])
+            for (int k = 1; k <= Points; ++k) {
+                d.XCurveN[static_cast<std::size_t>(k)] = d.XCurve2N[static_cast<std::size_t>(k)];
+                d.XCurveM[static_cast<std::size_t>(k)] = d.XCurve2M[static_cast<std::size_t>(k)];
+            }
+    }
+    // The capacities, 0 beyond pure compression or below the bars' pure tension.
+    const double fyk = common::SteelStrength(common::Materials.CurrentSteelClass);
+    const double gs = common::Materials.CurrentSteelFactor;
+    const double fyd = ultimate && gs != 0 ? fyk / gs : fyk;
+    d.SteelDesignStrength = fyd;
+    const double Nt = -count * dm * dm / 127.38 * fyd;
+    const auto capacity = [&](double Na) { return Na < Nt ? 0.0 : CapacityOn(d.XCurveN, d.XCurveM, Na); };
+    const double MrG = capacity(1000 * L.NGQ);
+    const double MrE = capacity(1000 * L.NEqX);
+    const double MrEY = capacity(1000 * L.NEqY);
     d.CapacityAtN1 = MrG;
     d.LoadPointN = 1000 * L.NGQ;
     d.LoadPointM = std::fabs(L.MGQY) >= std::fabs(L.MGQX) ? 100000 * L.MGQY : 100000 * L.MGQX;
@@ -526,7 +563,7 @@ void ColumnInteractionDiagram(std::int32_t request, gui::Picture& p) {
 
     const double axialEqX = r.Get(VR::CaseAxialForceX(2)), axialEqY = r.Get(VR::CaseAxialForceY(2));
     if (kind < 2) RectangularColumnInteraction(L, p, surfaceWidth);
-    else if (kind == 2) CircularColumnInteraction(L, p, surfaceWidth);
+    else if (kind == 2) CircularColumnInteraction(L, p, surfaceWidth, kx, ky);
     else if (kind == 3) PolygonColumnInteraction(L, p, surfaceWidth, axialEqX, axialEqY);
 
     // Header of the reinforcement shown.

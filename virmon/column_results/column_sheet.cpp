@@ -191,6 +191,9 @@ void PrepareColumnButtons(std::int32_t kind) {
     w->Frame[3].SetLeft(w->Frame[1].Left());
     w->Frame[3].SetTop(std::max(w->Frame[1].Top() + 90, w->Frame[6].Top() + w->Frame[6].Height() + 1));
     w->Frame[3].SetVisible(true);
+    // The member tool window's E button belongs to an interaction diagram
+    // that shows existing bars; a new sheet starts without it.
+    MemberToolWindow().Command1.SetVisible(false);
     w->Command[34].SetEnabled(true);
     w->Command[37].SetEnabled(kind != 3);
     w->Command[31].SetEnabled(true);

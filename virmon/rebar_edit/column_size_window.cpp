@@ -12,6 +12,7 @@
 #include "model/results/column_bar_lines.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/dialogs.h"
@@ -27,7 +28,9 @@
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/panel_stack_copy.h"
 #include "virmon/rebar_edit/stack_copy.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/member_tool_window.h"
 
 namespace virmon {
 
@@ -598,9 +601,17 @@ void PanelRebarTable() {
     w.LABEL[2].SetVisible(false);
     // Only the part left of the size boxes, ending at the scroll bar.
     w.SetWidth(gui::PixelsToTwips(BoxLeft) + 60);
+    // A short list: the header runs down beside its rows, no scroll bar.
+    if (p.PanelRowCount < 10) w.LABEL[6].SetHeight((p.PanelRowCount * 24 + 30) * SheetHost.ScreenScale);
     // On a screen much wider than the window its strip does not slide it away.
     if (w.Width() / gui::TwipsPerPixelX() + 1024 < MainState.ScreenWidthPx) w.LeftForm1.SetRightMoveOps(false);
     ShowSizeWindow(w, 3);
+    w.VScroll1.SetVisible(p.PanelRowCount >= 10);
+    // Against the screen's bottom, or at the tool windows' top.
+    if (ZovMain* main = MainWindow())
+        w.SetTop(model::NamedSettingWhole("ToolWindowsLow") != 0
+                     ? gui::PixelsToTwips(MainState.ScreenHeightPx) + main->Top() - w.Height()
+                     : MemberTool.ToolWindowTop);
     // Bit value 1 of the strip locks holds the panel list's strip as well.
     if ((StripLockFlags() & 1) != 0) w.LeftForm1.SetMoveLockOps(true);
 }

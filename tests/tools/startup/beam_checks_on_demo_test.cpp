@@ -35,6 +35,12 @@
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/report/report_window.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/view3d/member_tool_window.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "platform/gui/application.h"
 
 namespace virmon::test {
 namespace {
@@ -223,7 +229,26 @@ TEST_F(BeamChecksOnDemo, PanelListOfTheShearWallOverTheStoreys) {
     EXPECT_EQ(PanelList.PanelRowCount, d.spec.storeys);
     EXPECT_EQ(PanelList.Visible[0].Button.substr(1), std::to_string(Model.BeamTable[d.XBeam(d.spec.storeys, 0, 0)].Number));
     EXPECT_FALSE(PanelList.Visible[0].Bars.empty());
+    // Three rows: the header runs (3 x 24 + 30) x 1.0 = 102 down beside
+    // them, no scroll bar; the window's top at the tool windows' top.
+    ColumnSizeWindow* k = CurrentColumnSizeWindow();
+    ASSERT_NE(k, nullptr);
+    ASSERT_EQ(SheetHost.ScreenScale, 1.0f);
+    EXPECT_DOUBLE_EQ(k->LABEL[6].Height(), 102);
+    EXPECT_FALSE(k->VScroll1.Visible());
+    EXPECT_DOUBLE_EQ(k->Top(), MemberTool.ToolWindowTop);
     Save("command86");
+    // Stored low: its bottom at the screen's bottom, ScreenHeight twips
+    // below the main window's top.
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ToolWindowsLow", "1");
+    model::LoadNamedSettingsFromStore();
+    CloseColumnSizeWindow();
+    RunCommand(86);
+    k = CurrentColumnSizeWindow();
+    ASSERT_NE(k, nullptr);
+    EXPECT_DOUBLE_EQ(k->Top() + k->Height(), gui::PixelsToTwips(MainState.ScreenHeightPx) + window->Top());
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 TEST_F(BeamChecksOnDemo, NameCheckListsTheBeamNamedAfterItsPanel) {

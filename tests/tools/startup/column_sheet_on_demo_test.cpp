@@ -29,6 +29,7 @@
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/member_tool_window.h"
+#include "virmon/view3d/member_tool_window.h"
 
 namespace virmon::test {
 namespace {
@@ -104,7 +105,10 @@ TEST_F(ColumnSheetOnDemo, CommandsOfTheColumnFollowTheProject) {
     for (const Case c : {Case{plain, 1, true, true, true}, Case{plain, 0, true, false, true},
                          Case{poly, 1, false, true, true}}) {
         MemberChecks.JointCheckOption = c.jointOption;
+        // The E button an earlier diagram of existing bars left in sight.
+        MemberToolWindow().Command1.SetVisible(true);
         column_results::ColumnResults(c.column, 1);
+        EXPECT_FALSE(MemberToolWindow().Command1.Visible()) << c.column;
         EXPECT_EQ(w.Command[37].Enabled(), c.size) << c.column;
         EXPECT_EQ(w.Command[30].Enabled(), c.joint) << c.column << " " << c.jointOption;
         EXPECT_EQ(w.Command[38].Enabled(), c.strong) << c.column;

@@ -80,6 +80,15 @@ TEST_F(PanelListTest, ScrollPositionOfTheCurrentPanel) {
     EXPECT_TRUE(virmon::CurrentColumnSizeWindow()->VScroll1.Visible());
 }
 
+TEST_F(PanelListTest, ATenRowListKeepsItsScrollBarAndItsHeader) {
+    Wall(10);
+    virmon::ShowPanelRebarEditor(3);
+    ASSERT_NE(virmon::CurrentColumnSizeWindow(), nullptr);
+    EXPECT_TRUE(virmon::CurrentColumnSizeWindow()->VScroll1.Visible());
+    // Only a list of fewer than 10 rows stretches its header: 14 as laid out.
+    EXPECT_DOUBLE_EQ(virmon::CurrentColumnSizeWindow()->LABEL[6].Height(), 14);
+}
+
 TEST_F(PanelListTest, BarTextsRatiosAndBlankRows) {
     Wall(3);
     virmon::ShowPanelRebarEditor(2);

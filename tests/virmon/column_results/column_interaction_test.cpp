@@ -13,6 +13,7 @@
 #include "../sheets/sheet_fixture.h"
 #include "column_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
 #include "model/results/pmx_index.h"
@@ -201,6 +202,58 @@ TEST_F(InteractionTest, HollowCircleLeavesItsCoreOut) {
     // A core within 10 cm of the diameter leaves the section solid.
     Model.ColumnTable[1].SizeY = 55;
     EXPECT_DOUBLE_EQ(virmon::ColumnInteractionCurve(1, true).N[1], solid.N[1]);
+}
+
+// A solid circular column of 60 cm with 8 bars of 20 mm on the ring (4 cm
+// cover): Ag = 3.14 x 30² = 2826 cm², each bar 400 / 127.38 = 3.1402 cm².
+// Pure compression under ultimate design: 0.85 fcd Ag + fyd 8 x 3.1402; the
+// bars' pure tension -8 x 3.1402 fyd. The curve is one for any axis: the
+// y line repeats the G+Q capacity of the x line; a load above pure
+// compression has none. Under allowable-stress design no second curve.
+TEST_F(InteractionTest, CircularColumnTakesTheCurveOfItsBarsOnTheRing) {
+    Model.NodeTable[1].Kind = 2;
+    Model.ColumnTable[1].SizeX = 60;
+    Model.ColumnTable[1].SizeY = 0;
+    VR r = bars;
+    r.Set(VR::MainBarCount, std::int16_t{8});
+    r.Set(VR::MainBarDiameter, std::int16_t{20});
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    sheettest::PreparePicture(plot, gui::RGB(0, 0, 0));
+    virmon::ColumnInteractionDiagram(1, plot);
+    const virmon::InteractionDiagramState& d = virmon::InteractionDiagram;
+    const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    const double fcd = fck / common::MaterialFactor(3);
+    const double fyd = common::SteelStrength(common::Materials.CurrentSteelClass) / common::Materials.CurrentSteelFactor;
+    ASSERT_EQ(common::Materials.DesignMethod, 1);
+    ASSERT_GT(fcd, 0);
+    const double As = 8 * 400 / 127.38;
+    EXPECT_NEAR(d.XCurveN[1], 0.85 * fcd * 2826 + fyd * As, 1e-6 * d.XCurveN[1]);
+    EXPECT_NEAR(d.XCurveN[41], -As * fyd, 1e-6 * As * fyd);
+    EXPECT_NEAR(d.SteelDesignStrength, fyd, 1e-9);
+    // The second curve, with the design strengths and the same bars, is the first.
+    EXPECT_DOUBLE_EQ(d.XCurve2N[1], d.XCurveN[1]);
+    ASSERT_EQ(d.Lines.size(), 7u);
+    EXPECT_EQ(d.Lines[0].substr(0, 6), "N=80.0");
+    EXPECT_EQ(Number(d.Lines[1], "Mr="), Number(d.Lines[2], "Mr="));
+    EXPECT_GT(Number(d.Lines[1], "Mr="), 0);
+    // 80 t on the curve: the last segment that brackets 80000 kg, read linearly.
+    int i = 39;
+    for (int k = 1; k <= 39; ++k)
+        if (d.XCurveN[static_cast<std::size_t>(k)] >= 80000 && 80000 >= d.XCurveN[static_cast<std::size_t>(k + 1)]) i = k;
+    const double n1 = d.XCurveN[static_cast<std::size_t>(i)], n2 = d.XCurveN[static_cast<std::size_t>(i + 1)];
+    const double m1 = d.XCurveM[static_cast<std::size_t>(i)], m2 = d.XCurveM[static_cast<std::size_t>(i + 1)];
+    EXPECT_NEAR(Number(d.Lines[1], "Mr="), std::floor((m1 + (m2 - m1) * (80000 - n1) / (n2 - n1)) / 10000) / 10, 1e-9);
+
+    r.Set(VR::CaseAxialForceX(1), 5000.0f);
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    virmon::ColumnInteractionDiagram(1, plot);
+    ASSERT_EQ(d.Lines.size(), 7u);
+    EXPECT_NE(d.Lines[1].find("Mr=0.0"), std::string::npos) << d.Lines[1];
+
+    common::Materials.DesignMethod = 0;
+    virmon::ColumnInteractionDiagram(1, plot);
+    common::Materials.DesignMethod = 1;
+    EXPECT_EQ(d.XCurve2N[1], 0);
 }
 
 TEST_F(InteractionTest, SectionAnalysisOfTheLPolygon) {
