@@ -17,6 +17,7 @@
 namespace virmon {
 
 std::vector<std::int32_t> ColumnsAbove;
+ColumnNeighbourLabelState ColumnNeighbourLabels;
 
 namespace {
 

@@ -22,4 +22,11 @@ void FindColumnsAbove(std::int32_t column);
 // the shared buffer.
 void ColumnNeighbourRebar(std::int32_t column, std::string& above, std::string& below);
 
+// The two labels the column reinforcement tool window prints under its
+// heading, the column above first; set when the window opens for a column.
+struct ColumnNeighbourLabelState {
+    std::string Above, Below;
+};
+extern ColumnNeighbourLabelState ColumnNeighbourLabels;
+
 }  // namespace virmon

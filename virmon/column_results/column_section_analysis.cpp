@@ -64,6 +64,8 @@ void FindNeutralAxis(double Nt, double fcd, double fyd, double meshFactor, std::
         double cy = 0;
         engineering::CompressionZone(s.yBlock, count, s.Ac, cy);
         s.cy = cy;
+        // The zone's x centroid is where the drawing marks it.
+        s.cx = s.Ac != 0 ? engineering::MemberSection.ZoneCentroidX : 0;
         if (s.Ac == 0) {
             Fail(s);
             return;

@@ -432,20 +432,19 @@ void DrawColumnReinforcement(std::int32_t selected, double& scale, double x, dou
                 p.Line(X(a.X), Y(a.Y), X(b.X), Y(b.Y), last);
             }
     }
-    // The cross-ties of a rectangular section, laid out over the ties just
-    // drawn; the sheet only draws them (the counts stay in the records).
-    // A jacket pair or a built-in steel profile gets none.
-    if (kind <= 1 && r.Get(VR::TieDiameter) > 0 && link == 0 && sel.ProfileNumber == 0)
-        CrossTiesOverTies(0, selected, T, CrossTieFrame{&p, x0, y0, scale, ColumnBars.EndZoneBarLength}, r);
-
     // Hook ties of a rectangular column at the last pair of main bars.
     bool swapLabels = false;
+    // The selected column's own record: in the first drawing of a pair the
+    // record buffer holds its jacket's.
+    VM own = model::WorkBuffers.Vertical[0];
+    if (widened && rt::Files.IsOpen(model::ColumnFileNo)) rt::Get(model::ColumnFileNo, selected, own);
     if (kind == 1) {
-        const model::VerticalMemberRecord& col = model::WorkBuffers.Vertical[0];
-        const std::int32_t wallMark = col.Get(VM::WallDirection);
+        const std::int32_t wallMark = own.Get(VM::WallDirection);
         swapLabels = wallMark == 2 && !second;
         std::int32_t m = wallMark;
-        if (ColumnSheet.ExistingBarsShown == 1 && model::ResultFiles.ExistingRebarMode >= 1 && sel.MaterialNumber != 0)
+        // An existing member of its own material set is wall-like from the ratio 5.
+        const VerticalDesignOptions& o = MemberBars.Options;
+        if (ColumnSheet.ExistingBarsShown == 1 && o.RetrofitProject * o.RetrofitSwitch >= 1 && sel.MaterialNumber != 0)
             m = sel.SizeY >= 5 * sel.SizeX ? 2 : sel.SizeX >= 5 * sel.SizeY ? 1 : 0;
         const ColumnBarState& s = ColumnBars;
         const bool shaped = position >= 1 && position <= 10001 && model::Model.NodeTable[position].V11 != 0;
@@ -485,6 +484,11 @@ void DrawColumnReinforcement(std::int32_t selected, double& scale, double x, dou
                 }
             }
         }
+        // The cross-ties laid out over the ties just drawn, their counts
+        // kept in the record; a jacket pair or a built-in steel profile gets
+        // none, nor a column without ties.
+        if (link == 0 && sel.ProfileNumber == 0 && r.Get(VR::TieDiameter) > 0)
+            CrossTiesOverTies(0, selected, T, CrossTieFrame{&p, x0, y0, scale, ColumnBars.EndZoneBarLength}, r);
     }
     p.SetDrawWidth(1);
 
@@ -508,8 +512,16 @@ void DrawColumnReinforcement(std::int32_t selected, double& scale, double x, dou
     const model::BarLibraryState& lib = model::BarLibraries;
     const std::int32_t last = lib.BarGroupCount[3] >= 3 ? std::min(lib.BarGroupCount[3], 13) : 13;
     const std::int32_t n = last - std::clamp(static_cast<std::int32_t>(lib.FirstColumnBarB), 1, last);
-    const double xL = y > 400 ? SurfaceWidth(p) / 2 - 20 * n + 80 : SurfaceWidth(p) - 20 * n - 20;
-    BarLegend(p, order, xL, y);
+    double xL = y > 400 ? SurfaceWidth(p) / 2 - 20 * n + 80 : SurfaceWidth(p) - 20 * n - 20;
+    double yL = y;
+    // Under finite-element results the legend of a wall column (a
+    // rectangular column with a linked wall record) goes to the foot of the
+    // surface.
+    if (model::ResultFiles.FeaResultsFlag == 1.0f && kind == 1 && own.Get(VM::PanelLink) > 0) {
+        xL = 940 - 20 * n;
+        yL = SurfaceHeight(p) - 28;
+    }
+    BarLegend(p, order, xL, yL);
 }
 
 void DrawColumnSection(std::int32_t column, double x, double y, std::int32_t existing) {

@@ -18,6 +18,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/picture_region.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_fea_pane.h"
 #include "virmon/column_results/combination_drawing.h"
 #include "virmon/column_results/column_section_drawing.h"
 #include "virmon/checks/joint_shear_check.h"
@@ -71,6 +72,11 @@ CaseForces CombinationCaseForces(std::int32_t designCase) {
     const VR& r = model::WorkBuffers.Rebar[0];
     double fx = 1, fy = 1;
     DesignMomentMagnifiers(col, r, fx, fy);
+    // Records without the member's own factors Cx and Cy read 1 for them.
+    if (ColumnFactors.ColumnFactorsPresent != 1) {
+        col.Set(VM::StrongColumnCheck1, 1.0f);
+        col.Set(VM::StrongColumnCheck2, 1.0f);
+    }
     double Mrz = 0;
     std::string text;
     const std::int32_t column = MainState.CurrentMemberNumber;
@@ -126,10 +132,14 @@ void ShowCombinationAnalysis(std::int32_t designCase, std::int32_t direction) {
         w->Frame[11].Move(w->Frame[0].Left(), w->Frame[0].Top());
         w->Frame[11].SetVisible(true);
         // The tool windows that the column sheet hid stay out of the way,
-        // and so does a finite-element pane fixed beside the sheet.
+        // and so does a finite-element pane fixed in its place beside the sheet.
         if (MainState.Tool1HiddenBySheet != 0 && ToolWindows.Tool1 == 2) HideToolWindow(ToolWindowId::Tool1);
         if (MainState.KoldHiddenBySheet != 0 && ToolWindows.Kold == 2) HideToolWindow(ToolWindowId::Kold);
-        if (w->OglScr.Visible()) w->OglScr.SetVisible(false);
+        const column_results::FeaPaneRect pane = column_results::ColumnFeaPaneRect();
+        const gui::PictureBox& ogl = w->OglScr;
+        const bool fixed = ogl.Visible() && ogl.Left() == pane.Left && ogl.Top() == pane.Top && ogl.Width() == pane.Width &&
+                           ogl.Height() == pane.Height;
+        if (fixed) w->OglScr.SetVisible(false);
     }
     MainState.CurrentSheet = 1;
     SheetHost.ResultPictureIndex = 1;

@@ -252,7 +252,7 @@ void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_
     const GoverningQuakePairs quake = GoverningQuakePairsOf(member);
     double lastMr = 0, lastMd = 0;
     for (int i = 1; i <= 6; ++i) {
-        const DesignCaseForces forces = ColumnDesignCaseForces(i, member, rebar, quake, e.V24);
+        const DesignCaseForces forces = ColumnDesignCaseForces(i, member, rebar, quake, e.BehaviourFactor);
         const double N = forces.N;
         double Mx = forces.Mx, My = forces.My;
         if ((i == 5 || i == 6) && N < 0) fx = fy = 1;
@@ -330,11 +330,11 @@ GoverningQuakePairs GoverningQuakePairsOf(const VM& member) {
     return q;
 }
 
-DesignCaseForces ColumnDesignCaseForces(int i, const VM& member, const VR& rebar, const GoverningQuakePairs& quake, float rigidZone) {
+DesignCaseForces ColumnDesignCaseForces(int i, const VM& member, const VR& rebar, const GoverningQuakePairs& quake, float memberR) {
     double other = 0;
     std::string text;
     VM work = member;
-    RigidZoneMoments(work, rebar, i, other, text, rigidZone, 0);
+    RigidZoneMoments(work, rebar, i, other, text, memberR, 0);
     switch (i) {
         case 1: return {rebar.Get(VR::CaseAxialForceX(1)), rebar.Get(VR::CaseMajorMomentX(1)), other};
         case 2: return {rebar.Get(VR::CaseAxialForceX(2)), rebar.Get(VR::CaseMajorMomentX(2)), other};

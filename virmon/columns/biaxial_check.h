@@ -50,6 +50,6 @@ struct GoverningQuakePairs {
 };
 GoverningQuakePairs GoverningQuakePairsOf(const model::VerticalMemberRecord& member);
 DesignCaseForces ColumnDesignCaseForces(int i, const model::VerticalMemberRecord& member, const model::VerticalRebarRecord& rebar,
-                                        const GoverningQuakePairs& quake, float rigidZone);
+                                        const GoverningQuakePairs& quake, float memberR);
 
 }  // namespace virmon

@@ -59,7 +59,7 @@ void MinEccentricityText() {
     const std::string CR = "\r";
     const int left[6] = {110, 195, 290, 380, 560, 650}, right[6] = {195, 290, 380, 470, 650, 740};
     for (int i = 1; i <= 6; ++i) {
-        const DesignCaseForces f = ColumnDesignCaseForces(i, member, rebar, quake, e.V24);
+        const DesignCaseForces f = ColumnDesignCaseForces(i, member, rebar, quake, e.BehaviourFactor);
         const RigidZoneTextState& t = RigidZoneTexts;
         std::string note = t.DesignMomentText + CR + t.MdxFormulaText + "=" + common::FormatScaled3(f.Mx);
         if (f.N > 0 && (i == 1 || i == 2)) note += CR + "Mxmin=" + formula + common::FormatScaled3(f.N * ex);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/materials_state.h"
 #include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
@@ -246,6 +247,8 @@ void ResultPictureMouseDown(ZovMain& w, int index, int button, int, float x, flo
                 DrawColumnSection(static_cast<int32_t>(s.ExistingRebarView));
                 return;
             }
+            // The combination analysis belongs to the ultimate-strength design.
+            if (common::Materials.DesignMethod == 0) continue;
             if (i <= count && MainState.CurrentSheet == 0) {
                 s.SheetAreasX[21] = i;
                 s.SheetAreasX[32] = 3;

@@ -31,6 +31,7 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_neighbours.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
@@ -511,10 +512,9 @@ void ModifyColumn(std::int32_t& member) {
         }
         PrintAt(*form, Lang("UST ve ALT KOLON DONATISI", "COLUMN TOP AND BOTTOM REBAR"), 250, 2,
                 gui::RGB(254, 209, 148), "Tahoma", 8, true);
-        if (ColumnSheet.Column == member) {
-            PrintAt(*form, ColumnSheet.TieLine, 250, 17, gui::QBColor(11), "Courier ZOV", 8, false);
-            PrintAt(*form, ColumnSheet.BarLine, 250, 32, gui::QBColor(11), "Courier ZOV", 8, false);
-        }
+        // The reinforcement of the columns above and below.
+        PrintAt(*form, ColumnNeighbourLabels.Above, 250, 17, gui::QBColor(11), "Courier ZOV", 8, false);
+        PrintAt(*form, ColumnNeighbourLabels.Below, 250, 32, gui::QBColor(11), "Courier ZOV", 8, false);
     }
     // 8. ZUR lists.
     if (ZurOffered()) FillZurLists(w, e, "-----------", "");
@@ -687,6 +687,17 @@ void ModifyPanel(std::int32_t member) {
 
 void OpenColumnEditor(std::int32_t member) {
     CrossTies.LayoutOwnsCounts = 0;
+    // The labels of the columns above and below (the editor reads the
+    // member's own records again).
+    ColumnNeighbourLabels = ColumnNeighbourLabelState{};
+    if (model::Model.ColumnTable.InRange(member)) {
+        // A polygonal neighbour's outline and bars do not stay in work.
+        const common::WorkPolygonState polygon = common::WorkPolygon;
+        const ColumnBarState bars = ColumnBars;
+        ColumnNeighbourRebar(member, ColumnNeighbourLabels.Above, ColumnNeighbourLabels.Below);
+        common::WorkPolygon = polygon;
+        ColumnBars = bars;
+    }
     ShowEditorWindow();
     Tool2C& w = Tool2CWindow();
     const model::ColumnEntry* c = model::Model.ColumnTable.InRange(member) ? &model::Model.ColumnTable[member] : nullptr;

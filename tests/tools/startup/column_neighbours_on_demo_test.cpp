@@ -14,6 +14,7 @@
 #include "platform/rt/filetable.h"
 #include "startup_fixture.h"
 #include "virmon/column_results/column_neighbours.h"
+#include "virmon/rebar_edit/column_editor.h"
 
 namespace virmon::test {
 namespace {
@@ -69,6 +70,30 @@ TEST_F(ColumnNeighboursOnDemo, MiddleStoreyColumnNamesTheColumnsAboveAndBelow) {
     ColumnNeighbourRebar(top, up, down);
     EXPECT_TRUE(up.empty());
     EXPECT_FALSE(down.empty());
+}
+
+TEST_F(ColumnNeighboursOnDemo, ColumnToolWindowGetsTheLabelsAboveAndBelow) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t divisor = Model.ColumnDivisor;
+    std::int32_t middle = 0, above = 0, below = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && middle == 0; ++c)
+        if (Model.ColumnTable[c].Number / divisor == 2) middle = c;
+    ASSERT_GT(middle, 0);
+    const std::int32_t n = Model.ColumnTable[middle].Number % divisor;
+    for (std::int32_t c = 1; c <= Model.ColumnCount; ++c) {
+        if (Model.ColumnTable[c].Number == 3 * divisor + n) above = c;
+        if (Model.ColumnTable[c].Number == 1 * divisor + n) below = c;
+    }
+    ASSERT_GT(above, 0);
+    ASSERT_GT(below, 0);
+    ColumnNeighbourLabels = ColumnNeighbourLabelState{};
+    OpenColumnEditor(middle);
+    EXPECT_EQ(ColumnNeighbourLabels.Above, Expected(above));
+    EXPECT_EQ(ColumnNeighbourLabels.Below, Expected(below));
+    // The editor works on the column's own record again.
+    VR own;
+    rt::Get(VerticalRebarFileNo, middle, own);
+    EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::MainBarCount), own.Get(VR::MainBarCount));
 }
 
 }  // namespace

@@ -11,13 +11,14 @@
 
 namespace {
 
-// A 30 x 60 rectangle (60 upright), centred on the origin, with bars of 20 mm at y = ±25.
-void Section(bool bars) {
+// A 30 x 60 rectangle (60 upright), centred on the origin (or moved by
+// `dx` along x), with bars of 20 mm at y = ±25.
+void Section(bool bars, float dx = 0) {
     common::WorkPolygon = common::WorkPolygonState{};
     common::WorkPolygonState& w = common::WorkPolygon;
     const float xs[5] = {-15, -15, 15, 15, -15}, ys[5] = {-30, 30, 30, -30, -30};
     for (int k = 0; k < 5; ++k) {
-        w.WorkPolygonX[k + 1] = xs[k];
+        w.WorkPolygonX[k + 1] = xs[k] + dx;
         w.WorkPolygonY[k + 1] = ys[k];
     }
     w.WorkPolygonCount = 5;
@@ -41,6 +42,18 @@ TEST(SectionAnalysisTest, PlainConcreteBlockByHand) {
     EXPECT_NEAR(s.c, 20, 0.002);
     EXPECT_NEAR(s.SumN, 86700, 5);
     EXPECT_NEAR(s.SumM, 86700 * 21.5, 86700 * 0.002);
+}
+
+TEST(SectionAnalysisTest, CentroidOfTheZoneKeepsItsX) {
+    // The block of the plain test moved 25 cm along x: x from 10 to 40, so
+    // the 30 x 17 block at c = 20 has its centroid at (25, 21.5).
+    Section(false, 25);
+    virmon::FindNeutralAxis(86700, 200, 3650, 1, 1);
+    const virmon::SectionAnalysisResult& s = virmon::SectionAnalysis;
+    ASSERT_FALSE(s.Failed);
+    EXPECT_NEAR(s.Ac, 510, 0.2);
+    EXPECT_NEAR(s.cx, 25, 0.001);
+    EXPECT_NEAR(s.cy, 21.5, 0.01);
 }
 
 TEST(SectionAnalysisTest, YieldingBarsByHand) {

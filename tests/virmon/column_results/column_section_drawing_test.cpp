@@ -15,6 +15,7 @@
 #include "model/libraries/libraries.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
@@ -181,6 +182,35 @@ TEST_F(SectionDrawingTest, FittedRectangleWithItsHoopBarsAndLegend) {
     EXPECT_EQ(result.Point(370 + 20 * 11, 480), Colour(32));
     EXPECT_NE(result.Point(370 + 20 * 12, 480), Colour(32));
     Save("rectangle.png");
+}
+
+TEST_F(SectionDrawingTest, WallColumnLegendAtTheFootUnderFiniteElementResults) {
+    // The rectangle above with a linked wall record, results of the
+    // finite-element analysis: 11 rows after the first allowed one, so the
+    // legend's left is 940 - 20 x 11 = 720 and its top 700 - 28 = 672; the
+    // 10 mm disc sits at (730, 682), the 32 mm one at (730 + 220, 682).
+    Model.ColumnTable[1].SizeX = 60;
+    Model.ColumnTable[1].SizeY = 30;
+    Record(1, 3, 16, 8);
+    VM c;
+    c.Set(VM::PanelLink, std::int16_t{5});
+    rt::Put(model::ColumnFileNo, 1, c);
+    model::ResultFiles.FeaResultsFlag = 1;
+    virmon::DrawColumnSection(1, 0, 470, 0);
+    model::ResultFiles.FeaResultsFlag = 0;
+    EXPECT_EQ(result.Point(730, 682), Colour(10));
+    EXPECT_EQ(result.Point(730 + 20 * 11, 682), Colour(32));
+    EXPECT_NE(result.Point(722, 679), gui::RGB(0, 0, 0));
+    EXPECT_EQ(result.Point(718, 679), gui::RGB(0, 0, 0));
+    EXPECT_NE(result.Point(370, 480), Colour(10));
+    // Without the wall record the legend stays under the sheet's table.
+    sheettest::PreparePicture(result, gui::RGB(0, 0, 0));
+    rt::Put(model::ColumnFileNo, 1, VM{});
+    model::ResultFiles.FeaResultsFlag = 1;
+    virmon::DrawColumnSection(1, 0, 470, 0);
+    model::ResultFiles.FeaResultsFlag = 0;
+    EXPECT_EQ(result.Point(370, 480), Colour(10));
+    EXPECT_NE(result.Point(730, 682), Colour(10));
 }
 
 TEST_F(SectionDrawingTest, JacketAndColumnShareOneScale) {

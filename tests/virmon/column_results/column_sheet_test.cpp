@@ -212,6 +212,30 @@ TEST_F(ColumnSheetTest, CaseFormulasAndTheMeshSteelOfTheAnalysis) {
     virmon::SheetHost.ResultPictures[1] = nullptr;
 }
 
+TEST_F(ColumnSheetTest, CombinationMagnifiersTakeTheMembersFactorsOrSetThemToOne) {
+    // BetaX 1.2 and the member's Cx 2.5 in the record: with the factors
+    // present fx = 1.2 x 2.5 = 3 and the record keeps 2.5; without them
+    // fx = 1.2 and the buffer reads 1.0 for Cx and Cy afterwards.
+    bars.Set(VR::BetaX, 1.2f);
+    bars.Set(VR::BetaY, 1.0f);
+    rt::Put(model::VerticalRebarFileNo, 1, bars);
+    VM col;
+    col.Set(VM::StrongColumnCheck1, 2.5f);
+    col.Set(VM::StrongColumnCheck2, 3.0f);
+    rt::Put(model::ColumnFileNo, 1, col);
+    virmon::MainState.CurrentMemberNumber = 1;
+    const struct { std::int32_t present; double fx, cx, cy; } cases[] = {{1, 3.0, 2.5, 3.0}, {0, 1.2, 1.0, 1.0}};
+    for (const auto& c : cases) {
+        virmon::ColumnFactors.ColumnFactorsPresent = c.present;
+        virmon::ReadColumnRecords(1);
+        const virmon::CaseForces f = virmon::CombinationCaseForces(1);
+        EXPECT_NEAR(f.fx, c.fx, 1e-6) << c.present;
+        EXPECT_FLOAT_EQ(model::WorkBuffers.Vertical[0].Get(VM::StrongColumnCheck1), c.cx) << c.present;
+        EXPECT_FLOAT_EQ(model::WorkBuffers.Vertical[0].Get(VM::StrongColumnCheck2), c.cy) << c.present;
+    }
+    virmon::ColumnFactors = virmon::ColumnDesignFactors{};
+}
+
 TEST_F(ColumnSheetTest, InteractionCurvesAndTheirPlot) {
     const virmon::InteractionCurve x = virmon::ColumnInteractionCurve(1, true);
     const virmon::InteractionCurve y = virmon::ColumnInteractionCurve(1, false);

@@ -6,6 +6,7 @@
 
 #include "model/libraries/libraries.h"
 #include "virmon/columns/capacity_section.h"
+#include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "common/geometry/work_polygon.h"
 #include <vector>
@@ -179,6 +180,27 @@ TEST_F(BiaxialTest, LeastRatioOfAllCasesInModeZero) {
     Check();
     EXPECT_NEAR(BiaxialCheck.LeastRatio, BiaxialCheck.ShownRatio, 1e-9);
     EXPECT_NEAR(BiaxialCheck.ShownRatio, 9.145 / 7, 0.002);
+}
+
+TEST_F(BiaxialTest, TimeHistoryTermTakesTheColumnsOwnBehaviourFactor) {
+    // Case 6 (top end, TH load case 21 only) on TopMomentX[21] = 20: with the
+    // column's own R of 4 (building 8) its design moment is 20 / 4 = 5 t·m,
+    // against Mr = 9.145 t·m: ratio 1.829, no failure. The float two places
+    // after it in the table entry (2 here) would give 10 t·m and fail case 6.
+    ColumnFactors = ColumnDesignFactors{};
+    ColumnFactors.MemberROption = 1;
+    ColumnFactors.BehaviourFactorX = ColumnFactors.BehaviourFactorY = 8;
+    model::Model.ColumnTable[1].BehaviourFactor = 4;
+    model::Model.ColumnTable[1].V24 = 2;
+    VM col;
+    col.Set(VM::TopMomentX, 21, 20.0f);
+    rt::Put(model::ColumnFileNo, 1, col);
+    rebar.Set(VR::CaseAxialForceX(1), 0.0f);
+    rebar.Set(VR::DesignCombinationCode(6), std::int32_t{(1 << 21) | 1});
+    EXPECT_EQ(Check(), 0);
+    EXPECT_NEAR(BiaxialCheck.ShownRatio, 9.145 / 5, 0.003);
+    EXPECT_NE(RigidZoneTexts.MdxFormulaText.find(")/4"), std::string::npos) << RigidZoneTexts.MdxFormulaText;
+    ColumnFactors = ColumnDesignFactors{};
 }
 
 TEST_F(BiaxialTest, SteelMembersAreNotChecked) {

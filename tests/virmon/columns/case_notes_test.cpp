@@ -128,5 +128,26 @@ TEST_F(CaseNotesTest, NoteLinesInOrder) {
     EXPECT_EQ(f.Mx, 4.0);
 }
 
+TEST_F(CaseNotesTest, TimeHistoryTermTakesTheColumnsOwnBehaviourFactor) {
+    // Members carry their own R; this column's is 4 against the building's 8.
+    // Case 2 (top end, TH load case 21 only) on TopMomentY[21] = 10 with no
+    // shear: the dead-load term is 1.4 x 0 and the TH term 10 / 4 = 2.5; the
+    // Mdy formula ends "+x(10.000-0.000x0.00)/4". The float after the
+    // behaviour factor in the table entry is not the factor: 2 there must not
+    // show.
+    ColumnFactors.MemberROption = 1;
+    ColumnFactors.BehaviourFactorX = ColumnFactors.BehaviourFactorY = 8;
+    model::Model.ColumnTable[1].BehaviourFactor = 4;
+    model::Model.ColumnTable[1].V24 = 2;
+    model::VerticalMemberRecord& col = model::WorkBuffers.Vertical[0];
+    col.Set(model::VerticalMemberRecord::TopMomentY, 21, 10.0f);
+    model::WorkBuffers.Rebar[0].Set(VR::DesignCombinationCode(2), std::int32_t{(1 << 21) | 1});
+    MinEccentricityText();
+    const std::string& note = SheetMouse.NoteTexts[2];
+    EXPECT_NE(note.find(")/4=" + common::FormatScaled3(2.5)), std::string::npos) << note;
+    EXPECT_EQ(note.find(")/2"), std::string::npos) << note;
+    EXPECT_EQ(note.find(")/8"), std::string::npos) << note;
+}
+
 }  // namespace
 }  // namespace virmon

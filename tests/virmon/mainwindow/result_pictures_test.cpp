@@ -18,6 +18,7 @@
 #include "platform/rt/filesys.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
+#include "common/helpers/materials_state.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/displacements/frame_window.h"
@@ -26,6 +27,8 @@
 #include "virmon/displacements/time_history_files.h"
 #include "virmon/displacements/line_model.h"
 #include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/column_results/column_fea_pane.h"
+#include "virmon/column_results/combination_sheet.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/ogl_surface.h"
@@ -235,6 +238,41 @@ TEST_F(ResultPicturesTest, TheColumnAreaSevenTogglesTheExistingReinforcementView
     ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);
     EXPECT_EQ(SheetMouse.ExistingRebarView, 0);
     EXPECT_EQ(SheetMouse.SheetAreasX[21], 0);  // no design case was opened
+}
+
+TEST_F(ResultPicturesTest, ADesignCaseCellOpensTheCombinationAnalysisOnlyUnderUltimateDesign) {
+    MainState.CurrentMemberKind = 3;
+    SheetMouse.SheetAreaCount = 6;
+    auto& x = SheetMouse.SheetAreasX;
+    auto& y = SheetMouse.SheetAreasY;
+    x[13] = 100, x[24] = 200, y[13] = 0, y[24] = 50;  // the cell of design case 2
+    common::Materials.DesignMethod = 0;               // allowable-stress design
+    ResultPictureMouseDown(*w, 0, 1, 0, 150, 20);
+    EXPECT_EQ(SheetMouse.SheetAreasX[21], 0);
+    common::Materials.DesignMethod = 1;
+    ResultPictureMouseDown(*w, 0, 1, 0, 150, 20);
+    EXPECT_EQ(SheetMouse.SheetAreasX[21], 2);
+    common::Materials = common::MaterialState{};
+}
+
+TEST_F(ResultPicturesTest, TheCombinationSheetHidesOnlyAFiniteElementPaneFixedBesideTheSheet) {
+    Model.ColumnTable[1].Number = 101;
+    Model.ColumnCount = 1;
+    MainState.CurrentMemberNumber = 1;
+    w->EKR[0].Move(0, 0, 1400, 700);
+    MainState.PlanWidth = 1000;
+    MainState.PlanHeight = 700;
+    // Shown elsewhere: it stays.
+    w->OglScr.Move(10, 10, 200, 100);
+    w->OglScr.SetVisible(true);
+    ShowCombinationAnalysis(1, 3);
+    EXPECT_TRUE(w->OglScr.Visible());
+    // In its place beside the column sheet: hidden.
+    const column_results::FeaPaneRect r = column_results::ColumnFeaPaneRect();
+    w->OglScr.Move(r.Left, r.Top, r.Width, r.Height);
+    w->OglScr.SetVisible(true);
+    ShowCombinationAnalysis(1, 3);
+    EXPECT_FALSE(w->OglScr.Visible());
 }
 
 TEST_F(ResultPicturesTest, TheToggleAreasFlipTheirModeAndRedrawTheMemberSheet) {
