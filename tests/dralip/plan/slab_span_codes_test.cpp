@@ -2,8 +2,10 @@
 // passed as the plan passes them: C1 = a1 x b1, C2 = a1 x b2, C3 = a2 x b2,
 // C4 = a2 x b1. a1 is x = 0, b1 y = 0, b2 y = 4 (or sloped); a2 leans
 // (x = 6 + slope y), so only the corners on a1 are right (mask 18: edge a1),
-// and with no support on a1 the span code decides. Angles are drawn with y
-// down (+y is 270) and folded to 0..180.
+// and with no support on a1 the span code decides. The second test moves
+// a2 and b2 and leans b1 too: span code 2's rules and a span-code-0 slab
+// without right corners whose a edges are nearly parallel. Angles are drawn
+// with y down (+y is 270) and folded to 0..180.
 
 #include "dralip/plan/slab_span.h"
 
