@@ -135,9 +135,13 @@ void ReadDisplacements(const std::string& path, const SeismicReadContext& c) {
         s.StoreyPeakY = {};
     }
     if (!rt::FileExists(path)) {
-        // An absent file reads as an empty one: zeros. It is never created here.
+        // An absent file reads as an empty one: zeros, for the infill-wall
+        // cases too when they would be read. It is never created here.
         for (int cs = 1; cs <= 16; ++cs)
             for (int d = 1; d <= n; ++d) s.CaseDispX[cs][d] = s.CaseDispY[cs][d] = s.CaseRot[cs][d] = 0;
+        if (c.Nonlinear == 0 && c.InfillCaseCount > 0)
+            for (int k = 1; k <= 4; ++k)
+                for (int d = 1; d <= n; ++d) s.InfillDispX[k][d] = s.InfillDispY[k][d] = s.InfillRot[k][d] = 0;
         return;
     }
     const long long S = s.CaseStride, B = s.JointRecords;

@@ -7,6 +7,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/seismic/force_correction_factor.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
@@ -196,10 +197,9 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
                     (in.BasementRbModalSwitch >= 1 ? FieldNum(in.BasementRbModal, 4, 1) : BehaviourFactors(in)));
     }
     if (in.SeismicCode == 2) {
-        const double lambda = in.TopStoreyLimit >= 3 || (in.TopStoreyLimit == 0 && in.StoreyCount >= 3) ? 0.85 : 1.0;
         out.AddItem(LangText("    Deprem yükü düzeltme faktörü               è  :",
                              "    Seismic force correction factor           è   :") +
-                    FieldNum(lambda, 5, 2));
+                    FieldNum(engineering::EurocodeForceCorrection(in.TopStoreyLimit), 5, 2));
     }
     if (in.NewCodeFlag == 1 && in.SystemVariantFlag == 1) {
         const int system = WithSystemOfSubtype(in).StructuralSystem;

@@ -20,6 +20,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/seismic/force_correction_factor.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -141,7 +142,7 @@ void OptionLines(const ReportValues& v) {
     }
     if (v.Code == 2)
         Text(LangText("    Deprem yükü düzeltme faktörü               è  :", "    Seismic force correction factor           è   :") +
-             FieldNum(v.TopStoreyForHeight < 3 ? 0.85 : 1.0, 5, 2));
+             FieldNum(engineering::EurocodeForceCorrection(v.TopStoreyForHeight), 5, 2));
     if (v.SpectrumCodeFlag == 1 && TwoStageSeismicFlag(2) == 1) {
         const int c = ChapterInputs.StructureSystemClass;
         std::string label = (c == 2 || c == 3 || c == 11)

@@ -136,13 +136,31 @@ TEST_F(SeismicReread, ACompleteFileReplacesThePreviousValues) {
 }
 
 // ".DIS" gone on the re-read: its displacements read as zeros.
+// No ".DIS" reads as an empty file: the cases 1..16 and, for a linear
+// analysis with infill-wall cases, the four cases 18..21 too are zeros.
+// Without infill-wall cases those four are not read and keep their values.
 TEST_F(SeismicReread, AMissingDisplacementFileGivesZeros) {
     WriteComplete();
     SeismicResults.CaseDispX[9][1] = 0.25;
     SeismicResults.CaseRot[16][2] = 0.5;
+    c.InfillCaseCount = 4;
+    auto presetInfill = [] {
+        SeismicResults.InfillDispX[1][1] = 0.25;
+        SeismicResults.InfillDispY[4][2] = 0.25;
+        SeismicResults.InfillRot[2][1] = 0.25;
+    };
+    presetInfill();
     ReadSeismicResults(c);
     EXPECT_EQ(SeismicResults.CaseDispX[9][1], 0);
     EXPECT_EQ(SeismicResults.CaseRot[16][2], 0);
+    EXPECT_EQ(SeismicResults.InfillDispX[1][1], 0);
+    EXPECT_EQ(SeismicResults.InfillDispY[4][2], 0);
+    EXPECT_EQ(SeismicResults.InfillRot[2][1], 0);
+    c.InfillCaseCount = 0;
+    presetInfill();
+    ReadSeismicResults(c);
+    EXPECT_EQ(SeismicResults.InfillDispX[1][1], 0.25);
+    EXPECT_EQ(SeismicResults.InfillRot[2][1], 0.25);
 }
 
 // The demo project read as the start-up reads it, then read again by the
