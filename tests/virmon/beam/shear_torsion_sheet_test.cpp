@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "beam_check_fixture.h"
+#include "common/helpers/number_text.h"
 #include "virmon/beam/beam_shear_safety.h"
 #include "virmon/beam/beam_shear_torsion_sheet.h"
 #include "virmon/seismic/report_lines.h"
@@ -309,6 +310,80 @@ TEST_F(ShearSheetTest, ALongBs8110RowKeepsItsValue) {
         EXPECT_EQ(text.substr(text.size() - 6), "cm\xB2/cm") << text;
     }
     EXPECT_EQ(rows, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The bound of Ve by the amplified earthquake: half the behaviour factors
+// under the older codes, the overstrength D under the strength-based ones,
+// and 0.3 of the other direction where the orthogonal bits ask for it. At
+// the start case 9 is 3 t (case 11 as given), at the end case 11 is -3 t;
+// the gravity shear max|G + Qk| is 14 t at both ends.
+TEST_F(ShearSheetTest, TheBoundsAmplifiersAndTheOrthogonalShare) {
+    const struct {
+        const char* name;
+        int code, bits;
+        float start11;
+        double VcapL, VcapR;
+        const char* row;
+    } cases[] = {
+        // RX = 8, RY = 6: fX = 4, fY = 3; 14 + 3 · 4 = 26, 14 + 3 · 3 = 23.
+        {"R / 2", 4, 0, 0, 26, 23, "Ra=2> Vdl=26.00,  Vdr=23.00"},
+        // D = 3 for both; every beam takes 0.3 of the other direction: the
+        // start 14 + max(3 · 3 + 0.3 · 3 · 2, 2 · 3 + 0.3 · 3 · 3) = 24.8, the
+        // end 14 + 3 · 3 = 23.
+        {"all beams 0.3", 6, 128, 2, 24.8, 23, "Ve(G+Q+D.E) >  Vdl=24.80,  Vdr=23.00"},
+        // Bit 1 on a beam along its axis (0 degrees): no share, 14 + 9 = 23.
+        {"skewed beams only", 6, 1, 2, 23, 23, "Ve(G+Q+D.E) >  Vdl=23.00,  Vdr=23.00"},
+    };
+    for (const auto& t : cases) {
+        virmon::BeamDesign.Options.CapacityShearBoundOption = 1;
+        virmon::BeamDesign.Options.OrthogonalCombinationFlags = t.bits;
+        model::Model.BeamCount = 2;
+        common::Materials.SeismicCodeIndex = t.code;
+        common::Materials.BehaviourFactorX = 8, common::Materials.BehaviourFactorY = 6;
+        model::Model.Setting11_1 = 3;
+        B a = Beam(1);
+        a.Set(B::LeftShear, 11, t.start11);
+        Put(1, a);
+        virmon::ShearSheetColumns c;
+        const virmon::ShearSafetyValues v = Check(c);
+        EXPECT_NEAR(v.VcapL, t.VcapL, 1e-5) << t.name;
+        EXPECT_NEAR(v.VcapR, t.VcapR, 1e-5) << t.name;
+        EXPECT_NE(Joined(c).find(std::string(43, ' ') + t.row), std::string::npos) << t.name << "\n"
+                                                                                                    << Joined(c);
+    }
+}
+
+// A section too small for its design shear, and the note of a tie beam
+// without diagonal bars. d = 60 - 3 = 57 cm; fcd = 300 / 1.5 = 200, so the
+// limit is 0.22 · 200 · 30 · 57 / 1000 = 75.24 t; fctd = 1.106 · √300 / 1.5
+// = 12.77099, so 1.5 bw d fctd = 1.5 · 30 · 57 · 12.77099 / 1000 = 32.76 t.
+TEST_F(ShearSheetTest, TooSmallASectionAndTheTieBeamNote) {
+    B a = Beam(1);
+    a.Set(B::LeftShear, 1, 100.0f);  // Ve at the start above 104 t
+    Put(1, a);
+    model::Model.BeamTable[1].V25 = 2;
+    K r = Rebar(1);
+    r.Set(K::DiagonalShear, 20.0f);
+    Put(1, r);
+    virmon::ShearSheetColumns c;
+    const virmon::ShearSafetyValues v = Check(c);
+    ASSERT_TRUE(v.SectionTooSmall);
+    EXPECT_FALSE(v.Passed);
+    EXPECT_NEAR(v.VrmaxL, 75.24, 1e-6);
+    const std::string t = Joined(c);
+    const std::string tooSmall = std::string(43, ' ') + "Vre = 0.22 fcd Bw D = 75.24 > Ve =" +
+                                 common::FormatNum(v.VeL, "####.00") + " kosulu yetersiz";
+    EXPECT_NE(t.find(tooSmall), std::string::npos) << t;
+    EXPECT_NE(t.find("Vd=20.00 < 1.5 bw d fctd=32.76 nedeniyle"), std::string::npos) << t;
+    // Without the tie-beam type the note is not written.
+    model::Model.BeamTable[1].V25 = 0;
+    virmon::ShearSheetColumns c2;
+    Check(c2);
+    EXPECT_EQ(Joined(c2).find("1.5 bw d fctd"), std::string::npos);
 }
 
 }  // namespace
