@@ -387,3 +387,69 @@ TEST_F(ShearSheetTest, TooSmallASectionAndTheTieBeamNote) {
 }
 
 }  // namespace
+
+namespace {
+
+// The BS8110 check by the signs of the end moments, both stirrup formulas
+// and the mm units. The line: ln 10 m, VG 10 and VQ 5 t at the start, 6 and 2
+// t at the end, supports at both ends, 30/60 (d = 57), fcu 300, fyv 4200,
+// As 8 cm² at both ends; factors 1.4 and 1.6: VfL = 14 + 8 = 22, VfR = 8.4 +
+// 3.2 = 11.6, VuL = 15, VuR = 8. The critical shears lie h = 0.6 m inside.
+//   vc = 0.79 · 10 · 1.2^0.33 · (800 / 1710)^0.33 / 1.25 = 5.22378 at both ends.
+TEST_F(ShearSheetTest, Bs8110BySignsOfTheEndMomentsAndItsTwoFormulas) {
+    common::Materials.DesignCodeIndex = 5;
+    virmon::BeamDesign.Options.DeadLoadFactor = 1.4;
+    virmon::BeamDesign.Options.LiveLoadFactor = 1.6;
+    virmon::BeamLine.ChainFirst = 1, virmon::BeamLine.ChainLast = 2;
+    model::Options.StressUnitFactor = 1;
+    K r = Rebar(1);
+    r.Set(K::AsTopLeft, 8.0f);
+    Put(1, r);
+    K l = Rebar(2);
+    l.Set(K::AsTopRight, 8.0f);
+    Put(2, l);
+    virmon::BeamLineValues line;
+    line.Lc = 10, line.Vg1 = 10, line.Vq1 = 5, line.Vg2 = 6, line.Vq2 = 2, line.a1 = line.a2 = 0.2;
+    const struct {
+        double Ms, Me;
+        const char *vL, *vR;
+    } cases[] = {
+        // w = (22 + 11.6) / 10 = 3.36: VfL = 22 - 2.016 = 19.984 t, vL = 19984 / 30 / 57
+        // = 11.687; VfR = 11.6 - 2.016 = 9.584, vR = 5.605.
+        {1, -1, "VL=11.687", "VR=5.605"},
+        // w = (22 - 11.6) / 10 = 1.04: VfL = 21.376, vL = 12.501; VfR = 10.976, vR = 6.419.
+        {1, 1, "VL=12.501", "VR=6.419"},
+        // w = (11.6 - 22) / 10 = -1.04: VfL = 22.624, vL = 13.23; VfR = 12.224, vR = 7.149.
+        {-1, -1, "VL=13.23", "VR=7.149"},
+        // w = (11.6 + 22) / 10 = 3.36, as the first row.
+        {-1, 1, "VL=11.687", "VR=5.605"},
+    };
+    for (const auto& t : cases) {
+        line.M1 = t.Ms, line.M2 = t.Me;
+        virmon::ShearSheetColumns c;
+        virmon::Bs8110ShearCheck(1, line, c);
+        const std::string s = Joined(c);
+        EXPECT_NE(s.find(std::string(t.vL) + "  VcL=5.224"), std::string::npos) << t.Ms << " " << t.Me << "\n" << s;
+        EXPECT_NE(s.find(std::string(t.vR) + "  VcR=5.224"), std::string::npos) << t.Ms << " " << t.Me << "\n" << s;
+    }
+    // The first row: at the start v - vc = 6.46277 > 4, AswL/s = 6.46277 · 30 /
+    // 0.87 / 4200 = 0.053; at the end v < vc + 4, AswR/s = 4 · 30 / 0.87 / 4200
+    // = 0.033 cm²/cm.
+    line.M1 = 1, line.M2 = -1;
+    virmon::ShearSheetColumns c;
+    virmon::Bs8110ShearCheck(1, line, c);
+    std::string s = Joined(c);
+    EXPECT_NE(s.find("VL > VcL + 4 > AswL/s = b \xD7 (VL-VcL) / 0.87 / fyw = 0.053 cm\xB2/cm"), std::string::npos) << s;
+    EXPECT_NE(s.find("VR < VcR + 4 > AswR/s = 4 \xD7 b / 0.87 / fyw = 0.033 cm\xB2/cm"), std::string::npos) << s;
+    // Provided: Asw = 2 · 0.00785 · 10² = 1.57 cm² at 10 cm: 0.157 cm²/cm.
+    EXPECT_NE(s.find("Asw/s=1.57cm\xB2/10cm=0.157 cm\xB2/cm"), std::string::npos) << s;
+    // Stresses in N/mm²: the stirrup values in mm (factor 10).
+    model::Options.StressUnitText = "N/mm\xB2";
+    virmon::ShearSheetColumns m;
+    virmon::Bs8110ShearCheck(1, line, m);
+    s = Joined(m);
+    EXPECT_NE(s.find("AswR/s = 4 \xD7 b / 0.87 / fyw = 0.328 mm\xB2/mm"), std::string::npos) << s;
+    EXPECT_NE(s.find("Asw/s=157.0mm\xB2/100mm=1.57 mm\xB2/mm"), std::string::npos) << s;
+}
+
+}  // namespace
