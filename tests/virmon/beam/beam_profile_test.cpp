@@ -257,6 +257,26 @@ TEST_F(HaunchBarTest, HaunchesOnBothSidesMeetUnderTheSupportAndLimitsCutThem) {
     EXPECT_GT(lines[0].d1, 0.3);
 }
 
+// The own haunch's bar runs back into the support to 6 cm inside its outer
+// face, at a depth of about 0.9 + 0.34 · 0.3 = 1.0 m (1 m long, 0.3 m deep
+// haunch on a 0.6 m beam): it is bent up there only when that is deeper than
+// the left neighbour, whether or not the neighbour has a haunch of its own.
+TEST_F(HaunchBarTest, TheOwnBarsLegDependsOnTheLeftNeighboursDepth) {
+    Model.BeamTable[2].Depth = 60, Model.BeamTable[2].V9 = 30, Model.BeamTable[2].V10 = 100;
+    const struct {
+        std::int16_t neighbourDepth;
+        std::size_t lines;  // the leg is the third line
+    } cases[] = {{60, 3u}, {120, 2u}};
+    for (const auto& c : cases) {
+        Model.BeamTable[1].Depth = c.neighbourDepth, Model.BeamTable[1].V11 = 0;
+        const auto lines = virmon::HaunchBarLines(2, 1, 0.2, 0.2, -5, 5);
+        ASSERT_EQ(lines.size(), c.lines) << c.neighbourDepth;
+        EXPECT_NEAR(lines[1].s2, -0.14, 1e-9);
+        EXPECT_GT(lines[1].d2, 0.95);
+        EXPECT_LT(lines[1].d2, 1.05);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -335,6 +355,19 @@ TEST_F(LineElevationTest, AHaunchLongerThanTheClearSpanIsCutButTheTableKeepsIt) 
     EXPECT_NEAR(virmon::LastElevation.Xhs, 3.8, 1e-6);
     EXPECT_DOUBLE_EQ(virmon::LastElevation.StartHaunchLength, 360);
     EXPECT_EQ(Model.BeamTable[1].V10, 500);
+    // The haunch bar follows the cut face: 0.2 m over 3.6 m, not over 5 m.
+    // It runs from the inner face (0.2 m, offset 4 cm) to the top bar's end
+    // 4.16 m, where it has not yet come up to half the depth.
+    bool found = false;
+    for (const auto& l : resultRec.OfKind(gui::DrawKind::Line)) {
+        if (l.colour != gui::QBColor(1) || l.width != 2) continue;
+        const double s1 = (l.coords[0] - 50) / 100, s2 = (l.coords[2] - 50) / 100;
+        if (s1 < 0.1 || s1 > 0.4 || s2 < 4) continue;
+        found = true;
+        const double slope = (l.coords[3] - l.coords[1]) / (l.coords[2] - l.coords[0]);
+        EXPECT_NEAR(slope, -0.2 / 3.6, 1e-3);
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(LineElevationTest, TheHigherEndsColumnReachesDeeperAndCarriersAreCut) {
