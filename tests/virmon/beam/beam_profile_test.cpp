@@ -6,6 +6,7 @@
 #include "../sheets/sheet_fixture.h"
 #include "virmon/beam/beam_end_support_depth.h"
 #include "virmon/beam/beam_haunch_bars.h"
+#include "virmon/beam/beam_line_bars.h"
 #include "virmon/beam/beam_line_elevation.h"
 
 #include <array>
@@ -461,6 +462,76 @@ TEST_F(LineBarsTest, TopBarContinuesIntoANeighbourAtNearlyTheSameLevelOnly) {
     Draw(true);
     EXPECT_TRUE(Has(BarLines(), {-1.2, 0.04, 4.16, 0.04}));
 }
+
+// A level 4 m beam followed by a 6 m beam sloping down 0.6 m, both 0.5 m
+// deep: stations 0, 4, 10; e = 0.5 - 0.04 = 0.46.
+TEST_F(LineBarsTest, BarsAtAKinkMeetTheOtherBeamsStopLineWithinEightyCentimetres) {
+    Model.BeamTable[1].StartLevel = Model.BeamTable[1].EndLevel = 0;
+    Model.BeamTable[2].StartLevel = 0, Model.BeamTable[2].EndLevel = -60;
+    virmon::BuildBeamLineProfile(1, 2);
+    const std::vector<double> st{0, 4, 10};
+    const struct {
+        const char* name;
+        int i, bar;
+        double ya, xa, xb, outYa, outYb;
+    } cases[] = {
+        // Bottom of beam 1, chord level -0.46, against beam 2's stop line
+        // from (4, -0.08) to (10, -0.68): they meet at 7.8 m, 3.8 m beyond
+        // the chord's end, so the bar stops 0.8 m on, at (4.8, -0.46); its
+        // depth there is L(4.8) + 0.46 = -0.08 + 0.46 = 0.38.
+        {"bottom, first beam", 1, 2, 0.46, 0, 4.8, 0.46, 0.38},
+        // Bottom of beam 2, chord from (4, -0.46) to (10, -1.06), against
+        // beam 1's stop line at level -0.08: they meet at 0.2 m, 3.819 m
+        // back along the chord; 0.8 m of that is (4 - 0.8 · 3.8 / 3.819,
+        // -0.46 + 0.8 · 0.38 / 3.819) = (3.20397, -0.38040), depth 0.38040.
+        {"bottom, second beam", 2, 2, 0.46, 3.20397, 10, 0.38040, 0.46},
+        // The top bars' chords meet the other beam's stop line off it: the
+        // segments stay as they came.
+        {"top, first beam", 1, 1, 0.04, 0, 4, 0.04, 0.04},
+        {"top, second beam", 2, 1, 0.04, 4, 10, 0.04, 0.04},
+    };
+    for (const auto& c : cases) {
+        double xa = st[static_cast<std::size_t>(c.i - 1)], xb = st[static_cast<std::size_t>(c.i)], ya = c.ya, yb = c.ya;
+        virmon::ClipBarAtKink(1, c.i, xa, xb, ya, yb, c.bar, st);
+        EXPECT_NEAR(xa, c.xa, 1e-4) << c.name;
+        EXPECT_NEAR(xb, c.xb, 1e-4) << c.name;
+        EXPECT_NEAR(ya, c.outYa, 1e-4) << c.name;
+        EXPECT_NEAR(yb, c.outYb, 1e-4) << c.name;
+    }
+}
+
+// Beam 1 (4 m, 0.5 m deep) between columns with a 6 m right neighbour
+// (beam 2): the bars end 4 cm inside the end support's outer face (4.16 m)
+// where the neighbour is off by more than 5 cm, else they reach a quarter of
+// the neighbour into it (4.2 + 6 / 4 = 5.7 m).
+TEST_F(LineBarsTest, EndsAtARightNeighbourByTheFiveCentimetreRules) {
+    r.Set(BeamRecord::NextSpan, std::int16_t{2});
+    const struct {
+        const char* name;
+        float startLevel;
+        std::int16_t depth;
+        double topEnd, bottomEnd;
+    } cases[] = {
+        // Its bottom 6 cm higher (depth 44): -44 - 5 = -49 > -50, the bottom
+        // bar ends at 4.16; the top chords are parallel, the top bar keeps 5.7.
+        {"bottom 6 cm higher", 0, 44, 5.7, 4.16},
+        // 4 cm higher (depth 46): -51 is not above -50; the bottom bar chords
+        // are parallel, no crossing: it keeps the end 5.7.
+        {"bottom 4 cm higher", 0, 46, 5.7, 5.7},
+        // Its top 6 cm lower: 0 - 6 + 5 < 0, the top bar ends at 4.16; its
+        // bottom 6 cm lower too, the bottom bar keeps 5.7.
+        {"top 6 cm lower", -6, 50, 4.16, 5.7},
+    };
+    for (const auto& c : cases) {
+        Model.BeamTable[2].StartLevel = Model.BeamTable[2].EndLevel = c.startLevel;
+        Model.BeamTable[2].Depth = c.depth;
+        Draw(true);
+        const auto bars = BarLines();
+        EXPECT_TRUE(Has(bars, {-0.16, 0.04, c.topEnd, 0.04})) << c.name;
+        EXPECT_TRUE(Has(bars, {-0.16, 0.46, c.bottomEnd, 0.46})) << c.name;
+    }
+}
+
 
 }  // namespace
 
