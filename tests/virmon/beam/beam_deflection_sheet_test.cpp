@@ -262,3 +262,39 @@ TEST_F(DeflectionSheetTest, ExplanatoryPictureNeedsRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// The end-force texts: rounded to two decimals without padding, and the end
+// moments' labels 5 pixels above the first and last point of the moment
+// diagram. The analysis end forces of the line (5 t and 4 t·m at its start,
+// -5 t and -4 t·m at its end) agree with its load well enough to be kept.
+TEST_F(DeflectionSheetTest, EndForceTextsAndTheirPlaces) {
+    virmon::DrawBeamDetail(2, 0);
+    std::vector<gui::DrawRecord> shears, moments;
+    for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Text)) {
+        if (r.text.rfind("T=", 0) == 0) shears.push_back(r);
+        if (r.text.rfind("M=", 0) == 0) moments.push_back(r);
+    }
+    ASSERT_EQ(shears.size(), 2u);
+    ASSERT_EQ(moments.size(), 2u);
+    EXPECT_EQ(shears[0].text, "T=5t");
+    EXPECT_EQ(shears[1].text, "T=-5t");
+    EXPECT_EQ(moments[0].text, "M=4tm");
+    EXPECT_EQ(moments[1].text, "M=-4tm");
+    // The writer's offset from the row it is given, seen on "T=" at row 150.
+    const double offset = shears[0].coords[1] - 150;
+    // The first and last point of the moment diagram: its outermost upright
+    // lines from the baseline 300.
+    double firstX = 1e9, firstY = 0, lastX = -1e9, lastY = 0;
+    for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Line))
+        if (r.colour == gui::QBColor(14) && r.coords.size() == 4 && r.coords[1] == 300 && r.coords[0] == r.coords[2]) {
+            if (r.coords[0] < firstX) firstX = r.coords[0], firstY = r.coords[3];
+            if (r.coords[0] > lastX) lastX = r.coords[0], lastY = r.coords[3];
+        }
+    ASSERT_LT(firstX, lastX);
+    EXPECT_DOUBLE_EQ(moments[0].coords[1] - offset, firstY - 5);
+    EXPECT_DOUBLE_EQ(moments[1].coords[1] - offset, lastY - 5);
+}
+
+}  // namespace
