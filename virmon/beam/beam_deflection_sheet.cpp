@@ -476,7 +476,7 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
     const std::string wk = m.CrackWidth < 0 ? std::string("-") : common::FormatNum(m.CrackWidth, "##0.00");
     DrawArialText("Wk=" + wk + common::LangText("mm (catlak k.)", "mm (crack)    "), xf < 1 ? 350 : 150, 460, 15, 8, 0);
     // The beam's new check state shows in an open 3D view.
-    if (DeflectionCheck.FlagsChanged) RefreshBeamInView(beam, BeamStateFlagsOf(beam) != 0);
+    if (DeflectionCheck.FlagsChanged) RefreshBeamInShownView(beam, BeamStateFlagsOf(beam) != 0);
 }
 
 void BeamDeflectionCrackCheck(std::int32_t beam) { DrawBeamDetail(beam, 1); }

@@ -17,6 +17,9 @@
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/member_list_frame.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace {
 
@@ -295,6 +298,33 @@ TEST_F(DeflectionSheetTest, EndForceTextsAndTheirPlaces) {
     ASSERT_LT(firstX, lastX);
     EXPECT_DOUBLE_EQ(moments[0].coords[1] - offset, firstY - 5);
     EXPECT_DOUBLE_EQ(moments[1].coords[1] - offset, lastY - 5);
+}
+
+}  // namespace
+
+namespace {
+
+// A changed check flag rebuilds the beam in the 3D view when the view is open
+// and shown, whether or not insufficient members blink there.
+TEST_F(DeflectionSheetTest, AChangedFlagRebuildsTheBeamInAShownView) {
+    const struct {
+        bool visible, blink;
+        int redraws;
+    } cases[] = {{true, false, 1}, {true, true, 1}, {false, true, 0}};
+    for (const auto& c : cases) {
+        virmon::View3D = virmon::View3DState{};
+        virmon::View3D.View3DOpened = 1;
+        virmon::View3D.Visible = c.visible;
+        virmon::View3D.InsufficientMode = c.blink;
+        virmon::MemberListIds.Beam.assign(4, 0);
+        virmon::MemberListIds.Beam[2] = 1;
+        for (int j = 1; j <= 3; ++j) virmon::BeamStateFlagsOf(j) = 12345;  // a copy that differs from any flags
+        virmon::ScopedGlRecorder rec;
+        virmon::DrawBeamDetail(2, 0);
+        EXPECT_EQ(virmon::View3D.RedrawRequests, c.redraws) << c.visible << " " << c.blink;
+    }
+    virmon::View3D = virmon::View3DState{};
+    virmon::MemberListIds = virmon::MemberListIdTables{};
 }
 
 }  // namespace
