@@ -138,6 +138,27 @@ TEST_F(BeamLineModelTest, CurvedEndSpansTurnTheirEndMomentsByTheTangent) {
     Model.BeamTable[1].V16 = 0;
 }
 
+// A 6 m line curved with a rise of 1 m: the circle through its ends and
+// its top has the radius (3² + 1²) / (2 · 1) = 5 and its centre 4 m off the
+// chord, so the rise is √(25 - d²) - 4 at d from the middle: 1 in the
+// middle, √22.75 - 4 = 0.76970 at a quarter, 0 at the ends.
+TEST_F(BeamLineModelTest, TheArcRiseOfACurvedLine) {
+    BeamLineModel m = Line(1, 6, 2, 0);
+    virmon::BuildLineLoads(m);
+    virmon::StationArray rise{};
+    virmon::LineArcRise(m, rise);
+    EXPECT_EQ(rise[100], 0);  // a straight line
+    Model.BeamTable[1].V16 = 1000;
+    virmon::LineArcRise(m, rise);
+    EXPECT_NEAR(m.x[50], 1.5, 1e-9);
+    EXPECT_NEAR(rise[0], 0, 1e-6);
+    EXPECT_NEAR(rise[50], 0.76970, 1e-5);
+    EXPECT_NEAR(rise[100], 1, 1e-6);
+    EXPECT_NEAR(rise[150], 0.76970, 1e-5);
+    EXPECT_NEAR(rise[200], 0, 1e-6);
+    Model.BeamTable[1].V16 = 0;
+}
+
 TEST_F(BeamLineModelTest, PointLoadsBinByTheirStart) {
     struct Case {
         float start;
