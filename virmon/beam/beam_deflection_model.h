@@ -170,6 +170,10 @@ void EvaluateEffectiveInertia(BeamLineModel& m, std::size_t k);
 // under finite-element results the deflection of the element nodes.
 void ComputeLineDeflection(BeamLineModel& m);
 
+// The rise of a curved line (the given beam's plan radius) above its chord at
+// each station, m; 0 along a straight line.
+void LineArcRise(const BeamLineModel& m, StationArray& rise);
+
 // The deflection of the line from the finite-element displacements of its
 // element nodes (the results, the drawn station and value); false, and
 // nothing changed, when the tables hold no element of the line.

@@ -122,7 +122,8 @@ struct Sheet {
     double X(double x) const { return 30 + x * s; }
 };
 
-std::string Num2(double v) { return common::FormatNum(v, "0.00"); }
+// A force or moment rounded to two decimals, without padding zeros.
+std::string Num2(double v) { return common::FormatNum(v, "0.##"); }
 
 void DrawLoadCurve(const Sheet& sh, const BeamLineModel& m, double cLd, double cRd) {
     gui::Picture& p = *sh.p;
@@ -458,8 +459,10 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
     DrawSmallText(common::LangText("SEHIM EGRISI", "DEFLECTION CURVE"), 250, 385, 12);
     DrawSmallText("T=" + Num2(m.VL) + "t", 35, 150, 15);
     DrawSmallText("T=" + Num2(m.VR) + "t", sh.s * m.L - 20, 170, 15);
-    if (m.ML != 0) DrawSmallText("M=" + Num2(m.ML) + "tm", 40, rows.first - 5, 15);
-    if (m.MR != 0) DrawSmallText("M=" + Num2(m.MR) + "tm", sh.s * m.L - 20, rows.second - 5, 15);
+    // The label rows of the moment diagram already lie 5 pixels above its
+    // first and last point.
+    if (m.ML != 0) DrawSmallText("M=" + Num2(m.ML) + "tm", 40, rows.first, 15);
+    if (m.MR != 0) DrawSmallText("M=" + Num2(m.MR) + "tm", sh.s * m.L - 20, rows.second, 15);
     const double xf = m.x[std::clamp(m.MaxStation, 0, LineStations)];
     if (m.Mspan != 0) DrawSmallText("Mac=" + Num2(m.Mspan) + "tm", sh.s * xf + 20, 320, 15);
     // Crack width of the given beam's tension face.
@@ -473,7 +476,7 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
     const std::string wk = m.CrackWidth < 0 ? std::string("-") : common::FormatNum(m.CrackWidth, "##0.00");
     DrawArialText("Wk=" + wk + common::LangText("mm (catlak k.)", "mm (crack)    "), xf < 1 ? 350 : 150, 460, 15, 8, 0);
     // The beam's new check state shows in an open 3D view.
-    if (DeflectionCheck.FlagsChanged) RefreshBeamInView(beam, BeamStateFlagsOf(beam) != 0);
+    if (DeflectionCheck.FlagsChanged) RefreshBeamInShownView(beam, BeamStateFlagsOf(beam) != 0);
 }
 
 void BeamDeflectionCrackCheck(std::int32_t beam) { DrawBeamDetail(beam, 1); }

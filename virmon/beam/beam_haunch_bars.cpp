@@ -26,14 +26,16 @@ void Offset(Pt& a, Pt& b) {
 }  // namespace
 
 std::vector<HaunchBarLine> HaunchBarLines(std::int32_t beam, std::int32_t nb, double So, double Sf, double A,
-                                          double B) {
+                                          double B, double ownHaunchLength) {
     std::vector<HaunchBarLine> lines;
     const auto& T = model::Model.BeamTable;
     bool hasN = false, hasP = false;
     double hN = 0, hP = 0;
     Pt N1, N2, P1, P2;
+    // The left neighbour's depth bounds the own haunch bar's leg whether or
+    // not the neighbour has a haunch.
+    if (nb > 0 && T.InRange(nb)) hN = T[nb].Depth / 100.0;
     if (nb > 0 && T.InRange(nb) && T[nb].V11 > 0) {
-        hN = T[nb].Depth / 100.0;
         const double dN = T[nb].V9 / 100.0, lN = T[nb].V11 / 100.0;
         N1 = {-So - lN, hN};
         N2 = {-So, hN + dN};
@@ -41,7 +43,8 @@ std::vector<HaunchBarLine> HaunchBarLines(std::int32_t beam, std::int32_t nb, do
     }
     if (T.InRange(beam) && T[beam].V10 > 0) {
         hP = T[beam].Depth / 100.0;
-        const double dP = T[beam].V9 / 100.0, lP = T[beam].V10 / 100.0;
+        const double dP = T[beam].V9 / 100.0;
+        const double lP = (ownHaunchLength >= 0 ? ownHaunchLength : T[beam].V10) / 100.0;
         P1 = {Sf, hP + dP};
         P2 = {Sf + lP, hP};
         hasP = dP > 0;
@@ -80,8 +83,9 @@ std::vector<HaunchBarLine> HaunchBarLines(std::int32_t beam, std::int32_t nb, do
     return lines;
 }
 
-void DrawHaunchBars(std::int32_t beam, std::int32_t nb, double So, double Sf, double A, double B) {
-    for (const HaunchBarLine& l : HaunchBarLines(beam, nb, So, Sf, A, B)) DrawProfileLine(l.s1, l.d1, l.s2, l.d2, 1, 2, 0, 0);
+void DrawHaunchBars(std::int32_t beam, std::int32_t nb, double So, double Sf, double A, double B,
+                    double ownHaunchLength) {
+    for (const HaunchBarLine& l : HaunchBarLines(beam, nb, So, Sf, A, B, ownHaunchLength)) DrawProfileLine(l.s1, l.d1, l.s2, l.d2, 1, 2, 0, 0);
 }
 
 }  // namespace virmon

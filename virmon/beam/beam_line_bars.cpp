@@ -203,7 +203,8 @@ void DrawBeamLineBars(std::int32_t beam, std::int32_t first, std::int32_t last, 
     if (leftNb == 0) Bar(S0, c, S0, h - c - 0.02);
     if (rightNb == 0) Bar(E0, c, E0, h - c - 0.02);
     const double A = ln.present ? -ln.L + 0.04 : -v.So + 0.04;
-    DrawHaunchBars(beam, leftNb, v.So, v.Sf, A, E0);
+    // The line's start haunch as the elevation drew it, cut at the far face.
+    DrawHaunchBars(beam, leftNb, v.So, v.Sf, A, E0, beam == first && v.StartHaunchLength > 0 ? v.StartHaunchLength : -1);
     if (v.StartDrop) {
         DrawProfileLine(S0, v.Df - 0.02, v.Xhs - 0.02, v.Df - 0.02, 0, 2, 0, 0);
         DrawProfileLine(v.Xhs - 0.02, v.Df - 0.02, v.Xhs - 0.02, 0.04, 0, 2, 0, 0);

@@ -23,22 +23,6 @@ using model::BeamRecord;
 // Read-only, so the lines checked side by side write nothing of the table.
 const model::BeamEntry& Entry(std::int32_t j) { return std::as_const(model::Model).BeamTable[j]; }
 
-// Rise of a curved line above its chord at each station (m).
-void ArcRise(const BeamLineModel& m, StationArray& a) {
-    a.fill(0);
-    const model::BeamEntry& e = Entry(m.Given);
-    if (e.V16 == 0 || m.L <= 0) return;
-    double height = -e.V16 / 1000.0, Tx = 0, Ty = 0;
-    ArcCentrePoints(0, 0, m.L, 0, height, Tx, Ty);
-    const double xc = common::ArcLists.ArcX[100], yc = common::ArcLists.ArcY[100];
-    const double R = std::hypot(xc, yc);
-    for (int i = 0; i <= LineStations + 1 && i < StationSlots; ++i) {
-        double d = m.x[i] - m.L / 2;
-        if (R < d) d = R - 0.001;
-        a[i] = std::sqrt(std::max(0.0, R * R - d * d)) - std::abs(yc);
-    }
-}
-
 // The two passes over the line's stations: its spans, its effective sections
 // (each evaluation left in the model for the long-time factor and the
 // sheet's inertia texts) and its flanged sections.
@@ -93,9 +77,9 @@ void ComputeLineDeflection(BeamLineModel& m) {
         m.ElasticCurve.fill(0);
         return;
     }
-    // ArcRise writes every slot of the arc.
+    // LineArcRise writes every slot of the arc.
     StationArray arc;
-    ArcRise(m, arc);
+    LineArcRise(m, arc);
     const engineering::DeflectionLine<double> line = LinePasses(m, arc);
     m.Results[1] = line.Result[1];
     m.MaxStation = line.Station[1];
@@ -181,6 +165,21 @@ void CheckLineDeflection(BeamLineModel& m) {
     BuildLineLoads(m);
     SolveLineStatics(m);
     ComputeLineDeflection(m);
+}
+
+void LineArcRise(const BeamLineModel& m, StationArray& a) {
+    a.fill(0);
+    const model::BeamEntry& e = Entry(m.Given);
+    if (e.V16 == 0 || m.L <= 0) return;
+    double height = -e.V16 / 1000.0, Tx = 0, Ty = 0;
+    ArcCentrePoints(0, 0, m.L, 0, height, Tx, Ty);
+    const double xc = common::ArcLists.ArcX[100], yc = common::ArcLists.ArcY[100];
+    const double R = std::hypot(xc, yc);
+    for (int i = 0; i <= LineStations + 1 && i < StationSlots; ++i) {
+        double d = m.x[i] - m.L / 2;
+        if (R < d) d = R - 0.001;
+        a[i] = std::sqrt(std::max(0.0, R * R - d * d)) - std::abs(yc);
+    }
 }
 
 }  // namespace virmon

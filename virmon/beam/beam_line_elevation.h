@@ -16,7 +16,8 @@ struct LineElevation {
     bool StartDrop = false, EndDrop = false;
     double TopStart = 0, TopEnd = 0;         // the top bar's ends
     // Haunch lengths as drawn (cm): a haunch longer than the clear span is
-    // cut at the far face here; the beam table keeps its own value.
+    // cut at the far face here, and the haunch bars follow the cut haunch;
+    // the beam table keeps its own value.
     double StartHaunchLength = 0, EndHaunchLength = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "engineering/design/beam_end_shear_cap.h"
+#include "engineering/design/beam_shear_strength.h"
 #include "engineering/design/section_design_state.h"
 #include "engineering/design/section_formulas.h"
 #include "model/project/project_model.h"
@@ -174,6 +175,30 @@ SupportSteel SupportSteelTables(std::int32_t beam, ShearSheetColumns& c) {
     return s;
 }
 
+engineering::BeamShearStrengthInputs ViewerShearStrengthInputs(std::int32_t beam, double hL, double hR,
+                                                               const model::BeamRebarRecord& R) {
+    const model::ProjectModel& m = model::Model;
+    const common::MaterialState& mat = common::Materials;
+    engineering::BeamShearStrengthInputs in;
+    in.Aci = mat.DesignCodeIndex == 3;
+    const std::int32_t code = mat.SeismicCodeIndex;
+    in.StrengthBasedCode = code == 6 || code == 8 || code == 9;
+    in.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    in.ClassStrength = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
+    in.ConcreteFactor = common::MaterialFactor(3);
+    in.TensileFactor = common::MaterialFactor(5);
+    in.StirrupStrength = common::SteelStrength(mat.CurrentStirrupClass);
+    in.SteelFactor = mat.SteelMaterialFactor;
+    in.ShareFactor = BeamChecks.ConcreteShareFactor;
+    const double cover = engineering::SectionDesign.BeamCover;
+    in.dL = hL - cover, in.dR = hR - cover;
+    in.bw = m.BeamTable[beam].Width;
+    in.bwFirst = m.BeamTable[BeamLine.ChainFirst].Width, in.bwLast = m.BeamTable[BeamLine.ChainLast].Width;
+    in.StirrupSets = R.Get(K::StirrupSets), in.StirrupDia = R.Get(K::StirrupDiameter);
+    in.Spacing = R.Get(K::StirrupSpacing), in.DenseSpacing = R.Get(K::StirrupSpacing2);
+    return in;
+}
+
 ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& line, const SupportSteel& st,
                                        ShearSheetColumns& c) {
     const model::ProjectModel& m = model::Model;
@@ -182,9 +207,7 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
     ShearSafetyValues v;
     const double ln = line.Lc;
     K R = BeamRebarOf(beam);
-    double s = R.Get(K::StirrupSpacing);
-    if (R.Get(K::StirrupSpacing2) > 0 && R.Get(K::StirrupSpacing2) < R.Get(K::StirrupSpacing))
-        s = R.Get(K::StirrupSpacing2);
+    const double s = engineering::BeamShearStirrupSpacing(R.Get(K::StirrupSpacing), R.Get(K::StirrupSpacing2));
     if (ln == 0 || s == 0) {
         // Both enter as divisors: no check, and the flag stays as it is.
         c.AddLeft(LangText("NET ACIKLIK veya ETRIYE ARALIGI 0: KESME GUVENLIK KONTROLU YAPILMADI.",
@@ -206,7 +229,6 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
     }
     v.VeL = VgqL + v.Ve1;
     v.VeR = VgqR + v.Ve2;
-    const double VtotL = VgqL + VEL, VtotR = VgqR + VER;
     const double capOption = o.CapacityShearBoundOption;
     if (capOption == 1) {
         const std::int32_t q = o.OrthogonalCombinationFlags;
@@ -237,45 +259,17 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
         if (v.VeR > v.VcapR) v.VeR = v.VcapR;
     }
     const bool aci = mat.DesignCodeIndex == 3;
-    const double fck = common::ConcreteStrength(mat.CurrentConcreteClass);
-    const double fcd = fck / common::MaterialFactor(3);
-    engineering::SectionDesign.DesignConcreteStrength = static_cast<float>(aci ? fck : fcd);
-    double fctd = 1.106 * std::sqrt(fck) / common::MaterialFactor(5);
-    double fyd = common::SteelStrength(mat.CurrentStirrupClass) / mat.SteelMaterialFactor;
-    const double cover = engineering::SectionDesign.BeamCover;
-    const double dL = st.hL - cover, dR = st.hR - cover;
-    const double bwF = m.BeamTable[BeamLine.ChainFirst].Width, bwL = m.BeamTable[BeamLine.ChainLast].Width;
-    if (!aci) {
-        const double f = BeamChecks.ConcreteShareFactor;
-        v.VcL = f * 0.65 * fctd * bwF * dL / 1000;
-        v.VcR = f * 0.65 * fctd * bwL * dR / 1000;
-        const std::int32_t code = mat.SeismicCodeIndex;
-        if (code == 6 || code == 8 || code == 9) {
-            v.VrmaxL = 0.85 * 10.197 * std::sqrt(fck / 10) * bwF * dL / 1000;
-            v.VrmaxR = 0.85 * 10.197 * std::sqrt(fck / 10) * bwL * dR / 1000;
-        } else {
-            v.VrmaxL = 0.22 * fcd * bwF * dL / 1000;
-            v.VrmaxR = 0.22 * fcd * bwL * dR / 1000;
-        }
-    } else {
-        fyd = common::SteelStrength(mat.CurrentStirrupClass);
-        v.VcL = 0.5376 * std::sqrt(fck) * bwF * dL / 1000;
-        v.VcR = 0.5376 * std::sqrt(fck) * bwL * dR / 1000;
-        v.VrmaxL = 2.2 * std::sqrt(fck) * bwF * dL / 1000;
-        v.VrmaxR = 2.2 * std::sqrt(fck) * bwL * dR / 1000;
-        fctd = std::sqrt(fck);
-    }
-    // The concrete share is dropped at both ends unless gravity carries at
-    // least half of the total shear at both.
-    if (!(0.5 * VtotL >= VEL && 0.5 * VtotR >= VER)) v.VcL = v.VcR = 0;
-    const double Asw = 2 * R.Get(K::StirrupSets) * 0.00785 * std::pow(R.Get(K::StirrupDiameter), 2);
-    v.VrL = v.VcL + dL * Asw * fyd / s / 1000;
-    v.VrR = v.VcR + dR * Asw * fyd / s / 1000;
-    v.SectionTooSmall = v.VrmaxL < v.VeL || v.VrmaxR < v.VeR;
-    v.VrL = std::min(v.VrL, v.VrmaxL);
-    v.VrR = std::min(v.VrR, v.VrmaxR);
+    engineering::BeamShearStrengthInputs in = ViewerShearStrengthInputs(beam, st.hL, st.hR, R);
+    in.VgqL = VgqL, in.VgqR = VgqR, in.VEL = VEL, in.VER = VER;
+    const engineering::BeamShearStrength sv = engineering::BeamShearStrengthOf(in, ViewerShearStrengthRules);
+    engineering::SectionDesign.DesignConcreteStrength = static_cast<float>(sv.fcd);
+    const double fctd = sv.fctd, dL = in.dL;
+    v.VcL = sv.VcL, v.VcR = sv.VcR;
+    v.VrmaxL = sv.VrmaxL, v.VrmaxR = sv.VrmaxR;
+    v.VrL = sv.VrL, v.VrR = sv.VrR;
+    v.SectionTooSmall = engineering::BeamShearSectionTooSmall(sv, v.VeL, v.VeR);
     const double Vrmax = v.VrmaxL > v.VrmaxR ? v.VrmaxL : v.VrmaxR;
-    v.Passed = v.VrL > v.VeL && v.VrR > v.VeR && !v.SectionTooSmall;
+    v.Passed = engineering::BeamShearCheckPasses(sv, v.VeL, v.VeR);
     const bool failedBefore = (R.Get(K::DesignWarnings) & 1) != 0;
     if (v.Passed == failedBefore) {
         for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast; ++k) {

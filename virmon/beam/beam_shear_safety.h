@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engineering/design/beam_shear_strength.h"
+#include "model/results/records.h"
 #include "virmon/design/beam_line.h"
 
 namespace virmon {
@@ -41,6 +43,16 @@ struct ShearSafetyValues {
     bool Passed = false;
     bool Made = false;  // false: ln or the stirrup spacing is 0, no check
 };
+
+// The viewer's shear safety check takes each end's span width and the
+// concrete strength of the design method; a zero spacing is no check.
+inline constexpr engineering::BeamShearStrengthRules ViewerShearStrengthRules{true, false, 0};
+
+// The strength inputs of the line of `beam` (BeamLine set) with the end
+// section heights hL, hR (cm) and the beam's rebar record; the shears are
+// left for the caller.
+engineering::BeamShearStrengthInputs ViewerShearStrengthInputs(std::int32_t beam, double hL, double hR,
+                                                               const model::BeamRebarRecord& rebar);
 
 // Design shear against capacity at both ends of the line of `beam`; sets or
 // clears bit 1 of the ".KMX" check flags of every span when the result

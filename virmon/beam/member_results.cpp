@@ -100,12 +100,17 @@ void DrawBeamMemberSection(std::int32_t beam, gui::Picture& p) {
     const Stations st = StationsOf(beam, r);
     const std::int32_t slab1 = r.Get(B::LeftSlab), slab2 = r.Get(B::RightSlab);
     BeamFlanges f = BeamEffectiveFlanges(beam, e.LineAxis / 1000, st.Ln, slab1, slab2, r.Get(B::EndCondition));
-    double B1 = f.Overhang1, H1 = f.Thickness1, B2 = f.Overhang2, H2 = f.Thickness2;
     auto offset = [](std::int32_t slab) {
         return slab >= 1 && model::Model.FloorTable.InRange(slab) ? model::sheetfields::LevelOffsetA(slab) : 0;
     };
     const double F1 = slab1 >= 1 ? e.StartLevel - offset(slab1) : 0;
     const double F2 = slab2 >= 1 ? e.StartLevel - offset(slab2) : 0;
+    DrawBeamSectionPicture(beam, f, F1, F2, p);
+}
+
+void DrawBeamSectionPicture(std::int32_t beam, BeamFlanges f, double F1, double F2, gui::Picture& p) {
+    const model::BeamEntry& e = model::Model.BeamTable[beam];
+    double B1 = f.Overhang1, H1 = f.Thickness1, B2 = f.Overhang2, H2 = f.Thickness2;
     const double Bw = e.Width, D = e.Depth;
     if (D <= 0 || Bw + B1 + B2 <= 0) return;
     double s = 90 / D;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engineering/capacity/beam_flanges.h"
+
 namespace gui {
 class Picture;
 }
@@ -28,6 +30,10 @@ MemberResultsTable BeamMemberResultTable(std::int32_t beam);
 // The flanged cross-section with its dimensions and properties, drawn on
 // `surface` in pixels.
 void DrawBeamMemberSection(std::int32_t beam, gui::Picture& surface);
+
+// The picture of that section with the flanges `flanges` of the beam and the
+// drops F1, F2 (cm) of its side slabs below the beam's top.
+void DrawBeamSectionPicture(std::int32_t beam, engineering::BeamFlanges flanges, double F1, double F2, gui::Picture& surface);
 
 // What command 78 shows for a beam: the table and the section.
 struct MemberResultsView {

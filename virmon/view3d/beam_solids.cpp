@@ -543,6 +543,15 @@ void BuildBeamPanelList(std::int32_t& counter, std::int32_t number) {
 
 void RefreshBeamInView(std::int32_t member, bool flagged) {
     if (View3D.View3DOpened == 0 || !View3D.InsufficientMode) return;
+    RebuildBeamInView(member, flagged);
+}
+
+void RefreshBeamInShownView(std::int32_t member, bool flagged) {
+    if (View3D.View3DOpened == 0 || !View3D.Visible) return;
+    RebuildBeamInView(member, flagged);
+}
+
+void RebuildBeamInView(std::int32_t member, bool flagged) {
     std::int32_t list = KeptListId(MemberListIds.Beam, member);
     if (list < 1) return;
     SelectView3DContext();

@@ -24,6 +24,11 @@ void BuildBeamPanelList(std::int32_t& counter, std::int32_t number);
 // member has a list, its list is compiled again, marked (`flagged`) or not,
 // and the view is asked to draw again.
 void RefreshBeamInView(std::int32_t member, bool flagged);
+// The same while the 3D view is open and shown, whether or not insufficient
+// members blink (the deflection check's write-back).
+void RefreshBeamInShownView(std::int32_t member, bool flagged);
+// The rebuild itself: the beam's list, when it has one, and its mark.
+void RebuildBeamInView(std::int32_t member, bool flagged);
 void BuildColumnList(std::int32_t& counter, std::int32_t number);
 void BuildPolygonColumnList(std::int32_t& counter, std::int32_t number);
 void BuildBeamWallList(std::int32_t& counter, std::int32_t number);

@@ -25,6 +25,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "engineering/design/beam_end_shear_cap.h"
+#include "engineering/design/beam_shear_strength.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -115,6 +116,30 @@ double AxisAngle(std::int32_t axis) {
 
 }  // namespace
 
+engineering::BeamShearStrengthInputs PrinterShearStrengthInputs(std::int32_t n, std::int32_t first, std::int32_t last,
+                                                                double hl, double hr, const model::BeamRebarRecord& bars) {
+    const model::ProjectModel& m = model::Model;
+    const ShearPunchingSettingValues& o = ShearPunchingSettings;
+    const common::MaterialState& mat = common::Materials;
+    engineering::BeamShearStrengthInputs in;
+    in.Aci = Aci();
+    in.StrengthBasedCode = StrengthBasedCode();
+    in.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    in.ClassStrength =
+        mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass) ? mat.ConcreteClassStrength[mat.CurrentConcreteClass] : 0;
+    in.ConcreteFactor = common::MaterialFactor(3);
+    in.TensileFactor = common::MaterialFactor(5);
+    in.StirrupStrength = common::SteelStrength(mat.CurrentStirrupClass);
+    in.SteelFactor = mat.CurrentSteelFactor != 0 ? mat.CurrentSteelFactor : 1;
+    in.ShareFactor = o.ConcreteShearShare;
+    in.dL = hl - o.BeamCover, in.dR = hr - o.BeamCover;
+    in.bw = m.BeamTable[n].Width;
+    in.bwFirst = m.BeamTable[first].Width, in.bwLast = m.BeamTable[last].Width;
+    in.StirrupSets = bars.Get(K::StirrupSets), in.StirrupDia = bars.Get(K::StirrupDiameter);
+    in.Spacing = bars.Get(K::StirrupSpacing), in.DenseSpacing = bars.Get(K::StirrupSpacing2);
+    return in;
+}
+
 BeamShearRow BeamShearCheckRow(std::int32_t n) {
     BeamShearRow row;
     const model::ProjectModel& m = model::Model;
@@ -190,50 +215,16 @@ BeamShearRow BeamShearCheckRow(std::int32_t n) {
 
     const common::MaterialState& mat = common::Materials;
     capacity::MemberStrengthValues& st = capacity::MemberStrengths;
-    const double fck = common::ConcreteStrength(mat.CurrentConcreteClass);
-    st.MemberFcd = static_cast<float>(fck / common::MaterialFactor(3));
-    double fctd = 1.106 * std::sqrt(fck) / common::MaterialFactor(5);
-    const double steelFactor = mat.CurrentSteelFactor != 0 ? mat.CurrentSteelFactor : 1;
-    double fywd = common::SteelStrength(mat.CurrentStirrupClass) / steelFactor;
+    engineering::BeamShearStrengthInputs in = PrinterShearStrengthInputs(n, first, last, hl, hr, bars);
+    st.MemberFcd = static_cast<float>(in.fck / in.ConcreteFactor);
     if (mat.CurrentSteelClass > 5) return row;
     row.Shown = true;
-
-    const double dl = hl - o.BeamCover, dr = hr - o.BeamCover;
-    double Vcl = 0, Vcr = 0, Vmaxl = 0, Vmaxr = 0;
-    if (Aci()) {
-        st.MemberFcd = static_cast<float>(fck);
-        fctd = std::sqrt(fck);
-        fywd = common::SteelStrength(mat.CurrentStirrupClass);
-        const double bS = m.BeamTable[first].Width, bE = m.BeamTable[last].Width;
-        Vcl = 0.5376 * std::sqrt(fck) * bS * dl / 1000;
-        Vcr = 0.5376 * std::sqrt(fck) * bE * dr / 1000;
-        Vmaxl = 2.2 * std::sqrt(fck) * bS * dl / 1000;
-        Vmaxr = 2.2 * std::sqrt(fck) * bE * dr / 1000;
-    } else {
-        Vcl = 0.65 * o.ConcreteShearShare * fctd * bw * dl / 1000;
-        Vcr = 0.65 * o.ConcreteShearShare * fctd * bw * dr / 1000;
-        if (StrengthBasedCode()) {
-            const double classStrength = mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass)
-                                             ? mat.ConcreteClassStrength[mat.CurrentConcreteClass]
-                                             : 0;
-            const double unit = 0.85 * 10.197 * std::sqrt(std::max(classStrength, 0.0) / 10) * bw / 1000;
-            Vmaxl = unit * dl;
-            Vmaxr = unit * dr;
-        } else {
-            Vmaxl = 0.22 * st.MemberFcd * bw * dl / 1000;
-            Vmaxr = 0.22 * st.MemberFcd * bw * dr / 1000;
-        }
-    }
-    if (0.5 * (El + row.Vdl) < El || 0.5 * (Er + row.Vdr) < Er) Vcl = Vcr = 0;
-    const double spacing = bars.Get(K::StirrupSpacing), dense = bars.Get(K::StirrupSpacing2);
-    double s = dense > 0 && dense < spacing ? dense : spacing;
-    if (s == 0) s = 30;
-    const double dia = bars.Get(K::StirrupDiameter);
-    const double Asw = 2 * bars.Get(K::StirrupSets) * 0.00785 * dia * dia;
-    const double Vwl = Asw * dl * fywd / s / 1000, Vwr = Asw * dr * fywd / s / 1000;
-    row.Vrl = std::min(Vwl + Vcl, Vmaxl);
-    row.Vrr = std::min(Vwr + Vcr, Vmaxr);
-    row.Passed = row.SpanKnown && row.Vrl > row.Vel && row.Vrr > row.Ver;
+    in.VgqL = row.Vdl, in.VgqR = row.Vdr, in.VEL = El, in.VER = Er;
+    const engineering::BeamShearStrength sv = engineering::BeamShearStrengthOf(in, PrinterShearStrengthRules);
+    st.MemberFcd = static_cast<float>(sv.fcd);
+    row.Vrl = sv.VrL;
+    row.Vrr = sv.VrR;
+    row.Passed = row.SpanKnown && engineering::BeamShearCheckPasses(sv, row.Vel, row.Ver);
     return row;
 }
 

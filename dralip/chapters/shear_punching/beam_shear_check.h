@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engineering/design/beam_shear_strength.h"
+#include "model/results/records.h"
+
 namespace dralip::shear_punching {
 
 // The values of one beam's row (t, t·m, m), before the report's units.
@@ -18,6 +21,17 @@ struct BeamShearRow {
     char StartMark = ' ', EndMark = ' ';  // '*' where the cap set Ve
     bool Passed = false;
 };
+
+// The printed check takes the beam's own width at both ends outside ACI 318,
+// the class table value for the limit of the strength-based codes, and a
+// stirrup spacing of 0 as 30 cm.
+inline constexpr engineering::BeamShearStrengthRules PrinterShearStrengthRules{false, true, 30};
+
+// The strength inputs of piece n of the span first..last with the end
+// heights hl, hr (cm) and the piece's rebar record (material set); the
+// shears are left for the caller.
+engineering::BeamShearStrengthInputs PrinterShearStrengthInputs(std::int32_t n, std::int32_t first, std::int32_t last,
+                                                                double hl, double hr, const model::BeamRebarRecord& bars);
 
 // The row of beam piece `piece` (its material set, its span's records read).
 BeamShearRow BeamShearCheckRow(std::int32_t piece);

@@ -62,5 +62,50 @@ TEST(BeamLineStatics, TheAnalysisShearsStandScaledToTheLoads) {
     EXPECT_DOUBLE_EQ(Solve<float>(5, 5, -5).VR, -5);
 }
 
+// A simply supported line (C 5) whose analysis shears 7 and -5 t carry the
+// 12 t of the load but not evenly. The walk from the left (V = 7 less 0.06
+// per station) changes sign at station 117 with Ml = 0.03 · (117 · 7 - 0.06
+// · 116 · 117 / 2) = 12.3552; the walk from the right at 84 stations with Mr
+// = 0.03 · (84 · 5 - 0.06 · 83 · 84 / 2) = 6.3252. Mm = 9.3402, dl = (Mm -
+// Ml) / (117 · 0.03) = -0.85897, dr = (Mm - Mr) / (84 · 0.03) = 1.19643: both
+// shears grow by (dl - dr) / 2 = -1.02770, to 5.97230 and -6.02770. The
+// second pass: il = 100, Ml = 0.03 · (100 · 5.9723 - 0.06 · 99 · 100 / 2) =
+// 9.0069; ir = 101, Mr = 0.03 · (101 · 6.0277 - 0.06 · 100 · 101 / 2) =
+// 9.1739; the shears grow by 0.02770, to 6 and -6, and |Ml - Mr| = 0.167 is
+// within |Ml + Mr| / 40 = 0.45: the iteration ends.
+TEST(BeamLineStatics, TheMatchingIterationEvensOutUnequalEndShears) {
+    for (const double VL : {Solve<double>(5, 7, -5).VL, static_cast<double>(Solve<float>(5, 7, -5).VL)})
+        EXPECT_NEAR(VL, 6, 0.002);
+    EXPECT_NEAR(Solve<double>(5, 7, -5).VR, -6, 0.002);
+    // Mirrored: 5 and -7 end at the same place.
+    EXPECT_NEAR(Solve<double>(5, 5, -7).VL, 6, 0.002);
+}
+
+// Both ends fixed with analysis shears of 7 t and no end moments: DM = 0 - 0
+// - 6 + (-6) = -12 is not above 0.1 and DV = 14 - 12 = 2 is not below -0.1,
+// so the analysis values stand (ML = 0), unless the last span is a slab strip
+// or the analysis took cracked-section rigidities: then the fixed-end actions
+// ML = q L² / 12 = 6 t·m replace them.
+TEST(BeamLineStatics, SlabStripsAndCrackedRigiditiesTakeTheLinesOwnStatics) {
+    const struct {
+        bool strip, cracked;
+        double ML;
+    } cases[] = {{false, false, 0}, {true, false, 6}, {false, true, 6}};
+    for (const auto& c : cases) {
+        BeamLineStaticsInput<double> in;
+        in.L = 6, in.dx = 0.03, in.Case = 0;
+        in.VL = 7, in.VR = -7;
+        in.SlabStripLast = c.strip, in.CrackedRigidity = c.cracked;
+        DeflectionStationArray<double> x{}, q{};
+        for (int i = 0; i < DeflectionStationSlots; ++i) {
+            x[i] = i * 0.03;
+            q[i] = i >= 1 && i <= DeflectionStations ? 0.06 : 0;
+        }
+        const BeamLineStatics<double> st = SolveBeamLineStatics(in, x, q);
+        EXPECT_NEAR(st.ML, c.ML, 0.03) << c.strip << c.cracked;
+        EXPECT_NEAR(st.MR, -c.ML, 0.03) << c.strip << c.cracked;
+    }
+}
+
 }  // namespace
 }  // namespace engineering

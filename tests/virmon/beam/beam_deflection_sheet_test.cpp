@@ -17,6 +17,9 @@
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/member_list_frame.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace {
 
@@ -259,6 +262,69 @@ TEST_F(DeflectionSheetTest, ExplanatoryPictureNeedsRoom) {
     virmon::MainState.PlanHeight = 661;
     virmon::DrawBeamDetail(2, 0);
     EXPECT_TRUE(boxAt(461));
+}
+
+}  // namespace
+
+namespace {
+
+// The end-force texts: rounded to two decimals without padding, and the end
+// moments' labels 5 pixels above the first and last point of the moment
+// diagram. The analysis end forces of the line (5 t and 4 t·m at its start,
+// -5 t and -4 t·m at its end) agree with its load well enough to be kept.
+TEST_F(DeflectionSheetTest, EndForceTextsAndTheirPlaces) {
+    virmon::DrawBeamDetail(2, 0);
+    std::vector<gui::DrawRecord> shears, moments;
+    for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Text)) {
+        if (r.text.rfind("T=", 0) == 0) shears.push_back(r);
+        if (r.text.rfind("M=", 0) == 0) moments.push_back(r);
+    }
+    ASSERT_EQ(shears.size(), 2u);
+    ASSERT_EQ(moments.size(), 2u);
+    EXPECT_EQ(shears[0].text, "T=5t");
+    EXPECT_EQ(shears[1].text, "T=-5t");
+    EXPECT_EQ(moments[0].text, "M=4tm");
+    EXPECT_EQ(moments[1].text, "M=-4tm");
+    // The writer's offset from the row it is given, seen on "T=" at row 150.
+    const double offset = shears[0].coords[1] - 150;
+    // The first and last point of the moment diagram: its outermost upright
+    // lines from the baseline 300.
+    double firstX = 1e9, firstY = 0, lastX = -1e9, lastY = 0;
+    for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Line))
+        if (r.colour == gui::QBColor(14) && r.coords.size() == 4 && r.coords[1] == 300 && r.coords[0] == r.coords[2]) {
+            if (r.coords[0] < firstX) firstX = r.coords[0], firstY = r.coords[3];
+            if (r.coords[0] > lastX) lastX = r.coords[0], lastY = r.coords[3];
+        }
+    ASSERT_LT(firstX, lastX);
+    EXPECT_DOUBLE_EQ(moments[0].coords[1] - offset, firstY - 5);
+    EXPECT_DOUBLE_EQ(moments[1].coords[1] - offset, lastY - 5);
+}
+
+}  // namespace
+
+namespace {
+
+// A changed check flag rebuilds the beam in the 3D view when the view is open
+// and shown, whether or not insufficient members blink there.
+TEST_F(DeflectionSheetTest, AChangedFlagRebuildsTheBeamInAShownView) {
+    const struct {
+        bool visible, blink;
+        int redraws;
+    } cases[] = {{true, false, 1}, {true, true, 1}, {false, true, 0}};
+    for (const auto& c : cases) {
+        virmon::View3D = virmon::View3DState{};
+        virmon::View3D.View3DOpened = 1;
+        virmon::View3D.Visible = c.visible;
+        virmon::View3D.InsufficientMode = c.blink;
+        virmon::MemberListIds.Beam.assign(4, 0);
+        virmon::MemberListIds.Beam[2] = 1;
+        for (int j = 1; j <= 3; ++j) virmon::BeamStateFlagsOf(j) = 12345;  // a copy that differs from any flags
+        virmon::ScopedGlRecorder rec;
+        virmon::DrawBeamDetail(2, 0);
+        EXPECT_EQ(virmon::View3D.RedrawRequests, c.redraws) << c.visible << " " << c.blink;
+    }
+    virmon::View3D = virmon::View3DState{};
+    virmon::MemberListIds = virmon::MemberListIdTables{};
 }
 
 }  // namespace

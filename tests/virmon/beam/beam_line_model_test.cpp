@@ -111,6 +111,54 @@ TEST_F(BeamLineModelTest, EndForcesThatDisagreeWithTheLoadsGiveWayToTheLineStati
     EXPECT_NEAR(n.MR, -1, 1e-6);
 }
 
+// A curved span 6 m long on its chord with a rise of 1 m: the tangent at
+// its ends makes 2 · atan(2 · 1 / 6) with the chord, cos 0.8 and sin 0.6,
+// turned the other way on a first-family axis (below 2000). The end moments
+// 5 t·m with torsions 2 t·m become 5 · 0.8 - 2 · 0.6 = 2.8 (or 5 · 0.8 + 2 ·
+// 0.6 = 5.2); unloaded and balanced, the analysis values stand.
+TEST_F(BeamLineModelTest, CurvedEndSpansTurnTheirEndMomentsByTheTangent) {
+    const struct {
+        std::int16_t axis;
+        double M;
+    } cases[] = {{2001, 2.8}, {1001, 5.2}};
+    for (const auto& c : cases) {
+        BeamLineModel m = Line(1, 6, 0, 0);
+        Model.BeamTable[1].V16 = 1000;
+        Model.BeamTable[1].LineAxis = c.axis;
+        BeamRecord& r = m.Spans[0].Record;
+        r.Set(BeamRecord::LeftMoment, 1, 5.0f);
+        r.Set(BeamRecord::LeftTorsion, 1, 2.0f);
+        r.Set(BeamRecord::RightMoment, 1, 5.0f);
+        r.Set(BeamRecord::RightTorsion, 1, 2.0f);
+        virmon::BuildLineLoads(m);
+        virmon::SolveLineStatics(m);
+        EXPECT_NEAR(m.ML, c.M, 1e-5) << c.axis;
+        EXPECT_NEAR(m.MR, c.M, 1e-5) << c.axis;
+    }
+    Model.BeamTable[1].V16 = 0;
+}
+
+// A 6 m line curved with a rise of 1 m: the circle through its ends and
+// its top has the radius (3² + 1²) / (2 · 1) = 5 and its centre 4 m off the
+// chord, so the rise is √(25 - d²) - 4 at d from the middle: 1 in the
+// middle, √22.75 - 4 = 0.76970 at a quarter, 0 at the ends.
+TEST_F(BeamLineModelTest, TheArcRiseOfACurvedLine) {
+    BeamLineModel m = Line(1, 6, 2, 0);
+    virmon::BuildLineLoads(m);
+    virmon::StationArray rise{};
+    virmon::LineArcRise(m, rise);
+    EXPECT_EQ(rise[100], 0);  // a straight line
+    Model.BeamTable[1].V16 = 1000;
+    virmon::LineArcRise(m, rise);
+    EXPECT_NEAR(m.x[50], 1.5, 1e-9);
+    EXPECT_NEAR(rise[0], 0, 1e-6);
+    EXPECT_NEAR(rise[50], 0.76970, 1e-5);
+    EXPECT_NEAR(rise[100], 1, 1e-6);
+    EXPECT_NEAR(rise[150], 0.76970, 1e-5);
+    EXPECT_NEAR(rise[200], 0, 1e-6);
+    Model.BeamTable[1].V16 = 0;
+}
+
 TEST_F(BeamLineModelTest, PointLoadsBinByTheirStart) {
     struct Case {
         float start;

@@ -306,3 +306,63 @@ TEST_F(MemberResultsTest, CommandShowsTheListAndTheSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The flanged section of the 50 x 25 beam with 30 cm flanges of 12 cm on
+// both sides, the left slab 5 cm below the beam's top: s = 90 / 50 = 1.8
+// (200 / 85 = 2.35 is not below it), X0 = 30 + 1.8 · 30 = 84, X1 = 84 + 1.8
+// · 25 = 129, X2 = 129 + 54 = 183; Yb = 400 + 90 = 490, Yd = 515. The left
+// flange runs from 400 + 1.8 · 5 = 409 to 400 + 1.8 · 17 = 430.6, the right
+// one from 400 to 421.6 (the boxes cover whole pixels: 431 and 422).
+TEST_F(MemberResultsTest, TheFlangedSectionPictureAndItsTexts) {
+    gui::Picture p;
+    p.Resize(700, 600);
+    p.SetScaleMode(gui::vbPixels);
+    gui::DrawRecorder rec;
+    p.AttachRecorder(&rec);
+    virmon::DrawBeamSectionPicture(1, {30, 12, 30, 12, 0, 0}, 5, 0, p);
+    p.AttachRecorder(nullptr);
+    const struct {
+        std::vector<double> box;
+        gui::Color colour;
+    } boxes[] = {{{30, 409, 84, 431}, gui::QBColor(8)}, {{129, 400, 183, 422}, gui::QBColor(8)},
+                 {{84, 400, 129, 490}, gui::QBColor(1)}};
+    const auto filled = rec.OfKind(gui::DrawKind::FilledBox);
+    for (const auto& b : boxes) {
+        bool found = false;
+        for (const gui::DrawRecord& r : filled) {
+            if (r.coords.size() != 4 || r.colour != b.colour) continue;
+            bool same = true;
+            for (std::size_t k = 0; k < 4; ++k) same = same && std::abs(r.coords[k] - b.box[k]) < 1e-6;
+            found = found || same;
+        }
+        EXPECT_TRUE(found) << b.box[0] << " " << b.box[1];
+    }
+    const struct {
+        const char* text;
+        double x, y;
+    } texts[] = {{"H1", 40, 397},       {"Bw", 94, 503},          {"B2", 139, 503},
+                 {"D", 191, 445},       {"Bw=25cm   D=50cm", 213, 410}, {"H1=5cm  ", 213, 455},
+                 {"B1=", 213, 425},     {"B2=", 213, 440},        {"Ac=", 383, 410},
+                 {"Ix=", 383, 425},     {"Ib=", 383, 440}};
+    const auto printed = rec.OfKind(gui::DrawKind::Text);
+    for (const auto& t : texts) {
+        bool found = false;
+        for (const gui::DrawRecord& r : printed)
+            if (r.text.rfind(t.text, 0) == 0 && r.coords.size() >= 2 && std::abs(r.coords[0] - t.x) < 1e-6 &&
+                std::abs(r.coords[1] - t.y) < 1e-6)
+                found = true;
+        EXPECT_TRUE(found) << t.text;
+    }
+
+    // The depth line beside the section, 20 pixels right of X2.
+    bool depthLine = false;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line))
+        if (r.colour == gui::QBColor(4) && r.coords.size() == 4 && r.coords[0] == 203 && r.coords[2] == 203 &&
+            r.coords[1] == 397 && r.coords[3] == 493)
+            depthLine = true;
+    EXPECT_TRUE(depthLine);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "../sheets/sheet_fixture.h"
 #include "virmon/beam/beam_end_support_depth.h"
 #include "virmon/beam/beam_haunch_bars.h"
+#include "virmon/beam/beam_line_bars.h"
 #include "virmon/beam/beam_line_elevation.h"
 
 #include <array>
@@ -257,6 +258,26 @@ TEST_F(HaunchBarTest, HaunchesOnBothSidesMeetUnderTheSupportAndLimitsCutThem) {
     EXPECT_GT(lines[0].d1, 0.3);
 }
 
+// The own haunch's bar runs back into the support to 6 cm inside its outer
+// face, at a depth of about 0.9 + 0.34 · 0.3 = 1.0 m (1 m long, 0.3 m deep
+// haunch on a 0.6 m beam): it is bent up there only when that is deeper than
+// the left neighbour, whether or not the neighbour has a haunch of its own.
+TEST_F(HaunchBarTest, TheOwnBarsLegDependsOnTheLeftNeighboursDepth) {
+    Model.BeamTable[2].Depth = 60, Model.BeamTable[2].V9 = 30, Model.BeamTable[2].V10 = 100;
+    const struct {
+        std::int16_t neighbourDepth;
+        std::size_t lines;  // the leg is the third line
+    } cases[] = {{60, 3u}, {120, 2u}};
+    for (const auto& c : cases) {
+        Model.BeamTable[1].Depth = c.neighbourDepth, Model.BeamTable[1].V11 = 0;
+        const auto lines = virmon::HaunchBarLines(2, 1, 0.2, 0.2, -5, 5);
+        ASSERT_EQ(lines.size(), c.lines) << c.neighbourDepth;
+        EXPECT_NEAR(lines[1].s2, -0.14, 1e-9);
+        EXPECT_GT(lines[1].d2, 0.95);
+        EXPECT_LT(lines[1].d2, 1.05);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -335,6 +356,19 @@ TEST_F(LineElevationTest, AHaunchLongerThanTheClearSpanIsCutButTheTableKeepsIt) 
     EXPECT_NEAR(virmon::LastElevation.Xhs, 3.8, 1e-6);
     EXPECT_DOUBLE_EQ(virmon::LastElevation.StartHaunchLength, 360);
     EXPECT_EQ(Model.BeamTable[1].V10, 500);
+    // The haunch bar follows the cut face: 0.2 m over 3.6 m, not over 5 m.
+    // It runs from the inner face (0.2 m, offset 4 cm) to the top bar's end
+    // 4.16 m, where it has not yet come up to half the depth.
+    bool found = false;
+    for (const auto& l : resultRec.OfKind(gui::DrawKind::Line)) {
+        if (l.colour != gui::QBColor(1) || l.width != 2) continue;
+        const double s1 = (l.coords[0] - 50) / 100, s2 = (l.coords[2] - 50) / 100;
+        if (s1 < 0.1 || s1 > 0.4 || s2 < 4) continue;
+        found = true;
+        const double slope = (l.coords[3] - l.coords[1]) / (l.coords[2] - l.coords[0]);
+        EXPECT_NEAR(slope, -0.2 / 3.6, 1e-3);
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(LineElevationTest, TheHigherEndsColumnReachesDeeperAndCarriersAreCut) {
@@ -428,6 +462,76 @@ TEST_F(LineBarsTest, TopBarContinuesIntoANeighbourAtNearlyTheSameLevelOnly) {
     Draw(true);
     EXPECT_TRUE(Has(BarLines(), {-1.2, 0.04, 4.16, 0.04}));
 }
+
+// A level 4 m beam followed by a 6 m beam sloping down 0.6 m, both 0.5 m
+// deep: stations 0, 4, 10; e = 0.5 - 0.04 = 0.46.
+TEST_F(LineBarsTest, BarsAtAKinkMeetTheOtherBeamsStopLineWithinEightyCentimetres) {
+    Model.BeamTable[1].StartLevel = Model.BeamTable[1].EndLevel = 0;
+    Model.BeamTable[2].StartLevel = 0, Model.BeamTable[2].EndLevel = -60;
+    virmon::BuildBeamLineProfile(1, 2);
+    const std::vector<double> st{0, 4, 10};
+    const struct {
+        const char* name;
+        int i, bar;
+        double ya, xa, xb, outYa, outYb;
+    } cases[] = {
+        // Bottom of beam 1, chord level -0.46, against beam 2's stop line
+        // from (4, -0.08) to (10, -0.68): they meet at 7.8 m, 3.8 m beyond
+        // the chord's end, so the bar stops 0.8 m on, at (4.8, -0.46); its
+        // depth there is L(4.8) + 0.46 = -0.08 + 0.46 = 0.38.
+        {"bottom, first beam", 1, 2, 0.46, 0, 4.8, 0.46, 0.38},
+        // Bottom of beam 2, chord from (4, -0.46) to (10, -1.06), against
+        // beam 1's stop line at level -0.08: they meet at 0.2 m, 3.819 m
+        // back along the chord; 0.8 m of that is (4 - 0.8 · 3.8 / 3.819,
+        // -0.46 + 0.8 · 0.38 / 3.819) = (3.20397, -0.38040), depth 0.38040.
+        {"bottom, second beam", 2, 2, 0.46, 3.20397, 10, 0.38040, 0.46},
+        // The top bars' chords meet the other beam's stop line off it: the
+        // segments stay as they came.
+        {"top, first beam", 1, 1, 0.04, 0, 4, 0.04, 0.04},
+        {"top, second beam", 2, 1, 0.04, 4, 10, 0.04, 0.04},
+    };
+    for (const auto& c : cases) {
+        double xa = st[static_cast<std::size_t>(c.i - 1)], xb = st[static_cast<std::size_t>(c.i)], ya = c.ya, yb = c.ya;
+        virmon::ClipBarAtKink(1, c.i, xa, xb, ya, yb, c.bar, st);
+        EXPECT_NEAR(xa, c.xa, 1e-4) << c.name;
+        EXPECT_NEAR(xb, c.xb, 1e-4) << c.name;
+        EXPECT_NEAR(ya, c.outYa, 1e-4) << c.name;
+        EXPECT_NEAR(yb, c.outYb, 1e-4) << c.name;
+    }
+}
+
+// Beam 1 (4 m, 0.5 m deep) between columns with a 6 m right neighbour
+// (beam 2): the bars end 4 cm inside the end support's outer face (4.16 m)
+// where the neighbour is off by more than 5 cm, else they reach a quarter of
+// the neighbour into it (4.2 + 6 / 4 = 5.7 m).
+TEST_F(LineBarsTest, EndsAtARightNeighbourByTheFiveCentimetreRules) {
+    r.Set(BeamRecord::NextSpan, std::int16_t{2});
+    const struct {
+        const char* name;
+        float startLevel;
+        std::int16_t depth;
+        double topEnd, bottomEnd;
+    } cases[] = {
+        // Its bottom 6 cm higher (depth 44): -44 - 5 = -49 > -50, the bottom
+        // bar ends at 4.16; the top chords are parallel, the top bar keeps 5.7.
+        {"bottom 6 cm higher", 0, 44, 5.7, 4.16},
+        // 4 cm higher (depth 46): -51 is not above -50; the bottom bar chords
+        // are parallel, no crossing: it keeps the end 5.7.
+        {"bottom 4 cm higher", 0, 46, 5.7, 5.7},
+        // Its top 6 cm lower: 0 - 6 + 5 < 0, the top bar ends at 4.16; its
+        // bottom 6 cm lower too, the bottom bar keeps 5.7.
+        {"top 6 cm lower", -6, 50, 4.16, 5.7},
+    };
+    for (const auto& c : cases) {
+        Model.BeamTable[2].StartLevel = Model.BeamTable[2].EndLevel = c.startLevel;
+        Model.BeamTable[2].Depth = c.depth;
+        Draw(true);
+        const auto bars = BarLines();
+        EXPECT_TRUE(Has(bars, {-0.16, 0.04, c.topEnd, 0.04})) << c.name;
+        EXPECT_TRUE(Has(bars, {-0.16, 0.46, c.bottomEnd, 0.46})) << c.name;
+    }
+}
+
 
 }  // namespace
 

@@ -201,7 +201,9 @@ TEST_F(DemoBeamSheetMarks, TheDeflectionSheetRebuildsTheBeamInTheOpen3DViewWhenI
                model::Model.BeamTable[k].ProfileNumber == 0;
     });
     ASSERT_GT(row, 0);
+    // The view open and shown.
     virmon::View3D.View3DOpened = 1;
+    virmon::View3D.Visible = true;
     virmon::View3D.InsufficientMode = true;
     virmon::MemberListIds.Beam.assign(static_cast<std::size_t>(model::Model.BeamTotal) + 1, 0);
     virmon::MemberListIds.Beam[static_cast<std::size_t>(row)] = 7;

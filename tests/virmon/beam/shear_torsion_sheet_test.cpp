@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "beam_check_fixture.h"
+#include "common/helpers/number_text.h"
 #include "virmon/beam/beam_shear_safety.h"
 #include "virmon/beam/beam_shear_torsion_sheet.h"
 #include "virmon/seismic/report_lines.h"
@@ -309,6 +310,146 @@ TEST_F(ShearSheetTest, ALongBs8110RowKeepsItsValue) {
         EXPECT_EQ(text.substr(text.size() - 6), "cm\xB2/cm") << text;
     }
     EXPECT_EQ(rows, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The bound of Ve by the amplified earthquake: half the behaviour factors
+// under the older codes, the overstrength D under the strength-based ones,
+// and 0.3 of the other direction where the orthogonal bits ask for it. At
+// the start case 9 is 3 t (case 11 as given), at the end case 11 is -3 t;
+// the gravity shear max|G + Qk| is 14 t at both ends.
+TEST_F(ShearSheetTest, TheBoundsAmplifiersAndTheOrthogonalShare) {
+    const struct {
+        const char* name;
+        int code, bits;
+        float start11;
+        double VcapL, VcapR;
+        const char* row;
+    } cases[] = {
+        // RX = 8, RY = 6: fX = 4, fY = 3; 14 + 3 · 4 = 26, 14 + 3 · 3 = 23.
+        {"R / 2", 4, 0, 0, 26, 23, "Ra=2> Vdl=26.00,  Vdr=23.00"},
+        // D = 3 for both; every beam takes 0.3 of the other direction: the
+        // start 14 + max(3 · 3 + 0.3 · 3 · 2, 2 · 3 + 0.3 · 3 · 3) = 24.8, the
+        // end 14 + 3 · 3 = 23.
+        {"all beams 0.3", 6, 128, 2, 24.8, 23, "Ve(G+Q+D.E) >  Vdl=24.80,  Vdr=23.00"},
+        // Bit 1 on a beam along its axis (0 degrees): no share, 14 + 9 = 23.
+        {"skewed beams only", 6, 1, 2, 23, 23, "Ve(G+Q+D.E) >  Vdl=23.00,  Vdr=23.00"},
+    };
+    for (const auto& t : cases) {
+        virmon::BeamDesign.Options.CapacityShearBoundOption = 1;
+        virmon::BeamDesign.Options.OrthogonalCombinationFlags = t.bits;
+        model::Model.BeamCount = 2;
+        common::Materials.SeismicCodeIndex = t.code;
+        common::Materials.BehaviourFactorX = 8, common::Materials.BehaviourFactorY = 6;
+        model::Model.Setting11_1 = 3;
+        B a = Beam(1);
+        a.Set(B::LeftShear, 11, t.start11);
+        Put(1, a);
+        virmon::ShearSheetColumns c;
+        const virmon::ShearSafetyValues v = Check(c);
+        EXPECT_NEAR(v.VcapL, t.VcapL, 1e-5) << t.name;
+        EXPECT_NEAR(v.VcapR, t.VcapR, 1e-5) << t.name;
+        EXPECT_NE(Joined(c).find(std::string(43, ' ') + t.row), std::string::npos) << t.name << "\n"
+                                                                                                    << Joined(c);
+    }
+}
+
+// A section too small for its design shear, and the note of a tie beam
+// without diagonal bars. d = 60 - 3 = 57 cm; fcd = 300 / 1.5 = 200, so the
+// limit is 0.22 · 200 · 30 · 57 / 1000 = 75.24 t; fctd = 1.106 · √300 / 1.5
+// = 12.77099, so 1.5 bw d fctd = 1.5 · 30 · 57 · 12.77099 / 1000 = 32.76 t.
+TEST_F(ShearSheetTest, TooSmallASectionAndTheTieBeamNote) {
+    B a = Beam(1);
+    a.Set(B::LeftShear, 1, 100.0f);  // Ve at the start above 104 t
+    Put(1, a);
+    model::Model.BeamTable[1].V25 = 2;
+    K r = Rebar(1);
+    r.Set(K::DiagonalShear, 20.0f);
+    Put(1, r);
+    virmon::ShearSheetColumns c;
+    const virmon::ShearSafetyValues v = Check(c);
+    ASSERT_TRUE(v.SectionTooSmall);
+    EXPECT_FALSE(v.Passed);
+    EXPECT_NEAR(v.VrmaxL, 75.24, 1e-6);
+    const std::string t = Joined(c);
+    const std::string tooSmall = std::string(43, ' ') + "Vre = 0.22 fcd Bw D = 75.24 > Ve =" +
+                                 common::FormatNum(v.VeL, "####.00") + " kosulu yetersiz";
+    EXPECT_NE(t.find(tooSmall), std::string::npos) << t;
+    EXPECT_NE(t.find("Vd=20.00 < 1.5 bw d fctd=32.76 nedeniyle"), std::string::npos) << t;
+    // Without the tie-beam type the note is not written.
+    model::Model.BeamTable[1].V25 = 0;
+    virmon::ShearSheetColumns c2;
+    Check(c2);
+    EXPECT_EQ(Joined(c2).find("1.5 bw d fctd"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The BS8110 check by the signs of the end moments, both stirrup formulas
+// and the mm units. The line: ln 10 m, VG 10 and VQ 5 t at the start, 6 and 2
+// t at the end, supports at both ends, 30/60 (d = 57), fcu 300, fyv 4200,
+// As 8 cm² at both ends; factors 1.4 and 1.6: VfL = 14 + 8 = 22, VfR = 8.4 +
+// 3.2 = 11.6, VuL = 15, VuR = 8. The critical shears lie h = 0.6 m inside.
+//   vc = 0.79 · 10 · 1.2^0.33 · (800 / 1710)^0.33 / 1.25 = 5.22378 at both ends.
+TEST_F(ShearSheetTest, Bs8110BySignsOfTheEndMomentsAndItsTwoFormulas) {
+    common::Materials.DesignCodeIndex = 5;
+    virmon::BeamDesign.Options.DeadLoadFactor = 1.4;
+    virmon::BeamDesign.Options.LiveLoadFactor = 1.6;
+    virmon::BeamLine.ChainFirst = 1, virmon::BeamLine.ChainLast = 2;
+    model::Options.StressUnitFactor = 1;
+    K r = Rebar(1);
+    r.Set(K::AsTopLeft, 8.0f);
+    Put(1, r);
+    K l = Rebar(2);
+    l.Set(K::AsTopRight, 8.0f);
+    Put(2, l);
+    virmon::BeamLineValues line;
+    line.Lc = 10, line.Vg1 = 10, line.Vq1 = 5, line.Vg2 = 6, line.Vq2 = 2, line.a1 = line.a2 = 0.2;
+    const struct {
+        double Ms, Me;
+        const char *vL, *vR;
+    } cases[] = {
+        // w = (22 + 11.6) / 10 = 3.36: VfL = 22 - 2.016 = 19.984 t, vL = 19984 / 30 / 57
+        // = 11.687; VfR = 11.6 - 2.016 = 9.584, vR = 5.605.
+        {1, -1, "VL=11.687", "VR=5.605"},
+        // w = (22 - 11.6) / 10 = 1.04: VfL = 21.376, vL = 12.501; VfR = 10.976, vR = 6.419.
+        {1, 1, "VL=12.501", "VR=6.419"},
+        // w = (11.6 - 22) / 10 = -1.04: VfL = 22.624, vL = 13.23; VfR = 12.224, vR = 7.149.
+        {-1, -1, "VL=13.23", "VR=7.149"},
+        // w = (11.6 + 22) / 10 = 3.36, as the first row.
+        {-1, 1, "VL=11.687", "VR=5.605"},
+    };
+    for (const auto& t : cases) {
+        line.M1 = t.Ms, line.M2 = t.Me;
+        virmon::ShearSheetColumns c;
+        virmon::Bs8110ShearCheck(1, line, c);
+        const std::string s = Joined(c);
+        EXPECT_NE(s.find(std::string(t.vL) + "  VcL=5.224"), std::string::npos) << t.Ms << " " << t.Me << "\n" << s;
+        EXPECT_NE(s.find(std::string(t.vR) + "  VcR=5.224"), std::string::npos) << t.Ms << " " << t.Me << "\n" << s;
+    }
+    // The first row: at the start v - vc = 6.46277 > 4, AswL/s = 6.46277 · 30 /
+    // 0.87 / 4200 = 0.053; at the end v < vc + 4, AswR/s = 4 · 30 / 0.87 / 4200
+    // = 0.033 cm²/cm.
+    line.M1 = 1, line.M2 = -1;
+    virmon::ShearSheetColumns c;
+    virmon::Bs8110ShearCheck(1, line, c);
+    std::string s = Joined(c);
+    EXPECT_NE(s.find("VL > VcL + 4 > AswL/s = b \xD7 (VL-VcL) / 0.87 / fyw = 0.053 cm\xB2/cm"), std::string::npos) << s;
+    EXPECT_NE(s.find("VR < VcR + 4 > AswR/s = 4 \xD7 b / 0.87 / fyw = 0.033 cm\xB2/cm"), std::string::npos) << s;
+    // Provided: Asw = 2 · 0.00785 · 10² = 1.57 cm² at 10 cm: 0.157 cm²/cm.
+    EXPECT_NE(s.find("Asw/s=1.57cm\xB2/10cm=0.157 cm\xB2/cm"), std::string::npos) << s;
+    // Stresses in N/mm²: the stirrup values in mm (factor 10).
+    model::Options.StressUnitText = "N/mm\xB2";
+    virmon::ShearSheetColumns m;
+    virmon::Bs8110ShearCheck(1, line, m);
+    s = Joined(m);
+    EXPECT_NE(s.find("AswR/s = 4 \xD7 b / 0.87 / fyw = 0.328 mm\xB2/mm"), std::string::npos) << s;
+    EXPECT_NE(s.find("Asw/s=157.0mm\xB2/100mm=1.57 mm\xB2/mm"), std::string::npos) << s;
 }
 
 }  // namespace
