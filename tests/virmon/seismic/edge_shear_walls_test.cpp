@@ -224,6 +224,55 @@ TEST_F(EdgeMarkingTest, CornerWallKeepsBothCodesInItsRecord) {
     EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallCode2), 0);
 }
 
+// A marked member passes its code up its chain of linked records (the same
+// member higher up, in the same file) only when the two basement levels
+// differ. The wall-like column at the bottom left (2 m x 2 m, acting in X)
+// and the wall panel of beam 1 both stand on the bottom edge (y = 8) of the
+// 10 m x 8 m block: 10 + side 1 = 11 each; their records 2 link nowhere on.
+TEST_F(EdgeMarkingTest, TheCodeGoesUpTheLinkedRecordsWhenTheBasementsDiffer) {
+    Model.NodeTable[1] = NodeEntry{1, 1001, 2002};
+    ColumnEntry& e = Model.ColumnTable[1];
+    e.Number = 101;
+    e.SizeX = e.SizeY = 200;
+    e.DiaphragmCopy = 1;
+    PreparedMembers.Columns[1].WallDirection = 1;
+    // Column 2 is the same column's record one storey up (storey 2): not
+    // examined itself.
+    Model.ColumnTotal = 2;
+    Model.ColumnTable[2].Number = 201;
+    ResultFiles.PanelRecordCount = 2;
+    struct Case {
+        float basementX, basementY;
+        int linked;  // the code of both linked records afterwards
+    };
+    const Case cases[] = {{1.0f, 0.0f, 11}, {0.5f, 0.5f, 0}, {0.0f, 0.0f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.basementX * 10 + c.basementY);
+        std::filesystem::remove(dir.File("P.KenPer"));
+        Model.SeismicLoadLevel = c.basementX;
+        Model.Setting7_6 = c.basementY;
+        VerticalMemberRecord col;
+        col.Set(VerticalMemberRecord::MemberAbove, std::int16_t{2});
+        rt::Put(ColumnFileNo, 1, col);
+        rt::Put(ColumnFileNo, 2, VerticalMemberRecord{});
+        VerticalMemberRecord panel;
+        panel.Set(VerticalMemberRecord::PanelLink, 1);
+        panel.Set(VerticalMemberRecord::DiaphragmRow, 1);
+        panel.Set(VerticalMemberRecord::MemberAbove, std::int16_t{2});
+        rt::Put(PanelFileNo, 1, panel);
+        rt::Put(PanelFileNo, 2, VerticalMemberRecord{});
+        MarkEdgeShearWalls(0);
+        VerticalMemberRecord r;
+        for (const int file : {ColumnFileNo, PanelFileNo}) {
+            SCOPED_TRACE(file);
+            rt::Get(file, 1, r);
+            EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallByte), 11);
+            rt::Get(file, 2, r);
+            EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallByte), c.linked);
+        }
+    }
+}
+
 TEST_F(EdgeMarkingTest, PanelOutOfTheWallCountsGetsNoEdgeCode) {
     // A wall panel on the bottom edge (beam 1): marked 11 unless its beam's
     // flag word says its stiffness was reduced (bit 0).
