@@ -53,6 +53,12 @@ private:
     std::vector<signed char> known_;
 };
 
+// Splits overlapping collinear segments: of two segments on one line where
+// one lies within the other's reach (0.1 m), the shared stretch stays once
+// and the ends that stick out become segments of their own; a duplicate
+// loses its member number. Appended copies come after the rows given.
+void ResolveOverlaps(std::vector<OutlineSegment>& rows);
+
 // Traces the block from its gathered segments and appends its edges; false
 // when there is no segment at all.
 bool TraceBlockOutline(std::vector<OutlineSegment> segments, std::vector<EdgeEntry>& edges);
