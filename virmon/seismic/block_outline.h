@@ -7,8 +7,9 @@
 // side code: 1 bottom (largest Y), 2 right, 3 top, 4 left, 0 dropped.
 //
 // Every outline vertex is a pair of axis ids; positions are the crossings.
-// A crossing exists when the two axes are not parallel, whatever its
-// coordinates (a crossing on X = 0 or Y = 0 counts).
+// A crossing places a point when the two axes are not parallel, whatever its
+// coordinates; the overlap test alone takes a crossing on X = 0 or Y = 0
+// for none (AxisCrossings).
 
 #include <cstddef>
 #include <cstdint>
