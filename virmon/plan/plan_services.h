@@ -23,6 +23,12 @@ void ComputeBuildingExtents();
 // in reduced form and makes it current.
 void DrawStoreyPlan(std::int32_t& storey);
 
+// Whether that drawing gives the 3D view a new scene at its end: the view is
+// docked beside the plan, follows the storey shown, is on show, and no wheel
+// zoom holds the refresh back. Whoever redraws the view after the plan asks
+// this so as not to build its scene twice.
+bool PlanDrawingRefreshesView3D();
+
 // The foundation plan's drawing and its member search under the mouse (at
 // plan point (x, y), metres). Until they are set the foundation plan shows
 // its frame and legend only and picks nothing.

@@ -38,9 +38,7 @@ void SyncStoreyList(std::int32_t storey) {
 // again; for the foundation plan it does so without slabs and with brick
 // walls, whatever its options say, which it keeps.
 void RefreshDockedView3D(bool foundation) {
-    if (!(PlanView.ToolDockState > 0 && View3D.StoreyLimitedView == 1 && PlanView.WheelRedrawing == 0 &&
-          View3D.Visible))
-        return;
+    if (!PlanDrawingRefreshesView3D()) return;
     const std::int32_t options = Scene.View3DOptions;
     if (foundation) {
         Scene.View3DOptions = (options & ~OptFloorDrawing) | OptBrickDrawing;
@@ -58,6 +56,10 @@ bool CentresWanted() {
 }
 
 }  // namespace
+
+bool PlanDrawingRefreshesView3D() {
+    return PlanView.ToolDockState > 0 && View3D.StoreyLimitedView == 1 && PlanView.WheelRedrawing == 0 && View3D.Visible;
+}
 
 void DrawStoreyPlan(std::int32_t& storey) {
     ClearDeferredLabels();

@@ -723,7 +723,9 @@ void ReportWindow::PrintAt(double x, double y, const std::string& text) {
 }
 
 void ReportWindow::RedrawView3DAfterRedesign() {
-    if (VIEW3D* v = View3DWindow(); v && v->Loaded() && v->Visible()) RestartView3D();
+    // The plan drawn just before has already given a docked view that
+    // follows the storey its new scene; any other open view gets one here.
+    if (VIEW3D* v = View3DWindow(); v && v->Loaded() && v->Visible() && !PlanDrawingRefreshesView3D()) RestartView3D();
 }
 
 void ReportWindow::ShowSummaryView() {

@@ -107,7 +107,8 @@ private:
     void OutsidePerformanceProgram();
     void TallBuildingCheck();
     void ConfirmFireCodeCover();
-    // Redraws an open 3D view after a redesign.
+    // Redraws an open 3D view after a redesign, unless the plan drawing
+    // before it did.
     void RedrawView3DAfterRedesign();
     // The design run of the columns marked for it, with the progress bar shown.
     void RedesignMarkedColumns();

@@ -75,6 +75,8 @@ void SetSpan(OutlineSegment& s, double x1, double y1, int32_t e1, double x2, dou
     s.End2 = e2;
 }
 
+}  // namespace
+
 void ResolveOverlaps(std::vector<OutlineSegment>& rows) {
     const std::size_t n0 = rows.size();
     AxisCrossings crosses(rows);
@@ -137,6 +139,8 @@ void ResolveOverlaps(std::vector<OutlineSegment>& rows) {
         }
     }
 }
+
+namespace {
 
 // The four scan passes.
 struct Tracer {

@@ -7,8 +7,9 @@
 // side code: 1 bottom (largest Y), 2 right, 3 top, 4 left, 0 dropped.
 //
 // Every outline vertex is a pair of axis ids; positions are the crossings.
-// A crossing exists when the two axes are not parallel, whatever its
-// coordinates (a crossing on X = 0 or Y = 0 counts).
+// A crossing places a point when the two axes are not parallel, whatever its
+// coordinates; the overlap test alone takes a crossing on X = 0 or Y = 0
+// for none (AxisCrossings).
 
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,12 @@ private:
     std::size_t size_ = 0;
     std::vector<signed char> known_;
 };
+
+// Splits overlapping collinear segments: of two segments on one line where
+// one lies within the other's reach (0.1 m), the shared stretch stays once
+// and the ends that stick out become segments of their own; a duplicate
+// loses its member number. Appended copies come after the rows given.
+void ResolveOverlaps(std::vector<OutlineSegment>& rows);
 
 // Traces the block from its gathered segments and appends its edges; false
 // when there is no segment at all.

@@ -28,12 +28,13 @@ namespace {
 double LastFourDigits(double code) { return code - 10000 * std::floor(code / 10000); }
 
 // The weight of the openings of one owner: type 2 adds concrete, the others
-// take away the wall's weight per area.
+// take away the wall's weight per area. An opening's area is its width times
+// its height (the sill only places it in the wall).
 double OpeningSum(const std::vector<std::vector<const InfillOpening*>>& byOwner, int owner, double concrete, double w) {
     double sum = 0;
     if (owner < 0 || static_cast<std::size_t>(owner) >= byOwner.size()) return 0;
     for (const InfillOpening* o : byOwner[static_cast<std::size_t>(owner)]) {
-        const double a = 0.0001 * (o->Upper - o->Lower) * o->Width;
+        const double a = 0.0001 * o->Height * o->Width;
         sum += o->Type == 2 ? concrete * a : -w * a;
     }
     return sum;
@@ -55,7 +56,10 @@ rt::Table<float, 0, 2> InfillWallWeights(const InfillWallInputs& in) {
         const double q = b.LineLoad / 100;
         const double gamma = b.MaterialKind > 5 ? in.LibraryUnitWeight : in.ConcreteUnitWeight;
         double g = std::nearbyint(gamma / 100 * b.Width * b.Depth) / 100;
-        if (b.ProfileWeight >= 0) g = b.ProfileWeight / 10;
+        // The profile list holds the mass per metre in kg/m (its area in cm²
+        // times 0.785): / 10 brings it to hundredths of t/m, the unit of the
+        // rounded concrete weight above, and the same / 100 then gives t/m.
+        if (b.ProfileWeight >= 0) g = b.ProfileWeight / 10 / 100;
         if (b.AfterBeams) g = 0;
         const double span = b.Length - b.CutStart - b.CutEnd;
         // A beam carrying less than its own weight has no wall on it: it
@@ -71,7 +75,7 @@ rt::Table<float, 0, 2> InfillWallWeights(const InfillWallInputs& in) {
         const double hw = std::max(1.0, std::nearbyint(LastFourDigits(item.HeightCode) / 100));
         const double p = item.WeightPerMetre / 100 / hw;
         double openings = 0;
-        for (const InfillOpening* o : onItem[j]) openings += o->Width * p * o->Upper / 10000;
+        for (const InfillOpening* o : onItem[j]) openings += o->Width * p * o->Height / 10000;
         total += std::max(0.0, p * hw * item.Length - openings);
     }
     rt::Table<float, 0, 2> t;
@@ -136,6 +140,7 @@ InfillWallInputs InfillWallInputsOfProject() {
     for (long k = 1; k <= decltype(m.OpeningTable)::Upper; ++k) {
         const model::OpeningEntry& o = m.OpeningTable[k];
         if (o.V1 == 0) break;
+        // Owner, kind, then start, width, sill and height (cm) and the type.
         in.Openings.push_back({o.V2, o.V1, static_cast<double>(o.V4), static_cast<double>(o.V5),
                                static_cast<double>(o.V6), o.V7});
     }

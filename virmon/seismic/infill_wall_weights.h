@@ -24,7 +24,7 @@ struct InfillBeam {
     double Width = 0, Depth = 0;  // cm
     int32_t MaterialKind = 0;     // kind code of its material, 0 without a material
     double HeightCode = 0;        // last four digits: the wall height, cm
-    double ProfileWeight = -1;    // the section profile's weight value; negative: no profile
+    double ProfileWeight = -1;    // the section profile's mass per metre, kg/m; negative: no profile
     double Length = 0;            // between the crossings of its axis with its end axes, m
     double CutStart = 0, CutEnd = 0;  // inside the end supports, m
     bool AfterBeams = false;
@@ -39,7 +39,9 @@ struct InfillWallItem {
 struct InfillOpening {
     int32_t Kind = 0;   // 1 in the wall on a beam, 0 in a wall item
     int32_t Owner = 0;  // index into the beams or the wall items (from 1)
-    double Width = 0, Lower = 0, Upper = 0;  // cm
+    double Width = 0;   // cm
+    double Sill = 0;    // the opening's bottom above the wall base, cm
+    double Height = 0;  // the opening's height, cm
     int32_t Type = 0;   // 2 adds weight instead of removing it
 };
 

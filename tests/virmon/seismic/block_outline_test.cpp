@@ -156,5 +156,60 @@ TEST_F(OutlineTest, ABlockOfOneShortBeamAndNone) {
     EXPECT_FALSE(TraceBlockOutline({}, edges));
 }
 
+// Collinear segments on y = 2 (away from the zero lines): the part of one
+// that lies within the other stays once, and what sticks out becomes its
+// own segment (a copy of the inner segment is appended). Three of the
+// cases, worked along increasing X:
+// - T inside U: U 1..7, T 3..5 -> U 1..3, T 5..7 and the copy 3..5;
+// - T from inside U to 0.05 m past its end: U 1..5, T 3..5.05 -> U 1..3,
+//   T 5..5.05 and the copy 3..5;
+// - T from 0.05 m before U's start to inside it: U 3..7, T 2.95..5 ->
+//   U 5..7, T 2.95..3 and the copy 3..5.
+TEST_F(OutlineTest, OverlapsAreSplitAtTheEndsThatStickOut) {
+    const int a1 = X(1, 1), a3 = X(2, 3), a5 = X(3, 5), a7 = X(4, 7), a505 = X(5, 5.05f), a295 = X(6, 2.95f);
+    const int y = Y(1, 2);
+    Y(2, 6);
+    struct Span {
+        int member;
+        float x1, x2;
+        int e1, e2;
+    };
+    struct Case {
+        const char* name;
+        OutlineSegment u, t;
+        std::vector<Span> after;
+    };
+    const Case cases[] = {
+        {"inside", Seg(1, y, a1, a7), Seg(2, y, a3, a5), {{1, 1, 3, a1, a3}, {2, 5, 7, a5, a7}, {2, 3, 5, a3, a5}}},
+        {"on past the end", Seg(1, y, a1, a5), Seg(2, y, a3, a505),
+         {{1, 1, 3, a1, a3}, {2, 5, 5.05f, a5, a505}, {2, 3, 5, a3, a5}}},
+        {"from before the start", Seg(1, y, a3, a7), Seg(2, y, a295, a5),
+         {{1, 5, 7, a5, a7}, {2, 2.95f, 3, a295, a3}, {2, 3, 5, a3, a5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<OutlineSegment> rows{c.u, c.t};
+        ResolveOverlaps(rows);
+        ASSERT_EQ(rows.size(), c.after.size());
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(rows[k].Member, c.after[k].member);
+            EXPECT_EQ(rows[k].Axis, y);
+            EXPECT_NEAR(rows[k].X1, c.after[k].x1, 1e-5);
+            EXPECT_NEAR(rows[k].X2, c.after[k].x2, 1e-5);
+            EXPECT_DOUBLE_EQ(rows[k].Y1, 2);
+            EXPECT_DOUBLE_EQ(rows[k].Y2, 2);
+            EXPECT_EQ(rows[k].End1, c.after[k].e1);
+            EXPECT_EQ(rows[k].End2, c.after[k].e2);
+        }
+    }
+    // Each reaching on past the other by more than 0.1 m: left as they are.
+    std::vector<OutlineSegment> apart{Seg(1, y, a1, a5), Seg(2, y, a3, a7)};
+    ResolveOverlaps(apart);
+    ASSERT_EQ(apart.size(), 2u);
+    EXPECT_DOUBLE_EQ(apart[0].X2, 5);
+    EXPECT_DOUBLE_EQ(apart[1].X1, 3);
+}
+
 }  // namespace
 }  // namespace virmon

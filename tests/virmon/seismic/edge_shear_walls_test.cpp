@@ -143,6 +143,119 @@ TEST_F(EdgeMarkingTest, AddedSlabsGiveNoOutlineSegments) {
     EXPECT_EQ(slabs, (std::vector<int>{1, 1, 1, 1, 4, 4, 4, 4}));
 }
 
+// A wall panel ending in a column with no beam going on reaches the
+// outermost axis crossing its line inside that column. Beam 1 runs on y = 8
+// from x = 0 (axis 1001) to x = 10; the square 3 m column 1 stands at
+// (0, 8), x from -1.5 to 1.5; of the further axes x = -1 (1003) lies inside
+// it, x = -2 (1004) outside: the panel starts at x = -1, not at the
+// column's face -1.5 where no axis runs.
+TEST_F(EdgeMarkingTest, APanelReachesTheOutermostAxisInsideItsEndColumn) {
+    common::Axes.XAxisTable[3] = {0, -1, ""};
+    common::Axes.XAxisTable[4] = {0, -2, ""};
+    Model.XAxisCount = 4;
+    Model.NodeTable[1] = NodeEntry{1, 1001, 2002};
+    ColumnEntry& c = Model.ColumnTable[1];
+    c.Number = 101;
+    c.SizeX = c.SizeY = 300;
+    c.DiaphragmCopy = 1;
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        int16_t offset;
+        int16_t startColumn, previous;
+        float x1;
+        int32_t end1;
+    };
+    const Case cases[] = {
+        {"panel ending in the column", 2, 0, 1, 0, -1, 1003},
+        {"ordinary beam", 0, 0, 1, 0, 0, 1001},
+        {"panel off its axis", 2, 30, 1, 0, 0, 1001},
+        // Beam 4 (x = 0, from y = 0 to 8) ends at the panel's start.
+        {"a beam goes on before it", 2, 0, 1, 4, 0, 1001},
+        {"no column at its start", 2, 0, 0, 0, 0, 1001},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model.BeamTable[1].V15 = k.kind;
+        Model.BeamTable[1].FaceOffset = k.offset;
+        BeamRecord r;
+        r.Set(BeamRecord::StartColumn, k.startColumn);
+        r.Set(BeamRecord::PreviousSpan, k.previous);
+        rt::Put(BeamFileNo, 1, r);
+        const OutlineSegment* panel = nullptr;
+        const std::vector<OutlineSegment> rows = BlockSegmentsOfProject(1, 1);
+        for (const OutlineSegment& s : rows)
+            if (s.Member == 1) panel = &s;
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FLOAT_EQ(static_cast<float>(panel->X1), k.x1);
+        EXPECT_EQ(panel->End1, k.end1);
+        // The end without a column stays on its axis.
+        EXPECT_DOUBLE_EQ(panel->X2, 10);
+        EXPECT_EQ(panel->End2, 1002);
+    }
+    // The square column itself gives no segment.
+    for (const OutlineSegment& s : BlockSegmentsOfProject(1, 1)) EXPECT_LT(s.Member, 50000);
+}
+
+// The long side of a rectangular column (node at x = 10, y = 0 on axes 1002
+// and 2001) as a segment 50000 + c. Wider than deep it lies along the
+// node's second axis (y = 0) turned by -angle, deeper than wide along the
+// first (x = 10) at 90 degrees - angle; the node offset (mm) shifts it, and
+// its end axes are the crossing axes of the other family nearest to its
+// ends (x = 0, 7, 10 and y = 0, 8 here).
+TEST_F(EdgeMarkingTest, ARectangularColumnGivesItsLongSide) {
+    common::Axes.XAxisTable[3] = {0, 7, ""};
+    Model.XAxisCount = 3;
+    ColumnEntry& c = Model.ColumnTable[1];
+    c.Number = 101;
+    c.DiaphragmCopy = 1;
+    struct Case {
+        const char* name;
+        int32_t nodeKind;
+        int16_t sizeX, sizeY;
+        int32_t offsetX, offsetY;
+        float angle;
+        bool row;
+        int32_t axis;
+        double x1, y1, x2, y2;
+        int32_t end1, end2;
+    };
+    const Case cases[] = {
+        // f1 = f2 = 2 m: 8..12; nearest to x = 8 is x = 7, to 12 is x = 10.
+        {"4 m wide, centred", 1, 400, 100, 0, 0, 0, true, 2001, 8, 0, 12, 0, 1003, 1002},
+        // o = -500 mm: f1 = 0.5 m, f2 = 3.5 m: 9.5..13.5.
+        {"4 m wide, offset -500", 1, 400, 100, -500, 0, 0, true, 2001, 9.5, 0, 13.5, 0, 1002, 1002},
+        // o = +500 mm: f2 = 0.5 m, f1 = 3.5 m: 6.5..10.5.
+        {"4 m wide, offset +500", 1, 400, 100, 500, 0, 0, true, 2001, 6.5, 0, 10.5, 0, 1003, 1002},
+        // Along x = 10 from y = -2 to 2; nearest y axis to both: y = 0.
+        {"4 m deep", 1, 100, 400, 0, 0, 0, true, 1002, 10, -2, 10, 2, 2001, 2001},
+        // Turned by 90 degrees: theta = -90, from (10, 2) to (10, -2).
+        {"4 m wide, turned", 1, 400, 100, 0, 0, 90, true, 2001, 10, 2, 10, -2, 1002, 1002},
+        {"square", 1, 300, 300, 0, 0, 0, false, 0, 0, 0, 0, 0, 0, 0},
+        {"not a column node", 2, 400, 100, 0, 0, 0, false, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model.NodeTable[1] = NodeEntry{k.nodeKind, 1002, 2001, k.offsetX, k.offsetY, 0, k.angle};
+        c.SizeX = k.sizeX;
+        c.SizeY = k.sizeY;
+        std::vector<OutlineSegment> columns;
+        for (const OutlineSegment& s : BlockSegmentsOfProject(1, 1))
+            if (s.Member > 50000) columns.push_back(s);
+        ASSERT_EQ(columns.size(), k.row ? 1u : 0u);
+        if (!k.row) continue;
+        const OutlineSegment& s = columns[0];
+        EXPECT_EQ(s.Member, 50001);
+        EXPECT_EQ(s.Axis, k.axis);
+        EXPECT_NEAR(s.X1, k.x1, 1e-9);
+        EXPECT_NEAR(s.Y1, k.y1, 1e-9);
+        EXPECT_NEAR(s.X2, k.x2, 1e-9);
+        EXPECT_NEAR(s.Y2, k.y2, 1e-9);
+        EXPECT_EQ(s.End1, k.end1);
+        EXPECT_EQ(s.End2, k.end2);
+    }
+}
+
 TEST_F(EdgeMarkingTest, TheFileKeepsEditedCodesEvenForShortNames) {
     dir.Write("P.KenPer", " 1  1  13 \r\n");
     MarkEdgeShearWalls(0);
@@ -222,6 +335,55 @@ TEST_F(EdgeMarkingTest, CornerWallKeepsBothCodesInItsRecord) {
     MarkEdgeShearWalls(0);
     rt::Get(ColumnFileNo, 1, r);
     EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallCode2), 0);
+}
+
+// A marked member passes its code up its chain of linked records (the same
+// member higher up, in the same file) only when the two basement levels
+// differ. The wall-like column at the bottom left (2 m x 2 m, acting in X)
+// and the wall panel of beam 1 both stand on the bottom edge (y = 8) of the
+// 10 m x 8 m block: 10 + side 1 = 11 each; their records 2 link nowhere on.
+TEST_F(EdgeMarkingTest, TheCodeGoesUpTheLinkedRecordsWhenTheBasementsDiffer) {
+    Model.NodeTable[1] = NodeEntry{1, 1001, 2002};
+    ColumnEntry& e = Model.ColumnTable[1];
+    e.Number = 101;
+    e.SizeX = e.SizeY = 200;
+    e.DiaphragmCopy = 1;
+    PreparedMembers.Columns[1].WallDirection = 1;
+    // Column 2 is the same column's record one storey up (storey 2): not
+    // examined itself.
+    Model.ColumnTotal = 2;
+    Model.ColumnTable[2].Number = 201;
+    ResultFiles.PanelRecordCount = 2;
+    struct Case {
+        float basementX, basementY;
+        int linked;  // the code of both linked records afterwards
+    };
+    const Case cases[] = {{1.0f, 0.0f, 11}, {0.5f, 0.5f, 0}, {0.0f, 0.0f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.basementX * 10 + c.basementY);
+        std::filesystem::remove(dir.File("P.KenPer"));
+        Model.SeismicLoadLevel = c.basementX;
+        Model.Setting7_6 = c.basementY;
+        VerticalMemberRecord col;
+        col.Set(VerticalMemberRecord::MemberAbove, std::int16_t{2});
+        rt::Put(ColumnFileNo, 1, col);
+        rt::Put(ColumnFileNo, 2, VerticalMemberRecord{});
+        VerticalMemberRecord panel;
+        panel.Set(VerticalMemberRecord::PanelLink, 1);
+        panel.Set(VerticalMemberRecord::DiaphragmRow, 1);
+        panel.Set(VerticalMemberRecord::MemberAbove, std::int16_t{2});
+        rt::Put(PanelFileNo, 1, panel);
+        rt::Put(PanelFileNo, 2, VerticalMemberRecord{});
+        MarkEdgeShearWalls(0);
+        VerticalMemberRecord r;
+        for (const int file : {ColumnFileNo, PanelFileNo}) {
+            SCOPED_TRACE(file);
+            rt::Get(file, 1, r);
+            EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallByte), 11);
+            rt::Get(file, 2, r);
+            EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallByte), c.linked);
+        }
+    }
 }
 
 TEST_F(EdgeMarkingTest, PanelOutOfTheWallCountsGetsNoEdgeCode) {

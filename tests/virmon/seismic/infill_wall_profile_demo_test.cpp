@@ -27,7 +27,7 @@ TEST(InfillWallProfileOnDemo, TheSteelBeamWeighsItsProfile) {
     ASSERT_GT(row, 0) << "the demo's steel beam";
     ASSERT_LE(row, model::Model.BeamCount);
     // The demo's steel beam carries no line load: no wall on it. Its own
-    // weight, 4.22 t/m, must not take (0 - 4.22) x span off the walls.
+    // weight, 0.0422 t/m, must not take (0 - 0.0422) x span off the walls.
     ASSERT_EQ(model::Model.BeamTable[row].V4, 0);
     {
         const InfillWallInputs all = InfillWallInputsOfProject();
@@ -41,15 +41,17 @@ TEST(InfillWallProfileOnDemo, TheSteelBeamWeighsItsProfile) {
     const InfillWallInputs all = InfillWallInputsOfProject();
     ASSERT_LT(static_cast<std::size_t>(row), all.Beams.size());
     const InfillBeam& b = all.Beams[static_cast<std::size_t>(row)];
-    // Profile 11 of the list, "IPE 300": 42.2424 on its second line.
+    // Profile 11 of the list, "IPE 300": 42.2424 on its second line, the
+    // mass per metre in kg/m (its area 53.812 cm² x 0.785 = 42.2424).
     EXPECT_FLOAT_EQ(static_cast<float>(b.ProfileWeight), 42.2424f);
-    // Alone: W = (10 - 42.2424 / 10) x the clear span.
+    // Alone: g = 42.2424 kg/m = 0.0422424 t/m, W = (10 - 0.0422424) x the
+    // clear span.
     InfillWallInputs one;
     one.Beams = {InfillBeam{}, b};
     one.Items = {InfillWallItem{}};
     const double span = b.Length - b.CutStart - b.CutEnd;
     ASSERT_GT(span, 0);
-    EXPECT_NEAR(InfillWallWeights(one)[0], (10 - 4.22424) * span, 1e-4);
+    EXPECT_NEAR(InfillWallWeights(one)[0], (10 - 0.0422424) * span, 1e-4);
     common::SteelProfiles = common::SteelProfileState{};
     model::ResetProjectModel();
 }

@@ -44,13 +44,14 @@ TEST(InfillWallWeights, WallsOnBeams) {
     InfillBeam steel = Beam(100);
     steel.MaterialKind = 6;  // 7.85 / 100 x 1800 = 141.3 -> 141: 1.41 t/m
     InfillBeam profile = Beam(100);
-    profile.ProfileWeight = 3.0;  // 0.3 t/m
+    profile.ProfileWeight = 300;  // kg/m: 300 / 10 / 100 = 0.3 t/m
     const Case cases[] = {
         {"line load equal to the own weight", Beam(45), {}, 0},
         {"line load below the own weight", Beam(10), {}, 0},
         {"wall of 0.81 t/m over the 4.6 m clear span", walled, {}, 0.81 * 4.6},
-        // A window 1.0 x (2.10 - 0.90) m takes 0.30 t/m2 x 1.2 m2 away.
-        {"window", walled, {{1, 1, 100, 90, 210, 1}}, 0.81 * 4.6 - 0.30 * 1.2},
+        // A window 1.0 m wide and 1.20 m high on a 0.90 m sill takes
+        // 0.30 t/m2 x 1.0 x 1.2 m2 away: the sill does not shrink it.
+        {"window", walled, {{1, 1, 100, 90, 120, 1}}, 0.81 * 4.6 - 0.30 * 1.2},
         // Type 2 adds concrete: 2.5 x 1.0 x 0.5 m2.
         {"filled opening", walled, {{1, 1, 100, 0, 50, 2}}, 0.81 * 4.6 + 2.5 * 0.5},
         {"opening of a wall item", walled, {{0, 1, 100, 0, 50, 2}}, 0.81 * 4.6},
