@@ -11,7 +11,10 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
+#include "platform/gui/turkish_font.h"
 #include "virmon/beam/fea_name_dialog.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/sheets/sheet_host.h"
 
 namespace {
@@ -196,6 +199,58 @@ TEST_F(MomentSketchTest, OrdinatesAndCurvesOfTheBeamAndItsNeighbour) {
     ASSERT_EQ(far.size(), 2u);
     EXPECT_EQ(far[0].coords[2], 1624);
     picture->AttachRecorder(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeaDialogTest, TheZoomCoversTheBeamLineWithItsNeighbours) {
+    // Row 0 names beam 2 (6 m to 12 m on the line y = 0), between beam 1
+    // (0 to 6 m) and beam 3 (12 to 18 m): the zoom spans (0, 0) to (18, 0).
+    // Plan 800 x 500 pixels; margin = 500 / 5 = 100; the dialog's 3195 twips
+    // at 15 twips a pixel keep 213 pixels free on the right. Across:
+    // 800 - 100 - 213 = 487 pixels for 18 + 1 m, scale 487 / 19 = 25.63;
+    // down: 500 - 2 x 100 = 300 pixels. Offsets: x 100 / s = 1900 / 487 = 3.901,
+    // y 3.901 + (300 / s - 1) / 2 = 3.901 + (5700 / 487 - 1) / 2 = 9.254.
+    AddBeam(1, 101, 25, 50, 1, 2);
+    AddBeam(2, 102, 25, 50, 2, 3);
+    AddBeam(3, 103, 25, 50, 3, 4);
+    Join(1, 5);
+    Join(2, 6);
+    virmon::SheetHost = virmon::SheetHostState{};
+    virmon::MainState = virmon::MainWindowState{};
+    virmon::PlanView = virmon::PlanViewState{};
+    virmon::SheetHost.DrawAreaWidth = 800;
+    virmon::SheetHost.DrawAreaHeight = 500;
+    Open(0);
+    ASSERT_EQ(dialog->List1.ListIndex(), 0);
+    dialog->ImageClick();
+    EXPECT_EQ(model::Model.CurrentStorey, 1);
+    EXPECT_NEAR(virmon::SheetHost.PlanScale, 487.0 / 19, 1e-9);
+    EXPECT_NEAR(virmon::SheetHost.PlanOriginX, 1900.0 / 487, 1e-9);
+    EXPECT_NEAR(virmon::SheetHost.PlanOriginY, 1900.0 / 487 + (5700.0 / 487 - 1) / 2, 1e-9);
+    // A row without "-" zooms nowhere.
+    virmon::SheetHost.PlanScale = 7;
+    dialog->List1.SetListIndex(2);
+    dialog->ImageClick();
+    EXPECT_EQ(virmon::SheetHost.PlanScale, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeaDialogTest, FontsOfTheFormItsLabelsAndItsList) {
+    Open(0);
+    EXPECT_EQ(dialog->Font(), gui::TurkishFont("Tahoma", 8.25));
+    EXPECT_FALSE(dialog->ShowInTaskbar());
+    EXPECT_EQ(dialog->Label1.FontName(), "Verdana");
+    EXPECT_DOUBLE_EQ(dialog->Label1.FontSize(), 8.25);
+    EXPECT_EQ(dialog->Label2.FontName(), "Verdana");
+    EXPECT_DOUBLE_EQ(dialog->Label2.FontSize(), 8.25);
+    EXPECT_FALSE(dialog->Label1.FontBold());
+    EXPECT_EQ(dialog->List1.Font(), gui::TurkishFont("Tahoma", 9, true));
 }
 
 }  // namespace
