@@ -9,7 +9,6 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "platform/gui/dialogs.h"
 #include "platform/office/open_document.h"
 #include "platform/office/workbook.h"
 #include "platform/rt/filetable.h"
@@ -98,12 +97,9 @@ std::string ExportBeamRebarToExcel() {
     office::Workbook book;
     FillBeamRebarSheet(book);
     const std::string target = model::Paths.ProjectBasePath + "_KIRIS.xlsx";
-    std::string error;
-    if (!book.Save(target, &error)) {
-        gui::MsgBox(common::LangText("Tablo dosyasi yazilamadi: ", "The spreadsheet file could not be written: ") +
-                    target + (error.empty() ? "" : " (" + error + ")"));
-        return {};
-    }
+    // A failure ends the export without a word, as when the spreadsheet
+    // program is missing.
+    if (!book.Save(target)) return {};
     if (!std::getenv("ZOV_TEST")) office::OpenDocument(target);
     return target;
 }

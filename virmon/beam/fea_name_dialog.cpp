@@ -19,6 +19,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/picture_region.h"
+#include "platform/gui/turkish_font.h"
 #include "platform/rt/filetable.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -136,12 +137,16 @@ KirFeaFrm::KirFeaFrm()
     SetControlBox(false);
     SetMinButton(false);
     SetMaxButton(false);
+    SetShowInTaskbar(false);
+    SetFont(gui::TurkishFont("Tahoma", 8.25));
     SetUpCaptionBar(ZovForm1, "KIRIS SONLU ELEMAN KONTROLU", "FINITE BEAMS CHECK", [this] { Ok(); });
     ZovForm1.Move(0, 0, 6570 / 15.0, 435 / 15.0);
     Label1.Move(60 / 15.0, 495 / 15.0, 6015 / 15.0, 210 / 15.0);
+    Label1.SetFont(gui::TurkishFont("Verdana", 8.25));
     Label1.SetCaption(" ADET SONLU KIRIS ISIM HATASI BULUNMUSTUR.");
     Label1.SetTag(" NUMBER FOUND FINITE BEAMS NAME ERROR.");
     Label2.Move(75 / 15.0, 720 / 15.0, 6030 / 15.0, 255 / 15.0);
+    Label2.SetFont(gui::TurkishFont("Verdana", 8.25));
     Label2.SetCaption("HATALARIN DUZELTILMESI VE ANALIZ ICIN ONAYLAYIN.");
     Label2.SetTag("ENTER FOR FINITE BEAMS ERROR AND ANALYSIS.");
     Image1.Move(0, 975 / 15.0, 360 / 15.0, 360 / 15.0);
@@ -152,6 +157,7 @@ KirFeaFrm::KirFeaFrm()
     List1.SetStyle(1);
     List1.Move(375 / 15.0, 1020 / 15.0, 6120 / 15.0, 1980 / 15.0);
     List1.SetBackColor(gui::RGB(0xC0, 0xE0, 0xFF));
+    List1.SetFont(gui::TurkishFont("Tahoma", 9, true));
     ProgBar1.Move(375 / 15.0, 3045 / 15.0, 6105 / 15.0, 120 / 15.0);
     ProgBar1.SetThinTyp(1);
     ProgBar1.SetColorNo(1);

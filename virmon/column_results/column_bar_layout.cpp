@@ -8,6 +8,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "model/geometry/column_outline.h"
+#include "model/geometry/model_fields.h"
 #include "common/helpers/steel_profiles.h"
 #include "common/geometry/polygon_offset.h"
 #include "common/helpers/materials_state.h"
@@ -336,7 +337,11 @@ BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode, const VM
             rt::Get(model::ColumnFileNo, source, copied);
             storey = std::min<std::int32_t>(storey, copied.Get(VM::BottomStorey));
         }
-        const double z = storey >= 0 && storey <= 99 ? model::Model.StoreyTable[storey].Level : 0;
+        // A column standing on no storey's top takes the foot level of its
+        // position.
+        const double z = storey > 0 ? (storey <= 99 ? model::Model.StoreyTable[storey].Level : 0)
+                         : position >= 1 && position <= 10001 ? model::sheetfields::NodeBaseLevel(position)
+                                                              : 0;
         const double zb = MemberDirectionFactor(column);
         in.WithinCriticalHeight = z - zb < Hcr;
         in.UseTransition = o.UseHeightTransition != 0;

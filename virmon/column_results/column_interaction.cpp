@@ -468,9 +468,10 @@ void DrawInteractionPlot(gui::Picture& p, std::int32_t kind, const Table& curveN
                    W + 50 + (w.WorkPolygonX[k] - w.PolygonMinX) * s, 40 + (w.WorkPolygonY[k] - w.PolygonMinY) * s, yellow);
     }
     DrawTool1Text(heading, W + 70, 25, 12);
-    const bool kN = model::Options.ForceUnitFactor != 1;
+    // Forces and moments each in their own unit.
+    const bool kN = model::Options.ForceUnitFactor != 1, kNm = common::NumberText.MomentUnitFactor != 1;
     DrawTool1Text(std::string("N ") + (kN ? "(kN)" : " (t)"), 30, 20, 12);
-    DrawTool1Text(std::string("M ") + (kN ? "(kNm)" : " (tm)"), W0 - 40, H - 40, 12);
+    DrawTool1Text(std::string("M ") + (kNm ? "(kNm)" : " (tm)"), W0 - 40, H - 40, 12);
     const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     const double fyk = common::SteelStrength(common::Materials.CurrentSteelClass);
     const double factor = common::MaterialFactor(3);
@@ -555,9 +556,8 @@ void ColumnInteractionDiagram(std::int32_t request, gui::Picture& p) {
     if (existingBuilding) d.TensionPresent = 1;
     // A polygonal section without bars shows its tension range too.
     if (kind >= 3 && common::Materials.CurrentSteelClass >= 6) d.TensionPresent = 1;
-    const bool kN = model::Options.ForceUnitFactor != 1;
-    L.MomentUnit = kN ? " kNm" : " tm ";
-    L.ForceUnit = kN ? " kN" : " t ";
+    L.MomentUnit = common::NumberText.MomentUnitFactor != 1 ? " kNm" : " tm ";
+    L.ForceUnit = model::Options.ForceUnitFactor != 1 ? " kN" : " t ";
     // The text column stands inside the window's surface, wide enough for a line.
     L.TextX = std::min(surfaceWidth, p.ScaleWidth()) - 240;
 

@@ -21,6 +21,7 @@
 #include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
+#include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
 #include "model/results/buckling_records.h"
@@ -447,7 +448,9 @@ void DrawWallMomentsAndNotes(std::int32_t column, const VM& col, const VR& bars)
         const std::int32_t storey = std::clamp(e.Number / divisor, 0, 99);
         const double top = m.StoreyTable[storey].Level - base;
         const std::int32_t below = col.Get(VM::BottomStorey);
-        const double bottom = (below > 0 && below <= 99 ? m.StoreyTable[below].Level : e.V23) - base;
+        // A wall standing on no storey starts at the foot level of its position.
+        const double foot = position >= 1 && position <= 10001 ? model::sheetfields::NodeBaseLevel(position) : 0.0;
+        const double bottom = (below > 0 && below <= 99 ? m.StoreyTable[below].Level : foot) - base;
         const auto reduced = [&](double z, double& rx, double& ry) {
             double f = 0;
             if (z <= Hcr) f = 1;

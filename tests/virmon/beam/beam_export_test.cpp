@@ -109,14 +109,32 @@ TEST_F(BeamExportTest, TheFileOpensInOpenpyxl) {
 
 namespace {
 
-TEST_F(BeamExportTest, AFailedWriteIsReported) {
+TEST_F(BeamExportTest, AFailedWriteEndsTheExportWithoutAMessage) {
     setenv("ZOV_TEST", "1", 1);
     model::Paths.ProjectBasePath = dir.File("no-such-folder/DEMO");
     gui::DialogResponder answers;
-    answers.AnswerMsgBox(gui::vbOK);
     EXPECT_EQ(virmon::ExportBeamRebarToExcel(), "");
-    ASSERT_EQ(answers.Asked().size(), 1u);
-    EXPECT_NE(answers.Asked()[0].prompt.find("DEMO_KIRIS.xlsx"), std::string::npos);
+    EXPECT_TRUE(answers.Asked().empty());
+}
+
+TEST_F(BeamExportTest, TheRunsEndsTakeTheBeamsBeyondItsOuterSpans) {
+    // Beam 3 gets bars of its own: 3ø16 bent (768 / 127.3 = 6.03) and 4ø20
+    // on top at its left support (1600 / 127.3 = 12.57). End J of run 101
+    // (spans 1, 2) takes the bars of 3, which continues span 2 beyond the
+    // column: 3.08 + 4.02 + 9.42 (span 2's right top) + 6.03 + 12.57 = 35.1
+    // -> 35. Span 1's own next span, 2, would give 3.08 + 4.02 + 9.42 + 4.02
+    // + 6.28 = 26.8 -> 27: its left support bars lie inside the run.
+    BeamRebarRecord r = Rebar(3);
+    SetGroup(r, Bars::Bent, 3, 16);
+    SetGroup(r, Bars::LeftTop, 4, 20);
+    Put(3, r);
+    office::Workbook book;
+    ASSERT_EQ(virmon::FillBeamRebarSheet(book), 7);
+    ASSERT_NE(book.CellAt(4, 3), nullptr);
+    EXPECT_EQ(book.CellAt(4, 2)->text, "End J");
+    EXPECT_EQ(book.CellAt(4, 3)->number, 35);
+    // End I of run 101 has no beam before it: 3.08 + 4.02 + 6.28 = 13.4 -> 13.
+    EXPECT_EQ(book.CellAt(2, 3)->number, 13);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/helpers/steel_profile_state.h"
 #include "model/libraries/libraries.h"
 #include "model/geometry/column_outline.h"
+#include "model/geometry/model_fields.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -525,6 +526,48 @@ TEST_F(ColumnBarsTest, SpacingMeshLayersAndBarlessSetsComeFromTheProject) {
     }
     Model.ColumnTable[1].MaterialNumber = 0;
     common::Materials.CurrentSteelClass = 4;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ColumnBarsTest, AColumnOnNoStoreyMeasuresFromItsPositionsFootLevel) {
+    // Column 105 stands at position 5, whose wall critical height is 6 m
+    // above the base (base levels 0). Its storey table entry 0 is at 0 m.
+    // Standing on storey 2 (6 m): 6 - 0 < 6 fails, above the height. On no
+    // storey the foot level of position 5 counts: 9 m is above, 3 m within;
+    // the storey table's 0 m would put both within.
+    Model.ColumnDivisor = 100;
+    Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 105;
+    Model.ColumnTable[1].SizeX = 30;
+    Model.ColumnTable[1].SizeY = 300;
+    Model.StoreyTable[0].Level = 0;
+    Model.StoreyTable[2].Level = 6;
+    Model.SeismicLoadLevel = 0;
+    Model.Setting7_6 = 0;
+    virmon::MemberBars.Options.UseCriticalHeight = 1;
+    rt::Open(model::WallCriticalHeightFileNo, dir.File("P.HCR"), rt::OpenMode::Random, 16);
+    model::WallCriticalHeightRecord hcr;
+    hcr.Set(model::WallCriticalHeightRecord::CriticalHeight, 6.0f);
+    rt::Put(model::WallCriticalHeightFileNo, 5, hcr);
+    struct Case {
+        std::int16_t storey;
+        float positionLevel;
+        bool within;
+    };
+    for (const Case c : {Case{2, 3, false}, Case{0, 9, false}, Case{0, 3, true}}) {
+        model::sheetfields::NodeBaseLevel(5) = c.positionLevel;
+        model::VerticalMemberRecord col;
+        col.Set(model::VerticalMemberRecord::BottomStorey, c.storey);
+        const virmon::BarLayoutInput got = virmon::BarLayoutInputOf(1, 0, col, model::VerticalRebarRecord{});
+        EXPECT_EQ(got.WithinCriticalHeight, c.within) << c.storey << " " << c.positionLevel;
+    }
+    rt::Close(model::WallCriticalHeightFileNo);
+    virmon::MemberBars.Options.UseCriticalHeight = 0;
+    model::sheetfields::NodeBaseLevel(5) = 0;
+    Model.StoreyTable[2].Level = 0;
 }
 
 }  // namespace

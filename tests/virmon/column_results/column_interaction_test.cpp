@@ -15,6 +15,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/number_text_state.h"
 #include "model/libraries/libraries.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
@@ -30,6 +31,7 @@
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/sheets/sheet_host.h"
 
 using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
@@ -131,6 +133,41 @@ TEST_F(InteractionTest, LoadsAgainstTheCapacitiesOfBothAxes) {
     const double byHand = m1 + (m2 - m1) * (80000 - n1) / (n2 - n1);
     EXPECT_NEAR(mry, std::floor(byHand / 10000) / 10, 1e-9);
     if (const char* png = std::getenv("ZOV_INTERACTION_PNG")) plot.SavePicture(png);
+}
+
+TEST_F(InteractionTest, TheMomentUnitFollowsTheMomentFactor) {
+    // Forces and moments may be shown in different units: the moment axis
+    // label and the moment texts of the lines follow the moment factor,
+    // the force axis label the force factor.
+    gui::DrawRecorder rec;
+    plot.AttachRecorder(&rec);
+    virmon::SheetHost.Tool1Picture = &plot;
+    struct Case {
+        float force, moment;
+        const char *forceLabel, *momentLabel, *momentText;
+    };
+    for (const Case c : {Case{1, 1, "N  (t)", "M  (tm)", " tm "}, Case{9.81f, 1, "N (kN)", "M  (tm)", " tm "},
+                         Case{1, 9.81f, "N  (t)", "M (kNm)", " kNm"}, Case{9.81f, 9.81f, "N (kN)", "M (kNm)", " kNm"}}) {
+        model::Options.ForceUnitFactor = c.force;
+        common::NumberText.MomentUnitFactor = c.moment;
+        rec.Clear();
+        sheettest::PreparePicture(plot, gui::RGB(0, 0, 0));
+        virmon::ColumnInteractionDiagram(1, plot);
+        const std::vector<std::string> texts = rec.Texts();
+        const auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+        EXPECT_TRUE(has(c.forceLabel)) << c.force << " " << c.moment;
+        EXPECT_TRUE(has(c.momentLabel)) << c.force << " " << c.moment;
+        const virmon::InteractionDiagramState& d = virmon::InteractionDiagram;
+        ASSERT_FALSE(d.Lines.empty());
+        // "(G+Q)   x > N=… M=…<unit>   Mr=…<unit>"
+        const std::string& line = d.Lines[0];
+        EXPECT_NE(line.find(std::string(c.momentText) + "   Mr="), std::string::npos) << line;
+        EXPECT_EQ(line.substr(line.size() - 4), c.momentText) << line;
+    }
+    model::Options.ForceUnitFactor = 1;
+    common::NumberText.MomentUnitFactor = 1;
+    virmon::SheetHost.Tool1Picture = nullptr;
+    plot.AttachRecorder(nullptr);
 }
 
 TEST_F(InteractionTest, LoadBeyondPureCompressionHasNoCapacity) {

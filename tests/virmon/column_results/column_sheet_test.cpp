@@ -353,10 +353,26 @@ TEST_F(ColumnSheetTest, IdentificationLineAndTableFollowTheRecords) {
          },
          {"Mxu:    0.00", "Mxa:   50.00", "PERDE TAS. MOM.", "Hkr=2.0ò"},
          {"Myu:"}},
+        // Standing on no storey, the wall's bottom is the foot level of its
+        // position, 2.5 m, not the column's own 0 m: between Hcr and Hw the
+        // base moment falls to 50 x (2.95 - 2.5) / (2.95 - 2) = 23.68, and
+        // Hcr - 0.01 = 1.99 lies below the bottom, so no "Hkr=".
+        {"wall moments: the bottom at the position's foot level", [](VM& c, VR&) {
+             c.Set(VM::WallDirection, std::int16_t{1});
+             Model.NodeTable[1].V6 = 2.5f;
+             model::WallCriticalHeightRecord h;
+             h.Set(model::WallCriticalHeightRecord::ZeroMomentHeight, 2.95f);
+             h.Set(model::WallCriticalHeightRecord::CriticalHeight, 2.0f);
+             h.Set(model::WallCriticalHeightRecord::BaseMomentX, 50.0f);
+             rt::Put(model::WallCriticalHeightFileNo, 1, h);
+         },
+         {"Mxu:    0.00", "Mxa:   23.68", "PERDE TAS. MOM."},
+         {"Myu:", "Hkr=", "Mxa:   50.00"}},
     };
     for (const Case& c : cases) {
         Model.ColumnTable[1].V22 = 3.0f;
         Model.ColumnTable[1].V23 = 0.0f;
+        Model.NodeTable[1].V6 = 0.0f;
         Model.ColumnTable[1].V15 = 0;
         Model.ColumnTable[1].MaterialNumber = 0;
         common::Materials.MaterialTable[1].SteelClass = 4;
