@@ -194,17 +194,10 @@ TrialResult PriceTrial(const SizeRun& run, double b, double hTrial) {
         ArL = WorkingStressZoneStirrupArea(xL, run.MtL, run.RtL, run.M, hL, b, fc, fyw);
         ArR = WorkingStressZoneStirrupArea(xR, run.MtR, run.RtR, run.M, hR, b, fc, fyw);
     } else {
-        const double fctd = 1.106 * std::sqrt(fc) / common::MaterialFactor(5);
-        const double fywd = fyw / mat.CurrentSteelFactor;
-        const double Vc = o.ConcreteShearFactor * 0.65 * fctd * b * (h - c);
-        const double amin = 0.15 * fctd * b / fywd;
-        auto zone = [&](double x, double V, double hh) {
-            if (x < 0.2) return 0.0;
-            const double A = Vc > V ? 0 : (V - Vc) * x / fywd / (hh - c);
-            return std::max(A, amin * x);
-        };
-        ArL = zone(xL, 1000 * std::max(VsL + run.VeL, VdL), hL);
-        ArR = zone(xR, 1000 * std::max(VsR + run.VeR, VdR), hR);
+        const StrengthZoneSection s{b, h, c, fc, common::MaterialFactor(5), fyw, mat.CurrentSteelFactor,
+                                    o.ConcreteShearFactor};
+        ArL = StrengthZoneStirrupArea(xL, 1000 * std::max(VsL + run.VeL, VdL), hL, s);
+        ArR = StrengthZoneStirrupArea(xR, 1000 * std::max(VsR + run.VeR, VdR), hR, s);
     }
 
     r.MontageArea = Am, r.WebArea = Aw, r.ZoneAreaL = ArL, r.ZoneAreaR = ArR;
