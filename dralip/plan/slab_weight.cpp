@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dralip/plan/floor_fields.h"
+#include "engineering/design/slab_weight_over_beam.h"
 #include "model/libraries/load_use.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -63,24 +64,12 @@ void BeamSlabOverlapDeduction(std::int32_t beam, double& load) {
             if (slab[1] > 0 && source == slab[1]) found[1] = true;
         }
     }
-    double d = 0;
-    for (int k = 0; k < 2; ++k) {
-        const std::int32_t s = slab[k];
-        if (s <= 0 || !found[k] || !decltype(model::Model.FloorTable)::InRange(s)) continue;
-        const double t = SlabThickness(s) / 100.0;
-        double g = SlabWeight(s);
-        if (SlabClass(s) == 2) {
-            const std::int32_t c = SlabCatalogueCode(s);
-            const std::int32_t p = static_cast<std::int32_t>(std::floor(c / 100.0)), size = c - 100 * p;
-            const auto& libs = model::LoadUse.SlabSystemLibraries;
-            if (decltype(model::LoadUse.SlabSystemLibraries)::InRange(p) &&
-                std::remove_cvref_t<decltype(libs[p].Items)>::InRange(size))
-                g = libs[p].Items[size].Weight / 1000.0;
-        }
-        g = std::min(g, 2.5 * t);
-        d += hb * g;
-    }
-    load = load > d ? load - d : 0;
+    const model::FloorEntry* sides[2] = {nullptr, nullptr};
+    for (int k = 0; k < 2; ++k)
+        if (slab[k] > 0 && found[k] && decltype(model::Model.FloorTable)::InRange(slab[k]))
+            sides[k] = &model::Model.FloorTable[slab[k]];
+    load = engineering::LoadLessSlabStrips(load, hb, sides, model::LoadUse, model::Options.ConcreteUnitWeight(),
+                                           engineering::PrinterSlabOverBeamRules);
 }
 
 }  // namespace dralip

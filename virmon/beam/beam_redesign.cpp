@@ -86,6 +86,8 @@ double FirstBeamBar12() {
 
 }  // namespace
 
+double RedesignClearSpan(std::int32_t beam) { return BeamChainSpanOf(beam).ClearSpan; }
+
 void RedesignBeam(std::int32_t& beamNumber) {
     const std::int32_t j = beamNumber;
     if (!model::Model.BeamTable.InRange(j) || j < 1) return;
@@ -263,11 +265,9 @@ void RedesignBeam(std::int32_t& beamNumber) {
         if (w.Strip && w.b > 0)
             for (int k = 0; k < 5; ++k)
                 rec.Set(Section(k).steel, static_cast<float>(rec.Get(Section(k).steel) / (w.b / 100)));
-        BeamLineValues again;
-        BeamSpanDesign(again, j, 0);
+        const double Lc = RedesignClearSpan(j);
         w.First = BeamLine.ChainFirst;
         w.Last = BeamLine.ChainLast;
-        const double Lc = again.Lc;
         w.Lc = Lc;
         if (Lc < 3 && w.NeighbourTopL == 0 && w.NeighbourTopR == 0 &&
             SameBars(rec, model::BeamBars::LeftTop, model::BeamBars::RightTop) &&

@@ -52,4 +52,10 @@ std::int32_t FirstWebBarCount(double h, double hweb);
 // below 0.01.
 double RedesignMinimumRatio(double& ks);
 
+// The clear span of beam `beam`'s span chain after the support bars, m:
+// the chain as the member diagram walks it, the sum of its pieces' axis
+// lengths less the inner face distances at its two ends (the short-span
+// merging and the deep-span web bars use it). Leaves the chain in BeamLine.
+double RedesignClearSpan(std::int32_t beam);
+
 }  // namespace virmon

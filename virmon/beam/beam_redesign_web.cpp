@@ -131,16 +131,10 @@ void RedesignStirrups(RedesignWork& w, model::BeamRecord& beam, model::BeamRebar
     if (mat.DesignMethod == 1) {
         VL = 1000 * std::max(VL, VsL2 + v.VE1);
         VR = 1000 * std::max(VR, VsR2 + v.VE2);
-        const double fctd = 1.106 * std::sqrt(fc) / common::MaterialFactor(5);
-        const double Vc = o.ConcreteShearFactor * 0.65 * fctd * w.b * (w.h - c);
-        const double fywd = fyw / mat.CurrentSteelFactor;
-        const double amin = 0.15 * fctd * w.b / fywd;
-        auto zone = [&](double z, double V, double hh) {
-            if (z < 0.2) return 0.0;
-            return std::max(Vc > V ? 0 : (V - Vc) * z / fywd / (hh - c), amin * z);
-        };
-        A1 = zone(zL, VL, w.hL);
-        A2 = zone(zR, VR, w.hR);
+        const StrengthZoneSection s{w.b, w.h, c, fc, common::MaterialFactor(5), fyw, mat.CurrentSteelFactor,
+                                    o.ConcreteShearFactor};
+        A1 = StrengthZoneStirrupArea(zL, VL, w.hL, s);
+        A2 = StrengthZoneStirrupArea(zR, VR, w.hR, s);
     } else {
         A1 = WorkingStressZoneStirrupArea(zL, rec.Get(K::MaxMomentTopLeft), rec.Get(K::CorrectedMomentTopLeft),
                                           w.Mspan, w.hL, w.b, fc, fyw);

@@ -11,6 +11,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "engineering/design/section_design_state.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -34,6 +35,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_marks.h"
 #include "virmon/sheets/sheet_text.h"
+#include "virmon/view3d/member_tool_window.h"
 
 namespace virmon {
 
@@ -64,7 +66,24 @@ double Flange(double D1, double D2) {
     return 0;
 }
 
+// The beam column of the rebar table from row `from` (rows 1 to 13): the
+// first diameter not below `least`, 0 when none is.
+double FirstBeamBarFrom(std::int32_t from, double least) {
+    const auto& bars = model::BarLibraries;
+    const std::int32_t rows = std::clamp(bars.BarGroupCount[2], 0, 13);
+    for (std::int32_t r = std::max(from, 1); r <= rows; ++r)
+        if (bars.BarTable[2][r] >= least) return bars.BarTable[2][r];
+    return 0;
+}
+
 }  // namespace
+
+double PreferredMontageDiameter() {
+    const std::int32_t from = std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13);
+    return FirstBeamBarFrom(from, BeamDesign.Options.MinTopBarDiameter);
+}
+
+double PreferredWebBarDiameter() { return FirstBeamBarFrom(1, BeamDesign.Options.MinWebBarDiameter); }
 
 SizePrices SizePricesOf(double fck, double fyk, bool strengthMethod) {
     const auto& p = model::CodeTables.UnitPrices;
@@ -131,12 +150,13 @@ TrialResult PriceTrial(const SizeRun& run, double b, double hTrial) {
     // Montage and web bars.
     const double Q = std::max(AtL, AtR) / 4;
     double nT = std::max(rt::Int(b / o.MaxBarSpacing) + 1, 2.0);
-    const double aT = 0.00785 * o.MinTopBarDiameter * o.MinTopBarDiameter;
+    const double dT = PreferredMontageDiameter(), dW = PreferredWebBarDiameter();
+    const double aT = 0.00785 * dT * dT;
     if (aT > 0 && Q > aT * nT) nT = Q / aT;
     const double Am = aT * nT;
     const double sw = rt::Int(o.WebBarDepthLimit / 2 + 1);
     const double nW = std::max(0.0, 2 * (rt::Int(h / sw) - 1));
-    const double Aw = 0.00785 * o.MinWebBarDiameter * o.MinWebBarDiameter * nW;
+    const double Aw = 0.00785 * dW * dW * nW;
 
     // Design shears at the support faces.
     const bool strength = mat.DesignMethod == 1;
@@ -174,23 +194,18 @@ TrialResult PriceTrial(const SizeRun& run, double b, double hTrial) {
         ArL = WorkingStressZoneStirrupArea(xL, run.MtL, run.RtL, run.M, hL, b, fc, fyw);
         ArR = WorkingStressZoneStirrupArea(xR, run.MtR, run.RtR, run.M, hR, b, fc, fyw);
     } else {
-        const double fctd = 1.106 * std::sqrt(fc) / common::MaterialFactor(5);
-        const double fywd = fyw / mat.CurrentSteelFactor;
-        const double Vc = o.ConcreteShearFactor * 0.65 * fctd * b * (h - c);
-        const double amin = 0.15 * fctd * b / fywd;
-        auto zone = [&](double x, double V, double hh) {
-            if (x < 0.2) return 0.0;
-            const double A = Vc > V ? 0 : (V - Vc) * x / fywd / (hh - c);
-            return std::max(A, amin * x);
-        };
-        ArL = zone(xL, 1000 * std::max(VsL + run.VeL, VdL), hL);
-        ArR = zone(xR, 1000 * std::max(VsR + run.VeR, VdR), hR);
+        const StrengthZoneSection s{b, h, c, fc, common::MaterialFactor(5), fyw, mat.CurrentSteelFactor,
+                                    o.ConcreteShearFactor};
+        ArL = StrengthZoneStirrupArea(xL, 1000 * std::max(VsL + run.VeL, VdL), hL, s);
+        ArR = StrengthZoneStirrupArea(xR, 1000 * std::max(VsR + run.VeR, VdR), hR, s);
     }
+
+    r.MontageArea = Am, r.WebArea = Aw, r.ZoneAreaL = ArL, r.ZoneAreaR = ArR;
 
     // Stirrups and their quantity.
     double ds = 0, sm = 0, w1 = 0, w2 = 0;
     std::int32_t sets = 1;
-    BeamDesign.TopBarDiameter = o.MinTopBarDiameter;
+    BeamDesign.TopBarDiameter = dT;
     BeamDesign.BottomBarDiameter = dst;
     DesignBeamStirrups(run.Beam, ArL, ArR, nbu, dbu, xL, xR, ds, sm, w1, w2, sets, 2, run.aL + run.aR);
     if (!(sm > 0)) {  // no stirrup spacing: the trial cannot be priced
@@ -228,6 +243,17 @@ TrialResult PriceTrial(const SizeRun& run, double b, double hTrial) {
                       ((Am + Aw + Aspan) * run.La + (AtL + AtR + AbL + AbR) * run.La / 4 + Sq);
     r.Total = rt::RoundEven(Cc + Cf + Cs);
     return r;
+}
+
+void TakeLineValues(SizeRun& run, const BeamLineValues& line) {
+    run.M = line.Mmax;
+    run.L = line.Lc;
+    run.x = run.EndCondition == 3 ? 0 : run.EndCondition == 4 ? run.L : std::clamp(line.x0, 0.0, std::max(run.L, 0.0));
+    run.V1L = line.Vg1, run.V2L = line.Vq1, run.V1R = line.Vg2, run.V2R = line.Vq2;
+    run.SignL = line.M1;
+    run.SignR = line.M2;
+    run.VeL = line.VE1, run.VeR = line.VE2;
+    run.aL = line.a1, run.aR = line.a2;
 }
 
 SizeRun PrepareSizeRun(std::int32_t beam) {
@@ -268,14 +294,7 @@ SizeRun PrepareSizeRun(std::int32_t beam) {
     run.Lc = chain.ClearSpan;
     run.La = chain.AxisLength;
     run.EndCondition = rec.Get(B::EndCondition);
-    run.M = line.Mmax;
-    run.L = line.Lc;
-    run.x = run.EndCondition == 3 ? 0 : run.EndCondition == 4 ? run.L : std::clamp(line.x0, 0.0, std::max(run.L, 0.0));
-    run.V1L = line.Vg1, run.V2L = line.Vq1, run.V1R = line.Vg2, run.V2R = line.Vq2;
-    run.SignL = line.Vg1 + line.Vq1;
-    run.SignR = line.Vg2 + line.Vq2;
-    run.VeL = line.VE1, run.VeR = line.VE2;
-    run.aL = line.a1, run.aR = line.a2;
+    TakeLineValues(run, line);
     const model::BeamEntry& ef = model::Model.BeamTable[first];
     const model::BeamEntry& el = model::Model.BeamTable[last];
     run.HaunchL = ef.V10 >= 1 ? ef.V9 : 0;
@@ -293,12 +312,15 @@ SizeRun PrepareSizeRun(std::int32_t beam) {
     return run;
 }
 
-void BeamSizeOptimisation() {
-    const std::int32_t beam = MainState.CurrentMemberNumber;
-    if (!model::Model.BeamTable.InRange(beam) || beam < 1) return;
-    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
-    const model::BeamEntry& entry = model::Model.BeamTable[beam];
-    ShowSizeToolWindow(2, common::ElementLetter("K") + rt::LTrim(rt::Str(entry.Number)) + "  KIRIS BOYUT OPTIMIZASYONU");
+void ShowBeamSizeWindow(const model::BeamEntry& entry) {
+    SizeToolPlace place;
+    place.Left = MemberTool.ToolWindowLeft;
+    place.Top = MemberTool.ToolWindowTop;
+    place.ButtonLeft = 300 - 80 * SheetHost.ScreenScale;
+    place.ButtonTop0 = 150;
+    place.ButtonTop1 = 190;
+    ShowSizeToolWindowAt(2, common::ElementLetter("K") + rt::LTrim(rt::Str(entry.Number)) + "  KIRIS BOYUT OPTIMIZASYONU",
+                         300, 250, place);
     DrawSunkenBox(5, 5, 290, 140);
     if (gui::Picture* p = SheetHost.Tool3Surface) {
         p->Line(5, 150, 25, 160, gui::QBColor(12), gui::BoxMode::Filled);
@@ -308,6 +330,13 @@ void BeamSizeOptimisation() {
     }
     Tool3Text("KIRIS MALIYETI", 30, 157, 1);
     Tool3Text("YETERSIZ KESIT", 30, 177, 1);
+}
+
+void BeamSizeOptimisation() {
+    const std::int32_t beam = MainState.CurrentMemberNumber;
+    if (!model::Model.BeamTable.InRange(beam) || beam < 1) return;
+    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
+    ShowBeamSizeWindow(model::Model.BeamTable[beam]);
 
     const SizeRun run = PrepareSizeRun(beam);
     const int rows = run.TwoRows ? 2 : 1;

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "model/project/project_model.h"
+#include "virmon/design/beam_line.h"
+
 namespace virmon {
 
 // The unit prices that the trials use (per m³ of concrete, m² of formwork,
@@ -23,6 +26,13 @@ SizePrices SizePricesOf(double fck, double fyk, bool strengthMethod);
 // (20 for widths, 30 for depths).
 double FirstTrial(double size, double least);
 
+// The preferred montage and web bar diameters of the trials, mm: the first
+// bar of the rebar table's beam column that reaches the least top bar
+// diameter (from the first bar of 12 mm and up, as the design run's
+// montage) and the least web bar diameter; 0 when no bar does.
+double PreferredMontageDiameter();
+double PreferredWebBarDiameter();
+
 // Everything a trial needs that does not change with the trial size.
 struct SizeRun {
     std::int32_t Beam = 0;
@@ -34,7 +44,7 @@ struct SizeRun {
     double La = 0, Lc = 0;          // axis length and clear span of the line, m
     double M = 0, L = 0, x = 0;     // span moment, clear span, its position, m
     double V1L = 0, V2L = 0, V1R = 0, V2R = 0;  // dead and live end shears, t
-    double SignL = 0, SignR = 0;
+    double SignL = 0, SignR = 0;    // the line's end moment sums, t·m: they pick the load per metre
     double VeL = 0, VeR = 0;        // largest seismic end shears, t
     double aL = 0, aR = 0;          // half support widths, m
     double HaunchL = 0, HaunchR = 0;  // haunch depth of the first and last beam of the line, cm
@@ -49,6 +59,9 @@ struct SizeRun {
 struct TrialResult {
     double Total = 0;        // rounded cost of the trial
     bool Insufficient = false;
+    // What the trial was priced with: the montage and web bar areas and
+    // the stirrup areas over the two zones, cm².
+    double MontageArea = 0, WebArea = 0, ZoneAreaL = 0, ZoneAreaR = 0;
 };
 
 // The support moment the bottom bars are chosen with: the larger of
@@ -59,8 +72,19 @@ double BottomBarSupportMoment(const SizeRun& run);
 // Designs and prices the trial section b × h of the run's beam line.
 TrialResult PriceTrial(const SizeRun& run, double b, double h);
 
+// The run's values of the beam line's span design: span moment, clear
+// span, the moment's position (at the fixed end of a cantilever), end
+// shears, the end moment sums that pick the load per metre, seismic end
+// shears and half support widths. Needs run.EndCondition.
+void TakeLineValues(SizeRun& run, const BeamLineValues& line);
+
 // The run's set-up for the current beam (records, materials, prices, line).
 SizeRun PrepareSizeRun(std::int32_t beam);
+
+// Step one of the sheet: tool3 at the tool windows' kept place, 300 x 250
+// pixels, its buttons at 300 - 80 s (s the screen scale) and tops 150 and
+// 190, the caption of `entry`; the frame and the legend drawn on it.
+void ShowBeamSizeWindow(const model::BeamEntry& entry);
 
 // The sheet of the current beam (MainState.CurrentMemberNumber) on tool3:
 // fills the trial tables and draws the chart.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engineering/design/slab_weight_over_beam.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -17,29 +18,6 @@ using namespace model;
 namespace virmon {
 
 namespace {
-
-// The slab-system catalogue entry (catalogue 1..20, entry 1..20); nullptr outside.
-const SlabSystemItem* CatalogueItem(std::int32_t code) {
-    const std::int32_t catalogue = code / 100, entry = code % 100;
-    if (catalogue < 1 || catalogue > 20 || entry < 1 || entry > 20) return nullptr;
-    return &LoadUse.SlabSystemLibraries[catalogue].Items[entry];
-}
-
-// Unit weight of the filler of type 1..4 (t/m3); 0 for other types.
-double FillerWeight(std::int32_t type, const FloorEntry& f) {
-    switch (type) {
-        case 1: return LoadUse.LoadUseValueA;
-        case 2: return LoadUse.LoadUseValueB;
-        case 3: return LoadUse.LoadUseMode != 0 ? LoadUse.LoadUseValueD / 100.0 : 0.0;
-        case 4: {
-            const SlabSystemItem* item = CatalogueItem(f.V30);
-            if (!item) return 0;
-            const double volume = 10.0 * (item->Int42 - item->Int40) * (item->Int36 - item->Int38);
-            return volume != 0 ? item->Weight / volume : 0.0;
-        }
-        default: return 0;
-    }
-}
 
 // The ".LOA" record numbers of each owner of the owner table, in file
 // order, made again for every opening of the result files (which makes the
@@ -80,29 +58,8 @@ void ForgetLoadOwners() { Owned = OwnedRecords{}; }
 
 double SlabWeightPerArea(std::int32_t slab, double gc) {
     const FloorEntry& f = Model.FloorTable[slab];
-    const double t = f.V2 / 100.0;
-    double w = f.V3;
-    std::int32_t type = f.V13 / 100;
-    double topping = (f.V13 - 100 * type) / 100.0;
-    if (t > 0.18 && f.V13 == 0 && f.V7 > 0 && f.V8 > 0) {
-        type = 1;
-        topping = 0.05;
-    }
-    if (f.V25 == 2) {
-        const SlabSystemItem* item = CatalogueItem(f.V30);
-        w = item ? item->Weight / 1000.0 : 0.0;
-        LoadUse.SelectedLibrary = f.V30 / 100;
-    } else if (topping > 0 && type > 0 && f.V8 > 0) {
-        const double gf = FillerWeight(type, f);
-        const double br = f.V7 / 100.0, s = f.V8 / 100.0;
-        topping = std::max(topping, 0.05);
-        const double hr = t - topping;
-        if (f.V5 == 0)
-            w = (gc * (hr * (2 * br * s - br * br) + topping * s * s) + gf * hr * (s - br) * (s - br)) / (s * s);
-        else
-            w = gc * (topping + hr * br / s) + gf * hr * (s - br) / s;
-    }
-    return std::min(w, 2.5 * t);
+    if (f.V25 == 2) LoadUse.SelectedLibrary = f.V30 / 100;
+    return engineering::SlabWeightOverBeam(f, LoadUse, gc, engineering::ViewerSlabOverBeamRules);
 }
 
 namespace {
@@ -141,11 +98,14 @@ void DeductSlabs(std::int32_t member, const BeamRecord& b, double& deadLoad) {
         for (std::size_t k = std::max<std::size_t>(owned.TableSize, 1); k <= last && !done; ++k)
             done = settled(static_cast<std::int32_t>(k));
     }
-    const double half = e.Width / 200.0;
-    double deduction = 0;
+    const FloorEntry* sides[2] = {nullptr, nullptr};
     for (int side = 0; side < 2; ++side)
-        if (counts[side]) deduction += half * SlabWeightPerArea(slabs[side]);
-    deadLoad = deadLoad > deduction ? deadLoad - deduction : 0.0;
+        if (counts[side] && decltype(Model.FloorTable)::InRange(slabs[side])) {
+            sides[side] = &Model.FloorTable[slabs[side]];
+            if (sides[side]->V25 == 2) LoadUse.SelectedLibrary = sides[side]->V30 / 100;
+        }
+    deadLoad = engineering::LoadLessSlabStrips(deadLoad, e.Width / 200.0, sides, LoadUse, Options.ConcreteUnitWeight(),
+                                               engineering::ViewerSlabOverBeamRules);
 }
 
 }  // namespace

@@ -9,13 +9,12 @@
 
 namespace virmon {
 
-// Concrete unit weight used for slab self weight, t/m3.
-inline constexpr double SlabConcreteWeight = 2.5;
-
 // Weight per area (t/m2) of floor slab `slab`: a catalogue slab's entry
-// weight, a ribbed slab's concrete and filler, else its area load; never
-// more than a solid slab of the same thickness (2.5 x t).
-double SlabWeightPerArea(std::int32_t slab, double concreteWeight = SlabConcreteWeight);
+// weight (a catalogue or entry outside 1..20 weighs nothing), a ribbed
+// slab's concrete (unit weight `concreteWeight`, t/m3) and filler, else its
+// area load; never more than a solid slab of the same thickness (2.5 x t).
+// A catalogue slab's catalogue becomes the current one.
+double SlabWeightPerArea(std::int32_t slab, double concreteWeight);
 
 // Lowers `deadLoad` (t/m) of beam `member` by half its width times the slab
 // weight of each side whose slab gives the beam a ".LOA" record; never

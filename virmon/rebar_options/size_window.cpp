@@ -162,16 +162,27 @@ void DrawSizeChartLegend(double top, std::string_view costTr, std::string_view c
     Tool3Text(common::LangText("YETERSIZ KESIT", "INCREASE SIZE."), 30, top + 27, 1);
 }
 
-void ShowSizeToolWindow(std::int32_t kind, const std::string& caption, int widthPx, int heightPx) {
+namespace {
+
+void ShowSizeTool(std::int32_t kind, const std::string& caption, int widthPx, int heightPx,
+                  const SizeToolPlace* place) {
     SheetKind = kind;
     SizeToolWindow& w = Window.Make();
     if (!w.Loaded()) w.Load();
     ZovMain* main = MainWindow();
-    if (main && !w.Visible()) w.Move(main->Left() + 3000, main->Top() + 1500);
+    if (place)
+        w.Move(place->Left, place->Top);
+    else if (main && !w.Visible())
+        w.Move(main->Left() + 3000, main->Top() + 1500);
     w.SetWidth(gui::PixelsToTwips(widthPx));
     w.SetHeight(gui::PixelsToTwips(heightPx));
-    w.Command[0].Move(widthPx - 80, heightPx - 100, 74, 30);
-    w.Command[1].Move(widthPx - 80, heightPx - 60, 74, 30);
+    if (place) {
+        w.Command[0].Move(place->ButtonLeft, place->ButtonTop0, 74, 30);
+        w.Command[1].Move(place->ButtonLeft, place->ButtonTop1, 74, 30);
+    } else {
+        w.Command[0].Move(widthPx - 80, heightPx - 100, 74, 30);
+        w.Command[1].Move(widthPx - 80, heightPx - 60, 74, 30);
+    }
     w.SetCaption(caption);
     w.List1.SetVisible(false);
     w.Surface().Cls();
@@ -179,6 +190,17 @@ void ShowSizeToolWindow(std::int32_t kind, const std::string& caption, int width
     SheetHost.Tool3Surface = &w.Surface();
     ToolWindows.Tool3 = 2;
     w.Show(gui::vbModeless, main);
+}
+
+}  // namespace
+
+void ShowSizeToolWindow(std::int32_t kind, const std::string& caption, int widthPx, int heightPx) {
+    ShowSizeTool(kind, caption, widthPx, heightPx, nullptr);
+}
+
+void ShowSizeToolWindowAt(std::int32_t kind, const std::string& caption, int widthPx, int heightPx,
+                          const SizeToolPlace& place) {
+    ShowSizeTool(kind, caption, widthPx, heightPx, &place);
 }
 
 void ShowPanelChoiceWindow(const std::string& caption, const std::vector<std::string>& lines, int selected) {

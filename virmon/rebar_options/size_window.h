@@ -70,6 +70,14 @@ protected:
 // (2 beam, 3 column); `widthPx` x `heightPx` its size and the buttons at
 // its right edge.
 void ShowSizeToolWindow(std::int32_t kind, const std::string& caption, int widthPx = 300, int heightPx = 250);
+// The same at a given place: the window's left and top (twips) and the
+// two buttons' left edge and tops (window pixels).
+struct SizeToolPlace {
+    double Left = 0, Top = 0;
+    double ButtonLeft = 0, ButtonTop0 = 0, ButtonTop1 = 0;
+};
+void ShowSizeToolWindowAt(std::int32_t kind, const std::string& caption, int widthPx, int heightPx,
+                          const SizeToolPlace& place);
 // The legend of a size chart on tool3 from `top` (pixels): the cost swatch
 // (QBColor 12) with `cost` and, 20 pixels below, the insufficient swatch
 // (QBColor 8) with "YETERSIZ KESIT"/"INCREASE SIZE.".

@@ -82,6 +82,15 @@ TEST_F(SlabWeightTest, CatalogueSlabsTakeTheCatalogueWeight) {
     double load = 3;
     BeamSlabOverlapDeduction(1, load);
     EXPECT_NEAR(load, 3 - 0.2 * 0.3, 1e-6);
+    // Catalogue 0 or entry 0 (the catalogues and their entries are numbered
+    // from 1) and a catalogue past 20 weigh nothing, as on the viewer's
+    // sheet: the slab's own area load does not stand in for them.
+    for (const std::int32_t code : {5, 300, 2105}) {
+        model::Model.FloorTable[1].V30 = code;
+        load = 3;
+        BeamSlabOverlapDeduction(1, load);
+        EXPECT_EQ(load, 3) << code;
+    }
 }
 
 TEST_F(SlabWeightTest, SwitchedOffOrSteelOrUnknownBeamKeepsItsLoad) {

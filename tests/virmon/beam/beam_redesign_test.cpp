@@ -186,6 +186,26 @@ TEST(ZoneStirrups, WorkingStressAreaByMomentsAndTheLeastRatio) {
     }
 }
 
+// The strength method: fc 250, gc 1.5, b 30, h 50, c 3, kc 1, fyw 4200,
+// gs 1.15, zone 150 cm, support depth 50:
+//   fctd = 1.106 sqrt(250)/1.5 = 11.6583, fywd = 4200/1.15 = 3652.17
+//   Vc = 0.65 x 11.6583 x 30 x 47 = 10685 kgf
+//   V 20 t: (20000 - 10685) x 150/3652.17/47 = 8.140 cm2, above the least
+//   0.15 x 11.6583 x 30/3652.17 x 150 = 2.155;
+//   V 10 t (below Vc): the least 2.155; a haunched support of 70: the
+//   shear share over 67, (20000 - 10685) x 150/3652.17/67 = 5.710.
+TEST(ZoneStirrups, StrengthMethodAreaByShearAndTheLeastRatio) {
+    const virmon::StrengthZoneSection s{30, 50, 3, 250, 1.5, 4200, 1.15, 1};
+    const double Vc = 0.65 * (1.106 * std::sqrt(250.0) / 1.5) * 30 * 47;
+    EXPECT_NEAR(Vc, 10685, 1);
+    struct Case {
+        double z, V, hs, expected, tolerance;
+    };
+    for (const Case c : {Case{150, 20000, 50, 8.140, 1e-3}, Case{150, 10000, 50, 2.155, 1e-3},
+                         Case{150, 20000, 70, 5.710, 1e-3}, Case{0.1, 20000, 50, 0, 0}})
+        EXPECT_NEAR(virmon::StrengthZoneStirrupArea(c.z, c.V, c.hs, s), c.expected, c.tolerance) << c.V << " " << c.hs;
+}
+
 TEST(RedesignWebBars, FirstPassCountByDepth) {
     struct Case {
         double h, hweb;

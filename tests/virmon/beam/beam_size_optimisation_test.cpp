@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "beam_design_materials.h"
@@ -121,6 +122,76 @@ TEST_F(TrialPriceTest, SteelCostGrowsWithTheSupportMoments) {
     EXPECT_GT(heavy, light);
 }
 
+// The load per metre that takes the end shears to the critical sections is
+// picked by the line's two end moment sums (dead plus live), not by the end
+// shears: both ends hogging give (VdR - VdL)/L, both sagging (VdL - VdR)/L,
+// mixed signs (VdL + VdR)/L. Strength method with both load factors 1,
+// kc 0.25, b 30, h 50 (hL = hR = 50), c 3, fc 250, fyw 4200, gc 1.5,
+// gs 1.15, L 5, the largest moment at 2.5 (xL = xR = 250 cm), half
+// supports 0.2:
+//   fctd = 1.106 sqrt(250)/1.5 = 11.6583, fywd = 4200/1.15 = 3652.17
+//   Vc = 0.25 0.65 11.6583 30 47 = 2671.2 kgf
+//   amin x = 0.15 11.6583 30/3652.17 250 = 3.5912 cm2
+//   Ar = max((V - Vc) 250/3652.17/47, 3.5912)
+// Vg1 = 10, Vg2 = -6 (VdL = 10, VdR = 6):
+//   sums (+,+): q = (10 - 6)/5 = 0.8, faces 10 - 0.4 = 9.6 and 6 - 0.4 = 5.6
+//   sums (-,-) and (-,0): q = -0.8, faces 10.4 and 6.4
+//   sums (+,-) and (0,0): q = 16/5 = 3.2, faces 10 - 1.6 = 8.4 and 6 - 1.6 = 4.4
+// Vg1 = 8, Vg2 = -8 with both ends hogging (-5, -5): q = (8 - 8)/5 = 0, the
+// faces keep 8; the end shears' own signs (+,-) would give q = 3.2 and 6.4.
+TEST_F(TrialPriceTest, TheEndMomentSumsPickTheLoadPerMetre) {
+    virmon::BeamDesign.Options.DeadLoadFactor = virmon::BeamDesign.Options.LiveLoadFactor = 1;
+    virmon::BeamDesign.Options.ConcreteShearFactor = 0.25;
+    const double fctd = 1.106 * std::sqrt(250.0) / 1.5, fywd = 4200 / 1.15;
+    const double Vc = 0.25 * 0.65 * fctd * 30 * 47, aminX = 0.15 * fctd * 30 / fywd * 250;
+    EXPECT_NEAR(Vc, 2671.2, 0.1);
+    EXPECT_NEAR(aminX, 3.5912, 1e-4);
+    const auto area = [&](double V) { return std::max((1000 * V - Vc) * 250 / fywd / 47, aminX); };
+    struct Case {
+        double M1, M2, Vg1, Vg2, faceL, faceR;
+    };
+    for (const Case c : {Case{3, 2, 10, -6, 9.6, 5.6}, Case{-3, -2, 10, -6, 10.4, 6.4}, Case{-3, 0, 10, -6, 10.4, 6.4},
+                         Case{3, -2, 10, -6, 8.4, 4.4}, Case{0, 0, 10, -6, 8.4, 4.4}, Case{-5, -5, 8, -8, 8, 8}}) {
+        virmon::BeamLineValues line;
+        line.Lc = 5;
+        line.x0 = 2.5;
+        line.Vg1 = c.Vg1, line.Vg2 = c.Vg2;
+        line.M1 = c.M1, line.M2 = c.M2;
+        line.a1 = line.a2 = 0.2;
+        virmon::TakeLineValues(run, line);
+        const virmon::TrialResult t = virmon::PriceTrial(run, 30, 50);
+        EXPECT_NEAR(t.ZoneAreaL, area(c.faceL), 1e-3) << c.M1 << " " << c.M2;
+        EXPECT_NEAR(t.ZoneAreaR, area(c.faceR), 1e-3) << c.M1 << " " << c.M2;
+    }
+}
+
+// The montage and web bars of a trial are bars of the rebar table: the
+// first beam bar of 12 mm and up reaching the least top bar diameter (12)
+// and the first reaching the least web bar diameter (12). b 30 with the
+// largest spacing 30: nT = Int(30/30) + 1 = 2 and no support steel; h 70
+// with the web limit 60: sw = Int(60/2 + 1) = 31, nW = 2 (Int(70/31) - 1) = 2.
+//   a table with 12:    Am = Aw = 0.00785 144 2 = 2.2608
+//   a table without 12: both 14, Am = Aw = 0.00785 196 2 = 3.0772
+TEST_F(TrialPriceTest, MontageAndWebBarsAreBarsOfTheTable) {
+    virmon::BeamDesign.Options.MinTopBarDiameter = 12;
+    virmon::BeamDesign.Options.MinWebBarDiameter = 12;
+    virmon::BeamDesign.Options.MaxBarSpacing = 30;
+    virmon::BeamDesign.Options.WebBarDepthLimit = 60;
+    virmon::TrialResult t = virmon::PriceTrial(run, 30, 70);
+    EXPECT_NEAR(t.MontageArea, 2.2608, 1e-9);
+    EXPECT_NEAR(t.WebArea, 2.2608, 1e-9);
+    auto& r = model::BarLibraries;
+    const float bars[] = {8, 10, 14, 16, 20};
+    for (int i = 1; i <= 13; ++i) r.BarTable[2][i] = i <= 5 ? bars[i - 1] : 0;
+    r.BarGroupCount[2] = 5;
+    r.BarGroupFrom12[2] = 3;
+    EXPECT_EQ(virmon::PreferredMontageDiameter(), 14);
+    EXPECT_EQ(virmon::PreferredWebBarDiameter(), 14);
+    t = virmon::PriceTrial(run, 30, 70);
+    EXPECT_NEAR(t.MontageArea, 3.0772, 1e-9);
+    EXPECT_NEAR(t.WebArea, 3.0772, 1e-9);
+}
+
 }  // namespace
 
 namespace {
@@ -177,6 +248,13 @@ TEST_F(DemoSizeChain, TheChainsLengthsAreThoseOfItsPieces) {
         EXPECT_NEAR(run.Lc, sum - Inner(first, true) - Inner(last, false), 1e-6) << what;
     };
     expect("a straight chain");
+    // The load per metre is picked by the line's end moment sums.
+    {
+        const virmon::SizeRun run = virmon::PrepareSizeRun(beam);
+        EXPECT_EQ(run.SignL, v.M1);
+        EXPECT_EQ(run.SignR, v.M2);
+        EXPECT_NE(v.M1, v.Vg1 + v.Vq1);
+    }
     // The last piece turned at the joint: along the axis crossing there, to
     // the next crossing on that axis.
     model::BeamEntry& e = model::Model.BeamTable[last];

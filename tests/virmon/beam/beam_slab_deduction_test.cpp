@@ -169,18 +169,18 @@ TEST_F(SlabDeductionTest, SlabWeightByKind) {
     f.V5 = 1;  // ribs one way
     model::LoadUse.LoadUseValueA = 0.6f;
     const double oneWay = 2.5 * (0.05 + 0.25 * 0.1 / 0.5) + 0.6f * 0.25 * 0.4 / 0.5;
-    EXPECT_NEAR(virmon::SlabWeightPerArea(3), oneWay, 1e-6);
+    EXPECT_NEAR(virmon::SlabWeightPerArea(3, 2.5), oneWay, 1e-6);
     f.V5 = 0;  // ribs both ways
     const double twoWay = (2.5 * (0.25 * (2 * 0.1 * 0.5 - 0.01) + 0.05 * 0.25) + 0.6f * 0.25 * 0.16) / 0.25;
-    EXPECT_NEAR(virmon::SlabWeightPerArea(3), twoWay, 1e-6);
+    EXPECT_NEAR(virmon::SlabWeightPerArea(3, 2.5), twoWay, 1e-6);
     // A catalogue slab weighs its entry; the cap still holds.
     f.V25 = 2;
     f.V30 = 203;
     model::LoadUse.SlabSystemLibraries[2].Items[3].Weight = 350;
-    EXPECT_NEAR(virmon::SlabWeightPerArea(3), 0.35, 1e-6);
+    EXPECT_NEAR(virmon::SlabWeightPerArea(3, 2.5), 0.35, 1e-6);
     EXPECT_EQ(model::LoadUse.SelectedLibrary, 2);
     f.V30 = 2100;  // outside the catalogues: no weight
-    EXPECT_EQ(virmon::SlabWeightPerArea(3), 0.0);
+    EXPECT_EQ(virmon::SlabWeightPerArea(3, 2.5), 0.0);
 }
 
 }  // namespace
