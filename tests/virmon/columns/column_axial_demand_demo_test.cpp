@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/helpers/materials.h"
 #include "engineering/design/column_axial_demand.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
@@ -55,7 +57,13 @@ TEST(ColumnAxialDemandDemo, SizeGridAndDesignRunAgree) {
         ++compared;
     }
     EXPECT_GT(compared, 0);
+    // Leave no project behind for the tests that follow.
     rt::Files.CloseAll();
+    model::ResultFiles = model::ResultFileState{};
+    model::Options = model::OptionsState{};
+    model::ResetProjectModel();
+    common::Materials = common::MaterialState{};
+    ColumnRun = ColumnRunOptions{};
 }
 
 }  // namespace
