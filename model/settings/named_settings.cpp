@@ -168,7 +168,6 @@ constexpr NamedSetting Rows[] = {
     {"EditorFixedCoverFlag", 0, "column editor section geometry: 1 keeps the cover fixed"},
     {"MemberJointCheckOption", 1, "column editor and size optimisation re-checks: above 0 the joint shear check"},
     {"DesignJointCapacityFlags", 0, "design run: above 0 the joint capacity files and ratios"},
-    {"DesignShearGatedCode", 0, "design run: 1 the wall base capacities and the diaphragm transfer check"},
     {"DesignAssessmentMode", 0, "design run, report summary: assessment mode"},
     {"DesignDeflectionPromptBlock", 0, "beam run: at least 1 no rebar increment dialog after the deflection check"},
     {"DesignConcreteFrictionFactor", 0, "design run: construction-joint friction factor (0 reads as 1.4)"},
