@@ -104,7 +104,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamScreenMiddlePartDivisor", 3, "beam edit screen: middle part, clear span divisor"},
     {"BeamScreenBentBarShearFactor", 1, "beam edit screen panel: factor on the shear share of bent bars"},
     {"BeamScreenLongBarSpacing", 25, "beam edit screen: spacing of straight and montage bars (cm)"},
-    {"BeamScreenSeismicRulesOption", 0, "beam edit screen: 1 the web-bar note"},
     // Beam tool window.
     {"BeamToolBentBarFactor", 1, "beam tool: factor on the shear share of bent bars"},
     {"BeamToolWidthReduction", 0, "beam tool: 1 the continuing support bars follow the width ratio"},

@@ -478,7 +478,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamScreenMiddlePartDivisor", [] { return BeamScreen.MiddlePartDivisor; }},
         {"BeamScreenBentBarShearFactor", [] { return BeamScreen.BentBarShearFactor; }},
         {"BeamScreenLongBarSpacing", [] { return BeamScreen.LongBarSpacing; }},
-        {"BeamScreenSeismicRulesOption", [] { return BeamScreen.SeismicRulesOption; }},
         {"BeamToolBentBarFactor", [] { return BeamToolOpts.BentBarFactor; }},
         {"BeamToolWidthReduction", [] { return BeamToolOpts.WidthReduction; }},
         {"BeamToolWebBarRule", [] { return BeamToolOpts.WebBarRule; }},
