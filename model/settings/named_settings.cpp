@@ -104,7 +104,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamScreenMiddlePartDivisor", 3, "beam edit screen: middle part, clear span divisor"},
     {"BeamScreenBentBarShearFactor", 1, "beam edit screen panel: factor on the shear share of bent bars"},
     {"BeamScreenLongBarSpacing", 25, "beam edit screen: spacing of straight and montage bars (cm)"},
-    {"BeamScreenSeismicRulesOption", 0, "beam edit screen: 1 the web-bar note"},
     // Panel rebar list.
     {"ToolWindowsLow", 0, "panel rebar list: 1 places the window against the screen's bottom, 0 at the tool windows' top"},
     // Beam tool window.
@@ -170,7 +169,6 @@ constexpr NamedSetting Rows[] = {
     {"EditorFixedCoverFlag", 0, "column editor section geometry: 1 keeps the cover fixed"},
     {"MemberJointCheckOption", 1, "column editor and size optimisation re-checks: above 0 the joint shear check"},
     {"DesignJointCapacityFlags", 0, "design run: above 0 the joint capacity files and ratios"},
-    {"DesignShearGatedCode", 0, "design run: 1 the wall base capacities and the diaphragm transfer check"},
     {"DesignAssessmentMode", 0, "design run, report summary: assessment mode"},
     {"DesignDeflectionPromptBlock", 0, "beam run: at least 1 no rebar increment dialog after the deflection check"},
     {"DesignConcreteFrictionFactor", 0, "design run: construction-joint friction factor (0 reads as 1.4)"},

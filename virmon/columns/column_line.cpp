@@ -12,6 +12,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "virmon/column_results/column_neighbours.h"
 #include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
 
@@ -31,14 +32,12 @@ long Divisor() { return model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivi
 std::vector<std::int32_t> ColumnLineList(std::int32_t column) {
     std::vector<std::int32_t> line;
     if (column < 1 || column > 15001) return line;
-    const long div = Divisor();
-    const long position = model::Model.ColumnTable[column].Number % div;
-    for (std::int32_t c = 1; c <= 15001; ++c) {
-        const long number = model::Model.ColumnTable[c].Number;
-        if (number == 0) break;
-        const long storey = number / div;
-        if (number % div == position && storey >= 1 && storey <= 99) line.push_back(c);
-    }
+    // The line table: the column of every storey at this plan position or
+    // carrying it on as the line's continuation.
+    FindColumnsAbove(column);
+    const std::int32_t storeys = std::min<std::int32_t>(model::Model.StoreyCount, static_cast<std::int32_t>(ColumnsAbove.size()) - 1);
+    for (std::int32_t t = 1; t <= storeys && line.size() < 99; ++t)
+        if (ColumnsAbove[static_cast<std::size_t>(t)] > 0) line.push_back(ColumnsAbove[static_cast<std::size_t>(t)]);
     std::stable_sort(line.begin(), line.end(), [](std::int32_t a, std::int32_t b) {
         return model::Model.ColumnTable[a].Number > model::Model.ColumnTable[b].Number;
     });

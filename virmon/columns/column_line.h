@@ -12,8 +12,9 @@
 
 namespace virmon {
 
-// The columns (column table indexes) standing at `column`'s plan position in
-// every storey (1..99), highest member number first.
+// The columns (column table indexes) of `column`'s line in storeys 1 to the
+// storey count: at its plan position or linked to it as the line's
+// continuation (FindColumnsAbove); at most 99, highest member number first.
 std::vector<std::int32_t> ColumnLineList(std::int32_t column);
 
 // The first row shown and the row of the current column (a, 0-based in the

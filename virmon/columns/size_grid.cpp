@@ -7,7 +7,6 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "model/project/project_model.h"
-#include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "virmon/columns/live_load_factor.h"
@@ -26,6 +25,20 @@ std::string Number(double v) { return (v >= 0 ? " " : "") + std::to_string(stati
 std::string Plain(double v) { return std::to_string(static_cast<long>(std::lround(v))); }
 
 }  // namespace
+
+engineering::ColumnAxialDemandRules SizeGridAxialDemandRules() {
+    engineering::ColumnAxialDemandRules r = engineering::ColumnAxialDemandRulesFromProject();
+    const int code = model::Options.SeismicCodeIndex();
+    r.ReducedLimit = code == 6 || code == 8;
+    r.AxialCheck = model::Options.Value[7][1] > 0;
+    return r;
+}
+
+engineering::ColumnAxialDemand SizeGridAxialDemand(const model::VerticalMemberRecord& member) {
+    using VM = model::VerticalMemberRecord;
+    return engineering::ColumnAxialDemandOf(member, LiveLoadReductionFactor(member, 2), member.Get(VM::WallDirection) > 0,
+                                            SizeGridAxialDemandRules());
+}
 
 void ColumnSizeGrid(int kind, double first, double second, std::int32_t column, const model::VerticalMemberRecord& member) {
     using VM = model::VerticalMemberRecord;
@@ -83,20 +96,7 @@ void ColumnSizeGrid(int kind, double first, double second, std::int32_t column, 
     }
 
     // The axial force the section must carry.
-    const double n1 = member.Get(VM::AxialForce, 1), n2 = member.Get(VM::AxialForce, 2);
-    const double cqa = LiveLoadReductionFactor(member, 2);
-    const double nd1 = model::CodeTables.DesignLiveFactor * cqa * n2 + model::CodeTables.DesignDeadFactor * n1;
-    double R = nd1 / 0.6;
-    double seismic = 0;
-    for (int k = 9; k <= 12; ++k) seismic = std::max<double>(seismic, std::fabs(member.Get(VM::AxialForce, k)));
-    double nd2 = n1 + cqa * n2 + seismic;
-    const int verticalMode = model::Options.SeismicModeValue;
-    if (verticalMode == 1) nd2 += 0.3 * (2.0 / 3.0) * model::Model.ZoneCoefficient * n1;
-    if (verticalMode == 2) nd2 += 0.3 * member.Get(VM::AxialForce, 20);
-    const int code = static_cast<int>(model::Options.Value[22][3]);
-    double a = 0.5;
-    if (code == 6 || code == 8) a = member.Get(VM::WallDirection) > 0 ? 0.35 : 0.40;
-    if (model::Options.Value[7][1] > 0 && nd2 / a > R) R = nd2 / a;
+    const double R = SizeGridAxialDemand(member).Required;
 
     const auto& mat = common::Materials;
     const double strength = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];

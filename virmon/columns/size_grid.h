@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engineering/design/column_axial_demand.h"
 #include "model/results/records.h"
 
 namespace virmon {
@@ -26,6 +27,13 @@ struct ColumnSizeToolState {
 };
 
 extern ColumnSizeToolState ColumnSizeTool;
+
+// The axial demand the grid marks against: the project's factors, vertical
+// seismic option and Sds; the reduced limit ratios under the seismic codes 6
+// and 8 (wall-like by the stored wall direction code); the check by options
+// line 7 value 1.
+engineering::ColumnAxialDemandRules SizeGridAxialDemandRules();
+engineering::ColumnAxialDemand SizeGridAxialDemand(const model::VerticalMemberRecord& member);
 
 // kind 1 circular, 2 rectangular; candidates first + 5 (i - 1) and
 // second + 5 (j - 1); `column` is the current column and `member` its

@@ -9,7 +9,9 @@ namespace virmon {
 
 // Reads the column's ".COL" record; for a wall-like column with no column
 // below, stores the larger X and the larger Y section capacity in its ".SMX"
-// record and writes it back. Returns true when it wrote.
+// record and writes it back. Returns true when it wrote. The column's ".COL"
+// record is left in the current vertical-member buffer, and the ".SMX" record
+// as written in the current reinforcement buffer.
 bool StoreWallBaseCapacities(std::int32_t column);
 
 }  // namespace virmon

@@ -188,7 +188,8 @@ void LoadBeamScreenValues() {
     s.BentBarShearFactor = static_cast<float>(model::NamedSettingValue("BeamScreenBentBarShearFactor"));
     s.LongBarSpacing = static_cast<float>(model::NamedSettingValue("BeamScreenLongBarSpacing"));
     s.BeamCover = static_cast<float>(BeamCoverOption());
-    s.SeismicRulesOption = static_cast<float>(model::NamedSettingValue("BeamScreenSeismicRulesOption"));
+    // The seismic code index of the options (1: the 1998 code's web-bar rule).
+    s.SeismicRulesOption = model::Options.Value[22][3];
 }
 
 // The project's mixed combinations are the code table's load combinations:

@@ -63,7 +63,8 @@ void LoadDesignRunSettings() {
     s.RaftCount = RaftsInUse();
     s.DesignStateFlags = DesignStateFlagsOnFile();
     s.JointCapacityFlags = model::NamedSettingWhole("DesignJointCapacityFlags");
-    s.ShearGatedCode = model::NamedSettingWhole("DesignShearGatedCode");
+    // The rules of the current seismic codes (TBDY2018, IBC2015, ASCE7).
+    s.ShearGatedCode = m.SpectrumCodeFlag == 1 ? 1 : 0;
     s.AssessmentMode = model::NamedSettingWhole("DesignAssessmentMode");
     s.DeflectionPromptBlock = model::NamedSettingWhole("DesignDeflectionPromptBlock");
     const double friction = model::NamedSettingValue("DesignConcreteFrictionFactor");

@@ -26,6 +26,7 @@
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/design/column_axial_demand_rules.h"
 #include "virmon/design/column_run_ahead.h"
 #include "virmon/design/column_run_kept.h"
 #include "virmon/design/column_run_kept_ahead.h"
@@ -335,17 +336,7 @@ bool ShareForces(std::int32_t i, double fck, std::int32_t wall) {
         common::Materials.CurrentSteelClass >= 6)
         return false;
     // 19.1: the axial demand.
-    const double G = col.Get(C::AxialForce, 1), Q = col.Get(C::AxialForce, 2);
-    const double r = LiveLoadReductionFactor(col, 2);
-    const double N1 = ColumnRun.DesignLiveLoadFactor * r * Q + ColumnRun.DesignDeadLoadFactor * G;
-    double lateral = 0;
-    for (int k = 9; k <= 12; ++k) lateral = std::max(lateral, std::abs(static_cast<double>(col.Get(C::AxialForce, k))));
-    double N2 = lateral + r * Q + G;
-    if (ColumnRun.VerticalSeismicOption == 1) N2 += 0.3 * (2.0 / 3.0 * ColumnRun.SpectralAccelerationSds * G);
-    if (ColumnRun.VerticalSeismicOption == 2) N2 += 0.3 * col.Get(C::AxialForce, 20);
-    const double lambda = ColumnRun.Ties.ModernSeismicCode == 1 ? (wall > 0 ? 0.35 : 0.4) : 0.5;
-    double Nd = N1 / 0.6;
-    if (ColumnRun.AxialLimitOption > 0 && N2 / lambda > Nd) Nd = N2 / lambda;
+    const double Nd = engineering::ColumnAxialDemandOf(col, LiveLoadReductionFactor(col, 2), wall > 0, ColumnRunAxialDemandRules()).Required;
     // 19.2: the factors.
     const double area = ColumnRunWork.SectionArea;
     const double capacity = area * fck / 1000;

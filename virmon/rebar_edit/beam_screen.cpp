@@ -217,6 +217,11 @@ std::uint8_t DeflectionPercentByte(double percent) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
 }
 
+bool BeamWebBarNoteDue(float seismicRules, std::int32_t c1, std::int32_t c2, double depth, float clearSpan) {
+    const float h4 = static_cast<float>(4.0 * depth / 100);
+    return seismicRules == 1.0f && c1 != c2 && c1 >= 1 && c1 <= 9999 && c2 >= 1 && c2 <= 9999 && h4 > clearSpan;
+}
+
 void ModifyBeam(std::int32_t beam) {
     if (!StartBeamEdit(beam, 0, 15)) return;
     BeamEditState& e = BeamEdit;
@@ -320,9 +325,7 @@ void ModifyBeam(std::int32_t beam) {
     gui::DoEvents();
     // Web bars: a beam between two columns deeper than a quarter of its clear span.
     const std::int32_t c1 = firstBeam.Get(B::StartColumn), c2 = lastBeam.Get(B::EndColumn);
-    const float h4 = static_cast<float>(4.0 * m.BeamTable[beam].Depth / 100);
-    if (BeamScreen.SeismicRulesOption == 1.0f && c1 != c2 && c1 >= 1 && c1 <= 9999 && c2 >= 1 && c2 <= 9999 &&
-        h4 > e.ClearSpan) {
+    if (BeamWebBarNoteDue(BeamScreen.SeismicRulesOption, c1, c2, m.BeamTable[beam].Depth, e.ClearSpan)) {
         const RebarWindow w = EditWindowScreen();
         if (w.Surface)
             PrintToolNote(*w.Surface,

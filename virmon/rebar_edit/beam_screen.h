@@ -95,6 +95,12 @@ struct BeamScreenOptions {
 
 extern BeamScreenOptions BeamScreen;
 
+// The web-bar note of the 1998 code's rule (seismic rules option 1): a beam
+// between two different columns (c1 at the start of its first piece, c2 at
+// the end of its last, both 1..9999) whose depth (cm) is above a quarter of
+// its clear span (m), 4 h / 100 compared as a 4-byte float.
+bool BeamWebBarNoteDue(float seismicRules, std::int32_t c1, std::int32_t c2, double depth, float clearSpan);
+
 // The least end-zone stirrup spacing of a beam `depth` cm deep.
 float BeamEndZoneLimit(double depth, double maxEndSpacing);
 // The bend length of bent bars (cm) for a clear span (m) and depth (cm).

@@ -478,7 +478,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamScreenMiddlePartDivisor", [] { return BeamScreen.MiddlePartDivisor; }},
         {"BeamScreenBentBarShearFactor", [] { return BeamScreen.BentBarShearFactor; }},
         {"BeamScreenLongBarSpacing", [] { return BeamScreen.LongBarSpacing; }},
-        {"BeamScreenSeismicRulesOption", [] { return BeamScreen.SeismicRulesOption; }},
         {"BeamToolBentBarFactor", [] { return BeamToolOpts.BentBarFactor; }},
         {"BeamToolWidthReduction", [] { return BeamToolOpts.WidthReduction; }},
         {"BeamToolWebBarRule", [] { return BeamToolOpts.WebBarRule; }},
@@ -520,7 +519,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 73u);
+    EXPECT_EQ(groupRows, 72u);  // the screen seismic rules option is the seismic code of the options
 }
 
 // The stirrup option dialog's be, the narrowest beam that takes a second

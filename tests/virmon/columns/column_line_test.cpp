@@ -7,6 +7,7 @@
 
 #include "common/helpers/language_state.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -21,16 +22,36 @@ using VM = model::VerticalMemberRecord;
 
 TEST(ColumnLine, HoldsAllNinetyNineStoreys) {
     model::ResetProjectModel();
+    model::PreparedMembers = model::PreparedMemberState{};
     model::Model.ColumnDivisor = 100;
+    model::Model.StoreyCount = 99;
     int c = 0;
     for (int storey = 1; storey <= 99; ++storey) {
         model::Model.ColumnTable[++c].Number = storey * 100 + 1;
         model::Model.ColumnTable[++c].Number = storey * 100 + 2;
     }
+    model::Model.ColumnTotal = c;
     const std::vector<std::int32_t> line = ColumnLineList(3);  // member 201
     ASSERT_EQ(line.size(), 99u);
     EXPECT_EQ(model::Model.ColumnTable[line.front()].Number, 9901);  // top storey first
     EXPECT_EQ(model::Model.ColumnTable[line.back()].Number, 101);
+}
+
+// A column that carries the line on at another position number in the
+// storey above belongs to it; a storey above the storey count does not.
+TEST(ColumnLine, TakesTheLinkedContinuationWithinTheStoreys) {
+    model::ResetProjectModel();
+    model::PreparedMembers = model::PreparedMemberState{};
+    model::Model.ColumnDivisor = 100;
+    model::Model.StoreyCount = 3;
+    const std::int32_t numbers[] = {101, 201, 305, 401, 102};
+    for (std::int32_t c = 1; c <= 5; ++c) model::Model.ColumnTable[c].Number = numbers[c - 1];
+    model::Model.ColumnTotal = 5;
+    model::PreparedMembers.Columns[2].MemberAbove = 3;  // 201 goes on as 305
+    model::PreparedMembers.Columns[3].MemberBelow = 2;
+    const std::vector<std::int32_t> line = ColumnLineList(1);
+    // 305, 201, 101: 401 stands in storey 4 of a 3-storey building, 102 is another line.
+    EXPECT_EQ(line, (std::vector<std::int32_t>{3, 2, 1}));
 }
 
 TEST(ColumnLine, WindowRows) {

@@ -10,6 +10,7 @@
 
 #include "common/helpers/materials.h"
 #include "model/project/project_model.h"
+#include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
@@ -112,6 +113,44 @@ TEST_F(SizeGridTest, EqualCostsDrawFlatBars) {
     for (auto& row : ColumnSizeTool.Cost) row.fill(150);
     ColumnSizeGrid(2, 30, 50, 1, member);
     for (double h : BarHeights()) EXPECT_DOUBLE_EQ(h, 0);
+}
+
+// The seismic combination's force of the axial mark: the project's vertical
+// seismic option (header value 10.9) and Sds of the DD-2 level, not the
+// seismic results' mode nor the seismic zone coefficient.
+TEST_F(SizeGridTest, AxialMarksFollowTheVerticalSeismicTerm) {
+    // G = 100 t, Q = 0, no lateral force: Nd1 = 1.4 x 100 = 140, Nd1 / 0.6 = 233.3.
+    // Option 1, Sds 1.5: Nd2 = 100 + 0.3 x (2/3 x 1.5 x 100) = 130; option 2, N20 = 50: 100 + 15 = 115.
+    // Candidates 20..50 x 20..50 at 250 kg/cm2 carry B1 B2 / 4 t; a cell is marked when R > that:
+    //   R = 250 (100 / 0.4): B1 B2 < 1000, 17 cells (the four products of exactly 1000 carry R);
+    //   R = 325 (130 / 0.4): < 1300, 17 + 4 (= 1000) + 9 (25x45, 25x50, 30x35, 30x40, 35x35, ...) = 30;
+    //   R = 287.5 (115 / 0.4) or 285.7 (100 / 0.35, a wall): < 1150, 17 + 4 + 4 (25x45, 30x35 both ways) = 25;
+    //   code 5, a = 0.5: R = max(233.3, 200) = 233.3 (< 933, 17) and with option 1 260 (< 1040, 17 + 4 = 21).
+    struct Case {
+        int code, option, wall, marks;
+    };
+    const Case cases[] = {{6, 0, 0, 17}, {6, 1, 0, 30}, {6, 2, 0, 25}, {6, 0, 1, 25}, {5, 0, 0, 17}, {5, 1, 0, 21}};
+    const gui::Color axial = gui::RGB(0, 0x8D, 0xCA);
+    for (const Case& c : cases) {
+        rec.Clear();
+        model::CodeTables.DesignDeadFactor = 1.4f;
+        model::CodeTables.DesignLiveFactor = 1.6f;
+        model::Options.Value[7][1] = 1;
+        model::Options.Value[22][3] = static_cast<float>(c.code);
+        // Values the term must not take: the seismic results' mode and the zone coefficient.
+        model::Options.SeismicModeValue = 0;
+        model::Model.ZoneCoefficient = 0.4f;
+        model::Model.Setting10_9 = c.option;
+        model::Model.SpectralAccelerationS = 1.5f;
+        member = VM{};
+        member.Set(VM::AxialForce, 1, 100.0f);
+        member.Set(VM::AxialForce, 20, 50.0f);
+        member.Set(VM::WallDirection, static_cast<std::int16_t>(c.wall));
+        ColumnSizeGrid(2, 20, 20, 1, member);
+        int marks = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::FilledBox)) marks += r.colour == axial ? 1 : 0;
+        EXPECT_EQ(marks, c.marks) << "code " << c.code << " option " << c.option << " wall " << c.wall;
+    }
 }
 
 }  // namespace

@@ -968,12 +968,15 @@ TEST_F(SmallWindowsTest, TheResizeOfTheMainWindowShowsTheDocked3DViewAgain) {
 void WriteRecordingProgram(const std::string& folder, const std::string& name, const std::string& seen) {
     ::mkdir(folder.c_str(), 0755);  // kept when it is there
     const std::string program = folder + "/" + name;
+    // Written beside and renamed: a copy started before runs on undisturbed.
+    const std::string written = program + ".new";
     {
-        std::ofstream out(program);
+        std::ofstream out(written);
         out << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << seen << ".part'\nmv '" << seen << ".part' '" << seen
             << "'\n";
     }
-    chmod(program.c_str(), 0755);
+    chmod(written.c_str(), 0755);
+    std::rename(written.c_str(), program.c_str());
 }
 
 // What the program wrote: its argument count, then its arguments; empty
@@ -1004,8 +1007,10 @@ TEST_F(SmallWindowsTest, PageOneShowsTheViewersFramesAndPageThreeStartsTheDxfPro
     EXPECT_EQ(ArgumentsSeen(seen), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(w->ZovTopBar1.TabPage(), 1);
     // With them: the stress buttons' frame in place of frame 0, frames 0
-    // and 1 away, nothing started.
-    rt::Kill(seen);
+    // and 1 away, nothing started. The program now records into a file of
+    // its own, so that a late write of a start above cannot be taken for one.
+    const std::string seenAfter = dir.File("brevix-after.txt");
+    WriteRecordingProgram(Paths.ProgramFolder, "BREVIX.EXE", seenAfter);
     ResultFiles.FeaResultsFlag = 1;
     FeaViews.FeaViewState = 100;  // the finite-element view already active
     w->Frame[0].Move(7, 40);
@@ -1017,7 +1022,7 @@ TEST_F(SmallWindowsTest, PageOneShowsTheViewersFramesAndPageThreeStartsTheDxfPro
     EXPECT_EQ(w->Frame[15].Left(), 7);
     EXPECT_EQ(w->Frame[15].Top(), 40);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(rt::FileExists(seen));
+    EXPECT_FALSE(rt::FileExists(seenAfter));
     FeaViews = FeaViewStateValues{};
     ResultFiles.FeaResultsFlag = 0;
 }

@@ -124,6 +124,22 @@ TEST(BeamScreenRules, EndZoneLimitBendLengthAndDeflectionByte) {
     EXPECT_EQ(DeflectionPercentByte(300), 255);
 }
 
+// The web-bar note: under the 1998 code (seismic rules option 1, the seismic
+// code index of the options) a 60 cm deep beam between two columns needs web bars when its
+// clear span is below 4 x 0.60 = 2.40 m.
+TEST(BeamScreenRules, WebBarNoteUnderTheSeismicCodeOfTheOptions) {
+    struct Case {
+        float rules;
+        std::int32_t c1, c2;
+        float span;
+        bool note;
+    };
+    const Case cases[] = {{1, 1, 2, 2.30f, true},  {1, 1, 2, 2.40f, false}, {1, 3, 3, 2.30f, false},
+                          {1, 0, 2, 2.30f, false}, {1, 1, 10000, 2.30f, false}, {5, 1, 2, 2.30f, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BeamWebBarNoteDue(c.rules, c.c1, c.c2, 60, c.span), c.note) << c.rules << " " << c.c1 << " " << c.c2 << " " << c.span;
+}
+
 TEST(BeamScreenRules, StirrupCount) {
     BeamScreen = BeamScreenOptions{};
     StirrupGroup s{1, 8, 15, 10};

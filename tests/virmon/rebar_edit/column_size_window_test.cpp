@@ -37,6 +37,7 @@ protected:
         }
         m.ColumnTable[13].Number = 102;
         m.ColumnCount = m.ColumnTotal = 13;
+        m.StoreyCount = 12;
         m.NodeTable[1].Kind = 1;
         m.NodeTable[2].Kind = 1;
     }
