@@ -44,6 +44,16 @@ PropertyBag AddButtonProperties() {
     };
 }
 
+// The stored properties of the text rows.
+common::PropertyStore RowProperties() {
+    common::PropertyStore bag;
+    bag.Write("LHeight", std::int32_t{18});
+    bag.Write("Y_bay", std::int32_t{4});
+    bag.Write("TxWidth", std::int32_t{160});
+    bag.Write("Color", std::int32_t{1});
+    return bag;
+}
+
 // The list rows that always open the list, whatever the library holds.
 constexpr const char* kFixedRows[7] = {"DowAksa CFU10T", "DowAksa CFU20T", "DowAksa CFU40T", "DowAksa CFB10T",
                                        "DowAksa CFB20T", "TeknoWrap 300",  "TeknoWrap 600"};
@@ -57,7 +67,7 @@ void ShowLibraryFailure(const std::string& turkish, const std::string& english, 
 
 Form1::Form1()
     : Command1(*this),
-      TxtMenu1(*this),
+      TxtMenu1(*this, common::EditorTextRowRules()),
       List1(*this),
       Check1(this, "Check1"),
       Label1(*this),
@@ -80,10 +90,7 @@ Form1::Form1()
 
     TxtMenu1.SetName("TxtMenu1");
     TxtMenu1.Move(2910, 90, 6975, 1080);
-    TxtMenu1.ReadProperties({{"LHeight", std::int32_t{18}},
-                             {"Y_bay", std::int32_t{4}},
-                             {"TxWidth", std::int32_t{160}},
-                             {"Color", std::int32_t{1}}});
+    TxtMenu1.ReadProperties(RowProperties());
 
     List1.SetName("List1");
     List1.SetStyle(1);

@@ -3,11 +3,11 @@
 // rows of the selected product, the usage check boxes, and the buttons that
 // add a product and save the library.
 
+#include "common/controls/text_rows.h"
 #include "platform/gui/controls_basic.h"
 #include "platform/gui/controls_lists.h"
 #include "platform/gui/form.h"
 #include "zur/editor_button.h"
-#include "zur/text_rows.h"
 
 namespace zur {
 
@@ -21,7 +21,7 @@ public:
     void SetTopmost(bool on);
 
     Button Command1;
-    TxtMenu TxtMenu1;
+    common::TxtMenu TxtMenu1;
     gui::ListBox List1;
     gui::ControlArray<gui::CheckBox> Check1;
     gui::Label Label1;

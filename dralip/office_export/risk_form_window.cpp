@@ -130,8 +130,8 @@ RiskFormWindow::RiskFormWindow(QWidget* owner) : QDialog(owner) {
     for (int p = 0; p < 3; ++p) {
         auto* page = new QWidget(pages_);
         hosts_[p] = std::make_unique<PageHost>(page);
-        menus_[p] = std::make_unique<dralip::TxtMenu>(*hosts_[p]);
-        dralip::TxtMenu& m = *menus_[p];
+        menus_[p] = std::make_unique<common::TxtMenu>(*hosts_[p], common::PrinterTextRowRules());
+        common::TxtMenu& m = *menus_[p];
         m.Move(0, 0, kMenuWidth * 15.0, m.Height());
         m.SetLHeight(24);
         m.SetY_Bay(12);

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "dralip/engine/text_rows.h"
+#include "common/controls/text_rows.h"
 
 class QListWidget;
 class QTabWidget;
@@ -28,7 +28,7 @@ public:
 
     QTabWidget* Pages() const { return pages_; }
     // The rows of the three pages: one text-row control a page.
-    dralip::TxtMenu& Menu(int page) const { return *menus_[page]; }
+    common::TxtMenu& Menu(int page) const { return *menus_[page]; }
     gui::TextBox& Row(int page, int row) const { return menus_[page]->Tex(row); }
     gui::Label& Label(int page, int row) const { return menus_[page]->Lab(row); }
     QListWidget* StoreyList() const { return storeys_; }
@@ -45,7 +45,7 @@ private:
     class PageHost;
     QTabWidget* pages_ = nullptr;
     std::array<std::unique_ptr<PageHost>, 3> hosts_;
-    std::array<std::unique_ptr<dralip::TxtMenu>, 3> menus_;
+    std::array<std::unique_ptr<common::TxtMenu>, 3> menus_;
     QListWidget* storeys_ = nullptr;
 };
 

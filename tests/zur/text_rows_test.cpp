@@ -1,4 +1,4 @@
-#include "zur/text_rows.h"
+#include "common/controls/text_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 namespace zur {
 namespace {
 
+using common::TxtMenu;
+
 class Host : public gui::Form {
 public:
     Host() { SetClientSize(9000, 4000); }
@@ -24,7 +26,7 @@ class TxtMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host_ = std::make_unique<Host>();
-        menu_ = std::make_unique<TxtMenu>(*host_);
+        menu_ = std::make_unique<TxtMenu>(*host_, common::EditorTextRowRules());
         menu_->Move(0, 0, 6975, 1080);
         menu_->SetLHeight(18);
         menu_->SetTxWidth(160);
@@ -62,17 +64,22 @@ TEST_F(TxtMenuTest, RowsAndHeight) {
 }
 
 TEST_F(TxtMenuTest, StoredProperties) {
-    TxtMenu stored(*host_);
-    stored.ReadProperties({{"lheight", std::int32_t{24}}, {"Y_BAY", std::int32_t{12}}, {"Color", std::string("2")}});
+    TxtMenu stored(*host_, common::EditorTextRowRules());
+    common::PropertyStore in;
+    in.Write("lheight", std::int32_t{24});
+    in.Write("Y_BAY", std::int32_t{12});
+    in.Write("Color", std::string("2"));
+    stored.ReadProperties(in);
     EXPECT_EQ(stored.LHeight(), 24);
     EXPECT_EQ(stored.Y_Bay(), 12);
     EXPECT_EQ(stored.TxWidth(), 70);   // missing
     EXPECT_EQ(stored.Color(), 0);      // not a number
     EXPECT_EQ(stored.LastRow(), 11);
-    PropertyBag bag;
+    common::PropertyStore bag;
     menu_->WriteProperties(bag);
-    EXPECT_EQ(ReadProperty<std::int32_t>(bag, "Y_bay", 0), 5);
-    EXPECT_EQ(ReadProperty<std::int32_t>(bag, "TxWidth", 0), 160);
+    EXPECT_EQ(bag.Keys(), (std::vector<std::string>{"LHeight", "Y_bay", "TxWidth", "Color"}));
+    EXPECT_EQ(bag.Read<std::int32_t>("Y_bay", 0), 5);
+    EXPECT_EQ(bag.Read<std::int32_t>("TxWidth", 0), 160);
 }
 
 TEST_F(TxtMenuTest, FontSizesFollowTheRowHeight) {

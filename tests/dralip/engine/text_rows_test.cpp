@@ -1,4 +1,4 @@
-#include "dralip/engine/text_rows.h"
+#include "common/controls/text_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 namespace dralip {
 namespace {
 
+using common::TxtMenu;
+
 class Host : public gui::Form {
 public:
     Host() { SetClientSize(12000, 5000); }
@@ -23,7 +25,7 @@ class PrintTxtMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host_ = std::make_unique<Host>();
-        menu_ = std::make_unique<TxtMenu>(*host_);
+        menu_ = std::make_unique<TxtMenu>(*host_, common::PrinterTextRowRules());
         menu_->Move(0, 0, 10800, 300);
         menu_->SetLHeight(24);
         menu_->SetY_Bay(12);
@@ -158,7 +160,7 @@ TEST(PrintTxtMenuSplit, CaretLabels) {
 }
 
 TEST_F(PrintTxtMenuTest, StoredPropertiesAndChangeReports) {
-    TxtMenu stored(*host_);
+    TxtMenu stored(*host_, common::PrinterTextRowRules());
     common::PropertyStore bag;
     bag.Write("lheight", std::int32_t{24});
     bag.Write("Y_BAY", std::int32_t{12});

@@ -1,27 +1,61 @@
-#include "zur/text_rows.h"
+#include "common/controls/text_rows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QWidget>
 
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
-#include "platform/rt/paths.h"
 #include "platform/rt/strings.h"
 
-namespace zur {
+namespace common {
 
 namespace {
 
 constexpr double u = 15.0;   // twips per pixel
 constexpr gui::Color kTextBack = 0xF5F4EF;
 constexpr gui::Color kFocusedTextBack = 0xFFFFFF;
+constexpr double kBlank = 45.0;   // twips of one blank in the label face
 
 }  // namespace
 
-TxtMenu::TxtMenu(gui::Container& container) : gui::PictureBox(container), tex_(this, "Tex"), lab_(this, "Lab") {
+TextRowRules EditorTextRowRules() {
+    TextRowRules r;
+    r.textSizes = {{17, 8}, {19, 9}, {22, 10}};
+    r.largestTextSize = 12;
+    r.firstFocusedRow = -1;
+    r.redrawShowsFocus = false;
+    r.newRowOwnLook = false;
+    r.loseOnlyHighlightedRow = true;
+    r.measureInLabelFont = true;
+    r.twipsScale = false;
+    return r;
+}
+
+TextRowRules PrinterTextRowRules() {
+    TextRowRules r;
+    // Two points above the label: 7 + 2 up to 17 pixels, 8 + 2 above.
+    r.textSizes = {{17, 9}};
+    r.largestTextSize = 10;
+    r.firstFocusedRow = 0;
+    r.redrawShowsFocus = true;
+    r.newRowOwnLook = true;
+    r.loseOnlyHighlightedRow = false;
+    r.measureInLabelFont = false;
+    r.twipsScale = true;
+    return r;
+}
+
+TxtMenu::TxtMenu(gui::Container& container, TextRowRules rules)
+    : gui::PictureBox(container),
+      rules_(std::move(rules)),
+      tex_(this, "Tex"),
+      lab_(this, "Lab"),
+      focusedRow_(rules_.firstFocusedRow) {
     SetBorderStyle(0);
     SetAutoRedraw(true);
+    if (rules_.twipsScale) SetScaleMode(gui::vbTwips);
     gui::FontSpec own;
     own.name = "Tahoma";
     own.size = 8.25;
@@ -105,47 +139,36 @@ void TxtMenu::SetColor(std::int32_t v) {
     Redraw();
 }
 
-void TxtMenu::ReadProperties(const PropertyBag& bag) {
-    auto read = [&bag](std::string_view key, std::int32_t missing) {
-        for (const auto& [k, v] : bag) {
-            if (!rt::SameName(k, key)) continue;
-            if (const std::int32_t* n = std::get_if<std::int32_t>(&v)) return *n;
-        }
-        return missing;
-    };
-    lHeight_ = read("LHeight", 20);
-    yBay_ = read("Y_Bay", 1);
-    txWidth_ = read("TxWidth", 70);
-    color_ = read("Color", 0);
+void TxtMenu::ReadProperties(const PropertyStore& bag) {
+    lHeight_ = bag.Read<std::int32_t>("LHeight", 20);
+    yBay_ = bag.Read<std::int32_t>("Y_Bay", 1);
+    txWidth_ = bag.Read<std::int32_t>("TxWidth", 70);
+    color_ = bag.Read<std::int32_t>("Color", 0);
     LayOut();
 }
 
-void TxtMenu::WriteProperties(PropertyBag& bag) const {
-    bag["LHeight"] = lHeight_;
-    bag["Y_bay"] = yBay_;
-    bag["TxWidth"] = txWidth_;
-    bag["Color"] = color_;
+void TxtMenu::WriteProperties(PropertyStore& bag) const {
+    bag.Write("LHeight", lHeight_);
+    bag.Write("Y_bay", yBay_);
+    bag.Write("TxWidth", txWidth_);
+    bag.Write("Color", color_);
 }
 
 // ---- Geometry --------------------------------------------------------------------
 
-double TxtMenu::InnerWidth() const { return ScaleWidth(); }
-
-double TxtMenu::LabelColumnEnd() const { return std::max(InnerWidth() - u * txWidth_, 60.0); }
+double TxtMenu::LabelColumnEnd() const { return std::max(ScaleWidth() - u * txWidth_, 60.0); }
 
 double TxtMenu::TextColumnLeft() const {
-    const double a = InnerWidth() - u * txWidth_;
+    const double a = ScaleWidth() - u * txWidth_;
     return a > 0 ? a : 1.0;
 }
 
-double TxtMenu::TextFontSize(std::int32_t rowHeight) {
-    if (rowHeight <= 17) return 8;
-    if (rowHeight <= 19) return 9;
-    if (rowHeight <= 22) return 10;
-    return 12;
+double TxtMenu::TextFontSize(const TextRowRules& rules, std::int32_t rowHeight) {
+    for (const TextRowRules::FontStep& step : rules.textSizes) {
+        if (rowHeight <= step.upToHeight) return step.size;
+    }
+    return rules.largestTextSize;
 }
-
-double TxtMenu::LabelFontSize(std::int32_t rowHeight) { return rowHeight <= 17 ? 7 : 8; }
 
 void TxtMenu::LayOut() {
     if (layingOut_) return;
@@ -155,12 +178,14 @@ void TxtMenu::LayOut() {
         for (int i = lastRow_ + 1; i <= yBay_ - 1; ++i) {
             tex_.Load(i);
             lab_.Load(i);
+            // A new row copies row 0, which may wear the focus look.
+            if (rules_.newRowOwnLook) tex_[i].SetBackColor(i == focusedRow_ ? kFocusedTextBack : kTextBack);
             BindRow(i);
         }
         lastRow_ = std::max(lastRow_, tex_.UBound());
     }
     const double a = TextColumnLeft();
-    const double textSize = TextFontSize(lHeight_);
+    const double textSize = TextFontSize(rules_, lHeight_);
     const double labelSize = LabelFontSize(lHeight_);
     for (int i = 0; i <= lastRow_; ++i) {
         gui::TextBox& t = tex_[i];
@@ -199,13 +224,14 @@ void TxtMenu::Redraw() {
     redrawing_ = true;
     const Scheme s = Colours();
     SetBackColor(s.background);
+    if (rules_.redrawShowsFocus) Cls();
     const double H = static_cast<double>(yBay_) * lHeight_ * u;
     if (!layingOut_) {
         layingOut_ = true;
         SetHeight(H);
         layingOut_ = false;
     }
-    const double W = InnerWidth();
+    const double W = ScaleWidth();
     const double c = LabelColumnEnd();
     const double row = lHeight_ * u;
     gui::Picture& p = Surface();
@@ -221,6 +247,11 @@ void TxtMenu::Redraw() {
     p.Line(W, 0, W, H, s.dark);
     p.Line(0, 0, W, H, s.dark, gui::BoxMode::Box);
     for (int i = 0; i <= lastRow_; ++i) lab_[i].SetForeColor(s.labelText);
+    if (rules_.redrawShowsFocus) {
+        // The focused row's highlight is drawn again (its lost and got steps).
+        if (focusedRow_ >= 0 && focusedRow_ <= lastRow_) RowGotFocus(focusedRow_);
+        Refresh();
+    }
     redrawing_ = false;
 }
 
@@ -233,7 +264,9 @@ void TxtMenu::FocusBox(int index, gui::Color colour) {
 // ---- Rows and focus --------------------------------------------------------------
 
 void TxtMenu::RowGotFocus(int index) {
-    if (focusedRow_ >= 0 && focusedRow_ != index) RowLostFocus(focusedRow_);
+    const bool loseFocused = rules_.loseOnlyHighlightedRow ? focusedRow_ >= 0 && focusedRow_ != index
+                                                           : focusedRow_ >= 0 && focusedRow_ <= lastRow_;
+    if (loseFocused) RowLostFocus(focusedRow_);
     focusedRow_ = index;
     gui::TextBox& t = tex_[index];
     if (OnTexGotFocus) {
@@ -247,7 +280,7 @@ void TxtMenu::RowGotFocus(int index) {
 }
 
 void TxtMenu::RowLostFocus(int index) {
-    if (focusedRow_ != index) return;
+    if (rules_.loseOnlyHighlightedRow && focusedRow_ != index) return;
     focusedRow_ = -1;
     FocusBox(index, Colours().background);
     gui::TextBox& t = tex_[index];
@@ -270,25 +303,35 @@ void TxtMenu::RowKeyDown(int index, int& keyCode) {
 
 // ---- Texts -------------------------------------------------------------------------
 
-std::string TxtMenu::SplitLabel(const std::string& label, const gui::FontSpec& font) {
+std::string TxtMenu::SplitCaption(const std::string& label, double room, double leftWidth, double rightWidth,
+                                  double blank) {
     const auto caret = label.find('^');
     if (caret == std::string::npos) return label;
     const std::string left = label.substr(0, caret);
     std::string right = label.substr(caret + 1);
     if (const auto next = right.find('^'); next != std::string::npos) right = right.substr(0, next);
-    const double room = InnerWidth() - (txWidth_ + 10) * u;
-    // Widths in the face the label shows, and the blank of that face (45
-    // twips in the face this layout was made for; the stand-in faces are wider).
+    const double n = rt::RoundEven((room - leftWidth - rightWidth) / blank);
+    return left + (n > 0 ? rt::Space(static_cast<long>(n)) : std::string()) + right;
+}
+
+std::string TxtMenu::SplitLabel(const std::string& label, const gui::FontSpec& labelFont) {
+    const auto caret = label.find('^');
+    if (caret == std::string::npos) return label;
+    std::string right = label.substr(caret + 1);
+    if (const auto next = right.find('^'); next != std::string::npos) right = right.substr(0, next);
+    const double room = ScaleWidth() - (txWidth_ + 10) * u;
+    // Widths in the measuring face, and the blank of that face (45 twips in
+    // the face the rows were laid out for; the stand-in faces measure their
+    // own).
     gui::Picture& p = Surface();
     const gui::FontSpec own = p.Font();
-    p.SetFont(font);
-    const double left_w = p.TextWidth(left);
-    const double right_w = p.TextWidth(right);
+    if (rules_.measureInLabelFont) p.SetFont(labelFont);
+    const double leftWidth = p.TextWidth(label.substr(0, caret));
+    const double rightWidth = p.TextWidth(right);
     double blank = p.TextWidth(" ");
-    p.SetFont(own);
-    if (blank <= 0) blank = 45.0;
-    const double n = rt::RoundEven((room - left_w - right_w) / blank);
-    return left + (n > 0 ? rt::Space(static_cast<long>(n)) : std::string()) + right;
+    if (rules_.measureInLabelFont) p.SetFont(own);
+    if (blank <= 0) blank = kBlank;
+    return SplitCaption(label, room, leftWidth, rightWidth, blank);
 }
 
 void TxtMenu::GetLabTx(const std::vector<std::string>& labels, const std::vector<std::string>& texts) {
@@ -317,4 +360,4 @@ void TxtMenu::GetText(int index, const std::string& text) {
     Redraw();
 }
 
-}  // namespace zur
+}  // namespace common
