@@ -104,8 +104,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamScreenMiddlePartDivisor", 3, "beam edit screen: middle part, clear span divisor"},
     {"BeamScreenBentBarShearFactor", 1, "beam edit screen panel: factor on the shear share of bent bars"},
     {"BeamScreenLongBarSpacing", 25, "beam edit screen: spacing of straight and montage bars (cm)"},
-    // Panel rebar list.
-    {"ToolWindowsLow", 0, "panel rebar list: 1 places the window against the screen's bottom, 0 at the tool windows' top"},
     // Beam tool window.
     {"BeamToolBentBarFactor", 1, "beam tool: factor on the shear share of bent bars"},
     {"BeamToolWidthReduction", 0, "beam tool: 1 the continuing support bars follow the width ratio"},
@@ -117,6 +115,8 @@ constexpr NamedSetting Rows[] = {
     {"BeamToolDepthDivisor", 1, "beam tool: bend distance, depth divisor"},
     {"BeamToolMiddleDivisor", 3, "beam tool: middle part, span divisor"},
     {"BeamToolConfinementAddition", 0, "beam tool: cm added to the depth of the confinement zone"},
+    // Panel rebar list.
+    {"ToolWindowsLow", 0, "panel rebar list: 1 places the window against the screen's bottom, 0 at the tool windows' top"},
     // The beam design's concrete share, printed by the printing program too.
     {"ConcreteShearShare", 0.8, "concrete participation ratio for shear reinforcement, the factor on 0.65 fctd bw d: beam run, redesign, size optimisation, capacity shear and the beam shear safety check; the detailing options chapter, beam group; the rib shear of the slab chapters"},
 
