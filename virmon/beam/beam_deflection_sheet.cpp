@@ -110,7 +110,7 @@ DeflectionMaterials MaterialsOf(std::int32_t beam) {
     mat.fct = 1.106 * std::sqrt(std::max(0.0f, common::ConcreteStrength(M.CurrentConcreteClass))) /
               std::max(0.01f, common::MaterialFactor(5));
     mat.fyk = M.SteelClassStrength[std::clamp(M.CurrentSteelClass, 0, 10)];
-    mat.SteelFactor = M.SteelMaterialFactor > 0 ? M.SteelMaterialFactor : 1.15;
+    mat.SteelFactor = M.SteelMaterialFactor;
     mat.Ec = ConcreteModulusOf(beam);
     mat.SpecialSteel =
         model::Options.Value[35][3] > 0 && model::Options.Value[35][4] > 0 && M.CurrentSteelClass == 5;

@@ -362,3 +362,26 @@ TEST_F(DeflectionSheetTest, AMaterialWithoutModulusIsNotChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a steel factor in the options (γs 0) the cracked sections take the
+// steel's own strength, fyk = 4200, as with a factor of 1; with 1.15 they take
+// 3652 and crack deeper. A 20 t/m load cracks the span.
+TEST_F(DeflectionSheetTest, WithoutASteelFactorTheCrackedSectionsTakeTheSteelsOwnStrength) {
+    for (int j = 1; j <= 3; ++j) Model.BeamTable[j].V4 = 2000;
+    const auto inertia = [](float factor) {
+        common::Materials.SteelMaterialFactor = factor;
+        virmon::BeamLineModel m;
+        EXPECT_TRUE(virmon::LoadBeamLineModel(m, 2, 1));
+        virmon::CheckLineDeflection(m);
+        return m.Iefo;
+    };
+    const double none = inertia(0), one = inertia(1), usual = inertia(1.15f);
+    EXPECT_GT(one, 0);
+    EXPECT_LT(one, 0.3 * 0.5 * 0.5 * 0.5 / 12);  // below the gross inertia: cracked
+    EXPECT_DOUBLE_EQ(none, one);
+    EXPECT_NE(usual, one);
+}
+
+}  // namespace
