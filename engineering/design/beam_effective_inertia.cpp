@@ -34,4 +34,8 @@ SpanEffectiveInertia SpanEffectiveInertiaOf(const BransonSection (&s)[3], double
     return out;
 }
 
+double CrackedSectionSteelStrength(double fyk, double steelFactor) {
+    return steelFactor != 0 ? fyk / steelFactor : fyk;
+}
+
 }  // namespace engineering

@@ -32,4 +32,8 @@ struct SpanEffectiveInertia {
 SpanEffectiveInertia SpanEffectiveInertiaOf(const BransonSection (&s)[3], double b, double fct, int endCondition,
                                             const CrackedInertiaOf& cracked);
 
+// The design yield strength (kgf/cm²) of the cracked sections' steel: fyk /
+// γs, and fyk itself when the options give no steel factor (γs 0).
+double CrackedSectionSteelStrength(double fyk, double steelFactor);
+
 }  // namespace engineering

@@ -95,6 +95,11 @@ const LoadIndex& LoadsByMember() {
     return Index;
 }
 
+// The concrete modulus of the beam's material (kgf/cm²).
+double ConcreteModulusOf(std::int32_t beam) {
+    return common::Materials.MaterialTable[std::clamp<int>(Entry(beam).MaterialNumber, 0, 10)].ElasticModulus;
+}
+
 DeflectionMaterials MaterialsOf(std::int32_t beam) {
     DeflectionMaterials mat;
     const model::BeamEntry& e = Entry(beam);
@@ -105,10 +110,8 @@ DeflectionMaterials MaterialsOf(std::int32_t beam) {
     mat.fct = 1.106 * std::sqrt(std::max(0.0f, common::ConcreteStrength(M.CurrentConcreteClass))) /
               std::max(0.01f, common::MaterialFactor(5));
     mat.fyk = M.SteelClassStrength[std::clamp(M.CurrentSteelClass, 0, 10)];
-    mat.SteelFactor = M.SteelMaterialFactor > 0 ? M.SteelMaterialFactor : 1.15;
-    const double modulus = M.MaterialTable[std::clamp<int>(e.MaterialNumber, 0, 10)].ElasticModulus;
-    // Without a modulus for the material: the code's estimate from the strength.
-    mat.Ec = modulus > 0 ? modulus : (3250 * std::sqrt(std::max(0.0, mat.fck) / 10) + 14000) * 10;
+    mat.SteelFactor = M.SteelMaterialFactor;
+    mat.Ec = ConcreteModulusOf(beam);
     mat.SpecialSteel =
         model::Options.Value[35][3] > 0 && model::Options.Value[35][4] > 0 && M.CurrentSteelClass == 5;
     return mat;
@@ -313,6 +316,9 @@ bool LoadBeamLineInputs(BeamLineInputs& m, std::int32_t beam, std::int32_t mode,
         BeamSpanDesign(v, beam, 0);
     }
     if (v.Lc < 0.2) return none();
+    // Without a concrete modulus there is no stiffness to integrate: the line
+    // is left as a short one is.
+    if (ConcreteModulusOf(beam) <= 0) return none();
     const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
     if (first < 1 || last < first) return none();
     m.L = v.L;

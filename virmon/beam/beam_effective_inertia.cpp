@@ -81,7 +81,7 @@ void EvaluateEffectiveInertia(BeamLineModel& m, std::size_t k) {
     const double h2 = Entry(last.Beam).V11 >= 1 ? Entry(last.Beam).Depth + hv : h;
     m.b = e.Width;
     const double b = m.b;
-    const double fyd = m.Mat.fyk / m.Mat.SteelFactor;
+    const double fyd = engineering::CrackedSectionSteelStrength(m.Mat.fyk, m.Mat.SteelFactor);
     const double ML0 = static_cast<double>(first.Record.Get(BeamRecord::LeftMoment, 1)) +
                        first.Record.Get(BeamRecord::LeftMoment, 2);
     const double MR0 = static_cast<double>(last.Record.Get(BeamRecord::RightMoment, 1)) +

@@ -9,6 +9,7 @@
 
 #include "common/geometry/arc_points.h"
 #include "engineering/design/beam_deflection_line.h"
+#include "engineering/design/fea_line_deflection.h"
 #include "engineering/design/beam_deflection_limits.h"
 #include "model/project/project_model.h"
 #include "virmon/beam/beam_deflection_model.h"
@@ -120,44 +121,35 @@ FeaBeamElementIndex::~FeaBeamElementIndex() {
 
 bool FeaLineDeflection(BeamLineModel& m, const FeaModelTables& t, double creep) {
     if (m.Spans.empty()) return false;
-    const std::int16_t kind = m.Given > m.BeamCount ? 7 : 1;
-    const std::int32_t first = m.Spans.front().Beam;
-    const std::int32_t key = BeamNumber(m.Given);
-    double dA = 0, dB = 0, dmax = 0;
-    bool found = false, endMark = false;
-    const std::size_t n = t.Members.size();
-    // Element j of the line's kind and beam.
-    const auto take = [&](std::size_t j) {
+    engineering::FeaLineWalk w;
+    w.Kind = m.Given > m.BeamCount ? 7 : 1;
+    w.BeamNumber = BeamNumber(m.Given);
+    w.FirstBeam = m.Spans.front().Beam;
+    w.Count = t.Members.size();
+    w.Element = [&t](std::size_t j) {
         const FeaMemberElement& e = t.Members[j];
-        found = true;
-        const double u1 = t.NodeDeflection(e.Node1), u2 = t.NodeDeflection(e.Node2);
-        if (e.BeamIndex == first && (e.Flags & 1) != 0) dA = u1;
-        else dmax = std::max(dmax, u1);
-        // The line ends where the next element of the kind belongs to another beam.
-        if (j + 1 < n && t.Members[j + 1].Kind == kind && BeamNumber(t.Members[j + 1].BeamIndex) != key) endMark = true;
-        if ((e.Flags & 2) != 0 || endMark) dB = u2;
-        else dmax = std::max(dmax, u2);
+        return engineering::FeaLineElement{e.Kind, e.BeamIndex, BeamNumber(e.BeamIndex), e.Node1, e.Node2, e.Flags};
     };
+    w.NodeDeflection = [&t](std::int32_t node) { return t.NodeDeflection(node); };
+    const std::vector<std::uint32_t> none;
     if (t.Indexed) {
-        const auto it = t.ElementsByBeam.find(FeaModelTables::BeamKey(kind, key));
-        if (it != t.ElementsByBeam.end())
-            for (const std::uint32_t j : it->second) take(j);
-    } else {
-        for (std::size_t j = 0; j < n; ++j)
-            if (t.Members[j].Kind == kind && BeamNumber(t.Members[j].BeamIndex) == key) take(j);
+        const auto it = t.ElementsByBeam.find(FeaModelTables::BeamKey(w.Kind, w.BeamNumber));
+        w.Positions = it != t.ElementsByBeam.end() ? &it->second : &none;
     }
-    if (!found) return false;
+    const engineering::FeaLineEnds ends = engineering::FeaLineEndDeflections(w, engineering::ViewerFeaLineWalkRules);
+    if (!ends.Found) return false;
     const double stored = m.Spans.back().Record.Get(BeamRecord::SpanMomentPosition);
-    double f, position;
+    const double f = engineering::FeaLineDeflectionOf(ends, m.EndCondition);
+    double position;
     switch (m.EndCondition) {
-        case 3: f = std::abs(dA - dB), position = 0; break;
-        case 4: f = std::abs(dB - dA), position = stored == 0 ? m.L : stored; break;
-        default: f = std::abs(dmax) - std::abs(dA + dB) / 2, position = stored == 0 ? m.L / 2 : stored; break;
+        case 3: position = 0; break;
+        case 4: position = stored == 0 ? m.L : stored; break;
+        default: position = stored == 0 ? m.L / 2 : stored; break;
     }
     m.Results[1] = m.Results[2] = f;
     if (creep > 0) m.Results[3] = f * creep;
     m.MaxStation = m.dx > 0 ? std::clamp(static_cast<int>(std::nearbyint(position / m.dx)), 0, LineStations) : 0;
-    m.Drawn = dmax;
+    m.Drawn = ends.Max;
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "dralip/chapters/member_checks/run_effective_inertia.h"
 #include "engineering/design/beam_deflection_line.h"
 #include "engineering/design/beam_deflection_limits.h"
+#include "engineering/design/fea_line_deflection.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/results/records.h"
@@ -45,7 +46,7 @@ const model::BeamEntry& Entry(std::int32_t b) { return Model.BeamTable[b]; }
 struct FeaRunIndex {
     const void* Table = nullptr;
     std::size_t Count = 0;
-    std::unordered_map<std::int32_t, std::vector<std::int32_t>> ByMember;
+    std::unordered_map<std::int32_t, std::vector<std::uint32_t>> ByMember;
 };
 FeaRunIndex FeaIndex;
 
@@ -60,7 +61,7 @@ const FeaRunIndex& FeaMembersByBeam() {
         if (kind != FeaBeamKind && kind != FeaSlabBeamKind) continue;
         const std::int32_t b = t[m].Get(model::FeaMemberRecord::Element);
         if (!Model.BeamTable.InRange(b)) continue;
-        FeaIndex.ByMember[Entry(b).Number].push_back(static_cast<std::int32_t>(m));
+        FeaIndex.ByMember[Entry(b).Number].push_back(static_cast<std::uint32_t>(m));
     }
     return FeaIndex;
 }
@@ -98,31 +99,23 @@ bool FeaRunDeflection(const RunLoadWork& w, double& deflection) {
     const FeaRunIndex& index = FeaMembersByBeam();
     const auto found = index.ByMember.find(Entry(w.Beam).Number);
     if (found == index.ByMember.end()) return false;
-    const std::int16_t K = w.Beam > Model.BeamCount ? FeaSlabBeamKind : FeaBeamKind;
     using F = model::FeaMemberRecord;
-    double uStart = 0, uEnd = 0, uMax = 0;
-    bool any = false;
-    for (const std::int32_t m : found->second) {
-        const F& r = t[static_cast<std::size_t>(m)];
-        if (r.Get(F::Kind) != K) continue;
-        any = true;
-        const std::int32_t S = r.Get(F::I), E = r.Get(F::J);
-        const int flags = r.Get(F::MemberFlags);
-        if (r.Get(F::Element) == w.First && (flags & 1) != 0) uStart = NodeDeflection(S);
-        else uMax = std::max(uMax, NodeDeflection(S));
-        bool last = false;
-        if (static_cast<std::size_t>(m) + 1 < t.size()) {
-            const F& n = t[static_cast<std::size_t>(m) + 1];
-            const std::int32_t nb = n.Get(F::Element);
-            last = n.Get(F::Kind) == K && Model.BeamTable.InRange(nb) && Entry(nb).Number != Entry(w.Beam).Number;
-        }
-        if ((flags & 2) != 0 || last) uEnd = NodeDeflection(E);
-        else uMax = std::max(uMax, NodeDeflection(E));
-    }
-    if (!any) return false;
-    if (w.SupportCase == LeftFree) deflection = std::fabs(uStart - uEnd);
-    else if (w.SupportCase == RightFree) deflection = std::fabs(uEnd - uStart);
-    else deflection = std::fabs(uMax) - std::fabs(uEnd + uStart) / 2;
+    engineering::FeaLineWalk walk;
+    walk.Kind = w.Beam > Model.BeamCount ? FeaSlabBeamKind : FeaBeamKind;
+    walk.BeamNumber = Entry(w.Beam).Number;
+    walk.FirstBeam = w.First;
+    walk.Count = t.size();
+    walk.Element = [&t](std::size_t m) {
+        const F& r = t[m];
+        const std::int32_t b = r.Get(F::Element);
+        return engineering::FeaLineElement{r.Get(F::Kind), b, Model.BeamTable.InRange(b) ? Entry(b).Number : -1,
+                                           r.Get(F::I), r.Get(F::J), r.Get(F::MemberFlags)};
+    };
+    walk.NodeDeflection = NodeDeflection;
+    walk.Positions = &found->second;
+    const engineering::FeaLineEnds ends = engineering::FeaLineEndDeflections(walk, engineering::PrintedFeaLineWalkRules);
+    if (!ends.Found) return false;
+    deflection = engineering::FeaLineDeflectionOf(ends, w.SupportCase);
     return true;
 }
 

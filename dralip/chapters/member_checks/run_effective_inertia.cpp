@@ -82,8 +82,8 @@ RunInertia RunEffectiveInertia(const RunInertiaInput& in) {
     const common::MaterialState& m = common::Materials;
     const float concreteFactor = common::MaterialFactor(1), tensionFactor = common::MaterialFactor(5);
     out.fcd = static_cast<float>(m.ConcreteClassStrength[std::clamp(m.CurrentConcreteClass, 0, 20)] / (concreteFactor != 0 ? concreteFactor : 1));
-    out.fyd = static_cast<float>(m.SteelClassStrength[std::clamp(m.CurrentSteelClass, 0, 10)] /
-                                 (m.SteelMaterialFactor != 0 ? m.SteelMaterialFactor : 1));
+    out.fyd = static_cast<float>(engineering::CrackedSectionSteelStrength(
+        m.SteelClassStrength[std::clamp(m.CurrentSteelClass, 0, 10)], m.SteelMaterialFactor));
     const double fct = 1.106 * std::sqrt(std::max<double>(common::ConcreteStrength(m.CurrentConcreteClass), 0)) / (tensionFactor != 0 ? tensionFactor : 1);
 
     out.Width = e.Width;

@@ -43,5 +43,14 @@ TEST(BeamEffectiveInertia, EachEndConditionTakesItsSections) {
     }
 }
 
+// fyd = fyk / γs: 4200 / 1.15 = 3652.17; an options file without a steel
+// factor (γs 0) leaves fyk, 4200, as a factor of 1 does.
+TEST(BeamEffectiveInertia, TheSteelStrengthOfTheCrackedSections) {
+    const struct {
+        double factor, fyd;
+    } cases[] = {{1.15, 3652.173913043478}, {1, 4200}, {0, 4200}};
+    for (const auto& c : cases) EXPECT_NEAR(CrackedSectionSteelStrength(4200, c.factor), c.fyd, 1e-9) << c.factor;
+}
+
 }  // namespace
 }  // namespace engineering

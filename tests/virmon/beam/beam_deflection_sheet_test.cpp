@@ -328,3 +328,60 @@ TEST_F(DeflectionSheetTest, AChangedFlagRebuildsTheBeamInAShownView) {
 }
 
 }  // namespace
+
+namespace {
+
+// A material without a concrete modulus gives no stiffness to integrate: the
+// line is left as a line too short to check is, nothing drawn past the
+// explanatory picture and nothing written to its spans.
+TEST_F(DeflectionSheetTest, AMaterialWithoutModulusIsNotChecked) {
+    common::Materials.MaterialTable[0].ElasticModulus = 0;
+    virmon::DeflectionCheck.Options.DeflectionLimit1 = 1e7;  // a line that is checked fails
+    for (int j = 1; j <= 3; ++j) virmon::BeamStateFlagsOf(j) = 8;
+    resultRec.Clear();
+    virmon::DrawBeamDetail(2, 1);
+    EXPECT_TRUE(resultRec.Records().empty());
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(ReadRebar(j).Get(K::DesignWarnings), 8) << j;  // no check bit 2
+        EXPECT_EQ(Read(j).Get(BeamRecord::LongTimeDeflection), 0) << j;
+    }
+    EXPECT_EQ(virmon::DeflectionCheck.Count, 0);
+    EXPECT_FALSE(virmon::DeflectionCheck.MemberMarksChanged);
+    // Shown: the sheet stops after the picture, so no beam bar and no title.
+    virmon::MainState.PlanHeight = 661;
+    virmon::DrawBeamDetail(2, 0);
+    EXPECT_FALSE(HasText("DEFLECTION"));
+    EXPECT_TRUE(resultRec.OfKind(gui::DrawKind::Line).empty());
+    EXPECT_TRUE(resultRec.OfKind(gui::DrawKind::FilledBox).empty());
+    EXPECT_EQ(Read(2).Get(BeamRecord::LongTimeDeflection), 0);
+    // The same line with a modulus is checked and fails.
+    common::Materials.MaterialTable[0].ElasticModulus = 300000;
+    virmon::DrawBeamDetail(2, 1);
+    EXPECT_EQ(ReadRebar(2).Get(K::DesignWarnings), 8 | 2);
+    EXPECT_GT(Read(2).Get(BeamRecord::LongTimeDeflection), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a steel factor in the options (γs 0) the cracked sections take the
+// steel's own strength, fyk = 4200, as with a factor of 1; with 1.15 they take
+// 3652 and crack deeper. A 20 t/m load cracks the span.
+TEST_F(DeflectionSheetTest, WithoutASteelFactorTheCrackedSectionsTakeTheSteelsOwnStrength) {
+    for (int j = 1; j <= 3; ++j) Model.BeamTable[j].V4 = 2000;
+    const auto inertia = [](float factor) {
+        common::Materials.SteelMaterialFactor = factor;
+        virmon::BeamLineModel m;
+        EXPECT_TRUE(virmon::LoadBeamLineModel(m, 2, 1));
+        virmon::CheckLineDeflection(m);
+        return m.Iefo;
+    };
+    const double none = inertia(0), one = inertia(1), usual = inertia(1.15f);
+    EXPECT_GT(one, 0);
+    EXPECT_LT(one, 0.3 * 0.5 * 0.5 * 0.5 / 12);  // below the gross inertia: cracked
+    EXPECT_DOUBLE_EQ(none, one);
+    EXPECT_NE(usual, one);
+}
+
+}  // namespace

@@ -133,6 +133,21 @@ TEST_F(BeamProfileTest, WithPatternBrushesEachKindIsFilledAndOutlinedInItsColour
     virmon::DrawElevationPolygon(0, 0, 2, 0.5, 3);
     EXPECT_TRUE(resultRec.OfKind(gui::DrawKind::Fill).empty());
     EXPECT_EQ(resultRec.OfKind(gui::DrawKind::Polygon)[0].colour, gui::QBColor(12));
+    // The haunches stay triangles in light grey outlined white: the start
+    // haunch P0 (10, 50), P1 (10, 60), P2 (50, 60); the end haunch P0, P3
+    // (50, 50), P2.
+    const struct {
+        int kind;
+        std::vector<double> corners;
+    } haunches[] = {{4, {10, 50, 10, 60, 50, 60}}, {5, {10, 50, 50, 50, 50, 60}}};
+    for (const auto& h : haunches) {
+        resultRec.Clear();
+        virmon::DrawElevationPolygon(0, 0, 2, 0.5, h.kind);
+        const auto polys = resultRec.OfKind(gui::DrawKind::Polygon);
+        ASSERT_EQ(polys.size(), 1u) << h.kind;
+        EXPECT_EQ(polys[0].coords, h.corners) << h.kind;
+        EXPECT_EQ(polys[0].colour, gui::QBColor(15)) << h.kind;
+    }
 }
 
 TEST(MomentSketch, OrdinatesBySignsAndKinds) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../print_fixture.h"
+#include "common/helpers/materials_state.h"
 #include "dralip/chapters/member_checks/beam_support_case.h"
 #include "dralip/chapters/member_checks/run_effective_inertia.h"
 #include "model/project/project_model.h"
@@ -105,6 +106,21 @@ TEST_F(RunInertiaTest, BransonInertiaAndTheSupportCases) {
     Moments(Beam, 0, -8);
     const mc::RunInertia none = Run(mc::BothContinuous, 10);
     EXPECT_EQ(none.Left, none.Middle);
+}
+
+// Without a steel factor in the options (γs 0) the sections take the steel's
+// own strength: S420, fyd = 4200, as with a factor of 1; 1.15 gives 3652.17.
+TEST_F(RunInertiaTest, WithoutASteelFactorTheSteelsOwnStrength) {
+    const float kept = common::Materials.SteelMaterialFactor;
+    const struct {
+        float factor;
+        double fyd;
+    } cases[] = {{0, 4200}, {1, 4200}, {1.15f, 4200 / 1.15}};
+    for (const auto& c : cases) {
+        common::Materials.SteelMaterialFactor = c.factor;
+        EXPECT_NEAR(Run(mc::BothContinuous, 10).fyd, c.fyd, 1e-2) << c.factor;
+    }
+    common::Materials.SteelMaterialFactor = kept;
 }
 
 // A slab beam's group is a spacing: d²/127.3·100/s per metre, none below 1.
