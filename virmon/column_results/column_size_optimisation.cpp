@@ -161,11 +161,14 @@ void ComputeSizeTrials(std::int32_t column) {
             s.SizeCostGrid[i][j] = std::nearbyint(value * 10000);
         }
     }
+    // The record buffer keeps the last trial's design.
+    const VR last = model::WorkBuffers.Rebar[0];
     e.SizeX = b0;
     e.SizeY = h0;
     // Whatever the trials or their checks wrote, the file keeps its record.
     PutRecord(column, before);
     ReadColumnRecords(column);
+    model::WorkBuffers.Rebar[0] = last;
 }
 
 void SaveColumnSizeForOptimisation(std::int32_t column) {

@@ -236,6 +236,53 @@ TEST_F(StoreyPlanSlabTest, RibsAlongYStartAtTheFirstCornerAndStepByTheSpacing) {
     }
 }
 
+// The slab above as a two-way slab: pass Y gives the same ribs (sigma +1),
+// rib n with R0 = (10n + 8, 20), R1 = (10n + 8, 60), R2 = (10n + 10, 60),
+// R3 = (10n + 10, 20); after both passes each is drawn again in the fill
+// colour, inset by 2 sigma = 2 pixels across and 1 along:
+// (10n + 10, 21), (10n + 10, 59), (10n + 8, 59), (10n + 8, 21).
+// At 19 pixels per metre (below 20), with no rib mark and slab class 0,
+// the ribs are outlined in the fill colour too; at 20 they are not.
+TEST_F(StoreyPlanSlabTest, TwoWayRibsAreDrawnAgainInsetAndSmallScalesOutlineThemInTheFill) {
+    Slab().V5 = 0;
+    Slab().V7 = 10, Slab().V8 = 50;
+    Place(4.1, 2, 20);
+    Draw(1);
+    const auto ribs = [this](int x1, int x2, int y1, int y2) {
+        std::vector<gui::DrawRecord> out;
+        for (const auto& r : rec.OfKind(DrawKind::Polygon))
+            if (r.coords.size() == 8 && r.coords[0] == x1 && r.coords[1] == y1 && r.coords[2] == x1 && r.coords[3] == y2 &&
+                r.coords[4] == x2 && r.coords[5] == y2 && r.coords[6] == x2 && r.coords[7] == y1)
+                out.push_back(r);
+        return out;
+    };
+    gui::Color A = 0, C = 0;
+    for (int n = 2; n <= 9; ++n) {
+        const auto drawn = ribs(10 * n + 8, 10 * n + 10, 20, 60);
+        const auto inset = ribs(10 * n + 10, 10 * n + 8, 21, 59);
+        ASSERT_EQ(drawn.size(), 1u) << n << rec.Dump();
+        ASSERT_EQ(inset.size(), 1u) << n << rec.Dump();
+        A = drawn[0].colour;
+        C = inset[0].colour;
+    }
+    EXPECT_NE(A, C);
+    EXPECT_EQ(ribs(18, 20, 20, 60).size(), 0u);
+    EXPECT_EQ(ribs(108, 110, 20, 60).size(), 0u);
+    // At 19 px/m: w = 1.9, g = 9.5 - 1.9 = 7.6; the start
+    // x = (0 - 0.5) x 19 = -9.5 from 19, rib n's first edge at
+    // 19 - 9.5 + 7.6 + 9.5 (n - 1) = 7.6 + 9.5 n, e.g. 26.6 -> 27 (rib 2).
+    Place(4.1, 2, 19);
+    Draw(1);
+    std::size_t outlined = 0, other = 0;
+    for (const auto& r : rec.OfKind(DrawKind::Polygon)) {
+        if (r.coords.size() != 8 || r.coords[0] < 19 || r.coords[0] > 98) continue;
+        if (std::abs(r.coords[4] - r.coords[0]) > 5 && std::abs(r.coords[5] - r.coords[1]) > 5) continue;  // the fill
+        (r.colour == C ? outlined : other) += 1;
+    }
+    EXPECT_GE(outlined, 8u) << rec.Dump();
+    EXPECT_EQ(other, 0u) << rec.Dump();
+}
+
 TEST_F(StoreyPlanSlabTest, FreeEdgesBecomeEdgeRibs) {
     Slab().V5 = 1;
     Slab().V7 = 20, Slab().V8 = 60;

@@ -18,6 +18,8 @@
 #include "virmon/column_results/column_redesign.h"
 #include "virmon/column_results/column_size_optimisation.h"
 #include "virmon/commands/headless_commands.h"
+#include "virmon/checks/joint_shear_check.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/rebar_options/size_window.h"
 
@@ -128,6 +130,74 @@ TEST_F(ColumnSizeOnDemo, PressingTheCommandAgainKeepsThePickedSizeForTheCancel) 
     CancelColumnSize();
     EXPECT_EQ(Model.ColumnTable[c].SizeX, 40);
     EXPECT_EQ(Model.ColumnTable[c].SizeY, 50);
+}
+
+
+// The sheet leaves the ".SMX" buffer with the design of its last trial, the
+// largest section, while the file keeps the column's own record; the grid
+// drawing reads only the ".COL" buffer.
+TEST_F(ColumnSizeOnDemo, TheRecordBufferHoldsTheLastTrialsDesign) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t c = 1;
+    OpenMember(3, c);
+    VR before;
+    rt::Get(VerticalRebarFileNo, c, before);
+    RunCommand(37);
+    ASSERT_NE(OpenSizeToolWindow(), nullptr);
+    const VR left = WorkBuffers.Rebar[0];
+    VR after;
+    rt::Get(VerticalRebarFileNo, c, after);
+    EXPECT_TRUE(after == before);
+    // Trials of the 30 x 30 column run from 20 to 20 + 6 x 5 = 50 both ways:
+    // the last is 50 x 50, designed again here by itself.
+    Model.ColumnTable[c].SizeX = 50;
+    Model.ColumnTable[c].SizeY = 50;
+    RedesignColumn(c, 0);
+    const VR last = WorkBuffers.Rebar[0];
+    Model.ColumnTable[c].SizeX = 30;
+    Model.ColumnTable[c].SizeY = 30;
+    for (const model::I16 f : {VR::MainBarCount, VR::MainBarDiameter, VR::WebBarCount, VR::WebBarCode, VR::TieDiameter,
+                               VR::TieSpacing, VR::TieSpacingConfined})
+        EXPECT_EQ(left.Get(f), last.Get(f));
+    // The 50 x 50 section takes more bars than the record of the column's
+    // own 30 x 30 on file.
+    EXPECT_GT(left.Get(VR::MainBarCount) * 2 + left.Get(VR::WebBarCount) * 2,
+              before.Get(VR::MainBarCount) * 2 + before.Get(VR::WebBarCount) * 2);
+}
+
+// A column of the second storey whose joint fails at its own 30 x 30: its
+// trial (3, 3) is priced as column 1's (same bars, same 3 m storey, 868.87,
+// rounded 869) and shown negative; over a largest ratio below its own it
+// shows 0, the failing joint notwithstanding.
+TEST_F(ColumnSizeOnDemo, AFailingJointGivesANegativeCellAndOverTheRatioZero) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t c = 18;  // S206
+    ASSERT_EQ(Model.ColumnTable[c].Number, 206);
+    ASSERT_EQ(Model.ColumnTable[c].SizeX, 30);
+    ASSERT_EQ(Model.ColumnTable[c].SizeY, 30);
+    std::int32_t joint = -1;
+    JointShearCheck(c, joint);
+    ASSERT_EQ(joint, 1);
+    OpenMember(3, c);
+    RedesignColumn(c, 0);
+    ASSERT_EQ(WorkBuffers.Rebar[0].Get(VR::MainBarCount), 3);
+    ASSERT_EQ(WorkBuffers.Rebar[0].Get(VR::MainBarDiameter), 14);
+    ASSERT_EQ(WorkBuffers.Rebar[0].Get(VR::WebBarCount), 1);
+    ASSERT_EQ(WorkBuffers.Rebar[0].Get(VR::WebBarCode), 14);
+    RunCommand(37);
+    ASSERT_NE(OpenSizeToolWindow(), nullptr);
+    // -(0.869 x 10000)
+    EXPECT_EQ(SizeOptimisation.SizeCostGrid[3][3], -8690);
+    CloseSizeToolWindow();
+    // As = (14² x 3 + 14² x 1) x 0.0157 = 12.31 cm²; 12.31 / 900 = 0.01368,
+    // over a largest ratio of 0.013: the cell is 0 (the negation of 0).
+    MemberBars.Options.ColumnMaxSteelRatio = 0.013;
+    ComputeSizeTrials(c);
+    EXPECT_EQ(SizeOptimisation.SizeCostGrid[3][3], 0);
+    // Just under its own ratio the failing trial is priced again.
+    MemberBars.Options.ColumnMaxSteelRatio = 0.014;
+    ComputeSizeTrials(c);
+    EXPECT_EQ(SizeOptimisation.SizeCostGrid[3][3], -8690);
 }
 
 class CircularColumnSizeOnDemo : public ColumnSizeOnDemo {

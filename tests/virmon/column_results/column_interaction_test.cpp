@@ -29,6 +29,7 @@
 #include "virmon/column_results/combination_drawing.h"
 #include "virmon/column_results/column_section_analysis.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/column_results/column_section_drawing.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/sheets/sheet_host.h"
@@ -314,6 +315,47 @@ TEST_F(InteractionTest, SectionAnalysisOfTheLPolygon) {
     EXPECT_NEAR(std::atof(total.substr(17, 8).c_str()), 60.0, 0.006) << total;
     // The hoop of the L: six legs, two of them running across the section.
     EXPECT_EQ(virmon::ColumnTies.Ties.Lines.size(), 6u);
+    // The picture. The section is turned by -90 degrees: (x, y) -> (y, -x),
+    // the L's 60-wide leg at the bottom (y 0..30), its bars at y 26 (two),
+    // 4, -4 and -26. With fcd 250, fyd 4200, Es 2e6 and 0.003 the depth c
+    // holds 60 t: 0.85 x 250 x 60 x 0.85 c + 2 x 2.0097 x 6000 (c - 4) / c
+    // - 4 x 2.0097 x 4200 = 60000, i.e. 10837.5 c² - 69646.6 c - 96465.6 = 0,
+    // c = 7.598; the block 0.85 c = 6.458 deep, its centroid at
+    // y 30 - 3.229 = 26.771 and x 0.
+    ASSERT_DOUBLE_EQ(s.fcd, 250);
+    ASSERT_DOUBLE_EQ(s.fyd, 4200);
+    EXPECT_NEAR(s.c, 7.598, 0.002);
+    EXPECT_NEAR(s.cx, 0, 1e-6);
+    EXPECT_NEAR(s.cy, 26.771, 0.002);
+    // The frame on the 1095 x 715 surface: W2 547.5, H2 615; scale
+    // min(467.5 / 60, 515 / 60) = 7.7917; x0 = 40 + 30 x 7.7917 = 273.75,
+    // y0 = 160 + 233.75 + (515 - 467.5) / 2 = 417.5.
+    EXPECT_NEAR(virmon::SectionDrawFrame.Scale, 467.5 / 60, 1e-9);
+    EXPECT_NEAR(virmon::SectionDrawFrame.X0, 273.75, 1e-9);
+    EXPECT_NEAR(virmon::SectionDrawFrame.Y0, 417.5, 1e-9);
+    const auto count = [&second](gui::Color c, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += second.Point(x, y) == c;
+        return n;
+    };
+    // Centroid marker: filled 12, ring 15 of radius 3 at
+    // (273.75, 417.5 + 26.771 x 7.7917 = 626.09).
+    EXPECT_EQ(count(gui::QBColor(12), 272, 624, 275, 627), 16);
+    EXPECT_GE(count(gui::QBColor(15), 270, 622, 278, 630), 12);
+    // Neutral axis, colour 13 dash-dot, at y (30 - 7.598) x 7.7917 + 417.5
+    // = 592.05 from x 253.75 to W2 + 120 = 667.5.
+    EXPECT_GE(count(gui::QBColor(13), 260, 592, 660, 592), 150);
+    EXPECT_EQ(count(gui::QBColor(13), 260, 589, 660, 590), 0);
+    EXPECT_EQ(count(gui::QBColor(13), 260, 594, 660, 595), 0);
+    // Stress block, colour 9, from x W2 + 101 = 648.5 to 677.5 and from the
+    // top fibre 30 x 7.7917 + 417.5 = 651.25 up to 651.25 - 0.85 x
+    // (651.25 - 592.05) = 600.93.
+    EXPECT_EQ(second.Point(665, 603), gui::QBColor(9));
+    EXPECT_EQ(second.Point(665, 649), gui::QBColor(9));
+    EXPECT_NE(second.Point(665, 599), gui::QBColor(9));
+    EXPECT_EQ(second.Point(646, 610), gui::RGB(0, 0, 0));
+    EXPECT_NE(second.Point(680, 610), gui::QBColor(9));
     if (const char* png = std::getenv("ZOV_COMBINATION_PNG")) second.SavePicture(png);
     virmon::SheetHost.ResultPictures[1] = nullptr;
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
@@ -325,6 +326,45 @@ TEST_F(RedesignTest, BarDiameterWarningAndTheCircularStartBar) {
         virmon::RedesignColumn(2, 0);
         EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::MainBarDiameter), static_cast<std::int16_t>(start));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A material of steel class 7 (above 5): no bars and no ties, and the six
+// working strengths fcd = 250 / 1.5 = 166.67 are not written, so the record
+// keeps the concrete strengths the bar design left in it, and the section
+// insufficient bit follows those (none above fck - 1 = 249 here).
+TEST_F(RedesignTest, SteelClassAboveFiveClearsBarsAndTiesAndKeepsTheStrengths) {
+    common::Materials.BeamColumnSteelClass = 7;
+    VR r = Stored(1);
+    r.Set(VR::WebBarCount, std::int16_t{2});
+    r.Set(VR::WebBarCode, std::int16_t{12});
+    r.Set(VR::TieSpacingConfined, std::int16_t{10});
+    r.Set(VR::CheckFlags, std::int16_t{0x10});
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    // What the bar design alone leaves in the record buffer.
+    common::SetElementMaterial(0);
+    double As1 = 0, As2 = 0;
+    virmon::DesignMemberBars(1, As1, As2);
+    const VR designed = virmon::MemberBars.Rebar;
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    virmon::RedesignColumn(1, 1);
+    ASSERT_EQ(common::Materials.CurrentSteelClass, 7);
+    const VR after = Stored(1);
+    for (const model::I16 f : {VR::MainBarCount, VR::MainBarDiameter, VR::WebBarCount, VR::WebBarCode, VR::TieDiameter,
+                               VR::TieSpacing, VR::TieSpacingConfined})
+        EXPECT_EQ(after.Get(f), 0);
+    bool over = false;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(after.Get(VR::CaseConcreteValueX(k)), designed.Get(VR::CaseConcreteValueX(k))) << k;
+        EXPECT_EQ(after.Get(VR::CaseConcreteValueY(k)), designed.Get(VR::CaseConcreteValueY(k))) << k;
+        EXPECT_NE(after.Get(VR::CaseConcreteValueX(k)), static_cast<float>(250 / 1.5)) << k;
+        over = over || after.Get(VR::CaseConcreteValueX(k)) > 249 || after.Get(VR::CaseConcreteValueY(k)) > 249;
+    }
+    ASSERT_FALSE(over);
+    EXPECT_EQ(after.Get(VR::CheckFlags) & 0x10, 0);
 }
 
 }  // namespace
