@@ -503,6 +503,11 @@ struct BuildingSpec {
     // The rigid-basement analysis of the new codes gives the upper part's
     // share of the base shear and the basement's R and D (demo_seismic.cpp).
     bool basementShares = false;
+    // The basement's floors carry their own seismic loads in the storey
+    // force lines of ".CQC", as a rigid basement's do in the analysis:
+    // their weight by A0·I over Ra = 1.5 (demo_seismic.cpp). Left off, the
+    // basement rows carry no force, as the equivalent loads above give them.
+    bool basementForces = false;
     // The runs of the panel checks (with the panel walls). What they read,
     // the column centres, the panel middles and the panels' in-plane moments
     // in their own direction's arrays, every demo writes.

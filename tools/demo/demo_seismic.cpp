@@ -267,7 +267,9 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         for (const Mode& m : modes) q.AddRow(m.shape);
         q.AddRow(dofMass);
         for (int s = 1; s <= N; ++s) {
-            const double fx = part(s, storeyOf(s).forceX), fy = part(s, storeyOf(s).forceY);
+            double fx = part(s, storeyOf(s).forceX), fy = part(s, storeyOf(s).forceY);
+            if (b.spec.basementForces && rows[static_cast<std::size_t>(s)].storey <= b.basementStoreys)
+                fx = fy = part(s, b.zoneCoefficient * b.importance * storeyOf(s).seismicWeight / 1.5);
             q.Add(0.9 * fx, fx, fx, 0.9 * fy, fy, fy);
         }
         for (int s = 1; s <= N; ++s) {

@@ -228,13 +228,15 @@ std::string GroundMotionHandOver(double sds, double importance, const double sds
 }
 
 bool PerformanceReportGateOpen(double sdsPlusAo) {
-    // The first storey's X and Y values: the displacements of the X (9) and
-    // Y (11) seismic cases at the first diaphragm row of storey 1.
+    // The first storey's X and Y values: the design seismic forces in X and
+    // in Y (the third and sixth values of the storey force line) of the
+    // first diaphragm row of storey 1. A storey 1 without seismic force, a
+    // basement whose analysis gave it none, shuts the report.
     const model::SeismicResultsState& r = model::SeismicResults;
     double first = 0;
     for (std::int32_t d = 1; d <= std::min(r.DiaphragmCount, 1111); ++d)
         if (r.DiaphragmStorey[d] == 1) {
-            first = r.SeismicDisp[1][d] * r.SeismicDisp[3][d];
+            first = r.DesignForceX[d] * r.DesignForceY[d];
             break;
         }
     return sdsPlusAo != 0 && first != 0;

@@ -51,6 +51,10 @@ protected:
         s.existing = s.capacityRun = true;
         s.capacityCurves = s.rebarLibraries = true;
         s.seismicCode = 6;
+        // The basement's floors carry their seismic loads: storey 1 has a
+        // design force in X and Y, which the report window's performance
+        // button needs.
+        s.basementForces = true;
         return s;
     }
     static std::int32_t StoredWord() {

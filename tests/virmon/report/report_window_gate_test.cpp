@@ -16,32 +16,34 @@ namespace {
 
 TEST(ReportWindowGate, FirstStoreyXAndYValuesGateThePerformanceReport) {
     struct Case {
-        double sdsPlusAo, dispX, dispY, periodX, periodY;
+        double sdsPlusAo, forceX, forceY, dispX, dispY;
         bool open;
     };
-    // The mode periods play no part: only the storey 1 row's X (case 9) and
-    // Y (case 11) displacements, whose product must not be 0.
+    // Only the design seismic forces in X and Y of the storey 1 row (the
+    // third and sixth values of its force line) gate the report, their
+    // product must not be 0; the displacements play no part.
     const Case cases[] = {
-        {0.8, 0.01, 0.02, 0, 0, true},      // no periods, both values: opens
-        {0.8, 0, 0.02, 0.5, 0.4, false},    // periods but no X value
-        {0.8, 0.01, 0, 0.5, 0.4, false},    // no Y value
-        {0, 0.01, 0.02, 0.5, 0.4, false},   // SDS + Ao is 0
+        {0.8, 12.5, 11.0, 0, 0, true},      // forces, no displacements: opens
+        {0.8, 0, 11.0, 0.01, 0.02, false},  // no X force, displacements in both directions
+        {0.8, 12.5, 0, 0.01, 0.02, false},  // no Y force
+        {0.8, 0, 0, 0.01, 0.02, false},     // a basement without seismic force
+        {0, 12.5, 11.0, 0.01, 0.02, false}, // SDS + Ao is 0
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.dispX + 10 * c.dispY);
+        SCOPED_TRACE(c.forceX + 100 * c.forceY + 1000 * c.sdsPlusAo);
         model::SeismicResults = model::SeismicResultsState{};
         model::SeismicResultsState& r = model::SeismicResults;
-        // Row 1 is the basement (storey 0), row 2 storey 1.
+        // Row 1 is storey 0, row 2 storey 1: row 1's forces are not read.
         r.DiaphragmCount = 2;
         r.DiaphragmStorey[1] = 0;
-        r.SeismicDisp[1][1] = 0.5;
-        r.SeismicDisp[3][1] = 0.5;
+        r.DesignForceX[1] = r.DesignForceY[1] = 5;
         r.DiaphragmStorey[2] = 1;
+        r.DesignForceX[2] = c.forceX;
+        r.DesignForceY[2] = c.forceY;
+        // The other values of the force line are not read.
+        r.ModalForceX[2] = r.CodeForceX[2] = r.ModalForceY[2] = r.CodeForceY[2] = 7;
         r.SeismicDisp[1][2] = c.dispX;
         r.SeismicDisp[3][2] = c.dispY;
-        r.Directions[0].Count = r.Directions[1].Count = 1;
-        r.Directions[0].Periods = {0, c.periodX};
-        r.Directions[1].Periods = {0, c.periodY};
         EXPECT_EQ(virmon::PerformanceReportGateOpen(c.sdsPlusAo), c.open);
     }
     model::SeismicResults = model::SeismicResultsState{};
