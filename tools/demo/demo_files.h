@@ -237,6 +237,9 @@ void WriteMemberPerformanceResults(const DemoBuilding& b, const std::string& bas
 void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
 // A wall-panel record's plan position: the middle of its beam's axis.
 void SetPanelPlanPosition(const DemoBuilding& b, int panel, model::VerticalMemberRecord& r);
+// Whether the wall of panel `t` goes on up to the top storey: the analysis'
+// mark of a panel reaching the wall height limit (tools/demo/demo_wall_height.cpp).
+bool WallRisesToTheRoof(const DemoBuilding& b, int t);
 // The surveyed wall bars of BuildingSpec::linearSchedules (tools/demo/demo_linear_schedules.cpp).
 void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath, int verdict);
 // The member capacity files of BuildingSpec::capacityCodes (tools/demo/demo_linear_branches.cpp).

@@ -206,6 +206,8 @@ void WriteWallPanels(const DemoBuilding& b, const std::string& base) {
         r.Set(VM::WallDirection, I16(w.alongX ? 1 : 2));
         r.Set(VM::LiveLoadPermille, I16(1000));
         r.Set(VM::DiaphragmRow, I16(w.storey));
+        // The analysis marks a panel that reaches the wall height limit of its group.
+        r.Set(VM::ReachesWallHeight, I16(WallRisesToTheRoof(b, t) ? 1 : 0));
         VR& x = bars[static_cast<std::size_t>(t)];
         const double web = std::max(0.0, w.length * 100 - 2 * 40);  // cm between the end zones
         x.Set(VR::TieDiameter, 8);

@@ -36,16 +36,6 @@ std::vector<int> FramedWalls() {
     return walls;
 }
 
-// The wall of panel `t` goes on up to the top storey.
-bool RisesToTheRoof(const DemoBuilding& b, int t) {
-    for (int steps = 0; t >= 1 && static_cast<std::size_t>(t) < b.walls.size() && steps <= b.spec.storeys; ++steps) {
-        const Wall& w = b.walls[static_cast<std::size_t>(t)];
-        if (w.storey == b.spec.storeys) return true;
-        t = w.above;
-    }
-    return false;
-}
-
 }  // namespace
 
 void AddRiskCheckMembers(const DemoBuilding& b) {
@@ -119,13 +109,11 @@ void WriteRiskCheckFiles(const DemoBuilding& b, const std::string& basePath) {
     col.Write();
     // The wall panels' earthquake end moments (cases 9 to 12): 1000 tm, over
     // four times the moment capacity of the demo's panels in either sense.
-    // The panels of a wall that rises to the roof carry the analysis' mark of
-    // a wall reaching the wall height limit (a limit never above the roof);
-    // the basement's ring walls stop below it.
+    // (The panels of a wall that rises to the roof carry the analysis' mark of
+    // a wall reaching the wall height limit, as the panel writer leaves it.)
     constexpr float PanelQuakeMoment = 1000.0f;
     RecordPatch<VM> panels(basePath + ".SWL");
     for (std::size_t w = 1; w <= panels.Count(); ++w) {
-        if (w < b.walls.size()) panels[w].Set(VM::ReachesWallHeight, static_cast<std::int16_t>(RisesToTheRoof(b, static_cast<int>(w)) ? 1 : 0));
         for (int k = 9; k <= 12; ++k) {
             const float sense = k % 2 == 1 ? -1.0f : 1.0f;
             const bool alongX = k <= 10;

@@ -37,8 +37,11 @@ void WriteStructuralWallData(const DemoBuilding& b, const std::string& basePath)
             VM& r = panels[static_cast<std::size_t>(t)];
             SetPanelPlanPosition(b, t, r);
             r.Set(VM::SecondDiaphragmRow, static_cast<std::int16_t>(w.storey - 1));  // the row at the panel's foot
+            // The wall flag is the analysis' wall-height mark the panel writer
+            // leaves (a basement panel under a wall that rises to the roof
+            // reaches the limit too); only the storeys above the basement
+            // stand on the plan's edge axes.
             if (w.basement) continue;
-            r.Set(VM::ReachesWallHeight, std::int16_t{1});
             // The front line and the left line are edge axes of the plan.
             r.Set(VM::EdgeWallByte, std::uint8_t(w.alongX ? 11 : 21));
         }

@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/seismic/behaviour_factor_proposals.h"
 #include "engineering/seismic/seismic_classes.h"
 #include "model/passes/seismic_pass.h"
 #include "model/results/seismic_results.h"
@@ -211,20 +212,15 @@ void BehaviourFactorProposals(ReportLines& out, const SeismicReportInputs& in) {
         return;
     }
     const double ax = w.WallShareX, ay = w.WallShareY;
+    const engineering::BehaviourFactorProposal pr =
+        engineering::BehaviourFactorsOf(ax, ay, w.BaseMomentX, w.BaseMomentY, engineering::ScreenBehaviourFactorRules);
     // High ductility.
-    double r = 0;
+    const double r = pr.High;
     std::string line;
-    if (ax > 0.75 || ay > 0.75) {
-        const double rx = w.BaseMomentX > 0 && ax > 0.75 ? 10 - 4 * ax : 0;
-        const double ry = w.BaseMomentY > 0 && ay > 0.75 ? 10 - 4 * ay : 0;
-        const bool xWins = ax > ay;
-        r = xWins ? rx : ry;
-        const double a = xWins ? ax : ay;
-        if (r < 6.01) r = 6.01;
-        line = LangText("    Yüksek Sünek Yapılarda;  R=10-4×", "    High Ductility Class;    R=10-4×") + FormatNum(a, "#0.0#") +
+    if (pr.HighFromShare) {
+        line = LangText("    Yüksek Sünek Yapılarda;  R=10-4×", "    High Ductility Class;    R=10-4×") + FormatNum(pr.HighShare, "#0.0#") +
                "=" + FormatNum(r, "#0.0#") + LangText(" olmalıdır.", " shall be taken.");
     } else {
-        r = (ax != 0 || ay != 0) ? 7 : 8;
         line = LangText("    Yüksek Sünek Yapılarda;  R=", "    High Ductility Class;    R=") + (r == 7 ? "7" : "8") +
                LangText(" olmalıdır.", " shall be taken.");
     }
@@ -234,28 +230,18 @@ void BehaviourFactorProposals(ReportLines& out, const SeismicReportInputs& in) {
     rules.HighDuctilityProposal = static_cast<float>(r);
 
     // Nominal ductility.
-    const auto nominal = [](double share, double baseMoment) {
-        if (share >= 0.67) return 6.0;
-        if (share >= 0.4 && baseMoment > 0) return 4 + 3 * share;
-        return 0.0;
-    };
-    const double rnx = nominal(ax, w.BaseMomentX), rny = nominal(ay, w.BaseMomentY);
-    double rn = std::min(rnx, rny);
+    double rn = pr.NominalCandidateMin;
     if (rules.HdRequirementShown == 0) {
         std::string text;
-        if (ax >= 0.67 && ay >= 0.67) {
-            rn = 6;
-            const double a = std::round(100 * std::min(ax, ay)) / 100;
+        rn = pr.Nominal;
+        if (pr.NominalCase == 2) {
+            const double a = std::round(100 * pr.NominalShare) / 100;
             text = LangText("    Normal Sünek Karma Yapı için  àm =", "    Normal ductile for mixed building  àm =") +
                    FormatNum(a, "#0.0##") + LangText(" >0.67,  R=6 alınabilir.", " >0.67,  R=6  may be.");
-        } else if (ax >= 0.4 && ay >= 0.4) {
-            const bool xSmaller = rnx < rny;
-            rn = xSmaller ? rnx : rny;
-            const double a = xSmaller ? ax : ay;
+        } else if (pr.NominalCase == 1) {
             text = LangText("    Normal Sünek Karma Yapılarda; R=4+1.5×", "    Medium ductility dual systems; R=4+1.5×") +
-                   FormatNum(a, "#0.0#") + "×(6-4)=" + FormatNum(rn, "#0.0##") + LangText(" olmalıdır.", " shall be taken.");
+                   FormatNum(pr.NominalShare, "#0.0#") + "×(6-4)=" + FormatNum(rn, "#0.0##") + LangText(" olmalıdır.", " shall be taken.");
         } else {
-            rn = 4;
             text = LangText("    Normal Sünek Yapılarda;  R=4 olmalıdır.", "    Medium ductility class;  R=4  shall be taken.");
         }
         text = ShearShareText(in, text);

@@ -589,7 +589,7 @@ BaseCheckInputs BaseCheckInputsOfProject(const SeismicReportInputs& in) {
     return bc;
 }
 
-std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
+std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& /*in*/) {
     using VM = model::VerticalMemberRecord;
     const model::ProjectModel& m = model::Model;
     std::vector<BaseColumn> columns;
@@ -659,10 +659,9 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         // Both codes from the record: the marking writes them there and the
         // edge-wall form edits them there, and they outlast the run.
         c.SecondEdgeCode = rec.Get(VM::EdgeWallCode2);
-        // A wall-like column reaches the base when its foot is at or below
-        // the rigid basement level.
-        const double foot = c.BottomStorey == 0 ? c.NodeLevel : in.StoreyLevel[std::clamp(c.BottomStorey, 0, 100)];
-        c.ReachesBase = c.WallKind > 0 && foot <= std::max(in.RigidBaseX, in.RigidBaseY) + 0.5 ? 1 : 0;
+        // Whether the wall counts in the wall sums: the flag the start-up's
+        // wall-height pass leaves in the record.
+        c.ReachesBase = rec.Get(VM::ReachesWallHeight);
         // A polygon wall's stored leg areas along X and Y (cm2).
         c.StoredAreaX = rec.Get(VM::PolygonLegAreaX);
         c.StoredAreaY = rec.Get(VM::PolygonLegAreaY);

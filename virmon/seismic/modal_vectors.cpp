@@ -6,7 +6,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
-#include "model/project/storey_live_load.h"
+#include "engineering/seismic/modal_masses.h"
 #include "model/results/seismic_results.h"
 
 using common::FieldNum;
@@ -29,40 +29,6 @@ std::string Repeat(const char* s, int n) {
     return t;
 }
 
-struct Participation {
-    std::vector<float> px, py;
-    float sumMass = 0, sumMX = 0, sumMY = 0;
-};
-
-// The effective modal masses above the cut level c. A mode or a mass of 0
-// adds nothing.
-Participation Masses(int k, int n, double cut) {
-    const auto& s = SeismicResults;
-    Participation p;
-    p.px.assign(static_cast<std::size_t>(k) + 1, 0);
-    p.py.assign(static_cast<std::size_t>(k) + 1, 0);
-    for (int i = 1; i <= k; ++i) {
-        float m = 0, lx = 0, ly = 0, mx = 0, my = 0;
-        for (int r = 1; r <= n; ++r) {
-            if (!(s.DiaphragmLevel[r] > cut + 0.2)) continue;
-            const float mass = static_cast<float>(model::StoreyLiveLoadFactor(s.DiaphragmStorey[r]) * s.WeightQ[r] + s.WeightG[r]);
-            const double fx = Shape(s.Directions[0], i, r), fy = Shape(s.Directions[1], i, r);
-            m += mass;
-            lx += static_cast<float>(mass * fx);
-            ly += static_cast<float>(mass * fy);
-            mx += static_cast<float>(mass * fx * fx);
-            my += static_cast<float>(mass * fy * fy);
-        }
-        p.sumMass = m;
-        const float ex = mx != 0 ? lx * lx / mx : 0, ey = my != 0 ? ly * ly / my : 0;
-        p.sumMX += ex;
-        p.sumMY += ey;
-        p.px[static_cast<std::size_t>(i)] = m != 0 ? 100 * ex / m : 0;
-        p.py[static_cast<std::size_t>(i)] = m != 0 ? 100 * ey / m : 0;
-    }
-    return p;
-}
-
 }  // namespace
 
 void ModalVectorsReport(ReportLines& out, const SeismicReportInputs& in) {
@@ -71,17 +37,13 @@ void ModalVectorsReport(ReportLines& out, const SeismicReportInputs& in) {
     const int k = std::clamp(s.ModesPerDirection, 0, 1000);
     const std::string pass = ReportRun.SummaryMode == 1 ? " Ok" : " ò";
     const std::string fail = ReportRun.SummaryMode == 1 ? "  !" : " ñ";
-    const double basement = std::max(in.RigidBaseX, in.RigidBaseY);
-    Participation p;
-    for (int b = n - k;;) {
-        const double level = in.StoreyLevel[std::clamp(b, 0, 100)];
-        const double cut = level < basement ? level : basement;
-        p = Masses(k, n, cut);
-        const double x = p.sumMass != 0 ? std::nearbyint(100.0 * p.sumMX / p.sumMass) : 0;
-        const double y = p.sumMass != 0 ? std::nearbyint(100.0 * p.sumMY / p.sumMass) : 0;
-        if (x <= 100 && y <= 100) break;
-        if (--b < 0) break;
-    }
+    engineering::ModalMassInputs masses;
+    masses.Rows = n;
+    masses.Modes = k;
+    for (int b = 0; b <= 100; ++b) masses.StoreyLevel.push_back(in.StoreyLevel[b]);
+    masses.BasementLevelX = in.RigidBaseX;
+    masses.BasementLevelY = in.RigidBaseY;
+    const engineering::ModalMasses p = engineering::ModalMassesOf(s, masses, engineering::ScreenModalMassRules);
     const std::string top = "   ÚÄÄÄÄ" + Repeat("ÂÄÄÄÄÄÄÄÄÄ", k) + "¿";
     std::string head = LangText("   ¡ Kat¡", "   ¡ Sto¡");
     for (int j = 1; j <= k; ++j) head += FieldNum(j, 4, 0) + ".mod ¡";
@@ -106,7 +68,7 @@ void ModalVectorsReport(ReportLines& out, const SeismicReportInputs& in) {
         out.AddItem(separator);
         rows(x ? 0 : 1);
         out.AddItem(separator);
-        const std::vector<float>& pc = x ? p.px : p.py;
+        const std::vector<double>& pc = x ? p.Rx : p.Ry;
         std::string line = "   ¡ M% ¡";
         double total = 0;
         for (int i = 1; i <= k; ++i) {
@@ -115,11 +77,11 @@ void ModalVectorsReport(ReportLines& out, const SeismicReportInputs& in) {
         }
         out.AddItem(line + (x ? "  = " : "   = ") + FieldNum(std::min(total, 100.0), 7, 2));
         out.AddItem(bottom);
-        const double sum = x ? p.sumMX : p.sumMY;
-        const bool enough = !(ratio * p.sumMass > sum);
+        const double sum = x ? p.Ex : p.Ey;
+        const bool enough = !(ratio * p.Total > sum);
         out.AddItem(std::string(x ? "     Mxr=ä[(äm.â)²/Mr]= " : "     Myr=ä[(äm.â)²/Mr]= ") +
                     FieldNum(in.ForceUnit * sum, 10, 2) + (enough ? " > " : " < ") + FieldNum(ratio, 5, 2) +
-                    " × äm= " + FieldNum(in.ForceUnit * ratio * p.sumMass, 10, 2) + " " + in.ForceUnitText);
+                    " × äm= " + FieldNum(in.ForceUnit * ratio * p.Total, 10, 2) + " " + in.ForceUnitText);
         std::string check;
         if (enough) {
             check = LangText("    Dinamik kütle oranı yeterli.", x ? "    mode number  OK.            " : "    mode number  OK.") + pass;

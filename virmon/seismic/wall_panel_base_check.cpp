@@ -434,33 +434,13 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
     }
 }
 
-namespace {
-
-// A wall reaches the base when the foot of the lowest record of its chain
-// is at or below the rigid basement level (a chain that loops stops).
-bool ReachesTheBase(const model::VerticalMemberRecord& rec, const SeismicReportInputs& in, long count) {
-    using VM = model::VerticalMemberRecord;
-    VM low = rec;
-    VM next;
-    long below = rec.Get(VM::MemberBelow);
-    for (long steps = 0; below >= 1 && below <= count && steps < 100; ++steps) {
-        rt::Get(model::PanelFileNo, below, next);
-        low = next;
-        below = next.Get(VM::MemberBelow);
-    }
-    const int foot = low.Get(VM::BottomStorey);
-    return foot == 0 || LevelOf(in, foot) <= std::max(in.RigidBaseX, in.RigidBaseY) + 0.5;
-}
-
-}  // namespace
-
 int32_t BeamFlagWord(const model::BeamEntry& e, int32_t materialKind) {
     // On a masonry wall (material kinds 6 to 10) the field holds the
     // wall's jacket code instead.
     return materialKind >= 6 && materialKind <= 10 ? 0 : e.V25;
 }
 
-std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
+std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& /*in*/) {
     using VM = model::VerticalMemberRecord;
     using BR = model::BeamRecord;
     std::vector<BasePanel> panels;
@@ -501,7 +481,9 @@ std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
         p.BottomStorey = rec.Get(VM::BottomStorey);
         p.Row = rec.Get(VM::DiaphragmRow);
         p.RowOneExcluded = rec.Get(VM::SecondDiaphragmRow);
-        p.ReachesBase = ReachesTheBase(rec, in, count) ? 1 : 0;
+        // The shear-wall flag: the record's mark of a panel reaching the wall
+        // height limit of its group, as the analysis wrote it.
+        p.ReachesBase = rec.Get(VM::ReachesWallHeight);
         p.BlockByte = rec.Get(VM::BlockNumber);
         p.EdgeCode = rec.Get(VM::EdgeWallByte);
         p.X = rec.Get(VM::PlanX);
@@ -516,7 +498,7 @@ std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
             rt::Get(model::PanelFileNo, next, up);
             p.Chain.push_back(CaseForcesOf(up));
             p.ChainBottomStorey = up.Get(VM::BottomStorey);
-            p.ChainReachesBase = p.ReachesBase;
+            p.ChainReachesBase = up.Get(VM::ReachesWallHeight);  // the chain's last record's flag
             p.ChainBlockByte = up.Get(VM::BlockNumber);
             p.ChainEdgeCode = up.Get(VM::EdgeWallByte);
             next = up.Get(VM::MemberAbove);

@@ -21,13 +21,13 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/seismic/modal_masses.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
 #include "model/results/fea_model_file.h"
 #include "model/project/project_model.h"
-#include "model/project/storey_live_load.h"
 #include "model/results/seismic_results.h"
 #include "model/results/storey_mass.h"
 #include "model/results/tp_period_file.h"
@@ -294,43 +294,19 @@ void PrintFirstPeriodCheck(const ReportValues& v, SeismicReportRun& run) {
 }
 
 DirectionalMass DirectionalMassRatios(const ReportValues& v) {
+    engineering::ModalMassInputs in;
+    in.Rows = static_cast<int>(v.Rows);
+    in.Modes = static_cast<int>(std::min<long>(SeismicResults.Directions[0].Count, SeismicResults.Directions[1].Count));
+    for (long s = 0; s <= 100; ++s) in.StoreyLevel.push_back(v.Storey(s));
+    in.BasementLevelX = v.BaseLevelX;
+    in.BasementLevelY = v.BaseLevelY;
+    const engineering::ModalMasses m = engineering::ModalMassesOf(SeismicResults, in, engineering::PrintedModalMassRules);
     DirectionalMass out;
-    const long n = v.Rows;
-    const long m = std::min<long>(SeismicResults.Directions[0].Count, SeismicResults.Directions[1].Count);
-    auto shape = [](int d, long j, long r) {
-        const auto& shapes = SeismicResults.Directions[d].Shapes;
-        if (j < 0 || static_cast<std::size_t>(j) >= shapes.size()) return 0.0;
-        const auto& s = shapes[static_cast<std::size_t>(j)];
-        return r >= 0 && static_cast<std::size_t>(r) < s.size() ? s[static_cast<std::size_t>(r)] : 0.0;
-    };
-    const float base = std::min(v.BaseLevelX, v.BaseLevelY);
-    for (long i = std::max(0L, n - m); i >= 0; --i) {
-        const double z = std::min<double>(base, v.Storey(i));
-        out = DirectionalMass{};
-        out.Rx.assign(static_cast<std::size_t>(m) + 1, 0.0);
-        out.Ry.assign(static_cast<std::size_t>(m) + 1, 0.0);
-        std::vector<double> w(static_cast<std::size_t>(n) + 1, 0.0);
-        for (long r = 1; r <= n; ++r)
-            if (SeismicResults.DiaphragmLevel[r] > z + 0.2) {
-                w[static_cast<std::size_t>(r)] = SeismicResults.WeightG[r] + model::StoreyLiveLoadFactor(SeismicResults.DiaphragmStorey[r]) * SeismicResults.WeightQ[r];
-                out.Total += w[static_cast<std::size_t>(r)];
-            }
-        for (long j = 1; j <= m; ++j) {
-            double lx = 0, ly = 0, mx = 0, my = 0;
-            for (long r = 1; r <= n; ++r) {
-                const double wr = w[static_cast<std::size_t>(r)], px = shape(0, j, r), py = shape(1, j, r);
-                lx += wr * px, ly += wr * py, mx += wr * px * px, my += wr * py * py;
-            }
-            // A mode without weight in a direction adds nothing.
-            if (mx != 0) out.Ex += lx * lx / mx;
-            if (my != 0) out.Ey += ly * ly / my;
-            if (mx != 0 && out.Total != 0) out.Rx[static_cast<std::size_t>(j)] = 100 * lx * lx / (mx * out.Total);
-            if (my != 0 && out.Total != 0) out.Ry[static_cast<std::size_t>(j)] = 100 * ly * ly / (my * out.Total);
-        }
-        const double tx = out.Total != 0 ? std::round(100 * out.Ex / out.Total) : 0;
-        const double ty = out.Total != 0 ? std::round(100 * out.Ey / out.Total) : 0;
-        if (tx <= 100 && ty <= 100) break;
-    }
+    out.Ex = m.Ex;
+    out.Ey = m.Ey;
+    out.Total = m.Total;
+    out.Rx = m.Rx;
+    out.Ry = m.Ry;
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/seismic/behaviour_factor_proposals.h"
 #include "model/results/seismic_results.h"
 
 namespace dralip::seismic::syscheck {
@@ -315,27 +316,24 @@ std::vector<std::string> BehaviourFactorTexts(const Run& r) {
     if (r.BaseRowList.size() >= 2) tail = "   R=" + FormatNum(r.V.Rx, "#0.0#") + tailEnd;
     else if (r.V.Rx == r.V.Ry) tail = "   R=" + FormatNum(r.V.Rx, "#0.0#") + tailEnd;
     else tail = "   Rx=" + FormatNum(r.V.Rx, "#0.0#") + ", Ry=" + FormatNum(r.V.Ry, "#0.0#") + tailEnd;
+    const engineering::BehaviourFactorProposal pr =
+        engineering::BehaviourFactorsOf(ax, ay, r.Mox, r.Moy, engineering::PrintedBehaviourFactorRules);
     std::string high;
-    if (!(ax > 0.75 || ay > 0.75)) {
-        high = LangText("    Yüksek Sünek Yapılarda;  R=", "    High Ductility Class;    R=") + (ax != 0 || ay != 0 ? "7" : "8") + ending;
+    if (!pr.HighFromShare) {
+        high = LangText("    Yüksek Sünek Yapılarda;  R=", "    High Ductility Class;    R=") + (pr.High == 7 ? "7" : "8") + ending;
     } else {
-        const double rx = r.Mox > 0 && ax > 0.75 ? 10 - 4 * ax : 0, ry = r.Moy > 0 && ay > 0.75 ? 10 - 4 * ay : 0;
-        const double ratio = ax > ay ? ax : ay, factor = ax > ay ? rx : ry;
-        high = LangText("    Yüksek Sünek Yapılarda;  R=10-4×", "    High Ductility Class;    R=10-4×") + FormatNum(ratio, "#0.0#") + "=" +
-               FormatNum(static_cast<float>(factor), "#0.0#") + ending;
+        high = LangText("    Yüksek Sünek Yapılarda;  R=10-4×", "    High Ductility Class;    R=10-4×") + FormatNum(pr.HighShare, "#0.0#") + "=" +
+               FormatNum(static_cast<float>(pr.High), "#0.0#") + ending;
     }
     if (ReportInputs.DuctilityClassOption == 1) high += tail;
-    const auto candidate = [](double a, double mo) { return a >= 0.67 ? 6.0 : a >= 0.4 && mo > 0 ? 4 + 2 * 1.5 * a : 0.0; };
-    const double rx = candidate(ax, r.Mox), ry = candidate(ay, r.Moy);
     std::string normal;
-    if (ax >= 0.67 && ay >= 0.67) {
+    if (pr.NominalCase == 2) {
         normal = LangText("    Normal Sünek Karma Yapı için  àm =", "    Normal ductile for mixed building  àm =");
         if (r.Code == 5) normal.replace(normal.find("àm"), 2, "às");
-        normal += FormatNum(std::round(std::min(ax, ay) * 100) / 100, "#0.0##") + LangText(" >0.67,  R=6 alınabilir.", " >0.67,  R=6  may be.   ");
-    } else if (ax >= 0.4 && ay >= 0.4) {
-        const bool useX = rx < ry;
-        normal = LangText("    Normal Sünek Karma Yapılarda; R=4+1.5×", "    Medium ductility dual systems; R=4+1.5×") + FormatNum(useX ? ax : ay, "#0.0#") + "×(6-4)=" +
-                 FormatNum(static_cast<float>(useX ? rx : ry), "#0.0##") + ending;
+        normal += FormatNum(std::round(pr.NominalShare * 100) / 100, "#0.0##") + LangText(" >0.67,  R=6 alınabilir.", " >0.67,  R=6  may be.   ");
+    } else if (pr.NominalCase == 1) {
+        normal = LangText("    Normal Sünek Karma Yapılarda; R=4+1.5×", "    Medium ductility dual systems; R=4+1.5×") + FormatNum(pr.NominalShare, "#0.0#") + "×(6-4)=" +
+                 FormatNum(static_cast<float>(pr.Nominal), "#0.0##") + ending;
     } else {
         normal = LangText("    Normal Sünek Yapılarda;  R=4 olmalıdır.", "    Medium ductility class;  R=4  shall be taken.");
     }

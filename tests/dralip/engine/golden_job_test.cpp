@@ -128,18 +128,19 @@ TEST_F(GoldenJobTest, HeadlessProgramPrintsAndEnds) {
     EXPECT_NE(out.find("rc=0"), std::string::npos) << out;
     // Heading, modelling notes, the slab and the beam load analysis, two pages
     // of detailing options, two of the general building data (ending with the
-    // storey diaphragms), five of the seismic report (its spectrum figure
-    // among them), the mode-shape page, seven of joint displacements, two of
+    // storey diaphragms), six of the seismic report (its spectrum figure
+    // among them, and the irregularity checks that follow the walls' base
+    // shears), the mode-shape page, seven of joint displacements, two of
     // the members' reinforcement and the seismic overturning check.
     const std::string pages = Shell("pdfinfo '" + pdf + "' 2>&1");
-    EXPECT_NE(pages.find("Pages:           34"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("Pages:           35"), std::string::npos) << pages;
     EXPECT_NE(Shell("pdftotext -f 3 -l 3 '" + pdf + "' - 2>&1").find("KONUT DOSEMESI"), std::string::npos);
     EXPECT_NE(Shell("pdftotext -f 7 -l 7 '" + pdf + "' - 2>&1").find("KAT ADEDI"), std::string::npos);
     EXPECT_NE(Shell("pdftotext -f 8 -l 8 '" + pdf + "' - 2>&1").find("KAT DIYAFRAMLARI"), std::string::npos);
     EXPECT_NE(Shell("pdftotext -f 9 -l 9 '" + pdf + "' - 2>&1").find("DEPREM RAPORU"), std::string::npos);
     EXPECT_NE(Shell("pdftotext -f 11 -l 11 '" + pdf + "' - 2>&1").find("YATAY ELASTIK TASARIM SPEKTRUMU"), std::string::npos);
-    EXPECT_NE(Shell("pdftotext -f 14 -l 14 '" + pdf + "' - 2>&1").find("1. MOD"), std::string::npos);
-    EXPECT_NE(Shell("pdftotext -f 15 -l 15 '" + pdf + "' - 2>&1").find("NOKTA DEPLASMANLARI"), std::string::npos);
+    EXPECT_NE(Shell("pdftotext -f 15 -l 15 '" + pdf + "' - 2>&1").find("1. MOD"), std::string::npos);
+    EXPECT_NE(Shell("pdftotext -f 16 -l 16 '" + pdf + "' - 2>&1").find("NOKTA DEPLASMANLARI"), std::string::npos);
     // A file of another kind is refused with a message and status 1.
     const std::string bad = Shell("ZOV_SETTINGS_DIR='" + settings + "' QT_QPA_PLATFORM=offscreen ZOV_PRINT='" +
                                 dir.File("x.txt") + "' '" + program + "/dralip' 2>&1; echo rc=$?");

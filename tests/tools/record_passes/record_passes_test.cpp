@@ -12,6 +12,7 @@
 #include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
 #include "model/settings/helper_copies.h"
+#include "model/passes/beam_outline_trim.h"
 #include "model/passes/member_preparation.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_model.h"
@@ -153,9 +154,24 @@ TEST_F(RecordPassesTest, ComputedOutlinesMeetTheColumnFacesAsTheStoredOnes) {
     PrepareElementRecords();
 
     for (long b = 1; b <= Model.BeamTotal; ++b) {
-        const BeamDerived& s = stored[static_cast<std::size_t>(b - 1)];
+        BeamDerived s = stored[static_cast<std::size_t>(b - 1)];
         const BeamDerived& c = PreparedMembers.Beams[b];
         SCOPED_TRACE(b);
+        // A wall panel whose ends the start-up marks (the panels of the walls
+        // reaching the wall height with a panel above) has the computed end
+        // of a marked end set 1 cm in along its axis, which the stored
+        // outline does not know of: the start end's points 1, 2 and 7 move by
+        // +0.01 u, the far end's 3, 4 and 6 by -0.01 u.
+        const int marks = Model.BeamTable[b].V30;
+        if (BeamOutlineStyle.InsetMarkedDirectionEnds && (marks & 3) != 0) {
+            const double dx = c.OutlineX[4] - c.OutlineX[1], dy = c.OutlineY[4] - c.OutlineY[1];
+            const double len = std::hypot(dx, dy);
+            const float ux = static_cast<float>(len > 0 ? 0.01 * dx / len : 0), uy = static_cast<float>(len > 0 ? 0.01 * dy / len : 0);
+            for (const int i : {1, 2, 7})
+                if (marks & 1) s.OutlineX[i] += ux, s.OutlineY[i] += uy;
+            for (const int i : {3, 4, 6})
+                if (marks & 2) s.OutlineX[i] -= ux, s.OutlineY[i] -= uy;
+        }
         // The same two face lines, each cut at the same two points (the
         // faces may be named the other way round).
         const auto same = [](float ax, float ay, float bx, float by) {

@@ -226,28 +226,37 @@ TEST(BaseCheckPolygonWall, StoredLegAreasGiveTheStoreyWallAreas) {
 namespace virmon {
 namespace {
 
-// An upper-storey wall column whose record flag is set adds its shear to the
-// wall shears of its row and, standing above storey 1, of row 1: a 300 x 30
-// X wall on storey 2 (row 2) with Vx 4 gives RowWallShear[2][1] = 4 and
-// RowWallShear[1][1] = 4.
+// An upper-storey wall column counts in the wall shears by its record's
+// wall-height mark, which the start-up sets to 1 when the column's chain of
+// walls reaches the wall height limit and to 0 when it stops below: a
+// 300 x 30 X wall on storey 2 (row 2, field 660 = 0, so it adds to row 1 as
+// well) with Vx 4 gives RowWallShear[2][1] = [1][1] = 4 with the mark 1 and
+// 0 with the mark 0; the shear of all members, [2][3], is 4 either way.
 TEST_F(BaseCheckValues, UpperStoreyWallColumnShearCountsWithItsFlag) {
-    BaseColumn c;
-    c.Index = 1;
-    c.Number = 201;
-    c.Storey = 2;
-    c.BottomStorey = 1;
-    c.Node = 1;
-    c.NodeKind = 1;
-    c.Width = 300;
-    c.Depth = 30;
-    c.WallKind = 1;
-    c.ReachesBase = 1;
-    c.Row = 2;
-    c.Forces.V1[2] = 4;
-    columns = {c};
-    Run();
-    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[2][1], 4);
-    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][1], 4);
+    const struct {
+        int flag;
+        double counted;
+    } cases[] = {{1, 4}, {0, 0}};
+    for (const auto& k : cases) {
+        BaseColumn c;
+        c.Index = 1;
+        c.Number = 201;
+        c.Storey = 2;
+        c.BottomStorey = 1;
+        c.Node = 1;
+        c.NodeKind = 1;
+        c.Width = 300;
+        c.Depth = 30;
+        c.WallKind = 1;
+        c.ReachesBase = k.flag;
+        c.Row = 2;
+        c.Forces.V1[2] = 4;
+        columns = {c};
+        Run();
+        EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[2][1], k.counted) << k.flag;
+        EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][1], k.counted) << k.flag;
+        EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[2][3], 4) << k.flag;
+    }
 }
 
 }  // namespace
