@@ -157,6 +157,64 @@ TEST_F(SectionDrawingTest, HollowSectionSplitsItsBarsOverTwoRings) {
     EXPECT_NE(result.Point(std::lround(400 + 126 * std::cos(-1.57)), std::lround(350 + 126 * std::sin(-1.57))), Colour(16));
 }
 
+// The core tolerance: a 100/95 section is hollow only for steel (kind 2,
+// 100 - 1 = 99 > 95); for any other kind 100 - 10 = 90 is not above 95 and
+// the section is drawn solid. Its wall of 2.5 cm is thin either way, so all
+// 16 bars sit on the outer ring of radius (50 - 4) x 3 = 138 around (400, 350).
+TEST_F(SectionDrawingTest, ThinWalledRingIsHollowOnlyForSteel) {
+    Model.NodeTable[1].Kind = 2;
+    Model.ColumnTable[1].SizeX = 100;
+    Model.ColumnTable[1].SizeY = 95;
+    Model.ColumnTable[1].MaterialNumber = 1;
+    Record(1, 16, 16, 8);
+    struct Case {
+        float kind;
+        bool hollow;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{3, false}, Case{2, true}}) {
+        sheettest::PreparePicture(result, gui::RGB(0, 0, 0));
+        Model.MaterialTable[1].V5 = c.kind;
+        virmon::ReadColumnRecords(1);
+        virmon::DrawCircularColumnSection(1, 400, 350, 3);
+        // Two points off the centre lines, 85 and 120 px out (inside the
+        // core of radius 95 x 3 / 2 = 142.5 and inside the tie ring).
+        EXPECT_EQ(result.Point(400 + 60, 350 - 60) == gui::RGB(0, 0, 0), c.hollow) << c.kind;
+        EXPECT_EQ(result.Point(400 - 85, 350 + 85) == gui::RGB(0, 0, 0), c.hollow) << c.kind;
+        for (int k = 1; k <= 16; ++k) {
+            const double a = k * 2 * M_PI / 16 - 1.57;
+            EXPECT_EQ(result.Point(std::lround(400 + 138 * std::cos(a)), std::lround(350 + 138 * std::sin(a))), Colour(16))
+                << c.kind << " " << k;
+        }
+    }
+}
+
+// Timber (material kind 5): no ties and no bars, and the tie diameter of
+// the record buffer reads 0 afterwards. The 60 cm section at scale 5 around
+// (300, 300) would have its bars on the ring of (30 - 4) x 5 = 130 and its
+// tie circle 132..150 px out.
+TEST_F(SectionDrawingTest, TimberSectionHasNoTiesNorBarsAndClearsTheTieDiameter) {
+    Model.NodeTable[1].Kind = 2;
+    Model.ColumnTable[1].SizeX = 60;
+    Model.ColumnTable[1].SizeY = 0;
+    Model.ColumnTable[1].MaterialNumber = 1;
+    Model.MaterialTable[1].V5 = 5;
+    Record(1, 12, 20, 10);
+    virmon::ReadColumnRecords(1);
+    ASSERT_EQ(model::WorkBuffers.Rebar[0].Get(VR::TieDiameter), 10);
+    virmon::DrawCircularColumnSection(1, 300, 300, 5);
+    EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::TieDiameter), 0);
+    EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::MainBarCount), 12);
+    for (int k = 1; k <= 12; ++k) {
+        const double a = k * 2 * M_PI / 12 - 1.57;
+        EXPECT_NE(result.Point(std::lround(300 + 130 * std::cos(a)), std::lround(300 + 130 * std::sin(a))), Colour(20)) << k;
+    }
+    for (int r = 132; r <= 150; ++r) {
+        EXPECT_NE(result.Point(300, 300 - r), gui::QBColor(1)) << r;
+        EXPECT_NE(result.Point(300, 300 - r), gui::RGB(0, 141, 202)) << r;
+    }
+    Save("circle_timber.png");
+}
+
 TEST_F(SectionDrawingTest, FittedRectangleWithItsHoopBarsAndLegend) {
     Model.ColumnTable[1].SizeX = 60;
     Model.ColumnTable[1].SizeY = 30;
