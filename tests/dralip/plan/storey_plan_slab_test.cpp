@@ -236,6 +236,61 @@ TEST_F(StoreyPlanSlabTest, RibsAlongYStartAtTheFirstCornerAndStepByTheSpacing) {
     }
 }
 
+// The slab above with its ribs following a 30 cm beam on its first side
+// (x = 0, the slab's direction beam): the beam's centre line x = 0 is the
+// reference line itself and the start offset is h = 30 / 200 = 0.15 m.
+// The corners lie at d = 0 and -4.1 as before; the exchange (|0| < |-4.1|)
+// turns h to -0.15, so dmin = 0 + 0.15 = 0.15 and dmax = -4.1 + 0.15 =
+// -3.95: k0 = nearest(0.303) = 0, k1 = nearest(-7.98) = -8, widened to
+// 1 .. -9; r0 = 0.15 x 20 = 3 px, sigma = +1 from corner 1 (20, 20).
+// - Without an edge beam on that side the start check takes
+//   x = (0.15 - 0.5) x 20 = -7: rib n spans 20 - 7 + 10n - 2 .. + 2, that
+//   is 10n + 11 .. 10n + 13, n = 1..8 (rib 9, 101 .. 103, leaves the slab).
+// - With the beam as the side's edge beam x stays r0 = 3: rib n spans
+//   10n + 21 .. 10n + 23, n = 1..7.
+// Either way each rib lies 3 px (the half beam width) further into the
+// slab than the ribs measured from the bare edge (10n + 8 .. 10n + 10).
+TEST_F(StoreyPlanSlabTest, RibsFollowingABeamStartFromItsFace) {
+    Slab().V5 = 2;
+    Slab().V7 = 10, Slab().V8 = 50;
+    Place(4.1, 2, 20);
+    model::Model.BeamTotal = 1;
+    model::BeamEntry& b = model::Model.BeamTable[1];
+    b.Number = 4711;
+    b.Width = 30;
+    b.FaceOffset = 0;
+    b.LineAxis = static_cast<std::int16_t>(XAxis(1, 0));
+    b.StartAxis = static_cast<std::int16_t>(YAxis(1, 0));
+    b.EndAxis = static_cast<std::int16_t>(YAxis(2, 2));
+    Slab().V14 = 4711;
+    struct Case {
+        std::int32_t edgeBeam;
+        int first, last, offset;
+    };
+    for (const Case c : {Case{0, 1, 8, 11}, Case{1, 1, 7, 21}}) {
+        model::ResultFiles.FloorResults[1].EdgeSupportMember[0] = c.edgeBeam;
+        Draw(1);
+        ASSERT_EQ(RibDirection.RibReferenceBeam, 1);
+        std::vector<std::pair<double, double>> ribs;
+        for (const auto& r : rec.OfKind(DrawKind::Polygon)) {
+            double lo = 1e9, hi = -1e9, top = 1e9, bottom = -1e9;
+            for (std::size_t i = 0; i + 1 < r.coords.size(); i += 2) {
+                lo = std::min(lo, r.coords[i]), hi = std::max(hi, r.coords[i]);
+                top = std::min(top, r.coords[i + 1]), bottom = std::max(bottom, r.coords[i + 1]);
+            }
+            if (hi - lo > 5) continue;  // the slab's own fill
+            EXPECT_EQ(top, 20);
+            EXPECT_EQ(bottom, 60);
+            ribs.emplace_back(lo, hi);
+        }
+        ASSERT_EQ(ribs.size(), static_cast<std::size_t>(c.last - c.first + 1)) << c.edgeBeam << rec.Dump();
+        for (int n = c.first; n <= c.last; ++n) {
+            EXPECT_EQ(ribs[static_cast<std::size_t>(n - c.first)].first, 10 * n + c.offset) << c.edgeBeam << " " << n;
+            EXPECT_EQ(ribs[static_cast<std::size_t>(n - c.first)].second, 10 * n + c.offset + 2) << c.edgeBeam << " " << n;
+        }
+    }
+}
+
 // The slab above as a two-way slab: pass Y gives the same ribs (sigma +1),
 // rib n with R0 = (10n + 8, 20), R1 = (10n + 8, 60), R2 = (10n + 10, 60),
 // R3 = (10n + 10, 20); after both passes each is drawn again in the fill

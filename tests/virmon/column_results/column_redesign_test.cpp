@@ -368,3 +368,44 @@ TEST_F(RedesignTest, SteelClassAboveFiveClearsBarsAndTiesAndKeepsTheStrengths) {
 }
 
 }  // namespace
+
+namespace {
+
+// A square 40 x 40 section whose two face areas differ, with the governing
+// side of the square against the larger area: a minor moment of 35 tm over a
+// major moment of 30 tm in the x cases turns the governing side to 2 (the
+// minor x moments count for the second side), while the bar design gives the
+// x direction the larger area (13.13 against 6.15 cm²).
+// Side 2 makes h' = 40.1 for the layout, so the section stays 40 x 40.1 and
+// its end face takes the second area, 6.15 cm². End bars from 14 mm
+// (1.54 cm² each, at most max(Int((14 - 6) / 2), 40 / 10) = 4 of them):
+// 6.15 / 1.54 = 3.99 -> 4ø14 (three, 4.62, are short of 0.995 * 6.15).
+// Were the 0.1 left off (b' = h': the larger area goes to the end face) or
+// put on b' (the section turned, the first area at the end face), the end
+// face would take 13.13 cm²: 8.5 bars of 14 mm and 6.5 of 16 mm are over the
+// limits 4 and 5, so 6ø18 (13.13 / 2.545 = 5.2, at most Int((18 - 6) / 2) = 6).
+TEST_F(RedesignTest, ASquareSectionLaysItsEndBarsOnTheGoverningSide) {
+    // A plain column: no wall direction left by an earlier size apply.
+    virmon::ColumnRunWork = {};
+    model::PreparedMembers.Columns[1].WallDirection = 0;
+    model::Options.Value[12][11] = 0;
+    VR r = Stored(1);
+    for (int k = 1; k <= 3; ++k) {
+        r.Set(VR::CaseMajorMomentX(k), 30.0f);
+        r.Set(VR::CaseMinorMomentX(k), 35.0f);
+    }
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    virmon::RedesignColumn(1, 0);
+    const VR o = model::WorkBuffers.Rebar[0];
+    EXPECT_EQ(o.Get(VR::LayoutSide), 2);
+    EXPECT_EQ(o.Get(VR::MainBarCount), 4);
+    EXPECT_EQ(o.Get(VR::MainBarDiameter), 14);
+    // The two face areas the bar design gave in that call.
+    common::SetElementMaterial(0);
+    double As1 = 0, As2 = 0;
+    virmon::DesignMemberBars(1, As1, As2);
+    EXPECT_NEAR(As1, 13.126, 1e-3);
+    EXPECT_NEAR(As2, 6.147, 1e-3);
+}
+
+}  // namespace

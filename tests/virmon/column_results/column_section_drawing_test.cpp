@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "../sheets/sheet_fixture.h"
 #include "column_fixture.h"
@@ -155,6 +158,64 @@ TEST_F(SectionDrawingTest, HollowSectionSplitsItsBarsOverTwoRings) {
         EXPECT_EQ(result.Point(std::lround(400 + 138 * std::cos(a)), std::lround(350 + 138 * std::sin(a))), Colour(16)) << k;
     }
     EXPECT_NE(result.Point(std::lround(400 + 126 * std::cos(-1.57)), std::lround(350 + 126 * std::sin(-1.57))), Colour(16));
+}
+
+// The core tolerance: a 100/95 section is hollow only for steel (kind 2,
+// 100 - 1 = 99 > 95); for any other kind 100 - 10 = 90 is not above 95 and
+// the section is drawn solid. Its wall of 2.5 cm is thin either way, so all
+// 16 bars sit on the outer ring of radius (50 - 4) x 3 = 138 around (400, 350).
+TEST_F(SectionDrawingTest, ThinWalledRingIsHollowOnlyForSteel) {
+    Model.NodeTable[1].Kind = 2;
+    Model.ColumnTable[1].SizeX = 100;
+    Model.ColumnTable[1].SizeY = 95;
+    Model.ColumnTable[1].MaterialNumber = 1;
+    Record(1, 16, 16, 8);
+    struct Case {
+        float kind;
+        bool hollow;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{3, false}, Case{2, true}}) {
+        sheettest::PreparePicture(result, gui::RGB(0, 0, 0));
+        Model.MaterialTable[1].V5 = c.kind;
+        virmon::ReadColumnRecords(1);
+        virmon::DrawCircularColumnSection(1, 400, 350, 3);
+        // Two points off the centre lines, 85 and 120 px out (inside the
+        // core of radius 95 x 3 / 2 = 142.5 and inside the tie ring).
+        EXPECT_EQ(result.Point(400 + 60, 350 - 60) == gui::RGB(0, 0, 0), c.hollow) << c.kind;
+        EXPECT_EQ(result.Point(400 - 85, 350 + 85) == gui::RGB(0, 0, 0), c.hollow) << c.kind;
+        for (int k = 1; k <= 16; ++k) {
+            const double a = k * 2 * M_PI / 16 - 1.57;
+            EXPECT_EQ(result.Point(std::lround(400 + 138 * std::cos(a)), std::lround(350 + 138 * std::sin(a))), Colour(16))
+                << c.kind << " " << k;
+        }
+    }
+}
+
+// Timber (material kind 5): no ties and no bars, and the tie diameter of
+// the record buffer reads 0 afterwards. The 60 cm section at scale 5 around
+// (300, 300) would have its bars on the ring of (30 - 4) x 5 = 130 and its
+// tie circle 132..150 px out.
+TEST_F(SectionDrawingTest, TimberSectionHasNoTiesNorBarsAndClearsTheTieDiameter) {
+    Model.NodeTable[1].Kind = 2;
+    Model.ColumnTable[1].SizeX = 60;
+    Model.ColumnTable[1].SizeY = 0;
+    Model.ColumnTable[1].MaterialNumber = 1;
+    Model.MaterialTable[1].V5 = 5;
+    Record(1, 12, 20, 10);
+    virmon::ReadColumnRecords(1);
+    ASSERT_EQ(model::WorkBuffers.Rebar[0].Get(VR::TieDiameter), 10);
+    virmon::DrawCircularColumnSection(1, 300, 300, 5);
+    EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::TieDiameter), 0);
+    EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::MainBarCount), 12);
+    for (int k = 1; k <= 12; ++k) {
+        const double a = k * 2 * M_PI / 12 - 1.57;
+        EXPECT_NE(result.Point(std::lround(300 + 130 * std::cos(a)), std::lround(300 + 130 * std::sin(a))), Colour(20)) << k;
+    }
+    for (int r = 132; r <= 150; ++r) {
+        EXPECT_NE(result.Point(300, 300 - r), gui::QBColor(1)) << r;
+        EXPECT_NE(result.Point(300, 300 - r), gui::RGB(0, 141, 202)) << r;
+    }
+    Save("circle_timber.png");
 }
 
 TEST_F(SectionDrawingTest, FittedRectangleWithItsHoopBarsAndLegend) {
@@ -308,6 +369,84 @@ TEST_F(SectionDrawingTest, PolygonalSectionTurnsWithItsBarsToTheNodeAngle) {
         EXPECT_LE(std::fabs(b.Y), 26.001) << "bar " << i;
     }
     Save("turned_polygon.png");
+}
+
+}  // namespace
+
+namespace {
+
+// A 25 x 100 wall column (wall mark 2, a linked wall record), fitted at
+// (0, 0) on the 1000 x 700 surface. The bar layout lays it long side across:
+// extents 100 x 25, scale min(460 / 100, 650 / 25) = 4.6, origin
+// x0 = 20 + 50 x 4.6 = 250, y0 = 30 + 12.5 x 4.6 + (650 - 115) / 2 = 355.
+// The hook ties go at bars 7 and 8 (the last pair, inner end-zone bars at
+// (17.43, -8.5) and (17.43, 8.5)), each with bar b - 2 (the end bars at
+// x = 46): P = (330.17, 315.9), Q = (461.6, 315.9) for the first, so the
+// angle a from P to Q is 0 and, with L = 1.8 x 4.6 = 8.28,
+//   P' = P + L (cos 2.355, sin 2.355) = (324.32, 321.76),
+//   Q' = Q + L (cos 0.785, sin 0.785) = (467.46, 321.75).
+// The tie's recorded points 1..4 are the hoop corners (-47.5, -10),
+// (-47.5, 10), (47.5, 10), (47.5, -10): pixels (31.5, 309), (31.5, 401),
+// (468.5, 401), (468.5, 309). Q' drops onto line 1-4 (y 309), P' onto line
+// 2-3 (y 401): P' (324, 401), Q' (467, 309), corners rounded half to even
+// to 32 and 468. The second (bars 8 and 6, L = 6.44): P' = (325.62, 398.66)
+// -> (326, 401), Q' = (466.16, 398.65) -> (466, 309).
+// The labels are swapped for wall mark 2: "Y" at the horizontal axis'
+// end (0 + 500 + 30, 355 + 2), "X" at (250 - 3, 0 + 15); a text's cell
+// top sits 7 px above its point. Without the wall mark (wall direction 0)
+// no hook ties are drawn and "X" is on the horizontal axis.
+TEST_F(SectionDrawingTest, WallColumnHookTiesAndItsSwappedAxisLabels) {
+    Model.ColumnTable[1].SizeX = 25;
+    Model.ColumnTable[1].SizeY = 100;
+    VR r;
+    r.Set(VR::MainBarCount, std::int16_t{4});
+    r.Set(VR::MainBarDiameter, std::int16_t{16});
+    r.Set(VR::WebBarCount, std::int16_t{3});
+    r.Set(VR::WebBarCode, std::int16_t{12});
+    r.Set(VR::TieDiameter, std::int16_t{8});
+    r.Set(VR::TieSpacing, std::int16_t{15});
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    using Line = std::array<double, 4>;
+    const std::vector<Line> hooks = {{324, 401, 467, 309}, {467, 309, 32, 309}, {32, 309, 32, 401}, {32, 401, 324, 401},
+                                     {326, 401, 466, 309}, {326, 401, 468, 401}, {468, 401, 468, 309}, {468, 309, 466, 309}};
+    for (const std::int16_t mark : {std::int16_t{2}, std::int16_t{0}}) {
+        VM c;
+        c.Set(VM::WallDirection, mark);
+        c.Set(VM::PanelLink, std::int16_t{1});
+        rt::Put(model::ColumnFileNo, 1, c);
+        resultRec.Clear();
+        virmon::DrawColumnSection(1, 0, 0, 0);
+        // Without the mark the section stands upright (extents 25 x 100):
+        // scale min(460 / 25, 650 / 100) = 6.5, x0 = 20 + 12.5 x 6.5 +
+        // (460 - 162.5) / 2 = 250, y0 = 30 + 50 x 6.5 = 355 again.
+        const virmon::SectionDrawFrameState& f = virmon::SectionDrawFrame;
+        ASSERT_DOUBLE_EQ(f.Scale, mark == 2 ? 4.6 : 6.5);
+        ASSERT_DOUBLE_EQ(f.X0, 250);
+        ASSERT_DOUBLE_EQ(f.Y0, 355);
+        if (mark == 2) {
+            ASSERT_EQ(virmon::ColumnBars.TieBarFirst, 7);
+            ASSERT_EQ(virmon::ColumnBars.TieBarSecond, 8);
+        }
+        // Each hook line dark (width 4 = round(4.6 x 0.7) + 1) and then light (width 2).
+        std::vector<Line> dark, light;
+        for (const gui::DrawRecord& d : resultRec.OfKind(gui::DrawKind::Line)) {
+            if (d.coords.size() < 4) continue;
+            const Line l = {d.coords[0], d.coords[1], d.coords[2], d.coords[3]};
+            if (d.colour == gui::RGB(112, 80, 48) && d.width == 4) dark.push_back(l);
+            if (d.colour == gui::RGB(221, 171, 1) && d.width == 2) light.push_back(l);
+        }
+        EXPECT_EQ(dark, mark == 2 ? hooks : std::vector<Line>{}) << mark;
+        EXPECT_EQ(light, mark == 2 ? hooks : std::vector<Line>{}) << mark;
+        std::string horizontal, vertical;
+        for (const gui::DrawRecord& d : resultRec.OfKind(gui::DrawKind::Text)) {
+            if (d.coords.size() < 2) continue;
+            if (d.coords[0] == 530 && d.coords[1] == 355 + 2 - 7) horizontal += d.text;
+            if (d.coords[0] == 247 && d.coords[1] == 15 - 7) vertical += d.text;
+        }
+        EXPECT_EQ(horizontal, mark == 2 ? "Y" : "X") << mark;
+        EXPECT_EQ(vertical, mark == 2 ? "X" : "Y") << mark;
+    }
+    Save("wall_hooks.png");
 }
 
 }  // namespace
