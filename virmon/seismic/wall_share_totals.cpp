@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/seismic/wall_share_ratios.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -38,16 +39,6 @@ int BlockOfRow(int row) { return DiaphragmBlocks.BlockOf[std::clamp(row, 0, MaxR
 
 std::string CutWithoutBeamColumns(const std::string& line) {
     return rt::Mid(line, 1, 32) + rt::Mid(line, 53, 19) + rt::Mid(line, 92, 10);
-}
-
-// A share of a base moment or shear: none without a positive base, at most
-// 1, and once computed for a block never 0.
-double BlockShare(double wall, double base) {
-    if (base <= 0) return 0;
-    double share = wall / base;
-    if (share > 1) share = 1;
-    if (share < 0) share = 0.0001;
-    return share;
 }
 
 // The rows of the coupled-wall groups, into the tables of their blocks.
@@ -277,8 +268,11 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
                     result.BaseShearY = w.RowWallShear[base][4];
                     out.AddItem(ShearTotalLine(in, w.WallBaseShearX, w.WallBaseShearY));
                 }
-                w.WallShareX = BlockShare(w.WallBaseShearX, result.BaseShearX);
-                w.WallShareY = BlockShare(w.WallBaseShearY, result.BaseShearY);
+                const engineering::WallShares shares = engineering::WallSharesOf(
+                    w.WallBaseShearX, w.WallBaseShearY, result.BaseShearX, result.BaseShearY, true,
+                    engineering::ScreenBlockWallShareRules);
+                w.WallShareX = shares.X;
+                w.WallShareY = shares.Y;
             } else {
                 if (several) {
                     w.WallBaseMomentX = w.BlockWallMomentX[b];
@@ -296,8 +290,11 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
                                 FieldNum(mu * w.WallBaseMomentX, 11, 2) + std::string(cut ? 8 : 28, ' ') +
                                 FieldNum(mu * w.WallBaseMomentY, 11, 2));
                 }
-                w.WallShareX = BlockShare(w.WallBaseMomentX, w.BaseMomentX);
-                w.WallShareY = BlockShare(w.WallBaseMomentY, w.BaseMomentY);
+                const engineering::WallShares shares = engineering::WallSharesOf(
+                    w.WallBaseMomentX, w.WallBaseMomentY, w.BaseMomentX, w.BaseMomentY, false,
+                    engineering::ScreenBlockWallShareRules);
+                w.WallShareX = shares.X;
+                w.WallShareY = shares.Y;
                 w.CheckedBaseMomentX = w.BaseMomentX;
                 w.CheckedBaseMomentY = w.BaseMomentY;
             }
@@ -344,8 +341,8 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
                 w.BaseMomentX = result.BaseShearX;
                 w.BaseMomentY = result.BaseShearY;
             }
-            w.WallShareX = rt::Val(FormatNum(w.WallShareX, "#0.##"));
-            w.WallShareY = rt::Val(FormatNum(w.WallShareY, "#0.##"));
+            w.WallShareX = engineering::RoundedWallShare(w.WallShareX, engineering::ScreenBlockWallShareRules);
+            w.WallShareY = engineering::RoundedWallShare(w.WallShareY, engineering::ScreenBlockWallShareRules);
             if (ReportRun.SummaryMode == 1 && b == 1) {
                 if (momentCode)
                     SummaryLine(LangText("Perde taban moment orani Cmx=", "Shear wall base moment ratio Cmx=") +

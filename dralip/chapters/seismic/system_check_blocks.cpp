@@ -17,6 +17,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/behaviour_factor_proposals.h"
+#include "engineering/seismic/wall_share_ratios.h"
 #include "model/results/seismic_results.h"
 
 namespace dralip::seismic::syscheck {
@@ -37,8 +38,10 @@ std::string Num(long v) { return std::to_string(v); }
 void ShareRatios(Run& r, long b) {
     r.AlphaX = r.AlphaY = 0;
     if (r.ShearTable()) {
-        if (r.Vtx > 0) r.AlphaX = std::min(1.0, std::fabs(r.SumVx / r.Vtx));
-        if (r.Vty > 0) r.AlphaY = std::min(1.0, std::fabs(r.SumVy / r.Vty));
+        const engineering::WallShares s =
+            engineering::WallSharesOf(r.SumVx, r.SumVy, r.Vtx, r.Vty, true, engineering::PrintedBlockWallShareRules);
+        r.AlphaX = s.X;
+        r.AlphaY = s.Y;
         return;
     }
     if (r.Blocks > 1) {
@@ -47,15 +50,12 @@ void ShareRatios(Run& r, long b) {
         if (r.BlockMoX[static_cast<std::size_t>(b)] > 0) r.Mox = r.BlockMoX[static_cast<std::size_t>(b)];
         if (r.BlockMoY[static_cast<std::size_t>(b)] > 0) r.Moy = r.BlockMoY[static_cast<std::size_t>(b)];
     }
-    if (r.Mox > 0) {
-        r.AlphaX = r.SumMx / r.Mox;
-        if (r.AlphaX > 1) r.AlphaX = 1, r.Mox = r.SumMx;
-    }
-    if (r.Moy > 0) {
-        r.AlphaY = r.SumMy / r.Moy;
-        if (r.AlphaY > 1) r.AlphaY = 1, r.Moy = r.SumMy;
-    }
-    if (r.SumMx + r.SumMy <= 0) r.AlphaX = r.AlphaY = 0;
+    const engineering::WallShares s =
+        engineering::WallSharesOf(r.SumMx, r.SumMy, r.Mox, r.Moy, false, engineering::PrintedBlockWallShareRules);
+    r.AlphaX = s.X;
+    r.AlphaY = s.Y;
+    r.Mox = s.BaseX;
+    r.Moy = s.BaseY;
 }
 
 void NoWallLine(const Run& r, long b) {
@@ -228,8 +228,8 @@ Selection SystemSelection(int cls, int bys, int limit, int limitOfCheck, double 
 void ShareLinesOfBlock(Run& r, long b, bool fromRatioLines) {
     if (!fromRatioLines) {
         if (PastPageBottom(20)) PrintPageHeader(1);
-        r.AlphaX = std::round(r.AlphaX * 1000) / 1000;
-        r.AlphaY = std::round(r.AlphaY * 1000) / 1000;
+        r.AlphaX = engineering::RoundedWallShare(r.AlphaX, engineering::PrintedBlockWallShareRules);
+        r.AlphaY = engineering::RoundedWallShare(r.AlphaY, engineering::PrintedBlockWallShareRules);
         r.Mdev = std::min(r.AlphaX, r.AlphaY);
         if (r.UpperBaseRow[static_cast<std::size_t>(r.BlockIndex(b))] > 0) {
             Line(Converted(LangText("    Diğer blokların rijitliği nedeniyle, bu bloktaki perde kesmeleri negatif olmaktadır.",
