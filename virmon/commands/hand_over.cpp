@@ -5,6 +5,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "platform/gui/application.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/startup/viewer_startup.h"
@@ -14,7 +15,7 @@ namespace virmon {
 HandOverHooks HandOvers;
 
 HandOverResult HandOver(const std::string& program, const std::vector<std::string>& args, int waitMs,
-                        rt::WindowStyle style) {
+                        rt::WindowStyle style, bool saveProject) {
     const std::string path = rt::FindProgram(program, model::Paths.ProgramFolder);
     std::string shown = program;
     if (const auto dot = shown.rfind('.'); dot != std::string::npos) shown.resize(dot);
@@ -23,7 +24,10 @@ HandOverResult HandOver(const std::string& program, const std::vector<std::strin
         return HandOverResult::Missing;
     }
     Commands.Busy = true;
-    SaveProjectAndTell();
+    if (saveProject)
+        SaveProjectAndTell();
+    else
+        rt::CloseAll();
     const bool started = rt::StartProgram(path, args, style).Started();
     if (!started) {
         // The save closed the result files: the viewer goes on with them open again.

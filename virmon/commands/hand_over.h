@@ -24,8 +24,11 @@ enum class HandOverResult { Started, Missing, StartFailed };
 // Input is disabled (Commands.Busy) during the save, the start and the wait.
 extern HandOverHooks HandOvers;
 
-// The program starts hidden unless `style` says otherwise.
+// The program starts hidden unless `style` says otherwise. Without
+// `saveProject` the project is not written: the files are only closed
+// before the start (the outside performance program reads the project as
+// it stands on disk).
 HandOverResult HandOver(const std::string& program, const std::vector<std::string>& args, int waitMs,
-                        rt::WindowStyle style = rt::WindowStyle::Hidden);
+                        rt::WindowStyle style = rt::WindowStyle::Hidden, bool saveProject = true);
 
 }  // namespace virmon

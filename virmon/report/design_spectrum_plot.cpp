@@ -113,11 +113,15 @@ void DrawDesignSpectrum(gui::Picture& p, const SpectrumCurve& c, const SpectrumP
             lastX = x;
             lastY = y;
         }
-        if (w > 250 && v.T1 > 0) {
+        // Without the plateau the older value grows without bound towards
+        // T = 0: a building without a period has none to mark or compare.
+        if (w > 250) {
             p.SetForeColor(QBColor(1));
             p.SetCurrentX(lastX - 40);
             p.SetCurrentY(lastY - 15);
             p.Print("TDY2007");
+        }
+        if (w > 250 && (plateau || v.T1 > 0)) {
             const double older = plateau ? (v.T1 <= v.TB ? top : top * std::pow(v.TB / v.T1, 0.8))
                                          : sds * std::pow((sd1 / sds) / v.T1, 0.8);
             p.Line(a.X(v.T1), h - 10, a.X(v.T1), a.Y(older), QBColor(7));

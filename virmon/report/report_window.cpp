@@ -875,14 +875,20 @@ void ReportWindow::NonlinearPerformanceReport() {
         }
     }
     LeaveWindow(true);
+    gui::SetScreenMousePointer(gui::vbHourglass);
     if (!nonlinear) {
         ReportRiskyBuilding();
     } else if (outside) {
         rt::SaveSetting(SettingsApp, "Perform", "RunVirmon", "10");
-        if (HandOver(model::Paths.ProgramFolder + "/WorkShop/Perform/Quindral.exe", {model::Paths.ProjectPath}, 0) == HandOverResult::Started) return;
+        // The files are closed, the project is not written.
+        if (HandOver(model::Paths.ProgramFolder + "/WorkShop/Perform/Quindral.exe", {model::Paths.ProjectPath}, 0,
+                     rt::WindowStyle::Hidden, false) == HandOverResult::Started)
+            return;
     } else {
         ReportNonlinearPlasticPerformance(0);
     }
+    if (ZovMain* w = MainWindow()) w->ZovList1.Refresh();
+    gui::SetScreenMousePointer(gui::vbDefault);
 }
 
 bool PerformanceResultsReady(int& run, bool twoLevels, bool dd1, bool dd2, bool dd3, bool folder) {
@@ -908,7 +914,10 @@ void ReportWindow::OutsidePerformanceProgram() {
     const bool twoLevels = OutsidePerformanceCoversTwoLevels(sds, in.I);
     if (PerformanceResultsReady(run, twoLevels, dd1, dd2, dd3, folder)) {
         LeaveWindow(true);
+        gui::SetScreenMousePointer(gui::vbHourglass);
         ReportExternalPerformance();
+        if (ZovMain* w = MainWindow()) w->ZovList1.Refresh();
+        gui::SetScreenMousePointer(gui::vbDefault);
         return;
     }
     double sdsOf[5] = {}, sd1Of[5] = {};
@@ -919,7 +928,10 @@ void ReportWindow::OutsidePerformanceProgram() {
     rt::SaveSetting(SettingsApp, "Perform", "DD", GroundMotionHandOver(sds, in.I, sdsOf, sd1Of));
     rt::SaveSetting(SettingsApp, "Perform", "RunVirmon", "1");
     gui::WaitMs(3000);
-    if (HandOver(model::Paths.ProgramFolder + "/WorkShop/Perform/Quindral.exe", {model::Paths.ProjectPath}, 0) == HandOverResult::Started) {
+    // The files are closed, the project is not written; the changes made
+    // in the viewer are given up without a question.
+    if (HandOver(model::Paths.ProgramFolder + "/WorkShop/Perform/Quindral.exe", {model::Paths.ProjectPath}, 0,
+                 rt::WindowStyle::Hidden, false) == HandOverResult::Started) {
         model::SaveState.ProjectModified = 0;
         return;
     }
@@ -1007,7 +1019,8 @@ void ReportWindow::CommandClick(int index) {
         }
         case 4: {
             const SeismicReportInputs in = SeismicReportInputsOfProject();
-            if (!PerformanceReportGateOpen(in.Sds[in.Level >= 1 && in.Level <= 4 ? in.Level : 2] + in.A)) {
+            // SDS of the design ground motion, DD-2, whatever the project's level.
+            if (!PerformanceReportGateOpen(in.Sds[2] + in.A)) {
                 keepMember = true;
                 break;
             }
@@ -1016,11 +1029,7 @@ void ReportWindow::CommandClick(int index) {
             else ShowCapacityReport(CapacityBasis);
             break;
         }
-        case 5: {
-            const Busy busy;
-            NonlinearPerformanceReport();
-            break;
-        }
+        case 5: NonlinearPerformanceReport(); break;
         case 6:
             Unload();
             common::DuctilityCheck(0);

@@ -42,11 +42,7 @@ bool AxisCrossings::operator()(int32_t a, int32_t b) {
 
 namespace {
 
-struct Vertex {
-    bool Alive = true;
-    int32_t A = 0, B = 0;
-    double X = 0, Y = 0;
-};
+using Vertex = OutlineVertex;
 
 struct Extents {
     double MinX = 5000, MinY = 5000, MaxX = -5000, MaxY = -5000;
@@ -294,7 +290,9 @@ void Compact(std::vector<Vertex>& v) {
     v.erase(std::remove_if(v.begin(), v.end(), [](const Vertex& x) { return !x.Alive; }), v.end());
 }
 
-void Clean(std::vector<Vertex>& v) {
+}  // namespace
+
+void CleanOutline(std::vector<OutlineVertex>& v) {
     for (Vertex& p : v) {
         if (p.A > p.B) std::swap(p.A, p.B);
         Position(p);
@@ -334,6 +332,8 @@ void Clean(std::vector<Vertex>& v) {
             v[static_cast<std::size_t>(i)].Alive = false;
     Compact(v);
 }
+
+namespace {
 
 // Drops the edges of a side that lie far inside the outermost face.
 void SideFilter(std::vector<EdgeEntry>& edges, std::size_t first) {
@@ -380,7 +380,7 @@ void SideFilter(std::vector<EdgeEntry>& edges, std::size_t first) {
 
 }  // namespace
 
-bool TraceBlockOutline(std::vector<OutlineSegment> rows, std::vector<EdgeEntry>& edges) {
+bool TraceBlockOutline(std::vector<OutlineSegment> rows, std::vector<EdgeEntry>& edges, OutlineTraceCounts* counts) {
     Extents ext;
     for (const OutlineSegment& s : rows) {
         ext.Take(s.X1, s.Y1);
@@ -400,11 +400,13 @@ bool TraceBlockOutline(std::vector<OutlineSegment> rows, std::vector<EdgeEntry>&
     Tracer t{rows, ext, 0.5, {}};
     t.Trace();
     const std::size_t raw = t.v.size();
-    Clean(t.v);
+    CleanOutline(t.v);
+    if (counts) *counts = OutlineTraceCounts{raw, t.v.size(), t.step};
     if (t.v.size() < 6 && 4 * t.v.size() < raw) {
         t.step = 1.0;
         t.Trace();
-        Clean(t.v);
+        CleanOutline(t.v);
+        if (counts) counts->Step = t.step;
     }
     std::vector<Vertex>& v = t.v;
     if (v.size() < 2) return true;

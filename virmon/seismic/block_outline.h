@@ -60,9 +60,32 @@ private:
 // loses its member number. Appended copies come after the rows given.
 void ResolveOverlaps(std::vector<OutlineSegment>& rows);
 
+// A vertex of the traced outline: the two axes whose crossing is the corner
+// (A <= B once cleaned) and the position, the crossing once cleaned.
+struct OutlineVertex {
+    bool Alive = true;
+    int32_t A = 0, B = 0;
+    double X = 0, Y = 0;
+};
+
+// Cleans a traced vertex list: axis pairs sorted, repeated and unset
+// corners dropped, corners on a straight run dropped, a small loop back to
+// a corner (within 1.1 m, fewer than six corners on) cut out, corners
+// closer than 0.1 m to the one before dropped. The live vertices stay.
+void CleanOutline(std::vector<OutlineVertex>& v);
+
+// How the block's outline was traced: the vertices of the first trace, the
+// count left after cleaning them and the scan step whose result stands
+// (1.0 m when the first trace, 0.5 m apart, cleaned down to few corners).
+struct OutlineTraceCounts {
+    std::size_t Traced = 0, Cleaned = 0;
+    double Step = 0;
+};
+
 // Traces the block from its gathered segments and appends its edges; false
 // when there is no segment at all.
-bool TraceBlockOutline(std::vector<OutlineSegment> segments, std::vector<EdgeEntry>& edges);
+bool TraceBlockOutline(std::vector<OutlineSegment> segments, std::vector<EdgeEntry>& edges,
+                       OutlineTraceCounts* counts = nullptr);
 
 
 }  // namespace virmon

@@ -229,7 +229,9 @@ std::vector<OutlineSegment> BlockSegmentsOfProject(int row, int storey) {
         if (AxisSegment(30000 + j, d, a, b, s)) rows.push_back(s);
         if (AxisSegment(30000 + j, a, c, d, s)) rows.push_back(s);
     }
-    for (int c = 1; c <= std::min<int>(m.ColumnCount, 15000); ++c) {
+    // The plain columns and the polygon columns appended after them; only
+    // a column on a rectangle's node gives its long side.
+    for (int c = 1; c <= std::min<int>(m.ColumnTotal, 15000); ++c) {
         const model::ColumnEntry& e = m.ColumnTable[c];
         const int node = e.Number - e.Number / cd * cd;
         if (node < 1 || node > 10001 || e.Number / cd != storey || e.DiaphragmCopy != row) continue;

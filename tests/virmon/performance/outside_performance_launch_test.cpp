@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -126,6 +127,68 @@ TEST_F(OutsidePerformanceArming, TheArmedButtonHandsTheProjectPathToTheAnalysisA
     EXPECT_EQ(got, "1|" + model::Paths.ProjectPath);
     EXPECT_EQ(ended, 1);
     HandOvers.EndViewer = nullptr;
+    model::Paths.ProgramFolder = keptFolder;
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
+// Buttons 5 and 8 of the armed project hand it to the outside analysis
+// without writing it: the files are closed and the program is started on
+// the project text as it stands, however much was changed in the viewer
+// (the project's file time stays); button 5 tells the next start to list the
+// nonlinear hinge report ("10"), button 8 to produce the results ("1") and
+// gives the changes up.
+TEST_F(OutsidePerformanceArming, ButtonsFiveAndEightHandTheProjectOverUnwritten) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    const std::string folder = dir.File("programs");
+    for (const std::string& d : {folder, folder + "/WorkShop", folder + "/WorkShop/Perform"}) mkdir(d.c_str(), 0755);
+    const std::string keptFolder = model::Paths.ProgramFolder;
+    model::Paths.ProgramFolder = folder;
+    for (const int index : {5, 8}) {
+        SCOPED_TRACE(index);
+        if (!rt::Files.IsOpen(model::ColumnFileNo)) {
+            model::ResultFileContext context;
+            context.BasePath = model::Paths.ProjectBasePath;
+            model::ResultFiles = model::ResultFileState{};
+            ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        }
+        PrepareExternalPerformanceRun();
+        ASSERT_EQ(model::Model.OptionFlag2B, 1);
+        ASSERT_GE(model::Model.Nonlinear, 1);
+        ASSERT_TRUE(rt::Files.IsOpen(model::ColumnFileNo));
+        const std::string seen = dir.File("arguments" + std::to_string(index) + ".txt");
+        {
+            std::ofstream out(folder + "/WorkShop/Perform/Quindral");
+            out << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << seen << ".part'\nmv '" << seen << ".part' '" << seen << "'\n";
+        }
+        chmod((folder + "/WorkShop/Perform/Quindral").c_str(), 0755);
+        const std::filesystem::path project = model::Paths.ProjectPath;
+        const auto before = std::filesystem::last_write_time(project) - std::chrono::hours(1);
+        std::filesystem::last_write_time(project, before);
+        model::SaveState.ProjectModified = 1;  // an edit the save would write
+        int ended = 0;
+        HandOvers.EndViewer = [&] { ++ended; };
+        ShowReportWindow({});
+        ReportWindow* w = OpenReportWindow();
+        ASSERT_NE(w, nullptr);
+        w->CommandClick(index);
+        std::string got;
+        for (int i = 0; i < 100 && got.empty(); ++i) {
+            std::ifstream in(seen);
+            std::getline(in, got);
+            if (got.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_EQ(got, "1|" + model::Paths.ProjectPath);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(std::filesystem::last_write_time(project), before);
+        EXPECT_FALSE(rt::Files.IsOpen(model::ColumnFileNo));
+        EXPECT_EQ(rt::GetSetting("Melvora V14.0", "Perform", "RunVirmon"), index == 5 ? "10" : "1");
+        if (index == 8) {
+            EXPECT_EQ(model::SaveState.ProjectModified, 0);
+        }
+        HandOvers.EndViewer = nullptr;
+        CloseReportWindow();
+    }
     model::Paths.ProgramFolder = keptFolder;
     unsetenv("ZOV_SETTINGS_DIR");
 }

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/helpers/language_state.h"
 #include "engineering/seismic/spectrum_table.h"
@@ -48,6 +50,9 @@ TEST(SpectrumComparison, TheRatioOfTheOlderValueAtT1OverTheNewer) {
         // No corners of the older code: older 0.5 x ((0.2 / 0.5) / 0.6)^0.8 =
         // 0.5 x 0.72298 = 0.36149; / 0.33333 = 1.0845 -> "1.08".
         {"without the older corners", 0.5, 0.2, 0, 0, 0.6, "=1.08"},
+        // No period (no mode results): T1 = 0 lies on both plateaus, older
+        // 2.5 x 0.4 = 1.0, newer SDS 0.5 (0 <= 0.2 / 0.5): "2.0".
+        {"a building without a period", 0.5, 0.2, 0.15, 0.4, 0, "=2.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +74,29 @@ TEST(SpectrumComparison, TheRatioOfTheOlderValueAtT1OverTheNewer) {
         EXPECT_EQ(TextAt(rec, 295, 50), "Sa (TDY2007)") << rec.Dump();
         EXPECT_EQ(TextAt(rec, 295, 65), "Sa(TBDY2018)");
         EXPECT_EQ(TextAt(rec, 365, 56), c.ratio);
+        // The older curve is named in every case.
+        const std::vector<std::string> texts = rec.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "TDY2007"), texts.end());
+    }
+    // Without the older corners and without a period the older value,
+    // SDS x ((SD1 / SDS) / T)^0.8, has no value at T = 0: the older curve
+    // is named, but nothing is marked or compared.
+    {
+        gui::Picture p{400, 250};
+        p.SetScaleMode(gui::vbPixels);
+        virmon::SpectrumPlotValues v;
+        v.SeismicCode = 6;
+        v.Ao = 0.4;
+        v.Sds = 0.5;
+        v.Sd1 = 0.2;
+        gui::DrawRecorder rec;
+        p.AttachRecorder(&rec);
+        virmon::DrawDesignSpectrum(p, curve, v);
+        p.AttachRecorder(nullptr);
+        const std::vector<std::string> texts = rec.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "TDY2007"), texts.end());
+        EXPECT_EQ(TextAt(rec, 295, 50), "-");
+        EXPECT_EQ(TextAt(rec, 365, 56), "-");
     }
     // The thumbnail prints no fraction.
     gui::Picture thumb{113, 79};

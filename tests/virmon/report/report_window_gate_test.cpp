@@ -11,6 +11,7 @@
 #include "support/temp_folder.h"
 #include "virmon/report/design_spectrum_plot.h"
 #include "virmon/report/report_window.h"
+#include "virmon/mainwindow/main_window_state.h"
 
 namespace {
 
@@ -47,6 +48,47 @@ TEST(ReportWindowGate, FirstStoreyXAndYValuesGateThePerformanceReport) {
         EXPECT_EQ(virmon::PerformanceReportGateOpen(c.sdsPlusAo), c.open);
     }
     model::SeismicResults = model::SeismicResultsState{};
+}
+
+// The gate's SDS is that of the design ground motion, DD-2, whatever level
+// the project is assessed at (here DD-3, level 3); with Ao = 0 it alone
+// decides SDS + Ao. DD-2 0.9, DD-3 0: 0.9 + 0 is not 0, the report runs and
+// the window is left, the member in work given up; DD-2 0, DD-3 0.5: 0 + 0
+// is 0, nothing happens and member 7 (a column) stays in work.
+TEST(ReportWindowGate, TheGateTakesTheSdsOfTheDesignGroundMotion) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    struct Case {
+        float dd2, dd3;
+        bool runs;
+    };
+    for (const Case& c : {Case{0.9f, 0, true}, Case{0, 0.5f, false}}) {
+        SCOPED_TRACE(c.dd2);
+        model::ResetProjectModel();
+        model::SeismicResults = model::SeismicResultsState{};
+        model::SeismicResultsState& r = model::SeismicResults;
+        r.DiaphragmCount = 1;
+        r.DiaphragmStorey[1] = 1;
+        r.DesignForceX[1] = 12.5;
+        r.DesignForceY[1] = 11.0;
+        model::Model.ZoneCoefficient = 0;
+        model::Model.SpectralAccelerationS = c.dd2;
+        model::Model.Setting11_9 = c.dd3;
+        model::Model.Setting11_6Tens = 3;
+        virmon::ShowReportWindow({"SUMMARY LINE"});
+        virmon::ReportWindow* w = virmon::OpenReportWindow();
+        ASSERT_NE(w, nullptr);
+        virmon::MainState.CurrentMemberKind = 3;
+        virmon::MainState.CurrentMemberNumber = 7;
+        w->CommandClick(4);
+        EXPECT_EQ(virmon::OpenReportWindow() == nullptr, c.runs);
+        EXPECT_EQ(virmon::MainState.CurrentMemberNumber, c.runs ? 0 : 7);
+        virmon::CloseReportWindow();
+    }
+    virmon::MainState = virmon::MainWindowState{};
+    model::ResetProjectModel();
+    model::SeismicResults = model::SeismicResultsState{};
+    unsetenv("ZOV_SETTINGS_DIR");
 }
 
 TEST(ReportWindowGate, EnlargedPushoverShowsItsThreeButtons) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/helpers/axis_state.h"
 
@@ -209,6 +211,87 @@ TEST_F(OutlineTest, OverlapsAreSplitAtTheEndsThatStickOut) {
     ASSERT_EQ(apart.size(), 2u);
     EXPECT_DOUBLE_EQ(apart[0].X2, 5);
     EXPECT_DOUBLE_EQ(apart[1].X1, 3);
+}
+
+// A block on x = 1..11, y = 1..9 whose four sides are each made of one to
+// three beams, split at the axes x = 5, 8 and y = 4, 6. Each beam is taken
+// once by the scan and gives two vertices (its start is the end of the one
+// before), so the first trace, 0.5 m apart, has 2 x (beams) vertices; the
+// repeated and the straight-run corners clean away to the four corners and
+// the closing one, 5. When 4 x 5 = 20 is below the traced count (more than
+// ten beams) the block is traced again 1.0 m apart: the scan lines then
+// meet the same beams, and the outline stays the same four edges.
+TEST_F(OutlineTest, FewCornersFromManyVerticesAreTracedAgainAMetreApart) {
+    const int xs[4] = {X(1, 1), X(2, 5), X(3, 8), X(4, 11)}, ys[4] = {Y(1, 1), Y(2, 4), Y(3, 6), Y(4, 9)};
+    // The axes a side is split at, from its first to its last.
+    const auto split = [](const int (&axes)[4], int beams) {
+        if (beams == 1) return std::vector<int>{axes[0], axes[3]};
+        if (beams == 2) return std::vector<int>{axes[0], axes[1], axes[3]};
+        return std::vector<int>{axes[0], axes[1], axes[2], axes[3]};
+    };
+    struct Case {
+        int left, bottom, right, top;
+        std::size_t traced;
+        double step;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 1, 8, 0.5},
+        {2, 2, 2, 2, 16, 0.5},
+        {3, 3, 2, 2, 20, 0.5},  // 20 is not below 20
+        {3, 3, 3, 2, 22, 1.0},
+        {3, 3, 3, 3, 24, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.traced);
+        std::vector<OutlineSegment> beams;
+        int member = 0;
+        const auto side = [&](int axis, const std::vector<int>& ends) {
+            for (std::size_t k = 0; k + 1 < ends.size(); ++k) beams.push_back(Seg(++member, axis, ends[k], ends[k + 1]));
+        };
+        side(xs[0], split(ys, c.left));
+        side(ys[3], split(xs, c.bottom));
+        side(xs[3], split(ys, c.right));
+        side(ys[0], split(xs, c.top));
+        std::vector<EdgeEntry> edges;
+        OutlineTraceCounts counts;
+        ASSERT_TRUE(TraceBlockOutline(beams, edges, &counts));
+        EXPECT_EQ(counts.Traced, c.traced);
+        EXPECT_EQ(counts.Cleaned, 5u);
+        EXPECT_DOUBLE_EQ(counts.Step, c.step);
+        ASSERT_EQ(edges.size(), 4u);
+        int sides = 0;
+        for (const EdgeEntry& e : edges) sides |= 1 << e.Side;
+        EXPECT_EQ(sides, 0b11110);
+    }
+}
+
+// A small loop back to a corner is cut out of the traced vertices. The
+// outline (0, 0) -> (0, 8) -> (5, 8), then a notch 0.5 m deep out to
+// y = 8.5 and back to y = 8 at x = 5 + w, then (10, 8) -> (10, 0) -> (0, 0).
+// - w = 0.5: from (5, 8) the nearest corner two or more on is the notch's
+//   return (5.5, 8), 0.5 m away and three on: the notch's three corners go,
+//   and (5, 8) runs on to (10, 8);
+// - w = 1.5: the return (6.5, 8) lies 1.5 m away, not below 1.1 m, and
+//   nothing nearer comes back: all nine corners stay.
+TEST_F(OutlineTest, ASmallLoopBackToACornerIsCutOut) {
+    const int x0 = X(1, 0), x5 = X(2, 5), x55 = X(3, 5.5f), x10 = X(4, 10), x65 = X(5, 6.5f);
+    const int y0 = Y(1, 0), y8 = Y(2, 8), y85 = Y(3, 8.5f);
+    for (const int back : {x55, x65}) {
+        SCOPED_TRACE(back);
+        const std::vector<std::pair<int, int>> traced{{x0, y0},   {x0, y8},   {x5, y8},   {x5, y85}, {back, y85},
+                                                      {back, y8}, {x10, y8}, {x10, y0}, {x0, y0}};
+        std::vector<OutlineVertex> v;
+        for (const auto& [a, b] : traced) v.push_back({true, b, a, 0, 0});  // slots the wrong way round
+        CleanOutline(v);
+        std::vector<std::pair<int, int>> left;
+        for (const OutlineVertex& p : v) left.emplace_back(p.A, p.B);
+        if (back == x55)
+            EXPECT_EQ(left, (std::vector<std::pair<int, int>>{{x0, y0}, {x0, y8}, {x5, y8}, {x10, y8}, {x10, y0}, {x0, y0}}));
+        else
+            EXPECT_EQ(left, traced);
+        EXPECT_DOUBLE_EQ(v[2].X, 5);
+        EXPECT_DOUBLE_EQ(v[2].Y, 8);
+    }
 }
 
 }  // namespace

@@ -256,6 +256,46 @@ TEST_F(EdgeMarkingTest, ARectangularColumnGivesItsLongSide) {
     }
 }
 
+// The polygon columns are appended to the column table after the plain ones
+// (entries ColumnCount + 1 .. ColumnTotal) and are gathered too. Entry 2 is
+// polygon column 1, 400 x 100 cm from its turned outline, centred on node 2
+// at (10, 0): as for a plain column it lies on y = 0 from x = 10 - 2 = 8 to
+// 10 + 2 = 12, its ends nearest to the axes x = 7 (1003) and x = 10 (1002).
+// Standing on a polygon node (kind 3) it is no rectangle and gives no row.
+TEST_F(EdgeMarkingTest, APolygonColumnOnARectanglesNodeGivesItsLongSide) {
+    common::Axes.XAxisTable[3] = {0, 7, ""};
+    Model.XAxisCount = 3;
+    Model.ColumnCount = 1;
+    Model.ColumnTotal = 2;
+    Model.PolygonColumnCount = 1;
+    ColumnEntry& c = Model.ColumnTable[2];
+    c.Number = 102;
+    c.DiaphragmCopy = 1;
+    c.SizeX = 400;
+    c.SizeY = 100;
+    for (const int32_t kind : {1, 3}) {
+        SCOPED_TRACE(kind);
+        Model.NodeTable[2] = NodeEntry{kind, 1002, 2001, 0, 0, 0, 0};
+        std::vector<OutlineSegment> columns;
+        for (const OutlineSegment& s : BlockSegmentsOfProject(1, 1))
+            if (s.Member > 50000) columns.push_back(s);
+        if (kind == 3) {
+            EXPECT_TRUE(columns.empty());
+            continue;
+        }
+        ASSERT_EQ(columns.size(), 1u);
+        const OutlineSegment& s = columns[0];
+        EXPECT_EQ(s.Member, 50002);
+        EXPECT_EQ(s.Axis, 2001);
+        EXPECT_NEAR(s.X1, 8, 1e-9);
+        EXPECT_NEAR(s.Y1, 0, 1e-9);
+        EXPECT_NEAR(s.X2, 12, 1e-9);
+        EXPECT_NEAR(s.Y2, 0, 1e-9);
+        EXPECT_EQ(s.End1, 1003);
+        EXPECT_EQ(s.End2, 1002);
+    }
+}
+
 TEST_F(EdgeMarkingTest, TheFileKeepsEditedCodesEvenForShortNames) {
     dir.Write("P.KenPer", " 1  1  13 \r\n");
     MarkEdgeShearWalls(0);
