@@ -214,6 +214,18 @@ void ColumnCommandStates(std::int32_t column, const VM& col, std::int32_t steel)
     const bool ductile = m.HighDuctility == 1.0f;
     w->Command[30].SetEnabled(ductile && MemberChecks.JointCheckOption > 0);
     w->Command[38].SetEnabled(ductile);
+    // The punching check: for a column with wall-panel ends (not itself
+    // wall-like) or standing in a slab without beams, unless the slab search
+    // is switched off for it; with the beams' moments of ".BMC" a column with
+    // panel ends keeps it while the search is on or the beams carry
+    // flat-slab punching too (the check's own option).
+    const std::int32_t panelEnds = punchingfields::PanelEndCount(column);
+    const std::int32_t slabSearch = punchingfields::SlabSearchByte(column);
+    const std::int32_t noSlabSearch = punchingfields::NoSlabSearchFlag(column);
+    const std::int32_t flatSlab = model::NamedSettingWhole("PunchingFlatSlabFlag");  // as the check loads it
+    bool punching = ((panelEnds > 0 && col.Get(VM::WallDirection) == 0) || slabSearch > 0) && noSlabSearch == 0;
+    if (panelEnds > 0 && model::ResultFiles.BmcPresent == 1 && (flatSlab == 1 || noSlabSearch == 0)) punching = true;
+    w->Command[39].SetEnabled(punching);
     if (col.Get(VM::PanelLink) > 0) {
         w->Command[30].SetEnabled(false);
         w->Command[38].SetEnabled(false);

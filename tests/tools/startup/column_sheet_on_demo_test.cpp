@@ -14,12 +14,17 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/work_polygon.h"
 #include "model/project/project_model.h"
+#include "model/passes/member_preparation.h"
 #include "model/results/records.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
+#include "tools/demo/record_patch.h"
 #include "startup_fixture.h"
 #include "model/results/result_files.h"
 #include "virmon/column_results/column_bars.h"
@@ -162,6 +167,91 @@ TEST_F(ColumnSheetOnDemo, ToolWindowInTheCornerOfALargeScreenOnly) {
     EXPECT_DOUBLE_EQ((t.Left() - window->Left()) / tx, 100);
     MainState.ScreenWidthPx = screenWidth;
     MainState.ScreenHeightPx = screenHeight;
+}
+
+// Button 39 (punching check) of the flat-slab demo's top storey. The
+// design program marks a column standing in a slab without beams in byte
+// 773 of its ".COL" record and may switch the slab search off in the flag
+// beside it (774); the start-up copies both. Here the first inner column is
+// so marked, the second inner one also has the flag set, and the front
+// line's first column (the framing beam's) is left alone.
+class PunchingCommandOnFlatSlabDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.flatSlabPunching = true;
+        s.shearWalls = false;
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        if (HasFatalFailure()) return;
+        const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+        inSlab = b.ColumnIndex(b.spec.storeys, b.NodeIndex(1, 1));
+        searchOff = b.ColumnIndex(b.spec.storeys, b.NodeIndex(2, 1));
+        framed = b.ColumnIndex(b.spec.storeys, b.NodeIndex(0, 0));
+        demo::RecordPatch<VerticalMemberRecord> col(data + "/DEMO.COL");
+        using VM = VerticalMemberRecord;
+        col[static_cast<std::size_t>(inSlab)].Set(VM::ShapeByte1, std::int8_t{1});
+        col[static_cast<std::size_t>(searchOff)].Set(VM::ShapeByte1, std::int8_t{1});
+        col[static_cast<std::size_t>(searchOff)].Set(VM::ShapeByte2, std::int8_t{1});
+        col.Write();
+    }
+    void TearDown() override {
+        CloseReportWindow();
+        StartupFixture::TearDown();
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+    }
+    std::int32_t inSlab = 0, searchOff = 0, framed = 0;
+};
+
+TEST_F(PunchingCommandOnFlatSlabDemo, TheCheckIsOfferedForAColumnInASlabWithoutBeams) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    ZovMain& w = *window;
+    for (const std::int32_t c : {inSlab, searchOff, framed}) ASSERT_EQ(model::PanelEndCountOf(c), 0) << c;
+    ASSERT_EQ(model::SlabSearchByteOf(inSlab), 1);
+    ASSERT_EQ(model::NoSlabSearchFlagOf(searchOff), 1);
+    struct Case {
+        std::int32_t column;
+        bool enabled;
+    };
+    for (const Case c : {Case{inSlab, true}, Case{searchOff, false}, Case{framed, false}}) {
+        w.Command[39].SetEnabled(!c.enabled);
+        column_results::ColumnResults(c.column, 1);
+        EXPECT_EQ(w.Command[39].Enabled(), c.enabled) << c.column;
+    }
+
+    // A column with wall-panel ends: (ends > 0 and not wall-like) or in a
+    // slab, with the search on; else with ".BMC" and the search on or the
+    // beams carrying flat-slab punching.
+    struct Rule {
+        std::uint8_t ends, slab;
+        std::int16_t noSearch, wall, bmc, flatSlab;
+        bool enabled;
+    };
+    const std::int32_t c = framed;
+    VerticalMemberRecord kept;
+    rt::Get(ColumnFileNo, c, kept);
+    for (const Rule r : {Rule{1, 0, 0, 0, 0, 0, true}, Rule{1, 0, 0, 1, 0, 0, false}, Rule{1, 0, 0, 1, 1, 0, true},
+                         Rule{1, 0, 1, 0, 0, 0, false}, Rule{1, 0, 1, 0, 1, 0, false}, Rule{1, 0, 1, 0, 1, 1, true},
+                         Rule{0, 1, 1, 0, 1, 1, false}, Rule{0, 1, 0, 1, 0, 0, true}}) {
+        model::PreparedMembers.Columns[c].PanelBeamCount = r.ends;
+        model::PreparedMembers.Columns[c].ShapeByte = r.slab;
+        model::PreparedMembers.Columns[c].ShapeBytes[0] = r.noSearch;
+        VerticalMemberRecord rec = kept;
+        rec.Set(VerticalMemberRecord::WallDirection, r.wall);
+        rt::Put(ColumnFileNo, c, rec);
+        model::ResultFiles.BmcPresent = r.bmc;
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "PunchingFlatSlabFlag", std::to_string(r.flatSlab));
+        model::LoadNamedSettingsFromStore();
+        w.Command[39].SetEnabled(!r.enabled);
+        column_results::ColumnResults(c, 1);
+        EXPECT_EQ(w.Command[39].Enabled(), r.enabled)
+            << int(r.ends) << int(r.slab) << r.noSearch << r.wall << r.bmc << r.flatSlab;
+    }
+    rt::Put(ColumnFileNo, c, kept);
 }
 
 }  // namespace
