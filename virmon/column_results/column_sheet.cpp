@@ -152,25 +152,7 @@ bool ColumnStaticAreaShown(std::int32_t shapeKind, std::int32_t option, double g
 }
 
 void MarkColumnInsufficient(std::int32_t column, bool failing) {
-    model::ProjectSaveState& save = model::SaveState;
-    const std::int32_t code = 3000000 + model::Model.ColumnTable[column].Number;
-    const std::int32_t count = std::min<std::int32_t>(save.InsufficientMemberCount, 30000);
-    bool changed = false, found = false;
-    for (std::int32_t i = 1; i <= count; ++i) {
-        model::InsufficientMember& m = save.InsufficientMemberList[i];
-        if (m.Code != code) continue;
-        found = true;
-        const std::int16_t mark = failing ? 1 : 0;
-        changed = changed || m.Mark != mark;
-        m.Mark = mark;
-    }
-    if (!found && failing && count < 30000) {
-        save.InsufficientMemberCount = count + 1;
-        save.InsufficientMemberList[count + 1] = {code, 1};
-        changed = true;
-    }
-    // The open 3D view shows the member in its new colour.
-    if (changed && View3D.Visible && View3D.InsufficientMode) RebuildSceneLists();
+    if (View3D.InsufficientMode) RefreshColumnSolid(column, failing);
 }
 
 namespace {
