@@ -1,5 +1,6 @@
 #include "model/results/column_bar_lines.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
@@ -14,9 +15,11 @@ std::vector<StoredBarLine> ReadStoredBarLines(std::int32_t member) {
     std::vector<StoredBarLine> lines;
     if (member < 1 || !rt::Files.IsOpen(PmxFileNo)) return lines;
     const std::vector<std::int32_t>& records = PmxRecordsOf(member);
-    lines.reserve(records.size());
+    lines.reserve(std::min<std::size_t>(records.size(), MaxStoredBarLines));
     PmxRecord r;
     for (const std::int32_t k : records) {
+        // Lines past the table's last are passed over without notice.
+        if (lines.size() >= MaxStoredBarLines) continue;
         rt::Get(PmxFileNo, k, r);
         StoredBarLine l;
         const std::int32_t code = r.Get(PmxRecord::LineCode);

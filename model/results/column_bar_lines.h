@@ -4,6 +4,7 @@
 // outline in the work polygon. The viewer's column bars and the printed
 // member sections each expand and count these lines by their own rules.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,8 +19,12 @@ struct StoredBarLine {
     std::int32_t Record = 0;     // record number in ".PMX"
 };
 
-// All bar lines of member `member` in file order; none when the file is
-// not open or holds none of the member's lines.
+// The bar-line tables hold at most this many lines of one member.
+inline constexpr std::size_t MaxStoredBarLines = 99;
+
+// The first `MaxStoredBarLines` bar lines of member `member` in file order;
+// further lines of the member are ignored. None when the file is not open
+// or holds none of the member's lines.
 std::vector<StoredBarLine> ReadStoredBarLines(std::int32_t member);
 
 struct OutlineArea {

@@ -152,25 +152,7 @@ bool ColumnStaticAreaShown(std::int32_t shapeKind, std::int32_t option, double g
 }
 
 void MarkColumnInsufficient(std::int32_t column, bool failing) {
-    model::ProjectSaveState& save = model::SaveState;
-    const std::int32_t code = 3000000 + model::Model.ColumnTable[column].Number;
-    const std::int32_t count = std::min<std::int32_t>(save.InsufficientMemberCount, 30000);
-    bool changed = false, found = false;
-    for (std::int32_t i = 1; i <= count; ++i) {
-        model::InsufficientMember& m = save.InsufficientMemberList[i];
-        if (m.Code != code) continue;
-        found = true;
-        const std::int16_t mark = failing ? 1 : 0;
-        changed = changed || m.Mark != mark;
-        m.Mark = mark;
-    }
-    if (!found && failing && count < 30000) {
-        save.InsufficientMemberCount = count + 1;
-        save.InsufficientMemberList[count + 1] = {code, 1};
-        changed = true;
-    }
-    // The open 3D view shows the member in its new colour.
-    if (changed && View3D.Visible && View3D.InsufficientMode) RebuildSceneLists();
+    if (View3D.InsufficientMode) RefreshColumnSolid(column, failing);
 }
 
 namespace {
@@ -214,6 +196,18 @@ void ColumnCommandStates(std::int32_t column, const VM& col, std::int32_t steel)
     const bool ductile = m.HighDuctility == 1.0f;
     w->Command[30].SetEnabled(ductile && MemberChecks.JointCheckOption > 0);
     w->Command[38].SetEnabled(ductile);
+    // The punching check: for a column with wall-panel ends (not itself
+    // wall-like) or standing in a slab without beams, unless the slab search
+    // is switched off for it; with the beams' moments of ".BMC" a column with
+    // panel ends keeps it while the search is on or the beams carry
+    // flat-slab punching too (the check's own option).
+    const std::int32_t panelEnds = punchingfields::PanelEndCount(column);
+    const std::int32_t slabSearch = punchingfields::SlabSearchByte(column);
+    const std::int32_t noSlabSearch = punchingfields::NoSlabSearchFlag(column);
+    const std::int32_t flatSlab = model::NamedSettingWhole("PunchingFlatSlabFlag");  // as the check loads it
+    bool punching = ((panelEnds > 0 && col.Get(VM::WallDirection) == 0) || slabSearch > 0) && noSlabSearch == 0;
+    if (panelEnds > 0 && model::ResultFiles.BmcPresent == 1 && (flatSlab == 1 || noSlabSearch == 0)) punching = true;
+    w->Command[39].SetEnabled(punching);
     if (col.Get(VM::PanelLink) > 0) {
         w->Command[30].SetEnabled(false);
         w->Command[38].SetEnabled(false);

@@ -41,8 +41,10 @@ extern ColumnSheetState ColumnSheet;
 // The stored check state of a column (0 when never drawn).
 std::int16_t& ColumnCheckStateOf(std::int32_t column);
 
-// Marks column `column` failing (or no longer failing) in the project's
-// list of insufficient members; the open 3D view is rebuilt to show it.
+// After column `column`'s check state changed: a 3D view that has built its
+// lists and marks members by their checks builds the column's solid again,
+// marks it failing (or not) and draws again. The project's saved list of
+// insufficient members is left as it is.
 void MarkColumnInsufficient(std::int32_t column, bool failing);
 
 // Column number within the storey, the section kind and the polygon-column

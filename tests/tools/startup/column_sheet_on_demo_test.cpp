@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -13,13 +14,21 @@
 #include "common/helpers/language_state.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/work_polygon.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/project/project_model.h"
+#include "model/passes/member_preparation.h"
 #include "model/results/records.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
+#include "tools/demo/record_patch.h"
 #include "startup_fixture.h"
 #include "model/results/result_files.h"
 #include "virmon/column_results/column_bars.h"
@@ -164,6 +173,91 @@ TEST_F(ColumnSheetOnDemo, ToolWindowInTheCornerOfALargeScreenOnly) {
     MainState.ScreenHeightPx = screenHeight;
 }
 
+// Button 39 (punching check) of the flat-slab demo's top storey. The
+// design program marks a column standing in a slab without beams in byte
+// 773 of its ".COL" record and may switch the slab search off in the flag
+// beside it (774); the start-up copies both. Here the first inner column is
+// so marked, the second inner one also has the flag set, and the front
+// line's first column (the framing beam's) is left alone.
+class PunchingCommandOnFlatSlabDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.flatSlabPunching = true;
+        s.shearWalls = false;
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        if (HasFatalFailure()) return;
+        const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+        inSlab = b.ColumnIndex(b.spec.storeys, b.NodeIndex(1, 1));
+        searchOff = b.ColumnIndex(b.spec.storeys, b.NodeIndex(2, 1));
+        framed = b.ColumnIndex(b.spec.storeys, b.NodeIndex(0, 0));
+        demo::RecordPatch<VerticalMemberRecord> col(data + "/DEMO.COL");
+        using VM = VerticalMemberRecord;
+        col[static_cast<std::size_t>(inSlab)].Set(VM::ShapeByte1, std::int8_t{1});
+        col[static_cast<std::size_t>(searchOff)].Set(VM::ShapeByte1, std::int8_t{1});
+        col[static_cast<std::size_t>(searchOff)].Set(VM::ShapeByte2, std::int8_t{1});
+        col.Write();
+    }
+    void TearDown() override {
+        CloseReportWindow();
+        StartupFixture::TearDown();
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+    }
+    std::int32_t inSlab = 0, searchOff = 0, framed = 0;
+};
+
+TEST_F(PunchingCommandOnFlatSlabDemo, TheCheckIsOfferedForAColumnInASlabWithoutBeams) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    ZovMain& w = *window;
+    for (const std::int32_t c : {inSlab, searchOff, framed}) ASSERT_EQ(model::PanelEndCountOf(c), 0) << c;
+    ASSERT_EQ(model::SlabSearchByteOf(inSlab), 1);
+    ASSERT_EQ(model::NoSlabSearchFlagOf(searchOff), 1);
+    struct Case {
+        std::int32_t column;
+        bool enabled;
+    };
+    for (const Case c : {Case{inSlab, true}, Case{searchOff, false}, Case{framed, false}}) {
+        w.Command[39].SetEnabled(!c.enabled);
+        column_results::ColumnResults(c.column, 1);
+        EXPECT_EQ(w.Command[39].Enabled(), c.enabled) << c.column;
+    }
+
+    // A column with wall-panel ends: (ends > 0 and not wall-like) or in a
+    // slab, with the search on; else with ".BMC" and the search on or the
+    // beams carrying flat-slab punching.
+    struct Rule {
+        std::uint8_t ends, slab;
+        std::int16_t noSearch, wall, bmc, flatSlab;
+        bool enabled;
+    };
+    const std::int32_t c = framed;
+    VerticalMemberRecord kept;
+    rt::Get(ColumnFileNo, c, kept);
+    for (const Rule r : {Rule{1, 0, 0, 0, 0, 0, true}, Rule{1, 0, 0, 1, 0, 0, false}, Rule{1, 0, 0, 1, 1, 0, true},
+                         Rule{1, 0, 1, 0, 0, 0, false}, Rule{1, 0, 1, 0, 1, 0, false}, Rule{1, 0, 1, 0, 1, 1, true},
+                         Rule{0, 1, 1, 0, 1, 1, false}, Rule{0, 1, 0, 1, 0, 0, true}}) {
+        model::PreparedMembers.Columns[c].PanelBeamCount = r.ends;
+        model::PreparedMembers.Columns[c].ShapeByte = r.slab;
+        model::PreparedMembers.Columns[c].ShapeBytes[0] = r.noSearch;
+        VerticalMemberRecord rec = kept;
+        rec.Set(VerticalMemberRecord::WallDirection, r.wall);
+        rt::Put(ColumnFileNo, c, rec);
+        model::ResultFiles.BmcPresent = r.bmc;
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "PunchingFlatSlabFlag", std::to_string(r.flatSlab));
+        model::LoadNamedSettingsFromStore();
+        w.Command[39].SetEnabled(!r.enabled);
+        column_results::ColumnResults(c, 1);
+        EXPECT_EQ(w.Command[39].Enabled(), r.enabled)
+            << int(r.ends) << int(r.slab) << r.noSearch << r.wall << r.bmc << r.flatSlab;
+    }
+    rt::Put(ColumnFileNo, c, kept);
+}
+
 }  // namespace
 }  // namespace virmon::test
 
@@ -217,6 +311,74 @@ TEST_F(PolygonDiagramOnExistingDemo, ExistingCurvesTakeTheSurveyedBars) {
     // Four curves, each with its own capacity lines.
     EXPECT_EQ(InteractionDiagram.Lines.size(), 17u);
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) plot.SavePicture(std::string(d) + "/polygon_existing_diagram.png");
+}
+
+// The circle of the existing building drawn with its existing bars: curve 1
+// at the characteristic strengths with the bars less their corrosion and
+// missing shares (af = (1 - corrosion / 100)(1 - loss / 100), the demo's
+// corrosion 10 %), 0.85 fck Ag + fyk n Ab af at point 1; curve 2 at
+// the design strengths with the whole bars, 0.85 fcd Ag + fyd n Ab
+// (Ag = 3.14 R², Ab = d² / 127.38). With no loss curve 1 is the stronger
+// and is drawn; with 90 % of the bars missing curve 2 is, and its points
+// 1..40 take the place of curve 1's, point 41 (curve 1's pure tension,
+// -n Ab af fyk) staying. The survey of the circle is given 20 bars of 26 mm,
+// enough steel for the bars' share to outweigh the concrete's.
+TEST_F(PolygonDiagramOnExistingDemo, TheStrongerDesignCurveOfAnExistingCircleIsDrawn) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    std::int32_t circle = 0;
+    for (std::int32_t c = Model.ColumnTotal; c >= 1 && circle == 0; --c)
+        if (ColumnShapeKindOf(c) == 2) circle = c;
+    ASSERT_GT(circle, 0);
+    ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
+    if (Model.ColumnTable[circle].MaterialNumber == 0) Model.ColumnTable[circle].MaterialNumber = 1;
+    {
+        int kind = 1;
+        model::UseExistingRebar(kind, circle, 1);
+        model::VerticalRebarRecord& survey = model::WorkBuffers.Rebar[1];
+        ASSERT_GT(survey.Get(model::VerticalRebarRecord::MainBarCount), 0);
+        survey.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{20});
+        survey.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{26});
+        model::UpdateExistingRebarRecord(1, circle, 1);
+    }
+    gui::Picture plot{600, 500};
+    plot.SetScaleMode(gui::vbPixels);
+    plot.SetBackColor(gui::QBColor(0));
+    for (const float loss : {0.0f, 90.0f}) {
+        Model.Setting6_6 = loss;
+        ReadColumnRecords(circle);
+        ColumnInteractionDiagram(-circle, plot);
+        const InteractionDiagramState& d = InteractionDiagram;
+        ASSERT_TRUE(d.EButtonShown);
+        ASSERT_EQ(common::Materials.DesignMethod, 1);
+        const double corrosion = model::ExistingRebar.CorrosionPercent;
+        ASSERT_EQ(corrosion, 10);
+        // The existing bars the curves were drawn with.
+        model::VerticalRebarRecord existing;
+        int k = 1;
+        model::UseExistingRebar(k, circle, 1);
+        existing = model::WorkBuffers.Rebar[1];
+        const double n = existing.Get(model::VerticalRebarRecord::MainBarCount);
+        const double dm = existing.Get(model::VerticalRebarRecord::MainBarDiameter);
+        ASSERT_EQ(n, 20);
+        ASSERT_EQ(dm, 26);
+        const double R = Model.ColumnTable[circle].SizeX / 2.0, Ag = 3.14 * R * R, Ab = dm * dm / 127.38;
+        const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+        const double fyk = common::SteelStrength(common::Materials.CurrentSteelClass);
+        const double fcd = fck / common::MaterialFactor(3), fyd = fyk / common::Materials.CurrentSteelFactor;
+        const double af = (1 - corrosion / 100) * (1 - loss / 100.0);
+        const double curve1 = 0.85 * fck * Ag + fyk * n * Ab * af, curve2 = 0.85 * fcd * Ag + fyd * n * Ab;
+        EXPECT_NEAR(d.XCurve2N[1], curve2, 1e-6 * curve2) << loss;
+        EXPECT_NEAR(d.XCurveN[1], std::max(curve1, curve2), 1e-6 * curve2) << loss;
+        EXPECT_EQ(curve2 > curve1, loss > 0) << curve1 << " " << curve2;
+        for (std::size_t p = 1; p <= 40; ++p) {
+            if (loss == 0) break;
+            EXPECT_EQ(d.XCurveN[p], d.XCurve2N[p]) << p;
+            EXPECT_EQ(d.XCurveM[p], d.XCurve2M[p]) << p;
+        }
+        EXPECT_NEAR(d.XCurveN[41], -n * Ab * af * fyk, 1e-6 * n * Ab * fyk) << loss;
+    }
+    Model.Setting6_6 = 0;
 }
 
 // The punching ties of a column with a drop panel (its column head of

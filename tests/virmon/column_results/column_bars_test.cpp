@@ -165,16 +165,25 @@ TEST_F(ColumnBarsTest, ClockwiseOutlineGivesThePositiveAreaAndTheSameCentre) {
     EXPECT_DOUBLE_EQ(ColumnBars.SectionCentreY, 5);
 }
 
-TEST_F(ColumnBarsTest, NoLineOrBarIsDropped) {
-    // 120 lines of 100 bars: past the old limits of 99 lines and 10005 bars.
+TEST_F(ColumnBarsTest, LinesPastTheNinetyNinthAreIgnored) {
+    // 120 lines of 100 bars for column 7, then one line of column 8: the
+    // table keeps lines 1..99 (y = 0..98), so 99 x 100 = 9900 bars, and the
+    // records after them are still read for the other column.
     std::vector<Line> lines;
     for (int k = 0; k < 120; ++k) lines.push_back({7, 1, 16, 100, 0, static_cast<float>(k), 99, static_cast<float>(k)});
+    lines.push_back({8, 1, 20, 2, 0, 0, 10, 0});
     WriteLines(lines);
     std::string s;
     virmon::LoadColumnBars(7, s, 0, 0);
-    EXPECT_EQ(ColumnBars.BarLineCount(), 120);
-    EXPECT_EQ(ColumnBars.BarCount(), 12000);
-    EXPECT_EQ(s, "12000\xF8" "16");
+    EXPECT_EQ(ColumnBars.BarLineCount(), 99);
+    EXPECT_DOUBLE_EQ(ColumnBars.BarLines[99].Y1, 98);
+    EXPECT_EQ(ColumnBars.BarLines[99].Record, 99);
+    EXPECT_EQ(ColumnBars.BarCount(), 9900);
+    EXPECT_EQ(s, "9900\xF8" "16");
+    virmon::LoadColumnBars(8, s, 0, 0);
+    EXPECT_EQ(ColumnBars.BarLineCount(), 1);
+    EXPECT_EQ(ColumnBars.BarLines[1].Record, 121);
+    EXPECT_EQ(s, "2\xF8" "20");
 }
 
 TEST_F(ColumnBarsTest, LinesWrittenAfterAnEarlierReadAreSeen) {

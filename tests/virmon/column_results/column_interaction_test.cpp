@@ -171,6 +171,68 @@ TEST_F(InteractionTest, TheMomentUnitFollowsTheMomentFactor) {
     plot.AttachRecorder(nullptr);
 }
 
+// One known curve on the 600 x 500 picture, the plan surface wider, no
+// tension: curve 1 from N = 100000 kg (point 1) down to 0, its moment
+// rising to Mmax at point 21. Force scale Sn = 0.95 (500 - 80) / 100000 =
+// 0.00399 px/kg, moment scale Sm = 0.9 (600 - 70) / Mmax. Force step
+// ns = 1000 (nearest(100000 / 10000) + 1) = 11000 kg, 43.89 px: the grid
+// lines i = 0..10 stand at y = 470 - 11000 i Sn (line 10 at 31.11, line 11
+// would be above 30), labelled 11.0 t a step. Moment step ms =
+// nearest(Mmax / 10000); tick j at x = 40 + j ms 1000 Sm, labelled j ms / 100
+// at (x - 7, 480), the odd ones 10 lower once Mmax reaches 10^7 kg·cm.
+TEST_F(InteractionTest, ScalesAndGridOfAKnownCurve) {
+    gui::DrawRecorder rec;
+    plot.AttachRecorder(&rec);
+    virmon::SheetHost.Tool1Picture = &plot;
+    struct Case {
+        double mmax;
+        double ms;  // kg·cm / 1000
+        const char *first, *second, *last;  // moment labels 1, 2, 11
+        double firstRow;                    // y of label 1
+    };
+    for (const Case c : {Case{2000000, 200, "2.0", "4.0", "22.0", 480}, Case{20000000, 2000, "20.0", "40.0", "220.0", 490}}) {
+        virmon::InteractionDiagram = virmon::InteractionDiagramState{};
+        virmon::InteractionDiagramState& d = virmon::InteractionDiagram;
+        for (int k = 1; k <= 41; ++k) {
+            d.XCurveN[static_cast<std::size_t>(k)] = 100000 - 2500.0 * (k - 1);
+            d.XCurveM[static_cast<std::size_t>(k)] = c.mmax * (1 - std::abs(k - 21) / 20.0);
+        }
+        d.TensionPresent = 0;
+        rec.Clear();
+        sheettest::PreparePicture(plot, gui::RGB(0, 0, 0));
+        std::int32_t first = 0;
+        virmon::DrawInteractionPlot(plot, 1, d.XCurveN, d.XCurveM, first, "X dir.", 1000);
+        EXPECT_EQ(first, 1);
+        const double Sn = 0.95 * 420 / 100000, Sm = 0.9 * 530 / c.mmax;
+        EXPECT_NEAR(d.XCurveM[52], Sn, 1e-15);
+        EXPECT_NEAR(d.XCurveM[51], Sm, 1e-15);
+        EXPECT_EQ(d.TensionOffset, 0);
+        // The tool picture's writer sets a text 7 pixels above its point, on
+        // whole pixels; force labels stand at x = 10, moment labels below
+        // the axis.
+        const auto at = [&](const std::string& text, bool force) {
+            for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+                if (r.text == text && (r.coords[0] == 10) == force) return std::make_pair(r.coords[0], r.coords[1]);
+            return std::make_pair(-1.0, -1.0);
+        };
+        const auto pixel = [](double v) { return static_cast<double>(std::lround(v)); };
+        int forceLabels = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text)) forceLabels += r.coords[0] == 10;
+        EXPECT_EQ(forceLabels, 11) << c.mmax;
+        EXPECT_EQ(at("11.0", true).second, pixel(470 - 11000 * Sn - 7));    // 426.11
+        EXPECT_EQ(at("110.0", true).second, pixel(470 - 110000 * Sn - 7));  // 31.11
+        EXPECT_EQ(at("121.0", true).first, -1);
+        const auto x = [&](int j) { return 40 + j * c.ms * 1000 * Sm; };
+        EXPECT_EQ(at(c.first, false).first, pixel(x(1) - 7)) << c.mmax;  // 80.7
+        EXPECT_EQ(at(c.first, false).second, c.firstRow - 7) << c.mmax;
+        EXPECT_EQ(at(c.second, false).first, pixel(x(2) - 7)) << c.mmax;
+        EXPECT_EQ(at(c.second, false).second, 480 - 7) << c.mmax;
+        EXPECT_EQ(at(c.last, false).first, pixel(x(11) - 7)) << c.mmax;  // 557.7
+    }
+    virmon::SheetHost.Tool1Picture = nullptr;
+    plot.AttachRecorder(nullptr);
+}
+
 TEST_F(InteractionTest, LoadBeyondPureCompressionHasNoCapacity) {
     VR r = bars;
     r.Set(VR::CaseAxialForceX(1), 5000.0f);

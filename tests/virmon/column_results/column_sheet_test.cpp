@@ -35,6 +35,11 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "model/project/project_save.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/member_list_frame.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
 
 using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
@@ -103,6 +108,48 @@ TEST_F(ColumnSheetTest, SheetKeepsItsLinesCellsAndCheckState) {
     EXPECT_NE(result.Point(127, 344), gui::RGB(255, 255, 255));
     // Steel ratio of the rectangle: 2 x (9 + 0) / 1800.
     EXPECT_DOUBLE_EQ(virmon::ColumnSheet.SteelRatio, 0.01);
+}
+
+// A changed check state and the 3D view: only a view that has built its
+// lists, marks members by their checks and holds the column's solid (list
+// 7) builds that solid again with the column's mark and draws again; the
+// project's saved list of insufficient members is never touched.
+TEST_F(ColumnSheetTest, AChangedCheckStateMarksTheColumnsSolidInThe3DView) {
+    struct Case {
+        bool opened, marking, kept;
+        std::int16_t flags;  // the record's check word
+        bool rebuilt, marked;
+    };
+    const Case cases[] = {{true, true, true, 8, true, true},    {true, true, true, 0, true, false},
+                          {true, false, true, 8, false, false}, {false, true, true, 8, false, false},
+                          {true, true, false, 8, false, false}};
+    for (const Case c : cases) {
+        virmon::ScopedGlRecorder gl;
+        virmon::View3D = virmon::View3DState{};
+        virmon::Scene = virmon::Scene3DState{};
+        virmon::View3D.View3DOpened = c.opened ? 1 : 0;
+        virmon::View3D.Visible = true;
+        virmon::View3D.InsufficientMode = c.marking;
+        virmon::ListAt(7).Insufficient = !c.marked;
+        virmon::MemberListIds = virmon::MemberListIdTables{};
+        virmon::MemberListIds.Column.assign(3, 0);
+        if (c.kept) virmon::MemberListIds.Column[1] = 7;
+        model::SaveState = model::ProjectSaveState{};
+        // A state other than the one kept: the sheet finds it changed.
+        virmon::ColumnCheckStateOf(1) = static_cast<std::int16_t>(c.flags == 0 ? 8 : 0);
+        VR r = bars;
+        r.Set(VR::CheckFlags, c.flags);
+        rt::Put(model::VerticalRebarFileNo, 1, r);
+        virmon::column_results::ColumnResults(1, 1);
+        ASSERT_TRUE(virmon::ColumnSheet.CheckStateChanged);
+        EXPECT_EQ(virmon::View3D.RedrawRequests, c.rebuilt ? 1 : 0) << c.opened << c.marking << c.kept << c.flags;
+        if (c.rebuilt) EXPECT_EQ(virmon::ListAt(7).Insufficient, c.marked) << c.flags;
+        else EXPECT_EQ(virmon::ListAt(7).Insufficient, !c.marked) << c.opened << c.marking << c.kept;
+        EXPECT_EQ(model::SaveState.InsufficientMemberCount, 0);
+    }
+    virmon::View3D = virmon::View3DState{};
+    virmon::Scene = virmon::Scene3DState{};
+    virmon::MemberListIds = virmon::MemberListIdTables{};
 }
 
 TEST_F(ColumnSheetTest, SectionBarsInTheirDiameterColour) {
