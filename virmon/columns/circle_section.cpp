@@ -1,10 +1,10 @@
 #include "virmon/columns/circle_section.h"
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
-#include "common/geometry/work_polygon.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/nonlinear/circle_section.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 
@@ -12,24 +12,26 @@ namespace virmon {
 
 void CircleSectionPoints(std::int32_t column, const model::VerticalRebarRecord& rebar) {
     using VR = model::VerticalRebarRecord;
-    constexpr double Pi = 3.14159265358979323846;
     const double D = column >= 1 && column <= 15001 ? model::Model.ColumnTable[column].SizeX : 0;
-    auto& w = common::WorkPolygon;
-    for (int k = 0; k <= 30; ++k) {
-        w.WorkPolygonX[k + 1] = static_cast<float>(D / 2 * std::cos(k * 2 * Pi / 30));
-        w.WorkPolygonY[k + 1] = static_cast<float>(D / 2 * std::sin(k * 2 * Pi / 30));
-    }
-    w.WorkPolygonCount = 31;
+    // The outline into the work polygon and the bars on the circle inside
+    // the column cover (options 12.1), as the printer places them.
+    const std::int32_t count = std::min<std::int32_t>(rebar.Get(VR::MainBarCount), engineering::MaxSectionBars - 1);
+    const std::vector<engineering::CircleBar> bars =
+        engineering::CircleOutlineAndBars(D, model::Options.Value[12][1], count, rebar.Get(VR::MainBarDiameter));
     auto& s = engineering::MemberSection;
-    const int n = std::clamp<int>(rebar.Get(VR::MainBarCount), 4, engineering::MaxSectionBars - 1);
-    const double r = D / 2 - model::Options.Value[12][1];
-    const float d = rebar.Get(VR::MainBarDiameter);
-    for (int k = 0; k <= n; ++k) {
+    const std::int32_t n = static_cast<std::int32_t>(bars.size());
+    for (std::int32_t k = 0; k < n; ++k) {
         engineering::SectionBar& b = s.SectionBars[k + 1];
-        b.X = static_cast<float>(r * std::cos(k * 2 * Pi / n));
-        b.Y = static_cast<float>(r * std::sin(k * 2 * Pi / n));
-        b.Diameter = d;
+        const engineering::CircleBar& c = bars[static_cast<std::size_t>(k)];
+        b.X = static_cast<float>(c.X);
+        b.Y = static_cast<float>(c.Y);
+        b.Diameter = static_cast<float>(c.Diameter);
     }
+    // Entry n + 1 repeats the first bar, closing the ring for the drawings.
+    engineering::SectionBar& repeat = s.SectionBars[n + 1];
+    repeat.X = s.SectionBars[1].X;
+    repeat.Y = s.SectionBars[1].Y;
+    repeat.Diameter = s.SectionBars[1].Diameter;
     s.SectionBarCount = n;
 }
 

@@ -11,6 +11,7 @@
 #include "common/helpers/materials_state.h"
 #include "engineering/design/column_seismic_pair.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/seismic/project_spectrum.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
@@ -63,8 +64,9 @@ void LoadDesignRunSettings() {
     s.RaftCount = RaftsInUse();
     s.DesignStateFlags = DesignStateFlagsOnFile();
     s.JointCapacityFlags = model::NamedSettingWhole("DesignJointCapacityFlags");
-    // The rules of the current seismic codes (TBDY2018, IBC2015, ASCE7).
-    s.ShearGatedCode = m.SpectrumCodeFlag == 1 ? 1 : 0;
+    // The rules of the current seismic codes (TBDY2018, IBC2015, ASCE7), from
+    // the options as last read (the options program may change the code).
+    s.ShearGatedCode = engineering::ProjectUsesSds() ? 1 : 0;
     s.AssessmentMode = model::NamedSettingWhole("DesignAssessmentMode");
     s.DeflectionPromptBlock = model::NamedSettingWhole("DesignDeflectionPromptBlock");
     const double friction = model::NamedSettingValue("DesignConcreteFrictionFactor");

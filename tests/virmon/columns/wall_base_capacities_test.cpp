@@ -13,6 +13,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "model/settings/options_write.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
@@ -101,6 +102,34 @@ TEST(WallBaseCapacitiesGate, TheDesignRunTakesTheProjectsSeismicCode) {
         model::ApplyDuctilityClassRule();
         DesignSettings.ShearGatedCode = -1;
         LoadColumnDesignValues();
+        EXPECT_EQ(DesignSettings.ShearGatedCode, gated) << code;
+    }
+    rt::Files.CloseAll();
+    model::Options = model::OptionsState{};
+    model::ResetProjectModel();
+    common::Materials = common::MaterialState{};
+}
+
+// The options program may change the seismic code in a session: the
+// options read again and the project values loaded again (as the viewer
+// does on its return) give the design run the gate of the new code.
+TEST(WallBaseCapacitiesGate, FollowsTheSeismicCodeOfTheReloadedOptions) {
+    rt::Files.CloseAll();
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--storeys", "2", "--code", "TBDY2018"}));
+    model::ApplyDuctilityClassRule();
+    LoadColumnDesignValues();
+    ASSERT_EQ(DesignSettings.ShearGatedCode, 1);
+    // Code index 5 TDY2007, 8 IBC2015, 7 IRAN2018, 9 ASCE7: the gate is on
+    // for 6, 8 and 9 only.
+    for (const auto& [code, gated] : {std::pair{5, 0}, std::pair{8, 1}, std::pair{7, 0}, std::pair{9, 1}}) {
+        model::Options.Value[22][3] = code;
+        model::WriteOptionsFile();
+        model::Options.Value[22][3] = -1;
+        ASSERT_TRUE(model::ReadOptions());
+        ASSERT_EQ(model::Options.SeismicCodeIndex(), code);
+        DesignSettings.ShearGatedCode = -1;
+        LoadProjectValues();
         EXPECT_EQ(DesignSettings.ShearGatedCode, gated) << code;
     }
     rt::Files.CloseAll();
