@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
+#include "engineering/seismic/project_spectrum.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
@@ -138,7 +139,7 @@ void PickPolygonLine(ColumnEditorState& e, const EditorPick& pick, int c, int d)
 // stack keeps its base capacities in its reinforcement record: they follow
 // the bars just written.
 void StoreBaseCapacitiesAfterEdit(std::int32_t member) {
-    if (model::Model.SpectrumCodeFlag == 1) StoreWallBaseCapacities(member);
+    if (engineering::ProjectUsesSds()) StoreWallBaseCapacities(member);
 }
 
 }  // namespace

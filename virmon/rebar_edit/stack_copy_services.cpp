@@ -1,5 +1,6 @@
 #include "virmon/rebar_edit/stack_copy_services.h"
 
+#include "engineering/seismic/project_spectrum.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
 #include "virmon/columns/wall_base_capacities.h"
@@ -16,7 +17,7 @@ void StackCopyCapacityUpdate(std::int32_t column) {
     StackCopyCalls.push_back("CapacityUpdate " + std::to_string(column));
     // The column capacities are kept under the codes whose start-up checks
     // the stored base capacities of wall-like columns.
-    if (model::Model.SpectrumCodeFlag == 1) StoreWallBaseCapacities(column);
+    if (engineering::ProjectUsesSds()) StoreWallBaseCapacities(column);
 }
 void StackCopyAfterCopy(std::int32_t column, std::int32_t current) {
     // The existing bars of the column that took the copy, then its joint and

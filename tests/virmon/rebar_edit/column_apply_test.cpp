@@ -7,6 +7,7 @@
 
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -230,14 +231,15 @@ TEST_F(ColumnApplyFilesTest, AWallLikeBaseColumnStoresItsBaseCapacitiesUnderTheN
     col.Set(model::VerticalMemberRecord::MemberBelow, std::int16_t{0});
     testing_support::WriteFile(colPath, std::string(reinterpret_cast<const char*>(col.data()), col.Size));
     rt::Open(model::ColumnFileNo, colPath, rt::OpenMode::Random, col.Size);
-    const std::int32_t kept = model::Model.SpectrumCodeFlag;
+    // The options' seismic code decides: 5 (TDY2007) keeps none, 8 (IBC2015) keeps them.
+    const double kept = model::Options.Value[22][3];
     for (const std::int32_t flag : {0, 1}) {
         VR r;
         rt::Get(model::VerticalRebarFileNo, 1, r);
         r.Set(VR::SumTestValue1, 777.0f);
         r.Set(VR::SumTestValue2, 777.0f);
         rt::Put(model::VerticalRebarFileNo, 1, r);
-        model::Model.SpectrumCodeFlag = flag;
+        model::Options.Value[22][3] = flag == 1 ? 8 : 5;
         ColumnEditorState& e = ColumnEditor;
         e.EditMainRequired = 10, e.EditMainProvided = 12;
         e.EditMainCount = 4, e.EditMainDia = 20;
@@ -253,7 +255,7 @@ TEST_F(ColumnApplyFilesTest, AWallLikeBaseColumnStoresItsBaseCapacitiesUnderTheN
             EXPECT_EQ(r.Get(VR::SumTestValue2), 777.0f);
         }
     }
-    model::Model.SpectrumCodeFlag = kept;
+    model::Options.Value[22][3] = kept;
     rt::Close(model::ColumnFileNo);
 }
 

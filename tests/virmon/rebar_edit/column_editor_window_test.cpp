@@ -165,9 +165,10 @@ TEST_F(ColumnEditorWindowTest, AppliedWallStoresItsBaseCapacitiesUnderTheNewerCo
         blank.Set(VR::SumTestValue2, -1.0f);
         rt::Put(model::VerticalRebarFileNo, 2, blank);
         common::Materials.SeismicCodeIndex = code;
-        // The start-up marks the newer codes (6, 8 and 9) with the spectrum flag.
-        const std::int32_t savedFlag = model::Model.SpectrumCodeFlag;
-        model::Model.SpectrumCodeFlag = code == 8 ? 1 : 0;
+        // The options' seismic code: the newer codes (6, 8 and 9) keep the
+        // base capacities, whatever the start-up's copy of that mark says.
+        const double savedCode = model::Options.Value[22][3];
+        model::Options.Value[22][3] = code;
         model::Model.ColumnTable[2].MaterialNumber = 1;  // its own class: written even when short
         MainState.CurrentMemberNumber = 2;
         OpenColumnEditor(2);
@@ -181,7 +182,7 @@ TEST_F(ColumnEditorWindowTest, AppliedWallStoresItsBaseCapacitiesUnderTheNewerCo
         } else {
             EXPECT_EQ(r.Get(VR::SumTestValue1), -1.0f);
         }
-        model::Model.SpectrumCodeFlag = savedFlag;
+        model::Options.Value[22][3] = savedCode;
         CloseTool2C();
     }
     common::Materials.SeismicCodeIndex = 0;
