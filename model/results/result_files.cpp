@@ -304,7 +304,10 @@ void ReadInsufficientMemberMark(const std::string& basePath, int startMode) {
 void ReopenCapacityFiles(const std::string& basePath, int wallFileNumber) {
     // A project without them has none open, whatever an earlier one had.
     ResultFiles.CapacityFilesReopened = false;
+    ResultFiles.CapacityFilesFlag = 0;
     if (!Exists(basePath, ".GKO") || rt::FileLen(ResultPath(basePath, ".GKO")) <= 0) return;
+    // Opening makes a missing file: whether the other two were there is asked first.
+    const bool found = Exists(basePath, ".GKI") && Exists(basePath, ".GKW");
     rt::Close(CapacityColumnFileNo);
     OpenRandom(CapacityColumnFileNo, basePath, ".GKO", 87);
     rt::Close(CapacityBeamFileNo);
@@ -312,6 +315,9 @@ void ReopenCapacityFiles(const std::string& basePath, int wallFileNumber) {
     rt::Close(wallFileNumber);
     OpenRandom(wallFileNumber, basePath, ".GKW", 58);
     ResultFiles.CapacityFilesReopened = true;
+    const bool open = rt::Files.IsOpen(CapacityColumnFileNo) && rt::Files.IsOpen(CapacityBeamFileNo) &&
+                      rt::Files.IsOpen(wallFileNumber);
+    ResultFiles.CapacityFilesFlag = found && open ? 1 : 0;
 }
 
 void ReopenColumnCapacityFile(const std::string& basePath) {

@@ -115,6 +115,10 @@ struct ResultFileState {
     bool BucklingCommand = false;       // Command(79)
     bool WallSeismicCommand = false;    // Command(82)
     bool CapacityFilesReopened = false;
+    // 1: ".GKO", ".GKI" and ".GKW" were all found and opened at start-up
+    // (the sheets show the member performance by it); capacity files written
+    // later in the session leave it as it is.
+    uint8_t CapacityFilesFlag = 0;
     int32_t StartModeBits = 0;          // bit value 8 gained from the raft record (added to StartMode)
 };
 

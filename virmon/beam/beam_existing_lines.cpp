@@ -34,8 +34,7 @@ ExistingSheetFlags ExistingSheetFlagsOfProject() {
     f.RetrofitMode = model::ResultFiles.ExistingRebarMode == 1 ? 1 : 0;
     f.ExistingRebarFlag = model::Model.AnalysisVariantFlag;
     f.PerformanceMode = model::Model.Nonlinear;
-    f.CapacityFilesFlag =
-        rt::Files.IsOpen(model::CapacityColumnFileNo) && rt::Files.IsOpen(model::CapacityBeamFileNo) ? 1 : 0;
+    f.CapacityFilesFlag = model::ResultFiles.CapacityFilesFlag;
     f.MasonryBuildingFlag = model::RiskyBuildingRules(model::Model);
     f.ExistingBuildingFlag = model::RetrofitProject(model::Model);
     return f;

@@ -12,7 +12,7 @@ struct ExistingSheetFlags {
     std::int32_t RetrofitMode = 0;       // 1: existing-rebar file found in an existing-building assessment
     double ExistingRebarFlag = 0;        // 1.0: the existing-rebar file is in use
     std::int32_t PerformanceMode = 0;    // 1 or more: a performance analysis
-    std::int32_t CapacityFilesFlag = 0;  // 1: the member capacity files are open
+    std::int32_t CapacityFilesFlag = 0;  // 1: the member capacity files were found and opened at start-up
     std::int32_t MasonryBuildingFlag = 0;
     std::int32_t ExistingBuildingFlag = 0;  // 1: an existing-building assessment
 };

@@ -56,7 +56,9 @@ bool SameBars(const K& rec, model::BeamBarGroup a, model::BeamBarGroup b) {
 
 }  // namespace
 
-// The options keep their bottom-to-top ratio for the next beams and runs.
+// Without earthquake the ratio is 0 for this beam only: the options keep
+// their bottom-to-top ratio for the next beams and for the design run, which
+// still takes it without earthquake under the newer seismic codes.
 double RedesignMinimumRatio(double& ks) {
     const auto& mat = common::Materials;
     const BeamDesignOptions& o = BeamDesign.Options;

@@ -47,6 +47,17 @@ void ChooseWebBars(double b, double h, double Areq, double spanAs, double cover,
 // Count of the first pass: 2·(Int(h / (Int(hweb/2) + 1)) − 1), not below 0.
 std::int32_t FirstWebBarCount(double h, double hweb);
 
+// Whether the beam rests at an end on other members and not on a column:
+// no column at that end and one of its two further supports there.
+bool RestsOnOtherMembers(const model::BeamRecord& beam);
+
+// The stirrup options' one-spacing rules: with bit 0 of `options` for a
+// cantilever (end condition 3 or 4), with bit 1 for a beam resting on other
+// members, the first spacing takes the second and the second becomes 0,
+// when both are at least 1.
+void OneZoneSpacings(std::int32_t options, std::int32_t endCondition, bool restsOnOtherMembers, double& spacing1,
+                     double& spacing2);
+
 // Minimum tension ratio of a support section of the beam in hand (its
 // materials set), and the seismic bottom-to-top ratio `ks`: none when A0 is
 // below 0.01.

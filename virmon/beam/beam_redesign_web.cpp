@@ -93,6 +93,21 @@ void ChooseWebBars(double b, double h, double Areq, double spanAs, double cover,
     }
 }
 
+bool RestsOnOtherMembers(const model::BeamRecord& beam) {
+    return (beam.Get(B::StartColumn) < 1 && (beam.Get(B::StartCrossBeam1) >= 1 || beam.Get(B::StartCrossBeam2) >= 1)) ||
+           (beam.Get(B::EndColumn) < 1 && (beam.Get(B::EndCrossBeam1) >= 1 || beam.Get(B::EndCrossBeam2) >= 1));
+}
+
+void OneZoneSpacings(std::int32_t options, std::int32_t endCondition, bool restsOnOtherMembers, double& spacing1,
+                     double& spacing2) {
+    const bool one = (model::CantileverStirrupsInOneZone(options) && (endCondition == 3 || endCondition == 4)) ||
+                     (model::FreeEndStirrupsInOneZone(options) && restsOnOtherMembers);
+    if (one && spacing1 >= 1 && spacing2 >= 1) {
+        spacing1 = spacing2;
+        spacing2 = 0;
+    }
+}
+
 void RedesignStirrups(RedesignWork& w, model::BeamRecord& beam, model::BeamRebarRecord& rec) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const auto& mat = common::Materials;
@@ -150,15 +165,7 @@ void RedesignStirrups(RedesignWork& w, model::BeamRecord& beam, model::BeamRebar
     DesignRecordStirrups(w.Beam, rec, A1, A2, zL, zR, w.Fixity, v.a1 + v.a2, d, u, zone, sets);
     double spacing1 = u, spacing2 = zone;
     // 8: one spacing for cantilevers and for beams resting on other members.
-    const bool otherSupport =
-        (beam.Get(B::StartColumn) < 1 && (beam.Get(B::StartCrossBeam1) >= 1 || beam.Get(B::StartCrossBeam2) >= 1)) ||
-        (beam.Get(B::EndColumn) < 1 && (beam.Get(B::EndCrossBeam1) >= 1 || beam.Get(B::EndCrossBeam2) >= 1));
-    const bool one = (model::CantileverStirrupsInOneZone(o.StirrupOptions) && (w.Fixity == 3 || w.Fixity == 4)) ||
-                     (model::FreeEndStirrupsInOneZone(o.StirrupOptions) && otherSupport);
-    if (one && spacing1 >= 1 && spacing2 >= 1) {
-        spacing1 = spacing2;
-        spacing2 = 0;
-    }
+    OneZoneSpacings(o.StirrupOptions, w.Fixity, RestsOnOtherMembers(beam), spacing1, spacing2);
     rec.Set(K::StirrupSets, rt::CInt(sets));
     rec.Set(K::StirrupDiameter, rt::CInt(d));
     rec.Set(K::StirrupSpacing, rt::CInt(spacing1));

@@ -52,12 +52,20 @@ Section Design(std::int32_t beam, std::int32_t mode, double b, double h, double 
     return DesignBeamSection(beam, mode, b, h, bf, hf, M);
 }
 
-// A section fails when it needs steel and got none, or the concrete does
-// not reach the strength it asks for.
-bool Fails(const Section& s, double M) {
+// The concrete does not reach the strength the section asks for.
+bool ConcreteShort(const Section& s) {
     const double fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-    return (s.As == 0 && std::abs(M) > 0) || static_cast<float>(fc) <= static_cast<float>(s.f);
+    return static_cast<float>(fc) <= static_cast<float>(s.f);
 }
+
+// The span section fails when it needs steel for a moment of either sign
+// and got none, or its concrete falls short.
+bool SpanFails(const Section& s, double M) { return (s.As == 0 && std::abs(M) > 0) || ConcreteShort(s); }
+
+// A support section fails when it got no steel for a moment above 0 (its
+// moment less the face deduction: a deduction larger than the moment
+// leaves nothing to carry), or its concrete falls short.
+bool SupportFails(const Section& s, double M) { return (s.As == 0 && M > 0) || ConcreteShort(s); }
 
 double Flange(double D1, double D2) {
     if (D1 > 0 && D2 > 0) return (D1 + D2) / 2;
@@ -123,7 +131,7 @@ TrialResult PriceTrial(const SizeRun& run, double b, double hTrial) {
     const bool cantilever = run.EndCondition == 3 || run.EndCondition == 4;
     const std::int32_t spanMode = run.M == 0 || cantilever ? 0 : 1;
     const Section span = Design(run.Beam, spanMode, b, h, Bf, hf, run.M);
-    if (Fails(span, run.M)) r.Insufficient = true;
+    if (SpanFails(span, run.M)) r.Insufficient = true;
 
     // Bottom bars.
     const double Ms = BottomBarSupportMoment(run);
@@ -139,7 +147,7 @@ TrialResult PriceTrial(const SizeRun& run, double b, double hTrial) {
     auto support = [&](double hh, double bf, double hff, double Mx, double Rx) {
         const double M = std::abs(Mx) - std::abs(Rx);
         const Section s = Design(run.Beam, 0, b, hh, bf, hff, M);
-        if (Fails(s, M)) r.Insufficient = true;
+        if (SupportFails(s, M)) r.Insufficient = true;
         return s.As;
     };
     double AtL = support(hL, 0, 0, run.MtL, run.RtL);

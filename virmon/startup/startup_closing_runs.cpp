@@ -50,6 +50,7 @@ void RecheckInsufficientMembers() {
 }
 
 void RunPerformanceReports(StartContext& c) {
+    ResultFiles.CapacityFilesFlag = 0;  // set again below when the files are found
     Capacity.CapacityFilesOpen = 0;
     MainState.ShowCapacityCases = 0;
     MainState.ResultSheetToggle3 = 0;

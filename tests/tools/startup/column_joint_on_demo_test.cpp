@@ -35,6 +35,11 @@ TEST_F(ColumnJointOnDemo, TheBrittleDigitOfThePerformanceCodeGivesTheJointWarnin
     ASSERT_EQ(Model.OptionBit1, 1);
     ASSERT_TRUE(rt::Files.IsOpen(model::CapacityColumnFileNo));
     ASSERT_TRUE(rt::Files.IsOpen(model::CapacityBeamFileNo));
+    // This start wrote the capacity files rather than found them: the sheets
+    // take the member performance from the next start, which reopens them.
+    ASSERT_EQ(model::ResultFiles.CapacityFilesFlag, 0);
+    model::ReopenCapacityFiles(model::Paths.ProjectBasePath);
+    ASSERT_EQ(model::ResultFiles.CapacityFilesFlag, 1);
     std::int32_t column = 0;
     for (std::int32_t c = 1; c <= Model.ColumnCount && column == 0; ++c)
         if (Model.ColumnTable[c].PerformanceCode >= 10) column = c;

@@ -190,6 +190,99 @@ TEST_F(OneBeamRedesign, SupportFacesDifferByAtMostTheBalancedShare) {
     EXPECT_LT(Redesign().Get(K::AsBottomLeft), k.Get(K::AsBottomLeft) - 1);
 }
 
+// A bottom support section whose flanged design returns the concrete
+// strength as its required strength is designed again without the flange
+// width. Flanges 50 + 50 of 12 cm: bf = 130, hf = 12; a left bottom moment of
+// 60 t m, A0 0.3 under code 6 (largest ratio 0.02: 0.02 x 30 x 47 = 28.2):
+//   flanged: Mf = 0.85 fcd 130 12 (47 - 6) = 90.61 t m holds the compression,
+//     m = 6e6/(fcd 130 47^2) = 0.125361, w = 0.136287,
+//     As = 6e6/(47 (1 - 0.59 w) fyd) = 38.01 > 28.2: capped, strength = fc,
+//     no compression steel;
+//   again without the flange width (rule 1, rho max = 0.235 fcd/fyd = 0.0107242,
+//     Klim = 1/((1 - 0.59 0.235) rho max fyd) = 0.0296417 > K = 30 47^2/6e6):
+//     M1 = 30 47^2/Klim = 22.357 t m, dM = 37.643 t m,
+//     As' = dM/((47 - 3) fyd) = 23.425 (the steel stress 4821.9 reaches fyd),
+//     As = 15.112 + 23.425 = 38.54, capped at 28.2 again.
+// The right bottom (2 t m) keeps its flanged design without As'.
+TEST_F(OneBeamRedesign, BottomSectionAtTheConcreteStrengthIsDesignedAgainWithoutFlangeWidth) {
+    rebar.Set(K::FlangeB1, std::int16_t{50});
+    rebar.Set(K::FlangeD1, std::int16_t{12});
+    rebar.Set(K::FlangeB2, std::int16_t{50});
+    rebar.Set(K::FlangeD2, std::int16_t{12});
+    rebar.Set(K::MaxMomentBottomLeft, 60.0f);
+    const K k = Redesign();
+    EXPECT_NEAR(k.Get(K::AsBottomLeft), 28.2, 1e-3);
+    EXPECT_NEAR(k.Get(K::AsCompBottomLeft), 23.425, 1e-3);
+    EXPECT_EQ(k.Get(K::AsCompBottomRight), 0);
+}
+
+// A hogging span on a one-piece line (ends 20 + 20 t m: |-50| > 40/20) sets
+// the span top requirement to the design of |span moment| (mode 1, depth
+// h_R, here no flange), and the balanced-ratio limit then raises the span
+// bottom. The line's largest moment takes the support bottoms' magnitudes
+// and is never below 0, so the span moment is hogging only through a
+// negative span share of the ".BMC" record: 50 x -1 = -50. A0 0 (largest
+// ratio 0.04), code rules 1:
+//   top requirement before: As of 20 t m = 13.2585 (m = 0.181077, w = 0.206052),
+//     (13.2585 + 1.1312) x 0.25 = 3.5974;
+//   |50| t m: K = 0.013254 < Klim 0.0296417: As1 = 15.1125,
+//     As2 = (50 - 22.357)e5/(44 fyd) = 17.2021, As = 32.3146 (ratio 0.0229181);
+//   span bottom: the least ratio 0.8 fctd/fyd = 0.00255371, 3.6007;
+//   0.0229181 - 0.0025537 = 0.0203644 > 0.85 rho b = 0.0174213:
+//   section 4 = (0.0229181 - 0.0174213) x 30 x 47 = 7.7505.
+// With ends of 500 + 500 t m (|-50| is not above 1000/20) no requirement
+// comes from the span moment and section 4 keeps its least ratio, 3.6007.
+TEST_F(OneBeamRedesign, HoggingSpanTopRequirementRaisesTheSpanBottom) {
+    model::Model.ZoneCoefficient = 0;
+    model::Model.SlabBeamCount = 1;
+    engineering::SectionDesign.Ts500Rules = 1;
+    virmon::BeamDesign.Options.ContinuousTopFraction = 0.25;
+    rebar.Set(K::MaxMomentTopLeft, -20.0f);
+    rebar.Set(K::MaxMomentTopRight, -20.0f);
+    rebar.Set(K::MaxMomentBottomLeft, 0.0f);
+    rebar.Set(K::MaxMomentBottomRight, 0.0f);
+    beam.Set(B::SpanMoment, 50.0f);
+    const auto redesign = [&] {
+        rt::Files.CloseAll();
+        rt::Open(model::BmcFileNo, dir.File("P.BMC"), rt::OpenMode::Random, 70);
+        model::BmcRecord bmc;
+        bmc.Set(model::BmcRecord::StripDataFlag, std::int16_t{1});
+        bmc.Set(model::BmcRecord::ColumnStripRatioLeft, 1.0f);
+        bmc.Set(model::BmcRecord::ColumnStripRatioSpan, -1.0f);
+        bmc.Set(model::BmcRecord::ColumnStripRatioRight, 1.0f);
+        rt::Put(model::BmcFileNo, 1, bmc);
+        rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+        rt::Open(model::BeamRebarFileNo, dir.File("P.KMX"), rt::OpenMode::Random, 300);
+        rt::Put(model::BeamFileNo, 1, beam);
+        rt::Put(model::BeamRebarFileNo, 1, rebar);
+        std::int32_t j = 1;
+        virmon::RedesignBeam(j);
+        K k;
+        rt::Get(model::BeamRebarFileNo, 1, k);
+        return k;
+    };
+    EXPECT_NEAR(redesign().Get(K::AsSpan), 7.7505, 1e-3);
+    rebar.Set(K::MaxMomentTopLeft, -500.0f);
+    rebar.Set(K::MaxMomentTopRight, -500.0f);
+    EXPECT_NEAR(redesign().Get(K::AsSpan), 3.6007, 1e-3);
+}
+
+// A slab strip stores its areas per metre of width: with the support tops
+// held to the least ratio (0.5 t m), As0 = 0.00255371 b 47, that is
+// 0.00255371 x 100 x 47 = 12.0025 per metre at b = 100 (divided by 1) and
+// at b = 50 (6.0012 divided by 0.5).
+TEST_F(OneBeamRedesign, SlabStripAreasArePerMetreOfWidth) {
+    model::Model.BeamCount = 0;  // member 1 is a slab strip
+    rebar.Set(K::MaxMomentTopLeft, -0.5f);
+    rebar.Set(K::MaxMomentTopRight, -0.5f);
+    for (const std::int16_t b : {std::int16_t{100}, std::int16_t{50}}) {
+        model::Model.BeamTable[1].Width = b;
+        const K k = Redesign();
+        EXPECT_NEAR(k.Get(K::AsTopLeft), 12.0025, 1e-3) << b;
+        EXPECT_NEAR(k.Get(K::AsTopRight), 12.0025, 1e-3) << b;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -112,6 +112,22 @@ TEST_F(TrialPriceTest, TrialsThatCannotBeDesignedAreInsufficient) {
     EXPECT_TRUE(virmon::PriceTrial(run, 30, 50).Insufficient);
 }
 
+// A support section is designed for |moment| - |deduction|, unclamped; it
+// fails for want of steel only when that moment is above 0. Each case:
+// left bottom moment and deduction, left top moment and deduction.
+//   0.5, -0.8:  0.5 - 0.8 = -0.3, nothing to carry: no steel, sufficient
+//   0.8, 0:     0.8, some steel: sufficient
+//   top -0.5, 0.8: 0.5 - 0.8 = -0.3: sufficient
+TEST_F(TrialPriceTest, ASupportWhoseDeductionExceedsItsMomentNeedsNoSteel) {
+    struct Case {
+        float MbL, RbL, MtL, RtL;
+    };
+    for (const Case c : {Case{0.5f, -0.8f, 0, 0}, Case{0.8f, 0, 0, 0}, Case{0, 0, -0.5f, 0.8f}}) {
+        run.MbL = c.MbL, run.RbL = c.RbL, run.MtL = c.MtL, run.RtL = c.RtL;
+        EXPECT_FALSE(virmon::PriceTrial(run, 30, 50).Insufficient) << c.MbL << " " << c.RbL << " " << c.MtL;
+    }
+}
+
 TEST_F(TrialPriceTest, SteelCostGrowsWithTheSupportMoments) {
     run.Prices = {0, 0, 1000000};
     run.M = 5;
