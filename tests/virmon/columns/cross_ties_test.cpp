@@ -9,9 +9,13 @@
 
 #include "common/geometry/work_polygon.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/picture.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
@@ -173,12 +177,60 @@ TEST_F(CrossTiesTest, EditorKeepsTheCountsTheLayoutGives) {
     EXPECT_EQ(second.Get(VR::ExtraLegsY), 1);
 }
 
-TEST_F(CrossTiesTest, ResultSheetOnlyDraws) {
+TEST_F(CrossTiesTest, ResultSheetKeepsTheCountsOfARecordWithNone) {
+    // A record with no cross-ties: the sheet lays out the same four ties as
+    // the editor (3 on the 60 faces, 1 on the 40 faces; b < h, so 3 is the
+    // first count), takes the counts over as the layout's and writes the
+    // record of the member in work, with the middle tie spacing the
+    // requirement filled in (25 for an unset one).
     Column(40, 60, 3, 3);
+    testing_support::TempFolder dir;
+    rt::Open(model::VerticalRebarFileNo, dir.File("P.SMX"), rt::OpenMode::Random, model::VerticalRebarRecordLength);
+    MainState.CurrentMemberNumber = 7;
     const CrossTieLayout l = Layout(0);
     EXPECT_EQ(l.Ties.size(), 4u);
-    EXPECT_EQ(rebar.Get(VR::ExtraLegsX), 0);
+    EXPECT_EQ(CrossTies.LayoutOwnsCounts, 1);
+    for (const VR* r : {&rebar, &second}) {
+        EXPECT_EQ(r->Get(VR::ExtraLegsX), 3);
+        EXPECT_EQ(r->Get(VR::ExtraLegsY), 1);
+    }
+    VR onFile;
+    rt::Get(model::VerticalRebarFileNo, 7, onFile);
+    EXPECT_EQ(onFile.Get(VR::ExtraLegsX), 3);
+    EXPECT_EQ(onFile.Get(VR::ExtraLegsY), 1);
+    EXPECT_EQ(onFile.Get(VR::TieSpacing), 25);
+    // A record that holds cross-ties is drawn, but neither stored nor written.
+    CrossTies.LayoutOwnsCounts = 0;
+    rebar.Set(VR::ExtraLegsX, std::int16_t{2});
+    rebar.Set(VR::ExtraLegsY, std::int16_t{0});
+    second = VR{};
+    MainState.CurrentMemberNumber = 8;
+    EXPECT_FALSE(Layout(0).Ties.empty());
+    EXPECT_EQ(rebar.Get(VR::ExtraLegsX), 2);
+    EXPECT_EQ(rebar.Get(VR::ExtraLegsY), 0);
     EXPECT_EQ(second.Get(VR::ExtraLegsX), 0);
+    EXPECT_EQ(CrossTies.LayoutOwnsCounts, 0);
+    EXPECT_LT(rt::LOF(model::VerticalRebarFileNo), 8 * model::VerticalRebarRecordLength);
+    rt::Close(model::VerticalRebarFileNo);
+}
+
+TEST_F(CrossTiesTest, TheRequirementsSpacingsStayInTheRecord) {
+    // The middle tie spacing left unset is filled in with 25 in the record
+    // the layout works on.
+    Column(40, 60, 3, 3);
+    Layout(2);
+    EXPECT_EQ(rebar.Get(VR::TieSpacing), 25);
+}
+
+TEST_F(CrossTiesTest, ALayoutThatDrawsNothingLeavesTheHookSides) {
+    // 30 x 60 with one web bar per 60 face: one cross-tie. Laid out for
+    // nothing (target 2) it leaves the hook side; for the editor's picture
+    // (target 1, here with no surface) it flips it once.
+    Column(30, 60, 2, 1);
+    ASSERT_EQ(Layout(2).Ties.size(), 1u);
+    EXPECT_EQ(CrossTies.HookSide, 0);
+    Layout(1);
+    EXPECT_EQ(CrossTies.HookSide, 1);
 }
 
 TEST_F(CrossTiesTest, ConfinedColumnStopsAtItsTarget) {
