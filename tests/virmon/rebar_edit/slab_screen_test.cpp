@@ -191,6 +191,31 @@ TEST_F(SlabScreenTest, ReadsItsGroupsAndTakesTheMissingAdditionalBarsOfAPlainNei
     EXPECT_EQ(SlabEdit.XLeftAddShared + SlabEdit.XRightAddShared + SlabEdit.YLeftAddShared + SlabEdit.YRightAddShared, 0);
 }
 
+TEST_F(SlabScreenTest, PlainAdditionalCodesTakeTheGroupOfTheMeshReadBeforeThem) {
+    // Read in the order X straight, X left, X right, Y straight, Y left, Y
+    // right: the X straight mesh 12080 (group 1, two 8 mm wires) hands group
+    // 1 to the plain X-left bars ø10; the X-right mesh 21060 (group 2, one
+    // 6 mm wire) hands group 2 on to the plain Y groups after it.
+    D& d = dmx[1];
+    Set(d, D::XStraightCode, 12080, D::XStraightSpacing, 15);
+    Set(d, D::XLeftAddCode, 10, D::XLeftAddSpacing, 20);
+    Set(d, D::XRightAddCode, 21060, D::XRightAddSpacing, 15);
+    Set(d, D::YLeftAddCode, 10, D::YLeftAddSpacing, 20);
+    Set(d, D::YRightAddCode, 12, D::YRightAddSpacing, 20);
+    flo[1].Set(F::EdgeNeighbourSlab(1), std::int16_t{0});
+    Write();
+    Open(1);
+    const SlabEditState& s = SlabEdit;
+    EXPECT_EQ(s.XStraight.MeshWires, 2);
+    EXPECT_EQ(s.XLeftAdd.MeshWires, -1);
+    EXPECT_EQ(s.XLeftAdd.MeshGroup, 1);
+    EXPECT_EQ(s.XRightAdd.MeshGroup, 2);
+    EXPECT_EQ(s.XRightAdd.Diameter, 6);
+    EXPECT_EQ(s.YLeftAdd.MeshGroup, 2);
+    EXPECT_EQ(s.YRightAdd.MeshGroup, 2);
+    EXPECT_EQ(s.YRightAdd.Diameter, 12);
+}
+
 TEST_F(SlabScreenTest, RibbedSlabReadsStirrupsByRibLayoutAndTheToppingCode) {
     D& d = dmx[4];
     Set(d, D::StirrupDiameterX, 6, D::StirrupSpacingX, 20);
