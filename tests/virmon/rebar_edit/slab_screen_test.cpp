@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -22,11 +23,15 @@
 #include "platform/gui/application.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/slab_edit.h"
 #include "virmon/rebar_options/edit_window.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon {
 namespace {
@@ -304,6 +309,27 @@ TEST_F(SlabScreenTest, MeshListGivesAPlainSlabTheLengthsOfItsAdditionalBars) {
     // A ribbed slab takes no lengths.
     ModifySlab(4);
     EXPECT_EQ(SlabEdit.XLeftAddLength, 0);
+}
+
+TEST_F(SlabScreenTest, RibWebBarsShowFromTheWebBarDepthOn) {
+    // The 12 cm ribbed slab 4 with two 10 mm web bars per rib (2 x 100 /
+    // 127.3 = 1.57): no web row under the 60 cm of the setting; a stored 12
+    // shows it.
+    const testing_support::TempFolder store;
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    Set(dmx[4], D::WebBarCount, 2, D::WebBarDiameter, 10);
+    Write();
+    LoadSlabFoundationValues();
+    Open(4);
+    EXPECT_EQ(SlabRowText(22), "");
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "BeamWebBarDepthLimit", "12");
+    model::LoadNamedSettingsFromStore();
+    LoadSlabFoundationValues();
+    Open(4);
+    EXPECT_EQ(SlabRowText(22), "Web       :2\xF8" "10^As=1.57");
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
 }
 
 TEST_F(SlabScreenTest, RibbedSlabReadsStirrupsByRibLayoutAndTheToppingCode) {
