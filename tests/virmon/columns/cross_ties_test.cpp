@@ -245,6 +245,41 @@ TEST_F(CrossTiesTest, ConfinedColumnStopsAtItsTarget) {
     EXPECT_EQ(l.Target2, 0);
 }
 
+TEST_F(CrossTiesTest, ShortOfTheTargetTheFreeBarsAreTiedStraightAcross) {
+    // 30 x 60 laid out face by face, as the sheets lay a column out: the
+    // corners (bars 1-4), five web bars 9 cm apart on the face x = -12 (5-9,
+    // code 1), then five on x = 12 (10-14, code 2). Confined, with four ties
+    // kept on the 60 faces, the pass ends with four ties: those short of the
+    // target join each free bar to the nearest bar of the opposite face,
+    // straight across (bar t + 5 here); the next bar in this order is one of
+    // the same face (or, after bar 9, a corner of the other face).
+    Column(30, 60, 2, 5);
+    ColumnBars = ColumnBarState{};
+    const auto add = [](double x, double y, int code) {
+        ColumnBar bar;
+        bar.X = static_cast<float>(x), bar.Y = static_cast<float>(y), bar.Diameter = 16, bar.SideCode = code;
+        ColumnBars.Bars.push_back(bar);
+    };
+    add(0, 0, 0);  // entry 0
+    add(-12, -27, -3), add(12, -27, -3), add(-12, 27, -4), add(12, 27, -4);
+    for (const double y : {-18.0, -9.0, 0.0, 9.0, 18.0}) add(-12, y, 1);
+    for (const double y : {-18.0, -9.0, 0.0, 9.0, 18.0}) add(12, y, 2);
+    member.Set(VM::TieAreaDemand, 0.01f);
+    rebar.Set(VR::ExtraLegsX, std::int16_t{4});
+    const CrossTieLayout l = Layout(2);
+    EXPECT_EQ(l.Target1, 4);
+    EXPECT_EQ(l.Count1, 4);
+    ASSERT_EQ(l.Ties.size(), 4u);
+    // The pass itself ties in bar order; a tie after one of a higher bar
+    // was laid short of the target.
+    EXPECT_LT(l.Ties[2].From, l.Ties[1].From);
+    for (const CrossTieMark& t : l.Ties) {
+        EXPECT_EQ(ColumnBars.Bars[static_cast<std::size_t>(t.From)].SideCode, 1) << t.From;
+        EXPECT_EQ(t.To, t.From + 5) << t.From;
+        EXPECT_EQ(t.Y1, t.Y2) << t.From;
+    }
+}
+
 TEST_F(CrossTiesTest, PickInTheEditorIsCutToHalfTheFaceBars) {
     // Six bars on the 60 faces (three each): a pick of five X ties is cut to three.
     Column(40, 60, 2, 3);
