@@ -27,6 +27,7 @@
 #include "virmon/column_results/column_section_analysis.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/columns/case_notes.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -49,18 +50,6 @@ using common::LangText;
 
 void Colour(std::int32_t n) {
     if (gui::Picture* p = SheetHost.ResultPictures[1]) p->SetForeColor(common::ColorCode(n));
-}
-
-std::string CaseLabel(std::int32_t c) {
-    switch (c) {
-    case 1: return LangText("X yonu ( G + Q )", "X dir. ( G + Q )");
-    case 2: return LangText("X yonu ( G + Q + E)", "X dir. ( G + Q + E)");
-    case 3: return LangText("Y yonu ( G + Q )", "Y dir. ( G + Q )");
-    case 4: return LangText("Y yonu ( G + Q + E)", "Y dir. ( G + Q + E)");
-    case 5: return LangText(ColumnFactors.ReducedLiveFactor > 0 ? "X yonu ( G + Q - E)" : "X yonu ( G - E)", "X dir. ( G - E)");
-    case 6: return LangText(ColumnFactors.ReducedLiveFactor > 0 ? "Y yonu ( G + Q - E)" : "Y yonu ( G - E)", "Y dir. ( G - E)");
-    default: return {};
-    }
 }
 
 }  // namespace
@@ -154,7 +143,7 @@ void ShowCombinationAnalysis(std::int32_t designCase, std::int32_t direction) {
     const double F = model::Options.ForceUnitFactor, M = common::NumberText.MomentUnitFactor;
     Colour(12);
     TextOutFont(common::ElementLetter("S") + common::StrDot(model::Model.ColumnTable[column].Number) +
-                    LangText(" KOLONU ", " COLUMN ") + CaseLabel(designCase) +
+                    LangText(" KOLONU ", " COLUMN ") + DesignCaseCaption(designCase, CombinationSheetCaptions) +
                     LangText("  KOMBINASYONU  BETONARME  KESIT  ANALIZI", "  COMBINATION  DESIGN ANALYSIS           "),
                 5, 2, 1);
     Colour(11);

@@ -14,17 +14,20 @@
 
 namespace virmon {
 
-std::string DesignCaseCaption(int i) {
-    // With the live load in the earthquake-minus cases their caption says so
-    // in either language.
+std::string DesignCaseCaption(int i, const CaseCaptionRules& rules) {
+    // With the live load in the earthquake-minus cases their caption says so.
     const bool withLive = ColumnFactors.ReducedLiveFactor > 0;
+    const auto minusE = [&](const char* live, const char* tr, const char* en) -> std::string {
+        if (withLive && rules.LiveInBothLanguages) return live;
+        return common::LangText(withLive ? live : tr, en);
+    };
     switch (i) {
         case 1: return common::LangText("X yonu ( G + Q )", "X dir. ( G + Q )");
         case 2: return common::LangText("X yonu ( G + Q + E)", "X dir. ( G + Q + E)");
         case 3: return common::LangText("Y yonu ( G + Q )", "Y dir. ( G + Q )");
         case 4: return common::LangText("Y yonu ( G + Q + E)", "Y dir. ( G + Q + E)");
-        case 5: return withLive ? "X yonu ( G + Q - E)" : common::LangText("X yonu ( G - E)", "X dir. ( G - E)");
-        case 6: return withLive ? "Y yonu ( G + Q - E)" : common::LangText("Y yonu ( G - E)", "Y dir. ( G - E)");
+        case 5: return minusE("X yonu ( G + Q - E)", "X yonu ( G - E)", "X dir. ( G - E)");
+        case 6: return minusE("Y yonu ( G + Q - E)", "Y yonu ( G - E)", "Y dir. ( G - E)");
         default: return {};
     }
 }

@@ -9,8 +9,18 @@
 
 namespace virmon {
 
+// Where the captions of the six design cases differ: with the live load in
+// the earthquake-minus cases (ColumnFactors.ReducedLiveFactor above 0) the
+// case notes say "( G + Q - E)" in either language, the combination
+// analysis sheet's heading in Turkish only.
+struct CaseCaptionRules {
+    bool LiveInBothLanguages = true;
+};
+inline constexpr CaseCaptionRules CaseNoteCaptions{};
+inline constexpr CaseCaptionRules CombinationSheetCaptions{false};
+
 // The caption of design case i (1..6).
-std::string DesignCaseCaption(int i);
+std::string DesignCaseCaption(int i, const CaseCaptionRules& rules = CaseNoteCaptions);
 
 // Fills the sheet's notes (EKR(0), boxes 350 to 410 pixels high) for the
 // current column from its records in the shared work buffers.

@@ -127,17 +127,14 @@ ColumnLineTexts ColumnLineRowTexts(std::int32_t column, const VR& rebar, const V
 }
 
 std::int16_t TypedColumnSize(const std::string& text, std::int16_t stored) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::size_t j = text.size();
-    while (j > i && text[j - 1] == ' ') --j;
-    if (i == j || j - i > 5) return stored;
-    long v = 0;
-    for (std::size_t k = i; k < j; ++k) {
-        if (!std::isdigit(static_cast<unsigned char>(text[k]))) return stored;
-        v = v * 10 + (text[k] - '0');
-    }
-    return v >= 1 && v <= 32767 ? static_cast<std::int16_t>(v) : stored;
+    // The leading number of the text ("45x" is 45, "12,5" 12.5) as a 2-byte
+    // whole number, halves to the even one. A size that comes to less than 1
+    // (no number, 0, a negative one) would leave the section without area,
+    // and one past 32767 has no 2-byte value: both keep the stored size.
+    const double v = common::ValDot(text);
+    if (!(v >= 0.5) || v >= 32767.5) return stored;
+    const std::int16_t whole = rt::CInt(v);
+    return whole >= 1 ? whole : stored;
 }
 
 }  // namespace virmon

@@ -49,8 +49,8 @@ struct ColumnLineTexts {
 ColumnLineTexts ColumnLineRowTexts(std::int32_t column, const model::VerticalRebarRecord& rebar,
                                    const model::VerticalMemberRecord& member = {});
 
-// A typed size: the whole number of the text when it is one from 1 to 32767,
-// else `stored` (other text keeps the stored size).
+// A typed size: the leading number of the text rounded to a whole number
+// (halves to even) when that is from 1 to 32767, else `stored`.
 std::int16_t TypedColumnSize(const std::string& text, std::int16_t stored);
 
 }  // namespace virmon

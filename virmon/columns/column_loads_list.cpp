@@ -177,6 +177,9 @@ ColumnLoadsWindow::~ColumnLoadsWindow() { Window.Forget(this); }
 
 void ColumnLoadsWindow::Form_Load() { ZovForm1.Move(0, 0, ScaleWidth(), 30); }
 
+// Active, the window holds the main window's focus (the plan takes no wheel).
+void ColumnLoadsWindow::Form_Activate() { MainState.ActiveSurface = 2; }
+
 void ColumnLoadsWindow::Form_Deactivate() {
     // A list-only window: it goes as soon as another window is activated.
     Unload();

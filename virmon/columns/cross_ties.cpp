@@ -7,11 +7,14 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
@@ -130,9 +133,9 @@ CrossTieLayout LayoutColumnCrossTies(std::int32_t target, std::int32_t column, S
     const auto bar = [&bars](std::int32_t i) -> ColumnBar& { return bars.Bars[static_cast<std::size_t>(i)]; };
     const auto code = [&bar](std::int32_t i) { return bar(i).SideCode; };
 
-    // 1. What the section's confinement and tie spacing ask for.
-    VR work = rebar;
-    const TieRequirement need = ColumnTieRequirement(column, rho, member, work, 0);
+    // 1. What the section's confinement and tie spacing ask for; the
+    // spacings it fills in stay in the record (a result sheet writes it).
+    const TieRequirement need = ColumnTieRequirement(column, rho, member, rebar, 0);
     std::int32_t xb = need.CrossTiesFirst, xh = need.CrossTiesSecond;
 
     // 2. Hold flags.
@@ -194,7 +197,7 @@ CrossTieLayout LayoutColumnCrossTies(std::int32_t target, std::int32_t column, S
 
     // 5. Legs of the hoops.
     std::int32_t legsB = 0, legsH = 0;
-    SetColumnTies(column, legsB, legsH, member, work, 0);
+    SetColumnTies(column, legsB, legsH, member, rebar, 0);
     const double D = std::max(b, h), d = std::min(b, h);
     const std::int32_t LD = b >= h ? legsB : legsH, Ld = b >= h ? legsH : legsB;
 
@@ -264,8 +267,9 @@ CrossTieLayout LayoutColumnCrossTies(std::int32_t target, std::int32_t column, S
 
     std::int32_t& count1 = out.Count1;
     std::int32_t& count2 = out.Count2;
+    // Target 2 draws nothing: its ties leave the hook sides of the next drawing as they are.
     const auto tie = [&](std::int32_t from, std::int32_t to, double diameter) {
-        DrawCrossTie(bar(from).X, bar(from).Y, bar(to).X, bar(to).Y, diameter, target == 2 ? CrossTieFrame{} : frame);
+        if (target != 2) DrawCrossTie(bar(from).X, bar(from).Y, bar(to).X, bar(to).Y, diameter, frame);
         out.Ties.push_back({from, to, bar(from).X, bar(from).Y, bar(to).X, bar(to).Y, diameter});
     };
     const auto distance = [&](std::int32_t i, std::int32_t j) { return common::Hypot(bar(i).X - bar(j).X, bar(i).Y - bar(j).Y) / 100.0; };
@@ -407,14 +411,16 @@ CrossTieLayout LayoutColumnCrossTies(std::int32_t target, std::int32_t column, S
         }
         if (b9 != 0) {
             // Level with the first bar.
-            DrawCrossTie(bar(a9).X, bar(a9).Y, bar(b9).X, bar(a9).Y, bar(a9).Diameter, target == 2 ? CrossTieFrame{} : frame);
+            if (target != 2) DrawCrossTie(bar(a9).X, bar(a9).Y, bar(b9).X, bar(a9).Y, bar(a9).Diameter, frame);
             out.Ties.push_back({a9, b9, bar(a9).X, bar(a9).Y, bar(b9).X, bar(a9).Y, bar(a9).Diameter});
         }
         if (d10 != 0) tie(d10, c10, bar(c10).Diameter);
     }
 
-    // 13. The counts kept: a result sheet only draws.
-    if (target == 0) return out;
+    // 13. The counts kept. A result sheet keeps the counts a record already
+    // holds; one with none takes the layout's, which from then on own them.
+    if (target == 0 && rebar.Get(VR::ExtraLegsX) + rebar.Get(VR::ExtraLegsY) >= 1) return out;
+    if (target == 0) st.LayoutOwnsCounts = 1;
     if (!wall) {
         if (b < h || orientation == 2) {
             count1 = std::min(count1, xb);
@@ -446,6 +452,10 @@ CrossTieLayout LayoutColumnCrossTies(std::int32_t target, std::int32_t column, S
         second.Set(VR::ExtraLegsX, b < h ? sum : std::int16_t{0});
         second.Set(VR::ExtraLegsY, b < h ? std::int16_t{0} : sum);
     }
+    // A result sheet writes the record of the member in work back.
+    const std::int32_t record = MainState.CurrentMemberNumber;
+    if (target == 0 && record >= 1 && rt::Files.IsOpen(model::VerticalRebarFileNo))
+        rt::Put(model::VerticalRebarFileNo, record, rebar);
     return out;
 }
 
@@ -494,20 +504,24 @@ CrossTieLayout CrossTiesOverTies(std::int32_t target, std::int32_t column, Secti
                                  const CrossTieFrame& frame, const VR& rebar) {
     if (!model::Model.ColumnTable.InRange(column)) return {};
     const VM& member = model::WorkBuffers.Vertical[0];
+    VR& second = model::WorkBuffers.Rebar[1];
+    VR& current = model::WorkBuffers.Rebar[0];
+    // A result sheet lays out the record in work itself: what the layout
+    // fills in and keeps is what it writes.
+    if (target == 0) {
+        current = VR(rebar);
+        return LayoutColumnCrossTies(target, column, lists, frame, current, second, member);
+    }
+    // The editor's record is its own: the second buffer starts from its
+    // counts (a layout that stores none, a square section without its
+    // governing side, leaves them), and the counts kept go to the record in
+    // work.
     VR work = rebar;
-    // The second buffer starts from the counts in work: a layout that
-    // stores none (a square section without its governing side) leaves them.
-    // A result sheet (target 0) only draws: it works on a copy.
-    VR sheetCopy;
-    VR& second = target == 0 ? (sheetCopy = model::WorkBuffers.Rebar[1]) : model::WorkBuffers.Rebar[1];
     second.Set(VR::ExtraLegsX, work.Get(VR::ExtraLegsX));
     second.Set(VR::ExtraLegsY, work.Get(VR::ExtraLegsY));
     const CrossTieLayout layout = LayoutColumnCrossTies(target, column, lists, frame, work, second, member);
-    if (target != 0) {
-        VR& current = model::WorkBuffers.Rebar[0];
-        current.Set(VR::ExtraLegsX, work.Get(VR::ExtraLegsX));
-        current.Set(VR::ExtraLegsY, work.Get(VR::ExtraLegsY));
-    }
+    current.Set(VR::ExtraLegsX, work.Get(VR::ExtraLegsX));
+    current.Set(VR::ExtraLegsY, work.Get(VR::ExtraLegsY));
     return layout;
 }
 

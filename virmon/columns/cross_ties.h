@@ -67,10 +67,13 @@ struct CrossTieLayout {
 // Lays out and draws the cross-ties of column `column` (the current member)
 // on `frame` and returns them. `rebar` is the reinforcement record in work
 // and `second` the second record buffer; `member` its ".COL" record.
-// target 0 (a result sheet) only draws; 1 (the column editor's section
-// picture) and 2 (nothing drawn) also store the counts the layout gives
-// into `rebar` and `second`. The editor's tie-bar lists are read when the
-// editor's tool window is loaded.
+// The layout stores the counts it gives into `rebar` and `second` (the tie
+// spacings the requirement fills in stay in `rebar`). target 0 (a result
+// sheet) does so only for a record that holds no cross-ties, then marks the
+// counts as the layout's and writes `rebar` to ".SMX" at the member in work
+// (MainState.CurrentMemberNumber); 1 (the column editor's section picture)
+// and 2 (nothing drawn, the hook sides left as they are) always. The
+// editor's tie-bar lists are read when the editor's tool window is loaded.
 CrossTieLayout LayoutColumnCrossTies(std::int32_t target, std::int32_t column, SectionDrawingLists& lists,
                                      const CrossTieFrame& frame, model::VerticalRebarRecord& rebar,
                                      model::VerticalRebarRecord& second, const model::VerticalMemberRecord& member);
@@ -99,14 +102,15 @@ void DrawInnerTies(const SectionDrawingLists& lists, const CrossTieFrame& frame,
 // The inner ties (in `rim` and `core`, as the outer tie) and the cross-ties
 // of rectangular column `column` whose section (work polygon, ColumnBars)
 // has just been drawn on `frame` from `rebar`; its ".COL" record is the one
-// in work. Targets as LayoutColumnCrossTies: 1 and 2 leave the counts in
-// the reinforcement record in work and the second buffer.
+// in work. Targets as CrossTiesOverTies.
 CrossTieLayout DrawColumnTies(std::int32_t target, std::int32_t column, const CrossTieFrame& frame,
                               const model::VerticalRebarRecord& rebar, gui::Color rim, gui::Color core);
 
 // The cross-ties of rectangular column `column` over the ties of `lists`
 // (section cm, drawn already by the caller), as DrawColumnTies lays them
-// out after its inner ties. Target 0 leaves the record buffers as they are.
+// out after its inner ties. Target 0 lays out the reinforcement record in
+// work (WorkBuffers.Rebar[0], taken from `rebar`) itself; 1 and 2 a copy of
+// `rebar`, whose kept counts go to the record in work.
 CrossTieLayout CrossTiesOverTies(std::int32_t target, std::int32_t column, SectionDrawingLists& lists,
                                  const CrossTieFrame& frame, const model::VerticalRebarRecord& rebar);
 

@@ -170,7 +170,11 @@ void MemberStaticWindow::Form_Load() {
     common::TranslateFormCaptions(*this);
 }
 
-void MemberStaticWindow::Form_Activate() { ToolWindows.Force = 2; }
+// Active, the window holds the main window's focus (the plan takes no wheel).
+void MemberStaticWindow::Form_Activate() {
+    ToolWindows.Force = 2;
+    MainState.ActiveSurface = 2;
+}
 
 void MemberStaticWindow::Form_Deactivate() {
     ToolWindows.Force = 0;

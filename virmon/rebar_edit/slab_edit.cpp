@@ -40,7 +40,10 @@ SlabBarGroup Coded(const D& r, model::I16 code, model::I16 spacing) {
     const double c = r.Get(code);
     g.Diameter = common::DecodeBarCodeSigned(c, wires);
     g.MeshWires = static_cast<float>(wires);
-    g.MeshGroup = wires < 0 ? 0.0f : static_cast<float>(rt::Int(std::fabs(c) / 10000));
+    // The group the decoder holds after the code: a packed code's own, a
+    // plain diameter that of the packed code decoded last (the slab's mesh
+    // family, which a mesh laid on the group later takes).
+    g.MeshGroup = static_cast<float>(common::RebarRules.LastBarGroup);
     g.Spacing = r.Get(spacing);
     return g;
 }
@@ -217,8 +220,10 @@ void ReadSlabEdit(std::int32_t slab) {
             f.Own->Diameter = taken.Diameter;
             f.Own->MeshWires = taken.MeshWires;
             f.Own->Spacing = taken.Spacing;
-            // A strip mesh taken over keeps its own group, so that it is found again.
-            f.Own->MeshGroup = taken.MeshGroup;
+            // A strip mesh taken over keeps its own group, so that it is found
+            // again; plain bars taken over leave the group read with the
+            // slab's own code.
+            if (taken.MeshWires >= 0) f.Own->MeshGroup = taken.MeshGroup;
             f.Own->Ribbed = *f.Ribbed;
             if (taken.Diameter > 0) *f.Shared = 1;
         }

@@ -114,6 +114,32 @@ TEST_F(CaseNotesTest, BoxesAndCaptions) {
     EXPECT_EQ(SheetMouse.NoteCaptions[6], "Y yonu ( G + Q - E)");
 }
 
+TEST_F(CaseNotesTest, EarthquakeMinusCaptionsOfTheNotesAndOfTheCombinationSheet) {
+    // Without live load in the earthquake-minus cases both say "( G - E)" in
+    // the language; with it the notes say "( G + Q - E)" in either language,
+    // the combination sheet's heading in Turkish only.
+    struct Case {
+        int english;
+        double live;
+        const char *note, *sheet;
+    };
+    const Case cases[] = {
+        {0, 0, "Y yonu ( G - E)", "Y yonu ( G - E)"},
+        {1, 0, "Y dir. ( G - E)", "Y dir. ( G - E)"},
+        {0, 0.3, "Y yonu ( G + Q - E)", "Y yonu ( G + Q - E)"},
+        {1, 0.3, "Y yonu ( G + Q - E)", "Y dir. ( G - E)"},
+    };
+    for (const Case& c : cases) {
+        common::Language.EnglishFlag = c.english;
+        ColumnFactors.ReducedLiveFactor = c.live;
+        EXPECT_EQ(DesignCaseCaption(6), c.note) << c.english << " " << c.live;
+        EXPECT_EQ(DesignCaseCaption(6, CombinationSheetCaptions), c.sheet) << c.english << " " << c.live;
+        EXPECT_EQ(DesignCaseCaption(4, CombinationSheetCaptions), DesignCaseCaption(4));
+    }
+    ColumnFactors.ReducedLiveFactor = 0;
+    common::Language.EnglishFlag = 0;
+}
+
 TEST_F(CaseNotesTest, NoteLinesInOrder) {
     MinEccentricityText();
     // Case 1: the rigid-zone line, Mdx with the case's moment, the least

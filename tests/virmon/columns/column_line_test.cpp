@@ -165,8 +165,12 @@ TEST(ColumnLine, MeshWebCountsItsWiresOverTheWebLength) {
 }
 
 TEST(ColumnLine, TypedSizes) {
-    const std::pair<const char*, int> cases[] = {{"45", 45}, {" 60 ", 60}, {"0", 40}, {"-5", 40}, {"4.5", 40}, {"abc", 40},
-                                                  {"", 40}, {"32767", 32767}, {"32768", 40}, {"70000", 40}, {"45x", 40}};
+    // The leading number of the text, rounded halves to even: "4.5" is 4,
+    // "4.6" 5, "12,5" (comma as the point) 12, "45x" 45; below 1 or past
+    // 32767 the stored 40 stays.
+    const std::pair<const char*, int> cases[] = {{"45", 45}, {" 60 ", 60}, {"0", 40},    {"-5", 40},   {"4.5", 4},
+                                                  {"4.6", 5},  {"12,5", 12}, {"0.4", 40},  {"abc", 40},  {"", 40},
+                                                  {"32767", 32767}, {"32768", 40}, {"70000", 40}, {"45x", 45}};
     for (auto [text, size] : cases) EXPECT_EQ(TypedColumnSize(text, 40), size) << text;
 }
 

@@ -9,9 +9,13 @@
 
 #include "common/geometry/work_polygon.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/picture.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
@@ -173,12 +177,60 @@ TEST_F(CrossTiesTest, EditorKeepsTheCountsTheLayoutGives) {
     EXPECT_EQ(second.Get(VR::ExtraLegsY), 1);
 }
 
-TEST_F(CrossTiesTest, ResultSheetOnlyDraws) {
+TEST_F(CrossTiesTest, ResultSheetKeepsTheCountsOfARecordWithNone) {
+    // A record with no cross-ties: the sheet lays out the same four ties as
+    // the editor (3 on the 60 faces, 1 on the 40 faces; b < h, so 3 is the
+    // first count), takes the counts over as the layout's and writes the
+    // record of the member in work, with the middle tie spacing the
+    // requirement filled in (25 for an unset one).
     Column(40, 60, 3, 3);
+    testing_support::TempFolder dir;
+    rt::Open(model::VerticalRebarFileNo, dir.File("P.SMX"), rt::OpenMode::Random, model::VerticalRebarRecordLength);
+    MainState.CurrentMemberNumber = 7;
     const CrossTieLayout l = Layout(0);
     EXPECT_EQ(l.Ties.size(), 4u);
-    EXPECT_EQ(rebar.Get(VR::ExtraLegsX), 0);
+    EXPECT_EQ(CrossTies.LayoutOwnsCounts, 1);
+    for (const VR* r : {&rebar, &second}) {
+        EXPECT_EQ(r->Get(VR::ExtraLegsX), 3);
+        EXPECT_EQ(r->Get(VR::ExtraLegsY), 1);
+    }
+    VR onFile;
+    rt::Get(model::VerticalRebarFileNo, 7, onFile);
+    EXPECT_EQ(onFile.Get(VR::ExtraLegsX), 3);
+    EXPECT_EQ(onFile.Get(VR::ExtraLegsY), 1);
+    EXPECT_EQ(onFile.Get(VR::TieSpacing), 25);
+    // A record that holds cross-ties is drawn, but neither stored nor written.
+    CrossTies.LayoutOwnsCounts = 0;
+    rebar.Set(VR::ExtraLegsX, std::int16_t{2});
+    rebar.Set(VR::ExtraLegsY, std::int16_t{0});
+    second = VR{};
+    MainState.CurrentMemberNumber = 8;
+    EXPECT_FALSE(Layout(0).Ties.empty());
+    EXPECT_EQ(rebar.Get(VR::ExtraLegsX), 2);
+    EXPECT_EQ(rebar.Get(VR::ExtraLegsY), 0);
     EXPECT_EQ(second.Get(VR::ExtraLegsX), 0);
+    EXPECT_EQ(CrossTies.LayoutOwnsCounts, 0);
+    EXPECT_LT(rt::LOF(model::VerticalRebarFileNo), 8 * model::VerticalRebarRecordLength);
+    rt::Close(model::VerticalRebarFileNo);
+}
+
+TEST_F(CrossTiesTest, TheRequirementsSpacingsStayInTheRecord) {
+    // The middle tie spacing left unset is filled in with 25 in the record
+    // the layout works on.
+    Column(40, 60, 3, 3);
+    Layout(2);
+    EXPECT_EQ(rebar.Get(VR::TieSpacing), 25);
+}
+
+TEST_F(CrossTiesTest, ALayoutThatDrawsNothingLeavesTheHookSides) {
+    // 30 x 60 with one web bar per 60 face: one cross-tie. Laid out for
+    // nothing (target 2) it leaves the hook side; for the editor's picture
+    // (target 1, here with no surface) it flips it once.
+    Column(30, 60, 2, 1);
+    ASSERT_EQ(Layout(2).Ties.size(), 1u);
+    EXPECT_EQ(CrossTies.HookSide, 0);
+    Layout(1);
+    EXPECT_EQ(CrossTies.HookSide, 1);
 }
 
 TEST_F(CrossTiesTest, ConfinedColumnStopsAtItsTarget) {
@@ -191,6 +243,41 @@ TEST_F(CrossTiesTest, ConfinedColumnStopsAtItsTarget) {
     EXPECT_EQ(l.Target1, 1);
     EXPECT_EQ(l.Count1, 1);
     EXPECT_EQ(l.Target2, 0);
+}
+
+TEST_F(CrossTiesTest, ShortOfTheTargetTheFreeBarsAreTiedStraightAcross) {
+    // 30 x 60 laid out face by face, as the sheets lay a column out: the
+    // corners (bars 1-4), five web bars 9 cm apart on the face x = -12 (5-9,
+    // code 1), then five on x = 12 (10-14, code 2). Confined, with four ties
+    // kept on the 60 faces, the pass ends with four ties: those short of the
+    // target join each free bar to the nearest bar of the opposite face,
+    // straight across (bar t + 5 here); the next bar in this order is one of
+    // the same face (or, after bar 9, a corner of the other face).
+    Column(30, 60, 2, 5);
+    ColumnBars = ColumnBarState{};
+    const auto add = [](double x, double y, int code) {
+        ColumnBar bar;
+        bar.X = static_cast<float>(x), bar.Y = static_cast<float>(y), bar.Diameter = 16, bar.SideCode = code;
+        ColumnBars.Bars.push_back(bar);
+    };
+    add(0, 0, 0);  // entry 0
+    add(-12, -27, -3), add(12, -27, -3), add(-12, 27, -4), add(12, 27, -4);
+    for (const double y : {-18.0, -9.0, 0.0, 9.0, 18.0}) add(-12, y, 1);
+    for (const double y : {-18.0, -9.0, 0.0, 9.0, 18.0}) add(12, y, 2);
+    member.Set(VM::TieAreaDemand, 0.01f);
+    rebar.Set(VR::ExtraLegsX, std::int16_t{4});
+    const CrossTieLayout l = Layout(2);
+    EXPECT_EQ(l.Target1, 4);
+    EXPECT_EQ(l.Count1, 4);
+    ASSERT_EQ(l.Ties.size(), 4u);
+    // The pass itself ties in bar order; a tie after one of a higher bar
+    // was laid short of the target.
+    EXPECT_LT(l.Ties[2].From, l.Ties[1].From);
+    for (const CrossTieMark& t : l.Ties) {
+        EXPECT_EQ(ColumnBars.Bars[static_cast<std::size_t>(t.From)].SideCode, 1) << t.From;
+        EXPECT_EQ(t.To, t.From + 5) << t.From;
+        EXPECT_EQ(t.Y1, t.Y2) << t.From;
+    }
 }
 
 TEST_F(CrossTiesTest, PickInTheEditorIsCutToHalfTheFaceBars) {

@@ -93,24 +93,29 @@ TEST_F(ColumnSizeWindowTest, OpensOnTheStackWithTheCurrentColumnInTheMiddle) {
     EXPECT_EQ(w->Lab[9].Caption(), "S101");
 }
 
-TEST_F(ColumnSizeWindowTest, TextThatIsNoWholeSizeKeepsTheStoredSize) {
+TEST_F(ColumnSizeWindowTest, TextWithoutASizeKeepsTheStoredSize) {
     MainState.CurrentMemberNumber = 5;
     ColumnRebarTable(5);
     ColumnSizeWindow* w = CurrentColumnSizeWindow();
     ASSERT_NE(w, nullptr);
-    for (const char* text : {"abc", "0", "-5", "4.5", ""}) {
+    for (const char* text : {"abc", "0", "-5", "0.4", ""}) {
         w->tex1[7].SetText(text);
         w->SizeBoxLostFocus(1, 7);
         EXPECT_EQ(model::Model.ColumnTable[5].SizeX, 50) << text;
         EXPECT_EQ(w->tex1[7].Text(), "50") << text;
     }
     // The By box takes eight characters: sizes past the 16-bit range stay out.
-    for (const char* text : {"99999", "40000", "32768", "1e3"}) {
+    for (const char* text : {"99999", "40000", "32768", "4e4"}) {
         w->tex2[7].SetText(text);
         w->SizeBoxLostFocus(2, 7);
         EXPECT_EQ(model::Model.ColumnTable[5].SizeY, 50) << text;
         EXPECT_EQ(w->tex2[7].Text(), "50") << text;
     }
+    // A number the text starts with counts, rounded: "55.5 cm" is 56.
+    w->tex1[7].SetText("55.5 cm");
+    w->SizeBoxLostFocus(1, 7);
+    EXPECT_EQ(model::Model.ColumnTable[5].SizeX, 56);
+    EXPECT_EQ(w->tex1[7].Text(), "56");
 }
 
 TEST_F(ColumnSizeWindowTest, AShortStackHasNoScrollBarAndARowButtonChoosesTheColumn) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -22,11 +23,15 @@
 #include "platform/gui/application.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/slab_edit.h"
 #include "virmon/rebar_options/edit_window.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon {
 namespace {
@@ -189,6 +194,142 @@ TEST_F(SlabScreenTest, ReadsItsGroupsAndTakesTheMissingAdditionalBarsOfAPlainNei
     Open(2);
     EXPECT_EQ(SlabEdit.XLeftNbArea + SlabEdit.XRightNbArea + SlabEdit.YLeftNbArea + SlabEdit.YRightNbArea, 0);
     EXPECT_EQ(SlabEdit.XLeftAddShared + SlabEdit.XRightAddShared + SlabEdit.YLeftAddShared + SlabEdit.YRightAddShared, 0);
+}
+
+TEST_F(SlabScreenTest, PlainAdditionalCodesTakeTheGroupOfTheMeshReadBeforeThem) {
+    // Read in the order X straight, X left, X right, Y straight, Y left, Y
+    // right: the X straight mesh 12080 (group 1, two 8 mm wires) hands group
+    // 1 to the plain X-left bars ø10; the X-right mesh 21060 (group 2, one
+    // 6 mm wire) hands group 2 on to the plain Y groups after it.
+    D& d = dmx[1];
+    Set(d, D::XStraightCode, 12080, D::XStraightSpacing, 15);
+    Set(d, D::XLeftAddCode, 10, D::XLeftAddSpacing, 20);
+    Set(d, D::XRightAddCode, 21060, D::XRightAddSpacing, 15);
+    Set(d, D::YLeftAddCode, 10, D::YLeftAddSpacing, 20);
+    Set(d, D::YRightAddCode, 12, D::YRightAddSpacing, 20);
+    flo[1].Set(F::EdgeNeighbourSlab(1), std::int16_t{0});
+    Write();
+    Open(1);
+    const SlabEditState& s = SlabEdit;
+    EXPECT_EQ(s.XStraight.MeshWires, 2);
+    EXPECT_EQ(s.XLeftAdd.MeshWires, -1);
+    EXPECT_EQ(s.XLeftAdd.MeshGroup, 1);
+    EXPECT_EQ(s.XRightAdd.MeshGroup, 2);
+    EXPECT_EQ(s.XRightAdd.Diameter, 6);
+    EXPECT_EQ(s.YLeftAdd.MeshGroup, 2);
+    EXPECT_EQ(s.YRightAdd.MeshGroup, 2);
+    EXPECT_EQ(s.YRightAdd.Diameter, 12);
+}
+
+TEST_F(SlabScreenTest, ToppingMeshCountsItsWiresOverOneRibSpacing) {
+    // Slab 4, ribs 50 cm apart. Mesh 2: one 6 mm wire every 150 mm across,
+    // mesh 3: two 8 mm wires every 100 mm. Wires over a rib spacing =
+    // RoundEven(50 x 10 / spacing): 500/150 = 3.33 -> 3; at 45 cm 450/100 =
+    // 4.5 -> 4 (halves to even). Areas n d^2/127.3: 3 x 36/127.3 = 0.8484;
+    // 4 x 2 x 64/127.3 = 4.0220.
+    auto mesh = [](int row, float d, float s, int wires) {
+        model::MeshEntry& m = model::BarLibraries.MeshLibrary[row];
+        m.MeshDiameter2 = d, m.MeshSpacing2 = s, m.BarsPerPlace2 = static_cast<std::int16_t>(wires);
+    };
+    mesh(2, 6, 150, 1);
+    mesh(3, 8, 100, 2);
+    model::BarLibraries.MeshCount = 3;
+    struct Case {
+        const char* what;
+        int code, kind, ribSpacing, yMesh, xMesh;
+        double area;
+    };
+    const Case cases[] = {
+        {"kind 1 takes bytes 118-119", 530, 1, 50, 2, 3, 3 * 36 / 127.3},
+        {"kind 2 takes bytes 100-101", 530, 2, 45, 2, 3, 4 * 2 * 64 / 127.3},
+        {"kind 1 without a mesh there", 530, 1, 50, 0, 3, 0},
+        {"system hundreds of 4", 430, 1, 50, 2, 3, 0},
+    };
+    for (const Case& c : cases) {
+        model::FloorEntry& e = model::Model.FloorTable[4];
+        e.V13 = static_cast<std::int16_t>(c.code);
+        e.V5 = static_cast<std::int16_t>(c.kind);
+        e.V8 = static_cast<std::int16_t>(c.ribSpacing);
+        dmx[4].Set(D::YMeshIndex, static_cast<std::int16_t>(c.yMesh));
+        dmx[4].Set(D::XMeshIndex, static_cast<std::int16_t>(c.xMesh));
+        Write();
+        Open(4);
+        ASSERT_EQ(SlabEdit.RibbedSlab, 1) << c.what;
+        EXPECT_NEAR(SlabEdit.GridbarArea, c.area, 1e-4) << c.what;
+    }
+}
+
+TEST_F(SlabScreenTest, RibbedSlabTakesItsStirrupNeedAndLargestSpacingFromTheRibDesign) {
+    // Slab 4: 12 cm, ribs 10 cm wide 50 cm apart, no loads; concrete 250,
+    // steel 4200 / 1.15 = 3652.2, fctd = 1.106 x sqrt(250) / 1.5 = 11.657.
+    // No rib shear: the need is the least steel 30 x 11.657 x 10 / 3652.2 =
+    // 0.9576 and the spacing the whole part of the option 25.3, 25.
+    common::Materials.SteelMaterialFactor = 1.15f;
+    common::Materials.CurrentConcreteFactor = 1.5f;
+    SlabDesign.Options.RibStirrupMaxSpacing = 25.3f;
+    Open(4);
+    EXPECT_NEAR(SlabEdit.StirrupNeed, 30 * (1.106 * std::sqrt(250.0) / 1.5) * 10 / (4200 / 1.15), 1e-3);
+    EXPECT_EQ(SlabEdit.StirrupMaxSpacing, 25);
+    // A support moment of 50 t.m over the 1 m span the rib design takes for
+    // a span of 0: the rib shear 50 / 1 x 10 x 50 = 25000 is far above the
+    // concrete's, and the spacing is held to the thickness over the option's
+    // tenths digit 3: RoundEven(12 / 3) = 4.
+    flo[4].Set(F::LeftMomentX(1), 50.0f);
+    Write();
+    Open(4);
+    EXPECT_EQ(SlabEdit.StirrupMaxSpacing, 4);
+    EXPECT_GT(SlabEdit.StirrupNeed, 1.0);
+}
+
+TEST_F(SlabScreenTest, MeshListGivesAPlainSlabTheLengthsOfItsAdditionalBars) {
+    // Slab 1 spans 4 x 5 m, its X-left neighbour slab 2 3 m in X, its
+    // Y-right neighbour slab 3 6 m in Y; no support widths. A bar reaches a
+    // quarter of each clear span: X left 4/4 + 3/4 = 1.75, X right 1.0,
+    // Y left 1.25, Y right 5/4 + 6/4 = 2.75.
+    SlabDesign.Options.MeshInUse = 1;
+    model::MeshEntry& m = model::BarLibraries.MeshLibrary[1];
+    m.MeshName = "Q221";
+    m.MeshDiameter1 = m.MeshDiameter2 = 6.5f;
+    m.MeshSpacing1 = m.MeshSpacing2 = 150;
+    m.BarsPerPlace1 = m.BarsPerPlace2 = 1;
+    m.MeshUsable = 1;
+    model::BarLibraries.MeshCount = 1;
+    flo[1].Set(F::SpanX, 4.0f);
+    flo[1].Set(F::SpanY, 5.0f);
+    flo[2].Set(F::SpanX, 3.0f);
+    flo[3].Set(F::SpanY, 6.0f);
+    Write();
+    ShowEditWindow(-1);
+    ModifySlab(1);
+    const SlabEditState& s = SlabEdit;
+    EXPECT_NEAR(s.XLeftAddLength, 1.75, 1e-6);
+    EXPECT_NEAR(s.XRightAddLength, 1.0, 1e-6);
+    EXPECT_NEAR(s.YLeftAddLength, 1.25, 1e-6);
+    EXPECT_NEAR(s.YRightAddLength, 2.75, 1e-6);
+    // A ribbed slab takes no lengths.
+    ModifySlab(4);
+    EXPECT_EQ(SlabEdit.XLeftAddLength, 0);
+}
+
+TEST_F(SlabScreenTest, RibWebBarsShowFromTheWebBarDepthOn) {
+    // The 12 cm ribbed slab 4 with two 10 mm web bars per rib (2 x 100 /
+    // 127.3 = 1.57): no web row under the 60 cm of the setting; a stored 12
+    // shows it.
+    const testing_support::TempFolder store;
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    Set(dmx[4], D::WebBarCount, 2, D::WebBarDiameter, 10);
+    Write();
+    LoadSlabFoundationValues();
+    Open(4);
+    EXPECT_EQ(SlabRowText(22), "");
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "BeamWebBarDepthLimit", "12");
+    model::LoadNamedSettingsFromStore();
+    LoadSlabFoundationValues();
+    Open(4);
+    EXPECT_EQ(SlabRowText(22), "Web       :2\xF8" "10^As=1.57");
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
 }
 
 TEST_F(SlabScreenTest, RibbedSlabReadsStirrupsByRibLayoutAndTheToppingCode) {

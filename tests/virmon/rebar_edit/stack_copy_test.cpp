@@ -163,13 +163,14 @@ TEST_F(StackCopyTest, TypedSizesAndThePropagationThroughTheStack) {
         t[i].SizeY = sizes[i][1];
     }
     model::Model.NodeTable[1].Kind = 1;
-    // Only whole sizes 1..32767 count; other text keeps the stored size.
+    // The text's leading number, rounded halves to even, from 1 to 32767
+    // counts; other text keeps the stored size.
     struct Case {
         const char* text;
         bool changed;
         std::int16_t size;
     } cases[] = {{"45", true, 45}, {"45", false, 45}, {"0", false, 45}, {"40000", false, 45},
-                 {"4.5", false, 45}, {"ab", false, 45}, {" 35 ", true, 35}, {"", false, 35}};
+                 {"4.5", true, 4}, {"ab", false, 4}, {" 35 ", true, 35}, {"", false, 35}};
     for (const Case& c : cases) {
         EXPECT_EQ(TakeTypedColumnSize(3, 1, c.text), c.changed) << c.text;
         EXPECT_EQ(t[3].SizeX, c.size) << c.text;
