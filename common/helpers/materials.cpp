@@ -1,5 +1,6 @@
 #include "common/helpers/materials.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/rt/convert.h"
@@ -96,6 +97,14 @@ float SteelStrength(double steelClass) {
     const double x = s.SteelClassStrength[c];
     if (s.DesignMethod == 1) return static_cast<float>(x);
     return static_cast<float>(100 * rt::Int(x / ((x - 2200) / 7000 + 1.57) / 100));
+}
+
+float ConcreteTableStrength(std::int32_t concreteClass) {
+    return MaterialsInWork().ConcreteClassStrength[std::clamp(concreteClass, 0, 20)];
+}
+
+float SteelTableStrength(std::int32_t steelClass) {
+    return MaterialsInWork().SteelClassStrength[std::clamp(steelClass, 0, 10)];
 }
 
 float MaterialFactor(double k) {

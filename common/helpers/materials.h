@@ -21,6 +21,10 @@ void SetElementMaterial2(double m);
 // design, the allowable stress under working stress design.
 float ConcreteStrength(double concreteClass);
 float SteelStrength(double steelClass);
+// The class strength itself (fck / fyk, kg/cm2) under either design method;
+// a class index outside the table reads its nearest entry.
+float ConcreteTableStrength(std::int32_t concreteClass);
+float SteelTableStrength(std::int32_t steelClass);
 
 // 1 / PhiFactors[k] under ACI 318; else the concrete factor in force under
 // ultimate design, 1 under working stress design.

@@ -34,8 +34,20 @@ SpanEffectiveInertia SpanEffectiveInertiaOf(const BransonSection (&s)[3], double
     return out;
 }
 
-double CrackedSectionSteelStrength(double fyk, double steelFactor) {
-    return steelFactor != 0 ? fyk / steelFactor : fyk;
+namespace {
+
+// The material factor divided by: 1 when the options give none.
+double FactorOrOne(double factor) { return factor != 0 ? factor : 1; }
+
+}  // namespace
+
+double CrackedSectionSteelStrength(double fyk, double steelFactor) { return fyk / FactorOrOne(steelFactor); }
+
+CrackedSectionConcrete CrackedSectionConcreteOf(double fck, double fc, double concreteFactor, double tensionFactor) {
+    CrackedSectionConcrete c;
+    c.fcd = fck / FactorOrOne(concreteFactor);
+    c.fct = 1.106 * std::sqrt(std::max(fc, 0.0)) / FactorOrOne(tensionFactor);
+    return c;
 }
 
 }  // namespace engineering

@@ -36,4 +36,13 @@ SpanEffectiveInertia SpanEffectiveInertiaOf(const BransonSection (&s)[3], double
 // γs, and fyk itself when the options give no steel factor (γs 0).
 double CrackedSectionSteelStrength(double fyk, double steelFactor);
 
+// The concrete strengths of the cracked sections (kgf/cm²): fcd = fck / γc
+// and the tensile strength fct = 1.106 √fc / γt of the cracking moment, fc
+// being the concrete strength of the design method; a factor the options
+// leave at 0 divides by 1, as the steel's does.
+struct CrackedSectionConcrete {
+    double fcd = 0, fct = 0;
+};
+CrackedSectionConcrete CrackedSectionConcreteOf(double fck, double fc, double concreteFactor, double tensionFactor);
+
 }  // namespace engineering

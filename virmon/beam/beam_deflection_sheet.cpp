@@ -10,6 +10,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
+#include "engineering/design/beam_effective_inertia.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -106,9 +107,10 @@ DeflectionMaterials MaterialsOf(std::int32_t beam) {
     common::SetElementMaterial(e.MaterialNumber);
     const auto& M = common::Materials;
     mat.fck = M.ConcreteClassStrength[std::clamp(M.CurrentConcreteClass, 0, 20)];
-    mat.fcd = mat.fck / std::max(0.01f, common::MaterialFactor(1));
-    mat.fct = 1.106 * std::sqrt(std::max(0.0f, common::ConcreteStrength(M.CurrentConcreteClass))) /
-              std::max(0.01f, common::MaterialFactor(5));
+    const engineering::CrackedSectionConcrete concrete = engineering::CrackedSectionConcreteOf(
+        mat.fck, common::ConcreteStrength(M.CurrentConcreteClass), common::MaterialFactor(1), common::MaterialFactor(5));
+    mat.fcd = concrete.fcd;
+    mat.fct = concrete.fct;
     mat.fyk = M.SteelClassStrength[std::clamp(M.CurrentSteelClass, 0, 10)];
     mat.SteelFactor = M.SteelMaterialFactor;
     mat.Ec = ConcreteModulusOf(beam);

@@ -109,6 +109,10 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
     const float fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     const double fcd = fck / common::MaterialFactor(3);
     double strength[7] = {0, fcd, fcd, fcd, fcd, fcd, fcd};
+    // A section over the largest steel ratio takes the class strength itself
+    // (not the allowable stress of working stress design) as its marker, and
+    // the insufficiency test below compares with it.
+    const float classStrength = common::ConcreteTableStrength(common::Materials.CurrentConcreteClass);
 
     // 3. Magnifiers: the record's, the member's own factors Cx and Cy (set
     // to 1 in the buffer when the records carry none), the column-on-beam
@@ -190,7 +194,7 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
         const double rho = R > 0 ? As / (3.14 * R * R) : 0;
         const double maxRatio = MemberBars.Options.ColumnMaxSteelRatio;
         if (rho > maxRatio) {
-            for (int k = 1; k <= 6; ++k) strength[k] = fck;
+            for (int k = 1; k <= 6; ++k) strength[k] = classStrength;
             As = 3.14 * R * R * maxRatio;
         }
         r.Set(VR::MainBarCount, Whole(n));
@@ -264,7 +268,7 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
             const double As = (main * main * r.Get(VR::MainBarCount) + web * web * r.Get(VR::WebBarCount)) * 0.0157;
             const double rho = b * h > 0 ? As / (b * h) : 0;
             if (rho > MemberBars.Options.ColumnMaxSteelRatio) {
-                for (int k = 1; k <= 4; ++k) strength[k] = fck;
+                for (int k = 1; k <= 4; ++k) strength[k] = classStrength;
             } else if (wallMark > 0) {
                 ties.ConfinedSpacing = ties.sw;
                 if (MemberBars.Options.WallMeshOption != 0) MeshWeb(column, position, col, r, b, h, height);
@@ -286,7 +290,8 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
         r.Set(VR::TieSpacing, Whole(ties.MiddleSpacing));
         r.Set(VR::TieSpacingConfined, Whole(ties.ConfinedSpacing));
         for (int k = 1; k <= 3; ++k)
-            if (r.Get(VR::CaseConcreteValueX(k)) > fck - 1 || r.Get(VR::CaseConcreteValueY(k)) > fck - 1) insufficient = true;
+            if (r.Get(VR::CaseConcreteValueX(k)) > classStrength - 1 || r.Get(VR::CaseConcreteValueY(k)) > classStrength - 1)
+                insufficient = true;
     }
     bool barWarning = false;
     for (int k = 1; k <= 6; ++k) barWarning = barWarning || MemberBars.OverRatio[k] != 0;

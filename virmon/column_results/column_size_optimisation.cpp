@@ -17,6 +17,7 @@
 #include "platform/gui/picture.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/beam/beam_size_optimisation.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_redesign.h"
 #include "virmon/column_results/column_sheet.h"
@@ -105,12 +106,14 @@ void ComputeSizeTrials(std::int32_t column) {
     common::SetElementMaterial(e.MaterialNumber);
     const MemberTableValues levels = MemberTableValuesOf(column);
     const double L = std::max(1.0, levels.TopLevel - levels.BottomLevel);
-    const auto& prices = model::CodeTables.UnitPrices;
-    const double steelPrice = common::SteelStrength(common::Materials.CurrentSteelClass) > 3500 ? prices[10] : prices[9];
-    const double c = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-    const double band = common::Materials.DesignMethod != 0 ? 200 : 225;
-    const double concretePrice = c > band ? prices[5] : c > 170 ? prices[3] : prices[1];
-    const double formPrice = prices[7];
+    // The price bands go by the class strengths themselves, under either
+    // design method.
+    const SizePrices prices = SizePricesOf(common::ConcreteTableStrength(common::Materials.CurrentConcreteClass),
+                                           common::SteelTableStrength(common::Materials.CurrentSteelClass),
+                                           common::Materials.DesignMethod != 0);
+    const double steelPrice = prices.Steel;
+    const double concretePrice = prices.Concrete;
+    const double formPrice = prices.Formwork;
     const double maxRatio = MemberBars.Options.ColumnMaxSteelRatio;
 
     s.FirstDepth = std::max(h0 - 15, 20);

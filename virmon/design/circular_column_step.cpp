@@ -212,7 +212,7 @@ void DesignCircularColumn(std::int32_t i, double H, double fck, double MxMin, do
     const double maxRatio = MemberBars.Options.ColumnMaxSteelRatio;
     double concrete = fck / common::MaterialFactor(3);
     if (As / area > maxRatio || s.Count >= 1000) {
-        concrete = fck;
+        concrete = common::ConcreteTableStrength(common::Materials.CurrentConcreteClass);
         As = area * maxRatio;
     }
     for (int k = 1; k <= 3; ++k) {

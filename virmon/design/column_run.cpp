@@ -95,7 +95,7 @@ void DesignWallMeshWeb(std::int32_t i, const model::ColumnEntry& e, double H) {
 // Steps 12.1-12.9 of a rectangular column: bars, ties, cross ties and the
 // steel-ratio test. Returns false for a section without bars.
 // `check` holds the wall flag and the tie values of the column's tie layout.
-bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double H, double fck, TieLayout& check) {
+bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double H, TieLayout& check) {
     R& rec = MemberBars.Rebar;
     const std::int32_t steel = common::Materials.CurrentSteelClass;
     double A1 = 0, A2 = 0;
@@ -172,7 +172,7 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
     const double rho = (d1 * d1 * rec.Get(R::MainBarCount) + d2 * d2 * rec.Get(R::WebBarCount)) * 0.0157 /
                        (static_cast<double>(e.SizeX) * e.SizeY);
     if (static_cast<float>(rho) > static_cast<float>(MemberBars.Options.ColumnMaxSteelRatio)) {
-        SetConcreteValues(rec, fck);
+        SetConcreteValues(rec, common::ConcreteTableStrength(common::Materials.CurrentConcreteClass));
         return true;
     }
     // 12.9: a wall-like column keeps the end-zone spacing of its tie design
@@ -252,7 +252,7 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
     if (circular) {
         DesignCircularColumn(i, H, fck, Mx, My, check);
     } else {
-        DesignRectangularColumn(i, e, H, fck, check);
+        DesignRectangularColumn(i, e, H, check);
         if (CasesKeptAhead()) return 0;
         ColumnRunWork.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
     }
@@ -265,11 +265,14 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
         rec.Set(R::TieSpacingConfined, std::int16_t{0});
     }
     bool failed = false;
+    // A failed design holds the class strength itself (not the allowable
+    // stress of working stress design) in its concrete values.
+    const float classStrength = common::ConcreteTableStrength(common::Materials.CurrentConcreteClass);
     if (steel < 6) {
         if (mode == 0) ColumnRunWork.Insufficient[i] = 0;
         for (int k = 1; k <= 3; ++k)
-            if (static_cast<float>(fck - 1) < rec.Get(R::CaseConcreteValueX(k)) ||
-                static_cast<float>(fck - 1) < rec.Get(R::CaseConcreteValueY(k)))
+            if (classStrength - 1 < rec.Get(R::CaseConcreteValueX(k)) ||
+                classStrength - 1 < rec.Get(R::CaseConcreteValueY(k)))
                 failed = true;
         if (failed) ColumnRunWork.Insufficient[i] = 1;
     } else {
@@ -297,7 +300,7 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
         rec.Set(R::ShearAllowOrPunching, v.Allowable);
         rec.Set(R::ShearSteelArea, v.V * 1000 / std::max(A, 10.0));
         failed = rec.Get(R::ShearSteelArea) > rec.Get(R::ShearAllowOrPunching);
-        const float limit = static_cast<float>(fck / (steel == 6 ? 1.0 : 1.15));
+        const float limit = static_cast<float>(classStrength / (steel == 6 ? 1.0 : 1.15));
         for (int k = 1; k <= 3; ++k)
             if (limit < rec.Get(R::CaseConcreteValueX(k)) || limit < rec.Get(R::CaseConcreteValueY(k))) failed = true;
         ColumnRunWork.Insufficient[i] = failed ? 1 : 0;

@@ -252,7 +252,8 @@ CircularStart CircularColumnStart(double D, double hole, double barFrom14);
 
 // The design of circular column i (steps of the run after its shear check):
 // its bars for the three design cases, its ties and its steel values, in
-// MemberBars.Rebar. H the height (m), fck the class strength, MxMin and
+// MemberBars.Rebar. H the height (m), fck the concrete strength of the
+// material (the allowable stress under working stress design), MxMin and
 // MyMin the moments of the least-axial seismic pairs; `check` the tie layout.
 void DesignCircularColumn(std::int32_t i, double H, double fck, double MxMin, double MyMin, TieLayout& check);
 

@@ -196,9 +196,11 @@ void RunDeflections(const DeflectionOptions& o, RunLoadWork& w, DeflectionCrackR
     }
     // 16. Crack width.
     r.CrackWidth = BeamCrackWidth(beam, sc, w.First, w.Last, inertia.Width, o.CrackWidthMethod).Width;
+    // A run without a section or a concrete modulus is not checked, even
+    // where the model gives its deflections, as the viewer leaves such a line.
     const bool section = own.Width > 0 && own.Depth > 0 && Ec > 0;
     r.CrackWidthKnown = section;
-    r.DeflectionKnown = section || fromModel;
+    r.DeflectionKnown = section;
 }
 
 DeflectionCrackResult BeamDeflectionCrack(std::int32_t beam, const DeflectionOptions& o) {

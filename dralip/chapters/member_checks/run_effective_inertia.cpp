@@ -80,11 +80,14 @@ RunInertia RunEffectiveInertia(const RunInertiaInput& in) {
     const model::BeamEntry& e = Model.BeamTable[in.Section];
     common::SetElementMaterial(e.MaterialNumber);
     const common::MaterialState& m = common::Materials;
-    const float concreteFactor = common::MaterialFactor(1), tensionFactor = common::MaterialFactor(5);
-    out.fcd = static_cast<float>(m.ConcreteClassStrength[std::clamp(m.CurrentConcreteClass, 0, 20)] / (concreteFactor != 0 ? concreteFactor : 1));
+    const engineering::CrackedSectionConcrete concrete = engineering::CrackedSectionConcreteOf(
+        m.ConcreteClassStrength[std::clamp(m.CurrentConcreteClass, 0, 20)], common::ConcreteStrength(m.CurrentConcreteClass),
+        common::MaterialFactor(1), common::MaterialFactor(5));
+    out.fcd = static_cast<float>(concrete.fcd);
     out.fyd = static_cast<float>(engineering::CrackedSectionSteelStrength(
         m.SteelClassStrength[std::clamp(m.CurrentSteelClass, 0, 10)], m.SteelMaterialFactor));
-    const double fct = 1.106 * std::sqrt(std::max<double>(common::ConcreteStrength(m.CurrentConcreteClass), 0)) / (tensionFactor != 0 ? tensionFactor : 1);
+    const double fct = concrete.fct;
+    out.fct = fct;
 
     out.Width = e.Width;
     out.HaunchHeight = e.V9;

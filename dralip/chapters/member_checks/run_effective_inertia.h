@@ -21,6 +21,7 @@ struct RunInertia {
     double Left = 0, Middle = 0, Right = 0;       // effective inertias, m⁴
     double Width = 0, HaunchHeight = 0;           // of the section, cm
     double fcd = 0, fyd = 0;                      // design strengths, kgf/cm²
+    double fct = 0;                               // tensile strength of the cracking moment, kgf/cm²
 };
 
 // Reads ".BEA" and ".KMX" of the run's ends and their neighbours in line;

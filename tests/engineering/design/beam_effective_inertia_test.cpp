@@ -52,5 +52,19 @@ TEST(BeamEffectiveInertia, TheSteelStrengthOfTheCrackedSections) {
     for (const auto& c : cases) EXPECT_NEAR(CrackedSectionSteelStrength(4200, c.factor), c.fyd, 1e-9) << c.factor;
 }
 
+// C25 under ultimate design, fck = fc = 250: fcd = 250 / 1.5 = 166.667 and
+// fct = 1.106 x √250 / 1.5 = 1.106 x 15.8114 / 1.5 = 11.6582; an options
+// file without a concrete factor (0) leaves 250 and 17.4874, as 1 does.
+TEST(BeamEffectiveInertia, TheConcreteStrengthsOfTheCrackedSections) {
+    const struct {
+        double factor, fcd, fct;
+    } cases[] = {{1.5, 166.6666667, 11.6582}, {1, 250, 17.4874}, {0, 250, 17.4874}};
+    for (const auto& c : cases) {
+        const CrackedSectionConcrete s = CrackedSectionConcreteOf(250, 250, c.factor, c.factor);
+        EXPECT_NEAR(s.fcd, c.fcd, 1e-6) << c.factor;
+        EXPECT_NEAR(s.fct, c.fct, 1e-4) << c.factor;
+    }
+}
+
 }  // namespace
 }  // namespace engineering

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "common/helpers/materials_state.h"
 #include "model/project/project_model.h"
+#include "model/settings/code_table.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/gui/colors.h"
@@ -198,6 +201,35 @@ TEST_F(ColumnSizeOnDemo, AFailingJointGivesANegativeCellAndOverTheRatioZero) {
     MemberBars.Options.ColumnMaxSteelRatio = 0.014;
     ComputeSizeTrials(c);
     EXPECT_EQ(SizeOptimisation.SizeCostGrid[3][3], -8690);
+}
+
+// Under working stress design the prices still go by the class strengths:
+// S420 is 4200 > 3500, entry 10, and C25 is 250 > 225, entry 5 (the
+// allowable stresses, 2200 and 100, would give entries 9 and 1). With the
+// prices 100 x k, trial (3, 3), the column's own 30 x 30 in a 3 m storey:
+//   formwork 3 x 700 x (2 x 30 + 2 x 30) / 100     = 2520
+//   concrete 3 x 500 x 30 x 30 / 10000             =  135
+//   steel    (dm² nm + dw² nw) / 127.3 x 2 x 3 x 0.000785 x 1000
+// with the bars of that trial's redesign, read back below.
+TEST_F(ColumnSizeOnDemo, WorkingStressDesignPricesByTheClassStrengths) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t c = 1;
+    OpenMember(3, c);
+    ASSERT_EQ(Model.ColumnTable[c].SizeX, 30);
+    ASSERT_EQ(Model.ColumnTable[c].SizeY, 30);
+    common::Materials.DesignMethod = 0;
+    for (int k = 1; k <= 10; ++k) model::CodeTables.UnitPrices[k] = 100.0f * static_cast<float>(k);
+    MemberBars.Options.ColumnMaxSteelRatio = 0.99;  // no trial over the ratio
+    ComputeSizeTrials(c);
+    const double cell = SizeOptimisation.SizeCostGrid[3][3];
+    RedesignColumn(c, 0);
+    const VR& r = WorkBuffers.Rebar[0];
+    const double nm = r.Get(VR::MainBarCount), dm = r.Get(VR::MainBarDiameter);
+    const double nw = r.Get(VR::WebBarCount), dw = r.Get(VR::WebBarCode);
+    ASSERT_GT(nm * dm, 0);
+    ASSERT_LT(dw, 10000);  // bars, not a mesh
+    const double steel = (dm * dm * nm + dw * dw * nw) / 127.3 * 2 * 3 * 0.000785 * 1000;
+    EXPECT_EQ(std::abs(cell), std::round(2520 + 135 + steel) * 10);
 }
 
 class CircularColumnSizeOnDemo : public ColumnSizeOnDemo {

@@ -409,3 +409,42 @@ TEST_F(RedesignTest, ASquareSectionLaysItsEndBarsOnTheGoverningSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// Working stress design, C25: the six working strengths are the allowable
+// stress 10 * Int(250 / (250 / 100 + 24) + 0.8) = 10 * Int(10.23) = 100 over a
+// material factor of 1, and a section over the largest steel ratio is
+// marked with the class strength itself, 250. The section is insufficient
+// when a stored strength is above 250 - 1 = 249: a sound design (all six at
+// 100) is not, a marked one is. The rectangular mark covers cases 1 to 4
+// (slots x1, x2, y1, y2), cases 5 and 6 keep 100; the circular one all six.
+TEST_F(RedesignTest, WorkingStressDesignMarksAnOverRatioSectionWithTheClassStrength) {
+    struct Case {
+        const char* name;
+        int column;
+        double maxRatio;
+        float x[3], y[3];
+        bool insufficient;
+    };
+    const Case cases[] = {
+        {"rectangular, sound", 1, 0.99, {100, 100, 100}, {100, 100, 100}, false},
+        {"rectangular, over the ratio", 1, 0.0001, {250, 250, 100}, {250, 250, 100}, true},
+        {"circular, sound", 2, 0.99, {100, 100, 100}, {100, 100, 100}, false},
+        {"circular, over the ratio", 2, 0.0001, {250, 250, 250}, {250, 250, 250}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        common::Materials.DesignMethod = 0;
+        virmon::MemberBars.Options.ColumnMaxSteelRatio = c.maxRatio;
+        virmon::RedesignColumn(c.column, 1);
+        const VR after = Stored(c.column);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_FLOAT_EQ(after.Get(VR::CaseConcreteValueX(k)), c.x[k - 1]) << k;
+            EXPECT_FLOAT_EQ(after.Get(VR::CaseConcreteValueY(k)), c.y[k - 1]) << k;
+        }
+        EXPECT_EQ((after.Get(VR::CheckFlags) & 0x10) != 0, c.insufficient);
+    }
+}
+
+}  // namespace

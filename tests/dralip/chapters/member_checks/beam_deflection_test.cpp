@@ -289,6 +289,17 @@ TEST_F(BeamDeflectionTest, TheFiniteElementDeflectionOfARun) {
     EXPECT_NEAR(fe.Deflection[1], D, 1e-6);
     EXPECT_NEAR(fe.Deflection[2], D, 1e-6);
     EXPECT_NEAR(fe.Deflection[3] / fe.Deflection[2], own.Deflection[3] / own.Deflection[2], 1e-3);
+    EXPECT_TRUE(fe.DeflectionKnown);
+    // Without a concrete modulus the run is not checked, the model's
+    // deflections notwithstanding, as the viewer leaves such a line.
+    const int material = std::clamp<int>(model::Model.BeamTable[beam].MaterialNumber, 0, 10);
+    const float modulus = model::Model.MaterialTable[material].ElasticModulus;
+    model::Model.MaterialTable[material].ElasticModulus = 0;
+    const member_checks::DeflectionCrackResult noModulus = member_checks::BeamDeflectionCrack(beam, o);
+    model::Model.MaterialTable[material].ElasticModulus = modulus;
+    EXPECT_TRUE(noModulus.Computed);
+    EXPECT_FALSE(noModulus.DeflectionKnown);
+    EXPECT_FALSE(noModulus.CrackWidthKnown);
     // Tables without the beam keep the run's own deflections.
     t = model::FeaModelTables{};
     const member_checks::DeflectionCrackResult none = member_checks::BeamDeflectionCrack(beam, o);
