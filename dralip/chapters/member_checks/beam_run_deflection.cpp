@@ -105,7 +105,7 @@ bool FeaRunDeflection(const RunLoadWork& w, double& deflection) {
     walk.BeamNumber = Entry(w.Beam).Number;
     walk.FirstBeam = w.First;
     walk.Count = t.size();
-    walk.Element = [&t](std::size_t m) {
+    walk.Element = [&](std::size_t m) {
         const F& r = t[m];
         const std::int32_t b = r.Get(F::Element);
         return engineering::FeaLineElement{r.Get(F::Kind), b, Model.BeamTable.InRange(b) ? Entry(b).Number : -1,
