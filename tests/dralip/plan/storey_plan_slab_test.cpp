@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dralip/plan/floor_fields.h"
+#include "dralip/plan/plan_colours.h"
 #include "dralip/plan/plan_picture_state.h"
 #include "dralip/plan/slab_ribs.h"
 #include "dralip/plan/slab_span.h"
@@ -449,6 +450,81 @@ TEST_F(StoreyPlanSlabTest, RibsMeasuredFromAReferenceEdge) {
             EXPECT_EQ(r.from, 20) << n;
             EXPECT_EQ(r.to, 60) << n;
         }
+    }
+}
+
+// The dimension from the last rib to the beam beyond it, on the 4.1 x 2 m
+// slab with ribs along Y (10/50) at 60 px/m: w = 6, g = 30 - 6 = 24 px,
+// label size t = nearest(60 / 8 = 7.5) = 8, raised to 11.
+// The ribs follow a 30 cm beam on x = 0 (the direction beam): h = 0.15,
+// turned to -0.15, dmin = 0.15, dmax = -3.95, k0 = 0, k1 = -8, widened to
+// 1 .. -9 (delta = -1), sigma = +1 from corner 1 (60, 60); the start check
+// (no edge beam 1) gives x = (0.15 - 0.5) x 60 = -21, so rib n spans
+// 60 - 21 + 30n - 6 .. + 6 = 30n + 33 .. 30n + 39, n = 1..8 (rib 9's
+// second edge at 309 misses). The last rib edge runs x = 279, y 60 .. 180:
+// the label point is y = (3 x 180 + 60) / 4 = 150, x = 279, that is
+// (3.65, 1.5) m. With delta < 0 the beam is edge beam 2, and P2.x >= P3.x
+// takes its face -f1 towards the slab.
+// - A 30 cm beam on x = 4.1 (f1 = 0.15): the face x = 3.95, the foot
+//   (3.95, 1.5) = (297, 150) px, v = nearest(100 x 0.3) = 30; the foot lies
+//   beyond the point (297 > 279), so nothing moves.
+// - The same beam with offset code 100 (f2 = 0.1, f1 = 0.3 - 0.1 = 0.2):
+//   the face x = 3.9, foot (294, 150), v = 25.
+// - A 30 cm beam on x = 3.6: the face x = 3.45, foot (267, 150), v0 = 20;
+//   the foot lies on the ribs' side (267 < 279), so the point moves one
+//   spacing towards it: 279 + (267 - 279) x 50 / 20 = 249, v = 50 - 20 = 30.
+// The line runs from the point to the foot in colour code 14, a tick of
+// half-length 11 / 4 = 2.75 across it at each end (y 147.25 .. 152.75, drawn
+// 147 .. 153); the text is written from the midpoint shifted by
+// (-11 / 2, -11 / 4) at the angle 90 - 90 = 0 (the ribs run at 90 degrees,
+// no flag), its cell 0.8 x 11 = 8.8 above: (mid x - 5.5, 138.45).
+TEST_F(StoreyPlanSlabTest, RibLabelMeasuresFromTheLastRibToTheBeamFace) {
+    Slab().V5 = 2;
+    Slab().V7 = 10, Slab().V8 = 50;
+    Place(4.1, 2, 60);
+    model::Model.BeamTotal = 2;
+    model::BeamEntry& ref = model::Model.BeamTable[1];
+    ref.Number = 4711;
+    ref.Width = 30;
+    ref.LineAxis = static_cast<std::int16_t>(XAxis(1, 0));
+    ref.StartAxis = static_cast<std::int16_t>(YAxis(1, 0));
+    ref.EndAxis = static_cast<std::int16_t>(YAxis(2, 2));
+    Slab().V14 = 4711;
+    model::BeamEntry& edge = model::Model.BeamTable[2];
+    edge.Number = 4712;
+    edge.Width = 30;
+    edge.StartAxis = ref.StartAxis;
+    edge.EndAxis = ref.EndAxis;
+    model::ResultFiles.FloorResults[1].EdgeSupportMember[1] = 2;
+    struct Case {
+        float axis;
+        std::int32_t offsetCode;
+        double point, foot;
+        const char* text;
+    };
+    for (const Case c : {Case{4.1f, 0, 279, 297, "30"}, Case{4.1f, 100, 279, 294, "25"}, Case{3.6f, 0, 249, 267, "30"}}) {
+        edge.LineAxis = static_cast<std::int16_t>(XAxis(3, c.axis));
+        edge.FaceOffset = c.offsetCode;
+        Draw(1);
+        ASSERT_EQ(RibDirection.RibReferenceBeam, 1);
+        const auto ribs = NarrowRibs(rec, true);
+        ASSERT_EQ(ribs.size(), 8u) << rec.Dump();
+        EXPECT_EQ(ribs.back().lo, 30 * 8 + 33);
+        EXPECT_EQ(ribs.back().hi, 30 * 8 + 39);
+        std::vector<gui::DrawRecord> yellow;
+        for (const auto& r : rec.OfKind(DrawKind::Line))
+            if (r.colour == ColourOfCode(14)) yellow.push_back(r);
+        ASSERT_EQ(yellow.size(), 3u) << c.text << rec.Dump();
+        EXPECT_EQ(yellow[0].coords, (std::vector<double>{c.point, 150, c.foot, 150})) << c.text;
+        EXPECT_EQ(yellow[1].coords, (std::vector<double>{c.point, 147, c.point, 153})) << c.text;
+        EXPECT_EQ(yellow[2].coords, (std::vector<double>{c.foot, 147, c.foot, 153})) << c.text;
+        const auto texts = rec.OfKind(DrawKind::Text);
+        ASSERT_EQ(texts.size(), 1u) << c.text << rec.Dump();
+        EXPECT_EQ(texts[0].text, c.text);
+        EXPECT_EQ(RibDirection.RibAngle, 90);
+        EXPECT_EQ(texts[0].angle, 0);
+        EXPECT_NEAR(texts[0].coords[0], (c.point + c.foot) / 2 - 5.5, 1) << c.text;
+        EXPECT_NEAR(texts[0].coords[1], 138.45, 1) << c.text;
     }
 }
 
