@@ -35,7 +35,10 @@ double SlabRibDirection(std::int32_t slab, double x11, double y11, double x12, d
     const auto my = [&](double y) { return y / s.PlanScale - s.PlanOffsetY; };
     // The span routine takes the corners a1 x b1, a1 x b2, a2 x b2, a2 x b1:
     // the plan corners 1, 4, 3, 2.
-    const double angle = SlabSpanDirection(slab, mx(x11), my(y11), mx(x14), my(y14), mx(x13), my(y13), mx(x12), my(y12));
+    // Returned in single precision: a side's direction that comes out a hair
+    // above 90 degrees in double (90.0000007) is then 90 and not turned to -90.
+    const double angle = static_cast<float>(
+        SlabSpanDirection(slab, mx(x11), my(y11), mx(x14), my(y14), mx(x13), my(y13), mx(x12), my(y12)));
     RibDirectionState& r = RibDirection;
     r.RibAngle = angle;
     r.RibReferenceBeam = SlabSpan.SlabSpanSupport >= 1 && SlabSpan.SlabSpanSupport <= 29999 ? SlabSpan.SlabSpanSupport : 0;

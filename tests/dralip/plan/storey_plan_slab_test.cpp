@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dralip/plan/floor_fields.h"
+#include "dralip/plan/plan_colours.h"
 #include "dralip/plan/plan_picture_state.h"
 #include "dralip/plan/slab_ribs.h"
 #include "dralip/plan/slab_span.h"
@@ -336,6 +337,195 @@ TEST_F(StoreyPlanSlabTest, TwoWayRibsAreDrawnAgainInsetAndSmallScalesOutlineThem
     }
     EXPECT_GE(outlined, 8u) << rec.Dump();
     EXPECT_EQ(other, 0u) << rec.Dump();
+}
+
+// The narrow rib polygons drawn: their extents across the ribs (x for ribs
+// along Y, y for ribs along X) and along them, in drawing order.
+struct RibExtent {
+    double lo, hi, from, to;
+};
+std::vector<RibExtent> NarrowRibs(const gui::DrawRecorder& rec, bool alongY) {
+    std::vector<RibExtent> out;
+    for (const auto& r : rec.OfKind(DrawKind::Polygon)) {
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (std::size_t i = 0; i + 1 < r.coords.size(); i += 2) {
+            x0 = std::min(x0, r.coords[i]), x1 = std::max(x1, r.coords[i]);
+            y0 = std::min(y0, r.coords[i + 1]), y1 = std::max(y1, r.coords[i + 1]);
+        }
+        if (alongY ? x1 - x0 > 8 : y1 - y0 > 8) continue;  // the slab's own fill
+        out.push_back(alongY ? RibExtent{x0, x1, y0, y1} : RibExtent{y0, y1, x0, x1});
+    }
+    return out;
+}
+
+// The mirror of the ribs along Y: a 2 x 4.1 m one-way slab along X at
+// 20 px/m, ribs 10/50 (w 2, g 8 px). The reference line is y = 0 through
+// corner 1 (theta = atan 0 = 0, q = 1/|cos 0| = 1). The corners lie at
+// d = 0, 0, -4.1, -4.1 (a point below y = 0 on the plan counts negative, as
+// one beyond x = 0 does for ribs along Y): dmin = -4.1 (corner 3), dmax = 0
+// (corner 1); the exchange gives dmin = 0 from corner 1 (20, 20), dmax =
+// -4.1, sigma = +1; k0 = 0, k1 = nearest(-8.28) = -8, widened to 1 .. -9;
+// r0 = 0, so with no edge beam 3 the start is y = (0 - 0.5) x 20 = -10 and
+// rib n spans y 20 - 10 + 10n - 2 .. + 2 = 10n + 8 .. 10n + 10, n = 2..9
+// (rib 1's first edge at 18 lies outside, rib 10's at 108 too and ends the
+// pass).
+// Following a 30 cm beam on y = 0 (the slab's direction beam, square to the
+// sides 4-1 and 2-3, so no flag): the centre line y = 0 is the reference and
+// h = 0.15, turned to -0.15 by the exchange: dmin = 0.15, dmax = -3.95,
+// k0 = nearest(0.303) = 0, k1 = nearest(-7.98) = -8, widened to 1 .. -9,
+// r0 = 0.15 x 20 = 3 px.
+// - Edge beam 3 empty: the start check takes y = (0.15 - 0.5) x 20 = -7
+//   (not r0 x q): rib n spans 20 - 7 + 10n - 2 .. + 2 = 10n + 11 .. 10n + 13,
+//   n = 1..8 (rib 9, 101 .. 103, leaves the slab).
+// - The beam as edge beam 3: y stays r0 = 3, rib n spans 10n + 21 .. 10n + 23,
+//   n = 1..7.
+// Every rib runs x 20 .. 60 across the slab.
+TEST_F(StoreyPlanSlabTest, RibsAlongXStartAtTheFirstCornerAndStepByTheSpacing) {
+    Slab().V5 = 1;
+    Slab().V7 = 10, Slab().V8 = 50;
+    Place(2, 4.1, 20);
+    model::Model.BeamTotal = 1;
+    model::BeamEntry& b = model::Model.BeamTable[1];
+    b.Number = 4711;
+    b.Width = 30;
+    b.LineAxis = static_cast<std::int16_t>(YAxis(1, 0));
+    b.StartAxis = static_cast<std::int16_t>(XAxis(1, 0));
+    b.EndAxis = static_cast<std::int16_t>(XAxis(2, 2));
+    struct Case {
+        std::int32_t directionBeam, edgeBeam3;
+        int first, last, offset;
+    };
+    for (const Case c : {Case{0, 0, 2, 9, 8}, Case{4711, 0, 1, 8, 11}, Case{4711, 1, 1, 7, 21}}) {
+        Slab().V14 = c.directionBeam;
+        model::ResultFiles.FloorResults[1].EdgeSupportMember[2] = c.edgeBeam3;
+        Draw(1);
+        ASSERT_EQ(RibDirection.RibReferenceBeam, c.directionBeam ? 1 : 0) << c.edgeBeam3;
+        const auto ribs = NarrowRibs(rec, false);
+        ASSERT_EQ(ribs.size(), static_cast<std::size_t>(c.last - c.first + 1)) << c.offset << rec.Dump();
+        for (int n = c.first; n <= c.last; ++n) {
+            const RibExtent& r = ribs[static_cast<std::size_t>(n - c.first)];
+            EXPECT_EQ(r.lo, 10 * n + c.offset) << c.offset << " " << n;
+            EXPECT_EQ(r.hi, 10 * n + c.offset + 2) << c.offset << " " << n;
+            EXPECT_EQ(r.from, 20) << n;
+            EXPECT_EQ(r.to, 60) << n;
+        }
+    }
+}
+
+// Ribs along Y measured from a side named as the reference edge. A member
+// number beyond the beam table's range on a side makes the span routine
+// name an edge without a beam (every corner is square, the first edge with
+// a member wins); the reference is then that side's own axis.
+// - Side 4-1 (x = 0, the ribs' own family; named for a member on side
+//   1-2): the axis copied, the reference x = 0 of the bare slab. Neither the
+//   start check (edge beams 1, 2) nor h (corner 2: 1.01 x 90 > 90, edge
+//   beam 2) reads side 1-2, so the ribs are the bare slab's:
+//   10n + 8 .. 10n + 10, n = 2..9.
+// - Side 1-2 (y = 0, the other family; named for a member on side 4-1):
+//   the reference becomes the line through corner 1 square to it, x = 0
+//   again. The member is edge beam 1, so the start check fails and x = r0
+//   = 0: one spacing later than the bare slab, whose first rib (18 .. 20)
+//   lay outside anyway: the same ribs. (A square through corner 2, x = 4.1,
+//   would step from 102 leftwards: ribs at 102 - 8 - 10(n - 1) and 2 less.)
+TEST_F(StoreyPlanSlabTest, RibsMeasuredFromAReferenceEdge) {
+    Slab().V5 = 2;
+    Slab().V7 = 10, Slab().V8 = 50;
+    Place(4.1, 2, 20);
+    struct Case {
+        int memberEdge;  // edge beam holding the member: 3 side 1-2, 1 side 4-1
+        std::int32_t side;
+    };
+    for (const Case c : {Case{3, 4}, Case{1, 1}}) {
+        for (int k = 0; k < 4; ++k) model::ResultFiles.FloorResults[1].EdgeSupportMember[k] = 0;
+        model::ResultFiles.FloorResults[1].EdgeSupportMember[c.memberEdge - 1] = 30000;
+        Draw(1);
+        ASSERT_EQ(RibDirection.RibReferenceBeam, 0) << c.side;
+        ASSERT_EQ(RibDirection.RibReferenceEdge, c.side);
+        const auto ribs = NarrowRibs(rec, true);
+        ASSERT_EQ(ribs.size(), 8u) << c.side << rec.Dump();
+        for (int n = 2; n <= 9; ++n) {
+            const RibExtent& r = ribs[static_cast<std::size_t>(n - 2)];
+            EXPECT_EQ(r.lo, 10 * n + 8) << c.side << " " << n;
+            EXPECT_EQ(r.hi, 10 * n + 10) << c.side << " " << n;
+            EXPECT_EQ(r.from, 20) << n;
+            EXPECT_EQ(r.to, 60) << n;
+        }
+    }
+}
+
+// The dimension from the last rib to the beam beyond it, on the 4.1 x 2 m
+// slab with ribs along Y (10/50) at 60 px/m: w = 6, g = 30 - 6 = 24 px,
+// label size t = nearest(60 / 8 = 7.5) = 8, raised to 11.
+// The ribs follow a 30 cm beam on x = 0 (the direction beam): h = 0.15,
+// turned to -0.15, dmin = 0.15, dmax = -3.95, k0 = 0, k1 = -8, widened to
+// 1 .. -9 (delta = -1), sigma = +1 from corner 1 (60, 60); the start check
+// (no edge beam 1) gives x = (0.15 - 0.5) x 60 = -21, so rib n spans
+// 60 - 21 + 30n - 6 .. + 6 = 30n + 33 .. 30n + 39, n = 1..8 (rib 9's
+// second edge at 309 misses). The last rib edge runs x = 279, y 60 .. 180:
+// the label point is y = (3 x 180 + 60) / 4 = 150, x = 279, that is
+// (3.65, 1.5) m. With delta < 0 the beam is edge beam 2, and P2.x >= P3.x
+// takes its face -f1 towards the slab.
+// - A 30 cm beam on x = 4.1 (f1 = 0.15): the face x = 3.95, the foot
+//   (3.95, 1.5) = (297, 150) px, v = nearest(100 x 0.3) = 30; the foot lies
+//   beyond the point (297 > 279), so nothing moves.
+// - The same beam with offset code 100 (f2 = 0.1, f1 = 0.3 - 0.1 = 0.2):
+//   the face x = 3.9, foot (294, 150), v = 25.
+// - A 30 cm beam on x = 3.6: the face x = 3.45, foot (267, 150), v0 = 20;
+//   the foot lies on the ribs' side (267 < 279), so the point moves one
+//   spacing towards it: 279 + (267 - 279) x 50 / 20 = 249, v = 50 - 20 = 30.
+// The line runs from the point to the foot in colour code 14, a tick of
+// half-length 11 / 4 = 2.75 across it at each end (y 147.25 .. 152.75, drawn
+// 147 .. 153); the text is written from the midpoint shifted by
+// (-11 / 2, -11 / 4) at the angle 90 - 90 = 0 (the ribs run at 90 degrees,
+// no flag), its cell 0.8 x 11 = 8.8 above: (mid x - 5.5, 138.45).
+TEST_F(StoreyPlanSlabTest, RibLabelMeasuresFromTheLastRibToTheBeamFace) {
+    Slab().V5 = 2;
+    Slab().V7 = 10, Slab().V8 = 50;
+    Place(4.1, 2, 60);
+    model::Model.BeamTotal = 2;
+    model::BeamEntry& ref = model::Model.BeamTable[1];
+    ref.Number = 4711;
+    ref.Width = 30;
+    ref.LineAxis = static_cast<std::int16_t>(XAxis(1, 0));
+    ref.StartAxis = static_cast<std::int16_t>(YAxis(1, 0));
+    ref.EndAxis = static_cast<std::int16_t>(YAxis(2, 2));
+    Slab().V14 = 4711;
+    model::BeamEntry& edge = model::Model.BeamTable[2];
+    edge.Number = 4712;
+    edge.Width = 30;
+    edge.StartAxis = ref.StartAxis;
+    edge.EndAxis = ref.EndAxis;
+    model::ResultFiles.FloorResults[1].EdgeSupportMember[1] = 2;
+    struct Case {
+        float axis;
+        std::int32_t offsetCode;
+        double point, foot;
+        const char* text;
+    };
+    for (const Case c : {Case{4.1f, 0, 279, 297, "30"}, Case{4.1f, 100, 279, 294, "25"}, Case{3.6f, 0, 249, 267, "30"}}) {
+        edge.LineAxis = static_cast<std::int16_t>(XAxis(3, c.axis));
+        edge.FaceOffset = c.offsetCode;
+        Draw(1);
+        ASSERT_EQ(RibDirection.RibReferenceBeam, 1);
+        const auto ribs = NarrowRibs(rec, true);
+        ASSERT_EQ(ribs.size(), 8u) << rec.Dump();
+        EXPECT_EQ(ribs.back().lo, 30 * 8 + 33);
+        EXPECT_EQ(ribs.back().hi, 30 * 8 + 39);
+        std::vector<gui::DrawRecord> yellow;
+        for (const auto& r : rec.OfKind(DrawKind::Line))
+            if (r.colour == ColourOfCode(14)) yellow.push_back(r);
+        ASSERT_EQ(yellow.size(), 3u) << c.text << rec.Dump();
+        EXPECT_EQ(yellow[0].coords, (std::vector<double>{c.point, 150, c.foot, 150})) << c.text;
+        EXPECT_EQ(yellow[1].coords, (std::vector<double>{c.point, 147, c.point, 153})) << c.text;
+        EXPECT_EQ(yellow[2].coords, (std::vector<double>{c.foot, 147, c.foot, 153})) << c.text;
+        const auto texts = rec.OfKind(DrawKind::Text);
+        ASSERT_EQ(texts.size(), 1u) << c.text << rec.Dump();
+        EXPECT_EQ(texts[0].text, c.text);
+        EXPECT_EQ(RibDirection.RibAngle, 90);
+        EXPECT_EQ(texts[0].angle, 0);
+        EXPECT_NEAR(texts[0].coords[0], (c.point + c.foot) / 2 - 5.5, 1) << c.text;
+        EXPECT_NEAR(texts[0].coords[1], 138.45, 1) << c.text;
+    }
 }
 
 TEST_F(StoreyPlanSlabTest, FreeEdgesBecomeEdgeRibs) {
