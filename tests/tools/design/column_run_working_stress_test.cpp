@@ -12,6 +12,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
@@ -132,6 +133,33 @@ TEST_F(WorkingStressColumnRun, ForceSharingTakesTheCapacityByTheClassStrength) {
     common::Materials.DesignMethod = savedMethod;
     model::ResultFiles.ExistingRebarMode = 0;
     DesignRuns.ReportRedesignMarker = 0;
+}
+
+// The column sheet reads the run's records under working stress design: the
+// sound rectangle holds 100 (the allowable stress) and 250 is above it, so
+// the section is sufficient; over the ratio it holds 250 and 250 is not
+// above 250, so the sheet asks for a larger section.
+TEST_F(WorkingStressColumnRun, TheColumnSheetJudgesTheSectionByTheClassStrength) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t column = 3;
+    ASSERT_FALSE(IsCircularColumn(column));
+    const double saved = MemberBars.Options.ColumnMaxSteelRatio;
+    const std::int32_t savedMethod = common::Materials.DesignMethod;
+    for (const auto& [maxRatio, insufficient] : {std::pair{0.99, false}, std::pair{0.001, true}}) {
+        SCOPED_TRACE(maxRatio);
+        common::Materials.DesignMethod = 0;
+        MemberBars.Options.ColumnMaxSteelRatio = maxRatio;
+        DesignColumns(0);
+        MemberBars.Options.ColumnMaxSteelRatio = saved;
+        R r;
+        rt::Get(model::VerticalRebarFileNo, column, r);
+        ASSERT_FLOAT_EQ(r.Get(R::CaseConcreteValueX(1)), insufficient ? 250 : 100);
+        column_results::ColumnResults(column, 0);
+        ASSERT_EQ(common::Materials.DesignMethod, 0);
+        EXPECT_EQ(ColumnSheet.TieLine.find("KESIT YETERSIZ") != std::string::npos, insufficient) << ColumnSheet.TieLine;
+    }
+    common::Materials.DesignMethod = savedMethod;
 }
 
 }  // namespace
