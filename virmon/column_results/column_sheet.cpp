@@ -509,6 +509,7 @@ ColumnLineInput LineInputOf(std::int32_t column, const VM& col, const VR& bars) 
     in.MaterialType = e.MaterialNumber <= 10 ? model::Model.MaterialTable[e.MaterialNumber].V5 : 0;
     if (e.MaterialNumber == 0) in.MaterialType = 0;
     in.ConcreteStrength = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    in.ClassStrength = common::ConcreteTableStrength(common::Materials.CurrentConcreteClass);
     in.Dim1 = e.SizeX;
     in.Dim2 = e.SizeY;
     in.SteelRatio = ColumnSheet.SteelRatio;

@@ -47,7 +47,10 @@ std::string MaterialText(std::string text, const ColumnLineInput& in) {
 
 ColumnChecks ColumnChecksOf(const VR& r, const ColumnLineInput& in) {
     ColumnChecks c;
-    const double fc = in.ConcreteStrength;
+    // A failed design holds the class strength in its concrete values, a
+    // sound one the design strength (the allowable stress under working
+    // stress design): the section is judged by the class strength.
+    const double fc = in.ClassStrength;
     for (const model::R32 f : {VR::CaseConcreteValueX(1), VR::CaseConcreteValueX(2), VR::CaseConcreteValueY(1),
                                VR::CaseConcreteValueY(2)})
         if (!(fc > r.Get(f))) c.S = 1;

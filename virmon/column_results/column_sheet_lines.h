@@ -17,6 +17,7 @@ struct ColumnLineInput {
     std::int32_t SteelClass = 0;         // current steel class index (material kind from 6 on)
     std::int32_t MaterialType = 0;       // type of the column's material set
     double ConcreteStrength = 0;         // kg/cm²
+    double ClassStrength = 0;            // kg/cm², the class's table value (also under working stress design)
     double Dim1 = 0, Dim2 = 0;
     double SteelRatio = 0.01;
     bool ExistingBuilding = false;

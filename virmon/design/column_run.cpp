@@ -327,8 +327,10 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
 }
 
 // Step 19: shares the forces of column i (wall flag `wall`) with its linked
-// member. Returns true when the column is to be designed again.
-bool ShareForces(std::int32_t i, double fck, std::int32_t wall) {
+// member; the capacity is by the class strength `classStrength` (the table
+// value also under working stress design). Returns true when the column is
+// to be designed again.
+bool ShareForces(std::int32_t i, double classStrength, std::int32_t wall) {
     const model::ColumnEntry& e = model::Model.ColumnTable[i];
     C& col = MemberBars.Column;
     const std::int32_t linked = col.Get(C::LinkedMember);
@@ -342,7 +344,7 @@ bool ShareForces(std::int32_t i, double fck, std::int32_t wall) {
     const double Nd = engineering::ColumnAxialDemandOf(col, LiveLoadReductionFactor(col, 2), wall > 0, ColumnRunAxialDemandRules()).Required;
     // 19.2: the factors.
     const double area = ColumnRunWork.SectionArea;
-    const double capacity = area * fck / 1000;
+    const double capacity = area * classStrength / 1000;
     const std::int32_t linkedWall = col.Get(C::PanelLink);
     double r1 = 1;
     if (static_cast<float>(Nd) > static_cast<float>(capacity) && linkedWall == 0 && Nd > 0) r1 = capacity / Nd - 0.01;
@@ -454,6 +456,7 @@ void DesignColumns(std::int32_t mode) {
         // 7-8: materials and moment factors.
         common::SetElementMaterial(e.MaterialNumber);
         const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+        const double classStrength = common::ConcreteTableStrength(common::Materials.CurrentConcreteClass);
         if (ColumnRunWork.StrongColumnRedesign != 1) {
             col.Set(C::StrongColumnCheck1, 1.0f);
             col.Set(C::StrongColumnCheck2, 1.0f);
@@ -463,7 +466,7 @@ void DesignColumns(std::int32_t mode) {
         // 9-19: a column is designed at most three times while it shares forces.
         for (int designs = 1;; ++designs) {
             const std::int32_t wall = DesignPass(i, mode, selection, old, fck);
-            if (CasesKeptAhead() || !ShareForces(i, fck, wall) || designs >= 3) break;
+            if (CasesKeptAhead() || !ShareForces(i, classStrength, wall) || designs >= 3) break;
             ColumnRunWork.Insufficient[i] = 0;
         }
     };

@@ -489,8 +489,9 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
         }
 
         // The steel ratio and the axial capacity; a short direction shows
-        // as the class strength in its concrete values.
-        const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+        // as the class strength in its concrete values (the table value also
+        // under working stress design).
+        const double classStrength = common::ConcreteTableStrength(common::Materials.CurrentConcreteClass);
         bool failed = false;
         if (d.Reinforced) {
             const double fcd = DesignFcd(), fyd = DesignFyd();
@@ -498,11 +499,11 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
             const double Nmax = (0.85 * fcd * d.SectionArea + fyd * d.SteelArea) / 1000;
             SetConcreteValues(rec, true, true, fcd);
             if (rho > MemberBars.Options.ColumnMaxSteelRatio || 1.1 * rec.Get(R::CaseAxialForceX(1)) > Nmax) {
-                SetConcreteValues(rec, true, true, fck);
+                SetConcreteValues(rec, true, true, classStrength);
                 failed = true;
             }
-            if (d.Failure & 1) SetConcreteValues(rec, true, false, fck);
-            if (d.Failure & 2) SetConcreteValues(rec, false, true, fck);
+            if (d.Failure & 1) SetConcreteValues(rec, true, false, classStrength);
+            if (d.Failure & 2) SetConcreteValues(rec, false, true, classStrength);
             failed = failed || d.Failure != 0;
             for (int k = 1; k <= 3; ++k) {
                 rec.Set(R::CaseSteelAreaX(k), static_cast<float>(d.SteelArea));
@@ -511,7 +512,7 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
         } else {
             // The stresses against the class strength (steel sections: the
             // material factor 1.15).
-            const float limit = static_cast<float>(fck / (common::Materials.CurrentSteelClass == 6 ? 1.0 : 1.15));
+            const float limit = static_cast<float>(classStrength / (common::Materials.CurrentSteelClass == 6 ? 1.0 : 1.15));
             for (int k = 1; k <= 3; ++k) {
                 rec.Set(R::CaseSteelAreaX(k), 0.0f);
                 rec.Set(R::CaseSteelAreaY(k), 0.0f);

@@ -20,6 +20,7 @@ protected:
         common::Language = common::LanguageState{};
         common::Language.EnglishFlag = 1;
         in.ConcreteStrength = 250;
+        in.ClassStrength = 250;
         in.Dim1 = 40;
         in.Dim2 = 60;
         r.Set(VR::TieDiameter, std::int16_t{10});
@@ -67,6 +68,31 @@ TEST_F(ColumnLinesTest, InsufficientSectionByTheSteelRatio) {
     in.ExistingBuilding = true;
     r.Set(VR::CheckFlags, std::int16_t{8});
     EXPECT_EQ(Tie(), "\xF8" "10/20/10 (tie)   !!!! SHEAR SAFETY CHECK NOT OK. !!!!");
+}
+
+// The section is judged by the class strength under either design method.
+// C25 under working stress design: allowable 10 x Int(250 / 26.5 + 0.8) =
+// 100 is what a sound design holds, a failed one holds 250; under ultimate
+// design a sound one holds 250 / 1.5 = 166.7. Insufficient when 250 is not
+// above a value.
+TEST_F(ColumnLinesTest, TheSectionIsJudgedByTheClassStrength) {
+    struct Case {
+        double designStrength;
+        float value;
+        int S;
+    };
+    for (const Case c : {Case{100, 100, 0}, Case{100, 249.9f, 0}, Case{100, 250, 1}, Case{250, 166.7f, 0},
+                         Case{250, 250, 1}}) {
+        in.ConcreteStrength = c.designStrength;
+        in.ClassStrength = 250;
+        for (const model::R32 f : {VR::CaseConcreteValueX(1), VR::CaseConcreteValueX(2), VR::CaseConcreteValueY(1),
+                                   VR::CaseConcreteValueY(2)}) {
+            VR rec = r;
+            rec.Set(VR::CaseConcreteValueX(1), 100.0f);
+            rec.Set(f, c.value);
+            EXPECT_EQ(virmon::ColumnChecksOf(rec, in).S, c.S) << c.designStrength << ' ' << c.value;
+        }
+    }
 }
 
 TEST_F(ColumnLinesTest, TieSpacingWarningsUnderTheModernCode) {
