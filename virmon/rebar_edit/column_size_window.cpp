@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
@@ -19,6 +18,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
 #include "virmon/beam/panel_list.h"
+#include "virmon/column_results/column_bars.h"
 #include "virmon/columns/column_line.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -110,23 +110,25 @@ SizeRowTexts ColumnSizeRowTexts(std::int32_t column) {
     if (rt::Files.IsOpen(model::ColumnFileNo)) rt::Get(model::ColumnFileNo, column, m);
     if (ColumnSectionType(column) >= 3) {
         const std::string suffix = ColumnLineWallOf(column, m, r).Suffix;
-        // Polygon sections: the bars of its lines by diameter, and their area
-        // over the outline's.
-        std::map<int, std::int32_t> bars;
-        double area = 0;
-        for (const model::StoredBarLine& l : model::ReadStoredBarLines(column)) {
-            bars[l.Diameter] += l.Bars;
-            area += l.Bars * static_cast<double>(l.Diameter) * l.Diameter / 127.38;
-        }
-        for (const auto& [d, n] : bars) t.Bars += (t.Bars.empty() ? "" : "+") + std::to_string(n) + "\xF8" + std::to_string(d);
+        // Polygon sections: the outline in the work polygon, then the bars of
+        // the stored lines with their summary by standard diameter (a web
+        // stands for the lines it covers); the steel of every laid-out bar
+        // over the outline's area.
         const std::int32_t p = column - model::Model.ColumnCount;
         double outline = 0;
         if (model::Model.PolygonColumnTable.InRange(p)) {
             common::LoadElementPolygon(model::Model.PolygonColumnTable[p].OutlineTag);
             outline = model::WorkPolygonAreaCentre().Area;
         }
+        LoadColumnBars(column, t.Bars, m.Get(model::VerticalMemberRecord::WallDirection),
+                       r.Get(model::VerticalRebarRecord::WebBarCode));
+        double area = 0;
+        for (std::int32_t k = 1; k <= ColumnBars.BarCount(); ++k) {
+            const double d = ColumnBars.Bars[static_cast<std::size_t>(k)].Diameter;
+            area += d * d / 127.38;
+        }
         t.Bars += suffix;
-        t.Ratio = "=" + common::FormatNum(outline > 0 ? area / outline : 0, "#0.0000") + suffix;
+        t.Ratio = "=" + common::FormatNum(outline > 0 ? std::abs(area / outline) : 0, "#0.0000") + suffix;
         return t;
     }
     const ColumnLineTexts c = ColumnLineRowTexts(column, r, m);
