@@ -9,8 +9,10 @@
 #include "model/results/column_bar_lines.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 
@@ -143,11 +145,21 @@ void SetExistingColumnBarLines(std::int32_t wallMark) {
     SetColumnBarLines(lines, wallMark);
 }
 
+std::int32_t ColumnWallMark(std::int32_t column) {
+    // The shared member buffer may still hold the record of another column
+    // (the one the caller is showing, beside the labels of the columns above
+    // and below): the mark is read from the column's own record.
+    const std::int32_t c = std::abs(column);
+    if (c < 1 || !rt::Files.IsOpen(model::ColumnFileNo))
+        return model::WorkBuffers.Vertical[0].Get(model::VerticalMemberRecord::WallDirection);
+    model::VerticalMemberRecord own;
+    rt::Get(model::ColumnFileNo, c, own);
+    return own.Get(model::VerticalMemberRecord::WallDirection);
+}
+
 void LoadColumnBars(std::int32_t column, std::string& summary) {
-    const model::VerticalMemberRecord& col = model::WorkBuffers.Vertical[0];
     const model::VerticalRebarRecord& bars = model::WorkBuffers.Rebar[0];
-    LoadColumnBars(column, summary, col.Get(model::VerticalMemberRecord::WallDirection),
-                   bars.Get(model::VerticalRebarRecord::WebBarCode));
+    LoadColumnBars(column, summary, ColumnWallMark(column), bars.Get(model::VerticalRebarRecord::WebBarCode));
 }
 
 }  // namespace virmon

@@ -82,8 +82,12 @@ void LoadColumnBars(std::int32_t column, std::string& summary, std::int32_t wall
 // (code 101 and up) makes the section wall-like.
 void SetColumnBarLines(const std::vector<ColumnBarLine>& lines, std::int32_t wallMark);
 
-// The same from the column's records in the shared work buffers
-// (model::WorkBuffers.Vertical[0] / Rebar[0]).
+// The wall mark of column |column| from its own ".COL" record; the shared
+// member buffer model::WorkBuffers.Vertical[0] when ".COL" is not open.
+std::int32_t ColumnWallMark(std::int32_t column);
+
+// The same with the column's own wall mark (ColumnWallMark) and the web
+// code of the ".SMX" record the caller read into model::WorkBuffers.Rebar[0].
 void LoadColumnBars(std::int32_t column, std::string& summary);
 
 // Puts the existing bar groups that model::UseExistingRebar left for a

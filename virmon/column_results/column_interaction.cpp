@@ -52,6 +52,12 @@ double OneDecimal(double v) { return rt::RoundEven(10 * v) / 10; }
 
 double SurfaceWidthOf(const gui::Picture& p) { return MainState.PlanWidth > 0 ? MainState.PlanWidth : p.PixelWidth(); }
 
+// The x of the text column (the load lines, fcd and fyd): 200 pixels left
+// of the plan surface's width, but never nearer than 240 pixels to the
+// picture's right edge, so that a line of some 210 pixels stays inside a
+// tool picture narrower than the surface.
+double TextColumnX(double surfaceWidth, double pictureWidth) { return std::min(surfaceWidth - 200, pictureWidth - 240); }
+
 // A text line of the diagram (kept for the window's readers).
 void Line(const std::string& text, double x, double y, int colour) {
     InteractionDiagram.Lines.push_back(text);
@@ -479,8 +485,8 @@ void DrawInteractionPlot(gui::Picture& p, std::int32_t kind, const Table& curveN
     d.SteelDesignStrength = common::Materials.DesignMethod == 1 && common::Materials.SteelMaterialFactor > 0
                                 ? fyk / common::Materials.SteelMaterialFactor
                                 : fyk;
-    // The strengths stand in the text column, inside the surface.
-    const double textX = std::min(surfaceWidth, W0) - 240;
+    // The strengths stand in the text column.
+    const double textX = TextColumnX(surfaceWidth, W0);
     const std::string stress = model::Options.StressUnitFactor != 1 ? " (N/mm²)" : "(kg/cm²)";
     DrawTool1Text("fcd=" + std::to_string(static_cast<long long>(model::Options.StressUnitFactor * d.ConcreteDesignStrength)) +
                       "  " + stress,
@@ -558,8 +564,7 @@ void ColumnInteractionDiagram(std::int32_t request, gui::Picture& p) {
     if (kind >= 3 && common::Materials.CurrentSteelClass >= 6) d.TensionPresent = 1;
     L.MomentUnit = common::NumberText.MomentUnitFactor != 1 ? " kNm" : " tm ";
     L.ForceUnit = model::Options.ForceUnitFactor != 1 ? " kN" : " t ";
-    // The text column stands inside the window's surface, wide enough for a line.
-    L.TextX = std::min(surfaceWidth, p.ScaleWidth()) - 240;
+    L.TextX = TextColumnX(surfaceWidth, p.ScaleWidth());
 
     const double axialEqX = r.Get(VR::CaseAxialForceX(2)), axialEqY = r.Get(VR::CaseAxialForceY(2));
     if (kind < 2) RectangularColumnInteraction(L, p, surfaceWidth);

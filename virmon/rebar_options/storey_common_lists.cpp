@@ -180,7 +180,7 @@ CommonReport ColumnPanelCommonReport() {
         if (i > Model.ColumnCount) {
             // A polygon column: the bar groups of its stored lines.
             std::string text;
-            LoadColumnBars(i, text);
+            LoadColumnBars(i, text, ColumnWallMark(i), r.Get(VR::WebBarCode));
             rebar = Marked(text, marks, 2);
         } else if (kind == 1) {
             rebar = "2×" + first;

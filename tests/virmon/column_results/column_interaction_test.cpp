@@ -181,16 +181,27 @@ TEST_F(InteractionTest, TheMomentUnitFollowsTheMomentFactor) {
 // nearest(Mmax / 10000); tick j at x = 40 + j ms 1000 Sm, labelled j ms / 100
 // at (x - 7, 480), the odd ones 10 lower once Mmax reaches 10^7 kg·cm.
 TEST_F(InteractionTest, ScalesAndGridOfAKnownCurve) {
-    gui::DrawRecorder rec;
-    plot.AttachRecorder(&rec);
-    virmon::SheetHost.Tool1Picture = &plot;
+    // Pictures of 600 and 1200 by 500 pixels beside a plan surface of 1000:
+    // the wider one plots over W = 1200 - 300 = 900 pixels and keeps its
+    // heading right of the plot, the moment axis running to 1200 - 30.
     struct Case {
+        int width;
         double mmax;
         double ms;  // kg·cm / 1000
         const char *first, *second, *last;  // moment labels 1, 2, 11
         double firstRow;                    // y of label 1
+        double W;                           // plot width
+        double textX;                       // fcd and fyd
     };
-    for (const Case c : {Case{2000000, 200, "2.0", "4.0", "22.0", 480}, Case{20000000, 2000, "20.0", "40.0", "220.0", 490}}) {
+    // The text column min(1000 - 200, W0 - 240): 360 beside the narrow
+    // picture, 800 (the surface's) in the wide one.
+    for (const Case& c : {Case{600, 2000000, 200, "2.0", "4.0", "22.0", 480, 600, 360},
+                         Case{600, 20000000, 2000, "20.0", "40.0", "220.0", 490, 600, 360},
+                         Case{1200, 2000000, 200, "2.0", "4.0", "22.0", 480, 900, 800}}) {
+        gui::Picture pic(c.width, 500);
+        gui::DrawRecorder rec;
+        pic.AttachRecorder(&rec);
+        virmon::SheetHost.Tool1Picture = &pic;
         virmon::InteractionDiagram = virmon::InteractionDiagramState{};
         virmon::InteractionDiagramState& d = virmon::InteractionDiagram;
         for (int k = 1; k <= 41; ++k) {
@@ -198,14 +209,15 @@ TEST_F(InteractionTest, ScalesAndGridOfAKnownCurve) {
             d.XCurveM[static_cast<std::size_t>(k)] = c.mmax * (1 - std::abs(k - 21) / 20.0);
         }
         d.TensionPresent = 0;
-        rec.Clear();
-        sheettest::PreparePicture(plot, gui::RGB(0, 0, 0));
+        sheettest::PreparePicture(pic, gui::RGB(0, 0, 0));
         std::int32_t first = 0;
-        virmon::DrawInteractionPlot(plot, 1, d.XCurveN, d.XCurveM, first, "X dir.", 1000);
+        virmon::DrawInteractionPlot(pic, 1, d.XCurveN, d.XCurveM, first, "X dir.", 1000);
         EXPECT_EQ(first, 1);
-        const double Sn = 0.95 * 420 / 100000, Sm = 0.9 * 530 / c.mmax;
+        // Sm = 0.9 (W - 70) / Mmax: 0.9 x 530 / Mmax, and 0.9 x 830 / Mmax
+        // for the wide picture.
+        const double Sn = 0.95 * 420 / 100000, Sm = 0.9 * (c.W - 70) / c.mmax;
         EXPECT_NEAR(d.XCurveM[52], Sn, 1e-15);
-        EXPECT_NEAR(d.XCurveM[51], Sm, 1e-15);
+        EXPECT_NEAR(d.XCurveM[51], Sm, 1e-15) << c.width;
         EXPECT_EQ(d.TensionOffset, 0);
         // The tool picture's writer sets a text 7 pixels above its point, on
         // whole pixels; force labels stand at x = 10, moment labels below
@@ -223,14 +235,64 @@ TEST_F(InteractionTest, ScalesAndGridOfAKnownCurve) {
         EXPECT_EQ(at("110.0", true).second, pixel(470 - 110000 * Sn - 7));  // 31.11
         EXPECT_EQ(at("121.0", true).first, -1);
         const auto x = [&](int j) { return 40 + j * c.ms * 1000 * Sm; };
-        EXPECT_EQ(at(c.first, false).first, pixel(x(1) - 7)) << c.mmax;  // 80.7
+        EXPECT_EQ(at(c.first, false).first, pixel(x(1) - 7)) << c.mmax;  // 80.7; wide 107.7
         EXPECT_EQ(at(c.first, false).second, c.firstRow - 7) << c.mmax;
         EXPECT_EQ(at(c.second, false).first, pixel(x(2) - 7)) << c.mmax;
         EXPECT_EQ(at(c.second, false).second, 480 - 7) << c.mmax;
-        EXPECT_EQ(at(c.last, false).first, pixel(x(11) - 7)) << c.mmax;  // 557.7
+        EXPECT_EQ(at(c.last, false).first, pixel(x(11) - 7)) << c.mmax;  // 557.7; wide 854.7
+        // The heading at (W + 70, 25), the strengths in the text column.
+        EXPECT_EQ(at("RECTANGULAR COLUMN", false), std::make_pair(c.W + 70, 25.0 - 7)) << c.width;
+        int strengths = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text)) {
+            if (r.text.rfind("fcd=", 0) != 0 && r.text.rfind("fyd=", 0) != 0) continue;
+            ++strengths;
+            EXPECT_EQ(r.coords[0], c.textX) << c.width << " " << r.text;
+        }
+        EXPECT_EQ(strengths, 2) << c.width;
+        // The moment axis and its arrowhead at W0 - 30, whatever the plot width.
+        bool axis = false;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line))
+            axis = axis || (r.coords[0] == 40 && r.coords[1] == 470 && r.coords[2] == c.width - 30 && r.coords[3] == 470);
+        EXPECT_TRUE(axis) << c.width;
+        virmon::SheetHost.Tool1Picture = nullptr;
+        pic.AttachRecorder(nullptr);
     }
-    virmon::SheetHost.Tool1Picture = nullptr;
-    plot.AttachRecorder(nullptr);
+}
+
+// The load lines of the window and fcd, fyd stand at min(S - 200, W0 - 240)
+// for a plan surface S and a picture W0 wide: the picture's edge limits a
+// picture narrower than the surface, the surface a wider one.
+TEST_F(InteractionTest, TheLoadLinesStandInTheTextColumn) {
+    struct Case {
+        int width;
+        double surface, x;
+    };
+    const double planWidth = virmon::MainState.PlanWidth;
+    for (const Case& c : {Case{600, 1000, 360},     // min(800, 360)
+                         Case{1200, 1000, 800},    // min(800, 960)
+                         Case{1200, 1300, 960}}) {  // min(1100, 960)
+        virmon::MainState.PlanWidth = static_cast<std::int16_t>(c.surface);
+        gui::Picture pic(c.width, 500);
+        sheettest::PreparePicture(pic, gui::RGB(0, 0, 0));
+        gui::DrawRecorder rec;
+        pic.AttachRecorder(&rec);
+        virmon::ColumnInteractionDiagram(1, pic);
+        pic.AttachRecorder(nullptr);
+        const virmon::InteractionDiagramState& d = virmon::InteractionDiagram;
+        ASSERT_GE(d.Lines.size(), 2u);
+        std::size_t lines = 0, strengths = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text)) {
+            const bool line = std::find(d.Lines.begin(), d.Lines.end(), r.text) != d.Lines.end();
+            const bool strength = r.text.rfind("fcd=", 0) == 0 || r.text.rfind("fyd=", 0) == 0;
+            if (!line && !strength) continue;
+            lines += line;
+            strengths += strength;
+            EXPECT_EQ(r.coords[0], c.x) << c.width << " " << c.surface << ": " << r.text;
+        }
+        EXPECT_GE(lines, d.Lines.size()) << c.width << " " << c.surface;
+        EXPECT_EQ(strengths, 2u) << c.width << " " << c.surface;
+    }
+    virmon::MainState.PlanWidth = planWidth;
 }
 
 TEST_F(InteractionTest, LoadBeyondPureCompressionHasNoCapacity) {
