@@ -206,6 +206,7 @@ void WriteWallPanels(const DemoBuilding& b, const std::string& base) {
         r.Set(VM::WallDirection, I16(w.alongX ? 1 : 2));
         r.Set(VM::LiveLoadPermille, I16(1000));
         r.Set(VM::DiaphragmRow, I16(w.storey));
+        r.Set(VM::SecondDiaphragmRow, I16(w.storey - 1));  // the row at the panel's foot, 0 on the foundation
         // The analysis marks a panel that reaches the wall height limit of its group.
         r.Set(VM::ReachesWallHeight, I16(WallRisesToTheRoof(b, t) ? 1 : 0));
         VR& x = bars[static_cast<std::size_t>(t)];

@@ -23,6 +23,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 
 using common::FieldNum;
@@ -323,6 +324,10 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
 
     for (std::size_t ci = 0; ci < columns.size(); ++ci) {
         BaseColumn& c = columns[ci];
+        // No member stays in work through the pass. (The columns' counted
+        // marks were all cleared above; only a column's own turn raises its
+        // mark in this pass, so each turn starts with it clear.)
+        MainState.CurrentMemberNumber = 0;
         if (c.NodeKind == 0) continue;
         const ColumnSection sec = SectionOfColumn(c);
         if (c.NodeKind != 2 && c.NodeKind != 3) w.LastMemberDirection = sec.Direction;

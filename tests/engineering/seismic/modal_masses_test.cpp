@@ -96,5 +96,56 @@ TEST(ModalMasses, BothProgramsTakeTheSameMassesOnTheDemo) {
     rt::Files.CloseAll();
 }
 
+// The search lowers the cut a storey at a time while a total share rounds
+// above 100 %. Three rows of 10 t at 3, 6 and 9 m, basement 3 m in both
+// directions, two modes; the search starts at storey 3 - 2 = 1 (3 m).
+//  - mode 1 phi = (0, 1, 1) in both cases: above 3 m L = 20, M = 20, 20 t;
+//    with all rows the same 20 t;
+//  - mode 2 the same: 40 t over Σm = 20 is 200 %, so storey 0 (0 m) is
+//    tried: 40 t over 30 t is 133 %, the index goes below 0 and this last
+//    trial stands: 66.67 % each;
+//  - mode 2 phi = (1, 0, -0.1): above 3 m L = -1, M = 0.1, 10 t, 150 %; with
+//    all rows L = 10 - 1 = 9, M = 10 + 0.1 = 10.1, 81 / 10.1 = 8.0198 t, and
+//    28.0198 / 30 = 93 % ends the search: 66.667 % and 26.733 %.
+TEST(ModalMasses, TheSearchStepsDownWhileAShareIsAboveAHundred) {
+    const double level[] = {0, 3, 6, 9};
+    const struct {
+        double second[4];
+        double ex, rx2;
+    } cases[] = {{{0, 0, 1, 1}, 40, 100.0 * 20 / 30}, {{0, 1, 0, -0.1}, 20 + 81 / 10.1, 100.0 * 81 / 10.1 / 30}};
+    for (const auto& c : cases) {
+        auto results = std::make_unique<model::SeismicResultsState>();
+        for (int d = 0; d < 2; ++d) {
+            auto& shapes = results->Directions[d].Shapes;
+            shapes.assign(3, std::vector<double>(4, 0.0));
+            shapes[1] = {0, 0, 1, 1};
+            shapes[2] = {c.second[0], c.second[1], c.second[2], c.second[3]};
+        }
+        for (int r = 1; r <= 3; ++r) {
+            results->DiaphragmLevel[r] = level[r];
+            results->DiaphragmStorey[r] = r;
+            results->WeightG[r] = 10;
+            results->WeightQ[r] = 0;
+        }
+        ModalMassInputs in;
+        in.Rows = 3;
+        in.Modes = 2;
+        in.StoreyLevel.assign(101, 0.0);
+        for (int s = 0; s <= 3; ++s) in.StoreyLevel[static_cast<std::size_t>(s)] = level[s];
+        in.BasementLevelX = in.BasementLevelY = 3;
+        for (const ModalMassRules& rules : {ScreenModalMassRules, PrintedModalMassRules}) {
+            SCOPED_TRACE(testing::Message() << c.ex << (rules.SingleSums ? " screen" : " printed"));
+            const ModalMasses m = ModalMassesOf(*results, in, rules);
+            EXPECT_NEAR(m.Total, 30, 1e-5);
+            EXPECT_NEAR(m.Ex, c.ex, 1e-4);
+            EXPECT_NEAR(m.Ey, c.ex, 1e-4);
+            ASSERT_EQ(m.Rx.size(), 3U);
+            EXPECT_NEAR(m.Rx[1], 100.0 * 20 / 30, 1e-3);
+            EXPECT_NEAR(m.Rx[2], c.rx2, 1e-3);
+            EXPECT_NEAR(m.Ry[2], c.rx2, 1e-3);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engineering

@@ -16,6 +16,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/seismic/column_base_check.h"
 #include "virmon/seismic/demo_report_fixture.h"
 #include "virmon/seismic/storey_seismic_forces.h"
@@ -102,6 +103,23 @@ TEST_F(BaseCheckWallFlag, PanelsAndTheirChainsReadTheRecordsFlag) {
     }
     EXPECT_GT(zero, 0);
     EXPECT_GT(one, 0);
+}
+
+// The member in work (column 7 of the demo) is no longer in work after the
+// check has run over the demo's columns and panels.
+TEST_F(BaseCheckWallFlag, TheCheckOnTheDemoLeavesNoMemberInWork) {
+    const SeismicReportInputs in = SeismicReportInputsOfProject();
+    std::vector<BaseColumn> columns = BaseColumnsOfProject(in);
+    const std::vector<BasePanel> panels = BasePanelsOfProject(in);
+    ASSERT_GE(columns.size(), 7u);
+    const BaseCheckInputs check = BaseCheckInputsOfProject(in);
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 7;
+    ReportLineList out;
+    StoreyForceResults result;
+    StoreyForceSource source{{}, &columns, &check, &panels};
+    StoreySeismicForces(out, in, source, result, 0);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 0);
 }
 
 }  // namespace

@@ -176,5 +176,148 @@ TEST_F(BehaviourRulesTest, ArrangementNeededAboveOneHundredth) {
     EXPECT_EQ(BehaviourArrangement.ArrangementNeeded, 0);
 }
 
+// Seismic zone 4 (A0 = 0.1) with shear walls above the basement and a share
+// below 0.4: the 25 m rule. Eight storeys of 3.5 m give H = 28 m > 25; seven
+// give 24.5 m and no line. The floor list names no wall-less floors, so it
+// is empty with the walls alone and "Ribbed " with joists as well.
+TEST_F(BehaviourRulesTest, HighDuctilityRequirementOfTallBuildingsWithWalls) {
+    in.SeismicCode = 1;
+    in.A = 0.1f;
+    StoreyForces.WallShareX = StoreyForces.WallShareY = 0.3;
+    const struct {
+        int flags, storeys;
+        const char* line;  // nullptr: none
+    } cases[] = {
+        {1, 8, "    if building have R<6 and  Hn>25m, must be HD. "},
+        {5, 8, "    if building have R<6 andRibbed   Hn>25m, must be HD. "},
+        {1, 7, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags * 100 + c.storeys);
+        out.Clear();
+        in.FloorSystemFlags = c.flags;
+        in.StoreyCount = c.storeys;
+        for (int k = 1; k <= c.storeys; ++k) in.StoreyLevel[k] = 3.5f * k;
+        HighDuctilityRequirement(out, in);
+        if (c.line == nullptr) {
+            EXPECT_TRUE(out.lines.empty());
+            EXPECT_EQ(BehaviourRules.HdRequirementShown, 0);
+            continue;
+        }
+        ASSERT_EQ(out.lines.size(), 2u);
+        EXPECT_EQ(out.lines[0].first, "");
+        EXPECT_EQ(Last(), c.line);
+        EXPECT_EQ(BehaviourRules.HdRequirementShown, 1);
+    }
+}
+
+// Zones 1 and 2 (A0 = 0.4) with I = 1.0: only a building whose walls take
+// no share at all must be of high ductility; TDY2007 names the shear share.
+TEST_F(BehaviourRulesTest, HighDuctilityRequirementWithoutWallShare) {
+    in.A = 0.4f;
+    in.I = 1.0f;
+    const struct {
+        int code;
+        double share;
+        const char* line;
+    } cases[] = {
+        {1, 0, "    If building have àm=0, must be HD. "},
+        {5, 0, "    If building have às=0, must be HD. "},
+        {1, 0.1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        out.Clear();
+        in.SeismicCode = c.code;
+        StoreyForces.WallShareX = StoreyForces.WallShareY = c.share;
+        HighDuctilityRequirement(out, in);
+        if (c.line == nullptr) {
+            EXPECT_TRUE(out.lines.empty());
+            continue;
+        }
+        ASSERT_EQ(out.lines.size(), 2u);
+        EXPECT_EQ(Last(), c.line);
+    }
+}
+
+// The TBDY2018 condition lines of the other cases. Lowest height classes of
+// the systems: 2 for classes 2..5, 4 for 6 and 7, 6 for 8 and 9, 7 for the
+// limited class 10 that a mixed system is judged by. DTS 1 (SDS 0.8) or DTS 2
+// (SDS 0.5); Hn 14 m gives BYS 6 and 10.5 m BYS 7 under both.
+TEST_F(BehaviourRulesTest, SystemConditionLinesOfEachCase) {
+    in.SeismicCode = 6;
+    const struct {
+        int cls, storeys;
+        float sds, shareMax;
+        double share;
+        int variant;
+        const char* line;    // the condition line
+        const char* advice;  // the line after it, nullptr: none
+        float high, nominal;
+    } cases[] = {
+        // Walls above 0.75 in a high-ductility frame-wall system: the
+        // condition holds and a mixed system is offered.
+        {2, 4, 0.8f, 0.9f, 0.8, 0, "    TBDY2018 4.3.4.6 Mdev/Mo= 0.80 > 0.75 condition provided. BYS=6 È 2  ò",
+         "    The level of ductility can be karma system", 7, 0},
+        {2, 4, 0.8f, 0.9f, 0.8, 1, "    TBDY2018 4.3.4.6 Mdev/Mo= 0.80 > 0.75 condition provided. BYS=6 È 2  ò", nullptr, 7,
+         0},
+        // Between 0.4 and 0.75 in class 4.
+        {4, 4, 0.8f, 0.7f, 0.5, 0, "    TBDY2018 4.3.4.5    Mdev/Mo = 0.50 > 0.4 condition provided. BYS=6 È 2  ò",
+         nullptr, 8, 0},
+        // Below 0.4 in class 4: BYS 6 ≥ 2 + 1.
+        {4, 4, 0.8f, 0.3f, 0.3, 0,
+         "    TBDY2018 4.3.4.5 BYS=6 È 2      Mdev/Mo = 0.30 < 0.4 due to condition,    BYS=6 È 2 + 1  ò", nullptr, 8, 0},
+        // Class 8 under SDS 0.5: judged by class 10, 7 ≤ BYS 7 (A23).
+        {8, 3, 0.5f, 0.5f, 0.5, 0,
+         "    TBDY2018 4.3.4.5 BYS=7 È 6      Mdev/Mo = 0.50 < 0.75 due to condition,  => TBDY2018 4.3.4.6 (A23)  BYS=7 È 7 ò",
+         nullptr, 0, 6},
+        // Class 6: judged by class 10, 7 ≤ BYS 7 (A22).
+        {6, 3, 0.8f, 0.5f, 0.5, 0,
+         "    TBDY2018 4.3.4.5 BYS=7 È 4      Mdev/Mo = 0.50 < 0.75 due to condition,  => TBDY2018 4.3.4.6 (A22)  BYS=7 È 7 ò",
+         nullptr, 0, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cls << " " << c.share << " " << c.variant);
+        out.Clear();
+        BehaviourRules = BehaviourRuleState{};
+        in.StructuralSystem = c.cls;
+        in.StoreyCount = c.storeys;
+        in.Sds[2] = c.sds;
+        in.SystemVariantFlag = c.variant;
+        StoreyForces.WallShareMax = c.shareMax;
+        HeightClassAndSystemConditions(out, in, c.share);
+        ASSERT_GE(out.lines.size(), 5u);
+        if (c.advice != nullptr) {
+            EXPECT_EQ(out.lines[out.lines.size() - 2].first, c.line);
+            EXPECT_EQ(Last(), c.advice);
+        } else {
+            EXPECT_EQ(Last(), c.line);
+        }
+        EXPECT_FLOAT_EQ(BehaviourRules.HighDuctilityProposal, c.high);
+        EXPECT_FLOAT_EQ(BehaviourRules.NominalProposal, c.nominal);
+    }
+}
+
+// An existing building: block 1 proposes R = 4 in both ductility classes
+// with the retrofit line; the other blocks add nothing and keep the values.
+TEST_F(BehaviourRulesTest, ExistingBuildingProposesFourInTheFirstBlock) {
+    in.SeismicCode = 5;
+    in.ExistingBuilding = 1;
+    StoreyForces.WallShareX = StoreyForces.WallShareY = 0.8;
+    BehaviourFactorProposals(out, in);
+    ASSERT_EQ(out.lines.size(), 1u);
+    EXPECT_EQ(Last(), "    R=4 may be in retrofiting project for new members design.");
+    EXPECT_FLOAT_EQ(BehaviourRules.HighDuctilityProposal, 4);
+    EXPECT_FLOAT_EQ(BehaviourRules.NominalProposal, 4);
+    out.Clear();
+    StoreyForces.Block = 2;
+    BehaviourRules.HighDuctilityProposal = 6.5f;
+    BehaviourRules.NominalProposal = 5.5f;
+    BehaviourFactorProposals(out, in);
+    EXPECT_TRUE(out.lines.empty());
+    EXPECT_FLOAT_EQ(BehaviourRules.HighDuctilityProposal, 6.5f);
+    EXPECT_FLOAT_EQ(BehaviourRules.NominalProposal, 5.5f);
+}
+
 }  // namespace
 }  // namespace virmon

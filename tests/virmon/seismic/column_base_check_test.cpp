@@ -11,6 +11,7 @@
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
+#include "virmon/mainwindow/main_window_state.h"
 
 namespace virmon {
 namespace {
@@ -76,6 +77,17 @@ TEST_F(ColumnBaseTest, WallLineWithTheMomentRatio) {
     EXPECT_FLOAT_EQ(w.BlockWallMomentX[1], 170);
     EXPECT_EQ(w.MemberMarks[1], 2);
     EXPECT_EQ(w.BlockLineTotal, 2);
+}
+
+// The check leaves no member in work, in the report, in the risky-building
+// pass and in the computation pass alike.
+TEST_F(ColumnBaseTest, TheCheckLeavesNoMemberInWork) {
+    columns = {Wall(1, 80), Wall(2, 90)};
+    for (int mode : {0, 1, 2}) {
+        MainState.CurrentMemberNumber = 7;
+        Run(mode);
+        EXPECT_EQ(MainState.CurrentMemberNumber, 0) << mode;
+    }
 }
 
 TEST_F(ColumnBaseTest, RatioNeedsABaseMomentAndSds) {

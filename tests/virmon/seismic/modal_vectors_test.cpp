@@ -81,5 +81,32 @@ TEST_F(ModalVectorsTest, RowMassTakesItsStoreysLiveLoadFactor) {
     EXPECT_EQ(out.lines[9].first, "     Mxr=ä[(äm.â)²/Mr]=      26.00 >  0.90 × äm=      23.40  (t)");
 }
 
+// The total of the percentage row is shown as 100 when the modes' shares add
+// up above it. Three rows of 10 t at 3, 6 and 9 m, basement 3 m, two modes
+// of phi = (0, 1, 1): the search ends with all rows (Σm = 30 t), each mode
+// 20 t, 66.67 %, together 133.33 %, shown 100.00; 40 t > 0.9 × 30 = 27 t.
+TEST_F(ModalVectorsTest, TheTotalOfThePercentageRowStopsAtAHundred) {
+    SeismicResultsState& s = SeismicResults;
+    s.AnalysisStoreyCount = s.DiaphragmCount = 3;
+    s.ModesPerDirection = 2;
+    for (int d = 1; d <= 3; ++d) {
+        s.DiaphragmLevel[d] = 3.0 * d;
+        s.WeightG[d] = 10;
+    }
+    for (auto& set : s.Directions) {
+        set.Count = 2;
+        set.Shapes.assign(3, std::vector<double>(4, 0.0));
+        set.Shapes[1] = set.Shapes[2] = {0, 0, 1, 1};
+    }
+    in.StoreyCount = 3;
+    in.StoreyLevel[3] = 9;
+    in.RigidBaseX = in.RigidBaseY = 3;
+    ModalVectorsReport(out, in);
+    const auto& l = out.lines;
+    ASSERT_GE(l.size(), 11u);
+    EXPECT_EQ(l[8].first, "   ¡ M% ¡  66.67  ¡  66.67  ¡  =  100.00");
+    EXPECT_EQ(l[10].first, "     Mxr=ä[(äm.â)²/Mr]=      40.00 >  0.90 × äm=      27.00  (t)");
+}
+
 }  // namespace
 }  // namespace virmon

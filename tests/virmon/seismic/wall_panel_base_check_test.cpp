@@ -206,6 +206,84 @@ TEST_F(WallPanelTest, CoupledGroupMomentAboutItsCentroid) {
     EXPECT_FLOAT_EQ(PanelPass.Groups[3].Table[5], 0);
 }
 
+// A panel standing at the base whose wall flag is 0 joins no coupled-wall
+// group and marks no end column. Group 3: panel 5 (flag 1, 4 m × 0.25 m at
+// X = 2) and panel 6 (flag 0): the group keeps panel 5 alone, area 1 m²,
+// centroid X = 2, moment (2 − 2)·(−30) + 48 = 48 (both panels: 2 m², 6 and
+// 336). The ordinary column 1 ends panel 5 and starts panel 6: one mark
+// in X (both panels: 2).
+TEST_F(WallPanelTest, AFlaglessPanelAtTheBaseJoinsNoGroupAndMarksNoEnd) {
+    BasePanel a = XWall(5), b = XWall(6);
+    a.Group = b.Group = 3;
+    a.X = 2;
+    b.X1 = 8;
+    b.X2 = 12;
+    b.X = 10;
+    b.ReachesBase = 0;
+    a.Forces.N[2] = -30;
+    b.Forces.N[2] = 30;
+    panels = {a, b};
+    Run();
+    const CoupledGroup& g = PanelPass.Groups[3];
+    ASSERT_EQ(g.Panels.size(), 1u);
+    EXPECT_EQ(g.Panels[0], 5);
+    EXPECT_FLOAT_EQ(g.Table[0], 1);
+    EXPECT_FLOAT_EQ(g.Table[3], 2);
+    EXPECT_FLOAT_EQ(g.Table[5], 48);
+
+    BaseColumn c;
+    c.Index = 1;
+    c.Number = 101;  // storey 1, plan position 1
+    c.Storey = 1;
+    c.Node = 1;
+    c.NodeKind = 1;
+    c.Width = c.Depth = 30;
+    c.Row = 1;
+    columns = {c};
+    a = XWall(5);
+    b = XWall(6);
+    a.EndColumn = 1;
+    b.StartColumn = 1;
+    b.ReachesBase = 0;
+    panels = {a, b};
+    Run();
+    EXPECT_EQ(PanelPass.WallEndMarkX[1], 1);
+    EXPECT_EQ(PanelPass.WallEndMarkY[1], 0);
+}
+
+// On a row common to all blocks the panel's chain is followed, and its last
+// record's wall flag decides whether the panel counts; on a block's own row
+// the panel's flag does. An X wall at the base, V = 6 t, one record above.
+TEST_F(WallPanelTest, TheChainsLastRecordGivesTheWallFlagOnACommonRow) {
+    const struct {
+        int own, chain, rowBlock;
+        double counted;  // RowWallShear[1][1] and the walls' base shear
+        int lines;       // wall lines stored
+    } cases[] = {
+        {0, 1, 0, 6, 1},  // common row: the chain's flag 1 counts
+        {1, 0, 0, 0, 0},  // common row: the chain's flag 0 does not
+        {0, 1, 1, 0, 0},  // the block's row: the panel's own 0
+        {1, 0, 1, 6, 1},  // the block's row: the panel's own 1
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.own << " " << t.chain << " " << t.rowBlock);
+        testing_rows::SetThreeStoreyRows(in);
+        DiaphragmBlocks.BlockOf[1] = t.rowBlock;
+        BasePanel p = XWall(5);
+        p.ReachesBase = t.own;
+        p.Chain.resize(1);
+        p.ChainReachesBase = t.chain;
+        p.ChainBottomStorey = 1;
+        p.ChainBlockByte = 1;
+        panels = {p};
+        Run();
+        EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][1], t.counted);
+        EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][3], 6);  // every panel's shear
+        EXPECT_DOUBLE_EQ(StoreyForces.WallBaseShearX, t.counted);
+        EXPECT_EQ(StoreyForces.BlockLineTotal, t.lines);
+    }
+}
+
 }  // namespace
 }  // namespace virmon
 
