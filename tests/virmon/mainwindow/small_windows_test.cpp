@@ -1002,8 +1002,9 @@ TEST_F(SmallWindowsTest, PageOneShowsTheViewersFramesAndPageThreeStartsTheDxfPro
     const std::string seen = dir.File("brevix.txt");
     WriteRecordingProgram(Paths.ProgramFolder, "BREVIX.EXE", seen);
     ResultFiles.FeaResultsFlag = 0;
+    // Setting the bar's page raises its page change, as a click does: the
+    // program starts once.
     w->ZovTopBar1.SetTabPage(3);
-    TopBarPageChange(*w, 3);
     EXPECT_EQ(ArgumentsSeen(seen), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(w->ZovTopBar1.TabPage(), 1);
     // With them: the stress buttons' frame in place of frame 0, frames 0
