@@ -100,12 +100,14 @@ MemberSection ColumnSection(std::int32_t column) {
         const long position = Model.PolygonColumnTable[k].Number % divisor;
         common::LoadElementPolygon(Model.PolygonColumnTable[k].OutlineTag);
         if (position >= 1 && position <= 10001) common::RotatePolygon(Model.NodeTable[position].Angle * Pi / 180);
-        float area = 0, iy = 0, ix = 0, ixy = 0;
-        common::PolygonAreaCentroid(area, iy, ix, ixy);
+        // The integrals of x² and of y² about the centroid are shown as Ix
+        // and Iy, as b³h/12 and h³b/12 are for a rectangle.
+        float area = 0, x2 = 0, y2 = 0, xy = 0;
+        common::PolygonAreaCentroid(area, x2, y2, xy);
         s.Area = area;
-        s.Ix = ix * 10000.0;
-        s.Iy = iy * 10000.0;
-        s.Ixy = std::fabs(ixy) * 10000.0;
+        s.Ix = x2 * 10000.0;
+        s.Iy = y2 * 10000.0;
+        s.Ixy = std::fabs(xy) * 10000.0;
         return s;
     }
     const long divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;

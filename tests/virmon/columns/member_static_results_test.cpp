@@ -9,6 +9,7 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
+#include "common/helpers/polygon_section_state.h"
 #include "model/project/project_model.h"
 
 namespace virmon {
@@ -66,6 +67,31 @@ TEST(MemberStaticResults, ColumnSections) {
     EXPECT_DOUBLE_EQ(s.Area, 3000);
     EXPECT_DOUBLE_EQ(s.Ix, 60.0 * 60 * 60 * 50 / 12);
     EXPECT_DOUBLE_EQ(s.Iy, 50.0 * 50 * 50 * 60 / 12);
+}
+
+// A polygon column whose outline is the rectangle 40 (along x) by 60: its
+// lines show Ix = 40³·60/12 = 320000 and Iy = 60³·40/12 = 720000, as the
+// rectangle's own formulas give for the same section.
+TEST(MemberStaticResults, APolygonColumnShowsTheIntegralOfXSquaredAsIx) {
+    model::ResetProjectModel();
+    model::Model.ColumnDivisor = 100;
+    model::Model.ColumnCount = 1;
+    model::Model.ColumnTable[1].Number = 101;
+    model::Model.ColumnTable[2].Number = 102;
+    model::Model.PolygonColumnTable[1].Number = 102;
+    model::Model.PolygonColumnTable[1].OutlineTag = 100;
+    model::Model.NodeTable[2].Angle = 0;
+    auto& list = common::PolygonSections.PolygonPointList;
+    const float corners[4][2] = {{-20, -30}, {20, -30}, {20, 30}, {-20, 30}};
+    for (int k = 0; k < 4; ++k) list[k + 1] = {corners[k][0], corners[k][1], 100};
+    list[5] = {0, 0, 0};
+    list[6] = {0, 0, 0};
+    const MemberSection s = ColumnSection(2);
+    EXPECT_NEAR(s.Area, 2400, 1e-3);
+    EXPECT_NEAR(s.Ix, 320000, 1);
+    EXPECT_NEAR(s.Iy, 720000, 1);
+    EXPECT_NEAR(s.Ixy, 0, 1);
+    common::PolygonSections = common::PolygonSectionState{};
 }
 
 TEST(MemberStaticResults, PanelSectionIsThePanelsOwn) {
