@@ -20,7 +20,8 @@ std::int32_t ColumnSectionType(std::int32_t column) {
 bool TakeTypedColumnSize(std::int32_t column, int box, const std::string& text) {
     if (column < 1 || column > 15001) return false;
     const std::int32_t type = ColumnSectionType(column);
-    if (type == 3 || (box == 2 && type != 1)) return false;
+    // A polygon section (kind 3 and above) takes no typed size.
+    if (type >= 3 || (box == 2 && type != 1)) return false;
     model::ColumnEntry& c = model::Model.ColumnTable[column];
     std::int16_t& size = box == 2 ? c.SizeY : c.SizeX;
     const std::int16_t typed = TypedColumnSize(text, size);

@@ -299,8 +299,11 @@ void ColumnSizeWindow::FillRows() {
         Lab[r].SetVisible(shown);
         DON[r].SetVisible(shown);
         DON[r + 10].SetVisible(shown);
-        tex1[r].SetVisible(shown && type < 3);
-        tex2[r].SetVisible(shown && type == 1);
+        // The size boxes of a row that holds a column whose own position is
+        // no polygon section; the second one under a rectangular current section.
+        const bool sized = shown && ColumnSectionType(c) < 3;
+        tex1[r].SetVisible(sized);
+        tex2[r].SetVisible(sized && type == 1);
         if (!shown) continue;
         const long storey = model::Model.ColumnTable[c].Number / Divisor();
         (void)storey;
@@ -325,7 +328,7 @@ void ColumnSizeWindow::ReadRows() {
 }
 
 void ColumnSizeWindow::SizeBoxGotFocus(int box, int row) {
-    if (SizeWindow.PanelMode || SectionType() == 3) return;
+    if (SizeWindow.PanelMode || SectionType() >= 3) return;
     (box == 1 ? tex1 : tex2)[row].SetBackColor(gui::RGB(255, 255, 255));
     SizeWindow.Row = row;
     SizeWindow.Box = box;

@@ -185,6 +185,13 @@ TEST_F(StackCopyTest, TypedSizesAndThePropagationThroughTheStack) {
     EXPECT_EQ(changed, std::vector<std::int32_t>({2}));
     EXPECT_EQ(redesigned, std::vector<std::int32_t>({3, 2}));
     EXPECT_EQ(model::SaveState.ProjectModified, 1);
+    // A position of kind 3 and above is a polygon section: no typed size.
+    for (const std::int16_t kind : {3, 4}) {
+        model::Model.NodeTable[1].Kind = kind;
+        EXPECT_FALSE(TakeTypedColumnSize(3, 1, "50")) << kind;
+        EXPECT_EQ(t[3].SizeX, 35) << kind;
+    }
+    model::Model.NodeTable[1].Kind = 1;
     // Raising By of the top column raises every smaller one below.
     EXPECT_TRUE(TakeTypedColumnSize(1, 2, "65"));
     PropagateColumnSize({1, 2, 3, 4}, 0, [](std::int32_t) {});
