@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 #include "dralip/plan/floor_fields.h"
@@ -204,6 +203,25 @@ TEST_F(StoreyPlanSlabTest, RibsAppearWhenTheGapIsTwoPixels) {
     EXPECT_EQ(rec.OfKind(DrawKind::Polygon).size(), 1u);
 }
 
+// The narrow rib polygons drawn: their extents across the ribs (x for ribs
+// along Y, y for ribs along X) and along them, in drawing order.
+struct RibExtent {
+    double lo, hi, from, to;
+};
+std::vector<RibExtent> NarrowRibs(const gui::DrawRecorder& rec, bool alongY) {
+    std::vector<RibExtent> out;
+    for (const auto& r : rec.OfKind(DrawKind::Polygon)) {
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (std::size_t i = 0; i + 1 < r.coords.size(); i += 2) {
+            x0 = std::min(x0, r.coords[i]), x1 = std::max(x1, r.coords[i]);
+            y0 = std::min(y0, r.coords[i + 1]), y1 = std::max(y1, r.coords[i + 1]);
+        }
+        if (alongY ? x1 - x0 > 8 : y1 - y0 > 8) continue;  // the slab's own fill
+        out.push_back(alongY ? RibExtent{x0, x1, y0, y1} : RibExtent{y0, y1, x0, x1});
+    }
+    return out;
+}
+
 // One-way ribs along Y on a 4.1 x 2 m slab at 20 px/m, ribs 10 cm wide at
 // 50 cm: w = 2 px, g = 10 - 2 = 8 px. The reference line is x = 0 through
 // corner 1, the corners lie at d = 0 and -4.1 m, so after the exchange
@@ -218,22 +236,14 @@ TEST_F(StoreyPlanSlabTest, RibsAlongYStartAtTheFirstCornerAndStepByTheSpacing) {
     Place(4.1, 2, 20);
     Draw(1);
     ASSERT_TRUE(RibDirection.RibReferenceBeam == 0 && RibDirection.RibReferenceEdge == 0);
-    std::vector<std::pair<double, double>> ribs;  // x extents of the narrow polygons
-    for (const auto& r : rec.OfKind(DrawKind::Polygon)) {
-        double lo = 1e9, hi = -1e9, top = 1e9, bottom = -1e9;
-        for (std::size_t i = 0; i + 1 < r.coords.size(); i += 2) {
-            lo = std::min(lo, r.coords[i]), hi = std::max(hi, r.coords[i]);
-            top = std::min(top, r.coords[i + 1]), bottom = std::max(bottom, r.coords[i + 1]);
-        }
-        if (hi - lo > 5) continue;  // the slab's own fill
-        EXPECT_EQ(top, 20);
-        EXPECT_EQ(bottom, 60);
-        ribs.emplace_back(lo, hi);
-    }
+    const auto ribs = NarrowRibs(rec, true);
     ASSERT_EQ(ribs.size(), 8u) << rec.Dump();
     for (int n = 2; n <= 9; ++n) {
-        EXPECT_EQ(ribs[static_cast<std::size_t>(n - 2)].first, 10 * n + 8) << n;
-        EXPECT_EQ(ribs[static_cast<std::size_t>(n - 2)].second, 10 * n + 10) << n;
+        const RibExtent& r = ribs[static_cast<std::size_t>(n - 2)];
+        EXPECT_EQ(r.lo, 10 * n + 8) << n;
+        EXPECT_EQ(r.hi, 10 * n + 10) << n;
+        EXPECT_EQ(r.from, 20) << n;
+        EXPECT_EQ(r.to, 60) << n;
     }
 }
 
@@ -272,22 +282,14 @@ TEST_F(StoreyPlanSlabTest, RibsFollowingABeamStartFromItsFace) {
         model::ResultFiles.FloorResults[1].EdgeSupportMember[0] = c.edgeBeam;
         Draw(1);
         ASSERT_EQ(RibDirection.RibReferenceBeam, 1);
-        std::vector<std::pair<double, double>> ribs;
-        for (const auto& r : rec.OfKind(DrawKind::Polygon)) {
-            double lo = 1e9, hi = -1e9, top = 1e9, bottom = -1e9;
-            for (std::size_t i = 0; i + 1 < r.coords.size(); i += 2) {
-                lo = std::min(lo, r.coords[i]), hi = std::max(hi, r.coords[i]);
-                top = std::min(top, r.coords[i + 1]), bottom = std::max(bottom, r.coords[i + 1]);
-            }
-            if (hi - lo > 5) continue;  // the slab's own fill
-            EXPECT_EQ(top, 20);
-            EXPECT_EQ(bottom, 60);
-            ribs.emplace_back(lo, hi);
-        }
+        const auto ribs = NarrowRibs(rec, true);
         ASSERT_EQ(ribs.size(), static_cast<std::size_t>(c.last - c.first + 1)) << c.edgeBeam << rec.Dump();
         for (int n = c.first; n <= c.last; ++n) {
-            EXPECT_EQ(ribs[static_cast<std::size_t>(n - c.first)].first, 10 * n + c.offset) << c.edgeBeam << " " << n;
-            EXPECT_EQ(ribs[static_cast<std::size_t>(n - c.first)].second, 10 * n + c.offset + 2) << c.edgeBeam << " " << n;
+            const RibExtent& r = ribs[static_cast<std::size_t>(n - c.first)];
+            EXPECT_EQ(r.lo, 10 * n + c.offset) << c.edgeBeam << " " << n;
+            EXPECT_EQ(r.hi, 10 * n + c.offset + 2) << c.edgeBeam << " " << n;
+            EXPECT_EQ(r.from, 20) << c.edgeBeam << " " << n;
+            EXPECT_EQ(r.to, 60) << c.edgeBeam << " " << n;
         }
     }
 }
@@ -337,25 +339,6 @@ TEST_F(StoreyPlanSlabTest, TwoWayRibsAreDrawnAgainInsetAndSmallScalesOutlineThem
     }
     EXPECT_GE(outlined, 8u) << rec.Dump();
     EXPECT_EQ(other, 0u) << rec.Dump();
-}
-
-// The narrow rib polygons drawn: their extents across the ribs (x for ribs
-// along Y, y for ribs along X) and along them, in drawing order.
-struct RibExtent {
-    double lo, hi, from, to;
-};
-std::vector<RibExtent> NarrowRibs(const gui::DrawRecorder& rec, bool alongY) {
-    std::vector<RibExtent> out;
-    for (const auto& r : rec.OfKind(DrawKind::Polygon)) {
-        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-        for (std::size_t i = 0; i + 1 < r.coords.size(); i += 2) {
-            x0 = std::min(x0, r.coords[i]), x1 = std::max(x1, r.coords[i]);
-            y0 = std::min(y0, r.coords[i + 1]), y1 = std::max(y1, r.coords[i + 1]);
-        }
-        if (alongY ? x1 - x0 > 8 : y1 - y0 > 8) continue;  // the slab's own fill
-        out.push_back(alongY ? RibExtent{x0, x1, y0, y1} : RibExtent{y0, y1, x0, x1});
-    }
-    return out;
 }
 
 // The mirror of the ribs along Y: a 2 x 4.1 m one-way slab along X at
