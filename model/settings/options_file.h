@@ -11,6 +11,7 @@
 // the unit texts and factors; then it reads the code table, the current
 // project file, the unit prices and the letter table (code_table.h).
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -94,6 +95,9 @@ struct OptionsState {
     // ---- Named options ----
     float ConcreteMaterialFactor() const { return float(Value[2][2]); }
     float SteelMaterialFactor() const { return float(Value[2][3]); }
+    // The widest tie and bar spacing of the section counts (cm): option 22.1,
+    // a value below 25 read as 25.
+    double TieSpacingLimit() const { return std::max(Value[22][1], 25.0); }
     float MomentUnitSwitch() const { return float(Value[3][1]); }
     float ForceUnitSwitch() const { return float(Value[3][2]); }
     float StressUnitSwitch() const { return float(Value[3][3]); }

@@ -88,7 +88,7 @@ ColumnTieOptionValues ColumnTieOptions() {
     o.TieFactor = v[12][8];
     o.MinimumBar = v[12][9];
     o.WallRatio = v[12][11];
-    o.SpacingLimit = std::max(v[22][1], 25.0);
+    o.SpacingLimit = model::Options.TieSpacingLimit();
     o.LapZone = v[20][6];
     o.EndZoneLength = v[13][7];
     o.CriticalB = model::WallEndZoneCriticalThicknessFactor(model::Options);

@@ -28,7 +28,7 @@ void LoadJointSettings() {
     s.ConfinementOptions = model::NamedSettingWhole("ColumnConfinementShapeMask");
     s.ColumnCover = v[12][1];
     s.TieLegFactor = v[12][8];
-    s.TieSpacingLimit = std::max(static_cast<double>(v[22][1]), 25.0);
+    s.TieSpacingLimit = model::Options.TieSpacingLimit();
     // The work-joint friction factor the design run takes (0 reads as 1.4).
     s.FrictionCoefficient = model::NamedSettingValue("DesignConcreteFrictionFactor");
     if (s.FrictionCoefficient == 0) s.FrictionCoefficient = 1.4;

@@ -69,9 +69,8 @@ void LoadShearPunchingSettings() {
     s.ServiceLive = row[2] != 0 ? row[2] : 1;
     s.ServiceSeismic = row[4] != 0 ? row[4] : 1;
     s.MeshSteelClass = model::MeshSteelClass();
-    // The widest bar spacing of the section counts: the options' tie spacing
-    // limit, never below 25 cm (the same value the joint and retrofit checks take).
-    s.WallBarSpacing = std::max(v[22][1], 25.0);
+    // The widest bar spacing of the section counts, as the joint and retrofit checks take it.
+    s.WallBarSpacing = model::Options.TieSpacingLimit();
     s.WallTieSpacingFactor = v[12][8];
     s.FiniteElementWalls = model::ResultFiles.FeaResultsFlag == 1 ? 1 : 0;
     ShearPunchingSettings = s;
