@@ -5,13 +5,19 @@
 #include "virmon/seismic/storey_rows_fixture.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "support/temp_folder.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon {
 namespace {
@@ -77,6 +83,58 @@ TEST_F(ColumnBaseTest, WallLineWithTheMomentRatio) {
     EXPECT_FLOAT_EQ(w.BlockWallMomentX[1], 170);
     EXPECT_EQ(w.MemberMarks[1], 2);
     EXPECT_EQ(w.BlockLineTotal, 2);
+}
+
+// The engineer's option that checks the walls without the moments of the
+// beams connected to them, stored in the settings store as start-up reads
+// it. The two walls of the case above keep only their own moment: Kx = 0,
+// so Tx = Mex = 5 each, and 5 / 240 = 0.0208 passes (" 0.021 ò¡"). The
+// stored line keeps characters 1-32 (label and Mx), 53-71 (the X ratio and
+// My) and 92-101 (the Y ratio); Y is dashes, a class-1 wall with no turn
+// does not count in Y. Under TDY2007 the option does not hold and the beam
+// moments stay: 75 + 85 = 160.
+TEST_F(ColumnBaseTest, StoredOptionChecksTheWallsWithoutTheirBeamMoments) {
+    const testing_support::TempFolder store;
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "WallMomentBeamsOmitted", "1");
+    model::LoadNamedSettingsFromStore();
+    LoadSeismicValues();
+    const int32_t stored = SeismicReportInputsOfProject().WallMomentBeamsOmitted;
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    LoadSeismicValues();
+    ::unsetenv("ZOV_SETTINGS_DIR");
+    ASSERT_EQ(stored, 1);
+    in.WallMomentBeamsOmitted = stored;
+
+    const struct {
+        int code;
+        double coupled, wallMoment;
+        float blockMoment;
+        uint32_t mask;
+    } cases[] = {{6, 0, 10, 10, 0}, {5, 160, 10, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        in.SeismicCode = c.code;
+        columns = {Wall(1, 80), Wall(2, 90)};
+        Run();
+        const StoreyForceWork& w = StoreyForces;
+        EXPECT_DOUBLE_EQ(w.CoupledColumnMomentX, c.coupled);
+        EXPECT_DOUBLE_EQ(w.WallBaseMomentX, c.wallMoment);
+        EXPECT_FLOAT_EQ(w.BlockWallMomentX[1], c.blockMoment);
+        EXPECT_DOUBLE_EQ(w.WallBaseShearX, 8);
+        EXPECT_EQ(w.BlockMoverMoMask, c.mask);
+        EXPECT_EQ(w.BlockLineTotal, 2);
+    }
+    in.SeismicCode = 6;
+    columns = {Wall(1, 80), Wall(2, 90)};
+    Run();
+    const auto& lines = StoreyForces.BlockLines[1];
+    ASSERT_EQ(lines.size(), 7u);  // heading, one legend line, head 3, two walls
+    for (std::size_t k : {5u, 6u}) {
+        EXPECT_EQ(lines[k].substr(0, 4), "   ¡") << k;
+        EXPECT_EQ(lines[k].substr(21), "¡     5.00¡ 0.021 ò¡    -    ¡    -   ¡") << k;
+    }
 }
 
 // The check leaves no member in work, in the report, in the risky-building
