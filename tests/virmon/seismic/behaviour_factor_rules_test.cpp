@@ -275,6 +275,17 @@ TEST_F(BehaviourRulesTest, SystemConditionLinesOfEachCase) {
         {6, 3, 0.8f, 0.5f, 0.5, 0,
          "    TBDY2018 4.3.4.5 BYS=7 È 4      Mdev/Mo = 0.50 < 0.75 due to condition,  => TBDY2018 4.3.4.6 (A22)  BYS=7 È 7 ò",
          nullptr, 0, 6},
+        // Walls above 0.75 in class 6 of a 45.5 m building (13 x 3.5 > 42:
+        // BYS 3), below its lowest class 4: the condition fails, and a
+        // mixed system is offered no further advice. R = 6 of class 6.
+        {6, 13, 0.8f, 0.8f, 0.8, 0, "    TBDY2018 4.3.4.6  BYS=3 < 4 condition not provided.  ñ", nullptr, 0, 6},
+        // Below 0.4 in class 4 of a 59.5 m building (17 x 3.5 > 56: BYS 2):
+        // 2 < 2 + 1, so the condition fails, and the advice names the next
+        // class 3 and the lower bound 56 m of class 2 under DTS 1.
+        {4, 17, 0.8f, 0.3f, 0.3, 0,
+         "    TBDY 2018 4.3.4.6 BYS=2 È 2      Mdev/Mo = 0.30 < 0.4 condition not provided.  ñ",
+         "    Increase your ShearWalls and provide conditions of Movtr/Mo> 0.4 or BYS=3 (Hn Ë56.0) Do according to height limit",
+         8, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cls << " " << c.share << " " << c.variant);
@@ -282,6 +293,7 @@ TEST_F(BehaviourRulesTest, SystemConditionLinesOfEachCase) {
         BehaviourRules = BehaviourRuleState{};
         in.StructuralSystem = c.cls;
         in.StoreyCount = c.storeys;
+        for (int k = 1; k <= c.storeys; ++k) in.StoreyLevel[k] = 3.5f * k;
         in.Sds[2] = c.sds;
         in.SystemVariantFlag = c.variant;
         StoreyForces.WallShareMax = c.shareMax;
