@@ -108,9 +108,15 @@ void DrawSlabRebarPanel() {
     const RebarWindow window = EditWindowScreen();
     const SlabTableValues v = SlabValues(s.Slab);
     const bool dome = v.SpanMode == 3;
+    // Ribs in X hide the Y line; ribs in Y hide the X line and bring the Y
+    // boxes up into its place.
     double xTop = 3, yTop = 150;
-    if (s.RibLayout == 1) yTop = -350;
-    else if (s.RibLayout == 2) xTop = -497;
+    if (s.RibLayout == 1) {
+        yTop = -350;
+    } else if (s.RibLayout == 2) {
+        xTop = -497;
+        yTop = 3;
+    }
     struct Box {
         const char *tr, *en;
         double left, top;

@@ -21,6 +21,8 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/gui/application.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/picture.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "model/settings/named_settings.h"
@@ -797,6 +799,142 @@ TEST_F(SlabScreenTest, MeshListPicksLayMeshesOnTheSelectedRow) {
     ModifySlab(4);
     EXPECT_EQ(w.List1.ListCount(), 2);
     EXPECT_EQ(std::lround(gui::TwipsToPixels(w.List1.Left())), 850);
+}
+
+// The neighbour rows 3, 9, 12 and 18 with slab 2 across each support in
+// turn. Slab 2's bent bars ø8 have no spacing, so its montage ø6/25 shows
+// with its whole share 36/127.3 x 100/25 = 1.131; with bent bars at 20 those
+// show, with bent and montage shares 64/127.3 x 5 + 1.131 = 3.645. A ribbed
+// neighbour of a ribbed slab shows its bent bars per rib: slab 3's one ø12,
+// 144/127.3 = 1.131.
+TEST_F(SlabScreenTest, NeighbourRowsShowTheMontageOfANeighbourWithoutBentBars) {
+    const struct {
+        int side, row, bentSpacing;
+        const char* text;
+    } cases[] = {
+        {1, 3, 0, "next bent.:\xF8" "6/25^As=  1.13"},  {2, 9, 0, "next bent.:\xF8" "6/25^As=  1.13"},
+        {3, 12, 0, "next bent.:\xF8" "6/25^As=  1.13"}, {4, 18, 0, "next bent.:\xF8" "6/25^As=  1.13"},
+        {1, 3, 20, "next bent.:\xF8" "8/20^As=  3.64"}, {4, 18, 20, "next bent.:\xF8" "8/20^As=  3.64"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        for (int k = 1; k <= 4; ++k) flo[1].Set(F::EdgeNeighbourSlab(k), static_cast<std::int16_t>(k == c.side ? 2 : 0));
+        Set(dmx[2], D::XBentDiameter, 8, D::XBentSpacing, c.bentSpacing);
+        Set(dmx[2], D::YBentDiameter, 8, D::YBentSpacing, c.bentSpacing);
+        Set(dmx[2], D::XMountDiameter, 6, D::XMountSpacing, 25);
+        Set(dmx[2], D::YMountDiameter, 6, D::YMountSpacing, 25);
+        Write();
+        Open(1);
+        EXPECT_EQ(SlabRowText(c.row), c.text);
+    }
+    flo[4].Set(F::EdgeNeighbourSlab(4), std::int16_t{3});
+    Write();
+    Open(4);
+    EXPECT_EQ(SlabRowText(18), "next bent.:1\xF8" "12^As=  1.13");
+}
+
+// The stirrup and temperature rows of the ribbed slab 4. Stirrups ø6/20:
+// 36/127.3 x 100/20 = 1.414 against the least rib steel 30 x 11.657 x 10 /
+// 3652.2 = 0.958 (no rib shear). Temperature bars ø8/20: 64/127.3 x 5 =
+// 2.514. A temperature diameter that is not whole (6.4) prints whole, its
+// area stays that of 6.4: 40.96/127.3 x 5 = 1.609.
+TEST_F(SlabScreenTest, StirrupAndTemperatureRowsPrintTheirAreasWithTwoDecimals) {
+    common::Materials.SteelMaterialFactor = 1.15f;
+    common::Materials.CurrentConcreteFactor = 1.5f;
+    Set(dmx[4], D::StirrupDiameterX, 6, D::StirrupSpacingX, 20);
+    Set(dmx[4], D::TopBarCode, 8, D::TopBarSpacing, 20);
+    Write();
+    Open(4);
+    EXPECT_EQ(SlabRowText(19), "Stirrup :\xF8" "6/20^As=1.41 > 0.96");
+    EXPECT_EQ(SlabRowText(20), "Tempara.:\xF8" "8/20^As=2.51");
+    SlabEdit.TemperatureBars.Diameter = 6.4f;
+    ComputeSlabAreas();
+    EXPECT_EQ(SlabRowText(20), "Tempara.:\xF8" "6/20^As=1.61");
+}
+
+// The notes the panel writes on tool2: the rib direction at (220, 212) and
+// the topping mesh below the span box, in dark blue, and the shear-wall
+// transfer groups in the order Y left, X right, Y right, X left, in green,
+// at (20, 250) on a slab ribbed in X, else at (20, 287). The topping mesh:
+// one 6 mm wire every 150 mm, RoundEven(500/150) = 3 wires over the 50 cm
+// rib spacing, 3 x 36/127.3 = 0.848, "0.85"; the X line stands at 3, the Y
+// line at 3 when the ribs run in Y, so the note is at 3 + 105 either way.
+TEST_F(SlabScreenTest, PanelNotesNameTheRibsTheToppingMeshAndTheTransferBars) {
+    model::MeshEntry& m = model::BarLibraries.MeshLibrary[2];
+    m.MeshDiameter2 = 6, m.MeshSpacing2 = 150, m.BarsPerPlace2 = 1;
+    model::BarLibraries.MeshCount = 2;
+    const gui::Color blue = gui::RGB(0, 0, 128), green = gui::RGB(0, 128, 0);
+    struct Note {
+        std::string text;
+        double x, y;
+        gui::Color colour;
+    };
+    const struct {
+        int slab, layout, flags;
+        std::vector<Note> notes;
+    } cases[] = {
+        {4, 1, 0x14,
+         {{"X dir. RIBBED", 220, 212, blue},
+          {"As=0.85 Gridbar", 197, 108, blue},
+          {"X dir. right add, X dir. left add, are Sherwall transfer rebar", 20, 250, green}}},
+        {4, 2, 0x0A,
+         {{"Y dir. RIBBED", 220, 212, blue},
+          {"As=0.85 Gridbar", 197, 108, blue},
+          {"Y dir. left add, Y dir. right add, are Sherwall transfer rebar", 20, 287, green}}},
+        {1, 0, 0x1E,
+         {{"Y dir. left add, X dir. right add, Y dir. right add, X dir. left add, are Sherwall transfer rebar", 20,
+           287, green}}},
+        {1, 0, 0, {}},
+    };
+    ShowEditWindow(-1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout * 100 + c.flags);
+        model::Model.FloorTable[4].V5 = static_cast<std::int16_t>(c.layout);
+        model::Model.FloorTable[4].V13 = 530;
+        dmx[c.slab].Set(D::YMeshIndex, std::int16_t{2});
+        dmx[c.slab].Set(D::XMeshIndex, std::int16_t{2});
+        dmx[c.slab].Set(D::TransferFlags, static_cast<std::uint8_t>(c.flags));
+        Write();
+        ModifySlab(c.slab);
+        gui::DrawRecorder rec;
+        EditWindow().Surface().AttachRecorder(&rec);
+        DrawSlabRebarPanel();
+        EditWindow().Surface().AttachRecorder(nullptr);
+        // The notes are the texts drawn outside the boxes' rows.
+        std::vector<gui::DrawRecord> notes;
+        for (const gui::DrawRecord& t : rec.OfKind(gui::DrawKind::Text))
+            if (t.text.find("RIBBED") != std::string::npos || t.text.find("Gridbar") != std::string::npos ||
+                t.text.find("transfer") != std::string::npos)
+                notes.push_back(t);
+        ASSERT_EQ(notes.size(), c.notes.size()) << rec.Dump();
+        for (std::size_t k = 0; k < notes.size(); ++k) {
+            EXPECT_EQ(notes[k].text, c.notes[k].text);
+            EXPECT_EQ(notes[k].coords[0], c.notes[k].x) << notes[k].text;
+            EXPECT_EQ(notes[k].coords[1], c.notes[k].y) << notes[k].text;
+            EXPECT_EQ(notes[k].colour, c.notes[k].colour) << notes[k].text;
+        }
+    }
+}
+
+// Ribs in Y: the Y boxes take the line of the X boxes (top 3), the X boxes
+// go out of sight (top -497); ribs in X send the Y boxes out of sight
+// (-350) and leave the X boxes at 3.
+TEST_F(SlabScreenTest, RibsInYBringTheYBoxesUpWhereTheXBoxesStand) {
+    ShowEditWindow(-1);
+    model::Model.FloorTable[4].V5 = 0;
+    ModifySlab(4);
+    const RebarItem xRow = RebarScreen.RebarItemList[4], yRow = RebarScreen.RebarItemList[13];
+    EXPECT_EQ(xRow.Left, yRow.Left);
+    EXPECT_GT(yRow.Top, xRow.Top);
+    model::Model.FloorTable[4].V5 = 2;
+    ModifySlab(4);
+    EXPECT_EQ(RebarScreen.RebarItemList[13].Left, xRow.Left);
+    EXPECT_EQ(RebarScreen.RebarItemList[13].Top, xRow.Top);
+    EXPECT_EQ(RebarScreen.RebarItemList[4].Top, xRow.Top - 500);
+    model::Model.FloorTable[4].V5 = 1;
+    ModifySlab(4);
+    EXPECT_EQ(RebarScreen.RebarItemList[4].Top, xRow.Top);
+    EXPECT_EQ(RebarScreen.RebarItemList[13].Top, yRow.Top - 500);
 }
 
 TEST_F(SlabScreenTest, ClicksOnTool2ReachTheSlabRows) {
