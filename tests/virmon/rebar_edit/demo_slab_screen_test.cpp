@@ -27,6 +27,8 @@
 #include "support/temp_folder.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/picture.h"
 #include "platform/gui/snapshot.h"
 #include "virmon/rebar_edit/open_editors.h"
 #include "virmon/rebar_edit/screen_frame.h"
@@ -180,6 +182,44 @@ TEST_F(DemoSlabScreen, CommandOpensTheEdgeCodedSlabWithItsRightBarsOnBothSupport
     RebarScreen.SelectedGroupItem = 1;
     AssignSlabBars();
     EXPECT_EQ(RebarScreen.ChoiceTitle, "X-ASSIGN RHT ADD.");
+}
+
+// The notes and rib rows of the demo's slabs as the command opens them. The
+// ribbed slab (ribs in X) has stirrups ø8/20, 64/127.3 x 5 = 2.514, and
+// temperature bars ø6/25, 36/127.3 x 4 = 1.131; the note "X dir. RIBBED"
+// stands at (220, 212). The transfer slab's right additional group is
+// shear-wall transfer reinforcement (flag 0x04): its row carries the marker
+// and the note, at (20, 287) on a slab without ribs, names it alone.
+TEST_F(DemoSlabScreen, RibAndTransferNotesOfTheDemoSlabs) {
+    int ribbed = 0, transfer = 0;
+    for (int k = 1; k <= model::Model.FloorCount; ++k) {
+        D d;
+        rt::Get(model::SlabDesignFileNo, k, d);
+        if (Ribbed(k) && ribbed == 0) ribbed = k;
+        if (!Ribbed(k) && d.Get(D::TransferFlags) != 0 && transfer == 0) transfer = k;
+    }
+    ASSERT_TRUE(ribbed && transfer);
+    const auto notes = [](int slab) {
+        MainState.CurrentMemberNumber = slab;
+        OpenSlabRebarEditor(slab);
+        gui::DrawRecorder rec;
+        EditWindow().Surface().AttachRecorder(&rec);
+        DrawSlabRebarPanel();
+        EditWindow().Surface().AttachRecorder(nullptr);
+        std::vector<std::string> out;
+        for (const gui::DrawRecord& t : rec.OfKind(gui::DrawKind::Text))
+            if (t.text.find("RIBBED") != std::string::npos || t.text.find("transfer") != std::string::npos)
+                out.push_back(t.text + " @" + std::to_string(std::lround(t.coords[0])) + "," +
+                              std::to_string(std::lround(t.coords[1])));
+        return out;
+    };
+    EXPECT_EQ(notes(ribbed), std::vector<std::string>{"X dir. RIBBED @220,212"});
+    EXPECT_EQ(SlabRowText(19).substr(0, 25), "Stirrup :\xF8" "8/20^As=2.51 > ");
+    EXPECT_EQ(SlabRowText(20), "Tempara.:\xF8" "6/25^As=1.13");
+    EXPECT_EQ(notes(transfer), std::vector<std::string>{"X dir. right add, are Sherwall transfer rebar @20,287"});
+    const std::string row7 = SlabRowText(7);
+    EXPECT_EQ(row7.substr(row7.size() - 3), " \xC4\xAC");
+    EXPECT_EQ(SlabRowText(1).find("\xC4\xAC"), std::string::npos);
 }
 
 // The dome of the combined demo (--combined): the command opens it with its
