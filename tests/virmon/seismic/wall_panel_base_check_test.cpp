@@ -81,6 +81,19 @@ TEST_F(WallPanelTest, WallLineAndTotals) {
     EXPECT_EQ(StoreyForces.ReactionLines[4].substr(0, 5), "   ¡P");
 }
 
+// Checked without the beam moments, the panel's line keeps characters 1-32
+// (label and Mx 48.00), 53-71 (the X ratio 48 / 240 = 0.200 and the dashed
+// My) and 92-101 (the dashed Y ratio); the legend loses its two beam lines.
+TEST_F(WallPanelTest, WithoutBeamMomentsTheLineKeepsMxAndTheRatios) {
+    in.WallMomentBeamsOmitted = 1;
+    panels = {XWall(5)};
+    Run();
+    ASSERT_EQ(Lines().size(), 6u);
+    EXPECT_EQ(Lines().back().substr(0, 4), "   ¡");
+    EXPECT_EQ(Lines().back().substr(21), "¡    48.00¡ 0.200 ò¡    -    ¡    -   ¡");
+    EXPECT_DOUBLE_EQ(StoreyForces.WallBaseMomentX, 48);
+}
+
 TEST_F(WallPanelTest, LeaningAxisCountsInBothDirections) {
     BasePanel p = XWall(5);
     p.Slope = std::tan(0.06);
