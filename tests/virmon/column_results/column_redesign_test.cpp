@@ -448,3 +448,49 @@ TEST_F(RedesignTest, WorkingStressDesignMarksAnOverRatioSectionWithTheClassStren
 }
 
 }  // namespace
+
+namespace {
+
+// The end bars of a 42 x 42 column enter the layout with the largest bar
+// spacing the record's tie allows: its tie diameter times the leg spacing
+// factor, 18.2 here, in mm and unrounded. The layout takes the spacing S
+// (cm) as the nearest whole number of a tenth of that (halves to even), 30
+// for none, and no more than the tie limit T = tie x 18.2 / 10, held to at
+// least 20; the least end-bar count is Int(42 / S) + 1.
+//   tie 8:  8 x 18.2 = 145.6, S = 15 (T = 14.56 -> 20): Int(2.8) + 1 = 3
+//           (cut to 145 first: S = 14.5 -> 14, 4 bars)
+//   tie 0:  S = 30, T = 0 -> 20, S = 20:                 Int(2.1) + 1 = 3
+//           (with the 8 of a tie design in its place: S = 14, 4 bars)
+// The face areas (4.41 cm² each, a quarter of 1 % of 42 x 42) stay under
+// three bars of 14 mm (3 x 1.539 = 4.62 cm²), so the count is the
+// spacing's. With the section minimum at
+// 0.5 % (0.005 x 42 x 42.1 = 8.84 cm²) the three end bars and the web bars
+// of the remaining 4.41 - 2 x 1.539 = 1.33 cm² (two of 14 at S = 15, one
+// at S = 20) are enough, 15.4 and 12.3 cm², and the count stays 3.
+TEST_F(RedesignTest, EndBarsTakeTheRecordTieTimesTheFactorUnrounded) {
+    const virmon::ColumnRunOptions saved = virmon::ColumnRun;
+    virmon::ColumnRunWork = {};
+    model::PreparedMembers.Columns[1].WallDirection = 0;
+    model::Options.Value[12][11] = 0;
+    virmon::ColumnRun.Ties.TieLegSpacingFactor = 18.2;
+    virmon::ColumnRun.Bars.ColumnMinSteelRatio = 0.005;
+    Model.ColumnTable[1].SizeX = 42;
+    Model.ColumnTable[1].SizeY = 42;
+    for (const std::int16_t tie : {std::int16_t{8}, std::int16_t{0}}) {
+        SCOPED_TRACE(tie);
+        VR r = Stored(1);
+        r.Set(VR::TieDiameter, tie);
+        rt::Put(model::VerticalRebarFileNo, 1, r);
+        virmon::RedesignColumn(1, 0);
+        const VR o = model::WorkBuffers.Rebar[0];
+        EXPECT_EQ(o.Get(VR::MainBarDiameter), 14);
+        EXPECT_EQ(o.Get(VR::MainBarCount), 3);
+        common::SetElementMaterial(0);
+        double As1 = 0, As2 = 0;
+        virmon::DesignMemberBars(1, As1, As2);
+        EXPECT_LT(std::max(As1, As2), 3 * 14.0 * 14.0 / 127.3);
+    }
+    virmon::ColumnRun = saved;
+}
+
+}  // namespace
