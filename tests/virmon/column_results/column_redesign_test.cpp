@@ -494,3 +494,58 @@ TEST_F(RedesignTest, EndBarsTakeTheRecordTieTimesTheFactorUnrounded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A square section whose two face areas are equal: the face the governing
+// side names gets 0.001 cm² more after the first layout, so only a second
+// pass (a tie design that does not return 8 at once) lays the bars out with
+// it. Both faces hold the edge minimum, set at 4 bars of 14 mm less 0.0005:
+// 4 x 196 / 127.3 - 0.0005 = 6.15818 cm². At S = Nearest(8 x 25 / 10) = 20
+// the end face takes at least Int(42 / 20) + 1 = 3 bars and at most
+// max(Int((14 - 6) / 2), Nearest(42 / 10)) = 4 of 14 mm:
+//   first layout:  6.15818 < 4 x 1.53967 = 6.15868       -> 4ø14
+//   with the 0.001: 6.15918 > 6.15868, so 16 mm: 3 x 2.01100 = 6.033 short,
+//                  4 x 2.01100 = 8.044 -> 4ø16 (3ø16 is not within 0.5 %
+//                  of the area: 6.033 < 0.995 x 6.15918 = 6.128)
+// Ties of 8 mm only: the tie design returns 8 at once, one pass, 4ø14. Ties
+// of 8 to 14 mm (rows 1 to 4): this column's tie is larger, a second pass,
+// 4ø16. The 0.001 on the other face, or none, would leave 4ø14.
+TEST_F(RedesignTest, ASquareSectionsTieBreakReachesTheLayoutInTheSecondPass) {
+    const virmon::ColumnRunOptions saved = virmon::ColumnRun;
+    const double savedEdge = virmon::MemberBars.Options.ColumnEdgeRatio;
+    virmon::ColumnRunWork = {};
+    model::PreparedMembers.Columns[1].WallDirection = 0;
+    model::Options.Value[12][11] = 0;
+    virmon::ColumnRun.Bars.ColumnMinSteelRatio = 0.005;
+    Model.ColumnTable[1].SizeX = 42;
+    Model.ColumnTable[1].SizeY = 42;
+    const double face = 4 * 14.0 * 14.0 / 127.3 - 0.0005;
+    virmon::MemberBars.Options.ColumnEdgeRatio = face / (42.0 * 42.0);
+    model::BarLibraries.BarGroupFrom10[3] = 2;
+    model::BarLibraries.BarGroupFrom12[3] = 3;
+    struct Case {
+        float lastTieRow;
+        bool tie8;
+        std::int16_t diameter;
+    };
+    for (const Case c : {Case{1, true, 14}, Case{4, false, 16}}) {
+        SCOPED_TRACE(c.lastTieRow);
+        model::BarLibraries.BarGroupFrom14[3] = c.lastTieRow;
+        common::SetElementMaterial(0);
+        double As1 = 0, As2 = 0;
+        virmon::DesignMemberBars(1, As1, As2);
+        ASSERT_NEAR(As1, face, 1e-5);
+        ASSERT_NEAR(As2, face, 1e-5);
+        virmon::RedesignColumn(1, 0);
+        const VR o = model::WorkBuffers.Rebar[0];
+        ASSERT_EQ(o.Get(VR::TieDiameter) == 8, c.tie8) << o.Get(VR::TieDiameter);
+        EXPECT_EQ(o.Get(VR::MainBarCount), 4);
+        EXPECT_EQ(o.Get(VR::MainBarDiameter), c.diameter);
+    }
+    model::BarLibraries.BarGroupFrom14[3] = 0;
+    virmon::MemberBars.Options.ColumnEdgeRatio = savedEdge;
+    virmon::ColumnRun = saved;
+}
+
+}  // namespace
