@@ -317,6 +317,10 @@ SizeRun PrepareSizeRun(std::int32_t beam) {
     run.B2 = bars.Get(K::FlangeB2), run.D2 = bars.Get(K::FlangeD2);
     auto thin = [](double D) { return D >= 1 && D <= 9; };
     run.TwoRows = !(run.H0 < 40 && (thin(run.D1) || thin(run.D2))) && rec.Get(B::PanelRecord) < 1;
+    // The support sections of the line's right end read the last piece's
+    // records last: the current-beam buffers hold them on return.
+    rt::Get(model::BeamFileNo, last, model::WorkBuffers.Beam[0]);
+    model::WorkBuffers.BeamRebar[0] = lk;
     return run;
 }
 

@@ -234,14 +234,15 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
                 double bb = b, hh = h;
                 if (b == h) (side == 1 ? bb : hh) += 0.1;
                 // The end bars enter with the largest bar spacing the tie
-                // allows (mm): the tie diameter times the leg spacing factor.
-                const double tie = r.Get(VR::TieDiameter) > 0 ? r.Get(VR::TieDiameter) : ties.TieDiameter;
-                dE = static_cast<std::int32_t>(tie * ColumnRun.Ties.TieLegSpacingFactor);
+                // allows (mm): the record's tie diameter times the leg
+                // spacing factor, unrounded, as in the design run (a record
+                // without a tie gives 0, and the layout its own spacing).
+                const double spacing = r.Get(VR::TieDiameter) * ColumnRun.Ties.TieLegSpacingFactor;
                 // A column at the end of a wall panel takes its web bars at
                 // the end-bar diameter.
                 const std::int32_t uniform = table.UniformBarsFlag != 0 ? 1 : 0;
                 const engineering::BarLayout layout =
-                    LayOutMemberBars(bb, hh, As1, As2, dE, tableMark > 0 ? 1 : -1, uniform, 1);
+                    LayOutMemberBars(bb, hh, As1, As2, spacing, tableMark > 0 ? 1 : -1, uniform, 1);
                 nE = layout.n1;
                 dE = layout.k1;
                 nW = layout.n2;

@@ -159,4 +159,24 @@ TEST_F(DemoSizeRun, HaunchesComeFromTheLinesEndPieces) {
     }
 }
 
+// The run leaves the records of the line's last piece in the current-beam
+// buffers (".BEA" and ".KMX"), whichever piece it starts from: the
+// support sections of the right end read them last.
+TEST_F(DemoSizeRun, CurrentBeamBuffersHoldTheLastPieceOnReturn) {
+    ASSERT_NE(last, beam);
+    B lastBeam, ownBeam;
+    K lastBars, ownBars;
+    rt::Get(model::BeamFileNo, last, lastBeam);
+    rt::Get(model::BeamFileNo, beam, ownBeam);
+    rt::Get(model::BeamRebarFileNo, last, lastBars);
+    rt::Get(model::BeamRebarFileNo, beam, ownBars);
+    ASSERT_NE(lastBeam, ownBeam);
+    ASSERT_NE(lastBars, ownBars);
+    model::WorkBuffers.Beam[0] = ownBeam;
+    model::WorkBuffers.BeamRebar[0] = ownBars;
+    virmon::PrepareSizeRun(beam);
+    EXPECT_EQ(model::WorkBuffers.Beam[0], lastBeam);
+    EXPECT_EQ(model::WorkBuffers.BeamRebar[0], lastBars);
+}
+
 }  // namespace

@@ -448,3 +448,104 @@ TEST_F(RedesignTest, WorkingStressDesignMarksAnOverRatioSectionWithTheClassStren
 }
 
 }  // namespace
+
+namespace {
+
+// The end bars of a 42 x 42 column enter the layout with the largest bar
+// spacing the record's tie allows: its tie diameter times the leg spacing
+// factor, 18.2 here, in mm and unrounded. The layout takes the spacing S
+// (cm) as the nearest whole number of a tenth of that (halves to even), 30
+// for none, and no more than the tie limit T = tie x 18.2 / 10, held to at
+// least 20; the least end-bar count is Int(42 / S) + 1.
+//   tie 8:  8 x 18.2 = 145.6, S = 15 (T = 14.56 -> 20): Int(2.8) + 1 = 3
+//           (cut to 145 first: S = 14.5 -> 14, 4 bars)
+//   tie 0:  S = 30, T = 0 -> 20, S = 20:                 Int(2.1) + 1 = 3
+//           (with the 8 of a tie design in its place: S = 14, 4 bars)
+// The face areas (4.41 cm² each, a quarter of 1 % of 42 x 42) stay under
+// three bars of 14 mm (3 x 1.539 = 4.62 cm²), so the count is the
+// spacing's. With the section minimum at
+// 0.5 % (0.005 x 42 x 42.1 = 8.84 cm²) the three end bars and the web bars
+// of the remaining 4.41 - 2 x 1.539 = 1.33 cm² (two of 14 at S = 15, one
+// at S = 20) are enough, 15.4 and 12.3 cm², and the count stays 3.
+TEST_F(RedesignTest, EndBarsTakeTheRecordTieTimesTheFactorUnrounded) {
+    const virmon::ColumnRunOptions saved = virmon::ColumnRun;
+    virmon::ColumnRunWork = {};
+    model::PreparedMembers.Columns[1].WallDirection = 0;
+    model::Options.Value[12][11] = 0;
+    virmon::ColumnRun.Ties.TieLegSpacingFactor = 18.2;
+    virmon::ColumnRun.Bars.ColumnMinSteelRatio = 0.005;
+    Model.ColumnTable[1].SizeX = 42;
+    Model.ColumnTable[1].SizeY = 42;
+    for (const std::int16_t tie : {std::int16_t{8}, std::int16_t{0}}) {
+        SCOPED_TRACE(tie);
+        VR r = Stored(1);
+        r.Set(VR::TieDiameter, tie);
+        rt::Put(model::VerticalRebarFileNo, 1, r);
+        virmon::RedesignColumn(1, 0);
+        const VR o = model::WorkBuffers.Rebar[0];
+        EXPECT_EQ(o.Get(VR::MainBarDiameter), 14);
+        EXPECT_EQ(o.Get(VR::MainBarCount), 3);
+        common::SetElementMaterial(0);
+        double As1 = 0, As2 = 0;
+        virmon::DesignMemberBars(1, As1, As2);
+        EXPECT_LT(std::max(As1, As2), 3 * 14.0 * 14.0 / 127.3);
+    }
+    virmon::ColumnRun = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// A square section whose two face areas are equal: the face the governing
+// side names gets 0.001 cm² more after the first layout, so only a second
+// pass (a tie design that does not return 8 at once) lays the bars out with
+// it. Both faces hold the edge minimum, set at 4 bars of 14 mm less 0.0005:
+// 4 x 196 / 127.3 - 0.0005 = 6.15818 cm². At S = Nearest(8 x 25 / 10) = 20
+// the end face takes at least Int(42 / 20) + 1 = 3 bars and at most
+// max(Int((14 - 6) / 2), Nearest(42 / 10)) = 4 of 14 mm:
+//   first layout:  6.15818 < 4 x 1.53967 = 6.15868       -> 4ø14
+//   with the 0.001: 6.15918 > 6.15868, so 16 mm: 3 x 2.01100 = 6.033 short,
+//                  4 x 2.01100 = 8.044 -> 4ø16 (3ø16 is not within 0.5 %
+//                  of the area: 6.033 < 0.995 x 6.15918 = 6.128)
+// Ties of 8 mm only: the tie design returns 8 at once, one pass, 4ø14. Ties
+// of 8 to 14 mm (rows 1 to 4): this column's tie is larger, a second pass,
+// 4ø16. The 0.001 on the other face, or none, would leave 4ø14.
+TEST_F(RedesignTest, ASquareSectionsTieBreakReachesTheLayoutInTheSecondPass) {
+    const virmon::ColumnRunOptions saved = virmon::ColumnRun;
+    const double savedEdge = virmon::MemberBars.Options.ColumnEdgeRatio;
+    virmon::ColumnRunWork = {};
+    model::PreparedMembers.Columns[1].WallDirection = 0;
+    model::Options.Value[12][11] = 0;
+    virmon::ColumnRun.Bars.ColumnMinSteelRatio = 0.005;
+    Model.ColumnTable[1].SizeX = 42;
+    Model.ColumnTable[1].SizeY = 42;
+    const double face = 4 * 14.0 * 14.0 / 127.3 - 0.0005;
+    virmon::MemberBars.Options.ColumnEdgeRatio = face / (42.0 * 42.0);
+    model::BarLibraries.BarGroupFrom10[3] = 2;
+    model::BarLibraries.BarGroupFrom12[3] = 3;
+    struct Case {
+        float lastTieRow;
+        bool tie8;
+        std::int16_t diameter;
+    };
+    for (const Case c : {Case{1, true, 14}, Case{4, false, 16}}) {
+        SCOPED_TRACE(c.lastTieRow);
+        model::BarLibraries.BarGroupFrom14[3] = c.lastTieRow;
+        common::SetElementMaterial(0);
+        double As1 = 0, As2 = 0;
+        virmon::DesignMemberBars(1, As1, As2);
+        ASSERT_NEAR(As1, face, 1e-5);
+        ASSERT_NEAR(As2, face, 1e-5);
+        virmon::RedesignColumn(1, 0);
+        const VR o = model::WorkBuffers.Rebar[0];
+        ASSERT_EQ(o.Get(VR::TieDiameter) == 8, c.tie8) << o.Get(VR::TieDiameter);
+        EXPECT_EQ(o.Get(VR::MainBarCount), 4);
+        EXPECT_EQ(o.Get(VR::MainBarDiameter), c.diameter);
+    }
+    model::BarLibraries.BarGroupFrom14[3] = 0;
+    virmon::MemberBars.Options.ColumnEdgeRatio = savedEdge;
+    virmon::ColumnRun = saved;
+}
+
+}  // namespace
