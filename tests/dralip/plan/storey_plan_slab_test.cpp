@@ -398,18 +398,19 @@ TEST_F(StoreyPlanSlabTest, RibsAlongXStartAtTheFirstCornerAndStepByTheSpacing) {
 // Ribs along Y measured from a side named as the reference edge. A member
 // number beyond the beam table's range on a side makes the span routine
 // name an edge without a beam (every corner is square, the first edge with
-// a member wins); the reference is then that side's own axis.
-// - Side 4-1 (x = 0, the ribs' own family; named for a member on side
-//   1-2): the axis copied, the reference x = 0 of the bare slab. Neither the
-//   start check (edge beams 1, 2) nor h (corner 2: 1.01 x 90 > 90, edge
-//   beam 2) reads side 1-2, so the ribs are the bare slab's:
-//   10n + 8 .. 10n + 10, n = 2..9.
-// - Side 1-2 (y = 0, the other family; named for a member on side 4-1):
-//   the reference becomes the line through corner 1 square to it, x = 0
-//   again. The member is edge beam 1, so the start check fails and x = r0
-//   = 0: one spacing later than the bare slab, whose first rib (18 .. 20)
-//   lay outside anyway: the same ribs. (A square through corner 2, x = 4.1,
-//   would step from 102 leftwards: ribs at 102 - 8 - 10(n - 1) and 2 less.)
+// a member wins); the reference side is the side of that member, and the
+// reference line that side's own axis.
+// - Side 1-2 (y = 0, the other family; a member on side 1-2): the
+//   reference becomes the line through corner 1 square to it, x = 0. The
+//   start check (edge beams 1, 2 empty) and h (corner 2: 1.01 x 90 > 90,
+//   edge beam 2 empty) give the bare slab's ribs: 10n + 8 .. 10n + 10,
+//   n = 2..9. (A square through corner 2, x = 4.1, would step from 102
+//   leftwards: ribs at 102 - 8 - 10(n - 1) and 2 less.)
+// - Side 4-1 (x = 0, the ribs' own family; a member on side 4-1): the axis
+//   copied, the reference x = 0 again. The member is edge beam 1, so the
+//   start check fails and x = r0 = 0: one spacing later than the bare slab,
+//   whose first rib (18 .. 20) lay outside anyway: the same ribs.
+// (Each member names its own side: the span routine's edge A-B is side 1-2.)
 TEST_F(StoreyPlanSlabTest, RibsMeasuredFromAReferenceEdge) {
     Slab().V5 = 2;
     Slab().V7 = 10, Slab().V8 = 50;
@@ -418,7 +419,7 @@ TEST_F(StoreyPlanSlabTest, RibsMeasuredFromAReferenceEdge) {
         int memberEdge;  // edge beam holding the member: 3 side 1-2, 1 side 4-1
         std::int32_t side;
     };
-    for (const Case c : {Case{3, 4}, Case{1, 1}}) {
+    for (const Case c : {Case{3, 1}, Case{1, 4}}) {
         for (int k = 0; k < 4; ++k) model::ResultFiles.FloorResults[1].EdgeSupportMember[k] = 0;
         model::ResultFiles.FloorResults[1].EdgeSupportMember[c.memberEdge - 1] = 30000;
         Draw(1);
