@@ -210,11 +210,9 @@ void RunPass(gui::Picture& p, RibPass& ps) {
             }
             return common::LineValue{!l.YFamily, static_cast<float>(1.0 / l.Slope), static_cast<float>(-l.Offset / l.Slope)};
         }
-        if (!square) return l;
-        if (l.Slope == 0) {
-            ok = false;
-            return l;
-        }
+        // A line of the family with slope 0 has no square in it: the line
+        // itself stays the reference.
+        if (!square || l.Slope == 0) return l;
         const float m = static_cast<float>(-1.0 / l.Slope);
         return common::LineValue{l.YFamily, m, static_cast<float>(l.YFamily ? through.y - m * through.x : through.x - m * through.y)};
     };
