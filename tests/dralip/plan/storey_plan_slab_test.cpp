@@ -512,6 +512,61 @@ TEST_F(StoreyPlanSlabTest, RibLabelMeasuresFromTheLastRibToTheBeamFace) {
     }
 }
 
+// The mirror for ribs along X: the 2 x 4.1 m slab (one-way along X) at
+// 60 px/m, 10/50 (w 6, g 24 px, t = 11), following a 30 cm beam on y = 0
+// (the direction beam, 0 degrees, no flag): as along Y, h = 0.15 turned to
+// -0.15, delta = -1, sigma = +1 from corner 1 (60, 60), start y = (0.15 -
+// 0.5) x 60 = -21, rib n spans y 30n + 33 .. 30n + 39, n = 1..8; the last
+// rib edge runs y = 279, x 60 .. 180. The label point is x = (3 x 180 +
+// 60) / 4 = 150 on it, (1.5, 3.65) m. With delta < 0 the beam is edge beam
+// 4 (side 3-4) and P4.y >= P3.y takes its face -f1: a 30 cm beam on y = 4.1
+// has its face at y = 3.95, the foot (150, 297), v = 30 (the foot lies
+// beyond the point: nothing moves). The ticks run along the ribs (theta =
+// 0): x 147.25 .. 152.75, drawn 147 .. 153. The text is written at the
+// angle 0 + 90 = 90 from the midpoint (150, 288) shifted by (-11 / 4,
+// +11 / 2) = (147.25, 293.5), its cell 0.8 x 11 = 8.8 to the left at 90
+// degrees: (138.45, 293.5).
+TEST_F(StoreyPlanSlabTest, RibLabelAlongXMeasuresFromTheLastRibToTheBeamFace) {
+    Slab().V5 = 1;
+    Slab().V7 = 10, Slab().V8 = 50;
+    Place(2, 4.1, 60);
+    model::Model.BeamTotal = 2;
+    model::BeamEntry& ref = model::Model.BeamTable[1];
+    ref.Number = 4711;
+    ref.Width = 30;
+    ref.LineAxis = static_cast<std::int16_t>(YAxis(1, 0));
+    ref.StartAxis = static_cast<std::int16_t>(XAxis(1, 0));
+    ref.EndAxis = static_cast<std::int16_t>(XAxis(2, 2));
+    Slab().V14 = 4711;
+    model::BeamEntry& edge = model::Model.BeamTable[2];
+    edge.Number = 4712;
+    edge.Width = 30;
+    edge.LineAxis = static_cast<std::int16_t>(YAxis(3, 4.1f));
+    edge.StartAxis = ref.StartAxis;
+    edge.EndAxis = ref.EndAxis;
+    model::ResultFiles.FloorResults[1].EdgeSupportMember[3] = 2;  // side 3-4
+    Draw(1);
+    ASSERT_EQ(RibDirection.RibReferenceBeam, 1);
+    const auto ribs = NarrowRibs(rec, false);
+    ASSERT_EQ(ribs.size(), 8u) << rec.Dump();
+    EXPECT_EQ(ribs.back().lo, 30 * 8 + 33);
+    EXPECT_EQ(ribs.back().hi, 30 * 8 + 39);
+    std::vector<gui::DrawRecord> yellow;
+    for (const auto& r : rec.OfKind(DrawKind::Line))
+        if (r.colour == ColourOfCode(14)) yellow.push_back(r);
+    ASSERT_EQ(yellow.size(), 3u) << rec.Dump();
+    EXPECT_EQ(yellow[0].coords, (std::vector<double>{150, 279, 150, 297}));
+    EXPECT_EQ(yellow[1].coords, (std::vector<double>{147, 279, 153, 279}));
+    EXPECT_EQ(yellow[2].coords, (std::vector<double>{147, 297, 153, 297}));
+    const auto texts = rec.OfKind(DrawKind::Text);
+    ASSERT_EQ(texts.size(), 1u) << rec.Dump();
+    EXPECT_EQ(texts[0].text, "30");
+    EXPECT_EQ(RibDirection.RibAngle, 0);
+    EXPECT_EQ(texts[0].angle, 900);  // the font escapement, tenths of a degree
+    EXPECT_NEAR(texts[0].coords[0], 138.45, 1);
+    EXPECT_NEAR(texts[0].coords[1], 293.5, 1);
+}
+
 TEST_F(StoreyPlanSlabTest, FreeEdgesBecomeEdgeRibs) {
     Slab().V5 = 1;
     Slab().V7 = 20, Slab().V8 = 60;
