@@ -33,18 +33,18 @@ double SlabRibDirection(std::int32_t slab, double x11, double y11, double x12, d
     const PlanPictureState& s = PlanPicture;
     const auto mx = [&](double x) { return x / s.PlanScale - s.PlanOffsetX; };
     const auto my = [&](double y) { return y / s.PlanScale - s.PlanOffsetY; };
-    // The span routine takes the corners a1 x b1, a1 x b2, a2 x b2, a2 x b1:
-    // the plan corners 1, 4, 3, 2.
+    // The corners go in as the plan corners 1, 2, 3, 4, as the viewer's rib
+    // layout gives them: the span routine's edge k (A-B, B-C, C-D, D-A) is
+    // then side k, and the beam it names lies on the side whose direction it
+    // returns, so the ribs are referred to one side (beam, side and angle).
     // Returned in single precision: a side's direction that comes out a hair
     // above 90 degrees in double (90.0000007) is then 90 and not turned to -90.
     const double angle = static_cast<float>(
-        SlabSpanDirection(slab, mx(x11), my(y11), mx(x14), my(y14), mx(x13), my(y13), mx(x12), my(y12)));
+        SlabSpanDirection(slab, mx(x11), my(y11), mx(x12), my(y12), mx(x13), my(y13), mx(x14), my(y14)));
     RibDirectionState& r = RibDirection;
     r.RibAngle = angle;
     r.RibReferenceBeam = SlabSpan.SlabSpanSupport >= 1 && SlabSpan.SlabSpanSupport <= 29999 ? SlabSpan.SlabSpanSupport : 0;
-    // Its edges 1..4 run along a1 (side 4-1), b2 (3-4), a2 (2-3), b1 (1-2).
-    static const std::int32_t sideOfEdge[5] = {0, 4, 3, 2, 1};
-    r.RibReferenceEdge = sideOfEdge[SlabSpan.SlabSpanEdge];
+    r.RibReferenceEdge = SlabSpan.SlabSpanEdge;
     return angle;
 }
 
@@ -210,11 +210,9 @@ void RunPass(gui::Picture& p, RibPass& ps) {
             }
             return common::LineValue{!l.YFamily, static_cast<float>(1.0 / l.Slope), static_cast<float>(-l.Offset / l.Slope)};
         }
-        if (!square) return l;
-        if (l.Slope == 0) {
-            ok = false;
-            return l;
-        }
+        // A line of the family with slope 0 has no square in it: the line
+        // itself stays the reference.
+        if (!square || l.Slope == 0) return l;
         const float m = static_cast<float>(-1.0 / l.Slope);
         return common::LineValue{l.YFamily, m, static_cast<float>(l.YFamily ? through.y - m * through.x : through.x - m * through.y)};
     };

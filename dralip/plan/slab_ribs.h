@@ -14,8 +14,9 @@ extern RibDirectionState RibDirection;
 
 // The direction of the ribs of slab `slab` whose corners 1..4 are given in
 // plan pixels: the slab's span direction (its rib member's, a neighbour's,
-// or the side between its supported edges), with the reference beam and
-// side it comes from.
+// or that of the supported side the edge rules pick), with the reference
+// beam and side it comes from, the same side as the viewer's rib layout
+// takes.
 double SlabRibDirection(std::int32_t slab, double x11, double y11, double x12, double y12, double x13, double y13,
                         double x14, double y14);
 

@@ -398,18 +398,19 @@ TEST_F(StoreyPlanSlabTest, RibsAlongXStartAtTheFirstCornerAndStepByTheSpacing) {
 // Ribs along Y measured from a side named as the reference edge. A member
 // number beyond the beam table's range on a side makes the span routine
 // name an edge without a beam (every corner is square, the first edge with
-// a member wins); the reference is then that side's own axis.
-// - Side 4-1 (x = 0, the ribs' own family; named for a member on side
-//   1-2): the axis copied, the reference x = 0 of the bare slab. Neither the
-//   start check (edge beams 1, 2) nor h (corner 2: 1.01 x 90 > 90, edge
-//   beam 2) reads side 1-2, so the ribs are the bare slab's:
-//   10n + 8 .. 10n + 10, n = 2..9.
-// - Side 1-2 (y = 0, the other family; named for a member on side 4-1):
-//   the reference becomes the line through corner 1 square to it, x = 0
-//   again. The member is edge beam 1, so the start check fails and x = r0
-//   = 0: one spacing later than the bare slab, whose first rib (18 .. 20)
-//   lay outside anyway: the same ribs. (A square through corner 2, x = 4.1,
-//   would step from 102 leftwards: ribs at 102 - 8 - 10(n - 1) and 2 less.)
+// a member wins); the reference side is the side of that member, and the
+// reference line that side's own axis.
+// - Side 1-2 (y = 0, the other family; a member on side 1-2): the
+//   reference becomes the line through corner 1 square to it, x = 0. The
+//   start check (edge beams 1, 2 empty) and h (corner 2: 1.01 x 90 > 90,
+//   edge beam 2 empty) give the bare slab's ribs: 10n + 8 .. 10n + 10,
+//   n = 2..9. (A square through corner 2, x = 4.1, would step from 102
+//   leftwards: ribs at 102 - 8 - 10(n - 1) and 2 less.)
+// - Side 4-1 (x = 0, the ribs' own family; a member on side 4-1): the axis
+//   copied, the reference x = 0 again. The member is edge beam 1, so the
+//   start check fails and x = r0 = 0: one spacing later than the bare slab,
+//   whose first rib (18 .. 20) lay outside anyway: the same ribs.
+// (Each member names its own side: the span routine's edge A-B is side 1-2.)
 TEST_F(StoreyPlanSlabTest, RibsMeasuredFromAReferenceEdge) {
     Slab().V5 = 2;
     Slab().V7 = 10, Slab().V8 = 50;
@@ -418,7 +419,7 @@ TEST_F(StoreyPlanSlabTest, RibsMeasuredFromAReferenceEdge) {
         int memberEdge;  // edge beam holding the member: 3 side 1-2, 1 side 4-1
         std::int32_t side;
     };
-    for (const Case c : {Case{3, 4}, Case{1, 1}}) {
+    for (const Case c : {Case{3, 1}, Case{1, 4}}) {
         for (int k = 0; k < 4; ++k) model::ResultFiles.FloorResults[1].EdgeSupportMember[k] = 0;
         model::ResultFiles.FloorResults[1].EdgeSupportMember[c.memberEdge - 1] = 30000;
         Draw(1);
@@ -509,6 +510,61 @@ TEST_F(StoreyPlanSlabTest, RibLabelMeasuresFromTheLastRibToTheBeamFace) {
         EXPECT_NEAR(texts[0].coords[0], (c.point + c.foot) / 2 - 5.5, 1) << c.text;
         EXPECT_NEAR(texts[0].coords[1], 138.45, 1) << c.text;
     }
+}
+
+// The mirror for ribs along X: the 2 x 4.1 m slab (one-way along X) at
+// 60 px/m, 10/50 (w 6, g 24 px, t = 11), following a 30 cm beam on y = 0
+// (the direction beam, 0 degrees, no flag): as along Y, h = 0.15 turned to
+// -0.15, delta = -1, sigma = +1 from corner 1 (60, 60), start y = (0.15 -
+// 0.5) x 60 = -21, rib n spans y 30n + 33 .. 30n + 39, n = 1..8; the last
+// rib edge runs y = 279, x 60 .. 180. The label point is x = (3 x 180 +
+// 60) / 4 = 150 on it, (1.5, 3.65) m. With delta < 0 the beam is edge beam
+// 4 (side 3-4) and P4.y >= P3.y takes its face -f1: a 30 cm beam on y = 4.1
+// has its face at y = 3.95, the foot (150, 297), v = 30 (the foot lies
+// beyond the point: nothing moves). The ticks run along the ribs (theta =
+// 0): x 147.25 .. 152.75, drawn 147 .. 153. The text is written at the
+// angle 0 + 90 = 90 from the midpoint (150, 288) shifted by (-11 / 4,
+// +11 / 2) = (147.25, 293.5), its cell 0.8 x 11 = 8.8 to the left at 90
+// degrees: (138.45, 293.5).
+TEST_F(StoreyPlanSlabTest, RibLabelAlongXMeasuresFromTheLastRibToTheBeamFace) {
+    Slab().V5 = 1;
+    Slab().V7 = 10, Slab().V8 = 50;
+    Place(2, 4.1, 60);
+    model::Model.BeamTotal = 2;
+    model::BeamEntry& ref = model::Model.BeamTable[1];
+    ref.Number = 4711;
+    ref.Width = 30;
+    ref.LineAxis = static_cast<std::int16_t>(YAxis(1, 0));
+    ref.StartAxis = static_cast<std::int16_t>(XAxis(1, 0));
+    ref.EndAxis = static_cast<std::int16_t>(XAxis(2, 2));
+    Slab().V14 = 4711;
+    model::BeamEntry& edge = model::Model.BeamTable[2];
+    edge.Number = 4712;
+    edge.Width = 30;
+    edge.LineAxis = static_cast<std::int16_t>(YAxis(3, 4.1f));
+    edge.StartAxis = ref.StartAxis;
+    edge.EndAxis = ref.EndAxis;
+    model::ResultFiles.FloorResults[1].EdgeSupportMember[3] = 2;  // side 3-4
+    Draw(1);
+    ASSERT_EQ(RibDirection.RibReferenceBeam, 1);
+    const auto ribs = NarrowRibs(rec, false);
+    ASSERT_EQ(ribs.size(), 8u) << rec.Dump();
+    EXPECT_EQ(ribs.back().lo, 30 * 8 + 33);
+    EXPECT_EQ(ribs.back().hi, 30 * 8 + 39);
+    std::vector<gui::DrawRecord> yellow;
+    for (const auto& r : rec.OfKind(DrawKind::Line))
+        if (r.colour == ColourOfCode(14)) yellow.push_back(r);
+    ASSERT_EQ(yellow.size(), 3u) << rec.Dump();
+    EXPECT_EQ(yellow[0].coords, (std::vector<double>{150, 279, 150, 297}));
+    EXPECT_EQ(yellow[1].coords, (std::vector<double>{147, 279, 153, 279}));
+    EXPECT_EQ(yellow[2].coords, (std::vector<double>{147, 297, 153, 297}));
+    const auto texts = rec.OfKind(DrawKind::Text);
+    ASSERT_EQ(texts.size(), 1u) << rec.Dump();
+    EXPECT_EQ(texts[0].text, "30");
+    EXPECT_EQ(RibDirection.RibAngle, 0);
+    EXPECT_EQ(texts[0].angle, 900);  // the font escapement, tenths of a degree
+    EXPECT_NEAR(texts[0].coords[0], 138.45, 1);
+    EXPECT_NEAR(texts[0].coords[1], 293.5, 1);
 }
 
 TEST_F(StoreyPlanSlabTest, FreeEdgesBecomeEdgeRibs) {
