@@ -534,7 +534,8 @@ namespace {
 void ShowSizeWindow(ColumnSizeWindow& w, int shift) {
     w.VScroll1.SetMin(0);
     w.VScroll1.SetMax(Count());
-    w.VScroll1.SetVisible(Count() > Rows);
+    // Below ten rows the list needs no scroll bar.
+    w.VScroll1.SetVisible(Count() >= Rows);
     if (Count() > Rows) w.VScroll1.SetValue(SizeWindow.Top);
     w.FillRows();
     if (ZovMain* main = MainWindow()) {
@@ -571,6 +572,8 @@ void ColumnRebarTable(std::int32_t column) {
     w.SetWidth(gui::PixelsToTwips(type >= 3 ? BoxLeft : 625));
     w.LeftForm1.SetCaption(common::LangText("Kolon boyutlari duzenleme", "Increase column size     "));
     w.LABEL[6].SetCaption(common::LangText("KOLON", "COLUMN"));
+    // A short line: the header runs down beside its rows.
+    if (Count() < 10) w.LABEL[6].SetHeight((Count() * 24 + 30) * SheetHost.ScreenScale);
     w.Command1.SetEnabled(type < 3);
     w.Frame2.SetVisible(type < 3);
     w.Frame1.SetVisible(type < 3);
