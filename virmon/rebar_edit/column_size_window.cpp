@@ -565,11 +565,11 @@ void ColumnRebarTable(std::int32_t column) {
     MainEvents.ColumnEditReturn = 0;
     ColumnSizeWindow& w = Window.Make();
     w.Load();
-    // On a screen much wider than the window its strip does not slide it away.
-    if (w.Width() / gui::TwipsPerPixelX() + 1024 < MainState.ScreenWidthPx) w.LeftForm1.SetRightMoveOps(false);
     const std::int32_t type = ColumnSectionType(column);
     // Polygon sections have no size boxes: the part left of them.
     w.SetWidth(gui::PixelsToTwips(type >= 3 ? BoxLeft : 625));
+    // On a screen much wider than the window its strip does not slide it away.
+    if (w.Width() / gui::TwipsPerPixelX() + 1024 < MainState.ScreenWidthPx) w.LeftForm1.SetRightMoveOps(false);
     w.LeftForm1.SetCaption(common::LangText("Kolon boyutlari duzenleme", "Increase column size     "));
     w.LABEL[6].SetCaption(common::LangText("KOLON", "COLUMN"));
     // A short line: the header runs down beside its rows.
