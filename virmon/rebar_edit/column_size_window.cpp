@@ -530,7 +530,7 @@ void ColumnSizeWindow::ScrollChange() {
 namespace {
 
 // The scroll bar over the list, the rows filled, and the window shown with
-// its right edge `shift` pixels right of the plan's.
+// its right edge `shift` pixels right of the plan's, at the tool windows' top.
 void ShowSizeWindow(ColumnSizeWindow& w, int shift) {
     w.VScroll1.SetMin(0);
     w.VScroll1.SetMax(Count());
@@ -541,7 +541,7 @@ void ShowSizeWindow(ColumnSizeWindow& w, int shift) {
     if (ZovMain* main = MainWindow()) {
         w.Show(gui::vbModeless, main);
         w.Move(main->Left() + gui::PixelsToTwips(main->SCR.Left() + main->SCR.Width() + shift) - w.Width(),
-               main->Top() + gui::PixelsToTwips(main->SCR.Top()));
+               MemberTool.ToolWindowTop);
     }
     ToolWindows.Kold = 2;
 }
