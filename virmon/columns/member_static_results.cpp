@@ -1,5 +1,6 @@
 #include "virmon/columns/member_static_results.h"
 #include "virmon/columns/member_static_pictures.h"
+#include "virmon/columns/biaxial_check.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -240,6 +241,8 @@ void ColumnMemberResults(std::int32_t member) {
     w.Label1.SetVisible(true);
     w.Text1.SetVisible(true);
     const MemberSection s = panel ? PanelSection(member) : ColumnSection(member);
+    // The section computations after it take this area as the current one.
+    BiaxialCheck.SectionArea = static_cast<float>(s.Area);
     gui::Picture& surface = w.Surface();
     surface.Line(0, 400, 400, 500, gui::vbButtonFace, gui::BoxMode::Filled);
     surface.SetForeColor(gui::vbWindowText);

@@ -20,8 +20,9 @@ std::int32_t ColumnSectionType(std::int32_t column) {
 bool TakeTypedColumnSize(std::int32_t column, int box, const std::string& text) {
     if (column < 1 || column > 15001) return false;
     const std::int32_t type = ColumnSectionType(column);
-    // A polygon section (kind 3 and above) takes no typed size.
-    if (type >= 3 || (box == 2 && type != 1)) return false;
+    // A polygon section (kind 3 and above) takes no typed size; a circular
+    // one takes its second size as a ring's inner diameter.
+    if (type >= 3) return false;
     model::ColumnEntry& c = model::Model.ColumnTable[column];
     std::int16_t& size = box == 2 ? c.SizeY : c.SizeX;
     const std::int16_t typed = TypedColumnSize(text, size);

@@ -13,7 +13,8 @@ namespace virmon {
 // Box 1 (Bx, or the diameter of a circular section) or box 2 (By) of
 // `column` takes `text`: only a whole size from 1 to 32767 counts, other
 // text keeps the stored size. True when the size changed. A polygon
-// section (type 3) takes no size; By only for a rectangular one.
+// section (type 3 and above) takes no size; box 2 of a circular one is the
+// inner diameter of a ring.
 bool TakeTypedColumnSize(std::int32_t column, int box, const std::string& text);
 
 // After a size change of the column at `index` (0-based) of `stack` (top

@@ -530,17 +530,18 @@ void ColumnSizeWindow::ScrollChange() {
 namespace {
 
 // The scroll bar over the list, the rows filled, and the window shown with
-// its right edge `shift` pixels right of the plan's.
+// its right edge `shift` pixels right of the plan's, at the tool windows' top.
 void ShowSizeWindow(ColumnSizeWindow& w, int shift) {
     w.VScroll1.SetMin(0);
     w.VScroll1.SetMax(Count());
-    w.VScroll1.SetVisible(Count() > Rows);
+    // Below ten rows the list needs no scroll bar.
+    w.VScroll1.SetVisible(Count() >= Rows);
     if (Count() > Rows) w.VScroll1.SetValue(SizeWindow.Top);
     w.FillRows();
     if (ZovMain* main = MainWindow()) {
         w.Show(gui::vbModeless, main);
         w.Move(main->Left() + gui::PixelsToTwips(main->SCR.Left() + main->SCR.Width() + shift) - w.Width(),
-               main->Top() + gui::PixelsToTwips(main->SCR.Top()));
+               MemberTool.ToolWindowTop);
     }
     ToolWindows.Kold = 2;
 }
@@ -564,13 +565,15 @@ void ColumnRebarTable(std::int32_t column) {
     MainEvents.ColumnEditReturn = 0;
     ColumnSizeWindow& w = Window.Make();
     w.Load();
-    // On a screen much wider than the window its strip does not slide it away.
-    if (w.Width() / gui::TwipsPerPixelX() + 1024 < MainState.ScreenWidthPx) w.LeftForm1.SetRightMoveOps(false);
     const std::int32_t type = ColumnSectionType(column);
     // Polygon sections have no size boxes: the part left of them.
     w.SetWidth(gui::PixelsToTwips(type >= 3 ? BoxLeft : 625));
+    // On a screen much wider than the window its strip does not slide it away.
+    if (w.Width() / gui::TwipsPerPixelX() + 1024 < MainState.ScreenWidthPx) w.LeftForm1.SetRightMoveOps(false);
     w.LeftForm1.SetCaption(common::LangText("Kolon boyutlari duzenleme", "Increase column size     "));
     w.LABEL[6].SetCaption(common::LangText("KOLON", "COLUMN"));
+    // A short line: the header runs down beside its rows.
+    if (Count() < 10) w.LABEL[6].SetHeight((Count() * 24 + 30) * SheetHost.ScreenScale);
     w.Command1.SetEnabled(type < 3);
     w.Frame2.SetVisible(type < 3);
     w.Frame1.SetVisible(type < 3);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/language_state.h"
@@ -69,28 +71,50 @@ TEST(MemberStaticResults, ColumnSections) {
     EXPECT_DOUBLE_EQ(s.Iy, 50.0 * 50 * 50 * 60 / 12);
 }
 
-// A polygon column whose outline is the rectangle 40 (along x) by 60: its
-// lines show Ix = 40³·60/12 = 320000 and Iy = 60³·40/12 = 720000, as the
-// rectangle's own formulas give for the same section.
+// Polygon column 2 (after the one plain column) with its outline turned by
+// its position's angle. Ix is the integral of x² about the centroid, Iy
+// that of y², Ixy the magnitude of that of x·y:
+// - the rectangle 40 (along x) by 60: Ix = 40³·60/12 = 320000,
+//   Iy = 60³·40/12 = 720000, as the rectangle's own formulas give; turned
+//   by 90 degrees it lies 60 along x: Ix = 720000, Iy = 320000;
+// - the L (0,0) (60,0) (60,10) (10,10) (10,40) (0,40): legs 60 x 10 and
+//   10 x 30 (600 + 300 = 900 cm², centroid (65/3, 35/3)); about the origin
+//   the x² integral is 60³/3·10 + 10³/3·30 = 730000, the y² one
+//   60·10³/3 + 10·(40³ - 10³)/3 = 230000, the x·y one 1800·50 + 50·750 =
+//   127500; about the centroid Ix = 730000 - 900·(65/3)² = 307500,
+//   Iy = 230000 - 900·(35/3)² = 107500, x·y = 127500 - 900·(65/3)(35/3) =
+//   -100000, shown without its sign as 100000.
 TEST(MemberStaticResults, APolygonColumnShowsTheIntegralOfXSquaredAsIx) {
-    model::ResetProjectModel();
-    model::Model.ColumnDivisor = 100;
-    model::Model.ColumnCount = 1;
-    model::Model.ColumnTable[1].Number = 101;
-    model::Model.ColumnTable[2].Number = 102;
-    model::Model.PolygonColumnTable[1].Number = 102;
-    model::Model.PolygonColumnTable[1].OutlineTag = 100;
-    model::Model.NodeTable[2].Angle = 0;
-    auto& list = common::PolygonSections.PolygonPointList;
-    const float corners[4][2] = {{-20, -30}, {20, -30}, {20, 30}, {-20, 30}};
-    for (int k = 0; k < 4; ++k) list[k + 1] = {corners[k][0], corners[k][1], 100};
-    list[5] = {0, 0, 0};
-    list[6] = {0, 0, 0};
-    const MemberSection s = ColumnSection(2);
-    EXPECT_NEAR(s.Area, 2400, 1e-3);
-    EXPECT_NEAR(s.Ix, 320000, 1);
-    EXPECT_NEAR(s.Iy, 720000, 1);
-    EXPECT_NEAR(s.Ixy, 0, 1);
+    const struct {
+        std::vector<std::array<float, 2>> corners;
+        float angle;
+        double area, ix, iy, ixy;
+    } cases[] = {
+        {{{-20, -30}, {20, -30}, {20, 30}, {-20, 30}}, 0, 2400, 320000, 720000, 0},
+        {{{-20, -30}, {20, -30}, {20, 30}, {-20, 30}}, 90, 2400, 720000, 320000, 0},
+        {{{0, 0}, {60, 0}, {60, 10}, {10, 10}, {10, 40}, {0, 40}}, 0, 900, 307500, 107500, 100000},
+    };
+    for (const auto& c : cases) {
+        model::ResetProjectModel();
+        common::PolygonSections = common::PolygonSectionState{};
+        model::Model.ColumnDivisor = 100;
+        model::Model.ColumnCount = 1;
+        model::Model.ColumnTable[1].Number = 101;
+        model::Model.ColumnTable[2].Number = 102;
+        model::Model.PolygonColumnTable[1].Number = 102;
+        model::Model.PolygonColumnTable[1].OutlineTag = 100;
+        model::Model.NodeTable[2].Angle = c.angle;
+        auto& list = common::PolygonSections.PolygonPointList;
+        const int n = static_cast<int>(c.corners.size());
+        for (int k = 0; k < n; ++k) list[k + 1] = {c.corners[static_cast<std::size_t>(k)][0], c.corners[static_cast<std::size_t>(k)][1], 100};
+        list[n + 1] = {0, 0, 0};
+        list[n + 2] = {0, 0, 0};
+        const MemberSection s = ColumnSection(2);
+        EXPECT_NEAR(s.Area, c.area, 1e-3) << c.angle << " " << n;
+        EXPECT_NEAR(s.Ix, c.ix, 1) << c.angle << " " << n;
+        EXPECT_NEAR(s.Iy, c.iy, 1) << c.angle << " " << n;
+        EXPECT_NEAR(s.Ixy, c.ixy, 1) << c.angle << " " << n;
+    }
     common::PolygonSections = common::PolygonSectionState{};
 }
 

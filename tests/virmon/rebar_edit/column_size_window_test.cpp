@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/helpers/language_state.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "platform/gui/colors.h"
 #include "model/results/result_files.h"
@@ -28,6 +29,7 @@ protected:
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
         SizeWindow = ColumnSizeWindowState{};
+        model::PreparedMembers = model::PreparedMemberState{};
         auto& m = model::Model;
         m.ColumnDivisor = 100;
         for (int i = 1; i <= 12; ++i) {
@@ -41,7 +43,10 @@ protected:
         m.NodeTable[1].Kind = 1;
         m.NodeTable[2].Kind = 1;
     }
-    void TearDown() override { CloseColumnSizeWindow(); }
+    void TearDown() override {
+        CloseColumnSizeWindow();
+        model::PreparedMembers = model::PreparedMemberState{};
+    }
 };
 
 TEST_F(ColumnSizeWindowTest, StripStaysOnAScreenMuchWiderThanTheWindow) {
@@ -54,6 +59,90 @@ TEST_F(ColumnSizeWindowTest, StripStaysOnAScreenMuchWiderThanTheWindow) {
     MainState.ScreenWidthPx = 1920;
     ColumnRebarTable(5);
     EXPECT_FALSE(CurrentColumnSizeWindow()->LeftForm1.RightMoveOps());
+}
+
+TEST_F(ColumnSizeWindowTest, APolygonColumnsNarrowWindowIsMeasuredOnItsOwnWidth) {
+    // A polygon current column makes the window 382 pixels wide (no size
+    // boxes); measured at that width: 382 + 1024 = 1406 < 1600, so on a
+    // 1600 screen its strip stays. A rectangular one, 625 + 1024 = 1649,
+    // still slides there.
+    MainState.ScreenWidthPx = 1600;
+    ColumnRebarTable(5);
+    EXPECT_TRUE(CurrentColumnSizeWindow()->LeftForm1.RightMoveOps());
+    CloseColumnSizeWindow();
+    model::Model.NodeTable[2].Kind = 3;
+    ColumnRebarTable(13);
+    ASSERT_NE(CurrentColumnSizeWindow(), nullptr);
+    EXPECT_FALSE(CurrentColumnSizeWindow()->LeftForm1.RightMoveOps());
+}
+
+TEST_F(ColumnSizeWindowTest, ALineBelowTenColumnsHasAShortHeaderAndNoScrollBar) {
+    // n columns in the line: below 10 the label column is n x 24 + 30
+    // pixels high and the bar hidden; from 10 the bar shows and the header
+    // keeps its laid-out 14 pixels.
+    const struct {
+        std::int32_t storeys, column;
+        std::size_t n;
+        double height;
+        bool bar;
+    } cases[] = {{12, 13, 1, 1 * 24 + 30, false}, {4, 2, 4, 4 * 24 + 30, false}, {9, 2, 9, 9 * 24 + 30, false},
+                 {10, 2, 10, 14, true},           {12, 2, 12, 14, true}};
+    for (const auto& c : cases) {
+        model::Model.StoreyCount = c.storeys;
+        MainState.CurrentMemberNumber = c.column;
+        ColumnRebarTable(c.column);
+        ColumnSizeWindow* w = CurrentColumnSizeWindow();
+        ASSERT_NE(w, nullptr) << c.storeys;
+        EXPECT_EQ(SizeWindow.List.size(), c.n) << c.storeys;
+        EXPECT_DOUBLE_EQ(w->LABEL[6].Height(), c.height) << c.storeys;
+        EXPECT_EQ(w->VScroll1.Visible(), c.bar) << c.storeys;
+        CloseColumnSizeWindow();
+    }
+}
+
+// The line of column 5 carried on by linked continuations: storey 10 by
+// column 10 at a circular position (4), storey 12 by column 12 at a polygon
+// position (3). Top storey first: row 0 column 12, row 2 column 10, the
+// current column 5 in row 7.
+TEST_F(ColumnSizeWindowTest, EachRowsSizeBoxesFollowItsOwnSection) {
+    auto& m = model::Model;
+    m.ColumnTable[10].Number = 1004;
+    m.ColumnTable[12].Number = 1203;
+    m.NodeTable[3].Kind = 3;
+    m.NodeTable[4].Kind = 2;
+    model::PreparedMembers.Columns[9].MemberAbove = 10;
+    model::PreparedMembers.Columns[11].MemberAbove = 12;
+    MainState.CurrentMemberNumber = 5;
+    ColumnRebarTable(5);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(SizeWindow.List.size(), 12u);
+    ASSERT_EQ(SizeWindow.List[0], 12);
+    ASSERT_EQ(SizeWindow.List[2], 10);
+    ASSERT_EQ(SizeWindow.Row, 7);
+    // The polygon row has no size boxes under a rectangular current column;
+    // the circular one has both, as every other row.
+    EXPECT_TRUE(w->Lab[0].Visible());
+    EXPECT_FALSE(w->tex1[0].Visible());
+    EXPECT_FALSE(w->tex2[0].Visible());
+    EXPECT_TRUE(w->tex1[2].Visible());
+    EXPECT_TRUE(w->tex2[2].Visible());
+    EXPECT_TRUE(w->tex1[7].Visible());
+    EXPECT_TRUE(w->tex2[7].Visible());
+    // Reading the rows back: the polygon column keeps its sizes whatever its
+    // boxes hold; the circular one takes both (the second its ring's inner
+    // diameter), the rectangular ones both.
+    for (int r : {0, 2, 7}) {
+        w->tex1[r].SetText("70");
+        w->tex2[r].SetText("45");
+    }
+    w->ReadRows();
+    EXPECT_EQ(m.ColumnTable[12].SizeX, 60 - 2 * 12);
+    EXPECT_EQ(m.ColumnTable[12].SizeY, 50);
+    EXPECT_EQ(m.ColumnTable[10].SizeX, 70);
+    EXPECT_EQ(m.ColumnTable[10].SizeY, 45);
+    EXPECT_EQ(m.ColumnTable[5].SizeX, 70);
+    EXPECT_EQ(m.ColumnTable[5].SizeY, 45);
 }
 
 TEST_F(ColumnSizeWindowTest, TheStripLockOfBitValueOnePinsTheStrip) {

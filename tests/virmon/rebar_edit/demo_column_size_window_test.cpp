@@ -28,6 +28,8 @@
 #include "virmon/rebar_options/rebar_backup.h"
 #include <cstring>
 #include "virmon/toolwindows/toolwindow_services.h"
+#include "platform/gui/application.h"
+#include "virmon/view3d/member_tool_window.h"
 
 namespace virmon::test {
 namespace {
@@ -162,6 +164,32 @@ TEST_F(DemoColumnSizeWindow, ABoxOfAnotherColumnWaitsWhileTheMainWindowCannotTak
         CloseColumnSizeWindow();
         SizeWindow = ColumnSizeWindowState{};
     }
+    main.reset();
+}
+
+// The window stands with its right edge on the plan picture's and its top
+// at the tool windows' top (the plan's top on the screen, 30 twips below
+// the main window's top plus the plan's): here 2415 twips, not the
+// main window's 300 + 75 x 15 = 1425.
+TEST_F(DemoColumnSizeWindow, OpensAtTheToolWindowsTopBesideThePlansRightEdge) {
+    std::int32_t top = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c)
+        if (!top || model::Model.ColumnTable[c].Number > model::Model.ColumnTable[top].Number) top = c;
+    virmon::Startup.ExeFolder = testing_support::ProgramFolderWithoutProject(dir);
+    auto main = std::make_unique<ZovMain>();
+    main->Move(1500, 300, 15000, 11000);
+    main->SCR.Move(43, 75, 900, 600);
+    const double kept = MemberTool.ToolWindowTop;
+    MemberTool.ToolWindowTop = 2415;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = top;
+    ColumnRebarTable(top);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_DOUBLE_EQ(w->Top(), 2415);
+    EXPECT_DOUBLE_EQ(w->Left() + w->Width(), 1500 + gui::PixelsToTwips(43 + 900));
+    CloseColumnSizeWindow();
+    MemberTool.ToolWindowTop = kept;
     main.reset();
 }
 
