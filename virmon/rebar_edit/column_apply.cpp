@@ -21,6 +21,7 @@
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/section_data.h"
 #include "virmon/rebar_edit/section_geometry.h"
+#include "virmon/rebar_edit/zur_choice.h"
 
 namespace virmon {
 
@@ -48,9 +49,13 @@ MeshApply TakeApplyMesh(ColumnEditorState& e) {
     return m;
 }
 
-// ZUR wrap fields and the member's performance code.
+// ZUR wrap fields and the member's performance code: the lists' choice
+// while the project offers ZUR, else no wrap; a list without a selection
+// counts as no wrap.
 void SetZur(VR& r, const ColumnEditorState& e, float& performanceCode) {
-    const std::int32_t w = std::max(e.ZurWraps, 0), p = std::max(e.ZurProduct, 0);
+    std::int32_t w = 0, p = 0;
+    if (ZurOffered()) w = e.ZurWraps, p = e.ZurProduct;
+    if (w < 0 || p < 0) w = p = 0;
     r.Set(VR::ZurLayers, static_cast<std::uint8_t>(std::min(w, 255)));
     r.Set(VR::ZurProduct, static_cast<std::uint8_t>(std::min(p, 255)));
     performanceCode = (w != 0 && p != 0) ? static_cast<float>(w * 100 + p) : 0.0f;

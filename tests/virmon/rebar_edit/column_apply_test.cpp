@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -196,7 +197,12 @@ TEST_F(ColumnApplyFilesTest, AcceptedApplyWritesTheBarFieldsOfItsOwnRecordOnly) 
     e.EditTieDia = 10, e.EditTieSpacing = 15, e.EditTieDenseSpacing = 15;  // one spacing: no dense spacing stored
     e.EditTieBarsX = 1, e.EditTieBarsY = 2;
     e.ZurWraps = 3, e.ZurProduct = 0;
+    // An existing building with ZUR products: the lists' choice is stored.
+    model::Model.OptionBit1 = 1;
+    model::BarLibraries.ZurCount = 2;
     const ApplyOutcome o = ApplyColumnEditChecked();
+    model::Model.OptionBit1 = 0;
+    model::BarLibraries = model::BarLibraryState{};
     EXPECT_TRUE(o.Written);
     EXPECT_FALSE(o.Refused);
     rt::Close(model::VerticalRebarFileNo);
@@ -219,6 +225,40 @@ TEST_F(ColumnApplyFilesTest, AcceptedApplyWritesTheBarFieldsOfItsOwnRecordOnly) 
     EXPECT_EQ(model::Model.ColumnTable[1].PerformanceCode, 0);  // a wrap needs both
     // The forces and moments of the design cases stay as they were.
     EXPECT_EQ(after.substr(0, 72), before.substr(0, 72));
+}
+
+// The wrap fields are written from the ZUR lists only while the project
+// offers ZUR; otherwise, or when a list has no selection, 0 wraps and
+// product 0 are stored, whatever the record held before.
+TEST_F(ColumnApplyFilesTest, ZurFieldsAreTheListsChoiceOnlyWhileOffered) {
+    struct Case {
+        std::int32_t zurSwitch, usage, wraps, product;
+        int storedWraps, storedProduct;
+        float code;
+    } cases[] = {
+        {0, 1, 2, 3, 0, 0, 0},    // a new building: no wrap, the library's word aside
+        {1, 0, 2, 3, 2, 3, 203},  // offered: 2 x 100 + 3
+        {1, 1, -1, 3, 0, 0, 0},   // no wrap selected: both 0
+    };
+    for (const Case& c : cases) {
+        model::Model.OptionBit1 = c.zurSwitch;
+        model::BarLibraries.ZurCount = 4;
+        model::BarLibraries.ZurUsageMask = c.usage;
+        ColumnEditorState& e = ColumnEditor;
+        e.EditMainRequired = 10, e.EditMainProvided = 12;
+        e.EditMainCount = 4, e.EditMainDia = 20;
+        e.EditTieDia = 10, e.EditTieSpacing = 15;
+        e.ZurWraps = c.wraps, e.ZurProduct = c.product;
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        ASSERT_TRUE(o.Written) << c.zurSwitch << c.wraps;
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, 1, r);
+        EXPECT_EQ(r.Get(VR::ZurLayers), c.storedWraps) << c.zurSwitch << c.wraps;
+        EXPECT_EQ(r.Get(VR::ZurProduct), c.storedProduct) << c.zurSwitch << c.wraps;
+        EXPECT_FLOAT_EQ(model::Model.ColumnTable[1].PerformanceCode, c.code) << c.zurSwitch << c.wraps;
+    }
+    model::Model.OptionBit1 = 0;
+    model::BarLibraries = model::BarLibraryState{};
 }
 
 TEST_F(ColumnApplyFilesTest, AWallLikeBaseColumnStoresItsBaseCapacitiesUnderTheNewCodes) {
