@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/helpers/rebar_rules_state.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -106,6 +107,43 @@ TEST(ColumnApplyChecksTest, ThresholdsAtNinetyNinePointFivePercent) {
     ColumnEditorState e;
     e.EditTieRuleFailed = 3;
     EXPECT_TRUE(ColumnApplyChecks(e, false, 0).Refused);
+}
+
+// A panel with a mesh web: over a 300 cm panel the horizontal wires of a
+// 15 cm direction-2 spacing stand at m = 2 x Int(300 / 15) + 2 = 42
+// positions, Am = 5² x 1 x 42 / 127.3 = 8.248 cm²; the horizontal check
+// compares the required 8.2 or 8.3 times the steel ratio with it. The web
+// count over a 200 cm web at 15 cm is (Int(200 / 15) + 1) x 1 = 14.
+TEST(PanelApplyTest, AMeshWebChecksItsHorizontalWiresOverTheHeight) {
+    common::RebarRuleState& lib = common::RebarRules;
+    const common::RebarRuleState saved = lib;
+    common::MeshEntry& m = lib.MeshLibrary[3];
+    m = common::MeshEntry{};
+    m.MeshName = "Q131";
+    m.BarsPerPlace1 = m.BarsPerPlace2 = 1;
+    m.MeshDiameter1 = m.MeshDiameter2 = 5;
+    m.MeshSpacing1 = m.MeshSpacing2 = 150;
+    lib.MeshCount = 3;
+    struct Case {
+        float required, ratio;
+        int result;
+    } cases[] = {{8.2f, 1.0f, 0}, {8.3f, 1.0f, 1}, {8.2f, 1.1f, 1}};
+    for (const Case& c : cases) {
+        ColumnEditor = ColumnEditorState{};
+        ColumnEditorState& e = ColumnEditor;
+        e.CurrentMemberKind = 2;
+        e.PanelRecordNumber = 0;  // no record: the checks only
+        e.EditHeightCm = 300;
+        e.WebLength = 200;
+        e.EditWebDia = 10003;
+        e.EditTieRequired = c.required;
+        e.Options.SteelRatio = c.ratio;
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        EXPECT_EQ(o.Result, c.result) << c.required << " " << c.ratio;
+        EXPECT_FLOAT_EQ(e.EditWebCount, 14);
+    }
+    lib = saved;
+    ColumnEditor = ColumnEditorState{};
 }
 
 class ColumnApplyFilesTest : public ::testing::Test {
