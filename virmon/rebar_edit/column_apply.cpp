@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
-#include "engineering/seismic/project_spectrum.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -144,7 +144,7 @@ void PickPolygonLine(ColumnEditorState& e, const EditorPick& pick, int c, int d)
 // stack keeps its base capacities in its reinforcement record: they follow
 // the bars just written.
 void StoreBaseCapacitiesAfterEdit(std::int32_t member) {
-    if (engineering::ProjectUsesSds()) StoreWallBaseCapacities(member);
+    if (DenseMultiplierRuleOf(model::Options.SeismicCodeIndex()) == 1) StoreWallBaseCapacities(member);
 }
 
 }  // namespace
@@ -296,9 +296,10 @@ ApplyOutcome ApplyColumnEditChecked() {
         r.Set(VR::ExtraLegsX, static_cast<std::int16_t>(e.EditTieBarsX));
         r.Set(VR::ExtraLegsY, static_cast<std::int16_t>(e.EditTieBarsY));
         SetZur(r, e, entry.PerformanceCode);
+        // Written whatever the result; the checks follow (the column is not
+        // read again for its base capacities).
         out.Written = WriteEditorRecord(model::VerticalRebarFileNo, member, r);
         RefreshMemberChecks();
-        StoreBaseCapacitiesAfterEdit(member);
         return out;
     }
 

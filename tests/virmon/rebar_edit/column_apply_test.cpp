@@ -374,6 +374,44 @@ TEST_F(ColumnApplyFilesTest, PolygonLinesWithoutRecordsAreAppended) {
     EXPECT_NEAR(r.Get(VR::CaseSteelAreaY(3)), 12 * 16 * 16 / 127.3, 1e-3);
 }
 
+// A polygon section is written and checked, but not read again for base
+// capacities: under a code that keeps them (8) a wall-like polygon column's
+// record keeps what it held in those fields.
+TEST_F(ColumnApplyFilesTest, APolygonSectionIsNotReadAgainForBaseCapacities) {
+    const std::string colPath = dir.File("P.COL");
+    model::VerticalMemberRecord col;
+    col.Set(model::VerticalMemberRecord::WallDirection, std::int16_t{1});
+    col.Set(model::VerticalMemberRecord::MemberBelow, std::int16_t{0});
+    testing_support::WriteFile(colPath, std::string(reinterpret_cast<const char*>(col.data()), col.Size));
+    rt::Open(model::ColumnFileNo, colPath, rt::OpenMode::Random, col.Size);
+    const double kept = model::Options.Value[22][3];
+    model::Options.Value[22][3] = 8;
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, 1, r);
+    r.Set(VR::SumTestValue1, 777.0f);
+    r.Set(VR::SumTestValue2, 777.0f);
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    ColumnEditorState& e = ColumnEditor;
+    e.SectionKindNow = 3;
+    e.EditTieDia = 10, e.EditTieSpacing = 15;
+    ColumnBars = ColumnBarState{};
+    for (int i = 0; i < 4; ++i) {
+        ColumnBarLine l;
+        l.Code = i + 1;
+        l.Diameter = 16;
+        l.Bars = 3;
+        l.X1 = i % 2 ? 17.5 : -17.5, l.Y1 = -27.5, l.X2 = l.X1, l.Y2 = 27.5;
+        ColumnBars.BarLines.push_back(l);
+    }
+    const ApplyOutcome o = ApplyColumnEditChecked();
+    EXPECT_TRUE(o.Written);
+    rt::Get(model::VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(VR::SumTestValue1), 777.0f);
+    EXPECT_EQ(r.Get(VR::SumTestValue2), 777.0f);
+    model::Options.Value[22][3] = kept;
+    rt::Close(model::ColumnFileNo);
+}
+
 TEST(EditorSetupTest, AFailedRecordReadLeavesTheValuesOut) {
     ColumnEditorState e;
     model::ColumnEntry c;
