@@ -33,6 +33,7 @@ struct Opened {
     std::int32_t zurSwitch = -1;
     int products = -1;
     int listItems = -1;
+    bool wrapsBesideTheStirrups = false;
 };
 
 Opened OpenFirstColumn(const std::vector<std::string>& options) {
@@ -63,6 +64,10 @@ Opened OpenFirstColumn(const std::vector<std::string>& options) {
     if (Tool2CLoaded()) Tool2CWindow().Combo4.Clear();
     OpenColumnEditor(1);
     o.listItems = Tool2CLoaded() ? Tool2CWindow().Combo4.ListCount() : -1;
+    // The stirrup menu puts the wraps beside its sliders only when offered.
+    RebarScreen.SelectedGroupItem = 2;
+    AssignColumnBars();
+    o.wrapsBesideTheStirrups = Tool2CLoaded() && Tool2CWindow().Frame2.Visible();
     CloseTool2C();
     rt::Files.CloseAll();
     common::Language = common::LanguageState{};
@@ -79,10 +84,12 @@ TEST(DemoZurChoice, TheProjectsExistingBuildingBitOffersTheLibrarysProducts) {
     EXPECT_EQ(existing.zurSwitch, 1);
     EXPECT_EQ(existing.products, 11);
     EXPECT_EQ(existing.listItems, 12);
+    EXPECT_TRUE(existing.wrapsBesideTheStirrups);
     const Opened fresh = OpenFirstColumn({"--rebar-libraries"});
     EXPECT_EQ(fresh.zurSwitch, 0);
     EXPECT_EQ(fresh.products, 11);
     EXPECT_EQ(fresh.listItems, 0);
+    EXPECT_FALSE(fresh.wrapsBesideTheStirrups);
     model::Model.OptionBit1 = 0;
 }
 
