@@ -1,4 +1,5 @@
 #include "dralip/office_export/plastic_rotation_export.h"
+#include "engineering/design/bar_area.h"
 
 #include <cstdlib>
 
@@ -39,7 +40,8 @@ double SteelStrength() {
 }
 
 // n bars of d mm, cm².
-double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+// n bars of d mm: the one bar-area rule of every program.
+using engineering::BarArea;
 
 // The member texts of an exported beam: its letter and label, materials,
 // section and the stirrups of its line's last span as the value steps left

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
-#include "engineering/seismic/project_spectrum.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -21,6 +21,7 @@
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/section_data.h"
 #include "virmon/rebar_edit/section_geometry.h"
+#include "virmon/rebar_edit/zur_choice.h"
 
 namespace virmon {
 
@@ -48,9 +49,13 @@ MeshApply TakeApplyMesh(ColumnEditorState& e) {
     return m;
 }
 
-// ZUR wrap fields and the member's performance code.
+// ZUR wrap fields and the member's performance code: the lists' choice
+// while the project offers ZUR, else no wrap; a list without a selection
+// counts as no wrap.
 void SetZur(VR& r, const ColumnEditorState& e, float& performanceCode) {
-    const std::int32_t w = std::max(e.ZurWraps, 0), p = std::max(e.ZurProduct, 0);
+    std::int32_t w = 0, p = 0;
+    if (ZurOffered()) w = e.ZurWraps, p = e.ZurProduct;
+    if (w < 0 || p < 0) w = p = 0;
     r.Set(VR::ZurLayers, static_cast<std::uint8_t>(std::min(w, 255)));
     r.Set(VR::ZurProduct, static_cast<std::uint8_t>(std::min(p, 255)));
     performanceCode = (w != 0 && p != 0) ? static_cast<float>(w * 100 + p) : 0.0f;
@@ -139,7 +144,7 @@ void PickPolygonLine(ColumnEditorState& e, const EditorPick& pick, int c, int d)
 // stack keeps its base capacities in its reinforcement record: they follow
 // the bars just written.
 void StoreBaseCapacitiesAfterEdit(std::int32_t member) {
-    if (engineering::ProjectUsesSds()) StoreWallBaseCapacities(member);
+    if (DenseMultiplierRuleOf(model::Options.SeismicCodeIndex()) == 1) StoreWallBaseCapacities(member);
 }
 
 }  // namespace
@@ -291,9 +296,10 @@ ApplyOutcome ApplyColumnEditChecked() {
         r.Set(VR::ExtraLegsX, static_cast<std::int16_t>(e.EditTieBarsX));
         r.Set(VR::ExtraLegsY, static_cast<std::int16_t>(e.EditTieBarsY));
         SetZur(r, e, entry.PerformanceCode);
+        // Written whatever the result; the checks follow (the column is not
+        // read again for its base capacities).
         out.Written = WriteEditorRecord(model::VerticalRebarFileNo, member, r);
         RefreshMemberChecks();
-        StoreBaseCapacitiesAfterEdit(member);
         return out;
     }
 

@@ -49,6 +49,8 @@
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/section_data.h"
 #include "virmon/rebar_edit/section_geometry.h"
+#include "virmon/rebar_edit/zur_choice.h"
+#include "virmon/startup/startup_state.h"
 #include "virmon/toolwindows/tool2c_slide.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
@@ -69,12 +71,6 @@ RebarWindow EditorWindow() {
     return w;
 }
 
-bool ZurOffered() {
-    const model::BarLibraryState& b = model::BarLibraries;
-    // The project's ZUR block (its packed analysis setting's second bit) keeps them away.
-    return b.ZurCount > 0 && model::ZurProductsInUse(b) && model::RiskyBuildingRules(model::Model) == 0;
-}
-
 // Text of one mesh list line, in the report font's table.
 std::string MeshListLine(const common::MeshEntry& m) {
     const auto cut = [](std::string s, std::size_t n) {
@@ -83,8 +79,8 @@ std::string MeshListLine(const common::MeshEntry& m) {
     };
     const auto dia = [&](float d, int wires) { return cut(ShortNumber(d) + (wires == 1 ? "   " : "d  "), 4); };
     const auto spacing = [&](float s) { return cut(ShortNumber(s / 10) + "   ", 2); };
-    const double a1 = m.BarsPerPlace1 * OneBarArea(m.MeshDiameter1) * 1000 / std::max(m.MeshSpacing1, 1.0f);
-    const double a2 = m.BarsPerPlace2 * OneBarArea(m.MeshDiameter2) * 1000 / std::max(m.MeshSpacing2, 1.0f);
+    // The areas of the two directions as the mesh library stores them.
+    const double a1 = m.V9, a2 = m.V10;
     return cut(m.MeshName, 8) + "\xA1\xF8" + dia(m.MeshDiameter1, m.BarsPerPlace1) + "/" + spacing(m.MeshSpacing1) +
            "\xA1\xF8" + dia(m.MeshDiameter2, m.BarsPerPlace2) + "/" + spacing(m.MeshSpacing2) + "\xA1" +
            common::FieldNum(a1, 4, 1) + "\xA1" + common::FieldNum(a2, 4, 1);
@@ -191,7 +187,7 @@ void FillMeshList(int x) {
 MemberTextInput MemberTextInputOf(const ColumnEditorState& e) {
     MemberTextInput m;
     m.EditorGroup = RebarScreen.SelectedGroupItem;
-    m.ZurSwitch = ZurOffered();
+    m.ZurSwitch = ZurSwitch() == 1;
     if (e.CurrentMemberKind == 2) {
         if (model::Model.BeamTable.InRange(e.CurrentMemberNumber))
             m.PanelThickness = model::Model.BeamTable[e.CurrentMemberNumber].Width;
@@ -546,6 +542,9 @@ void ModifyColumn(std::int32_t& member) {
         }
         SelectIfItem(w.Combo1, e.EditHoops1);
         SelectIfItem(w.Combo2, e.EditHoops2);
+        const HoopListsEnabled hoopLists = HoopListsOf(e, c.SizeX, c.SizeY);
+        w.Combo1.SetEnabled(hoopLists.First);
+        w.Combo2.SetEnabled(hoopLists.Second);
         w.KolEtrTipChk.SetEnabled(e.EditDirection != 0);
         w.KolEtrTipChk.SetValue(e.EditTieType == 3 ? gui::vbChecked : gui::vbUnchecked);
         SelectIfItem(w.Combo5, e.EditTieBarsX);
@@ -578,7 +577,8 @@ void ModifyColumn(std::int32_t& member) {
             w.Command[i].SetVisible(true);
             if (i != 3) w.Command[i].SetEnabled(static_cast<bool>(w.Command[i].OnClick));
         }
-        if (w.Command[2].OnClick) w.Command[2].SetEnabled(noZones && wallDirection > 0);
+        // A wall without end zones yet, or any section in the development folder.
+        if (w.Command[2].OnClick) w.Command[2].SetEnabled((noZones && wallDirection > 0) || Startup.DevFolderFlag == 1);
         float smallest = 50;
         for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i)
             smallest = std::min(smallest, static_cast<float>(ColumnBars.Bars[static_cast<std::size_t>(i)].Diameter));

@@ -35,19 +35,16 @@ std::int32_t Member() { return ColumnEditor.CurrentMemberNumber; }
 void EditorApplyClicked() {
     ColumnEditorState& e = ColumnEditor;
     const ApplyOutcome o = ApplyColumnEditChecked();
-    if (o.Refused) {
-        // Nothing was written: the window stays open with the reason.
-        ShowTool2CNote(e.ApplyNote);
-        return;
-    }
     const std::int32_t member = Member();
     bool ownMaterial = false;
     if (e.CurrentMemberKind == 3 && model::Model.ColumnTable.InRange(member))
         ownMaterial = model::Model.ColumnTable[member].MaterialNumber != 0;
     if (e.CurrentMemberKind == 2 && model::Model.BeamTable.InRange(member))
         ownMaterial = model::Model.BeamTable[member].MaterialNumber != 0;
+    // A refused apply wrote nothing: the window closes without the sheet
+    // (the shortfall showed in the label texts and the menu's rule text).
     CloseTool2C();
-    if (ownMaterial || o.Result == 0) {
+    if (!o.Refused && (ownMaterial || o.Result == 0)) {
         if (e.CurrentMemberKind == 3) ColumnResults(member, 0);
         if (e.CurrentMemberKind == 2) BeamResults(member, 0);
     }

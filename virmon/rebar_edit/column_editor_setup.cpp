@@ -161,3 +161,19 @@ void LoadPanelEditorValues(ColumnEditorState& e, const VR* record, double thickn
 }
 
 }  // namespace virmon
+
+namespace virmon {
+
+HoopListsEnabled HoopListsOf(const ColumnEditorState& e, double bx, double by) {
+    HoopListsEnabled l;
+    if (bx < by || e.EditDirection == 2) {
+        if (2 * bx < by && e.EditDirection == 0 && bx <= 39) l.First = false;
+    } else if (by < bx || e.EditDirection == 1) {
+        if (2 * by < bx && e.EditDirection == 0 && by <= 39) l.Second = false;
+    }
+    if (e.EditHoops1 > 0) l.First = true;
+    if (e.EditHoops2 > 0) l.Second = true;
+    return l;
+}
+
+}  // namespace virmon

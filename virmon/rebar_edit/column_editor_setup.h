@@ -41,3 +41,17 @@ void SetEditorBaseLimits(ColumnEditorState& e, double bottomLevel, double topSto
 void DecodeHoops(ColumnEditorState& e, double bx, double by, std::int32_t code);
 
 }  // namespace virmon
+
+namespace virmon {
+
+// Whether the two inner-hoop lists of a rectangular column take a choice:
+// the list across a narrow side (at most 39 cm and less than half the other
+// side, no edge direction chosen) is greyed, and a list showing a count
+// above 0 is always enabled.
+struct HoopListsEnabled {
+    bool First = true;   // Combo1
+    bool Second = true;  // Combo2
+};
+HoopListsEnabled HoopListsOf(const ColumnEditorState& e, double bx, double by);
+
+}  // namespace virmon

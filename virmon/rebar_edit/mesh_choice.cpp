@@ -20,8 +20,10 @@ void MeshTable(gui::Picture& p, std::string_view title, double x, double y) {
     p.SetFontName("Tahoma");
     p.SetFontBold(true);
     p.Line(x, y - 30, x + w, y - 15, band, gui::BoxMode::Filled);
-    // The texts stand on the band, which is filled already.
-    p.SetFontTransparent(true);
+    // Title and column heads are written opaquely, over the band; the form's
+    // text mode is given back afterwards.
+    const bool transparent = p.FontTransparent();
+    p.SetFontTransparent(false);
     p.SetForeColor(gui::RGB(255, 255, 255));
     p.SetCurrentX(x + 10);
     p.SetCurrentY(y - 30);
@@ -31,6 +33,7 @@ void MeshTable(gui::Picture& p, std::string_view title, double x, double y) {
     p.SetCurrentX(x + 5);
     p.SetCurrentY(y - 14);
     p.Print(common::LangText("Hasır     Boy      En    Kesit alanı", "Grid      Len     Wid     Sect. area"));
+    p.SetFontTransparent(transparent);
 }
 
 std::int32_t MeshRowOfListEntry(std::string_view entry) {

@@ -15,6 +15,7 @@
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/rebar_edit/section_outline_bars.h"
 #include "virmon/rebar_edit/wall_critical_height.h"
+#include "virmon/rebar_edit/zur_choice.h"
 
 namespace virmon {
 
@@ -309,9 +310,8 @@ SectionDataInput SectionDataInputOf(std::int32_t position, std::int32_t member) 
     in.RealOutline = model::Model.NodeTable.InRange(position) && model::Model.NodeTable[position].V11 != 0;
     in.StoredWallDirection = WallDirectionCode(rec);
     in.OwnMaterial = c.MaterialNumber != 0;
-    // The ZUR switch as the editor reads it for its ZUR lists.
-    const bool zur = model::ZurProductsInUse(model::BarLibraries);
-    in.ZurWallRule = zur && model::NamedSettingWhole("EditorWallRatioRuleSwitch") >= 1;
+    // The project's ZUR switch times the wall-ratio rule switch.
+    in.ZurWallRule = ZurSwitch() * model::NamedSettingWhole("EditorWallRatioRuleSwitch") >= 1;
     in.ExistingRebarMode = model::ResultFiles.ExistingRebarMode == 1;
     // The critical wall height of the plan position; a copied member stands
     // on the lower base of the two.

@@ -1,4 +1,5 @@
 #include "dralip/chapters/column_wall/column_design_cells.h"
+#include "engineering/design/bar_area.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,8 @@ namespace {
 
 const std::string Phi(1, static_cast<char>(248));
 
-double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+// n bars of d mm: the one bar-area rule of every program.
+using engineering::BarArea;
 
 // The welded mesh of the library's row, none outside the loaded rows.
 const model::MeshEntry* Mesh(int row) {

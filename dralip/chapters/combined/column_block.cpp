@@ -1,4 +1,5 @@
 #include "dralip/chapters/combined/column_block.h"
+#include "engineering/design/bar_area.h"
 #include "dralip/chapters/combined/existing_bars.h"
 
 #include <algorithm>
@@ -45,7 +46,8 @@ std::string Lang(const char* turkish, const char* english) { return PrintableTex
 
 std::string Whole(double v) { return std::to_string(static_cast<long long>(std::llround(v))); }
 
-double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+// n bars of d mm: the one bar-area rule of every program.
+using engineering::BarArea;
 
 std::string Pad(std::string s, std::size_t width) {
     s.resize(width, ' ');

@@ -1,4 +1,5 @@
 #include "dralip/chapters/foundation/foundation_design.h"
+#include "engineering/design/bar_area.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,8 @@ const std::string TiePhi(1, static_cast<char>(237));     // the diameter mark of
 
 std::string T(std::string_view turkish, std::string_view english) { return PrintableText(common::LangText(turkish, english)); }
 
-double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+// n bars of d mm: the one bar-area rule of every program.
+using engineering::BarArea;
 
 // The labels of the design rows by the design method and the code.
 struct DesignLabels {

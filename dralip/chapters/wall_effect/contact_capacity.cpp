@@ -1,4 +1,5 @@
 #include "dralip/chapters/wall_effect/contact_capacity.h"
+#include "engineering/design/bar_area.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,8 @@ namespace {
 using D = model::SlabDesignRecord;
 using K = model::BeamRebarRecord;
 
-double BarArea(double count, double d) { return count * d * d / 127.3; }
+// n bars of d mm: the one bar-area rule of every program.
+using engineering::BarArea;
 
 // Design steel strength (kg/cm²) of a class with the factor of the member in work.
 double Fyd(double steelClass) { return common::SteelStrength(steelClass) / common::Materials.SteelMaterialFactor; }

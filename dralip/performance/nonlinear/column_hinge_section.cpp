@@ -1,4 +1,5 @@
 #include "dralip/performance/nonlinear/column_hinge_section.h"
+#include "engineering/design/bar_area.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,8 @@ using VR = model::VerticalRebarRecord;
 
 constexpr double Pi = 3.14159265358979;
 
-double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+// n bars of d mm: the one bar-area rule of every program.
+using engineering::BarArea;
 
 std::int32_t KindOf(std::int32_t i) {
     const model::ProjectModel& m = model::Model;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engineering/design/bar_area.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
@@ -49,7 +50,8 @@ using B = model::BeamRecord;
 
 const model::CaseArray MomentGroup[5] = {V::AxialForce, V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY};
 
-double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+// n bars of d mm: the one bar-area rule of every program.
+using engineering::BarArea;
 
 // One panel block; false when its beam entry lies outside the BeamTable.
 // `last` is the last panel that prints a block.

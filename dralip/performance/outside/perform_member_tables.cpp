@@ -1,4 +1,5 @@
 #include "dralip/performance/outside/perform_member_tables.h"
+#include "engineering/design/bar_area.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,8 @@ using X = model::VerticalRebarRecord;
 constexpr std::initializer_list<int> BeamWidths = {13, 5, 6, 6, 6, 6, 13, 13, 13, 13, 6};
 constexpr std::initializer_list<int> ColumnWidths = {13, 5, 6, 6, 6, 13, 13, 13, 13, 6};
 
-double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+// n bars of d mm: the one bar-area rule of every program.
+using engineering::BarArea;
 
 // Members use their existing reinforcement unless the project has no
 // measured member data.

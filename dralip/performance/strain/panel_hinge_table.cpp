@@ -4,6 +4,7 @@
 // strains and damage zones of its section, four rows per case, and its
 // seismic shear in the storey sums.
 
+#include "engineering/design/bar_area.h"
 #include "dralip/performance/strain/panel_hinge_table.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ using B = model::BeamRecord;
 
 const model::CaseArray MomentArray[5] = {V::AxialForce, V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY};
 
-double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+// n bars of d mm: the one bar-area rule of every program.
+using engineering::BarArea;
 
 float StoreyLevel(std::int32_t storey) { return storey >= 0 && storey <= 99 ? model::Model.StoreyTable[storey].Level : 0.0f; }
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -107,6 +109,43 @@ TEST(ColumnApplyChecksTest, ThresholdsAtNinetyNinePointFivePercent) {
     EXPECT_TRUE(ColumnApplyChecks(e, false, 0).Refused);
 }
 
+// A panel with a mesh web: over a 300 cm panel the horizontal wires of a
+// 15 cm direction-2 spacing stand at m = 2 x Int(300 / 15) + 2 = 42
+// positions, Am = 5² x 1 x 42 / 127.3 = 8.248 cm²; the horizontal check
+// compares the required 8.2 or 8.3 times the steel ratio with it. The web
+// count over a 200 cm web at 15 cm is (Int(200 / 15) + 1) x 1 = 14.
+TEST(PanelApplyTest, AMeshWebChecksItsHorizontalWiresOverTheHeight) {
+    common::RebarRuleState& lib = common::RebarRules;
+    const common::RebarRuleState saved = lib;
+    common::MeshEntry& m = lib.MeshLibrary[3];
+    m = common::MeshEntry{};
+    m.MeshName = "Q131";
+    m.BarsPerPlace1 = m.BarsPerPlace2 = 1;
+    m.MeshDiameter1 = m.MeshDiameter2 = 5;
+    m.MeshSpacing1 = m.MeshSpacing2 = 150;
+    lib.MeshCount = 3;
+    struct Case {
+        float required, ratio;
+        int result;
+    } cases[] = {{8.2f, 1.0f, 0}, {8.3f, 1.0f, 1}, {8.2f, 1.1f, 1}};
+    for (const Case& c : cases) {
+        ColumnEditor = ColumnEditorState{};
+        ColumnEditorState& e = ColumnEditor;
+        e.CurrentMemberKind = 2;
+        e.PanelRecordNumber = 0;  // no record: the checks only
+        e.EditHeightCm = 300;
+        e.WebLength = 200;
+        e.EditWebDia = 10003;
+        e.EditTieRequired = c.required;
+        e.Options.SteelRatio = c.ratio;
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        EXPECT_EQ(o.Result, c.result) << c.required << " " << c.ratio;
+        EXPECT_FLOAT_EQ(e.EditWebCount, 14);
+    }
+    lib = saved;
+    ColumnEditor = ColumnEditorState{};
+}
+
 class ColumnApplyFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -196,7 +235,12 @@ TEST_F(ColumnApplyFilesTest, AcceptedApplyWritesTheBarFieldsOfItsOwnRecordOnly) 
     e.EditTieDia = 10, e.EditTieSpacing = 15, e.EditTieDenseSpacing = 15;  // one spacing: no dense spacing stored
     e.EditTieBarsX = 1, e.EditTieBarsY = 2;
     e.ZurWraps = 3, e.ZurProduct = 0;
+    // An existing building with ZUR products: the lists' choice is stored.
+    model::Model.OptionBit1 = 1;
+    model::BarLibraries.ZurCount = 2;
     const ApplyOutcome o = ApplyColumnEditChecked();
+    model::Model.OptionBit1 = 0;
+    model::BarLibraries = model::BarLibraryState{};
     EXPECT_TRUE(o.Written);
     EXPECT_FALSE(o.Refused);
     rt::Close(model::VerticalRebarFileNo);
@@ -219,6 +263,40 @@ TEST_F(ColumnApplyFilesTest, AcceptedApplyWritesTheBarFieldsOfItsOwnRecordOnly) 
     EXPECT_EQ(model::Model.ColumnTable[1].PerformanceCode, 0);  // a wrap needs both
     // The forces and moments of the design cases stay as they were.
     EXPECT_EQ(after.substr(0, 72), before.substr(0, 72));
+}
+
+// The wrap fields are written from the ZUR lists only while the project
+// offers ZUR; otherwise, or when a list has no selection, 0 wraps and
+// product 0 are stored, whatever the record held before.
+TEST_F(ColumnApplyFilesTest, ZurFieldsAreTheListsChoiceOnlyWhileOffered) {
+    struct Case {
+        std::int32_t zurSwitch, usage, wraps, product;
+        int storedWraps, storedProduct;
+        float code;
+    } cases[] = {
+        {0, 1, 2, 3, 0, 0, 0},    // a new building: no wrap, the library's word aside
+        {1, 0, 2, 3, 2, 3, 203},  // offered: 2 x 100 + 3
+        {1, 1, -1, 3, 0, 0, 0},   // no wrap selected: both 0
+    };
+    for (const Case& c : cases) {
+        model::Model.OptionBit1 = c.zurSwitch;
+        model::BarLibraries.ZurCount = 4;
+        model::BarLibraries.ZurUsageMask = c.usage;
+        ColumnEditorState& e = ColumnEditor;
+        e.EditMainRequired = 10, e.EditMainProvided = 12;
+        e.EditMainCount = 4, e.EditMainDia = 20;
+        e.EditTieDia = 10, e.EditTieSpacing = 15;
+        e.ZurWraps = c.wraps, e.ZurProduct = c.product;
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        ASSERT_TRUE(o.Written) << c.zurSwitch << c.wraps;
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, 1, r);
+        EXPECT_EQ(r.Get(VR::ZurLayers), c.storedWraps) << c.zurSwitch << c.wraps;
+        EXPECT_EQ(r.Get(VR::ZurProduct), c.storedProduct) << c.zurSwitch << c.wraps;
+        EXPECT_FLOAT_EQ(model::Model.ColumnTable[1].PerformanceCode, c.code) << c.zurSwitch << c.wraps;
+    }
+    model::Model.OptionBit1 = 0;
+    model::BarLibraries = model::BarLibraryState{};
 }
 
 TEST_F(ColumnApplyFilesTest, AWallLikeBaseColumnStoresItsBaseCapacitiesUnderTheNewCodes) {
@@ -294,6 +372,44 @@ TEST_F(ColumnApplyFilesTest, PolygonLinesWithoutRecordsAreAppended) {
     std::memcpy(r.data(), smx.data(), VR::Size);
     EXPECT_NEAR(r.Get(VR::CaseSteelAreaX(1)), 12 * 16 * 16 / 127.3, 1e-3);
     EXPECT_NEAR(r.Get(VR::CaseSteelAreaY(3)), 12 * 16 * 16 / 127.3, 1e-3);
+}
+
+// A polygon section is written and checked, but not read again for base
+// capacities: under a code that keeps them (8) a wall-like polygon column's
+// record keeps what it held in those fields.
+TEST_F(ColumnApplyFilesTest, APolygonSectionIsNotReadAgainForBaseCapacities) {
+    const std::string colPath = dir.File("P.COL");
+    model::VerticalMemberRecord col;
+    col.Set(model::VerticalMemberRecord::WallDirection, std::int16_t{1});
+    col.Set(model::VerticalMemberRecord::MemberBelow, std::int16_t{0});
+    testing_support::WriteFile(colPath, std::string(reinterpret_cast<const char*>(col.data()), col.Size));
+    rt::Open(model::ColumnFileNo, colPath, rt::OpenMode::Random, col.Size);
+    const double kept = model::Options.Value[22][3];
+    model::Options.Value[22][3] = 8;
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, 1, r);
+    r.Set(VR::SumTestValue1, 777.0f);
+    r.Set(VR::SumTestValue2, 777.0f);
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    ColumnEditorState& e = ColumnEditor;
+    e.SectionKindNow = 3;
+    e.EditTieDia = 10, e.EditTieSpacing = 15;
+    ColumnBars = ColumnBarState{};
+    for (int i = 0; i < 4; ++i) {
+        ColumnBarLine l;
+        l.Code = i + 1;
+        l.Diameter = 16;
+        l.Bars = 3;
+        l.X1 = i % 2 ? 17.5 : -17.5, l.Y1 = -27.5, l.X2 = l.X1, l.Y2 = 27.5;
+        ColumnBars.BarLines.push_back(l);
+    }
+    const ApplyOutcome o = ApplyColumnEditChecked();
+    EXPECT_TRUE(o.Written);
+    rt::Get(model::VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(VR::SumTestValue1), 777.0f);
+    EXPECT_EQ(r.Get(VR::SumTestValue2), 777.0f);
+    model::Options.Value[22][3] = kept;
+    rt::Close(model::ColumnFileNo);
 }
 
 TEST(EditorSetupTest, AFailedRecordReadLeavesTheValuesOut) {

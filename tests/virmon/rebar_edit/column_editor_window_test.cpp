@@ -34,6 +34,8 @@
 #include "common/helpers/materials_state.h"
 #include "virmon/rebar_edit/column_editor_events.h"
 #include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/column_editor_setup.h"
+#include "common/helpers/rebar_rules_state.h"
 #include "virmon/rebar_edit/editor_redraw.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/rebar_edit/screen_frame.h"
@@ -189,22 +191,30 @@ TEST_F(ColumnEditorWindowTest, AppliedWallStoresItsBaseCapacitiesUnderTheNewerCo
     model::Model.ColumnTable[2].MaterialNumber = 0;
 }
 
-// The ZUR lists are filled while the library offers products and the
-// project does not block ZUR.
-TEST_F(ColumnEditorWindowTest, ZurListsFollowTheLibraryAndTheProjectsBlock) {
+// The ZUR lists are filled while the project's switch (an existing
+// building) meets a library with products and the project does not block
+// ZUR; the library's usage word plays no part.
+TEST_F(ColumnEditorWindowTest, ZurListsFollowTheProjectsSwitchAndBlock) {
     model::BarLibraries.ZurCount = 2;
-    model::BarLibraries.ZurUsageMask = 1;
-    for (const std::int32_t block : {1, 0}) {
-        model::Model.OptionBit2 = block;
+    struct Case {
+        std::int32_t zurSwitch, block, usage, items;
+    } cases[] = {{1, 1, 1, 0}, {1, 0, 0, 3}, {0, 0, 1, 0}};
+    for (const Case& c : cases) {
+        model::Model.OptionBit1 = c.zurSwitch;
+        model::Model.OptionBit2 = c.block;
+        model::BarLibraries.ZurUsageMask = c.usage;
+        Tool2CWindow().Combo4.Clear();
         OpenColumnEditor(1);
-        EXPECT_EQ(Tool2CWindow().Combo4.ListCount(), block == 0 ? 3 : 0) << block;
+        EXPECT_EQ(Tool2CWindow().Combo4.ListCount(), c.items) << c.zurSwitch << c.block << c.usage;
         CloseTool2C();
     }
-    model::Model.OptionBit2 = 0;
+    model::Model.OptionBit1 = model::Model.OptionBit2 = 0;
     model::BarLibraries = model::BarLibraryState{};
 }
 
-TEST_F(ColumnEditorWindowTest, RefusedApplyKeepsTheWindowOpenWithItsNote) {
+// A refused apply writes nothing, shows no note and closes the window
+// without the result sheet.
+TEST_F(ColumnEditorWindowTest, RefusedApplyClosesTheWindowWithoutANote) {
     OpenColumnEditor(1);
     ColumnEditor.EditMainCount = 2;  // 4.0 cm² against 12 required
     ColumnEditor.EditMainDia = 16;
@@ -212,12 +222,10 @@ TEST_F(ColumnEditorWindowTest, RefusedApplyKeepsTheWindowOpenWithItsNote) {
     rt::Files.Flush(model::VerticalRebarFileNo);
     const std::string before = testing_support::ReadFile(smxPath);
     EditorApplyClicked();
-    EXPECT_TRUE(Tool2CWindow().Visible());
-    EXPECT_TRUE(Tool2CWindow().EditorNote.Visible());
-    EXPECT_FALSE(ColumnEditor.ApplyNote.empty());
+    EXPECT_FALSE(Tool2CLoaded() && Tool2CWindow().Visible());
+    EXPECT_FALSE(Tool2CLoaded() && Tool2CWindow().EditorNote.Visible());
     rt::Close(model::VerticalRebarFileNo);
     EXPECT_EQ(testing_support::ReadFile(smxPath), before);
-    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-refused.png");
 }
 
 TEST_F(ColumnEditorWindowTest, HoverFramesTheGroupItemUnderThePointer) {
@@ -701,6 +709,74 @@ TEST_F(ColumnEditorWindowTest, StirrupMenuPutsTheMeshListAway) {
     }
     common::RebarRules = common::RebarRuleState{};
     testing_fixture::SetColumnBarTable();
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The inner-hoop lists: the list across a narrow side is greyed while no
+// edge direction is chosen and its count is 0. 30 x 70: 2 x 30 = 60 < 70 and
+// 30 <= 39, Combo1 greyed; 40 x 90: 40 > 39, both stay; 70 x 30 greys Combo2;
+// a stored count above 0 (code 12 on 30 x 70: Combo1 shows 1) enables it.
+TEST(HoopListsTest, TheNarrowSidesListIsGreyedUnlessItHoldsACount) {
+    struct Case {
+        double bx, by;
+        std::int32_t direction, hoops1, hoops2;
+        bool first, second;
+    } cases[] = {
+        {30, 70, 0, 0, 0, false, true}, {40, 90, 0, 0, 0, true, true}, {70, 30, 0, 0, 0, true, false},
+        {30, 70, 0, 1, 2, true, true},  {30, 30, 0, 0, 0, true, true}, {30, 61, 0, 0, 0, false, true},
+        {30, 60, 0, 0, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        ColumnEditorState e;
+        e.EditDirection = c.direction, e.EditHoops1 = c.hoops1, e.EditHoops2 = c.hoops2;
+        const HoopListsEnabled l = HoopListsOf(e, c.bx, c.by);
+        EXPECT_EQ(l.First, c.first) << c.bx << "x" << c.by << " " << c.hoops1;
+        EXPECT_EQ(l.Second, c.second) << c.bx << "x" << c.by << " " << c.hoops2;
+    }
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+TEST_F(ColumnEditorWindowTest, ANarrowColumnOpensWithItsHoopListGreyed) {
+    for (const auto& [bx, by, first] : {std::tuple{30, 70, false}, std::tuple{40, 90, true}, std::tuple{30, 70, false}}) {
+        model::Model.ColumnTable[1].SizeX = static_cast<std::int16_t>(bx);
+        model::Model.ColumnTable[1].SizeY = static_cast<std::int16_t>(by);
+        OpenColumnEditor(1);
+        EXPECT_EQ(Tool2CWindow().Combo1.Enabled(), first) << bx << "x" << by;
+        EXPECT_TRUE(Tool2CWindow().Combo2.Enabled()) << bx << "x" << by;
+        CloseTool2C();
+    }
+}
+
+// A wall's mesh list quotes the areas the mesh library stores: a mesh of
+// 5 mm wires at 150 mm stored as 2.57 and 1.31 cm2/m shows " 2.6" and
+// " 1.3" (its wires alone would give 5²/127.3 x 1000/150 = 1.31 in both).
+TEST_F(ColumnEditorWindowTest, MeshListLinesQuoteTheLibrarysAreas) {
+    common::RebarRuleState& r = common::RebarRules;
+    const common::RebarRuleState saved = r;
+    r.MeshCount = 1;
+    common::MeshEntry& m = r.MeshLibrary[1];
+    m = common::MeshEntry{};
+    m.MeshName = "Q257";
+    m.MeshSpacing1 = m.MeshSpacing2 = 150;
+    m.BarsPerPlace1 = m.BarsPerPlace2 = 1;
+    m.MeshDiameter1 = m.MeshDiameter2 = 5;
+    m.V9 = 2.57f, m.V10 = 1.31f;
+    m.MeshUsable = 1;
+    OpenColumnEditor(1);
+    FillMeshList(600);
+    ASSERT_EQ(Tool2CWindow().List1.ListCount(), 1);
+    EXPECT_EQ(Tool2CWindow().List1.List(0), "Q257    \xA1\xF8" "5   /15\xA1\xF8" "5   /15\xA1 2.6\xA1 1.3");
+    r = saved;
 }
 
 }  // namespace

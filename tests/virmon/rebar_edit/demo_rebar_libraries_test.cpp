@@ -38,6 +38,7 @@
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/toolwindows/section_picture_input.h"
 #include "virmon/toolwindows/tool2c_window.h"
+#include "virmon/startup/startup_state.h"
 
 namespace virmon::test {
 namespace {
@@ -82,6 +83,7 @@ protected:
         SlabEdit = SlabEditState{};
         SlabDesign = SlabDesignState{};
         ColumnBars = ColumnBarState{};
+        model::Model.OptionBit1 = 0;
     }
 };
 
@@ -109,6 +111,8 @@ TEST_F(DemoRebarLibraries, LibrariesAreWrittenAndOfferedAsTheStartUpReadsThem) {
 // puts the ZUR wraps beside its sliders with the member's choice selected;
 // the main-bar menu of a plain column hides them again.
 TEST_F(DemoRebarLibraries, StirrupMenuShowsTheZurWrapsOfTheColumn) {
+    // ZUR wraps are offered in an existing building's project only.
+    model::Model.OptionBit1 = 1;
     MainState.CurrentMemberKind = 3;
     MainState.CurrentMemberNumber = 1;
     OpenColumnEditor(1);
@@ -195,6 +199,7 @@ TEST_F(DemoRebarLibraries, LShapedWallOpensWithItsEndZonesAndLinkedLines) {
     const std::int32_t wall = model::Model.ColumnTotal;
     MainState.CurrentMemberKind = 3;
     MainState.CurrentMemberNumber = wall;
+    model::Model.OptionBit1 = 1;  // an existing building's project: ZUR offered
     OpenColumnEditor(wall);
     if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
         EXPECT_TRUE(gui::WriteSnapshot(&Tool2CWindow(), std::string(folder) + "/l_wall.png"));
@@ -280,6 +285,30 @@ TEST_F(DemoRebarLibraries, LShapedWallLineEndIsDraggedAndTheSectionZoomed) {
     const auto [zx, zy] = px(ux, uy);
     EXPECT_NEAR(zx, mx, 1);
     EXPECT_NEAR(zy, my, 1);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The new-end-zone button of the L-shaped wall, which has its end zones
+// already: disabled, except when the program runs from the development
+// folder.
+TEST_F(DemoRebarLibraries, NewEndZoneButtonOfAZonedWallOnlyInTheDevelopmentFolder) {
+    const std::int32_t wall = model::Model.ColumnTotal;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = wall;
+    for (const std::int32_t dev : {0, 1}) {
+        Startup.DevFolderFlag = dev;
+        OpenColumnEditor(wall);
+        ASSERT_EQ(ColumnEditor.SectionKindNow, 3);
+        ASSERT_GE(SectionGeometry.SectionSides[0].ZoneGroup, 1);
+        EXPECT_EQ(Tool2CWindow().Command[2].Enabled(), dev == 1) << dev;
+        CloseTool2C();
+    }
+    Startup.DevFolderFlag = 0;
 }
 
 }  // namespace

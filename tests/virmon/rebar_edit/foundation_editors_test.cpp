@@ -475,6 +475,25 @@ TEST_F(ContinuousFootingTest, SpansWithoutSupportMakeOneRunAndNeighboursAcrossSu
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(Design(i).Get(TD::MontageCount), 3) << i;
 }
 
+// A run of three records without supports: 1 | 2 3 4 | 5. Whichever record
+// of the run is opened, the run is the whole 2 + 3 + 4 = 9 m between the
+// supports and the neighbours are the records across them, 1 and 5 (a walk
+// that re-tests the probe's own joint flag would stop one record short:
+// 7 m and neighbour 3 from record 4, 5 m and neighbour 3 from record 2).
+TEST_F(ContinuousFootingTest, ARunOfThreeRecordsIsOneSpanFromEachOfThem) {
+    std::vector<FR> the = {Span(1, 1, 0, 4), Span(1, 1, 4, 6, 1, 0), Span(1, 1, 6, 9, 0, 0), Span(1, 1, 9, 13, 0, 1),
+                           Span(1, 1, 13, 15)};
+    WriteFoundations(the, {Bars(), Bars(), Bars(), Bars(), Bars()});
+    for (const std::int32_t n : {2, 3, 4}) {
+        MainState.CurrentMemberNumber = n;
+        ReadContinuousFootingEdit(n);
+        const auto& s = ContinuousFootingEdit;
+        EXPECT_EQ(s.LeftNeighbourRecord, 1) << n;
+        EXPECT_EQ(s.RightNeighbourRecord, 5) << n;
+        EXPECT_NEAR(s.EditSpanLength, 9.0, 1e-6) << n;
+    }
+}
+
 TEST_F(ContinuousFootingTest, StirrupCellsMoveTheEndZoneSpacing) {
     auto& s = ContinuousFootingEdit;
     s.Legs = 1;

@@ -4,6 +4,8 @@
 
 #include "common/helpers/language_state.h"
 #include "model/libraries/libraries.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
 #include "virmon/mainwindow/main_window_state.h"
 
 namespace virmon::test {
@@ -120,6 +122,23 @@ TEST_F(MeshChoiceTest, HeadingWidthByScreenWidth) {
     EXPECT_EQ(MeshTableWidth(), 240);
     MainState.ScreenWidthPx = 1000;
     EXPECT_EQ(MeshTableWidth(), 280);
+}
+
+// The title and the column heads are written opaquely: the cells of their
+// texts take the form's back colour over the band (48, 96, 184 on a form
+// that is not button-face), the band shows left of them.
+TEST_F(MeshChoiceTest, HeadingTextsAreWrittenOpaquely) {
+    MainState.ScreenWidthPx = 1280;
+    common::Language.EnglishFlag = 1;
+    gui::Picture p(400, 200);
+    p.SetBackColor(gui::RGB(0, 0, 64));
+    p.Cls();
+    MeshTable(p, "   ", 20, 100);
+    const gui::Color band = gui::RGB(48, 96, 184), back = gui::RGB(0, 0, 64);
+    EXPECT_EQ(p.Point(33, 72), back);  // the title's cell from (30, 70)
+    EXPECT_EQ(p.Point(21, 72), band);  // the band left of it, from x = 20
+    EXPECT_EQ(p.Point(28, 88), back);  // the heads' cell from (25, 86)
+    EXPECT_EQ(p.Point(21, 90), band);
 }
 
 }  // namespace

@@ -290,7 +290,9 @@ TEST_F(DemoTool2C, HoopCountsMoveTheCrossTiesAndTheStirrupTypeClearsThem) {
 
 TEST_F(DemoTool2C, AZurProductTakesAWrapAndNoneTakesItAway) {
     model::BarLibraries.ZurCount = 2;
-    model::BarLibraries.ZurUsageMask = 1;
+    // ZUR is offered in an existing building's project (value 1 of the
+    // packed analysis setting) that does not block it (value 2).
+    model::Model.OptionBit1 = 1;
     model::Model.OptionBit2 = 0;
     ASSERT_GT(OpenRectangularColumn(), 0);
     Tool2C& w = Tool2CWindow();
@@ -309,6 +311,7 @@ TEST_F(DemoTool2C, AZurProductTakesAWrapAndNoneTakesItAway) {
     EXPECT_EQ(w.Combo3.ListIndex(), 0);
     EXPECT_EQ(ColumnEditor.ZurWraps, 0);
     EXPECT_EQ(ColumnEditor.ZurProduct, 0);
+    model::Model.OptionBit1 = 0;
 }
 
 TEST_F(DemoTool2C, ApplyForABeamTableMemberWithoutAPanelWritesNothing) {
