@@ -138,7 +138,7 @@ TEST(ReportWindowLoad, EnlargedPicturesAtLoadAndThePanelPrepared) {
         model::SeismicResults = model::SeismicResultsState{};
         model::Model.ZoneCoefficient = 0.4;
         model::Model.AnalysisVariant = c.level;
-        model::Options.Value[7][2] = c.spectrumMode;
+        model::Options.Value[7][1] = c.spectrumMode;  // the spectrum mode value
         model::SeismicResults.PushoverLineCount = c.pushoverLines;
         virmon::ShowReportWindow({"SUMMARY LINE"});
         virmon::ReportWindow* w = virmon::OpenReportWindow();
@@ -150,7 +150,7 @@ TEST(ReportWindowLoad, EnlargedPicturesAtLoadAndThePanelPrepared) {
         EXPECT_EQ(w->Check1[1].Caption(), "Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler (0_adet)");
         virmon::CloseReportWindow();
     }
-    model::Options.Value[7][2] = 0;
+    model::Options.Value[7][1] = 0;
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
     unsetenv("ZOV_SETTINGS_DIR");
@@ -225,7 +225,7 @@ TEST(ReportWindowLoad, SpectrumChoiceChangesTheProjectValues) {
         model::Model.AnalysisMethod = c.methodBefore;
         model::Model.Setting11_6Tens = 2;
         model::Options.Value[22][3] = c.code;
-        model::Options.Value[7][1] = 2;
+        model::Options.Value[7][2] = 2;  // the spectrum choice
         virmon::ShowReportWindow({"SUMMARY LINE"});
         ASSERT_NE(virmon::OpenReportWindow(), nullptr);
         EXPECT_EQ(model::Model.AnalysisMethod, c.methodAfter);
@@ -234,7 +234,7 @@ TEST(ReportWindowLoad, SpectrumChoiceChangesTheProjectValues) {
         virmon::CloseReportWindow();
     }
     model::Options.Value[22][3] = 0;
-    model::Options.Value[7][1] = 0;
+    model::Options.Value[7][2] = 0;
     model::ResetProjectModel();
     unsetenv("ZOV_SETTINGS_DIR");
 }
