@@ -591,6 +591,7 @@ void ReportWindow::Form_Load() {
         SPC.SetVisible(false);
         return;
     }
+    PrepareSpectrum();
     DrawSpectrum();
     // The spectrum mode value is option 7.1.
     if (model::Options.Value[7][1] > 1) {
@@ -631,7 +632,6 @@ void ReportWindow::Form_Unload(int&) {
 void ReportWindow::PrepareSpectrum() { ChooseSpectrum(SpectrumPoints, SpectrumValues); }
 
 void ReportWindow::DrawSpectrum() {
-    PrepareSpectrum();
     DrawDesignSpectrum(SPC.Surface(), SpectrumPoints, SpectrumValues);
     SPC.Refresh();
 }
