@@ -55,6 +55,7 @@
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/risk/risk_services.h"
 #include "virmon/seismic/report_summary_view.h"
+#include "virmon/seismic/project_code_spectrum.h"
 #include "virmon/seismic/seismic_report.h"
 #include "common/ui/viewer_port.h"
 #include "model/results/finite_element_results.h"
@@ -124,10 +125,12 @@ void SetProjectSpectrumOfLevel(int level, double sds, double sd1) {
 }
 
 // The spectrum of the project for the plot: the spectrum file when the
-// choice asks for it and it has three points, else the code's formula.
-void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
+// choice asks for it and it has three points, else the code's table, the
+// one the seismic report lists. The spectrum choice is option 7.2, the
+// seismic report's spectrum type.
+void ChooseSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
     SeismicReportInputs in = SeismicReportInputsOfProject();
-    double choice = model::Options.Value[7][1];
+    const double choice = model::Options.Value[7][2];
     v.Choice = choice;
     v.SeismicCode = in.SeismicCode;
     v.Ao = in.A;
@@ -142,13 +145,7 @@ void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
     t1.FirstX = periods.FirstModePeriods[0];
     t1.FirstY = periods.FirstModePeriods[1];
     v.T1 = SpectrumPlotPeriod(t1);
-    // The TBDY2018 comparison takes SDS 0.5 and SD1 0.2 when the project has
-    // no SDS; the project keeps them until it is read again.
-    if (v.SeismicCode == 6 && v.Sds == 0) {
-        SetProjectSpectrumOfLevel(in.Level >= 1 && in.Level <= 4 ? in.Level : 2, 0.5, 0.2);
-        v.Sds = 0.5;
-        v.Sd1 = 0.2;
-    }
+    curve = SpectrumCurve{};
     bool read = false, fileChosen = false;
     // The folders are looked in only for a named file the choice reads.
     if (!in.SpectrumFileName.empty() && (choice <= 1 || choice >= 13)) {
@@ -163,30 +160,33 @@ void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
         }
     }
     if (!fileChosen && in.SeismicCode == 0 && model::Model.AnalysisMethod != 0) {
-        // TDY75 asks for the single-mode method; no spectrum is computed.
+        // TDY75 asks for the single-mode method; no spectrum is computed,
+        // and the picture stays empty until the window is loaded again.
         model::Model.AnalysisMethod = 0;
         curve = SpectrumCurve{};
         read = true;
     }
     if (!read) {
-        if (choice > 12 || choice < 2) choice = 2;
-        engineering::SpectrumInputs s = SpectrumInputsOf(in);
-        const engineering::SpectrumInputs given = s;
-        s.T1 = v.T1;
-        engineering::SpectrumTable table;
-        int count = 0;
-        engineering::SpectrumFormulaText(static_cast<int>(choice) - 1, count, s, table);
-        KeepSpectrumDefaults(given, s);
+        const ProjectCodeSpectrum code = CodeSpectrumOfProject(in, choice);
+        KeepSpectrumDefaults(code.Given, code.Inputs);
         curve = SpectrumCurve{};
-        for (int i = 1; i <= std::min(count, 200); ++i) {
-            curve.T[i] = table.T[i];
-            curve.Sa[i] = table.S[i];
+        for (int i = 1; i <= std::min(code.Count, 200); ++i) {
+            curve.T[i] = code.Table.T[i];
+            curve.Sa[i] = code.Table.S[i];
         }
-        in.TA = s.TA;
-        in.TB = s.TB;
+        in.TA = code.Inputs.TA;
+        in.TB = code.Inputs.TB;
     }
     v.TA = in.TA;
     v.TB = in.TB;
+    // The TBDY2018 comparison takes SDS 0.5 and SD1 0.2 when the project has
+    // no SDS; the project keeps them until it is read again. The table above
+    // was made from the project's values before them.
+    if (v.SeismicCode == 6 && v.Sds == 0) {
+        SetProjectSpectrumOfLevel(in.Level >= 1 && in.Level <= 4 ? in.Level : 2, 0.5, 0.2);
+        v.Sds = 0.5;
+        v.Sd1 = 0.2;
+    }
 }
 
 }  // namespace
@@ -591,8 +591,10 @@ void ReportWindow::Form_Load() {
         SPC.SetVisible(false);
         return;
     }
+    PrepareSpectrum();
     DrawSpectrum();
-    if (model::Options.Value[7][2] > 1) {
+    // The spectrum mode value is option 7.1.
+    if (model::Options.Value[7][1] > 1) {
         SpcClick();
         SPC.SetEnabled(false);
     }
@@ -627,11 +629,10 @@ void ReportWindow::Form_Unload(int&) {
     Timer1.SetEnabled(false);
 }
 
+void ReportWindow::PrepareSpectrum() { ChooseSpectrum(SpectrumPoints, SpectrumValues); }
+
 void ReportWindow::DrawSpectrum() {
-    SpectrumCurve curve;
-    SpectrumPlotValues v;
-    PrepareSpectrum(curve, v);
-    DrawDesignSpectrum(SPC.Surface(), curve, v);
+    DrawDesignSpectrum(SPC.Surface(), SpectrumPoints, SpectrumValues);
     SPC.Refresh();
 }
 
@@ -664,7 +665,7 @@ void ReportWindow::SpcClick() {
     } else {
         if (PushoverDisplayMode != 0) PushscrClick();
         SPC.Move(SCR.Left(), SCR.Top(), SCR.Width(), SCR.Height());
-        SpectrumEnlarged = model::Options.Value[7][2] < 5 ? 1 : 0;
+        SpectrumEnlarged = model::Options.Value[7][1] < 5 ? 1 : 0;
     }
     DrawSpectrum();
     SPC.SetVisible(true);

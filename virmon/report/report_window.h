@@ -16,6 +16,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "platform/gui/picture_box.h"
+#include "virmon/report/design_spectrum_plot.h"
 #include "virmon/report/moment_redistribution.h"
 
 namespace virmon {
@@ -68,6 +69,10 @@ public:
     std::uint8_t PushoverDirection = 1;  // 1 X, 2 Y
     std::int16_t PushoverDisplayMode = 0;  // 0 thumbnail, 1 enlarged, 2 copy for the main window
     std::int32_t SpectrumEnlarged = 0;
+    // The spectrum the picture shows and its plot values, prepared at load;
+    // each draw of the picture only draws them.
+    SpectrumCurve SpectrumPoints;
+    SpectrumPlotValues SpectrumValues;
 
     void CommandClick(int index);
     void SpcClick();
@@ -83,6 +88,9 @@ public:
     void ShowSummaryView();
     // The adjustment of a pop-up action code (1 all columns, 2 the 70 % rule, 3 cancel).
     void PopMenuAction(int action);
+    // Chooses the spectrum of the project (the spectrum file or the code
+    // table) and the plot values: once, at load.
+    void PrepareSpectrum();
     void DrawSpectrum();
     void DrawPushover();
     void CountRedistribution();

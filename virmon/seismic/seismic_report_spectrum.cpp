@@ -26,6 +26,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "virmon/seismic/project_code_spectrum.h"
 #include "virmon/seismic/seismic_report.h"
 #include "virmon/sheets/sheet_text.h"
 
@@ -235,15 +236,12 @@ void ReportSpectrum(ReportLines& out, SeismicReportInputs in) {
     const bool fromFile = !in.SpectrumFileName.empty() && rt::FileExists(path) && (type <= 1 || type >= 13);
     UserSpectrum user;
     if (fromFile) user = ReadUserSpectrum(path, type, in);
-    const int codeType = type < 2 || type > 12 ? 2 : type;
-    engineering::SpectrumInputs s = SpectrumInputsOf(in);
-    const engineering::SpectrumInputs given = s;
-    const auto& set = SeismicResults.Directions[0];
-    s.T1 = set.Count >= 1 ? set.Periods[1] : 0;
-    engineering::SpectrumTable table;
-    int count = 0;
-    engineering::SpectrumFormulaText(codeType - 1, count, s, table);
-    if (!fromFile) KeepSpectrumDefaults(given, s);
+    const ProjectCodeSpectrum code = CodeSpectrumOfProject(in, type);
+    const int codeType = code.Type;
+    const engineering::SpectrumInputs& s = code.Inputs;
+    const engineering::SpectrumTable& table = code.Table;
+    const int count = code.Count;
+    if (!fromFile) KeepSpectrumDefaults(code.Given, s);
     SpectrumGraph(out, in, table, count, user.vertical);
     const std::string scale =
         in.SpectrumScale != 1 ? "   SCALE=" + FormatNum(in.SpectrumScale, "##0.##") : std::string();

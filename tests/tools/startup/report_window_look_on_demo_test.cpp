@@ -77,7 +77,8 @@ TEST_F(ReportWindowLookOnDemo, ButtonsAndRuleLookAsWithEachFontPropertyInTurn) {
 // spectrum file name and choice.
 QImage Thumbnail(ReportWindow& w, const std::string& name, double choice) {
     Model.SpectrumFileName = name;
-    Options.Value[7][1] = choice;
+    Options.Value[7][2] = choice;
+    w.PrepareSpectrum();
     w.DrawSpectrum();
     return w.SPC.Surface().Image().copy();
 }
@@ -87,7 +88,7 @@ TEST_F(ReportWindowLookOnDemo, TheSpectrumFileIsReadOnlyForTheChoicesThatReadOne
     ReportWindow* w = OpenReportWindow();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->SPC.Visible());  // the demo has its seismic values
-    const double kept = Options.Value[7][1];
+    const double kept = Options.Value[7][2];
     const std::string keptName = Model.SpectrumFileName;
     // The code's formula: no file named (choice 1 draws the formula of 2).
     const QImage formula = Thumbnail(*w, "", 2);
@@ -108,7 +109,7 @@ TEST_F(ReportWindowLookOnDemo, TheSpectrumFileIsReadOnlyForTheChoicesThatReadOne
     rt::Kill(program + "/USR.SPC");
     testing_support::WriteFile(data + "/USR", "1,3\n0.2,0.05\n0.9,0.3\n0,0.8\n");
     EXPECT_TRUE(Thumbnail(*w, "USR", 1) == formula);
-    Options.Value[7][1] = kept;
+    Options.Value[7][2] = kept;
     Model.SpectrumFileName = keptName;
 }
 

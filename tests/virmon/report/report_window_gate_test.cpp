@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstdlib>
 
 #include "model/project/project_model.h"
@@ -138,7 +140,7 @@ TEST(ReportWindowLoad, EnlargedPicturesAtLoadAndThePanelPrepared) {
         model::SeismicResults = model::SeismicResultsState{};
         model::Model.ZoneCoefficient = 0.4;
         model::Model.AnalysisVariant = c.level;
-        model::Options.Value[7][2] = c.spectrumMode;
+        model::Options.Value[7][1] = c.spectrumMode;  // the spectrum mode value
         model::SeismicResults.PushoverLineCount = c.pushoverLines;
         virmon::ShowReportWindow({"SUMMARY LINE"});
         virmon::ReportWindow* w = virmon::OpenReportWindow();
@@ -150,7 +152,7 @@ TEST(ReportWindowLoad, EnlargedPicturesAtLoadAndThePanelPrepared) {
         EXPECT_EQ(w->Check1[1].Caption(), "Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler (0_adet)");
         virmon::CloseReportWindow();
     }
-    model::Options.Value[7][2] = 0;
+    model::Options.Value[7][1] = 0;
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
     unsetenv("ZOV_SETTINGS_DIR");
@@ -225,7 +227,7 @@ TEST(ReportWindowLoad, SpectrumChoiceChangesTheProjectValues) {
         model::Model.AnalysisMethod = c.methodBefore;
         model::Model.Setting11_6Tens = 2;
         model::Options.Value[22][3] = c.code;
-        model::Options.Value[7][1] = 2;
+        model::Options.Value[7][2] = 2;  // the spectrum choice
         virmon::ShowReportWindow({"SUMMARY LINE"});
         ASSERT_NE(virmon::OpenReportWindow(), nullptr);
         EXPECT_EQ(model::Model.AnalysisMethod, c.methodAfter);
@@ -234,8 +236,69 @@ TEST(ReportWindowLoad, SpectrumChoiceChangesTheProjectValues) {
         virmon::CloseReportWindow();
     }
     model::Options.Value[22][3] = 0;
-    model::Options.Value[7][1] = 0;
+    model::Options.Value[7][2] = 0;
     model::ResetProjectModel();
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
+// The spectrum is chosen once, at load; each later draw of the picture
+// draws that same spectrum. Thumbnail at load, then SPC clicked twice
+// (enlarged, back to the thumbnail): the two thumbnails are alike.
+//  - TBDY2018 (code 6) at level 2 without SDS: the table is made from the
+//    project's values, so the code table's own 1.0 / 0.4 (Sa(2) = SDS 1.0);
+//    the comparison then leaves 0.5 / 0.2 in the project. A table made again
+//    from 0.5 / 0.2 would halve the curve, and the dotted 2.5 Ao = 1.0
+//    plateau (TA 0.15, TB 0.4) would move against it.
+//  - TDY75 (code 0) with a modal analysis: the method becomes single-mode
+//    and no spectrum is computed; the picture stays without a curve, also
+//    enlarged, though the method is single-mode by then.
+TEST(ReportWindowLoad, TheSpectrumIsChosenOnceAndEveryDrawShowsIt) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    struct Case {
+        int code;
+        std::int16_t methodBefore, methodAfter;
+        float sa2;  // Sa(2) of the curve kept; 0 without a curve
+    };
+    const Case cases[] = {{6, 1, 1, 1.0f}, {0, 1, 0, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        model::ResetProjectModel();
+        model::SeismicResults = model::SeismicResultsState{};
+        model::Model.ZoneCoefficient = 0.4f;
+        model::Model.SpectrumPeriodA = 0.15f;
+        model::Model.SpectrumPeriodB = 0.4f;
+        model::Model.AnalysisMethod = c.methodBefore;
+        model::Model.Setting11_6Tens = 2;
+        model::Options.Value[22][3] = c.code;
+        model::Options.Value[7][1] = 0;  // the spectrum mode value: the thumbnail at load
+        model::Options.Value[7][2] = 9;  // the spectrum choice: the TBDY 2018 table
+        virmon::ShowReportWindow({"SUMMARY LINE"});
+        virmon::ReportWindow* w = virmon::OpenReportWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->SpectrumEnlarged, 0);
+        const QImage atLoad = w->SPC.Surface().Image().copy();
+        EXPECT_EQ(model::Model.AnalysisMethod, c.methodAfter);
+        EXPECT_FLOAT_EQ(w->SpectrumPoints.Sa[2], c.sa2);
+        w->SpcClick();
+        EXPECT_EQ(w->SpectrumEnlarged, 1);
+        EXPECT_FLOAT_EQ(w->SpectrumPoints.Sa[2], c.sa2);
+        w->SpcClick();
+        EXPECT_EQ(w->SpectrumEnlarged, 0);
+        EXPECT_FLOAT_EQ(w->SpectrumPoints.Sa[2], c.sa2);
+        const QImage again = w->SPC.Surface().Image().copy();
+        ASSERT_EQ(again.size(), atLoad.size());
+        EXPECT_TRUE(again == atLoad);
+        if (c.code == 6) {
+            EXPECT_FLOAT_EQ(model::Model.SpectralAccelerationS, 0.5f);
+            EXPECT_FLOAT_EQ(model::Model.SpectralAcceleration1, 0.2f);
+        }
+        virmon::CloseReportWindow();
+    }
+    model::Options.Value[22][3] = 0;
+    model::Options.Value[7][2] = 0;
+    model::ResetProjectModel();
+    model::SeismicResults = model::SeismicResultsState{};
     unsetenv("ZOV_SETTINGS_DIR");
 }
 
