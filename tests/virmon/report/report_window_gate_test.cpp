@@ -302,4 +302,39 @@ TEST(ReportWindowLoad, TheSpectrumIsChosenOnceAndEveryDrawShowsIt) {
     unsetenv("ZOV_SETTINGS_DIR");
 }
 
+// Without a spectrum file a choice outside 2..12 becomes 2: the code table is
+// drawn, and on linear axes (a choice of 0 would have given logarithmic ones).
+// Choice 9 is a code table of its own and stays.
+TEST(ReportWindowLoad, WithoutAFileAChoiceOutsideTheCodeTablesBecomesTwo) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    struct Case {
+        double stored, shown;
+    };
+    const Case cases[] = {{0, 2}, {1, 2}, {13, 2}, {9, 9}, {2, 2}, {12, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        model::ResetProjectModel();
+        model::SeismicResults = model::SeismicResultsState{};
+        model::Model.ZoneCoefficient = 0.4f;
+        model::Model.SpectrumPeriodA = 0.15f;
+        model::Model.SpectrumPeriodB = 0.4f;
+        model::Options.Value[22][3] = 5;
+        model::Options.Value[7][1] = 0;
+        model::Options.Value[7][2] = c.stored;
+        virmon::ShowReportWindow({"SUMMARY LINE"});
+        virmon::ReportWindow* w = virmon::OpenReportWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_DOUBLE_EQ(w->SpectrumValues.Choice, c.shown);
+        // the stored option is left as the engineer set it
+        EXPECT_DOUBLE_EQ(model::Options.Value[7][2], c.stored);
+        virmon::CloseReportWindow();
+    }
+    model::Options.Value[22][3] = 0;
+    model::Options.Value[7][2] = 0;
+    model::ResetProjectModel();
+    model::SeismicResults = model::SeismicResultsState{};
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
 }  // namespace
