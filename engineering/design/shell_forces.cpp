@@ -8,10 +8,12 @@ namespace engineering {
 namespace {
 
 // Radius of the sphere through the plan circle of radius r rising k r, and
-// the opening angle.
+// the opening angle: a half sphere's (pi / 2) from k = 1 on, where R - k R is
+// no longer positive. A dome rising beyond a full sphere (k of 2 or more)
+// has no such sphere and is taken as the half sphere over its plan circle.
 void Sphere(double r, double k, double& R, double& alpha) {
     const double under = 1 - (1 - k) * (1 - k);
-    if (k >= 1 || under <= 0) {
+    if (under <= 0) {
         R = r;
         alpha = std::numbers::pi / 2;
         return;

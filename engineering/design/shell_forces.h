@@ -14,8 +14,9 @@ struct ShellForces {
 
 // spanMode 3 dome, 4 cone, 5 and above cylinder; r the plan radius, k the
 // rise ratio (rise / r), cylinderRadius and cylinderLength from the sides
-// for the cylinders. A dome rising to a half sphere or beyond (k >= 1) is
-// taken as the half sphere over its plan circle (R = r).
+// for the cylinders. A dome rising to a half sphere or beyond (k >= 1) has
+// the opening angle pi / 2 and keeps R = r / sqrt(1 - (1 - k)^2); one rising
+// to twice its plan radius or more is taken as the half sphere (R = r).
 ShellForces ShellMembraneForces(std::int32_t spanMode, double q, double r, double k, double cylinderRadius,
                                 double cylinderLength);
 

@@ -28,6 +28,12 @@ inline bool BeamOffDiaphragm(const ProjectModel& m, std::int32_t beam) {
 inline bool ColumnLapSecondMarker(const ColumnEntry& e) { return (e.LapOptions & 2) != 0; }
 inline bool ColumnLapMarkersClear(const ColumnEntry& e) { return (e.LapOptions & 3) == 0; }
 
+// A beam's arrangement bits (model/settings/design_option_flags.h): its
+// flags word, whose value 2 marks the coupling beam.
+inline std::int32_t BeamArrangeOptions(const ProjectModel& m, std::int32_t beam) {
+    return m.BeamTable.InRange(beam) ? m.BeamTable[beam].V25 : 0;
+}
+
 inline bool CouplingBeam(const ProjectModel& m, std::int32_t beam) {
     return m.BeamTable.InRange(beam) && (m.BeamTable[beam].V25 & CouplingBeamBit) != 0;
 }

@@ -15,9 +15,11 @@
 //              the whole beam).
 //   value 2    so does a beam with a free end on a neighbour beam.
 //
-// The beam arrangement word ("BeamArrangeOptions"):
+// The beam arrangement word (a beam's own flags word in the beam table,
+// model::BeamArrangeOptions):
 //   value 2    a line carries the largest support bottom steel of its beams
-//              (and the capacity-shear check skips a beam with torsion).
+//              and its continuous top bars take the whole support area
+//              (and the capacity-shear check skips a beam with diagonal bars).
 //
 // The rectangular beam word ("BeamRectangularBeamOption"):
 //   value 1    beam sections without slab flanges.

@@ -77,7 +77,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamSeismicShearFactor", 1.5, "capacity shear and beam shear safety: earthquake shear factor"},
     {"BeamCantileverOption", 0, "capacity shear and shear-torsion sheet: 0 exempts cantilevers"},
     {"BeamShareLengthLimit", 1200, "beam support bars: bar runs from this length share only by option (cm)"},
-    {"BeamArrangeOptions", 0, "capacity shear: value 2 the line carries the largest support bottom steel"},
     // Montage bars.
     {"BeamMontageBarSpacing", 30, "montage bars: spacing (cm)"},
     // Redesign of one beam.

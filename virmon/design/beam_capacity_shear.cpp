@@ -23,6 +23,7 @@
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/member_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -499,7 +500,9 @@ void CheckOneBeam(std::int32_t i, double basement) {
         if (supportStart == 0 && supportEnd == 0) return;
         if (supportStart == supportEnd) return;
         if (o.CantileverOption == 0 && fixity > 0 && (supportStart == 0 || supportEnd == 0)) return;
-        if (rec.Get(K::DiagonalMarker) > 0 && model::LineCarriesLargestSupportSteel(o.ArrangeOptions)) return;
+        if (rec.Get(K::DiagonalMarker) > 0 &&
+            model::LineCarriesLargestSupportSteel(model::BeamArrangeOptions(model::Model, i)))
+            return;
         // The material made current again: in the first round nothing has
         // touched the material state since it was made current above, and
         // making it current twice leaves what once did but for steel class 9.

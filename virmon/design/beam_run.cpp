@@ -30,6 +30,8 @@
 #include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
 #include "model/settings/design_option_flags.h"
+#include "model/settings/options_file.h"
+#include "model/project/member_flags.h"
 #include "platform/gui/desktop.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -42,6 +44,8 @@
 #include "virmon/design/beam_flexural_ahead.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/design/beam_moment_multipliers.h"
+#include "virmon/beam/beam_rebar_lines.h"
 #include "virmon/design/beam_line_geometry_ahead.h"
 #include "virmon/design/beam_support_lengths_ahead.h"
 #include "virmon/design/beam_sections.h"
@@ -93,11 +97,16 @@ private:
 
 struct ShearInputs {
     double b, h, hs, he, hmax, ds, de, At, L, x0;
+    double Mspan;  // the span moment with its strip share
     std::int32_t fixity;
     bool strip;
     const K& before;
     BalancedRatio& rb;
 };
+
+// |M| times its strip share, as single (the record's precision), so that
+// a share of 1 leaves the moment as the record holds it.
+float Shared(float M, double share) { return static_cast<float>(std::abs(M) * share); }
 
 double x0(const BeamLineValues& line, std::int32_t fixity, double L) {
     if (fixity == 3) return 0;
@@ -111,6 +120,8 @@ double BeamBar(std::int32_t r) { return model::BarLibraries.BarTable[2][r]; }
 std::int32_t FirstLongitudinalRow() {
     return std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13);
 }
+// The first stirrup row: the first diameter of 8 mm or more.
+std::int32_t FirstStirrupRow() { return std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom8[2]), 1, 13); }
 
 }  // namespace
 
@@ -145,7 +156,7 @@ void ChooseBeamWebBars(double b, double hmax, double c, double spanAs, double Ar
     if (webCount == 0) webCount = 2;
     double best = 1000;
     double bestK = 0, bestD = 0;
-    for (std::int32_t r = 1; r <= BeamBarRows(); ++r) {
+    for (std::int32_t r = FirstStirrupRow(); r <= BeamBarRows(); ++r) {
         const double dd = BeamBar(r);
         if (dd < o.MinWebBarDiameter) continue;
         const double ap = 0.0157 * dd * dd;
@@ -167,9 +178,9 @@ void ChooseBeamWebBars(double b, double hmax, double c, double spanAs, double Ar
     // No spacing of 10 cm or more serves: more pairs, the last usable
     // diameter taking as many as it needs.
     std::int32_t last = 0;
-    for (std::int32_t r = 1; r <= BeamBarRows(); ++r)
+    for (std::int32_t r = FirstStirrupRow(); r <= BeamBarRows(); ++r)
         if (BeamBar(r) >= o.MinWebBarDiameter && BeamBar(r) > 0) last = r;
-    for (std::int32_t r = 1; r <= last; ++r) {
+    for (std::int32_t r = FirstStirrupRow(); r <= last; ++r) {
         const double dd = BeamBar(r);
         if (dd < o.MinWebBarDiameter || dd <= 0) continue;
         const double ap = 0.0157 * dd * dd;
@@ -270,7 +281,9 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     const double Vd2 = o.DeadLoadFactor * line.Vg2 + o.LiveLoadFactor * line.Vq2;
     const double Vs1 = std::abs(line.Vg1 + line.Vq1), Vs2 = std::abs(line.Vg2 + line.Vq2);
     const double w = std::abs(Vd1 - Vd2) / L, ws = std::abs(Vs1 - Vs2) / L;
-    const double x0 = in.x0;
+    // An unloaded span supported at neither end: two regions of half the span.
+    double x0 = in.x0;
+    if (w == 0 && e.V10 == -1 && e.V11 == -1 && x0 == 0) x0 = L / 2;
     const double l1 = x0 * 100, l2 = L * 100 - x0 * 100;
     // The line's end records; the beam's own is the one in hand (the pass
     // writes no beam record). Another beam's is read only when it is an end,
@@ -302,7 +315,29 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     double A1 = 0, A2 = 0;
     const double fck = common::ConcreteStrength(mat.CurrentConcreteClass);
     const double fyw = common::SteelStrength(mat.CurrentStirrupClass);
-    if (mat.DesignMethod == 1) {
+    const bool british = mat.DesignCodeIndex == 5;
+    if (mat.DesignMethod == 1 && british) {
+        // Shear stress against the concrete's share of the section's tension
+        // steel: the line's first (last) beam's start (end) top area.
+        const double fcu = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
+        const double fyv = std::min(static_cast<double>(mat.SteelClassStrength[mat.CurrentStirrupClass]) / mat.SteelMaterialFactor, 4600.0);
+        const double k = fcu > 250 ? std::pow(fcu / 250, 0.33) : 1.0;
+        thread_local K endBars;
+        auto topArea = [&](std::int32_t n, model::R32 field) {
+            if (n == j) return static_cast<double>(rec.Get(field));
+            model::GetBeamBars(n, endBars);
+            return static_cast<double>(endBars.Get(field));
+        };
+        auto rate = [&](double Vd, double Vs, double E, double As, double dd) {
+            const double V = std::max(Vs + E, Vd) * 1000;
+            const double v = V / (b * dd);
+            const double vc = 0.79 * 10 * k * std::pow(std::min(100 * As / (b * dd), 3.0), 0.33) *
+                              std::pow(std::max(40 / dd, 1.0), 0.25) / 1.25;
+            return v < vc + 4 ? 4 * b / (0.87 * fyv) : (v - vc) * b / (0.87 * fyv);
+        };
+        A1 = rate(Vd1c, Vs1c, line.VE1, topArea(chain.ChainFirst, K::AsTopLeft), in.ds) * l1;
+        A2 = rate(Vd2c, Vs2c, line.VE2, topArea(chain.ChainLast, K::AsTopRight), in.de) * l2;
+    } else if (mat.DesignMethod == 1) {
         if (aci) {
             const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
             const double fy = mat.SteelClassStrength[mat.CurrentStirrupClass];
@@ -330,18 +365,22 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
             A1 = std::max(Vc > V1 ? 0 : (V1 - Vc) * l1 / fywd / (in.hs - c), least * l1);
             A2 = std::max(Vc > V2 ? 0 : (V2 - Vc) * l2 / fywd / (in.he - c), least * l2);
         }
-        if (l1 <= 0.2) A1 = 0;
-        if (l2 <= 0.2) A2 = 0;
     } else {
         const double fctd = 1.106 * std::sqrt(fck);
         const double least = 0.15 * fctd * b / fyw;
-        const double Mspan = line.Mmax;
+        const double Mspan = in.Mspan;
         A1 = std::max((std::abs(rec.Get(K::MaxMomentTopLeft)) + Mspan - std::abs(rec.Get(K::CorrectedMomentTopLeft))) *
                           sd.MemberWorkFactor / (in.hs * 0.000008 * fyw),
                       least * l1);
         A2 = std::max((std::abs(rec.Get(K::MaxMomentTopRight)) + Mspan - std::abs(rec.Get(K::CorrectedMomentTopRight))) *
                           sd.MemberWorkFactor / (in.he * 0.000008 * fyw),
                       least * l2);
+    }
+    // A region of 0.2 cm or less needs no stirrups (under the British Code
+    // it takes the stirrup rate times its length).
+    if (!(mat.DesignMethod == 1 && british)) {
+        if (l1 <= 0.2) A1 = 0;
+        if (l2 <= 0.2) A2 = 0;
     }
     if (e.V15 != 0 || beam.Get(B::PanelRecord) > 0) A1 = A2 = 0;
     // 5: stirrups.
@@ -411,6 +450,12 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
             topN = rt::RoundEven(At / (0.007854 * topD * topD));
         }
     }
+    // 6: the stirrups against the beam's capacity shear, with the top bars
+    // just chosen (their diameter bounds the zone spacing), before the line
+    // agrees on its stirrups.
+    rec.Set(K::TopHangerCount, rt::CInt(topN));
+    rec.Set(K::TopHangerDiameter, rt::CInt(topD));
+    CheckBeamStirrups(j, beam, rec);
     // 11: the spans of one line agree on their continuous bars and stirrups.
     if (j != chain.ChainFirst && chain.ChainFirst >= 1 && chain.ChainFirst < j)
         AgreeAlongLine(j, rec, topN, topD);
@@ -511,7 +556,10 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
         model::PutBeamBars(j, rec);
     }
     rec.Set(K::DesignWarnings, flags);
-    sd.MemberWorkFactor = 1.0;
+    // The moment factor of a column standing on the beam (the section design
+    // multiplies every moment by it, the shear step every shear).
+    sd.MemberWorkFactor = ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), std::fabs(model::Options.Value[2][5]),
+                                               ColumnOverBeamFactorSwitchedOff(), 1.0);
 
     BeamLineValues line;
     BeamSpanDesign(line, j, 0);
@@ -525,7 +573,10 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     const std::int32_t fixity = beam.Get(B::EndCondition);
     double L = line.Lc;
     if (L < 0.1) L = 0.1;
-    double Mspan = line.Mmax;
+    // The strip shares of the start support, the span and the end support.
+    const BeamMomentMultipliers mult = ReadBeamMomentMultipliers(j);
+    const double ms = mult.Start, me = mult.End;
+    const double Mspan = line.Mmax * mult.Span;
 
     // Flange and depth.
     const bool strip = j > model::Model.BeamCount;
@@ -561,8 +612,9 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
         (beam.Get(B::RightShear, 1) >= 0 && beam.Get(B::EndColumn) == 0 && beam.Get(B::NextSpan) == 0) ||
         beam.Get(B::PanelRecord) > 0)
         spanKind = 0;
-    double startFlag = fixity == 1 || fixity == 3 || fixity > 4 || beam.Get(B::StartColumn) == 0 ? 0 : 1;
-    double endFlag = fixity == 2 || fixity == 4 || fixity > 4 || beam.Get(B::EndColumn) == 0 ? 0 : 1;
+    // An end marked -1 in the beam table is no support.
+    double startFlag = fixity == 1 || fixity == 3 || fixity > 4 || e.V10 == -1 || beam.Get(B::StartColumn) == 0 ? 0 : 1;
+    double endFlag = fixity == 2 || fixity == 4 || fixity > 4 || e.V11 == -1 || beam.Get(B::EndColumn) == 0 ? 0 : 1;
     if (e.V15 != 0 || beam.Get(B::PanelRecord) > 0) startFlag = endFlag = 0;
 
     // Span section.
@@ -574,7 +626,24 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     // Continuous bottom bars.
     const double Msup =
         std::max({0.0, static_cast<double>(std::abs(rec.Get(K::MaxMomentTopLeft)) - std::abs(rec.Get(K::CorrectedMomentTopLeft))),
-                  static_cast<double>(std::abs(rec.Get(K::MaxMomentTopRight)) - std::abs(rec.Get(K::CorrectedMomentTopRight)))});
+                  static_cast<double>(std::abs(rec.Get(K::MaxMomentTopRight)) - std::abs(rec.Get(K::CorrectedMomentTopRight)))}) *
+        ms;
+    // A line that carries its largest support bottom steel into the span:
+    // the largest start and end bottom area of its beams (as their records
+    // now hold them).
+    const bool carries = model::LineCarriesLargestSupportSteel(model::BeamArrangeOptions(model::Model, j));
+    if (carries) {
+        double Abot = 0;
+        for (std::int32_t k = chain.ChainFirst; k <= chain.ChainLast && k >= 1; ++k) {
+            const K* r = &rec;
+            if (k != j) {
+                model::GetBeamBars(k, other);
+                r = &other;
+            }
+            Abot = std::max({Abot, static_cast<double>(r->Get(K::AsBottomLeft)), static_cast<double>(r->Get(K::AsBottomRight))});
+        }
+        if (Abot > AsSpan) AsSpan = Abot;
+    }
     std::int32_t U = 0, q = 0;
     double d1 = 0, d2 = 0;
     ChooseBeamFaceBars(j, AsSpan, Msup, Mspan, U, q, d1, d2, L, fixity, 2);
@@ -585,34 +654,36 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     rec.Set(K::SecondBentUpCount, std::int16_t{0});
     rec.Set(K::SecondBentUpDiameter, std::int16_t{0});
 
-    // Supports.
-    const double hs = model::Model.BeamTable[chain.ChainFirst].Depth - t;
-    const double he = model::Model.BeamTable[chain.ChainLast].Depth - t;
+    // Supports: the line's end depths, with the drop of an end that takes it.
+    const model::BeamEntry& ef = model::Model.BeamTable[chain.ChainFirst];
+    const model::BeamEntry& el = model::Model.BeamTable[chain.ChainLast];
+    const double hs = ef.Depth + (ef.V10 >= 1 ? ef.V9 : 0) - t;
+    const double he = el.Depth + (el.V11 >= 1 ? el.V9 : 0) - t;
     const double ds = engineering::EffectiveDepth(hs), de = engineering::EffectiveDepth(he);
     const bool noStartMoment = strip && fixity == 3 && o.AnalysisMode == 1;
     const bool noEndMoment = strip && fixity == 4 && o.AnalysisMode == 1;
     const double fcClass = common::ConcreteStrength(mat.CurrentConcreteClass);
-    auto top = [&](int k, model::R32 moment, model::R32 deduction, double hh, double dd, double flag, bool zero,
-                   bool increment) {
-        const double M = zero ? 0 : std::abs(rec.Get(moment)) - std::abs(rec.Get(deduction));
+    auto top = [&](int k, model::R32 moment, model::R32 deduction, double m, double hh, double dd, double flag,
+                   bool zero, bool increment) {
+        const double M = zero ? 0 : Shared(rec.Get(moment), m) - std::abs(rec.Get(deduction));
         SectionResult s = Design(j, 0, b, hh, 0, 0, M);
         if (flag * rhoMin * b * dd > s.As) s.As = flag * rhoMin * b * dd;
         if (p != 0 && increment) s.As *= 1 + p / 100.0;
         Store(rec, k, s);
         Cap(rec, k, b, hh);
     };
-    auto bottom = [&](int k, int topK, model::R32 moment, model::R32 deduction, double hh, double flag) {
-        const double M = std::abs(rec.Get(moment)) - std::abs(rec.Get(deduction));
+    auto bottom = [&](int k, int topK, model::R32 moment, model::R32 deduction, double m, double hh, double flag) {
+        const double M = Shared(rec.Get(moment), m) - std::abs(rec.Get(deduction));
         SectionResult s = Design(j, 0, b, hh, bf, hf, M);
         if (static_cast<float>(s.f) == static_cast<float>(fcClass)) s = Design(j, 0, b, hh, 0, hf, M);
         if (!strip && ks * flag * rec.Get(Sections[topK].steel) > s.As) s.As = ks * flag * rec.Get(Sections[topK].steel);
         Store(rec, k, s);
         Cap(rec, k, b, hh);
     };
-    top(1, K::MaxMomentTopLeft, K::CorrectedMomentTopLeft, hs, ds, startFlag, noStartMoment, fixity == 4);
-    bottom(2, 1, K::MaxMomentBottomLeft, K::CorrectedMomentBottomLeft, hs, startFlag);
-    top(3, K::MaxMomentTopRight, K::CorrectedMomentTopRight, he, de, endFlag, noEndMoment, fixity == 3);
-    bottom(4, 3, K::MaxMomentBottomRight, K::CorrectedMomentBottomRight, he, endFlag);
+    top(1, K::MaxMomentTopLeft, K::CorrectedMomentTopLeft, ms, hs, ds, startFlag, noStartMoment, fixity == 4);
+    bottom(2, 1, K::MaxMomentBottomLeft, K::CorrectedMomentBottomLeft, ms, hs, startFlag);
+    top(3, K::MaxMomentTopRight, K::CorrectedMomentTopRight, me, he, de, endFlag, noEndMoment, fixity == 3);
+    bottom(4, 3, K::MaxMomentBottomRight, K::CorrectedMomentBottomRight, me, he, endFlag);
     model::PutBeamBars(j, rec);
 
     // Continuous top area over the line.
@@ -629,7 +700,7 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
         }
     }
     const double firstBar = model::BarLibraries.BarTable[2][std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13)];
-    At = (BarArea(1, firstBar) + At) * o.ContinuousTopFraction;
+    if (!carries) At = (BarArea(1, firstBar) + At) * o.ContinuousTopFraction;
     // The beam's record as the file now holds it: the one written after the
     // sections, which the walk over the line wrote again without its hogging
     // mark when the beam starts the line (ChainFirst <= j <= ChainLast).
@@ -638,8 +709,8 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     // A line of one beam whose span hogs more than a tenth of its support
     // moments: the line's first and last beam are the beam itself.
     if (Mspan < 0 && fixity <= 2 && chain.ChainFirst == chain.ChainLast) {
-        const double Mh = (std::abs(rec.Get(K::MaxMomentTopLeft)) - std::abs(rec.Get(K::CorrectedMomentTopLeft)) +
-                           std::abs(rec.Get(K::MaxMomentTopRight)) - std::abs(rec.Get(K::CorrectedMomentTopRight))) /
+        const double Mh = (Shared(rec.Get(K::MaxMomentTopLeft), ms) - std::abs(rec.Get(K::CorrectedMomentTopLeft)) +
+                           Shared(rec.Get(K::MaxMomentTopRight), me) - std::abs(rec.Get(K::CorrectedMomentTopRight))) /
                           10;
         if (std::abs(Mspan) > Mh) {
             const SectionResult s = Design(j, 1, b, he, bf, hf, std::abs(Mspan));
@@ -670,11 +741,10 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     }
     rec.Set(K::TopContinuousArea, static_cast<float>(At));
     ShearStep(j, beam, rec, line, ShearInputs{b, h, hs, he, std::max({hs, he, h}), ds, de, At, L, x0(line, fixity, L),
-                                              fixity, strip, before, balanced});
-    // The stirrups against the beam's stirrup demand, and the diagonal bars
-    // of a coupling beam; the line in work stays as it was.
+                                              Mspan, fixity, strip, before, balanced});
+    // The diagonal bars of a coupling beam (after its web bars, whose count
+    // they may raise); the line in work stays as it was.
     const BeamLineState line0 = chain;
-    CheckBeamStirrups(j, beam, rec);
     DesignCouplingBeamDiagonals(j, rec);
     chain = line0;
     model::PutBeamBars(j, rec);
@@ -691,6 +761,7 @@ void FlexuralPass(std::vector<BeamLineWalk>* walks) {
     while (last < BeamTableSize && model::Model.BeamTable[last + 1].Number != 0) ++last;
     // The threads begin on the beams while the walk shows the pass and makes
     // room for the walks it keeps (which the designs do not read).
+    ReadHeldMomentMultipliers();
     FlexuralBeamsAhead ahead(DesignRuns.BeamsSideBySide ? last : 0,
                                    [](std::int32_t j, BeamLineWalk* walk) { FlexuralBeam(j, walk); });
     if (walks) walks->assign(static_cast<std::size_t>(std::max(BeamCount(), 0)) + 1, BeamLineWalk{});
@@ -1075,6 +1146,7 @@ void DesignBeams() {
         const std::string caption = common::LangText("SEHIM KONTROLU-", "DEFLECTION CHECK-") +
                                     rt::Str(DeflectionCheck.Count) + common::LangText(" KIRIS", "BEAM");
         DeflectionCheck.Count = 0;
+        DeflectionCheck.RebarIncreasePercent = 0;
         gui::SetScreenMousePointer(gui::vbDefault);
         const int ratio = AskRebarIncrementPercent(
             caption,

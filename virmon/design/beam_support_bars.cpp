@@ -16,6 +16,7 @@
 #include "common/helpers/rebar_rules.h"
 #include "common/helpers/rebar_rules_state.h"
 #include "engineering/capacity/span_support_steel.h"
+#include "engineering/design/flexural_section.h"
 #include "engineering/design/section_design_state.h"
 #include "engineering/design/section_formulas.h"
 #include "model/libraries/libraries.h"
@@ -489,7 +490,7 @@ void ArrangeBeamBars(SupportLengthsAhead& lengths) {
         const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
         bool insufficient = false;
         for (int k = 1; k <= 5; ++k)
-            if (rec.Get(BeamSections[k].strength) > fc - 1) insufficient = true;
+            if (engineering::SectionInsufficient(rec.Get(BeamSections[k].strength), fc)) insufficient = true;
         flags = static_cast<std::int16_t>(insufficient ? (flags | 8) : (flags & ~8));
         rec.Set(K::DesignWarnings, flags);
         BeamDesign.SectionState[j] = flags;

@@ -25,6 +25,23 @@ TEST(ShellForces, ShallowDome) {
     EXPECT_NEAR(f.N2, R * (1 / (1 + std::cos(a)) - std::cos(a)), 1e-9);
 }
 
+TEST(ShellForces, DomeRisingAboveAHalfSphereKeepsItsSphereRadius) {
+    // k = 1.5, r = 4, q = 1: R = 4 / sqrt(1 - 0.25) = 4.6188; R - k R < 0, so
+    // alpha = pi / 2 and cos alpha = 0: N1 = N2 = q R = 4.6188 (not q r = 4).
+    // k = 1.2, r = 5, q = 2: R = 5 / sqrt(0.96) = 5.1031, N1 = N2 = 10.2062.
+    struct Case { double q, r, k, N; };
+    for (const Case c : {Case{1, 4, 1.5, 4.618802}, Case{2, 5, 1.2, 10.206207}}) {
+        const auto f = ShellMembraneForces(3, c.q, c.r, c.k, 0, 0);
+        EXPECT_NEAR(f.N1, c.N, 1e-5) << c.k;
+        EXPECT_NEAR(f.N2, c.N, 1e-5) << c.k;
+    }
+    // A cylinder over a half circle and more takes the same radius: r = 3,
+    // k = 1.5, q = 1, Lc = 8: R = 3.4641, N1 = 3.4641, N2 = 64 / (4 R) = 4.6188.
+    const auto cyl = ShellMembraneForces(5, 1.0, 0, 1.5, 3, 8);
+    EXPECT_NEAR(cyl.N1, 3.464102, 1e-5);
+    EXPECT_NEAR(cyl.N2, 4.618802, 1e-5);
+}
+
 TEST(ShellForces, DomeRisingTwiceItsRadiusOrMoreStaysFinite) {
     for (double k : {1.5, 2.0, 2.5, 10.0}) {
         const auto f = ShellMembraneForces(3, 1.0, 4, k, 0, 0);

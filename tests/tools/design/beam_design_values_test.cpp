@@ -452,7 +452,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamSeismicShearFactor", [&] { return o.SeismicShearFactor; }},
         {"BeamCantileverOption", [&] { return o.CantileverOption; }},
         {"BeamShareLengthLimit", [&] { return o.ShareLengthLimit; }},
-        {"BeamArrangeOptions", [&] { return o.ArrangeOptions; }},
         {"BeamMontageBarSpacing", [&] { return o.MontageBarSpacing; }},
         {"BeamDeepSpanWebOption", [] { return RedesignSettings.DeepSpanWebOption; }},
         {"BeamWidthRatioOption", [] { return RedesignSettings.WidthRatioOption; }},
@@ -519,7 +518,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 72u);  // the screen seismic rules option is the seismic code of the options
+    EXPECT_EQ(groupRows, 71u);  // the screen seismic rules option is the seismic code of the options
 }
 
 // The stirrup option dialog's be, the narrowest beam that takes a second
