@@ -53,6 +53,8 @@ public:
 
     const BeamToolLayout& Layout() const { return layout_; }
     std::int32_t LastLoadedBeam() const { return lastLoaded_; }
+    // 1 once the keys reach the window; a pointer move then leaves the focus.
+    bool KeyFocusMark() const { return keyFocus_; }
     // The next activation loads the current beam again.
     void ForgetLoadedBeam() { lastLoaded_ = 0; }
 
