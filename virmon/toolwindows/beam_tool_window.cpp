@@ -158,12 +158,12 @@ BeamToolWindow::BeamToolWindow()
         MidSpacingChanged(BeamTool, Xspace1.Value());
         Xspace2.SetLargeValue(Xspace1.Value());
         DrawBeamTool();
-        BuildBarChoicePanel(BeamTool, BeamToolOpts, &FrmBar.Surface());
+        RebuildPanel();
     };
     Xspace2.OnChange = [this] {
         ConfinementSpacingChanged(BeamTool, Xspace2.Value());
         DrawBeamTool();
-        BuildBarChoicePanel(BeamTool, BeamToolOpts, &FrmBar.Surface());
+        RebuildPanel();
     };
     for (int i = 0; i < 9; ++i) {
         gui::Label& l = Label1[i];
@@ -348,7 +348,15 @@ void BeamToolWindow::OpenPanel(int box) {
     if (x + b.PanelWidth > ScaleWidth() - 10) x = f.Left() - b.PanelWidth - 15;
     if (y + b.PanelHeight > ScaleHeight() - 40) y = ScaleHeight() - 10 - b.PanelHeight;
     FrmBar.Move(x, y, b.PanelWidth, b.PanelHeight);
+    RebuildPanel();
+}
+
+void BeamToolWindow::RebuildPanel() {
+    BeamToolState& s = BeamTool;
     BuildBarChoicePanel(s, BeamToolOpts, &FrmBar.Surface());
+    const BeamChoiceState& b = BeamChoice;
+    FrmBar.Move(FrmBar.Left(), FrmBar.Top(), b.PanelWidth, b.PanelHeight);
+    // The spacing sliders follow every build of the stirrup panel.
     const bool stirrups = b.ChoiceStirrupPanel == 1;
     Xspace1.SetVisible(stirrups);
     Xspace2.SetVisible(stirrups);
@@ -415,7 +423,7 @@ void BeamToolWindow::PanelMouseDown(int button) {
         Text1[static_cast<std::size_t>(box)]->SetText(text);
     }
     DrawBeamTool();
-    BuildBarChoicePanel(s, BeamToolOpts, &FrmBar.Surface());
+    RebuildPanel();
     if (box >= 0 && box < BeamToolBoxCount) {
         gui::TextBox& edited = *Text1[static_cast<std::size_t>(box)];
         if (Visible() && ButFrm1[box].Visible() && edited.Visible() && edited.Enabled()) edited.SetFocus();

@@ -68,6 +68,8 @@ protected:
 
 private:
     void KeyDown(int key);
+    // Builds the bar panel of the box in work again, with its size and sliders.
+    void RebuildPanel();
     // The main window's first result surface takes the keys when it is shown.
     void FocusResultSurface();
     BeamToolLayout layout_;

@@ -1,5 +1,5 @@
-// The beam window's bar panel under the pointer, the key-focus mark and the
-// caption of the straight-bar box.
+// The beam window's bar panel under the pointer and its spacing sliders,
+// the key-focus mark and the caption of the straight-bar box.
 
 #include "toolwindow_test_support.h"
 
@@ -52,6 +52,28 @@ TEST_F(BeamToolPointerTest, TheHandPointerShowsOverACell) {
     EXPECT_EQ(BeamTool.ChoiceHoverCell, 0);
     EXPECT_EQ(w.FrmBar.MousePointer(), gui::vbDefault);
     EXPECT_EQ(SectionPicture.LastX, cell.Left);
+}
+
+// Stirrups 1Ø8/20/10: the sliders open at 20 (mid, 7 .. 30) and 10
+// (confinement, up to the mid spacing 20). A click on the "wider mid zone"
+// cell (6) makes the mid spacing 21: both sliders follow at once.
+TEST_F(BeamToolPointerTest, TheSlidersFollowAStirrupCellClick) {
+    BeamToolWindow& w = Drawn();
+    BeamToolOpts.MaxStirrupSpacing = 30;
+    w.OpenPanel(BoxStirrup);
+    ASSERT_TRUE(w.Xspace1.Visible());
+    EXPECT_EQ(w.Xspace1.Value(), 20);
+    EXPECT_EQ(w.Xspace1.LargeValue(), 30);
+    EXPECT_EQ(w.Xspace2.LargeValue(), 20);
+    EXPECT_EQ(w.Xspace2.Value(), 10);
+    const ChoiceCellRect cell = BeamTool.ChoiceCell[5];
+    w.PanelMouseMove(static_cast<float>(cell.Left + 5), static_cast<float>(cell.Top + 5));
+    ASSERT_EQ(BeamTool.ChoiceHoverCell, 6);
+    w.PanelMouseDown(1);
+    EXPECT_EQ(BeamTool.MidZoneSpacing, 21);
+    EXPECT_EQ(w.Xspace1.Value(), 21);
+    EXPECT_EQ(w.Xspace2.LargeValue(), 21);
+    EXPECT_EQ(w.Xspace2.Value(), 10);
 }
 
 // A key in a box sets the key-focus mark, whatever the key.
