@@ -175,6 +175,12 @@ bool PolygonWebLinesFramed(std::int32_t column, const model::VerticalMemberRecor
 std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std::int32_t minBarRow) {
     const R& rec = MemberBars.Rebar;
     const PolygonLayoutInput layout = PolygonLayoutInputOfMember();
+    // Without the strong-column redesign the member in work carries no
+    // strong-column factors (the record on file keeps its own).
+    if (ColumnRunWork.StrongColumnRedesign != 1) {
+        MemberBars.Column.Set(C::StrongColumnCheck1, 1.0f);
+        MemberBars.Column.Set(C::StrongColumnCheck2, 1.0f);
+    }
     if (common::WorkPolygon.WorkPolygonCount < 4) return 0;
     const engineering::PolygonSection own = WorkPolygonSection();
     const double A = std::max(own.Area, 0.001);

@@ -262,3 +262,27 @@ TEST_F(PolygonColumnDesignTest, ATensionForceRaisesTheLeastRatio) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The capacity check leaves the strong-column factors of the member in
+// work at 1.0 unless the strong-column redesign is on, when they are used
+// (and kept) as they are.
+TEST_F(PolygonColumnDesignTest, TheStrongColumnFactorsAreResetWithoutTheRedesign) {
+    using C = model::VerticalMemberRecord;
+    for (const std::int32_t redesign : {0, 1}) {
+        SCOPED_TRACE(redesign);
+        SetUp();
+        ColumnRunWork.StrongColumnRedesign = redesign;
+        MemberBars.Column.Set(C::StrongColumnCheck1, 1.3f);
+        MemberBars.Column.Set(C::StrongColumnCheck2, 1.2f);
+        Forces(50, 1);
+        DesignPolygonColumn(1);
+        EXPECT_FLOAT_EQ(MemberBars.Column.Get(C::StrongColumnCheck1), redesign == 1 ? 1.3f : 1.0f);
+        EXPECT_FLOAT_EQ(MemberBars.Column.Get(C::StrongColumnCheck2), redesign == 1 ? 1.2f : 1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace virmon
