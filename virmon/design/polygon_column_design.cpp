@@ -39,12 +39,13 @@ using R = model::VerticalRebarRecord;
 constexpr double HalfPi = 1.57079632679490;
 
 
-// The first row of the column bar group of at least d mm (the last row
-// when none is).
+// The first row of the column bar group of at least d mm (the group's
+// first row of at least 12 mm when none is).
 std::int32_t RowFrom(double d) {
     for (std::int32_t k = 1; k <= DesignBarRows(); ++k)
         if (DesignBarOfRow(k) >= d) return k;
-    return DesignBarRows();
+    const auto from12 = static_cast<std::int32_t>(model::BarLibraries.BarGroupFrom12[3]);
+    return std::clamp<std::int32_t>(from12, 1, std::max<std::int32_t>(DesignBarRows(), 1));
 }
 
 double SteelArea(double divisor) {

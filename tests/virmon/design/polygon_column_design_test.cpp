@@ -286,3 +286,25 @@ TEST_F(PolygonColumnDesignTest, TheStrongColumnFactorsAreResetWithoutTheRedesign
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// A smallest bar above every entry of the column group (32 mm against
+// 12 .. 28) gives the first entry of at least 12 mm, row 1 here: the bars
+// laid are all counted by size from there.
+TEST_F(PolygonColumnDesignTest, ASmallestBarBeyondTheTableStartsAtTwelveMillimetres) {
+    ColumnRun.Bars.ColumnMinBarDiameter = 32;
+    Forces(50, 1);
+    const PolygonDesign d = DesignPolygonColumn(1);
+    ASSERT_FALSE(PolygonBars.Bars.empty());
+    std::int32_t counted = 0;
+    for (std::int32_t k = 1; k <= 13; ++k) counted += d.BarCountBySize[static_cast<std::size_t>(k)];
+    EXPECT_EQ(counted, static_cast<std::int32_t>(PolygonBars.Bars.size()));
+    double smallest = 1e9;
+    for (const LaidBar& b : PolygonBars.Bars) smallest = std::min(smallest, b.Diameter);
+    EXPECT_LT(smallest, 28);  // not started at the last row
+}
+
+}  // namespace
+}  // namespace virmon
