@@ -236,6 +236,9 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
     ColumnRunWork.SeismicTensionFlag = Nx >= 0 && Ny >= 0 ? 0.0 : 1.0;
     const MemberTableValues table = MemberTableValuesOf(i);
     const double H = std::max(table.TopLevel - table.BottomLevel, 0.1);
+    // The bar design's limit marks belong to this pass: a section designed
+    // without the bar design (a circle) keeps none of the column before it.
+    MemberBars.OverRatio = {};
     const std::int32_t steel = common::Materials.CurrentSteelClass;
     const std::int32_t storey = e.Number / ColumnStoreyDivisor();
     const std::int32_t position = e.Number - storey * ColumnStoreyDivisor();
@@ -473,7 +476,8 @@ void DesignColumns(std::int32_t mode) {
     auto designed = [&](std::int32_t i) {
         if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) return false;
         const model::ColumnEntry& e = model::Model.ColumnTable[i];
-        return e.Number != 0 && e.SizeX > 0 && e.SizeY > 0;
+        // A circle's second size is its hole, 0 when it is solid.
+        return e.Number != 0 && e.SizeX > 0 && (e.SizeY > 0 || IsCircularColumn(i));
     };
     const std::int32_t last = static_cast<std::int32_t>(std::min<long long>(count, records));
     // A failure that ends the run leaves no cases ahead behind.
