@@ -133,6 +133,8 @@ constexpr NamedSetting Rows[] = {
     {"ColumnRetrofitSwitch", 0, "column and wall bar design, column bar layout: retrofit members' own rules"},
     {"ColumnReducedAreaOption", 0, "column and wall bar design: minimum steel on the needed section area"},
     {"ColumnRetrofitFactor", 0, "column and wall bar design: factor of the retrofit minimum steel"},
+    {"ColumnProjectFlag2", 0, "column and wall bar design: not 0 keeps the class strength of retrofitted members"},
+    {"ColumnRetrofitStrength", 0, "column and wall bar design: first entry of the retrofit strength table (kgf/cm2); 0.9 of it is the concrete strength of a retrofitted member of the project materials where higher"},
     {"ColumnWallMinTieDiameter", 8, "column ties, panel horizontal bars: least wall tie (mm)"},
     {"ColumnWallTieSpacing", 10, "column ties, panel horizontal bars, the column and wall shear checks: widest tie and web-bar spacing of walls, from which the searches start (cm)"},
     {"ColumnTieSpacingSideDivisor", 2, "column ties: middle spacing at most the side over this"},

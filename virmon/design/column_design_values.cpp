@@ -106,6 +106,8 @@ void LoadVerticalDesignOptions() {
     o.SeismicDesignOption = model::NamedSettingWhole("ColumnSeismicDesignOption");
     o.ConfinementCapClass = model::NamedSettingWhole("ColumnConfinementCapClass");
     o.RetrofitSwitch = model::NamedSettingWhole("ColumnRetrofitSwitch");
+    o.ProjectFlag2 = model::NamedSettingWhole("ColumnProjectFlag2");
+    o.RetrofitStrength = static_cast<float>(model::NamedSettingValue("ColumnRetrofitStrength"));
     engineering::SectionDesign.ReducedAreaOption = model::NamedSettingValue("ColumnReducedAreaOption");
     engineering::SectionDesign.RetrofitFactor = model::NamedSettingValue("ColumnRetrofitFactor");
 }

@@ -179,7 +179,7 @@ CaseInputs CaseInputsOfMemberInWork(const std::int32_t order[7]) {
 }
 
 // A field added to CaseWork is to be filled in here.
-static_assert(sizeof(CaseWork) == 2496);
+static_assert(sizeof(CaseWork) == 2504);
 
 void FillCaseWork(CaseWork& cw, const CaseInputs& in) {
     // Each member is written once: a CaseWork made from its initializers
@@ -294,8 +294,13 @@ MemberTableValues MemberTableValuesOf(std::int32_t member) {
     // A column at the end of a wall panel takes its intermediate bars at the
     // corner diameter.
     v.UniformBarsFlag = model::PanelEndCountOf(member) > 0 ? 1 : 0;
+    // The member's own top and bottom levels; the levels of its storey where
+    // the entry holds none.
     const std::int32_t storey = e.Number / Divisor();
-    if (storey >= 1 && storey <= 99) {
+    if (e.V22 > e.V23) {
+        v.TopLevel = e.V22;
+        v.BottomLevel = e.V23;
+    } else if (storey >= 1 && storey <= 99) {
         v.TopLevel = model::Model.StoreyTable[storey].Level;
         v.BottomLevel = model::Model.StoreyTable[storey - 1].Level;
     }
@@ -362,6 +367,11 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     W.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
     const double fyk = common::SteelStrength(mat.CurrentSteelClass);
     if (mat.DesignCodeIndex != 3) {
+        // A retrofitted member of the project's materials in a retrofit
+        // project takes 0.9 of the retrofit strength where that is higher.
+        if (W.table.MaterialClassRef == 0 && o.RetrofitProject == 1 && o.ProjectFlag2 == 0 &&
+            MemberBars.Column.Get(C::LinkedMember) > 0 && 0.9 * o.RetrofitStrength > W.fck)
+            W.fck = 0.9 * o.RetrofitStrength;
         W.fcd = W.fck / common::MaterialFactor(3);
         W.fyd = mat.DesignMethod == 1 ? fyk / mat.CurrentSteelFactor : fyk;
     } else {

@@ -52,6 +52,8 @@ struct VerticalDesignOptions {
     std::int32_t ConfinementCapClass = 5;
     std::int32_t RetrofitProject = 0;
     std::int32_t RetrofitSwitch = 0;
+    std::int32_t ProjectFlag2 = 0;       // not 0: retrofitted members keep the class strength
+    float RetrofitStrength = 0;          // first entry of the retrofit strength table (kgf/cm²)
 };
 
 // What the column table says of a member.

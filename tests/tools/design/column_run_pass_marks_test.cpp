@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_project.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon::test {
 namespace {
@@ -73,6 +77,27 @@ TEST_F(ColumnPassVarietyTest, ASolidCircleWithHoleZeroIsDesigned) {
     EXPECT_EQ(solid.Get(R::MainBarCount), asWritten.Get(R::MainBarCount));
     EXPECT_EQ(solid.Get(R::MainBarDiameter), asWritten.Get(R::MainBarDiameter));
     EXPECT_EQ(solid.Get(R::TieSpacing), asWritten.Get(R::TieSpacing));
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The retrofit strength rule's two values are settings of the store, read
+// with the column design values: 0 (the rule off) unless stored.
+TEST_F(StartupFixture, TheRetrofitStrengthRuleTakesItsValuesFromTheStore) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    EXPECT_EQ(MemberBars.Options.RetrofitStrength, 0.0f);
+    EXPECT_EQ(MemberBars.Options.ProjectFlag2, 0);
+    rt::SaveSetting(model::SettingsApp, "NamedSettings", "ColumnRetrofitStrength", "400");
+    rt::SaveSetting(model::SettingsApp, "NamedSettings", "ColumnProjectFlag2", "1");
+    model::LoadNamedSettingsFromStore();
+    LoadColumnDesignValues();
+    EXPECT_EQ(MemberBars.Options.RetrofitStrength, 400.0f);
+    EXPECT_EQ(MemberBars.Options.ProjectFlag2, 1);
 }
 
 }  // namespace

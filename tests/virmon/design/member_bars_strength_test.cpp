@@ -1,0 +1,99 @@
+// The design strength of the bar design of a vertical member: the retrofit
+// strength of retrofitted members, and the member's own height.
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/materials_state.h"
+#include "engineering/design/member_section_state.h"
+#include "engineering/design/section_design_fixture.h"
+#include "engineering/design/section_design_state.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/member_bars.h"
+
+namespace {
+
+using R = model::VerticalRebarRecord;
+using C = model::VerticalMemberRecord;
+using virmon::DesignMemberBars;
+using virmon::MemberBars;
+
+// fck 250, fyk 4200, concrete factor 1.5 (the section design tests'
+// materials); column bars 12 .. 28 mm.
+class MemberBarsStrengthTest : public SectionDesignTest {
+protected:
+    void SetUp() override {
+        SectionDesignTest::SetUp();
+        rt::Files.CloseAll();
+        engineering::MemberSection = engineering::MemberSectionState{};
+        MemberBars = virmon::MemberBarsState{};
+        auto& m = common::Materials;
+        m.BeamColumnConcreteClass = 1;
+        m.BeamColumnSteelClass = 4;
+        const float bars[] = {12, 14, 16, 18, 20, 22, 25, 28};
+        for (int i = 0; i < 8; ++i) model::BarLibraries.BarTable[3][i + 1] = bars[i];
+        model::BarLibraries.BarGroupCount[3] = 8;
+        model::Model.ColumnDivisor = 1000;
+        model::ColumnEntry& e = model::Model.ColumnTable[1];
+        e = model::ColumnEntry{};
+        e.Number = 1001;
+        e.SizeX = 30;
+        e.SizeY = 30;
+    }
+    void TearDown() override { model::Model.ColumnTable[1] = model::ColumnEntry{}; }
+};
+
+TEST_F(MemberBarsStrengthTest, RetrofittedMembersTakeNineTenthsOfTheRetrofitStrength) {
+    struct Case {
+        const char* what;
+        std::int32_t project, flag2, linked;
+        float strength;
+        double fck;  // the strength the design works with
+    };
+    // 0.9 x 400 = 360 > 250 is taken; 0.9 x 270 = 243 < 250 is not.
+    const Case cases[] = {
+        {"not a retrofit project", 0, 0, 5, 400, 250},
+        {"retrofitted member", 1, 0, 5, 400, 360},
+        {"the second project flag set", 1, 1, 5, 400, 250},
+        {"a member not retrofitted", 1, 0, 0, 400, 250},
+        {"a lower retrofit strength", 1, 0, 5, 270, 250},
+    };
+    for (const Case& c : cases) {
+        for (const bool fails : {false, true}) {
+            MemberBars.Rebar = R{};
+            MemberBars.Column = C{};
+            MemberBars.Rebar.Set(R::BetaX, 1.0f);
+            MemberBars.Rebar.Set(R::BetaY, 1.0f);
+            // 2000 t on 30 x 30 cm: beyond the section, the slot holds fck.
+            if (fails) MemberBars.Rebar.Set(R::CaseAxialForceX(1), 2000.0f);
+            MemberBars.Column.Set(C::LinkedMember, static_cast<std::int16_t>(c.linked));
+            MemberBars.Options.RetrofitProject = c.project;
+            MemberBars.Options.ProjectFlag2 = c.flag2;
+            MemberBars.Options.RetrofitStrength = c.strength;
+            double AsX = 0, AsY = 0;
+            DesignMemberBars(1, AsX, AsY);
+            const double expected = fails ? c.fck : c.fck / 1.5;
+            EXPECT_NEAR(MemberBars.Rebar.Get(R::CaseConcreteValueX(1)), expected, 1e-3) << c.what << fails;
+            EXPECT_NEAR(engineering::MemberSection.DesignConcreteStrength, c.fck / 1.5, 1e-9) << c.what;
+        }
+    }
+}
+
+// The member's height is its own top level less its bottom level; the
+// storey's levels only where the entry holds none.
+TEST_F(MemberBarsStrengthTest, TheHeightIsTheMembersOwn) {
+    model::ColumnEntry& e = model::Model.ColumnTable[1];
+    model::Model.StoreyTable[0].Level = 0;
+    model::Model.StoreyTable[1].Level = 3;
+    // A column standing 1.2 m below its storey's base: 3 - (-1.2) = 4.2 m.
+    e.V22 = 3;
+    e.V23 = -1.2f;
+    virmon::MemberTableValues v = virmon::MemberTableValuesOf(1);
+    EXPECT_NEAR(v.TopLevel - v.BottomLevel, 4.2, 1e-6);
+    e.V22 = e.V23 = 0;
+    v = virmon::MemberTableValuesOf(1);
+    EXPECT_NEAR(v.TopLevel - v.BottomLevel, 3.0, 1e-6);
+}
+
+}  // namespace
