@@ -126,10 +126,7 @@ WallEndZone DesignWallEndZone(std::int32_t member, std::int32_t position, double
     zone.HeightKnown = true;
     model::WallCriticalHeightRecord hcr;
     rt::Get(model::WallCriticalHeightFileNo, position, hcr);
-    const std::int32_t storey = MemberBars.Column.Get(C::BottomStorey);
-    double level = 0;
-    if (storey > 0 && storey <= 99) level = model::Model.StoreyTable[storey].Level;
-    level -= MemberDirectionFactor(member);
+    const double level = WallLevelAboveBase(member, position, MemberBars.Column.Get(C::BottomStorey));
     if (level < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
         zone.Inside = true;
         zone.Length = std::max({zone.Length, o.CriticalZoneThicknessFactor * t, o.CriticalZoneLengthFactor * L});

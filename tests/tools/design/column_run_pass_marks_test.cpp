@@ -12,8 +12,10 @@
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_project.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/columns/tie_layout.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/design/storey_forces_services.h"
 #include "virmon/startup/project_values.h"
 
 namespace virmon::test {
@@ -98,6 +100,58 @@ TEST_F(StartupFixture, TheRetrofitStrengthRuleTakesItsValuesFromTheStore) {
     LoadColumnDesignValues();
     EXPECT_EQ(MemberBars.Options.RetrofitStrength, 400.0f);
     EXPECT_EQ(MemberBars.Options.ProjectFlag2, 1);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// A wall whose record names no storey stands at its plan position's own
+// level: within the critical height it takes the longer end zone, above it
+// the ordinary one. Options 20 cm, 2 t, 0.1 L; within 2 t, 0.2 L. A wall
+// 25 x 300: max(20, 50, 30) = 50 cm outside, max(50, 50, 60) = 60 cm inside.
+TEST_F(StartupFixture, AWallWithoutItsStoreyStandsAtItsPositionsLevel) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    ASSERT_TRUE(rt::Files.IsOpen(WallCriticalHeightFileNo));
+    model::WallCriticalHeightRecord hcr;
+    rt::Get(WallCriticalHeightFileNo, 1, hcr);
+    const double height = hcr.Get(model::WallCriticalHeightRecord::CriticalHeight);
+    ASSERT_GT(height, 0);
+    std::int32_t wall = 0;
+    for (std::int32_t i = 1; i <= Model.ColumnCount && wall == 0; ++i)
+        if (Model.ColumnTable[i].Number % ColumnStoreyDivisor() == 1) wall = i;
+    ASSERT_GT(wall, 0);
+    VerticalDesignOptions& o = MemberBars.Options;
+    const VerticalDesignOptions saved = o;
+    o.EndZoneMinLength = 20;
+    o.EndZoneThicknessFactor = 2;
+    o.EndZoneLengthFactor = 0.1;
+    o.CriticalZoneThicknessFactor = 2;
+    o.CriticalZoneLengthFactor = 0.2;
+    rt::Get(ColumnFileNo, wall, MemberBars.Column);
+    MemberBars.Column.Set(CM::BottomStorey, std::int16_t{0});
+    const double base = MemberDirectionFactor(wall);
+    const float savedLevel = Model.NodeTable[1].V6;
+    struct Case {
+        double above;  // the position's level above the base (m)
+        double zone;   // cm
+        bool inside;
+    };
+    const Case cases[] = {{height - 1, 60, true}, {height + 1, 50, false}};
+    for (const Case& c : cases) {
+        Model.NodeTable[1].V6 = static_cast<float>(base + c.above);
+        const WallEndZone zone = DesignWallEndZone(wall, 1, 25, 300, true);
+        EXPECT_EQ(zone.Inside, c.inside) << c.above;
+        EXPECT_DOUBLE_EQ(zone.Length, c.zone) << c.above;
+        // The run's critical-region mark judges the same wall alike.
+        EXPECT_EQ(WallCriticalHeightAt(wall, 1, 0).Level < height, c.inside) << c.above;
+    }
+    Model.NodeTable[1].V6 = savedLevel;
+    o = saved;
 }
 
 }  // namespace
