@@ -128,7 +128,6 @@ constexpr NamedSetting Rows[] = {
     {"ColumnEarlyStopOption", 0, "column and wall bar design: the case loop stops at the first sufficient case"},
     {"ColumnNoCompanionMoments", 0, "column and wall bar design: the companion moments left out"},
     {"ColumnExtraMomentFactorMode", 0, "column and wall bar design, column redesign: 1 takes the extra factors"},
-    {"ColumnSeismicDesignOption", 0, "column and wall bar design: seismic moment rule"},
     {"ColumnConfinementCapClass", 5, "column and wall bar design: steel class above which confinement is capped"},
     {"ColumnRetrofitSwitch", 0, "column and wall bar design, column bar layout: retrofit members' own rules"},
     {"ColumnReducedAreaOption", 0, "column and wall bar design: minimum steel on the needed section area"},

@@ -103,7 +103,9 @@ void LoadVerticalDesignOptions() {
     o.EarlyStopOption = model::NamedSettingWhole("ColumnEarlyStopOption");
     o.NoCompanionMoments = model::NamedSettingWhole("ColumnNoCompanionMoments");
     o.ExtraMomentFactorMode = model::NamedSettingWhole("ColumnExtraMomentFactorMode");
-    o.SeismicDesignOption = model::NamedSettingWhole("ColumnSeismicDesignOption");
+    // The project's vertical seismic option, which the column run and the
+    // column sheets also read for the column-on-beam factor.
+    o.SeismicDesignOption = model::Model.Setting10_9;
     o.ConfinementCapClass = model::NamedSettingWhole("ColumnConfinementCapClass");
     o.RetrofitSwitch = model::NamedSettingWhole("ColumnRetrofitSwitch");
     o.ProjectFlag2 = model::NamedSettingWhole("ColumnProjectFlag2");

@@ -419,6 +419,11 @@ void DesignColumns(std::int32_t mode) {
     ColumnRunWork.BatchesRenewed = 0;
     ColumnRunWork.LayoutsTakenAhead = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
+    // The strong-column factors belong to this run only: a column designed
+    // again after an edit takes them only when the option asks for them.
+    struct RedesignEnd {
+        ~RedesignEnd() { ColumnRunWork.StrongColumnRedesign = 0; }
+    } redesignEnd;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
     // A column's tie requirement and shear demand are asked for many times
     // by its design, and again by its design ahead and by the walk; the

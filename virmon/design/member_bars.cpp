@@ -16,6 +16,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/tie_layout.h"
@@ -335,7 +336,10 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     common::SetElementMaterial(W.table.MaterialClassRef);
     W.betaX = rec.Get(R::BetaX);
     W.betaY = rec.Get(R::BetaY);
-    if (o.ExtraMomentFactorMode == 1) {
+    // The extra factors are the strong-column factors: they are taken when
+    // the option asks for them and whenever the columns are designed again
+    // after the strong-column pass.
+    if (o.ExtraMomentFactorMode == 1 || ColumnRunWork.StrongColumnRedesign == 1) {
         W.betaX *= MemberBars.Column.Get(C::StrongColumnCheck1);
         W.betaY *= MemberBars.Column.Get(C::StrongColumnCheck2);
     } else {
@@ -344,8 +348,10 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     }
     const std::int32_t factorKind = MemberBars.Column.Get(C::OverBeamSupport);
     const std::int32_t seismic = common::Materials.SeismicCodeIndex;
-    const double f =
-        ColumnOverBeamMagnifier(factorKind, o.KindMomentFactor, (seismic == 6 || seismic == 8) && o.SeismicDesignOption > 0);
+    // Not under the newer seismic codes (TBDY2018, IBC2015, ASCE7) with the
+    // vertical seismic effect, as in the column run and the column sheets.
+    const bool newerCode = seismic == 6 || seismic == 8 || seismic == 9;
+    const double f = ColumnOverBeamMagnifier(factorKind, o.KindMomentFactor, newerCode && o.SeismicDesignOption > 0);
     W.betaX *= f;
     W.betaY *= f;
     W.H = std::max(W.table.TopLevel - W.table.BottomLevel, 0.1);

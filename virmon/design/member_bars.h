@@ -48,7 +48,7 @@ struct VerticalDesignOptions {
     std::int32_t NoCompanionMoments = 0;
     std::int32_t ExtraMomentFactorMode = 0;
     double KindMomentFactor = 1;         // 2.5, column standing on a beam
-    std::int32_t SeismicDesignOption = 0;
+    std::int32_t SeismicDesignOption = 0;  // the project's vertical seismic option
     std::int32_t ConfinementCapClass = 5;
     std::int32_t RetrofitProject = 0;
     std::int32_t RetrofitSwitch = 0;

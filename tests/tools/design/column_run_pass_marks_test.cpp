@@ -156,3 +156,47 @@ TEST_F(StartupFixture, AWallWithoutItsStoreyStandsAtItsPositionsLevel) {
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The redesign after the strong-column pass designs the rectangular columns
+// with their strong-column factors: 1.5 on both moments asks for more steel
+// than the ordinary run, which sets them to 1.0.
+TEST_F(StartupFixture, TheStrongColumnRedesignTakesTheFactorsOfRectangularColumns) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    const auto run = [&](std::int32_t mode) {
+        double sum = 0;
+        CM col;
+        R r;
+        for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+            rt::Get(ColumnFileNo, i, col);
+            col.Set(CM::StrongColumnCheck1, 1.5f);
+            col.Set(CM::StrongColumnCheck2, 1.5f);
+            rt::Put(ColumnFileNo, i, col);
+            // Design moments of 15 t·m, beyond what the least steel carries.
+            rt::Get(VerticalRebarFileNo, i, r);
+            for (int k = 1; k <= 3; ++k) {
+                r.Set(R::CaseMajorMomentX(k), 15.0f);
+                r.Set(R::CaseMajorMomentY(k), 15.0f);
+            }
+            rt::Put(VerticalRebarFileNo, i, r);
+        }
+        DesignColumns(mode);
+        for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+            if (IsCircularColumn(i)) continue;
+            rt::Get(VerticalRebarFileNo, i, r);
+            for (int k = 1; k <= 3; ++k) sum += r.Get(R::CaseSteelAreaX(k)) + r.Get(R::CaseSteelAreaY(k));
+        }
+        return sum;
+    };
+    const double ordinary = run(0), again = run(0), strong = run(1);
+    EXPECT_DOUBLE_EQ(again, ordinary);
+    EXPECT_GT(strong, ordinary + 0.1);
+    EXPECT_EQ(ColumnRunWork.StrongColumnRedesign, 0);
+}
+
+}  // namespace
+}  // namespace virmon::test

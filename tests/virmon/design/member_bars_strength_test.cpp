@@ -10,6 +10,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "platform/rt/filetable.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 
 namespace {
@@ -94,6 +95,78 @@ TEST_F(MemberBarsStrengthTest, TheHeightIsTheMembersOwn) {
     e.V22 = e.V23 = 0;
     v = virmon::MemberTableValuesOf(1);
     EXPECT_NEAR(v.TopLevel - v.BottomLevel, 3.0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The strong-column factors of ".COL" multiply the moment factors when the
+// option asks for them or in the redesign after the strong-column pass;
+// otherwise they are set to 1.0. A factor of 2 on 10 t·m designs as 20 t·m.
+TEST_F(MemberBarsStrengthTest, StrongColumnFactorsEnterTheRedesign) {
+    const auto design = [](float M, float factor, std::int32_t option, std::int32_t redesign) {
+        MemberBars.Rebar = R{};
+        MemberBars.Column = C{};
+        MemberBars.Rebar.Set(R::BetaX, 1.0f);
+        MemberBars.Rebar.Set(R::BetaY, 1.0f);
+        MemberBars.Rebar.Set(R::CaseAxialForceX(1), 60.0f);
+        MemberBars.Rebar.Set(R::CaseMajorMomentX(1), M);
+        MemberBars.Column.Set(C::StrongColumnCheck1, factor);
+        MemberBars.Column.Set(C::StrongColumnCheck2, factor);
+        MemberBars.Options.ExtraMomentFactorMode = option;
+        virmon::ColumnRunWork.StrongColumnRedesign = redesign;
+        double AsX = 0, AsY = 0;
+        DesignMemberBars(1, AsX, AsY);
+        virmon::ColumnRunWork.StrongColumnRedesign = 0;
+        return static_cast<double>(MemberBars.Rebar.Get(R::CaseSteelAreaX(1)));
+    };
+    const double at10 = design(10, 1, 0, 0), at20 = design(20, 1, 0, 0);
+    ASSERT_GT(at20, at10 + 0.1);
+    struct Case {
+        std::int32_t option, redesign;
+        double expected;
+        float kept;  // the factor left in the buffer
+    };
+    const Case cases[] = {{0, 0, at10, 1.0f}, {1, 0, at20, 2.0f}, {0, 1, at20, 2.0f}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(design(10, 2, c.option, c.redesign), c.expected, 1e-4) << c.option << c.redesign;
+        EXPECT_EQ(MemberBars.Column.Get(C::StrongColumnCheck1), c.kept) << c.option << c.redesign;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The column-on-beam factor (2 for a column standing on a beam at both
+// ends) doubles 10 t·m to 20 t·m, except under TBDY2018, IBC2015 and ASCE7
+// with the vertical seismic option on.
+TEST_F(MemberBarsStrengthTest, TheColumnOnBeamFactorIsOffUnderTheNewerCodesWithVerticalSeismic) {
+    const auto design = [](float M, std::int32_t onBeam, std::int32_t code, std::int32_t vertical) {
+        MemberBars.Rebar = R{};
+        MemberBars.Column = C{};
+        MemberBars.Rebar.Set(R::BetaX, 1.0f);
+        MemberBars.Rebar.Set(R::BetaY, 1.0f);
+        MemberBars.Rebar.Set(R::CaseAxialForceX(1), 60.0f);
+        MemberBars.Rebar.Set(R::CaseMajorMomentX(1), M);
+        MemberBars.Column.Set(C::OverBeamSupport, static_cast<std::int16_t>(onBeam));
+        MemberBars.Options.KindMomentFactor = 2;
+        MemberBars.Options.SeismicDesignOption = vertical;
+        common::Materials.SeismicCodeIndex = code;
+        double AsX = 0, AsY = 0;
+        DesignMemberBars(1, AsX, AsY);
+        common::Materials.SeismicCodeIndex = 0;
+        return static_cast<double>(MemberBars.Rebar.Get(R::CaseSteelAreaX(1)));
+    };
+    const double at10 = design(10, 0, 0, 0), at20 = design(20, 0, 0, 0);
+    ASSERT_GT(at20, at10 + 0.1);
+    struct Case {
+        std::int32_t code, vertical;
+        double expected;
+    };
+    const Case cases[] = {{5, 1, at20}, {6, 1, at10}, {8, 1, at10}, {9, 1, at10}, {9, 0, at20}, {6, 0, at20}};
+    for (const Case& c : cases) EXPECT_NEAR(design(10, 2, c.code, c.vertical), c.expected, 1e-4) << c.code << "/" << c.vertical;
 }
 
 }  // namespace
