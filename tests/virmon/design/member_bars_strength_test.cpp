@@ -170,3 +170,33 @@ TEST_F(MemberBarsStrengthTest, TheColumnOnBeamFactorIsOffUnderTheNewerCodesWithV
 }
 
 }  // namespace
+
+namespace {
+
+// The bar spacing limit of the layout is the spacing factor times the
+// columns' default bar: 12 x 12 = 144 (its tenth, 14 cm) with the group's
+// first bar, 12 x 20 = 240 (24 cm, held to the ties' 20 cm) with a default
+// bar of 20 mm. The faces of a 30 x 150 column are laid out otherwise at the
+// wider limit.
+TEST_F(MemberBarsStrengthTest, TheLayoutSpacingIsTheDefaultBars) {
+    model::ColumnEntry& e = model::Model.ColumnTable[1];
+    e.SizeX = 30;
+    e.SizeY = 150;
+    const auto webBars = [](float defaultBar) {
+        MemberBars.Rebar = R{};
+        MemberBars.Column = C{};
+        MemberBars.Rebar.Set(R::BetaX, 1.0f);
+        MemberBars.Rebar.Set(R::BetaY, 1.0f);
+        MemberBars.Options.BarSpacingFactor = 12;
+        MemberBars.Options.ColumnEdgeRatio = 0.0001;  // little steel: the spacing decides
+        model::BarLibraries.ColumnDefaultBars[1] = defaultBar;
+        double AsX = 0, AsY = 0;
+        DesignMemberBars(1, AsX, AsY);
+        return std::pair{MemberBars.Rebar.Get(R::MainBarCount), MemberBars.Rebar.Get(R::WebBarCount)};
+    };
+    const auto first = webBars(0), same = webBars(12), wide = webBars(20);
+    EXPECT_EQ(same, first);
+    EXPECT_NE(wide, first) << first.first << "+" << first.second << " " << wide.first << "+" << wide.second;
+}
+
+}  // namespace
