@@ -224,7 +224,7 @@ void ShotcreteMesh(R& rec, const Shotcrete& s, double Lm) {
     rec.Set(R::WebBarCount, Whole((rt::Int(Lm * 100 / sm) + 1) * nb));
 }
 
-void StressChecks(const model::BeamEntry& e, std::int32_t b, bool firstFamily, double Gx, double Gy, double Lm,
+void StressChecks(const model::BeamEntry& e, std::int32_t n, std::int32_t b, bool firstFamily, double Gx, double Gy, double Lm,
                   const std::vector<double>& openings, const FeaWallMeshes& wallMeshes) {
     R& rec = MemberBars.Rebar;
     const C& swl = MemberBars.Column;
@@ -264,8 +264,8 @@ void StressChecks(const model::BeamEntry& e, std::int32_t b, bool firstFamily, d
         p.BehaviourX = common::Materials.BehaviourFactorX;
         p.BehaviourY = common::Materials.BehaviourFactorY;
         p.ModernSeismicCode = ColumnRun.Ties.ModernSeismicCode;
-        // The shells of a wall held as a beam carry 30000 + its beam-table entry.
-        FeaWallStresses(rec, 30000 + b, p, wallMeshes);
+        // A wall panel's shells carry 30000 + its ".SWL" record number.
+        FeaWallStresses(rec, 30000 + n, p, wallMeshes);
     }
     const float limit = static_cast<float>(ConcreteClassValue() / (steel == 6 || steel == 10 ? 1.0 : 1.15));
     for (const auto f : {R::CaseConcreteValueX(1), R::CaseConcreteValueY(1), R::CaseConcreteValueX(2),
@@ -502,7 +502,7 @@ void DesignPanel(std::int32_t n, const PanelRunTables& tables) {
     rec.Set(R::TieSpacingConfined, std::int16_t{0});
 
     // 20, 21: panels without bars are checked by stresses.
-    if (!bars) StressChecks(e, b, firstFamily, Gx, Gy, (Gx > Gy ? Cx : Cy) / 100, openings, tables.WallMeshes);
+    if (!bars) StressChecks(e, n, b, firstFamily, Gx, Gy, (Gx > Gy ? Cx : Cy) / 100, openings, tables.WallMeshes);
     rt::Put(model::PanelRebarFileNo, n, rec);
     ++PanelRunWork.DesignedPanels;
     if (!bars) return;
