@@ -155,6 +155,8 @@ constexpr NamedSetting Rows[] = {
     {"ColumnForceShareMode", 0, "column run: force-sharing mode"},
     {"ColumnShearBaseFactor", 0.01, "column and panel checks without bars: base shear strength over fck"},
     {"ColumnFrictionFactor", 0.5, "column and panel checks without bars: friction on the axial stress"},
+    {"ColumnNonRcDeadFactor", 0, "column and panel checks without bars, panel shear demand: dead-load factor of the gravity shear (0 the design dead-load factor)"},
+    {"ColumnNonRcLiveFactor", 0, "column and panel checks without bars, panel shear demand: live-load factor of the gravity shear (0 the design live-load factor)"},
     {"ColumnWallShearFactorOption", 0, "column and panel shear, and the balanced plastic column shear of both programs: exactly 1 the seismic design shear x R / 2; walls and panels: exactly 1 a slender wall (Hw/Lw above 2) takes the amplified design shear betaV (Mp/Md) Vd"},
     {"PanelWallShearOptionBits", 0, "panel shear: bit value 2 half the wall's seismic shear bounds the design"},
     {"PanelFeaWallOption", 0, "panel run: exactly 1 walls analysed with a finite-element mesh"},

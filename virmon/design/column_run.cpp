@@ -295,7 +295,7 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
         const double A = ColumnRunWork.SectionArea;
         const engineering::NonRcShear v = engineering::NonRcShearStress(
             vx, vy, col.Get(C::AxialForce, 1), col.Get(C::AxialForce, 2), A, fx, fy, fck * ColumnRun.ShearBaseFactor,
-            ColumnRun.DesignDeadLoadFactor, ColumnRun.DesignLiveLoadFactor, ColumnRun.FrictionFactor);
+            ColumnRun.NonRcDeadFactor, ColumnRun.NonRcLiveFactor, ColumnRun.FrictionFactor);
         rec.Set(R::CaseSteelAreaX(1), v.GravityStressX);
         rec.Set(R::CaseSteelAreaY(1), v.GravityStressY);
         rec.Set(R::CaseSteelAreaX(2), v.SeismicStressX);

@@ -83,8 +83,8 @@ void PanelShearDemand(const model::BeamEntry& e, double b, double h, double H, d
     in.BehaviourY = common::MemberBehaviourFactorY(e.BehaviourFactor);
     in.WallShear = PanelRunWork.WallShear;
     engineering::PanelShearOptions o;
-    o.NonRcDeadFactor = ColumnRun.DesignDeadLoadFactor;
-    o.NonRcLiveFactor = ColumnRun.DesignLiveLoadFactor;
+    o.NonRcDeadFactor = ColumnRun.NonRcDeadFactor;
+    o.NonRcLiveFactor = ColumnRun.NonRcLiveFactor;
     o.WallShearFactorOption = ColumnRun.WallShearFactorOption;
     o.OrthogonalEffectMask = ColumnRun.Seismic.OrthogonalEffectMask;
     o.WallShearOptionBits = PanelRun.WallShearOptionBits;
@@ -246,8 +246,7 @@ void StressChecks(const model::BeamEntry& e, std::int32_t n, std::int32_t b, boo
     const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     const engineering::NonRcShear v = engineering::NonRcShearStress(
         Cases(swl, C::ShearX), Cases(swl, C::ShearY), swl.Get(C::AxialForce, 1), swl.Get(C::AxialForce, 2), A, fx,
-        fy, BaseShearStrength(e, fck), ColumnRun.DesignDeadLoadFactor, ColumnRun.DesignLiveLoadFactor,
-        ColumnRun.FrictionFactor);
+        fy, BaseShearStrength(e, fck), ColumnRun.NonRcDeadFactor, ColumnRun.NonRcLiveFactor, ColumnRun.FrictionFactor);
     rec.Set(R::CaseSteelAreaX(1), v.GravityStressX);
     rec.Set(R::CaseSteelAreaY(1), v.GravityStressY);
     rec.Set(R::CaseSteelAreaX(2), v.SeismicStressX);

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
@@ -196,6 +201,54 @@ TEST_F(StartupFixture, TheStrongColumnRedesignTakesTheFactorsOfRectangularColumn
     EXPECT_DOUBLE_EQ(again, ordinary);
     EXPECT_GT(strong, ordinary + 0.1);
     EXPECT_EQ(ColumnRunWork.StrongColumnRedesign, 0);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// A column without bars: the gravity shear stress is factored by the
+// stress checks' own load factors. Stored as 1.0 and 1.0 the first stress
+// is (|V live| + |V dead|) x 1000 / A; unset they are the design factors
+// (1.4 and 1.6 of the program's code table).
+TEST_F(StartupFixture, ColumnsWithoutBarsTakeTheirOwnLoadFactors) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    std::uint8_t masonry = 0;
+    for (std::uint8_t m = 1; m <= 20 && masonry == 0; ++m) {
+        common::SetElementMaterial(m);
+        if (common::Materials.CurrentSteelClass == 6) masonry = m;
+    }
+    ASSERT_NE(masonry, 0);
+    Model.ColumnTable[1].MaterialNumber = masonry;
+    ASSERT_FALSE(IsCircularColumn(1));
+    // Gravity shears of 2 t (dead) and 1 t (live).
+    CM col;
+    rt::Get(ColumnFileNo, 1, col);
+    col.Set(CM::ShearX, 1, 2.0f);
+    col.Set(CM::ShearX, 2, -1.0f);
+    rt::Put(ColumnFileNo, 1, col);
+    const double A = static_cast<double>(Model.ColumnTable[1].SizeX) * Model.ColumnTable[1].SizeY;
+    const double dead = 2, live = 1;
+    const auto stress = [&] {
+        DesignColumns(0);
+        R r;
+        rt::Get(VerticalRebarFileNo, 1, r);
+        return static_cast<double>(r.Get(R::CaseSteelAreaX(1)));
+    };
+    EXPECT_NEAR(ColumnRun.NonRcDeadFactor, ColumnRun.DesignDeadLoadFactor, 1e-12);
+    EXPECT_NEAR(ColumnRun.NonRcLiveFactor, ColumnRun.DesignLiveLoadFactor, 1e-12);
+    EXPECT_NEAR(stress(), (live * ColumnRun.DesignLiveLoadFactor + dead * ColumnRun.DesignDeadLoadFactor) * 1000 / A,
+                1e-3);
+    rt::SaveSetting(model::SettingsApp, "NamedSettings", "ColumnNonRcDeadFactor", "1");
+    rt::SaveSetting(model::SettingsApp, "NamedSettings", "ColumnNonRcLiveFactor", "1");
+    model::LoadNamedSettingsFromStore();
+    LoadColumnDesignValues();
+    Model.ColumnTable[1].MaterialNumber = masonry;
+    EXPECT_NEAR(stress(), (live + dead) * 1000 / A, 1e-3);
 }
 
 }  // namespace
