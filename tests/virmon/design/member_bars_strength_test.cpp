@@ -200,3 +200,80 @@ TEST_F(MemberBarsStrengthTest, TheLayoutSpacingIsTheDefaultBars) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ZUR wrap 0.1 cm thick, modulus 20000, ultimate strain 0.015 on 30 x 30:
+// ka = 1 - (28² + 28²) / (3 x 900) = 0.419259, ρf = 0.1 n 2 x 60 / 900,
+// εf = min(0.0075, 0.004) = 0.004, fl = 0.5 ka ρf 20000 x 10 x 0.004.
+// One wrap: fl = 2.23605, fcc = 250 (1 + 2.4 x 2.23605 / 250) = 255.3665;
+// two: fl = 4.47210, fcc = 250 + 2.4 x 2 x 4.47210 = 271.4661 (both under
+// the cap 2 x 500). A side more than three times the other takes no wrap.
+TEST_F(MemberBarsStrengthTest, AZurWrapConfinesTheConcrete) {
+    common::Materials.ConcreteClassStrength[5] = 500;
+    MemberBars.Options.ConfinementCapClass = 5;
+    auto& lib = model::BarLibraries;
+    lib.ZurCount = 1;
+    lib.ZurTable[1].Thickness = 0.1f;
+    lib.ZurTable[1].Modulus = 20000;
+    lib.ZurTable[1].Elongation = 0.015f;
+    struct Case {
+        int b, h, wraps;
+        double fcc;
+    };
+    const double ka = 1 - (28.0 * 28 + 28.0 * 28) / 2700;
+    const auto fcc = [&](int n) {
+        const double fl = 0.5 * ka * (0.1 * n * 120 / 900) * 20000 * 10 * 0.004;
+        return 250 * (1 + 2.4 * n * fl / 250);
+    };
+    EXPECT_NEAR(fcc(1), 255.3665, 1e-3);
+    EXPECT_NEAR(fcc(2), 271.4661, 1e-3);
+    const Case cases[] = {{30, 30, 0, 250}, {30, 30, 1, 255.3665}, {30, 30, 2, 271.4661}, {30, 100, 1, 250}};
+    for (const Case& c : cases) {
+        model::ColumnEntry& e = model::Model.ColumnTable[1];
+        e.SizeX = static_cast<std::int16_t>(c.b);
+        e.SizeY = static_cast<std::int16_t>(c.h);
+        MemberBars.Rebar = R{};
+        MemberBars.Column = C{};
+        MemberBars.Rebar.Set(R::BetaX, 1.0f);
+        MemberBars.Rebar.Set(R::BetaY, 1.0f);
+        MemberBars.Rebar.Set(R::ZurProduct, static_cast<std::int8_t>(c.wraps > 0 ? 1 : 0));
+        MemberBars.Rebar.Set(R::ZurLayers, static_cast<std::int8_t>(c.wraps));
+        double AsX = 0, AsY = 0;
+        DesignMemberBars(1, AsX, AsY);
+        EXPECT_NEAR(engineering::MemberSection.DesignConcreteStrength, c.fcc / 1.5, 1e-3) << c.b << "x" << c.h << "/" << c.wraps;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The reduced-area option puts a column's least steel on the section area
+// the forces need: ρe x A x Areq / A = 0.0025 x Areq per face, Areq the
+// required section area of the end forces; without it 0.0025 x 1800 = 4.5.
+TEST_F(MemberBarsStrengthTest, TheReducedAreaOptionTakesTheNeededSection) {
+    model::ColumnEntry& e = model::Model.ColumnTable[1];
+    e.SizeX = 30;
+    e.SizeY = 60;
+    const auto least = [](double option) {
+        MemberBars.Rebar = R{};
+        MemberBars.Column = C{};
+        MemberBars.Rebar.Set(R::BetaX, 1.0f);
+        MemberBars.Rebar.Set(R::BetaY, 1.0f);
+        MemberBars.Rebar.Set(R::CaseAxialForceX(1), 60.0f);
+        engineering::SectionDesign.ReducedAreaOption = option;
+        double AsX = 0, AsY = 0;
+        DesignMemberBars(1, AsX, AsY);
+        engineering::SectionDesign.ReducedAreaOption = 0;
+        return AsX;
+    };
+    EXPECT_NEAR(least(0), 4.5, 1e-4);
+    const double reduced = least(1.0);
+    const double Areq = engineering::MemberSection.RequiredSectionArea;
+    ASSERT_GT(Areq, 0);
+    ASSERT_LT(Areq, 1800);
+    EXPECT_NEAR(reduced, 0.0025 * Areq, 1e-4);
+}
+
+}  // namespace
