@@ -12,6 +12,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/design/member_bars_work.h"
 
 namespace {
 
@@ -252,6 +253,7 @@ namespace {
 // The reduced-area option puts a column's least steel on the section area
 // the forces need: ρe x A x Areq / A = 0.0025 x Areq per face, Areq the
 // required section area of the end forces; without it 0.0025 x 1800 = 4.5.
+// (The least areas, before the cases.)
 TEST_F(MemberBarsStrengthTest, TheReducedAreaOptionTakesTheNeededSection) {
     model::ColumnEntry& e = model::Model.ColumnTable[1];
     e.SizeX = 30;
@@ -266,7 +268,7 @@ TEST_F(MemberBarsStrengthTest, TheReducedAreaOptionTakesTheNeededSection) {
         double AsX = 0, AsY = 0;
         DesignMemberBars(1, AsX, AsY);
         engineering::SectionDesign.ReducedAreaOption = 0;
-        return AsX;
+        return virmon::member_bars::W.AsMinX;
     };
     EXPECT_NEAR(least(0), 4.5, 1e-4);
     const double reduced = least(1.0);
