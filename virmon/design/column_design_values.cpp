@@ -239,7 +239,8 @@ void LoadColumnRunOptions() {
     r.ShearBaseFactor = model::NamedSettingValue("ColumnShearBaseFactor");
     r.FrictionFactor = model::NamedSettingValue("ColumnFrictionFactor");
     r.WallShearFactorOption = model::NamedSettingValue("ColumnWallShearFactorOption");
-    const double dead = model::NamedSettingValue("ColumnNonRcDeadFactor"), live = model::NamedSettingValue("ColumnNonRcLiveFactor");
+    const double dead = model::NamedSettingValue("ColumnNonRcDeadFactor");
+    const double live = model::NamedSettingValue("ColumnNonRcLiveFactor");
     r.NonRcDeadFactor = dead != 0 ? dead : r.DesignDeadLoadFactor;
     r.NonRcLiveFactor = live != 0 ? live : r.DesignLiveLoadFactor;
     r.WallShearAreaOption = model::NamedSettingWhole("WallShearAreaOption");

@@ -224,8 +224,8 @@ void ShotcreteMesh(R& rec, const Shotcrete& s, double Lm) {
     rec.Set(R::WebBarCount, Whole((rt::Int(Lm * 100 / sm) + 1) * nb));
 }
 
-void StressChecks(const model::BeamEntry& e, std::int32_t n, std::int32_t b, bool firstFamily, double Gx, double Gy, double Lm,
-                  const std::vector<double>& openings, const FeaWallMeshes& wallMeshes) {
+void StressChecks(const model::BeamEntry& e, std::int32_t n, std::int32_t b, bool firstFamily, double Gx, double Gy,
+                  double Lm, const std::vector<double>& openings, const FeaWallMeshes& wallMeshes) {
     R& rec = MemberBars.Rebar;
     const C& swl = MemberBars.Column;
     const std::int32_t steel = common::Materials.CurrentSteelClass;

@@ -167,7 +167,8 @@ TEST_F(MemberBarsStrengthTest, TheColumnOnBeamFactorIsOffUnderTheNewerCodesWithV
         double expected;
     };
     const Case cases[] = {{5, 1, at20}, {6, 1, at10}, {8, 1, at10}, {9, 1, at10}, {9, 0, at20}, {6, 0, at20}};
-    for (const Case& c : cases) EXPECT_NEAR(design(10, 2, c.code, c.vertical), c.expected, 1e-4) << c.code << "/" << c.vertical;
+    for (const Case& c : cases)
+        EXPECT_NEAR(design(10, 2, c.code, c.vertical), c.expected, 1e-4) << c.code << "/" << c.vertical;
 }
 
 }  // namespace
@@ -242,7 +243,8 @@ TEST_F(MemberBarsStrengthTest, AZurWrapConfinesTheConcrete) {
         MemberBars.Rebar.Set(R::ZurLayers, static_cast<std::int8_t>(c.wraps));
         double AsX = 0, AsY = 0;
         DesignMemberBars(1, AsX, AsY);
-        EXPECT_NEAR(engineering::MemberSection.DesignConcreteStrength, c.fcc / 1.5, 1e-3) << c.b << "x" << c.h << "/" << c.wraps;
+        EXPECT_NEAR(engineering::MemberSection.DesignConcreteStrength, c.fcc / 1.5, 1e-3)
+            << c.b << "x" << c.h << "/" << c.wraps;
     }
 }
 
