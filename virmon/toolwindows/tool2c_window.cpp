@@ -97,7 +97,11 @@ Tool2C::Tool2C()
         ShowSectionPictureState();
     };
     SCR.OnMouseMove = [](int& button, int&, float& x, float& y) {
-        if (!Ready()) return;
+        // The pointer's place is kept (for the wheel) even while the window fills.
+        if (!Ready()) {
+            SectionPicture.LastX = x, SectionPicture.LastY = y;
+            return;
+        }
         SectionMouseMove(button, x, y);
         ShowSectionPictureState();
     };

@@ -330,6 +330,21 @@ TEST_F(DemoTool2C, ApplyForABeamTableMemberWithoutAPanelWritesNothing) {
     EXPECT_EQ(testing_support::ReadFile(base + ".SWX"), swx);
 }
 
+// The picture keeps the pointer's last place while the editor still fills
+// the window; nothing else of the picture acts then.
+TEST_F(DemoTool2C, ThePointersPlaceIsKeptWhileTheWindowFills) {
+    ASSERT_GT(OpenRectangularColumn(), 0);
+    ColumnEditor.ToolEventsReady = 0;
+    SectionPicture = SectionPictureState{};
+    int button = 0, shift = 0;
+    float x = 37, y = 41;
+    Tool2CWindow().SCR.OnMouseMove(button, shift, x, y);
+    EXPECT_DOUBLE_EQ(SectionPicture.LastX, 37);
+    EXPECT_DOUBLE_EQ(SectionPicture.LastY, 41);
+    EXPECT_FALSE(SectionPicture.LabelShown);
+    ColumnEditor.ToolEventsReady = 2;
+}
+
 // The demo's polygon columns on the section picture: hovering a group's
 // end bar names its diameter and offers the move, a click selects its group,
 // the right button then opens the group menu with the end-group item, and
