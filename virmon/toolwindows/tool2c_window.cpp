@@ -7,6 +7,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "platform/gui/application.h"
+#include "platform/gui/desktop.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_editor_events.h"
 #include "virmon/rebar_edit/column_editor_state.h"
@@ -82,6 +83,7 @@ Tool2C::Tool2C()
     LockMove.OnClick = [this] {
         if (!SettingLockMove) Tool2CLockMoveClicked(LockMove.Value() == gui::vbChecked);
     };
+    SetMouseIcon(gui::HandCursor().pixmap().toImage());
     SCR.SetAlign(gui::vbAlignBottom);
     SCR.SetScaleMode(gui::vbPixels);
     SCR.SetAutoRedraw(true);
@@ -267,6 +269,9 @@ void Tool2C::Form_MouseMove(int& Button, int& Shift, float& X, float& Y) {
     // The floating label belongs to a polygon column's section picture.
     if (!(ColumnEditor.SectionKindNow == 3 && ColumnEditor.CurrentMemberKind == 3)) Label1.SetVisible(false);
     EditorMouseMove(X, Y);
+    // The hand over a drawn button or cell, the arrow elsewhere.
+    const int pointer = RebarScreen.HotItem != 0 || RebarScreen.HotCell != 0 ? gui::vbCustom : gui::vbDefault;
+    if (MousePointer() != pointer) SetMousePointer(pointer);
 }
 
 void Tool2C::Form_Unload(int& Cancel) {

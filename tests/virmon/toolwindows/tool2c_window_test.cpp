@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/gui_events.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -328,6 +330,22 @@ TEST_F(DemoTool2C, ApplyForABeamTableMemberWithoutAPanelWritesNothing) {
     rt::Files.CloseAll();
     EXPECT_EQ(testing_support::ReadFile(base + ".SMX"), smx);
     EXPECT_EQ(testing_support::ReadFile(base + ".SWX"), swx);
+}
+
+// Over a drawn tool button the window's pointer is the hand, and back on
+// the arrow where nothing is hit.
+TEST_F(DemoTool2C, ThePointerIsTheHandOverADrawnButton) {
+    ASSERT_GT(OpenRectangularColumn(), 0);
+    const RebarScreenState& s = RebarScreen;
+    ASSERT_GE(s.RebarItemCount, 1);
+    const auto& b = s.RebarItemList[1];
+    gui::testing::Move(&Tool2CWindow(), QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2));
+    EXPECT_EQ(s.HotItem, 1);
+    EXPECT_EQ(Tool2CWindow().MousePointer(), gui::vbCustom);
+    gui::testing::Move(&Tool2CWindow(), QPoint(1, 1));
+    EXPECT_EQ(s.HotItem, 0);
+    EXPECT_EQ(s.HotCell, 0);
+    EXPECT_EQ(Tool2CWindow().MousePointer(), gui::vbDefault);
 }
 
 // The picture keeps the pointer's last place while the editor still fills
