@@ -17,6 +17,7 @@
 #include "virmon/toolwindows/section_picture_input.h"
 #include "virmon/toolwindows/tool2c_lists.h"
 #include "virmon/toolwindows/tool2c_slide.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
 
@@ -277,6 +278,7 @@ void Tool2C::Form_MouseMove(int& Button, int& Shift, float& X, float& Y) {
 void Tool2C::Form_Unload(int& Cancel) {
     (void)Cancel;
     ColumnEditor.ToolEventsReady = 0;
+    ToolWindows.Tool2C = 0;
     SlideTool2COut();
     ColumnEditorSurfaces.Section = nullptr;
     ColumnEditorSurfaces.Form = nullptr;
@@ -349,6 +351,7 @@ void ShowTool2CNote(const std::string& text) {
 
 void CloseTool2C() {
     ColumnEditor.ToolEventsReady = 0;
+    ToolWindows.Tool2C = 0;
     if (Window && Window->Loaded() && Window->Visible()) {
         SlideTool2COut();
         Window->Hide();

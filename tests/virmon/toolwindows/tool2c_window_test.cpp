@@ -198,9 +198,12 @@ TEST_F(DemoTool2C, ThePanelAndColumnEditorsMarkTheWindowsTheyCover) {
             OpenColumnEditor(k);
         }
         ASSERT_TRUE(Tool2CLoaded());
+        // The window's open mark: 2 while it is open for a panel.
+        EXPECT_EQ(ToolWindows.Tool2C, c.panel ? 2 : 0);
         EXPECT_EQ(MainState.Tool1HiddenBySheet, c.tool1Mark) << c.panel << int(c.tool1);
         EXPECT_EQ(MainState.KoldHiddenBySheet, c.koldMark) << c.panel << int(c.kold);
         Tool2CWindow().Command[1].OnClick();
+        EXPECT_EQ(ToolWindows.Tool2C, 0);
         EXPECT_EQ(ToolWindows.Tool1, c.tool1After) << c.panel << int(c.tool1);
         EXPECT_EQ(ToolWindows.Kold, c.koldAfter) << c.panel << int(c.kold);
         CloseTool2C();
