@@ -571,10 +571,11 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     if ((v.SpanMode == 0 || v.SpanMode == 2) && ribbed) ribs(2, clearY);
     else if (v.SpanMode == 1 && !ribbed) distribution(2, caseY);
     else if (!ribbed) SolidDirection(i, v, 2, flagY, clearY, smax, side, caseY, Ly / Lx);
-    if (!ribbed && v.RibSpacing == 0 && v.SpanMode < 3 && model::Options.Value[6][2] > 0 && SlabEdgeCase(i) == 0) {
-        // Crack width of the spanning directions (the two of a two-way slab).
+    if (!ribbed && v.RibSpacing == 0 && v.SpanMode < 3 && model::Options.Value[6][2] > 0 && SlabEdgeCase(i) == 0 &&
+        (flagX == 1 || flagY == 1)) {
+        // Crack width of the directions designed for their span moments.
         for (std::int32_t dir = 1; dir <= 2; ++dir) {
-            if (v.SpanMode != 0 && v.SpanMode != dir) continue;
+            if ((dir == 1 ? flagX : flagY) != 1) continue;
             const auto code = dir == 1 ? D::XStraightCode : D::YStraightCode;
             const double provided =
                 AreaPerMetre(d.Get(code), d.Get(dir == 1 ? D::XStraightSpacing : D::YStraightSpacing)) +
