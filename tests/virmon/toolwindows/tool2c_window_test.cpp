@@ -37,6 +37,7 @@
 #include "virmon/toolwindows/tool2c_lists.h"
 #include "virmon/toolwindows/tool2c_slide.h"
 #include "virmon/toolwindows/tool2c_window.h"
+#include "virmon/view3d/result_sheet_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
@@ -333,6 +334,39 @@ TEST_F(DemoTool2C, ApplyForABeamTableMemberWithoutAPanelWritesNothing) {
     rt::Files.CloseAll();
     EXPECT_EQ(testing_support::ReadFile(base + ".SMX"), smx);
     EXPECT_EQ(testing_support::ReadFile(base + ".SWX"), swx);
+}
+
+// Apply on a column whose edit fails the checks and whose class byte is 0:
+// nothing is written, the window closes and no result sheet opens. The same
+// column with enough main bars opens its sheet.
+TEST_F(DemoTool2C, ARefusedApplyClosesTheWindowWithoutTheSheet) {
+    const std::int32_t k = OpenRectangularColumn();
+    ASSERT_GT(k, 0);
+    ASSERT_EQ(model::Model.ColumnTable[k].MaterialNumber, 0);
+    rt::Files.CloseAll();
+    const std::string smx = testing_support::ReadFile(base + ".SMX");
+    model::OpenBeamAndColumnFiles(base);
+    model::OpenDesignFiles(base);
+    model::OpenPanelFiles(base);
+    ColumnEditor.EditMainRequired = ColumnEditor.EditMainProvided + 10;  // short of main bars
+    ResultSheetCalls = ResultSheetCallState{};
+    Tool2CWindow().Command[0].OnClick();
+    EXPECT_FALSE(Tool2CWindow().Visible());
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    rt::Files.CloseAll();
+    EXPECT_EQ(testing_support::ReadFile(base + ".SMX"), smx);
+    model::OpenBeamAndColumnFiles(base);
+    model::OpenDesignFiles(base);
+    model::OpenPanelFiles(base);
+    ASSERT_EQ(OpenRectangularColumn(), k);
+    ColumnEditor.EditMainRequired = 0;
+    ColumnEditor.EditWebRequired = 0;
+    ColumnEditor.EditTieRequired = 0;
+    ColumnEditor.EditTieRuleFailed = 0;
+    Tool2CWindow().Command[0].OnClick();
+    EXPECT_FALSE(Tool2CWindow().Visible());
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "column");
+    EXPECT_EQ(ResultSheetCalls.LastArgument, k);
 }
 
 // Over a drawn tool button the window's pointer is the hand, and back on
