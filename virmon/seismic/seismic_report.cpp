@@ -53,6 +53,19 @@ std::string ReportPeriodFilePath(const SeismicReportInputs& in) {
     return model::PeriodFilePath(in.BasePath, model::FiniteElementResults() == 1);
 }
 
+// The values the spectrum section may change (the spectrum type in the
+// options; the corner periods, Ca and R the code table keeps in the model):
+// the report takes them at its start and again after that section.
+void TakeSpectrumState(SeismicReportInputs& in) {
+    in.SpectrumType = static_cast<float>(Options.Value[7][2]);
+    in.TA = Model.SpectrumPeriodA;
+    in.TB = static_cast<float>(Model.SpectrumPeriodB);
+    in.Ca = Model.ZoneCoefficientCa;
+    in.Rx = Model.BehaviourFactorX;
+    in.Ry = Model.BehaviourFactorY != 0 ? Model.BehaviourFactorY : Model.BehaviourFactorX;
+    in.Ductility = Model.BehaviourFactorX;
+}
+
 SeismicReportInputs SeismicReportInputsOfProject() {
     SeismicReportInputs in;
     in.SeismicCode = Options.SeismicCodeIndex();
@@ -74,10 +87,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     // which the use class comes.
     in.I = engineering::SpectrumImportanceFactor(Model);
     in.UseImportance = Model.ImportanceFactor;
-    in.Rx = Model.BehaviourFactorX;
-    in.Ry = Model.BehaviourFactorY != 0 ? Model.BehaviourFactorY : Model.BehaviourFactorX;
     in.D = Model.Setting11_1;
-    in.Ductility = Model.BehaviourFactorX;
     in.Level = Model.Setting11_6Tens;
     in.SoilClass = Model.Setting11_6Units;
     in.Latitude = Model.Setting11_7;
@@ -89,18 +99,15 @@ SeismicReportInputs SeismicReportInputsOfProject() {
         in.Sds[k] = levels.Sds[k];
         in.Sd1[k] = levels.Sd1[k];
     }
-    in.Ca = Model.ZoneCoefficientCa;
     in.Ko = Model.Setting8_1;
     in.Kw = Model.Setting8_2;
     in.ModalMinimumRatio = Model.ModalMinimumRatio;
     in.Eccentricity = Model.Eccentricity / 100.0;
-    in.SpectrumType = static_cast<float>(Options.Value[7][2]);
     in.SpectrumOption = static_cast<float>(Options.Value[7][1]);
     in.MemberBehaviourSwitch = Options.MemberBehaviourMode();
     in.SpectrumScale = Model.Setting2_7;
     in.SpectrumFileName = Model.SpectrumFileName;
-    in.TA = Model.SpectrumPeriodA;
-    in.TB = static_cast<float>(Model.SpectrumPeriodB);
+    TakeSpectrumState(in);
     in.StructuralSystem = Model.Setting10_7;
     in.StructuralSystemSubtype = model::NamedSettingWhole("StructuralSystemSubtype");
     in.BasementModalMinimumRatio = model::NamedSettingValue("BasementModalMinimumRatio");
@@ -269,9 +276,10 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& given, int 
     const bool skipToLoads = headerRows && in.SeismicCode == 0 && (in.SpectrumType > 1 || in.AnalysisKind == 0);
     if (!skipToLoads) {
         ReportSpectrum(out, in);
-        // The section may have set the spectrum type to 2; the later ones
-        // take the type as it now stands.
-        in.SpectrumType = static_cast<float>(Options.Value[7][2]);
+        // The section may have set the spectrum type to 2 and kept the code
+        // table's defaults in the model; the later ones take them as they
+        // now stand.
+        TakeSpectrumState(in);
         SeismicIsolatorTable(out, in, IsolatedColumnsOfModel());
         ReportModes(out, in);
         if (in.PeriodRule >= 10 && in.SeismicCode != 0 && ReportRun.PeriodFileRead) ReportFirstPeriod(out, in);

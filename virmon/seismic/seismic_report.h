@@ -144,6 +144,8 @@ struct SeismicReportInputs {
 
 // The inputs of the loaded project.
 SeismicReportInputs SeismicReportInputsOfProject();
+// The spectrum type, corner periods, Ca and R as the project holds them now.
+void TakeSpectrumState(SeismicReportInputs& in);
 
 // The period file the report reads and marks: ".TP2" while the viewer shows
 // finite-element results (not merely when the project asks for that

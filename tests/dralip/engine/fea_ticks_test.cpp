@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 
@@ -52,6 +53,12 @@ TEST_F(FeaTicksTest, TheTickedPicturesOutliveAnotherActivation) {
     Activate(other);
     Engine.PageBottomSpace = 7;
     Activate(d);
+    // Other programs' windows on the same display can take the focus back and
+    // forth meanwhile; the activation is handed to the dialog once more as the
+    // window system would, now that it is the active window.
+    ASSERT_TRUE(d.isActiveWindow());
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(&d, &activation);
     EXPECT_EQ(d.PageBottom.Text(), "7");
     ASSERT_EQ(d.FeaList.ListCount(), 2);
     EXPECT_FALSE(d.FeaList.Selected(0));
