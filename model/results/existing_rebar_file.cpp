@@ -84,7 +84,10 @@ int MemberKey(int kind, int index) {
     return key >= 1 && key <= 32767 ? static_cast<int>(key) : 0;
 }
 
-bool InMode() { return ResultFiles.ExistingRebarMode != 0 && ExistingRebar.RecordCount != 0; }
+bool InMode() {
+    const bool on = ExistingRebar.SurveyFlagSwitches ? Model.AnalysisVariantFlag != 0 : ResultFiles.ExistingRebarMode != 0;
+    return on && ExistingRebar.RecordCount != 0;
+}
 
 // ---- Beam parts ----
 

@@ -50,6 +50,12 @@ struct ExistingRebarState {
     std::vector<std::int32_t> LastRecordOfKey;
     // Every member counts as existing (performance assessment of the whole building).
     bool EveryMemberExisting = false;
+    // The switch of the substitution. Where the viewer opened the file it is
+    // the project's survey flag (Model.AnalysisVariantFlag: on once ".MED" is
+    // linked, off again when the start-up's project options say so), whether
+    // or not the project is an existing building; elsewhere the existing-bar
+    // mode (ResultFiles.ExistingRebarMode).
+    bool SurveyFlagSwitches = false;
     // What the last call of UseExistingRebar read.
     std::int32_t CorrosionPercent = 0;
     WallBarGroup WallGroups[MaxWallBarGroups + 1];  // 1..WallGroupCount
@@ -60,8 +66,8 @@ struct ExistingRebarState {
 extern ExistingRebarState ExistingRebar;
 
 // Counts the records of the open ".MED" and links every beam, column and wall
-// to its records; records of members the tables do not hold stay unlinked and
-// the file is not written. Turns ResultFiles.ExistingRebarMode on.
+// to its records; the records of members the tables do not hold are blanked
+// (their key cleared) in the file. Turns ResultFiles.ExistingRebarMode on.
 void LinkExistingRebarFile();
 
 // Puts the member's existing bars into the target's buffers and their
