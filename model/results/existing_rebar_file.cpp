@@ -517,13 +517,6 @@ void ClearBeamBars(BeamRebarRecord& b) {
 
 }  // namespace
 
-void PrepareExistingRebarFlags(int kind, int index, int target) {
-    if (kind != 0 || index < 1 || !Model.BeamTable.InRange(index)) return;
-    const BeamEntry& e = Model.BeamTable[index];
-    if ((e.MaterialNumber == 0 && Model.Nonlinear == 0) || e.ProfileNumber > 0) return;
-    ClearBeamBars(BeamBuffer(target));
-}
-
 void ClearMissingExistingRebar(int kind, int index, int target) {
     // A member whose records give no corrosion has none: never the member's before.
     ExistingRebar.CorrosionPercent = 0;
@@ -535,16 +528,21 @@ void ClearMissingExistingRebar(int kind, int index, int target) {
                        VerticalRebarRecord::TieSpacingConfined})
             v.Set(f, 0);
     };
+    // Without a linked file (none opened, or a member beyond it) no member has records.
+    const auto beamLink = [](int i) { return BeamInTable(i) ? BeamLink(i) : 0; };
+    const auto verticalLink = [](int v) { return VerticalInTable(v) ? VerticalLink(v) : 0; };
+    const auto vertical = [](int v) { return v >= 1 && v <= VerticalEntryCount(); };
     if (kind == 0) {
-        if (!BeamInTable(index) || !BeamIsExisting(index) || BeamLink(index) > 0) return;
+        if (index < 1 || index > BeamTableCount() || !Model.BeamTable.InRange(index)) return;
+        if (!BeamIsExisting(index) || beamLink(index) > 0) return;
         ClearBeamBars(BeamBuffer(target));
         clearVertical();
     } else if (kind == 1) {
-        if (!VerticalInTable(index) || !VerticalIsExisting(index) || VerticalLink(index) > 0) return;
+        if (!vertical(index) || !VerticalIsExisting(index) || verticalLink(index) > 0) return;
         clearVertical();
     } else if (kind == 2) {
         const int v = index + ColumnEntryCount();
-        if (VerticalInTable(v) && VerticalLink(v) == 0 && VerticalIsExisting(v)) ExistingRebar.WallGroupCount = 0;
+        if (vertical(v) && verticalLink(v) == 0 && VerticalIsExisting(v)) ExistingRebar.WallGroupCount = 0;
     }
 }
 

@@ -82,13 +82,12 @@ int ExistingMemberKey(int kind, int index);
 // Writes the target's buffers back into the member's records (appending the
 // records of a member that has none).
 void UpdateExistingRebarRecord(int kind, int index, int target);
-// Before a beam's existing bars are read into the target's beam buffer:
-// empties its bars (the stirrups one set) unless the beam (kind 0) has no
-// material set while no performance analysis is carried, or has a steel
-// profile. Other kinds are left as they are.
-void PrepareExistingRebarFlags(int kind, int index, int target);
-// Sets the corrosion percent to 0 and empties the bars of an existing
-// member that has no records.
+// Sets the corrosion percent to 0 and empties the target's bars of an
+// existing member that has no records, so that a sheet shows it without bars
+// rather than with the designed ones: kind 0 a beam (its bars, the stirrups
+// one set, and the vertical buffer's), kind 1 a vertical entry (the vertical
+// buffer's), kind 2 a wall (its bar groups). A member counts as existing with
+// a material set of its own, or every member in a performance assessment.
 void ClearMissingExistingRebar(int kind, int index, int target);
 
 }  // namespace model
