@@ -74,8 +74,9 @@ std::array<std::pair<float, float>, 4> SlabCorners(std::int32_t slab) {
 
 std::vector<std::vector<int>> SimilarStoreyLists(const std::vector<int>& groups) {
     std::vector<std::vector<int>> lists(101);
+    const int storeys = std::min(static_cast<int>(groups.size()) - 1, 100);
     for (std::size_t s = 1; s < groups.size() && s <= 100; ++s) {
-        const int g = model::CheckedStoreyGroup(static_cast<int>(s), groups[s]);
+        const int g = model::CheckedStoreyGroup(static_cast<int>(s), storeys, groups[s]);
         if (g != static_cast<int>(s) && lists[static_cast<std::size_t>(g)].size() < 100) lists[static_cast<std::size_t>(g)].push_back(static_cast<int>(s));
     }
     return lists;
