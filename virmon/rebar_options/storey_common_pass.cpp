@@ -13,6 +13,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/rebar_options/rebar_backup.h"
+#include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/rebar_options/storey_common_work.h"
 
 namespace virmon {
@@ -149,6 +150,9 @@ StoreyCommonCounts ArrangeStoreyCommonRebar(const StoreyCommonInputs& inputs) {
     if (inputs.Backup) {
         const int mask = (inputs.Slabs ? model::BackupSlabs : 0) | (inputs.Beams ? model::BackupBeams : 0) |
                          (inputs.ColumnsAndPanels ? model::BackupColumns : 0);
+        // The kinds backed up are the ones the rebar selection dialog shows
+        // while no backup file says otherwise.
+        RebarOptions.BackupKindMask = mask;
         // Without the asked-for backup the pass could not be undone: it stops
         // (the backup has said why).
         if (!BackupReinforcement(mask)) return run.Counts;
