@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/axis_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/ui/ductility_run.h"
 #include "demo_results.h"
@@ -142,6 +143,35 @@ TEST_F(StoreyCommonPassGates, ASlabOfAnotherThicknessOrTypeNeverMatches) {
         // The same slab as it stands matches and takes the reference as its source.
         ArrangeStoreyCommonRebar(in);
         EXPECT_EQ(Slab(a).Get(D::CommonSourceMember), ref);
+    }
+}
+
+// The reference slab between axes at 3.0 and 5.0 of its first family; the
+// slab of storey 2 between axes 3.1 and 5.1 (every corner 0.1 m off; in
+// single precision 3.1f - 3.0f and 5.1f - 5.0f are 0.0999999) matches,
+// between 3.11 and 5.11 (0.11 m off) it does not.
+TEST_F(StoreyCommonPassGates, CornersWithinATenthOfAMetreMatch) {
+    const std::int32_t ref = 1, a = SlabAbove(1, 2);
+    ASSERT_GT(a, 0);
+    model::FloorEntry& fr = Model.FloorTable[ref];
+    model::FloorEntry& fa = Model.FloorTable[a];
+    ASSERT_EQ(fr.V9, fa.V9);
+    const bool second = fr.V9 > 2000;
+    const int base = second ? 2000 : 1000;
+    auto& table = second ? common::Axes.YAxisTable : common::Axes.XAxisTable;
+    const float at[] = {3.0f, 5.0f, 3.1f, 5.1f, 3.11f, 5.11f};
+    for (int k = 0; k < 6; ++k) table[990 + k] = {0.0f, at[k], ""};
+    fr.V9 = base + 990, fr.V10 = base + 991;
+    for (const auto& [first, matches] : {std::pair{992, true}, std::pair{994, false}}) {
+        SCOPED_TRACE(first);
+        fa.V9 = base + first, fa.V10 = base + first + 1;
+        D r = Slab(a);
+        r.Set(D::CommonSourceMember, std::int16_t{0});
+        rt::Put(model::SlabDesignFileNo, a, r);
+        StoreyCommonInputs in = Inputs(true, false, false, false);
+        in.Groups = {0, 1, 1, 3, 4};
+        ArrangeStoreyCommonRebar(in);
+        EXPECT_EQ(Slab(a).Get(D::CommonSourceMember), matches ? ref : 0);
     }
 }
 
