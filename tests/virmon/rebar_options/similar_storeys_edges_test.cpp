@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/helpers/polygon_section_state.h"
 #include "model/project/project_model.h"
 #include "support/demo_project.h"
 #include "virmon/rebar_options/similar_storeys.h"
@@ -111,6 +112,47 @@ TEST_F(SimilarStoreyEdges, ASecondCandidateLeftUnvisitedEndsTheRun) {
     const std::int32_t n = SlabCount();
     Model.FloorTable[n + 1] = Model.FloorTable[FirstSlabOf(2)];
     EXPECT_EQ(Table(), (std::vector<int>{1, 2, 2}));
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The demo's polygon column and a copy of it whose section is another
+// polygon with the same points: alike by area, centroid and moments. A point
+// moved by 0.0001 cm changes them by far less than 0.01: still alike; moved
+// by 1 cm the area changes by centimetres squared: different.
+TEST(SimilarPolygonColumns, OutlinesAgreeingWithinAHundredthAreAlike) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--polygon-columns"}));
+    const std::int32_t P = Model.ColumnCount;
+    ASSERT_GE(Model.ColumnTotal, P + 1);
+    const std::int32_t tag = Model.PolygonColumnTable[1].OutlineTag;
+    ASSERT_GE(tag, 100);
+    auto& list = common::PolygonSections.PolygonPointList;
+    std::int32_t end = 1;
+    while (!(list[end].Tag == 0 && list[end + 1].Tag == 0)) ++end;
+    std::vector<std::int32_t> copies;
+    for (std::int32_t i = 1; i < end; ++i)
+        if (list[i].Tag == tag) copies.push_back(i);
+    ASSERT_GE(copies.size(), 3u);
+    const std::int32_t copyTag = 9001;
+    std::vector<std::int32_t> placed;
+    for (std::int32_t i : copies) {
+        list[end] = list[i];
+        list[end].Tag = copyTag;
+        placed.push_back(end++);
+    }
+    Model.PolygonColumnTable[2] = Model.PolygonColumnTable[1];
+    Model.PolygonColumnTable[2].OutlineTag = copyTag;
+    Model.ColumnTable[P + 2] = Model.ColumnTable[P + 1];
+    EXPECT_EQ(ComparePolygonColumns(1, 2), 0);
+    list[placed[1]].X += 0.0001f;
+    EXPECT_EQ(ComparePolygonColumns(1, 2), 0);
+    list[placed[1]].X += 1.0f;
+    EXPECT_EQ(ComparePolygonColumns(1, 2), 1);
 }
 
 }  // namespace
