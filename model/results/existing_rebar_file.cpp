@@ -84,7 +84,10 @@ int MemberKey(int kind, int index) {
     return key >= 1 && key <= 32767 ? static_cast<int>(key) : 0;
 }
 
-bool InMode() { return ResultFiles.ExistingRebarMode != 0 && ExistingRebar.RecordCount != 0; }
+bool InMode() {
+    const bool on = ExistingRebar.SurveyFlagSwitches ? Model.AnalysisVariantFlag != 0 : ResultFiles.ExistingRebarMode != 0;
+    return on && ExistingRebar.RecordCount != 0;
+}
 
 // ---- Beam parts ----
 
@@ -426,8 +429,15 @@ void UseExistingRebar(int& kind, int index, int target) {
     } else if (kind == 2) {
         v = index + columns;
     }
-    const int key = MemberKey(kind, index);
+    int key = MemberKey(kind, index);
     if (key == 0) return;
+    // A segment without records of its own is linked to those of the segment
+    // of its beam before it, and reads them under that segment's key.
+    if (kind == 0 && BeamInTable(index) && BeamLink(index) > 0 && BeamLink(index) <= ExistingRebar.RecordCount) {
+        const int linked = ReadRecord(BeamLink(index)).Get(MedRecord::MemberKey);
+        const std::int32_t number = Model.BeamTable[index].Number;
+        if (linked >= 1 && linked < index && number > 0 && Model.BeamTable[linked].Number == number) key = linked;
+    }
     // The scan runs from the member's link (else its key's first record) to
     // its key's last record: records outside carry other keys.
     const int first = ExistingRebar.FirstRecordOfKey[static_cast<std::size_t>(key)];
@@ -514,13 +524,6 @@ void ClearBeamBars(BeamRebarRecord& b) {
 
 }  // namespace
 
-void PrepareExistingRebarFlags(int kind, int index, int target) {
-    if (kind != 0 || index < 1 || !Model.BeamTable.InRange(index)) return;
-    const BeamEntry& e = Model.BeamTable[index];
-    if ((e.MaterialNumber == 0 && Model.Nonlinear == 0) || e.ProfileNumber > 0) return;
-    ClearBeamBars(BeamBuffer(target));
-}
-
 void ClearMissingExistingRebar(int kind, int index, int target) {
     // A member whose records give no corrosion has none: never the member's before.
     ExistingRebar.CorrosionPercent = 0;
@@ -532,16 +535,21 @@ void ClearMissingExistingRebar(int kind, int index, int target) {
                        VerticalRebarRecord::TieSpacingConfined})
             v.Set(f, 0);
     };
+    // Without a linked file (none opened, or a member beyond it) no member has records.
+    const auto beamLink = [](int i) { return BeamInTable(i) ? BeamLink(i) : 0; };
+    const auto verticalLink = [](int v) { return VerticalInTable(v) ? VerticalLink(v) : 0; };
+    const auto vertical = [](int v) { return v >= 1 && v <= VerticalEntryCount(); };
     if (kind == 0) {
-        if (!BeamInTable(index) || !BeamIsExisting(index) || BeamLink(index) > 0) return;
+        if (index < 1 || index > BeamTableCount() || !Model.BeamTable.InRange(index)) return;
+        if (!BeamIsExisting(index) || beamLink(index) > 0) return;
         ClearBeamBars(BeamBuffer(target));
         clearVertical();
     } else if (kind == 1) {
-        if (!VerticalInTable(index) || !VerticalIsExisting(index) || VerticalLink(index) > 0) return;
+        if (!vertical(index) || !VerticalIsExisting(index) || verticalLink(index) > 0) return;
         clearVertical();
     } else if (kind == 2) {
         const int v = index + ColumnEntryCount();
-        if (VerticalInTable(v) && VerticalLink(v) == 0 && VerticalIsExisting(v)) ExistingRebar.WallGroupCount = 0;
+        if (vertical(v) && verticalLink(v) == 0 && VerticalIsExisting(v)) ExistingRebar.WallGroupCount = 0;
     }
 }
 

@@ -50,6 +50,12 @@ struct ExistingRebarState {
     std::vector<std::int32_t> LastRecordOfKey;
     // Every member counts as existing (performance assessment of the whole building).
     bool EveryMemberExisting = false;
+    // The switch of the substitution. Where the viewer opened the file it is
+    // the project's survey flag (Model.AnalysisVariantFlag: on once ".MED" is
+    // linked, off again when the start-up's project options say so), whether
+    // or not the project is an existing building; elsewhere the existing-bar
+    // mode (ResultFiles.ExistingRebarMode).
+    bool SurveyFlagSwitches = false;
     // What the last call of UseExistingRebar read.
     std::int32_t CorrosionPercent = 0;
     WallBarGroup WallGroups[MaxWallBarGroups + 1];  // 1..WallGroupCount
@@ -60,8 +66,8 @@ struct ExistingRebarState {
 extern ExistingRebarState ExistingRebar;
 
 // Counts the records of the open ".MED" and links every beam, column and wall
-// to its records; records of members the tables do not hold stay unlinked and
-// the file is not written. Turns ResultFiles.ExistingRebarMode on.
+// to its records; the records of members the tables do not hold are blanked
+// (their key cleared) in the file. Turns ResultFiles.ExistingRebarMode on.
 void LinkExistingRebarFile();
 
 // Puts the member's existing bars into the target's buffers and their
@@ -76,13 +82,12 @@ int ExistingMemberKey(int kind, int index);
 // Writes the target's buffers back into the member's records (appending the
 // records of a member that has none).
 void UpdateExistingRebarRecord(int kind, int index, int target);
-// Before a beam's existing bars are read into the target's beam buffer:
-// empties its bars (the stirrups one set) unless the beam (kind 0) has no
-// material set while no performance analysis is carried, or has a steel
-// profile. Other kinds are left as they are.
-void PrepareExistingRebarFlags(int kind, int index, int target);
-// Sets the corrosion percent to 0 and empties the bars of an existing
-// member that has no records.
+// Sets the corrosion percent to 0 and empties the target's bars of an
+// existing member that has no records, so that a sheet shows it without bars
+// rather than with the designed ones: kind 0 a beam (its bars, the stirrups
+// one set, and the vertical buffer's), kind 1 a vertical entry (the vertical
+// buffer's), kind 2 a wall (its bar groups). A member counts as existing with
+// a material set of its own, or every member in a performance assessment.
 void ClearMissingExistingRebar(int kind, int index, int target);
 
 }  // namespace model

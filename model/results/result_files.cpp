@@ -200,6 +200,10 @@ void OpenExistingRebarMedFile(const std::string& basePath, ExistingRebarModeRule
     // A performance assessment takes every member of the building as existing.
     ExistingRebar.EveryMemberExisting = Model.Nonlinear != 0;
     const bool everySurvey = rule == ExistingRebarModeRule::EverySurvey;
+    // The viewer puts the surveyed bars in the designed bars' place wherever
+    // the survey flag stays on, a performance assessment of a building that
+    // is no existing one included.
+    ExistingRebar.SurveyFlagSwitches = !everySurvey;
     if (Exists(basePath, ".MED")) {
         OpenRandom(ExistingRebarFileNo, basePath, ".MED", 18);
         LinkExistingRebarFile();

@@ -18,9 +18,9 @@ int WholeValue(std::string_view field) {
 
 }  // namespace
 
-int CheckedStoreyGroup(int storey, double value) {
+int CheckedStoreyGroup(int storey, int storeyCount, double value) {
     const double v = rt::RoundEven(value);
-    return v >= 1 && v <= storey ? static_cast<int>(v) : storey;
+    return v >= 1 && v <= storeyCount ? static_cast<int>(v) : storey;
 }
 
 std::string FormatStoreyGroupFile(const StoreyGroupState& state) {
@@ -46,8 +46,9 @@ void ParseStoreyGroupFile(std::string_view text, StoreyGroupState& state) {
             first = comma == std::string_view::npos ? std::string_view{} : first.substr(comma + 1);
         }
     }
+    const int storeys = static_cast<int>(state.Groups.size()) - 1;
     for (std::size_t s = 1; s < state.Groups.size() && s < lines.size(); ++s)
-        state.Groups[s] = CheckedStoreyGroup(static_cast<int>(s), rt::Val(lines[s]));
+        state.Groups[s] = CheckedStoreyGroup(static_cast<int>(s), storeys, rt::Val(lines[s]));
 }
 
 bool ReadStoreyGroupFile(const std::string& path, StoreyGroupState& state) {

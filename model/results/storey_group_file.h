@@ -18,9 +18,11 @@ struct StoreyGroupState {
     std::vector<int> Groups;
 };
 
-// A group value for storey `storey`: the value rounded to a whole number when
-// it is a storey from 1 up to `storey` itself, else the storey alone.
-int CheckedStoreyGroup(int storey, double value);
+// A group value for storey `storey` of `storeyCount` storeys: the value
+// rounded to a whole number when it is a storey of the building (1 to
+// `storeyCount`; one above `storey` too, a chain entered by hand), else the
+// storey alone.
+int CheckedStoreyGroup(int storey, int storeyCount, double value);
 
 std::string FormatStoreyGroupFile(const StoreyGroupState& state);
 // Writes the file at `path` as a new file renamed over the old. rt::VbError on failure.

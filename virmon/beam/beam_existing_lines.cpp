@@ -97,7 +97,8 @@ int DrawExistingRebarBlock(std::int32_t member, const ExistingSheetFlags& f) {
     gui::Picture* p = SheetHost.ResultPictures[0];
     const model::BeamEntry& e = model::Model.BeamTable[member];
     int kind = 0;
-    model::PrepareExistingRebarFlags(kind, member, 1);
+    // A steel beam keeps its buffer as it is.
+    if (e.ProfileNumber == 0) model::ClearMissingExistingRebar(kind, member, 1);
     model::UseExistingRebar(kind, member, 1);
     const bool strip = member > model::Model.BeamCount;
     const ExistingRebarLines lines = ComposeExistingRebarLines(model::WorkBuffers.BeamRebar[1], strip);

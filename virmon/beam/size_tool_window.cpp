@@ -121,13 +121,18 @@ void ApplyBeamSize() {
     SizeTrials.RestoreDepth = h;
 }
 
+bool ResizedBeamShearRechecked(float zoneCoefficient, float behaviourX, float behaviourY) {
+    return zoneCoefficient > 0 && (behaviourX > 6 || behaviourY > 6);
+}
+
 void ApplyBeamSizeFromWindow() {
     if (!CurrentIsBeam()) return;
     const std::int32_t beam = MainState.CurrentMemberNumber;
     ApplyBeamSize();
     if (CurrentEntry().V15 == 0) {
         DrawBeamDetail(beam, 1);
-        if (model::Model.ZoneCoefficient != 0 && model::Model.HighDuctility == 1.0f) {
+        const model::ProjectModel& m = model::Model;
+        if (ResizedBeamShearRechecked(m.ZoneCoefficient, m.BehaviourFactorX, m.BehaviourFactorY)) {
             try {
                 CheckBeamShear(beam);
             } catch (const rt::VbError&) {

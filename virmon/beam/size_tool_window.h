@@ -25,5 +25,8 @@ void ApplyBeamSize();
 // The apply button: ApplyBeamSize, the line's deflection and shear checks
 // run again, then the beam sheet.
 void ApplyBeamSizeFromWindow();
+// Whether a resized beam's shear is checked again: the project's seismic
+// zone coefficient is positive and a behaviour factor (X or Y) is above 6.
+bool ResizedBeamShearRechecked(float zoneCoefficient, float behaviourX, float behaviourY);
 
 }  // namespace virmon

@@ -20,14 +20,14 @@ void OpenReportList(ZovMain& w, bool printerButton, double width) {
     w.ZovList1.SetVisible(true);
 }
 
-double ReportListWidthBesideView() {
+double ReportListWidthBesideView(double lessPixels) {
     if (Startup.ViewAreaRatio <= 0) return 700;
     const double share = MainState.PlanWidth * Startup.ViewAreaRatio * gui::TwipsPerPixelX();
-    return MainState.PlanWidth - share / 15 + 7;
+    return MainState.PlanWidth - lessPixels - share / 15 + 7;
 }
 
-void ShowReportBesideView(ZovMain& w, const ReportLineList& report) {
-    w.ZovList1.Move(w.SCR.Left() + 2, w.SCR.Top(), ReportListWidthBesideView(), w.SCR.Height());
+void ShowReportBesideView(ZovMain& w, const ReportLineList& report, double lessPixels) {
+    w.ZovList1.Move(w.SCR.Left() + 2, w.SCR.Top(), ReportListWidthBesideView(lessPixels), w.SCR.Height());
     w.ZovList1.SetFontSize(9);
     ZovListLines list(w.ZovList1);
     list.SetCaption(report.caption);

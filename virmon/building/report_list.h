@@ -20,14 +20,14 @@ void OpenReportList(ZovMain& w, bool printerButton, double width = 0);
 
 // The width (pixels) of a report list laid over the plan beside the 3D
 // view's share of it, once the start-up has laid the window out: the plan
-// width less that share (kept in twips) in pixels of 15 twips, plus 7;
-// 700 before.
-double ReportListWidthBesideView();
+// width less that share (kept in twips) in pixels of 15 twips, plus 7, less
+// `lessPixels`; 700 before.
+double ReportListWidthBesideView(double lessPixels = 0);
 
 // Lays ZovList1 over the plan picture at its left edge (2 pixels in, SCR's
-// top and height, ReportListWidthBesideView() wide), font 9, fills it with
-// `report`'s caption and lines in their colours and shows it.
-void ShowReportBesideView(ZovMain& w, const ReportLineList& report);
+// top and height, ReportListWidthBesideView(lessPixels) wide), font 9, fills
+// it with `report`'s caption and lines in their colours and shows it.
+void ShowReportBesideView(ZovMain& w, const ReportLineList& report, double lessPixels = 0);
 
 // The text in the middle of `width` characters (the odd blank on the right).
 std::string Centred(std::string_view text, int width);

@@ -141,6 +141,8 @@ void DrawColumnExistingPanel(std::int32_t column, bool masonryTie) {
     if (steel != 7 && !masonryTie &&
         ((ownSet && f.RetrofitMode == 1) || f.MasonryBuildingFlag == 1 || (f.ExistingRebarFlag == 1.0 && f.PerformanceMode >= 1))) {
         int kind = 1;
+        // An existing column without records shows no bars, never its designed ones.
+        model::ClearMissingExistingRebar(kind, column, 1);
         model::UseExistingRebar(kind, column, 1);
         ExistingBarTextInput in;
         in.ShapeKind = ColumnShapeKindOf(column);

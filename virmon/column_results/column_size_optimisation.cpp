@@ -246,8 +246,9 @@ void ApplyColumnSize() {
     if (s.Column < 1) return;
     const std::int32_t column = s.Column;
     // A rectangular section long enough in one direction counts as a wall in
-    // that direction from now on (its record's kind).
-    const double ratio = model::Options.Value[12][11];
+    // that direction from now on (its record's kind): the design's wall
+    // aspect limit, option 12.11 in effect.
+    const double ratio = model::Options.EffectiveD;
     if (s.LayoutCode == 2 && ratio > 0 && rt::Files.IsOpen(model::ColumnFileNo)) {
         const model::ColumnEntry& e = model::Model.ColumnTable[column];
         const int kind = e.SizeX * ratio <= e.SizeY ? 2 : e.SizeY * ratio <= e.SizeX ? 1 : 0;

@@ -95,12 +95,15 @@ void LoadFoundationOptions() {
     FoundationDesignOptions& o = FoundationDesign.Options;
     const SessionEdits& edited = RebarOptionValues.Edited;
     o.MinAdditionalBarDiameter = model::NamedSettingValue("FoundationMinAdditionalBarDiameter");
-    o.MinSlabBarDiameter = model::NamedSettingValue("FoundationMinSlabBarDiameter");
+    if (!edited.SingleFootingMinimum) o.MinSlabBarDiameter = model::NamedSettingValue("FoundationMinSlabBarDiameter");
     // The edge height of sloped footings the drawings take too.
     o.SlopedEdgeThickness = model::NamedSettingValue("DefaultFootingHeight");
-    if (!edited.TieBeamBarDiameter) o.TieBeamBarDiameter = model::NamedSettingValue("FoundationTieBeamBarDiameter");
+    // Options 33.1 to 33.4: the least bars of peripheral beams (the upstands'
+    // vertical and horizontal bars) and of tie beams (bar, stirrup), those the
+    // foundation minimum dialog edits.
+    o.TieBeamBarDiameter = Option(33, 3);
     o.TieBeamCover = model::NamedSettingValue("FoundationTieBeamCover");
-    if (!edited.TieBeamStirrupDiameter) o.TieBeamStirrupDiameter = model::NamedSettingValue("FoundationTieBeamStirrupDiameter");
+    o.TieBeamStirrupDiameter = Option(33, 4);
     o.BentBarOption = model::WholeOption(17, 9);
     o.MillLength = Option(17, 1);
     o.MaxSupportBarSpacing = Option(30, 5);
@@ -127,8 +130,8 @@ void LoadFoundationOptions() {
     o.MinMontageDiameter = Option(15, 5);
     o.MinWebBarDiameter = Option(15, 6);
     o.FlangeThickness = model::NamedSettingValue("FoundationFlangeThickness");
-    o.UpstandVerticalDiameter = model::NamedSettingValue("FoundationUpstandVerticalDiameter");
-    o.UpstandHorizontalDiameter = model::NamedSettingValue("FoundationUpstandHorizontalDiameter");
+    o.UpstandVerticalDiameter = Option(33, 1);
+    o.UpstandHorizontalDiameter = Option(33, 2);
     o.WebBarDiameter = model::NamedSettingValue("FoundationWebBarDiameter");
     o.WebBarSpacing = model::NamedSettingValue("FoundationWebBarSpacing");
     o.ConcreteShearShare = model::NamedSettingValue("FoundationConcreteShearShare");
@@ -165,11 +168,6 @@ void LoadFoundationEditRules() {
 void LoadRebarOptionValues() {
     RebarOptionValuesState& v = RebarOptionValues;
     if (!v.Edited.SecondStirrupMinWidth) v.SecondStirrupMinWidth = model::NamedSettingValue("RebarSecondStirrupMinWidth");
-    if (!v.Edited.PeripheralBeamMinimum) {
-        v.PeripheralBeamMinimum[0] = model::NamedSettingValue("RebarPeripheralBeamMinimum1");
-        v.PeripheralBeamMinimum[1] = model::NamedSettingValue("RebarPeripheralBeamMinimum2");
-    }
-    if (!v.Edited.SingleFootingMinimum) v.SingleFootingMinimum = model::NamedSettingValue("RebarSingleFootingMinimum");
     v.StrandIndex = model::NamedSettingWhole("SlabStrandIndex");
 }
 

@@ -265,9 +265,11 @@ void EditWindowListClick(std::int32_t row) {
 
 void EditWindowSliderChange(std::int32_t value) {
     if (MainState.CurrentMemberKind != 1) return;
+    // The spacing is the slab selection's second value (diameter / spacing);
+    // the click then goes to the second choice, the current bars.
     RebarScreen.ChoiceCounts[2] = static_cast<float>(value);
     RebarScreen.HotItem = 0;
-    RebarScreen.HotCell = 0;
+    RebarScreen.HotCell = 2;
     const RebarScreenRoutes r = RoutesOf(RebarScreenKind::Slab);
     if (r.Click) r.Click();
 }

@@ -154,7 +154,8 @@ ExistingRebarCounts WriteExistingRebarReport(ReportLines& lines, int assessmentP
         const int plan = number - storey * Model.ColumnDivisor;
         const int type = !inTable ? 3 : plan >= 1 && plan <= 10001 ? Model.NodeTable[plan].Kind : 1;
         const int largerSide = inTable ? std::max(Model.ColumnTable[i].SizeX, Model.ColumnTable[i].SizeY) : 0;
-        const bool sectionParts = i > Model.ColumnCount;
+        // A column with a steel profile is laid out in section parts.
+        const bool sectionParts = inTable && Model.ColumnTable[i].ProfileNumber != 0;
         storeys.Add(storey, materialSet);
         if (Unreinforced(materialSet)) continue;
         const bool existing = materialSet > 0;

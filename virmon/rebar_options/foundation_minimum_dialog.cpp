@@ -30,25 +30,27 @@ float TableDiameter(int p) { return model::Options.BarDiameters[p]; }
 double& FoundationMinimum(int i) {
     FoundationDesignOptions& o = FoundationDesign.Options;
     switch (i) {
-        case 0: return RebarOptionValues.PeripheralBeamMinimum[0];
-        case 1: return RebarOptionValues.PeripheralBeamMinimum[1];
+        case 0: return o.UpstandVerticalDiameter;
+        case 1: return o.UpstandHorizontalDiameter;
         case 2: return o.TieBeamStirrupDiameter;
         case 3: return o.TieBeamBarDiameter;
-        default: return RebarOptionValues.SingleFootingMinimum;
+        default: return o.MinSlabBarDiameter;
     }
 }
 
-// The diameters no file keeps last for the session: a reload of the
-// project's values leaves them as the dialog set them.
-static void MarkFoundationMinimumEdited(int i) {
-    SessionEdits& e = RebarOptionValues.Edited;
-    switch (i) {
-        case 0:
-        case 1: e.PeripheralBeamMinimum = true; break;
-        case 2: e.TieBeamStirrupDiameter = true; break;
-        case 3: e.TieBeamBarDiameter = true; break;
-        default: e.SingleFootingMinimum = true; break;
-    }
+int FoundationMinimumOption(int i) {
+    // The peripheral beams' two values first, then the tie beam's bar before
+    // its stirrup; the single footings' value has no place.
+    constexpr int places[FoundationMinimumCount] = {1, 2, 4, 3, 0};
+    return i >= 0 && i < FoundationMinimumCount ? places[i] : 0;
+}
+
+// The single footings' diameter, which no file keeps, lasts for the session:
+// a reload of the project's values leaves it as the dialog set it. The
+// others go back into the options file (line 33).
+static void KeepFoundationMinimum(int i) {
+    if (const int k = FoundationMinimumOption(i); k > 0) model::Options.Value[33][k] = FoundationMinimum(i);
+    else RebarOptionValues.Edited.SingleFootingMinimum = true;
 }
 
 double& StirrupLegSpacing() { return FoundationDesign.Options.MaxStirrupLegSpacing; }
@@ -74,7 +76,7 @@ bool ConfirmFoundationMinimums(const std::array<int, FoundationMinimumCount>& in
         const double d = TableDiameter(k + 1);
         if (d > 5 && d != FoundationMinimum(i)) {
             FoundationMinimum(i) = d;
-            MarkFoundationMinimumEdited(i);
+            KeepFoundationMinimum(i);
             changed = true;
         }
     }

@@ -19,8 +19,13 @@ namespace virmon {
 
 inline constexpr int FoundationMinimumCount = 5;
 
-// The value each list edits: 0 and 1 peripheral beam, 2 and 3 tie beam, 4 single footing.
+// The value each list edits, the one the foundation design reads: 0 and 1
+// the peripheral beam (the continuous footings' upstand vertical and
+// horizontal bars), 2 and 3 the tie beam (stirrup, bar), 4 the single
+// footing (the bars spread over a footing's width).
 double& FoundationMinimum(int i);
+// Its value of options line 33 (1 to 4), 0 for the single footing's.
+int FoundationMinimumOption(int i);
 double& StirrupLegSpacing();
 // The entries of every list: "ø" and each table diameter.
 std::vector<std::string> FoundationDiameterItems();

@@ -12,17 +12,12 @@ namespace virmon {
 // no file keeps: a reload of the project's values leaves them as they are.
 struct SessionEdits {
     bool SlabBarOptions = false;
-    bool TieBeamBarDiameter = false;
-    bool TieBeamStirrupDiameter = false;
     bool SecondStirrupMinWidth = false;
-    bool PeripheralBeamMinimum = false;
     bool SingleFootingMinimum = false;
 };
 
 struct RebarOptionValuesState {
     double SecondStirrupMinWidth = 60;          // be (cm): the narrowest beam that takes a second stirrup
-    double PeripheralBeamMinimum[2] = {10, 10};  // mm, the two minimum diameters of peripheral beams
-    double SingleFootingMinimum = 10;           // mm
     std::int32_t StrandIndex = 1;               // the smallest prestressing strand, 1..6
     SessionEdits Edited;
 };

@@ -27,8 +27,9 @@ void ExistingRebarReport() {
     RebarOptions.FirstAddedStorey = WriteExistingRebarReport(report, RebarOptions.AssessmentPurpose).FirstAddedStorey;
     ZovMain* w = MainWindow();
     if (report.lines.empty() || w == nullptr) return;
-    // Over the plan picture, at its left edge, beside the 3D view's share.
-    ShowReportBesideView(*w, report);
+    // Over the plan picture, at its left edge, beside the 3D view's share
+    // and 5 pixels short of the surface's width.
+    ShowReportBesideView(*w, report, 5);
 }
 
 void EnableDialogOwners(bool on) {

@@ -59,6 +59,8 @@ struct Detection {
 };
 
 Detection* Current = nullptr;
+// The openings of one slab that take part in its comparison: the first 50.
+constexpr std::size_t MaxComparedOpenings = 50;
 std::vector<Section> PolygonSectionsCache;
 
 const MemberExtent& SlabExtent(std::int32_t s) { return SimilarStoreys.SlabExtents[static_cast<std::size_t>(s)]; }
@@ -72,7 +74,7 @@ std::vector<std::int32_t> OpeningsOf(std::int32_t slab) {
     }
     std::vector<std::int32_t> list;
     for (std::int32_t k = 1; k <= 20000 && Model.OpeningTable[k].V1 != 0; ++k)
-        if (Model.OpeningTable[k].V2 == 4 && Model.OpeningTable[k].V1 == slab) list.push_back(k);
+        if (Model.OpeningTable[k].V2 == 4 && Model.OpeningTable[k].V1 == slab && list.size() < MaxComparedOpenings) list.push_back(k);
     return list;
 }
 
@@ -299,7 +301,9 @@ void DetectSimilarStoreys() {
     d.openings.resize(static_cast<std::size_t>(slabs) + 1);
     for (std::int32_t k = 1; k <= 20000 && Model.OpeningTable[k].V1 != 0; ++k) {
         const model::OpeningEntry& o = Model.OpeningTable[k];
-        if (o.V2 == 4 && o.V1 >= 1 && o.V1 <= slabs) d.openings[static_cast<std::size_t>(o.V1)].push_back(k);
+        if (o.V2 != 4 || o.V1 < 1 || o.V1 > slabs) continue;
+        std::vector<std::int32_t>& list = d.openings[static_cast<std::size_t>(o.V1)];
+        if (list.size() < MaxComparedOpenings) list.push_back(k);
     }
     for (std::int32_t k = 1; k <= slabs; ++k) {
         const std::int32_t st = SlabExtent(k).Storey;

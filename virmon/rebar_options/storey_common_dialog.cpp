@@ -73,6 +73,15 @@ std::vector<std::string> StoreyGroupChoices(const StoreyCommonDialogState& state
     return {std::to_string(state.Current[static_cast<std::size_t>(storey - 1)]), std::to_string(storey)};
 }
 
+double PickListTop(double listViewTop, double listViewHeight, double rowTop, int entries, bool placedAgain) {
+    const double height = 240.0 * entries + 60;
+    const double top = listViewTop + rowTop - 240.0 * entries + 270;
+    if (!placedAgain) return top;
+    const bool visible = top >= listViewTop + 300 && top <= listViewTop + listViewHeight - height && rowTop >= 0 &&
+                         rowTop <= listViewTop + listViewHeight;
+    return visible ? top : -1000;
+}
+
 bool StoreyArrangeOffered(const StoreyCommonDialogState& state, bool slabs, bool beams, bool columnsAndPanels) {
     if (!slabs && !beams && !columnsAndPanels) return false;
     for (std::size_t k = 1; k < state.Current.size(); ++k)

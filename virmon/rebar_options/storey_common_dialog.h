@@ -38,6 +38,15 @@ std::string StoreyRowCaption(int storey);
 // itself; none for storey 1.
 std::vector<std::string> StoreyGroupChoices(const StoreyCommonDialogState& state, int storey);
 
+// The top (twips) of the pick list of `entries` entries beside a storey row
+// whose top is `rowTop`, in a list view at `listViewTop`, `listViewHeight`
+// high: above the row (row top - 240 x entries + 270). Placed again after the
+// row moved, it goes out of sight (-1000) unless that top lies from list view
+// top + 300 to list view top + height - the pick list's height (240 x entries
+// + 60) and the row top from 0 to list view top + height; the first placement
+// takes the formula alone.
+double PickListTop(double listViewTop, double listViewHeight, double rowTop, int entries, bool placedAgain);
+
 // The arrange button is offered when a kind is ticked and some storey is in
 // another storey's group.
 bool StoreyArrangeOffered(const StoreyCommonDialogState& state, bool slabs, bool beams, bool columnsAndPanels);

@@ -177,16 +177,22 @@ CommonReport ColumnPanelCommonReport() {
         const int kind = Nodes::InRange(node) ? Model.NodeTable[node].Kind : 0;
         const std::string first = Marked(VerticalBarText(r.Get(VR::MainBarCount), r.Get(VR::MainBarDiameter)), marks, 2);
         std::string rebar;
-        if (i > Model.ColumnCount) {
-            // A polygon column: the bar groups of its stored lines.
-            std::string text;
-            LoadColumnBars(i, text, ColumnWallMark(i), r.Get(VR::WebBarCode));
-            rebar = Marked(text, marks, 2);
-        } else if (kind == 1) {
+        if (kind == 1) {
             rebar = "2×" + first;
             if (r.Get(VR::WebBarCount) > 0 && r.Get(VR::WebBarCode) > 0)
                 rebar += " + 2×" + Marked(VerticalBarText(r.Get(VR::WebBarCount), r.Get(VR::WebBarCode)), marks, 4);
+        } else if (kind != 2 && i > Model.ColumnCount) {
+            // A polygon column: the polygon of its section, and the bar
+            // groups of its stored lines.
+            const std::int32_t k = i - Model.ColumnCount;
+            using Polygons = decltype(Model.PolygonColumnTable);
+            common::WorkPolygon.WorkPolygonCount = 0;
+            if (Polygons::InRange(k)) common::LoadElementPolygon(Model.PolygonColumnTable[k].OutlineTag);
+            std::string text;
+            LoadColumnBars(i, text, ColumnWallMark(i), r.Get(VR::WebBarCode));
+            rebar = Marked(text, marks, 2);
         } else {
+            // A circular section (and a plain column of another node kind).
             rebar = first;
         }
         out.Rows.push_back({Label("S", number), source <= columns ? Label("S", Model.ColumnTable[source].Number) : "",

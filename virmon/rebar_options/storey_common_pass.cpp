@@ -13,6 +13,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/rebar_options/rebar_backup.h"
+#include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/rebar_options/storey_common_work.h"
 
 namespace virmon {
@@ -74,8 +75,9 @@ std::array<std::pair<float, float>, 4> SlabCorners(std::int32_t slab) {
 
 std::vector<std::vector<int>> SimilarStoreyLists(const std::vector<int>& groups) {
     std::vector<std::vector<int>> lists(101);
+    const int storeys = std::min(static_cast<int>(groups.size()) - 1, 100);
     for (std::size_t s = 1; s < groups.size() && s <= 100; ++s) {
-        const int g = model::CheckedStoreyGroup(static_cast<int>(s), groups[s]);
+        const int g = model::CheckedStoreyGroup(static_cast<int>(s), storeys, groups[s]);
         if (g != static_cast<int>(s) && lists[static_cast<std::size_t>(g)].size() < 100) lists[static_cast<std::size_t>(g)].push_back(static_cast<int>(s));
     }
     return lists;
@@ -148,6 +150,9 @@ StoreyCommonCounts ArrangeStoreyCommonRebar(const StoreyCommonInputs& inputs) {
     if (inputs.Backup) {
         const int mask = (inputs.Slabs ? model::BackupSlabs : 0) | (inputs.Beams ? model::BackupBeams : 0) |
                          (inputs.ColumnsAndPanels ? model::BackupColumns : 0);
+        // The kinds backed up are the ones the rebar selection dialog shows
+        // while no backup file says otherwise.
+        RebarOptions.BackupKindMask = mask;
         // Without the asked-for backup the pass could not be undone: it stops
         // (the backup has said why).
         if (!BackupReinforcement(mask)) return run.Counts;

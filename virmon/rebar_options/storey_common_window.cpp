@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <QWidget>
+
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
@@ -87,6 +89,13 @@ KatDon::KatDon()
     ListView1.SetGridLines(true);
     // The storey list's tip follows the row under the pointer (CTooltip below).
     ListView1.OnMouseMove = [this](int&, int&, float&, float& Y) { StoreyListMouseMove(Y); };
+    // The pick list goes when the storey list loses the focus, to any
+    // control but the pick list itself (whose click makes the choice).
+    ListView1.OnLostFocus = [this] {
+        if (List1.Widget() != nullptr && List1.Widget()->hasFocus()) return;
+        List1.SetVisible(false);
+        Timer1.SetEnabled(false);
+    };
     ListView1.OnItemClick = [this](gui::ListItem& item) {
         std::string t = item.Text() + "    ";
         ChooseStorey(static_cast<int>(common::ValDot(t.substr(0, 4))));
@@ -263,13 +272,12 @@ void KatDon::PlacePickList() {
     const gui::ListItem& row = ListView1.Item(pickRow_);
     const double rowTop = row.Top();
     if (rowTop == pickRowTop_) return;
+    // The row's first placement (pickRowTop_ -1) is by the formula alone.
+    const bool placedAgain = pickRowTop_ != -1;
     pickRowTop_ = rowTop;
-    const double entries = std::max(1, List1.ListCount());
-    const double height = 240 * entries + 60;
-    const double top = ListView1.Top() + rowTop - 240 * entries + 270;
-    const bool visible = top >= ListView1.Top() + 300 - 240 * entries && top <= ListView1.Top() + ListView1.Height() - height &&
-                         rowTop >= 0 && rowTop <= ListView1.Top() + ListView1.Height();
-    List1.Move(ListView1.Left() + ListView1.Column(1).Width(), visible ? top : -1000, 900, height);
+    const int entries = std::max(1, List1.ListCount());
+    const double top = PickListTop(ListView1.Top(), ListView1.Height(), rowTop, entries, placedAgain);
+    List1.Move(ListView1.Left() + ListView1.Column(1).Width(), top, 900, 240.0 * entries + 60);
 }
 
 void KatDon::ChooseGroup(int entry) {

@@ -28,15 +28,17 @@ TEST(StoreyGroupFile, TheFileHoldsTheSettingsAndOneGroupPerStorey) {
     EXPECT_EQ(read.Groups, s.Groups);
 }
 
-// A value that is no storey at or below its own leaves the storey alone.
-TEST(StoreyGroupFile, GroupsThatAreNoLowerStoreyLeaveTheStoreyAlone) {
+// A value that is no storey of the four leaves the storey alone; a higher
+// storey of the building is kept (a chain entered by hand).
+TEST(StoreyGroupFile, GroupsThatAreNoStoreyLeaveTheStoreyAlone) {
     struct Case {
         const char* text;
         std::vector<int> groups;
     };
     const Case cases[] = {
         {"1,1,1,1,1,0,0\r\n1\r\n1\r\n2\r\n3\r\n", {0, 1, 1, 2, 3}},
-        {"1,1,1,1,1,0,0\r\n1\r\n5\r\n0\r\n-2\r\n", {0, 1, 2, 3, 4}},       // above, zero, negative
+        {"1,1,1,1,1,0,0\r\n1\r\n5\r\n0\r\n-2\r\n", {0, 1, 2, 3, 4}},       // above the four, zero, negative
+        {"1,1,1,1,1,0,0\r\n1\r\n3\r\n4\r\n4\r\n", {0, 1, 3, 4, 4}},       // higher storeys of the building
         {"1,1,1,1,1,0,0\r\n1\r\nx\r\n1.6\r\n2.5\r\n", {0, 1, 2, 2, 2}},    // no number; rounded
         {"1,1,1,1,1,0,0\r\n1\r\n1\r\n", {0, 1, 1, 7, 7}},                 // short file: the rest kept
     };

@@ -20,6 +20,9 @@
 #include "virmon/slab/slab_optimisation.h"
 #include "virmon/rebar_options/size_window.h"
 #include "model/project/project_save.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "virmon/beam/size_cost_chart.h"
 #include "virmon/design/panel_choice.h"
 #include "common/helpers/number_text.h"
@@ -164,6 +167,46 @@ TEST_F(SlabRedesignDemo, AKeptThicknessCarriesItsSelfWeightIntoTheDeadLoad) {
         }
         EXPECT_EQ(model::SaveState.ProjectModified, 1);
     }
+}
+
+// A ribbed slab of filler system 1 or 2: the part of a thickness step
+// between the ribs weighs the system's filler weight (stored by the engineer,
+// divided by 100; for system 2 less 1.16). With topping f the self weight
+// of x is (f + w (x - f) / a) gamma / 100 + (a - w)(x - f) p / a, so 2 cm
+// more with ribs w wide every a add (w x 2 / a) x gamma / 100 +
+// (a - w) x 2 x p / a, with p = 1 / 100 = 0.01 for system 1 and
+// p = 120 / 100 - 1.16 = 0.04 for system 2.
+TEST_F(SlabRedesignDemo, AFillerSystemWeighsItsFillerBetweenTheRibs) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabSystem1FillerWeight", "1");
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabSystem2FillerWeight", "120");
+    model::LoadNamedSettingsFromStore();
+    const double gamma = SlabDesign.Options.ConcreteUnitWeight;
+    const int slab = FindSlab(0, true);
+    ASSERT_GT(slab, 0);
+    model::FloorEntry& e = model::Model.FloorTable[slab];
+    const double h = e.V2, w = e.V7, a = e.V8;
+    ASSERT_GT(w, 0);
+    const std::int32_t topping = std::max<std::int32_t>(e.V13 % 100, 5);
+    struct Case {
+        int system;
+        double p;
+    };
+    for (const Case& c : {Case{1, 0.01}, Case{2, 0.04}}) {
+        SCOPED_TRACE(c.system);
+        e.V2 = static_cast<float>(h);
+        e.V13 = static_cast<std::int16_t>(100 * c.system + topping);
+        // The dead load holds the slab's own weight and 0.15 t/m² of finishes.
+        const double own = (topping + w * (h - topping) / a) * gamma / 100 + (a - w) * (h - topping) * c.p / a;
+        e.V3 = static_cast<float>(own + 0.15);
+        SlabOptimisationCommand(slab);
+        ASSERT_TRUE(PickSlabThicknessCell(6));  // two centimetres thicker
+        ASSERT_EQ(e.V2, h + 2);
+        SizeWindowApply();
+        EXPECT_NEAR(e.V3, own + 0.15 + (w * 2 / a) * gamma / 100 + (a - w) * 2 * c.p / a, 0.0011);
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/gui/application.h"
 #include "virmon/building/report_list.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/startup/startup_state.h"
 #include "virmon/rebar_options/rebar_backup.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 
@@ -114,7 +117,10 @@ TEST_F(PerformanceAssessmentStartupTest, TheReportNamesItsPanelsBesideTheView) {
     ExistingRebarReport();
     common::ZovList& list = window->ZovList1;
     ASSERT_GE(list.ListCount(), 2);
-    EXPECT_NEAR(list.Width(), ReportListWidthBesideView(), 1);
+    // The plan width in pixels, less 5, less the 3D view's share (twips) in
+    // pixels of 15 twips, plus 7.
+    const double share = MainState.PlanWidth * Startup.ViewAreaRatio * gui::TwipsPerPixelX();
+    EXPECT_NEAR(list.Width(), MainState.PlanWidth - 5 - share / 15 + 7, 1);
     EXPECT_NE(list.Width(), 700);
     int panels = 0;
     bool columns = false;

@@ -197,7 +197,8 @@ TEST_F(ExistingStageOnSheet, NoEnteredBarsAndAnUnknownDamageState) {
     // A steel beam keeps the buffer as it was.
     model::Model.BeamTable[1].ProfileNumber = 3;
     Bars(model::WorkBuffers.BeamRebar[1], K::BottomStraightCount, K::BottomStraightDiameter, 3, 16);
-    model::PrepareExistingRebarFlags(0, 1, 1);
+    resultRec.Clear();
+    virmon::DrawExistingRebarLines(1);
     EXPECT_EQ(model::WorkBuffers.BeamRebar[1].Get(K::BottomStraightCount), 3);
 }
 

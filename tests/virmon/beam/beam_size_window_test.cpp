@@ -5,6 +5,7 @@
 
 #include "model/project/project_model.h"
 #include "virmon/beam/beam_size_optimisation.h"
+#include "virmon/beam/size_tool_window.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/view3d/member_tool_window.h"
@@ -38,6 +39,30 @@ TEST(BeamSizeWindow, OpensAtTheKeptToolPlaceWithScaledButtons) {
     virmon::CloseSizeToolWindow();
     virmon::SheetHost.ScreenScale = keptScale;
     virmon::MemberTool = keptTool;
+}
+
+}  // namespace
+
+namespace {
+
+// The shear check after a resize: a positive zone coefficient and a
+// behaviour factor above 6 in either direction, whatever the ductility
+// class the code gives it.
+TEST(ResizedBeamShear, AskedForBySeismicZoneAndABehaviourFactorAboveSix) {
+    struct Case {
+        float zone, rx, ry;
+        bool rechecked;
+    };
+    const Case cases[] = {
+        {0.3f, 8, 8, true},
+        {0.3f, 8, 4, true},   // X above 6 alone
+        {0.3f, 4, 7, true},   // Y above 6 alone
+        {0.3f, 6, 6, false},  // 6 is not above 6
+        {0, 8, 8, false},     // no seismic zone
+        {-0.1f, 8, 8, false}, // not positive
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(virmon::ResizedBeamShearRechecked(c.zone, c.rx, c.ry), c.rechecked) << c.zone << " " << c.rx << " " << c.ry;
 }
 
 }  // namespace

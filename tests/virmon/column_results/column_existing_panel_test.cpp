@@ -160,3 +160,27 @@ TEST_F(ExistingPanelTest, DamageStateAndHeightComeFromTheModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// An existing column that the survey (no ".MED" here) gives no records shows
+// no bars: the designed 8ø16 and ties ø10/15 left in the buffer are emptied
+// before the survey is read, so the panel says the bars were not entered.
+TEST_F(ExistingPanelTest, AnExistingColumnWithoutRecordsShowsNoDesignedBars) {
+    model::ResultFiles.ExistingRebarMode = 1;
+    model::Model.ColumnTable[1].MaterialNumber = 1;
+    model::Model.ColumnTotal = 1;
+    VR& bars = model::WorkBuffers.Rebar[1];
+    bars.Set(VR::MainBarCount, std::int16_t{8});
+    bars.Set(VR::MainBarDiameter, std::int16_t{16});
+    bars.Set(VR::TieDiameter, std::int16_t{10});
+    bars.Set(VR::TieSpacing, std::int16_t{15});
+    virmon::DrawColumnExistingPanel(1, false);
+    std::string all;
+    for (const std::string& t : resultRec.Texts()) all += t + "|";
+    EXPECT_NE(all.find("GIRILMEMIS"), std::string::npos) << all;
+    EXPECT_EQ(bars.Get(VR::MainBarCount), 0);
+    EXPECT_EQ(bars.Get(VR::TieSpacing), 0);
+}
+
+}  // namespace

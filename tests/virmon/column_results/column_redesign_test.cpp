@@ -218,6 +218,7 @@ TEST_F(RedesignTest, SizeWindowShowsTheGridAndClosingKeepsTheRecord) {
 TEST_F(RedesignTest, ApplyGivesALongSectionTheKindOfAWallAndKeepsTheNewSize) {
     for (int k = 1; k <= 10; ++k) model::CodeTables.UnitPrices[k] = 100.0f * k;
     model::Options.Value[12][11] = 4;
+    model::Options.EffectiveD = 4;
     virmon::ColumnSizeOptimisation(1);
     ASSERT_NE(virmon::SizeToolSurface(), nullptr);
     // Cell 7 of the first row: width 25, depth 55; then a section four times as deep as wide.
@@ -234,6 +235,26 @@ TEST_F(RedesignTest, ApplyGivesALongSectionTheKindOfAWallAndKeepsTheNewSize) {
     // Closing after the apply keeps the applied size.
     EXPECT_EQ(Model.ColumnTable[1].SizeX, 25);
     EXPECT_EQ(Model.ColumnTable[1].SizeY, 100);
+}
+
+// The ratio is the one in effect: with option 12.11 at 4 but 5 in force (an
+// existing building under code index 6), 25 x 110 is no wall (25 x 5 = 125
+// above 110, 110 x 5 not below 25): kind 0; 25 x 125 is one (125 <= 125): 2.
+TEST_F(RedesignTest, ApplyTakesTheAspectLimitInEffect) {
+    for (int k = 1; k <= 10; ++k) model::CodeTables.UnitPrices[k] = 100.0f * k;
+    model::Options.Value[12][11] = 4;
+    model::Options.EffectiveD = 5;
+    for (const auto& [depth, kind] : {std::pair{110, 0}, std::pair{125, 2}}) {
+        SCOPED_TRACE(depth);
+        virmon::ColumnSizeOptimisation(1);
+        ASSERT_NE(virmon::SizeToolSurface(), nullptr);
+        virmon::PickColumnSizeCell(7);
+        Model.ColumnTable[1].SizeY = static_cast<std::int16_t>(depth);
+        virmon::ApplyColumnSize();
+        VM m;
+        rt::Get(model::ColumnFileNo, 1, m);
+        EXPECT_EQ(m.Get(VM::WallDirection), kind);
+    }
 }
 
 }  // namespace

@@ -249,6 +249,7 @@ TEST_F(EditWindowTest, SliderTakesTheSpacingForSlabsOnly) {
     EditWindowSliderChange(17);
     EXPECT_EQ(RebarScreen.ChoiceCounts[2], 17);
     EXPECT_EQ(RebarScreen.HotItem, 0);
+    EXPECT_EQ(RebarScreen.HotCell, 2);  // the hovered choice cell the change leaves
     // The slab screen's click routine took the spacing into the selected row's bars.
     EXPECT_EQ(SlabEdit.XStraight.Spacing, 17);
     EXPECT_EQ(SlabEdit.XStraight.Diameter, 8);

@@ -108,6 +108,27 @@ TEST_F(ExistingRebarReportTest, TheReportListsMissingAndFaultyMembers) {
               "Hatalı mevcut kiriş donatılarınızı kontrol edin.\r\n");
 }
 
+// A 70 x 40 column (larger side 70 >= 61) with main bars and ties but no web
+// bars raises the web counter only when its section is a plain one; with a
+// steel profile it is laid out in section parts and raises none, though it
+// is still listed (larger side 70 >= 41) when another member writes the list.
+TEST_F(ExistingRebarReportTest, AColumnInSectionPartsRaisesNoWebCounter) {
+    struct Case {
+        int profile, webCount;
+    };
+    for (const Case k : {Case{0, 1}, Case{2, 0}}) {
+        SCOPED_TRACE(k.profile);
+        SetUp();
+        AddColumn(101, 1, 70, 40);
+        Model.ColumnTable[1].ProfileNumber = static_cast<std::int16_t>(k.profile);
+        Open({{10001, 0, 16, 8, 0, 0, 0, 8, 10}});
+        const ExistingRebarCounts c = WriteExistingRebarReport(lines, 0);
+        EXPECT_EQ(c.MissingWebBars, k.webCount);
+        EXPECT_EQ(c.MissingColumns, 0);
+        rt::Files.CloseAll();
+    }
+}
+
 TEST_F(ExistingRebarReportTest, SeventeenMissingBeamsMakeTwoLinesInEnglishLetters) {
     for (int n = 1; n <= 17; ++n) AddBeam(100 + n, 2);
     Open({{10001, 0, 0, 0, 0, 0, 0, 0, 0}});

@@ -208,7 +208,10 @@ TEST_F(StoreyCommonPassTest, CopyRuleZeroCleansSupportBarsTheContinuousBarsAlrea
     EXPECT_EQ(Beam(beam).Get(K::StartExtraTopCount), 2);
 }
 
-TEST(SimilarStoreyLists, GroupsNamingNoLowerStoreyLeaveTheStoreyAlone) {
+// A group that is a storey of the building, a higher one too (a chain
+// entered by hand), makes the storey a similar storey of it; a value that
+// is no storey (7 of 4 storeys, -2, 0) leaves the storey alone.
+TEST(SimilarStoreyLists, GroupsNamingNoStoreyLeaveTheStoreyAlone) {
     struct Case {
         std::vector<int> groups;
         int reference;
@@ -217,8 +220,14 @@ TEST(SimilarStoreyLists, GroupsNamingNoLowerStoreyLeaveTheStoreyAlone) {
     const Case cases[] = {
         {{0, 1, 1, 1, 4, 4}, 1, {2, 3}},
         {{0, 1, 1, 1, 4, 4}, 4, {5}},
-        {{0, 1, 1, 7, 3}, 1, {2}},   // 7 is above storey 3: storey 3 stands alone
+        {{0, 1, 1, 7, 3}, 1, {2}},   // 7 is no storey of the four: storey 3 stands alone
         {{0, 1, 1, 7, 3}, 3, {4}},
+        {{0, 1, 1, 7, 3}, 7, {}},
+        {{0, 1, 3, 3}, 3, {2}},      // storey 2 shares the bars of storey 3 above it
+        {{0, 1, 3, 3}, 1, {}},
+        {{0, 1, 3, 2}, 2, {3}},      // a chain: 2 takes 3's bars and 3 takes 2's, each link by itself
+        {{0, 1, 3, 2}, 3, {2}},
+        {{0, 0, 1}, 0, {}},          // 0 is no storey: storey 1 stands alone
         {{0, 1, -2, 2}, 1, {}},      // -2 is no storey: storey 2 stands alone
         {{0, 1, -2, 2}, 2, {3}},
         {{0, 1, 2, 3}, 1, {}},
