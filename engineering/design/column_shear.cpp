@@ -164,6 +164,8 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
             rhoC = model::ConfinementAreaRuleOfCircles(in.ConfinementShapeMask) && Ack > 0 ? kc * 0.45 * (Ac / Ack - 1) * ratio : 0.0025;
             const double rhoC2 = model::ConfinementStrengthRuleOfCircles(in.ConfinementShapeMask) ? kc * 0.12 * ratio : 0;
             rhoC = std::max(rhoC, rhoC2);
+            // The tie of a confined circle runs round its circumference.
+            dl *= 3.14;
         } else {
             if (polygon) {
                 Ack = Ac - cc * in.PolygonPerimeter;
@@ -180,9 +182,6 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
         if (0.2 * Ac * fck > 1000 * Nmax) rhoC = 2 * rhoC / 3;
         if (0.35 * rhoC + 0.65 * rho > rho) rho = 0.35 * rhoC + 0.65 * rho;
     }
-    // A circular section's tie runs round its circumference, whether or not
-    // its confinement ratio was formed.
-    if (circle) dl *= 3.14;
     r.ConfinementRatio = rhoC;
     if (rho < r.MinRatio) rho = r.MinRatio;
     r.Ratio = rho;
