@@ -19,6 +19,7 @@
 #include "platform/rt/settings.h"
 #include "tools/demo/demo_building.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/column_run_kept_ahead.h"
 #include "virmon/design/member_bars.h"
@@ -96,6 +97,34 @@ TEST_F(ColumnConfinementRulesOnDemo, AStoredShapeWordSwitchesTheRectangleRulesOn
     const double ruled = demand();
     EXPECT_NEAR(ruled, expected(5), 1e-6 * expected(5));
     EXPECT_NE(static_cast<float>(ruled), static_cast<float>(plain));
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// A plan position without a section shape (kind 0) has no column to check:
+// the shear step leaves the record in work and the ".COL" record as they are.
+TEST_F(ColumnConfinementRulesOnDemo, APositionWithoutASectionShapeIsNotChecked) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t c = 1;
+    ASSERT_GT(Model.ColumnTable[c].SizeX, 0);
+    const std::int32_t position = ColumnPositionOf(c);
+    ASSERT_GE(position, 1);
+    Model.NodeTable[position].Kind = 0;
+    VM col;
+    rt::Get(model::ColumnFileNo, c, col);
+    col.Set(VM::TieAreaDemand, 7.0f);
+    rt::Put(model::ColumnFileNo, c, col);
+    rt::Get(model::VerticalRebarFileNo, c, MemberBars.Rebar);
+    MemberBars.Rebar.Set(VR::ShearSteelArea, 5.0f);
+    ColumnShearText(c, 1, 1, 0, MemberBars.Rebar);
+    EXPECT_EQ(MemberBars.Rebar.Get(VR::ShearSteelArea), 5.0f);
+    rt::Get(model::ColumnFileNo, c, col);
+    EXPECT_EQ(col.Get(VM::TieAreaDemand), 7.0f);
 }
 
 }  // namespace
