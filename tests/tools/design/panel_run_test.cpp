@@ -15,6 +15,7 @@
 #include "engineering/design/section_design_state.h"
 #include "platform/rt/convert.h"
 #include "model/libraries/libraries.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/fea_model_file.h"
 #include "golden_dump.h"
 #include "model/project/project_model.h"
@@ -46,6 +47,8 @@ protected:
         PanelRunWork = PanelRunState{};
         PanelRun = PanelRunOptions{};
         DesignSettings = DesignRunSettings{};
+        // No survey of existing bars is left from an earlier project.
+        model::ExistingRebar = model::ExistingRebarState{};
     }
     void TearDown() override {
         DesignSettings = DesignRunSettings{};
