@@ -193,3 +193,43 @@ TEST_F(MontageTest, NeighboursOfAnotherLevelShareTheirBentBarsButNotTheirDemands
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// A wider neighbour starts the running demand afresh. Share 1, bars
+// 12/14/16/20 mm, 2 x 12 montage everywhere; the first span (25 cm) asks
+// 2 cm² at its start and 8 at its end, the next two (40 cm) 8 everywhere.
+// The first span's run asks min(2, 8) = 2, which its 2 x 12 (2.26) carries.
+// After it the demand is 1000 again, so the wide run asks 8 on 40 cm: 12 mm
+// gives 2 bars (2.26) or m = 7 bars 6.7 cm apart, 14 mm 2 (3.08) or
+// m = 5 + 1 = 6 bars 8 cm apart, 16 mm 2 (4.02) or m = 3 + 1 = 4 bars 13.3 cm
+// apart: 4 x 16. Without the fresh start the wide run would ask 2 and keep
+// 2 x 12.
+TEST_F(MontageTest, AWiderNeighbourStartsTheDemandAfresh) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_TRUE(FindLine());
+    auto& lib = model::BarLibraries;
+    lib.BarGroupCount[2] = 4;
+    lib.BarTable[2][1] = 12;
+    lib.BarTable[2][2] = 14;
+    lib.BarTable[2][3] = 16;
+    lib.BarTable[2][4] = 20;
+    lib.BarGroupFrom12[2] = 1;
+    BeamDesign.Options.MontageShare = 1;
+    for (const std::int32_t j : line) Prepare(j, 2, 12, 8);
+    K k;
+    rt::Get(BeamRebarFileNo, line[0], k);
+    k.Set(K::AsTopLeft, 2.0f);
+    rt::Put(BeamRebarFileNo, line[0], k);
+    Model.BeamTable[line[1]].Width = 40;
+    Model.BeamTable[line[2]].Width = 40;
+    BeamDesignPass();
+    EXPECT_EQ(Montage(line[0]), "2x12");
+    EXPECT_EQ(Montage(line[1]), "4x16");
+    EXPECT_EQ(Montage(line[2]), "4x16");
+}
+
+}  // namespace
+}  // namespace virmon::test
