@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/helpers/number_text.h"
 #include "model/settings/design_option_flags.h"
 
 namespace engineering {
@@ -164,6 +165,8 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
             rhoC = model::ConfinementAreaRuleOfCircles(in.ConfinementShapeMask) && Ack > 0 ? kc * 0.45 * (Ac / Ack - 1) * ratio : 0.0025;
             const double rhoC2 = model::ConfinementStrengthRuleOfCircles(in.ConfinementShapeMask) ? kc * 0.12 * ratio : 0;
             rhoC = std::max(rhoC, rhoC2);
+            // The tie of a confined circle runs round its circumference.
+            dl *= 3.14;
         } else {
             if (polygon) {
                 Ack = Ac - cc * in.PolygonPerimeter;
@@ -180,9 +183,6 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
         if (0.2 * Ac * fck > 1000 * Nmax) rhoC = 2 * rhoC / 3;
         if (0.35 * rhoC + 0.65 * rho > rho) rho = 0.35 * rhoC + 0.65 * rho;
     }
-    // A circular section's tie runs round its circumference, whether or not
-    // its confinement ratio was formed.
-    if (circle) dl *= 3.14;
     r.ConfinementRatio = rhoC;
     if (rho < r.MinRatio) rho = r.MinRatio;
     r.Ratio = rho;
@@ -190,7 +190,15 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
     return r;
 }
 
-ColumnShearResistance ColumnShearResistanceOf(const ColumnShearResistanceInput& in) {
+ColumnShearResistanceRules PrintedShearResistanceRules(bool newCode) {
+    ColumnShearResistanceRules rules;
+    rules.DefaultSpacing = 30;
+    rules.WholeLegs = true;
+    rules.NewCodeCrushingLimit = newCode;
+    return rules;
+}
+
+ColumnShearResistance ColumnShearResistanceOf(const ColumnShearResistanceInput& in, const ColumnShearResistanceRules& rules) {
     ColumnShearResistance r;
     const double Ac = in.Ac;
     if (in.Aci) {
@@ -205,14 +213,21 @@ ColumnShearResistance ColumnShearResistanceOf(const ColumnShearResistanceInput& 
         r.r = in.TensionFactor > 0 ? 1.106 * std::sqrt(std::max(in.fck, 0.0)) / in.TensionFactor : 0;
         r.Fyd = in.SteelFactor > 0 ? in.fyk / in.SteelFactor : in.fyk;
         r.Vc = 0.65 * r.r * Ac / 1000;
-        r.Vmax = 0.22 * Ac * r.Fcd / 1000;
+        r.Vmax = rules.NewCodeCrushingLimit ? 0.85 * 10.197 * std::sqrt(std::max(in.fck, 0.0) / 10) * Ac / 1000
+                                            : 0.22 * Ac * r.Fcd / 1000;
     }
     double s = in.TieSpacing > in.ConfinedSpacing && in.ConfinedSpacing > 0 ? in.ConfinedSpacing : in.TieSpacing;
-    if (s == 0) s = 25;
+    if (s == 0) s = rules.DefaultSpacing;
     r.Spacing = s;
     const double d = in.TieDiameter;
-    const double AswX = in.LegsX * 0.00785 * d * d, AswY = in.LegsY * 0.00785 * d * d;
+    const double legsX = rules.WholeLegs ? common::RoundUp(in.LegsX) : in.LegsX;
+    const double legsY = rules.WholeLegs ? common::RoundUp(in.LegsY) : in.LegsY;
+    const double AswX = legsX * 0.00785 * d * d, AswY = legsY * 0.00785 * d * d;
     const double VwX = AswX * in.DimX * r.Fyd / s / 1000, VwY = AswY * in.DimY * r.Fyd / s / 1000;
+    r.AswX = AswX;
+    r.AswY = AswY;
+    r.VwX = VwX;
+    r.VwY = VwY;
     if (in.Aci) {
         r.Vrx = in.Phi * (r.Vc + VwX);
         r.Vry = in.Phi * (r.Vc + VwY);

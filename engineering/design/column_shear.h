@@ -82,8 +82,21 @@ struct ColumnShearResistance {
     double Vrx = 0, Vry = 0;          // t, at most Vmax
     double Fcd = 0, Fyd = 0;
     double Spacing = 0;               // cm, the spacing the ties count with
+    double AswX = 0, AswY = 0;        // tie area of the legs, cm²
+    double VwX = 0, VwY = 0;          // tie shares, t
 };
-ColumnShearResistance ColumnShearResistanceOf(const ColumnShearResistanceInput& in);
+// What the drawn check and the printed table do differently: the spacing of
+// a record without ties, whole leg counts, and the crushing limit of the 2018
+// code (0.85 x 10.197 x √(fck / 10) x Ac) in place of 0.22 Ac fcd.
+struct ColumnShearResistanceRules {
+    double DefaultSpacing = 25;       // cm
+    bool WholeLegs = false;
+    bool NewCodeCrushingLimit = false;
+};
+ColumnShearResistance ColumnShearResistanceOf(const ColumnShearResistanceInput& in,
+                                              const ColumnShearResistanceRules& rules = {});
+// The printed column shear table's rules (newCode: the 2018 seismic code).
+ColumnShearResistanceRules PrintedShearResistanceRules(bool newCode);
 
 // Shear of a member without bars (steel classes 6 to 10): gravity and
 // seismic shears of both directions, the governing one and the allowable

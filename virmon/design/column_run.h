@@ -152,10 +152,11 @@ engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberReco
 // bar count nE and its column bar row dE (dE enters as the largest bar
 // spacing in mm), the long-face count nW and row dW (wall 1 wall, -1
 // column; uniform 1: web bars of the corner diameter; mode 1 column, 2 and 3
-// wall panels).
-void PanelWebDesign(std::string& text, double b, double h, double AsX, double AsY, std::int32_t& nE,
-                    std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double spare, std::int32_t wall,
-                    std::int32_t uniform, std::int32_t mode);
+// wall panels). The sides come back exchanged when b > h, with the smallest
+// bar used in dL and the uniform flag as the layout left it (0 in wall mode).
+void PanelWebDesign(std::string& text, double& b, double& h, double AsX, double AsY, std::int32_t& nE,
+                    std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double& dL, std::int32_t wall,
+                    std::int32_t& uniform, std::int32_t mode);
 // The same with the whole layout (sides after the exchange, smallest bar).
 engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double AsY, double maxSpacing,
                                         std::int32_t wall, std::int32_t uniform, std::int32_t mode);

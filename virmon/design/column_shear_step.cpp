@@ -18,6 +18,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/prefetch.h"
 #include "virmon/checks/column_capacities.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/column_run_ahead.h"
@@ -246,6 +247,8 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     using Columns = decltype(model::Model.ColumnTable);
     if (!Columns::InRange(member) || !rt::Files.IsOpen(model::ColumnFileNo)) return;
     const model::ColumnEntry& e = model::Model.ColumnTable[member];
+    // A plan position without a section shape has no column to check.
+    if (ColumnShapeKindOf(member) == 0) return;
     const std::int32_t shape = ColumnSectionKindOf(member);
     if (shape != 3 && e.SizeX <= 0 && e.SizeY <= 0) return;
     C& col = MemberBars.Column;

@@ -91,7 +91,9 @@ ColumnBars ExistingColumnBars(std::int32_t c, const model::BeamEntry& e) {
 void DesignPanelRods() {
     const std::int32_t count = PanelRecords();
     PanelRunWork.RetrofitPanels = 0;
-    if (count == 0 || !rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
+    // Only an existing building whose bars were surveyed has a frame to connect to.
+    if (count == 0 || model::ResultFiles.ExistingRebarMode == 0) return;
+    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
     SetPassCaption(common::LangText("PANELLERIN ROT HESABI", "PANELS ROT DESIGN"));
     model::PanelRodSettings rods = model::ProjectPanelRods();
     if (rods.Spacing == 0) rods.Spacing = 30;

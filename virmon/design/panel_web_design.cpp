@@ -80,11 +80,15 @@ engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double A
                                           LayoutOptions());
 }
 
-void PanelWebDesign(std::string& text, double b, double h, double AsX, double AsY, std::int32_t& nE,
-                    std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double, std::int32_t wall,
-                    std::int32_t uniform, std::int32_t mode) {
+void PanelWebDesign(std::string& text, double& b, double& h, double AsX, double AsY, std::int32_t& nE,
+                    std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double& dL, std::int32_t wall,
+                    std::int32_t& uniform, std::int32_t mode) {
     const engineering::BarLayout l = LayOutMemberBars(b, h, AsX, AsY, dE, wall, uniform, mode);
     text = l.Text;
+    b = l.b;
+    h = l.h;
+    dL = l.dL;
+    uniform = l.Uniform;
     nE = l.n1;
     dE = l.k1;
     nW = l.n2;

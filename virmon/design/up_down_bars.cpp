@@ -12,6 +12,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "model/geometry/model_fields.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/pmx_index.h"
@@ -108,7 +109,9 @@ double EndZone(std::int32_t m, const C& col, const R& rec, bool lower, Steel& st
                 storey = std::min<std::int32_t>(storey, shared.Get(C::BottomStorey));
             }
             const auto& m0 = model::Model;
-            const double level = storey >= 1 && storey <= 99 ? m0.StoreyTable[storey].Level : m0.StoreyTable[0].Level;
+            // A member that names no bottom storey stands at its plan position's level.
+            const double level = storey >= 1 && storey <= 99 ? static_cast<double>(m0.StoreyTable[storey].Level)
+                                                             : static_cast<double>(model::sheetfields::NodeBaseLevel(position));
             const double base = lower ? MemberDirectionFactor(m) : model::LowerBasementLevel();
             if (static_cast<float>(level - base) < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
                 if (o.CriticalZoneThicknessFactor * T > t) t = rt::RoundEven(o.CriticalZoneThicknessFactor * T);

@@ -87,7 +87,9 @@ void DesignPanelEndColumnBars(std::int32_t column, double& As, double Ac, double
         const double Ab = f * As * b / (b + h) / 2, Ah = f * As * h / (b + h) / 2;
         std::string text;
         std::int32_t nE = 0, rE = rt::CInt(model::Options.Value[12][8] * 8), nW = 0, rW = 0;
-        PanelWebDesign(text, b, h, Ab, Ah, nE, rE, nW, rW, rows.Diameter(rows.from14), -1, 0, 1);
+        double sideB = b, sideH = h, dL = rows.Diameter(rows.from14);
+        std::int32_t uniform = 0;
+        PanelWebDesign(text, sideB, sideH, Ab, Ah, nE, rE, nW, rW, dL, -1, uniform, 1);
         rec.Set(VR::MainBarCount, Whole(nE));
         rec.Set(VR::MainBarDiameter, Whole(rows.Diameter(rE)));
         rec.Set(VR::WebBarCount, Whole(nW));

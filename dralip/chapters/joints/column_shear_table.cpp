@@ -18,6 +18,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "dralip/plan/column_shear_section.h"
+#include "engineering/design/column_shear.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -183,36 +184,37 @@ void PrintColumnShearTable() {
         const double fyk = common::SteelStrength(mat.CurrentSteelClass);
         const double fywk = common::SteelStrength(mat.CurrentStirrupClass);
         const double gc = ConcreteFactor(), gs = mat.CurrentSteelFactor;
-        double fcd = fck / gc, fyd = fyk / gs, fywd = fywk / gs;
+        const double fyd = Aci() ? fyk : fyk / gs;
         const double fctd = TensileStrength(fck, gc);
         const double Ac = ColumnSectionArea;
-        double Vc = 0, limit = 0;
-        if (Aci()) {
-            fcd = fck;
-            fyd = fyk;
-            fywd = fywk;
-            const double root = std::sqrt(fck);
-            const double Nu = t.DesignDeadFactor * N[1] + t.DesignLiveFactor * N[2];
-            Vc = Ac > 0 ? 0.5376 * root * Ac / 1000 * (1 + Nu / Ac / 0.14) : 0;
-            limit = 2.2 * Ac * root / 1000;
-        } else {
-            Vc = 0.65 * fctd * Ac / 1000;
-            limit = NewSeismicCode() ? 0.85 * 10.197 * std::sqrt(fck / 10) * Ac / 1000 : 0.22 * Ac * fcd / 1000;
-        }
-        const double s1 = bars.Get(VR::TieSpacing), s2 = bars.Get(VR::TieSpacingConfined);
-        double s = s2 > 0 && s2 < s1 ? s2 : s1;
-        if (s == 0) s = 30;
-        const double phi = bars.Get(VR::TieDiameter);
-        const double Aswx = common::RoundUp(section.Legs1) * 0.00785 * phi * phi;
-        const double Aswy = common::RoundUp(section.Legs2) * 0.00785 * phi * phi;
-        const double Vwx = Aswx * section.Size1 * fywd / s / 1000, Vwy = Aswy * section.Size2 * fywd / s / 1000;
-        // The end zone of a wall panel takes the whole concrete share.
-        const double kc = model::PanelEndCountOf(c) > 0 ? 1.0 : 0.8;
-        const auto strength = [&](double Vw) {
-            double Vr = Aci() ? mat.PhiFactors[t.ShearFactorIndex] * (Vc + Vw) : Vw + kc * Vc;
-            return Vr > limit ? limit : Vr;
-        };
-        const double Vrx = strength(Vwx), Vry = strength(Vwy);
+        // The shear resistance as the column's drawn check works it, by the
+        // table's rules; the ties are of the stirrup steel, the concrete
+        // share of a wall panel's end zone is whole.
+        engineering::ColumnShearResistanceInput in;
+        in.Aci = Aci();
+        in.fck = in.ClassValue = fck;
+        in.fyk = fywk;
+        in.SteelFactor = gs;
+        in.ConcreteFactor = in.TensionFactor = gc;
+        in.Phi = mat.PhiFactors[t.ShearFactorIndex];
+        in.DeadFactor = t.DesignDeadFactor;
+        in.LiveFactor = t.DesignLiveFactor;
+        in.N1 = N[1];
+        in.N2 = N[2];
+        in.Ac = Ac;
+        in.TieSpacing = bars.Get(VR::TieSpacing);
+        in.ConfinedSpacing = bars.Get(VR::TieSpacingConfined);
+        in.TieDiameter = bars.Get(VR::TieDiameter);
+        in.LegsX = section.Legs1;
+        in.LegsY = section.Legs2;
+        in.DimX = section.Size1;
+        in.DimY = section.Size2;
+        in.PanelEndCount = model::PanelEndCountOf(c);
+        const engineering::ColumnShearResistance res =
+            engineering::ColumnShearResistanceOf(in, engineering::PrintedShearResistanceRules(NewSeismicCode()));
+        const double Vc = res.Vc, s = res.Spacing;
+        const double Aswx = res.AswX, Aswy = res.AswY, Vwx = res.VwX, Vwy = res.VwY;
+        const double Vrx = res.Vrx, Vry = res.Vry;
         // Friction of the work joint.
         const auto& F0 = t.LoadFactorTable[0];
         const double Nd = F0[1] * N[1] + F0[2] * N[2];

@@ -206,3 +206,35 @@ TEST(CircularColumnBars, TheCurveOfGivenBarsEndsInPureTension) {
         EXPECT_DOUBLE_EQ(e.M[i], found.Curve.M[i]) << i;
     }
 }
+
+namespace {
+
+// The allowable-stress curve (design method 0) of a hollow circle R 30 /
+// Ri 15 with 4 bars of 20 mm at rb = 27 cm, Fcd 100 and Fyd 1400 kg/cm²:
+//   Ag = 3.14 (900 - 225) = 2119.5 cm², Ab = 400 / 127.38 = 3.14021 cm²;
+//   point 1 without the 0.85: 100 x 2119.5 + 1400 x 4 x 3.14021 = 229535.2 kg;
+//   point 2: c = 72 - 72 / 41 + 0.5 = 70.7439, the block a = c covers the
+//   whole ring (a > 2R): Fc = 100 x 2119.5 = 211950 at the centre; the bars
+//   at x = -27, 0, 27, 0 by the modular ratio, 15 x 100 (x + c - 30) / c:
+//   291.415, 863.903, 1436.4 held to 1400, 863.903;
+//   N = 211950 + 3.14021 (291.415 + 2 x 863.903 + 1400) = 222687.1 kg,
+//   M = 3.14021 x 27 x (1400 - 291.415) = 93992.1 kg·cm;
+//   point 41: -4 x 3.14021 x 1400 = -17585.2 kg.
+TEST(CircularColumnBars, AllowableStressCurveTakesTheModularRatio) {
+    engineering::CircularCurveInput in;
+    in.R = 30;
+    in.Ri = 15;
+    in.Count = 4;
+    in.Diameter = 20;
+    in.Fcd = 100;
+    in.Fyd = 1400;
+    in.Cover = 3;
+    in.Ultimate = false;
+    const engineering::InteractionCurve c = engineering::CircularInteractionCurve(in);
+    EXPECT_NEAR(c.N[1], 229535.2, 0.1);
+    EXPECT_NEAR(c.N[2], 222687.1, 0.1);
+    EXPECT_NEAR(c.M[2], 93992.1, 0.1);
+    EXPECT_NEAR(c.N[41], -17585.2, 0.1);
+}
+
+}  // namespace

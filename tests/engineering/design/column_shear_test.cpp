@@ -187,3 +187,45 @@ TEST(ColumnShearResistance, ConcreteAndTieSharesOfBothCodes) {
 
 }  // namespace
 
+
+namespace {
+
+// The drawn check's rules and the printed table's on one 40 x 40 column
+// (fck 250, ties of 4200 kg/cm² steel, 8 mm, no spacing on record, 2.4 legs
+// in X): fyd = 3652.17, Vc = 0.65 x 11.658 x 1600 / 1000 = 12.1246 t.
+// - drawn: s = 25, Asw = 2.4 x 0.00785 x 64 = 1.20576, Vw = 1.20576 x 40 x
+//   3652.17 / 25 / 1000 = 7.04583, Vr = 0.8 x 12.1246 + 7.04583 = 16.7455,
+//   crushing limit 0.22 x 1600 x 166.67 / 1000 = 58.667;
+// - printed: s = 30, whole legs 3, Asw = 1.5072, Vw = 7.33941, Vr = 17.0391;
+//   under the 2018 code the limit is 0.85 x 10.197 x √25 x 1600 / 1000 =
+//   69.3396.
+TEST(ColumnShearResistance, TheDrawnAndThePrintedRules) {
+    engineering::ColumnShearResistanceInput in;
+    in.fck = in.ClassValue = 250;
+    in.fyk = 4200;
+    in.Ac = 1600;
+    in.TieDiameter = 8;
+    in.DimX = in.DimY = 40;
+    in.LegsX = 2.4;
+    const struct {
+        const char* name;
+        engineering::ColumnShearResistanceRules rules;
+        double s, Asw, Vw, Vr, Vmax;
+    } rows[] = {
+        {"drawn", {}, 25, 1.20576, 7.045832, 16.745508, 58.666667},
+        {"printed", engineering::PrintedShearResistanceRules(false), 30, 1.5072, 7.339409, 17.039084, 58.666667},
+        {"printed, 2018 code", engineering::PrintedShearResistanceRules(true), 30, 1.5072, 7.339409, 17.039084,
+         69.3396},
+    };
+    for (const auto& r : rows) {
+        const engineering::ColumnShearResistance res = engineering::ColumnShearResistanceOf(in, r.rules);
+        EXPECT_DOUBLE_EQ(res.Spacing, r.s) << r.name;
+        EXPECT_NEAR(res.AswX, r.Asw, 1e-9) << r.name;
+        EXPECT_NEAR(res.VwX, r.Vw, 1e-5) << r.name;
+        EXPECT_NEAR(res.Vrx, r.Vr, 1e-5) << r.name;
+        EXPECT_NEAR(res.Vmax, r.Vmax, 1e-5) << r.name;
+        EXPECT_NEAR(res.Vc, 12.124594, 1e-5) << r.name;
+    }
+}
+
+}  // namespace

@@ -90,3 +90,45 @@ TEST(PanelSectionDesign, AllowableStressCrackedSectionSettles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ultimate method, uniaxial, 30 x 60, N 50 t, M1 40 t·m, C25/S420, cover 3:
+//   fyd = 4200 x 1.15 / 1.15 = 4200, fcd = 250 x 1.5 / 1.5 = 250;
+//   e1 = 0.06 m (M1 stays), e2 = 0.03 m raises M2 to 1.5;
+//   ν = 50000 / (60 x 30 x 250) = 0.11111, μ1 = 4e6 / (60 x 30 x 60 x 250) =
+//   0.148148; not biaxial: μmin 0, μeq = μ1, γ2 = 1; δ = 57 / 60 = 0.95;
+//   γ1 = (1.33333 x 0.8 / 0.95 + 0.2) / (1.33333 + 0.2) = 0.862700;
+//   ω = 2.92 ν² + 2.86 μ1 - 1.48 ν = 0.295309 (0 <= ν < 0.2);
+//   area = 0.8627 x 0.295309 x 1800 x 250 / 4200 x 0.5 = 13.6480 cm²,
+//   ratio 13.648 / 1800 = 0.0075822 (above the 0.0025 minimum).
+TEST(PanelSectionDesign, AWorkedUltimateSection) {
+    const auto r = PanelSectionDesign(1, 30, 60, 50, 40, 0, 0, 0, C25S420(), PanelSectionOptions{});
+    EXPECT_NEAR(r.M2, 1.5, 1e-12);
+    EXPECT_NEAR(r.Area, 13.648009, 1e-5);
+    EXPECT_NEAR(r.Ratio, 0.0075822272, 1e-9);
+    EXPECT_DOUBLE_EQ(r.EndShare, 0.5);
+}
+
+// Allowable stress, 30 x 50, N 10 t, M 8 t·m, σc 100, σs 1800, cover 3
+// (a = 22, d = 47), minimum 0.0025:
+//   both passes keep ρ = 0.0025 (the root is below it) and give
+//   σmin = 10000 / 1612.5 - 800000 / 14678 = -48.30 < -35: cracked;
+//   p = 1500, T1 = (80 - 22) x 10000 = 580000, T2 = 1020000;
+//   Newton from x = 25 on 1000 x³ - 100000 x² + 4927000 x - 49680000
+//   settles at x = 13.1174; σ = (47 - x) 1500 / x = 3874.52 > 1800, so
+//   ρ = 0.0023738 x 3874.52 / 1800 = 0.0051095, area 7.6642 cm² and the
+//   concrete demand 1800 x 13.1174 / ((47 - 13.1174) x 15) = 46.457.
+TEST(PanelSectionDesign, AWorkedCrackedAllowableStressSection) {
+    PanelSectionMaterial m = C25S420();
+    m.Ultimate = false;
+    m.ConcreteStrength = 100;
+    m.SteelStrength = 1800;
+    const auto r = PanelSectionDesign(1, 30, 50, 10, 8, 0, 0, 0, m, PanelSectionOptions{});
+    EXPECT_FALSE(r.Insufficient);
+    EXPECT_NEAR(r.Ratio, 0.0051094712, 1e-8);
+    EXPECT_NEAR(r.Area, 7.6642068, 1e-5);
+    EXPECT_NEAR(r.ConcreteDemand, 46.457342, 1e-4);
+}
+
+}  // namespace

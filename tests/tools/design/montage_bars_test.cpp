@@ -132,3 +132,104 @@ TEST_F(MontageTest, ShareOfTheUncoveredSupportSteelSizesTheMontage) {
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// Support demands pass between neighbours of one beam level only; the
+// neighbour's bent-up bars count at the shared support whatever its level.
+// Share 1, bars 12/14/16/20 mm, 2 x 12 montage (2.26 cm²) in every span.
+// - all spans at one level, the middle span asks 2 cm² at its start and its
+//   neighbours 8: the middle span takes the first span's 8 there, every
+//   uncovered demand is 8 and the run's montage is 3 x 20 (as above);
+// - the first span one level up: the middle span keeps its own 2 cm², the
+//   first span's level resets the running demand, so the run asks
+//   min(2, 8, 8) = 2 cm², which the 2 x 12 montage carries: all stay 2 x 12;
+// - all spans asking 8, the first span one level up with 2 x 16 bent up
+//   (2 x 0.00785 x 256 = 4.019 cm²): the middle span's start is covered by
+//   them, 8 - 4.019 = 3.981 cm² (the first span's own supports too), so the
+//   run asks 3.981: 12 mm gives 2 bars (2.26) or m = Int(3.52) + 1 = 4 bars
+//   only 8.3 cm apart; 14 mm gives 2 bars (3.08) or m = 2 + 1 = 3 bars
+//   12.5 cm apart: 3 x 14 everywhere.
+TEST_F(MontageTest, NeighboursOfAnotherLevelShareTheirBentBarsButNotTheirDemands) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_TRUE(FindLine());
+    auto& lib = model::BarLibraries;
+    lib.BarGroupCount[2] = 4;
+    lib.BarTable[2][1] = 12;
+    lib.BarTable[2][2] = 14;
+    lib.BarTable[2][3] = 16;
+    lib.BarTable[2][4] = 20;
+    lib.BarGroupFrom12[2] = 1;
+    BeamDesign.Options.MontageShare = 1;
+    struct Row {
+        const char* name;
+        float middleStart;
+        float firstLevel;
+        std::int16_t firstBent;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"one level", 2, 0, 0, "3x20"},
+        {"first span a level up", 2, 1, 0, "2x12"},
+        {"first span a level up with bent bars", 8, 1, 2, "3x14"},
+    };
+    for (const Row& r : rows) {
+        for (const std::int32_t j : line) Prepare(j, 2, 12, 8);
+        K k;
+        rt::Get(BeamRebarFileNo, line[1], k);
+        k.Set(K::AsTopLeft, r.middleStart);
+        rt::Put(BeamRebarFileNo, line[1], k);
+        rt::Get(BeamRebarFileNo, line[0], k);
+        k.Set(K::BentUpCount, r.firstBent);
+        k.Set(K::BentUpDiameter, std::int16_t{16});
+        rt::Put(BeamRebarFileNo, line[0], k);
+        Model.BeamTable[line[0]].StartLevel = r.firstLevel;
+        BeamDesignPass();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Montage(line[static_cast<std::size_t>(i)]), r.expected) << r.name << " " << i;
+    }
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// A wider neighbour starts the running demand afresh. Share 1, bars
+// 12/14/16/20 mm, 2 x 12 montage everywhere; the first span (25 cm) asks
+// 2 cm² at its start and 8 at its end, the next two (40 cm) 8 everywhere.
+// The first span's run asks min(2, 8) = 2, which its 2 x 12 (2.26) carries.
+// After it the demand is 1000 again, so the wide run asks 8 on 40 cm: 12 mm
+// gives 2 bars (2.26) or m = 7 bars 6.7 cm apart, 14 mm 2 (3.08) or
+// m = 5 + 1 = 6 bars 8 cm apart, 16 mm 2 (4.02) or m = 3 + 1 = 4 bars 13.3 cm
+// apart: 4 x 16. Without the fresh start the wide run would ask 2 and keep
+// 2 x 12.
+TEST_F(MontageTest, AWiderNeighbourStartsTheDemandAfresh) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_TRUE(FindLine());
+    auto& lib = model::BarLibraries;
+    lib.BarGroupCount[2] = 4;
+    lib.BarTable[2][1] = 12;
+    lib.BarTable[2][2] = 14;
+    lib.BarTable[2][3] = 16;
+    lib.BarTable[2][4] = 20;
+    lib.BarGroupFrom12[2] = 1;
+    BeamDesign.Options.MontageShare = 1;
+    for (const std::int32_t j : line) Prepare(j, 2, 12, 8);
+    K k;
+    rt::Get(BeamRebarFileNo, line[0], k);
+    k.Set(K::AsTopLeft, 2.0f);
+    rt::Put(BeamRebarFileNo, line[0], k);
+    Model.BeamTable[line[1]].Width = 40;
+    Model.BeamTable[line[2]].Width = 40;
+    BeamDesignPass();
+    EXPECT_EQ(Montage(line[0]), "2x12");
+    EXPECT_EQ(Montage(line[1]), "4x16");
+    EXPECT_EQ(Montage(line[2]), "4x16");
+}
+
+}  // namespace
+}  // namespace virmon::test

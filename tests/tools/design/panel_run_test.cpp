@@ -15,6 +15,7 @@
 #include "engineering/design/section_design_state.h"
 #include "platform/rt/convert.h"
 #include "model/libraries/libraries.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/fea_model_file.h"
 #include "golden_dump.h"
 #include "model/project/project_model.h"
@@ -46,6 +47,8 @@ protected:
         PanelRunWork = PanelRunState{};
         PanelRun = PanelRunOptions{};
         DesignSettings = DesignRunSettings{};
+        // No survey of existing bars is left from an earlier project.
+        model::ExistingRebar = model::ExistingRebarState{};
     }
     void TearDown() override {
         DesignSettings = DesignRunSettings{};
@@ -83,9 +86,12 @@ TEST_F(PanelRunTest, PanelRecordsMatchTheirGoldenDump) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     ASSERT_GT(PanelRecords(), 0);
     ASSERT_GT(RetrofitPanel(), 0);
+    // A retrofit project whose existing bars are on file (".MED").
     DesignSettings.RetrofitProject = 1;
+    ResultFiles.ExistingRebarMode = 1;
     DesignRuns.RedesignMask = 4;
     DesignBuilding(0);
+    ResultFiles.ExistingRebarMode = 0;
     EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
     EXPECT_EQ(PanelRunWork.DesignedPanels, PanelRecords());
     EXPECT_EQ(PanelRunWork.RetrofitPanels, 1);
@@ -108,7 +114,7 @@ TEST_F(PanelRunTest, PanelRecordsMatchTheirGoldenDump) {
     Compare("panels.SWX.txt", out.str());
 }
 
-TEST_F(PanelRunTest, OnlyRetrofitPanelsGetRodsAndOnlyInARetrofitProject) {
+TEST_F(PanelRunTest, OnlyRetrofitPanelsGetRodsAndOnlyWithTheExistingBars) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const std::int32_t retrofit = RetrofitPanel();
@@ -130,8 +136,18 @@ TEST_F(PanelRunTest, OnlyRetrofitPanelsGetRodsAndOnlyInARetrofitProject) {
     rt::Get(BeamRebarFileNo, b, k);
     EXPECT_EQ(k.Get(K::ColumnRibLength), 77) << "no rods outside a retrofit project";
 
+    // A retrofit project without its survey of existing bars has no frame
+    // data to connect to: the rod run leaves every record as it was.
     DesignSettings.RetrofitProject = 1;
+    ASSERT_EQ(ResultFiles.ExistingRebarMode, 0);
     DesignBuilding(0);
+    rt::Get(BeamRebarFileNo, b, k);
+    EXPECT_EQ(k.Get(K::ColumnRibLength), 77) << "no rods without the existing bars";
+    EXPECT_EQ(PanelRunWork.RetrofitPanels, 0);
+
+    ResultFiles.ExistingRebarMode = 1;
+    DesignBuilding(0);
+    ResultFiles.ExistingRebarMode = 0;
     rt::Get(BeamRebarFileNo, b, k);
     // A 3 m storey: Int(250 / 50) = 5 ribs, at least Int(250 / 30) = 8 rods
     // and one more than the ribs; 25 cm ribs and gaps.
