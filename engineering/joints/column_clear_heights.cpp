@@ -393,20 +393,15 @@ namespace {
 bool ClearHeightsOf(std::int32_t member, std::int32_t infillOption, bool printed, double& clearHeight1, double& clearHeight2,
                     float& shortLength1, float& shortLength2) {
     const VM& col = model::WorkBuffers.Vertical[0];
-    // The member's storey and its levels: the viewer's checks take the storey's
-    // level over that of the storey below.
+    // The member's storey, and its own top and bottom levels.
     using Columns = decltype(model::Model.ColumnTable);
     const std::int32_t divisor = ColumnStoreyDivisor();
     const std::int32_t memberNumber = Columns::InRange(member) ? model::Model.ColumnTable[member].Number : 0;
     const std::int32_t storey = memberNumber / divisor;
     double topLevel = 0, bottomLevel = 0;
-    if (printed && Columns::InRange(member)) {
-        // The printed chapters take the column's own top and bottom levels.
+    if (Columns::InRange(member)) {
         topLevel = model::Model.ColumnTable[member].V22;
         bottomLevel = model::Model.ColumnTable[member].V23;
-    } else if (storey >= 1 && storey <= 99) {
-        topLevel = model::Model.StoreyTable[storey].Level;
-        bottomLevel = model::Model.StoreyTable[storey - 1].Level;
     }
     const float memberTop = static_cast<float>(topLevel), memberBottom = static_cast<float>(bottomLevel);
     float clearTop[3] = {0, memberTop, memberTop};
