@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/geometry/line_foot.h"
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "engineering/geometry/column_axis_points.h"
 #include "engineering/joints/joint_index.h"
@@ -286,6 +288,26 @@ WindowPierWall InfillOnBeamPier(const ListEntry& l) {
     return w;
 }
 
+// The member's outline about its node point for the wall search: a polygon
+// section (kinds 3 and above) turned by the node angle alone, its offsets
+// being the search origin's; other sections as the column outline builds them.
+void MemberOutlineAtNode(std::int32_t n, std::int32_t member) {
+    const model::ProjectModel& m = model::Model;
+    if (m.NodeTable[n].Kind < 3) {
+        model::BuildColumnOutline(n, member, 0, 37);
+        return;
+    }
+    using Polygons = decltype(m.PolygonColumnTable);
+    const std::int32_t entry = member > m.ColumnCount ? member - m.ColumnCount : member;
+    common::LoadElementPolygon(Polygons::InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
+    common::RotatePolygon(m.NodeTable[n].Angle / 57.29578);
+    common::WorkPolygonState& w = common::WorkPolygon;
+    if (w.WorkPolygonCount >= 1) {
+        w.WorkPolygonX[w.WorkPolygonCount] = w.WorkPolygonX[1];
+        w.WorkPolygonY[w.WorkPolygonCount] = w.WorkPolygonY[1];
+    }
+}
+
 // The walls of the wall table beside a member that is no wall, those the
 // joint index files under `wallStorey` (the storey a wall stands on, plus
 // 1): a solid wall whose end stands at the member holds it over the wall's
@@ -320,7 +342,7 @@ void WallsBeside(std::int32_t member, std::int32_t storey, std::int32_t wallStor
         const bool nearB = std::fabs(px - bx) <= 1.5 && std::fabs(py - by) <= 1.5;
         if (!nearA && !nearB) continue;
         if (!outline) {
-            model::BuildColumnOutline(n, member, 0, 37);
+            MemberOutlineAtNode(n, member);
             outline = true;
         }
         std::int32_t found = 0;
@@ -393,20 +415,15 @@ namespace {
 bool ClearHeightsOf(std::int32_t member, std::int32_t infillOption, bool printed, double& clearHeight1, double& clearHeight2,
                     float& shortLength1, float& shortLength2) {
     const VM& col = model::WorkBuffers.Vertical[0];
-    // The member's storey and its levels: the viewer's checks take the storey's
-    // level over that of the storey below.
+    // The member's storey, and its own top and bottom levels.
     using Columns = decltype(model::Model.ColumnTable);
     const std::int32_t divisor = ColumnStoreyDivisor();
     const std::int32_t memberNumber = Columns::InRange(member) ? model::Model.ColumnTable[member].Number : 0;
     const std::int32_t storey = memberNumber / divisor;
     double topLevel = 0, bottomLevel = 0;
-    if (printed && Columns::InRange(member)) {
-        // The printed chapters take the column's own top and bottom levels.
+    if (Columns::InRange(member)) {
         topLevel = model::Model.ColumnTable[member].V22;
         bottomLevel = model::Model.ColumnTable[member].V23;
-    } else if (storey >= 1 && storey <= 99) {
-        topLevel = model::Model.StoreyTable[storey].Level;
-        bottomLevel = model::Model.StoreyTable[storey - 1].Level;
     }
     const float memberTop = static_cast<float>(topLevel), memberBottom = static_cast<float>(bottomLevel);
     float clearTop[3] = {0, memberTop, memberTop};

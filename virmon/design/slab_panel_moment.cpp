@@ -101,7 +101,7 @@ PanelCastingMoments PanelPropMoments(std::int32_t slab) {
     return v;
 }
 
-void PanelConstructionMoment(std::int32_t slab, double& moment) {
+void PanelSlabDesignMoment(std::int32_t slab, double& moment) {
     const PanelCastingMoments v = PanelPropMoments(slab);
     moment = v.SpanMoment;
     if (v.Span > 0 && v.Largest > moment) moment = v.Largest;

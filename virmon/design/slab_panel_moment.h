@@ -42,6 +42,6 @@ PanelCastingMoments PanelPropMoments(std::int32_t slab);
 // The design span moment (t·m per m) of the main direction of slab `slab`
 // (the X span for direction kind 1, else Y); the slab's result record is
 // the one in SlabDesign.Work.Result.
-void PanelConstructionMoment(std::int32_t slab, double& moment);
+void PanelSlabDesignMoment(std::int32_t slab, double& moment);
 
 }  // namespace virmon

@@ -476,7 +476,7 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     // the moments locked in while it was cast on props.
     if (v.TypeCode >= 501 && v.TypeCode <= 899) {
         double M = 0;
-        PanelConstructionMoment(i, M);
+        PanelSlabDesignMoment(i, M);
         (v.SpanMode != 1 ? MY : MX) = M / wf;
     }
     DesignSection(i, 0, b, h, 0, 0, d.Get(D::MxLeft) / wf, 1, D::AsxLeft);

@@ -145,7 +145,7 @@ TEST_F(DeckSlab, TheSpanSectionTakesTheConstructionMoment) {
     const double analysis =
         SlabDesign.Work.Result.Get(alongX ? model::SlabResultRecord::SpanMomentX : model::SlabResultRecord::SpanMomentY);
     double M = 0;
-    PanelConstructionMoment(slab, M);
+    PanelSlabDesignMoment(slab, M);
     EXPECT_GT(M, analysis);
     const auto area = alongX ? D::AsxSpan : D::AsySpan;
     SlabDesign = SlabDesignState{};

@@ -83,11 +83,11 @@ TEST_F(PanelMomentTest, ThreePropSpansOfTheWorkedSpan) {
     const double atProp = q * a * (5.2 - a) / 2;
     const double middle = a * a * q / 8 + atProp + 1.4 * 0.025 * Q2;
     double M = 0;
-    virmon::PanelConstructionMoment(1, M);
+    virmon::PanelSlabDesignMoment(1, M);
     EXPECT_NEAR(M, middle, 2e-4);
     // The analysis moment stands when it is the larger.
     SlabDesign.Work.Result.Set(F::SpanMomentY, 5.0f);
-    virmon::PanelConstructionMoment(1, M);
+    virmon::PanelSlabDesignMoment(1, M);
     EXPECT_FLOAT_EQ(static_cast<float>(M), 5.0f);
 }
 
@@ -98,7 +98,7 @@ TEST_F(PanelMomentTest, LongSpansUseTheFiveSpanRow) {
     // 15 m: Int(15 / 2.6) + 1 = 6 spans of 2.5 m, counted as five.
     SlabDesign.Work.Result.Set(F::SpanY, 15.0f);
     double M = 0;
-    virmon::PanelConstructionMoment(1, M);
+    virmon::PanelSlabDesignMoment(1, M);
     const double a = 2.5, q = 1.02, Q2 = 0.375 * a * a;
     // The five 2.5 m spans stop 2.5 m short of the far end: the largest
     // superposed value is that of the middle spans of the parabola.

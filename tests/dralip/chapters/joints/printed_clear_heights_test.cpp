@@ -76,11 +76,12 @@ TEST_F(PrintedClearHeights, ThePrintedChaptersTakeTheColumnsOwnLevels) {
     ASSERT_TRUE(engineering::ColumnClearHeights(corner, 1010, viewer, viewerY, sx, sy));
     e.V23 -= 1.2f;
     // In Y nothing at the foot holds the corner column: its clear height
-    // loses the raise; in X a foot beam still does.
+    // loses the raise; in X a foot beam still does. The viewer's checks run
+    // between the same own levels.
     EXPECT_NEAR(afterY, beforeY - 1.2, 1e-5);
     EXPECT_LE(after, before + 1e-9);
-    EXPECT_NEAR(viewer, before, 1e-5);
-    EXPECT_NEAR(viewerY, beforeY, 1e-5);
+    EXPECT_NEAR(viewer, after, 1e-5);
+    EXPECT_NEAR(viewerY, beforeY - 1.2, 1e-5);
 }
 
 // A joint with more beams than the list holds (101 beams made to start at a
