@@ -429,15 +429,8 @@ void UseExistingRebar(int& kind, int index, int target) {
     } else if (kind == 2) {
         v = index + columns;
     }
-    int key = MemberKey(kind, index);
+    const int key = MemberKey(kind, index);
     if (key == 0) return;
-    // A segment without records of its own is linked to those of the segment
-    // of its beam before it, and reads them under that segment's key.
-    if (kind == 0 && BeamInTable(index) && BeamLink(index) > 0 && BeamLink(index) <= ExistingRebar.RecordCount) {
-        const int linked = ReadRecord(BeamLink(index)).Get(MedRecord::MemberKey);
-        const std::int32_t number = Model.BeamTable[index].Number;
-        if (linked >= 1 && linked < index && number > 0 && Model.BeamTable[linked].Number == number) key = linked;
-    }
     // The scan runs from the member's link (else its key's first record) to
     // its key's last record: records outside carry other keys.
     const int first = ExistingRebar.FirstRecordOfKey[static_cast<std::size_t>(key)];

@@ -227,37 +227,6 @@ TEST_F(ExistingRebarTest, AMemberWithoutRecordsIsAppendedAndLinked) {
     EXPECT_EQ(FileBytes().size(), 5u * 18u);
 }
 
-// Segment 6 of beam 105 reads segment 5's records through the carried link;
-// written back, it gets three records of its own after the last (records
-// 4 to 6 with key 6), and segment 5's records keep their key 5.
-TEST_F(ExistingRebarTest, ASegmentWrittenThroughACarriedLinkGetsRecordsOfItsOwn) {
-    Open({
-        {5, 0, 12, 2, 14, 3, 0, 0, 8},
-        {5, 1, 0, 0, 0, 0, 0, 0, 15},
-        {5, 2, 0, 0, 0, 0, 0, 0, 20},
-    });
-    ASSERT_EQ(ExistingRebar.BeamLink[6], 1);
-    int kind = 0;
-    UseExistingRebar(kind, 6, 0);
-    UpdateExistingRebarRecord(0, 6, 0);
-    EXPECT_EQ(ExistingRebar.RecordCount, 6);
-    EXPECT_EQ(ExistingRebar.BeamLink[6], 4);
-    for (int r = 1; r <= 3; ++r) EXPECT_EQ(Record(r).Get(MedRecord::MemberKey), 5) << r;
-    for (int r = 4; r <= 6; ++r) {
-        EXPECT_EQ(Record(r).Get(MedRecord::MemberKey), 6) << r;
-        EXPECT_EQ(Record(r).Get(MedRecord::PartNo), r - 4) << r;
-    }
-    EXPECT_EQ(Record(4).Get(MedRecord::Data(4)), 3);  // the straight count read through the link
-    // Segment 7 still reads segment 5's records: straight 3ø14, montage 2ø12.
-    WorkBuffers.BeamRebar[0].Clear();
-    UseExistingRebar(kind, 7, 0);
-    EXPECT_EQ(Beam().Get(BeamRebarRecord::BottomStraightCount), 3);
-    EXPECT_EQ(Beam().Get(BeamRebarRecord::BottomStraightDiameter), 14);
-    EXPECT_EQ(Beam().Get(BeamRebarRecord::TopHangerCount), 2);
-    EXPECT_EQ(Beam().Get(BeamRebarRecord::StirrupSpacing), 15);
-    EXPECT_EQ(ExistingRebar.BeamLink[7], 1);
-}
-
 TEST_F(ExistingRebarTest, WallGroupsBecomeSectionBars) {
     Open({
         {20001, 0, 8, 20, 10, 0, 0, 0, 1500},
