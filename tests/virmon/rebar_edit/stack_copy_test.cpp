@@ -202,3 +202,47 @@ TEST_F(StackCopyTest, TypedSizesAndThePropagationThroughTheStack) {
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The window's list, not the plan position, is the stack that follows a
+// size edit: a gap column of another position reached through the links
+// takes the size too, and each entry's own section decides what it takes.
+TEST_F(StackCopyTest, PropagationWalksTheWindowListWithEachEntrysOwnSection) {
+    auto& t = model::Model.ColumnTable;
+    // Column 1 (storey 4, position 1), 2 (storey 3, position 2, a linked gap
+    // column), 3 (storey 2, position 1, the edited one), 4 (storey 1,
+    // position 3, a circle), 5 (storey 0, position 4, a polygon).
+    const long numbers[6] = {0, 401, 302, 201, 103, 4};
+    const std::int16_t sizes[6][2] = {{0, 0}, {50, 70}, {50, 70}, {40, 60}, {30, 30}, {20, 20}};
+    for (int i = 1; i <= 5; ++i) {
+        t[i].Number = numbers[i];
+        t[i].SizeX = sizes[i][0];
+        t[i].SizeY = sizes[i][1];
+    }
+    model::Model.NodeTable[1].Kind = 1;
+    model::Model.NodeTable[2].Kind = 1;
+    model::Model.NodeTable[3].Kind = 2;
+    model::Model.NodeTable[4].Kind = 3;
+    std::vector<std::int32_t> redesigned;
+    const std::vector<std::int32_t> changed =
+        PropagateColumnSize({1, 2, 3, 4, 5}, 2, [&](std::int32_t c) { redesigned.push_back(c); });
+    // Edited 40 x 60. Above: 50 > 40 and 70 > 60, so columns 1 and 2 both
+    // become 40 x 60 (column 2 of another position too). Below: the circle's
+    // diameter 30 < 40 becomes 40, its second size stays 30 (not two
+    // rectangles); the polygon keeps 20 x 20.
+    EXPECT_EQ(t[1].SizeX, 40);
+    EXPECT_EQ(t[1].SizeY, 60);
+    EXPECT_EQ(t[2].SizeX, 40);
+    EXPECT_EQ(t[2].SizeY, 60);
+    EXPECT_EQ(t[4].SizeX, 40);
+    EXPECT_EQ(t[4].SizeY, 30);
+    EXPECT_EQ(t[5].SizeX, 20);
+    EXPECT_EQ(t[5].SizeY, 20);
+    EXPECT_EQ(changed, std::vector<std::int32_t>({1, 2, 4}));
+    EXPECT_EQ(redesigned, std::vector<std::int32_t>({3, 1, 2, 4}));
+}
+
+}  // namespace
+}  // namespace virmon::test
