@@ -14,6 +14,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/biaxial_check.h"
+#include "virmon/columns/column_line.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/rebar_edit_services.h"
@@ -62,9 +63,25 @@ void TakeFirstTies(VR& to, const VR& from) {
     for (model::I16 f : {VR::TieDiameter, VR::TieSpacing, VR::TieSpacingConfined, VR::TieLegCode}) to.Set(f, from.Get(f));
 }
 
-double GroupsArea(const VR& r) {
-    return BarArea(r.Get(VR::MainBarCount), r.Get(VR::MainBarDiameter)) +
-           BarOrMeshArea(r.Get(VR::WebBarCount), r.Get(VR::WebBarCode));
+// The web group counts a welded mesh's wires over the column's web length,
+// as the window's row texts show it.
+double WebArea(std::int32_t column, const VR& r, const VM& member) {
+    const ColumnWebGroup web = ColumnWebGroupOf(column, r, member);
+    return BarArea(web.Count, web.Diameter);
+}
+
+double GroupsArea(std::int32_t column, const VR& r, const VM& member) {
+    return BarArea(r.Get(VR::MainBarCount), r.Get(VR::MainBarDiameter)) + WebArea(column, r, member);
+}
+
+VM ReadMemberOrBlank(std::int32_t column) {
+    VM r;
+    try {
+        rt::Get(model::ColumnFileNo, column, r);
+    } catch (const rt::VbError&) {
+        r = VM{};
+    }
+    return r;
 }
 
 }  // namespace
@@ -155,7 +172,7 @@ StackCopyOutcome CopyColumnRebar(std::int32_t current, std::int32_t target, bool
         }
         const VR cr = ReadRebar(model::VerticalRebarFileNo, current);
         const VR kept = ReadRebar(model::VerticalRebarFileNo, target);
-        const double areaCurrent = GroupsArea(cr), areaOld = GroupsArea(kept);
+        const double areaCurrent = GroupsArea(current, cr, cm), areaOld = GroupsArea(target, kept, tm);
         VR tr = kept;
         TakeGroups(tr, cr);
         if (!(HasBeamEnds(current) != HasBeamEnds(target) && !wallLike)) TakeTies(tr, cr);
@@ -228,7 +245,7 @@ void ArrangeColumnBarsVertically(const std::vector<std::int32_t>& stack) {
         const model::ColumnEntry& e = m.ColumnTable[c];
         v.S = type == 2 ? 3.14 * e.SizeX * e.SizeX : static_cast<double>(e.SizeX) * e.SizeY;
         v.M = BarArea(r.Get(VR::MainBarCount), r.Get(VR::MainBarDiameter));
-        if (type == 1) v.W = BarOrMeshArea(r.Get(VR::WebBarCount), r.Get(VR::WebBarCode));
+        if (type == 1) v.W = WebArea(c, r, ReadMemberOrBlank(c));
         return v;
     };
     for (std::size_t f = 0; f + 1 < stack.size(); ++f) {

@@ -246,3 +246,65 @@ TEST_F(StackCopyTest, PropagationWalksTheWindowListWithEachEntrysOwnSection) {
 
 }  // namespace
 }  // namespace virmon::test
+
+#include "model/libraries/libraries.h"
+#include "model/settings/options_file.h"
+
+namespace virmon::test {
+namespace {
+
+// The vertical arrangement weighs a welded-mesh web by the mesh's wires over
+// the column's web length, as the window's rows show it, not by the
+// record's count of mesh diameters.
+TEST_F(StackCopyTest, ArrangementWeighsAMeshWebByItsWiresOverTheWebLength) {
+    auto& t = model::Model.ColumnTable;
+    t[1].Number = 201;  // storey 2, top of the list
+    t[2].Number = 101;
+    for (int i = 1; i <= 2; ++i) {
+        t[i].SizeX = 30;
+        t[i].SizeY = 100;
+    }
+    model::Model.ColumnCount = 2;
+    model::Model.NodeTable[1].Kind = 1;
+    const double savedCover = model::Options.Value[12][1];
+    model::Options.Value[12][1] = 3;
+    const model::MeshEntry savedMesh = model::BarLibraries.MeshLibrary[1];
+    model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[1];
+    mesh.MeshSpacing1 = 150;
+    mesh.BarsPerPlace1 = 1;
+    mesh.MeshDiameter1 = 8;
+    std::string smx, col;
+    {
+        VR upper, lower;
+        for (VR* r : {&upper, &lower}) {
+            r->Set(VR::MainBarCount, std::int16_t{4});
+            r->Set(VR::MainBarDiameter, std::int16_t{16});
+        }
+        upper.Set(VR::WebBarCount, std::int16_t{2});
+        upper.Set(VR::WebBarCode, std::int16_t{10001});
+        lower.Set(VR::WebBarCount, std::int16_t{4});
+        lower.Set(VR::WebBarCode, std::int16_t{8});
+        for (const VR* r : {&upper, &lower}) smx.append(reinterpret_cast<const char*>(r->data()), VR::Size);
+        const model::VerticalMemberRecord m;
+        for (int i = 0; i < 2; ++i) col.append(reinterpret_cast<const char*>(m.data()), model::VerticalMemberRecord::Size);
+    }
+    rt::Files.CloseAll();
+    rt::Open(model::VerticalRebarFileNo, dir.Write("P.SMX", smx), rt::OpenMode::Random, VR::Size);
+    rt::Open(model::ColumnFileNo, dir.Write("P.COL", col), rt::OpenMode::Random, model::VerticalMemberRecord::Size);
+    // Web length 100 - 2 x 3 = 94 cm; the mesh's 15 cm spacing gives
+    // Int(94 / 15) = 6 wires of 8 mm: W above = 6 x 64 / 127.3 = 3.02 cm2.
+    // Below 4 x 64 / 127.3 = 2.01 < 3.02, the mains equal: the lower column
+    // takes the mesh (read as 2 x 8 mm, 1.01 cm2, it would keep its bars).
+    ArrangeColumnBarsVertically({1, 2});
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, 2, r);
+    EXPECT_EQ(r.Get(VR::WebBarCode), 10001);
+    EXPECT_EQ(r.Get(VR::WebBarCount), 2);
+    EXPECT_EQ(r.Get(VR::MainBarCount), 4);
+    EXPECT_EQ(r.Get(VR::MainBarDiameter), 16);
+    model::Options.Value[12][1] = savedCover;
+    model::BarLibraries.MeshLibrary[1] = savedMesh;
+}
+
+}  // namespace
+}  // namespace virmon::test
