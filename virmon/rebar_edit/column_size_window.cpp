@@ -374,7 +374,9 @@ void ColumnSizeWindow::SizeKeyClick(int index) {
     if (rt::RTrim(e.Text()) == value) return;
     e.SetText(value);
     const std::int32_t c = ColumnOfRow(row);
-    if (!TakeTypedColumnSize(c, SizeWindow.Box, value)) return;
+    // The size goes on through the stack even when the column already had it
+    // (the box showed other text).
+    TakeTypedColumnSize(c, SizeWindow.Box, value);
     ReadRows();
     PropagateColumnSize(SizeWindow.List, static_cast<std::size_t>(SizeWindow.Top + row));
     FillRows();
