@@ -60,7 +60,7 @@ void DrawTieBeamMenu() {
     r.RebarItemCount = r.PanelItemCount;
     DrawRebarScreen(EditWindowScreen(), r.ChoiceTitle, 367, 3);
     ClearEditWindowStrip(367, 130, 567, 150);
-    if (!TieBeamEdit.Message.empty()) PrintToolNote(*EditWindowScreen().Surface, TieBeamEdit.Message, 377, 140, 4);
+    if (!TieBeamEdit.Message.empty()) PrintToolNote(*EditWindowScreen().Surface, TieBeamEdit.Message, 377, 132, 4);
 }
 
 void TieBeamEditorClick() {
