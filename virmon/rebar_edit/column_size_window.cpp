@@ -213,6 +213,12 @@ ColumnSizeWindow::ColumnSizeWindow()
             e.OnMouseDown = [this](int& button, int&, float&, float&) {
                 if (button == 2) RightButton();
             };
+            // A move with the right button held over a Bx box counts as a
+            // right click too.
+            if (box == 1)
+                e.OnMouseMove = [this](int& button, int&, float&, float&) {
+                    if (button == 2) RightButton();
+                };
             e.OnKeyDown = [this, r, box](int& keyCode, int&) {
                 if (SizeBoxKeyDown(box, r, keyCode)) keyCode = 0;
             };
@@ -221,6 +227,9 @@ ColumnSizeWindow::ColumnSizeWindow()
     Frame1.Move(BoxLeft + 122, RowsTop - 2, 118,
                 Rows * RowHeight + 18);
     Frame1.SetCaption("User key");
+    Frame1.OnMouseUp = [this](int& button, int&, float&, float&) {
+        if (button == 2) RightButton();
+    };
     for (int i = 0; i < 56; ++i) {
         gui::CommandButton& k = key.At(i, Frame1);
         k.SetCaption(std::to_string(20 + 5 * i));
