@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/quantity/wall_bars.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
@@ -19,6 +20,7 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/rebar_edit/stack_copy_services.h"
+#include "virmon/rebar_edit/wall_base_level.h"
 
 namespace virmon {
 
@@ -137,19 +139,29 @@ PolygonCopyResult CopyPolygonBarLines(std::int32_t from, std::int32_t to) {
 float EndZoneLength(std::int32_t column, std::int32_t position, std::int32_t storeyLink) {
     const VerticalDesignOptions& o = MemberBars.Options;
     const model::ColumnEntry& c = model::Model.ColumnTable[column];
-    double a = c.SizeX, b = c.SizeY;
-    if (a < b) std::swap(a, b);
-    double L = o.EndZoneMinLength;
-    L = std::max({L, o.EndZoneThicknessFactor * b, o.EndZoneLengthFactor * a});
+    engineering::WallEndZoneOptions rules;
+    rules.Least = o.EndZoneMinLength;
+    rules.ThicknessFactor = o.EndZoneThicknessFactor;
+    rules.LengthFactor = o.EndZoneLengthFactor;
+    rules.ThicknessFactorHcr = o.CriticalZoneThicknessFactor;
+    rules.LengthFactorHcr = o.CriticalZoneLengthFactor;
+    bool inside = false;
     if (o.UseCriticalHeight == 1 && position > 0 && model::ResultFiles.HcrPresent != 0) {
+        // The wall's level: its storey link's, else its plan position's base
+        // level. A ".HCR" record that cannot be read leaves the rules above
+        // the critical height.
         model::WallCriticalHeightRecord h;
-        rt::Get(model::WallCriticalHeightFileNo, position, h);
-        const long storey = storeyLink > 0 ? storeyLink : c.Number / Divisor();
-        const double level = storey >= 0 && storey <= 99 ? model::Model.StoreyTable[storey].Level : 0;
-        if (level - model::UpperBasementLevel() < h.Get(model::WallCriticalHeightRecord::CriticalHeight))
-            L = std::max({L, o.CriticalZoneThicknessFactor * b, o.CriticalZoneLengthFactor * a});
+        try {
+            rt::Get(model::WallCriticalHeightFileNo, position, h);
+            const double level = storeyLink > 0 && storeyLink <= 99
+                                     ? static_cast<double>(model::Model.StoreyTable[storeyLink].Level)
+                                     : static_cast<double>(WallBaseLevel(position));
+            inside = level - model::UpperBasementLevel() < h.Get(model::WallCriticalHeightRecord::CriticalHeight);
+        } catch (const rt::VbError&) {
+            inside = false;
+        }
     }
-    return static_cast<float>(L);
+    return static_cast<float>(engineering::WallEndZoneLength(c.SizeX, c.SizeY, rules, inside));
 }
 
 StackCopyOutcome CopyColumnRebar(std::int32_t current, std::int32_t target, bool targetBelow) {

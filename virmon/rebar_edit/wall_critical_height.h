@@ -2,21 +2,19 @@
 // Whether a wall's storey lies within the critical wall height of its plan
 // position, as the column editor's section data and end zones decide it:
 // the critical height from ".HCR", the wall's base from the storey it stands
-// on (or its plan position's base level), both measured from the basement level of the wall's direction.
+// on (or its plan position's base level), both measured from the basement
+// level of the wall's direction.
 
 #include <cstdint>
 
 #include "model/results/records.h"
+#include "virmon/rebar_edit/wall_base_level.h"
 
 namespace virmon {
 
 // The basement level (m) for a wall direction: the X level for a wall along
 // X (1), the Y level for one along Y (2), the larger of the two otherwise.
 float BasementLevelForDirection(std::int32_t wallDirection);
-
-// The base level (m) of the walls of a plan position that name no base
-// storey: the level of the position's node.
-float WallBaseLevel(std::int32_t position);
 
 struct WallCriticalHeight {
     bool Known = false;            // ".HCR" is open and its record was read

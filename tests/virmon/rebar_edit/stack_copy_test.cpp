@@ -308,3 +308,53 @@ TEST_F(StackCopyTest, ArrangementWeighsAMeshWebByItsWiresOverTheWebLength) {
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The end-zone length of the copy rule within the critical height: the wall
+// stands on its storey link's level, or without one on its plan position's
+// base level; a ".HCR" record that cannot be read leaves the rules above it.
+TEST_F(StackCopyTest, EndZoneLengthWithinTheCriticalHeight) {
+    auto& o = MemberBars.Options;
+    o.EndZoneMinLength = 20;
+    o.EndZoneThicknessFactor = 1;
+    o.EndZoneLengthFactor = 0.1;
+    o.CriticalZoneThicknessFactor = 2;
+    o.CriticalZoneLengthFactor = 0.2;
+    o.UseCriticalHeight = 1;
+    auto& t = model::Model.ColumnTable;
+    t[1].Number = 101;  // storey 1 (3 m), position 1
+    t[1].SizeX = 25;
+    t[1].SizeY = 300;
+    for (int k = 0; k <= 3; ++k) model::Model.StoreyTable[k].Level = 3.0f * k;
+    model::WallCriticalHeightRecord h;
+    h.Set(model::WallCriticalHeightRecord::CriticalHeight, 6.0f);
+    rt::Files.CloseAll();
+    rt::Open(model::WallCriticalHeightFileNo,
+             dir.Write("P.HCR", std::string(reinterpret_cast<const char*>(h.data()), 16)), rt::OpenMode::Random, 16);
+    model::ResultFiles.HcrPresent = 1;
+    // Above: max(20, 1 x 25, 0.1 x 300) = 30; within: max(30, 2 x 25, 0.2 x 300) = 60.
+    struct Case {
+        float positionLevel;
+        std::int32_t link;
+        float length;
+    } cases[] = {
+        {7.0f, 0, 30},  // 7 - 0 >= 6 (storey 1's 3 m would be within)
+        {2.0f, 0, 60},  // 2 < 6
+        {7.0f, 1, 60},  // the link's 3 m < 6
+        {0.0f, 2, 30},  // 6 is not below 6
+    };
+    for (const Case& c : cases) {
+        model::Model.NodeTable[1].V6 = c.positionLevel;
+        EXPECT_FLOAT_EQ(EndZoneLength(1, 1, c.link), c.length) << c.positionLevel << " " << c.link;
+    }
+    // A record past the file's end: the rules above the critical height.
+    model::Model.NodeTable[1].V6 = 2.0f;
+    EXPECT_FLOAT_EQ(EndZoneLength(1, 5, 0), 30);
+    rt::Files.CloseAll();
+    model::Model.NodeTable[1].V6 = 0;
+}
+
+}  // namespace
+}  // namespace virmon::test
