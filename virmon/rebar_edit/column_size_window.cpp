@@ -488,6 +488,8 @@ void ColumnSizeWindow::RowButtonClick(int row) {
 void ColumnSizeWindow::CopyModeClick() {
     if (SizeWindow.HoverRebar >= 0) DON[SizeWindow.HoverRebar].SetForeColor(Normal);
     SizeWindow.HoverRebar = -1;
+    // The copy mode shows the window's own pointer.
+    SetMousePointer(Check1.Value() != 0 ? gui::vbCustom : gui::vbDefault);
     SizeWindow.SourceRow = -1;
     for (int r = 0; r < Rows; ++r)
         if (IsCurrentRow(r)) {
@@ -495,6 +497,7 @@ void ColumnSizeWindow::CopyModeClick() {
             break;
         }
     if (SizeWindow.SourceRow >= 0) DON[SizeWindow.SourceRow].SetForeColor(Check1.Value() != 0 ? Source : Normal);
+    if (Visible()) SetFocus();
 }
 
 void ColumnSizeWindow::RebarTextMouseDown(int row) {

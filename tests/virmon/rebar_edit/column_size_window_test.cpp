@@ -243,6 +243,18 @@ TEST_F(ColumnSizeWindowTest, AShortStackHasNoScrollBarAndARowButtonChoosesTheCol
     EXPECT_EQ(ToolWindows.Kold, 0);
 }
 
+TEST_F(ColumnSizeWindowTest, TheCopyModeShowsTheWindowsOwnPointer) {
+    MainState.CurrentMemberNumber = 5;
+    ColumnRebarTable(5);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->MousePointer(), gui::vbDefault);
+    w->Check1.SetValue(1);
+    EXPECT_EQ(w->MousePointer(), gui::vbCustom);
+    w->Check1.SetValue(0);
+    EXPECT_EQ(w->MousePointer(), gui::vbDefault);
+}
+
 TEST_F(ColumnSizeWindowTest, TheKeyFrameAndTheBxBoxesTakeTheRightButtonToo) {
     // A right button up over the size-key frame, then a move with the right
     // button held over a Bx box: copy mode off, then the window closed.
