@@ -14,6 +14,7 @@
 #include "model/settings/named_settings.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
@@ -139,7 +140,7 @@ SizeRowTexts ColumnSizeRowTexts(std::int32_t column) {
 
 ColumnSizeWindow::ColumnSizeWindow()
     : LeftForm1(*this), Check1(*this), Command1(*this), Lab(this, "Lab"), DON(this, "DON"), Frame2(*this),
-      tex1(this, "tex1"), tex2(this, "tex2"), LABEL(this, "LABEL"), Frame1(*this), key(this, "key"), VScroll1(*this) {
+      tex1(this, "tex1"), tex2(this, "tex2"), LABEL(this, "LABEL"), Frame1(*this), key(this, "key"), VScroll1(*this), Timer1(*this) {
     SetUpSmallWindow(*this, "KOLD", 625, RowsTop + Rows * RowHeight + 24);
     LeftForm1.InitProperties();
     LeftForm1.OnCloseClick = [this](std::int16_t&) { Unload(); };
@@ -239,6 +240,12 @@ ColumnSizeWindow::ColumnSizeWindow()
     }
     VScroll1.Move(RatioLeft + 62, RowsTop + 14, 16, Rows * RowHeight);
     VScroll1.OnChange = [this] { ScrollChange(); };
+    Timer1.SetInterval(100);
+    Timer1.OnTimer = [this] {
+        const int h = SizeWindow.HoverLabel;
+        if (SizeWindow.State == 0 || h < 0 || h >= Rows) return;
+        HoverTimerTick(gui::IsPointerOver(Lab[h].Widget()));
+    };
 }
 
 ColumnSizeWindow::~ColumnSizeWindow() { Window.Forget(this); }
@@ -276,6 +283,12 @@ void ColumnSizeWindow::HoverRowButton(int row) {
     if (SizeWindow.HoverLabel >= 0) Lab[SizeWindow.HoverLabel].SetBackColor(gui::vbButtonFace);
     SizeWindow.HoverLabel = row;
     if (row >= 0) Lab[row].SetBackColor(gui::RGB(192, 255, 192));
+}
+
+void ColumnSizeWindow::HoverTimerTick(bool pointerOverMarkedButton) {
+    if (SizeWindow.State == 0 || SizeWindow.HoverLabel < 0 || pointerOverMarkedButton) return;
+    if (SizeWindow.HoverLabel < Rows) Lab[SizeWindow.HoverLabel].SetBackColor(gui::vbButtonFace);
+    SizeWindow.HoverLabel = -1;
 }
 
 void ColumnSizeWindow::RightButton() {

@@ -233,6 +233,16 @@ TEST_F(ColumnSizeWindowTest, AShortStackHasNoScrollBarAndARowButtonChoosesTheCol
     w->HoverRowButton(-1);
     EXPECT_EQ(w->Lab[3].BackColor(), gui::vbButtonFace);
     EXPECT_EQ(SizeWindow.HoverLabel, -1);
+    // The timer leaves a mark the pointer is still over, and clears one it
+    // has left (the pointer outside the window, where no mouse move comes).
+    w->HoverRowButton(4);
+    w->HoverTimerTick(true);
+    EXPECT_EQ(w->Lab[4].BackColor(), gui::RGB(192, 255, 192));
+    EXPECT_EQ(SizeWindow.HoverLabel, 4);
+    w->HoverTimerTick(false);
+    EXPECT_EQ(w->Lab[4].BackColor(), gui::vbButtonFace);
+    EXPECT_EQ(SizeWindow.HoverLabel, -1);
+    EXPECT_EQ(w->Timer1.Interval(), 100);
     // A right click first ends the copy mode, a second one closes the window.
     w->Check1.SetValue(1);
     w->RightButton();
