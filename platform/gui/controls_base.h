@@ -190,6 +190,7 @@ public:
     // The picture of the custom pointer (MousePointer 99); hot spot in pixels
     // of the picture, (-1, -1) for its centre.
     void SetMouseIcon(const QImage& icon, int hotX = -1, int hotY = -1);
+    const QImage& MouseIcon() const { return mouseIcon_; }
 
     // Aligned controls keep to an edge of their form and follow its size.
     int Align() const { return align_; }

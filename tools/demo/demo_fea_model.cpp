@@ -168,7 +168,7 @@ void WriteFeaModelFiles(const DemoBuilding& b, const std::string& basePath) {
         m.Set(model::FeaMeshRecord::I2, g.Joint(wl.storey, gi1, gj1));
         m.Set(model::FeaMeshRecord::I3, g.Joint(wl.storey - 1, gi1, gj1));
         m.Set(model::FeaMeshRecord::I4, g.Joint(wl.storey - 1, gi0, gj0));
-        m.Set(model::FeaMeshRecord::Owner, 30000 + wl.beam);
+        m.Set(model::FeaMeshRecord::Owner, 30000 + w);  // the panel's ".SWL" record number
         m.Set(model::FeaMeshRecord::Thickness, wl.thickness / 100.0f);
         m.Set(model::FeaMeshRecord::Storey, wl.storey);
         m.Set(model::FeaMeshRecord::Kind, 2);

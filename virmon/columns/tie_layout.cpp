@@ -51,10 +51,14 @@ WallCriticalHeight WallCriticalHeightAt(std::int32_t column, long position, int 
     }
     c.Known = true;
     c.Height = hcr.Get(model::WallCriticalHeightRecord::CriticalHeight);
-    c.Level = Model.NodeTable[std::clamp<long>(position, 1, 10001)].V6;
-    if (storey > 0 && storey <= 99) c.Level = Model.StoreyTable[storey].Level;
-    c.Level -= MemberDirectionFactor(column);
+    c.Level = WallLevelAboveBase(column, position, storey);
     return c;
+}
+
+double WallLevelAboveBase(std::int32_t column, long position, int storey) {
+    double level = Model.NodeTable[std::clamp<long>(position, 1, 10001)].V6;
+    if (storey > 0 && storey <= 99) level = Model.StoreyTable[storey].Level;
+    return level - MemberDirectionFactor(column);
 }
 
 WallEndZone WallEndZoneOf(std::int32_t column, long position, int storey, double b, double h) {

@@ -40,6 +40,11 @@ struct WallCriticalHeight {
 };
 WallCriticalHeight WallCriticalHeightAt(std::int32_t column, long position, int storey);
 
+// The level (m above the base of the member's direction) of the member
+// `column` at plan position `position` standing on `storey`: the storey's
+// level, or the position's own level where the member names no storey.
+double WallLevelAboveBase(std::int32_t column, long position, int storey);
+
 // The end-zone length (cm) of a wall b thick and h long at `position`
 // standing on `storey`: the least length, raised to the options' shares of
 // b and h, and further inside the critical height of ".HCR".

@@ -97,8 +97,10 @@ void Stirrups(std::int32_t beam, double A1, double A2, double x1, double x2, dou
             sets = s1;
             const int t = dr <= 8 ? 0 : dr == 10 ? 1 : dr == 12 ? 2 : -1;
             if (kind == 2 && t >= 0 && s < o.StirrupSpacingThresholds[t]) {
+                // Two sets: a single set becomes two, more sets stay as the
+                // width asks for them.
                 if (o.DoubleStirrupAllowed[t] == 0) continue;
-                sets = 2 * s1;
+                sets = std::max(s1, 2);
             }
             if ((L1 > 0 || L2 > 0) && s == smax) break;
             const double Av = 2 * sets * dr * dr / 127.3;

@@ -103,9 +103,13 @@ void LoadVerticalDesignOptions() {
     o.EarlyStopOption = model::NamedSettingWhole("ColumnEarlyStopOption");
     o.NoCompanionMoments = model::NamedSettingWhole("ColumnNoCompanionMoments");
     o.ExtraMomentFactorMode = model::NamedSettingWhole("ColumnExtraMomentFactorMode");
-    o.SeismicDesignOption = model::NamedSettingWhole("ColumnSeismicDesignOption");
+    // The project's vertical seismic option, which the column run and the
+    // column sheets also read for the column-on-beam factor.
+    o.SeismicDesignOption = model::Model.Setting10_9;
     o.ConfinementCapClass = model::NamedSettingWhole("ColumnConfinementCapClass");
     o.RetrofitSwitch = model::NamedSettingWhole("ColumnRetrofitSwitch");
+    o.ProjectFlag2 = model::NamedSettingWhole("ColumnProjectFlag2");
+    o.RetrofitStrength = static_cast<float>(model::NamedSettingValue("ColumnRetrofitStrength"));
     engineering::SectionDesign.ReducedAreaOption = model::NamedSettingValue("ColumnReducedAreaOption");
     engineering::SectionDesign.RetrofitFactor = model::NamedSettingValue("ColumnRetrofitFactor");
 }
@@ -235,6 +239,10 @@ void LoadColumnRunOptions() {
     r.ShearBaseFactor = model::NamedSettingValue("ColumnShearBaseFactor");
     r.FrictionFactor = model::NamedSettingValue("ColumnFrictionFactor");
     r.WallShearFactorOption = model::NamedSettingValue("ColumnWallShearFactorOption");
+    const double dead = model::NamedSettingValue("ColumnNonRcDeadFactor");
+    const double live = model::NamedSettingValue("ColumnNonRcLiveFactor");
+    r.NonRcDeadFactor = dead != 0 ? dead : r.DesignDeadLoadFactor;
+    r.NonRcLiveFactor = live != 0 ? live : r.DesignLiveLoadFactor;
     r.WallShearAreaOption = model::NamedSettingWhole("WallShearAreaOption");
 }
 

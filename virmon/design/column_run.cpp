@@ -236,6 +236,9 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
     ColumnRunWork.SeismicTensionFlag = Nx >= 0 && Ny >= 0 ? 0.0 : 1.0;
     const MemberTableValues table = MemberTableValuesOf(i);
     const double H = std::max(table.TopLevel - table.BottomLevel, 0.1);
+    // The bar design's limit marks belong to this pass: a section designed
+    // without the bar design (a circle) keeps none of the column before it.
+    MemberBars.OverRatio = {};
     const std::int32_t steel = common::Materials.CurrentSteelClass;
     const std::int32_t storey = e.Number / ColumnStoreyDivisor();
     const std::int32_t position = e.Number - storey * ColumnStoreyDivisor();
@@ -292,7 +295,7 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
         const double A = ColumnRunWork.SectionArea;
         const engineering::NonRcShear v = engineering::NonRcShearStress(
             vx, vy, col.Get(C::AxialForce, 1), col.Get(C::AxialForce, 2), A, fx, fy, fck * ColumnRun.ShearBaseFactor,
-            ColumnRun.DesignDeadLoadFactor, ColumnRun.DesignLiveLoadFactor, ColumnRun.FrictionFactor);
+            ColumnRun.NonRcDeadFactor, ColumnRun.NonRcLiveFactor, ColumnRun.FrictionFactor);
         rec.Set(R::CaseSteelAreaX(1), v.GravityStressX);
         rec.Set(R::CaseSteelAreaY(1), v.GravityStressY);
         rec.Set(R::CaseSteelAreaX(2), v.SeismicStressX);
@@ -416,6 +419,11 @@ void DesignColumns(std::int32_t mode) {
     ColumnRunWork.BatchesRenewed = 0;
     ColumnRunWork.LayoutsTakenAhead = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
+    // The strong-column factors belong to this run only: a column designed
+    // again after an edit takes them only when the option asks for them.
+    struct RedesignEnd {
+        ~RedesignEnd() { ColumnRunWork.StrongColumnRedesign = 0; }
+    } redesignEnd;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
     // A column's tie requirement and shear demand are asked for many times
     // by its design, and again by its design ahead and by the walk; the
@@ -473,7 +481,8 @@ void DesignColumns(std::int32_t mode) {
     auto designed = [&](std::int32_t i) {
         if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) return false;
         const model::ColumnEntry& e = model::Model.ColumnTable[i];
-        return e.Number != 0 && e.SizeX > 0 && e.SizeY > 0;
+        // A circle's second size is its hole, 0 when it is solid.
+        return e.Number != 0 && e.SizeX > 0 && (e.SizeY > 0 || IsCircularColumn(i));
     };
     const std::int32_t last = static_cast<std::int32_t>(std::min<long long>(count, records));
     // A failure that ends the run leaves no cases ahead behind.

@@ -48,6 +48,9 @@ struct ColumnRunOptions {
     // Shear of members without bars: base strength factor of the concrete
     // class, friction factor of the axial stress, 1.0: seismic shears x R / 2.
     double ShearBaseFactor = 0.01, FrictionFactor = 0.5, WallShearFactorOption = 0;
+    // Load factors of the stress checks of sections without bars (the
+    // design load factors where the settings give 0).
+    double NonRcDeadFactor = 1.4, NonRcLiveFactor = 1.6;
     // 1: a polygon wall's shear areas are its stored ones, a rectangle's 5/6 of its area.
     std::int32_t WallShearAreaOption = 0;
 };

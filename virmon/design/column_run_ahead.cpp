@@ -316,7 +316,7 @@ bool SameOptions(const engineering::BarLayoutOptions& a, const engineering::BarL
 
 // A field added to the case inputs is to be compared in SameCaseInputs and,
 // when the cases write it, taken in TakeOutcome.
-static_assert(sizeof(CaseWork) == 2496);
+static_assert(sizeof(CaseWork) == 2504);
 
 // The inputs the cases only read.
 bool SameReadInputs(const CaseWork& a, const member_bars::CaseInputs& b) {

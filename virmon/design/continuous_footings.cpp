@@ -17,6 +17,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/code_table.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/beam_design.h"
@@ -348,7 +349,8 @@ std::int32_t DesignSpan(std::int32_t i, std::int32_t first, std::int32_t last) {
             seismic = c;
         }
     }
-    const double gG = BeamDesign.Options.DeadLoadFactor, gQ = BeamDesign.Options.LiveLoadFactor;
+    // The first load combination's factors, under either design method.
+    const double gG = model::CodeTables.DesignDeadFactor, gQ = model::CodeTables.DesignLiveFactor;
     double VdL = gG * G.Start + gQ * Q.Start, VsL = std::fabs(G.Start + Q.Start);
     double VdR = gG * G.End + gQ * Q.End, VsR = std::fabs(G.End + Q.End);
     double zL = 0, zR = 0;

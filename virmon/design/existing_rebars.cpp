@@ -168,8 +168,9 @@ void ApplyToColumns() {
             if (smx.Get(R::MainBarCount) * smx.Get(R::MainBarDiameter) > 0) rt::Put(model::VerticalRebarFileNo, c, smx);
             continue;
         }
-        // A polygon column whose existing data hold no bar groups keeps its lines.
-        if (kind == 2 && model::ExistingRebar.WallGroupCount > 0) WriteExistingBarLines(c, lines);
+        // The existing lines replace the designed ones: a polygon column
+        // whose existing data hold no bar lines has all its lines freed.
+        WriteExistingBarLines(c, lines);
         rt::Put(model::VerticalRebarFileNo, c, smx);
     }
     model::InvalidatePmxIndex();

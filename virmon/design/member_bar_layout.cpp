@@ -132,7 +132,11 @@ void LayoutMemberBars(CaseWork& cw) {
         }
     }
     // 5-7: the bar choice.
-    const double defaultBar = model::BarLibraries.BarTable[3][1];
+    // The spacing input: the factor times the columns' default bar (the
+    // first column bar the options allow), the first bar of the column
+    // group where there is none.
+    const auto& lib = model::BarLibraries;
+    const double defaultBar = lib.ColumnDefaultBars[1] > 0 ? lib.ColumnDefaultBars[1] : lib.BarTable[3][1];
     engineering::BarLayoutMember member = cw.Layout;
     if (!(member.RequiredSectionArea > 0)) member.RequiredSectionArea = bc * hc;
     member.WallFlag = cw.Column.Get(C::WallDirection);

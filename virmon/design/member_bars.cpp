@@ -16,6 +16,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/tie_layout.h"
@@ -126,10 +127,7 @@ WallEndZone DesignWallEndZone(std::int32_t member, std::int32_t position, double
     zone.HeightKnown = true;
     model::WallCriticalHeightRecord hcr;
     rt::Get(model::WallCriticalHeightFileNo, position, hcr);
-    const std::int32_t storey = MemberBars.Column.Get(C::BottomStorey);
-    double level = 0;
-    if (storey > 0 && storey <= 99) level = model::Model.StoreyTable[storey].Level;
-    level -= MemberDirectionFactor(member);
+    const double level = WallLevelAboveBase(member, position, MemberBars.Column.Get(C::BottomStorey));
     if (level < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
         zone.Inside = true;
         zone.Length = std::max({zone.Length, o.CriticalZoneThicknessFactor * t, o.CriticalZoneLengthFactor * L});
@@ -179,7 +177,7 @@ CaseInputs CaseInputsOfMemberInWork(const std::int32_t order[7]) {
 }
 
 // A field added to CaseWork is to be filled in here.
-static_assert(sizeof(CaseWork) == 2496);
+static_assert(sizeof(CaseWork) == 2504);
 
 void FillCaseWork(CaseWork& cw, const CaseInputs& in) {
     // Each member is written once: a CaseWork made from its initializers
@@ -294,8 +292,13 @@ MemberTableValues MemberTableValuesOf(std::int32_t member) {
     // A column at the end of a wall panel takes its intermediate bars at the
     // corner diameter.
     v.UniformBarsFlag = model::PanelEndCountOf(member) > 0 ? 1 : 0;
+    // The member's own top and bottom levels; the levels of its storey where
+    // the entry holds none.
     const std::int32_t storey = e.Number / Divisor();
-    if (storey >= 1 && storey <= 99) {
+    if (e.V22 > e.V23) {
+        v.TopLevel = e.V22;
+        v.BottomLevel = e.V23;
+    } else if (storey >= 1 && storey <= 99) {
         v.TopLevel = model::Model.StoreyTable[storey].Level;
         v.BottomLevel = model::Model.StoreyTable[storey - 1].Level;
     }
@@ -333,7 +336,10 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     common::SetElementMaterial(W.table.MaterialClassRef);
     W.betaX = rec.Get(R::BetaX);
     W.betaY = rec.Get(R::BetaY);
-    if (o.ExtraMomentFactorMode == 1) {
+    // The extra factors are the strong-column factors: they are taken when
+    // the option asks for them and whenever the columns are designed again
+    // after the strong-column pass.
+    if (o.ExtraMomentFactorMode == 1 || ColumnRunWork.StrongColumnRedesign == 1) {
         W.betaX *= MemberBars.Column.Get(C::StrongColumnCheck1);
         W.betaY *= MemberBars.Column.Get(C::StrongColumnCheck2);
     } else {
@@ -342,8 +348,10 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     }
     const std::int32_t factorKind = MemberBars.Column.Get(C::OverBeamSupport);
     const std::int32_t seismic = common::Materials.SeismicCodeIndex;
-    const double f =
-        ColumnOverBeamMagnifier(factorKind, o.KindMomentFactor, (seismic == 6 || seismic == 8) && o.SeismicDesignOption > 0);
+    // Not under the newer seismic codes (TBDY2018, IBC2015, ASCE7) with the
+    // vertical seismic effect, as in the column run and the column sheets.
+    const bool newerCode = seismic == 6 || seismic == 8 || seismic == 9;
+    const double f = ColumnOverBeamMagnifier(factorKind, o.KindMomentFactor, newerCode && o.SeismicDesignOption > 0);
     W.betaX *= f;
     W.betaY *= f;
     W.H = std::max(W.table.TopLevel - W.table.BottomLevel, 0.1);
@@ -362,6 +370,11 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     W.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
     const double fyk = common::SteelStrength(mat.CurrentSteelClass);
     if (mat.DesignCodeIndex != 3) {
+        // A retrofitted member of the project's materials in a retrofit
+        // project takes 0.9 of the retrofit strength where that is higher.
+        if (W.table.MaterialClassRef == 0 && o.RetrofitProject == 1 && o.ProjectFlag2 == 0 &&
+            MemberBars.Column.Get(C::LinkedMember) > 0 && 0.9 * o.RetrofitStrength > W.fck)
+            W.fck = 0.9 * o.RetrofitStrength;
         W.fcd = W.fck / common::MaterialFactor(3);
         W.fyd = mat.DesignMethod == 1 ? fyk / mat.CurrentSteelFactor : fyk;
     } else {

@@ -48,10 +48,12 @@ struct VerticalDesignOptions {
     std::int32_t NoCompanionMoments = 0;
     std::int32_t ExtraMomentFactorMode = 0;
     double KindMomentFactor = 1;         // 2.5, column standing on a beam
-    std::int32_t SeismicDesignOption = 0;
+    std::int32_t SeismicDesignOption = 0;  // the project's vertical seismic option
     std::int32_t ConfinementCapClass = 5;
     std::int32_t RetrofitProject = 0;
     std::int32_t RetrofitSwitch = 0;
+    std::int32_t ProjectFlag2 = 0;       // not 0: retrofitted members keep the class strength
+    float RetrofitStrength = 0;          // first entry of the retrofit strength table (kgf/cm²)
 };
 
 // What the column table says of a member.

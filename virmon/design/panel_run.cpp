@@ -83,8 +83,8 @@ void PanelShearDemand(const model::BeamEntry& e, double b, double h, double H, d
     in.BehaviourY = common::MemberBehaviourFactorY(e.BehaviourFactor);
     in.WallShear = PanelRunWork.WallShear;
     engineering::PanelShearOptions o;
-    o.NonRcDeadFactor = ColumnRun.DesignDeadLoadFactor;
-    o.NonRcLiveFactor = ColumnRun.DesignLiveLoadFactor;
+    o.NonRcDeadFactor = ColumnRun.NonRcDeadFactor;
+    o.NonRcLiveFactor = ColumnRun.NonRcLiveFactor;
     o.WallShearFactorOption = ColumnRun.WallShearFactorOption;
     o.OrthogonalEffectMask = ColumnRun.Seismic.OrthogonalEffectMask;
     o.WallShearOptionBits = PanelRun.WallShearOptionBits;
@@ -224,8 +224,8 @@ void ShotcreteMesh(R& rec, const Shotcrete& s, double Lm) {
     rec.Set(R::WebBarCount, Whole((rt::Int(Lm * 100 / sm) + 1) * nb));
 }
 
-void StressChecks(const model::BeamEntry& e, std::int32_t b, bool firstFamily, double Gx, double Gy, double Lm,
-                  const std::vector<double>& openings, const FeaWallMeshes& wallMeshes) {
+void StressChecks(const model::BeamEntry& e, std::int32_t n, std::int32_t b, bool firstFamily, double Gx, double Gy,
+                  double Lm, const std::vector<double>& openings, const FeaWallMeshes& wallMeshes) {
     R& rec = MemberBars.Rebar;
     const C& swl = MemberBars.Column;
     const std::int32_t steel = common::Materials.CurrentSteelClass;
@@ -246,8 +246,7 @@ void StressChecks(const model::BeamEntry& e, std::int32_t b, bool firstFamily, d
     const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     const engineering::NonRcShear v = engineering::NonRcShearStress(
         Cases(swl, C::ShearX), Cases(swl, C::ShearY), swl.Get(C::AxialForce, 1), swl.Get(C::AxialForce, 2), A, fx,
-        fy, BaseShearStrength(e, fck), ColumnRun.DesignDeadLoadFactor, ColumnRun.DesignLiveLoadFactor,
-        ColumnRun.FrictionFactor);
+        fy, BaseShearStrength(e, fck), ColumnRun.NonRcDeadFactor, ColumnRun.NonRcLiveFactor, ColumnRun.FrictionFactor);
     rec.Set(R::CaseSteelAreaX(1), v.GravityStressX);
     rec.Set(R::CaseSteelAreaY(1), v.GravityStressY);
     rec.Set(R::CaseSteelAreaX(2), v.SeismicStressX);
@@ -264,8 +263,8 @@ void StressChecks(const model::BeamEntry& e, std::int32_t b, bool firstFamily, d
         p.BehaviourX = common::Materials.BehaviourFactorX;
         p.BehaviourY = common::Materials.BehaviourFactorY;
         p.ModernSeismicCode = ColumnRun.Ties.ModernSeismicCode;
-        // The shells of a wall held as a beam carry 30000 + its beam-table entry.
-        FeaWallStresses(rec, 30000 + b, p, wallMeshes);
+        // A wall panel's shells carry 30000 + its ".SWL" record number.
+        FeaWallStresses(rec, 30000 + n, p, wallMeshes);
     }
     const float limit = static_cast<float>(ConcreteClassValue() / (steel == 6 || steel == 10 ? 1.0 : 1.15));
     for (const auto f : {R::CaseConcreteValueX(1), R::CaseConcreteValueY(1), R::CaseConcreteValueX(2),
@@ -502,7 +501,7 @@ void DesignPanel(std::int32_t n, const PanelRunTables& tables) {
     rec.Set(R::TieSpacingConfined, std::int16_t{0});
 
     // 20, 21: panels without bars are checked by stresses.
-    if (!bars) StressChecks(e, b, firstFamily, Gx, Gy, (Gx > Gy ? Cx : Cy) / 100, openings, tables.WallMeshes);
+    if (!bars) StressChecks(e, n, b, firstFamily, Gx, Gy, (Gx > Gy ? Cx : Cy) / 100, openings, tables.WallMeshes);
     rt::Put(model::PanelRebarFileNo, n, rec);
     ++PanelRunWork.DesignedPanels;
     if (!bars) return;

@@ -11,6 +11,7 @@
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/polygon_section.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
@@ -38,12 +39,13 @@ using R = model::VerticalRebarRecord;
 constexpr double HalfPi = 1.57079632679490;
 
 
-// The first row of the column bar group of at least d mm (the last row
-// when none is).
+// The first row of the column bar group of at least d mm (the group's
+// first row of at least 12 mm when none is).
 std::int32_t RowFrom(double d) {
     for (std::int32_t k = 1; k <= DesignBarRows(); ++k)
         if (DesignBarOfRow(k) >= d) return k;
-    return DesignBarRows();
+    const auto from12 = static_cast<std::int32_t>(model::BarLibraries.BarGroupFrom12[3]);
+    return std::clamp<std::int32_t>(from12, 1, std::max<std::int32_t>(DesignBarRows(), 1));
 }
 
 double SteelArea(double divisor) {
@@ -91,6 +93,7 @@ void SetConcreteValues(R& rec, bool x, bool y, double v) {
 }
 
 double DesignFcd() { return common::ConcreteStrength(common::Materials.CurrentConcreteClass) / common::MaterialFactor(3); }
+// The capacity check's fyd: unfactored under working stress design.
 double DesignFyd() {
     const double fyk = common::SteelStrength(common::Materials.CurrentSteelClass);
     return common::Materials.DesignMethod == 1 ? fyk / common::Materials.SteelMaterialFactor : fyk;
@@ -99,7 +102,7 @@ double DesignFyd() {
 // The mesh of a polygon wall's web for the smallest web steel of its
 // thickness: the mesh goes into the record (written at once) and the web
 // bars are laid at 15 cm with the mesh's wire.
-void MeshWeb(std::int32_t column, const PolygonLayoutInput& layout) {
+void MeshWeb(std::int32_t column, const PolygonLayoutInput& layout, double fyd) {
     const VerticalDesignOptions& o = MemberBars.Options;
     const auto& steel = common::Materials.SteelClassStrength;
     const std::int32_t meshClass = std::clamp(o.MeshSteelClass, 0, 10);
@@ -132,7 +135,7 @@ void MeshWeb(std::int32_t column, const PolygonLayoutInput& layout) {
     model::WorkBuffers.Vertical[0] = colBuffer;
     model::WorkBuffers.Rebar[0] = rebarBuffer;
     const auto& mat = common::Materials;
-    const double fyd = DesignFyd(), gt = common::MaterialFactor(5);
+    const double gt = common::MaterialFactor(5);
     const double fctd = gt != 0 ? 1.106 * std::sqrt(std::max<double>(common::ConcreteStrength(mat.CurrentConcreteClass), 0.0)) / gt : 0;
     const double Vc = 0.65 * fctd * ColumnRunWork.SectionArea / 1000;
     double a = a0;
@@ -159,9 +162,26 @@ void MeshWeb(std::int32_t column, const PolygonLayoutInput& layout) {
 
 }  // namespace
 
+double PolygonSectionFyd() {
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    if (steel > 5) return common::ConcreteStrength(common::Materials.CurrentConcreteClass) / common::MaterialFactor(3) / 2;
+    return common::SteelStrength(steel) / std::max(common::Materials.SteelMaterialFactor, 0.01f);
+}
+
+bool PolygonWebLinesFramed(std::int32_t column, const model::VerticalMemberRecord& member) {
+    if (model::PanelEndCountOf(column) > 0) return true;
+    return WallDirectionCode(member) == 0 && common::WorkPolygon.WorkPolygonCount < 10;
+}
+
 std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std::int32_t minBarRow) {
     const R& rec = MemberBars.Rebar;
     const PolygonLayoutInput layout = PolygonLayoutInputOfMember();
+    // Without the strong-column redesign the member in work carries no
+    // strong-column factors (the record on file keeps its own).
+    if (ColumnRunWork.StrongColumnRedesign != 1) {
+        MemberBars.Column.Set(C::StrongColumnCheck1, 1.0f);
+        MemberBars.Column.Set(C::StrongColumnCheck2, 1.0f);
+    }
     if (common::WorkPolygon.WorkPolygonCount < 4) return 0;
     const engineering::PolygonSection own = WorkPolygonSection();
     const double A = std::max(own.Area, 0.001);
@@ -228,9 +248,10 @@ std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std:
                     si.Stress2 = cap.Stress2;
                     si.MinBarRow = minBarRow;
                     si.MinBarClearDistance = layout.MinBarClearDistance;
-                    si.Fyd = fyd;
-                    si.FramedByBeams = WallDirectionCode(MemberBars.Column) == 0 &&
-                                       common::WorkPolygon.WorkPolygonCount < 10;
+                    // The strengthening limits take the factored fyd under
+                    // either design method.
+                    si.Fyd = PolygonSectionFyd();
+                    si.FramedByBeams = PolygonWebLinesFramed(column, MemberBars.Column);
                     si.SmallSection = s.MaxX - s.MinX < 70 && s.MaxY - s.MinY < 70;
                     const bool grew = StrengthenSectionBars(si);
                     capacity = engineering::PolygonMomentCapacity(evaluate(), Nd).Moment / 100000;
@@ -309,8 +330,7 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     // 6-7. Strengths and the tension rule of the least-axial forces.
     const std::int32_t steel = common::Materials.CurrentSteelClass;
     const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-    double fyd = common::SteelStrength(steel) / std::max(common::Materials.SteelMaterialFactor, 0.01f);
-    if (steel > 5) fyd = fck / common::MaterialFactor(3) / 2;
+    const double fyd = PolygonSectionFyd();
     const double fctd = 1.106 * std::sqrt(fck) / common::MaterialFactor(5);
     const double Nx = 1000 * ColumnRunWork.SeismicMinAxialForceX, Ny = 1000 * ColumnRunWork.SeismicMinAxialForceY;
     if ((Nx < 0 || Ny < 0) && fyd > 0) {
@@ -357,7 +377,7 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     LayOutSectionBars(layout, 20, 0);
 
     // 10. A welded mesh for the web of a polygon wall.
-    if (out.Wall == 1 && ColumnRun.PolygonWallMeshOption >= 1 && o.WallMeshOption > 0) MeshWeb(column, layout);
+    if (out.Wall == 1 && ColumnRun.PolygonWallMeshOption >= 1 && o.WallMeshOption > 0) MeshWeb(column, layout, fyd);
 
     // 11-12. Spacing, then diameter, until the target ratio is passed.
     const double target = bo.ColumnMinRatioHalving == 1.0 ? minRatio / 2 : minRatio;

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/results/records.h"
+
 namespace virmon {
 
 struct PolygonDesign {
@@ -31,6 +33,16 @@ struct PolygonDesign {
 // Column table entry `column` (a polygon column) whose records are in
 // MemberBars and whose material is set.
 PolygonDesign DesignPolygonColumn(std::int32_t column);
+
+// The section's fyd (kg/cm²) of the member's steel class, factored under
+// either design method; a class without bars takes half the concrete's
+// design strength.
+double PolygonSectionFyd();
+
+// True when the web lines of the member's section take no part in the bar
+// strengthening: the member has wall-panel ends, or it is not a wall and
+// its outline has fewer than ten points.
+bool PolygonWebLinesFramed(std::int32_t column, const model::VerticalMemberRecord& member);
 
 // The moment capacity check and bar growth of the laid section for the six
 // combinations of the record in MemberBars; returns the failure bits.

@@ -155,9 +155,9 @@ void ChooseExtraBars(double v, double stripLength, double& code, double& s) {
         code = SlabBar(n);
         s = std::min(rt::Int(code * code / 1.273 / v), o.MaxExtraSpacing);
     }
-    // Welded meshes replace the bars of an ordinary slab.
+    // Welded meshes replace the bars of an ordinary slab outside a floor group.
     const SlabWork& w = SlabDesign.Work;
-    if (o.MeshInUse == 0 || w.EdgeCase != 0) return;
+    if (o.MeshInUse == 0 || SlabFloorGroup(w.Slab) != 0 || w.EdgeCase != 0) return;
     const auto& r = model::BarLibraries;
     const double f = engineering::SectionDesign.SteelRatioFactor;
     double best = 1000;

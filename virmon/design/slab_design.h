@@ -100,6 +100,8 @@ void ReadSlabResult(std::int32_t slab, model::SlabResultRecord& r);
 
 // Edge case of the slab: 1 or 3 by its kind, else 0.
 std::int32_t SlabEdgeCase(std::int32_t slab);
+// Floor group of the slab (0 in no group); slabs of a group take no meshes.
+std::int32_t SlabFloorGroup(std::int32_t slab);
 // Support cases 0..6 of the two directions of the slab in work.
 void SlabSupportCases(std::int32_t slab, std::int32_t& caseX, std::int32_t& caseY);
 // Raise the supports of a direction (1 X, 2 Y) to the one-way minimum by case.

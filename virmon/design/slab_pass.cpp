@@ -32,6 +32,7 @@
 #include "virmon/shells/slab_bar_choice.h"
 #include "virmon/memberservices/ribbed_slab_values.h"
 #include "engineering/design/shell_forces.h"
+#include "virmon/design/slab_clear_spans.h"
 #include "virmon/design/slab_crack_width.h"
 #include "virmon/design/panel_report.h"
 #include "virmon/design/slab_design.h"
@@ -570,10 +571,11 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     if ((v.SpanMode == 0 || v.SpanMode == 2) && ribbed) ribs(2, clearY);
     else if (v.SpanMode == 1 && !ribbed) distribution(2, caseY);
     else if (!ribbed) SolidDirection(i, v, 2, flagY, clearY, smax, side, caseY, Ly / Lx);
-    if (!ribbed && v.RibSpacing == 0 && v.SpanMode < 3 && model::Options.Value[6][2] > 0 && SlabEdgeCase(i) == 0) {
-        // Crack width of the spanning directions (the two of a two-way slab).
+    if (!ribbed && v.RibSpacing == 0 && v.SpanMode < 3 && model::Options.Value[6][2] > 0 && SlabEdgeCase(i) == 0 &&
+        (flagX == 1 || flagY == 1)) {
+        // Crack width of the directions designed for their span moments.
         for (std::int32_t dir = 1; dir <= 2; ++dir) {
-            if (v.SpanMode != 0 && v.SpanMode != dir) continue;
+            if ((dir == 1 ? flagX : flagY) != 1) continue;
             const auto code = dir == 1 ? D::XStraightCode : D::YStraightCode;
             const double provided =
                 AreaPerMetre(d.Get(code), d.Get(dir == 1 ? D::XStraightSpacing : D::YStraightSpacing)) +
@@ -598,7 +600,7 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     }
     double panelArea = 0;
     if (type > 4) panelArea = PanelTopSlab(i, v, hf, h, v.SpanMode != 1 ? flagX : flagY, clearY, smax);
-    if (o.MeshInUse != 0 && !(ribbed && v.Thickness > 20)) {
+    if (o.MeshInUse != 0 && !(ribbed && v.Thickness > 20) && SlabFloorGroup(i) == 0) {
         const bool panel = type > 4;
         MainMeshes(v, panel, v.SpanMode != 1 ? panelArea : 0, v.SpanMode != 1 ? 0 : panelArea);
     }
@@ -661,6 +663,9 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
     const bool skipped = v.SlabKind == 2 && (v.CatalogueCode / 100 == 3 || IsPrestressedPanelSlab(i));
     if (skipped) return;
     if (v.SpanMode != 3) {
+        // Strip lengths of the four edges (m), for strip meshes only.
+        double strip[5] = {};
+        if (o.MeshInUse > 0 && w.EdgeCase == 0) SlabClearSpans(i, strip[1], strip[2], strip[3], strip[4]);
         double remainder[5] = {};
         for (int k = 1; k <= 4; ++k) {
             const Edge& e = Edges[k];
@@ -734,7 +739,7 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
                 ChooseRibExtras(r, code, count);
                 s = count;
             } else {
-                ChooseExtraBars(r, 0, code, s);
+                ChooseExtraBars(r, strip[k], code, s);
             }
             d.Set(e.code, Short(code));
             d.Set(e.spacing, Short(s));

@@ -41,6 +41,10 @@ std::int32_t SlabEdgeCase(std::int32_t slab) {
     return kind == 1 ? 1 : kind == 3 ? 3 : 0;
 }
 
+std::int32_t SlabFloorGroup(std::int32_t slab) {
+    return slab >= 0 && slab <= SlabTableLast ? SlabLinks.Slabs[slab].GroupNumber : 0;
+}
+
 void SlabSupportCases(std::int32_t slab, std::int32_t& caseX, std::int32_t& caseY) {
     const SlabWork& w = SlabDesign.Work;
     std::int32_t member[5] = {};

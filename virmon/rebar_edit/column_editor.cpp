@@ -51,6 +51,7 @@
 #include "virmon/rebar_edit/section_geometry.h"
 #include "virmon/rebar_edit/zur_choice.h"
 #include "virmon/startup/startup_state.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/toolwindows/tool2c_slide.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
@@ -722,6 +723,7 @@ void OpenPanelEditor(std::int32_t member) {
     w.Label1.SetVisible(false);
     w.Shape1.SetVisible(false);
     w.SetBackColor(gui::QBColor(0));
+    ToolWindows.Tool2C = 2;
     ModifyPanel(member);
     SlideTool2CIn(false);
 }

@@ -84,13 +84,14 @@ void RecheckOnePanel(std::int32_t panel, const BeamLinks& links) {
         100;
     auto& mat = common::Materials;
     common::SetElementMaterial(beam.MaterialNumber);
-    if (mat.CurrentSteelClass >= 6 && mat.CurrentSteelClass <= 10) return;  // no bars to check
     const SlabDesignOptions& o = SlabDesign.Options;
     const double mesh = mat.SteelClassStrength[std::clamp(o.MeshSteelClass, 0, 10)];
     const double ratio = mesh > 0 ? mat.SteelClassStrength[std::clamp(mat.BeamColumnSteelClass, 0, 10)] / mesh : 1.0;
     const float fck = common::ConcreteStrength(mat.CurrentConcreteClass);
-    const float factor = common::MaterialFactor(3);
     BeamDesign.SectionState[b] = static_cast<std::int16_t>(BeamDesign.SectionState[b] & ~8);
+    const float factor = common::MaterialFactor(3);
+    mat.CurrentConcreteFactor = factor;
+    if (mat.CurrentSteelClass >= 6 && mat.CurrentSteelClass <= 10) return;  // no bars to check
 
     const std::int32_t count = r.Get(VR::WebBarCount), code = r.Get(VR::WebBarCode);
     double A = 0;

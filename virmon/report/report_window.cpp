@@ -168,9 +168,13 @@ void ChooseSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
     }
     if (!read) {
         // Reached without a spectrum file, a choice outside the code tables
-        // becomes the first one, and the plot takes linear axes with it. A
-        // file that gave too few points keeps its choice (and its axes).
-        if (!fileChosen && (choice < 2 || choice > 12)) v.Choice = 2;
+        // becomes the first one: the option itself, as the seismic report and
+        // the printed chapter set it, and the plot takes linear axes with it.
+        // A file that gave too few points keeps its choice (and its axes).
+        if (!fileChosen && (choice < 2 || choice > 12)) {
+            v.Choice = 2;
+            model::Options.Value[7][2] = 2;
+        }
         const ProjectCodeSpectrum code = CodeSpectrumOfProject(in, choice);
         KeepSpectrumDefaults(code.Given, code.Inputs);
         curve = SpectrumCurve{};

@@ -219,7 +219,9 @@ void TitleBox(ReportLines& out) {
 
 }  // namespace
 
-void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int summaryMode) {
+void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& given, int summaryMode) {
+    // A copy of its own: the spectrum section may change the spectrum type.
+    SeismicReportInputs in = given;
     ReportRun = SeismicReportRun{};
     SeismicReportRun& r = ReportRun;
     r.SummaryMode = summaryMode;
@@ -267,6 +269,9 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     const bool skipToLoads = headerRows && in.SeismicCode == 0 && (in.SpectrumType > 1 || in.AnalysisKind == 0);
     if (!skipToLoads) {
         ReportSpectrum(out, in);
+        // The section may have set the spectrum type to 2; the later ones
+        // take the type as it now stands.
+        in.SpectrumType = static_cast<float>(Options.Value[7][2]);
         SeismicIsolatorTable(out, in, IsolatedColumnsOfModel());
         ReportModes(out, in);
         if (in.PeriodRule >= 10 && in.SeismicCode != 0 && ReportRun.PeriodFileRead) ReportFirstPeriod(out, in);

@@ -260,6 +260,10 @@ void ReportSpectrum(ReportLines& out, SeismicReportInputs in) {
     if (fromFile) {
         for (const std::string& row : user.rows) out.AddItem(row);
     } else {
+        // The code table stands for a type outside 2..12: the option becomes
+        // that table's type, as the report window and the printed chapter
+        // set it.
+        if (type != codeType) model::Options.Value[7][2] = codeType;
         type = codeType;
         in.TA = s.TA;  // the corner periods the table set hold for Ra(T)
         in.TB = s.TB;

@@ -6,6 +6,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/rebar_rules.h"
+#include "engineering/capacity/span_support_steel.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -56,12 +57,6 @@ double Bar12() {
     return 12;
 }
 
-// Level of the top of a beam at its start or end (cm above the storey).
-double TopLevel(std::int32_t beam, bool atStart) {
-    const model::BeamEntry& e = model::Model.BeamTable[beam];
-    return atStart ? e.StartLevel : e.EndLevel;
-}
-
 // The neighbour across one end: its groups, differences, areas and marks.
 void LoadSide(BeamToolState& s, bool left, std::int32_t element, const B& elementBeam) {
     BeamToolSide& side = left ? s.Left : s.Right;
@@ -92,10 +87,12 @@ void LoadSide(BeamToolState& s, bool left, std::int32_t element, const B& elemen
     const bool sharedAtJ = left ? side.Reversed == 0 : side.Reversed == 1;
     const model::BeamEntry& me = model::Model.BeamTable[element];
     const model::BeamEntry& ne = model::Model.BeamTable[nb];
-    const double myTop = TopLevel(element, left);
-    const double nbTop = TopLevel(nb, !sharedAtJ);
-    side.TopDifference = static_cast<float>(std::fabs(nbTop - myTop));
-    side.BottomDifference = static_cast<float>(std::fabs((nbTop - ne.Depth) - (myTop - me.Depth)));
+    // The faces at the shared joint; the bottom one lowered by the extra
+    // depth of a marked end.
+    side.TopDifference = static_cast<float>(engineering::BeamDepthOf(nb, element));
+    side.BottomDifference = static_cast<float>(engineering::BeamPairJoint(nb, element));
+    // A marked end of this run takes none of the neighbour's bottom bars.
+    const bool endMarked = (left ? me.V10 : me.V11) >= 1;
     const bool wider = ne.Width > 2 * me.Width;
     const int ownBit = sharedAtJ ? 2 : 1;  // the neighbour's L/4 bit of its shared end
     if (side.TopDifference < 10) {
@@ -107,7 +104,7 @@ void LoadSide(BeamToolState& s, bool left, std::int32_t element, const B& elemen
         side.TopWide = s.Group(nextTopBox).HasBars() && wider ? 2 : 0;
     }
     s.Group(straightBox) = straight;
-    if (side.BottomDifference < 10) {
+    if (side.BottomDifference < 10 && !endMarked) {
         s.Group(nextBottomBox) = GroupOf(nbBars, sharedAtJ ? Bars::RightBottom : Bars::LeftBottom);
         side.RequiredBottom = nbBars.Get(sharedAtJ ? K::AsBottomRight : K::AsBottomLeft);
         side.BottomContinuous = (nbBars.Get(K::BottomContinuation) & ownBit) != 0 ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/application.h"
+#include "platform/gui/desktop.h"
 #include "platform/rt/clock.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
@@ -19,6 +20,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/toolwindows/bar_choice_panel.h"
 #include "virmon/toolwindows/beam_rebar_commit.h"
+#include "virmon/toolwindows/section_picture_input.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
@@ -31,7 +33,7 @@ std::int32_t NavigationSwitch = 1;
 constexpr int BoxWidth = 84, BoxHeight = 36;
 
 const char* BoxCaptions[BeamToolBoxCount][2] = {
-    {"DUZ", "STRAIGHT"}, {"MONTAJ", "MONTAGE"}, {"1. PILYE", "1. BEND "}, {"2. PILYE", "2. BEND "},
+    {"DUZ", "DUZ"}, {"MONTAJ", "MONTAGE"}, {"1. PILYE", "1. BEND "}, {"2. PILYE", "2. BEND "},
     {"SOL UST ILAVE", "LEFT TOP ADD "}, {"SOL ALT ILAVE", "LEFT BOT. ADD"}, {"SAG UST ILAVE", "RIGHT TOP ADD"},
     {"SAG ALT ILAVE", "RIGHT BOT. ADD"}, {"ETRIYE", "STIRRUP"}, {"SOL DUZ", "LEFT STRAIGHT"},
     {"SOL MONTAJ", "LEFT MONTAGE"}, {"SOL PILYE", "LEFT BEND"}, {"SAG DUZ", "RIGHT STRAIGHT"},
@@ -143,6 +145,7 @@ BeamToolWindow::BeamToolWindow()
     FrmBar.SetScaleMode(gui::vbPixels);
     FrmBar.SetAutoRedraw(true);
     FrmBar.SetVisible(false);
+    FrmBar.SetMouseIcon(gui::HandCursor().pixmap().toImage());
     FrmBar.OnMouseMove = [this](int&, int&, float& x, float& y) { PanelMouseMove(x, y); };
     FrmBar.OnMouseDown = [this](int& button, int&, float&, float&) { PanelMouseDown(button); };
     Xspace1.InitProperties();
@@ -155,12 +158,12 @@ BeamToolWindow::BeamToolWindow()
         MidSpacingChanged(BeamTool, Xspace1.Value());
         Xspace2.SetLargeValue(Xspace1.Value());
         DrawBeamTool();
-        BuildBarChoicePanel(BeamTool, BeamToolOpts, &FrmBar.Surface());
+        RebuildPanel();
     };
     Xspace2.OnChange = [this] {
         ConfinementSpacingChanged(BeamTool, Xspace2.Value());
         DrawBeamTool();
-        BuildBarChoicePanel(BeamTool, BeamToolOpts, &FrmBar.Surface());
+        RebuildPanel();
     };
     for (int i = 0; i < 9; ++i) {
         gui::Label& l = Label1[i];
@@ -241,6 +244,7 @@ void BeamToolWindow::Form_KeyDown(int& KeyCode, int& Shift) {
 }
 
 void BeamToolWindow::KeyDown(int key) {
+    keyFocus_ = true;
     if (key == 37) StepBeam(-1);
     else if (key == 39) StepBeam(1);
     else if (key == 13) Apply();
@@ -344,7 +348,15 @@ void BeamToolWindow::OpenPanel(int box) {
     if (x + b.PanelWidth > ScaleWidth() - 10) x = f.Left() - b.PanelWidth - 15;
     if (y + b.PanelHeight > ScaleHeight() - 40) y = ScaleHeight() - 10 - b.PanelHeight;
     FrmBar.Move(x, y, b.PanelWidth, b.PanelHeight);
+    RebuildPanel();
+}
+
+void BeamToolWindow::RebuildPanel() {
+    BeamToolState& s = BeamTool;
     BuildBarChoicePanel(s, BeamToolOpts, &FrmBar.Surface());
+    const BeamChoiceState& b = BeamChoice;
+    FrmBar.Move(FrmBar.Left(), FrmBar.Top(), b.PanelWidth, b.PanelHeight);
+    // The spacing sliders follow every build of the stirrup panel.
     const bool stirrups = b.ChoiceStirrupPanel == 1;
     Xspace1.SetVisible(stirrups);
     Xspace2.SetVisible(stirrups);
@@ -367,6 +379,8 @@ void BeamToolWindow::ClosePanel() {
 
 void BeamToolWindow::PanelMouseMove(float x, float y) {
     BeamToolState& s = BeamTool;
+    SectionPicture.LastX = x;
+    SectionPicture.LastY = y;
     int hit = 0;
     for (std::size_t k = 0; k < s.ChoiceCell.size(); ++k)
         if (s.ChoiceCell[k].Contains(x, y)) {
@@ -384,6 +398,7 @@ void BeamToolWindow::PanelMouseMove(float x, float y) {
     }
     hover_ = hit;
     s.ChoiceHoverCell = hit;
+    FrmBar.SetMousePointer(hit >= 1 ? gui::vbCustom : gui::vbDefault);
 }
 
 void BeamToolWindow::PanelMouseDown(int button) {
@@ -408,7 +423,7 @@ void BeamToolWindow::PanelMouseDown(int button) {
         Text1[static_cast<std::size_t>(box)]->SetText(text);
     }
     DrawBeamTool();
-    BuildBarChoicePanel(s, BeamToolOpts, &FrmBar.Surface());
+    RebuildPanel();
     if (box >= 0 && box < BeamToolBoxCount) {
         gui::TextBox& edited = *Text1[static_cast<std::size_t>(box)];
         if (Visible() && ButFrm1[box].Visible() && edited.Visible() && edited.Enabled()) edited.SetFocus();

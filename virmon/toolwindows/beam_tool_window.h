@@ -53,6 +53,8 @@ public:
 
     const BeamToolLayout& Layout() const { return layout_; }
     std::int32_t LastLoadedBeam() const { return lastLoaded_; }
+    // 1 once the keys reach the window; a pointer move then leaves the focus.
+    bool KeyFocusMark() const { return keyFocus_; }
     // The next activation loads the current beam again.
     void ForgetLoadedBeam() { lastLoaded_ = 0; }
 
@@ -66,6 +68,8 @@ protected:
 
 private:
     void KeyDown(int key);
+    // Builds the bar panel of the box in work again, with its size and sliders.
+    void RebuildPanel();
     // The main window's first result surface takes the keys when it is shown.
     void FocusResultSurface();
     BeamToolLayout layout_;

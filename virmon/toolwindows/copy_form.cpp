@@ -19,6 +19,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/rebarcopy/rebar_copy_preview.h"
+#include "virmon/toolwindows/copy_cursors.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view3d_window.h"
 
@@ -232,6 +233,8 @@ void CopyForm::LayOut(std::int32_t kind, std::int32_t index) {
     List1.Clear();
     for (const std::string& line : layout_.ListLines) List1.AddItem(line);
     PlanView.PlanPickMode = layout_.PlanMode;
+    // The plan's pointer shows the copy while the dialog is open.
+    if (ZovMain* w = MainWindow()) ShowCopyCursor(w->SCR, layout_.Cursor);
     ShowMirrorLabels();
 }
 
@@ -239,6 +242,7 @@ void CopyForm::ToggleBeamMirror() {
     if (PlanView.PlanPickMode != 5 || MainEvents.CopySourceNumber <= 0) return;
     MainEvents.CopyMirrorLR = 1 - MainEvents.CopyMirrorLR;
     ShowMirrorLabels();
+    if (ZovMain* w = MainWindow()) ShowCopyCursor(w->SCR, CurrentCopyOptionLabels().Cursor);
 }
 
 void CopyForm::ShowMirrorLabels() {

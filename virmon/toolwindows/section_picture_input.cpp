@@ -75,12 +75,6 @@ bool EdgeVertices(std::int32_t e, Pt& endVertex, Pt& startVertex) {
     return true;
 }
 
-std::int32_t FirstGroupWithCode(std::int32_t code) {
-    for (std::int32_t g = 1; g <= ColumnBars.BarLineCount(); ++g)
-        if (Group(g).Code == code) return g;
-    return 0;
-}
-
 // The end group facing the selected one across a wall end zone follows its
 // inner end to the projection of the dragged point.
 void FollowParallel(std::int32_t sel, std::int32_t edge, Pt model) {
@@ -160,9 +154,11 @@ void SnapToGroupLine(double x, double y, double& sx, double& sy) {
     switch (k) {
         case 0:
             A = endV, B = startV;
-            for (std::int32_t m = 1; m <= 4; ++m) {
-                const std::int32_t g = FirstGroupWithCode(100 * m + sel);
-                if (g == 0) continue;
+            // Every end group of the edge narrows it in list order, so a
+            // group added later at a corner wins over an emptied earlier one.
+            for (std::int32_t g = 1; g <= ColumnBars.BarLineCount(); ++g) {
+                const std::int32_t m = (Group(g).Code - sel) / 100;
+                if (m < 1 || m > 4 || Group(g).Code != 100 * m + sel) continue;
                 if (m == 1 || m == 3) A = plus(StartOf(Group(g)));
                 else B = minus(EndOf(Group(g)));
             }

@@ -7,6 +7,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "platform/gui/application.h"
+#include "platform/gui/desktop.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_editor_events.h"
 #include "virmon/rebar_edit/column_editor_state.h"
@@ -16,6 +17,7 @@
 #include "virmon/toolwindows/section_picture_input.h"
 #include "virmon/toolwindows/tool2c_lists.h"
 #include "virmon/toolwindows/tool2c_slide.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
 
@@ -82,6 +84,7 @@ Tool2C::Tool2C()
     LockMove.OnClick = [this] {
         if (!SettingLockMove) Tool2CLockMoveClicked(LockMove.Value() == gui::vbChecked);
     };
+    SetMouseIcon(gui::HandCursor().pixmap().toImage());
     SCR.SetAlign(gui::vbAlignBottom);
     SCR.SetScaleMode(gui::vbPixels);
     SCR.SetAutoRedraw(true);
@@ -97,7 +100,11 @@ Tool2C::Tool2C()
         ShowSectionPictureState();
     };
     SCR.OnMouseMove = [](int& button, int&, float& x, float& y) {
-        if (!Ready()) return;
+        // The pointer's place is kept (for the wheel) even while the window fills.
+        if (!Ready()) {
+            SectionPicture.LastX = x, SectionPicture.LastY = y;
+            return;
+        }
         SectionMouseMove(button, x, y);
         ShowSectionPictureState();
     };
@@ -263,11 +270,15 @@ void Tool2C::Form_MouseMove(int& Button, int& Shift, float& X, float& Y) {
     // The floating label belongs to a polygon column's section picture.
     if (!(ColumnEditor.SectionKindNow == 3 && ColumnEditor.CurrentMemberKind == 3)) Label1.SetVisible(false);
     EditorMouseMove(X, Y);
+    // The hand over a drawn button or cell, the arrow elsewhere.
+    const int pointer = RebarScreen.HotItem != 0 || RebarScreen.HotCell != 0 ? gui::vbCustom : gui::vbDefault;
+    if (MousePointer() != pointer) SetMousePointer(pointer);
 }
 
 void Tool2C::Form_Unload(int& Cancel) {
     (void)Cancel;
     ColumnEditor.ToolEventsReady = 0;
+    ToolWindows.Tool2C = 0;
     SlideTool2COut();
     ColumnEditorSurfaces.Section = nullptr;
     ColumnEditorSurfaces.Form = nullptr;
@@ -340,6 +351,7 @@ void ShowTool2CNote(const std::string& text) {
 
 void CloseTool2C() {
     ColumnEditor.ToolEventsReady = 0;
+    ToolWindows.Tool2C = 0;
     if (Window && Window->Loaded() && Window->Visible()) {
         SlideTool2COut();
         Window->Hide();

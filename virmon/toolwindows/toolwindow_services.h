@@ -21,6 +21,7 @@ struct ToolWindowState {
     int32_t THformShown = 0;
     int32_t TemRprFlag = 0;    // 1 shown, 2 hidden while a member view is open
     int32_t Fea3DShown = 0;
+    uint8_t Tool2C = 0;        // 2 while the column tool window is open for a panel
     int32_t Tool1Mode = 0;     // set by the views that reuse tool1 (0 none)
     bool Tool1RightMove = false;  // the side caption bar of tool1 asks for moving right
     bool Tool5RightMove = false;

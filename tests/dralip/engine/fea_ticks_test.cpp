@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -22,8 +23,16 @@ protected:
         if (SelectionDialog().Loaded()) SelectionDialog().Unload();
         PrintFixture::TearDown();
     }
+    // The window system may hand the activation back late on a busy machine:
+    // wait until the window is the active one before the test goes on.
     static void Activate(QWidget& w) {
         QApplication::setActiveWindow(&w);
+        QElapsedTimer t;
+        t.start();
+        while (QApplication::activeWindow() != &w && t.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QApplication::setActiveWindow(&w);
+        }
         QApplication::processEvents();
     }
 };

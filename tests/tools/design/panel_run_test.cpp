@@ -447,7 +447,7 @@ TEST_F(ShotcreteWallRunTest, MasonryPanelTakesItsShotcreteShareAndMesh) {
 }
 
 // The same panel analysed with a wall mesh: its normal stresses come from
-// the shells of its beam-table entry, its shear check stays the friction
+// the shells of its ".SWL" record, its shear check stays the friction
 // rule's.
 TEST_F(ShotcreteWallRunTest, MasonryPanelTakesItsStressesFromTheWallMesh) {
     gui::DialogResponder responder;
@@ -460,8 +460,21 @@ TEST_F(ShotcreteWallRunTest, MasonryPanelTakesItsStressesFromTheWallMesh) {
         if (b >= 1 && b <= Model.BeamTable.UBound() && Model.BeamTable[b].V25 == 1004) panel = n, beam = b;
     }
     ASSERT_GT(panel, 0);
-    // One three-node shell of the panel: the gravity case 1 at -44 t/m and
-    // the X earthquake at 88 t/m over 44 cm (30 + 14): -10 and 20 kg/cm².
+    // The same panel held in a record past the others, whose number is not
+    // its beam-table entry.
+    {
+        C swl;
+        R swx;
+        rt::Get(PanelFileNo, panel, swl);
+        rt::Get(PanelRebarFileNo, panel, swx);
+        panel = PanelRecords() + 1;
+        rt::Put(PanelFileNo, panel, swl);
+        rt::Put(PanelRebarFileNo, panel, swx);
+    }
+    ASSERT_EQ(PanelRecords(), panel);
+    ASSERT_NE(panel, beam);
+    // One three-node shell of the panel: the gravity case 1 at -440 t/m and
+    // the X earthquake at 880 t/m over 44 cm (30 + 14): -100 and 200 kg/cm².
     model::FeaModel = model::FeaModelTables{};
     auto& m = model::FeaModel;
     m.FeaMeshCount = 1;
@@ -469,14 +482,15 @@ TEST_F(ShotcreteWallRunTest, MasonryPanelTakesItsStressesFromTheWallMesh) {
     m.MeshG.resize(2);
     using M = model::FeaMeshRecord;
     m.MeshG[1].Set(M::Kind, std::int8_t{2});
-    m.MeshG[1].Set(M::Owner, 30000 + beam);
+    // A wall panel's shells carry 30000 + its ".SWL" record number.
+    m.MeshG[1].Set(M::Owner, 30000 + panel);
     m.MeshG[1].Set(M::I1, 1);
     m.MeshG[1].Set(M::I2, 2);
     m.MeshG[1].Set(M::I3, 2);
     m.FeaGdep.resize(3);
     for (std::size_t j : {1u, 2u}) {
-        m.FeaGdep[j].SetStress(1, 2, -44);
-        m.FeaGdep[j].SetStress(9, 2, 88);
+        m.FeaGdep[j].SetStress(1, 2, -440);
+        m.FeaGdep[j].SetStress(9, 2, 880);
     }
     R without;
     DesignPanelsLoop(panel);
@@ -490,12 +504,14 @@ TEST_F(ShotcreteWallRunTest, MasonryPanelTakesItsStressesFromTheWallMesh) {
     const double Ct = r.Get(R::CaseConcreteValueX(3));
     EXPECT_NEAR(Ct, 0.124095, 1e-6);
     EXPECT_NEAR(r.Get(R::CaseConcreteValueY(3)), Ct, 1e-6);
-    // Smax = 0 of the live-load cases; 10 of the dead load.
-    EXPECT_NEAR(r.Get(R::CaseConcreteValueX(1)), std::max(10.0, double(std::abs(without.Get(R::CaseConcreteValueX(1))))), 1e-4);
-    // The earthquake: fx x Ct x 20 - 10, or -10 itself when that is larger.
+    // The shell's stresses are above the friction check's own values.
+    ASSERT_LT(std::abs(without.Get(R::CaseConcreteValueX(1))), 100);
+    ASSERT_LT(std::abs(without.Get(R::CaseConcreteValueX(2))), 100);
+    // Smax = 0 of the live-load cases; 100 of the dead load.
+    EXPECT_NEAR(r.Get(R::CaseConcreteValueX(1)), 100, 1e-3);
+    // The earthquake: fx x Ct x 200 - 100, or -100 itself when that is larger.
     const double fx = ColumnRun.Ties.ModernSeismicCode == 1 ? 1.0 : 0.5 * common::Materials.BehaviourFactorX;
-    const double seismic = std::max(std::abs(fx * Ct * 20 - 10), 10.0);
-    EXPECT_NEAR(r.Get(R::CaseConcreteValueX(2)), std::max(seismic, double(std::abs(without.Get(R::CaseConcreteValueX(2))))), 1e-4);
+    EXPECT_NEAR(r.Get(R::CaseConcreteValueX(2)), std::max(std::abs(fx * Ct * 200 - 100), 100.0), 1e-3);
     EXPECT_FLOAT_EQ(r.Get(R::ShearAllowOrPunching), without.Get(R::ShearAllowOrPunching));
     EXPECT_FLOAT_EQ(r.Get(R::ShearSteelArea), without.Get(R::ShearSteelArea));
 }

@@ -109,6 +109,15 @@ TEST_F(ReportWindowLookOnDemo, TheSpectrumFileIsReadOnlyForTheChoicesThatReadOne
     rt::Kill(program + "/USR.SPC");
     testing_support::WriteFile(data + "/USR", "1,3\n0.2,0.05\n0.9,0.3\n0,0.8\n");
     EXPECT_TRUE(Thumbnail(*w, "USR", 1) == formula);
+    // That fallback keeps its choice: 0 stays 0, and the axes logarithmic.
+    const QImage logAxes = Thumbnail(*w, "USR", 0);
+    EXPECT_DOUBLE_EQ(w->SpectrumValues.Choice, 0);
+    EXPECT_DOUBLE_EQ(Options.Value[7][2], 0);
+    // Without the file the same 0 becomes 2: the formula on linear axes.
+    rt::Kill(data + "/USR");
+    EXPECT_TRUE(Thumbnail(*w, "USR", 0) == formula);
+    EXPECT_DOUBLE_EQ(Options.Value[7][2], 2);
+    EXPECT_FALSE(logAxes == formula);
     Options.Value[7][2] = kept;
     Model.SpectrumFileName = keptName;
 }

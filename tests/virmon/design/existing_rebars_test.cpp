@@ -206,13 +206,17 @@ TEST_F(ExistingRebarsTest, APolygonColumnWithoutLinesGetsThemAtTheEnd) {
     EXPECT_EQ(model::PmxRecordsOf(9), (std::vector<std::int32_t>{1, 2}));
 }
 
-TEST_F(ExistingRebarsTest, APolygonColumnWithoutSurveyedLinesKeepsItsDesignedLines) {
+// The existing data start from no bar lines: a survey without lines frees
+// both designed lines (their records stay in the file, owned by no member).
+TEST_F(ExistingRebarsTest, APolygonColumnWithoutSurveyedLinesHasItsLinesFreed) {
     PutLine(1, 3, 1);
     PutLine(2, 3, 2);
     OpenMed({{20001, 0, 8, 15, 10, 0, 0, 0, 0}});
     ApplyExistingRebars();
-    EXPECT_EQ(model::PmxRecordsOf(3), (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(Get<P>(model::PmxFileNo, 2).Get(P::Diameter), 20);
+    EXPECT_TRUE(model::PmxRecordsOf(3).empty());
+    EXPECT_EQ(PmxCount(), 2);
+    EXPECT_EQ(Get<P>(model::PmxFileNo, 1).Get(P::Member), 0);
+    EXPECT_EQ(Get<P>(model::PmxFileNo, 2).Get(P::Member), 0);
     EXPECT_EQ(Get<R>(model::VerticalRebarFileNo, 3).Get(R::TieSpacing), 15);
 }
 

@@ -189,3 +189,122 @@ TEST_F(PolygonColumnDesignTest, AWallWebTakesAWeldedMeshWhenAllowed) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// Column or wall by the extents: a wall-flagged outline over 140 cm is a
+// wall unless, with four corners, its long side is below WallAspectLimit
+// times its short one; a square keeps what the extents gave.
+TEST_F(PolygonColumnDesignTest, ColumnOrWallByTheExtentsAndTheAspectLimit) {
+    struct Case {
+        float width, depth;
+        std::int32_t wall;
+    };
+    const Case cases[] = {
+        {300, 30, 1},   // 300 > 140, and 300 is not below 7 x 30 = 210
+        {180, 40, 0},   // 180 > 140, but 40 < 180 < 280: a column
+        {150, 150, 1},  // a square: neither side below the other
+        {120, 20, 0},   // neither side above 140
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.depth);
+        SetUp();
+        auto& list = common::PolygonSections.PolygonPointList;
+        list = {};
+        const float x = c.width / 2, y = c.depth / 2;
+        const float pts[4][2] = {{x, y}, {-x, y}, {-x, -y}, {x, -y}};
+        for (int i = 0; i < 4; ++i) list[i + 1] = {pts[i][0], pts[i][1], 1001};
+        MemberBars.Column.Set(model::VerticalMemberRecord::WallDirection, std::int16_t{1});
+        MemberBars.Options.WallAspectLimit = 7;
+        MemberBars.Options.WebSteelRatio = 0.0025;
+        Forces(50, 1);
+        EXPECT_EQ(DesignPolygonColumn(1).Wall, c.wall);
+    }
+}
+
+// The least-axial force in tension raises the least ratio of a 100 x 100
+// column to |N| / fyd / A, or with the concrete tension rule to at least
+// 1.5 fctd / fyd:
+//   fyd = 4200 / 1.15 = 3652.17, fctd = 1.106 x sqrt(250) / 1.5 = 11.658;
+//   1.5 x 11.658 / 3652.17 = 0.004788;
+//   N = -1 t: 1000 / 3652.17 / 10000 = 0.000027, below the least 0.001;
+//   N = -200 t: 200000 / 3652.17 / 10000 = 0.005476.
+// The first layout (12 mm at 20 cm) holds about 0.2 %.
+TEST_F(PolygonColumnDesignTest, ATensionForceRaisesTheLeastRatio) {
+    struct Case {
+        double rule, N;
+        double above, below;  // bounds of As / A
+    };
+    const Case cases[] = {
+        {0, -1, 0.001, 0.004788},
+        {1, -1, 0.004788, 1},
+        {0, -200, 0.005476, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rule << ' ' << c.N);
+        SetUp();
+        auto& list = common::PolygonSections.PolygonPointList;
+        list = {};
+        const float pts[4][2] = {{50, 50}, {-50, 50}, {-50, -50}, {50, -50}};
+        for (int i = 0; i < 4; ++i) list[i + 1] = {pts[i][0], pts[i][1], 1001};
+        MemberBars.Options.TotalMinSteelRatio = 0.001;
+        ColumnRun.Bars.ConcreteTensionRuleOption = c.rule;
+        ColumnRunWork.SeismicMinAxialForceX = c.N;
+        Forces(50, 1);
+        const PolygonDesign d = DesignPolygonColumn(1);
+        ASSERT_DOUBLE_EQ(d.SectionArea, 10000);
+        const double ratio = d.SteelArea / d.SectionArea;
+        EXPECT_GT(ratio, c.above);
+        EXPECT_LT(ratio, c.below);
+    }
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The capacity check leaves the strong-column factors of the member in
+// work at 1.0 unless the strong-column redesign is on, when they are used
+// (and kept) as they are.
+TEST_F(PolygonColumnDesignTest, TheStrongColumnFactorsAreResetWithoutTheRedesign) {
+    using C = model::VerticalMemberRecord;
+    for (const std::int32_t redesign : {0, 1}) {
+        SCOPED_TRACE(redesign);
+        SetUp();
+        ColumnRunWork.StrongColumnRedesign = redesign;
+        MemberBars.Column.Set(C::StrongColumnCheck1, 1.3f);
+        MemberBars.Column.Set(C::StrongColumnCheck2, 1.2f);
+        Forces(50, 1);
+        DesignPolygonColumn(1);
+        EXPECT_FLOAT_EQ(MemberBars.Column.Get(C::StrongColumnCheck1), redesign == 1 ? 1.3f : 1.0f);
+        EXPECT_FLOAT_EQ(MemberBars.Column.Get(C::StrongColumnCheck2), redesign == 1 ? 1.2f : 1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// A smallest bar above every entry of the column group (32 mm against
+// 12 .. 28) gives the first entry of at least 12 mm, row 1 here: the bars
+// laid are all counted by size from there.
+TEST_F(PolygonColumnDesignTest, ASmallestBarBeyondTheTableStartsAtTwelveMillimetres) {
+    ColumnRun.Bars.ColumnMinBarDiameter = 32;
+    Forces(50, 1);
+    const PolygonDesign d = DesignPolygonColumn(1);
+    ASSERT_FALSE(PolygonBars.Bars.empty());
+    std::int32_t counted = 0;
+    for (std::int32_t k = 1; k <= 13; ++k) counted += d.BarCountBySize[static_cast<std::size_t>(k)];
+    EXPECT_EQ(counted, static_cast<std::int32_t>(PolygonBars.Bars.size()));
+    double smallest = 1e9;
+    for (const LaidBar& b : PolygonBars.Bars) smallest = std::min(smallest, b.Diameter);
+    EXPECT_LT(smallest, 28);  // not started at the last row
+}
+
+}  // namespace
+}  // namespace virmon

@@ -247,3 +247,39 @@ TEST_F(SufficiencyPassesTest, APanelWithExemptEndZonesIsSufficient) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// Panels of a steel class without bars (6) are not checked, but the pass
+// first clears their beam's short flag and makes the column factor the
+// current one: with factors from the strength reduction table (code 3),
+// 1 / 0.7 for columns and walls.
+TEST_F(SufficiencyPassesTest, APanelWithoutBarsLosesAStaleShortFlag) {
+    using VR = model::VerticalRebarRecord;
+    using VM = model::VerticalMemberRecord;
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 1);
+    VM m;
+    rt::Get(model::PanelFileNo, 1, m);
+    const std::int32_t b = m.Get(VM::PanelLink);
+    ASSERT_GE(b, 1);
+    ASSERT_EQ(Model.BeamTable[b].MaterialNumber, 0);
+    auto& mat = common::Materials;
+    const common::MaterialState kept = mat;
+    mat.BeamColumnSteelClass = 6;
+    mat.DesignCodeIndex = 3;
+    mat.PhiFactors[3] = 0.7f;
+    VR before;
+    rt::Get(model::PanelRebarFileNo, 1, before);
+    BeamDesign.SectionState[b] = static_cast<std::int16_t>(BeamDesign.SectionState[b] | 8);
+    RecheckPanelBars();
+    EXPECT_EQ(BeamDesign.SectionState[b] & 8, 0);
+    EXPECT_FLOAT_EQ(mat.CurrentConcreteFactor, 1 / 0.7f);
+    VR after;
+    rt::Get(model::PanelRebarFileNo, 1, after);
+    EXPECT_EQ(std::memcmp(after.data(), before.data(), VR::Size), 0);  // not written
+    mat = kept;
+}
+
+}  // namespace
+}  // namespace virmon

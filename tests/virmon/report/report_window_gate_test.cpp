@@ -302,8 +302,9 @@ TEST(ReportWindowLoad, TheSpectrumIsChosenOnceAndEveryDrawShowsIt) {
     unsetenv("ZOV_SETTINGS_DIR");
 }
 
-// Without a spectrum file a choice outside 2..12 becomes 2: the code table is
-// drawn, and on linear axes (a choice of 0 would have given logarithmic ones).
+// Without a spectrum file a choice outside 2..12 becomes 2, in the options too:
+// the code table is drawn, and on linear axes (a choice of 0 would have given
+// logarithmic ones).
 // Choice 9 is a code table of its own and stays.
 TEST(ReportWindowLoad, WithoutAFileAChoiceOutsideTheCodeTablesBecomesTwo) {
     testing_support::TempFolder settings;
@@ -326,8 +327,8 @@ TEST(ReportWindowLoad, WithoutAFileAChoiceOutsideTheCodeTablesBecomesTwo) {
         virmon::ReportWindow* w = virmon::OpenReportWindow();
         ASSERT_NE(w, nullptr);
         EXPECT_DOUBLE_EQ(w->SpectrumValues.Choice, c.shown);
-        // the stored option is left as the engineer set it
-        EXPECT_DOUBLE_EQ(model::Options.Value[7][2], c.stored);
+        // the option itself takes the table's choice
+        EXPECT_DOUBLE_EQ(model::Options.Value[7][2], c.shown);
         virmon::CloseReportWindow();
     }
     model::Options.Value[22][3] = 0;

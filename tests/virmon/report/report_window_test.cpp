@@ -141,6 +141,24 @@ TEST_F(PlotTest, ThumbnailAndDegenerateCurves) {
     virmon::DrawDesignSpectrum(thumb, curve, v);
 }
 
+// Choice 0 draws on logarithmic axes. Periods 0.15..3 and values 0.4987..2.5:
+// xs = 390 / (ln 3 - ln 0.15) = 130.19, ys = 240 / (ln 2.5 - ln 0.4987 + 0.001)
+// = 148.79; the points T 0.4, Sa 2.5 and T 0.8, Sa 1.4359 lie at (132.7, 5)
+// and (222.9, 87.5), so at x 150 (left of the period mark) the curve is at
+// y 20.8 and (150, 60) is filled; on linear axes the curve there is down at
+// y 137 and (150, 60) is background.
+TEST_F(PlotTest, ChoiceZeroDrawsOnLogarithmicAxes) {
+    v.Choice = 0;
+    virmon::DrawDesignSpectrum(p, curve, v);
+    // the fill's top edge follows the curve: background above y 20.8, filled below
+    EXPECT_EQ(p.GetPixel(150, 16), 0x00E0E0E0);
+    EXPECT_EQ(p.GetPixel(150, 26), 0x00B7DBFF);
+    EXPECT_EQ(p.GetPixel(150, 60), 0x00B7DBFF);
+    v.Choice = 2;
+    virmon::DrawDesignSpectrum(p, curve, v);
+    EXPECT_EQ(p.GetPixel(150, 60), 0x00E0E0E0);
+}
+
 TEST(PushoverPlot, DemandAndCapacityAreasAndEmptyCases) {
     model::PushoverList list;
     const double uv[][2] = {{0.01, 0.2}, {0.02, 0.4}, {0.05, 0.42}, {0.10, 0.44}};

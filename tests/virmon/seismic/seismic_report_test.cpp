@@ -762,6 +762,28 @@ TEST_F(SpectrumSectionTest, ThePictureOfTheCodeSpectrumOnEitherAxes) {
     model::Options.Value[7][2] = 0;
 }
 
+// Without a usable file a spectrum type outside 2..12 takes the TDY table:
+// the option itself becomes 2, and a type of its own stays as it is.
+TEST_F(SpectrumSectionTest, ATypeOutsideTheCodeTablesBecomesTwoInTheOptions) {
+    in.SeismicCode = 5;
+    in.SeismicCodeValue = 5;
+    in.A = 0.4f;
+    in.I = 1;
+    in.Rx = in.Ry = 8;
+    in.TA = 0.15;
+    in.TB = 0.4f;
+    const double cases[][2] = {{0, 2}, {1, 2}, {13, 2}, {9, 9}, {12, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        model::Options.Value[7][2] = c[0];
+        in.SpectrumType = static_cast<float>(c[0]);
+        const ReportLineList out = Run();
+        EXPECT_DOUBLE_EQ(model::Options.Value[7][2], c[1]);
+        if (c[1] == 2) EXPECT_TRUE(Has(out, " (TDY SPECTRUM)"));
+    }
+    model::Options.Value[7][2] = 0;
+}
+
 // In the finite-element analysis the first block's periods replace those
 // of the period file, with or without the file.
 TEST_F(SpectrumSectionTest, FiniteElementBlockPeriodsGiveTheReductionFactors) {

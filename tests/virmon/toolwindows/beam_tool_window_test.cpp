@@ -203,6 +203,27 @@ TEST_F(BeamToolWindowTest, AClickInTheBarPanelSetsTheGroup) {
     EXPECT_EQ(BeamTool.ChoiceHoverCell, 0);
 }
 
+// The stirrup panel's sliders: the mid spacing takes Xspace1's value and
+// becomes the largest value of Xspace2, so that the confinement spacing
+// cannot pass it; Xspace2's value is the confinement spacing.
+TEST_F(BeamToolWindowTest, TheMidSpacingSliderLimitsTheConfinementSlider) {
+    Beams(1);
+    BeamToolWindow& w = Drawn(1, 1200);
+    w.OpenPanel(BoxStirrup);
+    ASSERT_TRUE(w.Xspace1.Visible());
+    ASSERT_TRUE(w.Xspace2.Visible());
+    const std::int32_t mid = w.Xspace1.SmallValue() + 1;
+    ASSERT_LE(mid, w.Xspace1.LargeValue());
+    w.Xspace1.SetValue(mid);
+    w.Xspace1.OnChange();  // as the engineer's move raises it
+    EXPECT_EQ(BeamTool.MidZoneSpacing, mid);
+    EXPECT_EQ(w.Xspace2.LargeValue(), mid);
+    w.Xspace2.SetValue(mid);
+    w.Xspace2.OnChange();
+    EXPECT_EQ(BeamTool.ConfinementSpacing, w.Xspace2.Value());
+    EXPECT_LE(w.Xspace2.Value(), mid);
+}
+
 TEST_F(BeamToolWindowTest, Screenshot) {
     Beams(3);
     BeamRebarRecord r = Bars3050();

@@ -3,7 +3,10 @@
 #include "toolwindow_test_support.h"
 
 #include "platform/gui/snapshot.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/toolwindows/copy_cursors.h"
 #include "virmon/toolwindows/copy_form.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/view3d_services.h"
@@ -105,6 +108,38 @@ TEST_F(CopyFormTest, ARibbedSlabShowsTheBoxesOfItsSpanDirection) {
         UnloadCopyForm();
     }
     model::Model.FloorTable[1] = model::FloorEntry{};
+}
+
+
+// The plan's pointer: the copy picture from the moment the dialog is laid
+// out (3 for a beam or a slab, 2 for a column), 4 once Image1 mirrors the
+// beam copy and 3 again at the second click; the default after unload.
+TEST_F(CopyFormTest, ThePlanPointerShowsTheCopyFromTheStart) {
+    auto main = std::make_unique<ZovMain>();
+    AddBeam(1, 101, 30, 50, 1, 2);
+    Put(1, BeamRecord{});
+    Put(1, Bars3050());
+    MainEvents.CopySourceNumber = 1;  // as the plan menu sets it
+    ShowCopyForm(2 * 100000 + 1);
+    CopyForm* f = OpenCopyForm();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(PlanView.PlanPickMode, 5);
+    EXPECT_EQ(main->SCR.MousePointer(), gui::vbCustom);
+    EXPECT_EQ(main->SCR.MouseIcon(), CopyCursorPicture(3));
+    f->ToggleBeamMirror();
+    EXPECT_EQ(MainEvents.CopyMirrorLR, 1);
+    EXPECT_EQ(main->SCR.MouseIcon(), CopyCursorPicture(4));
+    f->ToggleBeamMirror();
+    EXPECT_EQ(main->SCR.MouseIcon(), CopyCursorPicture(3));
+    UnloadCopyForm();
+    EXPECT_EQ(main->SCR.MousePointer(), gui::vbDefault);
+    // A column source: picture 2.
+    ShowCopyForm(3 * 100000 + 1);
+    ASSERT_NE(OpenCopyForm(), nullptr);
+    EXPECT_EQ(main->SCR.MousePointer(), gui::vbCustom);
+    EXPECT_EQ(main->SCR.MouseIcon(), CopyCursorPicture(2));
+    UnloadCopyForm();
+    MainEvents = MainEventState{};
 }
 
 }  // namespace

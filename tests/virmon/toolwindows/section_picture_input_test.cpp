@@ -401,5 +401,43 @@ TEST_F(SectionPictureInputTest, InnerEndOfAWallEndGroupTakesTheFacingGroupAlong)
     }
 }
 
+// An end group removed and added again at the same corner: the emptied old
+// group stays in the list, and the edge group's drag limit is taken from the
+// later group. The old group's start was dragged to 28 before its removal;
+// the new one starts at 3 + 30 / 2 = 18, so the edge group's end stops at
+// 18 + 5 = 23 (not at 28 + 5 = 33).
+TEST_F(SectionPictureInputTest, EdgeGroupStopsAtTheLaterEndGroupOfItsCorner) {
+    ColumnEditor.SelectedLine = 1;
+    ASSERT_TRUE(AddEndGroup(1));
+    ASSERT_EQ(FindGroupByCode(101), 5);
+    ColumnEditor.SelectedLine = 5;
+    SectionPicture = SectionPictureState{};
+    Move(Px(18), Py(3));
+    ASSERT_EQ(SectionPicture.GrabbedEnd, 1);
+    SectionMouseDown(1, Px(18), Py(3), 300);
+    Move(Px(50), Py(3), 1);
+    Move(400, 400);
+    ASSERT_NEAR(Line(5).X1, 28, 1e-3);
+    int bar = 0;
+    for (int i = 1; i <= ColumnBars.BarCount(); ++i)
+        if (Bar(i).Group == 5) bar = i;
+    ASSERT_GT(bar, 0);
+    ColumnEditor.SelectedLine = 1;
+    RemoveEndGroup(1, bar);
+    ASSERT_EQ(Line(5).Bars, 0);
+    ASSERT_EQ(Line(5).Code, 101);
+    ColumnEditor.SelectedLine = 1;
+    ASSERT_TRUE(AddEndGroup(1));
+    ASSERT_EQ(FindGroupByCode(101), 6);
+    ASSERT_NEAR(Line(6).X1, 18, 1e-3);
+    ColumnEditor.SelectedLine = 1;
+    SectionPicture = SectionPictureState{};
+    Move(Px(33), Py(3));
+    ASSERT_EQ(SectionPicture.GrabbedEnd, 2);
+    SectionMouseDown(1, Px(33), Py(3), 300);
+    Move(Px(0), Py(3), 1);
+    EXPECT_NEAR(SectionPicture.MarkerX, Px(23), 1e-3);
+}
+
 }  // namespace
 }  // namespace virmon

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/gui_events.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@
 #include "virmon/toolwindows/tool2c_lists.h"
 #include "virmon/toolwindows/tool2c_slide.h"
 #include "virmon/toolwindows/tool2c_window.h"
+#include "virmon/view3d/result_sheet_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
@@ -196,9 +199,12 @@ TEST_F(DemoTool2C, ThePanelAndColumnEditorsMarkTheWindowsTheyCover) {
             OpenColumnEditor(k);
         }
         ASSERT_TRUE(Tool2CLoaded());
+        // The window's open mark: 2 while it is open for a panel.
+        EXPECT_EQ(ToolWindows.Tool2C, c.panel ? 2 : 0);
         EXPECT_EQ(MainState.Tool1HiddenBySheet, c.tool1Mark) << c.panel << int(c.tool1);
         EXPECT_EQ(MainState.KoldHiddenBySheet, c.koldMark) << c.panel << int(c.kold);
         Tool2CWindow().Command[1].OnClick();
+        EXPECT_EQ(ToolWindows.Tool2C, 0);
         EXPECT_EQ(ToolWindows.Tool1, c.tool1After) << c.panel << int(c.tool1);
         EXPECT_EQ(ToolWindows.Kold, c.koldAfter) << c.panel << int(c.kold);
         CloseTool2C();
@@ -328,6 +334,70 @@ TEST_F(DemoTool2C, ApplyForABeamTableMemberWithoutAPanelWritesNothing) {
     rt::Files.CloseAll();
     EXPECT_EQ(testing_support::ReadFile(base + ".SMX"), smx);
     EXPECT_EQ(testing_support::ReadFile(base + ".SWX"), swx);
+}
+
+// Apply on a column whose edit fails the checks and whose class byte is 0:
+// nothing is written, the window closes and no result sheet opens. The same
+// column with enough main bars opens its sheet.
+TEST_F(DemoTool2C, ARefusedApplyClosesTheWindowWithoutTheSheet) {
+    const std::int32_t k = OpenRectangularColumn();
+    ASSERT_GT(k, 0);
+    ASSERT_EQ(model::Model.ColumnTable[k].MaterialNumber, 0);
+    rt::Files.CloseAll();
+    const std::string smx = testing_support::ReadFile(base + ".SMX");
+    model::OpenBeamAndColumnFiles(base);
+    model::OpenDesignFiles(base);
+    model::OpenPanelFiles(base);
+    ColumnEditor.EditMainRequired = ColumnEditor.EditMainProvided + 10;  // short of main bars
+    ResultSheetCalls = ResultSheetCallState{};
+    Tool2CWindow().Command[0].OnClick();
+    EXPECT_FALSE(Tool2CWindow().Visible());
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    rt::Files.CloseAll();
+    EXPECT_EQ(testing_support::ReadFile(base + ".SMX"), smx);
+    model::OpenBeamAndColumnFiles(base);
+    model::OpenDesignFiles(base);
+    model::OpenPanelFiles(base);
+    ASSERT_EQ(OpenRectangularColumn(), k);
+    ColumnEditor.EditMainRequired = 0;
+    ColumnEditor.EditWebRequired = 0;
+    ColumnEditor.EditTieRequired = 0;
+    ColumnEditor.EditTieRuleFailed = 0;
+    Tool2CWindow().Command[0].OnClick();
+    EXPECT_FALSE(Tool2CWindow().Visible());
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "column");
+    EXPECT_EQ(ResultSheetCalls.LastArgument, k);
+}
+
+// Over a drawn tool button the window's pointer is the hand, and back on
+// the arrow where nothing is hit.
+TEST_F(DemoTool2C, ThePointerIsTheHandOverADrawnButton) {
+    ASSERT_GT(OpenRectangularColumn(), 0);
+    const RebarScreenState& s = RebarScreen;
+    ASSERT_GE(s.RebarItemCount, 1);
+    const auto& b = s.RebarItemList[1];
+    gui::testing::Move(&Tool2CWindow(), QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2));
+    EXPECT_EQ(s.HotItem, 1);
+    EXPECT_EQ(Tool2CWindow().MousePointer(), gui::vbCustom);
+    gui::testing::Move(&Tool2CWindow(), QPoint(1, 1));
+    EXPECT_EQ(s.HotItem, 0);
+    EXPECT_EQ(s.HotCell, 0);
+    EXPECT_EQ(Tool2CWindow().MousePointer(), gui::vbDefault);
+}
+
+// The picture keeps the pointer's last place while the editor still fills
+// the window; nothing else of the picture acts then.
+TEST_F(DemoTool2C, ThePointersPlaceIsKeptWhileTheWindowFills) {
+    ASSERT_GT(OpenRectangularColumn(), 0);
+    ColumnEditor.ToolEventsReady = 0;
+    SectionPicture = SectionPictureState{};
+    int button = 0, shift = 0;
+    float x = 37, y = 41;
+    Tool2CWindow().SCR.OnMouseMove(button, shift, x, y);
+    EXPECT_DOUBLE_EQ(SectionPicture.LastX, 37);
+    EXPECT_DOUBLE_EQ(SectionPicture.LastY, 41);
+    EXPECT_FALSE(SectionPicture.LabelShown);
+    ColumnEditor.ToolEventsReady = 2;
 }
 
 // The demo's polygon columns on the section picture: hovering a group's
