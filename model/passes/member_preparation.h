@@ -61,6 +61,9 @@ struct ColumnDerived {
     uint8_t NodeWall = 0;
     uint8_t PlainLinks = 0;
     uint8_t RebarFlag = 0;
+    // The copy of the ".SMX" record's 16-bit flag word that coloured the
+    // member's 3D solid last; a check that leaves another word rebuilds it.
+    int16_t RebarFlagCopy = 0;
     int16_t MinBeamDepth = 0, MaxBeamDepth = 0;
 };
 

@@ -116,6 +116,7 @@ void FirstVerticalPass() {
                        rebar.Get(VerticalRebarRecord::ZurLayers) != 0)
                           ? 1
                           : 0;
+        d.RebarFlagCopy = rebar.Get(VerticalRebarRecord::CheckFlags);
 
         if (node.Kind < 3 && transfer && r.Get(VM::LinkedMember) >= 1) TransferSeismicCases(e, r);
 

@@ -813,11 +813,13 @@ struct FoundationDesignRecord : rt::Record<250> {
     static constexpr I16 BottomYDiameter{124};
     static constexpr I16 BottomYCount{126};
     static constexpr I16 BottomYSpacing{128};
-    // Tie beam: bottom and top bars (count, diameter).
-    static constexpr I16 TieBottomCount{116};
-    static constexpr I16 TieBottomDiameter{118};
-    static constexpr I16 TieTopCount{120};
-    static constexpr I16 TieTopDiameter{122};
+    // Tie beam: top and bottom bars (count, diameter), as the editor, the
+    // result sheet and the print name them; the design run sizes the set at
+    // 116 from the larger area of +52 and +60, that at 120 from +56 and +64.
+    static constexpr I16 TieTopBarCount{116};
+    static constexpr I16 TieTopBarDiameter{118};
+    static constexpr I16 TieBottomBarCount{120};
+    static constexpr I16 TieBottomBarDiameter{122};
     // Stirrups: sets side by side, diameter, spacing, end-zone spacing.
     static constexpr I16 StirrupLegs{132};
     static constexpr I16 StirrupDiameter{134};

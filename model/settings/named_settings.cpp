@@ -93,7 +93,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamRectangularBeamOption", 0, "beam section and deflection sheets: bit 1 no slab flanges"},
     {"BeamBentBarSwitch", 1, "beam reinforcement detail: 1 the seismic bent-bar rules apply"},
     {"BeamBentBarMiddleDivisor", 3, "beam reinforcement detail: middle part of a bent bar, clear span divisor"},
-    {"BeamJointCheckOption", 1, "member check rerun: joint check on"},
     // Beam edit screen.
     {"BeamScreenMaxEndStirrupSpacing", 10, "beam edit screen: largest end-zone stirrup spacing (cm)"},
     {"BeamScreenMontageAreaFactor", 0.3, "beam edit screen: montage area factor"},
@@ -169,7 +168,7 @@ constexpr NamedSetting Rows[] = {
     {"EditorWallSpacingMax", 25, "column editor: widest wall tie spacing (cm)"},
     {"EditorTieRuleMinDimension", 30, "column editor: side from which the tie rules apply (cm)"},
     {"EditorFixedCoverFlag", 0, "column editor section geometry: 1 keeps the cover fixed"},
-    {"MemberJointCheckOption", 1, "column editor and size optimisation re-checks: above 0 the joint shear check"},
+    {"MemberJointCheckOption", 1, "member check reruns of the beam and column editors and the size optimisation: above 0 the joint shear check"},
     {"DesignJointCapacityFlags", 0, "design run: above 0 the joint capacity files and ratios"},
     {"DesignAssessmentMode", 0, "design run, report summary: assessment mode"},
     {"DesignDeflectionPromptBlock", 0, "beam run: at least 1 no rebar increment dialog after the deflection check"},

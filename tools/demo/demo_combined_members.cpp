@@ -72,10 +72,10 @@ void WriteFoundationDesigns(const DemoBuilding&, const std::string& base) {
                 d.Set(TD::BaseSlabBarDiameter, std::int16_t{12});
                 d.Set(TD::BaseSlabBarSpacing, std::int16_t{20});
             } else {
-                d.Set(TD::TieBottomCount, std::int16_t{3});
-                d.Set(TD::TieBottomDiameter, std::int16_t{14});
-                d.Set(TD::TieTopCount, std::int16_t{3});
-                d.Set(TD::TieTopDiameter, std::int16_t{14});
+                d.Set(TD::TieTopBarCount, std::int16_t{3});
+                d.Set(TD::TieTopBarDiameter, std::int16_t{14});
+                d.Set(TD::TieBottomBarCount, std::int16_t{3});
+                d.Set(TD::TieBottomBarDiameter, std::int16_t{14});
             }
         } else if (kind == model::SingleFootingKind) {
             d.Set(TD::StartBottomCorrection, 14.2f);  // soil stresses in x and y, t/m2

@@ -124,10 +124,10 @@ void TieBeam(const FR& f, TD& d) {
     d.Set(TD::TensionArea(3), a3);
     d.Set(TD::TensionArea(4), a4);
     // The bars of the first and third sections at 116, the others at 120.
-    d.Set(TD::TieBottomCount, CountFor(std::max(a1, a3), 14, 2));
-    d.Set(TD::TieBottomDiameter, std::int16_t{14});
-    d.Set(TD::TieTopCount, CountFor(std::max(a2, a4), 14, 2));
-    d.Set(TD::TieTopDiameter, std::int16_t{14});
+    d.Set(TD::TieTopBarCount, CountFor(std::max(a1, a3), 14, 2));
+    d.Set(TD::TieTopBarDiameter, std::int16_t{14});
+    d.Set(TD::TieBottomBarCount, CountFor(std::max(a2, a4), 14, 2));
+    d.Set(TD::TieBottomBarDiameter, std::int16_t{14});
     d.Set(TD::StirrupLegs, std::int16_t{1});
     d.Set(TD::StirrupDiameter, std::int16_t{8});
     d.Set(TD::StirrupSpacing, std::int16_t{20});

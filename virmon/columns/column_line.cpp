@@ -85,6 +85,28 @@ ColumnLineWall ColumnLineWallOf(std::int32_t column, const VM& member, const VR&
     return w;
 }
 
+ColumnWebGroup ColumnWebGroupOf(std::int32_t column, const VR& rebar, const VM& member) {
+    ColumnWebGroup g;
+    const int webField = rebar.Get(VR::WebBarCode);
+    g.Diameter = webField;
+    g.Count = rebar.Get(VR::WebBarCount);
+    if (webField > 10000) {
+        // A welded-mesh web: its wires over the web length.
+        g.Diameter = 0;
+        g.Count = 0;
+        const int row = webField - 10000;
+        if (row <= 1000) {
+            const ColumnLineWall wall = ColumnLineWallOf(column, member, rebar);
+            const model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[row];
+            g.Diameter = static_cast<int>(rt::RoundEven(mesh.MeshDiameter1));
+            if (mesh.MeshSpacing1 > 0)
+                g.Count = static_cast<int>(std::floor(wall.WebLength / (mesh.MeshSpacing1 / 10))) * mesh.BarsPerPlace1;
+            g.Count = std::max(g.Count, 0);
+        }
+    }
+    return g;
+}
+
 ColumnLineTexts ColumnLineRowTexts(std::int32_t column, const VR& rebar, const VM& member) {
     ColumnLineTexts t;
     if (column < 1 || column > 15001) return t;
@@ -93,21 +115,8 @@ ColumnLineTexts ColumnLineRowTexts(std::int32_t column, const VR& rebar, const V
     const bool circular = position >= 1 && position <= 10001 && model::Model.NodeTable[position].Kind == 2;
     const ColumnLineWall wall = ColumnLineWallOf(column, member, rebar);
     const int mainCount = rebar.Get(VR::MainBarCount), mainDiameter = rebar.Get(VR::MainBarDiameter);
-    const int webField = rebar.Get(VR::WebBarCode);
-    int webDiameter = webField, webCount = rebar.Get(VR::WebBarCount);
-    if (webField > 10000) {
-        // A welded-mesh web: its wires over the web length.
-        webDiameter = 0;
-        webCount = 0;
-        const int row = webField - 10000;
-        if (row <= 1000) {
-            const model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[row];
-            webDiameter = static_cast<int>(rt::RoundEven(mesh.MeshDiameter1));
-            if (mesh.MeshSpacing1 > 0)
-                webCount = static_cast<int>(std::floor(wall.WebLength / (mesh.MeshSpacing1 / 10))) * mesh.BarsPerPlace1;
-            webCount = std::max(webCount, 0);
-        }
-    }
+    const ColumnWebGroup web = ColumnWebGroupOf(column, rebar, member);
+    const int webDiameter = web.Diameter, webCount = web.Count;
     const std::string main = std::to_string(mainCount) + "\xF8" + std::to_string(mainDiameter);
     t.Bars = main;
     if (!circular && webCount >= 1)

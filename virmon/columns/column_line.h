@@ -38,6 +38,16 @@ struct ColumnLineWall {
 ColumnLineWall ColumnLineWallOf(std::int32_t column, const model::VerticalMemberRecord& member,
                                 const model::VerticalRebarRecord& rebar);
 
+// The web group of a column's reinforcement record: its count and diameter,
+// or for a welded-mesh code the mesh's wires over the column's web length
+// (ColumnLineWallOf) and the mesh's wire diameter.
+struct ColumnWebGroup {
+    int Count = 0;
+    int Diameter = 0;
+};
+ColumnWebGroup ColumnWebGroupOf(std::int32_t column, const model::VerticalRebarRecord& rebar,
+                                const model::VerticalMemberRecord& member = {});
+
 // The reinforcement text and the As/Ac text ("=" + ratio in "#0.0000", and
 // the wall mark) of a rectangular or circular column from its ".COL" and
 // reinforcement records; a welded-mesh web counts its wires over the web

@@ -170,7 +170,7 @@ void LoadBeamCheckValues() {
     RebarDetail.BentBarMiddleDivisor = model::NamedSettingValue("BeamBentBarMiddleDivisor");
     // Option 2.6: the beam and column offset (rigid-zone) option.
     LoadSheet.ClearSpanOption = model::Options.Value[2][6];
-    MemberChecks.JointCheckOption = model::NamedSettingWhole("BeamJointCheckOption");
+    MemberChecks.JointCheckOption = model::NamedSettingWhole("MemberJointCheckOption");
 }
 
 void LoadBeamScreenValues() {

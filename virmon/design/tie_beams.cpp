@@ -114,12 +114,14 @@ void DesignTieBeam(std::int32_t first, std::int32_t last) {
         }
         std::int32_t n = 0;
         double d = 0;
+        // The set of the first and third sections is the one the editor and
+        // the sheets call the top bars (116); the other set goes to 120.
         FaceBars(std::max(area[1], area[3]), b, n, d);
-        out.Set(TD::TieBottomCount, Short(n));
-        out.Set(TD::TieBottomDiameter, Short(d));
+        out.Set(TD::TieTopBarCount, Short(n));
+        out.Set(TD::TieTopBarDiameter, Short(d));
         FaceBars(std::max(area[2], area[4]), b, n, d);
-        out.Set(TD::TieTopCount, Short(n));
-        out.Set(TD::TieTopDiameter, Short(d));
+        out.Set(TD::TieBottomBarCount, Short(n));
+        out.Set(TD::TieBottomBarDiameter, Short(d));
         if (h >= 60) {
             out.Set(TD::WebBarCount, Short(rt::Int(h / 30) - 1));
             out.Set(TD::WebBarDiameter, Short(FirstBarFrom(12)));

@@ -340,10 +340,10 @@ void DrawContinuousFoundationSheet(std::int32_t n) {
         l3 = stirrup;
         if (B > b) l3 += " + " + Phi + Whole(plateDiameter) + "/" + Whole(plateSpacing) + LangText(" (amp.)", " (ftg.)");
     } else {
-        l1 = group(TD::TieTopCount, TD::TieTopDiameter, " (ust)", " (top)");
+        l1 = group(TD::TieTopBarCount, TD::TieTopBarDiameter, " (ust)", " (top)");
         const std::string web = group(TD::WebBarCount, TD::WebBarDiameter, " (gov.)", " (web.)");
         if (!web.empty()) l1 += " + " + web;
-        l2 = group(TD::TieBottomCount, TD::TieBottomDiameter, " (alt)", "(bot) ");
+        l2 = group(TD::TieBottomBarCount, TD::TieBottomBarDiameter, " (alt)", "(bot) ");
         if (d.Get(TD::StirrupDiameter) > 0 && d.Get(TD::StirrupSpacing) > 0) l2 += " + " + stirrup;
     }
     if (insufficient) l3 += LangText("     !!!! KESIT YETERSIZ !!!!", "  !!!! INCREASE SIZE  !!!!   ") + "  (As>0.02·Ac)";

@@ -19,8 +19,10 @@ bool TakeTypedColumnSize(std::int32_t column, int box, const std::string& text);
 
 // After a size change of the column at `index` (0-based) of `stack` (top
 // storey first): the column is redesigned, the project marked changed, and
-// unless its section is a polygon or another kind, the columns above take
-// no larger and the columns below no smaller sizes; each changed one is
+// unless its section is a polygon or another kind, the entries of `stack`
+// above it take no larger and those below no smaller sizes (entries of a
+// polygon section are left; By follows only between two rectangles); each
+// changed one is
 // redesigned (`redesign`; the column redesign of the result sheets when
 // none is given). Returns the columns changed besides the edited one.
 std::vector<std::int32_t> PropagateColumnSize(const std::vector<std::int32_t>& stack, std::size_t index,

@@ -14,6 +14,7 @@
 #include "model/settings/named_settings.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
@@ -139,7 +140,7 @@ SizeRowTexts ColumnSizeRowTexts(std::int32_t column) {
 
 ColumnSizeWindow::ColumnSizeWindow()
     : LeftForm1(*this), Check1(*this), Command1(*this), Lab(this, "Lab"), DON(this, "DON"), Frame2(*this),
-      tex1(this, "tex1"), tex2(this, "tex2"), LABEL(this, "LABEL"), Frame1(*this), key(this, "key"), VScroll1(*this) {
+      tex1(this, "tex1"), tex2(this, "tex2"), LABEL(this, "LABEL"), Frame1(*this), key(this, "key"), VScroll1(*this), Timer1(*this) {
     SetUpSmallWindow(*this, "KOLD", 625, RowsTop + Rows * RowHeight + 24);
     LeftForm1.InitProperties();
     LeftForm1.OnCloseClick = [this](std::int16_t&) { Unload(); };
@@ -213,6 +214,12 @@ ColumnSizeWindow::ColumnSizeWindow()
             e.OnMouseDown = [this](int& button, int&, float&, float&) {
                 if (button == 2) RightButton();
             };
+            // A move with the right button held over a Bx box counts as a
+            // right click too.
+            if (box == 1)
+                e.OnMouseMove = [this](int& button, int&, float&, float&) {
+                    if (button == 2) RightButton();
+                };
             e.OnKeyDown = [this, r, box](int& keyCode, int&) {
                 if (SizeBoxKeyDown(box, r, keyCode)) keyCode = 0;
             };
@@ -221,6 +228,9 @@ ColumnSizeWindow::ColumnSizeWindow()
     Frame1.Move(BoxLeft + 122, RowsTop - 2, 118,
                 Rows * RowHeight + 18);
     Frame1.SetCaption("User key");
+    Frame1.OnMouseUp = [this](int& button, int&, float&, float&) {
+        if (button == 2) RightButton();
+    };
     for (int i = 0; i < 56; ++i) {
         gui::CommandButton& k = key.At(i, Frame1);
         k.SetCaption(std::to_string(20 + 5 * i));
@@ -230,6 +240,12 @@ ColumnSizeWindow::ColumnSizeWindow()
     }
     VScroll1.Move(RatioLeft + 62, RowsTop + 14, 16, Rows * RowHeight);
     VScroll1.OnChange = [this] { ScrollChange(); };
+    Timer1.SetInterval(100);
+    Timer1.OnTimer = [this] {
+        const int h = SizeWindow.HoverLabel;
+        if (SizeWindow.State == 0 || h < 0 || h >= Rows) return;
+        HoverTimerTick(gui::IsPointerOver(Lab[h].Widget()));
+    };
 }
 
 ColumnSizeWindow::~ColumnSizeWindow() { Window.Forget(this); }
@@ -267,6 +283,12 @@ void ColumnSizeWindow::HoverRowButton(int row) {
     if (SizeWindow.HoverLabel >= 0) Lab[SizeWindow.HoverLabel].SetBackColor(gui::vbButtonFace);
     SizeWindow.HoverLabel = row;
     if (row >= 0) Lab[row].SetBackColor(gui::RGB(192, 255, 192));
+}
+
+void ColumnSizeWindow::HoverTimerTick(bool pointerOverMarkedButton) {
+    if (SizeWindow.State == 0 || SizeWindow.HoverLabel < 0 || pointerOverMarkedButton) return;
+    if (SizeWindow.HoverLabel < Rows) Lab[SizeWindow.HoverLabel].SetBackColor(gui::vbButtonFace);
+    SizeWindow.HoverLabel = -1;
 }
 
 void ColumnSizeWindow::RightButton() {
@@ -374,7 +396,9 @@ void ColumnSizeWindow::SizeKeyClick(int index) {
     if (rt::RTrim(e.Text()) == value) return;
     e.SetText(value);
     const std::int32_t c = ColumnOfRow(row);
-    if (!TakeTypedColumnSize(c, SizeWindow.Box, value)) return;
+    // The size goes on through the stack even when the column already had it
+    // (the box showed other text).
+    TakeTypedColumnSize(c, SizeWindow.Box, value);
     ReadRows();
     PropagateColumnSize(SizeWindow.List, static_cast<std::size_t>(SizeWindow.Top + row));
     FillRows();
@@ -477,6 +501,8 @@ void ColumnSizeWindow::RowButtonClick(int row) {
 void ColumnSizeWindow::CopyModeClick() {
     if (SizeWindow.HoverRebar >= 0) DON[SizeWindow.HoverRebar].SetForeColor(Normal);
     SizeWindow.HoverRebar = -1;
+    // The copy mode shows the window's own pointer.
+    SetMousePointer(Check1.Value() != 0 ? gui::vbCustom : gui::vbDefault);
     SizeWindow.SourceRow = -1;
     for (int r = 0; r < Rows; ++r)
         if (IsCurrentRow(r)) {
@@ -484,6 +510,7 @@ void ColumnSizeWindow::CopyModeClick() {
             break;
         }
     if (SizeWindow.SourceRow >= 0) DON[SizeWindow.SourceRow].SetForeColor(Check1.Value() != 0 ? Source : Normal);
+    if (Visible()) SetFocus();
 }
 
 void ColumnSizeWindow::RebarTextMouseDown(int row) {

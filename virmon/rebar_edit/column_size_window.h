@@ -55,6 +55,7 @@ public:
     gui::Frame Frame1;                           // "User key"
     gui::ControlArray<gui::CommandButton> key;   // 56 sizes 20..295 cm
     common::Yscroll VScroll1;
+    gui::Timer Timer1;                           // 100 ms: the hover mark of a row button left
 
     // Shows the rows from SizeWindow.Top.
     void FillRows();
@@ -86,6 +87,9 @@ public:
     // The row button under the pointer turns light green; the one left
     // gets the button face again (-1: none under the pointer).
     void HoverRowButton(int row);
+    // Timer1's tick: while the window is active, a marked row button the
+    // pointer is no longer over gets the button face again.
+    void HoverTimerTick(bool pointerOverMarkedButton);
 };
 
 // Opens KOLD for the column `column` (the stack of its plan position).

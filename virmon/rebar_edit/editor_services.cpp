@@ -128,9 +128,9 @@ void RefreshMemberChecks(std::int32_t column) {
     model::VerticalRebarRecord stored;
     if (column <= 15001 && ReadEditorRecord(model::VerticalRebarFileNo, column, stored)) {
         model::ColumnDerived& d = model::PreparedMembers.Columns[column];
-        const auto flag = static_cast<std::uint8_t>(stored.Get(model::VerticalRebarRecord::CheckFlags) & 0xFF);
-        const bool changed = d.RebarFlag != flag;
-        d.RebarFlag = flag;
+        const std::int16_t flag = stored.Get(model::VerticalRebarRecord::CheckFlags);
+        const bool changed = d.RebarFlagCopy != flag;
+        d.RebarFlagCopy = flag;
         if (changed) RefreshColumnSolid(column, flag != 0);
     }
 }

@@ -11,6 +11,7 @@
 #include "model/geometry/polygon_span.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/design_option_flags.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "virmon/columns/tie_requirement.h"
@@ -283,7 +284,7 @@ void ColumnSectionGeometry(std::int32_t member) {
         float levels[101] = {};
         const std::int32_t count = std::clamp<std::int32_t>(m.StoreyCount, 0, 99);
         for (std::int32_t k = 0; k <= count; ++k) levels[k] = m.StoreyTable[k].Level;
-        const bool between = (model::NamedSettingWhole("EndZoneTransitionFlags") & 1) != 0;
+        const bool between = model::EndZonesTaperAboveCriticalHeight(model::NamedSettingWhole("EndZoneTransitionFlags"));
         const EndZoneFactors f = WallEndZoneFactors(h.BaseAboveBasement, h.CriticalHeight, h.Known, between,
                                                     BasementLevelForDirection(in.WallDirection), levels, count, storey,
                                                     o.EndZoneThicknessFactor, o.EndZoneLengthFactor,

@@ -1,9 +1,10 @@
 // The single-footing screen on tool2: four boxes of one bar line each and
 // the panel of the picked layer.
 
+#include <string>
+
 #include "common/helpers/lang_text.h"
 #include "platform/gui/picture.h"
-#include "platform/rt/strings.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/foundation_screen.h"
 #include "virmon/rebar_edit/single_footing_edit.h"
@@ -11,10 +12,15 @@
 
 namespace virmon {
 
+namespace {
+// The table's name as its five characters, blanks and all.
+std::string FixedLengthName(const std::string& name) { return (name + "     ").substr(0, 5); }
+}  // namespace
+
 void ModifySingleFooting(std::int32_t member) {
     MainState.CurrentMemberNumber = member;
     ReadSingleFootingEdit(member);
-    OpenFoundationScreen(rt::RTrim(SingleFootingEdit.Name) +
+    OpenFoundationScreen(FixedLengthName(SingleFootingEdit.Name) +
                              common::LangText(" TEKIL TEMELI DONATI DEGISTIRILMESI", " MODIFY SINGLE FOOTING REBAR"),
                          590, 10, 590, 50);
     RebarScreen.SelectedGroupItem = 1;

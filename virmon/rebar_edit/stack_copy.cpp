@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/quantity/wall_bars.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
@@ -14,10 +15,12 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/biaxial_check.h"
+#include "virmon/columns/column_line.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/rebar_edit/stack_copy_services.h"
+#include "virmon/rebar_edit/wall_base_level.h"
 
 namespace virmon {
 
@@ -62,9 +65,25 @@ void TakeFirstTies(VR& to, const VR& from) {
     for (model::I16 f : {VR::TieDiameter, VR::TieSpacing, VR::TieSpacingConfined, VR::TieLegCode}) to.Set(f, from.Get(f));
 }
 
-double GroupsArea(const VR& r) {
-    return BarArea(r.Get(VR::MainBarCount), r.Get(VR::MainBarDiameter)) +
-           BarOrMeshArea(r.Get(VR::WebBarCount), r.Get(VR::WebBarCode));
+// The web group counts a welded mesh's wires over the column's web length,
+// as the window's row texts show it.
+double WebArea(std::int32_t column, const VR& r, const VM& member) {
+    const ColumnWebGroup web = ColumnWebGroupOf(column, r, member);
+    return BarArea(web.Count, web.Diameter);
+}
+
+double GroupsArea(std::int32_t column, const VR& r, const VM& member) {
+    return BarArea(r.Get(VR::MainBarCount), r.Get(VR::MainBarDiameter)) + WebArea(column, r, member);
+}
+
+VM ReadMemberOrBlank(std::int32_t column) {
+    VM r;
+    try {
+        rt::Get(model::ColumnFileNo, column, r);
+    } catch (const rt::VbError&) {
+        r = VM{};
+    }
+    return r;
 }
 
 }  // namespace
@@ -120,19 +139,29 @@ PolygonCopyResult CopyPolygonBarLines(std::int32_t from, std::int32_t to) {
 float EndZoneLength(std::int32_t column, std::int32_t position, std::int32_t storeyLink) {
     const VerticalDesignOptions& o = MemberBars.Options;
     const model::ColumnEntry& c = model::Model.ColumnTable[column];
-    double a = c.SizeX, b = c.SizeY;
-    if (a < b) std::swap(a, b);
-    double L = o.EndZoneMinLength;
-    L = std::max({L, o.EndZoneThicknessFactor * b, o.EndZoneLengthFactor * a});
+    engineering::WallEndZoneOptions rules;
+    rules.Least = o.EndZoneMinLength;
+    rules.ThicknessFactor = o.EndZoneThicknessFactor;
+    rules.LengthFactor = o.EndZoneLengthFactor;
+    rules.ThicknessFactorHcr = o.CriticalZoneThicknessFactor;
+    rules.LengthFactorHcr = o.CriticalZoneLengthFactor;
+    bool inside = false;
     if (o.UseCriticalHeight == 1 && position > 0 && model::ResultFiles.HcrPresent != 0) {
+        // The wall's level: its storey link's, else its plan position's base
+        // level. A ".HCR" record that cannot be read leaves the rules above
+        // the critical height.
         model::WallCriticalHeightRecord h;
-        rt::Get(model::WallCriticalHeightFileNo, position, h);
-        const long storey = storeyLink > 0 ? storeyLink : c.Number / Divisor();
-        const double level = storey >= 0 && storey <= 99 ? model::Model.StoreyTable[storey].Level : 0;
-        if (level - model::UpperBasementLevel() < h.Get(model::WallCriticalHeightRecord::CriticalHeight))
-            L = std::max({L, o.CriticalZoneThicknessFactor * b, o.CriticalZoneLengthFactor * a});
+        try {
+            rt::Get(model::WallCriticalHeightFileNo, position, h);
+            const double level = storeyLink > 0 && storeyLink <= 99
+                                     ? static_cast<double>(model::Model.StoreyTable[storeyLink].Level)
+                                     : static_cast<double>(WallBaseLevel(position));
+            inside = level - model::UpperBasementLevel() < h.Get(model::WallCriticalHeightRecord::CriticalHeight);
+        } catch (const rt::VbError&) {
+            inside = false;
+        }
     }
-    return static_cast<float>(L);
+    return static_cast<float>(engineering::WallEndZoneLength(c.SizeX, c.SizeY, rules, inside));
 }
 
 StackCopyOutcome CopyColumnRebar(std::int32_t current, std::int32_t target, bool targetBelow) {
@@ -155,7 +184,7 @@ StackCopyOutcome CopyColumnRebar(std::int32_t current, std::int32_t target, bool
         }
         const VR cr = ReadRebar(model::VerticalRebarFileNo, current);
         const VR kept = ReadRebar(model::VerticalRebarFileNo, target);
-        const double areaCurrent = GroupsArea(cr), areaOld = GroupsArea(kept);
+        const double areaCurrent = GroupsArea(current, cr, cm), areaOld = GroupsArea(target, kept, tm);
         VR tr = kept;
         TakeGroups(tr, cr);
         if (!(HasBeamEnds(current) != HasBeamEnds(target) && !wallLike)) TakeTies(tr, cr);
@@ -228,7 +257,7 @@ void ArrangeColumnBarsVertically(const std::vector<std::int32_t>& stack) {
         const model::ColumnEntry& e = m.ColumnTable[c];
         v.S = type == 2 ? 3.14 * e.SizeX * e.SizeX : static_cast<double>(e.SizeX) * e.SizeY;
         v.M = BarArea(r.Get(VR::MainBarCount), r.Get(VR::MainBarDiameter));
-        if (type == 1) v.W = BarOrMeshArea(r.Get(VR::WebBarCount), r.Get(VR::WebBarCode));
+        if (type == 1) v.W = WebArea(c, r, ReadMemberOrBlank(c));
         return v;
     };
     for (std::size_t f = 0; f + 1 < stack.size(); ++f) {

@@ -22,10 +22,10 @@ using TD = model::FoundationDesignRecord;
 using FR = model::FoundationRecord;
 // The design run keeps the bars of the larger requirement of the first and
 // the third section (the editor's top bars) at 116, the others at 120.
-constexpr model::I16 TopCountField = TD::TieBottomCount;
-constexpr model::I16 TopDiameterField = TD::TieBottomDiameter;
-constexpr model::I16 BottomCountField = TD::TieTopCount;
-constexpr model::I16 BottomDiameterField = TD::TieTopDiameter;
+constexpr model::I16 TopCountField = TD::TieTopBarCount;
+constexpr model::I16 TopDiameterField = TD::TieTopBarDiameter;
+constexpr model::I16 BottomCountField = TD::TieBottomBarCount;
+constexpr model::I16 BottomDiameterField = TD::TieBottomBarDiameter;
 }  // namespace
 
 void ReadTieBeamEdit(std::int32_t record) {

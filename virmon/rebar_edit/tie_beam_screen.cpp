@@ -1,9 +1,10 @@
 // The tie-beam screen on tool2: four boxes of one bar line each and the
 // panel of the picked group.
 
+#include <string>
+
 #include "common/helpers/lang_text.h"
 #include "platform/gui/picture.h"
-#include "platform/rt/strings.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/foundation_screen.h"
 #include "virmon/rebar_edit/tie_beam_edit.h"
@@ -11,10 +12,15 @@
 
 namespace virmon {
 
+namespace {
+// The table's name as its five characters, blanks and all.
+std::string FixedLengthName(const std::string& name) { return (name + "     ").substr(0, 5); }
+}  // namespace
+
 void ModifyTieBeam(std::int32_t member) {
     MainState.CurrentMemberNumber = member;
     ReadTieBeamEdit(member);
-    OpenFoundationScreen(rt::RTrim(TieBeamEdit.Name) +
+    OpenFoundationScreen(FixedLengthName(TieBeamEdit.Name) +
                              common::LangText(" BAG KIRISI DONATI DEGISTIRILMESI", " MODIFY TIE BEAM REINFORCEMENT"),
                          590, 10, 590, 50);
     RebarScreen.SelectedGroupItem = 1;
@@ -60,7 +66,7 @@ void DrawTieBeamMenu() {
     r.RebarItemCount = r.PanelItemCount;
     DrawRebarScreen(EditWindowScreen(), r.ChoiceTitle, 367, 3);
     ClearEditWindowStrip(367, 130, 567, 150);
-    if (!TieBeamEdit.Message.empty()) PrintToolNote(*EditWindowScreen().Surface, TieBeamEdit.Message, 377, 140, 4);
+    if (!TieBeamEdit.Message.empty()) PrintToolNote(*EditWindowScreen().Surface, TieBeamEdit.Message, 377, 132, 4);
 }
 
 void TieBeamEditorClick() {

@@ -11,6 +11,10 @@ float BasementLevelForDirection(std::int32_t wallDirection) {
     return engineering::MemberBasementLevel(wallDirection, model::Model.SeismicLoadLevel, model::Model.Setting7_6);
 }
 
+float WallBaseLevel(std::int32_t position) {
+    return position >= 1 && position <= 10001 ? model::Model.NodeTable[position].V6 : 0.0f;
+}
+
 WallCriticalHeight WallCriticalHeightOf(std::int32_t position, std::int32_t wallDirection,
                                         const model::VerticalMemberRecord& member, std::int32_t copySource,
                                         std::int32_t copyMark) {
@@ -34,9 +38,12 @@ WallCriticalHeight WallCriticalHeightOf(std::int32_t position, std::int32_t wall
         } catch (const rt::VbError&) {
         }
     }
-    // A wall on the foundation stands on the level of storey 0.
+    // Without a base storey the wall stands on the base level of its plan
+    // position: the node's level, which the start-up also gives the lowest
+    // member of the position as its bottom level.
     const model::ProjectModel& m = model::Model;
-    const double base = storey >= 1 && storey <= 99 ? m.StoreyTable[storey].Level : m.StoreyTable[0].Level;
+    const double base = storey >= 1 && storey <= 99 ? static_cast<double>(m.StoreyTable[storey].Level)
+                                                    : static_cast<double>(WallBaseLevel(position));
     h.BaseAboveBasement = base - BasementLevelForDirection(wallDirection);
     return h;
 }

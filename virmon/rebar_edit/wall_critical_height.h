@@ -2,11 +2,13 @@
 // Whether a wall's storey lies within the critical wall height of its plan
 // position, as the column editor's section data and end zones decide it:
 // the critical height from ".HCR", the wall's base from the storey it stands
-// on, both measured from the basement level of the wall's direction.
+// on (or its plan position's base level), both measured from the basement
+// level of the wall's direction.
 
 #include <cstdint>
 
 #include "model/results/records.h"
+#include "virmon/rebar_edit/wall_base_level.h"
 
 namespace virmon {
 

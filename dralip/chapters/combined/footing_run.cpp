@@ -231,10 +231,10 @@ void DesignLines(Member& m, const RunState& run) {
         }
     } else {
         if (d.Get(TD::HorizontalBarCount) < 1 || d.Get(TD::HorizontalBarDiameter) < 1) {
-            entry(first, TD::TieTopCount, TD::TieTopDiameter, common::LangText(std::string("(u") + static_cast<char>(129) + "st)", "(top)"));
+            entry(first, TD::TieTopBarCount, TD::TieTopBarDiameter, common::LangText(std::string("(u") + static_cast<char>(129) + "st)", "(top)"));
             entry(first, TD::WebBarCount, TD::WebBarDiameter, Text("(göv.)", "(web.)"));
             sep.clear();
-            entry(second, TD::TieBottomCount, TD::TieBottomDiameter, Text("(alt)", "(bot)"));
+            entry(second, TD::TieBottomBarCount, TD::TieBottomBarDiameter, Text("(alt)", "(bot)"));
             stirrup = "  + " + Phi() + Whole(d.Get(TD::StirrupDiameter)) + "/" + Whole(d.Get(TD::StirrupSpacing)) + Text("(etriye)", "(stirrup)");
         } else {
             stirrup = common::LangText(" Hatıl donatısı", " Tie beam rebar");

@@ -468,7 +468,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamRectangularBeamOption", [] { return DeflectionCheck.Options.RectangularBeamOption; }},
         {"BeamBentBarSwitch", [] { return RebarDetail.BentBarSwitch; }},
         {"BeamBentBarMiddleDivisor", [] { return RebarDetail.BentBarMiddleDivisor; }},
-        {"BeamJointCheckOption", [] { return MemberChecks.JointCheckOption; }},
+        {"MemberJointCheckOption", [] { return MemberChecks.JointCheckOption; }},
         {"BeamScreenMaxEndStirrupSpacing", [] { return BeamScreen.MaxEndStirrupSpacing; }},
         {"BeamScreenMontageAreaFactor", [] { return BeamScreen.MontageAreaFactor; }},
         {"BeamScreenBendSpanDivisor", [] { return BeamScreen.BendSpanDivisor; }},
@@ -518,7 +518,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 71u);  // the screen seismic rules option is the seismic code of the options
+    EXPECT_EQ(groupRows, 70u);  // the screen seismic rules option is the seismic code of the options
 }
 
 // The stirrup option dialog's be, the narrowest beam that takes a second

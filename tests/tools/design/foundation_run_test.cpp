@@ -71,8 +71,8 @@ std::string DumpFoundations() {
         } else {
             out << " bars";
             for (auto b : {TD::MontageCount, TD::MontageDiameter, TD::StraightCount, TD::StraightDiameter,
-                           TD::WebBarCount, TD::WebBarDiameter, TD::TieBottomCount, TD::TieBottomDiameter,
-                           TD::TieTopCount, TD::TieTopDiameter, TD::StirrupLegs, TD::StirrupDiameter,
+                           TD::WebBarCount, TD::WebBarDiameter, TD::TieTopBarCount, TD::TieTopBarDiameter,
+                           TD::TieBottomBarCount, TD::TieBottomBarDiameter, TD::StirrupLegs, TD::StirrupDiameter,
                            TD::StirrupSpacing, TD::StirrupEndSpacing})
                 out << ' ' << r.Get(b);
         }

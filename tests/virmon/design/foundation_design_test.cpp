@@ -265,8 +265,8 @@ TEST_F(FoundationDesignTest, TieBeamEndsBarsWebBarsAndStirrups) {
     EXPECT_FLOAT_EQ(r.Get(TD::TensionArea(4)), static_cast<float>(top));
     // Bottom: the first bar of at least 12 mm whose count fits 30 - 2 x 3 cm.
     const int n12 = static_cast<int>(std::ceil(bottom / (144 / 127.3)));
-    EXPECT_EQ(r.Get(TD::TieBottomDiameter), 12);
-    EXPECT_EQ(r.Get(TD::TieBottomCount), std::max(n12, 2));
+    EXPECT_EQ(r.Get(TD::TieTopBarDiameter), 12);
+    EXPECT_EQ(r.Get(TD::TieTopBarCount), std::max(n12, 2));
     EXPECT_EQ(r.Get(TD::WebBarCount), 2);
     EXPECT_EQ(r.Get(TD::WebBarDiameter), 12);
     EXPECT_EQ(r.Get(TD::StirrupLegs), 1);
@@ -283,12 +283,12 @@ TEST_F(FoundationDesignTest, NarrowTieBeamTakesTheLargestBarWithTheCountItNeeds)
     Write({Record(3, 1)}, {t});
     DesignTieBeam(1, 1);
     const TD r = Read(1);
-    EXPECT_EQ(r.Get(TD::TieBottomDiameter), 25);
+    EXPECT_EQ(r.Get(TD::TieTopBarDiameter), 25);
     const int need = static_cast<int>(std::ceil(r.Get(TD::TensionArea(1)) / (625 / 127.3)));
-    EXPECT_EQ(r.Get(TD::TieBottomCount), std::max(need, 2));
+    EXPECT_EQ(r.Get(TD::TieTopBarCount), std::max(need, 2));
     // Lower than 60 cm: no web bars. No moment on top: 2 bars of the first.
     EXPECT_EQ(r.Get(TD::WebBarCount), 0);
-    EXPECT_EQ(r.Get(TD::TieTopCount), 2);
+    EXPECT_EQ(r.Get(TD::TieBottomBarCount), 2);
 }
 
 }  // namespace
@@ -307,7 +307,7 @@ TEST_F(FoundationDesignTest, DamagedRecordsDesignNothingAndNeverCrash) {
     for (int i = 1; i <= 4; ++i) {
         const TD r = Read(i);
         EXPECT_EQ(r.Get(TD::TensionArea(1)), 0.0f) << i;
-        EXPECT_EQ(r.Get(TD::TieBottomCount), 0) << i;
+        EXPECT_EQ(r.Get(TD::TieTopBarCount), 0) << i;
     }
 }
 

@@ -311,7 +311,7 @@ TEST_F(BeamScreenTest, ApplyRechecksTheColumnsAtTheEndsOfTheRun) {
         VR r;
         r.Set(VR::CheckFlags, static_cast<std::int16_t>(4 + c));
         rt::Put(model::VerticalRebarFileNo, c, r);
-        model::PreparedMembers.Columns[c].RebarFlag = 0;
+        model::PreparedMembers.Columns[c].RebarFlagCopy = 0;
     }
     ModifyBeam(1);
     BeamEdit.Straight = BarGroup{4, 14};
@@ -319,10 +319,10 @@ TEST_F(BeamScreenTest, ApplyRechecksTheColumnsAtTheEndsOfTheRun) {
     BeamEdit.PropagateMontage = 0;
     DrawBeamRebarPanel();
     ASSERT_EQ(SaveBeamEdit(), 0);
-    EXPECT_EQ(model::PreparedMembers.Columns[1].RebarFlag, 5);
-    EXPECT_EQ(model::PreparedMembers.Columns[2].RebarFlag, 0);  // not an end of beam 1's run
+    EXPECT_EQ(model::PreparedMembers.Columns[1].RebarFlagCopy, 5);
+    EXPECT_EQ(model::PreparedMembers.Columns[2].RebarFlagCopy, 0);  // not an end of beam 1's run
     DesignSettings.GroundAccelerationCoefficient = 0;
-    model::PreparedMembers.Columns[1].RebarFlag = 0;
+    model::PreparedMembers.Columns[1].RebarFlagCopy = 0;
 }
 
 TEST_F(BeamScreenTest, MontageSpreadStopsAtABeamSeenBefore) {

@@ -20,6 +20,10 @@
 #include "virmon/rebar_edit/column_editor_setup.h"
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/section_geometry.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/member_list_frame.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
 namespace {
@@ -202,12 +206,47 @@ TEST_F(ColumnApplyFilesTest, RecheckCopiesTheFlagsOfTheColumnsOwnRecord) {
     own.Set(VR::CheckFlags, std::int16_t{5});
     rt::Put(model::VerticalRebarFileNo, 2, own);
     model::WorkBuffers.Rebar[0].Set(VR::CheckFlags, std::int16_t{7});  // another member's record
-    model::PreparedMembers.Columns[2].RebarFlag = 0;
+    model::PreparedMembers.Columns[2].RebarFlagCopy = 0;
     ColumnEditor.CurrentMemberNumber = 2;
     RefreshMemberChecks();
-    EXPECT_EQ(model::PreparedMembers.Columns[2].RebarFlag, 5);
+    EXPECT_EQ(model::PreparedMembers.Columns[2].RebarFlagCopy, 5);
     model::Model.HighDuctility = 0;
     model::WorkBuffers.Rebar[0] = VR{};
+}
+
+TEST_F(ColumnApplyFilesTest, RecheckRebuildsTheSolidOnTheWholeFlagWord) {
+    // The flag word is 16 bits: a column failing only confinement carries
+    // 256, whose low byte is 0. From a copy of 0 the word 256 differs, so the
+    // solid is built again and marked; the same word again changes nothing.
+    model::Model.ColumnTable[2] = model::Model.ColumnTable[1];
+    model::Model.ColumnCount = 2;
+    model::Model.HighDuctility = 0.5f;  // neither check runs
+    DesignSettings.GroundAccelerationCoefficient = 0.4f;
+    model::PreparedMembers.Columns[2] = model::ColumnDerived{};
+    VR own;
+    rt::Get(model::VerticalRebarFileNo, 2, own);
+    own.Set(VR::CheckFlags, std::int16_t{256});
+    rt::Put(model::VerticalRebarFileNo, 2, own);
+    ScopedGlRecorder gl;
+    View3D = View3DState{};
+    Scene = Scene3DState{};
+    View3D.View3DOpened = 1;
+    View3D.Visible = true;
+    ListAt(7).Insufficient = false;
+    MemberListIds = MemberListIdTables{};
+    MemberListIds.Column.assign(3, 0);
+    MemberListIds.Column[2] = 7;
+    ColumnEditor.CurrentMemberNumber = 2;
+    RefreshMemberChecks();
+    EXPECT_EQ(View3D.RedrawRequests, 1);
+    EXPECT_TRUE(ListAt(7).Insufficient);
+    RefreshMemberChecks();
+    EXPECT_EQ(View3D.RedrawRequests, 1);
+    View3D = View3DState{};
+    Scene = Scene3DState{};
+    MemberListIds = MemberListIdTables{};
+    model::Model.HighDuctility = 0;
+    DesignSettings.GroundAccelerationCoefficient = 0;
 }
 
 TEST_F(ColumnApplyFilesTest, RefusedApplyWritesNothingAndLeavesANote) {

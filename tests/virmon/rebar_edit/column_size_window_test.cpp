@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <utility>
 
 #include "common/helpers/language_state.h"
@@ -231,6 +233,16 @@ TEST_F(ColumnSizeWindowTest, AShortStackHasNoScrollBarAndARowButtonChoosesTheCol
     w->HoverRowButton(-1);
     EXPECT_EQ(w->Lab[3].BackColor(), gui::vbButtonFace);
     EXPECT_EQ(SizeWindow.HoverLabel, -1);
+    // The timer leaves a mark the pointer is still over, and clears one it
+    // has left (the pointer outside the window, where no mouse move comes).
+    w->HoverRowButton(4);
+    w->HoverTimerTick(true);
+    EXPECT_EQ(w->Lab[4].BackColor(), gui::RGB(192, 255, 192));
+    EXPECT_EQ(SizeWindow.HoverLabel, 4);
+    w->HoverTimerTick(false);
+    EXPECT_EQ(w->Lab[4].BackColor(), gui::vbButtonFace);
+    EXPECT_EQ(SizeWindow.HoverLabel, -1);
+    EXPECT_EQ(w->Timer1.Interval(), 100);
     // A right click first ends the copy mode, a second one closes the window.
     w->Check1.SetValue(1);
     w->RightButton();
@@ -239,6 +251,49 @@ TEST_F(ColumnSizeWindowTest, AShortStackHasNoScrollBarAndARowButtonChoosesTheCol
     w->RightButton();
     EXPECT_EQ(SizeWindow.State, 0);
     EXPECT_EQ(ToolWindows.Kold, 0);
+}
+
+TEST_F(ColumnSizeWindowTest, TheCopyModeShowsTheWindowsOwnPointer) {
+    MainState.CurrentMemberNumber = 5;
+    ColumnRebarTable(5);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->MousePointer(), gui::vbDefault);
+    w->Check1.SetValue(1);
+    EXPECT_EQ(w->MousePointer(), gui::vbCustom);
+    w->Check1.SetValue(0);
+    EXPECT_EQ(w->MousePointer(), gui::vbDefault);
+}
+
+TEST_F(ColumnSizeWindowTest, TheKeyFrameAndTheBxBoxesTakeTheRightButtonToo) {
+    // A right button up over the size-key frame, then a move with the right
+    // button held over a Bx box: copy mode off, then the window closed.
+    struct Case {
+        const char* name;
+        std::function<void(ColumnSizeWindow&, int&)> send;
+    } cases[] = {
+        {"key frame", [](ColumnSizeWindow& w, int& b) { float x = 0, y = 0; int s = 0; w.Frame1.OnMouseUp(b, s, x, y); }},
+        {"Bx box move", [](ColumnSizeWindow& w, int& b) { float x = 0, y = 0; int s = 0; w.tex1[2].OnMouseMove(b, s, x, y); }},
+    };
+    for (const Case& c : cases) {
+        MainState.CurrentMemberNumber = 5;
+        ColumnRebarTable(5);
+        ColumnSizeWindow* w = CurrentColumnSizeWindow();
+        ASSERT_NE(w, nullptr) << c.name;
+        SizeWindow.State = 2;
+        ASSERT_TRUE(w->Frame1.OnMouseUp) << c.name;
+        ASSERT_TRUE(w->tex1[2].OnMouseMove) << c.name;
+        int left = 1;
+        c.send(*w, left);  // the left button: nothing
+        EXPECT_NE(CurrentColumnSizeWindow(), nullptr) << c.name;
+        w->Check1.SetValue(1);
+        int right = 2;
+        c.send(*w, right);
+        EXPECT_EQ(w->Check1.Value(), 0) << c.name;
+        EXPECT_NE(CurrentColumnSizeWindow(), nullptr) << c.name;
+        c.send(*w, right);
+        EXPECT_EQ(SizeWindow.State, 0) << c.name;
+    }
 }
 
 TEST_F(ColumnSizeWindowTest, ASizeBoxOfAnotherColumnMakesItCurrent) {

@@ -133,6 +133,32 @@ TEST_F(DemoColumnSizeWindow, SizeButtonClosesTheWindowWithTool3AndTheStripKeepsI
     ToolWindows = ToolWindowState{};
 }
 
+// A size button whose value the column already has, over a box showing
+// other text: the box takes the value and the button still carries it
+// through the stack, makes the column current and closes the window.
+TEST_F(DemoColumnSizeWindow, ASizeButtonOfTheStoredSizeStillClosesTheWindow) {
+    std::int32_t top = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c)
+        if (!top || model::Model.ColumnTable[c].Number > model::Model.ColumnTable[top].Number) top = c;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = top;
+    ColumnRebarTable(top);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GE(SizeWindow.List.size(), 2u);
+    const std::int32_t row1 = SizeWindow.List[static_cast<std::size_t>(SizeWindow.Top) + 1];
+    const std::int16_t bx = model::Model.ColumnTable[row1].SizeX;
+    ASSERT_EQ((bx - 20) % 5, 0);
+    SizeWindow.Row = 1;
+    SizeWindow.Box = 1;
+    w->tex1[1].SetText("x");
+    w->SizeKeyClick((bx - 20) / 5);  // the button of the stored Bx
+    EXPECT_EQ(model::Model.ColumnTable[row1].SizeX, bx);
+    EXPECT_EQ(MainState.CurrentMemberNumber, row1);
+    EXPECT_EQ(SizeWindow.State, 0);
+    ToolWindows = ToolWindowState{};
+}
+
 // A box of another column closes the window to reopen it on that column by
 // way of the main window's column-sheet command; while the main window is
 // hidden or disabled (a list open over it) the return waits, and nothing

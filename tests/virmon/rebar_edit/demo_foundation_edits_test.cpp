@@ -20,6 +20,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "platform/gui/snapshot.h"
@@ -250,6 +251,37 @@ TEST_F(DemoFoundationEdits, EveryScreenOpensOnToolTwoAndAppliesThroughIt) {
         EXPECT_NE(Bytes(base + (c.kind == 10 ? ".RMX" : ".TMX")), before) << c.name;
         CloseEditWindow();
     }
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The editors' captions start with the table's name as its five
+// characters, a shorter name filled with blanks.
+TEST_F(DemoFoundationEdits, CaptionsStartWithTheFiveCharacterName) {
+    int seen = 0;
+    for (int i = 1; i <= model::ResultFiles.FoundationRecordCount; ++i) {
+        const int kind = Foundation(i).Get(FR::FoundationKind);
+        std::string name, text;
+        if (kind == model::SingleFootingKind) {
+            ModifySingleFooting(i);
+            name = model::Model.SingleFootingTable[Foundation(i).Get(FR::FoundationNumber)].Label;
+            text = " TEKIL TEMELI DONATI DEGISTIRILMESI";
+        } else if (kind == model::TieBeamKind) {
+            ModifyTieBeam(i);
+            name = model::Model.TieBeamTable[Foundation(i).Get(FR::FoundationNumber)].Label;
+            text = " BAG KIRISI DONATI DEGISTIRILMESI";
+        } else {
+            continue;
+        }
+        name = (name + "     ").substr(0, 5);
+        EXPECT_EQ(EditWindow().Caption(), name + text) << i;
+        if (rt::RTrim(name).size() < 5) ++seen;
+    }
+    EXPECT_GT(seen, 0);  // a name shorter than five characters was among them
 }
 
 }  // namespace

@@ -291,9 +291,9 @@ TEST_F(FoundationEditorTest, TieBeamSaveOnEqualAreasWritesTheNamedFields) {
     SaveTieBeamBars(cancel);
     EXPECT_EQ(cancel, 0);
     const TD r = Design(1);
-    EXPECT_EQ(r.Get(TD::TieBottomCount), 3);  // the top bars at 116
-    EXPECT_EQ(r.Get(TD::TieBottomDiameter), 14);
-    EXPECT_EQ(r.Get(TD::TieTopCount), 2);
+    EXPECT_EQ(r.Get(TD::TieTopBarCount), 3);  // the top bars at 116
+    EXPECT_EQ(r.Get(TD::TieTopBarDiameter), 14);
+    EXPECT_EQ(r.Get(TD::TieBottomBarCount), 2);
     EXPECT_EQ(r.Get(TD::TieSpare), 1);
     EXPECT_EQ(r.Get(TD::VerticalBarDiameter), 8);
     EXPECT_EQ(r.Get(TD::VerticalBarSpacing), 15);

@@ -90,6 +90,22 @@ TEST_F(WallCriticalHeightTest, ACopiedWallStandsOnTheLowerBaseOfTheTwo) {
     EXPECT_DOUBLE_EQ(WallCriticalHeightOf(2, 1, StandingOn(2), 1, 1).BaseAboveBasement, 3.0);  // source on storey 1
 }
 
+TEST_F(WallCriticalHeightTest, WithoutABaseStoreyTheWallStandsOnItsPositionsBaseLevel) {
+    // Position 2's node lies at 7 m, storey 0 at 0 m; the wall names no base
+    // storey. Along X: 7 - 0 = 7 >= Hcr 6, not within (from storey 0's level
+    // it would be 0, within). Along Y: 7 - 3 = 4 < 6, within.
+    model::Model.NodeTable[2].V6 = 7.0f;
+    const WallCriticalHeight x = WallCriticalHeightOf(2, 1, StandingOn(0));
+    EXPECT_DOUBLE_EQ(x.BaseAboveBasement, 7.0);
+    EXPECT_FALSE(x.Within());
+    const WallCriticalHeight y = WallCriticalHeightOf(2, 2, StandingOn(0));
+    EXPECT_DOUBLE_EQ(y.BaseAboveBasement, 4.0);
+    EXPECT_TRUE(y.Within());
+    // A base storey still gives the base: storey 1 at 3 m.
+    EXPECT_DOUBLE_EQ(WallCriticalHeightOf(2, 1, StandingOn(1)).BaseAboveBasement, 3.0);
+    model::Model.NodeTable[2].V6 = 0.0f;
+}
+
 TEST_F(WallCriticalHeightTest, WithoutTheFileNothingIsWithin) {
     model::ResultFiles.HcrPresent = 0;
     EXPECT_FALSE(WallCriticalHeightOf(2, 1, StandingOn(1)).Known);
