@@ -210,7 +210,6 @@ constexpr NamedSetting Rows[] = {
     {"FoundationTieBeamBarDiameter", 14, "tie beams: the least bar (mm; the second tie-beam value of the foundation minimum dialog, 14 below 6)"},
     {"FoundationTieBeamCover", 3, "tie beams: the fit of their bars (cm)"},
     {"FoundationTieBeamStirrupDiameter", 8, "tie beams: the least stirrup (mm)"},
-    {"FoundationMinContinuousDiameter", 12, "continuous footing bars (mm)"},
     {"FoundationDefaultStirrupSpacing", 20, "continuous footings: spans too short to design (cm)"},
     {"FoundationMontageSpacing", 30, "continuous footings: montage bars across the web (cm)"},
     {"FoundationMinSlabThickness", 20, "continuous footings: the footing slab (cm)"},

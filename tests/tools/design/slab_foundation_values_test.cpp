@@ -11,6 +11,7 @@
 
 #include "common/helpers/materials_state.h"
 #include "engineering/design/section_design_state.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -94,6 +95,8 @@ protected:
     static std::string Design(Pass run) {
         SlabDesign = SlabDesignState{};
         FoundationDesign = FoundationDesignState{};
+        // As at start-up: the default bars from the options, then the values.
+        model::PickDefaultBars();
         LoadSlabFoundationValues();
         DesignRuns.RedesignMask = run == Pass::Slabs ? 1 : 8;
         DesignBuilding(0);
