@@ -158,6 +158,11 @@ PanelDesign DesignPanelSize(PanelTrialInput in, std::int32_t size, const PanelSt
     return design;
 }
 
+std::int32_t PanelFirstStrandSize(std::int32_t option) {
+    if (option <= 0) return 3;
+    return std::min<std::int32_t>(option, 6);
+}
+
 PanelDesign DesignPanelStrands(PanelTrialInput in, std::int32_t firstSize, const PanelStrand (&strands)[6]) {
     PanelDesign design;
     for (std::int32_t k = std::clamp(firstSize, 1, 6); k <= 6; ++k) {

@@ -90,6 +90,10 @@ struct PanelDesign {
 // grade. A size outside 1 to 6 has no strand, and its trial is unusable.
 PanelDesign DesignPanelSize(PanelTrialInput in, std::int32_t size, const PanelStrand (&strands)[6]);
 
+// The first strand size tried from the project's strand option: 0 (or
+// less) starts at size 3, a value above 6 at size 6.
+std::int32_t PanelFirstStrandSize(std::int32_t option);
+
 // Tries the strand sizes from firstSize (kept within 1 to 6) up to 6, each
 // with its diameter, the area and fpu of its grade, until a trial is
 // accepted. strands[0] is size 1.

@@ -91,9 +91,7 @@ bool IsPrestressedPanelSlab(std::int32_t slab) {
 }
 
 std::int32_t FirstStrandSize() {
-    const std::int32_t k = RebarOptionValues.StrandIndex;
-    if (k <= 0) return 3;
-    return std::min<std::int32_t>(k, 6);
+    return engineering::PanelFirstStrandSize(RebarOptionValues.StrandIndex);
 }
 
 PanelSlabInput PanelInputOfSlab(std::int32_t slab, std::int32_t mode) {

@@ -93,7 +93,9 @@ void StoreMesh(RD& d, const Direction& dir, double ratio, double A, std::int32_t
     d.Set(dir.dia, Short(dia));
     d.Set(dir.spacing, Short(s));
     d.Set(dir.bentDia, Short(d2));
-    d.Set(dir.bentSpacing, Short(d2 > 0 ? s : 0));
+    // The second bars keep the mesh spacing also when there are none: the
+    // take-off of the bottom bars counts both spacings.
+    d.Set(dir.bentSpacing, Short(s));
     d.Set(dir.arrangement, static_cast<std::int16_t>(d2 > 0 ? 1 : 2));
 }
 

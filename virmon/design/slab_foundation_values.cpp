@@ -116,9 +116,11 @@ void LoadFoundationOptions() {
     o.TopBottomBarSpacing = Option(14, 7);
     o.MaxStirrupWidth = Option(14, 10);
     o.MaxStirrupLegSpacing = Option(33, 5);
-    o.MinContinuousDiameter = model::NamedSettingValue("FoundationMinContinuousDiameter");
-    o.MinStraightDiameter = Option(15, 4);
-    o.MinBentDiameter = Option(15, 4);
+    o.MinContinuousDiameter = Option(15, 4);
+    // The least straight and bent bars are bar table diameters, those the
+    // start-up picked from options 15.4 and 21.5.
+    o.MinStraightDiameter = model::BarLibraries.FoundationDefaultBars[1];
+    o.MinBentDiameter = model::BarLibraries.FoundationDefaultBars[2];
     o.DefaultStirrupSpacing = model::NamedSettingValue("FoundationDefaultStirrupSpacing");
     o.MontageSpacing = model::NamedSettingValue("FoundationMontageSpacing");
     o.MinSlabThickness = model::NamedSettingValue("FoundationMinSlabThickness");

@@ -163,7 +163,8 @@ std::vector<PanelReportLine> PanelDesignLines(const PanelGroupInput& g, const Pa
 
 void PaneltonPrestressReport(int groupCount, const std::vector<std::array<float, 6>>& groups,
                              const std::vector<std::int16_t>& slabGroups) {
-    PaneltonPrestressReport(groupCount, groups, slabGroups, model::NamedSettingWhole("SlabStrandIndex"));
+    PaneltonPrestressReport(groupCount, groups, slabGroups,
+                            engineering::PanelFirstStrandSize(model::NamedSettingWhole("SlabStrandIndex")));
 }
 
 void PaneltonPrestressReport(int groupCount, const std::vector<std::array<float, 6>>& groups,

@@ -77,12 +77,14 @@ protected:
     gui::DialogResponder responder;
 };
 
-// 12 mm bars first: 9.97 / 1.131 rounds to q = 9; the support moments are
-// more than 1.5 times the span moment, so f = 0.75 and at most
-// Int(95 · 0.75 / 7.9) = 9 bars fit; 9 bars of the odd count take one
-// straight bar more (option 17.11 = 1): 5 straight + 4 bent = 10.18 cm²
-// ≥ 9.97; the 100 cm web needs Int(100 / 20) + 1 = 6 straight bars
-// (option 14.7), so 6 straight 12 mm bars and 4 bent 12 mm bars.
+// 12 mm straight bars first, the bent bars raised to the least bent bar of
+// the card (option 21.5 = 14 mm): 9.97 / 1.131 rounds to q = 9; the support
+// moments are more than 1.5 times the span moment, so f = 0.75 and at most
+// Int(95 · 0.75 / 7.9) = 9 bars fit; with A2 = 196 / 127.3 = 1.540 the
+// counts give 7 bars (4 + 3, option 17.11 = 1) 4.524 + 4.619 = 9.14 and
+// 8 bars (4 + 4) 4.524 + 6.159 = 10.68 cm² ≥ 9.97; the 100 cm web needs
+// Int(100 / 20) + 1 = 6 straight bars (option 14.7) and the 12 mm bar has
+// no smaller row, so 6 straight 12 mm bars and 4 bent 14 mm bars.
 TEST_F(BentBarFootingTest, TheDesignLaysBentBarsAndTheSheetShowsThem) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const std::int32_t span = Span();
@@ -93,7 +95,7 @@ TEST_F(BentBarFootingTest, TheDesignLaysBentBarsAndTheSheetShowsThem) {
     EXPECT_EQ(b.straight, 6);
     EXPECT_EQ(b.straightDiameter, 12);
     EXPECT_EQ(b.bent, 4);
-    EXPECT_EQ(b.bentDiameter, 12);
+    EXPECT_EQ(b.bentDiameter, 14);
     for (const int english : {0, 1}) {
         common::Language.EnglishFlag = english;
         const std::string text = Draw(span);
@@ -108,7 +110,10 @@ TEST_F(BentBarFootingTest, TheDesignLaysBentBarsAndTheSheetShowsThem) {
 // room), 17.4 the least set-back of a bend (2 m each side leaves less than
 // 1 m), 17.5 the depth ratio of the set-back (40 / 0.1 = 4 m), each making
 // the bars straight (9 of 12 mm: 10.18 cm²); 17.11 = 0 gives an odd count
-// one bent bar more (4 straight + 5 bent, then the web's 6 straight).
+// one bent bar more (with 12 mm bent bars, 21.5 = 12: 4 straight + 5 bent,
+// then the web's 6 straight). Option 21.5, the least bent bar: at 12 mm the
+// bent bars are 12 mm (9 bars, 5 + 4 = 10.18 cm², then the web's 6
+// straight).
 struct OptionCase {
     const char* name;
     const char* options;
@@ -138,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(LineSeventeen, BentBarOptionsTest,
                          ::testing::Values(OptionCase{"BentSpanRatio", "17.3=1", {9, 12, 0, 0}},
                                            OptionCase{"MinBendSetBack", "17.4=200", {9, 12, 0, 0}},
                                            OptionCase{"BendDepthRatio", "17.5=0.1", {9, 12, 0, 0}},
-                                           OptionCase{"OddCountBent", "17.11=0", {6, 12, 5, 12}},
+                                           OptionCase{"OddCountBent", "17.11=0 21.5=12", {6, 12, 5, 12}},
+                                           OptionCase{"LeastBentBar", "21.5=12", {6, 12, 4, 12}},
                                            OptionCase{"NoBentBars", "17.9=3", {9, 12, 0, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -11,6 +11,7 @@
 
 #include "common/helpers/materials_state.h"
 #include "engineering/design/section_design_state.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -94,6 +95,8 @@ protected:
     static std::string Design(Pass run) {
         SlabDesign = SlabDesignState{};
         FoundationDesign = FoundationDesignState{};
+        // As at start-up: the default bars from the options, then the values.
+        model::PickDefaultBars();
         LoadSlabFoundationValues();
         DesignRuns.RedesignMask = run == Pass::Slabs ? 1 : 8;
         DesignBuilding(0);
@@ -200,7 +203,8 @@ protected:
 // Option 17.1, the mill length (1200 cm on the card): the demo's raft strip,
 // 5 m long, supported by a wall at its X ends and lightly loaded in X, is
 // shorter than the card's 12 m, so its X bars stay discontinuous and the
-// light strip takes the plain mesh (10 mm at 20 cm, no bent bars); with a
+// light strip takes the plain mesh (10 mm at 20 cm, no bent bars, the
+// second-bar spacing the same 20 cm); with a
 // 4 m mill length the strip is longer than a bar and taken as continuous:
 // 10 mm bars at 40 cm with bent bars of 10 mm at 40 cm between them.
 TEST_F(WallSupportedRaftValues, TheMillLengthMakesALongWallSupportedStripContinuous) {
@@ -218,7 +222,7 @@ TEST_F(WallSupportedRaftValues, TheMillLengthMakesALongWallSupportedStripContinu
     EXPECT_EQ(card[0], 10);
     EXPECT_EQ(card[1], 20);
     EXPECT_EQ(card[3], 0);
-    EXPECT_EQ(card[4], 0);
+    EXPECT_EQ(card[4], 20);
 }
 
 // Option 14.5, the least stirrup spacing of the foundations (10 cm on the

@@ -3,14 +3,20 @@
 // with the rebar arrangement report.
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "virmon/design/foundation_fixture.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "virmon/startup/project_values.h"
 #include "virmon/seismic/report_lines.h"
 
 namespace virmon::test {
@@ -288,6 +294,34 @@ TEST_F(ContinuousFootingTest, SoilPressureUnderAJoint) {
     }
 }
 
+// Seismic cases 20 and 21 count only when the project's seismic-direction
+// value is 2 (stored by the engineer under FoundationSeismicDirectionValue).
+// ks 1000: joint 8 settles 0.01 m under G and 0.05 m under case 20.
+// Direction 0: sigma = 10, E = 0, (0 + 10) / 1.33 < 10: p = 10.
+// Direction 2: E = 0.05, (50 + 10) / 1.33 = 45.11.
+TEST_F(ContinuousFootingTest, SeismicCasesTwentyAndTwentyOneWithDirectionTwo) {
+    ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1);
+    rt::Open(model::SoilFileNo, dir.File("P.ZEM"), rt::OpenMode::Random, SR::Size);
+    SR s;
+    s.Set(SR::Joint, std::int16_t{8});
+    s.Set(SR::Direction, std::int16_t{3});
+    s.Set(SR::Values, 1, 0.01f);
+    s.Set(SR::Values, 21, 0.05f);
+    rt::Put(model::SoilFileNo, 1, s);
+    FoundationDesign.SoilRecordsRead = false;
+    for (const auto& [direction, expected] : {std::pair{"0", 10.0}, std::pair{"2", 60 / 1.33}}) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "FoundationSeismicDirectionValue", direction);
+        model::LoadNamedSettingsFromStore();
+        LoadSlabFoundationValues();
+        double p = 0;
+        FootingSoilPressure(8, 3, 0, p);
+        EXPECT_NEAR(p, expected, 1e-3) << direction;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
+}
+
 TEST_F(ContinuousFootingTest, DamagedFootingRecordsNeverCrash) {
     // Footings beyond the table or without sizes, end points that are no
     // numbers, a wall record past the end of ".SWL" (not open), and a
@@ -343,13 +377,15 @@ TEST_F(FoundationStirrupTest, DiameterSpacingAndEndZones) {
     model::BarLibraries.BarTable[4][1] = 8;
 
     // Needs met by the middle spacing alone: no end zones, and an end
-    // spacing equal to the middle one reads 0.
+    // spacing equal to the middle one reads 0. 8 mm, one set: Av = 2 x
+    // 64/127.3 = 1.006; smax = Int(min(80/2, 20)) = 20; c1 = c2 =
+    // Int(250/20) + 1 = 13, 13 x 1.006 >= 2 on both halves: s = 20.
     r = Run(2, 2, 250, 250);
     EXPECT_EQ(r.d, 8);
     EXPECT_EQ(r.sets, 1);
     EXPECT_EQ(r.e1, 0);
     EXPECT_EQ(r.e2, 0);
-    EXPECT_GE(r.s, 11);
+    EXPECT_EQ(r.s, 20);
 
     // A cantilever never gets end zones, however much it needs.
     for (int type : {3, 4}) {

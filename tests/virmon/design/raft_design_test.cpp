@@ -190,5 +190,29 @@ TEST_F(RaftDesignTest, LongStripGetsAPlainMeshAndOneStripAloneIsDesigned) {
     EXPECT_GT(Read(2).Get(RD::XLeftAddDia), 0);
 }
 
+TEST_F(RaftDesignTest, APlainMeshKeepsItsSpacingForTheSecondBars) {
+    // Bent-up bars not allowed (bit value 2): the X span's least steel
+    // 0.002 x 100 x 55 = 11 cm2/m; 10 mm: Int(78.5/11) = 7, 12 mm: 10,
+    // 14 mm: 13 (all below 15), 16 mm: Int(201.1/11) = 18 -> 16 at 18, no
+    // second bar, and the second-bar spacing is the same 18 cm.
+    FoundationDesign.Options.BentBarOption = 2;
+    TwoStrips(0);
+    DesignRafts(0);
+    const RD a = Read(1);
+    EXPECT_NEAR(a.Get(RD::SteelSpanX), 11.0, 1e-3);
+    EXPECT_EQ(a.Get(RD::XStraightDia), 16);
+    EXPECT_EQ(a.Get(RD::XStraightSpacing), 18);
+    EXPECT_EQ(a.Get(RD::XBentDia), 0);
+    EXPECT_EQ(a.Get(RD::XBentSpacing), 18);
+    EXPECT_EQ(a.Get(RD::XArrangement), 2);
+    // The strip longer than twice its width keeps its second bars cleared.
+    RR r;
+    rt::Get(model::RaftFileNo, 2, r);
+    r.Set(RR::LengthX, 10.0f);
+    rt::Put(model::RaftFileNo, 2, r);
+    DesignRafts(2);
+    EXPECT_EQ(Read(2).Get(RD::XBentSpacing), 0);
+}
+
 }  // namespace
 }  // namespace virmon::test

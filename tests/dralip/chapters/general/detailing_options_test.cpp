@@ -15,7 +15,10 @@
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/printer_status.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::test {
 namespace {
@@ -114,6 +117,20 @@ TEST_F(DetailingOptionsTest, ColumnLabelsCarryTheWallColumnRatio) {
     EXPECT_NE(text.find("D >= 4 \xD7 B (rc wall)"), std::string::npos) << text;
     EXPECT_NE(text.find("D < 4 \xD7 B"), std::string::npos);
     EXPECT_NE(text.find("(Column)"), std::string::npos);
+}
+
+// The least bar of footing slabs the chapter prints is the one the
+// viewer's foundation design spreads over a width: one stored value.
+TEST_F(DetailingOptionsTest, TheFootingSlabBarIsTheDesignsValue) {
+    EXPECT_EQ(DetailingValue("FoundationMinSlabBarDiameter"), model::NamedSettingValue("FoundationMinSlabBarDiameter"));
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "FoundationMinSlabBarDiameter", "16");
+    model::LoadNamedSettingsFromStore();
+    ResetDetailingValues();
+    const double printed = DetailingValue("FoundationMinSlabBarDiameter");
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ResetDetailingValues();
+    EXPECT_EQ(printed, 16);
 }
 
 TEST_F(DetailingOptionsTest, GoldenFilesOfTheOptionsBox) {

@@ -14,10 +14,14 @@
 #include "dralip/chapters/wall_effect/precast_panel_report.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/design/prestressed_panel_checks.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "platform/rt/filetable.h"
 #include "wall_effect_fixture.h"
 
@@ -137,6 +141,21 @@ TEST_F(PrecastPanelReportTest, TheFirstStrandKindOfTheOptions) {
     const std::string six = Text(6);
     EXPECT_NE(six.find("D9     í=1.524"), std::string::npos);
     EXPECT_EQ(six.find("D6     í="), std::string::npos);
+}
+
+// The project's strand option 0 starts the search at size 3 (D6), as the
+// viewer's panel design does, never at a size outside the strand table.
+TEST_F(PrecastPanelReportTest, AStrandOptionOfZeroStartsAtSizeThreeLikeTheViewer) {
+    EXPECT_EQ(engineering::PanelFirstStrandSize(0), 3);
+    const slab_beam::PrecastGrouping g = Groups();
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabStrandIndex", "0");
+    model::LoadNamedSettingsFromStore();
+    const std::string project = PrintText(
+        [&] { PaneltonPrestressReport(static_cast<int>(g.Groups.size()), g.Groups, g.SlabGroup); });
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, "SlabStrandIndex");
+    model::LoadNamedSettingsFromStore();
+    EXPECT_EQ(project.find("tasarım yapılamaz"), std::string::npos);
+    EXPECT_EQ(project, Text(3));
 }
 
 // The PT-10 panel fails with every kind: kind 6 is printed with its marks.
