@@ -104,7 +104,7 @@ void ShowSlabOptimisation(std::int32_t slab) {
         SizeTrials.Cost[i][1] = insufficient ? 0 : rt::RoundEven(K / 1000 * 10000);
     }
     e.V2 = static_cast<float>(h0);
-    DrawSizeCostChart(0, h0, 0);
+    DrawSlabCostChart(h0);
 }
 
 bool PickSlabThicknessCell(std::int32_t cell) {
