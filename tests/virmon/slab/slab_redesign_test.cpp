@@ -254,6 +254,11 @@ TEST(ShellForces, MembraneForcesByKind) {
         {"cone of rise 100", 4, 4, 1, 0, 0, 1.6, 4},
         // a = 16 / 4 = 4, b = 20 / 2 = 10, f = 1: R = 4; Nh = 100 / 4 / 4.
         {"cylinder", 5, 0, 1, 16, 20, 4, 6.25},
+        // f = 1.5: R = 5 / sqrt(1 - 0.25) = 5.7735 and z = 8.66 beyond R, so
+        // phi = pi / 2 as for the half sphere: Nm = Nh = p R.
+        {"dome beyond the half sphere", 3, 5, 1.5, 0, 0, 5.7735, 5.7735},
+        // f = 2.5: no sphere through the edge; the half sphere R = a = 5.
+        {"dome of twice its radius and more", 3, 5, 2.5, 0, 0, 5, 5},
     };
     for (const Case& c : cases) {
         const virmon::ShellEdgeForces n = virmon::ShellSlabForces(c.kind, 1.0, c.a, c.f, c.across, c.along);
@@ -286,7 +291,7 @@ TEST_F(SlabRedesignTest, ShellRiseValuesAndLeastSteel) {
     m.CurrentSteelFactor = 1.15f;
     struct Case {
         int kind, rise, kept;
-    } cases[] = {{3, 0, 60}, {3, 150, 150}, {3, 200, 100}, {3, 250, 100}, {4, 150, 100}, {5, 100, 100}};
+    } cases[] = {{3, 0, 60}, {3, 150, 150}, {3, 200, 200}, {3, 250, 250}, {4, 150, 100}, {5, 100, 100}};
     for (const Case& c : cases) {
         e.V5 = static_cast<std::int16_t>(c.kind);
         e.V8 = static_cast<std::int16_t>(c.rise);
