@@ -1,0 +1,63 @@
+// The box of the slab plan of a slab of no group: its own four corners, so a
+// slab with a skewed edge axis shows whole.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/slab/slab_plan.h"
+
+namespace virmon::test {
+namespace {
+
+using F = model::SlabResultRecord;
+
+class SlabPlanBoxDemo : public StartupFixture {
+protected:
+    gui::DialogResponder responder;
+};
+
+TEST_F(SlabPlanBoxDemo, ASkewedSlabOfNoGroupTakesInAllFourCorners) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const int slab = 1;
+    const model::FloorEntry& e = model::Model.FloorTable[slab];
+    F r;
+    rt::Get(model::SlabResultFileNo, slab, r);
+    ASSERT_EQ(r.Get(F::GroupCode) / 10, 0);
+    // Turn the x-max axis: x = -0.5 y + c, through its old crossing with the
+    // y-max axis, so its crossing with the y-min axis lies 0.5 (ymax - ymin)
+    // beyond the (x-min, y-min)-(x-max, y-max) rectangle.
+    const double yTop = common::AxisCrossY(e.V10, e.V12), xTop = common::AxisCrossX(e.V10, e.V12);
+    common::AxisEntry& x2 = e.V10 > 1000 ? common::Axes.XAxisTable[e.V10 - 1000] : common::Axes.XAxisTable[e.V10];
+    x2.Coefficient1 = -0.5f;
+    x2.Coefficient2 = static_cast<float>(xTop + 0.5 * yTop);
+    const double x0 = common::AxisCrossX(e.V9, e.V11);
+    const double xFar = common::AxisCrossX(e.V10, e.V11);
+    ASSERT_GT(xFar, xTop + 1);
+    // The box runs from the slab's least x to xFar; the x-max margin is a
+    // quarter of the width with a neighbour there, else 0.3 m.
+    const double minX = std::min({x0, static_cast<double>(common::AxisCrossX(e.V9, e.V12))});
+    const double w = xFar - minX;
+    const double right = xFar + (r.Get(F::EdgeNeighbourSlab(2)) > 0 ? w / 4 : 0.3);
+    window->EKR[1].Move(0, 0, 600, 400);
+    gui::Picture& p = window->EKR[1].Surface();
+    p.Resize(600, 400);
+    SheetHost.ResultPictures[1] = &p;
+    SheetHost.ResultPictureIndex = 1;
+    ShowSlab(slab);
+    SheetHost.ResultPictureIndex = 0;
+    // The 20-pixel border lies beyond; the box's own right edge is inside.
+    EXPECT_GT(SlabPlan.MaxX, right);
+    EXPECT_LT(SlabPlan.MaxX, right + 20 / SlabPlan.Scale + 1e-6);
+}
+
+}  // namespace
+}  // namespace virmon::test
