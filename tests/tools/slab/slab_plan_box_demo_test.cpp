@@ -59,5 +59,26 @@ TEST_F(SlabPlanBoxDemo, ASkewedSlabOfNoGroupTakesInAllFourCorners) {
     EXPECT_LT(SlabPlan.MaxX, right + 20 / SlabPlan.Scale + 1e-6);
 }
 
+// A bulge beyond what its edge allows is limited to 500 L - 10 mm and kept so
+// in the slab entry; one within the limit stays.
+TEST_F(SlabPlanBoxDemo, ALimitedBulgeIsKeptInTheSlabEntry) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const int slab = 1;
+    model::FloorEntry& e = model::Model.FloorTable[slab];
+    const double L = common::AxisCrossX(e.V10, e.V11) - common::AxisCrossX(e.V9, e.V11);
+    ASSERT_NEAR(L, 5, 1e-6);  // the front edge of the 5 x 4 m bay
+    e.V17 = 30000;            // 500 x 5 - 10 = 2490 allowed
+    e.V18 = 100;              // within 500 x 4 - 10 = 1990
+    window->EKR[1].Move(0, 0, 600, 400);
+    gui::Picture& p = window->EKR[1].Surface();
+    p.Resize(600, 400);
+    SheetHost.ResultPictures[1] = &p;
+    SheetHost.ResultPictureIndex = 1;
+    ShowSlab(slab);
+    SheetHost.ResultPictureIndex = 0;
+    EXPECT_EQ(e.V17, 2490);
+    EXPECT_EQ(e.V18, 100);
+}
+
 }  // namespace
 }  // namespace virmon::test
