@@ -158,7 +158,7 @@ void DrawBeam(gui::Picture& p, std::int32_t b, long long records) {
         std::int32_t o1, o2;
         FaceOffsetsPx(BeamWidth(b), BeamEccentricity(b), s, o1, o2);
         double height = BeamBulge(b) * s / 1000;
-        if (BeamAxis(b) / 1000 == 1) height = -height;
+        if (BeamAxis(b) >= 1001 && BeamAxis(b) <= 2000) height = -height;
         if (BeamBulge(b) > 0) std::swap(o1, o2);
         std::int32_t segments = 16;
         const std::int32_t n = common::ArcPoints(E1.x, E1.y, E2.x, E2.y, height, o1, o2, segments);
