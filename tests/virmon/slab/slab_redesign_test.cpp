@@ -225,6 +225,38 @@ TEST_F(SharedSupportTest, TheNeighboursAdditionalBarsAreRedesignedInItsRecord) {
     }
 }
 
+TEST_F(SharedSupportTest, RibbedAndSolidNeighboursByTheirFactors) {
+    struct Case {
+        const char* what;
+        int ownRibs, theirRibs;
+        int theirBent, theirBentSecond;
+        int code, second;
+    } cases[] = {
+        // A ribbed neighbour (ribs 50 apart) beside this solid slab: f = 100 / 50
+        // = 2; one bent 10 per rib gives 0.7855 x 2 x 1 = 1.571; need
+        // 3 - 1.571 = 1.429: Int(64 / 1.273 / 1.429) = 35, capped at 33.
+        {"ribbed neighbour", 0, 50, 10, 1, 8, 33},
+        // This slab ribbed (ribs 50 apart) beside a solid one: f = 50 / 100;
+        // bent 10 at 20 gives 0.7855 x 0.5 x 100 / 20 = 1.964; need 1.036:
+        // one 10 (0.7855) is short, one 12 (1.131) is more.
+        {"solid neighbour of a ribbed slab", 50, 0, 10, 20, 12, 1},
+    };
+    for (const Case& c : cases) {
+        model::Model.FloorTable[1].V8 = static_cast<std::int16_t>(c.ownRibs);
+        model::Model.FloorTable[2].V8 = static_cast<std::int16_t>(c.theirRibs);
+        D n;
+        n.Set(D::XBentDiameter, static_cast<std::int16_t>(c.theirBent));
+        n.Set(D::XBentSpacing, static_cast<std::int16_t>(c.theirBentSecond));
+        rt::Put(model::SlabDesignFileNo, 2, n);
+        SlabDesign.Work.Design.Set(D::XRightAddCode, std::int16_t{0});
+        SlabDesign.Work.Design.Set(D::XRightAddSpacing, std::int16_t{0});
+        virmon::DesignSlabSupportBars(1, 1);
+        EXPECT_EQ(SlabDesign.Work.Design.Get(D::XRightAddCode), c.code) << c.what;
+        EXPECT_EQ(SlabDesign.Work.Design.Get(D::XRightAddSpacing), c.second) << c.what;
+        EXPECT_EQ(Neighbour().Get(D::XLeftAddCode), 0) << c.what;
+    }
+}
+
 TEST_F(SharedSupportTest, NoBarsWhenTheMomentIsZeroOrTheNeedIsMet) {
     SlabDesign.Work.Design.Set(D::MxRight, 0.0f);
     virmon::DesignSlabSupportBars(1, 1);
