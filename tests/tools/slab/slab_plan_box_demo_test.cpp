@@ -2,6 +2,8 @@
 // slab with a skewed edge axis shows whole.
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,8 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
+#include "common/helpers/lang_text.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/slab/slab_plan.h"
 
@@ -78,6 +82,58 @@ TEST_F(SlabPlanBoxDemo, ALimitedBulgeIsKeptInTheSlabEntry) {
     SheetHost.ResultPictureIndex = 0;
     EXPECT_EQ(e.V17, 2490);
     EXPECT_EQ(e.V18, 100);
+}
+
+// The bracket-rib share of a beam along the slab in work: the message names
+// the beam and its share in percent; a later such beam replaces an earlier
+// one; a share of 0 gives none.
+TEST_F(SlabPlanBoxDemo, TheBracketRibShareOfTheLastBeamAlongTheSlab) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const int slab = 1;
+    using BR = model::BeamRecord;
+    const long long records = rt::LOF(model::BeamFileNo) / BR::Size;
+    std::vector<int> along;
+    for (int b = 1; b <= records && b <= model::Model.BeamCount; ++b) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(BR::LeftSlab) == slab || r.Get(BR::RightSlab) == slab) along.push_back(b);
+    }
+    ASSERT_GE(along.size(), 2u);
+    auto share = [&](int b, float v) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        r.Set(BR::BracketRibShare, v);
+        rt::Put(model::BeamFileNo, b, r);
+    };
+    auto draw = [&] {
+        window->EKR[1].Move(0, 0, 600, 400);
+        gui::Picture& p = window->EKR[1].Surface();
+        p.Resize(600, 400);
+        SheetHost.ResultPictures[1] = &p;
+        SheetHost.ResultPictureIndex = 1;
+        MainState.CurrentMemberNumber = slab;
+        SlabPlan.Message.clear();
+        ShowSlab(slab);
+        SheetHost.ResultPictureIndex = 0;
+    };
+    // 0.35 on the first, 0.125 on the second: 12.5 rounds to 12.
+    share(along[0], 0.35f);
+    share(along[1], 0.125f);
+    draw();
+    const std::string number = std::to_string(model::Model.BeamTable[along[1]].Number);
+    EXPECT_EQ(SlabPlan.Message, common::ElementLetter("K") + number + common::LangText(" yükünün %", " loads %") + "12" +
+                                    common::LangText("'i konsol nervür tarafından taşınmaktadır",
+                                                     " is carried by the bracket ribbed"));
+    // Only the first: 35 %.
+    share(along[1], 0);
+    draw();
+    EXPECT_EQ(SlabPlan.Message, common::ElementLetter("K") + std::to_string(model::Model.BeamTable[along[0]].Number) +
+                                    common::LangText(" yükünün %", " loads %") + "35" +
+                                    common::LangText("'i konsol nervür tarafından taşınmaktadır",
+                                                     " is carried by the bracket ribbed"));
+    share(along[0], 0);
+    draw();
+    EXPECT_EQ(SlabPlan.Message, "");
 }
 
 }  // namespace
