@@ -2,6 +2,7 @@
 // slab with a skewed edge axis shows whole.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "platform/gui/colors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
 #include "common/helpers/lang_text.h"
+#include "platform/gui/draw_recorder.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/slab/slab_plan.h"
@@ -134,6 +137,65 @@ TEST_F(SlabPlanBoxDemo, TheBracketRibShareOfTheLastBeamAlongTheSlab) {
     share(along[0], 0);
     draw();
     EXPECT_EQ(SlabPlan.Message, "");
+}
+
+// A 40 x 60 column at the slab's first corner, square to the axes and on its
+// node: faces 20 cm either side along x and 30 cm along y, in the column
+// black outline, at Int((node + offset ± face) · scale) pixels.
+TEST_F(SlabPlanBoxDemo, AColumnByItsFaceDistances) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const int slab = 1;
+    const model::FloorEntry& e = model::Model.FloorTable[slab];
+    const int storey = e.Number / model::Model.SlabDivisor;
+    const double nx = common::AxisCrossX(e.V9, e.V11), ny = common::AxisCrossY(e.V9, e.V11);
+    int column = 0, node = 0;
+    for (int i = 1; i <= model::Model.ColumnCount && column == 0; ++i) {
+        const int number = model::Model.ColumnTable[i].Number;
+        if (number / model::Model.ColumnDivisor != storey) continue;
+        const int n = number - storey * model::Model.ColumnDivisor;
+        const model::NodeEntry& d = model::Model.NodeTable[n];
+        if (std::abs(common::AxisCrossX(d.XAxisId, d.YAxisId) - nx) < 0.01 &&
+            std::abs(common::AxisCrossY(d.XAxisId, d.YAxisId) - ny) < 0.01) {
+            column = i;
+            node = n;
+        }
+    }
+    ASSERT_GT(column, 0);
+    model::ColumnEntry& c = model::Model.ColumnTable[column];
+    c.SizeX = 40;
+    c.SizeY = 60;
+    c.V5 = 0;  // no surround
+    model::NodeEntry& d = model::Model.NodeTable[node];
+    d.Angle = 0;
+    d.OffsetX = 0;
+    d.OffsetY = 0;
+    d.Kind = 0;
+    window->EKR[1].Move(0, 0, 600, 400);
+    gui::Picture& p = window->EKR[1].Surface();
+    p.Resize(600, 400);
+    SheetHost.ResultPictures[1] = &p;
+    SheetHost.ResultPictureIndex = 1;
+    gui::DrawRecorder rec;
+    p.AttachRecorder(&rec);
+    ShowSlab(slab);
+    p.AttachRecorder(nullptr);
+    SheetHost.ResultPictureIndex = 0;
+    const double s = SlabPlan.Scale, x0 = nx + SlabPlan.OffsetX, y0 = ny + SlabPlan.OffsetY;
+    auto px = [&](double v) { return std::floor(v * s); };
+    // Corners (-a, -c), (b, -c), (b, d), (-a, d) with a = b = 20, c = d = 30.
+    const std::vector<double> corners = {px(x0 - 0.2), px(y0 - 0.3), px(x0 + 0.2), px(y0 - 0.3),
+                                         px(x0 + 0.2), px(y0 + 0.3), px(x0 - 0.2), px(y0 + 0.3)};
+    int found = 0;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Polygon)) {
+        if (r.coords.size() < 8) continue;
+        if (std::equal(corners.begin(), corners.end(), r.coords.begin())) {
+            ++found;
+            EXPECT_EQ(r.colour, gui::QBColor(0));  // the black outline
+        }
+    }
+    EXPECT_EQ(found, 1);
+    // Filled in the column colour (a point off the axis lines).
+    EXPECT_EQ(p.GetPixel(static_cast<int>(px(x0 + 0.1)), static_cast<int>(px(y0 + 0.15))), gui::RGB(250, 95, 20));
 }
 
 }  // namespace
