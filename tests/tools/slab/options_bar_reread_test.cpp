@@ -13,6 +13,7 @@
 #include "platform/gui/dialogs.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/commands/hand_over.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/slab/options_reload.h"
 
 namespace virmon::test {
@@ -80,6 +81,35 @@ TEST_F(OptionsBarReread, Option12_11CountsByItsWorkingValue) {
         o.EffectiveD = c.workingAfter;
         ReloadOptions();
         EXPECT_EQ(OptionsSnapshot.Mask, c.mask) << c.what;
+    }
+}
+
+// The status bar after a reload: panel 2 the seismic code by its index (an
+// index outside the list gives an empty text), panel 5 the design code
+// caption, kept with one more "DesignCode:" for an index outside its list.
+TEST_F(OptionsBarReread, TheCodesInForceOnTheStatusBar) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ZovMain* w = MainWindow();
+    ASSERT_NE(w, nullptr);
+    auto& v = model::Options.Value;
+    struct Case {
+        int seismic, design;
+        const char* panel2;
+        const char* panel5;
+    } cases[] = {
+        {6, 3, "TBDY2018 CODE", "DesignCode:ACI 318"},
+        {9, 5, "ASCE7 CODE", "DesignCode:British Code"},
+        {10, 6, "", "DesignCode:DesignCode:British Code"},
+        {-1, 0, "", "DesignCode:TS500t"},
+    };
+    for (const Case& c : cases) {
+        v[22][3] = c.seismic;
+        v[22][2] = c.design;
+        SnapshotOptions();
+        ReloadOptions();
+        EXPECT_EQ(w->StatusBar1.Panels(2).Text(), c.panel2) << c.seismic;
+        EXPECT_EQ(w->StatusBar1.Panels(5).Text(), c.panel5) << c.design;
+        EXPECT_EQ(OptionsSnapshot.Mask, 0);
     }
 }
 
