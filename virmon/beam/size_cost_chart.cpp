@@ -39,7 +39,11 @@ double CostBarHeight(double cost, double cmin, double cmax) {
     return (plotted - cmin) * Scale(cmin, cmax);
 }
 
-void DrawSizeCostChart(std::int32_t rowsFlag, double size1, double size2) {
+namespace {
+
+// slab: the slab form, one row of thicknesses headed "D" with "D=" and the
+// present thickness below the chart in place of the B/D line.
+void DrawChart(std::int32_t rowsFlag, double size1, double size2, bool slab) {
     SizeTrialState& t = SizeTrials;
     const int rows = rowsFlag == 0 ? 1 : 2;
     double cmax = 0, cmin = 1000000;
@@ -68,9 +72,14 @@ void DrawSizeCostChart(std::int32_t rowsFlag, double size1, double size2) {
             heading(t.Size[i][2], size2, Y0 + ChartPitch * rows - 2, Y0 + ChartPitch * rows + 17,
                     Y0 + ChartPitch * rows + 10, i);
     }
-    Tool3Text("B", X0 - 25, Y0 + 15, 1);
-    if (rowsFlag == 1) Tool3Text("D", X0 - 25, Y0 + 45, 1);
-    Tool3Text("B/D:" + rt::Str(size2) + "/" + rt::Str(size1), X0 + 180, Y0 + 95, 1);
+    if (slab) {
+        Tool3Text("D", X0 - 25, Y0 + 15, 1);
+        Tool3Text("D=" + rt::Str(size1), X0, Y0 + 45, 1);
+    } else {
+        Tool3Text("B", X0 - 25, Y0 + 15, 1);
+        if (rowsFlag == 1) Tool3Text("D", X0 - 25, Y0 + 45, 1);
+        Tool3Text("B/D:" + rt::Str(size2) + "/" + rt::Str(size1), X0 + 180, Y0 + 95, 1);
+    }
 
     ClearSizeCells();
     for (int i = 1; i <= 7; ++i) {
@@ -92,10 +101,18 @@ void DrawSizeCostChart(std::int32_t rowsFlag, double size1, double size2) {
             p->Line(c.Right, c.Top, c.Right, c.Bottom, gui::vbButtonShadow);
             const double v = std::abs(t.Cost[i][j]);
             const double xb = X0 + 8 + ChartPitch * (i - 1), yb = Y0 + ChartPitch * j - 7;
+            if (slab && t.Cost[i][j] <= 0)
+                p->Line(xb - 5, yb, xb + 15, yb - BarHeight, gui::QBColor(10), gui::BoxMode::Filled);
             if (v == 0) p->Line(xb - 5, yb, xb + 15, yb - BarHeight, gui::QBColor(8), gui::BoxMode::Filled);
             const double top = yb - ((v == 0 ? cmax : v) - cmin) * k;
             p->Line(xb, yb, xb + BarWidth, top, gui::QBColor(12), gui::BoxMode::Filled);
         }
 }
+
+}  // namespace
+
+void DrawSizeCostChart(std::int32_t rowsFlag, double size1, double size2) { DrawChart(rowsFlag, size1, size2, false); }
+
+void DrawSlabCostChart(double thickness) { DrawChart(0, thickness, 0, true); }
 
 }  // namespace virmon

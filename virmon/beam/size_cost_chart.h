@@ -34,6 +34,10 @@ inline constexpr double ChartX0 = 45, ChartY0 = 33, ChartPitch = 31;
 // size2 the present depth.
 void DrawSizeCostChart(std::int32_t rowsFlag, double size1, double size2);
 
+// The slab form of the chart: one row of trial thicknesses, the letter D
+// beside it and "D=" with the present thickness below it.
+void DrawSlabCostChart(double thickness);
+
 // The height in pixels of the cost bar of a trial: 0 for the cheapest
 // sufficient one, 20 for the dearest, and the full bar for an insufficient
 // one (cost 0) unless every sufficient trial costs the same.

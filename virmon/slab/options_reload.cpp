@@ -14,6 +14,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
 #include "virmon/building/building_services.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/design/check_passes.h"
@@ -102,6 +103,51 @@ void DeleteStoreyPictures() {
     }
 }
 
+// Option L.k as compared: 12.11 by the working value the reader derives.
+double Compared(int line, int k) {
+    if (line == 12 && k == 11) return model::Options.EffectiveD;
+    return model::Options.Value[line][k];
+}
+
+// The project's bar table read again, each bar raised to the first available
+// diameter (line 27, in its order) not smaller than it. Without a bar file of
+// its own the project keeps the table the start-up reader gives it.
+void ReReadBarTable() {
+    const std::string path = model::Paths.ProjectBasePath + ".BAR";
+    if (!rt::FileExists(path)) {
+        model::LoadBarTables();
+        return;
+    }
+    model::BarLibraryState& b = model::BarLibraries;
+    const auto& v = model::Options.Value;
+    for (int g = 1; g <= 4; ++g)
+        for (int k = 1; k <= 13; ++k) b.BarTable[g][k] = 0;
+    constexpr int BarFile = 29;
+    rt::Open(BarFile, path, rt::OpenMode::Input);
+    bool ended = false;
+    for (int g = 1; g <= 4; ++g) {
+        b.BarGroupCount[g] = 0;
+        for (int k = 1; k <= 13 && !ended; ++k) {
+            if (rt::Eof(BarFile)) {
+                ended = true;
+                break;
+            }
+            float d = 0;
+            rt::Input(BarFile, d);
+            if (d > 0) {
+                for (int j = 1; j <= 13; ++j)
+                    if (static_cast<float>(v[27][j]) >= d) {
+                        d = static_cast<float>(v[27][j]);
+                        break;
+                    }
+                ++b.BarGroupCount[g];
+            }
+            b.BarTable[g][k] = d;
+        }
+    }
+    rt::Close(BarFile);
+}
+
 }  // namespace
 
 void SnapshotOptions() {
@@ -109,6 +155,7 @@ void SnapshotOptions() {
     const auto& v = model::Options.Value;
     for (int l = 1; l <= 36; ++l)
         for (int k = 1; k <= 15; ++k) s.Value[l][k] = static_cast<float>(v[l][k]);
+    s.Value[12][11] = static_cast<float>(Compared(12, 11));
     for (int k = 1; k <= 13; ++k) s.Bars[k] = static_cast<float>(v[27][k]);
 }
 
@@ -134,7 +181,7 @@ void ReloadOptions() {
     for (const Row& r : Rows())
         for (int k : r.values) {
             const float before = s.Value[r.line][k];
-            const double now = v[r.line][k];
+            const double now = Compared(r.line, k);
             const bool changed = before != static_cast<float>(now);
             const std::int32_t bitsBefore = Whole(before), bitsNow = Whole(now);
             switch (r.effect) {
@@ -195,9 +242,8 @@ void ReloadOptions() {
         }
         return;
     }
-    // 8: the bar table read again through its reader (with the program
-    // folder's file when the project has none), never left empty.
-    if (s.Mask == 31) model::LoadBarTables();
+    // 8: the bar table read again.
+    if (s.Mask == 31) ReReadBarTable();
     if (s.Reanalysis > 0) {
         // The viewer saves and ends only once the analysis program has started.
         std::vector<std::string> args;

@@ -60,10 +60,12 @@ void ShowSlabOptimisation(std::int32_t slab) {
     SlabMaterials(SlabValues(slab));
     const std::int32_t cc = SlabDesign.Work.ConcreteClass, sc = SlabDesign.Work.SteelClass;
     const double steelPrice = rt::RoundEven(common::SteelStrength(sc) > 3500 ? prices[10] : prices[9]);
-    const double fc = common::ConcreteStrength(cc);
+    // The concrete is priced by its class strength itself, under either method.
+    const double fck = common::ConcreteTableStrength(cc);
     const bool limit = common::Materials.DesignMethod != 0;
     const double concretePrice =
-        rt::RoundEven(fc > (limit ? 200 : 225) ? prices[5] : fc > 170 ? prices[3] : prices[1]);
+        rt::RoundEven(fck > (limit ? 200 : 225) ? prices[5] : fck > 170 ? prices[3] : prices[1]);
+    const double fc = common::ConcreteStrength(cc);
     engineering::SectionDesign.WorkingMaxSteelRatio = 0.02;
     double h0 = e.V2;
     if (h0 < 8) h0 = 8;
@@ -104,7 +106,7 @@ void ShowSlabOptimisation(std::int32_t slab) {
         SizeTrials.Cost[i][1] = insufficient ? 0 : rt::RoundEven(K / 1000 * 10000);
     }
     e.V2 = static_cast<float>(h0);
-    DrawSizeCostChart(0, h0, 0);
+    DrawSlabCostChart(h0);
 }
 
 bool PickSlabThicknessCell(std::int32_t cell) {

@@ -206,7 +206,10 @@ void ShowSlab(std::int32_t slab) {
     std::int32_t storey = e.Number / divisor;
     const std::int32_t groupCode = own.Get(F::GroupCode);
     const std::int32_t group = groupCode / 10;
-    if (group != 0) {
+    if (group == 0) {
+        // A slab of no group shows alone, out to its own four corners.
+        Widen(minX, minY, maxX, maxY, e);
+    } else {
         for (std::int32_t i = 1; i <= 15001; ++i) {
             const model::FloorEntry& g = model::Model.FloorTable[i];
             if (g.Number == 0) break;

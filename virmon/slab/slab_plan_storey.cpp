@@ -158,7 +158,7 @@ void DrawBeam(gui::Picture& p, std::int32_t b, long long records) {
         std::int32_t o1, o2;
         FaceOffsetsPx(BeamWidth(b), BeamEccentricity(b), s, o1, o2);
         double height = BeamBulge(b) * s / 1000;
-        if (BeamAxis(b) / 1000 == 1) height = -height;
+        if (BeamAxis(b) >= 1001 && BeamAxis(b) <= 2000) height = -height;
         if (BeamBulge(b) > 0) std::swap(o1, o2);
         std::int32_t segments = 16;
         const std::int32_t n = common::ArcPoints(E1.x, E1.y, E2.x, E2.y, height, o1, o2, segments);
@@ -295,9 +295,12 @@ void DrawSlabPlanAreas(std::int32_t storey) {
         pts[0] = q[1];
         SheetHost.EdgeEnds[0] = 0;
         for (int k = 1; k <= 4; ++k) {
-            // The bulge is limited on a copy: the slab entry keeps its value.
+            // The bulge is limited by the edge's chord and kept so in the
+            // slab entry, as the storey plan keeps it.
             const double chord = common::Hypot(x[k + 1] - x[k], y[k + 1] - y[k]);
-            const std::int32_t bulge = ClampedSlabBulge(SlabEdgeBulge(s, k), chord);
+            std::int16_t& stored = SlabEdgeBulge(s, k);
+            const std::int32_t bulge = ClampedSlabBulge(stored, chord);
+            stored = static_cast<std::int16_t>(bulge);
             std::int32_t arc = 0;
             if (bulge != 0) {
                 double height = -bulge * sc / 1000;

@@ -72,8 +72,10 @@ double SteelClassStrength(std::int32_t steelClass) {
     return common::Materials.SteelClassStrength[std::clamp(steelClass, 0, 10)];
 }
 
-// Welded meshes in place of the span bars.
-void SpanMeshes(const SlabTableValues& v, std::int32_t c) {
+// Welded meshes in place of the span bars. With a topping slab (precast
+// panels) the span steels are the topping's: toppingA in X and 0 in Y, or 0
+// in X and toppingA in Y for a slab of span kind 1.
+void SpanMeshes(const SlabTableValues& v, std::int32_t c, bool topping, double toppingA) {
     const SlabDesignOptions& o = SlabDesign.Options;
     D& d = SlabDesign.Work.Design;
     const double meshStrength = SteelClassStrength(o.MeshSteelClass);
@@ -81,6 +83,10 @@ void SpanMeshes(const SlabTableValues& v, std::int32_t c) {
     const double k = meshStrength == 0 ? 1 : strength / meshStrength;
     const double h = v.Thickness, cover = engineering::SectionDesign.SlabCover;
     double AX = d.Get(D::AsxSpan), AY = d.Get(D::AsySpan);
+    if (topping) {
+        AX = v.SpanMode != 1 ? toppingA : 0;
+        AY = v.SpanMode != 1 ? 0 : toppingA;
+    }
     std::int32_t kind = v.SpanMode;
     if (kind == 0 && AX == 0 && d.Get(D::MxSpan) == 0) kind = 2;
     else if (kind == 0 && AY == 0 && d.Get(D::MySpan) == 0) kind = 1;
@@ -324,6 +330,7 @@ void OptimiseSlab(std::int32_t slab, std::int32_t writeFlag) {
         }
     }
     // 14: the topping slab between the ribs of a precast panel.
+    double toppingA = 0;
     if (ribbed && c > 4) {
         const auto& lf = BeamDesign.Options;
         const model::FloorEntry& e = model::Model.FloorTable[slab];
@@ -337,6 +344,7 @@ void OptimiseSlab(std::int32_t slab, std::int32_t writeFlag) {
         engineering::DesignFlexuralSection(slab, 2, 100, hd, 0, hf, M2, comp, a2, value, w.ConcreteClass,
                                            w.SteelClass);
         const double A = a1 > a2 ? a1 : a2;
+        toppingA = A;
         const bool x = v.SpanMode != 1;
         const bool bearing = v.SpanMode == 0 || v.SpanMode == 2;
         const SolidBarChoice b = SlabSolidBars(A, bearing, x ? contX : contY, nonBeam, x ? clearX : clearY, h, smax);
@@ -347,7 +355,7 @@ void OptimiseSlab(std::int32_t slab, std::int32_t writeFlag) {
         d.Set(f.SpanMoment, static_cast<float>(M2));
     }
     // 15: welded meshes.
-    if (o.MeshInUse != 0 && !(h > 20 && ribbed)) SpanMeshes(v, c);
+    if (o.MeshInUse != 0 && !(h > 20 && ribbed)) SpanMeshes(v, c, ribbed && c > 4, toppingA);
     // 16: the rib top bars of precast panels.
     if (c > 4) PrecastTopChordCheck(v);
     // 17: supports or shell.

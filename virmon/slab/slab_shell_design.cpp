@@ -1,7 +1,6 @@
 #include "virmon/slab/slab_shell_design.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
@@ -22,27 +21,15 @@ namespace {
 
 using D = model::SlabDesignRecord;
 
-// The radius of the circle through a plan chord of half-length a rising f a.
-double RiseRadius(double a, double f) { return a / std::sqrt(1 - (1 - f) * (1 - f)); }
-
 }  // namespace
 
+// The design run's membrane forces: kind 5 and above take the radius from a
+// quarter of the curved sides and the length from half the straight ones.
 ShellEdgeForces ShellSlabForces(std::int32_t kind, double p, double a, double f, double across, double along) {
+    const engineering::ShellForces m = engineering::ShellMembraneForces(kind, p, a, f, across / 4, along / 2);
     ShellEdgeForces n;
-    if (kind == 3) {
-        const double R = RiseRadius(a, f), z = f * R;
-        const double phi = R == z ? std::numbers::pi / 2 : std::atan(a / (R - z));
-        n.Meridional = p * R / (1 + std::cos(phi));
-        n.Hoop = p * R * (1 / (1 + std::cos(phi)) - std::cos(phi));
-    } else if (kind == 4) {
-        const double hc = f * a, alpha = std::atan(hc / a), t = std::tan(alpha);
-        n.Meridional = p * hc / (std::sin(alpha) * std::sin(alpha) + 2);
-        n.Hoop = p * hc / (t * t);
-    } else {
-        const double ac = across / 4, b = along / 2, R = RiseRadius(ac, f);
-        n.Meridional = p * R;
-        n.Hoop = b * b * p / 4 / R;
-    }
+    n.Meridional = m.N1;
+    n.Hoop = m.N2;
     return n;
 }
 
@@ -73,11 +60,9 @@ void DesignShellSlab(std::int32_t slab) {
     for (int k = 1; k <= 4; ++k) a += common::Hypot(x[k] - cx, y[k] - cy) / 4.0;
     const double L12 = common::Hypot(x[2] - x[1], y[2] - y[1]), L23 = common::Hypot(x[3] - x[2], y[3] - y[2]);
     const double L34 = common::Hypot(x[4] - x[3], y[4] - y[3]), L41 = common::Hypot(x[1] - x[4], y[1] - y[4]);
-    // The rise value in percent: 0 is 60; above 100 is 100, for a dome only
-    // from 200 on (a dome of 200 would have no sphere through its edge).
+    // The rise value in percent: 0 is 60; above 100 is 100 but for a dome.
     if (e.V8 == 0) e.V8 = 60;
     if (v.SpanMode != 3 && e.V8 > 100) e.V8 = 100;
-    if (v.SpanMode == 3 && e.V8 >= 200) e.V8 = 100;
     const double f = e.V8 / 100.0;
     const bool across12 = v.SpanMode == 5;
     const ShellEdgeForces n =

@@ -255,7 +255,7 @@ protected:
 };
 
 // The walls on the plan are those of the main plan's storey, each with its
-// load, thickness and depth code; the slab entries keep their bulges.
+// load, thickness and depth code.
 TEST_F(SlabPlanWalls, TheMainPlansWallsWithTheirLoadLabels) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     int wall = 0;

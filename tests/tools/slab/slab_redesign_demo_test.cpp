@@ -236,8 +236,8 @@ TEST_F(ShellSlabsDemo, TheDomeIsDesignedAsAShellAndItsSheetIsTheShells) {
     for (const int rise : {100, 250, 0}) {
         e.V8 = static_cast<std::int16_t>(rise);
         OptimiseSlab(dome, 0);
-        // A hemispherical dome keeps 100; 250 is capped at 100; 0 reads as 60.
-        EXPECT_EQ(e.V8, rise == 0 ? 60 : 100) << rise;
+        // A dome keeps its rise, 100 or 250; 0 reads as 60.
+        EXPECT_EQ(e.V8, rise == 0 ? 60 : rise) << rise;
         const D& d = SlabDesign.Work.Design;
         EXPECT_TRUE(std::isfinite(d.Get(D::AsySpan))) << rise;
         EXPECT_GT(d.Get(D::AsySpan), 0) << rise;

@@ -225,6 +225,38 @@ TEST_F(SharedSupportTest, TheNeighboursAdditionalBarsAreRedesignedInItsRecord) {
     }
 }
 
+TEST_F(SharedSupportTest, RibbedAndSolidNeighboursByTheirFactors) {
+    struct Case {
+        const char* what;
+        int ownRibs, theirRibs;
+        int theirBent, theirBentSecond;
+        int code, second;
+    } cases[] = {
+        // A ribbed neighbour (ribs 50 apart) beside this solid slab: f = 100 / 50
+        // = 2; one bent 10 per rib gives 0.7855 x 2 x 1 = 1.571; need
+        // 3 - 1.571 = 1.429: Int(64 / 1.273 / 1.429) = 35, capped at 33.
+        {"ribbed neighbour", 0, 50, 10, 1, 8, 33},
+        // This slab ribbed (ribs 50 apart) beside a solid one: f = 50 / 100;
+        // bent 10 at 20 gives 0.7855 x 0.5 x 100 / 20 = 1.964; need 1.036:
+        // one 10 (0.7855) is short, one 12 (1.131) is more.
+        {"solid neighbour of a ribbed slab", 50, 0, 10, 20, 12, 1},
+    };
+    for (const Case& c : cases) {
+        model::Model.FloorTable[1].V8 = static_cast<std::int16_t>(c.ownRibs);
+        model::Model.FloorTable[2].V8 = static_cast<std::int16_t>(c.theirRibs);
+        D n;
+        n.Set(D::XBentDiameter, static_cast<std::int16_t>(c.theirBent));
+        n.Set(D::XBentSpacing, static_cast<std::int16_t>(c.theirBentSecond));
+        rt::Put(model::SlabDesignFileNo, 2, n);
+        SlabDesign.Work.Design.Set(D::XRightAddCode, std::int16_t{0});
+        SlabDesign.Work.Design.Set(D::XRightAddSpacing, std::int16_t{0});
+        virmon::DesignSlabSupportBars(1, 1);
+        EXPECT_EQ(SlabDesign.Work.Design.Get(D::XRightAddCode), c.code) << c.what;
+        EXPECT_EQ(SlabDesign.Work.Design.Get(D::XRightAddSpacing), c.second) << c.what;
+        EXPECT_EQ(Neighbour().Get(D::XLeftAddCode), 0) << c.what;
+    }
+}
+
 TEST_F(SharedSupportTest, NoBarsWhenTheMomentIsZeroOrTheNeedIsMet) {
     SlabDesign.Work.Design.Set(D::MxRight, 0.0f);
     virmon::DesignSlabSupportBars(1, 1);
@@ -254,6 +286,11 @@ TEST(ShellForces, MembraneForcesByKind) {
         {"cone of rise 100", 4, 4, 1, 0, 0, 1.6, 4},
         // a = 16 / 4 = 4, b = 20 / 2 = 10, f = 1: R = 4; Nh = 100 / 4 / 4.
         {"cylinder", 5, 0, 1, 16, 20, 4, 6.25},
+        // f = 1.5: R = 5 / sqrt(1 - 0.25) = 5.7735 and z = 8.66 beyond R, so
+        // phi = pi / 2 as for the half sphere: Nm = Nh = p R.
+        {"dome beyond the half sphere", 3, 5, 1.5, 0, 0, 5.7735, 5.7735},
+        // f = 2.5: no sphere through the edge; the half sphere R = a = 5.
+        {"dome of twice its radius and more", 3, 5, 2.5, 0, 0, 5, 5},
     };
     for (const Case& c : cases) {
         const virmon::ShellEdgeForces n = virmon::ShellSlabForces(c.kind, 1.0, c.a, c.f, c.across, c.along);
@@ -286,7 +323,7 @@ TEST_F(SlabRedesignTest, ShellRiseValuesAndLeastSteel) {
     m.CurrentSteelFactor = 1.15f;
     struct Case {
         int kind, rise, kept;
-    } cases[] = {{3, 0, 60}, {3, 150, 150}, {3, 200, 100}, {3, 250, 100}, {4, 150, 100}, {5, 100, 100}};
+    } cases[] = {{3, 0, 60}, {3, 150, 150}, {3, 200, 200}, {3, 250, 250}, {4, 150, 100}, {5, 100, 100}};
     for (const Case& c : cases) {
         e.V5 = static_cast<std::int16_t>(c.kind);
         e.V8 = static_cast<std::int16_t>(c.rise);
