@@ -353,9 +353,11 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
     } else {
         if (!JointData.IndexKept) EnsureJointBeamLists();
         JointBeamCandidates(w, found);
-        KeepJointBeamList(w.Column, found);
     }
     const bool ok = JointBeamsOf(w, found, {}, true);
+    // The list keeps the beams that count: no cantilever, no wall panel's
+    // line member, no beam between two supports of one member.
+    if (searchAfresh || list[1] != w.Column) KeepJointBeamList(w.Column, w.Listed);
     PublishJointDirection(w);
     return ok;
 }
@@ -373,6 +375,7 @@ bool JointBeamsOf(JointShearWork& w, const std::vector<std::int32_t>& found, std
     };
     std::vector<Candidate> counted;
     counted.reserve(found.size());
+    w.Listed.clear();
     double highest[3] = {0, -1000, -1000};
     int diagonal = 0;
     BR r;
@@ -391,6 +394,7 @@ bool JointBeamsOf(JointShearWork& w, const std::vector<std::int32_t>& found, std
                                         : r.Get(BR::EndSupportInner) + r.Get(BR::EndSupportOuter);
         Candidate c{i, end, r.Get(BR::PreviousSpan), r.Get(BR::NextSpan), r.Get(BR::EndCondition), support,
                     0, 0, 0, 0, 0, 0};
+        w.Listed.push_back(i);
         CentreLine(i, end, c.nx, c.ny, c.fx, c.fy, c.abs);
         NoteDirection(w, c.abs);
         c.theta = w.Kind == 2 ? c.abs : c.abs - w.Angle;

@@ -84,6 +84,7 @@ struct JointShearWork {
     std::vector<JointShearBeam> Beams;       // 1-based: element 0 unused
     std::vector<JointShearGroup> Groups;     // 1-based
     std::vector<std::int32_t> Cantilevers;   // beam indices
+    std::vector<std::int32_t> Listed;        // the beams that count, in the order found (the joint list)
     int NX = 0, NY = 0, GX = 0, GY = 0;
     double WX = 0, WY = 0;
     bool Confined = false, Interior = false, LevelsApart = false;
