@@ -15,6 +15,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/work_polygon.h"
 #include "engineering/joints/joint_beam_bars.h"
+#include "engineering/joints/joint_beam_sight.h"
 #include "engineering/joints/joint_index.h"
 #include "model/geometry/beam_faces.h"
 #include "model/passes/member_preparation.h"
@@ -60,30 +61,14 @@ bool IsCantilever(const BR& r) {
            r.Get(BR::ColumnOnBeam) < 2;
 }
 
-// The centre line of beam i from the end at the joint to the other end (m).
+// The centre line of beam i from the end at the joint towards the other end
+// (m); a curved beam's along its arc at the joint.
 void CentreLine(std::int32_t i, int end, double& nx, double& ny, double& fx, double& fy, double& absAngle) {
-    const model::BeamEntry& e = model::Model.BeamTable[i];
-    double f1 = 0, f2 = 0;
-    model::FaceOffsets(e.Width, e.FaceOffset, f1, f2);
-    const double shift = (f2 - f1) / 2;
-    common::LineValue line = common::AxisLine(e.LineAxis);
-    if (e.V16 == 0) line = common::ParallelLine(line, shift);
-    double sx = 0, sy = 0, ex = 0, ey = 0;
-    if (!common::CrossLines(line, common::AxisLine(e.StartAxis), sx, sy)) {
-        const common::AxisPoint p = common::AxisCrossing(e.LineAxis, e.StartAxis);
-        sx = p.x;
-        sy = p.y;
-    }
-    if (!common::CrossLines(line, common::AxisLine(e.EndAxis), ex, ey)) {
-        const common::AxisPoint p = common::AxisCrossing(e.LineAxis, e.EndAxis);
-        ex = p.x;
-        ey = p.y;
-    }
-    if (end == 2) {
-        nx = sx; ny = sy; fx = ex; fy = ey;
-    } else {
-        nx = ex; ny = ey; fx = sx; fy = sy;
-    }
+    const engineering::JointBeamSight s = engineering::JointBeamSightOf(model::Model.BeamTable[i], end == 2);
+    nx = s.NearX;
+    ny = s.NearY;
+    fx = s.FarX;
+    fy = s.FarY;
     absAngle = common::VectorSideDirection(nx, fx, ny, fy);
 }
 
