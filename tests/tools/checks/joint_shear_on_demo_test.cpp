@@ -728,7 +728,7 @@ TEST_F(PolygonJointsOnDemo, EveryColumnIsCheckedWithinItsTables) {
         EXPECT_TRUE(mode == 0 || mode == 1) << i;
         if (ColumnSectionKindOf(i) == 3 && !BeamsAtTop(i, false).empty()) {
             ++polygons;
-            EXPECT_EQ(ListedBeams(), BeamsAtTop(i)) << i;
+            EXPECT_EQ(ListedBeams(), JointBeamsAtTop(i)) << i;
         }
     }
     EXPECT_GT(polygons, 0);
