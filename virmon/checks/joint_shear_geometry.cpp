@@ -329,8 +329,12 @@ void JointBeamCandidates(const JointShearWork& w, std::vector<std::int32_t>& fou
     found.clear();
     std::vector<std::int32_t> candidates;
     IndexedBeams(w.Joint, candidates);
+    // The search runs through the beam table in order and ends at the first
+    // entry without a member number.
+    std::int32_t end = 1;
+    while (end <= model::Model.BeamCount && model::Model.BeamTable[end].Number != 0) ++end;
     for (std::int32_t i : candidates) {
-        if (i > model::Model.BeamCount || model::Model.BeamTable[i].Number == 0) break;
+        if (i >= end) break;
         found.push_back(i);
     }
 }

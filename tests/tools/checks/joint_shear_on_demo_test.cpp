@@ -709,6 +709,27 @@ TEST_F(CantileverJointsOnDemo, ACantileverAtTheJointIsNamedAndLeftOut) {
     EXPECT_EQ(listed, JointBeamsAtTop(column));
 }
 
+// The search through the beam table ends at the first entry without a
+// member number, wherever it stands: an unnumbered beam before all the
+// joint's beams leaves the joint without beams.
+TEST_F(JointShearOnDemo, TheSearchEndsAtTheFirstUnnumberedBeam) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t column = ColumnWith(4);
+    ASSERT_GT(column, 0);
+    const std::vector<std::int32_t> beams = JointBeamsAtTop(column);
+    ASSERT_FALSE(beams.empty());
+    const std::int32_t first = *std::min_element(beams.begin(), beams.end());
+    ASSERT_GT(first, 1);
+    std::int32_t mode = -1;
+    JointShearCheck(column, mode);
+    EXPECT_EQ(ListedBeams(), beams);
+    Model.BeamTable[first - 1].Number = 0;  // not at this joint
+    mode = -1;
+    JointShearCheck(column, mode);
+    EXPECT_EQ(JointShear.JointBeamList[1], column);
+    EXPECT_TRUE(ListedBeams().empty());
+}
+
 // Polygon columns among the ordinary ones.
 class PolygonJointsOnDemo : public JointShearOnDemo {
 protected:
