@@ -47,4 +47,13 @@ JointGroupSteel JointGroupSteelOf(const std::vector<JointGroupBeam>& beams, doub
     return out;
 }
 
+JointYieldAreas JointYieldAreasOf(const JointGroupSums& r, bool firstSide) {
+    JointYieldAreas a;
+    a.TopRaise = firstSide ? r.TopB : r.TopA;
+    a.BottomRaise = firstSide ? r.BottomA : r.BottomB;
+    a.Top = (firstSide ? r.MontageA : r.MontageB) + a.TopRaise;
+    a.Bottom = (firstSide ? r.ThroughA : r.ThroughB) + a.BottomRaise;
+    return a;
+}
+
 }  // namespace engineering

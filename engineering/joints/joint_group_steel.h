@@ -50,4 +50,15 @@ struct JointGroupSteel {
 // it (rounded half to even). A group of one beam carries nothing across.
 JointGroupSteel JointGroupSteelOf(const std::vector<JointGroupBeam>& beams, double narrowest, bool wideBeamShare);
 
+// The bar areas a beam's yield record takes from its group's sums just after
+// the beam was added (`running`): its top bars are the largest montage term
+// of its own side with the top bars pulled from the other side (that side's
+// top sets and its own side's continuations); its bottom bars are its own
+// side's through and bottom bars. `TopRaise` / `BottomRaise` is what a beam
+// across the joint without bars of that set of its own takes as well.
+struct JointYieldAreas {
+    double Top = 0, Bottom = 0, TopRaise = 0, BottomRaise = 0;
+};
+JointYieldAreas JointYieldAreasOf(const JointGroupSums& running, bool firstSide);
+
 }  // namespace engineering

@@ -112,7 +112,7 @@ void TakeJointOutline(JointShearWork& w, const JointShearWork& g) {
 // leaves outside the work: the column's beam list and the last direction.
 // The lists are taken over from the geometry, which is given once.
 void TakeJointBeamsAndGroups(JointShearWork& w, JointShearWork&& g) {
-    KeepJointBeamList(w.Column, JointGeometryFoundFor(w.Column));
+    KeepJointBeamList(w.Column, g.Listed);
     w.Angle = g.Angle;
     w.Xn = g.Xn;
     w.Yn = g.Yn;
@@ -121,6 +121,7 @@ void TakeJointBeamsAndGroups(JointShearWork& w, JointShearWork&& g) {
     w.OutlineY = std::move(g.OutlineY);
     w.SideDirections = std::move(g.SideDirections);
     w.Cantilevers = std::move(g.Cantilevers);
+    w.Listed = std::move(g.Listed);
     w.Beams = std::move(g.Beams);
     w.Groups = std::move(g.Groups);
     w.LevelsApart = g.LevelsApart;

@@ -191,6 +191,7 @@ void JointBarSumsOf(JointShearWork& w, std::int32_t barOption, double yieldOptio
             const engineering::JointGroupBeamTerms& t = steel.Terms[i];
             b.ApTerm = t.Montage, b.BpTerm = t.Through, b.TopTerm = t.Top, b.BottomTerm = t.Bottom;
             b.TopContinuation = t.TopContinuation, b.BottomContinuation = t.BottomContinuation;
+            b.Running = steel.Running[i];
         }
         g.S1 = steel.Sum1;
         g.S2 = steel.Sum2;

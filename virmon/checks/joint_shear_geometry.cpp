@@ -15,7 +15,9 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/work_polygon.h"
 #include "engineering/joints/joint_beam_bars.h"
+#include "engineering/joints/joint_beam_sight.h"
 #include "engineering/joints/joint_index.h"
+#include "engineering/joints/polygon_joint_band.h"
 #include "model/geometry/beam_faces.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -60,30 +62,14 @@ bool IsCantilever(const BR& r) {
            r.Get(BR::ColumnOnBeam) < 2;
 }
 
-// The centre line of beam i from the end at the joint to the other end (m).
+// The centre line of beam i from the end at the joint towards the other end
+// (m); a curved beam's along its arc at the joint.
 void CentreLine(std::int32_t i, int end, double& nx, double& ny, double& fx, double& fy, double& absAngle) {
-    const model::BeamEntry& e = model::Model.BeamTable[i];
-    double f1 = 0, f2 = 0;
-    model::FaceOffsets(e.Width, e.FaceOffset, f1, f2);
-    const double shift = (f2 - f1) / 2;
-    common::LineValue line = common::AxisLine(e.LineAxis);
-    if (e.V16 == 0) line = common::ParallelLine(line, shift);
-    double sx = 0, sy = 0, ex = 0, ey = 0;
-    if (!common::CrossLines(line, common::AxisLine(e.StartAxis), sx, sy)) {
-        const common::AxisPoint p = common::AxisCrossing(e.LineAxis, e.StartAxis);
-        sx = p.x;
-        sy = p.y;
-    }
-    if (!common::CrossLines(line, common::AxisLine(e.EndAxis), ex, ey)) {
-        const common::AxisPoint p = common::AxisCrossing(e.LineAxis, e.EndAxis);
-        ex = p.x;
-        ey = p.y;
-    }
-    if (end == 2) {
-        nx = sx; ny = sy; fx = ex; fy = ey;
-    } else {
-        nx = ex; ny = ey; fx = sx; fy = sy;
-    }
+    const engineering::JointBeamSight s = engineering::JointBeamSightOf(model::Model.BeamTable[i], end == 2);
+    nx = s.NearX;
+    ny = s.NearY;
+    fx = s.FarX;
+    fy = s.FarY;
     absAngle = common::VectorSideDirection(nx, fx, ny, fy);
 }
 
@@ -211,46 +197,67 @@ void CircleDistances(const JointShearWork& w, JointShearBeam& b) {
     }
 }
 
-// b1 and b2 of a beam on a polygon section: the beam's band across the
-// outline; the support width from the centre line's crossings.
+// b1 and b2 of a beam on a polygon section, its width at the column and
+// its support width: from the band between the beam's edge lines across
+// the outline; a beam wider than the column takes the whole outline.
 void PolygonDistances(const JointShearWork& w, JointShearBeam& b) {
-    const double wm = model::Model.BeamTable[b.Beam].Width / 100.0;
-    const double ux = std::cos(b.AbsAngle / Rad), uy = -std::sin(b.AbsAngle / Rad);
-    // Across the band: the n co-ordinates of the outline's points.
-    const double nx = -uy, ny = ux;
-    const double c0 = b.NearX * nx + b.NearY * ny;
-    bool inside = true;
-    double nMin = 1e30, nMax = -1e30;
-    for (std::size_t k = 0; k + 1 < w.OutlineX.size(); ++k) {
-        const double t = w.OutlineX[k] * nx + w.OutlineY[k] * ny - c0;
-        nMin = std::min(nMin, t);
-        nMax = std::max(nMax, t);
-        if (std::fabs(t) > wm / 2 + 0.0005) inside = false;
-    }
-    if (inside) {
-        b.B1 = b.B2 = wm / 2;
-        const double D = 100 * (nMax - nMin);
-        b.Support = D > 0 ? w.Area / D : w.Area / (100 * (nMax - nMin + 1e-9));
-    } else {
-        // The centre line's crossings with the outline.
-        double dMin = 1e30, dMax = -1e30;
-        int crossings = 0;
+    const model::BeamEntry& e = model::Model.BeamTable[b.Beam];
+    const double wm = e.Width / 100.0;
+    const double a = b.AbsAngle / Rad, hw = wm / 2;
+    engineering::PolygonBandInput in;
+    for (std::size_t k = 0; k < w.OutlineX.size(); ++k) in.Outline.push_back({w.OutlineX[k], w.OutlineY[k]});
+    in.Near = {b.NearX, b.NearY};
+    in.Far = {b.FarX, b.FarY};
+    in.NearFirst = {b.NearX + hw * std::cos(1.57 - a), b.NearY + hw * std::sin(1.57 - a)};
+    in.FarFirst = {b.FarX + hw * std::cos(1.57 - a), b.FarY + hw * std::sin(1.57 - a)};
+    in.NearSecond = {b.NearX + hw * std::cos(4.712 - a), b.NearY + hw * std::sin(4.712 - a)};
+    in.FarSecond = {b.FarX + hw * std::cos(4.712 - a), b.FarY + hw * std::sin(4.712 - a)};
+    in.BeamWidth = e.Width;
+    const engineering::PolygonBand band = engineering::PolygonBandOf(in);
+    if (band.Outside == 0) {
+        // The beam takes the column whole: its depth is the area over the
+        // outline's extent across the beam.
+        const double ux = std::cos(a), uy = -std::sin(a);
+        double lo = 1e30, hi = -1e30;
         for (std::size_t k = 0; k + 1 < w.OutlineX.size(); ++k) {
-            double X = 1e30, Y = 0;
-            float d3 = 0, d4 = 0;
-            common::SegmentCrossPointEx(b.NearX, b.NearY, b.FarX, b.FarY, w.OutlineX[k], w.OutlineY[k],
-                                        w.OutlineX[k + 1], w.OutlineY[k + 1], X, Y, d3, d4);
-            if (X > 1e29 || d3 < 0 || d4 < 0) continue;
-            const double along = (X - b.NearX) * ux + (Y - b.NearY) * uy;
-            dMin = std::min(dMin, along);
-            dMax = std::max(dMax, along);
-            ++crossings;
+            const double t = -uy * w.OutlineX[k] + ux * w.OutlineY[k];
+            lo = std::min(lo, t);
+            hi = std::max(hi, t);
         }
-        b.B1 = std::max(-nMin, 0.0);
-        b.B2 = std::max(nMax, 0.0);
-        if (crossings >= 2) b.Support = std::max(std::floor(1000 * (dMax - dMin)) / 10, 15.0);
+        double D = w.OutlineX.size() > 1 ? 100 * (hi - lo) : 0;
+        if (D == 0 && !w.OutlineX.empty()) {
+            const auto [minX, maxX] = std::minmax_element(w.OutlineX.begin(), w.OutlineX.end());
+            const auto [minY, maxY] = std::minmax_element(w.OutlineY.begin(), w.OutlineY.end());
+            D = e.LineAxis > 1999 ? 100 * (*maxY - *minY) : 100 * (*maxX - *minX);
+        }
+        b.B1 = b.B2 = wm / 2;
+        if (D > 0) b.Support = w.Area / D;
+    } else {
+        b.B1 = band.B1;
+        b.B2 = band.B2;
+        b.Width = band.Width;
+        if (band.ChordFound) {
+            b.Support = std::floor(1000 * band.Chord) / 10;
+        } else {
+            // No chord across the outline: the centre line's crossings.
+            const double ux = std::cos(a), uy = -std::sin(a);
+            double dMin = 1e30, dMax = -1e30;
+            int crossings = 0;
+            for (std::size_t k = 0; k + 1 < w.OutlineX.size(); ++k) {
+                double X = 1e30, Y = 0;
+                float d3 = 0, d4 = 0;
+                common::SegmentCrossPointEx(b.NearX, b.NearY, b.FarX, b.FarY, w.OutlineX[k], w.OutlineY[k],
+                                            w.OutlineX[k + 1], w.OutlineY[k + 1], X, Y, d3, d4);
+                if (X > 1e29 || d3 < 0 || d4 < 0) continue;
+                const double along = (X - b.NearX) * ux + (Y - b.NearY) * uy;
+                dMin = std::min(dMin, along);
+                dMax = std::max(dMax, along);
+                ++crossings;
+            }
+            if (crossings >= 2) b.Support = std::max(std::floor(1000 * (dMax - dMin)) / 10, 15.0);
+        }
     }
-    if (model::Model.BeamTable[b.Beam].V16 != 0) {
+    if (e.V16 != 0) {
         b.B1 *= 1.2;
         b.B2 *= 1.2;
         b.Width *= 1.2;
@@ -322,8 +329,12 @@ void JointBeamCandidates(const JointShearWork& w, std::vector<std::int32_t>& fou
     found.clear();
     std::vector<std::int32_t> candidates;
     IndexedBeams(w.Joint, candidates);
+    // The search runs through the beam table in order and ends at the first
+    // entry without a member number.
+    std::int32_t end = 1;
+    while (end <= model::Model.BeamCount && model::Model.BeamTable[end].Number != 0) ++end;
     for (std::int32_t i : candidates) {
-        if (i > model::Model.BeamCount || model::Model.BeamTable[i].Number == 0) break;
+        if (i >= end) break;
         found.push_back(i);
     }
 }
@@ -353,9 +364,11 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
     } else {
         if (!JointData.IndexKept) EnsureJointBeamLists();
         JointBeamCandidates(w, found);
-        KeepJointBeamList(w.Column, found);
     }
     const bool ok = JointBeamsOf(w, found, {}, true);
+    // The list keeps the beams that count: no cantilever, no wall panel's
+    // line member, no beam between two supports of one member.
+    if (searchAfresh || list[1] != w.Column) KeepJointBeamList(w.Column, w.Listed);
     PublishJointDirection(w);
     return ok;
 }
@@ -373,6 +386,7 @@ bool JointBeamsOf(JointShearWork& w, const std::vector<std::int32_t>& found, std
     };
     std::vector<Candidate> counted;
     counted.reserve(found.size());
+    w.Listed.clear();
     double highest[3] = {0, -1000, -1000};
     int diagonal = 0;
     BR r;
@@ -391,6 +405,7 @@ bool JointBeamsOf(JointShearWork& w, const std::vector<std::int32_t>& found, std
                                         : r.Get(BR::EndSupportInner) + r.Get(BR::EndSupportOuter);
         Candidate c{i, end, r.Get(BR::PreviousSpan), r.Get(BR::NextSpan), r.Get(BR::EndCondition), support,
                     0, 0, 0, 0, 0, 0};
+        w.Listed.push_back(i);
         CentreLine(i, end, c.nx, c.ny, c.fx, c.fy, c.abs);
         NoteDirection(w, c.abs);
         c.theta = w.Kind == 2 ? c.abs : c.abs - w.Angle;

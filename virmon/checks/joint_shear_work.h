@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engineering/joints/joint_group_steel.h"
 #include "model/results/records.h"
 
 namespace virmon {
@@ -44,6 +45,7 @@ struct JointShearBeam {
     // cosine; the continuation terms also times the bar fraction).
     double ApTerm = 0, BpTerm = 0, TopTerm = 0, BottomTerm = 0;
     double TopContinuation = 0, BottomContinuation = 0;
+    engineering::JointGroupSums Running;   // the group's sums just after this beam
     // Bar yield record.
     double RMeq = 0, TopMd = 0, TopAs = 0, TopT = 0, TopFy = 0;
     double BotMd = 0, BotAs = 0, BotT = 0, BotFy = 0;
@@ -82,6 +84,7 @@ struct JointShearWork {
     std::vector<JointShearBeam> Beams;       // 1-based: element 0 unused
     std::vector<JointShearGroup> Groups;     // 1-based
     std::vector<std::int32_t> Cantilevers;   // beam indices
+    std::vector<std::int32_t> Listed;        // the beams that count, in the order found (the joint list)
     int NX = 0, NY = 0, GX = 0, GY = 0;
     double WX = 0, WY = 0;
     bool Confined = false, Interior = false, LevelsApart = false;

@@ -70,32 +70,22 @@ void JointYieldMoments(JointShearWork& w) {
     }
 }
 
-// Beam by beam in list order, each yield record takes its group's bars of
-// its own side so far: the largest through-top bars, the top and bottom
-// sets, and the continuation bars the beams of the other side carry on.
-// A beam across the joint without bars of its own in a set takes this
-// beam's sum of that set as well.
+// Beam by beam in list order, each yield record takes its group's sums just
+// after the beam was added: the largest montage bars of its own side with
+// the top bars pulled from the other side, and its own side's through and
+// bottom bars. A beam across the joint without bars of its own in a set
+// takes this beam's sum of that set as well.
 void JointYieldGroupAreas(JointShearWork& w) {
     for (std::size_t gi = 1; gi < w.Groups.size(); ++gi) {
-        JointShearGroup& g = w.Groups[gi];
-        double maxA[2] = {0, 0}, sumB[2] = {0, 0}, sumT[2] = {0, 0}, sumU[2] = {0, 0};
-        double contT[2] = {0, 0}, contU[2] = {0, 0};
-        for (int m : g.Members) {
+        for (int m : w.Groups[gi].Members) {
             JointShearBeam& b = w.Beams[static_cast<std::size_t>(m)];
-            const int s = b.Side == 1 || b.Side == 3 ? 0 : 1, o = 1 - s;
-            maxA[s] = std::max(maxA[s], b.ApTerm);
-            sumB[s] += b.BpTerm;
-            sumT[s] += b.TopTerm;
-            sumU[s] += b.BottomTerm;
-            contT[s] += b.TopContinuation;
-            contU[s] += b.BottomContinuation;
-            const double topBars = sumT[s] + contT[o], bottomBars = sumU[s] + contU[o];
-            b.TopAs = maxA[s] + topBars;
-            b.BotAs = sumB[s] + bottomBars;
+            const engineering::JointYieldAreas a = engineering::JointYieldAreasOf(b.Running, b.Side == 1 || b.Side == 3);
+            b.TopAs = a.Top;
+            b.BotAs = a.Bottom;
             if (b.Partner < 1) continue;
             JointShearBeam& p = w.Beams[static_cast<std::size_t>(b.Partner)];
-            if (b.T > 0 && p.T == 0) p.TopAs += topBars;
-            if (b.U > 0 && p.U == 0) p.BotAs += bottomBars;
+            if (b.T > 0 && p.T == 0) p.TopAs += a.TopRaise;
+            if (b.U > 0 && p.U == 0) p.BotAs += a.BottomRaise;
         }
     }
 }

@@ -52,9 +52,9 @@ StrongColumnReportTable StrongColumnTable(const StrongColumnSums& sums,
 }
 
 void StrongColumnReport() {
-    // Nothing to show before a run, nor the partial sums of a run that met an error.
-    if (CheckRuns.StrongColumnResult == StrongColumnNotAvailable || CheckRuns.StrongColumnResult == StrongColumnRunError)
-        return;
+    // Nothing to show before a run; a run that met an error left the sums
+    // gathered up to then, and the report shows those.
+    if (CheckRuns.StrongColumnResult == StrongColumnNotAvailable) return;
     const StrongColumnReportTable t = StrongColumnTable(CheckRuns.Sums, [](std::int32_t d) {
         return model::SeismicResults.DiaphragmStorey.InRange(d) ? model::SeismicResults.DiaphragmStorey[d] : 0;
     });

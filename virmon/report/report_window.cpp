@@ -781,12 +781,8 @@ void ReportWindow::ShowStrongColumnView(const StrongColumnReportTable& t) {
         PopMenuActions.push_back(action);
     };
     const double W = ScaleWidth(), H = ScaleHeight();
-    if (t.Rows == 0) {
-        // Nothing was checked: no verdict; only an adjustment in force can be cancelled.
-        item("Optimizasyonu iptal et", "Cancel Optimization   ", 3);
-        PopMenu1.Move(W - 235, H - 65, Px(3480), 18 * 1 + 4);
-        PopMenu1.SetVisible(StrongColumnAdjustmentMarker() != 0);
-    } else if (t.Satisfied) {
+    // Without diaphragm rows the condition holds.
+    if (t.Satisfied) {
         PrintAt(20, 445, LangText("Vs/Vk> .70 KOSULU SAGLANMAKTADIR.", "Vs/Vk> .70 CONDITION SATISFIED   "));
         PrintAt(240, 470, LangText("GUCLU KOLONLARDA, TASARIM MOMENTLERINI (1/cx) ile",
                                    "IN STRONG COLUMN, MULTIPLY COLUMN DESIGN MOMENTS (1/cx)"));

@@ -16,6 +16,7 @@
 #include "dralip/chapters/joints/joint_shear_state.h"
 #include "engineering/joints/joint_across_beam.h"
 #include "engineering/joints/joint_beam_bars.h"
+#include "engineering/joints/joint_beam_sight.h"
 #include "model/geometry/beam_faces.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -71,54 +72,17 @@ void JointBeamGeometry(const JointColumn& c, std::int32_t beam, std::int32_t fir
     if (c.topJoint == secondJoint) line.nearEnd = 1;
     if (line.nearEnd == 0) return;
     const model::BeamEntry& e = model::Model.BeamTable[beam];
-    // 2: the face distances and the centreline offset.
-    double d1 = 0, d2 = 0;
-    model::FaceOffsets(e.Width, e.FaceOffset, d1, d2);
-    if (e.FaceOffset == 1) d2 = 0, d1 = e.Width / 100.0;
-    if (e.FaceOffset == -1) d1 = 0, d2 = e.Width / 100.0;
-    const double off = (d2 - d1) / 2;
-    // 3: the beam line, a copy parallel to the beam's axis (a curved beam
-    // keeps its own axis), and its two end points.
-    common::LineValue axis = common::AxisLine(e.LineAxis);
-    const bool curved = e.V16 != 0;
-    if (!curved) axis = common::ParallelLine(axis, off);
-    double P1x = 0, P1y = 0, P2x = 0, P2y = 0;
-    if (!common::CrossLines(axis, common::AxisLine(e.StartAxis), P1x, P1y)) {
-        P1x = common::AxisCrossX(e.LineAxis, e.StartAxis);
-        P1y = common::AxisCrossY(e.LineAxis, e.StartAxis);
-    }
-    if (!common::CrossLines(axis, common::AxisLine(e.EndAxis), P2x, P2y)) {
-        P2x = common::AxisCrossX(e.LineAxis, e.EndAxis);
-        P2y = common::AxisCrossY(e.LineAxis, e.EndAxis);
-    }
+    // 2-5: the centre line, its end points and the near and far points (a
+    // curved beam's along its arc).
     const bool first = line.nearEnd == 2;
-    line.lineX1 = P1x, line.lineY1 = P1y, line.lineX2 = P2x, line.lineY2 = P2y;
-    line.endX = first ? P1x : P2x;
-    line.endY = first ? P1y : P2y;
-    // 4, 5: the near and the far point. A curved beam looks from its chord
-    // end at the crossing of its end tangents or, set off its axis, from the
-    // end of the offset arc at the offset arc's middle.
-    line.Jx = line.endX;
-    line.Jy = line.endY;
-    line.Fx = first ? P2x : P1x;
-    line.Fy = first ? P2y : P1y;
-    if (curved) {
-        double r = e.V16 / 1000.0;
-        if (e.LineAxis <= 2000) r = -r;
-        common::ArcLists.ArcX[200] = static_cast<float>(e.V16 > 0 ? off : -off);
-        double Tx = 0, Ty = 0;
-        common::ArcCentrePoints(P1x, P1y, P2x, P2y, r, Tx, Ty);
-        if (off == 0) {
-            line.Fx = Tx;
-            line.Fy = Ty;
-        } else {
-            const auto& arc = common::ArcLists;
-            line.Jx = arc.ArcX[first ? 101 : 102];
-            line.Jy = arc.ArcY[first ? 101 : 102];
-            line.Fx = arc.ArcX[103];
-            line.Fy = arc.ArcY[103];
-        }
-    }
+    const engineering::JointBeamSight sight = engineering::JointBeamSightOf(e, first);
+    line.lineX1 = sight.P1x, line.lineY1 = sight.P1y, line.lineX2 = sight.P2x, line.lineY2 = sight.P2y;
+    line.endX = first ? sight.P1x : sight.P2x;
+    line.endY = first ? sight.P1y : sight.P2y;
+    line.Jx = sight.NearX;
+    line.Jy = sight.NearY;
+    line.Fx = sight.FarX;
+    line.Fy = sight.FarY;
     // 6: the direction, in plan and relative to the column.
     line.theta = common::VectorAngle(line.Jx, line.Fx, line.Jy, line.Fy);
     line.Ab = common::Axes.LastDirectionDeg;

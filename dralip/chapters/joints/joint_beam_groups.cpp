@@ -131,12 +131,13 @@ void GroupJointBeams(JointColumn& c) {
                 if (s.beam >= 1) {
                     s.group = gi;
                     s.side = side;
-                    s.topArea = sideB ? r.MontageB + r.TopA : r.MontageA + r.TopB;
-                    s.bottomArea = sideB ? r.ThroughB + r.BottomB : r.ThroughA + r.BottomA;
+                    const engineering::JointYieldAreas a = engineering::JointYieldAreasOf(r, !sideB);
+                    s.topArea = a.Top;
+                    s.bottomArea = a.Bottom;
                     if (s.opposite >= 1) {
                         const std::size_t li = static_cast<std::size_t>(s.opposite);
-                        if (b.topArea > 0 && L[li].topArea == 0) c.stress[li].topArea += sideB ? r.TopA : r.TopB;
-                        if (b.bottomArea > 0 && L[li].bottomArea == 0) c.stress[li].bottomArea += sideB ? r.BottomB : r.BottomA;
+                        if (b.topArea > 0 && L[li].topArea == 0) c.stress[li].topArea += a.TopRaise;
+                        if (b.bottomArea > 0 && L[li].bottomArea == 0) c.stress[li].bottomArea += a.BottomRaise;
                     }
                 }
             }

@@ -83,6 +83,22 @@ std::vector<std::int32_t> BeamsAtTop(std::int32_t column, bool panels = true) {
     return out;
 }
 
+// The beams at the column's top joint that count as joint beams: not a
+// cantilever (with the yield option 0: an end condition above 2 without a
+// column on the beam), not a wall panel's line member, not a beam whose two
+// supports are one member.
+std::vector<std::int32_t> JointBeamsAtTop(std::int32_t column) {
+    std::vector<std::int32_t> out;
+    for (std::int32_t i : BeamsAtTop(column, false)) {
+        BR r;
+        rt::Get(model::BeamFileNo, i, r);
+        if (JointShear.Options.BeamYieldOption == 0 && r.Get(BR::EndCondition) > 2 && r.Get(BR::ColumnOnBeam) < 2) continue;
+        if (r.Get(BR::StartColumn) == r.Get(BR::EndColumn)) continue;
+        out.push_back(i);
+    }
+    return out;
+}
+
 class JointShearOnDemo : public StartupFixture {
 protected:
     void SetUp() override {
@@ -130,7 +146,7 @@ protected:
 
 TEST_F(JointShearOnDemo, TheJointListHoldsTheBeamsAtTheColumnsTopJoint) {
     ASSERT_EQ(Start(), StartOutcome::Started);
-    int joints = 0;
+    int joints = 0, leftOut = 0;
     for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
         VM r;
         rt::Get(model::ColumnFileNo, i, r);
@@ -138,10 +154,12 @@ TEST_F(JointShearOnDemo, TheJointListHoldsTheBeamsAtTheColumnsTopJoint) {
         std::int32_t mode = -1;
         JointShearCheck(i, mode);
         EXPECT_EQ(JointShear.JointBeamList[1], i);
-        EXPECT_EQ(ListedBeams(), BeamsAtTop(i)) << i;
+        EXPECT_EQ(ListedBeams(), JointBeamsAtTop(i)) << i;
         if (!ListedBeams().empty()) ++joints;
+        if (JointBeamsAtTop(i) != BeamsAtTop(i)) ++leftOut;
     }
     EXPECT_GT(joints, 4);
+    EXPECT_GT(leftOut, 0);  // wall panels at some joints stay out of the list
     // A list that stands for another column is searched again; one that
     // stands for this column is taken as it is (mode 1 keeps it).
     const std::int32_t a = ColumnWith(4), b = ColumnWith(3);
@@ -152,7 +170,7 @@ TEST_F(JointShearOnDemo, TheJointListHoldsTheBeamsAtTheColumnsTopJoint) {
     mode = 1;
     JointShearCheck(b, mode);
     EXPECT_EQ(JointShear.JointBeamList[1], b);
-    EXPECT_EQ(ListedBeams(), BeamsAtTop(b));
+    EXPECT_EQ(ListedBeams(), JointBeamsAtTop(b));
     JointShear.JointBeamList[2] = 0;  // a list cut short stays as it is for its own column
     mode = 1;
     JointShearCheck(b, mode);
@@ -681,6 +699,35 @@ TEST_F(CantileverJointsOnDemo, ACantileverAtTheJointIsNamedAndLeftOut) {
         << s;
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/joint_shear_cantilever_en.txt",
                                       s);
+    // The joint list the marks of the other checks read holds the joint
+    // beams only: the cantilever is not among them.
+    std::int32_t mode = -1;
+    JointShearCheck(column, mode);
+    EXPECT_EQ(JointShear.JointBeamList[1], column);
+    const std::vector<std::int32_t> listed = ListedBeams();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), cantilever), 0);
+    EXPECT_EQ(listed, JointBeamsAtTop(column));
+}
+
+// The search through the beam table ends at the first entry without a
+// member number, wherever it stands: an unnumbered beam before all the
+// joint's beams leaves the joint without beams.
+TEST_F(JointShearOnDemo, TheSearchEndsAtTheFirstUnnumberedBeam) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t column = ColumnWith(4);
+    ASSERT_GT(column, 0);
+    const std::vector<std::int32_t> beams = JointBeamsAtTop(column);
+    ASSERT_FALSE(beams.empty());
+    const std::int32_t first = *std::min_element(beams.begin(), beams.end());
+    ASSERT_GT(first, 1);
+    std::int32_t mode = -1;
+    JointShearCheck(column, mode);
+    EXPECT_EQ(ListedBeams(), beams);
+    Model.BeamTable[first - 1].Number = 0;  // not at this joint
+    mode = -1;
+    JointShearCheck(column, mode);
+    EXPECT_EQ(JointShear.JointBeamList[1], column);
+    EXPECT_TRUE(ListedBeams().empty());
 }
 
 // Polygon columns among the ordinary ones.
@@ -702,7 +749,7 @@ TEST_F(PolygonJointsOnDemo, EveryColumnIsCheckedWithinItsTables) {
         EXPECT_TRUE(mode == 0 || mode == 1) << i;
         if (ColumnSectionKindOf(i) == 3 && !BeamsAtTop(i, false).empty()) {
             ++polygons;
-            EXPECT_EQ(ListedBeams(), BeamsAtTop(i)) << i;
+            EXPECT_EQ(ListedBeams(), JointBeamsAtTop(i)) << i;
         }
     }
     EXPECT_GT(polygons, 0);

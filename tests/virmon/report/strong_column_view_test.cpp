@@ -166,17 +166,38 @@ TEST_F(StrongColumnRecords, ViewShowsTheTableVerdictAndAdjustments) {
     EXPECT_TRUE(w->Command[1].Visible());
     EXPECT_EQ(w->PopMenuActions, (std::vector<int>{3}));
     EXPECT_FALSE(w->PopMenu1.Visible());
+    // A run that met an error left the sums it had gathered: the report
+    // shows them (6 / 10 = 0.60 fails) as after any other run.
+    {
+        const auto kept = virmon::CheckRuns.StrongColumnResult;
+        virmon::CheckRuns.StrongColumnResult = virmon::StrongColumnRunError;
+        virmon::CheckRuns.Sums = Sums({{6, 10, 10, 10}});
+        w->ZovList1.Clear();
+        virmon::StrongColumnReport();
+        EXPECT_EQ(w->ZovList1.ListCount(), 5);
+        EXPECT_EQ(w->ZovList1.LineAt(3).Fcolor, 12);
+        EXPECT_EQ(w->PopMenuActions, (std::vector<int>{1, 2, 3}));
+        virmon::CheckRuns.StrongColumnResult = kept;
+        virmon::CheckRuns.Sums = Sums({{8, 10, 10, 10}});
+        virmon::StrongColumnReport();
+    }
     // With an adjustment in force the cancel is offered.
     virmon::SetStrongColumnAdjustmentMarker(1);
     virmon::StrongColumnReport();
     EXPECT_TRUE(w->PopMenu1.Visible());
-    // No diaphragm row was checked: no verdict either way, the cancel only.
+    // No diaphragm row: the list holds the frame lines only and the
+    // condition counts as satisfied, with the cancel only in the menu.
     virmon::CheckRuns.Sums = Sums({});
     gui::DrawRecorder rec;
     w->Surface().AttachRecorder(&rec);
     virmon::StrongColumnReport();
     w->Surface().AttachRecorder(nullptr);
-    for (const std::string& text : rec.Texts()) EXPECT_EQ(text.find("Vs/Vk"), std::string::npos) << text;
+    std::string drawn;
+    for (const std::string& text : rec.Texts()) drawn += text + "\n";
+    EXPECT_NE(drawn.find("Vs/Vk> .70 CONDITION SATISFIED   "), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("(1/cx) FOR STRONG COLUMN CHECK.               "), std::string::npos) << drawn;
+    EXPECT_EQ(drawn.find("NOT SATISFIED"), std::string::npos) << drawn;
+    EXPECT_EQ(w->ZovList1.ListCount(), 4);
     EXPECT_EQ(w->PopMenuActions, (std::vector<int>{3}));
     EXPECT_TRUE(w->PopMenu1.Visible());
     virmon::SetStrongColumnAdjustmentMarker(0);
