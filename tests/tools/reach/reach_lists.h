@@ -34,7 +34,6 @@ inline const std::vector<WindowReader>& WindowReaders() {
         {"option 18", "the DXF export of the 3D view: the text style and its font file", "-"},
         {"option 19", "the DXF export of the 3D view: the text style and its font file", "-"},
         {"option 21.4", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
-        {"option 21.5", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
         {"option 29.1", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
         {"option 29.2", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
         {"option 29.3", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
