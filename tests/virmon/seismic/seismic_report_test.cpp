@@ -779,7 +779,9 @@ TEST_F(SpectrumSectionTest, ATypeOutsideTheCodeTablesBecomesTwoInTheOptions) {
         in.SpectrumType = static_cast<float>(c[0]);
         const ReportLineList out = Run();
         EXPECT_DOUBLE_EQ(model::Options.Value[7][2], c[1]);
-        if (c[1] == 2) EXPECT_TRUE(Has(out, " (TDY SPECTRUM)"));
+        if (c[1] == 2) {
+            EXPECT_TRUE(Has(out, " (TDY SPECTRUM)"));
+        }
     }
     model::Options.Value[7][2] = 0;
 }
