@@ -241,7 +241,17 @@ void ReportSpectrum(ReportLines& out, SeismicReportInputs in) {
     const engineering::SpectrumInputs& s = code.Inputs;
     const engineering::SpectrumTable& table = code.Table;
     const int count = code.Count;
-    if (!fromFile) KeepSpectrumDefaults(code.Given, s);
+    if (!fromFile) {
+        KeepSpectrumDefaults(code.Given, s);
+        // The defaults the table kept hold for the Ra(T) line below too (a
+        // Y factor that followed X follows it still).
+        if (s.Rx != code.Given.Rx) {
+            if (in.Ry == in.Rx) in.Ry = static_cast<float>(s.Rx);
+            in.Rx = static_cast<float>(s.Rx);
+            in.Ductility = static_cast<float>(s.Rx);
+        }
+        in.Ca = s.Ca;
+    }
     SpectrumGraph(out, in, table, count, user.vertical);
     const std::string scale =
         in.SpectrumScale != 1 ? "   SCALE=" + FormatNum(in.SpectrumScale, "##0.##") : std::string();

@@ -825,6 +825,22 @@ TEST_F(SpectrumSectionTest, FiniteElementBlockPeriodsGiveTheReductionFactors) {
     model::FeaBlocks = model::FeaBlockState{};
 }
 
+// EUROCODE's table takes R 5 for a project without one, and the Ra(T) line of
+// the same section takes it too: TX 0.1 below TA 0.15 gives 1.5 + 3.5 x 0.1 /
+// 0.15 = 3.833, TY 0.5 above it R = 5.
+TEST_F(SpectrumSectionTest, TheReductionLineTakesTheBehaviourFactorTheTableKept) {
+    testing_support::WriteFile(dir.File("P.TP1"), "0.1,0.5,0,0\r\n0,0,0,0,0\r\n");
+    in.SeismicCode = 5;
+    in.SeismicCodeValue = 5;
+    in.SpectrumType = 4;
+    in.A = 0.4f;
+    in.I = 1;
+    in.Rx = in.Ry = 0;
+    in.TA = 0.15;
+    in.TB = 0.4f;
+    EXPECT_TRUE(Has(Run(), "    Ra(T)x= 3.833   Ra(T)y= 5.000   T<Ta => Ra(T) = 1.5 + (R - 1.5) × T / Ta"));
+}
+
 TEST_F(SpectrumSectionTest, TdyReductionBelowTheFirstCorner) {
     testing_support::WriteFile(dir.File("P.TP1"), "0.1,0.5,0,0\r\n0,0,0,0,0\r\n");
     in.SeismicCode = 5;
