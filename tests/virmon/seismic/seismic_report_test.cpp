@@ -839,6 +839,7 @@ TEST_F(SpectrumSectionTest, TheReductionLineTakesTheBehaviourFactorTheTableKept)
     in.TA = 0.15;
     in.TB = 0.4f;
     EXPECT_TRUE(Has(Run(), "    Ra(T)x= 3.833   Ra(T)y= 5.000   T<Ta => Ra(T) = 1.5 + (R - 1.5) × T / Ta"));
+    model::Model.BehaviourFactorX = 0;  // the table kept 5 in the project
 }
 
 TEST_F(SpectrumSectionTest, TdyReductionBelowTheFirstCorner) {
