@@ -362,7 +362,8 @@ void BeamToolWindow::RebuildPanel() {
     Xspace2.SetVisible(stirrups);
     if (stirrups) {
         Xspace1.Move(4 * 15, (130 + b.ExtraHeight) * 15, 236 * 15, 36 * 15);
-        Xspace1.SetSmallValue(static_cast<std::int32_t>(s.MinStirrupSpacing));
+        // The least spacing rounded up, as the panel's range text shows it.
+        Xspace1.SetSmallValue(common::RoundUp(s.MinStirrupSpacing));
         Xspace1.SetLargeValue(static_cast<std::int32_t>(BeamToolOpts.MaxStirrupSpacing));
         Xspace1.SetValue(static_cast<std::int32_t>(b.ChoiceMidSpacing));
         Xspace2.Move(4 * 15, (170 + b.ExtraHeight) * 15, 236 * 15, 36 * 15);

@@ -76,6 +76,31 @@ TEST_F(BeamToolPointerTest, TheSlidersFollowAStirrupCellClick) {
     EXPECT_EQ(w.Xspace2.Value(), 10);
 }
 
+// The mid-zone slider cannot go below the least spacing, which the range
+// text shows rounded up: h/4 held within 7 .. min(zone limit 10, 15).
+// h = 30: 7.5 -> 8; h = 38: 9.5 -> 10; h = 50: 12.5 held at 10 -> 10;
+// h = 26: 6.5 held at 7 -> 7.
+TEST_F(BeamToolPointerTest, TheMidSliderStartsAtTheRoundedUpLeastSpacing) {
+    const struct { int h; double least; int small; } cases[] = {{30, 7.5, 8}, {38, 9.5, 10}, {50, 10, 10}, {26, 7, 7}};
+    for (const auto& c : cases) {
+        AddBeam(1, 101, 30, c.h, 1, 2);
+        Put(1, BeamRecord{});
+        Put(1, Bars3050());
+        BeamToolWindow& w = BeamToolWindowInstance();
+        if (!w.Loaded()) w.Load();
+        w.SetClientSize(1200 * 15, 308 * 15);
+        MainState.CurrentMemberNumber = 1;
+        LoadBeamToolState(1);
+        BeamToolOpts.MaxStirrupSpacing = 30;
+        w.DrawBeamTool();
+        ASSERT_DOUBLE_EQ(BeamTool.MinStirrupSpacing, c.least) << c.h;
+        w.OpenPanel(BoxStirrup);
+        ASSERT_TRUE(w.Xspace1.Visible()) << c.h;
+        EXPECT_EQ(w.Xspace1.SmallValue(), c.small) << c.h;
+        w.ClosePanel();
+    }
+}
+
 // A key in a box sets the key-focus mark, whatever the key.
 TEST_F(BeamToolPointerTest, AKeySetsTheKeyFocusMark) {
     BeamToolWindow w;
