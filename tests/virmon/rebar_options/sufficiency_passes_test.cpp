@@ -283,3 +283,147 @@ TEST_F(SufficiencyPassesTest, APanelWithoutBarsLosesAStaleShortFlag) {
 
 }  // namespace
 }  // namespace virmon
+
+#include "model/libraries/libraries.h"
+#include "virmon/columns/biaxial_check.h"
+
+namespace virmon {
+namespace {
+
+using VR = model::VerticalRebarRecord;
+
+// The six values of a column and the failing case each stands for:
+// bit 2 X (G+Q) at 72, 4 X (G+Q+E) at 76, 8 Y (G+Q) at 132, 16 Y (G+Q+E)
+// at 136, 32 X (G-E) at 80, 64 Y (G-E) at 140.
+struct CaseField {
+    int bit;
+    int offset;
+    model::R32 field;
+};
+const CaseField ColumnCaseFields[] = {{2, 72, VR::CaseConcreteValueX(1)},  {4, 76, VR::CaseConcreteValueX(2)},
+                                      {8, 132, VR::CaseConcreteValueY(1)}, {16, 136, VR::CaseConcreteValueY(2)},
+                                      {32, 80, VR::CaseConcreteValueX(3)}, {64, 140, VR::CaseConcreteValueY(3)}};
+
+constexpr float BigMoment = 500;
+
+float FieldAt(const VR& r, int offset) {
+    float v;
+    std::memcpy(&v, r.data() + offset, sizeof v);
+    return v;
+}
+
+void PutColumnBars(std::int32_t column, int count, int diameter) {
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, column, r);
+    r.Set(VR::MainBarCount, static_cast<std::int16_t>(count));
+    r.Set(VR::MainBarDiameter, static_cast<std::int16_t>(diameter));
+    r.Set(VR::WebBarCount, std::int16_t{0});
+    r.Set(VR::WebBarCode, std::int16_t{0});
+    for (const CaseField& c : ColumnCaseFields) r.Set(c.field, -1.0f);
+    rt::Put(model::VerticalRebarFileNo, column, r);
+}
+
+// A column with bars 4Ø20 and, in its record, no moment but a very large
+// one in one case: only that case fails, so only its value is fck = 250
+// and the other five are fc / 1.5 = 166.67. Case 1 (moment X 1) fails
+// bit 2 -> 72; case 2 (X 2) bit 4 -> 76; case 3 (Y 1) bit 8 -> 132;
+// case 4 (Y 2) bit 16 -> 136.
+TEST_F(SufficiencyPassesTest, EachColumnCaseMarksItsOwnField) {
+    const std::int32_t column = 1;
+    RebarBackups.BackupKindMask = model::BackupColumns;
+    const struct { model::R32 moment; int bit; } cases[] = {{VR::CaseMajorMomentX(1), 2}, {VR::CaseMajorMomentX(2), 4},
+                                                            {VR::CaseMajorMomentY(1), 8}, {VR::CaseMajorMomentY(2), 16}};
+    for (const auto& c : cases) {
+        PutColumnBars(column, 4, 20);
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, column, r);
+        for (int k = 1; k <= 3; ++k)
+            for (model::R32 f : {VR::CaseMajorMomentX(k), VR::CaseMinorMomentX(k), VR::CaseMajorMomentY(k), VR::CaseMinorMomentY(k)})
+                r.Set(f, 0.0f);
+        r.Set(c.moment, BigMoment);
+        rt::Put(model::VerticalRebarFileNo, column, r);
+        std::int32_t f = 0;
+        ColumnBiaxialCheck(column, f, 0);
+        ASSERT_EQ(f & 126, c.bit);
+        RecheckColumnBars(column);
+        rt::Get(model::VerticalRebarFileNo, column, r);
+        for (const CaseField& field : ColumnCaseFields) {
+            const float want = field.bit == c.bit ? Fck : Fck / Factor;
+            EXPECT_FLOAT_EQ(r.Get(field.field), want) << "case bit " << c.bit << " field bit " << field.bit;
+            EXPECT_FLOAT_EQ(FieldAt(r, field.offset), want) << "case bit " << c.bit << " offset " << field.offset;
+        }
+        EXPECT_EQ(ColumnRunWork.Insufficient[column], 1);
+    }
+    EXPECT_TRUE(RebarBackups.RaisedMemberList.empty());
+}
+
+// With the raise option a failing plain column is listed once as
+// (3, column, 0) and redesigned: the record written is the one the
+// redesign leaves in the shared buffer, with more steel than 1Ø6.
+TEST_F(SufficiencyPassesTest, AFailingPlainColumnIsRedesignedAndListed) {
+    const std::int32_t column = 1;
+    PutColumnBars(column, 1, 6);
+    VR start;
+    rt::Get(model::VerticalRebarFileNo, column, start);
+    start.Set(VR::CaseMajorMomentX(1), 30.0f);
+    rt::Put(model::VerticalRebarFileNo, column, start);
+    const auto keptBars = model::BarLibraries;
+    const float bars[] = {12, 14, 16, 18, 20, 22, 25, 28};
+    for (int i = 0; i < 8; ++i) model::BarLibraries.BarTable[3][i + 1] = bars[i];
+    model::BarLibraries.BarGroupCount[3] = 8;
+    RebarBackups.BackupKindMask = model::BackupColumns;
+    RebarBackups.RaiseInsufficient = 1;
+    RecheckColumnBars(column);
+    ASSERT_EQ(RebarBackups.RaisedMemberList.size(), 1u);
+    EXPECT_EQ(RebarBackups.RaisedMemberList[0].Kind, 3);
+    EXPECT_EQ(RebarBackups.RaisedMemberList[0].Member, column);
+    EXPECT_EQ(RebarBackups.RaisedMemberList[0].How, 0);
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, column, r);
+    EXPECT_EQ(std::memcmp(r.data(), model::WorkBuffers.Rebar[0].data(), VR::Size), 0);
+    const double before = 1 * 6 * 6 / 127.3;
+    const double after = double(r.Get(VR::MainBarCount)) * r.Get(VR::MainBarDiameter) * r.Get(VR::MainBarDiameter) / 127.3;
+    EXPECT_GT(after, before);
+    model::BarLibraries = keptBars;
+}
+
+// A polygon column (code 3) is checked only when polygon columns are
+// restored; failing under a very large moment in case 1 it gets its six
+// values but is neither redesigned nor listed, even with the raise option.
+TEST_F(SufficiencyPassesTest, APolygonColumnIsMarkedButNotRaised) {
+    const std::int32_t column = 1;
+    const std::int32_t position = model::MemberInStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor);
+    ASSERT_TRUE(decltype(Model.NodeTable)::InRange(position));
+    const auto keptKind = Model.NodeTable[position].Kind;
+    Model.NodeTable[position].Kind = 3;
+    PutColumnBars(column, 1, 6);
+    VR start;
+    rt::Get(model::VerticalRebarFileNo, column, start);
+    start.Set(VR::CaseMajorMomentX(1), BigMoment);
+    rt::Put(model::VerticalRebarFileNo, column, start);
+    RebarBackups.RaiseInsufficient = 1;
+    // Plain columns only: a polygon column is left alone.
+    RebarBackups.BackupKindMask = model::BackupColumns;
+    RecheckColumnBars(column);
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, column, r);
+    for (const CaseField& c : ColumnCaseFields) EXPECT_EQ(r.Get(c.field), -1.0f) << c.bit;
+    // Polygon columns named: marked, not raised.
+    RebarBackups.BackupKindMask = model::BackupPolygonColumns;
+    RecheckColumnBars(column);
+    rt::Get(model::VerticalRebarFileNo, column, r);
+    for (const CaseField& c : ColumnCaseFields) {
+        const float v = r.Get(c.field);
+        EXPECT_TRUE(v == Fck || v == Fck / Factor) << c.bit << " " << v;
+    }
+    // It fails its case 1 (bit 2, the value at 72) and stays as it is.
+    EXPECT_FLOAT_EQ(r.Get(VR::CaseConcreteValueX(1)), Fck);
+    EXPECT_EQ(ColumnRunWork.Insufficient[column], 1);
+    EXPECT_EQ(r.Get(VR::MainBarCount), 1);
+    EXPECT_EQ(r.Get(VR::MainBarDiameter), 6);
+    EXPECT_TRUE(RebarBackups.RaisedMemberList.empty());
+    Model.NodeTable[position].Kind = keptKind;
+}
+
+}  // namespace
+}  // namespace virmon
