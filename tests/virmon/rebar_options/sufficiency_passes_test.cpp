@@ -427,3 +427,63 @@ TEST_F(SufficiencyPassesTest, APolygonColumnIsMarkedButNotRaised) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// Panel 1 of the demo lies on Y axis 2001 from x = 0 to 5 m, its beam's
+// offsets 0.15 and 0.15 m: clear length (5 - 0.15 - 0.15) x 100 = 470 cm.
+// A welded mesh Ø10/150 in one layer: n = Int(470 / 15) + 1 = 32 bars,
+// 10·10·1·32 / 127.3 = 25.137 cm², over R = 4200 / 5000 = 0.84 (the
+// default steel over the mesh steel) 29.925, + 0.01 = 29.935.
+// The first Y value (132) against its required area (144):
+//   29.90: 0.999·29.90 = 29.870 <= 29.935 -> sufficient, fc / 1.5;
+//   30.00: 0.999·30.00 = 29.970 > 29.935 -> short, fck = 250;
+// and with no requirement, an old value that is not below fck - 1 (250
+// or 249) stays short; 248.5 is below and becomes fc / 1.5.
+TEST_F(SufficiencyPassesTest, APanelMeshCountsItsBarsOverTheClearLength) {
+    using VR = model::VerticalRebarRecord;
+    using VM = model::VerticalMemberRecord;
+    VM m;
+    rt::Get(model::PanelFileNo, 1, m);
+    const std::int32_t b = m.Get(VM::PanelLink);
+    ASSERT_EQ(Model.BeamTable[b].LineAxis, 2001);
+    ASSERT_EQ(Model.BeamTable[b].MaterialNumber, 0);
+    auto& mat = common::Materials;
+    const common::MaterialState kept = mat;
+    const auto keptLibraries = model::BarLibraries;
+    ASSERT_EQ(SlabDesign.Options.MeshSteelClass, 4);
+    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
+    mat.SteelClassStrength[4] = 5000;
+    model::MeshEntry& w = model::BarLibraries.MeshLibrary[5];
+    w.MeshSpacing1 = 150;
+    w.MeshDiameter1 = 10;
+    w.BarsPerPlace1 = 1;
+    const struct { float need, old, want; } cases[] = {
+        {29.90f, Fck / Factor, Fck / Factor}, {30.00f, Fck / Factor, Fck}, {0, Fck, Fck}, {0, Fck - 1, Fck},
+        {0, Fck - 1.5f, Fck / Factor}};
+    for (const auto& c : cases) {
+        VR r;
+        rt::Get(model::PanelRebarFileNo, 1, r);
+        r.Set(VR::WebBarCount, std::int16_t{0});
+        r.Set(VR::WebBarCode, std::int16_t{10005});
+        for (int k = 1; k <= 2; ++k) {
+            r.Set(VR::CaseSteelAreaX(k), 0.0f);
+            r.Set(VR::CaseSteelAreaY(k), 0.0f);
+            r.Set(VR::CaseConcreteValueX(k), c.old);
+            r.Set(VR::CaseConcreteValueY(k), c.old);
+        }
+        r.Set(VR::CaseSteelAreaY(1), c.need);
+        rt::Put(model::PanelRebarFileNo, 1, r);
+        BeamDesign.SectionState[b] = 0;
+        RecheckPanelBars();
+        rt::Get(model::PanelRebarFileNo, 1, r);
+        EXPECT_FLOAT_EQ(r.Get(VR::CaseConcreteValueY(1)), c.want) << c.need << " " << c.old;
+        EXPECT_EQ((BeamDesign.SectionState[b] & 8) != 0, c.want == Fck) << c.need << " " << c.old;
+    }
+    model::BarLibraries = keptLibraries;
+    mat = kept;
+}
+
+}  // namespace
+}  // namespace virmon
