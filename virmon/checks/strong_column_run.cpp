@@ -245,7 +245,8 @@ void Passes() {
 void Evaluate() {
     StrongColumnSums& s = CheckRuns.Sums;
     const auto& seismic = model::SeismicResults;
-    const double basement = model::UpperBasementLevel();
+    // Storeys up to the lower of the two basement levels are left out.
+    const double basement = model::LowerBasementLevel();
     CheckRuns.StrongColumnResult = StrongColumnAllPass;
     for (std::int32_t d = 1; d <= s.DiaphragmCount; ++d) {
         const std::size_t i = static_cast<std::size_t>(d);
