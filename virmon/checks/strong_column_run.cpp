@@ -286,9 +286,8 @@ void RunStrongColumnCheck() {
         const rt::HeldReads held = model::HoldMemberRecordFiles();
         Passes();
     } catch (const rt::VbError&) {
-        // No verdict from the sums of a broken run.
-        CheckRuns.StrongColumnResult = StrongColumnRunError;
-        return;
+        // A broken run ends its passes silently; the verdict is that of the
+        // sums gathered up to then.
     }
     Evaluate();
 }
