@@ -486,9 +486,10 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
         st.LastDesignShear = Vd;
     }
 
-    // The second-mode step, for a wall of one direction.
-    if (both || dirs == 3 || model::ResultFiles.FeaResultsFlag == 1.0f || v.secondMode == 0) return;
-    const int d = v.xWall ? 0 : 1;
+    // The second-mode step, for a wall of one direction; a word with both
+    // direction bits among others takes the direction of the larger moment.
+    if (dirs == 3 || model::ResultFiles.FeaResultsFlag == 1.0f || v.secondMode == 0) return;
+    const int d = both ? (st.MdX > st.MdY ? 0 : 1) : (v.xWall ? 0 : 1);
     const std::int32_t top = std::clamp(st.Top, 0, WallStackRows - 1);
     // 1, 2. The storey forces of the mode and the height where they change sign.
     engineering::SecondModeSeries series;
