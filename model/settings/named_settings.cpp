@@ -156,7 +156,7 @@ constexpr NamedSetting Rows[] = {
     {"ColumnNonRcDeadFactor", 0, "column and panel checks without bars, panel shear demand: dead-load factor of the gravity shear (0 the design dead-load factor)"},
     {"ColumnNonRcLiveFactor", 0, "column and panel checks without bars, panel shear demand: live-load factor of the gravity shear (0 the design live-load factor)"},
     {"ColumnWallShearFactorOption", 0, "column and panel shear, and the balanced plastic column shear of both programs: exactly 1 the seismic design shear x R / 2; walls and panels: exactly 1 a slender wall (Hw/Lw above 2) takes the amplified design shear betaV (Mp/Md) Vd"},
-    {"PanelWallShearOptionBits", 0, "panel shear: bit value 2 half the wall's seismic shear bounds the design"},
+    {"PanelWallShearOptionBits", 0, "wall and panel shear: bit value 1 caps the walls' capacity ratios by the collapse ratios, bit value 2 half the wall's seismic shear bounds the design"},
     {"PanelFeaWallOption", 0, "panel run: exactly 1 walls analysed with a finite-element mesh"},
     {"ColumnMemberFactorsPresent", 0, "column sheet design moments: 1 the member records carry Cx and Cy"},
     {"EditorWallEdgeCountOption", 0, "column editor: 1 counts the wall end bars by edge"},

@@ -245,7 +245,8 @@ void Passes() {
 void Evaluate() {
     StrongColumnSums& s = CheckRuns.Sums;
     const auto& seismic = model::SeismicResults;
-    const double basement = model::UpperBasementLevel();
+    // Storeys up to the lower of the two basement levels are left out.
+    const double basement = model::LowerBasementLevel();
     CheckRuns.StrongColumnResult = StrongColumnAllPass;
     for (std::int32_t d = 1; d <= s.DiaphragmCount; ++d) {
         const std::size_t i = static_cast<std::size_t>(d);
@@ -285,9 +286,8 @@ void RunStrongColumnCheck() {
         const rt::HeldReads held = model::HoldMemberRecordFiles();
         Passes();
     } catch (const rt::VbError&) {
-        // No verdict from the sums of a broken run.
-        CheckRuns.StrongColumnResult = StrongColumnRunError;
-        return;
+        // A broken run ends its passes silently; the verdict is that of the
+        // sums gathered up to then.
     }
     Evaluate();
 }

@@ -17,6 +17,7 @@
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/report/detail_pictures.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
@@ -149,6 +150,7 @@ void DrawWallShearAreas() {
     Text(LangText("Kayma alanı:", "Shear Area:"), 55, 24, 0);
     Text("AchX = " + FieldNum(w.AchX, 10, 1) + " cm²", 55, 25, 0);
     Text("AchY = " + FieldNum(w.AchY, 10, 1) + " cm²", 55, 26, 0);
+    if (ZovMain* main = MainWindow()) main->EKR[1].Refresh();
 }
 
 }  // namespace virmon

@@ -486,9 +486,10 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
         st.LastDesignShear = Vd;
     }
 
-    // The second-mode step, for a wall of one direction.
-    if (both || dirs == 3 || model::ResultFiles.FeaResultsFlag == 1.0f || v.secondMode == 0) return;
-    const int d = v.xWall ? 0 : 1;
+    // The second-mode step, for a wall of one direction; a word with both
+    // direction bits among others takes the direction of the larger moment.
+    if (dirs == 3 || model::ResultFiles.FeaResultsFlag == 1.0f || v.secondMode == 0) return;
+    const int d = both ? (st.MdX > st.MdY ? 0 : 1) : (v.xWall ? 0 : 1);
     const std::int32_t top = std::clamp(st.Top, 0, WallStackRows - 1);
     // 1, 2. The storey forces of the mode and the height where they change sign.
     engineering::SecondModeSeries series;
@@ -583,7 +584,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     DrawSmallText("V", x0 + rt::Int(sV * T[top][Vc]) + 5, Q.T + 40, 1);
     DrawSmallText(LangText("1. PLASTIKLESME NOKTASI", "1. PLASTIC HINGES"), Q.L + 10, y(b - 1), 1);
     DrawArrowWithText("", x0 - 30, y(b - 1), x0 - 4, y(b - 1), 9);
-    const double hat = v.xWall ? betaX : betaY;
+    const double hat = d == 0 ? betaX : betaY;
     const double xf = ext + Q.L + 220;
     DrawCourierText("ß=" + FN2(Hb) + "/" + FN2(h) + "=" + FN2(beta), xf, Q.T + 180, 0);
     DrawCourierText("â=(Mp)t/(Md)t= " + FN2(hat), xf, Q.T + 195, 0);
@@ -592,7 +593,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
                     xf, Q.T + 210, 1);
     p.PaintPicture(DetailPicture("Picture1", 22), ext + Q.R - 170, Q.T + 220);
     DrawCourierText(LangText("YAPI GOCME YUKU", "BUILDING COLLAPSE LOADS"), ext + Q.L + 270, Q.T + 232, 1);
-    const double cf = v.xWall ? v.collapseX : v.collapseY;
+    const double cf = d == 0 ? v.collapseX : v.collapseY;
     DrawCourierText("=" + FN2(cf), ext + Q.R - 40, Q.T + 269, 0);
     DrawCourierText("Vlim=ß×è×Vu=" + FN(v.F * beta * cf * Vd), ext + Q.L + 230, Q.T + 358, 1);
     if (mode == 1 && MainState.ScreenWidthPx >= 1201) {

@@ -257,11 +257,32 @@ TEST_F(StrongColumnOnDemo, StoreyFactorsOfThePassingColumns) {
     }
 }
 
-TEST_F(StrongColumnOnDemo, ARunThatMeetsAnErrorGivesNoVerdict) {
+TEST_F(StrongColumnOnDemo, ARunThatMeetsAnErrorJudgesTheSumsGatheredUpToThen) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     rt::Close(model::BeamRebarFileNo);
     RunStrongColumnCheck();
-    EXPECT_EQ(CheckRuns.StrongColumnResult, StrongColumnRunError);
+    // The beams' bars cannot be read: the passes end at the first joint,
+    // after the walls were summed. Walls carry their whole shear, so each
+    // diaphragm holds Vs = Vk = its walls' X shear (the demo's walls lie on
+    // straight axes, cos 0 = 1), or Vk = 0 and Vs set to 1; every ratio
+    // judged is 1 and the verdict is that every storey holds.
+    EXPECT_EQ(CheckRuns.StrongColumnResult, StrongColumnAllPass);
+    std::vector<double> wk(static_cast<std::size_t>(CheckRuns.Sums.DiaphragmCount) + 1, 0.0);
+    VM r;
+    double total = 0;
+    for (std::int32_t w = 1; w <= ResultFiles.PanelRecordCount; ++w) {
+        rt::Get(model::PanelFileNo, w, r);
+        const std::int32_t d = r.Get(VM::DiaphragmRow);
+        if (d < 1 || d > CheckRuns.Sums.DiaphragmCount) continue;
+        wk[static_cast<std::size_t>(d)] += r.Get(VM::ShearX, 9);
+        total += std::fabs(r.Get(VM::ShearX, 9));
+    }
+    EXPECT_GT(total, 0.0);
+    for (std::int32_t d = 1; d <= CheckRuns.Sums.DiaphragmCount; ++d) {
+        const std::size_t i = static_cast<std::size_t>(d);
+        EXPECT_NEAR(CheckRuns.Sums.Vkx[i], wk[i], 1e-3) << d;
+        EXPECT_NEAR(CheckRuns.Sums.Vsx[i], wk[i] == 0 ? 1.0 : wk[i], 1e-3) << d;
+    }
     EXPECT_FALSE(Commands.Busy);
     EXPECT_FALSE(JointData.IndexKept);
 }

@@ -218,6 +218,34 @@ TEST_F(WallSecondModeModalTest, TheSilentCheckTakesTheSecondModeFactor) {
     EXPECT_DOUBLE_EQ(bv, std::max(beta, option));
 }
 
+// A direction word with both direction bits and a further bit still enters
+// the second-mode step, in the direction of the larger design moment (here
+// X: MdX = 200, MdY = 0), as an X wall does; the word 3 alone does not.
+TEST_F(WallSecondModeModalTest, BothDirectionBitsWithAFurtherBitTakeTheLargerMomentsDirection) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(model::SecondModeSetting(), 3);
+    if (Model.ZoneCoefficient == 0) GTEST_SKIP() << "a demo without earthquake design has no second-mode step";
+    const std::vector<std::int32_t> line = SecondModeWall();
+    ASSERT_GE(line.size(), 3u);
+    const auto run = [&](std::int16_t word) {
+        for (std::int32_t r : line) {
+            C c = Read(r);
+            c.Set(C::WallDirection, word);
+            Write(r, c);
+        }
+        WallMomentCapacityRun = WallMomentCapacityState{};
+        std::int32_t member = line.front();
+        double bx = 0, by = 0, bv = 0;
+        WallMomentCapacity(member, 0, bx, by, bv, 0);
+        return WallMomentCapacityRun.SecondModeHeight;
+    };
+    const double asX = run(1);
+    ASSERT_GT(asX, 0);
+    EXPECT_DOUBLE_EQ(run(7), asX);
+    EXPECT_EQ(run(3), 0.0);
+}
+
 TEST_F(WallWithoutSecondModeTest, ATimeHistoryAnalysisAloneHasNoSecondModeStep) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
