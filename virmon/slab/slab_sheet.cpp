@@ -341,9 +341,9 @@ void ShowSlabResults(std::int32_t slab, std::int32_t mode) {
     ++ResultSheetCalls.Calls;
     using Floors = decltype(model::Model.FloorTable);
     if (slab == 0 || !Floors::InRange(slab)) return;
-    HideLoadCaseStrip();
     const model::FloorEntry& e = model::Model.FloorTable[slab];
     if (e.V25 == 4) return;
+    HideLoadCaseStrip();
     SlabSheetState& s = SlabSheet;
     s.Slab = slab;
     for (double& v : s.PositionScale) v = 1;

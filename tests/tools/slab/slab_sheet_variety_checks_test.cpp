@@ -1,5 +1,6 @@
-// The strand line of a prestressed panel's sheet names each strand size as
-// the panel choice list does: "D" and the size in sixteenths of an inch.
+// On the variety storey: the strand line of a prestressed panel names each
+// strand size as the panel choice list does ("D" and the size in sixteenths
+// of an inch), and a slab of kind 4 leaves the sheet alone.
 
 #include <algorithm>
 #include <string>
@@ -20,7 +21,7 @@
 namespace virmon::test {
 namespace {
 
-class SlabSheetStrandLine : public StartupFixture {
+class SlabSheetVarietyChecks : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
@@ -32,7 +33,7 @@ protected:
 
 // 12 strands of each size; sixteenths 4, 5, 6, 7, 8, 10 and the nominal
 // sizes 4/16, 5/16, 3/8, 7/16, 1/2, 3/5 inch.
-TEST_F(SlabSheetStrandLine, NamesEachSizeBySixteenths) {
+TEST_F(SlabSheetVarietyChecks, NamesEachSizeBySixteenths) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     int panel = 0;
     for (int i = 1; i <= model::Model.FloorCount && panel == 0; ++i) {
@@ -56,6 +57,27 @@ TEST_F(SlabSheetStrandLine, NamesEachSizeBySixteenths) {
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(w, 0) == 0; }))
             << q << ": " << (texts.empty() ? std::string() : texts.front());
     }
+}
+
+// A slab of kind 4 draws nothing: the load-case strip, the member frames and
+// the sheet stay as they were.
+TEST_F(SlabSheetVarietyChecks, AKindFourSlabLeavesTheSheetAlone) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const int slab = 1;
+    model::FloorEntry& e = model::Model.FloorTable[slab];
+    const std::int32_t kind = e.V25;
+    e.V25 = 4;
+    window->ResPrn1.SetVisible(true);
+    window->Frame[4].SetVisible(false);
+    MainState.CurrentMemberKind = 0;
+    ShowSlabResults(slab, 0);
+    EXPECT_TRUE(window->ResPrn1.Visible());
+    EXPECT_FALSE(window->Frame[4].Visible());
+    EXPECT_EQ(MainState.CurrentMemberKind, 0);
+    e.V25 = kind;
+    // The same slab of its own kind hides the strip.
+    ShowSlabResults(slab, 1);
+    EXPECT_FALSE(window->ResPrn1.Visible());
 }
 
 }  // namespace
