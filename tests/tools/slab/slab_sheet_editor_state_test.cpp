@@ -105,5 +105,27 @@ TEST_F(SlabSheetEditorState, TheSecondPictureIsTallerOnlyBesideASlabEditor) {
     EXPECT_EQ(heightBeside(), -400);
 }
 
+// Second system code 905 leaves the second picture as it was; 900 draws the
+// plan there.
+TEST_F(SlabSheetEditorState, Code905LeavesTheSecondPictureAnd900DrawsThePlan) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::vector<int> s = Slabs();
+    ASSERT_FALSE(s.empty());
+    MainState.ScreenWidthPx = 1280;
+    MainState.ScreenHeightPx = 860;
+    model::FloorEntry& e = model::Model.FloorTable[s[0]];
+    const std::int32_t code = e.V13;
+    gui::PictureBox& second = window->EKR[1];
+    second.SetVisible(false);
+    e.V13 = 905;
+    ShowSlabResults(s[0], 0);
+    EXPECT_FALSE(second.Visible());
+    EXPECT_EQ(ToolWindows.Tool5, 0);
+    e.V13 = 900;
+    ShowSlabResults(s[0], 0);
+    EXPECT_TRUE(second.Visible());
+    e.V13 = code;
+}
+
 }  // namespace
 }  // namespace virmon::test

@@ -17,6 +17,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/slab/slab_sheet.h"
 #include "virmon/slab/slab_sheet_parts.h"
+#include "virmon/sheets/sheet_host.h"
 
 namespace virmon::test {
 namespace {
@@ -57,6 +58,21 @@ TEST_F(SlabSheetVarietyChecks, NamesEachSizeBySixteenths) {
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(w, 0) == 0; }))
             << q << ": " << (texts.empty() ? std::string() : texts.front());
     }
+}
+
+// A catalogue panel: its second picture is the plan height less 270 pixels.
+TEST_F(SlabSheetVarietyChecks, APanelsSecondPictureIsThePlanHeightLess270) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    int panel = 0;
+    for (int i = 1; i <= model::Model.FloorCount && panel == 0; ++i)
+        if (model::Model.FloorTable[i].V25 == 2 && model::Model.FloorTable[i].V13 < 500) panel = i;
+    ASSERT_GT(panel, 0);
+    MainState.ScreenWidthPx = 1280;
+    MainState.ScreenHeightPx = 1024;
+    window->EKR[1].SetVisible(false);
+    ShowSlabResults(panel, 0);
+    EXPECT_TRUE(window->EKR[1].Visible());
+    EXPECT_EQ(window->EKR[1].Height(), SheetHost.DrawAreaHeight - 270);
 }
 
 // A slab of kind 4 draws nothing: the load-case strip, the member frames and
