@@ -32,6 +32,7 @@
 #include "virmon/shells/slab_bar_choice.h"
 #include "virmon/memberservices/ribbed_slab_values.h"
 #include "engineering/design/shell_forces.h"
+#include "engineering/design/panel_material_pair.h"
 #include "virmon/design/slab_clear_spans.h"
 #include "virmon/design/slab_crack_width.h"
 #include "virmon/design/panel_report.h"
@@ -120,9 +121,10 @@ void SlabMaterials(const SlabTableValues& v) {
         w.ConcreteClass = m.CurrentConcreteClass;
         w.SteelClass = m.CurrentSteelClass;
     }
-    if (v.TypeCode >= 501 && o.PanelConcreteClass > 0) {
-        w.ConcreteClass = o.PanelConcreteClass;
-        w.SteelClass = o.PanelSteelClass;
+    engineering::SlabClassPair pair{w.ConcreteClass, w.SteelClass};
+    if (engineering::ApplyPanelMaterialPair(v.TypeCode, o.PanelConcreteClass, o.PanelSteelClass, pair)) {
+        w.ConcreteClass = pair.Concrete;
+        w.SteelClass = pair.Steel;
     }
     const double mesh = m.SteelClassStrength[std::clamp(o.MeshSteelClass, 0, 10)];
     engineering::SectionDesign.SteelRatioFactor =

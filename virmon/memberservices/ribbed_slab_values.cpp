@@ -7,6 +7,7 @@
 #include "common/helpers/materials_state.h"
 #include "engineering/design/flexural_section.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/design/panel_material_pair.h"
 #include "model/project/project_model.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
@@ -36,9 +37,10 @@ void SlabDesignValues(std::int32_t slab, F& result, D& design, double& shearStee
     const double d = h - engineering::SectionDesign.SlabCover;
     std::int32_t concrete = o.SlabConcreteClass > 0 ? o.SlabConcreteClass : m.BeamColumnConcreteClass;
     std::int32_t steel = o.SlabSteelClass > 0 ? o.SlabSteelClass : m.BeamColumnSteelClass;
-    if (k > 500 && o.PanelConcreteClass > 0) {
-        concrete = o.PanelConcreteClass;
-        steel = o.PanelSteelClass;
+    engineering::SlabClassPair pair{concrete, steel};
+    if (engineering::ApplyPanelMaterialPair(k, o.PanelConcreteClass, o.PanelSteelClass, pair)) {
+        concrete = pair.Concrete;
+        steel = pair.Steel;
     }
     const double fck = common::ConcreteStrength(concrete);
     const double fctd = 1.106 * std::sqrt(fck) / common::MaterialFactor(5);

@@ -80,6 +80,14 @@ void OpenSlabRebarEditor(std::int32_t member) {
     }
 }
 
+void OpenSlabEditorBelowSheet(std::int32_t slab) {
+    ShowEditWindow(MainTopTwips() + gui::PixelsToTwips(MainState.ScreenHeightPx - 330));
+    RebarScreen.ShowsSlab = true;
+    ModifySlab(slab);
+}
+
+bool SlabEditorShown() { return ToolWindows.Tool2 == 2 && RebarScreen.ShowsSlab; }
+
 void OpenBeamRebarEditor(std::int32_t member) {
     if (member == 0) return;
     ReadBeamRecord(member);

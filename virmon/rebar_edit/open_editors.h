@@ -14,6 +14,11 @@ namespace virmon {
 double SlabEditorTopPx(std::int32_t kind);
 
 void OpenSlabRebarEditor(std::int32_t member);
+// The slab sheet's own opening: tool2 docked 330 pixels above the screen's
+// bottom, on the slab.
+void OpenSlabEditorBelowSheet(std::int32_t slab);
+// Whether tool2 is shown holding a slab's screen.
+bool SlabEditorShown();
 void OpenBeamRebarEditor(std::int32_t member);
 
 

@@ -53,6 +53,7 @@ struct RebarScreenState {
     std::int32_t PanelItemCount = 0;     // items 1..PanelItemCount belong to the group boxes
     std::int32_t HotItem = 0;            // item under the mouse, 0 none
     std::int32_t SelectedGroupItem = 0;  // group item whose bars are being chosen
+    bool ShowsSlab = false;              // tool2 holds a slab's screen (cleared by any other screen)
 
     // ---- Bar choice grid; cells numbered column by column, the zero cell last ----
     rt::Table<GridCell, 1, MaxGridCells> ChoiceGridCell;

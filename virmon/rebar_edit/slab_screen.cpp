@@ -291,6 +291,7 @@ void ModifySlab(std::int32_t slab) {
                                  : LangText(" PLAGI DONATI DEGISTIRILMESI", " MODIFY SLAB REINFORCEMENT");
     if (v.SpanMode == 3) caption += LangText(" KUBBE DONATI DEGISTIRILMESI", " MODIFY DOME REINFORCEMENT");
     ClearEditWindow(caption);
+    r.ShowsSlab = true;
     RebarEditWindow& w = EditWindow();
     w.Command[0].Move(gui::PixelsToTwips(770), gui::PixelsToTwips(20));
     w.Command[1].Move(gui::PixelsToTwips(770), gui::PixelsToTwips(60));

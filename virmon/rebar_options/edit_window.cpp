@@ -111,6 +111,7 @@ void RebarEditWindow::Form_Unload(int& Cancel) {
     ToolWindows.Tool2 = 0;
     MainState.Tool2Shown = 0;
     RebarScreen.RebarToolMode = 0;
+    RebarScreen.ShowsSlab = false;
     Commands.Tool2EditMode = 0;
 }
 
@@ -186,6 +187,7 @@ void ClearEditWindow(std::string_view caption) {
     w.Frame[0].SetVisible(false);
     w.Frame2.SetVisible(false);
     w.Xspace1.SetVisible(false);
+    RebarScreen.ShowsSlab = false;
     RebarScreen.RebarItemCount = 0;
     RebarScreen.PanelItemCount = 0;
     RebarScreen.HotItem = 0;

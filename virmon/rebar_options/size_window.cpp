@@ -9,6 +9,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/clock.h"
+#include "platform/rt/convert.h"
 #include "virmon/beam/size_tool_window.h"
 #include "virmon/column_results/column_size_optimisation.h"
 #include "virmon/design/panel_choice.h"
@@ -20,6 +21,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/member_tool_window.h"
 #include "virmon/slab/slab_optimisation.h"
 
 namespace virmon {
@@ -208,11 +210,13 @@ void ShowPanelChoiceWindow(const std::string& caption, const std::vector<std::st
     SizeToolWindow& w = Window.Make();
     if (!w.Loaded()) w.Load();
     ZovMain* main = MainWindow();
-    if (main && !w.Visible()) w.Move(main->Left() + 3000, main->Top() + 1500);
+    // At the tool-window place the main window keeps; the close button moves
+    // in with the display scale.
+    w.Move(MemberTool.ToolWindowLeft, MemberTool.ToolWindowTop);
     w.SetWidth(gui::PixelsToTwips(400));
     w.SetHeight(gui::PixelsToTwips(240));
     w.Command[0].Move(20, 180, 74, 30);
-    w.Command[1].Move(400 - 90, 180, 74, 30);
+    w.Command[1].Move(static_cast<int>(rt::CLng(400 - 90 * static_cast<double>(MainState.PixelScale))), 180, 74, 30);
     w.SetCaption(caption);
     w.Surface().Cls();
     ClearSizeCells();

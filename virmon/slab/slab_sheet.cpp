@@ -12,6 +12,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/result_surface.h"
+#include "engineering/design/panel_material_pair.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
 #include "model/project/strand_grade.h"
@@ -86,9 +87,11 @@ void SlabMaterials(const model::FloorEntry& e) {
         s.ConcreteClass = m.CurrentConcreteClass;
         s.SteelClass = m.CurrentSteelClass;
     }
-    if (e.V13 >= 501 && SlabDesign.Options.PanelConcreteClass > 0) {
-        s.ConcreteClass = SlabDesign.Options.PanelConcreteClass;
-        s.SteelClass = SlabDesign.Options.PanelSteelClass;
+    engineering::SlabClassPair pair{s.ConcreteClass, s.SteelClass};
+    if (engineering::ApplyPanelMaterialPair(e.V13, SlabDesign.Options.PanelConcreteClass,
+                                            SlabDesign.Options.PanelSteelClass, pair)) {
+        s.ConcreteClass = pair.Concrete;
+        s.SteelClass = pair.Steel;
     }
     const double mesh = m.SteelClassStrength[std::clamp(SlabDesign.Options.MeshSteelClass, 0, 10)];
     s.MeshScale = mesh > 0 ? m.SteelClassStrength[std::clamp(s.SteelClass, 0, 10)] / mesh : 1.0;
@@ -338,9 +341,9 @@ void ShowSlabResults(std::int32_t slab, std::int32_t mode) {
     ++ResultSheetCalls.Calls;
     using Floors = decltype(model::Model.FloorTable);
     if (slab == 0 || !Floors::InRange(slab)) return;
-    HideLoadCaseStrip();
     const model::FloorEntry& e = model::Model.FloorTable[slab];
     if (e.V25 == 4) return;
+    HideLoadCaseStrip();
     SlabSheetState& s = SlabSheet;
     s.Slab = slab;
     for (double& v : s.PositionScale) v = 1;

@@ -192,8 +192,10 @@ void WriteSlabBarLines(std::int32_t, const model::FloorEntry& e, const SlabBarLi
         const std::int32_t q = d.Get(D::StrandSize);
         std::string t;
         if (q >= 1 && q <= 6) {
+            // D and the size in sixteenths of an inch, as the panel choice list names it
+            // (size 6, the 0.6-inch strand, is D10).
             const auto& st = model::BarLibraries.StrandTable[q];
-            t = VbStr(d.Get(D::StrandCount)) + LangText(" adet  D", " adet  D") + TrimStr(q + 3) + "   (" + TrimStr(st[4]) +
+            t = VbStr(d.Get(D::StrandCount)) + LangText(" adet  D", " adet  D") + TrimStr(st[3]) + "   (" + TrimStr(st[4]) +
                 "/" + TrimStr(st[5]) + "')" + g;
         } else if (q >= 7) {
             t = LangText("!!!!   KESIT YETERSIZ   !!!!", "!!!!   INCREASE SIZE    !!!!");

@@ -30,13 +30,13 @@ void SlabSheetEditor(std::int32_t slab, const model::FloorEntry& e) {
         // keeps the next sheets from opening it by themselves.
         const bool first = ToolWindows.Tool2 == 0;
         const double started = first ? SlabSheet.Clock() : 0;
-        OpenSlabRebarEditor(slab);
+        OpenSlabEditorBelowSheet(slab);
         gui::DoEvents();
         if (first && SlabSheet.Clock() - started > 1.5) {
             SlabResults.EditorAutoOpen = 0;
             SlabSheet.SlowOpen = true;
         }
-    } else if (ToolWindows.Tool2 == 2) {
+    } else if (SlabEditorShown()) {
         // An open slab editor follows the sheet.
         ModifySlab(slab);
     }
@@ -57,19 +57,20 @@ void SlabSheetSecondPicture(std::int32_t slab, const model::FloorEntry& e) {
             if (MainState.ScreenWidthPx >= 1201) {
                 left = 700;
                 top = w->SCR.Top();
-                if (ToolWindows.Tool2 == 2) h = first.Top() + first.Height() - 380;
+                if (SlabEditorShown()) h = first.Top() + first.Height() - 380;
             }
             second.Move(left, top, first.Left() + first.Width() - left, h);
         }
         if (e.V25 == 2) second.SetHeight(SheetHost.DrawAreaHeight - 270);
         second.SetVisible(true);
+        second.SetAutoRedraw(true);
     }
     if (model::ResultFiles.FeaResultsFlag > 0) {
         // The finite-element picture takes the second picture's place (down
         // to the sheet's bottom while the slab editor is docked).
         if (ZovMain* w = MainWindow()) {
             gui::PictureBox& second = w->EKR[1];
-            const gui::PictureBox& high = w->EKR[ToolWindows.Tool2 == 2 ? 1 : 0];
+            const gui::PictureBox& high = w->EKR[SlabEditorShown() ? 1 : 0];
             const double left = std::round(second.Left()), top = std::round(second.Top()), width = std::round(second.Width()),
                          height = std::round(high.Height());
             gui::PictureBox& fea = w->OglScr;
@@ -88,7 +89,7 @@ void SlabSheetSecondPicture(std::int32_t slab, const model::FloorEntry& e) {
         // of the second picture.
         if (ZovMain* w = MainWindow()) {
             gui::PictureBox& second = w->EKR[1];
-            const gui::PictureBox& high = w->EKR[ToolWindows.Tool2 == 2 ? 1 : 0];
+            const gui::PictureBox& high = w->EKR[SlabEditorShown() ? 1 : 0];
             w->OglScr.Move(second.Left(), second.Top(), second.Width(), high.Height());
             w->FeaSlabMovie.SetVisible(true);
             w->OglScr.SetVisible(true);
