@@ -57,35 +57,42 @@ protected:
     testing_support::TempFolder dir;
 };
 
-TEST_F(UnsurveyedSegmentTest, TheSecondSegmentReadsTheFirstSegmentsBars) {
-    const int s = SecondSegment();
-    ASSERT_GT(s, 1);
-    ASSERT_GT(Model.BeamTable[s].MaterialNumber, 0);
-    ASSERT_EQ(model::ExistingMemberKey(0, s), 0);  // no record names it
-    ASSERT_GT(model::ExistingRebar.BeamLink[static_cast<std::size_t>(s)], 0);
-    EXPECT_EQ(model::ExistingRebar.BeamLink[static_cast<std::size_t>(s)],
-              model::ExistingRebar.BeamLink[static_cast<std::size_t>(s - 1)]);
-    // The first segment's survey: part 0 montage 2ø12, straight 3ø12, bent
-    // 1ø12, Data7 = 8, that is (8 div 100) + 1 = 1 set of ø8; part 1 start
-    // top extras 2ø12 and stirrups at 20; part 2 end top extras 2ø12.
-    BeamRebarRecord& b = model::WorkBuffers.BeamRebar[0];
-    b.Clear();
-    int kind = 0;
-    model::UseExistingRebar(kind, s, 0);
-    EXPECT_EQ(b.Get(BeamRebarRecord::TopHangerCount), 2);
-    EXPECT_EQ(b.Get(BeamRebarRecord::TopHangerDiameter), 12);
-    EXPECT_EQ(b.Get(BeamRebarRecord::BottomStraightCount), 3);
-    EXPECT_EQ(b.Get(BeamRebarRecord::BottomStraightDiameter), 12);
-    EXPECT_EQ(b.Get(BeamRebarRecord::BentUpCount), 1);
-    EXPECT_EQ(b.Get(BeamRebarRecord::StirrupSets), 1);
-    EXPECT_EQ(b.Get(BeamRebarRecord::StirrupDiameter), 8);
-    EXPECT_EQ(b.Get(BeamRebarRecord::StirrupSpacing), 20);
-    EXPECT_EQ(b.Get(BeamRebarRecord::StartExtraTopCount), 2);
-    EXPECT_EQ(b.Get(BeamRebarRecord::EndExtraTopCount), 2);
-    EXPECT_EQ(b.Get(BeamRebarRecord::EndExtraTopDiameter), 12);
-    // Showing it as an existing member leaves those bars: it has its link.
-    model::ClearMissingExistingRebar(0, s, 0);
-    EXPECT_EQ(b.Get(BeamRebarRecord::BottomStraightCount), 3);
+// Every later segment of the demo's beam of several segments (the named beam
+// of the second storey's back X line) reads the first segment's records.
+TEST_F(UnsurveyedSegmentTest, TheLaterSegmentsReadTheFirstSegmentsBars) {
+    const int first = SecondSegment() - 1;
+    ASSERT_GT(first, 0);
+    int later = 0;
+    for (int s = first + 1; s <= Model.BeamCount && Model.BeamTable[s].Number == Model.BeamTable[first].Number; ++s) {
+        SCOPED_TRACE(s);
+        ++later;
+        ASSERT_GT(Model.BeamTable[s].MaterialNumber, 0);
+        ASSERT_EQ(model::ExistingMemberKey(0, s), 0);  // no record names it
+        EXPECT_EQ(model::ExistingRebar.BeamLink[static_cast<std::size_t>(s)],
+                  model::ExistingRebar.BeamLink[static_cast<std::size_t>(first)]);
+        // The first segment's survey: part 0 montage 2ø12, straight 3ø12, bent
+        // 1ø12, Data7 = 8, that is (8 div 100) + 1 = 1 set of ø8; part 1 start
+        // top extras 2ø12 and stirrups at 20; part 2 end top extras 2ø12.
+        BeamRebarRecord& b = model::WorkBuffers.BeamRebar[0];
+        b.Clear();
+        int kind = 0;
+        model::UseExistingRebar(kind, s, 0);
+        EXPECT_EQ(b.Get(BeamRebarRecord::TopHangerCount), 2);
+        EXPECT_EQ(b.Get(BeamRebarRecord::TopHangerDiameter), 12);
+        EXPECT_EQ(b.Get(BeamRebarRecord::BottomStraightCount), 3);
+        EXPECT_EQ(b.Get(BeamRebarRecord::BottomStraightDiameter), 12);
+        EXPECT_EQ(b.Get(BeamRebarRecord::BentUpCount), 1);
+        EXPECT_EQ(b.Get(BeamRebarRecord::StirrupSets), 1);
+        EXPECT_EQ(b.Get(BeamRebarRecord::StirrupDiameter), 8);
+        EXPECT_EQ(b.Get(BeamRebarRecord::StirrupSpacing), 20);
+        EXPECT_EQ(b.Get(BeamRebarRecord::StartExtraTopCount), 2);
+        EXPECT_EQ(b.Get(BeamRebarRecord::EndExtraTopCount), 2);
+        EXPECT_EQ(b.Get(BeamRebarRecord::EndExtraTopDiameter), 12);
+        // Showing it as an existing member leaves those bars: it has its link.
+        model::ClearMissingExistingRebar(0, s, 0);
+        EXPECT_EQ(b.Get(BeamRebarRecord::BottomStraightCount), 3);
+    }
+    EXPECT_GE(later, 1);
 }
 
 TEST_F(UnsurveyedSegmentTest, TheReportListsNoBeamForTheUnsurveyedSegment) {
