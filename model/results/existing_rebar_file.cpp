@@ -397,14 +397,14 @@ void LinkExistingRebarFile() {
         else if (kind == 2 && part == 0 && columns + index <= verticals) VerticalLink(columns + index) = r;
     }
     // Segments of one beam without records of their own take the records of
-    // the first linked segment before them.
+    // the nearest linked segment before them.
     std::int32_t carried = 0;
     for (int i = 1; i <= beams; ++i) {
         const std::int32_t number = Model.BeamTable[i].Number;
         const bool sameBeam = i > 1 && number > 0 && number == Model.BeamTable[i - 1].Number;
         if (!sameBeam) carried = 0;
         if (BeamLink(i) == 0) BeamLink(i) = carried;
-        else if (carried == 0) carried = BeamLink(i);
+        else carried = BeamLink(i);
     }
     ResultFiles.ExistingRebarMode = 1;
 }
@@ -429,8 +429,15 @@ void UseExistingRebar(int& kind, int index, int target) {
     } else if (kind == 2) {
         v = index + columns;
     }
-    const int key = MemberKey(kind, index);
+    int key = MemberKey(kind, index);
     if (key == 0) return;
+    // A segment without records of its own is linked to those of the segment
+    // of its beam before it, and reads them under that segment's key.
+    if (kind == 0 && BeamInTable(index) && BeamLink(index) > 0 && BeamLink(index) <= ExistingRebar.RecordCount) {
+        const int linked = ReadRecord(BeamLink(index)).Get(MedRecord::MemberKey);
+        const std::int32_t number = Model.BeamTable[index].Number;
+        if (linked >= 1 && linked < index && number > 0 && Model.BeamTable[linked].Number == number) key = linked;
+    }
     // The scan runs from the member's link (else its key's first record) to
     // its key's last record: records outside carry other keys.
     const int first = ExistingRebar.FirstRecordOfKey[static_cast<std::size_t>(key)];

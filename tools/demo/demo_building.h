@@ -150,6 +150,9 @@ struct BuildingSpec {
     bool jacketShearTransfer = false;
     bool crackedSections = false;
     bool surveyOnly = false;
+    // With the existing building, a survey that names only the first segment
+    // of each beam of several segments (tools/demo/demo_unsurveyed_segment.cpp).
+    bool unsurveyedSegment = false;
     bool jointCheck = false;
     bool openHooks = false;
     bool feaOption = false;
@@ -848,6 +851,9 @@ bool NewBeam(const DemoBuilding& b, int beam);
 bool NewColumn(const DemoBuilding& b, int column);
 bool ExistingBeam(const DemoBuilding& b, int beam);
 bool ExistingColumn(const DemoBuilding& b, int column);
+// A later segment of a beam of several segments, left out of the survey by
+// BuildingSpec::unsurveyedSegment (false without it).
+bool UnsurveyedSegment(const DemoBuilding& b, int beam);
 
 enum class FoundationUnder { ContinuousFooting, Raft, SingleFooting };
 FoundationUnder FoundationAt(const DemoBuilding& b, int node);

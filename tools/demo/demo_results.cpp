@@ -466,7 +466,7 @@ void WriteExistingBars(const DemoBuilding& b, const std::string& base) {
     // New members have no survey.
     int surveyedBeams = 0;
     for (int k = 1; k <= b.BeamCount(); ++k) {
-        if (!ExistingBeam(b, k)) continue;
+        if (!ExistingBeam(b, k) || UnsurveyedSegment(b, k)) continue;
         ++surveyedBeams;
         add(0, k, 0, {12, 2, 12, 3, 12, 1, 8});       // montage, straight, bent bars; one stirrup set of 8 mm
         add(0, k, 1, {0, 0, 12, 2, 0, 0, 20});        // start top extra bars; stirrups at 20 cm

@@ -224,7 +224,9 @@
 // --stirrup-hooks-90 closes the stirrup hooks at 90 degrees (the project's
 // detailing word); --cracked-sections marks the analysis on cracked sections;
 // --survey-only writes the existing building's bar survey (as --existing) in a
-// project whose existing-building option is off; --joint-check writes the
+// project whose existing-building option is off; --unsurveyed-segment writes
+// the existing building (as --existing) with a survey that names only the
+// first segment of each beam of several segments; --joint-check writes the
 // existing building (as --existing) with the joint shear check of its
 // assessment; --open-hooks leaves the column stirrups without their 135
 // degree hooks at both ends (the detailing word); --fea-option sets the
@@ -344,7 +346,7 @@ int Usage() {
                  "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"
-                 "       [--stirrup-hooks-90] [--cracked-sections] [--survey-only] [--joint-check] [--open-hooks] [--fea-option] [--jacket-shear-transfer]\n"
+                 "       [--stirrup-hooks-90] [--cracked-sections] [--survey-only] [--unsurveyed-segment] [--joint-check] [--open-hooks] [--fea-option] [--jacket-shear-transfer]\n"
                  "       [--capacity-damage]\n"
                  "       [--capacity-level=2|3]\n"
                  "       [--risk-check]\n"
@@ -913,6 +915,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--survey-only") {
             spec.existing = spec.surveyOnly = true;
+            continue;
+        }
+        if (a == "--unsurveyed-segment") {
+            spec.existing = spec.unsurveyedSegment = true;
             continue;
         }
         if (a == "--joint-check") {

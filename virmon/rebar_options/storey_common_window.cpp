@@ -250,7 +250,7 @@ void KatDon::ChooseStorey(int storey) {
     PickListTipRestored(tipState_);
 }
 
-std::int64_t KatDon::Now() { return static_cast<std::int64_t>(rt::Timer()); }
+double KatDon::Now() { return rt::Timer(); }
 
 void KatDon::StoreyListMouseMove(double yTwips) {
     if (!tip_) return;

@@ -69,7 +69,7 @@ private:
     int pickRow_ = 0;
     double pickRowTop_ = 0;
     bool filling_ = false;
-    static std::int64_t Now();
+    static double Now();
     std::unique_ptr<common::CTooltip> tip_;
     StoreyListTipState tipState_;
 };

@@ -4,7 +4,7 @@
 
 namespace virmon {
 
-TipStep StoreyListTipMove(StoreyListTipState& s, double yTwips, std::int64_t nowSeconds) {
+TipStep StoreyListTipMove(StoreyListTipState& s, double yTwips, double nowSeconds) {
     if (s.Shown) {
         if (nowSeconds - s.ShownAt <= 2) return TipStep::None;
         s.Shown = false;
@@ -20,7 +20,7 @@ TipStep StoreyListTipMove(StoreyListTipState& s, double yTwips, std::int64_t now
 
 void StoreyDialogTipMove(StoreyListTipState& s) { s.LastRow = 0; }
 
-bool PickListTipMove(StoreyListTipState& s, std::int64_t nowSeconds) {
+bool PickListTipMove(StoreyListTipState& s, double nowSeconds) {
     if (!s.PickClockRunning) {
         s.PickClockRunning = true;
         s.PickClockStart = nowSeconds;

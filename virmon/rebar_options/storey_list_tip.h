@@ -5,7 +5,8 @@
 // shown the pointer's moves wait, and the first move more than 2 seconds
 // after it appeared removes it. A move over the dialog itself forgets the
 // last row. Over the pick list the first move starts a clock and a move more
-// than 2 seconds later removes the list's tip text. Times are whole seconds.
+// than 2 seconds later removes the list's tip text. Times are seconds with
+// their fractions: 2.5 seconds after is more than 2.
 
 #include <cstdint>
 
@@ -14,19 +15,19 @@ namespace virmon {
 struct StoreyListTipState {
     int LastRow = 0;             // row of the last tip, 0 none
     bool Shown = false;
-    std::int64_t ShownAt = 0;
+    double ShownAt = 0;
     bool PickClockRunning = false;
-    std::int64_t PickClockStart = 0;
+    double PickClockStart = 0;
 };
 
 enum class TipStep { None, Show, Remove };
 
 // A move over the storey list at y (twips).
-TipStep StoreyListTipMove(StoreyListTipState& s, double yTwips, std::int64_t nowSeconds);
+TipStep StoreyListTipMove(StoreyListTipState& s, double yTwips, double nowSeconds);
 // A move over the dialog's own surface.
 void StoreyDialogTipMove(StoreyListTipState& s);
 // A move over the pick list: true when its tip text is to be removed now.
-bool PickListTipMove(StoreyListTipState& s, std::int64_t nowSeconds);
+bool PickListTipMove(StoreyListTipState& s, double nowSeconds);
 // The pick list got its tip text again: its clock starts afresh.
 void PickListTipRestored(StoreyListTipState& s);
 

@@ -227,6 +227,79 @@ TEST_F(ExistingRebarTest, AMemberWithoutRecordsIsAppendedAndLinked) {
     EXPECT_EQ(FileBytes().size(), 5u * 18u);
 }
 
+// Segment 6 of beam 105 reads segment 5's records through the carried link;
+// written back, it gets three records of its own after the last (records
+// 4 to 6 with key 6), and segment 5's records keep their key 5.
+TEST_F(ExistingRebarTest, ASegmentWrittenThroughACarriedLinkGetsRecordsOfItsOwn) {
+    Open({
+        {5, 0, 12, 2, 14, 3, 0, 0, 8},
+        {5, 1, 0, 0, 0, 0, 0, 0, 15},
+        {5, 2, 0, 0, 0, 0, 0, 0, 20},
+    });
+    ASSERT_EQ(ExistingRebar.BeamLink[6], 1);
+    int kind = 0;
+    UseExistingRebar(kind, 6, 0);
+    UpdateExistingRebarRecord(0, 6, 0);
+    EXPECT_EQ(ExistingRebar.RecordCount, 6);
+    EXPECT_EQ(ExistingRebar.BeamLink[6], 4);
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(Record(r).Get(MedRecord::MemberKey), 5) << r;
+    for (int r = 4; r <= 6; ++r) {
+        EXPECT_EQ(Record(r).Get(MedRecord::MemberKey), 6) << r;
+        EXPECT_EQ(Record(r).Get(MedRecord::PartNo), r - 4) << r;
+    }
+    EXPECT_EQ(Record(4).Get(MedRecord::Data(4)), 3);  // the straight count read through the link
+    // Segment 7 still reads segment 5's records: straight 3ø14, montage 2ø12.
+    WorkBuffers.BeamRebar[0].Clear();
+    UseExistingRebar(kind, 7, 0);
+    EXPECT_EQ(Beam().Get(BeamRebarRecord::BottomStraightCount), 3);
+    EXPECT_EQ(Beam().Get(BeamRebarRecord::BottomStraightDiameter), 14);
+    EXPECT_EQ(Beam().Get(BeamRebarRecord::TopHangerCount), 2);
+    EXPECT_EQ(Beam().Get(BeamRebarRecord::StirrupSpacing), 15);
+    EXPECT_EQ(ExistingRebar.BeamLink[7], 1);
+}
+
+// Beam 105 of four segments (entries 5 to 8), surveyed at 5 and 7 only:
+// 6 reads 5's records and 8 reads 7's, the nearest surveyed segment before
+// it, never the first of the beam.
+//   entry 6: montage 2ø12, straight 3ø14, Data7 8 -> 0 + 1 = 1 set of ø8, spacing 15;
+//   entry 8: montage 4ø16, straight 2ø20, Data7 110 -> floor(110/100) + 1 = 2 sets of
+//            ø10, spacing 12, end top extra 2ø18.
+TEST_F(ExistingRebarTest, ASegmentReadsTheNearestSurveyedSegmentBeforeIt) {
+    Model.BeamTable[8].Number = 105;
+    Open({
+        {5, 0, 12, 2, 14, 3, 0, 0, 8},
+        {5, 1, 0, 0, 0, 0, 0, 0, 15},
+        {5, 2, 0, 0, 0, 0, 0, 0, 20},
+        {7, 0, 16, 4, 20, 2, 0, 0, 110},
+        {7, 1, 0, 0, 0, 0, 0, 0, 12},
+        {7, 2, 18, 2, 0, 0, 0, 0, 0},
+    });
+    EXPECT_EQ(ExistingRebar.BeamLink[6], 1);
+    EXPECT_EQ(ExistingRebar.BeamLink[7], 4);
+    EXPECT_EQ(ExistingRebar.BeamLink[8], 4);
+    struct Case {
+        int entry;
+        int montage, montageDiameter, straight, straightDiameter, sets, stirrup, spacing, endTop;
+    };
+    const Case cases[] = {
+        {6, 2, 12, 3, 14, 1, 8, 15, 0},
+        {8, 4, 16, 2, 20, 2, 10, 12, 2},
+    };
+    for (const Case& c : cases) {
+        WorkBuffers.BeamRebar[0] = BeamRebarRecord{};
+        int kind = 0;
+        UseExistingRebar(kind, c.entry, 0);
+        EXPECT_EQ(Beam().Get(BeamRebarRecord::TopHangerCount), c.montage) << c.entry;
+        EXPECT_EQ(Beam().Get(BeamRebarRecord::TopHangerDiameter), c.montageDiameter) << c.entry;
+        EXPECT_EQ(Beam().Get(BeamRebarRecord::BottomStraightCount), c.straight) << c.entry;
+        EXPECT_EQ(Beam().Get(BeamRebarRecord::BottomStraightDiameter), c.straightDiameter) << c.entry;
+        EXPECT_EQ(Beam().Get(BeamRebarRecord::StirrupSets), c.sets) << c.entry;
+        EXPECT_EQ(Beam().Get(BeamRebarRecord::StirrupDiameter), c.stirrup) << c.entry;
+        EXPECT_EQ(Beam().Get(BeamRebarRecord::StirrupSpacing), c.spacing) << c.entry;
+        EXPECT_EQ(Beam().Get(BeamRebarRecord::EndExtraTopCount), c.endTop) << c.entry;
+    }
+}
+
 TEST_F(ExistingRebarTest, WallGroupsBecomeSectionBars) {
     Open({
         {20001, 0, 8, 20, 10, 0, 0, 0, 1500},

@@ -322,13 +322,19 @@ TEST_F(FiniteBeamBarsTest, ASegmentWithoutRecordsGetsItsOwnAndLeavesTheOthers) {
     WriteMed({{1, {12, 2, 10, 1}, {14, 3, 16, 1}}});
     const auto rows = virmon::FiniteBeamRenamings();
     ASSERT_TRUE(virmon::ApplyFiniteBeamRenamings(rows, {-1, 0}));
-    // Row 2 read nothing of its own: row 1 keeps its records under its own
-    // key, row 2 has three new ones with row 1's start extras.
+    // Row 2 has no records of its own and reads row 1's (the segment before
+    // it): row 1 takes row 2's end extras, which are its own 14,3,16,1, and
+    // keeps its records under its own key; row 2 gets three new ones with
+    // row 1's start extras 12,2,10,1 and the end extras it read, 14,3,16,1.
+    // Its part 0 is all zeros: Data7 = (1 - 1) x 100 + 0.
     EXPECT_EQ(Record(1, 1), Values({0, 0, 12, 2, 10, 1, 0}));
-    EXPECT_EQ(Record(1, 2), Values({0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Record(1, 2), Values({14, 3, 16, 1, 0, 0, 0}));
     EXPECT_EQ(Record(2, 1), Values({0, 0, 12, 2, 10, 1, 0}));
-    EXPECT_FALSE(Record(2, 0).empty());
-    EXPECT_EQ(rt::LOF(model::ExistingRebarFileNo) / 18, 3 * 4);  // rows 4 and 5 (one number) get theirs too
+    EXPECT_EQ(Record(2, 2), Values({14, 3, 16, 1, 0, 0, 0}));
+    EXPECT_EQ(Record(2, 0), Values({0, 0, 0, 0, 0, 0, 0}));
+    // 3 records of row 1, 3 appended for row 2, and 3 each for rows 4 and 5
+    // (one number, neither surveyed, so no link to carry).
+    EXPECT_EQ(rt::LOF(model::ExistingRebarFileNo) / 18, 3 * 4);
 }
 
 TEST_F(FiniteBeamBarsTest, WithoutTheExistingBarsModeTheRecordsStay) {

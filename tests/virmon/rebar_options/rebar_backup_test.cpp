@@ -183,6 +183,29 @@ TEST_F(RebarBackupTest, ARestoreGivesBackTheChosenKindsRecordsByteForByte) {
         }
 }
 
+// A beam header's entry value is 10 x byte 179 + byte 178 of its record:
+// (178, 179) = (1, 2) gives 10 x 2 + 1 = 21, (3, 0) gives 3, (0, 4) gives 40.
+TEST_F(RebarBackupTest, ABeamHeaderCarriesItsEndFlagBytesTopFirst) {
+    using K = model::BeamRebarRecord;
+    struct Case {
+        int b178, b179, value;
+    };
+    for (const Case c : {Case{1, 2, 21}, Case{3, 0, 3}, Case{0, 4, 40}}) {
+        K k;
+        rt::Get(model::BeamRebarFileNo, 1, k);
+        k.Set(K::BottomContinuation, static_cast<std::uint8_t>(c.b178));
+        k.Set(K::TopContinuation, static_cast<std::uint8_t>(c.b179));
+        rt::Put(model::BeamRebarFileNo, 1, k);
+        BackupNotes notes;
+        const model::RebarBackup saved = CollectRebarBackup(model::BackupBeams, notes);
+        const auto first = std::find_if(saved.Entries.begin(), saved.Entries.end(),
+                                        [](const model::BackupEntry& e) { return e.Kind == model::BeamEntryKind; });
+        ASSERT_NE(first, saved.Entries.end());
+        EXPECT_EQ(first->LocalNo, model::MemberInStorey(Model.BeamTable[1].Number, Model.BeamDivisor));
+        EXPECT_EQ(first->EntryValue, c.value) << c.b178 << " " << c.b179;
+    }
+}
+
 TEST_F(RebarBackupTest, PolygonColumnBarLinesComeBackForTheMaterialChoice) {
     BackupNotes notes;
     const model::RebarBackup saved = CollectRebarBackup(model::BackupPolygonColumns, notes);

@@ -13,7 +13,7 @@ namespace {
 
 struct Move {
     double y;           // twips over the storey list; below 0 a move over the dialog
-    std::int64_t at;    // seconds
+    double at;          // seconds
     TipStep step;
 };
 
@@ -49,6 +49,32 @@ TEST(StoreyListTip, ThePickListLosesItsTipTextAfterTwoSeconds) {
     PickListTipRestored(s);                 // the list is filled again
     EXPECT_FALSE(PickListTipMove(s, 60));
     EXPECT_TRUE(PickListTipMove(s, 63));
+}
+
+// The 2 seconds count with their fractions: a tip shown at 10.2 s goes at a
+// move at 12.7 s (2.5 s after, more than 2), one shown at 10.0 s stays at
+// 12.0 s (exactly 2, not more) and goes at 12.1 s; likewise the pick list's
+// clock started at 30.9 s takes the tip text at 33.0 s (2.1 s later).
+TEST(StoreyListTip, TheTwoSecondsCountTheirFractions) {
+    struct Case {
+        double shown, moved;
+        TipStep step;
+    };
+    const Case cases[] = {
+        {10.2, 12.7, TipStep::Remove},
+        {10.0, 12.0, TipStep::None},
+        {10.0, 12.1, TipStep::Remove},
+        {10.9, 12.8, TipStep::None},
+    };
+    for (const Case& c : cases) {
+        StoreyListTipState s;
+        ASSERT_EQ(StoreyListTipMove(s, 100, c.shown), TipStep::Show);
+        EXPECT_EQ(StoreyListTipMove(s, 100, c.moved), c.step) << c.shown << " " << c.moved;
+    }
+    StoreyListTipState s;
+    EXPECT_FALSE(PickListTipMove(s, 30.9));
+    EXPECT_FALSE(PickListTipMove(s, 32.9));
+    EXPECT_TRUE(PickListTipMove(s, 33.0));
 }
 
 }  // namespace
