@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "common/helpers/materials.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -203,6 +204,70 @@ TEST_F(SlabSupportExtrasDemo, AnEdgeMarkedForNoExtrasGetsNone) {
         EXPECT_EQ(neighbour.Get(D::YLeftAddSpacing), neighbourBefore.Get(D::YLeftAddSpacing)) << edge;
     }
     Restore();
+}
+
+// An edge without a member whose neighbour is another part of the same slab
+// (the same slab number) takes that part's member at the same edge, so it
+// counts as supported: slab 1's X2 without member and moment is free (case 4,
+// P then N) until slab 2 carries slab 1's number; then it takes slab 2's X2
+// member (Z): case 2.
+TEST_F(SlabSupportExtrasDemo, AnEdgeTakesTheMemberOfAnotherPartOfTheSameSlab) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignAll();
+    F r = results[0];
+    ASSERT_EQ(r.Get(F::EdgeNeighbourSlab(2)), 2);
+    ASSERT_GT(r.Get(F::EdgeSupportMember(1)), 0);
+    ASSERT_GT(results[1].Get(F::EdgeSupportMember(2)), 0);
+    r.Set(F::EdgeSupportMember(2), std::int16_t{0});
+    SlabWork& w = SlabDesign.Work;
+    w.Result = r;
+    w.Design = designs[0];
+    w.Design.Set(D::MxLeft, 0.5f);
+    w.Design.Set(D::MxRight, 0.0f);
+    std::int32_t cx = -1, cy = -1;
+    SlabSupportCases(1, cx, cy);
+    EXPECT_EQ(cx, 4);
+    auto& t = model::Model.FloorTable;
+    const auto own = t[2].Number;
+    t[2].Number = t[1].Number;
+    SlabSupportCases(1, cx, cy);
+    EXPECT_EQ(cx, 2);
+    t[2].Number = own;
+}
+
+// A cylindrical shell over the demo's 5 x 4 m bay (sides 1-2 and 3-4 along
+// X, 5 m; 2-3 and 1-4 along Y, 4 m), 15 cm thick, rise ratio 0 → 60 %.
+// Load q = 1.4 × 10 + 1.6 × 0.2 = 14.32 t/m². fyd = 4200/1.15 = 3652.17;
+// fctd = 1.106·√250/1.5 = 11.658; ρmin = 0.8·11.658/3652.17 = 0.0025537,
+// floor 0.0025537·100·15 = 3.8305 cm²/m.
+// SpanMode 5: r = (5 + 5)/4 = 2.5, Lc = (4 + 4)/2 = 4; R = 2.5/√(1 − 0.4²) =
+// 2.72772; N2 = 14.32·16/(4·2.72772) = 20.9992 t/m; As2 = 20999.2/3652.17 = 5.7498.
+// SpanMode 6: r = 2, Lc = 5; R = 2.18218; N2 = 14.32·25/(4·2.18218) =
+// 41.0141; As2 = 11.2300. Both above the floor; As1 at least the floor.
+TEST_F(SlabSupportExtrasDemo, ACylinderTakesItsRadiusFromTheSidesItsModeNames) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    auto& t = model::Model.FloorTable;
+    ASSERT_EQ(t[1].V2, 15);
+    ASSERT_EQ(t[1].V4, 0.2f);
+    ASSERT_EQ(t[1].V8, 0);
+    t[1].V3 = 10;
+    const struct {
+        std::int16_t mode;
+        double As2;
+    } cases[] = {{5, 5.7498}, {6, 11.2300}};
+    for (const auto& c : cases) {
+        t[1].V5 = c.mode;
+        t[1].V8 = 0;
+        SlabDesign = SlabDesignState{};
+        LoadSlabFoundationValues();
+        DesignSlabs();
+        ASSERT_EQ(common::SteelStrength(SlabDesign.Work.SteelClass), 4200);
+        const D d = Record<D>(SlabDesignFileNo, 1);
+        EXPECT_NEAR(d.Get(D::AsxSpan), c.As2, 0.001) << c.mode;
+        EXPECT_GE(d.Get(D::AsySpan), 3.8304) << c.mode;
+        EXPECT_EQ(d.Get(D::MxSpan), 0.0f);
+        EXPECT_EQ(t[1].V8, 60);
+    }
 }
 
 }  // namespace
