@@ -270,5 +270,36 @@ TEST_F(SlabSupportExtrasDemo, ACylinderTakesItsRadiusFromTheSidesItsModeNames) {
     }
 }
 
+// The arrangement of a solid slab's direction after the support pass: 1
+// when its bent bars or either support extra are present, 2 when none is.
+// One-way slabs among the demo's give directions of distribution bars only
+// (arrangement 2 from the first pass): where such a direction gets a support
+// extra it turns to 1.
+TEST_F(SlabSupportExtrasDemo, TheArrangementFollowsTheBentBarsAndExtras) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    auto& t = model::Model.FloorTable;
+    for (int s : {1, 2, 4, 5}) t[s].V5 = 1;
+    for (int s : {3, 6}) t[s].V5 = 2;
+    DesignAll();
+    auto present = [](const D& d, model::I16 a, model::I16 b) { return double(d.Get(a)) * d.Get(b) >= 1; };
+    int turned = 0;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        if (!Solid(static_cast<std::int32_t>(i + 1)) || t[i + 1].V5 >= 3) continue;
+        const D& d = designs[i];
+        const bool x = present(d, D::XBentDiameter, D::XBentSpacing) ||
+                       present(d, D::XLeftAddCode, D::XLeftAddSpacing) ||
+                       present(d, D::XRightAddCode, D::XRightAddSpacing);
+        const bool y = present(d, D::YBentDiameter, D::YBentSpacing) ||
+                       present(d, D::YLeftAddCode, D::YLeftAddSpacing) ||
+                       present(d, D::YRightAddCode, D::YRightAddSpacing);
+        EXPECT_EQ(d.Get(D::XMeshIndex), x ? 1 : 2) << i + 1;
+        EXPECT_EQ(d.Get(D::YMeshIndex), y ? 1 : 2) << i + 1;
+        const bool yExtrasOnly = !present(d, D::YBentDiameter, D::YBentSpacing) && y;
+        const bool xExtrasOnly = !present(d, D::XBentDiameter, D::XBentSpacing) && x;
+        turned += xExtrasOnly + yExtrasOnly;
+    }
+    EXPECT_GT(turned, 0);
+}
+
 }  // namespace
 }  // namespace virmon::test
