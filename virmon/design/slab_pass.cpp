@@ -630,8 +630,13 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
 double Provided(const D& d, model::I16 code, model::I16 spacing) {
     const double c = d.Get(code), s = d.Get(spacing);
     if (c < 1 || s < 1) return 0;
-    double a = AreaPerMetre(c, s);
-    if (c >= 1001) a /= engineering::SectionDesign.SteelRatioFactor;
+    return AreaPerMetre(c, s);
+}
+
+// A neighbour's facing extras: a mesh code counts its area over the steel ratio factor.
+double ProvidedExtras(const D& d, model::I16 code, model::I16 spacing) {
+    double a = Provided(d, code, spacing);
+    if (d.Get(code) >= 1001) a /= engineering::SectionDesign.SteelRatioFactor;
     return a;
 }
 
@@ -716,8 +721,10 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
                 } else {
                     const double kf = ribbedHere ? v.RibSpacing / 100.0 : 1.0;
                     P += Provided(nDesign, bentD, bentN) * kf;
-                    E = Provided(nDesign, f.code, f.spacing) * kf;
+                    E = ProvidedExtras(nDesign, f.code, f.spacing) * kf;
                     P += E;
+                    // The neighbour's extras stand for this edge's remainder, also when the edge chooses none.
+                    if (E > 0) remainder[k] = E;
                     const double top = Provided(nDesign, topD, topN) * kf;
                     P += top;
                     E += top;

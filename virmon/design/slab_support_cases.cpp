@@ -19,9 +19,12 @@ using F = model::SlabResultRecord;
 
 constexpr std::int32_t SlabTableLast = 15001;
 
+// The project's slab steel class (the beam and column class when it names
+// none), whatever class the slab in work takes for its own design.
 double SlabSteelStrength() {
     const auto& m = common::Materials;
-    const std::int32_t c = SlabDesign.Work.SteelClass;
+    const std::int32_t option = SlabDesign.Options.SlabSteelClass;
+    const std::int32_t c = option > 0 ? option : m.BeamColumnSteelClass;
     return c >= 0 && c <= 10 ? m.SteelClassStrength[c] : 0;
 }
 

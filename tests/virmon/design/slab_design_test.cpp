@@ -38,6 +38,7 @@ protected:
         e.V2 = 12;
         SlabDesign.Work.Slab = 1;
         SlabDesign.Work.SteelClass = 4;
+        SlabDesign.Options.SlabSteelClass = 4;
     }
 };
 
@@ -91,6 +92,7 @@ TEST_F(SlabDesignTest, SupportMinimumsByCase) {
     EXPECT_FLOAT_EQ(d.Get(D::AsxRight), 0.0f);
     // Plain steel: 2.5; a ribbed or panel type is never raised.
     SlabDesign.Work.SteelClass = 1;
+    SlabDesign.Options.SlabSteelClass = 1;
     d = D{};
     virmon::RaiseSupportSteelByCase(1, 0, 1);
     EXPECT_FLOAT_EQ(d.Get(D::AsxLeft), 2.5f);
@@ -98,6 +100,32 @@ TEST_F(SlabDesignTest, SupportMinimumsByCase) {
     d = D{};
     virmon::RaiseSupportSteelByCase(1, 0, 1);
     EXPECT_FLOAT_EQ(d.Get(D::AsxLeft), 0.0f);
+}
+
+// The support minimum follows the project's slab steel class, not the class
+// the slab in work takes from its own material: 4200 > 3000 gives 1.65
+// (1.33 with meshes), 2200 gives 2.5, whatever the work class; with no slab
+// class the beam and column class stands for it.
+TEST_F(SlabDesignTest, SupportMinimumOfTheSlabSteelClass) {
+    SlabDesign.Options.OneWaySupportRatio = 0.6;
+    const struct {
+        std::int32_t slabClass, workClass, beamColumnClass, meshes;
+        float minimum;
+    } cases[] = {
+        {4, 1, 0, 0, 1.65f}, {1, 4, 0, 0, 2.5f}, {4, 1, 0, 1, 1.33f}, {0, 4, 1, 0, 2.5f}, {0, 1, 4, 0, 1.65f},
+    };
+    for (const auto& c : cases) {
+        SlabDesign.Options.SlabSteelClass = c.slabClass;
+        SlabDesign.Work.SteelClass = c.workClass;
+        common::Materials.BeamColumnSteelClass = c.beamColumnClass;
+        SlabDesign.Options.MeshInUse = c.meshes;
+        D& d = SlabDesign.Work.Design;
+        d = D{};
+        d.Set(D::AsySpan, 1.0f);  // 0.6 x 1.0 = 0.6, below every minimum
+        virmon::RaiseSupportSteelByCase(1, 0, 1);
+        EXPECT_FLOAT_EQ(d.Get(D::AsxLeft), c.minimum) << c.slabClass << " " << c.workClass;
+        EXPECT_FLOAT_EQ(d.Get(D::AsxRight), c.minimum) << c.slabClass << " " << c.workClass;
+    }
 }
 
 TEST_F(SlabDesignTest, TopBarSpacingLimitOfTwiceTheThickness) {

@@ -30,6 +30,7 @@ protected:
         model::Model = model::ProjectModel{};
         common::Materials = common::MaterialState{};
         common::Materials.SteelClassStrength[4] = 4200;
+        model::Model.FloorSteelClass = 4;
         model::FloorEntry& e = model::Model.FloorTable[1];
         e.Number = 1001;
         e.V2 = 12;
