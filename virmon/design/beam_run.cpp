@@ -25,6 +25,7 @@
 #include "engineering/design/section_formulas.h"
 #include "model/project/project_model.h"
 #include "model/results/beam_record_source.h"
+#include "model/results/finite_element_results.h"
 #include "model/results/records.h"
 #include "model/libraries/libraries.h"
 #include "model/results/result_files.h"
@@ -660,8 +661,8 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     const double hs = ef.Depth + (ef.V10 >= 1 ? ef.V9 : 0) - t;
     const double he = el.Depth + (el.V11 >= 1 ? el.V9 : 0) - t;
     const double ds = engineering::EffectiveDepth(hs), de = engineering::EffectiveDepth(he);
-    const bool noStartMoment = strip && fixity == 3 && o.AnalysisMode == 1;
-    const bool noEndMoment = strip && fixity == 4 && o.AnalysisMode == 1;
+    const bool noStartMoment = strip && fixity == 3 && model::AnalysisMode() == 1;
+    const bool noEndMoment = strip && fixity == 4 && model::AnalysisMode() == 1;
     const double fcClass = common::ConcreteStrength(mat.CurrentConcreteClass);
     auto top = [&](int k, model::R32 moment, model::R32 deduction, double m, double hh, double dd, double flag,
                    bool zero, bool increment) {
