@@ -558,9 +558,11 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     }
     rec.Set(K::DesignWarnings, flags);
     // The moment factor of a column standing on the beam (the section design
-    // multiplies every moment by it, the shear step every shear).
-    sd.MemberWorkFactor = ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), std::fabs(model::Options.Value[2][5]),
-                                               ColumnOverBeamFactorSwitchedOff(), 1.0);
+    // multiplies every moment by it, the shear step every shear): the option
+    // as written, taken off under a code whose spectrum is from Sds once the
+    // project switch is above 0.
+    sd.MemberWorkFactor = ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), model::Options.Value[2][5],
+                                               DesignSettings.ShearGatedCode != 0 && o.MomentFactorSwitch > 0, 1.0);
 
     BeamLineValues line;
     BeamSpanDesign(line, j, 0);

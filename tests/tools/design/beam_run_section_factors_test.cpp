@@ -167,6 +167,38 @@ TEST_F(BeamRunSectionFactors, AColumnOnTheBeamFactorsItsSupportMoments) {
     }
 }
 
+// The same project under a code whose spectrum is from Sds (TBDY2018).
+class BeamRunSectionFactorsSds : public BeamRunSectionFactors {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BeamRunSectionFactors::Spec();
+        s.seismicCode = 6;
+        return s;
+    }
+};
+
+// The project switch takes the factor off under that code once it is above
+// 0: 0.5 leaves 20 t·m designed as 20, where 0 keeps 20 x 1.5 = 30.
+TEST_F(BeamRunSectionFactorsSds, TheProjectSwitchAboveZeroTakesTheColumnFactorOff) {
+    const std::int32_t j = FramedBeam();
+    ASSERT_GT(j, 0);
+    ASSERT_EQ(DesignSettings.ShearGatedCode, 1);
+    model::Options.Value[2][5] = 1.5f;
+    const K plain20 = RunFrom([&] { Moments(j, 20, 0, 20, 0); }, j);
+    const K plain30 = RunFrom([&] { Moments(j, 30, 0, 30, 0); }, j);
+    struct Case { double sw; const K& same; };
+    for (const Case c : {Case{0.5, plain20}, Case{0.0, plain30}}) {
+        BeamDesign.Options.MomentFactorSwitch = c.sw;
+        const K factored = RunFrom([&] {
+            Moments(j, 20, 0, 20, 0);
+            Beam(j, [](B& b) { b.Set(B::ColumnOnBeam, std::int16_t{2}); });
+        }, j);
+        EXPECT_NEAR(factored.Get(K::AsTopLeft), c.same.Get(K::AsTopLeft), 1e-4) << c.sw;
+    }
+    EXPECT_GT(plain30.Get(K::AsTopLeft), plain20.Get(K::AsTopLeft) + 0.5f);
+    BeamDesign.Options.MomentFactorSwitch = 0;
+}
+
 // Strip shares ms = 1.5 at the start and me = 1.25 at the end multiply the
 // support moments before the deduction: 20 x 1.5 - 2 = 28 and
 // 20 x 1.25 - 2 = 23 t·m, the design moments of a beam without shares whose
