@@ -154,5 +154,55 @@ TEST_F(BeamAnalysisMode, TheRunAndTheRedesignReadTheStripSharesUnderTheSameMode)
     }
 }
 
+// A mushroom-slab strip cantilevering from its end (fixity 3) has no start
+// top moment under the finite-element results: its start top section is
+// designed for 0 (and the start flag is 0 at a free start, so no least
+// area), where the frame analysis designs it for the stored moment. Fixity
+// 4 does the same at the end.
+class StripAnalysisMode : public BeamAnalysisMode {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabStrips = true;
+        s.feaBlocks = true;
+        return s;
+    }
+    K StripRun(std::int32_t j, std::int16_t fixity) {
+        for (long long i = 1; i <= n; ++i) rt::Put(BeamRebarFileNo, i, bars[static_cast<std::size_t>(i - 1)]);
+        B b;
+        rt::Get(BeamFileNo, j, b);
+        const B kept = b;
+        b.Set(B::EndCondition, fixity);
+        rt::Put(BeamFileNo, j, b);
+        K r;
+        rt::Get(BeamRebarFileNo, j, r);
+        r.Set(K::MaxMomentTopLeft, -20.0f);
+        r.Set(K::CorrectedMomentTopLeft, 0.0f);
+        r.Set(K::MaxMomentTopRight, -20.0f);
+        r.Set(K::CorrectedMomentTopRight, 0.0f);
+        rt::Put(BeamRebarFileNo, j, r);
+        Run();
+        rt::Get(BeamRebarFileNo, j, r);
+        rt::Put(BeamFileNo, j, kept);
+        return r;
+    }
+};
+
+TEST_F(StripAnalysisMode, ACantileverStripHasNoFreeEndMomentUnderTheFiniteElementResults) {
+    const std::int32_t j = model::Model.BeamCount + 1;
+    ASSERT_LE(j, n);
+    ASSERT_NE(model::Model.BeamTable[j].Number, 0);
+    struct Case { float marker; std::int16_t fixity; model::R32 field; bool zero; };
+    for (const Case c : {Case{1.0f, 3, K::AsTopLeft, true}, Case{0.0f, 3, K::AsTopLeft, false},
+                         Case{1.0f, 4, K::AsTopRight, true}, Case{0.0f, 4, K::AsTopRight, false}}) {
+        Marker(c.marker);
+        const K r = StripRun(j, c.fixity);
+        if (c.zero)
+            EXPECT_EQ(r.Get(c.field), 0.0f) << c.marker << " " << c.fixity;
+        else
+            EXPECT_GT(r.Get(c.field), 1.0f) << c.marker << " " << c.fixity;
+    }
+}
+
 }  // namespace
 }  // namespace virmon::test
