@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/materials_state.h"
 #include "engineering/design/bar_area.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -197,6 +198,60 @@ TEST_F(BeamRunSectionFactorsSds, TheProjectSwitchAboveZeroTakesTheColumnFactorOf
     }
     EXPECT_GT(plain30.Get(K::AsTopLeft), plain20.Get(K::AsTopLeft) + 0.5f);
     BeamDesign.Options.MomentFactorSwitch = 0;
+}
+
+// Under that code a reduction value below 0.5 takes 0.6 of ks: a top
+// moment of 20 t·m and no bottom moment give As2 = 0.6·ks·As1; 0.5 keeps ks.
+TEST_F(BeamRunSectionFactorsSds, AReductionValueBelowHalfTakesSixTenthsOfTheBottomShare) {
+    const std::int32_t j = FramedBeam();
+    ASSERT_GT(j, 0);
+    const double ks = BeamDesign.Options.SupportBottomSteelRatio;
+    ASSERT_GT(ks, 0);
+    for (const double reduction : {0.4, 0.5}) {
+        BeamDesign.Options.BottomRatioReductionValue = reduction;
+        const K r = RunFrom([&] {
+            Moments(j, 20, 0, 20, 0);
+            Bars(j, [](K& k) {
+                k.Set(K::MaxMomentBottomLeft, 0.0f);
+                k.Set(K::CorrectedMomentBottomLeft, 0.0f);
+            });
+        }, j);
+        EXPECT_NEAR(r.Get(K::AsBottomLeft), (reduction < 0.5 ? 0.6 : 1.0) * ks * r.Get(K::AsTopLeft), 1e-4) << reduction;
+    }
+}
+
+// The support bottom sections take at least ks times the top area of their
+// support: a top moment of 20 t·m and no bottom moment leave As2 = ks·As1
+// and As4 = ks·As3 under the demo's earthquake design, and nothing without
+// earthquake design (ground acceleration below 0.01 under an older code:
+// ks = 0).
+TEST_F(BeamRunSectionFactors, SupportBottomsTakeTheirShareOfTheTopOnlyUnderEarthquakeDesign) {
+    const std::int32_t j = FramedBeam();
+    ASSERT_GT(j, 0);
+    ASSERT_LT(common::Materials.SeismicCodeIndex, 6);
+    const double ks = BeamDesign.Options.SupportBottomSteelRatio;
+    ASSERT_GT(ks, 0);
+    auto hogging = [&] {
+        Moments(j, 20, 0, 20, 0);
+        Bars(j, [](K& r) {
+            r.Set(K::MaxMomentBottomLeft, 0.0f);
+            r.Set(K::CorrectedMomentBottomLeft, 0.0f);
+            r.Set(K::MaxMomentBottomRight, 0.0f);
+            r.Set(K::CorrectedMomentBottomRight, 0.0f);
+        });
+    };
+    const K seismic = RunFrom(hogging, j);
+    EXPECT_GT(seismic.Get(K::AsTopLeft), 5.0f);
+    EXPECT_NEAR(seismic.Get(K::AsBottomLeft), ks * seismic.Get(K::AsTopLeft), 1e-4);
+    EXPECT_NEAR(seismic.Get(K::AsBottomRight), ks * seismic.Get(K::AsTopRight), 1e-4);
+    const double zone = DesignSettings.GroundAccelerationCoefficient;
+    ASSERT_GE(zone, 0.01);
+    DesignSettings.GroundAccelerationCoefficient = 0;
+    const K plain = RunFrom(hogging, j);
+    DesignSettings.GroundAccelerationCoefficient = zone;
+    EXPECT_EQ(plain.Get(K::AsBottomLeft), 0.0f);
+    EXPECT_EQ(plain.Get(K::AsBottomRight), 0.0f);
+    EXPECT_NEAR(plain.Get(K::AsTopLeft), seismic.Get(K::AsTopLeft), 1e-4);
 }
 
 // Strip shares ms = 1.5 at the start and me = 1.25 at the end multiply the
