@@ -254,6 +254,40 @@ TEST_F(BeamRunSectionFactors, SupportBottomsTakeTheirShareOfTheTopOnlyUnderEarth
     EXPECT_NEAR(plain.Get(K::AsTopLeft), seismic.Get(K::AsTopLeft), 1e-4);
 }
 
+// A slab whose level lies more than 10 cm below the beam's top gives the
+// span section no flange: with 11 cm the span area is that of the same beam
+// without the flange in its record, with exactly 10 cm the flange stays.
+TEST_F(BeamRunSectionFactors, ASlabMoreThanTenCentimetresDownGivesNoFlange) {
+    const std::int32_t j = FramedBeam();
+    ASSERT_GT(j, 0);
+    const B& beam = beams[static_cast<std::size_t>(j - 1)];
+    const std::int32_t slab = beam.Get(B::LeftSlab);
+    ASSERT_GE(slab, 1);
+    const model::FloorEntry floor = model::Model.FloorTable[slab];
+    const float level = model::Model.BeamTable[j].StartLevel;
+    auto span = [&](std::int16_t b1, std::int16_t d1) {
+        Beam(j, [](B& r) { r.Set(B::SpanMoment, 15.0f); });
+        Bars(j, [&](K& r) {
+            r.Set(K::FlangeB1, b1);
+            r.Set(K::FlangeD1, d1);
+            r.Set(K::FlangeB2, std::int16_t{0});
+            r.Set(K::FlangeD2, std::int16_t{0});
+        });
+    };
+    const K flange = RunFrom([&] { span(60, 12); }, j);
+    const K none = RunFrom([&] { span(0, 0); }, j);
+    ASSERT_GT(std::fabs(flange.Get(K::AsSpan) - none.Get(K::AsSpan)), 0.01f);
+    struct Case { double drop; const K& same; };
+    for (const Case c : {Case{11, none}, Case{10, flange}}) {
+        const K r = RunFrom([&] {
+            span(60, 12);
+            model::Model.FloorTable[slab].V6 = static_cast<decltype(floor.V6)>(level - c.drop);
+        }, j);
+        EXPECT_NEAR(r.Get(K::AsSpan), c.same.Get(K::AsSpan), 1e-4) << c.drop;
+    }
+    model::Model.FloorTable[slab] = floor;
+}
+
 // Strip shares ms = 1.5 at the start and me = 1.25 at the end multiply the
 // support moments before the deduction: 20 x 1.5 - 2 = 28 and
 // 20 x 1.25 - 2 = 23 t·m, the design moments of a beam without shares whose
