@@ -178,6 +178,22 @@ TEST_F(SectionDesignTest, AciCompressionBarsBeyondTheZoneTakeNoArea) {
     EXPECT_EQ(r.AsComp, 0);
 }
 
+// A flange section under the ACI redesign: bw = 30, bf = 100 (the width
+// passed holds the web), hf = 5, d = 47, Mu = 4.5e6 kgf·cm. The first
+// design passes under the largest ratio 0.85 rho_b. a' on the full width
+// = 47 - sqrt(2209 - 2 Mu / (0.85 x 250 x 0.9 x 100)) = 5.306 >= hf: a T.
+// The overhangs carry Cf = 0.85 x 250 x (100 - 30) x 5 = 74375, Asf =
+// 17.708; Mw = Mu - 0.9 Cf (47 - 2.5) = 1521281; aw = 47 - sqrt(2209 -
+// 2 Mw / (0.85 x 250 x 0.9 x 30)) = 6.028 below amax = 17.625; As = Asf +
+// Mw / (0.9 x 4200 x (47 - aw / 2)) = 26.858, no compression steel.
+TEST_F(SectionDesignTest, AciFlangeSectionTakesTheOverhangsOutsideTheWeb) {
+    common::Materials.DesignCodeIndex = 3;
+    SectionDesign.MaxRatioRule = 3;
+    const Result r = Design(1, 30, 50, 100, 5, 45);
+    EXPECT_NEAR(r.As, 26.858, 2e-3);
+    EXPECT_EQ(r.AsComp, 0);
+}
+
 TEST_F(SectionDesignTest, WorkingStressDesign) {
     common::Materials.DesignMethod = 0;
     // Allowables 100 and 2200: As = 11.0625, concrete stress 90.63.
