@@ -234,7 +234,9 @@ bool DesignAci(const Section& s, double M, double& As, double& AsComp) {
         const double Mmax = phi * 0.85 * fc * b * amax * (d - amax / 2);
         const double dM = Mu - Mmax;
         if (dM > 0 && a > amax) {
-            if (sigma <= 0) return false;
+            // A compression bar at the cover's depth takes no stress when
+            // sigma is 0: no finite area carries dM there.
+            if (sigma == 0) return false;
             AsComp = std::max(0.0, dM / (sigma * (d - c) * phi));
             As = std::max(0.0, Mmax / (phi * fy * (d - amax / 2))) + std::max(0.0, dM / (fy * (d - c) * phi));
         } else {
@@ -250,7 +252,7 @@ bool DesignAci(const Section& s, double M, double& As, double& AsComp) {
     if (aw > amax) {
         const double Mmax = phi * 0.85 * fc * bw * amax * (d - amax / 2);
         const double dM = Mw - Mmax;
-        if (sigma <= 0) return false;
+        if (sigma == 0) return false;
         AsComp = std::max(0.0, dM / (sigma * (d - c) * phi));
         As = Asf + std::max(0.0, Mmax / (phi * fy * (d - amax / 2))) + std::max(0.0, dM / (fy * (d - c) * phi));
     } else {

@@ -41,7 +41,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamMomentFactorSwitch", 0, "beam redesign and size optimisation: at least 1 resets the column-on-beam factor"},
     {"BeamContinuousTopFraction", 0.25, "beam run, redesign and beam tool: span top steel share of the support top steel"},
     {"BeamSeismicDetailingOption", 1, "beam run: seismic detailing flag; beam support bars; mushroom strips"},
-    {"BeamAnalysisMode", 0, "beam run: strip cantilever moment rule"},
     {"BeamSectionMinBarDiameter", 12, "section design: least bar diameter (mm)"},
     {"BeamMinDiameterOptionA", 0, "section design and beam face bars: least diameter switch A"},
     {"BeamMinDiameterOptionB", 0, "section design and beam face bars: least diameter switch B"},

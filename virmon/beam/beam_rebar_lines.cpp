@@ -12,6 +12,7 @@
 #include "common/ui/result_surface.h"
 #include "engineering/seismic/project_spectrum.h"
 #include "model/project/project_model.h"
+#include "model/results/finite_element_results.h"
 #include "model/results/result_files.h"
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
@@ -237,7 +238,7 @@ void DrawBeamRebarLines(std::int32_t member) {
         const double angle = std::fabs(std::atan(common::AxisLine(e.LineAxis).Slope) * 180 / 3.14159265358979);
         if (model::OrthogonalEffectOnBeam(angle)) TextOutFont("Ba=Bax+0.3×Bay ò", c + 10, 15, 2);
     }
-    if (ResultFiles.FeaResultsFlag == 0 && Model.SlabBeamCount >= 1 && rt::Files.IsOpen(BmcFileNo)) {
+    if (model::AnalysisMode() == 0 && Model.SlabBeamCount >= 1 && rt::Files.IsOpen(BmcFileNo)) {
         BmcRecord bmc;
         rt::Get(BmcFileNo, member, bmc);
         if (bmc.Get(BmcRecord::StripDataFlag) == 1) {

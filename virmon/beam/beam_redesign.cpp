@@ -12,6 +12,7 @@
 #include "engineering/design/section_formulas.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/finite_element_results.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -129,7 +130,7 @@ void RedesignBeam(std::int32_t& beamNumber) {
     w.h = e.Depth;
     w.d = engineering::EffectiveDepth(w.h);
     double fL = 1, fS = 1, fR = 1;
-    if (model::ResultFiles.FeaResultsFlag == 0 && model::Model.SlabBeamCount >= 1 && rt::Files.IsOpen(model::BmcFileNo)) {
+    if (model::AnalysisMode() == 0 && model::Model.SlabBeamCount >= 1 && rt::Files.IsOpen(model::BmcFileNo)) {
         model::BmcRecord bmc;
         rt::Get(model::BmcFileNo, j, bmc);
         if (bmc.Get(model::BmcRecord::StripDataFlag) == 1) {

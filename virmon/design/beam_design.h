@@ -64,7 +64,6 @@ struct BeamDesignOptions {
     double SeismicShearFactor = 1.5;
     std::int32_t CantileverOption = 0;
     double ShareLengthLimit = 1200;        // cm: bar runs from this length share only by option
-    std::int32_t AnalysisMode = 0;
     // Montage bars of beam lines: the share of the uncovered support top
     // steel they carry (0..1), their least diameter, spacing and the cover.
     double MontageShare = 0;

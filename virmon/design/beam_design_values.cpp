@@ -110,7 +110,6 @@ void LoadBeamRunOptions() {
     o.SeismicShearFactor = model::NamedSettingValue("BeamSeismicShearFactor");
     o.CantileverOption = model::NamedSettingWhole("BeamCantileverOption");
     o.ShareLengthLimit = model::NamedSettingValue("BeamShareLengthLimit");
-    o.AnalysisMode = model::NamedSettingWhole("BeamAnalysisMode");
 
     // Option 8.9: the share between montage and additional top bars.
     o.MontageShare = model::Options.Value[8][9];

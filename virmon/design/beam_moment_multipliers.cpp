@@ -4,6 +4,7 @@
 #include <span>
 
 #include "model/project/project_model.h"
+#include "model/results/finite_element_results.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -16,7 +17,7 @@ using M = model::BmcRecord;
 
 BeamMomentMultipliers ReadBeamMomentMultipliers(std::int32_t j) {
     BeamMomentMultipliers f;
-    if (BeamDesign.Options.AnalysisMode != 0 || model::Model.SlabBeamCount < 1 || j < 1 ||
+    if (model::AnalysisMode() != 0 || model::Model.SlabBeamCount < 1 || j < 1 ||
         !rt::Files.IsOpen(model::BmcFileNo))
         return f;
     M bmc;

@@ -12,7 +12,7 @@ struct BeamMomentMultipliers {
 };
 
 // Beam (or strip) j's multipliers: read only when the run takes the frame
-// analysis (`BeamDesign.Options.AnalysisMode` 0), the project has slab beams
+// analysis (`model::AnalysisMode()` 0), the project has slab beams
 // and ".BMC" is open; a record whose first value is not 1 gives none. On a
 // held ".BMC" the record is taken from the held copy, so that the beams
 // designed ahead of the run's walk may read it side by side.

@@ -25,6 +25,7 @@
 #include "engineering/design/section_formulas.h"
 #include "model/project/project_model.h"
 #include "model/results/beam_record_source.h"
+#include "model/results/finite_element_results.h"
 #include "model/results/records.h"
 #include "model/libraries/libraries.h"
 #include "model/results/result_files.h"
@@ -557,9 +558,11 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     }
     rec.Set(K::DesignWarnings, flags);
     // The moment factor of a column standing on the beam (the section design
-    // multiplies every moment by it, the shear step every shear).
-    sd.MemberWorkFactor = ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), std::fabs(model::Options.Value[2][5]),
-                                               ColumnOverBeamFactorSwitchedOff(), 1.0);
+    // multiplies every moment by it, the shear step every shear): the option
+    // as written, taken off under a code whose spectrum is from Sds once the
+    // project switch is above 0.
+    sd.MemberWorkFactor = ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), model::Options.Value[2][5],
+                                               DesignSettings.ShearGatedCode != 0 && o.MomentFactorSwitch > 0, 1.0);
 
     BeamLineValues line;
     BeamSpanDesign(line, j, 0);
@@ -660,8 +663,8 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     const double hs = ef.Depth + (ef.V10 >= 1 ? ef.V9 : 0) - t;
     const double he = el.Depth + (el.V11 >= 1 ? el.V9 : 0) - t;
     const double ds = engineering::EffectiveDepth(hs), de = engineering::EffectiveDepth(he);
-    const bool noStartMoment = strip && fixity == 3 && o.AnalysisMode == 1;
-    const bool noEndMoment = strip && fixity == 4 && o.AnalysisMode == 1;
+    const bool noStartMoment = strip && fixity == 3 && model::AnalysisMode() == 1;
+    const bool noEndMoment = strip && fixity == 4 && model::AnalysisMode() == 1;
     const double fcClass = common::ConcreteStrength(mat.CurrentConcreteClass);
     auto top = [&](int k, model::R32 moment, model::R32 deduction, double m, double hh, double dd, double flag,
                    bool zero, bool increment) {

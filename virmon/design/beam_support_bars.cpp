@@ -382,6 +382,11 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before, Neighbo
     for (const Side& s : sides)
         if (s.haunched && rec.Get(s.ownBottom.Count) < rec.Get(K::BottomStraightCount))
             SetBars(rec, s.ownBottom, rec.Get(K::BottomStraightCount), rec.Get(K::BottomStraightDiameter));
+    // A strip's areas per metre of its width, before the continuity and the
+    // deep-beam steps read them.
+    if (j > model::Model.BeamCount && e.Width > 0)
+        for (int k = 1; k <= 5; ++k)
+            rec.Set(BeamSections[k].steel, static_cast<float>(rec.Get(BeamSections[k].steel) / (e.Width / 100.0)));
     // Short beams: equal extras at both ends become continuous bars.
     BeamRunLengthValues run;
     if (ahead) {
@@ -477,11 +482,6 @@ void ArrangeBeamBars(SupportLengthsAhead& lengths) {
                 SetBars(rec, Bars_::Montage, 0, 0);
             } else {
                 SupportBars(j, beam, rec, before, neighbours, lengths.Of(j, heldBeams));
-                // A strip's areas per metre of its width.
-                if (j > model::Model.BeamCount && e.Width > 0)
-                    for (int k = 1; k <= 5; ++k)
-                        rec.Set(BeamSections[k].steel,
-                                static_cast<float>(rec.Get(BeamSections[k].steel) / (e.Width / 100.0)));
             }
         }
         // Section state.

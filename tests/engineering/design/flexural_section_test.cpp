@@ -158,6 +158,42 @@ TEST_F(SectionDesignTest, AciDesignsAgainWithThePhiFactor) {
     EXPECT_NEAR(Design(1, 30, 50, 0, 0, 0).As, 14.0 / 4200 * 1410, 1e-6);
 }
 
+// A shallow section whose cover reaches past the compression zone at the
+// limit: b = 100, h = 6.2, slab cover 2, d = 4.2, fc 250, fy 4200, phi 0.9,
+// beta1 0.85. cb = 6000 x 4.2 / 10200 = 2.4706, amax = 0.75 x 0.85 x cb =
+// 1.575; sigma_s' = 6300 (1 - 0.85 x 2 / 1.575) = -500, so no compression bar
+// takes stress: As' = max(0, dM / (sigma_s' (d - c) phi)) = 0. Mu = 110000,
+// Mmax = 0.9 x 0.85 x 250 x 100 x 1.575 x (4.2 - 0.7875) = 102790.9,
+// a = 4.2 - sqrt(17.64 - 2 Mu / 19125) = 1.7227 > amax, dM = 7209.1;
+// As = 0.85 x 250 x 100 x 1.575 / 4200 + 7209.1 / (4200 x 2.2 x 0.9)
+//    = 7.96875 + 0.86690 = 8.83565 (above 14/fy b d = 1.4).
+// The largest ratio 0.85 rho_b lets the first design through with
+// compression steel: omega = 0.3817, a = 4.2 x 0.3817 / 0.85 = 1.886 above
+// 0.85 x 2, so its own sigma is 6000 (1 - 1.7 / 1.886) = 591 > 0.
+TEST_F(SectionDesignTest, AciCompressionBarsBeyondTheZoneTakeNoArea) {
+    common::Materials.DesignCodeIndex = 3;
+    SectionDesign.MaxRatioRule = 3;
+    const Result r = Design(1, 100, 6.2, 0, 0, 1.1);
+    EXPECT_NEAR(r.As, 8.83565, 1e-3);
+    EXPECT_EQ(r.AsComp, 0);
+}
+
+// A flange section under the ACI redesign: bw = 30, bf = 100 (the width
+// passed holds the web), hf = 5, d = 47, Mu = 4.5e6 kgf·cm. The first
+// design passes under the largest ratio 0.85 rho_b. a' on the full width
+// = 47 - sqrt(2209 - 2 Mu / (0.85 x 250 x 0.9 x 100)) = 5.306 >= hf: a T.
+// The overhangs carry Cf = 0.85 x 250 x (100 - 30) x 5 = 74375, Asf =
+// 17.708; Mw = Mu - 0.9 Cf (47 - 2.5) = 1521281; aw = 47 - sqrt(2209 -
+// 2 Mw / (0.85 x 250 x 0.9 x 30)) = 6.028 below amax = 17.625; As = Asf +
+// Mw / (0.9 x 4200 x (47 - aw / 2)) = 26.858, no compression steel.
+TEST_F(SectionDesignTest, AciFlangeSectionTakesTheOverhangsOutsideTheWeb) {
+    common::Materials.DesignCodeIndex = 3;
+    SectionDesign.MaxRatioRule = 3;
+    const Result r = Design(1, 30, 50, 100, 5, 45);
+    EXPECT_NEAR(r.As, 26.858, 2e-3);
+    EXPECT_EQ(r.AsComp, 0);
+}
+
 TEST_F(SectionDesignTest, WorkingStressDesign) {
     common::Materials.DesignMethod = 0;
     // Allowables 100 and 2200: As = 11.0625, concrete stress 90.63.

@@ -418,7 +418,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamMomentFactorSwitch", [&] { return o.MomentFactorSwitch; }},
         {"BeamContinuousTopFraction", [&] { return o.ContinuousTopFraction; }},
         {"BeamSeismicDetailingOption", [&] { return o.SeismicDetailingOption; }},
-        {"BeamAnalysisMode", [&] { return o.AnalysisMode; }},
         {"BeamSectionMinBarDiameter", [&] { return sd.MinBarDiameter; }},
         {"BeamMinDiameterOptionA", [&] { return sd.MinDiameterOptionA; }},
         {"BeamMinDiameterOptionB", [&] { return sd.MinDiameterOptionB; }},
@@ -518,7 +517,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 70u);  // the screen seismic rules option is the seismic code of the options
+    EXPECT_EQ(groupRows, 69u);  // the analysis mode is the results at hand; the screen seismic rules option is the seismic code of the options
 }
 
 // The stirrup option dialog's be, the narrowest beam that takes a second

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/materials_state.h"
 #include "engineering/design/bar_area.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -165,6 +166,126 @@ TEST_F(BeamRunSectionFactors, AColumnOnTheBeamFactorsItsSupportMoments) {
         EXPECT_NEAR(factored.Get(K::AsTopLeft), plain.Get(K::AsTopLeft), 1e-4) << c.code;
         EXPECT_NEAR(factored.Get(K::AsTopRight), plain.Get(K::AsTopRight), 1e-4) << c.code;
     }
+}
+
+// The same project under a code whose spectrum is from Sds (TBDY2018).
+class BeamRunSectionFactorsSds : public BeamRunSectionFactors {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BeamRunSectionFactors::Spec();
+        s.seismicCode = 6;
+        return s;
+    }
+};
+
+// The project switch takes the factor off under that code once it is above
+// 0: 0.5 leaves 20 t·m designed as 20, where 0 keeps 20 x 1.5 = 30.
+TEST_F(BeamRunSectionFactorsSds, TheProjectSwitchAboveZeroTakesTheColumnFactorOff) {
+    const std::int32_t j = FramedBeam();
+    ASSERT_GT(j, 0);
+    ASSERT_EQ(DesignSettings.ShearGatedCode, 1);
+    model::Options.Value[2][5] = 1.5f;
+    const K plain20 = RunFrom([&] { Moments(j, 20, 0, 20, 0); }, j);
+    const K plain30 = RunFrom([&] { Moments(j, 30, 0, 30, 0); }, j);
+    struct Case { double sw; const K& same; };
+    for (const Case c : {Case{0.5, plain20}, Case{0.0, plain30}}) {
+        BeamDesign.Options.MomentFactorSwitch = c.sw;
+        const K factored = RunFrom([&] {
+            Moments(j, 20, 0, 20, 0);
+            Beam(j, [](B& b) { b.Set(B::ColumnOnBeam, std::int16_t{2}); });
+        }, j);
+        EXPECT_NEAR(factored.Get(K::AsTopLeft), c.same.Get(K::AsTopLeft), 1e-4) << c.sw;
+    }
+    EXPECT_GT(plain30.Get(K::AsTopLeft), plain20.Get(K::AsTopLeft) + 0.5f);
+    BeamDesign.Options.MomentFactorSwitch = 0;
+}
+
+// Under that code a reduction value below 0.5 takes 0.6 of ks: a top
+// moment of 20 t·m and no bottom moment give As2 = 0.6·ks·As1; 0.5 keeps ks.
+TEST_F(BeamRunSectionFactorsSds, AReductionValueBelowHalfTakesSixTenthsOfTheBottomShare) {
+    const std::int32_t j = FramedBeam();
+    ASSERT_GT(j, 0);
+    const double ks = BeamDesign.Options.SupportBottomSteelRatio;
+    ASSERT_GT(ks, 0);
+    for (const double reduction : {0.4, 0.5}) {
+        BeamDesign.Options.BottomRatioReductionValue = reduction;
+        const K r = RunFrom([&] {
+            Moments(j, 20, 0, 20, 0);
+            Bars(j, [](K& k) {
+                k.Set(K::MaxMomentBottomLeft, 0.0f);
+                k.Set(K::CorrectedMomentBottomLeft, 0.0f);
+            });
+        }, j);
+        EXPECT_NEAR(r.Get(K::AsBottomLeft), (reduction < 0.5 ? 0.6 : 1.0) * ks * r.Get(K::AsTopLeft), 1e-4) << reduction;
+    }
+}
+
+// The support bottom sections take at least ks times the top area of their
+// support: a top moment of 20 t·m and no bottom moment leave As2 = ks·As1
+// and As4 = ks·As3 under the demo's earthquake design, and nothing without
+// earthquake design (ground acceleration below 0.01 under an older code:
+// ks = 0).
+TEST_F(BeamRunSectionFactors, SupportBottomsTakeTheirShareOfTheTopOnlyUnderEarthquakeDesign) {
+    const std::int32_t j = FramedBeam();
+    ASSERT_GT(j, 0);
+    ASSERT_LT(common::Materials.SeismicCodeIndex, 6);
+    const double ks = BeamDesign.Options.SupportBottomSteelRatio;
+    ASSERT_GT(ks, 0);
+    auto hogging = [&] {
+        Moments(j, 20, 0, 20, 0);
+        Bars(j, [](K& r) {
+            r.Set(K::MaxMomentBottomLeft, 0.0f);
+            r.Set(K::CorrectedMomentBottomLeft, 0.0f);
+            r.Set(K::MaxMomentBottomRight, 0.0f);
+            r.Set(K::CorrectedMomentBottomRight, 0.0f);
+        });
+    };
+    const K seismic = RunFrom(hogging, j);
+    EXPECT_GT(seismic.Get(K::AsTopLeft), 5.0f);
+    EXPECT_NEAR(seismic.Get(K::AsBottomLeft), ks * seismic.Get(K::AsTopLeft), 1e-4);
+    EXPECT_NEAR(seismic.Get(K::AsBottomRight), ks * seismic.Get(K::AsTopRight), 1e-4);
+    const double zone = DesignSettings.GroundAccelerationCoefficient;
+    ASSERT_GE(zone, 0.01);
+    DesignSettings.GroundAccelerationCoefficient = 0;
+    const K plain = RunFrom(hogging, j);
+    DesignSettings.GroundAccelerationCoefficient = zone;
+    EXPECT_EQ(plain.Get(K::AsBottomLeft), 0.0f);
+    EXPECT_EQ(plain.Get(K::AsBottomRight), 0.0f);
+    EXPECT_NEAR(plain.Get(K::AsTopLeft), seismic.Get(K::AsTopLeft), 1e-4);
+}
+
+// A slab whose level lies more than 10 cm below the beam's top gives the
+// span section no flange: with 11 cm the span area is that of the same beam
+// without the flange in its record, with exactly 10 cm the flange stays.
+TEST_F(BeamRunSectionFactors, ASlabMoreThanTenCentimetresDownGivesNoFlange) {
+    const std::int32_t j = FramedBeam();
+    ASSERT_GT(j, 0);
+    const B& beam = beams[static_cast<std::size_t>(j - 1)];
+    const std::int32_t slab = beam.Get(B::LeftSlab);
+    ASSERT_GE(slab, 1);
+    const model::FloorEntry floor = model::Model.FloorTable[slab];
+    const float level = model::Model.BeamTable[j].StartLevel;
+    auto span = [&](std::int16_t b1, std::int16_t d1) {
+        Beam(j, [](B& r) { r.Set(B::SpanMoment, 15.0f); });
+        Bars(j, [&](K& r) {
+            r.Set(K::FlangeB1, b1);
+            r.Set(K::FlangeD1, d1);
+            r.Set(K::FlangeB2, std::int16_t{0});
+            r.Set(K::FlangeD2, std::int16_t{0});
+        });
+    };
+    const K flange = RunFrom([&] { span(60, 12); }, j);
+    const K none = RunFrom([&] { span(0, 0); }, j);
+    ASSERT_GT(std::fabs(flange.Get(K::AsSpan) - none.Get(K::AsSpan)), 0.01f);
+    struct Case { double drop; const K& same; };
+    for (const Case c : {Case{11, none}, Case{10, flange}}) {
+        const K r = RunFrom([&] {
+            span(60, 12);
+            model::Model.FloorTable[slab].V6 = static_cast<decltype(floor.V6)>(level - c.drop);
+        }, j);
+        EXPECT_NEAR(r.Get(K::AsSpan), c.same.Get(K::AsSpan), 1e-4) << c.drop;
+    }
+    model::Model.FloorTable[slab] = floor;
 }
 
 // Strip shares ms = 1.5 at the start and me = 1.25 at the end multiply the

@@ -21,6 +21,7 @@
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/design_services.h"
+#include "engineering/design/section_design_state.h"
 
 namespace virmon::test {
 namespace {
@@ -92,6 +93,55 @@ TEST_F(BritishCodeStirrups, AnUnloadedBeamTakesTheLeastRateOverItsLength) {
     const double b = model::Model.BeamTable[j].Width;
     const double rate = 4 * b / (0.87 * fyv);
     const double L = LineLength(j);
+    EXPECT_NEAR(r.Get(K::AswLeft) + r.Get(K::AswRight), rate * L * 100, 1e-3 * rate * L * 100);
+}
+
+class OtherCodeStirrups : public StartupFixture {
+protected:
+    gui::DialogResponder responder;
+};
+
+// The same dead-load shear of 20 t at both ends (no load along the span,
+// w = 0, so the critical sections keep it; no live or earthquake shear):
+// V = max(Vs + E, Vd) x 1000 = max(20, g x 20) x 1000 with the dead-load
+// factor g; fctd = 1.106 sqrt(fck) / gamma_c, Vc = k x 0.65 x fctd x b x
+// (h - c), fywd = fyw / gamma_s. Each region takes (V - Vc) / fywd / (h - c)
+// per cm, so both together (V - Vc) x L x 100 / fywd / (h - c); e.g. C25,
+// S420, b = 25, h = 50, c = 3, g = 1.4, k = 0.8: fctd = 11.66, Vc = 7123,
+// (28000 - 7123) / 3652.2 / 47 = 0.12162 cm²/cm.
+TEST_F(OtherCodeStirrups, AConstantShearTakesTheConcreteShareOffOverTheWholeLength) {
+    responder.AnswerInputBox("0");
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const auto& mat = common::Materials;
+    ASSERT_NE(mat.DesignCodeIndex, 3);
+    ASSERT_NE(mat.DesignCodeIndex, 5);
+    ASSERT_EQ(mat.DesignMethod, 1);
+    const std::int32_t j = UnloadedBeam();
+    ASSERT_GT(j, 0);
+    B b;
+    rt::Get(BeamFileNo, j, b);
+    ASSERT_EQ(b.Get(B::ColumnOnBeam), 0);
+    b.Set(B::LeftShear, 1, 20.0f);
+    b.Set(B::RightShear, 1, 20.0f);
+    b.Set(B::SpanMoment, 1.0f);
+    b.Set(B::SpanMomentPosition, 2.0f);
+    rt::Put(BeamFileNo, j, b);
+    const K r = RunAndRead(j);
+    common::SetElementMaterial(model::Model.BeamTable[j].MaterialNumber);
+    const BeamDesignOptions& o = BeamDesign.Options;
+    const double fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    const double fywd = common::SteelStrength(mat.CurrentStirrupClass) / mat.CurrentSteelFactor;
+    const double fctd = 1.106 * std::sqrt(fck) / common::MaterialFactor(5);
+    const double w = model::Model.BeamTable[j].Width, h = model::Model.BeamTable[j].Depth;
+    const double c = engineering::SectionDesign.BeamCover;
+    const double Vc = o.ConcreteShearFactor * 0.65 * fctd * w * (h - c);
+    const double V = std::max(20.0, o.DeadLoadFactor * 20.0) * 1000;
+    ASSERT_GT(V, Vc);
+    const double rate = (V - Vc) / fywd / (h - c);
+    ASSERT_GT(rate, 0.15 * fctd * w / fywd);  // above the least rate
+    const double L = LineLength(j);
+    EXPECT_GT(r.Get(K::AswLeft), 0);
+    EXPECT_GT(r.Get(K::AswRight), 0);
     EXPECT_NEAR(r.Get(K::AswLeft) + r.Get(K::AswRight), rate * L * 100, 1e-3 * rate * L * 100);
 }
 

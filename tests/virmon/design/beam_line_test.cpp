@@ -117,6 +117,21 @@ TEST_F(BeamLineTest, JoinedBeamsFormOneLine) {
     EXPECT_EQ(v.Ms2, 7);
 }
 
+// The face moments take the deduction with its sign: |-6| - (-1.5) = 7.5
+// at the line's start and |-9| - (-0.5) = 9.5 at its end (a magnitude would
+// give 4.5 and 8.5).
+TEST_F(BeamLineTest, FaceMomentsTakeTheDeductionWithItsSign) {
+    for (auto& r : rebar) {
+        r.Set(BeamRebarRecord::CorrectedMomentTopLeft, -1.5f);
+        r.Set(BeamRebarRecord::CorrectedMomentTopRight, -0.5f);
+    }
+    Write();
+    BeamLineValues v;
+    BeamSpanDesign(v, 2, 0);
+    EXPECT_DOUBLE_EQ(v.Ms1, 7.5);
+    EXPECT_DOUBLE_EQ(v.Ms2, 9.5);
+}
+
 TEST_F(BeamLineTest, LineNumbersMatterOnlyUnderModeZero) {
     model::Model.BeamTable[3].Number = 1002;
     Write();
