@@ -190,8 +190,7 @@ void RunPasses(std::int32_t run) {
     if (whole && (mask & ColumnsBit) && s.BmcFilePresent == 1) CheckColumnPunching();
     if (whole && (mask & ColumnsBit)) {
         DesignPanels();
-        // The existing-reinforcement mode: the bars found in the frame are on file.
-        if (s.RetrofitProject == 1 || model::ResultFiles.ExistingRebarMode == 1) DesignPanelRods();
+        if (s.RetrofitProject == 1) DesignPanelRods();
     }
     if (mask & (SlabsBit | BeamsBit)) DesignMushroomSlabs();
     if (whole && (mask & ColumnsBit)) CheckColumnUpDownBars();
@@ -201,10 +200,11 @@ void RunPasses(std::int32_t run) {
         StoreJointCapacityRatios();
     }
     SeismicChecks(mask, whole);
-    // An existing building whose outside performance results are not used:
-    // the bars found in the members replace the designed ones.
-    if (model::ResultFiles.ExistingRebarMode == 1 && model::OutsidePerformanceAnalysis(model::Model) == 0 &&
-        model::ExistingRebar.RecordCount > 0 && (model::ExistingRebar.EveryMemberExisting || model::RiskyBuildingRules(model::Model) == 1))
+    // The joint checks of an existing building whose outside performance
+    // results are not used, with bars surveyed, under assessment: the bars
+    // found in the members replace the designed ones.
+    if (s.RetrofitProject == 1 && model::OutsidePerformanceAnalysis(model::Model) == 0 &&
+        model::ExistingRebar.RecordCount > 0 && (s.AssessmentMode == 1 || model::RiskyBuildingRules(model::Model) == 1))
         ApplyExistingRebars();
     if (mask & FoundationBits) {
         if (HasFoundationMembers()) DesignFoundationsEntry();
