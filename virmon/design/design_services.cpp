@@ -1,5 +1,6 @@
 #include "virmon/design/design_services.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
@@ -90,9 +91,7 @@ void StoreJointCapacityRatios() {
     if (r.JointCapacityRatioY > 99) r.JointCapacityRatioY = 99;
     R rec;
     rt::Get(model::VerticalRebarFileNo, 2, rec);
-    const double x = rt::RoundEven(r.JointCapacityRatioX * 100);
-    const double y = rt::RoundEven(r.JointCapacityRatioY * 100);
-    rec.Set(R::BuildingValue, rt::CLng(y * 10000 + x));
+    rec.Set(R::BuildingValue, PackedJointCapacityRatios(r.JointCapacityRatioX, r.JointCapacityRatioY));
     rt::Put(model::VerticalRebarFileNo, 2, rec);
 }
 
@@ -235,6 +234,12 @@ void EndRun() {
 }
 
 }  // namespace
+
+std::int32_t PackedJointCapacityRatios(double x, double y) {
+    x = std::min(x, 99.0);
+    y = std::min(y, 99.0);
+    return rt::CLng(rt::RoundEven(y * 100) * 10000 + rt::RoundEven(x * 100));
+}
 
 void DesignBuilding(int32_t mode) {
     if (DesignRuns.Active) return;
