@@ -695,6 +695,7 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
         // comes back after another tool window hid it.
         s.ToolWindowOpen = true;
         MainState.Tool1HiddenBySheet = 1.0;
+        MainState.Tool1SheetMark = 1;
         if (steel != 6 && steel != 8) {
             const std::int32_t request = e.MaterialNumber > 0 && model::ResultFiles.ExistingRebarMode == 1 ? -column : column;
             if (ToolWindows.Tool1 != 2) ShowToolWindow(ToolWindowId::Tool1);

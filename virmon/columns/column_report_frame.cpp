@@ -16,9 +16,11 @@ gui::Picture* ColumnReportSheet() {
 
 void HideColumnToolWindows() {
     MainState.Tool1HiddenBySheet = 0;
+    MainState.Tool1SheetMark = 0;
     if (ToolWindows.Tool1 == 2) {
         HideToolWindow(ToolWindowId::Tool1);
         MainState.Tool1HiddenBySheet = 1;
+        MainState.Tool1SheetMark = 1;
     }
     MainState.KoldHiddenBySheet = 0;
     if (ToolWindows.Kold == 2) {

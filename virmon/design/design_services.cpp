@@ -1,5 +1,6 @@
 #include "virmon/design/design_services.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
@@ -90,9 +91,7 @@ void StoreJointCapacityRatios() {
     if (r.JointCapacityRatioY > 99) r.JointCapacityRatioY = 99;
     R rec;
     rt::Get(model::VerticalRebarFileNo, 2, rec);
-    const double x = rt::RoundEven(r.JointCapacityRatioX * 100);
-    const double y = rt::RoundEven(r.JointCapacityRatioY * 100);
-    rec.Set(R::BuildingValue, rt::CLng(y * 10000 + x));
+    rec.Set(R::BuildingValue, PackedJointCapacityRatios(r.JointCapacityRatioX, r.JointCapacityRatioY));
     rt::Put(model::VerticalRebarFileNo, 2, rec);
 }
 
@@ -190,8 +189,7 @@ void RunPasses(std::int32_t run) {
     if (whole && (mask & ColumnsBit) && s.BmcFilePresent == 1) CheckColumnPunching();
     if (whole && (mask & ColumnsBit)) {
         DesignPanels();
-        // The existing-reinforcement mode: the bars found in the frame are on file.
-        if (s.RetrofitProject == 1 || model::ResultFiles.ExistingRebarMode == 1) DesignPanelRods();
+        if (s.RetrofitProject == 1) DesignPanelRods();
     }
     if (mask & (SlabsBit | BeamsBit)) DesignMushroomSlabs();
     if (whole && (mask & ColumnsBit)) CheckColumnUpDownBars();
@@ -201,10 +199,11 @@ void RunPasses(std::int32_t run) {
         StoreJointCapacityRatios();
     }
     SeismicChecks(mask, whole);
-    // An existing building whose outside performance results are not used:
-    // the bars found in the members replace the designed ones.
-    if (model::ResultFiles.ExistingRebarMode == 1 && model::OutsidePerformanceAnalysis(model::Model) == 0 &&
-        model::ExistingRebar.RecordCount > 0 && (model::ExistingRebar.EveryMemberExisting || model::RiskyBuildingRules(model::Model) == 1))
+    // The joint checks of an existing building whose outside performance
+    // results are not used, with bars surveyed, under assessment: the bars
+    // found in the members replace the designed ones.
+    if (s.RetrofitProject == 1 && model::OutsidePerformanceAnalysis(model::Model) == 0 &&
+        model::ExistingRebar.RecordCount > 0 && (s.AssessmentMode == 1 || model::RiskyBuildingRules(model::Model) == 1))
         ApplyExistingRebars();
     if (mask & FoundationBits) {
         if (HasFoundationMembers()) DesignFoundationsEntry();
@@ -235,6 +234,12 @@ void EndRun() {
 }
 
 }  // namespace
+
+std::int32_t PackedJointCapacityRatios(double x, double y) {
+    x = std::min(x, 99.0);
+    y = std::min(y, 99.0);
+    return rt::CLng(rt::RoundEven(y * 100) * 10000 + rt::RoundEven(x * 100));
+}
 
 void DesignBuilding(int32_t mode) {
     if (DesignRuns.Active) return;

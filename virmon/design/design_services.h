@@ -86,6 +86,10 @@ struct DesignRunSettings {
 
 extern DesignRunSettings DesignSettings;
 
+// The two joint moment-capacity ratios as stored in ".SMX" record 2: each
+// at most 99, in hundredths rounded (halves to even), Y x 10000 + X.
+std::int32_t PackedJointCapacityRatios(double x, double y);
+
 // Whole-building reinforcement design of the kinds in RedesignMask (mode 0
 // an ordinary run, 1 the re-run after a failed strong-column check). A
 // second call while a run is active does nothing. A pass that fails ends the

@@ -50,7 +50,8 @@ namespace {
 using D = model::SlabDesignRecord;
 using F = model::SlabResultRecord;
 
-constexpr std::int32_t SlabTableSize = 15001;
+// The slab records the design passes walk at most.
+constexpr std::int32_t SlabPassRecords = 10000;
 
 double Area(double d) { return d * d / 127.3; }
 
@@ -198,7 +199,7 @@ void SolidDirection(std::int32_t i, const SlabTableValues& v, std::int32_t dir, 
     if (v.Thickness >= st.PlakMonDmin && (model::SlabTopMontageBars(st.PlakMonOps) || w.CatalogueMark == 1) && edge == 0) {
         double need = 0.0001;
         if (model::MontageOfSpanThird(st.PlakMonPurOps) || w.CatalogueMark == 1) need = std::max(need, A / 3);
-        if (model::MontageOfLeastRatio(st.PlakMonPurOps) || w.CatalogueMark == 1) need = std::max(need, st.PlakMonPur * 100 * (v.Thickness));
+        if (model::MontageOfLeastRatio(st.PlakMonPurOps) || w.CatalogueMark == 1) need = std::max(need, st.PlakMonPur * 100 * rt::RoundEven(v.Thickness));
         double td = 0, ts = 0;
         ChooseTopBars(need, td, ts);
         d.Set(dir == 1 ? D::XMountDiameter : D::YMountDiameter, Short(td));
@@ -427,7 +428,8 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
         PaneltonPrestressReport(i, 1);
         return;
     }
-    w.CatalogueMark = v.SlabKind == 2 && group >= 4 ? 1 : 0;
+    // A catalogue slab of group 4 or more; mark 2 when it is also ribbed.
+    w.CatalogueMark = v.SlabKind == 2 && group >= 4 ? (IsRibbedSlab(v) == 1 ? 2 : 1) : 0;
     const D before = w.Design;
     D& d = w.Design;
     const bool columns = (DesignRuns.RedesignMask & 4) != 0;
@@ -573,7 +575,7 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     if ((v.SpanMode == 0 || v.SpanMode == 2) && ribbed) ribs(2, clearY);
     else if (v.SpanMode == 1 && !ribbed) distribution(2, caseY);
     else if (!ribbed) SolidDirection(i, v, 2, flagY, clearY, smax, side, caseY, Ly / Lx);
-    if (!ribbed && v.RibSpacing == 0 && v.SpanMode < 3 && model::Options.Value[6][2] > 0 && SlabEdgeCase(i) == 0 &&
+    if (!ribbed && v.RibSpacing == 0 && model::Options.Value[6][2] > 0 && SlabEdgeCase(i) == 0 &&
         (flagX == 1 || flagY == 1)) {
         // Crack width of the directions designed for their span moments.
         for (std::int32_t dir = 1; dir <= 2; ++dir) {
@@ -837,7 +839,7 @@ void DesignSlabs() {
     if (!rt::Files.IsOpen(model::SlabResultFileNo) || !rt::Files.IsOpen(model::SlabDesignFileNo)) return;
     // Both passes walk the whole slab table, up to its first empty entry.
     std::int32_t count = 0;
-    while (count < SlabTableSize && SlabValues(count + 1).SlabNumber != 0) ++count;
+    while (count < SlabPassRecords && SlabValues(count + 1).SlabNumber != 0) ++count;
     {
         // Ends the keeping when the pass ends, also by an error.
         struct Keeping {

@@ -64,6 +64,7 @@ struct MainWindowState {
     int32_t PageMoved = 0;
     int32_t HelpTopic = 0;           // 0 help button hidden; 1 index, 2 FAQ page
     double Tool1HiddenBySheet = 0, KoldHiddenBySheet = 0, Tool2Shown = 0, WideTool1 = 0;
+    int32_t Tool1SheetMark = 0;      // 1 when a result sheet hid tool1 (the panel editor's close reads it)
 
     // ---- OpenGL surface and displacement views ----
     int32_t OglViewMode = 0;         // 1..99 an animation runs (commands are ignored), 100 a view stands there

@@ -51,12 +51,6 @@ double EndZoneDiameter() {
     return std::max<double>(first14, std::trunc(ColumnEditor.Options.MinEndZoneDiameter));
 }
 
-// The least end-zone steel ratio of the member in work (a fraction).
-double EndZoneRatio() {
-    const ColumnEditorOptions& o = ColumnEditor.Options;
-    const bool within = model::WorkBuffers.Vertical[0].Get(model::VerticalMemberRecord::CriticalHeightMark) != 0;
-    return within ? o.EndZoneRatioCritical : o.EndZoneRatio;
-}
 
 // The bar count a side of length L takes at 20 cm, less the end positions
 // its neighbours hold.
@@ -106,6 +100,14 @@ std::int32_t FindGroupByCode(std::int32_t code) {
     return 0;
 }
 
+std::int32_t EndZoneBarCount(const SectionSideRecord& r, std::int32_t n, double d, bool zoneLine) {
+    // The steel the record asks for (cm2): its zone's area times the share
+    // of the zone's bars the record carries, in per cent.
+    const double bars = r.ZoneArea * r.BarShare * 0.01 / (d * d / 127.32);
+    if (r.ZoneGroup != 0) n = std::max(n, 3);
+    return std::max(n, static_cast<std::int32_t>(zoneLine ? std::ceil(bars) : bars));
+}
+
 bool FormEndZones() {
     ColumnEditorState& e = ColumnEditor;
     // The geometry with its end zones on, on both legs of a corner when the
@@ -118,8 +120,7 @@ bool FormEndZones() {
     auto& S = SectionGeometry.SectionSides;
     const std::int32_t sides = std::min<std::int32_t>(SectionGeometry.SideCount, 100);
     const std::int32_t zones = std::clamp<std::int32_t>(S[0].OppositeSide, 0, 100 - sides);
-    const double ratio = EndZoneRatio(), dZone = EndZoneDiameter();
-    const double aZone = dZone * dZone / 127.32;
+    const double dZone = EndZoneDiameter();
     std::vector<ColumnBarLine> groups(1);
     for (std::int32_t i = 1; i <= sides; ++i) {
         SectionSideRecord& r = S[i];
@@ -127,9 +128,8 @@ bool FormEndZones() {
         std::int32_t n = placed;
         double d = ColumnBarDiameter(MinBarRow());
         if (r.ZoneGroup != 0) {
-            n = std::max(n, 3);
             d = dZone;
-            n = std::max(n, static_cast<std::int32_t>(r.ZoneArea * ratio / aZone));
+            n = EndZoneBarCount(r, n, d, false);
         }
         r.BarCount = static_cast<std::int16_t>(n);
         r.BarDiameter = static_cast<float>(d);
@@ -140,8 +140,7 @@ bool FormEndZones() {
         SectionSideRecord& r = S[sides + c];
         if (r.SideNumber < 101) continue;
         std::int32_t n = SideBars(Length(r), r.SkipFirstBar, r.SkipSecondBar);
-        if (r.ZoneGroup != 0) n = std::max(n, 3);
-        n = std::max(n, static_cast<std::int32_t>(std::ceil(r.ZoneArea * ratio / aZone)));
+        n = EndZoneBarCount(r, n, dZone, true);
         r.BarCount = static_cast<std::int16_t>(n);
         r.BarDiameter = static_cast<float>(dZone);
         groups.push_back(GroupOn(r, n, n, dZone, r.SideNumber));

@@ -7,10 +7,18 @@
 
 #include <cstdint>
 
+#include "virmon/rebar_edit/section_geometry.h"
+
 namespace virmon {
 
 // The last group with `code` that holds bars; 0 when there is none.
 std::int32_t FindGroupByCode(std::int32_t code);
+
+// The bar count of an edge or zone record that lies in an end zone, n
+// bars placed along it already, d mm the end-zone bar: at least 3, and at
+// least the bars of the record's steel, whole bars on an edge, rounded up on
+// a zone line.
+std::int32_t EndZoneBarCount(const SectionSideRecord& r, std::int32_t n, double d, bool zoneLine);
 
 // Forms every group anew from the section geometry of the member in work
 // (the new end zone button). False, with the groups kept, when the section

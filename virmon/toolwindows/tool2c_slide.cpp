@@ -54,13 +54,11 @@ void SlideTool2CIn(bool column) {
     }
     w.SetLeft(left);
     // The windows it covers, with the main window's marks to show them again.
-    MainState.Tool1HiddenBySheet = 0;
     if (ToolWindows.Tool1 == 2) {
         HideToolWindow(ToolWindowId::Tool1);
         MainState.Tool1HiddenBySheet = 1.0;
     }
     if (!column) return;
-    MainState.KoldHiddenBySheet = 0;
     if (ToolWindows.Kold == 2) {
         HideToolWindow(ToolWindowId::Kold);
         MainState.KoldHiddenBySheet = 1.0;
@@ -81,7 +79,8 @@ void SlideTool2COut() {
 
 void ReshowCoveredWindows(std::int32_t kind) {
     if (kind == 2) {
-        if (MainState.Tool1HiddenBySheet == 1) ShowToolWindow(ToolWindowId::Tool1);
+        // A panel: tool1 comes back when a result sheet hid it.
+        if (MainState.Tool1SheetMark == 1) ShowToolWindow(ToolWindowId::Tool1);
         return;
     }
     if (kind != 3) return;

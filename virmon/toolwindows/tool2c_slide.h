@@ -3,8 +3,10 @@
 // right edge over the main window and out again (or jumps, with the
 // animation switched off in the setting "Tool2C_Lock"), hides the windows it
 // covers and shows them again when it is closed without an apply. The marks
-// of the covered windows are the main window's hidden-by-sheet marks
-// (Tool1HiddenBySheet, KoldHiddenBySheet), which the sheet menu reads too.
+// of the covered windows are the main window's re-show marks
+// (Tool1HiddenBySheet, KoldHiddenBySheet), which the sheet menu reads too;
+// the panel editor's close reads tool1's sheet mark (Tool1SheetMark), which
+// the result sheets set when they hide it.
 
 #include <cstdint>
 #include <vector>

@@ -164,6 +164,28 @@ TEST_F(PanelRunTest, OnlyRetrofitPanelsGetRodsAndOnlyWithTheExistingBars) {
     EXPECT_EQ(k.Get(K::ColumnRodDiameter), 16);
 }
 
+// The rods are laid only in a retrofit project: a survey of existing bars
+// on file in a project without the retrofit flag lays none.
+TEST_F(PanelRunTest, ExistingBarsWithoutTheRetrofitFlagLayNoRods) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t retrofit = RetrofitPanel();
+    ASSERT_GT(retrofit, 0);
+    const std::int32_t b = PanelBeam(retrofit);
+    K k;
+    rt::Get(BeamRebarFileNo, b, k);
+    k.Set(K::ColumnRibLength, std::int16_t{77});
+    rt::Put(BeamRebarFileNo, b, k);
+    DesignSettings.RetrofitProject = 0;
+    ResultFiles.ExistingRebarMode = 1;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    ResultFiles.ExistingRebarMode = 0;
+    rt::Get(BeamRebarFileNo, b, k);
+    EXPECT_EQ(k.Get(K::ColumnRibLength), 77);
+    EXPECT_EQ(PanelRunWork.RetrofitPanels, 0);
+}
+
 TEST_F(PanelRunTest, PanelWithoutBarsGetsTheStressChecks) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);

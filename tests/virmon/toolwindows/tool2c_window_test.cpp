@@ -154,10 +154,11 @@ TEST_F(DemoTool2C, ItJumpsInAndOutAndGivesTheCoveredWindowsBackOnClose) {
     EXPECT_EQ(MainState.Tool2Shown, 0);
 }
 
-// Commands 25 (a panel) and 34 (a column) set the main window's
-// hidden-by-sheet marks by what they hide themselves: a mark an earlier
-// sheet left is cleared when the window is not shown, and the close button
-// then shows nothing; a shown window is hidden, marked and given back.
+// Commands 25 (a panel) and 34 (a column) hide the windows they cover and
+// set those windows' re-show marks; a mark an earlier sheet left stays. The
+// close button gives tool1 back to a column by its re-show mark and to a
+// panel by its sheet mark (set only by the result sheets), KOLD to a column
+// by its re-show mark.
 TEST_F(DemoTool2C, ThePanelAndColumnEditorsMarkTheWindowsTheyCover) {
     std::int32_t beam = 0;
     for (std::int32_t b = 1; b <= model::Model.BeamCount && beam == 0; ++b) {
@@ -168,26 +169,33 @@ TEST_F(DemoTool2C, ThePanelAndColumnEditorsMarkTheWindowsTheyCover) {
     ASSERT_GT(beam, 0);
     struct Case {
         bool panel;
-        std::uint8_t tool1, kold;   // states before the command
-        double leftTool1, leftKold;  // marks an earlier sheet left
-        double tool1Mark, koldMark;  // marks after the command
+        std::uint8_t tool1, kold;    // states before the command
+        double leftTool1, leftKold;  // re-show marks an earlier sheet left
+        std::int32_t sheetMark;      // tool1's sheet mark
+        double tool1Mark, koldMark;  // re-show marks after the command
         std::uint8_t tool1After, koldAfter;  // states after the close button
     };
     const Case cases[] = {
-        // A panel: tool1 not shown, the old mark cleared, nothing comes back;
-        // KOLD's mark is the column editor's alone and stays.
-        {true, 1, 0, 1.0, 1.0, 0.0, 1.0, 1, 0},
-        // A panel over a shown tool1: hidden, marked, given back.
-        {true, 2, 2, 0.0, 0.0, 1.0, 0.0, 2, 2},
-        // A column: both marks by what it hid.
-        {false, 1, 2, 1.0, 0.0, 0.0, 1.0, 1, 2},
-        {false, 2, 1, 0.0, 1.0, 1.0, 0.0, 2, 1},
+        // A panel, tool1 not shown: a sheet hid it (sheet mark 1), it comes back.
+        {true, 1, 0, 1.0, 1.0, 1, 1.0, 1.0, 2, 0},
+        // The same without the sheet mark: its re-show mark alone gives
+        // nothing back to a panel.
+        {true, 1, 0, 1.0, 0.0, 0, 1.0, 0.0, 1, 0},
+        // A panel over a shown tool1: hidden and marked; without a sheet
+        // mark the panel's close leaves it hidden.
+        {true, 2, 2, 0.0, 0.0, 0, 1.0, 0.0, 1, 2},
+        // A column: the marks it set and those left before give both back.
+        {false, 1, 2, 1.0, 0.0, 0, 1.0, 1.0, 2, 2},
+        {false, 2, 1, 0.0, 1.0, 0, 1.0, 1.0, 2, 2},
+        // A column over windows not shown, nothing marked: nothing comes back.
+        {false, 1, 1, 0.0, 0.0, 1, 0.0, 0.0, 1, 1},
     };
     for (const Case& c : cases) {
         ToolWindows.Tool1 = c.tool1;
         ToolWindows.Kold = c.kold;
         MainState.Tool1HiddenBySheet = c.leftTool1;
         MainState.KoldHiddenBySheet = c.leftKold;
+        MainState.Tool1SheetMark = c.sheetMark;
         if (c.panel) {
             MainState.CurrentMemberKind = 2;
             MainState.CurrentMemberNumber = beam;
@@ -209,6 +217,7 @@ TEST_F(DemoTool2C, ThePanelAndColumnEditorsMarkTheWindowsTheyCover) {
         EXPECT_EQ(ToolWindows.Kold, c.koldAfter) << c.panel << int(c.kold);
         CloseTool2C();
     }
+    MainState.Tool1SheetMark = 0;
 }
 
 // Commands 34 and 25 size the editor to the usable screen: 1280 x 1024
