@@ -9,6 +9,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
+#include "engineering/walls/panel_connection_shear.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/engine/line_writer.h"
@@ -195,10 +196,7 @@ void PrintRetrofitWallShearCheck() {
         // Column connection; without a length between the columns no demand.
         double vpy = 0;
         for (int c = 9; c <= 12; ++c) {
-            double q;
-            if (wall.Get(VM::WallFirstJoint) > 0) q = std::max(std::fabs(beam.Get(BR::LeftTorsion, c)), std::fabs(beam.Get(BR::RightTorsion, c)));
-            else q = Lc != 0 ? std::fabs(beam.Get(BR::LeftMoment, c) + beam.Get(BR::RightMoment, c)) / Lc : 0;
-            vpy = std::max(vpy, q);
+            vpy = std::max(vpy, engineering::PanelConnectionShear(wall, beam, c, Lc));
         }
         const double t = e.Width;
         const double vc1 = 5 * fcd * t / 1000, vc2 = 0.85 * fctd * t * 25 / 1000;

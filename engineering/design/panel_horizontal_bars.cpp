@@ -106,7 +106,9 @@ PanelShearResult PanelShearCapacity(double b, double h, double H, double f1, dou
         if (static_cast<float>(rho) < static_cast<float>(o.WallMinWebRatio)) rho = o.WallMinWebRatio;
         A = L > 0 ? Ac * rho * H / L : 0;
     } else {
-        const double rhoD = L > 0 ? o.WallMinWebRatio * Ac / L / 100 : 0;
+        // The minimum web ratio is a plain ratio (0.0025): its area per metre
+        // of height is the ultimate method's, ratio x Ac / L.
+        const double rhoD = L > 0 ? o.WallMinWebRatio * Ac / L : 0;
         const double fct = 1.106 * std::sqrt(std::max(o.ConcreteStrength, 0.0));
         const double Vc = 0.25 * fct * Ac;
         if (Vc > Vd) {

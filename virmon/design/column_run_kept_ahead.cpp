@@ -340,8 +340,8 @@ void StartAnswersAhead(const std::vector<std::int32_t>& columns) {
     }
     RunValues& v = answers->Values();
     v.combinations = ColumnRun.Envelope.Combinations;
-    v.deadFactor = ColumnRun.DesignDeadLoadFactor;
-    v.liveFactor = ColumnRun.DesignLiveLoadFactor;
+    v.deadFactor = ColumnRun.NonRcDeadFactor;
+    v.liveFactor = ColumnRun.NonRcLiveFactor;
     v.seismic = ColumnRun.Seismic;
     v.reductionSwitch = model::Options.Value[25][1];
     // With the confinement zone over the lap splice a requirement reads the

@@ -167,8 +167,8 @@ engineering::ShearDemand KeptShearDemandOf(std::int32_t member, const C& col, co
     const engineering::ShearDemand* ahead = ShearDemandAhead(member, in);
     const engineering::ShearDemand v =
         ahead ? *ahead
-              : WorkOutShearDemand(col, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
-                                   ColumnRun.DesignLiveLoadFactor);
+              : WorkOutShearDemand(col, ColumnRun.Envelope.Combinations, ColumnRun.NonRcDeadFactor,
+                                   ColumnRun.NonRcLiveFactor);
     keptDemands.Keep(member, in, v);
     return v;
 }
@@ -177,8 +177,8 @@ engineering::ShearDemand KeptShearDemandOf(std::int32_t member, const C& col, co
 
 engineering::ShearDemand ColumnShearDemandOf(std::int32_t member, const C& col) {
     if (!KeptColumnAnswers::Keeping())
-        return WorkOutShearDemand(col, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor,
-                                  ColumnRun.DesignLiveLoadFactor);
+        return WorkOutShearDemand(col, ColumnRun.Envelope.Combinations, ColumnRun.NonRcDeadFactor,
+                                  ColumnRun.NonRcLiveFactor);
     return KeptShearDemandOf(member, col, ShearDemandInputsOf(col));
 }
 

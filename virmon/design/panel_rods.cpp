@@ -11,6 +11,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/walls/panel_connection_shear.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -157,7 +158,6 @@ void DesignPanelRods() {
         // four-node wall, else from the end moments over the column centres.
         double V = 0, T = 0;
         std::int32_t kV = 0;
-        const bool fourNodes = swl.Get(C::WallFirstJoint) > 0;
         for (std::int32_t k = 9; k <= 12; ++k) {
             for (const auto f : {C::ShearX, C::ShearY}) {
                 const float v = std::abs(swl.Get(f, k));
@@ -166,10 +166,7 @@ void DesignPanelRods() {
                     kV = k;
                 }
             }
-            const double shears = std::max(std::abs(beam.Get(B::LeftShear, k)), std::abs(beam.Get(B::RightShear, k)));
-            const double Tk = fourNodes || Lt <= 0
-                                  ? shears
-                                  : std::abs(beam.Get(B::LeftMoment, k) + beam.Get(B::RightMoment, k)) / Lt;
+            const double Tk = engineering::PanelConnectionShear(swl, beam, k, Lt);
             if (Tk > T) T = Tk;
         }
 

@@ -8,6 +8,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
+#include "engineering/walls/panel_connection_shear.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
@@ -127,14 +128,7 @@ void DrawPanelRetrofitShearCheck(std::int32_t panel) {
     for (int c = 9; c <= 12; ++c) {
         for (const double v : {std::fabs(wall.Get(VM::ShearX, c)), std::fabs(wall.Get(VM::ShearY, c))})
             if (v > s.Vpx) s.Vpx = v, g = c;
-        double v;
-        if (wall.Get(VM::WallFirstJoint) > 0) {
-            v = std::max(std::fabs(beam.Get(BR::LeftTorsion, c)), std::fabs(beam.Get(BR::RightTorsion, c)));
-        } else {
-            v = s.Lt != 0 ? std::fabs(beam.Get(BR::LeftMoment, c) + beam.Get(BR::RightMoment, c)) / s.Lt : 0;
-            if (s.Lt == 0) s.NotWorkedOut = true;
-        }
-        s.Vpy = std::max(s.Vpy, v);
+        s.Vpy = std::max(s.Vpy, engineering::PanelConnectionShear(wall, beam, c, s.Lt, &s.NotWorkedOut));
     }
 
     // 9, 10, 11. Rib and rod capacities.

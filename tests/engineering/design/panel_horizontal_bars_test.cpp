@@ -131,13 +131,14 @@ TEST(PanelShearCapacity, AllowableStressSumsTheShearOverTheLength) {
     o.ConcreteStrength = 100;
     o.TieSteelStrength = 1600;
     EXPECT_NEAR(PanelShearCapacity(25, 300, 3.0, 0, 0, f, o).Area, 89.5391, 1e-3);
-    // The concrete carries it: the minimum 0.0025 x 7500 / 3 / 100 x 3.
+    // The concrete carries it: the minimum 0.0025 x 7500 / 3 = 6.25 cm² per
+    // metre over 3 m, 18.75 cm², as the ultimate rule's 7500 x 0.0025 x 3 / 3.
     f.ShearY[11] = 5;
-    EXPECT_NEAR(PanelShearCapacity(25, 300, 3.0, 0, 0, f, o).Area, 0.1875, 1e-6);
+    EXPECT_NEAR(PanelShearCapacity(25, 300, 3.0, 0, 0, f, o).Area, 18.75, 1e-5);
     // No tie steel strength: only the minimum.
     f.ShearY[11] = 150;
     o.TieSteelStrength = 0;
-    EXPECT_NEAR(PanelShearCapacity(25, 300, 3.0, 0, 0, f, o).Area, 0.1875, 1e-6);
+    EXPECT_NEAR(PanelShearCapacity(25, 300, 3.0, 0, 0, f, o).Area, 18.75, 1e-5);
 }
 
 TEST(PanelShearCapacity, GoverningShearOfTheEnvelopeAndTheSeismicDesign) {

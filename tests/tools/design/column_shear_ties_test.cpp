@@ -104,8 +104,9 @@ TEST(KeptShearDemand, InputsOfTheSameHashAreToldApartByTheirBytes) {
     using C = model::VerticalMemberRecord;
     const ColumnRunOptions saved = ColumnRun;
     ColumnRun.Envelope.Combinations.clear();
-    ColumnRun.DesignDeadLoadFactor = 1.4;
-    ColumnRun.DesignLiveLoadFactor = 1.6;
+    // The gravity envelope's factors are those of the checks without bars.
+    ColumnRun.NonRcDeadFactor = 1.4;
+    ColumnRun.NonRcLiveFactor = 1.6;
     C col;
     col.Set(C::ShearX, 1, 10.0f);
     col.Set(C::ShearX, 2, 5.0f);

@@ -428,8 +428,12 @@ TEST_F(PanelRunTest, NoPanelFilesChangeNothing) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     rt::Close(PanelFileNo);
     DesignRuns.PassCaption = "before";
+    // The existing bars on file, so the rod run gets as far as its count
+    // of panels.
+    ResultFiles.ExistingRebarMode = 1;
     DesignPanels();
     DesignPanelRods();
+    ResultFiles.ExistingRebarMode = 0;
     EXPECT_EQ(DesignRuns.PassCaption, "before");
     EXPECT_EQ(PanelRunWork.DesignedPanels, 0);
 }
