@@ -367,8 +367,6 @@ JointShearWork* JointGeometryAheadFor(const JointShearWork& w) {
     return &g;
 }
 
-const std::vector<std::int32_t>& JointGeometryFoundFor(std::int32_t column) { return Active->Joints[column].Found; }
-
 void JointBarsWritten(std::int32_t beam) {
     JointGeometryAhead::Run* r = Active;
     if (r && beam >= 1 && static_cast<std::size_t>(beam) < r->BarsSame.size())

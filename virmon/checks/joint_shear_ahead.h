@@ -162,9 +162,6 @@ private:
 // whose geometry a check of this pass was given already. The check given it
 // takes its lists over (moves them out).
 JointShearWork* JointGeometryAheadFor(const JointShearWork& w);
-// The beams the threads found at the column's joint (after a non-null
-// JointGeometryAheadFor).
-const std::vector<std::int32_t>& JointGeometryFoundFor(std::int32_t column);
 // After a non-null JointGeometryAheadFor, its beams and groups taken: true
 // when the bar areas and group sums in them are those JointBarSums works
 // out now. The beams' records are read as JointBarSums reads them (into the
