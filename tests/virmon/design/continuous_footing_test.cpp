@@ -317,6 +317,19 @@ TEST_F(ContinuousFootingTest, SeismicCasesTwentyAndTwentyOneWithDirectionTwo) {
         FootingSoilPressure(8, 3, 0, p);
         EXPECT_NEAR(p, expected, 1e-3) << direction;
     }
+    // Case 21 alone (0.08): (1000 x 0.08 + 10)/1.33 = 67.67 under direction 2.
+    s.Set(SR::Values, 21, 0.0f);
+    s.Set(SR::Values, 22, 0.08f);
+    rt::Put(model::SoilFileNo, 1, s);
+    FoundationDesign.SoilRecordsRead = false;
+    for (const auto& [direction, expected] : {std::pair{"0", 10.0}, std::pair{"2", 90 / 1.33}}) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "FoundationSeismicDirectionValue", direction);
+        model::LoadNamedSettingsFromStore();
+        LoadSlabFoundationValues();
+        double p = 0;
+        FootingSoilPressure(8, 3, 0, p);
+        EXPECT_NEAR(p, expected, 1e-3) << "case 21, " << direction;
+    }
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
     ::unsetenv("ZOV_SETTINGS_DIR");
