@@ -419,8 +419,10 @@ void SetBars(TD& r, model::I16 count, model::I16 diameter, const Bars& b) {
     r.Set(diameter, Short(b.d));
 }
 
+}  // namespace
+
 // Pass 3: the additional bars each support needs beyond the bars through it.
-std::int32_t SupportBars(std::int32_t i, std::int32_t first, std::int32_t last) {
+std::int32_t DesignFootingSupportBars(std::int32_t i, std::int32_t first, std::int32_t last) {
     FR& rec = model::WorkBuffers.Foundation[0];
     TD& out = FoundationDesign.Design[0];
     rt::Get(model::FoundationFileNo, i, rec);
@@ -517,8 +519,6 @@ std::int32_t SupportBars(std::int32_t i, std::int32_t first, std::int32_t last) 
     return k;
 }
 
-}  // namespace
-
 void MergeOpenSpans(std::int32_t record, std::int32_t& merged, std::int32_t first, std::int32_t last) {
     FR& rec = model::WorkBuffers.Foundation[0];
     FR& other = model::WorkBuffers.Foundation[1];
@@ -609,7 +609,7 @@ void DesignContinuousFooting(std::int32_t first, std::int32_t last, std::int32_t
     }
 
     // Pass 3: additional support bars.
-    for (std::int32_t i = first; i <= last;) i += 1 + SupportBars(i, first, last);
+    for (std::int32_t i = first; i <= last;) i += 1 + DesignFootingSupportBars(i, first, last);
 
     // Pass 4: the largest soil pressure under the footing.
     double p = 0;

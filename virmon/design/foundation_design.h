@@ -130,6 +130,12 @@ void DesignContinuousFooting(std::int32_t first, std::int32_t last, std::int32_t
 // last of them.
 void MergeOpenSpans(std::int32_t record, std::int32_t& merged, std::int32_t first, std::int32_t last);
 
+// The additional support bars of the span at `record` of the footing's
+// records first .. last, from the areas and bars the span design left in
+// ".TMX" (the neighbour's end bars raised where it holds some); the number
+// of records merged into the span.
+std::int32_t DesignFootingSupportBars(std::int32_t record, std::int32_t first, std::int32_t last);
+
 // Raises `pressure` (t/m2) to the soil pressure under `node` from the soil
 // records (".ZEM"): the node's settlement plus the rotation `code` (1 or 2)
 // times `length` (m); static, and seismic over 1.33.

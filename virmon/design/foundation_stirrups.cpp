@@ -194,7 +194,9 @@ void DesignFoundationStirrups(std::int32_t member, double area1, double area2, d
     bool found = Search(m, end, sets, r, tried);
     if (!found) {
         const std::int32_t rl = tried;
-        if (from14 == 0 || rl < from14 || rl >= 13) {
+        // The group's first row of at least 14 mm is its first of at least
+        // 12 mm when it has no 14 mm bar: that row too opens the wider search.
+        if (rl < end || rl >= 13) {
             r = {std::max(rl, 1), m.sd, 0, 0};
         } else {
             auto& bars = model::BarLibraries;

@@ -26,6 +26,10 @@ namespace {
 
 double Option(int line, int value) { return model::Options.Value[line][value]; }
 
+// The least bent bar of the foundations: the bar table diameter the start-up
+// picked from option 21.5, for the design and the reinforcement screens alike.
+double LeastFoundationBentBar() { return model::BarLibraries.FoundationDefaultBars[2]; }
+
 void LoadSlabOptions() {
     SlabDesignOptions& o = SlabDesign.Options;
     const SessionEdits& edited = RebarOptionValues.Edited;
@@ -120,7 +124,7 @@ void LoadFoundationOptions() {
     // The least straight and bent bars are bar table diameters, those the
     // start-up picked from options 15.4 and 21.5.
     o.MinStraightDiameter = model::BarLibraries.FoundationDefaultBars[1];
-    o.MinBentDiameter = model::BarLibraries.FoundationDefaultBars[2];
+    o.MinBentDiameter = LeastFoundationBentBar();
     o.DefaultStirrupSpacing = model::NamedSettingValue("FoundationDefaultStirrupSpacing");
     o.MontageSpacing = model::NamedSettingValue("FoundationMontageSpacing");
     o.MinSlabThickness = model::NamedSettingValue("FoundationMinSlabThickness");
@@ -162,7 +166,7 @@ void LoadFoundationEditRules() {
     r.WebHeightDeduction = model::NamedSettingValue("FoundationEditWebHeightDeduction");
     r.MinMontageDiameter = Option(15, 5);
     r.MinStraightDiameter = Option(15, 4);
-    r.MinBentDiameter = Option(15, 4);
+    r.MinBentDiameter = LeastFoundationBentBar();
     r.MinStirrupDiameter = Option(15, 3);
     r.MinWebDiameter = Option(15, 6);
 }

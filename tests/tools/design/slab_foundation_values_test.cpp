@@ -140,7 +140,7 @@ class FoundationEditValuesTest : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
-        s.optionValues = "2.3=1.25 14.4=30 14.5=12 14.6=25 15.3=10 15.4=16 15.5=14 15.6=16 17.1=600 17.3=5 17.4=60 17.5=3 17.9=3 17.11=0 17.12=1";
+        s.optionValues = "2.3=1.25 14.4=30 14.5=12 14.6=25 15.3=10 15.4=16 15.5=14 15.6=16 17.1=600 17.3=5 17.4=60 17.5=3 17.9=3 17.11=0 17.12=1 21.5=19";
         return s;
     }
     gui::DialogResponder responder;
@@ -155,7 +155,10 @@ TEST_F(FoundationEditValuesTest, TheScreensRulesAreTheProjectsOptions) {
     EXPECT_DOUBLE_EQ(e.StirrupMaxSpacing, 25);
     EXPECT_DOUBLE_EQ(e.MinStirrupDiameter, 10);
     EXPECT_DOUBLE_EQ(e.MinStraightDiameter, 16);
-    EXPECT_DOUBLE_EQ(e.MinBentDiameter, 16);
+    // The least bent bar is the design's: the first foundation bar of at
+    // least 21.5 = 19 mm, the demo's 20 (not option 15.4's 16).
+    EXPECT_DOUBLE_EQ(e.MinBentDiameter, 20);
+    EXPECT_DOUBLE_EQ(FoundationDesign.Options.MinBentDiameter, 20);
     EXPECT_DOUBLE_EQ(e.MinMontageDiameter, 14);
     EXPECT_DOUBLE_EQ(e.MinWebDiameter, 16);
     const FoundationDesignOptions& o = FoundationDesign.Options;

@@ -317,6 +317,19 @@ TEST_F(ContinuousFootingTest, SeismicCasesTwentyAndTwentyOneWithDirectionTwo) {
         FootingSoilPressure(8, 3, 0, p);
         EXPECT_NEAR(p, expected, 1e-3) << direction;
     }
+    // Case 21 alone (0.08): (1000 x 0.08 + 10)/1.33 = 67.67 under direction 2.
+    s.Set(SR::Values, 21, 0.0f);
+    s.Set(SR::Values, 22, 0.08f);
+    rt::Put(model::SoilFileNo, 1, s);
+    FoundationDesign.SoilRecordsRead = false;
+    for (const auto& [direction, expected] : {std::pair{"0", 10.0}, std::pair{"2", 90 / 1.33}}) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "FoundationSeismicDirectionValue", direction);
+        model::LoadNamedSettingsFromStore();
+        LoadSlabFoundationValues();
+        double p = 0;
+        FootingSoilPressure(8, 3, 0, p);
+        EXPECT_NEAR(p, expected, 1e-3) << "case 21, " << direction;
+    }
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
     ::unsetenv("ZOV_SETTINGS_DIR");
@@ -353,13 +366,13 @@ protected:
         double d = 0, s = 0, e1 = 0, e2 = 0;
         std::int32_t sets = -7;
     };
-    Result Run(double A1, double A2, double L1, double L2, int type = 0) {
+    Result Run(double A1, double A2, double L1, double L2, int type = 0, float Vd = 100) {
         model::WorkBuffers.Foundation[0] = Record(1, 1, type);
         TD& d = FoundationDesign.Design[0];
         d = TD{};
         d.Set(TD::MontageDiameter, std::int16_t{12});
         d.Set(TD::StraightDiameter, std::int16_t{16});
-        d.Set(TD::DesignShear, 100.0f);
+        d.Set(TD::DesignShear, Vd);
         Result r;
         DesignFoundationStirrups(1, A1, A2, L1, L2, r.d, r.s, r.e1, r.e2, r.sets, 4);
         return r;
@@ -409,6 +422,85 @@ TEST_F(FoundationStirrupTest, DiameterSpacingAndEndZones) {
     r = Run(20, 20, 250, 250);
     EXPECT_EQ(static_cast<int>(r.s) % 5, 0) << r.s;
     FoundationDesign.Options.DenseStirrups = 0;
+}
+
+TEST_F(FoundationStirrupTest, EndZoneSpacings) {
+    // h 80, bw 40, longitudinal bars 12/16: phi_l = 12; sh = min(Int(80/4),
+    // Int(8 x 12/10), 15) = 9; the least spacing 8 gives sd = 8. End zones
+    // e = 80 + 50 = 130 on halves of 250; Lm = 240, 1.5 x 130 < 240: not
+    // dense over the whole length. 8 mm, one set: Av = 128/127.3 = 1.0055.
+    // At s = 20: c = Int(250/20) + 1 = 13 -> 13.07; zoned at sh
+    // Int(120/20) + Int(130/9) + 1 = 21 -> 21.12; at sd 6 + 16 + 1 = 23 -> 23.13.
+    FoundationDesign.Options.MinStirrupSpacing = 8;
+    struct Case {
+        double A1, A2;
+        double e1, e2;
+    };
+    const Case cases[] = {
+        {15, 10, 9, 0},  // half 2 met by c, half 1 by its zone at sh
+        {10, 15, 0, 9},  // the mirror: end spacing 2 = sh
+        {15, 15, 8, 8},  // neither alone: both zones at sd
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.A1 << " / " << c.A2);
+        const Result r = Run(c.A1, c.A2, 250, 250);
+        EXPECT_EQ(r.d, 8);
+        EXPECT_EQ(r.sets, 1);
+        EXPECT_EQ(r.s, 20);
+        EXPECT_EQ(r.e1, c.e1);
+        EXPECT_EQ(r.e2, c.e2);
+    }
+}
+
+TEST_F(FoundationStirrupTest, ShearCapacityAboveTheForceTakesTheSpacing) {
+    // The geometry of EndZoneSpacings (sd = 8, Av = 1.0055) with C20 / S420:
+    // fctd = 1.106 x sqrt(200)/1.5 = 10.427, fywd = 4200/1.15 = 3652.2.
+    // Vc = 0.65 x 10.427 x 80 x 40/1000 = 21.689 t,
+    // Vw = 80 x 1.0055 x 3652.2/8/1000 = 36.723 t, Vr = 58.41 t.
+    // A1 = A2 = 23.5: at s = 20 the zones at sd give 23.13 < 23.5, but
+    // (2 x RoundUp(130/8) + RoundUp(240/20) + 1) x Av = 47 x 1.0055 = 47.26 > 47:
+    // Vr above Vd takes s = 20 with both ends at sd. Otherwise s steps down to
+    // 17, where Int(120/17) + 16 + 1 = 24 -> 24.13 >= 23.5.
+    FoundationDesign.Options.MinStirrupSpacing = 8;
+    auto& m = common::Materials;
+    m.CurrentFoundationConcreteClass = 3;
+    m.CurrentFoundationSteelClass = 2;
+    struct Case {
+        int code;
+        float Vd;
+        double s;
+    };
+    // ACI 318 (phi 0.65 for the concrete, 0.85 the shear factor): fctd =
+    // 15.641 x 0.65 = 10.167, Vc = 21.147, Vr = (21.147 + 36.723) x 0.85 = 49.19.
+    const Case cases[] = {{0, 50, 20}, {0, 100, 17}, {3, 49, 20}, {3, 50, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " Vd " << c.Vd);
+        m.DesignCodeIndex = c.code;
+        m.PhiFactors[5] = 0.65f;
+        m.PhiFactors[2] = 0.85f;
+        const Result r = Run(23.5, 23.5, 250, 250, 0, c.Vd);
+        EXPECT_EQ(r.d, 8);
+        EXPECT_EQ(r.s, c.s);
+        EXPECT_EQ(r.e1, 8);
+        EXPECT_EQ(r.e2, 8);
+    }
+}
+
+TEST_F(FoundationStirrupTest, AGroupWithoutFourteenMillimetresIsSearchedFurther) {
+    // Bars 8, 10, 12: the ordinary search ends at the first row of 12 mm
+    // (row 3) and fails; that row is the group's last, so 12 + 2 = 14 mm is
+    // appended and tried, and the member is reported with it. One 14 mm
+    // set (bw 40 <= 45) gives Av = 3.08, far short: the last row, 14 mm.
+    auto& bars = model::BarLibraries;
+    for (int i = 4; i <= 7; ++i) bars.BarTable[4][i] = 0;
+    bars.BarGroupCount[4] = 3;
+    bars.BarGroupFrom12[4] = 3;
+    const Result r = Run(400, 400, 250, 250);
+    EXPECT_EQ(bars.BarGroupCount[4], 4);
+    EXPECT_EQ(bars.BarTable[4][4], 14.0f);
+    EXPECT_EQ(r.d, 14);
+    ASSERT_EQ(FoundationDesign.ArrangementNotes.size(), 1u);
+    EXPECT_EQ(FoundationDesign.ArrangementNotes[0].Diameter, 14);
 }
 
 TEST_F(FoundationStirrupTest, BeyondTheGroupTheMemberIsReported) {
