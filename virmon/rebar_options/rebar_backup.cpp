@@ -46,11 +46,6 @@ using PR = model::PmxRecord;
 using FR = model::FoundationRecord;
 using FD = model::FoundationDesignRecord;
 
-// The members a backup keeps and a restore finds: the first 10000 slabs,
-// 30000 beams and 15000 columns of their tables.
-constexpr std::int32_t SlabTableEnd = 10000;
-constexpr std::int32_t BeamTableEnd = 30000;
-constexpr std::int32_t ColumnTableEnd = 15000;
 
 // The 16-bit fields of each kind's value lines, in file order.
 std::vector<model::I16> RunOfFields(std::size_t first, std::size_t count) {

@@ -48,6 +48,12 @@ struct RebarBackupState {
 
 extern RebarBackupState RebarBackups;
 
+// The members a backup keeps, a restore finds and the passes after it
+// check: the first 10000 slabs, 30000 beams and 15000 columns of their tables.
+inline constexpr std::int32_t SlabTableEnd = 10000;
+inline constexpr std::int32_t BeamTableEnd = 30000;
+inline constexpr std::int32_t ColumnTableEnd = 15000;
+
 // Appends to RaisedMemberList (members past its limit are only counted).
 void AppendRaisedMember(int kind, int member, int how);
 
