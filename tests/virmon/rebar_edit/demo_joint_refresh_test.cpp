@@ -21,6 +21,7 @@
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/design/design_services.h"
 #include "virmon/rebar_edit/editor_services.h"
+#include "virmon/startup/project_values.h"
 
 namespace {
 
@@ -32,14 +33,22 @@ protected:
     testing_support::TempFolder dir;
 
     void SetUp() override {
+        // The check's options and lists as a fresh start has them.
+        virmon::JointShear = virmon::JointShearState{};
+        virmon::MemberChecks = virmon::MemberCheckOptions{};
+        common::Materials = common::MaterialState{};
         rt::Files.CloseAll();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, {}));
         model::ResultFiles = model::ResultFileState{};
         ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
         model::OpenDesignFiles(model::Paths.ProjectBasePath);
         model::PrepareElementRecords();
+        virmon::LoadProjectValues();
     }
-    void TearDown() override { rt::Files.CloseAll(); }
+    void TearDown() override {
+        virmon::JointShear = virmon::JointShearState{};
+        rt::Files.CloseAll();
+    }
 };
 
 // Column 202 (table position 14), an inner column of storey 2 with beams
