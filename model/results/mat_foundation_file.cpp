@@ -91,8 +91,10 @@ MatFoundationRead ReadMatFoundationValues(const std::string& path, MatFoundation
     }
 }
 
-bool WriteMatFoundationValues(const std::string& path, const MatFoundationValues& values, std::string& message) {
+bool WriteMatFoundationValues(const std::string& path, const MatFoundationValues& values, std::string& message,
+                              bool* writeFailed) {
     message.clear();
+    if (writeFailed != nullptr) *writeFailed = false;
     const long long n = static_cast<long long>(values.Records.size());
     if (n < 1 || n > MatFoundationRecordLimit) {
         message = path + ": no records to write";
@@ -120,6 +122,7 @@ bool WriteMatFoundationValues(const std::string& path, const MatFoundationValues
         return true;
     } catch (const rt::VbError& e) {
         message = path + ": " + e.description;
+        if (writeFailed != nullptr) *writeFailed = true;
         return false;
     }
 }

@@ -34,7 +34,9 @@ MatFoundationRead ReadMatFoundationValues(const std::string& path, MatFoundation
 // Puts the values back: for each record j = 1..n the record is read, its
 // sixteen values (and, for record 1, the count and the four values) set and
 // the record written back whole. False with a message, and nothing written,
-// when the file does not hold n whole records.
-bool WriteMatFoundationValues(const std::string& path, const MatFoundationValues& values, std::string& message);
+// when the file does not hold n whole records. `writeFailed`, when given, is
+// set when the file itself could not be opened, read or written.
+bool WriteMatFoundationValues(const std::string& path, const MatFoundationValues& values, std::string& message,
+                              bool* writeFailed = nullptr);
 
 }  // namespace model

@@ -167,6 +167,45 @@ bool ParseRebarBackup(std::string_view text, RebarBackup& backup, std::string& m
     return true;
 }
 
+RebarBackup ReadRebarBackupUpToBreak(std::string_view text) {
+    RebarBackup read;
+    const std::vector<std::string_view> lines = TextLines(text);
+    std::vector<double> values;
+    if (lines.empty()) return read;
+    if (ParseLine(lines[0], values) && values.size() == 1 && WholeNumber(values[0]) && values[0] >= 0 && values[0] <= 63)
+        read.KindMask = static_cast<int>(values[0]);
+    for (std::size_t at = 1; at < lines.size(); ++at) {
+        if (!ParseLine(lines[at], values) || values.size() != HeaderWidth) break;
+        bool whole = true;
+        for (int k : {0, 1, 2, 5}) whole = whole && WholeNumber(values[static_cast<std::size_t>(k)]);
+        if (!whole) break;
+        BackupEntry e;
+        e.Kind = static_cast<int>(values[0]);
+        if (e.Kind < 1 || e.Kind > 7) break;  // the end mark is kind 0
+        e.StoreyNo = static_cast<int>(values[1]);
+        e.LocalNo = static_cast<int>(values[2]);
+        e.KeyA = values[3];
+        e.KeyB = values[4];
+        e.EntryValue = static_cast<int>(values[5]);
+        if (e.Kind == MatFoundationEntry && e.StoreyNo == 0) break;
+        const int count = e.Kind == MatFoundationEntry ? e.StoreyNo : e.EntryValue;
+        const std::vector<std::size_t> widths = BackupLineWidths(e.Kind, count);
+        if (widths.empty()) break;
+        bool cut = false;
+        for (std::size_t width : widths) {
+            ++at;
+            if (at >= lines.size() || !ParseLine(lines[at], values) || values.size() != width) {
+                cut = true;
+                break;
+            }
+            e.Lines.push_back(values);
+        }
+        if (cut) break;
+        read.Entries.push_back(std::move(e));
+    }
+    return read;
+}
+
 bool ReadRebarBackupFile(const std::string& path, RebarBackup& backup, std::string& message) {
     backup = RebarBackup{};
     std::string text;

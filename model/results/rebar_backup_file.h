@@ -5,8 +5,8 @@
 // position keys, an entry value) and the entry's value lines; last the end
 // mark "0,0,0,0,0,0".
 //
-// The file is written beside the old one and renamed over it, and read whole
-// and checked before anything uses it.
+// The file is written beside the old one and renamed over it. The restore
+// reads its entries up to the first break; a strict reading checks it whole.
 
 #include <cstdint>
 #include <string>
@@ -65,6 +65,12 @@ void WriteRebarBackupFile(const std::string& path, const RebarBackup& backup);
 bool ParseRebarBackup(std::string_view text, RebarBackup& backup, std::string& message);
 // Reads and checks the whole file (false with a message when it is missing or damaged).
 bool ReadRebarBackupFile(const std::string& path, RebarBackup& backup, std::string& message);
+// The entries of a backup text as far as they can be read, in file order:
+// reading stops at the end mark, at a kind outside 1 to 7, at a mat-foundation
+// entry of no records, and at the first entry that is cut short or damaged;
+// what was read before stays. Line 1 is read and kept in KindMask (0 when it
+// is no number) but decides nothing.
+RebarBackup ReadRebarBackupUpToBreak(std::string_view text);
 // The kind mask of line 1; 0 when the file is missing or line 1 is no number.
 int ReadBackupKindMask(const std::string& path);
 

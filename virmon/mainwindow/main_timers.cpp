@@ -20,6 +20,7 @@
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/mainwindow/plan_wheel.h"
 #include "virmon/mainwindow/top_bar_pages.h"
+#include "virmon/mainwindow/window_close.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_overlays.h"
@@ -170,8 +171,17 @@ void GeneralTimerTick(ZovMain& w, double now, const PointerProbe& probe) {
         MainEvents.OpenedFromTool = 1;
         const int32_t member = MainEvents.PendingMemberOpen;
         MainEvents.PendingMemberOpen = 0;
-        if (MainState.CurrentMemberKind == 2) BeamResults(member, 0);
-        else ColumnResults(member, 0);
+        if (MainState.CurrentMemberKind == 2) {
+            BeamResults(member, 0);
+            return;
+        }
+        MainEvents.ColumnEditReturn = 1;
+        // A column: the column-table command's focus handler shows its sheet,
+        // reopens the size window and puts the focus back into its box. When
+        // the focus cannot reach the command now, its handler runs here.
+        common::Button& command = w.Command[32];
+        if (w.Visible() && w.Enabled() && command.Visible() && command.Enabled()) command.SetFocus();
+        if (MainEvents.ColumnEditReturn == 1) CommandGotFocus(w, 32);
     });
     Step([&] { MacroMenuStep(w, probe); });
     Step([&] {

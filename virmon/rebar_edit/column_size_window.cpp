@@ -593,8 +593,8 @@ void ColumnRebarTable(std::int32_t column) {
     ColumnSizeWindow& w = Window.Make();
     w.Load();
     const std::int32_t type = ColumnSectionType(column);
-    // Polygon sections have no size boxes: the part left of them.
-    w.SetWidth(gui::PixelsToTwips(type >= 3 ? BoxLeft : 625));
+    // Polygon sections have no size boxes: a narrow window of 5220 twips.
+    w.SetWidth(type >= 3 ? 5220 : 9375);
     // On a screen much wider than the window its strip does not slide it away.
     if (w.Width() / gui::TwipsPerPixelX() + 1024 < MainState.ScreenWidthPx) w.LeftForm1.SetRightMoveOps(false);
     w.LeftForm1.SetCaption(common::LangText("Kolon boyutlari duzenleme", "Increase column size     "));

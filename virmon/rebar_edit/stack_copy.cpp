@@ -206,8 +206,6 @@ StackCopyOutcome CopyColumnRebar(std::int32_t current, std::int32_t target, bool
                 ColumnBarCheck(target);
                 tr = MemberBars.Rebar;
             }
-            tr.Set(VR::CopySource, std::int16_t{0});
-            tr.Set(VR::CopyMark, std::int16_t{0});
             rt::Put(model::VerticalRebarFileNo, target, tr);
             StackCopyCapacityUpdate(target);
         }
@@ -225,8 +223,6 @@ StackCopyOutcome CopyColumnRebar(std::int32_t current, std::int32_t target, bool
             tr.Set(VR::CaseSteelAreaX(k), area);
             tr.Set(VR::CaseSteelAreaY(k), area);
         }
-        tr.Set(VR::CopySource, std::int16_t{0});
-        tr.Set(VR::CopyMark, std::int16_t{0});
         rt::Put(model::VerticalRebarFileNo, target, tr);
         StackCopyCapacityUpdate(target);
         outcome = StackCopyOutcome::Copied;

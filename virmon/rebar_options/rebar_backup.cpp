@@ -14,6 +14,7 @@
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/whole_text_file.h"
 #include "platform/gui/controls_base.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
@@ -45,11 +46,6 @@ using PR = model::PmxRecord;
 using FR = model::FoundationRecord;
 using FD = model::FoundationDesignRecord;
 
-// The members a backup keeps and a restore finds: the first 10000 slabs,
-// 30000 beams and 15000 columns of their tables.
-constexpr std::int32_t SlabTableEnd = 10000;
-constexpr std::int32_t BeamTableEnd = 30000;
-constexpr std::int32_t ColumnTableEnd = 15000;
 
 // The 16-bit fields of each kind's value lines, in file order.
 std::vector<model::I16> RunOfFields(std::size_t first, std::size_t count) {
@@ -465,16 +461,12 @@ bool BackupReinforcement(int kindMask) {
         BackupNotes notes;
         const model::RebarBackup b = CollectRebarBackup(kindMask, notes);
         model::WriteRebarBackupFile(BackupPath(), b);
-        message = notes.MatFoundation;
     } catch (const rt::VbError& e) {
         ok = false;
         message = common::LangText("Donati yedegi yazilamadi: ", "The rebar backup could not be written: ") + e.description;
     }
     ShowBusy(false);
-    if (!message.empty())
-        gui::MsgBox(ok ? common::LangText("Radye temel degerleri yedeklenmedi: ", "The mat foundation values were not backed up: ") + message
-                       : message,
-                    ok ? gui::vbInformation : gui::vbCritical);
+    if (!ok) gui::MsgBox(message, gui::vbCritical);
     return ok;
 }
 
@@ -515,6 +507,19 @@ bool BackupFitsRecords(const model::RebarBackup& backup, std::string& message) {
         }
     }
     return true;
+}
+
+model::RebarBackup EntriesThatFitRecords(model::RebarBackup backup) {
+    std::string message;
+    for (std::size_t n = 0; n < backup.Entries.size(); ++n) {
+        model::RebarBackup one;
+        one.Entries.push_back(backup.Entries[n]);
+        if (!BackupFitsRecords(one, message)) {
+            backup.Entries.resize(n);
+            break;
+        }
+    }
+    return backup;
 }
 
 RestoreCounts ApplyRebarBackup(const model::RebarBackup& backup, int kindMask, int materialChoice) {
@@ -598,15 +603,16 @@ RestoreCounts ApplyRebarBackup(const model::RebarBackup& backup, int kindMask, i
             if ((kindMask & model::BackupPolygonColumns) == 0) continue;
             if (wholeKeys) found = FindColumn(x, e, keyA, keyB);
             if (found == 0) break;
-            material = Model.ColumnTable[found].MaterialNumber;
-            // Nothing of a column the material choice leaves out is written.
-            if (!MaterialTaken(material, materialChoice)) break;
+            // The tie values go back as soon as the column is found; the
+            // material choice decides only over its section lines.
             VR r;
             rt::Get(model::VerticalRebarFileNo, found, r);
             r.Set(VR::TieDiameter, Short(e.Lines[0][0]));
             r.Set(VR::TieSpacing, Short(e.Lines[0][1]));
             r.Set(VR::TieSpacingConfined, Short(e.Lines[0][2]));
             rt::Put(model::VerticalRebarFileNo, found, r);
+            material = Model.ColumnTable[found].MaterialNumber;
+            if (!MaterialTaken(material, materialChoice)) break;
             auto lines = polygonLines.find(found);
             if (lines == polygonLines.end()) lines = polygonLines.emplace(found, model::PmxRecordsOf(found)).first;
             RestorePolygonLines(found, e, lines->second);
@@ -647,7 +653,7 @@ RestoreCounts ApplyRebarBackup(const model::RebarBackup& backup, int kindMask, i
         case model::MatFoundationEntry: {
             const std::string mat = model::FindMatFoundationFile(model::Paths.ProjectBasePath);
             if (mat.empty()) continue;
-            counts.MatValues = model::WriteMatFoundationValues(mat, MatValuesOf(e), counts.MatMessage);
+            counts.MatValues = model::WriteMatFoundationValues(mat, MatValuesOf(e), counts.MatMessage, &counts.MatWriteFailed);
             continue;
         }
         default: continue;
@@ -711,15 +717,11 @@ bool RestoreReinforcement(int kindMask, int materialChoice, int raiseInsufficien
     // The dialog offers the restore only when the file exists.
     if (!rt::FileExists(path)) return false;
     ShowBusy(true);
-    model::RebarBackup backup;
-    std::string message;
-    if (!model::ReadRebarBackupFile(path, backup, message) || !BackupFitsRecords(backup, message)) {
-        ShowBusy(false);
-        gui::MsgBox(common::LangText("Donati yedegi bozuk, hicbir sey yazilmadi.\n", "The rebar backup is damaged; nothing was written.\n") +
-                        path + "\n" + message,
-                    gui::vbCritical);
-        return false;
-    }
+    // Line 1's mask decides nothing: the kinds are those of the dialog. The
+    // entries are written back as far as they can be read.
+    std::string text;
+    if (!model::ReadWholeTextFile(path, text)) text.clear();
+    const model::RebarBackup backup = EntriesThatFitRecords(model::ReadRebarBackupUpToBreak(text));
     const RestoreCounts counts = ApplyRebarBackup(backup, mask, RebarBackups.BackupMaterialChoice);
     if ((mask & model::BackupSlabs) != 0) RecheckSlabBars();
     if ((mask & model::BackupBeams) != 0) RecheckBeamBars();
@@ -732,7 +734,7 @@ bool RestoreReinforcement(int kindMask, int materialChoice, int raiseInsufficien
     ShowBusy(false);
     if (RebarBackups.RaiseInsufficient == 1 && !RebarBackups.RaisedMemberList.empty()) ShowRaisedMemberReport();
     CheckAllMemberSections(0);
-    if (!counts.MatMessage.empty())
+    if (counts.MatWriteFailed)
         gui::MsgBox(common::LangText("Radye temel degerleri yazilmadi: ", "The mat foundation values were not written: ") +
                         counts.MatMessage,
                     gui::vbExclamation);

@@ -48,6 +48,12 @@ struct RebarBackupState {
 
 extern RebarBackupState RebarBackups;
 
+// The members a backup keeps, a restore finds and the passes after it
+// check: the first 10000 slabs, 30000 beams and 15000 columns of their tables.
+inline constexpr std::int32_t SlabTableEnd = 10000;
+inline constexpr std::int32_t BeamTableEnd = 30000;
+inline constexpr std::int32_t ColumnTableEnd = 15000;
+
 // Appends to RaisedMemberList (members past its limit are only counted).
 void AppendRaisedMember(int kind, int member, int how);
 
@@ -61,7 +67,8 @@ model::RebarBackup CollectRebarBackup(int kindMask, BackupNotes& notes);
 
 // Writes <base>.OLD with the kinds of `kindMask` (busy pointer meanwhile).
 // False with a message shown when the file cannot be written; the old file
-// then stays.
+// then stays. Mat-foundation values that cannot be carried are left out
+// quietly.
 bool BackupReinforcement(int kindMask);
 
 // Counts of what a restore wrote.
@@ -72,23 +79,28 @@ struct RestoreCounts {
     int Excluded = 0;    // members the material choice left alone
     bool MatValues = false;  // the mat-foundation values were written
     std::string MatMessage;  // why they were not, when they travelled
+    bool MatWriteFailed = false;  // the mat-foundation file could not be written
 };
 
 // Writes the entries of the kinds in `kindMask` into the result records
-// (and the mat-foundation file). Every value has been checked to fit its
-// field before the first write.
+// (and the mat-foundation file), in order, each entry whole. Every value has
+// been checked to fit its field before the first write.
 RestoreCounts ApplyRebarBackup(const model::RebarBackup& backup, int kindMask, int materialChoice);
 
 // Whether every value of the backup fits the record field it goes into; a
 // message names the first entry that does not.
 bool BackupFitsRecords(const model::RebarBackup& backup, std::string& message);
+// The backup cut before its first entry with a value that does not fit its
+// record field (such an entry, and what follows it, is not written).
+model::RebarBackup EntriesThatFitRecords(model::RebarBackup backup);
 
 // The restore of the dialog's button, of the kinds of `kindMask` and the
-// members of `materialChoice`: reads and checks <base>.OLD, writes it back,
-// runs the passes (raising bars when `raiseInsufficient` is 1), redraws the
-// marks, reports the raised members and runs the member check. False when
-// the file is missing (nothing happens) or damaged (a message says so;
-// nothing was written).
+// members of `materialChoice`: writes back the entries of <base>.OLD as far
+// as they can be read (a cut or damaged entry, or a kind outside 1 to 7, ends
+// the reading quietly; what was written stays), runs the passes (raising bars
+// when `raiseInsufficient` is 1), redraws the marks, reports the raised
+// members and runs the member check. False only when the file is missing
+// (nothing happens).
 bool RestoreReinforcement(int kindMask, int materialChoice, int raiseInsufficient);
 
 // The lines of the raised-member report (after the heading and its empty line).

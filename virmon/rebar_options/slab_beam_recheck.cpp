@@ -320,7 +320,7 @@ void RecheckSlabBars() {
     const int slabSteel = o.SlabSteelClass > 0 ? o.SlabSteelClass : m.BeamColumnSteelClass;
     const double mesh = m.SteelClassStrength[std::clamp(o.MeshSteelClass, 0, 10)];
     const double meshRatio = mesh > 0 ? m.SteelClassStrength[std::clamp(slabSteel, 0, 10)] / mesh : 1.0;
-    for (std::int32_t i = 1; i <= 15001; ++i) {
+    for (std::int32_t i = 1; i <= SlabTableEnd; ++i) {
         if (Model.FloorTable[i].Number == 0) break;
         RecheckSlab(i, meshRatio);
     }
@@ -330,7 +330,7 @@ void RecheckBeamBars() {
     const BeamLinks links = ReadBeamLinks();
     // A line's deflection check reads only the finite-element elements of its own beam.
     const FeaBeamElementIndex feaElements(FeaTables);
-    for (std::int32_t i = 1; i <= 30001; ++i) {
+    for (std::int32_t i = 1; i <= BeamTableEnd; ++i) {
         if (Model.BeamTable[i].Number == 0) break;
         if (links.Panel(i) >= 1) continue;  // panels have their own pass
         RecheckBeam(i, links);

@@ -93,6 +93,44 @@ TEST(RebarBackupFile, DamagedFilesAreRefusedWhole) {
     }
 }
 
+TEST(RebarBackupFile, TheRestoreReadsEntriesUpToTheFirstBreak) {
+    const std::string beam = "2,1,1,1001,2001,0\r\n1,2,3,4,5,6,7,8,9,10\r\n1,2,3,4,5,6,7,8,9,10,11,12\r\n";
+    const std::string column = "3,1,1,1001,2001,0\r\n1,2,3,4,5,6,7,8\r\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<int> kinds;  // the entries read, in order
+    };
+    const Case cases[] = {
+        {"empty", "", {}},
+        {"two whole entries", "6\r\n" + beam + column + "0,0,0,0,0,0\r\n", {2, 3}},
+        {"no end mark", "6\r\n" + beam + column, {2, 3}},
+        // The second entry ends after its header.
+        {"cut in an entry", "6\r\n" + beam + "3,1,1,1001,2001,0\r\n", {2}},
+        {"a value line too short", "6\r\n" + beam + "3,1,1,1001,2001,0\r\n1,2,3\r\n" + beam, {2}},
+        {"kind 8", "6\r\n" + beam + "8,1,1,1001,2001,0\r\n1\r\n" + beam, {2}},
+        {"kind -1", "6\r\n" + beam + "-1,1,1,1001,2001,0\r\n" + beam, {2}},
+        // Line 1 decides nothing: a column entry under a mask of beams, and
+        // beams after columns, are read all the same.
+        {"a kind outside the mask", "2\r\n" + column + beam + "0,0,0,0,0,0\r\n", {3, 2}},
+        {"a mask that is no number", "x\r\n" + beam + "0,0,0,0,0,0\r\n", {2}},
+        // Mat values of no records end the reading as the end mark does.
+        {"mat values with no records", "8\r\n" + beam + "7,0,0,0,0,0\r\n1,2,3,4\r\n" + beam, {2}},
+        {"too many section lines", "16\r\n" + beam + "4,1,1,1001,2001,30001\r\n1,2,3\r\n", {2}},
+        {"lines after the end mark", "6\r\n" + beam + "0,0,0,0,0,0\r\n" + column, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RebarBackup read = ReadRebarBackupUpToBreak(c.text);
+        std::vector<int> kinds;
+        for (const BackupEntry& e : read.Entries) kinds.push_back(e.Kind);
+        EXPECT_EQ(kinds, c.kinds);
+    }
+    const RebarBackup read = ReadRebarBackupUpToBreak("6\r\n" + beam);
+    ASSERT_EQ(read.Entries.size(), 1u);
+    EXPECT_EQ(read.Entries[0].Lines[1][11], 12);
+}
+
 class RebarBackupFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override { rt::Files.CloseAll(); }

@@ -21,6 +21,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/startup/viewer_startup.h"
@@ -191,6 +192,42 @@ TEST_F(MainTimerSteps, AClickOnAnAxisOpensItsFrameOnlyWhileThePickIsArmed) {
         EXPECT_EQ(FrameWindow.Kept.Direction, c.family);
         EXPECT_EQ(FrameWindow.Kept.Axis, c.number);
         EXPECT_EQ(w->StatusBar1.Panels(6).Text(), "Esc: Menu end");
+    }
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// A column chosen by a row button of the column size window: the timer makes
+// it current and goes through the column-table command's focus handler,
+// which shows the column's sheet and asks the size window for the column
+// (so the focus can go back into its box). A beam shows its own sheet and
+// leaves the handler's return unset.
+TEST_F(MainTimerSteps, AColumnPickedInTheSizeWindowReturnsThroughTheColumnTableCommand) {
+    const struct {
+        int kind;
+        const char* sheet;
+        std::int32_t requested;
+    } cases[] = {{3, "column", 4}, {2, "beam", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ResultSheetCalls = ResultSheetCallState{};
+        SizeWindow.RequestedMember = 0;
+        MainEvents.ColumnEditReturn = 0;
+        MainState.KoldHiddenBySheet = 0;
+        MainState.CurrentMemberKind = c.kind;
+        MainEvents.PendingMemberOpen = 4;
+        GeneralTimerTick(*w, now, {});
+        EXPECT_EQ(MainState.CurrentMemberNumber, 4);
+        EXPECT_EQ(MainEvents.PendingMemberOpen, 0);
+        EXPECT_EQ(ResultSheetCalls.LastSheet, c.sheet);
+        EXPECT_EQ(ResultSheetCalls.LastArgument, 4);
+        EXPECT_EQ(MainEvents.ColumnEditReturn, 0);
+        EXPECT_EQ(SizeWindow.RequestedMember, c.requested);
+        CloseColumnSizeWindow();
     }
 }
 

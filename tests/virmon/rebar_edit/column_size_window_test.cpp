@@ -64,18 +64,31 @@ TEST_F(ColumnSizeWindowTest, StripStaysOnAScreenMuchWiderThanTheWindow) {
 }
 
 TEST_F(ColumnSizeWindowTest, APolygonColumnsNarrowWindowIsMeasuredOnItsOwnWidth) {
-    // A polygon current column makes the window 382 pixels wide (no size
-    // boxes); measured at that width: 382 + 1024 = 1406 < 1600, so on a
-    // 1600 screen its strip stays. A rectangular one, 625 + 1024 = 1649,
-    // still slides there.
-    MainState.ScreenWidthPx = 1600;
-    ColumnRebarTable(5);
-    EXPECT_TRUE(CurrentColumnSizeWindow()->LeftForm1.RightMoveOps());
-    CloseColumnSizeWindow();
-    model::Model.NodeTable[2].Kind = 3;
-    ColumnRebarTable(13);
-    ASSERT_NE(CurrentColumnSizeWindow(), nullptr);
-    EXPECT_FALSE(CurrentColumnSizeWindow()->LeftForm1.RightMoveOps());
+    // A polygon current column makes the window 5220 twips = 348 pixels
+    // wide (no size boxes), a rectangular one 9375 twips = 625 pixels. The
+    // strip stays when width + 1024 is below the screen: polygon 1372,
+    // rectangle 1649. On a 1390 screen the polygon's strip stays (1372 <
+    // 1390), the rectangle's slides; on 1372 both slide (1372 is not below).
+    const struct {
+        int screen;
+        bool polygonSlides;
+    } cases[] = {{1390, false}, {1372, true}, {1600, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        MainState.ScreenWidthPx = c.screen;
+        model::Model.NodeTable[2].Kind = 1;
+        ColumnRebarTable(5);
+        ASSERT_NE(CurrentColumnSizeWindow(), nullptr);
+        EXPECT_EQ(CurrentColumnSizeWindow()->Width(), 9375);
+        EXPECT_TRUE(CurrentColumnSizeWindow()->LeftForm1.RightMoveOps());
+        CloseColumnSizeWindow();
+        model::Model.NodeTable[2].Kind = 3;
+        ColumnRebarTable(13);
+        ASSERT_NE(CurrentColumnSizeWindow(), nullptr);
+        EXPECT_EQ(CurrentColumnSizeWindow()->Width(), 5220);
+        EXPECT_EQ(CurrentColumnSizeWindow()->LeftForm1.RightMoveOps(), c.polygonSlides);
+        CloseColumnSizeWindow();
+    }
 }
 
 TEST_F(ColumnSizeWindowTest, ALineBelowTenColumnsHasAShortHeaderAndNoScrollBar) {

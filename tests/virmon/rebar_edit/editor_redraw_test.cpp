@@ -66,3 +66,53 @@ TEST_F(ExpandBarLinesTest, LinesWithoutDiameterOrSideAddNoBars) {
 
 }  // namespace
 }  // namespace virmon
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+
+namespace virmon {
+namespace {
+
+// A circular section whose record holds 8Ø16 (+174 count, +176 diameter)
+// while the editor shows 6Ø14: a redraw of the member itself takes 8 and 16
+// into the editor; a redraw with the negative member keeps 6 and 14. The
+// record's values stay either way, and the plan position is 101 - 100 = 1.
+TEST(RedrawColumnEditorTest, ANegativeMemberKeepsTheEditorsMainBars) {
+    using VR = model::VerticalRebarRecord;
+    model::Model = model::ProjectModel{};
+    model::Model.ColumnDivisor = 100;
+    model::Model.ColumnTable[1].Number = 101;
+    model::Model.ColumnTable[1].SizeX = 50;
+    model::Model.ColumnCount = 1;
+    const struct {
+        std::int32_t member;
+        float count, diameter;
+    } cases[] = {{-1, 6, 14}, {1, 8, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        ColumnEditor = ColumnEditorState{};
+        ColumnEditor.CurrentMemberKind = 1;  // no column check
+        ColumnEditor.CurrentMemberNumber = 1;
+        ColumnEditor.SectionKindNow = 2;
+        ColumnEditor.EditMainCount = 6;
+        ColumnEditor.EditMainDia = 14;
+        VR& r = model::WorkBuffers.Rebar[0];
+        r = VR{};
+        r.Set(VR::MainBarCount, std::int16_t{8});
+        r.Set(VR::MainBarDiameter, std::int16_t{16});
+        RedrawColumnEditor(c.member);
+        EXPECT_FLOAT_EQ(ColumnEditor.EditMainCount, c.count);
+        EXPECT_FLOAT_EQ(ColumnEditor.EditMainDia, c.diameter);
+        EXPECT_EQ(ColumnEditor.CurrentPlanPosition, 1);
+        EXPECT_EQ(r.Get(VR::MainBarCount), 8);
+        EXPECT_EQ(r.Get(VR::MainBarDiameter), 16);
+    }
+    ColumnEditor = ColumnEditorState{};
+    model::WorkBuffers.Rebar[0] = VR{};
+    model::Model = model::ProjectModel{};
+}
+
+}  // namespace
+}  // namespace virmon

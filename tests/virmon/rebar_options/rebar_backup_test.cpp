@@ -1,7 +1,8 @@
 // The reinforcement backup of the demo project: a backup, an edit of every
 // saved bar field and a restore give back the records of the chosen kinds
 // byte for byte, for the members the material choice takes, and leave every
-// other record as the edit left it. A damaged backup writes nothing.
+// other record as the edit left it. A backup cut short or broken gives back
+// the entries before the break, quietly.
 
 #include <gtest/gtest.h>
 
@@ -223,16 +224,27 @@ TEST_F(RebarBackupTest, PolygonColumnBarLinesComeBackForTheMaterialChoice) {
     Scramble<model::PmxRecord>(model::PmxFileNo, n, {{2, 8}});
     const std::vector<std::string> edited = Records<model::PmxRecord>(model::PmxFileNo, n);
     // Columns of a material of their own, restored for the project's
-    // materials only: neither their ties nor their lines are written.
+    // materials only: their lines are not written, but the tie values of
+    // each polygon column (161, 163, 165) come back as soon as it is found.
     std::vector<std::uint8_t> materials;
     for (std::int32_t i = 1; Model.ColumnTable[i].Number != 0; ++i) {
         materials.push_back(Model.ColumnTable[i].MaterialNumber);
         Model.ColumnTable[i].MaterialNumber = 1;
     }
     const auto ties = Records<model::VerticalRebarRecord>(model::VerticalRebarFileNo, Model.ColumnTotal);
+    Scramble<model::VerticalRebarRecord>(model::VerticalRebarFileNo, Model.ColumnTotal, {{161, 167}});
+    const auto editedTies = Records<model::VerticalRebarRecord>(model::VerticalRebarFileNo, Model.ColumnTotal);
     ApplyRebarBackup(saved, model::BackupPolygonColumns, 1);
     EXPECT_EQ(Records<model::PmxRecord>(model::PmxFileNo, n), edited);
-    EXPECT_EQ(Records<model::VerticalRebarRecord>(model::VerticalRebarFileNo, Model.ColumnTotal), ties);
+    const auto tiesAfter = Records<model::VerticalRebarRecord>(model::VerticalRebarFileNo, Model.ColumnTotal);
+    int polygonColumns = 0;
+    for (std::int32_t i = 1; Model.ColumnTable[i].Number != 0; ++i) {
+        const bool polygon = Model.NodeTable[model::MemberInStorey(Model.ColumnTable[i].Number, Model.ColumnDivisor)].Kind == 3;
+        polygonColumns += polygon ? 1 : 0;
+        EXPECT_EQ(tiesAfter[static_cast<std::size_t>(i - 1)], polygon ? ties[static_cast<std::size_t>(i - 1)] : editedTies[static_cast<std::size_t>(i - 1)])
+            << "column " << i;
+    }
+    EXPECT_GT(polygonColumns, 0);
     for (std::size_t i = 0; i < materials.size(); ++i) Model.ColumnTable[static_cast<std::int32_t>(i + 1)].MaterialNumber = materials[i];
     ApplyRebarBackup(saved, model::BackupPolygonColumns, 3);
     const std::vector<std::string> after = Records<model::PmxRecord>(model::PmxFileNo, n);
@@ -240,27 +252,70 @@ TEST_F(RebarBackupTest, PolygonColumnBarLinesComeBackForTheMaterialChoice) {
     for (std::size_t r = 0; r < after.size(); ++r) EXPECT_EQ(after[r], polygonLine[r] ? before[r] : edited[r]) << "line " << r + 1;
 }
 
-TEST_F(RebarBackupTest, ADamagedBackupWritesNothing) {
-    ASSERT_TRUE(BackupReinforcement(model::BackupSlabs | model::BackupBeams));
+// The lines of a text (CR LF).
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find("\r\n", at);
+        out.push_back(text.substr(at, end - at));
+        if (end == std::string::npos) break;
+        at = end + 2;
+    }
+    return out;
+}
+
+TEST_F(RebarBackupTest, ABrokenBackupGivesBackTheEntriesBeforeTheBreakQuietly) {
+    ASSERT_TRUE(BackupReinforcement(model::BackupBeams));
     const std::string path = model::Paths.ProjectBasePath + ".OLD";
-    std::string text;
-    {
-        std::ifstream in(path, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), {});
+    const std::vector<std::string> lines = SplitLines(testing_support::ReadFile(path));
+    // Line 1 the mask, then three lines a beam: header, 10 values, 12 values.
+    ASSERT_GT(lines.size(), 1u + 3u * 4u);
+    ASSERT_EQ(lines[0], "2");
+    const Kind beams{"beams", model::BackupBeams, model::BeamRebarFileNo, model::BeamRebarRecord::Size, {{108, 152}}};
+    const std::vector<std::string> before = Snapshot(beams);
+    auto join = [](const std::vector<std::string>& l, std::size_t count) {
+        std::string t;
+        for (std::size_t i = 0; i < count; ++i) t += l[i] + "\r\n";
+        return t;
+    };
+    std::vector<std::string> foreignKind = lines;
+    foreignKind[7] = "9" + foreignKind[7].substr(1);  // the third beam's header
+    std::vector<std::string> slabMask = lines;
+    slabMask[0] = "1";
+    struct Case {
+        const char* name;
+        std::string text;
+        int restored;  // beams (in table order) that get their saved bars back
+    };
+    const int all = static_cast<int>((lines.size() - 2) / 3);
+    const Case cases[] = {
+        // Beams 1 and 2 are whole (lines 2 to 7); the third ends in its
+        // second value line, cut in the middle.
+        {"cut", join(lines, 9) + lines[9].substr(0, lines[9].size() / 2), 2},
+        // The same file without its end mark: every entry is whole.
+        {"no end mark", join(lines, lines.size() - 1), all},
+        // A kind 9 at the third header ends the reading there.
+        {"kind 9", join(foreignKind, foreignKind.size()), 2},
+        // Line 1 saying "slabs only" is ignored: the dialog's mask decides.
+        {"line 1", join(slabMask, slabMask.size()), all},
+        {"empty", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Edit(beams);
+        const std::vector<std::string> edited = Snapshot(beams);
+        testing_support::WriteFile(path, c.text);
+        gui::DialogResponder answers;  // any message would fail the test
+        EXPECT_TRUE(RestoreReinforcement(model::BackupBeams, 3, 0));
+        const std::vector<std::string> after = Snapshot(beams);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (MaterialOf(beams, static_cast<long long>(i + 1)) < 0) continue;
+            const std::string& want = static_cast<int>(i) < c.restored ? before[i] : edited[i];
+            EXPECT_EQ(after[i].substr(108, 44), want.substr(108, 44)) << "beam " << i + 1;
+        }
     }
-    ASSERT_GT(text.size(), 100u);
-    const Kind slabs{"slabs", model::BackupSlabs, model::SlabDesignFileNo, model::SlabDesignRecord::Size, {{96, 148}}};
-    Edit(slabs);
-    const std::vector<std::string> edited = Snapshot(slabs);
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << text.substr(0, text.size() / 2);
-    }
-    gui::DialogResponder answers;
-    answers.AnswerMsgBox(gui::vbOK);
-    EXPECT_FALSE(RestoreReinforcement(model::BackupSlabs | model::BackupBeams, 3, 0));
-    EXPECT_EQ(answers.Pending(), 0);
-    EXPECT_EQ(Snapshot(slabs), edited);
 }
 
 TEST_F(RebarBackupTest, ARestoreOfAWholeBackupRunsItsPassesAndKeepsTheBars) {
@@ -369,6 +424,15 @@ TEST(MatFoundationBackup, TheMatValuesComeBackIntoTheOutsideFile) {
     EXPECT_FALSE(cut.MatValues);
     EXPECT_FALSE(cut.MatMessage.empty());
     EXPECT_EQ(testing_support::ReadFile(so1), changed.substr(0, model::MatFoundationRecord::Size + 100));
+
+    // Neither the backup nor the restore says anything of mat values it
+    // cannot carry: the backup leaves them out, the restore drops them.
+    {
+        gui::DialogResponder answers;  // any message would fail the test
+        EXPECT_TRUE(BackupReinforcement(model::BackupFoundations));
+        testing_support::WriteFile(so1, changed.substr(0, 100));
+        EXPECT_TRUE(RestoreReinforcement(model::BackupFoundations, 3, 0));
+    }
 }
 
 }  // namespace
