@@ -117,6 +117,62 @@ TEST_F(PolygonBranchTest, APolygonWithoutBarsGetsTheShearCheck) {
     EXPECT_EQ(r.Get(R::CheckFlags) & FlagInsufficient, FlagInsufficient);
 }
 
+// The seismic shear factors of the stress check: with the wall shear
+// option 1.0 the 100 t of case 9 count R / 2 times, (100 R / 2 + 1) x 1000
+// / 2700. The class limit: with the class strength 1.1 times the largest
+// stress v, steel class 6 stays within it, classes 7 and 8 (1.1 v / 1.15 =
+// 0.957 v) exceed it.
+TEST_F(PolygonBranchTest, TheStressCheckFactorsOfPolygonsWithoutBars) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t polygon = Model.ColumnTotal;
+    const std::uint8_t masonry = MaterialOfSteel(6);
+    ASSERT_NE(masonry, 0);
+    Model.ColumnTable[polygon].MaterialNumber = masonry;
+    CM col;
+    rt::Get(model::ColumnFileNo, polygon, col);
+    for (int k = 1; k <= 22; ++k) {
+        col.Set(CM::ShearX, k, 0.0f);
+        col.Set(CM::ShearY, k, 0.0f);
+    }
+    col.Set(CM::ShearX, 1, 2.0f);
+    col.Set(CM::ShearX, 2, -1.0f);
+    col.Set(CM::ShearX, 9, 100.0f);
+    rt::Put(model::ColumnFileNo, polygon, col);
+    const double saved = ColumnRun.WallShearFactorOption;
+    ColumnRun.WallShearFactorOption = 1.0;
+    DesignColumns(0);
+    ColumnRun.WallShearFactorOption = saved;
+    R r;
+    rt::Get(VerticalRebarFileNo, polygon, r);
+    const double Rx = common::MemberBehaviourFactorX(0);
+    ASSERT_GT(Rx, 2.5);
+    EXPECT_NEAR(r.Get(R::CaseSteelAreaX(2)), (100 * Rx / 2 + 1) * 1000 / LArea, 1e-2);
+
+    // Small gravity shears only now: the shear check holds.
+    col.Set(CM::ShearX, 1, 0.2f);
+    col.Set(CM::ShearX, 2, -0.1f);
+    col.Set(CM::ShearX, 9, 0.0f);
+    rt::Put(model::ColumnFileNo, polygon, col);
+    DesignColumns(0);
+    rt::Get(VerticalRebarFileNo, polygon, r);
+    ASSERT_LE(r.Get(R::ShearSteelArea), r.Get(R::ShearAllowOrPunching));
+    double v = 0;
+    for (int k = 1; k <= 3; ++k)
+        v = std::max({v, double(r.Get(R::CaseConcreteValueX(k))), double(r.Get(R::CaseConcreteValueY(k)))});
+    ASSERT_GT(v, 1.0);
+    common::Materials.ConcreteClassStrength[masonry + 5] = static_cast<float>(1.1 * v);
+    const float steel = common::Materials.MaterialTable[masonry].SteelClass;
+    for (const auto& [cls, fails] : {std::pair{6.0f, 0}, std::pair{7.0f, 1}, std::pair{8.0f, 1}}) {
+        common::Materials.MaterialTable[masonry].SteelClass = cls;
+        DesignColumns(0);
+        rt::Get(VerticalRebarFileNo, polygon, r);
+        ASSERT_LE(r.Get(R::ShearSteelArea), r.Get(R::ShearAllowOrPunching)) << cls;
+        EXPECT_EQ(ColumnRunWork.Insufficient[polygon], fails) << cls;
+    }
+    common::Materials.MaterialTable[masonry].SteelClass = steel;
+}
+
 // A masonry circle starts its six concrete values at fcd = fck / 1.5 (the
 // third x value then the stiffness share 1): stale values of 9999 in its
 // record neither stay nor fail it.
