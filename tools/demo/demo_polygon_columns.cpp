@@ -262,19 +262,6 @@ void WritePolygonColumnResults(const DemoBuilding& b, const std::string& base) {
             }
             col.Write();
         }
-        // The wall's critical height (".HCR", by plan node) reaches above
-        // its bottom: the design run marks it within the critical region.
-        if (b.spec.polygonWall) {
-            using H = model::WallCriticalHeightRecord;
-            RecordPatch<H> heights(base + ".HCR");
-            const int node = Model.ColumnTable[poly].Number % b.columnDivisor;
-            while (node >= 1 && heights.Count() < static_cast<std::size_t>(node)) heights.Append(H{});
-            if (node >= 1) {
-                const double top = b.storeys[static_cast<std::size_t>(b.spec.storeys)].level - b.seismicBaseLevel;
-                heights[static_cast<std::size_t>(node)].Set(H::CriticalHeight, static_cast<float>(top + 1));
-                heights.Write();
-            }
-        }
     }
 
     // ".PMX": the two columns' lines replaced.

@@ -291,16 +291,20 @@ protected:
     }
 };
 
-// The L wall's ".HCR" record holds a critical height above its bottom: the
-// run marks it within the critical region whatever its record held, and
-// clears the mark when the critical height is 0 (0 - 0.01 is below any
-// level above the base).
+// The L wall's ".HCR" record (by plan node) given a critical height above
+// its bottom: the run marks it within the critical region whatever its
+// record held, and clears the mark when the critical height is 0 (0 - 0.01
+// is below any level above the base).
 TEST_F(PolygonWallBranchTest, TheRunMarksAPolygonWallInTheCriticalRegion) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const std::int32_t wall = Model.ColumnTotal;
     ASSERT_EQ(model::ResultFiles.HcrPresent, 1);
-    const auto markAfterRun = [&](std::uint8_t before) {
+    const std::int32_t node = Model.ColumnTable[wall].Number % Model.ColumnDivisor;
+    const auto markAfterRun = [&](float height, std::uint8_t before) {
+        model::WallCriticalHeightRecord h;
+        h.Set(model::WallCriticalHeightRecord::CriticalHeight, height);
+        rt::Put(model::WallCriticalHeightFileNo, node, h);
         CM col;
         rt::Get(model::ColumnFileNo, wall, col);
         col.Set(CM::CriticalHeightMark, before);
@@ -309,13 +313,8 @@ TEST_F(PolygonWallBranchTest, TheRunMarksAPolygonWallInTheCriticalRegion) {
         rt::Get(model::ColumnFileNo, wall, col);
         return static_cast<int>(col.Get(CM::CriticalHeightMark));
     };
-    EXPECT_EQ(markAfterRun(0), 1);
-    const std::int32_t node = Model.ColumnTable[wall].Number % Model.ColumnDivisor;
-    model::WallCriticalHeightRecord h;
-    rt::Get(model::WallCriticalHeightFileNo, node, h);
-    h.Set(model::WallCriticalHeightRecord::CriticalHeight, 0.0f);
-    rt::Put(model::WallCriticalHeightFileNo, node, h);
-    EXPECT_EQ(markAfterRun(1), 0);
+    EXPECT_EQ(markAfterRun(100.0f, 0), 1);
+    EXPECT_EQ(markAfterRun(0.0f, 1), 0);
 }
 
 }  // namespace
