@@ -203,6 +203,13 @@ void DesignCircularColumn(std::int32_t i, double H, double fck, double MxMin, do
         for (auto f : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode, R::TieDiameter,
                        R::TieSpacing, R::TieSpacingConfined})
             rec.Set(f, std::int16_t{0});
+        // A section without bars keeps the design strength in its concrete
+        // values for the stress checks that follow.
+        const double fcd = fck / common::MaterialFactor(3);
+        for (int k = 1; k <= 3; ++k) {
+            rec.Set(R::CaseConcreteValueX(k), fcd);
+            rec.Set(R::CaseConcreteValueY(k), fcd);
+        }
         return;
     }
     engineering::TieDesign t = TieDesignInputs(rec.Get(R::ShearSteelArea), H, s.Diameter, 0, 0, 1, check);

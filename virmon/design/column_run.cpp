@@ -13,12 +13,14 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
+#include "common/helpers/work_polygon.h"
 #include "engineering/design/column_shear.h"
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/results/column_bar_lines.h"
 #include "model/project/project_flags.h"
 #include "platform/gui/application.h"
 #include "platform/rt/filetable.h"
@@ -101,7 +103,8 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
     double A1 = 0, A2 = 0;
     DesignMemberBars(i, A1, A2);
     if (CasesKeptAhead()) return false;
-    if (steel >= 6 && steel <= 8) {
+    // Timber (material kind 5) and the steel classes without bars get none.
+    if ((steel >= 6 && steel <= 8) || ColumnMaterialKind(e.MaterialNumber) == 5) {
         for (auto f : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode, R::TieDiameter,
                        R::TieSpacing, R::TieSpacingConfined})
             rec.Set(f, std::int16_t{0});
@@ -207,6 +210,53 @@ ColumnLayoutArguments ColumnLayoutArgumentsAt(const model::ColumnEntry& e, std::
     return a;
 }
 
+std::int32_t ColumnMaterialKind(std::int32_t material) {
+    return material >= 0 && material <= 10 ? model::Model.MaterialTable[material].V5 : 0;
+}
+
+void MarkCriticalRegion(std::int32_t i, C& col) {
+    if (WallDirectionCode(col) < 1 || model::ResultFiles.HcrPresent != 1) return;
+    const model::ColumnEntry& e = model::Model.ColumnTable[i];
+    const std::int32_t position = e.Number - e.Number / ColumnStoreyDivisor() * ColumnStoreyDivisor();
+    const WallCriticalHeight hcr = WallCriticalHeightAt(i, position, col.Get(C::BottomStorey));
+    col.Set(C::CriticalHeightMark, static_cast<std::int8_t>(hcr.Known && hcr.Height - 0.01 > hcr.Level ? 1 : 0));
+}
+
+bool ColumnWithoutBarsFails(std::int32_t i, double fck) {
+    const C& col = MemberBars.Column;
+    R& rec = MemberBars.Rebar;
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    const float classStrength = common::ConcreteTableStrength(common::Materials.CurrentConcreteClass);
+    engineering::CaseValues vx{}, vy{};
+    for (int k = 1; k <= 22; ++k) {
+        vx[static_cast<std::size_t>(k)] = col.Get(C::ShearX, k);
+        vy[static_cast<std::size_t>(k)] = col.Get(C::ShearY, k);
+    }
+    double fx = 1, fy = 1;
+    if (ColumnRun.WallShearFactorOption == 1.0) {
+        fx = common::MemberBehaviourFactorX(0) / 2;
+        fy = common::MemberBehaviourFactorY(0) / 2;
+    }
+    const double A = ColumnRunWork.SectionArea;
+    const engineering::NonRcShear v = engineering::NonRcShearStress(
+        vx, vy, col.Get(C::AxialForce, 1), col.Get(C::AxialForce, 2), A, fx, fy, fck * ColumnRun.ShearBaseFactor,
+        ColumnRun.NonRcDeadFactor, ColumnRun.NonRcLiveFactor, ColumnRun.FrictionFactor);
+    rec.Set(R::CaseSteelAreaX(1), v.GravityStressX);
+    rec.Set(R::CaseSteelAreaY(1), v.GravityStressY);
+    rec.Set(R::CaseSteelAreaX(2), v.SeismicStressX);
+    rec.Set(R::CaseSteelAreaY(2), v.SeismicStressY);
+    // A masonry column is its own whole stiffness share.
+    if (steel == 6) rec.Set(R::CaseConcreteValueX(3), 1.0f);
+    rec.Set(R::ShearAllowOrPunching, v.Allowable);
+    rec.Set(R::ShearSteelArea, v.V * 1000 / std::max(A, 10.0));
+    bool failed = rec.Get(R::ShearSteelArea) > rec.Get(R::ShearAllowOrPunching);
+    const float limit = static_cast<float>(classStrength / (steel == 6 ? 1.0 : 1.15));
+    for (int k = 1; k <= 3; ++k)
+        if (limit < rec.Get(R::CaseConcreteValueX(k)) || limit < rec.Get(R::CaseConcreteValueY(k))) failed = true;
+    ColumnRunWork.Insufficient[i] = failed ? 1 : 0;
+    return failed;
+}
+
 bool LinkedToUnreinforcedWall(std::int32_t panel) {
     if (panel < 1 || !rt::Files.IsOpen(model::PanelFileNo) ||
         panel > rt::LOF(model::PanelFileNo) / static_cast<long long>(C::Size))
@@ -281,32 +331,7 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
     } else {
         // Without bars: the shear stress against the friction-type allowable
         // stress, and the normal stresses against the class strength.
-        const C& col = MemberBars.Column;
-        engineering::CaseValues vx{}, vy{};
-        for (int k = 1; k <= 22; ++k) {
-            vx[static_cast<std::size_t>(k)] = col.Get(C::ShearX, k);
-            vy[static_cast<std::size_t>(k)] = col.Get(C::ShearY, k);
-        }
-        double fx = 1, fy = 1;
-        if (ColumnRun.WallShearFactorOption == 1.0) {
-            fx = common::MemberBehaviourFactorX(0) / 2;
-            fy = common::MemberBehaviourFactorY(0) / 2;
-        }
-        const double A = ColumnRunWork.SectionArea;
-        const engineering::NonRcShear v = engineering::NonRcShearStress(
-            vx, vy, col.Get(C::AxialForce, 1), col.Get(C::AxialForce, 2), A, fx, fy, fck * ColumnRun.ShearBaseFactor,
-            ColumnRun.NonRcDeadFactor, ColumnRun.NonRcLiveFactor, ColumnRun.FrictionFactor);
-        rec.Set(R::CaseSteelAreaX(1), v.GravityStressX);
-        rec.Set(R::CaseSteelAreaY(1), v.GravityStressY);
-        rec.Set(R::CaseSteelAreaX(2), v.SeismicStressX);
-        rec.Set(R::CaseSteelAreaY(2), v.SeismicStressY);
-        rec.Set(R::ShearAllowOrPunching, v.Allowable);
-        rec.Set(R::ShearSteelArea, v.V * 1000 / std::max(A, 10.0));
-        failed = rec.Get(R::ShearSteelArea) > rec.Get(R::ShearAllowOrPunching);
-        const float limit = static_cast<float>(classStrength / (steel == 6 ? 1.0 : 1.15));
-        for (int k = 1; k <= 3; ++k)
-            if (limit < rec.Get(R::CaseConcreteValueX(k)) || limit < rec.Get(R::CaseConcreteValueY(k))) failed = true;
-        ColumnRunWork.Insufficient[i] = failed ? 1 : 0;
+        failed = ColumnWithoutBarsFails(i, fck);
     }
 
     // 18: the flags word.
@@ -328,6 +353,8 @@ std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selectio
     rt::Put(model::VerticalRebarFileNo, i, rec);
     return check.Wall;
 }
+
+}  // namespace
 
 // Step 19: shares the forces of column i (wall flag `wall`) with its linked
 // member; the capacity is by the class strength `classStrength` (the table
@@ -359,9 +386,19 @@ bool ShareForces(std::int32_t i, double classStrength, std::int32_t wall) {
     rt::Get(model::ColumnFileNo, linked, other);
     const model::ColumnEntry& le = model::Model.ColumnTable[linked];
     double linkedArea = static_cast<double>(le.SizeX) * le.SizeY;
+    // The points of the linked member's outline, its closing point included:
+    // a rectangle's five unless its outline is loaded.
+    std::int32_t outlinePoints = 5;
+    const std::int32_t polygon = linked - model::Model.ColumnCount;
     if (IsCircularColumn(linked)) {
         const CircularStart ring = CircularColumnStart(le.SizeX, le.SizeY, 0);
         linkedArea = (ring.R * ring.R - ring.Ri * ring.Ri) * std::numbers::pi;
+        common::WorkPolygon.WorkPolygonCount = 4;
+        outlinePoints = 4;
+    } else if (polygon >= 1 && polygon <= model::Model.PolygonColumnCount) {
+        common::LoadElementPolygon(model::Model.PolygonColumnTable[polygon].OutlineTag);
+        linkedArea = model::WorkPolygonAreaCentre().Area;
+        outlinePoints = common::WorkPolygon.WorkPolygonCount;
     }
     if (std::abs(col.Get(C::AxialForce, 9)) + std::abs(col.Get(C::AxialForce, 11)) > 0 && linkedWall >= 1 &&
         linkedArea > area)
@@ -378,7 +415,8 @@ bool ShareForces(std::int32_t i, double classStrength, std::int32_t wall) {
         return true;
     };
     // 19.4: sharing by area, once.
-    if (col.Get(C::ForceShareState) < 1 && other.Get(C::ForceShareState) < 1 && other.Get(C::AxialForce, 9) == 0 &&
+    if (col.Get(C::ForceShareState) < 1 && other.Get(C::ForceShareState) < 1 && outlinePoints < 9 &&
+        other.Get(C::AxialForce, 9) == 0 &&
         other.Get(C::AxialForce, 11) == 0 && area + linkedArea > 0) {
         const double alpha = area / (area + linkedArea);
         for (int k = 9; k <= 12; ++k) {
@@ -405,8 +443,6 @@ bool ShareForces(std::int32_t i, double classStrength, std::int32_t wall) {
     }
     return finish(2);
 }
-
-}  // namespace
 
 void DesignColumns(std::int32_t mode) {
     const CheckPassTimer timer(ColumnRunSeconds[mode == 1 ? 1 : 0]);
@@ -452,12 +488,7 @@ void DesignColumns(std::int32_t mode) {
             rec.Set(R::TieDiameter, Whole(ColumnRun.Ties.MinTieDiameter));
         }
         // 6: a wall-like member within its wall's critical height.
-        if (WallDirectionCode(col) >= 1 && model::ResultFiles.HcrPresent == 1) {
-            const std::int32_t position = e.Number - e.Number / ColumnStoreyDivisor() * ColumnStoreyDivisor();
-            const WallCriticalHeight hcr = WallCriticalHeightAt(i, position, col.Get(C::BottomStorey));
-            col.Set(C::CriticalHeightMark,
-                    static_cast<std::int8_t>(hcr.Known && hcr.Height - 0.01 > hcr.Level ? 1 : 0));
-        }
+        MarkCriticalRegion(i, col);
         rt::Put(model::ColumnFileNo, i, col);
         rt::Put(model::VerticalRebarFileNo, i, rec);
 
@@ -541,7 +572,7 @@ void DesignColumns(std::int32_t mode) {
         }
         for (std::int32_t i = first; i < end; ++i) {
             // 3: the report window's progress bar, once per column.
-            ShowReportProgress(i, count);
+            ShowReportProgress(i, std::max(model::Model.ColumnTotal, count));
             if (!designed(i)) continue;
             common::StatusText("S", model::Model.ColumnTable[i].Number);
             // The next column's kept answers on their way meanwhile.

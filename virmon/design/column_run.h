@@ -190,6 +190,20 @@ void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t numb
 // Whether ".SWL" record `panel` (0 none) belongs to a panel whose beam's
 // material has steel class 6 (its columns take plain ties at 15 cm).
 bool LinkedToUnreinforcedWall(std::int32_t panel);
+// The kind code of material set `material` (5 timber, 2 a section without
+// bars for polygon columns), 0 outside the table.
+std::int32_t ColumnMaterialKind(std::int32_t material);
+// Marks wall-like column i (its ".COL" record `col`, not written) as within
+// its wall's critical height when the ".HCR" file is open.
+void MarkCriticalRegion(std::int32_t i, model::VerticalMemberRecord& col);
+// The stress checks of column i without bars (its records in MemberBars,
+// its section area in the run's work values): the shear stress against the
+// friction-type allowable stress and the normal stresses against the class
+// strength. Sets and returns the column's insufficiency.
+bool ColumnWithoutBarsFails(std::int32_t i, double fck);
+// Shares the forces of column i (wall flag `wall`) with its linked member;
+// true when the column is to be designed again.
+bool ShareForces(std::int32_t i, double classStrength, std::int32_t wall);
 
 // The design shears of column `member` whose ".COL" record is `col`: the
 // envelope of its load cases under the run's combinations and load factors,

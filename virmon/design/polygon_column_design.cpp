@@ -24,6 +24,7 @@
 #include "virmon/design/bar_line_adjustment.h"
 #include "virmon/design/bar_strengthening.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/design_progress.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/polygon_bars.h"
@@ -444,24 +445,22 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
         counter = std::max<std::int32_t>(counter, static_cast<std::int32_t>(rt::LOF(model::PmxFileNo) / 35));
     C& col = MemberBars.Column;
     R& rec = MemberBars.Rebar;
-    for (std::int32_t i = m.ColumnCount + 1; i <= m.ColumnTotal && i <= records && i <= members && i <= 15000; ++i) {
-        if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
+    // Steps 6 and 9-18 of polygon column i; returns its wall flag, or -1 when
+    // its design ends with nothing further written.
+    auto designPass = [&](std::int32_t i, std::int32_t old, double fck) -> std::int32_t {
         const model::ColumnEntry& e = m.ColumnTable[i];
-        if (e.Number == 0) continue;
-        common::StatusText("S", e.Number);
-        ColumnRunWork.ColumnInWork = i;
-        common::SetElementMaterial(e.MaterialNumber);
-        rt::Get(model::ColumnFileNo, i, col);
-        ColumnRunWork.ColumnMomentFactor = ColumnMomentFactorOf(col);
         RecomputeColumnDesignForces(i);
         rt::Get(model::ColumnFileNo, i, col);
+        // 6: a wall-like member within its wall's critical height.
+        MarkCriticalRegion(i, col);
+        rt::Put(model::ColumnFileNo, i, col);
         rt::Get(model::VerticalRebarFileNo, i, rec);
-        const std::int32_t old = rec.Get(R::CheckFlags);
         std::int32_t c1 = 0, c2 = 0;
         double Nx = 0, Mx = 0, Ny = 0, My = 0;
         SectionCapacityXY(c1, c2, Nx, Mx, Ny, My);
         ColumnRunWork.SeismicMinAxialForceX = Nx;
         ColumnRunWork.SeismicMinAxialForceY = Ny;
+        ColumnRunWork.SeismicTensionFlag = Nx >= 0 && Ny >= 0 ? 0.0 : 1.0;
         // 10: the shear check leaves the tie design's demand; the section's
         // tie layout gives the leg terms.
         const std::int32_t steel = common::Materials.CurrentSteelClass;
@@ -476,35 +475,46 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
             rec.Set(fld, std::int16_t{0});
         rt::Put(model::VerticalRebarFileNo, i, rec);
 
-        const PolygonDesign d = DesignPolygonColumn(i);
-        if (!d.Reinforced) PolygonBars.Bars.clear();
+        PolygonDesign d = DesignPolygonColumn(i);
+        // A material of kind 2 is laid without bars.
+        if (!d.Reinforced || ColumnMaterialKind(e.MaterialNumber) == 2) {
+            PolygonBars.Bars.clear();
+            d.SteelArea = 0;
+            d.LargestBar = 0;
+        }
         if (selection >= 1 && pmx) {
             for (const std::int32_t r : model::PmxRecordsOf(i)) {
-                model::PmxRecord old;
-                rt::Get(model::PmxFileNo, r, old);
-                old.Set(model::PmxRecord::Member, std::int16_t{0});
-                rt::Put(model::PmxFileNo, r, old);
+                model::PmxRecord oldLine;
+                rt::Get(model::PmxFileNo, r, oldLine);
+                oldLine.Set(model::PmxRecord::Member, std::int16_t{0});
+                rt::Put(model::PmxFileNo, r, oldLine);
             }
             model::InvalidatePmxIndex();
         }
         WriteSectionBarLines(counter, i);
         ColumnRunWork.SectionArea = d.SectionArea;
-        ColumnRunWork.WorkBarDiameter = d.LargestBar;
+        // The work bar and the tie design's bar start at the first bar of
+        // 14 mm or more: the work bar becomes the section's largest bar, the
+        // tie design's the smallest above 8 mm below that first bar.
+        const auto& lib = model::BarLibraries;
+        const double start =
+            lib.BarTable[3][std::clamp(static_cast<std::int32_t>(std::nearbyint(lib.BarGroupFrom14[3])), 1, 13)];
+        ColumnRunWork.WorkBarDiameter = std::max(start, d.LargestBar);
+        double dL = start;
+        for (const LaidBar& b : PolygonBars.Bars)
+            if (b.Diameter > 8 && b.Diameter < start) dL = std::min(dL, b.Diameter);
 
-        // 15: the ties of a reinforced section, from the smallest bar above
-        // 8 mm below the first bar of 14 mm or more (that bar when none).
+        // 15: the ties of a reinforced section.
         engineering::TieDesign t;
+        std::int32_t wall = d.Wall;
         if (steel < 6) {
-            const double start = model::BarLibraries.BarGroupFrom14[3];
-            double dL = start;
-            for (const LaidBar& b : PolygonBars.Bars)
-                if (b.Diameter > 8 && b.Diameter < start) dL = std::min(dL, b.Diameter);
             const MemberTableValues table = MemberTableValuesOf(i);
             const double H = std::max(table.TopLevel - table.BottomLevel, 0.1);
             t = TieDesignInputs(rec.Get(R::ShearSteelArea), H, dL, d.Wall, 25, 0, check);
             ColumnDesignStep(i, t);
             // A section without a side is left as it is.
-            if (!t.Written) continue;
+            if (!t.Written) return -1;
+            wall = static_cast<std::int32_t>(t.w);
             if (t.w >= 1) t.ConfinedSpacing = t.sw;
         }
 
@@ -530,15 +540,11 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
                 rec.Set(R::CaseSteelAreaY(k), static_cast<float>(d.SteelArea));
             }
         } else {
-            // The stresses against the class strength (steel sections: the
-            // material factor 1.15).
-            const float limit = static_cast<float>(classStrength / (common::Materials.CurrentSteelClass == 6 ? 1.0 : 1.15));
             for (int k = 1; k <= 3; ++k) {
                 rec.Set(R::CaseSteelAreaX(k), 0.0f);
                 rec.Set(R::CaseSteelAreaY(k), 0.0f);
                 rec.Set(R::CaseConcreteValueX(k), static_cast<float>(d.PlainStress[static_cast<std::size_t>(2 * k - 1)]));
                 rec.Set(R::CaseConcreteValueY(k), static_cast<float>(d.PlainStress[static_cast<std::size_t>(2 * k)]));
-                failed = failed || limit < rec.Get(R::CaseConcreteValueX(k)) || limit < rec.Get(R::CaseConcreteValueY(k));
             }
             for (auto fld : {R::TieDiameter, R::TieSpacing, R::TieSpacingConfined}) rec.Set(fld, std::int16_t{0});
         }
@@ -553,8 +559,15 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
             rec.Set(R::TieSpacing, std::int16_t{15});
             rec.Set(R::TieSpacingConfined, std::int16_t{0});
         }
-        if (mode == 0) ColumnRunWork.Insufficient[i] = failed ? 1 : 0;
-        else if (failed) ColumnRunWork.Insufficient[i] = 1;
+        if (steel > 5) {
+            // Without bars: the shear stress against the friction-type
+            // allowable stress, and the stresses against the class strength.
+            failed = ColumnWithoutBarsFails(i, fck);
+        } else if (mode == 0) {
+            ColumnRunWork.Insufficient[i] = failed ? 1 : 0;
+        } else if (failed) {
+            ColumnRunWork.Insufficient[i] = 1;
+        }
 
         std::int32_t flags = 0;
         if (mode == 0) {
@@ -570,6 +583,29 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
         rec.Set(R::CopyMark, std::int16_t{0});
         rt::Put(model::VerticalRebarFileNo, i, rec);
         ++ColumnRunWork.DesignedColumns;
+        return wall;
+    };
+    for (std::int32_t i = m.ColumnCount + 1; i <= m.ColumnTotal && i <= records && i <= members && i <= 15000; ++i) {
+        // 3: the report window's progress bar, once per column.
+        ShowReportProgress(i, m.ColumnTotal);
+        if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
+        const model::ColumnEntry& e = m.ColumnTable[i];
+        if (e.Number == 0) continue;
+        common::StatusText("S", e.Number);
+        ColumnRunWork.ColumnInWork = i;
+        common::SetElementMaterial(e.MaterialNumber);
+        rt::Get(model::ColumnFileNo, i, col);
+        rt::Get(model::VerticalRebarFileNo, i, rec);
+        const std::int32_t old = rec.Get(R::CheckFlags);
+        ColumnRunWork.ColumnMomentFactor = ColumnMomentFactorOf(col);
+        const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+        const double classStrength = common::ConcreteTableStrength(common::Materials.CurrentConcreteClass);
+        // 9-19: designed at most three times while it shares forces.
+        for (int designs = 1;; ++designs) {
+            const std::int32_t wall = designPass(i, old, fck);
+            if (wall < 0 || !ShareForces(i, classStrength, wall) || designs >= 3) break;
+            ColumnRunWork.Insufficient[i] = 0;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/materials_state.h"
+#include "common/helpers/number_text.h"
 #include "engineering/design/section_design_fixture.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
@@ -35,10 +36,10 @@ protected:
         virmon::RebarOptionValues = virmon::RebarOptionValuesState{};  // be 60 cm
         engineering::SectionDesign.Ts500Rules = 0;
     }
-    void Beam(int b) {
+    void Beam(int b, int h = 50) {
         model::BeamEntry& e = model::Model.BeamTable[1];
         e.Width = static_cast<std::int16_t>(b);
-        e.Depth = 50;
+        e.Depth = static_cast<std::int16_t>(h);
     }
     struct Result {
         double d = 0, u = 0, w = 0, v = 0;
@@ -110,6 +111,46 @@ TEST_F(BeamStirrupsTest, ZonesMinimumAndUncoveredDemands) {
         BeamDesign.Options.StirrupZoneMode = c.zoneMode;
         engineering::SectionDesign.Ts500Rules = c.ts500;
         const Result r = Design(c.A, c.x, c.a);
+        EXPECT_EQ(r.d, c.expected.d) << c.what;
+        EXPECT_EQ(r.u, c.expected.u) << c.what;
+        EXPECT_EQ(r.w, c.expected.w) << c.what;
+        EXPECT_EQ(r.v, c.expected.v) << c.what;
+        EXPECT_EQ(r.sets, c.expected.sets) << c.what;
+    }
+}
+
+// No demand, the sets of a wide beam with 12 mm stirrups, and a zone
+// spacing reached with zones still open.
+TEST_F(BeamStirrupsTest, NoDemandWideTwelvesAndTheZoneSpacingReached) {
+    common::NumberText.Etr5cm = 0;
+    struct Case {
+        const char* what;
+        int b, h;
+        double A, minDiameter, zoneMode;
+        Result expected;
+    };
+    const Case cases[] = {
+        // A1 + A2 = 0: the first row of at least 8 mm, u = the largest
+        // spacing 20, no zones, one set.
+        {"none", 30, 50, 0, 8, 1, {8, 20, 0, 0, 1}},
+        // 12 mm the first row allowed: b 50 > 45 gives two sets
+        // (50 < 60 and RoundUp(47 / 60) - 1 = 0 give one); Av = 4 x 144 /
+        // 127.3 = 4.52, 13 x 4.52 covers 1 cm² at 20.
+        {"wide twelves", 50, 50, 1, 12, 0, {12, 20, 0, 0, 2}},
+        {"narrow twelves", 40, 50, 1, 12, 0, {12, 20, 0, 0, 1}},
+        // h 25: dw = 22, s0 = 11 <= smax + 5 (smax = max(Int(25 / 4), 7) =
+        // 7), steps of 1; zones Lz = max(25 + 50, 50, 2 x 25) = 75. 8 mm (Av
+        // 1.0055) covers 33 cm² at no s of 11 to 8 (at 8: Int(250 / 8) + 1 =
+        // 32, and 10 + 21 + 1 = 32 with zones, 32.18 < 33); s = 7 = smax
+        // with zones open goes on to 10 mm (not 36 x 1.0055 at 7): Av = 1.571,
+        // 23 x 1.571 = 36.1 at 11 closes both zones, so u = 11, w = v = 7.
+        {"zone spacing reached", 30, 25, 33, 8, 1, {10, 11, 7, 7, 1}},
+    };
+    for (const Case& c : cases) {
+        Beam(c.b, c.h);
+        BeamDesign.Options.MinStirrupDiameter = c.minDiameter;
+        BeamDesign.Options.StirrupZoneMode = c.zoneMode;
+        const Result r = Design(c.A, 250, 1);
         EXPECT_EQ(r.d, c.expected.d) << c.what;
         EXPECT_EQ(r.u, c.expected.u) << c.what;
         EXPECT_EQ(r.w, c.expected.w) << c.what;

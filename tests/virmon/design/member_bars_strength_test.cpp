@@ -281,3 +281,39 @@ TEST_F(MemberBarsStrengthTest, TheReducedAreaOptionTakesTheNeededSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// Beyond the largest steel ratio: 25 t·m on 30 x 30 cm needs more than
+// AsMax = 0.01 x 900 = 9 cm², so the gravity case is marked over the ratio;
+// its concrete slot then holds fck itself (250, not 250 / 1.5) and the
+// returned area is cut to 9 cm². Within the ratio (0.08, AsMax 72) the slot
+// keeps the design strength 166.67 and the area its need.
+TEST_F(MemberBarsStrengthTest, CasesOverTheLargestRatioHoldFckAndTheAreaIsCut) {
+    struct Case {
+        double maxRatio;
+        bool over;
+    };
+    for (const Case c : {Case{0.01, true}, Case{0.08, false}}) {
+        MemberBars.Rebar = R{};
+        MemberBars.Column = C{};
+        MemberBars.Rebar.Set(R::BetaX, 1.0f);
+        MemberBars.Rebar.Set(R::BetaY, 1.0f);
+        MemberBars.Rebar.Set(R::CaseAxialForceX(1), 60.0f);
+        MemberBars.Rebar.Set(R::CaseMajorMomentX(1), 25.0f);
+        MemberBars.Options.ColumnMaxSteelRatio = c.maxRatio;
+        double AsX = 0, AsY = 0;
+        DesignMemberBars(1, AsX, AsY);
+        EXPECT_EQ(MemberBars.OverRatio[1] != 0, c.over) << c.maxRatio;
+        if (c.over) {
+            EXPECT_FLOAT_EQ(MemberBars.Rebar.Get(R::CaseConcreteValueX(1)), 250.0f);
+            EXPECT_NEAR(AsX, 9.0, 1e-9);
+            EXPECT_LE(AsY, 9.0 + 1e-9);
+        } else {
+            EXPECT_NEAR(MemberBars.Rebar.Get(R::CaseConcreteValueX(1)), 250.0 / 1.5, 1e-3);
+            EXPECT_GT(AsX, 9.0);
+        }
+    }
+}
+
+}  // namespace
