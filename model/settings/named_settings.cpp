@@ -167,7 +167,6 @@ constexpr NamedSetting Rows[] = {
     {"EditorDenseBminDivisor", 3, "column editor: confined spacing at most the least side over this"},
     {"EditorWallSpacingMax", 25, "column editor: widest wall tie spacing (cm)"},
     {"EditorTieRuleMinDimension", 30, "column editor: side from which the tie rules apply (cm)"},
-    {"EditorFixedCoverFlag", 0, "column editor section geometry: 1 keeps the cover fixed"},
     {"MemberJointCheckOption", 1, "member check reruns of the beam and column editors and the size optimisation: above 0 the joint shear check"},
     {"DesignJointCapacityFlags", 0, "design run: above 0 the joint capacity files and ratios"},
     {"DesignAssessmentMode", 0, "design run, report summary: assessment mode"},
