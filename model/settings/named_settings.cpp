@@ -127,7 +127,7 @@ constexpr NamedSetting Rows[] = {
     {"ColumnNoCompanionMoments", 0, "column and wall bar design: the companion moments left out"},
     {"ColumnExtraMomentFactorMode", 0, "column and wall bar design, column redesign: 1 takes the extra factors"},
     {"ColumnConfinementCapClass", 5, "column and wall bar design: steel class above which confinement is capped"},
-    {"ColumnRetrofitSwitch", 0, "column and wall bar design, column bar layout: retrofit members' own rules"},
+    {"ColumnRetrofitSwitch", 0, "column and wall bar design, column bar layout, column editor section data: retrofit members' own rules (a member of its own material set a wall from 5 times its thickness)"},
     {"ColumnReducedAreaOption", 0, "column and wall bar design: minimum steel on the needed section area"},
     {"ColumnRetrofitFactor", 0, "column and wall bar design: factor of the retrofit minimum steel"},
     {"ColumnProjectFlag2", 0, "column and wall bar design: not 0 keeps the class strength of retrofitted members"},
@@ -397,7 +397,6 @@ constexpr NamedSetting Rows[] = {
     {"WallUnit19Height", 20, "wall weight per area: the unit height of 19 cm masonry walls (cm)"},
     {"CapacityForceOption", 0, "member capacities of the performance chapters: 1 takes the analysis's shears and axial forces (the nonlinear and strain reports set it to 1 before they compute)"},
     {"DrawingCompatibleOption", 1, "chapter selection dialog and slab, beam and foundation chapters: 1 offers the drawing-compatible rebar boxes and lets the chapters honour them, 0 hides them"},
-    {"EditorWallRatioRuleSwitch", 0, "column editor section data: 1 with the ZUR switch counts a member of its own material class a wall from a length 5 times its thickness"},
     // Kept last, so the table is never empty.
     {"SlabSystem1FillerWeight", 0, "size window, a kept slab thickness: the filler weight of slab system 1 (its ribbed self weight; the options name no line for it)"},
     {"SlabSystem2FillerWeight", 0, "size window, a kept slab thickness: the filler weight of slab system 2, of which 1.16 (after the division by 100) is taken off"},
