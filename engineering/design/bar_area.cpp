@@ -18,7 +18,7 @@ float BarAreaPerMetre(double diameter, double spacingOrCount, double width) {
     return static_cast<float>(100 * (diameter * diameter / 127.3) / spacingOrCount);
 }
 
-double BarOrMeshArea(double count, double diameterCode) {
+float BarOrMeshArea(double count, double diameterCode) {
     if (count == 0 || diameterCode == 0) return 0;
     if (diameterCode > 10000) {
         const double row = std::floor(diameterCode - 10000);

@@ -1,16 +1,14 @@
 #pragma once
 // Steel areas of bar descriptions, one rule for every screen, check and
 // printed chapter: n bars of d mm have n·d²/127.3 cm²; bars at a spacing of s cm have
-// d²/127.3·100/s cm² per metre. Worked out in double precision; the
-// per-metre and per-width forms give 32-bit reals, the count forms keep
-// double precision for the design runs (callers that compare "as single"
-// store the result in a float first).
+// d²/127.3·100/s cm² per metre. Worked out in double precision, each
+// result a 32-bit real.
 
 namespace engineering {
 
 // count · d² / 127.3 (cm², d in mm); no guard, a zero count or diameter gives 0.
 // (Inline: the beam bar passes ask it for every bar group of every face.)
-inline double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+inline float BarArea(double count, double diameter) { return static_cast<float>(count * diameter * diameter / 127.3); }
 
 // Area per metre (cm²/m). 0 when the diameter or the second value is 0.
 // With a width above 0 the second value is a number of bars of that
@@ -22,7 +20,7 @@ float BarAreaPerMetre(double diameter, double spacingOrCount, double width);
 // Area of n bars (cm²) of a diameter code: 0 when either is 0; a code above
 // 10000 names mesh row code − 10000 and takes its first wire diameter (0 for
 // a row outside the mesh library).
-double BarOrMeshArea(double count, double diameterCode);
+float BarOrMeshArea(double count, double diameterCode);
 
 // Bars of the beam table's member at `memberIndex`: for a slab beam (an
 // index above the beam count) a value above 0 is a spacing in cm and the

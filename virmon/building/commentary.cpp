@@ -11,6 +11,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/design/bar_area.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -49,7 +50,7 @@ using model::BeamRecord;
 using model::VerticalMemberRecord;
 using model::VerticalRebarRecord;
 
-double BarArea(double diameter, double count) { return diameter * diameter * count / 127.3; }
+using engineering::BarArea;
 
 double MinSteelRatio(int concrete, int steel) {
     const common::MaterialState& m = common::Materials;
@@ -71,7 +72,7 @@ double RectangleSteel(const VerticalRebarRecord& r, double length, double meshFa
         d2 = e.MeshDiameter1;
         n2 = e.MeshSpacing1 > 0 ? std::floor(meshFactor * length / (e.MeshSpacing1 / 10.0)) * e.BarsPerPlace1 : 0;
     }
-    return BarArea(d1, 2 * n1) + BarArea(d2, 2 * n2);
+    return BarArea(2 * n1, d1) + BarArea(2 * n2, d2);
 }
 
 int Row(int row) { return std::clamp(row, 0, model::MaxDiaphragmRows); }
@@ -149,7 +150,7 @@ CommentaryMeasures GatherCommentaryMeasures() {
         } else if (kind == 2) {
             const double inner = e.SizeX > e.SizeY + 5 && e.SizeY > 0 ? e.SizeY : 0;
             area = (static_cast<double>(e.SizeX) * e.SizeX - inner * inner) * 3.14159265358979 / 4;
-            steel = BarArea(r.Get(VerticalRebarRecord::MainBarDiameter), r.Get(VerticalRebarRecord::MainBarCount));
+            steel = BarArea(r.Get(VerticalRebarRecord::MainBarCount), r.Get(VerticalRebarRecord::MainBarDiameter));
         } else {
             // The outline of the column's polygon entry, then its bar lines
             // (the section area comes from the outline in the work polygon).

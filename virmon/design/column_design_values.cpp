@@ -18,6 +18,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
+#include "model/settings/existing_members_option.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
@@ -107,7 +108,7 @@ void LoadVerticalDesignOptions() {
     // column sheets also read for the column-on-beam factor.
     o.SeismicDesignOption = model::Model.Setting10_9;
     o.ConfinementCapClass = model::NamedSettingWhole("ColumnConfinementCapClass");
-    o.RetrofitSwitch = model::NamedSettingWhole("ColumnRetrofitSwitch");
+    o.RetrofitSwitch = model::ExistingMembersOption();
     o.ProjectFlag2 = model::NamedSettingWhole("ColumnProjectFlag2");
     o.RetrofitStrength = static_cast<float>(model::NamedSettingValue("ColumnRetrofitStrength"));
     engineering::SectionDesign.ReducedAreaOption = model::NamedSettingValue("ColumnReducedAreaOption");

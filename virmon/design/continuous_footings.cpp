@@ -12,6 +12,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "engineering/design/bar_area.h"
 #include "engineering/design/foundation_section.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
@@ -36,7 +37,7 @@ constexpr int FoundationGroup = 4;
 std::int16_t Short(double v) { return rt::CInt(v); }
 
 // n·d²/127.3 (cm², d in mm), the area the bar comparisons use.
-double BarArea(double n, double d) { return n * d * d / 127.3; }
+using engineering::BarArea;
 // n·0.00785·d², the area of the support-bar sums.
 double SumArea(double n, double d) { return n * 0.00785 * d * d; }
 

@@ -7,6 +7,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/main_window_port.h"
 #include "common/helpers/materials_state.h"
+#include "engineering/design/bar_area.h"
 #include "engineering/foundation/footing_outline.h"
 #include "model/results/result_files.h"
 #include "platform/rt/clock.h"
@@ -28,7 +29,7 @@ using TD = model::FoundationDesignRecord;
 
 constexpr std::int32_t ContinuousFootingSheet = 7;
 
-double BarsArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+using engineering::BarArea;
 
 bool SameMember(const FR& a, const FR& b) {
     return a.Get(FR::FoundationKind) == b.Get(FR::FoundationKind) &&
@@ -50,13 +51,13 @@ std::int32_t CountRecords() {
 // The record takes the neighbour's straight and montage bars when they
 // are larger (strictly) than its own.
 void TakeLargerBars(TD& own, const TD& other) {
-    if (BarsArea(other.Get(TD::StraightCount), other.Get(TD::StraightDiameter)) >
-        BarsArea(own.Get(TD::StraightCount), own.Get(TD::StraightDiameter))) {
+    if (BarArea(other.Get(TD::StraightCount), other.Get(TD::StraightDiameter)) >
+        BarArea(own.Get(TD::StraightCount), own.Get(TD::StraightDiameter))) {
         own.Set(TD::StraightCount, other.Get(TD::StraightCount));
         own.Set(TD::StraightDiameter, other.Get(TD::StraightDiameter));
     }
-    if (BarsArea(other.Get(TD::MontageCount), other.Get(TD::MontageDiameter)) >
-        BarsArea(own.Get(TD::MontageCount), own.Get(TD::MontageDiameter))) {
+    if (BarArea(other.Get(TD::MontageCount), other.Get(TD::MontageDiameter)) >
+        BarArea(own.Get(TD::MontageCount), own.Get(TD::MontageDiameter))) {
         own.Set(TD::MontageCount, other.Get(TD::MontageCount));
         own.Set(TD::MontageDiameter, other.Get(TD::MontageDiameter));
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/helpers/member_labels.h"
+#include "engineering/design/bar_area.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -38,7 +39,7 @@ double BentArea(const K& k) {
     return Area(k, K::BentUpCount, K::BentUpDiameter) + Area(k, K::SecondBentUpCount, K::SecondBentUpDiameter);
 }
 
-float BarArea(double n, double d) { return static_cast<float>(n * d * d / 127.3); }
+using engineering::BarArea;
 
 struct Montage {
     std::int16_t Count = 0, Diameter = 0;

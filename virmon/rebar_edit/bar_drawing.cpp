@@ -23,6 +23,7 @@
 #include "virmon/columns/cross_ties.h"
 #include "virmon/columns/inner_ties.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/column_apply.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/column_menus.h"
@@ -38,7 +39,8 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-int Round(double v) { return static_cast<int>(std::lround(v)); }
+// To the nearest integer, halves to the even neighbour.
+int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 struct View {
     double ox = 0, oy = 0, scale = 1;
@@ -139,11 +141,13 @@ void DrawArrow(gui::Picture& p, const View& v, const ColumnBar& b) {
     p.SelectPen(oldPen);
 }
 
-void Axes(gui::Picture& p, double ox, double oy, double top) {
-    const double W = p.ScaleWidth(), H = p.ScaleHeight();
+// The vertical axis runs from `top` to `bottom`; the letter on it has its
+// top-left corner at (ox, letterTop).
+void Axes(gui::Picture& p, double ox, double oy, double top, double bottom, double letterTop) {
+    const double W = p.ScaleWidth();
     p.SetDrawWidth(1);
     p.SetDrawStyle(4);
-    p.Line(ox, top, ox, H, gui::QBColor(12));
+    p.Line(ox, top, ox, bottom, gui::QBColor(12));
     p.Line(20, oy, W - 20, oy, gui::QBColor(12));
     p.SetDrawStyle(0);
     p.SetFillStyle(1);
@@ -153,7 +157,7 @@ void Axes(gui::Picture& p, double ox, double oy, double top) {
     const bool turned = ColumnEditor.EditLegs[1] == 1;
     p.SetCurrentX(W - 25), p.SetCurrentY(oy - 8);
     p.Print(turned ? "Y" : "X");
-    p.SetCurrentX(ox), p.SetCurrentY(top == 15 ? 2 : top);
+    p.SetCurrentX(ox), p.SetCurrentY(letterTop);
     p.Print(turned ? "X" : "Y");
 }
 
@@ -190,7 +194,7 @@ void DrawTies(gui::Picture& p, const View& v, const SectionDrawingLists& ties, s
     for (const auto& l : ties.Lines) top = std::max(top, l.Group);
     const int w = Round(v.scale / 2) + 1, w2 = std::max(w - 2, 1);
     const auto point = [&](float number) -> std::array<double, 2> {
-        const std::size_t k = static_cast<std::size_t>(std::lround(number));
+        const std::size_t k = static_cast<std::size_t>(Round(number));
         if (k < 1 || k > ties.Points.size()) return {v.ox, v.oy};
         return PicturePoint(v, ties.Points[k - 1].X, ties.Points[k - 1].Y);
     };
@@ -366,7 +370,7 @@ void DrawColumnBars() {
         form.SetCurrentX(600), form.SetCurrentY(212);
         form.Print(TieBarCountLine(e.EditTieBarsX, e.EditTieBarsY));
     }
-    Axes(p, v.ox, v.oy, 15);
+    Axes(p, v.ox, v.oy, 15, p.ScaleHeight(), 2);
     // Zone labels of a square column.
     if (e.SectionKindNow == 1 && model::Model.ColumnTable.InRange(e.CurrentMemberNumber)) {
         const model::ColumnEntry& c = model::Model.ColumnTable[e.CurrentMemberNumber];
@@ -385,7 +389,8 @@ void DrawColumnBars() {
         DrawBar(p, v, b);
     }
     const int groupCount = std::clamp(common::RebarRules.BarGroupCount[3], 0, 13);
-    const int legendLeft = ColumnEditorSurfaces.ScreenWidth - 5 - 30 * groupCount - 10;
+    // Anchored at the main plan picture's width (less 5 pixels).
+    const int legendLeft = MainState.PlanWidth - 30 * groupCount - 10;
     if (ColumnEditorSurfaces.Form) Legend(*ColumnEditorSurfaces.Form, legendLeft, 30 * groupCount + legendLeft + 30);
     p.SetFillStyle(1);
     SetEdgeEndFlags(n);
@@ -443,7 +448,7 @@ void DrawCircularColumnSection() {
     p.Circle(cx, cy, Rt, gui::RGB(0, 141, 202));
     if (twoRings) p.Circle(cx, cy, inner, gui::RGB(0, 141, 202));
     p.SetDrawWidth(1);
-    Axes(p, cx, cy, 20);
+    Axes(p, cx, cy, 20, H - 5, 22);
     // Bars on one or two rings.
     const double d = e.EditMainDia;
     const double nb = e.EditMainCount;

@@ -55,7 +55,6 @@ void LoadColumnEditorOptions(ColumnEditorOptions& o) {
     o.DenseBminDivisor = Named("EditorDenseBminDivisor");
     o.WallSpacingMax = Named("EditorWallSpacingMax");
     o.TieRuleMinDimension = Named("EditorTieRuleMinDimension");
-    o.FixedCoverFlag = static_cast<std::int32_t>(Named("EditorFixedCoverFlag"));
     const float clear = model::Options.MinClearSpacing();
     if (clear > 0) o.MinClearSpacing = clear / 10;  // mm in the options file
 }

@@ -36,7 +36,6 @@ struct ColumnEditorOptions {
     float TieRuleMinDimension = 30;
     float WallMeshOption = 0;          // 1: walls may take welded meshes
     std::int32_t WallEndZoneOption = 1;  // "PolyBasOps": bit 0 end zones of polygon walls; 3 on both legs of a corner
-    std::int32_t FixedCoverFlag = 0;
     float SteelRatio = 1;              // member steel / mesh steel
     float HighDuctility = 1;
     float MinEndZoneDiameter = 14;     // mm, the least end-zone bar

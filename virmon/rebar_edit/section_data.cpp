@@ -10,6 +10,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/existing_members_option.h"
 #include "model/settings/named_settings.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/tie_requirement.h"
@@ -310,8 +311,9 @@ SectionDataInput SectionDataInputOf(std::int32_t position, std::int32_t member) 
     in.RealOutline = model::Model.NodeTable.InRange(position) && model::Model.NodeTable[position].V11 != 0;
     in.StoredWallDirection = WallDirectionCode(rec);
     in.OwnMaterial = c.MaterialNumber != 0;
-    // The project's ZUR switch times the wall-ratio rule switch.
-    in.ZurWallRule = ZurSwitch() * model::NamedSettingWhole("EditorWallRatioRuleSwitch") >= 1;
+    // The project's ZUR switch times its existing-members switch, the pair
+    // the column sheet's bar layout reads too.
+    in.ZurWallRule = ZurSwitch() * model::ExistingMembersOption() >= 1;
     in.ExistingRebarMode = model::ResultFiles.ExistingRebarMode == 1;
     // The critical wall height of the plan position; a copied member stands
     // on the lower base of the two.

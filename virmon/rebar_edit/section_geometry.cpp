@@ -269,10 +269,13 @@ void ColumnSectionGeometry(std::int32_t member) {
     const ColumnEditorOptions& o = ColumnEditor.Options;
     SectionGeometryInput in;
     in.ColumnCover = o.ColumnCover;
-    in.Cover = o.FixedCoverFlag != 0 ? 3.0f : o.ColumnCover;
+    in.Cover = o.ColumnCover;
     in.WallEndZoneOption = o.WallEndZoneOption;
     if (model::Model.ColumnTable.InRange(member)) {
         const model::VerticalMemberRecord& rec = model::WorkBuffers.Vertical[0];
+        // A member linked to another (a jacket over an existing column) keeps
+        // its bars 3.0 cm inside the outline, as the design run lays them.
+        if (rec.Get(model::VerticalMemberRecord::LinkedMember) != 0) in.Cover = 3.0f;
         in.WallDirection = WallDirectionCode(rec);
         // The factors within the critical wall height of the wall's plan
         // position, falling over the storeys above it when the option asks.

@@ -26,6 +26,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/design/bar_area.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -164,8 +165,7 @@ EndSketch SketchOf(int code) {
     }
 }
 
-// n bars of d mm, cm².
-double BarSetArea(double n, double d) { return n * d * d / 127.3; }
+using engineering::BarArea;
 
 const char* const NoCheckCell = "           -          ¡";
 const std::string FreeRowRest = std::string("  -   ¡  -   ¡    -    ¡    -    ¡    -    ¡") + NoCheckCell;
@@ -281,7 +281,7 @@ void PrintBeamDuctilityTable(int option) {
         // 7. and 8. The end sketch; the span top steel of the montage bars.
         const int code = first.Get(B::EndCondition);
         const EndSketch sketch = SketchOf(code);
-        const double spanTop = BarSetArea(kFirst.Get(K::TopHangerCount), kFirst.Get(K::TopHangerDiameter));
+        const double spanTop = BarArea(kFirst.Get(K::TopHangerCount), kFirst.Get(K::TopHangerDiameter));
         // 9. and 10. The rows.
         // A beam without width or effective depth has no steel ratios: its
         // ratio cells and its balanced check show dashes, never a pass.
@@ -312,9 +312,9 @@ void PrintBeamDuctilityTable(int option) {
         else right += NoRatioCell;
         if (botS > 0 && code < 3) {
             const double top = std::max({topL, topR, spanTop});
-            const double bars = BarSetArea(kFirst.Get(K::BottomStraightCount), kFirst.Get(K::BottomStraightDiameter)) +
-                                BarSetArea(kFirst.Get(K::BentUpCount), kFirst.Get(K::BentUpDiameter)) +
-                                BarSetArea(kFirst.Get(K::SecondBentUpCount), kFirst.Get(K::SecondBentUpDiameter));
+            const double bars = BarArea(kFirst.Get(K::BottomStraightCount), kFirst.Get(K::BottomStraightDiameter)) +
+                                BarArea(kFirst.Get(K::BentUpCount), kFirst.Get(K::BentUpDiameter)) +
+                                BarArea(kFirst.Get(K::SecondBentUpCount), kFirst.Get(K::SecondBentUpDiameter));
             mid += SteelRatioCell(top, std::max(botS, bars), SpanRatioMinimum, "0.25");
         } else {
             mid += NoRatioCell;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 
@@ -67,6 +69,24 @@ TEST_F(BarAreaTest, SlabBeamsTakeSpacingsBeamsCounts) {
     EXPECT_NEAR(BarAreaPerWidth(20, 10, 10), 15.711, 1e-3);  // the beam count itself is a beam
     EXPECT_EQ(BarAreaPerWidth(0, 10, 11), 0.0f);
     EXPECT_EQ(BarAreaPerWidth(0, 10, 3), 0.0f);
+}
+
+// Every rule gives a 32-bit real: the area is worked out in double precision
+// and then rounded once. 4 bars of 16 mm: 1024/127.3 = 8.04399057... in
+// double, which a float cannot hold, so the result is the float nearest it.
+TEST_F(BarAreaTest, EveryResultIsASingleRoundedOnce) {
+    static_assert(std::is_same_v<decltype(BarArea(1, 1)), float>);
+    static_assert(std::is_same_v<decltype(BarOrMeshArea(1, 1)), float>);
+    static_assert(std::is_same_v<decltype(BarAreaPerMetre(1, 1, 0)), float>);
+    static_assert(std::is_same_v<decltype(BarAreaPerWidth(1, 1, 1)), float>);
+    const double exact = 4.0 * 16 * 16 / 127.3;
+    const double single = static_cast<float>(exact);
+    ASSERT_NE(single, exact);
+    EXPECT_EQ(static_cast<double>(BarArea(4, 16)), single);
+    EXPECT_EQ(static_cast<double>(BarOrMeshArea(4, 16)), single);
+    // A mesh code: row 1's first wire of 6 mm, 5 wires: 180/127.3.
+    model::BarLibraries.MeshLibrary[1].MeshDiameter1 = 6;
+    EXPECT_EQ(static_cast<double>(BarOrMeshArea(5, 10001)), static_cast<double>(static_cast<float>(5.0 * 6 * 6 / 127.3)));
 }
 
 }  // namespace

@@ -96,8 +96,9 @@ TEST_F(PanelListTest, BarTextsRatiosAndBlankRows) {
     ASSERT_TRUE(s.Shown);
     EXPECT_EQ(s.PanelCursorRow, 1);
     EXPECT_EQ(s.Visible[0].Bars, "2\xD7" "4\xF8" "16+2x10\xF8" "10 (gov.)");
-    // A = 10 φ10 + 4 φ16 = 7.855 + 8.043 cm², Ac = 25 · 100 · 6 m, ratio 2 A / Ac.
-    const double A = 10 * 100 / 127.3 + 4 * 256 / 127.3;
+    // A = 10 φ10 + 4 φ16 = 7.855 + 8.043 cm², each a single and summed as
+    // singles, Ac = 25 · 100 · 6 m, ratio 2 A / Ac.
+    const double A = static_cast<float>(static_cast<float>(10 * 100 / 127.3) + static_cast<float>(4 * 256 / 127.3));
     EXPECT_NEAR(s.PanelAreas[2], A, 1e-9);
     EXPECT_NEAR(s.PanelAreas[0], A, 1e-9);
     EXPECT_EQ(s.Visible[0].Ratio, "=" + common::FormatNum(2 * A / 15000, "#0.0000"));

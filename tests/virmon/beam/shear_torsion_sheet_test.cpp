@@ -86,7 +86,9 @@ TEST_F(ShearSheetTest, PlasticMomentsFromTheSupportSteel) {
     virmon::BeamLine.ChainFirst = 1;
     virmon::BeamLine.ChainLast = 2;
     const virmon::SupportSteel s = virmon::SupportSteelTables(1, c);
-    const double top = 2 * 196 / 127.3 + 3 * 256 / 127.3, bottom = 3 * 256 / 127.3;
+    // Each bar group's area a single: 2 φ14 + 3 φ16 on top, 3 φ16 below.
+    const double top = static_cast<double>(static_cast<float>(2 * 196 / 127.3)) + static_cast<float>(3 * 256 / 127.3),
+                 bottom = static_cast<float>(3 * 256 / 127.3);
     EXPECT_NEAR(s.AsTopL, top, 1e-9);
     EXPECT_NEAR(s.AsTopR, top, 1e-9);
     EXPECT_NEAR(s.AsBotL, bottom, 1e-9);

@@ -35,8 +35,12 @@ TEST_F(SlabBeamSupportSteel, PlasticMomentsUseTheListedTotals) {
     // Bar area n·ø²/127.3 (127.3 = 400/π). Bent-up row: both groups,
     // 3·144 = 432, listed in both kinds since the first group's label is made.
     // Slab beam: left 3·256 + 432 = 1200, right 2·256 + 432 = 944.
-    // Ordinary beam: the montage 2·196 = 392 more on each side.
-    const Case cases[] = {{0, 1200 / 127.3, 944 / 127.3}, {1, 1592 / 127.3, 1336 / 127.3}};
+    // Ordinary beam: the montage 2·196 = 392 more on each side. Each group's
+    // area is a single: 3ø16, 2ø12 and 1ø12 on the left, 2ø16, 2ø12, 1ø12 on
+    // the right.
+    const auto S = [](double n) { return static_cast<double>(static_cast<float>(n / 127.3)); };
+    const double left = S(768) + S(288) + S(144), right = S(512) + S(288) + S(144);
+    const Case cases[] = {{0, left, right}, {1, left + S(392), right + S(392)}};
     for (const Case& k : cases) {
         model::Model.BeamCount = k.beamCount;
         virmon::BeamLine.ChainFirst = virmon::BeamLine.ChainLast = 1;
@@ -44,7 +48,7 @@ TEST_F(SlabBeamSupportSteel, PlasticMomentsUseTheListedTotals) {
         const virmon::SupportSteel s = virmon::SupportSteelTables(1, c);
         EXPECT_NEAR(s.AsTopL, k.top, 1e-9) << k.beamCount;
         EXPECT_NEAR(s.AsTopR, k.topR, 1e-9) << k.beamCount;
-        EXPECT_NEAR(s.AsBotL, 768 / 127.3, 1e-9) << k.beamCount;
+        EXPECT_NEAR(s.AsBotL, S(768), 1e-9) << k.beamCount;
         ASSERT_DOUBLE_EQ(s.hL, 60);
         // M = As fyk d (1 - 0.59 ρ fyk / fck) / 100000, d = 60 - 3 = 57.
         // Slab beam left: As = 9.4266, ρ = 9.4266 / 1710 = 0.0055126,

@@ -31,7 +31,8 @@ K Bars(int j) {
     return r;
 }
 
-constexpr double Hanger = 256 / 127.3;
+// One Ø16 hanger, its area a single: 256/127.3 = 2.011.
+constexpr double Hanger = static_cast<float>(256 / 127.3);
 
 class JointShortfallsFileEndTest : public ::testing::Test {
 protected:

@@ -41,8 +41,11 @@ protected:
     void TearDown() override { rt::Files.CloseAll(); }
 };
 
-constexpr double Top = (2 * 256 + 256) / 127.3;  // 6.033
-constexpr double Bottom = 3 * 196 / 127.3;       // 4.619
+// Each bar group's area is a single: 2 Ø16 = 512/127.3 = 4.022, 1 Ø16 =
+// 256/127.3 = 2.011, summed as singles; 3 Ø14 = 588/127.3 = 4.619.
+constexpr double Single(double v) { return static_cast<float>(v); }
+constexpr double Top = Single(Single(2 * 256 / 127.3) + Single(256 / 127.3));  // 6.033
+constexpr double Bottom = Single(3 * 196 / 127.3);                     // 4.619
 
 TEST_F(JointShortfallsTest, BothSidesOfTheSupport) {
     double Rb = 0, Rn = 0;

@@ -89,7 +89,7 @@ TEST_F(ZurChoiceTest, WallRatioRuleTakesTheProjectsSwitchAndTheStoredRuleSwitch)
     } cases[] = {{1, 0, "1", true}, {0, 1, "1", false}, {1, 1, "0", false}};
     for (const Case& c : cases) {
         Project(c.bit1, 0, 0, c.usage);
-        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "EditorWallRatioRuleSwitch", c.rule);
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ColumnRetrofitSwitch", c.rule);
         model::LoadNamedSettingsFromStore();
         const SectionDataInput in = SectionDataInputOf(1, 1);
         EXPECT_EQ(in.ZurWallRule, c.wall) << c.bit1 << c.rule;

@@ -126,7 +126,9 @@ TEST_F(BeamToolLoadTest, CantileverAndZoneSpacing) {
     Put(1, r);
     LoadBeamToolState(1);
     EXPECT_EQ(BeamTool.ConfinementLength, 0);
-    EXPECT_NEAR(BeamTool.LoadedDeflectionArea, 2 * 144 / 127.3 + 3 * 256 / 127.3, 1e-9);  // montage + right top
+    // montage + right top, each group's area a single
+    EXPECT_NEAR(BeamTool.LoadedDeflectionArea,
+                static_cast<double>(static_cast<float>(2 * 144 / 127.3)) + static_cast<float>(3 * 256 / 127.3), 1e-9);
     struct Case {
         double h, limit, largest;
     } cases[] = {{70, 20, 15}, {25, 20, 7}, {40, 8, 8}, {48, 20, 12}};

@@ -171,7 +171,9 @@ TEST_F(ColumnDesignTest, BarTextWebMarkerAndSectionCheck) {
     common::SetElementMaterial(0);
     cw::ColumnDesignTexts t = cw::ColumnDesignCells(1, 1, m, x);
     EXPECT_EQ(t.BarText, "2×4" + phi + "16+2×2" + phi + "14 (web)  ");
-    EXPECT_NEAR(t.ProvidedSteelArea, 2 * 4 * 256 / 127.3 + 2 * 2 * 196 / 127.3, 1e-9);
+    // Each bar group's area a single, summed as singles.
+    EXPECT_NEAR(t.ProvidedSteelArea,
+                static_cast<float>(static_cast<float>(2 * 4 * 256 / 127.3) + static_cast<float>(2 * 2 * 196 / 127.3)), 1e-9);
     EXPECT_EQ(t.Cells[3].rfind("äAs/Ac=", 0), 0u);
     x.Set(VerticalRebarRecord::MainBarCount, std::int16_t{104});
     x.Set(VerticalRebarRecord::WebBarCount, std::int16_t{102});

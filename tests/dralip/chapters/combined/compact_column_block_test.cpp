@@ -120,7 +120,9 @@ TEST_F(CompactColumnBlockTest, ReinforcementLineAndAreas) {
     bars.Set(VR::TieSpacing, std::int16_t{10});
     bars.Set(VR::TieLegCode, std::int16_t{11});
     const ColumnBars areas = ColumnBarTexts(1, 1, bars);
-    EXPECT_NEAR(areas.SteelArea, 2 * 4 * 256 / 127.3 + 2 * 2 * 144 / 127.3, 1e-9);
+    // Each bar group's area a single, summed as singles.
+    EXPECT_NEAR(areas.SteelArea,
+                static_cast<float>(static_cast<float>(2 * 4 * 256 / 127.3) + static_cast<float>(2 * 2 * 144 / 127.3)), 1e-9);
     EXPECT_DOUBLE_EQ(areas.SectionArea, 2400);
     const ColumnBlockOptions o;
     EXPECT_EQ(ColumnReinforcementLine(1, 1, 0, bars, areas, "", o), "REINF  :2×4ø16+2×2ø12 (web)   + 3ø8/10(tie)      ");

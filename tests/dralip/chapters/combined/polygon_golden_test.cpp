@@ -84,7 +84,7 @@ TEST_F(CombinedPolygonColumnTest, PolygonBarsAndArea) {
     const combined::ColumnBars b = combined::ColumnBarTexts(column, 3, bars);
     EXPECT_EQ(b.Text, "16ø16");
     EXPECT_NEAR(b.SectionArea, 2700, 1e-3);
-    EXPECT_NEAR(b.SteelArea, 16 * 256 / 127.3, 1e-9);
+    EXPECT_NEAR(b.SteelArea, static_cast<float>(16 * 256 / 127.3), 1e-9);  // the area is a single
 }
 
 // The interaction curve of the L (the last block of the chapter): its pure
