@@ -27,6 +27,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/polygon_bars.h"
+#include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/section_geometry.h"
 
 namespace virmon {
@@ -365,13 +366,16 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     out.Reinforced = true;
 
     // 9. First layout, along the cover polygon of the outline.
-    SectionGeometryInput g;
-    g.WallDirection = out.Wall == 1 ? std::max(wallDirection, 1) : 0;
+    // The geometry the column editor builds for the member (its end zones
+    // by the critical wall height), at the cover of a linked member: 3.0 cm
+    // when the record names one. A section designed as a column has no end
+    // zones.
+    ColumnEditorOptions editor;
+    LoadColumnEditorOptions(editor);
+    SectionGeometryInput g = MemberSectionGeometryInput(column, col, editor);
+    if (out.Wall == 0) g.WallDirection = 0;
     g.ColumnCover = static_cast<float>(o.BarCover);
     g.Cover = col.Get(C::LinkedMember) != 0 ? 3.0f : static_cast<float>(o.BarCover);
-    g.ThicknessFactor = static_cast<float>(o.EndZoneThicknessFactor);
-    g.LengthFactor = static_cast<float>(o.EndZoneLengthFactor);
-    g.CriticalThicknessFactor = static_cast<float>(o.CriticalZoneThicknessFactor);
     ColumnSectionGeometry(g);
     const PolygonLayoutInput layout = PolygonLayoutInputOfMember();
     LayOutSectionBars(layout, 20, 0);

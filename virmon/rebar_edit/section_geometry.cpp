@@ -265,14 +265,13 @@ EndZoneFactors WallEndZoneFactors(double baseAboveBasement, double hcr, bool hcr
     return f;
 }
 
-void ColumnSectionGeometry(std::int32_t member) {
-    const ColumnEditorOptions& o = ColumnEditor.Options;
+SectionGeometryInput MemberSectionGeometryInput(std::int32_t member, const model::VerticalMemberRecord& rec,
+                                                const ColumnEditorOptions& o) {
     SectionGeometryInput in;
     in.ColumnCover = o.ColumnCover;
     in.Cover = o.FixedCoverFlag != 0 ? 3.0f : o.ColumnCover;
     in.WallEndZoneOption = o.WallEndZoneOption;
     if (model::Model.ColumnTable.InRange(member)) {
-        const model::VerticalMemberRecord& rec = model::WorkBuffers.Vertical[0];
         in.WallDirection = WallDirectionCode(rec);
         // The factors within the critical wall height of the wall's plan
         // position, falling over the storeys above it when the option asks.
@@ -293,7 +292,11 @@ void ColumnSectionGeometry(std::int32_t member) {
         in.LengthFactor = f.Length;
     }
     in.CriticalThicknessFactor = o.EndZoneThicknessFactor;
-    ColumnSectionGeometry(in);
+    return in;
+}
+
+void ColumnSectionGeometry(std::int32_t member) {
+    ColumnSectionGeometry(MemberSectionGeometryInput(member, model::WorkBuffers.Vertical[0], ColumnEditor.Options));
 }
 
 }  // namespace virmon

@@ -12,6 +12,10 @@
 
 #include "platform/rt/table.h"
 
+namespace model {
+struct VerticalMemberRecord;
+}
+
 namespace virmon {
 
 struct SectionSideRecord {
@@ -73,6 +77,13 @@ void ColumnSectionGeometry(const SectionGeometryInput& in);
 // The same for member `member` of the column table with the project's
 // options (the caller has put the section's outline in the work polygon).
 void ColumnSectionGeometry(std::int32_t member);
+
+struct ColumnEditorOptions;
+// What that call reads for member `member` (its record `rec`) under the
+// options `o`: the cover, the end-zone option and the end-zone factors of
+// its storey against the critical wall height.
+SectionGeometryInput MemberSectionGeometryInput(std::int32_t member, const model::VerticalMemberRecord& rec,
+                                                const ColumnEditorOptions& o);
 
 // Whether (x, y) lies inside the closed work polygon.
 bool InsideWorkPolygon(double x, double y);
