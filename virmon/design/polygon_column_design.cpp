@@ -70,22 +70,6 @@ engineering::PolygonSection Turned(const engineering::PolygonSection& own, doubl
     return s;
 }
 
-// The bar lines are laid inside the outline along the bisectors of a
-// clockwise outline (y up): an outline stored the other way round is
-// turned over.
-void ClockwiseWorkPolygon() {
-    common::WorkPolygonState& w = common::WorkPolygon;
-    const std::int32_t n = w.WorkPolygonCount;
-    double twice = 0;
-    for (std::int32_t i = 1; i < n; ++i)
-        twice += double(w.WorkPolygonX[i]) * w.WorkPolygonY[i + 1] - double(w.WorkPolygonX[i + 1]) * w.WorkPolygonY[i];
-    if (twice <= 0) return;
-    for (std::int32_t a = 1, b = n; a < b; ++a, --b) {
-        std::swap(w.WorkPolygonX[a], w.WorkPolygonX[b]);
-        std::swap(w.WorkPolygonY[a], w.WorkPolygonY[b]);
-    }
-}
-
 void SetConcreteValues(R& rec, bool x, bool y, double v) {
     for (int k = 1; k <= 3; ++k) {
         if (x) rec.Set(R::CaseConcreteValueX(k), v);
@@ -304,7 +288,6 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     const std::int32_t p = column - m.ColumnCount;
     if (p >= 1 && p <= m.PolygonColumnCount) common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
     common::PolygonExtents();
-    ClockwiseWorkPolygon();
     PolygonBars = PolygonBarsState{};
     engineering::PolygonSection own = WorkPolygonSection();
     if (w.WorkPolygonCount < 3) own.Area = 0.001;

@@ -70,8 +70,8 @@ struct SectionGeometryInput {
 };
 
 // Builds the cover polygon and SectionSides from the work polygon (points
-// 1..N + 1, the last repeating the first; clockwise so that the bisectors
-// point into the section).
+// 1..N + 1, the last repeating the first, in the order stored; the cover
+// polygon lies inside the outline whichever way round it runs).
 void ColumnSectionGeometry(const SectionGeometryInput& in);
 
 // The same for member `member` of the column table with the project's

@@ -308,3 +308,42 @@ TEST_F(PolygonColumnDesignTest, ASmallestBarBeyondTheTableStartsAtTwelveMillimet
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The fixture's square is stored counter-clockwise: (20, 20), (-20, 20),
+// (-20, -20), (20, -20). Its lines keep the stored numbering, side j running
+// from cover vertex j to cover vertex j - 1 at 3 cm inside the outline:
+// side 1 from (17, 17) down to (17, -17) on x = 17, side 2 from (-17, 17)
+// to (17, 17) on y = 17, side 3 on x = -17, side 4 on y = -17.
+TEST_F(PolygonColumnDesignTest, AnOutlineStoredCounterClockwiseKeepsItsEdgeNumbers) {
+    Forces(50, 1);
+    ASSERT_TRUE(DesignPolygonColumn(1).Reinforced);
+    const auto& S = SectionGeometry.SectionSides;
+    struct Side {
+        float firstX, firstY, secondX, secondY;
+    };
+    const Side sides[] = {{17, 17, 17, -17}, {-17, 17, 17, 17}, {-17, -17, -17, 17}, {17, -17, -17, -17}};
+    for (int j = 1; j <= 4; ++j) {
+        SCOPED_TRACE(j);
+        const Side& s = sides[j - 1];
+        EXPECT_FLOAT_EQ(S[j].FirstX, s.firstX);
+        EXPECT_FLOAT_EQ(S[j].FirstY, s.firstY);
+        EXPECT_FLOAT_EQ(S[j].SecondX, s.secondX);
+        EXPECT_FLOAT_EQ(S[j].SecondY, s.secondY);
+    }
+    // Every bar lies on the line of its side.
+    ASSERT_FALSE(PolygonBars.Bars.empty());
+    for (const LaidBar& b : PolygonBars.Bars) {
+        SCOPED_TRACE(b.Line);
+        const double across = b.Line == 1 || b.Line == 3 ? b.X : b.Y;
+        const double expected = b.Line == 1 || b.Line == 2 ? 17 : -17;
+        if (b.Line >= 1 && b.Line <= 4) {
+            EXPECT_NEAR(across, expected, 1e-4);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace virmon
