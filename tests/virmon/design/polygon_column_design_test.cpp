@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/polygon_section_state.h"
@@ -343,6 +346,96 @@ TEST_F(PolygonColumnDesignTest, AnOutlineStoredCounterClockwiseKeepsItsEdgeNumbe
             EXPECT_NEAR(across, expected, 1e-4);
         }
     }
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+constexpr double HalfTurn = 3.14159265358979323846;
+
+// A trapezoid of no symmetry, stored clockwise: (-20, -30), (-20, 30),
+// (10, 30), (30, -30), 2400 cm².
+void Trapezoid() {
+    auto& list = common::PolygonSections.PolygonPointList;
+    list = {};
+    const float pts[4][2] = {{-20, -30}, {-20, 30}, {10, 30}, {30, -30}};
+    for (int i = 0; i < 4; ++i) list[i + 1] = {pts[i][0], pts[i][1], 1001};
+}
+
+// The moments of the three x cases (t·m): about the member's x and y axes.
+void XMoments(float Mx, float My) {
+    R& r = MemberBars.Rebar;
+    for (int k = 1; k <= 3; ++k) {
+        r.Set(R::CaseAxialForceX(k), 50.0f);
+        r.Set(R::CaseAxialForceY(k), 50.0f);
+        r.Set(R::CaseMajorMomentX(k), Mx);
+        r.Set(R::CaseMinorMomentX(k), My);
+    }
+}
+
+// The position's plan angle turns the section's frame into that of the
+// moments: at 30 degrees a moment about x alone (the frame turned by
+// -90 + 30 = -60 degrees) needs the bars of the unturned section under
+// Mx = M cos 30, My = M sin 30 (atan(tan 30) - 90 = -60 degrees). Without
+// the angle (-90) or with it the wrong way (-120) this section of no
+// symmetry needs other bars.
+TEST_F(PolygonColumnDesignTest, ThePlanAngleTurnsTheSectionIntoTheFrameOfTheMoments) {
+    Trapezoid();
+    model::Model.ColumnDivisor = 1000;  // member 1001: position 1
+    const double M = 30;
+    XMoments(static_cast<float>(M * std::cos(HalfTurn / 6)), static_cast<float>(M * std::sin(HalfTurn / 6)));
+    const PolygonDesign unturned = DesignPolygonColumn(1);
+    ASSERT_TRUE(unturned.Reinforced);
+    const auto bars = [] {
+        std::vector<std::pair<double, double>> out;
+        for (const LaidBar& b : PolygonBars.Bars) out.push_back({b.Diameter, std::round(b.X * 100) + std::round(b.Y * 100) / 1e5});
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto expected = bars();
+    XMoments(static_cast<float>(M), 0);
+    model::Model.NodeTable[1].Angle = 30;
+    const PolygonDesign turned = DesignPolygonColumn(1);
+    EXPECT_NEAR(turned.SteelArea, unturned.SteelArea, 1e-6);
+    EXPECT_EQ(turned.Failure, unturned.Failure);
+    EXPECT_EQ(bars(), expected);
+    // The same moment at 0 degrees or at -30 degrees is another design.
+    model::Model.NodeTable[1].Angle = 0;
+    const double straight = DesignPolygonColumn(1).SteelArea;
+    model::Model.NodeTable[1].Angle = -30;
+    const double wrongWay = DesignPolygonColumn(1).SteelArea;
+    EXPECT_TRUE(std::fabs(straight - unturned.SteelArea) > 1e-3 || std::fabs(wrongWay - unturned.SteelArea) > 1e-3);
+    model::Model.NodeTable[1].Angle = 0;
+}
+
+// A least-axial case in tension takes its moments, and those of the last
+// case, without the magnifiers: with a magnifier of 2 on x the design is
+// the one with none, when only the tension case needs more than the least
+// bars (cases 1 and 2 carry 1 t·m, case 3 -10 t with 12 t·m).
+TEST_F(PolygonColumnDesignTest, ATensionCaseDropsTheMagnifiers) {
+    Forces(50, 1);
+    R& r = MemberBars.Rebar;
+    r.Set(R::CaseAxialForceX(3), -10.0f);
+    r.Set(R::CaseAxialForceY(3), -10.0f);
+    r.Set(R::CaseMajorMomentX(3), 12.0f);
+    const double minimum = [] {
+        Forces(50, 1);
+        return DesignPolygonColumn(1).SteelArea;
+    }();
+    Forces(50, 1);
+    r.Set(R::CaseAxialForceX(3), -10.0f);
+    r.Set(R::CaseAxialForceY(3), -10.0f);
+    r.Set(R::CaseMajorMomentX(3), 12.0f);
+    r.Set(R::BetaX, 1.0f);
+    const PolygonDesign plain = DesignPolygonColumn(1);
+    ASSERT_GT(plain.SteelArea, minimum);  // the tension case governs
+    r.Set(R::BetaX, 2.0f);
+    const PolygonDesign magnified = DesignPolygonColumn(1);
+    EXPECT_NEAR(magnified.SteelArea, plain.SteelArea, 1e-9);
+    EXPECT_EQ(magnified.Failure, plain.Failure);
 }
 
 }  // namespace
