@@ -28,6 +28,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/polygon_bars.h"
+#include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/section_geometry.h"
 
 namespace virmon {
@@ -68,22 +69,6 @@ engineering::PolygonSection Turned(const engineering::PolygonSection& own, doubl
     for (const LaidBar& b : PolygonBars.Bars) s.Bars.push_back({b.X * c - b.Y * n, b.X * n + b.Y * c, b.Diameter});
     engineering::MeasurePolygonSection(s);
     return s;
-}
-
-// The bar lines are laid inside the outline along the bisectors of a
-// clockwise outline (y up): an outline stored the other way round is
-// turned over.
-void ClockwiseWorkPolygon() {
-    common::WorkPolygonState& w = common::WorkPolygon;
-    const std::int32_t n = w.WorkPolygonCount;
-    double twice = 0;
-    for (std::int32_t i = 1; i < n; ++i)
-        twice += double(w.WorkPolygonX[i]) * w.WorkPolygonY[i + 1] - double(w.WorkPolygonX[i + 1]) * w.WorkPolygonY[i];
-    if (twice <= 0) return;
-    for (std::int32_t a = 1, b = n; a < b; ++a, --b) {
-        std::swap(w.WorkPolygonX[a], w.WorkPolygonX[b]);
-        std::swap(w.WorkPolygonY[a], w.WorkPolygonY[b]);
-    }
 }
 
 void SetConcreteValues(R& rec, bool x, bool y, double v) {
@@ -304,7 +289,6 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     const std::int32_t p = column - m.ColumnCount;
     if (p >= 1 && p <= m.PolygonColumnCount) common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
     common::PolygonExtents();
-    ClockwiseWorkPolygon();
     PolygonBars = PolygonBarsState{};
     engineering::PolygonSection own = WorkPolygonSection();
     if (w.WorkPolygonCount < 3) own.Area = 0.001;
@@ -366,13 +350,16 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     out.Reinforced = true;
 
     // 9. First layout, along the cover polygon of the outline.
-    SectionGeometryInput g;
-    g.WallDirection = out.Wall == 1 ? std::max(wallDirection, 1) : 0;
+    // The geometry the column editor builds for the member (its end zones
+    // by the critical wall height), at the cover of a linked member: 3.0 cm
+    // when the record names one. A section designed as a column has no end
+    // zones.
+    ColumnEditorOptions editor;
+    LoadColumnEditorOptions(editor);
+    SectionGeometryInput g = MemberSectionGeometryInput(column, col, editor);
+    if (out.Wall == 0) g.WallDirection = 0;
     g.ColumnCover = static_cast<float>(o.BarCover);
     g.Cover = col.Get(C::LinkedMember) != 0 ? 3.0f : static_cast<float>(o.BarCover);
-    g.ThicknessFactor = static_cast<float>(o.EndZoneThicknessFactor);
-    g.LengthFactor = static_cast<float>(o.EndZoneLengthFactor);
-    g.CriticalThicknessFactor = static_cast<float>(o.CriticalZoneThicknessFactor);
     ColumnSectionGeometry(g);
     const PolygonLayoutInput layout = PolygonLayoutInputOfMember();
     LayOutSectionBars(layout, 20, 0);

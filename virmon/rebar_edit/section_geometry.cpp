@@ -71,7 +71,12 @@ void ColumnSectionGeometry(const SectionGeometryInput& in) {
     const auto WX = [&](std::int32_t i) -> double { return w.WorkPolygonX[cyc(i)]; };
     const auto WY = [&](std::int32_t i) -> double { return w.WorkPolygonY[cyc(i)]; };
 
-    // 2. Cover polygon: every vertex moved along its bisector.
+    // 2. Cover polygon: every vertex moved along its bisector, into the
+    // section: the bisector points in for an outline running clockwise
+    // (y up), out for one stored the other way round.
+    double twice = 0;
+    for (std::int32_t i = 1; i <= N; ++i) twice += WX(i) * WY(i + 1) - WX(i + 1) * WY(i);
+    const double inward = twice > 0 ? -1 : 1;
     for (std::int32_t i = 1; i <= N; ++i) {
         const double a1 = common::VectorAngle(WX(i), WX(i - 1), WY(i), WY(i - 1));
         if (i <= 100) S[i].SideAngle = F(a1);
@@ -80,7 +85,7 @@ void ColumnSectionGeometry(const SectionGeometryInput& in) {
         const double h = (a2 - a1) / 2;
         double s = std::sin(h);
         if (std::fabs(s) < 0.1) s = 1;
-        const double r = std::fabs(c / s);
+        const double r = inward * std::fabs(c / s);
         g.CoverPolygonX[i] = F(WX(i) + r * std::cos(a1 + h));
         g.CoverPolygonY[i] = F(WY(i) + r * std::sin(a1 + h));
     }
@@ -265,14 +270,13 @@ EndZoneFactors WallEndZoneFactors(double baseAboveBasement, double hcr, bool hcr
     return f;
 }
 
-void ColumnSectionGeometry(std::int32_t member) {
-    const ColumnEditorOptions& o = ColumnEditor.Options;
+SectionGeometryInput MemberSectionGeometryInput(std::int32_t member, const model::VerticalMemberRecord& rec,
+                                                const ColumnEditorOptions& o) {
     SectionGeometryInput in;
     in.ColumnCover = o.ColumnCover;
     in.Cover = o.ColumnCover;
     in.WallEndZoneOption = o.WallEndZoneOption;
     if (model::Model.ColumnTable.InRange(member)) {
-        const model::VerticalMemberRecord& rec = model::WorkBuffers.Vertical[0];
         // A member linked to another (a jacket over an existing column) keeps
         // its bars 3.0 cm inside the outline, as the design run lays them.
         if (rec.Get(model::VerticalMemberRecord::LinkedMember) != 0) in.Cover = 3.0f;
@@ -296,7 +300,11 @@ void ColumnSectionGeometry(std::int32_t member) {
         in.LengthFactor = f.Length;
     }
     in.CriticalThicknessFactor = o.EndZoneThicknessFactor;
-    ColumnSectionGeometry(in);
+    return in;
+}
+
+void ColumnSectionGeometry(std::int32_t member) {
+    ColumnSectionGeometry(MemberSectionGeometryInput(member, model::WorkBuffers.Vertical[0], ColumnEditor.Options));
 }
 
 }  // namespace virmon

@@ -12,6 +12,10 @@
 
 #include "platform/rt/table.h"
 
+namespace model {
+struct VerticalMemberRecord;
+}
+
 namespace virmon {
 
 struct SectionSideRecord {
@@ -66,13 +70,20 @@ struct SectionGeometryInput {
 };
 
 // Builds the cover polygon and SectionSides from the work polygon (points
-// 1..N + 1, the last repeating the first; clockwise so that the bisectors
-// point into the section).
+// 1..N + 1, the last repeating the first, in the order stored; the cover
+// polygon lies inside the outline whichever way round it runs).
 void ColumnSectionGeometry(const SectionGeometryInput& in);
 
 // The same for member `member` of the column table with the project's
 // options (the caller has put the section's outline in the work polygon).
 void ColumnSectionGeometry(std::int32_t member);
+
+struct ColumnEditorOptions;
+// What that call reads for member `member` (its record `rec`) under the
+// options `o`: the cover, the end-zone option and the end-zone factors of
+// its storey against the critical wall height.
+SectionGeometryInput MemberSectionGeometryInput(std::int32_t member, const model::VerticalMemberRecord& rec,
+                                                const ColumnEditorOptions& o);
 
 // Whether (x, y) lies inside the closed work polygon.
 bool InsideWorkPolygon(double x, double y);

@@ -13,6 +13,8 @@
 #include "common/geometry/line_foot.h"
 #include "model/results/records.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/design/bar_line_adjustment.h"
+#include "virmon/design/polygon_bars.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/column_menus.h"
 #include "virmon/rebar_edit/editor_redraw.h"
@@ -266,50 +268,36 @@ void KeepGroupInSideRecord(std::int32_t g) {
 
 void AlignGroupToParallel(std::int32_t g) {
     if (g < 1 || g > ColumnBars.BarLineCount() || g > 100) return;
-    auto& S = SectionGeometry.SectionSides;
-    const std::int32_t corners = SectionGeometry.SideCount;
     const std::int32_t edge = Line(g).Code % 100;
-    if (edge < 1 || edge > std::min(corners, 100)) return;
-    const std::int32_t p = S[edge].OppositeSide;
-    if (p < 1 || p > std::min(corners, 100)) return;
-    const auto edgeLength = [&](std::int32_t j) {
-        const Point a = Vertex(j), b = Vertex(j == 1 ? corners : j - 1);
-        return std::hypot(a.x - b.x, a.y - b.y);
-    };
-    if (edgeLength(p) < edgeLength(edge) - 1e-4) return;  // as long, to within rounding
-    const std::int32_t pg = FindGroupByCode(p);
-    if (pg == 0) return;
-    // The parallel bars on their side, from its end point, one position in
-    // at a shared end.
-    const SectionSideRecord& P = S[p];
-    const std::int32_t n = Line(pg).Bars, f1 = P.SkipFirstBar, f2 = P.SkipSecondBar;
-    const std::int32_t positions = n + f1 + f2;
-    const SectionSideRecord& own = S[S[g].SideOfLine >= 1 ? S[g].SideOfLine : g];
-    const double ax = own.FirstX, ay = own.FirstY, bx = own.SecondX, by = own.SecondY;
-    const double L2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
-    if (L2 <= 0 || positions < 2) return;
-    double tFirst = 2, tLast = -1;
-    Point first, last;
-    std::int32_t count = 0;
-    for (std::int32_t k = f1; k < f1 + n; ++k) {
-        const double t = static_cast<double>(k) / (positions - 1);
-        double qx = P.FirstX + (P.SecondX - P.FirstX) * t, qy = P.FirstY + (P.SecondY - P.FirstY) * t;
-        common::ProjectPointOnLine(ax, ay, bx, by, qx, qy);
-        const double along = ((qx - ax) * (bx - ax) + (qy - ay) * (by - ay)) / L2;
-        if (along < -1e-6 || along > 1 + 1e-6) continue;
-        // A corner position the neighbouring edge holds stays its.
-        if ((own.SkipFirstBar == 1 && std::hypot(qx - ax, qy - ay) < 1) || (own.SkipSecondBar == 1 && std::hypot(qx - bx, qy - by) < 1))
-            continue;
-        ++count;
-        if (along < tFirst) tFirst = along, first = {qx, qy};
-        if (along > tLast) tLast = along, last = {qx, qy};
+    if (edge < 1 || edge > std::min(SectionGeometry.SideCount, 100)) return;
+    // The group's bars and all others as the design's bar list, each kept on
+    // the side record of its group, lined up by the design's own routine.
+    const PolygonBarsState design = PolygonBars;
+    PolygonBars = PolygonBarsState{};
+    std::vector<std::int32_t> lineOf;
+    for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i) {
+        const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+        const std::int32_t side = SideRecordOfGroup(b.Group);
+        PolygonBars.Bars.push_back({b.X, b.Y, b.Diameter, side});
+        lineOf.push_back(side);
     }
-    if (count == 0) return;
-    ColumnBarLine& l = Line(g);
-    l.Bars = count;
-    l.X2 = first.x, l.Y2 = first.y;
-    l.X1 = last.x, l.Y1 = last.y;
-    KeepGroupInSideRecord(g);
+    SectionSideRecord& rec = SectionGeometry.SectionSides[edge];
+    const SectionSideRecord before = rec;
+    AlignToParallelBars(edge, lineOf);
+    PolygonBars = design;
+    if (rec.BarCount != before.BarCount || rec.FirstX != before.FirstX || rec.FirstY != before.FirstY ||
+        rec.SecondX != before.SecondX || rec.SecondY != before.SecondY) {
+        // The group from the side's ends, a position in at an end its
+        // neighbour holds.
+        ColumnBarLine& l = Line(g);
+        const std::int32_t n = std::max<std::int32_t>(rec.BarCount, 1);
+        const std::int32_t positions = n + rec.SkipFirstBar + rec.SkipSecondBar;
+        const double dx = positions >= 2 ? (rec.SecondX - rec.FirstX) / (positions - 1) : 0;
+        const double dy = positions >= 2 ? (rec.SecondY - rec.FirstY) / (positions - 1) : 0;
+        l.Bars = n;
+        l.X2 = rec.FirstX + rec.SkipFirstBar * dx, l.Y2 = rec.FirstY + rec.SkipFirstBar * dy;
+        l.X1 = rec.SecondX - rec.SkipSecondBar * dx, l.Y1 = rec.SecondY - rec.SkipSecondBar * dy;
+    }
     Redraw();
 }
 

@@ -47,9 +47,10 @@ std::int32_t SideRecordOfGroup(std::int32_t g);
 void KeepGroupInSideRecord(std::int32_t g);
 
 // Lines group g of an edge up with the bars of the parallel edge's group
-// across the section, when the parallel edge is at least as long: the
-// parallel bar positions projected onto g's side give its bars and ends.
-// Nothing happens when no parallel bar falls on g's side.
+// across the section, as the design run lines its sides up: g's side is
+// re-laid between the parallel bars nearest to its end bars, with their
+// count, when the parallel edge is at least as long and its bars reach
+// beyond both ends of g's bars; otherwise nothing changes.
 void AlignGroupToParallel(std::int32_t g);
 
 }  // namespace virmon

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/polygon_section_state.h"
@@ -304,6 +307,135 @@ TEST_F(PolygonColumnDesignTest, ASmallestBarBeyondTheTableStartsAtTwelveMillimet
     double smallest = 1e9;
     for (const LaidBar& b : PolygonBars.Bars) smallest = std::min(smallest, b.Diameter);
     EXPECT_LT(smallest, 28);  // not started at the last row
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The fixture's square is stored counter-clockwise: (20, 20), (-20, 20),
+// (-20, -20), (20, -20). Its lines keep the stored numbering, side j running
+// from cover vertex j to cover vertex j - 1 at 3 cm inside the outline:
+// side 1 from (17, 17) down to (17, -17) on x = 17, side 2 from (-17, 17)
+// to (17, 17) on y = 17, side 3 on x = -17, side 4 on y = -17.
+TEST_F(PolygonColumnDesignTest, AnOutlineStoredCounterClockwiseKeepsItsEdgeNumbers) {
+    Forces(50, 1);
+    ASSERT_TRUE(DesignPolygonColumn(1).Reinforced);
+    const auto& S = SectionGeometry.SectionSides;
+    struct Side {
+        float firstX, firstY, secondX, secondY;
+    };
+    const Side sides[] = {{17, 17, 17, -17}, {-17, 17, 17, 17}, {-17, -17, -17, 17}, {17, -17, -17, -17}};
+    for (int j = 1; j <= 4; ++j) {
+        SCOPED_TRACE(j);
+        const Side& s = sides[j - 1];
+        EXPECT_FLOAT_EQ(S[j].FirstX, s.firstX);
+        EXPECT_FLOAT_EQ(S[j].FirstY, s.firstY);
+        EXPECT_FLOAT_EQ(S[j].SecondX, s.secondX);
+        EXPECT_FLOAT_EQ(S[j].SecondY, s.secondY);
+    }
+    // Every bar lies on the line of its side.
+    ASSERT_FALSE(PolygonBars.Bars.empty());
+    for (const LaidBar& b : PolygonBars.Bars) {
+        SCOPED_TRACE(b.Line);
+        const double across = b.Line == 1 || b.Line == 3 ? b.X : b.Y;
+        const double expected = b.Line == 1 || b.Line == 2 ? 17 : -17;
+        if (b.Line >= 1 && b.Line <= 4) {
+            EXPECT_NEAR(across, expected, 1e-4);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+constexpr double HalfTurn = 3.14159265358979323846;
+
+// A trapezoid of no symmetry, stored clockwise: (-20, -30), (-20, 30),
+// (10, 30), (30, -30), 2400 cm².
+void Trapezoid() {
+    auto& list = common::PolygonSections.PolygonPointList;
+    list = {};
+    const float pts[4][2] = {{-20, -30}, {-20, 30}, {10, 30}, {30, -30}};
+    for (int i = 0; i < 4; ++i) list[i + 1] = {pts[i][0], pts[i][1], 1001};
+}
+
+// The moments of the three x cases (t·m): about the member's x and y axes.
+void XMoments(float Mx, float My) {
+    R& r = MemberBars.Rebar;
+    for (int k = 1; k <= 3; ++k) {
+        r.Set(R::CaseAxialForceX(k), 50.0f);
+        r.Set(R::CaseAxialForceY(k), 50.0f);
+        r.Set(R::CaseMajorMomentX(k), Mx);
+        r.Set(R::CaseMinorMomentX(k), My);
+    }
+}
+
+// The position's plan angle turns the section's frame into that of the
+// moments: at 30 degrees a moment about x alone (the frame turned by
+// -90 + 30 = -60 degrees) needs the bars of the unturned section under
+// Mx = M cos 30, My = M sin 30 (atan(tan 30) - 90 = -60 degrees). Without
+// the angle (-90) or with it the wrong way (-120) this section of no
+// symmetry needs other bars.
+TEST_F(PolygonColumnDesignTest, ThePlanAngleTurnsTheSectionIntoTheFrameOfTheMoments) {
+    Trapezoid();
+    model::Model.ColumnDivisor = 1000;  // member 1001: position 1
+    const double M = 30;
+    XMoments(static_cast<float>(M * std::cos(HalfTurn / 6)), static_cast<float>(M * std::sin(HalfTurn / 6)));
+    const PolygonDesign unturned = DesignPolygonColumn(1);
+    ASSERT_TRUE(unturned.Reinforced);
+    const auto bars = [] {
+        std::vector<std::pair<double, double>> out;
+        for (const LaidBar& b : PolygonBars.Bars) out.push_back({b.Diameter, std::round(b.X * 100) + std::round(b.Y * 100) / 1e5});
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto expected = bars();
+    XMoments(static_cast<float>(M), 0);
+    model::Model.NodeTable[1].Angle = 30;
+    const PolygonDesign turned = DesignPolygonColumn(1);
+    EXPECT_NEAR(turned.SteelArea, unturned.SteelArea, 1e-6);
+    EXPECT_EQ(turned.Failure, unturned.Failure);
+    EXPECT_EQ(bars(), expected);
+    // The same moment at 0 degrees or at -30 degrees is another design.
+    model::Model.NodeTable[1].Angle = 0;
+    const double straight = DesignPolygonColumn(1).SteelArea;
+    model::Model.NodeTable[1].Angle = -30;
+    const double wrongWay = DesignPolygonColumn(1).SteelArea;
+    EXPECT_TRUE(std::fabs(straight - unturned.SteelArea) > 1e-3 || std::fabs(wrongWay - unturned.SteelArea) > 1e-3);
+    model::Model.NodeTable[1].Angle = 0;
+}
+
+// A least-axial case in tension takes its moments, and those of the last
+// case, without the magnifiers: with a magnifier of 2 on x the design is
+// the one with none, when only the tension case needs more than the least
+// bars (cases 1 and 2 carry 1 t·m, case 3 -10 t with 12 t·m).
+TEST_F(PolygonColumnDesignTest, ATensionCaseDropsTheMagnifiers) {
+    Forces(50, 1);
+    R& r = MemberBars.Rebar;
+    r.Set(R::CaseAxialForceX(3), -10.0f);
+    r.Set(R::CaseAxialForceY(3), -10.0f);
+    r.Set(R::CaseMajorMomentX(3), 12.0f);
+    const double minimum = [] {
+        Forces(50, 1);
+        return DesignPolygonColumn(1).SteelArea;
+    }();
+    Forces(50, 1);
+    r.Set(R::CaseAxialForceX(3), -10.0f);
+    r.Set(R::CaseAxialForceY(3), -10.0f);
+    r.Set(R::CaseMajorMomentX(3), 12.0f);
+    r.Set(R::BetaX, 1.0f);
+    const PolygonDesign plain = DesignPolygonColumn(1);
+    ASSERT_GT(plain.SteelArea, minimum);  // the tension case governs
+    r.Set(R::BetaX, 2.0f);
+    const PolygonDesign magnified = DesignPolygonColumn(1);
+    EXPECT_NEAR(magnified.SteelArea, plain.SteelArea, 1e-9);
+    EXPECT_EQ(magnified.Failure, plain.Failure);
 }
 
 }  // namespace

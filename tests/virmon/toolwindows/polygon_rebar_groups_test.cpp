@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "virmon/rebar_edit/editor_redraw.h"
 #include "virmon/rebar_edit/section_geometry.h"
 #include "virmon/toolwindows/polygon_rebar_groups.h"
+#include "virmon/toolwindows/section_picture_input.h"
 
 namespace virmon {
 namespace {
@@ -179,10 +181,10 @@ TEST_F(PolygonRebarGroupsTest, GroupAndBarLimitsAreRefused) {
     EXPECT_EQ(ColumnEditor.ColumnEditorMessage, common::LangText("EN FAZLA 10005 DONATI", "AT MOST 10005 BARS"));
 }
 
-// Edge 1 of the 101 x 31 column lined up with edge 3 across it: edge 3's
-// bars at x = 98, 74.25, 50.5 and 26.75 cm, less the corner (98, 3) that
-// edge 4 holds, give edge 1 three bars from 26.75 to 74.25 cm. A shorter
-// parallel edge, or none, changes nothing.
+// Edge 1 of the 101 x 31 column against edge 3 across it: edge 3's bars
+// at x = 98, 74.25, 50.5 and 26.75 cm do not reach past edge 1's first bar
+// at x = 3 (the corner (3, 28) is edge 2's), so edge 1 keeps its four bars;
+// a shorter parallel edge, or none, changes nothing either.
 TEST_F(PolygonRebarGroupsTest, GroupLinedUpWithTheParallelGroup) {
     Rectangle(101, 31);
     ASSERT_TRUE(FormEndZones());
@@ -196,14 +198,50 @@ TEST_F(PolygonRebarGroupsTest, GroupLinedUpWithTheParallelGroup) {
     EXPECT_EQ(Line(1).X2, before.X2);
     S[1].OppositeSide = 3;
     AlignGroupToParallel(1);
-    EXPECT_EQ(Line(1).Bars, 3);
-    EXPECT_NEAR(Line(1).X2, 26.75, 1e-4);
+    EXPECT_EQ(Line(1).Bars, 4);
+    EXPECT_NEAR(Line(1).X2, 3, 1e-4);
     EXPECT_NEAR(Line(1).X1, 74.25, 1e-4);
+}
+
+// The menu entry on a trapezoid (20, 0), (-20, 40), (160, 40), (120, 0),
+// 3 cm cover: the 45 degree sides move the cover corners 1.2426 cm along
+// the bottom (y = 3, x 21.2426 to 118.7574, 97.51 cm: 4 bars 24.3787 apart)
+// and 7.2426 cm along the top (y = 37, x 152.7574 to -12.7574, 165.51 cm:
+// 8 bars 20.6893 apart, 152.76 down to 7.93).
+// Inside the bottom edge's outline (20 < x < 120) the top bars nearest to
+// its end bars 21.24 and 94.38 are 28.6213 and 90.6894, three steps apart;
+// the end the neighbour holds adds a step: the side runs from 28.6213 to
+// 111.3787 with 4 bars of its own, at 28.6213, 49.3107, 70 and 90.6894,
+// each under a top bar.
+TEST_F(PolygonRebarGroupsTest, TheMenuLinesAGroupUpWithTheParallelBarsAsTheDesignDoes) {
+    common::WorkPolygon = common::WorkPolygonState{};
+    common::WorkPolygonState& p = common::WorkPolygon;
+    const float xs[] = {20, -20, 160, 120, 20}, ys[] = {0, 40, 40, 0, 0};
+    for (int i = 0; i < 5; ++i) p.WorkPolygonX[i + 1] = xs[i], p.WorkPolygonY[i + 1] = ys[i];
+    p.WorkPolygonCount = 5;
+    ASSERT_TRUE(FormEndZones());
+    ASSERT_EQ(SectionGeometry.SectionSides[1].OppositeSide, 3);
+    ASSERT_EQ(Line(1).Bars, 4);
+    ASSERT_EQ(Line(3).Bars, 8);
+    EXPECT_NEAR(Line(1).X2, 21.2426, 1e-3);
+    EXPECT_NEAR(Line(3).X1, 7.9320, 1e-3);
+    ColumnEditor.SelectedLine = 1;
+    SectionPicture.MenuActions = {6};
+    SectionMenuChosen(1);
+    EXPECT_EQ(Line(1).Bars, 4);
+    EXPECT_NEAR(Line(1).X2, 28.6213, 1e-3);
+    EXPECT_NEAR(Line(1).X1, 90.6894, 1e-3);
     EXPECT_NEAR(Line(1).Y1, 3, 1e-4);
-    std::vector<float> xs;
-    for (const ColumnBar& b : BarsOf(1)) xs.push_back(b.X);
-    ASSERT_EQ(xs.size(), 3u);
-    EXPECT_NEAR(xs[1], 50.5, 1e-4);
+    const SectionSideRecord& r = SectionGeometry.SectionSides[1];
+    EXPECT_NEAR(r.FirstX, 28.6213, 1e-3);
+    EXPECT_NEAR(r.SecondX, 111.3787, 1e-3);
+    EXPECT_EQ(r.BarCount, 4);
+    std::vector<float> bars;
+    for (const ColumnBar& b : BarsOf(1)) bars.push_back(b.X);
+    std::sort(bars.begin(), bars.end());
+    ASSERT_EQ(bars.size(), 4u);
+    const float expected[] = {28.6213f, 49.3107f, 70.0f, 90.6894f};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(bars[static_cast<std::size_t>(k)], expected[k], 1e-3);
 }
 
 }  // namespace
