@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/materials_state.h"
+#include "engineering/joints/joint_index.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -19,6 +20,7 @@
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/checks/joint_shear_check.h"
+#include "virmon/checks/strong_column_joint.h"
 #include "virmon/design/design_services.h"
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/startup/project_values.h"
@@ -43,6 +45,11 @@ protected:
         ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
         model::OpenDesignFiles(model::Paths.ProjectBasePath);
         model::PrepareElementRecords();
+        // The beams-by-joint lists stand for this project, as the start-up
+        // leaves them after the member preparation: a check before (one of
+        // a project without its prepared members) built them from others.
+        virmon::JointData = virmon::StrongColumnJointState{};
+        engineering::ResetJointIndex();
         virmon::LoadProjectValues();
     }
     void TearDown() override {
