@@ -27,6 +27,9 @@
 #include "common/helpers/polygon_section_state.h"
 #include "model/results/pmx_index.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/column_run.h"
+#include "virmon/column_results/column_neighbours.h"
+#include "virmon/rebar_edit/editor_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/column_apply.h"
@@ -777,6 +780,75 @@ TEST_F(ColumnEditorWindowTest, MeshListLinesQuoteTheLibrarysAreas) {
     ASSERT_EQ(Tool2CWindow().List1.ListCount(), 1);
     EXPECT_EQ(Tool2CWindow().List1.List(0), "Q257    \xA1\xF8" "5   /15\xA1\xF8" "5   /15\xA1 2.6\xA1 1.3");
     r = saved;
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// Opening a column asks the column tie rule before the spacings are loaded.
+// With the confinement side divisor 4 the rule's spacing of the 40 x 60
+// column is Int(40/4 + 0.1) = 10 (below 15, no tighter bar limit). An unset
+// dense spacing takes it when it is below the middle spacing; an unset middle
+// spacing becomes 25 (not the 20 the editor gives a spacing of 0 itself).
+TEST_F(ColumnEditorWindowTest, OpeningAsksTheTieRuleForUnsetSpacings) {
+    ColumnRun.Ties.ConfinedSpacingSideDivisor = 4;
+    ColumnRun.Ties.ModernSeismicCode = 0;
+    struct Case {
+        std::int16_t middle, dense;
+        float openMiddle, openDense;
+    };
+    for (const Case c : {Case{15, 0, 15, 10}, Case{12, 0, 12, 10}, Case{15, 8, 15, 8}, Case{10, 0, 10, 0},
+                         Case{0, 0, 25, 0}}) {
+        VR r;
+        ASSERT_TRUE(ReadEditorRecord(model::VerticalRebarFileNo, 1, r));
+        r.Set(VR::TieSpacing, c.middle);
+        r.Set(VR::TieSpacingConfined, c.dense);
+        ASSERT_TRUE(WriteEditorRecord(model::VerticalRebarFileNo, 1, r));
+        MainState.CurrentMemberNumber = 1;
+        OpenColumnEditor(1);
+        EXPECT_FLOAT_EQ(ColumnEditor.EditTieSpacing, c.openMiddle) << c.middle << "/" << c.dense;
+        EXPECT_FLOAT_EQ(ColumnEditor.EditTieDenseSpacing, c.openDense) << c.middle << "/" << c.dense;
+        CloseTool2C();
+    }
+    ColumnRun.Ties.ConfinedSpacingSideDivisor = 0;
+}
+
+// A screen opened before (the beam screen's 15 px taller label boxes, a drag
+// of a group end) leaves nothing behind in the column editor.
+TEST_F(ColumnEditorWindowTest, OpeningResetsTheLabelBoxHeightAndTheDrag) {
+    RebarScreen.GroupBoxExtra = 15;
+    SectionPicture.DragState = 2;
+    MainState.CurrentMemberNumber = 1;
+    OpenColumnEditor(1);
+    EXPECT_FLOAT_EQ(RebarScreen.GroupBoxExtra, 0);
+    EXPECT_EQ(SectionPicture.DragState, 0);
+}
+
+// The heading and the copy note are written opaque: the corner of their text
+// cells shows the window's back colour (0, 0, 64), not the dark header band
+// (palette 1) drawn beneath them.
+TEST_F(ColumnEditorWindowTest, HeadingAndCopyNoteAreWrittenOpaque) {
+    const auto english = common::Language.EnglishFlag;
+    common::Language.EnglishFlag = 1;
+    ColumnNeighbourLabels = ColumnNeighbourLabelState{};
+    for (const bool copied : {false, true}) {
+        VR r;
+        ASSERT_TRUE(ReadEditorRecord(model::VerticalRebarFileNo, 1, r));
+        r.Set(VR::CopySource, std::int16_t(copied ? 2 : 0));
+        r.Set(VR::CopyMark, std::int16_t(copied ? 1 : 0));
+        ASSERT_TRUE(WriteEditorRecord(model::VerticalRebarFileNo, 1, r));
+        MainState.CurrentMemberNumber = 1;
+        OpenColumnEditor(1);
+        ASSERT_NE(ColumnEditorSurfaces.Form, nullptr);
+        const gui::Picture& f = *ColumnEditorSurfaces.Form;
+        EXPECT_EQ(f.Point(250, 2), gui::RGB(0, 0, 64));
+        EXPECT_EQ(f.Point(250, 32), copied ? gui::RGB(0, 0, 64) : gui::QBColor(1)) << copied;
+        CloseTool2C();
+    }
+    common::Language.EnglishFlag = english;
 }
 
 }  // namespace
