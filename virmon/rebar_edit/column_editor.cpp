@@ -99,6 +99,7 @@ MenuInput MenuInputOf(const ColumnEditorState& e) {
     in.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
     in.DenseMultiplierRule = DenseMultiplierRuleOf(in.SeismicCodeIndex);
     in.ScreenWidth = ColumnEditorSurfaces.ScreenWidth;
+    in.WallWebRow = static_cast<std::int32_t>(model::NamedSettingValue("EditorWallWebRow"));
     return in;
 }
 
@@ -116,7 +117,7 @@ void PrintAt(gui::Picture& p, const std::string& text, double x, double y, gui::
 void ShowSlider(common::Xspace& s, const MenuSlider& m) {
     s.SetVisible(m.Visible);
     if (!m.Visible) return;
-    s.Move(m.Left, m.Top, m.Width, 40);
+    s.Move(m.Left, m.Top, m.Width > 0 ? m.Width : s.Width(), 40);
     s.SetCaption(m.Caption);
     s.SetSmallValue(std::min(m.Small, m.Large));
     s.SetLargeValue(std::max(m.Large, m.Small));

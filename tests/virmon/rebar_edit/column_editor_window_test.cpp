@@ -21,6 +21,7 @@
 #include "common/helpers/lang_text.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/temp_folder.h"
 #include "virmon/rebar_edit/column_bar_table_fixture.h"
 #include "virmon/column_results/column_bars.h"
@@ -849,6 +850,28 @@ TEST_F(ColumnEditorWindowTest, HeadingAndCopyNoteAreWrittenOpaque) {
         CloseTool2C();
     }
     common::Language.EnglishFlag = english;
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The web menu of a wall starts from the diameter of the stored row of the
+// column bar table (8, 10, 12, 14, 16 ...): row 5 gives 16 mm, row 2 10 mm;
+// nothing stored (0) gives the first row of 12 mm or more.
+TEST_F(ColumnEditorWindowTest, WallWebMenuStartsFromTheStoredWebRow) {
+    for (const auto& [row, diameter] : {std::pair{"5", 16.0f}, std::pair{"2", 10.0f}, std::pair{"0", 12.0f}}) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "EditorWallWebRow", row);
+        model::LoadNamedSettingsFromStore();
+        MainState.CurrentMemberNumber = 2;
+        OpenColumnEditor(2);
+        RebarScreen.SelectedGroupItem = 3;
+        AssignColumnBars();
+        EXPECT_FLOAT_EQ(RebarScreen.MinDiameter, diameter) << row;
+        CloseTool2C();
+    }
 }
 
 }  // namespace
