@@ -144,8 +144,9 @@ void BeginSetUp(ColumnEditorState& e, Tool2C& w, std::int32_t kind, std::int32_t
     e.CurrentMemberNumber = member;
     LoadColumnEditorOptions(e.Options);
     RebarScreen.RebarItemCount = RebarScreen.PanelItemCount = 0;
-    // No extra label-box height left by another screen, no drag of a group end.
-    RebarScreen.GroupBoxExtra = 0;
+    // No drag of a group end; a column or wall also drops the extra
+    // label-box height another screen left.
+    if (kind == 3) RebarScreen.GroupBoxExtra = 0;
     SectionPicture.DragState = 0;
     w.SetBackColor(gui::RGB(0, 0, 64));
     w.EditorNote.SetVisible(false);
@@ -233,24 +234,29 @@ MemberTextInput MemberTextInputOf(const ColumnEditorState& e) {
     return m;
 }
 
-// The plan detail of the panel in the editor with the bars being edited:
-// a mesh web counts its wires over the web length.
-static void DrawPanelEditorDetail() {
-    ColumnEditorState& e = ColumnEditor;
-    if (gui::Picture* section = ColumnEditorSurfaces.Section) section->Cls();
-    double web = std::round(e.EditWebCount), dw = e.EditWebDia;
+PanelDrawingWeb PanelDrawingWebOf(const ColumnEditorState& e) {
+    PanelDrawingWeb w{std::round(e.EditWebCount), e.EditWebDia};
     if (e.EditWebDia > 10000) {
         const long row = std::lround(e.EditWebDia - 10000);
         const common::RebarRuleState& r = common::RebarRules;
         if (row >= 1 && row <= std::min(r.MeshCount, 1000)) {
             const common::MeshEntry& m = r.MeshLibrary[row];
             const double spacing = m.MeshSpacing1 / 10.0;
-            dw = m.MeshDiameter1;
-            web = spacing > 0 ? std::round(std::floor(e.WebLength / spacing) * m.BarsPerPlace1) : 0;
+            w.Diameter = m.MeshDiameter1;
+            w.Count = spacing > 0 ? std::round(std::floor(e.WebLength / spacing) * m.BarsPerPlace1) : 0;
         }
     }
+    return w;
+}
+
+// The plan detail of the panel in the editor with the bars being edited.
+static void DrawPanelEditorDetail() {
+    ColumnEditorState& e = ColumnEditor;
+    if (gui::Picture* section = ColumnEditorSurfaces.Section) section->Cls();
+    const PanelDrawingWeb w = PanelDrawingWebOf(e);
+    double web = w.Count;
     double edge = std::round(e.EditMainCount);
-    DrawPanelReinforcement(e.CurrentMemberNumber, 1, web, dw, edge, e.EditMainDia);
+    DrawPanelReinforcement(e.CurrentMemberNumber, 1, web, w.Diameter, edge, e.EditMainDia);
 }
 
 void DrawWallBars() {

@@ -876,3 +876,74 @@ TEST_F(ColumnEditorWindowTest, WallWebMenuStartsFromTheStoredWebRow) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// A panel on a Y axis between two X axes: its web is the distance of the
+// two crossings less the two offsets of its beam record. 4.00 m less 0.15
+// and 0.20 m gives 365 cm; 6.00 m with none 600 cm. Of mesh row 12 (double
+// wires at 150 mm) the plan detail draws rnd(floor(365/15) x 2) = 24 x 2 =
+// 48 and 40 x 2 = 80 web wires of 6 mm; a web of 420 cm rnd(28 x 2) = 56.
+TEST_F(ColumnEditorWindowTest, PanelWebLengthFromTheAxesLessTheOffsets) {
+    common::MeshEntry& mesh = common::RebarRules.MeshLibrary[12];
+    mesh = common::MeshEntry{};
+    mesh.MeshName = "Q2x6";
+    mesh.MeshSpacing1 = mesh.MeshSpacing2 = 150;
+    mesh.BarsPerPlace1 = 2, mesh.BarsPerPlace2 = 1;
+    mesh.MeshDiameter1 = mesh.MeshDiameter2 = 6;
+    common::RebarRules.MeshCount = 12;
+    struct Case {
+        double length;
+        float start, end;
+        double web, wires;
+    };
+    for (const Case c : {Case{4.0, 0.15f, 0.20f, 365, 48}, Case{6.0, 0, 0, 600, 80}}) {
+        common::Axes = common::AxisState{};
+        common::Axes.XAxisTable[1].Coefficient2 = 0;
+        common::Axes.XAxisTable[2].Coefficient2 = c.length;
+        common::Axes.YAxisTable[1].Coefficient2 = 0;
+        model::Model.BeamCount = 1;
+        model::BeamEntry& b = model::Model.BeamTable[1];
+        b = model::BeamEntry{};
+        b.Number = 1101;
+        b.Width = 25;
+        b.Depth = 300;
+        b.LineAxis = 2001;
+        b.StartAxis = 1001;
+        b.EndAxis = 1002;
+        model::BeamRecord beam;
+        beam.Set(model::BeamRecord::PanelRecord, std::int16_t{1});
+        beam.Set(model::BeamRecord::StartSupportInner, c.start);
+        beam.Set(model::BeamRecord::EndSupportInner, c.end);
+        const std::string beaPath =
+            dir.Write("P.BEA", std::string(reinterpret_cast<const char*>(beam.data()), model::BeamRecord::Size));
+        VR r;
+        r.Set(VR::MainBarCount, std::int16_t{8});
+        r.Set(VR::MainBarDiameter, std::int16_t{16});
+        r.Set(VR::WebBarCount, std::int16_t{10});
+        r.Set(VR::WebBarCode, std::int16_t{10012});
+        r.Set(VR::TieDiameter, std::int16_t{10});
+        r.Set(VR::TieSpacing, std::int16_t{20});
+        const std::string swxPath = dir.Write("P.SWX", std::string(reinterpret_cast<const char*>(r.data()), VR::Size));
+        rt::Open(model::BeamFileNo, beaPath, rt::OpenMode::Random, model::BeamRecord::Size);
+        rt::Open(model::PanelRebarFileNo, swxPath, rt::OpenMode::Random, VR::Size);
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = 1;
+        ModifyPanel(1);
+        EXPECT_NEAR(ColumnEditor.WebLength, c.web, 1e-4) << c.length;
+        const PanelDrawingWeb w = PanelDrawingWebOf(ColumnEditor);
+        EXPECT_DOUBLE_EQ(w.Count, c.wires) << c.length;
+        EXPECT_DOUBLE_EQ(w.Diameter, 6);
+        ColumnEditor.WebLength = 420;
+        EXPECT_DOUBLE_EQ(PanelDrawingWebOf(ColumnEditor).Count, 56);
+        CloseTool2C();
+        rt::Close(model::PanelRebarFileNo);
+        rt::Close(model::BeamFileNo);
+    }
+    model::Model.BeamCount = 0;
+    common::Axes = common::AxisState{};
+}
+
+}  // namespace
+}  // namespace virmon
