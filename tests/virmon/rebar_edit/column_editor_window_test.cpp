@@ -947,3 +947,76 @@ TEST_F(ColumnEditorWindowTest, PanelWebLengthFromTheAxesLessTheOffsets) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// A panel offered ZUR (the project's switch on, no block, two products)
+// fills its lists with a blank product row and the wrap numbers with their
+// leading blank, selects the record's 3 wraps of product 2, and puts the
+// frame beside the bar legend: the rows from 12 mm to 32 mm (12, 14, 16, 18,
+// 20, 22, 25, 28, 32) are 9, so Left = 600 + 43 x 9 = 987, Top 50. With the
+// project's block set the lists stay empty.
+TEST_F(ColumnEditorWindowTest, PanelZurListsFollowTheRecord) {
+    model::BarLibraries.ZurCount = 2;
+    model::BarLibraries.ZurTable[1].Name = "WRAP-A";
+    model::BarLibraries.ZurTable[2].Name = "WRAP-B";
+    model::Model.BeamCount = 1;
+    model::BeamEntry& b = model::Model.BeamTable[1];
+    b = model::BeamEntry{};
+    b.Number = 1101;
+    b.Width = 25;
+    b.Depth = 300;
+    model::BeamRecord beam;
+    beam.Set(model::BeamRecord::PanelRecord, std::int16_t{1});
+    const std::string beaPath = dir.Write("P.BEA", std::string(reinterpret_cast<const char*>(beam.data()), model::BeamRecord::Size));
+    VR r;
+    r.Set(VR::MainBarCount, std::int16_t{8});
+    r.Set(VR::MainBarDiameter, std::int16_t{16});
+    r.Set(VR::WebBarCount, std::int16_t{10});
+    r.Set(VR::WebBarCode, std::int16_t{10});
+    r.Set(VR::TieDiameter, std::int16_t{10});
+    r.Set(VR::TieSpacing, std::int16_t{20});
+    r.Set(VR::ZurLayers, std::uint8_t{3});
+    r.Set(VR::ZurProduct, std::uint8_t{2});
+    const std::string swxPath = dir.Write("P.SWX", std::string(reinterpret_cast<const char*>(r.data()), VR::Size));
+    rt::Open(model::BeamFileNo, beaPath, rt::OpenMode::Random, model::BeamRecord::Size);
+    rt::Open(model::PanelRebarFileNo, swxPath, rt::OpenMode::Random, VR::Size);
+    for (const std::int32_t block : {0, 1}) {
+        model::Model.OptionBit1 = 1;
+        model::Model.OptionBit2 = block;
+        ShowTool2C();
+        Tool2CWindow().Combo3.Clear();
+        Tool2CWindow().Combo4.Clear();
+        Tool2CWindow().Frame2.SetVisible(false);
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = 1;
+        ModifyPanel(1);
+        Tool2C& w = Tool2CWindow();
+        if (block == 1) {
+            EXPECT_EQ(w.Combo4.ListCount(), 0);
+            EXPECT_FALSE(w.Frame2.Visible());
+            continue;
+        }
+        ASSERT_EQ(w.Combo4.ListCount(), 3);
+        EXPECT_EQ(w.Combo4.List(0), "");
+        EXPECT_EQ(w.Combo4.List(2), "WRAP-B");
+        ASSERT_EQ(w.Combo3.ListCount(), 11);
+        EXPECT_EQ(w.Combo3.List(3), " 3");
+        EXPECT_EQ(w.Combo3.ListIndex(), 3);
+        EXPECT_EQ(w.Combo4.ListIndex(), 2);
+        EXPECT_TRUE(w.Frame2.Visible());
+        EXPECT_DOUBLE_EQ(w.Frame2.Left(), 987);
+        EXPECT_DOUBLE_EQ(w.Frame2.Top(), 50);
+        CloseTool2C();
+    }
+    CloseTool2C();
+    rt::Close(model::PanelRebarFileNo);
+    rt::Close(model::BeamFileNo);
+    model::Model.OptionBit1 = model::Model.OptionBit2 = 0;
+    model::Model.BeamCount = 0;
+    model::BarLibraries = model::BarLibraryState{};
+}
+
+}  // namespace
+}  // namespace virmon
