@@ -396,6 +396,7 @@ constexpr NamedSetting Rows[] = {
     {"WallUnit19Height", 20, "wall weight per area: the unit height of 19 cm masonry walls (cm)"},
     {"CapacityForceOption", 0, "member capacities of the performance chapters: 1 takes the analysis's shears and axial forces (the nonlinear and strain reports set it to 1 before they compute)"},
     {"DrawingCompatibleOption", 1, "chapter selection dialog and slab, beam and foundation chapters: 1 offers the drawing-compatible rebar boxes and lets the chapters honour them, 0 hides them"},
+    {"EditorWallWebRow", 0, "column editor web menu of a wall: row of the column bar table whose diameter it starts from; 0 the first row of 12 mm or more"},
     // Kept last, so the table is never empty.
     {"SlabSystem1FillerWeight", 0, "size window, a kept slab thickness: the filler weight of slab system 1 (its ribbed self weight; the options name no line for it)"},
     {"SlabSystem2FillerWeight", 0, "size window, a kept slab thickness: the filler weight of slab system 2, of which 1.16 (after the division by 100) is taken off"},

@@ -43,6 +43,7 @@
 #include "virmon/rebar_edit/column_editor_setup.h"
 #include "virmon/rebar_edit/column_menus.h"
 #include "virmon/rebar_edit/editor_redraw.h"
+#include "virmon/toolwindows/section_picture_input.h"
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/rebar_edit/rebar_texts.h"
@@ -98,16 +99,17 @@ MenuInput MenuInputOf(const ColumnEditorState& e) {
     in.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
     in.DenseMultiplierRule = DenseMultiplierRuleOf(in.SeismicCodeIndex);
     in.ScreenWidth = ColumnEditorSurfaces.ScreenWidth;
+    in.WallWebRow = static_cast<std::int32_t>(model::NamedSettingValue("EditorWallWebRow"));
     return in;
 }
 
 void PrintAt(gui::Picture& p, const std::string& text, double x, double y, gui::Color colour, const char* font,
-             double size, bool bold) {
+             double size, bool bold, bool opaque = false) {
     p.SetFontName(font);
     p.SetFontSize(size);
     p.SetFontBold(bold);
     p.SetForeColor(colour);
-    p.SetFontTransparent(true);
+    p.SetFontTransparent(!opaque);
     p.SetCurrentX(x), p.SetCurrentY(y);
     p.Print(text);
 }
@@ -115,7 +117,7 @@ void PrintAt(gui::Picture& p, const std::string& text, double x, double y, gui::
 void ShowSlider(common::Xspace& s, const MenuSlider& m) {
     s.SetVisible(m.Visible);
     if (!m.Visible) return;
-    s.Move(m.Left, m.Top, m.Width, 40);
+    s.Move(m.Left, m.Top, m.Width > 0 ? m.Width : s.Width(), 40);
     s.SetCaption(m.Caption);
     s.SetSmallValue(std::min(m.Small, m.Large));
     s.SetLargeValue(std::max(m.Large, m.Small));
@@ -142,6 +144,10 @@ void BeginSetUp(ColumnEditorState& e, Tool2C& w, std::int32_t kind, std::int32_t
     e.CurrentMemberNumber = member;
     LoadColumnEditorOptions(e.Options);
     RebarScreen.RebarItemCount = RebarScreen.PanelItemCount = 0;
+    // No drag of a group end; a column or wall also drops the extra
+    // label-box height another screen left.
+    if (kind == 3) RebarScreen.GroupBoxExtra = 0;
+    SectionPicture.DragState = 0;
     w.SetBackColor(gui::RGB(0, 0, 64));
     w.EditorNote.SetVisible(false);
     w.Label1.SetVisible(false);
@@ -228,24 +234,29 @@ MemberTextInput MemberTextInputOf(const ColumnEditorState& e) {
     return m;
 }
 
-// The plan detail of the panel in the editor with the bars being edited:
-// a mesh web counts its wires over the web length.
-static void DrawPanelEditorDetail() {
-    ColumnEditorState& e = ColumnEditor;
-    if (gui::Picture* section = ColumnEditorSurfaces.Section) section->Cls();
-    double web = std::round(e.EditWebCount), dw = e.EditWebDia;
+PanelDrawingWeb PanelDrawingWebOf(const ColumnEditorState& e) {
+    PanelDrawingWeb w{std::round(e.EditWebCount), e.EditWebDia};
     if (e.EditWebDia > 10000) {
         const long row = std::lround(e.EditWebDia - 10000);
         const common::RebarRuleState& r = common::RebarRules;
         if (row >= 1 && row <= std::min(r.MeshCount, 1000)) {
             const common::MeshEntry& m = r.MeshLibrary[row];
             const double spacing = m.MeshSpacing1 / 10.0;
-            dw = m.MeshDiameter1;
-            web = spacing > 0 ? std::round(std::floor(e.WebLength / spacing) * m.BarsPerPlace1) : 0;
+            w.Diameter = m.MeshDiameter1;
+            w.Count = spacing > 0 ? std::round(std::floor(e.WebLength / spacing) * m.BarsPerPlace1) : 0;
         }
     }
+    return w;
+}
+
+// The plan detail of the panel in the editor with the bars being edited.
+static void DrawPanelEditorDetail() {
+    ColumnEditorState& e = ColumnEditor;
+    if (gui::Picture* section = ColumnEditorSurfaces.Section) section->Cls();
+    const PanelDrawingWeb w = PanelDrawingWebOf(e);
+    double web = w.Count;
     double edge = std::round(e.EditMainCount);
-    DrawPanelReinforcement(e.CurrentMemberNumber, 1, web, dw, edge, e.EditMainDia);
+    DrawPanelReinforcement(e.CurrentMemberNumber, 1, web, w.Diameter, edge, e.EditMainDia);
 }
 
 void DrawWallBars() {
@@ -265,7 +276,7 @@ void DrawWallBars() {
     if (!form) return;
     for (const EditorCheckText& c : t.Checks) {
         if (c.StripX1 >= 0) ClearTextStrip(*form, c.StripX1, c.StripY1, c.StripX2, c.StripY2);
-        if (!c.Text.empty()) PrintAt(*form, c.Text, c.X, c.Y, gui::QBColor(c.Colour), "Courier ZOV", 8, false);
+        if (!c.Text.empty()) PrintAt(*form, c.Text, c.X, c.Y, gui::QBColor(c.Colour), "Courier ZOV", 8, false, true);
     }
     if (t.TieTypeDecided && Tool2CLoaded()) Tool2CWindow().KolEtrTipChk.SetEnabled(t.TieTypeEnabled);
 }
@@ -485,6 +496,13 @@ void ModifyColumn(std::int32_t& member) {
     const bool read = ReadEditorRecord(model::VerticalRebarFileNo, member, rebar);
     if (!read) rebar = VR{};
     const std::int32_t wallDirection = WallDirectionCode(col);
+    // 13. A rectangular section asks the column tie rule first: it fills an
+    // unset dense spacing (and a middle spacing of 0) into the record the
+    // editor then loads.
+    if (kind == 1 && read) {
+        std::int32_t legsB = 2, legsH = 2;
+        SetColumnTies(member, legsB, legsH, col, rebar, 0);
+    }
     // The height between the member's bottom and top levels, the height the
     // design run gives the member's ties.
     const MemberTableValues levels = MemberTableValuesOf(member);
@@ -508,10 +526,10 @@ void ModifyColumn(std::int32_t& member) {
             form->Line(0, 200, ColumnEditorSurfaces.ScreenWidth, 200, gui::RGB(0, 0, 215));
         }
         PrintAt(*form, Lang("UST ve ALT KOLON DONATISI", "COLUMN TOP AND BOTTOM REBAR"), 250, 2,
-                gui::RGB(254, 209, 148), "Tahoma", 8, true);
+                gui::RGB(254, 209, 148), "Tahoma", 8, true, true);
         // The reinforcement of the columns above and below.
-        PrintAt(*form, ColumnNeighbourLabels.Above, 250, 17, gui::QBColor(11), "Courier ZOV", 8, false);
-        PrintAt(*form, ColumnNeighbourLabels.Below, 250, 32, gui::QBColor(11), "Courier ZOV", 8, false);
+        PrintAt(*form, ColumnNeighbourLabels.Above, 250, 17, gui::QBColor(11), "Courier ZOV", 8, false, true);
+        PrintAt(*form, ColumnNeighbourLabels.Below, 250, 32, gui::QBColor(11), "Courier ZOV", 8, false, true);
     }
     // 8. ZUR lists.
     if (ZurOffered()) FillZurLists(w, e, "-----------", "");
@@ -608,7 +626,7 @@ void ModifyColumn(std::int32_t& member) {
     if (form && source > 0 && rebar.Get(VR::CopyMark) > 0 && model::Model.ColumnTable.InRange(source)) {
         PrintAt(*form, Lang("Kolon donatı kopya no:", "Column rebar copy no: ") + common::ElementLetter("S") +
                            rt::Trim(rt::Str(model::Model.ColumnTable[source].Number)),
-                250, 32, gui::QBColor(7), "Tahoma", 8, false);
+                250, 32, gui::QBColor(7), "Tahoma", 8, false, true);
     }
     // 21. The picture and the first menu.
     e.SectionView[0] = 0;

@@ -47,14 +47,17 @@ void StirrupRules(ColumnEditorState& e, AssignmentMenu& menu, const MenuInput& i
     // Rule diameter: the smaller of the edge and web diameters, never below the 12 mm row.
     const double d12 = ColumnBarDiameter(MinBarRow());
     double dL = d12;
-    const double webDia = e.EditWebDia > 10000 ? e.MeshDia1 : e.EditWebDia;
+    // The web code itself takes part in the comparisons: a mesh code (above
+    // 10000) is never below the edge bars, which then give the rule.
+    const double webDia = e.EditWebDia;
     if (webDia > d12 && e.EditMainDia >= webDia) {
         dL = Rnd(webDia);
     } else if (e.SectionKindNow == 1 && e.EditMainDia <= webDia && e.EditMainDia > d12) {
         dL = Rnd(e.EditMainDia);
     }
     if (e.SectionKindNow == 2 && e.EditMainDia > dL) dL = Rnd(e.EditMainDia);
-    if (panel) dL = Rnd(webDia);
+    // A panel's horizontal bars; of a mesh its wire, not the mesh's code.
+    if (panel) dL = Rnd(e.EditWebDia > 10000 ? e.MeshDia1 : e.EditWebDia);
     e.EditMinBarDia = static_cast<std::int32_t>(dL);
     double Lk = std::floor(k * dL / 10 + 0.1);
     if (Lk == 0) Lk = Rnd(o.MidSpacingDefaultMax);
@@ -139,7 +142,7 @@ void StirrupRules(ColumnEditorState& e, AssignmentMenu& menu, const MenuInput& i
     if (panel) {
         menu.Slider1 = MenuSlider{true, static_cast<std::int32_t>(Rnd(So)), static_cast<std::int32_t>(M),
                                   static_cast<std::int32_t>(D), Lang("YATAY DONATI ARALIGI", "HORIZONTAL REBAR SPACE"), 220, 180,
-                                  230};
+                                  in.ScreenWidth < 1000 ? 230 : 0};
         return;
     }
     if (e.SectionKindNow >= 3) return;
@@ -294,7 +297,7 @@ AssignmentMenu BuildAssignmentMenu(ColumnEditorState& e, std::int32_t group, con
         menu.GroupMinDiameter = ColumnBarDiameter(MainBarRow());
         if (e.EditIsWall == 1) {
             menu.PrevCellMin = 2;
-            menu.GroupMinDiameter = ColumnBarDiameter(MinBarRow());
+            menu.GroupMinDiameter = ColumnBarDiameter(in.WallWebRow >= 1 && in.WallWebRow <= ColumnBarRows() ? in.WallWebRow : MinBarRow());
         }
         menu.MeshName = WebMeshName(e);
         if (!menu.MeshName.empty()) {
@@ -318,7 +321,9 @@ AssignmentMenu BuildAssignmentMenu(ColumnEditorState& e, std::int32_t group, con
         menu.Counts[2] = e.EditMainCount;
     }
     FillMenuCells(e, menu);
-    if (!polygon) menu.TiedBarText = TiedBarSpacingText(e, menu.TiedBarColour);
+    // A mesh taken for the web ends the menu with its row selected in the list.
+    const bool meshTaken = o.WallMeshOption == 1 && !menu.MeshName.empty();
+    if (!polygon && !meshTaken) menu.TiedBarText = TiedBarSpacingText(e, menu.TiedBarColour);
     return menu;
 }
 

@@ -17,7 +17,7 @@ struct MenuSlider {
     bool Visible = false;
     std::int32_t Value = 0, Large = 0, Small = 0;
     std::string Caption;
-    int Left = 0, Top = 0, Width = 230;
+    int Left = 0, Top = 0, Width = 230;  // 0 keeps the slider's width
 };
 
 // 1 under the seismic codes whose dense stirrup spacing is also limited by a
@@ -34,6 +34,9 @@ struct MenuInput {
     std::int32_t SeismicCodeIndex = 0;
     std::int32_t DenseMultiplierRule = 0;
     int ScreenWidth = 1280;
+    // Row of the column bar table whose diameter a wall's web menu starts
+    // from; 0 the first row of 12 mm or more.
+    std::int32_t WallWebRow = 0;
 };
 
 struct AssignmentMenu {

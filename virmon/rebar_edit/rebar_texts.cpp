@@ -25,11 +25,6 @@ std::string Area(double v) { return common::FieldNum(v, 6, 2); }
 std::string FN(double v, const char* pattern) { return common::FormatNum(v, pattern); }
 std::string Lang(const char* tr, const char* en) { return common::LangText(tr, en); }
 
-// Area per metre of one wire set of the mesh in work: wires x one wire per spacing.
-double MeshAreaPerMetre(double wires, double d, double spacingCm) {
-    return spacingCm > 0 ? wires * A(d) * 100 / spacingCm : 0;
-}
-
 EditorCheckText MeshWireText(const ColumnEditorState& e, double a2m, double rh, int x, int y) {
     EditorCheckText t;
     const bool ok = a2m >= rh;
@@ -49,8 +44,11 @@ EditorTexts ComputeEditorTexts(ColumnEditorState& e, const MemberTextInput& m) {
     EditorTexts out;
     const bool mesh = e.EditWebDia > 10000 && TakeMeshRow(e);
     if (mesh && e.MeshSpacing1 > 0) e.EditWebCount = static_cast<float>(std::nearbyint(e.WebLength / e.MeshSpacing1));
-    const double a1m = mesh ? MeshAreaPerMetre(e.MeshWires1, e.MeshDia1, e.MeshSpacing1) : 0;
-    const double a2m = mesh ? MeshAreaPerMetre(e.MeshWires2, e.MeshDia2, e.MeshSpacing2[0]) : 0;
+    // The areas per metre of the two wire sets as the mesh library stores them.
+    const common::MeshEntry* row =
+        mesh ? &common::RebarRules.MeshLibrary[static_cast<long>(std::nearbyint(e.EditWebDia - 10000))] : nullptr;
+    const double a1m = row ? row->V9 : 0;
+    const double a2m = row ? row->V10 : 0;
     const double at = A(e.EditTieDia);
     const auto label = [&](std::int32_t line, std::string title, std::string text, int left, float provided,
                            float required) {
@@ -204,6 +202,9 @@ EditorTexts ComputeEditorTexts(ColumnEditorState& e, const MemberTextInput& m) {
         webText = Lang("Govde donati:", "Web rebar   :") + ShortNumber(e.EditWebCount) + Dia + ShortNumber(e.EditWebDia) +
                   "^As=" + Area(Aw);
     }
+    EditorCheckText clear;
+    clear.StripX1 = 240, clear.StripY1 = 140, clear.StripX2 = 550, clear.StripY2 = 160;
+    out.Checks.push_back(clear);
     // Minimum sum (and the maximum ratio).
     double S = 0, Smin = 0, rho = 0, len = Lw;
     std::string sumText;

@@ -21,12 +21,16 @@
 #include "common/helpers/lang_text.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/temp_folder.h"
 #include "virmon/rebar_edit/column_bar_table_fixture.h"
 #include "virmon/column_results/column_bars.h"
 #include "common/helpers/polygon_section_state.h"
 #include "model/results/pmx_index.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/column_run.h"
+#include "virmon/column_results/column_neighbours.h"
+#include "virmon/rebar_edit/editor_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/column_apply.h"
@@ -777,6 +781,241 @@ TEST_F(ColumnEditorWindowTest, MeshListLinesQuoteTheLibrarysAreas) {
     ASSERT_EQ(Tool2CWindow().List1.ListCount(), 1);
     EXPECT_EQ(Tool2CWindow().List1.List(0), "Q257    \xA1\xF8" "5   /15\xA1\xF8" "5   /15\xA1 2.6\xA1 1.3");
     r = saved;
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// Opening a column asks the column tie rule before the spacings are loaded.
+// With the confinement side divisor 4 the rule's spacing of the 40 x 60
+// column is Int(40/4 + 0.1) = 10 (below 15, no tighter bar limit). An unset
+// dense spacing takes it when it is below the middle spacing; an unset middle
+// spacing becomes 25 (not the 20 the editor gives a spacing of 0 itself).
+TEST_F(ColumnEditorWindowTest, OpeningAsksTheTieRuleForUnsetSpacings) {
+    ColumnRun.Ties.ConfinedSpacingSideDivisor = 4;
+    ColumnRun.Ties.ModernSeismicCode = 0;
+    struct Case {
+        std::int16_t middle, dense;
+        float openMiddle, openDense;
+    };
+    for (const Case c : {Case{15, 0, 15, 10}, Case{12, 0, 12, 10}, Case{15, 8, 15, 8}, Case{10, 0, 10, 0},
+                         Case{0, 0, 25, 0}}) {
+        VR r;
+        ASSERT_TRUE(ReadEditorRecord(model::VerticalRebarFileNo, 1, r));
+        r.Set(VR::TieSpacing, c.middle);
+        r.Set(VR::TieSpacingConfined, c.dense);
+        ASSERT_TRUE(WriteEditorRecord(model::VerticalRebarFileNo, 1, r));
+        MainState.CurrentMemberNumber = 1;
+        OpenColumnEditor(1);
+        EXPECT_FLOAT_EQ(ColumnEditor.EditTieSpacing, c.openMiddle) << c.middle << "/" << c.dense;
+        EXPECT_FLOAT_EQ(ColumnEditor.EditTieDenseSpacing, c.openDense) << c.middle << "/" << c.dense;
+        CloseTool2C();
+    }
+    ColumnRun.Ties.ConfinedSpacingSideDivisor = 0;
+}
+
+// A screen opened before (the beam screen's 15 px taller label boxes, a drag
+// of a group end) leaves nothing behind in the column editor.
+TEST_F(ColumnEditorWindowTest, OpeningResetsTheLabelBoxHeightAndTheDrag) {
+    RebarScreen.GroupBoxExtra = 15;
+    SectionPicture.DragState = 2;
+    MainState.CurrentMemberNumber = 1;
+    OpenColumnEditor(1);
+    EXPECT_FLOAT_EQ(RebarScreen.GroupBoxExtra, 0);
+    EXPECT_EQ(SectionPicture.DragState, 0);
+}
+
+// The heading and the copy note are written opaque: the corner of their text
+// cells shows the window's back colour (0, 0, 64), not the dark header band
+// (palette 1) drawn beneath them.
+TEST_F(ColumnEditorWindowTest, HeadingAndCopyNoteAreWrittenOpaque) {
+    const auto english = common::Language.EnglishFlag;
+    common::Language.EnglishFlag = 1;
+    ColumnNeighbourLabels = ColumnNeighbourLabelState{};
+    for (const bool copied : {false, true}) {
+        VR r;
+        ASSERT_TRUE(ReadEditorRecord(model::VerticalRebarFileNo, 1, r));
+        r.Set(VR::CopySource, std::int16_t(copied ? 2 : 0));
+        r.Set(VR::CopyMark, std::int16_t(copied ? 1 : 0));
+        ASSERT_TRUE(WriteEditorRecord(model::VerticalRebarFileNo, 1, r));
+        MainState.CurrentMemberNumber = 1;
+        OpenColumnEditor(1);
+        ASSERT_NE(ColumnEditorSurfaces.Form, nullptr);
+        const gui::Picture& f = *ColumnEditorSurfaces.Form;
+        EXPECT_EQ(f.Point(250, 2), gui::RGB(0, 0, 64));
+        EXPECT_EQ(f.Point(250, 32), copied ? gui::RGB(0, 0, 64) : gui::QBColor(1)) << copied;
+        CloseTool2C();
+    }
+    common::Language.EnglishFlag = english;
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The web menu of a wall starts from the diameter of the stored row of the
+// column bar table (8, 10, 12, 14, 16 ...): row 5 gives 16 mm, row 2 10 mm;
+// nothing stored (0) gives the first row of 12 mm or more.
+TEST_F(ColumnEditorWindowTest, WallWebMenuStartsFromTheStoredWebRow) {
+    for (const auto& [row, diameter] : {std::pair{"5", 16.0f}, std::pair{"2", 10.0f}, std::pair{"0", 12.0f}}) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "EditorWallWebRow", row);
+        model::LoadNamedSettingsFromStore();
+        MainState.CurrentMemberNumber = 2;
+        OpenColumnEditor(2);
+        RebarScreen.SelectedGroupItem = 3;
+        AssignColumnBars();
+        EXPECT_FLOAT_EQ(RebarScreen.MinDiameter, diameter) << row;
+        CloseTool2C();
+    }
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// A panel on a Y axis between two X axes: its web is the distance of the
+// two crossings less the two offsets of its beam record. 4.00 m less 0.15
+// and 0.20 m gives 365 cm; 6.00 m with none 600 cm. Of mesh row 12 (double
+// wires at 150 mm) the plan detail draws rnd(floor(365/15) x 2) = 24 x 2 =
+// 48 and 40 x 2 = 80 web wires of 6 mm; a web of 420 cm rnd(28 x 2) = 56.
+TEST_F(ColumnEditorWindowTest, PanelWebLengthFromTheAxesLessTheOffsets) {
+    common::MeshEntry& mesh = common::RebarRules.MeshLibrary[12];
+    mesh = common::MeshEntry{};
+    mesh.MeshName = "Q2x6";
+    mesh.MeshSpacing1 = mesh.MeshSpacing2 = 150;
+    mesh.BarsPerPlace1 = 2, mesh.BarsPerPlace2 = 1;
+    mesh.MeshDiameter1 = mesh.MeshDiameter2 = 6;
+    common::RebarRules.MeshCount = 12;
+    struct Case {
+        double length;
+        float start, end;
+        double web, wires;
+    };
+    for (const Case c : {Case{4.0, 0.15f, 0.20f, 365, 48}, Case{6.0, 0, 0, 600, 80}}) {
+        common::Axes = common::AxisState{};
+        common::Axes.XAxisTable[1].Coefficient2 = 0;
+        common::Axes.XAxisTable[2].Coefficient2 = c.length;
+        common::Axes.YAxisTable[1].Coefficient2 = 0;
+        model::Model.BeamCount = 1;
+        model::BeamEntry& b = model::Model.BeamTable[1];
+        b = model::BeamEntry{};
+        b.Number = 1101;
+        b.Width = 25;
+        b.Depth = 300;
+        b.LineAxis = 2001;
+        b.StartAxis = 1001;
+        b.EndAxis = 1002;
+        model::BeamRecord beam;
+        beam.Set(model::BeamRecord::PanelRecord, std::int16_t{1});
+        beam.Set(model::BeamRecord::StartSupportInner, c.start);
+        beam.Set(model::BeamRecord::EndSupportInner, c.end);
+        const std::string beaPath =
+            dir.Write("P.BEA", std::string(reinterpret_cast<const char*>(beam.data()), model::BeamRecord::Size));
+        VR r;
+        r.Set(VR::MainBarCount, std::int16_t{8});
+        r.Set(VR::MainBarDiameter, std::int16_t{16});
+        r.Set(VR::WebBarCount, std::int16_t{10});
+        r.Set(VR::WebBarCode, std::int16_t{10012});
+        r.Set(VR::TieDiameter, std::int16_t{10});
+        r.Set(VR::TieSpacing, std::int16_t{20});
+        const std::string swxPath = dir.Write("P.SWX", std::string(reinterpret_cast<const char*>(r.data()), VR::Size));
+        rt::Open(model::BeamFileNo, beaPath, rt::OpenMode::Random, model::BeamRecord::Size);
+        rt::Open(model::PanelRebarFileNo, swxPath, rt::OpenMode::Random, VR::Size);
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = 1;
+        ModifyPanel(1);
+        EXPECT_NEAR(ColumnEditor.WebLength, c.web, 1e-4) << c.length;
+        const PanelDrawingWeb w = PanelDrawingWebOf(ColumnEditor);
+        EXPECT_DOUBLE_EQ(w.Count, c.wires) << c.length;
+        EXPECT_DOUBLE_EQ(w.Diameter, 6);
+        ColumnEditor.WebLength = 420;
+        EXPECT_DOUBLE_EQ(PanelDrawingWebOf(ColumnEditor).Count, 56);
+        CloseTool2C();
+        rt::Close(model::PanelRebarFileNo);
+        rt::Close(model::BeamFileNo);
+    }
+    model::Model.BeamCount = 0;
+    common::Axes = common::AxisState{};
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// A panel offered ZUR (the project's switch on, no block, two products)
+// fills its lists with a blank product row and the wrap numbers with their
+// leading blank, selects the record's 3 wraps of product 2, and puts the
+// frame beside the bar legend: the rows from 12 mm to 32 mm (12, 14, 16, 18,
+// 20, 22, 25, 28, 32) are 9, so Left = 600 + 43 x 9 = 987, Top 50. With the
+// project's block set the lists stay empty.
+TEST_F(ColumnEditorWindowTest, PanelZurListsFollowTheRecord) {
+    model::BarLibraries.ZurCount = 2;
+    model::BarLibraries.ZurTable[1].Name = "WRAP-A";
+    model::BarLibraries.ZurTable[2].Name = "WRAP-B";
+    model::Model.BeamCount = 1;
+    model::BeamEntry& b = model::Model.BeamTable[1];
+    b = model::BeamEntry{};
+    b.Number = 1101;
+    b.Width = 25;
+    b.Depth = 300;
+    model::BeamRecord beam;
+    beam.Set(model::BeamRecord::PanelRecord, std::int16_t{1});
+    const std::string beaPath = dir.Write("P.BEA", std::string(reinterpret_cast<const char*>(beam.data()), model::BeamRecord::Size));
+    VR r;
+    r.Set(VR::MainBarCount, std::int16_t{8});
+    r.Set(VR::MainBarDiameter, std::int16_t{16});
+    r.Set(VR::WebBarCount, std::int16_t{10});
+    r.Set(VR::WebBarCode, std::int16_t{10});
+    r.Set(VR::TieDiameter, std::int16_t{10});
+    r.Set(VR::TieSpacing, std::int16_t{20});
+    r.Set(VR::ZurLayers, std::uint8_t{3});
+    r.Set(VR::ZurProduct, std::uint8_t{2});
+    const std::string swxPath = dir.Write("P.SWX", std::string(reinterpret_cast<const char*>(r.data()), VR::Size));
+    rt::Open(model::BeamFileNo, beaPath, rt::OpenMode::Random, model::BeamRecord::Size);
+    rt::Open(model::PanelRebarFileNo, swxPath, rt::OpenMode::Random, VR::Size);
+    for (const std::int32_t block : {0, 1}) {
+        model::Model.OptionBit1 = 1;
+        model::Model.OptionBit2 = block;
+        ShowTool2C();
+        Tool2CWindow().Combo3.Clear();
+        Tool2CWindow().Combo4.Clear();
+        Tool2CWindow().Frame2.SetVisible(false);
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = 1;
+        ModifyPanel(1);
+        Tool2C& w = Tool2CWindow();
+        if (block == 1) {
+            EXPECT_EQ(w.Combo4.ListCount(), 0);
+            EXPECT_FALSE(w.Frame2.Visible());
+            continue;
+        }
+        ASSERT_EQ(w.Combo4.ListCount(), 3);
+        EXPECT_EQ(w.Combo4.List(0), "");
+        EXPECT_EQ(w.Combo4.List(2), "WRAP-B");
+        ASSERT_EQ(w.Combo3.ListCount(), 11);
+        EXPECT_EQ(w.Combo3.List(3), " 3");
+        EXPECT_EQ(w.Combo3.ListIndex(), 3);
+        EXPECT_EQ(w.Combo4.ListIndex(), 2);
+        EXPECT_TRUE(w.Frame2.Visible());
+        EXPECT_DOUBLE_EQ(w.Frame2.Left(), 987);
+        EXPECT_DOUBLE_EQ(w.Frame2.Top(), 50);
+        CloseTool2C();
+    }
+    CloseTool2C();
+    rt::Close(model::PanelRebarFileNo);
+    rt::Close(model::BeamFileNo);
+    model::Model.OptionBit1 = model::Model.OptionBit2 = 0;
+    model::Model.BeamCount = 0;
+    model::BarLibraries = model::BarLibraryState{};
 }
 
 }  // namespace
