@@ -39,6 +39,7 @@
 #include "virmon/design/slab_design.h"
 #include "virmon/design/slab_panel_moment.h"
 #include "virmon/design/slab_groups.h"
+#include "virmon/design/slab_meshes.h"
 #include "virmon/building/member_check.h"
 
 namespace virmon {
@@ -206,59 +207,6 @@ void SolidDirection(std::int32_t i, const SlabTableValues& v, std::int32_t dir, 
         d.Set(dir == 1 ? D::XMountSpacing : D::YMountSpacing, Short(ts));
     }
 }
-
-// Welded meshes in place of the main bars.
-void MainMeshes(const SlabTableValues& v, bool panel, double panelAX, double panelAY) {
-    SlabWork& w = SlabDesign.Work;
-    D& d = w.Design;
-    const double f = engineering::SectionDesign.SteelRatioFactor;
-    double AX = panel ? panelAX : d.Get(D::AsxSpan), AY = panel ? panelAY : d.Get(D::AsySpan);
-    std::int32_t m = v.SpanMode;
-    if (m == 0) {
-        if (AX == 0 && d.Get(D::MxSpan) == 0) m = 2;
-        if (AY == 0 && d.Get(D::MySpan) == 0) m = 1;
-    }
-    const double strength = common::Materials.SteelClassStrength[std::clamp(w.SteelClass, 0, 10)];
-    const double cover = engineering::SectionDesign.SlabCover;
-    if (m != 0) {
-        const double ratio = engineering::SectionDesign.SlabMinRatioPlain - (strength > 3000 ? 0.001 : 0);
-        const double Amin = ratio * 100 * (v.Thickness - cover);
-        if (panel) m = 3 - m;
-        if (m == 1) {
-            if (f * AX < Amin) AX = Amin / f;
-        } else if (f * AY < Amin) {
-            AY = Amin / f;
-        }
-    } else {
-        const double ratio = engineering::SectionDesign.SlabMinRatio - (strength > 3000 ? 0.00025 : 0);
-        const double Amin = ratio * 100 * (v.Thickness - cover);
-        const double least = 2 * Amin > f * (AX + AY) ? Amin / f : 0.15 * (v.Thickness - cover) / f;
-        AX = std::max(AX, least);
-        AY = std::max(AY, least);
-    }
-    std::int32_t cx = 0, cy = 0, row = 0;
-    double dx = 0, sx = 0, dy = 0, sy = 0;
-    engineering::ChooseMesh(AX, AY, cx, dx, sx, cy, dy, sy, row, 3, 0);
-    if (row < 1) return;
-    // Precast panels take the mesh only in the direction of their top slab
-    // and keep its row in that direction's arrangement field.
-    const bool toX = !panel || v.SpanMode == 2, toY = !panel || v.SpanMode == 1;
-    if (toX) {
-        d.Set(D::XStraightCode, Short(rt::RoundEven(cx * 1000 + dx * 10)));
-        d.Set(D::XStraightSpacing, Short(rt::RoundEven(sx)));
-        d.Set(D::XBentDiameter, std::int16_t{0});
-        d.Set(D::XBentSpacing, std::int16_t{0});
-        if (panel) d.Set(D::XMeshIndex, Short(row));
-    }
-    if (toY) {
-        d.Set(D::YStraightCode, Short(rt::RoundEven(cy * 1000 + dy * 10)));
-        d.Set(D::YStraightSpacing, Short(rt::RoundEven(sy)));
-        d.Set(D::YBentDiameter, std::int16_t{0});
-        d.Set(D::YBentSpacing, std::int16_t{0});
-        if (panel) d.Set(D::YMeshIndex, Short(row));
-    }
-}
-
 
 // Membrane design of a shell slab (span mode 3 and above): the plan radius
 // from the outline, the rise ratio, the membrane forces under the factored
@@ -604,10 +552,8 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     }
     double panelArea = 0;
     if (type > 4) panelArea = PanelTopSlab(i, v, hf, h, v.SpanMode != 1 ? flagX : flagY, clearY, smax);
-    if (o.MeshInUse != 0 && !(ribbed && v.Thickness > 20) && SlabFloorGroup(i) == 0) {
-        const bool panel = type > 4;
-        MainMeshes(v, panel, v.SpanMode != 1 ? panelArea : 0, v.SpanMode != 1 ? 0 : panelArea);
-    }
+    SlabSpanMeshes(i, v, ribbed, type > 4, v.SpanMode != 1 ? panelArea : 0, v.SpanMode != 1 ? 0 : panelArea,
+                   SlabMeshRules{.OnlyOutsideFloorGroups = true});
     if (type > 4) PrecastTopChordCheck(v);
     if (v.SpanMode >= 3) {
         const std::pair<double, double> corners[5] = {{0, 0}, c1, c2, c3, c4};
