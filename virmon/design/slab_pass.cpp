@@ -40,6 +40,7 @@
 #include "virmon/design/slab_panel_moment.h"
 #include "virmon/design/slab_groups.h"
 #include "virmon/design/slab_meshes.h"
+#include "virmon/design/shell_steel.h"
 #include "virmon/building/member_check.h"
 
 namespace virmon {
@@ -212,7 +213,6 @@ void SolidDirection(std::int32_t i, const SlabTableValues& v, std::int32_t dir, 
 // from the outline, the rise ratio, the membrane forces under the factored
 // load, a 100 cm strip for the meridional force and ring steel for the other.
 void ShellDesign(std::int32_t i, const SlabTableValues& v, const std::pair<double, double> corner[5], const double side[5]) {
-    D& d = SlabDesign.Work.Design;
     const auto& opt = BeamDesign.Options;
     const model::FloorEntry& e = model::Model.FloorTable[i];
     const double q = opt.DeadLoadFactor * e.V3 + opt.LiveLoadFactor * e.V4;
@@ -243,37 +243,7 @@ void ShellDesign(std::int32_t i, const SlabTableValues& v, const std::pair<doubl
     const double cylR = across12 ? (s12 + s43) / 4 : (s23 + s14) / 4;
     const double cylL = across12 ? (s23 + s14) / 2 : (s12 + s43) / 2;
     const engineering::ShellForces f = engineering::ShellMembraneForces(v.SpanMode, q, r, k, cylR, cylL);
-    const auto& mat = common::Materials;
-    const double h = v.Thickness;
-    const double M = f.N1 * engineering::ShellEccentricity(h, mat.DesignCodeIndex, engineering::SectionDesign.Ts500Rules);
-    const double fctd = 1.106 * std::sqrt(static_cast<double>(common::ConcreteStrength(mat.CurrentConcreteClass))) /
-                        common::MaterialFactor(5);
-    const double fyd = common::SteelStrength(mat.CurrentSteelClass) / mat.CurrentSteelFactor;
-    engineering::SectionDesign.DesignSteelStrength = static_cast<float>(fyd);
-    const double rhoMin = 0.8 * fctd / fyd;
-    double strength = 0, work = 0, As1 = 0;
-    // A slab strip takes its minimum steel on the whole strip.
-    engineering::MemberSection.RequiredSectionArea = 0;
-    PanelSectionDesign(2, 100, h, f.N1, M, 0, strength, work, As1, 0, 0);
-    if (As1 / 100 / h < rhoMin) As1 = rhoMin * 100 * h;
-    double dy = 0, sy = 0;
-    ChooseBarsForArea(As1, dy, sy, h, 0);
-    double As2 = f.N2 * 1000 / fyd;
-    if (As2 / 100 / h < rhoMin) As2 = rhoMin * 100 * h;
-    double dx = 0, sx = 0;
-    ChooseBarsForArea(As2, dx, sx, h, 0);
-    d.Set(D::MxSpan, 0.0f);
-    d.Set(D::MySpan, 0.0f);
-    d.Set(D::AsxSpan, static_cast<float>(As2));
-    d.Set(D::AsComp(3), static_cast<float>(As2));
-    d.Set(D::SectionCheck(3), static_cast<float>(strength));
-    d.Set(D::AsySpan, static_cast<float>(As1));
-    d.Set(D::AsComp(6), static_cast<float>(As1));
-    d.Set(D::SectionCheck(6), static_cast<float>(strength));
-    d.Set(D::XStraightCode, Short(dx));
-    d.Set(D::XStraightSpacing, Short(sx));
-    d.Set(D::YStraightCode, Short(dy));
-    d.Set(D::YStraightSpacing, Short(sy));
+    DesignShellSteel(v.Thickness, f.N1, f.N2, ShellSteelRules{.KeepDesignSteelStrength = true});
 }
 
 // The top slab of a precast panel between its ribs: the larger of its
