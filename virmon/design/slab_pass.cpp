@@ -39,6 +39,8 @@
 #include "virmon/design/slab_design.h"
 #include "virmon/design/slab_panel_moment.h"
 #include "virmon/design/slab_groups.h"
+#include "virmon/design/slab_meshes.h"
+#include "virmon/design/shell_steel.h"
 #include "virmon/building/member_check.h"
 
 namespace virmon {
@@ -207,64 +209,10 @@ void SolidDirection(std::int32_t i, const SlabTableValues& v, std::int32_t dir, 
     }
 }
 
-// Welded meshes in place of the main bars.
-void MainMeshes(const SlabTableValues& v, bool panel, double panelAX, double panelAY) {
-    SlabWork& w = SlabDesign.Work;
-    D& d = w.Design;
-    const double f = engineering::SectionDesign.SteelRatioFactor;
-    double AX = panel ? panelAX : d.Get(D::AsxSpan), AY = panel ? panelAY : d.Get(D::AsySpan);
-    std::int32_t m = v.SpanMode;
-    if (m == 0) {
-        if (AX == 0 && d.Get(D::MxSpan) == 0) m = 2;
-        if (AY == 0 && d.Get(D::MySpan) == 0) m = 1;
-    }
-    const double strength = common::Materials.SteelClassStrength[std::clamp(w.SteelClass, 0, 10)];
-    const double cover = engineering::SectionDesign.SlabCover;
-    if (m != 0) {
-        const double ratio = engineering::SectionDesign.SlabMinRatioPlain - (strength > 3000 ? 0.001 : 0);
-        const double Amin = ratio * 100 * (v.Thickness - cover);
-        if (panel) m = 3 - m;
-        if (m == 1) {
-            if (f * AX < Amin) AX = Amin / f;
-        } else if (f * AY < Amin) {
-            AY = Amin / f;
-        }
-    } else {
-        const double ratio = engineering::SectionDesign.SlabMinRatio - (strength > 3000 ? 0.00025 : 0);
-        const double Amin = ratio * 100 * (v.Thickness - cover);
-        const double least = 2 * Amin > f * (AX + AY) ? Amin / f : 0.15 * (v.Thickness - cover) / f;
-        AX = std::max(AX, least);
-        AY = std::max(AY, least);
-    }
-    std::int32_t cx = 0, cy = 0, row = 0;
-    double dx = 0, sx = 0, dy = 0, sy = 0;
-    engineering::ChooseMesh(AX, AY, cx, dx, sx, cy, dy, sy, row, 3, 0);
-    if (row < 1) return;
-    // Precast panels take the mesh only in the direction of their top slab
-    // and keep its row in that direction's arrangement field.
-    const bool toX = !panel || v.SpanMode == 2, toY = !panel || v.SpanMode == 1;
-    if (toX) {
-        d.Set(D::XStraightCode, Short(rt::RoundEven(cx * 1000 + dx * 10)));
-        d.Set(D::XStraightSpacing, Short(rt::RoundEven(sx)));
-        d.Set(D::XBentDiameter, std::int16_t{0});
-        d.Set(D::XBentSpacing, std::int16_t{0});
-        if (panel) d.Set(D::XMeshIndex, Short(row));
-    }
-    if (toY) {
-        d.Set(D::YStraightCode, Short(rt::RoundEven(cy * 1000 + dy * 10)));
-        d.Set(D::YStraightSpacing, Short(rt::RoundEven(sy)));
-        d.Set(D::YBentDiameter, std::int16_t{0});
-        d.Set(D::YBentSpacing, std::int16_t{0});
-        if (panel) d.Set(D::YMeshIndex, Short(row));
-    }
-}
-
-
 // Membrane design of a shell slab (span mode 3 and above): the plan radius
 // from the outline, the rise ratio, the membrane forces under the factored
 // load, a 100 cm strip for the meridional force and ring steel for the other.
 void ShellDesign(std::int32_t i, const SlabTableValues& v, const std::pair<double, double> corner[5], const double side[5]) {
-    D& d = SlabDesign.Work.Design;
     const auto& opt = BeamDesign.Options;
     const model::FloorEntry& e = model::Model.FloorTable[i];
     const double q = opt.DeadLoadFactor * e.V3 + opt.LiveLoadFactor * e.V4;
@@ -295,37 +243,7 @@ void ShellDesign(std::int32_t i, const SlabTableValues& v, const std::pair<doubl
     const double cylR = across12 ? (s12 + s43) / 4 : (s23 + s14) / 4;
     const double cylL = across12 ? (s23 + s14) / 2 : (s12 + s43) / 2;
     const engineering::ShellForces f = engineering::ShellMembraneForces(v.SpanMode, q, r, k, cylR, cylL);
-    const auto& mat = common::Materials;
-    const double h = v.Thickness;
-    const double M = f.N1 * engineering::ShellEccentricity(h, mat.DesignCodeIndex, engineering::SectionDesign.Ts500Rules);
-    const double fctd = 1.106 * std::sqrt(static_cast<double>(common::ConcreteStrength(mat.CurrentConcreteClass))) /
-                        common::MaterialFactor(5);
-    const double fyd = common::SteelStrength(mat.CurrentSteelClass) / mat.CurrentSteelFactor;
-    engineering::SectionDesign.DesignSteelStrength = static_cast<float>(fyd);
-    const double rhoMin = 0.8 * fctd / fyd;
-    double strength = 0, work = 0, As1 = 0;
-    // A slab strip takes its minimum steel on the whole strip.
-    engineering::MemberSection.RequiredSectionArea = 0;
-    PanelSectionDesign(2, 100, h, f.N1, M, 0, strength, work, As1, 0, 0);
-    if (As1 / 100 / h < rhoMin) As1 = rhoMin * 100 * h;
-    double dy = 0, sy = 0;
-    ChooseBarsForArea(As1, dy, sy, h, 0);
-    double As2 = f.N2 * 1000 / fyd;
-    if (As2 / 100 / h < rhoMin) As2 = rhoMin * 100 * h;
-    double dx = 0, sx = 0;
-    ChooseBarsForArea(As2, dx, sx, h, 0);
-    d.Set(D::MxSpan, 0.0f);
-    d.Set(D::MySpan, 0.0f);
-    d.Set(D::AsxSpan, static_cast<float>(As2));
-    d.Set(D::AsComp(3), static_cast<float>(As2));
-    d.Set(D::SectionCheck(3), static_cast<float>(strength));
-    d.Set(D::AsySpan, static_cast<float>(As1));
-    d.Set(D::AsComp(6), static_cast<float>(As1));
-    d.Set(D::SectionCheck(6), static_cast<float>(strength));
-    d.Set(D::XStraightCode, Short(dx));
-    d.Set(D::XStraightSpacing, Short(sx));
-    d.Set(D::YStraightCode, Short(dy));
-    d.Set(D::YStraightSpacing, Short(sy));
+    DesignShellSteel(v.Thickness, f.N1, f.N2, ShellSteelRules{.KeepDesignSteelStrength = true});
 }
 
 // The top slab of a precast panel between its ribs: the larger of its
@@ -604,10 +522,8 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     }
     double panelArea = 0;
     if (type > 4) panelArea = PanelTopSlab(i, v, hf, h, v.SpanMode != 1 ? flagX : flagY, clearY, smax);
-    if (o.MeshInUse != 0 && !(ribbed && v.Thickness > 20) && SlabFloorGroup(i) == 0) {
-        const bool panel = type > 4;
-        MainMeshes(v, panel, v.SpanMode != 1 ? panelArea : 0, v.SpanMode != 1 ? 0 : panelArea);
-    }
+    SlabSpanMeshes(i, v, ribbed, type > 4, v.SpanMode != 1 ? panelArea : 0, v.SpanMode != 1 ? 0 : panelArea,
+                   SlabMeshRules{.OnlyOutsideFloorGroups = true});
     if (type > 4) PrecastTopChordCheck(v);
     if (v.SpanMode >= 3) {
         const std::pair<double, double> corners[5] = {{0, 0}, c1, c2, c3, c4};

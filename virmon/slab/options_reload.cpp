@@ -173,7 +173,8 @@ void ReloadOptions() {
     if (code >= 0 && code <= 5) s.DesignCodeCaption = Codes[code];
     s.DesignCodeCaption = "DesignCode:" + s.DesignCodeCaption;
     if (w) w->StatusBar1.Panels(5).SetText(s.DesignCodeCaption);
-    // 4: option by option.
+    // 4: option by option; the start mode holds the redesign mask.
+    Startup.StartMode = 0;
     s.Mask = 0;
     s.Reanalysis = 0;
     s.ShearChecks = false;
@@ -243,7 +244,13 @@ void ReloadOptions() {
         return;
     }
     // 8: the bar table read again.
-    if (s.Mask == 31) ReReadBarTable();
+    if (s.Mask == 31) {
+        ReReadBarTable();
+        // The positions and default bars the redesign picks from the table
+        // follow the table as it is now read.
+        model::ComputeFirstBarPositions();
+        model::PickDefaultBars();
+    }
     if (s.Reanalysis > 0) {
         // The viewer saves and ends only once the analysis program has started.
         std::vector<std::string> args;

@@ -59,8 +59,9 @@ void ShowSlabOptimisation(std::int32_t slab) {
     if (rt::Files.IsOpen(model::SlabResultFileNo)) rt::Get(model::SlabResultFileNo, slab, SlabDesign.Work.Result);
     SlabMaterials(SlabValues(slab));
     const std::int32_t cc = SlabDesign.Work.ConcreteClass, sc = SlabDesign.Work.SteelClass;
-    const double steelPrice = rt::RoundEven(common::SteelStrength(sc) > 3500 ? prices[10] : prices[9]);
-    // The concrete is priced by its class strength itself, under either method.
+    // Steel and concrete are priced by their class strengths themselves,
+    // under either design method.
+    const double steelPrice = rt::RoundEven(common::SteelTableStrength(sc) > 3500 ? prices[10] : prices[9]);
     const double fck = common::ConcreteTableStrength(cc);
     const bool limit = common::Materials.DesignMethod != 0;
     const double concretePrice =

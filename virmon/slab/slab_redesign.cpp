@@ -18,6 +18,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/slab_design.h"
+#include "virmon/design/slab_meshes.h"
 #include "virmon/slab/slab_shell_design.h"
 #include "virmon/slab/slab_support_bars.h"
 
@@ -66,57 +67,6 @@ DirectionFields Fields(std::int32_t dir) {
                 D::StirrupDiameterX, D::StirrupSpacingX, D::XMountDiameter, D::XMountSpacing, D::AsxSpan, D::MxSpan};
     return {D::YStraightCode, D::YStraightSpacing, D::YMeshIndex, D::YBentDiameter, D::YBentSpacing,
             D::StirrupDiameterY, D::StirrupSpacingY, D::YMountDiameter, D::YMountSpacing, D::AsySpan, D::MySpan};
-}
-
-double SteelClassStrength(std::int32_t steelClass) {
-    return common::Materials.SteelClassStrength[std::clamp(steelClass, 0, 10)];
-}
-
-// Welded meshes in place of the span bars. With a topping slab (precast
-// panels) the span steels are the topping's: toppingA in X and 0 in Y, or 0
-// in X and toppingA in Y for a slab of span kind 1.
-void SpanMeshes(const SlabTableValues& v, std::int32_t c, bool topping, double toppingA) {
-    const SlabDesignOptions& o = SlabDesign.Options;
-    D& d = SlabDesign.Work.Design;
-    const double meshStrength = SteelClassStrength(o.MeshSteelClass);
-    const double strength = SteelClassStrength(SlabDesign.Work.SteelClass);
-    const double k = meshStrength == 0 ? 1 : strength / meshStrength;
-    const double h = v.Thickness, cover = engineering::SectionDesign.SlabCover;
-    double AX = d.Get(D::AsxSpan), AY = d.Get(D::AsySpan);
-    if (topping) {
-        AX = v.SpanMode != 1 ? toppingA : 0;
-        AY = v.SpanMode != 1 ? 0 : toppingA;
-    }
-    std::int32_t kind = v.SpanMode;
-    if (kind == 0 && AX == 0 && d.Get(D::MxSpan) == 0) kind = 2;
-    else if (kind == 0 && AY == 0 && d.Get(D::MySpan) == 0) kind = 1;
-    if (kind == 1 || kind == 2) {
-        const double ratio = engineering::SectionDesign.SlabMinRatioPlain - (strength > 3000 ? 0.001 : 0);
-        const double Amin = ratio * 100 * (h - cover);
-        if (c > 4) kind = std::abs(kind - 2) + 1;
-        double& A = kind == 1 ? AX : AY;
-        if (k * A < Amin) A = Amin / k;
-    } else {
-        const double ratio = engineering::SectionDesign.SlabMinRatio - (strength > 3000 ? 0.00025 : 0);
-        const double Amin = ratio * 100 * (h - cover);
-        const double least = 2 * Amin > k * (AX + AY) ? Amin : (h - cover) * 0.15;
-        if (k * AX < least) AX = least / k;
-        if (k * AY < least) AY = least / k;
-    }
-    std::int32_t cx = 0, cy = 0, row = 0;
-    double dx = 0, sx = 0, dy = 0, sy = 0;
-    engineering::ChooseMesh(AX, AY, cx, dx, sx, cy, dy, sy, row, 3, 0);
-    if (row < 1) return;
-    auto put = [&](std::int32_t dir, std::int32_t count, double dia, double spacing) {
-        const DirectionFields f = Fields(dir);
-        d.Set(f.Main, Short(count * 1000 + rt::RoundEven(10 * dia)));
-        d.Set(f.Spacing, Short(spacing));
-        d.Set(f.Bent, std::int16_t{0});
-        d.Set(f.BentSpacing, std::int16_t{0});
-        if (c > 4) d.Set(f.Arrangement, Short(row));
-    };
-    if (!(c >= 5 && v.SpanMode != 2)) put(1, cx, dx, sx);
-    if (!(c >= 5 && v.SpanMode != 1)) put(2, cy, dy, sy);
 }
 
 }  // namespace
@@ -355,7 +305,8 @@ void OptimiseSlab(std::int32_t slab, std::int32_t writeFlag) {
         d.Set(f.SpanMoment, static_cast<float>(M2));
     }
     // 15: welded meshes.
-    if (o.MeshInUse != 0 && !(h > 20 && ribbed)) SpanMeshes(v, c, ribbed && c > 4, toppingA);
+    SlabSpanMeshes(slab, v, ribbed, ribbed && c > 4, v.SpanMode != 1 ? toppingA : 0, v.SpanMode != 1 ? 0 : toppingA,
+                   SlabMeshRules{});
     // 16: the rib top bars of precast panels.
     if (c > 4) PrecastTopChordCheck(v);
     // 17: supports or shell.

@@ -3,25 +3,14 @@
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
-#include "common/helpers/materials.h"
-#include "engineering/design/member_section_state.h"
-#include "engineering/design/section_design_state.h"
 #include "engineering/design/shell_forces.h"
 #include "model/project/project_model.h"
-#include "platform/rt/convert.h"
 #include "virmon/design/beam_design.h"
-#include "virmon/design/column_run_services.h"
+#include "virmon/design/shell_steel.h"
 #include "virmon/design/slab_design.h"
-#include "virmon/shells/slab_bar_choice.h"
 #include "virmon/view3d/slab_geometry.h"
 
 namespace virmon {
-
-namespace {
-
-using D = model::SlabDesignRecord;
-
-}  // namespace
 
 // The design run's membrane forces: kind 5 and above take the radius from a
 // quarter of the curved sides and the length from half the straight ones.
@@ -34,7 +23,6 @@ ShellEdgeForces ShellSlabForces(std::int32_t kind, double p, double a, double f,
 }
 
 void DesignShellSlab(std::int32_t slab) {
-    D& d = SlabDesign.Work.Design;
     model::FloorEntry& e = model::Model.FloorTable[slab];
     const SlabTableValues v = SlabValues(slab);
     const auto& lf = BeamDesign.Options;
@@ -67,36 +55,7 @@ void DesignShellSlab(std::int32_t slab) {
     const bool across12 = v.SpanMode == 5;
     const ShellEdgeForces n =
         ShellSlabForces(v.SpanMode, p, a, f, across12 ? L12 + L34 : L23 + L41, across12 ? L23 + L41 : L12 + L34);
-    const auto& mat = common::Materials;
-    const double h = v.Thickness;
-    const double M = n.Meridional * engineering::ShellEccentricity(h, mat.DesignCodeIndex,
-                                                                   engineering::SectionDesign.Ts500Rules);
-    const double fctd = 1.106 * std::sqrt(static_cast<double>(common::ConcreteStrength(mat.CurrentConcreteClass))) /
-                        common::MaterialFactor(5);
-    const double fyd = common::SteelStrength(mat.CurrentSteelClass) / mat.CurrentSteelFactor;
-    const double rhoMin = 0.8 * fctd / fyd;
-    double value = 0, work = 0, Am = 0;
-    engineering::MemberSection.RequiredSectionArea = 0;
-    PanelSectionDesign(2, 100, h, n.Meridional, M, 0, value, work, Am, 0, 0);
-    if (Am / 100 / h < rhoMin) Am = rhoMin * 100 * h;
-    double dy = 0, sy = 0;
-    ChooseBarsForArea(Am, dy, sy, h, 0);
-    double Ah = n.Hoop * 1000 / fyd;
-    if (Ah / 100 / h < rhoMin) Ah = rhoMin * 100 * h;
-    double dx = 0, sx = 0;
-    ChooseBarsForArea(Ah, dx, sx, h, 0);
-    d.Set(D::MxSpan, 0.0f);
-    d.Set(D::MySpan, 0.0f);
-    d.Set(D::AsxSpan, static_cast<float>(Ah));
-    d.Set(D::AsComp(3), static_cast<float>(Ah));
-    d.Set(D::AsySpan, static_cast<float>(Am));
-    d.Set(D::AsComp(6), static_cast<float>(Am));
-    d.Set(D::SectionCheck(3), static_cast<float>(value));
-    d.Set(D::SectionCheck(6), static_cast<float>(value));
-    d.Set(D::XStraightCode, std::int16_t(rt::CInt(dx)));
-    d.Set(D::XStraightSpacing, std::int16_t(rt::CInt(sx)));
-    d.Set(D::YStraightCode, std::int16_t(rt::CInt(dy)));
-    d.Set(D::YStraightSpacing, std::int16_t(rt::CInt(sy)));
+    DesignShellSteel(v.Thickness, n.Meridional, n.Hoop, ShellSteelRules{});
 }
 
 }  // namespace virmon

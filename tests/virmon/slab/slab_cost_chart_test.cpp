@@ -76,3 +76,27 @@ TEST_F(SlabCostChartTest, ThicknessLettersAndAGreyInsufficientTrial) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seven equal costs: max - min = 0, so the scale is 0 and each bar
+// (bx, 57)-(bx + 10, 57 - (v - min)·0) has no height; bx = 45 + 8 + 31(i - 1).
+TEST_F(SlabCostChartTest, SevenEqualCostsGiveBarsOfNoHeight) {
+    for (int i = 1; i <= 7; ++i) {
+        virmon::SizeTrials.Size[i][1] = 8 + i;
+        virmon::SizeTrials.Cost[i][1] = 1500;
+    }
+    virmon::DrawSlabCostChart(12);
+    int bars = 0;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::FilledBox)) {
+        if (r.colour != gui::QBColor(12)) continue;
+        // The legend's box (5, 100)-(25, 110) is drawn by the sheet, not here.
+        const double bx = 53 + 31.0 * bars;
+        ASSERT_LT(bars, 7) << rec.Dump();
+        EXPECT_EQ(r.coords, (std::vector<double>{bx, 57, bx + 10, 57})) << bars;
+        ++bars;
+    }
+    EXPECT_EQ(bars, 7) << rec.Dump();
+}
+
+}  // namespace

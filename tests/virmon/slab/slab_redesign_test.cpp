@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
@@ -321,6 +322,12 @@ TEST_F(SlabRedesignTest, ShellRiseValuesAndLeastSteel) {
     m.CurrentConcreteClass = 2;
     m.CurrentSteelClass = 4;
     m.CurrentSteelFactor = 1.15f;
+    // Limit state, γc = 1.5, γs = 1.15.
+    m.DesignMethod = 1;
+    m.CurrentConcreteFactor = 1.5f;
+    ASSERT_EQ(common::ConcreteStrength(2), 250);
+    ASSERT_EQ(common::MaterialFactor(5), 1.5f);
+    ASSERT_EQ(common::SteelStrength(4), 4200);
     struct Case {
         int kind, rise, kept;
     } cases[] = {{3, 0, 60}, {3, 150, 150}, {3, 200, 200}, {3, 250, 250}, {4, 150, 100}, {5, 100, 100}};
@@ -335,6 +342,12 @@ TEST_F(SlabRedesignTest, ShellRiseValuesAndLeastSteel) {
         // Small forces: at least the least ratio over the whole strip.
         EXPECT_GT(d.Get(D::AsxSpan), 0) << c.rise;
         EXPECT_GT(d.Get(D::AsySpan), 0) << c.rise;
+        // fctd = 1.106·√250 / 1.5 = 11.658, fyd = 4200 / 1.15 = 3652.2,
+        // ρmin = 0.8·11.658 / 3652.2 = 0.0025537: 0.0025537·100·10 = 2.554
+        // cm²/m both ways, the forces of p = 1.4·0.1 + 1.6·0.1 = 0.3 t/m²
+        // asking for far less.
+        EXPECT_NEAR(d.Get(D::AsxSpan), 2.554, 0.001) << c.kind << " " << c.rise;
+        EXPECT_NEAR(d.Get(D::AsySpan), 2.554, 0.001) << c.kind << " " << c.rise;
         EXPECT_EQ(d.Get(D::AsComp(3)), d.Get(D::AsxSpan));
         EXPECT_EQ(d.Get(D::MxSpan), 0);
     }
