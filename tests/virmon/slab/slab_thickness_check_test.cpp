@@ -226,4 +226,18 @@ TEST_F(SlabThicknessTest, ANeighbourAlongHalfAnEdge) {
     EXPECT_FLOAT_EQ(Check(), 12.5f);
 }
 
+// The second X end's axis skewed, x = 0.5 y + 4.25: corners (0, 0), (4.25,
+// 0), (6.875, 5.25), (0, 5.25); beams on all edges, no neighbours (alpha 0).
+// Across the X ends the corners lie 4.25 and 6.875 m from the first X end:
+// (4.25 + 6.875) / 2 - 0.25 = 5.3125. Across the Y ends both corners of e1
+// lie 5.25 m from e3: 5.25 - 0.25 = 5.0 (the mean of the slanted edge,
+// hypot(2.625, 5.25) = 5.870, would give 5.31). m = 5.3125 / 5 = 1.0625,
+// 1000 x 5 / (15 + 20 / 1.0625) = 147.83 mm, 14.8 cm (15.2 by the edges).
+TEST_F(SlabThicknessTest, ASkewedPanelIsMeasuredAcrossItsCorners) {
+    for (int k = 1; k <= 4; ++k) Edge(k, k, 0);
+    common::Axes.XAxisTable[2].Coefficient1 = 0.5f;
+    model::Model.FloorTable[1].V2 = 20;
+    EXPECT_FLOAT_EQ(Check(), 14.8f);
+}
+
 }  // namespace
