@@ -184,7 +184,10 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I16 PanelLowerColumnA{648};
     static constexpr I16 PanelLowerColumnB{650};
     static constexpr I8 BlockNumber{716};
-    static constexpr R32 TieAreaDemand{717};   // tie area the confinement asks for, cm² per cm of core
+    // A wall's: the web steel (cm²) the shear check finds it needs beyond the
+    // concrete share; a column's: the tie area the confinement asks for, cm²
+    // per cm of core.
+    static constexpr R32 TieAreaDemand{717};
     // Moment capacities a column failing the strong-column check would need
     // about X and Y (written by the check; 0 none).
     static constexpr R32 RequiredStrongColumnMomentX{721};

@@ -72,8 +72,9 @@ void ConfinementTieCheck(std::int32_t column, std::int32_t mode, bool fromCheck)
     ColumnShearState& w = ColumnShear;
     const std::int32_t kind = ColumnSectionKindOf(column);
     const std::int32_t option = ColumnRun.Ties.ConfinementShapeMask;
+    // A kind that is not checked keeps the result flag clear: it still goes
+    // through the result step below.
     const bool circular = kind == 2, rectangular = kind == 1 || (kind == 3 && (option & 16) != 0);
-    if (!circular && !rectangular) return;
     VM& col = model::WorkBuffers.Vertical[0];
     VR& reb = model::WorkBuffers.Rebar[0];
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
@@ -101,7 +102,8 @@ void ConfinementTieCheck(std::int32_t column, std::int32_t mode, bool fromCheck)
     const bool draw = mode == 1;
     const bool upgrade = mode == 0 && option >= 1 && (DesignRuns.RedesignMask & 4) != 0;
     bool insufficient = false;
-    if (draw) Row(LangText("Sarilma bolgesi donati kontrolu", "End confined zone rebar check"), 2, Heading);
+    if (draw && (circular || rectangular))
+        Row(LangText("Sarilma bolgesi donati kontrolu", "End confined zone rebar check"), 2, Heading);
 
     auto axialRows = [&](double Ac, double kN) {
         const bool low = kN < 1;
@@ -161,7 +163,7 @@ void ConfinementTieCheck(std::int32_t column, std::int32_t mode, bool fromCheck)
                 }
             }
         }
-    } else {
+    } else if (rectangular) {
         double b = e.SizeX, h = e.SizeY;
         const double Ac = b * h;
         double Ack = (b - 2 * cc) * (h - 2 * cc);

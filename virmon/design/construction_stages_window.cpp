@@ -10,6 +10,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
@@ -67,6 +68,9 @@ ConstructionStagesWindow::ConstructionStagesWindow()
     PlaceStage(Label1, 4785, List1, Picture1, "Microsoft Sans Serif");
     PlaceStage(Label2, 5340, List2, Picture2, "Arial");
     PlaceStage(Label3, 4785, List3, Picture3, "Arial");
+    // The first stage is drawn over the lattice girder; clearing it keeps
+    // the girder.
+    Picture1.SetPicture(DetailPicture("HNPGirder", 0));
 }
 
 ConstructionStagesWindow::~ConstructionStagesWindow() { Stages.Forget(this); }

@@ -11,6 +11,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/picture.h"
+#include "virmon/report/girder_detail_picture.h"
 #include "virmon/report/risk_detail_pictures.h"
 
 namespace virmon {
@@ -47,6 +48,7 @@ const Size Sizes[] = {
     {"Picture1", 17, 260, 250}, {"Picture1", 38, 727, 126},
     {"Picture1", 18, 205, 398}, {"Picture1", 25, 340, 250},
     {"Picture1", 15, 439, 353}, {"Picture1", 16, 249, 162},
+    {"HNPGirder", 0, 512, 388},
 };
 
 enum Writer { P, C, D };
@@ -494,6 +496,7 @@ void DrawPolygonWallZones(gui::Picture& p) {
 
 void DrawArtwork(gui::Picture& p, const Size& s) {
     const std::string name = s.name;
+    if (name == "HNPGirder") return DrawLatticeGirder(p);
     if (name == "Picture1" && (s.index == 23 || s.index == 24)) {
         // Drawn on the slab sheet's own colour: no frame.
         p.SetBackColor(gui::RGB(0, 27, 53));

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -23,6 +26,7 @@
 #include "support/temp_folder.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/construction_stages_window.h"
+#include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/slab/panel_slab_stages.h"
@@ -329,6 +333,88 @@ TEST_F(SlabSheetVariants, TheDeckShowsItsThreeStages) {
         p3.SavePicture(std::string(d) + "/stage3.png");
         w->Picture2.Surface().SavePicture(std::string(d) + "/stage2.png");
     }
+}
+
+// The first two stages of the deck made the worked 5.2 m span: 20 cm deep,
+// top bar 8 mm of S420, G 0.5 and Q 0.2 t/m2, concrete 2.5 t/m3 (the
+// stage values are worked in PanelStages.TheWorkedSpanOf52Metres).
+// Stage 1: H = 20 - 4 = 16 cm, Q = 0.125 x 50/100 = 0.0625 -> "0.063",
+// Sk = 0.7 x 16 = 11.2, Ma = 0.0625 x 5.2² / 40 = 0.04225 -> "0.042",
+// P = 0.04225e5 / 16 = 264.0625 -> "264.06"; Ikr = 0.8² / 16 = 0.04,
+// lambda = 0.5 x 11.2 / 0.04 = 140, nu 2.5, fyd = 4200 / 1.15 = 3652.17,
+// mu = 140² x 2.5 x 3652.17 / (pi² x 2 100 000) = 8.634 -> "8.63",
+// sigma = 8.634 x 264.06 / (0.64 / 1.273) = 4535.1 -> "4535".
+// Stage 2: Int(5.2 / 2.6) + 1 = 3 prop spans of 1.7333, q2 = 0.375,
+// M_lock = 0.025 x 0.375 x 1.7333² = 0.02817 -> "0.028".
+// The girder is drawn under the first stage, the bar's diameter on it at
+// (347, 10).
+TEST_F(SlabSheetVariants, TheFirstTwoStagesListTheWorkedSpanOverTheGirder) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    MainState.ScreenWidthPx = 1280;
+    const int deck = Bay(2, 0);
+    ShowSlabResults(deck, 0);
+    ConstructionStagesWindow* w = OpenStagesWindow();
+    ASSERT_NE(w, nullptr);
+    const auto& o = model::Options;
+    ASSERT_EQ(o.LineLoadUnitFactor, 1);
+    ASSERT_EQ(o.ForceUnitFactor, 1);
+    ASSERT_EQ(o.StressUnitFactor, 1);
+    ASSERT_EQ(common::NumberText.MomentUnitFactor, 1);
+    model::FloorEntry& e = Model.FloorTable[deck];
+    e.V2 = 20;
+    e.V3 = 0.5f;
+    e.V4 = 0.2f;
+    e.V5 = 2;
+    e.V7 = 10;
+    e.V8 = 50;
+    e.V13 = 520;
+    SlabDesign.Options = SlabDesignState{}.Options;
+    common::Materials.SteelClassStrength[4] = 4200;
+    Model.FloorSteelClass = 4;
+    using F = model::SlabResultRecord;
+    using D = model::SlabDesignRecord;
+    SlabDesign.Work.Result.Set(F::SpanX, 5.2f);
+    SlabDesign.Work.Result.Set(F::SpanY, 5.2f);
+    SlabDesign.Work.Design.Set(D::XMountDiameter, std::int16_t{8});
+    SlabDesign.Work.Design.Set(D::YMountDiameter, std::int16_t{8});
+    gui::DrawRecorder rec;
+    w->Picture1.Surface().AttachRecorder(&rec);
+    ShowPanelSlabStages(deck);
+    w->Picture1.Surface().AttachRecorder(nullptr);
+    const std::vector<std::string> one = {
+        "H=16cm  L=5.2m",
+        "Q=0.063" + o.LineLoadUnitText + "  Sk=11.2cm",
+        "Ma=0.042" + o.MomentUnitText + "  P=264.06kg",
+        common::LangText("Ust donati:", "Top rebar :") + "\xF8" "8",
+        "Ikr=0.04cm²",
+        "\xE8=0.5×Sk/Ikr=140.0",
+        "vki=2.5   \xEC =8.63",
+        "\xE5=\xEC×P/A=4535<3652  " + o.StressUnitText,
+    };
+    ASSERT_EQ(w->List1.ListCount(), static_cast<int>(one.size()));
+    for (int i = 0; i < static_cast<int>(one.size()); ++i) EXPECT_EQ(w->List1.List(i), one[i]) << i;
+    ASSERT_EQ(w->List2.ListCount(), 2);
+    EXPECT_EQ(w->List2.List(0), "3" + common::LangText(" adet kalıp açıklığına göre ölü yük hesabı yapılmıştır.",
+                                                       " total form spacing calculated dead load.              "));
+    EXPECT_EQ(w->List2.List(1), common::LangText("Genel statik hesaba ilave edilecek iç gerilme momenti M=",
+                                                 "Internal  potential moment M=                           ") +
+                                    "0.028" + o.MomentUnitText);
+    // The diameter on the girder.
+    const auto texts = rec.OfKind(gui::DrawKind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "\xF8" "8");
+    EXPECT_EQ(texts[0].coords[0], 347);
+    EXPECT_EQ(texts[0].coords[1], 10);
+    EXPECT_EQ(texts[0].colour, gui::QBColor(1));
+    // The girder: its bars in QBColor 1 and diagonals in QBColor 4 below the
+    // text's line.
+    const gui::Picture& p1 = w->Picture1.Surface();
+    EXPECT_GT(Count(p1, gui::QBColor(1), 25), 800);
+    EXPECT_GT(Count(p1, gui::QBColor(4), 25), 800);
+    // Clearing the picture keeps the girder.
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) p1.SavePicture(std::string(d) + "/stage1.png");
+    w->Picture1.Cls();
+    EXPECT_GT(Count(p1, gui::QBColor(4), 25), 800);
 }
 
 // The first opening of the slab editor that takes 2 s turns its opening by

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/helpers/polygon_section_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -98,6 +99,39 @@ TEST_F(SectionTieLegsTest, RingsAndSolidCircles) {
         EXPECT_EQ(legsH, 2);
         EXPECT_EQ(sideB, 60);
         EXPECT_EQ(sideH, 60);
+        EXPECT_EQ(wall, 0);
+    }
+}
+
+// The polygon column after the plain ones (member 2, the first polygon
+// entry), the L (0,0)-(60,0)-(60,30)-(30,30)-(30,60)-(0,60): area 2700,
+// Ex = Ey = 60, 7 points closed, deduction 20: 4 and 4 legs. Its record's
+// least half width (bytes 794) 50 > Ex / 2 = 30 makes Ex = 50: legsH =
+// (50 - 20) / 20 + 2 = 3.5.
+TEST_F(SectionTieLegsTest, APolygonTakesItsRecordsLeastHalfWidth) {
+    common::PolygonSections = common::PolygonSectionState{};
+    const float corners[6][2] = {{0, 0}, {60, 0}, {60, 30}, {30, 30}, {30, 60}, {0, 60}};
+    for (int i = 0; i < 6; ++i) {
+        common::PolygonSections.PolygonPointList[i + 1].X = corners[i][0];
+        common::PolygonSections.PolygonPointList[i + 1].Y = corners[i][1];
+        common::PolygonSections.PolygonPointList[i + 1].Tag = 102;
+    }
+    model::Model.ColumnTable[2].Number = 101;
+    model::Model.PolygonColumnTable[1].OutlineTag = 102;
+    model::PreparedMembers.Columns[2] = model::ColumnDerived{};
+    model::WorkBuffers.Vertical[0] = model::VerticalMemberRecord{};
+    struct Case {
+        std::int16_t least;
+        double legsB, legsH;
+    };
+    for (const Case c : {Case{0, 4, 4}, Case{50, 4, 3.5}}) {
+        model::WorkBuffers.Vertical[0].Set(model::VerticalMemberRecord::PolygonWidthX, c.least);
+        double area = 0, legsB = 0, legsH = 0, sideB = 0, sideH = 0;
+        std::int32_t wall = -1;
+        SectionTieLegs(2, 1, area, legsB, legsH, sideB, sideH, wall);
+        EXPECT_NEAR(area, 2700, 1e-6) << c.least;
+        EXPECT_NEAR(legsB, c.legsB, 1e-9) << c.least;
+        EXPECT_NEAR(legsH, c.legsH, 1e-9) << c.least;
         EXPECT_EQ(wall, 0);
     }
 }

@@ -165,4 +165,79 @@ TEST_F(SlabThicknessTest, TheResultLineOnlyWithDrawFlag0) {
     EXPECT_EQ(picture.ForeColor(), gui::QBColor(12));
 }
 
+// Slab 2 beyond the second X end (axes X2 .. X3 = 4.25 .. 8.5 m, the same Y
+// axes), with no beam between the two: the panel runs on across it. Slab 2
+// has beam 2 at its own second X end. Slab 1 keeps beam 1 at its first X
+// end and beams 3, 4 on its Y ends, two-way.
+// - Merged: L1 = L3 = 4.25 + 4.25 = 8.5, L2 = 5.25 + 5.25 - 5.25 = 5.25; the
+//   member beyond is beam 2: a1 = a3 = 8.5 - 0.25 = 8.25, a2 = a4 = 5.25 -
+//   0.25 = 5.0. No neighbour is left on any side and none names slab 1:
+//   alpha = 0; m = 8.25 / 5 = 1.65, 1000 x 5 / (15 + 20 / 1.65) = 184.36 mm,
+//   18.4 cm.
+// - Beam 3 missing on the first Y end, but slab 2 has it on its own: the
+//   merged panel (1.2 x 4.25 < 8.5) takes it: 18.4 cm again. Without it on
+//   slab 2 either, f3 = 0: a2 = a4 = 5.125, m = 1.6098, 5125 / 27.424 =
+//   186.88 mm, 18.7 cm.
+// - Slab 2 of a second kind (not merged): the clear spans across the
+//   rectangle, 4.25 - 0.125 (no member on the second X end) = 4.125 and
+//   5.0; the neighbour makes the second X end continuous: alpha = 5 /
+//   18.25 = 0.27397; m = 1.2121, 4125 / 31.5 x (1 - 0.0685) = 121.98 mm,
+//   12.2 cm (the slab made 15 cm thick, away from the 0.2 cm tolerance).
+TEST_F(SlabThicknessTest, ThePanelRunsOnAcrossAJointWithoutABeam) {
+    common::Axes.XAxisTable[3].Coefficient2 = 8.5f;
+    model::FloorEntry& two = model::Model.FloorTable[2];
+    two.V9 = 1002;
+    two.V10 = 1003;
+    virmon::SlabLinks.Slabs[2].Support[virmon::EdgeX2] = 2;
+    virmon::RefreshSlabNamers();
+    Edge(1, 1, 0);
+    Edge(2, 0, 2);
+    Edge(3, 3, 0);
+    Edge(4, 4, 0);
+    EXPECT_FLOAT_EQ(Check(), 18.4f);
+    Edge(3, 0, 0);
+    virmon::SlabLinks.Slabs[2].Support[virmon::EdgeY1] = 3;
+    EXPECT_FLOAT_EQ(Check(), 18.4f);
+    virmon::SlabLinks.Slabs[2].Support[virmon::EdgeY1] = 0;
+    EXPECT_FLOAT_EQ(Check(), 18.7f);
+    Edge(3, 3, 0);
+    two.V15 = 1;
+    model::Model.FloorTable[1].V2 = 15;
+    EXPECT_FLOAT_EQ(Check(), 12.2f);
+}
+
+// Beams on all four edges and no neighbours recorded, but slab 3 beyond the
+// first Y end (Y from -3 to 0 m) over half its length (X 0 .. 2.125 m)
+// names slab 1 across its second Y end: e1 is continuous over 2.125 m.
+// alpha = 2.125 / (4 + 5 + 4 + 5) = 0.11806; 1000 x 4 / 31 x (1 - 0.02951)
+// = 125.22 mm, 12.5 cm (12.9 without it).
+TEST_F(SlabThicknessTest, ANeighbourAlongHalfAnEdge) {
+    for (int k = 1; k <= 4; ++k) Edge(k, k, 0);
+    EXPECT_FLOAT_EQ(Check(), 12.9f);
+    common::Axes.XAxisTable[4].Coefficient2 = 2.125f;
+    common::Axes.YAxisTable[3].Coefficient2 = -3.0f;
+    model::FloorEntry& three = model::Model.FloorTable[3];
+    three.V9 = 1001;
+    three.V10 = 1004;
+    three.V11 = 2003;
+    three.V12 = 2001;
+    virmon::SlabLinks.Slabs[3].Neighbour[virmon::EdgeY2] = 1;
+    virmon::RefreshSlabNamers();
+    EXPECT_FLOAT_EQ(Check(), 12.5f);
+}
+
+// The second X end's axis skewed, x = 0.5 y + 4.25: corners (0, 0), (4.25,
+// 0), (6.875, 5.25), (0, 5.25); beams on all edges, no neighbours (alpha 0).
+// Across the X ends the corners lie 4.25 and 6.875 m from the first X end:
+// (4.25 + 6.875) / 2 - 0.25 = 5.3125. Across the Y ends both corners of e1
+// lie 5.25 m from e3: 5.25 - 0.25 = 5.0 (the mean of the slanted edge,
+// hypot(2.625, 5.25) = 5.870, would give 5.31). m = 5.3125 / 5 = 1.0625,
+// 1000 x 5 / (15 + 20 / 1.0625) = 147.83 mm, 14.8 cm (15.2 by the edges).
+TEST_F(SlabThicknessTest, ASkewedPanelIsMeasuredAcrossItsCorners) {
+    for (int k = 1; k <= 4; ++k) Edge(k, k, 0);
+    common::Axes.XAxisTable[2].Coefficient1 = 0.5f;
+    model::Model.FloorTable[1].V2 = 20;
+    EXPECT_FLOAT_EQ(Check(), 14.8f);
+}
+
 }  // namespace

@@ -55,8 +55,9 @@ TEST_F(PrintedClearHeights, SlabBeamsHoldTheColumnInThePrintedChapters) {
     EXPECT_NEAR(viewerY, storey, 1e-6);
 }
 
-// The printed chapters run a column's clear height from its own bottom
-// level (the column table's V23), the viewer's checks from the storey below.
+// The printed chapters and the viewer's checks both run a column's clear
+// height between its own levels (the column table's V22 and V23), not the
+// storey's: raising the column's bottom level shortens both alike.
 TEST_F(PrintedClearHeights, ThePrintedChaptersTakeTheColumnsOwnLevels) {
     const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
     const std::int32_t corner = b.ColumnIndex(1, b.NodeIndex(0, 0));
