@@ -206,16 +206,19 @@ TEST_F(SlabPlanBarsDemo, AGroupDigitKeepsTheYBarsInsideTheSlab) {
     EXPECT_EQ(Strokes(rec, -0.12, yX, 10.17, yX), 1) << rec.Dump();
 }
 
-// The walk's stops on slab 2's x-min edge (widths all 0 here, so the far line
-// is the last axis walked less 0.03 m). Slab 2 loses its member there and
-// runs on into slab 1:
-//  - slab 1 with a member on its x-min edge (beyond it nobody): the walk
-//    stops in slab 1, far line x = 0 + 0.03 - 0 = 0.03, no extension span;
-//  - slab 1 without a member and pointing back to slab 2 (a ring): the walk
-//    ends when it comes back, the far line stays x = 0.03, no span;
-//  - slab 1 without a member and its own neighbour (a chain that never
-//    ends): the walk stops after the eleventh step, no span;
-//  - slab 1 with a member and itself beyond: span CInt(5) = 5 from slab 1,
+// The walk's stops on slab 2's x-min edge. Slab 2 loses its member there and
+// runs on into slab 1; every x-min axis is upright, so no walk turns. Outer
+// x-min widths: slab 1 0.10, slab 3 0.20, slab 6 0.25; the far line is the
+// last slab read's x-min axis + 0.03 - its width.
+//  - slab 1 with a member and nobody beyond: stop in slab 1,
+//    x = 0 + 0.03 - 0.10 = -0.07, no extension span;
+//  - a ring 2 -> 1 -> 4 -> 5 -> 6 -> 2: the walk ends in slab 6 when it
+//    comes back, x = 10 + 0.03 - 0.25 = 9.78 (walking on, the eleventh
+//    slab read would be slab 1), no span;
+//  - a chain 1 -> 3 -> 1 -> 3 ...: the eleventh slab read is slab 1 and
+//    the walk stops there, x = -0.07 (ten or twelve would end in slab 3,
+//    9.83), no span;
+//  - slab 1 with a member and itself beyond: x = -0.07, span CInt(5) = 5,
 //    so the start additional bar reaches 5 / 4 m back over the support.
 TEST_F(SlabPlanBarsDemo, TheWalkStopsAtAMemberAtTheRingAndAfterElevenSlabs) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -224,24 +227,45 @@ TEST_F(SlabPlanBarsDemo, TheWalkStopsAtAMemberAtTheRingAndAfterElevenSlabs) {
     r2.Set(F::EdgeSupportMember(1), 0);
     Put(2, r2);
     Bars(2, 2.0f);
+    Widths(1, 0.10f, 0, 0, 0);
+    Widths(3, 0.20f, 0, 0, 0);
+    Widths(6, 0.25f, 0, 0, 0);
+    struct Edge {
+        int slab;
+        std::int32_t member;
+        std::int16_t beyond;
+    };
     struct Case {
-        std::int32_t member, beyond;
+        std::vector<Edge> edges;
+        double far;
         int span;
     };
-    const Case cases[] = {{10, 0, 0}, {0, 2, 0}, {0, 1, 0}, {10, 1, 5}};
+    const Case cases[] = {
+        {{{1, 10, 0}}, -0.07, 0},
+        {{{1, 0, 4}, {4, 0, 5}, {5, 0, 6}, {6, 0, 2}}, 9.78, 0},
+        {{{1, 0, 3}, {3, 0, 1}}, -0.07, 0},
+        {{{1, 10, 1}}, -0.07, 5},
+    };
+    std::vector<F> kept;
+    for (int i = 1; i <= 6; ++i) kept.push_back(Result(i));
     for (const Case& c : cases) {
-        F r1 = Result(1);
-        r1.Set(F::EdgeSupportMember(1), c.member);
-        r1.Set(F::EdgeNeighbourSlab(1), static_cast<std::int16_t>(c.beyond));
-        Put(1, r1);
+        for (int i = 1; i <= 6; ++i)
+            if (i != 2) Put(i, kept[i - 1]);
+        for (const Edge& g : c.edges) {
+            F r = Result(g.slab);
+            r.Set(F::EdgeSupportMember(1), g.member);
+            r.Set(F::EdgeNeighbourSlab(1), g.beyond);
+            Put(g.slab, r);
+        }
         const gui::DrawRecorder rec = Draw(2);
-        SCOPED_TRACE(c.member * 100 + c.beyond);
-        EXPECT_NEAR(SlabPlan.Far[0].Offset, 0.03, 1e-5);
-        // X bar line of slab 2: x 0.03 .. 10 - 0.03, y = 3.97 + (0.03 - 3.97) / 6.
-        const double y = 3.97 + (0.03 - 3.97) / 6, L = 9.97 - 0.03;
-        EXPECT_EQ(Strokes(rec, 0.03, y, 9.97, y), 1) << rec.Dump();
+        SCOPED_TRACE(c.far * 100 + c.span);
+        EXPECT_NEAR(SlabPlan.Far[0].Offset, c.far, 1e-5);
+        // X bar line of slab 2: to its x-max inner line 10 - 0.03, at
+        // y = 3.97 + (0.03 - 3.97) / 6 (widths 0 on slab 2's y edges).
+        const double y = 3.97 + (0.03 - 3.97) / 6, L = 9.97 - c.far;
+        EXPECT_EQ(Strokes(rec, c.far, y, 9.97, y), 1) << rec.Dump();
         const double D2 = 0.15 + 15 / SlabPlan.Scale;
-        const double a2x = 0.03 + D2 * std::cos(4.71), a2y = y + D2 * std::sin(4.71);
+        const double a2x = c.far + D2 * std::cos(4.71), a2y = y + D2 * std::sin(4.71);
         EXPECT_EQ(Strokes(rec, a2x - c.span / 4.0, a2y, a2x + L / 4, a2y), 1) << rec.Dump();
     }
 }
