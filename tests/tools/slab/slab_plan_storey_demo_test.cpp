@@ -137,7 +137,8 @@ TEST_F(SlabPlanStoreyDemo, AnOpeningTurned90DegreesRunsAlongY) {
 }
 
 // The storey argument: above the storey count it becomes 1 (the caller's
-// value changes) and storey 1 is drawn; 0 draws nothing; a scale of 0
+// value changes) and storey 1 is drawn; 0 draws nothing, not even a slab
+// numbered on storey 0; a scale of 0
 // draws nothing and leaves the storey as it is.
 TEST_F(SlabPlanStoreyDemo, TheStoreyRules) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -161,6 +162,8 @@ TEST_F(SlabPlanStoreyDemo, TheStoreyRules) {
     SheetHost.PlanScale = SlabPlan.Scale;
     EXPECT_EQ(above, run(one));
     EXPECT_GT(above, 0u);
+    // Slab 1 numbered as storey 0's first slab: storey 0 still draws nothing.
+    model::Model.FloorTable[1].Number = 1;
     std::int32_t none = 0;
     SheetHost.PlanScale = SlabPlan.Scale;
     EXPECT_EQ(run(none), 0u);
