@@ -291,6 +291,31 @@ TEST_F(SlabPlanStoreyDemo, ACurvedBeamAndACurvedSlabPart) {
     EXPECT_EQ(Polygons(rec, {Fx(-0.25), Fy(0), Fx(-0.25), Fy(4)}), 1) << rec.Dump();
 }
 
+// The bracket-rib message of a beam along the shown slab sits at E1 + 20
+// pixels each way: E1 = (Floor((0 + xoff) s), Floor((0 + yoff) s)). It is
+// prepared for a curved beam too, even one whose bulge (5 m) exceeds its
+// 4 m chord, so that no arc is drawn (share 0.35 -> 35).
+TEST_F(SlabPlanStoreyDemo, TheMessageOfACurvedBeamAtItsFirstEndPlus20) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const int b = EdgeBeam(1);
+    ASSERT_GT(b, 0);
+    BR r;
+    rt::Get(model::BeamFileNo, b, r);
+    r.Set(BR::LeftSlab, 1);
+    r.Set(BR::BracketRibShare, 0.35f);
+    rt::Put(model::BeamFileNo, b, r);
+    for (std::int16_t bulge : {0, 400, 5000}) {
+        model::Model.BeamTable[b].V16 = bulge;
+        SlabPlan.Message.clear();
+        SlabPlan.MessageX = SlabPlan.MessageY = -1;
+        Draw(1);
+        SCOPED_TRACE(bulge);
+        EXPECT_NE(SlabPlan.Message.find("35"), std::string::npos);
+        EXPECT_EQ(SlabPlan.MessageX, Fx(0) + 20);
+        EXPECT_EQ(SlabPlan.MessageY, Fy(0) + 20);
+    }
+}
+
 // Beam axes: a storey-1 beam is drawn on the storey-2 plan when its top
 // reaches storey 2's level (bottom <= level <= top): with its end-I level
 // raised by the storey height its axis adds a second red line over the
