@@ -219,7 +219,8 @@ TEST_F(SlabPlanBarsDemo, AGroupDigitKeepsTheYBarsInsideTheSlab) {
 //    the walk stops there, x = -0.07 (ten or twelve would end in slab 3,
 //    9.83), no span;
 //  - slab 1 with a member and itself beyond: x = -0.07, span CInt(5) = 5,
-//    so the start additional bar reaches 5 / 4 m back over the support.
+//    so the start additional bar reaches 5 / 4 m back over the support;
+//  - the same with no steel over that support (and group 0): no span.
 TEST_F(SlabPlanBarsDemo, TheWalkStopsAtAMemberAtTheRingAndAfterElevenSlabs) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     F r2 = Result(2);
@@ -239,12 +240,14 @@ TEST_F(SlabPlanBarsDemo, TheWalkStopsAtAMemberAtTheRingAndAfterElevenSlabs) {
         std::vector<Edge> edges;
         double far;
         int span;
+        float need = 2.0f;
     };
     const Case cases[] = {
         {{{1, 10, 0}}, -0.07, 0},
         {{{1, 0, 4}, {4, 0, 5}, {5, 0, 6}, {6, 0, 2}}, 9.78, 0},
         {{{1, 0, 3}, {3, 0, 1}}, -0.07, 0},
         {{{1, 10, 1}}, -0.07, 5},
+        {{{1, 10, 1}}, -0.07, 0, 0.0f},
     };
     std::vector<F> kept;
     for (int i = 1; i <= 6; ++i) kept.push_back(Result(i));
@@ -257,6 +260,7 @@ TEST_F(SlabPlanBarsDemo, TheWalkStopsAtAMemberAtTheRingAndAfterElevenSlabs) {
             r.Set(F::EdgeNeighbourSlab(1), g.beyond);
             Put(g.slab, r);
         }
+        Bars(2, c.need);
         const gui::DrawRecorder rec = Draw(2);
         SCOPED_TRACE(c.far * 100 + c.span);
         EXPECT_NEAR(SlabPlan.Far[0].Offset, c.far, 1e-5);
