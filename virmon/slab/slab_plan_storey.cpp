@@ -161,11 +161,14 @@ void DrawBeam(gui::Picture& p, std::int32_t b, long long records) {
         if (BeamAxis(b) >= 1001 && BeamAxis(b) <= 2000) height = -height;
         if (BeamBulge(b) > 0) std::swap(o1, o2);
         std::int32_t segments = 16;
+        // A bulge beyond the chord gives no arc and nothing to fill; the
+        // beam's bracket-rib share is still reported.
         const std::int32_t n = common::ArcPoints(E1.x, E1.y, E2.x, E2.y, height, o1, o2, segments);
-        if (n <= 0) return;
-        for (std::int32_t k = 1; k <= n + 1 && k <= 200 && k - 1 <= PointLimit; ++k)
-            pts[k - 1] = {Nearest(common::ArcLists.ArcX[k]), Nearest(common::ArcLists.ArcY[k])};
-        FillSlabPolygon(n, 15, static_cast<std::int32_t>(colour));
+        if (n > 0) {
+            for (std::int32_t k = 1; k <= n + 1 && k <= 200 && k - 1 <= PointLimit; ++k)
+                pts[k - 1] = {Nearest(common::ArcLists.ArcX[k]), Nearest(common::ArcLists.ArcY[k])};
+            FillSlabPolygon(n, 15, static_cast<std::int32_t>(colour));
+        }
     } else {
         std::int32_t n = 0;
         pts[n++] = A;
