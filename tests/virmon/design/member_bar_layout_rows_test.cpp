@@ -7,10 +7,12 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/section_design_fixture.h"
+#include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "virmon/design/member_bars_work.h"
 
@@ -152,6 +154,68 @@ TEST_F(MemberBarLayoutRowsTest, ASquareColumnFollowsItsGoverningDirection) {
             }
         }
         EXPECT_EQ(edges, 2 * nE) << d;
+    }
+}
+
+// A welded-mesh web for a wall 40 x 300 (the long side across y) with end
+// zones of 50 cm: web 2.0 m. The library's one mesh has 10 mm wires every
+// 13 cm both ways (6.04 cm²/m); wires of a steel 0.81 times the bars'
+// strength. No shear steel and little vertical demand, so both needs are the
+// web minimum 0.0025 x 50 x 40 = 5 over 0.81: 6.173, and 0.81 x 6.173 /
+// 6.04 = 0.83 fits. The mesh is row 1: code 10001, web count (Int(100 x 2.0
+// / 13) + 1) x 1 = 16. Placed as Int(200 / 13) x 1 = 15 wires a face of
+// 10 x √0.81 = 9 mm on x = ±17.5, every (300 - 5 - 100) / 16 = 12.1875 cm
+// from the end zone's inner edge at y = -147.5 + 50. Without the option, or
+// for a column, no mesh.
+TEST_F(MemberBarLayoutRowsTest, AMeshWebPlacesItsWiresAsWebBars) {
+    auto& lib = model::BarLibraries;
+    lib.MeshCount = 1;
+    model::MeshEntry& mesh = lib.MeshLibrary[1];
+    mesh.MeshName = "Q10/13";
+    mesh.MeshSpacing1 = mesh.MeshSpacing2 = 130;
+    mesh.BarsPerPlace1 = mesh.BarsPerPlace2 = 1;
+    mesh.MeshDiameter1 = mesh.MeshDiameter2 = 10;
+    mesh.V9 = mesh.V10 = 6.04f;
+    mesh.MeshUsable = 1;
+    engineering::SectionDesign.SteelRatioFactor = 0.81;
+    struct Case {
+        const char* what;
+        std::int32_t option;
+        double b, h;
+        std::int32_t kind;
+        double Lez;
+        bool mesh;
+    };
+    const Case cases[] = {{"wall", 1, 40, 300, 2, 50, true},
+                          {"wall without the option", 0, 40, 300, 2, 50, false},
+                          {"column", 1, 40, 40, 0, 0, false}};
+    for (const Case& c : cases) {
+        cw.Rebar = R{};
+        cw.Options.WallMeshOption = c.option;
+        cw.MeshRatio = 0.81;
+        Member(c.b, c.h, c.kind, c.Lez, 1, 3);
+        LayoutMemberBars(cw);
+        const std::int32_t code = cw.Rebar.Get(R::WebBarCode);
+        if (!c.mesh) {
+            EXPECT_LT(code, 10000) << c.what;
+            continue;
+        }
+        EXPECT_EQ(code, 10001) << c.what;
+        EXPECT_EQ(cw.Rebar.Get(R::WebBarCount), 16) << c.what;
+        EXPECT_NEAR(cw.SteelRatioFactor, 0.81, 1e-12);
+        const auto& s = engineering::MemberSection;
+        std::vector<double> left;
+        for (std::int32_t j = 1; j <= s.SectionBarCount; ++j) {
+            const engineering::SectionBar& bar = s.SectionBars[j];
+            if (bar.Group != 1) continue;
+            EXPECT_NEAR(bar.Diameter, 9.0, 1e-5);
+            EXPECT_NEAR(std::abs(bar.SavedX), 17.5, 1e-9);
+            if (bar.SavedX < 0) left.push_back(bar.SavedY);
+        }
+        ASSERT_EQ(left.size(), 15u);
+        std::sort(left.begin(), left.end());
+        for (std::size_t i = 0; i < left.size(); ++i)
+            EXPECT_NEAR(left[i], -147.5 + 50 + 12.1875 * static_cast<double>(i + 1), 1e-9) << i;
     }
 }
 
