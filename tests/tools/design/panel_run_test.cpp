@@ -27,6 +27,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/wall/basement_wall_design.h"
 
 namespace virmon::test {
 namespace {
@@ -644,6 +645,75 @@ TEST_F(ExistingPanelRodSpacingTest, TheLeastRodCountAlongTheColumnsIsTheProjects
         rt::Get(BeamRebarFileNo, PanelBeam(n), k);
         EXPECT_EQ(k.Get(K::ColumnRibCount), 5) << c.spacing;
         EXPECT_EQ(k.Get(K::ColumnRodCount), c.rods) << c.spacing;
+    }
+}
+
+// Bending across the panel: the soil results the beam record gives (a span
+// moment m t·m per metre) make a fifth section design of the wall strip,
+// t = 30 by the clear length 470 (5 m less 0.15 at each end), under the
+// smaller gravity axial force and 470 x m / 100 t·m. The demo's first panel
+// runs along x (axis 2001), so its y area takes the strip's steel when
+// larger. A strip ratio above the column limit shows the y gravity demand at
+// the class strength 250 instead of fcd = 250 / 1.5 = 166.667. With bars of
+// at most 16 mm the web needs more bars than fit 8 cm apart: Int(470 / 8) + 1
+// = 59 bars, and the same demand shows the class strength.
+TEST_F(PanelRunTest, BendingAcrossThePanelDesignsAFifthSection) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = 1, b = PanelBeam(n);
+    using BR = model::BeamRecord;
+    model::BeamRecord beam;
+    rt::Get(BeamFileNo, b, beam);
+    const BeamEntry& e = Model.BeamTable[b];
+    ASSERT_GT(e.LineAxis, 2000);
+    ASSERT_EQ(e.Width, 30);
+    const double Lc = (PanelPlanLength(e) - beam.Get(BR::StartSupportInner) - beam.Get(BR::EndSupportInner)) * 100;
+    ASSERT_NEAR(Lc, 470, 1e-3);
+    struct Case {
+        const char* what;
+        float m;
+        double maxRatio;
+        std::int32_t bars;  // the column bars offered, 8 .. 32 mm
+        bool strip;         // the y area is the strip's
+        double Dy1;
+        std::int32_t web;   // 0: not checked
+    };
+    const Case cases[] = {
+        {"no bending", 0, 0.04, 13, false, 166.667, 0},
+        {"bending", 1000, 0.04, 13, true, 166.667, 0},
+        {"bending beyond the steel limit", 1000, 0.01, 13, true, 250, 0},
+        {"bending with bars of at most 16 mm", 1000, 0.04, 5, true, 250, 59},
+    };
+    const std::int32_t groupCount = model::BarLibraries.BarGroupCount[3];
+    for (const Case& c : cases) {
+        rt::Get(BeamFileNo, b, beam);
+        beam.Set(BR::SoilResultsGiven, 0.222f);
+        beam.Set(BR::SpanMoment, c.m);
+        beam.Set(BR::EndCondition, std::int16_t{0});
+        for (int slot : {8, 21}) {
+            beam.Set(BR::LeftMoment, slot, 0.0f);
+            beam.Set(BR::RightMoment, slot, 0.0f);
+        }
+        rt::Put(BeamFileNo, b, beam);
+        MemberBars.Options.ColumnMaxSteelRatio = c.maxRatio;
+        model::BarLibraries.BarGroupCount[3] = c.bars;
+        DesignPanelsLoop(n);
+        MemberBars.Options.ColumnMaxSteelRatio = 0.04;
+        model::BarLibraries.BarGroupCount[3] = groupCount;
+        R r;
+        rt::Get(PanelRebarFileNo, n, r);
+        double D = 0, rho = 0, A5 = 0;
+        const double N = std::min(r.Get(R::CaseAxialForceX(1)), r.Get(R::CaseAxialForceY(1)));
+        PanelSectionDesign(1, 30, 470, N, 470.0 * 1000 / 100, 0, D, rho, A5, 0, 1);
+        if (c.strip) {
+            EXPECT_NEAR(r.Get(R::CaseSteelAreaY(1)), A5, 1e-3 * A5) << c.what;
+        } else {
+            EXPECT_LT(r.Get(R::CaseSteelAreaY(1)), A5 / 2) << c.what;
+        }
+        EXPECT_NEAR(r.Get(R::CaseConcreteValueY(1)), c.Dy1, 1e-3) << c.what;
+        if (c.web > 0) {
+            EXPECT_EQ(r.Get(R::WebBarCount), c.web) << c.what;
+        }
     }
 }
 
