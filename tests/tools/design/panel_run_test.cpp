@@ -717,5 +717,50 @@ TEST_F(PanelRunTest, BendingAcrossThePanelDesignsAFifthSection) {
     }
 }
 
+// The demo's first panel in the demo's masonry material, without shotcrete
+// (Ct = 1), between columns of another material: its net section is 30 cm
+// by the clear 470 cm, A = 14100 cm². Dead shear 2 t, live 1 t (factors 1.4
+// and 1.6): V0 = 1 x 1.6 + 2 x 1.4 = 4.4 t, 4400 / 14100 = 0.31206. An X
+// earthquake of 10 t: without the wall shear factor option 10 + |2 + 1| =
+// 13 t, 0.92199; with it fx = R / 2 = 4 / 2 = 2, 10 x 2 + 3 = 23 t, 1.63121.
+TEST_F(PanelRunTest, TheWallShearFactorScalesTheSeismicShearOfAPanelWithoutBars) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t masonry = 0;
+    for (std::int32_t k = 1; k <= Model.MaterialCount; ++k)
+        if (static_cast<int>(Model.MaterialTable[k].SteelClass) == 6) masonry = k;
+    ASSERT_GT(masonry, 0);
+    const std::int32_t n = 1, b = PanelBeam(n);
+    Model.BeamTable[b].MaterialNumber = static_cast<std::uint8_t>(masonry);
+    C swl;
+    rt::Get(PanelFileNo, n, swl);
+    for (int k = 1; k <= 16; ++k) {
+        swl.Set(C::ShearX, k, 0.0f);
+        swl.Set(C::ShearY, k, 0.0f);
+    }
+    swl.Set(C::ShearX, 1, 2.0f);
+    swl.Set(C::ShearX, 2, 1.0f);
+    swl.Set(C::ShearX, 9, -10.0f);
+    rt::Put(PanelFileNo, n, swl);
+    const ColumnRunOptions saved = ColumnRun;
+    ColumnRun.NonRcDeadFactor = 1.4;
+    ColumnRun.NonRcLiveFactor = 1.6;
+    struct Case {
+        double option;
+        double seismic;  // second value, kg/cm²
+    };
+    for (const Case& c : {Case{0, 0.92199}, Case{1.0, 1.63121}, Case{2.0, 0.92199}}) {
+        ColumnRun.WallShearFactorOption = c.option;
+        common::Materials.BehaviourFactorX = 4;
+        DesignPanelsLoop(n);
+        R r;
+        rt::Get(PanelRebarFileNo, n, r);
+        EXPECT_NEAR(r.Get(R::CaseSteelAreaX(1)), 0.31206, 1e-5) << c.option;
+        EXPECT_NEAR(r.Get(R::CaseSteelAreaX(2)), c.seismic, 1e-5) << c.option;
+        EXPECT_NEAR(r.Get(R::ShearSteelArea), c.seismic, 1e-5) << c.option;
+    }
+    ColumnRun = saved;
+}
+
 }  // namespace
 }  // namespace virmon::test
