@@ -762,5 +762,49 @@ TEST_F(PanelRunTest, TheWallShearFactorScalesTheSeismicShearOfAPanelWithoutBars)
     ColumnRun = saved;
 }
 
+// The class limit of a panel without bars: steel and unreinforced concrete
+// (classes 7 and 8) take the class strength over 1.15, masonry and timber
+// (6 and 10) the strength itself. The demo's first panel in its masonry
+// material shows the gravity stress 39.375 t x 1000 / (30 x 470) = 2.79255
+// kg/cm² as its largest normal-stress value. A class strength of 3.0 holds
+// it for 6 and 10 and not for 7 and 8 (3.0 / 1.15 = 2.609); 3.3 / 1.15 =
+// 2.870 holds it for all.
+TEST_F(PanelRunTest, TheClassLimitOfSteelAndPlainConcretePanelsIsReducedBy1_15) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t masonry = 0;
+    for (std::int32_t k = 1; k <= Model.MaterialCount; ++k)
+        if (static_cast<int>(Model.MaterialTable[k].SteelClass) == 6) masonry = k;
+    ASSERT_GT(masonry, 0);
+    const std::int32_t n = 1, b = PanelBeam(n);
+    Model.BeamTable[b].MaterialNumber = static_cast<std::uint8_t>(masonry);
+    auto& materials = common::Materials.MaterialTable;
+    const float steelClass = materials[masonry].SteelClass;
+    struct Case {
+        float steel;
+        float strength;
+        int mark;
+    };
+    const Case cases[] = {{6, 3.0f, 0}, {7, 3.0f, 1}, {8, 3.0f, 1}, {10, 3.0f, 0},
+                          {6, 3.3f, 0}, {7, 3.3f, 0}, {8, 3.3f, 0}, {10, 3.3f, 0}};
+    for (const Case& c : cases) {
+        materials[masonry].SteelClass = c.steel;
+        common::SetElementMaterial(masonry);
+        const std::int32_t cls = common::Materials.CurrentConcreteClass;
+        const float kept = common::Materials.ConcreteClassStrength[cls];
+        common::Materials.ConcreteClassStrength[cls] = c.strength;
+        PanelRunWork.OverstressMark[b] = 0;
+        DesignPanelsLoop(n);
+        common::Materials.ConcreteClassStrength[cls] = kept;
+        R r;
+        rt::Get(PanelRebarFileNo, n, r);
+        const float largest = std::max({r.Get(R::CaseConcreteValueX(1)), r.Get(R::CaseConcreteValueY(1)),
+                                        r.Get(R::CaseConcreteValueX(2)), r.Get(R::CaseConcreteValueY(2))});
+        ASSERT_NEAR(largest, 2.79255, 1e-5) << c.steel;
+        EXPECT_EQ(PanelRunWork.OverstressMark[b], c.mark) << c.steel << " / " << c.strength;
+    }
+    materials[masonry].SteelClass = steelClass;
+}
+
 }  // namespace
 }  // namespace virmon::test
