@@ -63,6 +63,16 @@ TEST(SectionBarLayoutBranches, Table) {
         // n1 = 3 + Int(2.163 / a / 2 + 1) = 4.
         {"uniform column with small demands", 30, 60, 1, 3.6, -1, 1, 7, 0, 12, 4, 12, 4, 12,
          " 4\xF8" "12+ 4\xF8" "12 (web) "},
+        // Uniform column, 20 mm least bar, corner demand 17 (above 4.5, so
+        // f = 1). 20 mm (a = 3.14218): lo = max(2, c = 3) = 3, up =
+        // Int(14 / 2) = 7, but the pitch 2.5 x 2.0 = 5 gives q = Int(24 / 5)
+        // + 1 = 5, and 5 x a = 15.71 < 17. 22 mm (a = 3.80204): lo = 4, up =
+        // min(8, Int(24 / 5.5) + 1 = 5); 5 x a = 19.01 > 17, and 4 x a =
+        // 15.21 is not above 0.995 x 17, so 5 stay. Without the pitch cap 6
+        // of 20 mm (18.85) would win. No web demand (0 - 2 x 3.80 < 0):
+        // i = round(54 / 20) - 1 = 2 > Int(60 / 40) = 1, so 2 middle bars of
+        // the least bar; 2 x (5 x 484 + 2 x 400) / 127.3 = 50.6 >= 18.
+        {"uniform column held by the bar pitch", 30, 60, 0, 17, -1, 1, 7, 0, 20, 5, 22, 2, 20, " 5\xF8" "22"},
     };
     for (const Row& r : rows) {
         BarLayoutMember m = Member();

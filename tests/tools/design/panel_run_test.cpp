@@ -27,6 +27,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/wall/basement_wall_design.h"
 
 namespace virmon::test {
 namespace {
@@ -645,6 +646,164 @@ TEST_F(ExistingPanelRodSpacingTest, TheLeastRodCountAlongTheColumnsIsTheProjects
         EXPECT_EQ(k.Get(K::ColumnRibCount), 5) << c.spacing;
         EXPECT_EQ(k.Get(K::ColumnRodCount), c.rods) << c.spacing;
     }
+}
+
+// Bending across the panel: the soil results the beam record gives (a span
+// moment m t·m per metre) make a fifth section design of the wall strip,
+// t = 30 by the clear length 470 (5 m less 0.15 at each end), under the
+// smaller gravity axial force and 470 x m / 100 t·m. The demo's first panel
+// runs along x (axis 2001), so its y area takes the strip's steel when
+// larger. A strip ratio above the column limit shows the y gravity demand at
+// the class strength 250 instead of fcd = 250 / 1.5 = 166.667. With bars of
+// at most 16 mm the web needs more bars than fit 8 cm apart: Int(470 / 8) + 1
+// = 59 bars, and the same demand shows the class strength.
+TEST_F(PanelRunTest, BendingAcrossThePanelDesignsAFifthSection) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = 1, b = PanelBeam(n);
+    using BR = model::BeamRecord;
+    model::BeamRecord beam;
+    rt::Get(BeamFileNo, b, beam);
+    const BeamEntry& e = Model.BeamTable[b];
+    ASSERT_GT(e.LineAxis, 2000);
+    ASSERT_EQ(e.Width, 30);
+    const double Lc = (PanelPlanLength(e) - beam.Get(BR::StartSupportInner) - beam.Get(BR::EndSupportInner)) * 100;
+    ASSERT_NEAR(Lc, 470, 1e-3);
+    struct Case {
+        const char* what;
+        float m;
+        double maxRatio;
+        std::int32_t bars;  // the column bars offered, 8 .. 32 mm
+        bool strip;         // the y area is the strip's
+        double Dy1;
+        std::int32_t web;   // 0: not checked
+    };
+    const Case cases[] = {
+        {"no bending", 0, 0.04, 13, false, 166.667, 0},
+        {"bending", 1000, 0.04, 13, true, 166.667, 0},
+        {"bending beyond the steel limit", 1000, 0.01, 13, true, 250, 0},
+        {"bending with bars of at most 16 mm", 1000, 0.04, 5, true, 250, 59},
+    };
+    const std::int32_t groupCount = model::BarLibraries.BarGroupCount[3];
+    for (const Case& c : cases) {
+        rt::Get(BeamFileNo, b, beam);
+        beam.Set(BR::SoilResultsGiven, 0.222f);
+        beam.Set(BR::SpanMoment, c.m);
+        beam.Set(BR::EndCondition, std::int16_t{0});
+        for (int slot : {8, 21}) {
+            beam.Set(BR::LeftMoment, slot, 0.0f);
+            beam.Set(BR::RightMoment, slot, 0.0f);
+        }
+        rt::Put(BeamFileNo, b, beam);
+        MemberBars.Options.ColumnMaxSteelRatio = c.maxRatio;
+        model::BarLibraries.BarGroupCount[3] = c.bars;
+        DesignPanelsLoop(n);
+        MemberBars.Options.ColumnMaxSteelRatio = 0.04;
+        model::BarLibraries.BarGroupCount[3] = groupCount;
+        R r;
+        rt::Get(PanelRebarFileNo, n, r);
+        double D = 0, rho = 0, A5 = 0;
+        const double N = std::min(r.Get(R::CaseAxialForceX(1)), r.Get(R::CaseAxialForceY(1)));
+        PanelSectionDesign(1, 30, 470, N, 470.0 * 1000 / 100, 0, D, rho, A5, 0, 1);
+        if (c.strip) {
+            EXPECT_NEAR(r.Get(R::CaseSteelAreaY(1)), A5, 1e-3 * A5) << c.what;
+        } else {
+            EXPECT_LT(r.Get(R::CaseSteelAreaY(1)), A5 / 2) << c.what;
+        }
+        EXPECT_NEAR(r.Get(R::CaseConcreteValueY(1)), c.Dy1, 1e-3) << c.what;
+        if (c.web > 0) {
+            EXPECT_EQ(r.Get(R::WebBarCount), c.web) << c.what;
+        }
+    }
+}
+
+// The demo's first panel in the demo's masonry material, without shotcrete
+// (Ct = 1), between columns of another material: its net section is 30 cm
+// by the clear 470 cm, A = 14100 cm². Dead shear 2 t, live 1 t (factors 1.4
+// and 1.6): V0 = 1 x 1.6 + 2 x 1.4 = 4.4 t, 4400 / 14100 = 0.31206. An X
+// earthquake of 10 t: without the wall shear factor option 10 + |2 + 1| =
+// 13 t, 0.92199; with it fx = R / 2 = 4 / 2 = 2, 10 x 2 + 3 = 23 t, 1.63121.
+TEST_F(PanelRunTest, TheWallShearFactorScalesTheSeismicShearOfAPanelWithoutBars) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t masonry = 0;
+    for (std::int32_t k = 1; k <= Model.MaterialCount; ++k)
+        if (static_cast<int>(Model.MaterialTable[k].SteelClass) == 6) masonry = k;
+    ASSERT_GT(masonry, 0);
+    const std::int32_t n = 1, b = PanelBeam(n);
+    Model.BeamTable[b].MaterialNumber = static_cast<std::uint8_t>(masonry);
+    C swl;
+    rt::Get(PanelFileNo, n, swl);
+    for (int k = 1; k <= 16; ++k) {
+        swl.Set(C::ShearX, k, 0.0f);
+        swl.Set(C::ShearY, k, 0.0f);
+    }
+    swl.Set(C::ShearX, 1, 2.0f);
+    swl.Set(C::ShearX, 2, 1.0f);
+    swl.Set(C::ShearX, 9, -10.0f);
+    rt::Put(PanelFileNo, n, swl);
+    const ColumnRunOptions saved = ColumnRun;
+    ColumnRun.NonRcDeadFactor = 1.4;
+    ColumnRun.NonRcLiveFactor = 1.6;
+    struct Case {
+        double option;
+        double seismic;  // second value, kg/cm²
+    };
+    for (const Case& c : {Case{0, 0.92199}, Case{1.0, 1.63121}, Case{2.0, 0.92199}}) {
+        ColumnRun.WallShearFactorOption = c.option;
+        common::Materials.BehaviourFactorX = 4;
+        DesignPanelsLoop(n);
+        R r;
+        rt::Get(PanelRebarFileNo, n, r);
+        EXPECT_NEAR(r.Get(R::CaseSteelAreaX(1)), 0.31206, 1e-5) << c.option;
+        EXPECT_NEAR(r.Get(R::CaseSteelAreaX(2)), c.seismic, 1e-5) << c.option;
+        EXPECT_NEAR(r.Get(R::ShearSteelArea), c.seismic, 1e-5) << c.option;
+    }
+    ColumnRun = saved;
+}
+
+// The class limit of a panel without bars: steel and unreinforced concrete
+// (classes 7 and 8) take the class strength over 1.15, masonry and timber
+// (6 and 10) the strength itself. The demo's first panel in its masonry
+// material shows the gravity stress 39.375 t x 1000 / (30 x 470) = 2.79255
+// kg/cm² as its largest normal-stress value. A class strength of 3.0 holds
+// it for 6 and 10 and not for 7 and 8 (3.0 / 1.15 = 2.609); 3.3 / 1.15 =
+// 2.870 holds it for all.
+TEST_F(PanelRunTest, TheClassLimitOfSteelAndPlainConcretePanelsIsReducedBy1_15) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t masonry = 0;
+    for (std::int32_t k = 1; k <= Model.MaterialCount; ++k)
+        if (static_cast<int>(Model.MaterialTable[k].SteelClass) == 6) masonry = k;
+    ASSERT_GT(masonry, 0);
+    const std::int32_t n = 1, b = PanelBeam(n);
+    Model.BeamTable[b].MaterialNumber = static_cast<std::uint8_t>(masonry);
+    auto& materials = common::Materials.MaterialTable;
+    const float steelClass = materials[masonry].SteelClass;
+    struct Case {
+        float steel;
+        float strength;
+        int mark;
+    };
+    const Case cases[] = {{6, 3.0f, 0}, {7, 3.0f, 1}, {8, 3.0f, 1}, {10, 3.0f, 0},
+                          {6, 3.3f, 0}, {7, 3.3f, 0}, {8, 3.3f, 0}, {10, 3.3f, 0}};
+    for (const Case& c : cases) {
+        materials[masonry].SteelClass = c.steel;
+        common::SetElementMaterial(masonry);
+        const std::int32_t cls = common::Materials.CurrentConcreteClass;
+        const float kept = common::Materials.ConcreteClassStrength[cls];
+        common::Materials.ConcreteClassStrength[cls] = c.strength;
+        PanelRunWork.OverstressMark[b] = 0;
+        DesignPanelsLoop(n);
+        common::Materials.ConcreteClassStrength[cls] = kept;
+        R r;
+        rt::Get(PanelRebarFileNo, n, r);
+        const float largest = std::max({r.Get(R::CaseConcreteValueX(1)), r.Get(R::CaseConcreteValueY(1)),
+                                        r.Get(R::CaseConcreteValueX(2)), r.Get(R::CaseConcreteValueY(2))});
+        ASSERT_NEAR(largest, 2.79255, 1e-5) << c.steel;
+        EXPECT_EQ(PanelRunWork.OverstressMark[b], c.mark) << c.steel << " / " << c.strength;
+    }
+    materials[masonry].SteelClass = steelClass;
 }
 
 }  // namespace
