@@ -163,7 +163,9 @@ void LayoutMemberBars(CaseWork& cw) {
         cw.SteelRatioFactorSet = true;
         const double Ah = rec.Get(R::ShearSteelArea) / 2 / W.H;
         const double Av = (W.AsY - 2 * rt::Int(nE / 2.0) * dE * dE / 127.3) / W.Lw;
-        ChooseWebMesh(rec, Ah, Av, ratioFactor, o.WebSteelRatio * 50 * bc, W.Lw);
+        // The least web steel per metre is worked on the wall's thickness
+        // whichever side is its long one, as every other web minimum is.
+        ChooseWebMesh(rec, Ah, Av, ratioFactor, o.WebSteelRatio * 50 * W.t, W.Lw);
     }
     // 9: mesh wires placed as web bars of the equivalent diameter.
     if (rec.Get(R::WebBarCode) > 10000) {

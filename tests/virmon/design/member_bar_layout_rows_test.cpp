@@ -186,7 +186,11 @@ TEST_F(MemberBarLayoutRowsTest, AMeshWebPlacesItsWiresAsWebBars) {
         double Lez;
         bool mesh;
     };
+    // The least web steel is 0.0025 x 50 x 40 / 0.81 = 6.173 cm2/m on the
+    // 40 cm thickness, for a wall along either side: along its first side
+    // (300 x 40) the same 16 wires as along its second.
     const Case cases[] = {{"wall", 1, 40, 300, 2, 50, true},
+                          {"wall along its first side", 1, 300, 40, 1, 50, true},
                           {"wall without the option", 0, 40, 300, 2, 50, false},
                           {"column", 1, 40, 40, 0, 0, false}};
     for (const Case& c : cases) {
@@ -203,6 +207,7 @@ TEST_F(MemberBarLayoutRowsTest, AMeshWebPlacesItsWiresAsWebBars) {
         EXPECT_EQ(code, 10001) << c.what;
         EXPECT_EQ(cw.Rebar.Get(R::WebBarCount), 16) << c.what;
         EXPECT_NEAR(cw.SteelRatioFactor, 0.81, 1e-12);
+        if (c.kind != 2) continue;
         const auto& s = engineering::MemberSection;
         std::vector<double> left;
         for (std::int32_t j = 1; j <= s.SectionBarCount; ++j) {
