@@ -145,8 +145,7 @@ void LayOutSectionBars(const PolygonLayoutInput& in, double spacing, double diam
             m = std::max(m, 3);
             d = diameter > 0 ? Nearest(diameter) : d14;
             d = std::max(d, dmin);
-            const double Areq = r.BarShare * (r.ZoneArea * 0.01);
-            m = std::max(m, static_cast<std::int32_t>(std::floor(Areq / (d * d / 127.32))));
+            m = std::max(m, static_cast<std::int32_t>(std::floor(ZoneBarsAsked(r, d))));
         } else {
             d = in.WallFlag == 0 ? d14 : d12;
             if (diameter > 0) d = Nearest(diameter);
@@ -177,8 +176,7 @@ void LayOutSectionBars(const PolygonLayoutInput& in, double spacing, double diam
         if (r.ZoneGroup > 0 && m < 3 && in.CriticalRegionFlag == 1) m = 3;
         double d = diameter > 0 ? Nearest(diameter) : d14;
         d = std::max(d, dmin);
-        const double Areq = r.BarShare * (r.ZoneArea * 0.01);
-        m = std::max(m, static_cast<std::int32_t>(std::ceil(static_cast<float>(Areq / (d * d / 127.32)))));
+        m = std::max(m, static_cast<std::int32_t>(std::ceil(static_cast<float>(ZoneBarsAsked(r, d)))));
         const double G1 = Nearest(2 * L / m), G2 = Nearest(2 * L / (m + 1));
         if (Smax < G1 && tie > 8 && Smax > G2) ++m;
         const Ends e = BarEnds(r, m);

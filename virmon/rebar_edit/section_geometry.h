@@ -47,6 +47,13 @@ struct SectionSideRecord {
     std::int16_t LineOfSide = 0;     // in record j: the bar line carried by record j
 };
 
+// The bars of diameter `d` (mm) that the end-zone steel of record `r` asks
+// for: the zone's area times the record's share of its bars, in per cent,
+// over one bar's area (a fraction; the caller rounds).
+inline double ZoneBarsAsked(const SectionSideRecord& r, double d) {
+    return r.BarShare * (r.ZoneArea * 0.01) / (d * d / 127.32);
+}
+
 struct SectionGeometryState {
     rt::Table<SectionSideRecord, 0, 100> SectionSides;
     rt::Table<float, 0, 10005> CoverPolygonX, CoverPolygonY;

@@ -103,9 +103,8 @@ std::int32_t FindGroupByCode(std::int32_t code) {
 }
 
 std::int32_t EndZoneBarCount(const SectionSideRecord& r, std::int32_t n, double d, bool zoneLine) {
-    // The steel the record asks for (cm2): its zone's area times the share
-    // of the zone's bars the record carries, in per cent.
-    const double bars = r.ZoneArea * r.BarShare * 0.01 / (d * d / 127.32);
+    // The steel the record asks for, as the design pass lays it.
+    const double bars = ZoneBarsAsked(r, d);
     if (r.ZoneGroup != 0) n = std::max(n, 3);
     return std::max(n, static_cast<std::int32_t>(zoneLine ? std::ceil(bars) : bars));
 }
