@@ -71,6 +71,20 @@ bool WholeNumber(double v) {
     return v == std::trunc(v) && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
+// The entry an entry header line names: kind, storey, local number, the two
+// keys and the entry value; false when a field that counts is no whole number.
+bool EntryOfHeader(const std::vector<double>& values, BackupEntry& e) {
+    for (int k : {0, 1, 2, 5})
+        if (!WholeNumber(values[static_cast<std::size_t>(k)])) return false;
+    e.Kind = static_cast<int>(values[0]);
+    e.StoreyNo = static_cast<int>(values[1]);
+    e.LocalNo = static_cast<int>(values[2]);
+    e.KeyA = values[3];
+    e.KeyB = values[4];
+    e.EntryValue = static_cast<int>(values[5]);
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::size_t> BackupLineWidths(int kind, int count) {
@@ -135,15 +149,8 @@ bool ParseRebarBackup(std::string_view text, RebarBackup& backup, std::string& m
                 if (v != 0) return fail("no entry header");
             break;
         }
-        for (int k : {0, 1, 2, 5})
-            if (!WholeNumber(values[static_cast<std::size_t>(k)])) return fail("no entry header");
         BackupEntry e;
-        e.Kind = static_cast<int>(values[0]);
-        e.StoreyNo = static_cast<int>(values[1]);
-        e.LocalNo = static_cast<int>(values[2]);
-        e.KeyA = values[3];
-        e.KeyB = values[4];
-        e.EntryValue = static_cast<int>(values[5]);
+        if (!EntryOfHeader(values, e)) return fail("no entry header");
         if ((KindBit(e.Kind) & read.KindMask) == 0 || GroupRank(e.Kind) < rank)
             return fail("an entry of a kind the backup does not hold here");
         rank = GroupRank(e.Kind);
@@ -176,17 +183,9 @@ RebarBackup ReadRebarBackupUpToBreak(std::string_view text) {
         read.KindMask = static_cast<int>(values[0]);
     for (std::size_t at = 1; at < lines.size(); ++at) {
         if (!ParseLine(lines[at], values) || values.size() != HeaderWidth) break;
-        bool whole = true;
-        for (int k : {0, 1, 2, 5}) whole = whole && WholeNumber(values[static_cast<std::size_t>(k)]);
-        if (!whole) break;
         BackupEntry e;
-        e.Kind = static_cast<int>(values[0]);
+        if (!EntryOfHeader(values, e)) break;
         if (e.Kind < 1 || e.Kind > 7) break;  // the end mark is kind 0
-        e.StoreyNo = static_cast<int>(values[1]);
-        e.LocalNo = static_cast<int>(values[2]);
-        e.KeyA = values[3];
-        e.KeyB = values[4];
-        e.EntryValue = static_cast<int>(values[5]);
         if (e.Kind == MatFoundationEntry && e.StoreyNo == 0) break;
         const int count = e.Kind == MatFoundationEntry ? e.StoreyNo : e.EntryValue;
         const std::vector<std::size_t> widths = BackupLineWidths(e.Kind, count);
