@@ -159,4 +159,42 @@ TEST_F(BeamStirrupsTest, NoDemandWideTwelvesAndTheZoneSpacingReached) {
     }
 }
 
+// Under the two older seismic codes the zone spacing is the option's limit
+// (10 cm) rather than Int(h / 4) = 12; under the oldest code the least
+// stirrup area takes 0.1 in place of 0.3.
+TEST_F(BeamStirrupsTest, OlderCodesTakeTheZoneLimitAndTheLowerMinimum) {
+    struct Case {
+        const char* what;
+        std::int32_t code;
+        int b;
+        double A, a;
+        std::int32_t ts500;
+        double zoneMode;
+        Result expected;
+    };
+    const Case cases[] = {
+        // smax = 10 (Int(8 x 16 / 10) = 12 and the cap 15 are larger); at 20
+        // each region: Int(150 / 20) + Int(100 / 10) + 1 = 18 stirrups, 18.1 cm².
+        {"zones, code 1", 1, 30, 10, 1, 0, 1, {8, 20, 10, 10, 1}},
+        {"zones, code 0", 0, 30, 10, 1, 0, 1, {8, 20, 10, 10, 1}},
+        // Aw,min = 0.1 x 1.106 x √250 / 1.5 x 55 / (4200 / 1.15) = 0.01757
+        // cm²/cm; 1.0055 / 20 = 0.0503 is above it, so 20 stands.
+        {"minimum, code 0", 0, 55, 1, 0, 1, 0, {8, 20, 0, 0, 1}},
+        // Code 1 keeps 0.3: 0.0527 > 0.0503 at 20, so 15.
+        {"minimum, code 1", 1, 55, 1, 0, 1, 0, {8, 15, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        common::Materials.SeismicCodeIndex = c.code;
+        Beam(c.b);
+        BeamDesign.Options.StirrupZoneMode = c.zoneMode;
+        engineering::SectionDesign.Ts500Rules = c.ts500;
+        const Result r = Design(c.A, 250, c.a);
+        EXPECT_EQ(r.d, c.expected.d) << c.what;
+        EXPECT_EQ(r.u, c.expected.u) << c.what;
+        EXPECT_EQ(r.w, c.expected.w) << c.what;
+        EXPECT_EQ(r.v, c.expected.v) << c.what;
+        EXPECT_EQ(r.sets, c.expected.sets) << c.what;
+    }
+}
+
 }  // namespace
