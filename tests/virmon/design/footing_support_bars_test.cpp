@@ -129,5 +129,66 @@ TEST_F(FootingSupportBarsTest, HeldBarsAtTheSupportAreEnlargedOnly) {
     ExpectBars(At(r2, TD::LeftTopExtraCount, TD::LeftTopExtraDiameter), 0, 0, "own start top");
 }
 
+TEST_F(FootingSupportBarsTest, ThePreviousSpansCompressionAreasAndStraightBarsGovernTheSupport) {
+    // Span 1 as above but with As' 1 / 5 / 24 / 7 and holding 1 x 10
+    // (0.785) at the end bottom and 1 x 12 (1.1304) at the end top; span 2
+    // unchanged (As 6 / 16 / 2 / 5, As' 1 / 0.5 / 0 / 0, 2 x 14 straight
+    // and bent, A0 = 2.2608 + 3.0772 = 5.338).
+    //  bottom: SB = 5.338 + 0.785 = 6.123; RPB = max(As 4, As' 7) = 7 > 6:
+    //    7 - 6.123 + 0.785 = 1.662 -> 2 x 12 waste 1.201, 2 x 14 2.835,
+    //    1 x 16 0.349, 1 x 20 1.480: 1 x 16, larger than the held 1 x 10;
+    //  top: RPT = max(As 12, As' 24) = 24; 24 - SP 6.0288 = 17.971 > 16 -
+    //    SO 3.0772 = 12.923, so RT1 = 24 and ST = 1.1304 + 6.0288 = 7.1592:
+    //    24 - 7.1592 + 1.1304 = 17.9712 -> 12, 14, 16 mm need too many bars
+    //    (16, 12, 9 bars), 6 x 20 waste 5.291, 4 x 25 6.670: 6 x 20;
+    //  the last support: top 5 - 3.0772 = 1.9228 -> 1 x 16, bottom none.
+    TD first = Areas({3, 8, 4, 12}, {1, 5, 24, 7}, 3, 16, 0, 0);
+    first.Set(TD::RightBottomExtraCount, std::int16_t{1});
+    first.Set(TD::RightBottomExtraDiameter, std::int16_t{10});
+    first.Set(TD::RightTopExtraCount, std::int16_t{1});
+    first.Set(TD::RightTopExtraDiameter, std::int16_t{12});
+    Write({Span(0, 5, 1, 2), Span(5, 10, 2, 3)}, {first, Areas({6, 16, 2, 5}, {1, 0.5f, 0, 0}, 2, 14, 2, 14)});
+    DesignFootingSupportBars(2, 1, 2);
+    const TD r1 = Read(1), r2 = Read(2);
+    ExpectBars(At(r1, TD::RightBottomExtraCount, TD::RightBottomExtraDiameter), 1, 16, "1 end bottom");
+    ExpectBars(At(r1, TD::RightTopExtraCount, TD::RightTopExtraDiameter), 6, 20, "1 end top");
+    ExpectBars(At(r2, TD::LeftBottomExtraCount, TD::LeftBottomExtraDiameter), 0, 0, "2 start bottom");
+    ExpectBars(At(r2, TD::LeftTopExtraCount, TD::LeftTopExtraDiameter), 0, 0, "2 start top");
+    ExpectBars(At(r2, TD::RightBottomExtraCount, TD::RightBottomExtraDiameter), 0, 0, "2 end bottom");
+    ExpectBars(At(r2, TD::RightTopExtraCount, TD::RightTopExtraDiameter), 1, 16, "2 end top");
+}
+
+TEST_F(FootingSupportBarsTest, SpansOfTypesThreeAndFourTakeTheNeighboursStraightBars) {
+    struct Case {
+        const char* what;
+        int type1, type2;
+        std::int16_t n1, d1, n2, d2;
+        int record;
+        Pair expected;
+    };
+    // Type 3 looks ahead: span 1's 1 x 16 (2.0096) is less than span 2's
+    // 2 x 14 (3.0772), so it takes 2 x 14. Type 4 looks back: span 2's
+    // 1 x 12 (1.1304) is less than span 1's 3 x 16 (6.0288): 3 x 16. Type 0
+    // keeps its own, and so does a type 3 with the larger bars (3 x 16
+    // against 2 x 14).
+    const Case cases[] = {
+        {"type 3 takes the next span's", 3, 0, 1, 16, 2, 14, 1, {2, 14}},
+        {"type 0 keeps its own", 0, 0, 1, 16, 2, 14, 1, {1, 16}},
+        {"type 3 with the larger bars", 3, 0, 3, 16, 2, 14, 1, {3, 16}},
+        {"type 4 takes the previous span's", 0, 4, 3, 16, 1, 12, 2, {3, 16}},
+        {"type 0 after it keeps its own", 0, 0, 3, 16, 1, 12, 2, {1, 12}},
+    };
+    for (const Case& c : cases) {
+        FR a = Span(0, 5, 1, 2), b = Span(5, 10, 2, 3);
+        a.Set(FR::SpanType, static_cast<std::int16_t>(c.type1));
+        b.Set(FR::SpanType, static_cast<std::int16_t>(c.type2));
+        Write({a, b}, {Areas({3, 8, 4, 12}, {1, 5, 2, 4.5f}, c.n1, c.d1, 0, 0),
+                       Areas({6, 16, 2, 5}, {1, 0.5f, 0, 0}, c.n2, c.d2, 2, 14)});
+        DesignFootingSupportBars(c.record, 1, 2);
+        const TD r = Read(c.record);
+        ExpectBars(At(r, TD::StraightCount, TD::StraightDiameter), c.expected.n, c.expected.d, c.what);
+    }
+}
+
 }  // namespace
 }  // namespace virmon::test
