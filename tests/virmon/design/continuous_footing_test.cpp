@@ -424,6 +424,60 @@ TEST_F(FoundationStirrupTest, DiameterSpacingAndEndZones) {
     FoundationDesign.Options.DenseStirrups = 0;
 }
 
+// The dense-stirrup option. h 80, bw 40, bars 12/16: sh = min(Int(80/4),
+// Int(8 x 12/10), 15) = 9 and sd = 9 (the least spacing 10 is not
+// smaller); 8 mm, one set, Av = 1.0055; the foundation classes are 0, so
+// Vr = 0 never takes a spacing.
+TEST_F(FoundationStirrupTest, DenseStirrupsStepByFiveOrTakeShOverTheWholeLength) {
+    FoundationDesign.Options.DenseStirrups = 1;
+    struct Case {
+        const char* what;
+        double A, L;
+        Result expected;
+    };
+    const Case cases[] = {
+        // Zones of 80 + 50 = 130 on halves of 250 (Lm 240): steps of 5.
+        // s = 20: c = 13 (13.07), zoned at sd Int(120/20) + Int(130/9) + 1
+        // = 21 (21.12), both below 22; s = 15: Int(120/15) + 14 + 1 = 23
+        // (23.13) >= 22. Steps of 1 would stop at 17 (7 + 14 + 1 = 22).
+        {"steps of 5", 22, 250, {8, 15, 9, 9, 1}},
+        // Halves of 100: 200 < 2 x 130, no zones, dense over the whole
+        // length; at s = 20 c = Int(100/20) + 1 = 6 (6.03) >= 5 on both
+        // halves, and 20 >= sh gives sh with no end zones (the zones at sd
+        // would give 20 with both ends at 9).
+        {"dense over the whole length", 5, 100, {8, 9, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(c.A, c.A, c.L, c.L);
+        EXPECT_EQ(r.d, c.expected.d) << c.what;
+        EXPECT_EQ(r.s, c.expected.s) << c.what;
+        EXPECT_EQ(r.e1, c.expected.e1) << c.what;
+        EXPECT_EQ(r.e2, c.expected.e2) << c.what;
+        EXPECT_EQ(r.sets, c.expected.sets) << c.what;
+    }
+    FoundationDesign.Options.DenseStirrups = 0;
+}
+
+// Under the TS500 minimum the largest spacing keeps the least stirrup
+// area: C20 / S420, (Av/s)min = 0.3 x 10.427 x 40 / 3652.17 = 0.034260,
+// Int(1.0055 / 0.034260) = 29 below Int(min(80/2, 40)) = 40; at 29, c =
+// Int(250/29) + 1 = 9 (9.05) covers 2 on both halves. Without the rule 40.
+TEST_F(FoundationStirrupTest, TheTs500MinimumCapsTheLargestSpacing) {
+    auto& m = common::Materials;
+    m.CurrentFoundationConcreteClass = 3;
+    m.CurrentFoundationSteelClass = 2;
+    FoundationDesign.Options.MaxStirrupSpacing = 40;
+    const int saved = engineering::SectionDesign.Ts500Rules;
+    for (int ts500 : {1, 0}) {
+        engineering::SectionDesign.Ts500Rules = ts500;
+        const Result r = Run(2, 2, 250, 250);
+        EXPECT_EQ(r.d, 8) << ts500;
+        EXPECT_EQ(r.s, ts500 ? 29 : 40) << ts500;
+        EXPECT_EQ(r.e1 + r.e2, 0) << ts500;
+    }
+    engineering::SectionDesign.Ts500Rules = saved;
+}
+
 TEST_F(FoundationStirrupTest, EndZoneSpacings) {
     // h 80, bw 40, longitudinal bars 12/16: phi_l = 12; sh = min(Int(80/4),
     // Int(8 x 12/10), 15) = 9; the least spacing 8 gives sd = 8. End zones
