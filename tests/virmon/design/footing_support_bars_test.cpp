@@ -158,6 +158,27 @@ TEST_F(FootingSupportBarsTest, ThePreviousSpansCompressionAreasAndStraightBarsGo
     ExpectBars(At(r2, TD::RightTopExtraCount, TD::RightTopExtraDiameter), 1, 16, "2 end top");
 }
 
+TEST_F(FootingSupportBarsTest, TheNextSpansCompressionAreasAndStraightBarsGovernTheSupport) {
+    // The mirror at span 1's end: span 2 with As' 20 / 9 / 0 / 0 and no
+    // start bars held (NB = NT = 0); EB = 2.2608 + 3.0772 = 5.338, ET = 0,
+    // SN = 2 x 14 = 3.0772, SO = 3 x 16 = 6.0288.
+    //  end bottom: RNB = max(As 6, As' 9) = 9 > max(4, 4.5): 9 - 5.338 =
+    //    3.662 -> 4 x 12 waste 3.451, 3 x 14 2.871, 2 x 16 0.720, 2 x 20
+    //    5.244, 1 x 25 1.248: 2 x 16 in span 1's own fields;
+    //  end top: RNT = max(As 16, As' 20) = 20; 20 - 3.0772 = 16.923 > 12 -
+    //    6.0288 = 5.971, so RT2 = 20 and ET = 3.0772: 16.9228 -> 12, 14,
+    //    16 mm need too many bars, 6 x 20 waste 11.58, 4 x 25 10.86: 4 x 25;
+    //  the start as in the two-span case: 1 x 20 and 1 x 16.
+    Write({Span(0, 5, 1, 2), Span(5, 10, 2, 3)},
+          {Areas({3, 8, 4, 12}, {1, 5, 2, 4.5f}, 3, 16, 0, 0), Areas({6, 16, 2, 5}, {20, 9, 0, 0}, 2, 14, 2, 14)});
+    DesignFootingSupportBars(1, 1, 2);
+    const TD r1 = Read(1);
+    ExpectBars(At(r1, TD::LeftBottomExtraCount, TD::LeftBottomExtraDiameter), 1, 20, "start bottom");
+    ExpectBars(At(r1, TD::LeftTopExtraCount, TD::LeftTopExtraDiameter), 1, 16, "start top");
+    ExpectBars(At(r1, TD::RightBottomExtraCount, TD::RightBottomExtraDiameter), 2, 16, "end bottom");
+    ExpectBars(At(r1, TD::RightTopExtraCount, TD::RightTopExtraDiameter), 4, 25, "end top");
+}
+
 TEST_F(FootingSupportBarsTest, SpansOfTypesThreeAndFourTakeTheNeighboursStraightBars) {
     struct Case {
         const char* what;
