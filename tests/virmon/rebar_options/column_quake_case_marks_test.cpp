@@ -15,8 +15,11 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "model/libraries/libraries.h"
 #include "virmon/columns/biaxial_check.h"
+#include "virmon/design/beam_design.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/slab_design.h"
 #include "virmon/rebar_options/rebar_backup.h"
 #include "virmon/rebar_options/sufficiency_passes.h"
 
@@ -96,6 +99,55 @@ TEST_F(ColumnQuakeCaseMarksTest, TheEarthquakeCasesMarkTheirOwnFields) {
         EXPECT_EQ(ColumnRunWork.Insufficient[column], 1);
     }
     rt::Put(model::ColumnFileNo, column, keptMember);
+}
+
+// A panel's welded mesh counts its layer value as it stands. Panel 1 of the
+// demo: clear length (5 - 0.15 - 0.15) x 100 = 470 cm, mesh Ø10/150, so
+// n = Int(470 / 15) + 1 = 32 wires; R = 4200 / 5000 = 0.84.
+//   layer value 2: 10·10·2·32 / 127.3 / 0.84 = 59.851, + 0.01 = 59.861;
+//     need 59.90: 0.999·59.90 = 59.840 <= 59.861, sufficient (166.67);
+//     need 60.00: 59.940 > 59.861, short (250);
+//   layer value 0: A = 0 + 0.01 = 0.01;
+//     need 0.005: 0.0050 <= 0.01, sufficient; need 1.00: short.
+TEST_F(ColumnQuakeCaseMarksTest, APanelMeshCountsItsLayerValueAsItStands) {
+    VM m;
+    rt::Get(model::PanelFileNo, 1, m);
+    const std::int32_t b = m.Get(VM::PanelLink);
+    ASSERT_EQ(Model.BeamTable[b].LineAxis, 2001);
+    ASSERT_EQ(Model.BeamTable[b].MaterialNumber, 0);
+    auto& mat = common::Materials;
+    const common::MaterialState kept = mat;
+    const auto keptLibraries = model::BarLibraries;
+    ASSERT_EQ(SlabDesign.Options.MeshSteelClass, 4);
+    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
+    mat.SteelClassStrength[4] = 5000;
+    model::MeshEntry& w = model::BarLibraries.MeshLibrary[5];
+    w.MeshSpacing1 = 150;
+    w.MeshDiameter1 = 10;
+    const struct { int layers; float need, want; } cases[] = {
+        {2, 59.90f, Fck / Factor}, {2, 60.00f, Fck}, {0, 0.005f, Fck / Factor}, {0, 1.00f, Fck}};
+    for (const auto& c : cases) {
+        w.BarsPerPlace1 = static_cast<decltype(w.BarsPerPlace1)>(c.layers);
+        VR r;
+        rt::Get(model::PanelRebarFileNo, 1, r);
+        r.Set(VR::WebBarCount, std::int16_t{0});
+        r.Set(VR::WebBarCode, std::int16_t{10005});
+        for (int k = 1; k <= 2; ++k) {
+            r.Set(VR::CaseSteelAreaX(k), 0.0f);
+            r.Set(VR::CaseSteelAreaY(k), 0.0f);
+            r.Set(VR::CaseConcreteValueX(k), Fck / Factor);
+            r.Set(VR::CaseConcreteValueY(k), Fck / Factor);
+        }
+        r.Set(VR::CaseSteelAreaY(1), c.need);
+        rt::Put(model::PanelRebarFileNo, 1, r);
+        BeamDesign.SectionState[b] = 0;
+        RecheckPanelBars();
+        rt::Get(model::PanelRebarFileNo, 1, r);
+        EXPECT_FLOAT_EQ(r.Get(VR::CaseConcreteValueY(1)), c.want) << c.layers << " " << c.need;
+        EXPECT_EQ((BeamDesign.SectionState[b] & 8) != 0, c.want == Fck) << c.layers << " " << c.need;
+    }
+    model::BarLibraries = keptLibraries;
+    mat = kept;
 }
 
 }  // namespace
