@@ -350,14 +350,12 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     out.Reinforced = true;
 
     // 9. First layout, along the cover polygon of the outline.
-    // The geometry the column editor builds for the member (its end zones
-    // by the critical wall height), at the cover of a linked member: 3.0 cm
-    // when the record names one. A section designed as a column has no end
-    // zones.
+    // The geometry the column editor builds for the member (its wall
+    // direction from the record, its end zones by the critical wall height),
+    // at the cover of a linked member: 3.0 cm when the record names one.
     ColumnEditorOptions editor;
     LoadColumnEditorOptions(editor);
     SectionGeometryInput g = MemberSectionGeometryInput(column, col, editor);
-    if (out.Wall == 0) g.WallDirection = 0;
     g.ColumnCover = static_cast<float>(o.BarCover);
     g.Cover = col.Get(C::LinkedMember) != 0 ? 3.0f : static_cast<float>(o.BarCover);
     ColumnSectionGeometry(g);

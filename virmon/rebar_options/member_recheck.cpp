@@ -102,8 +102,7 @@ void RecheckOnePanel(std::int32_t panel, const BeamLinks& links) {
             const model::MeshEntry& w = model::BarLibraries.MeshLibrary[row];
             const double spacing = w.MeshSpacing1 / 10;
             const double bars = spacing > 0 ? std::floor(length / spacing) + 1 : 0;
-            const double layers = w.BarsPerPlace1 > 0 ? w.BarsPerPlace1 : 1;
-            A = w.MeshDiameter1 * w.MeshDiameter1 * layers * bars / 127.3 / ratio;
+            A = w.MeshDiameter1 * w.MeshDiameter1 * static_cast<double>(w.BarsPerPlace1) * bars / 127.3 / ratio;
         }
     } else {
         A = static_cast<double>(code) * code * count / 127.3;
