@@ -216,9 +216,10 @@ MemberTextInput MemberTextInputOf(const ColumnEditorState& e) {
     m.G = layout.LongSide > 0 ? layout.LongSide : std::max(m.Bx, m.By);
     m.LegCountX = std::max(layout.FirstBars, 2);
     m.LegCountY = std::max(layout.SecondBars, 2);
-    // The tie layout's own leg counts take their place where it found any.
-    m.TieLayoutLegsX = layout.FirstBars;
-    m.TieLayoutLegsY = layout.SecondBars;
+    // The tie rule's leg counts, kept at opening, take their place where
+    // it gave any.
+    m.TieLayoutLegsX = e.TieRuleLegsX;
+    m.TieLayoutLegsY = e.TieRuleLegsY;
     // The lap-zone option of the user's column settings puts the main bars'
     // anchorage at the bottom in place of the confined zone; the confinement
     // rules by section shape are those of the column design.
@@ -499,14 +500,15 @@ void ModifyColumn(std::int32_t& member) {
     // 13. A rectangular section asks the column tie rule first: it fills an
     // unset dense spacing (and a middle spacing of 0) into the record the
     // editor then loads.
-    if (kind == 1 && read) {
-        std::int32_t legsB = 2, legsH = 2;
-        SetColumnTies(member, legsB, legsH, col, rebar, 0);
-    }
+    // Its two leg counts are kept for the stirrup text.
+    std::int32_t legsB = 0, legsH = 0;
+    if (kind == 1 && read) SetColumnTies(member, legsB, legsH, col, rebar, 0);
     // The height between the member's bottom and top levels, the height the
     // design run gives the member's ties.
     const MemberTableValues levels = MemberTableValuesOf(member);
     LoadColumnEditorValues(e, c, kind, wallDirection, read ? &rebar : nullptr, levels.TopLevel - levels.BottomLevel);
+    e.TieRuleLegsX = legsB;
+    e.TieRuleLegsY = legsH;
     // 13. A polygon section counts half the points of the work polygon as its stirrup legs.
     if (kind == 3) e.EditLegs[0] = static_cast<std::int32_t>(std::nearbyint(common::WorkPolygon.WorkPolygonCount / 2.0));
     // 11. The member's bottom above the rigid base and the critical height's limit.

@@ -68,6 +68,9 @@ struct ColumnEditorState {
     std::int32_t EditDirection = 0;
     std::int32_t EditTieBarsX = 0, EditTieBarsY = 0;
     std::int32_t EditIsWall = 0;
+    // The leg counts across B and H the column tie rule gave at opening;
+    // 0 where it was not asked (walls, other sections, no record).
+    std::int32_t TieRuleLegsX = 0, TieRuleLegsY = 0;
     float MeshWires1 = 0, MeshDia1 = 0, MeshSpacing1 = 0;
     float MeshWires2 = 0, MeshDia2 = 0, MeshSpacing2[2] = {0, 0};  // [1] a copy of EditHeightCm
     std::string ColumnEditorMessage;

@@ -109,6 +109,9 @@ void LayOutSectionData(const SectionDataInput& in, ColumnEditorState& e) {
             if (F(o.EndZoneLengthFactor * L) > F(lez)) lez = o.EndZoneLengthFactor * L;
             e.CriticalZoneCode = 2;
         }
+        // The end-zone length is a single-precision value: 0.1 × 300 is
+        // 30, not 30.0000004, so a 240 web holds 16 mesh positions at 15.
+        lez = F(lez);
     }
     // 5. Shared values; a wall along Y is laid out along x.
     e.WallEndZoneLength = F(lez);

@@ -215,6 +215,12 @@ TEST_F(DemoColumnEditorsWithWalls, WallsTakeTheCriticalZoneOfTheirPlanPosition) 
         const std::int32_t position = m.ColumnTable[k].Number % m.ColumnDivisor;
         const WallCriticalHeight h = WallCriticalHeightOf(position, col.Get(VM::WallDirection), col);
         EXPECT_EQ(ColumnEditor.CriticalZoneCode, h.Within() ? 2 : 1) << k;
+        // 30 x 150 under the ratio limit 7 is a wall by its stored direction:
+        // tz = 150/7; end zone max(20, 1.0·tz, 0.1·150) = 21.43 above,
+        // max(that, 2.0·tz, 0.2·150) = 42.86 within; web 150 − 2·end zone.
+        const double lez = h.Within() ? 2 * 150.0 / 7 : 150.0 / 7;
+        EXPECT_NEAR(ColumnEditor.WallEndZoneLength, lez, 1e-4) << k;
+        EXPECT_NEAR(ColumnEditor.WebLength, 150 - 2 * lez, 1e-4) << k;
         (h.Within() ? within : above) += 1;
         CloseTool2C();
     }
