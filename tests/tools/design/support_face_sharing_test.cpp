@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "engineering/capacity/span_support_steel.h"
+#include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -26,7 +27,9 @@
 #include "platform/rt/settings.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_redesign.h"
+#include "virmon/beam/beam_run_lengths.h"
 #include "virmon/design/beam_design.h"
+#include "virmon/design/beam_line.h"
 #include "virmon/design/design_services.h"
 
 namespace virmon::test {
@@ -193,6 +196,88 @@ TEST_F(SupportFaceSharing, TheLaterBeamDropsTheExtrasOfOneArrangedBefore) {
 // an engineer's stored 1 beam b's 2Ø12 bottom bars count: 4.46163 −
 // 2.26237 = 2.19926, 2Ø12, and beam b's start (value 1) is marked as
 // running on into beam a.
+// Deep beam a (its depth raised past 25 times its run's clear length in m,
+// so ℓ/4 < h/100): its web bars take 0.3 times the larger of the steel
+// through its two supports. Its own bars, the same at both ends, are 2Ø12
+// on top and 4Ø12 below, 2.26237 + 4.52474 = 6.78711 (no requirement
+// anywhere, so no extras are placed); the neighbour b beyond its end adds
+// its bent bars 2Ø20 = 6.28437 and the extras facing a, 6Ø20 = 18.85310 on
+// top and 4Ø20 = 12.56874 below (its extras at its far end, 5Ø25, are not
+// counted). End total 44.49332, Ar = 13.34800; the start has no neighbour
+// bars (a previous span's are set to none): 6.78711.
+class DeepBeamWebArea : public SupportFaceSharing {
+protected:
+    double Arrange(bool firstHasColumn, double& expectedN, double& expectedD, double& n, double& d) {
+        Design();
+        const BeamRunLengthValues run = BeamRunLengths(a);
+        const std::int32_t first = BeamLine.ChainFirst;
+        EXPECT_GT(run.Clear, 0);
+        const auto h = static_cast<std::int16_t>(25 * run.Clear + 40);
+        model::Model.BeamTable[a].Depth = h;
+        model::Model.BeamTable[b].Depth = h;
+        B ra;
+        rt::Get(model::BeamFileNo, a, ra);
+        const std::int32_t p = ra.Get(B::PreviousSpan);
+        if (p >= 1 && p <= model::Model.BeamCount) {
+            K rp;
+            rt::Get(model::BeamRebarFileNo, p, rp);
+            for (G g : {Bars::Bent, Bars::SecondBent, Bars::RightTop, Bars::RightBottom}) Set(rp, g, 0, 0);
+            rt::Put(model::BeamRebarFileNo, p, rp);
+        }
+        if (!firstHasColumn) {
+            B rf;
+            rt::Get(model::BeamFileNo, first, rf);
+            rf.Set(B::StartColumn, 0);
+            rt::Put(model::BeamFileNo, first, rf);
+        }
+        K r1, r2;
+        Read(r1, r2);
+        Plain(r1, 4);
+        Plain(r2, 2);
+        r1.Set(K::AsSpan, 0.0f);
+        Set(r1, Bars::Web, 0, 0);
+        Set(r2, Bars::Bent, 2, 20);
+        Set(r2, Bars::LeftTop, 6, 20);
+        Set(r2, Bars::LeftBottom, 4, 20);
+        Set(r2, Bars::RightTop, 5, 25);
+        Set(r2, Bars::RightBottom, 5, 25);
+        const double Ar = 0.3 * (6.78711 + 6.28437 + 18.85310 + 12.56874);
+        const double c = engineering::SectionDesign.BeamCover;
+        const double w = model::Model.BeamTable[a].Width;
+        ChooseBeamWebBars(w, h, c, 0, Ar, expectedN, expectedD);
+        // The area tells the readings apart: the start total alone, or the
+        // end without the neighbour's facing extras (or with those of its far
+        // end) gives other web bars.
+        for (const double wrong : {0.3 * 6.78711, 0.3 * (6.78711 + 6.28437), 0.3 * (6.78711 + 6.28437 + 2 * 24.54831)}) {
+            double wn = 0, wd = 0;
+            ChooseBeamWebBars(w, h, c, 0, wrong, wn, wd);
+            EXPECT_TRUE(wn != expectedN || wd != expectedD) << wrong;
+        }
+        ArrangeOnly(a, r1, r2);
+        Read(r1, r2);
+        n = r1.Get(Bars::Web.Count);
+        d = r1.Get(Bars::Web.Diameter);
+        return Ar;
+    }
+};
+
+TEST_F(DeepBeamWebArea, TheWebTakesThreeTenthsOfTheLargerSupportTotal) {
+    double en = 0, ed = 0, n = -1, d = -1;
+    Arrange(true, en, ed, n, d);
+    ASSERT_GT(en, 0);
+    EXPECT_EQ(n, en);
+    EXPECT_EQ(d, ed);
+}
+
+// The line's first beam without a start column: no web area, the web bars
+// stay as the beam had them (none).
+TEST_F(DeepBeamWebArea, ALineWithoutAnEndColumnTakesNoWebArea) {
+    double en = 0, ed = 0, n = -1, d = -1;
+    Arrange(false, en, ed, n, d);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(d, 0);
+}
+
 class SupportFaceBottomSharing : public SupportFaceSharing {
 protected:
     void Check(int option) {
