@@ -101,21 +101,23 @@ std::vector<double> TopBars(double y) {
     return xs;
 }
 
-// A trapezoid column of four corners, 220 cm wide at the top and 260 at
-// the bottom, 30 deep: A = 240 · 30 = 7200 cm² (not below 7000, but with
+// A trapezoid column of four corners, 220 cm wide at the top and 300 at
+// the bottom, 30 deep: A = 260 · 30 = 7800 cm² (not below 7000, but with
 // fewer than ten outline points), not a wall; its top and bottom lines
-// face each other across the 24 cm between the cover lines. Rebuilt, the
-// shorter top line is re-laid from one bar of the longer bottom line to
-// another; laid alone, its bars divide its own length. The lines are
+// face each other across the 24 cm between the cover lines. The lines are
 // rebuilt only when the steel of the bar growth is 1.05 % of the section
-// or more (0.4 % stays below, 1.2 % above).
+// or more (0.4 % stays below, 1.06 % and 1.2 % above). Rebuilt, the shorter top line
+// is re-laid from a bar of the longer bottom line (at 0.4 %: the bottom
+// bar at 100.71 nearest the top's first bar at 109); laid alone, the top
+// bars step 19.8 cm from ±9.9 and the bottom ones 20.1 from 0, so that no
+// top bar stands above a bottom bar.
 TEST_F(PolygonColumnStepsTest, TheBarLinesAreRebuiltOnlyFromTheSteelRatioLimit) {
-    Outline({{-110, 15}, {110, 15}, {130, -15}, {-130, -15}});
+    Outline({{-110, 15}, {110, 15}, {150, -15}, {-150, -15}});
     struct Case {
         double minRatio;
         bool rebuilt;
     };
-    for (const Case c : {Case{0.004, false}, Case{0.012, true}}) {
+    for (const Case c : {Case{0.004, false}, Case{0.0106, true}, Case{0.012, true}}) {
         SCOPED_TRACE(c.minRatio);
         MemberBars.Options.TotalMinSteelRatio = c.minRatio;
         Forces(50, 1);
@@ -134,9 +136,6 @@ TEST_F(PolygonColumnStepsTest, TheBarLinesAreRebuiltOnlyFromTheSteelRatioLimit) 
                     ++above;
                     break;
                 }
-        // Rebuilt, the top line runs from one bottom bar to another; laid
-        // alone (19.7 cm steps from ±9.85 against the bottom's 20.7 from 0)
-        // no top bar stands above a bottom bar.
         if (c.rebuilt) EXPECT_GE(above, 2u);
         else EXPECT_EQ(above, 0u);
     }
