@@ -358,7 +358,7 @@ BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode, const VM
         const model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[in.WebBarCode - 10000];
         in.MeshDiameter = mesh.MeshDiameter1;
         in.MeshSpacing = mesh.MeshSpacing1;
-        in.MeshLayers = std::max<std::int32_t>(mesh.BarsPerPlace1, 1);  // wires per place; a row without it has single wires
+        in.MeshLayers = mesh.BarsPerPlace1;  // the row's wires per place
     }
     return in;
 }

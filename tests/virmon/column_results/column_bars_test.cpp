@@ -535,6 +535,13 @@ TEST_F(ColumnBarsTest, SpacingMeshLayersAndBarlessSetsComeFromTheProject) {
     }
     Model.ColumnTable[1].MaterialNumber = 0;
     common::Materials.CurrentSteelClass = 4;
+    // The layers are the row's bars per place as the row gives them: 2 for
+    // a double-wire mesh, and 0 (a row without wires per place) gives
+    // 0 x Int(...) = 0 web wires, not single ones.
+    for (const std::int16_t perPlace : {std::int16_t{2}, std::int16_t{0}}) {
+        model::BarLibraries.MeshLibrary[3].BarsPerPlace1 = perPlace;
+        EXPECT_EQ(virmon::BarLayoutInputOf(1, 0, model::VerticalMemberRecord{}, r).MeshLayers, perPlace);
+    }
 }
 
 }  // namespace
