@@ -4,7 +4,8 @@
 // ln against Vr1 = Vc1 + Vw1 (at most Vmax1). The stirrups stay just below
 // Vr1 and are designed anew just above it; an earthquake shear above half
 // the start's shear takes the concrete's share away; the new stirrups go to
-// every span of the line, each keeping its own stirrup sets.
+// every span of the line, each keeping its own stirrup sets; a section too
+// small keeps its failure mark whatever stirrups it is given.
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,26 @@ TEST_F(CapacityShearOnDemo, TheNewStirrupsGoToTheWholeLineButNotItsSets) {
     EXPECT_NE(m.Get(K::DesignWarnings) & 1, 0);
     EXPECT_EQ(Bars(First).Get(K::StirrupSets), 3);
     EXPECT_EQ(Bars(Last).Get(K::StirrupSets), 4);
+}
+
+// A start shear 1 t above Vmax1 = 0.22 fcd b d: the new stirrups carry it
+// (uncapped, Vc1 + d Asw fyw / s above Ve1), yet the section is too small and
+// keeps its failure mark.
+TEST_F(CapacityShearOnDemo, ASectionTooSmallFailsWhateverItsStirrups) {
+    ASSERT_TRUE(testing_support::OpenDemoBeamResults(dir, {"--beam-torsion"}));
+    const Start s = StartOfLine();
+    const double Ve = s.Vmax + 1;
+    ASSERT_TRUE(Redesigned(static_cast<float>(Ve - s.moments), 0));
+    const K r = Bars(Middle);
+    const auto& m = common::Materials;
+    double bS = 0, tS = 0, bE = 0, tE = 0, ln = 0;
+    std::int16_t bw = 0, h1 = 0, h2 = 0, c1 = 0, c2 = 0;
+    virmon::BeamCapacity(Middle, 0, bS, tS, bE, tE, ln, bw, h1, h2, c1, c2);
+    const double d = h1 - engineering::SectionDesign.BeamCover;
+    const double Asw = 2 * r.Get(K::StirrupSets) * 0.00785 * std::pow(r.Get(K::StirrupDiameter), 2);
+    const double fyw = common::SteelStrength(m.CurrentStirrupClass) / m.CurrentSteelFactor;
+    ASSERT_GT(s.Vc + d * Asw * fyw / virmon::StirrupSpacingInForce(r) / 1000, Ve);
+    EXPECT_NE(r.Get(K::DesignWarnings) & 1, 0);
 }
 
 }  // namespace
