@@ -1,5 +1,5 @@
 // The capacity shear of the middle span of a three-span line of the demo
-// project read through the real readers, worked out from the Part's
+// project read through the real readers, worked out by hand from the check's
 // formulas with the line's end sections' capacities: Ve1 = Vg1 + (M1 + M4) /
 // ln against Vr1 = Vc1 + Vw1 (at most Vmax1). The stirrups stay just below
 // Vr1 and are designed anew just above it; an earthquake shear above half
