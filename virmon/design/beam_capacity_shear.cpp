@@ -37,6 +37,7 @@
 #include "virmon/design/design_progress.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/design/beam_capacity_shear_steps.h"
 #include "virmon/design/design_passes.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/rebar_edit_services.h"
@@ -60,9 +61,6 @@ namespace {
 using B = model::BeamRecord;
 using K = model::BeamRebarRecord;
 
-struct Ends {
-    double v1 = 0, v2 = 0;
-};
 
 std::int32_t BeamRows() { return std::clamp(model::BarLibraries.BarGroupCount[2], 0, 13); }
 double BeamBar(std::int32_t r) { return model::BarLibraries.BarTable[2][r]; }
@@ -76,9 +74,9 @@ double MaxQuake(const B& r, model::CaseArray f) {
     return m;
 }
 
+}  // namespace
 
-// The bounds of the capacity shears by the gravity and seismic shears.
-void Bound(std::int32_t i, const B& own, const B& last, Ends& Ve) {
+void BoundCapacityShears(std::int32_t i, const B& own, const B& last, ShearEnds& Ve) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const std::int32_t flags = o.OrthogonalCombinationFlags;
     const double c =
@@ -113,21 +111,28 @@ void Bound(std::int32_t i, const B& own, const B& last, Ends& Ve) {
     if (Ve.v2 > C2) Ve.v2 = C2;
 }
 
+namespace {
+
 struct Strengths {
-    Ends Vc, Vmax;
+    ShearEnds Vc, Vmax;
     double fyw = 0;
 };
 
-double Spacing(const K& r) {
+}  // namespace
+
+double StirrupSpacingInForce(const K& r) {
     const double zone = r.Get(K::StirrupSpacing2), middle = r.Get(K::StirrupSpacing);
     double s = zone > 0 && zone < middle ? zone : middle;
     return s == 0 ? 30 : s;
 }
 
+namespace {
+
 double StirrupArea(const K& r, double d) { return 2 * r.Get(K::StirrupSets) * 0.00785 * d * d; }
 
-// Stirrups for the stirrup shares W1, W2; false when nothing changes.
-void ChooseStirrups(K& r, const Ends& W, double h1, double h2, double fyw, double height, double& d, double& s) {
+}  // namespace
+
+void ChooseCapacityStirrups(K& r, const ShearEnds& W, double h1, double h2, double fyw, double height, double& d, double& s) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const double cover = engineering::SectionDesign.BeamCover;
     double sHi = static_cast<std::int32_t>(o.ZoneSpacingCap);
@@ -188,7 +193,7 @@ void ChooseStirrups(K& r, const Ends& W, double h1, double h2, double fyw, doubl
 }
 
 // Top bars with a corner bar for every stirrup leg.
-void CornerTopBars(K& r, double bw) {
+void ChooseCornerTopBars(K& r, double bw) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const double cover = engineering::SectionDesign.BeamCover;
     const double A0 = BarArea(r.Get(K::TopHangerCount), r.Get(K::TopHangerDiameter));
@@ -219,6 +224,8 @@ void CornerTopBars(K& r, double bw) {
         r.Set(K::TopHangerDiameter, rt::CInt(phi));
     }
 }
+
+namespace {
 
 // The storage of the capacities worked out ahead, kept from one walk to the
 // next so that a walk neither makes nor zero-fills it afresh: the entries
@@ -530,8 +537,8 @@ void CheckOneBeam(std::int32_t i, double basement) {
         const double Vg2 = std::abs(last->Get(B::RightShear, 1) + last->Get(B::RightShear, 2));
         const double VE2 = MaxQuake(*last, B::RightShear);
         // Moments t·m over the clear span in m: shears in t.
-        Ends Ve{Vg1 + (M1 + M4) / ln, Vg2 + (M2 + M3) / ln};
-        if (o.CapacityShearBoundOption == 1.0) Bound(i, beam, *last, Ve);
+        ShearEnds Ve{Vg1 + (M1 + M4) / ln, Vg2 + (M2 + M3) / ln};
+        if (o.CapacityShearBoundOption == 1.0) BoundCapacityShears(i, beam, *last, Ve);
 
         // Strengths.
         const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
@@ -556,8 +563,8 @@ void CheckOneBeam(std::int32_t i, double basement) {
         }
         if (!(VE1 <= 0.5 * (Vg1 + VE1) && VE2 <= 0.5 * (Vg2 + VE2))) st.Vc = {0, 0};
         auto resistance = [&](const K& r, bool capped) {
-            const double s = Spacing(r), Asw = StirrupArea(r, r.Get(K::StirrupDiameter));
-            Ends Vr{st.Vc.v1 + d1 * Asw * st.fyw / s / 1000, st.Vc.v2 + d2 * Asw * st.fyw / s / 1000};
+            const double s = StirrupSpacingInForce(r), Asw = StirrupArea(r, r.Get(K::StirrupDiameter));
+            ShearEnds Vr{st.Vc.v1 + d1 * Asw * st.fyw / s / 1000, st.Vc.v2 + d2 * Asw * st.fyw / s / 1000};
             if (capped) {
                 Vr.v1 = std::min(Vr.v1, st.Vmax.v1);
                 Vr.v2 = std::min(Vr.v2, st.Vmax.v2);
@@ -565,17 +572,17 @@ void CheckOneBeam(std::int32_t i, double basement) {
             return Vr;
         };
         const bool tooSmall = st.Vmax.v1 < Ve.v1 || st.Vmax.v2 < Ve.v2;
-        const Ends Vr = resistance(rec, true);
+        const ShearEnds Vr = resistance(rec, true);
         const bool enough = Vr.v1 > Ve.v1 && Vr.v2 > Ve.v2;
-        const Ends W{Ve.v1 - st.Vc.v1, Ve.v2 - st.Vc.v2};
+        const ShearEnds W{Ve.v1 - st.Vc.v1, Ve.v2 - st.Vc.v2};
         bool repeat = false;
         if (!enough) {
-            double dd = rec.Get(K::StirrupDiameter), ss = Spacing(rec);
-            ChooseStirrups(rec, W, h1, h2, st.fyw, e.Depth, dd, ss);
+            double dd = rec.Get(K::StirrupDiameter), ss = StirrupSpacingInForce(rec);
+            ChooseCapacityStirrups(rec, W, h1, h2, st.fyw, e.Depth, dd, ss);
             rec.Set(K::StirrupDiameter, rt::CInt(dd));
             rec.Set(K::StirrupSpacing, rt::CInt(ss));
             if (rec.Get(K::StirrupSpacing) <= rec.Get(K::StirrupSpacing2)) rec.Set(K::StirrupSpacing2, std::int16_t{0});
-            const Ends now = resistance(rec, false);
+            const ShearEnds now = resistance(rec, false);
             // The stirrups alone are put first where the corner top bars
             // follow (their choice may stop the check); else the put below,
             // of the same record with nothing read or put between, is the
@@ -584,7 +591,7 @@ void CheckOneBeam(std::int32_t i, double basement) {
             if (corner) PutBars(i, rec);
             SetFailure(rec, !(now.v1 > Ve.v1 && now.v2 > Ve.v2));
             if (corner) {
-                CornerTopBars(rec, bw);
+                ChooseCornerTopBars(rec, bw);
                 repeat = true;
             }
             PutBars(i, rec);

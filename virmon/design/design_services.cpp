@@ -83,6 +83,8 @@ void EconomyQuestion() {
     }
 }
 
+}  // namespace
+
 // Record 2 of ".SMX": the joint capacity ratios packed as Y x 10000 + X (in hundredths).
 void StoreJointCapacityRatios() {
     if (model::Model.ColumnTotal <= 2 || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
@@ -94,6 +96,8 @@ void StoreJointCapacityRatios() {
     rec.Set(R::BuildingValue, PackedJointCapacityRatios(r.JointCapacityRatioX, r.JointCapacityRatioY));
     rt::Put(model::VerticalRebarFileNo, 2, rec);
 }
+
+namespace {
 
 // The column design writes the bar-line file anew: every column's lines,
 // plain and polygon, are written again by the run. A file named as the

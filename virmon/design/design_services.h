@@ -90,6 +90,10 @@ extern DesignRunSettings DesignSettings;
 // at most 99, in hundredths rounded (halves to even), Y x 10000 + X.
 std::int32_t PackedJointCapacityRatios(double x, double y);
 
+// Writes the two ratios of the run, each held at most 99, packed into
+// ".SMX" record 2; a building of 2 columns or fewer keeps the record.
+void StoreJointCapacityRatios();
+
 // Whole-building reinforcement design of the kinds in RedesignMask (mode 0
 // an ordinary run, 1 the re-run after a failed strong-column check). A
 // second call while a run is active does nothing. A pass that fails ends the

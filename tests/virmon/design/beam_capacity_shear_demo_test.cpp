@@ -1,0 +1,172 @@
+// The capacity shear of the middle span of a three-span line of the demo
+// project read through the real readers, worked out by hand from the check's
+// formulas with the line's end sections' capacities: Ve1 = Vg1 + (M1 + M4) /
+// ln against Vr1 = Vc1 + Vw1 (at most Vmax1). The stirrups stay just below
+// Vr1 and are designed anew just above it; an earthquake shear above half
+// the start's shear takes the concrete's share away; the new stirrups go to
+// every span of the line, each keeping its own stirrup sets; a section too
+// small keeps its failure mark whatever stirrups it is given.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "engineering/design/section_design_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_beam_results.h"
+#include "support/temp_folder.h"
+#include "virmon/design/beam_capacity_shear_steps.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/design/beam_line.h"
+#include "virmon/design/design_passes.h"
+#include "virmon/seismic/beam_capacity.h"
+#include "virmon/seismic/section_capacity.h"
+
+namespace {
+
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+
+// The continuous back line of storey 2 (17 beams a storey, the X beams first).
+int XBeam(int s, int i, int j) { return (s - 1) * 17 + j * 3 + i + 1; }
+const int First = XBeam(2, 0, 2), Middle = XBeam(2, 1, 2), Last = XBeam(2, 2, 2);
+
+class CapacityShearOnDemo : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+    void TearDown() override { rt::Files.CloseAll(); }
+
+    static K Bars(int k) {
+        K r;
+        rt::Get(model::BeamRebarFileNo, k, r);
+        return r;
+    }
+    static void SetShears(int k, model::CaseArray end, float dead, float quake) {
+        B r;
+        rt::Get(model::BeamFileNo, k, r);
+        r.Set(end, 1, dead);
+        for (int c = 2; c <= 12; ++c) r.Set(end, c, c == 9 ? quake : 0.0f);
+        rt::Put(model::BeamFileNo, k, r);
+    }
+    static void SetSets(int k, std::int16_t sets) {
+        K r = Bars(k);
+        r.Set(K::StirrupSets, sets);
+        rt::Put(model::BeamRebarFileNo, k, r);
+    }
+
+    // The start's share of the line's end moments and its strengths.
+    struct Start {
+        double moments = 0, Vc = 0, Vw = 0, Vmax = 0;
+    };
+    static Start StartOfLine() {
+        const auto& m = common::Materials;
+        common::SetElementMaterial(model::Model.BeamTable[Middle].MaterialNumber);
+        double bS = 0, tS = 0, bE = 0, tE = 0, ln = 0;
+        std::int16_t bw = 0, h1 = 0, h2 = 0, c1 = 0, c2 = 0;
+        virmon::BeamCapacity(Middle, 0, bS, tS, bE, tE, ln, bw, h1, h2, c1, c2);
+        virmon::RectCapacityStrengths st = virmon::RectCapacityStrengthsInWork(1);
+        const double M1 = virmon::RectMomentCapacityWith(st, bw, h1, bS);
+        const double M4 = virmon::RectMomentCapacityWith(st, bw, h2, tE);
+        Start s;
+        s.moments = (M1 + M4) / ln;
+        // Not ACI 318: fctd = 1.106 sqrt(fc) / gamma(5), Vc = k 0.65 fctd b d,
+        // Vmax = 0.22 fcd b d, Vw = d Asw fyw / s, fyw the stirrup steel over
+        // its factor, b the first span's width, d = h1 - cover (kg, cm; / 1000 t).
+        const double fc = m.ConcreteClassStrength[m.CurrentConcreteClass];
+        const double d = h1 - engineering::SectionDesign.BeamCover;
+        const double b = model::Model.BeamTable[First].Width;
+        const double fctd = 1.106 * std::sqrt(fc) / common::MaterialFactor(5);
+        s.Vc = virmon::BeamDesign.Options.ConcreteShearFactor * 0.65 * fctd * b * d / 1000;
+        s.Vmax = 0.22 * fc / common::MaterialFactor(3) * b * d / 1000;
+        const K r = Bars(Middle);
+        const double Asw = 2 * r.Get(K::StirrupSets) * 0.00785 * std::pow(r.Get(K::StirrupDiameter), 2);
+        const double fyw = common::SteelStrength(m.CurrentStirrupClass) / m.CurrentSteelFactor;
+        s.Vw = d * Asw * fyw / virmon::StirrupSpacingInForce(r) / 1000;
+        return s;
+    }
+    // The middle span checked with the first span's start dead shear `dead`
+    // and the middle span's own start earthquake shear `quake`: true when
+    // its stirrups were designed anew.
+    bool Redesigned(float dead, float quake) {
+        EXPECT_TRUE(testing_support::OpenDemoBeamResults(dir, {"--beam-torsion"}));
+        virmon::BeamDesign.Options.CapacityShearBoundOption = 0;
+        SetShears(First, B::LeftShear, dead, 0);
+        SetShears(Middle, B::LeftShear, 0, quake);
+        // The end of the line carries its capacity shear only.
+        SetShears(Last, B::RightShear, 0, 0);
+        const K before = Bars(Middle);
+        virmon::CheckBeamShear(Middle);
+        EXPECT_EQ(virmon::BeamLine.ChainFirst, First);
+        EXPECT_EQ(virmon::BeamLine.ChainLast, Last);
+        const K after = Bars(Middle);
+        return after.Get(K::StirrupDiameter) != before.Get(K::StirrupDiameter) ||
+               after.Get(K::StirrupSpacing) != before.Get(K::StirrupSpacing) ||
+               after.Get(K::StirrupSets) != before.Get(K::StirrupSets) || (after.Get(K::DesignWarnings) & 1) != 0;
+    }
+};
+
+TEST_F(CapacityShearOnDemo, TheStartShearAgainstTheConcreteAndStirrups) {
+    ASSERT_TRUE(testing_support::OpenDemoBeamResults(dir, {"--beam-torsion"}));
+    ASSERT_NE(common::Materials.DesignCodeIndex, 3);
+    const Start s = StartOfLine();
+    ASSERT_GT(s.Vc, 1);
+    ASSERT_LT(s.Vc + s.Vw, s.Vmax);
+    // The dead shear at which Ve1 = Vr1.
+    const double edge = s.Vc + s.Vw - s.moments;
+    ASSERT_GT(edge - 0.5, s.Vw - s.moments + 0.5);
+    EXPECT_FALSE(Redesigned(static_cast<float>(edge - 0.05), 0));
+    EXPECT_TRUE(Redesigned(static_cast<float>(edge + 0.05), 0));
+    // The same dead shear just below the edge with an earthquake shear of
+    // twice it: no concrete share, Vr1 = Vw1 falls short.
+    EXPECT_TRUE(Redesigned(static_cast<float>(edge - 0.5), static_cast<float>(2 * (edge - 0.5))));
+    // An earthquake shear of just below the dead shear keeps the share.
+    EXPECT_FALSE(Redesigned(static_cast<float>(edge - 0.5), static_cast<float>(edge - 0.6)));
+}
+
+TEST_F(CapacityShearOnDemo, TheNewStirrupsGoToTheWholeLineButNotItsSets) {
+    ASSERT_TRUE(testing_support::OpenDemoBeamResults(dir, {"--beam-torsion"}));
+    SetSets(First, 3);
+    SetSets(Last, 4);
+    virmon::BeamDesign.Options.CapacityShearBoundOption = 0;
+    SetShears(First, B::LeftShear, 900, 0);
+    virmon::CheckBeamShear(Middle);
+    const K m = Bars(Middle);
+    for (const int k : {First, Last}) {
+        SCOPED_TRACE(k);
+        const K r = Bars(k);
+        for (auto f : {K::DesignWarnings, K::TopHangerCount, K::TopHangerDiameter, K::StirrupDiameter,
+                       K::StirrupSpacing, K::StirrupSpacing2})
+            EXPECT_EQ(r.Get(f), m.Get(f)) << "field " << f.offset;
+    }
+    EXPECT_NE(m.Get(K::DesignWarnings) & 1, 0);
+    EXPECT_EQ(Bars(First).Get(K::StirrupSets), 3);
+    EXPECT_EQ(Bars(Last).Get(K::StirrupSets), 4);
+}
+
+// A start shear 1 t above Vmax1 = 0.22 fcd b d: the new stirrups carry it
+// (uncapped, Vc1 + d Asw fyw / s above Ve1), yet the section is too small and
+// keeps its failure mark.
+TEST_F(CapacityShearOnDemo, ASectionTooSmallFailsWhateverItsStirrups) {
+    ASSERT_TRUE(testing_support::OpenDemoBeamResults(dir, {"--beam-torsion"}));
+    const Start s = StartOfLine();
+    const double Ve = s.Vmax + 1;
+    ASSERT_TRUE(Redesigned(static_cast<float>(Ve - s.moments), 0));
+    const K r = Bars(Middle);
+    const auto& m = common::Materials;
+    double bS = 0, tS = 0, bE = 0, tE = 0, ln = 0;
+    std::int16_t bw = 0, h1 = 0, h2 = 0, c1 = 0, c2 = 0;
+    virmon::BeamCapacity(Middle, 0, bS, tS, bE, tE, ln, bw, h1, h2, c1, c2);
+    const double d = h1 - engineering::SectionDesign.BeamCover;
+    const double Asw = 2 * r.Get(K::StirrupSets) * 0.00785 * std::pow(r.Get(K::StirrupDiameter), 2);
+    const double fyw = common::SteelStrength(m.CurrentStirrupClass) / m.CurrentSteelFactor;
+    ASSERT_GT(s.Vc + d * Asw * fyw / virmon::StirrupSpacingInForce(r) / 1000, Ve);
+    EXPECT_NE(r.Get(K::DesignWarnings) & 1, 0);
+}
+
+}  // namespace
