@@ -32,6 +32,8 @@ WallWebBarValues WallWebBarsOf(const VR& rec, const model::MeshEntry* mesh) {
     return w;
 }
 
+double WallSteelShare(double a, double L, double s, double fyd) { return s > 0 ? a * L / s * fyd / 1000 : 0.0; }
+
 double CriticalEndZoneSpacing(double t, double endBarDiameter, bool sixPhi) {
     const double s = std::min(10.0, t / 2);
     const double bar = std::floor(0.6 * endBarDiameter);

@@ -23,6 +23,11 @@ struct WallWebBarValues {
 // at most 20 cm; a bar web without a web spacing takes the end-zone one.
 WallWebBarValues WallWebBarsOf(const model::VerticalRebarRecord& rec, const model::MeshEntry* mesh);
 
+// The shear (t) that bars of area a (cm², one bar) at spacing s (cm) carry
+// over legs of length L (cm) at the steel's fyd (kg/cm²); 0 without a
+// spacing.
+double WallSteelShare(double a, double L, double s, double fyd);
+
 // The end-zone tie spacing within the critical height of a wall t cm thick:
 // 10 cm or half the thickness, whichever is less; with `sixPhi` at most
 // Int(0.6 x the end-zone bar diameter, mm) too.

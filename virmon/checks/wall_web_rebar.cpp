@@ -90,8 +90,8 @@ WallWebLengths PolygonWallLengths(double sumX, double sumY, double LX, double LY
 WallSteelShares WallShares(double AshEnd, double AshWeb, double endLength, double webLength, double s1, double s2,
                            double fyd) {
     WallSteelShares s;
-    if (s2 > 0) s.S = AshEnd * endLength / s2 * fyd / 1000;
-    if (s1 > 0) s.W = AshWeb * webLength / s1 * fyd / 1000;
+    s.S = engineering::WallSteelShare(AshEnd, endLength, s2, fyd);
+    s.W = engineering::WallSteelShare(AshWeb, webLength, s1, fyd);
     return s;
 }
 

@@ -262,7 +262,7 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
         }
     }
     // 15. The steel shares.
-    const auto steel = [&](double A, double L, double s) { return s > 0 ? w.fyd * A * L / s / 1000 : 0; };
+    const auto steel = [&](double A, double L, double s) { return engineering::WallSteelShare(A, L, s, w.fyd); };
     const double VrX = VcX + steel(AhEnd, endX, sEnd) + steel(AhWeb, webX, sWeb);
     const double VrY = VcY + steel(AhEnd, endY, sEnd) + steel(AhWeb, webY, sWeb);
     // 16. The minimum axial forces.

@@ -53,6 +53,14 @@ TEST(WallWebBars, BarsAndMeshesAsTheRecordHoldsThem) {
     }
 }
 
+TEST(WallWebBars, TheSteelShareOfBarsAtASpacing) {
+    // 0.785 x 128 / 10 x 3652.17 / 1000 = 36.6970; no spacing, no share.
+    EXPECT_NEAR(WallSteelShare(0.785, 128, 10, 3652.17), 36.697004, 1e-6);
+    EXPECT_NEAR(WallSteelShare(0.2826, 96, 7.5, 4000), 14.46912, 1e-9);
+    EXPECT_EQ(WallSteelShare(0.785, 128, 0, 3652.17), 0.0);
+    EXPECT_EQ(WallSteelShare(0.785, 128, -5, 3652.17), 0.0);
+}
+
 TEST(WallWebBars, TheCriticalEndZoneSpacing) {
     const struct {
         double t, bar;
