@@ -65,6 +65,7 @@ TEST(StrongColumnFailRule, EqualityPassesAndAnExemptDirectionNeverFails) {
 struct Variant {
     const char* name;
     bool special;
+    bool weakColumns;  // six storeys, every column's bars made 8 mm: failing joints one above the other
 };
 
 class StrongColumnRequired : public StartupFixture, public ::testing::WithParamInterface<Variant> {
@@ -78,6 +79,7 @@ protected:
         s.strongColumnChecks = true;
         s.specialMembers = GetParam().special;
         s.skewedColumns = GetParam().special;
+        if (GetParam().weakColumns) s.storeys = 6;
         return s;
     }
 };
@@ -100,12 +102,20 @@ TEST_P(StrongColumnRequired, FailingJointsAskTheirColumnsForCapacitiesAndMarkThe
         kmx.Set(KR::RedistributionFlagsRight, static_cast<std::uint8_t>(kmx.Get(KR::RedistributionFlagsRight) | 4));
         rt::Put(model::BeamRebarFileNo, b, kmx);
     }
+    if (GetParam().weakColumns) {
+        model::VerticalRebarRecord bars;
+        for (std::int32_t i = 1; i <= columns; ++i) {
+            rt::Get(model::VerticalRebarFileNo, i, bars);
+            bars.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{8});
+            rt::Put(model::VerticalRebarFileNo, i, bars);
+        }
+    }
     RunStrongColumnCheck();
     ASSERT_GE(CheckRuns.StrongColumnResult, StrongColumnStoreyFails);
 
     std::vector<float> reqX(static_cast<std::size_t>(columns) + 1, 0.0f), reqY = reqX;
     std::map<std::pair<std::int32_t, int>, bool> ends;  // (beam, end) -> bit 4 expected
-    std::int32_t failing = 0, failingWithAbove = 0, marked = 0, cleared = 0;
+    std::int32_t failing = 0, failingWithAbove = 0, marked = 0, cleared = 0, kept = 0;
     VM r;
     for (std::int32_t i = 1; i <= columns; ++i) {
         rt::Get(model::ColumnFileNo, i, r);
@@ -128,7 +138,10 @@ TEST_P(StrongColumnRequired, FailingJointsAskTheirColumnsForCapacitiesAndMarkThe
             const double m = std::max(1.2 * std::fabs(j.Beams[plus]), 1.2 * std::fabs(j.Beams[minus]));
             const double s = j.Below[plus] + j.Above[plus];
             const double f = s != 0 ? m / s : 1.0;
-            auto raise = [&](std::size_t c, double v) { req[c] = std::max(req[c], static_cast<float>(v)); };
+            auto raise = [&](std::size_t c, double v) {
+                if (req[c] > static_cast<float>(v)) ++kept;
+                req[c] = std::max(req[c], static_cast<float>(v));
+            };
             raise(static_cast<std::size_t>(i), j.Below[plus] * f);
             if (up >= 1) raise(static_cast<std::size_t>(up), j.Above[plus] * f);
         };
@@ -162,10 +175,16 @@ TEST_P(StrongColumnRequired, FailingJointsAskTheirColumnsForCapacitiesAndMarkThe
     EXPECT_GT(failingWithAbove, 0);
     EXPECT_GT(marked, 0);
     EXPECT_GT(cleared, 0);
+    // A column asked for more by its own joint than by the joint below, or
+    // the other way, keeps the larger.
+    if (GetParam().weakColumns) {
+        EXPECT_GT(kept, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, StrongColumnRequired,
-                         ::testing::Values(Variant{"Plain", false}, Variant{"SpecialAndSkewed", true}),
+                         ::testing::Values(Variant{"Plain", false, false}, Variant{"SpecialAndSkewed", true, false},
+                                           Variant{"WeakColumns", false, true}),
                          [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 }  // namespace
