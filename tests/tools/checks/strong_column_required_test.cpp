@@ -66,6 +66,7 @@ struct Variant {
     const char* name;
     bool special;
     bool weakColumns;  // six storeys, every column's bars made 8 mm: failing joints one above the other
+    bool turned = false;  // every plan position turned by 45 degrees: the X beams count for neither direction
 };
 
 class StrongColumnRequired : public StartupFixture, public ::testing::WithParamInterface<Variant> {
@@ -110,12 +111,14 @@ TEST_P(StrongColumnRequired, FailingJointsAskTheirColumnsForCapacitiesAndMarkThe
             rt::Put(model::VerticalRebarFileNo, i, bars);
         }
     }
+    if (GetParam().turned)
+        for (std::int32_t p = 1; p <= 10001; ++p) Model.NodeTable[p].Angle = 45;
     RunStrongColumnCheck();
     ASSERT_GE(CheckRuns.StrongColumnResult, StrongColumnStoreyFails);
 
     std::vector<float> reqX(static_cast<std::size_t>(columns) + 1, 0.0f), reqY = reqX;
     std::map<std::pair<std::int32_t, int>, bool> ends;  // (beam, end) -> bit 4 expected
-    std::int32_t failing = 0, failingWithAbove = 0, marked = 0, cleared = 0, kept = 0;
+    std::int32_t failing = 0, failingWithAbove = 0, marked = 0, cleared = 0, kept = 0, diagonal = 0;
     VM r;
     for (std::int32_t i = 1; i <= columns; ++i) {
         rt::Get(model::ColumnFileNo, i, r);
@@ -154,6 +157,7 @@ TEST_P(StrongColumnRequired, FailingJointsAskTheirColumnsForCapacitiesAndMarkThe
         for (std::int32_t k = 1; k <= static_cast<std::int32_t>(j.BeamCount); ++k) {
             const std::int32_t dir = JointData.JointBeamDir[k];
             const int end = JointData.JointBeamEnd[k] == 1 ? 1 : 2;
+            diagonal += dir == 4 && fail != 0;
             ends[{JointData.JointBeams[k], end}] = (dir == 1 && (fail & 1) != 0) || (dir == 2 && (fail & 2) != 0);
         }
     }
@@ -180,11 +184,16 @@ TEST_P(StrongColumnRequired, FailingJointsAskTheirColumnsForCapacitiesAndMarkThe
     if (GetParam().weakColumns) {
         EXPECT_GT(kept, 0);
     }
+    // A diagonal beam at a failing joint has its bit cleared.
+    if (GetParam().turned) {
+        EXPECT_GT(diagonal, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, StrongColumnRequired,
                          ::testing::Values(Variant{"Plain", false, false}, Variant{"SpecialAndSkewed", true, false},
-                                           Variant{"WeakColumns", false, true}),
+                                           Variant{"WeakColumns", false, true},
+                                           Variant{"TurnedWeakColumns", false, true, true}),
                          [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 }  // namespace
