@@ -176,13 +176,7 @@ void Passes() {
         j.Names = false;
         StrongColumnJointCheck(i, 0, j);
         if (!j.Complete) continue;
-        std::int32_t fail = 0;
-        if (j.CodeX == 0 && (1.2 * std::fabs(j.Beams[0]) > j.Below[0] + j.Above[0] ||
-                             1.2 * std::fabs(j.Beams[1]) > j.Below[1] + j.Above[1]))
-            fail |= 1;
-        if (j.CodeY == 0 && (1.2 * std::fabs(j.Beams[2]) > j.Below[2] + j.Above[2] ||
-                             1.2 * std::fabs(j.Beams[3]) > j.Below[3] + j.Above[3]))
-            fail |= 2;
+        const std::int32_t fail = StrongColumnFailBits(j);
         CheckRuns.StrongColumnFail[i] = fail;
 
         // Each record is written back when it differs from the one read (the
@@ -274,6 +268,17 @@ void StrongColumnSums::Reset(std::int32_t count) {
 void PlanShears(double v498, double v586, double v506, double v594, double angle, double& vx, double& vy) {
     vx = v498 * std::cos(angle) + v586 * std::sin(angle);
     vy = -v506 * std::sin(angle) + v594 * std::cos(angle);
+}
+
+std::int32_t StrongColumnFailBits(const StrongColumnJoint& j) {
+    std::int32_t fail = 0;
+    if (j.CodeX == 0 && (1.2 * std::fabs(j.Beams[0]) > j.Below[0] + j.Above[0] ||
+                         1.2 * std::fabs(j.Beams[1]) > j.Below[1] + j.Above[1]))
+        fail |= 1;
+    if (j.CodeY == 0 && (1.2 * std::fabs(j.Beams[2]) > j.Below[2] + j.Above[2] ||
+                         1.2 * std::fabs(j.Beams[3]) > j.Below[3] + j.Above[3]))
+        fail |= 2;
+    return fail;
 }
 
 void RunStrongColumnCheck() {

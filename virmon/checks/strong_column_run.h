@@ -89,6 +89,12 @@ struct CheckRunState {
 
 extern CheckRunState CheckRuns;
 
+struct StrongColumnJoint;
+// The directions in which a column fails at its top joint: bit 1 X, bit 2 Y
+// (1.2·|Mk| above Mc below + Mc above in either sense; an exempt direction
+// never fails).
+std::int32_t StrongColumnFailBits(const StrongColumnJoint& j);
+
 // The strong-column check at every joint; the result in StrongColumnResult.
 void RunStrongColumnCheck();
 // After a run with a result above 0: the storey factors of the passing columns.

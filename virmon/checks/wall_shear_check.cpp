@@ -1,5 +1,7 @@
 #include "virmon/checks/wall_shear_check.h"
 
+#include "engineering/walls/wall_web_bars.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -81,9 +83,8 @@ void RectangleEndZone(std::int32_t member, std::int32_t memberNo, const VM& col,
     MemberBars.Column = saved;
     e = zone.Length;
     if (!zone.Inside) return;
-    s2 = std::min(10.0, t / 2);
-    const double bar = std::floor(0.6 * rec.Get(VR::MainBarDiameter));
-    if (Code2018Family(common::Materials.SeismicCodeIndex) && bar < s2) s2 = bar;
+    s2 = engineering::CriticalEndZoneSpacing(t, rec.Get(VR::MainBarDiameter),
+                                             Code2018Family(common::Materials.SeismicCodeIndex));
 }
 
 // The polygon's outline turned by its angle: the runs of its edges and its

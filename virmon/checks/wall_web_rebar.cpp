@@ -6,6 +6,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/walls/wall_tie_lengths.h"
+#include "engineering/walls/wall_web_bars.h"
 #include "model/libraries/libraries.h"
 #include "virmon/design/member_bars.h"
 
@@ -34,25 +35,22 @@ std::vector<double> WallWebDiameters() {
 }
 
 WallWebBars ReadWallWebBars(const VR& rec) {
-    WallWebBars w;
-    w.d = rec.Get(VR::TieDiameter);
-    w.s1 = std::min<double>(rec.Get(VR::TieSpacing), 25);
-    w.s2 = std::min<double>(rec.Get(VR::TieSpacingConfined), 20);
     const std::int32_t code = rec.Get(VR::WebBarCode);
-    w.WebDiameter = w.d;
-    if (code <= 10000) {
-        if (w.s1 == 0 && rec.Get(VR::TieSpacingConfined) > 0) w.s1 = rec.Get(VR::TieSpacingConfined);
-    } else if (const model::MeshEntry* m = MeshOf(code - 10000)) {
-        w.Mesh = true;
+    const engineering::WallWebBarValues v = engineering::WallWebBarsOf(rec, code > 10000 ? MeshOf(code - 10000) : nullptr);
+    WallWebBars w;
+    w.d = v.d;
+    w.s1 = v.s1;
+    w.s2 = v.s2;
+    w.WebDiameter = v.WebDiameter;
+    w.AshWeb = v.AshWeb;
+    w.AshEnd = v.AshEnd;
+    w.Mesh = v.Mesh;
+    if (w.Mesh) {
         const auto& mat = common::Materials;
         const std::int32_t cls = MemberBars.Options.MeshSteelClass;
         const double fy = mat.SteelClassStrength.InRange(cls) ? mat.SteelClassStrength[cls] : 0.0;
         w.MeshSteelFyd = mat.SteelMaterialFactor != 0 ? fy / mat.SteelMaterialFactor : 0;
-        w.WebDiameter = m->MeshDiameter2;
-        w.s1 = m->BarsPerPlace2 != 0 ? m->MeshSpacing2 / 10 / m->BarsPerPlace2 : 0;
     }
-    w.AshWeb = BarAreaFactor * w.WebDiameter * w.WebDiameter;
-    w.AshEnd = BarAreaFactor * w.d * w.d;
     return w;
 }
 
@@ -92,8 +90,8 @@ WallWebLengths PolygonWallLengths(double sumX, double sumY, double LX, double LY
 WallSteelShares WallShares(double AshEnd, double AshWeb, double endLength, double webLength, double s1, double s2,
                            double fyd) {
     WallSteelShares s;
-    if (s2 > 0) s.S = AshEnd * endLength / s2 * fyd / 1000;
-    if (s1 > 0) s.W = AshWeb * webLength / s1 * fyd / 1000;
+    s.S = engineering::WallSteelShare(AshEnd, endLength, s2, fyd);
+    s.W = engineering::WallSteelShare(AshWeb, webLength, s1, fyd);
     return s;
 }
 

@@ -165,7 +165,9 @@ void LoadFoundationEditRules() {
     r.WebHeightLimit = model::NamedSettingValue("FoundationEditWebHeightLimit");
     r.WebHeightDeduction = model::NamedSettingValue("FoundationEditWebHeightDeduction");
     r.MinMontageDiameter = Option(15, 5);
-    r.MinStraightDiameter = Option(15, 4);
+    // The screens' bar grid starts at the row holding the least diameter:
+    // the design's table bars, not the options' own values.
+    r.MinStraightDiameter = model::BarLibraries.FoundationDefaultBars[1];
     r.MinBentDiameter = LeastFoundationBentBar();
     r.MinStirrupDiameter = Option(15, 3);
     r.MinWebDiameter = Option(15, 6);

@@ -147,7 +147,8 @@ std::int32_t RecordColumnCount() {
 
 std::vector<StrongColumnStorey> StrongColumnStoreysOf(const StrongColumnSums& sums) {
     std::vector<StrongColumnStorey> storeys(static_cast<std::size_t>(std::max(sums.DiaphragmCount, 0)) + 1);
-    const float basement = model::UpperBasementLevel();
+    // The storeys the strong-column check leaves out: up to the lower level.
+    const float basement = model::LowerBasementLevel();
     for (std::size_t d = 1; d < storeys.size(); ++d) {
         StrongColumnStorey& s = storeys[d];
         if (d < sums.Vsx.size()) s.Vsx = sums.Vsx[d];

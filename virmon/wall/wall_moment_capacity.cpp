@@ -309,7 +309,9 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     // 4. Second-mode sign.
     double s8 = 0, s9 = 0;
     for (std::int32_t i = 1; i <= storeys; ++i) s8 += T[i][8], s9 += T[i][9];
-    for (std::int32_t i = 1; i <= storeys; ++i) {
+    // The row above the top storey holds the top storey's upper end, which
+    // turns with the rest.
+    for (std::int32_t i = 1; i <= storeys + 1 && i <= WallStackRows; ++i) {
         if (v.xWall && s8 < 0) T[i][8] = -T[i][8], T[i][6] = -T[i][6];
         if (v.yWall && s9 < 0) T[i][9] = -T[i][9], T[i][7] = -T[i][7];
     }

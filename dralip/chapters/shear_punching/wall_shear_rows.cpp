@@ -5,6 +5,7 @@
 #include "engineering/joints/column_clear_heights.h"
 #include "engineering/walls/wall_shear_core.h"
 #include "engineering/walls/wall_tie_lengths.h"
+#include "engineering/walls/wall_web_bars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,20 +207,12 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     ConcreteStrengths(w, AcX, Na, VcX, VrhX);
     ConcreteStrengths(w, AcY, Na, VcY, VrhY);
     // 13. The horizontal reinforcement.
-    double sWeb = std::min<double>(bars.Get(VR::TieSpacing), 25);
-    double sEnd = std::min<double>(bars.Get(VR::TieSpacingConfined), 20);
-    const double dh = bars.Get(VR::TieDiameter);
-    double webDia = dh;
     const std::int32_t webCode = bars.Get(VR::WebBarCode);
-    const model::MeshEntry* mesh = model::MeshOfWebCode(webCode);
-    if (webCode <= 10000) {
-        if (sWeb == 0 && bars.Get(VR::TieSpacingConfined) >= 1) sWeb = bars.Get(VR::TieSpacingConfined);
-    } else if (mesh) {
-        w.fyd = SteelTable(o.MeshSteelClass) / SteelFactor();
-        webDia = mesh->MeshDiameter2;
-        sWeb = mesh->BarsPerPlace2 != 0 ? mesh->MeshSpacing2 / 10 / mesh->BarsPerPlace2 : 0;
-    }
-    const double AhEnd = 0.00785 * dh * dh, AhWeb = 0.00785 * webDia * webDia;
+    const model::MeshEntry* mesh = webCode > 10000 ? model::MeshOfWebCode(webCode) : nullptr;
+    const engineering::WallWebBarValues web = engineering::WallWebBarsOf(bars, mesh);
+    double sWeb = web.s1, sEnd = web.s2;
+    if (web.Mesh) w.fyd = SteelTable(o.MeshSteelClass) / SteelFactor();
+    const double AhEnd = web.AshEnd, AhWeb = web.AshWeb;
     // 14. The leg lengths.
     double endX = 0, endY = 0, webX = 0, webY = 0, nv = bars.Get(VR::WebBarCount), dv = webCode;
     const double c = o.LongitudinalCover;
@@ -234,8 +227,7 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
             const double basement = inX && !inY ? bx : (inY && !inX ? by : std::max(bx, by));
             if (z - basement < h.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
                 Lu = std::max({Lu, o.CriticalEndZoneB * Bs, o.CriticalEndZoneD * Ls});
-                sEnd = std::min(10.0, Bs / 2);
-                if (o.SixPhiOption == 1) sEnd = std::min(sEnd, std::floor(0.6 * bars.Get(VR::MainBarDiameter)));
+                sEnd = engineering::CriticalEndZoneSpacing(Bs, bars.Get(VR::MainBarDiameter), o.SixPhiOption == 1);
             }
         }
         const bool alongX = dw < bw;
@@ -270,7 +262,7 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
         }
     }
     // 15. The steel shares.
-    const auto steel = [&](double A, double L, double s) { return s > 0 ? w.fyd * A * L / s / 1000 : 0; };
+    const auto steel = [&](double A, double L, double s) { return engineering::WallSteelShare(A, L, s, w.fyd); };
     const double VrX = VcX + steel(AhEnd, endX, sEnd) + steel(AhWeb, webX, sWeb);
     const double VrY = VcY + steel(AhEnd, endY, sEnd) + steel(AhWeb, webY, sWeb);
     // 16. The minimum axial forces.

@@ -74,25 +74,45 @@ TEST_F(WallCriticalZone, WithinTheCriticalHeightTheEndZoneIsLongerAndItsTiesClos
     rt::Get(model::VerticalRebarFileNo, w, bars);
     ASSERT_EQ(bars.Get(VR::TieSpacingConfined), 10);
 
-    // t = 25, L = 200.
+    // L = 200; t = 25, or 16 with the wall made thinner.
+    model::ColumnEntry& size = Model.ColumnTable[w];
+    const model::ColumnEntry keptSize = size;
+    ASSERT_EQ(std::min(size.SizeX, size.SizeY), 25);
     const VerticalDesignOptions& o = MemberBars.Options;
-    const double plain = std::max({o.EndZoneMinLength, o.EndZoneThicknessFactor * 25, o.EndZoneLengthFactor * 200});
-    const double critical = std::max({plain, o.CriticalZoneThicknessFactor * 25, o.CriticalZoneLengthFactor * 200});
+    const auto plain = [&](double t) {
+        return std::max({o.EndZoneMinLength, o.EndZoneThicknessFactor * t, o.EndZoneLengthFactor * 200});
+    };
+    const auto critical = [&](double t) {
+        return std::max({plain(t), o.CriticalZoneThicknessFactor * t, o.CriticalZoneLengthFactor * 200});
+    };
     struct Case {
         int seismic;        // seismic code index
         int bar;            // end bar, mm
         bool inside;        // the critical height above the wall's foot, or 0
         int option;         // the critical-height option
+        int recordS2;       // the record's end-zone spacing, cm
+        int t;              // wall thickness, cm
         double s2;          // cm
         const char* why;
     };
     const Case cases[] = {
-        {6, 16, true, 1, 9, "min(10, 25/2 = 12.5) = 10, Int(0.6 x 16 = 9.6) = 9 smaller"},
-        {6, 14, true, 1, 8, "Int(0.6 x 14 = 8.4) = 8"},
-        {6, 20, true, 1, 10, "Int(0.6 x 20) = 12 is not smaller than 10"},
-        {5, 14, true, 1, 10, "an older code: 10 cm"},
-        {6, 14, false, 1, 10, "outside: the record's 10 cm"},
-        {6, 14, true, 0, 10, "option off: the record's 10 cm"},
+        {6, 16, true, 1, 10, 25, 9, "min(10, 25/2 = 12.5) = 10, Int(0.6 x 16 = 9.6) = 9 smaller"},
+        {6, 14, true, 1, 10, 25, 8, "Int(0.6 x 14 = 8.4) = 8"},
+        {6, 20, true, 1, 10, 25, 10, "Int(0.6 x 20) = 12 is not smaller than 10"},
+        {5, 14, true, 1, 10, 25, 10, "an older code: 10 cm"},
+        {6, 14, false, 1, 10, 25, 10, "outside: the record's 10 cm"},
+        {6, 14, true, 0, 10, 25, 10, "option off: the record's 10 cm"},
+        // A record of 20 cm: inside it becomes 10 whatever it holds, outside
+        // it stands (20 is not above the limit 20 nor the thickness 25).
+        {5, 14, true, 1, 20, 25, 10, "record 20, inside: min(10, 12.5) = 10"},
+        {6, 20, true, 1, 20, 25, 10, "record 20, inside, Int(12) = 12 not smaller: 10"},
+        {5, 14, false, 1, 20, 25, 20, "record 20, outside: 20"},
+        {5, 14, true, 0, 20, 25, 20, "record 20, option off: 20"},
+        // A 16 cm wall: half the thickness is below 10.
+        {5, 14, true, 1, 20, 16, 8, "inside: min(10, 16/2 = 8) = 8"},
+        {6, 16, true, 1, 20, 16, 8, "inside: 8, Int(0.6 x 16 = 9.6) = 9 not smaller"},
+        {6, 12, true, 1, 20, 16, 7, "inside: 8, Int(0.6 x 12 = 7.2) = 7 smaller"},
+        {5, 14, false, 1, 20, 16, 16, "outside: the record's 20 down to the thickness 16"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.why);
@@ -100,15 +120,21 @@ TEST_F(WallCriticalZone, WithinTheCriticalHeightTheEndZoneIsLongerAndItsTiesClos
         if (!k.inside) hcr.Set(H::CriticalHeight, -1000.0f);  // below any foot
         rt::Put(model::WallCriticalHeightFileNo, n, hcr);
         bars.Set(VR::MainBarDiameter, static_cast<std::int16_t>(k.bar));
+        bars.Set(VR::TieSpacingConfined, static_cast<std::int16_t>(k.recordS2));
         rt::Put(model::VerticalRebarFileNo, w, bars);
+        size = keptSize;
+        (size.SizeX < size.SizeY ? size.SizeX : size.SizeY) = k.t;
         common::Materials.SeismicCodeIndex = k.seismic;
         MemberBars.Options.UseCriticalHeight = k.option;
         WallShearCheck(w, n, 2);
         ASSERT_TRUE(WallShear.Checked);
-        EXPECT_DOUBLE_EQ(std::min(WallShear.LX, WallShear.LY), 25.0);
+        EXPECT_DOUBLE_EQ(std::min(WallShear.LX, WallShear.LY), k.t);
         EXPECT_DOUBLE_EQ(WallShear.Bars.s2, k.s2);
-        EXPECT_DOUBLE_EQ(WallShear.Lengths.e, k.inside && k.option == 1 ? critical : plain);
+        EXPECT_DOUBLE_EQ(WallShear.Lengths.e, k.inside && k.option == 1 ? critical(k.t) : plain(k.t));
     }
+    size = keptSize;
+    bars.Set(VR::TieSpacingConfined, 10);
+    rt::Put(model::VerticalRebarFileNo, w, bars);
     rt::Put(model::WallCriticalHeightFileNo, n, kept);
 }
 

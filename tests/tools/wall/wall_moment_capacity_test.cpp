@@ -246,6 +246,41 @@ TEST_F(WallSecondModeModalTest, BothDirectionBitsWithAFurtherBitTakeTheLargerMom
     EXPECT_EQ(run(3), 0.0);
 }
 
+// A stack up to the top storey whose second-mode shears sum negative: the
+// mode's moments turn over the whole stack, the upper end of the top storey
+// (the row above it) too. With shears -10 at each storey, foot moments
+// 40 - 10 i and head moments 5 + i (i = 0 at the foot of the stack):
+// shears +10, foot moments -(40 - 10 i), the top row -(5 + n - 1).
+TEST_F(WallSecondModeModalTest, ANegativeSecondModeTurnsTheTopStoreysUpperEndToo) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(model::SecondModeSetting(), 3);
+    const std::vector<std::int32_t> line = Line();
+    ASSERT_GE(line.size(), 3u);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        C c = Read(line[i]);
+        c.Set(C::WallDirection, std::int16_t{1});
+        c.Set(C::BottomMomentX, 10, 100.0f);
+        c.Set(C::ShearX, 21, -10.0f);
+        c.Set(C::BottomMomentX, 21, 40.0f - 10.0f * static_cast<float>(i));
+        c.Set(C::TopMomentX, 21, 5.0f + static_cast<float>(i));
+        Write(line[i], c);
+    }
+    std::int32_t member = line.front();
+    double bx = 0, by = 0, bv = 0;
+    WallMomentCapacity(member, 0, bx, by, bv, 0);
+    const WallMomentCapacityState& s = WallMomentCapacityRun;
+    const std::int32_t first = Model.ColumnTable[line.front()].Number / Model.ColumnDivisor;
+    const std::int32_t n = static_cast<std::int32_t>(line.size());
+    ASSERT_EQ(s.Top, first + n - 1);
+    ASSERT_EQ(s.Top, Model.StoreyCount);
+    for (std::int32_t i = 0; i < n; ++i) {
+        EXPECT_DOUBLE_EQ(s.Table[first + i][8], 10) << i;
+        EXPECT_DOUBLE_EQ(s.Table[first + i][6], -(40.0 - 10.0 * i)) << i;
+    }
+    EXPECT_DOUBLE_EQ(s.Table[s.Top + 1][6], -(5.0 + (n - 1)));
+}
+
 TEST_F(WallWithoutSecondModeTest, ATimeHistoryAnalysisAloneHasNoSecondModeStep) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);

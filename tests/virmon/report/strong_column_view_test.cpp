@@ -140,6 +140,27 @@ TEST_F(StrongColumnRecords, AdjustmentsWriteDesignMomentsAndTheMarker) {
     EXPECT_EQ(DesignX(1), 0);
 }
 
+// The adjustments leave out the storeys the check leaves out: those up to
+// the lower of the two basement levels. The row stands at 3 m: with one
+// level at 5 m and the other at 0 the lower is 0, and the row is adjusted;
+// a row at the lower level (3) is not.
+TEST_F(StrongColumnRecords, AStoreyBetweenTheTwoBasementLevelsIsAdjusted) {
+    const virmon::StrongColumnSums failing = Sums({{6, 10, 10, 10}});
+    const struct {
+        float x, y;
+        bool basement;
+    } cases[] = {{5, 0, false}, {0, 5, false}, {5, 5, true}, {4, 6, true}, {3, 6, true}, {2, 6, false}};
+    for (const auto& c : cases) {
+        model::Model.SeismicLoadLevel = c.x;
+        model::Model.Setting7_6 = c.y;
+        EXPECT_EQ(virmon::StrongColumnStoreysOf(failing)[1].Basement, c.basement) << c.x << " " << c.y;
+        EXPECT_EQ(virmon::ApplyStrongColumnAction(1, failing), c.basement ? 0 : 2) << c.x << " " << c.y;
+        EXPECT_EQ(DesignX(1), c.basement ? 0 : 12) << c.x << " " << c.y;
+        virmon::ApplyStrongColumnAction(3, failing);
+        ASSERT_EQ(DesignX(1), 0);
+    }
+}
+
 TEST_F(StrongColumnRecords, ViewShowsTheTableVerdictAndAdjustments) {
     common::Language = common::LanguageState{};
     common::Language.EnglishFlag = 1;
