@@ -100,6 +100,7 @@ TEST_F(BiaxialTest, MeshWiresCountWithTheMeshSteel) {
     model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[1];
     mesh.MeshDiameter1 = mesh.MeshDiameter2 = 8;
     mesh.MeshSpacing1 = mesh.MeshSpacing2 = 100;
+    mesh.BarsPerPlace1 = mesh.BarsPerPlace2 = 1;  // single wires, as a library row states them
     rebar.Set(VR::WebBarCode, std::int16_t{10001});
     rebar.Set(VR::CaseAxialForceX(1), 0.0f);
     rebar.Set(VR::CaseMajorMomentX(1), 9.0f);
