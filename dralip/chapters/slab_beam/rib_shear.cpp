@@ -8,6 +8,7 @@
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/general/detailing_options.h"
 #include "dralip/chapters/general/material_table.h"
+#include "dralip/chapters/slab_beam/slab_fields.h"
 #include "engineering/design/panel_material_pair.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -77,7 +78,7 @@ void ProjectRibShear(int slab, double& vd, double& vc, double& vw, double& asw) 
     model::SlabResultRecord result;
     rt::Get(model::SlabResultFileNo, slab, result);
     const model::FloorEntry& e = model::Model.FloorTable[slab];
-    const RibShear r = RibShearDesign(e, result, ProjectRibShearInputs(e.V30));
+    const RibShear r = RibShearDesign(e, result, ProjectRibShearInputs(SlabRibTypeCode(slab)));
     vd = r.Vd, vc = r.Vc, vw = r.Vw, asw = r.Asw;
 }
 
