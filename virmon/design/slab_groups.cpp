@@ -5,6 +5,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/stair_mesh_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/slab_links.h"
@@ -43,6 +44,14 @@ std::uint8_t GroupCaseOf(const std::vector<std::int32_t>& slabs) {
         }
     }
     return flags & 4 ? 2 : flags & 2 ? 1 : 0;
+}
+
+void TakeStairMeshGroups() {
+    const std::int32_t n = SlabCount();
+    const auto& groups = model::StairMesh.SlabStairGroup;
+    for (std::int32_t i = 1; i <= n; ++i)
+        SlabLinks.Slabs[i].GroupNumber = static_cast<std::size_t>(i) < groups.size() ? groups[static_cast<std::size_t>(i)] : 0;
+    SlabLinks.GroupCount = model::StairMesh.MaxStairGroup;
 }
 
 void BuildSlabGroups() {

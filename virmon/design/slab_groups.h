@@ -19,6 +19,12 @@ std::uint8_t GroupCaseOf(const std::vector<std::int32_t>& slabs);
 // walked keep the number and get no case.
 void GroupLinkedSlabs();
 
+// Gives the floor slabs the group numbers of their stair meshes (0 for a
+// slab without one) and the group count the largest of them, so that the
+// grouping that follows only works out the cases (the start-up, after the
+// ".Stair" file is read).
+void TakeStairMeshGroups();
+
 // Loads the slab links from ".FLO" and groups the slabs (the start-up, once).
 void BuildSlabGroups();
 

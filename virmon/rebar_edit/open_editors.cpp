@@ -81,7 +81,11 @@ void OpenSlabRebarEditor(std::int32_t member) {
 }
 
 void OpenSlabEditorBelowSheet(std::int32_t slab) {
+    // The sheet's own opening is no edit command's: stepping to another
+    // member unloads the editor unless an edit command opened it before.
+    const std::uint8_t editMode = Commands.Tool2EditMode;
     ShowEditWindow(MainTopTwips() + gui::PixelsToTwips(MainState.ScreenHeightPx - 330));
+    Commands.Tool2EditMode = editMode;
     RebarScreen.ShowsSlab = true;
     ModifySlab(slab);
 }

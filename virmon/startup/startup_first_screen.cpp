@@ -73,7 +73,10 @@ void DrawFirstPlan(StartContext& c) {
 
 void PrepareSlabAndFeaTables(StartContext& c) {
     const bool feaResults = ResultFiles.FeaResultsFlag == 1;
-    if (!feaResults && ProjectFileExists(".Stair")) ReadStairMesh();
+    if (!feaResults && ProjectFileExists(".Stair")) {
+        ReadStairMesh();
+        TakeStairMeshGroups();
+    }
     if (feaResults && ProjectFileExists(".Fea3D") && model::FiniteElementAnalysis(Model) == 1) {
         ReadFeaModel(c.FeaReadFailed);
         if (c.FeaReadFailed == 0) c.w.RIJITchk.SetValue(gui::vbUnchecked);

@@ -8,6 +8,8 @@
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/general/detailing_options.h"
 #include "dralip/chapters/general/material_table.h"
+#include "dralip/chapters/slab_beam/slab_fields.h"
+#include "engineering/design/panel_material_pair.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/convert.h"
@@ -46,13 +48,11 @@ RibShear RibShearDesign(const model::FloorEntry& slab, const model::SlabResultRe
 }
 
 void RibShearClasses(std::int32_t systemCode, std::int32_t& concreteClass, std::int32_t& steelClass) {
-    concreteClass = model::Model.FloorConcreteClass;
-    steelClass = model::Model.FloorSteelClass;
-    const double plateConcrete = MaterialInputs.PlateConcreteClass, plateSteel = MaterialInputs.PlateSteelClass;
-    if (systemCode > 500 && plateConcrete != 0 && plateSteel != 0) {
-        concreteClass = static_cast<std::int32_t>(rt::RoundEven(plateConcrete));
-        steelClass = static_cast<std::int32_t>(rt::RoundEven(plateSteel));
-    }
+    engineering::SlabClassPair pair{model::Model.FloorConcreteClass, model::Model.FloorSteelClass};
+    engineering::ApplyPanelMaterialPair(systemCode, static_cast<std::int32_t>(rt::RoundEven(MaterialInputs.PlateConcreteClass)),
+                                        static_cast<std::int32_t>(rt::RoundEven(MaterialInputs.PlateSteelClass)), pair);
+    concreteClass = pair.Concrete;
+    steelClass = pair.Steel;
 }
 
 RibShearInputs ProjectRibShearInputs(std::int32_t systemCode) {
@@ -78,7 +78,7 @@ void ProjectRibShear(int slab, double& vd, double& vc, double& vw, double& asw) 
     model::SlabResultRecord result;
     rt::Get(model::SlabResultFileNo, slab, result);
     const model::FloorEntry& e = model::Model.FloorTable[slab];
-    const RibShear r = RibShearDesign(e, result, ProjectRibShearInputs(e.V30));
+    const RibShear r = RibShearDesign(e, result, ProjectRibShearInputs(SlabRibTypeCode(slab)));
     vd = r.Vd, vc = r.Vc, vw = r.Vw, asw = r.Asw;
 }
 

@@ -35,12 +35,13 @@ struct RibShear {
 // stirrups at their minimum.
 RibShear RibShearDesign(const model::FloorEntry& slab, const model::SlabResultRecord& result, const RibShearInputs& in);
 
-// The concrete and steel classes of a slab of system code `systemCode`:
-// above 500 those of the prefabricated floor plates ("HNP" / "LGP"), the
-// slab classes when either of those is 0; otherwise the slab classes.
+// The concrete and steel classes of a slab of rib type code `systemCode`:
+// above 500 those of the prefabricated floor plates ("HNP" / "LGP") when a
+// plate concrete class is given, with the slab steel when the plate steel
+// class is 0; otherwise the slab classes.
 void RibShearClasses(std::int32_t systemCode, std::int32_t& concreteClass, std::int32_t& steelClass);
 
-// The inputs of the project for a slab of system code `systemCode`: its
+// The inputs of the project for a slab of rib type code `systemCode`: its
 // concrete and steel classes, the material factors in force, the load
 // factors and the detailing options.
 RibShearInputs ProjectRibShearInputs(std::int32_t systemCode = 0);

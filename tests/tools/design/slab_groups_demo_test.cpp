@@ -6,6 +6,7 @@
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/results/stair_mesh_file.h"
 #include "platform/gui/dialogs.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/slab_design.h"
@@ -61,6 +62,39 @@ TEST_F(SlabGroupsDemo, SlabRunClearsTheDeflectionOfTheLoweredGroupedSlab) {
     // The ungrouped slab beside it keeps its computed deflection.
     rt::Get(model::SlabResultFileNo, 5, r);
     EXPECT_GT(r.Get(F::Deflection), 0.0f);
+}
+
+// The same slabs with the first bay's slab meshed apart (".Stair", stair
+// group 1): the start-up takes the mesh's groups and walks no links.
+class SlabGroupsWithStairMeshDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabGroups = true;
+        s.stairModel = true;
+        return s;
+    }
+};
+
+TEST_F(SlabGroupsWithStairMeshDemo, StartupTakesTheMeshGroupsAndWalksNoLinks) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_TRUE(model::StairMesh.Loaded());
+    struct Row {
+        int slab, group, groupCase, edgeCase;
+    };
+    const Row rows[] = {
+        {1, 1, 0, 1},  // the meshed kind-1 slab: case 0 of its own kind, + 1 for its open edges
+        {2, 0, 0, 3},  // kind 3 outside the mesh: no group, edge case by its kind
+        {4, 0, 0, 0},  // the ordinary slab is no longer joined
+        {6, 0, 0, 3},  // kind 3: no group of its own
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(SlabLinks.Slabs[r.slab].GroupNumber, r.group) << r.slab;
+        EXPECT_EQ(SlabLinks.Slabs[r.slab].GroupCase, r.groupCase) << r.slab;
+        EXPECT_EQ(SlabEdgeCase(r.slab), r.edgeCase) << r.slab;
+    }
+    EXPECT_EQ(SlabLinks.GroupCount, 1);
 }
 
 }  // namespace

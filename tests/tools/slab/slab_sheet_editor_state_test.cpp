@@ -11,6 +11,8 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/application.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_edit/open_editors.h"
@@ -125,6 +127,42 @@ TEST_F(SlabSheetEditorState, Code905LeavesTheSecondPictureAnd900DrawsThePlan) {
     ShowSlabResults(s[0], 0);
     EXPECT_TRUE(second.Visible());
     e.V13 = code;
+}
+
+// The editor the sheet opens by itself is no edit command's: the next
+// member (command 17) unloads it, and with the auto-open switched off the
+// next sheet leaves it closed. Opened by the select-rebar command it stays
+// and follows the next slab.
+TEST_F(SlabSheetEditorState, SteppingUnloadsAnEditorTheSheetOpenedButNotOneAnEditCommandOpened) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::vector<int> s = Slabs();
+    ASSERT_FALSE(s.empty());
+    const int next = s[0] + 1;
+    ASSERT_LE(next, model::Model.FloorCount);
+    ASSERT_NE(model::Model.FloorTable[next].V25, 4);
+    MainState.ScreenHeightPx = 1024;
+    MainState.ScreenWidthPx = 1280;
+    Commands.Tool2EditMode = 0;
+    SlabResults.EditorAutoOpen = 1;
+    ShowSlabResults(s[0], 0);
+    ASSERT_EQ(ToolWindows.Tool2, 2);
+    EXPECT_EQ(Commands.Tool2EditMode, 0);
+    ASSERT_EQ(MainState.CurrentMemberNumber, s[0]);
+    SlabResults.EditorAutoOpen = 0;
+    RunCommand(17);
+    EXPECT_EQ(MainState.CurrentMemberNumber, next);
+    EXPECT_EQ(ToolWindows.Tool2, 0);
+
+    // Opened by the edit command: mode 2, kept through the step.
+    MainState.CurrentMemberKind = 1;
+    MainState.CurrentMemberNumber = s[0];
+    OpenSlabRebarEditor(s[0]);
+    ASSERT_EQ(ToolWindows.Tool2, 2);
+    EXPECT_EQ(Commands.Tool2EditMode, 2);
+    RunCommand(17);
+    EXPECT_EQ(MainState.CurrentMemberNumber, next);
+    EXPECT_EQ(ToolWindows.Tool2, 2);
+    EXPECT_EQ(EditWindow().Caption().rfind(SlabCaption(next), 0), 0u) << EditWindow().Caption();
 }
 
 }  // namespace

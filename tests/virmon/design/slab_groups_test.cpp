@@ -4,6 +4,7 @@
 
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/stair_mesh_file.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "slab_extras_fixture.h"
@@ -146,6 +147,36 @@ TEST_F(SlabGroupsTest, LinksComeFromTheSlabResultsAndDeflectionsOfLoweredSlabsAr
         EXPECT_EQ(back.Get(F::Deflection), expected[i]) << i;
     }
     rt::Files.CloseAll();
+}
+
+TEST_F(SlabGroupsTest, StairMeshGroupsAreKeptAndOnlyTheirCasesWorked) {
+    // The ".Stair" file put slabs 2 and 3 in stair group 1 and slab 4 in
+    // group 2; slab 1 (kind 1) has no mesh. Cases: group 1 = {2 kind 3 code
+    // 12, 3 kind 3 code 11}: digit 2 carries the flag bit -> 2; group 2 =
+    // {4 kind 3 code 11} -> 1. Slab 1 stays out of every group (a walk would
+    // give each of the four its own group, count 4).
+    AddSlab(1, 1, 1, 1, 1);
+    AddSlab(2, 1, 2, 1, 3);
+    AddSlab(3, 1, 3, 1, 3);
+    AddSlab(4, 2, 1, 1, 3);
+    model::Model.FloorTable[2].V27 = 12;
+    model::Model.FloorTable[3].V27 = 11;
+    model::Model.FloorTable[4].V27 = 11;
+    model::StairMesh = model::StairMeshTables{};
+    model::StairMesh.SlabStairGroup = {0, 0, 1, 1, 2};
+    model::StairMesh.MaxStairGroup = 2;
+    TakeStairMeshGroups();
+    BuildSlabGroups();
+    struct Row {
+        int slab, group, groupCase;
+    };
+    const Row rows[] = {{1, 0, 0}, {2, 1, 2}, {3, 1, 2}, {4, 2, 1}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(SlabLinks.Slabs[r.slab].GroupNumber, r.group) << r.slab;
+        EXPECT_EQ(SlabLinks.Slabs[r.slab].GroupCase, r.groupCase) << r.slab;
+    }
+    EXPECT_EQ(SlabLinks.GroupCount, 2);
+    model::StairMesh = model::StairMeshTables{};
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/helpers/materials_state.h"
+#include "dralip/chapters/general/detailing_options.h"
 #include "dralip/chapters/general/material_table.h"
 #include "dralip/chapters/slab_beam/rib_shear.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 
 namespace dralip::test {
 namespace {
@@ -99,8 +104,9 @@ TEST(RibShear, DirectionsAndZeroSpans) {
 }
 
 // A slab system code above 500 takes the classes of the prefabricated
-// floor plates, 500 and below the slab classes; a plate class of 0 leaves
-// both at the slab classes.
+// floor plates, 500 and below the slab classes; a plate concrete class of 0
+// leaves both at the slab classes, a plate steel class of 0 the slab steel
+// beside the plate concrete (as the viewer's sheet and design pass).
 TEST(RibShear, PlateSlabSystemsTakeThePlateClasses) {
     model::Model.FloorConcreteClass = 3;
     model::Model.FloorSteelClass = 4;
@@ -108,18 +114,68 @@ TEST(RibShear, PlateSlabSystemsTakeThePlateClasses) {
     MaterialInputs.PlateSteelClass = 2;
     struct Case {
         std::int32_t code;
-        double plateConcrete;
+        double plateConcrete, plateSteel;
         std::int32_t concrete, steel;
-    } cases[] = {{501, 5, 5, 2}, {500, 5, 3, 4}, {0, 5, 3, 4}, {501, 0, 3, 4}};
+    } cases[] = {{501, 5, 2, 5, 2}, {500, 5, 2, 3, 4}, {0, 5, 2, 3, 4}, {501, 0, 2, 3, 4}, {501, 5, 0, 5, 4}, {612, 4, 0, 4, 4}};
     for (const Case& c : cases) {
         MaterialInputs.PlateConcreteClass = c.plateConcrete;
+        MaterialInputs.PlateSteelClass = c.plateSteel;
         std::int32_t concrete = 0, steel = 0;
         slab_beam::RibShearClasses(c.code, concrete, steel);
-        EXPECT_EQ(concrete, c.concrete) << c.code;
-        EXPECT_EQ(steel, c.steel) << c.code;
+        EXPECT_EQ(concrete, c.concrete) << c.code << ' ' << c.plateSteel;
+        EXPECT_EQ(steel, c.steel) << c.code << ' ' << c.plateSteel;
     }
     MaterialInputs = MaterialTableInputs{};
     model::Model.FloorConcreteClass = model::Model.FloorSteelClass = 0;
+}
+
+// The printed rib line takes the plate pair by the slab's rib type code
+// (100 x rib type + topping), not by its catalogue system code. Slab
+// classes C20 / S420 (2, 3), plate concrete C40 (4), plate steel 0: the
+// slab steel. Rib bw = 12, h = 32, cover 2: d = 30; concrete share 1.
+//   C40: fctd = 1.106 x sqrt(400) / 1.5 = 14.7467, Vc = 0.65 x 14.7467 x 12 x 30 = 3450.7 kg;
+//   C20: fctd = 1.106 x sqrt(200) / 1.5 = 10.4275, Vc = 0.65 x 10.4275 x 12 x 30 = 2440.0 kg.
+TEST(RibShear, TheProjectRibTakesThePairByItsRibTypeCode) {
+    testing_support::TempFolder dir;
+    common::MaterialState& m = common::Materials;
+    const common::MaterialState kept = m;
+    m.DesignMethod = 1;
+    m.DesignCodeIndex = 0;
+    m.ConcreteClassStrength[2] = 200;
+    m.ConcreteClassStrength[4] = 400;
+    m.SteelClassStrength[3] = 4200;
+    m.CurrentConcreteFactor = 1.5f;
+    m.SteelMaterialFactor = 1.15f;
+    model::Model.FloorConcreteClass = 2;
+    model::Model.FloorSteelClass = 3;
+    MaterialInputs.PlateConcreteClass = 4;
+    MaterialInputs.PlateSteelClass = 0;
+    SetDetailingValue("SlabCover", 2);
+    SetDetailingValue("ConcreteShearShare", 1);
+    SetDetailingValue("RibStirrupSpacing", 20);
+    rt::Open(model::SlabResultFileNo, dir.File("P.FLO"), rt::OpenMode::Random, 200);
+    rt::Put(model::SlabResultFileNo, 1, F{});
+    model::FloorEntry& e = model::Model.FloorTable[1];
+    const model::FloorEntry before = e;
+    e = Slab(32, 0.2f);
+    struct Case {
+        std::int16_t ribTypeCode;
+        std::int32_t systemCode;
+        double vc;
+    } cases[] = {{612, 0, 3450.72}, {120, 501, 2440.03}, {500, 0, 2440.03}, {501, 0, 3450.72}};
+    for (const Case& c : cases) {
+        e.V13 = c.ribTypeCode;
+        e.V30 = c.systemCode;
+        double vd = 0, vc = 0, vw = 0, asw = 0;
+        slab_beam::ProjectRibShear(1, vd, vc, vw, asw);
+        EXPECT_NEAR(vc, c.vc, 0.05) << c.ribTypeCode << ' ' << c.systemCode;
+    }
+    e = before;
+    rt::Files.CloseAll();
+    ResetDetailingValues();
+    MaterialInputs = MaterialTableInputs{};
+    model::Model.FloorConcreteClass = model::Model.FloorSteelClass = 0;
+    m = kept;
 }
 
 }  // namespace
