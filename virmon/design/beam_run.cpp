@@ -24,6 +24,7 @@
 #include "engineering/design/section_design_state.h"
 #include "engineering/design/section_formulas.h"
 #include "engineering/design/working_stress_stirrups.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/beam_record_source.h"
 #include "model/results/finite_element_results.h"
@@ -559,9 +560,10 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     // The moment factor of a column standing on the beam (the section design
     // multiplies every moment by it, the shear step every shear): the option
     // as written, taken off under a code whose spectrum is from Sds once the
-    // project switch is above 0.
-    sd.MemberWorkFactor = ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), model::Options.Value[2][5],
-                                               DesignSettings.ShearGatedCode != 0 && o.MomentFactorSwitch > 0, 1.0);
+    // vertical seismic analysis was done.
+    sd.MemberWorkFactor =
+        ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), model::Options.Value[2][5],
+                             DesignSettings.ShearGatedCode != 0 && model::VerticalSeismicOption(model::Model) > 0, 1.0);
 
     BeamLineValues line;
     BeamSpanDesign(line, j, 0);
