@@ -45,6 +45,8 @@ std::int32_t StirrupHooks90(const ProjectModel& m) { return DetailingBit(m, 16) 
 
 std::int32_t FiniteElementAnalysis(const ProjectModel& m) { return m.Setting10_4 > 0 ? 1 : 0; }
 
+std::int32_t VerticalSeismicOption(const ProjectModel& m) { return m.Setting10_9; }
+
 std::int32_t FeaAnalysisOption(const ProjectModel& m) { return m.OptionFlag2A != 0 ? 1 : 0; }
 
 std::int32_t OutsidePerformanceAnalysis(const ProjectModel& m) { return m.OptionFlag2B != 0 ? 1 : 0; }

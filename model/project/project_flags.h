@@ -100,6 +100,13 @@ std::int32_t StirrupHooks90(const ProjectModel& m);
 // Above 0: the analysis used the finite-element model.
 std::int32_t FiniteElementAnalysis(const ProjectModel& m);
 
+// ---- Setting10_9 ----
+
+// The vertical seismic option: above 0 the vertical seismic analysis was done
+// (2: its modes analysed). Under a code with spectral parameters it takes the
+// column-on-beam moment factor off.
+std::int32_t VerticalSeismicOption(const ProjectModel& m);
+
 // ---- OptionFlags2 ----
 
 // Value 1: the finite-element analysis option.

@@ -38,7 +38,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamMinSteelFactor", 0.8, "beam run and redesign: minimum ratio k fctd / fyd; the detailing options chapter, beam group: least top As factor of fctd / fyd"},
     {"BeamSupportBottomSteelRatio", 0.3, "beam run and redesign: seismic support bottom share ks of the top steel"},
     {"BeamBottomRatioReductionValue", 1, "beam run: below 0.5 with the design run's ShearGatedCode, ks x 0.6"},
-    {"BeamMomentFactorSwitch", 0, "beam redesign and size optimisation: at least 1 resets the column-on-beam factor"},
     {"BeamContinuousTopFraction", 0.25, "beam run, redesign and beam tool: span top steel share of the support top steel"},
     {"BeamSeismicDetailingOption", 1, "beam run: seismic detailing flag; beam support bars; mushroom strips"},
     {"BeamSectionMinBarDiameter", 12, "section design: least bar diameter (mm)"},

@@ -11,6 +11,7 @@
 #include "common/helpers/steel_profile_state.h"
 #include "common/ui/result_surface.h"
 #include "engineering/seismic/project_spectrum.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/finite_element_results.h"
 #include "model/results/result_files.h"
@@ -22,7 +23,6 @@
 #include "platform/rt/numtext.h"
 #include "virmon/beam/beam_results.h"
 #include "virmon/beam/beam_sheet_state.h"
-#include "virmon/design/beam_design.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/sheets/beam_steps.h"
 #include "virmon/sheets/sheet_host.h"
@@ -209,8 +209,7 @@ ExistingRebarLines ComposeExistingRebarLines(const K& r, bool slabStrip) {
 }
 
 bool ColumnOverBeamFactorSwitchedOff() {
-    const BeamDesignOptions& o = BeamDesign.Options;
-    return engineering::ProjectUsesSds() && o.MomentFactorSwitch >= 1;
+    return engineering::ProjectUsesSds() && model::VerticalSeismicOption(model::Model) >= 1;
 }
 
 double ColumnOverBeamFactor(std::int16_t code, double optionFactor, bool switchedOff, double previous) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engineering/design/working_stress_stirrups.h"
+
 namespace virmon {
 
 double WorkingStressZoneStirrupArea(double z, double Mt, double R, double M, double h, double b, double fc,
                                     double fyw) {
-    if (z < 0.2) return 0;
-    const double amin = 0.15 * 1.106 * std::sqrt(fc) * b / fyw;
-    return std::max((std::abs(Mt) + M - std::abs(R)) / (h * 0.000008 * fyw), amin * z);
+    return engineering::WorkingStressStirrupArea(z, Mt, R, M, h, b, fc, fyw);
 }
 
 double StrengthZoneStirrupArea(double z, double V, double hs, const StrengthZoneSection& s) {

@@ -6,8 +6,7 @@
 namespace virmon {
 
 // z: the zone length (cm; below 0.2 no area); Mt and R: the support top
-// moment and its face deduction, both read as magnitudes as every design
-// reader of the beam records takes them; M: the
+// moment (as a magnitude) and its face deduction (with its sign); M: the
 // span moment (t·m); h, b: the support depth and the width (cm); fc, fyw:
 // the concrete and stirrup steel strengths (kgf/cm²). Returns cm² over the zone.
 double WorkingStressZoneStirrupArea(double z, double Mt, double R, double M, double h, double b, double fc,

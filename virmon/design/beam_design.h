@@ -17,7 +17,6 @@ struct BeamDesignOptions {
     double BeamMinSteelFactor = 0.8;
     double SupportBottomSteelRatio = 0.3;
     double BottomRatioReductionValue = 1;
-    double MomentFactorSwitch = 0;
     double ContinuousTopFraction = 0.25;
     double MinMainBarDiameter = 12;     // mm
     double MinSecondBarDiameter = 12;

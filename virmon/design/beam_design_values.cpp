@@ -43,7 +43,6 @@ void LoadBeamRunOptions() {
     o.BeamMinSteelFactor = model::NamedSettingValue("BeamMinSteelFactor");
     o.SupportBottomSteelRatio = model::NamedSettingValue("BeamSupportBottomSteelRatio");
     o.BottomRatioReductionValue = model::NamedSettingValue("BeamBottomRatioReductionValue");
-    o.MomentFactorSwitch = model::NamedSettingValue("BeamMomentFactorSwitch");
     o.ContinuousTopFraction = model::NamedSettingValue("BeamContinuousTopFraction");
     o.MinMainBarDiameter = model::NamedSettingValue("BeamMinMainBarDiameter");
     o.MinSecondBarDiameter = model::NamedSettingValue("BeamMinSecondBarDiameter");

@@ -23,6 +23,8 @@
 #include "engineering/design/flexural_section.h"
 #include "engineering/design/section_design_state.h"
 #include "engineering/design/section_formulas.h"
+#include "engineering/design/working_stress_stirrups.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/beam_record_source.h"
 #include "model/results/finite_element_results.h"
@@ -367,15 +369,13 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
             A2 = std::max(Vc > V2 ? 0 : (V2 - Vc) * l2 / fywd / (in.he - c), least * l2);
         }
     } else {
-        const double fctd = 1.106 * std::sqrt(fck);
-        const double least = 0.15 * fctd * b / fyw;
-        const double Mspan = in.Mspan;
-        A1 = std::max((std::abs(rec.Get(K::MaxMomentTopLeft)) + Mspan - std::abs(rec.Get(K::CorrectedMomentTopLeft))) *
-                          sd.MemberWorkFactor / (in.hs * 0.000008 * fyw),
-                      least * l1);
-        A2 = std::max((std::abs(rec.Get(K::MaxMomentTopRight)) + Mspan - std::abs(rec.Get(K::CorrectedMomentTopRight))) *
-                          sd.MemberWorkFactor / (in.he * 0.000008 * fyw),
-                      least * l2);
+        // From the support moments, each less its deduction with its sign.
+        const engineering::WorkingStressStirrupRules rules{sd.MemberWorkFactor, true};
+        A1 = engineering::WorkingStressStirrupArea(l1, rec.Get(K::MaxMomentTopLeft), rec.Get(K::CorrectedMomentTopLeft),
+                                                   in.Mspan, in.hs, b, fck, fyw, rules);
+        A2 = engineering::WorkingStressStirrupArea(l2, rec.Get(K::MaxMomentTopRight),
+                                                   rec.Get(K::CorrectedMomentTopRight), in.Mspan, in.he, b, fck, fyw,
+                                                   rules);
     }
     // A region of 0.2 cm or less needs no stirrups (under the British Code
     // it takes the stirrup rate times its length).
@@ -560,9 +560,10 @@ void FlexuralBeam(std::int32_t j, BeamLineWalk* keep) {
     // The moment factor of a column standing on the beam (the section design
     // multiplies every moment by it, the shear step every shear): the option
     // as written, taken off under a code whose spectrum is from Sds once the
-    // project switch is above 0.
-    sd.MemberWorkFactor = ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), model::Options.Value[2][5],
-                                               DesignSettings.ShearGatedCode != 0 && o.MomentFactorSwitch > 0, 1.0);
+    // vertical seismic analysis was done.
+    sd.MemberWorkFactor =
+        ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), model::Options.Value[2][5],
+                             DesignSettings.ShearGatedCode != 0 && model::VerticalSeismicOption(model::Model) > 0, 1.0);
 
     BeamLineValues line;
     BeamSpanDesign(line, j, 0);

@@ -415,7 +415,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamMinSteelFactor", [&] { return o.BeamMinSteelFactor; }},
         {"BeamSupportBottomSteelRatio", [&] { return o.SupportBottomSteelRatio; }},
         {"BeamBottomRatioReductionValue", [&] { return o.BottomRatioReductionValue; }},
-        {"BeamMomentFactorSwitch", [&] { return o.MomentFactorSwitch; }},
         {"BeamContinuousTopFraction", [&] { return o.ContinuousTopFraction; }},
         {"BeamSeismicDetailingOption", [&] { return o.SeismicDetailingOption; }},
         {"BeamSectionMinBarDiameter", [&] { return sd.MinBarDiameter; }},
@@ -517,7 +516,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 69u);  // the analysis mode is the results at hand; the screen seismic rules option is the seismic code of the options
+    EXPECT_EQ(groupRows, 68u);  // the analysis mode is the results at hand; the screen seismic rules option is the seismic code of the options; the moment factor switch is the vertical seismic option
 }
 
 // The stirrup option dialog's be, the narrowest beam that takes a second

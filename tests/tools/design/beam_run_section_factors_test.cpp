@@ -178,8 +178,9 @@ protected:
     }
 };
 
-// The project switch takes the factor off under that code once it is above
-// 0: 0.5 leaves 20 t·m designed as 20, where 0 keeps 20 x 1.5 = 30.
+// The vertical seismic option takes the factor off under that code once it
+// is above 0: 1 (the analysis done) leaves 20 t·m designed as 20, where 0
+// keeps 20 x 1.5 = 30.
 TEST_F(BeamRunSectionFactorsSds, TheProjectSwitchAboveZeroTakesTheColumnFactorOff) {
     const std::int32_t j = FramedBeam();
     ASSERT_GT(j, 0);
@@ -187,17 +188,16 @@ TEST_F(BeamRunSectionFactorsSds, TheProjectSwitchAboveZeroTakesTheColumnFactorOf
     model::Options.Value[2][5] = 1.5f;
     const K plain20 = RunFrom([&] { Moments(j, 20, 0, 20, 0); }, j);
     const K plain30 = RunFrom([&] { Moments(j, 30, 0, 30, 0); }, j);
-    struct Case { double sw; const K& same; };
-    for (const Case c : {Case{0.5, plain20}, Case{0.0, plain30}}) {
-        BeamDesign.Options.MomentFactorSwitch = c.sw;
+    struct Case { std::int32_t vertical; const K& same; };
+    for (const Case c : {Case{1, plain20}, Case{0, plain30}}) {
+        model::Model.Setting10_9 = c.vertical;
         const K factored = RunFrom([&] {
             Moments(j, 20, 0, 20, 0);
             Beam(j, [](B& b) { b.Set(B::ColumnOnBeam, std::int16_t{2}); });
         }, j);
-        EXPECT_NEAR(factored.Get(K::AsTopLeft), c.same.Get(K::AsTopLeft), 1e-4) << c.sw;
+        EXPECT_NEAR(factored.Get(K::AsTopLeft), c.same.Get(K::AsTopLeft), 1e-4) << c.vertical;
     }
     EXPECT_GT(plain30.Get(K::AsTopLeft), plain20.Get(K::AsTopLeft) + 0.5f);
-    BeamDesign.Options.MomentFactorSwitch = 0;
 }
 
 // Under that code a reduction value below 0.5 takes 0.6 of ks: a top

@@ -4,7 +4,8 @@
 // - ".KMX": the moments at 16/20/32/36 are moments to subtract at the support
 //   face (as magnitudes, whatever their sign), not the face moments: the
 //   face moment is |moment| - |deduction|, in the beam's redesign and in the
-//   support notes of its sheet;
+//   support notes of its sheet (the stirrup demand under working stresses
+//   alone takes the deduction with its sign);
 // - ".DMX": a support moment is a hogging moment when positive; a negative
 //   one asks for no support steel in the slab design;
 // - ".BEA": the end moments are in the analysis sign (hogging positive at
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
 #include "model/project/project_model.h"
@@ -169,9 +171,14 @@ TEST_F(SupportMomentReadings, ALineHoggingAtAllItsSupports) {
     }
 }
 
-// Working-stress design takes the stirrup demand of a support from its face
-// moment too: the sign a deduction is written with changes nothing, in the
-// redesign of one beam and in the beam pass of the design run.
+// Working-stress design: the sign a deduction is written with changes no
+// support steel (the face moment takes it as a magnitude), but the stirrup
+// demand of a support, (|M| + Mspan - R) / (h 0.000008 fyw), takes it with
+// its sign, in the redesign of one beam and in the beam pass of the design
+// run. As written the start has -25 and -5, the end -16 and +4; flipped,
+// the start's demand falls by (5 - (-5)) / (h 0.000008 fyw) = 10 / k and
+// the end's rises by 8 / k (e.g. h 50, fyw 2200: k = 0.88, 11.364 and
+// 9.091 cm²).
 class SupportMomentReadingsWorkingStress : public SupportMomentReadings {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -193,7 +200,7 @@ protected:
     }
 };
 
-TEST_F(SupportMomentReadingsWorkingStress, TheSignOfADeductionChangesNoDemand) {
+TEST_F(SupportMomentReadingsWorkingStress, TheSignOfADeductionChangesOnlyTheStirrupDemand) {
     Begin();
     ASSERT_EQ(common::Materials.DesignMethod, 0);
     const std::int32_t beam = demo::SupportMomentBeamRow(building);
@@ -201,7 +208,15 @@ TEST_F(SupportMomentReadingsWorkingStress, TheSignOfADeductionChangesNoDemand) {
     ASSERT_GE(stored.size(), static_cast<std::size_t>(beam));
     std::vector<K> flipped = stored;
     Flip(flipped[static_cast<std::size_t>(beam - 1)]);
-    const model::R32 fields[4] = {K::AswLeft, K::AswRight, K::AsTopLeft, K::AsTopRight};
+    const model::R32 fields[2] = {K::AsTopLeft, K::AsTopRight};
+    ASSERT_EQ(Beam(beam).Get(B::ColumnOnBeam), 0);  // no moment factor
+    common::SetElementMaterial(model::Model.BeamTable[beam].MaterialNumber);
+    const double k = model::Model.BeamTable[beam].Depth * 0.000008 *
+                     common::SteelStrength(common::Materials.CurrentStirrupClass);
+    auto stirrupsByTheSign = [&](const K& asWritten, const K& asFlipped) {
+        EXPECT_NEAR(asWritten.Get(K::AswLeft) - asFlipped.Get(K::AswLeft), 10 / k, 1e-3 * 10 / k);
+        EXPECT_NEAR(asFlipped.Get(K::AswRight) - asWritten.Get(K::AswRight), 8 / k, 1e-3 * 8 / k);
+    };
 
     std::int32_t j = beam;
     RedesignBeam(j);
@@ -211,7 +226,7 @@ TEST_F(SupportMomentReadingsWorkingStress, TheSignOfADeductionChangesNoDemand) {
     RedesignBeam(j);
     const K twice = Rebar(beam);
     for (const model::R32 f : fields) EXPECT_NEAR(twice.Get(f), once.Get(f), 1e-4) << f.offset;
-    EXPECT_GT(once.Get(K::AswLeft), 0);
+    stirrupsByTheSign(once, twice);
 
     PutAll(stored);
     {
@@ -228,7 +243,7 @@ TEST_F(SupportMomentReadingsWorkingStress, TheSignOfADeductionChangesNoDemand) {
     }
     const K second = Rebar(beam);
     for (const model::R32 f : fields) EXPECT_NEAR(second.Get(f), first.Get(f), 1e-4) << f.offset;
-    EXPECT_GT(first.Get(K::AswLeft), 0);
+    stirrupsByTheSign(first, second);
 }
 
 }  // namespace

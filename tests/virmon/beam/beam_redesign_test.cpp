@@ -179,7 +179,7 @@ TEST(ZoneStirrups, WorkingStressAreaByMomentsAndTheLeastRatio) {
     const double k = 50 * 8e-6 * 2200;
     for (const Case c : {Case{0.1, -20, 1, 5, 0},                       // a zone shorter than 0.2 cm
                          Case{250, -20, 1, 5, (20 + 5 - 1) / k},       // the reduction taken off
-                         Case{250, -20, -1, 5, (20 + 5 - 1) / k},      // read as a magnitude
+                         Case{250, -20, -1, 5, (20 + 5 + 1) / k},      // with its sign: a negative one adds
                          Case{250, 0, 0, 0.01, amin * 250}}) {         // the least ratio over the zone
         EXPECT_NEAR(virmon::WorkingStressZoneStirrupArea(c.z, c.Mt, c.R, c.M, 50, 30, 250, 2200), c.expected, 1e-9)
             << c.z << " " << c.R;

@@ -137,8 +137,8 @@ TEST_F(DemoBeamSheetMarks, TheSheetChecksTheLinesShearAndTorsionFirst) {
 TEST_F(DemoBeamSheetMarks, TheColumnOverBeamFactorAndTheSwitchThatTakesItOff) {
     // The factor 1.3 of the demo's options is taken off only when the
     // project's seismic code takes its spectrum from Sds (TBDY2018, IBC2015,
-    // ASCE7) and the project switch is 1 or more; under TDY2007 the switch
-    // changes nothing.
+    // ASCE7) and the vertical seismic analysis was done (option 1 or more);
+    // under TDY2007 the option changes nothing.
     struct Case {
         const char* code;
         double sw;
@@ -148,10 +148,10 @@ TEST_F(DemoBeamSheetMarks, TheColumnOverBeamFactorAndTheSwitchThatTakesItOff) {
                          Case{"TDY2007", 1, true}}) {
         SCOPED_TRACE(std::string(c.code) + " switch " + std::to_string(c.sw));
         rt::CloseAll();
-        Open({"--column-on-beam", "--code", c.code});
+        Open({"--column-on-beam", "--code", c.code, "--header", "10.9=" + std::to_string(static_cast<int>(c.sw))});
         const int row = BeamWithRecord([](int, const BeamRecord& b) { return b.Get(BeamRecord::ColumnOnBeam) == 2; });
         ASSERT_GT(row, 0);
-        virmon::BeamDesign.Options.MomentFactorSwitch = c.sw;
+        ASSERT_EQ(model::Model.Setting10_9, static_cast<int>(c.sw));  // read from the project text
         resultRec.Clear();
         virmon::beam::BeamResults(row, 0);
         // The factor is a single, written as one.
