@@ -104,9 +104,9 @@ TEST(RibShear, DirectionsAndZeroSpans) {
 }
 
 // A slab system code above 500 takes the classes of the prefabricated
-// floor plates, 500 and below the slab classes; a plate concrete class of 0
-// leaves both at the slab classes, a plate steel class of 0 the slab steel
-// beside the plate concrete (as the viewer's sheet and design pass).
+// floor plates class by class, 500 and below the slab classes; a plate class
+// of 0 keeps the slab's class of that kind (as the viewer's sheet and design
+// pass).
 TEST(RibShear, PlateSlabSystemsTakeThePlateClasses) {
     model::Model.FloorConcreteClass = 3;
     model::Model.FloorSteelClass = 4;
@@ -116,7 +116,7 @@ TEST(RibShear, PlateSlabSystemsTakeThePlateClasses) {
         std::int32_t code;
         double plateConcrete, plateSteel;
         std::int32_t concrete, steel;
-    } cases[] = {{501, 5, 2, 5, 2}, {500, 5, 2, 3, 4}, {0, 5, 2, 3, 4}, {501, 0, 2, 3, 4}, {501, 5, 0, 5, 4}, {612, 4, 0, 4, 4}};
+    } cases[] = {{501, 5, 2, 5, 2}, {500, 5, 2, 3, 4}, {0, 5, 2, 3, 4}, {501, 0, 2, 3, 2}, {501, 5, 0, 5, 4}, {612, 4, 0, 4, 4}};
     for (const Case& c : cases) {
         MaterialInputs.PlateConcreteClass = c.plateConcrete;
         MaterialInputs.PlateSteelClass = c.plateSteel;
