@@ -357,11 +357,12 @@ void LayOutAhead(Entry& e, const CaseWork& cw) {
     const ColumnLayoutArguments a = ColumnLayoutArgumentsAt(model::Model.ColumnTable[e.member], rec.Get(R::LayoutSide),
                                                             StartTieDiameter(), cw.Column, rec, A1, A2);
     // The member values as the walk's layout takes them: the section the
-    // layout is made for unless the member design needs less, and the tie
-    // diameter the record was given.
+    // layout is made for unless the member design needs less, the tie
+    // diameter the record was given and the tie demand the member holds.
     engineering::BarLayoutMember m = cw.Layout;
     if (!(m.RequiredSectionArea > 0)) m.RequiredSectionArea = a.b * a.h;
     m.TieDiameter = rec.Get(R::TieDiameter);
+    m.TieAreaDemand = cw.Column.Get(C::TieAreaDemand);
     e.layout = engineering::LayOutSectionBars(a.b, a.h, a.A1, a.A2, a.maxSpacing, a.wallSwitch, 0, 1, m,
                                               e.in.LayoutOptions);
     e.layoutArguments = a;

@@ -140,6 +140,7 @@ void LayoutMemberBars(CaseWork& cw) {
     engineering::BarLayoutMember member = cw.Layout;
     if (!(member.RequiredSectionArea > 0)) member.RequiredSectionArea = bc * hc;
     member.WallFlag = cw.Column.Get(C::WallDirection);
+    member.TieAreaDemand = cw.Column.Get(C::TieAreaDemand);
     member.TieDiameter = rec.Get(R::TieDiameter);
     const std::int32_t spacing = static_cast<std::int32_t>(rt::RoundEven(o.BarSpacingFactor * defaultBar));
     const engineering::BarLayout layout = engineering::LayOutSectionBars(

@@ -44,6 +44,8 @@ engineering::BarLayoutMember LayoutMember(double b, double h) {
     const std::int32_t column = ColumnRunWork.ColumnInWork;
     using Columns = decltype(model::Model.ColumnTable);
     m.OwnMaterial = Columns::InRange(column) && model::Model.ColumnTable[column].MaterialNumber != 0;
+    // The tie area per cm of core the shear step left: it bounds a column's spacing.
+    m.TieAreaDemand = MemberBars.Column.Get(C::TieAreaDemand);
     m.TieDiameter = MemberBars.Rebar.Get(R::TieDiameter);
     // Only a member with its own critical-height record lies within a critical height.
     m.WithinCriticalHeight = MemberWithinCriticalHeight();

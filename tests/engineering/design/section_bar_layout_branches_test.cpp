@@ -143,3 +143,39 @@ TEST(SectionBarLayoutBranches, WallEndBarsOfTheCriticalRegionAndThickerWebBars) 
 }
 
 }  // namespace
+
+// The tie area the shear step asks for bounds a column's bar spacing by
+// 0.15 / demand. A 50 x 60 column, 2 cm² on each face, 14 mm bars
+// (a = 1.53967), least ratio 0.01 (30 cm²).
+TEST(SectionBarLayoutBranches, TheTieAreaDemandLowersTheColumnSpacing) {
+    const struct {
+        const char* name;
+        double demand;
+        std::int32_t n1, n2;
+        const char* text;
+    } rows[] = {
+        // 0.15 / 0.01 = 15 < 25, so S = 15 (T = 20 leaves it). Corners:
+        // lo = max(2, Int(50 / 15) + 1 = 4), 4 x a > 2: 4. No web demand:
+        // i = round(54 / 15) - 1 = 3 > Int(60 / 40), so 3. 2 x 7 x a = 21.56
+        // < 30: D = 8.445, s1 = 12.5, s2 = 20, m = Int((5.485 + 1) / 2) = 3,
+        // n2 = 3 + Int(3 x 20 / 32.5) = 4; 24.63 < 30, D = 5.365,
+        // n1 = 4 + Int(5.365 / a / 2 + 1) = 6.
+        {"demand 0.01", 0.01, 6, 4, " 6\xF8" "14+ 4\xF8" "14 (web) "},
+        // 0.15 / 0.005 = 30 is not below 25: S = 20 by the ties. Corners
+        // Int(50 / 20) + 1 = 3; i = round(54 / 20) - 1 = 2; 15.40 < 30:
+        // D = 14.60, s1 = 16.67, s2 = 30, m = Int((9.485 + 1) / 2) = 5,
+        // n2 = 2 + Int(5 x 30 / 46.67) = 5; 24.63 < 30, n1 = 3 + 2 = 5.
+        {"demand 0.005", 0.005, 5, 5, " 5\xF8" "14+ 5\xF8" "14 (web) "},
+        {"no demand", 0, 5, 5, " 5\xF8" "14+ 5\xF8" "14 (web) "},
+    };
+    for (const auto& r : rows) {
+        BarLayoutMember m = Member();
+        m.TieAreaDemand = static_cast<float>(r.demand);  // a single in the member's record
+        const auto l = LayOutSectionBars(50, 60, 2, 2, 250, -1, 0, 1, m, BarLayoutOptions{});
+        EXPECT_EQ(l.n1, r.n1) << r.name;
+        EXPECT_EQ(m.Diameter[static_cast<std::size_t>(l.k1)], 14) << r.name;
+        EXPECT_EQ(l.n2, r.n2) << r.name;
+        EXPECT_EQ(m.Diameter[static_cast<std::size_t>(l.k2)], 14) << r.name;
+        EXPECT_EQ(l.Text, r.text) << r.name;
+    }
+}

@@ -66,5 +66,48 @@ TEST(PanelWebDesign, SidesSmallestBarAndUniformFlagComeBack) {
     }
 }
 
+// The member's record carries the tie area per cm of core the shear step
+// asked for, and the layout of the member in work takes it from there.
+TEST(PanelWebDesign, TheMembersTieAreaDemandReachesTheLayout) {
+    rt::Files.CloseAll();
+    model::ResetProjectModel();
+    MemberBars = MemberBarsState{};
+    ColumnRun = ColumnRunOptions{};
+    ColumnRunWork = ColumnRunState{};
+    common::Materials = common::MaterialState{};
+    common::Materials.CurrentSteelClass = 3;
+    auto& lib = model::BarLibraries;
+    lib.BarGroupCount[3] = 5;
+    const float bars[] = {10, 12, 14, 16, 20};
+    for (int k = 1; k <= 13; ++k) lib.BarTable[3][k] = bars[std::min(k, 5) - 1];
+    lib.BarGroupFrom8[3] = 1;
+    MemberBars.Options.BarCover = 3;
+    MemberBars.Options.WallAspectLimit = 7;
+    ColumnRun.Ties.MinBarDiameter = 14;
+    ColumnRun.Ties.MinTieDiameter = 8;
+    ColumnRun.Ties.TieLegSpacingFactor = 25;
+    ColumnRun.Bars.ColumnMinSteelRatio = 0.01;
+    MemberBars.Rebar.Set(model::VerticalRebarRecord::TieDiameter, std::int16_t{8});
+    using C = model::VerticalMemberRecord;
+    // A 50 x 60 column with 2 cm² on each face and 14 mm bars (a = 1.53967),
+    // ties 8 mm x 25 / 10 = 20 cm, least ratio 0.01 (30 cm²). With 0.01 cm²
+    // per cm the spacing is 0.15 / 0.01 = 15: corners Int(50 / 15) + 1 = 4,
+    // middle bars round(54 / 15) - 1 = 3, topped up to 6 and 4 (24.63 cm²,
+    // then 6 corner bars). Without it S = 20: 3 corners, 2 middle bars,
+    // topped up to 5 and 5.
+    const struct {
+        float demand;
+        const char* text;
+    } rows[] = {
+        {0.01f, " 6\xF8" "14+ 4\xF8" "14 (web) "},
+        {0.0f, " 5\xF8" "14+ 5\xF8" "14 (web) "},
+    };
+    for (const auto& r : rows) {
+        MemberBars.Column.Set(C::TieAreaDemand, r.demand);
+        EXPECT_EQ(LayoutMemberOfMemberInWork(50, 60).TieAreaDemand, static_cast<double>(r.demand));
+        EXPECT_EQ(LayOutMemberBars(50, 60, 2, 2, 250, -1, 0, 1).Text, r.text) << r.demand;
+    }
+}
+
 }  // namespace
 }  // namespace virmon
