@@ -31,8 +31,9 @@ inline constexpr std::int32_t StrongColumnAllPass = 2;       // every evaluated 
 inline constexpr std::int32_t StrongColumnStoreysHold = 1;   // some below 0.999, none below 0.70
 inline constexpr std::int32_t StrongColumnStoreyFails = 0;   // some below 0.70
 inline constexpr std::int32_t StrongColumnNotAvailable = -1;
-// A run that met an error (a record it could not read, a value outside its
-// table): no verdict, the sums are not shown.
+// The start-up's run whose held record writes could not be committed: taken
+// as a failing check (a run that meets an error while reading still judges
+// the sums gathered up to then).
 inline constexpr std::int32_t StrongColumnRunError = -2;
 
 struct CheckRunState {

@@ -141,5 +141,54 @@ TEST_F(PolygonColumnStepsTest, TheBarLinesAreRebuiltOnlyFromTheSteelRatioLimit) 
     }
 }
 
+// The same kind of trapezoid column with each slanted side divided by
+// points on it (three on the right, two on the left): nine corners, ten
+// outline points with the closing one, so only the section's area can keep
+// its laid lines at 0.4 % of steel. Areas (the points on the sides add
+// none): 260 · 25 = 6500 cm², below 7000, kept as laid; 250 · 28 = 7000,
+// not below, rebuilt; 260 · 30 = 7800, rebuilt.
+TEST_F(PolygonColumnStepsTest, AManySidedColumnHasItsLinesRebuiltFromAnAreaOf7000) {
+    struct Case {
+        float top, bottom, depth;  // half widths and the depth (cm)
+        double area;
+        bool rebuilt;
+    };
+    MemberBars.Options.TotalMinSteelRatio = 0.004;
+    for (const Case c : {Case{110, 150, 25, 6500, false}, Case{100, 150, 28, 7000, true},
+                         Case{110, 150, 30, 7800, true}}) {
+        SCOPED_TRACE(c.area);
+        const float h = c.depth / 2, q = (c.bottom - c.top) / 4;
+        Outline({{-c.top, h},
+                 {c.top, h},
+                 {c.top + q, h / 2},
+                 {c.top + 2 * q, 0},
+                 {c.top + 3 * q, -h / 2},
+                 {c.bottom, -h},
+                 {-c.bottom, -h},
+                 {-c.top - 3 * q, -h / 2},
+                 {-c.top - 2 * q, 0}});
+        Forces(50, 1);
+        const PolygonDesign d = DesignPolygonColumn(1);
+        ASSERT_EQ(common::WorkPolygon.WorkPolygonCount, 10);
+        ASSERT_TRUE(d.Reinforced);
+        EXPECT_EQ(d.Wall, 0);
+        EXPECT_NEAR(d.SectionArea, c.area, 1e-3);
+        double top = -1e9, bottom = 1e9;
+        for (const LaidBar& b : PolygonBars.Bars) top = std::max(top, b.Y), bottom = std::min(bottom, b.Y);
+        const std::vector<double> up = TopBars(top), down = TopBars(bottom);
+        ASSERT_GE(up.size(), 2u);
+        ASSERT_GE(down.size(), 2u);
+        std::size_t above = 0;
+        for (double x : up)
+            for (double xb : down)
+                if (std::fabs(x - xb) < 1e-3) {
+                    ++above;
+                    break;
+                }
+        if (c.rebuilt) EXPECT_GE(above, 2u);
+        else EXPECT_EQ(above, 0u);
+    }
+}
+
 }  // namespace
 }  // namespace virmon
