@@ -159,6 +159,24 @@ bool PolygonWebLinesFramed(std::int32_t column, const model::VerticalMemberRecor
     return WallDirectionCode(member) == 0 && common::WorkPolygon.WorkPolygonCount < 10;
 }
 
+StrengthenInput PolygonStrengthenInput(const engineering::SectionCapacity& cap, double designMoment,
+                                       const engineering::PolygonSection& s, std::int32_t minBarRow,
+                                       double minBarClearDistance) {
+    StrengthenInput si;
+    si.CapacityMoment = cap.Moment;
+    si.DesignMoment = designMoment;
+    si.Stress1 = cap.Stress1;
+    si.Stress2 = cap.Stress2;
+    si.MinBarRow = minBarRow;
+    si.MinBarClearDistance = minBarClearDistance;
+    // The strengthening limits take the factored fyd under either design
+    // method.
+    si.Fyd = PolygonSectionFyd();
+    si.FramedByBeams = PolygonWebLinesFramed(ColumnRunWork.ColumnInWork, MemberBars.Column);
+    si.SmallSection = s.MaxX - s.MinX < 70 && s.MaxY - s.MinY < 70;
+    return si;
+}
+
 std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std::int32_t minBarRow) {
     const R& rec = MemberBars.Rebar;
     const PolygonLayoutInput layout = PolygonLayoutInputOfMember();
@@ -227,19 +245,8 @@ std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std:
                 if (std::fabs(Nd) > 0.001 && N0 / std::fabs(Nd) >= 1.1) {
                     // Stronger lines where the tension is largest.
                     nb = PolygonBars.Bars.size();
-                    StrengthenInput si;
-                    si.CapacityMoment = cap.Moment;
-                    si.DesignMoment = 100000 * Mres;
-                    si.Stress1 = cap.Stress1;
-                    si.Stress2 = cap.Stress2;
-                    si.MinBarRow = minBarRow;
-                    si.MinBarClearDistance = layout.MinBarClearDistance;
-                    // The strengthening limits take the factored fyd under
-                    // either design method.
-                    si.Fyd = PolygonSectionFyd();
-                    si.FramedByBeams = PolygonWebLinesFramed(column, MemberBars.Column);
-                    si.SmallSection = s.MaxX - s.MinX < 70 && s.MaxY - s.MinY < 70;
-                    const bool grew = StrengthenSectionBars(si);
+                    const bool grew = StrengthenSectionBars(
+                        PolygonStrengthenInput(cap, 100000 * Mres, s, minBarRow, layout.MinBarClearDistance));
                     capacity = engineering::PolygonMomentCapacity(evaluate(), Nd).Moment / 100000;
                     if (As / A > 0.03 || static_cast<float>(std::fabs(Mres)) < static_cast<float>(capacity)) break;
                     if (PolygonBars.Bars.size() > nb || grew) continue;

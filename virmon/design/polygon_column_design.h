@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdint>
 
+#include "engineering/design/polygon_section.h"
 #include "model/results/records.h"
+#include "virmon/design/bar_strengthening.h"
 
 namespace virmon {
 
@@ -43,6 +45,14 @@ double PolygonSectionFyd();
 // strengthening: the member has wall-panel ends, or it is not a wall and
 // its outline has fewer than ten points.
 bool PolygonWebLinesFramed(std::int32_t column, const model::VerticalMemberRecord& member);
+
+// The strengthening's input for the member in work (ColumnRunWork,
+// MemberBars): the capacity and bar stresses of the section `s` in its
+// bending frame, the design moment (kg·cm), and the member's own rules
+// (the section fyd, whether its web lines are framed, a small section).
+StrengthenInput PolygonStrengthenInput(const engineering::SectionCapacity& cap, double designMoment,
+                                       const engineering::PolygonSection& s, std::int32_t minBarRow,
+                                       double minBarClearDistance);
 
 // The moment capacity check and bar growth of the laid section for the six
 // combinations of the record in MemberBars; returns the failure bits.
