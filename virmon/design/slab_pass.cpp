@@ -178,7 +178,11 @@ void SolidDirection(std::int32_t i, const SlabTableValues& v, std::int32_t dir, 
     SlabWork& w = SlabDesign.Work;
     const SlabDesignOptions& o = SlabDesign.Options;
     D& d = w.Design;
-    std::int32_t edge = w.EdgeCase;
+    // The edge case is the slab's own, turned to 1 here for the long way of a
+    // sloped slab; it stays in the work values, so the steps after the bars
+    // see the case the last direction was designed with.
+    std::int32_t& edge = w.EdgeCase;
+    edge = SlabEdgeCase(i);
     const bool sloped = v.LevelOffsetA != v.LevelOffsetB;
     const double s12 = side[1], s43 = side[2], s14 = side[3], s23 = side[4];
     if (dir == 1 && sloped && (s12 + s43) / (s14 + s23) > 2) edge = 1;
@@ -493,7 +497,7 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     if ((v.SpanMode == 0 || v.SpanMode == 2) && ribbed) ribs(2, clearY);
     else if (v.SpanMode == 1 && !ribbed) distribution(2, caseY);
     else if (!ribbed) SolidDirection(i, v, 2, flagY, clearY, smax, side, caseY, Ly / Lx);
-    if (!ribbed && v.RibSpacing == 0 && model::Options.Value[6][2] > 0 && SlabEdgeCase(i) == 0 &&
+    if (!ribbed && v.RibSpacing == 0 && model::Options.Value[6][2] > 0 && w.EdgeCase == 0 &&
         (flagX == 1 || flagY == 1)) {
         // Crack width of the directions designed for their span moments.
         for (std::int32_t dir = 1; dir <= 2; ++dir) {

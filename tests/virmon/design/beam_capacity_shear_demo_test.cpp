@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/design/section_design_state.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -93,13 +95,15 @@ protected:
     // The middle span checked with the first span's start dead shear `dead`
     // and the middle span's own start earthquake shear `quake`: true when
     // its stirrups were designed anew.
-    bool Redesigned(float dead, float quake) {
+    // `change`, when given, alters the opened project before the check.
+    bool Redesigned(float dead, float quake, const std::function<void()>& change = nullptr) {
         EXPECT_TRUE(testing_support::OpenDemoBeamResults(dir, {"--beam-torsion"}));
         virmon::BeamDesign.Options.CapacityShearBoundOption = 0;
         SetShears(First, B::LeftShear, dead, 0);
         SetShears(Middle, B::LeftShear, 0, quake);
         // The end of the line carries its capacity shear only.
         SetShears(Last, B::RightShear, 0, 0);
+        if (change) change();
         const K before = Bars(Middle);
         virmon::CheckBeamShear(Middle);
         EXPECT_EQ(virmon::BeamLine.ChainFirst, First);
@@ -167,6 +171,93 @@ TEST_F(CapacityShearOnDemo, ASectionTooSmallFailsWhateverItsStirrups) {
     const double fyw = common::SteelStrength(m.CurrentStirrupClass) / m.CurrentSteelFactor;
     ASSERT_GT(s.Vc + d * Asw * fyw / virmon::StirrupSpacingInForce(r) / 1000, Ve);
     EXPECT_NE(r.Get(K::DesignWarnings) & 1, 0);
+}
+
+// The beams the check leaves alone, with a start dead shear 2 t above the
+// one at which the stirrups just hold (so a checked beam is redesigned):
+//   wholly in the basement: the higher end storey s of the line's middle
+//     span not above the basement count, the smaller of the two direction
+//     counts rounded (s and s - 1);
+//   an end fixity above 2 (3; 2 is checked) or a wall-panel record;
+//   both ends of the line on one support (the end's support made the
+//     start's);
+//   one end without a support (the end's made 0): skipped when the
+//     cantilever option is 0 and the fixity above 0; with the option set,
+//     or with fixity 0, the beam is checked.
+TEST_F(CapacityShearOnDemo, TheBeamsTheCheckLeavesAlone) {
+    ASSERT_TRUE(testing_support::OpenDemoBeamResults(dir, {"--beam-torsion"}));
+    const Start s = StartOfLine();
+    const float dead = static_cast<float>(s.Vc + s.Vw - s.moments + 2);
+    B mid;
+    rt::Get(model::BeamFileNo, Middle, mid);
+    const int storey = std::max(mid.Get(B::DiaphragmRowA), mid.Get(B::DiaphragmRowB));
+    ASSERT_GE(storey, 1);
+    B last;
+    rt::Get(model::BeamFileNo, Last, last);
+    B first;
+    rt::Get(model::BeamFileNo, First, first);
+    ASSERT_NE(first.Get(B::StartColumn), 0);
+    ASSERT_NE(last.Get(B::EndColumn), 0);
+    ASSERT_NE(first.Get(B::StartColumn), last.Get(B::EndColumn));
+    auto set = [](int k, model::I16 f, int v) {
+        B r;
+        rt::Get(model::BeamFileNo, k, r);
+        r.Set(f, static_cast<std::int16_t>(v));
+        rt::Put(model::BeamFileNo, k, r);
+    };
+    auto basement = [](double x, double y) {
+        model::BuildingClass.BasementStoreysX = x;
+        model::BuildingClass.BasementStoreysY = y;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool checked;
+    };
+    const Case cases[] = {
+        {"as it stands", [] {}, true},
+        {"basement s", [&] { basement(storey, storey + 3); }, false},
+        {"basement s - 0.4 rounds to s", [&] { basement(storey + 3, storey - 0.4); }, false},
+        {"basement s - 1", [&] { basement(storey + 3, storey - 1); }, true},
+        {"fixity 3", [&] { set(Middle, B::EndCondition, 3); }, false},
+        {"fixity 2", [&] { set(Middle, B::EndCondition, 2); }, true},
+        {"wall panel", [&] { set(Middle, B::PanelRecord, 1); }, false},
+        {"one support", [&] { set(Last, B::EndColumn, first.Get(B::StartColumn)); }, false},
+        {"no end support, option 0, fixity 1",
+         [&] {
+             set(Last, B::EndColumn, 0);
+             set(Middle, B::EndCondition, 1);
+             virmon::BeamDesign.Options.CantileverOption = 0;
+         },
+         false},
+        {"no end support, option 1, fixity 1",
+         [&] {
+             set(Last, B::EndColumn, 0);
+             set(Middle, B::EndCondition, 1);
+             virmon::BeamDesign.Options.CantileverOption = 1;
+         },
+         true},
+        {"no end support, option 0, fixity 0",
+         [&] {
+             set(Last, B::EndColumn, 0);
+             set(Middle, B::EndCondition, 0);
+             virmon::BeamDesign.Options.CantileverOption = 0;
+         },
+         true},
+        {"no supports", [&] {
+             set(Last, B::EndColumn, 0);
+             set(First, B::StartColumn, 0);
+             virmon::BeamDesign.Options.CantileverOption = 1;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        basement(0, 0);
+        virmon::BeamDesign.Options.CantileverOption = 0;
+        EXPECT_EQ(Redesigned(dead, 0, c.change), c.checked);
+    }
+    basement(0, 0);
 }
 
 }  // namespace
