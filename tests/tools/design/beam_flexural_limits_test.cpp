@@ -170,6 +170,24 @@ TEST_F(BeamLeastSteelAciQuiet, ASupportWithoutMomentTakesTheLeastRatio) {
     EXPECT_NEAR(r.Get(K::AsBottomLeft), 0.0, 1e-6);
 }
 
+// A beam minimum factor of 1.2 above the 0.8: 1.2 r = 0.00383062, 5.45863
+// cm² and a bottom face of 0.3 x that = 1.63759; without earthquake 0.8 r
+// all the same (3.63908).
+TEST_F(BeamLeastSteelTs, ALargerBeamFactorRaisesTheLeastRatio) {
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "BeamMinSteelFactor", "1.2");
+    Pick();
+    const K r = RunWithMoments(j, 0, 0);
+    EXPECT_NEAR(r.Get(K::AsTopLeft), 5.45863, 2e-4);
+    EXPECT_NEAR(r.Get(K::AsBottomLeft), 1.63759, 2e-4);
+}
+
+TEST_F(BeamLeastSteelAciQuiet, WithoutEarthquakeTheBeamFactorIsNotTaken) {
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "BeamMinSteelFactor", "1.2");
+    Pick();
+    const K r = RunWithMoments(j, 0, 0);
+    EXPECT_NEAR(r.Get(K::AsTopLeft), 3.63908, 2e-4);
+}
+
 // A waffle slab (kind 2, catalogue 3) 20 cm thick beside the beam takes its
 // thickness off the depth and gives no flange on its side: hs = 50 - 20 =
 // 30, ds = 27.5, the least area 0.00255374 x 30 x 27.5 = 2.10684 cm² (the
