@@ -305,5 +305,83 @@ INSTANTIATE_TEST_SUITE_P(Cases, BeamTopBars,
                                            TopBarsCase{"1", "30", false, 4.77027, 3, 16},
                                            TopBarsCase{"0.25", "10", false, 1.19257, 4, 12}));
 
+// The first line of more than one beam, none on a wall panel or carrying a
+// column, none free at an end; its first beam (the line's beams follow in
+// number).
+std::int32_t LongLine(std::int32_t& last) {
+    for (std::int32_t j = 1; j < model::Model.BeamCount; ++j) {
+        BeamLineValues line;
+        BeamSpanDesign(line, j, 0);
+        if (BeamLineInWork().ChainFirst != j || BeamLineInWork().ChainLast <= j) continue;
+        last = BeamLineInWork().ChainLast;
+        bool fit = true;
+        for (std::int32_t k = j; k <= last; ++k) {
+            B b;
+            rt::Get(BeamFileNo, k, b);
+            const model::BeamEntry& e = model::Model.BeamTable[k];
+            fit = fit && b.Get(B::EndCondition) < 3 && b.Get(B::PanelRecord) <= 0 && b.Get(B::ColumnOnBeam) == 0 &&
+                  e.V15 == 0;
+        }
+        if (fit) return j;
+    }
+    return 0;
+}
+
+void SetTopMoments(std::int32_t k, float top) {
+    K bars;
+    rt::Get(BeamRebarFileNo, k, bars);
+    for (auto f : {K::MaxMomentTopLeft, K::MaxMomentTopRight}) bars.Set(f, top);
+    for (auto f : {K::CorrectedMomentTopLeft, K::CorrectedMomentTopRight}) bars.Set(f, 0.0f);
+    rt::Put(BeamRebarFileNo, k, bars);
+}
+
+// The demo with the beam details has a continuous line.
+class BeamLineAgreement : public BeamFlexuralRun {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = WithOptions("", 0);
+        s.beamDetails = true;
+        return s;
+    }
+};
+
+// The first beam of a line is designed while the last's record still holds
+// the areas of the run before: raising the last's support moments gives the
+// first a top area (1.13119 + the largest of its own and the last's old top
+// areas) x 0.25 and the last a larger one, (1.13119 + the last's new largest
+// top area) x 0.25. Once the last is designed, the first is written again
+// with the last's top area and top bars.
+TEST_F(BeamLineAgreement, TheEarlierSpanTakesTheLargerTopBarsOfTheLaterOne) {
+    responder.AnswerInputBox("0");
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t b = 0;
+    const std::int32_t a = LongLine(b);
+    ASSERT_GT(a, 0);
+    for (std::int32_t k = a; k <= b; ++k) SetTopMoments(k, 0);
+    DesignRuns.RedesignMask = 2;
+    DesignBuilding(0);
+    ASSERT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    K before;
+    rt::Get(BeamRebarFileNo, b, before);
+    const double oldTop = std::max(before.Get(K::AsTopLeft), before.Get(K::AsTopRight));
+    for (std::int32_t k = a; k < b; ++k) SetTopMoments(k, 0);
+    SetTopMoments(b, 20);
+    DesignBuilding(0);
+    ASSERT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    K ra, rb;
+    rt::Get(BeamRebarFileNo, a, ra);
+    rt::Get(BeamRebarFileNo, b, rb);
+    const double newTop = std::max(rb.Get(K::AsTopLeft), rb.Get(K::AsTopRight));
+    const double ownTop = std::max(ra.Get(K::AsTopLeft), ra.Get(K::AsTopRight));
+    ASSERT_GT(newTop, std::max(oldTop, ownTop) + 1);
+    const double later = (1.13119 + newTop) * 0.25;
+    EXPECT_NEAR(rb.Get(K::TopContinuousArea), later, 1e-4);
+    // Without the agreement the first would keep (1.13119 + max(own, old))
+    // x 0.25.
+    EXPECT_NEAR(ra.Get(K::TopContinuousArea), later, 1e-4);
+    EXPECT_EQ(ra.Get(K::TopHangerCount), rb.Get(K::TopHangerCount));
+    EXPECT_EQ(ra.Get(K::TopHangerDiameter), rb.Get(K::TopHangerDiameter));
+}
+
 }  // namespace
 }  // namespace virmon::test
