@@ -188,6 +188,26 @@ TEST_F(BeamLeastSteelAciQuiet, WithoutEarthquakeTheBeamFactorIsNotTaken) {
     EXPECT_NEAR(r.Get(K::AsTopLeft), 3.63908, 2e-4);
 }
 
+// A support bottom face whose flanged design runs past the largest steel
+// ratio (0.02 under earthquake: 0.02 x 1425 = 28.5 cm²) is designed again
+// as a rectangle: with the same 50 t·m on its top and bottom faces it takes
+// the top face's area and compression steel (the rectangle's), where the
+// flange of 210 x 15 alone would need no compression steel. At 20 t·m the
+// flange holds: less steel than the top face and none in compression.
+TEST_F(BeamLeastSteelTs, ABottomFaceTooStrongForItsFlangeIsDesignedAsARectangle) {
+    Pick();
+    const K r = RunWithMoments(j, 50, 50);
+    ASSERT_EQ(r.Get(K::FlangeB1) + r.Get(K::FlangeB2), 180);
+    EXPECT_NEAR(r.Get(K::AsTopLeft), 28.5, 1e-4);
+    EXPECT_NEAR(r.Get(K::AsBottomLeft), 28.5, 1e-4);
+    EXPECT_GT(r.Get(K::AsCompTopLeft), 0.5);
+    EXPECT_NEAR(r.Get(K::AsCompBottomLeft), r.Get(K::AsCompTopLeft), 1e-5);
+    EXPECT_NEAR(r.Get(K::AsCompBottomRight), r.Get(K::AsCompTopRight), 1e-5);
+    const K held = RunWithMoments(j, 20, 20);
+    EXPECT_LT(held.Get(K::AsBottomLeft), held.Get(K::AsTopLeft) - 0.1);
+    EXPECT_EQ(held.Get(K::AsCompBottomLeft), 0.0f);
+}
+
 // A waffle slab (kind 2, catalogue 3) 20 cm thick beside the beam takes its
 // thickness off the depth and gives no flange on its side: hs = 50 - 20 =
 // 30, ds = 27.5, the least area 0.00255374 x 30 x 27.5 = 2.10684 cm² (the
