@@ -10,6 +10,7 @@
 #include "engineering/design/column_ties.h"
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/polygon_section.h"
+#include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -130,6 +131,7 @@ void MeshWeb(std::int32_t column, const PolygonLayoutInput& layout, double fyd) 
     if (perY > 0 && VY > a0 * perY + Vc) a = std::max(a, VY / (perY / k));
     std::int32_t cX = 0, cY = 0, row = 0;
     double dX = 0, sX = 0, dY = 0, sY = 0;
+    engineering::SectionDesign.SteelRatioFactor = k;  // the mesh choice weighs the areas by the wall's own ratio
     engineering::ChooseMesh(a0, a, cX, dX, sX, cY, dY, sY, row, 1, 1);
     if (row < 1) return;
     const model::MeshEntry& m = model::BarLibraries.MeshLibrary[row];
