@@ -415,6 +415,13 @@ protected:
         s.feaModel = true;
         return s;
     }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        // The window is made once per program: one unloaded while an earlier
+        // test's report or dialog held it keeps that disabling; the test
+        // starts from a window as a fresh program makes it.
+        if (Fea3D* fea = FeaWindowIfMade()) fea->SetEnabled(true);
+    }
     void TearDown() override {
         CloseRebarOptionsDialog();
         CloseStoreyCommonWindow();

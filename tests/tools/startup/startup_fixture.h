@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
+#include "engineering/design/section_design_state.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
@@ -107,6 +108,9 @@ protected:
         TimeHistoryCurves = TimeHistoryCurveState{};
         common::Language = common::LanguageState{};
         model::BarLibraries = model::BarLibraryState{};
+        // A design run leaves its section factors (the welded mesh's steel
+        // ratio among them) for the next run; a fresh program has none.
+        engineering::SectionDesign = engineering::SectionDesignState{};
         // The line loads are indexed per opening of the result files, which
         // the fresh ResultFiles above counts from 0 again.
         ForgetBeamLoadIndex();
