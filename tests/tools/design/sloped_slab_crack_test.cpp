@@ -114,14 +114,15 @@ TEST_F(SlopedSlabCrack, TheLongWayOfASlopedSlabKeepsItsBarsFromTheCrackStep) {
 
 // The same slab laid flat, its X1 edge carried by member m. It is a
 // special support when m lies strictly between the beam count B and the
-// stored limit, and its main bars then start at 10 mm (special-edge
-// diameter 10):
+// column codes (100000 and above), and its main bars then start at 10 mm
+// (special-edge diameter 10):
 //   X (AX 2.6): d = 10, s = Int(200 / 1.273 / 2.6) = 60, / 2 = 30, capped
 //      at smax 20: 10 at 40 with bent 10 at 40;
 //   Y (AY 0.55, straight only): s = Int(100 / 1.273 / 0.55) = 142, capped
 //      at 20: 10 at 20.
 // Otherwise the bars stay those worked above: X 8 at 38 (bent 8 at 38),
 // Y 8 at 20 (the first bar, 8, is at most the least main diameter 8).
+// A value stored under the old limit key changes nothing.
 TEST_F(SlopedSlabCrack, AnEdgeOnASpecialSupportTakesNoBarsUnder10) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
@@ -132,21 +133,22 @@ TEST_F(SlopedSlabCrack, AnEdgeOnASpecialSupportTakesNoBarsUnder10) {
     struct Case {
         const char* what;
         std::int32_t member;
-        const char* limit;  // nullptr: nothing stored
+        const char* stored;  // a value stored under the old limit key, nullptr: none
         bool special;
     };
-    const std::string above = std::to_string(B + 2), next = std::to_string(B + 1);
-    const Case cases[] = {{"no stored limit", B + 1, nullptr, false},
-                          {"B + 1 under B + 2", B + 1, above.c_str(), true},
-                          {"B + 1 under B + 1", B + 1, next.c_str(), false},
-                          {"B under B + 2", B, above.c_str(), false}};
+    const Case cases[] = {{"B + 1, the first member after the beams", B + 1, nullptr, true},
+                          {"99999, the last below the column codes", 99999, nullptr, true},
+                          {"100000, the column-code base", 100000, nullptr, false},
+                          {"100001, column 1", 100001, nullptr, false},
+                          {"B, the last beam", B, nullptr, false},
+                          {"B + 1 with 0 stored under the old key", B + 1, "0", true}};
     model::SlabResultRecord flo;
     rt::Get(model::SlabResultFileNo, slab, flo);
     ASSERT_GE(flo.Get(model::SlabResultRecord::EdgeSupportMember(1)), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
-        if (c.limit) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabSpecialMemberLimit", c.limit);
+        if (c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabSpecialMemberLimit", c.stored);
         model::LoadNamedSettingsFromStore();
         flo.Set(model::SlabResultRecord::EdgeSupportMember(1), c.member);
         rt::Put(model::SlabResultFileNo, slab, flo);
