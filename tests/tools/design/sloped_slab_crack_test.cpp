@@ -156,5 +156,47 @@ TEST_F(SlopedSlabCrack, AnEdgeOnASpecialSupportTakesNoBarsUnder10) {
     }
 }
 
+// The clear span of X is the span less half the four half widths of the
+// supports at the ends of X1 and X2, or the span itself over a special
+// support. With the four half widths at 0.5 m the clear span is
+// Lx - 2.0 / 2 = 3.0 m on a 4 m span; the least span of bent bars stored at
+// 3.5 m then lies between the two:
+//   X1 on member B + 1 (special): clear span 4.0 >= 3.5, the bent set stays:
+//      X 10 at 40 with bent 10 at 40 (worked above), Y 10 at 20;
+//   X1 on member B (the last beam): clear span 3.0 < 3.5, no bent bars:
+//      d = 8, s = Int(64 / 1.273 / 2.6) = Int(19.34) = 19 (at most 20):
+//      X 8 at 19 (bent 0, its spacing the same 19), Y 8 at 20.
+// Were the special support's span shortened too, X would take 10 mm with
+// no bent set: s = Int(100 / 1.273 / 2.6) = 30, capped at 20: 10 at 20.
+TEST_F(SlopedSlabCrack, ASpecialSupportKeepsTheWholeSpanForTheBentBars) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const int slab = b.FloorIndex(b.spec.storeys, b.spec.baysX - 1, b.spec.baysY - 1);
+    model::FloorEntry& e = model::Model.FloorTable[slab];
+    e.V16 = e.V6;
+    using R = model::SlabResultRecord;
+    R flo;
+    rt::Get(model::SlabResultFileNo, slab, flo);
+    ASSERT_FLOAT_EQ(flo.Get(R::SpanX), 4.0f);
+    for (auto f : {R::EdgeHalfWidthX1Start, R::EdgeValue(1), R::EdgeValue(2), R::EdgeHalfWidthX2End})
+        flo.Set(f, 0.5f);
+    model::Options.Value[9][10] = 3.5;
+    const std::int32_t B = model::Model.BeamCount;
+    const struct {
+        const char* what;
+        std::int32_t member;
+        Bars bars;
+    } cases[] = {{"special support", B + 1, Bars{10, 40, 10, 40, 10, 20, 0, 20}},
+                 {"beam", B, Bars{8, 19, 0, 19, 8, 20, 0, 20}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        flo.Set(R::EdgeSupportMember(1), c.member);
+        rt::Put(model::SlabResultFileNo, slab, flo);
+        const D r = Design(slab, 0);
+        ASSERT_DOUBLE_EQ(SlabDesign.Options.MinBentSpan, 3.5);
+        ExpectBars(r, c.bars);
+    }
+}
+
 }  // namespace
 }  // namespace virmon::test
