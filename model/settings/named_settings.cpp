@@ -174,7 +174,6 @@ constexpr NamedSetting Rows[] = {
     // Slab and foundation design.
     {"SlabPanelSteelClass", 0, "slab pass: precast panels and their top-chord check (0: the slab classes); material table of the general building data: steel class of prefabricated floor plates (0: the slabs')"},
     {"SlabDesignStartNumber", 100, "slab pass: slabs numbered below it are not designed"},
-    {"SlabSpecialMemberLimit", 0, "slab pass: members above the beam count and below it are special supports"},
     {"SlabSpanReachLimit", 1000, "slab pass: the reach test of a direction (cm)"},
     {"SlabSupportMinOptions", 0, "slab pass: the support minimum bits"},
     {"SlabSupportMinRatio", 0.002, "slab pass: the support minimum ratio"},

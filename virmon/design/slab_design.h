@@ -20,7 +20,6 @@ struct SlabDesignOptions {
     std::int32_t MeshInUse = 0;
     std::int32_t MeshSteelClass = 4;
     std::int32_t DesignStartNumber = 100;
-    std::int32_t SpecialMemberLimit = 0;
     double SpanReachLimit = 1000;      // cm
     std::int32_t SupportMinOptions = 0;
     double SupportMinRatio = 0.002;

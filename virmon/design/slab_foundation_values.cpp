@@ -43,7 +43,6 @@ void LoadSlabOptions() {
     o.MeshInUse = model::BarLibraries.MeshUseFloors != 0 ? 1 : 0;
     o.MeshSteelClass = model::MeshSteelClass();
     o.DesignStartNumber = model::NamedSettingWhole("SlabDesignStartNumber");
-    o.SpecialMemberLimit = model::NamedSettingWhole("SlabSpecialMemberLimit");
     o.SpanReachLimit = model::NamedSettingValue("SlabSpanReachLimit");
     o.SupportMinOptions = model::NamedSettingWhole("SlabSupportMinOptions");
     o.SupportMinRatio = model::NamedSettingValue("SlabSupportMinRatio");

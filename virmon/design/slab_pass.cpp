@@ -17,6 +17,7 @@
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
+#include "model/project/member_codes.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -135,7 +136,7 @@ void SlabMaterials(const SlabTableValues& v) {
     w.SpecialEdgeFlag = 0;
     for (int k = 1; k <= 4; ++k) {
         const std::int32_t e = w.Result.Get(F::EdgeSupportMember(k));
-        if (e > model::Model.BeamCount && e < o.SpecialMemberLimit) w.SpecialEdgeFlag = 1;
+        if (model::SpecialSlabSupport(e, model::Model.BeamCount)) w.SpecialEdgeFlag = 1;
     }
 }
 
@@ -629,7 +630,7 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
                 ReadDesign(n, nDesign);
                 if (nResult.Get(F::EdgeNeighbourSlab(e.facing)) == i && stored > nDesign.Get(f.area)) {
                     const std::int32_t member = nResult.Get(F::EdgeSupportMember(e.facing));
-                    if (w.SpecialEdgeFlag == 1 && member > model::Model.BeamCount && member < o.SpecialMemberLimit)
+                    if (w.SpecialEdgeFlag == 1 && model::SpecialSlabSupport(member, model::Model.BeamCount))
                         takeOver = true;
                     else if (std::abs(d.Get(e.moment) - nDesign.Get(f.moment)) < 0.01)
                         takeOver = true;

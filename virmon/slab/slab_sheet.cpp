@@ -14,6 +14,7 @@
 #include "common/ui/result_surface.h"
 #include "engineering/design/panel_material_pair.h"
 #include "model/libraries/load_use.h"
+#include "model/project/member_codes.h"
 #include "model/project/project_model.h"
 #include "model/project/strand_grade.h"
 #include "model/results/result_files.h"
@@ -314,7 +315,7 @@ void SheetStatus(std::int32_t slab, const model::FloorEntry& e) {
 bool StripSlab(const F& r) {
     for (int k = 1; k <= 4; ++k) {
         const std::int32_t m = r.Get(F::EdgeSupportMember(k));
-        if (m > model::Model.BeamCount && m < 100000) return true;
+        if (model::SpecialSlabSupport(m, model::Model.BeamCount)) return true;
     }
     return false;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/project/member_codes.h"
+
 namespace dralip::slab_beam {
 
 // One record of the member load file.
@@ -16,7 +18,7 @@ struct MemberLoad {
     std::int32_t Kind = 0;       // 0 vertical on a beam, 1 horizontal on a panel, 3 external column loads
 };
 
-inline constexpr std::int32_t ColumnLoadBase = 100000;
+inline constexpr std::int32_t ColumnLoadBase = model::ColumnLoadBase;
 
 // The records of the open member load file up to the end of its list (the
 // first record whose member and source are both 0); a part record at the

@@ -18,6 +18,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "model/project/member_codes.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -57,7 +58,7 @@ bool IsTwoWaySlab(std::int32_t s) {
     const SlabResultRecord r = ReadSlabResult(s);
     for (int k = 1; k <= 4; ++k) {
         const std::int32_t m = r.Get(SlabResultRecord::EdgeSupportMember(k));
-        if (m > Model.BeamCount && m < ColumnLoadBase) return true;
+        if (model::SpecialSlabSupport(m, Model.BeamCount)) return true;
     }
     return false;
 }

@@ -114,14 +114,15 @@ TEST_F(SlopedSlabCrack, TheLongWayOfASlopedSlabKeepsItsBarsFromTheCrackStep) {
 
 // The same slab laid flat, its X1 edge carried by member m. It is a
 // special support when m lies strictly between the beam count B and the
-// stored limit, and its main bars then start at 10 mm (special-edge
-// diameter 10):
+// column codes (100000 and above), and its main bars then start at 10 mm
+// (special-edge diameter 10):
 //   X (AX 2.6): d = 10, s = Int(200 / 1.273 / 2.6) = 60, / 2 = 30, capped
 //      at smax 20: 10 at 40 with bent 10 at 40;
 //   Y (AY 0.55, straight only): s = Int(100 / 1.273 / 0.55) = 142, capped
 //      at 20: 10 at 20.
 // Otherwise the bars stay those worked above: X 8 at 38 (bent 8 at 38),
 // Y 8 at 20 (the first bar, 8, is at most the least main diameter 8).
+// A value stored under the old limit key changes nothing.
 TEST_F(SlopedSlabCrack, AnEdgeOnASpecialSupportTakesNoBarsUnder10) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
@@ -132,25 +133,68 @@ TEST_F(SlopedSlabCrack, AnEdgeOnASpecialSupportTakesNoBarsUnder10) {
     struct Case {
         const char* what;
         std::int32_t member;
-        const char* limit;  // nullptr: nothing stored
+        const char* stored;  // a value stored under the old limit key, nullptr: none
         bool special;
     };
-    const std::string above = std::to_string(B + 2), next = std::to_string(B + 1);
-    const Case cases[] = {{"no stored limit", B + 1, nullptr, false},
-                          {"B + 1 under B + 2", B + 1, above.c_str(), true},
-                          {"B + 1 under B + 1", B + 1, next.c_str(), false},
-                          {"B under B + 2", B, above.c_str(), false}};
+    const Case cases[] = {{"B + 1, the first member after the beams", B + 1, nullptr, true},
+                          {"99999, the last below the column codes", 99999, nullptr, true},
+                          {"100000, the column-code base", 100000, nullptr, false},
+                          {"100001, column 1", 100001, nullptr, false},
+                          {"B, the last beam", B, nullptr, false},
+                          {"B + 1 with 0 stored under the old key", B + 1, "0", true}};
     model::SlabResultRecord flo;
     rt::Get(model::SlabResultFileNo, slab, flo);
     ASSERT_GE(flo.Get(model::SlabResultRecord::EdgeSupportMember(1)), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
-        if (c.limit) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabSpecialMemberLimit", c.limit);
+        if (c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabSpecialMemberLimit", c.stored);
         model::LoadNamedSettingsFromStore();
         flo.Set(model::SlabResultRecord::EdgeSupportMember(1), c.member);
         rt::Put(model::SlabResultFileNo, slab, flo);
         ExpectBars(Design(slab, 0), c.special ? Bars{10, 40, 10, 40, 10, 20, 0, 20} : Bars{8, 38, 8, 38, 8, 20, 0, 20});
+    }
+}
+
+// The clear span of X is the span less half the four half widths of the
+// supports at the ends of X1 and X2, or the span itself over a special
+// support. With the four half widths at 0.5 m the clear span is
+// Lx - 2.0 / 2 = 3.0 m on a 4 m span; the least span of bent bars stored at
+// 3.5 m then lies between the two:
+//   X1 on member B + 1 (special): clear span 4.0 >= 3.5, the bent set stays:
+//      X 10 at 40 with bent 10 at 40 (worked above), Y 10 at 20;
+//   X1 on member B (the last beam): clear span 3.0 < 3.5, no bent bars:
+//      d = 8, s = Int(64 / 1.273 / 2.6) = Int(19.34) = 19 (at most 20):
+//      X 8 at 19 (bent 0, its spacing the same 19), Y 8 at 20.
+// Were the special support's span shortened too, X would take 10 mm with
+// no bent set: s = Int(100 / 1.273 / 2.6) = 30, capped at 20: 10 at 20.
+TEST_F(SlopedSlabCrack, ASpecialSupportKeepsTheWholeSpanForTheBentBars) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const int slab = b.FloorIndex(b.spec.storeys, b.spec.baysX - 1, b.spec.baysY - 1);
+    model::FloorEntry& e = model::Model.FloorTable[slab];
+    e.V16 = e.V6;
+    using R = model::SlabResultRecord;
+    R flo;
+    rt::Get(model::SlabResultFileNo, slab, flo);
+    ASSERT_FLOAT_EQ(flo.Get(R::SpanX), 4.0f);
+    for (auto f : {R::EdgeHalfWidthX1Start, R::EdgeValue(1), R::EdgeValue(2), R::EdgeHalfWidthX2End})
+        flo.Set(f, 0.5f);
+    model::Options.Value[9][10] = 3.5;
+    const std::int32_t B = model::Model.BeamCount;
+    const struct {
+        const char* what;
+        std::int32_t member;
+        Bars bars;
+    } cases[] = {{"special support", B + 1, Bars{10, 40, 10, 40, 10, 20, 0, 20}},
+                 {"beam", B, Bars{8, 19, 0, 19, 8, 20, 0, 20}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        flo.Set(R::EdgeSupportMember(1), c.member);
+        rt::Put(model::SlabResultFileNo, slab, flo);
+        const D r = Design(slab, 0);
+        ASSERT_DOUBLE_EQ(SlabDesign.Options.MinBentSpan, 3.5);
+        ExpectBars(r, c.bars);
     }
 }
 

@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/design/section_design_state.h"
+#include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -258,6 +260,119 @@ TEST_F(CapacityShearOnDemo, TheBeamsTheCheckLeavesAlone) {
         EXPECT_EQ(Redesigned(dead, 0, c.change), c.checked);
     }
     basement(0, 0);
+}
+
+// The corner bars of a redesigned beam: when twice its stirrup sets exceed
+// its top bar count, the top bars are chosen anew for a corner bar in every
+// stirrup leg. The demo line: bw = 30, cover 2.5, top bars from 12 mm
+// (8 ... 32 mm), bars at most 30 cm apart, a start dead shear 1 t above the
+// one at which the stirrups just hold, so the stirrups are redesigned.
+//   2 sets, 2 of 14 (4 > 2): A0 = 2 x 196 / 127.3 = 3.079, t = (30 - 5) / 2 /
+//      2 = 6.25; 12 mm: a = 1.1304, n = max(Int(30 / 30) + 1, 4) = 4,
+//      4 x 1.1304 = 4.52 > 3.079: 4 of 12;
+//   2 sets, 3 of 14 (4 > 3): A0 = 4.619; 12 mm: 4.52 is not above it;
+//      m = Int(4.619 / 1.1304) = 4 (0.97 x 4.086 = 3.96 is not above 4),
+//      30 / 3 = 10 >= 6.25: 4 of 12;
+//   3 sets, 2 of 14 (6 > 2): n = max(2, 6) = 6, 6.78 > 3.079: 6 of 12;
+//   2 sets, 4 of 14 (4 > 4 is false) and 1 set, 2 of 14 (2 > 2 is false):
+//      the top bars stay.
+// In the one repeat the new count is no longer below twice the sets, so
+// the bars chosen stay.
+TEST_F(CapacityShearOnDemo, ACornerBarForEveryStirrupLeg) {
+    const struct {
+        std::int16_t sets, count, newCount, newDiameter;
+    } cases[] = {{2, 2, 4, 12}, {2, 3, 4, 12}, {3, 2, 6, 12}, {2, 4, 4, 14}, {1, 2, 2, 14}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sets << " sets, " << c.count << " of 14");
+        ASSERT_TRUE(testing_support::OpenDemoBeamResults(dir, {"--beam-torsion"}));
+        ASSERT_EQ(model::Model.BeamTable[First].Width, 30);
+        ASSERT_EQ(engineering::SectionDesign.BeamCover, 2.5);
+        ASSERT_EQ(virmon::BeamDesign.Options.MinTopBarDiameter, 12);
+        ASSERT_EQ(virmon::BeamDesign.Options.MaxBarSpacing, 30);
+        virmon::BeamDesign.Options.CapacityShearBoundOption = 0;
+        K r = Bars(Middle);
+        r.Set(K::StirrupSets, c.sets);
+        r.Set(K::TopHangerCount, c.count);
+        r.Set(K::TopHangerDiameter, std::int16_t{14});
+        rt::Put(model::BeamRebarFileNo, Middle, r);
+        SetShears(Middle, B::LeftShear, 0, 0);
+        SetShears(Last, B::RightShear, 0, 0);
+        const Start s = StartOfLine();
+        SetShears(First, B::LeftShear, static_cast<float>(s.Vc + s.Vw - s.moments + 1), 0);
+        virmon::CheckBeamShear(Middle);
+        const K after = Bars(Middle);
+        ASSERT_EQ(after.Get(K::StirrupSets), c.sets);
+        ASSERT_TRUE(after.Get(K::StirrupSpacing) != r.Get(K::StirrupSpacing) ||
+                    after.Get(K::StirrupDiameter) != r.Get(K::StirrupDiameter));
+        EXPECT_EQ(after.Get(K::TopHangerCount), c.newCount);
+        EXPECT_EQ(after.Get(K::TopHangerDiameter), c.newDiameter);
+        EXPECT_EQ(Bars(First).Get(K::TopHangerCount), c.newCount);
+        rt::Files.CloseAll();
+    }
+}
+
+// The one repeat after new corner bars. The middle span with 2 stirrup sets
+// of 10 mm at 10 cm and 2 top bars of 14 mm; the new corner bars (4 of 12,
+// worked above, copied to the whole line) raise the end's top steel and so
+// the capacity shear by D = (M1 + M4') / ln - (M1 + M4) / ln. Stirrup
+// spacings from 12 (50 / 4 = 12.5, below the cap 15) down to the limit 10,
+// Vw(s) = Vw(10) x 10 / s.
+//   A start shear with W = Ve1 - Vc1 = Vw(12) - 0.1: the first round takes
+//      10 at 12; the repeat, with W + D above Vw(12) (D > 0.1), takes 10
+//      at 11 (W + D not above Vw(11));
+//   W = Vw(12) - 0.4: W + D stays below Vw(12), 10 at 12 in both rounds.
+TEST_F(CapacityShearOnDemo, NewCornerBarsTakeTheBeamRoundOnceMore) {
+    const struct {
+        double below;
+        std::int16_t spacing;
+    } cases[] = {{0.1, 11}, {0.4, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.below);
+        ASSERT_TRUE(testing_support::OpenDemoBeamResults(dir, {"--beam-torsion"}));
+        const auto& o = virmon::BeamDesign.Options;
+        ASSERT_EQ(model::Model.BeamTable[Middle].Depth, 50);
+        ASSERT_EQ(o.ZoneSpacingCap, 15);
+        ASSERT_EQ(o.ZoneDepthDivisor, 4);
+        ASSERT_EQ(o.ZoneSpacingLimit, 10);
+        ASSERT_EQ(o.StirrupSpacingThresholds[0], 0);
+        ASSERT_EQ(o.StirrupSpacingThresholds[1], 0);
+        virmon::BeamDesign.Options.CapacityShearBoundOption = 0;
+        SetShears(Middle, B::LeftShear, 0, 0);
+        SetShears(Last, B::RightShear, 0, 0);
+        K r = Bars(Middle);
+        ASSERT_EQ(r.Get(K::StirrupDiameter), 10);
+        ASSERT_EQ(r.Get(K::StirrupSpacing), 10);
+        ASSERT_EQ(r.Get(K::StirrupSpacing2), 0);
+        ASSERT_EQ(r.Get(K::TopHangerCount), 2);
+        ASSERT_EQ(r.Get(K::TopHangerDiameter), 14);
+        r.Set(K::StirrupSets, std::int16_t{2});
+        rt::Put(model::BeamRebarFileNo, Middle, r);
+        const Start s = StartOfLine();
+        // The line's top bars as the corner-bar choice leaves them.
+        std::array<K, 3> kept{Bars(First), Bars(Middle), Bars(Last)};
+        for (const int k : {First, Middle, Last}) {
+            K q = Bars(k);
+            q.Set(K::TopHangerCount, std::int16_t{4});
+            q.Set(K::TopHangerDiameter, std::int16_t{12});
+            rt::Put(model::BeamRebarFileNo, k, q);
+        }
+        const double D = StartOfLine().moments - s.moments;
+        rt::Put(model::BeamRebarFileNo, First, kept[0]);
+        rt::Put(model::BeamRebarFileNo, Middle, kept[1]);
+        rt::Put(model::BeamRebarFileNo, Last, kept[2]);
+        const double Vw12 = s.Vw * 10 / 12, Vw11 = s.Vw * 10 / 11;
+        ASSERT_GT(D, 0.1);
+        ASSERT_LT(D, 0.4);
+        ASSERT_LT(Vw12 + 0.4, Vw11 - 0.1);
+        SetShears(First, B::LeftShear, static_cast<float>(s.Vc + Vw12 - c.below - s.moments), 0);
+        virmon::CheckBeamShear(Middle);
+        const K after = Bars(Middle);
+        EXPECT_EQ(after.Get(K::TopHangerCount), 4);
+        EXPECT_EQ(after.Get(K::StirrupSets), 2);
+        EXPECT_EQ(after.Get(K::StirrupDiameter), 10);
+        EXPECT_EQ(after.Get(K::StirrupSpacing), c.spacing);
+        rt::Files.CloseAll();
+    }
 }
 
 }  // namespace
