@@ -212,5 +212,63 @@ TEST_F(BeamHoggingSpan, TopBarsNoDiameterSpacesTakeTheLastDiameterAtTheNearestCo
     }
 }
 
+// The same project with the slab beams analysed by finite elements, whose
+// strip shares scale the beam's moments.
+class BeamHoggingSpanShares : public BeamHoggingSpan {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BeamHoggingSpan::Spec();
+        s.slabBeams = true;
+        return s;
+    }
+    void Shares(float start, float span, float end) {
+        using M = model::BmcRecord;
+        M r;
+        r.Set(M::StripDataFlag, std::int16_t{1});
+        r.Set(M::ColumnStripRatioLeft, start);
+        r.Set(M::ColumnStripRatioSpan, span);
+        r.Set(M::ColumnStripRatioRight, end);
+        rt::Put(model::BmcFileNo, j, r);
+    }
+};
+
+// A span share of -1 turns the lone beam's span moment of 8 t·m over:
+// -8. With support tops of 20 t·m less 18 at both ends the hogging limit
+// is (2 + 2) / 10 = 0.4 < 8, so the span is designed for 8 t·m as the top
+// face (the flanged section above: 4.6394 cm²), which passes the line's top
+// area (1.13119 + 3.63908) x 0.25 = 1.19257, and the line is marked. With
+// a drop of 10 at the end the end support depth is 60 (d = 57.5):
+//   a = 57.5 - sqrt(3306.25 - 53.7815) = 0.46959, As = 29750 x 0.46959 /
+//   3652.17 = 3.8252,
+// above the top area (1.13119 + 0.00255374 x 30 x 57.5 = 4.40520) x 0.25
+// = 1.38410. Tops of 50 t·m without deduction: 100 / 10 = 10 > 8, no
+// hogging design, the top area (1.13119 + As1) x 0.25 and no mark. A
+// cantilever (condition 3) is not designed for it either: (1.13119 +
+// 3.63908) x 0.25 = 1.19257.
+TEST_F(BeamHoggingSpanShares, ALoneSpanHoggingPastATenthOfItsSupportsTakesTopSteel) {
+    struct Case { std::int16_t condition; float top, deduction; std::int16_t drop; double At; std::uint8_t mark; };
+    for (const Case c : {Case{0, 20, 18, 0, 4.6394, 1}, Case{0, 20, 18, 10, 3.8252, 1}, Case{0, 50, 0, 0, -1, 0},
+                         Case{3, 20, 18, 0, 1.19257, 0}}) {
+        Pick(c.condition, 8.0f);
+        Shares(1, -1, 1);
+        if (c.drop > 0) {
+            model::Model.BeamTable[j].V11 = 1;
+            model::Model.BeamTable[j].V9 = c.drop;
+        }
+        BeamLineValues line;
+        BeamSpanDesign(line, j, 0);
+        ASSERT_NEAR(line.Mmax, 8.0, 1e-6);
+        const K r = RunFlexural(j, c.top, c.deduction, 0);
+        const double At = c.At >= 0 ? c.At : (1.13119 + r.Get(K::AsTopLeft)) * 0.25;
+        if (c.At < 0) {
+            ASSERT_GT(r.Get(K::AsTopLeft), 20.0f);  // the moment, not the least ratio
+        }
+        EXPECT_NEAR(r.Get(K::TopContinuousArea), At, 2e-4) << c.condition << " " << c.top << " " << c.drop;
+        EXPECT_EQ(r.Get(K::NegativeSpanFlag), c.mark) << c.condition << " " << c.top << " " << c.drop;
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace virmon::test
