@@ -1,7 +1,8 @@
 // The beam run's flexural pass on the demo project: a lone beam whose span
 // hogs more than a tenth of its support moments (its span top area and
 // hogging mark), and the deflection increment of a beam's span bars and of
-// the top steel at the fixed end of a cantilever.
+// the top steel at the fixed end of a cantilever; and the top bars of a
+// top area that no diameter lays at more than the least spacing.
 
 #include <cmath>
 #include <cstdint>
