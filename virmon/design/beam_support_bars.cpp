@@ -295,7 +295,7 @@ void BottomFace(std::int32_t j, K& rec, const K* own, Side& s, double Ptop, doub
     double Rj = 0, Rn = 0;
     FaceShortfalls(j, own, s, false, Rj, Rn);
     const double A = BarArea(n, d);
-    if (s.k > 0 && s.k < j && Area(s.rec, s.start ? Bars_::RightBottom : Bars_::LeftBottom) > A) {
+    if (s.k > 0 && s.k < j && Area(s.rec, s.facingBottom) > A) {
         Rj = A;
         Rn = 0;
     }
