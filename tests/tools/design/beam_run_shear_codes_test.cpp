@@ -185,5 +185,44 @@ TEST_F(BritishCodeLoadedStirrups, AboveTheConcreteShareTheShearStressSetsTheRate
     }
 }
 
+// Above fcu 250 the concrete share grows by k = (fcu / 250)^0.33: at 300,
+// k = 1.2^0.33 = exp(0.33 x 0.18232) = 1.06201, so with the example above
+// vc = 3.7793 x 1.06201 = 4.0137 and the rate (19.649 - 4.014) x 30 /
+// (0.87 x 3652.2) = 0.14763 cm²/cm against 0.14984 without k (the required
+// top steel, and so vc's steel term, is read from the beam's own record).
+TEST_F(BritishCodeLoadedStirrups, AStrongerConcreteRaisesTheConcreteShareByItsStrengthRatio) {
+    responder.AnswerInputBox("0");
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(common::Materials.DesignCodeIndex, 5);
+    const std::int32_t j = ShearedBeam();
+    ASSERT_GT(j, 0);
+    common::SetElementMaterial(model::Model.BeamTable[j].MaterialNumber);
+    auto& mat = common::Materials;
+    const std::int32_t cls = mat.CurrentConcreteClass;
+    const float saved = mat.ConcreteClassStrength[cls];
+    ASSERT_LE(saved, 250);
+    mat.ConcreteClassStrength[cls] = 300;
+    const K r = RunAndRead(j);
+    common::SetElementMaterial(model::Model.BeamTable[j].MaterialNumber);
+    const double fcu = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
+    ASSERT_EQ(fcu, 300);
+    const double fyv = std::min(static_cast<double>(mat.SteelClassStrength[mat.CurrentStirrupClass]) /
+                                    mat.SteelMaterialFactor, 4600.0);
+    const double g = BeamDesign.Options.DeadLoadFactor;
+    const double b = model::Model.BeamTable[j].Width, d = model::Model.BeamTable[j].Depth - engineering::SectionDesign.BeamCover;
+    const double As = r.Get(K::AsTopLeft);
+    ASSERT_GT(As, 0);
+    const double k = std::pow(300.0 / 250.0, 0.33);
+    EXPECT_NEAR(k, 1.06201, 1e-5);
+    const double v = g * 20000 / (b * d);
+    const double vc = 0.79 * 10 * k * std::pow(std::min(100 * As / (b * d), 3.0), 0.33) *
+                      std::pow(std::max(40 / d, 1.0), 0.25) / 1.25;
+    ASSERT_GT(v, vc + 4);
+    const double rate = (v - vc) * b / (0.87 * fyv);
+    const double L = LineLength(j);
+    EXPECT_NEAR(r.Get(K::AswLeft) + r.Get(K::AswRight), rate * L * 100, 1e-3 * rate * L * 100);
+    mat.ConcreteClassStrength[cls] = saved;
+}
+
 }  // namespace
 }  // namespace virmon::test
