@@ -21,9 +21,20 @@ namespace {
 std::int32_t SlabBarCount() { return std::clamp(model::BarLibraries.BarGroupCount[1], 0, 13); }
 double SlabBar(std::int32_t k) { return model::BarLibraries.BarTable[1][k]; }
 
-// The slab bar standing for a least diameter of 8, 10 or 12 mm: the first
-// of at least that size; the value itself when the list has none.
+// The slab bar standing for a least diameter of 8, 10 or 12 mm: the bar at
+// the first-bar position of that size (a list without a 12 mm bar keeps the
+// 10 mm position); the value itself when the position is below 1. Another
+// value takes the first slab bar of at least that size, else itself.
 double SlabBarFor(double least) {
+    const auto& lib = model::BarLibraries;
+    const float* position = least == 8 ? &lib.BarGroupFrom8[1]
+                            : least == 10 ? &lib.BarGroupFrom10[1]
+                            : least == 12 ? &lib.BarGroupFrom12[1]
+                                          : nullptr;
+    if (position != nullptr) {
+        const std::int32_t k = rt::CInt(*position);
+        return k >= 1 && k <= 13 ? SlabBar(k) : least;
+    }
     for (std::int32_t k = 1; k <= SlabBarCount(); ++k)
         if (SlabBar(k) >= least) return SlabBar(k);
     return least;
