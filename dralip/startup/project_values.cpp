@@ -19,6 +19,7 @@
 #include "dralip/engine/print_paths.h"
 #include "dralip/performance/nonlinear/building_performance_result.h"
 #include "dralip/retrofit/retrofit_wall_shear.h"
+#include "engineering/seismic/project_spectrum.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
@@ -167,9 +168,8 @@ void LoadMemberChapterValues() {
     // The magnification of columns standing on beams: the project's factor,
     // 1 after a vertical seismic analysis under the codes that use SDS.
     {
-        const int code = o.SeismicCodeIndex();
         const double factor = Option(2, 5) > 0 ? Option(2, 5) : 1;
-        slab_beam::Services.ColumnOnBeamFactor = (code == 6 || code == 8 || code == 9) && m.Setting10_9 > 0 ? 1 : factor;
+        slab_beam::Services.ColumnOnBeamFactor = engineering::ColumnOnBeamFactorSwitchedOff() ? 1 : factor;
     }
     // Welded meshes: their steel class from the bar table; web bars of deep ribs.
     slab_beam::Services.MeshSteelClass = model::MeshSteelClass();

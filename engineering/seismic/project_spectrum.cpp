@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/spectrum_file.h"
@@ -21,6 +22,8 @@ bool ProjectUsesSds() {
     const int code = model::Options.SeismicCodeIndex();
     return code == 6 || code == 8 || code == 9;
 }
+
+bool ColumnOnBeamFactorSwitchedOff() { return ProjectUsesSds() && model::VerticalSeismicOption(model::Model) > 0; }
 
 namespace {
 

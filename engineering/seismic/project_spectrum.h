@@ -18,6 +18,9 @@ int ProjectSpectrumOption();
 int ProjectSpectrumKind();
 // Seismic codes 6, 8 and 9 take the spectrum of Sds and Sd1.
 bool ProjectUsesSds();
+// The column-on-beam factor is taken off (1.0) under a code whose spectrum is
+// from Sds once the vertical seismic analysis was done.
+bool ColumnOnBeamFactorSwitchedOff();
 
 // The spectrum values of the loaded project as the formulas take them.
 SpectrumModel ProjectSpectrum();

@@ -209,7 +209,7 @@ ExistingRebarLines ComposeExistingRebarLines(const K& r, bool slabStrip) {
 }
 
 bool ColumnOverBeamFactorSwitchedOff() {
-    return engineering::ProjectUsesSds() && model::VerticalSeismicOption(model::Model) >= 1;
+    return engineering::ColumnOnBeamFactorSwitchedOff();
 }
 
 double ColumnOverBeamFactor(std::int16_t code, double optionFactor, bool switchedOff, double previous) {

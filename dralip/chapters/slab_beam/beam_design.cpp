@@ -20,6 +20,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "engineering/seismic/project_spectrum.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
@@ -213,8 +214,7 @@ void ColumnOnBeamTexts(int columnOnBeam, std::string& label, std::string& value)
     double ck = 1;
     if (columnOnBeam == 2) ck = Services.ColumnOnBeamFactor;
     else if (columnOnBeam == 1) ck = (Services.ColumnOnBeamFactor + 1) / 2;
-    const int code = model::Options.SeismicCodeIndex();
-    if ((code == 6 || code == 8 || code == 9) && Model.Setting10_9 > 0) ck = 1;
+    if (engineering::ColumnOnBeamFactorSwitchedOff()) ck = 1;
     if (ck > 1) {
         label = "Ck=   ";
         value = PadText(common::FormatNum(ck, "#0.0#"), 6);
