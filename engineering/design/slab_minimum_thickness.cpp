@@ -11,6 +11,7 @@
 #include "engineering/design/slab_edge_geometry.h"
 #include "engineering/design/slab_links.h"
 #include "model/geometry/beam_faces.h"
+#include "model/project/member_codes.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
@@ -226,7 +227,7 @@ double SlabMinimumThickness(std::int32_t slab, const model::SlabResultRecord& r,
     } else {
         int heads = 0;
         for (int k = 1; k <= 4; ++k) {
-            if (m[k] <= M.BeamCount || m[k] >= 100000 || m[k] > 30001) continue;
+            if (!model::SpecialSlabSupport(m[k], M.BeamCount) || m[k] > 30001) continue;
             if (rules.NoRecordReads) return NotWorkedOut;
             model::BeamRecord b;
             rt::Get(model::BeamFileNo, m[k], b);

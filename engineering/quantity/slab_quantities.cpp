@@ -4,6 +4,7 @@
 
 #include "engineering/quantity/pan_rib_formwork.h"
 #include "engineering/quantity/shell_surface.h"
+#include "model/project/member_codes.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
-bool SlabBeam(std::int32_t n, std::int32_t beamCount) { return n > beamCount && n < 100000; }
 bool ListBeam(std::int32_t n, std::int32_t beamCount) { return n >= 1 && n <= beamCount; }
 
 }  // namespace
@@ -50,7 +50,7 @@ void SetSlabOutlines(SlabQuantityInput& in, const common::LineValue (&edges)[4],
     double net[4], none[4] = {0, 0, 0, 0};
     for (int k = 0; k < 4; ++k) {
         const bool setIn = rules.SetInOnlyBeamListEdges ? ListBeam(in.Support[k], beamCount)
-                                                        : !SlabBeam(in.Support[k], beamCount);
+                                                        : !model::SpecialSlabSupport(in.Support[k], beamCount);
         net[k] = setIn ? in.Allowance[k] : 0;
     }
     in.GrossArea = SlabOutlineOf(edges, in.Allowance).Area;
