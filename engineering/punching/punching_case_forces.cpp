@@ -10,6 +10,8 @@ using VM = model::VerticalMemberRecord;
 using BR = model::BeamRecord;
 }  // namespace
 
+bool PunchingTakesColumnForces(float finiteElementFlag) { return finiteElementFlag != 0; }
+
 PunchingCaseForces ColumnCaseForces(const VM& column, const VM* upper) {
     PunchingCaseForces f;
     for (int c = 1; c <= 16; ++c) {

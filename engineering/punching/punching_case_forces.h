@@ -9,6 +9,12 @@
 
 namespace engineering {
 
+// Whether the case forces come from the column records: any finite-element
+// flag other than 0 (the results at hand are then those of the
+// finite-element analysis; a stray value must not fall back to member ends
+// that carry no frame forces, nor leave forces of 0 that pass).
+bool PunchingTakesColumnForces(float finiteElementFlag);
+
 // Cases 1..16 of the column's axial force and top moments, less the axial
 // force and plus the bottom moments of the column above it (nullptr: none);
 // the upper column's seismic axial forces (cases 9..12) take this column's

@@ -434,7 +434,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     fac.GravityReduction = mat.PhiFactors[4];
     fac.SeismicReduction = mat.PhiFactors[5];
     engineering::PunchingCaseForces forces;
-    if (model::ResultFiles.FeaResultsFlag == 1) {
+    if (engineering::PunchingTakesColumnForces(model::ResultFiles.FeaResultsFlag)) {
         const std::int32_t above = col.Get(VM::MemberAbove);
         VM& up = model::WorkBuffers.Vertical[1];
         if (above >= 1) rt::Get(model::ColumnFileNo, above, up);

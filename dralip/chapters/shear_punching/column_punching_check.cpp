@@ -44,9 +44,7 @@ PunchingBars DecodePunchingBars(std::int32_t barCode, std::int32_t zoneCode) {
 engineering::PunchingCaseForces PunchingCaseSums(float finiteElementFlag, const model::VerticalMemberRecord& column,
                                                  const model::VerticalMemberRecord* upper,
                                                  std::span<const FramingEnds> members) {
-    // Any flag other than 0 selects the finite-element sums: a stray value
-    // must not leave forces of 0 that pass.
-    if (finiteElementFlag != 0) return engineering::ColumnCaseForces(column, upper);
+    if (engineering::PunchingTakesColumnForces(finiteElementFlag)) return engineering::ColumnCaseForces(column, upper);
     engineering::PunchingCaseForces sums;
     for (const FramingEnds& m : members)
         if (m.Adds && m.Record != nullptr) engineering::AddMemberEndForces(*m.Record, m.AtStart, m.AtEnd, m.CosB, m.SinB, sums);
