@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -20,10 +21,13 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/soil_file.h"
+#include "model/settings/named_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
+#include "support/temp_folder.h"
+#include "platform/rt/settings.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/building/building_services.h"
 #include "virmon/design/foundation_windows.h"
@@ -400,6 +404,58 @@ TEST_F(SoilStressPlanTest, TheFoundationsCheckWindow) {
         testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/foundation/foundation_check_" +
                                               (english ? "en" : "tr") + ".txt",
                                           text[english]);
+}
+
+// The mat analysis option set in the settings store: the mat rigidity and
+// the two mat analysis files after the project base path make the mat
+// analysis done and give the button of the mat results; without them the
+// button of the mat analysis itself, with no results path; with the
+// option off neither (the demo has footings, so mats are not the only kind).
+TEST_F(SoilStressPlanTest, TheMatAnalysisOptionGivesTheButtonOfTheMatPrograms) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::string& base = model::Paths.ProjectBasePath;
+    const model::ResultFileState savedFiles = ResultFiles;
+    common::Language.EnglishFlag = 1;
+    const std::string stem = model::Paths.ProjectName.substr(0, model::Paths.ProjectName.find('.'));
+    struct Case {
+        const char* option;
+        bool files;
+        const char* caption;  // nullptr: the button stays hidden
+        bool done;            // the mat analysis counts as done afterwards
+    };
+    const std::string resolved = "FOUNDATION RESOLVED MAT FEA ANALYSIS. - " + stem + ".RAD";
+    const Case cases[] = {
+        {"1", true, resolved.c_str(), true},
+        {"1", false, "MAT FOUNDATION FEA ANALYSIS", false},
+        {"0", true, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        CloseFoundationCheckWindow();  // a window still loaded keeps its button
+        ResultFiles = savedFiles;
+        ResultFiles.RaftFeaResults = 0;
+        for (const char* ext : {".MAT0", ".RAD", ".SO1"}) {
+            if (c.files) testing_support::WriteFile(base + ext, "x");
+            else std::remove((base + ext).c_str());
+        }
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "MatFeaOption", c.option);
+        model::LoadNamedSettingsFromStore();
+        CheckFoundations();
+        FoundationCheckWindow& w = TheFoundationCheckWindow();
+        EXPECT_EQ(ResultFiles.RaftFeaResults == 1, c.done) << c.option << c.files;
+        EXPECT_EQ(w.Button1.Visible(), c.caption != nullptr) << c.option << c.files;
+        if (c.caption == nullptr) continue;
+        EXPECT_EQ(w.Button1.Caption(), c.caption);
+        // The files after the data folder and the stem are the same files here.
+        EXPECT_EQ(w.Button1.ButtonEnabled(), true);
+        EXPECT_EQ(w.RaftBasePath.empty(), !c.done);
+    }
+    CloseFoundationCheckWindow();
+    for (const char* ext : {".MAT0", ".RAD", ".SO1"}) std::remove((base + ext).c_str());
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "MatFeaOption", "0");
+    model::LoadNamedSettingsFromStore();
+    ResultFiles = savedFiles;
+    common::Language.EnglishFlag = 0;
 }
 
 }  // namespace
