@@ -12,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/soil_file.h"
 #include "model/settings/options_file.h"
 #include "virmon/foundation/foundation_check.h"
 #include "virmon/foundation/soil_plan_classes.h"
@@ -205,3 +206,35 @@ TEST(FoundationCheckRules, TheAdviceAfterTheEffectiveStress) {
 
 }  // namespace
 }  // namespace virmon
+
+// The mean stress of a continuous-foundation segment: the end forces of
+// cases 1 and 2 over the segment's length and the larger of the table width
+// and the design width. Segment (0,0)-(3,4): length 5 m; table entry 1 with
+// a base 80 cm wide, design width 100 cm: b = 1.0 m; start forces -3 and -1,
+// end forces 5 and 2: (3 + 1 + 5 + 2) / 5 / 1.0 = 2.2 t/m².
+// With a design width of 40 cm the table width holds: 11 / 5 / 0.8 = 2.75.
+// Without a ".ZEM" record both joint stresses are 0.
+TEST(SegmentSoilStressTest, TheMeanStressOfASegment) {
+    model::ResetProjectModel();
+    model::Model.ContinuousFootingTable[1].V4 = 80;
+    const virmon::FoundationSheetValues v{};
+    const model::SoilJointIndex soil;
+    const virmon::SoilStressLimits limits = virmon::SoilStressClassLimits(8, 20);
+    for (const auto& [design, mean] : {std::pair{100.0f, 2.2}, std::pair{40.0f, 2.75}}) {
+        model::FoundationRecord r;
+        r.Set(model::FoundationRecord::X2, 3);
+        r.Set(model::FoundationRecord::Y2, 4);
+        r.Set(model::FoundationRecord::FoundationNumber, 1);
+        r.Set(model::FoundationRecord::DesignWidth, design);
+        r.SetLoadCase(model::FoundationRecord::FoundationValue3.offset, 1, -3);
+        r.SetLoadCase(model::FoundationRecord::FoundationValue3.offset, 2, -1);
+        r.SetLoadCase(model::FoundationRecord::FoundationValue4.offset, 1, 5);
+        r.SetLoadCase(model::FoundationRecord::FoundationValue4.offset, 2, 2);
+        const virmon::SegmentSoilStress s = virmon::SegmentSoilStresses(r, soil, v, limits);
+        EXPECT_NEAR(s.Mean, mean, 1e-6) << design;
+        EXPECT_EQ(s.Start, 0);
+        EXPECT_EQ(s.End, 0);
+        // L(c) = c·20/10/2 = c (20 / 8 gives H = 2): 2.2 and 2.75 lie in class 2.
+        EXPECT_EQ(s.MeanClass, 2) << design;
+    }
+}
