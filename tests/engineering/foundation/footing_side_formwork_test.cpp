@@ -161,5 +161,60 @@ TEST_F(HandBuiltFootings, AnEmptyTableOrTheAxisOfTwoThousandAddsNothing) {
     EXPECT_EQ(total, 7);
 }
 
+// An L corner: a footing 1 m wide along y (x 0..1, y 0..10; edges 1 and 3
+// its long sides x = 0 and x = 1, edges 2 and 4 its ends) and one along x,
+// 1 m wide about y = 0, whose end face runs into the first one's end edge 4.
+// The outer long side y = -0.5 crosses nothing: A and B its ends, p1 and p3
+// its line's crossings with x = 0 and x = 1, M = (0.5, -0.5) their midpoint;
+// the end nearer to M moves to the crossing farther from the fixed end when
+// that one lies beyond the side's own length, and that end counts covered.
+TEST(EdgeClipping, ALongSideIsBroughtToTheNeighbourAtAnLCorner) {
+    ClipOutline o;
+    const double x[5] = {0, 0, 1, 1, 0}, y[5] = {0, 10, 10, 0, 0};
+    for (int k = 0; k < 5; ++k) o.X[k + 1] = x[k], o.Y[k + 1] = y[k];
+    struct Case {
+        const char* name;
+        double a, b;        // the x of the side's start and end (y = -0.5)
+        std::int32_t face;  // the end face at the corner
+        double a2, b2;      // the side's ends afterwards
+        std::int32_t covered;
+    };
+    const Case cases[] = {
+        // A = -5, B = 0.5: B moves (5.5 >= 0); d1 = 5, d3 = 6, D = 5.5: to p3, x = 1.
+        {"end 2 at the corner", -5, 0.5, 2, -5, 1, 2},
+        // A = 0.5, B = 6: A moves (0 < 5.5); d1 = 6, d3 = 5, D = 5.5: to p1, x = 0.
+        {"end 1 at the corner", 0.5, 6, 1, 0, 6, 1},
+    };
+    for (const Case& c : cases) {
+        ClipOutline n = o;
+        // The end face x = 0.5 from y = -0.5 to 0.5: its inner end moves to edge 4 (y = 0).
+        EdgeList face = c.face == 2 ? One(0.5, -0.5, 0.5, 0.5) : One(0.5, 0.5, 0.5, -0.5);
+        ClipEdgesByOutline(face, n, c.face);
+        EXPECT_EQ(n.EndEdge[c.face], 4) << c.name;
+        ASSERT_EQ(face.Segments.size(), 1u) << c.name;
+        EXPECT_NEAR(face.Length(), 0.5, 1e-9) << c.name;
+        EdgeList side = One(c.a, -0.5, c.b, -0.5);
+        ClipEdgesByOutline(side, n, 0);
+        ASSERT_EQ(side.Segments.size(), 1u) << c.name;
+        EXPECT_NEAR(side.Segments[0].X1, c.a2, 1e-6) << c.name;
+        EXPECT_NEAR(side.Segments[0].X2, c.b2, 1e-6) << c.name;
+        EXPECT_NEAR(side.Segments[0].Y2, -0.5, 1e-6) << c.name;
+        EXPECT_EQ(n.Covered[c.covered], 1) << c.name;
+        EXPECT_EQ(n.Covered[3 - c.covered], 0) << c.name;
+        // The inner side y = 0.5 runs into the neighbour: cut at x = 0 (or
+        // from x = 1), and no end moves.
+        EdgeList inner = One(c.a, 0.5, c.b, 0.5);
+        ClipEdgesByOutline(inner, n, 0);
+        ASSERT_EQ(inner.Segments.size(), 1u) << c.name;
+        EXPECT_NEAR(inner.Length(), 5, 1e-6) << c.name;
+    }
+    // Without an end edge noted nothing is brought to the neighbour.
+    ClipOutline n = o;
+    EdgeList side = One(-5, -0.5, 0.5, -0.5);
+    ClipEdgesByOutline(side, n, 0);
+    EXPECT_NEAR(side.Length(), 5.5, 1e-9);
+    EXPECT_EQ(n.Covered[1] + n.Covered[2], 0);
+}
+
 }  // namespace
 }  // namespace engineering
