@@ -52,4 +52,20 @@ void TakeSingleFooting(PlanExtent& extent, const model::SingleFootingEntry& foot
     extent.Take(x + bx, y + by);
 }
 
+double PassiveLayerTerm(double k, const PassiveLayer& layer, double width, const PassiveRules& rules) {
+    const double term = k * layer.Height * width;
+    return rules.PressureAtDepth ? term * rules.SoilUnitWeight * std::max(0.0, layer.Depth) : term;
+}
+
+PassiveSums PassiveResistance(const std::vector<PassiveLayer>& layers, double k, const PassiveRules& rules) {
+    PassiveSums s;
+    for (const PassiveLayer& l : layers) {
+        s.SumX += PassiveLayerTerm(k, l, l.Ly, rules);
+        s.SumY += PassiveLayerTerm(k, l, l.Lx, rules);
+    }
+    s.ResistanceX = rules.Whole ? s.SumX : s.SumX / 1.4;
+    s.ResistanceY = rules.Whole ? s.SumY : s.SumY / 1.4;
+    return s;
+}
+
 }  // namespace engineering

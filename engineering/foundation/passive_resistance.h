@@ -57,4 +57,35 @@ struct PlanExtent {
 // entry. A footing whose node has no axes is left out.
 void TakeSingleFooting(PlanExtent& extent, const model::SingleFootingEntry& footing);
 
+// One soil layer against the building: its height, its face widths across X
+// (Lx, resisting movement in Y) and across Y (Ly, resisting movement in X),
+// and the depth of its middle below the ground (m).
+struct PassiveLayer {
+    double Height = 0, Lx = 0, Ly = 0, Depth = 0;
+};
+
+// How a program forms the passive resistance from its layers.
+// - PressureAtDepth: the layer term is a force, the passive pressure K·γ·z at
+//   the layer's mean depth z (never below 0) times its height and face width,
+//   for a check against the base shear; otherwise the term is K·height·width,
+//   as the printed passive soil table's columns Hi·Kpd·Ly and Hi·Kpd·Lx read.
+// - SoilUnitWeight: γ of the pressure (t/m³), used only with PressureAtDepth.
+// - Whole: the sums are the resistances (a masonry building, a retrofit);
+//   otherwise they are divided by 1.4.
+struct PassiveRules {
+    bool PressureAtDepth = false;
+    double SoilUnitWeight = 0;
+    bool Whole = false;
+};
+
+// One layer's term for face width `width`.
+double PassiveLayerTerm(double k, const PassiveLayer& layer, double width, const PassiveRules& rules);
+
+// The layers' sums against movement in X (from Ly) and in Y (from Lx) and
+// the resistances after the 1.4 rule.
+struct PassiveSums {
+    double SumX = 0, SumY = 0, ResistanceX = 0, ResistanceY = 0;
+};
+PassiveSums PassiveResistance(const std::vector<PassiveLayer>& layers, double k, const PassiveRules& rules);
+
 }  // namespace engineering

@@ -56,8 +56,19 @@ float SoilLiveLoadFactor(const VM& r, int loadCase, std::int32_t bearingFlags) {
     return n;
 }
 
+engineering::PassiveRules ViewerPassiveRules(double soilUnitWeight) {
+    engineering::PassiveRules r;
+    r.PressureAtDepth = true;
+    r.SoilUnitWeight = soilUnitWeight;
+    r.Whole = model::BuildingClass.MasonryClass == 2 || model::RetrofitProject(Model) >= 1;
+    return r;
+}
+
 double PassiveLayerForce(double k, double soilUnitWeight, double depth, double height, double width) {
-    return k * soilUnitWeight * std::max(0.0, depth) * height * width;
+    engineering::PassiveRules r;
+    r.PressureAtDepth = true;
+    r.SoilUnitWeight = soilUnitWeight;
+    return engineering::PassiveLayerTerm(k, {height, 0, 0, depth}, width, r);
 }
 
 void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, float& slidingWeight, float& passiveX,
@@ -208,24 +219,18 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
     // The soil's friction angle and unit weight (header group 9, 30 degrees
     // and 1.8 t/m3 when the project gives 0).
     const double gammaS = Model.Setting9_3;
-    double rx = 0, ry = 0;
+    std::vector<engineering::PassiveLayer> layers;
     {
         const double ly = std::max(extents[0].Ly(), sumDy), lx = std::max(extents[0].Lx(), sumDx);
-        const double z = basement - level(0) + hMax / 2;
-        rx += PassiveLayerForce(k, gammaS, z, hMax, ly);
-        ry += PassiveLayerForce(k, gammaS, z, hMax, lx);
+        layers.push_back({hMax, lx, ly, basement - level(0) + hMax / 2});
     }
     for (std::int32_t w = 1; w <= storeys && w < ExtentRows; ++w) {
         if (!(level(w) < limit)) continue;
-        const double h = level(w) - level(w - 1);
-        const double z = basement - (level(w) + level(w - 1)) / 2;
-        rx += PassiveLayerForce(k, gammaS, z, h, extents[static_cast<std::size_t>(w)].Ly());
-        ry += PassiveLayerForce(k, gammaS, z, h, extents[static_cast<std::size_t>(w)].Lx());
+        const engineering::PlanExtent& e = extents[static_cast<std::size_t>(w)];
+        layers.push_back({level(w) - level(w - 1), e.Lx(), e.Ly(), basement - (level(w) + level(w - 1)) / 2});
     }
-    if (!(model::BuildingClass.MasonryClass == 2 || model::RetrofitProject(Model) >= 1)) {
-        rx /= 1.4;
-        ry /= 1.4;
-    }
+    const engineering::PassiveSums sums = engineering::PassiveResistance(layers, k, ViewerPassiveRules(gammaS));
+    const double rx = sums.ResistanceX, ry = sums.ResistanceY;
     passiveX = static_cast<float>(rx);
     passiveY = static_cast<float>(ry);
 

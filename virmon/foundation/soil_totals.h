@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engineering/foundation/passive_resistance.h"
 #include "model/results/records.h"
 
 namespace virmon {
@@ -29,6 +30,11 @@ float SoilLiveLoadFactor(const model::VerticalMemberRecord& r, int loadCase, std
 // The passive resistance of one soil layer as a force: the passive pressure
 // K·γ·z at the layer's mean depth z below the ground (m) times its height
 // and face width.
+// The viewer's way of forming the passive resistance: each layer a force
+// from the passive pressure at its mean depth, soil unit weight
+// `soilUnitWeight`; whole for a masonry building or a retrofit project.
+engineering::PassiveRules ViewerPassiveRules(double soilUnitWeight);
+
 double PassiveLayerForce(double k, double soilUnitWeight, double depth, double height, double width);
 
 }  // namespace virmon

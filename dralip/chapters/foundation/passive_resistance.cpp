@@ -26,6 +26,8 @@ using namespace model::foundationfields;
 
 using model::Model;
 using model::VerticalMemberRecord;
+using engineering::PassiveLayer;
+using engineering::PassiveRules;
 
 namespace {
 
@@ -35,6 +37,12 @@ double Hypot(double a, double b) {
 }
 
 }  // namespace
+
+engineering::PassiveRules PrinterPassiveRules() {
+    engineering::PassiveRules r;
+    r.Whole = FoundationSettings.MasonryBuildingClass == 2 || slab_beam::Services.RetrofitProject > 0;
+    return r;
+}
 
 PassiveResistance BuildPassiveResistanceTable(double u) {
     PassiveResistance p;
@@ -184,7 +192,8 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
     p.Lines.push_back(common::LangText("¡  Kat ¡   Hi  ¡   Lx  ¡   Ly  ¡RpkX = Hi·Kpd·Ly¡RpkY =  Hi·Kpd·Lx¡",
                                        "¡Story¡   Hi  ¡   Lx  ¡   Ly  ¡RpkX = Hi·Kpd·Ly¡RpkY =  Hi·Kpd·Lx¡"));
     p.Lines.push_back("ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ´");
-    double sumX = 0, sumY = 0;
+    const PassiveRules rules = PrinterPassiveRules();
+    std::vector<PassiveLayer> layers;
     for (int b = 0; b <= storeys; ++b) {
         double hi = 0, lx = 0, ly = 0;
         std::string row;
@@ -197,16 +206,18 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
             lx = extent[static_cast<std::size_t>(b)].Lx(), ly = extent[static_cast<std::size_t>(b)].Ly();
             row = "¡ " + FieldNum(b, 4, 0) + " ¡";
         }
-        const double rx = hi * k * ly, ry = hi * k * lx;
-        sumX += rx, sumY += ry;
+        layers.push_back({hi, lx, ly, 0});
+        const double rx = engineering::PassiveLayerTerm(k, layers.back(), ly, rules);
+        const double ry = engineering::PassiveLayerTerm(k, layers.back(), lx, rules);
         p.Lines.push_back(row + FieldNum(hi, 6, 2) + " ¡" + FieldNum(lx, 6, 2) + " ¡" + FieldNum(ly, 6, 2) + " ¡    " + FieldNum(rx * u, 8, 2) +
                           "    ¡     " + FieldNum(ry * u, 8, 2) + "    ¡");
     }
     p.Lines.push_back("ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
+    const engineering::PassiveSums sums = engineering::PassiveResistance(layers, k, rules);
+    const double sumX = sums.SumX, sumY = sums.SumY;
     p.Lines.push_back(std::string(36, ' ') + FieldNum(sumX * u, 8, 2) + std::string(10, ' ') + FieldNum(sumY * u, 8, 2));
-    const bool whole = FoundationSettings.MasonryBuildingClass == 2 || slab_beam::Services.RetrofitProject > 0;
-    p.ResistanceX = whole ? sumX : sumX / 1.4;
-    p.ResistanceY = whole ? sumY : sumY / 1.4;
+    p.ResistanceX = sums.ResistanceX;
+    p.ResistanceY = sums.ResistanceY;
     p.Lines.push_back("RpX=" + FieldNum(sumX * u, 8, 2) + "/1.4=" + FieldNum(p.ResistanceX * u, 8, 2) + " ,   RpY=" + FieldNum(sumY * u, 8, 2) +
                       "/1.4=" + FieldNum(p.ResistanceY * u, 8, 2));
     p.Lines.push_back("Wg=" + FieldNum(sumG * u, 8, 2) + common::LangText("(Yapi) + ", "(Building) + ") + FieldNum((wf + wadd) * u, 8, 2) +

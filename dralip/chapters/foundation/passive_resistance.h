@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engineering/foundation/passive_resistance.h"
+
 namespace dralip::foundation {
 
 struct PassiveResistance {
@@ -28,6 +30,11 @@ struct PassiveResistance {
     // 2 on ... the slab area of storey s in cell 0 (row 1's cell 0 too).
     std::vector<std::array<double, 9>> Summary;
 };
+
+// The printed table's way of forming the passive resistance: each layer
+// K·Hi·L without the soil's weight; whole for a masonry building or a
+// retrofit project.
+engineering::PassiveRules PrinterPassiveRules();
 
 // forceFactor multiplies the printed forces (1 t, 10 kN).
 PassiveResistance BuildPassiveResistanceTable(double forceFactor);

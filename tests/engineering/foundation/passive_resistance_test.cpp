@@ -107,3 +107,36 @@ TEST(PlanExtent, ASingleFootingTakesItsRectangleAboutItsColumnsJoint) {
 }
 
 }  // namespace
+
+// Two layers with K = 2: a foundation layer 0.8 m high, 8 m across X and
+// 10 m across Y, 3.4 m deep at its middle, and a storey 3 m high, 6 m and
+// 4 m wide, 1.5 m deep at its middle (γ = 1.8 t/m³).
+// Printed table: ΣX = 2·0.8·10 + 2·3·4 = 40, ΣY = 2·0.8·8 + 2·3·6 = 48.8.
+// As forces: ΣX = 2·1.8·(0.8·10·3.4 + 3·4·1.5) = 162.72, ΣY = 2·1.8·(0.8·8·3.4
+// + 3·6·1.5) = 175.536. A layer above the ground (z < 0) adds no force.
+TEST(PassiveResistance, TheTableTermAndTheForceTermOverTheLayers) {
+    using engineering::PassiveLayer;
+    using engineering::PassiveRules;
+    const std::vector<PassiveLayer> layers = {{0.8, 8, 10, 3.4}, {3, 6, 4, 1.5}, {2, 5, 5, -1}};
+    struct Case {
+        const char* name;
+        PassiveRules rules;
+        double sumX, sumY, rx, ry;
+    };
+    PassiveRules table, force, wholeForce;
+    force.PressureAtDepth = true, force.SoilUnitWeight = 1.8;
+    wholeForce = force, wholeForce.Whole = true;
+    // The table's third layer adds 2·2·5 = 20 both ways.
+    const Case cases[] = {
+        {"table", table, 60, 68.8, 60 / 1.4, 68.8 / 1.4},
+        {"force", force, 162.72, 175.536, 162.72 / 1.4, 175.536 / 1.4},
+        {"whole force", wholeForce, 162.72, 175.536, 162.72, 175.536},
+    };
+    for (const Case& c : cases) {
+        const engineering::PassiveSums s = engineering::PassiveResistance(layers, 2, c.rules);
+        EXPECT_NEAR(s.SumX, c.sumX, 1e-9) << c.name;
+        EXPECT_NEAR(s.SumY, c.sumY, 1e-9) << c.name;
+        EXPECT_NEAR(s.ResistanceX, c.rx, 1e-9) << c.name;
+        EXPECT_NEAR(s.ResistanceY, c.ry, 1e-9) << c.name;
+    }
+}

@@ -14,6 +14,9 @@
 #include "virmon/commands/command_state.h"
 #include "virmon/foundation/foundation_result_entry.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_options/edit_window.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "platform/gui/application.h"
 
 namespace virmon::test {
 namespace {
@@ -107,6 +110,57 @@ TEST_F(FoundationResultEntryTest, ARecordOutsideTheFileDrawsNothing) {
         EXPECT_EQ(record, n);
         EXPECT_EQ(MainState.Tool2Shown, 0) << n;
     }
+}
+
+// On a large screen the tool window goes along the bottom: with a plan 900
+// pixels high and a screen 1920 x 1080, its top is 900 - 210 = 690 for a
+// continuous footing, 900 - 100 = 800 for a single footing and 900 - 160 =
+// 740 for a tie beam, its height the rest of the screen (1080 - top), its
+// width the screen's; the punching window stays open beside a single
+// footing only. A screen 860 high gets the sheet alone.
+TEST_F(FoundationResultEntryTest, TheToolWindowAlongTheBottomPerKindAndThePunchingWindow) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::vector<std::int32_t> t = Ties();
+    ASSERT_FALSE(t.empty());
+    struct Case {
+        const char* name;
+        std::int32_t record, kind;
+        double top;
+        bool punchingStays;
+    };
+    const Case cases[] = {
+        {"a continuous footing", 1, 7, 690, false},
+        {"a single footing", 2, 8, 800, true},
+        {"a tie beam", t[0], 9, 740, false},
+    };
+    const double ty = gui::TwipsPerPixelY(), tx = gui::TwipsPerPixelX();
+    for (const Case& c : cases) {
+        MainState.ScreenWidthPx = 1920, MainState.ScreenHeightPx = 1080, MainState.PlanHeight = 900;
+        MainState.CurrentMemberKind = 7;
+        MainState.Tool2Shown = 0;
+        Commands.LastCommand = 0;
+        ToolWindows.Tool6 = 1;
+        std::int32_t record = c.record;
+        ShowFoundationResultPanel(record);
+        EXPECT_EQ(MainState.CurrentMemberKind, c.kind) << c.name;
+        EXPECT_EQ(MainState.Tool2Shown, 1.0) << c.name;
+        EXPECT_EQ(ToolWindows.Tool2, 2) << c.name;
+        const RebarEditWindow& w = EditWindow();
+        EXPECT_NEAR(w.Top(), c.top * ty, 1e-6) << c.name;
+        EXPECT_NEAR(w.Height(), (1080 - c.top) * ty, 1e-6) << c.name;
+        EXPECT_NEAR(w.Width(), 1920 * tx, 1e-6) << c.name;
+        EXPECT_NEAR(w.Left(), 0, 1e-6) << c.name;
+        EXPECT_EQ(ToolWindows.Tool6 != 0, c.punchingStays) << c.name;
+    }
+    MainState.ScreenHeightPx = 860;
+    MainState.Tool2Shown = 0;
+    ToolWindows.Tool6 = 1;
+    std::int32_t record = 1;
+    ShowFoundationResultPanel(record);
+    EXPECT_EQ(MainState.CurrentMemberKind, 7);
+    EXPECT_EQ(MainState.Tool2Shown, 0);
+    EXPECT_EQ(ToolWindows.Tool6, 1);
 }
 
 }  // namespace

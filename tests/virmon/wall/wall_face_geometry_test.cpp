@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -19,8 +21,12 @@
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "support/demo_project.h"
 #include "virmon/design/column_run.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon {
 namespace {
@@ -157,6 +163,51 @@ TEST_F(WallFaceGeometryTest, OversizedOutlineLeavesTheRecordWithALogLine) {
     EXPECT_NE(model::PendingStartupLog()[0].find("COLUMN 5"), std::string::npos);
 }
 
+
+// A 300 x 25 strip along x whose two long faces are both split at x = 150:
+// faces 2 and 6 (the left halves) and faces 3 and 5 (the right halves) make
+// two pairs 25 apart. Both centre lines run at y = 12.5 and cross the end
+// faces at (0, 12.5) and (300, 12.5), so the second pair's leg has the same
+// ends as the first's (summed distance 0 < 10) and is counted once: one leg
+// 25 thick and 300 long, sum 300·25 = 7500 along x; the 300 apart ends form
+// none.
+TEST_F(WallFaceGeometryTest, ALegFoundTwiceIsCountedOnce) {
+    Outline({{0, 0}, {0, 25}, {150, 25}, {300, 25}, {300, 0}, {150, 0}});
+    VM r;
+    ASSERT_TRUE(WallFaceGeometry(5, 1, r));
+    EXPECT_FLOAT_EQ(r.Get(LF::PolygonLegAreaX), 7500);
+    EXPECT_FLOAT_EQ(r.Get(LF::PolygonLegAreaY), 0);
+    ASSERT_EQ(WallFaceLegs.Legs.size(), 1u);
+    EXPECT_EQ(WallFaceLegs.Legs[0].Length, 300);
+}
+
+// A C with a lip: a 300 high spine x 0..25, arms 200 long at y 0..25 and
+// 275..300, and a lip x 175..200 hanging from the top arm down to y = 150;
+// listed clockwise from (200, 25) so that the bottom arm's faces come first.
+// The lip's centre line x = 187.5 crosses four edges, at y = 0 (face 2),
+// 300 (face 4), 150 (the lip's end, face 6) and 25 (face 10). Sorted along
+// the lip's face direction (0, -1) they project to -300, -150, -25, 0; the
+// lip face's midpoint (200, 225) projects to -225, enclosed by the first
+// pair: span 300 - 150 = 150, the lip's length (its faces 150 and 125 long).
+// The legs: bottom arm 200 and top arm 200 along x (sum 2·200·25 = 10000),
+// spine 300 and lip 150 along y (sum (300 + 150)·25 = 11250); the governing
+// legs 25 x 200 along x and 25 x 300 along y.
+TEST_F(WallFaceGeometryTest, ACentreLineCrossingFourEdgesTakesThePairAboutItsFace) {
+    const Pts c = {{200, 25}, {200, 0}, {0, 0}, {0, 300}, {200, 300}, {200, 150}, {175, 150}, {175, 275}, {25, 275}, {25, 25}};
+    Outline(c);
+    VM r;
+    ASSERT_TRUE(WallFaceGeometry(5, 1, r));
+    EXPECT_FLOAT_EQ(r.Get(LF::PolygonLegAreaX), 10000);
+    EXPECT_FLOAT_EQ(r.Get(LF::PolygonLegAreaY), 11250);
+    ASSERT_EQ(WallFaceLegs.Legs.size(), 4u);
+    EXPECT_EQ(WallFaceLegs.Legs[3].Length, 150);
+    const Legs g = Governing(c, 0);
+    EXPECT_EQ(g.t1, 25);
+    EXPECT_EQ(g.l1, 200);
+    EXPECT_EQ(g.t2, 25);
+    EXPECT_EQ(g.l2, 300);
+}
+
 // The column run's first pass over the demo's polygon walls, read from its
 // project text and ".COL": each wall's leg sums written back, the core ratio
 // cleared.
@@ -185,6 +236,54 @@ TEST(WallFaceGeometryDemoTest, ColumnRunPassWritesTheLegSums) {
     rt::Get(model::ColumnFileNo, first - 1, after);
     EXPECT_EQ(std::memcmp(after.data(), before.data(), VM::Size), 0);
     rt::Files.CloseAll();
+}
+
+// With the polygon confinement rules switched on (bit 16 of the engineer's
+// confinement shape mask in the settings store) the column run's pass
+// writes the core ratio and the governing legs of the demo's L-shaped
+// polygon column (a column, not a wall): legs 60 long and 30 thick along x
+// and along y (the faces 30 apart; the outer faces 60 apart form none);
+// gross area 60·30 + 30·30 = 2700. The outline (15, 15), (-45, 15),
+// (-45, -15), ... runs counter-clockwise, so the core outline lies d0 =
+// cover - 1.5 outside every face: the L (30 + 2 d0)(60 + 2 d0) + (30 + 2 d0)·30,
+// ratio core·10000 / 2700 (33·93 = 3069, 11367 with a cover of 3). Without
+// the bit the pass writes the leg sums only.
+TEST(WallFaceGeometryDemoTest, ThePolygonConfinementBitWritesTheGoverningLegs) {
+    testing_support::TempFolder dir;
+    ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1);
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--storeys", "2", "--polygon-columns"}));
+    const auto pass = [&](const char* mask) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ColumnConfinementShapeMask", mask);
+        model::LoadNamedSettingsFromStore();
+        rt::Files.CloseAll();
+        model::ResultFiles = model::ResultFileState{};
+        EXPECT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
+        LoadColumnDesignValues();
+        // The L's record as a column's: no wall direction.
+        VM r;
+        rt::Get(model::ColumnFileNo, model::Model.ColumnCount + 1, r);
+        r.Set(VM::WallDirection, std::int16_t{0});
+        rt::Put(model::ColumnFileNo, model::Model.ColumnCount + 1, r);
+        PreparePolygonWallLegs();
+        rt::Get(model::ColumnFileNo, model::Model.ColumnCount + 1, r);
+        return r;
+    };
+    ASSERT_EQ(model::Model.PolygonColumnCount, 1);
+    const VM off = pass("0");
+    EXPECT_EQ(off.Get(VM::PolygonDepthX), 0);
+    EXPECT_FLOAT_EQ(off.Get(LF::PolygonLegAreaX), 60 * 30);
+    const VM on = pass("16");
+    const double d0 = ColumnRun.Ties.Cover - 1.5;
+    EXPECT_EQ(on.Get(VM::PolygonDepthX), 30);
+    EXPECT_EQ(on.Get(VM::PolygonWidthX), 60);
+    EXPECT_EQ(on.Get(VM::PolygonWidthY), 30);
+    EXPECT_EQ(on.Get(VM::PolygonDepthY), 60);
+    const double core = (30 + 2 * d0) * (60 + 2 * d0) + (30 + 2 * d0) * 30;
+    EXPECT_EQ(on.Get(VM::PolygonCoreRatio), static_cast<int>(std::lround(core * 10000 / 2700)));
+    rt::Files.CloseAll();
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
 }
 
 }  // namespace

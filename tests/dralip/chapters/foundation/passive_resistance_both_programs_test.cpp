@@ -1,0 +1,54 @@
+// The passive resistance of the viewer's foundation totals and of the printed
+// passive soil table on one demo project: one coefficient, one plan extent,
+// one way of summing the layers; the viewer's layer terms are forces at the
+// layers' depths, the table's K·Hi·L.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../slab_beam/slab_beam_fixture.h"
+#include "dralip/chapters/foundation/passive_resistance.h"
+#include "engineering/foundation/passive_resistance.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+#include "virmon/foundation/soil_totals.h"
+
+namespace dralip::test {
+namespace {
+
+namespace fd = foundation;
+
+// The demo under seismic code 6: φ = 30°, K = (1 + sin φ)/(1 − sin φ) =
+// 2.99992; storeys 3 m high over level 0, storey 1 a basement with walls
+// all round (8 m across Y), the ground at the basement's top, 3.0 m; the
+// foundations' plan extent 8.55 m across Y (the edge footings' half widths
+// past the outer axes).
+// Table: foundation row 0.6 m (its deepest foundation), RpX = K·(0.6·8.55 +
+// 3.0·8.0) = 87.39, /1.4 = 62.42.
+// Viewer: foundation layer 0.8 m (never less), at depth 3.0 + 0.4 = 3.4 m,
+// the basement storey 3.0 m at depth 3.0 − 1.5 = 1.5 m, γ = 1.8 t/m³:
+// PassiveX = K·1.8·(0.8·8.55·3.4 + 3.0·8.0·1.5)/1.4 = K·1.8·59.256/1.4 =
+// 228.54.
+class PassiveResistanceBothPrograms : public SlabBeamFixture {};
+
+TEST_F(PassiveResistanceBothPrograms, TheViewerAndThePrintedTableOnTheDemo) {
+    model::Options.Value[22][3] = 6;
+    const fd::PassiveResistance p = fd::BuildPassiveResistanceTable(1);
+    float mean = 0, load = 0, area = 0, weight = 0, px = 0, py = 0;
+    virmon::FoundationTotals(mean, load, area, weight, px, py);
+    model::Options.Value[22][3] = 0;
+    const double k = (1 + std::sin(30 / 57.297)) / (1 - std::sin(30 / 57.297));
+    EXPECT_NEAR(p.Coefficient, k, 1e-9);
+    EXPECT_NEAR(p.ResistanceX, k * (0.6 * 8.55 + 3.0 * 8.0) / 1.4, 1e-3);
+    EXPECT_NEAR(px, k * 1.8 * (0.8 * 8.55 * 3.4 + 3.0 * 8.0 * 1.5) / 1.4, 1e-2);
+    // The one routine, given each program's layers and rules, gives each
+    // program's value.
+    const std::vector<engineering::PassiveLayer> table = {{0.6, 0, 8.55, 0}, {3.0, 0, 8.0, 0}};
+    EXPECT_NEAR(engineering::PassiveResistance(table, k, fd::PrinterPassiveRules()).ResistanceX, p.ResistanceX, 1e-3);
+    const std::vector<engineering::PassiveLayer> viewer = {{0.8, 0, 8.55, 3.4}, {3.0, 0, 8.0, 1.5}};
+    EXPECT_NEAR(engineering::PassiveResistance(viewer, k, virmon::ViewerPassiveRules(1.8)).ResistanceX, px, 1e-2);
+}
+
+}  // namespace
+}  // namespace dralip::test
