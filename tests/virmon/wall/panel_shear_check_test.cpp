@@ -210,8 +210,9 @@ TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
         const auto whole = static_cast<std::int16_t>(virmon::PanelShear.Ach / m.BeamTable[p[4]].Width + 1);
         long k = 1;
         while (m.OpeningTable[k].V1 != 0) ++k;
-        m.OpeningTable[k] = {static_cast<std::int16_t>(p[4]), 2, static_cast<std::int16_t>(whole / 2), 0, 0, 100, 1};
-        m.OpeningTable[k + 1] = {static_cast<std::int16_t>(p[4]), 2, static_cast<std::int16_t>(whole - whole / 2), 0, 0, 100, 1};
+        // Host, kind 2, start along the panel, width (the length taken out), sill, height.
+        m.OpeningTable[k] = {static_cast<std::int16_t>(p[4]), 2, 0, static_cast<std::int16_t>(whole / 2), 0, 100, 1};
+        m.OpeningTable[k + 1] = {static_cast<std::int16_t>(p[4]), 2, static_cast<std::int16_t>(whole / 2), static_cast<std::int16_t>(whole - whole / 2), 0, 100, 1};
     }
     text += Sheet("no shear area", p[4]);
     // A failing joint: new vertical bars, then without the re-design option.
@@ -412,6 +413,34 @@ TEST_F(DemoPanelShear, TheCapacityOfAPanelWorkedByHand) {
         EXPECT_NEAR(v.Vr, Vc + Vs, 1e-3);
         EXPECT_NEAR(v.Vrh, Vrh, 1e-3);
     }
+}
+
+// The openings of the same 30 cm panel (Ach = 12900 cm²): two of kind 2 in
+// it, 120 cm and 80 cm wide, starting 50 cm and 250 cm along it, take
+// 30 x (120 + 80) = 6000 cm² out, whatever their starts: Ach = 6900 cm²,
+// Vc = 0.65 x 11.658 x 6900 / 1000 = 52.29 t. A window (kind 1) in it, an
+// opening of another panel and one after the first empty entry take nothing.
+TEST_F(DemoPanelShear, OpeningsTakeTheirWidthsOutOfTheShearArea) {
+    Open({"--panel-checks", "--rebar-libraries", "--storeys", "6"});
+    const int b = Panels().at(7);
+    model::Options.Value[22][3] = 5;
+    auto& m = model::Model;
+    long k = 1;
+    while (m.OpeningTable[k].V1 != 0) ++k;
+    const auto host = static_cast<std::int16_t>(b), other = static_cast<std::int16_t>(Panels().at(6));
+    m.OpeningTable[k] = {host, 2, 50, 120, 0, 100, 1};
+    m.OpeningTable[k + 1] = {host, 1, 10, 30, 90, 100, 1};
+    m.OpeningTable[k + 2] = {other, 2, 0, 200, 0, 100, 1};
+    m.OpeningTable[k + 3] = {host, 2, 250, 80, 0, 100, 1};
+    m.OpeningTable[k + 4] = {0, 0, 0, 0, 0, 0, 0};
+    m.OpeningTable[k + 5] = {host, 2, 0, 300, 0, 100, 1};
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    const virmon::PanelShearValues& v = virmon::PanelShear;
+    ASSERT_EQ(m.BeamTable[b].Width, 30);
+    EXPECT_NEAR(v.Ach, 6900, 1e-3);
+    EXPECT_NEAR(v.Vc, 0.65 * 1.106 * std::sqrt(250.0) / 1.5 * 6900 / 1000, 1e-3);
+    m.OpeningTable[k + 4] = {};
+    m.OpeningTable[k + 5] = {};
 }
 
 // The working joint of the same panel by hand: 4 end bars of 16 mm and 10
