@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,8 +25,11 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
@@ -482,6 +486,108 @@ TEST_F(DemoPanelShear, TheWorkingJointOfAPanelWorkedByHand) {
     EXPECT_EQ(virmon::PanelShear.N, 0);
     EXPECT_NEAR(virmon::PanelShear.Vfr, bars + virmon::PanelShear.Xf + concrete, 1e-2);
     EXPECT_NEAR(virmon::PanelShear.Vmax, 645, 1e-3);
+}
+
+// The wall shear rules and the joint's friction factor are the engineer's
+// values of the settings store, read at start-up. Nothing stored: neither
+// rule, and the friction factor 1.4. Stored: bit value 1 caps a squat
+// panel's Ve by the project's factor of its direction (Vd = 10 + 0.3 x 100 =
+// 40 t, Ve = 1.5 x 10 = 15 t or 2.5 x 10 = 25 t), bit value 2 makes Ved / 2
+// the least amplified shear, the friction factor .9 is shown as a rough
+// surface, and the switch 1 gives a slender panel of six storeys rule A.
+class StoredPanelShearRules : public DemoPanelShear {
+protected:
+    void SetUp() override {
+        ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+        DemoPanelShear::SetUp();
+    }
+    void TearDown() override {
+        DemoPanelShear::TearDown();
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        virmon::LoadColumnDesignValues();
+        ::unsetenv("ZOV_SETTINGS_DIR");
+    }
+    static void Store(const char* name, const char* value) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, name, value);
+        model::LoadNamedSettingsFromStore();
+    }
+    testing_support::TempFolder store;
+};
+
+TEST_F(StoredPanelShearRules, TheCapTheHalfShearRuleAAndTheFrictionFactor) {
+    model::LoadNamedSettingsFromStore();
+    Open({"--panel-checks"});
+    EXPECT_EQ(virmon::PanelRun.WallShearOptionBits, 0);
+    EXPECT_EQ(virmon::PanelRun.CapacityShearOption, 0);
+    EXPECT_DOUBLE_EQ(virmon::DesignSettings.ConcreteFrictionFactor, 1.4);
+    Store("PanelWallShearOptionBits", "1");
+    Store("DesignConcreteFrictionFactor", "0.9");
+    rt::CloseAll();
+    Open({"--panel-checks"});
+    {
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, 2, r);
+        r.Set(VR::BuildingValue, std::int32_t{250 * 10000 + 150});
+        rt::Put(model::VerticalRebarFileNo, 2, r);
+    }
+    rt::CloseAll();
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    ASSERT_DOUBLE_EQ(model::ResultFiles.PackedFactorB, 1.5);
+    virmon::LoadColumnDesignValues();
+    ASSERT_EQ(virmon::PanelRun.WallShearOptionBits, 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(virmon::DesignSettings.ConcreteFrictionFactor), 0.9f);
+    const int b = Panels().at(0);
+    model::Options.Value[25][7] = 128;
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    const int dir = virmon::PanelShear.Dir;
+    EditWall(b, [dir](VM& w) {
+        const rt::LoadCaseField own = dir == 1 ? VM::ShearX : VM::ShearY, other = dir == 1 ? VM::ShearY : VM::ShearX;
+        for (int c = 1; c <= 22; ++c) {
+            w.Set(own, c, c >= 9 && c <= 12 ? 10.0f : 0.0f);
+            w.Set(other, c, c >= 9 && c <= 12 ? 100.0f : 0.0f);
+        }
+    });
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    const virmon::PanelShearValues& v = virmon::PanelShear;
+    ASSERT_FALSE(v.RuleA);
+    EXPECT_NEAR(v.Vd, 40, 1e-4);
+    VM wall;
+    rt::Get(model::PanelFileNo, Record(b), wall);
+    ASSERT_LT(std::fabs(virmon::PanelDesignShear(wall, b, dir)), 15);
+    EXPECT_NEAR(v.Ve, dir == 1 ? 15 : 25, 1e-4);
+    resultRec.Clear();
+    virmon::DrawPanelShearCapacityCheck(b, 1);
+    bool rough = false;
+    for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text)) rough |= t.text.find(" = .9 (puruzlendirmis yuzey >5mm)") != std::string::npos;
+    EXPECT_TRUE(rough);
+    // Half the wall's seismic shear bounds the amplified shear from below:
+    // with no shear of the panel's own the amplified shear is 0.
+    EditWall(b, [](VM& w) {
+        for (int c = 1; c <= 22; ++c) w.Set(VM::ShearX, c, 0.0f), w.Set(VM::ShearY, c, 0.0f);
+    });
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    ASSERT_EQ(v.Veamp, 0);
+    const double amplified = v.Veamp, half = v.Ved / 2;
+    ASSERT_GT(half, amplified);
+    Store("PanelWallShearOptionBits", "2");
+    virmon::LoadColumnDesignValues();
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    EXPECT_NEAR(virmon::PanelShear.Veamp, half, 1e-6);
+    // Rule A for a slender panel.
+    Store("PanelWallShearOptionBits", "0");
+    Store("ColumnWallShearFactorOption", "1");
+    rt::CloseAll();
+    Open({"--panel-checks", "--storeys", "6"});
+    const int slender = Panels().at(7);
+    resultRec.Clear();
+    virmon::DrawPanelShearCapacityCheck(slender, 1);
+    ASSERT_GT(virmon::PanelShear.HwLw, 2);
+    EXPECT_TRUE(virmon::PanelShear.RuleA);
+    bool drawn = false;
+    for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text)) drawn |= t.text.find("(Mp/Md) × Vd") != std::string::npos;
+    EXPECT_TRUE(drawn);
 }
 
 }  // namespace
