@@ -29,6 +29,8 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/wall/panel_design_shear.h"
@@ -370,6 +372,9 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
     v.Sufficient = !v.NoShearArea && v.Vr > v.Vd && v.Vrh > v.Vd && v.Vfr > v.Vd && v.Vr > v.Ve && v.Vrh > v.Ve;
     SetShearFlag(rec, record, !v.Sufficient);
     if (!v.Sufficient && v.Vfr < v.Vd) ++DesignRuns.WallFrictionFailCount;
+    // 19: the sheet picture is shown again with what was drawn on it (both modes).
+    const std::int32_t pictureIndex = SheetHost.ResultPictureIndex;
+    if (ZovMain* w = MainWindow(); w && pictureIndex >= 0 && pictureIndex <= 4) w->EKR[pictureIndex].Refresh();
 }
 
 }  // namespace virmon

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +41,8 @@
 #include "virmon/startup/project_values.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_design_shear.h"
 #include "virmon/wall/panel_shear_check.h"
 
@@ -486,6 +493,38 @@ TEST_F(DemoPanelShear, TheWorkingJointOfAPanelWorkedByHand) {
     EXPECT_EQ(virmon::PanelShear.N, 0);
     EXPECT_NEAR(virmon::PanelShear.Vfr, bars + virmon::PanelShear.Xf + concrete, 1e-2);
     EXPECT_NEAR(virmon::PanelShear.Vmax, 645, 1e-3);
+}
+
+// Silent or drawn, the check ends by repainting the main window's sheet
+// picture with what it drew.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+TEST_F(DemoPanelShear, TheCheckRepaintsTheSheetPicture) {
+    virmon::ZovMain w;
+    Open({"--panel-checks"});
+    const int b = Panels().at(0);
+    virmon::SheetHost.ResultPictureIndex = 2;
+    w.EKR[2].SetVisible(true);
+    // The window on the screen as the user sees it (without its start-up).
+    w.EKR[2].ClientWidget()->window()->show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    w.EKR[2].ClientWidget()->installEventFilter(&counter);
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        counter.paints = 0;
+        virmon::DrawPanelShearCapacityCheck(b, mode);
+        ASSERT_TRUE(virmon::PanelShear.Checked);
+        EXPECT_GE(counter.paints, 1);
+    }
+    w.EKR[2].ClientWidget()->removeEventFilter(&counter);
 }
 
 // The wall shear rules and the joint's friction factor are the engineer's
