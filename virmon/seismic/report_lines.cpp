@@ -20,13 +20,13 @@ void ReportLineList::AddPicture(const QImage& picture, int, bool) {
     pictures.emplace_back(picture.width(), picture.height());
 }
 
-void ReportLineList::AddTitledPicture(std::string_view text, const QImage& picture, int, bool) {
-    lines.emplace_back(std::string(text), 0);
+void ReportLineList::AddTitledPicture(std::string_view text, const QImage& picture, int, bool, int colour) {
+    lines.emplace_back(std::string(text), colour);
     pictures.emplace_back(picture.width(), picture.height());
 }
 
-void ZovListLines::AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows) {
-    list_.AddItem(text, 0, picture, left, ownRows ? 1 : 0);
+void ZovListLines::AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows, int colour) {
+    list_.AddItem(text, static_cast<std::uint8_t>(colour), picture, left, ownRows ? 1 : 0);
 }
 
 void ZovListLines::AddPicture(const QImage& picture, int left, bool ownRows) {

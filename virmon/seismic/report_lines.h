@@ -32,8 +32,8 @@ public:
     // `ownRows` the lines it spans are kept free for it, else the lines that
     // follow stand beside it.
     virtual void AddPicture(const QImage& picture, int left = 10, bool ownRows = true) = 0;
-    // A line of text with a picture beside it, as AddPicture places it.
-    virtual void AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows) = 0;
+    // A line of text (in colour code `colour`) with a picture beside it, as AddPicture places it.
+    virtual void AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows, int colour = 0) = 0;
 };
 
 // Lines kept in memory.
@@ -48,7 +48,7 @@ public:
     void SetCaption(std::string_view c) override { caption = c; }
     // A picture line is an empty line here; its size is kept in `pictures`.
     void AddPicture(const QImage& picture, int left = 10, bool ownRows = true) override;
-    void AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows) override;
+    void AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows, int colour = 0) override;
     // The lines joined with CR LF, the colour as "[c] " before a coloured line.
     std::string Text() const;
     std::vector<std::pair<std::string, int>> lines;
@@ -67,7 +67,7 @@ public:
     void SetCaption(std::string_view caption) override;
     void Finish() override;
     void AddPicture(const QImage& picture, int left = 10, bool ownRows = true) override;
-    void AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows) override;
+    void AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows, int colour = 0) override;
 
 private:
     common::ZovList& list_;

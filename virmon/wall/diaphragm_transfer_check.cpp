@@ -270,8 +270,8 @@ void ReportTail(ReportLines& list, const TransferWall& w, const TransferForces& 
     }
     list.AddItem("");
     if (pic != nullptr && pic->p != nullptr) {
-        list.AddItem(LangText("Kesme yuzeyi alani", "Shear face area"), 4);
-        list.AddPicture(pic->p->Image(), 5, true);
+        // The title in colour 4 with the picture of the faces beside it, one line.
+        list.AddTitledPicture(LangText("Kesme yuzeyi alani", "Shear face area"), pic->p->Image(), 5, true, 4);
     } else {
         list.AddItem(LangText("Kesme yuzeyi alani", "Shear face area"), 4);
     }

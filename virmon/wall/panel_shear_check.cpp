@@ -9,6 +9,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
+#include "engineering/seismic/project_spectrum.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
@@ -28,6 +29,8 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/wall/panel_design_shear.h"
@@ -169,7 +172,8 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
     for (long i = decltype(m.OpeningTable)::Lower; i <= decltype(m.OpeningTable)::Upper; ++i) {
         const model::OpeningEntry& o = m.OpeningTable[i];
         if (o.V1 == 0) break;
-        if (o.V2 == 2 && o.V1 == member) v.Ach -= b * 1.0 * o.V3;
+        // An opening in this panel takes its width (not its start) out of the area.
+        if (o.V2 == 2 && o.V1 == member) v.Ach -= b * 1.0 * o.V4;
     }
     // Openings over the whole panel leave it no shear area.
     if (v.Ach < 0) v.Ach = 0;
@@ -178,7 +182,7 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
     // 12, 13. Materials and capacities.
     const bool aci = model::Options.DesignCodeIndex() == 3;
     const std::int32_t seismic = model::Options.SeismicCodeIndex();
-    const bool transferCodes = seismic == 6 || seismic == 8 || seismic == 9;
+    const bool transferCodes = engineering::ProjectUsesSds();
     v.fck = mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass) ? mat.ConcreteClassStrength[mat.CurrentConcreteClass] : 0.0f;
     const double gs = mat.SteelMaterialFactor;
     if (!aci) {
@@ -368,6 +372,9 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
     v.Sufficient = !v.NoShearArea && v.Vr > v.Vd && v.Vrh > v.Vd && v.Vfr > v.Vd && v.Vr > v.Ve && v.Vrh > v.Ve;
     SetShearFlag(rec, record, !v.Sufficient);
     if (!v.Sufficient && v.Vfr < v.Vd) ++DesignRuns.WallFrictionFailCount;
+    // 19: the sheet picture is shown again with what was drawn on it (both modes).
+    const std::int32_t pictureIndex = SheetHost.ResultPictureIndex;
+    if (ZovMain* w = MainWindow(); w && pictureIndex >= 0 && pictureIndex <= 4) w->EKR[pictureIndex].Refresh();
 }
 
 }  // namespace virmon

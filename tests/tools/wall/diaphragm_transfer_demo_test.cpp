@@ -83,6 +83,12 @@ TEST_F(DiaphragmTransferDemoTest, TheLWallsReportAndPicture) {
     RunDiaphragmTransferCheck(0, 0, LWall(), &lines, &picture, nullptr);
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/wall/transfer_report_en.txt",
                                       lines.caption + "\r\n" + lines.Text());
+    // The faces' picture stands beside its title in colour 4, one line, the
+    // last before the 41 empty ones (the other picture is the head's sketch).
+    ASSERT_EQ(lines.pictures.size(), 2u);
+    ASSERT_GE(lines.lines.size(), 42u);
+    EXPECT_EQ(lines.lines[lines.lines.size() - 42].first, "Shear face area");
+    EXPECT_EQ(lines.lines[lines.lines.size() - 42].second, 4);
     const QImage& img = picture.Image();
     picture.Image().save(QString::fromStdString(dir.File("transfer.png")));
     // The frame: black outside, white inside it.

@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,14 +30,19 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_design_shear.h"
 #include "virmon/wall/panel_shear_check.h"
 
@@ -210,8 +221,9 @@ TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
         const auto whole = static_cast<std::int16_t>(virmon::PanelShear.Ach / m.BeamTable[p[4]].Width + 1);
         long k = 1;
         while (m.OpeningTable[k].V1 != 0) ++k;
-        m.OpeningTable[k] = {static_cast<std::int16_t>(p[4]), 2, static_cast<std::int16_t>(whole / 2), 0, 0, 100, 1};
-        m.OpeningTable[k + 1] = {static_cast<std::int16_t>(p[4]), 2, static_cast<std::int16_t>(whole - whole / 2), 0, 0, 100, 1};
+        // Host, kind 2, start along the panel, width (the length taken out), sill, height.
+        m.OpeningTable[k] = {static_cast<std::int16_t>(p[4]), 2, 0, static_cast<std::int16_t>(whole / 2), 0, 100, 1};
+        m.OpeningTable[k + 1] = {static_cast<std::int16_t>(p[4]), 2, static_cast<std::int16_t>(whole / 2), static_cast<std::int16_t>(whole - whole / 2), 0, 100, 1};
     }
     text += Sheet("no shear area", p[4]);
     // A failing joint: new vertical bars, then without the re-design option.
@@ -414,6 +426,34 @@ TEST_F(DemoPanelShear, TheCapacityOfAPanelWorkedByHand) {
     }
 }
 
+// The openings of the same 30 cm panel (Ach = 12900 cm²): two of kind 2 in
+// it, 120 cm and 80 cm wide, starting 50 cm and 250 cm along it, take
+// 30 x (120 + 80) = 6000 cm² out, whatever their starts: Ach = 6900 cm²,
+// Vc = 0.65 x 11.658 x 6900 / 1000 = 52.29 t. A window (kind 1) in it, an
+// opening of another panel and one after the first empty entry take nothing.
+TEST_F(DemoPanelShear, OpeningsTakeTheirWidthsOutOfTheShearArea) {
+    Open({"--panel-checks", "--rebar-libraries", "--storeys", "6"});
+    const int b = Panels().at(7);
+    model::Options.Value[22][3] = 5;
+    auto& m = model::Model;
+    long k = 1;
+    while (m.OpeningTable[k].V1 != 0) ++k;
+    const auto host = static_cast<std::int16_t>(b), other = static_cast<std::int16_t>(Panels().at(6));
+    m.OpeningTable[k] = {host, 2, 50, 120, 0, 100, 1};
+    m.OpeningTable[k + 1] = {host, 1, 10, 30, 90, 100, 1};
+    m.OpeningTable[k + 2] = {other, 2, 0, 200, 0, 100, 1};
+    m.OpeningTable[k + 3] = {host, 2, 250, 80, 0, 100, 1};
+    m.OpeningTable[k + 4] = {0, 0, 0, 0, 0, 0, 0};
+    m.OpeningTable[k + 5] = {host, 2, 0, 300, 0, 100, 1};
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    const virmon::PanelShearValues& v = virmon::PanelShear;
+    ASSERT_EQ(m.BeamTable[b].Width, 30);
+    EXPECT_NEAR(v.Ach, 6900, 1e-3);
+    EXPECT_NEAR(v.Vc, 0.65 * 1.106 * std::sqrt(250.0) / 1.5 * 6900 / 1000, 1e-3);
+    m.OpeningTable[k + 4] = {};
+    m.OpeningTable[k + 5] = {};
+}
+
 // The working joint of the same panel by hand: 4 end bars of 16 mm and 10
 // web bars of 10 mm give As = 2 x (4 x 256 + 10 x 100) / 127.3 = 31.799 cm²,
 // so with mu = 1.4 and fyd = 4200 / 1.15 the bars carry 1.4 x 3652.17 x
@@ -453,6 +493,140 @@ TEST_F(DemoPanelShear, TheWorkingJointOfAPanelWorkedByHand) {
     EXPECT_EQ(virmon::PanelShear.N, 0);
     EXPECT_NEAR(virmon::PanelShear.Vfr, bars + virmon::PanelShear.Xf + concrete, 1e-2);
     EXPECT_NEAR(virmon::PanelShear.Vmax, 645, 1e-3);
+}
+
+// Silent or drawn, the check ends by repainting the main window's sheet
+// picture with what it drew.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+TEST_F(DemoPanelShear, TheCheckRepaintsTheSheetPicture) {
+    virmon::ZovMain w;
+    Open({"--panel-checks"});
+    const int b = Panels().at(0);
+    virmon::SheetHost.ResultPictureIndex = 2;
+    w.EKR[2].SetVisible(true);
+    // The window on the screen as the user sees it (without its start-up).
+    w.EKR[2].ClientWidget()->window()->show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    w.EKR[2].ClientWidget()->installEventFilter(&counter);
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        counter.paints = 0;
+        virmon::DrawPanelShearCapacityCheck(b, mode);
+        ASSERT_TRUE(virmon::PanelShear.Checked);
+        EXPECT_GE(counter.paints, 1);
+    }
+    w.EKR[2].ClientWidget()->removeEventFilter(&counter);
+}
+
+// The wall shear rules and the joint's friction factor are the engineer's
+// values of the settings store, read at start-up. Nothing stored: neither
+// rule, and the friction factor 1.4. Stored: bit value 1 caps a squat
+// panel's Ve by the project's factor of its direction (Vd = 10 + 0.3 x 100 =
+// 40 t, Ve = 1.5 x 10 = 15 t or 2.5 x 10 = 25 t), bit value 2 makes Ved / 2
+// the least amplified shear, the friction factor .9 is shown as a rough
+// surface, and the switch 1 gives a slender panel of six storeys rule A.
+class StoredPanelShearRules : public DemoPanelShear {
+protected:
+    void SetUp() override {
+        ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+        DemoPanelShear::SetUp();
+    }
+    void TearDown() override {
+        DemoPanelShear::TearDown();
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        virmon::LoadColumnDesignValues();
+        ::unsetenv("ZOV_SETTINGS_DIR");
+    }
+    static void Store(const char* name, const char* value) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, name, value);
+        model::LoadNamedSettingsFromStore();
+    }
+    testing_support::TempFolder store;
+};
+
+TEST_F(StoredPanelShearRules, TheCapTheHalfShearRuleAAndTheFrictionFactor) {
+    model::LoadNamedSettingsFromStore();
+    Open({"--panel-checks"});
+    EXPECT_EQ(virmon::PanelRun.WallShearOptionBits, 0);
+    EXPECT_EQ(virmon::PanelRun.CapacityShearOption, 0);
+    EXPECT_DOUBLE_EQ(virmon::DesignSettings.ConcreteFrictionFactor, 1.4);
+    Store("PanelWallShearOptionBits", "1");
+    Store("DesignConcreteFrictionFactor", "0.9");
+    rt::CloseAll();
+    Open({"--panel-checks"});
+    {
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, 2, r);
+        r.Set(VR::BuildingValue, std::int32_t{250 * 10000 + 150});
+        rt::Put(model::VerticalRebarFileNo, 2, r);
+    }
+    rt::CloseAll();
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    ASSERT_DOUBLE_EQ(model::ResultFiles.PackedFactorB, 1.5);
+    virmon::LoadColumnDesignValues();
+    ASSERT_EQ(virmon::PanelRun.WallShearOptionBits, 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(virmon::DesignSettings.ConcreteFrictionFactor), 0.9f);
+    const int b = Panels().at(0);
+    model::Options.Value[25][7] = 128;
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    const int dir = virmon::PanelShear.Dir;
+    EditWall(b, [dir](VM& w) {
+        const rt::LoadCaseField own = dir == 1 ? VM::ShearX : VM::ShearY, other = dir == 1 ? VM::ShearY : VM::ShearX;
+        for (int c = 1; c <= 22; ++c) {
+            w.Set(own, c, c >= 9 && c <= 12 ? 10.0f : 0.0f);
+            w.Set(other, c, c >= 9 && c <= 12 ? 100.0f : 0.0f);
+        }
+    });
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    const virmon::PanelShearValues& v = virmon::PanelShear;
+    ASSERT_FALSE(v.RuleA);
+    EXPECT_NEAR(v.Vd, 40, 1e-4);
+    VM wall;
+    rt::Get(model::PanelFileNo, Record(b), wall);
+    ASSERT_LT(std::fabs(virmon::PanelDesignShear(wall, b, dir)), 15);
+    EXPECT_NEAR(v.Ve, dir == 1 ? 15 : 25, 1e-4);
+    resultRec.Clear();
+    virmon::DrawPanelShearCapacityCheck(b, 1);
+    bool rough = false;
+    for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text)) rough |= t.text.find(" = .9 (puruzlendirmis yuzey >5mm)") != std::string::npos;
+    EXPECT_TRUE(rough);
+    // Half the wall's seismic shear bounds the amplified shear from below:
+    // with no shear of the panel's own the amplified shear is 0.
+    EditWall(b, [](VM& w) {
+        for (int c = 1; c <= 22; ++c) w.Set(VM::ShearX, c, 0.0f), w.Set(VM::ShearY, c, 0.0f);
+    });
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    ASSERT_EQ(v.Veamp, 0);
+    const double amplified = v.Veamp, half = v.Ved / 2;
+    ASSERT_GT(half, amplified);
+    Store("PanelWallShearOptionBits", "2");
+    virmon::LoadColumnDesignValues();
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    EXPECT_NEAR(virmon::PanelShear.Veamp, half, 1e-6);
+    // Rule A for a slender panel.
+    Store("PanelWallShearOptionBits", "0");
+    Store("ColumnWallShearFactorOption", "1");
+    rt::CloseAll();
+    Open({"--panel-checks", "--storeys", "6"});
+    const int slender = Panels().at(7);
+    resultRec.Clear();
+    virmon::DrawPanelShearCapacityCheck(slender, 1);
+    ASSERT_GT(virmon::PanelShear.HwLw, 2);
+    EXPECT_TRUE(virmon::PanelShear.RuleA);
+    bool drawn = false;
+    for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text)) drawn |= t.text.find("(Mp/Md) × Vd") != std::string::npos;
+    EXPECT_TRUE(drawn);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/startup/project_values.h"
@@ -337,6 +338,39 @@ TEST_F(DemoPanelSize, AClickTakesTheCellsThicknessAndTheRestoreGivesItBack) {
     EXPECT_EQ(virmon::PanelSize.Trials[7].Thickness, 60);
     virmon::RestoreBeamSize();
     EXPECT_EQ(model::Model.BeamTable[b].Width, 30);
+}
+
+// The apply button with a panel picked: the panel's line load loses the
+// starting section's self weight and takes the new one's (unit weight / 10000
+// x thickness x height, t/m; 2.5 t/m³ over a height of H cm: 30 cm off and
+// 45 cm on add 2.5 / 10000 x 15 x H t/m), and the panels of its wall are
+// designed again from their wall record: the web of the thicker panel is
+// written to its reinforcement record. The thickness becomes the new
+// starting size.
+TEST_F(DemoPanelSize, TheApplyButtonRebuildsThePanelsLoadAndDesignsItsWallAgain) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    auto& e = model::Model.BeamTable[b];
+    e.Width = 30;
+    e.V4 = 1500;  // 15 t/m, its self weight of 30 cm included
+    Run(b);
+    ASSERT_TRUE(virmon::PickBeamSizeCell(6));
+    ASSERT_EQ(e.Width, 45);
+    const double gamma = virmon::SlabDesign.Options.ConcreteUnitWeight, H = e.Depth;
+    ASSERT_GT(gamma, 0);
+    ASSERT_GT(H, 0);
+    const std::string before = Bytes(".SWX");
+    virmon::ApplyBeamSize();
+    EXPECT_EQ(e.V4, rt::CInt((15 - gamma / 10000 * 30 * H + gamma / 10000 * 45 * H) * 100));
+    EXPECT_NE(Bytes(".SWX"), before);
+    EXPECT_EQ(virmon::SizeTrials.RestoreWidth, 45);
+    // A load below the starting self weight leaves none but the new one's.
+    e.V4 = 10;
+    ASSERT_TRUE(virmon::PickBeamSizeCell(2));
+    const double t0 = 45, t1 = e.Width;
+    ASSERT_LT(0.1, gamma / 10000 * t0 * H);
+    virmon::ApplyBeamSize();
+    EXPECT_EQ(e.V4, rt::CInt(gamma / 10000 * t1 * H * 100));
 }
 
 TEST_F(DemoPanelSize, TheChartOnTheWindow) {
