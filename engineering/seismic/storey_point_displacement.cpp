@@ -1,14 +1,13 @@
 #include "engineering/seismic/storey_point_displacement.h"
 
 #include "model/passes/seismic_pass.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include <vector>
 
 #include "platform/rt/errors.h"
 
 namespace engineering::seismic {
-
-WallCaseReferenceState WallCaseReference;
 
 namespace {
 
@@ -56,7 +55,11 @@ Motion MotionOf(double x, double y, std::int32_t d, std::int32_t c, bool alongX)
         const int k = c - 16;
         m.u = alongX ? s.InfillDispX[k][d] : s.InfillDispY[k][d];
         m.r = s.InfillRot[k][d];
-        m.reference = alongX ? WallCaseReference.Y[k] : WallCaseReference.X[k];
+        // The wall cases turn about the rigidity centre (Xr, Yr) that the
+        // analysis with the walls found for the diaphragm's row and the
+        // case's direction (the wall-direction file ".Wdrc").
+        const model::ResultFileState& w = model::ResultFiles;
+        m.reference = alongX ? w.WallDirectionTable2[d][k] : w.WallDirectionTable1[d][k];
     } else if (c >= 25) {
         const std::vector<double>& shape = ModeShape(c - 24);
         const std::int64_t n = s.DiaphragmCount;

@@ -16,14 +16,6 @@
 
 namespace engineering::seismic {
 
-// The reference points (m) of the infill-wall analysis cases 17 to 20
-// (index 1 to 4), about which their rotations act.
-struct WallCaseReferenceState {
-    rt::Table<double, 1, 4> X;
-    rt::Table<double, 1, 4> Y;
-};
-extern WallCaseReferenceState WallCaseReference;
-
 // Cases: 0 none, 1..8 the load cases of ".DIS", 9/10 X and 11/12 Y
 // earthquake, 13/14 X and Y wind, 15 thermal, 16 the construction stages,
 // 17..20 the infill-wall analysis, 21..24 the capacity moments, 25 and

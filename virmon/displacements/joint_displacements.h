@@ -17,9 +17,6 @@ constexpr std::int32_t ResultCaseOf(std::int32_t displayCase) {
     return displayCase >= 17 && displayCase <= 20 ? displayCase + 1 : displayCase;
 }
 
-using engineering::seismic::WallCaseReference;
-using engineering::seismic::WallCaseReferenceState;
-
 inline float JointDisplacementX(double x, double y, std::int32_t diaphragm, std::int32_t displacementCase) {
     return engineering::seismic::StoreyPointDisplacementX(x, y, diaphragm, displacementCase);
 }

@@ -460,8 +460,12 @@ void LoadJointDisplacements(std::int32_t) {
             lm.MaxY = std::max(lm.MaxY, sy);
             lm.MinY = std::min(lm.MinY, sy);
         }
-    if (lm.Lines.size() > PruneAbove)
-        std::erase_if(lm.Lines, [](const FrameLine& l) {
+    PruneShortLines(lm.Lines);
+}
+
+void PruneShortLines(std::vector<FrameLine>& lines) {
+    if (lines.size() > PruneAbove)
+        std::erase_if(lines, [](const FrameLine& l) {
             const double dx = l.X[1] - l.X[0], dy = l.Y[1] - l.Y[0], dz = l.Z[1] - l.Z[0];
             return l.Kind != LineSupportMark && dx * dx + dy * dy + dz * dz <= PointLength2;
         });

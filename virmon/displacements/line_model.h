@@ -70,4 +70,8 @@ double ColumnBottomLevel(std::int32_t c);
 // The largest case index of the peaks table (24 plus the modes shown).
 std::int32_t PeakCaseCount();
 
+// A list of more than 5000 lines loses every line whose squared length is at
+// most 0.01 m², the support marks excepted; a shorter list stays whole.
+void PruneShortLines(std::vector<FrameLine>& lines);
+
 }  // namespace virmon

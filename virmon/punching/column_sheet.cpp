@@ -208,9 +208,10 @@ std::vector<std::string> PunchingTableLines(const ColumnPunchingState& st) {
     out.push_back("ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÙ");
     if (!ruleX.empty()) out.push_back(ruleX);
     if (!ruleY.empty()) out.push_back(ruleY);
+    // D is stored in single precision: its text is the single's.
     if (st.D > 0)
-        out.push_back(LangText("Deprem tesirleri, D=" + common::StrDot(st.D) + " ile çarpılmaktadır.",
-                               "Seismic effects are multiplied by D=" + common::StrDot(st.D)));
+        out.push_back(LangText("Deprem tesirleri, D=" + common::StrDot(static_cast<float>(st.D)) + " ile çarpılmaktadır.",
+                               "Seismic effects are multiplied by D=" + common::StrDot(static_cast<float>(st.D))));
     return out;
 }
 

@@ -159,6 +159,14 @@ void DrawFootingPunchingCheck(std::int32_t footing, std::int32_t mode, std::int3
     FootingPunchingState& st = FootingPunching;
     st = FootingPunchingState{};
     if (footing < 1 || footing > 1001) return;
+    // The first column's force and rebar records come first: they stay in
+    // the shared buffers whether the check goes on or not.
+    const std::int32_t column = model::WorkBuffers.Foundation[0].Get(FR::ColumnA);
+    model::VerticalMemberRecord& col = model::WorkBuffers.Vertical[0];
+    if (column >= 1 && column <= model::Model.ColumnTable.UBound()) {
+        rt::Get(model::ColumnFileNo, column, col);
+        rt::Get(model::VerticalRebarFileNo, column, model::WorkBuffers.Rebar[0]);
+    }
     st.Section = BuildFootingPunchingSection(footing, engineering::SectionDesign.FoundationCover);
     const FootingPunchingSection& s = st.Section;
     if (s.Overflow) {
@@ -173,11 +181,6 @@ void DrawFootingPunchingCheck(std::int32_t footing, std::int32_t mode, std::int3
         return;
     }
     if (!s.Found || s.Ac == 0) return;
-
-    const std::int32_t column = model::WorkBuffers.Foundation[0].Get(FR::ColumnA);
-    model::VerticalMemberRecord& col = model::WorkBuffers.Vertical[0];
-    rt::Get(model::ColumnFileNo, column, col);
-    rt::Get(model::VerticalRebarFileNo, column, model::WorkBuffers.Rebar[0]);
 
     CountFootingTieBeams(footing, st.TieBeams);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/passes/seismic_pass.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/errors.h"
 #include "support/demo_project.h"
@@ -23,7 +24,8 @@ protected:
     void SetUp() override {
         model::SeismicResults = model::SeismicResultsState{};
         model::DiaphragmBlocks = model::DiaphragmBlockState{};
-        virmon::WallCaseReference = virmon::WallCaseReferenceState{};
+        model::ResultFiles.WallDirectionTable1 = {};
+        model::ResultFiles.WallDirectionTable2 = {};
         model::SeismicResultsState& s = model::SeismicResults;
         s.DiaphragmCount = 2;
         const int d = 2;
@@ -40,8 +42,9 @@ protected:
             s.InfillDispX[k][d] = 0.3 * k;
             s.InfillDispY[k][d] = 0.4 * k;
             s.InfillRot[k][d] = 0.005 * k;
-            virmon::WallCaseReference.X[k] = 10 * k;
-            virmon::WallCaseReference.Y[k] = 20 * k;
+            // The rigidity centre of diaphragm 2's row with the walls, per case.
+            model::ResultFiles.WallDirectionTable1[d][k] = 10 * k;
+            model::ResultFiles.WallDirectionTable2[d][k] = 20 * k;
         }
         s.WindDisp[1][d] = 0.07;
         s.WindRot[1][d] = 0.003;

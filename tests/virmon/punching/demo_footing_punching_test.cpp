@@ -271,4 +271,36 @@ TEST_F(DemoFootingPunching, PerimeterPastTheTablesEndsTheCheckWithALogLine) {
     EXPECT_NE(text.str().find("100"), std::string::npos) << text.str();
 }
 
+// A footing no larger than the column plus 5 cm a side lies wholly inside
+// the critical perimeter (d/2 from the faces, d well above 10 cm): no point
+// of the section remains, Ac = 0, and the check ends without a status. The
+// first column's ".COL" and ".SMX" records are still left in the shared
+// buffers, read before the section is built.
+TEST_F(DemoFootingPunching, AFootingInsideThePerimeterStillLeavesTheColumnRecordsLoaded) {
+    Open({});
+    const FirstFooting f = LoadFirstFooting(SingleFootings());
+    model::SingleFootingEntry& e = model::Model.SingleFootingTable[f.footing];
+    e.V2 = static_cast<std::int16_t>(Width(f.column) + 10);
+    e.V3 = static_cast<std::int16_t>(Depth(f.column) + 10);
+    e.V4 = e.V5 = 0;
+    ASSERT_GT(FootingThickness(f.footing) - engineering::SectionDesign.FoundationCover, 20);
+    VM& held = model::WorkBuffers.Vertical[0];
+    model::VerticalRebarRecord& rebar = model::WorkBuffers.Rebar[0];
+    std::memset(held.data(), 0, VM::Size);
+    std::memset(rebar.data(), 0, model::VerticalRebarRecord::Size);
+    std::int32_t status = -7;
+    virmon::DrawFootingPunchingCheck(f.footing, 1, status, f.record);
+    const virmon::FootingPunchingSection& s = virmon::FootingPunching.Section;
+    ASSERT_TRUE(s.Found);
+    EXPECT_EQ(s.Ac, 0);
+    EXPECT_EQ(status, -7);
+    VM col;
+    model::VerticalRebarRecord bars;
+    rt::Get(model::ColumnFileNo, f.column, col);
+    rt::Get(model::VerticalRebarFileNo, f.column, bars);
+    EXPECT_NE(col.Get(VM::AxialForce, 1), 0.0f);
+    EXPECT_EQ(std::memcmp(held.data(), col.data(), VM::Size), 0);
+    EXPECT_EQ(std::memcmp(rebar.data(), bars.data(), model::VerticalRebarRecord::Size), 0);
+}
+
 }  // namespace
