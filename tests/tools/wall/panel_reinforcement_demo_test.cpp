@@ -160,9 +160,9 @@ TEST_F(PanelReinforcementDemoTest, ShortMomentAndShearSetTheirFlags) {
 
 // A panel along X without end columns, pulled apart in every case and
 // without moments: no seismic case has positive resisting sums on both
-// sides, so nothing carries the panel and its moment check fails, as the
-// printed panel row's does.
-TEST_F(PanelReinforcementDemoTest, APanelWithoutResistingSumsFailsItsMomentCheck) {
+// sides, so no row governs; the direction reports zero moments and no
+// moment flag.
+TEST_F(PanelReinforcementDemoTest, APanelWithoutResistingSumsHasNoMomentFlag) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const std::int32_t n = Panel(true);
@@ -178,8 +178,10 @@ TEST_F(PanelReinforcementDemoTest, APanelWithoutResistingSumsFailsItsMomentCheck
     beam.Set(B::StartColumn, static_cast<std::int16_t>(0));
     beam.Set(B::EndColumn, static_cast<std::int16_t>(0));
     rt::Put(BeamFileNo, swl.Get(C::PanelLink), beam);
-    EXPECT_EQ(ComputePanelReinforcement(n, 1) & 1, 1);
+    EXPECT_EQ(ComputePanelReinforcement(n, 1) & 3, 0);
     EXPECT_EQ(PanelCheck.MomentResult[1][3], 0);
+    EXPECT_EQ(PanelCheck.MomentResult[1][1], 0);
+    EXPECT_EQ(PanelCheck.MomentResult[2][0], 0);
 }
 
 // The sufficiency pass after a restore takes each panel's own check: a
