@@ -124,6 +124,23 @@ TEST_F(PanelReinforcementDemoTest, CheckTablesComeFromThePanelsRecords) {
     EXPECT_GT(PanelCheck.MomentResult[1][1], 0);
 }
 
+// The horizontal web bars take the material's second steel class: with
+// S420 main bars (4200) and S220 ties (2200) under γs = 1.15, fyd =
+// 2200 / 1.15 = 1913.04 kgf/cm², not 4200 / 1.15 = 3652.17.
+TEST_F(PanelReinforcementDemoTest, HorizontalBarsTakeTheSecondSteelClass) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = Panel(true);
+    ASSERT_GT(n, 0);
+    auto& mat = common::Materials;
+    mat.SteelClassStrength[1] = 2200, mat.SteelClassStrength[3] = 4200;
+    mat.BeamColumnSteelClass = 3, mat.BeamColumnStirrupClass = 1;
+    mat.SteelMaterialFactor = 1.15f;
+    mat.DesignCodeIndex = 0;
+    ComputePanelReinforcement(n, 1);
+    EXPECT_NEAR(PanelCheck.Table[8][5], 1913.04, 1e-2);
+}
+
 struct FlagCase {
     const char* name;
     bool alongX;
