@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "../sheets/sheet_fixture.h"
+#include "common/helpers/materials.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
@@ -374,6 +376,29 @@ TEST_F(DemoBasementWalls, TheSheetShowsTheDesignAndWritesTheTies) {
         EXPECT_LT(s.Vd, s.Vc);
         EXPECT_EQ(rec.Get(VR::WallTieCount), 0);
     }
+}
+
+// The ties are of the material's second steel class: S420 main bars
+// (4200) and S220 ties (2200) under γs = 1.15 give fyd = 2200 / 1.15 =
+// 1913.04, so one tie carries (t − 2c) × dT² × 0.00785 × 1913.04 / 100.
+TEST_F(DemoBasementWalls, TheTiesTakeTheSecondSteelClass) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    ASSERT_EQ(model::Model.BeamTable[b].MaterialNumber, 0);
+    double moment = 0;
+    virmon::BasementWallDesign(b, moment, Clear(b));
+    auto& mat = common::Materials;
+    mat.SteelClassStrength[1] = 2200, mat.SteelClassStrength[3] = 4200;
+    mat.BeamColumnSteelClass = 3, mat.BeamColumnStirrupClass = 1;
+    mat.SteelMaterialFactor = 1.15f;
+    mat.DesignMethod = 1;
+    resultRec.Clear();
+    virmon::ShowPanelSoilPressureDesign(b);
+    const virmon::BasementSheetValues& s = virmon::BasementSheet;
+    ASSERT_TRUE(s.Drawn);
+    ASSERT_NE(model::Options.DesignCodeIndex(), 3);
+    const double c = model::Options.Value[12][1];
+    EXPECT_NEAR(s.Tcap, (s.t - 2 * c) * s.dT * s.dT * 0.00785 * 1913.04 / 100, 1e-3);
 }
 
 // Under a code with Sds, and without the coefficient method asked for, a
