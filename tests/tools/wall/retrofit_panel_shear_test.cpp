@@ -164,6 +164,35 @@ TEST_F(RetrofitPanelProjectRodsTest, TheProjectsRodsGiveTheRibSpacingAndTheRodDi
     EXPECT_NE(rod->find("\xF8" "25  l="), std::string::npos) << *rod;
 }
 
+// A packed value 2000 gives 20 mm rods at spacing 0, and a rod diameter
+// made 0 afterwards: the check takes ribs at 30 cm (Int((3 - 0.5) / 0.3) =
+// 8 along a column) and 16 mm rods, and the project keeps both.
+class RetrofitPanelZeroRodsTest : public RetrofitPanelShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = RetrofitPanelShearTest::Spec();
+        s.headerValues = "13.4=2000";
+        return s;
+    }
+};
+
+TEST_F(RetrofitPanelZeroRodsTest, ZeroRodsAreReplacedAndKept) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(Model.Setting13_4Low, 0);
+    Model.Setting13_4High = 0;
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    const std::vector<std::string> texts = Run(b);
+    ASSERT_FALSE(RetrofitPanelShear.NotWorkedOut);
+    EXPECT_EQ(RetrofitPanelShear.ColumnRibs, 8);
+    const auto rod = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("Vr=", 0) == 0; });
+    ASSERT_NE(rod, texts.end());
+    EXPECT_NE(rod->find("\xF8" "16  l="), std::string::npos) << *rod;
+    EXPECT_EQ(Model.Setting13_4High, 16);
+    EXPECT_EQ(Model.Setting13_4Low, 30);
+}
+
 TEST_F(RetrofitPanelShearTest, ZeroPanelLengthWritesNothing) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
