@@ -401,6 +401,65 @@ TEST_F(DemoBasementWalls, TheTiesTakeTheSecondSteelClass) {
     EXPECT_NEAR(s.Tcap, (s.t - 2 * c) * s.dT * s.dT * 0.00785 * 1913.04 / 100, 1e-3);
 }
 
+// The out-of-plane shear of a 1 m strip of a 30 cm wall 3 m high, C25
+// (250) under a factor 1.5, ties of 10 mm at a cover of 3 cm of S220 (2200
+// / 1.15 = 1913.04): fctd = 1.106 x sqrt(250) / 1.5 = 11.6582, Vc = 0.65 x
+// 11.6582 x 3000 / 1000 = 22.7335 t; one tie carries (30 - 6) x 0.785 x
+// 1913.04 / 100 = 360.42; a strip shear of 40 t needs 1000 x (40 -
+// 22.7335) / 360.42 / 3 = 15.97, rounded 16, + 1 = 17 ties, written back;
+// Vr = 22.7335 + 17 x 360.42 / 1000 = 28.861. A strip shear of 20 t needs
+// none: 4 shown, nothing written.
+TEST_F(DemoBasementWalls, TheTieCountOfTheStripShear) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    ASSERT_EQ(model::Model.BeamTable[b].MaterialNumber, 0);
+    double moment = 0;
+    virmon::BasementWallDesign(b, moment, Clear(b));
+    auto& m = model::Model;
+    m.BeamTable[b].Width = 30;
+    m.BeamTable[b].Depth = 300;
+    auto& mat = common::Materials;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    mat.ConcreteMaterialFactor = 1.5f;
+    mat.SteelClassStrength[1] = 2200, mat.SteelClassStrength[3] = 4200;
+    mat.BeamColumnSteelClass = 3, mat.BeamColumnStirrupClass = 1;
+    mat.SteelMaterialFactor = 1.15f;
+    mat.DesignMethod = 1;
+    mat.DesignCodeIndex = 0;
+    model::Options.Value[12][1] = 3;
+    ASSERT_NE(model::Options.DesignCodeIndex(), 3);
+    BR beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    const std::int32_t record = beam.Get(BR::PanelRecord);
+    for (const double shear : {40.0, 20.0}) {
+        for (const int c : {8, 21}) beam.Set(BR::LeftShear, c, 0.0f), beam.Set(BR::RightShear, c, 0.0f);
+        beam.Set(BR::LeftShear, 8, static_cast<float>(shear));
+        rt::Put(model::BeamFileNo, b, beam);
+        VR bars;
+        rt::Get(model::PanelRebarFileNo, record, bars);
+        bars.Set(VR::TieDiameter, std::int16_t{10});
+        bars.Set(VR::WallTieCount, std::int16_t{0});
+        rt::Put(model::PanelRebarFileNo, record, bars);
+        resultRec.Clear();
+        virmon::ShowPanelSoilPressureDesign(b);
+        const virmon::BasementSheetValues& s = virmon::BasementSheet;
+        ASSERT_TRUE(s.Drawn);
+        EXPECT_NEAR(s.Vd, shear, 1e-6);
+        EXPECT_NEAR(s.Vc, 22.7335, 1e-3);
+        EXPECT_NEAR(s.Tcap, 360.42, 0.01);
+        rt::Get(model::PanelRebarFileNo, record, bars);
+        if (shear == 40) {
+            EXPECT_EQ(s.nT, 17);
+            EXPECT_NEAR(s.Vr, 28.861, 1e-3);
+            EXPECT_EQ(bars.Get(VR::WallTieCount), 17);
+            EXPECT_EQ(bars.Get(VR::WallTieDiameter), 10);
+        } else {
+            EXPECT_EQ(s.nT, 4);
+            EXPECT_EQ(bars.Get(VR::WallTieCount), 0);
+        }
+    }
+}
+
 // Under a code with Sds, and without the coefficient method asked for, a
 // panel whose last load is soil takes the code's uniform dynamic pressure:
 // every station of the seismic set receives s x 0.4 x Sds x gamma x Ts on
