@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -408,7 +409,7 @@ TEST_F(DemoBasementWalls, TheTiesTakeTheSecondSteelClass) {
 // 1913.04 / 100 = 360.42; a strip shear of 40 t needs 1000 x (40 -
 // 22.7335) / 360.42 / 3 = 15.97, rounded 16, + 1 = 17 ties, written back;
 // Vr = 22.7335 + 17 x 360.42 / 1000 = 28.861. A strip shear of 20 t needs
-// none: 4 shown, nothing written.
+// none: 4 shown, nothing written. The sheet's shear lines show the same.
 TEST_F(DemoBasementWalls, TheTieCountOfTheStripShear) {
     Open({"--basement-walls"});
     const int b = SoilPanels()[0];
@@ -447,6 +448,20 @@ TEST_F(DemoBasementWalls, TheTieCountOfTheStripShear) {
         EXPECT_NEAR(s.Vd, shear, 1e-6);
         EXPECT_NEAR(s.Vc, 22.7335, 1e-3);
         EXPECT_NEAR(s.Tcap, 360.42, 0.01);
+        // The shear lines of the sheet, in t: Vc 22.73, one tie 0.36 t,
+        // Vr 28.86 with 17 ties and 22.73 + 4 x 0.36042 = 24.18 with 4.
+        const std::string dia(1, static_cast<char>(216));
+        const std::vector<std::string> lines =
+            shear == 40 ? std::vector<std::string>{"Vc=22.73 t/m", "Vc < Vd,", "Ciroz: 17×" + dia + "10 /m²",
+                                                   "Vr=22.73 + 17 × 0.36 = 28.86 t/m"}
+                        : std::vector<std::string>{"Vc=22.73 t/m", "Vc > Vd,", "Ciroz: 4×" + dia + "10 /m²",
+                                                   "Vr=22.73 + 4 × 0.36 = 24.18 t/m"};
+        const std::vector<std::string> texts = resultRec.Texts();
+        for (const std::string& line : lines)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line << "\n" << resultRec.Dump();
+        bool section = false;
+        for (const std::string& t : texts) section |= t.rfind("D=30.0cm  B=", 0) == 0;
+        EXPECT_TRUE(section);
         rt::Get(model::PanelRebarFileNo, record, bars);
         if (shear == 40) {
             EXPECT_EQ(s.nT, 17);
