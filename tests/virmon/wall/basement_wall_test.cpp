@@ -475,6 +475,47 @@ TEST_F(DemoBasementWalls, TheTieCountOfTheStripShear) {
     }
 }
 
+// The sheet's load list: distributed loads first, each kind by depth, and
+// concentrated loads at one depth merged. Given (a, b, p1, p2, e) in table
+// order: point 1.0 (2, e 0.5), soil 0.5..2.5 (1 to 3), point 1.0 (3, e
+// 0.25), an empty point at 0.2, water 0..1 (1, e 1). Distributed first:
+// water (a 0), soil (a 0.5); then the points by depth 0.2, 1.0, 1.0; the two
+// at 1.0 become one of 3 + 2 = 5 with e 0.25 + 0.5 = 0.75, and the empty
+// one and the emptied one go.
+TEST_F(DemoBasementWalls, TheSheetOrdersAndMergesThePanelLoads) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    auto& m = model::Model;
+    const std::int32_t number = m.BeamTable[b].Number;
+    long n = m.ExternalLoadCount;
+    for (long k = 1; k <= n; ++k)
+        if (m.ExternalLoadTable[k].Number == number) m.ExternalLoadTable[k].V8 = 0;
+    m.ExternalLoadTable[++n] = {number, 1.0f, 0.0f, 2, 0, 0.5f, 0, 1};
+    m.ExternalLoadTable[++n] = {number, 0.5f, 2.0f, 1, 3, 0, 0, 1};
+    m.ExternalLoadTable[++n] = {number, 1.0f, 0.0f, 3, 0, 0.25f, 0, 1};
+    m.ExternalLoadTable[++n] = {number, 0.2f, 0.0f, 0, 0, 0, 0, 1};
+    m.ExternalLoadTable[++n] = {number, 0.0f, 1.0f, 1, 1, 1, 0, 1};
+    m.ExternalLoadCount = static_cast<std::int16_t>(n);
+    resultRec.Clear();
+    virmon::ShowPanelSoilPressureDesign(b);
+    const virmon::BasementSheetValues& s = virmon::BasementSheet;
+    ASSERT_TRUE(s.Drawn);
+    const struct {
+        double A, B, P1, P2, E;
+    } want[] = {{0, 1, 1, 1, 1}, {0.5, 2, 1, 3, 0}, {1.0, 0, 5, 0, 0.75}};
+    ASSERT_EQ(s.Loads.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(s.Loads[i].A, want[i].A, 1e-6) << i;
+        EXPECT_NEAR(s.Loads[i].B, want[i].B, 1e-6) << i;
+        EXPECT_NEAR(s.Loads[i].P1, want[i].P1, 1e-6) << i;
+        EXPECT_NEAR(s.Loads[i].P2, want[i].P2, 1e-6) << i;
+        EXPECT_NEAR(s.Loads[i].E, want[i].E, 1e-6) << i;
+    }
+    // One water load counted in the table's order; no stack.
+    EXPECT_EQ(s.Water, 1);
+    EXPECT_EQ(s.Stack, 0);
+}
+
 // Under a code with Sds, and without the coefficient method asked for, a
 // panel whose last load is soil takes the code's uniform dynamic pressure:
 // every station of the seismic set receives s x 0.4 x Sds x gamma x Ts on
