@@ -481,7 +481,7 @@ TEST_F(DemoBasementWalls, TheTieCountOfTheStripShear) {
 // 0.25), an empty point at 0.2, water 0..1 (1, e 1). Distributed first:
 // water (a 0), soil (a 0.5); then the points by depth 0.2, 1.0, 1.0; the two
 // at 1.0 become one of 3 + 2 = 5 with e 0.25 + 0.5 = 0.75, and the empty
-// one and the emptied one go.
+// one and the emptied one go. The diagrams then share lanes by depth.
 TEST_F(DemoBasementWalls, TheSheetOrdersAndMergesThePanelLoads) {
     Open({"--basement-walls"});
     const int b = SoilPanels()[0];
@@ -514,6 +514,25 @@ TEST_F(DemoBasementWalls, TheSheetOrdersAndMergesThePanelLoads) {
     // One water load counted in the table's order; no stack.
     EXPECT_EQ(s.Water, 1);
     EXPECT_EQ(s.Stack, 0);
+    // Lanes: the water load opens lane 1; the soil load overlaps its depth
+    // (0.5 < 1) and opens lane 2; the point at 1.0 continues the water load
+    // (|1.0 - (0 + 1)| < 0.05) in lane 1. Widths 1 (water, and at least 1
+    // for the point), 3 (soil) and the largest seismic pressure Pm in the
+    // seismic lane: hscale = (550 - 3 x 30) / (1 + 3 + Pm), X(1) = hscale +
+    // 30, X(2) = X(1) + 30 + 3 hscale, xs = X(2) + 30.
+    ASSERT_EQ(s.Lane.size(), 3u);
+    EXPECT_EQ(s.Lane[0], 1);
+    EXPECT_EQ(s.Lane[1], 2);
+    EXPECT_EQ(s.Lane[2], 1);
+    EXPECT_EQ(s.Lanes, 3);
+    double Pm = 0;
+    for (int i = 1; i <= 50; ++i) Pm = std::max(Pm, s.P[static_cast<std::size_t>(i)]);
+    const double h = 460 / (4 + Pm);
+    EXPECT_NEAR(s.HScale, h, 1e-9);
+    ASSERT_EQ(s.LaneEdge.size(), 4u);
+    EXPECT_NEAR(s.LaneEdge[1], h + 30, 1e-9);
+    EXPECT_NEAR(s.LaneEdge[2], h + 30 + 30 + 3 * h, 1e-9);
+    EXPECT_NEAR(s.Xs, s.LaneEdge[2] + 30, 1e-9);
 }
 
 // Under a code with Sds, and without the coefficient method asked for, a
