@@ -10,9 +10,11 @@
 #include "common/helpers/lang_text.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
+#include "platform/rt/settings.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/commands/run_command.h"
@@ -191,6 +193,29 @@ TEST_F(RetrofitPanelZeroRodsTest, ZeroRodsAreReplacedAndKept) {
     EXPECT_NE(rod->find("\xF8" "16  l="), std::string::npos) << *rod;
     EXPECT_EQ(Model.Setting13_4High, 16);
     EXPECT_EQ(Model.Setting13_4Low, 30);
+}
+
+// The second connection variant checks the column connection only: the
+// edge-column capacity, the beam connection and its friction are not shown.
+TEST_F(RetrofitPanelShearTest, TheSecondVariantShowsOnlyTheColumnConnection) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "PanelConnectionVariant", "1");
+    model::LoadNamedSettingsFromStore();
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    const std::vector<std::string> texts = Run(b);
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    const auto starts = [&](const std::string& head) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(head, 0) == 0; });
+    };
+    EXPECT_TRUE(starts(common::LangText("Kolon baglantisi kesme kontrolu", "Column connection shear check")));
+    EXPECT_TRUE(starts("Vr="));
+    EXPECT_FALSE(starts("Vk= 0.85 x "));
+    EXPECT_FALSE(starts(common::LangText("Bir kenar kolonun", "One edge column")));
+    EXPECT_FALSE(starts(common::LangText("Kiris baglantisi", "Beam connection")));
+    EXPECT_FALSE(starts(common::LangText("Surtunme kuvveti", "Friction force")));
 }
 
 TEST_F(RetrofitPanelShearTest, ZeroPanelLengthWritesNothing) {
