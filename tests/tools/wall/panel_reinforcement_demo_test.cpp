@@ -141,6 +141,31 @@ TEST_F(PanelReinforcementDemoTest, HorizontalBarsTakeTheSecondSteelClass) {
     EXPECT_NEAR(PanelCheck.Table[8][5], 1913.04, 1e-2);
 }
 
+// Under ACI 318 without gravity axial forces: ft = sqrt(250) = 15.8114,
+// Vc = 0.5376 x 15.8114 x Aw / 1000 = 8.5002 Aw / 1000 and Vmax = 2.2 x
+// 15.8114 x Aw / 1000 = 34.785 Aw / 1000; the ties' fyd is the S220 table
+// value itself, 2200.
+TEST_F(PanelReinforcementDemoTest, AciShearTermsWithoutGravityForces) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = Panel(true);
+    ASSERT_GT(n, 0);
+    for (const int k : {1, 2}) Scale(n, C::AxialForce, k, 0.0f);
+    auto& mat = common::Materials;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    mat.SteelClassStrength[1] = 2200, mat.SteelClassStrength[3] = 4200;
+    mat.BeamColumnSteelClass = 3, mat.BeamColumnStirrupClass = 1;
+    mat.DesignCodeIndex = 3;
+    ComputePanelReinforcement(n, 1);
+    const auto& t = PanelCheck.Table;
+    const double Aw = t[8][3];
+    ASSERT_GT(Aw, 0);
+    EXPECT_NEAR(t[8][6], 15.8114, 1e-4);
+    EXPECT_NEAR(t[8][5], 2200, 1e-9);
+    EXPECT_NEAR(t[9][1], 8.5002 * Aw / 1000, 1e-4 * Aw / 1000);
+    EXPECT_NEAR(t[9][6], 34.785 * Aw / 1000, 1e-4 * Aw / 1000);
+}
+
 struct FlagCase {
     const char* name;
     bool alongX;
