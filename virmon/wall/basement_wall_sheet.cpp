@@ -163,10 +163,11 @@ void StripDesign(BasementSheetValues& s, const BasementSoilValues& v, const mode
     const double fck = common::ConcreteStrength(mat.CurrentConcreteClass);
     const double f5 = common::MaterialFactor(5), gs = mat.SteelMaterialFactor;
     const double fctd = f5 != 0 ? 1.106 * std::sqrt(std::max(fck, 0.0)) / f5 : 0;
-    double fyd = gs != 0 ? common::SteelStrength(mat.CurrentSteelClass) / gs : 0;
+    // The ties are of the material's second steel class.
+    double fyd = gs != 0 ? common::SteelStrength(mat.CurrentStirrupClass) / gs : 0;
     if (model::Options.DesignCodeIndex() == 3) {
         const double root = std::sqrt(std::max<double>(mat.ConcreteClassStrength[mat.CurrentConcreteClass], 0));
-        fyd = common::SteelStrength(mat.CurrentSteelClass);
+        fyd = common::SteelStrength(mat.CurrentStirrupClass);
         const double phi = model::CodeTables.PhiFactors.InRange(model::CodeTables.ShearFactorIndex)
                                ? model::CodeTables.PhiFactors[model::CodeTables.ShearFactorIndex]
                                : 0;

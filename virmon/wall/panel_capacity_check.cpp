@@ -100,7 +100,8 @@ void DrawPanelCapacityCheck(std::int32_t panel) {
     if (mat.CurrentSteelClass != 6) {
         float used1 = rec.Get(VR::CaseConcreteValueX(2)), used2 = rec.Get(VR::CaseConcreteValueY(2));
         if (flags <= 0) {
-            const double factor = common::MaterialFactor(3);
+            // The concrete material factor in force (not the code's divisor).
+            const double factor = mat.CurrentConcreteFactor;
             used1 = used2 = static_cast<float>(factor != 0 ? fck / factor : fck);
         } else {
             if ((flags & 1) != 0) used1 = static_cast<float>(fck);

@@ -180,15 +180,16 @@ std::int32_t ComputePanelReinforcement(std::int32_t panel, std::int32_t mode) {
         model::UseExistingRebar(kind, w.Beam, 0);
     }
 
-    // 3. Strengths of the horizontal bars and the concrete tension term.
+    // 3. Strengths of the horizontal bars (of the material's second steel
+    // class) and the concrete tension term.
     w.Fc = ConcreteClassStrength(mat.CurrentConcreteClass);
     if (w.Aci) {
         w.Ft = std::sqrt(std::max(w.Fc, 0.0));
-        w.Fyd = SteelClassStrength(mat.CurrentSteelClass);
+        w.Fyd = SteelClassStrength(mat.CurrentStirrupClass);
     } else {
         const double f5 = common::MaterialFactor(5);
         w.Ft = f5 != 0 ? 1.106 * std::sqrt(std::max<double>(common::ConcreteStrength(mat.CurrentConcreteClass), 0)) / f5 : 0;
-        w.Fyd = mat.SteelMaterialFactor != 0 ? SteelClassStrength(mat.CurrentSteelClass) / mat.SteelMaterialFactor : 0;
+        w.Fyd = mat.SteelMaterialFactor != 0 ? SteelClassStrength(mat.CurrentStirrupClass) / mat.SteelMaterialFactor : 0;
     }
 
     // 4. Geometry.

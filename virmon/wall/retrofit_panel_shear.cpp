@@ -12,6 +12,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
+#include "model/project/project_text_version.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -134,9 +135,13 @@ void DrawPanelRetrofitShearCheck(std::int32_t panel) {
     // 9, 10, 11. Rib and rod capacities.
     // The rib spacing along a column and the rod diameter are the project's
     // panel rods, which the design run's rods and the printed check use too.
+    // A value of 0 is replaced, and the project keeps the replacement (the
+    // stored settings are held above 0 and need none).
     model::PanelRodSettings rods = model::ProjectPanelRods();
     if (rods.Spacing == 0) rods.Spacing = 30;
     if (rods.Diameter == 0) rods.Diameter = 16;
+    if (model::ProjectTextVersion() > 14)
+        model::Model.Setting13_4High = rt::CLng(rods.Diameter), model::Model.Setting13_4Low = rt::CLng(rods.Spacing);
     const double ribSpacing = rods.Spacing, rodDiameter = rods.Diameter;
     const double t = e.Width;
     s.Vc1 = t * 5 * s.Fcd / 1000;

@@ -35,19 +35,21 @@ TEST(PanelMomentCheck, TheGoverningCaseAndSideOfBothRuleSets) {
         bool passes;
         int viewerSide;  // where the viewer's rule differs
         double viewerMr;
+        bool viewerPasses;
     } cases[] = {
         // Case 2, −E governs (0.75): 90 ≤ 120.
-        {"two-sided", 100, 1, false, 1, 2, 2, 120, -90, true, 2, 120},
+        {"two-sided", 100, 1, false, 1, 2, 2, 120, -90, true, 2, 120, true},
         // φ 0.5 on the resisting sum: 90 > 60.
-        {"under a strength reduction", 100, 1, false, 0.5, 2, 2, 60, -90, false, 2, 60},
+        {"under a strength reduction", 100, 1, false, 0.5, 2, 2, 60, -90, false, 2, 60, false},
         // One-sided: each −E sum is the +E one; case 4 (0.5) on +E.
-        {"one-sided", 100, 1, true, 1, 4, 1, 120, 60, true, 1, 120},
+        {"one-sided", 100, 1, true, 1, 4, 1, 120, 60, true, 1, 120, true},
         // Capacity −20 + 20 = 0 nowhere positive: no case governs, the
-        // first case (3 for Y) stands and the check fails.
-        {"no resisting sums", -20, 3, false, 1, 3, 0, 0, 0, false, 0, 0},
+        // first case (3 for Y) stands and the printed check fails; on
+        // screen the zero moments (0 ≤ 0) raise no flag.
+        {"no resisting sums", -20, 3, false, 1, 3, 0, 0, 0, false, 0, 0, true},
         // One-sided without a governing case: the viewer keeps the +E side
-        // of the first case (Mr = 0, Md = 10 − 2 + 2 = 10), the printer none.
-        {"one-sided, no resisting sums", -20, 3, true, 1, 3, 0, 0, 0, false, 1, 0},
+        // of the first case (Mr = 0, Md = 10 − 2 + 2 = 10 > 0), the printer none.
+        {"one-sided, no resisting sums", -20, 3, true, 1, 3, 0, 0, 0, false, 1, 0, false},
     };
     for (const auto& c : cases) {
         const PanelMomentVerdict p = GoverningPanelMoment(Cases(c.own), c.first, c.oneSided, c.phi, PrintedPanelMomentRules);
@@ -61,7 +63,7 @@ TEST(PanelMomentCheck, TheGoverningCaseAndSideOfBothRuleSets) {
         EXPECT_EQ(v.Case, c.Case) << c.name;
         EXPECT_EQ(v.Side, c.viewerSide) << c.name;
         EXPECT_NEAR(v.Mr, c.viewerMr, 1e-12) << c.name;
-        EXPECT_EQ(v.Passes, c.passes) << c.name;
+        EXPECT_EQ(v.Passes, c.viewerPasses) << c.name;
     }
 }
 

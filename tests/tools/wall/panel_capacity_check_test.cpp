@@ -103,8 +103,8 @@ TEST_F(PanelCapacityCheckTest, SheetLinesCapacitiesAndWriteBack) {
     common::SetElementMaterial(Model.BeamTable[b].MaterialNumber);
     const double fck = common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass];
     if (s.Flags <= 0) {
-        EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueX(2)), static_cast<float>(fck / common::MaterialFactor(3)));
-        EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueY(2)), static_cast<float>(fck / common::MaterialFactor(3)));
+        EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueX(2)), static_cast<float>(fck / common::Materials.CurrentConcreteFactor));
+        EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueY(2)), static_cast<float>(fck / common::Materials.CurrentConcreteFactor));
     }
     EXPECT_EQ((r.Get(R::CheckFlags) & 8) != 0, s.Flags > 0 && (s.Flags & 4) != 0);
 
@@ -172,6 +172,30 @@ TEST_F(PanelCapacityCheckTest, SheetLinesCapacitiesAndWriteBack) {
     EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueY(2)), ownFck);
     rt::Put(PanelFileNo, w, wall);
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/panel_capacity_check.txt", text);
+}
+
+// A panel that passes writes fck over the concrete material factor in
+// force into both used strengths, whatever the code's design divisor: under
+// working-stress design (divisor 1) with fck = 300 and factor 1.5 both
+// become 300 / 1.5 = 200, not 300.
+TEST_F(PanelCapacityCheckTest, APassingPanelWritesFckOverTheConcreteFactor) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = FramedPanel();
+    ASSERT_GT(b, 0);
+    auto& mat = common::Materials;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 300;
+    mat.ConcreteMaterialFactor = 1.5f;
+    mat.DesignMethod = 0;
+    mat.DesignCodeIndex = 0;
+    Run(b);
+    ASSERT_LE(PanelCapacitySheet.Flags, 0);
+    B beam;
+    rt::Get(BeamFileNo, b, beam);
+    R r;
+    rt::Get(PanelRebarFileNo, beam.Get(B::PanelRecord), r);
+    EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueX(2)), 200.0f);
+    EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueY(2)), 200.0f);
 }
 
 }  // namespace

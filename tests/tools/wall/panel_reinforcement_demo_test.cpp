@@ -124,6 +124,48 @@ TEST_F(PanelReinforcementDemoTest, CheckTablesComeFromThePanelsRecords) {
     EXPECT_GT(PanelCheck.MomentResult[1][1], 0);
 }
 
+// The horizontal web bars take the material's second steel class: with
+// S420 main bars (4200) and S220 ties (2200) under γs = 1.15, fyd =
+// 2200 / 1.15 = 1913.04 kgf/cm², not 4200 / 1.15 = 3652.17.
+TEST_F(PanelReinforcementDemoTest, HorizontalBarsTakeTheSecondSteelClass) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = Panel(true);
+    ASSERT_GT(n, 0);
+    auto& mat = common::Materials;
+    mat.SteelClassStrength[1] = 2200, mat.SteelClassStrength[3] = 4200;
+    mat.BeamColumnSteelClass = 3, mat.BeamColumnStirrupClass = 1;
+    mat.SteelMaterialFactor = 1.15f;
+    mat.DesignCodeIndex = 0;
+    ComputePanelReinforcement(n, 1);
+    EXPECT_NEAR(PanelCheck.Table[8][5], 1913.04, 1e-2);
+}
+
+// Under ACI 318 without gravity axial forces: ft = sqrt(250) = 15.8114,
+// Vc = 0.5376 x 15.8114 x Aw / 1000 = 8.5002 Aw / 1000 and Vmax = 2.2 x
+// 15.8114 x Aw / 1000 = 34.785 Aw / 1000; the ties' fyd is the S220 table
+// value itself, 2200.
+TEST_F(PanelReinforcementDemoTest, AciShearTermsWithoutGravityForces) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = Panel(true);
+    ASSERT_GT(n, 0);
+    for (const int k : {1, 2}) Scale(n, C::AxialForce, k, 0.0f);
+    auto& mat = common::Materials;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    mat.SteelClassStrength[1] = 2200, mat.SteelClassStrength[3] = 4200;
+    mat.BeamColumnSteelClass = 3, mat.BeamColumnStirrupClass = 1;
+    mat.DesignCodeIndex = 3;
+    ComputePanelReinforcement(n, 1);
+    const auto& t = PanelCheck.Table;
+    const double Aw = t[8][3];
+    ASSERT_GT(Aw, 0);
+    EXPECT_NEAR(t[8][6], 15.8114, 1e-4);
+    EXPECT_NEAR(t[8][5], 2200, 1e-9);
+    EXPECT_NEAR(t[9][1], 8.5002 * Aw / 1000, 1e-4 * Aw / 1000);
+    EXPECT_NEAR(t[9][6], 34.785 * Aw / 1000, 1e-4 * Aw / 1000);
+}
+
 struct FlagCase {
     const char* name;
     bool alongX;
@@ -160,9 +202,9 @@ TEST_F(PanelReinforcementDemoTest, ShortMomentAndShearSetTheirFlags) {
 
 // A panel along X without end columns, pulled apart in every case and
 // without moments: no seismic case has positive resisting sums on both
-// sides, so nothing carries the panel and its moment check fails, as the
-// printed panel row's does.
-TEST_F(PanelReinforcementDemoTest, APanelWithoutResistingSumsFailsItsMomentCheck) {
+// sides, so no row governs; the direction reports zero moments and no
+// moment flag.
+TEST_F(PanelReinforcementDemoTest, APanelWithoutResistingSumsHasNoMomentFlag) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const std::int32_t n = Panel(true);
@@ -178,8 +220,10 @@ TEST_F(PanelReinforcementDemoTest, APanelWithoutResistingSumsFailsItsMomentCheck
     beam.Set(B::StartColumn, static_cast<std::int16_t>(0));
     beam.Set(B::EndColumn, static_cast<std::int16_t>(0));
     rt::Put(BeamFileNo, swl.Get(C::PanelLink), beam);
-    EXPECT_EQ(ComputePanelReinforcement(n, 1) & 1, 1);
+    EXPECT_EQ(ComputePanelReinforcement(n, 1) & 3, 0);
     EXPECT_EQ(PanelCheck.MomentResult[1][3], 0);
+    EXPECT_EQ(PanelCheck.MomentResult[1][1], 0);
+    EXPECT_EQ(PanelCheck.MomentResult[2][0], 0);
 }
 
 // The sufficiency pass after a restore takes each panel's own check: a

@@ -10,9 +10,11 @@
 #include "common/helpers/lang_text.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
+#include "platform/rt/settings.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/commands/run_command.h"
@@ -162,6 +164,58 @@ TEST_F(RetrofitPanelProjectRodsTest, TheProjectsRodsGiveTheRibSpacingAndTheRodDi
     const auto rod = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("Vr=", 0) == 0; });
     ASSERT_NE(rod, texts.end());
     EXPECT_NE(rod->find("\xF8" "25  l="), std::string::npos) << *rod;
+}
+
+// A packed value 2000 gives 20 mm rods at spacing 0, and a rod diameter
+// made 0 afterwards: the check takes ribs at 30 cm (Int((3 - 0.5) / 0.3) =
+// 8 along a column) and 16 mm rods, and the project keeps both.
+class RetrofitPanelZeroRodsTest : public RetrofitPanelShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = RetrofitPanelShearTest::Spec();
+        s.headerValues = "13.4=2000";
+        return s;
+    }
+};
+
+TEST_F(RetrofitPanelZeroRodsTest, ZeroRodsAreReplacedAndKept) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(Model.Setting13_4Low, 0);
+    Model.Setting13_4High = 0;
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    const std::vector<std::string> texts = Run(b);
+    ASSERT_FALSE(RetrofitPanelShear.NotWorkedOut);
+    EXPECT_EQ(RetrofitPanelShear.ColumnRibs, 8);
+    const auto rod = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("Vr=", 0) == 0; });
+    ASSERT_NE(rod, texts.end());
+    EXPECT_NE(rod->find("\xF8" "16  l="), std::string::npos) << *rod;
+    EXPECT_EQ(Model.Setting13_4High, 16);
+    EXPECT_EQ(Model.Setting13_4Low, 30);
+}
+
+// The second connection variant checks the column connection only: the
+// edge-column capacity, the beam connection and its friction are not shown.
+TEST_F(RetrofitPanelShearTest, TheSecondVariantShowsOnlyTheColumnConnection) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "PanelConnectionVariant", "1");
+    model::LoadNamedSettingsFromStore();
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    const std::vector<std::string> texts = Run(b);
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    const auto starts = [&](const std::string& head) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(head, 0) == 0; });
+    };
+    EXPECT_TRUE(starts(common::LangText("Kolon baglantisi kesme kontrolu", "Column connection shear check")));
+    EXPECT_TRUE(starts("Vr="));
+    EXPECT_FALSE(starts("Vk= 0.85 x "));
+    EXPECT_FALSE(starts(common::LangText("Bir kenar kolonun", "One edge column")));
+    EXPECT_FALSE(starts(common::LangText("Kiris baglantisi", "Beam connection")));
+    EXPECT_FALSE(starts(common::LangText("Surtunme kuvveti", "Friction force")));
 }
 
 TEST_F(RetrofitPanelShearTest, ZeroPanelLengthWritesNothing) {

@@ -5,18 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../sheets/sheet_fixture.h"
+#include "common/helpers/materials.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
@@ -374,6 +377,162 @@ TEST_F(DemoBasementWalls, TheSheetShowsTheDesignAndWritesTheTies) {
         EXPECT_LT(s.Vd, s.Vc);
         EXPECT_EQ(rec.Get(VR::WallTieCount), 0);
     }
+}
+
+// The ties are of the material's second steel class: S420 main bars
+// (4200) and S220 ties (2200) under γs = 1.15 give fyd = 2200 / 1.15 =
+// 1913.04, so one tie carries (t − 2c) × dT² × 0.00785 × 1913.04 / 100.
+TEST_F(DemoBasementWalls, TheTiesTakeTheSecondSteelClass) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    ASSERT_EQ(model::Model.BeamTable[b].MaterialNumber, 0);
+    double moment = 0;
+    virmon::BasementWallDesign(b, moment, Clear(b));
+    auto& mat = common::Materials;
+    mat.SteelClassStrength[1] = 2200, mat.SteelClassStrength[3] = 4200;
+    mat.BeamColumnSteelClass = 3, mat.BeamColumnStirrupClass = 1;
+    mat.SteelMaterialFactor = 1.15f;
+    mat.DesignMethod = 1;
+    resultRec.Clear();
+    virmon::ShowPanelSoilPressureDesign(b);
+    const virmon::BasementSheetValues& s = virmon::BasementSheet;
+    ASSERT_TRUE(s.Drawn);
+    ASSERT_NE(model::Options.DesignCodeIndex(), 3);
+    const double c = model::Options.Value[12][1];
+    EXPECT_NEAR(s.Tcap, (s.t - 2 * c) * s.dT * s.dT * 0.00785 * 1913.04 / 100, 1e-3);
+}
+
+// The out-of-plane shear of a 1 m strip of a 30 cm wall 3 m high, C25
+// (250) under a factor 1.5, ties of 10 mm at a cover of 3 cm of S220 (2200
+// / 1.15 = 1913.04): fctd = 1.106 x sqrt(250) / 1.5 = 11.6582, Vc = 0.65 x
+// 11.6582 x 3000 / 1000 = 22.7335 t; one tie carries (30 - 6) x 0.785 x
+// 1913.04 / 100 = 360.42; a strip shear of 40 t needs 1000 x (40 -
+// 22.7335) / 360.42 / 3 = 15.97, rounded 16, + 1 = 17 ties, written back;
+// Vr = 22.7335 + 17 x 360.42 / 1000 = 28.861. A strip shear of 20 t needs
+// none: 4 shown, nothing written. The sheet's shear lines show the same.
+TEST_F(DemoBasementWalls, TheTieCountOfTheStripShear) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    ASSERT_EQ(model::Model.BeamTable[b].MaterialNumber, 0);
+    double moment = 0;
+    virmon::BasementWallDesign(b, moment, Clear(b));
+    auto& m = model::Model;
+    m.BeamTable[b].Width = 30;
+    m.BeamTable[b].Depth = 300;
+    auto& mat = common::Materials;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    mat.ConcreteMaterialFactor = 1.5f;
+    mat.SteelClassStrength[1] = 2200, mat.SteelClassStrength[3] = 4200;
+    mat.BeamColumnSteelClass = 3, mat.BeamColumnStirrupClass = 1;
+    mat.SteelMaterialFactor = 1.15f;
+    mat.DesignMethod = 1;
+    mat.DesignCodeIndex = 0;
+    model::Options.Value[12][1] = 3;
+    ASSERT_NE(model::Options.DesignCodeIndex(), 3);
+    BR beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    const std::int32_t record = beam.Get(BR::PanelRecord);
+    for (const double shear : {40.0, 20.0}) {
+        for (const int c : {8, 21}) beam.Set(BR::LeftShear, c, 0.0f), beam.Set(BR::RightShear, c, 0.0f);
+        beam.Set(BR::LeftShear, 8, static_cast<float>(shear));
+        rt::Put(model::BeamFileNo, b, beam);
+        VR bars;
+        rt::Get(model::PanelRebarFileNo, record, bars);
+        bars.Set(VR::TieDiameter, std::int16_t{10});
+        bars.Set(VR::WallTieCount, std::int16_t{0});
+        rt::Put(model::PanelRebarFileNo, record, bars);
+        resultRec.Clear();
+        virmon::ShowPanelSoilPressureDesign(b);
+        const virmon::BasementSheetValues& s = virmon::BasementSheet;
+        ASSERT_TRUE(s.Drawn);
+        EXPECT_NEAR(s.Vd, shear, 1e-6);
+        EXPECT_NEAR(s.Vc, 22.7335, 1e-3);
+        EXPECT_NEAR(s.Tcap, 360.42, 0.01);
+        // The shear lines of the sheet, in t: Vc 22.73, one tie 0.36 t,
+        // Vr 28.86 with 17 ties and 22.73 + 4 x 0.36042 = 24.18 with 4.
+        const std::string dia(1, static_cast<char>(216));
+        const std::vector<std::string> lines =
+            shear == 40 ? std::vector<std::string>{"Vc=22.73 t/m", "Vc < Vd,", "Ciroz: 17×" + dia + "10 /m²",
+                                                   "Vr=22.73 + 17 × 0.36 = 28.86 t/m"}
+                        : std::vector<std::string>{"Vc=22.73 t/m", "Vc > Vd,", "Ciroz: 4×" + dia + "10 /m²",
+                                                   "Vr=22.73 + 4 × 0.36 = 24.18 t/m"};
+        const std::vector<std::string> texts = resultRec.Texts();
+        for (const std::string& line : lines)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line << "\n" << resultRec.Dump();
+        bool section = false;
+        for (const std::string& t : texts) section |= t.rfind("D=30.0cm  B=", 0) == 0;
+        EXPECT_TRUE(section);
+        rt::Get(model::PanelRebarFileNo, record, bars);
+        if (shear == 40) {
+            EXPECT_EQ(s.nT, 17);
+            EXPECT_NEAR(s.Vr, 28.861, 1e-3);
+            EXPECT_EQ(bars.Get(VR::WallTieCount), 17);
+            EXPECT_EQ(bars.Get(VR::WallTieDiameter), 10);
+        } else {
+            EXPECT_EQ(s.nT, 4);
+            EXPECT_EQ(bars.Get(VR::WallTieCount), 0);
+        }
+    }
+}
+
+// The sheet's load list: distributed loads first, each kind by depth, and
+// concentrated loads at one depth merged. Given (a, b, p1, p2, e) in table
+// order: point 1.0 (2, e 0.5), soil 0.5..2.5 (1 to 3), point 1.0 (3, e
+// 0.25), an empty point at 0.2, water 0..1 (1, e 1). Distributed first:
+// water (a 0), soil (a 0.5); then the points by depth 0.2, 1.0, 1.0; the two
+// at 1.0 become one of 3 + 2 = 5 with e 0.25 + 0.5 = 0.75, and the empty
+// one and the emptied one go. The diagrams then share lanes by depth.
+TEST_F(DemoBasementWalls, TheSheetOrdersAndMergesThePanelLoads) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    auto& m = model::Model;
+    const std::int32_t number = m.BeamTable[b].Number;
+    long n = m.ExternalLoadCount;
+    for (long k = 1; k <= n; ++k)
+        if (m.ExternalLoadTable[k].Number == number) m.ExternalLoadTable[k].V8 = 0;
+    m.ExternalLoadTable[++n] = {number, 1.0f, 0.0f, 2, 0, 0.5f, 0, 1};
+    m.ExternalLoadTable[++n] = {number, 0.5f, 2.0f, 1, 3, 0, 0, 1};
+    m.ExternalLoadTable[++n] = {number, 1.0f, 0.0f, 3, 0, 0.25f, 0, 1};
+    m.ExternalLoadTable[++n] = {number, 0.2f, 0.0f, 0, 0, 0, 0, 1};
+    m.ExternalLoadTable[++n] = {number, 0.0f, 1.0f, 1, 1, 1, 0, 1};
+    m.ExternalLoadCount = static_cast<std::int16_t>(n);
+    resultRec.Clear();
+    virmon::ShowPanelSoilPressureDesign(b);
+    const virmon::BasementSheetValues& s = virmon::BasementSheet;
+    ASSERT_TRUE(s.Drawn);
+    const struct {
+        double A, B, P1, P2, E;
+    } want[] = {{0, 1, 1, 1, 1}, {0.5, 2, 1, 3, 0}, {1.0, 0, 5, 0, 0.75}};
+    ASSERT_EQ(s.Loads.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(s.Loads[i].A, want[i].A, 1e-6) << i;
+        EXPECT_NEAR(s.Loads[i].B, want[i].B, 1e-6) << i;
+        EXPECT_NEAR(s.Loads[i].P1, want[i].P1, 1e-6) << i;
+        EXPECT_NEAR(s.Loads[i].P2, want[i].P2, 1e-6) << i;
+        EXPECT_NEAR(s.Loads[i].E, want[i].E, 1e-6) << i;
+    }
+    // One water load counted in the table's order; no stack.
+    EXPECT_EQ(s.Water, 1);
+    EXPECT_EQ(s.Stack, 0);
+    // Lanes: the water load opens lane 1; the soil load overlaps its depth
+    // (0.5 < 1) and opens lane 2; the point at 1.0 continues the water load
+    // (|1.0 - (0 + 1)| < 0.05) in lane 1. Widths 1 (water, and at least 1
+    // for the point), 3 (soil) and the largest seismic pressure Pm in the
+    // seismic lane: hscale = (550 - 3 x 30) / (1 + 3 + Pm), X(1) = hscale +
+    // 30, X(2) = X(1) + 30 + 3 hscale, xs = X(2) + 30.
+    ASSERT_EQ(s.Lane.size(), 3u);
+    EXPECT_EQ(s.Lane[0], 1);
+    EXPECT_EQ(s.Lane[1], 2);
+    EXPECT_EQ(s.Lane[2], 1);
+    EXPECT_EQ(s.Lanes, 3);
+    double Pm = 0;
+    for (int i = 1; i <= 50; ++i) Pm = std::max(Pm, s.P[static_cast<std::size_t>(i)]);
+    const double h = 460 / (4 + Pm);
+    EXPECT_NEAR(s.HScale, h, 1e-9);
+    ASSERT_EQ(s.LaneEdge.size(), 4u);
+    EXPECT_NEAR(s.LaneEdge[1], h + 30, 1e-9);
+    EXPECT_NEAR(s.LaneEdge[2], h + 30 + 30 + 3 * h, 1e-9);
+    EXPECT_NEAR(s.Xs, s.LaneEdge[2] + 30, 1e-9);
 }
 
 // Under a code with Sds, and without the coefficient method asked for, a

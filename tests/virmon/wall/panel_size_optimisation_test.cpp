@@ -223,6 +223,29 @@ TEST_F(DemoPanelSize, SevenTrialsAroundTheThicknessPricedAtTheProjectsPrices) {
     EXPECT_DOUBLE_EQ(virmon::SizeCandidate(1, 3), 30);
 }
 
+// A minimum web ratio of 1 % governs every trial: n = Int(0.01 x bx x by /
+// Ab / 2) + 1 bars of the chosen diameter D (Ab = D² / 127.3) per face.
+// For example a 20 cm trial over a clear 470 cm with 12 mm bars (Ab = 1.1312):
+// Int(94 / 1.1312 / 2) + 1 = 42, and 2 x 42 x 1.1312 / 9400 = 1.01 %.
+TEST_F(DemoPanelSize, AMinimumWebRatioSetsTheWebBarCount) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    model::Model.BeamTable[b].Width = 25;
+    virmon::MemberBars.Options.WebSteelRatio = 0.01;
+    virmon::MemberBars.Options.WallMeshOption = 0;
+    Run(b);
+    const virmon::PanelSizeState& s = virmon::PanelSize;
+    ASSERT_TRUE(s.Drawn);
+    for (int i = 1; i <= 7; ++i) {
+        const virmon::PanelSizeTrial& t = s.Trials[static_cast<std::size_t>(i)];
+        if (t.Bx <= 0 || t.By <= 0) continue;
+        const double Ab = t.WebDiameter * t.WebDiameter / 127.3;
+        ASSERT_GT(Ab, 0) << i;
+        EXPECT_EQ(t.WebCount, static_cast<std::int32_t>(rt::Int(0.01 * t.Bx * t.By / Ab / 2)) + 1) << i;
+        EXPECT_GE(2 * t.WebCount * Ab / (t.Bx * t.By), 0.01) << i;
+    }
+}
+
 TEST_F(DemoPanelSize, BothAxisFamiliesVaryTheThicknessOnly) {
     Open({"--basement-walls"});
     bool first = false, second = false;
