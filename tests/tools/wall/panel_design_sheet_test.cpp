@@ -20,6 +20,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
@@ -582,6 +583,44 @@ TEST_F(PanelExistingSheetTest, ExistingBuildingLines) {
     EXPECT_EQ(WorkBuffers.Rebar[0].Get(R::ZurProduct), 1);
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/panel_existing_sheet.txt",
                                       golden);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The existing block first empties the beam reinforcement variable's bars
+// of a panel of its own material that has no existing records (every count
+// and diameter 0, one stirrup set), whatever the member before left there,
+// and then reads the panel's own: none, so the sheet says none were entered.
+TEST_F(PanelExistingSheetTest, TheExistingBlockEmptiesTheBeamBarsOfAPanelWithoutRecords) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    const std::int32_t material = Model.BeamTable[Panel([](std::int32_t b, std::int32_t) {
+                                                      return Model.BeamTable[b].MaterialNumber >= 1;
+                                                  })].MaterialNumber;
+    ASSERT_GE(material, 1);
+    // A panel without existing records, given the new material.
+    const std::int32_t fresh = Panel([](std::int32_t b, std::int32_t) { return model::ExistingMemberKey(0, b) == 0; });
+    ASSERT_GT(fresh, 0);
+    Model.BeamTable[fresh].MaterialNumber = static_cast<std::uint8_t>(material);
+    using K = model::BeamRebarRecord;
+    K& kept = WorkBuffers.BeamRebar[1];
+    kept.Set(K::TopHangerCount, std::int16_t{4});
+    kept.Set(K::TopHangerDiameter, std::int16_t{16});
+    kept.Set(K::StirrupDiameter, std::int16_t{8});
+    kept.Set(K::StirrupSets, std::int16_t{3});
+    const Drawn d = Draw(fresh);
+    ASSERT_TRUE(PanelDesignSheet.ExistingBlock);
+    EXPECT_EQ(WorkBuffers.BeamRebar[1].Get(K::TopHangerCount), 0);
+    EXPECT_EQ(WorkBuffers.BeamRebar[1].Get(K::TopHangerDiameter), 0);
+    EXPECT_EQ(WorkBuffers.BeamRebar[1].Get(K::StirrupDiameter), 0);
+    EXPECT_EQ(WorkBuffers.BeamRebar[1].Get(K::StirrupSets), 1);
+    EXPECT_TRUE(Has(d, "EXISTING REBARS NOT ENTERED"));
 }
 
 }  // namespace
