@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -16,6 +17,7 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/column_results/column_section_drawing.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_reinforcement_drawing.h"
 
@@ -23,6 +25,7 @@ namespace virmon::test {
 namespace {
 
 using C = model::VerticalMemberRecord;
+using BR = model::BeamRecord;
 
 class PanelReinforcementDrawingTest : public StartupFixture {
 protected:
@@ -94,6 +97,37 @@ TEST_F(PanelReinforcementDrawingTest, EndZoneBarsAndHoopsOfMasonryAndConcreteWal
             EXPECT_EQ(with.boxes - none.boxes, 2) << (masonry ? "masonry" : "concrete") << " n=" << c.n;
         }
     }
+}
+
+// A circular start column on the result picture is the column sheet's
+// circular section at the detail's scale: with the column centred on the
+// panel's start crossing (eccentricities 0, u = v = 0) its centre is the
+// detail origin (x0, y0) and the reference x of the start is x0.
+TEST_F(PanelReinforcementDrawingTest, ACircularStartColumnIsTheColumnSheetsCircleAtTheDetailScale) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t column = beam.Get(BR::StartColumn);
+    ASSERT_GE(column, 1);
+    const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    const long plan = Model.ColumnTable[column].Number % div;
+    ASSERT_GE(plan, 1);
+    model::NodeEntry& node = Model.NodeTable[plan];
+    const model::BeamEntry& e = Model.BeamTable[panel];
+    ASSERT_NEAR(common::AxisCrossX(node.XAxisId, node.YAxisId), common::AxisCrossX(e.LineAxis, e.StartAxis), 1e-9);
+    ASSERT_NEAR(common::AxisCrossY(node.XAxisId, node.YAxisId), common::AxisCrossY(e.LineAxis, e.StartAxis), 1e-9);
+    node.Kind = 2;
+    node.OffsetX = node.OffsetY = 0;
+    SectionDrawFrame = SectionDrawFrameState{};
+    Draw(panel, 0, 0);
+    EXPECT_DOUBLE_EQ(SectionDrawFrame.Scale, PanelDetail.Scale);
+    EXPECT_DOUBLE_EQ(SectionDrawFrame.X0, PanelDetail.X0);
+    EXPECT_DOUBLE_EQ(SectionDrawFrame.Y0, PanelDetail.Y0);
+    EXPECT_DOUBLE_EQ(PanelDetail.StartReferenceX, PanelDetail.X0);
 }
 
 }  // namespace
