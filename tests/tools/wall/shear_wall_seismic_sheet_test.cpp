@@ -10,8 +10,10 @@
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/named_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
+#include "platform/rt/settings.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/commands/run_command.h"
@@ -130,6 +132,47 @@ TEST_F(ShearWallSeismicSheetTest, SheetTextsOfEveryBranch) {
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/shear_wall_seismic_sheet.txt",
                                       text);
 }
+
+// The half design shear rule is the engineer's wall shear word in the
+// settings store (bit value 2), read at start-up: stored, the sheet writes
+// line 3, Ved / 2. On this wall Ved is |VG| + |VQ| + fX |VEa| (no orthogonal
+// term), the same sum as line 2's Ve2, so line 3 is half of line 2
+// (228.27 / 2 = 114.13) and does not raise Ve2. Nothing stored: no line 3.
+class ShearWallHalfShearStoreTest : public ShearWallSeismicSheetTest {
+protected:
+    void TearDown() override {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        ShearWallSeismicSheetTest::TearDown();
+    }
+    // The number after the last "=" of the first text that starts with `head`.
+    static double After(const Drawn& d, const std::string& head) {
+        for (const std::string& t : d.texts)
+            if (t.rfind(head, 0) == 0) return std::atof(t.substr(t.rfind('=') + 1).c_str());
+        return -1;
+    }
+    void Check(bool stored) {
+        if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "PanelWallShearOptionBits", "2");
+        gui::DialogResponder responder;
+        ASSERT_EQ(Start("0"), StartOutcome::Started);
+        ASSERT_EQ(PanelRun.WallShearOptionBits, stored ? 2 : 0);
+        const std::int32_t x2 = WallAt(2, true);
+        ASSERT_GT(x2, 0);
+        PanelRun.WallDesignShearLinesOption = 1;
+        const Drawn d = Draw(x2);
+        const double ve2 = After(d, "Ve(Ra=2)=");
+        ASSERT_GT(ve2, 0);
+        const double half = After(d, "Ve=Ved/2=Ved(Ra=2)/2=");
+        if (stored) {
+            EXPECT_NEAR(half, ve2 / 2, 0.01);
+        } else {
+            EXPECT_EQ(half, -1);
+        }
+    }
+};
+
+TEST_F(ShearWallHalfShearStoreTest, TheStoredWordWritesHalfTheDesignShear) { Check(true); }
+TEST_F(ShearWallHalfShearStoreTest, WithoutTheStoredWordNoHalfShearLine) { Check(false); }
 
 }  // namespace
 }  // namespace virmon::test
