@@ -34,6 +34,7 @@
 #include "virmon/columns/capacity_section.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/sheets/fill_brushes.h"
 #include "virmon/sheets/sheet_host.h"
@@ -55,6 +56,7 @@ std::string Diameter() { return std::string(1, '\xF8'); }
 // What the drawing steps share: the target, the fit and the wall.
 struct Detail {
     gui::Picture* p = nullptr;
+    gui::Picture* form = nullptr;  // the editor's window in editor mode, else p
     int mode = 0;          // as the caller passed it
     bool editor = false;
     double W = 0, H = 0;
@@ -286,8 +288,12 @@ Web ZoneAndWeb(Detail& d, double k, double dw, double n, double de) {
             const std::string text = common::LangText("Govde donati araligi=", "Web rebar spacing   =") +
                                      common::FormatNum(spacing, "###") + " cm";
             if (d.editor) {
-                d.p->Line(240, 10, 500, 30, d.p->BackColor(), gui::BoxMode::Filled);
+                // On the editor's window above its section picture.
+                gui::Picture* section = d.p;
+                d.p = d.form;
+                ClearTextStrip(*d.p, 240, 10, 500, 30);
                 Text(d, text, 250, 12, 11, true);
+                d.p = section;
             } else {
                 Text(d, text, d.xa + 150, d.py(d.ymax) + 30, 11);
             }
@@ -360,7 +366,7 @@ void Legend(Detail& d) {
     const int last = std::clamp(static_cast<int>(bars.BarGroupCount[3]), 0, 13);
     if (last < first) return;
     const int m = last - first;
-    gui::Picture& p = *d.p;
+    gui::Picture& p = *d.form;
     const double W = d.W;
     const double left = d.editor ? W - 60 - 30 * m : W - 60 - 20 * m, right = d.editor ? W - 20 : W - 40;
     const double bottom = d.editor ? 35 : 25;
@@ -601,6 +607,7 @@ void DrawPanelReinforcement(std::int32_t panel, std::int32_t mode, double& webCo
     d.editor = mode == 1;
     d.p = d.editor ? ColumnEditorSurfaces.Section : CurrentResultPicture();
     if (!d.p) return;
+    d.form = d.editor && ColumnEditorSurfaces.Form ? ColumnEditorSurfaces.Form : d.p;
     ++PanelDetail.Draws;
     BR beam;
     ReadRecord(model::BeamFileNo, panel, beam);
