@@ -349,6 +349,7 @@ void ExistingBlock(std::int32_t panel, const Material& mt) {
                                    VR::WebBarCount, VR::WebBarCode})
         bars.Set(field, 0);
     int kind = 0;
+    model::ClearMissingExistingRebar(kind, panel, 1);
     model::UseExistingRebar(kind, panel, 1);
     std::string text;
     const std::int32_t n = bars.Get(VR::MainBarCount), de = bars.Get(VR::MainBarDiameter);

@@ -27,12 +27,14 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_section_drawing.h"
 #include "virmon/columns/bar_colours.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/wall/outline_rotation.h"
 #include "virmon/columns/capacity_section.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/sheets/fill_brushes.h"
 #include "virmon/sheets/sheet_host.h"
@@ -54,6 +56,7 @@ std::string Diameter() { return std::string(1, '\xF8'); }
 // What the drawing steps share: the target, the fit and the wall.
 struct Detail {
     gui::Picture* p = nullptr;
+    gui::Picture* form = nullptr;  // the editor's window in editor mode, else p
     int mode = 0;          // as the caller passed it
     bool editor = false;
     double W = 0, H = 0;
@@ -98,6 +101,10 @@ int ColourCode(const Detail& d, double diameter) {
     const int slot = BarDiameterSlot(diameter);
     return slot >= 0 && slot <= 20 ? d.colours[slot] : 7;
 }
+
+// The web bars take the slot of their diameter rounded to the nearest
+// whole number (11 mm: slot 2), where the other bars take its whole part.
+int WebColourCode(const Detail& d, double diameter) { return d.colours[WebBarColourSlot(diameter)]; }
 
 double BarRadius(const Detail& d) { return std::max(1.0, 0.8 * d.s); }
 
@@ -281,8 +288,12 @@ Web ZoneAndWeb(Detail& d, double k, double dw, double n, double de) {
             const std::string text = common::LangText("Govde donati araligi=", "Web rebar spacing   =") +
                                      common::FormatNum(spacing, "###") + " cm";
             if (d.editor) {
-                d.p->Line(240, 10, 500, 30, d.p->BackColor(), gui::BoxMode::Filled);
+                // On the editor's window above its section picture.
+                gui::Picture* section = d.p;
+                d.p = d.form;
+                ClearTextStrip(*d.p, 240, 10, 500, 30);
                 Text(d, text, 250, 12, 11, true);
+                d.p = section;
             } else {
                 Text(d, text, d.xa + 150, d.py(d.ymax) + 30, 11);
             }
@@ -295,7 +306,7 @@ Web ZoneAndWeb(Detail& d, double k, double dw, double n, double de) {
     if (count < 1) return w;
     const auto& bars = model::BarLibraries;
     const int firstRow = std::max(static_cast<int>(bars.BarGroupFrom8[3]), 1);
-    const int code = dw >= bars.BarTable[3][firstRow] ? ColourCode(d, dw) : 7;
+    const int code = dw >= bars.BarTable[3][firstRow] ? WebColourCode(d, dw) : 7;
     if (d.rise == 0) {
         for (const double x : WebBarPositions(w.start, w.end, count, zone, cv * d.s, d.startColumn, d.endColumn,
                                               model::Settings.PanBasOps))
@@ -355,7 +366,7 @@ void Legend(Detail& d) {
     const int last = std::clamp(static_cast<int>(bars.BarGroupCount[3]), 0, 13);
     if (last < first) return;
     const int m = last - first;
-    gui::Picture& p = *d.p;
+    gui::Picture& p = *d.form;
     const double W = d.W;
     const double left = d.editor ? W - 60 - 30 * m : W - 60 - 20 * m, right = d.editor ? W - 20 : W - 40;
     const double bottom = d.editor ? 35 : 25;
@@ -421,6 +432,9 @@ void PlacedSection(Detail& d, double theta, double px, double py, double dx, dou
             p.SetFillStyle(1);
         }
         p.Polygon(pts.data(), static_cast<int>(pts.size()));
+        p.SetDrawStyle(gui::vbSolid);
+        p.SetFillColor(gui::RGB(0, 0, 0));
+        p.SetForeColor(gui::RGB(0, 0, 0));
         p.SetFillStyle(0);
     }
     for (int k = 1; k <= bars.SectionBarCount; ++k) {
@@ -453,15 +467,36 @@ void CircularColumn(Detail& d, std::int32_t column, double x, double y) {
         p.Circle(x, y, e.SizeY * d.s / 2, gui::RGB(0, 0, 0));
     }
     p.SetFillStyle(1);
-    p.SetDrawWidth(static_cast<int>(std::lround(d.s / 2)) + 1);
+    // The outer edge again over the hollow and the pattern.
+    p.Circle(x, y, b * d.s / 2, gui::QBColor(15));
+    // The hoop; a wide one gets a thin bright line along its middle.
+    const int width = static_cast<int>(std::lround(d.s / 2)) + 1;
+    p.SetDrawWidth(width);
     p.Circle(x, y, (b / 2 - cover + 1) * d.s, gui::QBColor(1));
     p.SetDrawWidth(1);
+    if (width > 2) p.Circle(x, y, (b / 2 - cover + 1) * d.s, gui::RGB(3, 3, 255));
     const int n = r.Get(VR::MainBarCount);
     const double dia = r.Get(VR::MainBarDiameter);
+    const double radius = d.s == 0 ? 2 : BarRadius(d);
     for (int i = 1; i <= n; ++i) {
         const double f = i * 2 * Pi / n, rho = (b / 2 - cover) * d.s;
-        Bar(d, x + rho * std::cos(f), y + rho * std::sin(f), ColourCode(d, dia));
+        p.SetFillStyle(0);
+        p.SetFillColor(RebarColour(ColourCode(d, dia)));
+        p.Circle(x + rho * std::cos(f), y + rho * std::sin(f), radius, gui::RGB(0, 0, 0));
+        p.SetFillStyle(1);
     }
+}
+
+// A circular end column: the editor's own drawing there, the column
+// sheet's circular section at the detail's scale on the result pictures,
+// from the column's bars in the shared record.
+void CircularEndColumn(Detail& d, std::int32_t column, double x, double y) {
+    if (d.editor) {
+        CircularColumn(d, column, x, y);
+        return;
+    }
+    ReadRecord(model::VerticalRebarFileNo, column, model::WorkBuffers.Rebar[0]);
+    DrawCircularColumnSection(column, x, y, d.s);
 }
 
 // An end column at reference point (rx, ry) (m) and picture x `xr`.
@@ -505,9 +540,9 @@ double EndColumn(Detail& d, std::int32_t column, double rx, double ry, double xr
             // circle mark 1): the linked one first, at the same centre.
             if (PlanMembers.Columns[col].CircleMark == 1) {
                 const std::int32_t under = m.Get(VM::LinkedMember);
-                if (under >= 1 && model::Model.ColumnTable.InRange(under)) CircularColumn(d, under, cx, cy);
+                if (under >= 1 && model::Model.ColumnTable.InRange(under)) CircularEndColumn(d, under, cx, cy);
             }
-            CircularColumn(d, col, cx, cy);
+            CircularEndColumn(d, col, cx, cy);
             return cx;
         }
         const long k = col - model::Model.ColumnCount;
@@ -529,6 +564,11 @@ double EndColumn(Detail& d, std::int32_t column, double rx, double ry, double xr
 }
 
 }  // namespace
+
+int WebBarColourSlot(double diameter) {
+    const int slot = rt::CInt(diameter / 2 - 4);
+    return slot >= 1 && slot <= 20 ? slot : 0;
+}
 
 std::vector<double> WebBarPositions(double webStart, double webEnd, int count, bool zone, double cover,
                                     bool startColumn, bool endColumn, int panBasOps) {
@@ -567,6 +607,7 @@ void DrawPanelReinforcement(std::int32_t panel, std::int32_t mode, double& webCo
     d.editor = mode == 1;
     d.p = d.editor ? ColumnEditorSurfaces.Section : CurrentResultPicture();
     if (!d.p) return;
+    d.form = d.editor && ColumnEditorSurfaces.Form ? ColumnEditorSurfaces.Form : d.p;
     ++PanelDetail.Draws;
     BR beam;
     ReadRecord(model::BeamFileNo, panel, beam);
@@ -685,8 +726,8 @@ void DrawPanelReinforcement(std::int32_t panel, std::int32_t mode, double& webCo
     PanelDetail.StartReferenceX = EndColumn(d, startColumn, d.p1x, d.p1y, d.x0);
     PanelDetail.EndReferenceX = endColumn > 0 ? EndColumn(d, endColumn, d.p2x, d.p2y, d.x0 + 100 * d.L * d.s)
                                               : PanelDetail.StartReferenceX;
-    // 11: the end-zone bars and hoops.
-    if (!d.masonry) ZoneBars(d, web, edgeCount, edgeDiameter);
+    // 11: the end-zone bars and hoops, of masonry walls too.
+    ZoneBars(d, web, edgeCount, edgeDiameter);
     // 12: the panel's wall reinforcement record for the caller, and the legend.
     const std::int32_t wall = beam.Get(BR::PanelRecord);
     VR record;

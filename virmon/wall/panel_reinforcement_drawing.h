@@ -26,6 +26,10 @@ extern PanelDetailState PanelDetail;
 std::vector<double> WebBarPositions(double webStart, double webEnd, int count, bool zone, double cover,
                                     bool startColumn, bool endColumn, int panBasOps);
 
+// The colour-order slot of the web bars of `diameter` mm: half the
+// diameter less 4, rounded to the nearest whole number; 0 outside 1 to 20.
+int WebBarColourSlot(double diameter);
+
 // Draws the detail of beam-table panel `panel` with `webCount` bars in one
 // face of the web of `webDiameter` mm and `edgeCount` bars in one end zone
 // (both faces) of `edgeDiameter` mm; a wood panel gets its two counts set

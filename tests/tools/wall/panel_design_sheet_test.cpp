@@ -20,6 +20,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
@@ -582,6 +583,178 @@ TEST_F(PanelExistingSheetTest, ExistingBuildingLines) {
     EXPECT_EQ(WorkBuffers.Rebar[0].Get(R::ZurProduct), 1);
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/panel_existing_sheet.txt",
                                       golden);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The existing block first empties the beam reinforcement variable's bars
+// of a panel of its own material that has no existing records (every count
+// and diameter 0, one stirrup set), whatever the member before left there,
+// and then reads the panel's own: none, so the sheet says none were entered.
+TEST_F(PanelExistingSheetTest, TheExistingBlockEmptiesTheBeamBarsOfAPanelWithoutRecords) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    const std::int32_t material = Model.BeamTable[Panel([](std::int32_t b, std::int32_t) {
+                                                      return Model.BeamTable[b].MaterialNumber >= 1;
+                                                  })].MaterialNumber;
+    ASSERT_GE(material, 1);
+    // A panel without existing records, given the new material.
+    const std::int32_t fresh = Panel([](std::int32_t b, std::int32_t) { return model::ExistingMemberKey(0, b) == 0; });
+    ASSERT_GT(fresh, 0);
+    Model.BeamTable[fresh].MaterialNumber = static_cast<std::uint8_t>(material);
+    using K = model::BeamRebarRecord;
+    K& kept = WorkBuffers.BeamRebar[1];
+    kept.Set(K::TopHangerCount, std::int16_t{4});
+    kept.Set(K::TopHangerDiameter, std::int16_t{16});
+    kept.Set(K::StirrupDiameter, std::int16_t{8});
+    kept.Set(K::StirrupSets, std::int16_t{3});
+    const Drawn d = Draw(fresh);
+    ASSERT_TRUE(PanelDesignSheet.ExistingBlock);
+    EXPECT_EQ(WorkBuffers.BeamRebar[1].Get(K::TopHangerCount), 0);
+    EXPECT_EQ(WorkBuffers.BeamRebar[1].Get(K::TopHangerDiameter), 0);
+    EXPECT_EQ(WorkBuffers.BeamRebar[1].Get(K::StirrupDiameter), 0);
+    EXPECT_EQ(WorkBuffers.BeamRebar[1].Get(K::StirrupSets), 1);
+    EXPECT_TRUE(Has(d, "EXISTING REBARS NOT ENTERED"));
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The lines of a drawn sheet at the height of the first text starting with
+// `head`, in drawing order, as "x y #colour text".
+std::vector<std::string> RowOf(const std::string& sheet, const std::string& head) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < sheet.size();) {
+        const std::size_t end = sheet.find("\r\n", at);
+        lines.push_back(sheet.substr(at, end - at));
+        at = end == std::string::npos ? sheet.size() : end + 2;
+    }
+    std::string y;
+    for (const std::string& l : lines)
+        if (y.empty() && l.size() > 18 && l.compare(18, head.size(), head) == 0) y = l.substr(5, 4);
+    std::vector<std::string> row;
+    for (const std::string& l : lines)
+        if (!y.empty() && l.size() > 18 && std::abs(std::atoi(l.substr(5, 4).c_str()) - std::atoi(y.c_str())) <= 3)
+            row.push_back(l);
+    return row;
+}
+
+// The four strength cells, (G+Q) x, (G+Q+E) x, (G+Q) y, (G+Q+E) y, take
+// colour 12 when their threshold is below the record's value (compared as
+// singles), else 11 (the colour of the force cells). The demo's class has
+// 250 in the class table; its strength is 250 under the design-strength
+// method and 10 x Int(250 / (2.5 + 24) + 0.8) = 10 x Int(10.23) = 100
+// without it. Thresholds:
+//   (G+Q): strength - 0.1 -> exactly that is 11, strength - 0.05 is 12;
+//   (G+Q+E): strength, less 0.1 under the method -> exactly the strength is
+//   11 without the method and 12 with it.
+// The section is insufficient when a value exceeds the class table's 250
+// (less 0.1 under the method): 250 does under the method, 250.1 always.
+TEST_F(PanelDesignSheetTest, TheStrengthCellsColoursAndTheInsufficientSection) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t b, std::int32_t) { return Model.BeamTable[b].MaterialNumber == 0; });
+    ASSERT_GE(panel, 1);
+    B beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t n = beam.Get(B::PanelRecord);
+    ASSERT_GE(n, 1);
+    R rec;
+    rt::Get(PanelRebarFileNo, n, rec);
+    Draw(panel);
+    ASSERT_EQ(common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass], 250);
+    const struct {
+        std::int32_t method;
+        float values[4];
+        int colours[4];  // 11 or 12
+        bool insufficient;
+    } cases[] = {
+        {0, {100.0f - 0.1f, 100.0f, 100.0f - 0.05f, 99.0f}, {11, 11, 12, 11}, false},
+        {1, {250.0f - 0.1f, 250.0f, 250.0f - 0.05f, 249.0f}, {11, 12, 12, 11}, true},
+        {0, {99.0f, 99.0f, 99.0f, 250.0f}, {11, 11, 11, 12}, false},
+        {0, {99.0f, 99.0f, 99.0f, 250.1f}, {11, 11, 11, 12}, true},
+    };
+    const std::int32_t keptMethod = common::Materials.DesignMethod;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method << " (G+Q+E) y " << c.values[3]);
+        rec.Set(R::CaseConcreteValueX(1), c.values[0]);
+        rec.Set(R::CaseConcreteValueX(2), c.values[1]);
+        rec.Set(R::CaseConcreteValueY(1), c.values[2]);
+        rec.Set(R::CaseConcreteValueY(2), c.values[3]);
+        rt::Put(PanelRebarFileNo, n, rec);
+        common::Materials.DesignMethod = c.method;
+        const Drawn d = Draw(panel);
+        const std::vector<std::string> forces = RowOf(d.text, "max. N");
+        ASSERT_GE(forces.size(), 5u) << d.text;
+        const std::string colour11 = forces[1].substr(10, 7);
+        // The strength row: its label, then the four cells.
+        const std::vector<std::string> strength = RowOf(d.text, Model.ConcreteStressLabel);
+        ASSERT_EQ(strength.size(), 5u) << d.text;
+        for (int k = 0; k < 4; ++k) {
+            const std::string got = strength[static_cast<std::size_t>(k) + 1].substr(10, 7);
+            EXPECT_EQ(got == colour11 ? 11 : 12, c.colours[k]) << "cell " << k << ": " << strength[k + 1];
+        }
+        EXPECT_EQ(PanelDesignSheet.Insufficient, c.insufficient);
+    }
+    common::Materials.DesignMethod = keptMethod;
+}
+
+// The bottom level of a lowest-storey panel: T less the panel's depth, or,
+// with both end columns, the mean of their bottom levels when both lie
+// below it or both above it (B0 = T - depth / 100):
+//   c = B0 - 1, B0 - 1     -> B0 - 1
+//   c = B0 + 0.6, B0 + 0.2 -> B0 + 0.4 (the two exchanged first)
+//   c = B0 - 0.5, B0 + 0.5 -> B0 (one each side)
+//   without the end column at J -> B0 whatever the columns say.
+TEST_F(PanelDesignSheetTest, TheBottomLevelByTheEndColumns) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t b, std::int32_t n) {
+        C wall;
+        rt::Get(PanelFileNo, n, wall);
+        B r;
+        rt::Get(BeamFileNo, b, r);
+        return Model.BeamTable[b].MaterialNumber == 0 && wall.Get(C::MemberBelow) < 1 && r.Get(B::StartColumn) >= 1 &&
+               r.Get(B::EndColumn) >= 1;
+    });
+    ASSERT_GE(panel, 1);
+    B beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t i = beam.Get(B::StartColumn), j = beam.Get(B::EndColumn);
+    Draw(panel);
+    const double T = PanelDesignSheet.Top, B0 = T - Model.BeamTable[panel].Depth / 100.0;
+    const float keptI = Model.ColumnTable[i].V23, keptJ = Model.ColumnTable[j].V23;
+    const struct {
+        double ci, cj, bottom;
+    } cases[] = {{B0 - 1, B0 - 1, B0 - 1}, {B0 + 0.6, B0 + 0.2, B0 + 0.4}, {B0 - 0.5, B0 + 0.5, B0}};
+    for (const auto& c : cases) {
+        Model.ColumnTable[i].V23 = static_cast<float>(c.ci);
+        Model.ColumnTable[j].V23 = static_cast<float>(c.cj);
+        Draw(panel);
+        EXPECT_NEAR(PanelDesignSheet.Bottom, c.bottom, 1e-5) << c.ci << " " << c.cj;
+        EXPECT_NEAR(PanelDesignSheet.Hk, std::nearbyint((T - c.bottom) * 1000) / 1000, 1e-3);
+    }
+    Model.ColumnTable[i].V23 = static_cast<float>(B0 - 1);
+    Model.ColumnTable[j].V23 = static_cast<float>(B0 - 1);
+    B without = beam;
+    without.Set(B::EndColumn, std::int16_t{0});
+    rt::Put(BeamFileNo, panel, without);
+    Draw(panel);
+    EXPECT_NEAR(PanelDesignSheet.Bottom, B0, 1e-9);
+    rt::Put(BeamFileNo, panel, beam);
+    Model.ColumnTable[i].V23 = keptI, Model.ColumnTable[j].V23 = keptJ;
 }
 
 }  // namespace

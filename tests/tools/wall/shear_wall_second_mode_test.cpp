@@ -4,6 +4,8 @@
 // dynamic values, the two shared formulas, and the looping picture that the
 // main window's timer then paints.
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engineering/walls/second_mode_factor.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "tools/startup/startup_fixture.h"
@@ -142,6 +145,78 @@ TEST_F(ShearWallSecondModeTest, PictureBesideTheSheetAndItsAnimation) {
     const std::int32_t draws = ShearWallSecondMode.Draws;
     DrawShearWallSeismicDesign(n, 2, ratio, beta, cx, cy, aspect);
     EXPECT_EQ(ShearWallSecondMode.Draws, draws);
+}
+
+// The numbers of a drawn line, in order ("ß=12.0/8.5=1.41" -> 12, 8.5, 1.41).
+std::vector<double> Numbers(const std::string& t) {
+    std::vector<double> xs;
+    for (std::size_t k = 0; k < t.size();) {
+        const char c = t[k];
+        if ((c >= '0' && c <= '9') || (c == '-' && k + 1 < t.size() && t[k + 1] >= '0' && t[k + 1] <= '9')) {
+            char* end = nullptr;
+            xs.push_back(std::strtod(t.c_str() + k, &end));
+            k = static_cast<std::size_t>(end - t.c_str());
+        } else {
+            ++k;
+        }
+    }
+    return xs;
+}
+
+// The factor lines of the picture against each other and the sheet:
+//   ß = (2/3 x H) / heff, H the level of the building's top storey, clipped
+//       to 1.3 .. 2.0, and 1.3 when heff is 0 (the demo's largest dynamic
+//       shear at storey 1 without a sign change: heff = (0 + 0) / 2);
+//   the ratio line is the sheet's Mp/Md;
+//   Ve = ß x ratio x |Vd|, Vd the sheet's line 1 (gravity plus seismic);
+//   the collapse block shows the limit of the direction (0.5 stored here)
+//   and Vlim = limit x ß x Vd.
+TEST_F(ShearWallSecondModeTest, TheFactorLinesWorkedFromTheSheetsValues) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const std::int32_t n = XWallAt(2);
+    ASSERT_GT(n, 0);
+    PanelRun.WallDesignShearLinesOption = 1;
+    ResultFiles.PackedFactorB = 0.5f;
+    ResultFiles.PackedFactorA = 0.5f;
+    OpenResultSheet(*window, 2, 5);
+    gui::DrawRecorder rec;
+    window->EKR[2].Surface().AttachRecorder(&rec);
+    double ratio = 0, beta = 1.1, aspect = 0;
+    std::int32_t cx = 0, cy = 0;
+    DrawShearWallSeismicDesign(n, 1, ratio, beta, cx, cy, aspect);
+    window->EKR[2].Surface().AttachRecorder(nullptr);
+    ASSERT_EQ(ShearWallSecondMode.Draws, 1);
+    const std::vector<std::string> texts = rec.Texts();
+    const auto line = [&](const std::string& head) {
+        for (const std::string& t : texts)
+            if (t.rfind(head, 0) == 0) return t;
+        return std::string();
+    };
+    const std::vector<double> b = Numbers(line("ß="));
+    ASSERT_EQ(b.size(), 3u) << line("ß=");
+    // Six storeys of 3 m: H = 18, 2/3 x 18 = 12.0.
+    EXPECT_NEAR(b[0], 2.0 / 3 * Model.StoreyTable[Model.StoreyCount].Level, 0.01);
+    EXPECT_NEAR(b[0], 12.0, 0.01);
+    EXPECT_NEAR(b[2], b[1] > 0 ? std::clamp(b[0] / b[1], 1.3, 2.0) : 1.3, 0.01);
+    const std::vector<double> r = Numbers(line("â=(Mp)t/(Md)t= "));
+    ASSERT_FALSE(r.empty());
+    const std::vector<double> vd = Numbers(line("V(G+Q+E,"));
+    ASSERT_FALSE(vd.empty());
+    const double Vd = vd.back();
+    std::vector<double> veLine;
+    for (const std::string& t : texts)
+        if (t.rfind("Ve=", 0) == 0 && Numbers(t).size() == 4) veLine = Numbers(t);
+    ASSERT_EQ(veLine.size(), 4u);
+    EXPECT_NEAR(veLine[0], b[2], 0.01);
+    EXPECT_NEAR(veLine[1], r.back(), 0.01);
+    EXPECT_NEAR(veLine[2], Vd, 0.01);
+    EXPECT_NEAR(veLine[3], b[2] * veLine[1] * Vd, 0.05 * std::max(1.0, veLine[1]));
+    EXPECT_FALSE(line("=0.5").empty());
+    const std::vector<double> lim = Numbers(line("Vlim=ß×è×Vu="));
+    ASSERT_EQ(lim.size(), 1u);
+    EXPECT_NEAR(lim[0], 0.5 * b[2] * Vd, 0.05);
 }
 
 }  // namespace

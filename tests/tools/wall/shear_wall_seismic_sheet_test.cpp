@@ -10,8 +10,10 @@
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/named_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
+#include "platform/rt/settings.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/commands/run_command.h"
@@ -129,6 +131,93 @@ TEST_F(ShearWallSeismicSheetTest, SheetTextsOfEveryBranch) {
     EXPECT_EQ(bare.ratio, plain.ratio);
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/shear_wall_seismic_sheet.txt",
                                       text);
+}
+
+// The half design shear rule is the engineer's wall shear word in the
+// settings store (bit value 2), read at start-up: stored, the sheet writes
+// line 3, Ved / 2. On this wall Ved is |VG| + |VQ| + fX |VEa| (no orthogonal
+// term), the same sum as line 2's Ve2, so line 3 is half of line 2
+// (228.27 / 2 = 114.13) and does not raise Ve2. Nothing stored: no line 3.
+class ShearWallHalfShearStoreTest : public ShearWallSeismicSheetTest {
+protected:
+    void TearDown() override {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        ShearWallSeismicSheetTest::TearDown();
+    }
+    // The number after the last "=" of the first text that starts with `head`.
+    static double After(const Drawn& d, const std::string& head) {
+        for (const std::string& t : d.texts)
+            if (t.rfind(head, 0) == 0) return std::atof(t.substr(t.rfind('=') + 1).c_str());
+        return -1;
+    }
+    void Check(bool stored) {
+        if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "PanelWallShearOptionBits", "2");
+        gui::DialogResponder responder;
+        ASSERT_EQ(Start("0"), StartOutcome::Started);
+        ASSERT_EQ(PanelRun.WallShearOptionBits, stored ? 2 : 0);
+        const std::int32_t x2 = WallAt(2, true);
+        ASSERT_GT(x2, 0);
+        PanelRun.WallDesignShearLinesOption = 1;
+        const Drawn d = Draw(x2);
+        const double ve2 = After(d, "Ve(Ra=2)=");
+        ASSERT_GT(ve2, 0);
+        const double half = After(d, "Ve=Ved/2=Ved(Ra=2)/2=");
+        if (stored) {
+            EXPECT_NEAR(half, ve2 / 2, 0.01);
+        } else {
+            EXPECT_EQ(half, -1);
+        }
+    }
+};
+
+TEST_F(ShearWallHalfShearStoreTest, TheStoredWordWritesHalfTheDesignShear) { Check(true); }
+TEST_F(ShearWallHalfShearStoreTest, WithoutTheStoredWordNoHalfShearLine) { Check(false); }
+
+// Gravity shears in the design-shear lines (the demo's are 0): with VG = 10
+// and VQ = -5 in the wall's X sense, line 1 shows |VG| + |VQ| = 15 beside the
+// seismic shear VEa and Vd = 15 + VEa; line 2 Ve2 = 15 + fX x VEa with
+// fX = R / 2 = 4 (the 2007 code, R = 8); the result line multiplies Vd:
+// Ve = 1.5 x ratio x Vd.
+TEST_F(ShearWallSeismicSheetTest, TheGravityShearsInTheDesignShearLines) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t x2 = WallAt(2, true);
+    ASSERT_GT(x2, 0);
+    C wall;
+    rt::Get(PanelFileNo, x2, wall);
+    wall.Set(C::ShearX, 1, 10.0f);
+    wall.Set(C::ShearX, 2, -5.0f);
+    rt::Put(PanelFileNo, x2, wall);
+    PanelRun.WallDesignShearLinesOption = 1;
+    const Drawn d = Draw(x2);
+    ASSERT_TRUE(ShearWallSeismic.GoverningX);
+    const auto numbers = [](const std::string& t) {
+        std::vector<double> xs;
+        for (std::size_t k = 0; k < t.size();) {
+            if (t[k] >= '0' && t[k] <= '9') {
+                char* end = nullptr;
+                xs.push_back(std::strtod(t.c_str() + k, &end));
+                k = static_cast<std::size_t>(end - t.c_str());
+            } else {
+                ++k;
+            }
+        }
+        return xs;
+    };
+    const auto line = [&](const std::string& head) {
+        for (const std::string& t : d.texts)
+            if (t.rfind(head, 0) == 0) return numbers(t.substr(head.size()));
+        return std::vector<double>{};
+    };
+    const std::vector<double> l1 = line("V(G+Q+E,Bax+0.3×Bay)=");
+    ASSERT_EQ(l1.size(), 3u);
+    EXPECT_NEAR(l1[0], 15, 1e-9);
+    EXPECT_NEAR(l1[2], 15 + l1[1], 0.011);
+    const std::vector<double> l2 = line("Ve(Ra=2)=");
+    ASSERT_EQ(l2.size(), 1u);
+    EXPECT_NEAR(l2[0], 15 + 4 * l1[1], 0.03);
+    EXPECT_NEAR(ShearWallSeismic.SheetShear, l1[2], 0.006);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -19,6 +20,7 @@
 #include "virmon/rebar_edit/rebar_texts.h"
 #include "model/settings/named_settings.h"
 #include "common/helpers/lang_text.h"
+#include "platform/gui/draw_recorder.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
@@ -351,6 +353,33 @@ TEST_F(ColumnEditorWindowTest, PanelEditorDrawsThePanelsPlanDetail) {
     const int black = count(gui::RGB(0, 0, 0));
     EXPECT_GT(black, 0);  // the bar outlines and the hoops
     if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-detail.png");
+    // The web spacing text goes on the window above the section picture,
+    // over a strip cleared to the window's colour there; the wall and its
+    // bars on the picture.
+    {
+        gui::Picture* form = ColumnEditorSurfaces.Form;
+        ASSERT_NE(form, nullptr);
+        gui::DrawRecorder onForm, onSection;
+        form->AttachRecorder(&onForm);
+        scr->AttachRecorder(&onSection);
+        double web = 10, edge = 8;
+        DrawPanelReinforcement(1, 1, web, 10, edge, 16);
+        form->AttachRecorder(nullptr);
+        scr->AttachRecorder(nullptr);
+        const auto spacing = [](const gui::DrawRecorder& r) {
+            int n = 0;
+            for (const std::string& t : r.Texts())
+                n += t.find("rebar spacing") != std::string::npos || t.find("donati araligi") != std::string::npos;
+            return n;
+        };
+        EXPECT_EQ(spacing(onForm), 1);
+        EXPECT_EQ(spacing(onSection), 0);
+        EXPECT_FALSE(onSection.OfKind(gui::DrawKind::Circle).empty());  // the bars
+        const std::vector<gui::DrawRecord> strips = onForm.OfKind(gui::DrawKind::FilledBox);
+        ASSERT_EQ(strips.size(), 1u);
+        EXPECT_EQ(strips[0].coords, (std::vector<double>{240, 10, 500, 30}));
+        EXPECT_EQ(strips[0].colour, form->Point(239, 9));
+    }
     const int draws = PanelDetail.Draws;
     ColumnEditor.EditWebCount = 20;
     AssignColumnBars();

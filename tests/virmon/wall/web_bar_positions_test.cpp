@@ -39,5 +39,17 @@ TEST(WebBarPositions, GapsAndInsetsByTheEndsAndTheOption) {
     }
 }
 
+// The web bars' colour slot is half the diameter less 4 rounded to the
+// nearest whole number (halves to the even one), where the end-zone and
+// section bars take its whole part: 11 mm is 1.5 -> 2 (the 12 mm slot, not
+// the 10 mm one), 13 mm is 2.5 -> 2, 15 mm is 3.5 -> 4; 9 mm is 0.5 -> 0.
+TEST(WebBarColourSlot, HalfTheDiameterLessFourRounded) {
+    const struct {
+        double diameter;
+        int slot;
+    } cases[] = {{8, 0}, {9, 0}, {10, 1}, {11, 2}, {12, 2}, {13, 2}, {14, 3}, {15, 4}, {32, 12}, {49, 20}, {52, 0}};
+    for (const auto& c : cases) EXPECT_EQ(WebBarColourSlot(c.diameter), c.slot) << c.diameter << " mm";
+}
+
 }  // namespace
 }  // namespace virmon
