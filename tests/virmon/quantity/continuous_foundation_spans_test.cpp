@@ -1,0 +1,193 @@
+// A continuous foundation of three spans on the demo project, read through
+// the real readers: the support bars, bent-up bars and web bars span by
+// span, the laps of a member longer than 12 m, stirrups of two legs, the
+// footing slab's bars and the bond beam, with and without an edge thickness
+// of the sloped footing slab stored in the settings.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/helpers/axis_state.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "model/settings/helper_copies.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/quantity/bar_weights.h"
+#include "virmon/quantity/foundation_quantities.h"
+#include "virmon/quantity/quantity_tables.h"
+#include "virmon/startup/project_values.h"
+
+namespace {
+
+using virmon::Quantities;
+using FR = model::FoundationRecord;
+using FD = model::FoundationDesignRecord;
+
+constexpr const char* EdgeRow = "DefaultFootingHeight";
+
+class ContinuousFoundationSpans : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+
+    void SetUp() override {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, EdgeRow);
+        model::LoadNamedSettingsFromStore();
+        rt::Files.CloseAll();
+        common::Language.EnglishFlag = 0;
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {}));
+        model::LoadBarTables();
+        model::PickDefaultBars();
+        model::ResultFiles = model::ResultFileState{};
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::RefreshHelperCopies();
+        model::PreparedMembers = model::PreparedMemberState{};
+        model::PrepareElementRecords();
+        virmon::LoadProjectValues();
+        model::ReadUnitPricesAndTables();
+        Quantities = virmon::QuantityState{};
+    }
+    void TearDown() override {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, EdgeRow);
+        model::LoadNamedSettingsFromStore();
+        rt::Files.CloseAll();
+    }
+
+    // Strip 1 along axis 2001 from axis 1001 to axis 1002 set 15 m further:
+    // H 60, web 30, base 100, a bond beam 20 wide and 30 high; spans 1 to 3
+    // of 5 m each with supports of 0.5 m at both ends (f2 = f3 = 0.5,
+    // f1 = f4 = 0), end code 1; record 4 another member.
+    static void ThreeSpans() {
+        auto& m = model::Model;
+        common::Axes.XAxisTable[2].Coefficient1 = common::Axes.XAxisTable[1].Coefficient1;
+        common::Axes.XAxisTable[2].Coefficient2 = common::Axes.XAxisTable[1].Coefficient2 + 15;
+        model::Options.Value[14][1] = 5;  // cover: stirrup legs 3 cm in
+        model::BarLibraries.BarTable[4][1] = 12;
+        model::ContinuousFootingEntry& strip = m.ContinuousFootingTable[1];
+        strip.V2 = 60, strip.V3 = 30, strip.V4 = 100, strip.V5 = 2001, strip.V6 = 1001, strip.V7 = 1002;
+        strip.V8 = 0, strip.V9 = 0, strip.V12 = 20, strip.V13 = 30;
+        for (std::int32_t i = 1; i <= 3; ++i) {
+            FR r;
+            r.Set(FR::FoundationKind, static_cast<std::int16_t>(model::ContinuousFootingKind));
+            r.Set(FR::FoundationNumber, std::int16_t(1));
+            r.Set(FR::SpanType, std::int16_t(1));
+            r.Set(FR::X1, 5.0f * (i - 1));
+            r.Set(FR::X2, 5.0f * i);
+            r.Set(FR::StartOffset2, 0.5f);
+            r.Set(FR::EndOffset1, 0.5f);
+            rt::Put(model::FoundationFileNo, i, r);
+            FD d;
+            d.Set(FD::LeftBottomExtraCount, std::int16_t(2));  // start support bars
+            d.Set(FD::LeftBottomExtraDiameter, std::int16_t(16));
+            d.Set(FD::RightBottomExtraCount, std::int16_t(2));  // end support bars
+            d.Set(FD::RightBottomExtraDiameter, std::int16_t(16));
+            d.Set(FD::BentCount, std::int16_t(1));
+            d.Set(FD::BentDiameter, std::int16_t(14));
+            d.Set(FD::StirrupLegs, std::int16_t(2));
+            d.Set(FD::StirrupDiameter, std::int16_t(8));
+            d.Set(FD::StirrupSpacing, std::int16_t(20));
+            d.Set(FD::StirrupEndSpacing, std::int16_t(10));
+            d.Set(FD::BaseSlabDepth, std::int16_t(i == 3 ? 25 : 30));
+            if (i == 1) {
+                d.Set(FD::MontageCount, std::int16_t(2));
+                d.Set(FD::MontageDiameter, std::int16_t(12));
+                d.Set(FD::BaseSlabBarDiameter, std::int16_t(10));
+                d.Set(FD::BaseSlabBarSpacing, std::int16_t(20));
+                d.Set(FD::VerticalBarDiameter, std::int16_t(8));   // bond beam stirrups
+                d.Set(FD::VerticalBarSpacing, std::int16_t(25));
+                d.Set(FD::HorizontalBarCount, std::int16_t(2));
+            }
+            if (i == 2) {
+                d.Set(FD::MontageCount, std::int16_t(3));
+                d.Set(FD::StraightCount, std::int16_t(2));  // web bars
+                d.Set(FD::StraightDiameter, std::int16_t(12));
+                d.Set(FD::WebBarCount, std::int16_t(2));  // straight over the member
+                d.Set(FD::WebBarDiameter, std::int16_t(12));
+            }
+            if (i == 3) d.Set(FD::MontageDiameter, std::int16_t(14));
+            rt::Put(model::FoundationDesignFileNo, i, d);
+        }
+        FR other;
+        other.Set(FR::FoundationKind, static_cast<std::int16_t>(model::ContinuousFootingKind));
+        other.Set(FR::FoundationNumber, std::int16_t(2));
+        rt::Put(model::FoundationFileNo, 4, other);
+        rt::Put(model::FoundationDesignFileNo, 4, FD{});
+        model::ResultFiles.FoundationRecordCount = static_cast<std::int32_t>(rt::LOF(model::FoundationFileNo) / 700);
+    }
+    // kg of diameter d in the foundation row.
+    static double Kg(double d) { return Quantities.FoundationBarWeights[virmon::QuantityDiameterSlot(d)]; }
+};
+
+// Per bar: kg = count x length x d² / 162.2 (ribbed steel, no hooks).
+// Quarter lengths q = max(0.7, (5 - 0.5 - 0.5) / 4 + 0.5) = 1.5 m; an end
+// with no neighbour 0.7 m. Lt = 15 m > 12: k = Int(15 / 12) + 1 = 2 laps.
+// Start support bars 2 x 16: span 1 1.5 + 0.7 + 0.6 = 2.8, span 2
+// 1.5 + 1.5 + 0.6 = 3.6 (i < first + 2), span 3 3.0; the end support bars
+// the other way round, 3.0, 3.6, 2.8: 2 x 2 x 9.4 x 256 / 162.2 = 59.344.
+// Bent-up 1 x 14: span 1 5 + 0.6 + 1.5 + 0.6 = 7.7, span 2
+// 5 + 1.5 + 1.5 + 0.6 = 8.6, span 3 5 + 1.5 + 0.6 + 0.6 = 7.7: 24.0 m,
+// 29.001 kg. Continuous with end bends: the largest count 3 and diameter
+// 14, 1.2 + 15 + 2 x 50 x 14 / 1000 = 17.6 m: 3 x 17.6 x 196 / 162.2 =
+// 63.803 kg; 14 mm 92.804 kg.
+// Web bars 2 x 12 on span 2 only: 0 + 5 + 0.5 + (5 + 0.6) + (5 + 0.6) = 16.7
+// m, 29.652 kg; straight over the member 2 x 12, 15 + 1.2 = 16.2 m, 28.764
+// kg; slab distribution Int(70 / 20) + 4 = 7 x 12 over 16.2 m, 100.675 kg;
+// 12 mm 159.091 kg.
+// Stirrups: 500 - 240 = 260 > 100, Int(260 / 20) + 2 x Int(120 / 10) = 37
+// per span, two legs 74, loop width nearest(24 x 2 / 3) = 16: 0.32 + 1.08 =
+// 1.40 m, 3 x 74 x 1.40 x 64 / 162.2 = 122.634 kg; bond beam stirrups 8 mm,
+// Int(15 / 0.25) + 1 = 61 of nearest(40) / 50 + 0.5 + 0.15 = 1.45 m, 34.901
+// kg, and 2 x 2 bars over 15 m, 23.674 kg; 8 mm 181.209 kg.
+// Slab transverse bars Int(1500 / 20) + 1 = 76 of 10 mm, B + 2 te'' - 0.3.
+// Concrete: the bond beam 15 x 0.2 x 0.3 = 0.9 m³ and
+// ((te' + 30) x 70 / 100 / 200 + 0.3 x 0.6) x 15.
+TEST_F(ContinuousFoundationSpans, ThreeSpansWithAndWithoutAStoredEdgeThickness) {
+    ThreeSpans();
+    const auto& mat = common::Materials;
+    ASSERT_GE(mat.SteelClassStrength[mat.CurrentFoundationSteelClass], 3200);
+    const struct {
+        const char* stored;
+        double concrete, kg10;
+    } cases[] = {
+        // te' = the root thickness 30: 0.9 + (0.21 + 0.18) x 15 = 6.75;
+        // te'' = the last span's root 25: 1.0 + 0.5 - 0.3 = 1.2 m, 56.227 kg.
+        {nullptr, 6.75, 76 * 1.2 * 100 / 162.2},
+        // te' = te = 20: 0.9 + (0.175 + 0.18) x 15 = 6.225; te'' = 20:
+        // 1.0 + 0.4 - 0.3 = 1.1 m, 51.541 kg.
+        {"20", 6.225, 76 * 1.1 * 100 / 162.2},
+    };
+    for (const auto& c : cases) {
+        if (c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, EdgeRow, c.stored);
+        model::LoadNamedSettingsFromStore();
+        Quantities.FoundationBarWeights.Erase();
+        std::int32_t first = 0, last = 0;
+        double concrete = 0, formwork = 0;
+        virmon::ContinuousFoundationQuantities(2, first, last, concrete, formwork);
+        const std::string label = c.stored ? c.stored : "none";
+        EXPECT_EQ(first, 1) << label;
+        EXPECT_EQ(last, 3) << label;
+        EXPECT_NEAR(concrete, c.concrete, 1e-4) << label;
+        EXPECT_EQ(formwork, 0) << label;
+        EXPECT_NEAR(Kg(16), 59.344, 0.01) << label;
+        EXPECT_NEAR(Kg(14), 92.804, 0.01) << label;
+        EXPECT_NEAR(Kg(12), 159.091, 0.01) << label;
+        EXPECT_NEAR(Kg(10), c.kg10, 0.01) << label;
+        EXPECT_NEAR(Kg(8), 181.209, 0.01) << label;
+    }
+}
+
+}  // namespace
