@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
@@ -187,6 +188,67 @@ TEST_F(ContinuousFoundationSpans, ThreeSpansWithAndWithoutAStoredEdgeThickness) 
         EXPECT_NEAR(Kg(12), 159.091, 0.01) << label;
         EXPECT_NEAR(Kg(10), c.kg10, 0.01) << label;
         EXPECT_NEAR(Kg(8), 181.209, 0.01) << label;
+    }
+}
+
+// Two continuous foundations meeting at node 7 (the crossing of axes 1001
+// and 2002, x = 0, y = 4): strip 1 along 2002 from 1001 to 1002 (x 0 to 5),
+// web 40 centred, so its outline is y 3.8 to 4.2 from x = 0; strip 2 along
+// 1001 from 2001 to 2003 (y 0 to 8), web 40: x -0.2 to 0.2. Their overlap is
+// 0.2 x 0.4 = 0.08 m2 whichever is the base.
+// a) Strip 2 runs through the node with two spans, strip 1 ends there with
+// one: strip 2 (2 spans) is the base although strip 1 is listed first.
+// Deducted for strip 1: its web 0.08 x 0.60 = 0.048; its slab (B 100 > bw
+// 40), t = 30 and te' = t, Lo = 0.08 / 40 x 100 = 0.2 m: 0.6 x (30 + 30) /
+// 200 x 0.2 = 0.036; its bond beam 20 x 30 x the base's bond width 25 / 10^6
+// = 0.015; 0.099 m3 in all. With an edge thickness of 20 stored: te' = 20,
+// 0.6 x 50 / 200 x 0.2 = 0.030, 0.093 m3.
+// b) Strip 2 with one span ending at the node: equal counts, strip 1 (met
+// first) is the base. Deducted for strip 2: its web 0.08 x 0.80 = 0.064, no
+// slab (B = bw), its bond beam 25 x 40 x strip 1's 20 / 10^6 = 0.020; 0.084.
+// The nodes where one foundation ends alone take nothing.
+TEST_F(ContinuousFoundationSpans, TheCrossingOfTwoFoundationsIsTakenOffOnce) {
+    auto& m = model::Model;
+    ASSERT_NEAR(common::AxisCrossX(1001, 2002), 0, 1e-9);
+    ASSERT_NEAR(common::AxisCrossY(1001, 2002), 4, 1e-9);
+    ASSERT_NEAR(common::AxisCrossX(1002, 2002), 5, 1e-9);
+    ASSERT_NEAR(common::AxisCrossY(1001, 2003), 8, 1e-9);
+    model::ContinuousFootingEntry& s1 = m.ContinuousFootingTable[1];
+    s1.V2 = 60, s1.V3 = 40, s1.V4 = 100, s1.V5 = 2002, s1.V6 = 1001, s1.V7 = 1002;
+    s1.V8 = 0, s1.V9 = 0, s1.V10 = 0, s1.V12 = 20, s1.V13 = 30;
+    model::ContinuousFootingEntry& s2 = m.ContinuousFootingTable[2];
+    s2.V2 = 80, s2.V3 = 40, s2.V4 = 40, s2.V5 = 1001, s2.V6 = 2001, s2.V7 = 2003;
+    s2.V8 = 0, s2.V9 = 0, s2.V10 = 0, s2.V12 = 25, s2.V13 = 40;
+    const auto put = [](std::int32_t i, std::int16_t member, std::int16_t from, std::int16_t to) {
+        FR r;
+        r.Set(FR::FoundationKind, static_cast<std::int16_t>(member == 0 ? 0 : model::ContinuousFootingKind));
+        r.Set(FR::FoundationNumber, member);
+        r.Set(FR::StartJoint, from);
+        r.Set(FR::EndJoint, to);
+        rt::Put(model::FoundationFileNo, i, r);
+        FD d;
+        d.Set(FD::BaseSlabDepth, std::int16_t(member == 1 ? 30 : 0));
+        rt::Put(model::FoundationDesignFileNo, i, d);
+    };
+    const struct {
+        bool through;
+        const char* stored;
+        double deducted;
+    } cases[] = {{true, nullptr, 0.099}, {true, "20", 0.093}, {false, nullptr, 0.084}};
+    for (const auto& c : cases) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, EdgeRow);
+        if (c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, EdgeRow, c.stored);
+        model::LoadNamedSettingsFromStore();
+        put(1, 1, 7, 8);
+        put(2, 2, 5, 7);
+        if (c.through) put(3, 2, 7, 9);
+        else put(3, 0, 0, 0);
+        put(4, 0, 0, 0);
+        model::ResultFiles.FoundationRecordCount = 4;
+        double concrete = 1, formwork = 2;
+        virmon::DeductFoundationCrossings(concrete, formwork);
+        EXPECT_NEAR(1 - concrete, c.deducted, 1e-6) << c.through << (c.stored ? c.stored : "");
+        EXPECT_EQ(formwork, 2);
     }
 }
 
