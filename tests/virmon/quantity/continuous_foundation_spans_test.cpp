@@ -252,4 +252,52 @@ TEST_F(ContinuousFoundationSpans, TheCrossingOfTwoFoundationsIsTakenOffOnce) {
     }
 }
 
+// The demo's first single footing made 2 m x 2 m and 60 cm deep, without an
+// edge height of its own, on a 40 x 40 cm column (20 cm each side of its
+// joint, 2000 hundredths in the record), 10 bars of 14 mm each way.
+// Nothing stored: flat, 2.4 m3, 2 x 4 x 0.6 = 4.8 m2, bars 2 + 1.2 - 0.2 =
+// 3.0 m, 2 x 10 x 3.0 x 196 / 162.2 = 72.503 kg. An edge thickness of 30
+// stored: 4 x 0.3 + (0.16 + 4) / 2 x 0.3 = 1.824 m3, 2 x 4 x 0.3 = 2.4 m2,
+// bars 2 + 0.6 - 0.2 = 2.4 m, 58.002 kg.
+TEST_F(ContinuousFoundationSpans, ASingleFootingSlopesByTheStoredEdgeThickness) {
+    auto& m = model::Model;
+    ASSERT_NE(m.SingleFootingTable[1].V1, 0);
+    m.SingleFootingTable[1].V2 = 200;
+    m.SingleFootingTable[1].V3 = 200;
+    m.SingleFootingTable[1].V6 = 60;
+    m.SingleFootingTable[1].V9 = 0;
+    FR r;
+    r.Set(FR::FoundationKind, static_cast<std::int16_t>(model::SingleFootingKind));
+    r.Set(FR::FoundationNumber, std::int16_t(1));
+    for (const auto f : {FR::X1, FR::X2, FR::Y1, FR::Y2}) r.Set(f, 2000.0f);
+    rt::Put(model::FoundationFileNo, 1, r);
+    FD d;
+    d.Set(FD::BottomXCount, std::int16_t(10));
+    d.Set(FD::BottomXDiameter, std::int16_t(14));
+    d.Set(FD::BottomYCount, std::int16_t(10));
+    d.Set(FD::BottomYDiameter, std::int16_t(14));
+    rt::Put(model::FoundationDesignFileNo, 1, d);
+    FR other;
+    other.Set(FR::FoundationNumber, std::int16_t(2));
+    rt::Put(model::FoundationFileNo, 2, other);
+    model::ResultFiles.FoundationRecordCount = 2;
+    const struct {
+        const char* stored;
+        double concrete, formwork, kg;
+    } cases[] = {{nullptr, 2.4, 4.8, 72.503}, {"30", 1.824, 2.4, 58.002}};
+    for (const auto& c : cases) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, EdgeRow);
+        if (c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, EdgeRow, c.stored);
+        model::LoadNamedSettingsFromStore();
+        Quantities.FoundationBarWeights.Erase();
+        std::int32_t first = 0, last = 0;
+        double concrete = 0, formwork = 0;
+        virmon::SingleFootingQuantities(1, first, last, concrete, formwork);
+        const std::string label = c.stored ? c.stored : "none";
+        EXPECT_NEAR(concrete, c.concrete, 1e-5) << label;
+        EXPECT_NEAR(formwork, c.formwork, 1e-5) << label;
+        EXPECT_NEAR(Kg(14), c.kg, 0.005) << label;
+    }
+}
+
 }  // namespace
