@@ -252,6 +252,67 @@ TEST_F(ContinuousFoundationSpans, TheCrossingOfTwoFoundationsIsTakenOffOnce) {
     }
 }
 
+// Two spans, 2 m and 5 m (supports 0.5 m at both ends), member 7 m long (no
+// laps), H 60, web and base 30 (no slab projection): concrete 0.3 x 0.6 x 7
+// = 1.26 m3. The first span's end code 3 takes its start bars (2 x 16)
+// over H + L + q(nothing before) = 0.6 + 2 + 0.7 = 3.3 m, the last span's
+// end code 4 its end bars (2 x 16) over 0.6 + 5 + 0.7 = 6.3 m: 2 x 9.6 x 256
+// / 162.2 = 30.304 kg. The bent-up bar of the second span: the first rule
+// that applies is "first + 1 after a span shorter than 3 m", a = 0.6 + 2 =
+// 2.6, and b keeps q(nothing after) = 0.7 (the "last span" rule is not
+// reached): 5 + 2.6 + 0.7 + 0.6 = 8.9 m, 1 x 8.9 x 196 / 162.2 = 10.755 kg.
+// The bars with end bends of span 1, 2 x 12 over 1.2 + 7 = 8.2 m: 14.560 kg.
+TEST_F(ContinuousFoundationSpans, EndCodesAndAShortFirstSpan) {
+    auto& m = model::Model;
+    common::Axes.XAxisTable[2].Coefficient1 = common::Axes.XAxisTable[1].Coefficient1;
+    common::Axes.XAxisTable[2].Coefficient2 = common::Axes.XAxisTable[1].Coefficient2 + 7;
+    model::ContinuousFootingEntry& strip = m.ContinuousFootingTable[1];
+    strip.V2 = 60, strip.V3 = 30, strip.V4 = 30, strip.V5 = 2001, strip.V6 = 1001, strip.V7 = 1002;
+    strip.V8 = 0, strip.V9 = 0, strip.V12 = 0, strip.V13 = 0;
+    const struct {
+        float x1, x2;
+        std::int16_t code;
+    } spans[] = {{0, 2, 3}, {2, 7, 4}};
+    for (std::int32_t i = 1; i <= 2; ++i) {
+        FR r;
+        r.Set(FR::FoundationKind, static_cast<std::int16_t>(model::ContinuousFootingKind));
+        r.Set(FR::FoundationNumber, std::int16_t(1));
+        r.Set(FR::SpanType, spans[i - 1].code);
+        r.Set(FR::X1, spans[i - 1].x1);
+        r.Set(FR::X2, spans[i - 1].x2);
+        r.Set(FR::StartOffset2, 0.5f);
+        r.Set(FR::EndOffset1, 0.5f);
+        rt::Put(model::FoundationFileNo, i, r);
+        FD d;
+        if (i == 1) {
+            d.Set(FD::LeftBottomExtraCount, std::int16_t(2));
+            d.Set(FD::LeftBottomExtraDiameter, std::int16_t(16));
+            d.Set(FD::MontageCount, std::int16_t(2));
+            d.Set(FD::MontageDiameter, std::int16_t(12));
+        } else {
+            d.Set(FD::RightBottomExtraCount, std::int16_t(2));
+            d.Set(FD::RightBottomExtraDiameter, std::int16_t(16));
+            d.Set(FD::BentCount, std::int16_t(1));
+            d.Set(FD::BentDiameter, std::int16_t(14));
+        }
+        rt::Put(model::FoundationDesignFileNo, i, d);
+    }
+    FR other;
+    other.Set(FR::FoundationNumber, std::int16_t(2));
+    rt::Put(model::FoundationFileNo, 3, other);
+    rt::Put(model::FoundationDesignFileNo, 3, FD{});
+    model::ResultFiles.FoundationRecordCount = 3;
+    Quantities.FoundationBarWeights.Erase();
+    std::int32_t first = 0, last = 0;
+    double concrete = 0, formwork = 0;
+    virmon::ContinuousFoundationQuantities(1, first, last, concrete, formwork);
+    EXPECT_EQ(last, 2);
+    EXPECT_NEAR(concrete, 1.26, 1e-5);
+    EXPECT_NEAR(Kg(16), 30.304, 0.005);
+    EXPECT_NEAR(Kg(14), 10.755, 0.005);
+    EXPECT_NEAR(Kg(12), 14.560, 0.005);
+}
+
 // The demo's first single footing made 2 m x 2 m and 60 cm deep, without an
 // edge height of its own, on a 40 x 40 cm column (20 cm each side of its
 // joint, 2000 hundredths in the record), 10 bars of 14 mm each way.
