@@ -14,6 +14,7 @@
 #include "dralip/quantity/rebar_items.h"
 #include "model/settings/viewer_settings.h"
 #include "engineering/foundation/footing_side_formwork.h"
+#include "engineering/quantity/excavation_outline.h"
 #include "engineering/quantity/excavation_volume.h"
 #include "engineering/quantity/foundation_member_walk.h"
 #include "model/project/foundation_fields.h"
@@ -35,17 +36,6 @@ namespace {
 bool FootingsInUse() { return ff::StripAxis(1) != 0 || ff::FootingColumn(ff::Footing(1)) != 0; }
 
 }  // namespace
-
-double LowestFoundationBottom() {
-    double low = 0;
-    for (std::int32_t i = 1; i <= 1001 && ff::StripAxis(i) != 0; ++i)
-        low = std::min(low, static_cast<double>(ff::StripBottomLevel(i)));
-    for (std::int32_t i = 1; i <= 1001 && ff::FootingColumn(ff::Footing(i)) != 0; ++i)
-        low = std::min(low, static_cast<double>(ff::FootingBottomLevel(ff::Footing(i))));
-    for (std::int32_t i = 1; i <= 1001 && ff::MatAxis1(i) != 0; ++i)
-        low = std::min(low, static_cast<double>(ff::MatBottomLevel(i)));
-    return low;
-}
 
 void CollectFoundationRebar(double& concrete, double& formwork, double& excavation) {
     QuantityChapterState& q = Quantity;
@@ -79,16 +69,9 @@ void CollectFoundationRebar(double& concrete, double& formwork, double& excavati
         engineering::FoundationQuantityGeometry(formwork, model::RetrofitProject(Model) != 0);
     }
     excavation = 0;
-    q.LowestFoundationLevel = LowestFoundationBottom();
-    std::vector<double> x, y, z;
-    for (std::int32_t k = 1; k <= decltype(Model.GroundPointTable)::Upper; ++k) {
-        const model::GroundPoint& g = Model.GroundPointTable[k];
-        if (g.Used == 0) break;
-        x.push_back(common::AxisCrossX(g.X, g.Y));
-        y.push_back(common::AxisCrossY(g.X, g.Y));
-        z.push_back(g.Level);
-    }
-    excavation = engineering::ExcavationVolume(x, y, z, q.LowestFoundationLevel);
+    q.LowestFoundationLevel = engineering::LowestFoundationBottom();
+    const engineering::GroundOutlinePoints g = engineering::ReadGroundOutline();
+    excavation = engineering::ExcavationVolume(g.X, g.Y, g.Z, q.LowestFoundationLevel);
 }
 
 // ---- Column dowels ----

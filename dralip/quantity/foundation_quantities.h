@@ -35,10 +35,6 @@ void CollectRaftBars(double& concrete, double& formwork);
 // footings meet, taken off the two totals.
 void DeductFootingJunctions(double& concrete, double& formwork);
 
-// The lowest level (m, at most 0) of the continuous and single footings and
-// the slab foundations.
-double LowestFoundationBottom();
-
 // The formwork and concrete table, then the extra mat bars of ".MATBQF".
 void PrintFoundationFormworkTable();
 void RecordExtraMatBars();

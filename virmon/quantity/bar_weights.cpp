@@ -51,7 +51,7 @@ int QuantityDiameterSlot(double d) {
     int slot = 0;
     if (decltype(model::Options.BarDiameterIndex)::InRange(whole) && std::fabs(d - whole) < 1e-6) slot = index[whole];
     if (slot == 0) slot = static_cast<int>(std::floor((d + 1) / 2)) - 2;
-    if (slot < 1) slot = 1;
+    if (slot < 0) slot = 0;
     if (slot > 15) slot = 15;
     return slot;
 }

@@ -23,6 +23,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
 #include "engineering/foundation/footing_side_formwork.h"
+#include "engineering/quantity/excavation_outline.h"
 #include "engineering/quantity/excavation_volume.h"
 #include "engineering/quantity/foundation_member_walk.h"
 #include "engineering/quantity/wall_bars.h"
@@ -120,18 +121,6 @@ WallEndZoneValues WallEndZoneLengths(double u, double w, double minimum, double 
 }
 
 // ---- The pass ----
-
-double LowestFoundationBottom() {
-    const model::ProjectModel& m = model::Model;
-    double low = 0;
-    for (std::int32_t i = 1; i <= 1000 && ff::StripAxis(i) != 0; ++i) low = std::min(low, double(ff::StripBottomLevel(i)));
-    for (std::int32_t i = 1; i <= 1000 && m.SingleFootingTable[i].V1 != 0; ++i)
-        low = std::min(low, double(m.SingleFootingTable[i].V7));
-    for (std::int32_t i = 1; i <= 1000 && ff::TieAxis(i) != 0; ++i) low = std::min(low, double(ff::TieBottomLevel(i)));
-    for (std::int32_t i = 1; i <= 1000 && m.SlabFoundationTable[i].V2 != 0; ++i)
-        low = std::min(low, double(m.SlabFoundationTable[i].V6));
-    return low;
-}
 
 void ContinuousFoundationQuantities(std::int32_t record, std::int32_t& first, std::int32_t& last,
                                     double& concrete, double& formwork) {
@@ -631,16 +620,9 @@ void ComputeFoundationQuantities(double& concrete, double& formwork, double& exc
     // The pit: the ground outline's complete rows, down to the lowest
     // foundation bottom of this project (worked out here, whatever view ran before).
     excavation = 0;
-    std::vector<double> x, y, z;
-    for (std::int32_t i = 1; i <= 100; ++i) {
-        const model::GroundPoint& g = model::Model.GroundPointTable[i];
-        if (g.Used == 0 || g.X == 0 || g.Y == 0) break;
-        x.push_back(common::AxisCrossX(g.X, g.Y));
-        y.push_back(common::AxisCrossY(g.X, g.Y));
-        z.push_back(g.Level);
-    }
-    Quantities.LowestFoundationLevel = LowestFoundationBottom();
-    excavation = engineering::ExcavationVolume(x, y, z, Quantities.LowestFoundationLevel);
+    const engineering::GroundOutlinePoints g = engineering::ReadGroundOutline();
+    Quantities.LowestFoundationLevel = engineering::LowestFoundationBottom();
+    excavation = engineering::ExcavationVolume(g.X, g.Y, g.Z, Quantities.LowestFoundationLevel);
 }
 
 }  // namespace virmon

@@ -61,10 +61,6 @@ void MatPanelMeasure(const MatPanelInput& in, double& concrete, double& formwork
 
 // ---- The pass over the project ----
 
-// The lowest bottom level (m, never above 0) of the project's continuous
-// foundations, single footings, tie beams and mat panels.
-double LowestFoundationBottom();
-
 void ContinuousFoundationQuantities(std::int32_t record, std::int32_t& first, std::int32_t& last,
                                     double& concrete, double& formwork);
 void SingleFootingQuantities(std::int32_t record, std::int32_t& first, std::int32_t& last, double& concrete,

@@ -66,7 +66,10 @@ TEST_F(BarWeightsTest, SmallestDiameterOfEachRoutine) {
     virmon::AddSlabBarWeight(1, 10, 4, 1, 1, 0);
     virmon::AddFoundationBarWeight(10, 4, 1);
     virmon::AddFoundationBarWeight(10, 5, 1);
-    EXPECT_GT(Slot(2, 1, 1), 0);  // 4 mm counted by the member routine (in slot 1)
+    // 4 mm counted by the member routine: unlisted, its slot is
+    // Int((4 + 1) / 2) - 2 = 0, 10 x 1 x 16 / 162.2 = 0.9864 kg.
+    EXPECT_NEAR(Slot(2, 1, 0), 10 * 16 / 162.2, 1e-4);
+    EXPECT_EQ(Slot(2, 1, 1), 0);
     double slab = 0, foundation = 0;
     for (int s = 0; s <= 15; ++s) {
         slab += Slot(1, 1, s);
@@ -96,6 +99,8 @@ TEST_F(BarWeightsTest, DiameterSlots) {
     // one past the list stays in the table's last slot.
     EXPECT_EQ(virmon::QuantityDiameterSlot(12), 4);
     EXPECT_EQ(virmon::QuantityDiameterSlot(7), 2);
+    EXPECT_EQ(virmon::QuantityDiameterSlot(4), 0);  // Int(5 / 2) - 2
+    EXPECT_EQ(virmon::QuantityDiameterSlot(5), 1);  // Int(6 / 2) - 2
     EXPECT_EQ(virmon::QuantityDiameterSlot(36), 15);
     EXPECT_EQ(virmon::QuantityDiameterSlot(50), 15);
     // A project list of its own.

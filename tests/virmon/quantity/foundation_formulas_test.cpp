@@ -41,6 +41,38 @@ TEST(Excavation, SquareOutlineTwoMetresDeep) {
     EXPECT_EQ(engineering::ExcavationVolume({0, 10, 0}, {0, 0, 10}, {0, 0, 0}, -2), 0);
 }
 
+TEST(Excavation, CornerOffsetAlongTheBisector) {
+    const double deg = std::atan(1.0) / 45;
+    const struct {
+        double a1, a2, r;
+    } cases[] = {
+        {0, 90 * deg, 1.414214},         // right corner: 1 / sin 45
+        {0, 180 * deg, 1},               // straight on: 1 / sin 90
+        {0, 30 * deg, 3.863703},         // 1 / sin 15
+        {270 * deg, 0, 1.414214},        // a2 below a1 goes round: 360 - 270 = 90
+        {0, 10 * deg, 1},                // sin 5 = 0.087 < 0.1: 1, not 11.47
+        {0, 0.001, 1},                   // a point doubled on the outline
+        {0, 11 * deg, 1},                // sin 5.5 = 0.096 < 0.1
+        {0, 12 * deg, 9.566772},         // sin 6 = 0.1045: 1 / 0.1045
+    };
+    for (const auto& c : cases) EXPECT_NEAR(engineering::ExcavationCornerOffset(c.a1, c.a2), c.r, 1e-5) << c.a2;
+}
+
+TEST(Excavation, ASpikeOfTheOutlineKeepsOneMetreAtItsTip) {
+    // A 10 x 10 square with a 0.1 m wide, 5 m long spike out of its top
+    // edge, ground 0, foundation -3 m: without the rule the spike's tip
+    // (sin 0.57 deg = 0.01) would move 100 m out at the bottom and 200 m at
+    // the top, so the pit would come out thousands of m3 larger. With it the
+    // tip moves 1 m (2 m at the top): the pit stays below that of the square
+    // grown by the spike's box (10 x 15: bottom 12 x 17, top 14 x 19, h 3,
+    // (204 + 266) / 2 x 3 = 705 m3, the mean of the end areas).
+    const std::vector<double> x = {0, 10, 10, 5.05, 5, 4.95, 0, 0}, y = {0, 0, 10, 10, 15, 10, 10, 0};
+    const std::vector<double> z(x.size(), 0);
+    const double v = engineering::ExcavationVolume(x, y, z, -3);
+    EXPECT_GT(v, 0);
+    EXPECT_LT(v, 705);
+}
+
 TEST(WallEndZones, ZoneWebAndWebBars) {
     // 25 x 200 cm, least 20 cm, f1 = 2, f2 = 0.2: zone max(20, 50, 40) = 50, web 100.
     virmon::WallEndZoneValues v = virmon::WallEndZoneLengths(25, 200, 20, 2, 0.2, false, 0, 0, 5, 10, 25);
