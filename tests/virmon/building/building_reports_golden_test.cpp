@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -118,8 +119,8 @@ TEST(JointDisplacementsThermal, TheThermalCaseMovesTheJointsWithTheirRow) {
     const double x = common::AxisCrossX(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
     const double y = common::AxisCrossY(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
     const model::SeismicResultsState& s = model::SeismicResults;
-    const double dx = (x - s.MassCentreX[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
-    const double dy = (y - s.MassCentreY[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
+    const double dx = (x - s.CentreX[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
+    const double dy = (y - s.CentreY[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
     ASSERT_NE(dx, 0);
     const std::string head = "¡" + common::FieldNum(joint, 5, 0) + " ¡ " + common::PadRight("Isi etkisi 20°C", 15) + " ¡ ";
     int found = 0;
@@ -128,6 +129,59 @@ TEST(JointDisplacementsThermal, TheThermalCaseMovesTheJointsWithTheirRow) {
         ++found;
         EXPECT_EQ(line.substr(head.size(), 12), common::FieldNum(dx * 1000, 12, 8)) << line;
         EXPECT_EQ(line.substr(head.size() + 15, 12), common::FieldNum(dy * 1000, 12, 8)) << line;
+    }
+    EXPECT_EQ(found, 1);
+    rt::Files.CloseAll();
+}
+
+// A joint on a storey row moves with the row's translations and its rotation
+// about the row's centre (not its mass centre), as the printed list shows it.
+TEST(JointDisplacementsDiaphragm, TheRowsMotionIsCarriedToTheJointAboutTheRowsCentre) {
+    testing_support::TempFolder dir;
+    OpenBuilding(dir, {}, 0);
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t column = m.ColumnCount;
+    model::VerticalMemberRecord c;
+    rt::Get(model::ColumnFileNo, column, c);
+    const long joint = c.Get(model::VerticalMemberRecord::TopJoint);
+    const int row = c.Get(model::VerticalMemberRecord::DiaphragmRow);
+    ASSERT_GT(joint, 0);
+    ASSERT_GT(row, 0);
+    const std::int32_t position = model::MemberInStorey(m.ColumnTable[column].Number, m.ColumnDivisor);
+    const double x = common::AxisCrossX(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
+    const double y = common::AxisCrossY(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
+    model::SeismicResultsState& s = model::SeismicResults;
+    s.CentreX[row] = x + 2.5;  // the joint lies 2.5 m left of and 4 m below the row's centre
+    s.CentreY[row] = y + 4.0;
+    s.MassCentreX[row] = x - 6.0;  // and elsewhere of its mass centre
+    s.MassCentreY[row] = y - 3.0;
+    // Combination 9: ux 2^-7 m, uy 2^-6 m, θ 2^-10 rad; the joint's own values
+    // 2^-8, 2^-9 and 2^-10 (values a single holds exactly).
+    const long long J = static_cast<long long>(s.JointCount), S = s.DiaphragmCount, block = 8LL * s.CaseStride;
+    const std::string path = model::Paths.ProjectBasePath + ".DIS";
+    std::string bytes = testing_support::ReadFile(path);
+    const auto put = [&](long long record, float v) {
+        ASSERT_LE(static_cast<std::size_t>(record) * 4, bytes.size());
+        std::memcpy(&bytes[static_cast<std::size_t>(record - 1) * 4], &v, 4);
+    };
+    put(block + 3 * J + row, 0.0078125f);
+    put(block + 3 * J + S + row, 0.015625f);
+    put(block + 3 * J + 2 * S + row, 0.0009765625f);
+    put(block + 3 * joint - 2, 0.00390625f);
+    put(block + 3 * joint - 1, 0.001953125f);
+    put(block + 3 * joint, 0.0009765625f);
+    testing_support::WriteFile(path, bytes);
+    ReportLineList out;
+    WriteJointDisplacements(out);
+    // ëx = 7.8125 + (-4)(0.9765625) = 3.90625 mm;
+    // ëy = -15.625 - (-2.5)(0.9765625) = -13.18359375 mm;
+    // then ëz, éx, éy: 0.9765625, 1.953125, 3.90625.
+    const std::string head = "¡" + common::FieldNum(joint, 5, 0) + " ¡ " + common::PadRight("X-Deprem+%5", 15) + " ¡ ";
+    int found = 0;
+    for (const auto& [line, colour] : out.lines) {
+        if (line.rfind(head, 0) != 0) continue;
+        ++found;
+        EXPECT_EQ(line.substr(head.size()), "  3.90625000 ¡ -13.18359375 ¡   0.97656250 ¡   1.95312500 ¡   3.90625000 ¡ ");
     }
     EXPECT_EQ(found, 1);
     rt::Files.CloseAll();
@@ -162,8 +216,8 @@ TEST(JointDisplacementsThermal, TheAppendedPolygonColumnPlacesItsTopJoint) {
     const double x = common::AxisCrossX(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
     const double y = common::AxisCrossY(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
     const model::SeismicResultsState& s = model::SeismicResults;
-    const double dx = (x - s.MassCentreX[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
-    const double dy = (y - s.MassCentreY[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
+    const double dx = (x - s.CentreX[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
+    const double dy = (y - s.CentreY[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
     const std::string head = "¡" + common::FieldNum(joint, 5, 0) + " ¡ " + common::PadRight("Isi etkisi 20°C", 15) + " ¡ ";
     int found = 0;
     for (const auto& [line, colour] : out.lines) {
