@@ -301,7 +301,7 @@ void MeasureBeams() {
             if ((e.V18 / 10000) % 10 >= 1 && f.Get(BeamRecord::LinkedBeam) > 0) O += t * L / 100;
         }
         if (hw == 0) O = 0;
-        if (t > 0 && hw > 0) {
+        if (t > 0) {
             const int c = WallThicknessClass(t);
             Quantities.WallAreaQty[c][row] += L * 0.01 * hw - O;
             Quantities.WallAreaQty[11][row] += L * 0.02 * hw - O;

@@ -1403,3 +1403,44 @@ TEST_F(DemoQuantityReport, AReportThatCannotBeWrittenSaysSoAndLeavesWhatWasThere
 }
 
 }  // namespace
+
+// The steel rows of the cost summary take the bar columns by their place in
+// the list, whatever their diameters: with a project list of 8, 10, 12, 14,
+// 16 ... mm, 1000 kg in column 4 (14 mm) are priced with the 8-12 mm row
+// (columns 1 to 4: 1.0 t) and 2000 kg in column 5 with the 14-50 mm row
+// (columns 5 to 15: 2.0 t).
+TEST_F(DemoQuantityReport, TheSteelRowsTakeTheBarColumnsByTheirPlace) {
+    Open({});
+    for (int c = 1; c <= 15; ++c) model::Options.BarDiameters[c] = static_cast<float>(2 * c + 6);
+    Quantities = virmon::QuantityState{};
+    Quantities.BarWeightTable[2][1][4] = 1000;
+    Quantities.BarWeightTable[2][1][5] = 2000;
+    const std::string text = virmon::QuantityReportText(3);
+    const auto rowOf = [&](const std::string& code) {
+        const std::size_t at = text.find("\xA1" + code + " \xA1");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    };
+    const std::string thin = rowOf("15.160.1003"), thick = rowOf("15.160.1004");
+    ASSERT_FALSE(thin.empty()) << text;
+    ASSERT_FALSE(thick.empty()) << text;
+    EXPECT_NE(thin.find("     1.0 tn "), std::string::npos) << thin;
+    EXPECT_NE(thick.find("     2.0 tn "), std::string::npos) << thick;
+}
+
+// A wall on a beam with a thickness but no height still opens its thickness
+// class: a beam of the plain demo given a 17 cm wall of height 0 makes a
+// class of 17 cm with no area (h = 0 gives L x 0.01 x 0 - 0 = 0).
+TEST_F(DemoQuantityReport, AWallOfNoHeightOnABeamOpensItsThicknessClass) {
+    Open({});
+    auto& m = model::Model;
+    ASSERT_GE(m.BeamCount, 1);
+    m.BeamTable[1].V17 = 17;
+    m.BeamTable[1].V18 = 0;
+    virmon::ComputeQuantityTakeoff();
+    int cls = 0;
+    for (int c = 1; c <= 10; ++c)
+        if (Quantities.WallAreaQty[c][0] == 17) cls = c;
+    ASSERT_GT(cls, 0);
+    const long row = m.BeamTable[1].Number / m.BeamDivisor + 1;
+    EXPECT_EQ(Quantities.WallAreaQty[cls][row], 0.0);
+}
