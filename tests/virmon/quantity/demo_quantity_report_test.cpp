@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 
@@ -28,6 +29,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
@@ -1486,4 +1488,44 @@ TEST_F(DemoQuantityReport, OpeningsUnderABeamLeaveItsConcreteAndFormwork) {
         EXPECT_NEAR(with.ConcreteQty[2][s], Quantities.ConcreteQty[2][s], 1e-9) << s;
         EXPECT_NEAR(with.FormworkQty[2][s], Quantities.FormworkQty[2][s], 1e-9) << s;
     }
+}
+
+// The ties across the web bars of beams, only at a spacing stored under
+// "QuantityBeamTieSpacing": the demo's beams are given two web bars of
+// 12 mm; at its table value 0 the beam rows weigh what they weighed before,
+// a stored 30 cm adds ties to them.
+TEST_F(DemoQuantityReport, WebBarTiesOnlyAtAStoredSpacing) {
+    testing_support::TempFolder store;
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    model::LoadNamedSettingsFromStore();
+    Open({});
+    const auto beamSteel = [] {
+        double sum = 0;
+        for (long s = 0; s <= model::Model.StoreyCount; ++s)
+            for (int c = 0; c <= 15; ++c) sum += Quantities.BarWeightTable[2][s][c];
+        return sum;
+    };
+    virmon::ComputeQuantityTakeoff();
+    const double plain = beamSteel();
+    using K = model::BeamRebarRecord;
+    for (std::int32_t j = 1; j <= model::Model.BeamCount; ++j) {
+        K k;
+        rt::Get(model::BeamRebarFileNo, j, k);
+        k.Set(K::WebBarCount, std::int16_t{2});
+        k.Set(K::WebBarDiameter, std::int16_t{12});
+        rt::Put(model::BeamRebarFileNo, j, k);
+    }
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    const double web = beamSteel();
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "QuantityBeamTieSpacing", "30");
+    model::LoadNamedSettingsFromStore();
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    const double tied = beamSteel();
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
+    EXPECT_GT(web, plain);  // the web bars themselves
+    EXPECT_GT(tied, web);   // and their ties at the stored spacing
 }
