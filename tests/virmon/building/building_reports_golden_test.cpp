@@ -14,12 +14,14 @@
 #include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
+#include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
@@ -184,6 +186,45 @@ TEST(JointDisplacementsDiaphragm, TheRowsMotionIsCarriedToTheJointAboutTheRowsCe
         EXPECT_EQ(line.substr(head.size()), "  3.90625000 ¡ -13.18359375 ¡   0.97656250 ¡   1.95312500 ¡   3.90625000 ¡ ");
     }
     EXPECT_EQ(found, 1);
+    rt::Files.CloseAll();
+}
+
+// The storey buckling rows of two storey records set by hand, under kN
+// (factor 9.81): row 1 X, 0.5 t of drift sum, 100 t of shear, θ 0.0375,
+// ΣNg 450 t, ΣNkr 1000 t, βs 1.2345: 4.905000, 981.000, 0.037500 (θ and βs
+// unscaled), 4414.5, 9810.0, 1.2345; ΣNg = 0.45 ΣNkr is not below it: "ñ".
+// Row 1 Y, ΣNkr 2000 t: 450 < 900, "ò". Row 2 all zeros: zeros and "-".
+TEST(StoreyBuckling, RowsOfHandSetStoreyRecords) {
+    testing_support::TempFolder dir;
+    OpenBuilding(dir, {}, 0);
+    ASSERT_TRUE(rt::Files.IsOpen(model::BucklingFileNo));
+    ASSERT_GE(model::SeismicResults.AnalysisStoreyCount, 2);
+    model::Model.AnalysisVariant = 0;
+    using R = model::StoreyBucklingRecord;
+    R r;
+    r.Set(R::DriftSumX, 0.5f);
+    r.Set(R::StoreyShearX, 100.0f);
+    r.Set(R::StabilityX, 0.0375f);
+    r.Set(R::DesignAxialSum, 450.0f);
+    r.Set(R::CriticalSumX, 1000.0f);
+    r.Set(R::StoreyMagnifierX, 1.2345f);
+    r.Set(R::CriticalSumY, 2000.0f);
+    rt::Put(model::BucklingFileNo, model::StoreyBucklingRecordNumber(1), r);
+    rt::Put(model::BucklingFileNo, model::StoreyBucklingRecordNumber(2), R{});
+    model::Options.ForceUnitFactor = 9.81f;
+    ReportLineList out;
+    WriteStoreyBuckling(out);
+    model::Options.ForceUnitFactor = 1.0f;
+    EXPECT_NE(out.caption.find(" (kN,m)"), std::string::npos);
+    std::vector<std::string> rows;
+    for (const auto& [line, colour] : out.lines)
+        if (line.find(" X  \xA1") != std::string::npos || line.find(" Y  \xA1") != std::string::npos) rows.push_back(line);
+    ASSERT_GE(rows.size(), 4u);
+    const auto cells = [](const std::string& line) { return line.substr(line.find("  \xA1", 3) + 2); };
+    EXPECT_EQ(cells(rows[0]), "\xA1   4.905000\xA1    981.000\xA1   0.037500\xA1     4414.5\xA1       9810.0\xA1  1.2345\xA1       \xF1       \xA1");
+    EXPECT_EQ(cells(rows[1]), "\xA1   0.000000\xA1      0.000\xA1   0.000000\xA1     4414.5\xA1      19620.0\xA1  0.0000\xA1       \xF2       \xA1");
+    EXPECT_EQ(cells(rows[2]), "\xA1   0.000000\xA1      0.000\xA1   0.000000\xA1        0.0\xA1          0.0\xA1  0.0000\xA1       -       \xA1");
+    EXPECT_EQ(cells(rows[3]), cells(rows[2]));
     rt::Files.CloseAll();
 }
 

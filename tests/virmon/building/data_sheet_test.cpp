@@ -21,6 +21,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
