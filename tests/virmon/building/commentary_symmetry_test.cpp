@@ -558,5 +558,69 @@ TEST_F(DemoBuildingChecks, AColumnsSteelRatioCountsTheWiresOfItsMeshWeb) {
     EXPECT_NEAR(set(true) - none, 0.0048599, 1e-6);
 }
 
+// The verdicts of the commentary on measures set by hand (English, t):
+// a moment ratio of exactly 1.5 is not above 1.5 (self-weights), 1.51 is;
+// average loads of 1.35, 1.36 and 1.51 t/m² (nominal; check; check and the
+// three lines on loads); punching failures only: the count, then the three
+// passed checks starting with their comma; ρc 0.013 and 0.011 against
+// 1.2 x 0.01, ρw 0.007 against 1.2 x 0.005, ρb / minSteelRatio 1.6 against
+// 1.5; θx 0.05 is not above 0.05 and θy 0.06 is.
+TEST_F(DemoBuildingChecks, TheVerdictsOfTheCommentaryOnMeasuresSetByHand) {
+    Open({}, 1);
+    model::Options.ForceUnitFactor = 1;
+    const auto lines = [](const CommentaryMeasures& c) {
+        ReportLineList out;
+        WriteBuildingCommentary(out, c);
+        std::vector<std::string> v;
+        for (const auto& l : out.lines) v.push_back(l.first);
+        return v;
+    };
+    const auto has = [](const std::vector<std::string>& v, const std::string& t) {
+        return std::find(v.begin(), v.end(), t) != v.end();
+    };
+    const auto starts = [](const std::vector<std::string>& v, const std::string& t) {
+        return std::count_if(v.begin(), v.end(), [&](const std::string& l) { return l.rfind(t, 0) == 0; });
+    };
+    CommentaryMeasures c;
+    c.beamEndRatioSumX = 3, c.beamEndCountX = 2;
+    c.beamEndRatioSumY = 1.51f, c.beamEndCountY = 1;
+    c.buildingArea = 100, c.buildingWeight = 135;
+    c.punchingFailures = 2;
+    c.checkedColumnCount = 1, c.columnSteelRatioSum = 0.013f;
+    c.wallCount = 1, c.wallSteelRatioSum = 0.007f;
+    c.minSteelRatio = 0.0025;
+    c.beamCountX = 1, c.beamSteelRatioSumX = 0.004f;  // 0.004 / 0.0025 = 1.6
+    c.maxStabilityX = 0.05, c.maxStabilityY = 0.06;
+    std::vector<std::string> v = lines(c);
+    EXPECT_TRUE(has(v, "X direction beams designed according to self-weights. \xF2"));
+    EXPECT_TRUE(has(v, "Y direction beams designed according to seismic forces, increase seismic walls to avoid this."));
+    EXPECT_EQ(starts(v, "Avarage load in unit area="), 1);
+    EXPECT_NE(v[static_cast<std::size_t>(std::find_if(v.begin(), v.end(), [](const std::string& l) {
+                  return l.rfind("Avarage load", 0) == 0;
+              }) - v.begin())].find("  The loads are nominal."), std::string::npos);
+    EXPECT_EQ(starts(v, "Structure static analysis;"), 0);
+    EXPECT_TRUE(has(v, "Insufficient columns due to punching= 2"));
+    EXPECT_TRUE(has(v, ", beam-column connection shear, column shear check, strong column controls are sufficient."));
+    EXPECT_TRUE(has(v, "Columns      Walls Beams have more reinforcement then nominal."));
+    EXPECT_EQ(starts(v, " have less reinforcement"), 0);
+    EXPECT_EQ(starts(v, "\xE9x=0.05 < 0.05 X direction story sway is prevented."), 1);
+    EXPECT_EQ(starts(v, "\xE9y=0.06 > 0.05 Y direction story sway is not prevented, increase rigidity."), 1);
+    EXPECT_EQ(starts(v, "Increase structure stability by increasing seismic walls."), 1);
+
+    c.buildingWeight = 136;
+    c.columnSteelRatioSum = 0.011f;
+    v = lines(c);
+    EXPECT_EQ(starts(v, "Structure static analysis;"), 0);
+    EXPECT_EQ(std::count_if(v.begin(), v.end(), [](const std::string& l) { return l.find("  Check the loads.") != std::string::npos; }), 1);
+    EXPECT_TRUE(has(v, " Walls Beams have more reinforcement then nominal."));
+    EXPECT_TRUE(has(v, "Columns      have less reinforcement then nominal. \xF2 "));
+
+    c.buildingWeight = 151;
+    v = lines(c);
+    EXPECT_EQ(starts(v, "Structure static analysis;"), 1);
+    EXPECT_EQ(starts(v, "If [P]=0 then [D]=0."), 1);
+    EXPECT_EQ(starts(v, "Give the same importance"), 1);
+}
+
 }  // namespace
 }  // namespace virmon
