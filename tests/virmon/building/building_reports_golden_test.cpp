@@ -228,6 +228,32 @@ TEST(StoreyBuckling, RowsOfHandSetStoreyRecords) {
     rt::Files.CloseAll();
 }
 
+// Without earth pressure and thermal load every joint has 13 lines, with
+// both 15; the last joint ends with the bottom frame line.
+TEST(JointDisplacementsLines, ThirteenOrFifteenLinesAJoint) {
+    testing_support::TempFolder dir;
+    OpenBuilding(dir, {}, 1);
+    model::ProjectModel& m = model::Model;
+    const auto count = [] {
+        ReportLineList out;
+        WriteJointDisplacements(out);
+        int lines = 0;
+        for (const auto& [line, colour] : out.lines)
+            if (line.rfind("\xA1" + common::FieldNum(1, 5, 0) + " \xA1 ", 0) == 0) ++lines;
+        const std::string& last = out.lines.back().first;
+        EXPECT_EQ(last.rfind("  \xC0", 0) == 0 || last.rfind("\xC0", 0) == 0, true) << last;
+        return lines;
+    };
+    m.SoilLoadsPresent = 0;
+    m.Setting7_2 = 0;
+    EXPECT_EQ(count(), 13);
+    m.SoilLoadsPresent = 1;
+    m.Setting7_2 = 20;
+    EXPECT_EQ(count(), 15);
+    rt::Files.CloseAll();
+    common::Language = common::LanguageState{};
+}
+
 // The joints of the polygon column the reader appends after the plain
 // columns are placed by its own record, as those of every column: after the
 // beams, so its storey row is the one the thermal case moves its top joint
