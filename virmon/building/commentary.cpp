@@ -225,7 +225,9 @@ CommentaryMeasures GatherCommentaryMeasures() {
     return c;
 }
 
-bool WriteBuildingCommentary(ReportLines& out) {
+bool WriteBuildingCommentary(ReportLines& out) { return WriteBuildingCommentary(out, GatherCommentaryMeasures()); }
+
+bool WriteBuildingCommentary(ReportLines& out, CommentaryMeasures c) {
     const model::ProjectModel& m = model::Model;
     const model::OptionsState& o = model::Options;
     const model::SeismicResultsState& s = model::SeismicResults;
@@ -235,7 +237,6 @@ bool WriteBuildingCommentary(ReportLines& out) {
     out.Clear();
     // The commented sections and the area table, kept for the file as well.
     ReportLineList body;
-    CommentaryMeasures c = GatherCommentaryMeasures();
     const auto count = [](float v) { return rt::Str(v); };
     const auto perOne = [](float sum, float n) { return sum / (n != 0 ? n : 1); };
 

@@ -38,6 +38,8 @@ CommentaryMeasures GatherCommentaryMeasures();
 // also written whole to the commentary file. False when the file could not
 // be written (the lines stay).
 bool WriteBuildingCommentary(ReportLines& out);
+// The same on measures gathered beforehand.
+bool WriteBuildingCommentary(ReportLines& out, CommentaryMeasures measures);
 
 // The report in the main window's report list.
 void ReportBuildingCommentary();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/seismic/joint_plan_displacement.h"
 #include "common/helpers/lang_text.h"
 #include "common/controls/zov_list.h"
 #include "common/helpers/number_text.h"
@@ -157,19 +158,15 @@ void WriteJointDisplacements(ReportLines& out) {
         const int d = std::clamp(j.row, 0, model::MaxDiaphragmRows);
         for (const Combination& c : list) {
             const long long base = (c.number - 1) * stride;
-            double dx = 0, dy = 0;
+            engineering::seismic::JointPlanShift shift;
             if (d != 0 && c.number == 15) {
-                // The thermal case: the row's strain about its centre and the
-                // shift of that centre.
-                const model::ThermalRow& t = model::DiaphragmBlocks.ThermalTable[d];
-                dx = (j.x - s.MassCentreX[d]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
-                dy = (j.y - s.MassCentreY[d]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
+                shift = engineering::seismic::JointThermalShiftOnRow(j.x, j.y, d);
             } else if (d != 0) {
                 const double ux = value(base + jointRecords + d), uy = value(base + jointRecords + rows + d);
                 const double theta = value(base + jointRecords + 2 * rows + d);
-                dx = ux + (j.y - s.MassCentreY[d]) * theta;
-                dy = -uy - (j.x - s.MassCentreX[d]) * theta;
+                shift = engineering::seismic::JointShiftOnRow(j.x, j.y, d, ux, uy, theta);
             }
+            const double dx = shift.X, dy = shift.Y;
             const long long k = base + 3LL * (n - 1);
             const double v[5] = {dx, dy, value(k + 3), value(k + 2), value(k + 1)};
             std::string line = "¡" + common::FieldNum(n, 5, 0) + " ¡ " + common::PadRight(c.label, 15) + " ¡ ";

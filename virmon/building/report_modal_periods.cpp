@@ -16,9 +16,10 @@ namespace virmon {
 
 namespace {
 
-// The i-th period of a direction; blanks past the direction's last mode.
+// The i-th period of a direction; past the direction's last mode its list
+// holds 0 (the reader rebuilds the lists at every reading).
 std::string PeriodCell(const model::SeismicResultsState::DirectionSet& set, int i) {
-    if (i > set.Count || static_cast<std::size_t>(i) >= set.Periods.size()) return std::string(8, ' ');
+    if (i > set.Count || static_cast<std::size_t>(i) >= set.Periods.size()) return common::FieldNum(0, 8, 4);
     return common::FieldNum(set.Periods[static_cast<std::size_t>(i)], 8, 4);
 }
 

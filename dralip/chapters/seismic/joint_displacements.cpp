@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/seismic/joint_plan_displacement.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
@@ -142,7 +143,6 @@ void PrintJointDisplacements() {
     const float T = Model.Setting7_2;
     const std::vector<DisplacementCase> cases = DisplacementCases(Model.SoilLoadsPresent == 1, Model.Nonlinear != 0, T);
     const std::vector<JointLocation> joints = JointLocations(J);
-    const auto& thermal = model::DiaphragmBlocks.ThermalTable;
 
     PrintPageHeader(0);
     PrintHeaderBlock();
@@ -155,17 +155,17 @@ void PrintJointDisplacements() {
             double dx = 0, dy = 0;
             if (r != 0) {
                 const long long b = 3LL * J;
+                engineering::seismic::JointPlanShift shift;
                 if (c.Number == 15 && T != 0) {
-                    const double strain = thermal[r].ThermalStrain * 0.00001;
-                    dx = thermal[r].ThermalShiftX + (p.X - sr.CentreX[r]) * strain;
-                    dy = thermal[r].ThermalShiftY + (p.Y - sr.CentreY[r]) * strain;
+                    shift = engineering::seismic::JointThermalShiftOnRow(p.X, p.Y, r);
                 } else {
                     const double ux = dis.CaseValue(c.Number, L, b + r);
                     const double uy = dis.CaseValue(c.Number, L, b + S + r);
                     const double theta = dis.CaseValue(c.Number, L, b + 2 * S + r);
-                    dx = ux + (p.Y - sr.CentreY[r]) * theta;
-                    dy = -uy - (p.X - sr.CentreX[r]) * theta;
+                    shift = engineering::seismic::JointShiftOnRow(p.X, p.Y, r, ux, uy, theta);
                 }
+                dx = shift.X;
+                dy = shift.Y;
             }
             row += ValueField(dx) + ValueField(dy);
             for (const long long k : {3LL * j, 3LL * j - 1, 3LL * j - 2}) row += ValueField(dis.CaseValue(c.Number, L, k));

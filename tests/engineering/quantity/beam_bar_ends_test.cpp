@@ -33,4 +33,22 @@ TEST(BeamBarEnds, ContinuingEndAndConfinedSupports) {
     }
 }
 
+// The ties across a beam's web bars at a stored spacing, on screen: a run
+// of 4.0 m clear, 30.6 cm wide, cover 3 cm, stirrups of 8 mm with the hook
+// factor 0.6, two web bars and ties at 30 cm: 2 x (whole(400 / 30) + 2) =
+// 2 x 15 = 30 ties, each whole(whole(30.6 - 2 x 1.5) + 2 x 8 x 0.6) / 100 =
+// whole(27 + 9.6) / 100 = 0.36 m. No spacing, no ties.
+TEST(BeamBarEnds, WebBarTiesAtTheStoredSpacing) {
+    engineering::BeamBarInput in;
+    in.L = 4.3, in.Ln = 4.0, in.bw = 30.6, in.H = 50, in.Cover = 3, in.HookFactor = 0.6;
+    in.StirrupSets = 1, in.StirrupDiameter = 8, in.SpacingMiddle = 15, in.SpacingEnd = 0;
+    in.WebCount = 2, in.WebDiameter = 12;
+    in.TieSpacing = 30;
+    const engineering::BeamBarLengths l = engineering::BeamBarLengthsOf(in, engineering::ScreenBeamBarRules());
+    EXPECT_DOUBLE_EQ(l.TieCount, 30);
+    EXPECT_NEAR(l.Tie, 0.36, 1e-9);
+    in.TieSpacing = 0;
+    EXPECT_EQ(engineering::BeamBarLengthsOf(in, engineering::ScreenBeamBarRules()).TieCount, 0);
+}
+
 }  // namespace

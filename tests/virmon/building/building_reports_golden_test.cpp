@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,14 @@
 #include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
+#include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
@@ -118,8 +121,8 @@ TEST(JointDisplacementsThermal, TheThermalCaseMovesTheJointsWithTheirRow) {
     const double x = common::AxisCrossX(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
     const double y = common::AxisCrossY(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
     const model::SeismicResultsState& s = model::SeismicResults;
-    const double dx = (x - s.MassCentreX[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
-    const double dy = (y - s.MassCentreY[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
+    const double dx = (x - s.CentreX[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
+    const double dy = (y - s.CentreY[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
     ASSERT_NE(dx, 0);
     const std::string head = "¡" + common::FieldNum(joint, 5, 0) + " ¡ " + common::PadRight("Isi etkisi 20°C", 15) + " ¡ ";
     int found = 0;
@@ -131,6 +134,124 @@ TEST(JointDisplacementsThermal, TheThermalCaseMovesTheJointsWithTheirRow) {
     }
     EXPECT_EQ(found, 1);
     rt::Files.CloseAll();
+}
+
+// A joint on a storey row moves with the row's translations and its rotation
+// about the row's centre (not its mass centre), as the printed list shows it.
+TEST(JointDisplacementsDiaphragm, TheRowsMotionIsCarriedToTheJointAboutTheRowsCentre) {
+    testing_support::TempFolder dir;
+    OpenBuilding(dir, {}, 0);
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t column = m.ColumnCount;
+    model::VerticalMemberRecord c;
+    rt::Get(model::ColumnFileNo, column, c);
+    const long joint = c.Get(model::VerticalMemberRecord::TopJoint);
+    const int row = c.Get(model::VerticalMemberRecord::DiaphragmRow);
+    ASSERT_GT(joint, 0);
+    ASSERT_GT(row, 0);
+    const std::int32_t position = model::MemberInStorey(m.ColumnTable[column].Number, m.ColumnDivisor);
+    const double x = common::AxisCrossX(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
+    const double y = common::AxisCrossY(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
+    model::SeismicResultsState& s = model::SeismicResults;
+    s.CentreX[row] = x + 2.5;  // the joint lies 2.5 m left of and 4 m below the row's centre
+    s.CentreY[row] = y + 4.0;
+    s.MassCentreX[row] = x - 6.0;  // and elsewhere of its mass centre
+    s.MassCentreY[row] = y - 3.0;
+    // Combination 9: ux 2^-7 m, uy 2^-6 m, θ 2^-10 rad; the joint's own values
+    // 2^-8, 2^-9 and 2^-10 (values a single holds exactly).
+    const long long J = static_cast<long long>(s.JointCount), S = s.DiaphragmCount, block = 8LL * s.CaseStride;
+    const std::string path = model::Paths.ProjectBasePath + ".DIS";
+    std::string bytes = testing_support::ReadFile(path);
+    const auto put = [&](long long record, float v) {
+        ASSERT_LE(static_cast<std::size_t>(record) * 4, bytes.size());
+        std::memcpy(&bytes[static_cast<std::size_t>(record - 1) * 4], &v, 4);
+    };
+    put(block + 3 * J + row, 0.0078125f);
+    put(block + 3 * J + S + row, 0.015625f);
+    put(block + 3 * J + 2 * S + row, 0.0009765625f);
+    put(block + 3 * joint - 2, 0.00390625f);
+    put(block + 3 * joint - 1, 0.001953125f);
+    put(block + 3 * joint, 0.0009765625f);
+    testing_support::WriteFile(path, bytes);
+    ReportLineList out;
+    WriteJointDisplacements(out);
+    // ëx = 7.8125 + (-4)(0.9765625) = 3.90625 mm;
+    // ëy = -15.625 - (-2.5)(0.9765625) = -13.18359375 mm;
+    // then ëz, éx, éy: 0.9765625, 1.953125, 3.90625.
+    const std::string head = "¡" + common::FieldNum(joint, 5, 0) + " ¡ " + common::PadRight("X-Deprem+%5", 15) + " ¡ ";
+    int found = 0;
+    for (const auto& [line, colour] : out.lines) {
+        if (line.rfind(head, 0) != 0) continue;
+        ++found;
+        EXPECT_EQ(line.substr(head.size()), "  3.90625000 ¡ -13.18359375 ¡   0.97656250 ¡   1.95312500 ¡   3.90625000 ¡ ");
+    }
+    EXPECT_EQ(found, 1);
+    rt::Files.CloseAll();
+}
+
+// The storey buckling rows of two storey records set by hand, under kN
+// (factor 9.81): row 1 X, 0.5 t of drift sum, 100 t of shear, θ 0.0375,
+// ΣNg 450 t, ΣNkr 1000 t, βs 1.2345: 4.905000, 981.000, 0.037500 (θ and βs
+// unscaled), 4414.5, 9810.0, 1.2345; ΣNg = 0.45 ΣNkr is not below it: "ñ".
+// Row 1 Y, ΣNkr 2000 t: 450 < 900, "ò". Row 2 all zeros: zeros and "-".
+TEST(StoreyBuckling, RowsOfHandSetStoreyRecords) {
+    testing_support::TempFolder dir;
+    OpenBuilding(dir, {}, 0);
+    ASSERT_TRUE(rt::Files.IsOpen(model::BucklingFileNo));
+    ASSERT_GE(model::SeismicResults.AnalysisStoreyCount, 2);
+    model::Model.AnalysisVariant = 0;
+    using R = model::StoreyBucklingRecord;
+    R r;
+    r.Set(R::DriftSumX, 0.5f);
+    r.Set(R::StoreyShearX, 100.0f);
+    r.Set(R::StabilityX, 0.0375f);
+    r.Set(R::DesignAxialSum, 450.0f);
+    r.Set(R::CriticalSumX, 1000.0f);
+    r.Set(R::StoreyMagnifierX, 1.2345f);
+    r.Set(R::CriticalSumY, 2000.0f);
+    rt::Put(model::BucklingFileNo, model::StoreyBucklingRecordNumber(1), r);
+    rt::Put(model::BucklingFileNo, model::StoreyBucklingRecordNumber(2), R{});
+    model::Options.ForceUnitFactor = 9.81f;
+    ReportLineList out;
+    WriteStoreyBuckling(out);
+    model::Options.ForceUnitFactor = 1.0f;
+    EXPECT_NE(out.caption.find(" (kN,m)"), std::string::npos);
+    std::vector<std::string> rows;
+    for (const auto& [line, colour] : out.lines)
+        if (line.find(" X  \xA1") != std::string::npos || line.find(" Y  \xA1") != std::string::npos) rows.push_back(line);
+    ASSERT_GE(rows.size(), 4u);
+    const auto cells = [](const std::string& line) { return line.substr(line.find("  \xA1", 3) + 2); };
+    EXPECT_EQ(cells(rows[0]), "\xA1   4.905000\xA1    981.000\xA1   0.037500\xA1     4414.5\xA1       9810.0\xA1  1.2345\xA1       \xF1       \xA1");
+    EXPECT_EQ(cells(rows[1]), "\xA1   0.000000\xA1      0.000\xA1   0.000000\xA1     4414.5\xA1      19620.0\xA1  0.0000\xA1       \xF2       \xA1");
+    EXPECT_EQ(cells(rows[2]), "\xA1   0.000000\xA1      0.000\xA1   0.000000\xA1        0.0\xA1          0.0\xA1  0.0000\xA1       -       \xA1");
+    EXPECT_EQ(cells(rows[3]), cells(rows[2]));
+    rt::Files.CloseAll();
+}
+
+// Without earth pressure and thermal load every joint has 13 lines, with
+// both 15; the last joint ends with the bottom frame line.
+TEST(JointDisplacementsLines, ThirteenOrFifteenLinesAJoint) {
+    testing_support::TempFolder dir;
+    OpenBuilding(dir, {}, 1);
+    model::ProjectModel& m = model::Model;
+    const auto count = [] {
+        ReportLineList out;
+        WriteJointDisplacements(out);
+        int lines = 0;
+        for (const auto& [line, colour] : out.lines)
+            if (line.rfind("\xA1" + common::FieldNum(1, 5, 0) + " \xA1 ", 0) == 0) ++lines;
+        const std::string& last = out.lines.back().first;
+        EXPECT_EQ(last.rfind("  \xC0", 0) == 0 || last.rfind("\xC0", 0) == 0, true) << last;
+        return lines;
+    };
+    m.SoilLoadsPresent = 0;
+    m.Setting7_2 = 0;
+    EXPECT_EQ(count(), 13);
+    m.SoilLoadsPresent = 1;
+    m.Setting7_2 = 20;
+    EXPECT_EQ(count(), 15);
+    rt::Files.CloseAll();
+    common::Language = common::LanguageState{};
 }
 
 // The joints of the polygon column the reader appends after the plain
@@ -162,8 +283,8 @@ TEST(JointDisplacementsThermal, TheAppendedPolygonColumnPlacesItsTopJoint) {
     const double x = common::AxisCrossX(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
     const double y = common::AxisCrossY(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
     const model::SeismicResultsState& s = model::SeismicResults;
-    const double dx = (x - s.MassCentreX[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
-    const double dy = (y - s.MassCentreY[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
+    const double dx = (x - s.CentreX[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
+    const double dy = (y - s.CentreY[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
     const std::string head = "¡" + common::FieldNum(joint, 5, 0) + " ¡ " + common::PadRight("Isi etkisi 20°C", 15) + " ¡ ";
     int found = 0;
     for (const auto& [line, colour] : out.lines) {

@@ -120,9 +120,9 @@ TEST_F(BuildingReports, StoreyRowKindsFollowTheLevels) {
     EXPECT_NE(lines[r2].find("ISOLATOR"), std::string::npos) << lines[r2];
 }
 
-// A direction with fewer modes than the count shows empty cells, whatever an
-// earlier reading left in its list.
-TEST_F(BuildingReports, ADirectionWithFewerModesShowsEmptyCells) {
+// A direction with fewer modes than the count shows 0.0000 in its remaining
+// cells, as its list holds after a reading, whatever was left in it.
+TEST_F(BuildingReports, ADirectionWithFewerModesShowsZeroPeriods) {
     model::SeismicResultsState& s = model::SeismicResults;
     s.ModesPerDirection = 3;
     s.Directions[0].Count = 3;
@@ -133,8 +133,8 @@ TEST_F(BuildingReports, ADirectionWithFewerModesShowsEmptyCells) {
     s.Directions[2].Periods = {0};
     const std::vector<std::string> lines = Lines(WriteModalPeriods);
     ASSERT_EQ(lines.size(), 4u + 3u + 1u);
-    EXPECT_EQ(lines[4], "   \xA1       1      \xA1    1.2346  \xA1    1.1000  \xA1            \xA1");
-    EXPECT_EQ(lines[6], "   \xA1       3      \xA1    0.2500  \xA1            \xA1            \xA1");
+    EXPECT_EQ(lines[4], "   \xA1       1      \xA1    1.2346  \xA1    1.1000  \xA1    0.0000  \xA1");
+    EXPECT_EQ(lines[6], "   \xA1       3      \xA1    0.2500  \xA1    0.0000  \xA1    0.0000  \xA1");
     EXPECT_EQ(lines[4].size(), lines[0].size());
     s.ModesPerDirection = 0;
     EXPECT_EQ(Lines(WriteModalPeriods).size(), 5u);

@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
 #include "model/libraries/isolator_library.h"
+#include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -455,6 +460,166 @@ TEST_F(DemoBuildingChecks, MirrorAxesOfBothFamilies) {
     EXPECT_EQ(a, 2001);
     a = 1001;
     EXPECT_FALSE(MirrorAxis(1000, a));
+}
+
+// The beam measures of one beam of the demo set by hand, against the same
+// beam with no moments and no top steel (both end ratios 1, steel ratio 0).
+// C25/S420 with the factors 1.5 and 1.15: minSteelRatio = 1.106 x √250 /
+// 1.5 / (4200 / 1.15) = 0.0031921. A 25 x 50 beam, cover 3: Asmin = 47 x 25
+// x 0.0031921 = 3.75077 cm². Start: G 10, Q 5, earthquakes 20, -30, 5, 0:
+// Mgq = |1.4 x 10 + 1.6 x 5| = 22, Mv = 15, Me = 30 + 15 = 45, r = 2.04545
+// (top steel 15 cm², q = 4.0 does not govern). End: G -10, Q -5, earthquake
+// 100: Me = 115, r = 5.227, but top steel 1.5 Asmin = 5.62615 cm² gives
+// q = 1.5, so r = 1.5. Ratio sum + 2.04545 + 1.5 - 2 = 1.54545; steel ratio
+// (15 + 5.62615) / 25 / 47 / 2 = 0.0087771.
+TEST_F(DemoBuildingChecks, TheBeamEndRatiosSteelRatioAndMinimumSteelWorkedByHand) {
+    Open({});
+    model::ProjectModel& m = model::Model;
+    common::SetElementMaterial(0);
+    ASSERT_EQ(common::Materials.ConcreteClassStrength[m.BeamColumnConcreteClass], 250.0f);
+    ASSERT_EQ(common::Materials.SteelClassStrength[m.BeamColumnSteelClass], 4200.0f);
+    ASSERT_NEAR(common::Materials.CurrentSteelFactor, 1.15, 1e-6);
+    ASSERT_NEAR(common::MaterialFactor(5), 1.5, 1e-6);
+    model::CodeTables.DesignDeadFactor = 1.4f;
+    model::CodeTables.DesignLiveFactor = 1.6f;
+    model::Options.Value[10][1] = 3;
+    std::int32_t b = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && b == 0; ++k) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, k, r);
+        if (r.Get(model::BeamRecord::PanelRecord) == 0 && r.Get(model::BeamRecord::StartColumn) > 0 &&
+            r.Get(model::BeamRecord::EndColumn) > 0 && m.BeamTable[k].LineAxis > 2000)
+            b = k;
+    }
+    ASSERT_GT(b, 0);
+    m.BeamTable[b].Width = 25, m.BeamTable[b].Depth = 50, m.BeamTable[b].MaterialNumber = 0;
+    const auto set = [&](bool loaded) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, b, r);
+        for (int lc = 1; lc <= 22; ++lc) {
+            r.Set(model::BeamRecord::LeftMoment, lc, 0.0f);
+            r.Set(model::BeamRecord::RightMoment, lc, 0.0f);
+        }
+        if (loaded) {
+            const float start[13] = {0, 10, 5, 0, 0, 0, 0, 0, 0, 20, -30, 5, 0};
+            const float end[13] = {0, -10, -5, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0};
+            for (int lc = 1; lc <= 12; ++lc) {
+                r.Set(model::BeamRecord::LeftMoment, lc, start[lc]);
+                r.Set(model::BeamRecord::RightMoment, lc, end[lc]);
+            }
+        }
+        rt::Put(model::BeamFileNo, b, r);
+        model::BeamRebarRecord k;
+        rt::Get(model::BeamRebarFileNo, b, k);
+        k.Set(model::BeamRebarRecord::AsTopLeft, loaded ? 15.0f : 0.0f);
+        k.Set(model::BeamRebarRecord::AsTopRight, loaded ? 5.626153f : 0.0f);
+        rt::Put(model::BeamRebarFileNo, b, k);
+        return GatherCommentaryMeasures();
+    };
+    const CommentaryMeasures plain = set(false);
+    const CommentaryMeasures loaded = set(true);
+    EXPECT_NEAR(loaded.minSteelRatio, 0.0031921, 1e-7);
+    EXPECT_EQ(loaded.beamEndCountX, plain.beamEndCountX);
+    EXPECT_NEAR(loaded.beamEndRatioSumX - plain.beamEndRatioSumX, 1.54545, 1e-4);
+    EXPECT_NEAR(loaded.beamSteelRatioSumX - plain.beamSteelRatioSumX, 0.0087771, 1e-6);
+    EXPECT_EQ(loaded.beamEndRatioSumY, plain.beamEndRatioSumY);
+}
+
+// A rectangular column's steel ratio with a welded-mesh web: a 25 x 300
+// section, four 16 mm bars a face and mesh 10005 (two 6 mm wires every
+// 150 mm): the mesh counts Int(0.9 x 300 / 15) x 2 = 36 wires a face, so
+// As = (16² x 2 x 4 + 6² x 2 x 36) / 127.3 = 4640 / 127.3 = 36.4494 cm² and
+// ρ = 36.4494 / 7500 = 0.0048599, against 0 with no bars.
+TEST_F(DemoBuildingChecks, AColumnsSteelRatioCountsTheWiresOfItsMeshWeb) {
+    Open({});
+    model::ProjectModel& m = model::Model;
+    std::int32_t d = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && d == 0; ++k) {
+        const std::int32_t position = model::MemberInStorey(m.ColumnTable[k].Number, m.ColumnDivisor);
+        if (position >= 1 && position <= 10001 && m.NodeTable[position].Kind == 1) d = k;
+    }
+    ASSERT_GT(d, 0);
+    m.ColumnTable[d].SizeX = 25, m.ColumnTable[d].SizeY = 300;
+    model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[5];
+    mesh.MeshSpacing1 = 150, mesh.BarsPerPlace1 = 2, mesh.MeshDiameter1 = 6;
+    const auto set = [&](bool bars) {
+        using V = model::VerticalRebarRecord;
+        V r;
+        rt::Get(model::VerticalRebarFileNo, d, r);
+        r.Set(V::MainBarCount, static_cast<std::int16_t>(bars ? 4 : 0));
+        r.Set(V::MainBarDiameter, static_cast<std::int16_t>(bars ? 16 : 0));
+        r.Set(V::WebBarCount, std::int16_t{0});
+        r.Set(V::WebBarCode, static_cast<std::int16_t>(bars ? 10005 : 0));
+        rt::Put(model::VerticalRebarFileNo, d, r);
+        const CommentaryMeasures c = GatherCommentaryMeasures();
+        return static_cast<double>(c.columnSteelRatioSum) + c.wallSteelRatioSum;
+    };
+    const double none = set(false);
+    EXPECT_NEAR(set(true) - none, 0.0048599, 1e-6);
+}
+
+// The verdicts of the commentary on measures set by hand (English, t):
+// a moment ratio of exactly 1.5 is not above 1.5 (self-weights), 1.51 is;
+// average loads of 1.35, 1.36 and 1.51 t/m² (nominal; check; check and the
+// three lines on loads); punching failures only: the count, then the three
+// passed checks starting with their comma; ρc 0.013 and 0.011 against
+// 1.2 x 0.01, ρw 0.007 against 1.2 x 0.005, ρb / minSteelRatio 1.6 against
+// 1.5; θx 0.05 is not above 0.05 and θy 0.06 is.
+TEST_F(DemoBuildingChecks, TheVerdictsOfTheCommentaryOnMeasuresSetByHand) {
+    Open({}, 1);
+    model::Options.ForceUnitFactor = 1;
+    const auto lines = [](const CommentaryMeasures& c) {
+        ReportLineList out;
+        WriteBuildingCommentary(out, c);
+        std::vector<std::string> v;
+        for (const auto& l : out.lines) v.push_back(l.first);
+        return v;
+    };
+    const auto has = [](const std::vector<std::string>& v, const std::string& t) {
+        return std::find(v.begin(), v.end(), t) != v.end();
+    };
+    const auto starts = [](const std::vector<std::string>& v, const std::string& t) {
+        return std::count_if(v.begin(), v.end(), [&](const std::string& l) { return l.rfind(t, 0) == 0; });
+    };
+    CommentaryMeasures c;
+    c.beamEndRatioSumX = 3, c.beamEndCountX = 2;
+    c.beamEndRatioSumY = 1.51f, c.beamEndCountY = 1;
+    c.buildingArea = 100, c.buildingWeight = 135;
+    c.punchingFailures = 2;
+    c.checkedColumnCount = 1, c.columnSteelRatioSum = 0.013f;
+    c.wallCount = 1, c.wallSteelRatioSum = 0.007f;
+    c.minSteelRatio = 0.0025;
+    c.beamCountX = 1, c.beamSteelRatioSumX = 0.004f;  // 0.004 / 0.0025 = 1.6
+    c.maxStabilityX = 0.05, c.maxStabilityY = 0.06;
+    std::vector<std::string> v = lines(c);
+    EXPECT_TRUE(has(v, "X direction beams designed according to self-weights. \xF2"));
+    EXPECT_TRUE(has(v, "Y direction beams designed according to seismic forces, increase seismic walls to avoid this."));
+    EXPECT_EQ(starts(v, "Avarage load in unit area="), 1);
+    EXPECT_NE(v[static_cast<std::size_t>(std::find_if(v.begin(), v.end(), [](const std::string& l) {
+                  return l.rfind("Avarage load", 0) == 0;
+              }) - v.begin())].find("  The loads are nominal."), std::string::npos);
+    EXPECT_EQ(starts(v, "Structure static analysis;"), 0);
+    EXPECT_TRUE(has(v, "Insufficient columns due to punching= 2"));
+    EXPECT_TRUE(has(v, ", beam-column connection shear, column shear check, strong column controls are sufficient."));
+    EXPECT_TRUE(has(v, "Columns      Walls Beams have more reinforcement then nominal."));
+    EXPECT_EQ(starts(v, " have less reinforcement"), 0);
+    EXPECT_EQ(starts(v, "\xE9x=0.05 < 0.05 X direction story sway is prevented."), 1);
+    EXPECT_EQ(starts(v, "\xE9y=0.06 > 0.05 Y direction story sway is not prevented, increase rigidity."), 1);
+    EXPECT_EQ(starts(v, "Increase structure stability by increasing seismic walls."), 1);
+
+    c.buildingWeight = 136;
+    c.columnSteelRatioSum = 0.011f;
+    v = lines(c);
+    EXPECT_EQ(starts(v, "Structure static analysis;"), 0);
+    EXPECT_EQ(std::count_if(v.begin(), v.end(), [](const std::string& l) { return l.find("  Check the loads.") != std::string::npos; }), 1);
+    EXPECT_TRUE(has(v, " Walls Beams have more reinforcement then nominal."));
+    EXPECT_TRUE(has(v, "Columns      have less reinforcement then nominal. \xF2 "));
+
+    c.buildingWeight = 151;
+    v = lines(c);
+    EXPECT_EQ(starts(v, "Structure static analysis;"), 1);
+    EXPECT_EQ(starts(v, "If [P]=0 then [D]=0."), 1);
+    EXPECT_EQ(starts(v, "Give the same importance"), 1);
 }
 
 }  // namespace

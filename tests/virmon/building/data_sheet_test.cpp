@@ -20,10 +20,13 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/building/data_sheet.h"
@@ -308,6 +311,54 @@ TEST_F(DataSheet, ModeShapeGraphsByTheModesWithData) {
     ASSERT_NE(second, nullptr);
     EXPECT_NEAR(first->x, 597 + 30 + 3, 1.0);
     EXPECT_NEAR(second->x, 597 + 50 - 20, 1.0);
+}
+
+// The cut of each mode, switched on by the stored setting: a mode whose
+// storey 1 ordinate is 1.0 and every storey above 0.1 has above storey 1 a
+// mean of 0.1 x (S - 1) / (S - 1) = 0.1, less than 1.0 / 5 = 0.2, so it is
+// cut there: only storey 1's ordinate (100.0) is written, and one dot drawn.
+// Without the setting every storey's ordinate (10.0 above storey 1) shows.
+TEST_F(DataSheet, TheStoredCutSettingCutsAModeAboveItsDominantStorey) {
+    testing_support::TempFolder store;
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    Open();
+    const int storeys = model::Model.StoreyCount;
+    ASSERT_GE(storeys, 2);
+    model::SeismicResultsState& s = model::SeismicResults;
+    s.AnalysisStoreyCount = static_cast<std::int16_t>(storeys);
+    for (int k = 1; k <= storeys; ++k) common::NumberText.SeismicRowStorey[k] = k;
+    s.ModesPerDirection = 1;
+    auto& d = s.Directions[0];
+    d.Count = 1;
+    d.Periods.assign(2, 0.5);
+    d.Shapes.assign(2, std::vector<double>(static_cast<std::size_t>(storeys) + 1, 0.1));
+    d.Shapes[1][1] = 1.0;
+    const auto count = [](const std::vector<Drawn>& texts, const std::string& t) {
+        return std::count_if(texts.begin(), texts.end(), [&](const Drawn& x) { return x.text == t; });
+    };
+    const auto plain = Draw([] { DrawModeShapeGraph(1); });
+    EXPECT_EQ(count(plain, "100.0"), 1);
+    EXPECT_EQ(count(plain, " 10.0"), storeys - 1);
+    {
+        gui::DrawRecorder rec;
+        picture.AttachRecorder(&rec);
+        DrawModeShapeGraph(1);
+        picture.AttachRecorder(nullptr);
+        EXPECT_EQ(rec.OfKind(gui::DrawKind::Circle).size(), static_cast<std::size_t>(storeys));
+    }
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ModeShapeCutOption", "1");
+    model::LoadNamedSettingsFromStore();
+    const auto cut = Draw([] { DrawModeShapeGraph(1); });
+    gui::DrawRecorder rec;
+    picture.AttachRecorder(&rec);
+    DrawModeShapeGraph(1);
+    picture.AttachRecorder(nullptr);
+    EXPECT_EQ(rec.OfKind(gui::DrawKind::Circle).size(), 1u);
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
+    EXPECT_EQ(count(cut, "100.0"), 1);
+    EXPECT_EQ(count(cut, " 10.0"), 0);
 }
 
 // Without modal data only the title is drawn.

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 
@@ -28,6 +29,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
@@ -1403,3 +1405,127 @@ TEST_F(DemoQuantityReport, AReportThatCannotBeWrittenSaysSoAndLeavesWhatWasThere
 }
 
 }  // namespace
+
+// The steel rows of the cost summary take the bar columns by their place in
+// the list, whatever their diameters: with a project list of 8, 10, 12, 14,
+// 16 ... mm, 1000 kg in column 4 (14 mm) are priced with the 8-12 mm row
+// (columns 1 to 4: 1.0 t) and 2000 kg in column 5 with the 14-50 mm row
+// (columns 5 to 15: 2.0 t).
+TEST_F(DemoQuantityReport, TheSteelRowsTakeTheBarColumnsByTheirPlace) {
+    Open({});
+    for (int c = 1; c <= 15; ++c) model::Options.BarDiameters[c] = static_cast<float>(2 * c + 6);
+    Quantities = virmon::QuantityState{};
+    Quantities.BarWeightTable[2][1][4] = 1000;
+    Quantities.BarWeightTable[2][1][5] = 2000;
+    const std::string text = virmon::QuantityReportText(3);
+    const auto rowOf = [&](const std::string& code) {
+        const std::size_t at = text.find("\xA1" + code + " \xA1");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    };
+    const std::string thin = rowOf("15.160.1003"), thick = rowOf("15.160.1004");
+    ASSERT_FALSE(thin.empty()) << text;
+    ASSERT_FALSE(thick.empty()) << text;
+    EXPECT_NE(thin.find("     1.0 tn "), std::string::npos) << thin;
+    EXPECT_NE(thick.find("     2.0 tn "), std::string::npos) << thick;
+}
+
+// A wall on a beam with a thickness but no height still opens its thickness
+// class: a beam of the plain demo given a 17 cm wall of height 0 makes a
+// class of 17 cm with no area (h = 0 gives L x 0.01 x 0 - 0 = 0).
+TEST_F(DemoQuantityReport, AWallOfNoHeightOnABeamOpensItsThicknessClass) {
+    Open({});
+    auto& m = model::Model;
+    ASSERT_GE(m.BeamCount, 1);
+    m.BeamTable[1].V17 = 17;
+    m.BeamTable[1].V18 = 0;
+    virmon::ComputeQuantityTakeoff();
+    int cls = 0;
+    for (int c = 1; c <= 10; ++c)
+        if (Quantities.WallAreaQty[c][0] == 17) cls = c;
+    ASSERT_GT(cls, 0);
+    const long row = m.BeamTable[1].Number / m.BeamDivisor + 1;
+    EXPECT_EQ(Quantities.WallAreaQty[cls][row], 0.0);
+}
+
+// A column is measured by its section over its height only: the quantity
+// demo's drop panels (0.90 m, 20 cm thick, under a 30 x 30 column: 0.162 m3
+// and 0.72 m2 of edges if they were counted) add nothing to the column row.
+TEST_F(DemoQuantityReport, ADropPanelAddsNothingToItsColumn) {
+    Open({"--quantity-members"});
+    auto& m = model::Model;
+    std::vector<std::int32_t> dropped;
+    for (std::int32_t c = 1; c <= m.ColumnCount; ++c)
+        if (m.ColumnTable[c].V6 > 0 && m.ColumnTable[c].V8 > 0) dropped.push_back(c);
+    ASSERT_FALSE(dropped.empty());
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState with = Quantities;
+    for (const std::int32_t c : dropped) m.ColumnTable[c].V6 = 0, m.ColumnTable[c].V8 = 0;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    for (std::int32_t s = 1; s <= m.StoreyCount; ++s) {
+        EXPECT_NEAR(with.ConcreteQty[3][s], Quantities.ConcreteQty[3][s], 1e-9) << s;
+        EXPECT_NEAR(with.FormworkQty[3][s], Quantities.FormworkQty[3][s], 1e-9) << s;
+    }
+}
+
+// A beam is measured by its own depth: the windows of the infill demo on
+// its beams, of the kind that reaches up to the beam (210 cm high), deepen
+// no beam's concrete or formwork (L x b x h and the faces of its sides and
+// bottom only), so the beam rows stay as they are without the openings.
+TEST_F(DemoQuantityReport, OpeningsUnderABeamLeaveItsConcreteAndFormwork) {
+    Open({"--infill-walls"});
+    auto& m = model::Model;
+    int windows = 0;
+    for (long k = 1; k <= 20000 && m.OpeningTable[k].V1 != 0; ++k)
+        if (m.OpeningTable[k].V2 == 1 && m.OpeningTable[k].V1 <= m.BeamCount) m.OpeningTable[k].V7 = 2, ++windows;
+    ASSERT_GT(windows, 0);
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState with = Quantities;
+    for (long k = 1; k <= 20000 && m.OpeningTable[k].V1 != 0; ++k) m.OpeningTable[k] = model::OpeningEntry{};
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    for (std::int32_t s = 0; s <= m.StoreyCount; ++s) {
+        EXPECT_NEAR(with.ConcreteQty[2][s], Quantities.ConcreteQty[2][s], 1e-9) << s;
+        EXPECT_NEAR(with.FormworkQty[2][s], Quantities.FormworkQty[2][s], 1e-9) << s;
+    }
+}
+
+// The ties across the web bars of beams, only at a spacing stored under
+// "QuantityBeamTieSpacing": the demo's beams are given two web bars of
+// 12 mm; at its table value 0 the beam rows weigh what they weighed before,
+// a stored 30 cm adds ties to them.
+TEST_F(DemoQuantityReport, WebBarTiesOnlyAtAStoredSpacing) {
+    testing_support::TempFolder store;
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    model::LoadNamedSettingsFromStore();
+    Open({});
+    const auto beamSteel = [] {
+        double sum = 0;
+        for (long s = 0; s <= model::Model.StoreyCount; ++s)
+            for (int c = 0; c <= 15; ++c) sum += Quantities.BarWeightTable[2][s][c];
+        return sum;
+    };
+    virmon::ComputeQuantityTakeoff();
+    const double plain = beamSteel();
+    using K = model::BeamRebarRecord;
+    for (std::int32_t j = 1; j <= model::Model.BeamCount; ++j) {
+        K k;
+        rt::Get(model::BeamRebarFileNo, j, k);
+        k.Set(K::WebBarCount, std::int16_t{2});
+        k.Set(K::WebBarDiameter, std::int16_t{12});
+        rt::Put(model::BeamRebarFileNo, j, k);
+    }
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    const double web = beamSteel();
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "QuantityBeamTieSpacing", "30");
+    model::LoadNamedSettingsFromStore();
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    const double tied = beamSteel();
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
+    EXPECT_GT(web, plain);  // the web bars themselves
+    EXPECT_GT(tied, web);   // and their ties at the stored spacing
+}
