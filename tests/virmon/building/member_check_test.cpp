@@ -24,7 +24,10 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/building/building_services.h"
@@ -443,6 +446,100 @@ TEST_F(MemberCheckDemoTest, ColumnDemandsAreStrictAndTheAxialRatioCounts) {
     col.Set(C::AxialForce, 1, static_cast<float>(capacity * 0.6 / v.LoadFactorG * 0.99));
     rt::Put(model::ColumnFileNo, i, col);
     EXPECT_EQ(run(s), -1);
+}
+
+// The column switches an engineer gives in the settings store reach the
+// check; each is 0 (off) when nothing is stored.
+TEST_F(MemberCheckDemoTest, TheColumnSwitchesComeFromTheStore) {
+    Open();
+    {
+        const MemberCheckValues v = MemberCheckValuesOfProject();
+        EXPECT_EQ(v.ColumnOptionBits, 0);
+        EXPECT_EQ(v.ConfinementOption, 0);
+        EXPECT_EQ(v.TieSpacingCheck, 0);
+        EXPECT_EQ(v.JointCodeOption, 0);
+        EXPECT_EQ(v.RetrofitJointOption, 0);
+        EXPECT_EQ(v.CheckExistingArea, 0);
+        EXPECT_EQ(v.CheckExistingCapacity, 0);
+    }
+    const struct {
+        const char* row;
+        const char* value;
+    } stored[] = {{"MemberCheckColumnOptionBits", "2"}, {"ColumnConfinementShapeMask", "5"},
+                  {"MemberCheckTieSpacing", "1"},       {"MemberCheckJointCodeOption", "1"},
+                  {"MemberCheckRetrofitJointOption", "1"}, {"MemberCheckExistingArea", "1"},
+                  {"MemberCheckExistingCapacity", "1"}};
+    for (const auto& r : stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, r.row, r.value);
+    model::LoadNamedSettingsFromStore();
+    const MemberCheckValues v = MemberCheckValuesOfProject();
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    EXPECT_EQ(v.ColumnOptionBits, 2);
+    EXPECT_EQ(v.ConfinementOption, 5);
+    EXPECT_EQ(v.TieSpacingCheck, 1);
+    EXPECT_EQ(v.JointCodeOption, 1);
+    EXPECT_EQ(v.RetrofitJointOption, 1);
+    EXPECT_EQ(v.CheckExistingArea, 1);
+    EXPECT_EQ(v.CheckExistingCapacity, 1);
+}
+
+// With the tie-spacing switch stored as 1, a plain column is insufficient
+// unless its middle spacing is at most half and its end spacing at most a
+// third of its short side. A 40 x 30 column: 30 / 2 = 15 and 30 / 3 = 10.
+TEST_F(MemberCheckDemoTest, TieSpacingsPastTheShortSideShareFailUnderTheStoredSwitch) {
+    Open();
+    std::int32_t i = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && i == 0; ++c) {
+        C col;
+        rt::Get(model::ColumnFileNo, c, col);
+        if (col.Get(C::PanelLink) == 0 && model::PreparedMembers.Columns[c].WallDirection == 0 &&
+            Model.ColumnTable[c].MaterialNumber == 0 && ColumnSectionKindOf(c) == 1)
+            i = c;
+    }
+    ASSERT_GT(i, 0);
+    const std::int32_t code = Model.ColumnTable[i].Number + 3000000;
+    Model.ColumnTable[i].SizeX = 40;
+    Model.ColumnTable[i].SizeY = 30;
+    S s;
+    rt::Get(model::VerticalRebarFileNo, i, s);
+    for (int g = 1; g <= 3; ++g) {
+        s.Set(S::CaseConcreteValueX(g), 0.0f);
+        s.Set(S::CaseConcreteValueY(g), 0.0f);
+    }
+    s.Set(S::CheckFlags, std::int16_t{0});
+    s.Set(S::BetaX, 1.0f);
+    s.Set(S::BetaY, 1.0f);
+    s.Set(S::MainBarCount, std::int16_t{2});
+    s.Set(S::MainBarDiameter, std::int16_t{14});
+    s.Set(S::WebBarCount, std::int16_t{0});
+    C col;
+    rt::Get(model::ColumnFileNo, i, col);
+    for (int k = 1; k <= 22; ++k) col.Set(C::AxialForce, k, 0.0f);
+    rt::Put(model::ColumnFileNo, i, col);
+    struct Case {
+        std::int16_t middle, end;
+        bool fails;
+    };
+    const Case cases[] = {{15, 10, false}, {16, 10, true}, {15, 11, true}, {10, 5, false}};
+    auto run = [&](const Case& c) {
+        s.Set(S::TieSpacing, c.middle);
+        s.Set(S::TieSpacingConfined, c.end);
+        rt::Put(model::VerticalRebarFileNo, i, s);
+        ClearInsufficientList();
+        CheckColumnSections(MemberCheckValuesOfProject());
+        return FlagsOf(code);
+    };
+    // Not stored: the spacings are not judged.
+    EXPECT_EQ(run({16, 11, false}), -1);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "MemberCheckTieSpacing", "1");
+    model::LoadNamedSettingsFromStore();
+    for (const Case& c : cases) {
+        const int flags = run(c);
+        EXPECT_EQ(flags == -1 ? 0 : flags & 1, c.fails ? 1 : 0) << c.middle << ' ' << c.end;
+        EXPECT_EQ((BuildingChecks.ColumnStatus[i] & 16) != 0, c.fails) << c.middle << ' ' << c.end;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 // The existing bars of an existing column are set against its designed bars
