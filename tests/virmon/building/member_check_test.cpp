@@ -360,7 +360,7 @@ TEST_F(MemberCheckDemoTest, AnExistingBeamOfARetrofitProjectKeepsOnlyItsRecordsS
     }
 }
 
-TEST_F(MemberCheckDemoTest, AnUnattachedBeamIsListedWithElevenAndItsSizesStay) {
+TEST_F(MemberCheckDemoTest, AnUnattachedBeamIsListedWithElevenAndTakesTheDefaultSizes) {
     Open();
     const std::int32_t i = 1;
     B b;
@@ -381,9 +381,9 @@ TEST_F(MemberCheckDemoTest, AnUnattachedBeamIsListedWithElevenAndItsSizesStay) {
     CheckAllMemberSections(0);
     EXPECT_EQ(FlagsOf(Model.BeamTable[i].Number + 2000000), 1 + 8 + 2 + 64);
     EXPECT_EQ(BuildingChecks.BeamStatus[i], 2 | 9);
-    // The check judged it as 20 x 25 cm; the beam table keeps what was read.
-    EXPECT_EQ(Model.BeamTable[i].Width, 0);
-    EXPECT_EQ(Model.BeamTable[i].Depth, 0);
+    // The check judged it as 20 x 25 cm, and its row keeps these sizes.
+    EXPECT_EQ(Model.BeamTable[i].Width, 20);
+    EXPECT_EQ(Model.BeamTable[i].Depth, 25);
 }
 
 TEST_F(MemberCheckDemoTest, ColumnDemandsAreStrictAndTheAxialRatioCounts) {
