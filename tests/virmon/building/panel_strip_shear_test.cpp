@@ -29,6 +29,7 @@
 #include "virmon/building/building_services.h"
 #include "virmon/building/strip_analysis.h"
 #include "virmon/startup/project_values.h"
+#include "virmon/wall/basement_wall_loads.h"
 
 namespace virmon {
 namespace {
@@ -138,6 +139,54 @@ TEST_F(PanelStripShear, WithoutAConcreteShareAStripGetsAtLeastFourTies) {
         }
     }
     model::Options.Value[22][2] = code;
+}
+
+// The static support moment of a propped strip (a slab at its top, the
+// foundation below: type 1) gives way to its span: fixed at the bottom
+// under a near-uniform load it takes about qH^2/8 against a span moment of
+// about 9qH^2/128, and 1.1 x 9/128 = 0.077 is below 1/8, so the stored
+// bottom moment is 0.85 of the strip's own; the top stays 0, and the
+// seismic moments keep theirs.
+TEST_F(PanelStripShear, AProppedStripsSupportMomentGivesWayToItsSpan) {
+    const PanelLoadIndex loads = PanelLoadsOfProject();
+    const StripSoil soil = StripSoilOfProject();
+    int propped = 0;
+    struct Strip {
+        std::int32_t i;
+        StripEnds st, se;
+    };
+    std::vector<Strip> strips;
+    for (const std::int32_t i : basement) {
+        VM w;
+        rt::Get(model::PanelFileNo, i, w);
+        if (w.Get(VM::MemberAbove) > 0) continue;
+        const std::int32_t r = w.Get(VM::PanelLink);
+        const model::BeamEntry& e = model::Model.BeamTable[r];
+        B b;
+        rt::Get(model::BeamFileNo, r, b);
+        PanelStrip strip;
+        const double H = e.Depth / 100.0;
+        ASSERT_TRUE(CollectPanelLoads(r, w, b, H, PanelTopLevel(e), loads.at(e.Number), soil, strip)) << i;
+        const std::int32_t type = PanelSupportType(w.Get(VM::MemberAbove), w.Get(VM::BottomStorey) == 0 ? 1 : w.Get(VM::MemberBelow),
+                                                   b.Get(B::LeftSlab), b.Get(B::RightSlab));
+        ASSERT_EQ(type, 1) << i;
+        Strip s{i, PanelEndActions(type, H, strip.StaticLoads), PanelEndActions(type, H, strip.SeismicLoads)};
+        StripEnds copy = s.st;
+        ASSERT_LT(1.1 * PanelSpanMoment(copy, strip.StaticLoads, H), s.st.BottomMoment) << i;
+        strips.push_back(s);
+    }
+    UpdateBeamWallRecords();
+    for (const Strip& s : strips) {
+        VM w;
+        rt::Get(model::PanelFileNo, s.i, w);
+        B b;
+        rt::Get(model::BeamFileNo, w.Get(VM::PanelLink), b);
+        EXPECT_EQ(b.Get(B::LeftMoment, 8), 0) << s.i;
+        EXPECT_FLOAT_EQ(b.Get(B::RightMoment, 8), static_cast<float>(0.85 * s.st.BottomMoment)) << s.i;
+        EXPECT_FLOAT_EQ(b.Get(B::RightMoment, 21), static_cast<float>(s.se.BottomMoment)) << s.i;
+        ++propped;
+    }
+    EXPECT_EQ(propped, 8);
 }
 
 }  // namespace
