@@ -801,6 +801,89 @@ TEST_F(MemberCheckDemoTest, FootingsGiveOneEntryAndTheLargestSoilStress) {
     EXPECT_NEAR(BuildingChecks.MaxSoilStress, allowable * 3, 1e-3 * allowable);
 }
 
+// A continuous foundation span: its demands fail strictly above L; a span
+// shorter than 0.1 m keeps its section status but gives no entry; a
+// foundation shallower than a tenth of its clear span (span less its two
+// end offsets less 1 cm) gets the detail bit 4 unless a wall stands on it;
+// a soil stress above the allowable one fails the section too.
+TEST_F(MemberCheckDemoTest, AContinuousFoundationSpanByDemandLengthDepthAndSoil) {
+    Open();
+    using FR = model::FoundationRecord;
+    using TD = model::FoundationDesignRecord;
+    // A span whose table row has no other span.
+    std::vector<std::int32_t> spansOf(static_cast<std::size_t>(Model.ContinuousFootingTable.UBound()) + 1, 0);
+    FR f;
+    for (std::int32_t j = 1; j <= model::ResultFiles.FoundationRecordCount; ++j) {
+        rt::Get(model::FoundationFileNo, j, f);
+        const std::int32_t r = f.Get(FR::FoundationNumber);
+        if (f.Get(FR::FoundationKind) == model::ContinuousFootingKind && r >= 1 && r < static_cast<std::int32_t>(spansOf.size()))
+            ++spansOf[static_cast<std::size_t>(r)];
+        TD d;
+        rt::Get(model::FoundationDesignFileNo, j, d);
+        for (int k = 1; k <= 5; ++k) d.Set(TD::Concrete(k), 0.0f);
+        rt::Put(model::FoundationDesignFileNo, j, d);
+    }
+    std::int32_t j = 0, r = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.FoundationRecordCount && j == 0; ++k) {
+        rt::Get(model::FoundationFileNo, k, f);
+        const std::int32_t row = f.Get(FR::FoundationNumber);
+        if (f.Get(FR::FoundationKind) == model::ContinuousFootingKind && row >= 1 &&
+            row < static_cast<std::int32_t>(spansOf.size()) && spansOf[static_cast<std::size_t>(row)] == 1)
+            j = k, r = row;
+    }
+    if (j == 0) GTEST_SKIP() << "the demo has no continuous foundation of one span";
+    rt::Get(model::FoundationFileNo, j, f);
+    const FR original = f;
+    // A 5 m span along X with 0.5 m offsets at both ends: clear 3.99 m.
+    f.Set(FR::X1, 0.0f), f.Set(FR::Y1, 0.0f), f.Set(FR::X2, 5.0f), f.Set(FR::Y2, 0.0f);
+    f.Set(FR::StartOffset2, 0.5f), f.Set(FR::EndOffset1, 0.5f);
+    f.Set(FR::WallPanel, std::int16_t{0});
+    model::ContinuousFootingEntry& e = Model.ContinuousFootingTable[r];
+    const float L = common::ConcreteStrength(common::Materials.CurrentFoundationConcreteClass);
+    MemberCheckValues v = MemberCheckValuesOfProject();
+    v.Soil.AllowableSoilStress = 1e9;
+    const std::int32_t code = 1000 + r;
+    struct Case {
+        float demand;
+        float x2;
+        std::int16_t depth1, depth2, wall;
+        double allowable;
+        int flags;                  // of the entry; -1 none
+        std::int16_t section, detail;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 5, 30, 20, 0, 1e9, -1, 0, 0, "0.50 m deep against 0.399: enough"},
+        {L, 5, 30, 20, 0, 1e9, -1, 0, 0, "a demand equal to L"},
+        {L + 1, 5, 30, 20, 0, 1e9, 1, 1, 0, "a demand above L"},
+        {L + 1, 0.05f, 30, 20, 0, 1e9, -1, 1, 0, "a span of 0.05 m: no entry"},
+        {0, 5, 20, 19, 0, 1e9, -1, 0, 4, "0.39 m deep: too shallow"},
+        {0, 5, 20, 19, 7, 1e9, -1, 0, 0, "a wall on it: no depth rule"},
+        {0, 5, 30, 20, 0, -1, 16, 1, 0, "any soil stress above -1"},
+    };
+    for (const Case& c : cases) {
+        f.Set(FR::X2, c.x2);
+        f.Set(FR::WallPanel, c.wall);
+        rt::Put(model::FoundationFileNo, j, f);
+        TD d;
+        rt::Get(model::FoundationDesignFileNo, j, d);
+        d.Set(TD::Concrete(4), c.demand);
+        rt::Put(model::FoundationDesignFileNo, j, d);
+        e.V2 = c.depth1;
+        e.V13 = c.depth2;
+        v.Soil.AllowableSoilStress = c.allowable;
+        ClearInsufficientList();
+        CheckFoundationSections(v);
+        EXPECT_EQ(FlagsOf(code), c.flags) << c.why;
+        EXPECT_EQ(e.V16, c.section) << c.why;
+        EXPECT_EQ(e.V15, c.detail) << c.why;
+        if (c.allowable < 0) {
+            EXPECT_GE(BuildingChecks.MaxSoilStress, 0) << c.why;
+        }
+    }
+    rt::Put(model::FoundationFileNo, j, original);
+}
+
 TEST_F(MemberCheckDemoTest, PilesKeepTheirStoredLeastLoad) {
     Open({"--geotechnical"});
     if (model::ResultFiles.PileRecordCount < 1) GTEST_SKIP() << "no piles";
