@@ -920,6 +920,16 @@ TEST_F(MemberCheckDemoTest, PilesKeepTheirStoredLeastLoad) {
         rt::Get(model::PileFileNo, 1, back);
         EXPECT_EQ(back.Get(P::PullingLoad), c.least) << "the pile file is not written";
     }
+    // Without a divisor the seismic share cannot be taken off: the least load
+    // is the long-time load 80 itself, well within -100 / 2 = -50, where a
+    // share over 0 would be an unbounded pull that fails every pile.
+    Model.Setting11_1 = 0;
+    ASSERT_EQ(MemberCheckValuesOfProject().PileSeismicDivisor, 0);
+    p.Set(P::PullingLoad, 0.0f);
+    p.Set(P::AxialForce(11), -300.0f);
+    rt::Put(model::PileFileNo, 1, p);
+    CheckAllMemberSections(0);
+    EXPECT_EQ(e.V2, 0);
 }
 
 }  // namespace
