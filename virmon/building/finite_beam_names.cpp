@@ -376,7 +376,7 @@ std::vector<FeaRenameRow> Renamings(bool judgeJoints) {
     std::vector<bool> panelListed(static_cast<std::size_t>(count) + 1, false);
     for (int pass = 1; pass <= MaxPasses; ++pass) {
         bool changed = false;
-        for (std::int32_t S = 1; S <= count && m.BeamTable[S].Number != 0 && run.rows.size() < MaxListed; ++S) {
+        for (std::int32_t S = 1; S <= count && run.rows.size() < MaxListed; ++S) {
             const B& s = records[static_cast<std::size_t>(S)];
             const std::int32_t P = s.Get(B::PreviousSpan);
             const bool ownJoint = s.Get(B::PanelRecord) == 0 && m.BeamTable[S].FaceOffset == 0;

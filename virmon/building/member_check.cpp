@@ -222,7 +222,8 @@ BeamFinding JudgeBeam(const MemberCheckValues& v, std::int32_t i, float L, const
                               k.Get(K::ConcreteStressTopRight), k.Get(K::ConcreteStressBottomRight),
                               k.Get(K::ConcreteStressSpan)};
     std::int32_t c = DemandExcess(L, demands);
-    // A row without sizes is judged as 20 x 25 cm; its row keeps them.
+    // A row without sizes is judged as 20 x 25 cm (the walk gives its row
+    // these sizes).
     const double depth = e.Depth == 0 ? 25 : e.Depth;
     const double width = e.Width == 0 ? 20 : e.Width;
     double rho = 0;
@@ -432,6 +433,9 @@ void CheckBeamSections(const MemberCheckValues& v, const std::function<void()>& 
             r = JudgeBeam(v, i, L, held, false);
         }
         if (r.BufferTaken) bufferRow = i;
+        // The row keeps the sizes it was judged with.
+        if (m.BeamTable[i].Depth == 0) m.BeamTable[i].Depth = 25;
+        if (m.BeamTable[i].Width == 0) m.BeamTable[i].Width = 20;
         status = r.Status;
         if (r.Insufficient) AddInsufficientEntry(e.Number + (i <= m.BeamCount ? 2000000 : 5000000), r.Flags);
     }

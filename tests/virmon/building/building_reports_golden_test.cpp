@@ -361,3 +361,58 @@ TEST(StoreyDiaphragmReport, TheFiniteElementResultsUnderTheAnalysisOptionHaveNoT
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The soil forces of the wall panels, worked by hand on the panel demo
+// (storeys 3 m high). Only two loads are left:
+// - on K201 (axis 2001, (0,0)-(5,0), rows 2 on top and 1 below): a line load
+//   c = 2 at a = 1: top (3 - 1) x 2 / 3 x 5 = 6.67, bottom 1 x 2 / 3 x 5 = 3.33,
+//   along Y (the angle is 0), levers ex = (0 + 5) / 2 = 2.50;
+// - on K210 (axis 1001, (0,0)-(0,4), rows 2 and 1): a triangle from 0 to 3
+//   over b = 3 from a = 0: P2 = 3 x 3 / 2 = 4.5, top (3 - 2) x 4.5 / 3 x 4 = 6,
+//   bottom 2 x 4.5 / 3 x 4 = 12, both turned by the first axis family, then
+//   along X at 90 degrees: Fx = 6 and 12, levers ey = (0 + 4) / 2 = 2.00.
+TEST(PanelSoilForces, TheTwoSharesOfEachPanelLoadGoToItsTwoRows) {
+    testing_support::TempFolder dir;
+    OpenBuilding(dir, {"--panel-soil-loads", "--wind-drifts"}, 1);
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.SoilLoadDefault, 1);
+    ASSERT_EQ(m.BeamTable[18].Number, 201);
+    ASSERT_EQ(m.BeamTable[27].Number, 210);
+    ASSERT_EQ(model::SeismicResults.DiaphragmCount, 3);
+    for (long k = 1; k <= m.ExternalLoadCount; ++k) m.ExternalLoadTable[k] = model::ExternalLoadEntry{};
+    m.ExternalLoadTable[1] = {201, 1, 0, 2, 0, 0, 0, 1};
+    m.ExternalLoadTable[2] = {210, 0, 3, 0, 3, 0, 0, 1};
+    m.ExternalLoadCount = 2;
+    ReportLineList out;
+    WriteWindSoilLoads(out);
+    std::vector<std::string> lines;
+    for (const auto& l : out.lines) lines.push_back(l.first);
+    std::size_t head = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].find("F soil  X") != std::string::npos) head = k;
+    ASSERT_GT(head, 0u);
+    ASSERT_GT(lines.size(), head + 4);
+    // In order: ey, F soil X, ex, F soil Y.
+    auto inOrder = [](const std::string& line, const std::vector<std::string>& parts) {
+        std::size_t at = 0;
+        for (const std::string& p : parts) {
+            at = line.find(p, at);
+            if (at == std::string::npos) return false;
+            at += p.size();
+        }
+        return true;
+    };
+    const std::string& row1 = lines[head + 2];
+    const std::string& row2 = lines[head + 3];
+    const std::string& row3 = lines[head + 4];
+    EXPECT_NE(row1.find("1 (1)"), std::string::npos);
+    EXPECT_TRUE(inOrder(row1, {"  2.00 ", "     12.00 ", "  2.50 ", "      3.33 "})) << row1;
+    EXPECT_TRUE(inOrder(row2, {"  2.00 ", "      6.00 ", "  2.50 ", "      6.67 "})) << row2;
+    EXPECT_TRUE(inOrder(row3, {"  0.00 ", "      0.00 ", "  0.00 ", "      0.00 "})) << row3;
+}
+
+}  // namespace
+}  // namespace virmon

@@ -53,6 +53,17 @@ TEST_F(FiniteBeamNamesTest, ABeamNamedAfterThePanelAfterItTakesTheFirstFreeNumbe
     EXPECT_EQ(virmon::PanelNamedBeamRenamings()[0].Text, "B305-P305 >> B303-P305");
 }
 
+// Every row is visited: a row without a member number before the beam
+// does not end the pass. Storey 3 uses 1, 2 and 5 (row 3's 304 now 0):
+// the first free number is still 3.
+TEST_F(FiniteBeamNamesTest, ARowWithoutANumberDoesNotEndThePass) {
+    model::Model.BeamTable[3].Number = 0;
+    const auto rows = virmon::PanelNamedBeamRenamings();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Text, "K305-P305 >> K303-P305");
+    EXPECT_EQ(rows[0].Beam, 4);
+}
+
 TEST_F(FiniteBeamNamesTest, ASegmentWithASpanBeforeItIsLeftToTheJointJudgement) {
     B r = Beam(4);
     r.Set(B::PreviousSpan, std::int16_t{1});

@@ -24,7 +24,10 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/building/building_services.h"
@@ -357,7 +360,7 @@ TEST_F(MemberCheckDemoTest, AnExistingBeamOfARetrofitProjectKeepsOnlyItsRecordsS
     }
 }
 
-TEST_F(MemberCheckDemoTest, AnUnattachedBeamIsListedWithElevenAndItsSizesStay) {
+TEST_F(MemberCheckDemoTest, AnUnattachedBeamIsListedWithElevenAndTakesTheDefaultSizes) {
     Open();
     const std::int32_t i = 1;
     B b;
@@ -378,9 +381,9 @@ TEST_F(MemberCheckDemoTest, AnUnattachedBeamIsListedWithElevenAndItsSizesStay) {
     CheckAllMemberSections(0);
     EXPECT_EQ(FlagsOf(Model.BeamTable[i].Number + 2000000), 1 + 8 + 2 + 64);
     EXPECT_EQ(BuildingChecks.BeamStatus[i], 2 | 9);
-    // The check judged it as 20 x 25 cm; the beam table keeps what was read.
-    EXPECT_EQ(Model.BeamTable[i].Width, 0);
-    EXPECT_EQ(Model.BeamTable[i].Depth, 0);
+    // The check judged it as 20 x 25 cm, and its row keeps these sizes.
+    EXPECT_EQ(Model.BeamTable[i].Width, 20);
+    EXPECT_EQ(Model.BeamTable[i].Depth, 25);
 }
 
 TEST_F(MemberCheckDemoTest, ColumnDemandsAreStrictAndTheAxialRatioCounts) {
@@ -443,6 +446,100 @@ TEST_F(MemberCheckDemoTest, ColumnDemandsAreStrictAndTheAxialRatioCounts) {
     col.Set(C::AxialForce, 1, static_cast<float>(capacity * 0.6 / v.LoadFactorG * 0.99));
     rt::Put(model::ColumnFileNo, i, col);
     EXPECT_EQ(run(s), -1);
+}
+
+// The column switches an engineer gives in the settings store reach the
+// check; each is 0 (off) when nothing is stored.
+TEST_F(MemberCheckDemoTest, TheColumnSwitchesComeFromTheStore) {
+    Open();
+    {
+        const MemberCheckValues v = MemberCheckValuesOfProject();
+        EXPECT_EQ(v.ColumnOptionBits, 0);
+        EXPECT_EQ(v.ConfinementOption, 0);
+        EXPECT_EQ(v.TieSpacingCheck, 0);
+        EXPECT_EQ(v.JointCodeOption, 0);
+        EXPECT_EQ(v.RetrofitJointOption, 0);
+        EXPECT_EQ(v.CheckExistingArea, 0);
+        EXPECT_EQ(v.CheckExistingCapacity, 0);
+    }
+    const struct {
+        const char* row;
+        const char* value;
+    } stored[] = {{"MemberCheckColumnOptionBits", "2"}, {"ColumnConfinementShapeMask", "5"},
+                  {"MemberCheckTieSpacing", "1"},       {"MemberCheckJointCodeOption", "1"},
+                  {"MemberCheckRetrofitJointOption", "1"}, {"MemberCheckExistingArea", "1"},
+                  {"MemberCheckExistingCapacity", "1"}};
+    for (const auto& r : stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, r.row, r.value);
+    model::LoadNamedSettingsFromStore();
+    const MemberCheckValues v = MemberCheckValuesOfProject();
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    EXPECT_EQ(v.ColumnOptionBits, 2);
+    EXPECT_EQ(v.ConfinementOption, 5);
+    EXPECT_EQ(v.TieSpacingCheck, 1);
+    EXPECT_EQ(v.JointCodeOption, 1);
+    EXPECT_EQ(v.RetrofitJointOption, 1);
+    EXPECT_EQ(v.CheckExistingArea, 1);
+    EXPECT_EQ(v.CheckExistingCapacity, 1);
+}
+
+// With the tie-spacing switch stored as 1, a plain column is insufficient
+// unless its middle spacing is at most half and its end spacing at most a
+// third of its short side. A 40 x 30 column: 30 / 2 = 15 and 30 / 3 = 10.
+TEST_F(MemberCheckDemoTest, TieSpacingsPastTheShortSideShareFailUnderTheStoredSwitch) {
+    Open();
+    std::int32_t i = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && i == 0; ++c) {
+        C col;
+        rt::Get(model::ColumnFileNo, c, col);
+        if (col.Get(C::PanelLink) == 0 && model::PreparedMembers.Columns[c].WallDirection == 0 &&
+            Model.ColumnTable[c].MaterialNumber == 0 && ColumnSectionKindOf(c) == 1)
+            i = c;
+    }
+    ASSERT_GT(i, 0);
+    const std::int32_t code = Model.ColumnTable[i].Number + 3000000;
+    Model.ColumnTable[i].SizeX = 40;
+    Model.ColumnTable[i].SizeY = 30;
+    S s;
+    rt::Get(model::VerticalRebarFileNo, i, s);
+    for (int g = 1; g <= 3; ++g) {
+        s.Set(S::CaseConcreteValueX(g), 0.0f);
+        s.Set(S::CaseConcreteValueY(g), 0.0f);
+    }
+    s.Set(S::CheckFlags, std::int16_t{0});
+    s.Set(S::BetaX, 1.0f);
+    s.Set(S::BetaY, 1.0f);
+    s.Set(S::MainBarCount, std::int16_t{2});
+    s.Set(S::MainBarDiameter, std::int16_t{14});
+    s.Set(S::WebBarCount, std::int16_t{0});
+    C col;
+    rt::Get(model::ColumnFileNo, i, col);
+    for (int k = 1; k <= 22; ++k) col.Set(C::AxialForce, k, 0.0f);
+    rt::Put(model::ColumnFileNo, i, col);
+    struct Case {
+        std::int16_t middle, end;
+        bool fails;
+    };
+    const Case cases[] = {{15, 10, false}, {16, 10, true}, {15, 11, true}, {10, 5, false}};
+    auto run = [&](const Case& c) {
+        s.Set(S::TieSpacing, c.middle);
+        s.Set(S::TieSpacingConfined, c.end);
+        rt::Put(model::VerticalRebarFileNo, i, s);
+        ClearInsufficientList();
+        CheckColumnSections(MemberCheckValuesOfProject());
+        return FlagsOf(code);
+    };
+    // Not stored: the spacings are not judged.
+    EXPECT_EQ(run({16, 11, false}), -1);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "MemberCheckTieSpacing", "1");
+    model::LoadNamedSettingsFromStore();
+    for (const Case& c : cases) {
+        const int flags = run(c);
+        EXPECT_EQ(flags == -1 ? 0 : flags & 1, c.fails ? 1 : 0) << c.middle << ' ' << c.end;
+        EXPECT_EQ((BuildingChecks.ColumnStatus[i] & 16) != 0, c.fails) << c.middle << ' ' << c.end;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 // The existing bars of an existing column are set against its designed bars
@@ -704,6 +801,89 @@ TEST_F(MemberCheckDemoTest, FootingsGiveOneEntryAndTheLargestSoilStress) {
     EXPECT_NEAR(BuildingChecks.MaxSoilStress, allowable * 3, 1e-3 * allowable);
 }
 
+// A continuous foundation span: its demands fail strictly above L; a span
+// shorter than 0.1 m keeps its section status but gives no entry; a
+// foundation shallower than a tenth of its clear span (span less its two
+// end offsets less 1 cm) gets the detail bit 4 unless a wall stands on it;
+// a soil stress above the allowable one fails the section too.
+TEST_F(MemberCheckDemoTest, AContinuousFoundationSpanByDemandLengthDepthAndSoil) {
+    Open();
+    using FR = model::FoundationRecord;
+    using TD = model::FoundationDesignRecord;
+    // A span whose table row has no other span.
+    std::vector<std::int32_t> spansOf(static_cast<std::size_t>(Model.ContinuousFootingTable.UBound()) + 1, 0);
+    FR f;
+    for (std::int32_t j = 1; j <= model::ResultFiles.FoundationRecordCount; ++j) {
+        rt::Get(model::FoundationFileNo, j, f);
+        const std::int32_t r = f.Get(FR::FoundationNumber);
+        if (f.Get(FR::FoundationKind) == model::ContinuousFootingKind && r >= 1 && r < static_cast<std::int32_t>(spansOf.size()))
+            ++spansOf[static_cast<std::size_t>(r)];
+        TD d;
+        rt::Get(model::FoundationDesignFileNo, j, d);
+        for (int k = 1; k <= 5; ++k) d.Set(TD::Concrete(k), 0.0f);
+        rt::Put(model::FoundationDesignFileNo, j, d);
+    }
+    std::int32_t j = 0, r = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.FoundationRecordCount && j == 0; ++k) {
+        rt::Get(model::FoundationFileNo, k, f);
+        const std::int32_t row = f.Get(FR::FoundationNumber);
+        if (f.Get(FR::FoundationKind) == model::ContinuousFootingKind && row >= 1 &&
+            row < static_cast<std::int32_t>(spansOf.size()) && spansOf[static_cast<std::size_t>(row)] == 1)
+            j = k, r = row;
+    }
+    if (j == 0) GTEST_SKIP() << "the demo has no continuous foundation of one span";
+    rt::Get(model::FoundationFileNo, j, f);
+    const FR original = f;
+    // A 5 m span along X with 0.5 m offsets at both ends: clear 3.99 m.
+    f.Set(FR::X1, 0.0f), f.Set(FR::Y1, 0.0f), f.Set(FR::X2, 5.0f), f.Set(FR::Y2, 0.0f);
+    f.Set(FR::StartOffset2, 0.5f), f.Set(FR::EndOffset1, 0.5f);
+    f.Set(FR::WallPanel, std::int16_t{0});
+    model::ContinuousFootingEntry& e = Model.ContinuousFootingTable[r];
+    const float L = common::ConcreteStrength(common::Materials.CurrentFoundationConcreteClass);
+    MemberCheckValues v = MemberCheckValuesOfProject();
+    v.Soil.AllowableSoilStress = 1e9;
+    const std::int32_t code = 1000 + r;
+    struct Case {
+        float demand;
+        float x2;
+        std::int16_t depth1, depth2, wall;
+        double allowable;
+        int flags;                  // of the entry; -1 none
+        std::int16_t section, detail;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 5, 30, 20, 0, 1e9, -1, 0, 0, "0.50 m deep against 0.399: enough"},
+        {L, 5, 30, 20, 0, 1e9, -1, 0, 0, "a demand equal to L"},
+        {L + 1, 5, 30, 20, 0, 1e9, 1, 1, 0, "a demand above L"},
+        {L + 1, 0.05f, 30, 20, 0, 1e9, -1, 1, 0, "a span of 0.05 m: no entry"},
+        {0, 5, 20, 19, 0, 1e9, -1, 0, 4, "0.39 m deep: too shallow"},
+        {0, 5, 20, 19, 7, 1e9, -1, 0, 0, "a wall on it: no depth rule"},
+        {0, 5, 30, 20, 0, -1, 16, 1, 0, "any soil stress above -1"},
+    };
+    for (const Case& c : cases) {
+        f.Set(FR::X2, c.x2);
+        f.Set(FR::WallPanel, c.wall);
+        rt::Put(model::FoundationFileNo, j, f);
+        TD d;
+        rt::Get(model::FoundationDesignFileNo, j, d);
+        d.Set(TD::Concrete(4), c.demand);
+        rt::Put(model::FoundationDesignFileNo, j, d);
+        e.V2 = c.depth1;
+        e.V13 = c.depth2;
+        v.Soil.AllowableSoilStress = c.allowable;
+        ClearInsufficientList();
+        CheckFoundationSections(v);
+        EXPECT_EQ(FlagsOf(code), c.flags) << c.why;
+        EXPECT_EQ(e.V16, c.section) << c.why;
+        EXPECT_EQ(e.V15, c.detail) << c.why;
+        if (c.allowable < 0) {
+            EXPECT_GE(BuildingChecks.MaxSoilStress, 0) << c.why;
+        }
+    }
+    rt::Put(model::FoundationFileNo, j, original);
+}
+
 TEST_F(MemberCheckDemoTest, PilesKeepTheirStoredLeastLoad) {
     Open({"--geotechnical"});
     if (model::ResultFiles.PileRecordCount < 1) GTEST_SKIP() << "no piles";
@@ -740,6 +920,16 @@ TEST_F(MemberCheckDemoTest, PilesKeepTheirStoredLeastLoad) {
         rt::Get(model::PileFileNo, 1, back);
         EXPECT_EQ(back.Get(P::PullingLoad), c.least) << "the pile file is not written";
     }
+    // Without a divisor the seismic share cannot be taken off: the least load
+    // is the long-time load 80 itself, well within -100 / 2 = -50, where a
+    // share over 0 would be an unbounded pull that fails every pile.
+    Model.Setting11_1 = 0;
+    ASSERT_EQ(MemberCheckValuesOfProject().PileSeismicDivisor, 0);
+    p.Set(P::PullingLoad, 0.0f);
+    p.Set(P::AxialForce(11), -300.0f);
+    rt::Put(model::PileFileNo, 1, p);
+    CheckAllMemberSections(0);
+    EXPECT_EQ(e.V2, 0);
 }
 
 }  // namespace

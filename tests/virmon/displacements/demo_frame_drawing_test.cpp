@@ -297,6 +297,35 @@ TEST_F(DemoFrameDrawing, ATimeHistoryStepRedrawsTheFrameWithItsTitle) {
     TimeHistory = TimeHistoryState{};
 }
 
+// The zoom overview takes the measured scale times the ratio of the frame
+// picture's width to the overview picture's, and the drawn frame itself
+// (a copy taken before the drawing pass would be the cleared picture).
+TEST_F(DemoFrameDrawing, TheZoomOverviewTakesTheMeasuredScaleAndTheDrawnFrame) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    FrameView measured;
+    measured.Mode = 0;
+    measured.Direction = 2;
+    measured.Axis = 1;
+    DrawFrameDiagrams(measured);
+    ASSERT_GT(measured.Scale, 0);
+    const gui::Picture& overview = ZoomOverviewWindow().SCR.Surface();
+    ASSERT_GT(overview.PixelWidth(), 0);
+    std::int32_t direction = 2, axis = 1;
+    ZoomWindow.ZoomMode = 0;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_NEAR(common::ResultSurfaces.OverviewScale, measured.Scale * 1200.0 / overview.PixelWidth(), 1e-9);
+    EXPECT_EQ(common::ResultSurfaces.OverviewOffsetX, 0);
+    EXPECT_EQ(ZoomWindow.ZoomMode, 1);
+    // More than the background colour on the overview.
+    const gui::Color back = overview.GetPixel(0, 0);
+    int other = 0;
+    for (int y = 0; y < overview.PixelHeight(); y += 2)
+        for (int x = 0; x < overview.PixelWidth(); x += 2)
+            if (overview.GetPixel(x, y) != back) ++other;
+    EXPECT_GT(other, 20);
+}
+
 TEST_F(DemoFrameDrawing, ZoomAllRestoresTheFittedViewAfterPanAndZoom) {
     Open({});
     MainState.CombinationCode = 1;
