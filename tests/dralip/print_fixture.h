@@ -17,6 +17,7 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
+#include "support/environment.h"
 
 namespace dralip::test {
 
@@ -37,7 +38,7 @@ protected:
 
     void SetUp() override {
         settings = dir.File("settings");
-        setenv("ZOV_SETTINGS_DIR", settings.c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.c_str());
         program = dir.File("program");
         data = dir.File("data");
         const demo::DemoResult p = demo::WriteProgramFolder(program, data, demo::DefaultDataSource());

@@ -21,6 +21,7 @@
 #include "model/project/startup_log.h"
 #include "model/settings/viewer_settings.h"
 #include "model/project/working_folder.h"
+#include "support/environment.h"
 
 namespace model::test {
 
@@ -77,7 +78,7 @@ protected:
     void SetUp() override {
         root_.SubFolder("prog");
         root_.SubFolder("data");
-        ::setenv("ZOV_SETTINGS_DIR", root_.SubFolder("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", root_.SubFolder("settings").c_str());
         rt::Files.CloseAll();
         ResetProjectModel();
         Options = OptionsState{};

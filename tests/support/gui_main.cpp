@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include "support/environment.h"
+
 #include <execinfo.h>
 #include <signal.h>
 #include <unistd.h>
@@ -52,6 +54,11 @@ void WatchForBrokenPipes() {
 
 }  // namespace
 
+namespace testing_support {
+void SetEnvironment(const char* name, const char* value) { qputenv(name, QByteArray(value)); }
+void ClearEnvironment(const char* name) { qunsetenv(name); }
+}  // namespace testing_support
+
 // Window tests share one application object, created before any test runs.
 // Each test program gets a temporary folder of its own: the programs write
 // fixed names there ("ZOV4TMP.BMP"), and the tests of a parallel run would
@@ -61,7 +68,7 @@ int main(int argc, char** argv) {
     WatchForBrokenPipes();
     std::string own = (std::filesystem::temp_directory_path() / "zovtest-tmp-XXXXXX").string();
     const bool made = mkdtemp(own.data()) != nullptr;
-    if (made) setenv("TMPDIR", own.c_str(), 1);
+    if (made) testing_support::SetEnvironment("TMPDIR", own.c_str());
     int rc = 0;
     {
         QApplication app(argc, argv);

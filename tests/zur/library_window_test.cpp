@@ -17,6 +17,7 @@
 #include "support/temp_folder.h"
 #include "zur/editor_state.h"
 #include "zur/zur_library.h"
+#include "support/environment.h"
 
 namespace zur {
 namespace {
@@ -36,7 +37,7 @@ class Form1Test : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const char* old = std::getenv("ZOV_SETTINGS_DIR")) savedSettings_ = old;
-        ::setenv("ZOV_SETTINGS_DIR", dir_.SubFolder("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir_.SubFolder("settings").c_str());
         Editor = ZurEditorState{};
         Editor.ProgramFolder = dir_.SubFolder("prog");
         common::Language = common::LanguageState{};
@@ -47,9 +48,9 @@ protected:
             form_.reset();
         }
         if (savedSettings_.empty()) {
-            ::unsetenv("ZOV_SETTINGS_DIR");
+            testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
         } else {
-            ::setenv("ZOV_SETTINGS_DIR", savedSettings_.c_str(), 1);
+            testing_support::SetEnvironment("ZOV_SETTINGS_DIR", savedSettings_.c_str());
         }
         common::Language = common::LanguageState{};
     }

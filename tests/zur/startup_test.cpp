@@ -8,6 +8,7 @@
 #include "common/helpers/language_state.h"
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace zur {
 namespace {
@@ -25,7 +26,7 @@ TEST(Startup, LanguageSetting) {
     testing_support::TempFolder dir;
     std::string saved;
     if (const char* old = std::getenv("ZOV_SETTINGS_DIR")) saved = old;
-    ::setenv("ZOV_SETTINGS_DIR", dir.Path().c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.Path().c_str());
 
     ReadLanguageSetting();   // nothing stored: Turkish
     EXPECT_EQ(common::Language.EnglishFlag, 0);
@@ -41,9 +42,9 @@ TEST(Startup, LanguageSetting) {
     }
     common::Language = common::LanguageState{};
     if (saved.empty()) {
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     } else {
-        ::setenv("ZOV_SETTINGS_DIR", saved.c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", saved.c_str());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/process.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace zur {
 namespace {
@@ -242,10 +243,10 @@ TEST_F(ZurLibraryTest, ProgramWithArgumentOneWritesTheLibraryAndEnds) {
         std::string saved;
         DisplayOff() {
             if (const char* d = std::getenv("DISPLAY")) saved = d;
-            ::unsetenv("DISPLAY");
+            testing_support::ClearEnvironment("DISPLAY");
         }
         ~DisplayOff() {
-            if (!saved.empty()) ::setenv("DISPLAY", saved.c_str(), 1);
+            if (!saved.empty()) testing_support::SetEnvironment("DISPLAY", saved.c_str());
         }
     } displayOff;
 

@@ -18,6 +18,7 @@
 #include "platform/rt/process.h"
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace common {
 namespace {
@@ -191,7 +192,7 @@ protected:
     std::string Base() const { return dir.File("data") + "/DEMO"; }
     void SetUp() override {
         Language = LanguageState{};
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
     }
     void TearDown() override { Language = LanguageState{}; }
     testing_support::TempFolder dir;

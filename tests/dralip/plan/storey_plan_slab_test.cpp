@@ -17,6 +17,7 @@
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace dralip::test {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(StoreyPlanSlabTest, StraightStairStepsAndShadows) {
     Place(6, 2, 25);
     // The slab marker (a named setting) non-zero: the stringers only.
     testing_support::TempFolder store;
-    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
     rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabRibMarker", "1");
     model::LoadNamedSettingsFromStore();
     ASSERT_EQ(floorfields::SlabMarkFlag(1), 1);
@@ -177,7 +178,7 @@ TEST_F(StoreyPlanSlabTest, StraightStairStepsAndShadows) {
     EXPECT_EQ(rec.OfKind(DrawKind::Line).size(), 2u);
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
-    ::unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     EXPECT_EQ(floorfields::SlabMarkFlag(1), 0);
 }
 

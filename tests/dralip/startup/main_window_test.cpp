@@ -31,6 +31,7 @@
 #include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
+#include "support/environment.h"
 
 namespace dralip::test {
 namespace {
@@ -53,7 +54,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         settings = dir.File("settings");
-        setenv("ZOV_SETTINGS_DIR", settings.c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.c_str());
         program = dir.File("program");
         data = dir.File("data");
         ASSERT_TRUE(demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok);

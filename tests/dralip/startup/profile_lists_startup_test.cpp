@@ -26,6 +26,7 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
+#include "support/environment.h"
 
 namespace dralip::test {
 namespace {
@@ -47,7 +48,7 @@ class PrinterProfileListsStartup : public ::testing::Test {
 protected:
     void SetUp() override {
         settings = dir.File("settings");
-        setenv("ZOV_SETTINGS_DIR", settings.c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.c_str());
         program = dir.File("program");
         data = dir.File("data");
         ASSERT_TRUE(demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok);

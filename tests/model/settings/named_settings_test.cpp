@@ -9,6 +9,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ TEST(NamedSettingsTest, AnUnknownNameIsAnErrorNotAZero) {
 // An engineer's own values in the settings store, under the row's name.
 class NamedSettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1); }
+    void SetUp() override { testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str()); }
     void TearDown() override {
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     testing_support::TempFolder dir;
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/gui/application.h"
+#include "support/environment.h"
 
 namespace gui {
 namespace {
@@ -17,16 +18,16 @@ public:
         had_ = old != nullptr;
         if (had_) old_ = old;
         if (value) {
-            setenv(name, value, 1);
+            testing_support::SetEnvironment(name, value);
         } else {
-            unsetenv(name);
+            testing_support::ClearEnvironment(name);
         }
     }
     ~ScopedEnv() {
         if (had_) {
-            setenv(name_, old_.c_str(), 1);
+            testing_support::SetEnvironment(name_, old_.c_str());
         } else {
-            unsetenv(name_);
+            testing_support::ClearEnvironment(name_);
         }
     }
 

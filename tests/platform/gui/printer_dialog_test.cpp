@@ -2,6 +2,7 @@
 // responder and in a headless run.
 
 #include "platform/gui/dialogs.h"
+#include "support/environment.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,13 @@ TEST(PrinterDialog, TheFontDialogTellsWhetherOnlyFixedPitchFontsAreOffered) {
 TEST(PrinterDialog, AHeadlessRunCancelsIt) {
     const char* test = std::getenv("ZOV_TEST");
     const std::string keep = test ? test : "";
-    unsetenv("ZOV_TEST");
-    setenv("ZOV_SNAPSHOT", "/tmp/never_written.png", 1);
+    testing_support::ClearEnvironment("ZOV_TEST");
+    testing_support::SetEnvironment("ZOV_SNAPSHOT", "/tmp/never_written.png");
     std::string printer = "doPDF";
     EXPECT_FALSE(ShowPrinter(printer, "doPDF"));
     EXPECT_EQ(printer, "doPDF");
-    unsetenv("ZOV_SNAPSHOT");
-    if (test) setenv("ZOV_TEST", keep.c_str(), 1);
+    testing_support::ClearEnvironment("ZOV_SNAPSHOT");
+    if (test) testing_support::SetEnvironment("ZOV_TEST", keep.c_str());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace gui {
 namespace {
@@ -176,15 +177,15 @@ public:
 TEST(Snapshot, FollowsTheEnvironment) {
     const char* old = std::getenv("ZOV_SNAPSHOT");
     const std::string saved = old ? old : "";
-    unsetenv("ZOV_SNAPSHOT");
+    testing_support::ClearEnvironment("ZOV_SNAPSHOT");
     EXPECT_FALSE(SnapshotRequested());
-    setenv("ZOV_SNAPSHOT", "/tmp/first.png", 1);
+    testing_support::SetEnvironment("ZOV_SNAPSHOT", "/tmp/first.png");
     EXPECT_TRUE(SnapshotRequested());
     EXPECT_EQ(SnapshotPath(), "/tmp/first.png");
     if (old) {
-        setenv("ZOV_SNAPSHOT", saved.c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SNAPSHOT", saved.c_str());
     } else {
-        unsetenv("ZOV_SNAPSHOT");
+        testing_support::ClearEnvironment("ZOV_SNAPSHOT");
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ protected:
         const char* old = std::getenv("PATH");
         savedPath = old ? old : "";
         bin = dir.SubFolder("bin");
-        setenv("PATH", bin.c_str(), 1);
+        testing_support::SetEnvironment("PATH", bin.c_str());
         document = dir.File("PROJ.xlsx");
         std::ofstream(document) << "x";
     }
-    void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
+    void TearDown() override { testing_support::SetEnvironment("PATH", savedPath.c_str()); }
 
     // An opener that writes its arguments into a file.
     std::string FakeOpener() {

@@ -19,6 +19,7 @@
 #include "platform/office/workbook.h"
 #include "platform/rt/file_faults.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(WorkbookPackageTest, AFailedSaveKeepsTheEarlierFileAndLeavesNothingNew) {
     const std::string restore = savedTemp ? savedTemp : "";
     for (const Case& c : cases) {
         testing_support::WriteFile(target, "old");
-        setenv("TMPDIR", *c.temporaryFolder ? c.temporaryFolder : temp.c_str(), 1);
+        testing_support::SetEnvironment("TMPDIR", *c.temporaryFolder ? c.temporaryFolder : temp.c_str());
         std::string error;
         bool saved;
         {
@@ -231,13 +232,13 @@ TEST_F(WorkbookPackageTest, AFailedSaveKeepsTheEarlierFileAndLeavesNothingNew) {
         EXPECT_TRUE(Listing(temp).empty()) << c.what;
     }
     // And with nothing in the way the same workbook is written.
-    setenv("TMPDIR", temp.c_str(), 1);
+    testing_support::SetEnvironment("TMPDIR", temp.c_str());
     EXPECT_TRUE(book.Save(target));
     EXPECT_TRUE(Listing(temp).empty());
     if (savedTemp) {
-        setenv("TMPDIR", restore.c_str(), 1);
+        testing_support::SetEnvironment("TMPDIR", restore.c_str());
     } else {
-        unsetenv("TMPDIR");
+        testing_support::ClearEnvironment("TMPDIR");
     }
     EXPECT_EQ(Listing(project), std::vector<std::string>{"BOOK.xlsx"});
     EXPECT_EQ(testing_support::ReadFile(target).substr(0, 2), "PK");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/rt/clock.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -16,14 +17,14 @@ public:
         const char* old = std::getenv("TZ");
         had_ = old != nullptr;
         if (had_) old_ = old;
-        setenv("TZ", tz, 1);
+        testing_support::SetEnvironment("TZ", tz);
         tzset();
     }
     ~TimeZone() {
         if (had_)
-            setenv("TZ", old_.c_str(), 1);
+            testing_support::SetEnvironment("TZ", old_.c_str());
         else
-            unsetenv("TZ");
+            testing_support::ClearEnvironment("TZ");
         tzset();
     }
 

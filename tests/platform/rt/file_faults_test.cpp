@@ -10,6 +10,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(FileFaultTest, AnUnreadableFileCannotBeOpenedAndIsNamed) {
 
 // The settings store keeps its old values when its folder cannot be written.
 TEST_F(FileFaultTest, SettingsInAReadOnlyFolderKeepTheirOldValues) {
-    ::setenv("ZOV_SETTINGS_DIR", dir.SubFolder("settings").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.SubFolder("settings").c_str());
     rt::SaveSetting("App", "Section", "Key", "old");
     {
         rt::ScopedFileFaults readOnly(ReadOnly(dir.File("settings")));

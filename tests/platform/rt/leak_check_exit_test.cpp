@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 // A program of the sanitizer build ends with a leak check that stops all its
 // threads and reads their data. Threads that hold a small block of
@@ -54,12 +55,12 @@ TEST(LeakCheckExit, AProgramWithThreadLocalDataOfALoadedLibraryEndsCleanly) {
     char self[4096] = {};
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(n, 0);
-    setenv(ChildVariable, "1", 1);
+    testing_support::SetEnvironment(ChildVariable, "1");
     const std::string command = std::string("'") + self +
                                 "' --gtest_filter=LeakCheckExit.ChildLoadsTheModuleIntoManyThreadsAndEnds >'" + out +
                                 "' 2>&1";
     const int status = std::system(command.c_str());
-    unsetenv(ChildVariable);
+    testing_support::ClearEnvironment(ChildVariable);
     const std::string output = testing_support::ReadFile(out);
     EXPECT_EQ(output.find("LeakSanitizer has encountered a fatal error"), std::string::npos) << output;
     ASSERT_TRUE(WIFEXITED(status)) << output;

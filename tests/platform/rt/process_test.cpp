@@ -13,6 +13,7 @@
 
 #include "platform/rt/process.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -58,14 +59,14 @@ TEST(Process, FindSystemProgramSearchesThePathInOrder) {
     const std::string inSecond = second.File("zovplayer");
     const char* old = std::getenv("PATH");
     const std::string saved = old ? old : "";
-    ::setenv("PATH", (first.Path() + "::" + second.Path()).c_str(), 1);
+    testing_support::SetEnvironment("PATH", (first.Path() + "::" + second.Path()).c_str());
     EXPECT_EQ(rt::FindSystemProgram("zovplayer"), inSecond);
     MakeProgram(first, "zovplayer", "exit 0");
     EXPECT_EQ(rt::FindSystemProgram("zovplayer"), first.File("zovplayer"));
     EXPECT_EQ(rt::FindSystemProgram("nosuchzovprogram"), "");
-    ::unsetenv("PATH");
+    testing_support::ClearEnvironment("PATH");
     EXPECT_EQ(rt::FindSystemProgram("zovplayer"), "");
-    ::setenv("PATH", saved.c_str(), 1);
+    testing_support::SetEnvironment("PATH", saved.c_str());
 }
 
 TEST(Process, SplitCommandLine) {
@@ -103,12 +104,12 @@ TEST(Process, ArgumentsAreNotInterpretedByAShell) {
     testing_support::TempFolder dir;
     const std::string out = dir.File("args.txt");
     const std::string prog = MakeProgram(dir, "echoargs", "for a in \"$@\"; do printf '[%s]' \"$a\"; done > \"$OUT\"");
-    ::setenv("OUT", out.c_str(), 1);
+    testing_support::SetEnvironment("OUT", out.c_str());
     const rt::RunResult r = rt::RunAndWaitProgram("ECHOARGS.EXE", {"a b", "$HOME", ";", "*"}, {}, 10);
     // A bare name is looked up in this program's folder, where it is not.
     EXPECT_EQ(r.status, rt::StartStatus::NotFound);
     const rt::RunResult r2 = rt::RunAndWaitProgram(prog, {"a b", "$HOME", ";", "*"}, {}, 10);
-    ::unsetenv("OUT");
+    testing_support::ClearEnvironment("OUT");
     EXPECT_EQ(r2.exitCode, 0);
     EXPECT_EQ(testing_support::ReadFile(out), "[a b][$HOME][;][*]");
 }

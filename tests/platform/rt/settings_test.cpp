@@ -9,6 +9,7 @@
 
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ constexpr const char* App = "Melvora V14.0";
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1); }
-    void TearDown() override { ::unsetenv("ZOV_SETTINGS_DIR"); }
+    void SetUp() override { testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str()); }
+    void TearDown() override { testing_support::ClearEnvironment("ZOV_SETTINGS_DIR"); }
     testing_support::TempFolder dir;
 };
 
@@ -28,14 +29,14 @@ TEST_F(SettingsTest, StoreFolderFollowsTheEnvironment) {
     const char* xdg = ::getenv("XDG_CONFIG_HOME");
     const char* home = ::getenv("HOME");
     const std::string oldXdg = xdg ? xdg : "", oldHome = home ? home : "";
-    ::unsetenv("ZOV_SETTINGS_DIR");
-    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
+    testing_support::SetEnvironment("XDG_CONFIG_HOME", "/cfg");
     EXPECT_EQ(rt::SettingsFolder(), "/cfg/zov");
-    ::unsetenv("XDG_CONFIG_HOME");
-    ::setenv("HOME", "/home/u", 1);
+    testing_support::ClearEnvironment("XDG_CONFIG_HOME");
+    testing_support::SetEnvironment("HOME", "/home/u");
     EXPECT_EQ(rt::SettingsFolder(), "/home/u/.config/zov");
-    if (xdg) ::setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
-    if (home) ::setenv("HOME", oldHome.c_str(), 1);
+    if (xdg) testing_support::SetEnvironment("XDG_CONFIG_HOME", oldXdg.c_str());
+    if (home) testing_support::SetEnvironment("HOME", oldHome.c_str());
 }
 
 TEST_F(SettingsTest, MissingStoreGivesDefaults) {
@@ -127,7 +128,7 @@ TEST_F(SettingsTest, WritersAtTheSameTimeKeepEachOthersKeys) {
 }
 
 TEST_F(SettingsTest, UnwritableStoreIsTolerated) {
-    ::setenv("ZOV_SETTINGS_DIR", "/proc/zov-no-such-folder", 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", "/proc/zov-no-such-folder");
     rt::SaveSetting(App, "VIRMON", "A", "1");
     EXPECT_EQ(rt::GetSetting(App, "VIRMON", "A", "d"), "d");
 }

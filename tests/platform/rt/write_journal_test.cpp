@@ -10,6 +10,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(WriteJournalTest, WithoutARollBackTheChangesStay) {
 
 // The settings store keeps what the run told it.
 TEST_F(WriteJournalTest, TheSettingsStoreIsNotPutBack) {
-    setenv("ZOV_SETTINGS_DIR", dir.SubFolder("settings").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.SubFolder("settings").c_str());
     rt::SaveSetting("App", "Section", "Key", "before");
     {
         rt::WriteJournal journal;
@@ -91,7 +92,7 @@ TEST_F(WriteJournalTest, TheSettingsStoreIsNotPutBack) {
         journal.RollBack();
     }
     EXPECT_EQ(rt::GetSetting("App", "Section", "Key", ""), "after");
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 }  // namespace

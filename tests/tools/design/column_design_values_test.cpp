@@ -34,6 +34,7 @@
 #include "virmon/rebar_edit/rebar_texts.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/toolwindows/tool2c_window.h"
+#include "support/environment.h"
 
 namespace virmon::test {
 namespace {
@@ -88,7 +89,7 @@ protected:
         const std::string s = GetParam().settings;
         if (!s.empty()) {
             const std::string d = dir.File("settings");
-            setenv("ZOV_SETTINGS_DIR", d.c_str(), 1);
+            testing_support::SetEnvironment("ZOV_SETTINGS_DIR", d.c_str());
             const auto eq = s.find('=');
             rt::SaveSetting(model::SettingsApp, "VIRMON", s.substr(0, eq), s.substr(eq + 1));
         }
@@ -119,7 +120,7 @@ protected:
         ResetStates();
         // A settings store of its own: the row's settings value stays out.
         const std::string store = dir.File("default_settings");
-        setenv("ZOV_SETTINGS_DIR", store.c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.c_str());
         Startup.ExeFolder = p;
         EXPECT_EQ(Start("0"), StartOutcome::Started);
         cached = DesignedRecords();
@@ -360,7 +361,7 @@ protected:
         }
         ResetStates();
         const std::string store = dir.File(tag + "_settings");
-        setenv("ZOV_SETTINGS_DIR", store.c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.c_str());
         if (!setting.empty()) {
             const auto eq = setting.find('=');
             rt::SaveSetting(model::SettingsApp, "VIRMON", setting.substr(0, eq), setting.substr(eq + 1));

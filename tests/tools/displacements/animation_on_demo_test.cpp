@@ -50,6 +50,7 @@
 #include "virmon/performance/pushover_window.h"
 #include "virmon/pickers/construction_stage_files.h"
 #include "virmon/sheets/sheet_state.h"
+#include "support/environment.h"
 
 namespace virmon::test {
 namespace {
@@ -250,7 +251,7 @@ protected:
 };
 
 TEST_F(TimeHistoryAnimationOnDemo, TheTimeHistoryCommandPlaysTheLineModelAtTheRecordsPace) {
-    setenv("ZOV_TEST", "1", 1);
+    testing_support::SetEnvironment("ZOV_TEST", "1");
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
     window->Slider1.SetValue(300);

@@ -58,6 +58,7 @@
 #include "virmon/report/report_window.h"
 #include "virmon/seismic/behaviour_factor_window.h"
 #include "virmon/view3d/member_list_frame.h"
+#include "support/environment.h"
 
 namespace virmon::test {
 namespace {
@@ -95,9 +96,9 @@ std::string SettledScreenPrint() {
 class EveryCommandOnDemo : public StartupFixture {
 protected:
     void TearDown() override {
-        if (snapshotWas.empty()) unsetenv("ZOV_SNAPSHOT");
-        else setenv("ZOV_SNAPSHOT", snapshotWas.c_str(), 1);
-        setenv("ZOV_TEST", "1", 1);
+        if (snapshotWas.empty()) testing_support::ClearEnvironment("ZOV_SNAPSHOT");
+        else testing_support::SetEnvironment("ZOV_SNAPSHOT", snapshotWas.c_str());
+        testing_support::SetEnvironment("ZOV_TEST", "1");
         // The windows the rows opened go, so that the next tests start without them.
         CloseRebarOptionsDialog();
         CloseStoreyCommonWindow();
@@ -171,8 +172,8 @@ void EveryCommandOnDemo::CheckRows(int16_t first, int16_t last) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     // From here on as a headless run: message boxes take their default button.
     if (const char* s = std::getenv("ZOV_SNAPSHOT")) snapshotWas = s;
-    setenv("ZOV_SNAPSHOT", dir.File("shot.png").c_str(), 1);
-    unsetenv("ZOV_TEST");
+    testing_support::SetEnvironment("ZOV_SNAPSHOT", dir.File("shot.png").c_str());
+    testing_support::ClearEnvironment("ZOV_TEST");
     common::Language.EnglishFlag = 1;
 
     // The member views the rows act on: none (the plan), a beam, a column, a
@@ -264,8 +265,8 @@ protected:
     void StartHeadless() {
         ASSERT_EQ(Start(), StartOutcome::Started);
         if (const char* s = std::getenv("ZOV_SNAPSHOT")) snapshotWas = s;
-        setenv("ZOV_SNAPSHOT", dir.File("shot.png").c_str(), 1);
-        unsetenv("ZOV_TEST");
+        testing_support::SetEnvironment("ZOV_SNAPSHOT", dir.File("shot.png").c_str());
+        testing_support::ClearEnvironment("ZOV_TEST");
         common::Language.EnglishFlag = 1;
     }
     // Runs the row as its button does; returns what it logged.
@@ -451,7 +452,7 @@ TEST_F(RowsInTheirState, TheHelpFileAndTheQuantitySpreadsheet) {
     if (rt::FileExists(sheet)) rt::Kill(sheet);
     Click(65);
     ASSERT_TRUE(rt::FileExists(Paths.ProjectBasePath + ".KSF"));
-    setenv("ZOV_TEST", "1", 1);  // the spreadsheet is written, not opened
+    testing_support::SetEnvironment("ZOV_TEST", "1");  // the spreadsheet is written, not opened
     Click(85);
     EXPECT_TRUE(rt::FileExists(sheet));
     EXPECT_EQ(testing_support::ReadFile(sheet).substr(0, 2), "PK");

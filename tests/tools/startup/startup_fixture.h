@@ -45,6 +45,7 @@
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
+#include "support/environment.h"
 
 namespace virmon::test {
 
@@ -54,7 +55,7 @@ class StartupFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         settings = dir.File("settings");
-        setenv("ZOV_SETTINGS_DIR", settings.c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.c_str());
         program = dir.File("program");
         data = dir.File("data");
         const demo::DemoResult p = demo::WriteProgramFolder(program, data, demo::DefaultDataSource());

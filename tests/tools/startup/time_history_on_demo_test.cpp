@@ -23,6 +23,7 @@
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/displacements/th_form.h"
 #include "virmon/displacements/time_history_files.h"
+#include "support/environment.h"
 
 namespace virmon::test {
 namespace {
@@ -184,7 +185,7 @@ TEST_F(TimeHistoryOnDemo, WhatTheBaseShearTakesOfEachMember) {
 }
 
 TEST_F(TimeHistoryOnDemo, TheCurveWindowOnTheSecondCase) {
-    setenv("ZOV_TEST", "1", 1);
+    testing_support::SetEnvironment("ZOV_TEST", "1");
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
     THform& f = ShowTimeHistoryWindow(false);

@@ -13,6 +13,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/office/workbook.h"
 #include "virmon/beam/beam_export.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(BeamExportTest, NoConcreteBeamsGiveTheHeadingOnly) {
 }
 
 TEST_F(BeamExportTest, TheFileOpensInOpenpyxl) {
-    setenv("ZOV_TEST", "1", 1);
+    testing_support::SetEnvironment("ZOV_TEST", "1");
     model::Paths.ProjectBasePath = dir.File("DEMO");
     const std::string file = virmon::ExportBeamRebarToExcel();
     ASSERT_EQ(file, dir.File("DEMO_KIRIS.xlsx"));
@@ -110,7 +111,7 @@ TEST_F(BeamExportTest, TheFileOpensInOpenpyxl) {
 namespace {
 
 TEST_F(BeamExportTest, AFailedWriteEndsTheExportWithoutAMessage) {
-    setenv("ZOV_TEST", "1", 1);
+    testing_support::SetEnvironment("ZOV_TEST", "1");
     model::Paths.ProjectBasePath = dir.File("no-such-folder/DEMO");
     gui::DialogResponder answers;
     EXPECT_EQ(virmon::ExportBeamRebarToExcel(), "");

@@ -33,6 +33,7 @@
 #include "virmon/building/mode_shape_graph.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -320,7 +321,7 @@ TEST_F(DataSheet, ModeShapeGraphsByTheModesWithData) {
 // Without the setting every storey's ordinate (10.0 above storey 1) shows.
 TEST_F(DataSheet, TheStoredCutSettingCutsAModeAboveItsDominantStorey) {
     testing_support::TempFolder store;
-    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
     Open();
     const int storeys = model::Model.StoreyCount;
     ASSERT_GE(storeys, 2);
@@ -356,7 +357,7 @@ TEST_F(DataSheet, TheStoredCutSettingCutsAModeAboveItsDominantStorey) {
     EXPECT_EQ(rec.OfKind(gui::DrawKind::Circle).size(), 1u);
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
-    ::unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     EXPECT_EQ(count(cut, "100.0"), 1);
     EXPECT_EQ(count(cut, " 10.0"), 0);
 }

@@ -39,6 +39,7 @@
 #include "virmon/pickers/insufficient_members_window.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/startup/viewer_startup.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -72,7 +73,7 @@ protected:
     testing_support::TempFolder dir;
 
     void Open(const std::vector<std::string>& variant = {}) {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         rt::Files.CloseAll();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
         model::RefreshHelperCopies();

@@ -30,6 +30,7 @@
 #include "virmon/building/strip_analysis.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/wall/basement_wall_loads.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -42,7 +43,7 @@ class PanelStripShear : public ::testing::Test {
 protected:
     testing_support::TempFolder dir;
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         rt::Files.CloseAll();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir));
         model::RefreshHelperCopies();

@@ -22,6 +22,7 @@
 #include "virmon/building/building_services.h"
 #include "virmon/building/strip_analysis.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -183,7 +184,7 @@ class PanelSoilResultsTest : public ::testing::Test {
 protected:
     testing_support::TempFolder dir;
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         rt::Files.CloseAll();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--panel-walls", "--basement-walls"}));
         model::RefreshHelperCopies();
@@ -249,7 +250,7 @@ class DefaultDemoPanelsTest : public ::testing::Test {
 protected:
     testing_support::TempFolder dir;
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         rt::Files.CloseAll();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir));
         model::RefreshHelperCopies();

@@ -31,6 +31,7 @@
 #include "virmon/capacity/storey_collapse_load.h"
 #include "virmon/checks/strong_column_run.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -199,7 +200,7 @@ class BalancedCapacitySectionTest : public BalancedCapacityTest {
 protected:
     void SetUp() override {
         BalancedCapacityTest::SetUp();
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         common::Language.EnglishFlag = 1;
         common::NumberText.MomentUnitFactor = 1;
         model::Options.ForceUnitFactor = 1;

@@ -17,6 +17,7 @@
 #include "support/temp_folder.h"
 #include "virmon/design/design_services.h"
 #include "virmon/rebar_options/rebar_selection_dialog.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 class TieOptionsDialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         model::ResetProjectModel();
         model::Settings = model::ViewerSettings{};
         model::BarLibraries = model::BarLibraryState{};

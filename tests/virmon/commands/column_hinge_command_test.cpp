@@ -16,13 +16,14 @@
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/startup/viewer_startup.h"
+#include "support/environment.h"
 
 namespace {
 
 class ColumnHingeCommand : public ::testing::Test, public perftest::LinearDemo {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         ASSERT_TRUE(Open({"--capacity-curves", "--code", "TBDY2018"}, 1));
         virmon::MainState = virmon::MainWindowState{};
         w = std::make_unique<virmon::ZovMain>();

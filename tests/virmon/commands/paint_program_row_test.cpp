@@ -25,6 +25,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/startup/viewer_startup.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -34,7 +35,7 @@ namespace {
 class PaintProgramRow : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         if (const char* p = std::getenv("PATH")) oldPath = p;
         MainState = MainWindowState{};
         Commands = CommandStateValues{};
@@ -46,7 +47,7 @@ protected:
         MainState.CurrentSheet = 2;
     }
     void TearDown() override {
-        setenv("PATH", oldPath.c_str(), 1);
+        testing_support::SetEnvironment("PATH", oldPath.c_str());
         w.reset();
         CloseViewerRun();
     }
@@ -83,7 +84,7 @@ TEST_F(PaintProgramRow, TheOlderPaintProgramIsTakenBeforeTheNewerOneAndGetsTheSh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.started);
         for (const auto& [folder, name] : c.stubs) WriteStub(folder, name);
-        setenv("PATH", (dir.File("first") + ":" + dir.File("second")).c_str(), 1);
+        testing_support::SetEnvironment("PATH", (dir.File("first") + ":" + dir.File("second")).c_str());
         for (const std::string& f : {seen, picture})
             if (rt::FileExists(f)) rt::Kill(f);
         RunCommand(71);
@@ -99,7 +100,7 @@ TEST_F(PaintProgramRow, TheOlderPaintProgramIsTakenBeforeTheNewerOneAndGetsTheSh
 // Neither paint program there: the not-available message, no bitmap
 // written and nothing started.
 TEST_F(PaintProgramRow, WithoutAPaintProgramNothingIsSavedOrStarted) {
-    setenv("PATH", (dir.File("first") + ":" + dir.File("second")).c_str(), 1);
+    testing_support::SetEnvironment("PATH", (dir.File("first") + ":" + dir.File("second")).c_str());
     gui::DialogResponder answers;
     answers.AnswerMsgBox(gui::vbOK);
     RunCommand(71);

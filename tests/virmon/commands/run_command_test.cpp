@@ -49,6 +49,7 @@
 #include "virmon/performance/pushover_window.h"
 #include "common/helpers/member_labels_state.h"
 #include "virmon/mainwindow/main_events_state.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -58,7 +59,7 @@ namespace {
 class RunCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         MainState = MainWindowState{};
         Commands = CommandStateValues{};
         PlanView = PlanViewState{};

@@ -18,6 +18,7 @@
 #include "platform/rt/settings.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/seismic/report_lines.h"
+#include "support/environment.h"
 
 namespace virmon::test {
 namespace {
@@ -300,7 +301,7 @@ TEST_F(ContinuousFootingTest, SoilPressureUnderAJoint) {
 // Direction 0: sigma = 10, E = 0, (0 + 10) / 1.33 < 10: p = 10.
 // Direction 2: E = 0.05, (50 + 10) / 1.33 = 45.11.
 TEST_F(ContinuousFootingTest, SeismicCasesTwentyAndTwentyOneWithDirectionTwo) {
-    ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str());
     rt::Open(model::SoilFileNo, dir.File("P.ZEM"), rt::OpenMode::Random, SR::Size);
     SR s;
     s.Set(SR::Joint, std::int16_t{8});
@@ -332,7 +333,7 @@ TEST_F(ContinuousFootingTest, SeismicCasesTwentyAndTwentyOneWithDirectionTwo) {
     }
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
-    ::unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 TEST_F(ContinuousFootingTest, DamagedFootingRecordsNeverCrash) {

@@ -21,6 +21,7 @@
 #include "support/temp_folder.h"
 #include "virmon/design/column_run.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -31,13 +32,13 @@ class DemoCriticalHeightSetting : public testing::Test {
 protected:
     testing_support::TempFolder dir;
 
-    void SetUp() override { ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1); }
+    void SetUp() override { testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str()); }
     void TearDown() override {
         rt::Files.CloseAll();
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
         virmon::ColumnRun.CriticalHeightRuleOption = 0;
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     // The demo project opened as the design run finds it, with the settings
     // store read first as at start-up.

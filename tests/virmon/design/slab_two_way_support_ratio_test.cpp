@@ -16,6 +16,7 @@
 #include "support/temp_folder.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using virmon::SlabDesign;
 class SlabTwoWaySupportRatioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str());
         SlabDesign = virmon::SlabDesignState{};
         model::Model = model::ProjectModel{};
         common::Materials = common::MaterialState{};
@@ -38,7 +39,7 @@ protected:
     void TearDown() override {
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
         SlabDesign = virmon::SlabDesignState{};
     }
     // The slab options loaded with `ratio` in the store (none: the row's 0).

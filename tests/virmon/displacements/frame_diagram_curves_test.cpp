@@ -21,6 +21,7 @@
 #include "virmon/displacements/frame_member_drawings.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -28,7 +29,7 @@ namespace {
 class FrameDiagramCurves : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         FrameDrawing = FrameDrawingState{};
         Sheets = SheetState{};
         model::Options.ForceUnitFactor = 1;

@@ -28,6 +28,7 @@
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/startup/viewer_startup.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -35,7 +36,7 @@ namespace {
 class FrameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
         SheetMouse = SheetMouseState{};

@@ -23,6 +23,7 @@
 #include "virmon/displacements/frame_window.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ TEST_F(THformTest, StepTableCells) {
 }
 
 TEST_F(THformTest, TheExportOpensInOpenpyxl) {
-    setenv("ZOV_TEST", "1", 1);
+    testing_support::SetEnvironment("ZOV_TEST", "1");
     const std::string file = ExportTimeHistoryToExcel("Load Case:1>ONE");
     ASSERT_EQ(file, dir.File("DEMO_TH.xlsx"));
     const std::string script = dir.File("read.py");
@@ -268,7 +269,7 @@ TEST_F(THformTest, TheExportOpensInOpenpyxl) {
 }
 
 TEST_F(THformTest, AFailedExportIsTold) {
-    setenv("ZOV_TEST", "1", 1);
+    testing_support::SetEnvironment("ZOV_TEST", "1");
     model::Paths.ProjectBasePath = dir.File("no-such-folder/DEMO");
     gui::DialogResponder answers;
     answers.AnswerMsgBox(gui::vbOK);

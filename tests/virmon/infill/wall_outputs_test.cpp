@@ -19,6 +19,7 @@
 #include "support/temp_folder.h"
 #include "virmon/infill/wall_model.h"
 #include "virmon/infill/wall_stress_colours.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ TEST(WallMatrixReport, TheReportOfEachDirectionIsWrittenIntoTheFolderGivenAndOpe
     std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
     const char* oldPath = std::getenv("PATH");
     const std::string savedPath = oldPath ? oldPath : "";
-    setenv("PATH", bin.c_str(), 1);
+    testing_support::SetEnvironment("PATH", bin.c_str());
     cDuvar w;
     w.YeniDuvar(4, 3, 0.2);
     w.DuvarE(1e5);
@@ -256,7 +257,7 @@ TEST(WallMatrixReport, TheReportOfEachDirectionIsWrittenIntoTheFolderGivenAndOpe
     EXPECT_NE(html.find("<FONT COLOR=\"RED\">X"), std::string::npos);
     EXPECT_NE(html.find("<H3>sonuc yerd matrisi</H3>"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists("Son.htm"));
-    setenv("PATH", savedPath.c_str(), 1);
+    testing_support::SetEnvironment("PATH", savedPath.c_str());
     // Once per direction, without waiting for the viewer.
     for (int i = 0; i < 50 && !std::filesystem::exists(log); ++i) usleep(20000);
     usleep(100000);

@@ -25,6 +25,7 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view3d_window.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -34,8 +35,8 @@ namespace {
 class HandOverMissingProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
-        setenv("ZOV_TEST", "1", 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
+        testing_support::SetEnvironment("ZOV_TEST", "1");
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
         PlanView = PlanViewState{};

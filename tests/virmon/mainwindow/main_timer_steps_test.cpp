@@ -28,6 +28,7 @@
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -37,7 +38,7 @@ namespace {
 class MainTimerSteps : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
         PlanView = PlanViewState{};

@@ -20,6 +20,7 @@
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/mainwindow/ductility_checks.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -37,11 +38,11 @@ protected:
         model::Paths = model::ProjectPaths{};
         model::ResetProjectModel();
         model::RefreshHelperCopies();
-        unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     // The demo project read and its result files opened, as at start-up.
     void OpenDemoResults() {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         rt::Files.CloseAll();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir));
         model::RefreshHelperCopies();

@@ -13,6 +13,7 @@
 #include "virmon/plan/plan_view.h"
 #include "virmon/startup/startup_state.h"
 #include "virmon/startup/viewer_startup.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -22,7 +23,7 @@ namespace {
 class PlanHoverLabel : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         Startup = StartupState{};
         MainState = MainWindowState{};
         PlanView = PlanViewState{};

@@ -15,6 +15,7 @@
 #include "virmon/plan/plan_view.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -49,7 +50,7 @@ TEST_F(PlanWheelTest, TheModelPointUnderTheMouseStaysAndOppositeNotchesGoBack) {
 
 TEST_F(PlanWheelTest, ANotchRedrawsQuicklyAndTheMarksFollowATenthOfASecondAfterTheLastNotch) {
     testing_support::TempFolder dir;
-    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
     ZovMain w;  // the plan picture
     Model.StoreyCount = 1;
     Model.CurrentStorey = 1;
@@ -79,7 +80,7 @@ TEST_F(PlanWheelTest, ANotchRedrawsQuicklyAndTheMarksFollowATenthOfASecondAfterT
 // highlight along its right side.
 TEST_F(PlanWheelTest, ANotchDrawsThePlanFrame) {
     testing_support::TempFolder dir;
-    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
     ASSERT_TRUE(testing_support::OpenDemoProject(dir));
     SetPlanView(40, 3, 2);
     ZovMain w;

@@ -32,6 +32,7 @@
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/member_tool_window.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -41,8 +42,8 @@ namespace {
 class ReportListActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
-        setenv("ZOV_TEST", "1", 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
+        testing_support::SetEnvironment("ZOV_TEST", "1");
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
         PlanView = PlanViewState{};

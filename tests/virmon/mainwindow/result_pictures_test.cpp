@@ -42,6 +42,7 @@
 #include "virmon/view3d/picture_output.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -51,7 +52,7 @@ namespace {
 class ResultPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
         SaveState = ProjectSaveState{};

@@ -59,6 +59,7 @@
 #include "virmon/fea/fea_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/startup/viewer_startup.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -68,8 +69,8 @@ namespace {
 class SmallWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
-        setenv("ZOV_TEST", "1", 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
+        testing_support::SetEnvironment("ZOV_TEST", "1");
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
         FrameWindow = FrameWindowState{};

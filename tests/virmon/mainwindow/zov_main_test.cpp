@@ -23,6 +23,7 @@
 #include "platform/rt/settings.h"
 #include "common/helpers/language_state.h"
 #include "model/settings/viewer_settings.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -32,7 +33,7 @@ namespace {
 class ZovMainTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         Startup = StartupState{};
         MainState = MainWindowState{};
         PlanView = PlanViewState{};

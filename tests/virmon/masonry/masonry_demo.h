@@ -19,13 +19,14 @@
 #include "support/temp_folder.h"
 #include "virmon/masonry/piers.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace virmon {
 
 // `extra`: zovdemo arguments besides the masonry walls of `kind`.
 inline bool OpenMasonryDemo(const testing_support::TempFolder& dir, const std::string& kind,
                             std::vector<std::string> extra = {}) {
-    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
     rt::Files.CloseAll();
     std::vector<std::string> args = {"--masonry-walls", kind};
     args.insert(args.end(), extra.begin(), extra.end());

@@ -15,6 +15,7 @@
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/performance/linear_performance_options.h"
 #include "virmon/seismic/report_lines.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ TEST_F(BrittleOptions, NothingWithoutZurProductsForANewBuildingOrUnderTheRiskyRu
 // caption and, for the stirrups, a width of 350 pixels.
 TEST_F(BrittleOptions, TheListButtonOnTheMainWindow) {
     testing_support::TempFolder dir;
-    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
-    setenv("ZOV_TEST", "1", 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
+    testing_support::SetEnvironment("ZOV_TEST", "1");
     auto w = std::make_unique<virmon::ZovMain>();
     ASSERT_EQ(virmon::MainWindow(), w.get());
     virmon::AddBrittleMember(200001, 0);

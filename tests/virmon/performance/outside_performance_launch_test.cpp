@@ -31,6 +31,7 @@
 #include "virmon/report/report_window.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/performance/performance_services.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(OutsidePerformanceArming, ThePerformanceStateIsSavedAndTheFilesAreOpenAga
 // argument, and the viewer ends.
 TEST_F(OutsidePerformanceArming, TheArmedButtonHandsTheProjectPathToTheAnalysisAsOneArgument) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     PrepareExternalPerformanceRun();
     ASSERT_EQ(model::Model.OptionFlag2B, 1);
     ASSERT_GE(model::Model.Nonlinear, 1);
@@ -128,7 +129,7 @@ TEST_F(OutsidePerformanceArming, TheArmedButtonHandsTheProjectPathToTheAnalysisA
     EXPECT_EQ(ended, 1);
     HandOvers.EndViewer = nullptr;
     model::Paths.ProgramFolder = keptFolder;
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 // Buttons 5 and 8 of the armed project hand it to the outside analysis
@@ -139,7 +140,7 @@ TEST_F(OutsidePerformanceArming, TheArmedButtonHandsTheProjectPathToTheAnalysisA
 // gives the changes up.
 TEST_F(OutsidePerformanceArming, ButtonsFiveAndEightHandTheProjectOverUnwritten) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     const std::string folder = dir.File("programs");
     for (const std::string& d : {folder, folder + "/WorkShop", folder + "/WorkShop/Perform"}) mkdir(d.c_str(), 0755);
     const std::string keptFolder = model::Paths.ProgramFolder;
@@ -190,7 +191,7 @@ TEST_F(OutsidePerformanceArming, ButtonsFiveAndEightHandTheProjectOverUnwritten)
         CloseReportWindow();
     }
     model::Paths.ProgramFolder = keptFolder;
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 // The levels of the run follow SDS of DD2, not the SDS of the project's own
@@ -200,7 +201,7 @@ TEST_F(OutsidePerformanceArming, ButtonsFiveAndEightHandTheProjectOverUnwritten)
 // nothing.
 TEST_F(OutsidePerformanceArming, TheLevelsOfTheRunFollowTheSdsOfDD2) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     PrepareExternalPerformanceRun();
     // A use class of I = 1.5 that the spectrum takes as it is (the importance
     // in use, which decides the levels of the run).
@@ -230,7 +231,7 @@ TEST_F(OutsidePerformanceArming, TheLevelsOfTheRunFollowTheSdsOfDD2) {
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(rt::GetSetting("Melvora V14.0", "Perform", "RunVirmon"), "3");
     HandOvers.EndViewer = nullptr;
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 }  // namespace

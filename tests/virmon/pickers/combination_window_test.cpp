@@ -25,6 +25,7 @@
 #include "virmon/pickers/construction_stage_files.h"
 #include "virmon/pickers/mixed_combination.h"
 #include "virmon/startup/viewer_startup.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -34,7 +35,7 @@ namespace {
 class CombinationWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
         CombinationInputs = CombinationPickerInputs{};

@@ -38,6 +38,7 @@
 #include "virmon/pickers/insufficient_members_window.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -50,7 +51,7 @@ using VR = VerticalRebarRecord;
 class InsufficientDemoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         rt::Files.CloseAll();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir));
         const std::string& base = Paths.ProjectBasePath;

@@ -44,6 +44,7 @@
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/view3d/view3d_services.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -128,7 +129,7 @@ TEST(InsufficientListTest, AnEmptiedListIsScrolledBackToItsStart) {
 class InsufficientWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         MainState = MainWindowState{};
         MainState.PlanScreenLeft = 645;
         MainState.PlanScreenTop = 1575;

@@ -31,6 +31,7 @@
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "support/environment.h"
 
 using namespace model;
 
@@ -155,7 +156,7 @@ TEST_F(StageFilesTest, RecordsAreAddressedByStageAndReadWithoutWriting) {
 class NameBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         MainState = MainWindowState{};
         ToolWindows = ToolWindowState{};
         ResultSheetCalls = ResultSheetCallState{};
@@ -266,7 +267,7 @@ TEST_F(NameBoxTest, ThePercentageBoxReturnsTheTypedValueOrNothingAfterTenSeconds
 // answer (no increase): the box never opens, the window stays enabled.
 TEST_F(NameBoxTest, AHeadlessRunGetsTheCountdownsAnswerAtOnce) {
     auto w = std::make_unique<ZovMain>();
-    ::setenv("ZOV_SNAPSHOT", "/nonexistent/never-written.png", 1);
+    testing_support::SetEnvironment("ZOV_SNAPSHOT", "/nonexistent/never-written.png");
     bool opened = false;
     QTimer::singleShot(0, [&] {
         opened = OpenNameBox() != nullptr;
@@ -275,7 +276,7 @@ TEST_F(NameBoxTest, AHeadlessRunGetsTheCountdownsAnswerAtOnce) {
     const double start = rt::Timer();
     const int32_t answer = AskRebarIncrementPercent("DEFLECTION CHECK- 3BEAM", "ENTER", "15");
     const double took = rt::Timer() - start;
-    ::unsetenv("ZOV_SNAPSHOT");
+    testing_support::ClearEnvironment("ZOV_SNAPSHOT");
     EXPECT_EQ(answer, 0);
     EXPECT_LT(took, 1.0);
     EXPECT_EQ(OpenNameBox(), nullptr);
@@ -461,7 +462,7 @@ namespace {
 class StoreyPickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         MainState = MainWindowState{};
         ResetProjectModel();
         w = std::make_unique<ZovMain>();

@@ -12,6 +12,7 @@
 #include "virmon/plan/foundation_fields.h"
 #include "virmon/plan/foundation_plan.h"
 #include "virmon/startup/plan_model_adapter.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -305,7 +306,7 @@ TEST_F(FoundationPlanTest, AFootingWithoutAHeightSlopesAsTwentyCentimetresHigh) 
     testing_support::TempFolder store;
     const char* kept = std::getenv("ZOV_SETTINGS_DIR");
     const std::string keptDir = kept ? kept : "";
-    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
     SetNode(1, 2, 2);
     SetFooting(1, 1, 1, 200, 160);
     Model.SingleFootingTable[1].V6 = 0;
@@ -323,8 +324,8 @@ TEST_F(FoundationPlanTest, AFootingWithoutAHeightSlopesAsTwentyCentimetresHigh) 
         EXPECT_EQ(hip, c.sloped) << c.edge << " " << (c.stored ? c.stored : "-");
     }
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
-    if (kept) ::setenv("ZOV_SETTINGS_DIR", keptDir.c_str(), 1);
-    else ::unsetenv("ZOV_SETTINGS_DIR");
+    if (kept) testing_support::SetEnvironment("ZOV_SETTINGS_DIR", keptDir.c_str());
+    else testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     model::LoadNamedSettingsFromStore();
 }
 

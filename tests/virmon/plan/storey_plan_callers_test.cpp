@@ -11,6 +11,7 @@
 #include "support/temp_folder.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -20,7 +21,7 @@ using namespace plantest;
 class StoreyPlanCallers : public PlanTest {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         PlanTest::SetUp();
         MainEvents = MainEventState{};
         w = std::make_unique<ZovMain>();
@@ -30,7 +31,7 @@ protected:
     void TearDown() override {
         w.reset();
         PlanTest::TearDown();
-        unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     testing_support::TempFolder dir;
     std::unique_ptr<ZovMain> w;

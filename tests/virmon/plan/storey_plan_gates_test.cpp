@@ -13,6 +13,7 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -22,7 +23,7 @@ using namespace plantest;
 class StoreyPlanGates : public PlanTest {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         PlanTest::SetUp();
         MainEvents = MainEventState{};
         w = std::make_unique<ZovMain>();
@@ -37,7 +38,7 @@ protected:
     void TearDown() override {
         w.reset();
         PlanTest::TearDown();
-        unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     std::size_t Count(const std::string& text) {
         std::size_t n = 0;

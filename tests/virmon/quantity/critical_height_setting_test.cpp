@@ -26,6 +26,7 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/quantity/wall_end_zones.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ protected:
     testing_support::TempFolder dir;
     testing_support::TempFolder store;
 
-    void SetUp() override { ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1); }
+    void SetUp() override { testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str()); }
     void TearDown() override {
         rt::Files.CloseAll();
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
         virmon::MemberBars.Options.UseCriticalHeight = 0;
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     // The demo's column variety opened and its project values loaded, the
     // named settings taken from the store first, as the start-up does.

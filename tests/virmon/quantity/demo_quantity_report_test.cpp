@@ -52,6 +52,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "model/settings/options_file.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -1496,7 +1497,7 @@ TEST_F(DemoQuantityReport, OpeningsUnderABeamLeaveItsConcreteAndFormwork) {
 // a stored 30 cm adds ties to them.
 TEST_F(DemoQuantityReport, WebBarTiesOnlyAtAStoredSpacing) {
     testing_support::TempFolder store;
-    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
     model::LoadNamedSettingsFromStore();
     Open({});
     const auto beamSteel = [] {
@@ -1525,7 +1526,7 @@ TEST_F(DemoQuantityReport, WebBarTiesOnlyAtAStoredSpacing) {
     const double tied = beamSteel();
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
-    ::unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     EXPECT_GT(web, plain);  // the web bars themselves
     EXPECT_GT(tied, web);   // and their ties at the stored spacing
 }

@@ -20,6 +20,7 @@
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_window.h"
 #include "virmon/quantity/unit_price_window.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using model::CodeTables;
 class UnitPriceWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         model::Paths = model::ProjectPaths{};
         model::Paths.ProgramFolder = dir.File("program");
         mkdir(model::Paths.ProgramFolder.c_str(), 0755);

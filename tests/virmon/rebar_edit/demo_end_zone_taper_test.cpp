@@ -23,6 +23,7 @@
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/section_geometry.h"
 #include "virmon/rebar_edit/wall_critical_height.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -33,13 +34,13 @@ class DemoEndZoneTaper : public testing::Test {
 protected:
     testing_support::TempFolder dir;
 
-    void SetUp() override { ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1); }
+    void SetUp() override { testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str()); }
     void TearDown() override {
         rt::Files.CloseAll();
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
         virmon::ColumnEditor.Options = virmon::ColumnEditorOptions{};
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     void Open() {
         model::LoadNamedSettingsFromStore();

@@ -22,6 +22,7 @@
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/section_data.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -29,13 +30,13 @@ namespace {
 class ExistingMembersSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
         keptOptions = MemberBars.Options;
     }
     void TearDown() override {
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
         MemberBars.Options = keptOptions;
         model::Model.OptionBit1 = 0;
         model::Model.ColumnTable[1] = model::ColumnEntry{};

@@ -34,6 +34,7 @@
 #include "virmon/rebar_edit/slab_edit.h"
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -318,7 +319,7 @@ TEST_F(SlabScreenTest, RibWebBarsShowFromTheWebBarDepthOn) {
     // 127.3 = 1.57): no web row under the 60 cm of the setting; a stored 12
     // shows it.
     const testing_support::TempFolder store;
-    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
     Set(dmx[4], D::WebBarCount, 2, D::WebBarDiameter, 10);
     Write();
     LoadSlabFoundationValues();
@@ -331,7 +332,7 @@ TEST_F(SlabScreenTest, RibWebBarsShowFromTheWebBarDepthOn) {
     EXPECT_EQ(SlabRowText(22), "Web       :2\xF8" "10^As=1.57");
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
-    ::unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 TEST_F(SlabScreenTest, RibbedSlabReadsStirrupsByRibLayoutAndTheToppingCode) {

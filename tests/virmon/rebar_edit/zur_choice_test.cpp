@@ -19,6 +19,7 @@
 #include "virmon/rebar_edit/rebar_texts.h"
 #include "virmon/rebar_edit/section_data.h"
 #include "virmon/rebar_edit/zur_choice.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(ZurChoiceTest, TheTextsTakeTheSwitchNotTheOffer) {
 // The member's record names no wall direction.
 TEST_F(ZurChoiceTest, WallRatioRuleTakesTheProjectsSwitchAndTheStoredRuleSwitch) {
     const testing_support::TempFolder store;
-    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
     model::Model.ColumnTable[1] = model::ColumnEntry{};
     model::Model.ColumnTable[1].SizeX = 30;
     model::Model.ColumnTable[1].SizeY = 150;
@@ -111,7 +112,7 @@ TEST_F(ZurChoiceTest, WallRatioRuleTakesTheProjectsSwitchAndTheStoredRuleSwitch)
     }
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
-    ::unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     ColumnEditor = ColumnEditorState{};
     ColumnBars = ColumnBarState{};
 }

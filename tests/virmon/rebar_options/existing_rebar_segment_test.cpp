@@ -22,6 +22,7 @@
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -32,7 +33,7 @@ using model::Model;
 class UnsurveyedSegmentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str());
         model::ExistingRebar = model::ExistingRebarState{};
         model::WorkBuffers = model::RecordWorkBuffers{};
         RebarOptions = RebarOptionsState{};
@@ -45,7 +46,7 @@ protected:
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
         RebarOptions = RebarOptionsState{};
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     // The first pair of neighbouring entries with one member number: the
     // second has no records of its own.

@@ -23,6 +23,7 @@
 #include "virmon/rebar_options/option_values.h"
 #include "virmon/rebar_options/slab_montage_dialog.h"
 #include "virmon/rebar_options/stirrup_option_dialog.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -34,7 +35,7 @@ std::string Stored(const char* key) { return rt::GetSetting(model::SettingsApp, 
 class OptionDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("ZOV_SETTINGS_DIR", dir.SubFolder("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.SubFolder("settings").c_str());
         Settings = model::ViewerSettings{};
         model::Options = model::OptionsState{};
         model::OptionsWrite = model::OptionsWriteState{};
@@ -45,7 +46,7 @@ protected:
         common::Language = common::LanguageState{};
         for (int p = 1; p <= 13; ++p) model::Options.BarDiameters[p] = static_cast<float>(4 + 2 * p);
     }
-    void TearDown() override { ::unsetenv("ZOV_SETTINGS_DIR"); }
+    void TearDown() override { testing_support::ClearEnvironment("ZOV_SETTINGS_DIR"); }
     testing_support::TempFolder dir;
 };
 

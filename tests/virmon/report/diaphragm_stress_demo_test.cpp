@@ -26,6 +26,7 @@
 #include "virmon/report/graphic_report_file.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ using JR = model::FeaJointResultRecord;
 
 TEST(DiaphragmStressDemo, SectionsPrintTheExtremesOfTheirOwnDrawing) {
     testing_support::TempFolder dir;
-    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
     common::Language = common::LanguageState{};
     model::FeaModel = model::FeaModelTables{};
     FeaTables = FeaModelTables{};
@@ -102,7 +103,7 @@ TEST(DiaphragmStressDemo, SectionsPrintTheExtremesOfTheirOwnDrawing) {
     rt::Files.CloseAll();
     model::FeaModel = model::FeaModelTables{};
     FeaTables = FeaModelTables{};
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/report/graphic_report_file.h"
 #include "virmon/view3d/fea_view_services.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(DiaphragmStress, CropKeepsTheDrawingWithItsMargin) {
 
 TEST(DiaphragmStress, TwoReportsAppendToTheGraphicReportFile) {
     testing_support::TempFolder dir;
-    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);  // no firm name kept
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());  // no firm name kept
     common::Language = common::LanguageState{};
     common::Materials = common::MaterialState{};
     common::Materials.ConcreteClassStrength[3] = 250;
@@ -161,14 +162,14 @@ TEST(DiaphragmStress, TwoReportsAppendToTheGraphicReportFile) {
     if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(golden, actual);
     EXPECT_EQ(actual, testing_support::ReadFile(golden));
     common::Materials = common::MaterialState{};
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 // The pages are headed with the firm name the printing program keeps (its
 // dialog's firm box, in the settings store), in the header and the footer.
 TEST(DiaphragmStress, ThePagesCarryTheFirmNameOfThePrintingProgram) {
     testing_support::TempFolder dir;
-    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
     rt::SaveSetting(model::SettingsApp, "DRALIP", "FirmName", "ZOV ENGINEERING");
     common::Language = common::LanguageState{};
     common::Materials = common::MaterialState{};
@@ -182,7 +183,7 @@ TEST(DiaphragmStress, ThePagesCarryTheFirmNameOfThePrintingProgram) {
     const std::string text = testing_support::ReadFile(model::Paths.ProjectBasePath + "_A23.GPR");
     EXPECT_NE(text.find("F\xDDRMA : ZOV ENGINEERING\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nZOV ENGINEERING\r\n"), std::string::npos) << text;
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 TEST(DiaphragmStress, FileThatCannotBeWrittenEndsTheReportWithAMessage) {

@@ -18,6 +18,7 @@
 #include "support/temp_folder.h"
 #include "virmon/report/moment_redistribution.h"
 #include "virmon/report/report_window.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using K = model::BeamRebarRecord;
 
 TEST(RedistributionPanel, ClosesHalfASecondAfterThePointerLeft) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
     virmon::ShowReportWindow({"SUMMARY LINE"});
@@ -63,12 +64,12 @@ TEST(RedistributionPanel, ClosesHalfASecondAfterThePointerLeft) {
     w->PanelTimerTick(false, 20);
     EXPECT_EQ(w->LeaveTime, 0);
     virmon::CloseReportWindow();
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 TEST(RedistributionPanel, APressThatChangesNothingStillClearsTheStoreyFiles) {
     testing_support::TempFolder dir;
-    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
     common::Language = common::LanguageState{};
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
@@ -105,7 +106,7 @@ TEST(RedistributionPanel, APressThatChangesNothingStillClearsTheStoreyFiles) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("P-K1.FEA")));
     EXPECT_TRUE(std::filesystem::exists(dir.File("P.MAT2")));  // storey 2 holds only a panel
     rt::Close(model::BeamRebarFileNo);
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 }  // namespace

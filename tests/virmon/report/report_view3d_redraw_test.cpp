@@ -26,6 +26,7 @@
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view3d_window.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -33,7 +34,7 @@ namespace {
 class ReportView3DRedraw : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         model::ResetProjectModel();
         model::Paths = model::ProjectPaths{};
         model::SeismicResults = model::SeismicResultsState{};

@@ -14,6 +14,7 @@
 #include "virmon/report/design_spectrum_plot.h"
 #include "virmon/report/report_window.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(ReportWindowGate, FirstStoreyXAndYValuesGateThePerformanceReport) {
 // is 0, nothing happens and member 7 (a column) stays in work.
 TEST(ReportWindowGate, TheGateTakesTheSdsOfTheDesignGroundMotion) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     struct Case {
         float dd2, dd3;
         bool runs;
@@ -90,12 +91,12 @@ TEST(ReportWindowGate, TheGateTakesTheSdsOfTheDesignGroundMotion) {
     virmon::MainState = virmon::MainWindowState{};
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 TEST(ReportWindowGate, EnlargedPushoverShowsItsThreeButtons) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
     virmon::ShowReportWindow({"SUMMARY LINE"});
@@ -110,7 +111,7 @@ TEST(ReportWindowGate, EnlargedPushoverShowsItsThreeButtons) {
     w->DrawPushover();
     EXPECT_FALSE(w->GetPaint.Visible());
     virmon::CloseReportWindow();
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 // With seismic input: the spectrum opens enlarged and fixed when the
@@ -133,7 +134,7 @@ TEST(ReportWindowLoad, EnlargedPicturesAtLoadAndThePanelPrepared) {
         {0, 0, 3, 0, true, 0, false},   // no pushover result
     };
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spectrumMode + 10 * c.pushoverLines + 100 * c.level);
         model::ResetProjectModel();
@@ -155,7 +156,7 @@ TEST(ReportWindowLoad, EnlargedPicturesAtLoadAndThePanelPrepared) {
     model::Options.Value[7][1] = 0;
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 // Storeys with differing seismic factors (option 24.4 at 2) hide the
@@ -163,7 +164,7 @@ TEST(ReportWindowLoad, EnlargedPicturesAtLoadAndThePanelPrepared) {
 // building under TDY2007: the summary leaves the two as the load set them.
 TEST(ReportWindowLoad, StoreyVariationHidesThePerformanceReport) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     for (const double option : {0.0, 1.0, 2.0}) {
         SCOPED_TRACE(option);
         model::ResetProjectModel();
@@ -181,7 +182,7 @@ TEST(ReportWindowLoad, StoreyVariationHidesThePerformanceReport) {
     model::Options.Value[24][4] = 0;
     model::Options.Value[22][3] = 0;
     model::ResetProjectModel();
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 TEST(SpectrumPlotPeriod, FiniteElementResultsTakeTheirFirstModeOrTheFirstX) {
@@ -212,7 +213,7 @@ TEST(SpectrumPlotPeriod, FiniteElementResultsTakeTheirFirstModeOrTheFirstX) {
 // single-mode method; TBDY2018 without SDS leaves 0.5 and 0.2 in the project.
 TEST(ReportWindowLoad, SpectrumChoiceChangesTheProjectValues) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     struct Case {
         int code;
         std::int16_t methodBefore, methodAfter;
@@ -238,7 +239,7 @@ TEST(ReportWindowLoad, SpectrumChoiceChangesTheProjectValues) {
     model::Options.Value[22][3] = 0;
     model::Options.Value[7][2] = 0;
     model::ResetProjectModel();
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 // The spectrum is chosen once, at load; each later draw of the picture
@@ -254,7 +255,7 @@ TEST(ReportWindowLoad, SpectrumChoiceChangesTheProjectValues) {
 //    enlarged, though the method is single-mode by then.
 TEST(ReportWindowLoad, TheSpectrumIsChosenOnceAndEveryDrawShowsIt) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     struct Case {
         int code;
         std::int16_t methodBefore, methodAfter;
@@ -299,7 +300,7 @@ TEST(ReportWindowLoad, TheSpectrumIsChosenOnceAndEveryDrawShowsIt) {
     model::Options.Value[7][2] = 0;
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 // Without a spectrum file a choice outside 2..12 becomes 2, in the options too:
@@ -308,7 +309,7 @@ TEST(ReportWindowLoad, TheSpectrumIsChosenOnceAndEveryDrawShowsIt) {
 // Choice 9 is a code table of its own and stays.
 TEST(ReportWindowLoad, WithoutAFileAChoiceOutsideTheCodeTablesBecomesTwo) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     struct Case {
         double stored, shown;
     };
@@ -335,7 +336,7 @@ TEST(ReportWindowLoad, WithoutAFileAChoiceOutsideTheCodeTablesBecomesTwo) {
     model::Options.Value[7][2] = 0;
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
-    unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 }  // namespace

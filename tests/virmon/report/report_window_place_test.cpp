@@ -14,12 +14,13 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/member_tool_window.h"
+#include "support/environment.h"
 
 namespace {
 
 TEST(ReportWindowPlace, TheSummaryOpensAtTheToolWindowCorner) {
     testing_support::TempFolder dir;
-    setenv("ZOV_SETTINGS_DIR", dir.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("").c_str());
     model::ResetProjectModel();
     model::Paths.ProjectBasePath.clear();
     model::SeismicResults = model::SeismicResultsState{};

@@ -19,6 +19,7 @@
 #include "virmon/report/design_spectrum_plot.h"
 #include "virmon/report/pushover_plot.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST(PushoverPlot, DemandAndCapacityAreasAndEmptyCases) {
 
 TEST(ReportWindowForm, LoadsWithoutSeismicInputAndClosesOnRightButton) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
     virmon::ShowReportWindow({"SUMMARY LINE"});
@@ -243,7 +244,7 @@ TEST(ReportWindowForm, LoadsWithoutSeismicInputAndClosesOnRightButton) {
 // program the end codes stay as they were and nothing is to be saved.
 TEST(ReportWindowForm, WithoutTheAnalysisProgramTheEndCodesStay) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     model::ResetProjectModel();
     model::SaveState = model::ProjectSaveState{};
     model::SeismicResults = model::SeismicResultsState{};
@@ -272,7 +273,7 @@ TEST(ReportWindowForm, WithoutTheAnalysisProgramTheEndCodesStay) {
 // report window stands, and is released when it closes.
 TEST(ReportWindowForm, TheMainWindowsReportButtonShowsPressedWhileTheWindowStands) {
     testing_support::TempFolder settings;
-    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", settings.File("").c_str());
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
     virmon::ZovMain main;

@@ -30,6 +30,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(StrongColumnReport, AlphaCellsAndTheVerdictAgainstSeventyPercent) {
 class StrongColumnRecords : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("").c_str());
         model::ResetProjectModel();
         model::Paths.ProjectBasePath.clear();  // no project files: option changes stay in memory
         model::SeismicResults = model::SeismicResultsState{};

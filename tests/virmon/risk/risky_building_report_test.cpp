@@ -56,6 +56,7 @@
 #include "virmon/seismic/section_capacity.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/startup/startup_state.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -385,14 +386,14 @@ INSTANTIATE_TEST_SUITE_P(Demo, RiskyBuildingGolden,
 class RiskyStoreyBox : public ::testing::Test, public RiskyDemo {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
     }
     void TearDown() override {
         w.reset();
         Close();
-        unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     void Run() {
         w = std::make_unique<ZovMain>();

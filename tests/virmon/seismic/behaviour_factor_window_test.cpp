@@ -39,6 +39,7 @@
 #include "virmon/report/report_window.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/seismic/wall_share_totals.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -48,7 +49,7 @@ using model::Model;
 class BehaviourFactorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         model::ResetProjectModel();
         model::SaveState = model::ProjectSaveState{};
         model::Paths = model::ProjectPaths{};

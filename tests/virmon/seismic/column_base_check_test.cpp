@@ -18,6 +18,7 @@
 #include "support/temp_folder.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(ColumnBaseTest, WallLineWithTheMomentRatio) {
 // moments stay: 75 + 85 = 160.
 TEST_F(ColumnBaseTest, StoredOptionChecksTheWallsWithoutTheirBeamMoments) {
     const testing_support::TempFolder store;
-    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
     rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "WallMomentBeamsOmitted", "1");
     model::LoadNamedSettingsFromStore();
     LoadSeismicValues();
@@ -103,7 +104,7 @@ TEST_F(ColumnBaseTest, StoredOptionChecksTheWallsWithoutTheirBeamMoments) {
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
     LoadSeismicValues();
-    ::unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     ASSERT_EQ(stored, 1);
     in.WallMomentBeamsOmitted = stored;
 

@@ -20,6 +20,7 @@
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/seismic_values.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -27,7 +28,7 @@ namespace {
 class DriftLimitSetting : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str());
         common::Language.EnglishFlag = 1;
         ReportRun = SeismicReportRun{};
     }
@@ -36,7 +37,7 @@ protected:
         model::LoadNamedSettingsFromStore();
         LoadSeismicValues();
         common::Language = common::LanguageState{};
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     testing_support::TempFolder dir;
 };

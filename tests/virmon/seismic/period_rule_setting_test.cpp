@@ -24,6 +24,7 @@
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/seismic_report.h"
 #include "virmon/seismic/seismic_values.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -33,7 +34,7 @@ using testing_report::FindLine;
 class PeriodRuleSetting : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
         common::Language.EnglishFlag = 1;
         ReportRun = SeismicReportRun{};
     }
@@ -45,7 +46,7 @@ protected:
         ReportRun = SeismicReportRun{};
         model::FeaBlocks = model::FeaBlockState{};
         common::Language = common::LanguageState{};
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     testing_support::TempFolder store;
 };

@@ -23,6 +23,7 @@
 #include "virmon/seismic/demo_report_fixture.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 #include "virmon/seismic/wall_panel_base_check.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -31,13 +32,13 @@ using VM = model::VerticalMemberRecord;
 
 class BeamMomentsOmittedDemo : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1); }
+    void SetUp() override { testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str()); }
     void TearDown() override {
         rt::Files.CloseAll();
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
         common::Language = common::LanguageState{};
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     // The wall lines of block 1 after the check on the demo, with the option
     // stored as `stored` before the project opens.

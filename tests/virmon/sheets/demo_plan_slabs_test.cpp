@@ -27,6 +27,7 @@
 #include "virmon/plan/plan_view.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/view3d/slab_geometry.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -397,7 +398,7 @@ TEST_F(DemoPlanSlabs, TheBuiltStairsFlightIsAsWideAsItsFlightWidthValue) {
 // the light colour is RGB(24, 117, 186) and the dark RGB(20, 99, 156).
 TEST_F(DemoPlanSlabs, TheSlabMarkerKeepsTheLightRibOutlineOnSmallScales) {
     testing_support::TempFolder store;
-    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
     Open({"--variety"}, 15);
     const std::int32_t ribbed = SlabOf(202);
     ASSERT_GT(ribbed, 0);
@@ -425,7 +426,7 @@ TEST_F(DemoPlanSlabs, TheSlabMarkerKeepsTheLightRibOutlineOnSmallScales) {
     BuildingChecks.FloorStatus[ribbed] = 0;
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
-    ::unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     EXPECT_EQ(ribsOf[0][0], 0u);
     EXPECT_GT(ribsOf[0][1], 0u);
     EXPECT_EQ(ribsOf[1][0], ribsOf[0][1]);

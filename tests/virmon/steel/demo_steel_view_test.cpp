@@ -29,6 +29,7 @@
 #include "virmon/view3d/view3d_window.h"
 #include "virmon/view3d/view_colours.h"
 #include "virmon/view3d/view_driver.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void Pump(int ms = 60) {
 class DemoSteelView : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
         ASSERT_TRUE(testing_support::OpenDemoProject(folder, {"--steel-parts"}));
         common::SteelProfiles = common::SteelProfileState{};
         model::ReadProfileLists();

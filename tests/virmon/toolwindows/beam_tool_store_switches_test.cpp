@@ -11,6 +11,7 @@
 #include "support/temp_folder.h"
 #include "toolwindow_test_support.h"
 #include "virmon/toolwindows/beam_tool_checks.h"
+#include "support/environment.h"
 
 namespace toolwindow_test {
 namespace {
@@ -20,13 +21,13 @@ using namespace virmon;
 class BeamToolStoreSwitchesTest : public BeamToolFixture {
 protected:
     void SetUp() override {
-        ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
         BeamToolFixture::SetUp();
     }
     void TearDown() override {
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
         BeamToolFixture::TearDown();
     }
     static void Store(const char* name, const char* value) {

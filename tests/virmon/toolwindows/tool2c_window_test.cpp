@@ -39,6 +39,7 @@
 #include "virmon/toolwindows/tool2c_window.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -84,7 +85,7 @@ protected:
     std::string base;
 
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         rt::Files.CloseAll();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, Flags()));
         base = model::Paths.ProjectBasePath;

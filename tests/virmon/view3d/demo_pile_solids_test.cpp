@@ -20,6 +20,7 @@
 #include "tests/virmon/view3d/frame_solids_fixture.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(DemoPiles, EachPrismHasItsOwnDiameterAboutItsCentre) {
 // capacity set under its load): in the insufficient-members view it is
 // red-orange and its list marked, the first keeps the pile colour.
 TEST_F(DemoPiles, ThePileTheCheckFailsIsRedOrangeInTheInsufficientView) {
-    setenv("ZOV_SETTINGS_DIR", folder.File("settings").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.File("settings").c_str());
     model::RefreshHelperCopies();
     model::ResultFiles = model::ResultFileState{};
     model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};

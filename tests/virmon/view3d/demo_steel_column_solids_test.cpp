@@ -20,6 +20,7 @@
 #include "tests/virmon/view3d/frame_solids_fixture.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/view3d/frame_geometry_services.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ TEST_F(DemoSteelColumns, AStoredDefaultFootingHeightSlopesAFootingWithoutItsOwn)
     testing_support::TempFolder store;
     const char* kept = std::getenv("ZOV_SETTINGS_DIR");
     const std::string keptDir = kept ? kept : "";
-    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
     rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "DefaultFootingHeight", "30");
     model::LoadNamedSettingsFromStore();
     const model::SingleFootingEntry& f = model::Model.SingleFootingTable[1];
@@ -190,8 +191,8 @@ TEST_F(DemoSteelColumns, AStoredDefaultFootingHeightSlopesAFootingWithoutItsOwn)
     BuildSingleFootingList(counter, 1);
     const Blocks b = rec.Recorder.Blocks();
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
-    if (kept) ::setenv("ZOV_SETTINGS_DIR", keptDir.c_str(), 1);
-    else ::unsetenv("ZOV_SETTINGS_DIR");
+    if (kept) testing_support::SetEnvironment("ZOV_SETTINGS_DIR", keptDir.c_str());
+    else testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     model::LoadNamedSettingsFromStore();
     ASSERT_EQ(b.size(), 4u);
     ASSERT_EQ(b[3].Vertices.size(), 4u * 10);  // top, bottom, four sides, four sloped faces

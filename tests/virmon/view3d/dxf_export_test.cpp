@@ -21,6 +21,7 @@
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view_colours.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ std::string EzdxfReport(const std::string& path) {
 class DxfExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
         Scene = Scene3DState{};
         View3D = View3DState{};
         model::ResetProjectModel();

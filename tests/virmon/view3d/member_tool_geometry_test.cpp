@@ -16,6 +16,7 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/member_tool_window.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using model::Model;
 class MemberToolGeometry : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
         model::ResetProjectModel();
         model::ResultFiles = model::ResultFileState{};
         MemberTool = MemberToolState{};

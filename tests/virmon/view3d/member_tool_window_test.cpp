@@ -12,6 +12,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/member_tool_window.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using model::Model;
 class MemberToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
         model::ResetProjectModel();
         model::ResultFiles = model::ResultFileState{};
         MemberTool = MemberToolState{};

@@ -19,6 +19,7 @@
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using model::Model;
 class PickDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
         Scene = Scene3DState{};
         View3D = View3DState{};
         model::ResetProjectModel();

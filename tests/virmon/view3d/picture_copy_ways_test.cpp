@@ -32,6 +32,7 @@
 #include "virmon/view3d/view3d_window.h"
 #include "virmon/view3d/view_colours.h"
 #include "virmon/view3d/view_driver.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void Building(bool columns) {
 class PictureCopyWays : public ::testing::Test {
 protected:
     void Open(bool columns) {
-        setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
         Building(columns);
         Scene = Scene3DState{};
         View3D = View3DState{};

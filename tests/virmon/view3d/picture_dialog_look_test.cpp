@@ -16,6 +16,7 @@
 #include "platform/gui/picture.h"
 #include "support/temp_folder.h"
 #include "virmon/view3d/picture_output.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ VIEWprn* OpenDialog() {
 // check box Arial 8.25 bold, dark red (QBColor 4: 0x000080).
 TEST(PictureDialogLook, TheButtonsFrameOptionsAndBoxTakeTheirFontsAndColours) {
     testing_support::TempFolder folder;
-    setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
     VIEWprn* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     for (int i = 0; i <= 3; ++i) {

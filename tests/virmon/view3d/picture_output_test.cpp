@@ -41,6 +41,7 @@
 #include "platform/rt/settings.h"
 #include "platform/gui/colors.h"
 #include "common/helpers/number_text.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ public:
 class PictureOutputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
         OneBay();
         Scene = Scene3DState{};
         View3D = View3DState{};
@@ -280,7 +281,7 @@ TEST(DesktopPicture, WithoutADesktopPortalTheCallFails) {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(QString::fromStdString(folder.File("desktop.bmp")), "BMP"));
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder.File("no-bus")).c_str(), 1);
+    testing_support::SetEnvironment("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder.File("no-bus")).c_str());
     EXPECT_FALSE(gui::SetDesktopPictureByPortal(folder.File("desktop.bmp")));
     EXPECT_FALSE(gui::SetDesktopPicture(folder.File("desktop.bmp")));
     // Nor for a file that is not there.

@@ -24,6 +24,7 @@
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view_colours.h"
 #include "virmon/view3d/view_driver.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ using model::Model;
 class SceneSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
         Scene = Scene3DState{};
         View3D = View3DState{};
         ViewMembers = ViewMemberTables{};

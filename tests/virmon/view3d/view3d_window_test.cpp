@@ -47,6 +47,7 @@
 #include "virmon/view3d/view_colours.h"
 #include "virmon/view3d/view_driver.h"
 #include "virmon/view3d/view_steps.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ public:
 class View3DWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
         FillFrame();
         Scene = Scene3DState{};
         View3D = View3DState{};
@@ -981,7 +982,7 @@ TEST_F(View3DWindowTest, TurningAboutAMemberKeepsItInPlace) {
 
 TEST(View3DButton, TheMainWindowsThreeDButtonOpensAndClosesTheView) {
     testing_support::TempFolder folder;
-    setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
     FillFrame();
     Scene = Scene3DState{};
     View3D = View3DState{};
@@ -1003,7 +1004,7 @@ TEST(View3DButton, TheMainWindowsThreeDButtonOpensAndClosesTheView) {
 // after a view that filled the screen (which leaves the remembered size).
 TEST(View3DButton, TheThreeDButtonShowsDownWhileTheViewIsOpen) {
     testing_support::TempFolder folder;
-    setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", folder.Path().c_str());
     FillFrame();
     Scene = Scene3DState{};
     View3D = View3DState{};

@@ -45,6 +45,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_design_shear.h"
 #include "virmon/wall/panel_shear_check.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -537,7 +538,7 @@ TEST_F(DemoPanelShear, TheCheckRepaintsTheSheetPicture) {
 class StoredPanelShearRules : public DemoPanelShear {
 protected:
     void SetUp() override {
-        ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
         DemoPanelShear::SetUp();
     }
     void TearDown() override {
@@ -545,7 +546,7 @@ protected:
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
         virmon::LoadColumnDesignValues();
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     }
     static void Store(const char* name, const char* value) {
         rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, name, value);

@@ -27,6 +27,7 @@
 #include "support/demo_project.h"
 #include "virmon/design/column_run.h"
 #include "virmon/startup/project_values.h"
+#include "support/environment.h"
 
 namespace virmon {
 namespace {
@@ -250,7 +251,7 @@ TEST(WallFaceGeometryDemoTest, ColumnRunPassWritesTheLegSums) {
 // the bit the pass writes the leg sums only.
 TEST(WallFaceGeometryDemoTest, ThePolygonConfinementBitWritesTheGoverningLegs) {
     testing_support::TempFolder dir;
-    ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str());
     ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--storeys", "2", "--polygon-columns"}));
     const auto pass = [&](const char* mask) {
         rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ColumnConfinementShapeMask", mask);
@@ -283,7 +284,7 @@ TEST(WallFaceGeometryDemoTest, ThePolygonConfinementBitWritesTheGoverningLegs) {
     rt::Files.CloseAll();
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
-    ::unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 }  // namespace

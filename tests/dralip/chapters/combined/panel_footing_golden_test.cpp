@@ -26,6 +26,7 @@
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/selection_dialog.h"
 #include "model/project/project_model.h"
+#include "support/environment.h"
 
 namespace dralip::test {
 namespace {
@@ -37,7 +38,7 @@ void ExpectGolden(const std::string& path, const std::string& name) { ExpectGold
 class PanelFootingGoldenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         program = dir.File("program");
         const std::string data = dir.File("data");
         ASSERT_TRUE(demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok);

@@ -47,6 +47,7 @@
 #include "support/temp_folder.h"
 #include "tools/demo/demo_fea_report.h"
 #include "tools/demo/demo_project.h"
+#include "support/environment.h"
 
 namespace dralip::test {
 namespace {
@@ -59,7 +60,7 @@ protected:
     virtual bool FeaRun() const { return true; }
     virtual void Adjust(demo::BuildingSpec&) const {}
     void SetUp() override {
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         program = dir.File("program");
         const std::string data = dir.File("data");
         ASSERT_TRUE(demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok);

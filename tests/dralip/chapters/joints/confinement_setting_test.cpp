@@ -15,6 +15,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/settings.h"
+#include "support/environment.h"
 
 namespace dralip::test {
 namespace {
@@ -27,7 +28,7 @@ class ConfinementSettingTest : public JointsFixture {
 protected:
     void Start(const char* stored) {
         // The fixture's own store, filled before the start-up reads it.
-        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("settings").c_str());
         if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, Row, stored);
         JointsFixture::SetUp();
         if (HasFatalFailure()) return;

@@ -26,6 +26,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace dralip::test {
 namespace {
@@ -152,13 +153,13 @@ TEST_F(WallWebTiesTest, ARoundWallTakesNoLegsOfAnotherMembersOutline) {
 class WallCapacityDesignSettingTest : public WallWebTiesTest {
 protected:
     void SetUp() override {
-        ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+        testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
         WallWebTiesTest::SetUp();
     }
     void TearDown() override {
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
         model::LoadNamedSettingsFromStore();
-        ::unsetenv("ZOV_SETTINGS_DIR");
+        testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
         WallWebTiesTest::TearDown();
     }
     testing_support::TempFolder store;
