@@ -732,7 +732,9 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
             r.Set(VM::ShearX, 16, stage[5]);
             r.Set(VM::ShearY, 16, stage[6]);
         }
-        const double yTop = px.Y(Level(k)), yBottom = px.Y(Level(r.Get(VM::BottomStorey)));
+        // The column's own top and bottom levels (a raised top or a stepped
+        // foot differs from the storey levels).
+        const double yTop = px.Y(e.V22), yBottom = px.Y(e.V23);
         // The lowest column of its node leans by its node's foot offset.
         const double shift = FootShift(fc.Row, v.Direction) * v.Scale;
         if (!wall || c.Case >= 1) FrameLine(p, x, yTop, x + shift, yBottom, FramePaletteColour(cF));
@@ -851,9 +853,8 @@ void InfillStrutPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture&
     };
     auto ends = [&](std::int32_t column, double& top, double& bottom) {
         if (column < 1 || column > Model.ColumnTotal) return false;
-        const VM r = ColumnRecordAt(column, false);
-        top = px.Y(Level(model::MemberStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor)));
-        bottom = px.Y(Level(r.Get(VM::BottomStorey)));
+        top = px.Y(Model.ColumnTable[column].V22);
+        bottom = px.Y(Model.ColumnTable[column].V23);
         return true;
     };
     p.SetDrawWidth(3);

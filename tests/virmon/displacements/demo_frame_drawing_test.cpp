@@ -1090,3 +1090,60 @@ TEST_F(DemoFrameStages, ABeamStageBlockHoldsTheSlabStripsToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored label's text without the blanks that fill it to its length.
+std::string Trimmed(std::string t) {
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
+const virmon::DiagramLabel* LabelNamed(const std::string& text) {
+    for (int i = 1; i <= virmon::Sheets.DiagramLabelCount; ++i)
+        if (Trimmed(virmon::Sheets.DiagramLabels[i].LabelText) == text) return &virmon::Sheets.DiagramLabels[i];
+    return nullptr;
+}
+
+}  // namespace
+
+// A column stands between its own top and bottom levels, not the storey
+// levels: raise the top of a storey-2 column by 0.4 m and lower its foot by
+// 0.2 m and its name label (first line at the middle height - s/2) moves up
+// by (0.4 - 0.2) / 2 = 0.1 m, that is 0.1 x scale pixels, while the frame's
+// fit (the top storey's columns) stays the same.
+TEST_F(DemoFrameDrawing, AColumnsLinesAndLabelsTakeItsOwnTopAndBottomLevels) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 0;
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    int row = 0;
+    for (const FrameColumn& c : FrameDrawing.Columns)
+        if (model::MemberStorey(Model.ColumnTable[c.Row].Number, Model.ColumnDivisor) == 2) row = c.Row;
+    ASSERT_GT(row, 0);
+    const std::string name = "S" + std::to_string(Model.ColumnTable[row].Number);
+    model::ColumnEntry& e = Model.ColumnTable[row];
+    // The demo's storey-2 column runs from level 1 to level 2.
+    ASSERT_NEAR(e.V22, Model.StoreyTable[2].Level, 1e-4);
+    ASSERT_NEAR(e.V23, Model.StoreyTable[1].Level, 1e-4);
+    e.V22 += 0.4f;
+    e.V23 -= 0.2f;
+    direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    ASSERT_GT(k.Scale, 15);
+    const double s = std::clamp(k.Scale / 6, 7.0, 72.0);
+    auto py = [&](double z) { return k.OffsetY + k.Scale * (k.Height - z); };
+    const DiagramLabel* label = LabelNamed(name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->LabelY, (py(e.V22) + py(e.V23)) / 2 - s / 2, 1.0);
+    // Its top joint number stands s below its own top.
+    VM rec;
+    rt::Get(model::ColumnFileNo, row, rec);
+    const DiagramLabel* top = nullptr;
+    for (int i = 1; i <= Sheets.DiagramLabelCount; ++i)
+        if (Trimmed(Sheets.DiagramLabels[i].LabelText) == std::to_string(rec.Get(VM::TopJoint)) &&
+            std::fabs(Sheets.DiagramLabels[i].LabelY - (py(e.V22) + s)) < 1.0)
+            top = &Sheets.DiagramLabels[i];
+    EXPECT_NE(top, nullptr);
+}
