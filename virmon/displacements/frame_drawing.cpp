@@ -7,6 +7,7 @@
 #include "common/geometry/axis_lines.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
 #include "common/ui/result_surface.h"
 #include "model/geometry/column_outline.h"
@@ -65,6 +66,10 @@ void AddFrameLabel(const std::string& text, double x, double y, std::int32_t col
     const std::int32_t lx = rt::CLng(x), ly = rt::CLng(y);
     if (lx < -49 || lx >= p->PixelWidth() || ly < 1 || ly >= p->PixelHeight()) return;
     AddDiagramLabel(text, x, y, colour, size);
+}
+
+std::string FrameValueLabel(const std::string& word, double value) {
+    return word + common::FormatNum(value * model::Options.ForceUnitFactor, "####0.##");
 }
 
 namespace {
@@ -569,9 +574,9 @@ void DrawWallOutlines(const FrameView& v, const FrameCaseChoice& c, gui::Picture
 // The value lines of a column or panel at the time-history step.
 void StepLabels(const model::MemberForceRecord& t, double x, double y, std::int32_t colour, double s) {
     using F = model::MemberForceRecord;
-    AddFrameLabel("N =" + DiagramValueText(t.Get(F::Force(1))), x, y, colour, s);
-    AddFrameLabel("Tx=" + DiagramValueText(t.Get(F::Force(6))), x, y + 1.2 * s, colour, s);
-    AddFrameLabel("Ty=" + DiagramValueText(t.Get(F::Force(7))), x, y + 2.4 * s, colour, s);
+    AddFrameLabel(FrameValueLabel("N =", t.Get(F::Force(1))), x, y, colour, s);
+    AddFrameLabel(FrameValueLabel("Tx=", t.Get(F::Force(6))), x, y + 1.2 * s, colour, s);
+    AddFrameLabel(FrameValueLabel("Ty=", t.Get(F::Force(7))), x, y + 2.4 * s, colour, s);
 }
 
 void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std::int32_t cF, double s) {
@@ -671,9 +676,9 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
                 const std::int32_t k = c.CapacityDirection();
                 const WR cap = WallCapacityAt(panel);
                 const auto value = [&](std::size_t offset) { return k == 0 ? 0.0 : static_cast<double>(cap.Get(model::CapacityValue(offset, k))); };
-                AddFrameLabel("N=" + DiagramValueText(value(WR::CapacityAxial)), xm + 0.7 * s, ly, cF, s);
-                AddFrameLabel("T=" + DiagramValueText(value(WR::CapacityShear)), xm + 0.7 * s, ly + 1.2 * s, cF, s);
-                AddFrameLabel("M=" + DiagramValueText(value(WR::CapacityMoment)), xm + 0.7 * s, ly + 2.4 * s, cF, s);
+                AddFrameLabel(FrameValueLabel("N=", value(WR::CapacityAxial)), xm + 0.7 * s, ly, cF, s);
+                AddFrameLabel(FrameValueLabel("T=", value(WR::CapacityShear)), xm + 0.7 * s, ly + 1.2 * s, cF, s);
+                AddFrameLabel(FrameValueLabel("M=", value(WR::CapacityMoment)), xm + 0.7 * s, ly + 2.4 * s, cF, s);
             }
             if (c.Case == 50) {
                 PanelForcesAtStep(panel);
@@ -688,8 +693,8 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
                 DrawVerticalMomentBand(VerticalBandValues(w, v.Direction, half, &r), xm, yTop, yBottom, 0, v.Scale,
                                        v.MomentRatio, 1, false);
                 if (labels) {
-                    AddFrameLabel("N=" + DiagramValueText(CaseValue(w, VM::AxialForce, c)), xm + 0.7 * s, ly, cF, s);
-                    AddFrameLabel("T=" + DiagramValueText(CaseValue(w, plane1 ? VM::ShearX : VM::ShearY, c)),
+                    AddFrameLabel(FrameValueLabel("N=", CaseValue(w, VM::AxialForce, c)), xm + 0.7 * s, ly, cF, s);
+                    AddFrameLabel(FrameValueLabel("T=", CaseValue(w, plane1 ? VM::ShearX : VM::ShearY, c)),
                                     xm + 0.7 * s, ly + 1.2 * s, cF, s);
                 }
             }
@@ -790,8 +795,8 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
                                v.MomentRatio, 0, r.Get(VM::PanelLink) > 0);
         if (valueLabels) {
             ly += 1.2 * s;
-            AddFrameLabel("N=" + DiagramValueText(N), lx, ly, cF, s);
-            AddFrameLabel("T=" + DiagramValueText(T), lx, ly + 1.2 * s, cF, s);
+            AddFrameLabel(FrameValueLabel("N=", N), lx, ly, cF, s);
+            AddFrameLabel(FrameValueLabel("T=", T), lx, ly + 1.2 * s, cF, s);
         }
     }
 }

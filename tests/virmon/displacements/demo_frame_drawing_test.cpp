@@ -23,6 +23,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
@@ -1146,4 +1147,34 @@ TEST_F(DemoFrameDrawing, AColumnsLinesAndLabelsTakeItsOwnTopAndBottomLevels) {
             std::fabs(Sheets.DiagramLabels[i].LabelY - (py(e.V22) + s)) < 1.0)
             top = &Sheets.DiagramLabels[i];
     EXPECT_NE(top, nullptr);
+}
+
+// The value labels of the columns are written "####0.##" in the force unit,
+// rounded, not cut: an axial force of 12.349 shows "N=12.35", -12.341 shows
+// "N=-12.34", 0.5 shows "N=0.5"; with the unit factor 10, 1.5 shows "N=15".
+TEST_F(DemoFrameDrawing, TheValueLabelsOfTheColumnsAreFormattedInTheForceUnit) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_FALSE(FrameDrawing.Columns.empty());
+    const int row = FrameDrawing.Columns.front().Row;
+    VM rec;
+    rt::Get(model::ColumnFileNo, row, rec);
+    const double before = model::Options.ForceUnitFactor;
+    struct Case {
+        float axial;
+        double unit;
+        const char* text;
+    };
+    for (const Case& t : {Case{12.349f, 1, "N=12.35"}, Case{-12.341f, 1, "N=-12.34"}, Case{0.5f, 1, "N=0.5"},
+                          Case{1.5f, 10, "N=15"}}) {
+        rec.Set(VM::AxialForce, 1, t.axial);
+        rt::Put(model::ColumnFileNo, row, rec);
+        model::Options.ForceUnitFactor = t.unit;
+        direction = 2, axis = 1;
+        ShowFrameWindow(direction, axis, 0);
+        EXPECT_NE(LabelNamed(t.text), nullptr) << t.text;
+    }
+    model::Options.ForceUnitFactor = before;
 }
