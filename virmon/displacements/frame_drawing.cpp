@@ -590,10 +590,16 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
         const BR r = BeamRecordAt(fb.Row, c.SecondSet());
         double s1 = fb.S1, s2 = fb.S2;
         const double sign = s2 >= s1 ? 1 : -1;
+        // An end on a column lies on the axis of the column's node that
+        // stands more across the beam line.
+        const std::int32_t c1 = r.Get(BR::StartColumn), c2 = r.Get(BR::EndColumn);
+        if (c1 >= 1 && c1 <= Model.ColumnTotal) s1 = PanelEndOf(e, c1, e.StartAxis, 0, 0, fb.S1, v.Direction).S;
+        if (c2 >= 1 && c2 <= Model.ColumnTotal) s2 = PanelEndOf(e, c2, e.EndAxis, 0, 0, fb.S2, v.Direction).S;
         const double fd1 = r.Get(BR::StartSupportOuter), fd2 = r.Get(BR::StartSupportInner);
         const double ed1 = r.Get(BR::EndSupportInner), ed2 = r.Get(BR::EndSupportOuter);
-        if (fd1 + fd2 >= WallLength) s1 += sign * (fd2 - fd1) / 2;
-        if (ed1 + ed2 >= WallLength) s2 -= sign * (ed1 - ed2) / 2;
+        // A long support (a wall): halfway between its faces, from the beam's own end axis.
+        if (fd1 + fd2 >= WallLength) s1 = fb.S1 + sign * (fd2 - fd1) / 2;
+        if (ed1 + ed2 >= WallLength) s2 = fb.S2 - sign * (ed1 - ed2) / 2;
         double x1 = px.X(s1), x2 = px.X(s2);
         const double y1 = px.Y(Level(k) + e.StartLevel / 100.0), y2 = px.Y(Level(k) + e.EndLevel / 100.0);
         FrameLine(p, x1, y1, x2, y2, FramePaletteColour(cF));

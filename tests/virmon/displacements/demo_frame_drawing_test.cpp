@@ -17,6 +17,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/ui/result_surface.h"
 #include "model/passes/member_preparation.h"
@@ -1177,4 +1178,48 @@ TEST_F(DemoFrameDrawing, TheValueLabelsOfTheColumnsAreFormattedInTheForceUnit) {
         EXPECT_NE(LabelNamed(t.text), nullptr) << t.text;
     }
     model::Options.ForceUnitFactor = before;
+}
+
+// A beam end on a column lies on the axis of the column's node that stands
+// more across the beam line, not on the beam's own end axis: move the node
+// of the column at x = 5 of the front line onto a new axis x = 5.25 and the
+// storey-2 span 5..10 runs from 5.25 to 10, its name label at
+// (x(5.25) + x(10)) / 2 + 10 pixels.
+TEST_F(DemoFrameDrawing, ABeamEndOnAColumnLiesOnTheAxisOfTheColumnsNode) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameBeam* span = nullptr;
+    for (const FrameBeam& b : FrameDrawing.Beams)
+        if (Storey(Model.BeamTable[b.Row]) == 2 && std::fabs(std::min(b.S1, b.S2) - 5) < 1e-3 &&
+            std::fabs(std::max(b.S1, b.S2) - 10) < 1e-3)
+            span = &b;
+    ASSERT_NE(span, nullptr);
+    const int row = span->Row;
+    BR rec;
+    rt::Get(model::BeamFileNo, row, rec);
+    const bool startAt5 = std::fabs(span->S1 - 5) < 1e-3;
+    const int column = startAt5 ? rec.Get(BR::StartColumn) : rec.Get(BR::EndColumn);
+    ASSERT_GE(column, 1);
+    ASSERT_LT(rec.Get(BR::StartSupportOuter) + rec.Get(BR::StartSupportInner), 1.3f);
+    ASSERT_LT(rec.Get(BR::EndSupportInner) + rec.Get(BR::EndSupportOuter), 1.3f);
+    model::NodeEntry& n = Model.NodeTable[model::MemberInStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor)];
+    // The node's first-family axis (x = a y + b) is the one across the front line.
+    ASSERT_NEAR(common::Axes.XAxisTable[n.XAxisId - 1000].Coefficient2, 5, 1e-4);
+    const int fresh = 999;
+    common::Axes.XAxisTable[fresh].Coefficient1 = 0;
+    common::Axes.XAxisTable[fresh].Coefficient2 = 5.25f;
+    n.XAxisId = 1000 + fresh;
+    direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    ASSERT_GT(k.Scale, 15);
+    auto px = [&](double s) { return k.OffsetX + k.Scale * s; };
+    const std::string name = (rec.Get(BR::PanelRecord) >= 1 ? std::string("P") : common::ElementLetter("K")) +
+                             std::to_string(Model.BeamTable[row].Number);
+    const DiagramLabel* label = LabelNamed(name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->LabelX, (px(5.25) + px(10)) / 2 + 10, 1.0);
+    common::Axes.XAxisTable[fresh] = common::AxisEntry{};
 }
