@@ -673,6 +673,16 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
             const VM w = PanelRecordAt(panel, c);
             const double xm = (x1 + x2) / 2;
             const double yTop = (y1 + y2) / 2, yBottom = px.Y(Level(w.Get(VM::BottomStorey)));
+            if (c.Case == 0 && labels) {
+                // The panel's two label values, at its middle top and middle bottom.
+                const auto text = [](float value) {
+                    std::string t = rt::Str(value);
+                    if (!t.empty() && t.front() == ' ') t.erase(0, 1);
+                    return t;
+                };
+                AddFrameLabel(text(w.Get(VM::WallFirstJoint)), xm + s / 2, yTop + s, 14, s);
+                AddFrameLabel(text(w.Get(VM::WallSecondJoint)), xm + s / 2, yBottom - s / 2, 14, s);
+            }
             FrameLine(p, xm, yTop, xm, yBottom, FramePaletteColour(cF));
             const bool plane1 = v.Direction == 2;
             const double ly = (yTop + yBottom) / 2;

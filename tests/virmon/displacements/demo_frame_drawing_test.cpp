@@ -1223,3 +1223,32 @@ TEST_F(DemoFrameDrawing, ABeamEndOnAColumnLiesOnTheAxisOfTheColumnsNode) {
     EXPECT_NEAR(label->LabelX, (px(5.25) + px(10)) / 2 + 10, 1.0);
     common::Axes.XAxisTable[fresh] = common::AxisEntry{};
 }
+
+// In case 0 a wall panel of the frame shows its two label values in colour
+// 14, the first at its middle top and the second at its middle bottom.
+TEST_F(DemoFrameCapacities, APanelInCaseZeroShowsItsTwoLabelValues) {
+    OpenCapacities();
+    const int panelBeam = FirstPanelBeam();
+    ASSERT_GT(panelBeam, 0);
+    BR beam;
+    rt::Get(model::BeamFileNo, panelBeam, beam);
+    const int panel = beam.Get(BR::PanelRecord);
+    VM w;
+    rt::Get(model::PanelFileNo, panel, w);
+    w.Set(VM::WallFirstJoint, 4321.0f);
+    w.Set(VM::WallSecondJoint, 8765.5f);
+    rt::Put(model::PanelFileNo, panel, w);
+    const model::BeamEntry& e = Model.BeamTable[panelBeam];
+    std::int32_t direction = e.LineAxis <= 2000 ? 1 : 2, axis = e.LineAxis - (direction == 1 ? 1000 : 2000);
+    MainState.CombinationCode = 0;
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_GT(FrameWindow.Kept.Scale, 15);
+    const DiagramLabel* top = LabelNamed("4321");
+    const DiagramLabel* bottom = LabelNamed("8765.5");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(top->LabelColour, 14);
+    EXPECT_EQ(bottom->LabelColour, 14);
+    EXPECT_LT(top->LabelY, bottom->LabelY);
+    EXPECT_EQ(top->LabelX, bottom->LabelX);
+}
