@@ -1252,3 +1252,44 @@ TEST_F(DemoFrameCapacities, APanelInCaseZeroShowsItsTwoLabelValues) {
     EXPECT_LT(top->LabelY, bottom->LabelY);
     EXPECT_EQ(top->LabelX, bottom->LabelX);
 }
+
+// A wall strut runs between the columns' own levels: flag 1 from the top of
+// the start column to the bottom of the end column. Lower the start
+// column's top by 0.5 m and the strut starts 0.5 x scale pixels lower, at
+// (x of the wall's start, y of the column's new top).
+TEST_F(DemoFrameDrawing, AWallStrutRunsBetweenTheColumnsOwnLevels) {
+    Open({"--infill-wall-analysis"});
+    model::OpenWallMemberFiles(model::Paths.ProjectBasePath, 0);
+    ASSERT_GE(model::ResultFiles.WallMemberRecordCount, 1);
+    using WR = model::WallMemberRecord;
+    MainState.CombinationCode = 17;
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    // A wall of the front line (y = 0) with a strut of flag 1 in case 17.
+    int column = 0;
+    double x1 = 0;
+    for (int k = 1; k <= model::ResultFiles.WallMemberRecordCount && column == 0; ++k) {
+        WR w;
+        rt::Get(model::WallMemberFileNo, k, w);
+        if (w.Get(WR::StrutFlag(17)) != 1 || std::fabs(w.Get(WR::StartY)) > 1e-3 || std::fabs(w.Get(WR::EndY)) > 1e-3)
+            continue;
+        column = w.Get(WR::FirstColumn);
+        x1 = w.Get(WR::StartX);
+    }
+    ASSERT_GT(column, 0);
+    Model.ColumnTable[column].V22 -= 0.5f;
+    direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    const int x = static_cast<int>(std::lround(k.OffsetX + k.Scale * x1));
+    const int y = static_cast<int>(std::lround(k.OffsetY + k.Scale * (k.Height - Model.ColumnTable[column].V22)));
+    // The strut's pixels around its start.
+    auto near = [&](int cy) {
+        int n = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (frame.GetPixel(x + dx, cy + dy) == gui::RGB(48, 80, 48)) ++n;
+        return n;
+    };
+    EXPECT_GE(near(y), 3) << x << " " << y << " " << near(y - static_cast<int>(0.5 * k.Scale));
+}
