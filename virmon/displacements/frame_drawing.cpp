@@ -7,6 +7,7 @@
 #include "common/geometry/axis_lines.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
 #include "common/ui/result_surface.h"
 #include "model/geometry/column_outline.h"
@@ -65,6 +66,10 @@ void AddFrameLabel(const std::string& text, double x, double y, std::int32_t col
     const std::int32_t lx = rt::CLng(x), ly = rt::CLng(y);
     if (lx < -49 || lx >= p->PixelWidth() || ly < 1 || ly >= p->PixelHeight()) return;
     AddDiagramLabel(text, x, y, colour, size);
+}
+
+std::string FrameValueLabel(const std::string& word, double value) {
+    return word + common::FormatNum(value * model::Options.ForceUnitFactor, "####0.##");
 }
 
 namespace {
@@ -569,9 +574,9 @@ void DrawWallOutlines(const FrameView& v, const FrameCaseChoice& c, gui::Picture
 // The value lines of a column or panel at the time-history step.
 void StepLabels(const model::MemberForceRecord& t, double x, double y, std::int32_t colour, double s) {
     using F = model::MemberForceRecord;
-    AddFrameLabel("N =" + DiagramValueText(t.Get(F::Force(1))), x, y, colour, s);
-    AddFrameLabel("Tx=" + DiagramValueText(t.Get(F::Force(6))), x, y + 1.2 * s, colour, s);
-    AddFrameLabel("Ty=" + DiagramValueText(t.Get(F::Force(7))), x, y + 2.4 * s, colour, s);
+    AddFrameLabel(FrameValueLabel("N =", t.Get(F::Force(1))), x, y, colour, s);
+    AddFrameLabel(FrameValueLabel("Tx=", t.Get(F::Force(6))), x, y + 1.2 * s, colour, s);
+    AddFrameLabel(FrameValueLabel("Ty=", t.Get(F::Force(7))), x, y + 2.4 * s, colour, s);
 }
 
 void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std::int32_t cF, double s) {
@@ -585,10 +590,16 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
         const BR r = BeamRecordAt(fb.Row, c.SecondSet());
         double s1 = fb.S1, s2 = fb.S2;
         const double sign = s2 >= s1 ? 1 : -1;
+        // An end on a column lies on the axis of the column's node that
+        // stands more across the beam line.
+        const std::int32_t c1 = r.Get(BR::StartColumn), c2 = r.Get(BR::EndColumn);
+        if (c1 >= 1 && c1 <= Model.ColumnTotal) s1 = PanelEndOf(e, c1, e.StartAxis, 0, 0, fb.S1, v.Direction).S;
+        if (c2 >= 1 && c2 <= Model.ColumnTotal) s2 = PanelEndOf(e, c2, e.EndAxis, 0, 0, fb.S2, v.Direction).S;
         const double fd1 = r.Get(BR::StartSupportOuter), fd2 = r.Get(BR::StartSupportInner);
         const double ed1 = r.Get(BR::EndSupportInner), ed2 = r.Get(BR::EndSupportOuter);
-        if (fd1 + fd2 >= WallLength) s1 += sign * (fd2 - fd1) / 2;
-        if (ed1 + ed2 >= WallLength) s2 -= sign * (ed1 - ed2) / 2;
+        // A long support (a wall): halfway between its faces, from the beam's own end axis.
+        if (fd1 + fd2 >= WallLength) s1 = fb.S1 + sign * (fd2 - fd1) / 2;
+        if (ed1 + ed2 >= WallLength) s2 = fb.S2 - sign * (ed1 - ed2) / 2;
         double x1 = px.X(s1), x2 = px.X(s2);
         const double y1 = px.Y(Level(k) + e.StartLevel / 100.0), y2 = px.Y(Level(k) + e.EndLevel / 100.0);
         FrameLine(p, x1, y1, x2, y2, FramePaletteColour(cF));
@@ -662,6 +673,16 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
             const VM w = PanelRecordAt(panel, c);
             const double xm = (x1 + x2) / 2;
             const double yTop = (y1 + y2) / 2, yBottom = px.Y(Level(w.Get(VM::BottomStorey)));
+            if (c.Case == 0 && labels) {
+                // The panel's two label values, at its middle top and middle bottom.
+                const auto text = [](float value) {
+                    std::string t = rt::Str(value);
+                    if (!t.empty() && t.front() == ' ') t.erase(0, 1);
+                    return t;
+                };
+                AddFrameLabel(text(w.Get(VM::WallFirstJoint)), xm + s / 2, yTop + s, 14, s);
+                AddFrameLabel(text(w.Get(VM::WallSecondJoint)), xm + s / 2, yBottom - s / 2, 14, s);
+            }
             FrameLine(p, xm, yTop, xm, yBottom, FramePaletteColour(cF));
             const bool plane1 = v.Direction == 2;
             const double ly = (yTop + yBottom) / 2;
@@ -671,9 +692,9 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
                 const std::int32_t k = c.CapacityDirection();
                 const WR cap = WallCapacityAt(panel);
                 const auto value = [&](std::size_t offset) { return k == 0 ? 0.0 : static_cast<double>(cap.Get(model::CapacityValue(offset, k))); };
-                AddFrameLabel("N=" + DiagramValueText(value(WR::CapacityAxial)), xm + 0.7 * s, ly, cF, s);
-                AddFrameLabel("T=" + DiagramValueText(value(WR::CapacityShear)), xm + 0.7 * s, ly + 1.2 * s, cF, s);
-                AddFrameLabel("M=" + DiagramValueText(value(WR::CapacityMoment)), xm + 0.7 * s, ly + 2.4 * s, cF, s);
+                AddFrameLabel(FrameValueLabel("N=", value(WR::CapacityAxial)), xm + 0.7 * s, ly, cF, s);
+                AddFrameLabel(FrameValueLabel("T=", value(WR::CapacityShear)), xm + 0.7 * s, ly + 1.2 * s, cF, s);
+                AddFrameLabel(FrameValueLabel("M=", value(WR::CapacityMoment)), xm + 0.7 * s, ly + 2.4 * s, cF, s);
             }
             if (c.Case == 50) {
                 PanelForcesAtStep(panel);
@@ -688,8 +709,8 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
                 DrawVerticalMomentBand(VerticalBandValues(w, v.Direction, half, &r), xm, yTop, yBottom, 0, v.Scale,
                                        v.MomentRatio, 1, false);
                 if (labels) {
-                    AddFrameLabel("N=" + DiagramValueText(CaseValue(w, VM::AxialForce, c)), xm + 0.7 * s, ly, cF, s);
-                    AddFrameLabel("T=" + DiagramValueText(CaseValue(w, plane1 ? VM::ShearX : VM::ShearY, c)),
+                    AddFrameLabel(FrameValueLabel("N=", CaseValue(w, VM::AxialForce, c)), xm + 0.7 * s, ly, cF, s);
+                    AddFrameLabel(FrameValueLabel("T=", CaseValue(w, plane1 ? VM::ShearX : VM::ShearY, c)),
                                     xm + 0.7 * s, ly + 1.2 * s, cF, s);
                 }
             }
@@ -732,7 +753,9 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
             r.Set(VM::ShearX, 16, stage[5]);
             r.Set(VM::ShearY, 16, stage[6]);
         }
-        const double yTop = px.Y(Level(k)), yBottom = px.Y(Level(r.Get(VM::BottomStorey)));
+        // The column's own top and bottom levels (a raised top or a stepped
+        // foot differs from the storey levels).
+        const double yTop = px.Y(e.V22), yBottom = px.Y(e.V23);
         // The lowest column of its node leans by its node's foot offset.
         const double shift = FootShift(fc.Row, v.Direction) * v.Scale;
         if (!wall || c.Case >= 1) FrameLine(p, x, yTop, x + shift, yBottom, FramePaletteColour(cF));
@@ -788,8 +811,8 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
                                v.MomentRatio, 0, r.Get(VM::PanelLink) > 0);
         if (valueLabels) {
             ly += 1.2 * s;
-            AddFrameLabel("N=" + DiagramValueText(N), lx, ly, cF, s);
-            AddFrameLabel("T=" + DiagramValueText(T), lx, ly + 1.2 * s, cF, s);
+            AddFrameLabel(FrameValueLabel("N=", N), lx, ly, cF, s);
+            AddFrameLabel(FrameValueLabel("T=", T), lx, ly + 1.2 * s, cF, s);
         }
     }
 }
@@ -851,9 +874,8 @@ void InfillStrutPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture&
     };
     auto ends = [&](std::int32_t column, double& top, double& bottom) {
         if (column < 1 || column > Model.ColumnTotal) return false;
-        const VM r = ColumnRecordAt(column, false);
-        top = px.Y(Level(model::MemberStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor)));
-        bottom = px.Y(Level(r.Get(VM::BottomStorey)));
+        top = px.Y(Model.ColumnTable[column].V22);
+        bottom = px.Y(Model.ColumnTable[column].V23);
         return true;
     };
     p.SetDrawWidth(3);

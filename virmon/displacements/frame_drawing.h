@@ -100,6 +100,10 @@ bool ColumnOnFrameAxis(std::int32_t column, std::int32_t axisId, std::int32_t di
 // is built again by every pass, so the labels of the part in view always fit.
 void AddFrameLabel(const std::string& text, double x, double y, std::int32_t colour, double size);
 
+// A value label of a column or panel: its word and the value in the force
+// unit, written "####0.##" (12.349 gives "12.35", 0.5 gives "0.5").
+std::string FrameValueLabel(const std::string& word, double value);
+
 // The picture the frame drawing goes to (the main window's EKR(0)).
 gui::Picture* FramePicture();
 

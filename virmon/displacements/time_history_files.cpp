@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/seismic/ground_acceleration.h"
 #include "model/project/working_folder.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -139,25 +140,10 @@ std::int32_t FindGroundMotionRecord(const std::string& name) {
 }
 
 double GroundAccelerationAt(std::int32_t record, double t) {
-    const model::ProjectModel& m = model::Model;
-    if (record < 1 || record > m.TimeHistoryCount) return 0;
-    const model::TimeHistoryRecord& r = m.TimeHistoryRecords[record];
-    const double step = r.Step;
-    if (t <= 0 || step == 0) return 0;
-    const double q = t / step;
-    // The nearest sample; a time too far out for a whole number has none.
-    if (!(q < 2.0e9)) return 0;
-    std::int32_t i = rt::CLng(q);
-    double ti = i * step;
-    const std::int32_t last = EffectiveLengthOf(record);
-    if (ti == t) return i > last ? 0 : SampleOf(r, i);
-    if (ti > t) {
-        --i;
-        ti -= step;
-    }
-    if (i > last) return 0;
-    const double v = SampleOf(r, i);
-    return v + (SampleOf(r, i + 1) - v) * (t - ti) / step;
+    engineering::GroundSamples r = engineering::ProjectGroundSamples(model::Model, record);
+    // The record's length as the opening scan found it.
+    r.Last = EffectiveLengthOf(record);
+    return engineering::GroundAccelerationAt(r, t);
 }
 
 void ClearGroundAcceleration() {
@@ -167,46 +153,16 @@ void ClearGroundAcceleration() {
 }
 
 void BuildGroundAcceleration(double timeStep, std::int32_t loadCase) {
-    const model::ProjectModel& m = model::Model;
     TimeHistoryState& h = TimeHistory;
-    struct Selected {
-        const model::TimeHistoryCase* entry;
-        std::int32_t record;
-    };
-    std::vector<Selected> chosen;
-    double duration = 0;
-    for (std::int32_t e = 1; e <= m.TimeHistoryCaseCount; ++e) {
-        const model::TimeHistoryCase& entry = m.TimeHistoryCases[e];
-        if (entry.V1 != loadCase) continue;
-        const std::int32_t r = FindGroundMotionRecord(entry.Name);
-        const double end = (r > 0 ? m.TimeHistoryRecords[r].SampleCount * static_cast<double>(m.TimeHistoryRecords[r].Step) : 0.0) + entry.V4;
-        if (chosen.empty() || end > duration) duration = end;
-        chosen.push_back({&entry, r});
-    }
-    if (chosen.empty()) duration = 0;
     // The series are sized by the case: as many steps as its duration takes.
-    const double steps = timeStep > 0 ? duration / timeStep + 1 : 1;
-    if (!(steps < 2.0e9)) throw rt::VbError(6);
-    const std::int32_t count = std::max<std::int32_t>(rt::CLng(steps), 0);
-    h.GroundMotionStepCount = count;
-    SizeSeries(h.GroundAccelerationX, count, timeStep);
-    SizeSeries(h.GroundAccelerationY, count, timeStep);
-    constexpr double RadPerDeg = 3.14159265358979323846 / 180;
-    for (const Selected& s : chosen) {
-        const model::TimeHistoryCase& entry = *s.entry;
-        if (entry.V3 == 0) continue;
-        double c = std::cos(entry.V2 * RadPerDeg), sn = std::sin(entry.V2 * RadPerDeg);
-        if (std::fabs(c) < 0.0001) c = 0;
-        if (std::fabs(sn) < 0.0001) sn = 0;
-        double t = 0;
-        for (std::int32_t j = 1; j <= count; ++j) {
-            t += timeStep;
-            const double a = GroundAccelerationAt(s.record, t - entry.V4) * entry.V3;
-            float& x = h.GroundAccelerationX.Values[static_cast<std::size_t>(j)];
-            float& y = h.GroundAccelerationY.Values[static_cast<std::size_t>(j)];
-            if (c != 0) x = static_cast<float>(x + c * a);
-            if (sn != 0) y = static_cast<float>(y + sn * a);
-        }
+    const engineering::GroundAccelerationSeries g =
+        engineering::CombineGroundAcceleration(model::Model, timeStep, loadCase, engineering::GroundCombinationRules{});
+    h.GroundMotionStepCount = g.Count;
+    SizeSeries(h.GroundAccelerationX, g.Count, timeStep);
+    SizeSeries(h.GroundAccelerationY, g.Count, timeStep);
+    for (std::int32_t j = 1; j <= g.Count; ++j) {
+        h.GroundAccelerationX.Values[static_cast<std::size_t>(j)] += g.X[static_cast<std::size_t>(j)];
+        h.GroundAccelerationY.Values[static_cast<std::size_t>(j)] += g.Y[static_cast<std::size_t>(j)];
     }
 }
 

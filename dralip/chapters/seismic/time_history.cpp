@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
+#include "engineering/seismic/ground_acceleration.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
@@ -24,19 +25,6 @@ namespace {
 using model::Model;
 
 constexpr long MaxPoints = 6000;
-constexpr double Pi = 3.14159265358979323846;
-
-AccelerationSeries RecordSeries(long k) {
-    AccelerationSeries s;
-    if (k < 1 || k > std::min<long>(Model.TimeHistoryCount, 20)) return s;
-    const model::TimeHistoryRecord& r = Model.TimeHistoryRecords[k];
-    s.Count = std::clamp<long>(r.SampleCount, 0, MaxPoints);
-    s.Step = r.Step;
-    s.Values.assign(static_cast<std::size_t>(s.Count) + 1, 0.0f);
-    for (long j = 1; j <= s.Count; ++j) s.Values[static_cast<std::size_t>(j)] = r.Samples[j];
-    AccelerationStats(s);
-    return s;
-}
 
 void TextLine(const std::string& text, double indent, int bold = 0, double step = 3) {
     Engine.LineY += step;
@@ -91,60 +79,34 @@ void AccelerationStats(AccelerationSeries& s) {
 }
 
 double AccelerationAt(const AccelerationSeries& s, double tau) {
-    if (tau <= 0 || s.Step == 0) return 0;
-    long k = std::lround(tau / s.Step);
-    if (static_cast<double>(k) * s.Step > tau) --k;
-    if (k < 0 || k > s.LastNonZero) return 0;
-    const double vk = s.Values[static_cast<std::size_t>(k)];
-    if (static_cast<double>(k) * s.Step == tau) return vk;
-    const double next = k + 1 <= s.Count ? s.Values[static_cast<std::size_t>(k + 1)] : 0.0;
-    return vk + (next - vk) * (tau - static_cast<double>(k) * s.Step) / s.Step;
+    engineering::GroundSamples g;
+    g.Count = static_cast<std::int32_t>(std::min<long>(s.Count, static_cast<long>(s.Values.size()) - 1));
+    g.Step = s.Step;
+    g.Last = static_cast<std::int32_t>(s.LastNonZero);
+    const std::int32_t count = g.Count;
+    g.Value = [&s, count](std::int32_t i) { return i < 1 || i > count ? 0.0 : static_cast<double>(s.Values[static_cast<std::size_t>(i)]); };
+    return engineering::GroundAccelerationAt(g, tau);
 }
 
 long FindAccelerationRecord(const std::string& name) {
-    for (long k = 1; k <= std::min<long>(Model.TimeHistoryCount, 20); ++k)
-        if (rt::SameName(Model.TimeHistoryRecords[k].Name, name)) return k;
-    return 0;
+    return engineering::FindGroundRecord(Model, name.c_str(), 20);
 }
 
 void CombineAccelerations(double dt, int t, AccelerationSeries& x, AccelerationSeries& y) {
-    struct Part {
-        long entry, record;
-    };
-    std::vector<Part> parts;
-    double tend = 0;
-    const long entries = std::min<long>(Model.TimeHistoryCaseCount, 50);
-    for (long i = 1; i <= entries; ++i) {
-        const model::TimeHistoryCase& e = Model.TimeHistoryCases[i];
-        if (e.V1 != t) continue;
-        const long r = FindAccelerationRecord(e.Name);
-        const AccelerationSeries s = RecordSeries(r);
-        tend = std::max(tend, static_cast<double>(s.Count) * s.Step + e.V4);
-        parts.push_back({i, r});
-    }
+    // At most 20 records and 50 entries; the combined series hold at most
+    // MaxPoints values, and a step of 0 has no points.
+    engineering::GroundCombinationRules rules;
+    rules.MaxRecords = 20;
+    rules.MaxEntries = 50;
+    rules.MaxPoints = MaxPoints;
+    rules.NoPointsWithoutStep = true;
+    const engineering::GroundAccelerationSeries g = engineering::CombineGroundAcceleration(Model, dt, t, rules);
     x = AccelerationSeries{};
     y = AccelerationSeries{};
-    // A step of 0 has no points; more than the table holds are cut.
-    const long n = dt > 0 ? std::min<long>(std::lrint(tend / dt) + 1, MaxPoints) : 0;
-    x.Count = y.Count = n;
+    x.Count = y.Count = g.Count;
     x.Step = y.Step = dt;
-    x.Values.assign(static_cast<std::size_t>(n) + 1, 0.0f);
-    y.Values = x.Values;
-    for (const Part& p : parts) {
-        const model::TimeHistoryCase& e = Model.TimeHistoryCases[p.entry];
-        if (e.V3 == 0) continue;
-        const AccelerationSeries s = RecordSeries(p.record);
-        double c = std::cos(e.V2 * Pi / 180), sn = std::sin(e.V2 * Pi / 180);
-        if (std::fabs(c) < 0.0001) c = 0;
-        if (std::fabs(sn) < 0.0001) sn = 0;
-        double time = 0;
-        for (long j = 1; j <= n; ++j) {
-            time += dt;
-            const double a = AccelerationAt(s, time - e.V4) * e.V3;
-            if (c != 0) x.Values[static_cast<std::size_t>(j)] = static_cast<float>(x.Values[static_cast<std::size_t>(j)] + c * a);
-            if (sn != 0) y.Values[static_cast<std::size_t>(j)] = static_cast<float>(y.Values[static_cast<std::size_t>(j)] + sn * a);
-        }
-    }
+    x.Values = g.X;
+    y.Values = g.Y;
     AccelerationStats(x);
     AccelerationStats(y);
 }

@@ -26,6 +26,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/convert.h"
@@ -415,9 +416,11 @@ TEST_F(TimeHistoryAnimationOnDemo, TheFrameDrawingAtATimeHistoryStepShowsTheStep
         if (t.rfind("N =", 0) == 0 || t.rfind("Tx=", 0) == 0 || t.rfind("Ty=", 0) == 0) lines.push_back(t);
     }
     ASSERT_GE(lines.size(), 3 * FrameDrawing.Columns.size());
-    const std::string n = "N =" + DiagramValueText(at.Get(F::Force(1)));
-    const std::string tx = "Tx=" + DiagramValueText(at.Get(F::Force(6)));
-    const std::string ty = "Ty=" + DiagramValueText(at.Get(F::Force(7)));
+    // The value labels are written "####0.##" in the force unit.
+    const double u = model::Options.ForceUnitFactor;
+    const std::string n = "N =" + common::FormatNum(at.Get(F::Force(1)) * u, "####0.##");
+    const std::string tx = "Tx=" + common::FormatNum(at.Get(F::Force(6)) * u, "####0.##");
+    const std::string ty = "Ty=" + common::FormatNum(at.Get(F::Force(7)) * u, "####0.##");
     bool found = false;
     for (std::size_t i = 0; i + 2 < lines.size() && !found; ++i)
         found = lines[i] == n && lines[i + 1] == tx && lines[i + 2] == ty;

@@ -91,6 +91,29 @@ TEST_F(TimeHistoryOnDemo, TheStartUpReadsCaseOne) {
     EXPECT_TRUE(window->Command[81].Enabled());
 }
 
+// Combination 2 of the demo: its record (400 samples at 0.02 s) along Y
+// (90 degrees), factor 0.8, starting at 1.0 s. At 0.01 s: (400 x 0.02 + 1.0)
+// / 0.01 + 1 = 901 steps; step 100 (1.00 s) is the start (0), step 102
+// (1.02 s) sample 1 x 0.8, step 103 (1.03 s) halfway between samples 1 and
+// 2, x 0.8; nothing along X. The printed chapter gives the same values
+// (tests/dralip/chapters/seismic/ground_acceleration_on_demo_test.cpp).
+TEST_F(TimeHistoryOnDemo, TheGroundAccelerationOfTheSecondCase) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const model::TimeHistoryRecord& r = Model.TimeHistoryRecords[1];
+    ASSERT_EQ(r.SampleCount, 400);
+    const double s1 = r.Samples[1], s2 = r.Samples[2];
+    ASSERT_NE(s1, s2);
+    ClearGroundAcceleration();
+    BuildGroundAcceleration(0.01, 2);
+    const TimeHistoryState& h = TimeHistory;
+    ASSERT_EQ(h.GroundMotionStepCount, 901);
+    EXPECT_NEAR(h.GroundAccelerationY.Value(100), 0, 1e-6);
+    EXPECT_NEAR(h.GroundAccelerationY.Value(102), 0.8 * s1, 1e-5);
+    EXPECT_NEAR(h.GroundAccelerationY.Value(103), 0.8 * (s1 + s2) / 2, 1e-5);
+    for (int j = 1; j <= 901; ++j) ASSERT_EQ(h.GroundAccelerationX.Value(j), 0.0f) << j;
+}
+
 TEST_F(TimeHistoryOnDemo, MemberForcesAndBaseShear) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);

@@ -12,6 +12,7 @@
 #include "virmon/displacements/animation_control.h"
 #include "virmon/displacements/line_model.h"
 #include "virmon/displacements/th_form.h"
+#include "virmon/displacements/th_frame.h"
 #include "virmon/displacements/time_history_files.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -142,6 +143,44 @@ TEST_F(AnimationControlTest, TheTimeHistoryTickStartsAgainPastTheLastStep) {
     EXPECT_EQ(TimeHistory.TimeHistoryStep, 10);
     TimeHistoryAnimationTick();
     EXPECT_EQ(TimeHistory.TimeHistoryStep, 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// Each time-history frame flips the picture pair: with AnimationFrame 1 the
+// first frame (flag 0 becomes 1) draws and shows EKR(2) and hides EKR(1),
+// the next (flag 1 becomes 0) draws EKR(1) and hides EKR(2). The window
+// is not touched while the time history does not play.
+TEST_F(AnimationControlTest, TheTimeHistoryFrameFlipsThePicturePair) {
+    model::SeismicResults = model::SeismicResultsState{};
+    model::SeismicResults.DiaphragmCount = 1;
+    TimeHistory.DofCount = 3;
+    TimeHistory.TimeHistoryStepCount = 1;
+    TimeHistory.History.assign(3 * 4, 0.0);
+    TimeHistoryFrame = TimeHistoryFrameState{};
+    TimeHistoryFrame.AnimationFrame = 1;
+    TimeHistoryFrameModel frame;
+    frame.MaxX = 4;
+    frame.MinY = -3;
+    frame.TopLevel = 3;
+    MainState.PlanWidth = 395;
+    MainState.PlanHeight = 295;
+    MainState.TimeHistoryPlaying = 0;
+    w->EKR[1].SetVisible(true);
+    DrawTimeHistoryFrame(1, frame);
+    EXPECT_EQ(TimeHistoryFrame.AnimationBufferFlag, 1);
+    EXPECT_TRUE(w->EKR[2].Visible());
+    EXPECT_FALSE(w->EKR[1].Visible());
+    DrawTimeHistoryFrame(1, frame);
+    EXPECT_EQ(TimeHistoryFrame.AnimationBufferFlag, 0);
+    EXPECT_TRUE(w->EKR[1].Visible());
+    EXPECT_FALSE(w->EKR[2].Visible());
+    EXPECT_EQ(CurrentTimeHistoryWindow(), nullptr);
+    TimeHistoryFrame = TimeHistoryFrameState{};
 }
 
 }  // namespace

@@ -17,12 +17,14 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/ui/result_surface.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
@@ -1119,3 +1121,204 @@ TEST_F(DemoFrameStages, ABeamStageBlockHoldsTheSlabStripsToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored label's text without the blanks that fill it to its length.
+std::string Trimmed(std::string t) {
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
+const virmon::DiagramLabel* LabelNamed(const std::string& text) {
+    for (int i = 1; i <= virmon::Sheets.DiagramLabelCount; ++i)
+        if (Trimmed(virmon::Sheets.DiagramLabels[i].LabelText) == text) return &virmon::Sheets.DiagramLabels[i];
+    return nullptr;
+}
+
+}  // namespace
+
+// A column stands between its own top and bottom levels, not the storey
+// levels: raise the top of a storey-2 column by 0.4 m and lower its foot by
+// 0.2 m and its name label (first line at the middle height - s/2) moves up
+// by (0.4 - 0.2) / 2 = 0.1 m, that is 0.1 x scale pixels, while the frame's
+// fit (the top storey's columns) stays the same.
+TEST_F(DemoFrameDrawing, AColumnsLinesAndLabelsTakeItsOwnTopAndBottomLevels) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 0;
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    int row = 0;
+    for (const FrameColumn& c : FrameDrawing.Columns)
+        if (model::MemberStorey(Model.ColumnTable[c.Row].Number, Model.ColumnDivisor) == 2) row = c.Row;
+    ASSERT_GT(row, 0);
+    const std::string name = "S" + std::to_string(Model.ColumnTable[row].Number);
+    model::ColumnEntry& e = Model.ColumnTable[row];
+    // The demo's storey-2 column runs from level 1 to level 2.
+    ASSERT_NEAR(e.V22, Model.StoreyTable[2].Level, 1e-4);
+    ASSERT_NEAR(e.V23, Model.StoreyTable[1].Level, 1e-4);
+    e.V22 += 0.4f;
+    e.V23 -= 0.2f;
+    direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    ASSERT_GT(k.Scale, 15);
+    const double s = std::clamp(k.Scale / 6, 7.0, 72.0);
+    auto py = [&](double z) { return k.OffsetY + k.Scale * (k.Height - z); };
+    const DiagramLabel* label = LabelNamed(name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->LabelY, (py(e.V22) + py(e.V23)) / 2 - s / 2, 1.0);
+    // Its top joint number stands s below its own top.
+    VM rec;
+    rt::Get(model::ColumnFileNo, row, rec);
+    const DiagramLabel* top = nullptr;
+    for (int i = 1; i <= Sheets.DiagramLabelCount; ++i)
+        if (Trimmed(Sheets.DiagramLabels[i].LabelText) == std::to_string(rec.Get(VM::TopJoint)) &&
+            std::fabs(Sheets.DiagramLabels[i].LabelY - (py(e.V22) + s)) < 1.0)
+            top = &Sheets.DiagramLabels[i];
+    EXPECT_NE(top, nullptr);
+}
+
+// The value labels of the columns are written "####0.##" in the force unit,
+// rounded, not cut: an axial force of 12.349 shows "N=12.35", -12.341 shows
+// "N=-12.34", 0.5 shows "N=0.5"; with the unit factor 10, 1.5 shows "N=15".
+TEST_F(DemoFrameDrawing, TheValueLabelsOfTheColumnsAreFormattedInTheForceUnit) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_FALSE(FrameDrawing.Columns.empty());
+    const int row = FrameDrawing.Columns.front().Row;
+    VM rec;
+    rt::Get(model::ColumnFileNo, row, rec);
+    const double before = model::Options.ForceUnitFactor;
+    struct Case {
+        float axial;
+        double unit;
+        const char* text;
+    };
+    for (const Case& t : {Case{12.349f, 1, "N=12.35"}, Case{-12.341f, 1, "N=-12.34"}, Case{0.5f, 1, "N=0.5"},
+                          Case{1.5f, 10, "N=15"}}) {
+        rec.Set(VM::AxialForce, 1, t.axial);
+        rt::Put(model::ColumnFileNo, row, rec);
+        model::Options.ForceUnitFactor = t.unit;
+        direction = 2, axis = 1;
+        ShowFrameWindow(direction, axis, 0);
+        EXPECT_NE(LabelNamed(t.text), nullptr) << t.text;
+    }
+    model::Options.ForceUnitFactor = before;
+}
+
+// A beam end on a column lies on the axis of the column's node that stands
+// more across the beam line, not on the beam's own end axis: move the node
+// of the column at x = 5 of the front line onto a new axis x = 5.25 and the
+// storey-2 span 5..10 runs from 5.25 to 10, its name label at
+// (x(5.25) + x(10)) / 2 + 10 pixels.
+TEST_F(DemoFrameDrawing, ABeamEndOnAColumnLiesOnTheAxisOfTheColumnsNode) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameBeam* span = nullptr;
+    for (const FrameBeam& b : FrameDrawing.Beams)
+        if (Storey(Model.BeamTable[b.Row]) == 2 && std::fabs(std::min(b.S1, b.S2) - 5) < 1e-3 &&
+            std::fabs(std::max(b.S1, b.S2) - 10) < 1e-3)
+            span = &b;
+    ASSERT_NE(span, nullptr);
+    const int row = span->Row;
+    BR rec;
+    rt::Get(model::BeamFileNo, row, rec);
+    const bool startAt5 = std::fabs(span->S1 - 5) < 1e-3;
+    const int column = startAt5 ? rec.Get(BR::StartColumn) : rec.Get(BR::EndColumn);
+    ASSERT_GE(column, 1);
+    ASSERT_LT(rec.Get(BR::StartSupportOuter) + rec.Get(BR::StartSupportInner), 1.3f);
+    ASSERT_LT(rec.Get(BR::EndSupportInner) + rec.Get(BR::EndSupportOuter), 1.3f);
+    model::NodeEntry& n = Model.NodeTable[model::MemberInStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor)];
+    // The node's first-family axis (x = a y + b) is the one across the front line.
+    ASSERT_NEAR(common::Axes.XAxisTable[n.XAxisId - 1000].Coefficient2, 5, 1e-4);
+    const int fresh = 999;
+    common::Axes.XAxisTable[fresh].Coefficient1 = 0;
+    common::Axes.XAxisTable[fresh].Coefficient2 = 5.25f;
+    n.XAxisId = 1000 + fresh;
+    direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    ASSERT_GT(k.Scale, 15);
+    auto px = [&](double s) { return k.OffsetX + k.Scale * s; };
+    const std::string name = (rec.Get(BR::PanelRecord) >= 1 ? std::string("P") : common::ElementLetter("K")) +
+                             std::to_string(Model.BeamTable[row].Number);
+    const DiagramLabel* label = LabelNamed(name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->LabelX, (px(5.25) + px(10)) / 2 + 10, 1.0);
+    common::Axes.XAxisTable[fresh] = common::AxisEntry{};
+}
+
+// In case 0 a wall panel of the frame shows its two label values in colour
+// 14, the first at its middle top and the second at its middle bottom.
+TEST_F(DemoFrameCapacities, APanelInCaseZeroShowsItsTwoLabelValues) {
+    OpenCapacities();
+    const int panelBeam = FirstPanelBeam();
+    ASSERT_GT(panelBeam, 0);
+    BR beam;
+    rt::Get(model::BeamFileNo, panelBeam, beam);
+    const int panel = beam.Get(BR::PanelRecord);
+    VM w;
+    rt::Get(model::PanelFileNo, panel, w);
+    w.Set(VM::WallFirstJoint, 4321.0f);
+    w.Set(VM::WallSecondJoint, 8765.5f);
+    rt::Put(model::PanelFileNo, panel, w);
+    const model::BeamEntry& e = Model.BeamTable[panelBeam];
+    std::int32_t direction = e.LineAxis <= 2000 ? 1 : 2, axis = e.LineAxis - (direction == 1 ? 1000 : 2000);
+    MainState.CombinationCode = 0;
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_GT(FrameWindow.Kept.Scale, 15);
+    const DiagramLabel* top = LabelNamed("4321");
+    const DiagramLabel* bottom = LabelNamed("8765.5");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(top->LabelColour, 14);
+    EXPECT_EQ(bottom->LabelColour, 14);
+    EXPECT_LT(top->LabelY, bottom->LabelY);
+    EXPECT_EQ(top->LabelX, bottom->LabelX);
+}
+
+// A wall strut runs between the columns' own levels: flag 1 from the top of
+// the start column to the bottom of the end column. Lower the start
+// column's top by 0.5 m and the strut starts 0.5 x scale pixels lower, at
+// (x of the wall's start, y of the column's new top).
+TEST_F(DemoFrameDrawing, AWallStrutRunsBetweenTheColumnsOwnLevels) {
+    Open({"--infill-wall-analysis"});
+    model::OpenWallMemberFiles(model::Paths.ProjectBasePath, 0);
+    ASSERT_GE(model::ResultFiles.WallMemberRecordCount, 1);
+    using WR = model::WallMemberRecord;
+    MainState.CombinationCode = 17;
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    // A wall of the front line (y = 0) with a strut of flag 1 in case 17.
+    int column = 0;
+    double x1 = 0;
+    for (int k = 1; k <= model::ResultFiles.WallMemberRecordCount && column == 0; ++k) {
+        WR w;
+        rt::Get(model::WallMemberFileNo, k, w);
+        if (w.Get(WR::StrutFlag(17)) != 1 || std::fabs(w.Get(WR::StartY)) > 1e-3 || std::fabs(w.Get(WR::EndY)) > 1e-3)
+            continue;
+        column = w.Get(WR::FirstColumn);
+        x1 = w.Get(WR::StartX);
+    }
+    ASSERT_GT(column, 0);
+    Model.ColumnTable[column].V22 -= 0.5f;
+    direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    const int x = static_cast<int>(std::lround(k.OffsetX + k.Scale * x1));
+    const int y = static_cast<int>(std::lround(k.OffsetY + k.Scale * (k.Height - Model.ColumnTable[column].V22)));
+    // The strut's pixels around its start.
+    auto near = [&](int cy) {
+        int n = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (frame.GetPixel(x + dx, cy + dy) == gui::RGB(48, 80, 48)) ++n;
+        return n;
+    };
+    EXPECT_GE(near(y), 3) << x << " " << y << " " << near(y - static_cast<int>(0.5 * k.Scale));
+}

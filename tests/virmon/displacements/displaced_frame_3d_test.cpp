@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/project/working_folder.h"
+#include "model/results/fea_model_file.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "support/temp_folder.h"
@@ -19,6 +20,7 @@
 #include "platform/gui/controls_lists.h"
 #include "virmon/displacements/animation_control.h"
 #include "virmon/displacements/displaced_frame_3d.h"
+#include "virmon/displacements/fea_joint_match.h"
 #include "virmon/displacements/joint_readout.h"
 #include "virmon/displacements/line_model.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -384,6 +386,107 @@ TEST_F(DisplacedFrameTest, TheReadOutFindsTheLowestJointWithin9Pixels) {
     model::SeismicResults.JointCount = 0;
     ShowJointDisplacement(100, 100);
     EXPECT_EQ(PickedJoint(), 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// Joints 2 and 3 sink by 4 mm and 2 mm in case 1 (no diaphragm, so no plan
+// motion from ".DIS"); the peak 0.02 m at 40 px/m gives s = 40 / 0.02 / 40 = 50.
+class DisplacedCurvesTest : public DisplacedFrameTest {
+protected:
+    void SetUp() override {
+        DisplacedFrameTest::SetUp();
+        model::SeismicResults.DiaphragmCount = 1;
+        model::SeismicResults.CaseStride = 15;
+        std::vector<float> dis(15, 0.0f);
+        dis[3 * 2 - 1] = 0.004f;
+        dis[3 * 3 - 1] = 0.002f;
+        WriteDisplacements(dis);
+        LineModel.CaseDisplacementPeaks[1] = {0.01, 0.02};
+        MainState.CombinationCode = 1;
+        FeaJointMatch = FeaJointMatchState{};
+        model::FeaModel = model::FeaModelTables{};
+    }
+    void TearDown() override {
+        model::ResultFiles = model::ResultFileState{};
+        FeaJointMatch = FeaJointMatchState{};
+        model::FeaModel = model::FeaModelTables{};
+    }
+};
+
+// A curved beam from (0, 0) to (4, 0) at level 3 with a rise of 50 cm: its
+// arc of 16 segments has 17 points from end to end, bulging 0.5 m across
+// the chord at its middle point (2, +-0.5); the level runs from
+// z1' = 3 - 50 x 0.004 = 2.8 by (z2' - z1') / 16 = (2.9 - 2.8) / 16 a
+// segment, 2.85 at the middle.
+TEST_F(DisplacedCurvesTest, ACurvedBeamRunsAlongItsArcRisingEvenly) {
+    FrameLine& l = AddFrameLine(2, 3, 0, 0, 0, 0, 4, 0, 3, 3, LineBeam, 1);
+    l.CurveRise = 50;
+    const DisplacedFrameGeometry g = BuildDisplacedFrame(1, 2);
+    ASSERT_NEAR(g.Scale, 50, 1e-9);
+    ASSERT_EQ(g.Lines.size(), 1u);
+    const auto& p = g.Lines[0].Points;
+    ASSERT_EQ(p.size(), 17u);
+    EXPECT_NEAR(p[0][0], 0, 1e-5);
+    EXPECT_NEAR(p[0][2], 0, 1e-5);
+    EXPECT_NEAR(p[0][1], 2.8, 1e-5);
+    EXPECT_NEAR(p[16][0], 4, 1e-5);
+    EXPECT_NEAR(p[16][2], 0, 1e-5);
+    EXPECT_NEAR(p[16][1], 2.9, 1e-5);
+    EXPECT_NEAR(p[8][0], 2, 1e-4);
+    EXPECT_NEAR(std::fabs(p[8][2]), 0.5, 1e-4);
+    EXPECT_NEAR(p[8][1], 2.85, 1e-5);
+}
+
+// With finite-element results an end takes the displacements of its
+// matched finite-element joint: joint 2 is finite-element joint 1 with
+// ux = 10 mm, uy = 20 mm, uz = -4 mm, so v = 4 mm. A straight beam from joint
+// 2 to an end without joint: that end takes joint 2 too, and both ends move
+// to X + 50 x 0.01, Y + 50 x 0.02, Z - 50 x 0.004 (0.5, 1.0 and -0.2). A
+// release mark keeps its end without joint where it is. A curved beam's arc
+// runs between its ends moved by 50 x (ux, uy).
+TEST_F(DisplacedCurvesTest, FiniteElementResultsMoveTheEndsOfTheirMatchedJoints) {
+    model::ResultFiles.FeaResultsFlag = 1;
+    FeaJointMatch.FeaJointMap.assign(10, 0);
+    FeaJointMatch.FeaJointMap[2] = 1;
+    model::FeaModel.FeaGdep.resize(3);
+    model::FeaModel.FeaGdep[1].SetDisp(1, 1, 0.01f);
+    model::FeaModel.FeaGdep[1].SetDisp(1, 2, 0.02f);
+    model::FeaModel.FeaGdep[1].SetDisp(1, 3, -0.004f);
+    AddFrameLine(2, 0, 0, 0, 0, 0, 4, 0, 3, 3, LineBeam, 1);
+    AddFrameLine(2, 0, 0, 0, 0, 0, 0, 1, 3, 3, LineReleaseMark, 2);
+    FrameLine& curved = AddFrameLine(2, 3, 0, 0, 0, 0, 4, 0, 3, 3, LineBeam, 3);
+    curved.CurveRise = 50;
+    const DisplacedFrameGeometry g = BuildDisplacedFrame(1, 2);
+    ASSERT_NEAR(g.Scale, 50, 1e-9);
+    ASSERT_EQ(g.Lines.size(), 3u);
+    const auto& beam = g.Lines[0].Points;
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(beam[static_cast<std::size_t>(k)][0], 4 * k + 0.5, 1e-5) << k;
+        EXPECT_NEAR(beam[static_cast<std::size_t>(k)][2], 1.0, 1e-5) << k;
+        EXPECT_NEAR(beam[static_cast<std::size_t>(k)][1], 2.8, 1e-5) << k;
+    }
+    const auto& mark = g.Lines[1].Points;
+    EXPECT_NEAR(mark[0][0], 0.5, 1e-5);
+    EXPECT_NEAR(mark[1][0], 0, 1e-5);
+    EXPECT_NEAR(mark[1][2], 1, 1e-5);
+    EXPECT_NEAR(mark[1][1], 3, 1e-5);
+    // The arc's first end at (0.5, 1.0); joint 3 has no match and stays at (4, 0).
+    const auto& arc = g.Lines[2].Points;
+    ASSERT_EQ(arc.size(), 17u);
+    EXPECT_NEAR(arc[0][0], 0.5, 1e-5);
+    EXPECT_NEAR(arc[0][2], 1.0, 1e-5);
+    EXPECT_NEAR(arc[16][0], 4, 1e-5);
+    EXPECT_NEAR(arc[16][2], 0, 1e-5);
+    // The joint table holds the finite-element values.
+    const JointDisplacementRow& j2 = LineModel.JointDisplacementTable[2];
+    EXPECT_FLOAT_EQ(j2[2], 0.01f);
+    EXPECT_FLOAT_EQ(j2[3], 0.02f);
+    EXPECT_FLOAT_EQ(j2[4], 0.004f);
 }
 
 }  // namespace

@@ -127,3 +127,47 @@ TEST_F(THframeTest, TheRotationTurnsTheSquaresCorners) {
 }
 
 }  // namespace
+
+namespace {
+
+// A curved beam seen in plan (x across, y down the picture) from (0, 0) to
+// (3, 0) with a rise of 100 cm: its arc apex lies 1 m off the chord at
+// x = 1.5. End 1 on no diaphragm stays, end 2 on diaphragm 1 moves by
+// g x 0.1 = 3 / 0.1 / 10 x 0.1 = 0.3 m along X; arc point j + 1 moves by
+// j x 0.3 / 16, so the apex (point 9, j = 8) moves by 0.15 m to x = 1.65 and
+// the end reaches x = 3.3.
+TEST_F(THframeTest, ACurvedBeamIsBentByItsEndsMotionInSixteenths) {
+    TimeHistoryFrameLine beam;
+    beam.K1 = 0;
+    beam.K2 = 1;
+    beam.X[0] = 0;
+    beam.X[1] = 3;
+    beam.Y[0] = beam.Y[1] = 0;
+    beam.Z[0] = beam.Z[1] = 3;
+    beam.Kind = 9;
+    beam.CurveRise = 100;
+    model.Lines = {beam};
+    model.Project = [](double x, double y, double, double& px, double& py) {
+        px = x;
+        py = y;
+    };
+    TimeHistoryCurves.MaxStoreyMotion[0] = 0.1;
+    Frame f;
+    DrawTimeHistoryPicture(f.p, 1, model, 395, 295);
+    const gui::Color blue = gui::RGB(64, 64, 255);
+    // Picture y of a plan y: (y - MinY) x scale + 40 with MinY = -3.
+    const auto planY = [](double y) { return static_cast<int>((y + 3) * Scale + 40 + 0.5); };
+    const bool apexAbove = Near(f.p, PixelX(1.65), planY(-1), blue);
+    const bool apexBelow = Near(f.p, PixelX(1.65), planY(1), blue);
+    EXPECT_TRUE(apexAbove || apexBelow);
+    const double side = apexAbove ? -1 : 1;
+    // Point 5 (j = 4) of the arc of radius (1.5^2 + 1) / 2 = 1.625 about
+    // (1.5, 0.625 inside): a quarter along its angle of 2 x asin(1.5 / 1.625),
+    // at (0.5986, 0.7271 out); moved by 4 x 0.3 / 16 = 0.075 to x = 0.6736.
+    EXPECT_TRUE(Near(f.p, PixelX(0.6736), planY(side * 0.7271), blue));
+    EXPECT_FALSE(Near(f.p, PixelX(0.5986), planY(side * 0.7271), blue));
+    EXPECT_TRUE(Near(f.p, PixelX(0), planY(0), blue));
+    EXPECT_TRUE(Near(f.p, PixelX(3.3), planY(0), blue));
+}
+
+}  // namespace
