@@ -106,7 +106,7 @@ void ReadStairMesh() {
     if (!rt::FileExists(path)) return;
     const model::StairReadOutcome read =
         model::ReadStairMeshFile(path, std::clamp(model::Model.FloorCount, 0, 15001), model::StairMesh);
-    if (read.Result == model::StairReadOutcome::Damaged) TellReadFailure(read.Table, "writing");
+    for (const std::string& table : read.Tables) TellReadFailure(table, "writing");
 }
 
 void ShowFeaWindow() {
