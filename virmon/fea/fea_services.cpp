@@ -30,6 +30,7 @@
 namespace virmon {
 
 FeaViewStateValues FeaViews;
+std::vector<float> SharedWorkArray(1, 0.0f);
 
 namespace {
 
@@ -85,6 +86,8 @@ void ReadFeaModel(int32_t& failed) {
     }
     if (!model::ReadFeaModeFile(model::ResultPath(base, ".FeaMod"), model::FeaModel))
         TellReadFailure("FeaModePeriod", "reading");
+    if (SharedWorkArray.empty()) SharedWorkArray.resize(1);
+    SharedWorkArray[0] = 1000;
     model::FeaDeriveInputs in;
     in.StoreyCount = model::Model.StoreyCount;
     in.FeaOptionFlag = model::FeaAnalysisOption(model::Model);

@@ -45,9 +45,13 @@ protected:
 
 TEST_F(FeaServicesTest, DemoModelReachesTheChecksAndTheBlockReport) {
     ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model"}));
+    SharedWorkArray.assign(1, 0.0f);
     std::int32_t failed = 9;
     ReadFeaModel(failed);
     EXPECT_EQ(failed, 0);
+    // Reading the model leaves 1000 in the first element of the work array.
+    ASSERT_FALSE(SharedWorkArray.empty());
+    EXPECT_FLOAT_EQ(SharedWorkArray[0], 1000.0f);
     const model::FeaModelTables& t = model::FeaModel;
     ASSERT_TRUE(t.Loaded());
     EXPECT_GT(t.FeaModeCount, 0);
