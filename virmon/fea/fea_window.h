@@ -161,6 +161,10 @@ struct View3DPause {
 // program's data.
 std::string CameraPicturePath(int n);
 std::string CameraShutterPath();
+// The shutter sound the program carries (a RIFF WAVE file), and writing it to
+// the shutter path when that file is missing; false when it cannot be written.
+std::string ShutterSoundBytes();
+bool EnsureShutterSound();
 // The legend strip and the caption line under a saved picture of the view.
 void FeaGerPrint(QImage& image, const std::string& caseText, const std::string& componentText);
 

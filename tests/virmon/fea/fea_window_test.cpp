@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/paths.h"
 
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -612,6 +614,25 @@ namespace virmon {
 namespace {
 
 class FeaCameraTest : public FeaWindowTest {};
+
+TEST_F(FeaCameraTest, AMissingShutterSoundIsWrittenFromTheProgramsOwnCopy) {
+    Fea3D& w = OpenWindow();
+    std::filesystem::remove(rt::ResolvePath(CameraShutterPath()));
+    ASSERT_FALSE(rt::FileExists(CameraShutterPath()));
+    w.Command1_Click(1);
+    EXPECT_TRUE(rt::FileExists(CameraPicturePath(1)));
+    ASSERT_TRUE(rt::FileExists(CameraShutterPath()));
+    std::ifstream in(rt::ResolvePath(CameraShutterPath()), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // 44 header bytes and 0.12 s of 8-bit mono at 11025 Hz: 1323 samples;
+    // the RIFF size is 36 + 1323 = 1359 = 0x054F.
+    ASSERT_EQ(bytes.size(), 44u + 1323u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 0x4Fu);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[5]), 0x05u);
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+}
 
 TEST_F(FeaCameraTest, PictureIsCroppedWithItsLegendAndTheProgramFolderIsNotWritten) {
     Fea3D& w = OpenWindow();
