@@ -38,6 +38,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/report/diaphragm_stress_report.h"
 #include "virmon/startup/startup_state.h"
 #include "virmon/seismic/fea_vector_file.h"
 #include "virmon/toolwindows/toolwindow_services.h"
@@ -735,6 +736,37 @@ TEST_F(FeaCameraTest, FrameHidesTwoSecondsAfterThePointerFirstLeft) {
     EXPECT_EQ(w.CameraShown, 1);
     w.CameraFrameTick(false, 102.1);
     EXPECT_EQ(w.CameraShown, 0);
+}
+
+// The graphic report's picture of the view carries the window's legend strip
+// under the drawing, as a camera picture does.
+TEST_F(FeaCameraTest, TheGraphicReportsPictureCarriesTheLegendStrip) {
+    ZovMain main;
+    ASSERT_EQ(MainWindow(), &main);
+    Fea3D& w = OpenWindow();
+    ASSERT_GT(FeaDisplay.FeaComponent, 0);
+    ASSERT_LT(FeaDisplay.FeaComponent, 8);
+    CaptureFeaPicture();
+    const QImage pic = main.SCRimg.Image();
+    // Cropped to the drawing: narrower than the window's 635-pixel view.
+    ASSERT_GT(pic.height(), 40);
+    EXPECT_LT(pic.width(), static_cast<int>(w.SCR.ScaleWidth()) - 1);
+    // The ten boxes stand from 20 pixels above the bottom to 2 above it:
+    // along the row 8 above the bottom most pixels are band colours.
+    const int y = pic.height() - 8;
+    int bandPixels = 0;
+    for (int x = 0; x < pic.width(); ++x) {
+        const QColor c = pic.pixelColor(x, y);
+        for (int b = 1; b <= 10; ++b) {
+            const std::int32_t rgb = FeaDisplay.FeaBandRgb[b];
+            if (std::abs(c.red() - (rgb & 0xFF)) <= 3 && std::abs(c.green() - ((rgb >> 8) & 0xFF)) <= 3 &&
+                std::abs(c.blue() - ((rgb >> 16) & 0xFF)) <= 3) {
+                ++bandPixels;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(bandPixels, pic.width() / 2);
 }
 
 // While the window stands the main window's command button 7 shows pressed;
