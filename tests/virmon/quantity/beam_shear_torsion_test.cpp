@@ -30,6 +30,7 @@
 #include "support/temp_folder.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/quantity/beam_shear_torsion.h"
+#include "virmon/quantity/beam_shear_torsion_work.h"
 #include "virmon/startup/project_values.h"
 
 namespace {
@@ -293,6 +294,72 @@ TEST_F(DemoShearTorsion, UniformSpacingOptionTakesTheZoneSpacingEverywhere) {
         EXPECT_EQ(after.Get(K::StirrupSpacing2), flagged ? 0 : 10);
         EXPECT_EQ(after.Get(K::StirrupDiameter), r.Get(K::StirrupDiameter));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The summary lines from a check's values set by hand, where the section's
+// capacities differ from what the line's own span figures would give.
+class ShearTorsionSummaryLines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::PendingReportLines = common::PendingLineState{};
+        common::Language.EnglishFlag = 0;
+        model::Options.ForceUnitFactor = 1;
+        w.bw = 30;
+        w.fck = 250;
+        w.fywd = 4200;
+        w.fyd = 4200;
+        w.Section.d = 47.5;
+        w.dL = w.dR = 67.5;
+        w.Rebar.Set(K::StirrupDiameter, 8);
+        w.InWork.Set(K::StirrupSpacing, 25);
+    }
+    void TearDown() override { model::Options = model::OptionsState{}; }
+    static const std::string& Line(int i) { return common::PendingReportLines.PendingLineText[i]; }
+    virmon::ShearTorsionWork w;
+};
+
+TEST_F(ShearTorsionSummaryLines, AciLineThreeComparesTheSectionsCapacityWithVd) {
+    // Asw = 2·8²/127.3 = 1.0055 cm², s = 25: the line's Vw = 1.0055/25·4200·
+    // 47.5/1000 = 8.02 t and φ·(Vc + Vw) = 0.85·(12.113 + 8.024) = 17.1 t.
+    // The section's Vr (the end zones' closer stirrups) is 40 t, above
+    // Vd = 20 t: the sign is " > " though 17.1 is below 20.
+    w.Aci = true;
+    w.phi = 0.85;
+    w.Section.Vc = w.Section.VcWithD = 12.113;
+    w.Section.Vr = 40;
+    w.Vmax = 20;
+    virmon::WriteShearTorsionReport(w);
+    EXPECT_NE(Line(3).find("Vr=â·(Vc+Vw)=0.85·20.1=17.1 t >  Vd="), std::string::npos) << Line(3);
+    // And a capacity below Vd gives " < " even when the span's figure is above.
+    w.Section.Vr = 15;
+    w.Vmax = 16;
+    virmon::WriteShearTorsionReport(w);
+    EXPECT_NE(Line(3).find("=17.1 t <  Vd="), std::string::npos) << Line(3);
+}
+
+TEST_F(ShearTorsionSummaryLines, Ts500LinesOneAndSixShowTheSectionsVcAndVcr) {
+    // fctd = 11.658: Vcr = 0.65·11.658·30·47.5/1000 = 10.798 t with d; with
+    // end-zone stirrups Vc = min(VcL, VcR) = 0.8·0.65·11.658·30·67.5/1000
+    // = 0.8·15.345 = 12.276 t (0.8·Vcr of d would be 8.6).
+    w.Aci = false;
+    w.fctd = 11.658;
+    w.Section.Vcr = 10.798;
+    w.Section.VcrL = w.Section.VcrR = 15.345;
+    w.Section.Vc = 12.276;
+    w.Section.VcWithD = 8.638;
+    w.Section.Tcr = 3.027;
+    w.GovernRight = 1;
+    w.Rows[1].V2 = 5.25;
+    w.Rows[1].T2 = 1.5;
+    w.Rows[1].Right = 0.36;
+    virmon::WriteShearTorsionReport(w);
+    EXPECT_NE(Line(1).find("=10.8t  Vc=0.80·Vcr=12.3t"), std::string::npos) << Line(1);
+    // Line 6 divides by the Vcr of line 1, 10.798, not the end's 15.345.
+    EXPECT_NE(Line(6).find("(5.25/10.798)² + (1.5/3.027)²"), std::string::npos) << Line(6);
 }
 
 }  // namespace
