@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 #include <GL/gl.h>
@@ -480,27 +481,42 @@ void Fea3D::Form_Resize() {
 }
 
 void Fea3D::Form_Unload(int&) {
-    if (FeaWindow.FeaViewportLive > 0 && OglX) {
-        FeaWindow.FeaViewportLive = 0;
-        OglX->Unload();
-        OglX.reset();
-    }
+    // Each step on its own: an error of one leaves the others to run.
+    auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (const std::exception&) {
+        }
+    };
+    step([&] {
+        if (FeaWindow.FeaViewportLive > 0 && OglX) {
+            FeaWindow.FeaViewportLive = 0;
+            OglX->Unload();
+        }
+    });
+    step([&] { OglX.reset(); });
     FeaWindow.FeaViewportLive = 0;
-    if (ZovMain* main = MainWindow()) {
-        main->SetEnabled(true);
-        static_cast<common::MainWindowPort&>(*main).SetButtonPressed(7, false);
-    }
+    step([] {
+        if (ZovMain* main = MainWindow()) {
+            main->SetEnabled(true);
+            static_cast<common::MainWindowPort&>(*main).SetButtonPressed(7, false);
+        }
+    });
     FeaWindow.FeaWindowOpen = 0;
-    Timer3.SetEnabled(false);
-    if (VIEW3D* view = View3DWindow(); view && view->Loaded()) {
-        view->Timer1.SetEnabled(true);
-        view->Show();
-        SelectView3DContext();
-    }
+    step([&] { Timer3.SetEnabled(false); });
+    step([] {
+        if (VIEW3D* view = View3DWindow(); view && view->Loaded()) {
+            view->Timer1.SetEnabled(true);
+            view->Show();
+            SelectView3DContext();
+        }
+    });
     InitState = 0;
     if (FeaDisplay.TopBarPage == 3) FeaDisplay.TopBarPage = 1;
     // The main window's top bar leaves the diaphragm page with the window.
-    if (ZovMain* main = MainWindow(); main && main->ZovTopBar1.TabPage() == 3) main->ZovTopBar1.SetTabPage(1);
+    step([] {
+        if (ZovMain* main = MainWindow(); main && main->ZovTopBar1.TabPage() == 3) main->ZovTopBar1.SetTabPage(1);
+    });
 }
 
 // The caption bar's OK: the window goes and the 3D view starts again with a

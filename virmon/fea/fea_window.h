@@ -83,6 +83,7 @@ public:
     // The activation handler run from code (a window shown where no window
     // manager activates it).
     void Activate() { Form_Activate(); }
+    void Deactivate() { Form_Deactivate(); }
     void SetupFeaViewport();
     void RedrawSequence();
     void DrawAllDetail(std::int32_t list);

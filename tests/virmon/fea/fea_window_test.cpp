@@ -769,6 +769,38 @@ TEST_F(FeaCameraTest, TheGraphicReportsPictureCarriesTheLegendStrip) {
     EXPECT_GT(bandPixels, pic.width() / 2);
 }
 
+// Once laid out, the window keeps its own display choice: leaving it saves
+// the choice, coming back restores it over what another view left.
+TEST_F(FeaWindowTest, ActivationRestoresTheChoiceThatDeactivationSaved) {
+    Fea3D& w = OpenWindow();
+    ASSERT_EQ(w.InitState, 2);
+    // The user's choice while the window is active.
+    FeaDisplay.FeaComponent = 3;
+    FeaDisplay.FeaLoadCase = 2;
+    FeaDisplay.FeaMode = 0;
+    model::Settings.Fea3DYazJoint = 1;
+    model::Settings.FeaGridDraw = 1;
+    model::Settings.Fea3DOnlyStory = 0;
+    w.Deactivate();
+    EXPECT_EQ(FeaWindow.FeaViewState.Component, 3);
+    EXPECT_EQ(FeaWindow.FeaViewState.LoadCase, 2);
+    // Another view changes the shared globals.
+    FeaDisplay.FeaComponent = 6;
+    FeaDisplay.FeaLoadCase = 9;
+    FeaDisplay.FeaMode = 2;
+    model::Settings.Fea3DYazJoint = 0;
+    model::Settings.FeaGridDraw = 0;
+    model::Settings.Fea3DOnlyStory = 1;
+    w.Activate();
+    EXPECT_EQ(FeaDisplay.FeaComponent, 3);
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 2);
+    EXPECT_EQ(FeaDisplay.FeaMode, 0);
+    EXPECT_EQ(model::Settings.Fea3DYazJoint, 1);
+    EXPECT_EQ(model::Settings.FeaGridDraw, 1);
+    EXPECT_EQ(model::Settings.Fea3DOnlyStory, 0);
+    EXPECT_EQ(w.InitState, 2);
+}
+
 // While the window stands the main window's command button 7 shows pressed;
 // the unload releases it.
 TEST_F(FeaWindowTest, TheMainWindowsButtonSevenShowsPressedWhileTheWindowStands) {
