@@ -749,6 +749,9 @@ void Fea3D::Overlay() {
         return;
     }
     float f = 1;
+    // The legend's unit rule; its stair-model and masonry-tool cases do not
+    // arise here (this window shows the whole building, and the camera turns
+    // the overlay off while it draws).
     const std::string unit = FeaLegendUnit(d.FeaComponent, f);
     if (d.FeaComponent >= 8) {
         if (font >= 1) OglX->glPrint2D(unit, font, 0, static_cast<float>(b + 30), 6, 0, 0);

@@ -226,6 +226,76 @@ TEST_F(FeaWindowTest, AModeOnViewTakesEveryJointsVectorOfTheModeVectorFile) {
     EXPECT_GT(moving, 0);
 }
 
+// Mode shapes written by hand: every joint moves dx = 0.1·(its storey + 1)
+// in mode 1, except a top-storey joint A and a base joint C with no shape.
+// A takes the shape of the other end of its first kind-0 member; C keeps
+// none. The largest weighted displacement, k = min(2, 3/s) (s = 1 at the
+// base) times the shape, is storey 2's 1.5·0.3 = 0.45 (storey 0: 2·0.1,
+// storey 1: 2·0.2, storey 3: 1·0.4).
+TEST_F(FeaWindowTest, AJointWithoutAModeShapeTakesItsMembersOtherEndAndTheLargestIsWeighted) {
+    Fea3D& w = OpenWindow();
+    model::FeaModelTables& t = model::FeaModel;
+    ASSERT_EQ(model::Model.StoreyCount, 3);
+    const std::int32_t M = t.FeaModeCount, NJ = t.FeaJointCount;
+    ASSERT_GT(M, 0);
+    auto storey = [&](std::int32_t j) { return static_cast<int>(t.KoorG[static_cast<std::size_t>(j)].Get(model::FeaJointRecord::Storey)); };
+    // The demo's kind-0 members are one-joint supports: the first of them
+    // is made to join a top-storey joint A to a storey-2 joint B.
+    std::int32_t A = 0, B = 0, C = 0;
+    for (std::int32_t j = 1; j <= NJ; ++j) {
+        if (A == 0 && storey(j) == 3) A = j;
+        if (B == 0 && storey(j) == 2) B = j;
+        if (C == 0 && storey(j) == 0) C = j;
+    }
+    for (std::int32_t e = 1; e <= t.FeaMemberCount; ++e) {
+        model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(e)];
+        if (m.Get(model::FeaMemberRecord::Kind) != 0) continue;
+        m.Set(model::FeaMemberRecord::I, A);
+        m.Set(model::FeaMemberRecord::J, B);
+        break;
+    }
+    ASSERT_GT(A, 0);
+    ASSERT_GT(B, 0);
+    ASSERT_GT(C, 0);
+    std::string bytes(static_cast<std::size_t>(4 * NJ * 6 * M), '\0');
+    for (std::int32_t j = 1; j <= NJ; ++j) {
+        if (j == A || j == C) continue;
+        const float dx = 0.1f * static_cast<float>(storey(j) + 1);
+        std::memcpy(bytes.data() + 4 * (static_cast<std::size_t>(j - 1) * 6 * static_cast<std::size_t>(M)), &dx, 4);
+    }
+    testing_support::WriteFile(model::Paths.ProjectBasePath + ".FeaVec", bytes);
+    w.List1.SetListIndex(0);
+    ASSERT_EQ(FeaDisplay.FeaMode, 1);
+    EXPECT_FLOAT_EQ(t.FeaGdep[static_cast<std::size_t>(A)].Disp(20, 1), 0.3f);  // B's 0.1·(2 + 1)
+    EXPECT_FLOAT_EQ(t.FeaGdep[static_cast<std::size_t>(C)].Disp(20, 1), 0.0f);
+    // A at the top weighs 1: 1·0.3.
+    EXPECT_NEAR(FeaDisplay.FeaModeDispMax, 0.45, 1e-6);
+}
+
+// The overlay's ten bands along the bottom of the view: with b = 635 - 50 =
+// 585, band i runs from Rnd(58.5·(i - 1) + 5) to Rnd(58.5 + xi - 5), rows 1
+// to 19; component 1 takes colours 0..9, N22 (5) colours 1..10.
+TEST_F(FeaWindowTest, TheOverlayBandsStandAlongTheBottomInTheirColours) {
+    Fea3D& w = OpenWindow();
+    ASSERT_EQ(static_cast<int>(w.SCR.ScaleWidth()), 635);
+    const int starts[11] = {0, 5, 64, 122, 180, 239, 298, 356, 414, 473, 532};
+    for (int component : {1, 5}) {
+        FeaDisplay.FeaComponent = component;
+        FeaDisplay.FeaMode = 0;
+        w.RedrawSequence();
+        const QImage pic = w.SCR.Surface().Image();
+        const int y = pic.height() - 1 - 10;
+        for (int i = 1; i <= 10; ++i) {
+            const int x = starts[i] + 25;
+            const auto& c = FeaDisplay.FeaBandColour[component == 5 ? i : i - 1];
+            const QColor p = pic.pixelColor(x, y);
+            EXPECT_NEAR(p.red(), c[0] * 255 / 256, 3) << component << " " << i;
+            EXPECT_NEAR(p.green(), c[1] * 255 / 256, 3) << component << " " << i;
+            EXPECT_NEAR(p.blue(), c[2] * 255 / 256, 3) << component << " " << i;
+        }
+    }
+}
+
 TEST_F(FeaWindowTest, ComponentListMapsAroundTheSoilEntryAndFrameForcesDrawUndeformed) {
     Fea3D& w = OpenWindow();
     model::Model.SupportModel = 1;
