@@ -819,7 +819,9 @@ void Fea3D::DiyaframFea3D() {
     }
     double best = 0;
     int chosen = std::clamp<int>(model::Model.CurrentStorey, 1, std::max(1, storeys));
-    d.FeaLoadCase = 9;
+    // Without a storey of positive spread the current storey stays, shown
+    // under the case the collection ended on (11).
+    d.FeaLoadCase = 11;
     for (int i = 1; i <= storeys; ++i) {
         const std::array<double, 4>& r = spread[static_cast<std::size_t>(i)];
         const double sx = r[1] - r[0], sy = r[3] - r[2];

@@ -347,6 +347,57 @@ TEST_F(FeaWindowTest, DiaphragmPageChoosesTheStoreyOfTheLargestSpreadAndReturns)
     EXPECT_EQ(w.ZovForm1.Caption(), "FEA ANALIZ GERILME SONUCLARI");
 }
 
+// The diaphragm values set by hand (the resultant √(N11² + N22²) of cases 9
+// and 11): one storey-2 joint N = (3, 4) gives 5, one storey-3 joint
+// (0.6, 0.8) gives 1, every other joint 0; a base joint of 100 is never
+// chosen. Storey 2 spreads 5 in X and 0 in Y: case 9. With the same joint
+// at 5 under case 11 too, X and Y tie and Y (case 11) is shown.
+TEST_F(FeaWindowTest, TheDiaphragmPageShowsTheStoreyAndCaseOfTheLargestSpread) {
+    Fea3D& w = OpenWindow();
+    model::FeaModelTables& t = model::FeaModel;
+    auto storey = [&](std::int32_t j) { return static_cast<int>(t.KoorG[static_cast<std::size_t>(j)].Get(model::FeaJointRecord::Storey)); };
+    std::int32_t base = 0, two = 0, three = 0;
+    for (std::int32_t j = 1; j <= t.FeaJointCount; ++j) {
+        for (int c : {9, 11})
+            for (int row = 1; row <= 12; ++row) t.FeaGdep[static_cast<std::size_t>(j)].SetStress(c, row, 0);
+        if (base == 0 && storey(j) == 0) base = j;
+        if (two == 0 && storey(j) == 2) two = j;
+        if (three == 0 && storey(j) == 3) three = j;
+    }
+    ASSERT_GT(base, 0);
+    ASSERT_GT(two, 0);
+    ASSERT_GT(three, 0);
+    auto set = [&](std::int32_t j, int c, float n1, float n2) {
+        t.FeaGdep[static_cast<std::size_t>(j)].SetStress(c, 1, n1);
+        t.FeaGdep[static_cast<std::size_t>(j)].SetStress(c, 2, n2);
+    };
+    for (int c : {9, 11}) set(base, c, 60, 80);
+    set(two, 9, 3, 4);
+    set(three, 9, 0.6f, 0.8f);
+    model::Model.CurrentStorey = 1;
+    DiyaframFea3D();
+    EXPECT_EQ(model::Model.CurrentStorey, 2);
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 9);
+    EXPECT_EQ(w.Combo2.ListIndex(), 8);
+    DiyaframFea3DReturn();
+    set(two, 11, 3, 4);
+    model::Model.CurrentStorey = 1;
+    DiyaframFea3D();
+    EXPECT_EQ(model::Model.CurrentStorey, 2);
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 11);
+    EXPECT_EQ(w.Combo2.ListIndex(), 10);
+    DiyaframFea3DReturn();
+    // No storey spreads at all: the storey stays and the case the
+    // collection ended on, 11, is shown.
+    for (std::int32_t j : {base, two, three})
+        for (int c : {9, 11}) set(j, c, 0, 0);
+    model::Model.CurrentStorey = 3;
+    DiyaframFea3D();
+    EXPECT_EQ(model::Model.CurrentStorey, 3);
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 11);
+    DiyaframFea3DReturn();
+}
+
 // A window closed on the diaphragm page opens again off it: its component
 // list shown and its mode frame enabled.
 TEST_F(FeaWindowTest, AWindowClosedOnTheDiaphragmPageOpensAgainOffIt) {
