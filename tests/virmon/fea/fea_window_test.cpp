@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -843,6 +844,43 @@ TEST_F(FeaCameraTest, UnstressedViewGetsNeitherLegendNorCaption) {
     FeaDisplay.FeaComponent = 1;
     FeaGerPrint(image, "1.(G+G+G+G)", "M11 Plate moment");
     EXPECT_NE(image, blank);
+}
+
+// The caption line drawn as the picture's own text would be: the same line
+// written by hand at (25, c - 20), c = b for a frame component (no bands)
+// and b - 20 above the bands of a plate component.
+TEST_F(FeaCameraTest, TheCaptionLineOfTheDiaphragmPageAndOfAFrameComponent) {
+    const int width = 900, height = 100;
+    auto expected = [&](const char* text, int c) {
+        QImage e(width, height, QImage::Format_RGB32);
+        e.fill(Qt::white);
+        QPainter p(&e);
+        p.setPen(Qt::black);
+        p.drawText(25, c - 20 + 12, QString::fromLatin1(text));
+        return e;
+    };
+    QImage image(width, height, QImage::Format_RGB32);
+    // Page 3, storey 2, the resultant: Gmin -1.5 and Gmax 2.25 as "#####0.000".
+    FeaDisplay.TopBarPage = 3;
+    FeaDisplay.DiaphragmForceMode = 0;
+    FeaDisplay.FeaGmin = -1.5f;
+    FeaDisplay.FeaGmax = 2.25f;
+    model::Model.CurrentStorey = 2;
+    FeaDisplay.FeaComponent = 9;
+    image.fill(Qt::white);
+    FeaGerPrint(image, "X-Deprem+%5", "My Frame moment");
+    EXPECT_EQ(image, expected("X-Deprem+%5 kombinasyonu, 2. kat Diyafram duzensizligi-(N\xB2+V\xB2)\xBD"
+                              "    Gmin=-1.500  Gmax=2.250",
+                              height));
+    // Page 1, a plate component: the component's text; the caption stands
+    // above the bands, which fill from 20 pixels above the bottom.
+    FeaDisplay.TopBarPage = 1;
+    FeaDisplay.FeaComponent = 1;
+    image.fill(Qt::white);
+    FeaGerPrint(image, "1.(G+G+G+G)", "M11 Plate moment");
+    const QImage e = expected("1.(G+G+G+G) kombinasyonu, M11 Plate moment", height - 20);
+    EXPECT_EQ(image.copy(0, 0, width, height - 20), e.copy(0, 0, width, height - 20));
+    FeaDisplay.TopBarPage = 0;
 }
 
 TEST_F(FeaCameraTest, FrameHidesTwoSecondsAfterThePointerFirstLeft) {
