@@ -214,8 +214,9 @@ void WriteReport(const std::string& path, const WrkRep& w, int blocks, int store
                 row += common::FieldNum(static_cast<double>(F * q.Q[Order[k]]), 10, 2);
             }
             row += " ¡";
+            // A storey shared with other blocks carries the label on its own row.
+            if (q.Q[9] < 2) row += common::LangText("  Alt ortak blok", "  Bottom common block");
             lines.push_back(row);
-            if (q.Q[9] < 2) lines.push_back(common::LangText("  Alt ortak blok", "  Bottom common block"));
         }
         lines.push_back("ÀÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
         lines.push_back("");

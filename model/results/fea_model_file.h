@@ -33,7 +33,9 @@ namespace model {
 
 inline constexpr int FeaCaseSlots = 21;   // case index 0..20
 inline constexpr int FeaMaxCaseCount = 20;
-inline constexpr int FeaMaxStorey = 100;  // joint storey index 0..100
+// Joint storey indexes 0..100 are taken: the model holds storeys 0..99, and
+// one more keeps a file written for a 100-storey building readable.
+inline constexpr int FeaMaxStorey = 100;
 
 // One shell element (MeshG).
 struct FeaMeshRecord : rt::Record<40> {

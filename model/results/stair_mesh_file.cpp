@@ -15,13 +15,25 @@ static_assert(sizeof(StairJointRecord) == 52 && sizeof(StairMeshRecord) == 28,
 
 namespace {
 
+// Sizes `table` to 0..count and reads the records that arrive from
+// `position` (1-based); records past the end of the file stay zero. A count
+// above the file's length in bytes cannot come from a file that was merely
+// cut short: it is cut to that length, so a damaged header never sizes a
+// table out of all proportion to the file. Returns whether the whole block
+// arrived.
 template <typename R>
-void ReadRecords(int fileNo, long long position, std::vector<R>& table, std::int32_t count) {
-    table.assign(static_cast<std::size_t>(count) + 1, R{});
-    if (count == 0) return;
-    std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(table.data() + 1),
-                                  static_cast<std::size_t>(count) * sizeof(R));
-    rt::Files.Get(fileNo, position, bytes);
+bool ReadRecords(int fileNo, long long position, long long length, std::vector<R>& table, std::int32_t count) {
+    const long long wanted = std::max<std::int32_t>(count, 0);
+    const long long sized = std::min<long long>(wanted, length);
+    table.assign(static_cast<std::size_t>(sized) + 1, R{});
+    const long long available = std::max<long long>(length - (position - 1), 0);
+    const long long arrived = std::min<long long>(sized, available / static_cast<long long>(sizeof(R)));
+    if (arrived > 0) {
+        std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(table.data() + 1),
+                                      static_cast<std::size_t>(arrived) * sizeof(R));
+        rt::Files.Get(fileNo, position, bytes);
+    }
+    return count >= 0 && arrived == wanted;
 }
 
 }  // namespace
@@ -32,40 +44,37 @@ StairReadOutcome ReadStairMeshFile(const std::string& path, std::int32_t slabCou
     const int f = rt::FreeFile();
     rt::Open(f, path, rt::OpenMode::Binary);
     const long long length = rt::LOF(f);
-    std::int32_t nj = -1, nm = -1;
-    if (length >= 12) {
-        rt::Get(f, 1, nj);
-        rt::Get(f, 5, nm);
-    }
-    const long long joints = 52LL * nj, meshes = 28LL * nm;
-    out.Result = StairReadOutcome::Damaged;
-    if (nj < 0 || 12 + joints > length) out.Table = "KoorMer";
-    else if (nm < 0 || 12 + joints + meshes > length) out.Table = "MeshMer";
-    t.StairJointCount = t.StairMeshCount = 0;
-    t.KoorMer.clear();
-    t.MeshMer.clear();
+    std::int32_t nj = 0, nm = 0;
+    if (length >= 4) rt::Get(f, 1, nj);
+    if (length >= 8) rt::Get(f, 5, nm);
+    // Each block is read as far as it arrived: a short one is named and the
+    // reader goes on with the rest of its table zero.
+    out.Result = StairReadOutcome::Read;
+    auto shortBlock = [&out](const char* table) {
+        out.Result = StairReadOutcome::Damaged;
+        if (out.Table.empty()) out.Table = table;
+        out.Tables.emplace_back(table);
+    };
+    if (!ReadRecords(f, 13, length, t.KoorMer, nj)) shortBlock("KoorMer");
+    if (!ReadRecords(f, 13 + 52LL * std::max(nj, 0), length, t.MeshMer, nm)) shortBlock("MeshMer");
+    rt::Close(f);
+    t.StairJointCount = static_cast<std::int32_t>(t.KoorMer.size()) - 1;
+    t.StairMeshCount = static_cast<std::int32_t>(t.MeshMer.size()) - 1;
     t.MaxStairGroup = 0;
     t.SlabStairGroup.assign(static_cast<std::size_t>(std::max(slabCount, 0)) + 1, 0);
-    if (!out.Table.empty()) {
-        rt::Close(f);
-        return out;
-    }
-    t.StairJointCount = nj;
-    t.StairMeshCount = nm;
-    ReadRecords(f, 13, t.KoorMer, nj);
-    ReadRecords(f, 13 + joints, t.MeshMer, nm);
-    rt::Close(f);
     // A corner outside the joints makes the mesh block unusable.
-    for (std::int32_t m = 1; m <= nm; ++m)
+    for (std::int32_t m = 1; m <= t.StairMeshCount; ++m)
         for (int k = 1; k <= 4; ++k)
-            if (t.MeshMer[static_cast<std::size_t>(m)].Corner(k) > nj) {
+            if (t.MeshMer[static_cast<std::size_t>(m)].Corner(k) > t.StairJointCount) {
                 t.StairJointCount = t.StairMeshCount = 0;
                 t.KoorMer.clear();
                 t.MeshMer.clear();
+                out.Result = StairReadOutcome::Damaged;
                 out.Table = "MeshMer";
+                out.Tables.assign(1, "MeshMer");
                 return out;
             }
-    for (std::int32_t m = 1; m <= nm; ++m) {
+    for (std::int32_t m = 1; m <= t.StairMeshCount; ++m) {
         const StairMeshRecord& e = t.MeshMer[static_cast<std::size_t>(m)];
         const std::int16_t group = e.Get(StairMeshRecord::StairGroup);
         t.MaxStairGroup = std::max<std::int32_t>(t.MaxStairGroup, group);
@@ -73,7 +82,6 @@ StairReadOutcome ReadStairMeshFile(const std::string& path, std::int32_t slabCou
         if (slab >= 1 && slab <= slabCount && t.SlabStairGroup[static_cast<std::size_t>(slab)] == 0)
             t.SlabStairGroup[static_cast<std::size_t>(slab)] = group;
     }
-    out.Result = StairReadOutcome::Read;
     return out;
 }
 

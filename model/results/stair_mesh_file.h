@@ -5,10 +5,11 @@
 // little-endian and packed; the file has no record 0. Both programs read it:
 // the viewer's stair view and the printing program's stair chapters.
 //
-// The counts are checked against the file's length before a table is sized:
-// a negative count or a block the file cannot hold names its table once
-// ("KoorMer" or "MeshMer") and leaves both tables empty and no slab with a
-// stair group, so a damaged file never yields a half-filled model.
+// A short block names its table ("KoorMer", "MeshMer"; both when both are
+// short) and the reader goes on with what arrived: the missing records stay
+// zero and the slabs still take their stair groups. A negative count reads
+// nothing, and a count above the file's length in bytes is cut to it. A corner outside the joints leaves both tables empty and no
+// slab with a stair group, since the mesh could not be drawn.
 //
 // Tests reset the tables with `StairMesh = StairMeshTables{}`.
 
@@ -70,7 +71,8 @@ extern StairMeshTables StairMesh;
 
 struct StairReadOutcome {
     enum Kind { Read, Missing, Damaged } Result = Missing;
-    std::string Table;  // "KoorMer" or "MeshMer" when Damaged
+    std::string Table;                // the first short table when Damaged
+    std::vector<std::string> Tables;  // every short table, in file order
 };
 
 // Reads the file at `path` into `t` and gives the slabs 1..slabCount their

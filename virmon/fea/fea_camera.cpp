@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <QImage>
 #include <QPainter>
@@ -22,6 +26,7 @@
 #include "platform/office/open_document.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/paths.h"
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/fea_window.h"
 #include "virmon/view3d/fea_view_services.h"
@@ -47,6 +52,60 @@ std::string StemOfProject() {
 std::string CameraPicturePath(int n) { return model::Paths.ProjectBasePath + "_CAM" + std::to_string(n) + ".BMP"; }
 
 std::string CameraShutterPath() { return model::Paths.ProgramFolder + "/LIB/CAMERA.WAV"; }
+
+std::string ShutterSoundBytes() {
+    // The program's own shutter: a short click of decaying noise, 8-bit mono
+    // PCM at 11025 Hz, 0.12 s (1323 samples), in a RIFF WAVE file.
+    constexpr std::uint32_t rate = 11025, samples = 1323;
+    std::string b;
+    auto u32 = [&b](std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) b.push_back(static_cast<char>((v >> (8 * k)) & 0xFF));
+    };
+    auto u16 = [&b](std::uint16_t v) {
+        b.push_back(static_cast<char>(v & 0xFF));
+        b.push_back(static_cast<char>(v >> 8));
+    };
+    b += "RIFF";
+    u32(36 + samples);
+    b += "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate);  // bytes per second
+    u16(1);     // block align
+    u16(8);     // bits per sample
+    b += "data";
+    u32(samples);
+    std::uint32_t noise = 12345;
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        noise = noise * 1103515245u + 12345u;
+        const double n = static_cast<double>((noise >> 16) & 0x7FFF) / 16383.5 - 1.0;
+        const double v = 127.0 * n * std::exp(-static_cast<double>(i) / 180.0);
+        b.push_back(static_cast<char>(static_cast<std::uint8_t>(std::clamp(128.0 + v, 0.0, 255.0))));
+    }
+    return b;
+}
+
+bool EnsureShutterSound() {
+    const std::string path = CameraShutterPath();
+    if (rt::FileExists(path)) return true;
+    // Missing: written from the program's own copy. A program folder that
+    // cannot be written leaves the picture silent.
+    std::error_code ec;
+    const std::filesystem::path file(rt::ResolvePath(path));
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    const std::string bytes = ShutterSoundBytes();
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::filesystem::remove(file, ec);
+        return false;
+    }
+    return true;
+}
 
 void FeaGerPrint(QImage& image, const std::string& caseText, const std::string& componentText) {
     const FeaDisplayState& d = FeaDisplay;
@@ -85,9 +144,7 @@ void FeaGerPrint(QImage& image, const std::string& caseText, const std::string& 
 void Fea3D::TakeCameraPicture() {
     if (Busy == 1 || !OglX) return;
     Busy = 1;
-    // The shutter sound comes with the program's data; without it the
-    // picture is taken in silence (the program folder is never written).
-    gui::PlayWave(CameraShutterPath());
+    if (EnsureShutterSound()) gui::PlayWave(CameraShutterPath());
     int n = 1;
     while (n < kMaxPictures && rt::FileExists(CameraPicturePath(n))) ++n;
     const std::string path = CameraPicturePath(n);

@@ -30,6 +30,7 @@
 namespace virmon {
 
 FeaViewStateValues FeaViews;
+std::vector<float> SharedWorkArray(1, 0.0f);
 
 namespace {
 
@@ -85,6 +86,8 @@ void ReadFeaModel(int32_t& failed) {
     }
     if (!model::ReadFeaModeFile(model::ResultPath(base, ".FeaMod"), model::FeaModel))
         TellReadFailure("FeaModePeriod", "reading");
+    if (SharedWorkArray.empty()) SharedWorkArray.resize(1);
+    SharedWorkArray[0] = 1000;
     model::FeaDeriveInputs in;
     in.StoreyCount = model::Model.StoreyCount;
     in.FeaOptionFlag = model::FeaAnalysisOption(model::Model);
@@ -106,7 +109,7 @@ void ReadStairMesh() {
     if (!rt::FileExists(path)) return;
     const model::StairReadOutcome read =
         model::ReadStairMeshFile(path, std::clamp(model::Model.FloorCount, 0, 15001), model::StairMesh);
-    if (read.Result == model::StairReadOutcome::Damaged) TellReadFailure(read.Table, "writing");
+    for (const std::string& table : read.Tables) TellReadFailure(table, "writing");
 }
 
 void ShowFeaWindow() {

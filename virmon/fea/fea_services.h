@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace virmon {
 
@@ -21,6 +22,11 @@ struct FeaViewStateValues {
 
 extern FeaViewStateValues FeaViews;
 
+// The viewer's general-purpose work array of 4-byte floats shared by the
+// drawing and design routines; reading the finite-element model sets its
+// first element to 1000.
+extern std::vector<float> SharedWorkArray;
+
 // Reads "<base>.Fea3D" and ".FeaMod" into model::FeaModel and derives its
 // tables, prepares the finite-element displacements and writes the block
 // seismic loads report. `failed` 0 when read; 1 when ".Fea3D" is missing
@@ -32,7 +38,7 @@ void ReadFeaModel(int32_t& failed);
 // report's tables; a damaged ".WrkRep" is told once and changes nothing.
 void ReportBlockSeismicLoads();
 // Reads "<base>.Stair" into model::StairMesh and gives the floor slabs their
-// stair groups; a damaged file is told once and leaves no stair mesh.
+// stair groups; each short block is told and what arrived is kept.
 void ReadStairMesh();
 // Places the finite-element result window over the plan area of the main
 // window and shows it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 #include <GL/gl.h>
@@ -480,27 +481,42 @@ void Fea3D::Form_Resize() {
 }
 
 void Fea3D::Form_Unload(int&) {
-    if (FeaWindow.FeaViewportLive > 0 && OglX) {
-        FeaWindow.FeaViewportLive = 0;
-        OglX->Unload();
-        OglX.reset();
-    }
+    // Each step on its own: an error of one leaves the others to run.
+    auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (const std::exception&) {
+        }
+    };
+    step([&] {
+        if (FeaWindow.FeaViewportLive > 0 && OglX) {
+            FeaWindow.FeaViewportLive = 0;
+            OglX->Unload();
+        }
+    });
+    step([&] { OglX.reset(); });
     FeaWindow.FeaViewportLive = 0;
-    if (ZovMain* main = MainWindow()) {
-        main->SetEnabled(true);
-        static_cast<common::MainWindowPort&>(*main).SetButtonPressed(7, false);
-    }
+    step([] {
+        if (ZovMain* main = MainWindow()) {
+            main->SetEnabled(true);
+            static_cast<common::MainWindowPort&>(*main).SetButtonPressed(7, false);
+        }
+    });
     FeaWindow.FeaWindowOpen = 0;
-    Timer3.SetEnabled(false);
-    if (VIEW3D* view = View3DWindow(); view && view->Loaded()) {
-        view->Timer1.SetEnabled(true);
-        view->Show();
-        SelectView3DContext();
-    }
+    step([&] { Timer3.SetEnabled(false); });
+    step([] {
+        if (VIEW3D* view = View3DWindow(); view && view->Loaded()) {
+            view->Timer1.SetEnabled(true);
+            view->Show();
+            SelectView3DContext();
+        }
+    });
     InitState = 0;
     if (FeaDisplay.TopBarPage == 3) FeaDisplay.TopBarPage = 1;
     // The main window's top bar leaves the diaphragm page with the window.
-    if (ZovMain* main = MainWindow(); main && main->ZovTopBar1.TabPage() == 3) main->ZovTopBar1.SetTabPage(1);
+    step([] {
+        if (ZovMain* main = MainWindow(); main && main->ZovTopBar1.TabPage() == 3) main->ZovTopBar1.SetTabPage(1);
+    });
 }
 
 // The caption bar's OK: the window goes and the 3D view starts again with a
@@ -733,6 +749,9 @@ void Fea3D::Overlay() {
         return;
     }
     float f = 1;
+    // The legend's unit rule; its stair-model and masonry-tool cases do not
+    // arise here (this window shows the whole building, and the camera turns
+    // the overlay off while it draws).
     const std::string unit = FeaLegendUnit(d.FeaComponent, f);
     if (d.FeaComponent >= 8) {
         if (font >= 1) OglX->glPrint2D(unit, font, 0, static_cast<float>(b + 30), 6, 0, 0);
@@ -800,7 +819,9 @@ void Fea3D::DiyaframFea3D() {
     }
     double best = 0;
     int chosen = std::clamp<int>(model::Model.CurrentStorey, 1, std::max(1, storeys));
-    d.FeaLoadCase = 9;
+    // Without a storey of positive spread the current storey stays, shown
+    // under the case the collection ended on (11).
+    d.FeaLoadCase = 11;
     for (int i = 1; i <= storeys; ++i) {
         const std::array<double, 4>& r = spread[static_cast<std::size_t>(i)];
         const double sx = r[1] - r[0], sy = r[3] - r[2];

@@ -83,6 +83,7 @@ public:
     // The activation handler run from code (a window shown where no window
     // manager activates it).
     void Activate() { Form_Activate(); }
+    void Deactivate() { Form_Deactivate(); }
     void SetupFeaViewport();
     void RedrawSequence();
     void DrawAllDetail(std::int32_t list);
@@ -161,6 +162,10 @@ struct View3DPause {
 // program's data.
 std::string CameraPicturePath(int n);
 std::string CameraShutterPath();
+// The shutter sound the program carries (a RIFF WAVE file), and writing it to
+// the shutter path when that file is missing; false when it cannot be written.
+std::string ShutterSoundBytes();
+bool EnsureShutterSound();
 // The legend strip and the caption line under a saved picture of the view.
 void FeaGerPrint(QImage& image, const std::string& caseText, const std::string& componentText);
 

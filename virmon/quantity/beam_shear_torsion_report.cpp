@@ -25,7 +25,7 @@ using common::StrDot;
 constexpr std::int32_t SummaryLines = 11;
 
 struct Governing {
-    double V = 0, T = 0, check = 0, Vcr = 0;
+    double V = 0, T = 0, check = 0;
 };
 
 // The governing row's values at the end whose greatest check value is
@@ -36,12 +36,10 @@ Governing WorstEnd(const ShearTorsionWork& w) {
     const double r = w.GovernRight > 0 ? w.Rows[w.GovernRight].Right : 0;
     if (l > r) {
         const ShearTorsionRow& row = w.Rows[w.GovernLeft];
-        g = {row.V1, row.T1, row.Left, w.Section.VcrL};
+        g = {row.V1, row.T1, row.Left};
     } else if (w.GovernRight > 0) {
         const ShearTorsionRow& row = w.Rows[w.GovernRight];
-        g = {row.V2, row.T2, row.Right, w.Section.VcrR};
-    } else {
-        g.Vcr = w.Section.VcrR;
+        g = {row.V2, row.T2, row.Right};
     }
     return g;
 }
@@ -119,11 +117,13 @@ void WriteShearTorsionReport(const ShearTorsionWork& w) {
         else
             line[1] = "Vc=0.17·ûfc'·bw·d =0.17·" + FormatNum(rootFc / 10, "###0.#") + "·" + bw + "·" +
                       FormatNum(w.Section.d, "###0.##") + "=" + FormatNum(u * w.Section.VcWithD, "########0.#") + " kN";
+        // The sign compares the section's capacity Vr (end-zone spacing and
+        // stirrups in force at the check) with Vd; the line prints the span's.
         const double VcVw = w.Section.Vc + Vw;
         line[3] = "Vw=Asw/s·fyw·d=" + FormatNum(Asw, "###0.##") + "/" + FormatNum(s, "###") + "·" +
                   FormatNum(w.fywd / u, "###0.0") + "·" + d + "=" + FormatNum(u * Vw, "#####0.##") + U +
                   "  Vr=â·(Vc+Vw)=" + FormatNum(w.phi, "#0.##") + "·" + FormatNum(u * VcVw, "########0.#") + "=" +
-                  FormatNum(u * w.phi * VcVw, "########0.#") + U + (w.phi * VcVw >= w.Vmax ? " > " : " < ") +
+                  FormatNum(u * w.phi * VcVw, "########0.#") + U + (w.Section.Vr >= w.Vmax ? " > " : " < ") +
                   " Vd=" + FormatNum(u * w.Vmax, "########0.#") + U;
         line[4] = "Av=n·Asw=" + FormatNum(Asw, "####0.0##") +
                   (u == 1 ? ">  0.2·ûfc'·bw·s/fyt = 0.2·û" : ">  0.062·ûfc'·bw·s/fyt = 0.062·û") +
@@ -145,7 +145,7 @@ void WriteShearTorsionReport(const ShearTorsionWork& w) {
     } else {
         line[1] = "fctd=" + FormatNum(w.fctd, "###0.#") + "kg/cm²   Vcr=0.65·fctd·bw·d=" + "0.65·" +
                   FormatNum(w.fctd, "###0.#") + "·" + bw + "·" + FormatNum(w.Section.d, "###0.##") + "=" +
-                  FormatNum(w.Section.Vcr, "########0.#") + "t" + "  Vc=0.80·Vcr=" + FormatNum(w.Section.VcWithD, "########0.#") + "t";
+                  FormatNum(w.Section.Vcr, "########0.#") + "t" + "  Vc=0.80·Vcr=" + FormatNum(w.Section.Vc, "########0.#") + "t";
         line[3] = "Vw=Asw/s·fywd·d=" + FormatNum(Asw, "###0.##") + "/" + FormatNum(s, "###") + " " +
                   FormatNum(w.fywd, "###0.0") + "·" + d + "=" + FormatNum(Vw, "#####0.##") + "t" +
                   "  Vr=Vc+Vw=" + FormatNum(w.Section.Vc + Vw, "########0.#") + "t > Vd=" + FormatNum(w.Vmax, "########0.#") +
@@ -157,7 +157,7 @@ void WriteShearTorsionReport(const ShearTorsionWork& w) {
                   "=" + FormatNum(w.Section.Tcr, "#####0.###") + "tm  Ae=" + FormatNum(w.Section.Ao, "#####0.0#") +
                   "cm² Ue=" + FormatNum(w.Section.ph, "#####0.0#") + "cm";
         line[6] = "(Vd/Vcr)²+(Td/Tcr)² = (" + FormatNum(std::abs(g.V), "######0.###") + "/" +
-                  FormatNum(g.Vcr, "######0.###") + ")² + (" + FormatNum(std::abs(g.T), "######0.###") + "/" +
+                  FormatNum(w.Section.Vcr, "######0.###") + ")² + (" + FormatNum(std::abs(g.T), "######0.###") + "/" +
                   FormatNum(w.Section.Tcr, "######0.###") + ")²=" + FormatNum(g.check, "######0.###") +
                   (passed ? "<1 " : ">1 ") + LangText(" Eğik çatlama sınırı", " Slope cracking limit");
     }

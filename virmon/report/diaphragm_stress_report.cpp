@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <QImage>
+
 #include "common/helpers/lang_text.h"
 #include "common/ogl/ogl.h"
 #include "common/helpers/materials.h"
@@ -151,7 +153,17 @@ void CaptureFeaPicture() {
     // The drawing holds the 3D view window and its timer while it runs.
     fea->RedrawSequence();
     FeaViewCalls.DrawingFlag = 0;
-    if (ZovMain* w = MainWindow()) CropFeaPicture(fea->SCR.Surface(), FeaDisplay.FeaComponent > 0, w->SCRimg.Surface());
+    gui::Picture cropped;
+    if (ZovMain* w = MainWindow(); w && CropFeaPicture(fea->SCR.Surface(), FeaDisplay.FeaComponent > 0, cropped)) {
+        // SCRimg takes the size of the cropped picture (its drawing follows
+        // the control's size), and the window writes its legend strip and
+        // caption line under the picture.
+        QImage annotated = cropped.Image().convertToFormat(QImage::Format_RGB32);
+        FeaGerPrint(annotated, fea->Combo2.Text(), fea->Combo1.Text());
+        w->SCRimg.SetPicture(QImage());
+        w->SCRimg.Move(w->SCRimg.Left(), w->SCRimg.Top(), annotated.width(), annotated.height());
+        w->SCRimg.Surface().PaintPicture(annotated, 0, 0);
+    }
     gui::DoEvents();
     ogl.DrawUCS = true;
     ogl.UsingOglOrtho2D = true;

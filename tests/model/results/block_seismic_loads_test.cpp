@@ -176,9 +176,16 @@ TEST_F(BlockSeismicLoadsTest, OwnStoreyBlocksSharedStoreysAndFlagWord) {
     // storey 1, shared, carries it.
     const std::size_t row2 = text.find("¡ 2        ¡");
     ASSERT_NE(row2, std::string::npos);
+    const std::string line2 = text.substr(row2, text.find('\n', row2) - row2);
+    EXPECT_EQ(line2.find("Bottom"), std::string::npos);
     EXPECT_NE(text.substr(text.find('\n', row2) + 1, 5), "  Bot");
+    // The label closes the storey's own row: "... ¡" then "  Bottom common block".
     const std::size_t row1 = text.find("¡ 1        ¡");
-    EXPECT_EQ(text.substr(text.find('\n', row1) + 1, 21), "  Bottom common block");
+    const std::size_t end1 = text.find('\n', row1);
+    const std::string line1 = text.substr(row1, end1 - row1);
+    ASSERT_GE(line1.size(), 22u);
+    EXPECT_EQ(line1.substr(line1.size() - 22), "¡  Bottom common block");
+    EXPECT_NE(text.substr(end1 + 1, 5), "  Bot");
     EXPECT_EQ(text.find(" 3. BLOCK"), std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
@@ -59,33 +60,66 @@ TEST_F(StairMeshFileTest, FirstElementOfASlabDecidesAndSlabZeroRaisesTheMaximum)
     EXPECT_EQ(t.SlabStairGroup.size(), 7u);  // slab 99 lies outside and is ignored
 }
 
-TEST_F(StairMeshFileTest, ShortAndImpossibleFilesNameTheirTableAndLeaveNoMesh) {
+TEST_F(StairMeshFileTest, ShortBlocksAreNamedAndKeepWhatArrived) {
+    // Three joints (156 bytes) and two elements of slab 1, group 1 (56 bytes):
+    // 12 + 156 + 56 = 224 bytes in all.
     const std::string whole = StairBytes(3, {{1, 1}, {1, 1}});
-    struct Case {
-        std::string bytes;
-        const char* table;
-    };
-    std::string negative = whole, huge = whole, corner = whole;
-    const std::int32_t minus = -2, big = 0x7fffffff, far = 4;
+    std::string negative = whole, huge = whole;
+    const std::int32_t minus = -2, big = 0x7fffffff;
     std::memcpy(negative.data() + 4, &minus, 4);
     std::memcpy(huge.data(), &big, 4);
-    std::memcpy(corner.data() + 12 + 3 * 52 + 28 + 4, &far, 4);
-    const Case cases[] = {{whole.substr(0, whole.size() - 1), "MeshMer"},
-                          {whole.substr(0, 12 + 3 * 52 - 1), "KoorMer"},
-                          {whole.substr(0, 8), "KoorMer"},
-                          {negative, "MeshMer"},
-                          {huge, "KoorMer"},
-                          {corner, "MeshMer"}};
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> tables;
+        int joints, meshes;  // table counts after the read
+        int firstCorner;     // Corner1 of element 1 (1 when it arrived, 0 when zero)
+        int slabGroup;       // group of slab 1
+    };
+    const Case cases[] = {
+        // One byte short: element 2 is cut, element 1 stands and gives slab 1 its group.
+        {whole.substr(0, 223), {"MeshMer"}, 3, 2, 1, 1},
+        // Joint 3 cut: both blocks are short, both elements stay zero.
+        {whole.substr(0, 12 + 156 - 1), {"KoorMer", "MeshMer"}, 3, 2, 0, 0},
+        // Header only (8 bytes): both tables sized, every record zero.
+        {whole.substr(0, 8), {"KoorMer", "MeshMer"}, 3, 2, 0, 0},
+        // A negative element count reads no element; the joints stand.
+        {negative, {"MeshMer"}, 3, 0, 0, 0},
+        // A joint count above the file's 224 bytes is cut to 224 records.
+        {huge, {"KoorMer", "MeshMer"}, 224, 2, 0, 0},
+    };
     for (const Case& c : cases) {
-        t.KoorMer.resize(9);
         const StairReadOutcome r = ReadStairMeshFile(dir.Write("D.Stair", c.bytes), 4, t);
-        EXPECT_EQ(r.Result, StairReadOutcome::Damaged) << c.table;
-        EXPECT_EQ(r.Table, c.table);
-        EXPECT_FALSE(t.Loaded());
-        EXPECT_TRUE(t.MeshMer.empty());
-        EXPECT_EQ(t.SlabStairGroup[1], 0);
-        EXPECT_EQ(t.MaxStairGroup, 0);
+        SCOPED_TRACE(c.tables.back() + " " + std::to_string(c.bytes.size()));
+        EXPECT_EQ(r.Result, StairReadOutcome::Damaged);
+        EXPECT_EQ(r.Tables, c.tables);
+        EXPECT_EQ(r.Table, c.tables.front());
+        EXPECT_EQ(t.StairJointCount, c.joints);
+        EXPECT_EQ(t.StairMeshCount, c.meshes);
+        EXPECT_EQ(t.KoorMer.size(), static_cast<std::size_t>(c.joints) + 1);
+        EXPECT_EQ(t.MeshMer.size(), static_cast<std::size_t>(c.meshes) + 1);
+        if (c.meshes > 0) {
+            EXPECT_EQ(t.MeshMer[1].Corner(1), c.firstCorner);
+        }
+        if (c.meshes > 1) {
+            EXPECT_EQ(t.MeshMer[2].Corner(1), 0);
+        }
+        EXPECT_EQ(t.SlabStairGroup[1], c.slabGroup);
+        EXPECT_EQ(t.MaxStairGroup, c.slabGroup);
     }
+}
+
+TEST_F(StairMeshFileTest, ACornerOutsideTheJointsLeavesNoMesh) {
+    std::string corner = StairBytes(3, {{1, 1}, {1, 1}});
+    const std::int32_t far = 4;
+    std::memcpy(corner.data() + 12 + 3 * 52 + 28 + 4, &far, 4);
+    t.KoorMer.resize(9);
+    const StairReadOutcome r = ReadStairMeshFile(dir.Write("D.Stair", corner), 4, t);
+    EXPECT_EQ(r.Result, StairReadOutcome::Damaged);
+    EXPECT_EQ(r.Table, "MeshMer");
+    EXPECT_FALSE(t.Loaded());
+    EXPECT_TRUE(t.MeshMer.empty());
+    EXPECT_EQ(t.SlabStairGroup[1], 0);
+    EXPECT_EQ(t.MaxStairGroup, 0);
     // No joints: nothing to read for the joint block, and no complaint.
     EXPECT_EQ(ReadStairMeshFile(dir.Write("E.Stair", StairBytes(0, {{1, 3}})), 4, t).Result, StairReadOutcome::Read);
     EXPECT_EQ(t.SlabStairGroup[1], 3);

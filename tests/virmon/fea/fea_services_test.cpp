@@ -45,9 +45,13 @@ protected:
 
 TEST_F(FeaServicesTest, DemoModelReachesTheChecksAndTheBlockReport) {
     ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model"}));
+    SharedWorkArray.assign(1, 0.0f);
     std::int32_t failed = 9;
     ReadFeaModel(failed);
     EXPECT_EQ(failed, 0);
+    // Reading the model leaves 1000 in the first element of the work array.
+    ASSERT_FALSE(SharedWorkArray.empty());
+    EXPECT_FLOAT_EQ(SharedWorkArray[0], 1000.0f);
     const model::FeaModelTables& t = model::FeaModel;
     ASSERT_TRUE(t.Loaded());
     EXPECT_GT(t.FeaModeCount, 0);
@@ -112,13 +116,26 @@ TEST_F(FeaServicesTest, StairMeshGivesTheSlabItsGroupAndADamagedOneIsTold) {
     ReadStairMesh();
     EXPECT_EQ(model::StairMesh.StairMeshCount, 8);
     EXPECT_EQ(model::StairMesh.SlabStairGroup[1], 1);
-    std::filesystem::resize_file(model::Paths.ProjectBasePath + ".Stair", 12 + 52 * 15 + 10);
+    // 15 joints and element 1 of 8 arrive: the mesh block is told, the
+    // elements that arrived stand and slab 1 keeps group 1.
+    const std::string path = model::Paths.ProjectBasePath + ".Stair";
+    std::filesystem::resize_file(path, 12 + 52 * 15 + 28 + 10);
     gui::DialogResponder answers;
-    answers.AnswerMsgBox(gui::vbOK);
+    answers.AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK);
     ReadStairMesh();
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].prompt, "MeshMer Error writing file ...");
-    EXPECT_FALSE(model::StairMesh.Loaded());
+    EXPECT_EQ(model::StairMesh.StairMeshCount, 8);
+    EXPECT_EQ(model::StairMesh.MeshMer[2].Corner(1), 0);
+    EXPECT_GT(model::StairMesh.MeshMer[1].Corner(1), 0);
+    EXPECT_EQ(model::StairMesh.SlabStairGroup[1], 1);
+    // Cut inside the joint block: both blocks are told, joints first.
+    std::filesystem::resize_file(path, 12 + 52 * 10);
+    ReadStairMesh();
+    ASSERT_EQ(answers.Asked().size(), 3u);
+    EXPECT_EQ(answers.Asked()[1].prompt, "KoorMer Error writing file ...");
+    EXPECT_EQ(answers.Asked()[2].prompt, "MeshMer Error writing file ...");
+    EXPECT_EQ(model::StairMesh.StairJointCount, 15);
     EXPECT_EQ(model::StairMesh.SlabStairGroup[1], 0);
 }
 

@@ -7,16 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/paths.h"
 
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -36,6 +39,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/report/diaphragm_stress_report.h"
 #include "virmon/startup/startup_state.h"
 #include "virmon/seismic/fea_vector_file.h"
 #include "virmon/toolwindows/toolwindow_services.h"
@@ -223,6 +227,76 @@ TEST_F(FeaWindowTest, AModeOnViewTakesEveryJointsVectorOfTheModeVectorFile) {
     EXPECT_GT(moving, 0);
 }
 
+// Mode shapes written by hand: every joint moves dx = 0.1·(its storey + 1)
+// in mode 1, except a top-storey joint A and a base joint C with no shape.
+// A takes the shape of the other end of its first kind-0 member; C keeps
+// none. The largest weighted displacement, k = min(2, 3/s) (s = 1 at the
+// base) times the shape, is storey 2's 1.5·0.3 = 0.45 (storey 0: 2·0.1,
+// storey 1: 2·0.2, storey 3: 1·0.4).
+TEST_F(FeaWindowTest, AJointWithoutAModeShapeTakesItsMembersOtherEndAndTheLargestIsWeighted) {
+    Fea3D& w = OpenWindow();
+    model::FeaModelTables& t = model::FeaModel;
+    ASSERT_EQ(model::Model.StoreyCount, 3);
+    const std::int32_t M = t.FeaModeCount, NJ = t.FeaJointCount;
+    ASSERT_GT(M, 0);
+    auto storey = [&](std::int32_t j) { return static_cast<int>(t.KoorG[static_cast<std::size_t>(j)].Get(model::FeaJointRecord::Storey)); };
+    // The demo's kind-0 members are one-joint supports: the first of them
+    // is made to join a top-storey joint A to a storey-2 joint B.
+    std::int32_t A = 0, B = 0, C = 0;
+    for (std::int32_t j = 1; j <= NJ; ++j) {
+        if (A == 0 && storey(j) == 3) A = j;
+        if (B == 0 && storey(j) == 2) B = j;
+        if (C == 0 && storey(j) == 0) C = j;
+    }
+    for (std::int32_t e = 1; e <= t.FeaMemberCount; ++e) {
+        model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(e)];
+        if (m.Get(model::FeaMemberRecord::Kind) != 0) continue;
+        m.Set(model::FeaMemberRecord::I, A);
+        m.Set(model::FeaMemberRecord::J, B);
+        break;
+    }
+    ASSERT_GT(A, 0);
+    ASSERT_GT(B, 0);
+    ASSERT_GT(C, 0);
+    std::string bytes(static_cast<std::size_t>(4 * NJ * 6 * M), '\0');
+    for (std::int32_t j = 1; j <= NJ; ++j) {
+        if (j == A || j == C) continue;
+        const float dx = 0.1f * static_cast<float>(storey(j) + 1);
+        std::memcpy(bytes.data() + 4 * (static_cast<std::size_t>(j - 1) * 6 * static_cast<std::size_t>(M)), &dx, 4);
+    }
+    testing_support::WriteFile(model::Paths.ProjectBasePath + ".FeaVec", bytes);
+    w.List1.SetListIndex(0);
+    ASSERT_EQ(FeaDisplay.FeaMode, 1);
+    EXPECT_FLOAT_EQ(t.FeaGdep[static_cast<std::size_t>(A)].Disp(20, 1), 0.3f);  // B's 0.1·(2 + 1)
+    EXPECT_FLOAT_EQ(t.FeaGdep[static_cast<std::size_t>(C)].Disp(20, 1), 0.0f);
+    // A at the top weighs 1: 1·0.3.
+    EXPECT_NEAR(FeaDisplay.FeaModeDispMax, 0.45, 1e-6);
+}
+
+// The overlay's ten bands along the bottom of the view: with b = 635 - 50 =
+// 585, band i runs from Rnd(58.5·(i - 1) + 5) to Rnd(58.5 + xi - 5), rows 1
+// to 19; component 1 takes colours 0..9, N22 (5) colours 1..10.
+TEST_F(FeaWindowTest, TheOverlayBandsStandAlongTheBottomInTheirColours) {
+    Fea3D& w = OpenWindow();
+    ASSERT_EQ(static_cast<int>(w.SCR.ScaleWidth()), 635);
+    const int starts[11] = {0, 5, 64, 122, 180, 239, 298, 356, 414, 473, 532};
+    for (int component : {1, 5}) {
+        FeaDisplay.FeaComponent = component;
+        FeaDisplay.FeaMode = 0;
+        w.RedrawSequence();
+        const QImage pic = w.SCR.Surface().Image();
+        const int y = pic.height() - 1 - 10;
+        for (int i = 1; i <= 10; ++i) {
+            const int x = starts[i] + 25;
+            const auto& c = FeaDisplay.FeaBandColour[component == 5 ? i : i - 1];
+            const QColor p = pic.pixelColor(x, y);
+            EXPECT_NEAR(p.red(), c[0] * 255 / 256, 3) << component << " " << i;
+            EXPECT_NEAR(p.green(), c[1] * 255 / 256, 3) << component << " " << i;
+            EXPECT_NEAR(p.blue(), c[2] * 255 / 256, 3) << component << " " << i;
+        }
+    }
+}
+
 TEST_F(FeaWindowTest, ComponentListMapsAroundTheSoilEntryAndFrameForcesDrawUndeformed) {
     Fea3D& w = OpenWindow();
     model::Model.SupportModel = 1;
@@ -272,6 +346,57 @@ TEST_F(FeaWindowTest, DiaphragmPageChoosesTheStoreyOfTheLargestSpreadAndReturns)
     EXPECT_EQ(FeaDisplay.FeaLoadCase, 1);
     EXPECT_EQ(model::Settings.Fea3DOnlyStory, 0);
     EXPECT_EQ(w.ZovForm1.Caption(), "FEA ANALIZ GERILME SONUCLARI");
+}
+
+// The diaphragm values set by hand (the resultant √(N11² + N22²) of cases 9
+// and 11): one storey-2 joint N = (3, 4) gives 5, one storey-3 joint
+// (0.6, 0.8) gives 1, every other joint 0; a base joint of 100 is never
+// chosen. Storey 2 spreads 5 in X and 0 in Y: case 9. With the same joint
+// at 5 under case 11 too, X and Y tie and Y (case 11) is shown.
+TEST_F(FeaWindowTest, TheDiaphragmPageShowsTheStoreyAndCaseOfTheLargestSpread) {
+    Fea3D& w = OpenWindow();
+    model::FeaModelTables& t = model::FeaModel;
+    auto storey = [&](std::int32_t j) { return static_cast<int>(t.KoorG[static_cast<std::size_t>(j)].Get(model::FeaJointRecord::Storey)); };
+    std::int32_t base = 0, two = 0, three = 0;
+    for (std::int32_t j = 1; j <= t.FeaJointCount; ++j) {
+        for (int c : {9, 11})
+            for (int row = 1; row <= 12; ++row) t.FeaGdep[static_cast<std::size_t>(j)].SetStress(c, row, 0);
+        if (base == 0 && storey(j) == 0) base = j;
+        if (two == 0 && storey(j) == 2) two = j;
+        if (three == 0 && storey(j) == 3) three = j;
+    }
+    ASSERT_GT(base, 0);
+    ASSERT_GT(two, 0);
+    ASSERT_GT(three, 0);
+    auto set = [&](std::int32_t j, int c, float n1, float n2) {
+        t.FeaGdep[static_cast<std::size_t>(j)].SetStress(c, 1, n1);
+        t.FeaGdep[static_cast<std::size_t>(j)].SetStress(c, 2, n2);
+    };
+    for (int c : {9, 11}) set(base, c, 60, 80);
+    set(two, 9, 3, 4);
+    set(three, 9, 0.6f, 0.8f);
+    model::Model.CurrentStorey = 1;
+    DiyaframFea3D();
+    EXPECT_EQ(model::Model.CurrentStorey, 2);
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 9);
+    EXPECT_EQ(w.Combo2.ListIndex(), 8);
+    DiyaframFea3DReturn();
+    set(two, 11, 3, 4);
+    model::Model.CurrentStorey = 1;
+    DiyaframFea3D();
+    EXPECT_EQ(model::Model.CurrentStorey, 2);
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 11);
+    EXPECT_EQ(w.Combo2.ListIndex(), 10);
+    DiyaframFea3DReturn();
+    // No storey spreads at all: the storey stays and the case the
+    // collection ended on, 11, is shown.
+    for (std::int32_t j : {base, two, three})
+        for (int c : {9, 11}) set(j, c, 0, 0);
+    model::Model.CurrentStorey = 3;
+    DiyaframFea3D();
+    EXPECT_EQ(model::Model.CurrentStorey, 3);
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 11);
+    DiyaframFea3DReturn();
 }
 
 // A window closed on the diaphragm page opens again off it: its component
@@ -613,6 +738,25 @@ namespace {
 
 class FeaCameraTest : public FeaWindowTest {};
 
+TEST_F(FeaCameraTest, AMissingShutterSoundIsWrittenFromTheProgramsOwnCopy) {
+    Fea3D& w = OpenWindow();
+    std::filesystem::remove(rt::ResolvePath(CameraShutterPath()));
+    ASSERT_FALSE(rt::FileExists(CameraShutterPath()));
+    w.Command1_Click(1);
+    EXPECT_TRUE(rt::FileExists(CameraPicturePath(1)));
+    ASSERT_TRUE(rt::FileExists(CameraShutterPath()));
+    std::ifstream in(rt::ResolvePath(CameraShutterPath()), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // 44 header bytes and 0.12 s of 8-bit mono at 11025 Hz: 1323 samples;
+    // the RIFF size is 36 + 1323 = 1359 = 0x054F.
+    ASSERT_EQ(bytes.size(), 44u + 1323u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 0x4Fu);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[5]), 0x05u);
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+}
+
 TEST_F(FeaCameraTest, PictureIsCroppedWithItsLegendAndTheProgramFolderIsNotWritten) {
     Fea3D& w = OpenWindow();
     ASSERT_TRUE(rt::FileExists(CameraShutterPath()));  // the shutter comes with the program's data
@@ -702,6 +846,43 @@ TEST_F(FeaCameraTest, UnstressedViewGetsNeitherLegendNorCaption) {
     EXPECT_NE(image, blank);
 }
 
+// The caption line drawn as the picture's own text would be: the same line
+// written by hand at (25, c - 20), c = b for a frame component (no bands)
+// and b - 20 above the bands of a plate component.
+TEST_F(FeaCameraTest, TheCaptionLineOfTheDiaphragmPageAndOfAFrameComponent) {
+    const int width = 900, height = 100;
+    auto expected = [&](const char* text, int c) {
+        QImage e(width, height, QImage::Format_RGB32);
+        e.fill(Qt::white);
+        QPainter p(&e);
+        p.setPen(Qt::black);
+        p.drawText(25, c - 20 + 12, QString::fromLatin1(text));
+        return e;
+    };
+    QImage image(width, height, QImage::Format_RGB32);
+    // Page 3, storey 2, the resultant: Gmin -1.5 and Gmax 2.25 as "#####0.000".
+    FeaDisplay.TopBarPage = 3;
+    FeaDisplay.DiaphragmForceMode = 0;
+    FeaDisplay.FeaGmin = -1.5f;
+    FeaDisplay.FeaGmax = 2.25f;
+    model::Model.CurrentStorey = 2;
+    FeaDisplay.FeaComponent = 9;
+    image.fill(Qt::white);
+    FeaGerPrint(image, "X-Deprem+%5", "My Frame moment");
+    EXPECT_EQ(image, expected("X-Deprem+%5 kombinasyonu, 2. kat Diyafram duzensizligi-(N\xB2+V\xB2)\xBD"
+                              "    Gmin=-1.500  Gmax=2.250",
+                              height));
+    // Page 1, a plate component: the component's text; the caption stands
+    // above the bands, which fill from 20 pixels above the bottom.
+    FeaDisplay.TopBarPage = 1;
+    FeaDisplay.FeaComponent = 1;
+    image.fill(Qt::white);
+    FeaGerPrint(image, "1.(G+G+G+G)", "M11 Plate moment");
+    const QImage e = expected("1.(G+G+G+G) kombinasyonu, M11 Plate moment", height - 20);
+    EXPECT_EQ(image.copy(0, 0, width, height - 20), e.copy(0, 0, width, height - 20));
+    FeaDisplay.TopBarPage = 0;
+}
+
 TEST_F(FeaCameraTest, FrameHidesTwoSecondsAfterThePointerFirstLeft) {
     Fea3D& w = OpenWindow();
     w.Command1_Click(1);
@@ -714,6 +895,69 @@ TEST_F(FeaCameraTest, FrameHidesTwoSecondsAfterThePointerFirstLeft) {
     EXPECT_EQ(w.CameraShown, 1);
     w.CameraFrameTick(false, 102.1);
     EXPECT_EQ(w.CameraShown, 0);
+}
+
+// The graphic report's picture of the view carries the window's legend strip
+// under the drawing, as a camera picture does.
+TEST_F(FeaCameraTest, TheGraphicReportsPictureCarriesTheLegendStrip) {
+    ZovMain main;
+    ASSERT_EQ(MainWindow(), &main);
+    Fea3D& w = OpenWindow();
+    ASSERT_GT(FeaDisplay.FeaComponent, 0);
+    ASSERT_LT(FeaDisplay.FeaComponent, 8);
+    CaptureFeaPicture();
+    const QImage pic = main.SCRimg.Image();
+    // Cropped to the drawing: narrower than the window's 635-pixel view.
+    ASSERT_GT(pic.height(), 40);
+    EXPECT_LT(pic.width(), static_cast<int>(w.SCR.ScaleWidth()) - 1);
+    // The ten boxes stand from 20 pixels above the bottom to 2 above it:
+    // along the row 8 above the bottom most pixels are band colours.
+    const int y = pic.height() - 8;
+    int bandPixels = 0;
+    for (int x = 0; x < pic.width(); ++x) {
+        const QColor c = pic.pixelColor(x, y);
+        for (int b = 1; b <= 10; ++b) {
+            const std::int32_t rgb = FeaDisplay.FeaBandRgb[b];
+            if (std::abs(c.red() - (rgb & 0xFF)) <= 3 && std::abs(c.green() - ((rgb >> 8) & 0xFF)) <= 3 &&
+                std::abs(c.blue() - ((rgb >> 16) & 0xFF)) <= 3) {
+                ++bandPixels;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(bandPixels, pic.width() / 2);
+}
+
+// Once laid out, the window keeps its own display choice: leaving it saves
+// the choice, coming back restores it over what another view left.
+TEST_F(FeaWindowTest, ActivationRestoresTheChoiceThatDeactivationSaved) {
+    Fea3D& w = OpenWindow();
+    ASSERT_EQ(w.InitState, 2);
+    // The user's choice while the window is active.
+    FeaDisplay.FeaComponent = 3;
+    FeaDisplay.FeaLoadCase = 2;
+    FeaDisplay.FeaMode = 0;
+    model::Settings.Fea3DYazJoint = 1;
+    model::Settings.FeaGridDraw = 1;
+    model::Settings.Fea3DOnlyStory = 0;
+    w.Deactivate();
+    EXPECT_EQ(FeaWindow.FeaViewState.Component, 3);
+    EXPECT_EQ(FeaWindow.FeaViewState.LoadCase, 2);
+    // Another view changes the shared globals.
+    FeaDisplay.FeaComponent = 6;
+    FeaDisplay.FeaLoadCase = 9;
+    FeaDisplay.FeaMode = 2;
+    model::Settings.Fea3DYazJoint = 0;
+    model::Settings.FeaGridDraw = 0;
+    model::Settings.Fea3DOnlyStory = 1;
+    w.Activate();
+    EXPECT_EQ(FeaDisplay.FeaComponent, 3);
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 2);
+    EXPECT_EQ(FeaDisplay.FeaMode, 0);
+    EXPECT_EQ(model::Settings.Fea3DYazJoint, 1);
+    EXPECT_EQ(model::Settings.FeaGridDraw, 1);
+    EXPECT_EQ(model::Settings.Fea3DOnlyStory, 0);
+    EXPECT_EQ(w.InitState, 2);
 }
 
 // While the window stands the main window's command button 7 shows pressed;
