@@ -293,6 +293,22 @@ TEST_F(MemberViewTest, ColumnViewTakesN22AndTheSeismicCaseOfItsLongSide) {
     EXPECT_EQ(FeaDisplay.FeaMainViewState, 100);
 }
 
+// The main window starts on its analysis results page, and a column view
+// (always N22) opened before the finite-element window was ever shown reads
+// that page from the top bar: the fill colours 0..10 come out reversed, 0
+// taking entry 10 (255, 100, 100) and 10 taking entry 0 (40, 70, 220), 1
+// taking entry 9 (255, 80, 60); entry 11 (255, 100, 100) stays.
+TEST_F(MemberViewTest, AColumnViewOnTheResultsPageReversesTheN22Colours) {
+    ASSERT_EQ(main->ZovTopBar1.TabPage(), 1);
+    ASSERT_EQ(FeaDisplay.TopBarPage, 0);  // the finite-element window never opened
+    Open(3, 1);
+    ASSERT_EQ(FeaDisplay.FeaComponent, 5);
+    EXPECT_EQ(FeaDisplay.FeaBandColour[0], (std::array<std::int32_t, 3>{255, 100, 100}));
+    EXPECT_EQ(FeaDisplay.FeaBandColour[1], (std::array<std::int32_t, 3>{255, 80, 60}));
+    EXPECT_EQ(FeaDisplay.FeaBandColour[10], (std::array<std::int32_t, 3>{40, 70, 220}));
+    EXPECT_EQ(FeaDisplay.FeaBandRgb[10], 40 + 256 * 70 + 65536 * 220);
+}
+
 // The load case follows the column's longest chord widened 2 m to each side.
 // By hand: 60 x 30 cm (long side along X), the diagonal from (-0.3, -0.15)
 // to (0.3, 0.15), n = (0.447, -0.894): the widened ends lie 1.19 apart in X
