@@ -59,8 +59,9 @@ std::array<double, 12> FeaPlateContourLevels() {
     // 1. and 2. The range and the extremes at the free slab joints.
     d.FeaDrawStartTime = rt::Timer();
     float minV = 10000, maxV = -10000;
+    // The extremes' joints are not reset: a storey without a free slab joint
+    // keeps those of the earlier picture.
     d.FeaGmin = 10000, d.FeaGmax = -10000, d.FeaShearMin = 10000, d.FeaShearMax = -10000;
-    d.FeaGminJoint = d.FeaGmaxJoint = d.FeaShearMinJoint = d.FeaShearMaxJoint = 0;
     for (std::int32_t j = 1; j <= t.FeaJointCount; ++j) {
         if (!included(j)) continue;
         const float v = static_cast<float>(FeaJointValue(j, 0));
