@@ -145,7 +145,7 @@ void DockModifyWindow(double fromBottom) {
 void AnimateSlabStrip(std::int32_t member, double upperHeight) {
     if (model::ResultFiles.FeaResultsFlag != 1.0f || member <= model::Model.BeamCount) return;
     ZovMain* w = MainWindow();
-    if (w && FeaViews.FeaViewState == 0) {
+    if (w && FeaDisplay.FeaMainViewState == 0) {
         const gui::PictureBox& sheet = w->EKR[0];
         w->OglScr.Move(sheet.Left() + 600, sheet.Top(), std::max(sheet.Width() - 600, 0.0), upperHeight);
         w->FeaSlabMovie.SetVisible(true);

@@ -12,6 +12,7 @@
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/main_viewport.h"
@@ -271,13 +272,15 @@ void FinalPicture() {
     Gl().End();
     // The beam's end moments at the two ends of the diagram.
     Gl().Color3f(0, 0, 0);
-    const model::BeamRecord& rec = model::WorkBuffers.Beam[0];
+    // The record the beam result sheet loaded for this beam.
+    const model::BeamRecord& rec = BeamSheet.Beam;
     const float ends[2] = {rec.Get(model::BeamRecord::LeftMoment, 1), rec.Get(model::BeamRecord::RightMoment, 1)};
     const common::Vec3 normal{BeamView.Nx, BeamView.Ny, 0};
     for (int e = 0; e < 2; ++e) {
         const int i = e == 0 ? 0 : N;
         const std::array<float, 2>& p = g.StripGridPoints(i, a);
-        Draw3DStrokeText(StripEndMomentLabel(ends[e]), {p[0], p[1], Drawn(i, a)}, normal,
+        BeamView.EndLabels[static_cast<std::size_t>(e)] = StripEndMomentLabel(ends[e]);
+        Draw3DStrokeText(BeamView.EndLabels[static_cast<std::size_t>(e)], {p[0], p[1], Drawn(i, a)}, normal,
                          -0.006, -0.03, 0, 8, "0");
     }
     Gl().PopMatrix();

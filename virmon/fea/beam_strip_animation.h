@@ -6,6 +6,7 @@
 // dropping from it, the moment surface folding onto the axis and, last, the
 // moment diagram along the axis with the beam's end moments written on it.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,7 @@ struct BeamViewValues {
     // animated phases and its final picture were drawn.
     std::int32_t SweepFrames = 0;
     bool StripAnimated = false, StripFinal = false;
+    std::array<std::string, 2> EndLabels;  // the final picture's end-moment texts
 };
 
 extern BeamViewValues BeamView;

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "virmon/fea/fea_display_state.h"
+
 namespace virmon {
 
 struct FeaViewStateValues {
-    int32_t FeaViewState = 0;  // 0 none; below 100 an animation runs; 100 or more a view is open
+    // The view's state (0 none, below 100 being built, 100 ready) is the
+    // display state's FeaMainViewState.
     int32_t FeaViewStep = 0;   // the view's step counter
     int32_t ReleaseRuns = 0;
     int32_t WindowRuns = 0;

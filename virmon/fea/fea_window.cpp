@@ -874,6 +874,15 @@ void Fea3D::DiyaframFea3DReturn() {
     RedrawSequence();
 }
 
+std::vector<std::size_t> PickCandidateOrder(const std::vector<double>& distances) {
+    std::vector<std::size_t> order(distances.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        for (std::size_t k = i + 1; k < order.size(); ++k)
+            if (distances[order[i]] > distances[order[k]]) std::swap(order[i], order[k]);
+    return order;
+}
+
 void Fea3D::PickFeaJoint(float x, float y) {
     if (Picking == -1 || !OglX) return;
     Picking = -1;
@@ -914,7 +923,13 @@ void Fea3D::PickFeaJoint(float x, float y) {
         Picking = 0;
         return;
     }
-    std::stable_sort(cand.begin(), cand.end(), [](const Candidate& a, const Candidate& b) { return a.Distance < b.Distance; });
+    {
+        std::vector<double> distances;
+        for (const Candidate& e : cand) distances.push_back(e.Distance);
+        std::vector<Candidate> ordered;
+        for (const std::size_t i : PickCandidateOrder(distances)) ordered.push_back(cand[i]);
+        cand.swap(ordered);
+    }
     if (cand.size() > 20) cand.resize(20);
     const std::uint32_t last = static_cast<std::uint32_t>(d.FeaSceneLastList);
     for (std::size_t k = 0; k < cand.size(); ++k) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -174,5 +175,10 @@ Fea3D& FeaWindowForm();
 Fea3D* FeaWindowIfMade();
 // Closes the window when it is open.
 void UnloadFeaWindow();
+
+// The order of a pick's candidates, nearest the ray first: positions into
+// `distances` after pairwise exchanges (position i with every later k whose
+// distance is smaller); equal distances keep the order the exchanges leave.
+std::vector<std::size_t> PickCandidateOrder(const std::vector<double>& distances);
 
 }  // namespace virmon

@@ -46,7 +46,6 @@ void KeepFeaViewportReleasedAtExit() {
 
 void SetFeaMainViewState(std::int32_t state) {
     FeaDisplay.FeaMainViewState = state;
-    FeaViews.FeaViewState = state;
     // The main window's surface state is this view's while it stands: its
     // mouse, wheel and right click act on it once it is ready.
     MainState.OglViewMode = state;
@@ -152,9 +151,6 @@ void SetupMainFeaViewport(std::int32_t storey) {
 
 void ReleaseFeaViewport() {
     ++FeaViews.ReleaseRuns;
-    // The viewer's view flag ends with the view whether or not a viewport
-    // stands (a view state left without one would keep the plan locked).
-    FeaViews.FeaViewState = 0;
     FeaDisplayState& d = FeaDisplay;
     if (d.MainViewportLive <= 0) return;
     UnloadViewport();

@@ -11,6 +11,7 @@
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/plate_joint_value.h"
 #include "virmon/fea/stair_view.h"
+#include "virmon/mainwindow/zov_main.h"
 
 namespace virmon {
 
@@ -26,6 +27,13 @@ struct Histogram {
 
 }  // namespace
 
+int FeaShownTopBarPage() {
+    // The main window's top bar itself; the display state's copy stands in
+    // only where no main window stands (a picture built on its own).
+    if (const ZovMain* w = MainWindow()) return w->ZovTopBar1.TabPage();
+    return FeaDisplay.TopBarPage;
+}
+
 void FeaPictureStoreys(int& storeyA, int& storeyB) {
     const int s = model::Model.CurrentStorey;
     storeyA = s > 0 ? s : 0;
@@ -39,7 +47,7 @@ std::array<double, 12> FeaPlateContourLevels() {
     FeaPictureStoreys(storeyA, storeyB);
     const bool onlyStorey = model::Settings.Fea3DOnlyStory != 0;
     const int component = d.FeaComponent, loadCase = d.FeaLoadCase;
-    const bool pageOne = d.TopBarPage == 1;
+    const bool pageOne = FeaShownTopBarPage() == 1;
     const auto included = [&](std::int32_t j) {
         const int st = t.KoorG[static_cast<std::size_t>(j)].Get(model::FeaJointRecord::Storey);
         return !onlyStorey || st == storeyA || st == storeyB;
@@ -51,8 +59,9 @@ std::array<double, 12> FeaPlateContourLevels() {
     // 1. and 2. The range and the extremes at the free slab joints.
     d.FeaDrawStartTime = rt::Timer();
     float minV = 10000, maxV = -10000;
+    // The extremes' joints are not reset: a storey without a free slab joint
+    // keeps those of the earlier picture.
     d.FeaGmin = 10000, d.FeaGmax = -10000, d.FeaShearMin = 10000, d.FeaShearMax = -10000;
-    d.FeaGminJoint = d.FeaGmaxJoint = d.FeaShearMinJoint = d.FeaShearMaxJoint = 0;
     for (std::int32_t j = 1; j <= t.FeaJointCount; ++j) {
         if (!included(j)) continue;
         const float v = static_cast<float>(FeaJointValue(j, 0));

@@ -13,6 +13,10 @@ namespace virmon {
 // L0..L11.
 std::array<double, 12> FeaPlateContourLevels();
 
+// The page the main window's top bar shows (1 the analysis results, 3 the
+// diaphragm irregularity).
+int FeaShownTopBarPage();
+
 // The storeys a plate picture shows in only-storey mode: A the current
 // storey (0 when none), B the same except on the first storey while no
 // member view is open, whose picture takes the base joints (B = 0).

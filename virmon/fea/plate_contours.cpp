@@ -70,7 +70,7 @@ void DrawFeaPlateContours(float& scale) {
         if (storey != storeyB && storey != storeyA && onlyStorey) continue;
         if (d.FeaComponent == 7 && kind < 3) continue;
         if ((d.FeaMainViewKind == 3 && owner == 0) || (d.FeaMainViewKind == 4 && slab > 0)) continue;
-        if (d.TopBarPage == 3 && storey != storeyA) continue;
+        if (FeaShownTopBarPage() == 3 && storey != storeyA) continue;
         const int n = e.Get(model::FeaMeshRecord::I4) > 0 ? 4 : 3;
         std::vector<FeaPoint> corners(static_cast<std::size_t>(n) + 1);
         std::vector<float> values(static_cast<std::size_t>(n) + 1, 0.0f);
@@ -99,11 +99,15 @@ void DrawFeaPlateContours(float& scale) {
         Gl().Normal3f(nx, nz, ny);
         DrawBandedPolygon(corners, values, levels, divisor, false);
     }
-    if (d.TopBarPage != 3) return;
-    // The extremes' joints; none when the storey has no free slab joint.
-    if (d.FeaGmaxJoint >= 1 && d.FeaGmaxJoint <= t.FeaJointCount)
+    if (FeaShownTopBarPage() != 3) return;
+    // The extremes' joints, those of an earlier picture (joint 0 before any)
+    // when the storey has no free slab joint; a joint the model in hand
+    // does not hold (an earlier model's) has no place to stand.
+    const auto held = [&](std::int32_t j) { return j >= 0 && static_cast<std::size_t>(j) < t.KoorG.size() &&
+                                                   static_cast<std::size_t>(j) < t.FeaGdep.size(); };
+    if (held(d.FeaGmaxJoint))
         Marker(d.FeaGmaxJoint, scale, report ? std::array<float, 3>{0.09f, 0.09f, 0.04f} : std::array<float, 3>{0.4f, 0.4f, 0.04f});
-    if (d.FeaGminJoint >= 1 && d.FeaGminJoint <= t.FeaJointCount)
+    if (held(d.FeaGminJoint))
         Marker(d.FeaGminJoint, scale, report ? std::array<float, 3>{0.04f, 0.04f, 0.01f} : std::array<float, 3>{0.04f, 0.2f, 0.6f});
 }
 

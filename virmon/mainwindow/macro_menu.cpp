@@ -165,7 +165,7 @@ bool DeleteZurWraps() {
 }
 
 void MacroMenuRollOut(ZovMain& w) {
-    if (MainState.TopMenuOpen == 1 || FeaViews.FeaViewState >= 100) return;
+    if (MainState.TopMenuOpen == 1 || FeaDisplay.FeaMainViewState >= 100) return;
     w.PopMenu1.Move(w.TopMenu.Left(), w.TopMenu.Top() + ClosedHeight, w.TopMenu.Width(),
                     16 * w.PopMenu1.ListCount() + 4);
     w.PopMenu1.Refresh();

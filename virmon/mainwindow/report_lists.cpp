@@ -119,7 +119,7 @@ void RedrawStoreyPlanAfterListPick(ZovMain& w) {
     // A 3D view that shows the building up to the current storey.
     if (View3D.StoreyLimitedView == 1) RebuildSceneLists();
     bool slide = false;
-    if (MainEvents.SlideOnStoreyChange > 0 && FeaViews.FeaViewState < 100 && w.SCR.Width() > 40 &&
+    if (MainEvents.SlideOnStoreyChange > 0 && FeaDisplay.FeaMainViewState < 100 && w.SCR.Width() > 40 &&
         w.SCR.Height() > 40) {
         const int width = static_cast<int>(w.SCR.Width()) - 40, height = static_cast<int>(w.SCR.Height()) - 40;
         w.SCRimg.Move(20, 20, width, height);
@@ -170,7 +170,7 @@ void StoreyListClick(ZovMain& w) {
         w.Frame[10].Move(w.Frame[1].Left(), w.Frame[1].Top());
         w.Frame[10].SetVisible(true);
         w.Frame[1].SetVisible(false);
-        if (FeaViews.FeaViewState < 100) CheckFoundations();
+        if (FeaDisplay.FeaMainViewState < 100) CheckFoundations();
     }
     if (PlanView.StoreyListGuard == 0) RedrawStoreyPlanAfterListPick(w);
     // The finite-element picture of the storey, also when the plan's own

@@ -63,7 +63,7 @@ void TopBarPageChange(ZovMain& w, int page) {
         case 3:
             if (ResultFiles.FeaResultsFlag != 0) {
                 CloseToolViews(1);
-                if (FeaViews.FeaViewState < 100) {
+                if (FeaDisplay.FeaMainViewState < 100) {
                     ShowFeaWindow();
                     gui::DoEvents();
                 }

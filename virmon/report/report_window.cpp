@@ -720,7 +720,7 @@ void ReportWindow::LeaveWindow(bool unloadFea) {
             UnloadToolWindow(ToolWindowId::Fea3D);
             ToolWindows.Fea3DShown = 0;
         }
-        if (FeaViews.FeaViewState > 0) ReleaseFeaViewport();
+        if (FeaDisplay.FeaMainViewState > 0) ReleaseFeaViewport();
     } else if (ToolWindows.Fea3DShown != 0) {
         HideToolWindow(ToolWindowId::Fea3D);
     }

@@ -26,11 +26,11 @@ constexpr int Shown = 2;
 // Returns false when a running finite-element animation keeps the view.
 bool ReturnToPlan(ZovMain& w) {
     MainState.FeaCommandMarker = 0;
-    if (FeaViews.FeaViewState > 0) {
-        if (FeaViews.FeaViewState < 100) return false;
+    if (FeaDisplay.FeaMainViewState > 0) {
+        if (FeaDisplay.FeaMainViewState < 100) return false;
         ReleaseFeaViewport();
     }
-    FeaViews.FeaViewState = 0;
+    FeaDisplay.FeaMainViewState = 0;
     FeaViews.FeaViewStep = 0;
 
     if (w.OglScr.Visible()) w.OglScr.SetVisible(false);

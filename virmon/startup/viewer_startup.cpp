@@ -112,7 +112,7 @@ std::string DefaultsInUseText() {
 }
 
 void ReleaseWindowStateForSave() {
-    if (FeaViews.FeaViewState > 0) ReleaseFeaViewport();
+    if (FeaDisplay.FeaMainViewState > 0) ReleaseFeaViewport();
     if (ZovMain* w = MainWindow()) w->SCR.SetEnabled(false);
     gui::DoEvents();
 }

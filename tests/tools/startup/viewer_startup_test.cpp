@@ -347,10 +347,12 @@ TEST_F(ViewerStartupTest, ClosingSavesTheChangedOptionsAndReleasesTheWindowState
     ASSERT_EQ(Start(), StartOutcome::Started);
     Options.Value[12][8] = 33;
     OptionsWrite.OptionsChanged = 1;
-    FeaViews.FeaViewState = 100;  // a finite-element view is open
+    FeaDisplay.FeaMainViewState = 100;  // a finite-element view is open
+    FeaDisplay.MainViewportLive = 1;    // in its viewport
     window->TopBarClose.RaiseClick();
     EXPECT_FALSE(window->Loaded());
-    EXPECT_EQ(FeaViews.FeaViewState, 0);
+    EXPECT_EQ(FeaDisplay.FeaMainViewState, 0);
+    EXPECT_EQ(FeaDisplay.MainViewportLive, 0);
     EXPECT_FALSE(window->SCR.Enabled());
     EXPECT_EQ(OptionsWrite.OptionsChanged, 0);
     Options = OptionsState{};

@@ -155,6 +155,31 @@ TEST_F(FeaPictureTest, LevelsOfNoDataAndOfEqualValues) {
     EXPECT_GT(L[10], 4);
 }
 
+// Equal values that land on a level are counted in no band; the first
+// levels then stand as they are. 1.25: range 0 .. 2.5, step 0.25, levels
+// 0.25 .. 2.5 (1.25 is L5) and L10 = 2.625; span 2.375 < 5, the tails are
+// looked at with nothing counted: lo 1, hi 10 (walking on would turn the
+// levels over). 5: range 0 .. 10, step 1, 5 is L5, L10 = 10.5; span 9.5,
+// no richest band: lo 1, hi 10 (one band would shut every value out).
+TEST_F(FeaPictureTest, LevelsStandWhenEveryValueLiesOnALevel) {
+    Joints(3);
+    FeaDisplay.FeaLoadCase = 1;
+    FeaDisplay.FeaComponent = 1;
+    FeaDisplay.TopBarPage = 1;
+    struct Case {
+        float value;
+        double L1, L10;
+    };
+    for (const Case& c : {Case{1.25f, 0.25, 2.625}, Case{5, 1, 10.5}}) {
+        for (int j = 1; j <= 3; ++j) R(j).SetStress(1, 4, c.value);
+        const std::array<double, 12> L = FeaPlateContourLevels();
+        EXPECT_NEAR(L[1], c.L1, 1e-6) << c.value;
+        EXPECT_NEAR(L[10], c.L10, 1e-6) << c.value;
+        EXPECT_NEAR(L[2], c.L1 + (c.L10 - c.L1) / 9, 1e-6) << c.value;
+        EXPECT_NEAR(L[0], c.L1 - (c.L10 - c.L1) / 18, 1e-6) << c.value;
+    }
+}
+
 TEST_F(FeaPictureTest, LevelsZoomIntoARichBandAndMakeZeroALevel) {
     // 100 joints: 90 near 1, the rest spread from -10 to 10.
     Joints(100);

@@ -170,7 +170,7 @@ TEST_F(ContourTest, OneBandElementIsOnePolygonAndReportColoursAreBrighter) {
     GraphicReport.ReportFlag = 0;
 }
 
-TEST_F(ContourTest, DiaphragmMarkersStandOnlyAtThisPicturesExtremes) {
+TEST_F(ContourTest, DiaphragmMarkersKeepTheEarlierExtremesWithoutAFreeSlabJoint) {
     PlateModel(2);
     FeaDisplay.TopBarPage = 3;
     FeaDisplay.FeaComponent = 4;
@@ -184,14 +184,29 @@ TEST_F(ContourTest, DiaphragmMarkersStandOnlyAtThisPicturesExtremes) {
     int poles = 0;
     for (const GlCall& c : rec.Recorder.Named("LineWidth")) poles += c.Reals.at(0) == 3;
     EXPECT_EQ(poles, 2);
-    // A storey without free slab joints: no marker at the earlier picture's joints.
+    // A storey without free slab joints: the poles and spheres stand at the
+    // earlier picture's joints, the largest at joint 5 (2, 5, level 3: the
+    // sphere's centre (2, 3 + 1.5, 5) in the picture's axes), the smallest
+    // at joint 1 (0, 0: centre (0, 4.5, 0)).
     for (int j = 1; j <= 5; ++j) model::FeaModel.KoorG[static_cast<std::size_t>(j)].Set(model::FeaJointRecord::JointSlab, 0);
     rec.Recorder.Calls.clear();
     DrawFeaPlateContours(scale);
-    EXPECT_EQ(FeaDisplay.FeaGmaxJoint, 0);
+    EXPECT_EQ(FeaDisplay.FeaGmaxJoint, 5);
+    EXPECT_EQ(FeaDisplay.FeaGminJoint, 1);
     poles = 0;
     for (const GlCall& c : rec.Recorder.Named("LineWidth")) poles += c.Reals.at(0) == 3;
-    EXPECT_EQ(poles, 0);
+    EXPECT_EQ(poles, 2);
+    const std::vector<GlCall> centres = rec.Recorder.Named("Translate");
+    ASSERT_EQ(centres.size(), 2u);
+    EXPECT_EQ(centres[0].Reals, (std::vector<double>{2, 4.5, 5}));
+    EXPECT_EQ(centres[1].Reals, (std::vector<double>{0, 4.5, 0}));
+    // Before any picture found one, both stand at joint 0 (the origin).
+    FeaDisplay.FeaGmaxJoint = FeaDisplay.FeaGminJoint = 0;
+    rec.Recorder.Calls.clear();
+    DrawFeaPlateContours(scale);
+    poles = 0;
+    for (const GlCall& c : rec.Recorder.Named("LineWidth")) poles += c.Reals.at(0) == 3;
+    EXPECT_EQ(poles, 2);
 }
 
 // ---- Stair bands ----

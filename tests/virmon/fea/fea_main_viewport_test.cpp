@@ -115,7 +115,8 @@ TEST_F(MainViewportTest, ASecondSetUpReplacesTheViewportAndTheReleaseEndsIt) {
     main.OglScr.Move(0, 0, 200, 200);
     Storey(1, 4, 4, 3);
     model::Model.StoreyTable[1].Level = 3;
-    // Nothing stands: the release leaves the view state as it is.
+    // Nothing stands: the release leaves the view state as it is (the one
+    // the main window's guards read).
     FeaDisplay.FeaMainViewState = 100;
     ReleaseFeaViewport();
     EXPECT_EQ(FeaDisplay.FeaMainViewState, 100);
@@ -124,11 +125,10 @@ TEST_F(MainViewportTest, ASecondSetUpReplacesTheViewportAndTheReleaseEndsIt) {
     EXPECT_EQ(FeaDisplay.MainViewportLive, 1);
     ASSERT_TRUE(OglSurface.OglEkr);
     SetFeaMainViewState(100);
-    EXPECT_EQ(FeaViews.FeaViewState, 100);
+    EXPECT_EQ(FeaDisplay.FeaMainViewState, 100);
     ReleaseFeaViewport();
     EXPECT_EQ(FeaDisplay.FeaMainViewState, 0);
     EXPECT_EQ(FeaDisplay.MainViewportLive, 0);
-    EXPECT_EQ(FeaViews.FeaViewState, 0);
     EXPECT_FALSE(OglSurface.OglEkr);
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "model/project/project_model.h"
+#include "model/project/working_folder.h"
 #include "model/results/fea_model_file.h"
 #include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
@@ -23,6 +24,7 @@
 #include "support/program_folder.h"
 #include "virmon/startup/startup_state.h"
 #include "support/temp_folder.h"
+#include "virmon/beam/beam_results.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/fea/beam_strip_animation.h"
@@ -249,6 +251,37 @@ TEST_F(MemberViewTest, BeamViewSweepsThenDrawsItsStrip) {
     EXPECT_EQ(MemberView.ZoomCalls, 1);
 }
 
+// The end-moment labels of the strip's final picture are the two first
+// values of the moment series of the beam's record as its result sheet read
+// it from the ".BEA" file: stored 2.5 and -1.25 t·m, labelled "2.500" and
+// "-1.250" in t units; a record another member left in the design buffer
+// does not show.
+TEST_F(MemberViewTest, StripLabelsTheEndMomentsOfTheBeamsOwnRecord) {
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= model::Model.BeamCount && beam == 0; ++b)
+        if (BeamStripRecord(b) > 0) beam = b;
+    ASSERT_GT(beam, 0);
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    model::ResultFiles.FeaResultsFlag = 1;
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, beam, r);
+    r.Set(model::BeamRecord::LeftMoment, 1, 2.5f);
+    r.Set(model::BeamRecord::RightMoment, 1, -1.25f);
+    rt::Put(model::BeamFileNo, beam, r);
+    const model::OptionsState saved = model::Options;
+    model::Options.Value[3][1] = 0;  // moments in t
+    beam::BeamResults(beam, 0);
+    model::WorkBuffers.Beam[0].Set(model::BeamRecord::LeftMoment, 1, 7.0f);
+    model::WorkBuffers.Beam[0].Set(model::BeamRecord::RightMoment, 1, 7.0f);
+    model::Settings.FeaSlabMovieOps = 0;
+    Open(2, beam);
+    ASSERT_TRUE(BeamView.StripFinal);
+    EXPECT_EQ(BeamView.EndLabels[0], "2.500");
+    EXPECT_EQ(BeamView.EndLabels[1], "-1.250");
+    model::Options = saved;
+}
+
 // Ticking the animation box over a ready finite-element view of a beam
 // animates it only for a slab beam (a beam-table entry above BeamCount); a
 // beam proper is left as it stands. Either way the choice is saved.
@@ -291,6 +324,22 @@ TEST_F(MemberViewTest, ColumnViewTakesN22AndTheSeismicCaseOfItsLongSide) {
     EXPECT_EQ(MemberView.ZoomCalls, 1);
     EXPECT_FALSE(main->FeaSlabMovie.Visible());
     EXPECT_EQ(FeaDisplay.FeaMainViewState, 100);
+}
+
+// The main window starts on its analysis results page, and a column view
+// (always N22) opened before the finite-element window was ever shown reads
+// that page from the top bar: the fill colours 0..10 come out reversed, 0
+// taking entry 10 (255, 100, 100) and 10 taking entry 0 (40, 70, 220), 1
+// taking entry 9 (255, 80, 60); entry 11 (255, 100, 100) stays.
+TEST_F(MemberViewTest, AColumnViewOnTheResultsPageReversesTheN22Colours) {
+    ASSERT_EQ(main->ZovTopBar1.TabPage(), 1);
+    ASSERT_EQ(FeaDisplay.TopBarPage, 0);  // the finite-element window never opened
+    Open(3, 1);
+    ASSERT_EQ(FeaDisplay.FeaComponent, 5);
+    EXPECT_EQ(FeaDisplay.FeaBandColour[0], (std::array<std::int32_t, 3>{255, 100, 100}));
+    EXPECT_EQ(FeaDisplay.FeaBandColour[1], (std::array<std::int32_t, 3>{255, 80, 60}));
+    EXPECT_EQ(FeaDisplay.FeaBandColour[10], (std::array<std::int32_t, 3>{40, 70, 220}));
+    EXPECT_EQ(FeaDisplay.FeaBandRgb[10], 40 + 256 * 70 + 65536 * 220);
 }
 
 // The load case follows the column's longest chord widened 2 m to each side.

@@ -109,6 +109,48 @@ TEST_F(FeaSceneTest, DisplacementMagnificationFollowsTheCaseTheComponentAndTheOp
     }
 }
 
+// Only the shown storey (1, levels 0 and 3): the target is a fifth of its
+// height, 0.6, over the larger of its joints' horizontal moves, unless the
+// vertical one over 0.5 is larger (then that move with the target 0.5).
+// dx 0.006, dy 0.002, dz 0.004: 0.008 is not above 0.006 / 0.6 = 0.01, k =
+// 0.6 / 0.006 = 100; dz 0.01: 0.02 > 0.01, k = 0.5 / 0.01 = 50; nothing
+// moving: each maximum starts at 0.001, 0.002 > 0.00167, k = 0.5 / 0.001 =
+// 500. A chosen mode (whole model): its largest move 0.02 with the seismic
+// target 0.1 x 3 raised to 0.9, k = 45, whatever the case maxima hold.
+TEST_F(FeaSceneTest, MagnificationOfTheShownStoreyAndOfAMode) {
+    struct Case {
+        const char* Name;
+        int OnlyStorey, Mode, LoadCase;
+        float Dx, Dy, Dz;
+        float Expected;
+    };
+    const Case cases[] = {
+        {"storey, horizontal", 1, 0, 1, 0.006f, 0.002f, 0.004f, 100},
+        {"storey, vertical", 1, 0, 1, 0.006f, 0.002f, 0.01f, 50},
+        {"storey, nothing moves", 1, 0, 1, 0, 0, 0, 500},
+        {"mode", 0, 2, 20, 0.006f, 0.002f, 0.004f, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        SmallModel();
+        model::FeaModelTables& t = model::FeaModel;
+        for (int j = 1; j <= 5; ++j) {
+            const float f = j == 3 ? 1.0f : 0.5f;  // joint 3 moves most
+            t.FeaGdep[static_cast<std::size_t>(j)].SetDisp(c.LoadCase, 1, -f * c.Dx);
+            t.FeaGdep[static_cast<std::size_t>(j)].SetDisp(c.LoadCase, 2, f * c.Dy);
+            t.FeaGdep[static_cast<std::size_t>(j)].SetDisp(c.LoadCase, 3, -f * c.Dz);
+        }
+        t.FeaMaxDisp[c.LoadCase][1] = 1;  // the case maxima play no part here
+        FeaDisplay.FeaComponent = 1;
+        FeaDisplay.FeaMode = c.Mode;
+        FeaDisplay.FeaModeDispMax = 0.02f;
+        model::Settings.Fea3DOnlyStory = c.OnlyStorey;
+        model::Settings.FeaDisplacement = 1;
+        EXPECT_NEAR(FeaDisplacementScale(1, c.LoadCase), c.Expected, 1e-3f * c.Expected);
+    }
+}
+
 // Isolation is the project's: the columns standing on isolators, as the
 // start-up counts them from the column table; the model's isolator elements
 // alone do not make a building isolated.

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -492,6 +493,60 @@ TEST_F(FeaWindowTest, MiddleButtonPicksTheDrawnJointUnderTheCursor) {
     w.SCR_MouseDown(4, 2, 2);
     EXPECT_EQ(w.PickedJoint, 0);
     EXPECT_FALSE(w.ScrLabel.Visible());
+}
+
+// Candidates nearest the ray first by pairwise exchange. (0.2, 0.2, 0.1):
+// position 0 takes 2's 0.1 and gives its 0.2 to the end; 0.2 and 0.2 stay:
+// 2, 1, 0. Twenty at 0.2 and a last one at 0.1: the last comes first, the
+// first goes last, so the first twenty are 20, 1, 2 .. 19 and 0 is left out.
+TEST(PickCandidateOrder, NearestTheRayFirstByPairwiseExchange) {
+    EXPECT_EQ(PickCandidateOrder({0.2, 0.2, 0.1}), (std::vector<std::size_t>{2, 1, 0}));
+    EXPECT_EQ(PickCandidateOrder({0.3, 0.1, 0.2}), (std::vector<std::size_t>{1, 2, 0}));
+    std::vector<double> d(20, 0.2);
+    d.push_back(0.1);
+    const std::vector<std::size_t> order = PickCandidateOrder(d);
+    ASSERT_EQ(order.size(), 21u);
+    EXPECT_EQ(order[0], 20u);
+    for (std::size_t i = 1; i < 20; ++i) EXPECT_EQ(order[i], i) << i;
+    EXPECT_EQ(order[20], 0u);
+}
+
+// The label's lines: displacements in mm with up to seven decimals; on the
+// diaphragm page the two diaphragm stresses with three. dx 2^-10 m = 0.9765625
+// mm, dy -2^-9 m = -1.953125 mm, dz 0; Gx 1.25, Gy -0.375.
+TEST_F(FeaWindowTest, ThePickedJointsLabelShowsItsDisplacementsOrItsDiaphragmStresses) {
+    Fea3D& w = OpenWindow();
+    ASSERT_TRUE(w.OglX);
+    model::FeaModelTables& t = model::FeaModel;
+    using FJ = model::FeaJointRecord;
+    std::int32_t top = 0;
+    for (int j = 1; j <= t.FeaJointCount; ++j)
+        if (FeaDisplay.FeaJointDrawn[static_cast<std::size_t>(j)] &&
+            (top == 0 || t.KoorG[static_cast<std::size_t>(j)].Get(FJ::Z) > t.KoorG[static_cast<std::size_t>(top)].Get(FJ::Z)))
+            top = j;
+    ASSERT_GT(top, 0);
+    std::fill(FeaDisplay.FeaJointDrawn.begin(), FeaDisplay.FeaJointDrawn.end(), 0);
+    FeaDisplay.FeaJointDrawn[static_cast<std::size_t>(top)] = 1;
+    FeaDisplay.FeaDispScale = 0;
+    const int c = std::clamp(FeaDisplay.FeaLoadCase, 0, 20);
+    model::FeaJointResultRecord& r = t.FeaGdep[static_cast<std::size_t>(top)];
+    r.SetDisp(c, 1, 0.0009765625f);
+    r.SetDisp(c, 2, -0.001953125f);
+    r.SetDisp(c, 3, 0);
+    r.SetStress(c, 1, 1.25f);
+    r.SetStress(c, 2, -0.375f);
+    const FJ& k = t.KoorG[static_cast<std::size_t>(top)];
+    float px = 0, py = 0, depth = 0;
+    w.OglX->Model2VB(k.Get(FJ::X), k.Get(FJ::Z), k.Get(FJ::Y), px, py, depth);
+    const std::string head = " I= " + std::to_string(top);
+    w.SCR_MouseDown(4, px, py);
+    ASSERT_EQ(w.PickedJoint, top);
+    EXPECT_EQ(w.ScrLabel.Caption(), head + "\r dx=0.9765625 mm\r dy=-1.953125 mm\r dz=0 mm");
+    FeaDisplay.TopBarPage = 3;
+    w.SCR_MouseDown(4, px, py);
+    ASSERT_EQ(w.PickedJoint, top);
+    EXPECT_EQ(w.ScrLabel.Caption(), head + "\r Gx=1.250\r Gy=-0.375");
+    FeaDisplay.TopBarPage = 1;
 }
 
 // A joint of the first storey seen through the slab above it: on the pick

@@ -838,7 +838,7 @@ TEST_F(SmallWindowsTest, AStoreyPickRebuildsAStoreyLimited3DSceneAndSlidesOnlyOu
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.limited << " " << c.feaState);
         View3D.StoreyLimitedView = c.limited;
-        FeaViews.FeaViewState = c.feaState;
+        FeaDisplay.FeaMainViewState = c.feaState;
         Scene.BuildStorey = 7;
         MainEvents.SlideOnStoreyChange = 1;
         w->Timer4.SetEnabled(false);
@@ -854,6 +854,7 @@ TEST_F(SmallWindowsTest, AStoreyPickRebuildsAStoreyLimited3DSceneAndSlidesOnlyOu
     w->Timer4.SetEnabled(false);
     View3D.StoreyLimitedView = 0;
     FeaViews = FeaViewStateValues{};
+    FeaDisplay.FeaMainViewState = 0;
 }
 
 TEST_F(SmallWindowsTest, TheSeismicReportRowPutsAwayTheDocked3DView) {
@@ -1014,7 +1015,7 @@ TEST_F(SmallWindowsTest, PageOneShowsTheViewersFramesAndPageThreeStartsTheDxfPro
     const std::string seenAfter = dir.File("brevix-after.txt");
     WriteRecordingProgram(Paths.ProgramFolder, "BREVIX.EXE", seenAfter);
     ResultFiles.FeaResultsFlag = 1;
-    FeaViews.FeaViewState = 100;  // the finite-element view already active
+    FeaDisplay.FeaMainViewState = 100;  // the finite-element view already active
     w->Frame[0].Move(7, 40);
     w->Frame[15].SetVisible(false);
     TopBarPageChange(*w, 3);
@@ -1026,6 +1027,7 @@ TEST_F(SmallWindowsTest, PageOneShowsTheViewersFramesAndPageThreeStartsTheDxfPro
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(rt::FileExists(seenAfter));
     FeaViews = FeaViewStateValues{};
+    FeaDisplay.FeaMainViewState = 0;
     ResultFiles.FeaResultsFlag = 0;
 }
 

@@ -314,7 +314,8 @@ TEST_F(StrongColumnRecords, ButtonsRunTheirReportsAndKeepTheMemberWhereTheyDoNot
     ASSERT_NE(w, nullptr);
     const int wall = virmon::WallEffectReport.Runs;
     virmon::ToolWindows.Fea3DShown = 1;
-    virmon::FeaViews.FeaViewState = 100;
+    virmon::FeaDisplay.FeaMainViewState = 100;
+    virmon::FeaDisplay.MainViewportLive = 1;  // the view stands in its viewport
     const int released = virmon::FeaViews.ReleaseRuns;
     w->CommandClick(7);
     EXPECT_EQ(virmon::WallEffectReport.Runs, wall + 1);
@@ -322,7 +323,8 @@ TEST_F(StrongColumnRecords, ButtonsRunTheirReportsAndKeepTheMemberWhereTheyDoNot
     EXPECT_EQ(virmon::MainState.CurrentMemberNumber, 0);
     EXPECT_EQ(virmon::ToolWindows.Fea3DShown, 0);
     EXPECT_EQ(virmon::FeaViews.ReleaseRuns, released + 1);
-    EXPECT_EQ(virmon::FeaViews.FeaViewState, 0);
+    EXPECT_EQ(virmon::FeaDisplay.FeaMainViewState, 0);
+    EXPECT_EQ(virmon::FeaDisplay.MainViewportLive, 0);
     // Without a pushover the outside program's button only prepares its run:
     // the window stays and so does the member in work.
     w = open();
@@ -348,14 +350,15 @@ TEST_F(StrongColumnRecords, ButtonsRunTheirReportsAndKeepTheMemberWhereTheyDoNot
     // The tall-building check only hides the finite-element view: it stays open.
     const int ratios = virmon::PerformanceReports.RatioRuns;
     virmon::ToolWindows.Fea3DShown = 1;
-    virmon::FeaViews.FeaViewState = 100;
+    virmon::FeaDisplay.FeaMainViewState = 100;
     w->CommandClick(9);
     EXPECT_EQ(virmon::PerformanceReports.RatioRuns, ratios + 1);
     EXPECT_EQ(virmon::OpenReportWindow(), nullptr);
     EXPECT_EQ(virmon::ToolWindows.Fea3DShown, 1);
-    EXPECT_EQ(virmon::FeaViews.FeaViewState, 100);
+    EXPECT_EQ(virmon::FeaDisplay.FeaMainViewState, 100);
     virmon::ToolWindows = virmon::ToolWindowState{};
     virmon::FeaViews = virmon::FeaViewStateValues{};
+    virmon::FeaDisplay.FeaMainViewState = 0;
     // The fire-code covers.
     w = open();
     model::Options.Value[12][1] = 4;

@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         MainState = MainWindowState{};
         FeaViews = FeaViewStateValues{};
+        FeaDisplay.FeaMainViewState = 0;
         ToolWindows = ToolWindowState{};
         View3D = View3DState{};
         PlanView = PlanViewState{};
@@ -38,14 +39,14 @@ protected:
 };
 
 TEST_F(ViewResetTest, ReturnToPlanLeavesARunningAnimationAlone) {
-    FeaViews.FeaViewState = 50;
+    FeaDisplay.FeaMainViewState = 50;
     MainState.MainViewState = 5;
     MainState.FeaCommandMarker = 7;
     w.Command[8].SetEnabled(false);
     w.Frame[1].SetVisible(false);
     ToolWindows.Tool2 = 2;
     CloseToolViews(1);
-    EXPECT_EQ(FeaViews.FeaViewState, 50);
+    EXPECT_EQ(FeaDisplay.FeaMainViewState, 50);
     EXPECT_EQ(MainState.MainViewState, 5);
     EXPECT_FALSE(w.Command[8].Enabled());
     EXPECT_FALSE(w.Frame[1].Visible());
@@ -60,7 +61,7 @@ TEST_F(ViewResetTest, BackOnThePlanTheNextMemberIsNotReachedByAStep) {
     CloseToolViews(0);
     EXPECT_EQ(Commands.PreviousMember.Number, 4);
     // Even while an animation keeps the view, the return forgets it.
-    FeaViews.FeaViewState = 50;
+    FeaDisplay.FeaMainViewState = 50;
     CloseToolViews(1);
     EXPECT_EQ(Commands.PreviousMember.Number, 0);
     EXPECT_EQ(Commands.PreviousMember.Kind, 1);
@@ -85,7 +86,7 @@ TEST_F(ViewResetTest, ReturnToTheFoundationPlanKeepsTheFoundationPanel) {
 }
 
 TEST_F(ViewResetTest, ReturnToPlanClosesOrHidesEachToolWindowByItsRule) {
-    FeaViews.FeaViewState = 150;
+    FeaDisplay.FeaMainViewState = 150;
     ToolWindows.Tool1 = 2;
     ToolWindows.Tool1Mode = 3;       // reused by another view: unloaded
     ToolWindows.Tool2 = 2;           // hidden
@@ -101,7 +102,7 @@ TEST_F(ViewResetTest, ReturnToPlanClosesOrHidesEachToolWindowByItsRule) {
     MainState.StoredX1 = 4;
     CloseToolViews(1);
     EXPECT_EQ(FeaViews.ReleaseRuns, 1);
-    EXPECT_EQ(FeaViews.FeaViewState, 0);
+    EXPECT_EQ(FeaDisplay.FeaMainViewState, 0);
     EXPECT_EQ(ToolWindows.Tool1, 0);
     EXPECT_EQ(ToolWindows.Tool2, 1);
     EXPECT_EQ(ToolWindows.Kold, 0);
