@@ -88,7 +88,12 @@ TEST_F(StripGridTest, RowsAndStationsFollowTheWidthTheFacesAndTheSpacing) {
         float FirstFace, LastFace;  // across coordinate of rows 1 and R
     };
     const Case cases[] = {
-        {"width 40 centred, spacing 0.1: three rows each side", 0.1f, 2, 0, 2001, 0, 40, 20, 7, 4, -0.2f, 0.2f},
+        // 2 / 0.1 = 20 stations plus one; 0.2 / 0.1 = 2, n = m = 3.
+        {"width 40 centred, spacing 0.1: three rows each side", 0.1f, 2, 0, 2001, 0, 40, 21, 7, 4, -0.2f, 0.2f},
+        // Faces 0.15 each side: 0.15 / 0.1 = 1.5, to even 2, n = m = 3, R = 7; S = 21.
+        {"width 30 centred, spacing 0.1: a half spacing goes to even", 0.1f, 2, 0, 2001, 0, 30, 21, 7, 4, -0.15f, 0.15f},
+        // Faces 0.35: 3.5 to even 4, n = m = 5, R = 11, axis row 6.
+        {"width 70 centred, spacing 0.1: three and a half go to four", 0.1f, 2, 0, 2001, 0, 70, 21, 11, 6, -0.35f, 0.35f},
         {"no first side: the axis row is row 1 on that face", 0.25f, 2, 0, 2001, 300, 30, 9, 3, 1, 0, 0.3f},
         {"an axis below 2000 puts the member on the other side", 0.25f, 2, 0, 1001, 300, 30, 9, 3, 3, -0.3f, 0},
         {"equal ends: length 1, every station and row at A", 0.25f, 0, 0, 2001, 0, 50, 5, 5, 3, 0, 0},
