@@ -26,9 +26,8 @@ StairBandLevelSet StairBandLevels(const std::vector<float>& values, const StairB
         for (const float x : values)
             for (int i = 1; i <= 9; ++i)
                 if (L[static_cast<std::size_t>(i)] < x && x < L[static_cast<std::size_t>(i + 1)]) H[i] += 1, N += 1;
-        // Every value on a level or outside: nothing to narrow to (a pass
-        // would shrink the levels to half a step at the lowest one).
-        if (N == 0) break;
+        // Every value on a level or outside: the pass still runs, on shares of 0.
+        if (N == 0) N = 1;
         float top = 0;
         for (int i = 0; i <= 10; ++i) {
             const float f = H[i] / N;

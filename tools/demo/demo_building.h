@@ -216,6 +216,8 @@ struct BuildingSpec {
     // With feaModel: the slab joints name their floor, every beam has the
     // record of its slab strip, and the strip grid spacing is set.
     bool feaStrips = false;
+    // The strip grid spacing of that run, m (--fea-strips-tenth: 0.1).
+    float feaStripSpacing = 0.25f;
     // With feaModel: elements of the continuous footing (one a bay along it)
     // and of the tie beams on the base joints.
     bool feaFoundationMembers = false;

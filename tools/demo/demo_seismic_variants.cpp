@@ -241,7 +241,7 @@ void ApplySeismicVariants(const DemoBuilding& b) {
     if (spec.analysisMethod == 2 && spec.hhtIntegration) m.TimeHistoryValue4 = 3;
     if (spec.nonlinear) m.AnalysisVariant = 2;
     if (spec.feaBlocks || spec.feaModel) m.Setting10_4 = 1;
-    if (spec.feaStrips) m.Setting10_5 = 0.25f;  // the strip grid spacing, m
+    if (spec.feaStrips) m.Setting10_5 = spec.feaStripSpacing;  // the strip grid spacing, m
     if (spec.seismicLoads) {
         // 2.5 t along X and 1.5 t along Y on the first column of the first
         // storey above the base, in the earthquake case (3).

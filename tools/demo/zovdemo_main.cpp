@@ -26,6 +26,7 @@
 // with its block seismic loads report; --fea-model a finite-element run of
 // the building (model, modes, vectors and block seismic loads files);
 // --fea-strips that run with the slab strips of its beams;
+// --fea-strips-tenth the same with a strip grid spacing of 0.1 m;
 // --stair-model a stair slab meshed by the analysis; --fea-report both runs
 // with constraint joints, two saved 3D pictures and a stair flight.
 // --fea-wall-column the finite-element run with a column of wall meshes;
@@ -310,7 +311,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--hht-integration] [--nonlinear] [--second-mode] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--hht-integration] [--nonlinear] [--second-mode] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-strips-tenth] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--column-loads]\n"
@@ -670,6 +671,12 @@ int main(int argc, char** argv) {
         if (a == "--fea-strips") {
             spec.feaModel = true;
             spec.feaStrips = true;
+            continue;
+        }
+        if (a == "--fea-strips-tenth") {
+            spec.feaModel = true;
+            spec.feaStrips = true;
+            spec.feaStripSpacing = 0.1f;
             continue;
         }
         if (a == "--fea-report") {

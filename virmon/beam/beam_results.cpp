@@ -19,6 +19,7 @@
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/beam/matching_beam.h"
 #include "virmon/commands/command_state.h"
+#include "virmon/infill/brick_wall_window.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/quantity/beam_shear_torsion.h"
@@ -53,13 +54,9 @@ bool FeaModel() { return ResultFiles.FeaResultsFlag == 1.0f; }
 }  // namespace
 
 std::int32_t InfillWallMemberOfBeam(std::int32_t member) {
-    if (member < 1 || ResultFiles.WallMemberRecordCount < 1 || !rt::Files.IsOpen(WallMemberFileNo)) return 0;
-    model::WallMemberRecord r;
-    for (std::int32_t k = 1; k <= ResultFiles.WallMemberRecordCount; ++k) {
-        rt::Get(WallMemberFileNo, k, r);
-        if (r.Get(model::WallMemberRecord::PlacementKind) == 1 && r.Get(model::WallMemberRecord::Member) == member) return k;
-    }
-    return 0;
+    // The brick wall window's link, so that the button and the window agree.
+    std::int32_t concreteClass = 0;
+    return WallRecordOfMember(2, member, concreteClass);
 }
 
 namespace {

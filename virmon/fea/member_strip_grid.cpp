@@ -86,9 +86,16 @@ void BuildMemberStripGrid(std::int32_t member) {
     }
 
     // Grid sizes.
-    const int S = static_cast<int>(std::floor(len / s0)) + 1;
-    const int n = d1 < 0.0001 ? 0 : rt::CLng(d1 / s0) + 1;
-    const int m = d2 < 0.0001 ? 0 : rt::CLng(d2 / s0) + 1;
+    // The quotients are taken in single precision, as the spacing is held: a
+    // span or half-width that is a whole number of spacings (2 / 0.1, 0.15 / 0.1)
+    // then gives 20 and 1.5, not 19.9999997 and 1.49999998.
+    const float s0f = model::Model.Setting10_5;
+    const float perStation = len / s0f;
+    const float perFirst = static_cast<float>(d1) / s0f;
+    const float perSecond = static_cast<float>(d2) / s0f;
+    const int S = static_cast<int>(std::floor(perStation)) + 1;
+    const int n = d1 < 0.0001 ? 0 : rt::CLng(perFirst) + 1;
+    const int m = d2 < 0.0001 ? 0 : rt::CLng(perSecond) + 1;
     const int R = n + m + 1;
     g.StripStationCount = S;
     g.StripRowCount = R;

@@ -12,6 +12,7 @@
 #include "common/helpers/vectors.h"
 #include "common/ogl/ogl.h"
 #include "engineering/geometry/stair_step_lines.h"
+#include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/stair_mesh_file.h"
 #include "platform/gui/application.h"
@@ -92,10 +93,12 @@ void SetupStairViewport(int storey, int group) {
         const SM& e = t.MeshMer[static_cast<std::size_t>(k)];
         const std::int32_t slab = e.Get(SM::SlabIndex);
         if (e.Get(SM::StairGroup) != group || slab < 1 || slab > m.FloorCount || !m.FloorTable.InRange(slab)) continue;
-        const model::FloorEntry& f = m.FloorTable[slab];
-        if (f.V25 != 1) continue;
-        if (f.V5 == 1) d.FeaComponent = 1;
-        else if (f.V5 == 2) d.FeaComponent = 2;
+        // A stair slab (kind byte 1) spanning one way in X (span type 1)
+        // shows M11 first, one way in Y (span type 2) M22.
+        if (model::sheetfields::SlabKind(slab) != 1) continue;
+        const std::int16_t span = model::sheetfields::SlabType(slab);
+        if (span == 1) d.FeaComponent = 1;
+        else if (span == 2) d.FeaComponent = 2;
     }
     const float dX = hi[0] - lo[0], dY = hi[1] - lo[1];
     const float dZ = StoreyLevel(storey) - StoreyLevel(storey - 1);
@@ -200,7 +203,7 @@ void BuildStairFeaList(std::int32_t slab) {
         const model::ProjectModel& m = model::Model;
         for (const std::int32_t s : slabs) {
             if (!m.FloorTable.InRange(s) || s < 1) continue;
-            const std::uint8_t type = m.FloorTable[s].V25;
+            const std::uint8_t type = model::sheetfields::SlabKind(s);
             if (type != 1 && type != 3) continue;
             SlabGeometry(s, 2);
             SlabOutlineState& g = SlabOutline;

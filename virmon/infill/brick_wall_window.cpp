@@ -245,10 +245,10 @@ namespace {
 void OpenFor(int32_t kind, int32_t number) {
     Window.Close();
     Wallfrm& w = Window.Make();
+    if (ZovMain* main = MainWindow()) w.Move(main->Left() + 690, main->Top() + 5180);
     w.Show(gui::vbModeless, MainWindow());
     w.MemberKind = kind;
     w.MemberNumber = number;
-    if (ZovMain* main = MainWindow()) w.Move(main->Left() + 690, main->Top() + 5180);
     if (!w.Activate()) Window.Close();
 }
 

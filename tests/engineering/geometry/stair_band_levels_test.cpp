@@ -20,13 +20,18 @@ TEST(StairBandLevels, AllZeroAndAllEqualValues) {
     EXPECT_NEAR(s.L[10], 1.0f, 1e-6);
     EXPECT_EQ(s.L[0], 0);
     // All 3: the range 0 .. 6, step 0.6, L1 = 0.6 .. L10 = 5.4 + 0.3. Every
-    // value sits on level 5: nothing is counted and the levels stay, under
-    // either rule (a pass would shrink them to 0.6 .. 0.9).
+    // value sits on level 5, nothing is counted: the count is taken as 1 and
+    // the pass runs on shares of 0. best stays 0, top 0, lo = hi = 1, so
+    // L10 = L1 + 0.3 = 0.9, L1 = 0.6, step 0.3 / 9, L0 = 0.6 - 0.05 / 3,
+    // L11 = 0.9 + 0.05 / 3; top 0 ends the passes, under either rule.
     for (const int passes : {40, 1}) {
         s = StairBandLevels({3, 3, 3}, {passes});
         EXPECT_FALSE(s.NoValues);
         EXPECT_NEAR(s.L[1], 0.6f, 1e-5) << passes;
-        EXPECT_NEAR(s.L[10], 6.3f, 1e-5) << passes;
+        EXPECT_NEAR(s.L[2], 0.6f + 0.3f / 9, 1e-5) << passes;
+        EXPECT_NEAR(s.L[10], 0.9f, 1e-5) << passes;
+        EXPECT_NEAR(s.L[0], 0.6f - 0.05f / 3, 1e-5) << passes;
+        EXPECT_NEAR(s.L[11], 0.9f + 0.05f / 3, 1e-5) << passes;
     }
 }
 
@@ -45,10 +50,13 @@ TEST(StairBandLevels, OnePassZoomsIntoTheRichestBandAndTheNeighboursItNeeds) {
     EXPECT_NEAR(one.L[10], 9.5f, 1e-5);
     EXPECT_NEAR(one.L[0], 3.5f - step / 2, 1e-5);
     EXPECT_NEAR(one.L[11], 9.5f + step / 2, 1e-5);
-    // 8 of 9 in one band is above 80 %: further passes close in on 5.3.
+    // 8 of 9 in one band is above 80 %: further passes close in on 5.3, down
+    // to steps the size of a float's last digit (the passes run on when the
+    // values fall on a level, so the levels end a few units of the last digit
+    // beside 5.3, not around it).
     const StairBandLevelSet many = StairBandLevels(values, {});
-    EXPECT_LT(many.L[1], 5.3f);
-    EXPECT_GT(many.L[10], 5.3f);
+    EXPECT_NEAR(many.L[1], 5.3f, 1e-5);
+    EXPECT_NEAR(many.L[10], 5.3f, 1e-5);
     EXPECT_LT(many.L[10] - many.L[1], 0.01f);
     // Two more values in band 9 (9.3, 9.4): 8 of 11 is 73 %, the first pass
     // is the last, with the same levels as above.

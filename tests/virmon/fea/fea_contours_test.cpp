@@ -235,12 +235,14 @@ TEST_F(StairBandsTest, LevelsFromTheExamples) {
     EXPECT_NEAR(L[2], -0.7f, 1e-6);
     EXPECT_NEAR(L[10], 1.0f, 1e-6);
     EXPECT_EQ(FeaDisplay.FeaLevels[0], 0);
-    // All equal to 3: the range 0 .. 6, levels 0.6 .. 6.3; with every value
-    // on a level nothing is counted and the levels stay.
+    // All equal to 3: the range 0 .. 6, levels 0.6 .. 6.3; every value lies on
+    // level 5, nothing is counted, and the pass on shares of 0 keeps L1 = 0.6
+    // and puts L10 at L1 + 0.3: step 0.3 / 9, L0 = 0.6 - 0.05 / 3.
     Joints({3, 3, 3});
     L = StairContourLevels(1, 1);
     EXPECT_NEAR(L[1], 0.6f, 1e-5);
-    EXPECT_NEAR(L[10], 6.3f, 1e-5);
+    EXPECT_NEAR(L[10], 0.9f, 1e-5);
+    EXPECT_NEAR(FeaDisplay.FeaLevels[0], 0.6f - 0.05f / 3, 1e-5);
     // Levels straddling zero get a zero level.
     std::vector<float> spread;
     for (int k = 0; k < 100; ++k) spread.push_back(-4.95f + 0.1f * static_cast<float>(k));

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "model/project/project_model.h"
@@ -30,6 +32,7 @@
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/slab_geometry.h"
 
 namespace virmon {
 namespace {
@@ -51,7 +54,7 @@ protected:
         main->OglScr.Move(0, 0, 480, 360);
         main->OglScr.SetVisible(true);
         gui::DoEvents();
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--stair-model"}));
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, DemoOptions()));
         model::Settings = model::ViewerSettings{};
         model::ResultFiles.FeaResultsFlag = 0;
         ReadStairMesh();
@@ -82,8 +85,15 @@ protected:
         }
         return banded;
     }
+    virtual std::vector<std::string> DemoOptions() const { return {"--stair-model"}; }
     testing_support::TempFolder dir;
     std::unique_ptr<ZovMain> main;
+};
+
+// The demo's meshed stair slab as a straight flight with treads.
+class StairFlightViewTest : public StairViewTest {
+protected:
+    std::vector<std::string> DemoOptions() const override { return {"--stair-model", "--stair-flight"}; }
 };
 
 TEST_F(StairViewTest, OpensOnTheSlabsGroupWithTheStoreyHeightAndItsBands) {
@@ -190,6 +200,79 @@ TEST_F(StairViewTest, AStairSlabOfKind2ShowsM22) {
     FeaDisplay.FeaComponent = 1;
     SetupStairViewport(1, 1);
     EXPECT_EQ(FeaDisplay.FeaComponent, 1);
+}
+
+// The flat drawing adds the treads and risers of the group's stair slabs
+// (kind byte 1 or 3) in one block of lines; the deflected drawing and other
+// slab kinds get none. Record m of c treads with n = its last point gives
+// 2 + 2 (n + 1) lines (front, back, the two sides point by point) at its
+// level raised by 0.03; the risers add two lines for each of c records
+// (0 < h < c, and h = 0 ascending or h = c descending). The step table keeps
+// the raised levels and each tread's back end at the next front.
+TEST_F(StairFlightViewTest, TheFlatDrawingAddsTheTreadsOfStairSlabsOnly) {
+    ShowFeaSlab(1);
+    const auto treadBlocks = [](const RecordingGlCalls& r) {
+        std::vector<RecordingGlCalls::Block> out;
+        for (const auto& b : r.Blocks())
+            if (b.Mode == glc::Lines && !b.Colours.empty() && std::fabs(b.Colours[0][0] - 0.4) < 1e-6 &&
+                std::fabs(b.Colours[0][1] - 0.4) < 1e-6 && std::fabs(b.Colours[0][2] - 0.5) < 1e-6)
+                out.push_back(b);
+        return out;
+    };
+    model::FloorEntry& f = model::Model.FloorTable[1];
+    for (const int kind : {1, 3}) {
+        SCOPED_TRACE(kind);
+        f.V25 = static_cast<std::uint8_t>(kind);
+        // Kind 3 steps only as a stair turning round a corner (slope 5).
+        if (kind == 3) f.V15 = 5;
+        SlabOutline = SlabOutlineState{};
+        SlabGeometry(1, 2);
+        const int c = SlabOutline.StairStepCount;
+        ASSERT_GE(c, 1);
+        std::vector<StairStepLine> before;
+        for (int r = 0; r <= c; ++r) before.push_back(SlabOutline.StairStepTable[r]);
+        int lines = 2 * c;
+        for (int r = 0; r < c; ++r) lines += 2 + 2 * (before[static_cast<std::size_t>(r)].LastPoint + 1);
+
+        main->FeaSlabMovie.SetValue(gui::vbUnchecked);
+        ScopedGlRecorder rec;
+        BuildStairFeaList(1);
+        const auto blocks = treadBlocks(rec.Recorder);
+        ASSERT_EQ(blocks.size(), 1u);
+        ASSERT_EQ(blocks[0].Vertices.size(), static_cast<std::size_t>(2 * lines));
+        // The first line is the front of tread 0: A0 to B0 at its level + 0.03,
+        // drawn as (X, elevation, Y).
+        const StairStepLine& t0 = before[0];
+        EXPECT_NEAR(blocks[0].Vertices[0][0], t0.X1[0], 1e-5);
+        EXPECT_NEAR(blocks[0].Vertices[0][1], t0.Level + 0.03f, 1e-5);
+        EXPECT_NEAR(blocks[0].Vertices[0][2], t0.Y1[0], 1e-5);
+        EXPECT_NEAR(blocks[0].Vertices[1][0], t0.X2[0], 1e-5);
+        EXPECT_NEAR(blocks[0].Vertices[1][2], t0.Y2[0], 1e-5);
+        for (int r = 0; r < c; ++r) {
+            const StairStepLine& now = SlabOutline.StairStepTable[r];
+            const StairStepLine& was = before[static_cast<std::size_t>(r)];
+            const StairStepLine& next = before[static_cast<std::size_t>(r + 1)];
+            const int e = was.LastPoint + 1;
+            EXPECT_NEAR(now.Level, was.Level + 0.03f, 1e-6) << r;
+            EXPECT_FLOAT_EQ(now.X1[e], next.X1[0]) << r;
+            EXPECT_FLOAT_EQ(now.Y1[e], next.Y1[0]) << r;
+            EXPECT_FLOAT_EQ(now.X2[e], next.X2[0]) << r;
+            EXPECT_FLOAT_EQ(now.Y2[e], next.Y2[0]) << r;
+        }
+        EXPECT_FLOAT_EQ(SlabOutline.StairStepTable[c].Level, before[static_cast<std::size_t>(c)].Level);
+
+        // Deflected: no treads.
+        main->FeaSlabMovie.SetValue(gui::vbChecked);
+        ScopedGlRecorder ticked;
+        BuildStairFeaList(1);
+        EXPECT_TRUE(treadBlocks(ticked.Recorder).empty());
+    }
+    // A slab of another kind in the group: no treads in the flat drawing.
+    f.V25 = 4;
+    main->FeaSlabMovie.SetValue(gui::vbUnchecked);
+    ScopedGlRecorder other;
+    BuildStairFeaList(1);
+    EXPECT_TRUE(treadBlocks(other.Recorder).empty());
 }
 
 // With the frame analysis's results a case picked on the first list is the

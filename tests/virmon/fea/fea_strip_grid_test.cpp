@@ -13,6 +13,7 @@
 #include "model/results/fea_model_file.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
+#include "platform/rt/convert.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/fea/beam_strip_animation.h"
@@ -88,7 +89,12 @@ TEST_F(StripGridTest, RowsAndStationsFollowTheWidthTheFacesAndTheSpacing) {
         float FirstFace, LastFace;  // across coordinate of rows 1 and R
     };
     const Case cases[] = {
-        {"width 40 centred, spacing 0.1: three rows each side", 0.1f, 2, 0, 2001, 0, 40, 20, 7, 4, -0.2f, 0.2f},
+        // 2 / 0.1 = 20 stations plus one; 0.2 / 0.1 = 2, n = m = 3.
+        {"width 40 centred, spacing 0.1: three rows each side", 0.1f, 2, 0, 2001, 0, 40, 21, 7, 4, -0.2f, 0.2f},
+        // Faces 0.15 each side: 0.15 / 0.1 = 1.5, to even 2, n = m = 3, R = 7; S = 21.
+        {"width 30 centred, spacing 0.1: a half spacing goes to even", 0.1f, 2, 0, 2001, 0, 30, 21, 7, 4, -0.15f, 0.15f},
+        // Faces 0.35: 3.5 to even 4, n = m = 5, R = 11, axis row 6.
+        {"width 70 centred, spacing 0.1: three and a half go to four", 0.1f, 2, 0, 2001, 0, 70, 21, 11, 6, -0.35f, 0.35f},
         {"no first side: the axis row is row 1 on that face", 0.25f, 2, 0, 2001, 300, 30, 9, 3, 1, 0, 0.3f},
         {"an axis below 2000 puts the member on the other side", 0.25f, 2, 0, 1001, 300, 30, 9, 3, 3, -0.3f, 0},
         {"equal ends: length 1, every station and row at A", 0.25f, 0, 0, 2001, 0, 50, 5, 5, 3, 0, 0},
@@ -294,6 +300,33 @@ TEST(DemoStrip, BeamStripOfTheDemoTakesItsJointsMoments) {
                                                       : t.FeaGdep[static_cast<std::size_t>(start)].Stress(1, 5);
     EXPECT_NE(along, 0);
     EXPECT_NEAR(g.StripGridMoment(0, g.StripAxisRow), along, 1e-4);
+}
+
+// The same demo beam with a spacing of 0.1 m read from the project text: a
+// 5 m span 30 cm wide, centred. 5 / 0.1 = 50 spacings, 51 stations; each
+// face 0.15 m off the axis, 1.5 spacings, to even 2, so 3 rows a side and 7
+// in all.
+TEST(DemoStrip, ASpacingOfATenthGivesWholeStationsAndHalfRowsToEven) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-strips-tenth"}));
+    model::FeaModel = model::FeaModelTables{};
+    FeaDisplay = FeaDisplayState{};
+    FeaDisplay.FeaLoadCase = 1;
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    ASSERT_FLOAT_EQ(model::Model.Setting10_5, 0.1f);
+    const std::int32_t record = BeamStripRecord(1);
+    ASSERT_GT(record, 0);
+    const FM& m = model::FeaModel.FeaMember[static_cast<std::size_t>(record)];
+    ASSERT_EQ(rt::CInt(m.Value(8, 0)), 30);
+    ASSERT_EQ(rt::CInt(m.Value(1, 0)), 0);
+    const float dx = m.Value(5, 20) - m.Value(4, 20), dy = m.Value(7, 20) - m.Value(6, 20);
+    ASSERT_NEAR(std::hypot(dx, dy), 5.0, 1e-6);
+    BuildMemberStripGrid(record);
+    EXPECT_EQ(StripGrid.StripStationCount, 51);
+    EXPECT_EQ(StripGrid.StripRowCount, 7);
+    EXPECT_EQ(StripGrid.StripAxisRow, 4);
 }
 
 }  // namespace

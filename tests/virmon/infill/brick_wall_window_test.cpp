@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
+
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +25,12 @@
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "support/program_folder.h"
 #include "support/temp_folder.h"
+#include "virmon/beam/beam_results.h"
 #include "virmon/infill/brick_wall_window.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/startup/startup_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/sheets/fill_brushes.h"
 #include "virmon/toolwindows/toolwindow_services.h"
@@ -126,6 +134,53 @@ TEST_F(BrickWallWindow, ABeamNamedByTwoWallRecordsTakesTheLater) {
     model::ResultFiles.WallMemberRecordCount = later;
     int32_t cls = 0;
     EXPECT_EQ(virmon::WallRecordOfMember(2, beam, cls), later);
+    // The beam sheet's command 82 asks the same link.
+    EXPECT_EQ(virmon::InfillWallMemberOfBeam(beam), later);
+}
+
+// Command 82 places the window 690 twips right of and 5180 twips below the
+// main window's corner before it is shown, so it never appears elsewhere.
+class BrickWallWindowOverMain : public BrickWallWindow {
+protected:
+    void SetUp() override {
+        // The main window first: it starts from an empty model.
+        virmon::Startup.ExeFolder = testing_support::ProgramFolderWithoutProject(dir);
+        own = std::make_unique<virmon::ZovMain>();
+        own->Show();
+        BrickWallWindow::SetUp();
+    }
+    void TearDown() override {
+        BrickWallWindow::TearDown();
+        own.reset();
+    }
+    std::unique_ptr<virmon::ZovMain> own;
+};
+
+TEST_F(BrickWallWindowOverMain, TheWindowIsPlacedBeforeItIsShown) {
+    int32_t record = 0;
+    const int32_t beam = WindowedBeam(record);
+    ASSERT_GT(beam, 0);
+    virmon::ZovMain* main = virmon::MainWindow();
+    ASSERT_NE(main, nullptr);
+    main->Move(300, 450);
+    struct ShowPlace : QObject {
+        double left = -1, top = -1;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show)
+                if (auto* w = dynamic_cast<virmon::Wallfrm*>(o); w && left < 0) left = w->Left(), top = w->Top();
+            return false;
+        }
+    } seen;
+    qApp->installEventFilter(&seen);
+    virmon::MainState.CurrentMemberKind = 2;
+    virmon::MainState.CurrentMemberNumber = beam;
+    virmon::ShowWallWindow();
+    qApp->removeEventFilter(&seen);
+    ASSERT_NE(virmon::CurrentWallWindow(), nullptr);
+    // Within the pixel (15 twips) the place is held in.
+    EXPECT_NEAR(seen.left, main->Left() + 690, 15);
+    EXPECT_NEAR(seen.top, main->Top() + 5180, 15);
+    virmon::UnloadToolWindow(virmon::ToolWindowId::Wallfrm);
 }
 
 // A wall of the plan takes its frame's modulus from its own material class:

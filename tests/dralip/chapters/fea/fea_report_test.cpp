@@ -997,14 +997,14 @@ TEST(StairBandsTest, TenLevelsRefinementZeroLevelAndBandPolygons) {
     const float expected[11] = {0, -0.9f, -0.7f, -0.5f, -0.3f, -0.1f, 0.1f, 0.3f, 0.5f, 0.7f, 1.0f};
     for (int k = 1; k <= 10; ++k) EXPECT_NEAR(zero.L[k], expected[k], 1e-6) << k;
     EXPECT_EQ(fea::BandOf(zero, 0), 5);
-    // All 3: levels 0.6 .. 6.3 with every value on level 5. Nothing to count,
-    // so the levels stay as the viewer's stair view keeps them (a pass would
-    // shrink them to 0.6 .. 0.9 and put every element in band 9).
+    // All 3: levels 0.6 .. 6.3 with every value on level 5. Nothing is
+    // counted, the total is taken as 1 and the pass runs on shares of 0:
+    // lo = hi = 1, L10 = L1 + 0.3 = 0.9, and 3 lies above it, in band 9.
     for (const int kind : {1, 4}) {
         const fea::StairLevels equal = fea::StairBandLevels({3, 3, 3}, kind);
         EXPECT_NEAR(equal.L[1], 0.6f, 1e-5) << kind;
-        EXPECT_NEAR(equal.L[10], 6.3f, 1e-5) << kind;
-        EXPECT_EQ(fea::BandOf(equal, 3), 4) << kind;
+        EXPECT_NEAR(equal.L[10], 0.9f, 1e-5) << kind;
+        EXPECT_EQ(fea::BandOf(equal, 3), 9) << kind;
     }
     // Values 0..10: step 1, the first level 1, the last 10.5.
     std::vector<float> spread;
