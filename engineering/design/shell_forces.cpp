@@ -5,45 +5,55 @@
 
 namespace engineering {
 
-namespace {
-
-// Radius of the sphere through the plan circle of radius r rising k r, and
-// the opening angle: a half sphere's (pi / 2) from k = 1 on, where R - k R is
-// no longer positive. A dome rising beyond a full sphere (k of 2 or more)
-// has no such sphere and is taken as the half sphere over its plan circle.
-void Sphere(double r, double k, double& R, double& alpha) {
-    const double under = 1 - (1 - k) * (1 - k);
-    if (under <= 0) {
-        R = r;
-        alpha = std::numbers::pi / 2;
-        return;
+ShellShapeValues ShellShapeAndForces(std::int32_t kind, double r, double L, double k, double q,
+                                     const ShellShapeRules& rules) {
+    ShellShapeValues v;
+    if (kind == 4) {
+        v.Valid = r > 0 && k > 0;
+        if (!v.Valid && !rules.ConeForceOverSineSquaredPlusTwo) return v;
+        v.H = k * r;
+        v.Theta = std::atan(k);
+        const double s = std::sin(v.Theta), t = std::tan(v.Theta);
+        if (s > 0) v.R = r / s;
+        v.Nx = rules.ConeForceOverSineSquaredPlusTwo ? q * v.H / (s * s + 2) : q * v.H / (2 * s * s);
+        v.Ny = t != 0 ? q * v.H / (t * t) : 0;
+        return v;
     }
-    R = r / std::sqrt(under);
-    alpha = R > k * R ? std::atan(r / (R - k * R)) : std::numbers::pi / 2;
+    // The sphere (or circle) through the springing rising f = k R: its
+    // opening angle is a half sphere's (pi / 2) from k = 1 on.
+    const double under = 1 - (1 - k) * (1 - k);
+    if (under > 0) {
+        v.R = r / std::sqrt(under);
+        v.f = k * v.R;
+        v.Theta = v.R > v.f ? std::atan(r / (v.R - v.f)) : std::numbers::pi / 2;
+    } else if (rules.NoSphereAsHalfSphere) {
+        v.R = r;
+        v.f = r;
+        v.Theta = std::numbers::pi / 2;
+    } else {
+        return v;
+    }
+    v.Valid = r > 0;
+    const double c = std::cos(v.Theta);
+    if (kind == 3) {
+        v.Nx = q * v.R / (1 + c);
+        v.Ny = q * v.R * (1 / (1 + c) - c);
+    } else {
+        v.Nx = q * v.R;
+        v.Ny = v.R > 0 ? q * L * L / (4 * v.R) : 0;
+    }
+    return v;
 }
-
-}  // namespace
 
 ShellForces ShellMembraneForces(std::int32_t spanMode, double q, double r, double k, double cylinderRadius,
                                 double cylinderLength) {
-    ShellForces f;
-    double R = 0, alpha = 0;
-    if (spanMode == 3) {
-        Sphere(r, k, R, alpha);
-        f.N1 = q * R / (1 + std::cos(alpha));
-        f.N2 = q * R * (1 / (1 + std::cos(alpha)) - std::cos(alpha));
-    } else if (spanMode == 4) {
-        const double rise = k * r;
-        const double a = std::atan(k);
-        const double t = std::tan(a);
-        f.N1 = q * rise / (std::sin(a) * std::sin(a) + 2);
-        f.N2 = t != 0 ? q * rise / (t * t) : 0;
-    } else {
-        Sphere(cylinderRadius, k, R, alpha);
-        f.N1 = q * R;
-        f.N2 = R > 0 ? q * cylinderLength * cylinderLength / (4 * R) : 0;
-    }
-    return f;
+    ShellShapeRules rules;
+    rules.ConeForceOverSineSquaredPlusTwo = true;
+    rules.NoSphereAsHalfSphere = true;
+    const bool cylinder = spanMode != 3 && spanMode != 4;
+    const ShellShapeValues v = ShellShapeAndForces(spanMode, cylinder ? cylinderRadius : r,
+                                                   cylinder ? cylinderLength : 0, k, q, rules);
+    return ShellForces{v.Nx, v.Ny};
 }
 
 double ShellEccentricity(double h, std::int32_t concreteCode, std::int32_t ts500Rules) {

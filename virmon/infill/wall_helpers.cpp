@@ -47,32 +47,43 @@ double LeadingNumber(const std::string& t) {
 
 }  // namespace
 
+// All sorts exchange at once: each position i is compared with every later
+// position j and the two are swapped when they are out of order, so equal
+// values are never exchanged (but may change places through a third one).
 void cDuvar::SortArray_D(std::vector<double>& MyArr, int32_t Ubnd, int32_t Start) {
-    if (Start >= Ubnd) return;
-    std::sort(MyArr.begin() + Start, MyArr.begin() + Ubnd + 1);
+    for (int32_t i = Start; i <= Ubnd - 1; ++i)
+        for (int32_t j = i + 1; j <= Ubnd; ++j)
+            if (MyArr[static_cast<std::size_t>(i)] > MyArr[static_cast<std::size_t>(j)])
+                SWAP_D(MyArr[static_cast<std::size_t>(i)], MyArr[static_cast<std::size_t>(j)]);
 }
 
 void cDuvar::Sort2ndArrayA(const std::vector<double>& MyArr, std::vector<int32_t>& MyArr2, int32_t Ubnd) {
-    if (Ubnd < 2) return;
-    std::stable_sort(MyArr2.begin() + 1, MyArr2.begin() + Ubnd + 1, [&](int32_t a, int32_t b) {
-        return MyArr[static_cast<std::size_t>(a)] < MyArr[static_cast<std::size_t>(b)];
-    });
+    for (int32_t i = 1; i <= Ubnd - 1; ++i)
+        for (int32_t j = i + 1; j <= Ubnd; ++j) {
+            int32_t& a = MyArr2[static_cast<std::size_t>(i)];
+            int32_t& b = MyArr2[static_cast<std::size_t>(j)];
+            if (MyArr[static_cast<std::size_t>(a)] > MyArr[static_cast<std::size_t>(b)]) SWAP_L(a, b);
+        }
 }
 
 void cDuvar::Sort2ndArrayLL(const std::vector<int32_t>& MyArr, std::vector<int32_t>& MyArr2, int32_t Ubnd,
                             int32_t Start) {
-    if (Start >= Ubnd) return;
-    std::stable_sort(MyArr2.begin() + Start, MyArr2.begin() + Ubnd + 1, [&](int32_t a, int32_t b) {
-        return MyArr[static_cast<std::size_t>(a)] < MyArr[static_cast<std::size_t>(b)];
-    });
+    for (int32_t i = Start; i <= Ubnd - 1; ++i)
+        for (int32_t j = i + 1; j <= Ubnd; ++j) {
+            int32_t& a = MyArr2[static_cast<std::size_t>(i)];
+            int32_t& b = MyArr2[static_cast<std::size_t>(j)];
+            if (MyArr[static_cast<std::size_t>(b)] < MyArr[static_cast<std::size_t>(a)]) SWAP_L(a, b);
+        }
 }
 
 void cDuvar::Sort2ndArrayInvLL(const std::vector<int32_t>& MyArr, std::vector<int32_t>& MyArr2, int32_t Ubnd,
                                int32_t Start) {
-    if (Start >= Ubnd) return;
-    std::stable_sort(MyArr2.begin() + Start, MyArr2.begin() + Ubnd + 1, [&](int32_t a, int32_t b) {
-        return MyArr[static_cast<std::size_t>(a)] > MyArr[static_cast<std::size_t>(b)];
-    });
+    for (int32_t i = Start; i <= Ubnd - 1; ++i)
+        for (int32_t j = i + 1; j <= Ubnd; ++j) {
+            int32_t& a = MyArr2[static_cast<std::size_t>(i)];
+            int32_t& b = MyArr2[static_cast<std::size_t>(j)];
+            if (MyArr[static_cast<std::size_t>(a)] < MyArr[static_cast<std::size_t>(b)]) SWAP_L(a, b);
+        }
 }
 
 void cDuvar::MatrisCarp(const WallMatrix& Mat1, const WallMatrix& Mat2, int32_t Mat1Sat, int32_t Mat1Sut,

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <fstream>
 
+#include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/paths.h"
 #include "virmon/infill/wall_model.h"
@@ -16,17 +17,13 @@ namespace {
 
 std::size_t U(int32_t i) { return static_cast<std::size_t>(i); }
 
-// "Son" + direction digit + "_" + step digits + ".s2k": the step files this writer names.
+// A name beginning "Son" and ending ".s2k" (in any case), longer than five
+// characters: a step file of this writer or of an earlier one.
 bool StepFileName(const std::string& name) {
-    if (name.size() < 10 || name.compare(0, 3, "Son") != 0) return false;
+    if (name.size() <= 5 || name.compare(0, 3, "Son") != 0) return false;
     std::string tail = name.substr(name.size() - 4);
     for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (tail != ".s2k") return false;
-    const std::string middle = name.substr(3, name.size() - 7);
-    if (middle.size() < 3 || (middle[0] != '0' && middle[0] != '1') || middle[1] != '_') return false;
-    for (std::size_t i = 2; i < middle.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(middle[i]))) return false;
-    return true;
+    return tail == ".s2k";
 }
 
 }  // namespace
@@ -37,7 +34,7 @@ void cDuvar::WriteS2kModel(int32_t AdimNo, bool FrameOnly, uint8_t YON) {
         // The step files of the second direction of earlier runs; the first
         // direction's and the bare frame's are written over by this run.
         for (const std::string& name : rt::DirList(rt::JoinPath(folder, "*"))) {
-            if (!StepFileName(name)) continue;
+            if (!StepFileName(name) || name.size() <= 7) continue;
             const std::string middle = name.substr(3, name.size() - 7);
             if (SayiYap(middle) > 0 || middle == "0") rt::Kill(rt::JoinPath(folder, name));
         }
@@ -141,7 +138,11 @@ void cDuvar::WriteS2kModel(int32_t AdimNo, bool FrameOnly, uint8_t YON) {
     line("    TYPE=RESTRAINT DISPLACEMENT");
     line(YON == 0 ? "      ADD=" + std::to_string(TL) + "  UX=1" : "      ADD=" + std::to_string(TR) + "  UX=-1");
     std::ofstream f(rt::ToOsPath(rt::JoinPath(folder, name)), std::ios::binary | std::ios::trunc);
+    // A file that cannot be opened or written is the caller's error.
+    if (!f) rt::Raise(rt::FolderExists(folder) ? rt::ErrPathFileAccess : rt::ErrPathNotFound);
     f << out;
+    f.close();
+    if (!f) rt::Raise(rt::ErrPathFileAccess);
 }
 
 }  // namespace virmon

@@ -54,45 +54,26 @@ ShellShape ShellShapeOf(const double (&x)[4], const double (&y)[4], std::int32_t
     auto dist = [&](int i, int j) { return std::hypot(x[j] - x[i], y[j] - y[i]); };
     const double e12 = dist(0, 1), e23 = dist(1, 2), e34 = dist(2, 3), e41 = dist(3, 0);
     for (int i = 0; i < 4; ++i) s.Rxy += std::hypot(x[i] - cx, y[i] - cy) / 4;
-    const double k = s.k;
-    if (s.IsCone()) {
-        s.Valid = s.Rxy > 0 && k > 0;
-        if (s.Valid) {
-            s.H = k * s.Rxy;
-            s.Theta = std::atan(s.H / s.Rxy);
-            s.R = s.Rxy / std::sin(s.Theta);
-        }
-    } else {
-        if (s.IsVault()) {
-            if (kind == 5) {
-                s.Rxy = (e12 + e34) / 4;
-                s.L = (e23 + e41) / 2;
-            } else {
-                s.Rxy = (e41 + e23) / 4;
-                s.L = (e34 + e12) / 2;
-            }
-        }
-        const double root = 1 - (1 - k) * (1 - k);
-        s.Valid = s.Rxy > 0 && root > 0 && (!s.IsVault() || s.L > 0);
-        if (s.Valid) {
-            s.R = s.Rxy / std::sqrt(root);
-            s.f = k * s.R;
-            s.Theta = s.R > s.f ? std::atan(s.Rxy / (s.R - s.f)) : std::numbers::pi / 2;
+    if (s.IsVault()) {
+        if (kind == 5) {
+            s.Rxy = (e12 + e34) / 4;
+            s.L = (e23 + e41) / 2;
+        } else {
+            s.Rxy = (e41 + e23) / 4;
+            s.L = (e34 + e12) / 2;
         }
     }
+    const engineering::ShellShapeValues v =
+        engineering::ShellShapeAndForces(kind, s.Rxy, s.L, s.k, P, engineering::ShellShapeRules{});
+    s.Valid = v.Valid && (!s.IsVault() || s.L > 0);
     s.e = engineering::ShellEccentricity(thickness, rcCode, ts500);
     if (!s.Valid) return s;
-    const double c = std::cos(s.Theta), sn = std::sin(s.Theta), t = std::tan(s.Theta);
-    if (s.IsDome()) {
-        s.Nx = s.R * P / (1 + c);
-        s.Ny = s.R * P * (1 / (1 + c) - c);
-    } else if (s.IsCone()) {
-        s.Nx = s.H * P / (2 * sn * sn);
-        s.Ny = s.H * P / (t * t);
-    } else {
-        s.Nx = s.R * P;
-        s.Ny = P * s.L * s.L / (4 * s.R);
-    }
+    s.R = v.R;
+    s.f = v.f;
+    s.H = v.H;
+    s.Theta = v.Theta;
+    s.Nx = v.Nx;
+    s.Ny = v.Ny;
     s.Mmin = s.e * s.Nx;
     return s;
 }

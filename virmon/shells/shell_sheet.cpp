@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "common/ui/result_surface.h"
 #include "common/helpers/lang_text.h"
@@ -67,6 +68,16 @@ void ReportShellDesign(std::int32_t slab) {
     if (rt::Files.IsOpen(model::SlabResultFileNo)) rt::Get(model::SlabResultFileNo, slab, work.Result);
     if (rt::Files.IsOpen(model::SlabDesignFileNo)) rt::Get(model::SlabDesignFileNo, slab, work.Design);
     const D& d = work.Design;
+    // The slab's materials become the current ones, as on every slab sheet.
+    auto& m = common::Materials;
+    m.CurrentConcreteFactor = m.ConcreteMaterialFactor;
+    m.CurrentSteelFactor = m.SteelMaterialFactor;
+    SlabMaterials(SlabValues(slab));
+    // 7: a rise of 0 is taken as 60 %, a dome's above 100 % as 100 %; the
+    // slab table keeps the value shown.
+    std::int16_t& rise = model::Model.FloorTable[slab].V8;
+    if (rise == 0) rise = 60;
+    else if (rise > 100 && e.V5 == 3) rise = 100;
 
     // 4: loads.
     const auto& o = model::Options;

@@ -182,9 +182,12 @@ void ShapedPlate(const ColumnEnd& c, const EndPartRecord& part) {
 void ProfilePiece(const ColumnEnd& c, std::int32_t number, const EndPartRecord& part) {
     const std::vector<ProfileOutlinePart> parts = ProfileOutlineParts(part.PartName());
     if (parts.empty()) return;
-    // The placement frame of the column end: along the column axis, with D
-    // as the reference direction: d = C, l = unit(C x D) = E, q = unit(l x d) = D.
-    const Vec3 d = c.f.C, l = common::Vec3UnitCross(d, c.f.D), q = common::Vec3UnitCross(l, d);
+    // The placement frame of the column end, built as at a beam end with the
+    // column's plan axis D as the placement direction and its axis C as the
+    // reference: d = D, l = unit(D x C), q = unit(l x d) = C. Both d and l
+    // lie in plan at an upright column, so the column's own bolts move in
+    // plan along d.
+    const Vec3 d = c.f.D, l = common::Vec3UnitCross(d, c.f.C), q = common::Vec3UnitCross(l, d);
     const Vec3 O = Along(Along(Along(c.P, d, part.OffsetAlong1()), q, part.OffsetAlong3()), l, part.OffsetAlong2());
     const Vec3 axis1 = part.Axis1(), axis2 = part.Axis2();
     const Vec3 O2 = Along(O, axis1, -part.LengthMm() / 1000.0);

@@ -41,9 +41,9 @@ bool CoverInView(const CoverRecord& rec) {
     const std::int32_t D = Scene.BuildStorey;
     if (Scene.OnlySelectedStorey == 0) return rec.Storey() <= D;
     if (rec.StoredKind() == 0) return rec.Storey() == D;
-    // A wall cover is drawn when it lies within the storey, give or take
-    // half a metre at either level (its girts are clipped to the storey).
-    return rec.P3().z - 0.5 <= StoreyLevel(D) && rec.P1().z + 0.5 >= StoreyLevel(D - 1);
+    // A wall cover is drawn when it lies within the storey and keeps half a
+    // metre clear of both of its levels.
+    return rec.P3().z + 0.5 <= StoreyLevel(D) && rec.P1().z - 0.5 >= StoreyLevel(D - 1);
 }
 
 // The unit normal of linked cover m's stored corners, as the view keeps it.

@@ -16,6 +16,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/design/shell_forces.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -164,9 +165,12 @@ ShellValues WorkShell(ShellKind kind, const std::array<double, 4>& px, const std
         if (slabKind == 5) v.a = (s12 + s34) / 4, v.L = (s23 + s41) / 2;
         else v.a = (s23 + s41) / 4, v.L = (s12 + s34) / 2;
         if (!riseUsable || !(v.a > 0)) return v;
-        v.R = v.a / std::sqrt(1 - (1 - k) * (1 - k));
-        v.Nx = v.R * v.q;
-        v.Ny = v.q * v.L * v.L / (4 * v.R);
+        const engineering::ShellShapeValues c =
+            engineering::ShellShapeAndForces(5, v.a, v.L, k, v.q, engineering::ShellShapeRules{});
+        if (!c.Valid) return v;
+        v.R = c.R;
+        v.Nx = c.Nx;
+        v.Ny = c.Ny;
         v.Valid = true;
         return v;
     }
@@ -183,23 +187,14 @@ ShellValues WorkShell(ShellKind kind, const std::array<double, 4>& px, const std
     const double cx = (c1x + c2x) / 2, cy = (c1y + c2y) / 2;
     for (int i = 0; i < 4; ++i) v.a += common::Hypot(cx - px[i], cy - py[i]) / 4;
     if (!riseUsable || !(v.a > 0)) return v;
-    if (kind == ShellKind::Dome) {
-        v.R = v.a / std::sqrt(1 - (1 - k) * (1 - k));
-        const double f = v.R * k;
-        const double theta = v.R > f ? std::atan(v.a / (v.R - f)) : M_PI / 2;
-        v.Nx = v.R * v.q / (1 + std::cos(theta));
-        v.Ny = v.R * v.q * (1 / (1 + std::cos(theta)) - std::cos(theta));
-    } else {
-        v.H = v.a * k;
-        const double alpha = std::atan(v.H / v.a);
-        v.Nx = v.H * v.q / (2 * std::sin(alpha) * std::sin(alpha));
-        v.Ny = v.H * v.q / (std::tan(alpha) * std::tan(alpha));
-    }
-    const double h = thickness / 100;
-    double e;
-    if (in.RcCode == 3) e = 0.03 * h + 0.06;
-    else if (in.Ts500Edition2000 != 0) e = 0.03 * h + 0.015;
-    else e = std::max(0.1 * h, 0.025);
+    const engineering::ShellShapeValues c = engineering::ShellShapeAndForces(
+        kind == ShellKind::Dome ? 3 : 4, v.a, 0, k, v.q, engineering::ShellShapeRules{});
+    if (!c.Valid) return v;
+    if (kind == ShellKind::Dome) v.R = c.R;
+    else v.H = c.H;
+    v.Nx = c.Nx;
+    v.Ny = c.Ny;
+    const double e = engineering::ShellEccentricity(thickness, in.RcCode, in.Ts500Edition2000);
     v.Mmin = e * v.Nx;
     v.Valid = true;
     return v;

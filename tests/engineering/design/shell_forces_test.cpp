@@ -69,3 +69,39 @@ TEST(ShellForces, Eccentricities) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShellShapeAndForces, TheRulesOfTheSheetsAndOfTheDesignRun) {
+    using engineering::ShellShapeAndForces;
+    using engineering::ShellShapeRules;
+    const ShellShapeRules sheet{}, design{true, true};
+    // Cone r = 4, k = 0.5, q = 1: H = 2, tan a = 0.5, sin² a = 0.2.
+    // Sheets: Nx = 2 / (2 x 0.2) = 5; design run: 2 / (0.2 + 2) = 0.909091;
+    // both Ny = 2 / 0.25 = 8 and R = 4 / sin a = 4 x sqrt(5) / 1 = 8.944272.
+    const auto a = ShellShapeAndForces(4, 4, 0, 0.5, 1, sheet), b = ShellShapeAndForces(4, 4, 0, 0.5, 1, design);
+    EXPECT_TRUE(a.Valid);
+    EXPECT_NEAR(a.H, 2, 1e-12);
+    EXPECT_NEAR(a.R, 8.944272, 1e-6);
+    EXPECT_NEAR(a.Nx, 5, 1e-9);
+    EXPECT_NEAR(b.Nx, 0.909091, 1e-6);
+    EXPECT_NEAR(a.Ny, 8, 1e-9);
+    EXPECT_NEAR(b.Ny, 8, 1e-9);
+    // A dome rising 250 %: no sphere. The sheets give no values; the design
+    // run takes the half sphere, R = r = 4, Nx = Ny = q R = 4.
+    const auto c = ShellShapeAndForces(3, 4, 0, 2.5, 1, sheet), d = ShellShapeAndForces(3, 4, 0, 2.5, 1, design);
+    EXPECT_FALSE(c.Valid);
+    EXPECT_EQ(c.Nx, 0);
+    EXPECT_NEAR(d.R, 4, 1e-12);
+    EXPECT_NEAR(d.Nx, 4, 1e-9);
+    EXPECT_NEAR(d.Ny, 4, 1e-9);
+    // A vault r = 3, L = 8, k = 1 (half circle): R = 3, f = 3, Nx = 3 q,
+    // Ny = q 64 / 12 = 5.333333, the same under both.
+    const auto e = ShellShapeAndForces(5, 3, 8, 1, 1, sheet);
+    EXPECT_NEAR(e.R, 3, 1e-12);
+    EXPECT_NEAR(e.f, 3, 1e-12);
+    EXPECT_NEAR(e.Nx, 3, 1e-12);
+    EXPECT_NEAR(e.Ny, 64.0 / 12, 1e-12);
+}
+
+}  // namespace

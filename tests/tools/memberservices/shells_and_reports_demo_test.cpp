@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
@@ -19,6 +20,7 @@
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/design/slab_design.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/memberservices/diaphragm_numbers.h"
@@ -101,14 +103,20 @@ TEST_F(ShellSheetDemo, EachShellShowsItsLoadsForcesAndStoredBars) {
     EXPECT_TRUE(Has(Sheet(dome, drawn), "Asx=3.35cm²  ø10/15"));
 }
 
-TEST_F(ShellSheetDemo, TheSlabTableKeepsARiseOfZeroAndAVaultWithoutRadiusShowsDashes) {
+TEST_F(ShellSheetDemo, TheSlabTableKeepsTheRiseShownAndAVaultWithoutRadiusShowsDashes) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const int dome = FindShell(3), vault = FindShell(5);
+    // A rise of 0 is shown as 60 % and the slab table keeps 60; a dome's
+    // 150 % is cut to 100 % and kept so.
     model::Model.FloorTable[dome].V8 = 0;
     bool drawn = false;
     std::vector<std::string> t = Sheet(dome, drawn);
-    EXPECT_EQ(model::Model.FloorTable[dome].V8, 0);
+    EXPECT_EQ(model::Model.FloorTable[dome].V8, 60);
     EXPECT_TRUE(drawn);
+    model::Model.FloorTable[dome].V8 = 150;
+    t = Sheet(dome, drawn);
+    EXPECT_EQ(model::Model.FloorTable[dome].V8, 100);
+    // A vault keeps a rise above 100 %.
     model::Model.FloorTable[vault].V8 = 200;
     t = Sheet(vault, drawn);
     EXPECT_EQ(model::Model.FloorTable[vault].V8, 200);
@@ -116,6 +124,25 @@ TEST_F(ShellSheetDemo, TheSlabTableKeepsARiseOfZeroAndAVaultWithoutRadiusShowsDa
     bool dashes = false;
     for (const std::string& s : t) dashes = dashes || s.rfind("Nx=- t/m     Ny=- t/m", 0) == 0;
     EXPECT_TRUE(dashes);
+}
+
+TEST_F(ShellSheetDemo, TheSheetMakesTheSlabMaterialsCurrent) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const int dome = FindShell(3);
+    ASSERT_GT(dome, 0);
+    model::Model.FloorTable[dome].V24 = 0;  // no material of its own
+    SlabDesign.Options.SlabConcreteClass = 4;
+    SlabDesign.Options.SlabSteelClass = 3;
+    SlabDesign.Work.ConcreteClass = SlabDesign.Work.SteelClass = -1;
+    auto& m = common::Materials;
+    m.CurrentConcreteClass = m.CurrentSteelClass = -1;
+    bool drawn = false;
+    Sheet(dome, drawn);
+    // The slab pair of the options, the element pair the beams' and columns'.
+    EXPECT_EQ(SlabDesign.Work.ConcreteClass, 4);
+    EXPECT_EQ(SlabDesign.Work.SteelClass, 3);
+    EXPECT_EQ(m.CurrentConcreteClass, m.BeamColumnConcreteClass);
+    EXPECT_EQ(m.CurrentSteelClass, m.BeamColumnSteelClass);
 }
 
 // With a finite-element slab model the sheet shows the model's animated

@@ -1,10 +1,16 @@
 #include "virmon/design/slab_clear_spans.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
+#include "virmon/startup/project_values.h"
 #include "support/temp_folder.h"
 
 namespace virmon::test {
@@ -71,6 +77,39 @@ TEST_F(SlabClearSpansTest, ANeighbourAcrossASupportAddsItsReachOrTheLongerOneTwi
         EXPECT_NEAR(xr, c.expected, 1e-6) << c.option;
         EXPECT_NEAR(xl, c1 + 0.25, 1e-6) << c.option;   // no neighbour on X1
     }
+}
+
+TEST_F(SlabClearSpansTest, TheStoredSpanOptionTakesTheLongerReachTwice) {
+    // Own slab 4 m in X, half widths 0.1 everywhere; across X1 a slab of
+    // 8 m whose X1-edge values are 0.3 and 0.1.  Divisor 4 (the default):
+    // c1 = (4 - 0.2) / 4 = 0.95; e = (8 - 0.1 - (0.3 - 0.1) / 2) / 4 = 1.95.
+    // Option 0 (the default): 0.95 + 1.95 + 2 x 0.1 = 3.1.
+    // Option 1 from the store: 2 x max(0.95, 1.95) + 0.2 = 4.1.
+    // Divisor 5 and option 2: c1 = 0.76, e = 1.56: 2 x 1.56 + 0.2 = 3.32.
+    ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1);
+    F own = Slab(4, 4, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
+    own.Set(F::EdgeNeighbourSlab(1), std::int16_t{2});
+    rt::Put(model::SlabResultFileNo, 1, own);
+    rt::Put(model::SlabResultFileNo, 2, Slab(8, 4, {0.3f, 0.1f, 0, 0, 0, 0, 0, 0}));
+    struct Case {
+        const char* option;
+        const char* divisor;
+        double expected;
+    };
+    for (const Case& c : {Case{nullptr, nullptr, 3.1}, Case{"1", nullptr, 4.1}, Case{"2", "5", 3.32}}) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (c.option) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabSpanOption", c.option);
+        if (c.divisor)
+            rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabSpanLengthDivisor", c.divisor);
+        model::LoadNamedSettingsFromStore();
+        LoadSlabFoundationValues();
+        double xl = 0, xr = 0, yl = 0, yr = 0;
+        SlabClearSpans(1, xl, xr, yl, yr);
+        EXPECT_NEAR(xl, c.expected, 1e-5) << (c.option ? c.option : "default");
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
 }
 
 TEST_F(SlabClearSpansTest, NoRecordGivesNoLengths) {

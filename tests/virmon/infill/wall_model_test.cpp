@@ -679,4 +679,24 @@ TEST(InfillWallHelpers, NumberTextsAndSmallMatrices) {
     EXPECT_EQ(down, (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
+TEST(InfillWallHelpers, TheIndexSortsExchangeAtOnceSoEqualKeysMayChangePlaces) {
+    // Keys 2 (index 1), 2 (index 2), 1 (index 3), ascending: i = 1 meets
+    // j = 2 (equal, kept) then j = 3 (2 > 1, exchanged: 3 2 1); i = 2 meets
+    // j = 3 (equal, kept).  The two equal keys end as 2 then 1.
+    std::vector<int32_t> idx = {0, 1, 2, 3};
+    cDuvar::Sort2ndArrayA(std::vector<double>{0, 2, 2, 1}, idx, 3);
+    EXPECT_EQ(idx, (std::vector<int32_t>{0, 3, 2, 1}));
+    idx = {0, 1, 2, 3};
+    cDuvar::Sort2ndArrayLL(std::vector<int32_t>{0, 2, 2, 1}, idx, 3, 1);
+    EXPECT_EQ(idx, (std::vector<int32_t>{0, 3, 2, 1}));
+    // Descending over keys 1, 1, 2: the same exchanges give 3 2 1.
+    idx = {0, 1, 2, 3};
+    cDuvar::Sort2ndArrayInvLL(std::vector<int32_t>{0, 1, 1, 2}, idx, 3, 1);
+    EXPECT_EQ(idx, (std::vector<int32_t>{0, 3, 2, 1}));
+    // Start equal to the upper bound changes nothing.
+    idx = {0, 3, 2, 1};
+    cDuvar::Sort2ndArrayLL(std::vector<int32_t>{0, 2, 2, 1}, idx, 3, 3);
+    EXPECT_EQ(idx, (std::vector<int32_t>{0, 3, 2, 1}));
+}
+
 }  // namespace

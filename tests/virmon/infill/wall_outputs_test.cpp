@@ -16,6 +16,7 @@
 
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
+#include "platform/rt/errors.h"
 #include "support/temp_folder.h"
 #include "virmon/infill/wall_model.h"
 #include "virmon/infill/wall_stress_colours.h"
@@ -177,11 +178,32 @@ std::string Read(const std::filesystem::path& p) {
     return s.str();
 }
 
+TEST(WallTextModel, AStepFileThatCannotBeOpenedIsTheCallersError) {
+    // A folder holding a folder of the first step file's name: the file
+    // cannot be opened, and the platform's file error reaches the caller.
+    testing_support::TempFolder dir;
+    const std::filesystem::path folder = dir.File("SapS2k");
+    std::filesystem::create_directories(folder / "Son0_0.s2k");
+    cDuvar w;
+    WindowWall(w);
+    w.OutputFolder = folder.string();
+    w.S2KYaz(1);
+    w.MaxStep(1);
+    w.YeterliYakinlik(0);
+    try {
+        w.RunAnalyse();
+        ADD_FAILURE() << "no error";
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, rt::ErrPathFileAccess);
+    }
+}
+
 TEST(WallTextModel, StepFilesGoIntoTheFolderGivenAndStepZeroClearsOnlyItsOwn) {
     testing_support::TempFolder dir;
     const std::filesystem::path folder = dir.File("SapS2k");
     std::filesystem::create_directories(folder);
-    for (const char* name : {"SonCerc.s2k", "Son1_4.s2k", "Son0_7.s2k", "Ram2.s2k", "Son12abc.s2k", "Son1_x.s2k"})
+    for (const char* name : {"SonCerc.s2k", "Son1_4.s2k", "Son0_7.s2k", "Ram2.s2k", "Son12abc.s2k", "Son1_x.s2k",
+                             "Son5.S2K", "SonX.s2k", "Son.s2k", "Son0.s2k"})
         std::ofstream(folder / name) << "old";
     cDuvar w;
     WindowWall(w);
@@ -190,11 +212,14 @@ TEST(WallTextModel, StepFilesGoIntoTheFolderGivenAndStepZeroClearsOnlyItsOwn) {
     w.MaxStep(1);
     w.YeterliYakinlik(0);
     ASSERT_EQ(w.RunAnalyse(), 0);
-    // The old second-direction file went; the names this writer does not make stay.
+    // Step 0 deletes each "Son..." ".s2k" name whose middle reads as a
+    // number above 0 or is "0": 1_4 (1), 12abc (12), 1_x (1), 5 (5) and 0.
+    // Ram2 does not begin "Son"; X reads as 0; Son.s2k has no middle.
     EXPECT_TRUE(std::filesystem::exists(folder / "Ram2.s2k"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "Son12abc.s2k"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "Son1_x.s2k"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "Son1_4.s2k"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "SonX.s2k"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Son.s2k"));
+    for (const char* gone : {"Son12abc.s2k", "Son1_x.s2k", "Son1_4.s2k", "Son5.S2K", "Son0.s2k"})
+        EXPECT_FALSE(std::filesystem::exists(folder / gone)) << gone;
     EXPECT_EQ(Read(folder / "Son0_7.s2k"), "old");  // a longer earlier run's file stays
     for (const char* name : {"SonCerc.s2k", "Son0_0.s2k", "Son0_1.s2k", "Son1_0.s2k", "Son1_1.s2k"})
         EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;

@@ -476,5 +476,50 @@ TEST_F(PierTableTest, TheCentreLineLiesMidwayBetweenTheFacesAndTheEndLinesFollow
     EXPECT_NEAR(std::hypot(x2 - x1, y2 - y1), AxisLength(m) / 100, 1e-4);
 }
 
+TEST_F(PierTableTest, TheEndLinesMoveByHalfTheColumnsExtentsAndAreWorkingAxes) {
+    Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1"});
+    // A wall along x on a Y axis (y = const), no offset code.
+    std::int32_t m = 0;
+    for (const WallRef& w : Walls()) {
+        const model::BeamEntry& e = Model.BeamTable[w.Member];
+        if (e.LineAxis > 2000 && common::AxisLine(e.LineAxis).Slope == 0) {
+            m = w.Member;
+            break;
+        }
+    }
+    ASSERT_GT(m, 0);
+    model::BeamEntry& e = Model.BeamTable[m];
+    e.FaceOffset = 0;
+    // Columns at both ends; the four extents d1s, d2s, d1e, d2e as they lie
+    // in the record: 0.10 and 0.30 at the start, 0.40 and 0.10 at the end.
+    B bea;
+    rt::Get(model::BeamFileNo, m, bea);
+    bea.Set(B::StartColumn, std::int16_t{1});
+    bea.Set(B::EndColumn, std::int16_t{2});
+    bea.Set(B::StartSupportOuter, 0.10f);
+    bea.Set(B::StartSupportInner, 0.30f);
+    bea.Set(B::EndSupportInner, 0.40f);
+    bea.Set(B::EndSupportOuter, 0.10f);
+    rt::Put(model::BeamFileNo, m, bea);
+    const std::int32_t axis = e.LineAxis, startAxis = e.StartAxis, endAxis = e.EndAxis;
+    const double xs = common::AxisCrossX(axis, startAxis), xe = common::AxisCrossX(axis, endAxis);
+    const double y0 = common::AxisCrossY(axis, startAxis);
+    BuildWallCentreAxes(m);
+    // dS = (0.30 - 0.10) / 2 = 0.10, dE = (0.10 - 0.40) / 2 = -0.15: the
+    // start line (an X-family line) lies 0.10 towards growing x of the start
+    // crossing, the end line 0.15 towards lower x of the end crossing.
+    // A wall on a Y axis takes the ids 2921 (centre), 1922 and 1923.
+    EXPECT_EQ(WallAxes.WorkBeam.LineAxis, 2921);
+    EXPECT_EQ(WallAxes.WorkBeam.StartAxis, 1922);
+    EXPECT_EQ(WallAxes.WorkBeam.EndAxis, 1923);
+    EXPECT_NEAR(common::AxisCrossX(1922, 2921), xs + 0.10, 1e-5);
+    EXPECT_NEAR(common::AxisCrossX(1923, 2921), xe - 0.15, 1e-5);
+    EXPECT_NEAR(common::AxisCrossY(1922, 2921), y0, 1e-5);
+    double x1, y1, x2, y2;
+    WallEnds(x1, y1, x2, y2);
+    EXPECT_NEAR(x1, xs + 0.10, 1e-5);
+    EXPECT_NEAR(x2, xe - 0.15, 1e-5);
+}
+
 }  // namespace
 }  // namespace virmon

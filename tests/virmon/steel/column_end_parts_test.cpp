@@ -212,4 +212,28 @@ TEST_F(ColumnEndParts, AColumnsOwnBoltsLeaveOutTheEndBoltsOfTheBeamOfTheSameRow)
     }
 }
 
+TEST_F(ColumnEndParts, AColumnsOwnBoltLiesAlongTheLateralAxisAndMovesInPlanAlongThePlacementAxis) {
+    Part("UPN 100", 0);  // a profile piece at the foot
+    model::SteelItemEntry& b = Model.SteelItemTable[++Model.SteelItemCount];
+    b.V1 = 1, b.V2 = 12, b.V7 = 20, b.V8 = 40;  // the column's own bolt, kind 0
+    // Plan angle 0: D = (1, 0, 0) turned 90 degrees about C = (0, 0, 1),
+    // that is (0, 1, 0); l = unit(D x C) = (1, 0, 0). The head lies at
+    // P + (axial / 1000 + 0.001) l, moved in plan by -offsetAlong2 / 1000
+    // along D. Heads as sent, (x, z, y).
+    const auto head = [&](std::int32_t axial, float along2) {
+        b.V12 = axial, b.V10 = along2;
+        const auto h = BoltHeads(Draw());
+        EXPECT_EQ(h.size(), 1u);
+        return h.empty() ? std::array<double, 3>{0, 0, 0} : h[0];
+    };
+    const auto base = head(0, 0), deeper = head(20, 0), moved = head(0, 50);
+    // 20 mm further along l: x + 0.02.
+    EXPECT_NEAR(deeper[0] - base[0], 0.02, 1e-6);
+    EXPECT_NEAR(deeper[2] - base[2], 0, 1e-6);
+    // 50 mm of offsetAlong2: y - 0.05, x unchanged.
+    EXPECT_NEAR(moved[2] - base[2], -0.05, 1e-6);
+    EXPECT_NEAR(moved[0] - base[0], 0, 1e-6);
+    EXPECT_NEAR(moved[1] - base[1], 0, 1e-6);
+}
+
 }  // namespace

@@ -98,18 +98,23 @@ TEST_F(CoverLists, TheStoreySelectionTakesRoofsByStoreyAndWallsByTheirLevels) {
     Wall(3, 3.0f, 6.0f, 3).StoreyIndex = 2;  // a wall over storey 2 (levels 3 to 6)
     Wall(4, 0.0f, 6.0f, 6).StoreyIndex = 1;  // a wall over storeys 1 and 2
     Wall(5, 0.0f, 3.4f, 3).StoreyIndex = 1;  // a wall over storey 1, 0.4 higher
+    Wall(6, 3.5f, 5.5f, 2).StoreyIndex = 2;  // a wall inside storey 2, half a metre clear
+    Wall(7, 3.6f, 5.6f, 2).StoreyIndex = 2;  // the same wall 0.1 higher
     struct Case {
         int limited, only, storey;
         std::vector<int> drawn;
     };
     const Case cases[] = {
-        {0, 0, 1, {1, 2, 3, 4, 5}},  // the whole building
-        {1, 0, 2, {1, 3, 4, 5}},     // up to storey 2
-        // One storey: its roofs, and the walls within its levels give or take
-        // half a metre (a wall just spanning its storey is one of them).
-        {1, 1, 2, {1, 3}},
+        {0, 0, 1, {1, 2, 3, 4, 5, 6, 7}},  // the whole building
+        {1, 0, 2, {1, 3, 4, 5, 6, 7}},     // up to storey 2
+        // One storey: its roofs, and the walls whose top + 0.5 is at most the
+        // storey's level and whose foot - 0.5 at least the level below.
+        // Storey 2 (3 to 6): wall 3 has 6 + 0.5 > 6, wall 5 has 0 - 0.5 < 3;
+        // wall 6 has 5.5 + 0.5 = 6 <= 6 and 3.5 - 0.5 = 3 >= 3; wall 7 has
+        // 5.6 + 0.5 = 6.1 > 6.  Storey 1 (0 to 3): wall 5 has 3.9 > 3.
+        {1, 1, 2, {1, 6}},
         {1, 1, 3, {2}},
-        {1, 1, 1, {5}},
+        {1, 1, 1, {}},
     };
     for (const Case& c : cases) {
         View3D.StoreyLimitedView = c.limited;
