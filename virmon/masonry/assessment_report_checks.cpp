@@ -318,7 +318,7 @@ void ShearCapacityCheck(Run& run) {
             run.Add("¡" + WallLabelText(p) + "¡" + FieldNum(p.Lw / p.Hs, 5, 1) + FieldNum(c.Beta, 7, 2) + "¡" + FieldNum(V, 7, 2) + "¡" +
                     FieldNum(c.Vk, 7, 2) + "¡" + FieldNum(fdc != 0 ? c.Vdc : 0.0, 7, 2) + "¡" + FieldNum(c.Ve, 7, 2) + "¡ V/" + label +
                     FieldNum(ratio, 7, 2) + (fails ? " >" : " <") + FormatNum(static_cast<double>(c.Limit), "  #  ") + "¡" +
-                    (fails ? "ñ " : "ò ") + "¡");
+                    (fails ? " ñ " : " ò ") + "¡");
             const std::int32_t s = StoreyOf(p);
             Sum(s, 0) += c.Vr;
             Sum(s, Model.BeamTable[p.BeamNo].LineAxis > 2000 ? 1 : 2) += c.Vr;

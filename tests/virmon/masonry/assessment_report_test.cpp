@@ -91,6 +91,31 @@ TEST_F(AssessmentTest, TheRiskPathOfTheNewerRulesMatchesItsGoldenFile) {
     testing_support::ExpectGoldenFile(Golden("assessment_masonry_risk_en.txt"), Text(MasonryWallAssessmentLines(2)));
 }
 
+// The shear capacity table of the risk rules: 13 + 12 + 4 x 7 + 21 + 3
+// characters between nine bars make 86; the last cell is the mark between
+// two blanks (" \xF1 " failed, " \xF2 " passed), so every row is as wide as
+// the frame above it.
+TEST_F(AssessmentTest, EveryRowOfTheRiskCapacityTableIsAsWideAsItsFrame) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,risky", "--code", "TBDY2018"});
+    common::Language.EnglishFlag = 1;
+    const std::vector<MasonryReportLine> lines = MasonryWallAssessmentLines(2);
+    std::size_t head = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].Text.find("Mlimit") != std::string::npos) head = i;
+    ASSERT_GT(head, 0u);
+    ASSERT_EQ(lines[head].Text.size(), 86u);
+    ASSERT_EQ(lines[head - 1].Text.size(), 86u);
+    int rows = 0;
+    for (std::size_t i = head + 2; i < lines.size() && lines[i].Text.rfind("\xC0", 0) != 0; ++i, ++rows) {
+        const std::string& t = lines[i].Text;
+        SCOPED_TRACE(t);
+        ASSERT_EQ(t.size(), 86u);
+        const std::string last = t.substr(t.size() - 5);
+        EXPECT_TRUE(last == "\xA1 \xF1 \xA1" || last == "\xA1 \xF2 \xA1");
+    }
+    EXPECT_GT(rows, 0);
+}
+
 TEST_F(AssessmentTest, TheMixedBuildingInKilonewtonsMatchesItsGoldenFile) {
     Open("mixed", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--option", "3.2=1", "--code", "TBDY2018"});
     common::Language.EnglishFlag = 1;
