@@ -246,6 +246,64 @@ TEST_F(AssessmentTest, TheRiskVerdictGoesIntoTheStoreyTableAndTheWallPanelRecord
         EXPECT_EQ(MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)].Bc, 0);
 }
 
+// The storey verdict from storey sums set by hand on the demo's three
+// storeys: ratios 2/10 = 0.2, 7/20 = 0.35 and 1/10 = 0.1 in X. Exactly 35 %
+// makes storey 2 a risky storey but leaves the building out (class 1); the
+// critical storey is the largest ratio's (2) while it is above the flagged
+// storey and none is selected, else 1; mode 10 takes the selected one, 0
+// included. The storey shears of the mixed table grow by Rx / Ra times the
+// shares of each analysis row: Rx 4, Ra 1, share c + 10 r of row r, and rows
+// 3 and 4 both of storey 3.
+TEST_F(AssessmentTest, TheStoreyVerdictTakesTheExactLimitTheCriticalStoreyAndTheRowShears) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,risky", "--code", "TBDY2018"});
+    ASSERT_TRUE(rt::Files.IsOpen(model::PanelRebarFileNo));
+    common::Language.EnglishFlag = 1;
+    model::BuildingClass.MasonryClass = 2;
+    const struct {
+        int mode, selected, flagged, critical;
+    } cases[] = {{2, 0, 0, 2}, {2, 0, 2, 1}, {2, 3, 0, 1}, {10, 0, 0, 0}, {10, 3, 0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.selected) + " " + std::to_string(c.flagged));
+        RiskyResults = RiskyResultState{};
+        MasonryAssessment.Ra = 1;
+        Model.BehaviourFactorX = 4;
+        Model.Setting7_4 = c.selected;
+        MasonryReport.MasonryShareStorey = c.flagged;
+        common::NumberText.SeismicStoreyCount = 4;
+        for (int r = 1; r <= 4; ++r) {
+            common::NumberText.SeismicRowStorey[r] = static_cast<std::int16_t>(r < 4 ? r : 3);
+            MasonryReport.StoreyMasonryWallCount[static_cast<std::size_t>(r)] = 1;
+            for (int k = 1; k <= 4; ++k) model::BuildingClass.StoreyShearSums[k][r] = static_cast<float>(k + 10 * r);
+        }
+        const double sums[4][2] = {{0, 0}, {10, 2}, {20, 7}, {10, 1}};
+        for (int d = 1; d <= 3; ++d) {
+            auto& row = MasonryReport.StoreyShearSums[static_cast<std::size_t>(d)];
+            row = {};
+            row[3] = sums[d][0], row[5] = sums[d][1];
+        }
+        masonry_assessment::Run run;
+        run.Mode = c.mode, run.Code = 6, run.Risk = true, run.Existing = true;
+        masonry_assessment::StoreyRiskVerdict(run);
+        const std::string text = Text(run.Out);
+        EXPECT_NE(text.find("ò Without risk %20<%35"), std::string::npos);
+        EXPECT_NE(text.find("ñ Risky story %35>%35"), std::string::npos);
+        EXPECT_NE(text.find("ò Without risk %10<%35"), std::string::npos);
+        EXPECT_NE(text.find("Masonry building performance:(%35.0<%35)  Risky building not including  ò"), std::string::npos);
+        EXPECT_EQ(MasonryAssessment.BuildingRiskClass, 1);
+        EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[7][2], 0.35f);
+        model::VerticalRebarRecord rec;
+        rt::Get(model::PanelRebarFileNo, 1, rec);
+        EXPECT_EQ(rec.Get(model::masonry_fields::RiskCriticalStorey), c.critical);
+        EXPECT_EQ(rec.Get(model::VerticalRebarRecord::RiskReportState), 1);
+        // 4 (k + 10 r): storey 1 takes row 1, storey 3 rows 3 and 4.
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[k][1], 4.0f * (k + 10)) << k;
+            EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[k][2], 4.0f * (k + 20)) << k;
+            EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[k][3], 4.0f * (k + 30) + 4.0f * (k + 40)) << k;
+        }
+    }
+}
+
 TEST_F(AssessmentTest, TheLegendListsTheMasonryStrengthsWithTheKnowledgeFactorOfAnExistingBuilding) {
     Open("masonry", {"--storeys", "1", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
     common::Language.EnglishFlag = 1;
