@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,62 @@ TEST_F(AssessmentTest, EveryRowOfTheRiskCapacityTableIsAsWideAsItsFrame) {
         EXPECT_TRUE(last == "\xA1 \xF1 \xA1" || last == "\xA1 \xF2 \xA1");
     }
     EXPECT_GT(rows, 0);
+}
+
+// The storey forces of the masonry building in kN: the weights, forces and
+// the sum line carry the factor u, the levels do not. In t (worked by hand
+// from the demo's storeys): Wi = 93.45 + 0.3 x 8 = 95.85 on each of three
+// storeys, W = 287.55, sum Wi Hi = 95.85 (3 + 6 + 9) = 1725.30,
+// Vt = 287.55 x 0.4 x 1 x 2.5 / 2 = 143.775, Ft = 0.0075 x 3 x Vt = 3.235,
+// the top row (143.775 - 3.235) 862.65 / 1725.30 + 3.235 = 73.505.
+TEST_F(AssessmentTest, TheStoreyForcesInKilonewtonsCarryTheUnitFactor) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing", "--option", "3.2=1"});
+    common::Language.EnglishFlag = 1;
+    const double u = model::Options.ForceUnitFactor;
+    ASSERT_GT(u, 1.5);
+    const std::vector<MasonryReportLine> lines = MasonryWallAssessmentLines(1);
+    std::size_t title = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].Text.rfind("SEISMIC FORCES", 0) == 0) title = i;
+    ASSERT_GT(title, 0u);
+    EXPECT_EQ(lines[title].Text, "SEISMIC FORCES   (kN)");
+    EXPECT_EQ(lines[title].Colour, 12);
+    std::size_t units = 0;
+    for (std::size_t i = title; i < lines.size() && units == 0; ++i)
+        if (lines[i].Text.rfind("¡   no ¡", 0) == 0) units = i;
+    ASSERT_GT(units, 0u);
+    EXPECT_EQ(lines[units].Text, "¡   no ¡   m   ¡    kN   ¡    kN   ¡       ¡     kN   ¡      kNm   ¡   kN    ¡   kN    ¡");
+    // The top row (storey 3): fields between the bars.
+    std::vector<double> top;
+    const std::string bar = "¡";
+    const std::string& row = lines[units + 2].Text;
+    for (std::size_t a = row.find(bar); a != std::string::npos;) {
+        const std::size_t b = row.find(bar, a + bar.size());
+        if (b == std::string::npos) break;
+        top.push_back(std::atof(row.substr(a + bar.size(), b - a - bar.size()).c_str()));
+        a = b;
+    }
+    ASSERT_EQ(top.size(), 9u) << row;
+    EXPECT_EQ(top[0], 3);
+    EXPECT_NEAR(top[1], 9.00, 1e-9);            // the level, unchanged
+    EXPECT_NEAR(top[2], u * 93.45, 0.006);      // Wg
+    EXPECT_NEAR(top[3], u * 8.00, 0.006);       // Wq
+    EXPECT_NEAR(top[4], 0.30, 1e-9);            // n, unchanged
+    EXPECT_NEAR(top[5], u * 95.85, 0.006);      // Wi
+    EXPECT_NEAR(top[6], u * 862.65, 0.006);     // Wi Hi
+    EXPECT_NEAR(top[7], u * 73.505, 0.01 * u);  // Vkx
+    EXPECT_NEAR(top[8], u * 73.505, 0.01 * u);  // Vky
+    // The sum line under the bottom frame: W, sum Wi Hi, Vtx, Vty.
+    std::string sum;
+    for (std::size_t i = units; i < lines.size() && sum.empty(); ++i)
+        if (lines[i].Text.find("ä=") != std::string::npos) sum = lines[i].Text;
+    ASSERT_FALSE(sum.empty());
+    double w = 0, wh = 0, vx = 0, vy = 0;
+    ASSERT_EQ(std::sscanf(sum.substr(sum.find("ä=") + std::string("ä=").size()).c_str(), "%lf %lf %lf %lf", &w, &wh, &vx, &vy), 4) << sum;
+    EXPECT_NEAR(w, u * 287.55, 0.006);
+    EXPECT_NEAR(wh, u * 1725.30, 0.006);
+    EXPECT_NEAR(vx, u * 143.775, 0.006);
+    EXPECT_NEAR(vy, u * 143.775, 0.006);
 }
 
 TEST_F(AssessmentTest, TheMixedBuildingInKilonewtonsMatchesItsGoldenFile) {
