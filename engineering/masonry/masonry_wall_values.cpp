@@ -85,20 +85,37 @@ std::int32_t RequiredConcreteThickness(double bc, double shortfall, double fctd,
     return t < 5 ? 5 : t;
 }
 
+double CrackingBeta(double ratio, const RiskShearRules& rules) {
+    const float third = static_cast<float>(2.0 / 3);
+    if (ratio >= 1) return 1;
+    if (ratio >= third) return ratio;
+    return rules.SingleBetaFloor ? static_cast<double>(third) : 2.0 / 3;
+}
+
 RiskShearCapacity RiskShearCapacityOf(double tauEm, double fdc, double fm, double sigma, double t, double ld,
-                                      double hd) {
+                                      double hd, const RiskShearRules& rules) {
     RiskShearCapacity c;
-    const double r = ld / hd;
-    c.Beta = r >= 1 ? 1 : r >= static_cast<float>(2.0 / 3) ? r : 2.0 / 3;
+    const double r = hd != 0 ? ld / hd : 0;
+    c.Beta = CrackingBeta(r, rules);
     c.Vk = tauEm * t * ld / 1000;
-    if (static_cast<float>(1 + sigma / fdc) < 0) sigma = 0;
-    c.Vdc = c.Beta * fdc * t * ld / 1000 * std::sqrt(1 + sigma / fdc);
-    c.Ve = sigma * ld * ld * t / hd * (1 - sigma / (0.8 * fm)) / 1000;
-    const float least = static_cast<float>(0.1 * fm * ld * ld * t / hd / 1000);
-    if (least > c.Ve) c.Ve = least;
+    c.HasVdc = fdc != 0;
+    if (c.HasVdc) {
+        const double cut = 1 + sigma / fdc;
+        if (rules.SingleTests ? static_cast<float>(cut) < 0 : cut < 0) sigma = 0;
+        c.Vdc = c.Beta * fdc * t * ld / 1000 * std::sqrt(1 + sigma / fdc);
+    }
+    if (hd != 0 && fm != 0) {
+        c.Ve = sigma * ld * ld * t / hd * (1 - sigma / (0.8 * fm)) / 1000;
+        const double least = 0.1 * fm * ld * ld * t / hd / 1000;
+        if (rules.SingleTests) {
+            if (static_cast<float>(least) > c.Ve) c.Ve = static_cast<float>(least);
+        } else if (least > c.Ve) {
+            c.Ve = least;
+        }
+    }
     c.Vr = c.Vk;
     c.Limit = 2;
-    if (c.Vk > c.Vdc) c.Vr = c.Vdc, c.Limit = 1;
+    if (c.HasVdc && c.Vk > c.Vdc) c.Vr = c.Vdc, c.Limit = 1;
     if (c.Vr > c.Ve) c.Vr = c.Ve, c.Limit = 3;
     if (c.Vr == 0) c.Vr = 1.0;
     return c;

@@ -66,13 +66,30 @@ std::int32_t RequiredConcreteThickness(double bc, double shortfall, double fctd,
 // The shear capacities of the risky-building rules (t) of a segment of
 // thickness t, length ld and height hd: sliding Vk, diagonal cracking Vdc
 // and the slenderness value Ve, the governing one and its ratio limit.
+// Without a diagonal cracking strength (fdc 0) there is no Vdc and it does
+// not govern; a height or an fm of 0 leaves Ve at 0 (and Ld/Hd at 0).
 struct RiskShearCapacity {
     double Beta = 0, Vk = 0, Vdc = 0, Ve = 0;
     double Vr = 0;    // the least, 1.0 when it is 0
     int Limit = 2;    // 2 for Vk, 1 for Vdc, 3 for Ve
+    bool HasVdc = true;
 };
+// What the two reports do differently: the viewer tests the tension cut
+// (1 + sigma / fdc below 0) and the floor 0.1 fm ld2 t / hd of Ve in single
+// precision and takes the floor as a single value; the printed chapter
+// tests both in double precision and takes the floor 2/3 of beta as a
+// single value.
+struct RiskShearRules {
+    bool SingleTests = true;
+    bool SingleBetaFloor = false;
+};
+constexpr RiskShearRules ViewerRiskShearRules{true, false};
+constexpr RiskShearRules PrinterRiskShearRules{false, true};
+// beta of the diagonal cracking capacity at Ld/Hd = ratio: 1 from 1, the
+// ratio down to 2/3 (compared in single precision), 2/3 below.
+double CrackingBeta(double ratio, const RiskShearRules& rules);
 RiskShearCapacity RiskShearCapacityOf(double tauEm, double fdc, double fm, double sigma, double t, double ld,
-                                      double hd);
+                                      double hd, const RiskShearRules& rules = ViewerRiskShearRules);
 
 // The strength values of a segment (lengths cm, areas cm2, stresses kg/cm2,
 // forces t) from its sizes and loads: the compressive strength fm (kappa

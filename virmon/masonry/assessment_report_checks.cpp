@@ -46,7 +46,7 @@ double Kappa(const Run& run) { return run.Existing ? model::KnowledgeLevelFactor
 
 // The live-load factor n of the walls: the assessment's live-load share, the
 // first of the project's packed factors (the printed masonry chapter takes
-// the same).
+// the header's participation factor instead).
 double WallLiveLoadFactor() { return model::AssessmentLiveLoadFactor(Model); }
 
 double Ratio() { return ShearStrengthRatio() == 0 ? 0.25 : ShearStrengthRatio(); }
@@ -310,15 +310,15 @@ void ShearCapacityCheck(Run& run) {
             const double sigma = (p.Ng + n * p.Nq) * 1000 / (t * p.Lw);
             const double tauEm = p.TooShort == 1 ? 0 : v.TauEm;
             // A row without fdc takes no Vdc (it cannot govern).
-            RiskShearCapacity c = RiskShearCapacityOf(tauEm, fdc != 0 ? fdc : 1e30, v.Fm, sigma, t, p.Lw, p.Hs);
+            RiskShearCapacity c = RiskShearCapacityOf(tauEm, fdc, v.Fm, sigma, t, p.Lw, p.Hs, engineering::masonry::ViewerRiskShearRules);
             const double ratio = V / c.Vr;
             const bool fails = ratio > c.Limit;
             if (fails) p.CheckFailed = 1;
             const char* label = c.Limit == 2 ? "Vk =" : c.Limit == 1 ? "Vdc=" : "Ve =";
             run.Add("¡" + WallLabelText(p) + "¡" + FieldNum(p.Lw / p.Hs, 5, 1) + FieldNum(c.Beta, 7, 2) + "¡" + FieldNum(V, 7, 2) + "¡" +
-                    FieldNum(c.Vk, 7, 2) + "¡" + FieldNum(fdc != 0 ? c.Vdc : 0.0, 7, 2) + "¡" + FieldNum(c.Ve, 7, 2) + "¡ V/" + label +
+                    FieldNum(c.Vk, 7, 2) + "¡" + FieldNum(c.Vdc, 7, 2) + "¡" + FieldNum(c.Ve, 7, 2) + "¡ V/" + label +
                     FieldNum(ratio, 7, 2) + (fails ? " >" : " <") + FormatNum(static_cast<double>(c.Limit), "  #  ") + "¡" +
-                    (fails ? "ñ " : "ò ") + "¡");
+                    (fails ? " ñ " : " ò ") + "¡");
             const std::int32_t s = StoreyOf(p);
             Sum(s, 0) += c.Vr;
             Sum(s, Model.BeamTable[p.BeamNo].LineAxis > 2000 ? 1 : 2) += c.Vr;

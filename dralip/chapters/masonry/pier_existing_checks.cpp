@@ -19,6 +19,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/office_export/risk_form_state.h"
+#include "engineering/masonry/masonry_wall_values.h"
 #include "engineering/masonry/wall_bracing.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -67,18 +68,10 @@ std::vector<int> OpenWidths;
 }  // namespace
 
 double PierSlendernessLimit(bool upper, double sd1, bool flexibleDiaphragm) {
-    const float s = static_cast<float>(sd1);
-    const int band = s <= 0.25f ? 0 : s < 0.4f ? 1 : 2;
-    const double high[3] = {21, 15, 11}, low[3] = {25, 20, 16};
-    const double limit = upper ? high[band] : low[band];
-    return flexibleDiaphragm ? 0.55 * limit : limit;
+    return engineering::masonry::SlendernessLimit(!upper, sd1, flexibleDiaphragm);
 }
 
-double CrackingBeta(double lambda) {
-    if (lambda >= 1) return 1;
-    const double third = static_cast<float>(2.0 / 3);
-    return lambda > third ? lambda : third;
-}
+double CrackingBeta(double lambda) { return engineering::masonry::CrackingBeta(lambda, engineering::masonry::PrinterRiskShearRules); }
 
 void AddUnbracedWallHeight(std::int32_t line, const UnbracedWall& wall, float& hd) {
     if (line < 1 || line > decltype(Model.BeamTable)::Upper || BracedLine(line)) return;
@@ -202,22 +195,14 @@ void PrintPierCapacityVkVdcVe() {
         if (p.PierExcluded == 1) tauEm = 0;
         const double t = p.WallThickness == 0 ? 5 : p.WallThickness, lw = p.PierLength, hd = p.PierHeight;
         const double lambda = hd != 0 ? lw / hd : 0;
-        const double beta = CrackingBeta(lambda);
-        const double vk = tauEm * t * lw / 1000;
-        double sd = t * lw != 0 ? (n * p.PierNq + p.PierNg) * 1000 / (t * lw) : 0;
+        const double sd = t * lw != 0 ? (n * p.PierNq + p.PierNg) * 1000 / (t * lw) : 0;
         // No diagonal cracking strength: no Vdc ("-"), and it does not govern.
-        const bool hasFdc = fdc != 0;
-        if (hasFdc && 1 + sd / fdc < 0) sd = 0;
-        const double vdc = hasFdc ? std::sqrt(1 + sd / fdc) * beta * fdc * t * lw / 1000 : 0;
-        double ve = hd != 0 && fm != 0 ? lw * lw * sd * t / hd * (1 - (sd / 0.8) / fm) / 1000 : 0;
-        const double floor = hd != 0 ? 0.1 * fm * lw * lw * t / hd / 1000 : 0;
-        if (floor > ve) ve = floor;
-        double vr = vk;
-        int mlimit = 2;
-        std::string label = "Vk =";
-        if (hasFdc && vk > vdc) vr = vdc, mlimit = 1, label = "Vdc=";
-        if (vr > ve) vr = ve, mlimit = 3, label = "Ve =";
-        if (vr == 0) vr = 1.0;
+        const engineering::masonry::RiskShearCapacity cap =
+            engineering::masonry::RiskShearCapacityOf(tauEm, fdc, fm, sd, t, lw, hd, engineering::masonry::PrinterRiskShearRules);
+        const double beta = cap.Beta, vk = cap.Vk, vdc = cap.Vdc, ve = cap.Ve, vr = cap.Vr;
+        const bool hasFdc = cap.HasVdc;
+        const int mlimit = cap.Limit;
+        const std::string label = mlimit == 2 ? "Vk =" : mlimit == 1 ? "Vdc=" : "Ve =";
         const double vx = K[j][5], vy = K[j][6], V = vx <= vy ? vy : vx;
         const double r = V / vr;
         const bool pass = r <= mlimit;

@@ -129,6 +129,34 @@ TEST(MasonryAssessmentValues, RiskShearCapacities) {
     }
 }
 
+// The two reports' readings of one set of capacities, and the cases
+// without fdc or height.
+TEST(MasonryAssessmentValues, RiskShearCapacitiesByEachReportsRules) {
+    // beta below 2/3: 2/3 for the viewer, 2/3 as a single value for the printer.
+    EXPECT_EQ(CrackingBeta(0.5, ViewerRiskShearRules), 2.0 / 3);
+    EXPECT_EQ(CrackingBeta(0.5, PrinterRiskShearRules), static_cast<double>(static_cast<float>(2.0 / 3)));
+    EXPECT_EQ(CrackingBeta(0.8, PrinterRiskShearRules), 0.8);
+    EXPECT_EQ(CrackingBeta(1.0, ViewerRiskShearRules), 1);
+    // sigma 0: Ve = 0 takes the floor 0.1 x 20 x 200^2 x 20 / 300 / 1000 = 16/3,
+    // as a single value in the viewer, as it is in the printer.
+    EXPECT_EQ(RiskShearCapacityOf(1.5, 3, 20, 0, 20, 200, 300, ViewerRiskShearRules).Ve, static_cast<double>(static_cast<float>(16.0 / 3)));
+    EXPECT_DOUBLE_EQ(RiskShearCapacityOf(1.5, 3, 20, 0, 20, 200, 300, PrinterRiskShearRules).Ve, 16.0 / 3);
+    for (const RiskShearRules& rules : {ViewerRiskShearRules, PrinterRiskShearRules}) {
+        // fdc 0: no Vdc; Vk = 1.5 x 20 x 200 / 1000 = 6 below Ve = 6.4 governs.
+        const RiskShearCapacity none = RiskShearCapacityOf(1.5, 0, 20, 2, 20, 200, 250, rules);
+        EXPECT_FALSE(none.HasVdc);
+        EXPECT_EQ(none.Vdc, 0);
+        EXPECT_NEAR(none.Vr, 6, 1e-9);
+        EXPECT_EQ(none.Limit, 2);
+        // No height: Ld/Hd taken as 0 (beta at its floor), Ve 0 governs, Vr 1.0.
+        const RiskShearCapacity flat = RiskShearCapacityOf(1.5, 3, 20, 2, 20, 200, 0, rules);
+        EXPECT_NEAR(flat.Beta, 2.0 / 3, 1e-7);
+        EXPECT_EQ(flat.Ve, 0);
+        EXPECT_EQ(flat.Vr, 1.0);
+        EXPECT_EQ(flat.Limit, 3);
+    }
+}
+
 TEST(MasonryAssessmentValues, StoreyRatiosAndTheVerdictLimits) {
     double failed = 12;
     EXPECT_FLOAT_EQ(StoreyShearRatio(failed, 10), 1.0f);  // capped at the seismic shear

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,87 @@ TEST_F(AssessmentTest, TheRiskPathOfTheNewerRulesMatchesItsGoldenFile) {
     ASSERT_EQ(common::Materials.SeismicCodeIndex, 6);
     ASSERT_EQ(model::RiskyBuildingAssessment(Model), 1);
     testing_support::ExpectGoldenFile(Golden("assessment_masonry_risk_en.txt"), Text(MasonryWallAssessmentLines(2)));
+}
+
+// The shear capacity table of the risk rules: 13 + 12 + 4 x 7 + 21 + 3
+// characters between nine bars make 86; the last cell is the mark between
+// two blanks (" \xF1 " failed, " \xF2 " passed), so every row is as wide as
+// the frame above it.
+TEST_F(AssessmentTest, EveryRowOfTheRiskCapacityTableIsAsWideAsItsFrame) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,risky", "--code", "TBDY2018"});
+    common::Language.EnglishFlag = 1;
+    const std::vector<MasonryReportLine> lines = MasonryWallAssessmentLines(2);
+    std::size_t head = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].Text.find("Mlimit") != std::string::npos) head = i;
+    ASSERT_GT(head, 0u);
+    ASSERT_EQ(lines[head].Text.size(), 86u);
+    ASSERT_EQ(lines[head - 1].Text.size(), 86u);
+    int rows = 0;
+    for (std::size_t i = head + 2; i < lines.size() && lines[i].Text.rfind("\xC0", 0) != 0; ++i, ++rows) {
+        const std::string& t = lines[i].Text;
+        SCOPED_TRACE(t);
+        ASSERT_EQ(t.size(), 86u);
+        const std::string last = t.substr(t.size() - 5);
+        EXPECT_TRUE(last == "\xA1 \xF1 \xA1" || last == "\xA1 \xF2 \xA1");
+    }
+    EXPECT_GT(rows, 0);
+}
+
+// The storey forces of the masonry building in kN: the weights, forces and
+// the sum line carry the factor u, the levels do not. In t (worked by hand
+// from the demo's storeys): Wi = 93.45 + 0.3 x 8 = 95.85 on each of three
+// storeys, W = 287.55, sum Wi Hi = 95.85 (3 + 6 + 9) = 1725.30,
+// Vt = 287.55 x 0.4 x 1 x 2.5 / 2 = 143.775, Ft = 0.0075 x 3 x Vt = 3.235,
+// the top row (143.775 - 3.235) 862.65 / 1725.30 + 3.235 = 73.505.
+TEST_F(AssessmentTest, TheStoreyForcesInKilonewtonsCarryTheUnitFactor) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing", "--option", "3.2=1"});
+    common::Language.EnglishFlag = 1;
+    const double u = model::Options.ForceUnitFactor;
+    ASSERT_GT(u, 1.5);
+    const std::vector<MasonryReportLine> lines = MasonryWallAssessmentLines(1);
+    std::size_t title = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].Text.rfind("SEISMIC FORCES", 0) == 0) title = i;
+    ASSERT_GT(title, 0u);
+    EXPECT_EQ(lines[title].Text, "SEISMIC FORCES   (kN)");
+    EXPECT_EQ(lines[title].Colour, 12);
+    std::size_t units = 0;
+    for (std::size_t i = title; i < lines.size() && units == 0; ++i)
+        if (lines[i].Text.rfind("¡   no ¡", 0) == 0) units = i;
+    ASSERT_GT(units, 0u);
+    EXPECT_EQ(lines[units].Text, "¡   no ¡   m   ¡    kN   ¡    kN   ¡       ¡     kN   ¡      kNm   ¡   kN    ¡   kN    ¡");
+    // The top row (storey 3): fields between the bars.
+    std::vector<double> top;
+    const std::string bar = "¡";
+    const std::string& row = lines[units + 2].Text;
+    for (std::size_t a = row.find(bar); a != std::string::npos;) {
+        const std::size_t b = row.find(bar, a + bar.size());
+        if (b == std::string::npos) break;
+        top.push_back(std::atof(row.substr(a + bar.size(), b - a - bar.size()).c_str()));
+        a = b;
+    }
+    ASSERT_EQ(top.size(), 9u) << row;
+    EXPECT_EQ(top[0], 3);
+    EXPECT_NEAR(top[1], 9.00, 1e-9);            // the level, unchanged
+    EXPECT_NEAR(top[2], u * 93.45, 0.006);      // Wg
+    EXPECT_NEAR(top[3], u * 8.00, 0.006);       // Wq
+    EXPECT_NEAR(top[4], 0.30, 1e-9);            // n, unchanged
+    EXPECT_NEAR(top[5], u * 95.85, 0.006);      // Wi
+    EXPECT_NEAR(top[6], u * 862.65, 0.006);     // Wi Hi
+    EXPECT_NEAR(top[7], u * 73.505, 0.01 * u);  // Vkx
+    EXPECT_NEAR(top[8], u * 73.505, 0.01 * u);  // Vky
+    // The sum line under the bottom frame: W, sum Wi Hi, Vtx, Vty.
+    std::string sum;
+    for (std::size_t i = units; i < lines.size() && sum.empty(); ++i)
+        if (lines[i].Text.find("ä=") != std::string::npos) sum = lines[i].Text;
+    ASSERT_FALSE(sum.empty());
+    double w = 0, wh = 0, vx = 0, vy = 0;
+    ASSERT_EQ(std::sscanf(sum.substr(sum.find("ä=") + std::string("ä=").size()).c_str(), "%lf %lf %lf %lf", &w, &wh, &vx, &vy), 4) << sum;
+    EXPECT_NEAR(w, u * 287.55, 0.006);
+    EXPECT_NEAR(wh, u * 1725.30, 0.006);
+    EXPECT_NEAR(vx, u * 143.775, 0.006);
+    EXPECT_NEAR(vy, u * 143.775, 0.006);
 }
 
 TEST_F(AssessmentTest, TheMixedBuildingInKilonewtonsMatchesItsGoldenFile) {
@@ -219,6 +302,64 @@ TEST_F(AssessmentTest, TheRiskVerdictGoesIntoTheStoreyTableAndTheWallPanelRecord
     // Under the risky-building rules no pier keeps edge concrete.
     for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w)
         EXPECT_EQ(MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)].Bc, 0);
+}
+
+// The storey verdict from storey sums set by hand on the demo's three
+// storeys: ratios 2/10 = 0.2, 7/20 = 0.35 and 1/10 = 0.1 in X. Exactly 35 %
+// makes storey 2 a risky storey but leaves the building out (class 1); the
+// critical storey is the largest ratio's (2) while it is above the flagged
+// storey and none is selected, else 1; mode 10 takes the selected one, 0
+// included. The storey shears of the mixed table grow by Rx / Ra times the
+// shares of each analysis row: Rx 4, Ra 1, share c + 10 r of row r, and rows
+// 3 and 4 both of storey 3.
+TEST_F(AssessmentTest, TheStoreyVerdictTakesTheExactLimitTheCriticalStoreyAndTheRowShears) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,risky", "--code", "TBDY2018"});
+    ASSERT_TRUE(rt::Files.IsOpen(model::PanelRebarFileNo));
+    common::Language.EnglishFlag = 1;
+    model::BuildingClass.MasonryClass = 2;
+    const struct {
+        int mode, selected, flagged, critical;
+    } cases[] = {{2, 0, 0, 2}, {2, 0, 2, 1}, {2, 3, 0, 1}, {10, 0, 0, 0}, {10, 3, 0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.selected) + " " + std::to_string(c.flagged));
+        RiskyResults = RiskyResultState{};
+        MasonryAssessment.Ra = 1;
+        Model.BehaviourFactorX = 4;
+        Model.Setting7_4 = c.selected;
+        MasonryReport.MasonryShareStorey = c.flagged;
+        common::NumberText.SeismicStoreyCount = 4;
+        for (int r = 1; r <= 4; ++r) {
+            common::NumberText.SeismicRowStorey[r] = static_cast<std::int16_t>(r < 4 ? r : 3);
+            MasonryReport.StoreyMasonryWallCount[static_cast<std::size_t>(r)] = 1;
+            for (int k = 1; k <= 4; ++k) model::BuildingClass.StoreyShearSums[k][r] = static_cast<float>(k + 10 * r);
+        }
+        const double sums[4][2] = {{0, 0}, {10, 2}, {20, 7}, {10, 1}};
+        for (int d = 1; d <= 3; ++d) {
+            auto& row = MasonryReport.StoreyShearSums[static_cast<std::size_t>(d)];
+            row = {};
+            row[3] = sums[d][0], row[5] = sums[d][1];
+        }
+        masonry_assessment::Run run;
+        run.Mode = c.mode, run.Code = 6, run.Risk = true, run.Existing = true;
+        masonry_assessment::StoreyRiskVerdict(run);
+        const std::string text = Text(run.Out);
+        EXPECT_NE(text.find("ò Without risk %20<%35"), std::string::npos);
+        EXPECT_NE(text.find("ñ Risky story %35>%35"), std::string::npos);
+        EXPECT_NE(text.find("ò Without risk %10<%35"), std::string::npos);
+        EXPECT_NE(text.find("Masonry building performance:(%35.0<%35)  Risky building not including  ò"), std::string::npos);
+        EXPECT_EQ(MasonryAssessment.BuildingRiskClass, 1);
+        EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[7][2], 0.35f);
+        model::VerticalRebarRecord rec;
+        rt::Get(model::PanelRebarFileNo, 1, rec);
+        EXPECT_EQ(rec.Get(model::masonry_fields::RiskCriticalStorey), c.critical);
+        EXPECT_EQ(rec.Get(model::VerticalRebarRecord::RiskReportState), 1);
+        // 4 (k + 10 r): storey 1 takes row 1, storey 3 rows 3 and 4.
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[k][1], 4.0f * (k + 10)) << k;
+            EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[k][2], 4.0f * (k + 20)) << k;
+            EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[k][3], 4.0f * (k + 30) + 4.0f * (k + 40)) << k;
+        }
+    }
 }
 
 TEST_F(AssessmentTest, TheLegendListsTheMasonryStrengthsWithTheKnowledgeFactorOfAnExistingBuilding) {

@@ -232,6 +232,82 @@ TEST_F(DemoStoreyPictures, AWallItsJacketAndItsOpeningInTheirColours) {
     EXPECT_EQ(colourAt(length - 1, -a - 0.02 - jacket / 2), RGB(192, 192, 192)) << "the first face's jacket";
 }
 
+// The strip hatch of a one-way slab: k = N(|340 - 0| / 100 / 0.17) = 20
+// lines at i / 20 of the way between two opposite edges, across P1 P4 and
+// P2 P3 for a direction code below 3 (or an angle code of 90 degrees),
+// across P1 P2 and P4 P3 from 3 up (an angle of 190 or 0 degrees). At a
+// spacing of 8 pixels or more the lines are grey 160, from 4 to 8 light grey
+// 208. A point a quarter of the way along P1 P4 and 10.5 / 20 along P1 P2
+// lies on line 5 of the first family and between lines 10 and 11 of the
+// second.
+TEST_F(DemoStoreyPictures, AOneWaySlabTakesItsStripHatchAcrossItsDirection) {
+    Open({"--masonry"});
+    model::ProjectModel& m = model::Model;
+    int slab = 0;
+    for (int k = 1; k <= decltype(m.FloorTable)::Upper && m.FloorTable[k].Number != 0 && slab == 0; ++k) {
+        const model::FloorEntry& e = m.FloorTable[k];
+        if (e.Number > m.SlabDivisor && e.Number < 2 * m.SlabDivisor && e.V9 && e.V10 && e.V11 && e.V12) slab = k;
+    }
+    ASSERT_GT(slab, 0);
+    model::FloorEntry& e = m.FloorTable[slab];
+    e.V25 = 1, e.V7 = 0, e.V8 = 0, e.V5 = 0, e.V6 = 340, e.V16 = 0;
+    const MasonryPlanFrame f = MasonryPlanFrameOfBuilding();
+    ASSERT_GT(f.Scale, 0);
+    const WallOpeningIndex openings = OpeningsByLineMember();
+    struct P {
+        double x, y;
+    };
+    const auto cross = [&](int a, int b) {
+        return P{(common::AxisCrossX(a, b) + f.OffsetX) * f.Scale, (common::AxisCrossY(a, b) + f.OffsetY) * f.Scale};
+    };
+    const P p1 = cross(e.V11, e.V9), p2 = cross(e.V11, e.V10), p4 = cross(e.V12, e.V9);
+    // u along P1 P4, v along P1 P2 (the slab is a parallelogram on the demo's axes).
+    const auto at = [&](double u, double v) { return P{p1.x + u * (p4.x - p1.x) + v * (p2.x - p1.x), p1.y + u * (p4.y - p1.y) + v * (p2.y - p1.y)}; };
+    const auto greyNear = [](const gui::Picture& p, P q, gui::Color c) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (p.GetPixel(static_cast<int>(std::lround(q.x)) + dx, static_cast<int>(std::lround(q.y)) + dy) == c) return true;
+        return false;
+    };
+    const double l14 = std::hypot(p4.x - p1.x, p4.y - p1.y), l12 = std::hypot(p2.x - p1.x, p2.y - p1.y);
+    // Spacings of both families at k = 20 (pixels): twice the edge over 20.
+    ASSERT_GE(2 * l14 / 20, 8);
+    ASSERT_GE(2 * l12 / 20, 8);
+    const gui::Color grey = RGB(160, 160, 160);
+    const struct {
+        int code;
+        bool acrossP1P4;  // the lines of the first family (d below 3)
+    } cases[] = {{1, true}, {2, true}, {910, true}, {3, false}, {4, false}, {1910, false}, {10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        e.V15 = static_cast<std::int16_t>(c.code);
+        gui::Picture p;
+        DrawMasonryStoreyPlan(1, f, openings, p);
+        EXPECT_EQ(greyNear(p, at(0.25, 10.5 / 20), grey), c.acrossP1P4);
+        EXPECT_EQ(greyNear(p, at(10.5 / 20, 0.25), grey), !c.acrossP1P4);
+    }
+    // No hatch: a direction code of 0, or a slab of class 3.
+    e.V15 = 1, e.V5 = 3;
+    {
+        gui::Picture p;
+        DrawMasonryStoreyPlan(1, f, openings, p);
+        EXPECT_FALSE(greyNear(p, at(0.25, 10.5 / 20), grey));
+    }
+    // Light grey: k lines over P1 P4 at a spacing between 4 and 8 pixels
+    // (6 wanted: k = N(2 l14 / 6), the value 17 k cm).
+    e.V5 = 0;
+    const int k = static_cast<int>(std::lround(2 * l14 / 6));
+    e.V6 = static_cast<std::int16_t>(17 * k);
+    const double q = 2 * l14 / k;
+    ASSERT_GE(q, 4);
+    ASSERT_LT(q, 8);
+    gui::Picture p;
+    DrawMasonryStoreyPlan(1, f, openings, p);
+    const double u = std::round(k / 2.0) / k;  // on a line
+    EXPECT_TRUE(greyNear(p, at(u, 0.5), RGB(208, 208, 208)));
+    EXPECT_FALSE(greyNear(p, at(u, 0.5), grey));
+}
+
 // The demo's masonry building through the pier preparation: every storey's
 // picture holds walls, jackets, openings and the labels of the piers.
 TEST(DemoMasonryWallPictures, ThePreparationLeavesEveryStoreysPicture) {

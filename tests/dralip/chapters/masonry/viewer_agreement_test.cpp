@@ -26,6 +26,10 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "support/temp_folder.h"
 #include "platform/rt/filetable.h"
 #include "virmon/masonry/assessment_report.h"
 #include "virmon/masonry/piers.h"
@@ -173,6 +177,42 @@ TEST_P(ViewerAgreementTest, AssessmentValuesAgree) {
         EXPECT_NEAR(mr::Masonry.StoreyForceX[r], virmon::MasonryAssessment.StoreyForceX[static_cast<std::size_t>(r)], Near(mr::Masonry.StoreyForceX[r]));
         EXPECT_NEAR(mr::Masonry.StoreyForceY[r], virmon::MasonryAssessment.StoreyForceY[static_cast<std::size_t>(r)], Near(mr::Masonry.StoreyForceY[r]));
     }
+    for (int s = 1; s <= std::min<int>(Model.StoreyCount, 99); ++s)
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_NEAR(mr::Masonry.StoreyShearSums[s][c], virmon::MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)],
+                        Near(mr::Masonry.StoreyShearSums[s][c]))
+                << "storey " << s << " component " << c;
+}
+
+// The risk checks of an existing building: with every storey's diaphragm
+// reduced (limits 25, 20, 16 times 0.55: 13.75, 11, 8.8) both programs mark
+// the same piers failed by the slenderness limit or the three shear
+// capacities, and take the same governing capacities into the sums.
+TEST_P(ViewerAgreementTest, RiskChecksAgreeUnderAReducedDiaphragm) {
+    if (std::string(GetParam().kind).find("risky") == std::string::npos || GetParam().code != 6) GTEST_SKIP();
+    testing_support::TempFolder store;
+    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "MasonryDiaphragmReductionMask", "127");
+    model::LoadNamedSettingsFromStore();
+    PrintText([] {
+        PrintPageHeader(0);
+        mr::RunMasonryReport(2, 10);
+    });
+    virmon::PrepareMasonryStoreyWalls();
+    virmon::MasonryWallAssessmentLines(2);
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    ::unsetenv("ZOV_SETTINGS_DIR");
+    const auto printer = PrinterPiers(), viewer = ViewerPiers();
+    ASSERT_EQ(printer.size(), viewer.size());
+    int failed = 0;
+    for (const auto& [key, j] : printer) {
+        ASSERT_TRUE(viewer.count(key));
+        const virmon::MasonryWallSegment& v = virmon::MasonryPiers.MasonryWallTable[static_cast<std::size_t>(viewer.at(key))];
+        EXPECT_EQ(mr::Masonry.MasonryPiers[j].PierMark, v.CheckFailed) << "line " << key.first << " pier " << key.second;
+        failed += v.CheckFailed;
+    }
+    EXPECT_GT(failed, 0);
     for (int s = 1; s <= std::min<int>(Model.StoreyCount, 99); ++s)
         for (int c = 1; c <= 6; ++c)
             EXPECT_NEAR(mr::Masonry.StoreyShearSums[s][c], virmon::MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)],
