@@ -139,6 +139,11 @@ void Picture::State::DrawTextCell(int x, int y, std::string_view text, const Log
         recorder->Add(std::move(r));
     }
     if (text.empty()) return;
+    // A position past the device range (a current position scaled beyond
+    // it comes here as the largest int) is far off any picture: nothing
+    // shows, and the cell's sums below would overflow.
+    constexpr int FarOff = 1 << 24;
+    if (x > FarOff || x < -FarOff || y > FarOff || y < -FarOff) return;
     const FaceKind kind = FaceKindOf(lf.faceName);
     const int em = EmPixels(lf);
     // The exact extent only where it is painted; otherwise a bound (measuring shapes the text).

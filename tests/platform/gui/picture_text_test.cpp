@@ -108,5 +108,35 @@ TEST(SymbolText, AReplacedGlyphIsDrawnAnew) {
     EXPECT_EQ(Draw("~", lf, 10, 10), before);
 }
 
+// A current position scaled past the device range reaches the text cell as
+// the largest int: plain, opaque and turned texts there leave the picture
+// as it was (and their sums stay in range).
+TEST(FarText, ATextBeyondTheDeviceRangeDrawsNothing) {
+    for (const char* face : {"Arial", "ZOV Light"}) {
+        for (int escapement : {0, 900}) {
+            for (bool opaque : {false, true}) {
+                Picture p(120, 90);
+                p.SetScaleMode(vbPixels);
+                p.SetBackColor(kWhite);
+                p.Cls();
+                p.SetForeColor(RGB(0, 0, 0));
+                p.SetFontTransparent(!opaque);
+                LogFont lf;
+                lf.faceName = face;
+                lf.height = -14;
+                lf.escapement = escapement;
+                p.SelectFont(lf);
+                p.SetCurrentX(10);
+                p.SetCurrentY(1e12);
+                p.Print("K1234");
+                p.SetCurrentX(-1e12);
+                p.SetCurrentY(10);
+                p.Print("K1234");
+                EXPECT_TRUE(Ink(p).empty()) << face << " " << escapement << " " << opaque;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gui
