@@ -247,7 +247,7 @@ std::vector<MasonryReportLine> MasonryRigidityCentreLines(std::int32_t mode) {
     ++MasonryReport.Runs;
     Run run;
     run.Mode = mode;
-    run.RiskyRules = model::RiskyBuildingAssessment(model::Model) != 0;
+    run.RiskyRules = model::RiskyBuildingRules(model::Model) != 0;
     run.ForceFactor = model::Options.ForceUnitFactor;
     run.Walls = ReadMasonryWallRecords();
     run.OpeningsByMember = OpeningsByLineMember();
