@@ -39,6 +39,9 @@ protected:
     }
     void TearDown() override {
         rt::Files.CloseAll();
+        MasonryPiers = MasonryPierState{};
+        MasonryAssessment = MasonryAssessmentState{};
+        MasonryReport = MasonryReportState{};
         common::Language = common::LanguageState{};
     }
 };
