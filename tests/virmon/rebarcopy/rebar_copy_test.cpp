@@ -459,7 +459,8 @@ TEST_F(RebarCopyTest, PolygonCopyChecksTheClickedOutlineWithTheSourcesBars) {
 // A copy onto a polygon column that its check finds insufficient leaves
 // every record as it was: the column's ".SMX" record, its bar line and the
 // file's length (the source's second line had been appended); and a copy
-// that ends on the shape keys writes nothing at all.
+// that ends on the shape keys keeps the ticked groups it wrote and leaves
+// the bar lines alone.
 TEST_F(RebarCopyTest, APolygonCopyThatFailsOrEndsEarlyLeavesEveryRecordAsItWas) {
     model::ProjectModel& M = model::Model;
     M.ColumnCount = 0;
@@ -521,15 +522,28 @@ TEST_F(RebarCopyTest, APolygonCopyThatFailsOrEndsEarlyLeavesEveryRecordAsItWas) 
         const std::vector<std::string> smx = records(model::VerticalRebarFileNo, VRec{});
         const std::vector<std::string> pmx = records(model::PmxFileNo, P{});
         RebarCopy = RebarCopyState{};
+        boxes.Part[0] = boxes.Part[1] = true;  // ties and main bars ticked
         const CopyOutcome o = CopyRebar(6, 1, 2, boxes, swaps);
         if (key == 18) {
+            // Keys 7 and 18 are 11 apart: the copy ends after the ticked
+            // groups were written (4 bars, ties Ø10), with no check and no
+            // list line; the bar lines are not touched.
             EXPECT_FALSE(o.Done);
+            EXPECT_FALSE(o.Listed);
+            const std::vector<std::string> now = records(model::VerticalRebarFileNo, VRec{});
+            ASSERT_EQ(now.size(), smx.size());
+            EXPECT_EQ(now[0], smx[0]);
+            VRec written;
+            rt::Get(model::VerticalRebarFileNo, 2, written);
+            EXPECT_EQ(written.Get(VRec::MainBarCount), 4);
+            EXPECT_EQ(written.Get(VRec::TieDiameter), 10);
+            EXPECT_FLOAT_EQ(written.Get(VRec::CaseMajorMomentX(1)), 5000.0f);
         } else {
             ASSERT_TRUE(o.Done);
             EXPECT_TRUE(o.Insufficient) << o.Line;
             EXPECT_EQ(o.Line.substr(o.Line.size() - 2), " ñ");
+            EXPECT_EQ(records(model::VerticalRebarFileNo, VRec{}), smx);
         }
-        EXPECT_EQ(records(model::VerticalRebarFileNo, VRec{}), smx);
         EXPECT_EQ(records(model::PmxFileNo, P{}), pmx);
         EXPECT_EQ(model::PmxRecordsOf(2).size(), 1u);
         rt::Close(model::PmxFileNo);
