@@ -232,6 +232,59 @@ TEST_F(BeamCopyTest, AnInsufficientCopyRestoresEverySpan) {
     EXPECT_EQ(Rebar(5), before5);
 }
 
+// The beam beyond the end support of span 5 (beam 6) adds its bars over
+// that support when its faces meet span 5's within 5 cm. Span 5 needs 20 cm2
+// at its top right; its own steel there is 3Ø18 + 2Ø12 + 2Ø14 = (972 + 288 +
+// 392) / 127.3 = 12.977 cm2. Beam 6 adds 2Ø16 (left top) + 1Ø12 (bent) +
+// 2Ø10 (top continuous, its start bit set) = (512 + 144 + 200) / 127.3 =
+// 6.724 cm2 on top: 2508 / 127.3 = 19.702, ratio 0.985. At the bottom right
+// span 5 has 2Ø12 + 3Ø14 = 876 / 127.3 = 6.881; beam 6's 3Ø14 adds 588 /
+// 127.3, twice with its start bottom bit: 2052 / 127.3 = 16.119, once without
+// it: 1464 / 127.3 = 11.500. A beam 10 cm higher adds nothing at all; one
+// 10 cm deeper (same top) adds on top only.
+TEST_F(BeamCopyTest, TheBeamBeyondTheEndSupportAddsItsBarsThere) {
+    struct Case {
+        float level, depth;  // beam 6 against span 5
+        std::uint8_t bottomBits;
+        float requiredBottom;
+        double provided;     // cm2 of the governing end
+        double required;
+    };
+    const double top = 2508 / 127.3, own = 1652 / 127.3;
+    const Case cases[] = {
+        {0, 50, 1, 20, 2052 / 127.3, 20}, {0, 50, 0, 20, 1464 / 127.3, 20}, {10, 50, 1, 0, own, 20},
+        {0, 60, 1, 20, 876 / 127.3, 20},  {0, 60, 1, 0, top, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.depth) + " " + std::to_string(c.bottomBits));
+        Records();
+        AddBeam(6, 103, 30, static_cast<int>(c.depth), 3, 4);
+        model::BeamEntry& n = model::Model.BeamTable[6];
+        n.StartLevel = model::Model.BeamTable[5].EndLevel + c.level;
+        n.EndLevel = model::Model.BeamTable[5].EndLevel + c.level;
+        BeamRebarRecord r6;
+        SetGroup(r6, Bars::LeftTop, 2, 16);
+        SetGroup(r6, Bars::Bent, 1, 12);
+        SetGroup(r6, Bars::Montage, 2, 10);
+        SetGroup(r6, Bars::Straight, 3, 14);
+        r6.Set(BeamRebarRecord::TopContinuation, std::uint8_t{1});
+        r6.Set(BeamRebarRecord::BottomContinuation, c.bottomBits);
+        Put(6, r6);
+        Put(6, BeamRecord{});
+        BeamRecord b5;
+        b5.Set(BeamRecord::NextSpan, std::int16_t{6});
+        Put(5, b5);
+        BeamRebarRecord r5 = Rebar(5);
+        r5.Set(BeamRebarRecord::AsTopRight, 20.0f);
+        r5.Set(BeamRebarRecord::AsBottomRight, c.requiredBottom);
+        Put(5, r5);
+        RebarCopy = RebarCopyState{};
+        const CopyOutcome o = CopyRebar(5, 2, 4, boxes, swaps);
+        ASSERT_TRUE(o.Done);
+        EXPECT_EQ(o.Line, "K102 As/Asg=" + common::FormatNum(c.provided / c.required, "##0.0##") + " ñ");
+    }
+}
+
 // A kept copy in an earthquake-designed building asks for the plan to be
 // drawn again when the tool windows close; without earthquake design, or
 // when the copy falls short, the plan stays as it is.
