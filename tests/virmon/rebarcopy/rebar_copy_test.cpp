@@ -339,6 +339,51 @@ TEST_F(RebarCopyTest, ColumnCopiesTheTickedGroupsOnly) {
     EXPECT_EQ(now.Get(VR::WebBarCount), 0);
 }
 
+// Rectangular (position kind 1) and circular (kind 2, diameter 40) columns:
+// with no design case the copy passes and keeps the source's main bars;
+// with a design moment of 5000 t·m under 50 t no section of 40 cm carries
+// it, the copy falls short (" ñ") and the clicked column's record is
+// written back as it was.
+TEST_F(RebarCopyTest, RectangularAndCircularColumnsCheckTheCopiedBars) {
+    model::ProjectModel& M = model::Model;
+    M.ColumnCount = M.ColumnTotal = 2;
+    M.ColumnDivisor = 100;
+    for (int i = 1; i <= 2; ++i) M.ColumnTable[i].Number = 100 + i, M.ColumnTable[i].SizeX = 40, M.ColumnTable[i].SizeY = 40;
+    for (const int kind : {1, 2}) {
+        for (const bool loaded : {false, true}) {
+            SCOPED_TRACE(std::to_string(kind) + (loaded ? " loaded" : " unloaded"));
+            M.NodeTable[1].Kind = kind;
+            M.NodeTable[2].Kind = kind;
+            if (kind == 2) M.ColumnTable[1].SizeY = M.ColumnTable[2].SizeY = 0;  // solid circles
+            VR src, target;
+            src.Set(VR::MainBarCount, std::int16_t{8});
+            src.Set(VR::MainBarDiameter, std::int16_t{16});
+            target.Set(VR::MainBarCount, std::int16_t{6});
+            target.Set(VR::MainBarDiameter, std::int16_t{14});
+            if (loaded) {
+                target.Set(VR::CaseAxialForceX(1), 50.0f);
+                target.Set(VR::CaseMajorMomentX(1), 5000.0f);
+                target.Set(VR::BetaX, 1.0f);
+                target.Set(VR::BetaY, 1.0f);
+            }
+            rt::Put(model::VerticalRebarFileNo, 1, src);
+            rt::Put(model::VerticalRebarFileNo, 2, target);
+            boxes.Part.fill(false);
+            boxes.Part[1] = true;
+            RebarCopy = RebarCopyState{};
+            const CopyOutcome o = CopyRebar(6, 1, 2, boxes, swaps);
+            ASSERT_TRUE(o.Done);
+            EXPECT_EQ(o.Insufficient, loaded) << o.Line;
+            EXPECT_EQ(o.Line.substr(o.Line.size() - 2), loaded ? " ñ" : " ò");
+            VR now;
+            rt::Get(model::VerticalRebarFileNo, 2, now);
+            EXPECT_EQ(now.Get(VR::MainBarCount), loaded ? 6 : 8);
+            EXPECT_EQ(now.Get(VR::MainBarDiameter), loaded ? 14 : 16);
+        }
+    }
+    M.NodeTable[1].Kind = M.NodeTable[2].Kind = 0;
+}
+
 // Wall panels copy every field of their walls whatever the boxes say.
 TEST_F(RebarCopyTest, WallPanelCopiesTheWholeWall) {
     AddBeam(1, 201, 25, 300, 1, 2);
