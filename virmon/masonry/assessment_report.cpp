@@ -178,6 +178,8 @@ std::vector<MasonryReportLine> MasonryWallAssessmentLines(std::int32_t mode) {
     Run run;
     run.Mode = mode;
     run.Code = common::Materials.SeismicCodeIndex;
+    // The masonry walls follow the risky-building rules on value 2 of the
+    // option word alone, as the printed masonry chapters do.
     run.Risk = model::RiskyBuildingRules(Model) == 1;
     run.Existing = model::RetrofitProject(Model) == 1;
     run.ForceFactor = model::Options.ForceUnitFactor;

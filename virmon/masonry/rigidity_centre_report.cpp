@@ -204,6 +204,8 @@ std::vector<MasonryReportLine> MasonryRigidityCentreLines(std::int32_t mode) {
     ++MasonryReport.Runs;
     Run run;
     run.Mode = mode;
+    // The masonry walls follow the risky-building rules on value 2 of the
+    // option word alone, as the printed masonry chapters do.
     run.RiskyRules = model::RiskyBuildingRules(model::Model) != 0;
     run.ForceFactor = model::Options.ForceUnitFactor;
     run.Walls = ReadMasonryWallRecords();
