@@ -47,6 +47,8 @@ std::int32_t FiniteElementAnalysis(const ProjectModel& m) { return m.Setting10_4
 
 std::int32_t VerticalSeismicOption(const ProjectModel& m) { return m.Setting10_9; }
 
+std::int32_t DiaphragmReductionMask(const ProjectModel& m) { return m.Setting12_8; }
+
 std::int32_t FeaAnalysisOption(const ProjectModel& m) { return m.OptionFlag2A != 0 ? 1 : 0; }
 
 std::int32_t OutsidePerformanceAnalysis(const ProjectModel& m) { return m.OptionFlag2B != 0 ? 1 : 0; }

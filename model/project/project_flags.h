@@ -107,6 +107,13 @@ std::int32_t FiniteElementAnalysis(const ProjectModel& m);
 // column-on-beam moment factor off.
 std::int32_t VerticalSeismicOption(const ProjectModel& m);
 
+// ---- Setting12_8 ----
+
+// The flexible-diaphragm storeys of a masonry building: bit s - 1 marks
+// storey s, whose wall slenderness limit the masonry checks multiply by 0.55.
+// A project text of version 14 or below has no group 12: 0, no storey.
+std::int32_t DiaphragmReductionMask(const ProjectModel& m);
+
 // ---- OptionFlags2 ----
 
 // Value 1: the finite-element analysis option.

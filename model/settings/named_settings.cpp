@@ -370,7 +370,6 @@ constexpr NamedSetting Rows[] = {
 
     // Masonry walls.
     {"MasonryMinimumSizeCheck", 1, "masonry wall assessment: 1 leaves out of the stiffnesses the piers shorter than the least corner and pier lengths"},
-    {"MasonryDiaphragmReductionMask", 0, "masonry wall assessment: bit s - 1 marks a storey s whose Hd/t limit is multiplied by 0.55 (flexible diaphragm)"},
     {"CapacityModeFlag", 0, "ZUR strengthening of insufficient columns: under other codes than TBDY2018 and IBC2015 the capacity report that follows takes mode 2 when not 0, else 0"},
     // Risk assessment forms.
     // Printed quantity take-off.

@@ -178,13 +178,15 @@ std::vector<MasonryReportLine> MasonryWallAssessmentLines(std::int32_t mode) {
     Run run;
     run.Mode = mode;
     run.Code = common::Materials.SeismicCodeIndex;
-    run.Risk = model::RiskyBuildingAssessment(Model) == 1;
+    // The masonry walls follow the risky-building rules on value 2 of the
+    // option word alone, as the printed masonry chapters do.
+    run.Risk = model::RiskyBuildingRules(Model) == 1;
     run.Existing = model::RetrofitProject(Model) == 1;
     run.ForceFactor = model::Options.ForceUnitFactor;
     run.StressFactor = model::Options.StressUnitFactor;
     run.Options = MasonryOptions();
     run.MinSizeCheck = model::NamedSettingValue("MasonryMinimumSizeCheck") == 1;
-    run.DiaphragmMask = static_cast<std::int32_t>(model::NamedSettingValue("MasonryDiaphragmReductionMask"));
+    run.DiaphragmMask = model::DiaphragmReductionMask(Model);
     run.Rows = std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, 99);
     const std::int32_t count = MasonryPiers.MasonryWallCount;
     a.WallK.assign(static_cast<std::size_t>(count) + 1, std::array<double, 7>{});

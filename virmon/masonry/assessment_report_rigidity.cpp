@@ -155,7 +155,7 @@ void RigidityCentre(Run& run) {
                 row = masonry_report::Fit(row, 25) + "¡";
             } else {
                 std::string pict = EndPictogram(p.EndFlags);
-                if (p.TooShort == 1) pict = ">" + pict.substr(0, 1) + "Ä" + pict.substr(4, 1) + "<";
+                if (p.TooShort == 1) pict = ">" + pict.substr(0, 1) + "Ä" + pict.substr(pict.size() - 1, 1) + "<";
                 row = masonry_report::Fit(row + pict, 30) + (p.EndFlags != 0 && endFactor ? "1.2" : "1.0") + "¡";
             }
             row += FieldNum(A, 5, 2) + "¡" + FieldNum(p.Hs / 100.0, 5, 2) + "¡" + FieldNum(u * p.Ng, 7, 3) + "¡" +

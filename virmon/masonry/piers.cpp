@@ -210,7 +210,9 @@ void PrepareMasonryStoreyWalls() {
     const MasonryWallRecords walls = ReadMasonryWallRecords();
     const WallOpeningIndex openings = OpeningsByLineMember();
     const std::int32_t options = MasonryOptions();
-    const bool riskyRules = model::RiskyBuildingAssessment(Model) != 0;
+    // The masonry walls follow the risky-building rules on value 2 of the
+    // option word alone, as the printed masonry chapters do.
+    const bool riskyRules = model::RiskyBuildingRules(Model) != 0;
     std::vector<WallLinks> links(1);
     for (std::int32_t q = 1; q <= walls.Count(); ++q) {
         const std::int32_t r = walls.Order[static_cast<std::size_t>(q)];

@@ -41,46 +41,7 @@ using model::BeamRecord;
 using model::Model;
 using VM = model::VerticalMemberRecord;
 
-WallAreas AreasOf(const WallLine& w, double lw) {
-    WallAreas a;
-    if (w.AlongX) {
-        a.Dx = 100 * lw;
-        a.Dy = w.Bw;
-    } else {
-        a.Dx = w.Bw;
-        a.Dy = 100 * lw;
-    }
-    double mx = 0, my = 0;
-    if (w.Openings) {
-        for (const WallOpening& o : *w.Openings) {
-            const double area = w.Bw * o.Width;
-            a.Abo += area;
-            if (lw != 0) {
-                const double s = (o.Position + o.Width / 2.0) * 0.01;
-                mx += area * (w.X1 + s * (w.X2 - w.X1) / lw);
-                my += area * (w.Y1 + s * (w.Y2 - w.Y1) / lw);
-            }
-        }
-    }
-    a.Abt = a.Dx * a.Dy;
-    a.An = a.Abt - a.Abo;
-    a.Aw = a.An + 5.0 * w.Bc * 100 * lw;
-    if (w.Hw > 0) a.Kw = a.Aw / w.Hw / 10000;
-    a.Kx = w.Cx * a.Kw;
-    a.Ky = w.Cy * a.Kw;
-    a.X = (w.X1 + w.X2) / 2;
-    a.Y = (w.Y1 + w.Y2) / 2;
-    if (a.An > 10) {
-        a.X = (a.Abt * (w.X1 + w.X2) / 2 - mx) / a.An;
-        a.Y = (a.Abt * (w.Y1 + w.Y2) / 2 - my) / a.An;
-    }
-    a.SlendernessKnown = w.Bw > 0;
-    if (a.SlendernessKnown) {
-        a.Slenderness = w.Hw * 100 / w.Bw;
-        a.Ca = SlendernessCa(a.Slenderness);
-    }
-    return a;
-}
+WallAreas AreasOf(const WallLine& w, double lw) { return WallAreasOf(w, lw); }
 
 std::string JacketText(std::int32_t bc, bool riskyRules) {
     if (bc < 1 || riskyRules) return "   ";
@@ -127,16 +88,12 @@ WallLine LineOf(Run& run, std::int32_t r, std::int32_t m) {
     w.Hw = wall.Get(VM::Height) - e.V9 / 100.0;
     if (bea.Get(model::masonry_fields::OwnHeightFlag) > 0) w.Hw = e.Depth / 100.0;
     WallEnds(w.X1, w.Y1, w.X2, w.Y2);
-    const double d = std::hypot(w.X2 - w.X1, w.Y2 - w.Y1);
-    const double s1 = bea.Get(BeamRecord::StartSupportOuter), s2 = bea.Get(BeamRecord::StartSupportInner);
-    const double e1 = bea.Get(BeamRecord::EndSupportInner), e2 = bea.Get(BeamRecord::EndSupportOuter);
-    const double cs = bea.Get(BeamRecord::StartColumn) < 1 ? (s1 - s2) / 2 : -(s1 + s2) / 2;
-    const double ce = bea.Get(BeamRecord::EndColumn) < 1 ? (e2 - e1) / 2 : -(e1 + e2) / 2;
-    w.Lw = d + cs + ce;
+    w.Lw = WallClearLength(std::hypot(w.X2 - w.X1, w.Y2 - w.Y1), bea.Get(BeamRecord::StartSupportOuter),
+                           bea.Get(BeamRecord::StartSupportInner), bea.Get(BeamRecord::StartColumn) >= 1,
+                           bea.Get(BeamRecord::EndSupportInner), bea.Get(BeamRecord::EndSupportOuter),
+                           bea.Get(BeamRecord::EndColumn) >= 1);
     w.AlongX = e.LineAxis > 2000;
-    const double theta = std::atan(AxisSlope(e.LineAxis));
-    w.Cx = std::fabs(w.AlongX ? std::cos(theta) : std::sin(theta));
-    w.Cy = std::fabs(w.AlongX ? std::sin(theta) : std::cos(theta));
+    WallDirectionFactors(w.AlongX, AxisSlope(e.LineAxis), w.Cx, w.Cy);
     w.Bw = e.Width;
     if (e.V25 != 0 && !run.RiskyRules) {
         int a = 0, c = 0;
@@ -247,7 +204,9 @@ std::vector<MasonryReportLine> MasonryRigidityCentreLines(std::int32_t mode) {
     ++MasonryReport.Runs;
     Run run;
     run.Mode = mode;
-    run.RiskyRules = model::RiskyBuildingAssessment(model::Model) != 0;
+    // The masonry walls follow the risky-building rules on value 2 of the
+    // option word alone, as the printed masonry chapters do.
+    run.RiskyRules = model::RiskyBuildingRules(model::Model) != 0;
     run.ForceFactor = model::Options.ForceUnitFactor;
     run.Walls = ReadMasonryWallRecords();
     run.OpeningsByMember = OpeningsByLineMember();

@@ -21,6 +21,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/column_results/column_sheet.h"
 #include "engineering/masonry/masonry_wall_values.h"
@@ -277,6 +278,12 @@ void ShearCapacityCheck(Run& run) {
         // The verdict: the beam table, ".GKI" in the assessment modes, ".BEA".
         e.PerformanceCode = static_cast<float>(code);
         if (gkiOpen && (run.Mode == 2 || secondRecords)) {
+            // The beam's capacity record in memory takes the code; the file
+            // record is changed in its own bytes, so that a table not loaded
+            // in this session writes no empty record over the file's.
+            auto& held = Capacity.BeamEndCapacities;
+            if (m >= 1 && static_cast<std::size_t>(m) < held.size())
+                held[static_cast<std::size_t>(m)].Set(model::masonry_fields::CapacityPerformanceCode, static_cast<std::uint8_t>(code));
             model::BeamEndCapacityRecord g;
             rt::Get(model::CapacityBeamFileNo, m, g);
             g.Set(model::masonry_fields::CapacityPerformanceCode, static_cast<std::uint8_t>(code));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/results/records.h"
+#include "engineering/masonry/wall_line_areas.h"
 #include "engineering/masonry/wall_openings.h"
 #include "virmon/masonry/piers_walls.h"
 #include "virmon/masonry/rigidity_centre_report.h"
@@ -18,30 +19,9 @@ namespace virmon::masonry_report {
 using namespace engineering::masonry;
 
 // A masonry wall as its line member and records give it.
-struct WallLine {
+struct WallLine : WallAxisShape {
     std::int32_t Record = 0, Member = 0;
-    double Hw = 0;                       // height, m
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // ends of the wall's axis length, m
-    double Lw = 0;                       // clear length, m (0 kept)
-    bool AlongX = false;                 // on an axis of the Y family (id above 2000)
-    double Cx = 0, Cy = 0;               // direction factors
-    double Bw = 0;                       // thickness, cm
-    std::int32_t Bc = 0;                 // jacket of both faces, cm (0 under the risky-building rules)
-    const std::vector<WallOpening>* Openings = nullptr;
-};
-
-// Areas (cm2), rigidities (m2/m), centroid (m) and slenderness of a wall
-// whose clear length is taken as `lw` metres.
-struct WallAreas {
-    double Dx = 0, Dy = 0;    // extents along X and Y, cm
-    double Abt = 0, Abo = 0;  // gross area and the openings' area
-    double An = 0;            // net area
-    double Aw = 0;            // shear area: the jacket counted five times
-    double Kw = 0, Kx = 0, Ky = 0;
-    double X = 0, Y = 0;
-    bool SlendernessKnown = false;  // false for a wall of no thickness
-    double Slenderness = 0;   // H/t
-    double Ca = 0;            // slenderness factor
+    double Lw = 0;  // clear length, m (0 kept)
 };
 
 WallAreas AreasOf(const WallLine& w, double lw);

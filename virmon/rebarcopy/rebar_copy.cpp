@@ -363,9 +363,13 @@ CopyOutcome CopyColumn(std::int32_t source, std::int32_t column, const CopyBoxes
     ReadWholeRecord(model::VerticalRebarFileNo, source, src);
     if (!ReadWholeRecord(model::VerticalRebarFileNo, column, target)) return out;
     const VR kept = target;
+    if (boxes.Part[1]) CopyFields(src, target, MainFields);
+    if (boxes.Part[2]) CopyFields(src, target, WebFields);
+    if (boxes.Part[0]) CopyFields(src, target, TieFields);
+    WriteWholeRecord(model::VerticalRebarFileNo, column, target);
     // A polygon column takes the source's bar lines only when its outline is
     // the source's or one of nearly the same shape key; otherwise the copy
-    // ends here, before anything is written.
+    // ends here: the groups written above stay, no check runs, no list line.
     const bool polygon = ColumnShapeKindOf(column) == 3;
     if (polygon) {
         const std::int32_t a = source - M.ColumnCount, b = column - M.ColumnCount;
@@ -373,10 +377,6 @@ CopyOutcome CopyColumn(std::int32_t source, std::int32_t column, const CopyBoxes
         const model::PolygonColumnEntry &pa = M.PolygonColumnTable[a], &pb = M.PolygonColumnTable[b];
         if (pa.OutlineTag != pb.OutlineTag && std::abs(pa.OutlineSignature - pb.OutlineSignature) > 10) return out;
     }
-    if (boxes.Part[1]) CopyFields(src, target, MainFields);
-    if (boxes.Part[2]) CopyFields(src, target, WebFields);
-    if (boxes.Part[0]) CopyFields(src, target, TieFields);
-    WriteWholeRecord(model::VerticalRebarFileNo, column, target);
     std::vector<std::pair<std::int32_t, model::PmxRecord>> keptLines;
     long long pmxLength = 0;
     if (polygon && rt::Files.IsOpen(model::PmxFileNo)) {

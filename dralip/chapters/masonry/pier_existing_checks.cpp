@@ -24,6 +24,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/project/project_flags.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -94,7 +95,7 @@ void AddUnbracedWallHeight(std::int32_t line, const UnbracedWall& wall, float& h
 void PrintPierSlendernessTable() {
     MasonryReportState& s = Masonry;
     const double k = StrengthFactor(), u = model::Options.ForceUnitFactor, n = ProjectLiveLoadFactor();
-    const std::int32_t mask = model::NamedSettingWhole("MasonryDiaphragmReductionMask");
+    const std::int32_t mask = model::DiaphragmReductionMask(Model);
     ReportLine("Hd/t < Nsınır, å(G+n×Q)=(Ng+n×Nq)/(Ld×t),   å(G+n×Q) < 0.65×Ì×fm");
     const std::string header = LangText("¡   DUVAR     ¡  Hd  ¡   t × Ld  ¡Hd/t <Nsınır¡   Ng  ¡   Nq  ¡ å < 0.65×Ì×fm   ¡ò/ñ¡",
                                         "¡   WALL      ¡  Hd  ¡   t × Ld  ¡Hd/t <Nlimit¡   Ng  ¡   Nq  ¡ å < 0.65×Ì×fm   ¡ò/ñ¡");

@@ -31,6 +31,7 @@
 #include "model/results/masonry_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/project/project_flags.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/print/printer.h"
@@ -46,7 +47,7 @@ using model::Model;
 using VM = model::VerticalMemberRecord;
 
 bool WallMinSizeCheck() { return model::NamedSettingValue("MasonryMinimumSizeCheck") == 1; }
-std::int32_t NonRigidDiaphragmStoreys() { return model::NamedSettingWhole("MasonryDiaphragmReductionMask"); }
+std::int32_t NonRigidDiaphragmStoreys() { return model::DiaphragmReductionMask(Model); }
 // The pier table is 118 characters wide: size 7 keeps it on the page.
 constexpr double TableSize = 7;
 

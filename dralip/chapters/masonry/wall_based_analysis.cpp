@@ -27,6 +27,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/section_bar_counts.h"
 #include "engineering/masonry/masonry_wall_values.h"
+#include "engineering/masonry/wall_line_areas.h"
 #include "engineering/masonry/wall_openings.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/existing_building_values.h"
@@ -99,51 +100,38 @@ WallGeometry Measure(std::int32_t p, const VM& wall) {
     if (bea.Get(model::masonry_fields::OwnHeightFlag) >= 1) g.H = e.Depth / 100.0;
     double x1, y1, x2, y2;
     WallLineEnds(x1, y1, x2, y2);
-    const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-    const double A = bea.Get(BeamRecord::StartSupportOuter), B = bea.Get(BeamRecord::StartSupportInner);
-    const double C = bea.Get(BeamRecord::EndSupportInner), D = bea.Get(BeamRecord::EndSupportOuter);
-    const double d = bea.Get(BeamRecord::StartColumn) >= 1 ? -(A + B) / 2 : (A - B) / 2;
-    const double ee = bea.Get(BeamRecord::EndColumn) >= 1 ? -(C + D) / 2 : (D - C) / 2;
-    g.L = L + d + ee;
+    g.L = engineering::masonry::WallClearLength(
+        std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)), bea.Get(BeamRecord::StartSupportOuter),
+        bea.Get(BeamRecord::StartSupportInner), bea.Get(BeamRecord::StartColumn) >= 1, bea.Get(BeamRecord::EndSupportInner),
+        bea.Get(BeamRecord::EndSupportOuter), bea.Get(BeamRecord::EndColumn) >= 1);
     g.Lw = 100 * g.L;
     g.Bw = e.Width;
     g.AlongY = e.LineAxis <= 2000;
-    const double theta = g.AlongY ? -std::atan(AxisSlope(e.LineAxis)) : std::atan(AxisSlope(e.LineAxis));
-    g.Dx = g.AlongY ? g.Bw : g.Lw;
-    g.Dy = g.AlongY ? g.Lw : g.Bw;
-    g.Cx = std::fabs(std::cos(theta));
-    g.Cy = std::fabs(std::sin(theta));
-    if (e.LineAxis < 2000) std::swap(g.Cx, g.Cy);
-    double aoX = 0, aoY = 0, wx = 0, wy = 0;
-    for (const auto& o : engineering::masonry::OpeningsOf(Run.Openings, g.Line)) {
-        const double ao = g.Bw * o.Width;
-        g.Abo += ao;
-        const double u = (o.Position + o.Width / 2.0) * 0.01;
-        if (g.L != 0) {
-            aoX += ao * (x1 + u * (x2 - x1) / g.L);
-            aoY += ao * (y1 + u * (y2 - y1) / g.L);
-        }
+    engineering::masonry::WallAxisShape shape;
+    shape.Hw = g.H;
+    shape.X1 = x1, shape.Y1 = y1, shape.X2 = x2, shape.Y2 = y2;
+    shape.AlongX = !g.AlongY;
+    engineering::masonry::WallDirectionFactors(shape.AlongX, AxisSlope(e.LineAxis), g.Cx, g.Cy);
+    shape.Cx = g.Cx, shape.Cy = g.Cy;
+    shape.Bw = g.Bw;
+    if (e.V25 != 0 && ElasticAnalysisFlag() == 0) g.Bc = JacketLayers(e.V25);
+    shape.Bc = g.Bc;
+    const std::vector<engineering::masonry::WallOpening>& openings = engineering::masonry::OpeningsOf(Run.Openings, g.Line);
+    shape.Openings = &openings;
+    double wx = 0, wy = 0;
+    for (const auto& o : openings) {
         wx += g.Cx * o.Width / 100.0;
         wy += g.Cy * o.Width / 100.0;
     }
     g.LengthX = std::fabs(x2 - x1) - wx;
     g.LengthY = std::fabs(y2 - y1) - wy;
-    g.Abt = g.Dx * g.Dy;
-    g.An = g.Abt - g.Abo;
-    if (e.V25 != 0 && ElasticAnalysisFlag() == 0) {
-        g.Bc = JacketLayers(e.V25);
-        // The layers count five times the masonry over the wall's length in
-        // cm, as in the pier-based analysis and the viewer (a length in m
-        // here would leave them a hundredth of their area).
-        g.An += 5.0 * g.Bc * g.Lw;
-    }
-    const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
-    if (g.Abt - g.Abo > 10) {
-        g.X = (g.Abt * xm - aoX) / (g.Abt - g.Abo);
-        g.Y = (g.Abt * ym - aoY) / (g.Abt - g.Abo);
-    } else {
-        g.X = xm, g.Y = ym;
-    }
+    // The layers count five times the masonry over the wall's length in cm,
+    // as in the pier-based analysis and the viewer.
+    const engineering::masonry::WallAreas a = engineering::masonry::WallAreasOf(shape, g.L);
+    g.Dx = a.Dx, g.Dy = a.Dy;
+    g.Abt = a.Abt, g.Abo = a.Abo;
+    g.An = a.Aw;
+    g.X = a.X, g.Y = a.Y;
     return g;
 }
 

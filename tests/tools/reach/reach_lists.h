@@ -182,7 +182,6 @@ inline const std::vector<OtherReader>& OtherReaders() {
         {"Setting10_2", AnalysisSetting},
         {"Setting10_3", AnalysisSetting},
         {"Setting12_10", AnalysisSetting},
-        {"Setting12_8", AnalysisSetting},
         {"Setting12_9", AnalysisSetting},
         {"Setting13_1", AnalysisSetting},
         {"Setting13_2", AnalysisSetting},
@@ -314,6 +313,7 @@ struct DemoGap {
 
 inline const std::vector<DemoGap>& DemoGaps() {
     static const std::vector<DemoGap> list = {
+        {"Setting12_8", "the masonry wall assessment of a masonry building under TBDY2018 and IBC2015: the flexible-diaphragm storeys of its Hd/t limit table and of its slenderness check"},
     };
     return list;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "virmon/capacity/capacity_services.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
@@ -245,6 +246,8 @@ TEST_F(MasonryReportTest, VerdictsGoIntoTheBeamTableTheBeamRecordsAndTheCapacity
     const std::string gki = model::Paths.ProjectBasePath + ".GKI";
     testing_support::WriteFile(gki, std::string(static_cast<std::size_t>(97) * static_cast<std::size_t>(Model.BeamTotal), '\0'));
     rt::Open(model::CapacityBeamFileNo, gki, rt::OpenMode::Random, 97);
+    // The beam capacity records in memory, one per beam, as a capacity run leaves them.
+    Capacity.BeamEndCapacities.assign(static_cast<std::size_t>(Model.BeamTotal) + 1, {});
     for (const std::int32_t mode : {0, 2}) {
         SCOPED_TRACE(mode);
         MasonryRigidityCentreLines(mode);
@@ -262,6 +265,9 @@ TEST_F(MasonryReportTest, VerdictsGoIntoTheBeamTableTheBeamRecordsAndTheCapacity
             model::BeamEndCapacityRecord g;
             rt::Get(model::CapacityBeamFileNo, m, g);
             EXPECT_EQ(g.Get(model::masonry_fields::CapacityPerformanceCode), mode == 2 ? code : 0) << m;
+            EXPECT_EQ(Capacity.BeamEndCapacities[static_cast<std::size_t>(m)].Get(model::masonry_fields::CapacityPerformanceCode),
+                      mode == 2 ? code : 0)
+                << m;
         }
         EXPECT_GT(failing + passing, 0);
     }
@@ -269,6 +275,7 @@ TEST_F(MasonryReportTest, VerdictsGoIntoTheBeamTableTheBeamRecordsAndTheCapacity
     double capacities = 0;
     for (std::int32_t s = 0; s <= 100; ++s) capacities += MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][1];
     EXPECT_GT(capacities, 0);
+    Capacity.BeamEndCapacities.assign(1, {});
 }
 
 // The capacity check gives every masonry column a row, the polygon columns

@@ -101,6 +101,51 @@ TEST_F(RebarCopyPreviewTest, BeamsOfTheSourcesFamilyShowTheirBars) {
     EXPECT_EQ(Preview(5, 1, kind, 2), CopyPreviewResult::Refused);
 }
 
+// Two further line members (3 and 4, after BeamCount 2) show their bars in
+// the diameter/spacing notation, "Ø" (first byte) "/" (second byte):
+//   top 108/110: source 10, 20 and target 8, 15    -> "Ø10/20 => Ø8/15";
+//   bent 116/118 then 120/122 when 120 is above 0: source 12/30 and 10/25,
+//   target 14/40 with 120 at 0                     -> "Ø12/30Ø10/25 => Ø14/40";
+//   bottom 112/114: source 16/10, target none      -> "Ø16/10 => Ø0/0";
+//   left top extras 130/128: source 12 and 20      -> "Ø12/20 => Ø0/0";
+// no web bar and no stirrup line.
+TEST_F(RebarCopyPreviewTest, FurtherLineMembersShowTheirBarsByDiameterAndSpacing) {
+    AddBeam(1, 101, 30, 50, 1, 2);
+    AddBeam(2, 102, 30, 50, 2, 3);
+    AddBeam(3, 103, 25, 40, 3, 4);
+    AddBeam(4, 104, 25, 40, 4, 5);
+    model::Model.BeamCount = 2;
+    const auto set = [](BeamRebarRecord& r, std::size_t at, int v) { r.Set(model::I16{at}, static_cast<std::int16_t>(v)); };
+    BeamRebarRecord s, t;
+    set(s, 108, 10), set(s, 110, 20);
+    set(s, 116, 12), set(s, 118, 30), set(s, 120, 10), set(s, 122, 25);
+    set(s, 112, 16), set(s, 114, 10);
+    set(s, 128, 20), set(s, 130, 12);
+    set(s, 124, 2), set(s, 126, 10);  // web bars: not shown for these members
+    set(t, 108, 8), set(t, 110, 15);
+    set(t, 116, 14), set(t, 118, 40);
+    Put(3, s);
+    Put(4, t);
+    for (int j = 1; j <= 4; ++j) Put(j, BeamRecord{});
+    std::int32_t kind = 2;
+    ASSERT_EQ(Preview(5, 3, kind, 4), CopyPreviewResult::Accepted);
+    EXPECT_EQ(At(140, 15), "M104 (25/40)");
+    EXPECT_EQ(At(140, 42), "Ø10/20 => Ø8/15");
+    EXPECT_EQ(At(140, 97), "Ø12/30Ø10/25 => Ø14/40");
+    EXPECT_EQ(At(140, 133), "Ø16/10 => Ø0/0");
+    EXPECT_EQ(At(20, 25), "Ø12/20 => Ø0/0");
+    EXPECT_EQ(At(280, 25), "<none>");
+    EXPECT_EQ(At(160, 80), "<none>");
+    EXPECT_EQ(At(160, 60), "<none>");
+    // Without the source's top pair the top line is left out.
+    set(s, 110, 0);
+    Put(3, s);
+    RebarCopy = RebarCopyState{};
+    kind = 2;
+    ASSERT_EQ(Preview(5, 3, kind, 4), CopyPreviewResult::Accepted);
+    EXPECT_EQ(At(140, 42), "<none>");
+}
+
 // Columns 1 (30/50), 2 (50/30), 3 (30/60), 4 (50/30 on a circular position).
 TEST_F(RebarCopyPreviewTest, ColumnsOfTheSourcesShapeAndSizeAreAccepted) {
     model::ProjectModel& M = model::Model;
@@ -190,6 +235,29 @@ TEST_F(RebarCopyPreviewTest, SlabsShowTheSourcesPairsAgainstTheirOwn) {
     model::Model.FloorTable[3].V25 = 2;
     kind = 1;
     EXPECT_EQ(Preview(7, 1, kind, 3), CopyPreviewResult::Refused);
+}
+
+// Ribbed slabs 4 (source) and 3 show their pairs as "n Ø d": the count is
+// the pair's second value, the diameter its first. X straight bars: source
+// (12, 3), target (12, 2) -> "3Ø12 => 2Ø12"; Y straight bars: source
+// (10, 2), target none -> "2Ø10 => 0Ø0".
+TEST_F(RebarCopyPreviewTest, RibbedSlabsShowTheirBarsByCountAndDiameter) {
+    for (int i : {3, 4}) model::Model.FloorTable[i].V7 = 12, model::Model.FloorTable[i].V8 = 50, model::Model.FloorTable[i].V13 = 125;
+    D& src = CopySourceSlabDesign;
+    Pair(src, 96, 12, 3);
+    Pair(src, 114, 10, 2);
+    D target;
+    Pair(target, 96, 12, 2);
+    rt::Put(model::SlabDesignFileNo, 3, target);
+    std::int32_t kind = 1;
+    ASSERT_EQ(Preview(7, 4, kind, 3), CopyPreviewResult::Accepted);
+    EXPECT_EQ(At(140, 15), "D1103 (d=14)");
+    EXPECT_EQ(At(140, 100), "3Ø12 => 2Ø12");
+    EXPECT_EQ(At(140, 195), "2Ø10 => 0Ø0");
+    EXPECT_EQ(At(140, 59), "<none>");
+    // A plain slab under the ribbed source: refused.
+    kind = 1;
+    EXPECT_EQ(Preview(7, 4, kind, 2), CopyPreviewResult::Refused);
 }
 
 TEST(RebarCopyTexts, CountsDiametersAndStirrups) {

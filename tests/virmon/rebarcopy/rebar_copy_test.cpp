@@ -232,6 +232,59 @@ TEST_F(BeamCopyTest, AnInsufficientCopyRestoresEverySpan) {
     EXPECT_EQ(Rebar(5), before5);
 }
 
+// The beam beyond the end support of span 5 (beam 6) adds its bars over
+// that support when its faces meet span 5's within 5 cm. Span 5 needs 20 cm2
+// at its top right; its own steel there is 3Ø18 + 2Ø12 + 2Ø14 = (972 + 288 +
+// 392) / 127.3 = 12.977 cm2. Beam 6 adds 2Ø16 (left top) + 1Ø12 (bent) +
+// 2Ø10 (top continuous, its start bit set) = (512 + 144 + 200) / 127.3 =
+// 6.724 cm2 on top: 2508 / 127.3 = 19.702, ratio 0.985. At the bottom right
+// span 5 has 2Ø12 + 3Ø14 = 876 / 127.3 = 6.881; beam 6's 3Ø14 adds 588 /
+// 127.3, twice with its start bottom bit: 2052 / 127.3 = 16.119, once without
+// it: 1464 / 127.3 = 11.500. A beam 10 cm higher adds nothing at all; one
+// 10 cm deeper (same top) adds on top only.
+TEST_F(BeamCopyTest, TheBeamBeyondTheEndSupportAddsItsBarsThere) {
+    struct Case {
+        float level, depth;  // beam 6 against span 5
+        std::uint8_t bottomBits;
+        float requiredBottom;
+        double provided;     // cm2 of the governing end
+        double required;
+    };
+    const double top = 2508 / 127.3, own = 1652 / 127.3;
+    const Case cases[] = {
+        {0, 50, 1, 20, 2052 / 127.3, 20}, {0, 50, 0, 20, 1464 / 127.3, 20}, {10, 50, 1, 0, own, 20},
+        {0, 60, 1, 20, 876 / 127.3, 20},  {0, 60, 1, 0, top, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.depth) + " " + std::to_string(c.bottomBits));
+        Records();
+        AddBeam(6, 103, 30, static_cast<int>(c.depth), 3, 4);
+        model::BeamEntry& n = model::Model.BeamTable[6];
+        n.StartLevel = model::Model.BeamTable[5].EndLevel + c.level;
+        n.EndLevel = model::Model.BeamTable[5].EndLevel + c.level;
+        BeamRebarRecord r6;
+        SetGroup(r6, Bars::LeftTop, 2, 16);
+        SetGroup(r6, Bars::Bent, 1, 12);
+        SetGroup(r6, Bars::Montage, 2, 10);
+        SetGroup(r6, Bars::Straight, 3, 14);
+        r6.Set(BeamRebarRecord::TopContinuation, std::uint8_t{1});
+        r6.Set(BeamRebarRecord::BottomContinuation, c.bottomBits);
+        Put(6, r6);
+        Put(6, BeamRecord{});
+        BeamRecord b5;
+        b5.Set(BeamRecord::NextSpan, std::int16_t{6});
+        Put(5, b5);
+        BeamRebarRecord r5 = Rebar(5);
+        r5.Set(BeamRebarRecord::AsTopRight, 20.0f);
+        r5.Set(BeamRebarRecord::AsBottomRight, c.requiredBottom);
+        Put(5, r5);
+        RebarCopy = RebarCopyState{};
+        const CopyOutcome o = CopyRebar(5, 2, 4, boxes, swaps);
+        ASSERT_TRUE(o.Done);
+        EXPECT_EQ(o.Line, "K102 As/Asg=" + common::FormatNum(c.provided / c.required, "##0.0##") + " ñ");
+    }
+}
+
 // A kept copy in an earthquake-designed building asks for the plan to be
 // drawn again when the tool windows close; without earthquake design, or
 // when the copy falls short, the plan stays as it is.
@@ -284,6 +337,51 @@ TEST_F(RebarCopyTest, ColumnCopiesTheTickedGroupsOnly) {
     EXPECT_EQ(now.Get(VR::MainBarDiameter), 20);
     EXPECT_EQ(now.Get(VR::TieDiameter), 8);
     EXPECT_EQ(now.Get(VR::WebBarCount), 0);
+}
+
+// Rectangular (position kind 1) and circular (kind 2, diameter 40) columns:
+// with no design case the copy passes and keeps the source's main bars;
+// with a design moment of 5000 t·m under 50 t no section of 40 cm carries
+// it, the copy falls short (" ñ") and the clicked column's record is
+// written back as it was.
+TEST_F(RebarCopyTest, RectangularAndCircularColumnsCheckTheCopiedBars) {
+    model::ProjectModel& M = model::Model;
+    M.ColumnCount = M.ColumnTotal = 2;
+    M.ColumnDivisor = 100;
+    for (int i = 1; i <= 2; ++i) M.ColumnTable[i].Number = 100 + i, M.ColumnTable[i].SizeX = 40, M.ColumnTable[i].SizeY = 40;
+    for (const int kind : {1, 2}) {
+        for (const bool loaded : {false, true}) {
+            SCOPED_TRACE(std::to_string(kind) + (loaded ? " loaded" : " unloaded"));
+            M.NodeTable[1].Kind = kind;
+            M.NodeTable[2].Kind = kind;
+            if (kind == 2) M.ColumnTable[1].SizeY = M.ColumnTable[2].SizeY = 0;  // solid circles
+            VR src, target;
+            src.Set(VR::MainBarCount, std::int16_t{8});
+            src.Set(VR::MainBarDiameter, std::int16_t{16});
+            target.Set(VR::MainBarCount, std::int16_t{6});
+            target.Set(VR::MainBarDiameter, std::int16_t{14});
+            if (loaded) {
+                target.Set(VR::CaseAxialForceX(1), 50.0f);
+                target.Set(VR::CaseMajorMomentX(1), 5000.0f);
+                target.Set(VR::BetaX, 1.0f);
+                target.Set(VR::BetaY, 1.0f);
+            }
+            rt::Put(model::VerticalRebarFileNo, 1, src);
+            rt::Put(model::VerticalRebarFileNo, 2, target);
+            boxes.Part.fill(false);
+            boxes.Part[1] = true;
+            RebarCopy = RebarCopyState{};
+            const CopyOutcome o = CopyRebar(6, 1, 2, boxes, swaps);
+            ASSERT_TRUE(o.Done);
+            EXPECT_EQ(o.Insufficient, loaded) << o.Line;
+            EXPECT_EQ(o.Line.substr(o.Line.size() - 2), loaded ? " ñ" : " ò");
+            VR now;
+            rt::Get(model::VerticalRebarFileNo, 2, now);
+            EXPECT_EQ(now.Get(VR::MainBarCount), loaded ? 6 : 8);
+            EXPECT_EQ(now.Get(VR::MainBarDiameter), loaded ? 14 : 16);
+        }
+    }
+    M.NodeTable[1].Kind = M.NodeTable[2].Kind = 0;
 }
 
 // Wall panels copy every field of their walls whatever the boxes say.
@@ -459,7 +557,8 @@ TEST_F(RebarCopyTest, PolygonCopyChecksTheClickedOutlineWithTheSourcesBars) {
 // A copy onto a polygon column that its check finds insufficient leaves
 // every record as it was: the column's ".SMX" record, its bar line and the
 // file's length (the source's second line had been appended); and a copy
-// that ends on the shape keys writes nothing at all.
+// that ends on the shape keys keeps the ticked groups it wrote and leaves
+// the bar lines alone.
 TEST_F(RebarCopyTest, APolygonCopyThatFailsOrEndsEarlyLeavesEveryRecordAsItWas) {
     model::ProjectModel& M = model::Model;
     M.ColumnCount = 0;
@@ -521,15 +620,28 @@ TEST_F(RebarCopyTest, APolygonCopyThatFailsOrEndsEarlyLeavesEveryRecordAsItWas) 
         const std::vector<std::string> smx = records(model::VerticalRebarFileNo, VRec{});
         const std::vector<std::string> pmx = records(model::PmxFileNo, P{});
         RebarCopy = RebarCopyState{};
+        boxes.Part[0] = boxes.Part[1] = true;  // ties and main bars ticked
         const CopyOutcome o = CopyRebar(6, 1, 2, boxes, swaps);
         if (key == 18) {
+            // Keys 7 and 18 are 11 apart: the copy ends after the ticked
+            // groups were written (4 bars, ties Ø10), with no check and no
+            // list line; the bar lines are not touched.
             EXPECT_FALSE(o.Done);
+            EXPECT_FALSE(o.Listed);
+            const std::vector<std::string> now = records(model::VerticalRebarFileNo, VRec{});
+            ASSERT_EQ(now.size(), smx.size());
+            EXPECT_EQ(now[0], smx[0]);
+            VRec written;
+            rt::Get(model::VerticalRebarFileNo, 2, written);
+            EXPECT_EQ(written.Get(VRec::MainBarCount), 4);
+            EXPECT_EQ(written.Get(VRec::TieDiameter), 10);
+            EXPECT_FLOAT_EQ(written.Get(VRec::CaseMajorMomentX(1)), 5000.0f);
         } else {
             ASSERT_TRUE(o.Done);
             EXPECT_TRUE(o.Insufficient) << o.Line;
             EXPECT_EQ(o.Line.substr(o.Line.size() - 2), " ñ");
+            EXPECT_EQ(records(model::VerticalRebarFileNo, VRec{}), smx);
         }
-        EXPECT_EQ(records(model::VerticalRebarFileNo, VRec{}), smx);
         EXPECT_EQ(records(model::PmxFileNo, P{}), pmx);
         EXPECT_EQ(model::PmxRecordsOf(2).size(), 1u);
         rt::Close(model::PmxFileNo);
