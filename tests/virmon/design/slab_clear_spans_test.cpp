@@ -12,6 +12,7 @@
 #include "platform/rt/settings.h"
 #include "virmon/startup/project_values.h"
 #include "support/temp_folder.h"
+#include "support/environment.h"
 
 namespace virmon::test {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(SlabClearSpansTest, TheStoredSpanOptionTakesTheLongerReachTwice) {
     // Option 0 (the default): 0.95 + 1.95 + 2 x 0.1 = 3.1.
     // Option 1 from the store: 2 x max(0.95, 1.95) + 0.2 = 4.1.
     // Divisor 5 and option 2: c1 = 0.76, e = 1.56: 2 x 1.56 + 0.2 = 3.32.
-    ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1);
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str());
     F own = Slab(4, 4, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
     own.Set(F::EdgeNeighbourSlab(1), std::int16_t{2});
     rt::Put(model::SlabResultFileNo, 1, own);
@@ -109,7 +110,7 @@ TEST_F(SlabClearSpansTest, TheStoredSpanOptionTakesTheLongerReachTwice) {
     }
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
-    ::unsetenv("ZOV_SETTINGS_DIR");
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 TEST_F(SlabClearSpansTest, NoRecordGivesNoLengths) {

@@ -190,19 +190,16 @@ TEST_P(ViewerAgreementTest, AssessmentValuesAgree) {
 // capacities, and take the same governing capacities into the sums.
 TEST_P(ViewerAgreementTest, RiskChecksAgreeUnderAReducedDiaphragm) {
     if (std::string(GetParam().kind).find("risky") == std::string::npos || GetParam().code != 6) GTEST_SKIP();
-    testing_support::TempFolder store;
-    ::setenv("ZOV_SETTINGS_DIR", store.File("store").c_str(), 1);
-    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "MasonryDiaphragmReductionMask", "127");
-    model::LoadNamedSettingsFromStore();
+    // Every storey's bit of the project's diaphragm reduction mask.
+    const std::int32_t kept = Model.Setting12_8;
+    Model.Setting12_8 = 127;
     PrintText([] {
         PrintPageHeader(0);
         mr::RunMasonryReport(2, 10);
     });
     virmon::PrepareMasonryStoreyWalls();
     virmon::MasonryWallAssessmentLines(2);
-    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
-    model::LoadNamedSettingsFromStore();
-    ::unsetenv("ZOV_SETTINGS_DIR");
+    Model.Setting12_8 = kept;
     const auto printer = PrinterPiers(), viewer = ViewerPiers();
     ASSERT_EQ(printer.size(), viewer.size());
     int failed = 0;
