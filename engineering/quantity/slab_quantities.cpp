@@ -11,12 +11,12 @@
 namespace engineering {
 
 const SlabQuantityRules& ScreenSlabQuantityRules() {
-    static const SlabQuantityRules rules{true, true, false, false, ViewerSlabGroupRules, false, false, false, false, false, false};
+    static const SlabQuantityRules rules{true, true, false, false, ViewerSlabGroupRules, false, false, false, false};
     return rules;
 }
 
 const SlabQuantityRules& PrintedSlabQuantityRules() {
-    static const SlabQuantityRules rules{false, false, true, true, PrinterSlabGroupRules, true, true, true, true, true, true};
+    static const SlabQuantityRules rules{false, false, true, true, PrinterSlabGroupRules, true, true, true, true};
     return rules;
 }
 
@@ -134,7 +134,7 @@ SlabQuantities SlabQuantitiesOf(const SlabQuantityInput& in, const SlabQuantityR
             N = ribs((q.Ly1 + q.Ly2) / 2);
             for (int j = 1; j <= N; ++j) L += along(3, 2, 0, 1, j, N) - in.Allowance[0] - in.Allowance[1] + 0.4;
         }
-        const double rib = rules.TransverseRibConcrete && L > 0 && N > 0 ? (d - t) / 100 * L * b / 100 : 0;
+        const double rib = L > 0 && N > 0 ? (d - t) / 100 * L * b / 100 : 0;
         const double v = in.BottomPlate;
         q.Filler = in.GrossArea * phi * (d - t - v) / 100;
         q.Concrete = in.GrossArea * d / 100 + rib - q.Filler + (q.Area - in.GrossArea) * d / 100;
@@ -146,7 +146,7 @@ SlabQuantities SlabQuantitiesOf(const SlabQuantityInput& in, const SlabQuantityR
     const double lengths[4] = {q.Ly1, q.Ly2, q.Lx1, q.Lx2};
     double edges = 0;
     for (int k = 0; k < 4; ++k)
-        if (rules.FreeEdgeFormwork && in.Support[k] == 0 && in.Neighbour[k] == 0) edges += lengths[k] * q.EdgeHeight / 100;
+        if (in.Support[k] == 0 && in.Neighbour[k] == 0) edges += lengths[k] * q.EdgeHeight / 100;
     q.Formwork = q.Area + edges;
     return q;
 }

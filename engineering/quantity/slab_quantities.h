@@ -56,12 +56,6 @@ struct SlabQuantityRules {
     // the inner values of only those of its two edges that rest on a beam of
     // the beam list (the printed take-off).
     bool TransverseRibRunLessOnlyBeamEdges = false;
-    // The faces of the free edges (no support, no neighbour) formed on top
-    // of the soffit (the printed take-off); the viewer forms the soffit only.
-    bool FreeEdgeFormwork = true;
-    // The concrete of the transverse ribs of a joist slab counted into the
-    // slab's concrete (the printed take-off); not on screen.
-    bool TransverseRibConcrete = true;
 };
 const SlabQuantityRules& ScreenSlabQuantityRules();
 const SlabQuantityRules& PrintedSlabQuantityRules();

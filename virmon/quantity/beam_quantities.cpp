@@ -221,6 +221,17 @@ void MeasureBeams() {
     const bool retrofit = model::RetrofitProject(Model) != 0;
     const std::int32_t divisor = Model.BeamDivisor > 0 ? Model.BeamDivisor : 1;
     const std::vector<double> openings = BeamWallOpenings();
+    // The beams deepened over an opening below them, and the beams framing
+    // into others, gathered once.
+    const std::int32_t rows = std::min<std::int32_t>(Model.BeamTotal, decltype(Model.BeamTable)::Upper);
+    const std::vector<float> windowDepths = engineering::BeamWindowDepths(Model.OpeningTable, rows);
+    engineering::BeamFramingIndex framing;
+    framing.Reset(rows);
+    for (std::int32_t k = 1; k <= rows; ++k) {
+        BeamRecord b;
+        rt::Get(model::BeamFileNo, k, b);
+        framing.Add(b, Model.BeamTable[k].Width / 100.0 * (Model.BeamTable[k].Depth / 100.0));
+    }
     std::int32_t r = 1;
     while (r <= 30001 && Model.BeamTable[r].Number != 0) {
         const model::BeamEntry& e = Model.BeamTable[r];
@@ -266,6 +277,10 @@ void MeasureBeams() {
         in.ColumnFace[1] = c2 > 0 && ColumnSteelIndex(c2) < 6;
         in.FreeEnd[0] = !Supported(f, true);
         in.FreeEnd[1] = !Supported(l, false);
+        if (kind == 2) {
+            in.WindowDepth = r <= rows ? windowDepths[static_cast<std::size_t>(r)] : 0.0f;
+            in.FramingSections = framing.Sections(first, last);
+        }
         common::SetElementMaterial(e.MaterialNumber);
         if (common::Materials.CurrentSteelClass < 9) {
             const engineering::BeamRunMeasure m = engineering::BeamRunQuantities(in);

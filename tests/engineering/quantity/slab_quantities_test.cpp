@@ -221,25 +221,4 @@ TEST(SlabQuantities, TheFormedOutlineUnderBothRules) {
     }
 }
 
-// On screen a slab forms its soffit only and its concrete has no transverse
-// ribs: the 5 x 4 m bay of 15 cm set in by 0.125 m, edge 1 free, forms
-// A = 4.75 x 3.75 = 17.8125 m² (the printed take-off adds 3.75 x 0.15); the
-// one-way joist slab of 32 cm (ribs 10 at 50, topping 7) over 6 x 5 m,
-// A = 5.75 x 4.75 = 27.3125 m², fill 0.25 x 0.8 x A = 5.4625 m³, takes
-// A x 0.32 - 5.4625 = 3.2775 m³ (the printed take-off adds its rib of
-// 0.1225 m³).
-TEST(SlabRowQuantities, OnScreenTheSoffitOnlyAndNoTransverseRibConcrete) {
-    const auto& screen = engineering::ScreenSlabQuantityRules();
-    SlabQuantityInput plain = Rectangle(5, 4, 0.125, 15);
-    plain.Support[0] = 0;
-    EXPECT_NEAR(engineering::SlabQuantitiesOf(plain, screen).Formwork, 17.8125, 1e-6);
-    EXPECT_NEAR(SlabRowQuantitiesOf(plain).Formwork, 17.8125 + 3.75 * 0.15, 1e-6);
-    SlabQuantityInput joist = Rectangle(6, 5, 0.125, 32);
-    joist.Kind = 1, joist.RibWidth = 10, joist.RibSpacing = 50, joist.FillCode = 107;
-    const engineering::SlabQuantities q = engineering::SlabQuantitiesOf(joist, screen);
-    EXPECT_NEAR(q.Filler, 5.4625, 1e-9);
-    EXPECT_NEAR(q.Concrete, 3.2775, 1e-6);
-    EXPECT_NEAR(SlabRowQuantitiesOf(joist).Concrete, 3.2775 + 0.1225, 1e-6);
-}
-
 }  // namespace

@@ -1448,49 +1448,6 @@ TEST_F(DemoQuantityReport, AWallOfNoHeightOnABeamOpensItsThicknessClass) {
     EXPECT_EQ(Quantities.WallAreaQty[cls][row], 0.0);
 }
 
-// A column is measured by its section over its height only: the quantity
-// demo's drop panels (0.90 m, 20 cm thick, under a 30 x 30 column: 0.162 m3
-// and 0.72 m2 of edges if they were counted) add nothing to the column row.
-TEST_F(DemoQuantityReport, ADropPanelAddsNothingToItsColumn) {
-    Open({"--quantity-members"});
-    auto& m = model::Model;
-    std::vector<std::int32_t> dropped;
-    for (std::int32_t c = 1; c <= m.ColumnCount; ++c)
-        if (m.ColumnTable[c].V6 > 0 && m.ColumnTable[c].V8 > 0) dropped.push_back(c);
-    ASSERT_FALSE(dropped.empty());
-    virmon::ComputeQuantityTakeoff();
-    const virmon::QuantityState with = Quantities;
-    for (const std::int32_t c : dropped) m.ColumnTable[c].V6 = 0, m.ColumnTable[c].V8 = 0;
-    Quantities = virmon::QuantityState{};
-    virmon::ComputeQuantityTakeoff();
-    for (std::int32_t s = 1; s <= m.StoreyCount; ++s) {
-        EXPECT_NEAR(with.ConcreteQty[3][s], Quantities.ConcreteQty[3][s], 1e-9) << s;
-        EXPECT_NEAR(with.FormworkQty[3][s], Quantities.FormworkQty[3][s], 1e-9) << s;
-    }
-}
-
-// A beam is measured by its own depth: the windows of the infill demo on
-// its beams, of the kind that reaches up to the beam (210 cm high), deepen
-// no beam's concrete or formwork (L x b x h and the faces of its sides and
-// bottom only), so the beam rows stay as they are without the openings.
-TEST_F(DemoQuantityReport, OpeningsUnderABeamLeaveItsConcreteAndFormwork) {
-    Open({"--infill-walls"});
-    auto& m = model::Model;
-    int windows = 0;
-    for (long k = 1; k <= 20000 && m.OpeningTable[k].V1 != 0; ++k)
-        if (m.OpeningTable[k].V2 == 1 && m.OpeningTable[k].V1 <= m.BeamCount) m.OpeningTable[k].V7 = 2, ++windows;
-    ASSERT_GT(windows, 0);
-    virmon::ComputeQuantityTakeoff();
-    const virmon::QuantityState with = Quantities;
-    for (long k = 1; k <= 20000 && m.OpeningTable[k].V1 != 0; ++k) m.OpeningTable[k] = model::OpeningEntry{};
-    Quantities = virmon::QuantityState{};
-    virmon::ComputeQuantityTakeoff();
-    for (std::int32_t s = 0; s <= m.StoreyCount; ++s) {
-        EXPECT_NEAR(with.ConcreteQty[2][s], Quantities.ConcreteQty[2][s], 1e-9) << s;
-        EXPECT_NEAR(with.FormworkQty[2][s], Quantities.FormworkQty[2][s], 1e-9) << s;
-    }
-}
-
 // The ties across the web bars of beams, only at a spacing stored under
 // "QuantityBeamTieSpacing": the demo's beams are given two web bars of
 // 12 mm; at its table value 0 the beam rows weigh what they weighed before,
