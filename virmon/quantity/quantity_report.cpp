@@ -261,11 +261,16 @@ std::string QuantityReportText(int month) {
          concreteItem, gConcrete, " m³ ¡");
     item(LangText("¡15.180.1003 ¡DÜZ YÜZEYLİ BETONARME    ¡", "¡15.180.1003 ¡PLAIN SURFACE CONCRETE   ¡"), 7, gFormwork, " m² ¡");
     continuation(LangText("KALIBI", "FORM"));
-    // Welded mesh is column 0. The bar columns are priced by their place in
-    // the list: columns 1 to 4 (the thinnest bars with the 8-12 mm row) and
-    // 5 to 15 with the 14-50 mm row.
+    // Welded mesh is column 0. The bar columns are priced by their diameter,
+    // not their place in the list (the project's list need not start at
+    // 6 mm): below 14 mm with the 8-12 mm row (the thinnest bars too), 14 mm
+    // and more with the 14-50 mm row. A column without a diameter of its own
+    // holds 2c + 4 mm.
     double mesh = columnTotal(0) / 1000, thin = 0, thick = 0;
-    for (long c = 1; c <= 15; ++c) (c <= 4 ? thin : thick) += columnTotal(c) / 1000;
+    for (long c = 1; c <= 15; ++c) {
+        const double d = model::Options.BarDiameters[c] > 0 ? model::Options.BarDiameters[c] : 2.0 * c + 4;
+        (d < 14 ? thin : thick) += columnTotal(c) / 1000;
+    }
     if (mesh > 0) {
         item(LangText("¡15.160.1002 ¡CELIK HASIR BETONARME    ¡", "¡15.160.1002 ¡WELDED WIRE FABRIC       ¡"), 8, mesh, " tn ¡");
         continuation(LangText("DEMİRİ", "REINFORCEMENT"));

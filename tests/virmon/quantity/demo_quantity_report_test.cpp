@@ -1407,17 +1407,18 @@ TEST_F(DemoQuantityReport, AReportThatCannotBeWrittenSaysSoAndLeavesWhatWasThere
 
 }  // namespace
 
-// The steel rows of the cost summary take the bar columns by their place in
-// the list, whatever their diameters: with a project list of 8, 10, 12, 14,
-// 16 ... mm, 1000 kg in column 4 (14 mm) are priced with the 8-12 mm row
-// (columns 1 to 4: 1.0 t) and 2000 kg in column 5 with the 14-50 mm row
-// (columns 5 to 15: 2.0 t).
-TEST_F(DemoQuantityReport, TheSteelRowsTakeTheBarColumnsByTheirPlace) {
+// The steel rows of the cost summary take the bar columns by their
+// diameters: with a project list of 8, 10, 12, 14, 16 ... mm (not starting
+// at 6 mm, so the columns 2 to 4 of the default list are 10 to 14 mm here),
+// 1000 kg in column 3 (12 mm) are priced with the 8-12 mm row (1.0 t) and
+// 2000 kg in column 4 (14 mm) with the 14-50 mm row (2.0 t); by place,
+// column 4 would put 3.0 t in the 8-12 mm row and none in the other.
+TEST_F(DemoQuantityReport, TheSteelRowsTakeTheBarColumnsByTheirDiameters) {
     Open({});
     for (int c = 1; c <= 15; ++c) model::Options.BarDiameters[c] = static_cast<float>(2 * c + 6);
     Quantities = virmon::QuantityState{};
-    Quantities.BarWeightTable[2][1][4] = 1000;
-    Quantities.BarWeightTable[2][1][5] = 2000;
+    Quantities.BarWeightTable[2][1][3] = 1000;
+    Quantities.BarWeightTable[2][1][4] = 2000;
     const std::string text = virmon::QuantityReportText(3);
     const auto rowOf = [&](const std::string& code) {
         const std::size_t at = text.find("\xA1" + code + " \xA1");
