@@ -119,12 +119,12 @@ void CheckFloorSections(const MemberCheckValues& v, bool sideBySide) {
     // Read in place: a floor's design record is written only after its copy is taken.
     const RecordRows<D> designs(model::SlabDesignFileNo, m.FloorCount);
     const RecordRows<F> results(model::SlabResultFileNo, m.FloorCount);
-    // The floors whose thickness is judged (their own material, when they
-    // have one, not of the kind 5).
+    // The floors whose thickness is judged (their material class, the
+    // project's own E1 at row 0 too, not of the kind 5).
     auto thicknessJudged = [&](std::int32_t i) {
         const model::FloorEntry& e = m.FloorTable[i];
         const std::int32_t materialRow = e.V24;
-        const bool ownMaterialOk = materialRow < 1 || materialRow > 10 || Materials.MaterialTable[materialRow].V5 != 5;
+        const bool ownMaterialOk = materialRow < 0 || materialRow > 10 || Materials.MaterialTable[materialRow].V5 != 5;
         return e.V25 < 2 && e.Number > v.SlabDivisor && v.DesignCodeIndex < 2 && ownMaterialOk;
     };
     // Their required thicknesses, most of the pass's work, are worked out

@@ -277,8 +277,9 @@ bool JudgeColumn(const MemberCheckValues& v, std::int32_t i, const C& col, S rec
             rt::Get(model::PanelFileNo, wallRecord, swl);
         const std::int32_t beam = swl.Get(C::PanelLink);
         using Beams = decltype(m.BeamTable);
-        const std::int32_t material = Beams::InRange(beam) ? m.BeamTable[beam].MaterialNumber : 0;
-        if (material >= 1 && material <= 10 && Materials.MaterialTable[material].SteelClass == 6) g = ColumnFlags{};
+        // The material class of the panel's beam row (row 0 the project's own E1).
+        const std::int32_t material = Beams::InRange(beam) ? m.BeamTable[beam].MaterialNumber : -1;
+        if (material >= 0 && material <= 10 && Materials.MaterialTable[material].SteelClass == 6) g = ColumnFlags{};
     }
     // 13: the entry and the status.
     out.Insufficient = g.Sum() >= 1;

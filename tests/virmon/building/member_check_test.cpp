@@ -933,5 +933,89 @@ TEST_F(MemberCheckDemoTest, PilesKeepTheirStoredLeastLoad) {
     EXPECT_EQ(e.V2, 0);
 }
 
+// A wall whose beam row is of the project's own material class E1 (row 0)
+// is not judged here when that class is of steel class 6 (masonry): a
+// column flagged by its record (joint shear, strong column, shear safety)
+// and made a wall through its panel record is listed while E1 is concrete,
+// and its flags are all cleared once E1 is masonry.
+TEST_F(MemberCheckDemoTest, AWallOfAMasonryClassE1IsNotJudged) {
+    Open();
+    std::int32_t i = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && i == 0; ++c) {
+        C col;
+        rt::Get(model::ColumnFileNo, c, col);
+        if (col.Get(C::PanelLink) == 0 && model::PreparedMembers.Columns[c].WallDirection == 0 &&
+            Model.ColumnTable[c].MaterialNumber == 0)
+            i = c;
+    }
+    ASSERT_GT(i, 0);
+    std::int32_t beam = 0;
+    for (std::int32_t r = 1; r <= Model.BeamTotal && beam == 0; ++r)
+        if (Model.BeamTable[r].Number != 0 && Model.BeamTable[r].MaterialNumber == 0) beam = r;
+    ASSERT_GT(beam, 0);
+    const std::int32_t code = Model.ColumnTable[i].Number + 3000000;
+    S s;
+    rt::Get(model::VerticalRebarFileNo, i, s);
+    for (int g = 1; g <= 3; ++g) {
+        s.Set(S::CaseConcreteValueX(g), 0.0f);
+        s.Set(S::CaseConcreteValueY(g), 0.0f);
+    }
+    s.Set(S::CheckFlags, std::int16_t{2 + 4 + 8});
+    s.Set(S::BetaX, 1.0f);
+    s.Set(S::BetaY, 1.0f);
+    rt::Put(model::VerticalRebarFileNo, i, s);
+    C col;
+    rt::Get(model::ColumnFileNo, i, col);
+    for (int k = 1; k <= 22; ++k) col.Set(C::AxialForce, k, 0.0f);
+    col.Set(C::PanelLink, std::int16_t{1});
+    rt::Put(model::ColumnFileNo, i, col);
+    C swl;
+    rt::Get(model::PanelFileNo, 1, swl);
+    swl.Set(C::PanelLink, static_cast<std::int16_t>(beam));
+    rt::Put(model::PanelFileNo, 1, swl);
+    const int steel = common::Materials.MaterialTable[0].SteelClass;
+    common::Materials.MaterialTable[0].SteelClass = 3;
+    CheckAllMemberSections(0);
+    const int concrete = FlagsOf(code);
+    common::Materials.MaterialTable[0].SteelClass = 6;
+    CheckAllMemberSections(0);
+    const int masonry = FlagsOf(code);
+    common::Materials.MaterialTable[0].SteelClass = steel;
+    EXPECT_GT(concrete, 0);
+    EXPECT_EQ(masonry, -1);
+}
+
+// A floor of the project's own material class E1 (row 0 of the material
+// table) is a timber floor when that row is of the kind 5, and its thickness
+// is then not judged: a 5 cm floor with no demand and no deflection is
+// listed for its thickness alone (bit value 128) while E1 is concrete, and
+// not at all once E1 is timber.
+TEST_F(MemberCheckDemoTest, AFloorOfATimberClassE1IsNotJudgedByItsThickness) {
+    Open();
+    const std::int32_t i = AFloor();
+    ASSERT_GT(i, 0);
+    const std::int32_t code = Model.FloorTable[i].Number + 1000000;
+    D d;
+    F r;
+    rt::Get(model::SlabDesignFileNo, i, d);
+    for (int k = 1; k <= 6; ++k) d.Set(D::SectionCheck(k), 0.0f);
+    rt::Put(model::SlabDesignFileNo, i, d);
+    rt::Get(model::SlabResultFileNo, i, r);
+    r.Set(F::Deflection, 0.0f);
+    rt::Put(model::SlabResultFileNo, i, r);
+    Model.FloorTable[i].V24 = 0;
+    Model.FloorTable[i].V2 = 5.0f;
+    const int kind = common::Materials.MaterialTable[0].V5;
+    common::Materials.MaterialTable[0].V5 = 0;
+    CheckAllMemberSections(0);
+    const int concrete = FlagsOf(code);
+    common::Materials.MaterialTable[0].V5 = 5;
+    CheckAllMemberSections(0);
+    const int timber = FlagsOf(code);
+    common::Materials.MaterialTable[0].V5 = kind;
+    EXPECT_EQ(concrete, 128);
+    EXPECT_EQ(timber, -1);
+}
+
 }  // namespace
 }  // namespace virmon
