@@ -70,7 +70,7 @@ void CollectFoundationRebar(double& concrete, double& formwork, double& excavati
     }
     excavation = 0;
     q.LowestFoundationLevel = engineering::LowestFoundationBottom();
-    const engineering::GroundOutlinePoints g = engineering::ReadGroundOutline();
+    const engineering::GroundOutlinePoints g = engineering::ReadGroundOutline(engineering::PrintedGroundOutlineRows);
     excavation = engineering::ExcavationVolume(g.X, g.Y, g.Z, q.LowestFoundationLevel);
 }
 

@@ -11,9 +11,10 @@ namespace engineering {
 
 namespace ff = model::foundationfields;
 
-GroundOutlinePoints ReadGroundOutline() {
+GroundOutlinePoints ReadGroundOutline(int rows) {
     GroundOutlinePoints p;
-    for (std::int32_t i = 1; i <= 100; ++i) {
+    const std::int32_t last = std::min<std::int32_t>(rows, decltype(model::Model.GroundPointTable)::Upper);
+    for (std::int32_t i = 1; i <= last; ++i) {
         const model::GroundPoint& g = model::Model.GroundPointTable[i];
         if (g.Used == 0 || g.X == 0 || g.Y == 0) break;
         p.X.push_back(common::AxisCrossX(g.X, g.Y));

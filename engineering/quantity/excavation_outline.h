@@ -12,8 +12,11 @@ struct GroundOutlinePoints {
 };
 
 // The ground outline's rows from the first up to the first whose flag or
-// either axis is 0, at most 100.
-GroundOutlinePoints ReadGroundOutline();
+// either axis is 0, at most `rows` of them: the screen's take-off reads 100,
+// the printed chapter the whole table (500).
+inline constexpr int ScreenGroundOutlineRows = 100;
+inline constexpr int PrintedGroundOutlineRows = 500;
+GroundOutlinePoints ReadGroundOutline(int rows);
 
 // The lowest underside (m, never above 0) of the project's continuous
 // footings, single footings, tie beams and slab foundations, as the 3D

@@ -53,7 +53,7 @@ void FeaReDraw();
 void DiyaframFea3D();
 void DiyaframFea3DReturn();
 // Unloads the main window's finite-element viewport OglEkr when one stands
-// (FeaMainViewState and MainViewportLive become 0); FeaViewState becomes 0.
+// (FeaMainViewState and MainViewportLive become 0).
 void ReleaseFeaViewport();
 // The finite-element picture of the member in work in the main window's
 // finite-element picture (the member view, animated with the option on).

@@ -1,6 +1,5 @@
 #include "virmon/masonry/wall_axes.h"
 
-#include "common/helpers/axis_state.h"
 #include "model/geometry/beam_faces.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -21,15 +20,6 @@ void Cross(const common::LineValue& a, const common::LineValue& b, double& x, do
     if (!common::CrossLines(a, b, cx, cy)) cx = cy = 0;
     x = static_cast<float>(cx);
     y = static_cast<float>(cy);
-}
-
-// Keeps line `l` in the working axis slot `slot` of its family and returns
-// the slot's axis id (slot + 1000 for the X family, slot + 2000 for the Y).
-std::int32_t KeepInSlot(std::int32_t slot, const common::LineValue& l) {
-    common::AxisEntry& a = l.YFamily ? common::Axes.YAxisTable[slot] : common::Axes.XAxisTable[slot];
-    a.Coefficient1 = l.Slope;
-    a.Coefficient2 = l.Offset;
-    return slot + (l.YFamily ? 2000 : 1000);
 }
 
 }  // namespace
@@ -54,11 +44,6 @@ void BuildWallCentreAxes(std::int32_t wall) {
     s.CentreLine = common::ParallelLine(common::AxisLine(axis), (b - a) / 2);
     s.StartLine = PerpendicularAxisAt(axis, s.WorkBeam.StartAxis, startShift);
     s.EndLine = PerpendicularAxisAt(axis, s.WorkBeam.EndAxis, endShift);
-    // The three lines as working axes 921, 922 and 923, their ids in the
-    // work record, so that the ends are also AxisCross of them.
-    s.WorkBeam.LineAxis = static_cast<std::int16_t>(KeepInSlot(921, s.CentreLine));
-    s.WorkBeam.StartAxis = static_cast<std::int16_t>(KeepInSlot(922, s.StartLine));
-    s.WorkBeam.EndAxis = static_cast<std::int16_t>(KeepInSlot(923, s.EndLine));
 }
 
 void WallEnds(double& x1, double& y1, double& x2, double& y2) {

@@ -2,8 +2,7 @@
 // The centre line of a masonry wall and the lines through its start and its
 // end, as the masonry reports measure a wall: the wall's ends are the
 // crossings of the centre line with the two end lines. The lines are kept
-// here and in the working axis slots 921 (centre), 922 (start) and 923
-// (end), whose ids the work record's axis fields then hold.
+// here, apart from the axis tables, so that no project axis is overwritten.
 // Tests reset with `WallAxes = WallAxesState{}`.
 
 #include <cstdint>

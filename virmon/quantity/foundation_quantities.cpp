@@ -620,7 +620,7 @@ void ComputeFoundationQuantities(double& concrete, double& formwork, double& exc
     // The pit: the ground outline's complete rows, down to the lowest
     // foundation bottom of this project (worked out here, whatever view ran before).
     excavation = 0;
-    const engineering::GroundOutlinePoints g = engineering::ReadGroundOutline();
+    const engineering::GroundOutlinePoints g = engineering::ReadGroundOutline(engineering::ScreenGroundOutlineRows);
     Quantities.LowestFoundationLevel = engineering::LowestFoundationBottom();
     excavation = engineering::ExcavationVolume(g.X, g.Y, g.Z, Quantities.LowestFoundationLevel);
 }

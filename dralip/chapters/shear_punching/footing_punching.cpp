@@ -122,7 +122,7 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
     if (node < 1 || node > 10001) return res;
     // 2. The footing.
     const model::SingleFootingEntry& fe = m.SingleFootingTable[footing];
-    const double h = ff::FootingThickness(fe), d = engineering::FootingEffectiveDepth(h, o.FoundationCover);
+    const double h = ff::FootingThicknessOrDefault(fe), d = engineering::FootingEffectiveDepth(h, o.FoundationCover);
     const double Lx = ff::FootingSizeX(fe), Ly = ff::FootingSizeY(fe);
     double footAngle = ff::FootingAngle(fe) / 57.29578;
     // 3. The column faces from the column point.

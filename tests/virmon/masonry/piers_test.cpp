@@ -476,7 +476,7 @@ TEST_F(PierTableTest, TheCentreLineLiesMidwayBetweenTheFacesAndTheEndLinesFollow
     EXPECT_NEAR(std::hypot(x2 - x1, y2 - y1), AxisLength(m) / 100, 1e-4);
 }
 
-TEST_F(PierTableTest, TheEndLinesMoveByHalfTheColumnsExtentsAndAreWorkingAxes) {
+TEST_F(PierTableTest, TheEndLinesMoveByHalfTheColumnsExtents) {
     Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1"});
     // A wall along x on a Y axis (y = const), no offset code.
     std::int32_t m = 0;
@@ -507,18 +507,16 @@ TEST_F(PierTableTest, TheEndLinesMoveByHalfTheColumnsExtentsAndAreWorkingAxes) {
     BuildWallCentreAxes(m);
     // dS = (0.30 - 0.10) / 2 = 0.10, dE = (0.10 - 0.40) / 2 = -0.15: the
     // start line (an X-family line) lies 0.10 towards growing x of the start
-    // crossing, the end line 0.15 towards lower x of the end crossing.
-    // A wall on a Y axis takes the ids 2921 (centre), 1922 and 1923.
-    EXPECT_EQ(WallAxes.WorkBeam.LineAxis, 2921);
-    EXPECT_EQ(WallAxes.WorkBeam.StartAxis, 1922);
-    EXPECT_EQ(WallAxes.WorkBeam.EndAxis, 1923);
-    EXPECT_NEAR(common::AxisCrossX(1922, 2921), xs + 0.10, 1e-5);
-    EXPECT_NEAR(common::AxisCrossX(1923, 2921), xe - 0.15, 1e-5);
-    EXPECT_NEAR(common::AxisCrossY(1922, 2921), y0, 1e-5);
+    // crossing, the end line 0.15 towards lower x of the end crossing; the
+    // lines stay in their own store, the work record keeps the project's
+    // axis ids.
+    EXPECT_EQ(WallAxes.WorkBeam.LineAxis, axis);
     double x1, y1, x2, y2;
     WallEnds(x1, y1, x2, y2);
     EXPECT_NEAR(x1, xs + 0.10, 1e-5);
     EXPECT_NEAR(x2, xe - 0.15, 1e-5);
+    EXPECT_NEAR(y1, y0, 1e-5);
+    EXPECT_NEAR(y2, y0, 1e-5);
 }
 
 }  // namespace

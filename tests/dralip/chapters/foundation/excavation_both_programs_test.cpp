@@ -45,7 +45,8 @@ TEST_F(ExcavationBothPrograms, OnePitFromTheTieBeamsBottom) {
     m.GroundPointTable[6].X = 0;
     m.GroundPointTable[6].Y = 2001;
     EXPECT_DOUBLE_EQ(engineering::LowestFoundationBottom(), -3.0);
-    EXPECT_EQ(engineering::ReadGroundOutline().X.size(), 5u);
+    EXPECT_EQ(engineering::ReadGroundOutline(engineering::ScreenGroundOutlineRows).X.size(), 5u);
+    EXPECT_EQ(engineering::ReadGroundOutline(engineering::PrintedGroundOutlineRows).X.size(), 5u);
 
     double concrete = 0, formwork = 0, viewer = 0, printer = 0;
     virmon::ComputeFoundationQuantities(concrete, formwork, viewer);
@@ -56,6 +57,22 @@ TEST_F(ExcavationBothPrograms, OnePitFromTheTieBeamsBottom) {
     EXPECT_NEAR(printer, 597, 1e-3);
     EXPECT_DOUBLE_EQ(virmon::Quantities.LowestFoundationLevel, -3.0);
     EXPECT_DOUBLE_EQ(quantity::Quantity.LowestFoundationLevel, -3.0);
+}
+
+// The screen's take-off reads the ground outline's first 100 rows, the
+// printed chapter the whole table: an outline of 120 rows in use gives the
+// printer all 120 points (the closing one among them) and the screen 100.
+TEST_F(ExcavationBothPrograms, ThePrintedOutlineReadsEveryRowOfTheTable) {
+    model::ProjectModel& m = model::Model;
+    for (long i = 1; i <= 120; ++i) {
+        m.GroundPointTable[i].Used = 1;
+        m.GroundPointTable[i].X = 1001 + (i % 2);
+        m.GroundPointTable[i].Y = 2001 + (i % 3);
+        m.GroundPointTable[i].Level = 0;
+    }
+    m.GroundPointTable[121].Used = 0;
+    EXPECT_EQ(engineering::ReadGroundOutline(engineering::PrintedGroundOutlineRows).X.size(), 120u);
+    EXPECT_EQ(engineering::ReadGroundOutline(engineering::ScreenGroundOutlineRows).X.size(), 100u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/materials_state.h"
+#include "model/project/foundation_fields.h"
 #include "dralip/chapters/combined/combined_foundations.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "dralip/chapters/shear_punching/footing_punching.h"
@@ -283,6 +284,24 @@ TEST_F(GoldenFootingPunchingTest, PrintedPageHoldsTheBlocksAndTheirSketches) {
         return false;
     };
     EXPECT_TRUE(ink(145, 195, 40, 120)) << "a sketch";
+}
+
+// A footing stored with no height is taken 20 cm high, as the viewer's
+// check, the footing sheet and the 3D footing take it: the corner footing
+// (D = 60, d = 55, cover 5) at D = 0 is worked at h = 20, d = 15.
+TEST_F(GoldenFootingPunchingTest, AFootingOfNoStoredHeightIsTwentyCentimetresHigh) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t first = FirstRecordOf(2);
+    ASSERT_GT(first, 0);
+    model::SingleFootingEntry& fe = m.SingleFootingTable[2];
+    const auto height = model::foundationfields::FootingThickness(fe);
+    ASSERT_EQ(height, 60);
+    model::foundationfields::FootingThickness(fe) = 0;
+    shear_punching::FootingPunchingResult r;
+    PrintText([&] { r = shear_punching::CheckFootingPunching(2, first); });
+    model::foundationfields::FootingThickness(fe) = height;
+    EXPECT_EQ(r.h, 20);
+    EXPECT_EQ(r.d, 15);
 }
 
 }  // namespace
