@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/geometry/axis_lines.h"
+#include "common/geometry/polygon_offset.h"
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
@@ -987,7 +989,23 @@ bool ColumnOnFrameAxis(std::int32_t column, std::int32_t axisId, std::int32_t di
     if (n.Kind == 2) {
         CircleAxisCrossings(e.SizeX / 200.0, node, axisId, 0, n.XAxisId, n.YAxisId, found, r);
     } else {
-        model::BuildColumnOutline(node, column, n.Kind >= 3 ? 10 : 1, 37);
+        if (n.Kind >= 3) {
+            // A polygon section or wall: its element outline about the node,
+            // turned by the node angle and grown by 10 cm. The node's offsets
+            // are applied once, where the outline is placed at the node.
+            const std::int32_t entry = column > Model.ColumnCount ? column - Model.ColumnCount : column;
+            using Polygons = decltype(Model.PolygonColumnTable);
+            common::LoadElementPolygon(Polygons::InRange(entry) ? Model.PolygonColumnTable[entry].OutlineTag : 0);
+            common::RotatePolygon(n.Angle * (4 * std::atan(1.0)) / 180.0);
+            common::OffsetPolygon(10);
+            common::WorkPolygonState& w = common::WorkPolygon;
+            if (w.WorkPolygonCount >= 1) {
+                w.WorkPolygonX[w.WorkPolygonCount] = w.WorkPolygonX[1];
+                w.WorkPolygonY[w.WorkPolygonCount] = w.WorkPolygonY[1];
+            }
+        } else {
+            model::BuildColumnOutline(node, column, 1, 37);
+        }
         NodeAxisGeometry(node, axisId, 0, n.XAxisId, n.YAxisId, found, r);
     }
     if (found != 1) return false;

@@ -1322,3 +1322,29 @@ TEST_F(DemoFrameDrawing, AWallStrutRunsBetweenTheColumnsOwnLevels) {
     };
     EXPECT_GE(near(y), 3) << x << " " << y << " " << near(y - static_cast<int>(0.5 * k.Scale));
 }
+
+namespace {
+
+// A polygon section's node offsets place its outline once: a 200 mm offset
+// along the frame axis moves the points where the axis enters and leaves the
+// section by 0.2 m, not 0.4 m.
+TEST_F(DemoFrameDrawing, APolygonSectionIsPlacedOnceByItsNodeOffsets) {
+    Open({"--frame-diagrams", "--polygon-columns"});
+    const int column = Model.ColumnTotal;
+    const int node = model::MemberInStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor);
+    model::NodeEntry& n = Model.NodeTable[node];
+    ASSERT_EQ(n.Kind, 3);
+    n.OffsetX = 0;
+    n.OffsetY = 0;
+    // The node's second-family axis runs along X: positions along it are X.
+    const int axisId = n.YAxisId;
+    double s1 = 0, s2 = 0;
+    ASSERT_TRUE(ColumnOnFrameAxis(column, axisId, 2, s1, s2));
+    double t1 = 0, t2 = 0;
+    n.OffsetX = 200;
+    ASSERT_TRUE(ColumnOnFrameAxis(column, axisId, 2, t1, t2));
+    EXPECT_NEAR(t1 - s1, 0.2, 1e-4);
+    EXPECT_NEAR(t2 - s2, 0.2, 1e-4);
+}
+
+}  // namespace
