@@ -673,8 +673,15 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
         }
         if (panel >= 1) {
             const VM w = PanelRecordAt(panel, c);
-            const double xm = (x1 + x2) / 2;
-            const double yTop = (y1 + y2) / 2, yBottom = px.Y(Level(w.Get(VM::BottomStorey)));
+            // The panel's rectangle, as its outline is drawn: its middle top,
+            // middle bottom and middle x.
+            const double base = Level(w.Get(VM::BottomStorey));
+            const PanelOutlineEnd L =
+                PanelEndOf(e, c1, e.StartAxis, Level(k) + e.StartLevel / 100.0, base, fb.S1, v.Direction);
+            const PanelOutlineEnd R =
+                PanelEndOf(e, c2, e.EndAxis, Level(k) + e.EndLevel / 100.0, base, fb.S2, v.Direction);
+            const double xm = (px.X(L.S) + px.X(R.S)) / 2;
+            const double yTop = px.Y((L.Top + R.Top) / 2), yBottom = px.Y((L.Bottom + R.Bottom) / 2);
             if (c.Case == 0 && labels) {
                 // The panel's two label values, at its middle top and middle bottom.
                 const auto text = [](float value) {

@@ -1348,3 +1348,60 @@ TEST_F(DemoFrameDrawing, APolygonSectionIsPlacedOnceByItsNodeOffsets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A panel's middle line and case-0 labels stand on the panel's own rectangle:
+// its ends' columns' levels. Start column top = beam top + 0.4, end column
+// top = beam top, both bottoms = beam top - 2.5: middle top = beam top + 0.2,
+// middle bottom = beam top - 2.5; the top label at py(middle top) + s, the
+// bottom label at py(middle bottom) - s/2, both at x middle + s/2.
+TEST_F(DemoFrameCapacities, APanelsMiddleLineAndLabelsTakeItsRectanglesLevels) {
+    OpenCapacities();
+    int panelBeam = 0;
+    for (int b = 1; b <= Model.BeamCount && panelBeam == 0; ++b) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(BR::PanelRecord) >= 1 && r.Get(BR::StartColumn) >= 1 && r.Get(BR::EndColumn) >= 1 &&
+            Model.BeamTable[b].StartLevel == Model.BeamTable[b].EndLevel)
+            panelBeam = b;
+    }
+    ASSERT_GT(panelBeam, 0);
+    BR beam;
+    rt::Get(model::BeamFileNo, panelBeam, beam);
+    const int panel = beam.Get(BR::PanelRecord);
+    VM w;
+    rt::Get(model::PanelFileNo, panel, w);
+    w.Set(VM::WallFirstJoint, 4321.0f);
+    w.Set(VM::WallSecondJoint, 8765.5f);
+    rt::Put(model::PanelFileNo, panel, w);
+    const model::BeamEntry& e = Model.BeamTable[panelBeam];
+    ASSERT_LT(e.Depth, 250);
+    const double beamTop = Model.StoreyTable[Storey(e)].Level + e.StartLevel / 100.0;
+    model::ColumnEntry& start = Model.ColumnTable[beam.Get(BR::StartColumn)];
+    model::ColumnEntry& end = Model.ColumnTable[beam.Get(BR::EndColumn)];
+    start.V22 = static_cast<float>(beamTop + 0.4);
+    end.V22 = static_cast<float>(beamTop);
+    start.V23 = end.V23 = static_cast<float>(beamTop - 2.5);
+    std::int32_t direction = e.LineAxis <= 2000 ? 1 : 2, axis = e.LineAxis - (direction == 1 ? 1000 : 2000);
+    MainState.CombinationCode = 0;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    ASSERT_GT(k.Scale, 15);
+    const FrameBeam* fb = nullptr;
+    for (const FrameBeam& b : FrameDrawing.Beams)
+        if (b.Row == panelBeam) fb = &b;
+    ASSERT_NE(fb, nullptr);
+    const double s = std::clamp(k.Scale / 6, 7.0, 72.0);
+    auto px = [&](double x) { return k.OffsetX + k.Scale * x; };
+    auto py = [&](double z) { return k.OffsetY + k.Scale * (k.Height - z); };
+    const DiagramLabel* top = LabelNamed("4321");
+    const DiagramLabel* bottom = LabelNamed("8765.5");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_NEAR(top->LabelY, py(beamTop + 0.2) + s, 1.0);
+    EXPECT_NEAR(bottom->LabelY, py(beamTop - 2.5) - s / 2, 1.0);
+    EXPECT_NEAR(top->LabelX, (px(fb->S1) + px(fb->S2)) / 2 + s / 2, 1.0);
+}
+
+}  // namespace
