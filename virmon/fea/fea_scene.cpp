@@ -67,10 +67,12 @@ void Line(const FeaPoint& a, const FeaPoint& b) {
     Gl().End();
 }
 
+// The normal is taken on the model points (X, Y, Z) and sent, like the
+// points, as (X, Z, Y).
 void ReversedNormal(const FeaPoint& a, const FeaPoint& b, const FeaPoint& c) {
     float nx = 0, ny = 0, nz = 0;
-    common::SetNormal3P(a.X, a.Z, a.Y, b.X, b.Z, b.Y, c.X, c.Z, c.Y, nx, ny, nz);
-    Gl().Normal3f(-nx, -ny, -nz);
+    common::SetNormal3P(a.X, a.Y, a.Z, b.X, b.Y, b.Z, c.X, c.Y, c.Z, nx, ny, nz);
+    Gl().Normal3f(-nx, -nz, -ny);
 }
 
 FeaPoint Raised(FeaPoint p, float dz) {
@@ -264,7 +266,7 @@ void DrawFeaStressContours(std::int32_t& n) {
         }
         P[0] = P[static_cast<std::size_t>(corners)];
         float nx = 0, ny = 0, nz = 0;
-        common::SetNormal3P(P[1].X, P[1].Z, P[1].Y, P[2].X, P[2].Z, P[2].Y, P[3].X, P[3].Z, P[3].Y, nx, ny, nz);
+        common::SetNormal3P(P[1].X, P[1].Y, P[1].Z, P[2].X, P[2].Y, P[2].Z, P[3].X, P[3].Y, P[3].Z, nx, ny, nz);
         const int kind = m.Get(model::FeaMeshRecord::Kind);
         if (owner >= 1) {
             Gl().Color3f(0.3f, 0.35f, 0.35f);
@@ -275,11 +277,11 @@ void DrawFeaStressContours(std::int32_t& n) {
             Gl().LightModelTwoSide(false);
         } else if (m.Get(model::FeaMeshRecord::Slab) >= 1) {
             Gl().Color3f(0, 0.3f, 1.0f);
-            // The vertical of the library is its second axis.
-            if (ny < 0.1f) nx = -nx, ny = -ny, nz = -nz;
+            if (nz < 0.1f) nx = -nx, ny = -ny, nz = -nz;
             Gl().LightModelTwoSide(false);
         }
-        Gl().Normal3f(nx, ny, nz);
+        // Model normal, sent in the order of the points (X, Z, Y).
+        Gl().Normal3f(nx, nz, ny);
         if ((kind != 3 && d.FeaComponent == 7) || d.FeaComponent == 0) {
             Gl().Begin(glc::Polygon);
             for (int j = 1; j <= corners; ++j) Vertex(P[static_cast<std::size_t>(j)]);

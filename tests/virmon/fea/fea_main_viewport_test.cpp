@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <QImage>
 #include <cmath>
 
@@ -107,6 +109,36 @@ TEST_F(MainViewportTest, StoreyBoxCameraAndRadius) {
         EXPECT_TRUE(OglSurface.OglEkr->UsingOglOrtho2D);
         EXPECT_GE(OglSurface.OglEkr->EmptyList, 1000000);  // the font's lists follow it
         EXPECT_TRUE(main.OglScr.AutoRedraw());
+    }
+}
+
+// The five lights of the viewport, read back from the library. Storey 1
+// spans X 1..9 and Y 2..8 at Z 3 (Xmin 1, Ymin 2, Xmax 9, Ymax 8,
+// Zmin = Zmax = 3, dX 8, dY 6, dZ 3), and the eye is (0, 1.5, 1):
+//   0: (1 + 4, 40 * 3, 2 + 3) = (5, 120, 5), white;
+//   1: (1 + 4, 3, 8 + 3) = (5, 3, 11), grey 0.5;
+//   2: (2 * 0, 2 * 1.5, 5 * 1) = (0, 3, 5), white;
+//   3: (1 - 4, 3 + 1.5, 2 + 3) = (-3, 4.5, 5), grey 0.3;
+//   4: (9 + 4, 3 + 1.5, 2 + 3) = (13, 4.5, 5), grey 0.2.
+TEST_F(MainViewportTest, FiveLightsStandAroundTheStoreyBox) {
+    ZovMain main;
+    main.OglScr.Move(0, 0, 400, 300);
+    model::Model.StoreyTable[1].Level = 3;
+    Storey(1, 8, 6, 3);
+    SetupMainFeaViewport(1);
+    ASSERT_TRUE(OglSurface.OglEkr);
+    OglSurface.OglEkr->MakeCurrent();
+    const float at[5][3] = {{5, 120, 5}, {5, 3, 11}, {0, 3, 5}, {-3, 4.5f, 5}, {13, 4.5f, 5}};
+    const float colour[5] = {1, 0.5f, 1, 0.3f, 0.2f};
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n);
+        GLfloat p[4] = {}, d[4] = {};
+        glGetLightfv(static_cast<GLenum>(GL_LIGHT0 + n), GL_POSITION, p);
+        glGetLightfv(static_cast<GLenum>(GL_LIGHT0 + n), GL_DIFFUSE, d);
+        EXPECT_NEAR(p[0], at[n][0], 1e-4);
+        EXPECT_NEAR(p[1], at[n][1], 1e-4);
+        EXPECT_NEAR(p[2], at[n][2], 1e-4);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(d[k], colour[n], 1e-4);
     }
 }
 

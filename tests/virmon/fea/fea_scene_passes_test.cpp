@@ -211,6 +211,132 @@ TEST_F(FeaScenePassTest, KindFourMembersStandLiftedWithAStripUnderPlateResults) 
     }
 }
 
+// The normal in force at the first vertex (library order) drawn at `at`
+// within a block of `mode`; empty when no such vertex is drawn.
+std::vector<double> NormalAt(const RecordingGlCalls& rec, std::uint32_t mode, std::array<double, 3> at) {
+    std::vector<double> normal;
+    std::int64_t open = -1;
+    for (const GlCall& c : rec.Calls) {
+        if (c.Name == "Normal") normal = c.Reals;
+        else if (c.Name == "Begin") open = c.Ints[0];
+        else if (c.Name == "End") open = -1;
+        else if (c.Name == "Vertex" && open == mode && Near(c.Reals[0], at[0]) && Near(c.Reals[1], at[1]) &&
+                 Near(c.Reals[2], at[2]))
+            return normal;
+    }
+    return {};
+}
+
+// Lighting normals are worked on the model points (X, Y, Z) as
+// (P2 - P1) x (P3 - P1) and sent like the points, as (X, Z, Y).
+TEST_F(FeaScenePassTest, LightingNormalsFaceAsTheModelPointsGiveThem) {
+    using ME = model::FeaMeshRecord;
+    struct Case {
+        const char* Name;
+        float P[3][3];  // corners 1..3 (model X, Y, Z)
+        int Kind, Storey, Slab, Owner;
+        double N[3];  // expected normal, library order
+    };
+    const Case cases[] = {
+        // (1,0,0) x (1,1,0) = (0,0,1): up, sent (0,1,0).
+        {"a base plate counter-clockwise from above", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 3, 0, 0, 0, {0, 1, 0}},
+        // The same face, reversed for an element with an owner: (0,0,-1), sent (0,-1,0).
+        {"an element with an owner", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 2, 1, 0, 1, {0, -1, 0}},
+        // (1,0,0) x (1,0,1) = (0,-1,0): Z 0 is below 0.1, reversed (0,1,0), sent (0,0,1).
+        {"an upright slab element", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, 3, 1, 1, 0, {0, 0, 1}},
+        // (1,1,0) x (1,0,0) = (0,0,-1): reversed to (0,0,1), sent (0,1,0).
+        {"a slab clockwise from above", {{0, 0, 0}, {1, 1, 0}, {1, 0, 0}}, 3, 1, 1, 0, {0, 1, 0}},
+        // (1,0,0) x (1,0,1) = (0,-1,0), kept, sent (0,0,-1).
+        {"a wall element", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, 2, 1, 0, 0, {0, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        model::FeaModelTables& t = model::FeaModel;
+        t.FeaJointCount = 3;
+        t.KoorG.assign(4, {});
+        t.FeaGdep.assign(4, {});
+        for (int j = 1; j <= 3; ++j) {
+            t.KoorG[static_cast<std::size_t>(j)].Set(FJ::X, c.P[j - 1][0]);
+            t.KoorG[static_cast<std::size_t>(j)].Set(FJ::Y, c.P[j - 1][1]);
+            t.KoorG[static_cast<std::size_t>(j)].Set(FJ::Z, c.P[j - 1][2]);
+            t.KoorG[static_cast<std::size_t>(j)].Set(FJ::Storey, c.Storey);
+        }
+        for (int cs = 0; cs <= 20; ++cs)
+            for (int a = 1; a <= 3; ++a) t.FeaMaxDisp[cs][a] = 0.00001f;
+        t.FeaMeshCount = 1;
+        t.MeshG.assign(2, {});
+        ME& e = t.MeshG[1];
+        e.Set(ME::I1, 1);
+        e.Set(ME::I2, 2);
+        e.Set(ME::I3, 3);
+        e.Set(ME::I4, 0);
+        e.Set(ME::Kind, c.Kind);
+        e.Set(ME::Storey, c.Storey);
+        e.Set(ME::Slab, c.Slab);
+        e.Set(ME::Owner, c.Owner);
+        FeaDisplay.FeaLoadCase = 1;
+        FeaDisplay.FeaComponent = 0;  // unstressed: every element is filled
+        Draw();
+        const auto n = NormalAt(rec, glc::Polygon, {c.P[0][0], c.P[0][2], c.P[0][1]});
+        ASSERT_EQ(n.size(), 3u);
+        EXPECT_TRUE(Near(n[0], c.N[0]) && Near(n[1], c.N[1]) && Near(n[2], c.N[2])) << n[0] << " " << n[1] << " " << n[2];
+    }
+}
+
+// The strips under beams, links and kind-4 members. Joints 1 (0,0,3) and
+// 2 (4,0,3): I', J', J' lowered 0.2 gives (4,0,0) x (4,0,-0.2) = (0,0.8,0),
+// unit (0,1,0), reversed (0,-1,0), sent (0,0,-1); raised 0.2 for a kind-4
+// member, (4,0,0) x (4,0,0.2) = (0,-0.8,0), reversed (0,1,0), sent (0,0,1).
+TEST_F(FeaScenePassTest, StripNormalsAreTheReversedModelNormal) {
+    struct Case {
+        const char* Name;
+        int What;  // 1 beam, 2 link, 3 kind-4 member
+        double R, G, B;
+        double N[3];
+    };
+    const Case cases[] = {
+        {"a beam strip along +X", 1, 0.1, 0.4, 0.5, {0, 0, -1}},
+        {"a link strip along +X", 2, 0.1, 0.4, 0.2, {0, 0, -1}},
+        {"a kind-4 strip along +X", 3, 0.5, 0.5, 0.2, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        Joints();
+        model::FeaModelTables& t = model::FeaModel;
+        if (c.What == 1) {
+            t.FeaBeamCount = 1;
+            t.FeaBeam.assign(2, {});
+            t.FeaBeam[1].Set(model::FeaBeamRecord::I, 1);
+            t.FeaBeam[1].Set(model::FeaBeamRecord::J, 2);
+            t.FeaBeam[1].Set(model::FeaBeamRecord::Beam, 5);
+            t.FeaBeam[1].Set(model::FeaBeamRecord::Storey, 1);
+        } else if (c.What == 2) {
+            t.FeaLinkCount = 1;
+            t.FeaLink.assign(2, {});
+            t.FeaLink[1].Set(model::FeaLinkRecord::I, 1);
+            t.FeaLink[1].Set(model::FeaLinkRecord::J, 2);
+            t.FeaLink[1].Set(model::FeaLinkRecord::OwnerA, 1);
+            t.FeaLink[1].Set(model::FeaLinkRecord::Storey, 1);
+        } else {
+            t.FeaMemberCount = 1;
+            t.FeaMember.assign(2, {});
+            t.FeaMember[1].Set(FM::Kind, 4);
+            t.FeaMember[1].Set(FM::I, 1);
+            t.FeaMember[1].Set(FM::J, 2);
+            t.FeaMember[1].Set(FM::Storey, 1);
+        }
+        FeaDisplay.FeaComponent = 1;
+        Draw();
+        ASSERT_EQ(Quads(c.R, c.G, c.B).size(), 1u);
+        // I' (0,0,3) is the first corner of the strip, sent (0,3,0).
+        const auto n = NormalAt(rec, glc::Quads, {0, 3, 0});
+        ASSERT_EQ(n.size(), 3u);
+        EXPECT_TRUE(Near(n[0], c.N[0]) && Near(n[1], c.N[1]) && Near(n[2], c.N[2])) << n[0] << " " << n[1] << " " << n[2];
+    }
+}
+
 // Isolators are drawn as wide blue lines only in a building with isolated
 // columns; a one-joint support is a sphere (blue-grey on a joint whose wall
 // tag is 2, else red) over a small grey square 0.05 under its joint.
