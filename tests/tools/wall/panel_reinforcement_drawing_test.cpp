@@ -4,6 +4,7 @@
 // drawn circles and boxes.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -196,6 +197,66 @@ TEST_F(PanelReinforcementDrawingTest, TitleAndBarTextsStandWhereTheSheetWritersP
     }
     EXPECT_EQ(webTexts, 1) << rec.Dump();
     SheetHost.ResultPictureIndex = 0;
+}
+
+// The fit of a straight panel on its axis with no overhangs and no end
+// columns (offset 0): x from 0 to 100L, y from -b/2 to b/2.
+//   sheet mode (0): W = picture width, H = picture height - 100, margin 20,
+//     top 60: sx = (W - 40)/(100L), sy = H/b, s = the smaller;
+//     x0 = 20 + (W - 40 - 100L*s)/2, y0 = 60 + (b/2)s + (H - b*s)/2;
+//   check sheet (2): W = 0.7 * picture width, H = 200, top 80, no centring:
+//     x0 = 20, y0 = 80 + (b/2)s + (200 - b*s)/2.
+// b = 25: the length sets the scale in the check sheet (sy = 200/25 = 8);
+// b = 400: the thickness does (sy = 200/400 = 0.5), leaving spare width
+// that the check sheet does not share out. Without end columns both
+// reference x values are x0.
+TEST_F(PanelReinforcementDrawingTest, TheFitOfAStraightPanelWithoutEndColumns) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    beam.Set(BR::StartColumn, 0);
+    beam.Set(BR::EndColumn, 0);
+    for (const auto f : {BR::StartSupportOuter, BR::StartSupportInner, BR::EndSupportInner, BR::EndSupportOuter})
+        beam.Set(f, 0.0f);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    const double L = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    ASSERT_GT(L, 0);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const double width = p->ScaleWidth(), height = p->ScaleHeight();
+    const struct {
+        int mode;
+        double b;
+    } cases[] = {{0, 25}, {2, 25}, {0, 400}, {2, 400}};
+    for (const auto& c : cases) {
+        const int mode = c.mode;
+        e.Width = static_cast<std::int16_t>(c.b);
+        const double W = mode == 0 ? width : 0.7 * width, H = mode == 0 ? height - 100 : 200;
+        const double top = mode == 0 ? 60 : 80;
+        const double sx = (W - 40) / (100 * L), sy = H / c.b;
+        const double s = std::min(sx, sy);
+        const double x0 = mode == 0 ? 20 + (W - 40 - 100 * L * s) / 2 : 20;
+        const double y0 = top + c.b / 2 * s + (H - c.b * s) / 2;
+        PanelDetail = PanelDetailState{};
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(panel, mode, web, 0, edge, 0);
+        if (c.b == 400) {
+            EXPECT_LT(sy, sx) << "the thickness sets the scale";
+        }
+        EXPECT_NEAR(PanelDetail.Scale, s, 1e-9) << "mode " << mode << " b=" << c.b;
+        EXPECT_NEAR(PanelDetail.X0, x0, 1e-6) << "mode " << mode << " b=" << c.b;
+        EXPECT_NEAR(PanelDetail.Y0, y0, 1e-6) << "mode " << mode << " b=" << c.b;
+        EXPECT_NEAR(PanelDetail.StartReferenceX, x0, 1e-6) << "mode " << mode << " b=" << c.b;
+        EXPECT_NEAR(PanelDetail.EndReferenceX, x0, 1e-6) << "mode " << mode << " b=" << c.b;
+    }
 }
 
 // A circular start column on the result picture is the column sheet's
