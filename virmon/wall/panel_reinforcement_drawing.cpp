@@ -38,6 +38,7 @@
 #include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/sheets/fill_brushes.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_text.h"
 
 namespace virmon {
 
@@ -84,17 +85,26 @@ bool ReadRecord(int file, long long n, rt::Record<N>& r) {
     }
 }
 
+// The editor's own texts: Tahoma 8, not bold, top-left at (x, y).
 void Text(Detail& d, std::string_view text, double x, double y, int colour, bool opaque = false) {
     gui::Picture& p = *d.p;
     p.SetFontName("Tahoma");
     p.SetFontBold(false);
-    p.SetFontSize(d.editor ? 8 : 7);
+    p.SetFontSize(8);
     p.SetFontTransparent(!opaque);
     p.SetForeColor(gui::QBColor(colour));
     p.SetCurrentX(x);
     p.SetCurrentY(y);
     p.Print(text);
     p.SetFontTransparent(true);
+}
+
+// A bar text of the detail: on the result pictures the sheets' small
+// writer (its point about on the baseline); on the editor's section picture
+// the editor's own text.
+void SmallText(Detail& d, std::string_view text, double x, double y, int colour) {
+    if (d.editor) Text(d, text, x, y, colour);
+    else DrawSmallText(text, x, y, colour);
 }
 
 int ColourCode(const Detail& d, double diameter) {
@@ -266,14 +276,13 @@ Web ZoneAndWeb(Detail& d, double k, double dw, double n, double de) {
         w.zone = std::max({o.EndZoneMinLength, o.EndZoneThicknessFactor * d.b, o.EndZoneLengthFactor * d.clear});
         w.start = d.pa + w.zone * d.s;
         w.end = d.pc - w.zone * d.s;
-        Text(d, common::LangText("Başlık donatısı: ", "End zone bars :  ") + rt::Str(n) + Diameter() +
-                    rt::Trim(rt::Str(de)),
-             d.xa + 400, d.py(d.ymax) + 30, 11);
+        SmallText(d, common::LangText("Başlık donatısı: ", "End zone bars :  ") + rt::Str(n) + Diameter() +
+                         rt::Trim(rt::Str(de)),
+                  d.xa + 400, d.py(d.ymax) + 30, 11);
         if (!d.editor && SheetHost.ResultPictureIndex == 1)
-            Text(d,
-                 common::LangText("Baslik Kolonlari yetersiz olmasi nedeniyle panele baslik konulmustur.",
-                                  "End zones added in panel due to insufficient end zone columns        "),
-                 d.xa + 150, d.py(d.ymax) + 60, 14);
+            DrawSmallText(common::LangText("Baslik Kolonlari yetersiz olmasi nedeniyle panele baslik konulmustur.",
+                                           "End zones added in panel due to insufficient end zone columns        "),
+                          d.xa + 150, d.py(d.ymax) + 60, 14);
     }
     if (dw > 0) {
         float arc = static_cast<float>(d.L);
@@ -281,9 +290,9 @@ Web ZoneAndWeb(Detail& d, double k, double dw, double n, double de) {
         const double length = (arc - d.a - d.c - w.zone / 50) * 100;
         const double spacing = length / (k + 1);
         if (d.mode == 2) {
-            Text(d, common::LangText("Gövde donatısı: 2 x", "Web bar R/C   : 2 x") + rt::Str(k) + Diameter() +
-                        rt::Trim(rt::Str(dw)) + "/" + common::FormatNum(spacing, "###"),
-                 d.xa + 150, d.py(d.ymax) + 30, 11);
+            DrawSmallText(common::LangText("Gövde donatısı: 2 x", "Web bar R/C   : 2 x") + rt::Str(k) + Diameter() +
+                              rt::Trim(rt::Str(dw)) + "/" + common::FormatNum(spacing, "###"),
+                          d.xa + 150, d.py(d.ymax) + 30, 11);
         } else {
             const std::string text = common::LangText("Govde donati araligi=", "Web rebar spacing   =") +
                                      common::FormatNum(spacing, "###") + " cm";
@@ -295,7 +304,7 @@ Web ZoneAndWeb(Detail& d, double k, double dw, double n, double de) {
                 Text(d, text, 250, 12, 11, true);
                 d.p = section;
             } else {
-                Text(d, text, d.xa + 150, d.py(d.ymax) + 30, 11);
+                DrawSmallText(text, d.xa + 150, d.py(d.ymax) + 30, 11);
             }
         }
     }
@@ -383,12 +392,16 @@ void Legend(Detail& d) {
         p.SetFillColor(RebarColour(ColourCode(d, dj)));
         p.Circle(x, y, d.editor ? 4 : 2, gui::RGB(0, 0, 0));
         p.SetFillStyle(1);
+        if (!d.editor) {
+            DrawSmallText(rt::Str(dj), x - 5, 22, 1);
+            continue;
+        }
         p.SetFontName("Tahoma");
-        p.SetFontBold(d.editor);
-        p.SetFontSize(d.editor ? 7 : 6);
+        p.SetFontBold(true);
+        p.SetFontSize(7);
         p.SetFontTransparent(false);
         p.SetForeColor(gui::QBColor(1));
-        p.SetCurrentX(x - (d.editor ? 10 : 5));
+        p.SetCurrentX(x - 10);
         p.SetCurrentY(22);
         p.Print(rt::Str(dj));
         p.SetFontTransparent(true);
@@ -648,16 +661,9 @@ void DrawPanelReinforcement(std::int32_t panel, std::int32_t mode, double& webCo
     if (mode == 0) {
         p.Cls();
         const bool plain = set.SteelClass == 6 || set.V5 == 5;
-        p.SetFontName("Tahoma");
-        p.SetFontBold(true);
-        p.SetFontSize(10);
-        p.SetFontTransparent(true);
-        p.SetForeColor(gui::QBColor(15));
-        p.SetCurrentX(10);
-        p.SetCurrentY(5);
-        p.Print("P" + rt::Str(e.Number) +
-                (plain ? common::LangText(" PANELI DETAYI", " PANEL DESIGN RESULTS")
-                       : common::LangText(" PANELI BETONARME DONATISI", " PANEL DESIGN RESULTS")));
+        PrintOnPicture("P" + rt::Str(e.Number) +
+                       (plain ? common::LangText(" PANELI DETAYI", " PANEL DESIGN RESULTS")
+                              : common::LangText(" PANELI BETONARME DONATISI", " PANEL DESIGN RESULTS")));
     }
 
     // 4: geometry and fit.
