@@ -167,11 +167,13 @@ void WriteShearTorsionReport(const ShearTorsionWork& w) {
     const std::int32_t row = left ? w.GovernLeft : w.GovernRight;
     const double V = row > 0 ? (left ? w.Rows[row].V1 : w.Rows[row].V2) : 0;
     const double T = row > 0 ? (left ? w.Rows[row].T1 : w.Rows[row].T2) : 0;
-    const double VcEnd = left ? w.Section.VcL : w.Section.VcR, dEnd = left ? w.dL : w.dR;
     const double Avs = left ? w.AvsL : w.AvsR, Ats = left ? w.AtsL : w.AtsR;
+    // Line 7 shows the end's Vd and result with the section's Vc and d, the
+    // ones lines 1, 3 and 6 show.
     line[7] = std::string(w.Aci ? "Av/s =(Vd-Vc)/(2·d·fyw)=(" : "Aov/s =(Vd-Vc)/(2·d·fywd)=(") +
-              FormatNum(u * V, "####0.0##") + "-" + FormatNum(u * VcEnd, "####0.0##") + ")/(2·" +
-              FormatNum(dEnd, "###0.0") + "·" + FormatNum(w.fywd / u, "###0.0") + ")=" + FormatNum(Avs, "#####0.0##");
+              FormatNum(u * V, "####0.0##") + "-" + FormatNum(u * w.Section.Vc, "####0.0##") + ")/(2·" +
+              FormatNum(w.Section.d, "###0.0") + "·" + FormatNum(w.fywd / u, "###0.0") + ")=" +
+              FormatNum(Avs, "#####0.0##");
     line[8] = std::string(w.Aci ? "At/s =Tu/(2·Ae·fyw)=" : "Aot/s =Td/(2·Ae·fywd)=") + FormatNum(u * T, "####0.0##") +
               "/(2·" + FormatNum(w.Section.Ao, "#####0.0") + "·" + FormatNum(w.fywd / u, "###0.0") + ")=" +
               FormatNum(Ats, "#####0.0##");

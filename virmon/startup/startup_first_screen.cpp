@@ -31,6 +31,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "virmon/startup/startup_steps.h"
+#include "virmon/startup/stair_mesh_at_start.h"
 #include "model/settings/viewer_settings.h"
 #include "virmon/startup/viewer_startup.h"
 #include "model/project/working_folder.h"
@@ -73,10 +74,7 @@ void DrawFirstPlan(StartContext& c) {
 
 void PrepareSlabAndFeaTables(StartContext& c) {
     const bool feaResults = ResultFiles.FeaResultsFlag == 1;
-    if (!feaResults && ProjectFileExists(".Stair")) {
-        ReadStairMesh();
-        TakeStairMeshGroups();
-    }
+    ReadStairMeshAtStart();
     if (feaResults && ProjectFileExists(".Fea3D") && model::FiniteElementAnalysis(Model) == 1) {
         ReadFeaModel(c.FeaReadFailed);
         if (c.FeaReadFailed == 0) c.w.RIJITchk.SetValue(gui::vbUnchecked);

@@ -364,6 +364,35 @@ TEST_F(ShearTorsionSummaryLines, Ts500LinesOneAndSixShowTheSectionsVcAndVcr) {
     EXPECT_NE(Line(6).find("(5.25/10.798)² + (1.5/3.027)²"), std::string::npos) << Line(6);
 }
 
+TEST_F(ShearTorsionSummaryLines, LineSevenShowsTheSectionsVcAndDWithTheEndsVd) {
+    // The governing end is the right one, row 1, Vd = 5.25 t, Av/s = 0.012.
+    // Its own Vc and d (haunch: dR = 67.5) differ from the section's
+    // d = 47.5 and Vc (TS: 0.8·0.65·11.658·30·47.5/1000 = 8.638 t; ACI:
+    // 0.5376·15.811·30·47.5/1000 = 12.113 t), which lines 1 and 6 show and
+    // line 7 shows too; fywd 4200 shows as "4200.0".
+    struct Case {
+        bool aci;
+        double vc, vcEnd;
+        const char* expected;
+    } cases[] = {
+        {false, 8.638, 12.276, "Aov/s =(Vd-Vc)/(2·d·fywd)=(5.25-8.638)/(2·47.5·4200.0)=0.012"},
+        {true, 12.113, 17.213, "Av/s =(Vd-Vc)/(2·d·fyw)=(5.25-12.113)/(2·47.5·4200.0)=0.012"},
+    };
+    for (const Case& c : cases) {
+        w.Aci = c.aci;
+        w.phi = 0.85;
+        w.fctd = 11.658;
+        w.Section.Vc = w.Section.VcWithD = c.vc;
+        w.Section.VcL = w.Section.VcR = c.vcEnd;
+        w.GovernIsLeft = false;
+        w.GovernRight = 1;
+        w.Rows[1].V2 = 5.25;
+        w.AvsR = 0.012;
+        virmon::WriteShearTorsionReport(w);
+        EXPECT_EQ(Line(7), c.expected);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -319,7 +319,10 @@ TEST_F(ContinuousFoundationSpans, EndCodesAndAShortFirstSpan) {
 // Nothing stored: flat, 2.4 m3, 2 x 4 x 0.6 = 4.8 m2, bars 2 + 1.2 - 0.2 =
 // 3.0 m, 2 x 10 x 3.0 x 196 / 162.2 = 72.503 kg. An edge thickness of 30
 // stored: 4 x 0.3 + (0.16 + 4) / 2 x 0.3 = 1.824 m3, 2 x 4 x 0.3 = 2.4 m2,
-// bars 2 + 0.6 - 0.2 = 2.4 m, 58.002 kg.
+// bars 2 + 0.6 - 0.2 = 2.4 m, 58.002 kg. Nothing stored but an own edge
+// height of 30 below the 60: the footing slopes down to its own edge and
+// its bars bend up over it, the same 1.824 m3, 2.4 m2 and 58.002 kg (bending
+// up over the whole 60 would weigh 72.503 kg).
 TEST_F(ContinuousFoundationSpans, ASingleFootingSlopesByTheStoredEdgeThickness) {
     auto& m = model::Model;
     ASSERT_NE(m.SingleFootingTable[1].V1, 0);
@@ -344,9 +347,11 @@ TEST_F(ContinuousFoundationSpans, ASingleFootingSlopesByTheStoredEdgeThickness) 
     model::ResultFiles.FoundationRecordCount = 2;
     const struct {
         const char* stored;
+        std::int16_t ownEdge;
         double concrete, formwork, kg;
-    } cases[] = {{nullptr, 2.4, 4.8, 72.503}, {"30", 1.824, 2.4, 58.002}};
+    } cases[] = {{nullptr, 0, 2.4, 4.8, 72.503}, {"30", 0, 1.824, 2.4, 58.002}, {nullptr, 30, 1.824, 2.4, 58.002}};
     for (const auto& c : cases) {
+        m.SingleFootingTable[1].V9 = c.ownEdge;
         rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, EdgeRow);
         if (c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, EdgeRow, c.stored);
         model::LoadNamedSettingsFromStore();
@@ -354,7 +359,7 @@ TEST_F(ContinuousFoundationSpans, ASingleFootingSlopesByTheStoredEdgeThickness) 
         std::int32_t first = 0, last = 0;
         double concrete = 0, formwork = 0;
         virmon::SingleFootingQuantities(1, first, last, concrete, formwork);
-        const std::string label = c.stored ? c.stored : "none";
+        const std::string label = std::string(c.stored ? c.stored : "none") + " own " + std::to_string(c.ownEdge);
         EXPECT_NEAR(concrete, c.concrete, 1e-5) << label;
         EXPECT_NEAR(formwork, c.formwork, 1e-5) << label;
         EXPECT_NEAR(Kg(14), c.kg, 0.005) << label;
