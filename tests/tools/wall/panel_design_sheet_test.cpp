@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/helpers/materials.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/load_case_names.h"
 #include "common/helpers/number_text_state.h"
@@ -24,6 +25,8 @@
 #include "model/results/records.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_results.h"
@@ -755,6 +758,72 @@ TEST_F(PanelDesignSheetTest, TheBottomLevelByTheEndColumns) {
     EXPECT_NEAR(PanelDesignSheet.Bottom, B0, 1e-9);
     rt::Put(BeamFileNo, panel, beam);
     Model.ColumnTable[i].V23 = keptI, Model.ColumnTable[j].V23 = keptJ;
+}
+
+// The labels of the columns below the panel's ends, which the wall record
+// names, go under the end-column labels: x0 - 10 and x0 + 270 at y 600, with
+// x0 = screen width - 370; none when the record names no column.
+TEST_F(PanelDesignSheetTest, TheColumnsBelowTheEndsAreLabelled) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t b, std::int32_t) {
+        B r;
+        rt::Get(BeamFileNo, b, r);
+        return Model.BeamTable[b].MaterialNumber == 0 && r.Get(B::StartColumn) >= 1 && r.Get(B::EndColumn) >= 1 &&
+               r.Get(B::StartColumn) != r.Get(B::EndColumn);
+    });
+    ASSERT_GE(panel, 1);
+    B beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t i = beam.Get(B::StartColumn), j = beam.Get(B::EndColumn);
+    // "S" (in English "C") and the column's number.
+    const auto label = [](std::int32_t c) {
+        return common::ElementLetter("S") + rt::LTrim(rt::Str(Model.ColumnTable[c].Number));
+    };
+    ASSERT_NE(label(i), label(j));
+    const int x0 = MainState.ScreenWidthPx - 370;
+    // The recorded y of every text `text` drawn at x (lines "x y #colour text").
+    const auto ys = [](const Drawn& d, int x, const std::string& text) {
+        std::vector<int> out;
+        char head[16];
+        std::snprintf(head, sizeof head, "%4d ", x);
+        std::size_t at = 0;
+        while ((at = d.text.find(head, at)) != std::string::npos) {
+            if (at == 0 || d.text[at - 1] == '\n') {
+                const std::size_t end = d.text.find("\r\n", at);
+                const std::string line = d.text.substr(at, end - at);
+                if (line.size() > 18 && line.substr(18) == text) out.push_back(std::stoi(line.substr(5, 4)));
+            }
+            at += 5;
+        }
+        return out;
+    };
+    const std::int32_t n = RecordOf(panel);
+    C wall;
+    rt::Get(PanelFileNo, n, wall);
+    const C kept = wall;
+    wall.Set(C::PanelLowerColumnA, std::int16_t{0});
+    wall.Set(C::PanelLowerColumnB, std::int16_t{0});
+    rt::Put(PanelFileNo, n, wall);
+    const Drawn none = Draw(panel);
+    // Only the end columns' own labels, one each (y 540).
+    ASSERT_EQ(ys(none, x0 - 10, label(i)).size(), 1u);
+    ASSERT_EQ(ys(none, x0 + 270, label(j)).size(), 1u);
+    const int top = ys(none, x0 - 10, label(i))[0];
+    EXPECT_TRUE(ys(none, x0 - 10, label(j)).empty());
+    EXPECT_TRUE(ys(none, x0 + 270, label(i)).empty());
+    // Column j below end I and column i below end J: 60 px under the labels.
+    wall.Set(C::PanelLowerColumnA, static_cast<std::int16_t>(j));
+    wall.Set(C::PanelLowerColumnB, static_cast<std::int16_t>(i));
+    rt::Put(PanelFileNo, n, wall);
+    const Drawn both = Draw(panel);
+    EXPECT_EQ(ys(both, x0 - 10, label(i)), std::vector<int>{top});
+    EXPECT_EQ(ys(both, x0 - 10, label(j)), std::vector<int>{top + 60});
+    EXPECT_EQ(ys(both, x0 + 270, label(j)), std::vector<int>{top});
+    EXPECT_EQ(ys(both, x0 + 270, label(i)), std::vector<int>{top + 60});
+    rt::Put(PanelFileNo, n, kept);
 }
 
 }  // namespace
