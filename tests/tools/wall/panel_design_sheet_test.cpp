@@ -826,5 +826,48 @@ TEST_F(PanelDesignSheetTest, TheColumnsBelowTheEndsAreLabelled) {
     rt::Put(PanelFileNo, n, kept);
 }
 
+// The end column boxes stay within the elevation's frame: with overhangs
+// of 2 m outside both ends, s = 220 / L, end I's box starts at
+// max(x0 + 30 - 2 s, x0) = x0 and end J's ends at
+// min((2 + L) s + x0 + 30, x0 + 300) = x0 + 300 (2 s > 50 for L below 8.8 m).
+TEST_F(PanelDesignSheetTest, TheEndColumnBoxesAreClippedToTheFrame) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t b, std::int32_t) {
+        B r;
+        rt::Get(BeamFileNo, b, r);
+        return Model.BeamTable[b].MaterialNumber == 0 && r.Get(B::StartColumn) >= 1 && r.Get(B::EndColumn) >= 1;
+    });
+    ASSERT_GE(panel, 1);
+    B beam;
+    rt::Get(BeamFileNo, panel, beam);
+    B wide = beam;
+    wide.Set(B::StartSupportOuter, 2.0f);
+    wide.Set(B::EndSupportOuter, 2.0f);
+    rt::Put(BeamFileNo, panel, wide);
+    gui::DrawRecorder rec;
+    window->EKR[0].Surface().AttachRecorder(&rec);
+    beam::BeamResults(panel, 1);
+    window->EKR[0].Surface().AttachRecorder(nullptr);
+    rt::Put(BeamFileNo, panel, beam);
+    const double L = PanelDesignSheet.AxisLength;
+    ASSERT_GT(L, 0);
+    ASSERT_LT(L, 8.8);
+    const double s = 220 / L, x0 = MainState.ScreenWidthPx - 370;
+    const double innerI = beam.Get(B::StartSupportInner), innerJ = beam.Get(B::EndSupportInner);
+    // The boxes in the column colour, as recorded in whole pixels.
+    std::vector<std::vector<double>> boxes;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::FilledBox))
+        if (r.colour == gui::Color(1335290)) boxes.push_back(r.coords);
+    ASSERT_EQ(boxes.size(), 2u);
+    const double expected[2][4] = {{x0, 500, x0 + 30 + innerI * s, 640}, {(L - innerJ) * s + x0 + 30, 500, x0 + 300, 640}};
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_GE(boxes[static_cast<std::size_t>(k)].size(), 4u) << k;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(boxes[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)], expected[k][i], 0.5) << k << " " << i;
+    }
+}
+
 }  // namespace
 }  // namespace virmon::test
