@@ -219,7 +219,8 @@ void DrawPanelCapacityCheck(std::int32_t panel) {
     // 11. The current section.
     s.SectionArea = T[8][3], s.SectionFcd = T[8][4], s.SectionFyd = T[8][5];
 
-    // 12. The shear lines. The design shear counts for both senses.
+    // 12. The shear lines. The design shear is shown with its sign and
+    // counts for both senses in the comparisons.
     const double Vc = T[9][1], Vs = T[9][4], Vd = std::fabs(T[9][5]), Vrh = T[9][6];
     double Vr = Vc + Vs;
     std::string vrText = "Vr = Ach (0.65  fctd + rsh fyd) = ", vrhText;
@@ -233,7 +234,7 @@ void DrawPanelCapacityCheck(std::int32_t panel) {
     }
     s.Vd = Vd, s.Vr = Vr, s.Vrh = Vrh;
     Line(14, 3, 27, 0, LangText("KESME KONTROLU", "SHEAR CHECK   "));
-    Line(15, 3, 28, 0, "Vd=" + common::FieldNum(uF * Vd, 10, 3) + unit);
+    Line(15, 3, 28, 0, "Vd=" + common::FieldNum(uF * T[9][5], 10, 3) + unit);
     Line(15, 3, 29, 3, vrText + common::FieldNum(uF * Vr, 10, 3) + unit);
     Line(15, 3, 30, 3, vrhText + common::FieldNum(uF * Vrh, 10, 3) + unit);
     const bool ok = Vr > Vd && Vrh > Vd;

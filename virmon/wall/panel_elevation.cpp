@@ -132,13 +132,22 @@ void Elevation(std::int32_t panel, const BR& beam, const VM& wall) {
     const gui::Color columnColour = gui::Color(1335290);
     const double iLeft = std::max(x0 + 30 - outerI * s, x0), iRight = x0 + 30 + innerI * s;
     p->Line(iLeft, 500, iRight, 640, startColumn >= 1 ? columnColour : gui::QBColor(8), gui::BoxMode::Filled);
-    if (startColumn >= 1) DrawSmallText(ColumnLabel(startColumn), x0 - 10, 540, 15);
+    if (startColumn >= 1) {
+        DrawSmallText(ColumnLabel(startColumn), x0 - 10, 540, 15);
+        // The column below end I, when the wall record names one.
+        if (const std::int32_t below = wall.Get(VM::PanelLowerColumnA); below >= 1)
+            DrawSmallText(ColumnLabel(below), x0 - 10, 600, 15);
+    }
     DrawHorizontalDimension(Plain(outerI), iLeft, 675, x0 + 30 - iLeft);
     DrawHorizontalDimension(Plain(innerI), x0 + 30, 675, innerI * s);
     DrawHorizontalDimension("L=" + common::FormatNum(L, "###.00"), x0 + 30, 685, L * s);
     const double jLeft = (L - innerJ) * s + x0 + 30, jRight = std::min((outerJ + L) * s + x0 + 30, x0 + 300);
     p->Line(jLeft, 500, jRight, 640, endColumn >= 1 ? columnColour : gui::QBColor(8), gui::BoxMode::Filled);
-    if (endColumn >= 1) DrawSmallText(ColumnLabel(endColumn), x0 + 270, 540, 15);
+    if (endColumn >= 1) {
+        DrawSmallText(ColumnLabel(endColumn), x0 + 270, 540, 15);
+        if (const std::int32_t below = wall.Get(VM::PanelLowerColumnB); below >= 1)
+            DrawSmallText(ColumnLabel(below), x0 + 270, 600, 15);
+    }
     DrawHorizontalDimension(Plain(innerJ), jLeft, 675, L * s + x0 + 30 - jLeft);
     DrawHorizontalDimension(Plain(outerJ), L * s + x0 + 30, 675, jRight - (L * s + x0 + 30));
 

@@ -83,6 +83,21 @@ void PricePanelTrial(PanelSizeTrial& trial, double H, const SizePrices& prices, 
     trial.CostValue = trial.Insufficient ? 0 : trial.Total / 1000;
 }
 
+PanelWebBars MinimumRatioWebBars(std::int32_t n, std::int32_t row, double bx, double by, double rhoMin) {
+    const double Lm = std::max(bx, by);
+    double D = PanelWallBar(row), Ab = D * D / 127.3;
+    if (static_cast<float>(2 * n * Ab / (bx * by)) < static_cast<float>(rhoMin) && Ab > 0) {
+        n = static_cast<std::int32_t>(rt::Int(rhoMin * bx * by / Ab / 2)) + 1;
+        if (Lm / n < 15 && row < model::BarLibraries.BarGroupCount[3]) {
+            ++row;
+            D = PanelWallBar(row);
+            Ab = D * D / 127.3;
+            n = static_cast<std::int32_t>(rt::Int(rhoMin * bx * by / Ab / 2)) + 1;
+        }
+    }
+    return {.Count = n, .Row = row, .Diameter = D};
+}
+
 std::int32_t SettleEndBarDiameter(double& d, std::int32_t rows, const std::function<double(double)>& step) {
     std::int32_t passes = 0;
     while (passes < rows) {
@@ -208,17 +223,10 @@ PanelSizeTrial DesignPanelTrial(const PanelSizeRun& run, double thickness) {
             if (Lm / (n - 1) < 10) n = static_cast<std::int32_t>(rt::Int(Lm / 10)) + 1;
             return static_cast<double>(PanelHorizontalBarsFor(t.ShearArea, H, l.dL).Diameter);
         });
-        double D = PanelWallBar(row), Ab = D * D / 127.3;
         const double rhoMin = v.WebSteelRatio;
-        if (static_cast<float>(2 * n * Ab / (bx * by)) < static_cast<float>(rhoMin) && Ab > 0) {
-            n = static_cast<std::int32_t>(rt::Int(rhoMin * bx * by / Ab / 2)) + 1;
-            if (Lm / n < 15 && row < model::BarLibraries.BarGroupCount[3]) {
-                ++row;
-                D = PanelWallBar(row);
-                Ab = D * D / 127.3;
-                n = static_cast<std::int32_t>(rt::Int(rhoMin * bx * by / Ab / 2)) + 1;
-            }
-        }
+        const PanelWebBars web = MinimumRatioWebBars(n, row, bx, by, rhoMin);
+        n = web.Count;
+        const double D = web.Diameter;
         t.WebCount = n;
         t.WebDiameter = D;
         t.WireDiameter = D;

@@ -68,6 +68,17 @@ void PricePanelTrial(PanelSizeTrial& trial, double H, const SizePrices& prices, 
 // passes made; d the last diameter.
 std::int32_t SettleEndBarDiameter(double& d, std::int32_t rows, const std::function<double(double)>& step);
 
+// A trial's web bars held to the minimum web ratio rhoMin over the bx x by
+// section (cm): n bars per face of the web bar list's row `row`. Below that
+// ratio the count is raised to it; when the bars then stand closer than
+// 15 cm over the longer side, the next larger bar of the list is taken and
+// counted again (once).
+struct PanelWebBars {
+    std::int32_t Count = 0, Row = 0;
+    double Diameter = 0;
+};
+PanelWebBars MinimumRatioWebBars(std::int32_t n, std::int32_t row, double bx, double by, double rhoMin);
+
 // The run's set-up for panel `beam` (beam-table entry): records, material,
 // prices, sizes, the soil moment and the wall's seismic design.
 PanelSizeRun PreparePanelSizeRun(std::int32_t beam);

@@ -150,10 +150,11 @@ void DrawPanelRetrofitShearCheck(std::int32_t panel) {
     PanelRodForce(rodDiameter, s.Vr, s.RodLength, cls);
     if (s.Vr == 0) s.NotWorkedOut = true;
 
-    // 12. The smaller edge column.
+    // 12. The smaller edge column. The area is a 16-bit whole number; one
+    // past its range is an overflow.
     const auto area = [&](std::int32_t c) {
         return c > 0 && m.ColumnTable.InRange(c)
-                   ? static_cast<double>(static_cast<std::int16_t>(m.ColumnTable[c].SizeX * m.ColumnTable[c].SizeY))
+                   ? static_cast<double>(rt::CInt(static_cast<double>(m.ColumnTable[c].SizeX) * m.ColumnTable[c].SizeY))
                    : 0.0;
     };
     const double A1 = area(columns[0]), A2 = area(columns[1]);

@@ -4,14 +4,18 @@
 // moment capacities summed from the check table, and the concrete strengths
 // and shear-area flag written into ".SWX" and nothing else of the record.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/helpers/materials.h"
+#include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "support/golden_file.h"
@@ -196,6 +200,37 @@ TEST_F(PanelCapacityCheckTest, APassingPanelWritesFckOverTheConcreteFactor) {
     rt::Get(PanelRebarFileNo, beam.Get(B::PanelRecord), r);
     EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueX(2)), 200.0f);
     EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueY(2)), 200.0f);
+}
+
+// The "Vd=" line shows the design shear with its sign; the verdict compares
+// its magnitude. With every shear 0 but a dead-load shear of -10 t in both
+// directions, Vd is the combination with the largest dead-load factor k:
+// Vd = k x (-10), shown negative.
+TEST_F(PanelCapacityCheckTest, TheDesignShearLineKeepsItsSign) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = FramedPanel();
+    ASSERT_GT(b, 0);
+    B beam;
+    rt::Get(BeamFileNo, b, beam);
+    const std::int32_t w = beam.Get(B::PanelRecord);
+    C wall;
+    rt::Get(PanelFileNo, w, wall);
+    C dead = wall;
+    for (const rt::LoadCaseField f : {C::ShearX, C::ShearY})
+        for (int k = 1; k <= 22; ++k) dead.Set(f, k, k == 1 ? -10.0f : 0.0f);
+    rt::Put(PanelFileNo, w, dead);
+    const auto& c = model::CodeTables;
+    double k = 0;
+    for (int i = 1; i <= std::min(c.CodeRowCount, 30); ++i)
+        if (std::fabs(c.LoadFactorTable[i][1]) > std::fabs(k)) k = c.LoadFactorTable[i][1];
+    ASSERT_GT(k, 0);
+    const double uF = model::Options.ForceUnitFactor;
+    const std::vector<std::string> texts = Run(b);
+    rt::Put(PanelFileNo, w, wall);
+    const std::string line = "Vd=" + common::FieldNum(uF * k * -10, 10, 3) + model::Options.ForceUnitText;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+    EXPECT_DOUBLE_EQ(PanelCapacitySheet.Vd, k * 10);
 }
 
 }  // namespace

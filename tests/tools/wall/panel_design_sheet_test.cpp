@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/helpers/materials.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/load_case_names.h"
 #include "common/helpers/number_text_state.h"
@@ -24,6 +25,8 @@
 #include "model/results/records.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_results.h"
@@ -755,6 +758,115 @@ TEST_F(PanelDesignSheetTest, TheBottomLevelByTheEndColumns) {
     EXPECT_NEAR(PanelDesignSheet.Bottom, B0, 1e-9);
     rt::Put(BeamFileNo, panel, beam);
     Model.ColumnTable[i].V23 = keptI, Model.ColumnTable[j].V23 = keptJ;
+}
+
+// The labels of the columns below the panel's ends, which the wall record
+// names, go under the end-column labels: x0 - 10 and x0 + 270 at y 600, with
+// x0 = screen width - 370; none when the record names no column.
+TEST_F(PanelDesignSheetTest, TheColumnsBelowTheEndsAreLabelled) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t b, std::int32_t) {
+        B r;
+        rt::Get(BeamFileNo, b, r);
+        return Model.BeamTable[b].MaterialNumber == 0 && r.Get(B::StartColumn) >= 1 && r.Get(B::EndColumn) >= 1 &&
+               r.Get(B::StartColumn) != r.Get(B::EndColumn);
+    });
+    ASSERT_GE(panel, 1);
+    B beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t i = beam.Get(B::StartColumn), j = beam.Get(B::EndColumn);
+    // "S" (in English "C") and the column's number.
+    const auto label = [](std::int32_t c) {
+        return common::ElementLetter("S") + rt::LTrim(rt::Str(Model.ColumnTable[c].Number));
+    };
+    ASSERT_NE(label(i), label(j));
+    const int x0 = MainState.ScreenWidthPx - 370;
+    // The recorded y of every text `text` drawn at x (lines "x y #colour text").
+    const auto ys = [](const Drawn& d, int x, const std::string& text) {
+        std::vector<int> out;
+        char head[16];
+        std::snprintf(head, sizeof head, "%4d ", x);
+        std::size_t at = 0;
+        while ((at = d.text.find(head, at)) != std::string::npos) {
+            if (at == 0 || d.text[at - 1] == '\n') {
+                const std::size_t end = d.text.find("\r\n", at);
+                const std::string line = d.text.substr(at, end - at);
+                if (line.size() > 18 && line.substr(18) == text) out.push_back(std::stoi(line.substr(5, 4)));
+            }
+            at += 5;
+        }
+        return out;
+    };
+    const std::int32_t n = RecordOf(panel);
+    C wall;
+    rt::Get(PanelFileNo, n, wall);
+    const C kept = wall;
+    wall.Set(C::PanelLowerColumnA, std::int16_t{0});
+    wall.Set(C::PanelLowerColumnB, std::int16_t{0});
+    rt::Put(PanelFileNo, n, wall);
+    const Drawn none = Draw(panel);
+    // Only the end columns' own labels, one each (y 540).
+    ASSERT_EQ(ys(none, x0 - 10, label(i)).size(), 1u);
+    ASSERT_EQ(ys(none, x0 + 270, label(j)).size(), 1u);
+    const int top = ys(none, x0 - 10, label(i))[0];
+    EXPECT_TRUE(ys(none, x0 - 10, label(j)).empty());
+    EXPECT_TRUE(ys(none, x0 + 270, label(i)).empty());
+    // Column j below end I and column i below end J: 60 px under the labels.
+    wall.Set(C::PanelLowerColumnA, static_cast<std::int16_t>(j));
+    wall.Set(C::PanelLowerColumnB, static_cast<std::int16_t>(i));
+    rt::Put(PanelFileNo, n, wall);
+    const Drawn both = Draw(panel);
+    EXPECT_EQ(ys(both, x0 - 10, label(i)), std::vector<int>{top});
+    EXPECT_EQ(ys(both, x0 - 10, label(j)), std::vector<int>{top + 60});
+    EXPECT_EQ(ys(both, x0 + 270, label(j)), std::vector<int>{top});
+    EXPECT_EQ(ys(both, x0 + 270, label(i)), std::vector<int>{top + 60});
+    rt::Put(PanelFileNo, n, kept);
+}
+
+// The end column boxes stay within the elevation's frame: with overhangs
+// of 2 m outside both ends, s = 220 / L, end I's box starts at
+// max(x0 + 30 - 2 s, x0) = x0 and end J's ends at
+// min((2 + L) s + x0 + 30, x0 + 300) = x0 + 300 (2 s > 50 for L below 8.8 m).
+TEST_F(PanelDesignSheetTest, TheEndColumnBoxesAreClippedToTheFrame) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t b, std::int32_t) {
+        B r;
+        rt::Get(BeamFileNo, b, r);
+        return Model.BeamTable[b].MaterialNumber == 0 && r.Get(B::StartColumn) >= 1 && r.Get(B::EndColumn) >= 1;
+    });
+    ASSERT_GE(panel, 1);
+    B beam;
+    rt::Get(BeamFileNo, panel, beam);
+    B wide = beam;
+    wide.Set(B::StartSupportOuter, 2.0f);
+    wide.Set(B::EndSupportOuter, 2.0f);
+    rt::Put(BeamFileNo, panel, wide);
+    gui::DrawRecorder rec;
+    window->EKR[0].Surface().AttachRecorder(&rec);
+    beam::BeamResults(panel, 1);
+    window->EKR[0].Surface().AttachRecorder(nullptr);
+    rt::Put(BeamFileNo, panel, beam);
+    const double L = PanelDesignSheet.AxisLength;
+    ASSERT_GT(L, 0);
+    ASSERT_LT(L, 8.8);
+    const double s = 220 / L, x0 = MainState.ScreenWidthPx - 370;
+    const double innerI = beam.Get(B::StartSupportInner), innerJ = beam.Get(B::EndSupportInner);
+    // The boxes in the column colour, as recorded in whole pixels.
+    std::vector<std::vector<double>> boxes;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::FilledBox))
+        if (r.colour == gui::Color(1335290)) boxes.push_back(r.coords);
+    ASSERT_EQ(boxes.size(), 2u);
+    const double expected[2][4] = {{x0, 500, x0 + 30 + innerI * s, 640}, {(L - innerJ) * s + x0 + 30, 500, x0 + 300, 640}};
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_GE(boxes[static_cast<std::size_t>(k)].size(), 4u) << k;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(boxes[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)], expected[k][i], 0.5) << k << " " << i;
+    }
 }
 
 }  // namespace

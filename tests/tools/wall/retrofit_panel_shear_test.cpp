@@ -14,6 +14,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/settings.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
@@ -244,6 +245,34 @@ TEST_F(RetrofitPanelShearTest, ZeroPanelLengthWritesNothing) {
     const std::string said =
         common::LangText("Panel boyu sifir: baglanti hesaplanamadi", "Panel length is zero: the connections cannot be worked out");
     EXPECT_NE(std::find(texts.begin(), texts.end(), said), texts.end());
+}
+
+// A column's area is a 16-bit whole number: a 200 x 200 end column gives
+// 40000, past 32767, so the check stops with error 6 (overflow) before it
+// writes anything, rather than working on with a wrapped -25536.
+TEST_F(RetrofitPanelShearTest, AnEndColumnAreaPastTheSixteenBitRangeIsAnOverflow) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    B beam;
+    rt::Get(BeamFileNo, b, beam);
+    const std::int32_t c = beam.Get(B::StartColumn);
+    ASSERT_GE(c, 1);
+    const model::ColumnEntry kept = Model.ColumnTable[c];
+    Model.ColumnTable[c].SizeX = 200;
+    Model.ColumnTable[c].SizeY = 200;
+    const std::vector<std::uint8_t> before = Bytes(b);
+    int number = 0;
+    try {
+        DrawPanelRetrofitShearCheck(b);
+    } catch (const rt::VbError& e) {
+        number = e.number;
+    }
+    Model.ColumnTable[c] = kept;
+    EXPECT_EQ(number, rt::ErrOverflow);
+    EXPECT_EQ(RetrofitPanelShear.Writes, 0);
+    EXPECT_EQ(Bytes(b), before);
 }
 
 }  // namespace

@@ -114,6 +114,48 @@ TEST_F(PanelRebarAreasTest, TheLossOfWallsAndColumns) {
     }
 }
 
+// The survey's corrosion loss multiplies the project's loss for existing
+// bars; designed bars (read from ".SMX") take neither. 30 x 60 with 3 of 16
+// and 2 of 14: 2 x 0.00785 x (3 x 256 + 2 x 196) = 18.212 cm². A column loss
+// of 20 % and a corrosion of 10 %: f = 0.8 x 0.9 = 0.72, As = 13.11264.
+TEST_F(PanelRebarAreasTest, CorrosionOfExistingBarsAndNoLossOnDesignedBars) {
+    model::Model.Setting6_6 = 20;
+    model::Model.Setting12_7 = 10;
+    model::Model.ColumnTotal = 3;
+    // The survey of column 2 (key 10002): 3 of 16, 2 of 14, tie 8 mm, and
+    // 10 % corrosion over a tie spacing of 15 (10 x 100 + 15).
+    dir.Write("P.MED", model::test::MedFileBytes({{10002, 0, 16, 3, 14, 2, 0, 8, 1015}}));
+    rt::Open(model::ExistingRebarFileNo, dir.File("P.MED"), rt::OpenMode::Random, 18);
+    model::LinkExistingRebarFile();
+    model::ResultFiles.ExistingRebarMode = 1;
+    // The design's bars of column 2 in ".SMX"; the column buffer holds none.
+    VR designed;
+    designed.Set(VR::MainBarCount, std::int16_t{3});
+    designed.Set(VR::MainBarDiameter, std::int16_t{16});
+    designed.Set(VR::WebBarCount, std::int16_t{2});
+    designed.Set(VR::WebBarCode, std::int16_t{14});
+    dir.Write("P.SMX", std::string());
+    rt::Open(model::VerticalRebarFileNo, dir.File("P.SMX"), rt::OpenMode::Random, VR::Size);
+    rt::Put(model::VerticalRebarFileNo, 2, designed);
+    const struct {
+        const char* name;
+        int existing;
+        double As;
+    } cases[] = {
+        {"existing bars with corrosion", 1, 13.11264},
+        {"designed bars: no loss, no corrosion", 0, 18.212},
+    };
+    for (const auto& c : cases) {
+        Column(2, 7, 1, 30, 60, 0, 0, 0, 0);
+        double Ac = 0, As = 0;
+        PanelRebarAreas(2, Ac, As, c.existing);
+        EXPECT_NEAR(As, c.As, 1e-9) << c.name;
+        EXPECT_EQ(Ac, 1800) << c.name;
+    }
+    EXPECT_EQ(model::ExistingRebar.CorrosionPercent, 0);
+    rt::Files.CloseAll();
+}
+
 TEST_F(PanelRebarAreasTest, ExistingPolygonBarLinesByDiameterClass) {
     // A 40 x 40 square polygon column (column table entry 4 = polygon 1).
     model::Model.ColumnTable[4].Number = 1009;

@@ -123,6 +123,43 @@ TEST(PanelSizeSteps, TheEndBarDiameterSettlesOrStopsAfterTheBarRows) {
     EXPECT_EQ(calls, 9);
 }
 
+// The minimum web ratio over a 470 x 20 section (9400 cm²) with the web bar
+// list 8, 10, ..., 32 mm (13 rows); Ab = D² / 127.3.
+TEST(PanelSizeSteps, TheMinimumWebRatioTakesTheNextLargerBarWhenTheBarsStandClose) {
+    auto& lib = model::BarLibraries;
+    const auto keptList = lib.BarTable[3];
+    const std::int32_t keptCount = lib.BarGroupCount[3];
+    lib.BarGroupCount[3] = 13;
+    for (int k = 1; k <= 13; ++k) lib.BarTable[3][k] = static_cast<float>(6 + 2 * k);
+    const struct {
+        const char* name;
+        std::int32_t n, row;
+        double rho;
+        std::int32_t count, finalRow;
+        double D;
+    } cases[] = {
+        // 12 mm (Ab 1.13119), 10 bars: 2 x 10 x 1.13119 / 9400 = 0.24 % < 1 %;
+        // Int(94 / 1.13119 / 2) + 1 = 42, and 470 / 42 = 11.2 < 15 cm, so
+        // 14 mm (Ab 1.53967): Int(94 / 1.53967 / 2) + 1 = 31.
+        {"12 mm too close: 14 mm", 10, 3, 0.01, 31, 4, 14},
+        // 16 mm (Ab 2.01100): Int(94 / 2.011 / 2) + 1 = 24, 470 / 24 = 19.6 cm.
+        {"16 mm far enough apart", 10, 5, 0.01, 24, 5, 16},
+        // 32 mm, the last row (Ab 8.04399), 6 %: Int(564 / 8.04399 / 2) + 1 =
+        // 36, 470 / 36 = 13.1 cm, but there is no larger bar.
+        {"the last bar stays", 10, 13, 0.06, 36, 13, 32},
+        // 50 of 12 mm: 2 x 50 x 1.13119 / 9400 = 1.2 % already.
+        {"the ratio is met", 50, 3, 0.01, 50, 3, 12},
+    };
+    for (const auto& c : cases) {
+        const virmon::PanelWebBars w = virmon::MinimumRatioWebBars(c.n, c.row, 470, 20, c.rho);
+        EXPECT_EQ(w.Count, c.count) << c.name;
+        EXPECT_EQ(w.Row, c.finalRow) << c.name;
+        EXPECT_EQ(w.Diameter, c.D) << c.name;
+    }
+    lib.BarTable[3] = keptList;
+    lib.BarGroupCount[3] = keptCount;
+}
+
 class DemoPanelSize : public sheettest::SheetTest {
 protected:
     void Open(std::vector<std::string> variant) {
@@ -225,8 +262,9 @@ TEST_F(DemoPanelSize, SevenTrialsAroundTheThicknessPricedAtTheProjectsPrices) {
 
 // A minimum web ratio of 1 % governs every trial: n = Int(0.01 x bx x by /
 // Ab / 2) + 1 bars of the chosen diameter D (Ab = D² / 127.3) per face.
-// For example a 20 cm trial over a clear 470 cm with 12 mm bars (Ab = 1.1312):
-// Int(94 / 1.1312 / 2) + 1 = 42, and 2 x 42 x 1.1312 / 9400 = 1.01 %.
+// For example a 20 cm trial over a clear 470 cm with 16 mm bars (Ab = 2.011):
+// Int(94 / 2.011 / 2) + 1 = 24, and 2 x 24 x 2.011 / 9400 = 1.03 %; at
+// 470 / 24 = 19.6 cm apart they need no larger bar.
 TEST_F(DemoPanelSize, AMinimumWebRatioSetsTheWebBarCount) {
     Open({"--basement-walls"});
     const int b = SoilPanels()[0];
