@@ -225,9 +225,10 @@ bool JudgeColumn(const MemberCheckValues& v, std::int32_t i, const C& col, S rec
             const double h = (storey >= 0 && storey <= 99 ? m.StoreyTable[storey].Level : 0.0f) - v.SeismicBaseLevel;
             const bool mayRaise = byZone && criticalFlag == 0;
             model::WallCriticalHeightRecord hcr;
-            const bool hcrHeld = FileHolds(model::WallCriticalHeightFileNo, position, 16);
-            if (hcrHeld) rt::Get(model::WallCriticalHeightFileNo, position, hcr);
-            if (mayRaise && v.CriticalHeightFileOpen == 1 && hcrHeld &&
+            // A record past the end of a short file reads as zeros.
+            const bool hcrOpen = position >= 1 && rt::Files.IsOpen(model::WallCriticalHeightFileNo);
+            if (hcrOpen) rt::Get(model::WallCriticalHeightFileNo, position, hcr);
+            if (mayRaise && v.CriticalHeightFileOpen == 1 && hcrOpen &&
                 h >= hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
                 hcr.Set(model::WallCriticalHeightRecord::CriticalHeight, static_cast<float>(h));
                 rt::Put(model::WallCriticalHeightFileNo, position, hcr);
