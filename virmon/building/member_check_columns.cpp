@@ -10,6 +10,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/work_polygon.h"
+#include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/connection_check_code.h"
@@ -44,6 +45,17 @@ bool FileHolds(int fileNumber, std::int32_t record, int length) {
            rt::LOF(fileNumber) >= static_cast<long long>(record) * length;
 }
 
+// The area of `count` bars of diameter code `code`: a code above 10000
+// names a mesh library row, whose wire diameter counts to the nearest
+// millimetre (halves to the even one).
+double WholeBarArea(double count, double code) {
+    if (count == 0 || code <= 10000) return BarOrMeshArea(count, code);
+    const double row = code - 10000;
+    using Library = decltype(model::BarLibraries.MeshLibrary);
+    if (row != std::floor(row) || row > 1000 || !Library::InRange(static_cast<int>(row))) return 0;
+    return BarArea(count, std::nearbyint(model::BarLibraries.MeshLibrary[static_cast<int>(row)].MeshDiameter1));
+}
+
 // The existing bars of the member fall short of its designed bars: by area
 // or by the moment capacity of the existing section.
 std::int32_t ExistingBarsShort(std::int32_t i, const S& designed, const MemberCheckValues& v) {
@@ -54,9 +66,9 @@ std::int32_t ExistingBarsShort(std::int32_t i, const S& designed, const MemberCh
     const S& existing = model::WorkBuffers.Rebar[1];
     const double count1 = existing.Get(S::MainBarCount), dia1 = existing.Get(S::MainBarDiameter);
     if (count1 > 0 && dia1 > 0 && v.CheckExistingArea * v.ExistingBarsOption == 1) {
-        const double E = BarOrMeshArea(count1, dia1) + BarOrMeshArea(existing.Get(S::WebBarCount), existing.Get(S::WebBarCode));
-        const double D = BarOrMeshArea(designed.Get(S::MainBarCount), designed.Get(S::MainBarDiameter)) +
-                         BarOrMeshArea(designed.Get(S::WebBarCount), designed.Get(S::WebBarCode));
+        const double E = WholeBarArea(count1, dia1) + WholeBarArea(existing.Get(S::WebBarCount), existing.Get(S::WebBarCode));
+        const double D = WholeBarArea(designed.Get(S::MainBarCount), designed.Get(S::MainBarDiameter)) +
+                         WholeBarArea(designed.Get(S::WebBarCount), designed.Get(S::WebBarCode));
         if (0.99 * D > E) e = 1;
     }
     if (v.CheckExistingCapacity * v.ExistingBarsOption == 1) {
@@ -213,9 +225,10 @@ bool JudgeColumn(const MemberCheckValues& v, std::int32_t i, const C& col, S rec
             const double h = (storey >= 0 && storey <= 99 ? m.StoreyTable[storey].Level : 0.0f) - v.SeismicBaseLevel;
             const bool mayRaise = byZone && criticalFlag == 0;
             model::WallCriticalHeightRecord hcr;
-            const bool hcrHeld = FileHolds(model::WallCriticalHeightFileNo, position, 16);
-            if (hcrHeld) rt::Get(model::WallCriticalHeightFileNo, position, hcr);
-            if (mayRaise && v.CriticalHeightFileOpen == 1 && hcrHeld &&
+            // A record past the end of a short file reads as zeros.
+            const bool hcrOpen = position >= 1 && rt::Files.IsOpen(model::WallCriticalHeightFileNo);
+            if (hcrOpen) rt::Get(model::WallCriticalHeightFileNo, position, hcr);
+            if (mayRaise && v.CriticalHeightFileOpen == 1 && hcrOpen &&
                 h >= hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
                 hcr.Set(model::WallCriticalHeightRecord::CriticalHeight, static_cast<float>(h));
                 rt::Put(model::WallCriticalHeightFileNo, position, hcr);

@@ -879,7 +879,10 @@ TEST_F(MemberCheckDemoTest, AContinuousFoundationSpanByDemandLengthDepthAndSoil)
         EXPECT_EQ(e.V16, c.section) << c.why;
         EXPECT_EQ(e.V15, c.detail) << c.why;
         if (c.allowable < 0) {
-            EXPECT_GE(BuildingChecks.MaxSoilStress, 0) << c.why;
+            // The demo's end joints carry their columns' loads: the soil
+            // routine gives a stress above 0 (its value is worked by hand
+            // in the strip footing soil stress test).
+            EXPECT_GT(BuildingChecks.MaxSoilStress, 0) << c.why;
         }
     }
     rt::Put(model::FoundationFileNo, j, original);
