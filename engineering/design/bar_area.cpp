@@ -18,7 +18,7 @@ float BarAreaPerMetre(double diameter, double spacingOrCount, double width) {
     return static_cast<float>(100 * (diameter * diameter / 127.3) / spacingOrCount);
 }
 
-float BarOrMeshArea(double count, double diameterCode) {
+float BarOrMeshArea(double count, double diameterCode, bool wholeWire) {
     if (count == 0 || diameterCode == 0) return 0;
     if (diameterCode > 10000) {
         const double row = std::floor(diameterCode - 10000);
@@ -26,7 +26,8 @@ float BarOrMeshArea(double count, double diameterCode) {
         if (row != diameterCode - 10000 || row < 1 || row > 1000) return 0;
         const auto r = static_cast<int>(row);
         if (!Library::InRange(r)) return 0;
-        return BarArea(count, model::BarLibraries.MeshLibrary[r].MeshDiameter1);
+        const double wire = model::BarLibraries.MeshLibrary[r].MeshDiameter1;
+        return BarArea(count, wholeWire ? std::nearbyint(wire) : wire);
     }
     return BarArea(count, diameterCode);
 }

@@ -19,8 +19,9 @@ float BarAreaPerMetre(double diameter, double spacingOrCount, double width);
 
 // Area of n bars (cm²) of a diameter code: 0 when either is 0; a code above
 // 10000 names mesh row code − 10000 and takes its first wire diameter (0 for
-// a row outside the mesh library).
-float BarOrMeshArea(double count, double diameterCode);
+// a row outside the mesh library); with `wholeWire` that wire diameter counts
+// to the nearest millimetre (halves to the even one).
+float BarOrMeshArea(double count, double diameterCode, bool wholeWire = false);
 
 // Bars of the beam table's member at `memberIndex`: for a slab beam (an
 // index above the beam count) a value above 0 is a spacing in cm and the

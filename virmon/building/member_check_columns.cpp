@@ -10,7 +10,6 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/work_polygon.h"
-#include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/connection_check_code.h"
@@ -45,17 +44,6 @@ bool FileHolds(int fileNumber, std::int32_t record, int length) {
            rt::LOF(fileNumber) >= static_cast<long long>(record) * length;
 }
 
-// The area of `count` bars of diameter code `code`: a code above 10000
-// names a mesh library row, whose wire diameter counts to the nearest
-// millimetre (halves to the even one).
-double WholeBarArea(double count, double code) {
-    if (count == 0 || code <= 10000) return BarOrMeshArea(count, code);
-    const double row = code - 10000;
-    using Library = decltype(model::BarLibraries.MeshLibrary);
-    if (row != std::floor(row) || row > 1000 || !Library::InRange(static_cast<int>(row))) return 0;
-    return BarArea(count, std::nearbyint(model::BarLibraries.MeshLibrary[static_cast<int>(row)].MeshDiameter1));
-}
-
 // The existing bars of the member fall short of its designed bars: by area
 // or by the moment capacity of the existing section.
 std::int32_t ExistingBarsShort(std::int32_t i, const S& designed, const MemberCheckValues& v) {
@@ -66,9 +54,10 @@ std::int32_t ExistingBarsShort(std::int32_t i, const S& designed, const MemberCh
     const S& existing = model::WorkBuffers.Rebar[1];
     const double count1 = existing.Get(S::MainBarCount), dia1 = existing.Get(S::MainBarDiameter);
     if (count1 > 0 && dia1 > 0 && v.CheckExistingArea * v.ExistingBarsOption == 1) {
-        const double E = WholeBarArea(count1, dia1) + WholeBarArea(existing.Get(S::WebBarCount), existing.Get(S::WebBarCode));
-        const double D = WholeBarArea(designed.Get(S::MainBarCount), designed.Get(S::MainBarDiameter)) +
-                         WholeBarArea(designed.Get(S::WebBarCount), designed.Get(S::WebBarCode));
+        // A mesh row's wire counts to the nearest millimetre here.
+        const double E = BarOrMeshArea(count1, dia1, true) + BarOrMeshArea(existing.Get(S::WebBarCount), existing.Get(S::WebBarCode), true);
+        const double D = BarOrMeshArea(designed.Get(S::MainBarCount), designed.Get(S::MainBarDiameter), true) +
+                         BarOrMeshArea(designed.Get(S::WebBarCount), designed.Get(S::WebBarCode), true);
         if (0.99 * D > E) e = 1;
     }
     if (v.CheckExistingCapacity * v.ExistingBarsOption == 1) {
