@@ -7,6 +7,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
+#include "model/project/working_folder.h"
 #include "model/results/building_word.h"
 #include "model/results/ductility.h"
 #include "model/results/existing_rebar_file.h"
@@ -36,6 +37,8 @@ int32_t WholeRecords(int number, int recordLength) {
 }  // namespace
 
 std::string ResultPath(const std::string& basePath, const char* extension) { return basePath + extension; }
+
+bool ProjectFileExists(const char* extension) { return rt::FileExists(ResultPath(Paths.ProjectBasePath, extension)); }
 
 void ReadFeaBackupMarker(const std::string& basePath) {
     ResultFiles.FeaResultsFlag = 0;

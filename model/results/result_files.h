@@ -126,6 +126,8 @@ extern ResultFileState ResultFiles;
 
 // Full path of a file of the set: base path + extension.
 std::string ResultPath(const std::string& basePath, const char* extension);
+// Whether the open project's file of that extension exists.
+bool ProjectFileExists(const char* extension);
 
 // The steps, in opening order.
 void ReadFeaBackupMarker(const std::string& basePath);                     // ".3dBackup"

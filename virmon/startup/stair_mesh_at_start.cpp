@@ -1,8 +1,6 @@
 #include "virmon/startup/stair_mesh_at_start.h"
 
-#include "model/project/working_folder.h"
 #include "model/results/result_files.h"
-#include "platform/rt/filesys.h"
 #include "virmon/design/slab_groups.h"
 #include "virmon/fea/fea_services.h"
 
@@ -11,7 +9,7 @@ namespace virmon {
 void ReadStairMeshAtStart() {
     using model::ResultFiles;
     if (ResultFiles.FeaResultsFlag != 0) return;
-    if (!rt::FileExists(model::ResultPath(model::Paths.ProjectBasePath, ".Stair"))) return;
+    if (!model::ProjectFileExists(".Stair")) return;
     ReadStairMesh();
     TakeStairMeshGroups();
 }

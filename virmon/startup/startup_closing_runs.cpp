@@ -42,8 +42,6 @@ namespace virmon {
 
 namespace {
 
-bool ProjectFileExists(const char* extension) { return rt::FileExists(ResultPath(Paths.ProjectBasePath, extension)); }
-
 void RecheckInsufficientMembers() {
     ReadInsufficientMemberMark(Paths.ProjectBasePath, Startup.StartMode == 0 ? 0 : 1);
     if (SaveState.DuctilityRecheckFlag > 0) common::DuctilityCheck(0);

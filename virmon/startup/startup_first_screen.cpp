@@ -47,8 +47,6 @@ namespace virmon {
 
 namespace {
 
-bool ProjectFileExists(const char* extension) { return rt::FileExists(ResultPath(Paths.ProjectBasePath, extension)); }
-
 void DrawFirstPlan(StartContext& c) {
     PlanView.FoundationViewByte = 0;
     if (c.FoundationStartFlag != 0) {
