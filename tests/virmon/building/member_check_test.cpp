@@ -888,6 +888,109 @@ TEST_F(MemberCheckDemoTest, AContinuousFoundationSpanByDemandLengthDepthAndSoil)
     rt::Put(model::FoundationFileNo, j, original);
 }
 
+// The soil stress of a continuous foundation span from the settlement and
+// rotation records of its two end joints: the lever is the width over 200
+// (over 100 for an edge foundation), the rotation record is the one of the
+// span's direction, a missing start joint takes the end joint for both ends.
+// Joint A (settlement: dead 30 (as -30), live 10, case 8 2, case 9 8,
+// case 10 12, case 13 25; rotation about X: dead 10, live 5, case 9 20,
+// case 13 10; rotation about Y: dead 60), joint B (settlement: dead 20,
+// live 5); subgrade modulus 2, increases 0.5 (earthquake), 0.3 (wind).
+//   lever 0.4, along X: p = (30+10+2 + 4+2+0)·2 = 96; earthquake group:
+//     case 9 8+8 = 16 against case 10 12; wind: case 13 25+4 = 29 >= 16, so
+//     (96 + 29·2)/1.3 = 118.4615. B: 25·2 = 50, 50/1.3: not larger.
+//   lever 0.8 (edge): p = (42 + 8+4)·2 = 108; case 9 8+16 = 24; case 13
+//     25+8 = 33, (108 + 66)/1.3 = 133.846.
+//   along Y (rotation about Y): p = (42 + 24)·2 = 132; case 9 8, case 10 12;
+//     case 13 25, (132 + 50)/1.3 = 140.
+//   case 13 of 5 (lever 0.4): wind 5+4 = 9 < 16, so the earthquake share:
+//     (96 + 32)/1.5 = 85.33, below p: 96.
+//   no start joint: B at both ends, 50.
+TEST_F(MemberCheckDemoTest, TheSpanSoilStressTakesItsLeverDirectionAndEndJoints) {
+    Open();
+    using FR = model::FoundationRecord;
+    using TD = model::FoundationDesignRecord;
+    using SR = model::SoilRecord;
+    if (!rt::Files.IsOpen(model::SoilFileNo)) GTEST_SKIP() << "no soil file";
+    std::vector<std::int32_t> spansOf(static_cast<std::size_t>(Model.ContinuousFootingTable.UBound()) + 1, 0);
+    FR f;
+    for (std::int32_t j = 1; j <= model::ResultFiles.FoundationRecordCount; ++j) {
+        rt::Get(model::FoundationFileNo, j, f);
+        const std::int32_t r = f.Get(FR::FoundationNumber);
+        if (f.Get(FR::FoundationKind) == model::ContinuousFootingKind && r >= 1 && r < static_cast<std::int32_t>(spansOf.size()))
+            ++spansOf[static_cast<std::size_t>(r)];
+        // No other foundation raises the building's largest stress.
+        TD d;
+        rt::Get(model::FoundationDesignFileNo, j, d);
+        for (int k = 1; k <= 5; ++k) d.Set(TD::Concrete(k), 0.0f);
+        d.Set(TD::FootingSoilStressX, 0.0f), d.Set(TD::FootingSoilStressY, 0.0f);
+        rt::Put(model::FoundationDesignFileNo, j, d);
+    }
+    std::int32_t j = 0, r = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.FoundationRecordCount && j == 0; ++k) {
+        rt::Get(model::FoundationFileNo, k, f);
+        const std::int32_t row = f.Get(FR::FoundationNumber);
+        if (f.Get(FR::FoundationKind) == model::ContinuousFootingKind && row >= 1 &&
+            row < static_cast<std::int32_t>(spansOf.size()) && spansOf[static_cast<std::size_t>(row)] == 1)
+            j = k, r = row;
+    }
+    if (j == 0) GTEST_SKIP() << "the demo has no continuous foundation of one span";
+    // The soil file holds only the two joints' records.
+    const long long soilCount = rt::LOF(model::SoilFileNo) / static_cast<long long>(SR::Size);
+    ASSERT_GE(soilCount, 5);
+    const std::int16_t A = 9001, B = 9002;
+    const auto put = [](long long at, std::int16_t joint, std::int16_t direction,
+                        std::initializer_list<std::pair<int, float>> values) {
+        SR s;
+        s.Set(SR::Joint, joint), s.Set(SR::Direction, direction);
+        for (const auto& [k, value] : values) s.Set(SR::Values, k, value);
+        rt::Put(model::SoilFileNo, at, s);
+    };
+    for (long long k = 1; k <= soilCount; ++k) put(k, 0, 0, {});
+    put(1, A, 1, {{1, 10}, {2, 5}, {9, 20}, {13, 10}});
+    put(2, A, 2, {{1, 60}});
+    put(3, A, 3, {{1, -30}, {2, 10}, {8, 2}, {9, 8}, {10, 12}, {13, 25}});
+    put(4, B, 3, {{1, 20}, {2, 5}});
+    f.Set(FR::X1, 0.0f), f.Set(FR::Y1, 0.0f), f.Set(FR::Y2, 0.0f);
+    f.Set(FR::StartOffset2, 0.5f), f.Set(FR::EndOffset1, 0.5f);
+    model::ContinuousFootingEntry& e = Model.ContinuousFootingTable[r];
+    e.V4 = 80;
+    MemberCheckValues v = MemberCheckValuesOfProject();
+    v.Soil.SoilStressFactor = 2;
+    v.Soil.SeismicStressIncrease = 0.5;
+    v.Soil.WindStressIncrease = 0.3;
+    v.Soil.UseLoadCombinationTable = 0;
+    v.Soil.AnalysisCaseMode = 0;
+    struct Case {
+        std::int16_t edge, start;
+        bool alongY;
+        float case13;
+        double pmax;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, A, false, 25, 118.4615, "lever 0.4 along X: the wind share governs"},
+        {1, A, false, 25, 133.8462, "an edge foundation: lever 0.8"},
+        {0, A, true, 25, 140.0, "along Y: the rotation about Y"},
+        {0, A, false, 5, 96.0, "the earthquake share, below the plain stress"},
+        {0, 0, false, 25, 50.0, "no start joint: the end joint at both ends"},
+    };
+    for (const Case& c : cases) {
+        e.V1 = c.edge;
+        f.Set(FR::StartJoint, c.start), f.Set(FR::EndJoint, B);
+        f.Set(FR::X2, c.alongY ? 0.0f : 5.0f), f.Set(FR::Y2, c.alongY ? 5.0f : 0.0f);
+        rt::Put(model::FoundationFileNo, j, f);
+        put(3, A, 3, {{1, -30}, {2, 10}, {8, 2}, {9, 8}, {10, 12}, {13, c.case13}});
+        for (const double allowable : {c.pmax - 0.01, c.pmax + 0.01}) {
+            v.Soil.AllowableSoilStress = allowable;
+            ClearInsufficientList();
+            CheckFoundationSections(v);
+            EXPECT_NEAR(BuildingChecks.MaxSoilStress, c.pmax, 1e-3) << c.why;
+            EXPECT_EQ(FlagsOf(1000 + r), allowable < c.pmax ? 16 : -1) << c.why << " against " << allowable;
+        }
+    }
+}
+
 TEST_F(MemberCheckDemoTest, PilesKeepTheirStoredLeastLoad) {
     Open({"--geotechnical"});
     if (model::ResultFiles.PileRecordCount < 1) GTEST_SKIP() << "no piles";
