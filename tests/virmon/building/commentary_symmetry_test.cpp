@@ -26,7 +26,9 @@
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
+#include "virmon/building/building_services.h"
 #include "virmon/building/commentary.h"
+#include "virmon/foundation/soil_totals.h"
 #include "virmon/building/symmetry_check.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/project_values.h"
@@ -620,6 +622,61 @@ TEST_F(DemoBuildingChecks, TheVerdictsOfTheCommentaryOnMeasuresSetByHand) {
     EXPECT_EQ(starts(v, "Structure static analysis;"), 1);
     EXPECT_EQ(starts(v, "If [P]=0 then [D]=0."), 1);
     EXPECT_EQ(starts(v, "Give the same importance"), 1);
+}
+
+// The foundation verdict against the demo's own effective soil stress σ
+// (its footings' load over their area): an allowable stress below σ gives
+// "very much"; at 1.01σ with the largest footing stress at 1.5σ (below 2σ,
+// above the allowable one) "increase the rigidity"; at 2.5σ "enough". With
+// no foundation area the building's base area (50 m²) stands in, and the
+// band that asked for more rigidity is "enough".
+TEST_F(DemoBuildingChecks, TheFoundationVerdictOfTheCommentary) {
+    Open({}, 1);
+    model::Options.ForceUnitFactor = 1;
+    const auto verdicts = [](const CommentaryMeasures& c) {
+        ReportLineList out;
+        WriteBuildingCommentary(out, c);
+        std::vector<std::string> v;
+        for (const auto& l : out.lines)
+            for (const char* t : {"  Structure loads are very much for the foundation system.",
+                                  "Increase the foundation rigidity or foundation area.", "The effective soil stress is enough."})
+                if (l.first == t) v.push_back(t);
+        return v;
+    };
+    float stress = 0, load = 0, area = 0, weight = 0, px = 0, py = 0;
+    FoundationTotals(stress, load, area, weight, px, py);
+    ASSERT_GT(area, 0) << "the demo has footings";
+    ASSERT_GT(stress, 0);
+    const double s = stress;
+    CommentaryMeasures c;
+    c.baseArea = 50;
+    struct Case {
+        double allowable, largest;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {0.5 * s, 0, "  Structure loads are very much for the foundation system."},
+        {1.01 * s, 1.5 * s, "Increase the foundation rigidity or foundation area."},
+        {1.01 * s, 2.5 * s, "The effective soil stress is enough."},
+        {1.01 * s, 1.0 * s, "The effective soil stress is enough."},
+    };
+    for (const Case& k : cases) {
+        model::Model.SoilStress = k.allowable;
+        BuildingChecks.MaxSoilStress = k.largest;
+        EXPECT_EQ(verdicts(c), std::vector<std::string>{k.verdict}) << k.allowable / s << " " << k.largest / s;
+    }
+    // No foundation in the tables: σ = load / 50 m².
+    model::Model.ContinuousFootingTable[1] = model::ContinuousFootingEntry{};
+    model::Model.SingleFootingTable[1] = model::SingleFootingEntry{};
+    model::Model.SlabFoundationTable[1] = model::SlabFoundationEntry{};
+    FoundationTotals(stress, load, area, weight, px, py);
+    ASSERT_EQ(area, 0);
+    const double fromBase = load / 50.0;
+    model::Model.SoilStress = 1.01 * fromBase;
+    BuildingChecks.MaxSoilStress = 1.5 * fromBase;
+    EXPECT_EQ(verdicts(c), std::vector<std::string>{"The effective soil stress is enough."});
+    model::Model.SoilStress = 0.5 * fromBase;
+    EXPECT_EQ(verdicts(c), std::vector<std::string>{"  Structure loads are very much for the foundation system."});
 }
 
 }  // namespace
