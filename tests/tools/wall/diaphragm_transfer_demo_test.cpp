@@ -21,6 +21,8 @@
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_sheet_state.h"
+#include "virmon/capacity/capacity_inputs.h"
+#include "virmon/design/slab_design.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/wall/diaphragm_transfer_check.h"
 #include "virmon/wall/diaphragm_transfer_faces.h"
@@ -603,6 +605,47 @@ TEST_F(DiaphragmTransferDemoTest, AFillingSlabOrAPanelOfKindSixEndTheCheck) {
         EXPECT_EQ(r.Get(VR::CheckFlags), 8);
     }
     common::Language.EnglishFlag = 0;
+}
+
+// The run hands the project's behaviour factors to the capacity reports,
+// in place of whatever the last capacity run left there (1 here): after the
+// L wall's check they read Rx = 8 and Ry = 7, the project's.
+TEST_F(DiaphragmTransferDemoTest, TheRunHandsTheBehaviourFactorsToTheCapacityReports) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    SetShears(LWall(), 400, 300);
+    CapacityRun.In.BehaviourFactorX = CapacityRun.In.BehaviourFactorY = 1;
+    Model.BehaviourFactorX = 8;
+    Model.BehaviourFactorY = 7;
+    ReportLineList lines;
+    RunDiaphragmTransferCheck(0, 0, LWall(), &lines, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(CapacityRun.In.BehaviourFactorX, 8);
+    EXPECT_DOUBLE_EQ(CapacityRun.In.BehaviourFactorY, 7);
+    CapacityRun = CapacityRunState{};
+}
+
+// The slab bars' design strength: the project's slab steel, or the beam and
+// column steel when no slab steel is given (class 0 has no strength).
+// Class 3 at 4200 and class 1 at 2200 kgf/cm², gamma s 1.15:
+// slab class 0 with beam class 3 gives 4200 / 1.15 = 3652.17,
+// slab class 1 gives 2200 / 1.15 = 1913.04.
+TEST_F(DiaphragmTransferDemoTest, SlabBarsWithoutASlabSteelTakeTheBeamSteel) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::MaterialState& s = common::Materials;
+    s.DesignMethod = 1;
+    s.SteelClassStrength[1] = 2200;
+    s.SteelClassStrength[3] = 4200;
+    s.SteelMaterialFactor = 1.15f;
+    s.BeamColumnSteelClass = 3;
+    TransferWall w;
+    w.Kind = 0;
+    w.Member = LWall();
+    for (const auto& [slab, fyd] : {std::pair{0, 3652.17f}, std::pair{1, 1913.04f}}) {
+        SCOPED_TRACE(slab);
+        SlabDesign.Options.SlabSteelClass = slab;
+        TransferForces t;
+        TransferMaterials(w, t);
+        EXPECT_NEAR(t.fyd, fyd, 0.01f);
+    }
 }
 
 }  // namespace
