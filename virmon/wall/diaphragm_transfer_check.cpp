@@ -185,7 +185,7 @@ void ReportHead(ReportLines& list, const TransferWall& w, const TransferForces& 
         who = common::ElementLetter("P") + common::ElementName(m.BeamTable[w.Member].Number, m.BeamDivisor) +
               LangText(" panel-diyafram deprem kesme yukleri:", " panel-diaphragm seismic shear force:");
     list.AddItem(who);
-    list.AddPicture(DetailPicture("Picture1", 26), 10, true);
+    list.AddPictureRows(DetailPicture("Picture1", 26), 10, 31);
     if (planWidthPx < 1300)
         for (int k = 0; k < 15; ++k) list.AddItem("");
     list.AddItem("Vxr=\xE4" "fctd\xD7" "d\xD7L\xD7" "Cos\xDF + \xE4" "fyd\xD7" "Asb\xD7Sin\xDF + \xE4" "fyd\xD7" "Asa\xD7" "Cos\xDF");
@@ -270,8 +270,9 @@ void ReportTail(ReportLines& list, const TransferWall& w, const TransferForces& 
     }
     list.AddItem("");
     if (pic != nullptr && pic->p != nullptr) {
-        // The title in colour 4 with the picture of the faces beside it, one line.
-        list.AddTitledPicture(LangText("Kesme yuzeyi alani", "Shear face area"), pic->p->Image(), 5, true, 4);
+        // The title in colour 4 with the picture of the faces beside it, one
+        // line; the 41 empty lines below are the picture's room.
+        list.AddTitledPicture(LangText("Kesme yuzeyi alani", "Shear face area"), pic->p->Image(), 5, false, 4);
     } else {
         list.AddItem(LangText("Kesme yuzeyi alani", "Shear face area"), 4);
     }

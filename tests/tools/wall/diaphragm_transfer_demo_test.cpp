@@ -121,6 +121,38 @@ TEST_F(DiaphragmTransferDemoTest, TheReportOnTheMainWindowDrawsOnEightHundredPix
     EXPECT_EQ(window->SCRimg.Surface().Image().height(), 800);
 }
 
+// On the main window's list the head's sketch is given 31 lines of height,
+// whatever the sketch's size: member line 0, the sketch's line 1, its 31
+// lines 2..32, then (on a plan narrower than 1300 pixels) 15 empty lines,
+// so the first formula line is line 33 or 48. The faces' picture stands
+// beside its title with no filler lines of its own: the title is the 42nd
+// line from the end, the 41 empty lines below it the picture's room.
+TEST_F(DiaphragmTransferDemoTest, TheMainWindowsListKeepsTheSketchsLinesAndThePicturesRoom) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    SetShears(LWall(), 400, 300);
+    MainState.CurrentMemberNumber = LWall();
+    ReportDiaphragmTransferCheck(0);
+    const common::ZovList& list = window->ZovList1;
+    const std::int32_t n = list.ListCount();
+    ASSERT_GT(n, 50);
+    EXPECT_EQ(list.LineAt(1).Text, "");
+    EXPECT_GT(list.LineAt(1).Left, 0);
+    for (std::int32_t k = 2; k <= 32; ++k) {
+        EXPECT_EQ(list.LineAt(k).Text, "") << k;
+        EXPECT_LT(list.LineAt(k).Left, 0) << k;
+    }
+    const std::int32_t first = MainState.PlanWidth < 1300 ? 48 : 33;
+    EXPECT_EQ(list.LineAt(first - 1).Text, "");
+    EXPECT_EQ(list.LineAt(first).Text.rfind("Vxr=", 0), 0u) << list.LineAt(first).Text;
+    EXPECT_EQ(list.LineAt(n - 42).Text, "Shear face area");
+    EXPECT_EQ(list.LineAt(n - 42).Fcolor, 4);
+    EXPECT_GT(list.LineAt(n - 42).Left, 0);
+    EXPECT_EQ(list.LineAt(n - 43).Text, "");
+    EXPECT_NE(list.LineAt(n - 44).Text, "");
+    common::Language.EnglishFlag = 0;
+}
+
 // The same report in Turkish.
 TEST_F(DiaphragmTransferDemoTest, TheLWallsReportInTurkish) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
