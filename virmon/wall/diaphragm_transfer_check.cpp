@@ -322,12 +322,14 @@ void WriteOutcome(const TransferWall& w, const TransferForces& t) {
     rt::Put(x.file, x.record, x.r);
 }
 
-void ClearTransferBit(const TransferWall& w) {
+// Clears the wall's transfer bit; with `clearMark` the member's check mark
+// goes too once no flag is left.
+void ClearTransferBit(const TransferWall& w, bool clearMark) {
     WallRebar x = ReadWallRebar(w);
     if (x.record < 1) return;
     const std::int32_t flags = x.r.Get(VR::CheckFlags) & ~TransferBit;
     x.r.Set(VR::CheckFlags, static_cast<std::int16_t>(flags));
-    if (flags == 0) ClearCheckMark(w);
+    if (clearMark && flags == 0) ClearCheckMark(w);
     rt::Put(x.file, x.record, x.r);
 }
 
@@ -362,7 +364,9 @@ bool SetUpWall(TransferWall& w) {
         w.SlabAreaCode = b.Get(B::DiaphragmRowA);
         const model::BeamEntry& e = m.BeamTable[w.Member];
         if (e.MaterialNumber <= 10 && m.MaterialTable[e.MaterialNumber].V5 == 6) {
-            ClearTransferBit(w);
+            // A panel of this material is never checked: only its transfer
+            // bit goes, its check mark stays.
+            ClearTransferBit(w, false);
             return false;
         }
         BuildPanelPlanOutline(w.Member);
@@ -451,7 +455,7 @@ void RunDiaphragmTransferCheck(std::int32_t memberKind, std::int32_t silent, std
                                     "Since there is no shearwall-plate connection, shearwall-plate transfer control will not be performed."));
             lines->Finish();
         }
-        ClearTransferBit(w);
+        ClearTransferBit(w, true);
         Drawing = TransferPicture{};
         return;
     }

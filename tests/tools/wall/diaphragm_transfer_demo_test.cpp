@@ -680,5 +680,35 @@ TEST_F(DiaphragmTransferDemoTest, SlabBarsWithoutASlabSteelTakeTheBeamSteel) {
     }
 }
 
+// A panel of material kind 6 only has its transfer bit cleared: with no
+// other flag left (128 -> 0) its check mark in the beam table stays (5).
+TEST_F(DiaphragmTransferDemoTest, APanelOfKindSixKeepsItsCheckMark) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t beam = 0, record = 0;
+    const long long walls = rt::LOF(PanelFileNo) / VerticalMemberRecordLength;
+    for (std::int32_t n = 1; n <= walls && beam == 0; ++n) {
+        VM r;
+        rt::Get(PanelFileNo, n, r);
+        const std::int32_t b = r.Get(VM::PanelLink);
+        if (b >= 1) beam = b, record = n;
+    }
+    ASSERT_GT(beam, 0);
+    Model.BeamTable[beam].MaterialNumber = 1;
+    Model.MaterialTable[1].V5 = 6;
+    for (const std::int32_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        VR r;
+        rt::Get(PanelRebarFileNo, record, r);
+        r.Set(VR::CheckFlags, std::int16_t{128});
+        rt::Put(PanelRebarFileNo, record, r);
+        BeamStateFlagsOf(beam) = 5;
+        ReportLineList lines;
+        RunDiaphragmTransferCheck(1, mode, beam, mode == 0 ? &lines : nullptr, nullptr, nullptr);
+        rt::Get(PanelRebarFileNo, record, r);
+        EXPECT_EQ(r.Get(VR::CheckFlags), 0);
+        EXPECT_EQ(BeamStateFlagsOf(beam), 5);
+    }
+}
+
 }  // namespace
 }  // namespace virmon::test
