@@ -33,6 +33,13 @@ void ZovListLines::AddPicture(const QImage& picture, int left, bool ownRows) {
     list_.AddItem("", 0, picture, left, ownRows ? 1 : 0);
 }
 
+void ReportLineList::AddPictureRows(const QImage& picture, int left, int) { AddPicture(picture, left, false); }
+
+void ZovListLines::AddPictureRows(const QImage& picture, int left, int rows) {
+    list_.AddItem("", 0, picture, left, 0);
+    for (int k = 0; k < rows; ++k) list_.AddItem("");
+}
+
 void ZovListLines::AddItem(std::string_view text, int colour) {
     list_.AddItem(text, static_cast<std::uint8_t>(colour));
 }

@@ -34,6 +34,9 @@ public:
     virtual void AddPicture(const QImage& picture, int left = 10, bool ownRows = true) = 0;
     // A line of text (in colour code `colour`) with a picture beside it, as AddPicture places it.
     virtual void AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows, int colour = 0) = 0;
+    // A picture line (text "", colour 0) given `rows` lines of height: the
+    // list keeps that many lines free below it, whatever the picture's size.
+    virtual void AddPictureRows(const QImage& picture, int left, int rows) = 0;
 };
 
 // Lines kept in memory.
@@ -49,6 +52,7 @@ public:
     // A picture line is an empty line here; its size is kept in `pictures`.
     void AddPicture(const QImage& picture, int left = 10, bool ownRows = true) override;
     void AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows, int colour = 0) override;
+    void AddPictureRows(const QImage& picture, int left, int rows) override;
     // The lines joined with CR LF, the colour as "[c] " before a coloured line.
     std::string Text() const;
     std::vector<std::pair<std::string, int>> lines;
@@ -68,6 +72,7 @@ public:
     void Finish() override;
     void AddPicture(const QImage& picture, int left = 10, bool ownRows = true) override;
     void AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows, int colour = 0) override;
+    void AddPictureRows(const QImage& picture, int left, int rows) override;
 
 private:
     common::ZovList& list_;

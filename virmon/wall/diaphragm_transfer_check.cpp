@@ -185,7 +185,7 @@ void ReportHead(ReportLines& list, const TransferWall& w, const TransferForces& 
         who = common::ElementLetter("P") + common::ElementName(m.BeamTable[w.Member].Number, m.BeamDivisor) +
               LangText(" panel-diyafram deprem kesme yukleri:", " panel-diaphragm seismic shear force:");
     list.AddItem(who);
-    list.AddPicture(DetailPicture("Picture1", 26), 10, true);
+    list.AddPictureRows(DetailPicture("Picture1", 26), 10, 31);
     if (planWidthPx < 1300)
         for (int k = 0; k < 15; ++k) list.AddItem("");
     list.AddItem("Vxr=\xE4" "fctd\xD7" "d\xD7L\xD7" "Cos\xDF + \xE4" "fyd\xD7" "Asb\xD7Sin\xDF + \xE4" "fyd\xD7" "Asa\xD7" "Cos\xDF");
@@ -270,8 +270,9 @@ void ReportTail(ReportLines& list, const TransferWall& w, const TransferForces& 
     }
     list.AddItem("");
     if (pic != nullptr && pic->p != nullptr) {
-        // The title in colour 4 with the picture of the faces beside it, one line.
-        list.AddTitledPicture(LangText("Kesme yuzeyi alani", "Shear face area"), pic->p->Image(), 5, true, 4);
+        // The title in colour 4 with the picture of the faces beside it, one
+        // line; the 41 empty lines below are the picture's room.
+        list.AddTitledPicture(LangText("Kesme yuzeyi alani", "Shear face area"), pic->p->Image(), 5, false, 4);
     } else {
         list.AddItem(LangText("Kesme yuzeyi alani", "Shear face area"), 4);
     }
@@ -321,12 +322,14 @@ void WriteOutcome(const TransferWall& w, const TransferForces& t) {
     rt::Put(x.file, x.record, x.r);
 }
 
-void ClearTransferBit(const TransferWall& w) {
+// Clears the wall's transfer bit; with `clearMark` the member's check mark
+// goes too once no flag is left.
+void ClearTransferBit(const TransferWall& w, bool clearMark) {
     WallRebar x = ReadWallRebar(w);
     if (x.record < 1) return;
     const std::int32_t flags = x.r.Get(VR::CheckFlags) & ~TransferBit;
     x.r.Set(VR::CheckFlags, static_cast<std::int16_t>(flags));
-    if (flags == 0) ClearCheckMark(w);
+    if (clearMark && flags == 0) ClearCheckMark(w);
     rt::Put(x.file, x.record, x.r);
 }
 
@@ -361,7 +364,9 @@ bool SetUpWall(TransferWall& w) {
         w.SlabAreaCode = b.Get(B::DiaphragmRowA);
         const model::BeamEntry& e = m.BeamTable[w.Member];
         if (e.MaterialNumber <= 10 && m.MaterialTable[e.MaterialNumber].V5 == 6) {
-            ClearTransferBit(w);
+            // A panel of this material is never checked: only its transfer
+            // bit goes, its check mark stays.
+            ClearTransferBit(w, false);
             return false;
         }
         BuildPanelPlanOutline(w.Member);
@@ -450,7 +455,7 @@ void RunDiaphragmTransferCheck(std::int32_t memberKind, std::int32_t silent, std
                                     "Since there is no shearwall-plate connection, shearwall-plate transfer control will not be performed."));
             lines->Finish();
         }
-        ClearTransferBit(w);
+        ClearTransferBit(w, true);
         Drawing = TransferPicture{};
         return;
     }

@@ -12,6 +12,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/capacity/capacity_inputs.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/view3d/point_segment.h"
@@ -213,6 +214,10 @@ void TransferMaterials(const TransferWall& w, TransferForces& t) {
     t.fctd = static_cast<float>(1.106 * std::sqrt(common::ConcreteStrength(common::Materials.CurrentConcreteClass)) /
                                 (gc != 0 ? gc : 1.0f));
     t.fyd = SlabFyd();
+    // The capacity reports read the behaviour factors of the run last made:
+    // after a transfer check they are the project's own.
+    CapacityRun.In.BehaviourFactorX = m.BehaviourFactorX;
+    CapacityRun.In.BehaviourFactorY = m.BehaviourFactorY;
 }
 
 void TransferDemand(const TransferWall& w, TransferForces& t) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/helpers/lang_text.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
@@ -117,7 +118,8 @@ TEST_F(FoundationResultEntryTest, ARecordOutsideTheFileDrawsNothing) {
 // continuous footing, 900 - 100 = 800 for a single footing and 900 - 160 =
 // 740 for a tie beam, its height the rest of the screen (1080 - top), its
 // width the screen's; the punching window stays open beside a single
-// footing only. A screen 860 high gets the sheet alone.
+// footing only; the window holds the editor of the kind. A screen 860 high
+// gets the sheet alone.
 TEST_F(FoundationResultEntryTest, TheToolWindowAlongTheBottomPerKindAndThePunchingWindow) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -128,12 +130,14 @@ TEST_F(FoundationResultEntryTest, TheToolWindowAlongTheBottomPerKindAndThePunchi
         std::int32_t record, kind;
         double top;
         bool punchingStays;
+        const char* editor;  // the caption of the kind's editor
     };
     const Case cases[] = {
-        {"a continuous footing", 1, 7, 690, false},
-        {"a single footing", 2, 8, 800, true},
-        {"a tie beam", t[0], 9, 740, false},
+        {"a continuous footing", 1, 7, 690, false, " MODIFY COUNTINUOUS FOOTING REBAR"},
+        {"a single footing", 2, 8, 800, true, " MODIFY SINGLE FOOTING REBAR"},
+        {"a tie beam", t[0], 9, 740, false, " MODIFY TIE BEAM REINFORCEMENT"},
     };
+    common::Language.EnglishFlag = 1;
     const double ty = gui::TwipsPerPixelY(), tx = gui::TwipsPerPixelX();
     for (const Case& c : cases) {
         MainState.ScreenWidthPx = 1920, MainState.ScreenHeightPx = 1080, MainState.PlanHeight = 900;
@@ -152,7 +156,9 @@ TEST_F(FoundationResultEntryTest, TheToolWindowAlongTheBottomPerKindAndThePunchi
         EXPECT_NEAR(w.Width(), 1920 * tx, 1e-6) << c.name;
         EXPECT_NEAR(w.Left(), 0, 1e-6) << c.name;
         EXPECT_EQ(ToolWindows.Tool6 != 0, c.punchingStays) << c.name;
+        EXPECT_NE(w.Caption().find(c.editor), std::string::npos) << c.name << ": " << w.Caption();
     }
+    common::Language.EnglishFlag = 0;
     MainState.ScreenHeightPx = 860;
     MainState.Tool2Shown = 0;
     ToolWindows.Tool6 = 1;

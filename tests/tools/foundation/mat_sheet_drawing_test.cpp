@@ -26,6 +26,9 @@
 #include "virmon/foundation/foundation_result_entry.h"
 #include "virmon/foundation/mat_sheet_drawing.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "platform/gui/application.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/rebar_options/edit_window.h"
 
 namespace virmon::test {
 namespace {
@@ -90,6 +93,32 @@ TEST_F(MatSheetTest, TheResultEntryDrawsTheSheetOfAMat) {
     EXPECT_EQ(record, 2);
     EXPECT_TRUE(Has(rec.Texts(), "R2  MAT FOUNDATION DESIGN RESULTS"));
     EXPECT_TRUE(Has(rec.Texts(), "D   = 40 cm"));
+}
+
+// A mat's tool window: its top 328 pixels above the screen's bottom whatever
+// the plan's height (1080 - 328 = 752 on a 1920 x 1080 screen, 328 high and
+// the screen's width), the punching window unloaded, the mat editor in it.
+TEST_F(MatSheetTest, TheResultEntryDocksTheMatEditorAlongTheBottom) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    MainState.ScreenWidthPx = 1920, MainState.ScreenHeightPx = 1080, MainState.PlanHeight = 900;
+    MainState.CurrentMemberKind = 10;
+    MainState.Tool2Shown = 0;
+    ToolWindows.Tool6 = 1;
+    std::int32_t record = 2;
+    ShowFoundationResultPanel(record);
+    EXPECT_EQ(MainState.CurrentMemberKind, 10);
+    EXPECT_EQ(MainState.Tool2Shown, 1.0);
+    const double ty = gui::TwipsPerPixelY(), tx = gui::TwipsPerPixelX();
+    const RebarEditWindow& w = EditWindow();
+    EXPECT_NEAR(w.Top(), 752 * ty, 1e-6);
+    EXPECT_NEAR(w.Height(), 328 * ty, 1e-6);
+    EXPECT_NEAR(w.Width(), 1920 * tx, 1e-6);
+    EXPECT_NEAR(w.Left(), 0, 1e-6);
+    EXPECT_EQ(ToolWindows.Tool6, 0);
+    EXPECT_NE(w.Caption().find(" MODIFY SLAB REBAR"), std::string::npos) << w.Caption();
+    common::Language.EnglishFlag = 0;
 }
 
 // The section check: a stress at the strength fails, one just below passes;

@@ -21,6 +21,8 @@
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_sheet_state.h"
+#include "virmon/capacity/capacity_inputs.h"
+#include "virmon/design/slab_design.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/wall/diaphragm_transfer_check.h"
 #include "virmon/wall/diaphragm_transfer_faces.h"
@@ -117,6 +119,38 @@ TEST_F(DiaphragmTransferDemoTest, TheReportOnTheMainWindowDrawsOnEightHundredPix
     ReportDiaphragmTransferCheck(0);
     EXPECT_EQ(window->SCRimg.Surface().Image().width(), 800);
     EXPECT_EQ(window->SCRimg.Surface().Image().height(), 800);
+}
+
+// On the main window's list the head's sketch is given 31 lines of height,
+// whatever the sketch's size: member line 0, the sketch's line 1, its 31
+// lines 2..32, then (on a plan narrower than 1300 pixels) 15 empty lines,
+// so the first formula line is line 33 or 48. The faces' picture stands
+// beside its title with no filler lines of its own: the title is the 42nd
+// line from the end, the 41 empty lines below it the picture's room.
+TEST_F(DiaphragmTransferDemoTest, TheMainWindowsListKeepsTheSketchsLinesAndThePicturesRoom) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    SetShears(LWall(), 400, 300);
+    MainState.CurrentMemberNumber = LWall();
+    ReportDiaphragmTransferCheck(0);
+    const common::ZovList& list = window->ZovList1;
+    const std::int32_t n = list.ListCount();
+    ASSERT_GT(n, 50);
+    EXPECT_EQ(list.LineAt(1).Text, "");
+    EXPECT_GT(list.LineAt(1).Left, 0);
+    for (std::int32_t k = 2; k <= 32; ++k) {
+        EXPECT_EQ(list.LineAt(k).Text, "") << k;
+        EXPECT_LT(list.LineAt(k).Left, 0) << k;
+    }
+    const std::int32_t first = MainState.PlanWidth < 1300 ? 48 : 33;
+    EXPECT_EQ(list.LineAt(first - 1).Text, "");
+    EXPECT_EQ(list.LineAt(first).Text.rfind("Vxr=", 0), 0u) << list.LineAt(first).Text;
+    EXPECT_EQ(list.LineAt(n - 42).Text, "Shear face area");
+    EXPECT_EQ(list.LineAt(n - 42).Fcolor, 4);
+    EXPECT_GT(list.LineAt(n - 42).Left, 0);
+    EXPECT_EQ(list.LineAt(n - 43).Text, "");
+    EXPECT_NE(list.LineAt(n - 44).Text, "");
+    common::Language.EnglishFlag = 0;
 }
 
 // The same report in Turkish.
@@ -603,6 +637,77 @@ TEST_F(DiaphragmTransferDemoTest, AFillingSlabOrAPanelOfKindSixEndTheCheck) {
         EXPECT_EQ(r.Get(VR::CheckFlags), 8);
     }
     common::Language.EnglishFlag = 0;
+}
+
+// The run hands the project's behaviour factors to the capacity reports,
+// in place of whatever the last capacity run left there (1 here): after the
+// L wall's check they read Rx = 8 and Ry = 7, the project's.
+TEST_F(DiaphragmTransferDemoTest, TheRunHandsTheBehaviourFactorsToTheCapacityReports) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    SetShears(LWall(), 400, 300);
+    CapacityRun.In.BehaviourFactorX = CapacityRun.In.BehaviourFactorY = 1;
+    Model.BehaviourFactorX = 8;
+    Model.BehaviourFactorY = 7;
+    ReportLineList lines;
+    RunDiaphragmTransferCheck(0, 0, LWall(), &lines, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(CapacityRun.In.BehaviourFactorX, 8);
+    EXPECT_DOUBLE_EQ(CapacityRun.In.BehaviourFactorY, 7);
+    CapacityRun = CapacityRunState{};
+}
+
+// The slab bars' design strength: the project's slab steel, or the beam and
+// column steel when no slab steel is given (class 0 has no strength).
+// Class 3 at 4200 and class 1 at 2200 kgf/cm², gamma s 1.15:
+// slab class 0 with beam class 3 gives 4200 / 1.15 = 3652.17,
+// slab class 1 gives 2200 / 1.15 = 1913.04.
+TEST_F(DiaphragmTransferDemoTest, SlabBarsWithoutASlabSteelTakeTheBeamSteel) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::MaterialState& s = common::Materials;
+    s.DesignMethod = 1;
+    s.SteelClassStrength[1] = 2200;
+    s.SteelClassStrength[3] = 4200;
+    s.SteelMaterialFactor = 1.15f;
+    s.BeamColumnSteelClass = 3;
+    TransferWall w;
+    w.Kind = 0;
+    w.Member = LWall();
+    for (const auto& [slab, fyd] : {std::pair{0, 3652.17f}, std::pair{1, 1913.04f}}) {
+        SCOPED_TRACE(slab);
+        SlabDesign.Options.SlabSteelClass = slab;
+        TransferForces t;
+        TransferMaterials(w, t);
+        EXPECT_NEAR(t.fyd, fyd, 0.01f);
+    }
+}
+
+// A panel of material kind 6 only has its transfer bit cleared: with no
+// other flag left (128 -> 0) its check mark in the beam table stays (5).
+TEST_F(DiaphragmTransferDemoTest, APanelOfKindSixKeepsItsCheckMark) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t beam = 0, record = 0;
+    const long long walls = rt::LOF(PanelFileNo) / VerticalMemberRecordLength;
+    for (std::int32_t n = 1; n <= walls && beam == 0; ++n) {
+        VM r;
+        rt::Get(PanelFileNo, n, r);
+        const std::int32_t b = r.Get(VM::PanelLink);
+        if (b >= 1) beam = b, record = n;
+    }
+    ASSERT_GT(beam, 0);
+    Model.BeamTable[beam].MaterialNumber = 1;
+    Model.MaterialTable[1].V5 = 6;
+    for (const std::int32_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        VR r;
+        rt::Get(PanelRebarFileNo, record, r);
+        r.Set(VR::CheckFlags, std::int16_t{128});
+        rt::Put(PanelRebarFileNo, record, r);
+        BeamStateFlagsOf(beam) = 5;
+        ReportLineList lines;
+        RunDiaphragmTransferCheck(1, mode, beam, mode == 0 ? &lines : nullptr, nullptr, nullptr);
+        rt::Get(PanelRebarFileNo, record, r);
+        EXPECT_EQ(r.Get(VR::CheckFlags), 0);
+        EXPECT_EQ(BeamStateFlagsOf(beam), 5);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "model/results/result_files.h"
 #include "model/results/soil_file.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "virmon/foundation/foundation_check.h"
 #include "virmon/foundation/soil_plan_classes.h"
 #include "virmon/foundation/soil_totals.h"
@@ -148,6 +150,63 @@ TEST_F(HandBuiltFoundations, TheTotalsOfAContinuousAndASingleFooting) {
     const double k = 1 + std::sin(30 / 57.297);
     EXPECT_NEAR(px, k * 1.8 * 0.5 * 1.0 * 3 / 1.4, 1e-4);
     EXPECT_NEAR(py, k * 1.8 * 0.5 * 1.0 * 2 / 1.4, 1e-4);
+}
+
+// A mat on x = 20 / x = 0 (first and second axes) and y = 10 / y = 0 (third
+// and fourth), 50 cm thick with 1 t/m² more: 20 x 10 = 200 m², self-weight
+// 200 x 2.5 x 0.5 = 250 t, 200 t more, mean 450 / 200 = 2.25 t/m². With its
+// raft record the switched sides move out: the first and third axes by
+// +1 m and +0.5 m (x = 21, y = 10.5), the second and fourth by -1.5 m and
+// -2 m (x = -1.5, y = -2).
+TEST_F(HandBuiltFoundations, AMatGrowsByTheCantileversOfItsSwitchedSides) {
+    Model.ContinuousFootingTable[1].V5 = 0;
+    Model.SingleFootingTable[1].V1 = 0;
+    model::SlabFoundationEntry& e = Model.SlabFoundationTable[1];
+    e.V1 = 50, e.V2 = 1002, e.V3 = 1001, e.V4 = 2002, e.V5 = 2001, e.V7 = 100;
+    struct Case {
+        const char* name;
+        int first, second, third, fourth;  // switches
+        double area;                       // m²
+    };
+    const Case cases[] = {
+        {"no raft file", -1, -1, -1, -1, 20 * 10},
+        {"all four sides", 1, 1, 1, 1, 22.5 * 12.5},
+        {"the first side", 1, 0, 0, 0, 21 * 10},
+        {"the second side", 0, 1, 0, 0, 21.5 * 10},
+        {"the third side", 0, 0, 1, 0, 20 * 10.5},
+        {"the fourth side", 0, 0, 0, 1, 20 * 12},
+    };
+    testing_support::TempFolder dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::CloseAll();
+        model::ResultFiles.RaftRecordCount = 0;
+        if (c.first >= 0) {
+            rt::Open(model::RaftFileNo, dir.File("P.RHE"), rt::OpenMode::Random, 150);
+            using RR = model::RaftRecord;
+            RR r;
+            r.Set(RR::ExtendEdge1, static_cast<std::int16_t>(c.first));
+            r.Set(RR::ExtendEdge2, static_cast<std::int16_t>(c.second));
+            r.Set(RR::ExtendEdge3, static_cast<std::int16_t>(c.third));
+            r.Set(RR::ExtendEdge4, static_cast<std::int16_t>(c.fourth));
+            r.Set(RR::Extension1, 1.0f);
+            r.Set(RR::Extension2, 1.5f);
+            r.Set(RR::Extension3, 0.5f);
+            r.Set(RR::Extension4, 2.0f);
+            rt::Put(model::RaftFileNo, 1, r);
+            model::ResultFiles.RaftRecordCount = 1;
+        }
+        float mean = 0, load = 0, area = 0, weight = 0, px = 0, py = 0;
+        FoundationTotals(mean, load, area, weight, px, py);
+        EXPECT_NEAR(area, c.area, 1e-3);
+        // Self-weight and the area load; no member loads: the sliding weight
+        // is the total load.
+        EXPECT_NEAR(load, c.area * 2.5 * 0.5 + c.area * 1.0, 1e-3);
+        EXPECT_NEAR(weight, load, 1e-3);
+        EXPECT_NEAR(mean, 2.25, 1e-5);
+    }
+    rt::CloseAll();
+    model::ResultFiles.RaftRecordCount = 0;
 }
 
 TEST_F(HandBuiltFoundations, ShallowFootingsStillTakeTheFoundationLayerAsDeepAsEightyCentimetres) {

@@ -630,4 +630,49 @@ TEST_F(StoredPanelShearRules, TheCapTheHalfShearRuleAAndTheFrictionFactor) {
     EXPECT_TRUE(drawn);
 }
 
+// Rule A of a slender panel: Ve = min(betaV x ratio x Vd, Veamp). Only the own earthquake cases carry 10 t, so
+// Vd = 0 + 0 + 10 = 10 t and Veamp = 10 x R / 2 (the 2007 code):
+//   R = 8:  Veamp = 40 t, below betaV x ratio x 10 (ratio above 4 / 1.5): Ve = 40;
+//   R = 30: Veamp = 150 t, above betaV x ratio x 10 (ratio below 15 / 1.5):
+//           Ve = 1.5 x ratio x 10.
+TEST_F(StoredPanelShearRules, RuleAsDesignShearWorkedByHand) {
+    Store("ColumnWallShearFactorOption", "1");
+    Open({"--panel-checks", "--storeys", "6"});
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 5);
+    const int b = Panels().at(7);
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    const int dir = virmon::PanelShear.Dir;
+    EditWall(b, [dir](VM& w) {
+        const rt::LoadCaseField own = dir == 1 ? VM::ShearX : VM::ShearY, other = dir == 1 ? VM::ShearY : VM::ShearX;
+        for (int c = 1; c <= 22; ++c) {
+            w.Set(own, c, c >= 9 && c <= 12 ? 10.0f : 0.0f);
+            w.Set(other, c, 0.0f);
+        }
+    });
+    common::Materials.MemberBehaviourMode = 0;
+    struct Case {
+        const char* name;
+        float R;
+        double Veamp;  // t; Ve < 0: betaV x ratio x Vd
+        double Ve;
+    };
+    for (const Case& c : {Case{"the amplified shear", 8, 40, 40}, Case{"the ratio's shear", 30, 150, -1}}) {
+        SCOPED_TRACE(c.name);
+        common::Materials.BehaviourFactorX = common::Materials.BehaviourFactorY = c.R;
+        virmon::DrawPanelShearCapacityCheck(b, 0);
+        const virmon::PanelShearValues& v = virmon::PanelShear;
+        ASSERT_TRUE(v.RuleA) << v.HwLw;
+        EXPECT_EQ(v.BasementFlags, 0);
+        EXPECT_NEAR(v.Vd, 10, 1e-4);
+        EXPECT_NEAR(v.Veamp, c.Veamp, 1e-4);
+        ASSERT_DOUBLE_EQ(v.BetaV, 1.5);
+        ASSERT_GT(v.BetaV * v.Ratio, 4);
+        ASSERT_LT(v.BetaV * v.Ratio, 15);
+        VM wall;
+        rt::Get(model::PanelFileNo, Record(b), wall);
+        ASSERT_LE(std::fabs(virmon::PanelDesignShear(wall, b, dir)), 10 + 1e-4);
+        EXPECT_NEAR(v.Ve, c.Ve >= 0 ? c.Ve : 1.5 * v.Ratio * 10, 1e-4);
+    }
+}
+
 }  // namespace
