@@ -209,6 +209,67 @@ TEST_F(HandBuiltFoundations, AMatGrowsByTheCantileversOfItsSwitchedSides) {
     model::ResultFiles.RaftRecordCount = 0;
 }
 
+// The loads of the members on the foundation: per column axis the first
+// column in table order whose two support fields are 0, then every wall
+// whose two support fields are 0. Axis 1 has columns 1 (G 100), 2 (G 40,
+// Q 10) and 3 (G 7); axis 2 column 4 (G 5). Walls: G 30 Q 20, and a held
+// one G 1000. The live-load switch is off: Q counts whole.
+//   all free: 100 + 5 + 30 + 20 = 155
+//   column 1 held: 40 + 10 + 5 + 50 = 105 (the next column of the axis)
+//   columns 1 and 2 held below: 7 + 5 + 50 = 62
+//   every column of axis 1 held: 5 + 50 = 55 (nothing for the axis)
+TEST_F(HandBuiltFoundations, EachColumnAxisCarriesItsFirstFreeColumnAndEveryFreeWall) {
+    using VM = model::VerticalMemberRecord;
+    Model.ContinuousFootingTable[1].V5 = 0;
+    Model.SingleFootingTable[1].V1 = 0;
+    Model.NodeCount = 2;
+    Model.ColumnTotal = 4;
+    Model.ColumnTable[1].Number = 1001, Model.ColumnTable[2].Number = 2001;
+    Model.ColumnTable[3].Number = 3001, Model.ColumnTable[4].Number = 1002;
+    testing_support::TempFolder dir;
+    rt::CloseAll();
+    rt::Open(model::ColumnFileNo, dir.File("P.COL"), rt::OpenMode::Random, 900);
+    rt::Open(model::PanelFileNo, dir.File("P.SWL"), rt::OpenMode::Random, 900);
+    model::ResultFiles.PanelRecordCount = 2;
+    const auto member = [](int file, long at, float g, float q, std::int16_t storey, std::int16_t below) {
+        VM r;
+        r.Set(VM::AxialForce, 1, g), r.Set(VM::AxialForce, 2, q);
+        r.Set(VM::BottomStorey, storey), r.Set(VM::MemberBelow, below);
+        rt::Put(file, at, r);
+    };
+    struct Case {
+        const char* name;
+        std::int16_t held1, held2, held3;  // the support fields of columns 1, 2, 3
+        double members;
+    };
+    const Case cases[] = {
+        {"all free", 0, 0, 0, 155},
+        {"column 1 held", 1, 0, 0, 105},
+        {"columns 1 and 2 held", 1, 1, 0, 62},
+        {"the whole axis held", 1, 1, 1, 55},
+    };
+    float mean = 0, load = 0, area = 0, weight = 0, px = 0, py = 0;
+    member(model::ColumnFileNo, 1, 0, 0, 0, 0);
+    for (int k = 2; k <= 4; ++k) member(model::ColumnFileNo, k, 0, 0, 0, 0);
+    member(model::PanelFileNo, 1, 0, 0, 0, 0);
+    member(model::PanelFileNo, 2, 0, 0, 0, 0);
+    FoundationTotals(mean, load, area, weight, px, py);
+    const float base = load;  // the foundations' own weights only
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        member(model::ColumnFileNo, 1, 100, 0, c.held1, 0);
+        member(model::ColumnFileNo, 2, 40, 10, 0, c.held2);
+        member(model::ColumnFileNo, 3, 7, 0, c.held3, c.held3);
+        member(model::ColumnFileNo, 4, 5, 0, 0, 0);
+        member(model::PanelFileNo, 1, 30, 20, 0, 0);
+        member(model::PanelFileNo, 2, 1000, 0, 2, 0);
+        FoundationTotals(mean, load, area, weight, px, py);
+        EXPECT_NEAR(load - base, c.members, 1e-3);
+    }
+    rt::CloseAll();
+    model::ResultFiles.PanelRecordCount = 0;
+}
+
 TEST_F(HandBuiltFoundations, ShallowFootingsStillTakeTheFoundationLayerAsDeepAsEightyCentimetres) {
     Model.ContinuousFootingTable[1].V2 = 40;
     float mean = 0, load = 0, area = 0, weight = 0, px = 0, py = 0;
