@@ -264,6 +264,44 @@ TEST_F(DemoFrameDrawing, TheDrawnFrameShowsItsLinesCurvesReleasesTitleAndLabels)
     EXPECT_EQ(SheetMouse.FrameDiagramShown, 1);
 }
 
+// A span of the front line's continuous footing given dead shears that
+// change sign (the soil pushing up between its ends): with span type 0 its
+// span value is drawn in case 1, with span type 1 it is not.
+TEST_F(DemoFrameDrawing, AFoundationBeamDrawsItsSpanValueOnlyForSpanTypeZero) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 2, axis = 1;  // the front X line y = 0
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_GT(FrameWindow.Kept.Scale, 15);
+    ASSERT_FALSE(FrameDrawing.Foundations.empty());
+    const std::int32_t k = FrameDrawing.Foundations.front();
+    using FR = model::FoundationRecord;
+    FR r;
+    rt::Get(model::FoundationFileNo, k, r);
+    ASSERT_NE(r.Get(FR::MaxSpanMoment), 0.0f);
+    const double L = std::hypot(r.Get(FR::X2) - r.Get(FR::X1), r.Get(FR::Y2) - r.Get(FR::Y1));
+    ASSERT_NEAR(L, 5.0, 1e-6);
+    for (auto f : {FR::StartOffset1, FR::StartOffset2, FR::EndOffset1, FR::EndOffset2}) r.Set(f, 0.2f);
+    r.Set(FR::FoundationValue1, 1, -3.0f);
+    r.Set(FR::FoundationValue2, 1, 3.0f);
+    r.Set(FR::FoundationValue3, 1, -5.0f);
+    r.Set(FR::FoundationValue4, 1, 5.0f);
+    model::Options.ForceUnitFactor = 1;
+    // L' = 0.2 + (5 - 0.4) + 0.2 = 5; M1 = 3, M2 = 3, V1 = 5, V2 = 5:
+    // x0 = (6 - 6 + 5 * 5) / 10 = 2.5, span = 2.5 * 5 / 2 - 3 = 3.25.
+    auto spanLabels = [&](std::int16_t type) {
+        r.Set(FR::SpanType, type);
+        rt::Put(model::FoundationFileNo, k, r);
+        RedrawFrameKeptView();
+        int n = 0;
+        for (int i = 1; i <= Sheets.DiagramLabelCount; ++i)
+            if (Sheets.DiagramLabels[i].LabelText.rfind("3.25 ", 0) == 0) ++n;  // labels are blank-padded
+        return n;
+    };
+    EXPECT_EQ(spanLabels(0), 1);
+    EXPECT_EQ(spanLabels(1), 0);
+}
+
 TEST_F(DemoFrameDrawing, ATimeHistoryStepRedrawsTheFrameWithItsTitle) {
     Open({"--frame-diagrams"});
     MainState.CombinationCode = 1;
