@@ -1394,6 +1394,78 @@ namespace {
 // top = beam top, both bottoms = beam top - 2.5: middle top = beam top + 0.2,
 // middle bottom = beam top - 2.5; the top label at py(middle top) + s, the
 // bottom label at py(middle bottom) - s/2, both at x middle + s/2.
+// A wall panel whose line the beam table flags shows, in case 0, its bottom
+// and top joint numbers at the bottom corner of an end without a column:
+// the bottom number at (x of that end + s/2, y of the panel's bottom there
+// - s/2), the top number a line (1.2 s) above it. Take the start column off
+// a panel beam's record: the bottom corner there is the start crossing S1 at
+// the panel's base storey level (the base lies below the beam's underside).
+// With both end columns, or the flag cleared, no such numbers.
+TEST_F(DemoFrameCapacities, APanelWithoutAnEndColumnShowsItsJointNumbersAtThatBottomCorner) {
+    OpenCapacities();
+    int panelBeam = 0;
+    for (int b = 1; b <= Model.BeamCount && panelBeam == 0; ++b) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(BR::PanelRecord) >= 1 && r.Get(BR::StartColumn) >= 1 && r.Get(BR::EndColumn) >= 1) panelBeam = b;
+    }
+    ASSERT_GT(panelBeam, 0);
+    BR beam;
+    rt::Get(model::BeamFileNo, panelBeam, beam);
+    const int panel = beam.Get(BR::PanelRecord);
+    VM w;
+    rt::Get(model::PanelFileNo, panel, w);
+    w.Set(VM::BottomJoint, std::int16_t{702});
+    w.Set(VM::TopJoint, std::int16_t{701});
+    rt::Put(model::PanelFileNo, panel, w);
+    const int line = w.Get(VM::PanelLink);
+    ASSERT_GE(line, 1);
+    ASSERT_NE(Model.BeamTable[line].V15, 0);  // the demo flags its panel lines
+    const model::BeamEntry& e = Model.BeamTable[panelBeam];
+    const double beamTop = Model.StoreyTable[Storey(e)].Level + e.StartLevel / 100.0;
+    const double base = w.Get(VM::BottomStorey) >= 1 ? Model.StoreyTable[w.Get(VM::BottomStorey)].Level : 0.0;
+    ASSERT_LT(base, beamTop - e.Depth / 100.0);
+    std::int32_t direction = e.LineAxis <= 2000 ? 1 : 2, axis = e.LineAxis - (direction == 1 ? 1000 : 2000);
+    MainState.CombinationCode = 0;
+    auto count = [](const std::string& t) {
+        int n = 0;
+        for (int i = 1; i <= Sheets.DiagramLabelCount; ++i) n += Trimmed(Sheets.DiagramLabels[i].LabelText) == t;
+        return n;
+    };
+    // Both ends on columns: none.
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(count("702"), 0);
+    EXPECT_EQ(count("701"), 0);
+    // The start end without its column.
+    beam.Set(BR::StartColumn, std::int16_t{0});
+    rt::Put(model::BeamFileNo, panelBeam, beam);
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    ASSERT_GT(k.Scale, 15);
+    const FrameBeam* fb = nullptr;
+    for (const FrameBeam& b : FrameDrawing.Beams)
+        if (b.Row == panelBeam) fb = &b;
+    ASSERT_NE(fb, nullptr);
+    const double s = std::clamp(k.Scale / 6, 7.0, 72.0);
+    const double x = k.OffsetX + k.Scale * fb->S1 + s / 2;
+    const double y = k.OffsetY + k.Scale * (k.Height - base) - s / 2;
+    ASSERT_EQ(count("702"), 1);
+    ASSERT_EQ(count("701"), 1);
+    const DiagramLabel* bottom = LabelNamed("702");
+    const DiagramLabel* top = LabelNamed("701");
+    EXPECT_NEAR(bottom->LabelX, x, 1.0);
+    EXPECT_NEAR(bottom->LabelY, y, 1.0);
+    EXPECT_NEAR(top->LabelX, x, 1.0);
+    EXPECT_NEAR(top->LabelY, y - 1.2 * s, 1.0);
+    EXPECT_EQ(bottom->LabelColour, 14);
+    EXPECT_EQ(top->LabelColour, 14);
+    // The panel line not flagged: none.
+    Model.BeamTable[line].V15 = 0;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(count("702"), 0);
+    EXPECT_EQ(count("701"), 0);
+}
+
 TEST_F(DemoFrameCapacities, APanelsMiddleLineAndLabelsTakeItsRectanglesLevels) {
     OpenCapacities();
     int panelBeam = 0;
