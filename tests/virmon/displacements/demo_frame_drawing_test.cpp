@@ -1385,15 +1385,35 @@ TEST_F(DemoFrameDrawing, APolygonSectionIsPlacedOnceByItsNodeOffsets) {
     EXPECT_NEAR(t2 - s2, 0.2, 1e-4);
 }
 
+// Node kinds above 3 (walls) are found by their element polygon as kind 3
+// is, not by the rectangle of the column table's two dimensions: the same
+// node read as kind 4 gives the same crossings. With the dimensions made
+// 10 cm, a rectangle grown by 10 cm would reach only 0.15 m either side.
+TEST_F(DemoFrameDrawing, AWallNodeKindIsFoundByItsPolygonAsAPolygonSectionIs) {
+    Open({"--frame-diagrams", "--polygon-columns"});
+    const int column = Model.ColumnTotal;
+    const int node = model::MemberInStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor);
+    model::NodeEntry& n = Model.NodeTable[node];
+    ASSERT_EQ(n.Kind, 3);
+    Model.ColumnTable[column].SizeX = 10;
+    Model.ColumnTable[column].SizeY = 10;
+    const int axisId = n.YAxisId;
+    double s1 = 0, s2 = 0;
+    ASSERT_TRUE(ColumnOnFrameAxis(column, axisId, 2, s1, s2));
+    ASSERT_GT(std::fabs(s2 - s1), 0.3 + 1e-3);
+    for (const std::int32_t kind : {4, 5}) {
+        n.Kind = kind;
+        double t1 = 0, t2 = 0;
+        ASSERT_TRUE(ColumnOnFrameAxis(column, axisId, 2, t1, t2)) << kind;
+        EXPECT_NEAR(t1, s1, 1e-9) << kind;
+        EXPECT_NEAR(t2, s2, 1e-9) << kind;
+    }
+}
+
 }  // namespace
 
 namespace {
 
-// A panel's middle line and case-0 labels stand on the panel's own rectangle:
-// its ends' columns' levels. Start column top = beam top + 0.4, end column
-// top = beam top, both bottoms = beam top - 2.5: middle top = beam top + 0.2,
-// middle bottom = beam top - 2.5; the top label at py(middle top) + s, the
-// bottom label at py(middle bottom) - s/2, both at x middle + s/2.
 // A wall panel whose line the beam table flags shows, in case 0, its bottom
 // and top joint numbers at the bottom corner of an end without a column:
 // the bottom number at (x of that end + s/2, y of the panel's bottom there
@@ -1466,6 +1486,11 @@ TEST_F(DemoFrameCapacities, APanelWithoutAnEndColumnShowsItsJointNumbersAtThatBo
     EXPECT_EQ(count("701"), 0);
 }
 
+// A panel's middle line and case-0 labels stand on the panel's own rectangle:
+// its ends' columns' levels. Start column top = beam top + 0.4, end column
+// top = beam top, both bottoms = beam top - 2.5: middle top = beam top + 0.2,
+// middle bottom = beam top - 2.5; the top label at py(middle top) + s, the
+// bottom label at py(middle bottom) - s/2, both at x middle + s/2.
 TEST_F(DemoFrameCapacities, APanelsMiddleLineAndLabelsTakeItsRectanglesLevels) {
     OpenCapacities();
     int panelBeam = 0;
