@@ -230,6 +230,14 @@ void ShowTimeHistoryFrameSteps() {
     MainState.AnimationKind = 0;
 }
 
+TimeHistoryPlaySpeed TimeHistoryPlaySpeedOf(double frameSeconds, double timeStep) {
+    const double dt = timeStep > 0 ? timeStep : 1;
+    TimeHistoryPlaySpeed speed;
+    speed.Increment = std::max<std::int32_t>(rt::CLng(frameSeconds / dt), 1);
+    speed.IntervalMs = rt::CLng(speed.Increment * 1000 * dt);
+    return speed;
+}
+
 void StartTimeHistory() {
     ZovMain* w = MainWindow();
     if (!w) return;
@@ -265,12 +273,9 @@ void StartTimeHistory() {
     // The frame timed, so that the record plays at its own speed.
     const double start = rt::MonotonicSeconds();
     DrawAnimationFrame(h.TimeHistoryStep);
-    const double took = rt::MonotonicSeconds() - start;
-    const double dt = h.TimeStep > 0 ? h.TimeStep : 1;
-    std::int32_t increment = rt::CLng(took / dt);
-    if (increment < 1) increment = 1;
-    MainEvents.HistoryFrameStep = increment;
-    w->Timer1.SetInterval(rt::CLng(increment * 1000 * dt));
+    const TimeHistoryPlaySpeed speed = TimeHistoryPlaySpeedOf(rt::MonotonicSeconds() - start, h.TimeStep);
+    MainEvents.HistoryFrameStep = speed.Increment;
+    w->Timer1.SetInterval(speed.IntervalMs);
     w->Timer1.SetEnabled(true);
     gui::SetScreenMousePointer(gui::vbDefault);
 }

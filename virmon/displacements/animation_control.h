@@ -29,6 +29,16 @@ void StepAnimation(double phase);
 void CloseDisplacementView();
 
 void StartTimeHistory();
+// The time-history animation's play speed from the time one frame took
+// (seconds) and the record's time step: the steps each tick advances (the
+// frame time in time steps, rounded, at least 1) and the timer interval
+// those steps last (ms, rounded), so that the record plays at its own speed.
+// A time step not above 0 counts as 1 s.
+struct TimeHistoryPlaySpeed {
+    std::int32_t Increment = 1;
+    std::int32_t IntervalMs = 0;
+};
+TimeHistoryPlaySpeed TimeHistoryPlaySpeedOf(double frameSeconds, double timeStep);
 // The frame drawing of the time-history case chosen in the picker: the
 // curve window with its three step buttons (play released, its timer
 // stopped) placed as the time-history animation places it, the frame's step

@@ -691,6 +691,21 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
                 };
                 AddFrameLabel(text(w.Get(VM::WallFirstJoint)), xm + s / 2, yTop + s, 14, s);
                 AddFrameLabel(text(w.Get(VM::WallSecondJoint)), xm + s / 2, yBottom - s / 2, 14, s);
+                // A panel line flagged in the beam table: its bottom and top
+                // joint numbers at each bottom corner whose end has no column,
+                // the bottom one where a column's bottom joint would stand and
+                // the top one a line above it.
+                const std::int32_t line = w.Get(VM::PanelLink);
+                if (line >= 1 && line <= Model.BeamCount && Model.BeamTable[line].V15 != 0) {
+                    const std::int16_t jb = w.Get(VM::BottomJoint), jt = w.Get(VM::TopJoint);
+                    const auto corner = [&](const PanelOutlineEnd& end) {
+                        const double cx = px.X(end.S) + s / 2, cy = px.Y(end.Bottom) - s / 2;
+                        if (jb >= 1) AddFrameLabel(std::to_string(jb), cx, cy, 14, s);
+                        if (jt >= 1) AddFrameLabel(std::to_string(jt), cx, cy - 1.2 * s, 14, s);
+                    };
+                    if (c1 < 1) corner(L);
+                    if (c2 < 1) corner(R);
+                }
             }
             FrameLine(p, xm, yTop, xm, yBottom, FramePaletteColour(cF));
             const bool plane1 = v.Direction == 2;

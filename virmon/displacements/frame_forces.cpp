@@ -204,6 +204,8 @@ std::string FrameCaseTitle(const FrameCaseChoice& c, double time) {
 FoundationSpan FoundationSpanMoment(const model::FoundationRecord& r, const FrameCaseChoice& c) {
     FoundationSpan s;
     if (c.Case < 1 || c.Case > 7) return s;
+    // Only a span whose span type asks for the span rule.
+    if (r.Get(FR::SpanType) != 0) return s;
     if (!(r.Get(FR::FoundationValue3, 1) < 0 && r.Get(FR::FoundationValue4, 1) > 0)) return s;
     const double L = std::hypot(r.Get(FR::X2) - r.Get(FR::X1), r.Get(FR::Y2) - r.Get(FR::Y1));
     const double w1 = r.Get(FR::StartOffset1), w2 = r.Get(FR::StartOffset2);

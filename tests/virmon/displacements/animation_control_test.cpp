@@ -185,3 +185,70 @@ TEST_F(AnimationControlTest, TheTimeHistoryFrameFlipsThePicturePair) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The play speed from the time the first frame took, t, and the time step dt:
+// increment = t / dt rounded (halves to the even neighbour), at least 1;
+// interval = increment x 1000 x dt ms.
+TEST(TimeHistoryPlaySpeed, AFrameTakesAsManyStepsAsItsTimeAndTheTimerLastsThem) {
+    const struct {
+        double t, dt;
+        std::int32_t increment, interval;
+    } rows[] = {
+        {0.05, 0.01, 5, 50},     // 0.05 / 0.01 = 5: 5 x 1000 x 0.01 = 50 ms
+        {0.001, 0.01, 1, 10},    // 0.1 rounds to 0, at least 1: 10 ms
+        {0.126, 0.02, 6, 120},   // 6.3 -> 6: 6 x 20 = 120 ms
+        {1.25, 0.5, 2, 1000},    // 2.5 -> 2 (even): 2 x 500 = 1000 ms
+        {1.75, 0.5, 4, 2000},    // 3.5 -> 4 (even): 4 x 500 = 2000 ms
+        {0.05, 0.0, 1, 1000},    // no time step: 1 s, 0.05 -> 0, at least 1: 1000 ms
+    };
+    for (const auto& r : rows) {
+        const TimeHistoryPlaySpeed s = TimeHistoryPlaySpeedOf(r.t, r.dt);
+        EXPECT_EQ(s.Increment, r.increment) << r.t << " " << r.dt;
+        EXPECT_EQ(s.IntervalMs, r.interval) << r.t << " " << r.dt;
+    }
+}
+
+// With the curve window open while the time history plays, each frame moves
+// its read-outs and cursor to the frame's step: step 3 of dt = 0.5 reads
+// "Time:" + 1.5 as "###0.00" = "Time:1.50", the top X motion history(1, 3)
+// = 0.25 as "###0.0000000" = "0.2500000", and the cursor stands at
+// 3 x CurveStepWidth + 10. Closed (not playing), the read-outs stay.
+TEST_F(AnimationControlTest, ATimeHistoryFrameMovesTheOpenCurveWindowsReadOutsToItsStep) {
+    model::SeismicResults = model::SeismicResultsState{};
+    model::SeismicResults.DiaphragmCount = 1;
+    TimeHistory.TimeStep = 0.5;
+    TimeHistory.DofCount = 3;
+    TimeHistory.TimeHistoryStepCount = 4;
+    TimeHistory.History.assign(4 * 5, 0.0);
+    TimeHistory.D(1, 3) = 0.25;
+    TimeHistoryCurves.CurveStepWidth = 7;
+    TimeHistoryFrame = TimeHistoryFrameState{};
+    TimeHistoryFrame.AnimationFrame = 1;
+    TimeHistoryFrameModel frame;
+    frame.MaxX = 4;
+    frame.MinY = -3;
+    frame.TopLevel = 3;
+    MainState.PlanWidth = 395;
+    MainState.PlanHeight = 295;
+    THform& f = ShowTimeHistoryWindow(false);
+    f.Label1[5].SetCaption("-");
+    f.Label1[2].SetCaption("-");
+    MainState.TimeHistoryPlaying = 0;
+    DrawTimeHistoryFrame(3, frame);
+    EXPECT_EQ(f.Label1[5].Caption(), "-");
+    EXPECT_EQ(f.Label1[2].Caption(), "-");
+    MainState.TimeHistoryPlaying = 1;
+    DrawTimeHistoryFrame(3, frame);
+    EXPECT_EQ(f.Label1[5].Caption(), "Time:1.50");
+    EXPECT_EQ(f.Label1[2].Caption(), "0.2500000");
+    EXPECT_DOUBLE_EQ(f.Line1.X1(), 3 * 7 + 10);
+    EXPECT_DOUBLE_EQ(f.Line1.X2(), 3 * 7 + 10);
+    TimeHistoryFrame = TimeHistoryFrameState{};
+    MainState.TimeHistoryPlaying = 0;
+}
+
+}  // namespace
+}  // namespace virmon

@@ -264,6 +264,44 @@ TEST_F(DemoFrameDrawing, TheDrawnFrameShowsItsLinesCurvesReleasesTitleAndLabels)
     EXPECT_EQ(SheetMouse.FrameDiagramShown, 1);
 }
 
+// A span of the front line's continuous footing given dead shears that
+// change sign (the soil pushing up between its ends): with span type 0 its
+// span value is drawn in case 1, with span type 1 it is not.
+TEST_F(DemoFrameDrawing, AFoundationBeamDrawsItsSpanValueOnlyForSpanTypeZero) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 2, axis = 1;  // the front X line y = 0
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_GT(FrameWindow.Kept.Scale, 15);
+    ASSERT_FALSE(FrameDrawing.Foundations.empty());
+    const std::int32_t k = FrameDrawing.Foundations.front();
+    using FR = model::FoundationRecord;
+    FR r;
+    rt::Get(model::FoundationFileNo, k, r);
+    ASSERT_NE(r.Get(FR::MaxSpanMoment), 0.0f);
+    const double L = std::hypot(r.Get(FR::X2) - r.Get(FR::X1), r.Get(FR::Y2) - r.Get(FR::Y1));
+    ASSERT_NEAR(L, 5.0, 1e-6);
+    for (auto f : {FR::StartOffset1, FR::StartOffset2, FR::EndOffset1, FR::EndOffset2}) r.Set(f, 0.2f);
+    r.Set(FR::FoundationValue1, 1, -3.0f);
+    r.Set(FR::FoundationValue2, 1, 3.0f);
+    r.Set(FR::FoundationValue3, 1, -5.0f);
+    r.Set(FR::FoundationValue4, 1, 5.0f);
+    model::Options.ForceUnitFactor = 1;
+    // L' = 0.2 + (5 - 0.4) + 0.2 = 5; M1 = 3, M2 = 3, V1 = 5, V2 = 5:
+    // x0 = (6 - 6 + 5 * 5) / 10 = 2.5, span = 2.5 * 5 / 2 - 3 = 3.25.
+    auto spanLabels = [&](std::int16_t type) {
+        r.Set(FR::SpanType, type);
+        rt::Put(model::FoundationFileNo, k, r);
+        RedrawFrameKeptView();
+        int n = 0;
+        for (int i = 1; i <= Sheets.DiagramLabelCount; ++i)
+            if (Sheets.DiagramLabels[i].LabelText.rfind("3.25 ", 0) == 0) ++n;  // labels are blank-padded
+        return n;
+    };
+    EXPECT_EQ(spanLabels(0), 1);
+    EXPECT_EQ(spanLabels(1), 0);
+}
+
 TEST_F(DemoFrameDrawing, ATimeHistoryStepRedrawsTheFrameWithItsTitle) {
     Open({"--frame-diagrams"});
     MainState.CombinationCode = 1;
@@ -1347,9 +1385,106 @@ TEST_F(DemoFrameDrawing, APolygonSectionIsPlacedOnceByItsNodeOffsets) {
     EXPECT_NEAR(t2 - s2, 0.2, 1e-4);
 }
 
+// Node kinds above 3 (walls) are found by their element polygon as kind 3
+// is, not by the rectangle of the column table's two dimensions: the same
+// node read as kind 4 gives the same crossings. With the dimensions made
+// 10 cm, a rectangle grown by 10 cm would reach only 0.15 m either side.
+TEST_F(DemoFrameDrawing, AWallNodeKindIsFoundByItsPolygonAsAPolygonSectionIs) {
+    Open({"--frame-diagrams", "--polygon-columns"});
+    const int column = Model.ColumnTotal;
+    const int node = model::MemberInStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor);
+    model::NodeEntry& n = Model.NodeTable[node];
+    ASSERT_EQ(n.Kind, 3);
+    Model.ColumnTable[column].SizeX = 10;
+    Model.ColumnTable[column].SizeY = 10;
+    const int axisId = n.YAxisId;
+    double s1 = 0, s2 = 0;
+    ASSERT_TRUE(ColumnOnFrameAxis(column, axisId, 2, s1, s2));
+    ASSERT_GT(std::fabs(s2 - s1), 0.3 + 1e-3);
+    for (const std::int32_t kind : {4, 5}) {
+        n.Kind = kind;
+        double t1 = 0, t2 = 0;
+        ASSERT_TRUE(ColumnOnFrameAxis(column, axisId, 2, t1, t2)) << kind;
+        EXPECT_NEAR(t1, s1, 1e-9) << kind;
+        EXPECT_NEAR(t2, s2, 1e-9) << kind;
+    }
+}
+
 }  // namespace
 
 namespace {
+
+// A wall panel whose line the beam table flags shows, in case 0, its bottom
+// and top joint numbers at the bottom corner of an end without a column:
+// the bottom number at (x of that end + s/2, y of the panel's bottom there
+// - s/2), the top number a line (1.2 s) above it. Take the start column off
+// a panel beam's record: the bottom corner there is the start crossing S1 at
+// the panel's base storey level (the base lies below the beam's underside).
+// With both end columns, or the flag cleared, no such numbers.
+TEST_F(DemoFrameCapacities, APanelWithoutAnEndColumnShowsItsJointNumbersAtThatBottomCorner) {
+    OpenCapacities();
+    int panelBeam = 0;
+    for (int b = 1; b <= Model.BeamCount && panelBeam == 0; ++b) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(BR::PanelRecord) >= 1 && r.Get(BR::StartColumn) >= 1 && r.Get(BR::EndColumn) >= 1) panelBeam = b;
+    }
+    ASSERT_GT(panelBeam, 0);
+    BR beam;
+    rt::Get(model::BeamFileNo, panelBeam, beam);
+    const int panel = beam.Get(BR::PanelRecord);
+    VM w;
+    rt::Get(model::PanelFileNo, panel, w);
+    w.Set(VM::BottomJoint, std::int16_t{702});
+    w.Set(VM::TopJoint, std::int16_t{701});
+    rt::Put(model::PanelFileNo, panel, w);
+    const int line = w.Get(VM::PanelLink);
+    ASSERT_GE(line, 1);
+    ASSERT_NE(Model.BeamTable[line].V15, 0);  // the demo flags its panel lines
+    const model::BeamEntry& e = Model.BeamTable[panelBeam];
+    const double beamTop = Model.StoreyTable[Storey(e)].Level + e.StartLevel / 100.0;
+    const double base = w.Get(VM::BottomStorey) >= 1 ? Model.StoreyTable[w.Get(VM::BottomStorey)].Level : 0.0;
+    ASSERT_LT(base, beamTop - e.Depth / 100.0);
+    std::int32_t direction = e.LineAxis <= 2000 ? 1 : 2, axis = e.LineAxis - (direction == 1 ? 1000 : 2000);
+    MainState.CombinationCode = 0;
+    auto count = [](const std::string& t) {
+        int n = 0;
+        for (int i = 1; i <= Sheets.DiagramLabelCount; ++i) n += Trimmed(Sheets.DiagramLabels[i].LabelText) == t;
+        return n;
+    };
+    // Both ends on columns: none.
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(count("702"), 0);
+    EXPECT_EQ(count("701"), 0);
+    // The start end without its column.
+    beam.Set(BR::StartColumn, std::int16_t{0});
+    rt::Put(model::BeamFileNo, panelBeam, beam);
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    ASSERT_GT(k.Scale, 15);
+    const FrameBeam* fb = nullptr;
+    for (const FrameBeam& b : FrameDrawing.Beams)
+        if (b.Row == panelBeam) fb = &b;
+    ASSERT_NE(fb, nullptr);
+    const double s = std::clamp(k.Scale / 6, 7.0, 72.0);
+    const double x = k.OffsetX + k.Scale * fb->S1 + s / 2;
+    const double y = k.OffsetY + k.Scale * (k.Height - base) - s / 2;
+    ASSERT_EQ(count("702"), 1);
+    ASSERT_EQ(count("701"), 1);
+    const DiagramLabel* bottom = LabelNamed("702");
+    const DiagramLabel* top = LabelNamed("701");
+    EXPECT_NEAR(bottom->LabelX, x, 1.0);
+    EXPECT_NEAR(bottom->LabelY, y, 1.0);
+    EXPECT_NEAR(top->LabelX, x, 1.0);
+    EXPECT_NEAR(top->LabelY, y - 1.2 * s, 1.0);
+    EXPECT_EQ(bottom->LabelColour, 14);
+    EXPECT_EQ(top->LabelColour, 14);
+    // The panel line not flagged: none.
+    Model.BeamTable[line].V15 = 0;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(count("702"), 0);
+    EXPECT_EQ(count("701"), 0);
+}
 
 // A panel's middle line and case-0 labels stand on the panel's own rectangle:
 // its ends' columns' levels. Start column top = beam top + 0.4, end column

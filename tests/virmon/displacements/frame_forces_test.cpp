@@ -367,6 +367,13 @@ TEST(FrameForces, AFoundationBeamTakesItsSpanMomentWhereItsShearVanishes) {
     EXPECT_FALSE(FoundationSpanMoment(FoundationBeam(-5), c).Has);
     c.Case = 9;
     EXPECT_FALSE(FoundationSpanMoment(FoundationBeam(5), c).Has);
+    // A span of another span type (an end or a footing part) in case 1: none.
+    c.Case = 1;
+    for (std::int16_t type : {1, 2, 3, 4}) {
+        FR r = FoundationBeam(5);
+        r.Set(FR::SpanType, type);
+        EXPECT_FALSE(FoundationSpanMoment(r, c).Has) << type;
+    }
 }
 
 TEST(FrameForces, ValueTextsAreCutToTwoDecimalsDownwardsAndLabelSizesAreBounded) {
