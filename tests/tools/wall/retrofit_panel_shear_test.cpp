@@ -247,32 +247,38 @@ TEST_F(RetrofitPanelShearTest, ZeroPanelLengthWritesNothing) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), said), texts.end());
 }
 
-// A column's area is a 16-bit whole number: a 200 x 200 end column gives
-// 40000, past 32767, so the check stops with error 6 (overflow) before it
-// writes anything, rather than working on with a wrapped -25536.
-TEST_F(RetrofitPanelShearTest, AnEndColumnAreaPastTheSixteenBitRangeIsAnOverflow) {
+// A column's sides are 16-bit, but their product is not held to 16 bits: a
+// 200 x 200 start column has 40000 cm² (not a wrapped -25536) and a 210 x 210
+// end column 44100, so the start column is the smaller. With the demo's
+// fctd = 1.106 x sqrt(250) / 1.5 = 11.6583: Vk = 11.6583 x 0.85 x 40000 /
+// 1000 = 396.38 t, and the sheet works on to its four counts.
+TEST_F(RetrofitPanelShearTest, LargeEndColumnsKeepTheirWholeArea) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const std::int32_t b = RetrofitBeam();
     ASSERT_GT(b, 0);
     B beam;
     rt::Get(BeamFileNo, b, beam);
-    const std::int32_t c = beam.Get(B::StartColumn);
-    ASSERT_GE(c, 1);
-    const model::ColumnEntry kept = Model.ColumnTable[c];
-    Model.ColumnTable[c].SizeX = 200;
-    Model.ColumnTable[c].SizeY = 200;
-    const std::vector<std::uint8_t> before = Bytes(b);
-    int number = 0;
-    try {
-        DrawPanelRetrofitShearCheck(b);
-    } catch (const rt::VbError& e) {
-        number = e.number;
-    }
-    Model.ColumnTable[c] = kept;
-    EXPECT_EQ(number, rt::ErrOverflow);
-    EXPECT_EQ(RetrofitPanelShear.Writes, 0);
-    EXPECT_EQ(Bytes(b), before);
+    const std::int32_t c1 = beam.Get(B::StartColumn), c2 = beam.Get(B::EndColumn);
+    ASSERT_GE(c1, 1);
+    ASSERT_GE(c2, 1);
+    ASSERT_NE(c1, c2);
+    const model::ColumnEntry kept1 = Model.ColumnTable[c1], kept2 = Model.ColumnTable[c2];
+    Model.ColumnTable[c1].SizeX = Model.ColumnTable[c1].SizeY = 200;
+    Model.ColumnTable[c2].SizeX = Model.ColumnTable[c2].SizeY = 210;
+    std::vector<std::string> texts;
+    EXPECT_NO_THROW(texts = Run(b));
+    Model.ColumnTable[c1] = kept1;
+    Model.ColumnTable[c2] = kept2;
+    const RetrofitPanelShearState& s = RetrofitPanelShear;
+    ASSERT_FALSE(s.NotWorkedOut);
+    EXPECT_NEAR(s.Fctd, 11.6583, 1e-4);
+    EXPECT_NEAR(s.Vk, 396.38, 0.005);
+    EXPECT_EQ(s.Writes, 1);
+    const auto line = std::find_if(texts.begin(), texts.end(),
+                                   [](const std::string& t) { return t.rfind("Vk= 0.85 x ", 0) == 0; });
+    ASSERT_NE(line, texts.end());
+    EXPECT_EQ(line->substr(0, 30), "Vk= 0.85 x 11.66\xD7" "40000 =396.38");
 }
 
 }  // namespace
