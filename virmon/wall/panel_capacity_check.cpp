@@ -182,10 +182,7 @@ void DrawPanelCapacityCheck(std::int32_t panel) {
     s.Md = Md, s.PlusMr = plus, s.MinusMr = minus;
     // The demand keeps the sign of its case; the capacities are magnitudes.
     const float md = static_cast<float>(std::fabs(Md));
-    const auto verdict = [&](float mr) {
-        return md > mr ? "  < Md   " + LangText("kesit yetersiz", "INCREASE SIZE ")
-                       : "  > Md   " + LangText("kesit yeterli", "size Ok.     ");
-    };
+    const auto verdict = [&](float mr) { return PanelMomentVerdict(md, mr); };
     Line(14, 40, 8, 0, "Mpr=" + F(Mpr, "#####0.0"));
     Line(14, 3, 20, 0, LangText("Deprem Kombinasyonu:", "Seismic Combination:") + std::to_string(c));
     const auto force = [&](double n, int p) { return F(uF * std::fabs(n), "#####0.0#") + " × " + F(std::fabs(arm(p)), "###0.0##"); };
@@ -227,20 +224,32 @@ void DrawPanelCapacityCheck(std::int32_t panel) {
     if (aci) {
         Vr *= mat.PhiFactors[std::clamp(model::CodeTables.ShearFactorIndex, 0, 10)];
         vrText = "Vr= â×[0.17×ûfc×Ach×(1+Nu/14/Ag)+Av×fyt×d/s] = ";
-        vrhText = uF == 1 ? "Vrh=2.2×ûfc×Ac = " : "Vrh=0.66×ûfc×Ac = ";
-    } else {
-        const std::int32_t code = mat.SeismicCodeIndex;
-        vrhText = code == 6 || code == 8 || code == 9 ? "Vrh = 0.85×Ac×(fck)½ = " : "Vrh = 0.22 fcd Ach = ";
     }
+    vrhText = PanelShearLimitText(aci, uF, mat.SeismicCodeIndex);
     s.Vd = Vd, s.Vr = Vr, s.Vrh = Vrh;
     Line(14, 3, 27, 0, LangText("KESME KONTROLU", "SHEAR CHECK   "));
     Line(15, 3, 28, 0, "Vd=" + common::FieldNum(uF * T[9][5], 10, 3) + unit);
     Line(15, 3, 29, 3, vrText + common::FieldNum(uF * Vr, 10, 3) + unit);
     Line(15, 3, 30, 3, vrhText + common::FieldNum(uF * Vrh, 10, 3) + unit);
+    const PanelShearVerdict verdictLine = PanelShearVerdictLine(Vd, Vr, Vrh);
+    Line(verdictLine.Colour, 3, 31, 0, verdictLine.Text);
+}
+
+std::string PanelMomentVerdict(float md, float mr) {
+    return md > mr ? "  < Md   " + LangText("kesit yetersiz", "INCREASE SIZE ")
+                   : "  > Md   " + LangText("kesit yeterli", "size Ok.     ");
+}
+
+std::string PanelShearLimitText(bool aci, double uF, std::int32_t seismicCode) {
+    if (aci) return uF == 1 ? "Vrh=2.2×ûfc×Ac = " : "Vrh=0.66×ûfc×Ac = ";
+    return seismicCode == 6 || seismicCode == 8 || seismicCode == 9 ? "Vrh = 0.85×Ac×(fck)½ = " : "Vrh = 0.22 fcd Ach = ";
+}
+
+PanelShearVerdict PanelShearVerdictLine(double Vd, double Vr, double Vrh) {
     const bool ok = Vr > Vd && Vrh > Vd;
-    Line(ok ? 10 : 12, 3, 31, 0,
-         std::string(Vd >= Vr ? "Vd > Vr" : "Vd < Vr") + " ,  " + (Vd >= Vrh ? "Vd > Vrh" : "Vd < Vrh") + "    " +
-             (ok ? LangText("kesit yeterli", "size Ok.     ") : LangText("kesit yetersiz", "INCREASE SIZE ")));
+    return {std::string(Vd >= Vr ? "Vd > Vr" : "Vd < Vr") + " ,  " + (Vd >= Vrh ? "Vd > Vrh" : "Vd < Vrh") + "    " +
+                (ok ? LangText("kesit yeterli", "size Ok.     ") : LangText("kesit yetersiz", "INCREASE SIZE ")),
+            ok ? 10 : 12};
 }
 
 }  // namespace virmon

@@ -8,6 +8,7 @@
 // Tests reset the state with `PanelCapacitySheet = PanelCapacitySheetState{}`.
 
 #include <cstdint>
+#include <string>
 
 namespace virmon {
 
@@ -25,5 +26,18 @@ extern PanelCapacitySheetState PanelCapacitySheet;
 
 // Draws the sheet of beam-table panel `panel` on the current result picture.
 void DrawPanelCapacityCheck(std::int32_t panel);
+
+// The sheet's verdicts. The moment's marker and verdict of demand md against
+// capacity mr (equal values pass).
+std::string PanelMomentVerdict(float md, float mr);
+// The formula text of the shear limit: ACI 318 by the force unit, the other
+// codes by the seismic code (those with Sds).
+std::string PanelShearLimitText(bool aci, double uF, std::int32_t seismicCode);
+// The shear comparisons and verdict, with the line's colour (QBColor).
+struct PanelShearVerdict {
+    std::string Text;
+    int Colour = 0;
+};
+PanelShearVerdict PanelShearVerdictLine(double Vd, double Vr, double Vrh);
 
 }  // namespace virmon

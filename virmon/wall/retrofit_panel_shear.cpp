@@ -150,11 +150,11 @@ void DrawPanelRetrofitShearCheck(std::int32_t panel) {
     PanelRodForce(rodDiameter, s.Vr, s.RodLength, cls);
     if (s.Vr == 0) s.NotWorkedOut = true;
 
-    // 12. The smaller edge column. The area is a 16-bit whole number; one
-    // past its range is an overflow.
+    // 12. The smaller edge column. The sides are 16-bit; their product is
+    // taken whole, so a column past 181 x 181 keeps its area.
     const auto area = [&](std::int32_t c) {
         return c > 0 && m.ColumnTable.InRange(c)
-                   ? static_cast<double>(rt::CInt(static_cast<double>(m.ColumnTable[c].SizeX) * m.ColumnTable[c].SizeY))
+                   ? static_cast<double>(std::int32_t{m.ColumnTable[c].SizeX} * std::int32_t{m.ColumnTable[c].SizeY})
                    : 0.0;
     };
     const double A1 = area(columns[0]), A2 = area(columns[1]);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/helpers/materials.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -231,6 +232,38 @@ TEST_F(PanelCapacityCheckTest, TheDesignShearLineKeepsItsSign) {
     const std::string line = "Vd=" + common::FieldNum(uF * k * -10, 10, 3) + model::Options.ForceUnitText;
     EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
     EXPECT_DOUBLE_EQ(PanelCapacitySheet.Vd, k * 10);
+}
+
+// The verdicts at and about equality, and the shear limit's formula texts.
+// A moment demand equal to the capacity passes ("  > Md   "); a shear demand
+// equal to the capacity or to the limit counts as reaching it ("Vd > Vr",
+// "Vd > Vrh") and fails in colour 12; only a demand below both passes in
+// colour 10.
+TEST(PanelCapacityVerdicts, EqualValuesAndTheShearLimitTexts) {
+    const std::string ok = common::LangText("kesit yeterli", "size Ok.     ");
+    const std::string short_ = common::LangText("kesit yetersiz", "INCREASE SIZE ");
+    EXPECT_EQ(PanelMomentVerdict(120, 120), "  > Md   " + ok);
+    EXPECT_EQ(PanelMomentVerdict(120.5f, 120), "  < Md   " + short_);
+    EXPECT_EQ(PanelMomentVerdict(100, 120), "  > Md   " + ok);
+    const struct {
+        double Vd, Vr, Vrh;
+        const char* compared;
+        bool passes;
+    } shears[] = {
+        {50, 50, 80, "Vd > Vr ,  Vd < Vrh    ", false},
+        {80, 90, 80, "Vd < Vr ,  Vd > Vrh    ", false},
+        {40, 50, 80, "Vd < Vr ,  Vd < Vrh    ", true},
+        {95, 90, 80, "Vd > Vr ,  Vd > Vrh    ", false},
+    };
+    for (const auto& c : shears) {
+        const PanelShearVerdict v = PanelShearVerdictLine(c.Vd, c.Vr, c.Vrh);
+        EXPECT_EQ(v.Text, std::string(c.compared) + (c.passes ? ok : short_)) << c.Vd;
+        EXPECT_EQ(v.Colour, c.passes ? 10 : 12) << c.Vd;
+    }
+    EXPECT_EQ(PanelShearLimitText(true, 1, 0), "Vrh=2.2×ûfc×Ac = ");
+    EXPECT_EQ(PanelShearLimitText(true, 9.81, 0), "Vrh=0.66×ûfc×Ac = ");
+    EXPECT_EQ(PanelShearLimitText(false, 1, 6), "Vrh = 0.85×Ac×(fck)½ = ");
+    EXPECT_EQ(PanelShearLimitText(false, 9.81, 5), "Vrh = 0.22 fcd Ach = ");
 }
 
 }  // namespace

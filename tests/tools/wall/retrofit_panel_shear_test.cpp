@@ -9,7 +9,10 @@
 
 #include "common/helpers/lang_text.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/med_file_bytes.h"
 #include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
@@ -17,6 +20,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/settings.h"
 #include "support/golden_file.h"
+#include "support/temp_folder.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/panel_run.h"
@@ -247,32 +251,93 @@ TEST_F(RetrofitPanelShearTest, ZeroPanelLengthWritesNothing) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), said), texts.end());
 }
 
-// A column's area is a 16-bit whole number: a 200 x 200 end column gives
-// 40000, past 32767, so the check stops with error 6 (overflow) before it
-// writes anything, rather than working on with a wrapped -25536.
-TEST_F(RetrofitPanelShearTest, AnEndColumnAreaPastTheSixteenBitRangeIsAnOverflow) {
+// A column's sides are 16-bit, but their product is not held to 16 bits: a
+// 200 x 200 start column has 40000 cm² (not a wrapped -25536) and a 210 x 210
+// end column 44100, so the start column is the smaller. With the demo's
+// fctd = 1.106 x sqrt(250) / 1.5 = 11.6583: Vk = 11.6583 x 0.85 x 40000 /
+// 1000 = 396.38 t, and the sheet works on to its four counts.
+TEST_F(RetrofitPanelShearTest, LargeEndColumnsKeepTheirWholeArea) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const std::int32_t b = RetrofitBeam();
     ASSERT_GT(b, 0);
     B beam;
     rt::Get(BeamFileNo, b, beam);
-    const std::int32_t c = beam.Get(B::StartColumn);
-    ASSERT_GE(c, 1);
-    const model::ColumnEntry kept = Model.ColumnTable[c];
-    Model.ColumnTable[c].SizeX = 200;
-    Model.ColumnTable[c].SizeY = 200;
-    const std::vector<std::uint8_t> before = Bytes(b);
-    int number = 0;
-    try {
-        DrawPanelRetrofitShearCheck(b);
-    } catch (const rt::VbError& e) {
-        number = e.number;
-    }
-    Model.ColumnTable[c] = kept;
-    EXPECT_EQ(number, rt::ErrOverflow);
-    EXPECT_EQ(RetrofitPanelShear.Writes, 0);
-    EXPECT_EQ(Bytes(b), before);
+    const std::int32_t c1 = beam.Get(B::StartColumn), c2 = beam.Get(B::EndColumn);
+    ASSERT_GE(c1, 1);
+    ASSERT_GE(c2, 1);
+    ASSERT_NE(c1, c2);
+    const model::ColumnEntry kept1 = Model.ColumnTable[c1], kept2 = Model.ColumnTable[c2];
+    Model.ColumnTable[c1].SizeX = Model.ColumnTable[c1].SizeY = 200;
+    Model.ColumnTable[c2].SizeX = Model.ColumnTable[c2].SizeY = 210;
+    std::vector<std::string> texts;
+    EXPECT_NO_THROW(texts = Run(b));
+    Model.ColumnTable[c1] = kept1;
+    Model.ColumnTable[c2] = kept2;
+    const RetrofitPanelShearState& s = RetrofitPanelShear;
+    ASSERT_FALSE(s.NotWorkedOut);
+    EXPECT_NEAR(s.Fctd, 11.6583, 1e-4);
+    EXPECT_NEAR(s.Vk, 396.38, 0.005);
+    EXPECT_EQ(s.Writes, 1);
+    const auto line = std::find_if(texts.begin(), texts.end(),
+                                   [](const std::string& t) { return t.rfind("Vk= 0.85 x ", 0) == 0; });
+    ASSERT_NE(line, texts.end());
+    EXPECT_EQ(line->substr(0, 30), "Vk= 0.85 x 11.66\xD7" "40000 =396.38");
+}
+
+// The existing bars of the end columns within the panel's band, in a
+// retrofit project with a survey. The start column, 30 x 30 with 4 of 20 at
+// its corners and 2 of 14 a side: its side across the panel is not below the
+// other, so the side bars count, Int(30 x (2 + 2) / 30) = 4 of 14, As = 196 x
+// 4 / 127.3 = 6.1587 cm². The end column, 30 across the panel and 50 along
+// it: the side across is below the other, so its 3 of 16 corner bars count,
+// As = 256 x 3 / 127.3 = 6.0330 cm². The smaller is the end column's, and
+// Fs = 4200 / 1.15 x 6.0330 / 1000 = 22.033 t.
+TEST_F(RetrofitPanelShearTest, TheSmallerEndColumnsExistingBarsCarryTheirForce) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    ASSERT_EQ(Model.BeamTable[b].Width, 30);
+    B beam;
+    rt::Get(BeamFileNo, b, beam);
+    const std::int32_t c1 = beam.Get(B::StartColumn), c2 = beam.Get(B::EndColumn);
+    ASSERT_GE(c1, 1);
+    ASSERT_GE(c2, 1);
+    ASSERT_NE(c1, c2);
+    const model::ColumnEntry kept1 = Model.ColumnTable[c1], kept2 = Model.ColumnTable[c2];
+    // The side across the panel is the column's depth along an X axis line.
+    const bool alongX = Model.BeamTable[b].LineAxis > 2000;
+    Model.ColumnTable[c1].SizeX = Model.ColumnTable[c1].SizeY = 30;
+    (alongX ? Model.ColumnTable[c2].SizeY : Model.ColumnTable[c2].SizeX) = 30;
+    (alongX ? Model.ColumnTable[c2].SizeX : Model.ColumnTable[c2].SizeY) = 50;
+    // The survey: key 10000 + column; values main diameter, main count, side
+    // code, side count, -, tie diameter, tie spacing.
+    testing_support::TempFolder dir;
+    dir.Write("P.MED", model::test::MedFileBytes({{10000 + std::min(c1, c2), 0, c1 < c2 ? 20 : 16, c1 < c2 ? 4 : 3,
+                                                   c1 < c2 ? 14 : 12, 2, 0, 8, 15},
+                                                  {10000 + std::max(c1, c2), 0, c1 < c2 ? 16 : 20, c1 < c2 ? 3 : 4,
+                                                   c1 < c2 ? 12 : 14, 2, 0, 8, 15}}));
+    if (rt::Files.IsOpen(model::ExistingRebarFileNo)) rt::Files.Close(model::ExistingRebarFileNo);
+    rt::Open(model::ExistingRebarFileNo, dir.File("P.MED"), rt::OpenMode::Random, 18);
+    model::LinkExistingRebarFile();
+    // An existing building whose survey is in use.
+    model::ResultFiles.ExistingRebarMode = 1;
+    Model.OptionBit1 = 1;
+    Model.AnalysisVariantFlag = 1;
+    const std::vector<std::string> texts = Run(b);
+    rt::Files.Close(model::ExistingRebarFileNo);
+    Model.ColumnTable[c1] = kept1;
+    Model.ColumnTable[c2] = kept2;
+    const RetrofitPanelShearState& s = RetrofitPanelShear;
+    ASSERT_FALSE(s.NotWorkedOut);
+    EXPECT_EQ(s.BarCount, 3);
+    EXPECT_EQ(s.BarDiameter, 16);
+    EXPECT_NEAR(s.As, 6.0330, 1e-4);
+    EXPECT_NEAR(s.Fs, 22.033, 1e-3);
+    EXPECT_NEAR(s.ColumnTotal, s.ColumnRibs * s.Vb + s.ColumnRods * s.Vr + 22.033, 1e-3);
+    const std::string said = common::LangText("Kolon donatisi=", "column rebar = ") + "3\xF8" "16 As=6.03 cm2";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), said), texts.end()) << said;
 }
 
 }  // namespace

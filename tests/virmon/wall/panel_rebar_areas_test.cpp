@@ -19,6 +19,8 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/results/med_file_bytes.h"
+#include "model/results/pmx_index.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/wall/panel_design_shear.h"
@@ -182,6 +184,45 @@ TEST_F(PanelRebarAreasTest, ExistingPolygonBarLinesByDiameterClass) {
     EXPECT_NE(model::PendingStartupLog().back().find("DIAMETER 50"), std::string::npos);
     EXPECT_NE(model::PendingStartupLog().back().find("LINE 6"), std::string::npos);
     rt::Files.CloseAll();
+}
+
+// A polygon column's designed bars are its bar lines in ".PMX", counted by
+// the bar list's classes (6, 8, 10, ... mm), without the project's loss:
+// 4 of 16, 2 of 20 and a line of diameter 0 taken as 12 mm with 2 bars; a
+// line without bars adds nothing. As = 0.00785 x (4 x 256 + 2 x 400 + 2 x
+// 144) = 0.00785 x 2112 = 16.5792 cm² (a 20 % loss would give 13.2634).
+TEST_F(PanelRebarAreasTest, DesignedPolygonBarLinesWithoutLoss) {
+    model::Model.Setting6_6 = 20;
+    model::Model.Setting12_7 = 20;
+    model::Options = model::OptionsState{};
+    model::Model.ColumnTable[4].Number = 1009;
+    model::Model.NodeTable[9].Kind = 3;
+    model::Model.PolygonColumnTable[1].OutlineTag = 0;
+    model::Model.ColumnTotal = 4;
+    model::InvalidatePmxIndex();
+    rt::Open(model::PmxFileNo, dir.File("P.PMX"), rt::OpenMode::Random, 35);
+    const struct {
+        std::int16_t member, code, diameter, bars;
+    } lines[] = {{4, 1, 16, 4}, {3, 1, 25, 9}, {4, 2, 20, 2}, {4, 3, 0, 2}, {4, 4, 10, 0}};
+    long long n = 0;
+    for (const auto& l : lines) {
+        model::PmxRecord r;
+        r.Set(model::PmxRecord::Member, l.member);
+        r.Set(model::PmxRecord::LineCode, l.code);
+        r.Set(model::PmxRecord::Diameter, l.diameter);
+        r.Set(model::PmxRecord::BarCount, l.bars);
+        r.Set(model::PmxRecord::AX, 0.0f);
+        r.Set(model::PmxRecord::AY, 0.0f);
+        r.Set(model::PmxRecord::BX, 10.0f * static_cast<float>(++n));
+        r.Set(model::PmxRecord::BY, 0.0f);
+        rt::Put(model::PmxFileNo, n, r);
+    }
+    double Ac = -1, As = -1;
+    PanelRebarAreas(4, Ac, As, 0);
+    EXPECT_NEAR(As, 16.5792, 1e-9);
+    EXPECT_EQ(Ac, 0);  // an empty outline
+    rt::Files.CloseAll();
+    model::InvalidatePmxIndex();
 }
 
 TEST_F(PanelRebarAreasTest, DiameterClasses) {

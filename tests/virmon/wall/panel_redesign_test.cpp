@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/helpers/materials.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/wall/panel_reinforcement_work.h"
@@ -100,6 +102,115 @@ TEST_F(PanelRedesignTest, ACircularEndColumnTakesItsBarsByRow) {
     EXPECT_EQ(stored.Get(VR::MainBarDiameter), 16);
     EXPECT_NEAR(As, 20.096, 1e-9);
     EXPECT_NEAR(stored.Get(VR::CaseSteelAreaX(2)), 20.086, 1e-4);
+}
+
+// The end columns raised for a moment shortfall, each capped at 2 % steel,
+// meet it: both circular of diameter 40 (Ac = 1256), fyd 4000. Column 2:
+// 20.096 cm² (1.6 %) on an arm of 0.01 m; column 3:
+// 0.5 cm² on an arm of 5 m. Mc = 20.096 x 4 x 0.01 + 0.5 x 4 x 5 = 10.80384;
+// a shortfall dM = 1.5 x Mc gives f = 1.5. Column 2: 0.016 x 1.5 > 0.02, so
+// f2 = 0.02 / 0.016 = 1.25, req = 25.12: 14 mm needs 17 bars (pi x 40 / 17 <
+// 56), the last row 16 mm Int(25.12 / 2.0096) + 1 = 13, As = 26.1248 (no cap:
+// 30.144 would give 16). Column 3: req = 0.75, one 14 mm bar (pi x 40 >= 56),
+// As = 1.5386. Mc' = 26.1248 x 4 x 0.01 + 1.5386 x 4 x 5 = 31.0130, a gain
+// of 20.2092 > dM = 16.2058: the shortfall is met and the result is 0, the
+// shear bit 4 included.
+TEST_F(PanelRedesignTest, EndColumnsCappedAtTwoPercentMeetTheShortfall) {
+    for (int c : {2, 3}) {
+        auto& e = model::Model.ColumnTable[c];
+        e.Number = 1004 + c, e.SizeX = 40, e.SizeY = 40;
+        model::Model.NodeTable[4 + c].Kind = 2;
+        rt::Put(model::VerticalRebarFileNo, c, VR{});
+    }
+    PanelWork w;
+    w.Panel = 1, w.Mode = 1, w.Direction = 1;
+    const double As[2] = {20.096, 0.5}, arm[2] = {0.01, 5};
+    for (int k = 0; k < 2; ++k) {
+        PanelEndColumn& c = w.Ends[static_cast<std::size_t>(k)];
+        c.Exists = true, c.Column = 2 + k, c.SectionKind = 2;
+        c.As = As[k], c.Ac = 1256, c.Fyd = 4000, c.Dx = arm[k], c.Dy = 7;
+    }
+    const double Mc = 20.096 * 4 * 0.01 + 0.5 * 4 * 5;
+    w.Mr = 0, w.Md = 1.5 * Mc;
+    std::int32_t flags = 4;
+    RedesignFlexure(w, flags);
+    EXPECT_EQ(flags, 0);
+    VR first, second;
+    rt::Get(model::VerticalRebarFileNo, 2, first);
+    rt::Get(model::VerticalRebarFileNo, 3, second);
+    EXPECT_EQ(first.Get(VR::MainBarCount), 13);
+    EXPECT_EQ(first.Get(VR::MainBarDiameter), 16);
+    EXPECT_NEAR(w.Ends[0].As, 26.1248, 1e-9);
+    EXPECT_EQ(second.Get(VR::MainBarCount), 1);
+    EXPECT_EQ(second.Get(VR::MainBarDiameter), 14);
+    EXPECT_NEAR(w.Ends[1].As, 1.5386, 1e-9);
+}
+
+// A rectangular end column 30 x 60 with 10 cm² raised by 2: the area is
+// split over its sides, Ab = 2 x 10 x 30 / 90 / 2 = 3.3333 and Ah = 2 x 10 x
+// 60 / 90 / 2 = 6.6667, stored less 0.01; the new area is 0.0157 x (nE dE²
+// + nW dW²) of the bars written.
+TEST_F(PanelRedesignTest, ARectangularEndColumnSplitsItsAreaOverTheSides) {
+    auto& e = model::Model.ColumnTable[2];
+    e.Number = 1005, e.SizeX = 30, e.SizeY = 60;
+    model::Model.NodeTable[5].Kind = 1;
+    double As = 10;
+    DesignPanelEndColumnBars(2, As, 1800, 2);
+    VR stored;
+    rt::Get(model::VerticalRebarFileNo, 2, stored);
+    EXPECT_NEAR(stored.Get(VR::CaseSteelAreaX(2)), 3.3233, 1e-4);
+    EXPECT_NEAR(stored.Get(VR::CaseSteelAreaY(2)), 6.6567, 1e-4);
+    const double ne = stored.Get(VR::MainBarCount), de = stored.Get(VR::MainBarDiameter);
+    const double nw = stored.Get(VR::WebBarCount), dw = stored.Get(VR::WebBarCode);
+    EXPECT_GT(ne * de, 0);
+    EXPECT_NEAR(As, 0.0157 * (ne * de * de + nw * dw * dw), 1e-9);
+}
+
+// A small shortfall of a panel met by its first trial, whatever the bars
+// give (the capacity of any bars is above the panel's own capacity of 0):
+// without end bars the web takes the first row tried, 8 mm, raised to the
+// record's 10 mm, at 20 cm over Ln = 3 m: Int(300 / 20) = 15 bars. With end
+// bars (2 of 12) the end zones take 4 bars of the first row of at least 14
+// mm, raised to the end-bar minimum of 16 mm, the web bars kept. Either way
+// the result is 0 over the shear bit.
+TEST_F(PanelRedesignTest, TheFirstWebOrEndZoneTrialThatPassesIsWritten) {
+    const model::OptionsState keptOptions = model::Options;
+    auto& mat = common::Materials;
+    const auto keptMaterials = mat;
+    model::Options.Value[12][14] = 16;
+    for (int k = 0; k <= 20; ++k) mat.ConcreteClassStrength[k] = 250;
+    for (int k = 0; k <= 10; ++k) mat.SteelClassStrength[k] = 4200;
+    mat.ConcreteMaterialFactor = 1.5f, mat.SteelMaterialFactor = 1.15f, mat.DesignMethod = 1;
+    rt::Open(model::PanelFileNo, dir.File("P.SWL"), rt::OpenMode::Random, model::VerticalMemberRecord::Size);
+    rt::Put(model::PanelFileNo, 1, model::VerticalMemberRecord{});
+    const struct {
+        const char* name;
+        int ne, de, nw, dw;
+        int ne2, de2, nw2, dw2;
+    } cases[] = {{"web bars", 0, 0, 6, 10, 0, 0, 15, 10}, {"end-zone bars", 2, 12, 6, 10, 4, 16, 6, 10}};
+    for (const auto& c : cases) {
+        VR rec;
+        rec.Set(VR::MainBarCount, static_cast<std::int16_t>(c.ne));
+        rec.Set(VR::MainBarDiameter, static_cast<std::int16_t>(c.de));
+        rec.Set(VR::WebBarCount, static_cast<std::int16_t>(c.nw));
+        rec.Set(VR::WebBarCode, static_cast<std::int16_t>(c.dw));
+        rt::Put(model::PanelRebarFileNo, 1, rec);
+        PanelWork w;
+        w.Panel = 1, w.Mode = 1, w.Direction = 1, w.Row = 1;
+        w.Dx = 300, w.Dy = 25, w.Lw = 300, w.L = 3, w.Ln = 3, w.Cover = 3;
+        w.Mr = 0, w.Md = 1e-6, w.Mw0 = 0;
+        std::int32_t flags = 4;
+        RedesignFlexure(w, flags);
+        EXPECT_EQ(flags, 0) << c.name;
+        VR stored;
+        rt::Get(model::PanelRebarFileNo, 1, stored);
+        EXPECT_EQ(stored.Get(VR::MainBarCount), c.ne2) << c.name;
+        EXPECT_EQ(stored.Get(VR::MainBarDiameter), c.de2) << c.name;
+        EXPECT_EQ(stored.Get(VR::WebBarCount), c.nw2) << c.name;
+        EXPECT_EQ(stored.Get(VR::WebBarCode), c.dw2) << c.name;
+    }
+    model::Options = keptOptions;
+    mat = keptMaterials;
 }
 
 }  // namespace
