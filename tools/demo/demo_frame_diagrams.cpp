@@ -2,7 +2,10 @@
 // case of each beam's design span (the one of live patterns 3 and 4 with
 // the larger end shears) and end releases on the top storey's first X
 // line, a hinge at the start of its first span and at both ends of its
-// last span; and a foot offset that leans one ground-storey column.
+// last span; a foot offset that leans one ground-storey column; and the
+// first continuous-footing span's dead-load end values as the analysis
+// writes them under the soil pressure (end-I moment and shear negative,
+// end-J ones positive), so that its span moment is drawn.
 
 #include <cmath>
 #include <cstdint>
@@ -42,6 +45,22 @@ void WriteFrameDiagramResults(const DemoBuilding& b, const std::string& basePath
         rt::Put(model::BeamFileNo, k, r);
     }
     rt::Close(model::BeamFileNo);
+
+    using FR = model::FoundationRecord;
+    rt::Open(model::FoundationFileNo, basePath + ".THE", rt::OpenMode::Random, model::FoundationRecordLength);
+    const long count = static_cast<long>(rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength);
+    for (long k = 1; k <= count; ++k) {
+        FR r;
+        rt::Get(model::FoundationFileNo, k, r);
+        if (r.Get(FR::FoundationKind) != model::ContinuousFootingKind || r.Get(FR::SpanType) != 0) continue;
+        r.Set(FR::FoundationValue1, 1, -std::fabs(r.Get(FR::FoundationValue1, 1)));
+        r.Set(FR::FoundationValue2, 1, std::fabs(r.Get(FR::FoundationValue2, 1)));
+        r.Set(FR::FoundationValue3, 1, -std::fabs(r.Get(FR::FoundationValue3, 1)));
+        r.Set(FR::FoundationValue4, 1, std::fabs(r.Get(FR::FoundationValue4, 1)));
+        rt::Put(model::FoundationFileNo, k, r);
+        break;
+    }
+    rt::Close(model::FoundationFileNo);
 }
 
 }  // namespace demo

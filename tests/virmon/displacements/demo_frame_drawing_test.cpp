@@ -19,6 +19,7 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "common/ui/result_surface.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -300,6 +301,33 @@ TEST_F(DemoFrameDrawing, AFoundationBeamDrawsItsSpanValueOnlyForSpanTypeZero) {
     };
     EXPECT_EQ(spanLabels(0), 1);
     EXPECT_EQ(spanLabels(1), 0);
+}
+
+// The demo's first footing span carries its dead load q under the soil
+// pressure: Mi = -qL²/12, Mj = qL²/12, Vi = -qL/2, Vj = qL/2, with support
+// widths giving L' = L. So M1 = M2 = qL²/12, V1 = V2 = qL/2, W = qL,
+// x0 = L/2 and the span moment is L/2 · qL/4 - qL²/12 = qL²/24 = -Vi·L/12.
+TEST_F(DemoFrameDrawing, TheDemoFootingSpanShowsItsSpanMomentInTheDeadLoadCase) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    model::Options.ForceUnitFactor = 1;
+    std::int32_t direction = 2, axis = 1;  // the front X line y = 0
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_FALSE(FrameDrawing.Foundations.empty());
+    using FR = model::FoundationRecord;
+    FR r;
+    rt::Get(model::FoundationFileNo, FrameDrawing.Foundations.front(), r);
+    ASSERT_LT(r.Get(FR::FoundationValue3, 1), 0.0f);
+    ASSERT_GT(r.Get(FR::FoundationValue4, 1), 0.0f);
+    const double L = std::hypot(r.Get(FR::X2) - r.Get(FR::X1), r.Get(FR::Y2) - r.Get(FR::Y1));
+    const double span = -r.Get(FR::FoundationValue3, 1) * L / 12;
+    ASSERT_GT(span, 0.01);
+    RedrawFrameKeptView();
+    const std::string text = common::FormatNum(span, "####0.##");
+    int n = 0;
+    for (int i = 1; i <= Sheets.DiagramLabelCount; ++i)
+        if (Sheets.DiagramLabels[i].LabelText.rfind(text + " ", 0) == 0 || Sheets.DiagramLabels[i].LabelText == text) ++n;
+    EXPECT_GE(n, 1) << text;
 }
 
 TEST_F(DemoFrameDrawing, ATimeHistoryStepRedrawsTheFrameWithItsTitle) {
