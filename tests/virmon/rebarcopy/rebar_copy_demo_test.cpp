@@ -77,6 +77,33 @@ TEST(RebarCopyDemo, ABeamOfTheDemoShowsTheSourcesBarsAgainstItsOwn) {
     model::ResetProjectModel();
 }
 
+// The demo project with its beam, column and design files open and its
+// members prepared, as the viewer's start-up leaves them for the checks.
+bool OpenDemoWithItsChecks(const testing_support::TempFolder& dir) {
+    JointShear = JointShearState{};
+    MemberChecks = MemberCheckOptions{};
+    common::Materials = common::MaterialState{};
+    rt::Files.CloseAll();
+    if (!testing_support::OpenDemoProject(dir, {})) return false;
+    model::ResultFiles = model::ResultFileState{};
+    if (model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath) != model::ResultLengthStatus::Ok) return false;
+    model::OpenDesignFiles(model::Paths.ProjectBasePath);
+    model::PrepareElementRecords();
+    JointData = StrongColumnJointState{};
+    engineering::ResetJointIndex();
+    LoadProjectValues();
+    return true;
+}
+
+void CloseDemo() {
+    JointShear = JointShearState{};
+    RebarCopy = RebarCopyState{};
+    MainState.PlanRedrawFlag = 0;
+    rt::Files.CloseAll();
+    model::ResultFiles = model::ResultFileState{};
+    model::ResetProjectModel();
+}
+
 // A beam copy of the demo project under earthquake, with its files open as
 // the viewer's start-up leaves them. A kept copy onto a beam whose first
 // span starts at a column and whose last span ends at one runs, when the
@@ -93,18 +120,7 @@ TEST(RebarCopyDemo, ABeamOfTheDemoShowsTheSourcesBarsAgainstItsOwn) {
 //     gives a ratio far below 1; the old bars are written back).
 TEST(RebarCopyDemo, AKeptBeamCopyUnderEarthquakeChecksTheBeamsShearAndItsEndColumns) {
     testing_support::TempFolder dir;
-    JointShear = JointShearState{};
-    MemberChecks = MemberCheckOptions{};
-    common::Materials = common::MaterialState{};
-    rt::Files.CloseAll();
-    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {}));
-    model::ResultFiles = model::ResultFileState{};
-    ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
-    model::OpenDesignFiles(model::Paths.ProjectBasePath);
-    model::PrepareElementRecords();
-    JointData = StrongColumnJointState{};
-    engineering::ResetJointIndex();
-    LoadProjectValues();
+    ASSERT_TRUE(OpenDemoWithItsChecks(dir));
     model::ProjectModel& M = model::Model;
     using B = model::BeamRecord;
     using K = model::BeamRebarRecord;
@@ -195,12 +211,74 @@ TEST(RebarCopyDemo, AKeptBeamCopyUnderEarthquakeChecksTheBeamsShearAndItsEndColu
     common::Materials = kept;
     M.HighDuctility = ductility;
     DesignSettings = settings;
-    JointShear = JointShearState{};
-    RebarCopy = RebarCopyState{};
-    MainState.PlanRedrawFlag = 0;
-    rt::Files.CloseAll();
-    model::ResultFiles = model::ResultFileState{};
-    model::ResetProjectModel();
+    CloseDemo();
+}
+
+// A column copy of the demo project: column 203 (table position 15) gives
+// its bars to column 202 (14). A kept copy re-runs the column's checks when
+// the ground acceleration is above 0 (high ductility, joint check on):
+//   concrete 250 kg/cm², the flag word starting with the joint value 2 of
+//   an earlier failure: the joint holds, so the value goes (2 -> 0); with
+//   no earthquake no check runs (2 stays);
+//   a copy that falls short (one bar of 1 mm as the main bars, concrete of
+//   1 kg/cm²) writes the old record back with its flag word 0, and no check
+//   runs: with that concrete a joint check would give 2.
+TEST(RebarCopyDemo, AKeptColumnCopyUnderEarthquakeChecksTheColumnAgain) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(OpenDemoWithItsChecks(dir));
+    model::ProjectModel& M = model::Model;
+    using VR = model::VerticalRebarRecord;
+    const std::int32_t source = 15, column = 14;
+    ASSERT_EQ(M.ColumnTable[source].Number, 203);
+    ASSERT_EQ(M.ColumnTable[column].Number, 202);
+    VR sourceBars, original;
+    rt::Get(model::VerticalRebarFileNo, source, sourceBars);
+    rt::Get(model::VerticalRebarFileNo, column, original);
+    const common::MaterialState kept = common::Materials;
+    const float ductility = M.HighDuctility;
+    const auto settings = DesignSettings;
+    M.HighDuctility = 1.0f;
+    DesignSettings.ShearCheckOption = 0;
+    MemberChecks.JointCheckOption = 1;
+    const struct {
+        const char* name;
+        float groundAcceleration;
+        bool short_;
+        std::int16_t before, after;
+    } cases[] = {
+        {"kept", 0.4f, false, 2, 0},
+        {"kept, no earthquake", 0, false, 2, 2},
+        {"short", 0.4f, true, 0, 0},
+    };
+    CopyBoxes boxes;
+    boxes.Part.fill(true);
+    boxes.Direction.fill(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int k = 0; k <= 20; ++k) common::Materials.ConcreteClassStrength[k] = c.short_ ? 1 : 250;
+        VR s = sourceBars;
+        if (c.short_) {
+            s.Set(VR::MainBarCount, std::int16_t{1});
+            s.Set(VR::MainBarDiameter, std::int16_t{1});
+            s.Set(VR::WebBarCount, std::int16_t{0});
+        }
+        rt::Put(model::VerticalRebarFileNo, source, s);
+        VR r = original;
+        r.Set(VR::CheckFlags, c.before);
+        rt::Put(model::VerticalRebarFileNo, column, r);
+        DesignSettings.GroundAccelerationCoefficient = c.groundAcceleration;
+        RebarCopy = RebarCopyState{};
+        const CopyOutcome o = CopyRebar(6, source, column, boxes, CopySwaps{});
+        ASSERT_TRUE(o.Done);
+        EXPECT_EQ(o.Insufficient, c.short_) << o.Line;
+        rt::Get(model::VerticalRebarFileNo, column, r);
+        EXPECT_EQ(r.Get(VR::CheckFlags) & 2, c.after) << o.Line;
+    }
+    rt::Put(model::VerticalRebarFileNo, source, sourceBars);
+    common::Materials = kept;
+    M.HighDuctility = ductility;
+    DesignSettings = settings;
+    CloseDemo();
 }
 
 }  // namespace
