@@ -111,7 +111,7 @@ void PunchingEccentricityFactors(PunchingRow& row, const PunchingSection& s, dou
     row.GammaX = row.GammaY = 1;
     if (row.Vd <= 0) return;
     EccentricitySection e;
-    e.Kind = s.NodeKind;
+    e.Kind = s.NodeKind <= 1 ? 1 : s.NodeKind;  // kinds 0 and 1 are both rectangles
     e.Area = std::abs(s.Ap) * 0.0001;
     e.B1 = s.B1, e.B2 = s.B2, e.Xc = s.Xc, e.Yc = s.Yc, e.Ix = s.Ix, e.Iy = s.Iy, e.Up = s.Up, e.d = s.d;
     e.D0 = s.ColumnWidth / 100 + s.d / 100;

@@ -149,6 +149,8 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     const double bx = Width(column), by = Depth(column) != 0 ? Depth(column) : Width(column);
     const std::int32_t kind = NodeKind(node);
     st.NodeKind = kind;
+    // Kinds 0 and 1 are both rectangular sections.
+    const bool rectangle = kind <= 1;
     const std::int32_t topJoint = col.Get(VM::TopJoint);
 
     // Members at the column: found ahead of the walk where they were, else
@@ -244,7 +246,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     if (hx == 0 && headType >= 3) hx = hy;
     if (headType == 1 || headType == 2) hy = hx - bx + by;
     if (headDepth > 0) {
-        const bool stays = kind == 1 ? (2 * h + bx >= hx || 2 * h + by >= hy) : kind == 2 ? 2 * h + bx >= hx : false;
+        const bool stays = rectangle ? (2 * h + bx >= hx || 2 * h + by >= hy) : kind == 2 ? 2 * h + bx >= hx : false;
         if (stays) st.HeadOffset = hx - bx + 2 * h;
         else h += headDepth;
     }
@@ -272,11 +274,11 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     const model::ColumnEntry own = m.ColumnTable[column];
     model::ColumnEntry work = own;
     if (kind < 3 && headType >= 3 && hy >= 1 && (hx == 0 || headDepth < 5)) {
-        const double g = kind == 1 && bx >= by ? hy - by : hy - bx;
+        const double g = rectangle && bx >= by ? hy - by : hy - bx;
         work.SizeX = static_cast<std::int16_t>(std::lround(bx + g));
         work.SizeY = static_cast<std::int16_t>(std::lround(by + g));
         st.HeadFlag = true;
-        model::BuildColumnOutline(node, column, kind == 1 ? -1 : 0, 37);
+        model::BuildColumnOutline(node, column, rectangle ? -1 : 0, 37);
         const common::WorkPolygonState& w = common::WorkPolygon;
         st.RealOutlineX.assign(1, 0), st.RealOutlineY.assign(1, 0);
         for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i)
@@ -284,7 +286,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     }
     if (kind == 2) work.SizeY = work.SizeX;
     m.ColumnTable[column] = work;
-    if (kind == 1) {
+    if (rectangle) {
         const bool grow = st.HeadFlag || sideHasMember(2) || sideHasMember(1) || sideHasMember(3);
         model::BuildColumnOutline(node, column, grow ? 1 : -1, 37);
     } else {
@@ -408,7 +410,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     sec.NodeKind = kind;
     sec.ColumnWidth = bx;
     sec.DirectionCode = direction;
-    sec.Angle = kind == 1 ? NodeAngle(node) / kDegPerRad : 0;
+    sec.Angle = rectangle ? NodeAngle(node) / kDegPerRad : 0;
     sec.Ap = cs.Ap;
     if (!engineering::PunchingSectionProperties(st.Segments, d, h, sec)) {
         if (drawing) DrawColumnPunchingSheetView(st);

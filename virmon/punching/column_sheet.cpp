@@ -196,7 +196,7 @@ std::vector<std::string> PunchingTableLines(const ColumnPunchingState& st) {
                       FieldNum(v.vdy * ff, 8, 2) + "¡" + FieldNum(v.vpy * ff, 7, 2) + markY + "¡" +
                       FieldNum(v.gx, 6, 3) + "¡" + FieldNum(v.gy, 6, 3) + "¡");
         if (r.Vd <= 0) continue;
-        if (s.NodeKind == 1) {
+        if (s.NodeKind <= 1) {  // kinds 0 and 1: a rectangle
             ruleX = s.B2 > 0 && s.B1 / s.B2 > 1.42 ? "B2>0.7 B1 -> Íx=1/(1+n·e·Up·d/Wm)"
                                                    : "B2<0.7 B1 -> Íx=1/(1+1.5·(ex+ey)/(bx·by)½)";
             ruleY = s.B1 > 0 && s.B2 / s.B1 > 1.42 ? "B2>0.7 B1 -> Íy=1/(1+n·e·Up·d/Wm)"

@@ -185,8 +185,10 @@ std::vector<std::string> ColumnPunchingBlock(const std::string& title, const Col
     }
     int count = 17;
     if (in.D > 0 && in.StrengthSeismicCode) {
-        L[std::size_t(last + 1)] = LangText("Deprem tesirleri, D=" + Plain(in.D) + " ile çarpılmaktadır.",
-                                            "Seismic effects are multiplied by D=" + Plain(in.D));
+        // D is stored in single precision: its text is the single's.
+        const std::string d = rt::LTrim(rt::Str(static_cast<float>(in.D)));
+        L[std::size_t(last + 1)] = LangText("Deprem tesirleri, D=" + d + " ile çarpılmaktadır.",
+                                            "Seismic effects are multiplied by D=" + d);
         count = std::max(count, last + 1);
     }
     L.resize(std::size_t(count) + 1);

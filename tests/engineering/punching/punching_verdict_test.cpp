@@ -123,6 +123,13 @@ TEST(PunchingEccentricityFactors, ByTheColumnKindAndThePerimetersShape) {
     const double ex = 0.4 * 2 / 50, ey = 0.4 * 1 / 50, g = 1 / (1 + 1.5 * (ex + ey) / 0.57);
     EXPECT_NEAR(r.GammaX, g, 1e-12);
     EXPECT_NEAR(r.GammaY, g, 1e-12);
+    // A node of kind 0 is a rectangle as well: the same factors, 1/(1 + 1.5·(0.016 + 0.008)/0.57) = 0.9406.
+    PunchingSection kindZero = square;
+    kindZero.NodeKind = 0;
+    r = Row(50, 2, 1);
+    PunchingEccentricityFactors(r, kindZero, 100);
+    EXPECT_NEAR(r.GammaX, 1 / (1 + 1.5 * 0.024 / 0.57), 1e-12);
+    EXPECT_NEAR(r.GammaY, 1 / (1 + 1.5 * 0.024 / 0.57), 1e-12);
 
     // Longer than 1.42 times its width in x: the centroid rule in x, with
     // the centroid on the column centre a factor of 1 whatever the moment.

@@ -358,3 +358,74 @@ TEST(SegmentSoilStressTest, TheMeanStressOfASegment) {
         EXPECT_EQ(s.MeanClass, 2) << design;
     }
 }
+
+namespace virmon {
+namespace {
+
+model::SoilRecord SoilAt(std::int16_t joint, std::int16_t kind, float dead) {
+    model::SoilRecord r;
+    r.Set(model::SoilRecord::Joint, joint);
+    r.Set(model::SoilRecord::Direction, kind);
+    r.Set(model::SoilRecord::Values, 1, dead);
+    return r;
+}
+
+// The stresses at the two ends of a segment from a small ".ZEM": joint 7
+// holds 10 under it and 2 per metre in the first direction, joint 8 holds 4
+// under it and 1 per metre in the second. Only the dead-load slot is used,
+// the factor is 1 and no increase applies, so a stress is G + e·m.
+// The table base is 80 cm: e = 0.4 m on the axis, 0.8 m when one-sided.
+//   joint 7: direction 1: 10 + 2·0.4 = 10.8 (11.6 one-sided); direction 2: 10
+//   joint 8: direction 1: 4; direction 2: 4 + 1·0.4 = 4.4
+// The direction goes by the signed differences: (3,0)-(0,0) has -3 < 0, so
+// it is 2; (0,3)-(0,0) has 0 >= -3, so it is 1. A missing id (0 or below)
+// takes the other end's joint. Classes with L(c) = c (20 over 8):
+// 11.6 and 10.8 are class 10, 4.4 class 4; 10 and 4 equal L(10) and L(4), so
+// they are classes 9 and 3.
+TEST(SegmentSoilStressTest, TheStressesAtTheEndsOfASegment) {
+    model::ResetProjectModel();
+    model::Model.ContinuousFootingTable[1].V4 = 80;
+    model::SoilJointIndex soil;
+    std::vector<std::uint8_t> bytes;
+    for (const model::SoilRecord& r : {SoilAt(7, 1, 2), SoilAt(7, 3, 10), SoilAt(8, 2, 1), SoilAt(8, 3, 4)})
+        bytes.insert(bytes.end(), r.data(), r.data() + model::SoilRecord::Size);
+    soil.BuildFromBytes(bytes);
+    FoundationSheetValues v{};
+    v.SoilStressFactor = 1;
+    const SoilStressLimits limits = SoilStressClassLimits(8, 20);
+    const struct {
+        const char* what;
+        float x1, y1, x2, y2;
+        std::int16_t i, j, oneSided;
+        double start, end;
+        std::int32_t startClass, endClass;
+    } cases[] = {
+        {"start id 0: both at the end joint", 0, 0, 3, 0, 0, 7, 0, 10.8, 10.8, 10, 10},
+        {"one-sided: the whole width", 0, 0, 3, 0, 0, 7, 1, 11.6, 11.6, 10, 10},
+        {"second direction: no record of it", 0, 0, 0, 3, 0, 7, 0, 10, 10, 9, 9},
+        {"backwards in x is the second direction; end id 0", 3, 0, 0, 0, 7, 0, 0, 10, 10, 9, 9},
+        {"backwards in y is the first direction", 0, 3, 0, 0, 7, 8, 0, 10.8, 4, 10, 3},
+        {"two joints in the second direction", 0, 0, 0, 3, 7, 8, 0, 10, 4.4, 9, 4},
+        {"a negative start id", 0, 0, 0, 3, -1, 8, 0, 4.4, 4.4, 4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model::Model.ContinuousFootingTable[1].V1 = c.oneSided;
+        model::FoundationRecord r;
+        r.Set(model::FoundationRecord::X1, c.x1);
+        r.Set(model::FoundationRecord::Y1, c.y1);
+        r.Set(model::FoundationRecord::X2, c.x2);
+        r.Set(model::FoundationRecord::Y2, c.y2);
+        r.Set(model::FoundationRecord::StartJoint, c.i);
+        r.Set(model::FoundationRecord::EndJoint, c.j);
+        r.Set(model::FoundationRecord::FoundationNumber, 1);
+        const SegmentSoilStress s = SegmentSoilStresses(r, soil, v, limits);
+        EXPECT_NEAR(s.Start, c.start, 1e-6);
+        EXPECT_NEAR(s.End, c.end, 1e-6);
+        EXPECT_EQ(s.StartClass, c.startClass);
+        EXPECT_EQ(s.EndClass, c.endClass);
+    }
+}
+
+}  // namespace
+}  // namespace virmon

@@ -76,16 +76,20 @@ TEST_F(ColumnSheetHints, TheRuleLinesFollowTheSidesOfTheSection) {
     const std::string longX = "B2>0.7 B1 -> Íx=1/(1+n·e·Up·d/Wm)", shortX = "B2<0.7 B1 -> Íx=1/(1+1.5·(ex+ey)/(bx·by)½)";
     const std::string longY = "B2>0.7 B1 -> Íy=1/(1+n·e·Up·d/Wm)", shortY = "B2<0.7 B1 -> Íy=1/(1+1.5·(ex+ey)/(bx·by)½)";
     const struct {
+        std::int32_t kind;
         double b1, b2;
         std::string x, y;
     } cases[] = {
-        {100, 60, longX, shortY},   // 100/60 = 1.67
-        {60, 100, shortX, longY},   // 100/60 = 1.67 the other way
-        {142, 100, shortX, shortY}, // 1.42 exactly
+        {1, 100, 60, longX, shortY},   // 100/60 = 1.67
+        {1, 60, 100, shortX, longY},   // 100/60 = 1.67 the other way
+        {1, 142, 100, shortX, shortY}, // 1.42 exactly
+        {0, 100, 60, longX, shortY},   // a node of kind 0 is a rectangle too
+        {0, 100, 100, shortX, shortY},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.b1);
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.b1));
         virmon::ColumnPunchingState st = Failing(20, 50);
+        st.Section.NodeKind = c.kind;
         st.Section.B1 = c.b1, st.Section.B2 = c.b2;
         st.Vpr = 100;
         st.Rows[0] = {2, 40, 1, 1, 1, 1};  // the one row with Vd > 0

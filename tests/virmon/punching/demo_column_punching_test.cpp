@@ -148,6 +148,32 @@ TEST_F(DemoColumnPunching, InnerColumnByHand) {
     }
 }
 
+// A node of kind 0 is a rectangle as a node of kind 1 is: the inner
+// column's outline grows by 1 cm a side (members on its sides), so the
+// section is 4·(b + 2 + d) long, and its rows take the rectangle's
+// factors, not the 1 of a polygon.
+TEST_F(DemoColumnPunching, ANodeOfKindZeroIsCheckedAsARectangle) {
+    Open({"--flat-slab-punching"});
+    const int column = Top(1, 1);
+    const int node = model::Model.ColumnTable[column].Number % model::Model.ColumnDivisor;
+    ASSERT_EQ(NodeKind(node), 1);
+    ASSERT_EQ(Check(column), 0);
+    const virmon::ColumnPunchingState one = virmon::ColumnPunching;
+    NodeKind(node) = 0;
+    ASSERT_EQ(Check(column), 0);
+    const virmon::ColumnPunchingState& zero = virmon::ColumnPunching;
+    EXPECT_NEAR(zero.Section.Up, 4 * (Width(column) + 2 + zero.d), 1e-6);
+    EXPECT_NEAR(zero.Section.Up, one.Section.Up, 1e-9);
+    bool reduced = false;
+    for (std::size_t r = 0; r < 14; ++r) {
+        EXPECT_DOUBLE_EQ(zero.Rows[r].GammaX, one.Rows[r].GammaX);
+        EXPECT_DOUBLE_EQ(zero.Rows[r].GammaY, one.Rows[r].GammaY);
+        reduced = reduced || zero.Rows[r].GammaX < 1;
+    }
+    EXPECT_TRUE(reduced);
+    NodeKind(node) = 1;
+}
+
 // The reinforcement goes into the punching fields of ".SMX" and nowhere
 // else; a failing column writes nothing.
 TEST_F(DemoColumnPunching, WriteBackChangesOnlyThePunchingFields) {

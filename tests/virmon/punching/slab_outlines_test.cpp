@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 #include "common/helpers/axis_state.h"
@@ -18,7 +19,9 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "virmon/punching/perimeter_tables.h"
 #include "virmon/punching/slab_lookup.h"
+#include "virmon/punching/slab_tagging.h"
 
 namespace {
 
@@ -114,6 +117,66 @@ TEST_F(StoreySlabOutlinesTest, AnOpeningSlabTakesNoPart) {
     model::sheetfields::SlabKind(1) = 4;
     EXPECT_EQ(virmon::PointInStoreySlab(1, 2, 1.5), 0);
     EXPECT_TRUE(virmon::BuildStoreySlabOutlines(1).Slabs.empty());
+}
+
+// The tags of a perimeter that runs from the slab over the slab beam into
+// nothing, at a node on axes x = 3.5 and y = 1.5, offset 0 (the outline
+// itself is tested). Points (m): P1 (3.2, 1.2), P2 (4.0, 1.2), P3 (4.5, 1.2),
+// P4 (4.5, 1.8), P5 (3.2, 1.8). The tagging outline of slab 1 ends at
+// x = 3.8, the slab beam runs over x = 3.8..4.2.
+//   points: P1 and P5 in the slab (1); P2 beyond x = 3.8 but in the slab
+//     beam (3); P3 and P4 in nothing (0).
+//   edges (midpoint moved 0.05 m to the left): e1 (3.6, 1.25) slab 1;
+//     e2 (4.25, 1.25) beyond the beam: 0; e3 (4.45, 1.5): 0; e4 (3.85, 1.75)
+//     the slab beam only: 3; e5 (3.25, 1.5) slab 1.
+//   the slab found last is 1 (slab beams do not change it).
+// Without a cut: P3 has no point tag and edge e2 none, so its depth is 0;
+// P4 as well (edge e3). With P4 a cut point: P4 and e3 (cut flags of P3 and
+// P4 add to 1) take the slab found last, 1; only P3 loses its depth.
+TEST_F(StoreySlabOutlinesTest, PerimeterTagsFromTheSlabTheSlabBeamAndTheCutPoints) {
+    common::Axes.XAxisTable[3].Coefficient2 = 3.5f;  // 1003: x = 3.5
+    common::Axes.YAxisTable[3].Coefficient2 = 1.5f;  // 2003: y = 1.5
+    Model.NodeCount = 1;
+    model::sheetfields::NodeAxis1(1) = 1003;
+    model::sheetfields::NodeAxis2(1) = 2003;
+    const double pts[5][2] = {{-30, -30}, {50, -30}, {100, -30}, {100, 30}, {-30, 30}};
+    const auto tag = [&](std::int32_t storey, std::int32_t cutAt) {
+        virmon::PunchingPerimeterState& p = virmon::Perimeter;
+        p = virmon::PunchingPerimeterState{};
+        p.Count = 6;
+        for (int k = 1; k <= 6; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            p.X[i] = pts[(k - 1) % 5][0], p.Y[i] = pts[(k - 1) % 5][1], p.Depth[i] = 20;
+        }
+        if (cutAt > 0) p.CutFlag[static_cast<std::size_t>(cutAt)] = 1;
+        virmon::TagPerimeterSlabs(storey, 1, 0);
+        return p;
+    };
+    const struct {
+        const char* what;
+        std::int32_t storey, cutAt;
+        std::array<std::int32_t, 5> point, edge;
+        std::array<double, 5> depth;
+    } cases[] = {
+        {"no cut", 1, 0, {1, 3, 0, 0, 1}, {1, 0, 0, 3, 1}, {20, 20, 0, 0, 20}},
+        {"P4 a cut point", 1, 4, {1, 3, 0, 1, 1}, {1, 0, 1, 3, 1}, {20, 20, 0, 20, 20}},
+        // No slab on the storey: nothing found, so the cut point stays 0 too.
+        {"no slab", 2, 4, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const virmon::PunchingPerimeterState p = tag(c.storey, c.cutAt);
+        for (std::size_t k = 1; k <= 5; ++k) {
+            EXPECT_EQ(p.SlabTag[k][1], c.point[k - 1]) << "point " << k;
+            EXPECT_EQ(p.SlabTag[k][2], c.edge[k - 1]) << "edge " << k;
+            EXPECT_EQ(p.Depth[k], c.depth[k - 1]) << "depth " << k;
+        }
+        // The wrap slots repeat points 1 and 5.
+        EXPECT_EQ(p.SlabTag[6][1], p.SlabTag[1][1]);
+        EXPECT_EQ(p.SlabTag[0][2], p.SlabTag[5][2]);
+        EXPECT_EQ(p.Depth[6], p.Depth[1]);
+        EXPECT_EQ(p.Depth[0], p.Depth[5]);
+    }
 }
 
 }  // namespace

@@ -169,6 +169,15 @@ TEST(ColumnPunchingCheckTest, BlockLines) {
     EXPECT_NE(L[11].find("> Vp=  48.00 t ZIM. Don. Gerekli"), std::string::npos);
     EXPECT_EQ(L[15], "Zimbalama cevresi: Up=708.1> 300 cm");
     EXPECT_NE(L[18].find("D=1.5"), std::string::npos);
+    // The project holds D in single precision: 0.8 as stored prints ".8",
+    // not the double's .800000011920929.
+    in.D = static_cast<double>(0.8f);
+    L = ColumnPunchingBlock("S1 KOLONU", in, design);
+    ASSERT_EQ(L.size(), 19u);
+    EXPECT_EQ(L[18], "Deprem tesirleri, D=.8 ile çarpılmaktadır.");
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(ColumnPunchingBlock("S1 KOLONU", in, design)[18], "Seismic effects are multiplied by D=.8");
+    common::Language.EnglishFlag = 0;
     const ColumnPunchingOutcome thin = DecideColumnPunching(Square(20), Dead(60));
     L = ColumnPunchingBlock("S1 KOLONU", Square(20), thin);
     EXPECT_NE(L[14].find("PLAK YUKSEKLIGINI ARTIRIN."), std::string::npos);
