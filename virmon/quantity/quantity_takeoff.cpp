@@ -562,11 +562,10 @@ void MeasureColumns() {
             kind == 2 ? engineering::CircularColumnMeasure(b) : engineering::RectangularColumnMeasure(b, h);
         double area = section.Area, perimeter = section.Perimeter;
         const bool polygon = kind == 3 && PolygonColumnMeasure(c - Model.ColumnCount, area, perimeter);
-        // The drop panel of a flat-slab column (not of a polygon column): its
-        // concrete and the formwork of its edges, not plastered.
-        engineering::ColumnDropPanel drop;
-        if (kind == 2) drop = engineering::CircularDropPanel(e.V6, e.V8, model::Options.Pi);
-        else if (kind != 3) drop = engineering::RectangularDropPanel(b, h, e.V6, e.V8);
+        // The column by its section over its height; the screen's rules take
+        // in no drop panel.
+        const engineering::ColumnDropPanel drop = engineering::ColumnDropPanelOf(
+            kind, b, h, e.V6, e.V8, model::Options.Pi, engineering::ScreenColumnMeasureRules());
         Quantities.ConcreteQty[3][storey] += area / 10000 * H + drop.Concrete;
         Quantities.FormworkQty[3][storey] += H * perimeter / 100 + drop.Formwork;
         Quantities.WallAreaQty[11][storey] += H * perimeter / 100;
