@@ -39,6 +39,7 @@
 #include "platform/rt/settings.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_ties.h"
+#include "virmon/design/column_run.h"
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/column_bar_rules.h"
 #include "virmon/quantity/foundation_quantities.h"
@@ -603,10 +604,10 @@ void MeasureColumns() {
             in.topAnchorage = common::AnchorageLength(d / 10, e.MaterialNumber, rules.TopAnchorageAsSplice ? 1 : 0, 0);
             AddMemberBarWeight(storey, count, d, engineering::ColumnBarLength(in, d, rules), -3, 0);
         }
-        // The web bars of a rectangular member's faces; a wall the column
-        // table holds takes horizontal bars, end-zone hoops, second stirrups
-        // and ties in place of a column's ties, as the printed take-off
-        // counts them (the column part of the take-off names neither).
+        // The web bars of a rectangular member's faces, the record's second
+        // bar group; a wall the column table holds takes horizontal bars,
+        // end-zone hoops, second stirrups and ties in place of a column's
+        // ties, as the printed take-off counts them.
         const double td = bars.Get(V::TieDiameter);
         const double hook = std::max(8.0, std::floor(td * hookFactor));
         if (kind == 1) {
@@ -628,8 +629,12 @@ void MeasureColumns() {
                 continue;
             }
         }
-        // Ties at the end and middle spacings.
-        const double s2 = bars.Get(V::TieSpacing), s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
+        // Ties at the end and middle spacings; a confined rectangular column's
+        // end spacing no wider than its confinement zone allows (the record
+        // is read, not changed).
+        const double s2 = bars.Get(V::TieSpacing);
+        double s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
+        if (kind == 1 && model::ConfinedColumn(c) && s1 >= 1) s1 = std::min(s1, ColumnTieSpacing(c, d));
         if (td >= 1 && s1 >= 1) {
             ColumnTieInput t;
             t.H = H, t.hb = hb, t.s1 = s1, t.s2 = s2, t.extension = extension;
