@@ -88,7 +88,7 @@ BeamFormworkRow BeamFormworkOf(double bw, double H, double Ln, double t1, double
     in.Length = Ln, in.Width = bw / 100, in.Depth = H / 100;
     in.Slab1 = t1 / 100, in.Slab2 = t2 / 100;
     in.WindowDepth = Dx;
-    const engineering::BeamRunMeasure m = engineering::BeamRunQuantities(in);
+    const engineering::BeamRunMeasure m = engineering::BeamRunQuantities(in, engineering::PrintedBeamRunRules());
     BeamFormworkRow r;
     r.D1 = m.Side1 * 100;
     r.D2 = m.Side2 * 100;

@@ -122,11 +122,11 @@ void PrintColumnFormworkTable(std::int32_t s) {
                 if (type == 1) {
                     m = engineering::RectangularColumnMeasure(bx, by);
                     cells = common::LangText("¡ Dikdortgen ¡", "¡ Rectangular¡") + FieldNum(bx, 5, 0) + "¡" + FieldNum(by, 5, 0);
-                    if (drop) panel = engineering::RectangularDropPanel(bx, by, Dd, td);
+                    if (drop) panel = engineering::ColumnDropPanelOf(type, bx, by, Dd, td, model::Options.Pi, engineering::PrintedColumnMeasureRules());
                 } else if (type == 2) {
                     m = engineering::CircularColumnMeasure(bx);
                     cells = common::LangText("¡   Daire    ¡", "¡   Circular ¡") + FieldNum(bx, 5, 0) + "¡     ";
-                    if (drop) panel = engineering::CircularDropPanel(Dd, td, model::Options.Pi);
+                    if (drop) panel = engineering::ColumnDropPanelOf(type, bx, by, Dd, td, model::Options.Pi, engineering::PrintedColumnMeasureRules());
                 } else if (type == 3) {
                     m = PolygonMeasure(c);
                     cells = common::LangText("¡ Poligonal  ¡     ¡     ", "¡ Polygonal  ¡     ¡     ");

@@ -4,20 +4,31 @@
 
 namespace engineering {
 
-BeamRunMeasure BeamRunQuantities(const BeamRunInput& in) {
+const BeamRunRules& ScreenBeamRunRules() {
+    static const BeamRunRules rules{false, false};
+    return rules;
+}
+
+const BeamRunRules& PrintedBeamRunRules() {
+    static const BeamRunRules rules{true, true};
+    return rules;
+}
+
+BeamRunMeasure BeamRunQuantities(const BeamRunInput& in, const BeamRunRules& rules) {
     BeamRunMeasure m;
+    const double window = rules.WindowDepth ? in.WindowDepth : 0.0;
     m.Side1 = std::max(0.0, in.Depth - in.Slab1);
     m.Side2 = std::max(0.0, in.Depth - in.Slab2);
     const double bottom = in.FormBottom ? in.Width : 0.0;
-    m.Concrete = in.Length * in.Width * (in.Depth + in.WindowDepth);
+    m.Concrete = in.Length * in.Width * (in.Depth + window);
     m.Plaster = in.Length * (m.Side1 + m.Side2 + bottom);
-    if (in.WindowDepth > 0) m.Plaster += in.WindowDepth * 2 * in.Length;
+    if (window > 0) m.Plaster += window * 2 * in.Length;
     m.Formwork = m.Plaster;
     for (int e = 0; e < 2; ++e) {
         if (in.ColumnFace[e]) m.ColumnFaces += in.Width * in.Depth;
         if (in.FreeEnd[e]) m.Formwork += in.Width * in.Depth;
     }
-    m.Formwork -= in.FramingSections;
+    if (rules.FramingBeams) m.Formwork -= in.FramingSections;
     return m;
 }
 

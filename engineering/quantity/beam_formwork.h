@@ -28,6 +28,18 @@ struct BeamRunInput {
     double FramingSections = 0;
 };
 
+// What the two take-offs measure differently on purpose: the printed
+// take-off runs a beam deeper over an opening below it (concrete, both
+// faces of the extra depth formed and plastered) and takes the sections of
+// the beams framing into the run off its formwork; the viewer measures the
+// run by its own depth and faces only.
+struct BeamRunRules {
+    bool WindowDepth = false;
+    bool FramingBeams = false;
+};
+const BeamRunRules& ScreenBeamRunRules();
+const BeamRunRules& PrintedBeamRunRules();
+
 // Side depths (m) below the slabs, concrete (m³), formwork and plaster (m²:
 // the faces along the run; the formwork also the free end faces less the
 // framing beams' sections), and the column face area (m²) it covers.
@@ -35,7 +47,7 @@ struct BeamRunMeasure {
     double Side1 = 0, Side2 = 0;
     double Concrete = 0, Formwork = 0, Plaster = 0, ColumnFaces = 0;
 };
-BeamRunMeasure BeamRunQuantities(const BeamRunInput& in);
+BeamRunMeasure BeamRunQuantities(const BeamRunInput& in, const BeamRunRules& rules);
 
 // The beams framing into other beams, by the beam they rest on: each end of
 // a beam record without a column gives the beam's section to the beams its

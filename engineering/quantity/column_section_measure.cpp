@@ -31,4 +31,22 @@ ColumnDropPanel CircularDropPanel(double Dd, double td, double pi) {
     return p;
 }
 
+const ColumnMeasureRules& ScreenColumnMeasureRules() {
+    static const ColumnMeasureRules rules{false};
+    return rules;
+}
+
+const ColumnMeasureRules& PrintedColumnMeasureRules() {
+    static const ColumnMeasureRules rules{true};
+    return rules;
+}
+
+ColumnDropPanel ColumnDropPanelOf(int kind, double b, double h, double Dd, double td, double pi,
+                                  const ColumnMeasureRules& rules) {
+    if (!rules.DropPanels) return {};
+    if (kind == 2) return CircularDropPanel(Dd, td, pi);
+    if (kind != 3) return RectangularDropPanel(b, h, Dd, td);
+    return {};
+}
+
 }  // namespace engineering

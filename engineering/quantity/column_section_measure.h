@@ -28,4 +28,16 @@ struct ColumnDropPanel {
 ColumnDropPanel RectangularDropPanel(double b, double h, double Dd, double td);
 ColumnDropPanel CircularDropPanel(double Dd, double td, double pi);
 
+// Whether a column's row takes in its drop panel: the printed take-off
+// does, the viewer measures the column by its section over its height only.
+struct ColumnMeasureRules {
+    bool DropPanels = false;
+};
+const ColumnMeasureRules& ScreenColumnMeasureRules();
+const ColumnMeasureRules& PrintedColumnMeasureRules();
+// The drop panel of a column of section kind `kind` (2 circle, 3 polygon,
+// which has none; else a rectangle) under `rules`.
+ColumnDropPanel ColumnDropPanelOf(int kind, double b, double h, double Dd, double td, double pi,
+                                  const ColumnMeasureRules& rules);
+
 }  // namespace engineering

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engineering/quantity/joist_slab_bars.h"
 #include "engineering/quantity/pan_rib_formwork.h"
 #include "engineering/quantity/shell_surface.h"
 #include "model/project/member_codes.h"
@@ -11,12 +12,14 @@
 namespace engineering {
 
 const SlabQuantityRules& ScreenSlabQuantityRules() {
-    static const SlabQuantityRules rules{true, true, false, false, ViewerSlabGroupRules, false, false, false, false};
+    static const SlabQuantityRules rules{true,  true,  false, false, ViewerSlabGroupRules,
+                                         false, false, false, false, false, false, false};
     return rules;
 }
 
 const SlabQuantityRules& PrintedSlabQuantityRules() {
-    static const SlabQuantityRules rules{false, false, true, true, PrinterSlabGroupRules, true, true, true, true};
+    static const SlabQuantityRules rules{false, false, true, true, PrinterSlabGroupRules,
+                                         true,  true,  true, true, true, true, true};
     return rules;
 }
 
@@ -75,6 +78,7 @@ SlabQuantityInput SlabQuantityInputOf(const model::FloorEntry& f, const model::S
     in.FillCode = f.V13;
     in.BottomPlate = VoidFormerBottomPlate(f, catalogues);
     in.RemovablePans = removablePans;
+    in.VoidSlab = f.V25 == 2;
     for (int k = 0; k < 4; ++k) {
         in.Support[k] = r.Get(R::EdgeSupportMember(k + 1));
         in.Neighbour[k] = r.Get(R::EdgeNeighbourSlab(k + 1));
@@ -122,8 +126,13 @@ SlabQuantities SlabQuantitiesOf(const SlabQuantityInput& in, const SlabQuantityR
             const double qx = x[from2] + (x[to2] - x[from2]) * j / (n + 1), qy = y[from2] + (y[to2] - y[from2]) * j / (n + 1);
             return Distance(px, py, qx, qy);
         };
-        // One rib for each full 4 m (a span of 4.1 m less 0.1 m is full, whatever the rounding of the corners).
-        const auto ribs = [](double span) { return std::floor((span - 0.1) / 4 + 1e-6); };
+        // One rib for each full 4 m (a span of 4.1 m less 0.1 m is full, whatever
+        // the rounding of the corners) in print; on screen the ribs the rib bars
+        // count over the same run.
+        const auto ribs = [&](double span) {
+            if (rules.TransverseRibsEveryFourMetresUpToSeven) return std::floor((span - 0.1) / 4 + 1e-6);
+            return TransverseRibCount(span - 0.1 + 1e-6, rules);
+        };
         const auto free = [&](int edge) { return in.Support[edge] == 0 && in.Neighbour[edge] == 0; };
         if (in.Kind == 1) {
             N = ribs((q.Lx1 + q.Lx2) / 2);
@@ -134,19 +143,22 @@ SlabQuantities SlabQuantitiesOf(const SlabQuantityInput& in, const SlabQuantityR
             N = ribs((q.Ly1 + q.Ly2) / 2);
             for (int j = 1; j <= N; ++j) L += along(3, 2, 0, 1, j, N) - in.Allowance[0] - in.Allowance[1] + 0.4;
         }
-        const double rib = L > 0 && N > 0 ? (d - t) / 100 * L * b / 100 : 0;
+        const double rib = rules.TransverseRibConcrete && L > 0 && N > 0 ? (d - t) / 100 * L * b / 100 : 0;
         const double v = in.BottomPlate;
         q.Filler = in.GrossArea * phi * (d - t - v) / 100;
         q.Concrete = in.GrossArea * d / 100 + rib - q.Filler + (q.Area - in.GrossArea) * d / 100;
-        if (K == 3 && in.RemovablePans) {
-            q.PanFormwork = PanRibFormwork(in.Kind == 0, b, s, (d - t - v) / 100, q.Area);
+        const bool pans = rules.PansByFillCodeLessBottomPlate ? K == 3 : K == 3 && !in.VoidSlab;
+        if (pans && in.RemovablePans) {
+            const double depth = rules.PansByFillCodeLessBottomPlate ? d - t - v : d - t;
+            q.PanFormwork = PanRibFormwork(in.Kind == 0, b, s, depth / 100, q.Area);
             q.Filler = 0;
         }
     }
     const double lengths[4] = {q.Ly1, q.Ly2, q.Lx1, q.Lx2};
     double edges = 0;
     for (int k = 0; k < 4; ++k)
-        if (in.Support[k] == 0 && in.Neighbour[k] == 0) edges += lengths[k] * q.EdgeHeight / 100;
+        if (rules.FreeEdgeFormwork && in.Support[k] == 0 && in.Neighbour[k] == 0)
+            edges += lengths[k] * q.EdgeHeight / 100;
     q.Formwork = q.Area + edges;
     return q;
 }

@@ -56,6 +56,19 @@ struct SlabQuantityRules {
     // the inner values of only those of its two edges that rest on a beam of
     // the beam list (the printed take-off).
     bool TransverseRibRunLessOnlyBeamEdges = false;
+    // The faces of the free edges (no support, no neighbour) formed besides
+    // the soffit (the printed take-off); the viewer forms the soffit only.
+    bool FreeEdgeFormwork = false;
+    // The concrete of the transverse ribs of a one-way joist slab counted
+    // into the slab's concrete (the printed take-off, one rib for each full
+    // 4 m of the mean span less 0.1 m); not on screen. Counted under the
+    // viewer's rules, the ribs are those its rib bars count.
+    bool TransverseRibConcrete = false;
+    // The rib sides formed by removable pans: in every slab of fill code 3xx,
+    // over the pan height less the void former's bottom plate (the printed
+    // take-off); or in a slab of fill kind 3 only, a void slab counting as
+    // kind 4, over the rib depth below the topping (the viewer).
+    bool PansByFillCodeLessBottomPlate = false;
 };
 const SlabQuantityRules& ScreenSlabQuantityRules();
 const SlabQuantityRules& PrintedSlabQuantityRules();
@@ -82,6 +95,7 @@ struct SlabQuantityInput {
     std::int32_t FillCode = 0;      // fill kind x 100 + topping thickness (cm)
     double BottomPlate = 0;         // cm, the void former's bottom plate
     bool RemovablePans = false;     // waffle pans taken out after casting
+    bool VoidSlab = false;          // the slab's void-slab byte is 2
     // Corners V1..V4 of the formed outline (m) and its area, the area with
     // every edge set in (m²), and the corners at the axis crossings.
     double X[4] = {0, 0, 0, 0}, Y[4] = {0, 0, 0, 0};

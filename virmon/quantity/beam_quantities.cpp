@@ -283,7 +283,7 @@ void MeasureBeams() {
         }
         common::SetElementMaterial(e.MaterialNumber);
         if (common::Materials.CurrentSteelClass < 9) {
-            const engineering::BeamRunMeasure m = engineering::BeamRunQuantities(in);
+            const engineering::BeamRunMeasure m = engineering::BeamRunQuantities(in, engineering::ScreenBeamRunRules());
             Quantities.ConcreteQty[kind][storey] += m.Concrete;
             Quantities.WallAreaQty[11][storey] += m.Plaster;
             Quantities.FormworkQty[3][storey] -= m.ColumnFaces;

@@ -39,6 +39,7 @@
 #include "platform/rt/settings.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_ties.h"
+#include "virmon/design/column_run.h"
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/column_bar_rules.h"
 #include "virmon/quantity/foundation_quantities.h"
@@ -562,11 +563,10 @@ void MeasureColumns() {
             kind == 2 ? engineering::CircularColumnMeasure(b) : engineering::RectangularColumnMeasure(b, h);
         double area = section.Area, perimeter = section.Perimeter;
         const bool polygon = kind == 3 && PolygonColumnMeasure(c - Model.ColumnCount, area, perimeter);
-        // The drop panel of a flat-slab column (not of a polygon column): its
-        // concrete and the formwork of its edges, not plastered.
-        engineering::ColumnDropPanel drop;
-        if (kind == 2) drop = engineering::CircularDropPanel(e.V6, e.V8, model::Options.Pi);
-        else if (kind != 3) drop = engineering::RectangularDropPanel(b, h, e.V6, e.V8);
+        // The column by its section over its height; the screen's rules take
+        // in no drop panel.
+        const engineering::ColumnDropPanel drop = engineering::ColumnDropPanelOf(
+            kind, b, h, e.V6, e.V8, model::Options.Pi, engineering::ScreenColumnMeasureRules());
         Quantities.ConcreteQty[3][storey] += area / 10000 * H + drop.Concrete;
         Quantities.FormworkQty[3][storey] += H * perimeter / 100 + drop.Formwork;
         Quantities.WallAreaQty[11][storey] += H * perimeter / 100;
@@ -604,10 +604,10 @@ void MeasureColumns() {
             in.topAnchorage = common::AnchorageLength(d / 10, e.MaterialNumber, rules.TopAnchorageAsSplice ? 1 : 0, 0);
             AddMemberBarWeight(storey, count, d, engineering::ColumnBarLength(in, d, rules), -3, 0);
         }
-        // The web bars of a rectangular member's faces; a wall the column
-        // table holds takes horizontal bars, end-zone hoops, second stirrups
-        // and ties in place of a column's ties, as the printed take-off
-        // counts them (the column part of the take-off names neither).
+        // The web bars of a rectangular member's faces, the record's second
+        // bar group; a wall the column table holds takes horizontal bars,
+        // end-zone hoops, second stirrups and ties in place of a column's
+        // ties, as the printed take-off counts them.
         const double td = bars.Get(V::TieDiameter);
         const double hook = std::max(8.0, std::floor(td * hookFactor));
         if (kind == 1) {
@@ -629,8 +629,12 @@ void MeasureColumns() {
                 continue;
             }
         }
-        // Ties at the end and middle spacings.
-        const double s2 = bars.Get(V::TieSpacing), s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
+        // Ties at the end and middle spacings; a confined rectangular column's
+        // end spacing no wider than its confinement zone allows (the record
+        // is read, not changed).
+        const double s2 = bars.Get(V::TieSpacing);
+        double s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
+        if (kind == 1 && model::ConfinedColumn(c) && s1 >= 1) s1 = std::min(s1, ColumnTieSpacing(c, d));
         if (td >= 1 && s1 >= 1) {
             ColumnTieInput t;
             t.H = H, t.hb = hb, t.s1 = s1, t.s2 = s2, t.extension = extension;

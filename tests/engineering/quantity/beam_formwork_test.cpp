@@ -21,7 +21,7 @@ TEST(BeamRun, BetweenTwoSlabsAndTwoColumns) {
     in.Depth = 0.5;
     in.Slab1 = in.Slab2 = 0.12;
     in.ColumnFace[0] = in.ColumnFace[1] = true;
-    BeamRunMeasure m = BeamRunQuantities(in);
+    BeamRunMeasure m = BeamRunQuantities(in, engineering::PrintedBeamRunRules());
     EXPECT_NEAR(m.Concrete, 0.5, 1e-12);
     EXPECT_NEAR(m.Formwork, 4.04, 1e-12);
     EXPECT_NEAR(m.Plaster, 4.04, 1e-12);
@@ -31,14 +31,14 @@ TEST(BeamRun, BetweenTwoSlabsAndTwoColumns) {
     in.ColumnFace[1] = false;
     in.FreeEnd[1] = true;
     in.FormBottom = false;
-    m = BeamRunQuantities(in);
+    m = BeamRunQuantities(in, engineering::PrintedBeamRunRules());
     EXPECT_NEAR(m.Formwork, 4 * 0.76 + 0.125, 1e-12);
     EXPECT_NEAR(m.ColumnFaces, 0.125, 1e-12);
     // No slab: the full depth on both sides.
     in.Slab1 = in.Slab2 = 0;
     in.FormBottom = true;
     in.FreeEnd[1] = false;
-    EXPECT_NEAR(BeamRunQuantities(in).Formwork, 4 * 1.25, 1e-12);
+    EXPECT_NEAR(BeamRunQuantities(in, engineering::PrintedBeamRunRules()).Formwork, 4 * 1.25, 1e-12);
 }
 
 // K303 of the quantity demo, 30 x 50 cm over 4.70 m under slabs of 15 cm,
@@ -53,13 +53,21 @@ TEST(BeamRun, DeeperOverAnOpeningAndTheBeamsFramingIn) {
     in.Depth = 0.50;
     in.Slab1 = in.Slab2 = 0.15;
     in.WindowDepth = 0.30;
-    BeamRunMeasure m = BeamRunQuantities(in);
+    BeamRunMeasure m = BeamRunQuantities(in, engineering::PrintedBeamRunRules());
     EXPECT_NEAR(m.Concrete, 1.128, 1e-12);
     EXPECT_NEAR(m.Formwork, 4.70 + 2.82, 1e-12);
     EXPECT_NEAR(m.Plaster, 4.70 + 2.82, 1e-12);
+    // The screen's rules measure the run by its own depth and faces: 4.70 x
+    // 0.30 x 0.50 = 0.705 m³ and 4.70 m², whatever the opening and the
+    // beams framing in.
+    in.FramingSections = 0.15;
+    m = BeamRunQuantities(in, engineering::ScreenBeamRunRules());
+    EXPECT_NEAR(m.Concrete, 0.705, 1e-12);
+    EXPECT_NEAR(m.Formwork, 4.70, 1e-12);
+    EXPECT_NEAR(m.Plaster, 4.70, 1e-12);
     in.WindowDepth = 0;
     in.FramingSections = 0.15;
-    m = BeamRunQuantities(in);
+    m = BeamRunQuantities(in, engineering::PrintedBeamRunRules());
     EXPECT_NEAR(m.Concrete, 0.705, 1e-12);
     EXPECT_NEAR(m.Formwork, 4.70 - 0.15, 1e-12);
     EXPECT_NEAR(m.Plaster, 4.70, 1e-12);

@@ -44,4 +44,26 @@ TEST(ColumnSectionMeasure, DropPanels) {
     }
 }
 
+
+// A 30 x 30 column over a 90 cm panel of 20 cm: under the printed rules a
+// rectangle (section kind 0 or 1) takes 0.9 x 0.9 x 0.2 = 0.162 m³ and 4 x
+// 0.9 x 0.2 = 0.72 m², a circle 0.162 m³ and 0.2 x π x 0.9 m², a polygon
+// nothing; the screen's rules take in no panel of any kind.
+TEST(ColumnSectionMeasure, DropPanelsUnderEachProgramsRules) {
+    const struct {
+        int kind;
+        double concrete, formwork;
+    } cases[] = {{0, 0.162, 0.72}, {1, 0.162, 0.72}, {2, 0.162, 0.2 * std::numbers::pi * 0.9}, {3, 0, 0}};
+    for (const auto& c : cases) {
+        const engineering::ColumnDropPanel p = engineering::ColumnDropPanelOf(
+            c.kind, 30, 30, 90, 20, std::numbers::pi, engineering::PrintedColumnMeasureRules());
+        EXPECT_NEAR(p.Concrete, c.concrete, 1e-9) << c.kind;
+        EXPECT_NEAR(p.Formwork, c.formwork, 1e-9) << c.kind;
+        const engineering::ColumnDropPanel s = engineering::ColumnDropPanelOf(
+            c.kind, 30, 30, 90, 20, std::numbers::pi, engineering::ScreenColumnMeasureRules());
+        EXPECT_EQ(s.Concrete, 0.0) << c.kind;
+        EXPECT_EQ(s.Formwork, 0.0) << c.kind;
+    }
+}
+
 }  // namespace

@@ -222,3 +222,72 @@ TEST(SlabQuantities, TheFormedOutlineUnderBothRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// On screen a slab forms its soffit only and its concrete has no transverse
+// ribs: the 5 x 4 m bay of 15 cm set in by 0.125 m, edge 1 free, forms
+// A = 4.75 x 3.75 = 17.8125 m² (the printed take-off adds 3.75 x 0.15); the
+// one-way joist slab of 32 cm (ribs 10 at 50, topping 7) over 6 x 5 m,
+// A = 5.75 x 4.75 = 27.3125 m², fill 0.25 x 0.8 x A = 5.4625 m³, takes
+// A x 0.32 - 5.4625 = 3.2775 m³ (the printed take-off adds its rib of
+// 0.25 x (4.75 - 0.25 + 0.4) x 0.10 = 0.1225 m³).
+TEST(SlabRowQuantities, OnScreenTheSoffitOnlyAndNoTransverseRibConcrete) {
+    const auto& screen = engineering::ScreenSlabQuantityRules();
+    SlabQuantityInput plain = Rectangle(5, 4, 0.125, 15);
+    plain.Support[0] = 0;
+    EXPECT_NEAR(engineering::SlabQuantitiesOf(plain, screen).Formwork, 17.8125, 1e-6);
+    EXPECT_NEAR(SlabRowQuantitiesOf(plain).Formwork, 17.8125 + 3.75 * 0.15, 1e-6);
+    SlabQuantityInput joist = Rectangle(6, 5, 0.125, 32);
+    joist.Kind = 1, joist.RibWidth = 10, joist.RibSpacing = 50, joist.FillCode = 107;
+    const engineering::SlabQuantities q = engineering::SlabQuantitiesOf(joist, screen);
+    EXPECT_NEAR(q.Filler, 5.4625, 1e-9);
+    EXPECT_NEAR(q.Concrete, 3.2775, 1e-6);
+    EXPECT_NEAR(SlabRowQuantitiesOf(joist).Concrete, 3.2775 + 0.1225, 1e-6);
+}
+
+// Counted under the screen's rules, the transverse ribs are those of its
+// rib bars, one every 3.5 m of the run less 0.10 m: a one-way joist slab of
+// mean span 7.5 m (7.75 x 4.25 m between axes, set in by 0.125 m, 32 cm,
+// ribs 10 at 50, topping 7) has whole(7.4 / 3.5) = 2 ribs of 4.0 - 0.25 +
+// 0.4 = 4.15 m, 0.25 x 8.30 x 0.10 = 0.2075 m³, where the print counts
+// whole(7.4 / 4) = 1, 0.10375 m³; the rest A x 0.32 - A x 0.8 x 0.25 = 30 x
+// 0.12 = 3.6 m³.
+TEST(SlabRowQuantities, TransverseRibConcreteCountsTheRibsOfItsOwnBars) {
+    engineering::SlabQuantityRules screen = engineering::ScreenSlabQuantityRules();
+    screen.TransverseRibConcrete = true;
+    SlabQuantityInput in = Rectangle(7.75, 4.25, 0.125, 32);
+    in.Kind = 1, in.RibWidth = 10, in.RibSpacing = 50, in.FillCode = 107;
+    EXPECT_NEAR(engineering::SlabQuantitiesOf(in, screen).Concrete, 3.6 + 0.2075, 1e-6);
+    EXPECT_NEAR(SlabRowQuantitiesOf(in).Concrete, 3.6 + 0.10375, 1e-6);
+}
+
+// Removable pans on screen: only in a slab of fill kind 3, a void slab
+// counting as kind 4, over the rib depth below the topping; in print in any
+// slab of fill code 3xx over the pan height less the former's bottom plate.
+// 5 x 4.25 m between axes set in by 0.125 m, A = 4.0 x 4.75 = 19 m², 35 cm,
+// ribs 15 at 60 cm (φ = 45 / 60 = 0.75) running in Y, code 308 (topping 8),
+// plate 7 cm.
+TEST(SlabRowQuantities, RemovablePansByTheSlabsFillKind) {
+    const auto& screen = engineering::ScreenSlabQuantityRules();
+    SlabQuantityInput in = Rectangle(5, 4.25, 0.125, 35);
+    in.Kind = 2, in.RibWidth = 15, in.RibSpacing = 60, in.FillCode = 308, in.BottomPlate = 7;
+    in.RemovablePans = true;
+    // A void slab: no pans on screen, the fill kept, 19 x 0.75 x (35 - 8 -
+    // 7) / 100 = 2.85 m³; in print 2 x 0.20 x 19 / 0.6 = 12.6667 m² of rib
+    // sides and no fill.
+    in.VoidSlab = true;
+    engineering::SlabQuantities q = engineering::SlabQuantitiesOf(in, screen);
+    EXPECT_EQ(q.PanFormwork, 0.0);
+    EXPECT_NEAR(q.Filler, 2.85, 1e-9);
+    q = SlabRowQuantitiesOf(in);
+    EXPECT_NEAR(q.PanFormwork, 2 * 0.20 * 19 / 0.6, 1e-6);
+    EXPECT_EQ(q.Filler, 0.0);
+    // Not a void slab: on screen the rib sides over 35 - 8 = 27 cm,
+    // 2 x 0.27 x 19 / 0.6 = 17.1 m²; in print still over 20 cm.
+    in.VoidSlab = false;
+    EXPECT_NEAR(engineering::SlabQuantitiesOf(in, screen).PanFormwork, 17.1, 1e-6);
+    EXPECT_NEAR(SlabRowQuantitiesOf(in).PanFormwork, 2 * 0.20 * 19 / 0.6, 1e-6);
+}
+
+}  // namespace

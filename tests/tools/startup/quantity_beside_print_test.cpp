@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numbers>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -202,7 +203,9 @@ protected:
 
 // The default demo: slabs, beams, columns, wall-like columns and wall
 // panels whose wall records hold no height (both take-offs measure such a
-// panel over its storey's height).
+// panel over its storey's height). It has no free slab edge, no one-way
+// joist slab, no opening below a beam, no beam framing into another and no
+// drop panel, so what only the print measures adds nothing here.
 TEST_F(QuantityBesidePrint, TheConcreteFormworkAndFillOnScreenAreThePrinted) {
     Run();
     CompareConcrete();
@@ -250,10 +253,9 @@ protected:
 };
 
 // The slabs measured by the printed take-off's rules: every edge but those
-// on slab beams set in, shells over the set-in corners. Both take-offs
-// count the transverse ribs of one-way ribbed slabs, the void formers'
-// bottom plates, no fill under removable pans and the formwork of free
-// edges. Storey 2 holds a masonry panel's concrete band (30 cm wide, 30 cm
+// on slab beams set in, shells over the set-in corners, the transverse ribs
+// of one-way ribbed slabs, the void formers' bottom plates, no fill under
+// removable pans and the formwork of free edges. Storey 2 holds a masonry panel's concrete band (30 cm wide, 30 cm
 // deep over 4 m: 0.36 m³, 2.22 m² of formwork counted with the slabs).
 TEST_F(RichQuantityBesidePrint, TheSlabConcreteFormworkAndFillOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules(), &engineering::PrintedSlabQuantityRules());
@@ -266,30 +268,50 @@ TEST_F(RichQuantityBesidePrint, TheSlabConcreteFormworkAndFillOnScreenAreThePrin
 // 46.0019 m² against 2π (2.375² + 1.875²) / 0.84 x 0.6 = 41.0932, the
 // vault of rise 100 % π x 2.5 x 4 = 31.4159 against π x 2.375 x 3.75 =
 // 27.9798, the cone of rise 50 % π (2.5² + 2²) √1.25 = 36.0022 against
-// 32.1605: 12.1866 m² of formwork and 1.4624 m³ of concrete more.
+// 32.1605: 12.1866 m² of formwork and 1.4624 m³ of concrete more. Its own
+// rules form no free edge and count no transverse-rib concrete: storey 1's
+// one-way joist slab (32 cm, ribs 10 at 50 cm, 7 cm topping), set in to
+// 4.75 x 3.75 m in print, has whole((4.75 - 0.1) / 4) = 1 transverse rib
+// of 3.75 - 2 x 0.125 + 0.4 = 3.90 m, (32 - 7) / 100 x 3.90 x 0.10 =
+// 0.0975 m³ in print only (the void slab's ribs in Y, whole((3.75 - 0.1) /
+// 4) = 0, none); storey 2's last slab leaves its free edge 2, 4 m of the
+// 15 cm slab without half-widths, 4 x 0.15 = 0.60 m² unformed on screen.
 TEST_F(RichQuantityBesidePrint, TheViewersOwnRulesMeasureShellsOverTheirAxes) {
     Run(&engineering::PrintedColumnBarRules());
-    const std::map<std::pair<int, int>, std::pair<double, double>> shells = {{{1, 1}, {12.1866, 1.4624}}};
-    CompareStoreys([](int kind) { return kind == 1; }, shells);
+    const std::map<std::pair<int, int>, std::pair<double, double>> apart = {{{1, 1}, {12.1866, 1.4624 - 0.0975}},
+                                                                            {{2, 1}, {-4 * 0.15, 0}}};
+    CompareStoreys([](int kind) { return kind == 1; }, apart);
 }
 
-// The beams, deepened over an opening below them (K303, 0.30 m over 4.70 m:
-// 0.42 m³ and both faces 2.82 m²), less the sections of the beams that
-// frame into them (storey 2's K213 and K215, two 30 x 50 cm beams each:
-// 0.30 m²).
+// The beams on screen by their own depth and faces, in print also deepened
+// over an opening below them and less the sections of the beams framing in:
+// K303, 30 cm wide, runs 0.30 m deeper over its window along its 4.70 m,
+// 4.70 x 0.30 x 0.30 = 0.423 m³ and both faces 2 x 0.30 x 4.70 = 2.82 m²
+// in print only; storey 2's K213 and K215 each carry the two 30 x 50 cm
+// beam ends of a joint of the detail line, 4 x 0.15 = 0.60 m², and storey
+// 3's girder the start of the beam resting on it, 0.15 m², which only the
+// print takes off.
 TEST_F(RichQuantityBesidePrint, TheBeamConcreteAndFormworkOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules());
-    CompareStoreys([](int kind) { return kind == 2; });
+    const double window = 4.70 * 0.30 * 0.30, faces = 2 * 0.30 * 4.70, framing = 0.30 * 0.50;
+    const std::map<std::pair<int, int>, std::pair<double, double>> apart = {
+        {{2, 2}, {4 * framing, 0}}, {{3, 2}, {framing - faces, -window}}};
+    CompareStoreys([](int kind) { return kind == 2; }, apart);
 }
 
-// The columns with their drop panels (0.90 x 0.90 x 0.20 = 0.162 m³ under a
-// rectangular column, edges 4 x 0.90 x 0.20 = 0.72 m²; under the circular
-// S202 edges π x 0.90 x 0.20 = 0.565 m²), less the faces the beams cover at
-// their two ends (K207's three segments cover its first and its last
-// column), and the wall panels' rows.
+// The columns by their sections over their heights, less the faces the
+// beams cover at their two ends (K207's three segments cover its first and
+// its last column), and the wall panels' rows. The print adds the drop
+// panels, 90 cm wide and 20 cm thick: under the circular S202 of storey 2
+// 0.90 x 0.90 x 0.20 = 0.162 m³ and edges π x 0.90 x 0.20 = 0.5655 m²,
+// under the 30 x 30 sixth column of storey 3 0.162 m³ and edges 4 x 0.90 x
+// 0.20 = 0.72 m².
 TEST_F(RichQuantityBesidePrint, TheColumnConcreteAndFormworkOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules());
-    CompareStoreys([](int kind) { return kind == 3; });
+    const double concrete = 0.90 * 0.90 * 0.20;
+    const std::map<std::pair<int, int>, std::pair<double, double>> apart = {
+        {{2, 3}, {-std::numbers::pi * 0.90 * 0.20, -concrete}}, {{3, 3}, {-4 * 0.90 * 0.20, -concrete}}};
+    CompareStoreys([](int kind) { return kind == 3; }, apart);
 }
 
 // The foundation's concrete and formwork: the continuous footings, tie

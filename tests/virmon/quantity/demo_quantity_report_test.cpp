@@ -43,6 +43,9 @@
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
 #include "virmon/quantity/wall_end_zones.h"
+#include "virmon/design/column_run.h"
+#include "engineering/quantity/column_top_beam.h"
+#include "common/helpers/materials.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/displacements/beam_span.h"
 #include "model/libraries/libraries.h"
@@ -1487,4 +1490,53 @@ TEST_F(DemoQuantityReport, WebBarTiesOnlyAtAStoredSpacing) {
     testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
     EXPECT_GT(web, plain);  // the web bars themselves
     EXPECT_GT(tied, web);   // and their ties at the stored spacing
+}
+
+// A confined rectangular column's end spacing is no wider than its
+// confinement zone allows before its ties are counted, the record read and
+// not changed. The demo's first column, 30 x 30 cm over 3.00 m with no beam
+// depth above it, ø14 bars, ø8 ties at 15 cm and a stored end spacing made
+// 14 cm: the zone allows whole(30 / 3 + 0.1) = 10 cm (the side over the
+// divisor 3; no bar-diameter limit under this code). The confined length z =
+// max(30, 50, 300 / 6) = 50 cm. Unconfined: E = whole(100 / 14) + 0 + 1 = 8,
+// M = whole((300 - 14 x 8) / 15) = 12, 20 ties; confined at 10 cm: E =
+// whole(100 / 10) + 1 = 11, M = whole((300 - 110) / 15) = 12, 23 ties: 3
+// more of 2 x 8 + 2 x (30 + 30 - 4 x 1.5) = 124 cm, 3 x 1.24 x 64 / 162.2 =
+// 1.4678 kg.
+TEST_F(DemoQuantityReport, AConfinedColumnsEndTiesAtMostItsZonesSpacing) {
+    Open({});
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    auto& m = model::Model;
+    const std::int32_t column = 1;
+    VM v;
+    rt::Get(model::ColumnFileNo, column, v);
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, column, bars);
+    const std::int32_t position = model::MemberInStorey(m.ColumnTable[column].Number, m.ColumnDivisor);
+    ASSERT_EQ(m.NodeTable[position].Kind, 1);
+    ASSERT_EQ(m.ColumnTable[column].V32, 0);
+    ASSERT_EQ(m.ColumnTable[column].SizeX, 30);
+    ASSERT_EQ(m.ColumnTable[column].SizeY, 30);
+    ASSERT_EQ(m.ColumnTable[column].V22 - m.ColumnTable[column].V23, 3.0f);
+    ASSERT_EQ(engineering::ColumnTopBeamDepth(v), 0.0);
+    ASSERT_EQ(bars.Get(VR::TieDiameter), 8);
+    ASSERT_EQ(bars.Get(VR::TieSpacing), 15);
+    ASSERT_EQ(bars.Get(VR::ExtraLegsX), 0);
+    ASSERT_EQ(bars.Get(VR::ExtraLegsY), 0);
+    ASSERT_EQ(virmon::ColumnRun.Ties.Cover, 3.0);
+    ASSERT_EQ(virmon::ColumnRun.Ties.ModernSeismicCode, 0);
+    ASSERT_EQ(virmon::ColumnRun.Ties.ConfinedSpacingSideDivisor, 3.0);
+    bars.Set(VR::TieSpacingConfined, static_cast<std::int16_t>(14));
+    rt::Put(model::VerticalRebarFileNo, column, bars);
+    const std::int32_t storey = m.ColumnTable[column].Number / m.ColumnDivisor;
+    const int slot = virmon::QuantityDiameterSlot(8);
+    virmon::ComputeQuantityTakeoff();
+    const double plain = Quantities.BarWeightTable[3][storey][slot];
+    m.ColumnTable[column].V32 = 1;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.BarWeightTable[3][storey][slot] - plain, 3 * 1.24 * 64 / 162.2, 1e-6);
+    rt::Get(model::VerticalRebarFileNo, column, bars);
+    EXPECT_EQ(bars.Get(VR::TieSpacingConfined), 14);
 }
