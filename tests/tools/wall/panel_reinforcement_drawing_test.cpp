@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -21,7 +24,10 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/column_results/column_section_drawing.h"
+#include "virmon/columns/bar_colours.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_reinforcement_drawing.h"
@@ -75,6 +81,33 @@ protected:
             c.boxes += (static_cast<unsigned>(r.colour) & 0xFFFFFFu) == 0;
         return c;
     }
+    // The demo's first concrete panel standing alone on its axis: no end
+    // columns, no overhangs, offset 0, rise `riseMm`. Returns the panel.
+    static std::int32_t LonePanel(std::int16_t riseMm) {
+        const std::int32_t panel = Panel(false);
+        if (panel < 1) return 0;
+        BR beam;
+        rt::Get(BeamFileNo, panel, beam);
+        beam.Set(BR::StartColumn, 0);
+        beam.Set(BR::EndColumn, 0);
+        for (const auto f : {BR::StartSupportOuter, BR::StartSupportInner, BR::EndSupportInner, BR::EndSupportOuter})
+            beam.Set(f, 0.0f);
+        rt::Put(BeamFileNo, panel, beam);
+        model::BeamEntry& e = Model.BeamTable[panel];
+        e.FaceOffset = 0;
+        e.V16 = riseMm;
+        return panel;
+    }
+    static double AxisLength(std::int32_t panel) {
+        const model::BeamEntry& e = Model.BeamTable[panel];
+        return std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                          common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    }
+    static bool FirstFamily(std::int32_t panel) {
+        const std::int32_t a = Model.BeamTable[panel].LineAxis;
+        return a >= 1001 && a <= 2000;
+    }
+    static unsigned Rgb(gui::Color c) { return static_cast<unsigned>(c) & 0xFFFFFFu; }
 };
 
 // End-zone bars per face nf = Int(n / 2), at least 2, at both ends in both
@@ -288,6 +321,200 @@ TEST_F(PanelReinforcementDrawingTest, ACircularStartColumnIsTheColumnSheetsCircl
     EXPECT_DOUBLE_EQ(SectionDrawFrame.X0, PanelDetail.X0);
     EXPECT_DOUBLE_EQ(SectionDrawFrame.Y0, PanelDetail.Y0);
     EXPECT_DOUBLE_EQ(PanelDetail.StartReferenceX, PanelDetail.X0);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The web bars of a curved wall (no end zone, k = 3 bars a face) stand on
+// the two face arcs through the chord ends xa = x0, xb = x0 + 100L*s:
+// half chord h = 50L*s, rise t = rise/10 * s (sign changed on a first-family
+// axis), so a rise of 250L mm gives t = h/2 and one of 800L mm is capped
+// (0.999h < 1.6h) to t = h.
+//   t = +h/2: d = (h^2 - h^2/4)/h = 3h/4, centre (xm, y0 - 3h/4), R = 5h/4;
+//     the ends lie at atan(3/4) and pi - atan(3/4) from the centre, the
+//     step (pi - 2atan(3/4))/4 = atan(1/2), atan(3/4) + atan(1/2) = atan 2, so
+//     the three bars sit at atan 2, pi/2 and pi - atan 2:
+//     (xm -+ rho/sqrt5, cy + 2rho/sqrt5) and (xm, cy + rho);
+//   t = -h/2: the mirror about the chord: centre (xm, y0 + 3h/4), bars at
+//     (xm -+ rho/sqrt5, cy - 2rho/sqrt5) and (xm, cy - rho);
+//   t = +-h (capped): centre (xm, y0), R = h. The ends lie at angle 0 and
+//     at the single-precision pi of the direction -x, a hair above pi, so
+//     the smaller end is raised by 2pi and the half circle runs from pi to
+//     2pi, on -y whatever the sign, as the body outline's capped arc does:
+//     bars at 5pi/4, 3pi/2, 7pi/4: (xm -+ rho/sqrt2, y0 - rho/sqrt2),
+//     (xm, y0 - rho).
+// rho = R - (ymin + cv)s on one face and R - (ymax - cv)s on the other,
+// ymin = -b/2, ymax = b/2. Every bar also lies within the drawn body.
+TEST_F(PanelReinforcementDrawingTest, CurvedWallWebBarsOnTheFaceArcs) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = LonePanel(0);
+    ASSERT_GT(panel, 0);
+    const double L = AxisLength(panel);
+    ASSERT_GT(L, 0);
+    ASSERT_NEAR(250 * L, std::round(250 * L), 1e-6) << "a whole number of mm for t = h/2";
+    const double sign = FirstFamily(panel) ? -1 : 1;
+    const double cv = MemberBars.Options.BarCover;
+    const double r5 = std::sqrt(5.0), r2 = std::sqrt(2.0);
+    const struct {
+        double riseOverL;  // mm per m of axis, the sign that of t
+        double dOverH, ROverH;
+        double cosSide, sinSide;  // of the first bar, seen from the centre
+        double side;              // +1 the arcs bulge towards +y, -1 towards -y
+    } cases[] = {
+        {250, 0.75, 1.25, 1 / r5, 2 / r5, 1},
+        {-250, 0.75, 1.25, 1 / r5, 2 / r5, -1},
+        {800, 0, 1, 1 / r2, 1 / r2, -1},
+        {-800, 0, 1, 1 / r2, 1 / r2, -1},
+    };
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    const double b = e.Width;
+    for (const auto& c : cases) {
+        e.V16 = static_cast<std::int16_t>(std::lround(sign * c.riseOverL * L));
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 3, edge = 0;
+        DrawPanelReinforcement(panel, 0, web, 14, edge, 0);
+        p->AttachRecorder(nullptr);
+        const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        const double h = 50 * L * s, xm = x0 + h;
+        const double cy = y0 - c.side * c.dOverH * h, R = c.ROverH * h;
+        const double r = std::max(1.0, 0.8 * s);
+        std::vector<std::pair<double, double>> expected;
+        for (const double rho : {R - (-b / 2 + cv) * s, R - (b / 2 - cv) * s}) {
+            expected.push_back({xm - rho * c.cosSide, cy + c.side * rho * c.sinSide});
+            expected.push_back({xm, cy + c.side * rho});
+            expected.push_back({xm + rho * c.cosSide, cy + c.side * rho * c.sinSide});
+        }
+        // The body's vertical extent.
+        double top = 1e9, bottom = -1e9;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Polygon))
+            for (std::size_t k = 1; k < q.coords.size(); k += 2) {
+                top = std::min(top, q.coords[k]);
+                bottom = std::max(bottom, q.coords[k]);
+            }
+        int bars = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+            bars += Rgb(q.colour) == 0 && q.coords.size() >= 3 && std::fabs(q.coords[2] - r) < 0.01 &&
+                    std::fabs(q.coords[1] - 10) > 0.5;  // not a legend chip
+        EXPECT_EQ(bars, 6) << "rise/L " << c.riseOverL << "\n" << rec.Dump();
+        for (const auto& [x, y] : expected) {
+            bool found = false;
+            for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+                found = found || (q.coords.size() >= 3 && std::fabs(q.coords[0] - x) < 0.6 && std::fabs(q.coords[1] - y) < 0.6);
+            EXPECT_TRUE(found) << "rise/L " << c.riseOverL << ": no bar at (" << x << ", " << y << ")\n" << rec.Dump();
+            EXPECT_GE(y, top - 1) << "rise/L " << c.riseOverL << " bar above the body";
+            EXPECT_LE(y, bottom + 1) << "rise/L " << c.riseOverL << " bar below the body";
+        }
+    }
+}
+
+// The bar colours of a straight lone panel, read back from the picture at
+// each bar's centre, and the legend. A web diameter below the bar table's
+// first row in use and an end-zone diameter of 11 mm or less draw in code 7;
+// 12 mm web and end-zone bars take the colour table entry of slot
+// 12/2 - 4 = 2.
+// Legend (m = last - first): the panel box (W - 60 - 20m, 5)-(W - 40, 25),
+// chip j of radius 2 at (W - 50 - 20m + 20(j - first), 10) in the colour of
+// its row's diameter. The message about the end zones added stands only on
+// the panel design sheet's picture (result picture 1).
+TEST_F(PanelReinforcementDrawingTest, BarColoursTheLegendChipsAndThePictureOfTheEndZoneMessage) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = LonePanel(0);
+    ASSERT_GT(panel, 0);
+    const auto& bars = model::BarLibraries;
+    const int first = std::max(static_cast<int>(bars.BarGroupFrom8[3]), 1);
+    const int last = std::clamp(static_cast<int>(bars.BarGroupCount[3]), 0, 13);
+    ASSERT_GE(last, first);
+    const double firstDiameter = bars.BarTable[3][first];
+    ASSERT_GT(firstDiameter, 2) << "room for a web diameter below the first row";
+    ASSERT_LE(firstDiameter, 12);
+    BarColourSlots colours;
+    RebarColourOrder(colours);
+    const unsigned seven = Rgb(RebarColour(7));
+    const unsigned twelve = Rgb(RebarColour(colours[2]));
+    ASSERT_NE(twelve, seven);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    // The fill colours of the bars drawn (black circles other than the chips).
+    const auto barColours = [&](double k, double dw, double n, double de) {
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        DrawPanelReinforcement(panel, 0, k, dw, n, de);
+        p->AttachRecorder(nullptr);
+        const double r = std::max(1.0, 0.8 * PanelDetail.Scale);
+        std::vector<unsigned> out;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+            if (Rgb(q.colour) == 0 && std::fabs(q.coords[2] - r) < 0.01 && std::fabs(q.coords[1] - 10) > 0.5)
+                out.push_back(Rgb(p->GetPixel(static_cast<int>(std::lround(q.coords[0])),
+                                              static_cast<int>(std::lround(q.coords[1])))));
+        return out;
+    };
+    const struct {
+        double k, dw, n, de;
+        std::size_t count;  // web: 2k bars; end zones: 2 ends x 2 faces x 2
+        unsigned colour;
+    } cases[] = {
+        {3, firstDiameter - 2, 0, 0, 6, seven},
+        {3, 12, 0, 0, 6, twelve},
+        {0, 0, 4, 10, 8, seven},
+        {0, 0, 4, 11, 8, seven},
+        {0, 0, 4, 12, 8, twelve},
+    };
+    SheetHost.ResultPictureIndex = 1;
+    p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    for (const auto& c : cases) {
+        const std::vector<unsigned> got = barColours(c.k, c.dw, c.n, c.de);
+        EXPECT_EQ(got.size(), c.count) << "dw " << c.dw << " de " << c.de;
+        for (const unsigned g : got) EXPECT_EQ(g, c.colour) << "dw " << c.dw << " de " << c.de;
+    }
+
+    // The legend and the message, on result picture 1 and on another one.
+    const std::string message = common::LangText("Baslik Kolonlari yetersiz", "End zones added in panel");
+    for (const int picture : {1, 0, 2}) {
+        SheetHost.ResultPictureIndex = picture;
+        p = CurrentResultPicture();
+        ASSERT_NE(p, nullptr) << picture;
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double k = 3, n = 4;
+        DrawPanelReinforcement(panel, 0, k, firstDiameter, n, 14);
+        p->AttachRecorder(nullptr);
+        int messages = 0;
+        for (const std::string& t : rec.Texts()) messages += t.rfind(message, 0) == 0;
+        EXPECT_EQ(messages, picture == 1 ? 1 : 0) << "picture " << picture << "\n" << rec.Dump();
+        if (picture != 1) continue;
+        const double W = p->ScaleWidth();
+        const int m = last - first;
+        int panels = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::FilledBox))
+            panels += std::fabs(q.coords[0] - (W - 60 - 20 * m)) < 0.5 && std::fabs(q.coords[1] - 5) < 0.5 &&
+                      std::fabs(q.coords[2] - (W - 40)) < 0.5 && std::fabs(q.coords[3] - 25) < 0.5;
+        EXPECT_EQ(panels, 1) << rec.Dump();
+        for (int j = first; j <= last; ++j) {
+            const double x = W - 50 - 20 * m + 20 * (j - first);
+            int chips = 0;
+            for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+                chips += std::fabs(q.coords[0] - x) < 0.5 && std::fabs(q.coords[1] - 10) < 0.5 &&
+                         std::fabs(q.coords[2] - 2) < 0.01 && Rgb(q.colour) == 0;
+            EXPECT_EQ(chips, 1) << "row " << j;
+            const double dj = bars.BarTable[3][j];
+            EXPECT_EQ(Rgb(p->GetPixel(static_cast<int>(x), 10)),
+                      Rgb(RebarColour(colours[static_cast<int>(rt::Int(dj / 2 - 4))])))
+                << "row " << j << " " << dj << " mm";
+        }
+    }
+    SheetHost.ResultPictureIndex = 0;
 }
 
 }  // namespace
