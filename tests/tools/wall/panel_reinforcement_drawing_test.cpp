@@ -29,6 +29,8 @@
 #include "virmon/columns/bar_colours.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
+#include "virmon/plan/plan_member_values.h"
+#include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_reinforcement_drawing.h"
 
@@ -515,6 +517,224 @@ TEST_F(PanelReinforcementDrawingTest, BarColoursTheLegendChipsAndThePictureOfThe
         }
     }
     SheetHost.ResultPictureIndex = 0;
+}
+
+// The panel's start column moved onto the axes of the panel's end crossing
+// P2: then u = 100(P1.x - P2.x) = -100L and v = 0 on a panel along +x
+// (alpha = 0), the column's angle beta = 0, and the column must land at the
+// panel's end, x0 + 100L*s, shifted by its eccentricities.
+//   rectangular, b x h, ex = 0, ey = 0: dx = dy = 0, shifts (100L, 0):
+//     outline x from x0 + (100L - b/2)s to x0 + (100L + b/2)s,
+//     y from y0 - (h/2)s to y0 + (h/2)s;
+//   rectangular, ex = +100 mm, ey = -80 mm: dx = 10 - b/2, dy = h/2 - 8:
+//     x from x0 + (100L + 10 - b)s to x0 + (100L + 10)s,
+//     y from y0 - 8s to y0 + (h - 8)s;
+//   circular, ex = +200 mm, ey = -150 mm: offset (20 + 100L, -15) cm, the
+//     centre at (x0 + (100L + 20)s, y0 - 15s), the start's reference x.
+TEST_F(PanelReinforcementDrawingTest, EndColumnsStandWhereTheirAxesCrossShiftedByTheirEccentricities) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t column = beam.Get(BR::StartColumn);
+    ASSERT_GE(column, 1);
+    // Only the start column; no overhangs, so that the fit stays simple.
+    beam.Set(BR::EndColumn, 0);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    const double p1x = common::AxisCrossX(e.LineAxis, e.StartAxis), p1y = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double p2x = common::AxisCrossX(e.LineAxis, e.EndAxis), p2y = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    ASSERT_NEAR(p1y, p2y, 1e-9) << "a panel along x";
+    ASSERT_GT(p2x, p1x);
+    ASSERT_FALSE(FirstFamily(panel));
+    const auto& axes = common::Axes;
+    ASSERT_NEAR(axes.YAxisTable[std::clamp(e.LineAxis - 2000, 0, 1000)].Coefficient1, 0, 1e-12) << "alpha = 0";
+    const double L = p2x - p1x;
+    const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    const long plan = Model.ColumnTable[column].Number % div;
+    model::NodeEntry& node = Model.NodeTable[plan];
+    if (node.XAxisId == e.StartAxis) node.XAxisId = e.EndAxis;
+    else if (node.YAxisId == e.StartAxis) node.YAxisId = e.EndAxis;
+    ASSERT_NEAR(common::AxisCrossX(node.XAxisId, node.YAxisId), p2x, 1e-9);
+    ASSERT_NEAR(common::AxisCrossY(node.XAxisId, node.YAxisId), p2y, 1e-9);
+    node.Angle = 0;
+    const double b = Model.ColumnTable[column].SizeX, h = Model.ColumnTable[column].SizeY;
+    ASSERT_GT(b, 0);
+    ASSERT_GT(h, 0);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        int kind, ex, ey;
+        double left, right, top, bottom;  // cm from the crossing P1 (rectangles)
+    } rectangles[] = {
+        {1, 0, 0, 100 * L - b / 2, 100 * L + b / 2, -h / 2, h / 2},
+        {1, 100, -80, 100 * L + 10 - b, 100 * L + 10, -8, h - 8},
+    };
+    for (const auto& c : rectangles) {
+        node.Kind = c.kind;
+        node.OffsetX = c.ex;
+        node.OffsetY = c.ey;
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(panel, 0, web, 0, edge, 0);
+        p->AttachRecorder(nullptr);
+        const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        // The column's outline: the polygon drawn after the wall body.
+        const std::vector<gui::DrawRecord> polygons = rec.OfKind(gui::DrawKind::Polygon);
+        ASSERT_GE(polygons.size(), 2u) << rec.Dump();
+        const gui::DrawRecord& q = polygons.back();
+        double xl = 1e9, xr = -1e9, yt = 1e9, yb = -1e9;
+        for (std::size_t k = 0; k + 1 < q.coords.size(); k += 2) {
+            xl = std::min(xl, q.coords[k]);
+            xr = std::max(xr, q.coords[k]);
+            yt = std::min(yt, q.coords[k + 1]);
+            yb = std::max(yb, q.coords[k + 1]);
+        }
+        EXPECT_NEAR(xl, x0 + c.left * s, 1) << "ex " << c.ex;
+        EXPECT_NEAR(xr, x0 + c.right * s, 1) << "ex " << c.ex;
+        EXPECT_NEAR(yt, y0 + c.top * s, 1) << "ey " << c.ey;
+        EXPECT_NEAR(yb, y0 + c.bottom * s, 1) << "ey " << c.ey;
+        EXPECT_DOUBLE_EQ(PanelDetail.StartReferenceX, x0) << "a rectangle leaves xr";
+    }
+    node.Kind = 2;
+    node.OffsetX = 200;
+    node.OffsetY = -150;
+    SectionDrawFrame = SectionDrawFrameState{};
+    double web = 0, edge = 0;
+    DrawPanelReinforcement(panel, 0, web, 0, edge, 0);
+    const double s = PanelDetail.Scale;
+    EXPECT_NEAR(SectionDrawFrame.X0, PanelDetail.X0 + (100 * L + 20) * s, 1e-3);  // single-precision angles
+    EXPECT_NEAR(SectionDrawFrame.Y0, PanelDetail.Y0 - 15 * s, 1e-3);
+    EXPECT_NEAR(PanelDetail.StartReferenceX, SectionDrawFrame.X0, 1e-3);
+}
+
+// The circular start column on the editor's own section picture, centred on
+// P1 (x0, y0) with eccentricities 0, the panel alone on its axis (no end
+// column, no overhangs): editor fit sx = (W - 80)/(100L), sy = H/b, so a
+// picture 80 + 100L*S wide and high enough gives the scale S.
+//   hoop radius (b/2 - cover + 1)S in QBColor 1, width round(S/2) + 1:
+//     S = 2: width 2, drawn once; S = 4: width 3, drawn again at width 1
+//     in RGB(3, 3, 255);
+//   n bars of radius 0.8S at angles i*2pi/n on radius (b/2 - cover)S;
+//   S = 0 (a picture 80 wide): the bars get radius 2, all at (x0, y0).
+// A linked column of smaller number standing on the same plan point swaps
+// with the column: the circle is then the linked one's, of its own width.
+TEST_F(PanelReinforcementDrawingTest, TheEditorsCircularEndColumnHoopBarsAndTheLinkedSwap) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t column = beam.Get(BR::StartColumn);
+    ASSERT_GE(column, 1);
+    beam.Set(BR::EndColumn, 0);
+    for (const auto f : {BR::StartSupportOuter, BR::StartSupportInner, BR::EndSupportInner, BR::EndSupportOuter})
+        beam.Set(f, 0.0f);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    const double L = AxisLength(panel);
+    const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    const long plan = Model.ColumnTable[column].Number % div;
+    model::NodeEntry& node = Model.NodeTable[plan];
+    node.Kind = 2;
+    node.OffsetX = node.OffsetY = 0;
+    node.Angle = 0;
+    PlanMembers.Columns[column].CircleMark = 0;
+    const double b = Model.ColumnTable[column].SizeX, cover = MemberBars.Options.BarCover;
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, column, bars);
+    const int n = bars.Get(model::VerticalRebarRecord::MainBarCount);
+    ASSERT_GT(n, 0) << "the demo column has bars";
+    const auto saved = ColumnEditorSurfaces;
+    const struct {
+        double S;
+        int hoopWidth;
+        bool thinHoop;
+        double barRadius;
+    } cases[] = {{2, 2, false, 1.6}, {4, 3, true, 3.2}, {0, 1, false, 2}};
+    for (const auto& c : cases) {
+        gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * c.S)), 600), form(900, 100);
+        section.SetScaleMode(gui::vbPixels);
+        form.SetScaleMode(gui::vbPixels);
+        ColumnEditorSurfaces.Section = &section;
+        ColumnEditorSurfaces.Form = &form;
+        gui::DrawRecorder rec;
+        section.AttachRecorder(&rec);
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(panel, 1, web, 0, edge, 0);
+        section.AttachRecorder(nullptr);
+        ASSERT_NEAR(PanelDetail.Scale, c.S, 1e-9) << rec.Dump();
+        const double x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        const double hoop = (b / 2 - cover + 1) * c.S;
+        int hoops = 0, thin = 0, barsFound = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle)) {
+            const bool centred = std::fabs(q.coords[0] - x0) < 0.01 && std::fabs(q.coords[1] - y0) < 0.01;
+            if (c.S > 0 && centred && std::fabs(q.coords[2] - hoop) < 0.01) {
+                if (Rgb(q.colour) == Rgb(gui::QBColor(1))) {
+                    ++hoops;
+                    EXPECT_EQ(q.width, c.hoopWidth) << "S " << c.S;
+                } else if (Rgb(q.colour) == Rgb(gui::RGB(3, 3, 255))) {
+                    ++thin;
+                    EXPECT_EQ(q.width, 1);
+                }
+            }
+            if (Rgb(q.colour) != 0 || std::fabs(q.coords[2] - c.barRadius) > 0.01) continue;
+            for (int i = 1; i <= n; ++i) {
+                const double f = i * 2 * 3.14159265358979323846 / n, rho = (b / 2 - cover) * c.S;
+                barsFound += std::fabs(q.coords[0] - (x0 + rho * std::cos(f))) < 0.01 &&
+                             std::fabs(q.coords[1] - (y0 + rho * std::sin(f))) < 0.01;
+            }
+        }
+        if (c.S > 0) {
+            EXPECT_EQ(hoops, 1) << "S " << c.S << "\n" << rec.Dump();
+            EXPECT_EQ(thin, c.thinHoop ? 1 : 0) << "S " << c.S;
+            EXPECT_EQ(barsFound, n) << "S " << c.S << "\n" << rec.Dump();
+        } else {
+            EXPECT_GE(barsFound, n) << "S 0: every bar at the centre, radius 2\n" << rec.Dump();
+        }
+    }
+
+    // The swap: a smaller column number put on the same plan point, 20 cm
+    // wider.
+    ASSERT_GT(column, 1);
+    const std::int32_t lower = column - 1;
+    ASSERT_TRUE(Model.ColumnTable.InRange(lower));
+    Model.ColumnTable[lower].Number = Model.ColumnTable[column].Number;
+    Model.ColumnTable[lower].SizeX = static_cast<decltype(Model.ColumnTable[lower].SizeX)>(b + 20);
+    PlanMembers.Columns[lower].CircleMark = 0;
+    model::VerticalMemberRecord member;
+    rt::Get(ColumnFileNo, column, member);
+    member.Set(model::VerticalMemberRecord::LinkedMember, static_cast<std::int16_t>(lower));
+    rt::Put(ColumnFileNo, column, member);
+    gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(900, 100);
+    section.SetScaleMode(gui::vbPixels);
+    form.SetScaleMode(gui::vbPixels);
+    ColumnEditorSurfaces.Section = &section;
+    ColumnEditorSurfaces.Form = &form;
+    gui::DrawRecorder rec;
+    section.AttachRecorder(&rec);
+    double web = 0, edge = 0;
+    DrawPanelReinforcement(panel, 1, web, 0, edge, 0);
+    section.AttachRecorder(nullptr);
+    int wide = 0, own = 0;
+    for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle)) {
+        if (Rgb(q.colour) != Rgb(gui::QBColor(15))) continue;
+        wide += std::fabs(q.coords[2] - (b + 20) * 2 / 2) < 0.01;
+        own += std::fabs(q.coords[2] - b * 2 / 2) < 0.01;
+    }
+    EXPECT_EQ(wide, 2) << "the linked column's outer circle, drawn twice\n" << rec.Dump();
+    EXPECT_EQ(own, 0) << rec.Dump();
+    ColumnEditorSurfaces = saved;
 }
 
 }  // namespace
