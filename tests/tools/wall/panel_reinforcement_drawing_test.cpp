@@ -737,5 +737,91 @@ TEST_F(PanelReinforcementDrawingTest, TheEditorsCircularEndColumnHoopBarsAndTheL
     ColumnEditorSurfaces = saved;
 }
 
+class PanelPolygonEndColumnTest : public PanelReinforcementDrawingTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PanelReinforcementDrawingTest::Spec();
+        s.polygonColumns = true;
+        return s;
+    }
+};
+
+// The demo's L-shaped polygon column, outline about its node (cm) (15, 15),
+// (-45, 15), (-45, -15), (-15, -15), (-15, -45), (15, -45), put at the start
+// of a panel along +x (alpha = 0) on the axes of the panel's end crossing P2
+// (u = -100L, v = 0), angle 0, ex = +100 mm, ey = -50 mm: each corner
+// moves by (ex/10 - u, ey/10 - v) = (10 + 100L, -5) cm and stands at
+// (x0 + (x + 10 + 100L)s, y0 + (y - 5)s):
+//   x from x0 + (100L - 35)s to x0 + (100L + 25)s,
+//   y from y0 - 50s to y0 + 10s;
+// the start's reference x stays x0.
+TEST_F(PanelPolygonEndColumnTest, APolygonEndColumnStandsWhereItsAxesCross) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    // The polygon column: after the ordinary columns, with an outline.
+    std::int32_t polygon = 0;
+    for (std::int32_t c = Model.ColumnCount + 1; Model.ColumnTable.InRange(c) && polygon == 0; ++c) {
+        const long k = c - Model.ColumnCount;
+        if (k >= 1 && k <= 4001 && Model.PolygonColumnTable[k].OutlineTag >= 100) polygon = c;
+    }
+    ASSERT_GT(polygon, 0) << "the demo's polygon column";
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t start = beam.Get(BR::StartColumn);
+    ASSERT_GE(start, 1);
+    beam.Set(BR::StartColumn, polygon);
+    beam.Set(BR::EndColumn, 0);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    Model.ColumnTable[polygon].MaterialNumber = e.MaterialNumber;
+    const double p1x = common::AxisCrossX(e.LineAxis, e.StartAxis), p1y = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double p2x = common::AxisCrossX(e.LineAxis, e.EndAxis), p2y = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    ASSERT_NEAR(p1y, p2y, 1e-9) << "a panel along x";
+    ASSERT_GT(p2x, p1x);
+    ASSERT_FALSE(FirstFamily(panel));
+    const double L = p2x - p1x;
+    const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    const model::NodeEntry startNode = Model.NodeTable[Model.ColumnTable[start].Number % div];
+    model::NodeEntry& node = Model.NodeTable[Model.ColumnTable[polygon].Number % div];
+    ASSERT_NE(node.Kind, 1);
+    ASSERT_NE(node.Kind, 2);
+    node.XAxisId = startNode.XAxisId == e.StartAxis ? e.EndAxis : startNode.XAxisId;
+    node.YAxisId = startNode.YAxisId == e.StartAxis ? e.EndAxis : startNode.YAxisId;
+    ASSERT_NEAR(common::AxisCrossX(node.XAxisId, node.YAxisId), p2x, 1e-9);
+    ASSERT_NEAR(common::AxisCrossY(node.XAxisId, node.YAxisId), p2y, 1e-9);
+    node.Angle = 0;
+    node.OffsetX = 100;
+    node.OffsetY = -50;
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    gui::DrawRecorder rec;
+    p->AttachRecorder(&rec);
+    double web = 0, edge = 0;
+    DrawPanelReinforcement(panel, 0, web, 0, edge, 0);
+    p->AttachRecorder(nullptr);
+    const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+    const std::vector<gui::DrawRecord> polygons = rec.OfKind(gui::DrawKind::Polygon);
+    ASSERT_GE(polygons.size(), 2u) << rec.Dump();
+    const gui::DrawRecord& q = polygons.back();
+    // Six corners, the outline closed on its first.
+    ASSERT_EQ(q.coords.size(), 14u) << rec.Dump();
+    EXPECT_EQ(q.coords[12], q.coords[0]);
+    EXPECT_EQ(q.coords[13], q.coords[1]);
+    const double corners[6][2] = {{15, 15}, {-45, 15}, {-45, -15}, {-15, -15}, {-15, -45}, {15, -45}};
+    for (const auto& c : corners) {
+        bool found = false;
+        for (std::size_t k = 0; k + 1 < q.coords.size(); k += 2)
+            found = found || (std::fabs(q.coords[k] - (x0 + (c[0] + 10 + 100 * L) * s)) <= 1 &&
+                              std::fabs(q.coords[k + 1] - (y0 + (c[1] - 5) * s)) <= 1);
+        EXPECT_TRUE(found) << "corner (" << c[0] << ", " << c[1] << ")\n" << rec.Dump();
+    }
+    EXPECT_DOUBLE_EQ(PanelDetail.StartReferenceX, x0);
+}
+
 }  // namespace
 }  // namespace virmon::test
