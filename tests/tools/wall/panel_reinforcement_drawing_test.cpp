@@ -620,7 +620,7 @@ TEST_F(PanelReinforcementDrawingTest, EndColumnsStandWhereTheirAxesCrossShiftedB
 // picture 80 + 100L*S wide and high enough gives the scale S.
 //   hoop radius (b/2 - cover + 1)S in QBColor 1, width round(S/2) + 1:
 //     S = 2: width 2, drawn once; S = 4: width 3, drawn again at width 1
-//     in RGB(3, 3, 255);
+//     in RGB(3, 3, 255); S = 5: 2.5 rounds to the even 2, width 3;
 //   n bars of radius 0.8S at angles i*2pi/n on radius (b/2 - cover)S;
 //   S = 0 (a picture 80 wide): the bars get radius 2, all at (x0, y0).
 // A linked column of smaller number standing on the same plan point swaps
@@ -661,7 +661,7 @@ TEST_F(PanelReinforcementDrawingTest, TheEditorsCircularEndColumnHoopBarsAndTheL
         int hoopWidth;
         bool thinHoop;
         double barRadius;
-    } cases[] = {{2, 2, false, 1.6}, {4, 3, true, 3.2}, {0, 1, false, 2}};
+    } cases[] = {{2, 2, false, 1.6}, {4, 3, true, 3.2}, {5, 3, true, 4}, {0, 1, false, 2}};
     for (const auto& c : cases) {
         gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * c.S)), 600), form(900, 100);
         section.SetScaleMode(gui::vbPixels);
@@ -691,8 +691,9 @@ TEST_F(PanelReinforcementDrawingTest, TheEditorsCircularEndColumnHoopBarsAndTheL
             if (Rgb(q.colour) != 0 || std::fabs(q.coords[2] - c.barRadius) > 0.01) continue;
             for (int i = 1; i <= n; ++i) {
                 const double f = i * 2 * 3.14159265358979323846 / n, rho = (b / 2 - cover) * c.S;
-                barsFound += std::fabs(q.coords[0] - (x0 + rho * std::cos(f))) < 0.01 &&
-                             std::fabs(q.coords[1] - (y0 + rho * std::sin(f))) < 0.01;
+                // The picture keeps whole device pixels.
+                barsFound += std::fabs(q.coords[0] - (x0 + rho * std::cos(f))) <= 0.5 &&
+                             std::fabs(q.coords[1] - (y0 + rho * std::sin(f))) <= 0.5;
             }
         }
         if (c.S > 0) {
