@@ -482,8 +482,9 @@ void CircularColumn(Detail& d, std::int32_t column, double x, double y) {
     p.SetFillStyle(1);
     // The outer edge again over the hollow and the pattern.
     p.Circle(x, y, b * d.s / 2, gui::QBColor(15));
-    // The hoop; a wide one gets a thin bright line along its middle.
-    const int width = static_cast<int>(std::lround(d.s / 2)) + 1;
+    // The hoop, its width half the scale rounded (halves to even) plus one;
+    // a wide one gets a thin bright line along its middle.
+    const int width = rt::CInt(d.s / 2) + 1;
     p.SetDrawWidth(width);
     p.Circle(x, y, (b / 2 - cover + 1) * d.s, gui::QBColor(1));
     p.SetDrawWidth(1);

@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -21,8 +24,13 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/column_results/column_section_drawing.h"
+#include "virmon/columns/bar_colours.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
+#include "virmon/plan/plan_member_values.h"
+#include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_reinforcement_drawing.h"
 
@@ -75,6 +83,33 @@ protected:
             c.boxes += (static_cast<unsigned>(r.colour) & 0xFFFFFFu) == 0;
         return c;
     }
+    // The demo's first concrete panel standing alone on its axis: no end
+    // columns, no overhangs, offset 0, rise `riseMm`. Returns the panel.
+    static std::int32_t LonePanel(std::int16_t riseMm) {
+        const std::int32_t panel = Panel(false);
+        if (panel < 1) return 0;
+        BR beam;
+        rt::Get(BeamFileNo, panel, beam);
+        beam.Set(BR::StartColumn, 0);
+        beam.Set(BR::EndColumn, 0);
+        for (const auto f : {BR::StartSupportOuter, BR::StartSupportInner, BR::EndSupportInner, BR::EndSupportOuter})
+            beam.Set(f, 0.0f);
+        rt::Put(BeamFileNo, panel, beam);
+        model::BeamEntry& e = Model.BeamTable[panel];
+        e.FaceOffset = 0;
+        e.V16 = riseMm;
+        return panel;
+    }
+    static double AxisLength(std::int32_t panel) {
+        const model::BeamEntry& e = Model.BeamTable[panel];
+        return std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                          common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    }
+    static bool FirstFamily(std::int32_t panel) {
+        const std::int32_t a = Model.BeamTable[panel].LineAxis;
+        return a >= 1001 && a <= 2000;
+    }
+    static unsigned Rgb(gui::Color c) { return static_cast<unsigned>(c) & 0xFFFFFFu; }
 };
 
 // End-zone bars per face nf = Int(n / 2), at least 2, at both ends in both
@@ -288,6 +323,505 @@ TEST_F(PanelReinforcementDrawingTest, ACircularStartColumnIsTheColumnSheetsCircl
     EXPECT_DOUBLE_EQ(SectionDrawFrame.X0, PanelDetail.X0);
     EXPECT_DOUBLE_EQ(SectionDrawFrame.Y0, PanelDetail.Y0);
     EXPECT_DOUBLE_EQ(PanelDetail.StartReferenceX, PanelDetail.X0);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The web bars of a curved wall (no end zone, k = 3 bars a face) stand on
+// the two face arcs through the chord ends xa = x0, xb = x0 + 100L*s:
+// half chord h = 50L*s, rise t = rise/10 * s (sign changed on a first-family
+// axis), so a rise of 250L mm gives t = h/2 and one of 800L mm is capped
+// (0.999h < 1.6h) to t = h.
+//   t = +h/2: d = (h^2 - h^2/4)/h = 3h/4, centre (xm, y0 - 3h/4), R = 5h/4;
+//     the ends lie at atan(3/4) and pi - atan(3/4) from the centre, the
+//     step (pi - 2atan(3/4))/4 = atan(1/2), atan(3/4) + atan(1/2) = atan 2, so
+//     the three bars sit at atan 2, pi/2 and pi - atan 2:
+//     (xm -+ rho/sqrt5, cy + 2rho/sqrt5) and (xm, cy + rho);
+//   t = -h/2: the mirror about the chord: centre (xm, y0 + 3h/4), bars at
+//     (xm -+ rho/sqrt5, cy - 2rho/sqrt5) and (xm, cy - rho);
+//   t = +-h (capped): centre (xm, y0), R = h. The ends lie at angle 0 and
+//     at the single-precision pi of the direction -x, a hair above pi, so
+//     the smaller end is raised by 2pi and the half circle runs from pi to
+//     2pi, on -y whatever the sign, as the body outline's capped arc does:
+//     bars at 5pi/4, 3pi/2, 7pi/4: (xm -+ rho/sqrt2, y0 - rho/sqrt2),
+//     (xm, y0 - rho).
+// rho = R - (ymin + cv)s on one face and R - (ymax - cv)s on the other,
+// ymin = -b/2, ymax = b/2. Every bar also lies within the drawn body.
+TEST_F(PanelReinforcementDrawingTest, CurvedWallWebBarsOnTheFaceArcs) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = LonePanel(0);
+    ASSERT_GT(panel, 0);
+    const double L = AxisLength(panel);
+    ASSERT_GT(L, 0);
+    ASSERT_NEAR(250 * L, std::round(250 * L), 1e-6) << "a whole number of mm for t = h/2";
+    const double sign = FirstFamily(panel) ? -1 : 1;
+    const double cv = MemberBars.Options.BarCover;
+    const double r5 = std::sqrt(5.0), r2 = std::sqrt(2.0);
+    const struct {
+        double riseOverL;  // mm per m of axis, the sign that of t
+        double dOverH, ROverH;
+        double cosSide, sinSide;  // of the first bar, seen from the centre
+        double side;              // +1 the arcs bulge towards +y, -1 towards -y
+    } cases[] = {
+        {250, 0.75, 1.25, 1 / r5, 2 / r5, 1},
+        {-250, 0.75, 1.25, 1 / r5, 2 / r5, -1},
+        {800, 0, 1, 1 / r2, 1 / r2, -1},
+        {-800, 0, 1, 1 / r2, 1 / r2, -1},
+    };
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    const double b = e.Width;
+    for (const auto& c : cases) {
+        e.V16 = static_cast<std::int16_t>(std::lround(sign * c.riseOverL * L));
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 3, edge = 0;
+        DrawPanelReinforcement(panel, 0, web, 14, edge, 0);
+        p->AttachRecorder(nullptr);
+        const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        const double h = 50 * L * s, xm = x0 + h;
+        const double cy = y0 - c.side * c.dOverH * h, R = c.ROverH * h;
+        const double r = std::max(1.0, 0.8 * s);
+        std::vector<std::pair<double, double>> expected;
+        for (const double rho : {R - (-b / 2 + cv) * s, R - (b / 2 - cv) * s}) {
+            expected.push_back({xm - rho * c.cosSide, cy + c.side * rho * c.sinSide});
+            expected.push_back({xm, cy + c.side * rho});
+            expected.push_back({xm + rho * c.cosSide, cy + c.side * rho * c.sinSide});
+        }
+        // The body's vertical extent.
+        double top = 1e9, bottom = -1e9;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Polygon))
+            for (std::size_t k = 1; k < q.coords.size(); k += 2) {
+                top = std::min(top, q.coords[k]);
+                bottom = std::max(bottom, q.coords[k]);
+            }
+        int bars = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+            bars += Rgb(q.colour) == 0 && q.coords.size() >= 3 && std::fabs(q.coords[2] - r) < 0.01 &&
+                    std::fabs(q.coords[1] - 10) > 0.5;  // not a legend chip
+        EXPECT_EQ(bars, 6) << "rise/L " << c.riseOverL << "\n" << rec.Dump();
+        for (const auto& [x, y] : expected) {
+            bool found = false;
+            for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+                found = found || (q.coords.size() >= 3 && std::fabs(q.coords[0] - x) < 0.6 && std::fabs(q.coords[1] - y) < 0.6);
+            EXPECT_TRUE(found) << "rise/L " << c.riseOverL << ": no bar at (" << x << ", " << y << ")\n" << rec.Dump();
+            EXPECT_GE(y, top - 1) << "rise/L " << c.riseOverL << " bar above the body";
+            EXPECT_LE(y, bottom + 1) << "rise/L " << c.riseOverL << " bar below the body";
+        }
+    }
+}
+
+// The bar colours of a straight lone panel, read back from the picture at
+// each bar's centre, and the legend. A web diameter below the bar table's
+// first row in use and an end-zone diameter of 11 mm or less draw in code 7;
+// 12 mm web and end-zone bars take the colour table entry of slot
+// 12/2 - 4 = 2.
+// Legend (m = last - first): the panel box (W - 60 - 20m, 5)-(W - 40, 25),
+// chip j of radius 2 at (W - 50 - 20m + 20(j - first), 10) in the colour of
+// its row's diameter. The message about the end zones added stands only on
+// the panel design sheet's picture (result picture 1).
+TEST_F(PanelReinforcementDrawingTest, BarColoursTheLegendChipsAndThePictureOfTheEndZoneMessage) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = LonePanel(0);
+    ASSERT_GT(panel, 0);
+    const auto& bars = model::BarLibraries;
+    const int first = std::max(static_cast<int>(bars.BarGroupFrom8[3]), 1);
+    const int last = std::clamp(static_cast<int>(bars.BarGroupCount[3]), 0, 13);
+    ASSERT_GE(last, first);
+    const double firstDiameter = bars.BarTable[3][first];
+    ASSERT_GT(firstDiameter, 2) << "room for a web diameter below the first row";
+    ASSERT_LE(firstDiameter, 12);
+    BarColourSlots colours;
+    RebarColourOrder(colours);
+    const unsigned seven = Rgb(RebarColour(7));
+    const unsigned twelve = Rgb(RebarColour(colours[2]));
+    ASSERT_NE(twelve, seven);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    // The fill colours of the bars drawn (black circles other than the chips).
+    const auto barColours = [&](double k, double dw, double n, double de) {
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        DrawPanelReinforcement(panel, 0, k, dw, n, de);
+        p->AttachRecorder(nullptr);
+        const double r = std::max(1.0, 0.8 * PanelDetail.Scale);
+        std::vector<unsigned> out;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+            if (Rgb(q.colour) == 0 && std::fabs(q.coords[2] - r) < 0.01 && std::fabs(q.coords[1] - 10) > 0.5)
+                out.push_back(Rgb(p->GetPixel(static_cast<int>(std::lround(q.coords[0])),
+                                              static_cast<int>(std::lround(q.coords[1])))));
+        return out;
+    };
+    const struct {
+        double k, dw, n, de;
+        std::size_t count;  // web: 2k bars; end zones: 2 ends x 2 faces x 2
+        unsigned colour;
+    } cases[] = {
+        {3, firstDiameter - 2, 0, 0, 6, seven},
+        {3, 12, 0, 0, 6, twelve},
+        {0, 0, 4, 10, 8, seven},
+        {0, 0, 4, 11, 8, seven},
+        {0, 0, 4, 12, 8, twelve},
+    };
+    SheetHost.ResultPictureIndex = 1;
+    p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    for (const auto& c : cases) {
+        const std::vector<unsigned> got = barColours(c.k, c.dw, c.n, c.de);
+        EXPECT_EQ(got.size(), c.count) << "dw " << c.dw << " de " << c.de;
+        for (const unsigned g : got) EXPECT_EQ(g, c.colour) << "dw " << c.dw << " de " << c.de;
+    }
+
+    // The legend and the message, on result picture 1 and on another one.
+    const std::string message = common::LangText("Baslik Kolonlari yetersiz", "End zones added in panel");
+    for (const int picture : {1, 0, 2}) {
+        SheetHost.ResultPictureIndex = picture;
+        p = CurrentResultPicture();
+        ASSERT_NE(p, nullptr) << picture;
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double k = 3, n = 4;
+        DrawPanelReinforcement(panel, 0, k, firstDiameter, n, 14);
+        p->AttachRecorder(nullptr);
+        int messages = 0;
+        for (const std::string& t : rec.Texts()) messages += t.rfind(message, 0) == 0;
+        EXPECT_EQ(messages, picture == 1 ? 1 : 0) << "picture " << picture << "\n" << rec.Dump();
+        if (picture != 1) continue;
+        const double W = p->ScaleWidth();
+        const int m = last - first;
+        int panels = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::FilledBox))
+            panels += std::fabs(q.coords[0] - (W - 60 - 20 * m)) < 0.5 && std::fabs(q.coords[1] - 5) < 0.5 &&
+                      std::fabs(q.coords[2] - (W - 40)) < 0.5 && std::fabs(q.coords[3] - 25) < 0.5;
+        EXPECT_EQ(panels, 1) << rec.Dump();
+        for (int j = first; j <= last; ++j) {
+            const double x = W - 50 - 20 * m + 20 * (j - first);
+            int chips = 0;
+            for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+                chips += std::fabs(q.coords[0] - x) < 0.5 && std::fabs(q.coords[1] - 10) < 0.5 &&
+                         std::fabs(q.coords[2] - 2) < 0.01 && Rgb(q.colour) == 0;
+            EXPECT_EQ(chips, 1) << "row " << j;
+            const double dj = bars.BarTable[3][j];
+            EXPECT_EQ(Rgb(p->GetPixel(static_cast<int>(x), 10)),
+                      Rgb(RebarColour(colours[static_cast<int>(rt::Int(dj / 2 - 4))])))
+                << "row " << j << " " << dj << " mm";
+        }
+    }
+    SheetHost.ResultPictureIndex = 0;
+}
+
+// The panel's start column moved onto the axes of the panel's end crossing
+// P2: then u = 100(P1.x - P2.x) = -100L and v = 0 on a panel along +x
+// (alpha = 0), the column's angle beta = 0, and the column must land at the
+// panel's end, x0 + 100L*s, shifted by its eccentricities.
+//   rectangular, b x h, ex = 0, ey = 0: dx = dy = 0, shifts (100L, 0):
+//     outline x from x0 + (100L - b/2)s to x0 + (100L + b/2)s,
+//     y from y0 - (h/2)s to y0 + (h/2)s;
+//   rectangular, ex = +100 mm, ey = -80 mm: dx = 10 - b/2, dy = h/2 - 8:
+//     x from x0 + (100L + 10 - b)s to x0 + (100L + 10)s,
+//     y from y0 - 8s to y0 + (h - 8)s;
+//   circular, ex = +200 mm, ey = -150 mm: offset (20 + 100L, -15) cm, the
+//     centre at (x0 + (100L + 20)s, y0 - 15s), the start's reference x.
+TEST_F(PanelReinforcementDrawingTest, EndColumnsStandWhereTheirAxesCrossShiftedByTheirEccentricities) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t column = beam.Get(BR::StartColumn);
+    ASSERT_GE(column, 1);
+    // Only the start column; no overhangs, so that the fit stays simple.
+    beam.Set(BR::EndColumn, 0);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    const double p1x = common::AxisCrossX(e.LineAxis, e.StartAxis), p1y = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double p2x = common::AxisCrossX(e.LineAxis, e.EndAxis), p2y = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    ASSERT_NEAR(p1y, p2y, 1e-9) << "a panel along x";
+    ASSERT_GT(p2x, p1x);
+    ASSERT_FALSE(FirstFamily(panel));
+    const auto& axes = common::Axes;
+    ASSERT_NEAR(axes.YAxisTable[std::clamp(e.LineAxis - 2000, 0, 1000)].Coefficient1, 0, 1e-12) << "alpha = 0";
+    const double L = p2x - p1x;
+    const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    const long plan = Model.ColumnTable[column].Number % div;
+    model::NodeEntry& node = Model.NodeTable[plan];
+    if (node.XAxisId == e.StartAxis) node.XAxisId = e.EndAxis;
+    else if (node.YAxisId == e.StartAxis) node.YAxisId = e.EndAxis;
+    ASSERT_NEAR(common::AxisCrossX(node.XAxisId, node.YAxisId), p2x, 1e-9);
+    ASSERT_NEAR(common::AxisCrossY(node.XAxisId, node.YAxisId), p2y, 1e-9);
+    node.Angle = 0;
+    const double b = Model.ColumnTable[column].SizeX, h = Model.ColumnTable[column].SizeY;
+    ASSERT_GT(b, 0);
+    ASSERT_GT(h, 0);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        int kind, ex, ey;
+        double left, right, top, bottom;  // cm from the crossing P1 (rectangles)
+    } rectangles[] = {
+        {1, 0, 0, 100 * L - b / 2, 100 * L + b / 2, -h / 2, h / 2},
+        {1, 100, -80, 100 * L + 10 - b, 100 * L + 10, -8, h - 8},
+    };
+    for (const auto& c : rectangles) {
+        node.Kind = c.kind;
+        node.OffsetX = c.ex;
+        node.OffsetY = c.ey;
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(panel, 0, web, 0, edge, 0);
+        p->AttachRecorder(nullptr);
+        const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        // The column's outline: the polygon drawn after the wall body.
+        const std::vector<gui::DrawRecord> polygons = rec.OfKind(gui::DrawKind::Polygon);
+        ASSERT_GE(polygons.size(), 2u) << rec.Dump();
+        const gui::DrawRecord& q = polygons.back();
+        double xl = 1e9, xr = -1e9, yt = 1e9, yb = -1e9;
+        for (std::size_t k = 0; k + 1 < q.coords.size(); k += 2) {
+            xl = std::min(xl, q.coords[k]);
+            xr = std::max(xr, q.coords[k]);
+            yt = std::min(yt, q.coords[k + 1]);
+            yb = std::max(yb, q.coords[k + 1]);
+        }
+        EXPECT_NEAR(xl, x0 + c.left * s, 1) << "ex " << c.ex;
+        EXPECT_NEAR(xr, x0 + c.right * s, 1) << "ex " << c.ex;
+        EXPECT_NEAR(yt, y0 + c.top * s, 1) << "ey " << c.ey;
+        EXPECT_NEAR(yb, y0 + c.bottom * s, 1) << "ey " << c.ey;
+        EXPECT_DOUBLE_EQ(PanelDetail.StartReferenceX, x0) << "a rectangle leaves xr";
+    }
+    node.Kind = 2;
+    node.OffsetX = 200;
+    node.OffsetY = -150;
+    SectionDrawFrame = SectionDrawFrameState{};
+    double web = 0, edge = 0;
+    DrawPanelReinforcement(panel, 0, web, 0, edge, 0);
+    const double s = PanelDetail.Scale;
+    EXPECT_NEAR(SectionDrawFrame.X0, PanelDetail.X0 + (100 * L + 20) * s, 1e-3);  // single-precision angles
+    EXPECT_NEAR(SectionDrawFrame.Y0, PanelDetail.Y0 - 15 * s, 1e-3);
+    EXPECT_NEAR(PanelDetail.StartReferenceX, SectionDrawFrame.X0, 1e-3);
+}
+
+// The circular start column on the editor's own section picture, centred on
+// P1 (x0, y0) with eccentricities 0, the panel alone on its axis (no end
+// column, no overhangs): editor fit sx = (W - 80)/(100L), sy = H/b, so a
+// picture 80 + 100L*S wide and high enough gives the scale S.
+//   hoop radius (b/2 - cover + 1)S in QBColor 1, width round(S/2) + 1:
+//     S = 2: width 2, drawn once; S = 4: width 3, drawn again at width 1
+//     in RGB(3, 3, 255); S = 5: 2.5 rounds to the even 2, width 3;
+//   n bars of radius 0.8S at angles i*2pi/n on radius (b/2 - cover)S;
+//   S = 0 (a picture 80 wide): the bars get radius 2, all at (x0, y0).
+// A linked column of smaller number standing on the same plan point swaps
+// with the column: the circle is then the linked one's, of its own width.
+TEST_F(PanelReinforcementDrawingTest, TheEditorsCircularEndColumnHoopBarsAndTheLinkedSwap) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t column = beam.Get(BR::StartColumn);
+    ASSERT_GE(column, 1);
+    beam.Set(BR::EndColumn, 0);
+    for (const auto f : {BR::StartSupportOuter, BR::StartSupportInner, BR::EndSupportInner, BR::EndSupportOuter})
+        beam.Set(f, 0.0f);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    const double L = AxisLength(panel);
+    const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    const long plan = Model.ColumnTable[column].Number % div;
+    model::NodeEntry& node = Model.NodeTable[plan];
+    node.Kind = 2;
+    node.OffsetX = node.OffsetY = 0;
+    node.Angle = 0;
+    PlanMembers.Columns[column].CircleMark = 0;
+    const double b = Model.ColumnTable[column].SizeX, cover = MemberBars.Options.BarCover;
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, column, bars);
+    const int n = bars.Get(model::VerticalRebarRecord::MainBarCount);
+    ASSERT_GT(n, 0) << "the demo column has bars";
+    const auto saved = ColumnEditorSurfaces;
+    const struct {
+        double S;
+        int hoopWidth;
+        bool thinHoop;
+        double barRadius;
+    } cases[] = {{2, 2, false, 1.6}, {4, 3, true, 3.2}, {5, 3, true, 4}, {0, 1, false, 2}};
+    for (const auto& c : cases) {
+        gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * c.S)), 600), form(900, 100);
+        section.SetScaleMode(gui::vbPixels);
+        form.SetScaleMode(gui::vbPixels);
+        ColumnEditorSurfaces.Section = &section;
+        ColumnEditorSurfaces.Form = &form;
+        gui::DrawRecorder rec;
+        section.AttachRecorder(&rec);
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(panel, 1, web, 0, edge, 0);
+        section.AttachRecorder(nullptr);
+        ASSERT_NEAR(PanelDetail.Scale, c.S, 1e-9) << rec.Dump();
+        const double x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        const double hoop = (b / 2 - cover + 1) * c.S;
+        int hoops = 0, thin = 0, barsFound = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle)) {
+            const bool centred = std::fabs(q.coords[0] - x0) < 0.01 && std::fabs(q.coords[1] - y0) < 0.01;
+            if (c.S > 0 && centred && std::fabs(q.coords[2] - hoop) < 0.01) {
+                if (Rgb(q.colour) == Rgb(gui::QBColor(1))) {
+                    ++hoops;
+                    EXPECT_EQ(q.width, c.hoopWidth) << "S " << c.S;
+                } else if (Rgb(q.colour) == Rgb(gui::RGB(3, 3, 255))) {
+                    ++thin;
+                    EXPECT_EQ(q.width, 1);
+                }
+            }
+            if (Rgb(q.colour) != 0 || std::fabs(q.coords[2] - c.barRadius) > 0.01) continue;
+            for (int i = 1; i <= n; ++i) {
+                const double f = i * 2 * 3.14159265358979323846 / n, rho = (b / 2 - cover) * c.S;
+                // The picture keeps whole device pixels.
+                barsFound += std::fabs(q.coords[0] - (x0 + rho * std::cos(f))) <= 0.5 &&
+                             std::fabs(q.coords[1] - (y0 + rho * std::sin(f))) <= 0.5;
+            }
+        }
+        if (c.S > 0) {
+            EXPECT_EQ(hoops, 1) << "S " << c.S << "\n" << rec.Dump();
+            EXPECT_EQ(thin, c.thinHoop ? 1 : 0) << "S " << c.S;
+            EXPECT_EQ(barsFound, n) << "S " << c.S << "\n" << rec.Dump();
+        } else {
+            EXPECT_GE(barsFound, n) << "S 0: every bar at the centre, radius 2\n" << rec.Dump();
+        }
+    }
+
+    // The swap: a smaller column number put on the same plan point, 20 cm
+    // wider.
+    ASSERT_GT(column, 1);
+    const std::int32_t lower = column - 1;
+    ASSERT_TRUE(Model.ColumnTable.InRange(lower));
+    Model.ColumnTable[lower].Number = Model.ColumnTable[column].Number;
+    Model.ColumnTable[lower].SizeX = static_cast<decltype(Model.ColumnTable[lower].SizeX)>(b + 20);
+    PlanMembers.Columns[lower].CircleMark = 0;
+    model::VerticalMemberRecord member;
+    rt::Get(ColumnFileNo, column, member);
+    member.Set(model::VerticalMemberRecord::LinkedMember, static_cast<std::int16_t>(lower));
+    rt::Put(ColumnFileNo, column, member);
+    gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(900, 100);
+    section.SetScaleMode(gui::vbPixels);
+    form.SetScaleMode(gui::vbPixels);
+    ColumnEditorSurfaces.Section = &section;
+    ColumnEditorSurfaces.Form = &form;
+    gui::DrawRecorder rec;
+    section.AttachRecorder(&rec);
+    double web = 0, edge = 0;
+    DrawPanelReinforcement(panel, 1, web, 0, edge, 0);
+    section.AttachRecorder(nullptr);
+    int wide = 0, own = 0;
+    for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle)) {
+        if (Rgb(q.colour) != Rgb(gui::QBColor(15))) continue;
+        wide += std::fabs(q.coords[2] - (b + 20) * 2 / 2) < 0.01;
+        own += std::fabs(q.coords[2] - b * 2 / 2) < 0.01;
+    }
+    EXPECT_EQ(wide, 2) << "the linked column's outer circle, drawn twice\n" << rec.Dump();
+    EXPECT_EQ(own, 0) << rec.Dump();
+    ColumnEditorSurfaces = saved;
+}
+
+class PanelPolygonEndColumnTest : public PanelReinforcementDrawingTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PanelReinforcementDrawingTest::Spec();
+        s.polygonColumns = true;
+        return s;
+    }
+};
+
+// The demo's L-shaped polygon column, outline about its node (cm) (15, 15),
+// (-45, 15), (-45, -15), (-15, -15), (-15, -45), (15, -45), put at the start
+// of a panel along +x (alpha = 0) on the axes of the panel's end crossing P2
+// (u = -100L, v = 0), angle 0, ex = +100 mm, ey = -50 mm: each corner
+// moves by (ex/10 - u, ey/10 - v) = (10 + 100L, -5) cm and stands at
+// (x0 + (x + 10 + 100L)s, y0 + (y - 5)s):
+//   x from x0 + (100L - 35)s to x0 + (100L + 25)s,
+//   y from y0 - 50s to y0 + 10s;
+// the start's reference x stays x0.
+TEST_F(PanelPolygonEndColumnTest, APolygonEndColumnStandsWhereItsAxesCross) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    // The polygon column: after the ordinary columns, with an outline.
+    std::int32_t polygon = 0;
+    for (std::int32_t c = Model.ColumnCount + 1; Model.ColumnTable.InRange(c) && polygon == 0; ++c) {
+        const long k = c - Model.ColumnCount;
+        if (k >= 1 && k <= 4001 && Model.PolygonColumnTable[k].OutlineTag >= 100) polygon = c;
+    }
+    ASSERT_GT(polygon, 0) << "the demo's polygon column";
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t start = beam.Get(BR::StartColumn);
+    ASSERT_GE(start, 1);
+    beam.Set(BR::StartColumn, polygon);
+    beam.Set(BR::EndColumn, 0);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    Model.ColumnTable[polygon].MaterialNumber = e.MaterialNumber;
+    const double p1x = common::AxisCrossX(e.LineAxis, e.StartAxis), p1y = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double p2x = common::AxisCrossX(e.LineAxis, e.EndAxis), p2y = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    ASSERT_NEAR(p1y, p2y, 1e-9) << "a panel along x";
+    ASSERT_GT(p2x, p1x);
+    ASSERT_FALSE(FirstFamily(panel));
+    const double L = p2x - p1x;
+    const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    const model::NodeEntry startNode = Model.NodeTable[Model.ColumnTable[start].Number % div];
+    model::NodeEntry& node = Model.NodeTable[Model.ColumnTable[polygon].Number % div];
+    ASSERT_NE(node.Kind, 1);
+    ASSERT_NE(node.Kind, 2);
+    node.XAxisId = startNode.XAxisId == e.StartAxis ? e.EndAxis : startNode.XAxisId;
+    node.YAxisId = startNode.YAxisId == e.StartAxis ? e.EndAxis : startNode.YAxisId;
+    ASSERT_NEAR(common::AxisCrossX(node.XAxisId, node.YAxisId), p2x, 1e-9);
+    ASSERT_NEAR(common::AxisCrossY(node.XAxisId, node.YAxisId), p2y, 1e-9);
+    node.Angle = 0;
+    node.OffsetX = 100;
+    node.OffsetY = -50;
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    gui::DrawRecorder rec;
+    p->AttachRecorder(&rec);
+    double web = 0, edge = 0;
+    DrawPanelReinforcement(panel, 0, web, 0, edge, 0);
+    p->AttachRecorder(nullptr);
+    const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+    const std::vector<gui::DrawRecord> polygons = rec.OfKind(gui::DrawKind::Polygon);
+    ASSERT_GE(polygons.size(), 2u) << rec.Dump();
+    const gui::DrawRecord& q = polygons.back();
+    // Six corners, the outline closed on its first.
+    ASSERT_EQ(q.coords.size(), 14u) << rec.Dump();
+    EXPECT_EQ(q.coords[12], q.coords[0]);
+    EXPECT_EQ(q.coords[13], q.coords[1]);
+    const double corners[6][2] = {{15, 15}, {-45, 15}, {-45, -15}, {-15, -15}, {-15, -45}, {15, -45}};
+    for (const auto& c : corners) {
+        bool found = false;
+        for (std::size_t k = 0; k + 1 < q.coords.size(); k += 2)
+            found = found || (std::fabs(q.coords[k] - (x0 + (c[0] + 10 + 100 * L) * s)) <= 1 &&
+                              std::fabs(q.coords[k + 1] - (y0 + (c[1] - 5) * s)) <= 1);
+        EXPECT_TRUE(found) << "corner (" << c[0] << ", " << c[1] << ")\n" << rec.Dump();
+    }
+    EXPECT_DOUBLE_EQ(PanelDetail.StartReferenceX, x0);
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ TEST_F(ShearWallSecondModeTest, PictureBesideTheSheetAndItsAnimation) {
     ASSERT_GT(n, 0);
     PanelRun.WallDesignShearLinesOption = 1;
     OpenResultSheet(*window, 2, 5);
+    // A screen wider than 1200 pixels, whatever the test display is.
+    MainState.ScreenWidthPx = 1280;
     gui::DrawRecorder rec;
     window->EKR[2].Surface().AttachRecorder(&rec);
     double ratio = 0, beta = 1.1, aspect = 0;
@@ -107,9 +109,12 @@ TEST_F(ShearWallSecondModeTest, PictureBesideTheSheetAndItsAnimation) {
             if (s.find(t) != std::string::npos) return true;
         return false;
     };
-    if (SheetHost.DrawAreaWidth > 920) {
-        EXPECT_TRUE(has("SHEAR WALL 2. MODE SHEAR EFFECT Ra=2"));
-    }
+    // The title, at (920, 15) whatever the width of the drawing area.
+    EXPECT_TRUE(has("SHEAR WALL 2. MODE SHEAR EFFECT Ra=2"));
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+        if (r.text == "SHEAR WALL 2. MODE SHEAR EFFECT Ra=2") {
+            EXPECT_EQ(r.coords[0], 920);
+        }
     EXPECT_TRUE(has("2. PLASTIC HINGES"));
     EXPECT_TRUE(has("1. PLASTIC HINGES"));
     EXPECT_TRUE(has("BUILDING COLLAPSE LOADS"));
@@ -128,8 +133,9 @@ TEST_F(ShearWallSecondModeTest, PictureBesideTheSheetAndItsAnimation) {
     const double area = SheetHost.DrawAreaWidth;
     const double W = 1340 < area - 200 ? 200 : (1340 < area - 10 ? area - 1340 - 10 : 0);
     EXPECT_DOUBLE_EQ(ShearWallSecondMode.ExtraWidth, W);
-    // On a wide screen the looping picture starts, and each tick paints the next frame.
-    if (MainState.ScreenWidthPx > 1200) {
+    // On a screen wider than 1200 pixels the looping picture starts, and each
+    // tick paints the next frame.
+    {
         EXPECT_TRUE(ShearWallSecondMode.Animated);
         EXPECT_EQ(MainState.AnimationKind, 4);
         EXPECT_EQ(MainEvents.AnimationStep, -1);
@@ -141,6 +147,12 @@ TEST_F(ShearWallSecondModeTest, PictureBesideTheSheetAndItsAnimation) {
         EXPECT_EQ(ticks.Count(gui::DrawKind::Blit), 9u);
         EXPECT_EQ(MainEvents.AnimationStep, 0);  // frames 0..7, then 0 again
     }
+    // On a screen 1200 pixels wide no animation starts.
+    MainState.ScreenWidthPx = 1200;
+    MainState.AnimationKind = 0;
+    DrawShearWallSeismicDesign(n, 1, ratio, beta, cx, cy, aspect);
+    EXPECT_FALSE(ShearWallSecondMode.Animated);
+    EXPECT_NE(MainState.AnimationKind, 4);
     // Mode 2 (an existing-building run) computes without drawing the picture.
     const std::int32_t draws = ShearWallSecondMode.Draws;
     DrawShearWallSeismicDesign(n, 2, ratio, beta, cx, cy, aspect);

@@ -4,10 +4,13 @@
 // hand, the bars and bands it draws per storey, and the basement rule's
 // effect on the ratio and the factor it hands back.
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/settings/named_settings.h"
@@ -20,6 +23,7 @@
 #include "virmon/design/panel_run.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/shear_wall_seismic.h"
+#include "virmon/wall/shear_wall_seismic_sheet.h"
 
 namespace virmon::test {
 namespace {
@@ -218,6 +222,105 @@ TEST_F(ShearWallSeismicSheetTest, TheGravityShearsInTheDesignShearLines) {
     ASSERT_EQ(l2.size(), 1u);
     EXPECT_NEAR(l2[0], 15 + 4 * l1[1], 0.03);
     EXPECT_NEAR(ShearWallSeismic.SheetShear, l1[2], 0.006);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The sheet's geometry on a hand-made stack of three storeys, direction X
+// (demand column 1, capacity column 2), levels 0, 2, 4.5, 5 m, storey 2
+// governing, moments in t·m:
+//   storey   demand  capacity
+//     1       -20      140
+//     2        60      100
+//     3        40       80      (row 4, the top-end demand: 10)
+// top = max(140, 60) = 140, range = 140 - (-20) = 160, x scale 400/160 = 2.5;
+// the negative demand moves the zero-moment line left:
+//   x0 = 880 - 30 + (-20)(2.5) = 800; x(m) = 800 - Int(2.5m):
+//   x(140) = 450, x(100) = 550, x(80) = 600, x(60) = 650, x(40) = 700,
+//   x(10) = 775, x(-20) = 850 (the band right of the line).
+// Stack height 5 - 0 = 5, y scale 635/5 = 127, y(h) = 670 - Int(127h):
+//   y(0) = 670, y(2) = 416, y(4.5) = 670 - Int(571.5) = 99, y(5) = 35.
+// Each capacity bar (x(cap K), y(below)), (x0, y(below)), (x0, y(K)),
+// (x(cap K), y(K)); each demand band from x(demand K) at y(below) to
+// x(demand K+1) at y(K). Zero-moment line (800, 35)-(801, 670), QBColor 7.
+// Governing storey 2: the lines at y(2) + 1 = 417 from x0 to x(100) = 550
+// in QBColor 3 and to x(60) = 650 in QBColor 4.
+// Values at (x + 5, y(below) - 5), the small writer's top 7 above: storey 1
+// at y 665 -> 658, storey 2 at 411 -> 404, storey 3 at 94 -> 87, where the
+// capacity label is left out (94 is not above 120).
+TEST_F(ShearWallSeismicSheetTest, TheBarsBandLinesAndLabelsOfAHandMadeStack) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const float levels[] = {0, 2, 4.5f, 5};
+    for (int s = 0; s <= 3; ++s) Model.StoreyTable[s].Level = levels[s];
+    common::NumberText.MomentUnitFactor = 1;
+    PanelRun.WallDesignShearLinesOption = 0;
+    std::array<std::array<double, 11>, WallStoreyRows + 1> T{};
+    const double demand[] = {0, -20, 60, 40, 10}, capacity[] = {0, 140, 100, 80, 0};
+    for (int s = 1; s <= 4; ++s) {
+        T[s][0] = s <= 3 ? 1 : 0;
+        T[s][1] = demand[s];
+        T[s][2] = capacity[s];
+    }
+    C wall;
+    ShearWallSheetInput in;
+    in.Storeys = &T;
+    in.Lowest = 1;
+    in.Highest = 3;
+    in.GovernX = true;
+    in.Governing = 2;
+    in.OwnStorey = 2;
+    in.Wall = &wall;
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    gui::DrawRecorder rec;
+    p->AttachRecorder(&rec);
+    double ratio = 1.5, factor = 1.2;
+    DrawShearWallSeismicSheet(in, ratio, factor);
+    p->AttachRecorder(nullptr);
+    const std::vector<std::vector<double>> polygons = {
+        {450, 670, 800, 670, 800, 416, 450, 416},  // capacity, storeys 1..3
+        {550, 416, 800, 416, 800, 99, 550, 99},
+        {600, 99, 800, 99, 800, 35, 600, 35},
+        {850, 670, 800, 670, 800, 416, 650, 416},  // demand, storeys 1..3
+        {650, 416, 800, 416, 800, 99, 700, 99},
+        {700, 99, 800, 99, 800, 35, 775, 35},
+    };
+    const std::vector<gui::DrawRecord> drawn = rec.OfKind(gui::DrawKind::Polygon);
+    ASSERT_EQ(drawn.size(), polygons.size()) << rec.Dump();
+    for (std::size_t k = 0; k < polygons.size(); ++k) EXPECT_EQ(drawn[k].coords, polygons[k]) << "polygon " << k;
+    const auto rgb = [](gui::Color c) { return static_cast<unsigned>(c) & 0xFFFFFFu; };
+    const auto hasBox = [&](gui::DrawKind kind, std::vector<double> at, gui::Color colour) {
+        for (const gui::DrawRecord& r : rec.OfKind(kind))
+            if (r.coords == at && rgb(r.colour) == rgb(colour)) return true;
+        return false;
+    };
+    EXPECT_TRUE(hasBox(gui::DrawKind::FilledBox, {800, 35, 801, 670}, gui::QBColor(7))) << rec.Dump();
+    EXPECT_TRUE(hasBox(gui::DrawKind::FilledBox, {800, 417, 550, 417}, gui::QBColor(3))) << rec.Dump();
+    EXPECT_TRUE(hasBox(gui::DrawKind::FilledBox, {800, 417, 650, 417}, gui::QBColor(4))) << rec.Dump();
+    // The basement caption at (430 + 150, 416 + 8 - 7), the title at
+    // (430 + 30, 5 + 10 - 7), the axis labels at 690 - 8 - 7.
+    const struct {
+        std::string text;
+        double x, y;
+    } labels[] = {
+        {"-20.0", 855, 658}, {"140.0", 455, 658}, {"60.0", 655, 404}, {"100.0", 555, 404}, {"40.0", 705, 87},
+        {common::LangText("PERDE TABANI", "SHEAR WALL BASEMENT"), 580, 417},
+        {common::LangText("PERDE DEPREM MOMENTI VE KAPASITESI", "SHEAR WALL SEISMIC MOMENT AND CAPACITY"), 460, 8},
+        {"Mp", 450, 675}, {"Me", 750, 675},
+    };
+    const std::vector<gui::DrawRecord> texts = rec.OfKind(gui::DrawKind::Text);
+    for (const auto& l : labels) {
+        bool found = false;
+        for (const gui::DrawRecord& r : texts)
+            found = found || (r.text == l.text && r.coords[0] == l.x && r.coords[1] == l.y);
+        EXPECT_TRUE(found) << l.text << " at (" << l.x << ", " << l.y << ")\n" << rec.Dump();
+    }
+    for (const gui::DrawRecord& r : texts) EXPECT_NE(r.text, "80.0") << "the capacity label above y 120";
 }
 
 }  // namespace
