@@ -13,6 +13,7 @@
 
 #include "../sheets/sheet_fixture.h"
 #include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -27,6 +28,8 @@
 #include "virmon/wall/basement_wall_design.h"
 #include "virmon/wall/basement_wall_loads.h"
 #include "virmon/wall/basement_wall_sheet.h"
+#include "virmon/building/building_services.h"
+#include "virmon/startup/project_values.h"
 
 namespace {
 
@@ -574,6 +577,74 @@ TEST_F(DemoBasementWalls, UnderACodeWithSdsTheSoilTakesAUniformDynamicPressure) 
         ++checked;
     }
     EXPECT_GE(checked, 1);
+}
+
+// One strip's ties two ways: the start-up pass over the panels' soil
+// results counts them per metre of strip, the panel's soil pressure sheet
+// over the panel height. Every concrete class 0.04 and steel class 23
+// (TS500): Vc = 0.65 x (1.106 x 0.2 / 1.5) x 3000 / 1000 = 0.287560 t, one
+// 8 mm tie across 24 cm carries 24 x 0.5024 x 20 / 100 = 2.41152 kg. The
+// least-loaded strip of the default demo (0.3166 t) gets round(29.05 /
+// 2.41152) + 1 = 13 ties from the start-up and round(29.05 / 2.41152 /
+// 0.5) + 1 = 25 from the sheet of its 0.5 m panel; both read the one design
+// shear the start-up stored.
+TEST_F(DemoBasementWalls, TheStartUpAndTheSheetCountOneStripsTiesByTheirOwnRules) {
+    Open({});
+    virmon::LoadProjectValues();
+    auto& mat = common::Materials;
+    for (int k = 0; k <= 20; ++k) mat.ConcreteClassStrength[k] = 0.04f;
+    for (int k = 0; k <= 10; ++k) mat.SteelClassStrength[k] = 23;
+    mat.DesignMethod = 1;
+    mat.DesignCodeIndex = 0;
+    mat.ConcreteMaterialFactor = 1.5f;
+    mat.SteelMaterialFactor = 1.15f;
+    ASSERT_NE(model::Options.DesignCodeIndex(), 3);
+    ASSERT_EQ(model::Options.Value[12][1], 3);
+    const std::vector<int> panels = SoilPanels();
+    ASSERT_FALSE(panels.empty());
+    for (const int b : panels) {
+        BR beam;
+        rt::Get(model::BeamFileNo, b, beam);
+        VR bars;
+        rt::Get(model::PanelRebarFileNo, beam.Get(BR::PanelRecord), bars);
+        bars.Set(VR::TieDiameter, std::int16_t{8});
+        bars.Set(VR::WallTieCount, std::int16_t{0});
+        rt::Put(model::PanelRebarFileNo, beam.Get(BR::PanelRecord), bars);
+    }
+    virmon::UpdateBeamWallRecords();
+    const double Vc = 0.287560, Vs = 2.41152;
+    double least = 1e9;
+    std::int32_t leastStart = 0, leastSheet = 0;
+    int checked = 0;
+    for (const int b : panels) {
+        ASSERT_EQ(model::Model.BeamTable[b].Width, 30);
+        ASSERT_EQ(model::Model.BeamTable[b].Depth, 50);
+        BR beam;
+        rt::Get(model::BeamFileNo, b, beam);
+        const std::int32_t record = beam.Get(BR::PanelRecord);
+        const double Vd = std::max({beam.Get(BR::LeftShear, 8), beam.Get(BR::RightShear, 8), beam.Get(BR::LeftShear, 21),
+                                    beam.Get(BR::RightShear, 21)});
+        if (!(Vd > Vc)) continue;
+        VR bars;
+        rt::Get(model::PanelRebarFileNo, record, bars);
+        const std::int32_t start = bars.Get(VR::WallTieCount);
+        EXPECT_EQ(start, static_cast<std::int32_t>(std::nearbyint(1000 * (Vd - Vc) / Vs)) + 1) << b;
+        resultRec.Clear();
+        virmon::ShowPanelSoilPressureDesign(b);
+        const virmon::BasementSheetValues& s = virmon::BasementSheet;
+        ASSERT_TRUE(s.Drawn) << b;
+        EXPECT_NEAR(s.Vd, Vd, 1e-6) << b;
+        EXPECT_NEAR(s.Vc, Vc, 1e-6) << b;
+        EXPECT_NEAR(s.Tcap, Vs, 1e-6) << b;
+        EXPECT_EQ(s.nT, static_cast<std::int32_t>(std::nearbyint(1000 * (Vd - Vc) / Vs / 0.5)) + 1) << b;
+        rt::Get(model::PanelRebarFileNo, record, bars);
+        EXPECT_EQ(bars.Get(VR::WallTieCount), s.nT) << b;
+        if (Vd < least) least = Vd, leastStart = start, leastSheet = s.nT;
+        ++checked;
+    }
+    ASSERT_GE(checked, 1);
+    EXPECT_EQ(leastStart, 13);
+    EXPECT_EQ(leastSheet, 25);
 }
 
 }  // namespace
