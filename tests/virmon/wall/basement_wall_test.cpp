@@ -855,4 +855,71 @@ TEST_F(DemoBasementWalls, TheSheetsProvidedBarsFromTheRecordOrTheMesh) {
     }
 }
 
+// The triangular dynamic pressure on the seismic set under a code without
+// Sds, on the 3 m panel 101 (top Tp = 3, s = 0.06): unit weight 2, friction
+// 30 deg, I = 1, A0 = 0.4: K0 = 0.500010, Kas = 0.333342, Ch = 0.24, Kat =
+// 0.508914, Kad = Kat - Kas = 0.175572, so s x 3 x 2 x Kad = 0.0632058.
+// The increment P2 - P1 / F at station j (z from the soil surface):
+//   soil from a = 0, p1 = p2: h0 = h1 = 0, Hr = Tp = 3, z = x:
+//     x 0.6: 0.0632058 x 0.6 x 0.8 = 0.0303388; x 1.5: x 0.75 = 0.0474044;
+//     x 0 and x 3: 0;
+//   soil from a = 0.6 (Hr = 3 - 0.6 = 2.4), stations below 0.66 only:
+//     x 0.66: 0; x 0.72 (z 0.12): 0.0632058 x 0.12 x 0.95 = 0.0072055;
+//     x 1.2 (z 0.6): x 0.75 = 0.0284426; x 1.8 (z 1.2): x 0.5 = 0.0379235;
+//   soil from a = -1, 4 m long, 1 to 8: h0 = 1 / (2 K0) = 0.999981, h1 =
+//     (8 - 5 x 2 x K0) / (2 K0) = 2.999845, h0 = 1.999913, Hr = 4.999913:
+//     x 0: 0.0632058 x 1.999913 x 0.600003 = 0.0758450; x 1.5: 0.0663656;
+//     x 3: 0 (z = Hr);
+//   soil from a = -1, 4 m long, 1 to 2: h1 = (2 - 5.0001) / 1.00002 < 0
+//     takes h0 = 0.999981, h0 = 0.999981, Hr = 3.999981: x 0: 0.0474037;
+//     x 1.5: 0.0592553.
+TEST_F(DemoBasementWalls, UnderACodeWithoutSdsTheSoilTakesATriangularDynamicPressure) {
+    Open({"--basement-walls"});
+    auto& m = model::Model;
+    m.Setting9_3 = 2, m.Setting9_4 = 30, m.ImportanceFactor = 1, m.ZoneCoefficient = 0.4f;
+    const virmon::BasementSoilValues v = virmon::BasementSoilOfProject();
+    ASSERT_LE(v.SeismicCode, 5);
+    ASSERT_EQ(m.BeamTable[1].Number, 101);
+    ASSERT_EQ(m.BeamTable[1].Depth, 300);
+    const struct {
+        model::ExternalLoadEntry load;
+        double H0, Hr;
+        std::vector<std::pair<int, double>> dP;
+    } cases[] = {
+        {{101, 0, 3, 1, 1, 0, 0, 1}, 0, 3, {{0, 0}, {10, 0.0303388}, {25, 0.0474044}, {50, 0}}},
+        {{101, 0.6f, 2.4f, 1, 1, 0, 0, 1}, -1, 2.4, {{10, 0}, {11, 0}, {12, 0.0072055}, {20, 0.0284426}, {30, 0.0379235}, {50, 0}}},
+        {{101, -1, 4, 1, 8, 0, 0, 1}, 1.999913, 4.999913, {{0, 0.0758450}, {25, 0.0663656}, {50, 0}}},
+        {{101, -1, 4, 1, 2, 0, 0, 1}, 0.999981, 3.999981, {{0, 0.0474037}, {25, 0.0592553}, {50, 0}}},
+    };
+    for (const auto& c : cases) {
+        SetPanelLoads(101, {c.load});
+        BR beam;
+        rt::Get(model::BeamFileNo, 1, beam);
+        beam.Set(BR::SoilResultsGiven, 0.0f);
+        rt::Put(model::BeamFileNo, 1, beam);
+        double moment = 0;
+        virmon::BasementWallDesign(1, moment, Clear(1));
+        const virmon::BasementWallWork& w = virmon::BasementWall;
+        ASSERT_FALSE(w.Given);
+        ASSERT_EQ(w.Loads, 1);
+        EXPECT_NEAR(w.Kad, 0.175572, 1e-6);
+        EXPECT_NEAR(w.Hr, c.Hr, 1e-5) << c.load.V2;
+        if (c.H0 >= 0) {
+            EXPECT_NEAR(w.H0, c.H0, 1e-5) << c.load.V2;
+        }
+        for (const auto& [j, dP] : c.dP)
+            EXPECT_NEAR(w.P2[static_cast<std::size_t>(j)] - w.P1[static_cast<std::size_t>(j)] / v.SoilFactor, dP, 2e-7)
+                << c.load.V2 << ' ' << c.load.V5 << ' ' << j;
+    }
+    // A0 = 0: Ch = 0, theta = 0, u = sin2 phi, Kat = cos2 phi / (1 + sin phi)2 = Kas: no increment.
+    m.ZoneCoefficient = 0;
+    SetPanelLoads(101, {{101, 0, 3, 1, 1, 0, 0, 1}});
+    double moment = 0;
+    virmon::BasementWallDesign(1, moment, Clear(1));
+    const virmon::BasementWallWork& w = virmon::BasementWall;
+    EXPECT_NEAR(w.Kad, 0, 1e-12);
+    for (int j = 0; j <= 50; ++j)
+        EXPECT_NEAR(w.P2[static_cast<std::size_t>(j)] - w.P1[static_cast<std::size_t>(j)] / v.SoilFactor, 0, 1e-9) << j;
+}
+
 }  // namespace
