@@ -520,4 +520,88 @@ TEST_F(DemoPanelSize, TheMeshWebTakesTheRaisedDemandsAndCountsItsWires) {
     }
 }
 
+// The end zones of a trial: end A takes the larger of design cases 1 and 2
+// (the record's axial forces at 36 and 40 with the moments at 48 and 52),
+// end B the larger of cases 3 and 4 (axial forces at 36 and 100, moments at
+// 108 and 112). From a record whose four moments are 0, a moment of 1000 t·m
+// in the field of one case raises that case's end only, at every trial.
+TEST_F(DemoPanelSize, EachEndZoneTakesItsOwnTwoDesignCases) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    model::Model.BeamTable[b].Width = 25;
+    auto& m = model::Model;
+    for (long k = 1; k <= m.ExternalLoadCount; ++k)
+        if (m.ExternalLoadTable[k].Number == m.BeamTable[b].Number) m.ExternalLoadTable[k].V8 = 0;
+    BR beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    const std::int32_t record = beam.Get(BR::PanelRecord);
+    const struct {
+        const char* field;
+        model::R32 moment;
+        bool endA;
+    } cases[] = {{"48", VR::CaseMajorMomentX(1), true},
+                 {"52", VR::CaseMajorMomentX(2), true},
+                 {"108", VR::CaseMajorMomentY(1), false},
+                 {"112", VR::CaseMajorMomentY(2), false}};
+    const auto runWith = [&](const model::R32* loaded) {
+        VR swx;
+        rt::Get(model::PanelRebarFileNo, record, swx);
+        for (const auto& c : cases) swx.Set(c.moment, 0.0f);
+        for (const model::R32 n : {VR::CaseAxialForceX(1), VR::CaseAxialForceX(2), VR::CaseAxialForceY(2)}) swx.Set(n, 20.0f);
+        if (loaded) swx.Set(*loaded, 1000.0f);
+        rt::Put(model::PanelRebarFileNo, record, swx);
+        Run(b);
+        EXPECT_EQ(virmon::PanelSize.Run.Mw, 0);
+        return virmon::PanelSize.Trials;
+    };
+    const auto base = runWith(nullptr);
+    for (const auto& c : cases) {
+        const auto t = runWith(&c.moment);
+        for (int i = 1; i <= 7; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            EXPECT_GT(c.endA ? t[k].EndAreaA : t[k].EndAreaB, c.endA ? base[k].EndAreaA : base[k].EndAreaB) << c.field << ' ' << i;
+            EXPECT_EQ(c.endA ? t[k].EndAreaB : t[k].EndAreaA, c.endA ? base[k].EndAreaB : base[k].EndAreaA) << c.field << ' ' << i;
+        }
+    }
+}
+
+// The soil moment across the panel designs the end of its family: end A on
+// an axis of the first family, end B on the second, where it is larger than
+// the end zone's own area; the other end keeps its area.
+TEST_F(DemoPanelSize, TheSoilMomentDesignsTheEndOfItsFamily) {
+    Open({"--basement-walls"});
+    bool first = false, second = false;
+    auto& m = model::Model;
+    std::vector<model::ExternalLoadEntry> rows;
+    // The demo's panel loads a hundred times over, so that the soil governs its end.
+    for (long k = 1; k <= m.ExternalLoadCount; ++k) {
+        rows.push_back(m.ExternalLoadTable[k]);
+        rows.back().V4 *= 100, rows.back().V5 *= 100;
+    }
+    const auto restore = [&] {
+        for (std::size_t k = 0; k < rows.size(); ++k) m.ExternalLoadTable[static_cast<long>(k) + 1] = rows[k];
+    };
+    for (const int b : SoilPanels()) {
+        m.BeamTable[b].Width = 25;
+        restore();
+        Run(b);
+        const auto soil = virmon::PanelSize.Trials;
+        const bool family = virmon::PanelSize.Run.FirstFamily;
+        if (!(virmon::PanelSize.Run.Mw > 0)) continue;
+        for (long k = 1; k <= m.ExternalLoadCount; ++k)
+            if (m.ExternalLoadTable[k].Number == m.BeamTable[b].Number) m.ExternalLoadTable[k].V8 = 0;
+        Run(b);
+        ASSERT_EQ(virmon::PanelSize.Run.Mw, 0);
+        const auto none = virmon::PanelSize.Trials;
+        (family ? first : second) = true;
+        const virmon::PanelSizeTrial& s1 = soil[1];
+        const virmon::PanelSizeTrial& n1 = none[1];
+        EXPECT_GT(family ? s1.EndAreaA : s1.EndAreaB, family ? n1.EndAreaA : n1.EndAreaB) << b;
+        EXPECT_EQ(family ? s1.EndAreaB : s1.EndAreaA, family ? n1.EndAreaB : n1.EndAreaA) << b;
+        restore();
+    }
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+}
+
 }  // namespace
