@@ -10,6 +10,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
+#include "engineering/walls/wall_strip_ties.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -96,20 +97,16 @@ void CheckStripShear(std::int32_t record, const model::BeamEntry& e, const VM& w
     double Vd = b.Get(B::LeftShear, StaticCase);
     for (const float v : {b.Get(B::RightShear, StaticCase), b.Get(B::LeftShear, SeismicCase), b.Get(B::RightShear, SeismicCase)})
         Vd = std::max(Vd, static_cast<double>(v));
-    if (!(Vd > Vc) || record < 1 || !rt::Files.IsOpen(model::PanelRebarFileNo)) return;
+    if (!engineering::WallStripNeedsTies(Vd, Vc, engineering::StartUpTieRules) || record < 1 || !rt::Files.IsOpen(model::PanelRebarFileNo)) return;
     VR bars;
     rt::Get(model::PanelRebarFileNo, record, bars);
     const std::int32_t stirrup = bars.Get(VR::TieDiameter);
     const std::int32_t dt = stirrup >= 8 && stirrup <= 10 ? stirrup : rt::CInt(model::BarLibraries.ColumnDefaultBars[2]);
-    const double Asw = 0.00785 * dt * dt;
-    const double Vs = (e.Width - 2 * model::Options.Value[12][1]) * Asw * fyd / 100;
-    const double excess = 1000 * (Vd - Vc);
+    const double Vs = engineering::WallStripTieCapacity(e.Width, model::Options.Value[12][1], dt, fyd);
     bars.Set(VR::WallTieDiameter, static_cast<std::int16_t>(dt));
-    if (Vs > 0) {
-        const double n = std::nearbyint(excess / Vs);
-        if (n < 1000) bars.Set(VR::WallTieCount, static_cast<std::int16_t>(n + 1));
-    }
-    if (bars.Get(VR::WallTieCount) < 4) bars.Set(VR::WallTieCount, std::int16_t{4});
+    const engineering::WallStripTies ties =
+        engineering::WallStripTieCount(Vd, Vc, Vs, 0, bars.Get(VR::WallTieCount), engineering::StartUpTieRules);
+    bars.Set(VR::WallTieCount, static_cast<std::int16_t>(ties.Count));
     rt::Put(model::PanelRebarFileNo, record, bars);
 }
 

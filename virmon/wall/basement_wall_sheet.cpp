@@ -10,6 +10,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/walls/wall_strip_ties.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -179,12 +180,11 @@ void StripDesign(BasementSheetValues& s, const BasementSoilValues& v, const mode
     const std::int32_t stirrup = bars.Get(VR::TieDiameter);
     s.dT = stirrup >= 8 && stirrup <= 10 ? stirrup : model::BarLibraries.ColumnDefaultBars[2];
     const double cover = model::Options.Value[12][1];
-    s.Tcap = (s.t - 2 * cover) * s.dT * s.dT * 0.00785 * fyd / 100;
-    if (s.Vd < s.Vc) {
-        s.nT = 4;
-    } else {
-        const double need = s.Tcap * s.hP != 0 ? 1000 * (s.Vd - s.Vc) / s.Tcap / s.hP : 0;
-        s.nT = std::max(4, rt::CLng(need) + 1);
+    s.Tcap = engineering::WallStripTieCapacity(s.t, cover, s.dT, fyd);
+    const engineering::WallStripTies ties =
+        engineering::WallStripTieCount(s.Vd, s.Vc, s.Tcap, s.hP, bars.Get(VR::WallTieCount), engineering::SoilSheetTieRules);
+    s.nT = ties.Count;
+    if (ties.Needed) {
         bars.Set(VR::WallTieDiameter, static_cast<std::int16_t>(rt::CInt(s.dT)));
         bars.Set(VR::WallTieCount, static_cast<std::int16_t>(s.nT));
         rt::Put(model::PanelRebarFileNo, record, bars);

@@ -20,6 +20,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
@@ -188,6 +189,82 @@ TEST_F(PanelStripShear, AProppedStripsSupportMomentGivesWayToItsSpan) {
         ++propped;
     }
     EXPECT_EQ(propped, 8);
+}
+
+// The concrete's share and the tie count by value, on classes weak enough
+// that every strip of the demo (each carrying 0.31 to 0.45 t) needs ties:
+// every concrete class 0.04 (root 0.2), every steel class 23, the record's
+// ties 8 mm (0.5024 cm2) across 30 - 2 x 3 = 24 cm of a 1 m strip
+// (Ac = 3000 cm2).
+//   TS500: fctd = 1.106 x 0.2 / 1.5 = 0.147467, Vc = 0.65 x 0.147467 x
+//     3000 / 1000 = 0.287560 t; fyd = 23 / 1.15 = 20, Vs = 24 x 0.5024 x
+//     20 / 100 = 2.41152 kg.
+//   ACI 318: N = 1.4 x 100 + 1.6 x 50 = 220 from the wall record,
+//     1 + 220 / 3000 / 0.14 = 1.523810, 0.5376 x 0.2 x 3000 / 1000 x
+//     1.523810 = 0.491520; phi 0.6 (entry 5, with a zone coefficient) gives
+//     Vc = 0.294912, phi 0.5 (entry 4, zone coefficient 0) Vc = 0.245760;
+//     fyd = 23, Vs = 24 x 0.5024 x 23 / 100 = 2.773248 kg.
+// The least-loaded strip (0.3166 t) then needs round(29.05 / 2.41152) + 1 =
+// 13, round(21.70 / 2.773248) + 1 = 9 and round(70.85 / 2.773248) + 1 = 27
+// ties: the count itself, above the least 4.
+TEST_F(PanelStripShear, TheConcreteShareAndTheTieCountByValueUnderBothCodes) {
+    ASSERT_EQ(basement.size(), 10u);
+    ASSERT_EQ(model::Options.Value[12][1], 3);
+    const struct {
+        int code;
+        float zone;
+        double Vc, Vs;
+        std::int32_t least;  // the count of the least-loaded strip
+    } cases[] = {{0, 0.4f, 0.287560, 2.41152, 13}, {3, 0.4f, 0.294912, 2.773248, 9}, {3, 0.0f, 0.245760, 2.773248, 27}};
+    const double code = model::Options.Value[22][2];
+    const float zone = model::Model.ZoneCoefficient;
+    const model::CodeTableState tables = model::CodeTables;
+    for (const auto& c : cases) {
+        common::Materials = kept;
+        auto& mat = common::Materials;
+        for (int k = 0; k <= 20; ++k) mat.ConcreteClassStrength[k] = 0.04f;
+        for (int k = 0; k <= 10; ++k) mat.SteelClassStrength[k] = 23;
+        mat.DesignMethod = 1;
+        mat.DesignCodeIndex = c.code;
+        mat.ConcreteMaterialFactor = 1.5f;
+        mat.SteelMaterialFactor = 1.15f;
+        model::Options.Value[22][2] = c.code;
+        model::Model.ZoneCoefficient = c.zone;
+        model::CodeTables.PhiFactors[5] = 0.6f;
+        model::CodeTables.PhiFactors[4] = 0.5f;
+        model::CodeTables.DesignDeadFactor = 1.4f;
+        model::CodeTables.DesignLiveFactor = 1.6f;
+        for (const std::int32_t i : basement) {
+            VM w;
+            rt::Get(model::PanelFileNo, i, w);
+            w.Set(VM::AxialForce, 1, 100.0f);
+            w.Set(VM::AxialForce, 2, 50.0f);
+            rt::Put(model::PanelFileNo, i, w);
+            VR r;
+            rt::Get(model::PanelRebarFileNo, i, r);
+            r.Set(VR::TieDiameter, std::int16_t{8});
+            r.Set(VR::WallTieCount, std::int16_t{0});
+            rt::Put(model::PanelRebarFileNo, i, r);
+        }
+        UpdateBeamWallRecords();
+        double least = 1e9;
+        std::int32_t leastCount = 0;
+        for (const std::int32_t i : basement) {
+            const double Vd = DesignShear(i);
+            ASSERT_GT(Vd, c.Vc) << c.code << ' ' << i;
+            VR r;
+            rt::Get(model::PanelRebarFileNo, i, r);
+            const std::int32_t want = static_cast<std::int32_t>(std::nearbyint(1000 * (Vd - c.Vc) / c.Vs)) + 1;
+            EXPECT_GT(want, 4);
+            EXPECT_EQ(r.Get(VR::WallTieCount), want) << c.code << ' ' << c.zone << ' ' << i;
+            EXPECT_EQ(r.Get(VR::WallTieDiameter), 8);
+            if (Vd < least) least = Vd, leastCount = r.Get(VR::WallTieCount);
+        }
+        EXPECT_EQ(leastCount, c.least) << c.code << ' ' << c.zone;
+    }
+    model::Options.Value[22][2] = code;
+    model::Model.ZoneCoefficient = zone;
+    model::CodeTables = tables;
 }
 
 }  // namespace

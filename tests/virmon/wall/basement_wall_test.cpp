@@ -13,10 +13,12 @@
 
 #include "../sheets/sheet_fixture.h"
 #include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/libraries/libraries.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -27,6 +29,8 @@
 #include "virmon/wall/basement_wall_design.h"
 #include "virmon/wall/basement_wall_loads.h"
 #include "virmon/wall/basement_wall_sheet.h"
+#include "virmon/building/building_services.h"
+#include "virmon/startup/project_values.h"
 
 namespace {
 
@@ -574,6 +578,348 @@ TEST_F(DemoBasementWalls, UnderACodeWithSdsTheSoilTakesAUniformDynamicPressure) 
         ++checked;
     }
     EXPECT_GE(checked, 1);
+}
+
+// One strip's ties two ways: the start-up pass over the panels' soil
+// results counts them per metre of strip, the panel's soil pressure sheet
+// over the panel height. Every concrete class 0.04 and steel class 23
+// (TS500): Vc = 0.65 x (1.106 x 0.2 / 1.5) x 3000 / 1000 = 0.287560 t, one
+// 8 mm tie across 24 cm carries 24 x 0.5024 x 20 / 100 = 2.41152 kg. The
+// least-loaded strip of the default demo (0.3166 t) gets round(29.05 /
+// 2.41152) + 1 = 13 ties from the start-up and round(29.05 / 2.41152 /
+// 0.5) + 1 = 25 from the sheet of its 0.5 m panel; both read the one design
+// shear the start-up stored.
+TEST_F(DemoBasementWalls, TheStartUpAndTheSheetCountOneStripsTiesByTheirOwnRules) {
+    Open({});
+    virmon::LoadProjectValues();
+    auto& mat = common::Materials;
+    for (int k = 0; k <= 20; ++k) mat.ConcreteClassStrength[k] = 0.04f;
+    for (int k = 0; k <= 10; ++k) mat.SteelClassStrength[k] = 23;
+    mat.DesignMethod = 1;
+    mat.DesignCodeIndex = 0;
+    mat.ConcreteMaterialFactor = 1.5f;
+    mat.SteelMaterialFactor = 1.15f;
+    ASSERT_NE(model::Options.DesignCodeIndex(), 3);
+    ASSERT_EQ(model::Options.Value[12][1], 3);
+    const std::vector<int> panels = SoilPanels();
+    ASSERT_FALSE(panels.empty());
+    for (const int b : panels) {
+        BR beam;
+        rt::Get(model::BeamFileNo, b, beam);
+        VR bars;
+        rt::Get(model::PanelRebarFileNo, beam.Get(BR::PanelRecord), bars);
+        bars.Set(VR::TieDiameter, std::int16_t{8});
+        bars.Set(VR::WallTieCount, std::int16_t{0});
+        rt::Put(model::PanelRebarFileNo, beam.Get(BR::PanelRecord), bars);
+    }
+    virmon::UpdateBeamWallRecords();
+    const double Vc = 0.287560, Vs = 2.41152;
+    double least = 1e9;
+    std::int32_t leastStart = 0, leastSheet = 0;
+    int checked = 0;
+    for (const int b : panels) {
+        ASSERT_EQ(model::Model.BeamTable[b].Width, 30);
+        ASSERT_EQ(model::Model.BeamTable[b].Depth, 50);
+        BR beam;
+        rt::Get(model::BeamFileNo, b, beam);
+        const std::int32_t record = beam.Get(BR::PanelRecord);
+        const double Vd = std::max({beam.Get(BR::LeftShear, 8), beam.Get(BR::RightShear, 8), beam.Get(BR::LeftShear, 21),
+                                    beam.Get(BR::RightShear, 21)});
+        if (!(Vd > Vc)) continue;
+        VR bars;
+        rt::Get(model::PanelRebarFileNo, record, bars);
+        const std::int32_t start = bars.Get(VR::WallTieCount);
+        EXPECT_EQ(start, static_cast<std::int32_t>(std::nearbyint(1000 * (Vd - Vc) / Vs)) + 1) << b;
+        resultRec.Clear();
+        virmon::ShowPanelSoilPressureDesign(b);
+        const virmon::BasementSheetValues& s = virmon::BasementSheet;
+        ASSERT_TRUE(s.Drawn) << b;
+        EXPECT_NEAR(s.Vd, Vd, 1e-6) << b;
+        EXPECT_NEAR(s.Vc, Vc, 1e-6) << b;
+        EXPECT_NEAR(s.Tcap, Vs, 1e-6) << b;
+        EXPECT_EQ(s.nT, static_cast<std::int32_t>(std::nearbyint(1000 * (Vd - Vc) / Vs / 0.5)) + 1) << b;
+        rt::Get(model::PanelRebarFileNo, record, bars);
+        EXPECT_EQ(bars.Get(VR::WallTieCount), s.nT) << b;
+        if (Vd < least) least = Vd, leastStart = start, leastSheet = s.nT;
+        ++checked;
+    }
+    ASSERT_GE(checked, 1);
+    EXPECT_EQ(leastStart, 13);
+    EXPECT_EQ(leastSheet, 25);
+}
+
+// Replaces the panel loads of member `number` by `rows` (kind 1).
+void SetPanelLoads(std::int32_t number, const std::vector<model::ExternalLoadEntry>& rows) {
+    auto& m = model::Model;
+    long n = m.ExternalLoadCount;
+    for (long k = 1; k <= n; ++k)
+        if (m.ExternalLoadTable[k].Number == number) m.ExternalLoadTable[k].V8 = 0;
+    for (const model::ExternalLoadEntry& r : rows) m.ExternalLoadTable[++n] = r;
+    m.ExternalLoadCount = static_cast<std::int16_t>(n);
+}
+
+void SetSoilWallFlag(int record, std::int8_t flag) {
+    VM w;
+    rt::Get(model::PanelFileNo, record, w);
+    w.Set(VM::PanelExternalLoad, flag);
+    rt::Put(model::PanelFileNo, record, w);
+}
+
+// The wall stack of the basement-walls demo: 3 m panels 101 (wall record 1)
+// on storey 1 (top at 3 m), under 0.5 m panel 201 (record 11, top 6 m),
+// under 0.5 m panel 301 (record 13, top 9 m); of these only the storey-1
+// panels carry the soil wall flag. The retained height of panel 101's sheet
+// runs from the top of the topmost flagged panel above it (the walk stops at
+// the first one without the flag) to its own bottom (0), less the deepest
+// start of the topmost panel's own loads:
+//   no flag above                      top 3, d0 0.4 (its own load) -> 2.6
+//   201 flagged                        top 6, d0 0 (201 has no panel load) -> 6
+//   201 flagged, a load at 0.7 on 201  top 6, d0 0.7 (101's own 0.4 not taken) -> 5.3
+//   201 and 301 flagged                top 9 -> 8.6 less 0: 9 (301 has no load)
+//   301 flagged but not 201            the walk stops at 201: 3 - 0.4 = 2.6
+// Downwards, panel 201's sheet (its own flag not asked) reaches the bottom of
+// flagged 101 (0): 6 - 0 less its own 0.7 = 5.3; with 101 unflagged its own
+// bottom 5.5: 0.5 - 0.7 = -0.2.
+TEST_F(DemoBasementWalls, TheSheetsRetainedHeightWalksTheFlaggedStack) {
+    Open({"--basement-walls"});
+    auto& m = model::Model;
+    ASSERT_EQ(m.BeamTable[1].Number, 101);
+    ASSERT_EQ(m.BeamTable[18].Number, 201);
+    ASSERT_EQ(m.BeamTable[35].Number, 301);
+    const model::ExternalLoadEntry own{101, 0.4f, 2.6f, 1, 1, 0, 0, 1};
+    const model::ExternalLoadEntry upper{201, 0.7f, 0.3f, 1, 1, 0, 0, 1};
+    const struct {
+        int panel;
+        std::int8_t flag201, flag301, flag101;
+        bool loadOn201;
+        double Hb;
+        int topmost;
+    } cases[] = {
+        {1, 0, 0, 1, false, 2.6, 1}, {1, 1, 0, 1, false, 6.0, 18}, {1, 1, 0, 1, true, 5.3, 18},
+        {1, 1, 1, 1, false, 9.0, 35}, {1, 0, 1, 1, false, 2.6, 1},  {18, 0, 0, 1, true, 5.3, 18},
+        {18, 0, 0, 0, true, -0.2, 18},
+    };
+    const std::int16_t count = m.ExternalLoadCount;
+    for (const auto& c : cases) {
+        m.ExternalLoadCount = count;
+        SetPanelLoads(101, {own});
+        SetPanelLoads(201, c.loadOn201 ? std::vector<model::ExternalLoadEntry>{upper} : std::vector<model::ExternalLoadEntry>{});
+        SetSoilWallFlag(11, c.flag201);
+        SetSoilWallFlag(13, c.flag301);
+        SetSoilWallFlag(1, c.flag101);
+        resultRec.Clear();
+        virmon::ShowPanelSoilPressureDesign(c.panel);
+        const virmon::BasementSheetValues& s = virmon::BasementSheet;
+        EXPECT_TRUE(s.Drawn) << c.panel << ' ' << c.Hb;
+        EXPECT_NEAR(s.Hb, c.Hb, 1e-6) << c.panel << ' ' << c.flag201 << c.flag301 << c.flag101 << c.loadOn201;
+        EXPECT_EQ(s.Topmost, c.topmost) << c.panel << ' ' << c.Hb;
+    }
+}
+
+// A panel whose loads are all water or storage stack shows no "S + E" forces
+// and no span moments, and its record keeps them; a panel with a soil load
+// shows them as stored.
+TEST_F(DemoBasementWalls, WithoutSoilTheSheetReadsNoSeismicOrSpanForces) {
+    Open({"--basement-walls"});
+    const struct {
+        int panel;
+        std::vector<model::ExternalLoadEntry> loads;
+        bool shown;
+    } cases[] = {
+        {2, {{102, 0, 3, 1, 1, 1, 0, 1}, {102, 1, 0, 2, 0, 2, 0, 1}}, false},  // water and a stack
+        {2, {{102, 0, 3, 1, 1, 1, 0, 1}, {102, 0, 3, 1, 2, 0, 0, 1}}, true},   // water and soil
+    };
+    for (const auto& c : cases) {
+        SetPanelLoads(model::Model.BeamTable[c.panel].Number, c.loads);
+        BR beam;
+        rt::Get(model::BeamFileNo, c.panel, beam);
+        for (const int k : {21, 22}) {
+            beam.Set(BR::LeftMoment, k, 1.5f + k), beam.Set(BR::RightMoment, k, 2.5f + k);
+            beam.Set(BR::LeftShear, k, 0.5f + k), beam.Set(BR::RightShear, k, 0.25f + k);
+        }
+        rt::Put(model::BeamFileNo, c.panel, beam);
+        resultRec.Clear();
+        virmon::ShowPanelSoilPressureDesign(c.panel);
+        const virmon::BasementSheetValues& s = virmon::BasementSheet;
+        ASSERT_TRUE(s.Drawn);
+        EXPECT_EQ(s.MI[21], c.shown ? 22.5 : 0);
+        EXPECT_EQ(s.MJ[21], c.shown ? 23.5 : 0);
+        EXPECT_EQ(s.VI[21], c.shown ? 21.5 : 0);
+        EXPECT_EQ(s.VJ[21], c.shown ? 21.25 : 0);
+        EXPECT_EQ(s.MI[22], c.shown ? 23.5 : 0);
+        EXPECT_EQ(s.MJ[22], c.shown ? 24.5 : 0);
+        // Slot 22 of the shears is not among those cleared.
+        EXPECT_EQ(s.VI[22], 22.5);
+        BR after;
+        rt::Get(model::BeamFileNo, c.panel, after);
+        EXPECT_EQ(after.Get(BR::LeftMoment, 21), 22.5f);
+        EXPECT_EQ(after.Get(BR::RightMoment, 22), 24.5f);
+    }
+}
+
+// The seismic pressure profile of a 3 m panel (dz = 0.06) under a code
+// without Sds: unit weight 2, friction 30 deg (phi = 30 / 57.297 = 0.523588,
+// K0 = 1 - sin phi = 0.500010, Ka = cos2 / (1 + sin)2 = 0.333342), C = 0.3 x
+// (1 + 1) x 0.4 = 0.24, lambda = atan 0.24 = 0.235545, s = 0.146069, Kad =
+// 0.508914, dK = 0.175572.
+//   Soil from a = 0.6 down (Hs = 3 - 0.6 = 2.4): 0 down to z = a + dz;
+//     z = 1.2: 3 x 2 x dK x 0.6 x (1 - 0.6 / 2.4) = 0.474044;
+//     z = 1.8: 3 x 2 x dK x 1.2 x 0.5 = 0.632058; z = 3: 0 (z - a = Hs);
+//     no largest value kept.
+//   Soil from a = -1, b = 4, p1 = 1, p2 = 8: h1 = 1 / 2 / K0 = 0.999981,
+//     h2 = (8 - 5 x 2 x K0) / 2 / K0 = 2.999845, h0 = 1.999913, Hs = 3 +
+//     h0 = 4.999913; P(0) = 6 dK x h0 x (1 - h0 / Hs) = 1.264083, P(50) =
+//     0 (h0 + 3 = Hs); the largest at h0 + z nearest Hs / 2: i = 8,
+//     6 dK x 2.479913 x (1 - 2.479913 / 4.999913) = 1.316680.
+TEST_F(DemoBasementWalls, TheSheetsSeismicProfileUnderTheCoefficientMethod) {
+    Open({"--basement-walls"});
+    auto& m = model::Model;
+    m.Setting9_3 = 2, m.Setting9_4 = 30, m.ImportanceFactor = 1, m.ZoneCoefficient = 0.4f;
+    ASSERT_LE(virmon::BasementSoilOfProject().SeismicCode, 5);
+    const struct {
+        model::ExternalLoadEntry load;
+        std::vector<std::pair<int, double>> P;
+        float Pmax;
+        int iMax;
+    } cases[] = {
+        {{101, 0.6f, 2.4f, 1, 1, 0, 0, 1}, {{0, 0}, {10, 0}, {20, 0.474044}, {30, 0.632058}, {50, 0}}, 0, 0},
+        {{101, -1, 4, 1, 8, 0, 0, 1}, {{0, 1.264083}, {8, 1.316680}, {50, 0}}, 1.316680f, 8},
+    };
+    for (const auto& c : cases) {
+        SetPanelLoads(101, {c.load});
+        resultRec.Clear();
+        virmon::ShowPanelSoilPressureDesign(1);
+        const virmon::BasementSheetValues& s = virmon::BasementSheet;
+        ASSERT_TRUE(s.Drawn);
+        EXPECT_NEAR(s.K.Delta, 0.175572, 1e-6);
+        for (const auto& [i, P] : c.P) EXPECT_NEAR(s.P[static_cast<std::size_t>(i)], P, 2e-6) << c.load.V2 << ' ' << i;
+        EXPECT_NEAR(s.Pmax, c.Pmax, 2e-6) << c.load.V2;
+        EXPECT_EQ(s.iMax, c.iMax) << c.load.V2;
+        for (int i = 51; i <= 100; ++i) EXPECT_EQ(s.P[static_cast<std::size_t>(i)], 0);
+    }
+    // Under a code with Sds and the coefficient method not asked for, a soil
+    // load from 0.6 takes 0.4 x Sds x 2 x Hb below z = 0.66 and 0 above it,
+    // Hb = 3 - 0.6 = 2.4.
+    rt::CloseAll();
+    Open({"--basement-walls", "--code", "TBDY2018"});
+    m.Setting9_3 = 2, m.Setting9_4 = 30;
+    const virmon::BasementSoilValues v = virmon::BasementSoilOfProject();
+    ASSERT_EQ(v.SeismicCode, 6);
+    ASSERT_EQ(v.WallOptions & 1, 0);
+    SetPanelLoads(101, {{101, 0.6f, 2.4f, 1, 1, 0, 0, 1}});
+    resultRec.Clear();
+    virmon::ShowPanelSoilPressureDesign(1);
+    const virmon::BasementSheetValues& s = virmon::BasementSheet;
+    ASSERT_TRUE(s.Drawn);
+    EXPECT_NEAR(s.Hb, 2.4, 1e-6);
+    for (int i = 0; i <= 50; ++i)
+        EXPECT_NEAR(s.P[static_cast<std::size_t>(i)], i >= 12 ? 0.4 * v.Sds * 2 * 2.4 : 0, 1e-6) << i;
+}
+
+// The provided web bars over a clear length of 5 - 0.25 - 0.25 = 4.5 m
+// (B = 450 cm):
+//   12 mm, count 9: spacing 450 / 9 = 50, Asg = 9 x 0.785 x 144 / 450 = 2.2608;
+//   12 mm, count 0: 20 bars, 450 / 20 = 22.5 -> 22 (halves to even), Asg = 5.024;
+//   mesh 6 mm at 150 mm in 2 layers: Int(450 / 15) x 2 + 1 = 61 bars,
+//     450 / 61 = 7.38 -> 7, Asg = 61 x 0.785 x 36 / 450 = 3.8308.
+TEST_F(DemoBasementWalls, TheSheetsProvidedBarsFromTheRecordOrTheMesh) {
+    Open({"--basement-walls"});
+    model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[1];
+    mesh.MeshDiameter1 = 6, mesh.MeshSpacing1 = 150, mesh.BarsPerPlace1 = 2;
+    const struct {
+        std::int16_t code, count;
+        double d;
+        std::int32_t n, spacing;
+        double Asg;
+    } cases[] = {{12, 9, 12, 9, 50, 2.2608}, {12, 0, 12, 20, 22, 5.024}, {10001, 5, 6, 61, 7, 3.8308}};
+    BR beam;
+    rt::Get(model::BeamFileNo, 1, beam);
+    beam.Set(BR::StartSupportInner, 0.25f), beam.Set(BR::EndSupportInner, 0.25f);
+    rt::Put(model::BeamFileNo, 1, beam);
+    const std::int32_t record = beam.Get(BR::PanelRecord);
+    for (const auto& c : cases) {
+        VR bars;
+        rt::Get(model::PanelRebarFileNo, record, bars);
+        bars.Set(VR::WebBarCode, c.code);
+        bars.Set(VR::WebBarCount, c.count);
+        rt::Put(model::PanelRebarFileNo, record, bars);
+        resultRec.Clear();
+        virmon::ShowPanelSoilPressureDesign(1);
+        const virmon::BasementSheetValues& s = virmon::BasementSheet;
+        ASSERT_TRUE(s.Drawn);
+        ASSERT_NEAR(s.B, 450, 1e-4);
+        EXPECT_EQ(s.BarDiameter, c.d) << c.code << ' ' << c.count;
+        EXPECT_EQ(s.BarCount, c.n) << c.code << ' ' << c.count;
+        EXPECT_EQ(s.BarSpacing, c.spacing) << c.code << ' ' << c.count;
+        EXPECT_NEAR(s.Asg, c.Asg, 1e-4) << c.code << ' ' << c.count;
+    }
+}
+
+// The triangular dynamic pressure on the seismic set under a code without
+// Sds, on the 3 m panel 101 (top Tp = 3, s = 0.06): unit weight 2, friction
+// 30 deg, I = 1, A0 = 0.4: K0 = 0.500010, Kas = 0.333342, Ch = 0.24, Kat =
+// 0.508914, Kad = Kat - Kas = 0.175572, so s x 3 x 2 x Kad = 0.0632058.
+// The increment P2 - P1 / F at station j (z from the soil surface):
+//   soil from a = 0, p1 = p2: h0 = h1 = 0, Hr = Tp = 3, z = x:
+//     x 0.6: 0.0632058 x 0.6 x 0.8 = 0.0303388; x 1.5: x 0.75 = 0.0474044;
+//     x 0 and x 3: 0;
+//   soil from a = 0.6 (Hr = 3 - 0.6 = 2.4), stations below 0.66 only:
+//     x 0.66: 0; x 0.72 (z 0.12): 0.0632058 x 0.12 x 0.95 = 0.0072055;
+//     x 1.2 (z 0.6): x 0.75 = 0.0284426; x 1.8 (z 1.2): x 0.5 = 0.0379235;
+//   soil from a = -1, 4 m long, 1 to 8: h0 = 1 / (2 K0) = 0.999981, h1 =
+//     (8 - 5 x 2 x K0) / (2 K0) = 2.999845, h0 = 1.999913, Hr = 4.999913:
+//     x 0: 0.0632058 x 1.999913 x 0.600003 = 0.0758450; x 1.5: 0.0663656;
+//     x 3: 0 (z = Hr);
+//   soil from a = -1, 4 m long, 1 to 2: h1 = (2 - 5.0001) / 1.00002 < 0
+//     takes h0 = 0.999981, h0 = 0.999981, Hr = 3.999981: x 0: 0.0474037;
+//     x 1.5: 0.0592553.
+TEST_F(DemoBasementWalls, UnderACodeWithoutSdsTheSoilTakesATriangularDynamicPressure) {
+    Open({"--basement-walls"});
+    auto& m = model::Model;
+    m.Setting9_3 = 2, m.Setting9_4 = 30, m.ImportanceFactor = 1, m.ZoneCoefficient = 0.4f;
+    const virmon::BasementSoilValues v = virmon::BasementSoilOfProject();
+    ASSERT_LE(v.SeismicCode, 5);
+    ASSERT_EQ(m.BeamTable[1].Number, 101);
+    ASSERT_EQ(m.BeamTable[1].Depth, 300);
+    const struct {
+        model::ExternalLoadEntry load;
+        double H0, Hr;
+        std::vector<std::pair<int, double>> dP;
+    } cases[] = {
+        {{101, 0, 3, 1, 1, 0, 0, 1}, 0, 3, {{0, 0}, {10, 0.0303388}, {25, 0.0474044}, {50, 0}}},
+        {{101, 0.6f, 2.4f, 1, 1, 0, 0, 1}, -1, 2.4, {{10, 0}, {11, 0}, {12, 0.0072055}, {20, 0.0284426}, {30, 0.0379235}, {50, 0}}},
+        {{101, -1, 4, 1, 8, 0, 0, 1}, 1.999913, 4.999913, {{0, 0.0758450}, {25, 0.0663656}, {50, 0}}},
+        {{101, -1, 4, 1, 2, 0, 0, 1}, 0.999981, 3.999981, {{0, 0.0474037}, {25, 0.0592553}, {50, 0}}},
+    };
+    for (const auto& c : cases) {
+        SetPanelLoads(101, {c.load});
+        BR beam;
+        rt::Get(model::BeamFileNo, 1, beam);
+        beam.Set(BR::SoilResultsGiven, 0.0f);
+        rt::Put(model::BeamFileNo, 1, beam);
+        double moment = 0;
+        virmon::BasementWallDesign(1, moment, Clear(1));
+        const virmon::BasementWallWork& w = virmon::BasementWall;
+        ASSERT_FALSE(w.Given);
+        ASSERT_EQ(w.Loads, 1);
+        EXPECT_NEAR(w.Kad, 0.175572, 1e-6);
+        EXPECT_NEAR(w.Hr, c.Hr, 1e-5) << c.load.V2;
+        if (c.H0 >= 0) {
+            EXPECT_NEAR(w.H0, c.H0, 1e-5) << c.load.V2;
+        }
+        for (const auto& [j, dP] : c.dP)
+            EXPECT_NEAR(w.P2[static_cast<std::size_t>(j)] - w.P1[static_cast<std::size_t>(j)] / v.SoilFactor, dP, 2e-7)
+                << c.load.V2 << ' ' << c.load.V5 << ' ' << j;
+    }
+    // A0 = 0: Ch = 0, theta = 0, u = sin2 phi, Kat = cos2 phi / (1 + sin phi)2 = Kas: no increment.
+    m.ZoneCoefficient = 0;
+    SetPanelLoads(101, {{101, 0, 3, 1, 1, 0, 0, 1}});
+    double moment = 0;
+    virmon::BasementWallDesign(1, moment, Clear(1));
+    const virmon::BasementWallWork& w = virmon::BasementWall;
+    EXPECT_NEAR(w.Kad, 0, 1e-12);
+    for (int j = 0; j <= 50; ++j)
+        EXPECT_NEAR(w.P2[static_cast<std::size_t>(j)] - w.P1[static_cast<std::size_t>(j)] / v.SoilFactor, 0, 1e-9) << j;
 }
 
 }  // namespace

@@ -461,4 +461,147 @@ TEST_F(DemoPanelSize, TheChartOnTheWindow) {
     if (const char* shot = std::getenv("ZOV_SCREENSHOT_DIR")) p->SavePicture(std::string(shot) + "/panel_size_chart.png");
 }
 
+// The welded mesh in place of the web bars, over a clear 5 - 0.25 - 0.25 =
+// 4.50 m (Lme 4.50 m) with a least web ratio of 0.25 % and meshes of the
+// bars' own strength (r = 1): amin = 0.0025 x 50 x t' = 2.5 cm2/m at the
+// 20 cm trial, 3.125 at 25, ..., 6.25 at 50. The horizontal demand a1 of
+// the 20 cm trial is at most 2.55, the vertical a2 (the record's web area
+// over 4.50 m) below 2.4 and raised to amin. The mesh choice takes the
+// vertical demand first. Three meshes, vertical / horizontal cm2/m:
+//   1: 2.4 / 2.55 at 150 mm (holds a2 only unraised: it would be the
+//      fullest then, a2 / 2.4 + a1 / 2.55 against a2 / 2.6 + a1 / 2.6);
+//   2: 2.6 / 2.6 at 150 mm, 6 mm wires (holds 2.5 both ways: 1.92);
+//   3: 20 / 20 at 100 mm, 12 mm wires in pairs (holds every trial).
+// The 20 cm trial takes mesh 2, (Int(450 / 15) + 1) x 1 = 31 wires; the
+// thicker ones (amin 3.125 and up) mesh 3, (Int(450 / 10) + 1) x 2 = 92.
+TEST_F(DemoPanelSize, TheMeshWebTakesTheRaisedDemandsAndCountsItsWires) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    model::Model.BeamTable[b].Width = 25;
+    BR beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    beam.Set(BR::StartSupportInner, 0.25f), beam.Set(BR::EndSupportInner, 0.25f);
+    rt::Put(model::BeamFileNo, b, beam);
+    auto& lib = model::BarLibraries;
+    lib.MeshCount = 3;
+    const struct {
+        float vertical, horizontal, spacing, wire;
+        std::int16_t perPlace;
+    } meshes[] = {{2.4f, 2.55f, 150, 5, 1}, {2.6f, 2.6f, 150, 6, 1}, {20, 20, 100, 12, 2}};
+    for (int k = 1; k <= 3; ++k) {
+        model::MeshEntry& m = lib.MeshLibrary[k];
+        m = model::MeshEntry{};
+        m.V9 = meshes[k - 1].vertical;
+        m.V10 = meshes[k - 1].horizontal;
+        m.MeshSpacing1 = m.MeshSpacing2 = meshes[k - 1].spacing;
+        m.MeshDiameter1 = m.MeshDiameter2 = meshes[k - 1].wire;
+        m.BarsPerPlace1 = m.BarsPerPlace2 = meshes[k - 1].perPlace;
+        m.MeshUsable = 1;
+    }
+    auto& o = virmon::MemberBars.Options;
+    o.WallMeshOption = 1;
+    o.WebSteelRatio = 0.0025;
+    o.MeshSteelClass = o.BarSteelClass;
+    Run(b);
+    const virmon::PanelSizeState& s = virmon::PanelSize;
+    ASSERT_TRUE(s.Drawn);
+    ASSERT_NEAR(s.Run.Lc, 450, 1e-9);
+    ASSERT_EQ(engineering::SectionDesign.SteelRatioFactor, 1);
+    VR swx;
+    rt::Get(model::PanelRebarFileNo, s.Run.Wall, swx);
+    const bool alongX = s.Trials[1].Bx > s.Trials[1].By;
+    ASSERT_LT((alongX ? swx.Get(VR::CaseSteelAreaY(1)) : swx.Get(VR::CaseSteelAreaX(1))) / 4.5, 2.4);
+    ASSERT_LE(s.Trials[1].ShearArea * 0.5 / s.Run.H, 2.55);
+    for (int i = 1; i <= 7; ++i) {
+        const virmon::PanelSizeTrial& t = s.Trials[static_cast<std::size_t>(i)];
+        EXPECT_EQ(t.WebDiameter, i == 1 ? 10002 : 10003) << i;
+        EXPECT_EQ(t.WebCount, i == 1 ? 31 : 92) << i;
+        EXPECT_EQ(t.WireDiameter, i == 1 ? 6 : 12) << i;
+    }
+}
+
+// The end zones of a trial: end A takes the larger of design cases 1 and 2
+// (the record's axial forces at 36 and 40 with the moments at 48 and 52),
+// end B the larger of cases 3 and 4 (axial forces at 36 and 100, moments at
+// 108 and 112). From a record whose four moments are 0, a moment of 1000 t·m
+// in the field of one case raises that case's end only, at every trial.
+TEST_F(DemoPanelSize, EachEndZoneTakesItsOwnTwoDesignCases) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    model::Model.BeamTable[b].Width = 25;
+    auto& m = model::Model;
+    for (long k = 1; k <= m.ExternalLoadCount; ++k)
+        if (m.ExternalLoadTable[k].Number == m.BeamTable[b].Number) m.ExternalLoadTable[k].V8 = 0;
+    BR beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    const std::int32_t record = beam.Get(BR::PanelRecord);
+    const struct {
+        const char* field;
+        model::R32 moment;
+        bool endA;
+    } cases[] = {{"48", VR::CaseMajorMomentX(1), true},
+                 {"52", VR::CaseMajorMomentX(2), true},
+                 {"108", VR::CaseMajorMomentY(1), false},
+                 {"112", VR::CaseMajorMomentY(2), false}};
+    const auto runWith = [&](const model::R32* loaded) {
+        VR swx;
+        rt::Get(model::PanelRebarFileNo, record, swx);
+        for (const auto& c : cases) swx.Set(c.moment, 0.0f);
+        for (const model::R32 n : {VR::CaseAxialForceX(1), VR::CaseAxialForceX(2), VR::CaseAxialForceY(2)}) swx.Set(n, 20.0f);
+        if (loaded) swx.Set(*loaded, 1000.0f);
+        rt::Put(model::PanelRebarFileNo, record, swx);
+        Run(b);
+        EXPECT_EQ(virmon::PanelSize.Run.Mw, 0);
+        return virmon::PanelSize.Trials;
+    };
+    const auto base = runWith(nullptr);
+    for (const auto& c : cases) {
+        const auto t = runWith(&c.moment);
+        for (int i = 1; i <= 7; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            EXPECT_GT(c.endA ? t[k].EndAreaA : t[k].EndAreaB, c.endA ? base[k].EndAreaA : base[k].EndAreaB) << c.field << ' ' << i;
+            EXPECT_EQ(c.endA ? t[k].EndAreaB : t[k].EndAreaA, c.endA ? base[k].EndAreaB : base[k].EndAreaA) << c.field << ' ' << i;
+        }
+    }
+}
+
+// The soil moment across the panel designs the end of its family: end A on
+// an axis of the first family, end B on the second, where it is larger than
+// the end zone's own area; the other end keeps its area.
+TEST_F(DemoPanelSize, TheSoilMomentDesignsTheEndOfItsFamily) {
+    Open({"--basement-walls"});
+    bool first = false, second = false;
+    auto& m = model::Model;
+    std::vector<model::ExternalLoadEntry> rows;
+    // The demo's panel loads a hundred times over, so that the soil governs its end.
+    for (long k = 1; k <= m.ExternalLoadCount; ++k) {
+        rows.push_back(m.ExternalLoadTable[k]);
+        rows.back().V4 *= 100, rows.back().V5 *= 100;
+    }
+    const auto restore = [&] {
+        for (std::size_t k = 0; k < rows.size(); ++k) m.ExternalLoadTable[static_cast<long>(k) + 1] = rows[k];
+    };
+    for (const int b : SoilPanels()) {
+        m.BeamTable[b].Width = 25;
+        restore();
+        Run(b);
+        const auto soil = virmon::PanelSize.Trials;
+        const bool family = virmon::PanelSize.Run.FirstFamily;
+        if (!(virmon::PanelSize.Run.Mw > 0)) continue;
+        for (long k = 1; k <= m.ExternalLoadCount; ++k)
+            if (m.ExternalLoadTable[k].Number == m.BeamTable[b].Number) m.ExternalLoadTable[k].V8 = 0;
+        Run(b);
+        ASSERT_EQ(virmon::PanelSize.Run.Mw, 0);
+        const auto none = virmon::PanelSize.Trials;
+        (family ? first : second) = true;
+        const virmon::PanelSizeTrial& s1 = soil[1];
+        const virmon::PanelSizeTrial& n1 = none[1];
+        EXPECT_GT(family ? s1.EndAreaA : s1.EndAreaB, family ? n1.EndAreaA : n1.EndAreaB) << b;
+        EXPECT_EQ(family ? s1.EndAreaB : s1.EndAreaA, family ? n1.EndAreaB : n1.EndAreaA) << b;
+        restore();
+    }
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+}
+
 }  // namespace
