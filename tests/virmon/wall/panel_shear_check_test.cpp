@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -262,7 +263,19 @@ TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
     text += Sheet("ACI 318", p[0]);
     o.Value[22][2] = rc;
     // A basement storey with the rule of Rb below 2 (the demo's options hold it).
-    text += Sheet("basement rule", Panels(true).at(0));
+    const int basementPanel = Panels(true).at(0);
+    text += Sheet("basement rule", basementPanel);
+    {
+        // The rule of the capacity-design shear in a basement storey: the
+        // design shear stays Vd (or the check helper's shear when larger).
+        const virmon::PanelShearValues& v = virmon::PanelShear;
+        ASSERT_TRUE(v.RuleA);
+        EXPECT_NE(v.BasementFlags & (v.Dir == 1 ? 1 : 2), 0);
+        EXPECT_EQ(v.Ratio, 1);
+        VM wall;
+        rt::Get(model::PanelFileNo, Record(basementPanel), wall);
+        EXPECT_NEAR(v.Ve, std::max(v.Vd, std::fabs(virmon::PanelDesignShear(wall, basementPanel, v.Dir))), 1e-9);
+    }
     virmon::PanelRun.CapacityShearOption = 0;
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/wall/panel_shear_sheet.txt", text);
 }
@@ -282,6 +295,45 @@ TEST_F(DemoPanelShear, SquatWallsTakeTheOlderCodesFactor) {
     o.Value[22][3] = 4;
     text += Sheet("squat wall, seismic code 4", p[0]);
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/wall/panel_shear_squat.txt", text);
+}
+
+// The squat wall's design shear by hand: dead 10, live 5 and 20 in every
+// earthquake case of the panel's own direction, none across it, so
+// Vd = 10 + 5 + 20 = 35. Under the 2007 code V' = 15 + 20 f with
+// f = 3 / (1 + Hw/Lw), at most 2; under the older code f = 1 and V' = Vd.
+TEST_F(DemoPanelShear, TheSquatWallsFactorWorkedByHand) {
+    Open({"--panel-checks"});
+    const int b = Panels().at(0);
+    auto& o = model::Options;
+    o.Value[22][3] = 5;
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    const int dir = virmon::PanelShear.Dir;
+    EditWall(b, [dir](VM& w) {
+        const rt::LoadCaseField own = dir == 1 ? VM::ShearX : VM::ShearY, other = dir == 1 ? VM::ShearY : VM::ShearX;
+        for (int c = 1; c <= 22; ++c) {
+            w.Set(own, c, c == 1 ? 10.0f : c == 2 ? 5.0f : c >= 9 ? 20.0f : 0.0f);
+            w.Set(other, c, 0.0f);
+        }
+    });
+    VM wall;
+    rt::Get(model::PanelFileNo, Record(b), wall);
+    const double helper = std::fabs(virmon::PanelDesignShear(wall, b, dir));
+    for (const int code : {5, 4}) {
+        SCOPED_TRACE(code);
+        o.Value[22][3] = code;
+        virmon::DrawPanelShearCapacityCheck(b, 0);
+        const virmon::PanelShearValues& v = virmon::PanelShear;
+        ASSERT_FALSE(v.RuleA);
+        ASSERT_LE(v.HwLw, 2);
+        EXPECT_NEAR(v.Vd, 35, 1e-4);
+        const double f = code == 5 ? std::min(3 / (1 + v.HwLw), 2.0) : 1.0;
+        const double rule = std::max(35.0, 15 + 20 * f);
+        ASSERT_LE(helper, rule);
+        if (code == 5) {
+            ASSERT_GT(rule, 35 + 1e-3);
+        }
+        EXPECT_NEAR(v.Ve, rule, 1e-4);
+    }
 }
 
 TEST_F(DemoPanelShear, SilentCheckWritesTheFlagAndCountsFrictionFailures) {
