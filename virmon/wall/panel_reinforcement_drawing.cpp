@@ -145,6 +145,11 @@ gui::PointApi DevicePoint(const gui::Picture& p, double x, double y) {
     return {p.DeviceX(std::round(x)), p.DeviceY(std::round(y))};
 }
 
+// A curved wall's rise in picture pixels above 0.999 of the half chord makes
+// the arc a half circle about the chord's mid point; it lies on the side of
+// the rise's sign, as a lower arc does and as the fit leaves room for.
+bool HalfCircle(const Detail& d) { return 0.999 * ((d.xb - d.xa) / 2) < std::fabs(d.rise * d.s); }
+
 std::vector<gui::PointApi> BodyOutline(const Detail& d) {
     std::vector<gui::PointApi> pts;
     const auto at = [&](double x, double y) { return DevicePoint(*d.p, x, y); };
@@ -156,7 +161,14 @@ std::vector<gui::PointApi> BodyOutline(const Detail& d) {
     std::int32_t n = 16;
     double height = d.rise * d.s;
     const std::int32_t count = common::ArcPoints(d.xa, d.y0, d.xb, d.y0, height, -d.ymin * d.s, d.ymax * d.s, n);
-    for (std::int32_t k = 1; k <= count; ++k) pts.push_back(at(common::ArcLists.ArcX[k], common::ArcLists.ArcY[k]));
+    // The arc routine puts a half circle on -y for either sign (the angle of
+    // -x it meets is a hair above pi); a positive rise takes its mirror image
+    // about the chord.
+    const bool mirror = HalfCircle(d) && d.rise > 0;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const double y = common::ArcLists.ArcY[k];
+        pts.push_back(at(common::ArcLists.ArcX[k], mirror ? 2 * d.y0 - y : y));
+    }
     return pts;
 }
 
@@ -330,7 +342,7 @@ Web ZoneAndWeb(Detail& d, double k, double dw, double n, double de) {
     // A curved wall: the bars on the two face arcs through the chord ends.
     const double xm = (d.xa + d.xb) / 2, h = (d.xb - d.xa) / 2;
     double t = d.rise * d.s;
-    if (0.999 * h < std::fabs(t)) t = t < 0 ? -h : h;
+    if (HalfCircle(d)) t = t < 0 ? -h : h;
     if (t == 0) return w;
     const double dist = (h * h - t * t) / (2 * std::fabs(t));
     const double cx = xm, cy = t > 0 ? d.y0 - dist : d.y0 + dist;
@@ -339,6 +351,13 @@ Web ZoneAndWeb(Detail& d, double k, double dw, double n, double de) {
     if (f1 - f2 > Pi) f2 += 2 * Pi;
     if (f2 - f1 > Pi) f1 += 2 * Pi;
     if (f1 > f2) std::swap(f1, f2);
+    // The ends of a half circle stand opposite each other, so the rule above
+    // cannot tell its side: take the half towards the rise, +y from 0 to pi
+    // for t > 0, -y from pi to 2pi otherwise.
+    if (HalfCircle(d)) {
+        f1 = t > 0 ? 0 : Pi;
+        f2 = f1 + Pi;
+    }
     const double step = (f2 - f1) / (count + 1);
     for (int i = 1; i <= count; ++i) {
         const double f = f1 + i * step;

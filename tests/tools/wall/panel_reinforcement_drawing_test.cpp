@@ -343,14 +343,22 @@ namespace {
 //     (xm -+ rho/sqrt5, cy + 2rho/sqrt5) and (xm, cy + rho);
 //   t = -h/2: the mirror about the chord: centre (xm, y0 + 3h/4), bars at
 //     (xm -+ rho/sqrt5, cy - 2rho/sqrt5) and (xm, cy - rho);
-//   t = +-h (capped): centre (xm, y0), R = h. The ends lie at angle 0 and
-//     at the single-precision pi of the direction -x, a hair above pi, so
-//     the smaller end is raised by 2pi and the half circle runs from pi to
-//     2pi, on -y whatever the sign, as the body outline's capped arc does:
-//     bars at 5pi/4, 3pi/2, 7pi/4: (xm -+ rho/sqrt2, y0 - rho/sqrt2),
-//     (xm, y0 - rho).
+//   t = +h (capped): centre (xm, y0), R = h, the half circle on the side of
+//     the rise, from 0 to pi: bars at pi/4, pi/2, 3pi/4:
+//     (xm -+ rho/sqrt2, y0 + rho/sqrt2), (xm, y0 + rho);
+//   t = -h (capped): the half circle from pi to 2pi: bars at 5pi/4, 3pi/2,
+//     7pi/4: (xm -+ rho/sqrt2, y0 - rho/sqrt2), (xm, y0 - rho).
 // rho = R - (ymin + cv)s on one face and R - (ymax - cv)s on the other,
 // ymin = -b/2, ymax = b/2. Every bar also lies within the drawn body.
+// The body is the band between the arcs of radius R + bs/2 and R - bs/2
+// about the same centre, sampled at its ends and its apex:
+//   t = +h/2: the ends at sin = 3/5 from cy = y0 - 3h/4, so the inner arc's
+//     ends are its highest points, y0 - 3h/4 + (5h/4 - bs/2)3/5 =
+//     y0 - 0.3bs; lowest the outer apex y0 - 3h/4 + 5h/4 + bs/2 =
+//     y0 + h/2 + bs/2; t = -h/2 the mirror image;
+//   t = +h: from y0 (the ends) down to the outer apex y0 + h + bs/2;
+//   t = -h: from y0 - h - bs/2 up to y0.
+// The fit leaves room for it on that side, so it stays inside the picture.
 TEST_F(PanelReinforcementDrawingTest, CurvedWallWebBarsOnTheFaceArcs) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -368,11 +376,12 @@ TEST_F(PanelReinforcementDrawingTest, CurvedWallWebBarsOnTheFaceArcs) {
         double dOverH, ROverH;
         double cosSide, sinSide;  // of the first bar, seen from the centre
         double side;              // +1 the arcs bulge towards +y, -1 towards -y
+        double topH, topBs, bottomH, bottomBs;  // the body's extent: y0 + (.)h + (.)bs
     } cases[] = {
-        {250, 0.75, 1.25, 1 / r5, 2 / r5, 1},
-        {-250, 0.75, 1.25, 1 / r5, 2 / r5, -1},
-        {800, 0, 1, 1 / r2, 1 / r2, -1},
-        {-800, 0, 1, 1 / r2, 1 / r2, -1},
+        {250, 0.75, 1.25, 1 / r5, 2 / r5, 1, 0, -0.3, 0.5, 0.5},
+        {-250, 0.75, 1.25, 1 / r5, 2 / r5, -1, -0.5, -0.5, 0, 0.3},
+        {800, 0, 1, 1 / r2, 1 / r2, 1, 0, 0, 1, 0.5},
+        {-800, 0, 1, 1 / r2, 1 / r2, -1, -1, -0.5, 0, 0},
     };
     gui::Picture* p = CurrentResultPicture();
     ASSERT_NE(p, nullptr);
@@ -402,6 +411,11 @@ TEST_F(PanelReinforcementDrawingTest, CurvedWallWebBarsOnTheFaceArcs) {
                 top = std::min(top, q.coords[k]);
                 bottom = std::max(bottom, q.coords[k]);
             }
+        const double bs = b * s;
+        EXPECT_NEAR(top, y0 + c.topH * h + c.topBs * bs, 1.5) << "rise/L " << c.riseOverL << " body top";
+        EXPECT_NEAR(bottom, y0 + c.bottomH * h + c.bottomBs * bs, 1.5) << "rise/L " << c.riseOverL << " body bottom";
+        EXPECT_GE(top, 0) << "rise/L " << c.riseOverL << " body above the picture";
+        EXPECT_LE(bottom, p->ScaleHeight()) << "rise/L " << c.riseOverL << " body below the picture";
         int bars = 0;
         for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
             bars += Rgb(q.colour) == 0 && q.coords.size() >= 3 && std::fabs(q.coords[2] - r) < 0.01 &&
