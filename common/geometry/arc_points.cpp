@@ -50,6 +50,16 @@ std::int32_t ArcSegmentPoints(double x1, double y1, double x2, double y2, double
     } else if (a2 - a1 > kPi) {
         a1 += 2 * kPi;
     }
+    // A half circle's two ends lie pi apart, so the angles alone do not say
+    // which half it is: it is the one through the apex, on the side the
+    // height's sign gives.
+    if (h == s) {
+        const double apex = o.alpha + (sgn > 0 ? kPi / 2 : -kPi / 2);
+        if (std::cos((a1 + a2) / 2 - apex) < 0) {
+            if (a1 < a2) a1 += 2 * kPi;
+            else a2 += 2 * kPi;
+        }
+    }
     int dir = 1;
     if (a1 > a2) {
         std::swap(a1, a2);

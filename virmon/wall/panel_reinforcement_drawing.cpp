@@ -161,14 +161,7 @@ std::vector<gui::PointApi> BodyOutline(const Detail& d) {
     std::int32_t n = 16;
     double height = d.rise * d.s;
     const std::int32_t count = common::ArcPoints(d.xa, d.y0, d.xb, d.y0, height, -d.ymin * d.s, d.ymax * d.s, n);
-    // The arc routine puts a half circle on -y for either sign (the angle of
-    // -x it meets is a hair above pi); a positive rise takes its mirror image
-    // about the chord.
-    const bool mirror = HalfCircle(d) && d.rise > 0;
-    for (std::int32_t k = 1; k <= count; ++k) {
-        const double y = common::ArcLists.ArcY[k];
-        pts.push_back(at(common::ArcLists.ArcX[k], mirror ? 2 * d.y0 - y : y));
-    }
+    for (std::int32_t k = 1; k <= count; ++k) pts.push_back(at(common::ArcLists.ArcX[k], common::ArcLists.ArcY[k]));
     return pts;
 }
 

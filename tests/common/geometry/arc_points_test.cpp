@@ -59,9 +59,34 @@ TEST_F(ArcPointsTest, HeightsAtAndAboveHalfTheChord) {
         if (c.result > 0) {
             // A half circle of radius 5 about (5, 0).
             EXPECT_NEAR(ArcLists.ArcX[9], 5, 1e-5);
-            EXPECT_NEAR(std::fabs(ArcLists.ArcY[9]), 5, 1e-5);
+            // On the side of the height's sign, as a lower arc is.
+            EXPECT_NEAR(ArcLists.ArcY[9], c.out, 1e-5) << c.in;
+            EXPECT_NEAR(ArcLists.ArcY[100], c.out, 1e-5) << c.in;
+            for (int i = 1; i <= 17; ++i) EXPECT_GE(ArcLists.ArcY[i] * c.out, -1e-4) << c.in << " " << i;
         }
     }
+}
+
+// A half circle on a chord in any direction lies on the side the height's
+// sign gives: to the left of P1 -> P2 for a positive height.
+TEST_F(ArcPointsTest, AHalfCircleTakesTheSideOfItsSign) {
+    const struct {
+        double x1, y1, x2, y2;
+    } chords[] = {{0, 0, 10, 0}, {10, 0, 0, 0}, {0, 0, 0, 10}, {0, 10, 0, 0}, {0, 0, 6, 8}, {6, 8, 0, 0}};
+    for (const auto& c : chords)
+        for (const double sign : {1.0, -1.0}) {
+            double h = sign * 9;
+            int32_t n = 16;
+            ASSERT_EQ(ArcPoints(c.x1, c.y1, c.x2, c.y2, h, 0, 0, n), 17);
+            // The left normal of the chord, times the sign, from its mid point.
+            const double len = std::hypot(c.x2 - c.x1, c.y2 - c.y1);
+            const double nx = -(c.y2 - c.y1) / len * sign, ny = (c.x2 - c.x1) / len * sign;
+            const double mx = (c.x1 + c.x2) / 2, my = (c.y1 + c.y2) / 2;
+            EXPECT_NEAR(ArcLists.ArcX[9], mx + 5 * nx, 1e-4) << c.x1 << "," << c.y1 << " " << sign;
+            EXPECT_NEAR(ArcLists.ArcY[9], my + 5 * ny, 1e-4) << c.x1 << "," << c.y1 << " " << sign;
+            EXPECT_NEAR(ArcLists.ArcX[1], c.x1, 1e-4);
+            EXPECT_NEAR(ArcLists.ArcY[17], c.y2, 1e-4);
+        }
 }
 
 TEST_F(ArcPointsTest, ZeroChordBuildsNothing) {
