@@ -159,6 +159,18 @@ TEST_F(GoldenColumnPunchingTest, TheLapOptionsTakeNoPartInThePunchingForces) {
     EXPECT_EQ(Text(), plain);
 }
 
+// Kinds 0 and 1 are both rectangular sections: the chapter of the storey's
+// rectangular columns reads the same with their nodes of kind 0.
+TEST_F(GoldenColumnPunchingTest, ANodeOfKindZeroIsPrintedAsARectangle) {
+    model::ProjectModel& m = model::Model;
+    const std::string plain = Text();
+    int turned = 0;
+    for (std::int32_t k = 1; k <= m.NodeCount; ++k)
+        if (model::sheetfields::NodeKind(k) == 1) model::sheetfields::NodeKind(k) = 0, ++turned;
+    ASSERT_GT(turned, 0);
+    EXPECT_EQ(Text(), plain);
+}
+
 // Hand-worked sections: an inner 30 x 30 column widened by 1 cm on each
 // face (32 x 32) with d = 23 gives four sides of 32 + 23 = 55 cm: Up = 220,
 // Ac = 220 x 23 = 5060 cm²; the corner column in its 18 cm strips (d = 16)
