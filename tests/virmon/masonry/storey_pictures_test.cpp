@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels_state.h"
 #include "common/picture/picture_bits.h"
@@ -452,13 +453,24 @@ TEST_F(HandPlan, WallsMeetingAtASupportingWallShowNoLineAcrossTheJoint) {
 //    wall (y turned up) is 270, so the label at (N(20 - 2.5), N((26 + 149)
 //    / 2 + 30)) = (18, 118) has the angle 270 + 180 = 450 (escapement
 //    4500), printed at (18 - 10 sin 450, 118 - 10 cos 450) = (8, 118).
+//  - Column 1001 at node 1 (axes 1001 and 2001, pixel (25, 25)), round,
+//    40 cm: its outline's first point (r, 0) = (0.2, 0) m from the node,
+//    pixel (N(37.5) = 38, 25); "S1001" (the column letter) at (43, 24),
+//    angle 0, printed at (43, 14).
 //  - The pier 7 at (2, 1) m, pixel (150, N(87.5) = 88), direction 1: "W7",
 //    lambda = 2 * 0.2 * 12.5 = 5, at (N(150 - 5), N(4.375 + 88)) = (145, 92),
 //    angle 0, printed at (145, 82).
-TEST_F(HandPlan, TheLabelsOfWallsOpeningsAndPiersStandWhereTheirRulesPutThem) {
+TEST_F(HandPlan, TheLabelsOfWallsOpeningsColumnsAndPiersStandWhereTheirRulesPutThem) {
     Wall(1, 2001, 1001, 1002);
     Wall(2, 1001, 2001, 2002);
     model::Model.OpeningTable[1] = {1, 2, 40, 120, 90, 150, 0};
+    model::Model.ColumnDivisor = 1000;
+    model::Model.ColumnTotal = 1;
+    model::Model.ColumnTable[1].Number = 1001;
+    model::Model.ColumnTable[1].SizeX = 40;
+    model::Model.NodeTable[1].Kind = 2;
+    model::Model.NodeTable[1].XAxisId = 1001, model::Model.NodeTable[1].YAxisId = 2001;
+    const std::string column = common::ElementLetter("S") + "1001";
     MasonryWallSegment g;
     g.Storey = 1, g.SegNo = 7, g.X = 2, g.Y = 1, g.Angle = 0, g.Dir = 1;
     MasonryPiers.MasonryWallTable.push_back(g);
@@ -472,7 +484,8 @@ TEST_F(HandPlan, TheLabelsOfWallsOpeningsAndPiersStandWhereTheirRulesPutThem) {
         const char* text;
         double x, y;
         int escapement;
-    } want[] = {{"P1001 B=20cm", 120, 8, 0}, {"120/150", 55, 20, 0}, {"P1002 B=20cm", 8, 118, 4500}, {"W7", 145, 82, 0}};
+    } want[] = {{"P1001 B=20cm", 120, 8, 0}, {"120/150", 55, 20, 0}, {"P1002 B=20cm", 8, 118, 4500}, {column.c_str(), 43, 14, 0},
+                  {"W7", 145, 82, 0}};
     ASSERT_EQ(texts.size(), std::size(want)) << rec.Dump();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(want[i].text);
