@@ -15,8 +15,9 @@ static_assert(sizeof(StairJointRecord) == 52 && sizeof(StairMeshRecord) == 28,
 
 namespace {
 
-// Sizes `table` to 0..count and reads the records that arrive from
-// `position` (1-based); records past the end of the file stay zero. A count
+// Sizes `table` to 0..count and reads the block's bytes that arrive from
+// `position` (1-based) into records 1..count, a record cut by the end of
+// the file keeping the bytes that arrived; the rest stays zero. A count
 // above the file's length in bytes cannot come from a file that was merely
 // cut short: it is cut to that length, so a damaged header never sizes a
 // table out of all proportion to the file. Returns whether the whole block
@@ -27,13 +28,13 @@ bool ReadRecords(int fileNo, long long position, long long length, std::vector<R
     const long long sized = std::min<long long>(wanted, length);
     table.assign(static_cast<std::size_t>(sized) + 1, R{});
     const long long available = std::max<long long>(length - (position - 1), 0);
-    const long long arrived = std::min<long long>(sized, available / static_cast<long long>(sizeof(R)));
+    const long long block = sized * static_cast<long long>(sizeof(R));
+    const long long arrived = std::min<long long>(block, available);
     if (arrived > 0) {
-        std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(table.data() + 1),
-                                      static_cast<std::size_t>(arrived) * sizeof(R));
+        std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(table.data() + 1), static_cast<std::size_t>(arrived));
         rt::Files.Get(fileNo, position, bytes);
     }
-    return count >= 0 && arrived == wanted;
+    return count >= 0 && sized == wanted && arrived == block;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "virmon/view3d/steel_beam_solid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/outline_split.h"
+#include "virmon/view3d/outline_triangles.h"
 #include "virmon/view3d/scene_state.h"
 
 using namespace model;
@@ -69,15 +71,16 @@ EndSection PlaceEnd(const std::vector<Vec2>& q, const Vec3& outward, const Vec3&
     return s;
 }
 
-// The two end faces as convex pieces of the end's outline; an end coped
-// (code 95 and above) gets none.
+// The two end faces, each the end's outline cut into triangles by ear
+// clipping; an end coped (code 95 and above) gets none.
 void DrawSteelEndFaces(std::int32_t startCope, std::int32_t endCope, bool insufficient, const Anchor& r1,
                        const Anchor& r2, const std::vector<Vec2>& outline, int n, const std::vector<Vec3>& e1,
                        const std::vector<Vec3>& e2) {
     if (startCope > 100 && endCope > 100) return;
-    std::vector<Vec2> pts(1);
-    pts.insert(pts.end(), outline.begin(), outline.end());
-    const ConvexPieces pieces = SplitConvexPieces(n, pts);
+    std::vector<PlanVertex> plan;
+    for (int i = 0; i < n && i < static_cast<int>(outline.size()); ++i)
+        plan.push_back({outline[static_cast<std::size_t>(i)].x, outline[static_cast<std::size_t>(i)].y});
+    const std::vector<std::array<int, 3>> triangles = TriangulateOutline(plan);
     const double k = insufficient ? 0.6 : 1.0;
     GlCalls& gl = Gl();
     gl.Color3f(static_cast<float>(0.7 * k), 0.7f, 0.42f);
@@ -85,10 +88,10 @@ void DrawSteelEndFaces(std::int32_t startCope, std::int32_t endCope, bool insuff
         if ((face == 0 ? startCope : endCope) >= 95) continue;
         const Anchor& r = face == 0 ? r1 : r2;
         const std::vector<Vec3>& poly = face == 0 ? e1 : e2;
-        for (int p = 1; p <= pieces.PieceCount; ++p) {
+        for (const std::array<int, 3>& t : triangles) {
             gl.Begin(glc::Polygon);
-            for (const std::int32_t i : PiecePoints(pieces, p))
-                if (i >= 1 && i <= static_cast<int>(poly.size())) Vertex(r.At(poly[static_cast<std::size_t>(i - 1)]));
+            for (const int i : t)
+                if (i >= 0 && i < static_cast<int>(poly.size())) Vertex(r.At(poly[static_cast<std::size_t>(i)]));
             gl.End();
         }
     }

@@ -73,19 +73,21 @@ TEST_F(StairMeshFileTest, ShortBlocksAreNamedAndKeepWhatArrived) {
         std::vector<std::string> tables;
         int joints, meshes;  // table counts after the read
         int firstCorner;     // Corner1 of element 1 (1 when it arrived, 0 when zero)
+        int secondCorner;    // Corner1 of element 2, likewise
         int slabGroup;       // group of slab 1
     };
     const Case cases[] = {
-        // One byte short: element 2 is cut, element 1 stands and gives slab 1 its group.
-        {whole.substr(0, 223), {"MeshMer"}, 3, 2, 1, 1},
+        // One byte short: element 2 is cut in its last byte and keeps the 27
+        // that arrived (its corner among them); slab 1 takes its group.
+        {whole.substr(0, 223), {"MeshMer"}, 3, 2, 1, 1, 1},
         // Joint 3 cut: both blocks are short, both elements stay zero.
-        {whole.substr(0, 12 + 156 - 1), {"KoorMer", "MeshMer"}, 3, 2, 0, 0},
+        {whole.substr(0, 12 + 156 - 1), {"KoorMer", "MeshMer"}, 3, 2, 0, 0, 0},
         // Header only (8 bytes): both tables sized, every record zero.
-        {whole.substr(0, 8), {"KoorMer", "MeshMer"}, 3, 2, 0, 0},
+        {whole.substr(0, 8), {"KoorMer", "MeshMer"}, 3, 2, 0, 0, 0},
         // A negative element count reads no element; the joints stand.
-        {negative, {"MeshMer"}, 3, 0, 0, 0},
+        {negative, {"MeshMer"}, 3, 0, 0, 0, 0},
         // A joint count above the file's 224 bytes is cut to 224 records.
-        {huge, {"KoorMer", "MeshMer"}, 224, 2, 0, 0},
+        {huge, {"KoorMer", "MeshMer"}, 224, 2, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const StairReadOutcome r = ReadStairMeshFile(dir.Write("D.Stair", c.bytes), 4, t);
@@ -101,10 +103,38 @@ TEST_F(StairMeshFileTest, ShortBlocksAreNamedAndKeepWhatArrived) {
             EXPECT_EQ(t.MeshMer[1].Corner(1), c.firstCorner);
         }
         if (c.meshes > 1) {
-            EXPECT_EQ(t.MeshMer[2].Corner(1), 0);
+            EXPECT_EQ(t.MeshMer[2].Corner(1), c.secondCorner);
         }
         EXPECT_EQ(t.SlabStairGroup[1], c.slabGroup);
         EXPECT_EQ(t.MaxStairGroup, c.slabGroup);
+    }
+}
+
+TEST_F(StairMeshFileTest, ARecordCutShortKeepsTheBytesThatArrived) {
+    // Three joints, then element 1 of slab 1 (group 1) and element 2 of
+    // slab 2 (group 3): 12 + 156 + 2 * 28 = 224 bytes. Element 2 starts at
+    // byte 196; its slab sits at bytes 20-21 and its group at 24-25.
+    const std::string whole = StairBytes(3, {{1, 1}, {2, 3}});
+    struct Case {
+        std::size_t size;
+        int slab2Group, maxGroup, slabOfElement2;
+    } cases[] = {
+        {224, 3, 3, 2},            // whole
+        {223, 3, 3, 2},            // the storey's high byte lost: slab and group stand
+        {196 + 24, 0, 1, 2},       // the slab arrived, the group did not
+        {196 + 21, 0, 1, 2},       // the slab's low byte 2 (its high byte 0 lost)
+        {196 + 20, 0, 1, 0},       // nothing of the slab
+    };
+    for (const Case& c : cases) {
+        const StairReadOutcome r = ReadStairMeshFile(dir.Write("C.Stair", whole.substr(0, c.size)), 4, t);
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(r.Result, c.size == 224 ? StairReadOutcome::Read : StairReadOutcome::Damaged);
+        ASSERT_EQ(t.StairMeshCount, 2);
+        EXPECT_EQ(t.MeshMer[2].Get(StairMeshRecord::SlabIndex), c.slabOfElement2);
+        EXPECT_EQ(t.MeshMer[2].Corner(1), 1);  // bytes 4-7 always arrived
+        EXPECT_EQ(t.SlabStairGroup[1], 1);
+        EXPECT_EQ(t.SlabStairGroup[2], c.slab2Group);
+        EXPECT_EQ(t.MaxStairGroup, c.maxGroup);
     }
 }
 

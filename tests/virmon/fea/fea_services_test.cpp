@@ -116,8 +116,12 @@ TEST_F(FeaServicesTest, StairMeshGivesTheSlabItsGroupAndADamagedOneIsTold) {
     ReadStairMesh();
     EXPECT_EQ(model::StairMesh.StairMeshCount, 8);
     EXPECT_EQ(model::StairMesh.SlabStairGroup[1], 1);
-    // 15 joints and element 1 of 8 arrive: the mesh block is told, the
-    // elements that arrived stand and slab 1 keeps group 1.
+    const model::StairMeshRecord intact = model::StairMesh.MeshMer[2];
+    ASSERT_GT(intact.Corner(3), 0);
+    // 15 joints, element 1 of 8 and 10 bytes of element 2 arrive: the mesh
+    // block is told, the elements that arrived stand, element 2 keeps its
+    // bytes 0-9 (thickness, first corner) and the rest of it stays zero,
+    // and slab 1 keeps group 1.
     const std::string path = model::Paths.ProjectBasePath + ".Stair";
     std::filesystem::resize_file(path, 12 + 52 * 15 + 28 + 10);
     gui::DialogResponder answers;
@@ -126,7 +130,10 @@ TEST_F(FeaServicesTest, StairMeshGivesTheSlabItsGroupAndADamagedOneIsTold) {
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].prompt, "MeshMer Error writing file ...");
     EXPECT_EQ(model::StairMesh.StairMeshCount, 8);
-    EXPECT_EQ(model::StairMesh.MeshMer[2].Corner(1), 0);
+    EXPECT_EQ(model::StairMesh.MeshMer[2].Corner(1), intact.Corner(1));
+    EXPECT_EQ(model::StairMesh.MeshMer[2].Corner(3), 0);
+    EXPECT_EQ(model::StairMesh.MeshMer[2].Get(model::StairMeshRecord::SlabIndex), 0);
+    EXPECT_EQ(model::StairMesh.MeshMer[3].Corner(1), 0);
     EXPECT_GT(model::StairMesh.MeshMer[1].Corner(1), 0);
     EXPECT_EQ(model::StairMesh.SlabStairGroup[1], 1);
     // Cut inside the joint block: both blocks are told, joints first.

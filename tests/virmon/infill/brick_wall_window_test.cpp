@@ -282,6 +282,52 @@ TEST_F(BrickWallWindow, TheNineTextsComeFromTheRecordAndTheUnits) {
     EXPECT_EQ(texts[3].text, "Yatay Yuk Kapasitesi=" + common::FormatNum(cap * 10, "###0.###") + "(kN)");
 }
 
+TEST_F(BrickWallWindow, TheStrengthsTheStrutWidthAndTheAreasByDirectionAndStrengthUnit) {
+    // A demo wall record given round values: a wall 4 m long (0,0)-(4,0)
+    // with no deductions, H = 3, t = 0.2, A0 = 0.5, A1 = 0.25, Acw = 0.8,
+    // FEMA EA/L = 12.5; masonry class 0 reads row 1 (Ew, fcw, ftw) =
+    // (30000, 20, 2.5).
+    WR r = Record(2);
+    r.Set(WF::StartX, 0.0f), r.Set(WF::StartY, 0.0f), r.Set(WF::EndX, 4.0f), r.Set(WF::EndY, 0.0f);
+    r.Set(WF::StartDeduction, 0.0f), r.Set(WF::EndDeduction, 0.0f);
+    r.Set(WF::Height, 3.0f), r.Set(WF::Thickness, 0.2f);
+    r.Set(WF::StrutArea0, 0.5f), r.Set(WF::StrutArea1, 0.25f);
+    r.Set(WF::Acw, 0.8f), r.Set(WF::FemaStiffness, 12.5f);
+    r.Set(WR::MasonryClass, 0);
+    model::Model.MasonryTable[1][1] = 30000, model::Model.MasonryTable[1][2] = 20, model::Model.MasonryTable[1][3] = 2.5f;
+    model::Options.ForceUnitFactor = 1;
+    model::Options.LineLoadUnitText = " (t/m)";
+    model::Options.StressUnitFactor = 1;
+    model::Options.StressUnitText = "(kg/cm²)";
+    // diag = sqrt(4^2 + 3^2) = 5, cos = 0.8: a = 0.5 * 0.8 / 0.2 = 2 in
+    // direction 0 and 0.25 * 0.8 / 0.2 = 1 in direction 1.
+    std::vector<virmon::WallText> texts = virmon::WallResultTexts(r, 0, 0);
+    ASSERT_EQ(texts.size(), 9u);
+    EXPECT_EQ(texts[1].text, "fcw/ftw=20.0/2.5  (kg/cm²)");
+    EXPECT_EQ(texts[2].text, "Ew=30000.0  (kg/cm²)");
+    EXPECT_EQ(texts[4].text, "Acw=0.8 m²");
+    EXPECT_EQ(texts[7].text, "a=2.0 m");
+    EXPECT_EQ(texts[8].text, "Fema EA/L=12.5 (t/m)");
+    EXPECT_EQ(texts[1].x, 40);
+    EXPECT_EQ(texts[1].y, 15);
+    EXPECT_EQ(texts[2].y, 30);
+    EXPECT_EQ(texts[4].x, 240);
+    EXPECT_EQ(texts[4].y, 15);
+    EXPECT_EQ(texts[7].x, 440);
+    EXPECT_EQ(texts[7].y, 15);
+    EXPECT_EQ(texts[8].y, 30);
+    texts = virmon::WallResultTexts(r, 1, 0);
+    EXPECT_EQ(texts[7].text, "a=1.0 m");
+    EXPECT_EQ(texts[4].text, "Acw=0.8 m²");
+    // The N/mm² setting: factor 1 / 9.81 and " (N/mm²)". 20 / 9.81 =
+    // 2.0387, 2.5 / 9.81 = 0.25484, 30000 / 9.81 = 3058.1040.
+    model::Options.StressUnitFactor = 1.0f / 9.81f;
+    model::Options.StressUnitText = " (N/mm²)";
+    texts = virmon::WallResultTexts(r, 0, 0);
+    EXPECT_EQ(texts[1].text, "fcw/ftw=2.039/0.255   (N/mm²)");
+    EXPECT_EQ(texts[2].text, "Ew=3058.104   (N/mm²)");
+}
+
 TEST_F(BrickWallWindow, CommandEightyTwoOpensTheWindowAndTheToggleSwitchesTheDirection) {
     int32_t record = 0;
     const int32_t beam = WindowedBeam(record);

@@ -445,3 +445,63 @@ TEST_F(AssessmentTest, TheDiaphragmReductionTableMarksTheMaskedStoreys) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+std::vector<std::string> Texts(const std::vector<MasonryReportLine>& lines) {
+    std::vector<std::string> t;
+    for (const MasonryReportLine& l : lines) t.push_back(l.Text);
+    return t;
+}
+
+// The Hd/t limit of the axial check: bit s - 1 of the project's storey
+// mask (header 12.8) takes 0.55 of storey s's limit, that storey alone.
+TEST_F(AssessmentTest, TheStoreyMaskReducesTheSlendernessLimitOfItsOwnStoreyOnly) {
+    for (const int mask : {0, 2}) {
+        rt::Files.CloseAll();
+        Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,risky", "--code",
+                         "TBDY2018", "--header", "12.8=" + std::to_string(mask)});
+        common::Language.EnglishFlag = 1;
+        ASSERT_EQ(model::DiaphragmReductionMask(Model), mask);
+        // The demo's Sd1 lies at or above 0.4, so the limit is 16, or 11 on
+        // the top storey of three above ground; mask 2 (bit 1) gives
+        // storey 2 16 * 0.55 = 8.8, printed with no decimals as "  9".
+        ASSERT_GE(static_cast<float>(model::GroundMotionSpectraOf(Model).Sd1[2]), 0.4f);
+        const std::vector<std::string> t = Texts(MasonryWallAssessmentLines(2));
+        std::size_t row = 0;
+        while (row < t.size() && t[row].find("Hd/t <Nlimit") == std::string::npos) ++row;
+        ASSERT_LT(row, t.size());
+        int seen[4] = {0, 0, 0, 0};
+        for (row += 2; row < t.size() && t[row].rfind("¡P", 0) == 0; ++row) {
+            const std::string& line = t[row];
+            std::vector<std::string> cells;
+            for (std::size_t a = 0, b; (b = line.find("¡", a + 1)) != std::string::npos; a = b) cells.push_back(line.substr(a + 1, b - a - 1));
+            ASSERT_GE(cells.size(), 8u) << line;
+            const std::size_t w = cells[0].find('W');
+            ASSERT_NE(w, std::string::npos) << line;
+            const int storey = cells[0][w + 1] - '0';  // W<storey><nn>
+            ASSERT_TRUE(storey >= 1 && storey <= 3) << line;
+            ++seen[storey];
+            const double limit = storey == 1 ? 16 : storey == 3 ? 11 : mask == 2 ? 8.8 : 16;
+            const char* limitText = limit == 16 ? " 16" : limit == 11 ? " 11" : "  9";
+            const std::string& cell = cells[3];  // Hd/t(5) + sign(2) + limit(3) + mark(2)
+            ASSERT_EQ(cell.size(), 12u) << line;
+            const bool slender = std::stod(cell.substr(0, 5)) > limit;
+            EXPECT_EQ(cell.substr(5), std::string(slender ? " >" : " <") + limitText + (slender ? " ñ" : " ò")) << line;
+            if (slender) {
+                EXPECT_EQ(cells[7], " ñ ") << line;
+            }
+            // Every storey-2 wall is at least 10.8 slender: over 8.8.
+            if (storey == 2 && mask == 2) {
+                EXPECT_TRUE(slender) << line;
+            }
+        }
+        EXPECT_GT(seen[1], 0);
+        EXPECT_GT(seen[2], 0);
+        EXPECT_GT(seen[3], 0);
+    }
+}
+
+}  // namespace
+}  // namespace virmon

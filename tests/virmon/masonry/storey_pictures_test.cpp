@@ -15,14 +15,18 @@
 #include <string>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
+#include "common/helpers/member_labels_state.h"
 #include "common/picture/picture_bits.h"
 #include "common/picture/picture_text.h"
 #include "common/picture/storey_picture.h"
 #include "model/geometry/beam_faces.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -354,6 +358,165 @@ TEST(DemoMasonryWallPictures, ThePreparationLeavesEveryStoreysPicture) {
     EXPECT_GT(openingPixels, 50);
     MasonryPiers = MasonryPierState{};
     rt::Files.CloseAll();
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// A plan built by hand at 62.5 pixels a metre with the model's origin at
+// pixel (25, 25) (offsets 0.4 m) and text size 12.5: x axes 1001 (x = 0)
+// and 1002 (x = 4), y axes 2001 (y = 0) and 2002 (y = 2). Walls 20 cm
+// wide on their axes: a = b = 0.1 m, N(6.25) = 6 pixels a side.
+class HandPlan : public testing::Test {
+protected:
+    void SetUp() override {
+        rt::CloseAll();
+        model::ResetProjectModel();
+        common::Axes = common::AxisState{};
+        common::MemberLabels.StoreyName[1].clear();
+        MasonryPiers = MasonryPierState{};
+        model::ProjectModel& m = model::Model;
+        m.XAxisCount = 2, m.YAxisCount = 2;
+        common::Axes.XAxisTable[1] = {0, 0, ""};
+        common::Axes.XAxisTable[2] = {0, 4, ""};
+        common::Axes.YAxisTable[1] = {0, 0, ""};
+        common::Axes.YAxisTable[2] = {0, 2, ""};
+        m.BeamDivisor = 1000;
+        frame.Scale = 62.5f;
+        frame.OffsetX = frame.OffsetY = 0.4;
+        frame.TextSize = 12.5;
+    }
+    void TearDown() override { rt::CloseAll(); }
+    static void Wall(int row, int line, int start, int end, int mark = 1) {
+        model::BeamEntry& e = model::Model.BeamTable[row];
+        e = model::BeamEntry{};
+        e.Number = 1000 + row;
+        e.Width = 20;
+        e.LineAxis = static_cast<std::int16_t>(line), e.StartAxis = static_cast<std::int16_t>(start);
+        e.EndAxis = static_cast<std::int16_t>(end);
+        e.V15 = static_cast<std::uint8_t>(mark);
+        model::Model.BeamTotal = std::max(model::Model.BeamTotal, row);
+    }
+    MasonryPlanFrame frame;
+    testing_support::TempFolder dir;
+};
+
+// Wall 1 along y = 0 (pixels (25, 25) to (275, 25)) ends at the axis of
+// wall 2 along x = 4 (pixel x 275, faces at 269 and 281). The second pass
+// fills wall 1 again 1 pixel inside its faces (y 20..30) from x 26 (its
+// free start, reduced by 1) to x 275 (its end at a supporting wall, not
+// reduced), over wall 2's face line at x = 269; the free start keeps its
+// outline at x = 25. With a supporting beam that is no wall the end is
+// reduced as a free one: x 274, and the outline at 275 stays.
+TEST_F(HandPlan, WallsMeetingAtASupportingWallShowNoLineAcrossTheJoint) {
+    const std::string path = dir.File("P.BEA");
+    rt::Open(model::BeamFileNo, path, rt::OpenMode::Random, model::BeamRecordLength);
+    model::BeamRecord r;
+    r.Set(model::BeamRecord::EndCrossBeam1, 2);
+    rt::Put(model::BeamFileNo, 1, r);
+    rt::Put(model::BeamFileNo, 2, model::BeamRecord{});
+    const gui::Color fill = RGB(255, 238, 186), red = RGB(128, 0, 0);
+    for (const int mark : {1, 0}) {
+        SCOPED_TRACE(mark);
+        Wall(1, 2001, 1001, 1002);
+        Wall(2, 1002, 2001, 2002, mark);
+        gui::Picture p;
+        DrawMasonryStoreyPlan(1, frame, {}, p);
+        EXPECT_EQ(p.GetPixel(25, 28), red) << "the free start";
+        EXPECT_EQ(p.GetPixel(26, 28), fill);
+        if (mark == 1) {
+            EXPECT_EQ(p.GetPixel(269, 28), fill) << "the supporting wall's face across the joint";
+            EXPECT_EQ(p.GetPixel(269, 40), red) << "its face beyond the joint";
+        } else {
+            EXPECT_EQ(p.GetPixel(274, 28), fill);
+            EXPECT_EQ(p.GetPixel(275, 28), red) << "an end at a beam that is no wall";
+        }
+    }
+}
+
+// The labels, in the order they are made, with their places and angles.
+// At z = 12.5 a label is printed 0.8 z = 10 pixels back along its angle's
+// normal: at (x - 10 sin, y - 10 cos). Wall labels "P1001 B=20cm" are 12
+// characters, lambda = 12 * 0.2 * 12.5 = 30.
+//  - Wall 1 on y axis 2001 (a second-family axis), direction 0: its
+//    second-pass polygon (26, 30) (274, 30) (274, 20) (26, 20); the label
+//    at (N((26 + 274) / 2 - 30), N((20 + 20) / 2 - 2.5)) = (120, 18),
+//    angle 0, printed at (120, 8).
+//  - Its opening at 40 cm, 120 wide and 150 high: e1 = 25, e2 = 100;
+//    A = (50, 25), its polygon starts at A + 6 u1 = (50, 31): label
+//    "120/150" at (55, 30), angle 0, printed at (55, 20).
+//  - Wall 2 on x axis 1001 from (25, 25) down to (25, 150): its polygon
+//    (20, 26) (20, 149) (30, 149) (30, 26); the shared direction of the
+//    wall (y turned up) is 270, so the label at (N(20 - 2.5), N((26 + 149)
+//    / 2 + 30)) = (18, 118) has the angle 270 + 180 = 450 (escapement
+//    4500), printed at (18 - 10 sin 450, 118 - 10 cos 450) = (8, 118).
+//  - Column 1001 at node 1 (axes 1001 and 2001, pixel (25, 25)), round,
+//    40 cm: its outline's first point (r, 0) = (0.2, 0) m from the node,
+//    pixel (N(37.5) = 38, 25); "S1001" (the column letter) at (43, 24),
+//    angle 0, printed at (43, 14).
+//  - The pier 7 at (2, 1) m, pixel (150, N(87.5) = 88), direction 1: "W7",
+//    lambda = 2 * 0.2 * 12.5 = 5, at (N(150 - 5), N(4.375 + 88)) = (145, 92),
+//    angle 0, printed at (145, 82).
+TEST_F(HandPlan, TheLabelsOfWallsOpeningsColumnsAndPiersStandWhereTheirRulesPutThem) {
+    Wall(1, 2001, 1001, 1002);
+    Wall(2, 1001, 2001, 2002);
+    model::Model.OpeningTable[1] = {1, 2, 40, 120, 90, 150, 0};
+    model::Model.ColumnDivisor = 1000;
+    model::Model.ColumnTotal = 1;
+    model::Model.ColumnTable[1].Number = 1001;
+    model::Model.ColumnTable[1].SizeX = 40;
+    model::Model.NodeTable[1].Kind = 2;
+    model::Model.NodeTable[1].XAxisId = 1001, model::Model.NodeTable[1].YAxisId = 2001;
+    const std::string column = common::ElementLetter("S") + "1001";
+    MasonryWallSegment g;
+    g.Storey = 1, g.SegNo = 7, g.X = 2, g.Y = 1, g.Angle = 0, g.Dir = 1;
+    MasonryPiers.MasonryWallTable.push_back(g);
+    MasonryPiers.MasonryWallCount = 1;
+    gui::Picture p;
+    gui::DrawRecorder rec;
+    p.AttachRecorder(&rec);
+    DrawMasonryStoreyPlan(1, frame, OpeningsByLineMember(), p);
+    const std::vector<gui::DrawRecord> texts = rec.OfKind(gui::DrawKind::Text);
+    struct Want {
+        const char* text;
+        double x, y;
+        int escapement;
+    } want[] = {{"P1001 B=20cm", 120, 8, 0}, {"120/150", 55, 20, 0}, {"P1002 B=20cm", 8, 118, 4500}, {column.c_str(), 43, 14, 0},
+                  {"W7", 145, 82, 0}};
+    ASSERT_EQ(texts.size(), std::size(want)) << rec.Dump();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(want[i].text);
+        EXPECT_EQ(texts[i].text, want[i].text);
+        ASSERT_EQ(texts[i].coords.size(), 2u);
+        EXPECT_EQ(texts[i].coords[0], want[i].x);
+        EXPECT_EQ(texts[i].coords[1], want[i].y);
+        EXPECT_EQ(texts[i].angle, want[i].escapement);
+        EXPECT_EQ(texts[i].font, "ZOV light");
+    }
+
+    // A 25 cm wall with jacket code 1510 (15 cm on the first face, 10 on
+    // the second) on storey "10": "P" + "10" + "001" + " B=25+25cm" is 16
+    // characters, cut to 15, lambda = 15 * 2.5 = 37.5. Faces N(7.8125) = 8,
+    // 7 in the second pass: y 18 on the far side. g1 = N(0.02 * 62.5) +
+    // N(0.15 * 62.5) = 1 + 9 = 10. The label at (N(150 - 37.5),
+    // N(18 - 2.5 - 10)) = (112, 6), printed at (112, -4).
+    common::MemberLabels.StoreyName[1] = "10";
+    model::Model.BeamTable[1].Width = 25;
+    model::Model.BeamTable[1].V25 = 1510;
+    rec.Clear();
+    gui::Picture q;
+    q.AttachRecorder(&rec);
+    DrawMasonryStoreyPlan(1, frame, {}, q);
+    const std::vector<gui::DrawRecord> jacketed = rec.OfKind(gui::DrawKind::Text);
+    ASSERT_FALSE(jacketed.empty());
+    EXPECT_EQ(jacketed[0].text, "P10001 B=25+25c");
+    ASSERT_EQ(jacketed[0].coords.size(), 2u);
+    EXPECT_EQ(jacketed[0].coords[0], 112);
+    EXPECT_EQ(jacketed[0].coords[1], -4);
+    common::MemberLabels.StoreyName[1].clear();
 }
 
 }  // namespace

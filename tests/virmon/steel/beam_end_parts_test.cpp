@@ -227,6 +227,51 @@ TEST_F(BeamEndParts, TheBoltsOfTheBeamEndByKind) {
     }
 }
 
+// The bolts of a part are placed from the part: a rectangular plate's from
+// the end point (mode 1) or from its own reference point, a profile
+// piece's along its second axis (kind 2) or along the cut normal.
+TEST_F(BeamEndParts, ThePartsOwnBoltsStandWhereThePartPutsThem) {
+    // End 1 of the beam (0,0,3)-(6,0,3): E = (0,0,3), a = c = (-1,0,0),
+    // l = h = (0,1,0), u = Z = (0,0,1), H = 0.3. The part's axes give
+    // D1 = a, D2 = l, D3 = u. Offsets 1/3/2 of 0.05/0.1/0.02 m:
+    // O = E + 0.05 a + 0.1 u + 0.02 l = (-0.05, 0.02, 3.1).
+    // Bolt: length 20 mm (l = 0.023), axial 30, along 2 30, along 3 10 mm.
+    // The head lies 1 mm outside S, away from T.
+    struct Case {
+        const char* name;
+        int plateMode, boltKind, noShift;
+        std::array<double, 3> head;  // GL (x, level, y)
+    } cases[] = {
+        // Plate, mode 0: S = O + (-0.012-0.001) D1 + 0.03 D2 + (0.01-0.15) D3
+        // = (-0.037, 0.05, 2.96); T = S + l D1, head (-0.036, 0.05, 2.96).
+        {"1#100x10", 0, 0, 0, {-0.036, 2.96, 0.05}},
+        // Plate, mode 1: S = E + 0.013 (1,0,0), then 0.03 along D2 and
+        // 0.01 - 0.15 up = (0.013, 0.03, 2.86); head (0.014, 0.03, 2.86).
+        {"1#100x10", 1, 0, 0, {0.014, 2.86, 0.03}},
+        // Piece, kind 2: S = O - 0.031 D2 + 0.01 D1 + 0.03 D3
+        // = (-0.06, -0.011, 3.13); T = S + l D2, head (-0.06, -0.012, 3.13).
+        {"UPN 100", 0, 2, 0, {-0.06, 3.13, -0.012}},
+        // Piece, other kind, no depth shift: S = E - 0.031 c = (0.031, 0, 3),
+        // then 0.03 along h and 0.01 up = (0.031, 0.03, 3.01); T = S + l c,
+        // head (0.032, 0.03, 3.01).
+        {"UPN 100", 0, 0, 1, {0.032, 3.01, 0.03}},
+    };
+    for (const Case& c : cases) {
+        Model.SteelMemberCount = 0;
+        Model.SteelItemCount = 0;
+        model::SteelMemberEntry& part = Part(c.name);
+        part.V5 = static_cast<std::uint8_t>(c.plateMode);
+        part.V10 = 0.05f, part.V11 = 0.1f, part.V9 = 0.02f;
+        model::SteelItemEntry& bolt = Bolt(100001, 0, c.boltKind);
+        bolt.V4 = static_cast<std::uint8_t>(c.noShift);
+        bolt.V12 = 30;
+        bolt.V10 = 30, bolt.V11 = 10;
+        const auto heads = BoltHeads(Draw());
+        ASSERT_EQ(heads.size(), 1u) << c.name << " " << c.plateMode;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(heads[0][i], c.head[i], 1e-5) << c.name << " " << c.plateMode << " " << i;
+    }
+}
+
 // The end faces of a steel beam (the frame geometry's own): an end code
 // from 95 on draws no face for that end, two codes above 100 none at all.
 class SteelBeamEndFaces : public SteelPartsTest {};

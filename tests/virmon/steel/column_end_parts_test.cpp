@@ -236,4 +236,54 @@ TEST_F(ColumnEndParts, AColumnsOwnBoltLiesAlongTheLateralAxisAndMovesInPlanAlong
     EXPECT_NEAR(moved[1] - base[1], 0, 1e-6);
 }
 
+// A profile piece at the foot stands on the placement frame of the column
+// end, and so do its own bolts and the column's.
+TEST_F(ColumnEndParts, AProfilePieceAndItsBoltsStandOnThePlacementFrameOfTheEnd) {
+    // Foot: P = (0,0,0), N = (0,0,-1), C = (0,0,1); plan angle 0 gives
+    // D = (0,1,0). d = D, l = unit(D x C) = (1,0,0), q = unit(l x d) =
+    // (0,0,1), r = plan of l.
+    model::SteelMemberEntry& piece = Part("UPN 100", 0);
+    piece.V10 = 0.05f, piece.V11 = 0.1f, piece.V9 = 0.02f;  // offsets 1, 3, 2
+    // Bolt 1, the piece's: axial 30, along 2 30, along 3 10 mm, depth shift
+    // -300/2000 = -0.15.
+    model::SteelItemEntry& own = Model.SteelItemTable[++Model.SteelItemCount];
+    own.V1 = 100001, own.V2 = 12, own.V6 = 1, own.V7 = 20, own.V8 = 40;
+    own.V12 = 30, own.V10 = 30, own.V11 = 10;
+    // Bolt 2, the column's (kind 0): axial 20, along 2 50, along 3 10 mm,
+    // no depth shift.
+    model::SteelItemEntry& column = Model.SteelItemTable[++Model.SteelItemCount];
+    column.V1 = 1, column.V2 = 12, column.V4 = 1, column.V7 = 20, column.V8 = 40;
+    column.V12 = 20, column.V10 = 50, column.V11 = 10;
+    const Blocks b = Draw();
+
+    // O = P + 0.05 d + 0.1 q + 0.02 l = (0.02, 0.05, 0.1). The channel
+    // (x 0..5 cm, y -5..5 cm) goes to O + x axis2 + y unit(axis1 x axis2)
+    // with axis1 (0,0,1), axis2 (1,0,0): x 0.02..0.07, y 0..0.1, at z 0.1;
+    // face B 0.4 lower along axis1, at z -0.3. As sent (x, z, y).
+    std::vector<std::array<double, 3>> steel;
+    for (const auto& k : b)
+        if (k.Mode != glc::Lines && std::abs(GreenRatio(k) - 0.6 / 0.9) < 1e-5 && std::abs(BlueRatio(k) - 0.4 / 0.9) < 1e-5)
+            steel.insert(steel.end(), k.Vertices.begin(), k.Vertices.end());
+    ASSERT_FALSE(steel.empty());
+    const std::array<double, 3> lo = Min(steel), hi = Max(steel), wantLo{0.02, -0.3, 0.0}, wantHi{0.07, 0.1, 0.1};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(lo[i], wantLo[i], 1e-6) << i;
+        EXPECT_NEAR(hi[i], wantHi[i], 1e-6) << i;
+    }
+
+    const auto heads = BoltHeads(b);
+    ASSERT_EQ(heads.size(), 2u);
+    // The piece's: Q = P - 0.031 N = (0, 0, 0.031), 0.03 along r and
+    // 0.01 - 0.15 up: (0.03, 0, -0.109); T = Q + l N lies below, so the
+    // head is 1 mm above: (0.03, 0, -0.108).
+    const std::array<double, 3> ownHead{0.03, -0.108, 0.0};
+    // The column's: Q = P + 0.021 l = (0.021, 0, 0), -0.05 along d and
+    // 0.01 up: (0.021, -0.05, 0.01); T = Q - l l, head 1 mm out along l.
+    const std::array<double, 3> columnHead{0.022, 0.01, -0.05};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(heads[0][i], ownHead[i], 1e-5) << i;
+        EXPECT_NEAR(heads[1][i], columnHead[i], 1e-5) << i;
+    }
+}
+
 }  // namespace

@@ -345,3 +345,40 @@ TEST_F(SteelBeamSolid, TheLabelsSitOnTheWebFacesAndSpellTheMemberAndItsProfile) 
 }
 
 }  // namespace
+
+// The end faces of an I-section are not convex: each is cut into the
+// triangles of its outline and the triangles cover it exactly.
+TEST_F(SteelBeamSolid, TheEndFacesOfAnISectionAreTrianglesCoveringItsOutline) {
+    const Blocks blocks = Build();
+    // The 12-corner IPE300 outline (no radii) gives 12 - 2 = 10 triangles
+    // an end; the I's area 2*150*10 + (300 - 2*10)*7 = 4960 mm^2.
+    const double area = 4960e-6;
+    double sums[2] = {0, 0};
+    int counts[2] = {0, 0};
+    double firstSign[2] = {0, 0};
+    bool sameSense = true;
+    for (const auto& b : blocks) {
+        if (b.Mode != glc::Polygon || b.Colours.empty() || b.Colours[0][0] <= 0) continue;
+        const double g = b.Colours[0][1] / b.Colours[0][0], bl = b.Colours[0][2] / b.Colours[0][0];
+        if (std::abs(g - 1.0) > 1e-4 || std::abs(bl - 0.6) > 1e-4) continue;  // (0.7, 0.7, 0.42)
+        ASSERT_EQ(b.Vertices.size(), 3u);
+        const auto& p = b.Vertices;
+        const std::array<double, 3> u{p[1][0] - p[0][0], p[1][1] - p[0][1], p[1][2] - p[0][2]};
+        const std::array<double, 3> v{p[2][0] - p[0][0], p[2][1] - p[0][1], p[2][2] - p[0][2]};
+        const std::array<double, 3> c{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        // Both faces are square cuts across the member, so the face normal
+        // has one largest component; its sign is the triangle's sense.
+        const double along = std::abs(c[0]) > std::abs(c[2]) ? c[0] : c[2];
+        const int end = p[0][0] + p[0][2] < blocks[0].Vertices[0][0] + blocks[0].Vertices[0][2] + 0.5 ? 0 : 1;
+        const double sign = along > 0 ? 1 : -1;
+        if (firstSign[end] == 0) firstSign[end] = sign;
+        if (sign != firstSign[end]) sameSense = false;
+        sums[end] += std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / 2;
+        ++counts[end];
+    }
+    for (int end = 0; end < 2; ++end) {
+        EXPECT_EQ(counts[end], 10) << end;
+        EXPECT_NEAR(sums[end], area, 1e-8) << end;
+    }
+    EXPECT_TRUE(sameSense);
+}
