@@ -181,8 +181,8 @@ struct ColumnEntry {
     uint8_t LapOptions = 0;
     // V17 not 0: 0.3 of the orthogonal earthquake is combined in the member's
     // design and checks (the A4 mark; a wall's design-shear line shows it).
-    // The member check's joint code is not this flag but the record's check
-    // code (ConnectionCheckCodeOf).
+    // The member check's joint code is not this flag but the column's
+    // performance mark (PerformanceMark).
     uint8_t OrthogonalFlag = 0;
     int32_t V18 = 0, V19 = 0;  // steel top and bottom end details, 0 none
     int16_t V20 = 0, V21 = 0;

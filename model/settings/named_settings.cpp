@@ -350,7 +350,7 @@ constexpr NamedSetting Rows[] = {
     // Whole-building member check.
     {"MemberCheckColumnOptionBits", 0, "member check: bit value 2 judges a shear wall by the bar ratio of its end zone and lets it raise its critical height"},
     {"MemberCheckTieSpacing", 0, "member check: 1 a column whose tie spacings exceed a half (middle) and a third (ends) of its short side is insufficient"},
-    {"MemberCheckJointCodeOption", 0, "member check: with MemberCheckRetrofitJointOption 1 in a retrofit project, 1 takes the joint failure from the tens digit of the column's check code (ConnectionCheckCodeOf)"},
+    {"MemberCheckJointCodeOption", 0, "member check: with MemberCheckRetrofitJointOption 1 in a retrofit project, 1 takes the joint failure from the tens digit of the column's performance mark"},
     {"MemberCheckRetrofitJointOption", 0, "member check: see MemberCheckJointCodeOption"},
     {"MemberCheckExistingArea", 0, "member check: 1 an existing bar area below 0.99 of the designed one is insufficient"},
     {"MemberCheckExistingCapacity", 0, "member check: 1 the existing section's moment capacity below the design moment is insufficient"},

@@ -12,7 +12,6 @@
 #include "common/helpers/work_polygon.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/results/connection_check_code.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -157,10 +156,12 @@ bool JudgeColumn(const MemberCheckValues& v, std::int32_t i, const C& col, S rec
     g.strong = (f & 4) != 0;
     g.transfer = (f & 128) != 0;
     // Under the retrofit joint options the joint failure is the tens digit
-    // of the column's assessment check code (its record's MemberPerformance):
+    // of the column's performance mark (the start-up's mark of its record's
+    // check code; after a linear assessment it keeps the units digit only):
     // 10 or more marks a column whose beam connection needs retrofitting.
+    // The flag is 0 or 1, so that it stays in its own bit of the status.
     if (v.RetrofitProject == 1 && v.RetrofitJointOption == 1 && v.JointCodeOption == 1)
-        g.joint = model::ConnectionCheckCodeOf(col) / 10 >= 1 ? 1 : 0;
+        g.joint = Model.ColumnTable[i].PerformanceMark / 10 >= 1 ? 1 : 0;
     // 6: the section area (a polygon's outline is loaded into the shared work polygon).
     const std::int32_t kind = ColumnSectionKindOf(i);
     if (apart && kind == 3) return false;

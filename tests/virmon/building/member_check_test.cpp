@@ -596,7 +596,7 @@ TEST_F(MemberCheckDemoTest, TheExistingBarsAreComparedUnderTheRiskyBuildingBit) 
 // tens digit of the column's check code in its record (10 or more: its beam
 // connection needs retrofitting), not the column table's orthogonal flag
 // (0 or 1) at the same place of the table.
-TEST_F(MemberCheckDemoTest, TheRetrofitJointFailureIsTheTensDigitOfTheCheckCode) {
+TEST_F(MemberCheckDemoTest, TheRetrofitJointFailureIsTheTensDigitOfThePerformanceMark) {
     Open({"--existing"});
     std::int32_t i = 0;
     for (std::int32_t k = 1; k <= Model.ColumnCount && i == 0; ++k) {
@@ -617,10 +617,14 @@ TEST_F(MemberCheckDemoTest, TheRetrofitJointFailureIsTheTensDigitOfTheCheckCode)
         std::int16_t code;
         bool joint;
     };
+    // The marks the start-up gives (after a nonlinear assessment the whole
+    // check code; after a linear one its units digit, so never a joint).
     for (const Case c : {Case{0, false}, Case{4, false}, Case{10, true}, Case{13, true}, Case{25, true}}) {
+        Model.ColumnTable[i].PerformanceMark = static_cast<std::uint8_t>(c.code);
+        // The record's own code is not what is read.
         C col;
         rt::Get(model::ColumnFileNo, i, col);
-        col.Set(C::MemberPerformance, c.code);
+        col.Set(C::MemberPerformance, static_cast<std::int16_t>(c.joint ? 0 : 20));
         rt::Put(model::ColumnFileNo, i, col);
         ClearInsufficientList();
         CheckColumnSections(v);
