@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/pickers/combination_picker.h"
 #include "virmon/pickers/construction_stage_files.h"
+#include "virmon/pickers/mixed_combination.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_records.h"
 #include "virmon/sheets/sheet_host.h"
@@ -86,6 +88,7 @@ protected:
     void TearDown() override {
         rt::Files.CloseAll();
         SheetHost = SheetHostState{};
+        ClearMixedTerms(MixedCombinationTerms);
     }
 
     static double OverviewRatio() {
@@ -100,6 +103,23 @@ std::vector<int> BeamsOnLine(int axisId) {
     for (int b = 1; b <= Model.BeamCount; ++b)
         if (Model.BeamTable[b].LineAxis == axisId) rows.push_back(b);
     return rows;
+}
+
+// A drawn value as its label reads it: cut (not rounded) to two decimals.
+std::string CutValueText(double value) {
+    std::ostringstream t;
+    t << std::floor(value * 100) / 100;
+    return t.str();
+}
+
+// How many labels read text (labels may be blank-padded).
+int LabelsReading(const std::string& text) {
+    int n = 0;
+    for (int i = 1; i <= Sheets.DiagramLabelCount; ++i) {
+        const std::string& t = Sheets.DiagramLabels[i].LabelText;
+        if (t == text || t.rfind(text + " ", 0) == 0) ++n;
+    }
+    return n;
 }
 
 TEST_F(DemoFrameDrawing, TheMeasurePassFindsTheAxisMembersAndFitsTheirExtent) {
@@ -323,11 +343,84 @@ TEST_F(DemoFrameDrawing, TheDemoFootingSpanShowsItsSpanMomentInTheDeadLoadCase) 
     const double span = -r.Get(FR::FoundationValue3, 1) * L / 12;
     ASSERT_GT(span, 0.01);
     RedrawFrameKeptView();
-    const std::string text = common::FormatNum(span, "####0.##");
+    const std::string text = CutValueText(span);
     int n = 0;
     for (int i = 1; i <= Sheets.DiagramLabelCount; ++i)
         if (Sheets.DiagramLabels[i].LabelText.rfind(text + " ", 0) == 0 || Sheets.DiagramLabels[i].LabelText == text) ++n;
     EXPECT_GE(n, 1) << text;
+}
+
+// A beam of the demo running on over a joint without a column (a segment of
+// a beam of several segments) takes its span value by the shear rule from
+// the combination's factored sums, as its end moments do. One such segment
+// given, with L = 5 m and 1.4 G + 1.6 Q:
+//   G: Vi = 4, Vj = -4, Mi = -3, Mj = 3;  Q: Vi = 2, Vj = -2, Mi = -1, Mj = 1
+//   Vi = 1.4*4 + 1.6*2 = 8.8, Vj = -8.8, Mi = 1.4*(-3) + 1.6*(-1) = -5.8
+//   the shears change sign: span = 8.8^2 / 17.6 * 5 / 2 + 5.8 = 11 + 5.8 = 16.8
+// while the dead load alone would give 16 / 8 * 5 / 2 + 3 = 8. The picker
+// keeps the factors in single precision (1.39999998, 1.60000002), so the
+// sums are Vi = 8.79999995, Mi = -5.79999995 and the span 8.79999995 * 5 / 4
+// + 5.79999995 = 16.79999989: its label, cut to two decimals, reads "16.79".
+TEST_F(DemoFrameDrawing, AJoinedBeamSegmentTakesItsShearRuleSpanFromTheCombinationsSums) {
+    Open({"--frame-diagrams"});
+    model::Options.ForceUnitFactor = 1;
+    // A segment of a beam of several consecutive rows of one member number,
+    // whose start runs on over a joint without a column.
+    std::int32_t row = 0;
+    for (int b = 2; b <= Model.BeamCount && row == 0; ++b) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (Model.BeamTable[b].Number == Model.BeamTable[b - 1].Number && r.Get(BR::StartColumn) == 0 &&
+            r.Get(BR::PreviousSpan) == b - 1 && r.Get(BR::PanelRecord) == 0)
+            row = b;
+    }
+    ASSERT_GT(row, 0);
+    const model::BeamEntry& e = Model.BeamTable[row];
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(common::CrossLines(common::AxisLine(e.LineAxis), common::AxisLine(e.StartAxis), x1, y1));
+    ASSERT_TRUE(common::CrossLines(common::AxisLine(e.LineAxis), common::AxisLine(e.EndAxis), x2, y2));
+    ASSERT_NEAR(std::hypot(x2 - x1, y2 - y1), 5.0, 1e-6);
+    // The beam's other segments carry nothing in G and Q, so this one holds the beam's largest span value.
+    for (int b = 1; b <= Model.BeamCount; ++b) {
+        if (Model.BeamTable[b].Number != e.Number) continue;
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        const bool given = b == row;
+        for (int slot = 1; slot <= 2; ++slot) {
+            const float v = !given ? 0.0f : slot == 1 ? 4.0f : 2.0f;
+            const float m = !given ? 0.0f : slot == 1 ? 3.0f : 1.0f;
+            r.Set(BR::LeftShear, slot, v);
+            r.Set(BR::RightShear, slot, -v);
+            r.Set(BR::LeftMoment, slot, -m);
+            r.Set(BR::RightMoment, slot, m);
+        }
+        if (given) {
+            r.Set(BR::SpanMoment, 10.0f);           // a span moment of the design: the value is labelled
+            r.Set(BR::SpanMomentPosition, 2.5f);    // at the middle of the segment
+        }
+        rt::Put(model::BeamFileNo, b, r);
+    }
+    // The multiple combination 1.4 G + 1.6 Q, as the picker leaves it.
+    ClearMixedTerms(MixedCombinationTerms);
+    MixedCombinationTerms[0][0] = 1;
+    MixedCombinationTerms[1][1] = 1;
+    MixedCombinationTerms[1][2] = 1.4f;
+    MixedCombinationTerms[2][1] = 2;
+    MixedCombinationTerms[2][2] = 1.6f;
+    CombinationPicker.MixedLineChosen = "1.4 G + 1.6 Q";
+    MainState.CombinationCode = 1;
+    std::int32_t direction = e.LineAxis > 2000 ? 2 : 1, axis = e.LineAxis % 1000;
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_GT(FrameWindow.Kept.Scale, 15);
+    ASSERT_TRUE(std::any_of(FrameDrawing.Beams.begin(), FrameDrawing.Beams.end(),
+                            [&](const FrameBeam& b) { return b.Row == row; }));
+    const double g = 1.4f, q = 1.6f;
+    const double Vi = g * 4 + q * 2, Mi = g * -3 + q * -1;
+    const double span = Vi * Vi / (Vi + Vi) * 5 / 2 - Mi;
+    ASSERT_NEAR(span, 16.8, 1e-6);
+    ASSERT_EQ(CutValueText(span), "16.79");
+    EXPECT_EQ(LabelsReading(CutValueText(span)), 1) << CutValueText(span);
+    EXPECT_EQ(LabelsReading("8"), 0);
 }
 
 TEST_F(DemoFrameDrawing, ATimeHistoryStepRedrawsTheFrameWithItsTitle) {
