@@ -290,13 +290,22 @@ TEST_F(DemoStoreyPictures, AOneWaySlabTakesItsStripHatchAcrossItsDirection) {
         EXPECT_EQ(greyNear(p, at(0.25, 10.5 / 20), grey), c.acrossP1P4);
         EXPECT_EQ(greyNear(p, at(10.5 / 20, 0.25), grey), !c.acrossP1P4);
     }
-    // No hatch: a direction code of 0, or a slab of class 3.
-    e.V15 = 1, e.V5 = 3;
-    {
+    // No hatch: a slab of class 3, a slab type other than 1, either
+    // support flag set, or a direction code of 0; each alone.
+    const struct {
+        const char* why;
+        std::int16_t type, support1, support2, code, kind;
+    } none[] = {{"class 3", 1, 0, 0, 1, 3}, {"type 2", 2, 0, 0, 1, 0}, {"first support flag", 1, 1, 0, 1, 0},
+                {"second support flag", 1, 0, 1, 1, 0}, {"direction code 0", 1, 0, 0, 0, 0}};
+    for (const auto& c : none) {
+        SCOPED_TRACE(c.why);
+        e.V25 = static_cast<std::uint8_t>(c.type), e.V8 = c.support1, e.V7 = c.support2, e.V15 = c.code, e.V5 = c.kind;
         gui::Picture p;
         DrawMasonryStoreyPlan(1, f, openings, p);
         EXPECT_FALSE(greyNear(p, at(0.25, 10.5 / 20), grey));
+        EXPECT_FALSE(greyNear(p, at(10.5 / 20, 0.25), grey));
     }
+    e.V25 = 1, e.V7 = 0, e.V8 = 0, e.V15 = 1;
     // Light grey: k lines over P1 P4 at a spacing between 4 and 8 pixels
     // (6 wanted: k = N(2 l14 / 6), the value 17 k cm).
     e.V5 = 0;
