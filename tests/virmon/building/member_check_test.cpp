@@ -593,9 +593,10 @@ TEST_F(MemberCheckDemoTest, TheExistingBarsAreComparedUnderTheRiskyBuildingBit) 
 }
 
 // The joint failure of a retrofit project under its two joint options is the
-// tens digit of the column's check code in its record (10 or more: its beam
-// connection needs retrofitting), not the column table's orthogonal flag
-// (0 or 1) at the same place of the table.
+// tens digit of the column's performance mark (10 or more: its beam
+// connection needs retrofitting), not the record's own check code nor the
+// column table's orthogonal flag; a mark of 20 or more still gives the one
+// joint bit (2), never the strong-column bit (4).
 TEST_F(MemberCheckDemoTest, TheRetrofitJointFailureIsTheTensDigitOfThePerformanceMark) {
     Open({"--existing"});
     std::int32_t i = 0;
