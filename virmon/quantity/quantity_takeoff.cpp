@@ -555,9 +555,11 @@ void MeasureColumns() {
         const double extension = engineering::ColumnFoundationExtension(
             e.V23, Model.StoreyTable[0].Level, model::Settings.BagKirOps == 1,
             v.Get(model::VerticalMemberRecord::MemberBelow) >= 1);
-        // The section kind of the column's plan position: 1 rectangle, 2 circle.
+        // The section kind of the column's plan position: 0 and 1 rectangle
+        // (taken as 1 from here on), 2 circle, 3 polygon.
         const std::int32_t position = model::MemberInStorey(e.Number, divisor);
-        const std::int32_t kind = position >= 1 && position <= 10001 ? Model.NodeTable[position].Kind : 1;
+        const std::int32_t stored = position >= 1 && position <= 10001 ? Model.NodeTable[position].Kind : 1;
+        const std::int32_t kind = stored == 0 ? 1 : stored;
         const double b = e.SizeX, h = e.SizeY;
         const engineering::ColumnSectionMeasure section =
             kind == 2 ? engineering::CircularColumnMeasure(b) : engineering::RectangularColumnMeasure(b, h);
