@@ -17,6 +17,7 @@
 #include "engineering/quantity/column_section_measure.h"
 #include "engineering/quantity/column_top_beam.h"
 #include "engineering/quantity/joist_slab_bars.h"
+#include "engineering/quantity/shell_surface.h"
 #include "engineering/quantity/slab_quantities.h"
 #include "engineering/quantity/slab_bent_bar.h"
 #include "engineering/quantity/slab_bar_lengths.h"
@@ -346,6 +347,10 @@ void MeasureSlabs() {
         const double plan = std::fabs(Shoelace(x + 1, y + 1, 4));
         if (storey > 0) Quantities.TotalSlabPlanArea += static_cast<float>(plan);
         using F = model::SlabResultRecord;
+        // A shell's rise of 0 is measured as 60 %, a dome's above 100 as
+        // 100 %; the slab table keeps the rise so replaced.
+        if (e.V5 >= 3 && e.V5 <= 6)
+            Model.FloorTable[s].V8 = static_cast<std::int16_t>(engineering::ShellRisePercent(e.V5, e.V8));
         const engineering::SlabQuantityInput in = engineering::SlabQuantityInputOf(
             e, f, model::LoadUse.SlabSystemLibraries, removablePans, Model.BeamCount, slabRules);
         const engineering::SlabQuantities q = engineering::SlabQuantitiesOf(in, slabRules);

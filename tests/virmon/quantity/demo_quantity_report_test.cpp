@@ -1377,16 +1377,24 @@ TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {
     EXPECT_GT(all - without, 0);
 }
 
-TEST_F(DemoQuantityReport, TheTakeoffLeavesTheModelAsRead) {
+// The take-off's one change to the model: the slab table keeps the rise a
+// shell is measured with, 0 as 60 % and a dome's above 100 as 100 %; a
+// vault keeps 150, and every other slab its rib spacing.
+TEST_F(DemoQuantityReport, TheTakeoffLeavesTheModelAsReadButTheShellRisesItReplaces) {
     Open({"--ground-outline"});
     std::vector<std::int16_t> rises;
     for (int s = 1; s <= 15001 && model::Model.FloorTable[s].Number != 0; ++s) rises.push_back(model::Model.FloorTable[s].V8);
-    // A dome whose rise value is 0 (measured as 60).
-    model::Model.FloorTable[1].V5 = 3;
-    model::Model.FloorTable[1].V8 = 0;
-    rises[0] = 0;
+    ASSERT_GE(rises.size(), 5u);
+    const struct {
+        std::int16_t shape, rise, kept;
+    } shells[] = {{3, 0, 60}, {3, 150, 100}, {5, 150, 150}, {4, 0, 60}, {6, 40, 40}};
+    for (std::size_t k = 0; k < std::size(shells); ++k) {
+        model::Model.FloorTable[static_cast<long>(k) + 1].V5 = shells[k].shape;
+        model::Model.FloorTable[static_cast<long>(k) + 1].V8 = shells[k].rise;
+        rises[k] = shells[k].kept;
+    }
     virmon::ComputeQuantityTakeoff();
-    for (std::size_t s = 0; s < rises.size(); ++s) EXPECT_EQ(model::Model.FloorTable[static_cast<long>(s) + 1].V8, rises[s]);
+    for (std::size_t s = 0; s < rises.size(); ++s) EXPECT_EQ(model::Model.FloorTable[static_cast<long>(s) + 1].V8, rises[s]) << s + 1;
 }
 
 TEST_F(DemoQuantityReport, AReportThatCannotBeWrittenSaysSoAndLeavesWhatWasThere) {
