@@ -1600,3 +1600,21 @@ TEST_F(DemoQuantityReport, AColumnOnANodeOfKindZeroIsARectangle) {
     for (int s = 0; s <= 3; ++s)
         for (int k = 0; k <= 15; ++k) EXPECT_DOUBLE_EQ(zero[3][s][k], one[3][s][k]) << s << " " << k;
 }
+
+// A storey name with leading blanks: the reinforcement table and the wall
+// table label their storey rows with the name less its leading blanks,
+// left in 10 and in 11 characters: "  ZEMIN" gives "ZEMIN" and 5 blanks
+// before the kind of the row, and "ZEMIN" and 6 blanks before the wall
+// table's first bar (not "  ZEMIN   " and "  ZEMIN    "). The concrete
+// table takes off only the trailing blanks: "  ZEMIN kat Kolon " in 20.
+TEST_F(DemoQuantityReport, TheStoreyRowsLabelTheStoreyNameWithoutItsLeadingBlanks) {
+    Open({});
+    model::Model.StoreyTable[1].Label = "  ZEMIN";
+    const std::string text = Report();
+    ASSERT_FALSE(virmon::WallTableText().empty());
+    EXPECT_NE(text.find("\xA1 1> ZEMIN     Kolon  \xA1"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xA1 1> ZEMIN      \xA1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("  ZEMIN   Kolon  \xA1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("  ZEMIN    \xA1"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xA1 1>   ZEMIN kat Kolon \xA1"), std::string::npos) << text;
+}
