@@ -13,13 +13,13 @@ namespace engineering {
 
 const SlabQuantityRules& ScreenSlabQuantityRules() {
     static const SlabQuantityRules rules{true,  true,  false, false, ViewerSlabGroupRules,
-                                         false, false, false, false, false, false, false};
+                                         false, false, false, false, false, false, false, false};
     return rules;
 }
 
 const SlabQuantityRules& PrintedSlabQuantityRules() {
     static const SlabQuantityRules rules{false, false, true, true, PrinterSlabGroupRules,
-                                         true,  true,  true, true, true, true, true};
+                                         true,  true,  true, true, true, true, true, true};
     return rules;
 }
 
@@ -151,7 +151,7 @@ SlabQuantities SlabQuantitiesOf(const SlabQuantityInput& in, const SlabQuantityR
         if (pans && in.RemovablePans) {
             const double depth = rules.PansByFillCodeLessBottomPlate ? d - t - v : d - t;
             q.PanFormwork = PanRibFormwork(in.Kind == 0, b, s, depth / 100, q.Area);
-            q.Filler = 0;
+            if (rules.NoFillUnderRemovablePans) q.Filler = 0;
         }
     }
     const double lengths[4] = {q.Ly1, q.Ly2, q.Lx1, q.Lx2};

@@ -69,6 +69,9 @@ struct SlabQuantityRules {
     // take-off); or in a slab of fill kind 3 only, a void slab counting as
     // kind 4, over the rib depth below the topping (the viewer).
     bool PansByFillCodeLessBottomPlate = false;
+    // No fill under removable pans (the printed take-off); the viewer books
+    // the slab's fill whatever forms its ribs.
+    bool NoFillUnderRemovablePans = false;
 };
 const SlabQuantityRules& ScreenSlabQuantityRules();
 const SlabQuantityRules& PrintedSlabQuantityRules();

@@ -22,6 +22,7 @@
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
 #include "virmon/quantity/quantity_window.h"
+#include "virmon/sheets/report_fields.h"
 
 namespace virmon {
 
@@ -204,7 +205,7 @@ std::string QuantityReportText(int month) {
                                        LangText("Kolon  ¡", "Column ¡")};
     double storeyRebar = 0;
     for (long s = 1; s <= storeys; ++s) {
-        const std::string start = Bar + N(static_cast<double>(s), 2, 0) + "> " + common::PadRight(StoreyName(s), 10);
+        const std::string start = Bar + N(static_cast<double>(s), 2, 0) + "> " + PadText(StoreyName(s), 10);
         for (int k = retrofit ? 2 : 1; k <= 3; ++k)
             out += Line(start + rebarKinds[k] + cells([&](long c) { return q.BarWeightTable[k][s][c]; }).first);
         out += Line(rsep);
@@ -374,7 +375,7 @@ std::string WallTableText() {
     const long storeys = std::clamp<long>(Model.StoreyCount, 0, QuantityStoreyLimit);
     for (long e = 1; e <= storeys + 1; ++e) {
         const std::string name = e <= storeys ? StoreyName(e) : LangText("ÇATI", "ROOF");
-        std::string row = Bar + N(static_cast<double>(e), 2, 0) + "> " + common::PadRight(name, 11) + Bar;
+        std::string row = Bar + N(static_cast<double>(e), 2, 0) + "> " + PadText(name, 11) + Bar;
         for (int c : order) row += N(w[c][e], 9, 2) + "  ¡";
         row += N(w[11][e], 9, 2) + "  ¡";
         out += Line(row);

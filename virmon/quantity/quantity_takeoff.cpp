@@ -17,6 +17,7 @@
 #include "engineering/quantity/column_section_measure.h"
 #include "engineering/quantity/column_top_beam.h"
 #include "engineering/quantity/joist_slab_bars.h"
+#include "engineering/quantity/shell_surface.h"
 #include "engineering/quantity/slab_quantities.h"
 #include "engineering/quantity/slab_bent_bar.h"
 #include "engineering/quantity/slab_bar_lengths.h"
@@ -346,6 +347,10 @@ void MeasureSlabs() {
         const double plan = std::fabs(Shoelace(x + 1, y + 1, 4));
         if (storey > 0) Quantities.TotalSlabPlanArea += static_cast<float>(plan);
         using F = model::SlabResultRecord;
+        // A shell's rise of 0 is measured as 60 %, a dome's above 100 as
+        // 100 %; the slab table keeps the rise so replaced.
+        if (e.V5 >= 3 && e.V5 <= 6)
+            Model.FloorTable[s].V8 = static_cast<std::int16_t>(engineering::ShellRisePercent(e.V5, e.V8));
         const engineering::SlabQuantityInput in = engineering::SlabQuantityInputOf(
             e, f, model::LoadUse.SlabSystemLibraries, removablePans, Model.BeamCount, slabRules);
         const engineering::SlabQuantities q = engineering::SlabQuantitiesOf(in, slabRules);
@@ -555,9 +560,11 @@ void MeasureColumns() {
         const double extension = engineering::ColumnFoundationExtension(
             e.V23, Model.StoreyTable[0].Level, model::Settings.BagKirOps == 1,
             v.Get(model::VerticalMemberRecord::MemberBelow) >= 1);
-        // The section kind of the column's plan position: 1 rectangle, 2 circle.
+        // The section kind of the column's plan position: 0 and 1 rectangle
+        // (taken as 1 from here on), 2 circle, 3 polygon.
         const std::int32_t position = model::MemberInStorey(e.Number, divisor);
-        const std::int32_t kind = position >= 1 && position <= 10001 ? Model.NodeTable[position].Kind : 1;
+        const std::int32_t stored = position >= 1 && position <= 10001 ? Model.NodeTable[position].Kind : 1;
+        const std::int32_t kind = stored == 0 ? 1 : stored;
         const double b = e.SizeX, h = e.SizeY;
         const engineering::ColumnSectionMeasure section =
             kind == 2 ? engineering::CircularColumnMeasure(b) : engineering::RectangularColumnMeasure(b, h);

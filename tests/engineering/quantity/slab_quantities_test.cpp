@@ -288,6 +288,17 @@ TEST(SlabRowQuantities, RemovablePansByTheSlabsFillKind) {
     in.VoidSlab = false;
     EXPECT_NEAR(engineering::SlabQuantitiesOf(in, screen).PanFormwork, 17.1, 1e-6);
     EXPECT_NEAR(SlabRowQuantitiesOf(in).PanFormwork, 2 * 0.20 * 19 / 0.6, 1e-6);
+    // The fill of a slab with no void former (no bottom plate): kept on
+    // screen beside the pans, 19 x 0.75 x (35 - 8) / 100 = 3.8475 m³, and
+    // the concrete net of it, 19 x 0.35 - 3.8475 = 2.8025 m³; none in print.
+    in.BottomPlate = 0;
+    q = engineering::SlabQuantitiesOf(in, screen);
+    EXPECT_NEAR(q.Filler, 3.8475, 1e-9);
+    EXPECT_NEAR(q.Concrete, 2.8025, 1e-9);
+    EXPECT_NEAR(q.PanFormwork, 17.1, 1e-6);
+    q = SlabRowQuantitiesOf(in);
+    EXPECT_EQ(q.Filler, 0.0);
+    EXPECT_NEAR(q.Concrete, 2.8025, 1e-9);
 }
 
 }  // namespace

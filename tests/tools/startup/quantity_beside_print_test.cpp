@@ -148,9 +148,10 @@ protected:
     // summary's rows (and the storey tables' totals lines where no panel
     // adds to them afterwards); `allowance` gives what the viewer's
     // take-off may show apart by its own Part, by storey and kind:
-    // formwork, concrete.
+    // formwork, concrete; `fillApart` the fill, by storey.
     template <typename Kinds>
-    void CompareStoreys(Kinds kinds, const std::map<std::pair<int, int>, std::pair<double, double>>& allowance = {}) {
+    void CompareStoreys(Kinds kinds, const std::map<std::pair<int, int>, std::pair<double, double>>& allowance = {},
+                        const std::map<int, double>& fillApart = {}) {
         ASSERT_FALSE(printed.Summary.empty());
         for (const auto& [key, p] : printed.Summary) {
             const auto [storey, kind] = key;
@@ -162,7 +163,8 @@ protected:
             EXPECT_NEAR(Quantities.ConcreteQty[kind][storey] - concreteApart, p[0], 0.006);
             EXPECT_NEAR(Quantities.FormworkQty[kind][storey] - formApart, p[1], 0.006);
             if (kind == 1) {
-                EXPECT_NEAR(Quantities.FillQty[storey], p[2], 0.006);
+                const auto fill = fillApart.find(storey);
+                EXPECT_NEAR(Quantities.FillQty[storey] - (fill != fillApart.end() ? fill->second : 0), p[2], 0.006);
             }
         }
     }
@@ -276,11 +278,15 @@ TEST_F(RichQuantityBesidePrint, TheSlabConcreteFormworkAndFillOnScreenAreThePrin
 // 0.0975 m³ in print only (the void slab's ribs in Y, whole((3.75 - 0.1) /
 // 4) = 0, none); storey 2's last slab leaves its free edge 2, 4 m of the
 // 15 cm slab without half-widths, 4 x 0.15 = 0.60 m² unformed on screen.
+// Storey 1's waffle slab (30 cm, ribs 10 at 50 cm, 5 cm topping) has
+// removable pans: the screen keeps its fill, 4.75 x 3.75 x (40 / 50)² x
+// (30 - 5) / 100 = 2.85 m³, and the print books none (its concrete is net
+// of it in both).
 TEST_F(RichQuantityBesidePrint, TheViewersOwnRulesMeasureShellsOverTheirAxes) {
     Run(&engineering::PrintedColumnBarRules());
     const std::map<std::pair<int, int>, std::pair<double, double>> apart = {{{1, 1}, {12.1866, 1.4624 - 0.0975}},
                                                                             {{2, 1}, {-4 * 0.15, 0}}};
-    CompareStoreys([](int kind) { return kind == 1; }, apart);
+    CompareStoreys([](int kind) { return kind == 1; }, apart, {{1, 4.75 * 3.75 * 0.8 * 0.8 * 0.25}});
 }
 
 // The beams on screen by their own depth and faces, in print also deepened

@@ -1377,16 +1377,24 @@ TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {
     EXPECT_GT(all - without, 0);
 }
 
-TEST_F(DemoQuantityReport, TheTakeoffLeavesTheModelAsRead) {
+// The take-off's one change to the model: the slab table keeps the rise a
+// shell is measured with, 0 as 60 % and a dome's above 100 as 100 %; a
+// vault keeps 150, and every other slab its rib spacing.
+TEST_F(DemoQuantityReport, TheTakeoffLeavesTheModelAsReadButTheShellRisesItReplaces) {
     Open({"--ground-outline"});
     std::vector<std::int16_t> rises;
     for (int s = 1; s <= 15001 && model::Model.FloorTable[s].Number != 0; ++s) rises.push_back(model::Model.FloorTable[s].V8);
-    // A dome whose rise value is 0 (measured as 60).
-    model::Model.FloorTable[1].V5 = 3;
-    model::Model.FloorTable[1].V8 = 0;
-    rises[0] = 0;
+    ASSERT_GE(rises.size(), 5u);
+    const struct {
+        std::int16_t shape, rise, kept;
+    } shells[] = {{3, 0, 60}, {3, 150, 100}, {5, 150, 150}, {4, 0, 60}, {6, 40, 40}};
+    for (std::size_t k = 0; k < std::size(shells); ++k) {
+        model::Model.FloorTable[static_cast<long>(k) + 1].V5 = shells[k].shape;
+        model::Model.FloorTable[static_cast<long>(k) + 1].V8 = shells[k].rise;
+        rises[k] = shells[k].kept;
+    }
     virmon::ComputeQuantityTakeoff();
-    for (std::size_t s = 0; s < rises.size(); ++s) EXPECT_EQ(model::Model.FloorTable[static_cast<long>(s) + 1].V8, rises[s]);
+    for (std::size_t s = 0; s < rises.size(); ++s) EXPECT_EQ(model::Model.FloorTable[static_cast<long>(s) + 1].V8, rises[s]) << s + 1;
 }
 
 TEST_F(DemoQuantityReport, AReportThatCannotBeWrittenSaysSoAndLeavesWhatWasThere) {
@@ -1539,4 +1547,74 @@ TEST_F(DemoQuantityReport, AConfinedColumnsEndTiesAtMostItsZonesSpacing) {
     EXPECT_NEAR(Quantities.BarWeightTable[3][storey][slot] - plain, 3 * 1.24 * 64 / 162.2, 1e-6);
     rt::Get(model::VerticalRebarFileNo, column, bars);
     EXPECT_EQ(bars.Get(VR::TieSpacingConfined), 14);
+}
+
+// A node of section kind 0 holds a rectangular column, as kind 1 does: its
+// main bars are a face pair's count doubled, it takes the web bars and the
+// confinement limit of the end ties. Demo column 1 (node 1, C101): 30 x 30,
+// 3 x 14 mm a face pair, 3.00 m under C201 (no beam depth, upper clear
+// 3.00 m, so the bar part is 2/3 x 3 + 3/3 = 3.00 m either way), code index
+// 5, so the lap is 1.5 x 14 x 0.12 x (4200 / 1.15) / (1.1 x sqrt(250) / 1.5)
+// / 1000 = 1.5 x 14 x 0.037797 = 0.7937 m (above the 40 diameters' 0.56 m):
+// 6 bars x 3.7937 m x 196 / 162.2 = 27.505 kg (a kind-0 column counted as a
+// single face pair got half of it). Confined with the record's end spacing
+// 14 cm, its ties are 1.4678 kg more, as in the test above.
+TEST_F(DemoQuantityReport, AColumnOnANodeOfKindZeroIsARectangle) {
+    Open({});
+    using VR = model::VerticalRebarRecord;
+    auto& m = model::Model;
+    const std::int32_t column = 1;
+    const std::int32_t position = model::MemberInStorey(m.ColumnTable[column].Number, m.ColumnDivisor);
+    ASSERT_EQ(position, 1);
+    ASSERT_EQ(m.NodeTable[position].Kind, 1);
+    ASSERT_EQ(common::Materials.SeismicCodeIndex, 5);
+    ASSERT_EQ(m.ColumnTable[column].LapOptions, 0);
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, column, bars);
+    ASSERT_EQ(bars.Get(VR::MainBarCount), 3);
+    ASSERT_EQ(bars.Get(VR::MainBarDiameter), 14);
+    bars.Set(VR::TieSpacingConfined, static_cast<std::int16_t>(14));
+    rt::Put(model::VerticalRebarFileNo, column, bars);
+    const std::int32_t storey = m.ColumnTable[column].Number / m.ColumnDivisor;
+    const int main = virmon::QuantityDiameterSlot(14), tie = virmon::QuantityDiameterSlot(8);
+    const auto run = [&](std::int32_t kind, std::int16_t count, std::int32_t confined) {
+        m.NodeTable[position].Kind = kind;
+        m.ColumnTable[column].V32 = confined;
+        bars.Set(VR::MainBarCount, count);
+        rt::Put(model::VerticalRebarFileNo, column, bars);
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        return Quantities.BarWeightTable;
+    };
+    for (const std::int32_t kind : {1, 0}) {
+        const auto all = run(kind, 3, 0);
+        const auto none = run(kind, 0, 0);
+        EXPECT_NEAR(all[3][storey][main] - none[3][storey][main], 6 * 3.7937 * 196 / 162.2, 1e-3) << kind;
+        const auto confined = run(kind, 3, 1);
+        EXPECT_NEAR(confined[3][storey][tie] - all[3][storey][tie], 3 * 1.24 * 64 / 162.2, 1e-6) << kind;
+    }
+    // The whole column row of every storey as with kind 1 (the node holds
+    // C101, C201 and C301).
+    const auto one = run(1, 3, 0);
+    const auto zero = run(0, 3, 0);
+    for (int s = 0; s <= 3; ++s)
+        for (int k = 0; k <= 15; ++k) EXPECT_DOUBLE_EQ(zero[3][s][k], one[3][s][k]) << s << " " << k;
+}
+
+// A storey name with leading blanks: the reinforcement table and the wall
+// table label their storey rows with the name less its leading blanks,
+// left in 10 and in 11 characters: "  ZEMIN" gives "ZEMIN" and 5 blanks
+// before the kind of the row, and "ZEMIN" and 6 blanks before the wall
+// table's first bar (not "  ZEMIN   " and "  ZEMIN    "). The concrete
+// table takes off only the trailing blanks: "  ZEMIN kat Kolon " in 20.
+TEST_F(DemoQuantityReport, TheStoreyRowsLabelTheStoreyNameWithoutItsLeadingBlanks) {
+    Open({});
+    model::Model.StoreyTable[1].Label = "  ZEMIN";
+    const std::string text = Report();
+    ASSERT_FALSE(virmon::WallTableText().empty());
+    EXPECT_NE(text.find("\xA1 1> ZEMIN     Kolon  \xA1"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xA1 1> ZEMIN      \xA1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("  ZEMIN   Kolon  \xA1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("  ZEMIN    \xA1"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xA1 1>   ZEMIN kat Kolon \xA1"), std::string::npos) << text;
 }
