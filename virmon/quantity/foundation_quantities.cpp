@@ -310,11 +310,12 @@ void ColumnBarCountsByDiameter(std::int32_t column, std::int32_t (&counts)[20]) 
     };
     model::VerticalRebarRecord v;
     rt::Get(ColumnRebarFileNo, column, v);
-    // The section type of the column's plan position (1 rectangle, 2 circle,
-    // 3 and above bars listed one by one).
+    // The section type of the column's plan position (0 and 1 rectangles, 2
+    // a circle, 3 and above bars listed one by one).
     const std::int32_t divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 1;
     const std::int32_t position = model::Model.ColumnTable[column].Number % divisor;
-    const std::int32_t type = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : 0;
+    const std::int32_t stored = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : -1;
+    const std::int32_t type = stored == 0 ? 1 : stored;
     const double mainCount = v.Get(model::VerticalRebarRecord::MainBarCount);
     const double mainDia = v.Get(model::VerticalRebarRecord::MainBarDiameter);
     if (type >= 3) {

@@ -1586,6 +1586,15 @@ TEST_F(DemoQuantityReport, AColumnOnANodeOfKindZeroIsARectangle) {
         virmon::ComputeQuantityTakeoff();
         return Quantities.BarWeightTable;
     };
+    // The starter bars of its footing too.
+    const auto starters = [&](std::int32_t kind) {
+        run(kind, 3, 0);
+        return Quantities.FoundationBarWeights;
+    };
+    {
+        const auto one = starters(1), zero = starters(0);
+        for (int k = 0; k <= 15; ++k) EXPECT_DOUBLE_EQ(zero[k], one[k]) << "starter bars " << k;
+    }
     for (const std::int32_t kind : {1, 0}) {
         const auto all = run(kind, 3, 0);
         const auto none = run(kind, 0, 0);
