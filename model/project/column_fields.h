@@ -7,11 +7,11 @@
 
 namespace model {
 
-// The column of row `row` is confined (the flag value beside its
-// performance code not 0): the quantity take-offs run beam bars that end
-// at a wide support of such a column fifty diameters in.
+// The column of row `row` is confined (its confinement value beside the
+// performance code 1 or more): the quantity take-offs run beam bars that
+// end at a wide support of such a column fifty diameters in.
 inline bool ConfinedColumn(std::int32_t row) {
-    return row > 0 && decltype(Model.ColumnTable)::InRange(row) && Model.ColumnTable[row].V32 != 0;
+    return row > 0 && decltype(Model.ColumnTable)::InRange(row) && Model.ColumnTable[row].V32 >= 1;
 }
 
 }  // namespace model
