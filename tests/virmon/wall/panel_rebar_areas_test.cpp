@@ -76,6 +76,9 @@ TEST_F(PanelRebarAreasTest, RectangularCircularAndMeshSections) {
     mesh.BarsPerPlace1 = 2;
     const AreaCase cases[] = {
         {"30x60, 3 of 16 and 2 of 14", 1, 30, 60, 3, 16, 2, 14, 18.212, 1800},
+        // Kind 0 is a rectangle too (as a circle it would give 3 x 0.00785 x
+        // 256 = 6.0288 and 30 x 3.14 x 30 / 4 = 706.5).
+        {"kind 0 30x60, 3 of 16 and 2 of 14", 0, 30, 60, 3, 16, 2, 14, 18.212, 1800},
         {"circle 50, 8 of 20, side bars left out", 2, 50, 50, 8, 20, 4, 14, 25.12, 1962.5},
         // 10000 is a diameter, not a mesh.
         {"side diameter 10000", 1, 30, 60, 0, 0, 1, 10000, 2 * 0.00785 * 1e8, 1800},

@@ -112,9 +112,9 @@ TEST_F(PanelRedesignTest, ACircularEndColumnTakesItsBarsByRow) {
 // f2 = 0.02 / 0.016 = 1.25, req = 25.12: 14 mm needs 17 bars (pi x 40 / 17 <
 // 56), the last row 16 mm Int(25.12 / 2.0096) + 1 = 13, As = 26.1248 (no cap:
 // 30.144 would give 16). Column 3: req = 0.75, one 14 mm bar (pi x 40 >= 56),
-// As = 1.5386. Mc' = 26.1248 x 4 x 0.01 + 1.5386 x 4 x 5 = 31.0130, a gain
-// of 20.2092 > dM = 16.2058: the shortfall is met and the result is 0, the
-// shear bit 4 included.
+// As = 1.5386. Mc' = 26.1248 x 4 x 0.01 + 1.5386 x 4 x 5 = 1.0450 + 30.7720
+// = 31.8170, a gain of 21.0132 > dM = 16.2058: the shortfall is met and the
+// result is 0, the shear bit 4 included.
 TEST_F(PanelRedesignTest, EndColumnsCappedAtTwoPercentMeetTheShortfall) {
     for (int c : {2, 3}) {
         auto& e = model::Model.ColumnTable[c];
@@ -149,21 +149,24 @@ TEST_F(PanelRedesignTest, EndColumnsCappedAtTwoPercentMeetTheShortfall) {
 // A rectangular end column 30 x 60 with 10 cm² raised by 2: the area is
 // split over its sides, Ab = 2 x 10 x 30 / 90 / 2 = 3.3333 and Ah = 2 x 10 x
 // 60 / 90 / 2 = 6.6667, stored less 0.01; the new area is 0.0157 x (nE dE²
-// + nW dW²) of the bars written.
+// + nW dW²) of the bars written. A node of kind 0 is a rectangle as well.
 TEST_F(PanelRedesignTest, ARectangularEndColumnSplitsItsAreaOverTheSides) {
     auto& e = model::Model.ColumnTable[2];
     e.Number = 1005, e.SizeX = 30, e.SizeY = 60;
-    model::Model.NodeTable[5].Kind = 1;
-    double As = 10;
-    DesignPanelEndColumnBars(2, As, 1800, 2);
-    VR stored;
-    rt::Get(model::VerticalRebarFileNo, 2, stored);
-    EXPECT_NEAR(stored.Get(VR::CaseSteelAreaX(2)), 3.3233, 1e-4);
-    EXPECT_NEAR(stored.Get(VR::CaseSteelAreaY(2)), 6.6567, 1e-4);
-    const double ne = stored.Get(VR::MainBarCount), de = stored.Get(VR::MainBarDiameter);
-    const double nw = stored.Get(VR::WebBarCount), dw = stored.Get(VR::WebBarCode);
-    EXPECT_GT(ne * de, 0);
-    EXPECT_NEAR(As, 0.0157 * (ne * de * de + nw * dw * dw), 1e-9);
+    for (const int kind : {1, 0}) {
+        rt::Put(model::VerticalRebarFileNo, 2, VR{});
+        model::Model.NodeTable[5].Kind = kind;
+        double As = 10;
+        DesignPanelEndColumnBars(2, As, 1800, 2);
+        VR stored;
+        rt::Get(model::VerticalRebarFileNo, 2, stored);
+        EXPECT_NEAR(stored.Get(VR::CaseSteelAreaX(2)), 3.3233, 1e-4) << kind;
+        EXPECT_NEAR(stored.Get(VR::CaseSteelAreaY(2)), 6.6567, 1e-4) << kind;
+        const double ne = stored.Get(VR::MainBarCount), de = stored.Get(VR::MainBarDiameter);
+        const double nw = stored.Get(VR::WebBarCount), dw = stored.Get(VR::WebBarCode);
+        EXPECT_GT(ne * de, 0) << kind;
+        EXPECT_NEAR(As, 0.0157 * (ne * de * de + nw * dw * dw), 1e-9) << kind;
+    }
 }
 
 // A small shortfall of a panel met by its first trial, whatever the bars
