@@ -24,6 +24,7 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/retrofit_panel_shear.h"
 
@@ -221,6 +222,42 @@ TEST_F(RetrofitPanelShearTest, TheSecondVariantShowsOnlyTheColumnConnection) {
     EXPECT_FALSE(starts(common::LangText("Bir kenar kolonun", "One edge column")));
     EXPECT_FALSE(starts(common::LangText("Kiris baglantisi", "Beam connection")));
     EXPECT_FALSE(starts(common::LangText("Surtunme kuvveti", "Friction force")));
+}
+
+// The elevation (or the second variant's connection) goes to the lower right
+// of the main window's drawing area, whatever the size of the sheet's own
+// picture: with w0 x h0 the size of the elevation picture, a 1333 x 977 area
+// puts it at (1333 - w0 - 10, 977 - h0 - 10); a 600 x 300 area at no less
+// than (490, 10). The connection picture stays at (20, 30).
+TEST_F(RetrofitPanelShearTest, TheElevationIsPlacedByTheDrawingArea) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    const QImage& elevation = DetailPicture("Picture1", 0);
+    ASSERT_FALSE(elevation.isNull());
+    const double w0 = elevation.width(), h0 = elevation.height();
+    const std::int16_t keptW = SheetHost.DrawAreaWidth, keptH = SheetHost.DrawAreaHeight;
+    const struct {
+        std::int16_t W, H;
+        double x, y;
+    } cases[] = {{1333, 977, 1333 - w0 - 10, 977 - h0 - 10}, {600, 300, 490, 10}};
+    for (const auto& c : cases) {
+        SheetHost.DrawAreaWidth = c.W, SheetHost.DrawAreaHeight = c.H;
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = b;
+        gui::DrawRecorder rec;
+        window->EKR[2].Surface().AttachRecorder(&rec);
+        RunCommand(33);
+        window->EKR[2].Surface().AttachRecorder(nullptr);
+        const std::vector<gui::DrawRecord> blits = rec.OfKind(gui::DrawKind::Blit);
+        ASSERT_GE(blits.size(), 2u) << c.W;
+        EXPECT_EQ(blits[0].coords[0], 20) << c.W;
+        EXPECT_EQ(blits[0].coords[1], 30) << c.W;
+        EXPECT_EQ(blits[1].coords[0], c.x) << c.W;
+        EXPECT_EQ(blits[1].coords[1], c.y) << c.W;
+    }
+    SheetHost.DrawAreaWidth = keptW, SheetHost.DrawAreaHeight = keptH;
 }
 
 TEST_F(RetrofitPanelShearTest, ZeroPanelLengthWritesNothing) {
