@@ -102,6 +102,13 @@ TEST_F(PanelCapacityCheckTest, SheetLinesCapacitiesAndWriteBack) {
             std::fabs((0.85 * T[4][6] * T[4][2] + T[4][3] * T[4][1]) / 1000 * T[4][a]);
     EXPECT_NEAR(s.PlusMr, plus, 1e-3 * std::fabs(plus));
     EXPECT_GT(s.PlusMr, PanelCheck.MomentResult[1][1]);
+    // -Mr: the mirror, the end-J columns in tension and the end-I columns in
+    // compression.
+    double minus = PanelCheck.MomentResult[1][1];
+    minus += std::fabs(T[2][3] * T[2][1] / 1000 * T[2][a]) + std::fabs(T[4][3] * T[4][1] / 1000 * T[4][a]);
+    minus += std::fabs((0.85 * T[1][6] * T[1][2] + T[1][3] * T[1][1]) / 1000 * T[1][a]) +
+             std::fabs((0.85 * T[3][6] * T[3][2] + T[3][3] * T[3][1]) / 1000 * T[3][a]);
+    EXPECT_NEAR(s.MinusMr, minus, 1e-3 * std::fabs(minus));
     // The strengths the checks used and the shear-area flag, by the flags.
     R r;
     rt::Get(PanelRebarFileNo, w, r);
@@ -232,6 +239,48 @@ TEST_F(PanelCapacityCheckTest, TheDesignShearLineKeepsItsSign) {
     const std::string line = "Vd=" + common::FieldNum(uF * k * -10, 10, 3) + model::Options.ForceUnitText;
     EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
     EXPECT_DOUBLE_EQ(PanelCapacitySheet.Vd, k * 10);
+}
+
+// Under nonlinear results the seismic cases 9 and 11 turn the axial-force
+// arrows round: the green (up) arrow of end I shows Nz = -(NI + NIl) and the
+// yellow one +(NI + NIl), the end-J pair likewise, so each arrow's text is
+// the other's of the linear sheet. The case is made 9 by loading its slot
+// far above the others.
+TEST_F(PanelCapacityCheckTest, NonlinearResultsTurnTheArrowsOfCasesNineAndEleven) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = FramedPanel();
+    ASSERT_GT(b, 0);
+    B beam;
+    rt::Get(BeamFileNo, b, beam);
+    const std::int32_t w = beam.Get(B::PanelRecord);
+    C wall;
+    rt::Get(PanelFileNo, w, wall);
+    C strong = wall;
+    for (const rt::LoadCaseField f : {C::BottomMomentX, C::BottomMomentY, C::TopMomentX, C::TopMomentY})
+        for (int k = 9; k <= 12; ++k) strong.Set(f, k, k == 9 ? 500.0f : 0.0f);
+    rt::Put(PanelFileNo, w, strong);
+    const auto arrows = [&]() {
+        std::vector<std::string> out;
+        for (const std::string& t : Run(b))
+            if (t.rfind("Nz=", 0) == 0) out.push_back(t);
+        return out;
+    };
+    const std::int32_t kept = Model.Nonlinear;
+    Model.Nonlinear = 0;
+    const std::vector<std::string> linear = arrows();
+    ASSERT_EQ(PanelCapacitySheet.Case, 9);
+    Model.Nonlinear = 1;
+    const std::vector<std::string> turned = arrows();
+    Model.Nonlinear = kept;
+    rt::Put(PanelFileNo, w, wall);
+    ASSERT_EQ(linear.size(), 4u);
+    ASSERT_EQ(turned.size(), 4u);
+    EXPECT_NE(linear[0], linear[1]);
+    EXPECT_EQ(turned[0], linear[1]);
+    EXPECT_EQ(turned[1], linear[0]);
+    EXPECT_EQ(turned[2], linear[3]);
+    EXPECT_EQ(turned[3], linear[2]);
 }
 
 // The verdicts at and about equality, and the shear limit's formula texts.
