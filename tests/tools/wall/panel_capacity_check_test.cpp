@@ -13,6 +13,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/settings/code_table.h"
@@ -281,6 +282,38 @@ TEST_F(PanelCapacityCheckTest, NonlinearResultsTurnTheArrowsOfCasesNineAndEleven
     EXPECT_EQ(turned[1], linear[0]);
     EXPECT_EQ(turned[2], linear[3]);
     EXPECT_EQ(turned[3], linear[2]);
+}
+
+// A masonry panel (its material's steel class 6) is not written by the
+// sheet: its ".SWX" record is what the panel computation alone leaves, and
+// the sheet counts no write. A concrete panel's record takes the strengths
+// the sheet writes over what the computation left.
+TEST_F(PanelCapacityCheckTest, AMasonryPanelKeepsWhatTheComputationLeft) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t own = 0;
+    for (std::int32_t n = 1; n <= PanelRecords() && own == 0; ++n)
+        if (BeamOf(n) >= 1 && Model.BeamTable[BeamOf(n)].MaterialNumber != 0) own = n;
+    ASSERT_GT(own, 0);
+    const std::int32_t b = BeamOf(own);
+    const std::int32_t mi = Model.BeamTable[b].MaterialNumber;
+    auto& mat = common::Materials;
+    const auto keptSteel = mat.MaterialTable[mi].SteelClass;
+    mat.MaterialTable[mi].SteelClass = 6;
+    const auto bytes = [&]() {
+        R r;
+        rt::Get(PanelRebarFileNo, own, r);
+        return std::vector<std::uint8_t>(r.data(), r.data() + R::Size);
+    };
+    R before;
+    rt::Get(PanelRebarFileNo, own, before);
+    ComputePanelReinforcement(own, model::RetrofitProject(Model) == 1 ? 2 : 1);
+    const std::vector<std::uint8_t> computed = bytes();
+    rt::Put(PanelRebarFileNo, own, before);
+    Run(b);
+    mat.MaterialTable[mi].SteelClass = keptSteel;
+    EXPECT_EQ(PanelCapacitySheet.Writes, 0);
+    EXPECT_EQ(bytes(), computed);
 }
 
 // The verdicts at and about equality, and the shear limit's formula texts.
