@@ -13,6 +13,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -314,6 +315,32 @@ TEST_F(PanelCapacityCheckTest, AMasonryPanelKeepsWhatTheComputationLeft) {
     mat.MaterialTable[mi].SteelClass = keptSteel;
     EXPECT_EQ(PanelCapacitySheet.Writes, 0);
     EXPECT_EQ(bytes(), computed);
+}
+
+// A web entry of 10012 is welded mesh 12: the detail gets its wire diameter
+// (5.5 mm, rounded half to even to 6) and its wires over the clear length
+// between the end columns' faces, Int(clear / 15) a layer for 150 mm
+// spacing, times the two layers. On the demo's 5 m bay between 30 x 30
+// columns the clear length is 500 - 15 - 15 = 470 cm: Int(31.33) x 2 = 62.
+TEST_F(PanelCapacityCheckTest, AMeshWebGivesTheDetailItsWires) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = FramedPanel();
+    ASSERT_GT(b, 0);
+    B beam;
+    rt::Get(BeamFileNo, b, beam);
+    ASSERT_FLOAT_EQ(beam.Get(B::StartSupportInner), 0.15f);
+    ASSERT_FLOAT_EQ(beam.Get(B::EndSupportInner), 0.15f);
+    const std::int32_t w = beam.Get(B::PanelRecord);
+    auto& mesh = model::BarLibraries.MeshLibrary[12];
+    mesh.MeshSpacing1 = 150, mesh.MeshDiameter1 = 5.5f, mesh.BarsPerPlace1 = 2;
+    R r;
+    rt::Get(PanelRebarFileNo, w, r);
+    r.Set(R::WebBarCode, std::int16_t{10012});
+    rt::Put(PanelRebarFileNo, w, r);
+    Run(b);
+    EXPECT_EQ(PanelCapacitySheet.DetailWebDiameter, 6);
+    EXPECT_EQ(PanelCapacitySheet.DetailWebCount, 62);
 }
 
 // The verdicts at and about equality, and the shear limit's formula texts.
