@@ -128,6 +128,7 @@ void DrawPanelCapacityCheck(std::int32_t panel) {
         webCount = mesh.MeshSpacing1 > 0 ? rt::RoundEven(rt::Int(clear / (mesh.MeshSpacing1 / 10)) * mesh.BarsPerPlace1) : 0;
     }
     double edgeCount = rec.Get(VR::MainBarCount);
+    s.DetailWebCount = webCount, s.DetailWebDiameter = webDiameter;
     DrawPanelReinforcement(panel, 2, webCount, webDiameter, edgeCount, rec.Get(VR::MainBarDiameter));
     const double xI = PanelDetail.StartReferenceX, xJ = PanelDetail.EndReferenceX;
 

@@ -19,6 +19,8 @@ struct PanelCapacitySheetState {
     // The current section the sheet leaves: shear area (cm²), fcd and fyd
     // of the horizontal bars.
     double SectionArea = 0, SectionFcd = 0, SectionFyd = 0;
+    // The web bars the detail was given (count and diameter).
+    double DetailWebCount = 0, DetailWebDiameter = 0;
     std::int32_t Writes = 0;
 };
 

@@ -88,7 +88,8 @@ void PanelRebarAreas(std::int32_t member, double& grossArea, double& barArea, st
         const double ne = rec.Get(VR::MainBarCount), de = rec.Get(VR::MainBarDiameter);
         double nw = rec.Get(VR::WebBarCount), dw = rec.Get(VR::WebBarCode);
         if (dw > 10000) MeshSideBars(e.SizeX > e.SizeY ? e.SizeX : e.SizeY, nw, dw);
-        if (kind == 1) {
+        // Kinds 0 and 1 are rectangular sections.
+        if (kind <= 1) {
             barArea = 2 * 0.00785 * f * (ne * de * de + nw * dw * dw);
             grossArea = static_cast<float>(static_cast<float>(e.SizeX) * static_cast<float>(e.SizeY));
         } else {

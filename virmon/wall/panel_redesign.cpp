@@ -82,7 +82,8 @@ void DesignPanelEndColumnBars(std::int32_t column, double& As, double Ac, double
     const std::int32_t position = e.Number - e.Number / divisor * divisor;
     const std::int32_t kind = model::Model.NodeTable.InRange(position) ? model::Model.NodeTable[position].Kind : 0;
     const BarRows rows = Rows();
-    if (kind == 1) {
+    // Kinds 0 and 1 are rectangular sections.
+    if (kind <= 1) {
         const double b = e.SizeX, h = e.SizeY;
         const double Ab = f * As * b / (b + h) / 2, Ah = f * As * h / (b + h) / 2;
         std::string text;

@@ -82,8 +82,9 @@ void DrawPanelRetrofitShearCheck(std::int32_t panel) {
         p->PaintPicture(DetailPicture("Picture1", 1), 20, 30);
         const QImage& elevation = DetailPicture("Picture1", 0);
         const QImage& shown = DetailPicture("Picture1", variant != 0 ? 2 : 0);
-        const double x = std::max(490.0, p->ScaleWidth() - elevation.width() - 10);
-        const double y = std::max(10.0, p->ScaleHeight() - elevation.height() - 10);
+        // Placed by the drawing area of the main window (its picture less 5 pixels).
+        const double x = std::max(490.0, SheetHost.DrawAreaWidth - elevation.width() - 10.0);
+        const double y = std::max(10.0, SheetHost.DrawAreaHeight - elevation.height() - 10.0);
         p->PaintPicture(shown, x, y);
     }
 

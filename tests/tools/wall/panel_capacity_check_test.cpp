@@ -13,6 +13,8 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/settings/code_table.h"
@@ -102,6 +104,13 @@ TEST_F(PanelCapacityCheckTest, SheetLinesCapacitiesAndWriteBack) {
             std::fabs((0.85 * T[4][6] * T[4][2] + T[4][3] * T[4][1]) / 1000 * T[4][a]);
     EXPECT_NEAR(s.PlusMr, plus, 1e-3 * std::fabs(plus));
     EXPECT_GT(s.PlusMr, PanelCheck.MomentResult[1][1]);
+    // -Mr: the mirror, the end-J columns in tension and the end-I columns in
+    // compression.
+    double minus = PanelCheck.MomentResult[1][1];
+    minus += std::fabs(T[2][3] * T[2][1] / 1000 * T[2][a]) + std::fabs(T[4][3] * T[4][1] / 1000 * T[4][a]);
+    minus += std::fabs((0.85 * T[1][6] * T[1][2] + T[1][3] * T[1][1]) / 1000 * T[1][a]) +
+             std::fabs((0.85 * T[3][6] * T[3][2] + T[3][3] * T[3][1]) / 1000 * T[3][a]);
+    EXPECT_NEAR(s.MinusMr, minus, 1e-3 * std::fabs(minus));
     // The strengths the checks used and the shear-area flag, by the flags.
     R r;
     rt::Get(PanelRebarFileNo, w, r);
@@ -232,6 +241,106 @@ TEST_F(PanelCapacityCheckTest, TheDesignShearLineKeepsItsSign) {
     const std::string line = "Vd=" + common::FieldNum(uF * k * -10, 10, 3) + model::Options.ForceUnitText;
     EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
     EXPECT_DOUBLE_EQ(PanelCapacitySheet.Vd, k * 10);
+}
+
+// Under nonlinear results the seismic cases 9 and 11 turn the axial-force
+// arrows round: the green (up) arrow of end I shows Nz = -(NI + NIl) and the
+// yellow one +(NI + NIl), the end-J pair likewise, so each arrow's text is
+// the other's of the linear sheet. The case is made 9 by loading its slot
+// far above the others.
+TEST_F(PanelCapacityCheckTest, NonlinearResultsTurnTheArrowsOfCasesNineAndEleven) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = FramedPanel();
+    ASSERT_GT(b, 0);
+    B beam;
+    rt::Get(BeamFileNo, b, beam);
+    const std::int32_t w = beam.Get(B::PanelRecord);
+    C wall;
+    rt::Get(PanelFileNo, w, wall);
+    C strong = wall;
+    for (const rt::LoadCaseField f : {C::BottomMomentX, C::BottomMomentY, C::TopMomentX, C::TopMomentY})
+        for (int k = 9; k <= 12; ++k) strong.Set(f, k, k == 9 ? 500.0f : 0.0f);
+    rt::Put(PanelFileNo, w, strong);
+    const auto arrows = [&]() {
+        std::vector<std::string> out;
+        for (const std::string& t : Run(b))
+            if (t.rfind("Nz=", 0) == 0) out.push_back(t);
+        return out;
+    };
+    const std::int32_t kept = Model.Nonlinear;
+    Model.Nonlinear = 0;
+    const std::vector<std::string> linear = arrows();
+    ASSERT_EQ(PanelCapacitySheet.Case, 9);
+    Model.Nonlinear = 1;
+    const std::vector<std::string> turned = arrows();
+    Model.Nonlinear = kept;
+    rt::Put(PanelFileNo, w, wall);
+    ASSERT_EQ(linear.size(), 4u);
+    ASSERT_EQ(turned.size(), 4u);
+    EXPECT_NE(linear[0], linear[1]);
+    EXPECT_EQ(turned[0], linear[1]);
+    EXPECT_EQ(turned[1], linear[0]);
+    EXPECT_EQ(turned[2], linear[3]);
+    EXPECT_EQ(turned[3], linear[2]);
+}
+
+// A masonry panel (its material's steel class 6) is not written by the
+// sheet: its ".SWX" record is what the panel computation alone leaves, and
+// the sheet counts no write. A concrete panel's record takes the strengths
+// the sheet writes over what the computation left.
+TEST_F(PanelCapacityCheckTest, AMasonryPanelKeepsWhatTheComputationLeft) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t own = 0;
+    for (std::int32_t n = 1; n <= PanelRecords() && own == 0; ++n)
+        if (BeamOf(n) >= 1 && Model.BeamTable[BeamOf(n)].MaterialNumber != 0) own = n;
+    ASSERT_GT(own, 0);
+    const std::int32_t b = BeamOf(own);
+    const std::int32_t mi = Model.BeamTable[b].MaterialNumber;
+    auto& mat = common::Materials;
+    const auto keptSteel = mat.MaterialTable[mi].SteelClass;
+    mat.MaterialTable[mi].SteelClass = 6;
+    const auto bytes = [&]() {
+        R r;
+        rt::Get(PanelRebarFileNo, own, r);
+        return std::vector<std::uint8_t>(r.data(), r.data() + R::Size);
+    };
+    R before;
+    rt::Get(PanelRebarFileNo, own, before);
+    ComputePanelReinforcement(own, model::RetrofitProject(Model) == 1 ? 2 : 1);
+    const std::vector<std::uint8_t> computed = bytes();
+    rt::Put(PanelRebarFileNo, own, before);
+    Run(b);
+    mat.MaterialTable[mi].SteelClass = keptSteel;
+    EXPECT_EQ(PanelCapacitySheet.Writes, 0);
+    EXPECT_EQ(bytes(), computed);
+}
+
+// A web entry of 10012 is welded mesh 12: the detail gets its wire diameter
+// (5.5 mm, rounded half to even to 6) and its wires over the clear length
+// between the end columns' faces, Int(clear / 15) a layer for 150 mm
+// spacing, times the two layers. On the demo's 5 m bay between 30 x 30
+// columns the clear length is 500 - 15 - 15 = 470 cm: Int(31.33) x 2 = 62.
+TEST_F(PanelCapacityCheckTest, AMeshWebGivesTheDetailItsWires) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = FramedPanel();
+    ASSERT_GT(b, 0);
+    B beam;
+    rt::Get(BeamFileNo, b, beam);
+    ASSERT_FLOAT_EQ(beam.Get(B::StartSupportInner), 0.15f);
+    ASSERT_FLOAT_EQ(beam.Get(B::EndSupportInner), 0.15f);
+    const std::int32_t w = beam.Get(B::PanelRecord);
+    auto& mesh = model::BarLibraries.MeshLibrary[12];
+    mesh.MeshSpacing1 = 150, mesh.MeshDiameter1 = 5.5f, mesh.BarsPerPlace1 = 2;
+    R r;
+    rt::Get(PanelRebarFileNo, w, r);
+    r.Set(R::WebBarCode, std::int16_t{10012});
+    rt::Put(PanelRebarFileNo, w, r);
+    Run(b);
+    EXPECT_EQ(PanelCapacitySheet.DetailWebDiameter, 6);
+    EXPECT_EQ(PanelCapacitySheet.DetailWebCount, 62);
 }
 
 // The verdicts at and about equality, and the shear limit's formula texts.

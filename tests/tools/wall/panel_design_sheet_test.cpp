@@ -5,6 +5,7 @@
 // texts reviewed by hand, the warnings it leaves, the elevation's cells and
 // openings, and the side views of a full display.
 
+#include <cmath>
 #include <cstdio>
 #include <QImage>
 #include <cstdlib>
@@ -824,6 +825,87 @@ TEST_F(PanelDesignSheetTest, TheColumnsBelowTheEndsAreLabelled) {
     EXPECT_EQ(ys(both, x0 + 270, label(j)), std::vector<int>{top});
     EXPECT_EQ(ys(both, x0 + 270, label(i)), std::vector<int>{top + 60});
     rt::Put(PanelFileNo, n, kept);
+}
+
+// The joint numbers at the panel's axes, each as Str gives it (a leading
+// blank): the beam's start and end joints at y 495, the wall record's first
+// field (the bottom joint of end I) and second (of end J) at y 650, 155
+// below, each 2 px right of its end's axis.
+TEST_F(PanelDesignSheetTest, TheJointNumbersStandAtTheirAxes) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t b, std::int32_t) { return Model.BeamTable[b].MaterialNumber == 0; });
+    ASSERT_GE(panel, 1);
+    const std::int32_t n = RecordOf(panel);
+    B beam;
+    rt::Get(BeamFileNo, panel, beam);
+    C wall;
+    rt::Get(PanelFileNo, n, wall);
+    const B keptBeam = beam;
+    const C keptWall = wall;
+    beam.Set(B::StartNode, std::int16_t{9061});
+    beam.Set(B::EndNode, std::int16_t{9062});
+    wall.Set(C::TopJoint, std::int16_t{9071});
+    wall.Set(C::BottomJoint, std::int16_t{9072});
+    rt::Put(BeamFileNo, panel, beam);
+    rt::Put(PanelFileNo, n, wall);
+    gui::DrawRecorder rec;
+    window->EKR[0].Surface().AttachRecorder(&rec);
+    beam::BeamResults(panel, 1);
+    window->EKR[0].Surface().AttachRecorder(nullptr);
+    rt::Put(BeamFileNo, panel, keptBeam);
+    rt::Put(PanelFileNo, n, keptWall);
+    const auto at = [&](const std::string& text) {
+        std::vector<std::pair<double, double>> out;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+            if (r.text == text && r.coords.size() > 1) out.emplace_back(r.coords[0], r.coords[1]);
+        return out;
+    };
+    const auto i1 = at(" 9061"), j1 = at(" 9062"), i2 = at(" 9071"), j2 = at(" 9072");
+    ASSERT_EQ(i1.size(), 1u);
+    ASSERT_EQ(j1.size(), 1u);
+    ASSERT_EQ(i2.size(), 1u);
+    ASSERT_EQ(j2.size(), 1u);
+    const double xI = PanelElevation.StartAxisX + 2, xJ = PanelElevation.EndAxisX + 2;
+    EXPECT_NEAR(i1[0].first, xI, 0.5);
+    EXPECT_NEAR(i2[0].first, xI, 0.5);
+    EXPECT_NEAR(j1[0].first, xJ, 0.5);
+    EXPECT_NEAR(j2[0].first, xJ, 0.5);
+    EXPECT_EQ(i2[0].second - i1[0].second, 155);
+    EXPECT_EQ(j2[0].second - j1[0].second, 155);
+    EXPECT_EQ(i1[0].second, j1[0].second);
+}
+
+// The reinforcement detail of a panel whose web is welded mesh 1 (wires of
+// 6 mm every 150 mm, two layers): Int(clear length / 15) wires a layer, two
+// layers, of 6 mm. A clear length of 470 cm would give Int(31.33) x 2 = 62.
+TEST_F(PanelDesignSheetTest, TheDetailOfAMeshWebCountsItsWires) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    if (MainState.ScreenWidthPx <= 980 || MainState.ScreenHeightPx <= 720) GTEST_SKIP() << "no full display";
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t b, std::int32_t) { return Model.BeamTable[b].MaterialNumber == 0; });
+    ASSERT_GE(panel, 1);
+    auto& mesh = model::BarLibraries.MeshLibrary[1];
+    const model::MeshEntry keptMesh = mesh;
+    mesh.MeshSpacing1 = 150, mesh.MeshDiameter1 = 6, mesh.BarsPerPlace1 = 2;
+    const std::int32_t n = RecordOf(panel);
+    R bars;
+    rt::Get(PanelRebarFileNo, n, bars);
+    const R kept = bars;
+    bars.Set(R::WebBarCode, std::int16_t{10001});
+    rt::Put(PanelRebarFileNo, n, bars);
+    Draw(panel, 0);
+    rt::Put(PanelRebarFileNo, n, kept);
+    mesh = keptMesh;
+    ASSERT_TRUE(PanelElevation.SideViews);
+    const double clear = PanelDesignSheet.ClearLength;
+    ASSERT_GT(clear, 15);
+    EXPECT_EQ(PanelElevation.DetailWebCount, std::floor(clear / 15) * 2);
+    EXPECT_EQ(PanelElevation.DetailWebDiameter, 6);
 }
 
 // The end column boxes stay within the elevation's frame: with overhangs

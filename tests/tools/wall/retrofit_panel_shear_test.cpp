@@ -4,6 +4,7 @@
 // the record, and a rod capacity of 0 that writes nothing.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/retrofit_panel_shear.h"
 
@@ -221,6 +223,98 @@ TEST_F(RetrofitPanelShearTest, TheSecondVariantShowsOnlyTheColumnConnection) {
     EXPECT_FALSE(starts(common::LangText("Bir kenar kolonun", "One edge column")));
     EXPECT_FALSE(starts(common::LangText("Kiris baglantisi", "Beam connection")));
     EXPECT_FALSE(starts(common::LangText("Surtunme kuvveti", "Friction force")));
+}
+
+// The elevation (or the second variant's connection) goes to the lower right
+// of the main window's drawing area, whatever the size of the sheet's own
+// picture: with w0 x h0 the size of the elevation picture, a 1333 x 977 area
+// puts it at (1333 - w0 - 10, 977 - h0 - 10); a 600 x 300 area at no less
+// than (490, 10). The connection picture stays at (20, 30).
+TEST_F(RetrofitPanelShearTest, TheElevationIsPlacedByTheDrawingArea) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    const QImage& elevation = DetailPicture("Picture1", 0);
+    ASSERT_FALSE(elevation.isNull());
+    const double w0 = elevation.width(), h0 = elevation.height();
+    const std::int16_t keptW = SheetHost.DrawAreaWidth, keptH = SheetHost.DrawAreaHeight;
+    const struct {
+        std::int16_t W, H;
+        double x, y;
+    } cases[] = {{1333, 977, 1333 - w0 - 10, 977 - h0 - 10}, {600, 300, 490, 10}};
+    for (const auto& c : cases) {
+        SheetHost.DrawAreaWidth = c.W, SheetHost.DrawAreaHeight = c.H;
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = b;
+        gui::DrawRecorder rec;
+        window->EKR[2].Surface().AttachRecorder(&rec);
+        RunCommand(33);
+        window->EKR[2].Surface().AttachRecorder(nullptr);
+        const std::vector<gui::DrawRecord> blits = rec.OfKind(gui::DrawKind::Blit);
+        ASSERT_GE(blits.size(), 2u) << c.W;
+        EXPECT_EQ(blits[0].coords[0], 20) << c.W;
+        EXPECT_EQ(blits[0].coords[1], 30) << c.W;
+        EXPECT_EQ(blits[1].coords[0], c.x) << c.W;
+        EXPECT_EQ(blits[1].coords[1], c.y) << c.W;
+    }
+    SheetHost.DrawAreaWidth = keptW, SheetHost.DrawAreaHeight = keptH;
+}
+
+// Seismic shears well above what the ribs carry, so that both rod counts
+// rise above their floors; the demo's ribs (Vb = 7.432 t, Vk = 8.918 t, 8
+// ribs along a column and 9 along the beam, no existing bars) as worked by
+// hand above. The panel shears in slots 9 to 12: X 100, -150, 400, 200 and Y
+// 50, 60, -380, 70, so Vpx = 400 t in slot 11 (g = 11). The joint-numbered
+// panel's connection shear is the larger end force: 120, -300, 90, 250 at
+// end I and 10, 20, 30, 40 at end J give Vpy = 300 t. Friction from the
+// dead load Ng = -30 t and the larger axial force of slots 11 and 12 (40,
+// -70; slots 9 and 10 hold 500 and -600): F = 1.4 x |-30 - (-70)| = 56 t.
+// Column rods: Int((300 - 8 x 7.432) / Vr) + 1 = Int(240.544 / Vr) + 1;
+// beam rods: Int((400 - 9 x 7.432 - 8.918 - 56) / Vr) + 1 = Int(268.194 /
+// Vr) + 1, with Vr the rod's capacity.
+TEST_F(RetrofitPanelShearTest, LargeShearsRaiseTheRodsAboveTheirFloors) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    B beam;
+    rt::Get(BeamFileNo, b, beam);
+    const std::int32_t record = beam.Get(B::PanelRecord);
+    C wall;
+    rt::Get(PanelFileNo, record, wall);
+    const float sx[] = {100, -150, 400, 200}, sy[] = {50, 60, -380, 70};
+    const float endI[] = {120, -300, 90, 250}, endJ[] = {10, 20, 30, 40};
+    const float axial[] = {500, -600, 40, -70};
+    for (int c = 9; c <= 12; ++c) {
+        wall.Set(C::ShearX, c, sx[c - 9]);
+        wall.Set(C::ShearY, c, sy[c - 9]);
+        wall.Set(C::AxialForce, c, axial[c - 9]);
+        beam.Set(B::LeftTorsion, c, endI[c - 9]);
+        beam.Set(B::RightTorsion, c, endJ[c - 9]);
+    }
+    wall.Set(C::AxialForce, 1, -30.0f);
+    wall.Set(C::WallFirstJoint, 1.0f);
+    rt::Put(PanelFileNo, record, wall);
+    rt::Put(BeamFileNo, b, beam);
+    Run(b);
+    const RetrofitPanelShearState& s = RetrofitPanelShear;
+    ASSERT_FALSE(s.NotWorkedOut);
+    ASSERT_GT(s.Vr, 0);
+    EXPECT_DOUBLE_EQ(s.Vpx, 400);
+    EXPECT_DOUBLE_EQ(s.Vpy, 300);
+    EXPECT_NEAR(s.Friction, 56, 1e-9);
+    EXPECT_EQ(s.ColumnRibs, 8);
+    EXPECT_EQ(s.BeamRibs, 9);
+    EXPECT_EQ(s.Fs, 0);
+    EXPECT_EQ(s.ColumnRods, static_cast<std::int32_t>(std::floor(240.544 / s.Vr)) + 1);
+    EXPECT_EQ(s.BeamRods, static_cast<std::int32_t>(std::floor(268.194 / s.Vr)) + 1);
+    EXPECT_GT(s.ColumnRods, s.ColumnRibs + 1);
+    EXPECT_GT(s.BeamRods, s.BeamRibs);
+    K k;
+    rt::Get(BeamRebarFileNo, b, k);
+    EXPECT_EQ(k.Get(K::ColumnRodCount), s.ColumnRods);
+    EXPECT_EQ(k.Get(K::BeamRodCount), s.BeamRods);
 }
 
 TEST_F(RetrofitPanelShearTest, ZeroPanelLengthWritesNothing) {

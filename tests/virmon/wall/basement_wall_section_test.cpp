@@ -11,13 +11,17 @@
 #include "../sheets/sheet_fixture.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/wall/basement_wall_design.h"
@@ -175,6 +179,114 @@ TEST_F(BasementWallSection, NoMomentsGiveTheUnitScale) {
     const double xR = c[0] - 20 - 80, yB = c[7];
     EXPECT_TRUE(HasLine(xR, 130, xR + 5, 135));
     EXPECT_TRUE(HasLine(xR + 5, yB - 10, xR + 5, yB + 10));
+}
+
+// A wall with a top support (code 1), Mi = 8 at the top and Mj = -16 at
+// the bottom, a span moment of 28: the scale 70 / 28 = 2.5 as above, and the
+// propped shape p1 = xM + 0.8 x 2.5 x (28 + 8) = xM + 72, p2 = xM + 2.5 x
+// (28 - 16) = xM + 30. The labels: "Tu=" the static top shear 3, "Ta=" the
+// bottom shear -4, "M=" the span slot's top value 5.
+TEST_F(BasementWallSection, AProppedWallsSketchAndLabels) {
+    Open();
+    Put({1, 28, {8, 10, 5}, {-16, -18, 6}, {3, 7}, {-4, -9}, 12});
+    resultRec.Clear();
+    virmon::ShowPanelSoilPressureDesign(panel);
+    ASSERT_TRUE(virmon::BasementSheet.Drawn);
+    const std::vector<gui::DrawRecord> curves = Beziers();
+    ASSERT_EQ(curves.size(), 1u);
+    const std::vector<double>& c = curves[0].coords;
+    ASSERT_EQ(c.size(), 8u);
+    const double xM = c[6] - 60;
+    EXPECT_EQ(c[0], xM);
+    EXPECT_EQ(c[2], xM + 72);
+    EXPECT_EQ(c[4], xM + 30);
+    const double xR = xM - 80;
+    EXPECT_TRUE(HasLine(xR, 130, xR + 5, 135));
+    const std::vector<std::string> texts = resultRec.Texts();
+    const auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    const std::string& fu = model::Options.ForceUnitText;
+    EXPECT_TRUE(has("Tu=3.0" + fu)) << resultRec.Dump();
+    EXPECT_TRUE(has("Ta=-4.0" + fu));
+    EXPECT_TRUE(has("M=5.0 tm"));
+}
+
+// The provided bars' line: the diameter, the spacing CLng(B / count) and
+// Asg = count x 0.785 x d² / B over the clear B = 470 cm. Bars: 19 of 12
+// mm, spacing CLng(24.74) = 25, Asg = 19 x 0.785 x 144 / 470 = 4.570. Mesh 1
+// (6 mm every 150 mm, two layers): Int(470 / 15) x 2 + 1 = 63 wires,
+// spacing CLng(7.46) = 7, Asg = 63 x 0.785 x 36 / 470 = 3.788.
+TEST_F(BasementWallSection, TheProvidedBarsLineOfBarsAndOfMesh) {
+    Open();
+    auto& mesh = model::BarLibraries.MeshLibrary[1];
+    const model::MeshEntry kept = mesh;
+    mesh.MeshSpacing1 = 150, mesh.MeshDiameter1 = 6, mesh.BarsPerPlace1 = 2;
+    BR beam;
+    rt::Get(model::BeamFileNo, panel, beam);
+    const std::int32_t record = beam.Get(BR::PanelRecord);
+    const struct {
+        std::int16_t count, code;
+        std::string line;
+    } cases[] = {{19, 12, "\xF8" "12/25 (Asg=4.57 cm²/m)"}, {0, 10001, "\xF8" "6/7 (Asg=3.79 cm²/m)"}};
+    for (const auto& k : cases) {
+        Put({3, 28, {8, 10, 5}, {-16, -18, 6}, {3, 7}, {-4, -9}, 12});
+        model::VerticalRebarRecord bars;
+        rt::Get(model::PanelRebarFileNo, record, bars);
+        bars.Set(model::VerticalRebarRecord::WebBarCount, k.count);
+        bars.Set(model::VerticalRebarRecord::WebBarCode, k.code);
+        rt::Put(model::PanelRebarFileNo, record, bars);
+        resultRec.Clear();
+        virmon::ShowPanelSoilPressureDesign(panel);
+        ASSERT_TRUE(virmon::BasementSheet.Drawn);
+        ASSERT_NEAR(virmon::BasementSheet.B, 470, 1e-4);
+        const std::vector<std::string> texts = resultRec.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), k.line), texts.end()) << k.line << "\n" << resultRec.Dump();
+    }
+    mesh = kept;
+}
+
+// The static soil line of the codes from 6 on, whose seismic soil pressure
+// is not taken by Sds (bit 1 of the wall options clear): "0.4×Sds×Í×Hb=" with
+// the project's Sds and unit weight and the wall's buried height Hb, at
+// (x0, y0 + 140) under the table, x0 = xM + 40 + 28 x 2.5 = xM + 110 for
+// the cantilever strip above. With Sds = 0.75 and a unit weight of 2.0 t/m³
+// the product is 0.4 x 0.75 x 2.0 x Hb = 0.6 Hb. The older codes, and the
+// option bit, show no such line.
+TEST_F(BasementWallSection, TheStaticSoilLineOfTheNewerCodes) {
+    Open();
+    model::Model.Setting9_3 = 2.0f;
+    model::Model.SpectralAccelerationS = 0.75f;
+    const float keptCode = model::Options.Value[22][3];
+    const struct {
+        float code;
+        const char* options;
+        bool shown;
+    } cases[] = {{6, "0", true}, {6, "1", false}, {keptCode, "0", keptCode >= 6}};
+    for (const auto& k : cases) {
+        model::Options.Value[22][3] = k.code;
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "BasementWallOptions", k.options);
+        model::LoadNamedSettingsFromStore();
+        Put({3, 28, {8, 10, 5}, {-16, -18, 6}, {3, 7}, {-4, -9}, 12});
+        resultRec.Clear();
+        virmon::ShowPanelSoilPressureDesign(panel);
+        const virmon::BasementSheetValues& s = virmon::BasementSheet;
+        ASSERT_TRUE(s.Drawn);
+        ASSERT_GT(s.Hb, 0);
+        const std::string line = "0.4×Sds×Í×Hb=0.4×.750×2.0×" + common::FormatNum(s.Hb, "##0.0#") + " = " +
+                                 common::FormatNum(0.6 * s.Hb, "####0.0#");
+        const std::vector<gui::DrawRecord> curves = Beziers();
+        ASSERT_EQ(curves.size(), 1u);
+        const double xM = curves[0].coords[6] - 60;
+        bool found = false;
+        for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Text)) {
+            if (r.text != line) continue;
+            found = true;
+            EXPECT_EQ(r.coords[0], xM + 110) << k.code;
+        }
+        EXPECT_EQ(found, k.shown) << k.code << " " << k.options << " " << line;
+    }
+    model::Options.Value[22][3] = keptCode;
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 }  // namespace

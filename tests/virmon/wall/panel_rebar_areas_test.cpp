@@ -9,6 +9,7 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
+#include "common/helpers/polygon_section_state.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -23,6 +24,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "virmon/rebar_edit/section_geometry.h"
 #include "virmon/wall/panel_design_shear.h"
 
 namespace virmon {
@@ -76,6 +78,9 @@ TEST_F(PanelRebarAreasTest, RectangularCircularAndMeshSections) {
     mesh.BarsPerPlace1 = 2;
     const AreaCase cases[] = {
         {"30x60, 3 of 16 and 2 of 14", 1, 30, 60, 3, 16, 2, 14, 18.212, 1800},
+        // Kind 0 is a rectangle too (as a circle it would give 3 x 0.00785 x
+        // 256 = 6.0288 and 30 x 3.14 x 30 / 4 = 706.5).
+        {"kind 0 30x60, 3 of 16 and 2 of 14", 0, 30, 60, 3, 16, 2, 14, 18.212, 1800},
         {"circle 50, 8 of 20, side bars left out", 2, 50, 50, 8, 20, 4, 14, 25.12, 1962.5},
         // 10000 is a diameter, not a mesh.
         {"side diameter 10000", 1, 30, 60, 0, 0, 1, 10000, 2 * 0.00785 * 1e8, 1800},
@@ -184,6 +189,52 @@ TEST_F(PanelRebarAreasTest, ExistingPolygonBarLinesByDiameterClass) {
     EXPECT_NE(model::PendingStartupLog().back().find("DIAMETER 50"), std::string::npos);
     EXPECT_NE(model::PendingStartupLog().back().find("LINE 6"), std::string::npos);
     rt::Files.CloseAll();
+}
+
+// An L-shaped polygon column, outline 101 in the point list: (10,10)
+// (70,10) (70,30) (30,30) (30,70) (10,70), closed by the load to n = 7
+// points (off the origin, so that every term of the shoelace sum counts).
+// Its area is 60 x 20 + 20 x 40 = 2000 cm². Its survey has
+// three lines of one, four and one bar; a line of one bar is moved to a
+// corner of the cover outline: line 1 to corner n - 1 = 6, line 3 to corner
+// 3 - 1 = 2; the line of four keeps its start. As = 0.00785 x (16² + 4 x
+// 12² + 20²) = 0.00785 x 1232 = 9.6712 cm².
+TEST_F(PanelRebarAreasTest, AnLShapedPolygonAndItsSingleBarCorners) {
+    model::Model.ColumnTable[4].Number = 1009;
+    model::Model.NodeTable[9].Kind = 3;
+    model::Model.PolygonColumnTable[1].OutlineTag = 101;
+    auto& points = common::PolygonSections.PolygonPointList;
+    const float outline[][2] = {{10, 10}, {70, 10}, {70, 30}, {30, 30}, {30, 70}, {10, 70}};
+    for (int i = 1; i <= 6; ++i) points[i] = {outline[i - 1][0], outline[i - 1][1], 101};
+    points[7] = points[8] = common::PolygonPoint{};
+    for (int k = 0; k <= 8; ++k) {
+        SectionGeometry.CoverPolygonX[k] = static_cast<float>(100 + k);
+        SectionGeometry.CoverPolygonY[k] = static_cast<float>(200 + k);
+    }
+    model::Model.ColumnTotal = 4;
+    std::vector<model::test::MedValues> survey = {{20001, 0, 8, 20, 0, 0, 0, 0, 0}};
+    // Per line: diameter, bars, then its end and start points in mm.
+    survey.push_back({20001, 1, 1, 16, 1, 0, 0, 50, 50});
+    survey.push_back({20001, 2, 1, 12, 4, 0, 0, 70, 90});
+    survey.push_back({20001, 3, 1, 20, 1, 0, 0, 50, 50});
+    dir.Write("P.MED", model::test::MedFileBytes(survey));
+    rt::Open(model::ExistingRebarFileNo, dir.File("P.MED"), rt::OpenMode::Random, 18);
+    model::LinkExistingRebarFile();
+    double Ac = 0, As = 0;
+    PanelRebarAreas(4, Ac, As, 1);
+    EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, 7);
+    EXPECT_NEAR(Ac, 2000, 1e-3);
+    EXPECT_NEAR(As, 9.6712, 1e-9);
+    const auto& g = model::ExistingRebar.WallGroups;
+    EXPECT_EQ(g[1].StartX, 106);
+    EXPECT_EQ(g[1].StartY, 206);
+    EXPECT_NEAR(g[2].StartX, 7, 1e-6);
+    EXPECT_NEAR(g[2].StartY, 9, 1e-6);
+    EXPECT_EQ(g[3].StartX, 102);
+    EXPECT_EQ(g[3].StartY, 202);
+    rt::Files.CloseAll();
+    SectionGeometry = SectionGeometryState{};
+    common::PolygonSections = common::PolygonSectionState{};
 }
 
 // A polygon column's designed bars are its bar lines in ".PMX", counted by

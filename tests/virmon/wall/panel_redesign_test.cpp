@@ -112,9 +112,9 @@ TEST_F(PanelRedesignTest, ACircularEndColumnTakesItsBarsByRow) {
 // f2 = 0.02 / 0.016 = 1.25, req = 25.12: 14 mm needs 17 bars (pi x 40 / 17 <
 // 56), the last row 16 mm Int(25.12 / 2.0096) + 1 = 13, As = 26.1248 (no cap:
 // 30.144 would give 16). Column 3: req = 0.75, one 14 mm bar (pi x 40 >= 56),
-// As = 1.5386. Mc' = 26.1248 x 4 x 0.01 + 1.5386 x 4 x 5 = 31.0130, a gain
-// of 20.2092 > dM = 16.2058: the shortfall is met and the result is 0, the
-// shear bit 4 included.
+// As = 1.5386. Mc' = 26.1248 x 4 x 0.01 + 1.5386 x 4 x 5 = 1.0450 + 30.7720
+// = 31.8170, a gain of 21.0132 > dM = 16.2058: the shortfall is met and the
+// result is 0, the shear bit 4 included.
 TEST_F(PanelRedesignTest, EndColumnsCappedAtTwoPercentMeetTheShortfall) {
     for (int c : {2, 3}) {
         auto& e = model::Model.ColumnTable[c];
@@ -149,21 +149,27 @@ TEST_F(PanelRedesignTest, EndColumnsCappedAtTwoPercentMeetTheShortfall) {
 // A rectangular end column 30 x 60 with 10 cm² raised by 2: the area is
 // split over its sides, Ab = 2 x 10 x 30 / 90 / 2 = 3.3333 and Ah = 2 x 10 x
 // 60 / 90 / 2 = 6.6667, stored less 0.01; the new area is 0.0157 x (nE dE²
-// + nW dW²) of the bars written.
+// + nW dW²) of the bars written, the end bars of at least the 14 mm row's
+// diameter. A node of kind 0 is a rectangle as well.
 TEST_F(PanelRedesignTest, ARectangularEndColumnSplitsItsAreaOverTheSides) {
     auto& e = model::Model.ColumnTable[2];
     e.Number = 1005, e.SizeX = 30, e.SizeY = 60;
-    model::Model.NodeTable[5].Kind = 1;
-    double As = 10;
-    DesignPanelEndColumnBars(2, As, 1800, 2);
-    VR stored;
-    rt::Get(model::VerticalRebarFileNo, 2, stored);
-    EXPECT_NEAR(stored.Get(VR::CaseSteelAreaX(2)), 3.3233, 1e-4);
-    EXPECT_NEAR(stored.Get(VR::CaseSteelAreaY(2)), 6.6567, 1e-4);
-    const double ne = stored.Get(VR::MainBarCount), de = stored.Get(VR::MainBarDiameter);
-    const double nw = stored.Get(VR::WebBarCount), dw = stored.Get(VR::WebBarCode);
-    EXPECT_GT(ne * de, 0);
-    EXPECT_NEAR(As, 0.0157 * (ne * de * de + nw * dw * dw), 1e-9);
+    for (const int kind : {1, 0}) {
+        rt::Put(model::VerticalRebarFileNo, 2, VR{});
+        model::Model.NodeTable[5].Kind = kind;
+        double As = 10;
+        DesignPanelEndColumnBars(2, As, 1800, 2);
+        VR stored;
+        rt::Get(model::VerticalRebarFileNo, 2, stored);
+        EXPECT_NEAR(stored.Get(VR::CaseSteelAreaX(2)), 3.3233, 1e-4) << kind;
+        EXPECT_NEAR(stored.Get(VR::CaseSteelAreaY(2)), 6.6567, 1e-4) << kind;
+        const double ne = stored.Get(VR::MainBarCount), de = stored.Get(VR::MainBarDiameter);
+        const double nw = stored.Get(VR::WebBarCount), dw = stored.Get(VR::WebBarCode);
+        EXPECT_GT(ne * de, 0) << kind;
+        // The end bars are no thinner than the first row of 14 mm or more.
+        EXPECT_GE(de, 14) << kind;
+        EXPECT_NEAR(As, 0.0157 * (ne * de * de + nw * dw * dw), 1e-9) << kind;
+    }
 }
 
 // A small shortfall of a panel met by its first trial, whatever the bars
@@ -209,6 +215,103 @@ TEST_F(PanelRedesignTest, TheFirstWebOrEndZoneTrialThatPassesIsWritten) {
         EXPECT_EQ(stored.Get(VR::WebBarCount), c.nw2) << c.name;
         EXPECT_EQ(stored.Get(VR::WebBarCode), c.dw2) << c.name;
     }
+    model::Options = keptOptions;
+    mat = keptMaterials;
+}
+
+// The trial capacity is taken under N = N(1) + N(2) + sigma N(k + 8), sigma
+// the governing row's sign, about the panel's own length. Case k = 3 of a
+// 300 x 25 panel: N(1) = 30, N(2) = 20, N(11) = 50 t; every other slot
+// holds -500 t, so a wrong slot leaves the wall in tension. Row +: N = 100
+// t, row -: N = 0. The first web trial, 15 bars of 10 mm a face, yields
+// 2 x 15 x 0.785 x 4200 / 1.15 / 1000 = 86.0 t over a lever of about 1.4 m,
+// some 120 tm; 100 t of compression adds some 100 x 1.2 = 120 tm. A
+// shortfall of 210 tm is met by that trial under row + (about 240 tm) and
+// not under row - (about 120 tm), whose answer is a later trial. The panel
+// along Y (25 x 300, direction 2) gives the same as along X; a capacity
+// about the thin side would meet no shortfall of this size.
+TEST_F(PanelRedesignTest, TheTrialCapacityTakesTheGoverningAxialForceAndAxis) {
+    const model::OptionsState keptOptions = model::Options;
+    auto& mat = common::Materials;
+    const auto keptMaterials = mat;
+    model::Options.Value[12][14] = 16;
+    for (int k = 0; k <= 20; ++k) mat.ConcreteClassStrength[k] = 250;
+    for (int k = 0; k <= 10; ++k) mat.SteelClassStrength[k] = 4200;
+    mat.ConcreteMaterialFactor = 1.5f, mat.SteelMaterialFactor = 1.15f, mat.DesignMethod = 1;
+    using VM = model::VerticalMemberRecord;
+    rt::Open(model::PanelFileNo, dir.File("P.SWL"), rt::OpenMode::Random, VM::Size);
+    VM wall;
+    for (int k = 1; k <= 12; ++k) wall.Set(VM::AxialForce, k, -500.0f);
+    wall.Set(VM::AxialForce, 1, 30.0f);
+    wall.Set(VM::AxialForce, 2, 20.0f);
+    wall.Set(VM::AxialForce, 11, 50.0f);
+    rt::Put(model::PanelFileNo, 1, wall);
+    const struct {
+        const char* name;
+        int direction, row;
+        double Dx, Dy;
+        bool firstTrial;
+    } cases[] = {{"along X, row +", 1, 1, 300, 25, true},
+                 {"along X, row -", 1, 2, 300, 25, false},
+                 {"along Y, row +", 2, 1, 25, 300, true}};
+    for (const auto& c : cases) {
+        VR rec;
+        rec.Set(VR::WebBarCount, std::int16_t{6});
+        rec.Set(VR::WebBarCode, std::int16_t{10});
+        rt::Put(model::PanelRebarFileNo, 1, rec);
+        PanelWork w;
+        w.Panel = 1, w.Mode = 1, w.Direction = c.direction, w.Row = c.row, w.Case = 3;
+        w.Dx = c.Dx, w.Dy = c.Dy, w.Lw = 300, w.L = 3, w.Ln = 3, w.Cover = 3;
+        w.Mr = 0, w.Md = 210, w.Mw0 = 0;
+        std::int32_t flags = 4;
+        RedesignFlexure(w, flags);
+        VR stored;
+        rt::Get(model::PanelRebarFileNo, 1, stored);
+        const bool first = stored.Get(VR::WebBarCount) == 15 && stored.Get(VR::WebBarCode) == 10;
+        EXPECT_EQ(first, c.firstTrial) << c.name;
+        EXPECT_EQ(flags, 0) << c.name;
+    }
+    model::Options = keptOptions;
+    mat = keptMaterials;
+}
+
+// End zones of more than four bars raise the web bars to 2 mm below the end
+// bars when those are thinner. A 300 x 25 panel with 2 of 12 at its ends and
+// 6 of 10 a face in its web: the end zones try 16 mm (the end-bar minimum)
+// from 4 bars. Four fall short of 180 tm (about 137 tm); at five the web
+// bars become 14 mm, 12 bars of (1.5386 - 0.785) cm² more, some 33 t more
+// steel over a lever near 1.5 m: about 50 tm more than five bars over a
+// 10 mm web (about 158 tm), enough. Without the raise the first to pass
+// would be 7 bars over the 10 mm web.
+TEST_F(PanelRedesignTest, EndZonesOfMoreThanFourBarsRaiseTheWebBars) {
+    const model::OptionsState keptOptions = model::Options;
+    auto& mat = common::Materials;
+    const auto keptMaterials = mat;
+    model::Options.Value[12][14] = 16;
+    for (int k = 0; k <= 20; ++k) mat.ConcreteClassStrength[k] = 250;
+    for (int k = 0; k <= 10; ++k) mat.SteelClassStrength[k] = 4200;
+    mat.ConcreteMaterialFactor = 1.5f, mat.SteelMaterialFactor = 1.15f, mat.DesignMethod = 1;
+    rt::Open(model::PanelFileNo, dir.File("P.SWL"), rt::OpenMode::Random, model::VerticalMemberRecord::Size);
+    rt::Put(model::PanelFileNo, 1, model::VerticalMemberRecord{});
+    VR rec;
+    rec.Set(VR::MainBarCount, std::int16_t{2});
+    rec.Set(VR::MainBarDiameter, std::int16_t{12});
+    rec.Set(VR::WebBarCount, std::int16_t{6});
+    rec.Set(VR::WebBarCode, std::int16_t{10});
+    rt::Put(model::PanelRebarFileNo, 1, rec);
+    PanelWork w;
+    w.Panel = 1, w.Mode = 1, w.Direction = 1, w.Row = 1;
+    w.Dx = 300, w.Dy = 25, w.Lw = 300, w.L = 3, w.Ln = 3, w.Cover = 3;
+    w.Mr = 0, w.Md = 180, w.Mw0 = 0;
+    std::int32_t flags = 4;
+    RedesignFlexure(w, flags);
+    EXPECT_EQ(flags, 0);
+    VR stored;
+    rt::Get(model::PanelRebarFileNo, 1, stored);
+    EXPECT_EQ(stored.Get(VR::MainBarCount), 5);
+    EXPECT_EQ(stored.Get(VR::MainBarDiameter), 16);
+    EXPECT_EQ(stored.Get(VR::WebBarCount), 6);
+    EXPECT_EQ(stored.Get(VR::WebBarCode), 14);
     model::Options = keptOptions;
     mat = keptMaterials;
 }
