@@ -752,6 +752,82 @@ TEST_F(PanelReinforcementDrawingTest, TheEditorsCircularEndColumnHoopBarsAndTheL
     ColumnEditorSurfaces = saved;
 }
 
+// The em height a picture gives a text in `face` at `points`.
+double EmOf(const char* face, double points) {
+    gui::Picture q(100, 100);
+    q.SetScaleMode(gui::vbPixels);
+    gui::DrawRecorder rec;
+    q.AttachRecorder(&rec);
+    q.SetFontName(face);
+    q.SetFontSize(points);
+    q.SetCurrentX(0);
+    q.SetCurrentY(0);
+    q.Print("x");
+    q.AttachRecorder(nullptr);
+    const auto texts = rec.OfKind(gui::DrawKind::Text);
+    return texts.empty() ? 0 : texts.front().fontSize;
+}
+
+// The end-zone line in the editor is the small writer's, as on the result
+// pictures, drawn on the editor's section picture where the detail is:
+// "Tahoma" 7 pt on a screen of scale 1, else 6 pt, its top-left 7 px above
+// the point (x0 + 400, py(b/2) + 30), so at py(b/2) + 23, colour 11; n = 4,
+// de = 14 gives "End zone bars :   4ø14" (its Turkish twin in a Turkish
+// run). The panel stands alone on its
+// axis (offset 0): xa = x0, ymax = b/2. Editor fit: a picture 80 + 100L*2
+// wide gives the scale 2.
+TEST_F(PanelReinforcementDrawingTest, TheEditorsEndZoneLineIsTheSmallWritersOnItsSectionPicture) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = LonePanel(0);
+    ASSERT_GT(panel, 0);
+    const model::BeamEntry& e = Model.BeamTable[panel];
+    const double L = AxisLength(panel);
+    const auto saved = ColumnEditorSurfaces;
+    const float savedScale = SheetHost.ScreenScale;
+    const double em7 = EmOf("Tahoma", 7), em6 = EmOf("Tahoma", 6), em8 = EmOf("Tahoma", 8);
+    ASSERT_NE(em7, em8);
+    ASSERT_NE(em6, em8);
+    const std::string zoneText = common::LangText("Başlık donatısı: ", "End zone bars :  ") + " 4\xF8" "14";
+    const struct {
+        float screenScale;
+        double em;
+    } cases[] = {{1.0f, em7}, {1.25f, em6}};
+    for (const auto& c : cases) {
+        SheetHost.ScreenScale = c.screenScale;
+        gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(900, 100);
+        section.SetScaleMode(gui::vbPixels);
+        form.SetScaleMode(gui::vbPixels);
+        ColumnEditorSurfaces.Section = &section;
+        ColumnEditorSurfaces.Form = &form;
+        gui::DrawRecorder rec, formRec;
+        section.AttachRecorder(&rec);
+        form.AttachRecorder(&formRec);
+        double web = 0, edge = 4;
+        DrawPanelReinforcement(panel, 1, web, 0, edge, 14);
+        section.AttachRecorder(nullptr);
+        form.AttachRecorder(nullptr);
+        ASSERT_NEAR(PanelDetail.Scale, 2, 1e-9) << rec.Dump();
+        const double pyMax = PanelDetail.Y0 + e.Width / 2.0 * 2;
+        int zone = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text)) {
+            if (r.text != zoneText) continue;
+            ++zone;
+            EXPECT_EQ(r.font, "Tahoma");
+            EXPECT_EQ(r.fontSize, c.em) << "screen scale " << c.screenScale;
+            EXPECT_NEAR(r.coords[0], PanelDetail.X0 + 400, 1);
+            EXPECT_NEAR(r.coords[1], pyMax + 23, 1) << "screen scale " << c.screenScale;
+            EXPECT_EQ(Rgb(r.colour), Rgb(gui::QBColor(11)));
+        }
+        EXPECT_EQ(zone, 1) << rec.Dump();
+        for (const gui::DrawRecord& r : formRec.OfKind(gui::DrawKind::Text))
+            EXPECT_EQ(r.text.find("End zone"), std::string::npos) << "not on the editor's window";
+    }
+    SheetHost.ScreenScale = savedScale;
+    ColumnEditorSurfaces = saved;
+}
+
 class PanelPolygonEndColumnTest : public PanelReinforcementDrawingTest {
 protected:
     demo::BuildingSpec Spec() const override {
