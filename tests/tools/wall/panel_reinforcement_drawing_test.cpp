@@ -828,6 +828,98 @@ TEST_F(PanelReinforcementDrawingTest, TheEditorsEndZoneLineIsTheSmallWritersOnIt
     ColumnEditorSurfaces = saved;
 }
 
+// The fit on the panel design sheet (mode 0: W = picture width, H = picture
+// height - 100, margin 20, top 60) of the demo's concrete panel, b = 25, for
+// each branch of the extents:
+//   x: xmin = -100 x start overhang, xmax = 100(L + end overhang); xmin is
+//      -100 when the start overhang or the start column length is above
+//      1 m, xmax is 100(L + 1) when the end overhang is;
+//   y: offset e = offset/10, its sign changed for a curved wall with a
+//      positive rise, else on a first-family axis; e > 0 spans e - b .. e,
+//      e < 0 spans e .. e + b; the rise r = rise/10, its sign changed on a
+//      first-family axis; r > 0 spans ymin - b .. ymax + r, r < 0 spans
+//      ymin + r .. ymax.
+// Then sx = (W - 40)/(xmax - xmin), sy = H/(y extent), s the smaller;
+// x0 = 20 - xmin*s + spare width/2, y0 = 60 - ylo*s + spare height/2.
+// The start column face pa = x0 + 100a*s, a = the start column length at
+// most 1 m, 0 without a start column, shows in the start hoop's left side
+// pa + cv*s/2 (n = 4, de = 14).
+TEST_F(PanelReinforcementDrawingTest, TheFitOfTheOverhangsOffsetRiseAndStartColumn) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    BR original;
+    rt::Get(BeamFileNo, panel, original);
+    const std::int32_t column = original.Get(BR::StartColumn);
+    ASSERT_GE(column, 1) << "the demo panel has a start column";
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.Width = 25;
+    const double L = AxisLength(panel);
+    const bool first = FirstFamily(panel);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const double W = p->ScaleWidth(), H = p->ScaleHeight() - 100;
+    const double cv = MemberBars.Options.BarCover;
+    const struct {
+        const char* what;
+        float startOver, startLength, endOver;
+        bool startColumn;
+        std::int16_t offset, rise;
+        double xmin, xmaxOverL;       // xmax - 100L
+        double ylo2, yhi2, ylo1, yhi1;  // second-family axis, first-family axis
+        double a;
+    } cases[] = {
+        {"overhangs 1.5 m", 1.5f, 0, 1.5f, false, 0, 0, -100, 100, -12.5, 12.5, -12.5, 12.5, 0},
+        {"overhangs 0.5 / 0.3 m", 0.5f, 0, 0.3f, false, 0, 0, -50, 30, -12.5, 12.5, -12.5, 12.5, 0},
+        {"offset 100 mm", 0, 0, 0, false, 100, 0, 0, 0, -15, 10, -10, 15, 0},
+        {"rise +2000 mm", 0, 0, 0, false, 0, 2000, 0, 0, -37.5, 212.5, -212.5, 12.5, 0},
+        {"rise -2000 mm", 0, 0, 0, false, 0, -2000, 0, 0, -212.5, 12.5, -37.5, 212.5, 0},
+        {"rise +2000, offset 100", 0, 0, 0, false, 100, 2000, 0, 0, -35, 215, -210, 15, 0},
+        {"start column 1.4 m", 0, 1.4f, 0, true, 0, 0, -100, 0, -12.5, 12.5, -12.5, 12.5, 1},
+        {"start column 0.6 m", 0, 0.6f, 0, true, 0, 0, 0, 0, -12.5, 12.5, -12.5, 12.5, 0.6},
+        {"no start column, 1.4 m", 0, 1.4f, 0, false, 0, 0, -100, 0, -12.5, 12.5, -12.5, 12.5, 0},
+    };
+    for (const auto& c : cases) {
+        BR beam = original;
+        beam.Set(BR::StartColumn, c.startColumn ? column : 0);
+        beam.Set(BR::EndColumn, 0);
+        beam.Set(BR::StartSupportOuter, c.startOver);
+        beam.Set(BR::StartSupportInner, c.startLength);
+        beam.Set(BR::EndSupportInner, 0.0f);
+        beam.Set(BR::EndSupportOuter, c.endOver);
+        rt::Put(BeamFileNo, panel, beam);
+        e.FaceOffset = c.offset;
+        e.V16 = c.rise;
+        const double xmin = c.xmin, xmax = 100 * L + c.xmaxOverL;
+        const double ylo = first ? c.ylo1 : c.ylo2, yhi = first ? c.yhi1 : c.yhi2;
+        const double sx = (W - 40) / (xmax - xmin), sy = H / (yhi - ylo);
+        const double s = std::min(sx, sy);
+        const double x0 = 20 - xmin * s + std::max(0.0, W - 40 - (xmax - xmin) * s) / 2;
+        const double y0 = 60 - ylo * s + std::max(0.0, H - (yhi - ylo) * s) / 2;
+        PanelDetail = PanelDetailState{};
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 0, edge = 4;
+        DrawPanelReinforcement(panel, 0, web, 0, edge, 14);
+        p->AttachRecorder(nullptr);
+        // The record keeps the lengths in single precision (0.3 m).
+        EXPECT_NEAR(PanelDetail.Scale, s, 1e-6 * s) << c.what;
+        EXPECT_NEAR(PanelDetail.X0, x0, 1e-3) << c.what;
+        EXPECT_NEAR(PanelDetail.Y0, y0, 1e-3) << c.what;
+        if (c.rise != 0) continue;  // the hoops of a straight wall
+        const double ymin = ylo;  // no rise: the extent is the wall's
+        const double pa = x0 + 100 * c.a * s, y1 = y0 + (ymin + cv) * s, half = cv * s / 2;
+        int hoops = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Box))
+            hoops += Rgb(r.colour) == 0 && std::fabs(r.coords[0] - (pa + half)) <= 1 &&
+                     std::fabs(r.coords[1] - (y1 - half)) <= 1;
+        EXPECT_EQ(hoops, 1) << c.what << "\n" << rec.Dump();
+    }
+    rt::Put(BeamFileNo, panel, original);
+}
+
 class PanelPolygonEndColumnTest : public PanelReinforcementDrawingTest {
 protected:
     demo::BuildingSpec Spec() const override {
