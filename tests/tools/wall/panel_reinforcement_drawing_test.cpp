@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "common/helpers/axis_geometry.h"
@@ -31,6 +32,7 @@
 #include "platform/rt/numtext.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
+#include "virmon/sheets/fill_brushes.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_reinforcement_drawing.h"
 
@@ -110,6 +112,40 @@ protected:
         return a >= 1001 && a <= 2000;
     }
     static unsigned Rgb(gui::Color c) { return static_cast<unsigned>(c) & 0xFFFFFFu; }
+    // The first panel whose material set (index at least 1) has kind `kind`
+    // and steel class `steel`, made to stand alone on its axis as LonePanel.
+    static std::int32_t LonePanelOfSet(int kind, float steel) {
+        for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+            C swl;
+            rt::Get(PanelFileNo, n, swl);
+            const std::int32_t b = swl.Get(C::PanelLink);
+            if (b < 1) continue;
+            const int set = Model.BeamTable[b].MaterialNumber;
+            const auto& m = common::Materials.MaterialTable[set];
+            if (set < 1 || m.V5 != kind || m.SteelClass != steel) continue;
+            BR beam;
+            rt::Get(BeamFileNo, b, beam);
+            beam.Set(BR::StartColumn, 0);
+            beam.Set(BR::EndColumn, 0);
+            for (const auto f : {BR::StartSupportOuter, BR::StartSupportInner, BR::EndSupportInner, BR::EndSupportOuter})
+                beam.Set(f, 0.0f);
+            rt::Put(BeamFileNo, b, beam);
+            Model.BeamTable[b].FaceOffset = 0;
+            Model.BeamTable[b].V16 = 0;
+            return b;
+        }
+        return 0;
+    }
+    // The 8 x 8 pixels from (x, y) show the brush's pattern, tiled from the
+    // picture's origin.
+    static bool ShowsPattern(const QImage& img, int x, int y, const gui::Brush& brush) {
+        if (brush.kind != gui::Brush::Pattern || brush.pattern.isNull()) return false;
+        for (int j = 0; j < 8; ++j)
+            for (int i = 0; i < 8; ++i)
+                if ((img.pixel(x + i, y + j) & 0xFFFFFFu) != (brush.pattern.pixel((x + i) % 8, (y + j) % 8) & 0xFFFFFFu))
+                    return false;
+        return true;
+    }
 };
 
 // End-zone bars per face nf = Int(n / 2), at least 2, at both ends in both
@@ -918,6 +954,84 @@ TEST_F(PanelReinforcementDrawingTest, TheFitOfTheOverhangsOffsetRiseAndStartColu
         EXPECT_EQ(hoops, 1) << c.what << "\n" << rec.Dump();
     }
     rt::Put(BeamFileNo, panel, original);
+}
+
+// The body's brush by material: on the result pictures brush 4 for wood
+// (kind 5) and masonry, brush 0 for the sets of steel class 9 (kind 4),
+// brush 1 for the others; in the editor brush 1 for every material. The
+// panel stands alone on its axis (offset 0, no rise), so its body is the
+// rectangle from x0 to x0 + 100L*s and from py(-b/2) to py(b/2); with no
+// bars (counts 0) the 8 x 8 pixels about its middle show the brush.
+TEST_F(PanelReinforcementDrawingTest, TheBodysBrushByMaterialAndMode) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    ASSERT_TRUE(HaveFillBrushes());
+    const std::int32_t timber = LonePanelOfSet(5, 10), thin = LonePanelOfSet(4, 2), concrete = LonePanel(0);
+    ASSERT_GT(timber, 0);
+    ASSERT_GT(thin, 0);
+    ASSERT_GT(concrete, 0);
+    const auto saved = ColumnEditorSurfaces;
+    const struct {
+        const char* what;
+        std::int32_t panel;
+        int mode, brush;
+    } cases[] = {
+        {"wood, sheet", timber, 0, 4},     {"wood, editor", timber, 1, 1},   {"steel class 9, sheet", thin, 0, 0},
+        {"steel class 9, editor", thin, 1, 1}, {"concrete, sheet", concrete, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const double L = AxisLength(c.panel), b = Model.BeamTable[c.panel].Width;
+        gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(900, 100);
+        section.SetScaleMode(gui::vbPixels);
+        form.SetScaleMode(gui::vbPixels);
+        ColumnEditorSurfaces.Section = &section;
+        ColumnEditorSurfaces.Form = &form;
+        gui::Picture* p = c.mode == 1 ? &section : CurrentResultPicture();
+        ASSERT_NE(p, nullptr);
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(c.panel, c.mode, web, 0, edge, 0);
+        const double s = PanelDetail.Scale;
+        ASSERT_GT(b * s, 12) << c.what << ": a body high enough for the probe";
+        const int x = static_cast<int>(PanelDetail.X0 + 50 * L * s) - 4, y = static_cast<int>(PanelDetail.Y0) - 4;
+        for (int k = 0; k <= 4; ++k) {
+            if (k == 2) continue;  // brush 2 is brush 1's pattern
+            EXPECT_EQ(ShowsPattern(p->Image(), x, y, FillBrush(k)), k == c.brush) << c.what << ", brush " << k;
+        }
+    }
+    ColumnEditorSurfaces = saved;
+}
+
+// A wood panel: both counts come back as 0, so no bar and no end-zone text
+// is drawn however many the caller asked for, and the Turkish title is
+// "P" + number + " PANELI DETAYI".
+TEST_F(PanelReinforcementDrawingTest, AWoodPanelDrawsNoBars) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    common::Language.EnglishFlag = 0;
+    const std::int32_t timber = LonePanelOfSet(5, 10);
+    ASSERT_GT(timber, 0);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    gui::DrawRecorder rec;
+    p->AttachRecorder(&rec);
+    double web = 3, edge = 4;
+    DrawPanelReinforcement(timber, 0, web, 10, edge, 14);
+    p->AttachRecorder(nullptr);
+    EXPECT_EQ(web, 0);
+    EXPECT_EQ(edge, 0);
+    const double r = std::max(1.0, 0.8 * PanelDetail.Scale);
+    for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+        EXPECT_FALSE(Rgb(q.colour) == 0 && std::fabs(q.coords[2] - r) < 0.01 && q.coords[1] > 30)
+            << "a bar at (" << q.coords[0] << ", " << q.coords[1] << ")";
+    int titles = 0;
+    const std::string title = "P" + rt::Str(Model.BeamTable[timber].Number) + " PANELI DETAYI";
+    for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Text)) {
+        titles += q.text == title;
+        EXPECT_EQ(q.text.find(common::LangText("Başlık donatısı: ", "End zone bars :  ")), std::string::npos) << q.text;
+    }
+    EXPECT_EQ(titles, 1) << rec.Dump();
 }
 
 class PanelPolygonEndColumnTest : public PanelReinforcementDrawingTest {
