@@ -19,6 +19,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
@@ -1032,6 +1033,72 @@ TEST_F(PanelReinforcementDrawingTest, AWoodPanelDrawsNoBars) {
         EXPECT_EQ(q.text.find(common::LangText("Başlık donatısı: ", "End zone bars :  ")), std::string::npos) << q.text;
     }
     EXPECT_EQ(titles, 1) << rec.Dump();
+}
+
+// The web bars of a panel of steel class 9 (kind 4), alone on its axis
+// (offset 0, no rise, no end columns, no end zone: webStart = x0, webEnd =
+// x0 + 100L*s), k = 3, dw = 10: one bar per position, not a pair, on the
+// middle line less the radius: (py(-b/2 + cv) + py(b/2 - cv))/2 - r =
+// y0 - r, r = max(1, 0.8s); then the band yc = y0 + r, filled in QBColor 6
+// and outlined in black, from (webStart + 5, yc) to (webEnd - 5, yc + r),
+// in the editor to (webEnd - 5, yc + 2).
+//   PanBasOps 0, no columns: insets cv*s at both ends, g = 4 - 2 = 2,
+//     j0 = 0: x = x0 + cv*s, x0 + 50L*s, x0 + 100L*s - cv*s;
+//   PanBasOps 1: four equal gaps, x = x0 + 25L*s, 50L*s, 75L*s.
+TEST_F(PanelReinforcementDrawingTest, TheWebBarsAndBandOfSteelClassNine) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t thin = LonePanelOfSet(4, 2);
+    ASSERT_GT(thin, 0);
+    const double L = AxisLength(thin), cv = MemberBars.Options.BarCover;
+    const auto saved = ColumnEditorSurfaces;
+    const std::uint8_t savedOps = model::Settings.PanBasOps;
+    const struct {
+        int mode;
+        std::uint8_t ops;
+    } cases[] = {{0, 0}, {1, 1}, {0, 1}};
+    for (const auto& c : cases) {
+        model::Settings.PanBasOps = c.ops;
+        gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(900, 100);
+        section.SetScaleMode(gui::vbPixels);
+        form.SetScaleMode(gui::vbPixels);
+        ColumnEditorSurfaces.Section = &section;
+        ColumnEditorSurfaces.Form = &form;
+        gui::Picture* p = c.mode == 1 ? &section : CurrentResultPicture();
+        ASSERT_NE(p, nullptr);
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 3, edge = 0;
+        DrawPanelReinforcement(thin, c.mode, web, 10, edge, 0);
+        p->AttachRecorder(nullptr);
+        const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        const double r = std::max(1.0, 0.8 * s), start = x0, end = x0 + 100 * L * s;
+        const std::vector<double> xs = c.ops == 0 ? std::vector<double>{start + cv * s, x0 + 50 * L * s, end - cv * s}
+                                                  : std::vector<double>{x0 + 25 * L * s, x0 + 50 * L * s, x0 + 75 * L * s};
+        int bars = 0, placed = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle)) {
+            if (Rgb(q.colour) != 0 || std::fabs(q.coords[2] - r) > 0.01 || q.coords[1] < 30) continue;
+            ++bars;
+            for (const double x : xs)
+                placed += std::fabs(q.coords[0] - x) <= 0.5 && std::fabs(q.coords[1] - (y0 - r)) <= 0.5;
+        }
+        EXPECT_EQ(bars, 3) << "mode " << c.mode << "\n" << rec.Dump();
+        EXPECT_EQ(placed, 3) << "mode " << c.mode << "\n" << rec.Dump();
+        const double yc = y0 + r, bottom = c.mode == 1 ? yc + 2 : yc + r;
+        const auto band = [&](gui::DrawKind kind, gui::Color colour) {
+            int n = 0;
+            for (const gui::DrawRecord& q : rec.OfKind(kind))
+                n += Rgb(q.colour) == Rgb(colour) && std::fabs(q.coords[0] - (start + 5)) <= 1 &&
+                     std::fabs(q.coords[1] - yc) <= 1 && std::fabs(q.coords[2] - (end - 5)) <= 1 &&
+                     std::fabs(q.coords[3] - bottom) <= 1;
+            return n;
+        };
+        EXPECT_EQ(band(gui::DrawKind::FilledBox, gui::QBColor(6)), 1) << "mode " << c.mode << "\n" << rec.Dump();
+        EXPECT_EQ(band(gui::DrawKind::Box, gui::RGB(0, 0, 0)), 1) << "mode " << c.mode << "\n" << rec.Dump();
+    }
+    model::Settings.PanBasOps = savedOps;
+    ColumnEditorSurfaces = saved;
 }
 
 class PanelPolygonEndColumnTest : public PanelReinforcementDrawingTest {
