@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -1101,6 +1102,76 @@ TEST_F(PanelReinforcementDrawingTest, TheWebBarsAndBandOfSteelClassNine) {
     ColumnEditorSurfaces = saved;
 }
 
+// A circular column drawn over its linked column (circle mark 1): in the
+// editor the linked column named in the column's own record is drawn first
+// at the column's centre, then the column. The start column of the panel,
+// alone on its axis, centred on P1 (x0, y0), width b, scale S = 2; the
+// linked column (a larger number, so no swap) is b + 20 wide. The outer
+// circles in QBColor 15 (each drawing draws its outer circle twice):
+//   mark 1: (b + 20)*2/2, (b + 20)*2/2, then b*2/2, b*2/2;
+//   mark 0: b*2/2, b*2/2 only.
+TEST_F(PanelReinforcementDrawingTest, ACircleMarkedColumnDrawsItsLinkedColumnFirst) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t column = beam.Get(BR::StartColumn);
+    ASSERT_GE(column, 1);
+    beam.Set(BR::EndColumn, 0);
+    for (const auto f : {BR::StartSupportOuter, BR::StartSupportInner, BR::EndSupportInner, BR::EndSupportOuter})
+        beam.Set(f, 0.0f);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    const double L = AxisLength(panel);
+    const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    model::NodeEntry& node = Model.NodeTable[Model.ColumnTable[column].Number % div];
+    node.Kind = 2;
+    node.OffsetX = node.OffsetY = 0;
+    node.Angle = 0;
+    const double b = Model.ColumnTable[column].SizeX;
+    const std::int32_t under = column + 1;
+    ASSERT_LE(under, Model.ColumnCount) << "an ordinary column above the start column";
+    Model.ColumnTable[under].SizeX = static_cast<decltype(Model.ColumnTable[under].SizeX)>(b + 20);
+    model::VerticalMemberRecord member;
+    rt::Get(ColumnFileNo, column, member);
+    member.Set(model::VerticalMemberRecord::LinkedMember, static_cast<std::int16_t>(under));
+    rt::Put(ColumnFileNo, column, member);
+    const auto saved = ColumnEditorSurfaces;
+    const struct {
+        int mark;
+        std::vector<double> radii;
+    } cases[] = {{1, {b + 20, b + 20, b, b}}, {0, {b, b}}};
+    for (const auto& c : cases) {
+        PlanMembers.Columns[column].CircleMark = static_cast<decltype(PlanMembers.Columns[column].CircleMark)>(c.mark);
+        gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(900, 100);
+        section.SetScaleMode(gui::vbPixels);
+        form.SetScaleMode(gui::vbPixels);
+        ColumnEditorSurfaces.Section = &section;
+        ColumnEditorSurfaces.Form = &form;
+        gui::DrawRecorder rec;
+        section.AttachRecorder(&rec);
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(panel, 1, web, 0, edge, 0);
+        section.AttachRecorder(nullptr);
+        ASSERT_NEAR(PanelDetail.Scale, 2, 1e-9);
+        std::vector<double> radii;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle)) {
+            if (Rgb(q.colour) != Rgb(gui::QBColor(15))) continue;
+            EXPECT_NEAR(q.coords[0], PanelDetail.X0, 0.5);
+            EXPECT_NEAR(q.coords[1], PanelDetail.Y0, 0.5);
+            radii.push_back(q.coords[2]);  // radius = width * S/2 with S = 2: the width
+        }
+        ASSERT_EQ(radii.size(), c.radii.size()) << "mark " << c.mark << "\n" << rec.Dump();
+        for (std::size_t i = 0; i < radii.size(); ++i) EXPECT_NEAR(radii[i], c.radii[i], 0.01) << "mark " << c.mark << " #" << i;
+    }
+    ColumnEditorSurfaces = saved;
+}
+
 class PanelPolygonEndColumnTest : public PanelReinforcementDrawingTest {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -1185,6 +1256,74 @@ TEST_F(PanelPolygonEndColumnTest, APolygonEndColumnStandsWhereItsAxesCross) {
         EXPECT_TRUE(found) << "corner (" << c[0] << ", " << c[1] << ")\n" << rec.Dump();
     }
     EXPECT_DOUBLE_EQ(PanelDetail.StartReferenceX, x0);
+}
+
+// A column's linked column of larger number is drawn over it as a polygon
+// column, filled with brush 3 when the strength value of its set is above
+// 2000, else brush 1; with no brushes the index falls to 0 (no pattern).
+// The demo's L-shaped polygon column linked to the panel's start column,
+// put on the start column's axes (u = v = 0), angle 0, no eccentricity:
+// its square part (-15 .. 15 cm about its node) lies about (x0, y0), so the
+// 8 x 8 pixels about (x0, y0) show its brush.
+TEST_F(PanelPolygonEndColumnTest, ALinkedPolygonColumnTakesTheBrushOfItsStrength) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    ASSERT_TRUE(HaveFillBrushes());
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    std::int32_t polygon = 0;
+    for (std::int32_t c = Model.ColumnCount + 1; Model.ColumnTable.InRange(c) && polygon == 0; ++c) {
+        const long k = c - Model.ColumnCount;
+        if (k >= 1 && k <= 4001 && Model.PolygonColumnTable[k].OutlineTag >= 100) polygon = c;
+    }
+    ASSERT_GT(polygon, 0) << "the demo's polygon column";
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t start = beam.Get(BR::StartColumn);
+    ASSERT_GE(start, 1);
+    ASSERT_LT(start, polygon) << "no swap";
+    beam.Set(BR::EndColumn, 0);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    model::VerticalMemberRecord member;
+    rt::Get(ColumnFileNo, start, member);
+    member.Set(model::VerticalMemberRecord::LinkedMember, static_cast<std::int16_t>(polygon));
+    rt::Put(ColumnFileNo, start, member);
+    const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    const model::NodeEntry startNode = Model.NodeTable[Model.ColumnTable[start].Number % div];
+    model::NodeEntry& node = Model.NodeTable[Model.ColumnTable[polygon].Number % div];
+    node.XAxisId = startNode.XAxisId;
+    node.YAxisId = startNode.YAxisId;
+    node.Angle = 0;
+    node.OffsetX = node.OffsetY = 0;
+    ASSERT_NEAR(common::AxisCrossX(node.XAxisId, node.YAxisId),
+                common::AxisCrossX(e.LineAxis, e.StartAxis), 1e-9) << "the start column stands on P1";
+    const int set = std::clamp<int>(Model.ColumnTable[polygon].MaterialNumber, 0, 10);
+    auto& strength = common::Materials.MaterialTable[set].MaterialConcreteStrength;
+    const auto savedStrength = strength;
+    const gui::Brush one = FillBrush(1), three = FillBrush(3);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        double strength;
+        bool brushes;
+        bool showsOne, showsThree;
+    } cases[] = {{2000, true, true, false}, {2500, true, false, true}, {1500, false, false, false}};
+    for (const auto& c : cases) {
+        strength = static_cast<std::remove_reference_t<decltype(strength)>>(c.strength);
+        if (!c.brushes) ForgetFillBrushes();
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(panel, 0, web, 0, edge, 0);
+        const int x = static_cast<int>(PanelDetail.X0) - 4, y = static_cast<int>(PanelDetail.Y0) - 4;
+        ASSERT_GT(30 * PanelDetail.Scale, 12) << "the square part holds the probe";
+        EXPECT_EQ(ShowsPattern(p->Image(), x, y, one), c.showsOne) << "strength " << c.strength;
+        EXPECT_EQ(ShowsPattern(p->Image(), x, y, three), c.showsThree) << "strength " << c.strength;
+        if (!c.brushes) MakeFillBrushes();
+    }
+    strength = savedStrength;
 }
 
 }  // namespace
