@@ -75,6 +75,10 @@ void DrawSmallText(std::string_view text, double x, double y, int colour) {
     PlainWriter(CurrentResultPicture(), text, x, y, colour, {"Tahoma", ScaleRule(7, 6), true, 7});
 }
 
+void DrawSmallTextOn(gui::Picture& picture, std::string_view text, double x, double y, int colour) {
+    PlainWriter(&picture, text, x, y, colour, {"Tahoma", ScaleRule(7, 6), true, 7});
+}
+
 void DrawCourierText(std::string_view text, double x, double y, int colour) {
     PlainWriter(CurrentResultPicture(), text, x, y, colour, {"Courier ZOV", ScaleRule(9, 8), true, 8});
 }

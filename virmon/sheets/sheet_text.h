@@ -19,6 +19,7 @@ namespace virmon {
 void DrawTinyText(std::string_view text, double x, double y, int colour);    // plan, Tahoma 5
 void DrawBoldLabel(std::string_view text, double x, double y, int colour);   // plan, Arial 8 bold
 void DrawSmallText(std::string_view text, double x, double y, int colour);   // result, Tahoma 7 / 6
+void DrawSmallTextOn(gui::Picture& picture, std::string_view text, double x, double y, int colour);  // the same
 void DrawCourierText(std::string_view text, double x, double y, int colour); // result, "Courier ZOV" 9 / 8
 void DrawScaledText(std::string_view text, double x, double y, int colour);  // result, Tahoma by DetailScale
 // Result picture, "ZOV light" at `size` points; nothing outside

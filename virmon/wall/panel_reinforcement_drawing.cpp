@@ -99,11 +99,11 @@ void Text(Detail& d, std::string_view text, double x, double y, int colour, bool
     p.SetFontTransparent(true);
 }
 
-// A bar text of the detail: on the result pictures the sheets' small
-// writer (its point about on the baseline); on the editor's section picture
-// the editor's own text.
+// A bar text of the detail by the sheets' small writer (its point about on
+// the baseline), on the picture the detail is drawn on: in the editor its
+// section picture, else the result picture.
 void SmallText(Detail& d, std::string_view text, double x, double y, int colour) {
-    if (d.editor) Text(d, text, x, y, colour);
+    if (d.editor) DrawSmallTextOn(*d.p, text, x, y, colour);
     else DrawSmallText(text, x, y, colour);
 }
 

@@ -168,12 +168,13 @@ TEST_F(PanelExistingBarsTest, TheSurveyedBarsCorrosionAndWrapOfAPanel) {
     EXPECT_NEAR(s->x, 598, 1);
     EXPECT_NEAR(s->y, 428, 1);
     EXPECT_EQ(s->colour, Code(14));
-    const bool retrofit = model::RetrofitProject(Model) == 1 && ExistingSheetFlagsOfProject().RetrofitMode == 1;
-    s = Find(d, retrofit ? "RETROFIT CHECK  EXISTING PANEL REBAR" : "NONLINEAR ANALYSIS  DESIGN REBAR");
+    // An existing building whose survey file is there: the retrofit title.
+    s = Find(d, "RETROFIT CHECK  EXISTING PANEL REBAR");
     ASSERT_NE(s, nullptr);
     EXPECT_NEAR(s->x, 598, 1);
     EXPECT_NEAR(s->y, 412, 1);
     EXPECT_EQ(s->colour, Code(15));
+    EXPECT_EQ(Find(d, "NONLINEAR ANALYSIS"), nullptr);
     s = Find(d, "Corrosion %");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->text, "Corrosion %10");
@@ -185,6 +186,26 @@ TEST_F(PanelExistingBarsTest, TheSurveyedBarsCorrosionAndWrapOfAPanel) {
     EXPECT_NEAR(s->x, 350, 1);
     EXPECT_NEAR(s->y, 444, 1);
     EXPECT_EQ(Find(d, "EXISTING REBARS NOT ENTERED"), nullptr);
+
+    // The survey not taken as the existing bars, the block opened by the
+    // survey mark with a nonlinear analysis: the other title, same place.
+    const auto savedMode = model::ResultFiles.ExistingRebarMode;
+    const auto savedMark = Model.AnalysisVariantFlag;
+    const auto savedNonlinear = Model.Nonlinear;
+    model::ResultFiles.ExistingRebarMode = 0;
+    Model.AnalysisVariantFlag = 1.0;
+    Model.Nonlinear = 1;
+    d = Draw(panel);
+    ASSERT_TRUE(PanelDesignSheet.ExistingBlock);
+    s = Find(d, "NONLINEAR ANALYSIS  DESIGN REBAR");
+    ASSERT_NE(s, nullptr) << PanelDesignSheet.ExistingBars;
+    EXPECT_NEAR(s->x, 598, 1);
+    EXPECT_NEAR(s->y, 412, 1);
+    EXPECT_EQ(s->colour, Code(15));
+    EXPECT_EQ(Find(d, "RETROFIT CHECK"), nullptr);
+    model::ResultFiles.ExistingRebarMode = savedMode;
+    Model.AnalysisVariantFlag = savedMark;
+    Model.Nonlinear = savedNonlinear;
 
     // Only the stirrups left in the survey: no end-zone and no web bars.
     ASSERT_EQ(survey(0, 0, 0, 0), 2);
@@ -207,6 +228,10 @@ TEST_F(PanelExistingBarsTest, TheSurveyedBarsCorrosionAndWrapOfAPanel) {
 //   y = 16*25 - 20 = 380 and 16*24 - 20 = 364.
 // Performance code 13: level 3, brittle -> "Collapse Prevention/Brittle
 // Damage" in colour 14; damage code 2 -> "Medium damage" in QBColor 13.
+// The member's ZUR code 201: Int(201/100) = 2 layers of product 1; on the
+// masonry wall only, at column 62, row 29: (8*62 - 10, 16*29 - 20) =
+// (486, 444), colour 14, " 2 layer wrapp" and the product's name with all
+// its 20 characters. ZUR code 5: 0 layers, so product 0 and no text.
 TEST_F(PanelExistingBarsTest, TheAssessmentLinesOfAMasonryWallStandSixColumnsRight) {
     gui::DialogResponder responder;
     // The member capacity files of an assessment, one empty record each.
@@ -238,10 +263,12 @@ TEST_F(PanelExistingBarsTest, TheAssessmentLinesOfAMasonryWallStandSixColumnsRig
     sets[masonrySet] = sets[Model.BeamTable[other].MaterialNumber];
     sets[masonrySet].SteelClass = 6;
     Model.BeamTable[other].MaterialNumber = static_cast<std::uint8_t>(masonrySet);
+    model::BarLibraries.ZurTable[1].Name = "CARBON WRAP         ";
     for (const auto& c : cases) {
         const std::int32_t panel = c.masonry ? other : concrete;
         Model.BeamTable[panel].PerformanceMark = 13;
         PlanMembers.Beams[panel].DamageLevel = 2;
+        Model.BeamTable[panel].PerformanceCode = 201;
         const std::vector<Shown> d = Draw(panel);
         const Shown* s = Find(d, "Performance level:");
         ASSERT_NE(s, nullptr) << (c.masonry ? "masonry" : "concrete");
@@ -262,7 +289,18 @@ TEST_F(PanelExistingBarsTest, TheAssessmentLinesOfAMasonryWallStandSixColumnsRig
         EXPECT_NEAR(s->x, c.value, 1);
         EXPECT_NEAR(s->y, 364, 1);
         EXPECT_EQ(s->colour, static_cast<unsigned>(gui::QBColor(13)) & 0xFFFFFFu);
+        int wraps = 0;
+        for (const Shown& w : d) {
+            if (w.x < 485 || w.x > 487) continue;
+            ++wraps;
+            EXPECT_EQ(w.text, " 2 layer wrappCARBON WRAP         ");
+            EXPECT_NEAR(w.y, 444, 1);
+            EXPECT_EQ(w.colour, Code(14));
+        }
+        EXPECT_EQ(wraps, c.masonry ? 1 : 0) << (c.masonry ? "masonry" : "concrete");
     }
+    Model.BeamTable[other].PerformanceCode = 5;
+    for (const Shown& w : Draw(other)) EXPECT_EQ(w.text.find(" layer wrapp"), std::string::npos) << w.text;
 }
 
 }  // namespace

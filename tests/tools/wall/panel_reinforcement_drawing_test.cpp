@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "common/helpers/axis_geometry.h"
@@ -18,6 +20,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
@@ -31,6 +34,7 @@
 #include "platform/rt/numtext.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
+#include "virmon/sheets/fill_brushes.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_reinforcement_drawing.h"
 
@@ -110,6 +114,40 @@ protected:
         return a >= 1001 && a <= 2000;
     }
     static unsigned Rgb(gui::Color c) { return static_cast<unsigned>(c) & 0xFFFFFFu; }
+    // The first panel whose material set (index at least 1) has kind `kind`
+    // and steel class `steel`, made to stand alone on its axis as LonePanel.
+    static std::int32_t LonePanelOfSet(int kind, float steel) {
+        for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+            C swl;
+            rt::Get(PanelFileNo, n, swl);
+            const std::int32_t b = swl.Get(C::PanelLink);
+            if (b < 1) continue;
+            const int set = Model.BeamTable[b].MaterialNumber;
+            const auto& m = common::Materials.MaterialTable[set];
+            if (set < 1 || m.V5 != kind || m.SteelClass != steel) continue;
+            BR beam;
+            rt::Get(BeamFileNo, b, beam);
+            beam.Set(BR::StartColumn, 0);
+            beam.Set(BR::EndColumn, 0);
+            for (const auto f : {BR::StartSupportOuter, BR::StartSupportInner, BR::EndSupportInner, BR::EndSupportOuter})
+                beam.Set(f, 0.0f);
+            rt::Put(BeamFileNo, b, beam);
+            Model.BeamTable[b].FaceOffset = 0;
+            Model.BeamTable[b].V16 = 0;
+            return b;
+        }
+        return 0;
+    }
+    // The 8 x 8 pixels from (x, y) show the brush's pattern, tiled from the
+    // picture's origin.
+    static bool ShowsPattern(const QImage& img, int x, int y, const gui::Brush& brush) {
+        if (brush.kind != gui::Brush::Pattern || brush.pattern.isNull()) return false;
+        for (int j = 0; j < 8; ++j)
+            for (int i = 0; i < 8; ++i)
+                if ((img.pixel(x + i, y + j) & 0xFFFFFFu) != (brush.pattern.pixel((x + i) % 8, (y + j) % 8) & 0xFFFFFFu))
+                    return false;
+        return true;
+    }
 };
 
 // End-zone bars per face nf = Int(n / 2), at least 2, at both ends in both
@@ -752,6 +790,388 @@ TEST_F(PanelReinforcementDrawingTest, TheEditorsCircularEndColumnHoopBarsAndTheL
     ColumnEditorSurfaces = saved;
 }
 
+// The em height a picture gives a text in `face` at `points`.
+double EmOf(const char* face, double points) {
+    gui::Picture q(100, 100);
+    q.SetScaleMode(gui::vbPixels);
+    gui::DrawRecorder rec;
+    q.AttachRecorder(&rec);
+    q.SetFontName(face);
+    q.SetFontSize(points);
+    q.SetCurrentX(0);
+    q.SetCurrentY(0);
+    q.Print("x");
+    q.AttachRecorder(nullptr);
+    const auto texts = rec.OfKind(gui::DrawKind::Text);
+    return texts.empty() ? 0 : texts.front().fontSize;
+}
+
+// The end-zone line in the editor is the small writer's, as on the result
+// pictures, drawn on the editor's section picture where the detail is:
+// "Tahoma" 7 pt on a screen of scale 1, else 6 pt, its top-left 7 px above
+// the point (x0 + 400, py(b/2) + 30), so at py(b/2) + 23, colour 11; n = 4,
+// de = 14 gives "End zone bars :   4ø14" (its Turkish twin in a Turkish
+// run). The panel stands alone on its
+// axis (offset 0): xa = x0, ymax = b/2. Editor fit: a picture 80 + 100L*2
+// wide gives the scale 2.
+TEST_F(PanelReinforcementDrawingTest, TheEditorsEndZoneLineIsTheSmallWritersOnItsSectionPicture) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = LonePanel(0);
+    ASSERT_GT(panel, 0);
+    const model::BeamEntry& e = Model.BeamTable[panel];
+    const double L = AxisLength(panel);
+    const auto saved = ColumnEditorSurfaces;
+    const float savedScale = SheetHost.ScreenScale;
+    const double em7 = EmOf("Tahoma", 7), em6 = EmOf("Tahoma", 6), em8 = EmOf("Tahoma", 8);
+    ASSERT_NE(em7, em8);
+    ASSERT_NE(em6, em8);
+    const std::string zoneText = common::LangText("Başlık donatısı: ", "End zone bars :  ") + " 4\xF8" "14";
+    const struct {
+        float screenScale;
+        double em;
+    } cases[] = {{1.0f, em7}, {1.25f, em6}};
+    for (const auto& c : cases) {
+        SheetHost.ScreenScale = c.screenScale;
+        gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(900, 100);
+        section.SetScaleMode(gui::vbPixels);
+        form.SetScaleMode(gui::vbPixels);
+        ColumnEditorSurfaces.Section = &section;
+        ColumnEditorSurfaces.Form = &form;
+        gui::DrawRecorder rec, formRec;
+        section.AttachRecorder(&rec);
+        form.AttachRecorder(&formRec);
+        double web = 0, edge = 4;
+        DrawPanelReinforcement(panel, 1, web, 0, edge, 14);
+        section.AttachRecorder(nullptr);
+        form.AttachRecorder(nullptr);
+        ASSERT_NEAR(PanelDetail.Scale, 2, 1e-9) << rec.Dump();
+        const double pyMax = PanelDetail.Y0 + e.Width / 2.0 * 2;
+        int zone = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text)) {
+            if (r.text != zoneText) continue;
+            ++zone;
+            EXPECT_EQ(r.font, "Tahoma");
+            EXPECT_EQ(r.fontSize, c.em) << "screen scale " << c.screenScale;
+            EXPECT_NEAR(r.coords[0], PanelDetail.X0 + 400, 1);
+            EXPECT_NEAR(r.coords[1], pyMax + 23, 1) << "screen scale " << c.screenScale;
+            EXPECT_EQ(Rgb(r.colour), Rgb(gui::QBColor(11)));
+        }
+        EXPECT_EQ(zone, 1) << rec.Dump();
+        for (const gui::DrawRecord& r : formRec.OfKind(gui::DrawKind::Text))
+            EXPECT_EQ(r.text.find("End zone"), std::string::npos) << "not on the editor's window";
+    }
+    SheetHost.ScreenScale = savedScale;
+    ColumnEditorSurfaces = saved;
+}
+
+// The fit on the panel design sheet (mode 0: W = picture width, H = picture
+// height - 100, margin 20, top 60) of the demo's concrete panel, b = 25, for
+// each branch of the extents:
+//   x: xmin = -100 x start overhang, xmax = 100(L + end overhang); xmin is
+//      -100 when the start overhang or the start column length is above
+//      1 m, xmax is 100(L + 1) when the end overhang is;
+//   y: offset e = offset/10, its sign changed for a curved wall with a
+//      positive rise, else on a first-family axis; e > 0 spans e - b .. e,
+//      e < 0 spans e .. e + b; the rise r = rise/10, its sign changed on a
+//      first-family axis; r > 0 spans ymin - b .. ymax + r, r < 0 spans
+//      ymin + r .. ymax.
+// Then sx = (W - 40)/(xmax - xmin), sy = H/(y extent), s the smaller;
+// x0 = 20 - xmin*s + spare width/2, y0 = 60 - ylo*s + spare height/2.
+// The start column face pa = x0 + 100a*s, a = the start column length at
+// most 1 m, 0 without a start column, shows in the start hoop's left side
+// pa + cv*s/2 (n = 4, de = 14).
+TEST_F(PanelReinforcementDrawingTest, TheFitOfTheOverhangsOffsetRiseAndStartColumn) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    BR original;
+    rt::Get(BeamFileNo, panel, original);
+    const std::int32_t column = original.Get(BR::StartColumn);
+    ASSERT_GE(column, 1) << "the demo panel has a start column";
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.Width = 25;
+    const double L = AxisLength(panel);
+    const bool first = FirstFamily(panel);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const double W = p->ScaleWidth(), H = p->ScaleHeight() - 100;
+    const double cv = MemberBars.Options.BarCover;
+    const struct {
+        const char* what;
+        float startOver, startLength, endOver;
+        bool startColumn;
+        std::int16_t offset, rise;
+        double xmin, xmaxOverL;       // xmax - 100L
+        double ylo2, yhi2, ylo1, yhi1;  // second-family axis, first-family axis
+        double a;
+    } cases[] = {
+        {"overhangs 1.5 m", 1.5f, 0, 1.5f, false, 0, 0, -100, 100, -12.5, 12.5, -12.5, 12.5, 0},
+        {"overhangs 0.5 / 0.3 m", 0.5f, 0, 0.3f, false, 0, 0, -50, 30, -12.5, 12.5, -12.5, 12.5, 0},
+        {"offset 100 mm", 0, 0, 0, false, 100, 0, 0, 0, -15, 10, -10, 15, 0},
+        {"rise +2000 mm", 0, 0, 0, false, 0, 2000, 0, 0, -37.5, 212.5, -212.5, 12.5, 0},
+        {"rise -2000 mm", 0, 0, 0, false, 0, -2000, 0, 0, -212.5, 12.5, -37.5, 212.5, 0},
+        {"rise +2000, offset 100", 0, 0, 0, false, 100, 2000, 0, 0, -35, 215, -210, 15, 0},
+        {"start column 1.4 m", 0, 1.4f, 0, true, 0, 0, -100, 0, -12.5, 12.5, -12.5, 12.5, 1},
+        {"start column 0.6 m", 0, 0.6f, 0, true, 0, 0, 0, 0, -12.5, 12.5, -12.5, 12.5, 0.6},
+        {"no start column, 1.4 m", 0, 1.4f, 0, false, 0, 0, -100, 0, -12.5, 12.5, -12.5, 12.5, 0},
+    };
+    for (const auto& c : cases) {
+        BR beam = original;
+        beam.Set(BR::StartColumn, c.startColumn ? column : 0);
+        beam.Set(BR::EndColumn, 0);
+        beam.Set(BR::StartSupportOuter, c.startOver);
+        beam.Set(BR::StartSupportInner, c.startLength);
+        beam.Set(BR::EndSupportInner, 0.0f);
+        beam.Set(BR::EndSupportOuter, c.endOver);
+        rt::Put(BeamFileNo, panel, beam);
+        e.FaceOffset = c.offset;
+        e.V16 = c.rise;
+        const double xmin = c.xmin, xmax = 100 * L + c.xmaxOverL;
+        const double ylo = first ? c.ylo1 : c.ylo2, yhi = first ? c.yhi1 : c.yhi2;
+        const double sx = (W - 40) / (xmax - xmin), sy = H / (yhi - ylo);
+        const double s = std::min(sx, sy);
+        const double x0 = 20 - xmin * s + std::max(0.0, W - 40 - (xmax - xmin) * s) / 2;
+        const double y0 = 60 - ylo * s + std::max(0.0, H - (yhi - ylo) * s) / 2;
+        PanelDetail = PanelDetailState{};
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 0, edge = 4;
+        DrawPanelReinforcement(panel, 0, web, 0, edge, 14);
+        p->AttachRecorder(nullptr);
+        // The record keeps the lengths in single precision (0.3 m).
+        EXPECT_NEAR(PanelDetail.Scale, s, 1e-6 * s) << c.what;
+        EXPECT_NEAR(PanelDetail.X0, x0, 1e-3) << c.what;
+        EXPECT_NEAR(PanelDetail.Y0, y0, 1e-3) << c.what;
+        if (c.rise != 0) continue;  // the hoops of a straight wall
+        const double ymin = ylo;  // no rise: the extent is the wall's
+        const double pa = x0 + 100 * c.a * s, y1 = y0 + (ymin + cv) * s, half = cv * s / 2;
+        int hoops = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Box))
+            hoops += Rgb(r.colour) == 0 && std::fabs(r.coords[0] - (pa + half)) <= 1 &&
+                     std::fabs(r.coords[1] - (y1 - half)) <= 1;
+        EXPECT_EQ(hoops, 1) << c.what << "\n" << rec.Dump();
+    }
+    rt::Put(BeamFileNo, panel, original);
+}
+
+// The body's brush by material: on the result pictures brush 4 for wood
+// (kind 5) and masonry, brush 0 for the sets of steel class 9 (kind 4),
+// brush 1 for the others; in the editor brush 1 for every material. The
+// panel stands alone on its axis (offset 0, no rise), so its body is the
+// rectangle from x0 to x0 + 100L*s and from py(-b/2) to py(b/2); with no
+// bars (counts 0) the 8 x 8 pixels about its middle show the brush.
+TEST_F(PanelReinforcementDrawingTest, TheBodysBrushByMaterialAndMode) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    ASSERT_TRUE(HaveFillBrushes());
+    const std::int32_t timber = LonePanelOfSet(5, 10), thin = LonePanelOfSet(4, 2), concrete = LonePanel(0);
+    ASSERT_GT(timber, 0);
+    ASSERT_GT(thin, 0);
+    ASSERT_GT(concrete, 0);
+    const auto saved = ColumnEditorSurfaces;
+    const struct {
+        const char* what;
+        std::int32_t panel;
+        int mode, brush;
+    } cases[] = {
+        {"wood, sheet", timber, 0, 4},     {"wood, editor", timber, 1, 1},   {"steel class 9, sheet", thin, 0, 0},
+        {"steel class 9, editor", thin, 1, 1}, {"concrete, sheet", concrete, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const double L = AxisLength(c.panel), b = Model.BeamTable[c.panel].Width;
+        gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(900, 100);
+        section.SetScaleMode(gui::vbPixels);
+        form.SetScaleMode(gui::vbPixels);
+        ColumnEditorSurfaces.Section = &section;
+        ColumnEditorSurfaces.Form = &form;
+        gui::Picture* p = c.mode == 1 ? &section : CurrentResultPicture();
+        ASSERT_NE(p, nullptr);
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(c.panel, c.mode, web, 0, edge, 0);
+        const double s = PanelDetail.Scale;
+        ASSERT_GT(b * s, 12) << c.what << ": a body high enough for the probe";
+        const int x = static_cast<int>(PanelDetail.X0 + 50 * L * s) - 4, y = static_cast<int>(PanelDetail.Y0) - 4;
+        for (int k = 0; k <= 4; ++k) {
+            if (k == 2) continue;  // brush 2 is brush 1's pattern
+            EXPECT_EQ(ShowsPattern(p->Image(), x, y, FillBrush(k)), k == c.brush) << c.what << ", brush " << k;
+        }
+    }
+    ColumnEditorSurfaces = saved;
+}
+
+// A wood panel: both counts come back as 0, so no bar and no end-zone text
+// is drawn however many the caller asked for, and the Turkish title is
+// "P" + number + " PANELI DETAYI".
+TEST_F(PanelReinforcementDrawingTest, AWoodPanelDrawsNoBars) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    common::Language.EnglishFlag = 0;
+    const std::int32_t timber = LonePanelOfSet(5, 10);
+    ASSERT_GT(timber, 0);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    gui::DrawRecorder rec;
+    p->AttachRecorder(&rec);
+    double web = 3, edge = 4;
+    DrawPanelReinforcement(timber, 0, web, 10, edge, 14);
+    p->AttachRecorder(nullptr);
+    EXPECT_EQ(web, 0);
+    EXPECT_EQ(edge, 0);
+    const double r = std::max(1.0, 0.8 * PanelDetail.Scale);
+    for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+        EXPECT_FALSE(Rgb(q.colour) == 0 && std::fabs(q.coords[2] - r) < 0.01 && q.coords[1] > 30)
+            << "a bar at (" << q.coords[0] << ", " << q.coords[1] << ")";
+    int titles = 0;
+    const std::string title = "P" + rt::Str(Model.BeamTable[timber].Number) + " PANELI DETAYI";
+    for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Text)) {
+        titles += q.text == title;
+        EXPECT_EQ(q.text.find(common::LangText("Başlık donatısı: ", "End zone bars :  ")), std::string::npos) << q.text;
+    }
+    EXPECT_EQ(titles, 1) << rec.Dump();
+}
+
+// The web bars of a panel of steel class 9 (kind 4), alone on its axis
+// (offset 0, no rise, no end columns, no end zone: webStart = x0, webEnd =
+// x0 + 100L*s), k = 3, dw = 10: one bar per position, not a pair, on the
+// middle line less the radius: (py(-b/2 + cv) + py(b/2 - cv))/2 - r =
+// y0 - r, r = max(1, 0.8s); then the band yc = y0 + r, filled in QBColor 6
+// and outlined in black, from (webStart + 5, yc) to (webEnd - 5, yc + r),
+// in the editor to (webEnd - 5, yc + 2).
+//   PanBasOps 0, no columns: insets cv*s at both ends, g = 4 - 2 = 2,
+//     j0 = 0: x = x0 + cv*s, x0 + 50L*s, x0 + 100L*s - cv*s;
+//   PanBasOps 1: four equal gaps, x = x0 + 25L*s, 50L*s, 75L*s.
+TEST_F(PanelReinforcementDrawingTest, TheWebBarsAndBandOfSteelClassNine) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t thin = LonePanelOfSet(4, 2);
+    ASSERT_GT(thin, 0);
+    const double L = AxisLength(thin), cv = MemberBars.Options.BarCover;
+    const auto saved = ColumnEditorSurfaces;
+    const std::uint8_t savedOps = model::Settings.PanBasOps;
+    const struct {
+        int mode;
+        std::uint8_t ops;
+    } cases[] = {{0, 0}, {1, 1}, {0, 1}};
+    for (const auto& c : cases) {
+        model::Settings.PanBasOps = c.ops;
+        gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(900, 100);
+        section.SetScaleMode(gui::vbPixels);
+        form.SetScaleMode(gui::vbPixels);
+        ColumnEditorSurfaces.Section = &section;
+        ColumnEditorSurfaces.Form = &form;
+        gui::Picture* p = c.mode == 1 ? &section : CurrentResultPicture();
+        ASSERT_NE(p, nullptr);
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 3, edge = 0;
+        DrawPanelReinforcement(thin, c.mode, web, 10, edge, 0);
+        p->AttachRecorder(nullptr);
+        const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        const double r = std::max(1.0, 0.8 * s), start = x0, end = x0 + 100 * L * s;
+        const std::vector<double> xs = c.ops == 0 ? std::vector<double>{start + cv * s, x0 + 50 * L * s, end - cv * s}
+                                                  : std::vector<double>{x0 + 25 * L * s, x0 + 50 * L * s, x0 + 75 * L * s};
+        int bars = 0, placed = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle)) {
+            if (Rgb(q.colour) != 0 || std::fabs(q.coords[2] - r) > 0.01 || q.coords[1] < 30) continue;
+            ++bars;
+            for (const double x : xs)
+                placed += std::fabs(q.coords[0] - x) <= 0.5 && std::fabs(q.coords[1] - (y0 - r)) <= 0.5;
+        }
+        EXPECT_EQ(bars, 3) << "mode " << c.mode << "\n" << rec.Dump();
+        EXPECT_EQ(placed, 3) << "mode " << c.mode << "\n" << rec.Dump();
+        const double yc = y0 + r, bottom = c.mode == 1 ? yc + 2 : yc + r;
+        const auto band = [&](gui::DrawKind kind, gui::Color colour) {
+            int n = 0;
+            for (const gui::DrawRecord& q : rec.OfKind(kind))
+                n += Rgb(q.colour) == Rgb(colour) && std::fabs(q.coords[0] - (start + 5)) <= 1 &&
+                     std::fabs(q.coords[1] - yc) <= 1 && std::fabs(q.coords[2] - (end - 5)) <= 1 &&
+                     std::fabs(q.coords[3] - bottom) <= 1;
+            return n;
+        };
+        EXPECT_EQ(band(gui::DrawKind::FilledBox, gui::QBColor(6)), 1) << "mode " << c.mode << "\n" << rec.Dump();
+        EXPECT_EQ(band(gui::DrawKind::Box, gui::RGB(0, 0, 0)), 1) << "mode " << c.mode << "\n" << rec.Dump();
+    }
+    model::Settings.PanBasOps = savedOps;
+    ColumnEditorSurfaces = saved;
+}
+
+// A circular column drawn over its linked column (circle mark 1): in the
+// editor the linked column named in the column's own record is drawn first
+// at the column's centre, then the column. The start column of the panel,
+// alone on its axis, centred on P1 (x0, y0), width b, scale S = 2; the
+// linked column (a larger number, so no swap) is b + 20 wide. The outer
+// circles in QBColor 15 (each drawing draws its outer circle twice):
+//   mark 1: (b + 20)*2/2, (b + 20)*2/2, then b*2/2, b*2/2;
+//   mark 0: b*2/2, b*2/2 only.
+TEST_F(PanelReinforcementDrawingTest, ACircleMarkedColumnDrawsItsLinkedColumnFirst) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t column = beam.Get(BR::StartColumn);
+    ASSERT_GE(column, 1);
+    beam.Set(BR::EndColumn, 0);
+    for (const auto f : {BR::StartSupportOuter, BR::StartSupportInner, BR::EndSupportInner, BR::EndSupportOuter})
+        beam.Set(f, 0.0f);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    const double L = AxisLength(panel);
+    const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    model::NodeEntry& node = Model.NodeTable[Model.ColumnTable[column].Number % div];
+    node.Kind = 2;
+    node.OffsetX = node.OffsetY = 0;
+    node.Angle = 0;
+    const double b = Model.ColumnTable[column].SizeX;
+    const std::int32_t under = column + 1;
+    ASSERT_LE(under, Model.ColumnCount) << "an ordinary column above the start column";
+    Model.ColumnTable[under].SizeX = static_cast<decltype(Model.ColumnTable[under].SizeX)>(b + 20);
+    model::VerticalMemberRecord member;
+    rt::Get(ColumnFileNo, column, member);
+    member.Set(model::VerticalMemberRecord::LinkedMember, static_cast<std::int16_t>(under));
+    rt::Put(ColumnFileNo, column, member);
+    const auto saved = ColumnEditorSurfaces;
+    const struct {
+        int mark;
+        std::vector<double> radii;
+    } cases[] = {{1, {b + 20, b + 20, b, b}}, {0, {b, b}}};
+    for (const auto& c : cases) {
+        PlanMembers.Columns[column].CircleMark = static_cast<decltype(PlanMembers.Columns[column].CircleMark)>(c.mark);
+        gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(900, 100);
+        section.SetScaleMode(gui::vbPixels);
+        form.SetScaleMode(gui::vbPixels);
+        ColumnEditorSurfaces.Section = &section;
+        ColumnEditorSurfaces.Form = &form;
+        gui::DrawRecorder rec;
+        section.AttachRecorder(&rec);
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(panel, 1, web, 0, edge, 0);
+        section.AttachRecorder(nullptr);
+        ASSERT_NEAR(PanelDetail.Scale, 2, 1e-9);
+        std::vector<double> radii;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle)) {
+            if (Rgb(q.colour) != Rgb(gui::QBColor(15))) continue;
+            EXPECT_NEAR(q.coords[0], PanelDetail.X0, 0.5);
+            EXPECT_NEAR(q.coords[1], PanelDetail.Y0, 0.5);
+            radii.push_back(q.coords[2]);  // radius = width * S/2 with S = 2: the width
+        }
+        ASSERT_EQ(radii.size(), c.radii.size()) << "mark " << c.mark << "\n" << rec.Dump();
+        for (std::size_t i = 0; i < radii.size(); ++i) EXPECT_NEAR(radii[i], c.radii[i], 0.01) << "mark " << c.mark << " #" << i;
+    }
+    ColumnEditorSurfaces = saved;
+}
+
 class PanelPolygonEndColumnTest : public PanelReinforcementDrawingTest {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -836,6 +1256,74 @@ TEST_F(PanelPolygonEndColumnTest, APolygonEndColumnStandsWhereItsAxesCross) {
         EXPECT_TRUE(found) << "corner (" << c[0] << ", " << c[1] << ")\n" << rec.Dump();
     }
     EXPECT_DOUBLE_EQ(PanelDetail.StartReferenceX, x0);
+}
+
+// A column's linked column of larger number is drawn over it as a polygon
+// column, filled with brush 3 when the strength value of its set is above
+// 2000, else brush 1; with no brushes the index falls to 0 (no pattern).
+// The demo's L-shaped polygon column linked to the panel's start column,
+// put on the start column's axes (u = v = 0), angle 0, no eccentricity:
+// its square part (-15 .. 15 cm about its node) lies about (x0, y0), so the
+// 8 x 8 pixels about (x0, y0) show its brush.
+TEST_F(PanelPolygonEndColumnTest, ALinkedPolygonColumnTakesTheBrushOfItsStrength) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    ASSERT_TRUE(HaveFillBrushes());
+    const std::int32_t panel = Panel(false);
+    ASSERT_GT(panel, 0);
+    std::int32_t polygon = 0;
+    for (std::int32_t c = Model.ColumnCount + 1; Model.ColumnTable.InRange(c) && polygon == 0; ++c) {
+        const long k = c - Model.ColumnCount;
+        if (k >= 1 && k <= 4001 && Model.PolygonColumnTable[k].OutlineTag >= 100) polygon = c;
+    }
+    ASSERT_GT(polygon, 0) << "the demo's polygon column";
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    const std::int32_t start = beam.Get(BR::StartColumn);
+    ASSERT_GE(start, 1);
+    ASSERT_LT(start, polygon) << "no swap";
+    beam.Set(BR::EndColumn, 0);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    model::VerticalMemberRecord member;
+    rt::Get(ColumnFileNo, start, member);
+    member.Set(model::VerticalMemberRecord::LinkedMember, static_cast<std::int16_t>(polygon));
+    rt::Put(ColumnFileNo, start, member);
+    const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    const model::NodeEntry startNode = Model.NodeTable[Model.ColumnTable[start].Number % div];
+    model::NodeEntry& node = Model.NodeTable[Model.ColumnTable[polygon].Number % div];
+    node.XAxisId = startNode.XAxisId;
+    node.YAxisId = startNode.YAxisId;
+    node.Angle = 0;
+    node.OffsetX = node.OffsetY = 0;
+    ASSERT_NEAR(common::AxisCrossX(node.XAxisId, node.YAxisId),
+                common::AxisCrossX(e.LineAxis, e.StartAxis), 1e-9) << "the start column stands on P1";
+    const int set = std::clamp<int>(Model.ColumnTable[polygon].MaterialNumber, 0, 10);
+    auto& strength = common::Materials.MaterialTable[set].MaterialConcreteStrength;
+    const auto savedStrength = strength;
+    const gui::Brush one = FillBrush(1), three = FillBrush(3);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        double strength;
+        bool brushes;
+        bool showsOne, showsThree;
+    } cases[] = {{2000, true, true, false}, {2500, true, false, true}, {1500, false, false, false}};
+    for (const auto& c : cases) {
+        strength = static_cast<std::remove_reference_t<decltype(strength)>>(c.strength);
+        if (!c.brushes) ForgetFillBrushes();
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(panel, 0, web, 0, edge, 0);
+        const int x = static_cast<int>(PanelDetail.X0) - 4, y = static_cast<int>(PanelDetail.Y0) - 4;
+        ASSERT_GT(30 * PanelDetail.Scale, 12) << "the square part holds the probe";
+        EXPECT_EQ(ShowsPattern(p->Image(), x, y, one), c.showsOne) << "strength " << c.strength;
+        EXPECT_EQ(ShowsPattern(p->Image(), x, y, three), c.showsThree) << "strength " << c.strength;
+        if (!c.brushes) MakeFillBrushes();
+    }
+    strength = savedStrength;
 }
 
 }  // namespace

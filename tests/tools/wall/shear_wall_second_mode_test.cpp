@@ -5,15 +5,18 @@
 // main window's timer then paints.
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
 #include "engineering/walls/second_mode_factor.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "tools/startup/startup_fixture.h"
@@ -229,6 +232,131 @@ TEST_F(ShearWallSecondModeTest, TheFactorLinesWorkedFromTheSheetsValues) {
     const std::vector<double> lim = Numbers(line("Vlim=ß×è×Vu="));
     ASSERT_EQ(lim.size(), 1u);
     EXPECT_NEAR(lim[0], 0.5 * b[2] * Vd, 0.05);
+}
+
+// A hand-made stack drawn by the picture alone: storeys 1..3 at levels
+// 0 / 2 / 4.5 / 5 (storey 0 to 3), no storey below of their own (column 5
+// = 0), storey above in column 10 (2, 3, none), governing X: moments
+// (column 6) 50, -20, 30, shears (column 8) 40, 80, 20, unit factors 1.
+//   ms = 400 x 0.8 / 2 / 50 = 3.2, vs = 400 / 2 / 80 = 2.5,
+//   ys = 635 / (5 - 0) = 127, y0 = 690 - 20 + 0 = 670;
+//   y(h) = 670 - Int(127h): y(0) = 670, y(2) = 416, y(4.5) = 670 - 571 =
+//   99, y(5) = 35;
+//   XM(m) = 1115 + Int(3.2m): XM(50) = 1275, XM(-20) = 1051, XM(30) = 1211;
+//   XV(v) = 1115 + Int(2.5v): XV(40) = 1215, XV(80) = 1315, XV(20) = 1165.
+// Moment band of K: (XM(K), y(below)), (1115, y(below)), (1115, y(K)),
+// (XM(above), y(K)), the top storey closing on 0; shear bar of K from 1115
+// to XV(K), drawn with the mask pen (9). Axis box (1115, 35)-(1116, 670) in
+// QBColor 7.
+// Hinges: smallest moment -20 and largest shear 80 both at storey 2:
+//   P2 = (XM(-20), y(2)) = (1051, 416), y2 = y(4.5) - 20 = 79;
+//   arrow (900, 69) -> (1049, 416); "2. PLASTIC HINGES" at (900, 79 - 7);
+//   "M" at (1051 - 15, 416 - 6 - 7) = (1036, 403); "V" at (1075, 31 - 7);
+//   y1 = y(2) = 416: "1. PLASTIC HINGES" at (900, 409), arrow
+//   (1085, 416) -> (1111, 416).
+// Values (small writer, top 7 above its point): the shear of storey 2
+// "80.0" at (1315 + 5, 99 + 7 - 7) = (1320, 99); the moment of storey 1
+// "50.0" at (1275 + 5, 670 - 4 - 7) = (1280, 659).
+// Extra width from the drawing area A: W = 200 when 1340 < A - 200, else
+// A - 1350 when 1340 < A - 10, else 0: A = 1600 -> 200, 1400 -> 50,
+// 1345 -> 0. "BUILDING COLLAPSE LOADS" at (1340 + W - 130, 237 - 7) and the
+// "ß=" line (courier, top 8 above) at (1170 + W, 185 - 8).
+TEST_F(ShearWallSecondModeTest, TheBandsHingesLabelsAndExtraWidthOfAHandMadeStack) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const float levels[] = {0, 2, 4.5f, 5};
+    for (int s = 0; s <= 3; ++s) Model.StoreyTable[s].Level = levels[s];
+    common::NumberText.MomentUnitFactor = 1;
+    model::Options.ForceUnitFactor = 1;
+    std::array<std::array<double, 11>, WallStoreyRows + 1> T{};
+    const double moment[] = {0, 50, -20, 30}, shear[] = {0, 40, 80, 20}, above[] = {0, 2, 3, 0};
+    for (int s = 1; s <= 3; ++s) {
+        T[s][0] = 1;
+        T[s][6] = moment[s];
+        T[s][8] = shear[s];
+        T[s][10] = above[s];
+    }
+    ShearWallSecondModeInput in;
+    in.Storeys = &T;
+    in.Lowest = 1;
+    in.Highest = 3;
+    in.GovernX = true;
+    in.H = 18;
+    in.Heff = 6;
+    in.Beta = 2;
+    in.Mode = 2;  // no looping picture
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const auto rgb = [](gui::Color c) { return static_cast<unsigned>(c) & 0xFFFFFFu; };
+    const std::vector<std::vector<double>> bands = {
+        {1275, 670, 1115, 670, 1115, 416, 1051, 416},
+        {1051, 416, 1115, 416, 1115, 99, 1211, 99},
+        {1211, 99, 1115, 99, 1115, 35, 1115, 35},
+    };
+    const std::vector<std::vector<double>> bars = {
+        {1215, 670, 1115, 670, 1115, 416, 1215, 416},
+        {1315, 416, 1115, 416, 1115, 99, 1315, 99},
+        {1165, 99, 1115, 99, 1115, 35, 1165, 35},
+    };
+    const struct {
+        double area, W;
+    } widths[] = {{1600, 200}, {1400, 50}, {1345, 0}};
+    const float savedArea = static_cast<float>(SheetHost.DrawAreaWidth);
+    for (const auto& w : widths) {
+        SheetHost.DrawAreaWidth = static_cast<decltype(SheetHost.DrawAreaWidth)>(w.area);
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        DrawShearWallSecondModePicture(in);
+        p->AttachRecorder(nullptr);
+        EXPECT_DOUBLE_EQ(ShearWallSecondMode.ExtraWidth, w.W) << w.area;
+        std::vector<gui::DrawRecord> moments, shears;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Polygon)) {
+            if (rgb(r.colour) == rgb(gui::RGB(255, 128, 0))) moments.push_back(r);
+            if (rgb(r.colour) == rgb(gui::RGB(0, 0, 255))) shears.push_back(r);
+        }
+        ASSERT_EQ(moments.size(), 3u) << rec.Dump();
+        ASSERT_EQ(shears.size(), 3u) << rec.Dump();
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(moments[k].coords, bands[k]) << "moment band of storey " << k + 1;
+            EXPECT_EQ(shears[k].coords, bars[k]) << "shear bar of storey " << k + 1;
+            EXPECT_EQ(shears[k].rop, 9) << "the mask pen";
+            EXPECT_EQ(moments[k].rop, 13) << "the copy pen";
+        }
+        bool axis = false;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::FilledBox))
+            axis = axis || (r.coords == std::vector<double>{1115, 35, 1116, 670} && rgb(r.colour) == rgb(gui::QBColor(7)));
+        EXPECT_TRUE(axis) << rec.Dump();
+        const auto line = [&](std::vector<double> at) {
+            for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line))
+                if (r.coords == at && rgb(r.colour) == rgb(gui::QBColor(9))) return true;
+            return false;
+        };
+        EXPECT_TRUE(line({900, 69, 1049, 416})) << "the second hinge's arrow\n" << rec.Dump();
+        EXPECT_TRUE(line({1085, 416, 1111, 416})) << "the first hinge's arrow\n" << rec.Dump();
+        const struct {
+            std::string text;
+            double x, y;
+            int colour;
+        } texts[] = {
+            {"2. PLASTIC HINGES      ", 900, 72, 1},
+            {"M", 1036, 403, 4},
+            {"V", 1075, 24, 1},
+            {"1. PLASTIC HINGES      ", 900, 409, 1},
+            {"80.0", 1320, 99, 1},
+            {"50.0", 1280, 659, 4},
+            {"BUILDING COLLAPSE LOADS", 1340 + w.W - 130, 230, 1},
+            {"ß=12.0/6.0=2.0", 1170 + w.W, 177, 0},
+        };
+        for (const auto& t : texts) {
+            int found = 0;
+            for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+                found += r.text == t.text && r.coords[0] == t.x && r.coords[1] == t.y &&
+                         rgb(r.colour) == rgb(gui::QBColor(t.colour));
+            EXPECT_EQ(found, 1) << t.text << " at (" << t.x << ", " << t.y << "), W " << w.W << "\n" << rec.Dump();
+        }
+    }
+    SheetHost.DrawAreaWidth = static_cast<decltype(SheetHost.DrawAreaWidth)>(savedArea);
 }
 
 }  // namespace
