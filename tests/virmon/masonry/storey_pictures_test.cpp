@@ -528,5 +528,60 @@ TEST_F(HandPlan, TheLabelsOfWallsOpeningsColumnsAndPiersStandWhereTheirRulesPutT
     common::MemberLabels.StoreyName[1].clear();
 }
 
+// The jackets of wall 1 (20 cm, on axis 2001 along y = 0, a = b = 0.1 m)
+// at 62.5 pixels a metre, offsets 0.4 m: pixel = T((m + 0.4) * 62.5). The
+// first face is the -a side (the axis moved by a negative distance, y < 0),
+// taken at the outline's corners 1 and 3 (start and end of that face); the
+// second face the +b side at corners 2 and 4. Corners: C1 (0, -0.1),
+// C3 (4, -0.1) give x 25 and 275; C2 (0.8, 0.1), C4 (3.2, 0.1) give
+// x 75 and 225, so that a face drawn at the other face's corners shows.
+//  - 1510: 15 cm on the first face, 10 on the second. First face between
+//    -0.1 - 0.02 = -0.12 (row T(17.5) = 17) and -0.12 - 0.15 = -0.27
+//    (T(8.125) = 8); second between 0.1 + 0.03 = 0.13 (T(33.125) = 33) and
+//    0.13 + 0.10 = 0.23 (T(39.375) = 39).
+//  - -1510: the faces exchanged, 10 cm first, 15 second: -0.22 (T(11.25)
+//    = 11) and 0.28 (T(42.5) = 42).
+//  - 101: 1 cm each, raised to N(500 / 62.5) = 8 cm: -0.20 (T(12.5) = 12)
+//    and 0.21 (T(38.125) = 38).
+TEST_F(HandPlan, JacketsStandOffEachFaceByItsGapAtLeastFivePixelsThick) {
+    const std::string path = dir.File("P.BEA");
+    rt::Open(model::BeamFileNo, path, rt::OpenMode::Random, model::BeamRecordLength);
+    using B = model::BeamRecord;
+    B r;
+    r.Set(B::OutlineStoredX1, 0.0f), r.Set(B::OutlineStoredY1, -0.1f);
+    r.Set(B::OutlineStoredX2, 0.8f), r.Set(B::OutlineStoredY2, 0.1f);
+    r.Set(B::OutlineStoredX3, 4.0f), r.Set(B::OutlineStoredY3, -0.1f);
+    r.Set(B::OutlineStoredX4, 3.2f), r.Set(B::OutlineStoredY4, 0.1f);
+    rt::Put(model::BeamFileNo, 1, r);
+    struct Case {
+        std::int32_t code;
+        double firstOuter, secondOuter;  // pixel rows of the jackets' far edges
+    } cases[] = {{1510, 8, 39}, {-1510, 11, 42}, {101, 12, 38}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Wall(1, 2001, 1001, 1002);
+        model::Model.BeamTable[1].V25 = c.code;
+        gui::Picture p;
+        gui::DrawRecorder rec;
+        p.AttachRecorder(&rec);
+        DrawMasonryStoreyPlan(1, frame, {}, p);
+        std::vector<std::vector<double>> jackets;
+        for (const gui::DrawRecord& d : rec.OfKind(gui::DrawKind::Polygon))
+            if (d.colour == RGB(0, 0, 0)) jackets.push_back(d.coords);
+        ASSERT_EQ(jackets.size(), 2u) << rec.Dump();
+        EXPECT_EQ(jackets[0], (std::vector<double>{25, 17, 275, 17, 275, c.firstOuter, 25, c.firstOuter}));
+        EXPECT_EQ(jackets[1], (std::vector<double>{75, 33, 225, 33, 225, c.secondOuter, 75, c.secondOuter}));
+        // Left of the label: grey inside each jacket, white in the first
+        // face's gap (row 18, between 17.5 and 18.75) and past the far edges.
+        const gui::Color grey = RGB(192, 192, 192), white = RGB(255, 255, 255);
+        EXPECT_EQ(p.GetPixel(50, 16), grey);
+        EXPECT_EQ(p.GetPixel(50, 18), white);
+        EXPECT_EQ(p.GetPixel(50, static_cast<int>(c.firstOuter) - 2), white);
+        EXPECT_EQ(p.GetPixel(100, 35), grey);
+        EXPECT_EQ(p.GetPixel(50, 35), white) << "the second face ends at its own corners";
+        EXPECT_EQ(p.GetPixel(100, static_cast<int>(c.secondOuter) + 2), white);
+    }
+}
+
 }  // namespace
 }  // namespace virmon
