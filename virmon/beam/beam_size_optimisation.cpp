@@ -35,7 +35,6 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_marks.h"
 #include "virmon/sheets/sheet_text.h"
-#include "virmon/view3d/member_tool_window.h"
 
 namespace virmon {
 
@@ -325,14 +324,8 @@ SizeRun PrepareSizeRun(std::int32_t beam) {
 }
 
 void ShowBeamSizeWindow(const model::BeamEntry& entry) {
-    SizeToolPlace place;
-    place.Left = MemberTool.ToolWindowLeft;
-    place.Top = MemberTool.ToolWindowTop;
-    place.ButtonLeft = 300 - 80 * SheetHost.ScreenScale;
-    place.ButtonTop0 = 150;
-    place.ButtonTop1 = 190;
     ShowSizeToolWindowAt(2, common::ElementLetter("K") + rt::LTrim(rt::Str(entry.Number)) + "  KIRIS BOYUT OPTIMIZASYONU",
-                         300, 250, place);
+                         300, 250, KeptSizeToolPlace());
     DrawSunkenBox(5, 5, 290, 140);
     if (gui::Picture* p = SheetHost.Tool3Surface) {
         p->Line(5, 150, 25, 160, gui::QBColor(12), gui::BoxMode::Filled);

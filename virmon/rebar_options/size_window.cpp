@@ -200,6 +200,16 @@ void ShowSizeToolWindow(std::int32_t kind, const std::string& caption, int width
     ShowSizeTool(kind, caption, widthPx, heightPx, nullptr);
 }
 
+SizeToolPlace KeptSizeToolPlace() {
+    SizeToolPlace place;
+    place.Left = MemberTool.ToolWindowLeft;
+    place.Top = MemberTool.ToolWindowTop;
+    place.ButtonLeft = 300 - 80 * SheetHost.ScreenScale;
+    place.ButtonTop0 = 150;
+    place.ButtonTop1 = 190;
+    return place;
+}
+
 void ShowSizeToolWindowAt(std::int32_t kind, const std::string& caption, int widthPx, int heightPx,
                           const SizeToolPlace& place) {
     ShowSizeTool(kind, caption, widthPx, heightPx, &place);

@@ -78,6 +78,9 @@ struct SizeToolPlace {
 };
 void ShowSizeToolWindowAt(std::int32_t kind, const std::string& caption, int widthPx, int heightPx,
                           const SizeToolPlace& place);
+// The size charts' place: the tool windows' kept place, the buttons 80
+// pixels of the screen's scale in from the 300-pixel width, at 150 and 190.
+SizeToolPlace KeptSizeToolPlace();
 // The legend of a size chart on tool3 from `top` (pixels): the cost swatch
 // (QBColor 12) with `cost` and, 20 pixels below, the insufficient swatch
 // (QBColor 8) with "YETERSIZ KESIT"/"INCREASE SIZE.".

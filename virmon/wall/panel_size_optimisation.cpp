@@ -35,7 +35,6 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_marks.h"
 #include "virmon/sheets/sheet_text.h"
-#include "virmon/view3d/member_tool_window.h"
 #include "virmon/wall/basement_wall_design.h"
 #include "virmon/wall/shear_wall_seismic.h"
 
@@ -262,16 +261,10 @@ void DrawPanelSizeOptimization() {
 
     // The window at the tool windows' kept place, its buttons 80 pixels of
     // the screen's scale in from the 300-pixel width; its frame and legend.
-    SizeToolPlace place;
-    place.Left = MemberTool.ToolWindowLeft;
-    place.Top = MemberTool.ToolWindowTop;
-    place.ButtonLeft = 300 - 80 * SheetHost.ScreenScale;
-    place.ButtonTop0 = 150;
-    place.ButtonTop1 = 190;
     ShowSizeToolWindowAt(2,
                          "P" + rt::LTrim(rt::Str(entry.Number)) +
                              common::LangText("  PANELI BOYUT OPTIMIZASYONU", "  PANEL SIZE OPTIMIZATION   "),
-                         300, 250, place);
+                         300, 250, KeptSizeToolPlace());
     DrawSunkenBox(5, 5, 290, 140);
     DrawSizeChartLegend(150, "PANEL MALIYETI", "PANEL B.O.Q.  ");
 
