@@ -46,6 +46,11 @@ double TransverseRibLength(const TransverseRibEdges& e, int n, double cut) {
     return total;
 }
 
+double ScreenTransverseRibLength(const TransverseRibEdges& e, int n, double halfWidths, bool beamAcross) {
+    if (n < 1) return 0;
+    return beamAcross ? TransverseRibLength(e, n, halfWidths) : common::Hypot(e.Cx - e.Ax, e.Cy - e.Ay);
+}
+
 double TransverseRibTies(double total, double ribWidth, double ribSpacing, const SlabQuantityRules& rules) {
     if (ribWidth + ribSpacing <= 0) return 0;
     const double along = total * 100 / (ribWidth + ribSpacing);

@@ -44,6 +44,10 @@ struct TransverseRibEdges {
 // m: the sum over the n lines of each line's length less `cut` (the beam
 // half-widths at its two ends) plus 0.40 m.
 double TransverseRibLength(const TransverseRibEdges& e, int n, double cut);
+// The screen's distribution ribs (m): with a beam on an edge across the
+// ribs the n lines less the beams' half-widths; with neither, one rib the
+// whole length from corner A to corner C.
+double ScreenTransverseRibLength(const TransverseRibEdges& e, int n, double halfWidths, bool beamAcross);
 
 // The ties of transverse ribs of `total` m: the rib widths and spacings (cm)
 // along them, by the take-off's rounding, times (rib spacing - 10) / 20

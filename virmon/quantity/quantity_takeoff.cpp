@@ -193,9 +193,7 @@ void TransverseRibs(std::int32_t storey, const model::SlabResultRecord& f, const
                : engineering::TransverseRibEdges{x[1], y[1], x[4], y[4], x[2], y[2], x[3], y[3]};
     const double halfWidths = alongX ? f.Get(F::EdgeValue(3)) + f.Get(F::EdgeValue(4))
                                      : f.Get(F::EdgeValue(1)) + f.Get(F::EdgeValue(2));
-    // A cut of 0.40 m takes back the 0.40 m added to each line.
-    const double cut = onBeam(first) || onBeam(second) ? halfWidths : 0.4;
-    const double R = engineering::TransverseRibLength(e, n, cut);
+    const double R = engineering::ScreenTransverseRibLength(e, n, halfWidths, onBeam(first) || onBeam(second));
     if (R <= 0) return;
     std::int32_t perPlace = 1;
     const double span = common::DecodeBarCode(d.Get(alongX ? D::XStraightCode : D::YStraightCode), perPlace);

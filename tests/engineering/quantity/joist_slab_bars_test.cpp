@@ -109,6 +109,19 @@ TEST(JoistSlabBars, TransverseRibRunUnderBothRules) {
 // 6.92, 6 whole on screen, 7 to the nearest in print, times (50 - 10) / 20 +
 // 1 = 3: 18 and 21; 450 / 60 = 7.5 rounds to 8 (halves to even), 650 / 60 =
 // 10.83 to 11, 390 / 60 = 6.5 to 6.
+// On screen, an 8 x 4 m bay whose ribs run along its 8 m: two division
+// lines across; on a beam each 4 - 0.25 + 0.4 = 4.15 m (8.3 m); with no
+// beam on either edge across the ribs one rib of the whole 4 m edge from
+// corner to corner (two uncut lines would be 8 m).
+TEST(JoistSlabBars, WithoutBeamsTheScreensDistributionRibRunsCornerToCornerOnce) {
+    const engineering::TransverseRibEdges e{0, 0, 8, 0, 0, 4, 8, 4};
+    EXPECT_NEAR(engineering::ScreenTransverseRibLength(e, 2, 0.25, true), 8.3, 1e-6);
+    EXPECT_NEAR(engineering::ScreenTransverseRibLength(e, 2, 0.25, false), 4.0, 1e-6);
+    EXPECT_DOUBLE_EQ(engineering::ScreenTransverseRibLength(e, 0, 0.25, false), 0);
+    // whole(400 / 60) x 3 = 18 ties, not whole(800 / 60) x 3 = 39.
+    EXPECT_DOUBLE_EQ(engineering::TransverseRibTies(4.0, 10, 50, engineering::ScreenSlabQuantityRules()), 18);
+}
+
 TEST(JoistSlabBars, TransverseRibLengthAndTies) {
     const engineering::TransverseRibEdges e{0, 0, 5, 0, 0, 4, 5, 4};
     EXPECT_NEAR(engineering::TransverseRibLength(e, 1, 0.25), 4.15, 1e-6);

@@ -1282,6 +1282,32 @@ TEST_F(DemoQuantityReport, TransverseRibsOfOneWayJoistSlabsUnderBothRules) {
     EXPECT_NEAR(screen[d8] - print[d8], 24 * 1.58 * 64 / 162.2 - 3 * 0.92 * 64 / 162.2, 1e-3);
 }
 
+// The transverse rib of the joist slab with its ribs along Y (one division
+// line on screen): on its two beams 5.0 - 0.25 + 0.4 = 5.15 m; with neither
+// edge across its ribs on a beam the whole 5.0 m from corner to corner: two
+// 14 mm span bars and two 12 mm montage bars 0.15 m shorter each.
+TEST_F(DemoQuantityReport, WithoutBeamsAcrossItsRibsAJoistSlabsRibRunsCornerToCorner) {
+    Open({"--quantity-members"});
+    using F = model::SlabResultRecord;
+    const std::int32_t slab = 3;
+    ASSERT_EQ(model::Model.FloorTable[slab].V5, 2);
+    const auto run = [&] {
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        return Quantities.BarWeightTable[1][1];
+    };
+    const auto onBeams = run();
+    F f;
+    rt::Get(model::SlabResultFileNo, slab, f);
+    f.Set(F::EdgeSupportMember(3), 0);
+    f.Set(F::EdgeSupportMember(4), 0);
+    rt::Put(model::SlabResultFileNo, slab, f);
+    const auto free = run();
+    const int d14 = virmon::QuantityDiameterSlot(14), d12 = virmon::QuantityDiameterSlot(12);
+    EXPECT_NEAR(onBeams[d14] - free[d14], 2 * 0.15 * 196 / 162.2, 1e-3);
+    EXPECT_NEAR(onBeams[d12] - free[d12], 2 * 0.15 * 144 / 162.2, 1e-3);
+}
+
 // A wall panel of the masonry material: the quantity demo's last panel of
 // the second storey (material 1, steel class index 6) takes only its 30 cm
 // concrete band: 0.30 x 0.30 (its width) x 4 m (L') = 0.36 m3 in the slab row
