@@ -1163,7 +1163,7 @@ TEST_F(DemoQuantityReport, AJoistSlabSpreadsTheBarsAcrossItsRibs) {
 // plus 0.40 = 4.15 m, two montage bars. (21 x 5.125 + 18 x 4.125 + 14 x
 // 4.125 + 2 x 4.15) x 100 / 162.2 = 152.85 kg.
 // The second slab's topping of 8.5 mm wires (code 8500, every
-// 25 cm) is weighed with the welded mesh: 20 x 5 + 25 x 4 = 200 m x 72.25 /
+// 20 cm) is weighed with the welded mesh: 20 x 5 + 25 x 4 = 200 m x 72.25 /
 // 162.2 = 89.09 kg.
 TEST_F(DemoQuantityReport, AJoistSlabsWebBarsAndMeshTopping) {
     Open({"--quantity-members"});
