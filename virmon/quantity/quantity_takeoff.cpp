@@ -168,8 +168,9 @@ void RibWebBars(std::int32_t storey, const SlabRuns& r, double t, double ribSpac
 // along X, 2 along Y), along the lines at equal divisions of the slab
 // between the axis corners of its edges along the ribs, each less the beam
 // half-widths of those edges plus 0.40 m; with no beam under either edge
-// the ribs run into, each line whole from corner to corner. Two bars of the
-// span and montage diameters along them and the rib ties across them.
+// the ribs run into, one rib the whole length of the first edge across the
+// ribs, from corner to corner. Two bars of the span and montage diameters
+// along them and the rib ties across them.
 void TransverseRibs(std::int32_t storey, const model::SlabResultRecord& f, const model::SlabDesignRecord& d,
                     const SlabRuns& r, double t, double ribWidth, double ribSpacing, std::int32_t ribDirection,
                     const double (&x)[5], const double (&y)[5], const engineering::SlabQuantityRules& rules) {
