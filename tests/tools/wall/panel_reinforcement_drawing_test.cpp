@@ -1326,5 +1326,136 @@ TEST_F(PanelPolygonEndColumnTest, ALinkedPolygonColumnTakesTheBrushOfItsStrength
     strength = savedStrength;
 }
 
+// The end-zone length ez, the web spacing, the web and end-zone bars and the
+// hoops of a concrete panel alone on its axis (no columns: a = c = 0,
+// pa = x0, pc = x0 + 100L*s), b = 25, k = 3 bars of 10, n bars of 14, on
+// the panel sheet's picture. ez is the largest of the minimum, the
+// thickness factor x b and the length factor x the clear length 100L:
+//   min 40, factors 0, 0        -> ez = 40
+//   min 10, factors 3.2, 0      -> ez = 3.2 x 25 = 80
+//   min 10, factors 1, 0.24     -> ez = 0.24 x 100L = 24L (> 25 as L > 2)
+// Web spacing (Lc - ez/50) x 100 / (k + 1) = (100L - 2ez)/4 cm; for L = 5,
+// ez = 40: (500 - 80)/4 = 105 -> "Web rebar spacing   =105 cm" (ez = 80:
+// 85, ez = 120: 65), and on a
+// check sheet "Web bar R/C   : 2 x 3ø10/105".
+// Web bars: PanBasOps 0, g = 4 > 2, both ends bare: insets cv*s, g = 2,
+// j0 = 0, so x = x0 + ez*s + cv*s, x0 + 50L*s, x0 + 100L*s - ez*s - cv*s.
+// Zone bars: n = 4 -> nf = 2, q = (webStart - pa)/1 = ez*s:
+//   x0 + cv*s, x0 + cv*s + ez*s and x0 + 100L*s - cv*s, ... - ez*s,
+// each at y1 = py(-12.5 + cv) and y2 = py(12.5 - cv); n = 5 adds one at
+// (x0 + cv*s, y0) and one at (x0 + 100L*s - cv*s, y0).
+// Hoops, e = cv*s/2: (x0 + e, y1 - e)-(x0 + ez*s + 3e, y2 + e) and
+// (x0 + 100L*s - e, y1 - e)-(x0 + 100L*s - ez*s - 3e, y2 + e).
+// A rise of 1000 mm: Lc = 2R atan(h/(R - 1)), h = L/2, R = (h^2 + 1)/2;
+// L = 5: R = 3.625, Lc = 7.25 atan(2.5/2.625) = 5.517 m, ez = 40:
+// (551.7 - 80)/4 = 117.9 -> "118".
+TEST_F(PanelReinforcementDrawingTest, TheEndZoneLengthWebSpacingZoneBarsAndHoops) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = LonePanel(0);
+    ASSERT_GT(panel, 0);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.Width = 25;
+    const double L = AxisLength(panel);
+    ASSERT_GT(L, 2) << "80 cm zones at both ends leave a web";
+    const auto savedOptions = MemberBars.Options;
+    const std::uint8_t savedOps = model::Settings.PanBasOps;
+    model::Settings.PanBasOps = 0;
+    const double cv = MemberBars.Options.BarCover;
+    SheetHost.ResultPictureIndex = 1;
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        double minimum, thickness, length, n;
+        std::int16_t rise;
+        double ez;
+    } cases[] = {
+        {40, 0, 0, 4, 0, 40},
+        {10, 3.2, 0, 4, 0, 80},
+        {10, 1, 0.24, 5, 0, 24 * L},
+        {40, 0, 0, 4, 1000, 40},
+    };
+    for (const auto& c : cases) {
+        MemberBars.Options.EndZoneMinLength = c.minimum;
+        MemberBars.Options.EndZoneThicknessFactor = c.thickness;
+        MemberBars.Options.EndZoneLengthFactor = c.length;
+        e.V16 = c.rise;
+        double Lc = L;
+        if (c.rise != 0) {
+            const double h = L / 2, R = (h * h + 1) / 2;
+            Lc = 2 * R * std::atan(h / (R - 1));
+        }
+        const double spacing = (100 * Lc - 2 * c.ez) / 4;
+        ASSERT_GT(std::fabs(spacing - std::floor(spacing) - 0.5), 0.01) << "no tie in the rounding";
+        const std::string number = std::to_string(std::lround(spacing));
+        const std::string label = "ez " + std::to_string(c.ez) + " rise " + std::to_string(c.rise);
+
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 3, edge = c.n;
+        DrawPanelReinforcement(panel, 0, web, 10, edge, 14);
+        p->AttachRecorder(nullptr);
+        const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        int texts = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+            texts += r.text == common::LangText("Govde donati araligi=", "Web rebar spacing   =") + number + " cm";
+        EXPECT_EQ(texts, 1) << label << "\n" << rec.Dump();
+
+        gui::DrawRecorder check;
+        p->AttachRecorder(&check);
+        web = 3, edge = c.n;
+        DrawPanelReinforcement(panel, 2, web, 10, edge, 14);
+        p->AttachRecorder(nullptr);
+        int checkTexts = 0;
+        for (const gui::DrawRecord& r : check.OfKind(gui::DrawKind::Text))
+            checkTexts += r.text == common::LangText("Gövde donatısı: 2 x", "Web bar R/C   : 2 x") + " 3\xF8" "10/" + number;
+        EXPECT_EQ(checkTexts, 1) << label << "\n" << check.Dump();
+        if (c.rise != 0) continue;  // the curved wall's bars follow the arc
+
+        // The bars and hoops of the sheet drawing.
+        const double r = std::max(1.0, 0.8 * s), end = x0 + 100 * L * s, z = c.ez * s;
+        const double y1 = y0 + (-12.5 + cv) * s, y2 = y0 + (12.5 - cv) * s;
+        std::vector<std::pair<double, double>> want;
+        for (const double x : {x0 + z + cv * s, x0 + 50 * L * s, end - z - cv * s,     // web
+                               x0 + cv * s, x0 + cv * s + z, end - cv * s, end - cv * s - z})  // zones
+            for (const double y : {y1, y2}) want.emplace_back(x, y);
+        if (c.n == 5) {
+            want.emplace_back(x0 + cv * s, y0);
+            want.emplace_back(end - cv * s, y0);
+        }
+        std::vector<std::pair<double, double>> got;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+            if (Rgb(q.colour) == 0 && std::fabs(q.coords[2] - r) <= 0.01 && q.coords[1] > 30)
+                got.emplace_back(q.coords[0], q.coords[1]);
+        EXPECT_EQ(got.size(), want.size()) << label << "\n" << rec.Dump();
+        // The last zone bar and the first web bar share a place (both at
+        // webStart + cv*s), so each place is counted as often as wanted.
+        const auto near = [](const std::vector<std::pair<double, double>>& v, double x, double y) {
+            return std::count_if(v.begin(), v.end(), [&](const auto& q) {
+                return std::fabs(q.first - x) <= 0.5 && std::fabs(q.second - y) <= 0.5;
+            });
+        };
+        for (const auto& [x, y] : want)
+            EXPECT_EQ(near(got, x, y), near(want, x, y)) << label << " bar at (" << x << ", " << y << ")\n"
+                                                         << rec.Dump();
+        const double h = cv * s / 2;
+        const double hoops[2][4] = {{x0 + h, y1 - h, x0 + z + 3 * h, y2 + h}, {end - h, y1 - h, end - z - 3 * h, y2 + h}};
+        for (const auto& b : hoops) {
+            int found = 0;
+            for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Box))
+                found += Rgb(q.colour) == 0 && std::fabs(q.coords[0] - b[0]) <= 0.5 &&
+                         std::fabs(q.coords[1] - b[1]) <= 0.5 && std::fabs(q.coords[2] - b[2]) <= 0.5 &&
+                         std::fabs(q.coords[3] - b[3]) <= 0.5;
+            EXPECT_EQ(found, 1) << label << " hoop (" << b[0] << ", " << b[1] << ")-(" << b[2] << ", " << b[3]
+                                << ")\n" << rec.Dump();
+        }
+    }
+    e.V16 = 0;
+    MemberBars.Options = savedOptions;
+    model::Settings.PanBasOps = savedOps;
+    SheetHost.ResultPictureIndex = 0;
+}
+
 }  // namespace
 }  // namespace virmon::test
