@@ -1457,5 +1457,103 @@ TEST_F(PanelReinforcementDrawingTest, TheEndZoneLengthWebSpacingZoneBarsAndHoops
     SheetHost.ResultPictureIndex = 0;
 }
 
+// The courses and coats of a masonry panel (steel class 6) alone on its axis,
+// straight, offset 0, on the panel sheet's picture with the pattern brushes:
+// xa = x0, xb = x0 + 100L*s, ymin = -b/2, ymax = b/2, py(y) = y0 + y*s.
+// Courses: n = Int(100L/30) (L = 5: 16), for i = 0 ... n at
+// px_i = round(30i*s + x0) a black box (px_i + 1, py(-b/2) + 1)-
+// (round(30s + px_i) - 1, py(b/2) - 1) and a grey (160) joint at px_i from
+// py(-b/2) + 1 to py(b/2) - 1; one grey (192) box (x0 - 1, py(-b/2) - 1)-
+// (x0 + 100L*s + 1, py(b/2) + 1).
+// Coats, code 305: t1 = Int(305/100) = 3 on the ymin face, t2 = 305 - 300 =
+// 5 on the ymax face; -305 exchanges them (t1 = 5, t2 = 3). Per face a
+// centre line (128,64,160) from xa + 5 to xb - 5 at py(-b/2 - t1/2) - 5 and
+// py(b/2 + t2/2) + 5; wires of radius 1.5 at px = round(15i*s + x0),
+// i = 1 ... Int(100L/15) - 1 (L = 5: 32), y = py(-b/2 - t1/2) - 3 and
+// py(b/2 + t2/2) + 3; at i = 1, 4, 7, ... an anchor line (255,174,201) from
+// (px + 2, py(-b/2 - t1/2) - 6) to (px + 3, py(0)) and from
+// (px - 2, py(b/2 + t2/2) + 6) to (px - 2, py(0)).
+TEST_F(PanelReinforcementDrawingTest, TheMasonryCoursesAndTheCoatsOfTheCoatCode) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_TRUE(HaveFillBrushes());
+    DesignPanels();
+    const std::int32_t panel = Panel(true);
+    ASSERT_GT(panel, 0);
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    beam.Set(BR::StartColumn, 0);
+    beam.Set(BR::EndColumn, 0);
+    for (const auto f : {BR::StartSupportOuter, BR::StartSupportInner, BR::EndSupportInner, BR::EndSupportOuter})
+        beam.Set(f, 0.0f);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    const double L = AxisLength(panel), b = e.Width;
+    ASSERT_GT(b, 0);
+    SheetHost.ResultPictureIndex = 1;
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const auto has = [](const gui::DrawRecorder& rec, gui::DrawKind kind, gui::Color colour,
+                        std::vector<double> at) {
+        int n = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(kind)) {
+            if (Rgb(q.colour) != Rgb(colour) || q.coords.size() < at.size()) continue;
+            bool same = true;
+            for (std::size_t i = 0; i < at.size(); ++i) same = same && std::fabs(q.coords[i] - at[i]) <= 0.5;
+            n += same;
+        }
+        return n;
+    };
+    const gui::Color wire = gui::RGB(128, 64, 160), anchor = gui::RGB(255, 174, 201);
+    const struct {
+        std::int16_t code;
+        double t1, t2;
+    } cases[] = {{305, 3, 5}, {-305, 5, 3}};
+    for (const auto& c : cases) {
+        e.V17 = c.code;
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(panel, 0, web, 0, edge, 0);
+        p->AttachRecorder(nullptr);
+        const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        const auto py = [&](double y) { return y0 + y * s; };
+        const double xb = x0 + 100 * L * s, lo = py(-b / 2), hi = py(b / 2);
+        const std::string label = "code " + std::to_string(c.code) + "\n" + rec.Dump();
+
+        const int courses = static_cast<int>(std::floor(100 * L / 30));
+        for (int i = 0; i <= courses; ++i) {
+            const double px = std::round(30 * i * s + x0);
+            EXPECT_EQ(has(rec, gui::DrawKind::Box, gui::RGB(0, 0, 0), {px + 1, lo + 1, std::round(30 * s + px) - 1, hi - 1}),
+                      1) << "course " << i << " " << label;
+            EXPECT_EQ(has(rec, gui::DrawKind::Line, gui::RGB(160, 160, 160), {px, lo + 1, px, hi - 1}), 1)
+                << "joint " << i << " " << label;
+        }
+        EXPECT_EQ(has(rec, gui::DrawKind::Box, gui::RGB(192, 192, 192), {x0 - 1, lo - 1, xb + 1, hi + 1}), 1) << label;
+
+        const double low = py(-b / 2 - c.t1 / 2), high = py(b / 2 + c.t2 / 2);
+        EXPECT_EQ(has(rec, gui::DrawKind::Line, wire, {x0 + 5, low - 5, xb - 5, low - 5}), 1) << label;
+        EXPECT_EQ(has(rec, gui::DrawKind::Line, wire, {x0 + 5, high + 5, xb - 5, high + 5}), 1) << label;
+        const int wires = static_cast<int>(std::floor(100 * L / 15)) - 1;
+        int circles = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle)) circles += Rgb(q.colour) == Rgb(wire);
+        EXPECT_EQ(circles, 2 * wires) << label;
+        for (int i = 1; i <= wires; ++i) {
+            const double px = std::round(15 * i * s + x0);
+            EXPECT_EQ(has(rec, gui::DrawKind::Circle, wire, {px, low - 3, 1.5}), 1) << "wire " << i << " " << label;
+            EXPECT_EQ(has(rec, gui::DrawKind::Circle, wire, {px, high + 3, 1.5}), 1) << "wire " << i << " " << label;
+            const int anchors = i % 3 == 1 ? 1 : 0;
+            EXPECT_EQ(has(rec, gui::DrawKind::Line, anchor, {px + 2, low - 6, px + 3, py(0)}), anchors)
+                << "anchor " << i << " " << label;
+            EXPECT_EQ(has(rec, gui::DrawKind::Line, anchor, {px - 2, high + 6, px - 2, py(0)}), anchors)
+                << "anchor " << i << " " << label;
+        }
+    }
+    e.V17 = 0;
+    SheetHost.ResultPictureIndex = 0;
+}
+
 }  // namespace
 }  // namespace virmon::test
