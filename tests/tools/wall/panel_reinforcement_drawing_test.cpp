@@ -1555,5 +1555,70 @@ TEST_F(PanelReinforcementDrawingTest, TheMasonryCoursesAndTheCoatsOfTheCoatCode)
     SheetHost.ResultPictureIndex = 0;
 }
 
+// The editor's legend, on the editor window, sized by the width W of its
+// section picture, m = last - first bar-table row in use: the panel
+// (W - 60 - 30m, 5)-(W - 20, 35), the chip of row j at
+// (W - 45 - 30m + 30(j - first), 13), radius 4, black, and its label, the
+// row's diameter as Str gives it (" 8"), at (chip x - 10, 22) in QBColor 1,
+// "Tahoma" 7. E.g. rows 1 ... 13, W = 1080: m = 12, panel (660, 5)-
+// (1060, 35), first chip (675, 13), its label at (665, 22).
+TEST_F(PanelReinforcementDrawingTest, TheEditorsLegendOnTheEditorWindow) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = LonePanel(0);
+    ASSERT_GT(panel, 0);
+    const auto& bars = model::BarLibraries;
+    const int first = std::max(static_cast<int>(bars.BarGroupFrom8[3]), 1);
+    const int last = std::clamp(static_cast<int>(bars.BarGroupCount[3]), 0, 13);
+    ASSERT_GT(last, first) << "the demo's bar table has rows in use";
+    const int m = last - first;
+    const double L = AxisLength(panel);
+    const auto saved = ColumnEditorSurfaces;
+    gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(1200, 100);
+    section.SetScaleMode(gui::vbPixels);
+    form.SetScaleMode(gui::vbPixels);
+    ColumnEditorSurfaces.Section = &section;
+    ColumnEditorSurfaces.Form = &form;
+    gui::DrawRecorder rec;
+    form.AttachRecorder(&rec);
+    double web = 0, edge = 0;
+    DrawPanelReinforcement(panel, 1, web, 0, edge, 0);
+    form.AttachRecorder(nullptr);
+    const double W = section.ScaleWidth(), left = W - 60 - 30 * m, em7 = EmOf("Tahoma", 7);
+    int panels = 0;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::FilledBox))
+        panels += r.coords == std::vector<double>{left, 5, W - 20, 35};
+    EXPECT_EQ(panels, 1) << rec.Dump();
+    const auto lines = rec.OfKind(gui::DrawKind::Line);
+    for (const std::vector<double>& edgeAt : {std::vector<double>{left, 5, W - 20, 5}, {left, 5, left, 35},
+                                              {left, 35, W - 20, 35}, {W - 20, 5, W - 20, 35}})
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const gui::DrawRecord& r) { return r.coords == edgeAt; }),
+                  1)
+            << edgeAt[0] << " " << edgeAt[1] << " " << edgeAt[2] << " " << edgeAt[3] << "\n" << rec.Dump();
+    const auto circles = rec.OfKind(gui::DrawKind::Circle);
+    const auto texts = rec.OfKind(gui::DrawKind::Text);
+    for (int j = first; j <= last; ++j) {
+        const double x = W - 45 - 30 * m + 30 * (j - first);
+        EXPECT_EQ(std::count_if(circles.begin(), circles.end(),
+                                [&](const gui::DrawRecord& r) {
+                                    return r.coords.size() >= 3 && r.coords[0] == x && r.coords[1] == 13 &&
+                                           r.coords[2] == 4 && Rgb(r.colour) == 0;
+                                }),
+                  1)
+            << "chip " << j << "\n" << rec.Dump();
+        const std::string label = rt::Str(bars.BarTable[3][j]);
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [&](const gui::DrawRecord& r) {
+                                    return r.text == label && r.coords[0] == x - 10 && r.coords[1] == 22 &&
+                                           r.font == "Tahoma" && r.fontSize == em7 &&
+                                           Rgb(r.colour) == Rgb(gui::QBColor(1));
+                                }),
+                  1)
+            << "label " << label << "\n" << rec.Dump();
+    }
+    ColumnEditorSurfaces = saved;
+}
+
 }  // namespace
 }  // namespace virmon::test
