@@ -1326,5 +1326,299 @@ TEST_F(PanelPolygonEndColumnTest, ALinkedPolygonColumnTakesTheBrushOfItsStrength
     strength = savedStrength;
 }
 
+// The end-zone length ez, the web spacing, the web and end-zone bars and the
+// hoops of a concrete panel alone on its axis (no columns: a = c = 0,
+// pa = x0, pc = x0 + 100L*s), b = 25, k = 3 bars of 10, n bars of 14, on
+// the panel sheet's picture. ez is the largest of the minimum, the
+// thickness factor x b and the length factor x the clear length 100L:
+//   min 40, factors 0, 0        -> ez = 40
+//   min 10, factors 3.2, 0      -> ez = 3.2 x 25 = 80
+//   min 10, factors 1, 0.24     -> ez = 0.24 x 100L = 24L (> 25 as L > 2)
+// Web spacing (Lc - ez/50) x 100 / (k + 1) = (100L - 2ez)/4 cm; for L = 5,
+// ez = 40: (500 - 80)/4 = 105 -> "Web rebar spacing   =105 cm" (ez = 80:
+// 85, ez = 120: 65), and on a
+// check sheet "Web bar R/C   : 2 x 3ø10/105".
+// Web bars: PanBasOps 0, g = 4 > 2, both ends bare: insets cv*s, g = 2,
+// j0 = 0, so x = x0 + ez*s + cv*s, x0 + 50L*s, x0 + 100L*s - ez*s - cv*s.
+// Zone bars: n = 4 -> nf = 2, q = (webStart - pa)/1 = ez*s:
+//   x0 + cv*s, x0 + cv*s + ez*s and x0 + 100L*s - cv*s, ... - ez*s,
+// each at y1 = py(-12.5 + cv) and y2 = py(12.5 - cv); n = 5 adds one at
+// (x0 + cv*s, y0) and one at (x0 + 100L*s - cv*s, y0).
+// Hoops, e = cv*s/2: (x0 + e, y1 - e)-(x0 + ez*s + 3e, y2 + e) and
+// (x0 + 100L*s - e, y1 - e)-(x0 + 100L*s - ez*s - 3e, y2 + e).
+// A rise of 1000 mm: Lc = 2R atan(h/(R - 1)), h = L/2, R = (h^2 + 1)/2;
+// L = 5: R = 3.625, Lc = 7.25 atan(2.5/2.625) = 5.517 m, ez = 40:
+// (551.7 - 80)/4 = 117.9 -> "118".
+TEST_F(PanelReinforcementDrawingTest, TheEndZoneLengthWebSpacingZoneBarsAndHoops) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = LonePanel(0);
+    ASSERT_GT(panel, 0);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.Width = 25;
+    const double L = AxisLength(panel);
+    ASSERT_GT(L, 2) << "80 cm zones at both ends leave a web";
+    const auto savedOptions = MemberBars.Options;
+    const std::uint8_t savedOps = model::Settings.PanBasOps;
+    model::Settings.PanBasOps = 0;
+    const double cv = MemberBars.Options.BarCover;
+    SheetHost.ResultPictureIndex = 1;
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        double minimum, thickness, length, n;
+        std::int16_t rise;
+        double ez;
+    } cases[] = {
+        {40, 0, 0, 4, 0, 40},
+        {10, 3.2, 0, 4, 0, 80},
+        {10, 1, 0.24, 5, 0, 24 * L},
+        {40, 0, 0, 4, 1000, 40},
+    };
+    for (const auto& c : cases) {
+        MemberBars.Options.EndZoneMinLength = c.minimum;
+        MemberBars.Options.EndZoneThicknessFactor = c.thickness;
+        MemberBars.Options.EndZoneLengthFactor = c.length;
+        e.V16 = c.rise;
+        double Lc = L;
+        if (c.rise != 0) {
+            const double h = L / 2, R = (h * h + 1) / 2;
+            Lc = 2 * R * std::atan(h / (R - 1));
+        }
+        const double spacing = (100 * Lc - 2 * c.ez) / 4;
+        ASSERT_GT(std::fabs(spacing - std::floor(spacing) - 0.5), 0.01) << "no tie in the rounding";
+        const std::string number = std::to_string(std::lround(spacing));
+        const std::string label = "ez " + std::to_string(c.ez) + " rise " + std::to_string(c.rise);
+
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 3, edge = c.n;
+        DrawPanelReinforcement(panel, 0, web, 10, edge, 14);
+        p->AttachRecorder(nullptr);
+        const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        int texts = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+            texts += r.text == common::LangText("Govde donati araligi=", "Web rebar spacing   =") + number + " cm";
+        EXPECT_EQ(texts, 1) << label << "\n" << rec.Dump();
+
+        gui::DrawRecorder check;
+        p->AttachRecorder(&check);
+        web = 3, edge = c.n;
+        DrawPanelReinforcement(panel, 2, web, 10, edge, 14);
+        p->AttachRecorder(nullptr);
+        int checkTexts = 0;
+        for (const gui::DrawRecord& r : check.OfKind(gui::DrawKind::Text))
+            checkTexts += r.text == common::LangText("Gövde donatısı: 2 x", "Web bar R/C   : 2 x") + " 3\xF8" "10/" + number;
+        EXPECT_EQ(checkTexts, 1) << label << "\n" << check.Dump();
+        if (c.rise != 0) continue;  // the curved wall's bars follow the arc
+
+        // The bars and hoops of the sheet drawing.
+        const double r = std::max(1.0, 0.8 * s), end = x0 + 100 * L * s, z = c.ez * s;
+        const double y1 = y0 + (-12.5 + cv) * s, y2 = y0 + (12.5 - cv) * s;
+        std::vector<std::pair<double, double>> want;
+        for (const double x : {x0 + z + cv * s, x0 + 50 * L * s, end - z - cv * s,     // web
+                               x0 + cv * s, x0 + cv * s + z, end - cv * s, end - cv * s - z})  // zones
+            for (const double y : {y1, y2}) want.emplace_back(x, y);
+        if (c.n == 5) {
+            want.emplace_back(x0 + cv * s, y0);
+            want.emplace_back(end - cv * s, y0);
+        }
+        std::vector<std::pair<double, double>> got;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle))
+            if (Rgb(q.colour) == 0 && std::fabs(q.coords[2] - r) <= 0.01 && q.coords[1] > 30)
+                got.emplace_back(q.coords[0], q.coords[1]);
+        EXPECT_EQ(got.size(), want.size()) << label << "\n" << rec.Dump();
+        // The last zone bar and the first web bar share a place (both at
+        // webStart + cv*s), so each place is counted as often as wanted.
+        const auto near = [](const std::vector<std::pair<double, double>>& v, double x, double y) {
+            return std::count_if(v.begin(), v.end(), [&](const auto& q) {
+                return std::fabs(q.first - x) <= 0.5 && std::fabs(q.second - y) <= 0.5;
+            });
+        };
+        for (const auto& [x, y] : want)
+            EXPECT_EQ(near(got, x, y), near(want, x, y)) << label << " bar at (" << x << ", " << y << ")\n"
+                                                         << rec.Dump();
+        const double h = cv * s / 2;
+        const double hoops[2][4] = {{x0 + h, y1 - h, x0 + z + 3 * h, y2 + h}, {end - h, y1 - h, end - z - 3 * h, y2 + h}};
+        for (const auto& b : hoops) {
+            int found = 0;
+            for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Box))
+                found += Rgb(q.colour) == 0 && std::fabs(q.coords[0] - b[0]) <= 0.5 &&
+                         std::fabs(q.coords[1] - b[1]) <= 0.5 && std::fabs(q.coords[2] - b[2]) <= 0.5 &&
+                         std::fabs(q.coords[3] - b[3]) <= 0.5;
+            EXPECT_EQ(found, 1) << label << " hoop (" << b[0] << ", " << b[1] << ")-(" << b[2] << ", " << b[3]
+                                << ")\n" << rec.Dump();
+        }
+    }
+    e.V16 = 0;
+    MemberBars.Options = savedOptions;
+    model::Settings.PanBasOps = savedOps;
+    SheetHost.ResultPictureIndex = 0;
+}
+
+// The courses and coats of a masonry panel (steel class 6) alone on its axis,
+// straight, offset 0, on the panel sheet's picture with the pattern brushes:
+// xa = x0, xb = x0 + 100L*s, ymin = -b/2, ymax = b/2, py(y) = y0 + y*s.
+// Courses: n = Int(100L/30) (L = 5: 16), for i = 0 ... n at
+// px_i = round(30i*s + x0) a black box (px_i + 1, py(-b/2) + 1)-
+// (round(30s + px_i) - 1, py(b/2) - 1) and a grey (160) joint at px_i from
+// py(-b/2) + 1 to py(b/2) - 1; one grey (192) box (x0 - 1, py(-b/2) - 1)-
+// (x0 + 100L*s + 1, py(b/2) + 1).
+// Coats, code 305: t1 = Int(305/100) = 3 on the ymin face, t2 = 305 - 300 =
+// 5 on the ymax face; -305 exchanges them (t1 = 5, t2 = 3). Per face a
+// centre line (128,64,160) from xa + 5 to xb - 5 at py(-b/2 - t1/2) - 5 and
+// py(b/2 + t2/2) + 5; wires of radius 1.5 at px = round(15i*s + x0),
+// i = 1 ... Int(100L/15) - 1 (L = 5: 32), y = py(-b/2 - t1/2) - 3 and
+// py(b/2 + t2/2) + 3; at i = 1, 4, 7, ... an anchor line (255,174,201) from
+// (px + 2, py(-b/2 - t1/2) - 6) to (px + 3, py(0)) and from
+// (px - 2, py(b/2 + t2/2) + 6) to (px - 2, py(0)).
+TEST_F(PanelReinforcementDrawingTest, TheMasonryCoursesAndTheCoatsOfTheCoatCode) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_TRUE(HaveFillBrushes());
+    DesignPanels();
+    const std::int32_t panel = Panel(true);
+    ASSERT_GT(panel, 0);
+    BR beam;
+    rt::Get(BeamFileNo, panel, beam);
+    beam.Set(BR::StartColumn, 0);
+    beam.Set(BR::EndColumn, 0);
+    for (const auto f : {BR::StartSupportOuter, BR::StartSupportInner, BR::EndSupportInner, BR::EndSupportOuter})
+        beam.Set(f, 0.0f);
+    rt::Put(BeamFileNo, panel, beam);
+    model::BeamEntry& e = Model.BeamTable[panel];
+    e.FaceOffset = 0;
+    e.V16 = 0;
+    const double L = AxisLength(panel), b = e.Width;
+    ASSERT_GT(b, 0);
+    SheetHost.ResultPictureIndex = 1;
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const auto has = [](const gui::DrawRecorder& rec, gui::DrawKind kind, gui::Color colour,
+                        std::vector<double> at) {
+        int n = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(kind)) {
+            if (Rgb(q.colour) != Rgb(colour) || q.coords.size() < at.size()) continue;
+            bool same = true;
+            for (std::size_t i = 0; i < at.size(); ++i) same = same && std::fabs(q.coords[i] - at[i]) <= 0.5;
+            n += same;
+        }
+        return n;
+    };
+    const gui::Color wire = gui::RGB(128, 64, 160), anchor = gui::RGB(255, 174, 201);
+    const struct {
+        std::int16_t code;
+        double t1, t2;
+    } cases[] = {{305, 3, 5}, {-305, 5, 3}};
+    for (const auto& c : cases) {
+        e.V17 = c.code;
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        double web = 0, edge = 0;
+        DrawPanelReinforcement(panel, 0, web, 0, edge, 0);
+        p->AttachRecorder(nullptr);
+        const double s = PanelDetail.Scale, x0 = PanelDetail.X0, y0 = PanelDetail.Y0;
+        const auto py = [&](double y) { return y0 + y * s; };
+        const double xb = x0 + 100 * L * s, lo = py(-b / 2), hi = py(b / 2);
+        const std::string label = "code " + std::to_string(c.code) + "\n" + rec.Dump();
+
+        const int courses = static_cast<int>(std::floor(100 * L / 30));
+        for (int i = 0; i <= courses; ++i) {
+            const double px = std::round(30 * i * s + x0);
+            EXPECT_EQ(has(rec, gui::DrawKind::Box, gui::RGB(0, 0, 0), {px + 1, lo + 1, std::round(30 * s + px) - 1, hi - 1}),
+                      1) << "course " << i << " " << label;
+            EXPECT_EQ(has(rec, gui::DrawKind::Line, gui::RGB(160, 160, 160), {px, lo + 1, px, hi - 1}), 1)
+                << "joint " << i << " " << label;
+        }
+        EXPECT_EQ(has(rec, gui::DrawKind::Box, gui::RGB(192, 192, 192), {x0 - 1, lo - 1, xb + 1, hi + 1}), 1) << label;
+
+        const double low = py(-b / 2 - c.t1 / 2), high = py(b / 2 + c.t2 / 2);
+        EXPECT_EQ(has(rec, gui::DrawKind::Line, wire, {x0 + 5, low - 5, xb - 5, low - 5}), 1) << label;
+        EXPECT_EQ(has(rec, gui::DrawKind::Line, wire, {x0 + 5, high + 5, xb - 5, high + 5}), 1) << label;
+        const int wires = static_cast<int>(std::floor(100 * L / 15)) - 1;
+        int circles = 0;
+        for (const gui::DrawRecord& q : rec.OfKind(gui::DrawKind::Circle)) circles += Rgb(q.colour) == Rgb(wire);
+        EXPECT_EQ(circles, 2 * wires) << label;
+        for (int i = 1; i <= wires; ++i) {
+            const double px = std::round(15 * i * s + x0);
+            EXPECT_EQ(has(rec, gui::DrawKind::Circle, wire, {px, low - 3, 1.5}), 1) << "wire " << i << " " << label;
+            EXPECT_EQ(has(rec, gui::DrawKind::Circle, wire, {px, high + 3, 1.5}), 1) << "wire " << i << " " << label;
+            const int anchors = i % 3 == 1 ? 1 : 0;
+            EXPECT_EQ(has(rec, gui::DrawKind::Line, anchor, {px + 2, low - 6, px + 3, py(0)}), anchors)
+                << "anchor " << i << " " << label;
+            EXPECT_EQ(has(rec, gui::DrawKind::Line, anchor, {px - 2, high + 6, px - 2, py(0)}), anchors)
+                << "anchor " << i << " " << label;
+        }
+    }
+    e.V17 = 0;
+    SheetHost.ResultPictureIndex = 0;
+}
+
+// The editor's legend, on the editor window, sized by the width W of its
+// section picture, m = last - first bar-table row in use: the panel
+// (W - 60 - 30m, 5)-(W - 20, 35), the chip of row j at
+// (W - 45 - 30m + 30(j - first), 13), radius 4, black, and its label, the
+// row's diameter as Str gives it (" 8"), at (chip x - 10, 22) in QBColor 1,
+// "Tahoma" 7. E.g. rows 1 ... 13, W = 1080: m = 12, panel (660, 5)-
+// (1060, 35), first chip (675, 13), its label at (665, 22).
+TEST_F(PanelReinforcementDrawingTest, TheEditorsLegendOnTheEditorWindow) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = LonePanel(0);
+    ASSERT_GT(panel, 0);
+    const auto& bars = model::BarLibraries;
+    const int first = std::max(static_cast<int>(bars.BarGroupFrom8[3]), 1);
+    const int last = std::clamp(static_cast<int>(bars.BarGroupCount[3]), 0, 13);
+    ASSERT_GT(last, first) << "the demo's bar table has rows in use";
+    const int m = last - first;
+    const double L = AxisLength(panel);
+    const auto saved = ColumnEditorSurfaces;
+    gui::Picture section(static_cast<int>(std::lround(80 + 100 * L * 2)), 600), form(1200, 100);
+    section.SetScaleMode(gui::vbPixels);
+    form.SetScaleMode(gui::vbPixels);
+    ColumnEditorSurfaces.Section = &section;
+    ColumnEditorSurfaces.Form = &form;
+    gui::DrawRecorder rec;
+    form.AttachRecorder(&rec);
+    double web = 0, edge = 0;
+    DrawPanelReinforcement(panel, 1, web, 0, edge, 0);
+    form.AttachRecorder(nullptr);
+    const double W = section.ScaleWidth(), left = W - 60 - 30 * m, em7 = EmOf("Tahoma", 7);
+    int panels = 0;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::FilledBox))
+        panels += r.coords == std::vector<double>{left, 5, W - 20, 35};
+    EXPECT_EQ(panels, 1) << rec.Dump();
+    const auto lines = rec.OfKind(gui::DrawKind::Line);
+    for (const std::vector<double>& edgeAt : {std::vector<double>{left, 5, W - 20, 5}, {left, 5, left, 35},
+                                              {left, 35, W - 20, 35}, {W - 20, 5, W - 20, 35}})
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const gui::DrawRecord& r) { return r.coords == edgeAt; }),
+                  1)
+            << edgeAt[0] << " " << edgeAt[1] << " " << edgeAt[2] << " " << edgeAt[3] << "\n" << rec.Dump();
+    const auto circles = rec.OfKind(gui::DrawKind::Circle);
+    const auto texts = rec.OfKind(gui::DrawKind::Text);
+    for (int j = first; j <= last; ++j) {
+        const double x = W - 45 - 30 * m + 30 * (j - first);
+        EXPECT_EQ(std::count_if(circles.begin(), circles.end(),
+                                [&](const gui::DrawRecord& r) {
+                                    return r.coords.size() >= 3 && r.coords[0] == x && r.coords[1] == 13 &&
+                                           r.coords[2] == 4 && Rgb(r.colour) == 0;
+                                }),
+                  1)
+            << "chip " << j << "\n" << rec.Dump();
+        const std::string label = rt::Str(bars.BarTable[3][j]);
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [&](const gui::DrawRecord& r) {
+                                    return r.text == label && r.coords[0] == x - 10 && r.coords[1] == 22 &&
+                                           r.font == "Tahoma" && r.fontSize == em7 &&
+                                           Rgb(r.colour) == Rgb(gui::QBColor(1));
+                                }),
+                  1)
+            << "label " << label << "\n" << rec.Dump();
+    }
+    ColumnEditorSurfaces = saved;
+}
+
 }  // namespace
 }  // namespace virmon::test

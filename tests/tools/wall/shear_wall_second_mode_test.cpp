@@ -359,5 +359,74 @@ TEST_F(ShearWallSecondModeTest, TheBandsHingesLabelsAndExtraWidthOfAHandMadeStac
     SheetHost.DrawAreaWidth = static_cast<decltype(SheetHost.DrawAreaWidth)>(savedArea);
 }
 
+// The same levels and storeys above, moments 50, -20, -20 and shears 80, 80,
+// 20: the scales are as before (Mmax 50, Vmax 80), and the ties tell the
+// hinge storeys apart, a later equal value not replacing:
+//   S2 = storey 2 (-20 first), S1 = storey 1 (80 first);
+//   P2 = (XM(-20), y(level of storey 1)) = (1051, y(2)) = (1051, 416);
+//   y2 = y(level of S1) - 20 = y(2) - 20 = 396: arrow (900, 386) ->
+//   (1049, 416), "2. PLASTIC HINGES" at (900, 396 - 7) = (900, 389);
+//   "M" at (1051 - 15, 416 - 6 - 7) = (1036, 403);
+//   y1 = y(level of storey 0) = 670: "1. PLASTIC HINGES" at (900, 663),
+//   arrow (1085, 670) -> (1111, 670).
+// (A smaller-or-equal rule would give S2 = 3, P2 = (1051, 99); a larger-or-
+// equal one S1 = 2, y2 = 79 and y1 = 416.)
+TEST_F(ShearWallSecondModeTest, TiesInTheStackKeepTheFirstHingeStoreys) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const float levels[] = {0, 2, 4.5f, 5};
+    for (int s = 0; s <= 3; ++s) Model.StoreyTable[s].Level = levels[s];
+    common::NumberText.MomentUnitFactor = 1;
+    model::Options.ForceUnitFactor = 1;
+    std::array<std::array<double, 11>, WallStoreyRows + 1> T{};
+    const double moment[] = {0, 50, -20, -20}, shear[] = {0, 80, 80, 20}, above[] = {0, 2, 3, 0};
+    for (int s = 1; s <= 3; ++s) {
+        T[s][0] = 1;
+        T[s][6] = moment[s];
+        T[s][8] = shear[s];
+        T[s][10] = above[s];
+    }
+    ShearWallSecondModeInput in;
+    in.Storeys = &T;
+    in.Lowest = 1;
+    in.Highest = 3;
+    in.GovernX = true;
+    in.H = 18;
+    in.Heff = 6;
+    in.Beta = 2;
+    in.Mode = 2;  // no looping picture
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const auto rgb = [](gui::Color c) { return static_cast<unsigned>(c) & 0xFFFFFFu; };
+    gui::DrawRecorder rec;
+    p->AttachRecorder(&rec);
+    DrawShearWallSecondModePicture(in);
+    p->AttachRecorder(nullptr);
+    const auto line = [&](std::vector<double> at) {
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line))
+            if (r.coords == at && rgb(r.colour) == rgb(gui::QBColor(9))) return true;
+        return false;
+    };
+    EXPECT_TRUE(line({900, 386, 1049, 416})) << "the second hinge's arrow\n" << rec.Dump();
+    EXPECT_TRUE(line({1085, 670, 1111, 670})) << "the first hinge's arrow\n" << rec.Dump();
+    const struct {
+        std::string text;
+        double x, y;
+        int colour;
+    } texts[] = {
+        {"2. PLASTIC HINGES      ", 900, 389, 1},
+        {"M", 1036, 403, 4},
+        {"1. PLASTIC HINGES      ", 900, 663, 1},
+    };
+    for (const auto& t : texts) {
+        int found = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+            found += r.text == t.text && r.coords[0] == t.x && r.coords[1] == t.y &&
+                     rgb(r.colour) == rgb(gui::QBColor(t.colour));
+        EXPECT_EQ(found, 1) << t.text << " at (" << t.x << ", " << t.y << ")\n" << rec.Dump();
+    }
+}
+
 }  // namespace
 }  // namespace virmon::test
