@@ -200,6 +200,41 @@ TEST_F(BasementPressureSheet, ACodeWithoutSdsLabelsTheSoilsLargestPressure) {
     ASSERT_GT(s.iMax, 2);
     ASSERT_LT(s.iMax, 48);
     EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& x) { return x.rfind("P(z)=", 0) == 0; }));
+    // Beside the largest pressure of station i, without the unit factor, in
+    // colour 12; the retained height in the report font at (1000, 663).
+    const std::size_t i = static_cast<std::size_t>(s.iMax);
+    const std::string label = "P(z)=" + common::FormatNum(s.Pmax, "##0.0##");
+    ExpectText(label, s.HScale * s.P[i] + s.Xs - 30, s.VScale * s.hP / 50 * s.iMax + 130, 7);
+    ASSERT_NE(TextRecord(label), nullptr);
+    EXPECT_EQ(TextRecord(label)->colour, gui::QBColor(12));
+    const std::string hb = "Hb=" + common::FormatNum(s.Hb, "##0.0#") + " m";
+    ExpectText(hb, 1000, 663, 8);
+    ASSERT_NE(TextRecord(hb), nullptr);
+    EXPECT_EQ(TextRecord(hb)->colour, gui::QBColor(15));
+}
+
+// A short load of one intensity (0 < b < 0.5, p1 = p2) keeps its top label
+// and takes no bottom label or name; at 0.6 m, or with two intensities, it
+// takes both.
+TEST_F(BasementPressureSheet, AShortLoadOfOneIntensityTakesNoBottomLabel) {
+    Open({"--basement-walls"});
+    model::Options.LineLoadUnitFactor = 1;
+    struct Case {
+        float b, p2;
+        int twoCount, bottomNames;
+        const char* label;
+    };
+    for (const Case c : {Case{0.3f, 2, 1, 0, "G=2.0"}, Case{0.6f, 2, 2, 1, "G=2.0"}, Case{0.3f, 2.5f, 1, 1, "G=2.5"}}) {
+        SCOPED_TRACE(c.b);
+        Loads({{0, c.b, 2, c.p2, 0}});
+        const std::vector<std::string> t = Draw();
+        ASSERT_TRUE(virmon::BasementSheet.Drawn);
+        EXPECT_EQ(Count(t, "G=2.0"), c.twoCount);
+        EXPECT_EQ(Count(t, "Zemin yuku"), c.bottomNames);
+        if (c.p2 != 2) {
+            EXPECT_EQ(Count(t, c.label), 1);
+        }
+    }
 }
 
 // The diagrams of the first load lane, the lane of a concentrated load and
