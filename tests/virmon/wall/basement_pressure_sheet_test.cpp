@@ -193,6 +193,8 @@ TEST_F(BasementPressureSheet, TheLargestPressureLabelFollowsTheCodeAndTheMethod)
 
 TEST_F(BasementPressureSheet, ACodeWithoutSdsLabelsTheSoilsLargestPressure) {
     Open({"--basement-walls", "--code", "TDY2007"});
+    // A line-load unit other than t/m: the label keeps the value as computed.
+    model::Options.LineLoadUnitFactor = 9.81f;
     Loads({{0, 3, 1, 3, 0}});
     const std::vector<std::string> t = Draw();
     const virmon::BasementSheetValues& s = virmon::BasementSheet;
