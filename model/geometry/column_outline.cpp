@@ -195,6 +195,17 @@ void CurvedRectangle(std::int32_t node, std::int32_t column, const PointS (&c)[5
 
 }  // namespace
 
+void BuildPolygonSectionOutline(std::int32_t outlineTag, double angleDegrees, double enlargement) {
+    common::LoadElementPolygon(outlineTag);
+    common::RotatePolygon(angleDegrees / kDegPerRad);
+    if (enlargement != 0) common::OffsetPolygon(enlargement);
+    const std::int32_t n = W().WorkPolygonCount;
+    if (n >= 1) {
+        W().WorkPolygonX[n] = W().WorkPolygonX[1];
+        W().WorkPolygonY[n] = W().WorkPolygonY[1];
+    }
+}
+
 void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargement, std::int32_t circlePoints,
                         RectangleMargin rule) {
     ColumnOutlineSides.SteelCount = 0;
@@ -228,14 +239,7 @@ void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargeme
 
     if (kind == 3) {
         const std::int32_t k = column > ColumnCount() ? column - ColumnCount() : column;
-        common::LoadElementPolygon(PolygonNo(k));
-        common::RotatePolygon(NodeAngle(node) / kDegPerRad);
-        if (enlargement != 0) common::OffsetPolygon(enlargement);
-        const std::int32_t n = W().WorkPolygonCount;
-        if (n >= 1) {
-            W().WorkPolygonX[n] = W().WorkPolygonX[1];
-            W().WorkPolygonY[n] = W().WorkPolygonY[1];
-        }
+        BuildPolygonSectionOutline(PolygonNo(k), NodeAngle(node), enlargement);
         ShiftByOffsets(node);
         return;
     }

@@ -46,4 +46,9 @@ enum class RectangleMargin { AnyNonZero, OutwardOnly };
 void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargement, std::int32_t circlePoints,
                         RectangleMargin rule = RectangleMargin::AnyNonZero);
 
+// The work polygon of a polygon section's element outline `outlineTag`
+// about its node: turned by `angleDegrees`, grown by `enlargement` (cm) and
+// closed on its first point; the node's offsets are not applied.
+void BuildPolygonSectionOutline(std::int32_t outlineTag, double angleDegrees, double enlargement);
+
 }  // namespace model

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "common/geometry/axis_lines.h"
-#include "common/geometry/polygon_offset.h"
-#include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
@@ -1017,14 +1015,8 @@ bool ColumnOnFrameAxis(std::int32_t column, std::int32_t axisId, std::int32_t di
             // are applied once, where the outline is placed at the node.
             const std::int32_t entry = column > Model.ColumnCount ? column - Model.ColumnCount : column;
             using Polygons = decltype(Model.PolygonColumnTable);
-            common::LoadElementPolygon(Polygons::InRange(entry) ? Model.PolygonColumnTable[entry].OutlineTag : 0);
-            common::RotatePolygon(n.Angle * (4 * std::atan(1.0)) / 180.0);
-            common::OffsetPolygon(10);
-            common::WorkPolygonState& w = common::WorkPolygon;
-            if (w.WorkPolygonCount >= 1) {
-                w.WorkPolygonX[w.WorkPolygonCount] = w.WorkPolygonX[1];
-                w.WorkPolygonY[w.WorkPolygonCount] = w.WorkPolygonY[1];
-            }
+            model::BuildPolygonSectionOutline(Polygons::InRange(entry) ? Model.PolygonColumnTable[entry].OutlineTag : 0,
+                                              n.Angle, 10);
         } else {
             model::BuildColumnOutline(node, column, 1, 37);
         }
