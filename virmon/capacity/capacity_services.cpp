@@ -20,6 +20,7 @@
 #include "virmon/capacity/nonlinear_capacity.h"
 #include "virmon/capacity/storey_collapse_load.h"
 #include "virmon/checks/joint_shear_check.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/seismic/report_lines.h"
@@ -114,7 +115,8 @@ void ShowCapacityReport(int32_t argument) {
     // Every section reads the member records again: from one held copy.
     const rt::HeldReads held = HoldCapacityMemberRecords();
     ++Capacity.ReportRuns;
-    Capacity.ExistingRebarShown = 1.0;
+    // From a capacity report on, the viewer works with the existing bars.
+    ColumnSheet.ExistingBarsShown = 1;
     gui::SetScreenMousePointer(gui::vbArrowHourglass);
     std::int32_t mode = std::abs(argument);
     Capacity.AssessmentKind = static_cast<std::uint8_t>(std::clamp(mode, 0, 2) + 1);

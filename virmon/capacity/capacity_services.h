@@ -23,8 +23,6 @@ struct CapacityState {
     // before any report. The joint shear check takes the capacity shears
     // of ".GKO" for kind 1 and the existing bars of every member above it.
     std::uint8_t AssessmentKind = 0;
-    // 1 once a capacity report ran: the viewer shows the existing bars from then on.
-    double ExistingRebarShown = 0;
     std::vector<model::MemberCapacityRecord> ColumnEndCapacities;
     std::vector<model::BeamEndCapacityRecord> BeamEndCapacities;
     std::vector<model::WallCapacityRecord> WallCapacities;

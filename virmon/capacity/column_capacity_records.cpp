@@ -34,7 +34,6 @@
 #include "virmon/risk/beam_capacity.h"
 #include "virmon/risk/panel_capacity_terms.h"
 #include "virmon/seismic/beam_capacity.h"
-#include "virmon/wall/outline_rotation.h"
 
 namespace virmon {
 
@@ -195,15 +194,19 @@ void ColumnRecordOf(std::int32_t c, std::int32_t mode) {
     } else {
         const std::int32_t p = c - in.OrdinaryColumnCount;
         common::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
-        if (existing) {
-            int k = 1;
-            model::UseExistingRebar(k, c, 0);
-        }
-        std::string summary;
-        LoadColumnBars(c, summary);
-        SectionBarsFromColumnBars();
-        RotateOutlineByMemberAngle(pos, 0);
         common::PolygonExtents();
+        // An existing column stands on its surveyed bar lines alone, a new
+        // one on its designed ".PMX" lines; the outline stays in the
+        // column's own frame.
+        if (existing) {
+            int k = 2;
+            model::UseExistingRebar(k, p, 0);
+            SetExistingColumnBarLines(w.Vertical[0].Get(V::WallDirection));
+        } else {
+            std::string summary;
+            LoadColumnBars(c, summary);
+        }
+        SectionBarsFromColumnBars();
         float area = 0, iy = 0, ix = 0, pxy = 0;
         common::PolygonAreaCentroid(area, iy, ix, pxy);
         CapacityWork.SectionArea = area;

@@ -25,7 +25,7 @@ struct ColumnSheetState {
     double ComparisonStrength = 0;       // fc the design table's stresses are held against
     double SectionArea = 0;
     std::int32_t NextFreeRow = 22;
-    std::int32_t ExistingBarsShown = 0;
+    std::int32_t ExistingBarsShown = 0;  // 1 while the existing bars are shown; a capacity report sets it
     double SteelStrengthRatio = 1;       // the set's bar steel over the mesh steel
     bool ToolWindowOpen = false;         // the member tool window holds this column's diagram
     std::string TieLine, BarLine;        // rows 29 and 30 as last drawn

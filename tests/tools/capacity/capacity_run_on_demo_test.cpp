@@ -38,6 +38,7 @@
 #include "virmon/capacity/joint_moment_tables.h"
 #include "virmon/capacity/storey_collapse_load.h"
 #include "virmon/checks/section_moment_capacity.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/capacity/member_capacity_run.h"
 #include "virmon/capacity/column_capacity_records.h"
 #include "virmon/design/beam_line.h"
@@ -95,6 +96,18 @@ TEST_F(CapacityRunOnDemoTest, TheStartUpRunsTheSilentCapacityRun) {
     EXPECT_EQ(FileLength(".GKO"), 87LL * Model.ColumnTotal);
     EXPECT_EQ(FileLength(".CAP"), 244LL * Model.ColumnTotal);
     ExpectFileHolds(model::CapacityColumnFileNo, Capacity.ColumnEndCapacities);
+}
+
+// A capacity report makes the existing bars the ones the viewer shows: the
+// column sheet's existing-bars switch is on after it, until a column sheet
+// is drawn again.
+TEST_F(CapacityRunOnDemoTest, TheCapacityReportTurnsTheExistingBarsOn) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(ColumnSheet.ExistingBarsShown, 1);  // the start-up's silent run
+    ColumnSheet.ExistingBarsShown = 0;
+    ShowCapacityReport(-1);
+    EXPECT_EQ(ColumnSheet.ExistingBarsShown, 1);
 }
 
 // The member capacity files are written only for the existing-building
