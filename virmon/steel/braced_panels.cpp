@@ -42,10 +42,12 @@ struct Panel {
     double bd = 0, boltLength = 40;
     std::int32_t bolts = 0;
 
-    void Member(const std::vector<Vec2>& section, const Vec3& A, const Vec3& B, const Vec3& w, const Vec3& d) const {
-        DrawSectionMember(section, A, B, w, m, d, colour[0], colour[1], colour[2]);
+    // A piece of outline part `part` turned by `turn`, with that part's own edges.
+    void Member(const ProfileOutlinePart& part, double turn, const Vec3& A, const Vec3& B, const Vec3& w, const Vec3& d) const {
+        DrawSectionMember(SectionInMetres(part, turn), A, B, w, m, d, colour[0], colour[1], colour[2], &part.Flags);
     }
-    void Bolt(const Vec3& head, const Vec3& aim) const { SteelBoltOfSize(Number, 0, bd * 1000, boltLength, 0, head, aim); }
+    // The bolts carry the list number: it picks their highlight.
+    void Bolt(const Vec3& head, const Vec3& aim) const { SteelBoltOfSize(Id, 0, bd * 1000, boltLength, 0, head, aim); }
     // A row of bolts from `from`, the first 2.5 diameters along `step`,
     // then every 3 diameters; each through the plate from its far face.
     void Row(const Vec3& from, const Vec3& step, double headOff, double aimOff) const {
@@ -66,10 +68,9 @@ void XBracing(const Panel& p, const SteelBracingRecord& rec, const std::vector<P
     const Vec3 A1 = At(A, d, -rec.Trim(1)), B1 = At(B, d, rec.Trim(4));
     const Vec3 E = At(C, d, rec.Trim(2)), F = At(C, d, -rec.Trim(3));
     if (!parts.empty()) {
-        const std::vector<Vec2> section = SectionInMetres(parts.front());
         auto shifted = [&](const Vec3& q) { return At(q, w, h / 2); };
-        p.Member(section, shifted(A1), shifted(E), w, d);
-        p.Member(section, shifted(F), shifted(B1), w, d);
+        p.Member(parts.front(), 0, shifted(A1), shifted(E), w, d);
+        p.Member(parts.front(), 0, shifted(F), shifted(B1), w, d);
     }
     const Vec3 back = common::Vec3Negate(d);
     p.Row(A1, back, p.t, p.t - 0.02);
@@ -83,7 +84,7 @@ void XBracing(const Panel& p, const SteelBracingRecord& rec, const std::vector<P
     A2 = At(A2, d2, -rec.Trim(5));
     B2 = At(B2, d2, rec.Trim(6));
     if (!parts.empty())
-        p.Member(SectionInMetres(parts.front(), -std::numbers::pi / 2), At(A2, w2, -h / 2), At(B2, w2, -h / 2), w2, d2);
+        p.Member(parts.front(), -std::numbers::pi / 2, At(A2, w2, -h / 2), At(B2, w2, -h / 2), w2, d2);
     p.Row(A2, common::Vec3Negate(d2), p.t, p.t - 0.02);
     p.Row(B2, d2, p.t, p.t - 0.02);
     p.Bolt(At(C, p.m, p.t), At(C, p.m, -0.01));
@@ -117,7 +118,7 @@ void ChevronBracing(Panel& p, const SteelBracingRecord& rec, const std::vector<P
                     if (row >= 1 && row <= 5000) e = SteelProfileRow(row).WebThickness / 1000.0;
                 }
             }
-            p.Member(SectionInMetres(parts[k], turn), As, Bs, w, d);
+            p.Member(parts[k], turn, As, Bs, w, d);
         }
         p.Row(A, common::Vec3Negate(d), p.t / 2 + e, -(p.t / 2 + e));
         p.Row(B, d, p.t / 2 + e, -(p.t / 2 + e));

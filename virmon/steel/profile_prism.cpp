@@ -16,7 +16,7 @@ using common::Vec3;
 namespace virmon {
 
 void DrawProfilePrism(int n, const std::vector<Vec2>& outline, const std::vector<Vec3>& A, const std::vector<Vec3>& B,
-                      float r, float g, float b) {
+                      float r, float g, float b, const std::vector<std::int32_t>* edgeFlags) {
     n = std::min<int>({n, static_cast<int>(A.size()), static_cast<int>(B.size())});
     if (n < 2) return;
     GlCalls& gl = Gl();
@@ -34,10 +34,14 @@ void DrawProfilePrism(int n, const std::vector<Vec2>& outline, const std::vector
     const double l = FaceShade(at(A, 1).x, at(B, 1).x, at(A, 1).y, at(B, 1).y);
     gl.LineWidth(1);
     SteelColour(colour, 0.4 * l + 0.4);
-    const auto& flags = common::SteelProfiles.OutlineVertexFlags;
+    const auto& last = common::SteelProfiles.OutlineVertexFlags;
+    auto edge = [&](int i) {
+        if (edgeFlags == nullptr) return last[i] == 1;
+        return static_cast<std::size_t>(i) <= edgeFlags->size() && (*edgeFlags)[static_cast<std::size_t>(i - 1)] == 1;
+    };
     gl.Begin(glc::Lines);
     for (int i = 1; i <= n && i <= 500; ++i)
-        if (flags[i] == 1) SteelVertex(at(A, i)), SteelVertex(at(B, i));
+        if (edge(i)) SteelVertex(at(A, i)), SteelVertex(at(B, i));
     gl.End();
     for (const std::vector<Vec3>* face : {&A, &B}) {
         gl.Begin(glc::Lines);
@@ -64,11 +68,11 @@ std::vector<Vec3> PlaceSection(const std::vector<Vec2>& section, const Vec3& ori
 }
 
 void DrawSectionMember(const std::vector<Vec2>& section, const Vec3& P, const Vec3& Q, const Vec3& a1, const Vec3& a2,
-                       const Vec3& along, float r, float g, float b) {
+                       const Vec3& along, float r, float g, float b, const std::vector<std::int32_t>* edgeFlags) {
     // Two coinciding ends give no member (and no direction to place it by).
     if (section.size() < 2 || common::Vec3Distance(P, Q) <= 0) return;
     DrawProfilePrism(static_cast<int>(section.size()), section, PlaceSection(section, P, a1, a2, along),
-                     PlaceSection(section, Q, a1, a2, along), r, g, b);
+                     PlaceSection(section, Q, a1, a2, along), r, g, b, edgeFlags);
 }
 
 }  // namespace virmon

@@ -5,9 +5,14 @@
 
 #include "tests/virmon/steel/steel_fixture.h"
 
+#include "common/helpers/steel_profiles.h"
 #include "virmon/steel/braced_panels.h"
+#include "virmon/steel/steel_faces.h"
 #include "virmon/steel/steel_records.h"
 #include "virmon/view3d/pick_labels.h"
+#include "virmon/view3d/steel_bolt.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -148,6 +153,114 @@ TEST_F(BracedPanels, XBracingHasThreePiecesChevronTwoPerPartWithTheirBolts) {
         EXPECT_EQ(Pieces(b), c.pieces) << c.kind << " " << c.bolts;
         EXPECT_EQ(static_cast<int>(BoltHeads(b).size()), c.heads) << c.kind << " " << c.bolts;
     }
+}
+
+// The bolt rows of a chevron (16 mm bolts, two a row): each row's first bolt
+// 2.5 diameters from its base, the next 3 diameters on, so 0.04 and 0.088 m.
+// The bases lie 0.08 m up each diagonal from the bottom middle M (2, 3) and
+// 0.1 m down it from the top corner; along the diagonal (±2, 3)/sqrt(13)
+// the bolts stand 0.12 and 0.168 m from M and 0.14 and 0.188 m from the
+// corner (4, 6) or (0, 6). Shank lengths: 40 mm for X bracing, 50 mm for
+// the chevron, from the head's inner face to the shank's end.
+TEST_F(BracedPanels, BoltRowsStepFromTheirBasesAndTheBoltLengthFollowsTheBracing) {
+    const double k = 1 / std::sqrt(13.0);
+    std::vector<std::array<double, 2>> expected;
+    for (const double side : {1.0, -1.0}) {
+        for (const double s : {0.12, 0.168}) expected.push_back({2 + side * 2 * s * k, 3 + 3 * s * k});
+        for (const double s : {0.14, 0.188}) expected.push_back({2 + side * (2 - 2 * s * k), 6 - 3 * s * k});
+    }
+    std::sort(expected.begin(), expected.end());
+    Panel(1, 1);
+    const Blocks chevron = Build(1);
+    std::vector<std::array<double, 2>> heads;
+    for (const auto& h : BoltHeads(chevron)) heads.push_back({h[0], h[1]});  // GL (x, level)
+    std::sort(heads.begin(), heads.end());
+    ASSERT_EQ(heads.size(), expected.size());
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        EXPECT_NEAR(heads[i][0], expected[i][0], 1e-5) << i;
+        EXPECT_NEAR(heads[i][1], expected[i][1], 1e-5) << i;
+    }
+    for (const auto& [kind, length] : {std::pair{0, 0.04}, std::pair{1, 0.05}}) {
+        Panel(1, kind);
+        const Blocks b = Build(1);
+        const auto headFaces = BoltHeads(b);
+        std::vector<std::array<double, 3>> ends;
+        for (const auto& blk : b)
+            if (blk.Mode == glc::Polygon && blk.Vertices.size() == 12 && std::abs(GreenRatio(blk) - 0.8 / 0.75) < 1e-4)
+                ends.push_back(Centre(blk.Vertices));
+        ASSERT_EQ(ends.size(), headFaces.size()) << kind;
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            const double dx = ends[i][0] - headFaces[i][0], dy = ends[i][1] - headFaces[i][1], dz = ends[i][2] - headFaces[i][2];
+            EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), length, 1e-5) << kind << " " << i;
+        }
+    }
+}
+
+// A chevron of a built-up section (a "UPN 100" and a "UPN 140", web 6 and
+// 7 mm): every part is a piece on both diagonals, 2 x 2 = 4, each with its
+// own part's longitudinal edges; the bolts stand off the row by t/2 + e
+// with e the web of the last part, 7 mm: the plate's face is at v = -t =
+// -0.01 along m = +y, so the heads' inner faces lie at y = -0.01 + 0.005 +
+// 0.007 + 0.001 = 0.003 (with the plain "UPN 100", e = 6 mm: 0.002).
+TEST_F(BracedPanels, ABuiltUpChevronDrawsEveryPartAndBoltsByTheLastPartsWeb) {
+    Profile(3, "UPN 140", 2, 140, 60, 7, 10);
+    common::SteelProfiles.SteelProfileCount = 3;
+    common::ProfileGroupRecord& g = common::SteelProfiles.ProfileGroupTable[1];
+    g.GroupName = "2UPN        ";
+    g.PartName[1] = "UPN 100     ";
+    g.PartName[2] = "UPN 140     ";
+    g.PartDx[2] = 120;
+    common::SteelProfiles.ProfileGroupCount = 1;
+    Profile(4, "2UPN", 6, 0, 0, 0, 0);
+    common::SteelProfiles.SteelProfileTable[4].GroupNumber = 1;
+    common::SteelProfileOutline(4, 0);
+    struct Case {
+        int profile, pieces;
+        double headY;
+    };
+    for (const Case c : {Case{2, 2, 0.002}, Case{4, 4, 0.003}}) {
+        Panel(1, 1).V14 = static_cast<std::int16_t>(c.profile);
+        const Blocks b = Build(1);
+        EXPECT_EQ(Pieces(b), c.pieces) << c.profile;
+        for (const auto& h : BoltHeads(b)) EXPECT_NEAR(std::abs(h[2]), c.headY, 1e-6) << c.profile;
+    }
+    // The longitudinal edges of each piece are its own part's.
+    const std::vector<ProfileOutlinePart> parts = ProfileOutlinePartsOf(4);
+    ASSERT_EQ(parts.size(), 2u);
+    const Blocks b = Build(1);
+    std::vector<std::size_t> edges;
+    for (std::size_t k = 0; k + 3 < b.size(); ++k)
+        if (b[k].Mode == glc::Quads && b[k].Vertices.size() >= 8 && Hue(b[k], 0.8, 1.0, 0.6))
+            for (std::size_t j = k + 1; j < b.size(); ++j)
+                if (b[j].Mode == glc::Lines) {
+                    edges.push_back(b[j].Vertices.size() / 2);
+                    break;
+                }
+    std::vector<std::size_t> expected;
+    for (int d = 0; d < 2; ++d)
+        for (const ProfileOutlinePart& part : parts)
+            expected.push_back(static_cast<std::size_t>(std::count(part.Flags.begin(), part.Flags.end(), 1)));
+    EXPECT_EQ(edges, expected);
+}
+
+// The bolts of a panel take the highlight of its display list, not of
+// the panel's number.
+TEST_F(BracedPanels, ThePanelsBoltsTakeTheHighlightOfItsList) {
+    Panel(1);
+    SteelBolts.SteelDetailMode = 1;
+    auto highlighted = [](const Blocks& b) {
+        int n = 0;
+        for (const auto& blk : b)
+            n += blk.Mode == glc::Polygon && blk.Vertices.size() == 6 && blk.Colours[0][0] > 0 &&
+                 std::abs(GreenRatio(blk) - 2.0) < 1e-4;
+        return n;
+    };
+    SteelBolts.MemberHighlight.assign(100, 0);
+    SteelBolts.MemberHighlight[1] = 1;  // panel 1
+    EXPECT_EQ(highlighted(Build(1)), 0);
+    SteelBolts.MemberHighlight[80] = 1;  // its list
+    EXPECT_EQ(highlighted(Build(1)), 4 * (6 * 2 + 1));
+    SteelBolts = SteelBoltState{};
 }
 
 TEST_F(BracedPanels, TheEccentricityChoosesThePlatesSideOfAVerticalPanel) {

@@ -87,6 +87,22 @@ TEST_F(ProfilePrism, TheEdgeFlagsAreThoseOfTheLastOutlineBuilt) {
     EXPECT_EQ(b[b.size() - 3].Vertices.size(), static_cast<std::size_t>(2 * flagged));
 }
 
+// The edge flags a member's own outline part carries (a part of a built-up
+// section) take the place of the last outline built: points 1, 3 and 5 of
+// the part flagged, none of the last outline, three edges.
+TEST_F(ProfilePrism, ThePartsOwnEdgeFlagsTakeThePlaceOfTheLastOutlines) {
+    for (int i = 1; i <= 5; ++i) common::SteelProfiles.OutlineVertexFlags[i] = 0;
+    const std::vector<Vec2> outline{{0, 0}, {0.1f, 0}, {0.1f, 0.1f}, {0, 0.1f}, {0, 0}};
+    std::vector<Vec3> A, B;
+    for (const Vec2& p : outline) A.push_back(Vec3{p.x, p.y, 0}), B.push_back(Vec3{p.x, p.y, 1});
+    const std::vector<std::int32_t> own{1, 0, 1, 0, 1};
+    ScopedGlRecorder rec;
+    DrawProfilePrism(5, outline, A, B, 1, 1, 1, &own);
+    const Blocks b = rec.Recorder.Blocks();
+    ASSERT_GE(b.size(), 3u);
+    EXPECT_EQ(b[b.size() - 3].Vertices.size(), 6u);
+}
+
 TEST_F(ProfilePrism, FewerThanTwoPointsDrawNothing) {
     ScopedGlRecorder rec;
     DrawProfilePrism(1, {{0, 0}}, {Vec3{}}, {Vec3{1, 0, 0}}, 1, 1, 1);
