@@ -195,14 +195,15 @@ void ColumnRecordOf(std::int32_t c, std::int32_t mode) {
         const std::int32_t p = c - in.OrdinaryColumnCount;
         common::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
         common::PolygonExtents();
-        // An existing column stands on its surveyed bar lines alone, a new
-        // one on its designed ".PMX" lines; the outline stays in the
-        // column's own frame.
+        // An existing column stands on its surveyed bar lines, a new one
+        // (and an existing one the survey does not name) on its designed
+        // ".PMX" lines; the outline stays in the column's own frame.
         if (existing) {
             int k = 2;
             model::UseExistingRebar(k, p, 0);
             SetExistingColumnBarLines(w.Vertical[0].Get(V::WallDirection));
-        } else {
+        }
+        if (!existing || ColumnBars.BarLineCount() == 0) {
             std::string summary;
             LoadColumnBars(c, summary);
         }

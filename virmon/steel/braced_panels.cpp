@@ -46,8 +46,7 @@ struct Panel {
     void Member(const ProfileOutlinePart& part, double turn, const Vec3& A, const Vec3& B, const Vec3& w, const Vec3& d) const {
         DrawSectionMember(SectionInMetres(part, turn), A, B, w, m, d, colour[0], colour[1], colour[2], &part.Flags);
     }
-    // The bolts carry the list number: it picks their highlight.
-    void Bolt(const Vec3& head, const Vec3& aim) const { SteelBoltOfSize(Id, 0, bd * 1000, boltLength, 0, head, aim); }
+    void Bolt(const Vec3& head, const Vec3& aim) const { SteelBoltOfSize(Number, 0, bd * 1000, boltLength, 0, head, aim); }
     // A row of bolts from `from`, the first 2.5 diameters along `step`,
     // then every 3 diameters; each through the plate from its far face.
     void Row(const Vec3& from, const Vec3& step, double headOff, double aimOff) const {

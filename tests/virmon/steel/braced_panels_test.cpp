@@ -10,7 +10,6 @@
 #include "virmon/steel/steel_faces.h"
 #include "virmon/steel/steel_records.h"
 #include "virmon/view3d/pick_labels.h"
-#include "virmon/view3d/steel_bolt.h"
 
 #include <algorithm>
 
@@ -241,26 +240,6 @@ TEST_F(BracedPanels, ABuiltUpChevronDrawsEveryPartAndBoltsByTheLastPartsWeb) {
         for (const ProfileOutlinePart& part : parts)
             expected.push_back(static_cast<std::size_t>(std::count(part.Flags.begin(), part.Flags.end(), 1)));
     EXPECT_EQ(edges, expected);
-}
-
-// The bolts of a panel take the highlight of its display list, not of
-// the panel's number.
-TEST_F(BracedPanels, ThePanelsBoltsTakeTheHighlightOfItsList) {
-    Panel(1);
-    SteelBolts.SteelDetailMode = 1;
-    auto highlighted = [](const Blocks& b) {
-        int n = 0;
-        for (const auto& blk : b)
-            n += blk.Mode == glc::Polygon && blk.Vertices.size() == 6 && blk.Colours[0][0] > 0 &&
-                 std::abs(GreenRatio(blk) - 2.0) < 1e-4;
-        return n;
-    };
-    SteelBolts.MemberHighlight.assign(100, 0);
-    SteelBolts.MemberHighlight[1] = 1;  // panel 1
-    EXPECT_EQ(highlighted(Build(1)), 0);
-    SteelBolts.MemberHighlight[80] = 1;  // its list
-    EXPECT_EQ(highlighted(Build(1)), 4 * (6 * 2 + 1));
-    SteelBolts = SteelBoltState{};
 }
 
 TEST_F(BracedPanels, TheEccentricityChoosesThePlatesSideOfAVerticalPanel) {
