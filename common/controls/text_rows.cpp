@@ -44,6 +44,7 @@ TextRowRules PrinterTextRowRules() {
     r.loseOnlyHighlightedRow = false;
     r.measureInLabelFont = false;
     r.twipsScale = true;
+    r.hostSetsFocus = true;
     return r;
 }
 
@@ -351,7 +352,7 @@ void TxtMenu::SetLabTx(std::vector<std::string>& texts) {
 }
 
 void TxtMenu::TexSetFocus(int index) {
-    if (index < 0 || index > lastRow_) return;
+    if (!rules_.hostSetsFocus || index < 0 || index > lastRow_) return;
     tex_[index].SetFocus();
 }
 

@@ -48,6 +48,9 @@ struct TextRowRules {
     bool measureInLabelFont = true;
     // The constructor sets the twips scale.
     bool twipsScale = false;
+    // TexSetFocus gives the row's text box the focus; otherwise it is a
+    // member that does nothing.
+    bool hostSetsFocus = false;
 };
 
 // The library editor's rows: text 8, 9, 10 and 12 points, no row

@@ -157,6 +157,9 @@ void SetStartFlags() {
     // risky-building assessment).
     AnalysisInputs.ExistingBuilding = model::RetrofitProject(Model);
     AnalysisInputs.Retrofit = model::StrengtheningDesign(Model);
+    // The general chapter's material table and material factors take the
+    // status word's second bit as the retrofit flag, beside the first.
+    AnalysisInputs.RetrofitFlag = model::RiskyBuildingRules(Model);
     AnalysisInputs.VerticalSeismicOption = Model.Setting10_9;
 }
 

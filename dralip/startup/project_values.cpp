@@ -106,8 +106,14 @@ void LoadGeneralChapterValues() {
     a.SeismicBearingIncrease = model::NamedSettingValue("SeismicBearingIncrease");
     a.BeamRigidityFactor = static_cast<float>(model::Options.GivenBeamRigidity());
     a.ColumnRigidityFactor = static_cast<float>(model::Options.GivenColumnRigidity());
-    a.ExistingConcreteFactor = static_cast<float>(model::NamedSettingValue("ExistingConcreteFactor"));
-    a.ExistingSteelFactor = static_cast<float>(model::NamedSettingValue("ExistingSteelFactor"));
+    // The existing members' material factors are never below 1: a smaller
+    // value stands for the usual 1.25 and 1.05.
+    {
+        const double concrete = model::NamedSettingValue("ExistingConcreteFactor");
+        const double steel = model::NamedSettingValue("ExistingSteelFactor");
+        a.ExistingConcreteFactor = static_cast<float>(concrete < 1 ? 1.25 : concrete);
+        a.ExistingSteelFactor = static_cast<float>(steel < 1 ? 1.05 : steel);
+    }
     a.CombinationCodeName = model::CodeTables.CombinationCodeName;
 
     MaterialTableInputs& t = MaterialInputs;

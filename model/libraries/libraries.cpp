@@ -190,8 +190,8 @@ void LoadZurLibrary() {
     std::string version;
     rt::LineInput(Scratch, version);
     rt::Input(Scratch, b.ZurCount, b.ZurUsageMask);
-    // A hand-edited library may list more products than the editor writes:
-    // only the editor's number of products is read, the rest is left unread.
+    // The editor may write more products than the readers hold: the first
+    // ones are read, the rest is left unread.
     if (b.ZurCount > MaxZurProducts) {
         LogStartupError(lib + ": MORE THAN " + std::to_string(MaxZurProducts) + " PRODUCTS, ONLY " +
                         std::to_string(MaxZurProducts) + " READ");

@@ -34,9 +34,9 @@ struct ZurEntry {
     uint8_t Flag = 0;
 };
 
-// The ZUR editor writes up to this many products; the readers hold as many
-// and read no more of a longer library.
-inline constexpr int MaxZurProducts = 100;
+// The viewer and the printing program hold this many ZUR products (the
+// editor writes up to 100): a longer library is read to its 50th product.
+inline constexpr int MaxZurProducts = 50;
 
 struct BarLibraryState {
     // Bar groups: 1 slabs, 2 beams, 3 columns and walls, 4 foundations.

@@ -13,6 +13,8 @@
 //   value 2   together with value 1: the existing building is assessed by the
 //             risky-building detection rules (and, in the reports, its bars by
 //             corrosion rather than by realization ratio).
+//             The general building data chapter calls this bit the retrofit
+//             flag (its material table and material factors read it as such).
 //   value 4   the analysis used the cracked-section rigidities of the members.
 //   value 16  the beam-column joint shear check of the existing building
 //             (the joints of the existing building are assessed; its joint

@@ -188,11 +188,12 @@ TEST_F(TxtMenuTest, EnterAndArrowsMoveBetweenRows) {
     key = gui::vbKeyUp;
     m.Tex(0).OnKeyDown(key, shift);
     EXPECT_EQ(focusedRow(), 0);
-    // The host gives a row the focus by its index; a row not loaded is left alone.
+    // The editor's rows take the focus only from the engineer: giving a row
+    // by its index does nothing, a loaded row or not.
     m.TexSetFocus(3);
-    EXPECT_EQ(focusedRow(), 3);
+    EXPECT_EQ(focusedRow(), 0);
     m.TexSetFocus(9);
-    EXPECT_EQ(focusedRow(), 3);
+    EXPECT_EQ(focusedRow(), 0);
 }
 
 }  // namespace

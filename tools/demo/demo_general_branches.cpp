@@ -24,7 +24,7 @@ namespace demo {
 using model::Model;
 
 void AddGeneralDataBranches(const DemoBuilding& b) {
-    Model.OptionBits = 1;  // an existing building, not assessed as a risky one
+    Model.OptionBits = 3;  // an existing building (bit value 1) and its retrofit (bit value 2)
     Model.SoilStressKind = 1;
     Model.SoilStress = 40;
     Model.AnalysisVariant = 1;

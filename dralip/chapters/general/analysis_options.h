@@ -17,6 +17,8 @@ struct AnalysisOptionInputs {
     float ColumnRigidityFactor = 0;     // given Igc
     int ExistingBuilding = 0;           // model::RetrofitProject: an existing building
     int Retrofit = 0;                   // model::StrengtheningDesign: its strengthening design
+    int RetrofitFlag = 0;               // the building status' retrofit bit (value 2) of the
+                                        // material table and the material factors
     float ExistingConcreteFactor = 1.25f;  // material factors of existing members
     float ExistingSteelFactor = 1.05f;
     std::string CombinationCodeName;    // the line after the combinations of the code file

@@ -64,7 +64,7 @@ void PrintMaterialFactorTable() {
                                      : empty;
     BodyLine(FactorRow(newLabel, o.ConcreteMaterialFactor(), o.SteelMaterialFactor()));
     if (in.ExistingBuilding == 1) {
-        if (in.Retrofit == 1 && model::Model.Nonlinear == 0)
+        if (in.RetrofitFlag == 1 && model::Model.Nonlinear == 0)
             BodyLine(FactorRow(Converted(Text("¡  GUCLENDIRME PROJESI-MEVCUT ELEMANLAR       ¡    ",
                                               "¡  RESISTANCE PROJECT-EXISTING MEMBERS        ¡    ")),
                                in.ExistingConcreteFactor, in.ExistingSteelFactor));

@@ -13,6 +13,7 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/print_state.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
@@ -108,8 +109,9 @@ int FirstFoundationMaterial() {
         if (m.ContinuousFootingTable[k].V20 != 0) return m.ContinuousFootingTable[k].V20;
     for (int k = 1; k <= 1000 && m.SingleFootingTable[k].V1 != 0; ++k)
         if (m.SingleFootingTable[k].V12 != 0) return m.SingleFootingTable[k].V12;
-    for (int k = 1; k <= 1000 && m.SlabFoundationTable[k].V1 != 0; ++k)
-        if (m.SlabFoundationTable[k].V16 != 0) return m.SlabFoundationTable[k].V16;
+    namespace ff = model::foundationfields;
+    for (int k = 1; k <= 1000 && ff::MatAxis1(k) != 0; ++k)
+        if (ff::MatMaterial(ff::Mat(k)) != 0) return ff::MatMaterial(ff::Mat(k));
     return 0;
 }
 
@@ -126,7 +128,7 @@ std::string MaterialRow(int k) {
     const float f = StressFactor();
     const int steel = Round(mat.SteelClass);
     double e = mat.ElasticModulus;
-    if (AnalysisInputs.ExistingBuilding == 1 && AnalysisInputs.Retrofit == 1 && steel != 6) {
+    if (AnalysisInputs.ExistingBuilding == 1 && AnalysisInputs.RetrofitFlag == 1 && steel != 6) {
         const double ec = 5000 * std::sqrt(mat.MaterialConcreteStrength / 10.1971) * 10.1971;
         if (std::fabs(e - ec) > ec / 10) e = ec;
     }
@@ -169,7 +171,7 @@ void PrintMaterialTable() {
                         model::Options.StressUnitText),
               Engine.LineX, Engine.LineY, 10, 1);
     BodyLine(Rule('\xDA', '\xC2', '\xC4', '\xBF'));
-    if (m.DesignMethod == 1)
+    if (m.DesignMethod != 0)
         BodyLine(Converted(Text("¡ Yapı Elemanı       ¡ Malzeme¡  Elastisite Modülü  ¡ Beton dayanım  ¡Çelik  akma   gerilmesi¡Birim Ağırlık¡",
                                 "¡    Members         ¡Material¡Modulus of Elastisite¡ Char. Concrete ¡  Char. yield stress   ¡   Density   ¡")));
     else

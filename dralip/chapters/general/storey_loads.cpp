@@ -135,18 +135,10 @@ void PrintThermalTable() {
 void PrintSoilLoads() {
     const model::ProjectModel& m = model::Model;
     if (m.SoilLoadsPresent == 0) return;
-    StoreySoilLoadTables tables;
-    if (m.SoilLoadDefault == 1) {
-        // From the soil pressure loads on the wall panels.
-        wall_effect::ComputeSoilStoreyLoads();
-        const wall_effect::SoilStoreyLoadTables& w = wall_effect::SoilStoreyLoads;
-        for (int k = 1; k <= SeismicFloorCount() && k <= 1111; ++k) {
-            tables.Psx[k] = w.SoilStoreyLoadX[k], tables.Psy[k] = w.SoilStoreyLoadY[k];
-            tables.Ex[k] = w.SoilLoadCentreX[k], tables.Ey[k] = w.SoilLoadCentreY[k];
-        }
-    } else {
-        ComputeStoreySoilLoads(tables);
-    }
+    // The storey soil loads of the wall effect chapters: the given storey
+    // loads, or those of the basement panels when the project says so.
+    wall_effect::ComputeSoilStoreyLoads();
+    const wall_effect::SoilStoreyLoadTables& w = wall_effect::SoilStoreyLoads;
     // The table belongs to projects with a soil thrust given on a storey;
     // loads of the basement panels alone print none.
     bool any = false;
@@ -167,11 +159,12 @@ void PrintSoilLoads() {
             PrintPageHeader(1);
             BodyLine(FrameRule(FrameLine::Top, widths));
         }
-        if (tables.Psx[k] == 0 && tables.Psy[k] == 0) continue;
+        if (k > 1111) break;
+        if (w.SoilStoreyLoadX[k] == 0 && w.SoilStoreyLoadY[k] == 0) continue;
         const std::string label = std::to_string(common::NumberText.SeismicRowStorey[k]) + " (" + std::to_string(k) + ")";
-        BodyLine("\xA1  " + common::PadRight(label, 8) + "\xA1 " + FieldNum(tables.Psx[k] * factor, 8, 2) + " \xA1 " +
-                 FieldNum(tables.Ey[k], 7, 2) + " \xA1 " + FieldNum(tables.Psy[k] * factor, 8, 2) + " \xA1 " +
-                 FieldNum(tables.Ex[k], 7, 2) + " \xA1");
+        BodyLine("\xA1  " + common::PadRight(label, 8) + "\xA1 " + FieldNum(w.SoilStoreyLoadX[k] * factor, 8, 2) + " \xA1 " +
+                 FieldNum(w.SoilLoadCentreY[k], 7, 2) + " \xA1 " + FieldNum(w.SoilStoreyLoadY[k] * factor, 8, 2) + " \xA1 " +
+                 FieldNum(w.SoilLoadCentreX[k], 7, 2) + " \xA1");
     }
     EndTable(widths);
 }
@@ -197,27 +190,6 @@ void PrintWindLoads() {
 }
 
 }  // namespace
-
-void ComputeStoreySoilLoads(StoreySoilLoadTables& tables) {
-    tables = StoreySoilLoadTables{};
-    const model::ProjectModel& m = model::Model;
-    const int floors = common::NumberText.SeismicStoreyCount;
-    // Floor entries per storey, counted once.
-    rt::Table<int, 0, 100> entries;
-    for (int k = 1; k <= floors; ++k) {
-        const int s = common::NumberText.SeismicRowStorey[k];
-        if (s >= 0 && s <= 99) ++entries[s];
-    }
-    for (int k = 1; k <= floors; ++k) {
-        const int s = common::NumberText.SeismicRowStorey[k];
-        if (s < 1 || s > m.StoreyCount || s > 99 || entries[s] == 0) continue;
-        const model::SoilLoadEntry& e = m.SoilLoadTable[s];
-        tables.Psx[k] = e.SoilLoadX / entries[s];
-        tables.Psy[k] = e.SoilLoadY / entries[s];
-        tables.Ey[k] = e.V2;
-        tables.Ex[k] = e.V4;
-    }
-}
 
 float BaseTemperature() {
     const model::ProjectModel& m = model::Model;

@@ -22,14 +22,6 @@ extern StoreyLoadInputs StoreyInputs;
 // material.
 void TakeStoreyLoadInputs();
 
-// The storey soil loads by seismic floor entry (1..1111): each storey's
-// thrusts shared out evenly over its floor entries, each entry with its
-// storey's eccentricities.
-struct StoreySoilLoadTables {
-    rt::Table<double, 0, 1111> Psx, Psy, Ex, Ey;
-};
-void ComputeStoreySoilLoads(StoreySoilLoadTables& tables);
-
 // The base temperature of the thermal table: 30 less the sum of the storey
 // changes when that sum is above 0, else the sum. Stored as element 0.
 float BaseTemperature();

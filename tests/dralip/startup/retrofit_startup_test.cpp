@@ -14,7 +14,11 @@
 #include "dralip/chapters/general/load_combinations.h"
 #include "dralip/chapters/slab_beam/beam_design.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "dralip/startup/project_values.h"
 #include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::test {
 namespace {
@@ -84,14 +88,50 @@ TEST_F(RetrofitPrintStartupTest, ARetrofitProjectPrintsOnlyItsNewMembers) {
 }
 
 // The general chapter's material factors of the demo's existing building:
-// its strengthening design keeps the existing members' own factors.
-TEST_F(RetrofitPrintStartupTest, TheFactorTableOfTheStrengtheningDesign) {
+// its status word holds the existing-building bit (value 1) without the
+// retrofit bit (value 2), so the second row is the performance analysis row.
+TEST_F(RetrofitPrintStartupTest, TheFactorTableOfAnExistingBuildingWithoutTheRetrofitFlag) {
     ASSERT_NE(model::Model.DesignMethod, 0);
     ASSERT_EQ(model::Model.Nonlinear, 0);
+    EXPECT_EQ(AnalysisInputs.RetrofitFlag, 0);
     const std::string text = PrintText([] { PrintFactorsAndCombinations(); });
-    EXPECT_EQ(Occurrences(text, "GUCLENDIRME PROJESI-MEVCUT ELEMANLAR") + Occurrences(text, "RESISTANCE PROJECT-EXISTING MEMBERS"), 1)
+    EXPECT_EQ(Occurrences(text, "GUCLENDIRME PROJESI-MEVCUT ELEMANLAR") + Occurrences(text, "RESISTANCE PROJECT-EXISTING MEMBERS"), 0)
         << text;
-    EXPECT_EQ(Occurrences(text, "PERFORMANS HESABI TUM ELEMANLAR") + Occurrences(text, "PERFORMANCE ANALYSIS ALL MEMBERS"), 0);
+    EXPECT_EQ(Occurrences(text, "PERFORMANS HESABI TUM ELEMANLAR            \xA1      1.00       \xA1     1.00       \xA1\r\n"), 1) << text;
+}
+
+// The existing members' factors and the seismic bearing increase come from
+// the settings store (the project text gives them no place): factors below 1
+// read as 1.25 and 1.05, others as stored; an increase of 0.5 gives the third
+// bearing row fE = 1 / (1 + 0.5) = 0.667, printed 0.67.
+TEST_F(RetrofitPrintStartupTest, TheStoresExistingFactorsAndBearingIncrease) {
+    struct Case {
+        const char* concrete;
+        const char* steel;
+        float heldConcrete, heldSteel;
+    };
+    for (const Case& c : {Case{"1", "1", 1, 1}, Case{"0.9", "0", 1.25f, 1.05f}, Case{"1.4", "1.2", 1.4f, 1.2f}}) {
+        SCOPED_TRACE(c.concrete);
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ExistingConcreteFactor", c.concrete);
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ExistingSteelFactor", c.steel);
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SeismicBearingIncrease", "0.5");
+        model::LoadNamedSettingsFromStore();
+        LoadDesignChapterValues();
+        EXPECT_FLOAT_EQ(AnalysisInputs.ExistingConcreteFactor, c.heldConcrete);
+        EXPECT_FLOAT_EQ(AnalysisInputs.ExistingSteelFactor, c.heldSteel);
+        EXPECT_DOUBLE_EQ(AnalysisInputs.SeismicBearingIncrease, 0.5);
+    }
+    // The demo's building with its retrofit flag set by hand: the second row
+    // shows the stored factors; the allowable bearing rows the increase.
+    ASSERT_EQ(model::Model.SoilStressKind, 0);
+    AnalysisInputs.RetrofitFlag = 1;
+    const std::string text = PrintText([] { PrintFactorsAndCombinations(); });
+    EXPECT_EQ(Occurrences(text, "GUCLENDIRME PROJESI-MEVCUT ELEMANLAR       \xA1      1.40       \xA1     1.20       \xA1\r\n"), 1) << text;
+    EXPECT_EQ(Occurrences(text, "\xA1   0.67  \xA1   0.67  \xA1   0.67  \xA1   0.67  \xA1   0.00  \xA1   0.67  \xA1"), 1) << text;
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    LoadDesignChapterValues();
+    EXPECT_DOUBLE_EQ(AnalysisInputs.SeismicBearingIncrease, 0);
 }
 
 // The demo's retrofit project with new members: the back X beam line, the

@@ -162,13 +162,18 @@ std::string ZurLibrary(int products) {
     return s;
 }
 
-TEST_F(LibrariesTest, ZurLibraryHoldsTheEditorsHundredProducts) {
-    dir.Write("prog/ZUR.LIB", ZurLibrary(100));
+// The editor writes up to 100 products, the readers hold 50: the library of
+// 100 keeps its first 50, the 50th read as written, and the file unchanged.
+TEST_F(LibrariesTest, ZurLibraryOfTheEditorsHundredProductsKeepsItsFirstFifty) {
+    const std::string written = ZurLibrary(100);
+    dir.Write("prog/ZUR.LIB", written);
     LoadZurLibrary();
-    EXPECT_EQ(BarLibraries.ZurCount, 100);
+    EXPECT_EQ(BarLibraries.ZurCount, 50);
     EXPECT_EQ(BarLibraries.ZurUsageMask, 3);
-    EXPECT_EQ(BarLibraries.ZurTable[100].Name, "CFRP-100            ");
-    EXPECT_FLOAT_EQ(BarLibraries.ZurTable[100].Elongation, 100);
+    EXPECT_EQ(BarLibraries.ZurTable[50].Name, "CFRP-50             ");
+    EXPECT_FLOAT_EQ(BarLibraries.ZurTable[50].Elongation, 50);
+    EXPECT_EQ(BarLibraries.ZurTable.UBound(), 50);
+    EXPECT_EQ(dir.Read("prog/ZUR.LIB"), written);
     EXPECT_EQ(BarLibraries.ZurTable[1].Flag, 1);
     EXPECT_FLOAT_EQ(BarLibraries.ZurTable[1].Strength, 35000);
     EXPECT_EQ(BarLibraries.ZurTable[0].Name, "-----------");
@@ -183,7 +188,8 @@ TEST_F(LibrariesTest, ZurLibraryCountOutsideTheTableIsKeptWithinIt) {
         int held;
         bool noted;
     };
-    for (const Case c : {Case{101, 101, 100, true}, Case{130, 100, 100, true}, Case{-4, 3, 0, false}}) {
+    for (const Case c : {Case{101, 101, 50, true}, Case{130, 100, 50, true}, Case{51, 51, 50, true}, Case{50, 50, 50, false},
+                         Case{-4, 3, 0, false}}) {
         SCOPED_TRACE(c.announced);
         ClearStartupLog();
         BarLibraries = BarLibraryState{};
@@ -200,7 +206,7 @@ TEST_F(LibrariesTest, ZurLibraryCountOutsideTheTableIsKeptWithinIt) {
         EXPECT_FALSE(rt::Files.IsOpen(29));
         ASSERT_EQ(PendingStartupLog().size(), c.noted ? 1u : 0u);
         if (c.noted) {
-            EXPECT_EQ(PendingStartupLog()[0], dir.File("prog/ZUR.LIB") + ": MORE THAN 100 PRODUCTS, ONLY 100 READ");
+            EXPECT_EQ(PendingStartupLog()[0], dir.File("prog/ZUR.LIB") + ": MORE THAN 50 PRODUCTS, ONLY 50 READ");
         }
     }
 }

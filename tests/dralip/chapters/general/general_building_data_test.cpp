@@ -262,6 +262,13 @@ TEST_F(BranchesBuildingDataTest, GoldenFilesOfTheOtherBranches) {
                              "\xA1  NEW MEMBERS                                \xA1    ", "\xA1  RESISTANCE PROJECT-EXISTING MEMBERS        \xA1      1.25",
                              " STORY TERMAL LOAD DATA", " WIND LOAD PRESSURE COEFFICIENT   : 0.8\r\n"})
         EXPECT_NE(prn.find(part), std::string::npos) << part << "\n" << prn;
+    // The demo's building status word 3: the existing-building bit and the
+    // retrofit bit, so the timber material (fc 100, E 100000) takes
+    // Ec = 5000 x sqrt(100 x 10.1971) = 159664.5, more than Ec / 10 from its
+    // E, with G = 0.4 Ec = 63865.8.
+    EXPECT_EQ(AnalysisInputs.ExistingBuilding, 1);
+    EXPECT_EQ(AnalysisInputs.RetrofitFlag, 1);
+    EXPECT_NE(prn.find("\xA1Slab\\Beam\\Column E3 \xA1  Timber\xA1   159664 \xA1    63866 \xA1"), std::string::npos) << prn;
     // No increase ratios under the ultimate design stress.
     EXPECT_EQ(prn.find("Bearing capacity of seismic increasing"), std::string::npos);
     // Thermal rows: the base 30 - 5 = 25, then 27, 29 and 30.

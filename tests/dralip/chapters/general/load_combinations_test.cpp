@@ -87,7 +87,7 @@ TEST_F(LoadCombinationsTest, WhichUltimateStrengthTablePrints) {
         model::Model.DesignMethod = static_cast<std::int16_t>(c.method);
         model::Options.Value[22][2] = c.code;
         AnalysisInputs.ExistingBuilding = c.existing;
-        AnalysisInputs.Retrofit = c.retrofit;
+        AnalysisInputs.RetrofitFlag = c.retrofit;
         model::Model.Nonlinear = c.nonlinear;
         const std::string prn = PrintSections();
         EXPECT_EQ(Has(prn, "ACI 318 ULTIMATE STRENGTH DESIGN REDUCTION FACTOR"), c.aci) << prn;

@@ -140,6 +140,60 @@ TEST_F(MaterialTableTest, FurtherMaterialsAndTheCustomSteel) {
     EXPECT_EQ(timber.substr(71, 9), "  CTP5000");
 }
 
+// An existing building with the retrofit flag takes Ec = 5000 x sqrt(fc /
+// 10.1971) x 10.1971 = 5000 x sqrt(fc x 10.1971) for a material whose E lies
+// more than Ec / 10 away. fc = 200: sqrt(2039.42) = 45.1599, Ec = 225799.7
+// (G = 0.4 Ec = 90319.9); E = 200000 is 25800 away (> 22580) and becomes Ec,
+// E = 220000 is 5800 away and stays; a masonry material (steel class 6)
+// keeps its own.
+TEST_F(MaterialTableTest, ExistingMaterialsTakeEcOnlyUnderTheRetrofitFlag) {
+    MaterialInputs.ShearModulusRatio = 0.4f;
+    Material(1, 200, 2, 200000);
+    Material(2, 200, 2, 220000);
+    Material(3, 200, 6, 200000);
+    struct Case {
+        int existing, retrofit;
+        const char* first;  // the E and G cells of material 1
+    };
+    for (const Case& c : {Case{1, 1, "\xA1   225800 \xA1    90320 \xA1"}, Case{1, 0, "\xA1   200000 \xA1    80000 \xA1"},
+                          Case{0, 1, "\xA1   200000 \xA1    80000 \xA1"}}) {
+        SCOPED_TRACE(c.existing * 10 + c.retrofit);
+        AnalysisInputs.ExistingBuilding = c.existing;
+        AnalysisInputs.RetrofitFlag = c.retrofit;
+        EXPECT_EQ(MaterialRow(1).substr(30, 23), c.first);
+        EXPECT_EQ(MaterialRow(2).substr(30, 23), "\xA1   220000 \xA1    88000 \xA1");
+        EXPECT_EQ(MaterialRow(3).substr(30, 23), "\xA1   200000 \xA1    80000 \xA1");
+    }
+}
+
+// Any ultimate-strength design flag other than 0 takes the characteristic
+// heads, 0 the allowable ones.
+TEST_F(MaterialTableTest, TheHeadsFollowTheUltimateStrengthFlag) {
+    for (const auto& [method, ultimate] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}}) {
+        model::Model.DesignMethod = static_cast<std::int16_t>(method);
+        const std::string prn = Print();
+        EXPECT_EQ(prn.find("\xA1 Char. Concrete \xA1  Char. yield stress   \xA1") != std::string::npos, ultimate) << method;
+        EXPECT_EQ(prn.find("\xA1" "Concrete allow.\xA1Reinf. allowable stress\xA1") != std::string::npos, !ultimate) << method;
+    }
+}
+
+// The mats end at the first entry without its first axis (value 2), not at
+// one without a thickness (value 1).
+TEST_F(MaterialTableTest, TheMatsEndAtTheFirstEntryWithoutItsFirstAxis) {
+    auto& mats = model::Model.SlabFoundationTable;
+    struct Case {
+        std::int16_t thickness, axis;
+        int found;
+    };
+    for (const Case& c : {Case{0, 1001, 2}, Case{60, 0, 0}, Case{60, 1001, 2}}) {
+        mats[1] = {};
+        mats[1].V1 = c.thickness;
+        mats[1].V2 = c.axis;
+        mats[1].V16 = 2;
+        EXPECT_EQ(FirstFoundationMaterial(), c.found) << c.thickness << " " << c.axis;
+    }
+}
+
 // With N/mm2 the moduli and strengths are divided by g; the density stays.
 TEST_F(MaterialTableTest, NewtonUnitsDivideTheStresses) {
     model::Options.StressUnitFactor = static_cast<float>(1 / 9.81);

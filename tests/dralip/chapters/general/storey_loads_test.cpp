@@ -7,6 +7,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/general/storey_loads.h"
+#include "dralip/chapters/wall_effect/soil_storey_loads.h"
 #include "dralip/engine/print_state.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
@@ -75,10 +76,14 @@ TEST_F(StoreyLoadsTest, ThermalRowsFromTheBaseTemperature) {
     EXPECT_FLOAT_EQ(BaseTemperature(), -3);
 }
 
+// The shared storey soil loads: each floor entry of a storey takes its share
+// of the storey's thrusts, and entry k the eccentricities given for storey k.
 TEST_F(StoreyLoadsTest, SoilLoadsShareOutOverTheFloorEntriesOfAStorey) {
     model::Model.StoreyCount = 2;
     model::Model.SoilLoadsPresent = 1;
+    model::Model.SoilLoadDefault = 0;
     model::Model.SoilLoadTable[1] = {10, 0.5f, 4, 0.25f};
+    model::Model.SoilLoadTable[2] = {0, 0.8f, 0, 0.4f};
     // Storey 1 has two floor entries, storey 2 one without thrust.
     common::NumberText.SeismicStoreyCount = 3;
     common::NumberText.SeismicRowStorey[1] = 1;
@@ -86,9 +91,12 @@ TEST_F(StoreyLoadsTest, SoilLoadsShareOutOverTheFloorEntriesOfAStorey) {
     common::NumberText.SeismicRowStorey[3] = 2;
     std::string prn = PrintSections();
     EXPECT_TRUE(Has(prn, " SOIL STORY LOADS                (t,m)\r\n")) << prn;
+    // Entry 1: 10 / 2 = 5 and 4 / 2 = 2, with storey 1's ey 0.5 and ex 0.25.
     EXPECT_TRUE(Has(prn, "\xA1  1 (1)   \xA1     5.00 \xA1    0.50 \xA1     2.00 \xA1    0.25 \xA1\r\n")) << prn;
-    EXPECT_TRUE(Has(prn, "\xA1  1 (2)   \xA1     5.00 \xA1    0.50 \xA1"));
+    // Entry 2, also on storey 1: the same shares, with storey 2's ey 0.8 and ex 0.4.
+    EXPECT_TRUE(Has(prn, "\xA1  1 (2)   \xA1     5.00 \xA1    0.80 \xA1     2.00 \xA1    0.40 \xA1\r\n")) << prn;
     EXPECT_FALSE(Has(prn, "\xA1  2 (3)"));
+    EXPECT_FLOAT_EQ(wall_effect::SoilStoreyLoads.SoilLoadCentreY[2], 0.8f);
     model::Options.ForceUnitFactor = 9.81f;
     prn = PrintSections();
     EXPECT_TRUE(Has(prn, "(kN,m)\r\n"));
