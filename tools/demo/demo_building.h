@@ -199,6 +199,9 @@ struct BuildingSpec {
     bool steelMember = false;
     // The pushover history marks its performance point (state 0) at step 5.
     bool pushoverPoint = false;
+    // The Y pushover history marks no target step (state 2): the pushover
+    // did not reach the Y performance point.
+    bool pushoverUnreachedY = false;
     std::string performVariant = "";
     // Horizontal column loads of the earthquake case on a column of the
     // first storey above the base.

@@ -142,7 +142,8 @@ std::vector<Mode> BuildModes(const DemoBuilding& b, const std::vector<SeismicRow
 // ".HST": the pushover history of both directions, 20 steps each: step,
 // direction (1 X, 2 Y), the step number, base shear, roof displacement (m),
 // two unused values, the state (2 marks the target step 14, 0 the performance
-// point of step 5 with BuildingSpec::pushoverPoint, else 1) and two
+// point of step 5 with BuildingSpec::pushoverPoint, else 1; no target step
+// in Y with BuildingSpec::pushoverUnreachedY) and two
 // further values. The base shear is in t, as the ".CQC" masses, so that
 // shear over modal mass is a fraction of g. The curve is
 // bilinear: elastic up to 2.5 times the design base shear at a roof drift of
@@ -160,7 +161,8 @@ void WritePushoverHistory(const DemoBuilding& b, const std::string& base) {
             // Shares of plastic moment in beams and columns once the frame yields.
             const double beams = ratio > 1 ? std::min(0.8, 0.2 * (ratio - 1)) : 0.0;
             const double columns = ratio > 1 ? 0.05 * (ratio - 1) : 0.0;
-            const int state = t == 14 ? 2 : b.spec.pushoverPoint && t == 5 ? 0 : 1;
+            const bool target = t == 14 && !(dir == 2 && b.spec.pushoverUnreachedY);
+            const int state = target ? 2 : b.spec.pushoverPoint && t == 5 ? 0 : 1;
             h.Add(++line, dir, t, v, ratio * uy, beams, columns, state, 1.0, 0.0);
         }
     }

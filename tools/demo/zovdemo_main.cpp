@@ -206,6 +206,7 @@
 // --construction-stages writes the dead load's construction-stage files
 // (".SQCd", ".SQCb", ".SQCc").
 // --pushover-point marks the performance point of the pushover history at step 5.
+// --pushover-unreached-y leaves the Y pushover history without its target step: the Y performance point is not reached.
 // --strain-joint-rotations grades the first beam's earthquake joint rotations so its hinge ends reach every strain zone.
 // --strain-axial-overload raises the second column's dead-load axial force past its concrete strength.
 // --strain-tie-codes gives the first five columns cross-tie codes and tie layouts, one row of the tie-leg rule each.
@@ -336,7 +337,7 @@ int Usage() {
                  "       [--risk-branches] [--eko-branches]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--column-punching-blocks] [--punching-long-column [wall]]\n"
-                 "       [--capacity-run] [--capacity-tolerance] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
+                 "       [--capacity-run] [--capacity-tolerance] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point] [--pushover-unreached-y]\n"
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
                  "       [--strain-tie-codes]\n"
                  "       [--plastic-rotation-members]\n"
@@ -900,6 +901,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--pushover-point") {
             spec.pushoverPoint = true;
+            continue;
+        }
+        if (a == "--pushover-unreached-y") {
+            spec.pushoverUnreachedY = true;
             continue;
         }
         if (a == "--capacity-run") {

@@ -67,13 +67,6 @@ std::string GroupSeparator() {
     return s + "\xB4";
 }
 
-int ColumnShapeOf(std::int32_t c) {
-    const model::ProjectModel& m = model::Model;
-    if (c > m.ColumnCount && m.ColumnCount > 0) return 3;
-    const std::int32_t k = model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor);
-    const int kind = m.NodeTable.InRange(k) ? m.NodeTable[k].Kind : 1;
-    return kind == 2 ? 2 : kind == 3 ? 3 : 1;
-}
 
 struct SectionStrains {
     double Es = 0, Ec = 0, X = 0, Omega = 0;
@@ -102,6 +95,20 @@ void ReportVerticalHingeTableEnd(ReportLines& out) {
     std::string s = "\xC0" + Rule(14) + "\xC1" + Rule(2) + "\xC1" + Rule(5);
     for (const int w : RowWidths) s += "\xC1" + Rule(w);
     out.AddItem(s + "\xD9");
+}
+
+int HingeColumnShape(std::int32_t c) {
+    const model::ProjectModel& m = model::Model;
+    if (c > m.ColumnCount && m.ColumnCount > 0) return 3;
+    const std::int32_t k = model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor);
+    const int kind = m.NodeTable.InRange(k) ? m.NodeTable[k].Kind : 1;
+    return kind == 2 ? 2 : kind == 3 ? 3 : 1;
+}
+
+void LoadHingeColumnOutline(std::int32_t c) {
+    const model::ProjectModel& m = model::Model;
+    const long k = c - m.ColumnCount;
+    common::LoadElementPolygon(k >= 1 && k <= 4001 ? m.PolygonColumnTable[static_cast<int>(k)].OutlineTag : 0);
 }
 
 void ReportColumnHingeRows(ReportLines& out, bool linear) {
@@ -185,13 +192,15 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
         common::PolygonSections.SectionCentroidY = 0;
         RiskSection.SectionCentreX = 0;
         RiskSection.SectionCentreY = 0;
-        const int shape = ColumnShapeOf(c);
+        const int shape = HingeColumnShape(c);
         const std::int32_t position = model::MemberInStorey(entry.Number, m.ColumnDivisor);
         const double angleDeg = m.NodeTable.InRange(position) ? m.NodeTable[position].Angle : 0.0;
         double ix = 0, iy = 0;
         double bx = entry.SizeX, by = entry.SizeY, Ac = 0;
         if (shape == 1) {
-            // The existing bars give no layout side: the X faces' layout.
+            // A square section's layout side is the tie arrangement byte,
+            // which the surveyed bars carry (their layout digit); the face
+            // demands only decide without it, and then the X faces' layout.
             rebar.Set(VR::CaseSteelAreaX(1), 1.0f);
             rebar.Set(VR::CaseSteelAreaY(1), 0.0f);
             ColumnSectionCapacity(c, 0, first, rebar);
@@ -206,8 +215,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
             Ac = Pi * bx * bx / 4;
             ix = iy = Pi * std::pow(bx, 4) / 64;
         } else {
-            const long k = c - m.ColumnCount;
-            common::LoadElementPolygon(k >= 1 && k <= 4001 ? m.PolygonColumnTable[static_cast<int>(k)].OutlineTag : 0);
+            LoadHingeColumnOutline(c);
             if (linear) common::RotatePolygon(angleDeg * Pi / 180);
             std::string summary;
             LoadColumnBars(c, summary, first.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));

@@ -9,9 +9,19 @@
 // back and keeps the report's brittle, wrapped and worst-column counts
 // (HingeReport).
 
+#include <cstdint>
+
 namespace virmon {
 
 class ReportLines;
+
+// The section shape the report's tables give column index c: 2 circle, 3
+// polygon (the polygon columns after the plain ones), 1 a rectangle and any
+// kind the section table leaves open.
+int HingeColumnShape(std::int32_t c);
+// A polygon column's outline into the work polygon; an empty outline for a
+// column without one, never the outline of the column before.
+void LoadHingeColumnOutline(std::int32_t c);
 
 // The table's title and heading, then the column rows.
 // `linear`: the linear report's rows (plastic rotations from ".DIS", open

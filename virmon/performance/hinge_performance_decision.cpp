@@ -1,9 +1,11 @@
 #include "virmon/performance/hinge_performance_decision.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/helpers/lang_text.h"
+#include "engineering/nonlinear/performance_decision.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -157,16 +159,18 @@ std::int32_t NonlinearPerformanceDecision(ReportLines& out, const NonlinearDecis
     const float L = tbdy ? 0.2f : 0.1f;
     std::int32_t level = 0;
     std::string closing;
-    const bool io = !(Above(B2, L) || B3 + B4 != 0 || W > 2 || Above(C2 + C3 + C4, tol) || Above(C4, tol / 10) ||
-                      Above(P6, tol / 10));
+    const engineering::BuildingDamageShares shares{B2, B3, B4, C2, C3, C4, T3, T4, P6};
+    engineering::PerformanceLevelRules rules;
+    rules.SingleToleranceTests = true;
+    const std::int32_t decided =
+        engineering::PerformanceLevelOfShares(shares, L, tol, static_cast<std::int32_t>(std::ceil(W)), rules);
     const std::string groupLabel = in.SeismicCodeIndex >= 6 ? P(32) : P(33);
-    if (io) {
+    if (decided == 1) {
         level = 1;
         closing = P(3) + Pct(B2) + "<=%" + std::to_string(static_cast<int>(L * 100 + 0.5f)) + P(4);
         if (n > 0) closing += P(5);
         if (tbdy) Swap(closing, 6, 7);
-    } else if (!((Above(B4, tol) || B3 > 0.35) || (Above(C4, tol) || C3 >= 0.2) || (Above(T4, tol) || T3 >= 0.4) ||
-                 P6 >= 0.3)) {
+    } else if (decided == 2) {
         level = 2;
         std::string verdict;
         if (in.AssessmentPurpose == 1) verdict = P(8);
@@ -211,7 +215,7 @@ std::int32_t NonlinearPerformanceDecision(ReportLines& out, const NonlinearDecis
             closing = P(34) + groupLabel + Pct(P6) + "<=%30 ò)";
         }
     } else {
-        const bool collapse = B4 > 0.2 || C4 >= 0.2 || P6 >= 0.3 || T4 >= 0.4;
+        const bool collapse = decided == 4;
         std::string levelText = P(35);
         if (tbdy) Swap(levelText, 19, dd >= 3 ? 36 : 20);
         std::string verdict;

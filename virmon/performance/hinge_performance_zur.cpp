@@ -17,6 +17,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/performance/hinge_performance_columns.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/sheets/report_fields.h"
 
@@ -179,17 +180,13 @@ void ReportZurColumnRetrofit(ReportLines& out) {
         common::SetElementMaterial(e.MaterialNumber);
         if (mat.CurrentSteelClass == 7) continue;
         const double fcm = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
-        int kind = 3;
-        if (i <= m.ColumnCount) {
-            const std::int32_t n = model::MemberInStorey(e.Number, m.ColumnDivisor);
-            kind = m.NodeTable.InRange(n) ? m.NodeTable[n].Kind : 0;
-        } else {
-            const long p = i - m.ColumnCount;
-            common::LoadElementPolygon(p >= 1 && p <= 4001 ? m.PolygonColumnTable[static_cast<int>(p)].OutlineTag : 0);
-        }
+        // The shape the column rows of the same report gave the column; a
+        // polygon is wrapped on its own outline.
+        const int kind = HingeColumnShape(i);
+        if (kind == 3) LoadHingeColumnOutline(i);
         const double b = e.SizeX, h = e.SizeY;
-        const ZurWrapValues v = ColumnZurWrap(kind == 1 || kind == 2 ? kind : 3, b, h, nf, z->Thickness, z->Modulus,
-                                              z->Elongation, fcm, fcp, column.Get(VM::WallDirection));
+        const ZurWrapValues v = ColumnZurWrap(kind, b, h, nf, z->Thickness, z->Modulus, z->Elongation, fcm, fcp,
+                                              column.Get(VM::WallDirection));
         std::string size;
         if (kind == 1) {
             double big = b, small = h;

@@ -288,7 +288,8 @@ void ProcessPerformanceDisplacements() {
     if (ZovMain* w = MainWindow()) w->ZovListButton.SetVisible(false);
     const std::int32_t code = model::Options.SeismicCodeIndex();
     if (code == 6 || code == 8) {
-        if (pin.PlasticHingeMode != 0) ReportNonlinearPlasticPerformance(1);
+        // The report of the project's analysis, whatever assessment ran last.
+        if (m.Nonlinear != 0) ReportNonlinearPlasticPerformance(1);
         else ReportLinearPlasticPerformance(0);
     } else {
         ShowCapacityReport(model::NamedSettingValue("CapacityModeFlag") != 0 ? 2 : 0);

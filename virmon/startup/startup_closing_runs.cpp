@@ -33,6 +33,7 @@
 #include "virmon/report/report_services.h"
 #include "virmon/risk/risk_services.h"
 #include "model/results/seismic_results.h"
+#include "virmon/seismic/pushover_report.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/view3d/view3d_services.h"
 
@@ -61,10 +62,12 @@ void RunPerformanceReports(StartContext& c) {
     PlanView.BuildingPerformanceText = Ductility.PerformanceTargetText;
     // The plastic-hinge mode follows the assessment method just decoded.
     LoadPerformanceInputs();
-    // The pushover has steps in both directions (the step counts the seismic
-    // results read from the history).
-    const bool pushoverSteps = SeismicResults.PushoverX.Count > 0 && SeismicResults.PushoverY.Count > 0;
-    if (Ductility.AssessmentMethod * Ductility.PerformanceLevel == 0 && pushoverSteps && Model.Nonlinear == 1) {
+    // The pushover reached its performance point in both directions (the
+    // steps the report's heading and decision mark); without it the report
+    // could decide no level, and would run again at every start.
+    const PushoverReportInputs pushover = PushoverReportInputsOfProject();
+    const bool performancePoints = pushover.MarkX > 0 && pushover.MarkY > 0;
+    if (Ductility.AssessmentMethod * Ductility.PerformanceLevel == 0 && performancePoints && Model.Nonlinear == 1) {
         ReportNonlinearPlasticPerformance(1);
         c.ReportShown = true;
     }

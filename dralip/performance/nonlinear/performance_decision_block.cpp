@@ -10,6 +10,7 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/nonlinear/report_state.h"
+#include "engineering/nonlinear/performance_decision.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -125,15 +126,10 @@ void PrintPerformanceDecision(const DecisionInputState& in) {
     const float topCP = r.TopStoreyColumnZoneMaxShare[3], topCC = r.TopStoreyColumnZoneMaxShare[4];
     const float both = r.JointColumnMaxShare[2];
     const float l1 = newCode ? 0.2f : 0.1f;
-    const float columnSum = colLS + colCP + colCC;
-    std::int32_t level = 4;
-    if (beamLS <= l1 && beamCP + beamCC == 0 && r.WorstVerticalZone <= 2 && colCC <= tol / 10 && columnSum <= tol &&
-        both <= tol / 10)
-        level = 1;
-    else if (beamCP <= 0.35 && beamCC <= tol && colCP < 0.2f && colCC <= tol && topCP < 0.4f && topCC <= tol && both < 0.3f)
-        level = 2;
-    else if (beamCC <= 0.2 && colCC < 0.2f && both < 0.3f && topCC < 0.4f)
-        level = 3;
+    const engineering::BuildingDamageShares shares{beamLS, beamCP, beamCC, colLS, colCP, colCC, topCP, topCC, both};
+    engineering::PerformanceLevelRules rules;
+    rules.SingleColumnShares = true;
+    const std::int32_t level = engineering::PerformanceLevelOfShares(shares, l1, tol, r.WorstVerticalZone, rules);
     r.PerformanceLevel = level;
 
     std::string last, conditionLine;

@@ -33,6 +33,8 @@
 #include "tools/startup/startup_fixture.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
+#include "virmon/capacity/capacity_services.h"
+#include "platform/rt/filesys.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/column_results/column_sheet.h"
 #include "model/project/project_flags.h"
@@ -327,6 +329,65 @@ TEST_F(HingePerformanceOnDemo, WorkPicturesAreListedRecolouredAndEmptied) {
     ReportLineList again;
     RunNonlinearPlasticReport(again, 1);
     EXPECT_EQ(again.pictures.size() + 1, out.pictures.size());
+}
+
+// The work picture is recoloured by the report's colour map before it is
+// listed: white (255, 255, 255) becomes the report background (216, 233,
+// 240) and the light blue (224, 224, 255) a near white (254, 254, 254);
+// every other colour stays.
+TEST_F(HingePerformanceOnDemo, TheWorkPictureTakesTheReportsColourMap) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    QImage chart(60, 30, QImage::Format_RGB32);
+    chart.fill(QColor(255, 255, 255));
+    for (int y = 10; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) chart.setPixelColor(x, y, QColor(224, 224, 255));
+    chart.setPixelColor(40, 15, QColor(10, 20, 30));
+    window->EKR[3].SetPicture(chart);
+    ZovListLines lines(window->ZovList1);
+    RunNonlinearPlasticReport(lines, 1);
+    const QImage* listed = ListedPicture(window->ZovList1, chart.size());
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->pixelColor(0, 0), QColor(216, 233, 240));
+    EXPECT_EQ(listed->pixelColor(59, 29), QColor(216, 233, 240));
+    EXPECT_EQ(listed->pixelColor(5, 15), QColor(254, 254, 254));
+    EXPECT_EQ(listed->pixelColor(40, 15), QColor(10, 20, 30));
+}
+
+// The capacity file gone, or capacity tables shorter than the member
+// counts: the report rebuilds them silently (one 244-byte ".CAP" record per
+// column, one table entry per member from 1) and lists the same report.
+TEST_F(HingePerformanceOnDemo, AMissingCapacityFileOrShortTablesAreRebuilt) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::string cap = ResultPath(Paths.ProjectBasePath, ".CAP");
+    ReportLineList before;
+    RunNonlinearPlasticReport(before, 1);
+    ASSERT_GT(Model.ColumnTotal, 0);
+    ASSERT_EQ(rt::FileLen(cap), 244 * Model.ColumnTotal);
+
+    rt::Close(ColumnCapacityFileNo);
+    rt::Kill(cap);
+    ASSERT_FALSE(rt::FileExists(cap));
+    gui::DialogResponder dialogs;
+    ReportLineList rebuilt;
+    RunNonlinearPlasticReport(rebuilt, 1);
+    EXPECT_TRUE(dialogs.Asked().empty());
+    EXPECT_TRUE(rt::FileExists(cap));
+    EXPECT_EQ(rt::FileLen(cap), 244 * Model.ColumnTotal);
+    EXPECT_EQ(rebuilt.Text(), before.Text());
+
+    // Each table in turn one entry short: its last index just below the count.
+    ASSERT_GT(ResultFiles.PanelRecordCount, 0);
+    for (int t = 0; t < 3; ++t) {
+        if (t == 0) Capacity.ColumnEndCapacities.resize(static_cast<std::size_t>(Model.ColumnTotal));
+        if (t == 1) Capacity.BeamEndCapacities.resize(static_cast<std::size_t>(Model.BeamTotal));
+        if (t == 2) Capacity.WallCapacities.resize(static_cast<std::size_t>(ResultFiles.PanelRecordCount));
+        ReportLineList again;
+        RunNonlinearPlasticReport(again, 1);
+        EXPECT_EQ(Capacity.ColumnEndCapacities.size(), static_cast<std::size_t>(Model.ColumnTotal) + 1) << t;
+        EXPECT_EQ(Capacity.BeamEndCapacities.size(), static_cast<std::size_t>(Model.BeamTotal) + 1) << t;
+        EXPECT_EQ(Capacity.WallCapacities.size(), static_cast<std::size_t>(ResultFiles.PanelRecordCount) + 1) << t;
+        EXPECT_EQ(again.Text(), before.Text()) << t;
+    }
 }
 
 // The members the hinge tables treat apart, on the nonlinear assessment

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -36,6 +39,7 @@
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/linear_hinge_report.h"
 #include "virmon/performance/performance_services.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/report/report_window.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -395,6 +399,85 @@ TEST_F(LinearHingePerformanceOnDemo, ASilentRunLeavesTheListAloneAnInteractiveOn
                                                "LINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "));
     EXPECT_EQ(list.Left(), window->SCR.Left() + 2);
     EXPECT_TRUE(list.Visible());
+}
+
+// The stored detail picture is listed with its background (the colour of
+// its first pixel) in the report background (216, 233, 240); any pixel of
+// another colour stays as drawn.
+TEST_F(LinearHingePerformanceOnDemo, TheDetailPictureTakesTheReportBackground) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const QImage stored = DetailPicture("Picture1", 29).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(stored.isNull());
+    const QColor background = stored.pixelColor(0, 0);
+    ASSERT_NE(background, QColor(216, 233, 240));
+    ZovListLines lines(window->ZovList1);
+    RunLinearPlasticReport(lines, 1);
+    const QImage* listed = ListedPicture(window->ZovList1, stored.size());
+    ASSERT_NE(listed, nullptr);
+    int replaced = 0;
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width(); ++x) {
+            const QColor was = stored.pixelColor(x, y), is = listed->pixelColor(x, y);
+            if (was == background) {
+                ++replaced;
+                ASSERT_EQ(is, QColor(216, 233, 240)) << x << "," << y;
+            } else {
+                ASSERT_EQ(is, was) << x << "," << y;
+            }
+        }
+    EXPECT_GT(replaced, 0);
+}
+
+// The ZUR table with the polygon and circular columns wrapped: the L-shaped
+// polygon column of the top storey is wrapped on its own outline, and a
+// plain column whose section table entry names no kind is a rectangle, as
+// in the column rows, never a polygon on the outline left before it.
+class LinearHingePerformanceZurShapes : public LinearHingePerformanceOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearHingePerformanceOnDemo::Spec();
+        s.polygonColumns = s.zurWraps = true;
+        return s;
+    }
+};
+
+TEST_F(LinearHingePerformanceZurShapes, ThePolygonColumnIsWrappedOnItsOutline) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // Column 1 (a 30/30 ground-storey column with two layers) loses its kind.
+    const std::int32_t position = Model.ColumnTable[1].Number % Model.ColumnDivisor;
+    Model.NodeTable[position].Kind = 0;
+    ReportLineList out;
+    RunLinearPlasticReport(out, 1);
+    const std::string polygonSize = "\xA1" + common::LangText("Poligon", "Polygon");
+    const std::string first = "\xA1" + common::ElementLetter("S") + common::ElementName(Model.ColumnTable[1].Number, Model.ColumnDivisor);
+    const std::string last = "\xA1" + common::ElementLetter("S") +
+                             common::ElementName(Model.ColumnTable[Model.ColumnTotal].Number, Model.ColumnDivisor);
+    std::string polygonRow, firstRow;
+    bool inTable = false;
+    for (const auto& [text, colour] : out.lines) {
+        if (text.find("ZUR FEATURES USED IN COLUMNS") != std::string::npos ||
+            text.find("KOLONLARDA KULLANILAN ZUR") != std::string::npos)
+            inTable = true;
+        if (!inTable) continue;
+        if (text.rfind(last, 0) == 0) polygonRow = text;
+        if (text.rfind((first + "        ").substr(0, 8), 0) == 0 && firstRow.empty()) firstRow = text;
+    }
+    // The L outline: legs 60 by 30 and 30 by 30 cm, A = 2700 cm², u = 240 cm,
+    // d1 = d2 = 120 cm; one layer of the first product (tf 0.5334 mm, Ef
+    // 250000, εfu 0.013: εf = 0.004): ρf = 0.5334·240/2700 = 0.04741,
+    // Ka = 0.15, f1 = 0.5·0.15·0.04741·250000·10·0.004 = 35.56, fcc = fcm,
+    // Vf = 2·0.5334·10·250000·0.004·120/10⁴ = 128.02 t.
+    ASSERT_FALSE(polygonRow.empty());
+    EXPECT_EQ(polygonRow.substr(8, polygonSize.size()), polygonSize) << polygonRow;
+    EXPECT_NE(polygonRow.find("\xA1 1 \xD7 0.5334\xA1" "0.0040\xA1" "0.04741\xA1" "0.1500\xA1  35.56\xA1"), std::string::npos)
+        << polygonRow;
+    EXPECT_EQ(polygonRow.substr(polygonRow.size() - 9), "\xA1 128.02\xA1") << polygonRow;
+    // Column 1: the rectangle's size text and values (as the golden table
+    // lists the ground-storey columns: 30/30, Ka 0.4193, Vf 64.01).
+    ASSERT_FALSE(firstRow.empty());
+    EXPECT_EQ(firstRow.substr(8, 13), "\xA1" "30/30=1.0 <3") << firstRow;
+    EXPECT_NE(firstRow.find("\xA1" "0.14224\xA1" "0.4193\xA1"), std::string::npos) << firstRow;
+    EXPECT_EQ(firstRow.substr(firstRow.size() - 9), "\xA1  64.01\xA1") << firstRow;
 }
 
 TEST_F(LinearHingePerformanceOnDemo, AMasonryBuildingHandsOverToTheMasonryReports) {

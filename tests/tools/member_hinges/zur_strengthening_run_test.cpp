@@ -14,6 +14,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/ductility.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -341,6 +342,32 @@ TEST_F(ZurStrengtheningOnDemo, WithoutTheUsageBitAClickChangesNothing) {
     ProcessPerformanceDisplacements();
     EXPECT_EQ(PerformanceReports.LinearRuns, 0);
     EXPECT_TRUE(window->ZovListButton.Visible());
+}
+
+// On a pushover project the run ends with the nonlinear report whatever
+// assessment ran last: none yet (method 0), the linear capacity report (1),
+// or the nonlinear plastic-hinge report itself (3).
+class ZurStrengtheningOnNonlinearDemo : public ZurStrengtheningOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ZurStrengtheningOnDemo::Spec();
+        s.memberHinges = s.nonlinear = s.pushoverPoint = true;
+        return s;
+    }
+};
+
+TEST_F(ZurStrengtheningOnNonlinearDemo, TheRunEndsWithTheNonlinearReportWhateverMethodRanLast) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(model::Model.Nonlinear, 1);
+    ASSERT_GE(model::BarLibraries.ZurCount, 1);
+    for (const std::uint8_t method : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{3}}) {
+        model::Ductility.AssessmentMethod = method;
+        PerformanceReports = PerformanceReportState{};
+        ProcessPerformanceDisplacements();
+        EXPECT_EQ(PerformanceReports.NonlinearRuns, 1) << int(method);
+        EXPECT_EQ(PerformanceReports.LinearRuns, 0) << int(method);
+        EXPECT_FALSE(rt::Files.IsOpen(model::ScratchFileNo));
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The start-up's nonlinear performance report: it runs for a nonlinear
-// assessment without a stored method and level when the pushover history
-// has steps in both directions, whether or not the pushover reached its
-// performance point; without steps it does not run.
+// assessment without a stored method and level when the pushover reached
+// its performance point in both directions. With steps but no point in
+// one direction or in both, or without steps, it does not run: the report
+// could decide no level and would run again at every start.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@
 namespace virmon::test {
 namespace {
 
-enum class History { PointReached, StepsWithoutPoint, None };
+enum class History { PointReached, OnlyXReached, StepsWithoutPoint, None };
 
 struct PushoverCase {
     const char* name;
@@ -36,6 +37,7 @@ protected:
         demo::BuildingSpec s;
         s.existing = s.capacityRun = s.memberHinges = s.nonlinear = true;
         s.capacityCurves = s.rebarLibraries = s.hingePerformance = true;
+        s.pushoverUnreachedY = GetParam().history == History::OnlyXReached;
         return s;
     }
     void SetUp() override {
@@ -72,7 +74,7 @@ protected:
     }
 };
 
-TEST_P(PushoverReportAtStart, RunsWhenBothDirectionsHaveSteps) {
+TEST_P(PushoverReportAtStart, RunsWhenBothDirectionsReachTheirPerformancePoint) {
     const PushoverCase& c = GetParam();
     gui::DialogResponder responder;
     PerformanceReports = PerformanceReportState{};
@@ -84,16 +86,23 @@ TEST_P(PushoverReportAtStart, RunsWhenBothDirectionsHaveSteps) {
     } else {
         EXPECT_EQ(s.PushoverX.Count, 20);
         EXPECT_EQ(s.PushoverY.Count, 20);
-        const bool reached = c.history == History::PointReached;
-        EXPECT_EQ(PushoverPerformanceStep(s.PushoverX, Model.Setting11_6Tens) > 0, reached);
-        EXPECT_EQ(PushoverPerformanceStep(s.PushoverY, Model.Setting11_6Tens) > 0, reached);
+        const bool reachedX = c.history != History::StepsWithoutPoint;
+        const bool reachedY = c.history == History::PointReached;
+        EXPECT_EQ(PushoverPerformanceStep(s.PushoverX, Model.Setting11_6Tens), reachedX ? 14 : 0);
+        EXPECT_EQ(PushoverPerformanceStep(s.PushoverY, Model.Setting11_6Tens), reachedY ? 14 : 0);
     }
     EXPECT_EQ(PerformanceReports.NonlinearRuns, c.runs);
+    // Without a run no assessment is stored and the next start asks again.
+    if (c.runs == 0) {
+        EXPECT_EQ(Ductility.AssessmentMethod, 0);
+        EXPECT_EQ(Ductility.PerformanceLevel, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, PushoverReportAtStart,
                          ::testing::Values(PushoverCase{"PointReached", History::PointReached, 1},
-                                           PushoverCase{"StepsWithoutPoint", History::StepsWithoutPoint, 1},
+                                           PushoverCase{"OnlyXReached", History::OnlyXReached, 0},
+                                           PushoverCase{"StepsWithoutPoint", History::StepsWithoutPoint, 0},
                                            PushoverCase{"NoHistory", History::None, 0}),
                          [](const ::testing::TestParamInfo<PushoverCase>& i) { return std::string(i.param.name); });
 

@@ -3,7 +3,8 @@
 // detailing word's whole part (never the joint check bit of the option word) (16.7 closes at 90 degrees, 15.9 at 135),
 // the connection shear line stands only below the 2018 code, a project
 // that is no existing-building assessment writes none of the block, and the
-// performance method line names the code and the modes of the analysis.
+// performance method line names the code and the modes of the analysis;
+// the linear heading's structure type and masonry wall type lines.
 
 #include "virmon/performance/hinge_performance_heading.h"
 
@@ -12,6 +13,9 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "model/passes/member_preparation.h"
+#include "virmon/performance/performance_inputs.h"
 #include "common/helpers/number_text.h"
 #include "virmon/seismic/seismic_values.h"
 #include "model/project/project_model.h"
@@ -124,6 +128,77 @@ TEST_F(HingeHeadingTest, ThePerformanceMethodLineNamesTheCodeAndTheModes) {
         }
     }
     SeismicValues = values;
+}
+
+// The linear heading's structure type line (risky-building rules under the
+// 2018 codes) by the building kind's bits, and the wall type line of a
+// masonry building from the wall unit code of its first masonry material
+// class; any other building gets the lap length and realization lines.
+TEST_F(HingeHeadingTest, TheLinearHeadingNamesTheStructureTypeAndTheMasonryWallType) {
+    const auto find = [](const ReportLineList& out, const std::string& label) -> const std::string* {
+        for (const auto& [text, colour] : out.lines)
+            if (text.rfind(common::PadRight(label, 55) + ": ", 0) == 0) return &text;
+        return nullptr;
+    };
+    const auto valueOf = [](const std::string& line) { return line.substr(57); };
+    struct Case {
+        int code, kind;
+        bool risky;
+        int masonryClass;  // -1: no masonry class
+        float unit;        // the class's wall unit code
+        const char* type;  // nullptr: no structure type line
+        const char* wall;  // nullptr: no wall type line
+    };
+    const Case cases[] = {
+        {6, 0, true, -1, 0, "Risky structure detection in reinforced concrete buildings", nullptr},
+        {6, 1, true, -1, 0, "Risky structure detection in karma buildings", nullptr},
+        {8, 2, true, 2, 3, "Risky structure detection in masonry buildings", "Full briquette"},
+        {6, 3, true, 1, 2, "Risky structure detection in karma buildings", "Full Brick"},  // bit 0 first
+        {6, 4, true, -1, 0, "", nullptr},
+        {5, 2, true, 2, 3, nullptr, "Full briquette"},  // below the 2018 codes
+        {6, 2, false, 2, 4, nullptr, "Gas concrete wall"},  // no risky-building rules
+        {6, 2, false, 3, 5, nullptr, "Stone wall"},
+        {6, 2, false, 5, 1.9f, nullptr, "Vertical perforated brick"},  // the whole part: 1
+        {6, 2, false, 2, 0, nullptr, "Vertical perforated brick"},
+        {6, 2, false, 2, 7, nullptr, ""},
+        // Class 0 has no unit code in the project (the table holds classes 1 to 5).
+        {6, 2, false, 0, 5, nullptr, "Vertical perforated brick"},
+        {6, 2, false, 6, 5, nullptr, nullptr},  // index 6: no line
+        {6, 2, false, -1, 0, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        model::ResetProjectModel();
+        model::Model.OptionBit1 = 1;
+        model::Model.MaterialCount = 8;
+        model::Options.Value[22][3] = c.code;
+        PerformanceInputs = PerformanceInputState{};
+        PerformanceInputs.RiskyBuildingRules = c.risky ? 1 : 0;
+        model::BuildingClass.MasonryClass = c.kind;
+        common::Materials = common::MaterialState{};
+        for (int i = 0; i <= 10; ++i) common::Materials.MaterialTable[i].SteelClass = 3.0f;
+        if (c.masonryClass >= 0) common::Materials.MaterialTable[c.masonryClass].SteelClass = 6.0f;
+        if (c.masonryClass >= 1 && c.masonryClass <= 5) model::Model.MasonryTable[c.masonryClass][5] = c.unit;
+        ReportLineList out;
+        LinearHeadingData(out);
+        const std::string* type = find(out, "STRUCTURE TYPE CLASS");
+        const std::string* wall = find(out, "WALL TYPE");
+        const std::string label = std::to_string(c.code) + " kind " + std::to_string(c.kind) + " class " + std::to_string(c.masonryClass);
+        ASSERT_EQ(type != nullptr, c.type != nullptr) << label;
+        if (type != nullptr) {
+            EXPECT_EQ(valueOf(*type), c.type) << label;
+        }
+        ASSERT_EQ(wall != nullptr, c.wall != nullptr) << label;
+        if (wall != nullptr) {
+            EXPECT_EQ(valueOf(*wall), c.wall) << label;
+        }
+        // The lap length line belongs to the buildings without masonry.
+        EXPECT_EQ(find(out, "REBAR LAN LENGTH, CAPACITY FACTOR") != nullptr, (c.kind & 2) == 0) << label;
+        // The ground motion lines close the block always.
+        EXPECT_NE(find(out, "SEISMIC GROUND MOVEMENT LEVEL"), nullptr) << label;
+    }
+    PerformanceInputs = PerformanceInputState{};
+    common::Materials = common::MaterialState{};
+    model::BuildingClass = model::BuildingClassState{};
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The ZUR wrap values of the retrofit table on the cases worked by hand:
 // square, circular and elongated columns, the strain limit, the wall mark,
-// a panel, and sections without a defined ratio.
+// a panel, an L-shaped polygon column on its outline, and sections without
+// a defined ratio.
 
 #include "virmon/performance/hinge_performance_zur.h"
 
 #include <gtest/gtest.h>
+
+#include "common/geometry/work_polygon.h"
 
 namespace virmon {
 namespace {
@@ -56,6 +59,32 @@ TEST(ZurWrapTest, PanelAndSectionsWithoutRatio) {
     // A panel 2 cm thick and a column without size divide by nothing.
     EXPECT_FALSE(PanelZurWrap(300, 2, 1, Tf, Ef, Efu).Defined);
     EXPECT_FALSE(ColumnZurWrap(1, 0, 40, 1, Tf, Ef, Efu, 150, 150, 0).Defined);
+}
+
+// An L-shaped polygon column 60 by 40 cm with a 20 cm leg, outline closed
+// on its first point. By hand: A = 60·20 + 20·20 = 1600 cm², u = 60 + 20 +
+// 40 + 20 + 20 + 40 = 200 cm, d1 = Σ|Δx| = 60 + 40 + 20 = 120 cm, d2 = Σ|Δy|
+// = 20 + 20 + 40 = 80 cm; κa = 0.15, ρf = 0.166·200/1600 = 0.02075,
+// f1 = 0.5·0.15·0.02075·230000·10·0.004 = 14.3175, Vf = 2·0.166·10·230000·
+// 0.004·120/10⁴ = 36.6528 t (the d2 side gives 24.4352), fcc = fcm.
+TEST(ZurWrapTest, PolygonColumnOnItsOutline) {
+    common::WorkPolygon = common::WorkPolygonState{};
+    const float xs[] = {0, 60, 60, 20, 20, 0, 0}, ys[] = {0, 0, 20, 20, 40, 40, 0};
+    for (int i = 0; i < 7; ++i) {
+        common::WorkPolygon.WorkPolygonX[i + 1] = xs[i];
+        common::WorkPolygon.WorkPolygonY[i + 1] = ys[i];
+    }
+    common::WorkPolygon.WorkPolygonCount = 7;
+    const ZurWrapValues v = ColumnZurWrap(3, 60, 40, 1, Tf, Ef, Efu, 150, 150, 0);
+    ASSERT_TRUE(v.Defined);
+    EXPECT_NEAR(v.ShapeFactor, 0.15, 1e-12);
+    EXPECT_NEAR(v.Ratio, 0.02075, 1e-9);
+    EXPECT_NEAR(v.Pressure, 14.3175, 5e-5);
+    EXPECT_NEAR(v.Vf, 36.6528, 5e-5);
+    EXPECT_NEAR(v.Fcc, 150, 1e-12);
+    // Without an outline the ratio has no area to divide by.
+    common::WorkPolygon = common::WorkPolygonState{};
+    EXPECT_FALSE(ColumnZurWrap(3, 60, 40, 1, Tf, Ef, Efu, 150, 150, 0).Defined);
 }
 
 }  // namespace

@@ -29,6 +29,9 @@
 #include "model/settings/options_file.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "platform/rt/filetable.h"
+#include "virmon/performance/hinge_performance_decision.h"
+#include "virmon/performance/hinge_performance_state.h"
+#include "virmon/seismic/report_lines.h"
 
 namespace dralip::test {
 namespace {
@@ -251,6 +254,28 @@ TEST_F(PerformanceDecisionOnDemo, LevelsAtTheirLimits) {
         r.WorstVerticalMember = 1;
         std::string text;
         EXPECT_EQ(Decide(text), c.level) << c.name;
+        // The viewer's plastic-hinge report decides the same level from the
+        // same shares on this project.
+        virmon::HingeReportState v;
+        for (int k = 2; k <= 4; ++k) {
+            v.BeamDamageRatioMax[static_cast<std::size_t>(k)] = r.BeamZoneMaxShare[k];
+            v.ColumnShearRatioMax[static_cast<std::size_t>(k)] = r.ColumnZoneMaxShare[k];
+            if (k >= 3) v.TopStoreyShearRatioMax[static_cast<std::size_t>(k)] = r.TopStoreyColumnZoneMaxShare[k];
+        }
+        v.BothEndsShearRatioMax[2] = r.JointColumnMaxShare[2];
+        v.WorstColumnCategory = r.WorstVerticalZone;
+        v.WorstColumnMember = r.WorstVerticalMember;
+        virmon::NonlinearDecisionInputs viewer;
+        viewer.PerformancePointStepX = in.PerformancePointStepX;
+        viewer.PerformancePointStepY = in.PerformancePointStepY;
+        viewer.Tolerance = in.DamageShareTolerance;
+        viewer.SeismicCode2018Flag = in.NewCodeFlag;
+        viewer.SeismicCodeIndex = in.SeismicCodeIndex;
+        viewer.GroundMotionLevel = in.GroundMotionLevel;
+        viewer.ExistingBuildingMode = in.ExistingBuildingFlag;
+        viewer.SpectrumMultiplier = in.SpectrumMultiplier;
+        virmon::ReportLineList lines;
+        EXPECT_EQ(virmon::NonlinearPerformanceDecision(lines, viewer, v), c.level) << c.name;
     }
 }
 
