@@ -385,19 +385,10 @@ void ReportBeamCapacitySchedule(std::int32_t mode) {
             const double fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
             const double fy = common::SteelStrength(common::Materials.CurrentSteelClass);
             const double bw = m.BeamTable[k].Width, D = m.BeamTable[k].Depth;
-            engineering::BeamScheduleShearInput si;
-            si.fc = fc;
-            si.fy = fy;
-            si.Width = bw;
-            si.Depth1 = depth1;
-            si.Depth2 = depth2;
-            si.Cover = cover;
-            si.ConcreteShare = shareFactor;
-            si.StirrupDiameter = bars.Get(K::StirrupDiameter);
-            si.Spacing = bars.Get(K::StirrupSpacing);
-            si.Spacing2 = bars.Get(K::StirrupSpacing2);
-            si.Knowledge = kf;
-            const engineering::BeamScheduleShear shearCapacity = engineering::BeamScheduleShearCapacity(si);
+            const engineering::BeamScheduleShear shearCapacity = engineering::BeamScheduleShearCapacity(
+                {fc, fy, bw, static_cast<double>(depth1), static_cast<double>(depth2), cover, shareFactor,
+                 static_cast<double>(bars.Get(K::StirrupDiameter)), static_cast<double>(bars.Get(K::StirrupSpacing)),
+                 static_cast<double>(bars.Get(K::StirrupSpacing2)), kf});
             // The stirrups taken stay in the record buffer.
             bars.Set(K::StirrupDiameter, static_cast<std::int16_t>(shearCapacity.StirrupDiameter));
             bars.Set(K::StirrupSpacing, static_cast<std::int16_t>(shearCapacity.Spacing));

@@ -143,19 +143,10 @@ void PrintBeamCapacitySchedule(std::int32_t mode) {
         // Shear capacity.
         const double kn = mode == 0 || e.MaterialNumber == 0 ? 1.0 : s.KnowledgeLevel;
         const common::MaterialState& mat = common::Materials;
-        engineering::BeamScheduleShearInput si;
-        si.fc = common::ConcreteStrength(mat.CurrentConcreteClass);
-        si.fy = common::SteelStrength(mat.CurrentSteelClass);
-        si.Width = bw;
-        si.Depth1 = hL;
-        si.Depth2 = hR;
-        si.Cover = cv;
-        si.ConcreteShare = cp;
-        si.StirrupDiameter = bars.Get(BR::StirrupDiameter);
-        si.Spacing = bars.Get(BR::StirrupSpacing);
-        si.Spacing2 = bars.Get(BR::StirrupSpacing2);
-        si.Knowledge = kn;
-        const engineering::BeamScheduleShear shearCapacity = engineering::BeamScheduleShearCapacity(si);
+        const double fck = common::ConcreteStrength(mat.CurrentConcreteClass), fyk = common::SteelStrength(mat.CurrentSteelClass);
+        const engineering::BeamScheduleShear shearCapacity = engineering::BeamScheduleShearCapacity(
+            {fck, fyk, bw, hL, hR, cv, cp, static_cast<double>(bars.Get(BR::StirrupDiameter)),
+             static_cast<double>(bars.Get(BR::StirrupSpacing)), static_cast<double>(bars.Get(BR::StirrupSpacing2)), kn});
         const double VrL = shearCapacity.Vr1, VrR = shearCapacity.Vr2;
         // Checks.
         const bool momentL = mruL > std::fabs(MgL), momentR = mruR > std::fabs(MgR);

@@ -30,18 +30,9 @@ TEST(BeamScheduleShear, StirrupsSpacingsAndTheKnowledgeFactor) {
         {10, 0, 0, 0.75, 8, 25, 14.5515},  // an existing member's knowledge factor 0.75
     };
     for (const StirrupCase& c : cases) {
-        BeamScheduleShearInput in;
-        in.fc = 200;
-        in.fy = 4200;
-        in.Width = 30;
-        in.Depth1 = in.Depth2 = 50;
-        in.Cover = 3;
-        in.ConcreteShare = 0.8;
-        in.StirrupDiameter = c.diameter;
-        in.Spacing = c.spacing;
-        in.Spacing2 = c.spacing2;
-        in.Knowledge = c.knowledge;
-        const BeamScheduleShear out = BeamScheduleShearCapacity(in);
+        const BeamScheduleShear out = BeamScheduleShearCapacity({.fc = 200, .fy = 4200, .Width = 30, .Depth1 = 50, .Depth2 = 50, .Cover = 3,
+                                                                 .ConcreteShare = 0.8, .StirrupDiameter = c.diameter,
+                                                                 .Spacing = c.spacing, .Spacing2 = c.spacing2, .Knowledge = c.knowledge});
         EXPECT_EQ(out.StirrupDiameter, c.takenDiameter) << c.diameter << " " << c.spacing;
         EXPECT_EQ(out.Spacing, c.takenSpacing) << c.diameter << " " << c.spacing;
         EXPECT_NEAR(out.Vr1, c.Vr, 5e-4) << c.diameter << " " << c.spacing << " " << c.spacing2;
@@ -53,17 +44,8 @@ TEST(BeamScheduleShear, StirrupsSpacingsAndTheKnowledgeFactor) {
 // 57) with ø8 at 25 cm: Vc = 0.8 · 0.65 · 15.641 · 30 · 57 / 1000 = 13.908,
 // Vw = 57 · 1.0048 · 4200 / 25 / 1000 = 9.622, Vr = 23.530.
 TEST(BeamScheduleShear, EachEndTakesItsOwnDepth) {
-    BeamScheduleShearInput in;
-    in.fc = 200;
-    in.fy = 4200;
-    in.Width = 30;
-    in.Depth1 = 50;
-    in.Depth2 = 60;
-    in.Cover = 3;
-    in.ConcreteShare = 0.8;
-    in.StirrupDiameter = 8;
-    in.Spacing = 25;
-    const BeamScheduleShear out = BeamScheduleShearCapacity(in);
+    const BeamScheduleShear out = BeamScheduleShearCapacity(
+        {.fc = 200, .fy = 4200, .Width = 30, .Depth1 = 50, .Depth2 = 60, .Cover = 3, .ConcreteShare = 0.8, .StirrupDiameter = 8, .Spacing = 25});
     EXPECT_NEAR(out.Vr1, 19.4020, 5e-4);
     EXPECT_NEAR(out.Vr2, 23.5301, 5e-4);
 }
