@@ -9,6 +9,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/capacity/beam_schedule_shear.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -181,10 +182,7 @@ void ReportBeamCapacityRatios(ReportLines& out) {
         const double Vc1 = shareFactor * 0.65 * fctm * b1 * (h1 - cover) / 1000;
         const double Vc2 = shareFactor * 0.65 * fctm * le.Width * (le.Depth - cover) / 1000;
         double phi = bars.Get(K::StirrupDiameter), s1 = bars.Get(K::StirrupSpacing);
-        if (phi == 0 || s1 == 0) {
-            phi = 8;
-            s1 = 25;
-        }
+        engineering::TakeMissingStirrups(phi, s1);
         const double s2 = bars.Get(K::StirrupSpacing2);
         const double s = s2 > 0 && s2 < s1 ? s2 : s1;
         const double Asw = 2 * bars.Get(K::StirrupSets) * 0.00785 * phi * phi;

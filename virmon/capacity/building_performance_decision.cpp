@@ -15,6 +15,7 @@
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_ratio_state.h"
 #include "virmon/capacity/capacity_services.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -140,7 +141,7 @@ void ReportBuildingPerformance(ReportLines& out) {
     bool shearLine = false;
     switch (level) {
         case 1:
-            r.PerformanceLevelText = LangText("Hemen kullanim", "Immediate occupancy");
+            PlanView.BuildingPerformanceText = LangText("Hemen kullanim", "Immediate occupancy");
             line = LangText(" Belirgin Kiriş Hasar oranı=", " Significant Beam Damage ratio=") + Pct1(r.BeamShareLS) +
                    LangText("<=%10 Hemen kullanim ò", "<=%10 Immediate Occupancy ò");
             if (brittle) line += Brittle();
@@ -148,7 +149,7 @@ void ReportBuildingPerformance(ReportLines& out) {
             shearLine = true;
             break;
         case 2: {
-            r.PerformanceLevelText = LangText("Can güvenliği", "Life safety  ");
+            PlanView.BuildingPerformanceText = LangText("Can güvenliği", "Life safety  ");
             std::string verdict;
             if (RebarOptions.FirstAddedStorey >= 1)
                 verdict = LangText(" Can güvenliği durumu, Kat ilavesi yapılabilir.", " Life safety case, additional story can be done.");
@@ -171,7 +172,7 @@ void ReportBuildingPerformance(ReportLines& out) {
             break;
         }
         case 3: {
-            r.PerformanceLevelText = LangText("Göçmenin önlenmesi durumu", "Collapse Prevention      ");
+            PlanView.BuildingPerformanceText = LangText("Göçmenin önlenmesi durumu", "Collapse Prevention      ");
             const std::string verdict = LangText(" Göçmenin önlenmesi durumu, Güçlendirme gereklidir.", " Collapse Prevention, shall need Resistance.       ") +
                                         LangText(" Can güvenliği ñ", " Life Safety ñ  ");
             if (r.BeamShareCP > 0.30)
@@ -184,7 +185,7 @@ void ReportBuildingPerformance(ReportLines& out) {
             break;
         }
         default: {
-            r.PerformanceLevelText = LangText("Göçme durumu", "Collaps Case");
+            PlanView.BuildingPerformanceText = LangText("Göçme durumu", "Collaps Case");
             const std::string verdict = LangText(" Göçme durumu, Güçlendirme gereklidir.", " Collapse case, shall need Resistance.") +
                                         LangText(" Can güvenliği ñ", " Life Safety ñ  ");
             if (r.BeamShareCC > 0.20)
@@ -220,7 +221,7 @@ void ReportBuildingPerformance(ReportLines& out) {
             first.Set(model::VerticalRebarRecord::BuildingValue, static_cast<std::int32_t>(std::lround(performance)));
             rt::Put(model::VerticalRebarFileNo, 1, first);
         }
-        r.PerformanceLevelText += r.NonlinearRun ? LangText("(Nonlineer Moment kapasitesi)", "(Nonlinear Moment capacity)  ")
+        PlanView.BuildingPerformanceText += r.NonlinearRun ? LangText("(Nonlineer Moment kapasitesi)", "(Nonlinear Moment capacity)  ")
                                                  : LangText("(Lineer Moment kapasitesi)", "(Lineer Moment capacity)  ");
     }
     r.PerformanceCode = static_cast<std::int32_t>(std::lround(performance));

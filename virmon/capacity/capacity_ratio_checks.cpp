@@ -15,16 +15,12 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_ratio_state.h"
 #include "virmon/checks/section_tie_legs.h"
-#include "virmon/masonry/assessment_report.h"
-#include "virmon/masonry/piers.h"
-#include "virmon/masonry/rigidity_centre_report.h"
-#include "virmon/masonry/storey_shear_capacity_report.h"
+#include "virmon/masonry/masonry_report_output.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -211,10 +207,8 @@ void ReportCapacityChecks(ReportLines& out, std::int32_t mode) {
     if (model::BuildingClass.MasonryClass > 0) {
         out.AddItem(LangText("YIGMA YAPILARIN PERFORMANS HESABI", "MASONRY BUILDING PERFORMANCE ANALYSIS"), 12);
         out.AddItem("");
-        PrepareMasonryStoreyWalls();
-        if (model::NamedSettingValue("MasonryAssessmentFlag") == 0) ReportMasonryRigidityCentre(mode);
-        else ReportMasonryWallAssessment(mode);
-        ReportMasonryStoreyShearCapacity(mode);
+        // The wall assessment when the walls gave piers, else the rigidity report.
+        WriteMasonryReports(out, mode, mode);
     }
     if (in.ExistingBuildingOption == 1 && (mode == 2 || (mode == 1 && in.NonlinearAssessment == 1))) {
         DrawStoreyPlan(model::Model.CurrentStorey);

@@ -54,12 +54,12 @@ struct CapacityRatioState {
     int ElasticShareCase = 0, PlasticShareCase = 0;
     double BuildingCapacityRatio = 0;
     std::string BuildingCapacityRatioText;
-    // The level decided (1..4), the performance code recorded (the level
-    // plus 100, or 200 in the nonlinear run, with an existing building) and
-    // the level's name the viewer shows.
+    // The level decided (1..4) and the performance code recorded (the level
+    // plus 100, or 200 in the nonlinear run, with an existing building). The
+    // level's name goes to the viewer's one building performance text
+    // (PlanView.BuildingPerformanceText), which the plan legend shows.
     int PerformanceLevel = 0;
     std::int32_t PerformanceCode = 0;
-    std::string PerformanceLevelText;
     std::int32_t Runs = 0;
 };
 

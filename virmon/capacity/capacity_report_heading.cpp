@@ -9,6 +9,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/capacity/beam_schedule_shear.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
@@ -383,17 +384,15 @@ void ReportBeamCapacitySchedule(std::int32_t mode) {
             const double kf = mode == 0 || mat == 0 ? 1.0 : in.KnowledgeLevelFactor;
             const double fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
             const double fy = common::SteelStrength(common::Materials.CurrentSteelClass);
-            const double fctk = 1.106 * std::sqrt(std::max(fc, 0.0));
             const double bw = m.BeamTable[k].Width, D = m.BeamTable[k].Depth;
-            const double Vc1 = shareFactor * 0.65 * fctk * bw * (depth1 - cover) / 1000;
-            const double Vc2 = shareFactor * 0.65 * fctk * bw * (depth2 - cover) / 1000;
-            if (bars.Get(K::StirrupDiameter) == 0) bars.Set(K::StirrupDiameter, std::int16_t{8});
-            if (bars.Get(K::StirrupSpacing) == 0) bars.Set(K::StirrupSpacing, std::int16_t{25});
-            const double dia = bars.Get(K::StirrupDiameter), sp1 = bars.Get(K::StirrupSpacing), sp2 = bars.Get(K::StirrupSpacing2);
-            const double sp = sp2 > 0 && sp2 < sp1 ? sp2 : sp1;
-            const double Asw = 0.0157 * dia * dia;
-            const double Vw1 = (depth1 - cover) * Asw * fy / sp / 1000, Vw2 = (depth2 - cover) * Asw * fy / sp / 1000;
-            const double Vr1 = (Vc1 + Vw1) * kf, Vr2 = (Vc2 + Vw2) * kf;
+            const engineering::BeamScheduleShear shearCapacity = engineering::BeamScheduleShearCapacity(
+                {fc, fy, bw, static_cast<double>(depth1), static_cast<double>(depth2), cover, shareFactor,
+                 static_cast<double>(bars.Get(K::StirrupDiameter)), static_cast<double>(bars.Get(K::StirrupSpacing)),
+                 static_cast<double>(bars.Get(K::StirrupSpacing2)), kf});
+            // The stirrups taken stay in the record buffer.
+            bars.Set(K::StirrupDiameter, static_cast<std::int16_t>(shearCapacity.StirrupDiameter));
+            bars.Set(K::StirrupSpacing, static_cast<std::int16_t>(shearCapacity.Spacing));
+            const double Vr1 = shearCapacity.Vr1, Vr2 = shearCapacity.Vr2;
             const double Vlim = in.NewSeismicCode == 1 ? 8.66745 * std::sqrt(std::max(fc, 0.0) / 10) * bw * (D - cover) / 1000
                                                        : 0.22 * fc * bw * (D - cover) / 1000;
             auto moment = [&](double Mgq, double top) {

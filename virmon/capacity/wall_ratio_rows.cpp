@@ -227,9 +227,10 @@ void ReportWallCapacityRatios(ReportLines& out) {
                 N += cap.Get(CapacityValue(WR::CapacityAxial, cs));
                 caseShear = sg * Mr / h;
             }
-            // The record takes the case shears where it goes back to ".GKW"
-            // with the damage code, so the table and the file stay alike.
-            if (mode == 2 || r.NonlinearRun) cap.Set(CapacityValue(WR::CapacityShear, cs), static_cast<float>(caseShear));
+            // The table keeps the case shears for the later sections and the
+            // frame drawing; ".GKW" takes them only where the record goes
+            // back with the damage code (below).
+            cap.Set(CapacityValue(WR::CapacityShear, cs), static_cast<float>(caseShear));
             const double ME = X ? MEX : MEY, MG = X ? MGX : MGY;
             double Md = sg * MG + ME, MrE = Mr;
             if (in.RMethodOption == 1) {

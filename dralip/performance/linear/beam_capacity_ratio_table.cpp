@@ -27,6 +27,7 @@
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "engineering/capacity/beam_schedule_shear.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -154,7 +155,7 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
             const model::BeamEntry& ek = m.BeamTable[k];
             const double VcL = 0.65 * cp * fctm * e.Width * (e.Depth - cv) / 1000, VcR = 0.65 * cp * fctm * ek.Width * (ek.Depth - cv) / 1000;
             double phi = bars.Get(BR::StirrupDiameter), s1 = bars.Get(BR::StirrupSpacing);
-            if (phi == 0 || s1 == 0) phi = 8, s1 = 25;
+            engineering::TakeMissingStirrups(phi, s1);
             const double s2 = bars.Get(BR::StirrupSpacing2);
             const double sp = s2 > 0 && s2 < s1 ? s2 : s1;
             const double Asw = 2 * bars.Get(BR::StirrupSets) * 0.00785 * phi * phi;

@@ -21,6 +21,7 @@
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "engineering/capacity/beam_schedule_shear.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -40,7 +41,6 @@ using BR = model::BeamRebarRecord;
 
 constexpr double MinClearSpan = 0.1;      // m
 constexpr float ShortestLine = 0.11f;     // m, between the axes
-constexpr double TakenStirrup = 8, TakenSpacing = 25;  // mm, cm
 
 const char* const TopRuleText = "ÚÄÄÄÄÄÄÄÂÄÄÄÄÂÄÄÄÄÄÄÂÄÄÄÄÄÂÄÄÄÂÄÄÄÄÄÄÂÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿";
 const char* const SeparatorText = "ÃÄÄÄÄÄÄÄÅÄÄÄÄÅÄÄÄÄÄÄÅÄÄÄÄÄÅÄÄÄÅÄÄÄÄÄÄÅÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ´";
@@ -143,15 +143,11 @@ void PrintBeamCapacitySchedule(std::int32_t mode) {
         // Shear capacity.
         const double kn = mode == 0 || e.MaterialNumber == 0 ? 1.0 : s.KnowledgeLevel;
         const common::MaterialState& mat = common::Materials;
-        const double fck = common::ConcreteStrength(mat.CurrentConcreteClass), ft = 1.106 * std::sqrt(std::max(fck, 0.0));
-        const double fyk = common::SteelStrength(mat.CurrentSteelClass);
-        const double VcL = 0.65 * cp * ft * bw * (hL - cv) / 1000, VcR = 0.65 * cp * ft * bw * (hR - cv) / 1000;
-        double phi = bars.Get(BR::StirrupDiameter), s1 = bars.Get(BR::StirrupSpacing);
-        const double s2 = bars.Get(BR::StirrupSpacing2);
-        if (phi == 0 || s1 == 0) phi = TakenStirrup, s1 = TakenSpacing;
-        const double spacing = s2 > 0 && s2 < s1 ? s2 : s1;
-        const double Asw = 2 * 0.00785 * phi * phi;
-        const double VrL = (Asw * (hL - cv) * fyk / spacing / 1000 + VcL) * kn, VrR = (Asw * (hR - cv) * fyk / spacing / 1000 + VcR) * kn;
+        const double fck = common::ConcreteStrength(mat.CurrentConcreteClass), fyk = common::SteelStrength(mat.CurrentSteelClass);
+        const engineering::BeamScheduleShear shearCapacity = engineering::BeamScheduleShearCapacity(
+            {fck, fyk, bw, hL, hR, cv, cp, static_cast<double>(bars.Get(BR::StirrupDiameter)),
+             static_cast<double>(bars.Get(BR::StirrupSpacing)), static_cast<double>(bars.Get(BR::StirrupSpacing2)), kn});
+        const double VrL = shearCapacity.Vr1, VrR = shearCapacity.Vr2;
         // Checks.
         const bool momentL = mruL > std::fabs(MgL), momentR = mruR > std::fabs(MgR);
         const bool shearL = VdL < VrL, shearR = VdR < VrR;

@@ -14,12 +14,16 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "tools/demo/demo_capacity_tolerance.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
@@ -33,6 +37,7 @@
 #include "virmon/capacity/joint_moment_report.h"
 #include "virmon/capacity/joint_moment_tables.h"
 #include "virmon/capacity/storey_collapse_load.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/seismic/report_lines.h"
 
 namespace virmon::test {
@@ -168,15 +173,14 @@ TEST_F(CapacityRatioOnDemoTest, ARepeatedRunWritesBackOnlyTheCodesThatDiffer) {
     EXPECT_TRUE(std::ranges::equal(again.bytes(), secondBeam.bytes()));
 }
 
-// A wall's storey height is the mean of its end columns' heights, each the
-// column's top level less its bottom level in the column table: raising the
-// top level of both end columns by 1 m turns the case shear Mr / 3 of a
-// retrofit run into Mr / 4.
-TEST_F(CapacityRatioOnDemoTest, AWallsCaseShearTakesTheHeightOfItsEndColumnsLevels) {
-    gui::DialogResponder responder;
-    ASSERT_EQ(Start(), StartOutcome::Started);
+// A wall of the demo between two end columns: the wall and its end columns.
+struct DemoWall {
     std::int32_t wall = 0, first = 0, second = 0;
-    for (std::int32_t w = 1; w <= CapacityRun.In.WallCount && wall == 0; ++w) {
+};
+
+DemoWall WallBetweenColumns() {
+    DemoWall d;
+    for (std::int32_t w = 1; w <= CapacityRun.In.WallCount && d.wall == 0; ++w) {
         V panel;
         rt::Get(model::PanelFileNo, w, panel);
         const std::int32_t beam = panel.Get(V::PanelLink);
@@ -184,24 +188,110 @@ TEST_F(CapacityRatioOnDemoTest, AWallsCaseShearTakesTheHeightOfItsEndColumnsLeve
         B rec;
         rt::Get(model::BeamFileNo, beam, rec);
         if (rec.Get(B::StartColumn) > 0 && rec.Get(B::EndColumn) > 0) {
-            wall = w;
-            first = rec.Get(B::StartColumn);
-            second = rec.Get(B::EndColumn);
+            d.wall = w;
+            d.first = rec.Get(B::StartColumn);
+            d.second = rec.Get(B::EndColumn);
         }
     }
-    ASSERT_GT(wall, 0);
-    for (const std::int32_t c : {first, second})
-        ASSERT_NEAR(Model.ColumnTable[c].V22 - Model.ColumnTable[c].V23, 3.0, 1e-4) << c;
+    return d;
+}
+
+double CaseShearOverMoment(std::int32_t wall) {
     using WR = model::WallCapacityRecord;
-    auto shearOverMoment = [&] {
-        const WR& e = Capacity.WallCapacities[static_cast<std::size_t>(wall)];
-        return std::fabs(e.Get(model::CapacityValue(WR::CapacityShear, 1)) / e.Get(model::CapacityValue(WR::CapacityMoment, 1)));
+    const WR& e = Capacity.WallCapacities[static_cast<std::size_t>(wall)];
+    return std::fabs(e.Get(model::CapacityValue(WR::CapacityShear, 1)) / e.Get(model::CapacityValue(WR::CapacityMoment, 1)));
+}
+
+// A wall's storey height is the mean of its end columns' heights, each the
+// column's top level less its bottom level in the column table: raising the
+// top level of both end columns by 1 m turns the case shear Mr / 3 of a
+// retrofit run into Mr / 4.
+TEST_F(CapacityRatioOnDemoTest, AWallsCaseShearTakesTheHeightOfItsEndColumnsLevels) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const DemoWall d = WallBetweenColumns();
+    ASSERT_GT(d.wall, 0);
+    for (const std::int32_t c : {d.first, d.second})
+        ASSERT_NEAR(Model.ColumnTable[c].V22 - Model.ColumnTable[c].V23, 3.0, 1e-4) << c;
+    ShowCapacityReport(2);
+    EXPECT_NEAR(CaseShearOverMoment(d.wall), 1.0 / 3.0, 1e-5);
+    for (const std::int32_t c : {d.first, d.second}) Model.ColumnTable[c].V22 += 1.0f;
+    ShowCapacityReport(2);
+    EXPECT_NEAR(CaseShearOverMoment(d.wall), 1.0 / 4.0, 1e-5);
+}
+
+// An existing-bar run (mode 1, linear) keeps the case shear s·Mr/h in the
+// wall's capacity record too (Mr / 3 with the 3 m end columns), where the
+// later sections and the frame drawing's "T=" read it; ".GKW" keeps the
+// record the capacity files wrote (no case shear), as only a retrofit or a
+// nonlinear run puts the record back.
+TEST_F(CapacityRatioOnDemoTest, AnExistingBarRunKeepsTheCaseShearInTheTableOnly) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const DemoWall d = WallBetweenColumns();
+    ASSERT_GT(d.wall, 0);
+    ShowCapacityReport(1);
+    EXPECT_NEAR(CaseShearOverMoment(d.wall), 1.0 / 3.0, 1e-5);
+    using WR = model::WallCapacityRecord;
+    WR stored;
+    rt::Get(model::CapacityWallFileNo, d.wall, stored);
+    for (int cs = 1; cs <= 4; ++cs) EXPECT_EQ(stored.Get(model::CapacityValue(WR::CapacityShear, cs)), 0.0f) << cs;
+}
+
+// The columns' ductile mark is the named setting "CapacityDuctileColumnMark"
+// (the column table's byte has no place in any file), read by the viewer's
+// table and the printed one alike. At its default 0 the demo's columns
+// whose strengths are cut after the capacity run are brittle (Ve of a case
+// at or above Vmax, or above Vr); stored as
+// 1 every case of every column starts ductile and only the joint check's
+// brittle flag makes it brittle again, so no column without that flag keeps
+// a brittle code (10 + zone) while the zones stay as they were.
+TEST_F(CapacityRatioOnDemoTest, TheStoredDuctileMarkKeepsColumnsDuctileUnlessTheJointCheckFails) {
+    struct Codes {
+        std::vector<int> code;
+        std::vector<int> jointBrittle;
     };
-    ShowCapacityReport(2);
-    EXPECT_NEAR(shearOverMoment(), 1.0 / 3.0, 1e-5);
-    for (const std::int32_t c : {first, second}) Model.ColumnTable[c].V22 += 1.0f;
-    ShowCapacityReport(2);
-    EXPECT_NEAR(shearOverMoment(), 1.0 / 4.0, 1e-5);
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    // The material strengths taken as 0.01 kgf/cm² (as given) after the
+    // capacities were taken: the columns' Vmax = 0.22 Ac fc / 1000 and shear
+    // capacity drop below the shear of their moment capacities.
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 0.01f;
+    for (long i = 0; i <= 10; ++i) mat.SteelClassStrength[i] = 0.01f;
+    const auto run = [&](const char* stored) {
+        if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityDuctileColumnMark", stored);
+        // As the start-up takes the store's values.
+        model::LoadNamedSettingsFromStore();
+        ReportLineList out;
+        ReportCapacityRatios(out, 1);
+        Codes k;
+        for (std::int32_t c = 1; c <= Model.ColumnTotal; ++c) {
+            k.code.push_back(Model.ColumnTable[c].PerformanceMark);
+            k.jointBrittle.push_back(Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)].Get(CR::JointFlag));
+        }
+        return k;
+    };
+    const Codes plain = run(nullptr), marked = run("1");
+    ASSERT_FALSE(plain.code.empty());
+    ASSERT_EQ(plain.code.size(), marked.code.size());
+    int brittleBefore = 0, ductileNow = 0;
+    for (std::size_t i = 0; i < plain.code.size(); ++i) {
+        EXPECT_EQ(marked.code[i] % 10, plain.code[i] % 10) << i + 1;  // the zones do not move
+        if (plain.code[i] >= 10) ++brittleBefore;
+        if (marked.jointBrittle[i] == 0) {
+            EXPECT_LT(marked.code[i], 10) << i + 1;
+            ductileNow += plain.code[i] >= 10;
+        } else {
+            EXPECT_GE(marked.code[i], 10) << i + 1;
+        }
+    }
+    EXPECT_GT(brittleBefore, 0);
+    EXPECT_GT(ductileNow, 0);
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityDuctileColumnMark");
+    model::LoadNamedSettingsFromStore();
 }
 
 // Two top-storey beams of the demo are pinned, one at its first end and one
@@ -296,6 +386,8 @@ protected:
 TEST_P(CapacityLevelOnDemo, TheRaisedBeamsShareGivesTheLevel) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    PlanView.BuildingPerformanceText = "stale";
     ShowCapacityReport(1);
     const CapacityRatioState& r = CapacityRatios;
     const int level = GetParam();
@@ -306,6 +398,11 @@ TEST_P(CapacityLevelOnDemo, TheRaisedBeamsShareGivesTheLevel) {
     model::VerticalRebarRecord first;
     rt::Get(model::VerticalRebarFileNo, 1, first);
     EXPECT_EQ(first.Get(model::VerticalRebarRecord::BuildingValue), 100 + level);
+    // The level's name with the capacity kind is the plan legend's building
+    // performance text (the start-up's text is replaced).
+    EXPECT_EQ(PlanView.BuildingPerformanceText, level == 2 ? "Life safety  (Lineer Moment capacity)  "
+                                                           : "Collapse Prevention      (Lineer Moment capacity)  ");
+    common::Language = common::LanguageState{};
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CapacityLevelOnDemo, ::testing::Values(2, 3));

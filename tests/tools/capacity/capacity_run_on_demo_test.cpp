@@ -152,7 +152,12 @@ TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRec
     EXPECT_EQ(FileLength(".CAP"), 244LL * Model.ColumnTotal);
     ExpectFileHolds(model::CapacityColumnFileNo, Capacity.ColumnEndCapacities);
     ExpectFileHolds(model::CapacityBeamFileNo, Capacity.BeamEndCapacities);
-    ExpectFileHolds(model::CapacityWallFileNo, Capacity.WallCapacities);
+    // The walls' records as the capacity files wrote them: the ratio run of
+    // an existing-bar run adds its case shears to the table alone.
+    std::vector<WR> walls = Capacity.WallCapacities;
+    for (std::size_t w = 1; w < walls.size(); ++w)
+        for (int cs = 1; cs <= 4; ++cs) walls[w].Set(CapacityValue(WR::CapacityShear, cs), 0.0f);
+    ExpectFileHolds(model::CapacityWallFileNo, walls);
     // The zero element stands for a missing member.
     EXPECT_TRUE(Capacity.ColumnEndCapacities[0] == CR{});
     // Every column's curve: the flag, compression down to tension, moments at the inner points.

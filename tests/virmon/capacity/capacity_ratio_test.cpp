@@ -18,6 +18,7 @@
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/column_ratio_limits.h"
 #include "virmon/capacity/column_ratio_table.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -199,8 +200,11 @@ protected:
         CapacityRun.In.SeismicCode = 5;
         common::Language.EnglishFlag = 1;
         model::Options.Value[31][7] = 0.02;  // the tolerance of the options file
+        // The text an earlier report left in the plan legend's line.
+        PlanView.BuildingPerformanceText = "stale";
     }
     void TearDown() override {
+        PlanView.BuildingPerformanceText.clear();
         common::Language = common::LanguageState{};
         CapacityRatios = CapacityRatioState{};
         model::Options = model::OptionsState{};
@@ -220,7 +224,7 @@ TEST_F(BuildingPerformanceLines, NoSharesIsImmediateOccupancy) {
     ASSERT_GE(v.size(), 3u);
     EXPECT_EQ(v[1], " Significant Beam Damage ratio=%0.0<=%10 Immediate Occupancy ò");
     EXPECT_EQ(v[2], "");
-    EXPECT_EQ(CapacityRatios.PerformanceLevelText, "Immediate occupancy");  // no existing building: no capacity kind
+    EXPECT_EQ(PlanView.BuildingPerformanceText, "Immediate occupancy");  // no existing building: no capacity kind
     EXPECT_EQ(CapacityRatios.PerformanceCode, 1);
 }
 
@@ -233,7 +237,7 @@ TEST_F(BuildingPerformanceLines, ColumnsAtTheirLimitShowTheWithinMarkButMissLife
     EXPECT_EQ(v[2], " Collapse Prevention, shall need Resistance.        Life Safety ñ  ");
     EXPECT_EQ(v[6], " Colums Damage Ratio=(LS=%20.0<=%20 ò),(CC=%0 ò)");
     EXPECT_EQ(CapacityRatios.PerformanceCode, 103);
-    EXPECT_EQ(CapacityRatios.PerformanceLevelText, "Collapse Prevention      (Lineer Moment capacity)  ");
+    EXPECT_EQ(PlanView.BuildingPerformanceText, "Collapse Prevention      (Lineer Moment capacity)  ");
 }
 
 TEST_F(BuildingPerformanceLines, PlasticColumnsAtThirtyPercentCollapseWithoutAReason) {
@@ -297,7 +301,7 @@ TEST_F(BuildingPerformanceLines, TheToleranceIsTheOptionsFilesValue) {
     SetShares({.colLS = 0.01});
     const std::vector<std::string> v = Lines();
     EXPECT_EQ(CapacityRatios.PerformanceCode, 2);
-    EXPECT_EQ(CapacityRatios.PerformanceLevelText, "Life safety  ");
+    EXPECT_EQ(PlanView.BuildingPerformanceText, "Life safety  ");
     EXPECT_EQ(v[1], "");  // the beams give no reason
 }
 
@@ -345,13 +349,13 @@ TEST_F(BuildingPerformanceLines, TheRecordedCodeAndTextNameTheCapacitiesOfTheRun
     std::vector<std::string> v = Lines();
     EXPECT_EQ(CapacityRatios.PerformanceCode, 204);
     EXPECT_EQ(Capacity.CapacityRunKind, 2);
-    EXPECT_EQ(CapacityRatios.PerformanceLevelText, "Collaps Case(Nonlinear Moment capacity)  ");
+    EXPECT_EQ(PlanView.BuildingPerformanceText, "Collaps Case(Nonlinear Moment capacity)  ");
     EXPECT_EQ(v[1], " Beams Collapse Prevention Damage Ratio=%25.0>%20 Collapse prevention ñ");
     SetShares({.beamCC = 0.25, .level = 4});
     v = Lines();
     EXPECT_EQ(CapacityRatios.PerformanceCode, 104);
     EXPECT_EQ(Capacity.CapacityRunKind, 1);
-    EXPECT_EQ(CapacityRatios.PerformanceLevelText, "Collaps Case(Lineer Moment capacity)  ");
+    EXPECT_EQ(PlanView.BuildingPerformanceText, "Collaps Case(Lineer Moment capacity)  ");
     Capacity = CapacityState{};
 }
 
