@@ -178,7 +178,8 @@ struct BuildingSpec {
     bool linearHingeBranches = false;  // tools/demo/demo_linear_hinge_branches.cpp
     // The outside performance analysis's result files "_DD1.PERF" to
     // "_DD3.PERF" (tools/demo/demo_perform_results.cpp); performVariant
-    // ("failed", "old-version", "damaged") replaces the level-2 file.
+    // ("failed", "old-version", "damaged", "steel-strains") replaces the
+    // level-2 file.
     bool performResults = false;
     // The outside analysis's results of DD1, DD2 and DD4 (DD3 missing; DD4 a
     // failed analysis with performLevelsFailed), tools/demo/demo_outside_performance.cpp.

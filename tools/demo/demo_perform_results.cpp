@@ -6,7 +6,10 @@
 // member, so that each level byte 0..3 and both ends appear. The variant
 // replaces the level-2 file by a failed analysis ("failed", run identifier
 // "DEMO-RUN-2"), a version-5 file ("old-version") or a file whose column
-// count runs past its end ("damaged").
+// count runs past its end ("damaged"), or gives every member end 1 the
+// maximum steel strain 0.03 ("steel-strains": beyond the controlled-damage
+// limit of plain S220 bars, 0.024, and below that of S420, 0.036, so that a
+// member's own steel class decides its zone).
 
 #include <cstdint>
 #include <cstring>
@@ -39,7 +42,7 @@ private:
     std::string s_;
 };
 
-void Member(PerfBytes& o, int index, int level, int kind) {
+void Member(PerfBytes& o, int index, int level, int kind, bool steelStrains = false) {
     o.Put(static_cast<std::int32_t>(kind * 100000 + index));
     const int a = (index + level) % 4, b = (index + 2 * level + kind) % 4;
     o.Put(static_cast<std::uint8_t>(a));
@@ -47,7 +50,7 @@ void Member(PerfBytes& o, int index, int level, int kind) {
     const float base = 0.001f * static_cast<float>(level) + 0.0001f * static_cast<float>(index % 10);
     for (int end = 0; end < 2; ++end) {
         o.Put(-base);                 // minimum steel strain
-        o.Put(base * (2 + end));      // maximum steel strain
+        o.Put(steelStrains && end == 0 ? 0.03f : base * (2 + end));  // maximum steel strain
         o.Put(-0.5f * base);          // minimum concrete strain
         o.Put(0.25f * base * (1 + end));
     }
@@ -80,8 +83,9 @@ std::string PerformResultFileBytes(const DemoBuilding& b, int level, const std::
     o.Put(static_cast<std::int32_t>(variant == "damaged" ? columns + 100000 : columns));
     o.Put(static_cast<std::int32_t>(beams));
     o.Put(std::int32_t{1});
-    for (int c = 1; c <= columns; ++c) Member(o, c, level, 2);
-    for (int e = 1; e <= beams; ++e) Member(o, e, level, 1);
+    const bool steelStrains = variant == "steel-strains";
+    for (int c = 1; c <= columns; ++c) Member(o, c, level, 2, steelStrains);
+    for (int e = 1; e <= beams; ++e) Member(o, e, level, 1, steelStrains);
     Member(o, 0, level, 3);  // the further record, skipped by the readers
     o.Put(std::int32_t{0});
     for (int l = 0; l < levels; ++l)

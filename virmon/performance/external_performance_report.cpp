@@ -15,6 +15,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
 #include "common/picture/perform_result_file.h"
+#include "engineering/performance/perform_member_ties.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/existing_rebar_file.h"
@@ -174,7 +175,7 @@ void BeamTable(ReportLines& out, int n, const common::PerformResults& r, RowStar
             BeamCapacity(i, existing ? 1 : 0, bottom1, top1, bottom2, top2, clear, bw, d1, d2, c1, c2);
             const K& k = model::WorkBuffers.BeamRebar[0];
             double asw = BarArea(2, k.Get(K::StirrupDiameter));
-            double s = k.Get(K::StirrupSpacing2) != 0 ? k.Get(K::StirrupSpacing2) : k.Get(K::StirrupSpacing) != 0 ? k.Get(K::StirrupSpacing) : 25;
+            double s = engineering::PerformBeamStirrupSpacing(k, engineering::ViewerPerformStirrupRules);
             double legs = k.Get(K::StirrupSets);
             double w = bw, h = d1, bf = 0, as = top1, as2 = bottom1, ax = asw, ay = legs * asw, phi = 0, es = 0, ec = 0, x = 0,
                    ke = 0, ft = 0, fy = 0;
@@ -187,6 +188,9 @@ void BeamTable(ReportLines& out, int n, const common::PerformResults& r, RowStar
             row.ke1 = row.ke2 = ke;
             row.done = true;
         }
+        // The steel zone codes take the member's own steel class at every
+        // level, also where its row cells come from an earlier level.
+        common::SetElementMaterial(m.BeamTable[i].MaterialNumber);
         const PerformanceMemberRecord& p = MemberOf(r.Beams, i);
         out.AddItem(row.first + FieldNum(p.ShearRatio1 / 100.0, 5, 2) + " \xA1" +
                     StrainCells(p.MinConcreteStrain1, p.MaxConcreteStrain1, p.MinSteelStrain1, p.MaxSteelStrain1, p.ShearRatio1,
@@ -265,28 +269,12 @@ void ColumnTable(ReportLines& out, int n, const common::PerformResults& r, RowSt
                 sumAs = BarArea(rebar.Get(VR::WebBarCount), rebar.Get(VR::WebBarCode)) +
                         BarArea(rebar.Get(VR::MainBarCount), rebar.Get(VR::MainBarDiameter));
             }
-            // The stirrup legs of the two directions.
-            const int c1 = rebar.Get(VR::ExtraLegsX), c2 = rebar.Get(VR::ExtraLegsY), t = rebar.Get(VR::TieLegCode);
-            const int mark = rebar.Get(VR::LayoutSide);
-            double a = 0, b = 0;
-            if (kind != 1 && kind != 0) {
-                a = c1 + 2;
-                b = c2 + 2;
-                if (column.Get(VM::WallDirection) >= 1) a = b = 2;
-            } else {
-                int q = 0, rr = 0;
-                if (mark == 2 || bx < by) {
-                    q = t / 10;
-                    rr = t % 10;
-                } else if (mark == 1 || bx > by) {
-                    q = t % 10;
-                    rr = t / 10;
-                }
-                a = c1 + 2 * rr + 2;
-                b = c2 + 2 * q + 2;
-            }
-            const double spacing = rebar.Get(VR::TieSpacingConfined);
-            double s = spacing != 0 ? spacing : rebar.Get(VR::TieSpacing);
+            // The stirrup legs of the two directions; a section of no known
+            // kind counts as a rectangle, as for its sizes above.
+            std::int32_t legsA = 0, legsB = 0;
+            engineering::PerformColumnTieLegs(kind == 0 ? 1 : kind, column, rebar, bx, by, legsA, legsB);
+            const double a = legsA, b = legsB;
+            double s = engineering::PerformColumnTieSpacing(rebar);
             double asw = BarArea(2, rebar.Get(VR::TieDiameter));
             const auto confinement = [&](std::int32_t bend, double dimB, double dimH, double legs) {
                 double nn = 0, ay = asw, ax = asw, sp = s, phi = 0, es = 0, ec = 0, x = 0, ke = 0, fc = 0;
@@ -302,6 +290,7 @@ void ColumnTable(ReportLines& out, int n, const common::PerformResults& r, RowSt
                          FieldNum(sumAs, 5, 1) + " \xA1";
             row.done = true;
         }
+        common::SetElementMaterial(e.MaterialNumber);
         const PerformanceMemberRecord& p = MemberOf(r.Columns, i);
         out.AddItem(row.first + FieldNum(p.ShearRatio1 / 100.0, 5, 2) + " \xA1" +
                     StrainCells(p.MinConcreteStrain1, p.MaxConcreteStrain1, p.MinSteelStrain1, p.MaxSteelStrain1, p.ShearRatio1,

@@ -32,6 +32,14 @@ void SectionMomentCurvature(std::int32_t& materialIndex, double& n, std::int32_t
                                         concreteStrain, c, legCount, ke, altStrength, WorkspaceBars());
 }
 
+void SectionYieldValues(std::int32_t& materialIndex, double& bw, double& h, double& hf, double& bf, double& as,
+                        double& as2, double& d2, double& mcr, double& my, double& mu, double& phiCr, double& phiY,
+                        double& phiU) {
+    engineering::SectionYieldValues(materialIndex, bw, h, hf, bf, as, as2, d2, mcr, my, mu, phiCr, phiY, phiU,
+                                    engineering::PrintedSectionYieldMaterial(materialIndex),
+                                    engineering::PrintedSectionYieldRules);
+}
+
 void HingeCapacityValues(double n, std::int32_t direction, double& yieldCurvature, float& altStrength) {
     engineering::HingeCapacityValues(n, direction, yieldCurvature, altStrength, WorkspaceBars());
 }

@@ -19,7 +19,13 @@ namespace dralip::nonlinear {
 using engineering::ClassifyBeamDamage;
 using engineering::ClassifyColumnDamage;
 using engineering::ConfinedConcreteModel;
-using engineering::SectionYieldValues;
+
+// Cracking, yield and ultimate points of a beam end section (see
+// engineering::SectionYieldValues) by the printed tables' rules: the
+// material set's concrete modulus and the glass-fibre bars of the options.
+void SectionYieldValues(std::int32_t& materialIndex, double& bw, double& h, double& hf, double& bf, double& as,
+                        double& as2, double& d2, double& mcr, double& my, double& mu, double& phiCr, double& phiY,
+                        double& phiU);
 
 // The strains of the section in work at a curvature (see
 // engineering::SectionMomentCurvature); ke is the confinement term that

@@ -1,5 +1,6 @@
 #include "dralip/performance/outside/perform_member_tables.h"
 #include "engineering/design/bar_area.h"
+#include "engineering/performance/perform_member_ties.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,9 +169,7 @@ void PrintBeamTable(int level, const common::PerformResults& r) {
         K bars;
         rt::Get(model::BeamRebarFileNo, last, bars);
         if (existing) combined::ApplyMedRecord(0, last, &bars, nullptr);
-        double s = bars.Get(K::StirrupSpacing);
-        if (s == 0) s = bars.Get(K::StirrupSpacing2);
-        if (s == 0) s = 25;
+        const double s = engineering::PerformBeamStirrupSpacing(bars, engineering::PrintedPerformStirrupRules);
         const double asw = BarArea(2, bars.Get(K::StirrupDiameter));
         const std::int32_t legs = bars.Get(K::StirrupSets);
         const float omega = BeamConfinementTerm(row.MaterialNumber, bw, hI, astI, asbI, asw, legs * asw, s, legs);
@@ -245,8 +244,7 @@ void PrintColumnTable(int level, const common::PerformResults& r) {
         }
         std::int32_t a = 0, b = 0;
         PerformColumnTieLegs(kind, rec, bars, bx, by, a, b);
-        double s = bars.Get(X::TieSpacing);
-        if (s == 0) s = bars.Get(X::TieSpacingConfined);
+        const double s = engineering::PerformColumnTieSpacing(bars);
         const double asw = BarArea(2, bars.Get(X::TieDiameter));
         const float omegaTop = ColumnConfinementTerm(row.MaterialNumber, 1, by, bx, asw, s, a);
         const float omegaBottom = ColumnConfinementTerm(row.MaterialNumber, 3, bx, by, asw, s, b);
@@ -264,28 +262,6 @@ void PrintColumnTable(int level, const common::PerformResults& r) {
 std::string ResultZoneCode(int zone) {
     static constexpr const char* Codes[4] = {"MH", "BH", "IH", "GB"};
     return common::DamageCodeText(zone >= 0 && zone <= 2 ? Codes[zone] : Codes[3]);
-}
-
-void PerformColumnTieLegs(std::int32_t kind, const V& rec, const X& bars, double bx, double by, std::int32_t& a, std::int32_t& b) {
-    const std::int32_t xa = bars.Get(X::ExtraLegsX), xb = bars.Get(X::ExtraLegsY);
-    if (kind != 1) {
-        a = xa + 2;
-        b = xb + 2;
-        if (rec.Get(V::WallDirection) > 0) a = b = 2;
-        return;
-    }
-    const std::int32_t code = bars.Get(X::TieLegCode), tens = code / 10 % 10, units = code % 10;
-    const std::int32_t layout = bars.Get(X::LayoutSide);
-    if (layout == 2 || bx < by) {
-        a = 2 * units + 2 + xa;
-        b = 2 * tens + 2 + xb;
-    } else if (layout == 1 || bx > by) {
-        a = 2 * tens + 2 + xa;
-        b = 2 * units + 2 + xb;
-    } else {
-        a = 2 + xa;
-        b = 2 + xb;
-    }
 }
 
 void PrintPerformMemberTables(int level, const common::PerformResults& r) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/picture/perform_result_file.h"
+#include "engineering/performance/perform_member_ties.h"
 #include "model/results/records.h"
 
 namespace dralip::outside {
@@ -20,11 +21,8 @@ void PrintPerformMemberTables(int level, const common::PerformResults& r);
 // "IH", any other "GB", through the current language.
 std::string ResultZoneCode(int zone);
 
-// The tie legs a and b of the column table's two rows: a rectangle (kind 1)
-// from its cross-tie code and extra legs by its sides and tie layout, any
-// other section from its extra legs, two each way for a wall-like column
-// (the ".COL" record's wall direction above 0).
-void PerformColumnTieLegs(std::int32_t kind, const model::VerticalMemberRecord& rec, const model::VerticalRebarRecord& bars,
-                          double bx, double by, std::int32_t& a, std::int32_t& b);
+// The tie legs of the column table's two rows (shared with the viewer's
+// strain report).
+using engineering::PerformColumnTieLegs;
 
 }  // namespace dralip::outside

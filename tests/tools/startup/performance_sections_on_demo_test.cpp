@@ -13,6 +13,8 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/polygon_section_state.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/nonlinear/section_inputs.h"
+#include "engineering/nonlinear/section_yield_values.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/displacement_file.h"
@@ -76,6 +78,17 @@ TEST_F(PerformanceSectionsOnDemoTest, TheProjectValuesReachTheAnalyses) {
                       (n - 1) * (3 * (yc - 3) * (yc - 3) + 6 * (h - yc) * (h - yc));
     EXPECT_NEAR(mcr, 0.7 * std::sqrt(160.0) * ig / (h - yc) / 100000, 1e-5);
     EXPECT_NEAR(phiCr, mcr * 100000 / (265000 * ig) * 100, 1e-9);
+
+    // The printed hinge tables take the same routine with their own material
+    // gathering: on this rectangle the two programs give the same six values.
+    engineering::LoadHingeSectionInputs();
+    double printed[6] = {};
+    double pbw = beam.Width, ph = beam.Depth, phf = 0, pbf = 0, pas = 6, pas2 = 3, pd2 = 3;
+    engineering::SectionYieldValues(set, pbw, ph, phf, pbf, pas, pas2, pd2, printed[0], printed[1], printed[2], printed[3],
+                                    printed[4], printed[5], engineering::PrintedSectionYieldMaterial(set),
+                                    engineering::PrintedSectionYieldRules);
+    const double screen[6] = {mcr, my, mu, phiCr, phiY, phiU};
+    for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(printed[k], screen[k]) << k;
 }
 
 TEST_F(PerformanceSectionsOnDemoTest, TheDisBlocksOfTheEarthquakeCasesAgreeWithTheSeismicResults) {

@@ -10,11 +10,72 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <string>
+
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 
 #include "virmon/performance/linear_hinge_rotations.h"
 
 namespace virmon {
 namespace {
+
+// The motion of a column end read from ".DIS" on the scratch file. With
+// S = 20 records per load case, P = 9 joint records and C = 2 storeys,
+// direction J = 1 is load case 9, whose block starts after 8 · 20 = 160
+// records. Joint 2: θ1 = record 160 + 3·2 − 2 = 164 (0.002), θ2 = 165
+// (0.003), w = 166 (−0.001); storey 1: d1 = 160 + 9 + 1 = 170 (0.01), d2 =
+// 170 + C = 172 (0.02), rz = 170 + 2C = 174 (0.0005). The column stands at
+// X = 10, Y = 8 m; the storey's pivots are CentreY 4 and CentreX 6 m; R = 2,
+// section angle 30° (c = 0.8660254, s = 0.5):
+//   ux = R·(d1 + (Y − 4)·rz) = 2 · 0.012 = 0.024,
+//   uy = R·(d2 + (X − 6)·rz) = 2 · 0.022 = 0.044, uz = R·w = −0.002,
+//   r1 = R·(θ2·c − θ1·s) = 2 · (0.0025981 − 0.001) = 0.0031962,
+//   r2 = R·(θ2·s − θ1·c) = 2 · (0.0015 − 0.0017321) = −0.00046410,
+//   and the joint rotations R·θ2 = 0.006, R·θ1 = 0.004.
+// Without the storey terms the translations are 0; joint 0 has no motion.
+TEST(LinearJointMotion, TheJointAndStoreyRecordsOfAnEarthquakeCase) {
+    testing_support::TempFolder folder;
+    std::string bytes(4 * 200, '\0');
+    const auto put = [&](int record, float v) { std::memcpy(&bytes[4 * static_cast<std::size_t>(record - 1)], &v, 4); };
+    put(164, 0.002f);
+    put(165, 0.003f);
+    put(166, -0.001f);
+    put(170, 0.01f);
+    put(172, 0.02f);
+    put(174, 0.0005f);
+    // A neighbouring case and joint that must not be read.
+    put(144, 9.0f);
+    put(167, 9.0f);
+    rt::Open(model::ScratchFileNo, folder.Write("DEMO.DIS", bytes), rt::OpenMode::Random, 4);
+    model::SeismicResultsState& s = model::SeismicResults;
+    s = model::SeismicResultsState{};
+    s.CaseStride = 20;
+    s.JointRecords = 9;
+    s.DiaphragmCount = 2;
+    s.CentreY[1] = 4;
+    s.CentreX[1] = 6;
+    const double pi = 3.14159265358979323846;
+    const LinearEndMotion m = LinearJointMotion(2, 1, true, 1, 10, 8, pi / 6, 2);
+    EXPECT_NEAR(m.TX, 0.024, 1e-7);
+    EXPECT_NEAR(m.TY, 0.044, 1e-7);
+    EXPECT_NEAR(m.TZ, -0.002, 1e-8);
+    EXPECT_NEAR(m.A, 0.0031962, 1e-7);
+    EXPECT_NEAR(m.B, -0.00046410, 1e-7);
+    EXPECT_NEAR(m.Rx, 0.006, 1e-8);
+    EXPECT_NEAR(m.Ry, 0.004, 1e-8);
+    const LinearEndMotion noStorey = LinearJointMotion(2, 1, false, 1, 10, 8, pi / 6, 2);
+    EXPECT_EQ(noStorey.TX, 0);
+    EXPECT_EQ(noStorey.TY, 0);
+    EXPECT_NEAR(noStorey.A, 0.0031962, 1e-7);
+    const LinearEndMotion none = LinearJointMotion(0, 1, true, 1, 10, 8, pi / 6, 2);
+    for (double v : {none.Rx, none.Ry, none.TX, none.TY, none.TZ, none.A, none.B}) EXPECT_EQ(v, 0);
+    rt::Close(model::ScratchFileNo);
+    s = model::SeismicResultsState{};
+}
 
 TEST(LinearChordRotations, TheDriftBetweenTheDisplacedEndsOnTheSectionAxes) {
     // Top end: storey motion (0.02, 0.01) m, joint rotations rx 0.001 and
