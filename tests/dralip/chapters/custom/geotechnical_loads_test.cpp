@@ -13,6 +13,7 @@
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/custom/custom_tables_dialog.h"
 #include "dralip/chapters/custom/geotechnical_loads.h"
+#include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/custom/page_file_parse.h"
 #include "dralip/chapters/foundation/passive_resistance.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -22,6 +23,7 @@
 #include "dralip/engine/selection_dialog.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/print/printer.h"
@@ -283,6 +285,68 @@ TEST_F(GeotechnicalTableTest, TheSummaryTakesTheSpectrumOfItsGroundMotionLevel) 
         const std::string line = out.substr(at, out.find("\r\n", at) - at);
         if (vertical.empty()) vertical = line;
         EXPECT_EQ(line, vertical) << c.level;
+    }
+}
+
+// The summary's branches on the demo as a TBDY2018 building (storey levels
+// 3, 6 and 9 m, basement level 3 m, SDS of DD2 1.263, so design class 1).
+// The vertical seismic load takes each floor's weight with its own storey's
+// live-load factor, as the seismic chapters do: rows of Wg 100 and 80 t, Wq
+// 20 and 10 t on storeys 1 and 2 with n = 0.3 and 0.6 (the project's factor
+// 1.0 plays no part): W = 100 + 0.3 x 20 + 80 + 0.6 x 10 = 192 t and
+// 10 x 0.2 x 1.263 x 192 = 484.992, printed 484.99 kN. An importance factor
+// above 1.4 is use class 1: design class "1a" under TBDY2018, the letter "A"
+// (64 + 1) under IBC2015. Hn runs to storey Ns when 0 < Ns < 3: Ns = 1 gives
+// 3 - 3 = 0.0 m, Ns = 2 gives 6 - 3 = 3.0 m, Ns = 0 and Ns = 3 the top, 9 - 3
+// = 6.0 m. A structure system class of 0 is taken from the system kind
+// (3 gives 4, 1 gives 2, others leave 0), and is kept.
+TEST_F(GeotechnicalTableTest, TheSummarysBranchesWorkedByHand) {
+    UseTbdy();
+    model::ProjectModel& m = model::Model;
+    common::Language.EnglishFlag = 1;
+    model::SeismicResultsState& s = model::SeismicResults;
+    s.DiaphragmCount = 2;
+    s.WeightG[1] = 100, s.WeightQ[1] = 20, s.DiaphragmStorey[1] = 1;
+    s.WeightG[2] = 80, s.WeightQ[2] = 10, s.DiaphragmStorey[2] = 2;
+    m.StoreyTable[1].LiveLoadFactor = 0.3f;
+    m.StoreyTable[2].LiveLoadFactor = 0.6f;
+    m.LiveLoadFactor = 1.0f;
+    std::string out = PrintTable(1, false, false);
+    EXPECT_NE(out.find("VERTICAL SEISMIC LOADS                        : 484.99 kN\r\n"), std::string::npos) << out.substr(0, 2000);
+    struct ClassCase {
+        int code;
+        float importance;
+        const char* shown;
+    };
+    for (const ClassCase& c : {ClassCase{6, 1.5f, "1a"}, ClassCase{8, 1.5f, "A"}, ClassCase{6, 1.0f, "1"}, ClassCase{8, 1.0f, "C"}}) {
+        model::Options.Value[22][3] = c.code;
+        m.ImportanceFactor = c.importance;
+        out = PrintTable(1, false, false);
+        EXPECT_NE(out.find(std::string("SEISMIC DESIGN CLASS                    SDC   : ") + c.shown + "\r\n"), std::string::npos)
+            << c.code << " " << c.importance;
+    }
+    model::Options.Value[22][3] = 6;
+    m.ImportanceFactor = 1;
+    struct HeightCase {
+        std::int32_t ns;
+        const char* hn;
+    };
+    for (const HeightCase& c : {HeightCase{0, "Hn=6.0m"}, HeightCase{1, "Hn=0.0m"}, HeightCase{2, "Hn=3.0m"}, HeightCase{3, "Hn=6.0m"}}) {
+        m.Setting4_7 = c.ns;
+        out = PrintTable(1, false, false);
+        const std::size_t at = out.find("BUILDING HEIGHT CLASS");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_NE(out.substr(at, out.find("\r\n", at) - at).find(c.hn), std::string::npos) << c.ns;
+    }
+    m.Setting4_7 = 0;
+    struct SystemCase {
+        int kind, cls;
+    };
+    for (const SystemCase& c : {SystemCase{3, 4}, SystemCase{1, 2}, SystemCase{2, 0}}) {
+        seismic::ChapterInputs.StructureSystemClass = 0;
+        seismic::ChapterInputs.StructuralSystemKind = c.kind;
+        PrintTable(1, false, false);
+        EXPECT_EQ(seismic::ChapterInputs.StructureSystemClass, c.cls) << c.kind;
     }
 }
 
