@@ -23,7 +23,10 @@
 #include "dralip/engine/selection_dialog.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "common/helpers/axis_state.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/print/printer.h"
@@ -100,6 +103,38 @@ TEST(GeotechnicalRowsTest, SixRowsOfAColumnAndAWallWorkedByHand) {
     EXPECT_NEAR(turned[0].My, 3, 1e-9);
     // 3X: −1 − 0.5 + 0 + |−3| + 0.3·|5| + 0.2·|−1| = 3.2
     EXPECT_NEAR(turned[2].Mx, 3.2, 1e-9);
+}
+
+// A wall's axes are reversed only when |s| > 0.7 and both turned seismic
+// shears are negative: turned X shear of case 9 c·C9 − s·D9, turned Y shear
+// of case 11 c·D11 + s·C11.
+TEST(GeotechnicalRowsTest, AWallsAxesAreReversedByItsTurnedSeismicShears) {
+    struct Case {
+        const char* name;
+        double c, s, c9, d9, c11, d11;
+        bool reversed;
+    };
+    const Case cases[] = {
+        // s = 1: −D9 = −2 < 0 and C11 = −3 < 0.
+        {"turned 90, both negative", 0, 1, 0, 2, -3, 0, true},
+        // −D9 = +2: the X shear is positive.
+        {"turned 90, X shear positive", 0, 1, 0, -2, -3, 0, false},
+        // C11 = +3: the Y shear is positive.
+        {"turned 90, Y shear positive", 0, 1, 0, 2, 3, 0, false},
+        // c 0.6, s 0.8: 0.6·1 − 0.8·2 = −1 and 0.6·(−1) + 0.8·0.5 = −0.2.
+        {"0.8, both negative", 0.6, 0.8, 1, 2, 0.5, -1, true},
+        // s −0.8: 0.6·1 + 0.8·2 = 2.2, positive.
+        {"-0.8, X shear positive", 0.6, -0.8, 1, 2, 0.5, -1, false},
+        // |s| = 0.7 is not above 0.7, whatever the shears: 0.714·0 − 0.7·5 < 0, 0.7·(−5) < 0.
+        {"0.7 exactly", 0.714142842854285, 0.7, 0, 5, -5, 0, false},
+        // s = 0: never.
+        {"not turned", 1, 0, -1, 0, 0, -1, false},
+    };
+    for (const Case& k : cases) {
+        MemberEndForces f;
+        f.C[9] = k.c9, f.D[9] = k.d9, f.C[11] = k.c11, f.D[11] = k.d11;
+        EXPECT_EQ(WallAxesReversed(f, k.c, k.s), k.reversed) << k.name;
+    }
 }
 
 TEST(GeotechnicalRowsTest, TotalsAndTheInclination) {
@@ -348,6 +383,47 @@ TEST_F(GeotechnicalTableTest, TheSummarysBranchesWorkedByHand) {
         PrintTable(1, false, false);
         EXPECT_EQ(seismic::ChapterInputs.StructureSystemClass, c.cls) << c.kind;
     }
+}
+
+// The demo's wall P101 (own axis of the second family) through the table
+// with its axis turned to 45° (slope 1: c = s = 0.70711), every load case
+// cleared but the seismic shears C9 = 0, D9 = 10 and C11 = −10, D11 = 0 t:
+// turned, 0.70711·0 − 0.70711·10 = −7.07 and 0.70711·0 + 0.70711·(−10) =
+// −7.07, both negative, so c = s = −0.70711. FX9 = c·0 − s·10 = 7.0711, FX11
+// = c·(−10) − s·0 = 7.0711, FY9 = c·10 + s·0 = −7.0711, FY11 = c·0 + s·(−10)
+// = 7.0711. Row 3X: Fx = 7.0711 + 0.3·7.0711 = 9.1924 t, printed 91.92 kN,
+// Fy = −7.0711 + 0.3·7.0711 = −4.9497, printed −49.50 (unreversed the signs
+// would flip).
+TEST_F(GeotechnicalTableTest, ATurnedWallWithNegativeSeismicShearsIsReversed) {
+    model::ProjectModel& m = model::Model;
+    long panel = 0;
+    for (long b = 1; b <= m.BeamCount && panel == 0; ++b)
+        if (m.BeamTable[b].Number == 101) panel = b;
+    ASSERT_GT(panel, 0);
+    ASSERT_GT(m.BeamTable[panel].LineAxis, 2000);
+    common::Axes.YAxisTable[m.BeamTable[panel].LineAxis - 2000].Coefficient1 = 1;
+    using VM = model::VerticalMemberRecord;
+    bool found = false;
+    for (long w = 1; w <= model::ResultFiles.PanelRecordCount && !found; ++w) {
+        VM r;
+        rt::Get(model::PanelFileNo, w, r);
+        if (r.Get(VM::PanelLink) != panel) continue;
+        for (int j = 1; j <= 22; ++j) {
+            r.Set(VM::AxialForce, j, 0.0f), r.Set(VM::BottomMomentX, j, 0.0f), r.Set(VM::BottomMomentY, j, 0.0f);
+            r.Set(VM::ShearX, j, 0.0f), r.Set(VM::ShearY, j, 0.0f);
+        }
+        r.Set(VM::ShearY, 9, 10.0f);
+        r.Set(VM::ShearX, 11, -10.0f);
+        rt::Put(model::PanelFileNo, w, r);
+        found = true;
+    }
+    ASSERT_TRUE(found);
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintTable(1, false, false));
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind("\xA1P101", 0) != 0) ++at;
+    ASSERT_LT(at + 2, lines.size());
+    EXPECT_NE(lines[at + 2].find("\xA1     3 X    \xA1     91.92\xA1    -49.50\xA1"), std::string::npos) << lines[at + 2];
 }
 
 // The mat soil-stress pages: the demo's "_GEO.GPR" joins the job with its
