@@ -105,8 +105,10 @@ bool OpenDialogJobOutput(gui::Form& dialog, int modeAfter) {
         q.Move(dialog.Left() + dialog.Width() - q.Width(), dialog.Top() + dialog.Height() - q.Height());
         q.Show(gui::vbModal, &dialog);
         const int answer = Engine.FileChoiceAnswer;
-        Engine.FileChoiceAnswer = modeAfter;
-        if (answer == unanswered) return false;
+        const bool answered = answer != unanswered;
+        // A dialog that keeps the answer is back at 1 (open) when none came.
+        Engine.FileChoiceAnswer = modeAfter != KeepFileAnswer ? modeAfter : answered ? answer : 1;
+        if (!answered) return false;
         // Replacing the file keeps the job's page count and chapter index.
         if (answer == 1) BeginNewOutputFile(path);
         else AppendToOutputFile();

@@ -31,9 +31,11 @@ void AskFileChoice(gui::Form& dialog);
 // page file): an existing, non-empty file is replaced or added to as the
 // question, owned by `dialog`, answers (a replaced file keeps the page
 // count and the chapter index of the job); a missing one is begun. The answer
-// mode becomes `modeAfter` once answered. False when the question was
+// mode becomes `modeAfter` once answered, or keeps the answer (1 replace, 2
+// add) with KeepFileAnswer. False when the question was
 // closed without an answer or the file could not be opened (the message
 // has gone to JobMessage): no job then.
+inline constexpr int KeepFileAnswer = -1;
 bool OpenDialogJobOutput(gui::Form& dialog, int modeAfter);
 
 }  // namespace dralip

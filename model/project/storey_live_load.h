@@ -10,4 +10,8 @@ namespace model {
 // n of storey s (0..99); 0 for a storey outside the table.
 double StoreyLiveLoadFactor(std::int32_t s);
 
+// The seismic weight Wg + n Wq of analysis row r (t), n being the factor of
+// the row's own storey.
+double SeismicRowWeight(long r);
+
 }  // namespace model

@@ -12,6 +12,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "engineering/walls/panel_length.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -90,7 +91,8 @@ double PanelSectionArea(std::int32_t beam, const model::BeamRecord& b) {
     const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
     const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
     const double length = std::hypot(x2 - x1, y2 - y1);
-    const double extended = (b.Get(model::BeamRecord::StartSupportOuter) + length + b.Get(model::BeamRecord::EndSupportOuter)) * 100;
+    const double extended =
+        engineering::PanelLength(length, b.Get(model::BeamRecord::StartSupportOuter), b.Get(model::BeamRecord::EndSupportOuter)) * 100;
     const double thickness = e.Width;
     return thickness * extended;
 }

@@ -22,6 +22,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "dralip/plan/outline_points.h"
+#include "engineering/walls/panel_length.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -154,14 +155,9 @@ bool MemberRow(const Member& e, const PolygonIndex& polygons, std::string& row, 
         const double dy = common::AxisCrossY(b.LineAxis, b.EndAxis) - common::AxisCrossY(b.LineAxis, b.StartAxis);
         model::BeamRecord line;
         if (panel >= 1) rt::Get(model::BeamFileNo, panel, line);
-        PanelEnds ends;
-        ends.StartColumn = line.Get(model::BeamRecord::StartColumn) > 0;
-        ends.EndColumn = line.Get(model::BeamRecord::EndColumn) > 0;
-        ends.StartOuter = line.Get(model::BeamRecord::StartSupportOuter);
-        ends.StartInner = line.Get(model::BeamRecord::StartSupportInner);
-        ends.EndInner = line.Get(model::BeamRecord::EndSupportInner);
-        ends.EndOuter = line.Get(model::BeamRecord::EndSupportOuter);
-        const double length = PanelConcreteLength(std::hypot(dx, dy), ends) * 100, t = b.Width;
+        const double length = engineering::PanelLength(std::hypot(dx, dy), line.Get(model::BeamRecord::StartSupportOuter),
+                                          line.Get(model::BeamRecord::EndSupportOuter)) * 100,
+                     t = b.Width;
         ac = length * t;
         (b.LineAxis > 2000 ? awx : awy) = ac;
         label = Fit("P" + common::ElementName(b.Number, m.BeamDivisor), 8);
@@ -232,9 +228,10 @@ void AreasTable(Writer& w, const std::vector<Member>& members, std::vector<Sums>
     const std::vector<int> cells = {8, 16, 8, 9, 9, 9, 28};
     w.Line(PrintableText(common::LangText(" Kolon ve Perdelerin alanları  ", " Cross-sectional areas of columns and walls  ")) + "(cm²)", 1, 10);
     std::string title1 = common::LangText("¡Kolon   ¡  Kolon/Perde   ¡   Ac   ¡   Awx   ¡   Awy   ¡   Ndm   ¡Ndm/(Ac×fck) < 0.35 kolon   ¡",
-                                          "¡Column  ¡  Column/Swall  ¡   Ac   ¡   Awx   ¡   Awy   ¡   Ndm   ¡Ndm/(Ac×fck) < 0.35 column  ¡");
+                                          "¡Column  ¡  Column/Swall  ¡   Ac   ¡   Awx   ¡   Awy   ¡   Ndm   ¡Ndm/(Ac×fck) < 0.35 column  ¡ ");
     std::string title2 = common::LangText("¡        ¡      tipi      ¡   cm²  ¡   cm²   ¡   cm²   ¡   t     ¡Ndm/(Ac×fck) < 0.25 perde   ¡",
-                                          "¡        ¡      typ       ¡   cm²  ¡   cm²   ¡   cm²   ¡   t     ¡Ndm/(Ac×fck) < 0.25 Swall   ¡");
+                                          "¡        ¡      typ       ¡   cm²  ¡   cm²   ¡   cm²   ¡   t     ¡Ndm/(Ac×fck) < 0.25 Swall   ¡" +
+                                              std::string(45, ' '));
     const auto blank = [](std::string& line, const std::string& phrase) {
         const std::size_t at = line.find(phrase);
         if (at != std::string::npos) line.replace(at, phrase.size(), std::string(phrase.size(), ' '));
@@ -460,12 +457,6 @@ void TakeApplicationClasses() {
 
 float RequiredAreaRatio(int storeys, float sds) {
     return std::max(0.009f, std::min(0.003f * static_cast<float>(storeys), 0.03f)) * sds;
-}
-
-double PanelConcreteLength(double axisLength, const PanelEnds& ends) {
-    const double start = ends.StartColumn ? -ends.StartInner : ends.StartOuter;
-    const double end = ends.EndColumn ? -ends.EndInner : ends.EndOuter;
-    return std::max(0.0, axisLength + start + end);
 }
 
 float RequiredWallRatio(int storeys, float sds) { return std::min(0.002f * static_cast<float>(storeys), 0.02f) * sds; }

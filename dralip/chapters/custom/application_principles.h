@@ -43,17 +43,6 @@ struct WallPartAreas {
 };
 WallPartAreas PolygonWallParts(const std::vector<double>& x, const std::vector<double>& y);
 
-// The length of a wall panel's own concrete (m): its axis length with, at
-// each end, the panel's extension beyond the axis crossing (the outward
-// reach of the end) where it ends free, or less its set-back (the reach of
-// the column into the span) where a column stands, whose row holds that
-// concrete already.
-struct PanelEnds {
-    bool StartColumn = false, EndColumn = false;
-    double StartOuter = 0, StartInner = 0, EndInner = 0, EndOuter = 0;  // m
-};
-double PanelConcreteLength(double axisLength, const PanelEnds& ends);
-
 void PrintApplicationPrinciples();
 
 }  // namespace dralip

@@ -189,12 +189,13 @@ void OZEL::Form_MouseDown(int& Button, int& Shift, float& X, float& Y) {
 void OZEL::CommandClick() {
     Engine.OutputMode = ChosenOutputMode();
     PreparePrintJob();
-    if (Engine.OutputMode != OutputPrinter && !OpenDialogJobOutput(*this, 1)) return;
+    if (Engine.OutputMode != OutputPrinter && !OpenDialogJobOutput(*this, KeepFileAnswer)) return;
     RunPrintJobBody([this] {
         for (int i = 0; i <= 5; ++i) {
             if (Check1[i].Value() != gui::vbChecked) continue;
             if (i == 3) {
-                if (PrintBuildingCommentary()) WriteTextLine("");
+                // The commentary ends with its own empty line, only when it was found.
+                PrintBuildingCommentary();
                 continue;
             }
             RunChapter(TableNames[i]);

@@ -139,6 +139,10 @@ MemberEndForces EndForcesOf(const VM& r) {
     return f;
 }
 
+bool WallAxesReversed(const MemberEndForces& f, double c, double s) {
+    return std::fabs(static_cast<float>(s)) > 0.7f && f.C[9] * c - f.D[9] * s < 0 && f.D[11] * c + f.C[11] * s < 0;
+}
+
 std::array<CombinationRow, 6> CombinationRows(const MemberEndForces& f, double c, double s, bool wall, const CombinationFactors& k) {
     std::array<double, 23> fx{}, fy{}, mx{}, my{};
     const double h = wall ? 0.5 : 1.0;
@@ -380,7 +384,7 @@ void PrintGeotechnicalFoundationLoads(bool factoredDead, bool matPages) {
         }
         double c = std::cos(theta), s = std::sin(theta);
         const MemberEndForces forces = EndForcesOf(r);
-        if (std::fabs(static_cast<float>(s)) > 0.7f && forces.C[9] * c - forces.D[9] * s < 0 && forces.D[11] * c + forces.C[11] * s < 0) c = -c, s = -s;
+        if (WallAxesReversed(forces, c, s)) c = -c, s = -s;
         k.Live = foundation::FoundationLiveLoadFactor(r);
         lastLive = k.Live;
         const auto rows = CombinationRows(forces, c, s, true, k);

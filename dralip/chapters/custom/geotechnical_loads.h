@@ -46,6 +46,12 @@ struct CombinationRow {
 std::array<CombinationRow, 6> CombinationRows(const MemberEndForces& f, double cosine, double sine, bool wall,
                                               const CombinationFactors& k);
 
+// Whether a wall turned by the angle of the given cosine and sine takes both
+// its axes reversed: |sine| above 0.7 (compared in single precision) with
+// the turned X shear of case 9 and the turned Y shear of case 11 both
+// negative.
+bool WallAxesReversed(const MemberEndForces& f, double cosine, double sine);
+
 // The totals of the six combinations (t, m). Fx and Fy of rows 1 and 2 stay 0.
 struct FoundationTotals {
     std::array<double, 6> Fx{}, Fy{}, Fz{};

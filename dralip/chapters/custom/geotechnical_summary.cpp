@@ -16,6 +16,7 @@
 #include "dralip/engine/number_fields.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 
@@ -87,9 +88,10 @@ void PrintGeotechnicalSummary() {
         std::to_string(bys) + "   Hn=" + common::FormatNum(hn, "###0.0##") + "m");
     Row("BİNA KULLANIM  SINIFI                   BKS   : ", "BUILDING USE CLASS                      BUC   : ",
         std::to_string(bks) + "   I = " + common::FormatNum(seismic::ReportValuesOfProject().ProjectI, "#0.0#"));
-    const model::SeismicResultsState& s = model::SeismicResults;
+    // The floor weights of the seismic chapters: each row with its storey's
+    // live-load factor.
     double weight = 0;
-    for (long r = 1; r <= std::min<long>(s.DiaphragmCount, model::MaxDiaphragmRows); ++r) weight += s.WeightG[r] + m.LiveLoadFactor * s.WeightQ[r];
+    for (long r = 1; r <= std::min<long>(model::SeismicResults.DiaphragmCount, model::MaxDiaphragmRows); ++r) weight += model::SeismicRowWeight(r);
     Row("DÜŞEY DEPREM YÜKÜ                             : ", "VERTICAL SEISMIC LOADS                        : ",
         common::FormatNum(10 * 0.2 * m.SpectralAccelerationS * weight, "####0.0#") + " kN");
 }

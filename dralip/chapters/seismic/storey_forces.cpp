@@ -104,7 +104,7 @@ void PrintStoreyForcesTable(const ReportValues& v, SeismicReportRun& run) {
     for (long r = n; r >= 1; --r) {
         const double forces[2][3] = {{SeismicResults.ModalForceX[r], SeismicResults.CodeForceX[r], SeismicResults.DesignForceX[r]},
                                      {SeismicResults.ModalForceY[r], SeismicResults.CodeForceY[r], SeismicResults.DesignForceY[r]}};
-        const double weight = SeismicResults.WeightG[r] + model::StoreyLiveLoadFactor(SeismicResults.DiaphragmStorey[r]) * SeismicResults.WeightQ[r];
+        const double weight = model::SeismicRowWeight(r);
         w += weight;
         std::string row = "   ¡" + common::StoreyRowLabel(r, 6) + "¡";
         for (int d = 0; d < 2; ++d) {

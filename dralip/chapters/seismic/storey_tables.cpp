@@ -33,7 +33,7 @@ std::string Label(long row) { return "   ¡" + common::StoreyRowLabel(row, 6) + 
 double RowLiveLoadFactor(long r) { return model::StoreyLiveLoadFactor(SeismicResults.DiaphragmStorey[r]); }
 
 // The seismic weight Wg + n·Wq of a row, t.
-double SeismicWeight(long r) { return SeismicResults.WeightG[r] + RowLiveLoadFactor(r) * SeismicResults.WeightQ[r]; }
+double SeismicWeight(long r) { return model::SeismicRowWeight(r); }
 
 std::string FactorPair(float a, float b) {
     std::string t = common::FormatNum(a, "#0.##");

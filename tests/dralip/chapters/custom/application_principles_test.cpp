@@ -14,7 +14,10 @@
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/risk/risky_building_members.h"
 
 namespace dralip::test {
 namespace {
@@ -62,31 +65,6 @@ TEST(ApplicationPrinciplesRulesTest, PolygonWallPartsSplitAlongXAndY) {
     }
 }
 
-// A panel's own concrete: its axis length, out to its extension at a free
-// end, in to the column face where a column stands (the column's row holds
-// the rest), worked by hand in m.
-TEST(ApplicationPrinciplesRulesTest, APanelsLengthStopsAtItsColumnsAndReachesOutAtFreeEnds) {
-    struct Case {
-        const char* name;
-        double axis;
-        PanelEnds ends;
-        double length;
-    };
-    const Case cases[] = {
-        // 5 m between two 30 cm columns on the crossings: 5 - 0.15 - 0.15.
-        {"columns at both ends", 5.0, {true, true, 0.15, 0.15, 0.15, 0.15}, 4.70},
-        // No columns: 0.125 + 5 + 0.20, the set-backs play no part.
-        {"free at both ends", 5.0, {false, false, 0.125, 0.10, 0.10, 0.20}, 5.325},
-        // A column at the start reaching 0.20 into the span, free end 0.25 out.
-        {"column at the start only", 5.0, {true, false, 0.30, 0.20, 0.10, 0.25}, 5.05},
-        // A free start 0.10 out, an eccentric end column 0.40 into the span.
-        {"column at the end only", 4.0, {false, true, 0.10, 0.05, 0.40, 0.05}, 3.70},
-        // Columns wider than the axis length leave nothing.
-        {"columns overlapping", 0.2, {true, true, 0.15, 0.15, 0.15, 0.15}, 0.0},
-    };
-    for (const Case& c : cases) EXPECT_NEAR(PanelConcreteLength(c.axis, c.ends), c.length, 1e-9) << c.name;
-}
-
 class ApplicationPrinciplesTest : public PrintFixture {
 protected:
     std::string Print() {
@@ -127,15 +105,41 @@ TEST_F(ApplicationPrinciplesTest, OtherCodesPrintNothingAndTbdyPrintsAllTables) 
     ApplicationClasses.HeightClass = 6;
     EXPECT_EQ(Print().find("Shear wall cross-section area ratio"), std::string::npos);
     ApplicationClasses = {};
-    // Storey 1 of the demo: 12 columns of 900 cm2 and walls between 30 cm
-    // columns, six of 4.70 x 0.30 m in X (8.46 m2) and four of 3.70 x 0.30 m
-    // in Y (4.44 m2) over 120 m2: the columns count once, (1.08 + 8.46) / 120
-    // = 0.0795, printed 0.079.
-    EXPECT_NE(text.find("\xA1 1      \xA1   1.08 \xA1    8.46 \xA1    4.44 \xA1  120.00 \xA1   0.079"), std::string::npos);
-    EXPECT_NE(text.find("\xA1P101    \xA1 470/30  Shear  \xA1   14100\xA1    14100\xA1"), std::string::npos);
+    // Storey 1 of the demo: 12 columns of 30 x 30 = 900 cm2 (1.08 m2); six
+    // walls in X on 5 m axes and four in Y on 4 m axes, 30 cm thick, each
+    // carried 0.15 m beyond both axis crossings: 5.30 x 0.30 = 1.59 m2
+    // (9.54 m2 in X) and 4.30 x 0.30 = 1.29 m2 (5.16 m2 in Y), over 120 m2.
+    // The columns count once: X = (1.08 + 9.54) / 120 = 0.0885, printed
+    // 0.089; Y = (1.08 + 5.16) / 120 = 0.052. Walls alone: 9.54 / 120 =
+    // 0.0795, printed 0.080, and 5.16 / 120 = 0.043.
+    EXPECT_NE(text.find("\xA1 1      \xA1   1.08 \xA1    9.54 \xA1    5.16 \xA1  120.00 \xA1   0.089 \xF2      \xA1    0.052"), std::string::npos);
+    EXPECT_NE(text.find("\xA1 1      \xA1    9.54 \xA1    5.16 \xA1  120.00 \xA1     0.080 \xF2     \xA1      0.043"), std::string::npos);
+    EXPECT_NE(text.find("\xA1P101    \xA1 530/30  Shear  \xA1   15900\xA1    15900\xA1"), std::string::npos);
+    // The English head lines keep their closing blanks: a blank after the
+    // first, 45 after the second.
+    EXPECT_NE(text.find("< 0.35 column  \xA1 \r\n"), std::string::npos);
+    EXPECT_NE(text.find("< 0.25 Swall   \xA1" + std::string(45, ' ') + "\r\n"), std::string::npos);
     if (std::getenv("ZOV_UPDATE_GOLDEN"))
         testing_support::WriteFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/application_principles_en.PRN", text);
     EXPECT_EQ(text, testing_support::ReadFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/application_principles_en.PRN"));
+}
+
+// A wall's area is one quantity in both programs: the printed table's Ac of
+// the demo's wall P101 (5 m axis, 0.15 m beyond each crossing, 30 cm:
+// 530 x 30 = 15900 cm2) is the viewer's panel section of the risky-building
+// check.
+TEST_F(ApplicationPrinciplesTest, AWallsAreaIsTheViewersPanelSection) {
+    const model::ProjectModel& m = model::Model;
+    long panel = 0;
+    for (long b = 1; b <= m.BeamCount && panel == 0; ++b)
+        if (m.BeamTable[b].Number == 101) panel = b;
+    ASSERT_GT(panel, 0);
+    model::BeamRecord record;
+    rt::Get(model::BeamFileNo, panel, record);
+    EXPECT_NEAR(virmon::PanelSectionArea(static_cast<std::int32_t>(panel), record), 15900, 1e-3);
+    model::Options.Value[22][3] = 6;
+    common::Language.EnglishFlag = 1;
+    EXPECT_NE(Print().find("\xA1P101    \xA1 530/30  Shear  \xA1   15900\xA1"), std::string::npos);
 }
 
 // The use class line prints the importance factor of the reports: the

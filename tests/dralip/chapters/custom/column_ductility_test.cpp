@@ -10,6 +10,8 @@
 #include "common/helpers/materials.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/custom/column_ductility.h"
+#include "dralip/chapters/general/analysis_options.h"
+#include "model/settings/options_file.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
@@ -92,6 +94,48 @@ TEST_F(ColumnDuctilityTest, HandWorkedRatiosAgainstTheLimits) {
         if (!line.empty() && (line[0] == '\xA1' || line[0] == '\xDA' || line[0] == '\xC0')) {
             EXPECT_EQ(line.size(), 110u) << line;
         }
+}
+
+// The vertical seismic options on column 1 (Ng 60, Nq 10, Ned 12, A 1500,
+// fck 250), SDS 1.0, N20 10: none keeps Ne = 12 (r2 = 82 / 375 = 0.22);
+// option 1 adds 0.30 x 2/3 x 1.0 x 60 = 12, Ne = 24 and r2 = 94 / 375 = 0.25;
+// option 2 adds 0.30 x 10 = 3, Ne = 15 and r2 = 85 / 375 = 0.23. The code
+// names the check in the limits line; TBDY2018 adds the Ne line.
+TEST_F(ColumnDuctilityTest, TheVerticalSeismicOptionsAndTheCodesLines) {
+    VM r;
+    rt::Get(model::ColumnFileNo, 1, r);
+    r.Set(VM::AxialForce, 20, 10.0f);
+    rt::Put(model::ColumnFileNo, 1, r);
+    Model.SpectralAccelerationS = 1.0f;
+    struct Case {
+        int option, code;
+        const char* row;
+        const char* name;
+        bool neLine;
+    };
+    const Case cases[] = {
+        {0, 4, "\xA1   60.00\xA1   10.00\xA1   12.00\xA1     0.27 < 0.60 \xF2  \xA1     0.22 < 0.50 \xF2  \xA1", "TDY2007", false},
+        {1, 6, "\xA1   60.00\xA1   10.00\xA1   24.00\xA1     0.27 < 0.60 \xF2  \xA1     0.25 < 0.50 \xF2  \xA1", "TBDY2018", true},
+        {2, 8, "\xA1   60.00\xA1   10.00\xA1   15.00\xA1     0.27 < 0.60 \xF2  \xA1     0.23 < 0.50 \xF2  \xA1", "IBC2015", false},
+    };
+    for (const Case& c : cases) {
+        AnalysisInputs.VerticalSeismicOption = c.option;
+        model::Options.Value[22][3] = c.code;
+        const std::string prn = Print(DuctilityLimits{});
+        EXPECT_NE(prn.find(c.row), std::string::npos) << c.option << "\n" << prn;
+        EXPECT_NE(prn.find(std::string("Ng + Nq + Ne / (Ac\xB7" "fck) < 0.5 ") + c.name + ","), std::string::npos) << c.code << "\n" << prn;
+        EXPECT_EQ(prn.find("  Ne = Ned + 0.30\xB7" "2/3\xB7Sds\xB7Ng   TBDY2018 - 4.4.4") != std::string::npos, c.neLine) << c.code;
+    }
+    AnalysisInputs.VerticalSeismicOption = 0;
+}
+
+// A circular section of D = 30: A = 30 x 3.14 x 30 / 4 = 706.5 cm2, r1 =
+// 1000 x 100 / 706.5 / 250 = 0.566, printed 0.57, and the size " D=30" in the
+// 11-character cell.
+TEST_F(ColumnDuctilityTest, ACircularSectionTakesItsAreaAndItsDiameter) {
+    Model.NodeTable[Model.ColumnTable[1].Number % Model.ColumnDivisor].Kind = 2;
+    const std::string prn = Print(DuctilityLimits{});
+    EXPECT_NE(prn.find("\xA1 D=30      \xA1   60.00\xA1   10.00\xA1   12.00\xA1     0.57 < 0.60 \xF2  \xA1"), std::string::npos) << prn;
 }
 
 TEST_F(ColumnDuctilityTest, WithoutTheEarthquakeFreeCheckTheGravityColumnGoes) {

@@ -160,6 +160,38 @@ TEST_F(CustomTablesTest, TheFileQuestionDecidesAndClosingItCancels) {
     EXPECT_EQ(c.Pages.size(), 2u);
 }
 
+// The answer stays recorded while the tables print: 1 after "delete", 2
+// after "append", and 0 once the dialog has closed.
+TEST_F(CustomTablesTest, TheAnswerStaysUntilTheDialogCloses) {
+    const std::string path = model::Paths.ProjectBasePath + ".PRN";
+    int seen = -1;
+    RegisterChapter("PrintColumnDuctilityAreaControl", [&seen](double) { seen = Engine.FileChoiceAnswer; });
+    for (const int answer : {0, 1}) {
+        testing_support::WriteFile(path, "OLD\r\n");
+        OZEL& d = Open(1);
+        d.Check1[0].SetValue(gui::vbChecked);
+        AnswerQuestion(answer);
+        d.CommandClick();
+        rt::Close(OutputFileNumber);
+        EXPECT_EQ(seen, answer + 1) << answer;
+        EXPECT_EQ(Engine.FileChoiceAnswer, 0);
+    }
+}
+
+// In the text file the commentary is followed by one empty line.
+TEST_F(CustomTablesTest, TheCommentaryEndsWithOneEmptyLine) {
+    testing_support::WriteFile(model::Paths.ProjectBasePath + ".YORUM", "FIRST COMMENT LINE\r\nLAST COMMENT LINE\r\n");
+    if (rt::FileExists(model::Paths.ProjectBasePath + ".PRN")) rt::Kill(model::Paths.ProjectBasePath + ".PRN");
+    OZEL& d = Open(1);
+    d.Check1[3].SetValue(gui::vbChecked);
+    d.CommandClick();
+    rt::Close(OutputFileNumber);
+    const std::string prn = Output(".PRN");
+    const std::size_t at = prn.find("LAST COMMENT LINE\r\n");
+    ASSERT_NE(at, std::string::npos) << prn;
+    EXPECT_EQ(prn.substr(at), "LAST COMMENT LINE\r\n\r\n") << prn;
+}
+
 }  // namespace
 }  // namespace dralip::test
 

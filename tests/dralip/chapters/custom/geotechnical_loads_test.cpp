@@ -13,6 +13,7 @@
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/custom/custom_tables_dialog.h"
 #include "dralip/chapters/custom/geotechnical_loads.h"
+#include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/custom/page_file_parse.h"
 #include "dralip/chapters/foundation/passive_resistance.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -22,6 +23,10 @@
 #include "dralip/engine/selection_dialog.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "common/helpers/axis_state.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/print/printer.h"
@@ -98,6 +103,38 @@ TEST(GeotechnicalRowsTest, SixRowsOfAColumnAndAWallWorkedByHand) {
     EXPECT_NEAR(turned[0].My, 3, 1e-9);
     // 3X: −1 − 0.5 + 0 + |−3| + 0.3·|5| + 0.2·|−1| = 3.2
     EXPECT_NEAR(turned[2].Mx, 3.2, 1e-9);
+}
+
+// A wall's axes are reversed only when |s| > 0.7 and both turned seismic
+// shears are negative: turned X shear of case 9 c·C9 − s·D9, turned Y shear
+// of case 11 c·D11 + s·C11.
+TEST(GeotechnicalRowsTest, AWallsAxesAreReversedByItsTurnedSeismicShears) {
+    struct Case {
+        const char* name;
+        double c, s, c9, d9, c11, d11;
+        bool reversed;
+    };
+    const Case cases[] = {
+        // s = 1: −D9 = −2 < 0 and C11 = −3 < 0.
+        {"turned 90, both negative", 0, 1, 0, 2, -3, 0, true},
+        // −D9 = +2: the X shear is positive.
+        {"turned 90, X shear positive", 0, 1, 0, -2, -3, 0, false},
+        // C11 = +3: the Y shear is positive.
+        {"turned 90, Y shear positive", 0, 1, 0, 2, 3, 0, false},
+        // c 0.6, s 0.8: 0.6·1 − 0.8·2 = −1 and 0.6·(−1) + 0.8·0.5 = −0.2.
+        {"0.8, both negative", 0.6, 0.8, 1, 2, 0.5, -1, true},
+        // s −0.8: 0.6·1 + 0.8·2 = 2.2, positive.
+        {"-0.8, X shear positive", 0.6, -0.8, 1, 2, 0.5, -1, false},
+        // |s| = 0.7 is not above 0.7, whatever the shears: 0.714·0 − 0.7·5 < 0, 0.7·(−5) < 0.
+        {"0.7 exactly", 0.714142842854285, 0.7, 0, 5, -5, 0, false},
+        // s = 0: never.
+        {"not turned", 1, 0, -1, 0, 0, -1, false},
+    };
+    for (const Case& k : cases) {
+        MemberEndForces f;
+        f.C[9] = k.c9, f.D[9] = k.d9, f.C[11] = k.c11, f.D[11] = k.d11;
+        EXPECT_EQ(WallAxesReversed(f, k.c, k.s), k.reversed) << k.name;
+    }
 }
 
 TEST(GeotechnicalRowsTest, TotalsAndTheInclination) {
@@ -284,6 +321,109 @@ TEST_F(GeotechnicalTableTest, TheSummaryTakesTheSpectrumOfItsGroundMotionLevel) 
         if (vertical.empty()) vertical = line;
         EXPECT_EQ(line, vertical) << c.level;
     }
+}
+
+// The summary's branches on the demo as a TBDY2018 building (storey levels
+// 3, 6 and 9 m, basement level 3 m, SDS of DD2 1.263, so design class 1).
+// The vertical seismic load takes each floor's weight with its own storey's
+// live-load factor, as the seismic chapters do: rows of Wg 100 and 80 t, Wq
+// 20 and 10 t on storeys 1 and 2 with n = 0.3 and 0.6 (the project's factor
+// 1.0 plays no part): W = 100 + 0.3 x 20 + 80 + 0.6 x 10 = 192 t and
+// 10 x 0.2 x 1.263 x 192 = 484.992, printed 484.99 kN. An importance factor
+// above 1.4 is use class 1: design class "1a" under TBDY2018, the letter "A"
+// (64 + 1) under IBC2015. Hn runs to storey Ns when 0 < Ns < 3: Ns = 1 gives
+// 3 - 3 = 0.0 m, Ns = 2 gives 6 - 3 = 3.0 m, Ns = 0 and Ns = 3 the top, 9 - 3
+// = 6.0 m. A structure system class of 0 is taken from the system kind
+// (3 gives 4, 1 gives 2, others leave 0), and is kept.
+TEST_F(GeotechnicalTableTest, TheSummarysBranchesWorkedByHand) {
+    UseTbdy();
+    model::ProjectModel& m = model::Model;
+    common::Language.EnglishFlag = 1;
+    model::SeismicResultsState& s = model::SeismicResults;
+    s.DiaphragmCount = 2;
+    s.WeightG[1] = 100, s.WeightQ[1] = 20, s.DiaphragmStorey[1] = 1;
+    s.WeightG[2] = 80, s.WeightQ[2] = 10, s.DiaphragmStorey[2] = 2;
+    m.StoreyTable[1].LiveLoadFactor = 0.3f;
+    m.StoreyTable[2].LiveLoadFactor = 0.6f;
+    m.LiveLoadFactor = 1.0f;
+    std::string out = PrintTable(1, false, false);
+    EXPECT_NE(out.find("VERTICAL SEISMIC LOADS                        : 484.99 kN\r\n"), std::string::npos) << out.substr(0, 2000);
+    struct ClassCase {
+        int code;
+        float importance;
+        const char* shown;
+    };
+    for (const ClassCase& c : {ClassCase{6, 1.5f, "1a"}, ClassCase{8, 1.5f, "A"}, ClassCase{6, 1.0f, "1"}, ClassCase{8, 1.0f, "C"}}) {
+        model::Options.Value[22][3] = c.code;
+        m.ImportanceFactor = c.importance;
+        out = PrintTable(1, false, false);
+        EXPECT_NE(out.find(std::string("SEISMIC DESIGN CLASS                    SDC   : ") + c.shown + "\r\n"), std::string::npos)
+            << c.code << " " << c.importance;
+    }
+    model::Options.Value[22][3] = 6;
+    m.ImportanceFactor = 1;
+    struct HeightCase {
+        std::int32_t ns;
+        const char* hn;
+    };
+    for (const HeightCase& c : {HeightCase{0, "Hn=6.0m"}, HeightCase{1, "Hn=0.0m"}, HeightCase{2, "Hn=3.0m"}, HeightCase{3, "Hn=6.0m"}}) {
+        m.Setting4_7 = c.ns;
+        out = PrintTable(1, false, false);
+        const std::size_t at = out.find("BUILDING HEIGHT CLASS");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_NE(out.substr(at, out.find("\r\n", at) - at).find(c.hn), std::string::npos) << c.ns;
+    }
+    m.Setting4_7 = 0;
+    struct SystemCase {
+        int kind, cls;
+    };
+    for (const SystemCase& c : {SystemCase{3, 4}, SystemCase{1, 2}, SystemCase{2, 0}}) {
+        seismic::ChapterInputs.StructureSystemClass = 0;
+        seismic::ChapterInputs.StructuralSystemKind = c.kind;
+        PrintTable(1, false, false);
+        EXPECT_EQ(seismic::ChapterInputs.StructureSystemClass, c.cls) << c.kind;
+    }
+}
+
+// The demo's wall P101 (own axis of the second family) through the table
+// with its axis turned to 45° (slope 1: c = s = 0.70711), every load case
+// cleared but the seismic shears C9 = 0, D9 = 10 and C11 = −10, D11 = 0 t:
+// turned, 0.70711·0 − 0.70711·10 = −7.07 and 0.70711·0 + 0.70711·(−10) =
+// −7.07, both negative, so c = s = −0.70711. FX9 = c·0 − s·10 = 7.0711, FX11
+// = c·(−10) − s·0 = 7.0711, FY9 = c·10 + s·0 = −7.0711, FY11 = c·0 + s·(−10)
+// = 7.0711. Row 3X: Fx = 7.0711 + 0.3·7.0711 = 9.1924 t, printed 91.92 kN,
+// Fy = −7.0711 + 0.3·7.0711 = −4.9497, printed −49.50 (unreversed the signs
+// would flip).
+TEST_F(GeotechnicalTableTest, ATurnedWallWithNegativeSeismicShearsIsReversed) {
+    model::ProjectModel& m = model::Model;
+    long panel = 0;
+    for (long b = 1; b <= m.BeamCount && panel == 0; ++b)
+        if (m.BeamTable[b].Number == 101) panel = b;
+    ASSERT_GT(panel, 0);
+    ASSERT_GT(m.BeamTable[panel].LineAxis, 2000);
+    common::Axes.YAxisTable[m.BeamTable[panel].LineAxis - 2000].Coefficient1 = 1;
+    using VM = model::VerticalMemberRecord;
+    bool found = false;
+    for (long w = 1; w <= model::ResultFiles.PanelRecordCount && !found; ++w) {
+        VM r;
+        rt::Get(model::PanelFileNo, w, r);
+        if (r.Get(VM::PanelLink) != panel) continue;
+        for (int j = 1; j <= 22; ++j) {
+            r.Set(VM::AxialForce, j, 0.0f), r.Set(VM::BottomMomentX, j, 0.0f), r.Set(VM::BottomMomentY, j, 0.0f);
+            r.Set(VM::ShearX, j, 0.0f), r.Set(VM::ShearY, j, 0.0f);
+        }
+        r.Set(VM::ShearY, 9, 10.0f);
+        r.Set(VM::ShearX, 11, -10.0f);
+        rt::Put(model::PanelFileNo, w, r);
+        found = true;
+    }
+    ASSERT_TRUE(found);
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintTable(1, false, false));
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind("\xA1P101", 0) != 0) ++at;
+    ASSERT_LT(at + 2, lines.size());
+    EXPECT_NE(lines[at + 2].find("\xA1     3 X    \xA1     91.92\xA1    -49.50\xA1"), std::string::npos) << lines[at + 2];
 }
 
 // The mat soil-stress pages: the demo's "_GEO.GPR" joins the job with its

@@ -10,10 +10,13 @@
 #include "../../print_fixture.h"
 #include "general_tab_print.h"
 #include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
 #include "dralip/chapters/general/detailing_options.h"
 #include "dralip/chapters/general/general_building_data.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_job.h"
+#include "dralip/engine/printer_fonts.h"
+#include "dralip/engine/line_writer.h"
 #include "dralip/engine/printer_status.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -142,6 +145,45 @@ TEST_F(DetailingOptionsTest, GoldenFilesOfTheOptionsBox) {
         ExpectGeneralGolden(path, file);
     }
     EXPECT_GT(ChapterIndexList[DetailingOptionsChapter].StartPage, 0);
+}
+
+
+// The demo variant with the TS500-2000 edition (option 20.2 = 1) through the
+// start-up: the beam and foundation groups print 0.8 fctd / fyd of their own
+// concrete and steel, fctd = 1.106 sqrt(fck) / 1.5 and fyd = fyk / 1.15.
+class DetailingOptionsTs500Test : public DetailingOptionsTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.printValues = true;
+        return spec;
+    }
+};
+
+// The demo's structure is of 250 concrete and 4200 steel: fctd = 1.106 x
+// 15.811 / 1.5 = 11.658, fyd = 3652.2, ratio 0.002554, printed "0.0026". Its
+// foundations are given the next concrete class, 300: fctd = 1.106 x 17.321
+// / 1.5 = 12.771, ratio 0.8 x 12.771 / 3652.2 = 0.0027975, printed "0.0028".
+// A line as the chapter leaves it in the buffer: printable, then converted.
+std::string ConvertedText(const std::string& text) {
+    int offset = 0;
+    return ConvertTurkishChars(PrintableText(text), offset);
+}
+
+TEST_F(DetailingOptionsTs500Test, TheBeamAndFoundationGroupsPrintTheComputedRatio) {
+    common::MaterialState& m = common::Materials;
+    ASSERT_EQ(common::ConcreteStrength(m.BeamColumnConcreteClass), 250);
+    ASSERT_EQ(common::SteelStrength(m.BeamColumnSteelClass), 4200);
+    ASSERT_EQ(common::SteelStrength(m.FoundationSteelClass), 4200);
+    m.FoundationConcreteClass = m.BeamColumnConcreteClass + 1;
+    ASSERT_EQ(common::ConcreteStrength(m.FoundationConcreteClass), 300);
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(LineOf(2, 74), "Arrangement Min. tension zone for TS500-2000........= 0.0026");
+    EXPECT_EQ(LineOf(2, 75), "     As min= 0.8 x fctd / fyd                ");
+    EXPECT_EQ(LineOf(4, 72), "Min. tension zone for TS500-2000(As min=0,8.fctd/fyd)= 0.0028");
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(LineOf(2, 74), ConvertedText("Min. çekme bölgesi  TS500-2000 'e göre .............= 0.0026"));
+    EXPECT_EQ(LineOf(2, 75), ConvertedText("     As min= 0.8 x fctd / fyd    alınacaktır."));
 }
 
 }  // namespace
