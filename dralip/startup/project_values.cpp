@@ -1,4 +1,5 @@
 #include "dralip/startup/project_values.h"
+#include "model/passes/seismic_pass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -263,12 +264,11 @@ void LoadSeismicChapterValues() {
     r.WallEffectIndicator = model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord);
     r.DriftLimitOption = model::NamedSettingWhole("HigherDriftLimit");
     r.Tdy75StructureFactor = static_cast<float>(model::NamedSettingValue("Tdy75StructureFactor"));
-    r.BlockROption = model::NamedSettingWhole("BlockROption");
+    r.BlockROption = model::BlockModeOfRows();
     r.HeightSquaredFlag = static_cast<float>(model::Options.Value[22][4]);
     r.TopForceHeightLimit = static_cast<float>(model::NamedSettingValue("TopForceHeightLimit"));
     r.CqcDampingRatio = model::NamedSettingValue("CqcDampingRatio");
     r.DuctilityCoefficient = static_cast<float>(model::NamedSettingValue("DuctilityCoefficient"));
-    r.StructureKindCode = model::NamedSettingWhole("StructureKindCode");
     // The packed basement behaviour factors of options 29.9 and 29.10.
     r.RbEquivalent = static_cast<float>(model::Options.Option29_9Rest);
     r.RbModal = static_cast<float>(model::Options.Option29_10Rest);

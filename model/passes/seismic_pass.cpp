@@ -22,6 +22,8 @@ namespace model {
 
 DiaphragmBlockState DiaphragmBlocks;
 
+int32_t BlockModeOfRows() { return DiaphragmBlocks.BlockCount > 1 ? 1 : 0; }
+
 namespace {
 
 constexpr int MaxBlocks = 200;

@@ -41,6 +41,10 @@ struct DiaphragmBlockState {
 
 extern DiaphragmBlockState DiaphragmBlocks;
 
+// The block structure of the rows as the seismic checks read it: 1 when the
+// rows form several blocks (each with its own base), 0 for one structure.
+int32_t BlockModeOfRows();
+
 // The pass. Needs: the model complete, the options read, the result files
 // open (ResultFiles.PanelRecordCount counted), ReadSeismicResults run and
 // Paths.ProjectBasePath set (".EAR" is looked for there). Changes the model's

@@ -1,6 +1,7 @@
 #include "model/results/tp_period_file.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "common/helpers/number_text.h"
@@ -43,6 +44,15 @@ std::vector<double> Numbers(const std::string& line, std::size_t count) {
     return v;
 }
 
+// The number of items on the last line of a file: its non-blank fields.
+std::size_t Fields(const std::string& line) {
+    if (rt::Trim(line).empty()) return 0;
+    std::size_t n = 1;
+    for (const char c : line)
+        if (c == ',') ++n;
+    return n;
+}
+
 }  // namespace
 
 std::string PeriodFilePath(const std::string& basePath, bool finiteElementResults) {
@@ -55,18 +65,24 @@ bool ReadPeriodFile(const std::string& path, PeriodFileData& d) {
     if (path.empty() || !rt::FileExists(path)) return false;
     const std::vector<std::string> lines = ReadLines(path);
     const auto line = [&](int k) -> std::string { return k <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(k - 1)] : ""; };
-    const std::vector<double> a = Numbers(line(1), 4), b = Numbers(line(2), 5);
-    d.Tx = a[0];
-    d.Ty = a[1];
-    d.T1x = a[2];
-    d.T1y = a[3];
-    d.SumAtx = b[0];
-    d.SumAty = b[1];
-    d.Ctx = b[2];
-    d.Cty = b[3];
-    d.Hn = b[4];
-    const double n = Numbers(line(5), 1)[0];
-    d.ModeCount = n >= 1 ? static_cast<int32_t>(std::min<double>(n, MaxPeriodFileModes)) : 0;
+    const int count = static_cast<int>(lines.size());
+    // The items of line k, each read only while the file has not ended.
+    const auto take = [&](int k, std::initializer_list<double*> items) {
+        if (k > count) return;
+        const std::vector<double> v = Numbers(line(k), items.size());
+        const std::size_t present = k < count ? items.size() : Fields(line(k));
+        std::size_t i = 0;
+        for (double* item : items) {
+            if (i < present) *item = v[i];
+            ++i;
+        }
+    };
+    take(1, {&d.Tx, &d.Ty, &d.T1x, &d.T1y});
+    take(2, {&d.SumAtx, &d.SumAty, &d.Ctx, &d.Cty, &d.Hn});
+    if (count >= 5) {
+        const double n = Numbers(line(5), 1)[0];
+        d.ModeCount = n >= 1 ? static_cast<int32_t>(std::min<double>(n, MaxPeriodFileModes)) : 0;
+    }
     d.ModesRead = 0;
     for (int i = 1; i <= d.ModeCount && 5 + i <= static_cast<int>(lines.size()); ++i) {
         const std::vector<double> m = Numbers(line(5 + i), 3);

@@ -31,8 +31,9 @@ struct PeriodFileData {
 // shown and that file exists, else ".TP1"; "" when the chosen file is missing.
 std::string PeriodFilePath(const std::string& basePath, bool finiteElementResults);
 
-// Reads the file; false when it cannot be opened. Missing or unreadable
-// numbers read as 0; a file that ends early keeps what was read.
+// Reads the file into `data`; false when it cannot be opened. An item
+// beyond the end of the file keeps the value `data` held; a missing or
+// unreadable number inside the file reads as 0.
 bool ReadPeriodFile(const std::string& path, PeriodFileData& data);
 
 // Writes the viewer's marker line into an existing file: kind 0 the wall

@@ -319,10 +319,8 @@ constexpr NamedSetting Rows[] = {
     {"SeismicJointGapFactor", 0.5, "the viewer's seismic report and the printed seismic joint chapter: the factor j of the TBDY 2018 seismic-joint gap, alpha = R x j / I (below 0.2 read as 0.5)"},
     {"EurocodeDampingRatio", 0, "Eurocode design curve table, the viewer's code spectrum tables: viscous damping ratio (0 takes 0.05)"},
     {"Tdy75StructureFactor", 0, "printed seismic report: structure factor of the 1975 code"},
-    {"BlockROption", 0, "printed seismic report: per-block behaviour factors"},
     {"CqcDampingRatio", 0.05, "printed seismic report: damping ratio of the modal combination"},
     {"DuctilityCoefficient", 0, "printed seismic report: ductility coefficient of the 1975 code"},
-    {"StructureKindCode", 0, "printed seismic report: structure kind code (1 and 3 fix the system class)"},
     {"WallSystemFlag", 0, "printed structural system checks: 1 a system carried by walls alone"},
 
     // Shear-wall, beam shear and punching chapters.

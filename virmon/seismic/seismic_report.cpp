@@ -154,8 +154,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.HigherDriftLimit = v.HigherDriftLimit;
     in.WallMomentBeamsOmitted = v.WallMomentBeamsOmitted;
     in.SingleBaseOption = v.SingleBaseOption;
-    // The block structure of the diaphragm rows: 1 with several blocks, 0 with one.
-    in.BlockMode = model::DiaphragmBlocks.BlockCount > 1 ? 1.0f : 0.0f;
+    in.BlockMode = static_cast<float>(model::BlockModeOfRows());
     in.FiniteElementBlocks = v.FiniteElementBlocks;
     in.ConfinedMasonry = v.ConfinedMasonry;
     in.OrthogonalOptions = static_cast<int32_t>(Options.Value[25][7]);

@@ -1,5 +1,7 @@
 #include "virmon/seismic/storey_seismic_forces.h"
 
+#include "engineering/seismic/block_bases.h"
+
 #include "virmon/fea/storey_point_displacement.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/seismic/wall_shear_share.h"
@@ -53,69 +55,34 @@ float StoreyLevelOf(const SeismicReportInputs& in, int storey) { return in.Store
 
 int BlockModeOf(const SeismicReportInputs& in) {
     if (in.BlockMode >= 0) return static_cast<int>(std::lround(in.BlockMode));
-    return BlockCount() > 1 ? 1 : 0;
+    return model::BlockModeOfRows();
 }
 
-// The last storey, counted upward, that has exactly one diaphragm row before
-// the first storey with several (0 when none).
-int LastCommonStorey(const SeismicReportInputs& in) {
-    rt::Table<int32_t, 0, 200> rows;
-    const auto& s = SeismicResults;
-    for (int d = 1; d <= DiaphragmRows(); ++d) {
-        const int storey = s.DiaphragmStorey[d];
-        if (storey >= 0 && storey <= 200) rows[storey] += 1;
-    }
-    int last = 0;
-    for (int storey = 1; storey <= std::min(in.StoreyCount, 200); ++storey) {
-        if (rows[storey] > 1) break;
-        if (rows[storey] == 1) last = storey;
-    }
-    return last;
-}
-
-bool Listed(const std::vector<int32_t>& rows, int row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
-
+// The block base level and the base rows of the blocks; then the position
+// of each base row in the list, by row.
 void FindBaseRows(const SeismicReportInputs& in, const std::vector<BaseRowMember>& members, StoreyForceWork& w) {
-    const auto& s = SeismicResults;
-    const int blockMode = BlockModeOf(in);
-    const double base = w.BlockBaseLevel + 0.5;
-    for (const BaseRowMember& m : members) {
-        const int t = m.TopRow;
-        if (t < 1 || t > MaxRows) continue;
-        const int k = RowBlock(t);
-        if (!(s.DiaphragmLevel[t] > base)) continue;
-        if (m.FootStorey != 0 && !(StoreyLevelOf(in, m.FootStorey) <= base)) continue;
-        if (Listed(w.BaseRows, t)) continue;
-        if (blockMode == 0 && Listed(w.BaseRowBlock, k)) continue;
-        if (m.Column && blockMode == 1) {
-            bool between = false;
-            for (int l : w.BaseRows)
-                if (m.BottomRow < l && l < t && s.DiaphragmLinkB[l] == t) between = true;
-            if (between) continue;
-        }
-        w.BaseRows.push_back(t);
-        w.BaseRowBlock.push_back(k);
+    engineering::BlockBaseInputs bi = engineering::BlockBaseRowsOfProject();
+    bi.BaseLevel = in.RigidBaseX;
+    bi.BlockCount = BlockCount();
+    bi.BlockMode = BlockModeOf(in);
+    bi.KeepBaseLevel = in.SingleBaseOption;
+    bi.StoreyCount = in.StoreyCount;
+    for (int st = 0; st <= 100 && static_cast<std::size_t>(st) < bi.StoreyLevel.size(); ++st)
+        bi.StoreyLevel[static_cast<std::size_t>(st)] = StoreyLevelOf(in, st);
+    bi.Members = members;
+    const engineering::BlockBases bases = engineering::FindBlockBases(bi);
+    w.LastCommonStorey = bases.LastSingleStorey;
+    w.BlockBaseLevel = bases.BaseLevel;
+    for (const auto& [row, block] : bases.BaseRows) {
+        w.BaseRows.push_back(row);
+        w.BaseRowBlock.push_back(block);
     }
-    for (std::size_t i = 0; i < w.BaseRows.size(); ++i) {
-        w.RowBaseIndex[w.BaseRows[i]] = static_cast<int32_t>(i + 1);
-        const int block = std::clamp(w.BaseRowBlock[i], 0, MaxStoreyBlocks);
-        w.BlockBaseRow[block] = w.BaseRows[i];
-    }
-    if (!w.BaseRows.empty()) {
-        const int lastStorey = s.DiaphragmStorey[w.BaseRows.back()];
-        for (int b = 1; b <= BlockCount(); ++b) {
-            if (w.BlockBaseRow[b] != 0) continue;
-            for (int d = 1; d <= DiaphragmRows(); ++d)
-                if (RowBlock(d) == b && s.DiaphragmStorey[d] <= lastStorey) w.BlockBaseRow[b] = d;
-        }
-    }
-    if (blockMode == 0) {
+    for (int b = 0; b <= MaxStoreyBlocks; ++b) w.BlockBaseRow[b] = bases.BlockBaseRow[static_cast<std::size_t>(b)];
+    // Positions in the list before any cut; with one base row per block
+    // every row counts in the first.
+    for (std::size_t i = 0; i < w.BaseRows.size(); ++i) w.RowBaseIndex[w.BaseRows[i]] = static_cast<int32_t>(i + 1);
+    if (bi.BlockMode == 0)
         for (int d = 1; d <= DiaphragmRows(); ++d) w.RowBaseIndex[d] = 1;
-        if (static_cast<int>(w.BaseRows.size()) > BlockCount()) {
-            w.BaseRows.resize(BlockCount());
-            w.BaseRowBlock.resize(BlockCount());
-        }
-    }
     if (static_cast<int>(w.BaseRows.size()) == BlockCount()) {
         for (int row : w.BaseRows) w.RowBaseIndex[row] = RowBlock(row);
     } else {
@@ -275,11 +242,6 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const 
     if (in.SeismicCode == 5 && w.WallMomentBeamsOmitted == 1) w.WallMomentBeamsOmitted = 0;
 
     const auto& s = SeismicResults;
-    w.LastCommonStorey = LastCommonStorey(in);
-    w.BlockBaseLevel = in.RigidBaseX;
-    if (s.DiaphragmCount > s.AnalysisStoreyCount && BlockCount() >= 2 && in.SingleBaseOption == 0 &&
-        in.RigidBaseX < StoreyLevelOf(in, w.LastCommonStorey))
-        w.BlockBaseLevel = StoreyLevelOf(in, w.LastCommonStorey);
     FindBaseRows(in, source.Members, w);
     // The base-row scan leaves no column highlighted on the plan.
     ClearColumnPlanMarks();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engineering/seismic/block_bases.h"
 #include "engineering/seismic/wall_shear_sums.h"
 #include "platform/rt/table.h"
 #include "virmon/seismic/report_lines.h"
@@ -25,12 +26,7 @@
 namespace virmon {
 
 // A column or wall panel as the base-row search sees it.
-struct BaseRowMember {
-    int32_t TopRow = 0;      // diaphragm row at its top
-    int32_t BottomRow = 0;   // diaphragm row at its foot (the top row of the member below), 0 none
-    int32_t FootStorey = 0;  // storey at the member's foot, 0 on the foundation
-    bool Column = true;      // false: a wall panel
-};
+using BaseRowMember = engineering::BaseRowMember;
 
 constexpr int MaxStoreyBlocks = 200;
 

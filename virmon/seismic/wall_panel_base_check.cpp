@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/seismic/block_bases.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
@@ -46,8 +47,8 @@ void MarkPanelEndColumns(const std::vector<BasePanel>& panels) {
     PanelPassState& p = PanelPass;
     for (const BasePanel& panel : panels) {
         if (panel.ReachesBase <= 0) continue;
-        const bool lean = std::fabs(std::atan(panel.Slope)) > 0.5;
-        const bool r = panel.Axis > 2000 || lean, s = panel.Axis <= 2000 || lean;
+        const engineering::PanelDirections d = engineering::PanelEndColumnDirections(panel.Axis, panel.Slope);
+        const bool r = d.X, s = d.Y;
         for (int j : {panel.StartColumn, panel.EndColumn}) {
             if (j < 1 || j > 15000) continue;
             const auto ji = static_cast<std::size_t>(j);

@@ -371,7 +371,7 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
         result.BaseShearX += w.RowWallShear[ri][3];
         result.BaseShearY += w.RowWallShear[ri][4];
     }
-    const float blockMode = in.BlockMode >= 0 ? in.BlockMode : (BlockCount() > 1 ? 1.0f : 0.0f);
+    const float blockMode = in.BlockMode >= 0 ? in.BlockMode : static_cast<float>(model::BlockModeOfRows());
     if (blockMode == 0) {
         const auto& s = SeismicResults;
         const int storeys = std::clamp(in.StoreyCount, 0, MaxRows);

@@ -71,11 +71,7 @@ void PrintGeotechnicalSummary() {
     const double sds = known ? spectra.Sds[level] : 0, sd1 = known ? spectra.Sd1[level] : 0;
     Row("TASARIM SPECTRAL İVME KATSAYISI       Sds/Sdı : ", "SPECTRAL ACCERALATION FACTOR          Sds/Sdı : ",
         FieldNum(sds, 5, 3) + " / " + FieldNum(sd1, 5, 3) + "   DD" + std::to_string(level));
-    seismic::SeismicChapterInputs& in = seismic::ChapterInputs;
-    if (in.StructureSystemClass == 0) {
-        if (in.StructuralSystemKind == 3) in.StructureSystemClass = 4;
-        else if (in.StructuralSystemKind == 1) in.StructureSystemClass = 2;
-    }
+    seismic::CompleteStructureSystemClass();
     BodyLine(Converted(Text("YAPI DAVRANIŞ KATSAYISI                  R    :", "STRUCTURAL BEHAVIOUR FACTOR              R    :") +
                        FieldNum(m.BehaviourFactorX, 5, 2) + seismic::StructureSystemName()));
     Row("SİSTEM DAYANIM FAZLALIĞI KATSAYISI       D    : ", "SYSTEM OVERSTRENGTH FACTOR               D    : ", common::StrDot(m.Setting11_1));

@@ -118,7 +118,11 @@ void PrintSpectrumTables(ReportValues& v) {
     if (!rt::FileExists(path)) path = model::Paths.DataFolder + "/" + model::Model.SpectrumFileName;
     const bool plainName = model::Model.SpectrumFileName.find_first_of("/\\") == std::string::npos && !model::Model.SpectrumFileName.empty();
     model::SpectrumFile file;
-    const bool fromFile = !(kind >= 2 && kind <= 11) && plainName && model::ReadSpectrumFile(path, file, false);
+    // The vertical rows follow only when the line right after the rows
+    // names them.
+    model::SpectrumFileRules rules;
+    rules.VerticalOnNextLine = true;
+    const bool fromFile = !(kind >= 2 && kind <= 11) && plainName && model::ReadSpectrumFile(path, file, false, rules);
     if (!fromFile) {
         if (kind < 2 || kind > 11) {
             kind = 2;

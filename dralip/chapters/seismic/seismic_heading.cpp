@@ -54,18 +54,6 @@ std::string ProbabilityText(int level) {
 
 }  // namespace
 
-// The system name cut at a blank for the R and D lines: a name over 50
-// characters is cut at the first blank at or after position 46, then 44,
-// 42 ... down to 10; the second part is indented by 7 blanks.
-std::pair<std::string, std::string> SplitSystemName(const std::string& name) {
-    if (name.size() <= 50) return {name, ""};
-    for (long start = 46; start >= 10; start -= 2) {
-        const std::size_t blank = name.find(' ', static_cast<std::size_t>(start - 1));
-        if (blank != std::string::npos) return {name.substr(0, blank + 1), std::string(7, ' ') + name.substr(blank + 1)};
-    }
-    return {name, ""};
-}
-
 namespace {
 
 void NewCodeBlock(const ReportValues& v, SeismicReportRun& run) {
@@ -82,10 +70,7 @@ void NewCodeBlock(const ReportValues& v, SeismicReportRun& run) {
                          FieldNum(known ? v.Sds[v.Level] : 0.0f, 5, 3) + " / " + FieldNum(known ? v.Sd1[v.Level] : 0.0f, 5, 3) + "   DD" + Plain(v.Level);
     if (v.Level != 3) design += ",   " + FieldNum(v.Sds[3], 5, 3) + " / " + FieldNum(v.Sd1[3], 5, 3) + "   DD3";
     Text(design);
-    if (ChapterInputs.StructureSystemClass == 0) {
-        if (ReportInputs.StructureKindCode == 3) ChapterInputs.StructureSystemClass = 4;
-        else if (ReportInputs.StructureKindCode == 1) ChapterInputs.StructureSystemClass = 2;
-    }
+    CompleteStructureSystemClass();
     const auto [first, second] = SplitSystemName(StructureSystemName());
     std::string r = LangText("    YAPI DAVRANIŞ KATSAYISI                  R    :", "    STRUCTURAL BEHAVIOUR FACTOR              R    :") + FieldNum(v.Rx, 5, 2);
     if (v.Ry != v.Rx) r += "/" + FieldNum(v.Ry, 5, 2);
@@ -172,7 +157,12 @@ void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
         run.FirstPeriodY = blockY;
     }
     const std::string path = model::PeriodFilePath(model::Paths.ProjectBasePath, fea);
+    // A file that ends early leaves the first periods and the building
+    // height as they were.
     model::PeriodFileData periods;
+    periods.Tx = run.FirstPeriodX;
+    periods.Ty = run.FirstPeriodY;
+    periods.Hn = PerformanceTargets.BuildingHeight;
     if (path.empty() || !model::ReadPeriodFile(path, periods)) {
         WriteTextLine("");
         return;

@@ -24,12 +24,11 @@ struct SeismicReportInputs {
     int WallEffectIndicator = 0;
     int DriftLimitOption = 0;          // not 0: the drift limit 0.016
     float Tdy75StructureFactor = 0;
-    int BlockROption = 0;              // per-block behaviour factors
+    int BlockROption = 0;              // the block structure of the rows: 1 the blocks have their own bases
     float HeightSquaredFlag = 0;       // forces distributed by Wi·Hi²
     float TopForceHeightLimit = 25;    // m
     double CqcDampingRatio = 0.05;
     float DuctilityCoefficient = 0;
-    int StructureKindCode = 0;
     float RbEquivalent = 0, RbModal = 0;
     int RbModalMode = 0;
     double SnipDampingFactor = 0, SnipSoilFactor = 0;

@@ -17,6 +17,27 @@ struct SystemRow {
 
 }  // namespace
 
+// The system name cut at a blank for the R and D lines: a name over 50
+// characters is cut at the first blank at or after position 46, then 44,
+// 42 ... down to 10; the second part is indented by 7 blanks.
+std::pair<std::string, std::string> SplitSystemName(const std::string& name) {
+    if (name.size() <= 50) return {name, ""};
+    for (long start = 46; start >= 10; start -= 2) {
+        const std::size_t blank = name.find(' ', static_cast<std::size_t>(start - 1));
+        if (blank != std::string::npos) return {name.substr(0, blank + 1), std::string(7, ' ') + name.substr(blank + 1)};
+    }
+    return {name, ""};
+}
+
+void CompleteStructureSystemClass() {
+    SeismicChapterInputs& in = ChapterInputs;
+    if (in.StructureSystemClass != 0) return;
+    const int cls = in.StructuralSystemKind == 3 ? 4 : in.StructuralSystemKind == 1 ? 2 : 0;
+    if (cls == 0) return;
+    in.StructureSystemClass = cls;
+    model::Model.Setting10_7 = cls;
+}
+
 std::string StructureSystemName() {
     const model::ProjectModel& m = model::Model;
     const float r = m.BehaviourFactorX, ry = m.BehaviourFactorY == 0 ? m.BehaviourFactorX : m.BehaviourFactorY;

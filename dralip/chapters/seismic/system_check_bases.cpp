@@ -14,7 +14,9 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
+#include "common/helpers/axis_geometry.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/seismic/block_bases.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -29,70 +31,30 @@ using BR = model::BeamRecord;
 
 namespace {
 
-// The highest storey below the first storey of several rows that has
-// exactly one row.
-long TopSingleStorey(const Run& r) {
-    std::vector<long> count(static_cast<std::size_t>(std::max<long>(r.Storeys, 100)) + 2, 0);
-    for (long d = 1; d <= r.Rows; ++d) {
-        const long s = r.RowStorey(d);
-        if (s >= 0 && static_cast<std::size_t>(s) < count.size()) ++count[static_cast<std::size_t>(s)];
+// The columns, then the wall panels, as the base-row search sees them.
+void AddBaseRowMembers(engineering::BlockBaseInputs& in, int file, long count, bool column) {
+    VM rec;
+    for (long j = 1; j <= count; ++j) {
+        rt::Get(file, j, rec);
+        in.Members.push_back({rec.Get(VM::DiaphragmRow), rec.Get(VM::SecondDiaphragmRow), rec.Get(VM::BottomStorey), column});
     }
-    long single = 0;
-    for (long s = 1; s <= r.Storeys; ++s) {
-        if (count[static_cast<std::size_t>(s)] == 1) single = s;
-        else if (count[static_cast<std::size_t>(s)] > 1) break;
-    }
-    return single;
-}
-
-// A member crossing the block base adds its top row to the list unless an
-// entry already stands for it.
-void EnterBaseRow(Run& r, long top, long bottom, bool panel) {
-    const long block = r.RowBlock(top);
-    for (const auto& [row, b] : r.BaseRowList) {
-        if (row == top) return;
-        if (ReportInputs.BlockROption == 0 && b == block) return;
-        if (!panel && ReportInputs.BlockROption == 1 && top > row && bottom < row && row >= 0 && row <= model::MaxDiaphragmRows &&
-            model::SeismicResults.DiaphragmLinkB[row] == top)
-            return;
-    }
-    r.BaseRowList.emplace_back(top, block);
-}
-
-bool CrossesBlockBase(const Run& r, const VM& rec, double lb) {
-    const long top = rec.Get(VM::DiaphragmRow);
-    const long sb = rec.Get(VM::BottomStorey);
-    return r.RowLevel(top) > lb + 0.5 && (sb == 0 || r.StoreyLevel(sb) <= lb + 0.5);
 }
 
 }  // namespace
 
 void BasesAndTotals(Run& r) {
     const model::SeismicResultsState& s = model::SeismicResults;
-    // Rows of the row table: the count the results give after their rows.
-    const long rowTable = s.AnalysisStoreyCount > 0 ? s.AnalysisStoreyCount : r.Rows;
-    const long single = TopSingleStorey(r);
-    double lb = r.V.BaseLevelX;
-    if (lb < r.StoreyLevel(single) && r.Blocks > 1 && ReportInputs.KeepBaseLevelOption == 0 && rowTable > r.Rows) lb = r.StoreyLevel(single);
-    VM rec;
-    for (long j = 1; j <= r.ColumnRecords; ++j) {
-        rt::Get(model::ColumnFileNo, j, rec);
-        if (CrossesBlockBase(r, rec, lb)) EnterBaseRow(r, rec.Get(VM::DiaphragmRow), rec.Get(VM::SecondDiaphragmRow), false);
-    }
-    for (long i = 1; i <= r.PanelRecords; ++i) {
-        rt::Get(model::PanelFileNo, i, rec);
-        if (CrossesBlockBase(r, rec, lb)) EnterBaseRow(r, rec.Get(VM::DiaphragmRow), rec.Get(VM::SecondDiaphragmRow), true);
-    }
-    for (const auto& [row, b] : r.BaseRowList) r.BlockBaseRow[static_cast<std::size_t>(r.BlockIndex(b))] = row;
-    // Without any crossing member there is no storey bound: no block gets a base row.
-    const long bound = r.BaseRowList.empty() ? -1 : r.RowStorey(r.BaseRowList.back().first);
-    for (long b = 1; b <= r.Blocks; ++b) {
-        if (r.BlockBaseRow[static_cast<std::size_t>(b)] != 0) continue;
-        for (long d = 1; d <= r.Rows; ++d)
-            if (r.RowBlock(d) == b && r.RowStorey(d) <= bound) r.BlockBaseRow[static_cast<std::size_t>(b)] = d;
-    }
-    if (ReportInputs.BlockROption == 0 && static_cast<long>(r.BaseRowList.size()) > r.Blocks)
-        r.BaseRowList.resize(static_cast<std::size_t>(std::max<long>(r.Blocks, 0)));
+    engineering::BlockBaseInputs in = engineering::BlockBaseRowsOfProject();
+    in.BaseLevel = r.V.BaseLevelX;
+    in.BlockCount = static_cast<int32_t>(r.Blocks);
+    in.BlockMode = ReportInputs.BlockROption;
+    in.KeepBaseLevel = ReportInputs.KeepBaseLevelOption;
+    AddBaseRowMembers(in, model::ColumnFileNo, r.ColumnRecords, true);
+    AddBaseRowMembers(in, model::PanelFileNo, r.PanelRecords, false);
+    const engineering::BlockBases bases = engineering::FindBlockBases(in);
+    r.BaseRowList.assign(bases.BaseRows.begin(), bases.BaseRows.end());
+    for (long b = 0; b <= 200 && static_cast<std::size_t>(b) < r.BlockBaseRow.size(); ++b)
+        r.BlockBaseRow[static_cast<std::size_t>(b)] = bases.BlockBaseRow[static_cast<std::size_t>(b)];
 
     r.Vtx = r.Vty = r.Mdev = r.Mox = r.Moy = 0;
     for (long d = 1; d <= r.Rows; ++d) {
@@ -113,6 +75,7 @@ void BasesAndTotals(Run& r) {
 
     // The end columns of the seismic wall panels, by the directions their
     // panels count in (an axis more than 0.5 rad off counts in both).
+    VM rec;
     BR beam;
     for (long i = 1; i <= r.PanelRecords; ++i) {
         rt::Get(model::PanelFileNo, i, rec);
@@ -120,12 +83,12 @@ void BasesAndTotals(Run& r) {
         const long pb = rec.Get(VM::PanelLink);
         if (pb < 1 || pb > r.BeamRecords) continue;
         rt::Get(model::BeamFileNo, pb, beam);
-        const PanelAxis a = PanelAxisOf(pb);
-        const bool inX = a.Family == 2 || std::fabs(a.Theta0) > 0.5, inY = a.Family == 1 || std::fabs(a.Theta0) > 0.5;
+        const long axis = model::Model.BeamTable[pb].LineAxis;
+        const engineering::PanelDirections d = engineering::PanelEndColumnDirections(static_cast<int32_t>(axis), common::AxisLine(axis).Slope);
         for (const long c : {long(beam.Get(BR::StartColumn)), long(beam.Get(BR::EndColumn))}) {
             if (c < 1 || c > r.ColumnRecords) continue;
-            if (inX) r.PanelEndX[static_cast<std::size_t>(c)] = 1;
-            if (inY) r.PanelEndY[static_cast<std::size_t>(c)] = 1;
+            if (d.X) r.PanelEndX[static_cast<std::size_t>(c)] = 1;
+            if (d.Y) r.PanelEndY[static_cast<std::size_t>(c)] = 1;
         }
     }
 }

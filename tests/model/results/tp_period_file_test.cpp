@@ -56,6 +56,35 @@ TEST_F(PeriodFileTest, ShortAndDamagedFilesKeepWhatWasRead) {
     EXPECT_FALSE(ReadPeriodFile(dir.File("none.TP1"), d));
 }
 
+// An item beyond the end of the file keeps the value it held: the first
+// periods and the building height of the caller stay when the file stops
+// before them.
+TEST_F(PeriodFileTest, ItemsBeyondTheEndKeepTheirValues) {
+    struct Case {
+        const char* text;
+        double tx, ty, t1x, sumAty, ctx, hn;
+    };
+    const Case cases[] = {
+        {"", 9, 8, 7, 5, 4, 6},                                     // an empty file changes nothing
+        {"0.5,0.4\r\n", 0.5, 0.4, 7, 5, 4, 6},                      // one line of two items
+        {"0.61,0.55,0.70,0.70\r\n12.5,10\r\n", 0.61, 0.55, 0.70, 10, 4, 6},  // line 2 stops after two
+        {"0.61,0.55,0.70,0.70\r\n12.5,10,0.07,0.07,18.4\r\n", 0.61, 0.55, 0.70, 10, 0.07, 18.4},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.Write("E.TP1", c.text);
+        PeriodFileData d;
+        d.Tx = 9, d.Ty = 8, d.T1x = 7, d.SumAty = 5, d.Ctx = 4, d.Hn = 6, d.ModeCount = 2;
+        ASSERT_TRUE(ReadPeriodFile(path, d)) << c.text;
+        EXPECT_DOUBLE_EQ(d.Tx, c.tx) << c.text;
+        EXPECT_DOUBLE_EQ(d.Ty, c.ty) << c.text;
+        EXPECT_DOUBLE_EQ(d.T1x, c.t1x) << c.text;
+        EXPECT_DOUBLE_EQ(d.SumAty, c.sumAty) << c.text;
+        EXPECT_DOUBLE_EQ(d.Ctx, c.ctx) << c.text;
+        EXPECT_DOUBLE_EQ(d.Hn, c.hn) << c.text;
+        EXPECT_EQ(d.ModeCount, 2) << c.text;  // no line 5
+    }
+}
+
 TEST_F(PeriodFileTest, MarkersAreWrittenOnce) {
     const std::string path = dir.Write("P.TP1", "0.6,0.5,0.7,0.7\r\n1,1,0.07,0.07,9\r\n");
     // Kind 1 first: line 3 is padded empty, line 4 carries the group count + 1.

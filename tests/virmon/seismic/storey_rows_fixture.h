@@ -21,6 +21,8 @@ inline void SetThreeStoreyRows(SeismicReportInputs& in) {
     common::Language.EnglishFlag = 1;
     SeismicResultsState& s = SeismicResults;
     s.DiaphragmCount = s.AnalysisStoreyCount = 3;
+    // The row table of the results as its reader keeps it: one row per storey.
+    common::NumberText.StoreyCount = common::NumberText.SeismicStoreyCount = 3;
     for (int d = 1; d <= 3; ++d) {
         s.DiaphragmLevel[d] = 3.0 * d;
         s.DiaphragmStorey[d] = d;

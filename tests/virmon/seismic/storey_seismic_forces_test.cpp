@@ -226,10 +226,12 @@ TEST_F(StoreyForcesTest, BlockModeOneSkipsAColumnAboveAListedRow) {
 }
 
 TEST_F(StoreyForcesTest, BlockBaseRisesToTheLastCommonStorey) {
-    // Storey 1 has one row, storey 2 two rows (two blocks); the diaphragm
-    // table has a row more than the analysis rows.
+    // Storey 1 has one row, storey 2 two rows (two blocks); the row table
+    // at the head of the results (as its readers keep it) has a row more
+    // than the analysis rows.
     SeismicResultsState& s = SeismicResults;
-    s.DiaphragmCount = 4;
+    common::NumberText.SeismicStoreyCount = 4;
+    s.DiaphragmCount = 3;
     s.AnalysisStoreyCount = 3;
     s.DiaphragmStorey[3] = 2;
     s.DiaphragmStorey[4] = 2;

@@ -18,6 +18,10 @@
 #include "model/settings/options_file.h"
 #include "seismic_fixture.h"
 #include "tools/demo/demo_seismic_variants.h"
+#include "dralip/chapters/seismic/system_check_run.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/seismic/seismic_report.h"
+#include "virmon/seismic/storey_seismic_forces.h"
 
 namespace dralip::test {
 namespace {
@@ -140,6 +144,37 @@ TEST_F(TwoBlockTest, RowsFormTwoBlocksOverTheCommonBasement) {
     EXPECT_NEAR(s.WeightG[2] + s.WeightG[3], d.storeys[2].weightG, 1e-6);
     EXPECT_NEAR(s.WeightQ[4] + s.WeightQ[5], d.storeys[3].weightQ, 1e-6);
     EXPECT_NEAR(s.WeightG[1], d.storeys[1].weightG, 1e-6);
+}
+
+// The block structure of the rows sets the per-block rules of the printed
+// checks, as it sets the viewer's: two blocks, rule 1. The storey 2 columns
+// of each block stand on the 3 m basement and rise to 6 m, so rows 2 and 3
+// are the base rows of blocks 1 and 2 in both programs.
+TEST_F(TwoBlockTest, BothProgramsFindTheSameBlockBases) {
+    EXPECT_EQ(seismic::ReportInputs.BlockROption, 1);
+    namespace sc = seismic::syscheck;
+    sc::Run r;
+    sc::StartRun(r, 0);
+    sc::BasesAndTotals(r);
+    const std::vector<std::pair<long, long>> expected{{2, 1}, {3, 2}};
+    EXPECT_EQ(r.BaseRowList, expected);
+    EXPECT_EQ(r.BlockBaseRow[1], 2);
+    EXPECT_EQ(r.BlockBaseRow[2], 3);
+
+    const virmon::SeismicReportInputs in = virmon::SeismicReportInputsOfProject();
+    EXPECT_FLOAT_EQ(in.BlockMode, 1.0f);
+    virmon::ReportLineList out;
+    virmon::StoreyForceResults result;
+    virmon::StoreySeismicForces(out, in, virmon::StoreyForceSource{virmon::BaseRowMembersOfProject()}, result, 2);
+    const virmon::StoreyForceWork& w = virmon::StoreyForces;
+    ASSERT_EQ(w.BaseRows.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(w.BaseRows[k], expected[k].first) << k;
+        EXPECT_EQ(w.BaseRowBlock[k], expected[k].second) << k;
+    }
+    EXPECT_EQ(w.BlockBaseRow[1], 2);
+    EXPECT_EQ(w.BlockBaseRow[2], 3);
+    EXPECT_FLOAT_EQ(w.BlockBaseLevel, static_cast<float>(r.V.BaseLevelX));
 }
 
 }  // namespace
