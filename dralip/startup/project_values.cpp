@@ -267,6 +267,8 @@ void LoadSeismicChapterValues() {
     r.BlockROption = model::BlockModeOfRows();
     r.HeightSquaredFlag = static_cast<float>(model::Options.Value[22][4]);
     r.TopForceHeightLimit = static_cast<float>(model::NamedSettingValue("TopForceHeightLimit"));
+    // TDY97 adds no top force up to 25 m at least.
+    if (model::Options.SeismicCodeIndex() == 1) r.TopForceHeightLimit = std::max(r.TopForceHeightLimit, 25.0f);
     r.CqcDampingRatio = model::NamedSettingValue("CqcDampingRatio");
     r.DuctilityCoefficient = static_cast<float>(model::NamedSettingValue("DuctilityCoefficient"));
     // The packed basement behaviour factors of options 29.9 and 29.10.

@@ -604,6 +604,10 @@ struct BuildingSpec {
     // A column standing on an inner X beam of the top storey, with a
     // column-over-beam moment factor of 1.3 (tools/demo/demo_column_on_beam.cpp).
     bool columnOnBeam = false;
+    // A wall panel column above the first storey standing on a beam: no
+    // member below it and the wall-on-beam mark of ".COL"
+    // (tools/demo/demo_wall_on_beam.cpp).
+    bool wallOnBeam = false;
     // Support moments of a beam and a slab whose signs tell the readings
     // apart; a two-span top-storey line hogging at all its supports
     // (tools/demo/demo_support_moments.cpp).

@@ -299,6 +299,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.generalDataBranches) WriteGeneralDataBranchOptions(r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
         if (spec.columnOnBeam) WriteColumnOnBeam(b, r.basePath);
+        if (spec.wallOnBeam) WriteWallOnBeam(r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
         if (spec.columnLoads) WriteColumnLoadVariety(b, r.basePath);

@@ -153,6 +153,9 @@ void WriteMemberFactorOptions(const std::string& optionsPath);
 // the moment factor of the options; the beam row it stands on.
 void WriteColumnOnBeam(const DemoBuilding& b, const std::string& basePath);
 int ColumnOnBeamRow(const DemoBuilding& b);
+// The wall panel column of BuildingSpec::wallOnBeam: its ".COL" record
+// number, 0 when the building has none above the first storey.
+long WriteWallOnBeam(const std::string& basePath);
 // The support moments of BuildingSpec::supportMoments (the beam row and
 // the slab row they are written to) and the hogging line of
 // BuildingSpec::hoggingLine (its first span; the second follows it).

@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "engineering/seismic/wall_carried_shears.h"
 #include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -109,40 +110,50 @@ void ReportWallCarriedLoads(ReportLines& out, const SeismicReportInputs& in) {
                              "   ¡      ¡         ¡ S.Wall   EndZone¡ S.Wall   EndZone¡          ¡          ¡          ¡          ¡"));
         out.AddItem("   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄ´");
         const int top = in.TopStoreyLimit >= 1 ? in.TopStoreyLimit : in.StoreyCount;
-        double vtx = 0, vty = 0, largest = 0, sumAp = 0, leastX = 0, leastY = 0;
-        for (int s = n; s >= 1; --s) {
-            if (!(in.StoreyLevel[s] > basement + 0.5f)) continue;
-            // The floor area and the storey shear of the storey's rows: their
-            // design forces less what the members founded on the ground at
-            // the row take straight down.
+        engineering::WallCarriedInputs wc;
+        wc.Storeys = n;
+        wc.TopStorey = top;
+        wc.BaseLevel = basement;
+        wc.Fctd = fctd;
+        double sumAp = 0;
+        for (int s = 0; s <= n; ++s) {
+            const auto si = static_cast<std::size_t>(s);
+            wc.StoreyLevel.push_back(in.StoreyLevel[s]);
+            wc.WallAreaX.push_back(w.RowWallAreaX[si]);
+            wc.EndZoneAreaX.push_back(w.RowEndZoneArea[si][1]);
+            wc.WallAreaY.push_back(w.RowWallAreaY[si]);
+            wc.EndZoneAreaY.push_back(w.RowEndZoneArea[si][2]);
+        }
+        for (int d = 0; d <= rows; ++d) {
+            wc.RowStorey.push_back(sr.DiaphragmStorey[d]);
+            wc.RowLink.push_back(sr.DiaphragmLinkB[d]);
+            wc.RowForceX.push_back(sr.DesignForceX[d]);
+            wc.RowForceY.push_back(sr.DesignForceY[d]);
+            wc.RowShearX.push_back(run.WallShears.RowX[d]);
+            wc.RowShearY.push_back(run.WallShears.RowY[d]);
+        }
+        // The storey shear of the storey's rows: their design forces less
+        // what the members founded on the ground at the row take straight down.
+        const engineering::WallCarriedShears shears = engineering::WallCarriedStoreyShears(wc, {true, true});
+        for (const engineering::WallCarriedStorey& r : shears.Storeys) {
+            const int s = r.Storey;
             double ap = 0;
-            for (int d = 1; d <= rows; ++d) {
-                if (sr.DiaphragmStorey[d] != s) continue;
-                ap += sr.StoreyArea[d];
-                vtx += sr.DesignForceX[d] - run.WallShears.RowX[d];
-                vty += sr.DesignForceY[d] - run.WallShears.RowY[d];
-            }
+            for (int d = 1; d <= rows; ++d)
+                if (sr.DiaphragmStorey[d] == s) ap += sr.StoreyArea[d];
             const auto si = static_cast<std::size_t>(s);
             const double webX = w.RowWallAreaX[si], endX = w.RowEndZoneArea[si][1];
             const double webY = w.RowWallAreaY[si], endY = w.RowEndZoneArea[si][2];
-            const double agx = webX + endX, agy = webY + endY;
-            double ratioX = agx > 0 ? vtx / agx : fctd, ratioY = agy > 0 ? vty / agy : fctd;
-            if (s > top) ratioX = ratioY = 1.0;
-            const std::string markX = 0.5 * fctd > ratioX ? run.PassMark : run.FailMark;
-            const std::string markY = 0.5 * fctd > ratioY ? run.PassMark : run.FailMark;
-            largest = std::max({largest, ratioX, ratioY});
+            const std::string markX = r.PassX ? run.PassMark : run.FailMark;
+            const std::string markY = r.PassY ? run.PassMark : run.FailMark;
             std::string row = "   ¡" + FieldNum(s, 6, 0) + "¡" + FieldNum(ap, 9, 2) + "¡" + FieldNum(webX, 8, 2) + "¡" +
                               FieldNum(endX, 8, 2) + "¡" + FieldNum(webY, 8, 2) + "¡" + FieldNum(endY, 8, 2) + "¡" +
-                              FieldNum(in.ForceUnit * vtx, 10, 2) + "¡" + FieldNum(in.ForceUnit * vty, 10, 2) + "¡";
-            if (s < top) row += FieldNum(ratioX, 8, 2) + markX + "¡" + FieldNum(ratioY, 8, 2) + markY + "¡";
+                              FieldNum(in.ForceUnit * r.Vx, 10, 2) + "¡" + FieldNum(in.ForceUnit * r.Vy, 10, 2) + "¡";
+            if (!r.Top) row += FieldNum(r.RatioX, 8, 2) + markX + "¡" + FieldNum(r.RatioY, 8, 2) + markY + "¡";
             else row += "          ¡ " + PadText(LangText(" UST KAT", " TOP STORY"), 9) + "¡";
             out.AddItem(row);
             sumAp += ap;
-            if (s < top || (s == 1 && top == 1)) {
-                if (leastX == 0 || agx < leastX) leastX = agx;
-                if (leastY == 0 || agy < leastY) leastY = agy;
-            }
         }
+        const double largest = shears.Largest, leastX = shears.LeastX, leastY = shears.LeastY;
         out.AddItem("   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÙ");
         out.AddItem("         " + FieldNum(sumAp, 11, 2) + "   " + FieldNum(leastX, 9, 2) + "         " + FieldNum(leastY, 9, 2));
         out.AddItem("");

@@ -23,6 +23,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "engineering/seismic/wall_carried_shears.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -34,6 +35,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "model/settings/option_flags.h"
 
@@ -43,12 +45,41 @@ using common::LangText;
 
 namespace {
 
-std::string General(double value) { return (value >= 0 ? " " : "") + common::StrDot(value); }
-
 std::vector<float> StoreyLevels(const ReportValues& v) {
     std::vector<float> levels(101);
     for (long s = 0; s <= 100; ++s) levels[static_cast<std::size_t>(s)] = v.Storey(s);
     return levels;
+}
+
+// The storeys' wall areas, the rows' design forces and the shears of the
+// members standing on the foundation, each row taking those of the row it
+// links to above.
+engineering::WallCarriedInputs WallCarriedInputsOf(const ReportValues& v, long top, float base, double fctd) {
+    const model::SeismicResultsState& sr = model::SeismicResults;
+    engineering::WallCarriedInputs in;
+    in.Storeys = std::clamp(v.StoreyCount, 0, 100);
+    in.TopStorey = static_cast<int32_t>(top);
+    in.BaseLevel = base;
+    in.Fctd = fctd;
+    for (long s = 0; s <= in.Storeys; ++s) {
+        const std::size_t i = static_cast<std::size_t>(s);
+        in.StoreyLevel.push_back(v.Storey(s));
+        in.WallAreaX.push_back(SystemTables.WallAreaX[i]);
+        in.EndZoneAreaX.push_back(SystemTables.EndZoneAreaX[i]);
+        in.WallAreaY.push_back(SystemTables.WallAreaY[i]);
+        in.EndZoneAreaY.push_back(SystemTables.EndZoneAreaY[i]);
+    }
+    const long rows = std::clamp<long>(sr.DiaphragmCount, 0, model::MaxDiaphragmRows);
+    const auto shear = [](const std::vector<double>& t, long d) { return d < static_cast<long>(t.size()) ? t[static_cast<std::size_t>(d)] : 0.0; };
+    for (long d = 0; d <= rows; ++d) {
+        in.RowStorey.push_back(sr.DiaphragmStorey[d]);
+        in.RowLink.push_back(sr.DiaphragmLinkB[d]);
+        in.RowForceX.push_back(sr.DesignForceX[d]);
+        in.RowForceY.push_back(sr.DesignForceY[d]);
+        in.RowShearX.push_back(shear(SystemTables.MemberShearX, d));
+        in.RowShearY.push_back(shear(SystemTables.MemberShearY, d));
+    }
+    return in;
 }
 
 }  // namespace
@@ -80,10 +111,10 @@ std::vector<std::string> WeakStoreyNote(const ReportValues& v, double m, float s
     if (v.Rx < sx && v.Ry < sy) {
         const std::string tail = LangText(" olarak çözüldü", " to be solved  ") + OkMark;
         if (v.Rx != v.Ry) {
-            lines.push_back(LangText("    nci < .8 Duzensiz; Rx=", "    nci < .8 Irregular; Rx=") + General(sx) + " > Rx=" + General(v.Rx) + tail);
-            lines.push_back(LangText("    nci < .8 Duzensiz; Ry=", "    nci < .8 Irregular; Ry=") + General(sy) + " > Ry=" + General(v.Ry) + tail);
+            lines.push_back(LangText("    nci < .8 Duzensiz; Rx=", "    nci < .8 Irregular; Rx=") + rt::Str(sx) + " > Rx=" + rt::Str(v.Rx) + tail);
+            lines.push_back(LangText("    nci < .8 Duzensiz; Ry=", "    nci < .8 Irregular; Ry=") + rt::Str(sy) + " > Ry=" + rt::Str(v.Ry) + tail);
         } else {
-            lines.push_back(LangText("    nci < .8 Duzensiz; R=", "    nci < .8 Irregular; R=") + General(sx) + " > R=" + General(v.Rx) + tail);
+            lines.push_back(LangText("    nci < .8 Duzensiz; R=", "    nci < .8 Irregular; R=") + rt::Str(sx) + " > R=" + rt::Str(v.Rx) + tail);
         }
         return lines;
     }
@@ -91,10 +122,10 @@ std::vector<std::string> WeakStoreyNote(const ReportValues& v, double m, float s
     const std::string tail = LangText(" olarak çözün", " to be solve ") + FailMark;
     if (v.Rx == v.Ry) {
         const double r = fourFifths == 1 ? 0.8 * v.Rx : v.Rx;
-        lines.push_back(LangText("    nci < .8 Duzensiz; R=1.25 x nci x R=", "    nci < .8 Irregular.; R=1.25 x nci x R=") + General(value(r)) + tail);
+        lines.push_back(LangText("    nci < .8 Duzensiz; R=1.25 x nci x R=", "    nci < .8 Irregular.; R=1.25 x nci x R=") + rt::Str(value(r)) + tail);
     } else {
-        lines.push_back(LangText("    nci < .8 Duzensiz; R=1.25 x nci x Rx=", "    nci < .8 Irregular; R=1.25 x nci x Rx=") + General(value(v.Rx)) + tail);
-        lines.push_back(LangText("    nci < .8 Duzensiz; R=1.25 x nci x Ry=", "    nci < .8 Irregular; R=1.25 x nci x Ry=") + General(value(v.Ry)) + tail);
+        lines.push_back(LangText("    nci < .8 Duzensiz; R=1.25 x nci x Rx=", "    nci < .8 Irregular; R=1.25 x nci x Rx=") + rt::Str(value(v.Rx)) + tail);
+        lines.push_back(LangText("    nci < .8 Duzensiz; R=1.25 x nci x Ry=", "    nci < .8 Irregular; R=1.25 x nci x Ry=") + rt::Str(value(v.Ry)) + tail);
     }
     return lines;
 }
@@ -174,7 +205,7 @@ void PrintA4Notes(const ReportValues& v) {
     int listed = 0;
     for (const long x : model::ShearWallsOnBeams()) {
         const long number = x <= decltype(model::Model.ColumnTable)::Upper ? model::Model.ColumnTable[x].Number : 0;
-        list += std::string(listed++ > 0 ? "," : "") + "S" + rt::LTrim(std::to_string(number));
+        list += std::string(listed++ > 0 ? "," : "") + common::ElementLetter("S") + rt::LTrim(std::to_string(number));
     }
     if (listed > 0) {
         Engine.LineY += 3;
@@ -202,7 +233,8 @@ bool PrintWallCarriedLoadsCheck(const ReportValues& v, const SeismicReportRun& r
     for (long s = 1; s <= storeys; ++s)
         if (v.Storey(s) > base) sgx += SystemTables.WallAreaX[static_cast<std::size_t>(s)], sgy += SystemTables.WallAreaY[static_cast<std::size_t>(s)];
     if (run.MdevOverMo < 0.4 || plan == 0 || sgx == 0 || sgy == 0) return false;
-    // The design tensile strength of the project's concrete.
+    // The design tensile strength of the project's concrete, in t/m2 as the
+    // report's area-load unit (t/m2 or kN/m2) shows it.
     const double fctd = engineering::WallTensileStrength(model::Model.BeamColumnConcreteClass);
     RoomFor(3.0 * n + 26, 3);
     std::string title = LangText("    Deprem yüklerinin tümünün perdeler tarafından taşınması kontrolu", "    In buildings Seismic loads are fully carried by structural walls check");
@@ -210,7 +242,7 @@ bool PrintWallCarriedLoadsCheck(const ReportValues& v, const SeismicReportRun& r
     if (v.Code == 6) title += " TBDY2018 7.6.1.3 ";
     Line(Converted(title + LangText("   (Tunel kalip icin)", "   (for Tunnel Formwork)")), 8, 1);
     Line(Converted(LangText("    Yapıda Perde oranı kontrolu    Vt/Ag< 0.5·fctd=", "    Shearwall rate control in building    Vt/Ag< 0.5·fctd=") +
-                   common::FormatNum(0.5 * fctd * model::Options.StressUnitFactor, "###0.0#") + model::Options.StressUnitText));
+                   common::FormatNum(0.5 * fctd * model::Options.PressureUnitFactor, "###0.0#") + model::Options.PressureUnitText));
     const std::string bottom = "   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÙ";
     for (const std::string& h :
          {std::string("   ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄ¿"),
@@ -220,31 +252,23 @@ bool PrintWallCarriedLoadsCheck(const ReportValues& v, const SeismicReportRun& r
                    "   ¡      ¡         ¡ S.Wall   EndZone¡ S.Wall   EndZone¡          ¡          ¡          ¡          ¡"),
           std::string("   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄ´")})
         Line(Converted(h));
-    double vtx = 0, vty = 0, largest = 0, sumPlan = 0, mx = 0, my = 0;
     const long top = v.TopStoreyForHeight > 0 ? v.TopStoreyForHeight : v.StoreyCount;
-    for (long s = storeys; s >= 1; --s) {
-        if (!(v.Storey(s) > base + 0.5)) continue;
+    const engineering::WallCarriedShears shears = engineering::WallCarriedStoreyShears(WallCarriedInputsOf(v, top, base, fctd), {});
+    double sumPlan = 0;
+    for (const engineering::WallCarriedStorey& r : shears.Storeys) {
+        const long s = r.Storey;
         const std::size_t i = static_cast<std::size_t>(s);
-        vtx += model::SeismicResults.DesignForceX[s] - SystemTables.MemberShearX[i];
-        vty += model::SeismicResults.DesignForceY[s] - SystemTables.MemberShearY[i];
-        const double ax = SystemTables.WallAreaX[i] + SystemTables.EndZoneAreaX[i], ay = SystemTables.WallAreaY[i] + SystemTables.EndZoneAreaY[i];
-        double rx = ax > 0 ? vtx / ax : fctd, ry = ay > 0 ? vty / ay : fctd;
-        if (s > top) rx = ry = 1;
-        largest = std::max({largest, rx, ry});
         const double ap = s <= static_cast<long>(mass.size()) ? mass[i - 1].Area : 0.0;
         std::string row = "   ¡" + FieldNum(s, 6, 0) + "¡" + FieldNum(ap, 9, 2) + "¡" + FieldNum(SystemTables.WallAreaX[i], 8, 2) + "¡" +
                           FieldNum(SystemTables.EndZoneAreaX[i], 8, 2) + "¡" + FieldNum(SystemTables.WallAreaY[i], 8, 2) + "¡" +
-                          FieldNum(SystemTables.EndZoneAreaY[i], 8, 2) + "¡" + FieldNum(vtx * v.ForceUnit, 10, 2) + "¡" + FieldNum(vty * v.ForceUnit, 10, 2);
-        if (s >= top) row += "¡          ¡ " + common::PadRight(LangText("UST KAT", "TOP STORY"), 9) + "¡";
+                          FieldNum(SystemTables.EndZoneAreaY[i], 8, 2) + "¡" + FieldNum(r.Vx * v.ForceUnit, 10, 2) + "¡" + FieldNum(r.Vy * v.ForceUnit, 10, 2);
+        if (r.Top) row += "¡          ¡ " + common::PadRight(LangText("UST KAT", "TOP STORY"), 9) + "¡";
         else
-            row += "¡" + FieldNum(rx, 8, 2) + (rx < 0.5 * fctd ? OkMark : FailMark) + "¡" + FieldNum(ry, 8, 2) + (ry < 0.5 * fctd ? OkMark : FailMark) + "¡";
+            row += "¡" + FieldNum(r.RatioX, 8, 2) + (r.PassX ? OkMark : FailMark) + "¡" + FieldNum(r.RatioY, 8, 2) + (r.PassY ? OkMark : FailMark) + "¡";
         Line(Converted(row));
         sumPlan += ap;
-        if ((v.StoreyCount == 1 && top == 1) || s < top) {
-            if (mx == 0 || mx > ax) mx = ax;
-            if (my == 0 || my > ay) my = ay;
-        }
     }
+    const double largest = shears.Largest, mx = shears.LeastX, my = shears.LeastY;
     Line(bottom);
     const double mg = std::min(mx, my), q = sumPlan != 0 ? mg / sumPlan : 0;
     Line(Converted("         " + FieldNum(sumPlan, 11, 2) + "   " + FieldNum(mx, 9, 2) + "         " + FieldNum(my, 9, 2) + "    äAg/äAp=" +

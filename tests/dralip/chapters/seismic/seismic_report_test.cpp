@@ -17,7 +17,11 @@
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "dralip/startup/project_values.h"
+#include "platform/rt/settings.h"
 #include "seismic_fixture.h"
 #include "support/processor_time.h"
 
@@ -240,6 +244,64 @@ TEST_F(StoreyForcesByHand, RowTypes) {
     EXPECT_EQ(seismic::StoreyRowType(v, 1, 0), "ISOLATOR");
     v.IsolatorCount = 0;
     EXPECT_EQ(seismic::StoreyRowType(v, 1, 0), "BASEMENT");
+}
+
+// SNIP: the modal formula lines, no top-force line, the narrow layout with
+// the modal forces (1, 2, 4 t in X, half of them in Y, beside code forces of
+// 5, 10, 20 t), the TOTAL row of the modal sums 7 and 3.5 closed at once by
+// the bottom border, and no BASEMENT or NORMAL row although storey 1 lies
+// on the base.
+TEST_F(StoreyForcesByHand, SnipTakesTheModalForcesWithoutBasementRows) {
+    SetCode(4, 5, 1);
+    auto& s = model::SeismicResults;
+    for (long r = 1; r <= 3; ++r) {
+        s.ModalForceX[r] = static_cast<double>(1L << (r - 1));
+        s.ModalForceY[r] = s.ModalForceX[r] / 2;
+    }
+    const ReportValues v = seismic::ReportValuesOfProject();
+    ASSERT_EQ(v.Code, 4);
+    SeismicReportRun run;
+    const std::string text = PrintText([&] {
+        seismic::PrintSeismicForceFormula(v);
+        seismic::PrintStoreyForcesTable(v, run);
+    });
+    EXPECT_NE(text.find("    So=Ar.K1.K2.Ko.Kw.ß·Mt"), std::string::npos) << text;
+    EXPECT_EQ(text.find("EQUIVALENT SEISMIC FORMULA"), std::string::npos);
+    EXPECT_EQ(text.find("Seismic top force"), std::string::npos);
+    EXPECT_NE(text.find("     4.000 ¡ TOP STO¡     2.000 ¡ TOP STO¡"), std::string::npos) << text;
+    const std::string total = "   ¡   ä  ¡     7.000 ¡ TOTAL  ¡     3.500 ¡ TOTAL  ¡";
+    const std::vector<std::string> lines = Lines(text);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find(total) == std::string::npos) ++at;
+    ASSERT_LT(at + 1, lines.size()) << text;
+    EXPECT_NE(lines[at + 1].find("   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÙ"), std::string::npos) << lines[at + 1];
+    // The rows keep their types; no sum row follows the TOTAL row.
+    EXPECT_NE(text.find("BASEMENT¡"), std::string::npos);
+    EXPECT_EQ(text.find("   ¡      ¡"), std::string::npos) << text;
+}
+
+// The height up to which no top force is added: the named setting
+// "TopForceHeightLimit" (table value 25 m), raised to 25 m under TDY97 at
+// start-up. A stored 20 prints "Hmax<20m" under TDY2007 and "Hmax<25m" under
+// TDY97; a stored 30 stays 30 under TDY97.
+TEST_F(StoreyForcesByHand, TopForceHeightLimitIsRaisedUnderTdy97) {
+    const struct {
+        const char* stored;
+        int code;
+        const char* shown;
+    } cases[] = {{"20", 5, "    Hmax<20m condition"}, {"20", 1, "    Hmax<25m condition"}, {"30", 1, "    Hmax<30m condition"}};
+    for (const auto& c : cases) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "TopForceHeightLimit", c.stored);
+        model::LoadNamedSettingsFromStore();
+        SetCode(c.code, 5, 1);
+        LoadSeismicChapterValues();
+        const ReportValues v = seismic::ReportValuesOfProject();
+        SeismicReportRun run;
+        const std::string text = PrintText([&] { seismic::PrintStoreyForcesTable(v, run); });
+        EXPECT_NE(text.find(c.shown), std::string::npos) << c.stored << " " << c.code << "\n" << text;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, "TopForceHeightLimit");
+    model::LoadNamedSettingsFromStore();
 }
 
 // The English texts for the tests without the demo project.
