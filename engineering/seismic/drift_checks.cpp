@@ -29,7 +29,7 @@ DriftLimits DriftLimitsByCode(int code, int newCodeFlag, float rx, float ry, flo
     return l;
 }
 
-DriftRow StoreyDriftRow(const DriftRowInput& in) {
+DriftRow StoreyDriftRow(const DriftRowInput& in, const DriftRatioRules& rules) {
     DriftRow r;
     const double h = (in.Height1 + in.Height2) / 2;
     if (h == 0) return r;
@@ -51,8 +51,8 @@ DriftRow StoreyDriftRow(const DriftRowInput& in) {
         drift = in.Drift1 > in.Drift2 ? in.Drift1 : in.Drift2;
     }
     r.Ratio = in.Factor * drift / height;
-    if (in.NewCodeFlag == 1) r.Ratio /= in.Importance;
-    else if (in.Code == 2) r.Ratio = 0.5 * drift / height;
+    if (in.NewCodeFlag == 1) r.Ratio /= in.Importance != 0 ? in.Importance : 1.0f;
+    else if (in.Code == 2 && rules.EurocodeHalfRatio) r.Ratio = 0.5 * drift / height;
     return r;
 }
 

@@ -28,7 +28,7 @@ struct DriftRowInput {
     double Shear = 0;                 // storey shear (sum of the design forces from the row up)
     bool AboveBase = true;            // level above the rigid base + 0.5 m (for θ)
     double Factor = 1;                // drift factor of the direction
-    float Importance = 1;
+    float Importance = 1;             // the spectrum's I (0 is 1)
     int Code = 0;
     int NewCodeFlag = 0;
 };
@@ -39,7 +39,17 @@ struct DriftRow {
     double Ratio = 0;    // amplified drift ratio
     double Theta = 0;    // second-order coefficient
 };
-DriftRow StoreyDriftRow(const DriftRowInput& in);
+// What the viewer's drift table and the printed drift chapter do
+// differently with a row's drift ratio under EUROCODE: the viewer shows
+// 0.5·Δ/h whatever the factor; the printed chapter keeps the factor its
+// caller gives (R under EUROCODE) for every code.
+struct DriftRatioRules {
+    bool EurocodeHalfRatio = true;
+};
+inline constexpr DriftRatioRules ViewerDriftRatio{true};
+inline constexpr DriftRatioRules PrintedDriftRatio{false};
+
+DriftRow StoreyDriftRow(const DriftRowInput& in, const DriftRatioRules& rules);
 
 // Adjacent-storey stiffness coefficient ηki and its limit (1.5 under TDY97,
 // else 2.0). `upperHeight` 0 falls back to `height`.

@@ -601,6 +601,9 @@ struct BuildingSpec {
     // Members with a behaviour factor of their own, allowed by the options
     // (tools/demo/demo_member_factors.cpp).
     bool memberFactors = false;
+    // The columns' live loads reduced by the options and the first storey's
+    // columns at 800 per mille (tools/demo/demo_live_load_reduction.cpp).
+    bool liveLoadReduction = false;
     // A column standing on an inner X beam of the top storey, with a
     // column-over-beam moment factor of 1.3 (tools/demo/demo_column_on_beam.cpp).
     bool columnOnBeam = false;

@@ -31,6 +31,9 @@ void WriteVerticalModeFile(const DemoBuilding& b, const std::string& basePath);
 // The storey stiffness matrix ".SSM": two lines, then one line per degree of
 // freedom (X of the storeys, then Y, then the rotations).
 void WriteStoreyStiffnessFile(const DemoBuilding& b, const std::string& basePath);
+// The columns' live-load reduction (BuildingSpec::liveLoadReduction), in the
+// written options and ".COL".
+void WriteLiveLoadReduction(const DemoBuilding& b, const std::string& basePath);
 // The block list of the analysis ".BLK" (two blocks).
 void WriteBlockList(const DemoBuilding& b, const std::string& basePath);
 

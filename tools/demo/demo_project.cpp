@@ -320,6 +320,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteSeismicVariantFiles(b, r.basePath);
         WriteQuantityReport(b, r.basePath);
         WriteBucklingFile(b, r.basePath);
+        if (spec.liveLoadReduction) WriteLiveLoadReduction(b, r.basePath);
         WriteColumnReportFiles(b, r.basePath);
         WriteVerticalModeFile(b, r.basePath);
         WriteStoreyStiffnessFile(b, r.basePath);

@@ -193,7 +193,8 @@
 // and bolts, a truss with gusset plates, covers and braced panels, for the
 // 3D view;
 // --member-factors gives a beam and a column behaviour factors of their own
-// (and the option that allows them); --column-on-beam stands a column on an
+// (and the option that allows them); --live-load-reduction reduces the
+// first storey's columns' live loads to 800 per mille; --column-on-beam stands a column on an
 // inner X beam of the top storey with a moment factor of 1.3; --wall-on-beam
 // stands a shear-wall panel column above the first storey on a beam.
 // --support-moments writes a beam's support moments with deductions of both
@@ -333,7 +334,7 @@ int Usage() {
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
-                 "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--wall-on-beam] [--support-moments] [--hogging-line]\n"
+                 "       [--steel-columns] [--steel-parts] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--risk-branches] [--eko-branches]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
@@ -886,6 +887,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--member-factors") {
             spec.memberFactors = true;
+            continue;
+        }
+        if (a == "--live-load-reduction") {
+            spec.liveLoadReduction = true;
             continue;
         }
         if (a == "--column-on-beam") {

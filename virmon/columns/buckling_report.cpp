@@ -6,6 +6,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/design/column_buckling.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/buckling_records.h"
@@ -37,7 +38,6 @@ std::string F(double v, const char* pattern) { return FormatNum(v, pattern); }
 std::string F(int v, const char* pattern) { return FormatNum(v, pattern); }
 
 // a / b in the pattern, "-" when b is 0 (a record the analysis did not reach).
-std::string Quotient(double a, double b, const char* pattern) { return b == 0 ? "-" : F(a / b, pattern); }
 std::string Quotient(float a, float b, const char* pattern) { return b == 0 ? "-" : F(a / b, pattern); }
 
 long TableNumber(long column) { return column >= 1 && column <= 15001 ? Model.ColumnTable[column].Number : 0; }
@@ -118,14 +118,24 @@ double DrawPart(gui::Picture* p, long column, const R& r, const VM& c, bool y, d
           5 + o, 22);
     Text("k(àu,àa)=" + F(k, "###0.###"), 5 + o, 23, 2);
     Text(std::string(sway != 0 ? "Rm=Ng/Nd=" : "Rm=äVg/äVd=") + F(rm, "###0.###"), 5 + o, 24, 2);
-    const double ec = Model.MaterialTable[material].ElasticModulus;
-    Text("EI=0.4 EcIc /(1 + Rm)=" + Quotient(ec * 10 * 0.4 * inertia, rm + 1.0, "########0.###"), 5 + o, 25, 2);
-    const double lkr = (static_cast<double>(hk) - deduction) * k;
+    const double nd = engineering::ColumnBucklingAxial(c.Get(VM::AxialForce, 1), c.Get(VM::AxialForce, 2), LiveLoadReductionFactor(c, 2),
+                                                       model::CodeTables.DesignDeadFactor, model::CodeTables.DesignLiveFactor);
+    engineering::ColumnBucklingInput in;
+    in.Inertia = inertia;
+    in.Area = area;
+    in.Height = hk;
+    in.Depth = deduction;
+    in.LengthFactor = k;
+    in.Rm = rm;
+    in.Cm = cm;
+    in.CriticalLoad = nkr;
+    const engineering::ColumnBuckling b = engineering::ColumnBucklingOf(in, nd, 10.0 * Model.MaterialTable[material].ElasticModulus);
+    Text("EI=0.4 EcIc /(1 + Rm)=" + (b.HasRigidity ? F(b.EI, "########0.###") : std::string("-")), 5 + o, 25, 2);
+    const double lkr = b.Lkr;
     Text("Lkr=" + F(k, "###0.###") + "×(" + F(hk, "####0.###") + "-" + F(deduction, "####0.###") + ")=" + F(lkr, "####0.###"),
          5 + o, 26, 2);
     Text("Nkr=ã² EI/Lkr²=" + F(nkr, "#####0.###"), 5 + o, 27, 2);
-    const double radius = area > 0 && inertia / area > 0 ? std::sqrt(static_cast<double>(inertia) / area) : 0;
-    const double lambda = radius > 0 ? lkr / radius : 0;
+    const double radius = b.Radius, lambda = b.Slenderness;
     std::string remark;
     if (model::FiniteElementAnalysis(Model) + CrackedPdeltaOption() <= 0)
         remark = lambda > 100 ? (y ? " >100 >> ßy=10 ñ" : " >100 >> ßx=10 ñ") : " <100 ò";
@@ -133,12 +143,7 @@ double DrawPart(gui::Picture* p, long column, const R& r, const VM& c, bool y, d
              (radius > 0 ? F(lambda, "####0.###") : std::string("-")) + remark,
          5 + o, 28, 2);
     Text((y ? "Cmy=" : "Cmx=") + F(cm, "###0.###"), 5 + o, 29, 2);
-    double ng = c.Get(VM::AxialForce, 1);
-    if (std::fabs(ng) < 1) ng = 1;
-    const double nd = model::CodeTables.DesignLiveFactor * c.Get(VM::AxialForce, 2) * LiveLoadReductionFactor(c, 2) +
-                      model::CodeTables.DesignDeadFactor * ng;
-    Text(std::string(y ? "ßy=Cm/(1-1.3 Nd/Nkr)=" : "ßx=Cm/(1-1.3 Nd/Nkr)=") +
-             (nkr == 0 || 1 - 1.3 * nd / nkr == 0 ? std::string("-") : F(cm / (1 - 1.3 * nd / nkr), "###0.###")),
+    Text(std::string(y ? "ßy=Cm/(1-1.3 Nd/Nkr)=" : "ßx=Cm/(1-1.3 Nd/Nkr)=") + (b.HasBeta ? F(b.Beta, "###0.###") : std::string("-")),
          5 + o, 30, 2);
     Text(model::BeyondSlendernessLimit(r, y) ? std::string("(Lk/i)> 35/û(Nd/fck Ac)") + (y ? "  >>  ß=ßy.ßs" : "  >>  ß=ßx.ßs")
                           : std::string("(Lk/i)< 35/û(Nd/fck Ac)") + " ò",

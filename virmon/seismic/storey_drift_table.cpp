@@ -214,7 +214,7 @@ void StoreyDriftReport(ReportLines& out, const SeismicReportInputs& in, const Dr
             row.Importance = in.I;
             row.Code = in.SeismicCode;
             row.NewCodeFlag = in.NewCodeFlag;
-            engineering::DriftRow d = engineering::StoreyDriftRow(row);
+            engineering::DriftRow d = engineering::StoreyDriftRow(row, engineering::ViewerDriftRatio);
             if (!d.Valid) continue;
             const float level = static_cast<float>(s.DiaphragmLevel[i]);
             const bool isolator = i == in.IsolatorStorey && in.IsolatorCount > 0;

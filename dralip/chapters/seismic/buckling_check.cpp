@@ -14,6 +14,8 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/design/column_buckling.h"
+#include "engineering/design/column_seismic_pair.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/buckling_records.h"
@@ -81,12 +83,6 @@ std::string Ratio(double a, double b, std::string_view pattern) {
     return b == 0 ? "-" : common::FormatNum(a / b, pattern);
 }
 
-double LiveLoadRatio(const model::VerticalMemberRecord& c) {
-    if ((ChapterInputs.LiveLoadReductionSwitch & 1) == 0) return 1;
-    const double r = c.Get(model::VerticalMemberRecord::LiveLoadPermille) / 1000.0;
-    return r <= 0 || r > 1 ? 1 : r;
-}
-
 long TableCode(long column) { return column >= 1 && column <= 15001 ? Model.ColumnTable[column].Number : 0; }
 
 bool StoreySelected(long code) {
@@ -132,11 +128,18 @@ std::string AdjacentText(double column, bool y) {
 
 std::vector<std::string> HalfLines(const Direction& d, long code, double area, double nd, double ec) {
     const std::string storeyLabel = common::LangText("¡Kat :", "¡Sto.:");
-    const double lkr = (d.height - d.depth) * d.k;
-    const double radius = area > 0 && d.inertia / area >= 0 ? std::sqrt(d.inertia / area) : 0;
-    const bool slender = radius > 0;
-    const double lambda = slender ? lkr / radius : 0;
-    const double betaDivisor = d.nkr == 0 ? 0 : 1 - 1.3 * nd / d.nkr;
+    engineering::ColumnBucklingInput in;
+    in.Inertia = d.inertia;
+    in.Area = area;
+    in.Height = d.height;
+    in.Depth = d.depth;
+    in.LengthFactor = d.k;
+    in.Rm = d.rm;
+    in.Cm = d.cm;
+    in.CriticalLoad = d.nkr;
+    const engineering::ColumnBuckling b = engineering::ColumnBucklingOf(in, nd, ec);
+    const double lkr = b.Lkr, lambda = b.Slenderness;
+    const bool slender = b.HasRadius;
     const std::string swayText = d.sway != 0 ? common::LangText("yanal deplasman onlenmis", "sidesway prevented      ")
                                              : common::LangText("yanal deplasman onlenmemis", "sidesway not prevented    ");
     const std::string rmText = std::string(d.sway != 0 ? "Rm=Ng/Nd=" : "Rm=äVg/äVd=") + common::FormatNum(d.rm, "###0.###");
@@ -160,10 +163,10 @@ std::vector<std::string> HalfLines(const Direction& d, long code, double area, d
                         (d.y ? " Cmy=" : " Cmx=") + common::FormatNum(d.cm, "###0.###")));
     lines.push_back(row("¡        " + AdjacentText(d.below, d.y), " " + rmText));
     lines.push_back(row("¡" + swayText, ""));
-    lines.push_back("¡EI=0.4 EcIc /(1 + Rm)=" + Ratio(0.4 * ec * d.inertia, 1 + d.rm, "########0.###") + "  Nd=" +
+    lines.push_back("¡EI=0.4 EcIc /(1 + Rm)=" + (b.HasRigidity ? common::FormatNum(b.EI, "########0.###") : std::string("-")) + "  Nd=" +
                     common::FormatNum(nd, "#####0.###"));
     lines.push_back("¡Nkr=ã² EI/Lkr²=" + common::FormatNum(d.nkr, "#####0.###") + (d.y ? "  ßy=Cm/(1-1.3 Nd/Nkr)=" : "  ßx=Cm/(1-1.3 Nd/Nkr)=") +
-                    Ratio(d.cm, betaDivisor, "###0.###"));
+                    (b.HasBeta ? common::FormatNum(b.Beta, "###0.###") : std::string("-")));
     lines.push_back((d.y ? "¡èy=Lkr/iy=" : "¡èx=Lkr/ix=") + (slender ? common::FormatNum(lambda, "####0.#") : std::string("-")) + mark + rule);
     return lines;
 }
@@ -186,10 +189,9 @@ std::vector<std::string> ColumnBucklingBlock(long column) {
     Direction x(r, false), y(r, true);
     if (x.topRow > 0) x.sway = model::ReadStoreyBucklingRecord(static_cast<long>(x.topRow)).Get(R::SwayPreventedX);
     if (y.topRow > 0) y.sway = model::ReadStoreyBucklingRecord(static_cast<long>(y.topRow)).Get(R::SwayPreventedY);
-    double ng = c.Get(model::VerticalMemberRecord::AxialForce, 1);
-    if (std::fabs(ng) < 1) ng = 1;
-    const double nq = c.Get(model::VerticalMemberRecord::AxialForce, 2);
-    const double nd = model::CodeTables.DesignDeadFactor * ng + LiveLoadRatio(c) * model::CodeTables.DesignLiveFactor * nq;
+    const double nd = engineering::ColumnBucklingAxial(c.Get(model::VerticalMemberRecord::AxialForce, 1), c.Get(model::VerticalMemberRecord::AxialForce, 2),
+                                                       engineering::SectionReductionFactor(c, 2, ChapterInputs.LiveLoadReductionSwitch),
+                                                       model::CodeTables.DesignDeadFactor, model::CodeTables.DesignLiveFactor);
     const double area = r.Get(R::Area);
     const std::vector<std::string> xs = HalfLines(x, code, area, nd, ec), ys = HalfLines(y, code, area, nd, ec);
     std::vector<std::string> lines;

@@ -145,14 +145,14 @@ void CoupledWallBaseMomentCheck() {
         Line(Converted(LangText("    Bazı boşluklu perdelerde, Nv.C/Mdev  > 1/3  koşulu sağlanmıştır ò ",
                                 "    Some coupled structural wall,   Nv.C/Mdev  > 1/3 condition provided ò")));
         // The share is measured against the building's base overturning
-        // moment of the direction; without one no share is stated.
+        // moment of the direction; when either direction has none, both are
+        // taken as 100000 (the structural-system checks keep their own).
         const bool x = lastNx > lastNy;
-        const double mo = x ? SystemTables.BaseMomentX : SystemTables.BaseMomentY;
-        if (mo > 0) {
-            s.Share = (x ? s.CoupledMomentX : s.CoupledMomentY) / mo;
-            if (s.Share <= 0.3 && coupledSystem) Line(Converted(solidR));
-            if (s.Share > 0.3 && !coupledSystem) Line(Converted(coupledR));
-        }
+        const bool stated = SystemTables.BaseMomentX != 0 && SystemTables.BaseMomentY != 0;
+        const double mo = !stated ? 100000.0 : x ? SystemTables.BaseMomentX : SystemTables.BaseMomentY;
+        s.Share = (x ? s.CoupledMomentX : s.CoupledMomentY) / mo;
+        if (s.Share <= 0.3 && coupledSystem) Line(Converted(solidR));
+        if (s.Share > 0.3 && !coupledSystem) Line(Converted(coupledR));
     }
     Engine.LineY += 6;
     WriteTextLine("");

@@ -17,6 +17,8 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/seismic/drift_checks.h"
+#include "engineering/seismic/seismic_joint_factor.h"
 #include "model/project/project_model.h"
 #include "model/results/buckling_records.h"
 #include "model/results/records.h"
@@ -239,24 +241,25 @@ void DriftTable(DriftArguments& a, int c, bool first) {
         if (hm == 0) continue;
         for (int pt = 1; pt <= 2; ++pt)
             d[pt] = fea ? MemberDrift(y, m[pt], c) : D * std::fabs(PointDisplacement(y, i, i, pt, c) - PointDisplacement(y, i, low[pt], pt, c));
-        const double n = m[1] <= 0 || m[2] <= 0 ? 1 : 2;
-        double mean = (d[1] + d[2]) / n;
-        if (mean == 0) mean = 0.001;
+        engineering::DriftRowInput in;
+        in.Drift1 = d[1];
+        in.Drift2 = d[2];
+        in.Height1 = h[1];
+        in.Height2 = h[2];
+        in.BothElements = m[1] > 0 && m[2] > 0;
+        in.Weight = p;
+        in.Shear = v;
+        in.AboveBase = RowLevel(i) > basement + 0.5;
+        in.Factor = f;
+        in.Importance = engineering::SpectrumImportanceFactor(Model);
+        in.Code = code;
+        in.NewCodeFlag = UsesSds() ? 1 : 0;
+        const engineering::DriftRow row = engineering::StoreyDriftRow(in, engineering::PrintedDriftRatio);
+        const double mean = row.MeanDrift, theta = row.Theta, etaB = row.Eta, ratio = row.Ratio;
         const float levelSingle = static_cast<float>(RowLevel(i));
-        double theta = 0;
-        if (!(RowLevel(i) <= basement + 0.5 || v <= 0)) theta = mean * p / (v * hm);
         double& largestTheta = y ? a.LargestStabilityY : a.LargestStabilityX;
         if (theta > largestTheta && levelSingle > basement && i != ChapterInputs.IsolationStorey) largestTheta = theta;
-        const double etaB = std::max(d[1], d[2]) / mean;
         if (etaB > a.LargestTorsion && levelSingle > basement) a.LargestTorsion = etaB;
-        double ratio;
-        if (h[1] > 0.5 && h[2] > 0.5) {
-            const int pt = d[1] / h[1] > d[2] / h[2] ? 1 : 2;
-            ratio = d[pt] * f / h[pt];
-        } else {
-            ratio = std::max(d[1], d[2]) * f / hm;
-        }
-        if (UsesSds()) ratio /= Model.ImportanceFactor != 0 ? Model.ImportanceFactor : 1.0;
         if (!IsolationRow(i)) {
             if (ratio > limit) a.DriftStatus |= 2;
             double& largest = y ? a.LargestDriftY : a.LargestDriftX;
@@ -274,17 +277,10 @@ void DriftTable(DriftArguments& a, int c, bool first) {
                 if (u >= 1 && u <= model::ColumnRecordCount()) MemberBottom(u, lu[pt], unused);
                 du[pt] = fea ? MemberDrift(y, u, c) : D * std::fabs(PointDisplacement(y, up, up, pt, c) - PointDisplacement(y, up, lu[pt], pt, c));
             }
-            const double meanUp = (du[1] + du[2]) / 2 + 1e-13;
-            double etaLimit = 2.0;
-            if (code == 1) {
-                etaK = mean / meanUp;
-                etaLimit = 1.5;
-            } else {
-                double hu = (2 * RowLevel(up) - RowLevel(lu[1]) - RowLevel(lu[2])) / 2;
-                if (hu == 0) hu = hm;
-                etaK = (mean / hm) / (meanUp / hu);
-            }
-            if (etaK > etaLimit) a.StiffnessStatus |= 2;
+            const double hu = (2 * RowLevel(up) - RowLevel(lu[1]) - RowLevel(lu[2])) / 2;
+            const engineering::StiffnessIrregularity k = engineering::StiffnessCoefficient(code, mean, hm, (du[1] + du[2]) / 2, hu);
+            etaK = k.Eta;
+            if (etaK > k.Limit) a.StiffnessStatus |= 2;
         }
         if (!print) continue;
         const std::string kind = KindText(i, basement);
@@ -326,9 +322,10 @@ void WorkedExample() {
     if (RowCount() < 1) return;
     const auto label = [](long row, long point, long& lower) {
         const long m = static_cast<long>(Member(false, row, point));
+        std::string name;
         double level = 0;
-        if (m > 0) MemberBottom(m, lower, level);
-        return m > 0 ? DriftMemberLabel(m).substr(1) : std::string();
+        if (m > 0) StoryMemberLabel(m, name, lower, level);
+        return name;
     };
     for (int pt = 1; pt <= 2; ++pt) {
         long lower = 0;
@@ -353,11 +350,14 @@ void WorkedExample() {
 }  // namespace
 
 std::string DriftMemberLabel(long member) {
+    // The drift tables letter their members "S" and "P" in either language.
     std::string label;
-    long row = 0;
-    double level = 0;
-    StoryMemberLabel(member, label, row, level);
-    if (member == 0) label = common::ElementLetter("S") + MemberLabel(0, Model.ColumnDivisor);
+    if (member > 10000) {
+        const long beam = member - 10000;
+        label = "P" + MemberLabel(beam <= 30001 ? Model.BeamTable[beam].Number : 0, Model.BeamDivisor);
+    } else {
+        label = "S" + MemberLabel(member >= 1 ? Model.ColumnTable[member].Number : 0, Model.ColumnDivisor);
+    }
     return "»" + (label.size() < 7 ? std::string(7 - label.size(), ' ') + label : label.substr(0, 7));
 }
 

@@ -43,7 +43,7 @@ TEST(StoreyDriftRow, MeanTorsionRatioAndTheta) {
     in.Shear = 50;
     in.Factor = 8;
     in.Code = 5;
-    const DriftRow r = StoreyDriftRow(in);
+    const DriftRow r = StoreyDriftRow(in, ViewerDriftRatio);
     ASSERT_TRUE(r.Valid);
     EXPECT_DOUBLE_EQ(r.MeanDrift, 0.005);
     EXPECT_DOUBLE_EQ(r.Eta, 1.2);
@@ -53,26 +53,28 @@ TEST(StoreyDriftRow, MeanTorsionRatioAndTheta) {
 
 TEST(StoreyDriftRow, EdgeRules) {
     DriftRowInput zero;
-    EXPECT_FALSE(StoreyDriftRow(zero).Valid);  // mean height 0: left out
+    EXPECT_FALSE(StoreyDriftRow(zero, ViewerDriftRatio).Valid);  // mean height 0: left out
 
     DriftRowInput still;
     still.Height1 = still.Height2 = 3;
     still.Shear = 10;
     still.Weight = 10;
-    EXPECT_DOUBLE_EQ(StoreyDriftRow(still).MeanDrift, 0.001);
+    EXPECT_DOUBLE_EQ(StoreyDriftRow(still, ViewerDriftRatio).MeanDrift, 0.001);
 
     DriftRowInput euro;
     euro.Code = 2;
     euro.Factor = 8;
     euro.Drift1 = euro.Drift2 = 0.01;
     euro.Height1 = euro.Height2 = 2;
-    EXPECT_DOUBLE_EQ(StoreyDriftRow(euro).Ratio, 0.5 * 0.01 / 2);  // the factor drops out
+    EXPECT_DOUBLE_EQ(StoreyDriftRow(euro, ViewerDriftRatio).Ratio, 0.5 * 0.01 / 2);  // the factor drops out
+    // The printed chapter keeps its caller's factor: 8 x 0.01 / 2 = 0.04.
+    EXPECT_DOUBLE_EQ(StoreyDriftRow(euro, PrintedDriftRatio).Ratio, 0.04);
 
     DriftRowInput tbdy = euro;
     tbdy.Code = 6;
     tbdy.NewCodeFlag = 1;
     tbdy.Importance = 1.5f;
-    EXPECT_DOUBLE_EQ(StoreyDriftRow(tbdy).Ratio, 8 * 0.01 / 2 / 1.5);
+    EXPECT_DOUBLE_EQ(StoreyDriftRow(tbdy, ViewerDriftRatio).Ratio, 8 * 0.01 / 2 / 1.5);
 
     // One short element: the larger drift over the mean height.
     DriftRowInput shortElement;
@@ -80,21 +82,21 @@ TEST(StoreyDriftRow, EdgeRules) {
     shortElement.Drift2 = 0.001;
     shortElement.Height1 = 0.4;
     shortElement.Height2 = 3.6;
-    EXPECT_DOUBLE_EQ(StoreyDriftRow(shortElement).Ratio, 0.002 / 2.0);
+    EXPECT_DOUBLE_EQ(StoreyDriftRow(shortElement, ViewerDriftRatio).Ratio, 0.002 / 2.0);
 
     // No shear, or at the base: θ is 0.
     DriftRowInput base = still;
     base.AboveBase = false;
-    EXPECT_EQ(StoreyDriftRow(base).Theta, 0);
+    EXPECT_EQ(StoreyDriftRow(base, ViewerDriftRatio).Theta, 0);
     base.AboveBase = true;
     base.Shear = 0;
-    EXPECT_EQ(StoreyDriftRow(base).Theta, 0);
+    EXPECT_EQ(StoreyDriftRow(base, ViewerDriftRatio).Theta, 0);
 
     // A single extreme element: the sum is not halved.
     DriftRowInput one = still;
     one.BothElements = false;
     one.Drift1 = 0.003;
-    EXPECT_DOUBLE_EQ(StoreyDriftRow(one).MeanDrift, 0.003);
+    EXPECT_DOUBLE_EQ(StoreyDriftRow(one, ViewerDriftRatio).MeanDrift, 0.003);
 }
 
 TEST(StiffnessCoefficient, ByCode) {

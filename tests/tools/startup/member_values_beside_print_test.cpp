@@ -7,7 +7,9 @@
 // - ".PDE" flag bit value 2: the column's slenderness beyond the limit, the
 //   buckling report of command 79 against the buckling chapter, direction
 //   by direction; bit value 1: the column too slender, to be enlarged, the
-//   column sheet's note against the column design chapter's.
+//   column sheet's note against the column design chapter's;
+// - ".COL" live-load reduction (per mille): the moment magnifiers β of the
+//   buckling report against the buckling chapter's.
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,65 @@ TEST_F(MemberValuesBesidePrint, SlendernessBeyondTheLimitInTheReportAndInTheChap
     }
     EXPECT_GE(beyond, 2);
     EXPECT_GE(compared, b.ColumnCount() / 2);
+}
+
+// The printed buckling chapter: per column, the moment magnifiers βx and βy
+// of its block (line 10); the column's own name stands six lines above.
+std::map<std::string, std::pair<std::string, std::string>> PrintedMagnifiers(const std::vector<std::string>& lines) {
+    std::map<std::string, std::pair<std::string, std::string>> out;
+    const auto after = [](const std::string& cell, const std::string& key) {
+        const std::size_t at = cell.find(key);
+        return at == std::string::npos ? std::string() : rt::Trim(cell.substr(at + key.size()));
+    };
+    for (std::size_t i = 6; i < lines.size(); ++i) {
+        const std::vector<std::string> c = RowCells(lines[i]);
+        if (c.size() < 3 || c[1].find("ßx=Cm/(1-1.3 Nd/Nkr)=") == std::string::npos) continue;
+        const std::vector<std::string> own = RowCells(lines[i - 6]);
+        if (own.size() < 2) continue;
+        const std::string label = rt::Trim(own[1].substr(0, own[1].find("(I/L)c=")));
+        out[label] = {after(c[1], "ßx=Cm/(1-1.3 Nd/Nkr)="), after(c[2], "ßy=Cm/(1-1.3 Nd/Nkr)=")};
+    }
+    return out;
+}
+
+// The demo whose first storey's columns carry a reduced live load: the
+// buckling report of command 79 and the printed buckling chapter show the
+// same moment magnifiers, column by column (one routine works them out).
+class ReducedLiveLoadBesidePrint : public MemberValuesBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = MemberValuesBesidePrint::Spec();
+        spec.liveLoadReduction = true;
+        return spec;
+    }
+};
+
+TEST_F(ReducedLiveLoadBesidePrint, TheReportAndTheChapterShowOneMagnifier) {
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const auto printed = PrintedMagnifiers(TextLines(PrintedMembers()));
+    ASSERT_FALSE(printed.empty());
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    int compared = 0, reduced = 0;
+    for (int k = 1; k <= b.ColumnCount(); ++k) {
+        SCOPED_TRACE(k);
+        std::vector<std::string> shown;
+        for (const std::string& t : Drawn([&] { ColumnBucklingReport(k); }))
+            for (const char* key : {"ßx=Cm/(1-1.3 Nd/Nkr)=", "ßy=Cm/(1-1.3 Nd/Nkr)="})
+                if (t.rfind(key, 0) == 0) shown.push_back(t.substr(std::string(key).size()));
+        ASSERT_EQ(shown.size(), 2u);
+        const std::string name = ColumnName(k);
+        for (const auto& [label, beta] : printed) {
+            if (!NamesColumn(label, name)) continue;
+            EXPECT_EQ(beta.first, shown[0]);
+            EXPECT_EQ(beta.second, shown[1]);
+            ++compared;
+            reduced += b.columns[static_cast<std::size_t>(k)].storey == 1;
+        }
+    }
+    EXPECT_GE(compared, b.ColumnCount() / 2);
+    EXPECT_GT(reduced, 0);
 }
 
 // The demo with one upper column marked too slender in X in ".PDE" (the

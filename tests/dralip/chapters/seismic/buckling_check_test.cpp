@@ -1,8 +1,14 @@
 // The storey and column buckling chapter on the demo project.
 
 #include "dralip/chapters/seismic/buckling_check.h"
+
+#include <algorithm>
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/member_order.h"
+#include "dralip/startup/project_values.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
+#include "common/helpers/number_text.h"
+#include "model/settings/code_table.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -148,6 +154,68 @@ TEST_F(BucklingTest, DeselectedStoreysAreLeftOut) {
     Engine.StoreyPrintFlags[2] = -1;
     const std::string text = PrintText(seismic::PrintColumnBucklingSection);
     EXPECT_EQ(Count(text, "Hk= 3.000"), 2 * 12);  // the twelve columns of storey 2, both halves
+}
+
+// The demo whose options reduce the columns' live loads, its first storey's
+// columns at 800 per mille. One record pair set by hand (X): NG = 40 t,
+// NQ = 10 t, Ix = 0.0016, Ac = 0.16, Hk = 3, d = 0.5, k = 0.8, Rm = 0.6,
+// Cm = 1, Nkr = 688 t; the load factors 1.4 and 1.6.
+//   Lkr = (3 - 0.5) x 0.8 = 2; i = sqrt(0.0016 / 0.16) = 0.1; λ = 2 / 0.1 = 20
+//   EI = 0.4 x Ec x 0.0016 / 1.6 = 0.0004 Ec (Ec = 10 x the table's modulus)
+//   first storey, r = 0.8: Nd = 1.4 x 40 + 0.8 x 1.6 x 10 = 68.8,
+//     β = 1 / (1 - 1.3 x 68.8 / 688) = 1 / 0.87 = 1.149
+//   upper storey, r = 1: Nd = 56 + 16 = 72,
+//     β = 1 / (1 - 1.3 x 72 / 688) = 1 / 0.863953 = 1.157
+class ReducedLiveLoadBuckling : public BucklingTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = BucklingTest::Spec();
+        spec.liveLoadReduction = true;
+        return spec;
+    }
+};
+
+TEST_F(ReducedLiveLoadBuckling, DesignForceRigidityLengthAndMagnifierByHand) {
+    LoadSeismicChapterValues();  // the fixture starts the chapter inputs afresh: take the project's again
+    ASSERT_EQ(seismic::ChapterInputs.LiveLoadReductionSwitch, 1);
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignDeadFactor, 1.4f);
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignLiveFactor, 1.6f);
+    struct Case {
+        long storey;
+        const char* nd;
+        const char* beta;
+    };
+    for (const Case c : {Case{1, "68.8", "1.149"}, Case{2, "72", "1.157"}}) {
+        SCOPED_TRACE(c.storey);
+        long column = 0;
+        for (long k = 1; k <= Columns() && column == 0; ++k)
+            if (model::MemberStorey(model::Model.ColumnTable[k].Number, model::Model.ColumnDivisor) == c.storey) column = k;
+        ASSERT_GT(column, 0);
+        model::VerticalMemberRecord m;
+        rt::Get(model::ColumnFileNo, column, m);
+        EXPECT_EQ(m.Get(model::VerticalMemberRecord::LiveLoadPermille), c.storey == 1 ? 800 : 1000);
+        m.Set(model::VerticalMemberRecord::AxialForce, 1, 40.0f);
+        m.Set(model::VerticalMemberRecord::AxialForce, 2, 10.0f);
+        rt::Put(model::ColumnFileNo, column, m);
+        R r = Record(column);
+        r.Set(R::InertiaX, 0.0016f);
+        r.Set(R::Area, 0.16f);
+        r.Set(R::HeightX, 3.0f);
+        r.Set(R::DepthX, 0.5f);
+        r.Set(R::LengthFactorX, 0.8f);
+        r.Set(R::RmX, 0.6f);
+        r.Set(R::CmX, 1.0f);
+        r.Set(R::CriticalLoadX, 688.0f);
+        Put(column, r);
+        const int material = std::clamp<int>(model::Model.ColumnTable[column].MaterialNumber, 0, 10);
+        const double ec = 10.0 * model::Model.MaterialTable[material].ElasticModulus;
+        const auto lines = seismic::ColumnBucklingBlock(column);
+        ASSERT_EQ(lines.size(), 11u);
+        EXPECT_NE(lines[4].find(" Lkr=2 "), std::string::npos) << lines[4];
+        EXPECT_EQ(lines[8].substr(0, 53), seismic::Pad("¡EI=0.4 EcIc /(1 + Rm)=" + common::FormatNum(0.0004 * ec, "########0.###") + "  Nd=" + c.nd, 53));
+        EXPECT_NE(lines[9].find("ßx=Cm/(1-1.3 Nd/Nkr)=" + std::string(c.beta) + " "), std::string::npos) << lines[9];
+        EXPECT_EQ(lines[10].substr(0, 21), "¡èx=Lkr/ix=20<100 ò (");
+    }
 }
 
 TEST_F(BucklingTest, BucklingGoldenFiles) {

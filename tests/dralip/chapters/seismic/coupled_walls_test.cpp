@@ -128,7 +128,7 @@ TEST_F(CoupledWallTest, ThinGroupsAreDropped) {
 
 // Some groups satisfied: the share of the satisfied groups' W + N is taken
 // against the base overturning moment Mo of the structural-system checks;
-// without Mo no share is stated (no stand-in moment).
+// when Mo of either direction is 0, both are taken as 100000.
 TEST_F(CoupledWallTest, ShareAgainstTheBaseOverturningMoment) {
     MakeWalls(lines[0], 2.0, 1, MomentFor(lines[0], 1, 0.5));
     MakeWalls(lines[1], 2.0, 1, MomentFor(lines[1], 1, 0.2));
@@ -137,7 +137,22 @@ TEST_F(CoupledWallTest, ShareAgainstTheBaseOverturningMoment) {
     ASSERT_EQ(seismic::CoupledWalls.Groups, 2);
     EXPECT_EQ(seismic::CoupledWalls.Satisfied, 1);
     EXPECT_TRUE(Has(out, "Bazı boşluklu perdelerde"));
-    EXPECT_DOUBLE_EQ(seismic::CoupledWalls.Share, -1);
+    // Group 1 alone passes: V = 1 t in every storey above the base, so
+    // N = n·1·L and, at the ratio 0.5, W = N: W + N = 2·n·L in one direction.
+    const double groupOne = 2.0 * static_cast<double>(StoreysAbove()) * lines[0].Length;
+    EXPECT_NEAR(seismic::CoupledWalls.CoupledMomentX + seismic::CoupledWalls.CoupledMomentY, groupOne, 1e-3);
+    // Against 100000 the share is at most 2·n·L / 100000, far below 0.3:
+    // the coupled system is told to take the solid walls' R.
+    const double share = seismic::CoupledWalls.Share;
+    EXPECT_TRUE(std::fabs(share - groupOne / 100000) < 1e-9 || share == 0) << share;
+    EXPECT_TRUE(Has(out, "boşluksuz perde olarak"));
+    // Mo of one direction alone does not count: both are 100000.
+    seismic::SystemTables.BaseMomentX = 1e9;
+    out = Run();
+    EXPECT_DOUBLE_EQ(seismic::CoupledWalls.Share, share);
+    EXPECT_TRUE(Has(out, "boşluksuz perde olarak"));
+    Model.Setting10_7 = 0;  // not a coupled system: a share within 0.3 prints no R line
+    out = Run();
     EXPECT_FALSE(Has(out, "R davranış"));
 
     const double coupled = seismic::CoupledWalls.CoupledMomentX + seismic::CoupledWalls.CoupledMomentY;

@@ -2,7 +2,10 @@
 // compute-only mode, the Eurocode limits and the largest row count.
 
 
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/seismic/storey_drift.h"
+#include "tools/demo/demo_building.h"
 #include "dralip/chapters/seismic/storey_point_displacement.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -122,7 +125,7 @@ TEST_F(TwoStoreyDrift, RowWithoutHeightIsLeftOut) {
 // seismic joint table follows.
 TEST_F(TwoStoreyDrift, TbdyHeaderRatioAndJointTable) {
     model::Options.Value[22][3] = 6;
-    model::Model.ImportanceFactor = 2;
+    model::Model.ImportanceFactor = model::Model.EffectiveImportance = 2;  // the project's I and the spectrum's
     DriftArguments a = Arguments(0);
     const std::string text = PrintText([&] { PrintStoreyDrift(a); });
     EXPECT_NE(text.find("è·R/I·ôx/h"), std::string::npos);
@@ -166,6 +169,129 @@ TEST_F(TwoStoreyDrift, DetailedReportTakesTheTablesPlace) {
         EXPECT_NEAR(computed.LargestDriftX, c.detailed ? 0.04 : a.LargestDriftX, 1e-12);
     }
     Engine.IrregularityReportDetail = 0;
+}
+
+// The isolation storey's row (row 1, two isolator columns): its drift ratio
+// 0.01·8/3 = 0.02667 is above the limit yet sets neither the drift flag nor
+// the largest ratio, and its values print as 0 with ticks; its ηb = 0.5
+// still counts and so does its ηk: row 2 drifts 11 − 10 = 1 mm at each
+// point, Δu = 0.001, ηk = (0.02/3)/(0.001/3) = 20 > 2. Row 2 alone gives
+// the largest ratio 0.001·8/3 = 0.0026667 and θ = 0.002·100/(5·3) = 0.013333.
+TEST_F(TwoStoreyDrift, IsolationStoreyRowShowsZerosAndCountsNoDrift) {
+    for (int c = 1; c <= 4; ++c) model::SeismicResults.SeismicDisp[c][2] = 0.011;
+    seismic::ChapterInputs.IsolationStorey = 1;
+    seismic::ChapterInputs.IsolatorColumnCount = 2;
+    DriftArguments a = Arguments(0);
+    std::string row1;
+    for (const std::string& l : Lines(PrintText([&] { PrintStoreyDrift(a); })))
+        if (row1.empty() && l.rfind("  ¡    1 ¡", 0) == 0) row1 = l;
+    const std::string none = seismic::DriftMemberLabel(0);
+    EXPECT_EQ(row1, "  ¡    1 ¡ 0.0100000" + none + "¡ 0.0100000" + none + "¡ 0.0000000¡  0.00 ¡  0.00 ¡ 0.00000 ò¡ 0.00000 ò¡ ISOLATOR  ¡");
+    EXPECT_EQ(a.DriftStatus, 0);
+    EXPECT_NEAR(a.LargestDriftX, 0.001 * 8 / 3, 1e-12);
+    EXPECT_NEAR(a.LargestStabilityX, 0.002 * 100 / 15, 1e-12);
+    EXPECT_DOUBLE_EQ(a.LargestTorsion, 0.5);
+    EXPECT_EQ(a.StiffnessStatus, 2);
+}
+
+// ηk of row 1 (Δm = 0.02 over 3 m): TDY97 compares Δm/Δu with 1.5, the other
+// codes the ratio of the drift ratios with 2.0.
+//   row 2 at 22 mm, 6 m: Δu = 0.012; TDY97 0.02/0.012 = 1.67 > 1.5 fails,
+//     TDY2007 (0.02/3)/(0.012/3) = 1.67 within 2.0;
+//   row 2 at 25 mm, 7 m: Δu = 0.015, hu = (2·7 − 3 − 3)/2 = 4; TDY97
+//     0.02/0.015 = 1.33, TDY2007 (0.02/3)/(0.015/4) = 1.78, both within.
+TEST_F(TwoStoreyDrift, StiffnessCoefficientByCode) {
+    struct Case {
+        int code;
+        double disp2, level2;
+        const char* eta;
+        int status;
+    };
+    const Case cases[] = {{1, 0.022, 6, "  1.67 ", 2}, {5, 0.022, 6, "  1.67 ", 0}, {1, 0.025, 7, "  1.33 ", 0}, {5, 0.025, 7, "  1.78 ", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.eta);
+        model::Options.Value[22][3] = c.code;
+        for (int k = 1; k <= 4; ++k) model::SeismicResults.SeismicDisp[k][2] = c.disp2;
+        model::SeismicResults.DiaphragmLevel[2] = c.level2;
+        DriftArguments a = Arguments(1);
+        a.DriftLimitX = a.DriftLimitY = 1;  // only the stiffness flag is looked at
+        PrintStoreyDrift(a);
+        EXPECT_EQ(a.StiffnessStatus, c.status);
+        a = Arguments(0);
+        std::string row1;
+        for (const std::string& l : Lines(PrintText([&] { PrintStoreyDrift(a); })))
+            if (row1.empty() && l.rfind("  ¡    1 ¡", 0) == 0) row1 = l;
+        EXPECT_NE(row1.find("¡  0.50 ¡" + std::string(c.eta) + "¡"), std::string::npos) << row1;
+    }
+}
+
+// The storey kinds with the top storey at storey 1 of 2: storey 1 reaches the
+// top storey's level (a top storey), storey 2 lies above it and is the last
+// storey (an elevator storey).
+TEST_F(TwoStoreyDrift, TopAndElevatorStoreys) {
+    model::Model.Setting4_7 = 1;
+    for (const int english : {0, 1}) {
+        common::Language.EnglishFlag = english;
+        DriftArguments a = Arguments(0);
+        std::string row1, row2;
+        for (const std::string& l : Lines(PrintText([&] { PrintStoreyDrift(a); }))) {
+            if (row1.empty() && (l.rfind("  ¡    1 ¡", 0) == 0)) row1 = l;
+            if (row2.empty() && (l.rfind("  ¡    2 ¡", 0) == 0)) row2 = l;
+        }
+        EXPECT_EQ(row1.substr(row1.size() - 13), english ? "¡ Top story ¡" : "¡ Üst kat   ¡");
+        EXPECT_EQ(row2.substr(row2.size() - 13), english ? "¡ Elevator  ¡" : "¡ Asansör k.¡");
+    }
+    common::Language.EnglishFlag = 0;
+}
+
+// The drift tables letter a column "S" in both languages; the worked example
+// names the member as the member labels do ("C" in English), unpadded.
+TEST_F(TwoStoreyDrift, MemberLabelsOfTheTablesAndOfTheWorkedExample) {
+    const long column = 1;
+    const std::string name = seismic::MemberLabel(model::Model.ColumnTable[column].Number, model::Model.ColumnDivisor);
+    const std::string s = "S" + name;
+    const std::string table = "»" + std::string(7 - s.size(), ' ') + s;
+    seismic::DriftPoints.MembersX[1][1] = column;
+    for (const int english : {0, 1}) {
+        common::Language.EnglishFlag = english;
+        EXPECT_EQ(seismic::DriftMemberLabel(column), table);
+        DriftArguments a = Arguments(0);
+        const std::string text = PrintText([&] { PrintStoreyDrift(a); });
+        const std::string example = english ? "    1. sto X dtop = " : "    1. kat X düst = ";
+        const std::size_t at = text.find(example);
+        ASSERT_NE(at, std::string::npos);
+        std::string line = text.substr(at, text.find('\n', at) - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        EXPECT_EQ(line.substr(line.size() - name.size() - 5), "  (" + std::string(english ? "C" : "S") + name + ")") << line;
+    }
+    common::Language.EnglishFlag = 0;
+}
+
+// The strengthening design of an existing building under TBDY 2018 (the
+// demo: the project's I = 1.5, the spectrum's 1.0): the drift ratio is
+// divided by the spectrum's I. Row 2: 0.015·8/3 = 0.04 (0.02667 with 1.5).
+class StrengtheningDrift : public TwoStoreyDrift {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        spec.seismicCode = 6;
+        spec.headerValues = "1.6=1.5";
+        return spec;
+    }
+};
+
+TEST_F(StrengtheningDrift, TheRatioIsDividedByTheSpectrumsImportance) {
+    ASSERT_FLOAT_EQ(model::Model.ImportanceFactor, 1.5f);
+    ASSERT_FLOAT_EQ(model::Model.EffectiveImportance, 1.0f);
+    model::Options.Value[22][3] = 6;
+    DriftArguments a = Arguments(0);
+    std::string row2;
+    for (const std::string& l : Lines(PrintText([&] { PrintStoreyDrift(a); })))
+        if (row2.empty() && l.rfind("  ¡    2 ¡", 0) == 0) row2 = l;
+    EXPECT_NE(row2.find("¡ 0.04000 ñ¡"), std::string::npos) << row2;
+    EXPECT_NEAR(a.LargestDriftX, 0.04, 1e-12);
+    EXPECT_EQ(a.DriftStatus, 2);
 }
 
 // 1111 storey rows: the four tables in well under a second.
