@@ -16,6 +16,7 @@
 #include "dralip/plan/column_shear_section.h"
 #include "engineering/capacity/beam_flanges.h"
 #include "engineering/nonlinear/section_inputs.h"
+#include "engineering/nonlinear/zur_wrap.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -113,11 +114,7 @@ double ZurConfinedStrength(std::int32_t product, std::int32_t layers, double sha
                            double fc, double projectFc) {
     const auto& zur = model::BarLibraries.ZurTable;
     if (product < 1 || !zur.InRange(product) || layers == 0 || area <= 0 || fc <= 0) return 0;
-    const model::ZurEntry& z = zur[product];
-    const double rhoF = layers * z.Thickness * perimeter / area;
-    const double ef = std::min(z.Elongation / 2.0, 0.004);
-    const double f1 = 0.5 * shape * rhoF * z.Modulus * 10 * ef;
-    return std::min(fc * (1 + 2.4 * layers * f1 / fc), 2 * projectFc);
+    return engineering::ZurWrappedConcrete(zur[product], layers, shape, area, perimeter, fc, projectFc, {}).Fcc;
 }
 
 void ColumnRotationValues(std::int32_t row, const model::VerticalMemberRecord& record, ColumnRotationBlock& column) {

@@ -183,8 +183,9 @@ void AskName(int mode) {
 }
 
 // The phase of the 3D displacement view: 1, or, while pushover results are
-// on show (the picker's hinge display) for a seismic case, the pushover
-// step of its direction with that curve drawn.
+// on show (the picker's hinge display, or a curve the pushover window drew)
+// for a seismic case, the pushover step of its direction with that curve
+// drawn.
 std::int32_t DisplacedViewPushoverStep() {
     const std::int32_t code = MainState.CombinationCode;
     if (MainEvents.HingeAnimation != 1.0 || code < 9 || code > 12) return 1;

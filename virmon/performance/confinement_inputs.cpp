@@ -6,6 +6,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials_state.h"
+#include "engineering/nonlinear/zur_wrap.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -107,13 +108,12 @@ ColumnConfinement ColumnConfinementInputs(std::int32_t column, std::int32_t shap
         area > 0 && fc > 0) {
         const model::ZurEntry& z = model::BarLibraries.ZurTable[product];
         const double n = layers;
-        const double rho = z.Thickness * n * perimeter / area;
-        const double ef = std::min(0.004, 0.5 * z.Elongation);
-        const double fl = ke * 0.5 * rho * z.Modulus * 10 * ef;
-        const double scale = law == WrapLaw::HingeTable ? 1.0 : n;
-        const double ecc = 0.002 * scale * (1 + 15 * std::pow(fl / fc, 0.75));
-        c.Fcc = std::min(fc * (1 + 2.4 * scale * fl / fc), 2.0 * mat.ConcreteClassStrength[mat.BeamColumnConcreteClass]);
-        if (ecc > 0.018) {
+        engineering::ZurWrapRules rules;
+        rules.LayerCountInLaws = law != WrapLaw::HingeTable;
+        const engineering::ZurWrap wrap =
+            engineering::ZurWrappedConcrete(z, n, ke, area, perimeter, fc, mat.ConcreteClassStrength[mat.BeamColumnConcreteClass], rules);
+        c.Fcc = wrap.Fcc;
+        if (wrap.Ecc > 0.018) {
             const int set = model::Model.ColumnTable.InRange(column) ? model::Model.ColumnTable[column].MaterialNumber : 0;
             const double steelClass = set <= 10 ? model::Model.MaterialTable[set].SteelClass : 0.0;
             const double fyw =
@@ -121,7 +121,7 @@ ColumnConfinement ColumnConfinementInputs(std::int32_t column, std::int32_t shap
                                           law == WrapLaw::HingeTable ? std::floor(steelClass) : steelClass)
                           : 0;
             if (fyw > 0 && c.Spacing > 0) {
-                c.TieAreaX = (c.TieAreaX / c.Spacing + 10 * z.Strength * n * z.Thickness / fyw) / 10;
+                c.TieAreaX = engineering::ZurEquivalentTieArea(z, n, c.TieAreaX, c.Spacing, fyw);
                 c.Spacing = 10;
                 c.TieAreaY = c.TieAreaX;
             }

@@ -16,6 +16,7 @@
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/nonlinear/plastic_rotation_capacity.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -88,8 +89,12 @@ void FormulaLines(ReportLines& out) {
 }
 
 // The check of one demand: sign and mark; a failure sets the flag.
+double Capacity(double phiU, double phiY, double Lp, double Ls, double db) {
+    return engineering::PlasticRotationCapacity(phiU, phiY, Lp, Ls, db, {});
+}
+
 std::string Verdict(double demand, double capacity, std::string& mark) {
-    const bool holds = 0.75 * capacity > demand;
+    const bool holds = engineering::WithinPlasticRotationLimit(capacity, demand, {});
     if (!holds) PlasticRotationExceeded = 1;
     mark = holds ? " ò" : " ñ";
     return holds ? "<" : ">";
@@ -107,11 +112,6 @@ EndCurvatures SectionCurvatures(std::int32_t set, double bw, double h, double hf
 }
 
 }  // namespace
-
-double PlasticRotationCapacity(double phiU, double phiY, double Lp, double Ls, double db) {
-    if (Ls == 0) return 0;
-    return 2.0 / 3.0 * (std::fabs(phiU - phiY) * Lp * (1 - 0.5 * Lp / Ls) + 4.5 * phiU * db);
-}
 
 BeamRunSpans PlasticRotationSpans(const B& first, const B& last, double L) {
     const bool startSupport = first.Get(B::StartColumn) > 0, endSupport = last.Get(B::EndColumn) >= 1;
@@ -211,8 +211,8 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
             const EndCurvatures& cj = iHogging ? jSag : jHog;
             // The tension bars: the top group at a hogging end, the bottom group at a sagging one.
             const double dbi = (iHogging ? D[1] : D[2]) / 1000.0, dbj = (iHogging ? D[4] : D[3]) / 1000.0;
-            const double capI = PlasticRotationCapacity(ci.PhiU, ci.PhiY, Lpi, Ls, dbi);
-            const double capJ = PlasticRotationCapacity(cj.PhiU, cj.PhiY, Lpj, Ls, dbj);
+            const double capI = Capacity(ci.PhiU, ci.PhiY, Lpi, Ls, dbi);
+            const double capJ = Capacity(cj.PhiU, cj.PhiY, Lpj, Ls, dbj);
             const double demI = si.Get(B::LeftMoment, 12 + d), demJ = sj.Get(B::RightMoment, 12 + d);
             std::string markI, markJ;
             const std::string signI = Verdict(demI, capI, markI), signJ = Verdict(demJ, capJ, markJ);
@@ -242,7 +242,13 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
     out.AddItem(Rule("Ã", "Å", "´", "", ColumnCells));
     const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     static constexpr std::string_view ColumnDirections[5] = {"", " -X ", " +X ", " -Y ", " +Y "};
-    bool anyColumn = false;
+    // The last column that gets rows: after it the separator is left out
+    // when the building has no panels.
+    std::int32_t lastListed = 0;
+    for (std::int32_t c = 1; c <= in.ColumnSetOffset; ++c) {
+        common::SetElementMaterial(model::Model.ColumnTable[c].MaterialNumber);
+        if (common::Materials.CurrentSteelClass != 7) lastListed = c;
+    }
     for (std::int32_t c = 1; c <= in.ColumnSetOffset; ++c) {
         model::ColumnEntry& e = model::Model.ColumnTable[c];
         VM own, second;
@@ -256,9 +262,6 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
             e.PerformanceMark = 0;
             continue;
         }
-        // Columns are parted by a separator; the last one meets the bottom border.
-        if (anyColumn) out.AddItem(Rule("Ã", "Å", "´", "", ColumnCells));
-        anyColumn = true;
         VR& rebar = model::WorkBuffers.Rebar[0];
         rt::Get(model::VerticalRebarFileNo, c, rebar);
         int kind = 1;
@@ -316,7 +319,7 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
                 const double ec = H != X ? es * X / (H - X) : 0;
                 const double phiU = X > 0 ? 0.0035 / X : 0;
                 const double Lp = x ? LpX : LpY;
-                const double cap = PlasticRotationCapacity(phiU, phiY, Lp, Ls, db);
+                const double cap = Capacity(phiU, phiY, Lp, Ls, db);
                 const double ti = std::fabs(second.Get(x ? VM::TopMomentX : VM::TopMomentY, 12 + d));
                 const double tj = std::fabs(second.Get(x ? VM::BottomMomentX : VM::BottomMomentY, 12 + d));
                 std::string mi, mj;
@@ -341,6 +344,7 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
                             (holds ? " ò" : " ñ") + "¡");
             }
         }
+        if (c != lastListed || in.PanelCount != 0) out.AddItem(Rule("Ã", "Å", "´", "", ColumnCells));
     }
     out.AddItem(Rule("À", "Á", "Ù", "", ColumnCells));
     if (PlasticRotationExceeded >= 1)

@@ -25,9 +25,6 @@ struct PlasticRotationInputs {
 
 PlasticRotationInputs LoadPlasticRotationInputs();
 
-// The capacity (rad); 0 when Ls is 0.
-double PlasticRotationCapacity(double phiU, double phiY, double Lp, double Ls, double db);
-
 // The clear span Ln and the shear span Ls (m) of a beam run of axis length
 // L from the records of its first and last pieces: Ln less the inner
 // offset of each end with a column, Ls = (Ln + the mean offset of each such

@@ -16,6 +16,7 @@
 #include "virmon/displacements/animation_control.h"
 #include "virmon/displacements/displaced_frame_3d.h"
 #include "virmon/displacements/line_model.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -128,7 +129,7 @@ void DrawCurve(PushoverCurveWindow& w, const model::PushoverList& list, std::int
     PushoverLabel("LS", lx + 9, ly + 10, 9);
     DisplacedFrame.PushoverStep = e >= 1 ? DisplayStep(list, e) : 0;
     MoveLevelLine(w, e);
-    PushoverWindow.PushoverWindowShown = 1.0;
+    MainEvents.HingeAnimation = 1.0;
 }
 
 }  // namespace

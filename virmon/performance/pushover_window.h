@@ -4,7 +4,11 @@
 // where the curve runs flat), the design base shear level, the performance
 // point and the IO, LS, CP points, with the list of the steps beside it. The
 // step picked in the list is the one the displaced shape of the main window
-// shows (DisplacedFrame.PushoverStep); X and Y switch the direction.
+// shows (DisplacedFrame.PushoverStep); X and Y switch the direction. A
+// drawn curve turns the hinge display on (MainEvents.HingeAnimation): the
+// displaced-shape command then takes the pushover step and draws the curve
+// again, and the animation swings in its hinge mode, until the combination
+// window sets the display anew.
 // Tests reset the state with `PushoverWindow = PushoverWindowState{}`.
 
 #include <cstdint>
@@ -21,9 +25,6 @@ struct PushoverList;
 namespace virmon {
 
 struct PushoverWindowState {
-    // 1.0 once a curve was drawn: the displaced-shape command then draws the
-    // curve of its direction again. The main window resets it.
-    double PushoverWindowShown = 0;
     // The screen row of each step's point (steps 1..m), of the direction drawn last.
     std::vector<double> StepRows;
     std::int32_t ListedSteps = 0;  // m of the direction drawn last

@@ -1,5 +1,6 @@
 #include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "engineering/design/bar_area.h"
+#include "engineering/nonlinear/zur_wrap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,9 +182,6 @@ ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& ba
             ++state.ZurWrappedColumnCount;
             const model::ZurEntry& z = model::BarLibraries.ZurTable[v.ZurProduct];
             const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
-            const double rhoF = a > 0 ? nf * z.Thickness * p / a : 0;
-            const double ef = std::min(z.Elongation / 2.0, 0.004);
-            const double f1 = 0.5 * ka * rhoF * z.Modulus * 10 * ef;
             double fyw = 0;
             if (c.MaterialNumber == 0 && rules.DefaultHoopSteel)
                 fyw = mat.SteelClassStrength.InRange(mat.BeamColumnSteelClass) ? mat.SteelClassStrength[mat.BeamColumnSteelClass] : 0;
@@ -194,11 +192,11 @@ ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& ba
             }
             // A zero strength, area or steel strength gives no confinement.
             if (fc > 0 && a > 0) {
-                const double ecc = 0.002 * nf * (1 + 15 * std::pow(f1 / fc, 0.75));
-                const double fcd = mat.ConcreteClassStrength[mat.BeamColumnConcreteClass];
-                v.Fcc = std::min(fc * (1 + 2.4 * nf * f1 / fc), 2 * fcd);
-                if (ecc > 0.018 && v.S > 0 && fyw > 0) {
-                    v.Aswx = (v.Aswx / v.S + z.Strength * 10 / fyw * nf * z.Thickness) / 10;
+                const engineering::ZurWrap wrap =
+                    engineering::ZurWrappedConcrete(z, nf, ka, a, p, fc, mat.ConcreteClassStrength[mat.BeamColumnConcreteClass], {});
+                v.Fcc = wrap.Fcc;
+                if (wrap.Ecc > 0.018 && v.S > 0 && fyw > 0) {
+                    v.Aswx = engineering::ZurEquivalentTieArea(z, nf, v.Aswx, v.S, fyw);
                     v.S = 10;
                     v.Aswy = v.Aswx;
                 }

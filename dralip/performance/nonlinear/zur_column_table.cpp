@@ -17,6 +17,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/outline_points.h"
+#include "engineering/nonlinear/zur_wrap.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -250,13 +251,15 @@ void PrintZurColumnTables() {
             v.Ka = static_cast<float>(ka);
             v.Vf = static_cast<float>(vf);
         }
+        engineering::ZurWrapRules printed;
+        printed.SingleRatios = true;
+        const engineering::ZurWrap wrap = engineering::ZurWrappedConcrete(*product, nf, ka, a, p, v.Fcm, fcDefault, printed);
         if (v.HasArea) {
-            v.RhoF = static_cast<float>(product->Thickness * nf * p / a);
-            v.F1 = static_cast<float>(0.5 * ka * v.RhoF * product->Modulus * 10 * strain);
+            v.RhoF = static_cast<float>(wrap.RhoF);
+            v.F1 = static_cast<float>(wrap.Fl);
         }
         if (fccValid) {
-            double fcc = v.Fcm * (1 + 2.4 * nf * v.F1 / v.Fcm);
-            if (fcc > 2 * fcDefault) fcc = 2 * fcDefault;
+            double fcc = wrap.Fcc;
             if ((kind == 1 && (b > 3 * h || h > 3 * b)) || kind == 3) fcc = v.Fcm;
             if (rec.Get(V::WallDirection) > 0) fcc = 0;
             v.Fcc = static_cast<float>(fcc);

@@ -40,13 +40,6 @@ namespace dralip::strain {
 
 std::int32_t PlasticRotationLimitExceeded = 0;
 
-float PlasticRotationCapacity(float phiU, float phiY, float lp, float ls, float db) {
-    const float hinge = ls != 0 ? std::fabs(phiU - phiY) * lp * (1.0f - 0.5f * lp / ls) : 0.0f;
-    return 2.0f / 3.0f * (hinge + 4.5f * phiU * db);
-}
-
-bool WithinRotationLimit(float capacity, float demand) { return 0.75f * capacity > demand; }
-
 namespace {
 
 using common::LangText;
@@ -77,8 +70,12 @@ std::string SplitRule(const char* left, const char* join, const char* split, con
     return s + right;
 }
 
+float Capacity(float phiU, float phiY, float lp, float ls, float db) {
+    return static_cast<float>(engineering::PlasticRotationCapacity(phiU, phiY, lp, ls, db, PrintedRotationRules));
+}
+
 void Mark(float capacity, float demand, std::string& sign, std::string& mark) {
-    if (WithinRotationLimit(capacity, demand)) {
+    if (engineering::WithinPlasticRotationLimit(capacity, demand, PrintedRotationRules)) {
         sign = "<";
         mark = " ò";
     } else {
@@ -207,7 +204,7 @@ void PrintBeamTable() {
             const float ldb = (negative ? diaLT : diaLB) / 1000.0f, rdb = (negative ? diaRB : diaRT) / 1000.0f;
             // Entry 11 + j of the moment lists: load case 12 + j.
             const float demandL = leftSecond.Get(B::LeftMoment, 12 + j), demandR = rightSecond.Get(B::RightMoment, 12 + j);
-            const float capL = PlasticRotationCapacity(lu, ly, lpL, ls, ldb), capR = PlasticRotationCapacity(ru, ry, lpR, ls, rdb);
+            const float capL = Capacity(lu, ly, lpL, ls, ldb), capR = Capacity(ru, ry, lpR, ls, rdb);
             std::string signL, markL, signR, markR;
             Mark(capL, demandL, signL, markL);
             Mark(capR, demandR, signR, markR);
@@ -326,9 +323,10 @@ void PrintColumnTable() {
                 const model::CaseArray top = axis == 0 ? V::TopMomentX : V::TopMomentY;
                 const model::CaseArray bottom = axis == 0 ? V::BottomMomentX : V::BottomMomentY;
                 const float ti = std::fabs(second.Get(top, 12 + k)), tj = std::fabs(second.Get(bottom, 12 + k));
-                const float cap = PlasticRotationCapacity(phiU, static_cast<float>(phiY), axis == 0 ? lpX : lpY, ls, static_cast<float>(db));
+                const float cap = Capacity(phiU, static_cast<float>(phiY), axis == 0 ? lpX : lpY, ls, static_cast<float>(db));
                 std::string sign = "<", mark = " ò";
-                if (!WithinRotationLimit(cap, ti) || !WithinRotationLimit(cap, tj)) {
+                const auto within = [cap](float demand) { return engineering::WithinPlasticRotationLimit(cap, demand, PrintedRotationRules); };
+                if (!within(ti) || !within(tj)) {
                     sign = ">";
                     mark = " ñ";
                     PlasticRotationLimitExceeded = 1;

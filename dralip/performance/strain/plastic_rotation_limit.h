@@ -7,15 +7,15 @@
 
 #include <cstdint>
 
+#include "engineering/nonlinear/plastic_rotation_capacity.h"
+
 namespace dralip::strain {
 
 // Set to 1 by an end that reaches its limit; the caller resets it.
 extern std::int32_t PlasticRotationLimitExceeded;
 
-// The capacity of one end (curvatures 1/m, lengths m), in single precision.
-float PlasticRotationCapacity(float phiU, float phiY, float lp, float ls, float db);
-// The end is within its limit when 0.75·capacity > demand (strict).
-bool WithinRotationLimit(float capacity, float demand);
+// The printed control works in single precision.
+inline constexpr engineering::PlasticRotationRules PrintedRotationRules{true};
 
 void PrintPlasticRotationLimitCheck();
 

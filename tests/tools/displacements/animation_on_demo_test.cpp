@@ -467,16 +467,13 @@ TEST_F(PushoverShapeOnDemo, TheDisplacementViewRedrawsThePushoverOfItsDirection)
     MainState.CombinationCode = 11;  // Y earthquake, no pushover on show
     RunCommand(56);
     EXPECT_EQ(OpenPushoverWindow(), nullptr);
-    // The pushover command draws the X curve. The pushover window alone puts
-    // no pushover on show: the view of a Y case leaves the X curve; with the
-    // hinge display on it draws the Y curve.
+    // The pushover command draws the X curve, which puts the pushover on
+    // show (the hinge display on): the view of a Y case draws the Y curve.
     RunCommand(75);
     ASSERT_NE(OpenPushoverWindow(), nullptr);
     EXPECT_EQ(OpenPushoverWindow()->Caption(), "X yonu Pushover");
+    EXPECT_EQ(MainEvents.HingeAnimation, 1.0);
     MainState.CombinationCode = 12;
-    RunCommand(56);
-    EXPECT_EQ(OpenPushoverWindow()->Caption(), "X yonu Pushover");
-    MainEvents.HingeAnimation = 1;
     RunCommand(56);
     EXPECT_TRUE(OpenPushoverWindow()->Visible());
     EXPECT_EQ(OpenPushoverWindow()->Caption(), "Y yonu Pushover");

@@ -17,7 +17,10 @@
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/snapshot.h"
@@ -168,6 +171,28 @@ TEST_F(MemberHingesOnDemo, HingeCommandDrawsTheBeamCheck) {
     Save("command73_beam_hinges");
 }
 
+// The numeric texts that differ between two drawings of one sheet, each
+// expected `factor` times as large in the second (to the shown 3
+// decimals): the count of them.
+int ScaledTexts(const std::vector<std::string>& plain, const std::vector<std::string>& changed, double factor) {
+    EXPECT_EQ(plain.size(), changed.size());
+    int strains = 0;
+    for (std::size_t i = 0; i < std::min(plain.size(), changed.size()); ++i) {
+        if (plain[i] == changed[i]) continue;
+        char* end = nullptr;
+        const double before = std::strtod(plain[i].c_str(), &end);
+        if (end == plain[i].c_str()) continue;  // a damage-zone text
+        const double after = std::strtod(changed[i].c_str(), nullptr);
+        EXPECT_NEAR(after, factor * before, 0.002) << plain[i] << " -> " << changed[i];
+        ++strains;
+    }
+    return strains;
+}
+
+int RaisedByHalf(const std::vector<std::string>& plain, const std::vector<std::string>& raised) {
+    return ScaledTexts(plain, raised, 1.5);
+}
+
 // The beam's S220 steel under the plain-bar option: every steel strain of
 // the rows is half as large again, the rest of the sheet (but the zones the
 // strains reach) as without it.
@@ -183,18 +208,70 @@ TEST_F(MemberHingesOnDemo, ThePlainBarOptionRaisesTheSteelStrainsOfAnS220BeamByH
     const std::vector<std::string> raised = Draw(2, beam, 73, 2, on);
     PerformanceInputs.PlainBarOption = 0;
     ASSERT_EQ(plain.size(), raised.size());
-    int strains = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        if (plain[i] == raised[i]) continue;
-        char* end = nullptr;
-        const double before = std::strtod(plain[i].c_str(), &end);
-        if (end == plain[i].c_str()) continue;  // a damage-zone text
-        const double after = std::strtod(raised[i].c_str(), nullptr);
-        EXPECT_NEAR(after, 1.5 * before, 0.002) << plain[i] << " -> " << raised[i];
-        ++strains;
-    }
+    const int strains = RaisedByHalf(plain, raised);
     EXPECT_GE(strains, 4);
     EXPECT_LE(strains, 8);
+}
+
+// The plain-bar option is the settings store's (no project or options line
+// holds it; 0 when nothing is stored): stored as 1 it raises the steel
+// strains of the S220 members on the beam, column and panel sheets by half.
+TEST_F(MemberHingesOnDemo, ThePlainBarOptionOfTheSettingsStoreRaisesTheStrainsOfEverySheet) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(PerformanceInputs.PlainBarOption, 0);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    int panel = 0;
+    for (int k = 1; k <= d.BeamCount() && panel == 0; ++k)
+        if (d.beams[static_cast<std::size_t>(k)].panel != 0 && d.beams[static_cast<std::size_t>(k)].storey == 2) panel = k;
+    ASSERT_GT(panel, 0);
+    const struct {
+        const char* sheet;
+        int kind, member, command, picture;
+    } rows[] = {
+        {"beam", 2, d.XBeam(2, 1, 1), 73, 2},
+        {"column", 3, d.ColumnIndex(1, 1), 74, 1},
+        {"panel", 2, panel, 73, 2},
+    };
+    for (const auto& r : rows) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        LoadPerformanceInputs();
+        gui::DrawRecorder off, on;
+        const std::vector<std::string> plain = Draw(r.kind, r.member, r.command, r.picture, off);
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "PlainBarOption", "1");
+        model::LoadNamedSettingsFromStore();
+        LoadPerformanceInputs();
+        EXPECT_EQ(PerformanceInputs.PlainBarOption, 1) << r.sheet;
+        const std::vector<std::string> raised = Draw(r.kind, r.member, r.command, r.picture, on);
+        EXPECT_GE(RaisedByHalf(plain, raised), 4) << r.sheet;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    LoadPerformanceInputs();
+}
+
+// A column that ends a shear-wall panel (".COL" 644 above 0) shows its
+// steel and concrete strains a fifth as large, and nothing else changes.
+TEST_F(MemberHingesOnDemo, APanelEndColumnShowsAFifthOfItsStrains) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    using VM = model::VerticalMemberRecord;
+    VM own;
+    rt::Get(model::ColumnFileNo, column, own);
+    ASSERT_EQ(own.Get(VM::PanelLink), 0);
+    const auto drawWith = [&](std::int16_t panel, gui::DrawRecorder& rec) {
+        VM r = own;
+        r.Set(VM::PanelLink, panel);
+        rt::Put(model::ColumnFileNo, column, r);
+        return Draw(3, column, 74, 1, rec);
+    };
+    gui::DrawRecorder plainRec, fifthRec;
+    const std::vector<std::string> plain = drawWith(0, plainRec), fifth = drawWith(1, fifthRec);
+    ASSERT_TRUE(Has(plain, " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU"));
+    // Four directions, two ends, two axes: 16 rows of a steel and a concrete strain.
+    EXPECT_GE(ScaledTexts(plain, fifth, 0.2), 16);
+    rt::Put(model::ColumnFileNo, column, own);
 }
 
 TEST_F(MemberHingesOnDemo, HingeCommandOnAWallPanelDrawsThePanelCheck) {

@@ -46,6 +46,7 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/view3d/member_tool_window.h"
+#include "model/results/seismic_results.h"
 #include "virmon/performance/pushover_window.h"
 #include "common/helpers/member_labels_state.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -354,30 +355,55 @@ TEST_F(RunCommandTest, TheJacketColumnButtonOpensTheColumnOfItsTag) {
 }
 
 // Row 56 for a seismic case takes the pushover step (and draws the curve)
-// only while pushover results are on show, the hinge box of the picker
-// ticked; a pushover window shown earlier by row 75 does not count.
+// only while pushover results are on show: the hinge box of the picker
+// ticked, or a curve that row 75 drew since.
 TEST_F(RunCommandTest, TheDisplacedShapeTakesThePushoverStepOnlyWithTheHingeDisplay) {
     const struct {
         int32_t code;
-        double hinge, windowShown;
+        double hinge;
         bool curve;
     } rows[] = {
-        {9, 0, 1, false},   // the window was shown, the hinge box unticked: step 1
-        {9, 1, 0, true},    // the hinge display: the pushover step with its curve
-        {12, 1, 1, true},
-        {13, 1, 1, false},  // not a seismic case
+        {9, 0, false},   // the hinge box unticked, no curve drawn: step 1
+        {9, 1, true},    // the hinge display: the pushover step with its curve
+        {12, 1, true},
+        {13, 1, false},  // not a seismic case
     };
     for (const auto& r : rows) {
         ClosePushoverWindow();
         MainState.CombinationCode = r.code;
         MainEvents.HingeAnimation = r.hinge;
-        PushoverWindow.PushoverWindowShown = r.windowShown;
         RunCommand(56);
-        EXPECT_EQ(OpenPushoverWindow() != nullptr, r.curve) << r.code << "/" << r.hinge << "/" << r.windowShown;
+        EXPECT_EQ(OpenPushoverWindow() != nullptr, r.curve) << r.code << "/" << r.hinge;
     }
     ClosePushoverWindow();
     MainEvents.HingeAnimation = 0;
-    PushoverWindow.PushoverWindowShown = 0;
+}
+
+// Row 75 with the hinge box unticked draws the curve, which turns the hinge
+// display on: row 56 for a seismic case then draws the curve again and
+// takes the pushover step, and the animation swings in its hinge mode.
+TEST_F(RunCommandTest, APushoverCurveDrawnByRow75TurnsTheHingeDisplayOn) {
+    // An X curve of three steps (roof displacement 1, 2, 3; base shear 10, 20, 30), its performance point at step 2.
+    model::PushoverList& x = model::SeismicResults.PushoverX;
+    x = model::PushoverList{};
+    for (int k = 1; k <= 3; ++k) {
+        x.Steps[k].C1 = k;
+        x.Steps[k].C2 = 10.0 * k;
+        x.Steps[k].C3 = k;
+    }
+    x.Count = 3;
+    x.PerformanceStep = 2;
+    MainEvents.HingeAnimation = 0;
+    RunCommand(75);
+    ASSERT_NE(OpenPushoverWindow(), nullptr);
+    EXPECT_EQ(MainEvents.HingeAnimation, 1.0);
+    ClosePushoverWindow();
+    MainState.CombinationCode = 9;
+    RunCommand(56);
+    EXPECT_NE(OpenPushoverWindow(), nullptr);
+    ClosePushoverWindow();
+    MainEvents.HingeAnimation = 0;
+    model::SeismicResults = model::SeismicResultsState{};
 }
 
 // Rows 60 and 61 start the newer foundation program only when the project

@@ -7,14 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "support/environment.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/seismic/report_lines.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon {
 namespace {
@@ -57,6 +63,20 @@ TEST_F(BuildingPerformanceTest, NoDamageAtLevelThreeIsLimitedDamage) {
     EXPECT_EQ(l[5], " Colums Damage Ratio=(IO+CP+CC)=%0.0=0 ò");
     EXPECT_EQ(s.PerformanceCase, 1);
     EXPECT_EQ(PlanView.BuildingPerformanceText, " Limited Uninterrupted use");
+}
+
+// With brittle members the beam line of limited damage asks for their
+// retrofit; no empty line follows it.
+TEST_F(BuildingPerformanceTest, BrittleMembersQualifyLimitedDamage) {
+    s.WorstColumnCode = 1;
+    s.BrittleCount = 2;
+    const auto l = Run();
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(s.PerformanceCase, 1);
+    EXPECT_EQ(l[2], " Beam Obvious Damage ratio=%0.0<=%20 Uninterrupted use ò     (Brittle members must retrofitting)");
+    EXPECT_EQ(l[3], " Limited damage zone case, sufficiency check:");
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(Run()[2], " Kiriş Belirgin Hasar oranı=%0.0<=%20 Kesintisiz kullanım ò     (Gevrek hasar gören elemanların güçlendirilmesi koşulu ile)");
 }
 
 TEST_F(BuildingPerformanceTest, AWorstColumnAloneGivesControlledDamageAndNamesIt) {
@@ -135,6 +155,57 @@ TEST(BuildingPerformanceInputs, TheDemoProjectValuesReachTheBlock) {
     EXPECT_EQ(in.RetrofitProject, 1);
     EXPECT_EQ(in.GroundMotionLevel, model::Model.Setting11_6Tens);
     EXPECT_FLOAT_EQ(in.PerformanceTolerance, 0.02f);
+}
+
+// The assessment's purpose is the settings store's (no project file holds
+// it; 0 when nothing is stored). On the demo's existing building at DD2,
+// beams 25 % in BH miss limited damage (0.2 under TBDY2018) and hold
+// controlled damage: with the purpose 1 (a storey addition) the case note
+// says a storey may be added; with 0 or 2, or for a new building, it is the
+// empty line alone.
+TEST(BuildingPerformanceInputs, TheStoredStoreyAdditionPurposeReachesTheControlledDamageNote) {
+    testing_support::TempFolder dir;
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str());
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--capacity-run", "--code", "TBDY2018"}));
+    common::Language = common::LanguageState{};
+    common::Language.EnglishFlag = 1;
+    const struct {
+        const char* stored;
+        bool existing;
+        const char* note;
+    } rows[] = {
+        {nullptr, true, ""},
+        {"1", true, " Controlled damage performans zone, additional story can be done."},
+        {"2", true, ""},
+        {"1", false, ""},
+    };
+    for (const auto& r : rows) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (r.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "AssessmentPurpose", r.stored);
+        model::LoadNamedSettingsFromStore();
+        LoadSeismicValues();
+        BuildingPerformanceInputs in = BuildingPerformanceInputsOfProject();
+        EXPECT_EQ(in.AssessmentPurpose, r.stored ? std::atoi(r.stored) : 0);
+        ASSERT_EQ(in.RetrofitProject, 1);
+        in.RetrofitProject = r.existing ? 1 : 0;
+        in.GroundMotionLevel = 2;
+        BuildingPerformanceShares s;
+        s.WorstColumnCode = 1;
+        s.BeamShareBH = 0.25;
+        ReportLineList out;
+        ReportBuildingPerformance(out, in, s);
+        ASSERT_GE(out.lines.size(), 5u);
+        const char* stored = r.stored ? r.stored : "none";
+        EXPECT_EQ(s.PerformanceCase, 2) << stored;
+        EXPECT_EQ(out.lines[1].first, " Controlled Damage performance achieved ò") << stored;
+        EXPECT_EQ(out.lines[2].first, r.note) << stored << "/" << r.existing;
+        const std::size_t gap = r.note[0] ? 3 : 2;
+        EXPECT_EQ(out.lines[gap].first, "") << stored;
+        EXPECT_EQ(out.lines[gap + 1].first, " Controlled damage zone case, sufficiency check:") << stored;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    common::Language = common::LanguageState{};
 }
 
 // The column shear tolerance is the options file's (line 31, value 7), as

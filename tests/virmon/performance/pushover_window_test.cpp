@@ -18,6 +18,7 @@
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/displacements/displaced_frame_3d.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/seismic/pushover_report.h"
 
@@ -76,6 +77,7 @@ protected:
         model::ReadSeismicResults();
         PushoverWindow = PushoverWindowState{};
         DisplacedFrame = DisplacedFrameState{};
+        MainEvents = MainEventState{};
         common::Language = common::LanguageState{};
         MainState.CombinationCode = 9;
     }
@@ -83,6 +85,7 @@ protected:
         ClosePushoverWindow();
         common::Language = common::LanguageState{};
         MainState = MainWindowState{};
+        MainEvents = MainEventState{};
     }
     testing_support::TempFolder dir;
 };
@@ -94,6 +97,7 @@ TEST_F(PushoverWindowDemo, TheXCurveListsItsStepsAndHandsThePerformanceStepOn) {
     // The demo's curve yields at step 5 and hardens by 5 %: the cut is step 6.
     const std::int32_t m = PushoverListedSteps(x);
     EXPECT_EQ(m, 6);
+    ASSERT_EQ(MainEvents.HingeAnimation, 0.0);
     DrawPushoverCurve(1);
     PushoverCurveWindow* w = OpenPushoverWindow();
     ASSERT_NE(w, nullptr);
@@ -105,7 +109,8 @@ TEST_F(PushoverWindowDemo, TheXCurveListsItsStepsAndHandsThePerformanceStepOn) {
     EXPECT_EQ(w->List1.ListIndex(), m - 5);
     EXPECT_TRUE(w->Option1[0].Value());
     EXPECT_EQ(w->Option1[0].Tag(), "");
-    EXPECT_EQ(PushoverWindow.PushoverWindowShown, 1.0);
+    // The curve on show turns the hinge display on.
+    EXPECT_EQ(MainEvents.HingeAnimation, 1.0);
     EXPECT_DOUBLE_EQ(DisplacedFrame.PushoverStep, x.Steps[5].C1);
     ASSERT_EQ(PushoverWindow.StepRows.size(), static_cast<std::size_t>(m) + 1);
     EXPECT_NEAR(w->Line1.Y1(), PushoverWindow.StepRows[5], 1.0);
@@ -151,11 +156,12 @@ TEST_F(PushoverWindowDemo, TheYOptionDrawsTheYCurveAndTheScrollPicksAStep) {
 TEST_F(PushoverWindowDemo, ACurveWithoutShearIsListedButNotDrawn) {
     model::PushoverList& x = model::SeismicResults.PushoverX;
     for (int k = 1; k <= x.Count; ++k) x.Steps[k].C2 = 0;
+    MainEvents.HingeAnimation = 0;
     DrawPushoverCurve(1);
     PushoverCurveWindow* w = OpenPushoverWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_GT(w->List1.ListCount(), 0);
-    EXPECT_EQ(PushoverWindow.PushoverWindowShown, 0.0);
+    EXPECT_EQ(MainEvents.HingeAnimation, 0.0);
     const gui::Picture& p = w->pushscr.Surface();
     EXPECT_EQ(p.Point(5, w->pushscr.ScaleHeight() / 2), gui::RGB(255, 255, 255));
 }

@@ -684,12 +684,6 @@ INSTANTIATE_TEST_SUITE_P(Demo, ConcreteDamageDemo,
                                            DuctilityCase{"concrete_damage_tdy2007", nullptr, 0, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PlasticRotationCapacity, TheFormulaAndAShearSpanOfZero) {
-    // 2/3·(0.09·0.25·(1 − 0.5·0.25/1.5) + 4.5·0.1·0.02)
-    EXPECT_NEAR(PlasticRotationCapacity(0.1, 0.01, 0.25, 1.5, 0.02), 2.0 / 3.0 * (0.09 * 0.25 * (1 - 0.125 / 1.5) + 0.009), 1e-12);
-    EXPECT_EQ(PlasticRotationCapacity(0.1, 0.01, 0.25, 0, 0.02), 0.0);
-}
-
 // A run of axis length 6 m, its first piece on a column with the offsets
 // 0.30 (at 16) and 0.20 (at 20), its last on a column with 0.15 (at 24) and
 // 0.45 (at 28): Ln = 6 − 0.20 − 0.15 = 5.65, Ls = (5.65 + 0.25 + 0.30)/2 =
@@ -779,6 +773,51 @@ TEST_P(PlasticRotationDemo, AColumnOfSteelClassSevenIsLeftOutAndLosesItsDamageCo
     rt::Get(model::ColumnFileNo, other, rec);
     EXPECT_EQ(rec.Get(VM::MemberPerformance), 3);
     EXPECT_EQ(m.ColumnTable[other].PerformanceMark, 3);
+    PlasticRotationExceeded = 0;
+}
+
+// The column table: a separator after every column's eight rows but the
+// last listed column's when the building has no panels; with panels the
+// last column's separator stands above the bottom border too. A last
+// column of steel class 7 gets no rows, so the one before it is the last.
+TEST_P(PlasticRotationDemo, TheLastColumnKeepsItsSeparatorOnlyWithPanels) {
+    model::ProjectModel& m = model::Model;
+    PlasticRotationInputs in = LoadPlasticRotationInputs();
+    in.PerformanceCheckOptions = 8;
+    ASSERT_GE(in.ColumnSetOffset, 3);
+    const std::int32_t set = 9;
+    common::Materials.MaterialTable[set] = common::Materials.MaterialTable[0];
+    common::Materials.MaterialTable[set].SteelClass = 7;
+    common::Materials.MaterialTable[set].V5 = 0;
+    const std::int32_t lastColumn = in.ColumnSetOffset, keptSet = m.ColumnTable[lastColumn].MaterialNumber;
+    const struct {
+        std::int32_t panels;
+        bool lastIsSteel, separatorAtEnd;
+    } rows[] = {{0, false, false}, {3, false, true}, {0, true, false}, {1, true, true}};
+    for (const auto& r : rows) {
+        in.PanelCount = r.panels;
+        m.ColumnTable[lastColumn].MaterialNumber = r.lastIsSteel ? set : keptSet;
+        ReportLineList lines;
+        WritePlasticRotationLimits(lines, in);
+        // The column table starts after its units line ("...¡Kom.¡Yon¡...").
+        std::size_t head = 0, bottom = 0;
+        for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+            if (lines.lines[i].first.find("¡Kom.¡Yon¡") != std::string::npos) head = i;
+            if (lines.lines[i].first.rfind("À", 0) == 0) bottom = i;
+        }
+        ASSERT_GT(head, 0u);
+        ASSERT_GT(bottom, head + 2);
+        std::int32_t separators = 0, rowLines = 0;
+        for (std::size_t i = head + 2; i < bottom; ++i) {
+            if (lines.lines[i].first.rfind("Ã", 0) == 0) ++separators;
+            else ++rowLines;
+        }
+        const std::int32_t listed = in.ColumnSetOffset - (r.lastIsSteel ? 1 : 0);
+        EXPECT_EQ(rowLines, 8 * listed) << r.panels << "/" << r.lastIsSteel;
+        EXPECT_EQ(separators, listed - 1 + (r.separatorAtEnd ? 1 : 0)) << r.panels << "/" << r.lastIsSteel;
+        EXPECT_EQ(lines.lines[bottom - 1].first.rfind("Ã", 0) == 0, r.separatorAtEnd) << r.panels << "/" << r.lastIsSteel;
+    }
+    m.ColumnTable[lastColumn].MaterialNumber = keptSet;
     PlasticRotationExceeded = 0;
 }
 

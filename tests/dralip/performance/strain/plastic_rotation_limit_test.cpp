@@ -28,17 +28,19 @@ namespace {
 
 using namespace dralip::strain;
 
+bool Within(float capacity, float demand) { return engineering::WithinPlasticRotationLimit(capacity, demand, PrintedRotationRules); }
+
 TEST(PlasticRotationCapacity, BeamEndByHand) {
     // φu = 0.08, φy = 0.008 1/m, Lp = 0.25 m (h = 50 cm), Ls = 2.5 m, db = 0.016 m:
     // 2/3 · (0.072 · 0.25 · (1 − 0.05) + 4.5 · 0.08 · 0.016) = 2/3 · (0.0171 + 0.00576) = 0.01524.
-    const float cap = PlasticRotationCapacity(0.08f, 0.008f, 0.25f, 2.5f, 0.016f);
+    const float cap = static_cast<float>(engineering::PlasticRotationCapacity(0.08f, 0.008f, 0.25f, 2.5f, 0.016f, PrintedRotationRules));
     EXPECT_NEAR(cap, 0.01524, 1e-6);
     // The limit is 0.75 of it: 0.01143; a demand equal to it is marked.
-    EXPECT_TRUE(WithinRotationLimit(cap, 0.0114f));
-    EXPECT_FALSE(WithinRotationLimit(cap, 0.75f * cap));
-    EXPECT_FALSE(WithinRotationLimit(cap, 0.02f));
+    EXPECT_TRUE(Within(cap, 0.0114f));
+    EXPECT_FALSE(Within(cap, 0.75f * cap));
+    EXPECT_FALSE(Within(cap, 0.02f));
     // A negative demand passes whenever the capacity is not negative.
-    EXPECT_TRUE(WithinRotationLimit(0.001f, -0.004f));
+    EXPECT_TRUE(Within(0.001f, -0.004f));
 }
 
 class PlasticRotationOnDemo : public SlabBeamFixture {
