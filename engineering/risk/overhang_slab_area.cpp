@@ -73,12 +73,15 @@ bool EdgeBeamAbsent(std::int32_t beam) {
 
 Point Crossing(std::int32_t axis, std::int32_t line) { return {common::AxisCrossX(axis, line), common::AxisCrossY(axis, line)}; }
 
-// Whether the probe from p0 to p meets a segment at a point beyond p0.
+// Whether the line of the probe from p0 through p meets a segment at a point
+// ahead of p0: on the segment (status 1 or 2), whether within the probe or
+// beyond its end, so that whatever lies past the free edge in the probe's
+// direction counts.
 bool Meets(const Point& p0, const Point& p, const Segment& s) {
     double X = 0, Y = 0, near = 0;
     std::int32_t status = 0, end = 0;
     common::SegmentIntersection(p0.X, p0.Y, p.X, p.Y, s.A.X, s.A.Y, s.B.X, s.B.Y, X, Y, status, end, near, 1);
-    if (status != 2) return false;
+    if (status < 1) return false;
     const double dx = p.X - p0.X, dy = p.Y - p0.Y, len = std::hypot(dx, dy);
     if (len == 0) return false;
     return ((X - p0.X) * dx + (Y - p0.Y) * dy) / len > 0;

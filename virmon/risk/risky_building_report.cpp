@@ -13,6 +13,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "platform/gui/application.h"
+#include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
@@ -77,14 +78,20 @@ void PrepareCapacityTables() {
     PrepareColumnCapacityRecords();
     // The report judges the members with their bars as found: the
     // shortfalls of the column, shear-wall and beam reinforcement are left
-    // out of its capacity records.
+    // out of its capacity records. The column and wall shares are read
+    // member by member; the beam share is the one the capacity inputs took
+    // from the project, so it is set aside there too.
     model::ProjectModel& m = model::Model;
+    double& beamLoss = CapacityRun.In.BeamRebarLossPercent;
     const float columns = m.Setting6_6, walls = m.Setting12_7, beams = m.Setting9_10;
+    const double beamsTaken = beamLoss;
     m.Setting6_6 = m.Setting12_7 = m.Setting9_10 = 0;
+    beamLoss = 0;
     WriteColumnCapacityRecords(2);
     m.Setting6_6 = columns;
     m.Setting12_7 = walls;
     m.Setting9_10 = beams;
+    beamLoss = beamsTaken;
 }
 
 void RunPass(ReportLines& out, const RiskyReportInputs& in, ZovMain* window) {

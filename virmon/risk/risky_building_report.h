@@ -66,9 +66,6 @@ struct RiskyReportState {
     std::vector<std::int32_t> StoreyHasWalls = std::vector<std::int32_t>(RiskStoreyRows);
     // Per storey the largest drift ratio in X and in Y.
     std::vector<std::array<double, 2>> StoreyDriftRatio = std::vector<std::array<double, 2>>(RiskStoreyRows);
-    // 1 when a column of the storey has a height to take its drift ratio
-    // over; without one the ratio is not known ("-") and reduces nothing.
-    std::vector<std::int32_t> StoreyDriftMeasured = std::vector<std::int32_t>(RiskStoreyRows);
     // Per storey: members counted, the sum of N 1000 / Ac (the average after
     // the storey shear check), the sum of fcm, the storey shears Vx and Vy.
     std::vector<std::array<double, 5>> StoreyStressTable = std::vector<std::array<double, 5>>(RiskStoreyRows);
@@ -87,6 +84,8 @@ struct RiskyReportState {
     // True once the member checks of the pass have judged its members; a
     // pass whose checks could not run states no verdict.
     bool MembersChecked = false;
+    // Passes that stated no verdict; their storeys count as not risky in the
+    // building's result.
     std::int32_t PassesWithoutVerdict = 0;
     std::int32_t StoreyRisky = 0;
     std::int32_t PassBits = 0;

@@ -36,12 +36,10 @@ std::array<double, 4>& Areas(std::int32_t s) { return RiskyReport.StoreyAreaTabl
 std::array<double, 2>& Drift(std::int32_t s) { return RiskyReport.StoreyDriftRatio[static_cast<std::size_t>(std::clamp(s, 0, 99))]; }
 std::array<double, 5>& Stress(std::int32_t s) { return RiskyReport.StoreyStressTable[static_cast<std::size_t>(std::clamp(s, 0, 99))]; }
 
-bool DriftKnown(std::int32_t s) { return RiskyReport.StoreyDriftMeasured[static_cast<std::size_t>(std::clamp(s, 0, 99))] != 0; }
-
-std::string DriftText(std::int32_t s, double drift) { return DriftKnown(s) ? FieldNum(drift, 8, 5) : std::string("       -"); }
-
-double WallEffectFactor(double ratio, std::int32_t storeysAbove, double drift, bool driftKnown) {
-    return driftKnown && ratio > 0.002 * storeysAbove && drift < 0.015 ? 0.75 : 1.0;
+// A storey none of whose columns has a height keeps the drift ratio 0 the
+// storey values start from.
+double WallEffectFactor(double ratio, std::int32_t storeysAbove, double drift) {
+    return ratio > 0.002 * storeysAbove && drift < 0.015 ? 0.75 : 1.0;
 }
 
 }  // namespace
@@ -75,7 +73,7 @@ void WriteStoreyShearCheck(ReportLines& out, const RiskyReportInputs& in) {
         const std::array<double, 2>& d = Drift(s);
         const std::string row = "¡" + FieldNum(static_cast<double>(s), 4, 0) + " ¡" + FieldNum(sigma, 6, 3) + " = " +
                                 FieldNum(ratio, 5, 3) + "×fcm >> V/Vk=" + FieldNum(ct, 5, 3) + "¡" +
-                                DriftText(s, d[0]) + " ¡" + DriftText(s, d[1]) + " ¡" +
+                                FieldNum(d[0], 8, 5) + " ¡" + FieldNum(d[1], 8, 5) + " ¡" +
                                 FieldNum(RiskyResults.CeX * t[3], 9, 3) + "¡" + FieldNum(RiskyResults.CeY * t[4], 9, 3) +
                                 "¡" + FieldNum(a[1], 8, 3) + " ¡" + FieldNum(a[2], 8, 3) + " ¡" + FieldNum(a[0], 8, 3) + " ¡";
         if (s == r.CriticalStorey) r.CriticalCt = ct;
@@ -106,9 +104,8 @@ void ComputeWallEffectFactors(const RiskyReportInputs&) {
     const std::array<double, 4>& a = Areas(r.CriticalStorey);
     const std::array<double, 2>& d = Drift(r.CriticalStorey);
     const double ap = a[0] + 0.001 - a[3];
-    const bool known = DriftKnown(r.CriticalStorey);
-    r.WallEffectFactorX = WallEffectFactor(a[1] / ap, r.StoreysAboveBasementX, d[0], known);
-    r.WallEffectFactorY = WallEffectFactor(a[2] / ap, r.StoreysAboveBasementY, d[1], known);
+    r.WallEffectFactorX = WallEffectFactor(a[1] / ap, r.StoreysAboveBasementX, d[0]);
+    r.WallEffectFactorY = WallEffectFactor(a[2] / ap, r.StoreysAboveBasementY, d[1]);
     RiskyResults.CeX = static_cast<float>(RiskyResults.CeX * r.WallEffectFactorX);
     RiskyResults.CeY = static_cast<float>(RiskyResults.CeY * r.WallEffectFactorY);
 }
@@ -127,12 +124,11 @@ void WriteWallEffectCheck(ReportLines& out, const RiskyReportInputs& in) {
         const double ratio = a[static_cast<std::size_t>(k + 1)] / ap;
         const std::int32_t n = k == 0 ? r.StoreysAboveBasementX : r.StoreysAboveBasementY;
         const double drift = d[static_cast<std::size_t>(k)];
-        const bool known = DriftKnown(r.CriticalStorey);
-        const double factor = WallEffectFactor(ratio, n, drift, known);
+        const double factor = WallEffectFactor(ratio, n, drift);
         const float eta = k == 0 ? r.EtaX : r.EtaY;
         out.AddItem((k == 0 ? LangText(" X yönü:  äAkn/Ap=", " X dir.:  äAkn/Ap=") : LangText(" Y yönü:  äAkn/Ap=", " Y dir.:  äAkn/Ap=")) +
                     FieldNum(ratio, 6, 4) + (ratio <= 0.002 * n ? "<" : ">") + "0.002×N=" + FieldNum(0.002 * n, 6, 4) +
-                    ",   (ë/h)=" + DriftText(r.CriticalStorey, drift) + (known && drift > 0.015 ? ">" : "<") +
+                    ",   (ë/h)=" + FieldNum(drift, 8, 5) + (drift > 0.015 ? ">" : "<") +
                     (k == 0 ? "0.015  >> èx=" : "0.015  >> èy=") + FormatNum(factor, "#0.0#") + "×" + FormatNum(eta, "#0.0#") +
                     "=" + FormatNum(factor * eta, "#0.0#"));
         out.AddItem(LangText("          äAkn/Ap>0.002 N   ve   (ë/h)<0.015 koşulu",
@@ -157,7 +153,6 @@ void WriteMultiplierLines(ReportLines& out) {
 
 void WriteStoreyRiskStatus(ReportLines& out, const RiskyReportInputs& in) {
     RiskyReportState& r = RiskyReport;
-    if (r.PassesWithoutVerdict > 0) return;  // a storey was not judged: the building result stays open
     const std::initializer_list<int> cells = {11, 38};
     out.AddItem(LangText("YAPI GENEL RİSK DURUMU", "BUILDING GENERAL RISK STATUS"), 12);
     out.AddItem(TopRule("", cells));

@@ -37,7 +37,6 @@ void AddMember(std::int32_t s, double n, double ac, double fcm) {
 void ComputeRiskStoreyValues(const RiskyReportInputs& in) {
     RiskyReportState& r = RiskyReport;
     for (auto& d : r.StoreyDriftRatio) d = {};
-    for (auto& m : r.StoreyDriftMeasured) m = 0;
     for (auto& t : r.StoreyStressTable) t = {};
 
     // Columns.
@@ -53,7 +52,6 @@ void ComputeRiskStoreyValues(const RiskyReportInputs& in) {
             const std::int32_t top = rec.Get(VM::DiaphragmRow), bottom = rec.Get(VM::SecondDiaphragmRow);
             std::array<double, 2>& d = r.StoreyDriftRatio[static_cast<std::size_t>(s)];
             if (h > 0) {  // a member without height has no drift ratio
-                r.StoreyDriftMeasured[static_cast<std::size_t>(s)] = 1;
                 for (int k = 9; k <= 12; ++k) {
                     const bool alongX = k <= 10;
                     const double delta = alongX

@@ -50,28 +50,41 @@ TEST_F(FreeEdgeSlabAreaOnDemo, FramedSlabsInsideTheBuildingAreNoCantilevers) {
     for (std::int32_t s = 1; s <= model::Model.StoreyCount; ++s) EXPECT_EQ(virmon::FreeEdgeSlabArea(s), 0) << s;
 }
 
-TEST_F(FreeEdgeSlabAreaOnDemo, AFreeEdgeBorderingAnotherSlabIsNoCantilever) {
-    ASSERT_TRUE(Open({"--risky-building", "--cantilever-slab"}, 0));
-    // The balcony's own back slab, its Y2 edge made free: the probes from
-    // its Y1 edge reach the balcony's edge on the same axis.
-    const model::ProjectModel& m = model::Model;
-    const std::int32_t balcony = m.FloorCount;
-    std::int32_t back = 0;
-    for (std::int32_t i = 1; i < balcony; ++i)
-        if (m.FloorTable[i].Number / m.SlabDivisor == 1 && m.FloorTable[i].V12 == m.FloorTable[balcony].V11 &&
-            m.FloorTable[i].V9 == m.FloorTable[balcony].V9)
-            back = i;
-    ASSERT_GT(back, 0);
-    SlabResultRecord r;
-    rt::Get(model::SlabResultFileNo, balcony, r);
-    const float balconyArea = virmon::FreeEdgeSlabArea(1);
-    rt::Get(model::SlabResultFileNo, back, r);
-    r.Set(SlabResultRecord::EdgeSupportMember(4), 0);
-    r.Set(SlabResultRecord::EdgeNeighbourSlab(4), std::int16_t{0});
-    rt::Put(model::SlabResultFileNo, back, r);
-    // The back slab's free Y2 edge is blocked by the balcony and by the framed
-    // edge beam's line: only the balcony counts.
-    EXPECT_FLOAT_EQ(virmon::FreeEdgeSlabArea(1), balconyArea);
+// The balcony's own back slab, its Y2 edge made free: the probes from its Y1
+// edge reach the balcony's edge and the framed edge beam's line on that
+// axis. So they do when that free edge stops 1 m short of the axis, as over
+// a shaft: what lies beyond a free edge in the probes' direction blocks it as
+// what touches it does. Either way only the balcony counts:
+// spanX x (1.5 - 0.15) m2.
+TEST_F(FreeEdgeSlabAreaOnDemo, AFreeEdgeWithASlabAcrossOrBeyondItIsNoCantilever) {
+    const struct {
+        const char* name;
+        float edgeOffset;  // m from the axis; < 0: the record's own
+    } cases[] = {{"bordering", -1}, {"across a gap of 1 m", 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Open({"--risky-building", "--cantilever-slab"}, 0));
+        const model::ProjectModel& m = model::Model;
+        const std::int32_t balcony = m.FloorCount;
+        SlabResultRecord r;
+        rt::Get(model::SlabResultFileNo, balcony, r);
+        const float spanX = r.Get(SlabResultRecord::SpanX);
+        const float balconyArea = virmon::FreeEdgeSlabArea(1);
+        std::int32_t back = 0;
+        for (std::int32_t i = 1; i < balcony; ++i)
+            if (m.FloorTable[i].Number / m.SlabDivisor == 1 && m.FloorTable[i].V12 == m.FloorTable[balcony].V11 &&
+                m.FloorTable[i].V9 == m.FloorTable[balcony].V9)
+                back = i;
+        ASSERT_GT(back, 0);
+        rt::Get(model::SlabResultFileNo, back, r);
+        r.Set(SlabResultRecord::EdgeSupportMember(4), 0);
+        r.Set(SlabResultRecord::EdgeNeighbourSlab(4), std::int16_t{0});
+        if (c.edgeOffset >= 0) r.Set(SlabResultRecord::EdgeValue(4), c.edgeOffset);
+        rt::Put(model::SlabResultFileNo, back, r);
+        EXPECT_FLOAT_EQ(virmon::FreeEdgeSlabArea(1), balconyArea);
+        EXPECT_NEAR(virmon::FreeEdgeSlabArea(1), spanX * (1.5 - 0.15), 1e-3);
+        Close();
+    }
 }
 
 }  // namespace

@@ -57,6 +57,7 @@
 #include "virmon/startup/project_values.h"
 #include "virmon/startup/startup_state.h"
 #include "support/environment.h"
+#include "virmon/risk/risky_demo_project.h"
 
 namespace virmon {
 namespace {
@@ -300,47 +301,6 @@ struct GoldenCase {
     const char* variant = nullptr;  // further demo arguments, blank-separated
 };
 
-// The demo read as the start-up reads it.
-class RiskyDemo {
-protected:
-    bool Open(const char* code, int english, int criticalChoice, const char* variant = nullptr) {
-        using namespace model;
-        rt::Files.CloseAll();
-        std::vector<std::string> args = {"--risky-building", "--code", code};
-        for (std::istringstream words(variant != nullptr ? variant : ""); words;) {
-            std::string w;
-            if (words >> w) args.push_back(w);
-        }
-        if (!testing_support::OpenDemoProject(dir, args)) return false;
-        ReadLoadUse();
-        ReadSeismicResults();
-        ResultFiles = ResultFileState{};
-        DiaphragmBlocks = DiaphragmBlockState{};
-        PreparedMembers = PreparedMemberState{};
-        OpenSlabAndLoadFiles(Paths.ProjectBasePath);
-        if (OpenBeamAndColumnFiles(Paths.ProjectBasePath) != ResultLengthStatus::Ok) return false;
-        OpenPanelFiles(Paths.ProjectBasePath);
-        OpenDesignFiles(Paths.ProjectBasePath);
-        OpenWallMemberFiles(Paths.ProjectBasePath, SeismicResults.DiaphragmCount);
-        DiaphragmBlockPass();
-        PrepareElementRecords();
-        RefreshHelperCopies();
-        LoadProjectValues();
-        Model.Setting7_4 = criticalChoice;
-        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
-        RiskyReport = RiskyReportState{};
-        RiskyResults = RiskyResultState{};
-        JointData = StrongColumnJointState{};  // the joint lists of this project
-        return true;
-    }
-    void Close() {
-        rt::Files.CloseAll();
-        common::Language = common::LanguageState{};
-        RiskyReport = RiskyReportState{};
-        RiskyResults = RiskyResultState{};
-    }
-    testing_support::TempFolder dir;
-};
 
 class RiskyBuildingGolden : public ::testing::TestWithParam<GoldenCase>, public RiskyDemo {
 protected:
@@ -442,13 +402,7 @@ TEST_F(RiskyStoreyBox, The2019RulesLeaveTheBoxAlone) {
 // the finite-element analysis and shell flags under TBDY2018, and the
 // analysis method with the eta factors of a building of four storeys above
 // its basement.
-struct FlagCase {
-    const char* name;
-    const char* code;
-    const char* variant;
-    std::vector<std::string> present;  // lines that begin with these texts
-    std::vector<std::string> absent;
-};
+using FlagCase = RiskyReportCase;
 
 class RiskyBuildingFlags : public ::testing::TestWithParam<FlagCase>, public RiskyDemo {
 protected:
@@ -459,12 +413,7 @@ protected:
 TEST_P(RiskyBuildingFlags, TheBranchOfEachFlagValue) {
     ReportLineList lines;
     WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);
-    const auto has = [&lines](const std::string& start) {
-        return std::any_of(lines.lines.begin(), lines.lines.end(),
-                           [&start](const std::pair<std::string, int>& l) { return l.first.rfind(start, 0) == 0; });
-    };
-    for (const std::string& s : GetParam().present) EXPECT_TRUE(has(s)) << s;
-    for (const std::string& s : GetParam().absent) EXPECT_FALSE(has(s)) << s;
+    ExpectLineStarts(lines, GetParam());
 }
 
 const std::string HookLine = "EACH END OF THE COLUMN STIRRUPS AT 135\xB0 HOOK CONDITION : ";
@@ -546,15 +495,29 @@ TEST_F(RiskyBuildingResult, TwoRiskyStoreysStoreRiskyAndNoneStoresNotRisky) {
     Startup.RiskReportState = 0;
 }
 
-TEST_F(RiskyBuildingResult, AStoreyWithoutVerdictLeavesTheResultOpen) {
+// A pass that stated no verdict (its storey's limit unknown while a share
+// is over it) leaves its storey unflagged: the storey reads not risky, and
+// the building's result follows the flagged storeys as always.
+TEST_F(RiskyBuildingResult, AStoreyWithoutVerdictCountsAsNotRisky) {
     RiskyReportInputs in = RiskyReportInputsOfProject();
     RiskyReport.RiskRuleYear = 2019;
     RiskyReport.PassesWithoutVerdict = 1;
     ReportLineList lines;
     WriteStoreyRiskStatus(lines, in);
-    EXPECT_TRUE(lines.lines.empty());
-    EXPECT_EQ(RiskyResults.BuildingRiskResult, 0);
-    EXPECT_EQ(StoredResult(), 0);
+    ASSERT_GE(lines.lines.size(), 5u);
+    EXPECT_EQ(lines.lines[4].first, "¡     1     ¡ Story not including Risky ò          ¡");
+    EXPECT_TRUE(std::any_of(lines.lines.begin(), lines.lines.end(),
+                            [](const auto& l) { return l.first == "BUILDING NOT INCLUDING RISKY  ò"; }));
+    EXPECT_EQ(RiskyResults.BuildingRiskResult, 1);
+    EXPECT_EQ(StoredResult(), 1);
+    // With another storey found risky the building is risky.
+    RiskyReport.StoreyRiskFlags[2] = 1;
+    lines.Clear();
+    WriteStoreyRiskStatus(lines, in);
+    EXPECT_EQ(RiskyResults.BuildingRiskResult, 2);
+    EXPECT_EQ(StoredResult(), 2);
+    PlanView = PlanViewState{};
+    Startup.RiskReportState = 0;
 }
 
 }  // namespace

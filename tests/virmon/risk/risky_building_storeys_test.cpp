@@ -1,0 +1,76 @@
+// The storey shear check of the risky-building report on a storey none of
+// whose columns has a height to take a drift over (a storey of wall panels
+// only, or none at all): its drift ratios are the 0 the storey values start
+// from, printed as such, and its infill walls may still take a quarter off
+// eta. Sums set by hand.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "virmon/risk/risky_building_report.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace virmon {
+namespace {
+
+class UnmeasuredDriftStorey : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RiskyReport = RiskyReportState{};
+        RiskyResults = RiskyResultState{};
+        RiskyReportState& r = RiskyReport;
+        r.RiskRuleYear = 2013;
+        r.CriticalStorey = 1;
+        r.StoreysAboveBasementX = r.StoreysAboveBasementY = 2;
+        r.EtaX = r.EtaY = 1;
+        // 100 m2 of plan, 0.5 m2 of framed walls in X and 0.3 m2 in Y, no
+        // cantilever; no member, so no drift ratio and no stress.
+        r.StoreyAreaTable[1] = {100, 0.5, 0.3, 0};
+        RiskyResults.CeX = RiskyResults.CeY = 2;
+        in.StoreyCount = 1;
+        in.WallEffectOption = 1;
+        common::Language.EnglishFlag = 1;
+    }
+    void TearDown() override {
+        common::Language = common::LanguageState{};
+        RiskyReport = RiskyReportState{};
+        RiskyResults = RiskyResultState{};
+    }
+    RiskyReportInputs in;
+};
+
+// Ap = 100 + 0.001 - 0 = 100.001 m2. X: 0.5 / 100.001 = 0.0049999 > 0.002 x 2
+// = 0.004 and (d/h) = 0 < 0.015: factor 0.75, CeX = 2 x 0.75 = 1.5.
+// Y: 0.3 / 100.001 = 0.0029999 < 0.004: factor 1.0, CeY stays 2.
+TEST_F(UnmeasuredDriftStorey, ItsZeroDriftLetsTheWallsReduceEta) {
+    ComputeWallEffectFactors(in);
+    EXPECT_DOUBLE_EQ(RiskyReport.WallEffectFactorX, 0.75);
+    EXPECT_DOUBLE_EQ(RiskyReport.WallEffectFactorY, 1.0);
+    EXPECT_FLOAT_EQ(RiskyResults.CeX, 1.5f);
+    EXPECT_FLOAT_EQ(RiskyResults.CeY, 2.0f);
+
+    ReportLineList lines;
+    WriteWallEffectCheck(lines, in);
+    ASSERT_GE(lines.lines.size(), 4u);
+    EXPECT_EQ(lines.lines[2].first,
+              " X dir.:  äAkn/Ap="
+              "0.0050>0.002×N=0.0040,   (ë/h)= 0.00000<0.015  >> èx=0.75×1.0=0.75");
+    EXPECT_EQ(lines.lines[3].first, "          äAkn/Ap>0.002 N  and  (ë/h)<0.015 conditions not provided  è=0.75×è has been.");
+}
+
+// The storey's row: k = 0 counts as 1, sigma = 0, r = 0, Ct = 0.35, and both
+// drift cells 0 in the field of 8 with 5 decimals.
+TEST_F(UnmeasuredDriftStorey, ItsRowShowsTheZeroDrifts) {
+    ReportLineList lines;
+    WriteStoreyShearCheck(lines, in);
+    ASSERT_GE(lines.lines.size(), 5u);
+    const std::string& row = lines.lines[4].first;
+    EXPECT_EQ(row.rfind("¡   1 ¡ 0.000 = 0.000×fcm >> V/Vk=0.350¡ 0.00000 ¡ 0.00000 ¡", 0), 0u) << row;
+    EXPECT_EQ(RiskyReport.LargestDriftStorey, 1);
+    EXPECT_FLOAT_EQ(RiskyReport.LargestDriftCt, 0);
+}
+
+}  // namespace
+}  // namespace virmon
