@@ -1,11 +1,32 @@
 #include "engineering/seismic/capacity_spectrum.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engineering {
 
 namespace {
 constexpr double FourPiSquared = 39.4784176;
+}
+
+DemandSpectrum DemandSpectrumOf(const SpectrumModel& m, double importance, std::function<double(double)> s) {
+    DemandSpectrum d;
+    d.I = importance;
+    d.S = std::move(s);
+    if (m.MapSpectrum == 1) {
+        const int level = m.GroundMotionLevel;
+        double sds = level >= 1 && level <= 4 ? m.Sds[level] : 0.0;
+        double sd1 = level >= 1 && level <= 4 ? m.Sd1[level] : 0.0;
+        if (sds == 0) sds = 1.0, sd1 = 0.4;
+        d.TA = static_cast<float>(0.2 * sd1 / sds);
+        d.TB = static_cast<float>(sd1 / sds);
+        d.A = 1.0;
+    } else {
+        d.A = m.EffectiveAcceleration;
+        d.TA = static_cast<float>(m.CornerPeriodA);
+        d.TB = m.CornerPeriodB;
+    }
+    return d;
 }
 
 CapacitySpectrum CapacitySpectrumOf(const std::vector<double>& mass, const std::vector<double>& phi) {

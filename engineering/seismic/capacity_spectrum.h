@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engineering/seismic/seismic_formulas.h"
 #include "model/results/seismic_results.h"
 
 namespace engineering {
@@ -37,6 +38,14 @@ struct DemandSpectrum {
     double Sae(double t) const { return 9.81 * A * I * S(t); }
     double Sde(double t) const;
 };
+
+// The demand of the capacity figures for a spectrum: by the ground-motion
+// level's Sds and Sd1 where the spectrum takes them (Sds 1.0 and Sd1 0.4
+// when the level has none; A 1), else by the zone coefficient and the corner
+// periods; A and the corner periods held as singles. `importance` is the
+// spectrum's importance factor (SpectrumImportanceFactor), `s` its value at
+// a period.
+DemandSpectrum DemandSpectrumOf(const SpectrumModel& m, double importance, std::function<double(double)> s);
 
 struct PerformancePoint {
     bool Computed = false;            // two steps or more

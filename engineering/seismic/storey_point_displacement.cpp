@@ -85,9 +85,11 @@ float StoreyPointDisplacementY(double x, double y, std::int32_t diaphragm, std::
 
 double DriftPointDisplacement(const std::vector<std::array<double, 5>>& points, const model::DiaphragmDoubles& reference,
                               long pointRow, long row, long point, long loadCase) {
-    if (row < 1 || row > model::MaxDiaphragmRows || loadCase < 1 || loadCase > 4 || point < 0 || point > 4 || pointRow < 0 ||
+    if (row == 0) return 0;
+    if (row < 0 || row > model::MaxDiaphragmRows || loadCase < 0 || loadCase > 4 || point < 0 || point > 4 || pointRow < 0 ||
         static_cast<std::size_t>(pointRow) >= points.size())
-        return 0;
+        rt::Raise(rt::ErrSubscript);
+    if (loadCase == 0) return 0;
     const model::SeismicResultsState& s = model::SeismicResults;
     return s.SeismicDisp[loadCase][row] +
            s.SeismicRot[loadCase][row] * (points[static_cast<std::size_t>(pointRow)][static_cast<std::size_t>(point)] - reference[row]);

@@ -28,9 +28,10 @@ float StoreyPointDisplacementY(double x, double y, std::int32_t row, std::int32_
 // checks on screen and in print read it: the translation of storey row `row`
 // under seismic case `loadCase` (1 X +5%, 2 X -5%, 3 Y +5%, 4 Y -5%) plus its
 // rotation times the point's coordinate (`points[pointRow][point]`, the other
-// direction's) less the row's reference `reference[row]`. Row 0 (the ground),
-// a row beyond 1111, a case outside 1..4, a point outside 0..4 or a point row
-// outside the table give 0.
+// direction's) less the row's reference `reference[row]`. Row 0 (the ground)
+// gives 0 whatever the other arguments; case 0 is never filled and gives 0.
+// A row outside 0..1111, a case or a point outside 0..4 or a point row
+// outside the table raise error 9 (subscript out of range).
 double DriftPointDisplacement(const std::vector<std::array<double, 5>>& points, const model::DiaphragmDoubles& reference,
                               long pointRow, long row, long point, long loadCase);
 

@@ -71,6 +71,7 @@ void ReadEar(int f, const SeismicReadContext& c) {
     rt::Input(f, count, s.JointCount);
     count = Limited(count, MaxDiaphragmRows);
     s.DiaphragmCount = count;
+    s.RowTableCount = count;
     for (long d = 1; d <= count; ++d) {
         rt::Input(f, s.WeightG[d], s.WeightQ[d], s.DiaphragmLevel[d], s.DiaphragmLinkB[d], s.DiaphragmLinkA[d],
                   s.DiaphragmStorey[d], s.RowFlag[d]);

@@ -49,6 +49,7 @@ struct SeismicResultsState {
 
     // ---- ".EAR": diaphragm rows 1..DiaphragmCount ----
     int32_t DiaphragmCount = 0;
+    int32_t RowTableCount = 0;        // the rows of the row table (the first count of the file)
     double JointCount = 0;
     int16_t AnalysisStoreyCount = 0;  // the row count of the line after the rows
     int32_t JointRecords = 0;         // B: joint records of one load case in ".DIS"

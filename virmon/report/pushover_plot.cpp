@@ -7,6 +7,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/seismic/project_spectrum.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
@@ -215,24 +216,13 @@ PushoverPlotInputs PushoverInputsOf(int direction) {
     const SeismicReportInputs r = SeismicReportInputsOfProject();
     auto model = std::make_shared<engineering::SpectrumModel>(DesignSpectrumModel(r));
     in.SpectrumBySds = r.NewCodeFlag == 1;
-    DemandSpectrum& d = in.Demand;
-    d.I = r.I;
-    if (in.SpectrumBySds) {
-        const bool level = r.Level >= 1 && r.Level <= 4;
-        double sds = level ? r.Sds[r.Level] : 0, sd1 = level ? r.Sd1[r.Level] : 0;
-        if (sds == 0) {
-            sds = 1.0;
-            sd1 = 0.4;
-        }
-        d.TA = static_cast<float>(0.2 * sd1 / sds);
-        d.TB = static_cast<float>(sd1 / sds);
-        d.A = 1.0;
-    } else {
-        d.A = r.A;
-        d.TA = r.TA;
-        d.TB = r.TB;
-    }
-    d.S = [model](double t) { return engineering::DesignSpectrum(t, *model); };
+    // The spectrum file where the settings name one and it covers the
+    // period, else the code formula (its defaults kept in the plot's copy).
+    in.Demand = DemandSpectrumOf(*model, r.I, [model](double t) {
+        bool found = false;
+        const double file = engineering::SpectrumFileValue(t, found);
+        return found ? file : engineering::DesignSpectrum(t, *model);
+    });
     return in;
 }
 

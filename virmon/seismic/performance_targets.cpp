@@ -4,6 +4,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/seismic/structure_system_name.h"
 #include "model/passes/seismic_pass.h"
 #include "model/results/seismic_results.h"
 
@@ -120,60 +121,17 @@ void PerformanceTargetsReport(const SeismicReportInputs& in, int block) {
 }
 
 std::string StructuralSystemText(const SeismicReportInputs& in) {
-    struct Entry {
-        std::string name, code;
-    };
-    std::array<Entry, 21> t;
-    t[1] = {LangText("TÜMÜ YS. ÇERÇEVELİ YAPILAR", "COMPLETE HD. FRAME STRUCTURE"), "A11"};
-    t[2] = {LangText("TÜMÜ YS. BOŞLUKLU PERDELİ YAPILAR", "COMPLETE HD. R.C. WALLS WITH HOLES STRUCTURE"), "A12"};
-    t[3] = {LangText("TÜMÜ YS. BOŞLUKSUZ PERDELİ YAPILAR", "COMPLETE HD. R.C. SOLID WALLS STRUCTURE"), "A13"};
-    t[4] = {LangText("YS. ÇERÇEVELİ ve BOŞLUKLU PERDELİ YAPILAR", "HD. FRAMED AND WALLED WITH HOLES STRUCTURE"), "A14"};
-    t[5] = {LangText("YS. ÇERÇEVELİ ve BOŞLUKSUZ PERDELİ YAPILAR", "HD. FRAMED AND SOLID WALLED STRUCTURE"), "A15"};
-    t[6] = {LangText("SS. ÇERÇEVELİ ve YS. BOŞLUKLU PERDELİ YAPILAR", "LD. FRAMED AND WALLED WITH HOLES STRUCTURE"), "A21"};
-    t[7] = {LangText("SS. ÇERÇEVELİ ve YS. BOŞLUKSUZ PERDELİ YAPILAR", "LD. FRAMED AND SOLID WALLED STRUCTURE"), "A22"};
-    t[8] = {LangText("Dolgulu veya dişli döşemeli SS. ÇERÇEVELİ ve YS. BOŞLUKLU PERDELİ YAPILAR",
-                     "Filled or ribbed floor in LD. FRAMED AND WALLED WITH HOLES STRUCTURE"),
-            "A23"};
-    t[9] = {LangText("Dolgulu veya dişli döşemeli SS. ÇERÇEVELİ ve YS. BOŞLUKSUZ PERDELİ YAPILAR",
-                     "Filled or ribbed floor in LD. FRAMED AND SOLID WALLED STRUCTURE"),
-            "A24"};
-    t[10] = {LangText("SÜNEKLİLİK DÜZEYİ SINIRLI (SS) Çerçeveli yapılar", "DUCTILITY LIMITED LEVEL (LD) Framed structure"), "A31"};
-    t[11] = {LangText("SÜNEKLİLİK DÜZEYİ SINIRLI (SS) Deprem Etkisi perdelerle taşınan yapılar",
-                      "DUCTILITY LIMITED LEVEL (LD) Framed and walled structure"),
-             "A32"};
-    t[12] = {LangText("SÜNEKLİLİK DÜZEYİ SINIRLI (SS) Çerçeveli ve perdeli yapılar",
-                      "DUCTILITY LIMITED LEVEL (LD) Framed and walled structure"),
-             "A33"};
-    const float rx = in.Rx, ry = in.Ry, d = in.D;
-    if (in.ConfinedMasonry != 0)
-        t[13] = {LangText("KUSATILMIS YIĞMA YAPI", "MASONRY BUILDING WITH REBAR"), "E21"};
-    else
-        t[13] = {LangText("DONATISIZ YIĞMA YAPI", "MASONRY BUILDING WITHOUT REBAR"), "E22"};
-    if (rx == 3.0f && d == 2.0f) t[13].name = LangText("KUŞATILMIŞ YIĞMA YAPI", "MASONRY BUILDING WITH CONFINED TIE");
-    t[14] = {LangText("Üstten mafsallı ve yüksekliği 12m den az kolonlu yapılar",
-                      "Upper hinged and column structures less than 12m in height"),
-             "A16"};
-    if (rx > 1.0f) t[20] = {LangText("YENI GUCLENDIRME ELEMANLARI ICIN", "FOR NEW RETROFIT MEMBERS"), ""};
-    const int cls = in.StructuralSystem;
-    if (rx == 3.0f && cls == 1 && d == 2.0f && in.StoreyLevel[std::clamp(in.StoreyCount, 0, 100)] <= 12 &&
-        in.StoreyCount < 3) {
-        t[1].name += " Hn<12m";
-        t[1].code = "A16";
-    }
-    if (cls < 0 || cls > 20) return "    ";
-    const Entry& e = t[static_cast<std::size_t>(cls)];
-    std::string text = "    " + e.name;
-    if (!e.code.empty() && in.SeismicCode == 6 && cls > 0) {
-        text += " - " + e.code;
-        int k = 0;
-        if (rx != ry) {
-            if (cls == 1 && ((rx == 8 && ry == 7) || (rx == 7 && ry == 8))) k = 5;
-            else if (cls > 1 && rx == 7 && ry == 8) k = (in.SystemDirectionFlags & 2) ? 3 : 1;
-            else if (cls > 1 && rx == 8 && ry == 7) k = (in.SystemDirectionFlags & 1) ? 3 : 1;
-        }
-        if (k > 0) text += " / A1" + std::to_string(k);
-    }
-    return text;
+    engineering::StructureSystemInputs s;
+    s.Rx = in.Rx;
+    s.Ry = in.Ry;
+    s.D = in.D;
+    s.SystemClass = in.StructuralSystem;
+    s.ConfinedMasonry = in.ConfinedMasonry;
+    s.SeismicCode = in.SeismicCode;
+    s.WallDirectionFlags = in.SystemDirectionFlags;
+    s.StoreyCount = in.StoreyCount;
+    s.TopLevel = in.StoreyLevel[std::clamp(in.StoreyCount, 0, 100)];
+    return engineering::StructureSystemName(s);
 }
 
 }  // namespace virmon

@@ -110,8 +110,8 @@ double Ubc(TableInputs& in) {
         t += 0.1f;
         SteppedRow(i, t, cv / t);
     }
-    // The last row is the spectrum at 5 s (not the value of the last step).
-    Row(31, 5.0, cv / 5.0);
+    // The last row carries the value of the last step on to 5 s.
+    Row(31, 5.0, cv / t);
     Lines()[17] = "Ts= Cv / (2.5 Ca), To=0.2 Ts";
     Lines()[19] = "To > T        Sa=Ca (1+1.5 T/Ta)";
     Lines()[21] = "To < T < Ts   Sa=2.5 Ca";

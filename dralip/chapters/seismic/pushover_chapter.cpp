@@ -16,6 +16,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/capacity_spectrum.h"
+#include "engineering/seismic/seismic_joint_factor.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "platform/print/printer.h"
@@ -52,29 +53,15 @@ int PushoverPerformanceStep(int direction) {
     return model::PushoverPerformanceStep(direction == 1 ? s.PushoverX : s.PushoverY, model::Model.Setting11_6Tens);
 }
 
+engineering::DemandSpectrum PushoverDemand() {
+    return engineering::DemandSpectrumOf(ProjectSpectrum(), engineering::SpectrumImportanceFactor(model::Model),
+                                         [](double t) { return DesignSpectrumValue(t); });
+}
+
 void PrintPushover(int direction) {
     if (Engine.OutputMode == OutputTextFile) return;
-    // The demand spectrum: by the level's Sds and Sd1 under the spectral-
-    // parameter codes (Sds 1.0, Sd1 0.4 when the level has none), else by
-    // the zone coefficient and the corner periods.
-    engineering::SpectrumModel spectrum = ProjectSpectrum();
-    const bool bySds = spectrum.MapSpectrum == 1;
-    engineering::DemandSpectrum d;
-    d.I = model::Model.ImportanceFactor;
-    if (bySds) {
-        const int level = spectrum.GroundMotionLevel;
-        double sds = level >= 1 && level <= 4 ? spectrum.Sds[level] : 0.0;
-        double sd1 = level >= 1 && level <= 4 ? spectrum.Sd1[level] : 0.0;
-        if (sds == 0) sds = 1.0, sd1 = 0.4;
-        d.TA = static_cast<float>(0.2 * sd1 / sds);
-        d.TB = static_cast<float>(sd1 / sds);
-        d.A = 1.0;
-    } else {
-        d.A = spectrum.EffectiveAcceleration;
-        d.TA = static_cast<float>(spectrum.CornerPeriodA);
-        d.TB = spectrum.CornerPeriodB;
-    }
-    d.S = [](double t) { return DesignSpectrumValue(t); };
+    const bool bySds = ProjectSpectrum().MapSpectrum == 1;
+    const engineering::DemandSpectrum d = PushoverDemand();
 
     const double x0 = 20, y0 = Engine.LineY + 5;
     FigureOriginX = x0;

@@ -5,6 +5,8 @@
 // performance point), its values and performance level, then the base-shear
 // figure and the iteration table. Graphic outputs only.
 
+#include "engineering/seismic/capacity_spectrum.h"
+
 namespace dralip::seismic {
 
 // Project values of the pushover chapters that the printing program's model
@@ -23,6 +25,10 @@ extern PushoverChapterInputs PushoverInputs;
 // direction without one whose last of more than two steps has a displacement
 // above a positive column-10 value takes its last step; 0 none.
 int PushoverPerformanceStep(int direction);
+
+// The elastic demand of the capacity-spectrum figure: the project's design
+// spectrum with the importance factor the spectrum takes.
+engineering::DemandSpectrum PushoverDemand();
 
 // direction 1 X, any other Y. Sets FigureOriginX/Y.
 void PrintPushover(int direction);

@@ -51,7 +51,7 @@ std::string Cell3(long value) { return value < 1 ? "   " : FieldNum(static_cast<
 
 std::vector<std::string> StoreyDiaphragmChart() {
     const model::SeismicResultsState& sr = model::SeismicResults;
-    const long R = sr.DiaphragmCount;
+    const long R = sr.RowTableCount;
     const long N = model::Model.StoreyCount;
     const auto above = [&](long r) -> long { return r >= 0 && r <= model::MaxDiaphragmRows ? sr.DiaphragmLinkB[r] : 0; };
     const auto below = [&](long r) -> long { return r >= 0 && r <= model::MaxDiaphragmRows ? sr.DiaphragmLinkA[r] : 0; };

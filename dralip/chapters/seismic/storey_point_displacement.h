@@ -30,7 +30,7 @@ extern DriftPointTables DriftPoints;
 // Displacement in X (Y) of drift point `point` of row `pointRow`, the
 // storey row `row` moving under seismic case `loadCase` (1 X +5%, 2 X -5%,
 // 3 Y +5%, 4 Y -5%); 0 for row 0. Rows outside 0..1111 and points or cases
-// outside 0..4 read as 0.
+// outside 0..4 raise error 9 to the caller.
 double StoreyPointDisplacementX(long pointRow, long row, long point, long loadCase);
 double StoreyPointDisplacementY(long pointRow, long row, long point, long loadCase);
 

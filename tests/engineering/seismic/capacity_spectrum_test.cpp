@@ -114,3 +114,36 @@ TEST_F(PerformancePointTest, FirstPointSkipsTheOriginAndShortCurvesAreEmpty) {
 }
 
 }  // namespace
+
+// The demand of the capacity figures: the level's Sds and Sd1 give
+// TA = 0.2 Sd1 / Sds and TB = Sd1 / Sds with A = 1 (0.8 / 0.4 -> 0.1 and
+// 0.5; a level outside 1..4 or an Sds of 0 -> 1.0 / 0.4 -> 0.08 and 0.4);
+// otherwise the zone coefficient and the corner periods, as singles. The
+// importance factor passed in is the one Sae takes: 9.81 x 0.3 x 1.2 x 2.5.
+TEST(CapacitySpectrum, DemandOfTheSpectrum) {
+    struct Case {
+        int map, level;
+        float sds, sd1;
+        double a, ta, tb;
+    } cases[] = {
+        {1, 2, 0.8f, 0.4f, 1.0, 0.1f, 0.5f},
+        {1, 5, 0.8f, 0.4f, 1.0, 0.08f, 0.4f},
+        {1, 3, 0.0f, 0.0f, 1.0, 0.08f, 0.4f},
+        {0, 2, 0.8f, 0.4f, 0.3f, 0.15f, 0.6f},
+    };
+    for (const Case& c : cases) {
+        engineering::SpectrumModel m;
+        m.MapSpectrum = c.map;
+        m.GroundMotionLevel = c.level;
+        for (int k = 1; k <= 4; ++k) m.Sds[k] = c.sds, m.Sd1[k] = c.sd1;
+        m.EffectiveAcceleration = 0.3f;
+        m.CornerPeriodA = 0.15;
+        m.CornerPeriodB = 0.6f;
+        const engineering::DemandSpectrum d = engineering::DemandSpectrumOf(m, 1.2, [](double) { return 2.5; });
+        EXPECT_DOUBLE_EQ(d.A, c.a) << c.level;
+        EXPECT_DOUBLE_EQ(d.TA, c.ta) << c.level;
+        EXPECT_DOUBLE_EQ(d.TB, c.tb) << c.level;
+        EXPECT_DOUBLE_EQ(d.I, 1.2);
+        EXPECT_NEAR(d.Sae(1.0), 9.81 * c.a * 1.2 * 2.5, 1e-12);
+    }
+}

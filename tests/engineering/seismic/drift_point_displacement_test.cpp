@@ -5,6 +5,7 @@
 
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/results/seismic_results.h"
+#include "platform/rt/errors.h"
 
 namespace engineering::seismic {
 namespace {
@@ -27,15 +28,32 @@ TEST(DriftPointDisplacement, RigidMotionOfTheRowAboutItsReference) {
         {"the greatest point, 6 above", 1, 2, 2, 3, 0.018},
         {"the last row of the tables", 0, 1111, 0, 1, 0.05},
         {"the ground row does not move", 1, 0, 1, 3, 0},
-        {"a row beyond the tables", 1, 1112, 1, 3, 0},
+        {"the ground row with indices beyond the tables", 9999, 0, 7, 9, 0},
         {"case 0", 1, 2, 1, 0, 0},
-        {"a case beyond 4", 1, 2, 1, 5, 0},
-        {"a point beyond 4", 1, 2, 5, 3, 0},
-        {"a point row beyond the table", 2, 2, 1, 3, 0},
-        {"a negative point row", -1, 2, 1, 3, 0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(DriftPointDisplacement(points, reference, c.pointRow, c.row, c.point, c.loadCase), c.expected, 1e-12) << c.name;
+    // Beyond the tables the caller gets the subscript error and no value.
+    const struct {
+        const char* name;
+        long pointRow, row, point, loadCase;
+    } beyond[] = {
+        {"a row beyond the tables", 1, 1112, 1, 3},
+        {"a negative row", 1, -1, 1, 3},
+        {"a case beyond 4", 1, 2, 1, 5},
+        {"a negative case", 1, 2, 1, -1},
+        {"a point beyond 4", 1, 2, 5, 3},
+        {"a point row beyond the table", 2, 2, 1, 3},
+        {"a negative point row", -1, 2, 1, 3},
+    };
+    for (const auto& c : beyond) {
+        try {
+            DriftPointDisplacement(points, reference, c.pointRow, c.row, c.point, c.loadCase);
+            ADD_FAILURE() << c.name;
+        } catch (const rt::VbError& e) {
+            EXPECT_EQ(e.number, 9) << c.name;
+        }
+    }
     model::SeismicResults = model::SeismicResultsState{};
 }
 

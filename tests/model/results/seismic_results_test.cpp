@@ -102,6 +102,17 @@ std::string DisFile(int n, int b) {
     return std::string(reinterpret_cast<const char*>(v.data()), v.size() * 4);
 }
 
+// The row table's own count (the first number of the file) is kept beside
+// the row count of the second header line (its fourth number), which holds
+// for the result tables.
+TEST_F(SeismicResultsTest, RowTableKeepsItsOwnCount) {
+    dir.Write("P.EAR", "2,24\r\n100,20,3,0,0,1,0\r\n90,18,6.5,1,1,2,0\r\n0,3,6,1,0\r\n");
+    ReadSeismicResults(Context(dir));
+    EXPECT_EQ(SeismicResults.RowTableCount, 2);
+    EXPECT_EQ(SeismicResults.DiaphragmCount, 1);
+    EXPECT_EQ(SeismicResults.DiaphragmStorey[2], 2);
+}
+
 TEST_F(SeismicResultsTest, DisplacementsAndStoreyPeaksAreReadByCaseAndRow) {
     dir.Write("P.EAR", "2,24\r\n100,20,3,0,0,1,0\r\n90,18,6.5,1,1,2,0\r\n0,3,6,2,0\r\n");
     dir.Write("P.DIS", DisFile(2, 3));

@@ -23,6 +23,7 @@
 #include "dralip/chapters/seismic/design_curve_table.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/engine/print_state.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "seismic_fixture.h"
 
@@ -148,6 +149,46 @@ TEST_F(SeismicFixture, ElasticDesignSpectrumOnLogarithmicAxes) {
     });
     EXPECT_NE(drawn.find("850,750,1850,300,1,"), std::string::npos) << drawn;
     EXPECT_NE(drawn.find("Sv"), std::string::npos);
+}
+
+// The vertical curve copied from the user's file (spectrum kind 1 with a
+// positive spectrum option) and the marker of a period beyond the last one.
+// Origin (80, 30). Horizontal points (0, 1.0), (0.5, 2.5), (1.0, 2.0),
+// (2.0, 1.0): n = 4, s_x = 100 / 2 = 50, s_y = 45 / 2.5 = 18; the building
+// period 3.0 s lies beyond T_n, so the marker stands at (2 - 0) s_x - 5 = 95
+// and reaches the height of point 4, 45 - 1.0 s_y = 27: page (175, 80) to
+// (175, 57). Vertical rows 1..7 (0.1, 0.5), (0.3, 0.8), (0.6, 0.6),
+// (1.0, 0.4), (1.5, 0.3), (2.0, 0.2), (3.0, 0.1), then (0, 0) at row 8 > 5:
+// m = 7, v_max = 0.8, s_vx = 105 / 3.0 = 35, s_vy = 36 / 0.8 = 45, origin 70
+// lower. Row 0 stays (0, 0) at (5, 36 - 5 = 31); row 1 at (5 + 3.5,
+// 36 - 22.5 - 5) = (8.5, 8.5); row 5 at (57.5, 17.5); row 4 at (40, 13). The
+// curve ends at row m - 2 = 5: no segment on to row 6 at (75, 22). The
+// labels of the computed table are not written.
+TEST_F(SeismicFixture, VerticalSpectrumFromTheUserFile) {
+    SetCode(6, 1, 1);
+    model::Options.Value[7][2] = 1;
+    model::ResultFiles.FeaResultsFlag = 0;
+    for (auto& d : model::SeismicResults.Directions) {
+        d.Count = 1;
+        d.Periods.assign(2, 0.0);
+        d.Periods[1] = 0.4;
+    }
+    model::SeismicResults.Directions[0].Periods[1] = 3.0;
+    seismic::DesignCurvePoints& c = seismic::CurvePoints;
+    for (int i = 0; i <= 200; ++i) c.Periods[i] = c.Values[i] = c.VerticalPeriods[i] = c.VerticalValues[i] = 0;
+    const float horizontal[4][2] = {{0, 1.0f}, {0.5f, 2.5f}, {1.0f, 2.0f}, {2.0f, 1.0f}};
+    for (int i = 1; i <= 4; ++i) c.Periods[i] = horizontal[i - 1][0], c.Values[i] = horizontal[i - 1][1];
+    const float vertical[7][2] = {{0.1f, 0.5f}, {0.3f, 0.8f}, {0.6f, 0.6f}, {1.0f, 0.4f}, {1.5f, 0.3f}, {2.0f, 0.2f}, {3.0f, 0.1f}};
+    for (int i = 1; i <= 7; ++i) c.VerticalPeriods[i] = vertical[i - 1][0], c.VerticalValues[i] = vertical[i - 1][1];
+    const std::string drawn = PrintGraphic([] {
+        Engine.LineY = 40;
+        seismic::PrintElasticDesignSpectrum(30);
+    });
+    EXPECT_NE(drawn.find("1750,800,1750,570,4,"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("850,1310,885,1085,1,"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("1200,1130,1375,1175,1,"), std::string::npos) << drawn;
+    EXPECT_EQ(drawn.find("1375,1175,1550,1220,"), std::string::npos) << drawn;
+    EXPECT_EQ(drawn.find("Tad="), std::string::npos);
 }
 
 }  // namespace

@@ -98,8 +98,9 @@ TEST_F(DesignCurveTableTest, OtherKindsAreTdy) {
 }
 
 // UBC97, Ca 0 (taken as 0.4) and Cv 0.4: Ts = 0.4 and T0 = 0.08 kept; row
-// 31 is the spectrum at 5.0 s, 0.4 / 5 = 0.08 (scale I 1), not the value
-// 0.129 of the last step at 3.1 s.
+// 31 stands at 5.0 s with the value of row 30's step t = Ts + 2.7 = 3.1 s:
+// Cv / 3.1 = 0.129, printed 1 x round(129.03) / 100 = 1.29 (not the
+// spectrum at 5 s, 0.4 / 5 = 0.8).
 TEST_F(DesignCurveTableTest, UbcKeepsItsCornerPeriods) {
     model::Model.SpectrumPeriodB = 0.7;
     int count = 0;
@@ -113,8 +114,9 @@ TEST_F(DesignCurveTableTest, UbcKeepsItsCornerPeriods) {
     EXPECT_FLOAT_EQ(T(4), 0.5f);
     EXPECT_FLOAT_EQ(S(4), 8.0f);    // 0.4 / 0.5 = 0.8
     EXPECT_FLOAT_EQ(T(31), 5.0f);
-    EXPECT_FLOAT_EQ(S(31), 0.8f);
+    EXPECT_FLOAT_EQ(T(30), 3.1f);
     EXPECT_FLOAT_EQ(S(30), 1.29f);  // t = 3.1
+    EXPECT_FLOAT_EQ(S(31), 1.29f);
     EXPECT_EQ(Rows(), 31);
     EXPECT_EQ(L(23), "     T > Ts   Sa= (Cv / T)");
 }

@@ -10,6 +10,7 @@
 #include "platform/print/printer.h"
 #include "platform/print/recording_sink.h"
 #include "seismic_fixture.h"
+#include "virmon/report/pushover_plot.h"
 
 namespace dralip::test {
 namespace {
@@ -104,6 +105,59 @@ TEST_F(PushoverTest, DemoFigureAndTableOnAGraphicPage) {
     } else {
         EXPECT_EQ(pages, 1);
     }
+}
+
+// The demand takes the importance factor of the spectrum, not the one
+// entered: an existing building entered with I = 1.5 and assessed with 1.0.
+// One storey of mass 9.81 t with mode component 1: M* = 9.81, Gamma = 1,
+// GammaPhi = 1, so Sa = V (m/s2) and Sd = delta (m). Step 1 (2 t, 0.01 m):
+// T1 = 2 pi sqrt(0.01 / 2) = 0.444 s, on the plateau of Sds 1.0 / Sd1 0.5
+// (TA 0.1, TB 0.5): Sae1 = 9.81 x 1.0 x 1.0 = 9.81 m/s2 and
+// Sde1 = 9.81 x T1^2 / 39.4784 = 9.81 x 0.005 = 49.05 mm. With the entered
+// I the figure would read Sa1=14.72 and Sd1=73.58mm.
+TEST_F(PushoverTest, DemandTakesTheSpectrumImportanceFactor) {
+    common::Language.EnglishFlag = 1;
+    SetCode(6, 5, 0);
+    model::Model.SpectralAccelerationS = 1.0f;
+    model::Model.SpectralAcceleration1 = 0.5f;
+    model::Model.ImportanceFactor = 1.5f;
+    model::Model.EffectiveImportance = 1.0f;
+    model::SeismicResultsState& s = model::SeismicResults;
+    s.DiaphragmCount = 1;
+    s.DofMass.assign(4, 0.0);
+    s.DofMass[1] = 9.81;
+    for (auto& set : s.Directions) {
+        set.Count = 1;
+        set.Shapes.assign(2, std::vector<double>(2, 0.0));
+        set.Shapes[1][1] = 1;
+    }
+    s.PushoverX = model::PushoverList{};
+    const double rows[3][2] = {{2, 0.01}, {3, 0.05}, {3.2, 0.1}};
+    for (const auto& r : rows) {
+        model::PushoverStep& st = s.PushoverX.Steps[++s.PushoverX.Count];
+        st.C2 = r[0], st.C3 = r[1];
+    }
+    Engine.LineY = 20;
+    const std::string gpr = PrintGraphic([] { seismic::PrintPushover(1); });
+    EXPECT_NE(gpr.find("T1=0.444   Sa1=9.81  Sd1=49.05mm"), std::string::npos) << gpr;
+}
+
+// The viewer's pushover plot and the printed chapter take one demand on the
+// demo: the same coefficients and the same Sae at the corners and beyond
+// (from the demo's spectrum file), with the spectrum's importance factor
+// (1.0) where 1.5 was entered.
+TEST_F(PushoverTest, ViewerAndPrinterTakeTheSameDemandOnTheDemo) {
+    model::Model.ImportanceFactor = 1.5f;
+    model::Model.EffectiveImportance = 1.0f;
+    const engineering::DemandSpectrum printed = seismic::PushoverDemand();
+    const engineering::DemandSpectrum shown = virmon::PushoverInputsOf(1).Demand;
+    EXPECT_DOUBLE_EQ(printed.I, 1.0);
+    EXPECT_DOUBLE_EQ(shown.I, printed.I);
+    EXPECT_DOUBLE_EQ(shown.A, printed.A);
+    EXPECT_DOUBLE_EQ(shown.TA, printed.TA);
+    EXPECT_DOUBLE_EQ(shown.TB, printed.TB);
+    ASSERT_GT(printed.TB, 0);
+    for (double t : {0.0, printed.TA, printed.TB, 1.0, 2.5}) EXPECT_DOUBLE_EQ(shown.Sae(t), printed.Sae(t)) << t;
 }
 
 // On the printer the illustration is painted at the figure's right end,

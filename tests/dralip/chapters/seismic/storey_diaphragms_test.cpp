@@ -19,6 +19,7 @@ protected:
         model::SeismicResultsState& s = model::SeismicResults;
         s = model::SeismicResultsState{};
         s.DiaphragmCount = static_cast<std::int32_t>(rows.size());
+        s.RowTableCount = s.DiaphragmCount;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const long r = static_cast<long>(k) + 1;
             s.DiaphragmStorey[r] = rows[k][0];
@@ -78,6 +79,23 @@ TEST_F(DiaphragmChartTest, EmptyNeighboursAreNotJoined) {
     const auto chart = StoreyDiaphragmChart();
     ASSERT_EQ(chart.size(), 6u);
     EXPECT_EQ(chart[3], "  Kat:  1ÚÄÄÄÄÄÄÄÄÄ¿   ÃÄ Ä Ä Ä Ä´   ÃÄ Ä Ä Ä Ä´   ");
+}
+
+// The rows are those of the row table, whatever count the file's second
+// header line gives: a third row standing alone at storey 1 opens a second
+// column although that count is 2.
+TEST_F(DiaphragmChartTest, RowsOfTheRowTableAllTakePart) {
+    Rows(2, {{1, 0, 2}, {2, 1, 0}, {1, 0, 0}});
+    model::SeismicResults.DiaphragmCount = 2;
+    const std::vector<std::string> expected = {
+        "               2                     ",
+        "  Kat:  2ÚÄÄÄÄÄÄÄÄÄ¿                 ",
+        "         ¡     1   ¡         3       ",
+        "  Kat:  1ÃÄÄÄÄÄÄÄÄÄ´   ÚÄÄÄÄÄÄÄÄÄ¿   ",
+        "         ¡         ¡   ¡         ¡   ",
+        "         Á         Á   Á         Á   ",
+    };
+    EXPECT_EQ(StoreyDiaphragmChart(), expected);
 }
 
 // Past the chart's tables the section prints nothing.

@@ -3,7 +3,14 @@
 #include "dralip/chapters/seismic/structure_system_name.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "dralip/startup/project_values.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "seismic_fixture.h"
+#include "virmon/seismic/performance_targets.h"
+#include "virmon/seismic/seismic_report.h"
+#include "virmon/startup/project_values.h"
 
 namespace dralip::test {
 namespace {
@@ -62,6 +69,28 @@ TEST_F(SystemNameTest, LowFramesMasonryAndRetrofit) {
     ChapterInputs.StructureSystemClass = 1;
     R(8, 8);
     EXPECT_EQ(StructureSystemName(), "    TÜMÜ YS. ÇERÇEVELİ YAPILAR - A11");
+}
+
+// The engineer's confined-masonry value in the settings store reaches the
+// structure system name of both programs through their start-up on the
+// demo: row 13 becomes E21, "MASONRY BUILDING WITH REBAR" (R 7, not the
+// confined-tie name of R 3 with D 2), the same text on screen and in print;
+// without the value it stays E22.
+TEST_F(SystemNameTest, ConfinedMasonryFromTheSettingsStoreInBothPrograms) {
+    model::Model.Setting10_7 = 13;
+    const auto both = [] {
+        model::LoadNamedSettingsFromStore();
+        LoadSeismicChapterValues();
+        virmon::LoadSeismicValues();
+        const std::string printed = StructureSystemName();
+        EXPECT_EQ(virmon::StructuralSystemText(virmon::SeismicReportInputsOfProject()), printed);
+        return printed;
+    };
+    EXPECT_EQ(both(), "    MASONRY BUILDING WITHOUT REBAR - E22");
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ConfinedMasonry", "1");
+    EXPECT_EQ(both(), "    MASONRY BUILDING WITH REBAR - E21");
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 }  // namespace
