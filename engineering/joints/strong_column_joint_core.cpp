@@ -209,13 +209,14 @@ StrongJointShares StrongJointSharesOf(double angleDegrees, double beamAngle, con
     const double theta = std::fabs(angleDegrees / rules.DegreesPerRadian + beamAngle);
     StrongJointShares h;
     h.Direction = theta < 0.52 ? 1 : theta > 1.04 ? 2 : 4;
-    StrongJointAxisShares(theta, h.C, h.S);
+    StrongJointAxisShares(theta, h.C, h.S, true);
     return h;
 }
 
-void StrongJointAxisShares(double theta, double& c, double& s) {
+void StrongJointAxisShares(double theta, double& c, double& s, bool snapToAxis) {
     c = std::fabs(std::cos(theta));
     s = std::fabs(std::sin(theta));
+    if (!snapToAxis) return;
     if (c > 0.999) s = 0;
     else if (s > 0.999) c = 0;
 }

@@ -165,10 +165,11 @@ struct StrongJointMember {
 };
 
 // The shares |cos|, |sin| of a beam's moments on the column's X and Y axes,
-// the beam at `theta` radians from the X axis. A beam within 0.999 of an axis
-// lies wholly along it: the residue of a beam set at 1.57 counts nothing on
-// the other axis.
-void StrongJointAxisShares(double theta, double& c, double& s);
+// the beam at `theta` radians from the X axis. With `snapToAxis` a beam within
+// 0.999 of an axis lies wholly along it (the strong-column rule: the residue
+// of a beam set at 1.57 counts nothing on the other axis); without it the
+// shares are the plain cosine and sine (the balanced plastic shear's joints).
+void StrongJointAxisShares(double theta, double& c, double& s, bool snapToAxis);
 
 // A beam's angle (radians) as the joint's list keeps it.
 double StrongJointListAngle(double angle, const StrongJointRules& rules);

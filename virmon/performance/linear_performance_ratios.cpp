@@ -166,7 +166,8 @@ LinearRatioInputs LinearRatioInputsOfProject() {
     const model::ProjectModel& m = model::Model;
     LinearRatioInputs in;
     in.StoreyCount = std::clamp<std::int32_t>(m.StoreyCount, 0, 99);
-    in.BeamCount = m.BeamTotal;
+    in.BeamCount = m.BeamCount;
+    in.BeamEntries = m.BeamTotal;
     in.PanelCount = model::ResultFiles.PanelRecordCount;
     in.ColumnCount = m.ColumnTotal;
     in.OrdinaryColumns = m.ColumnCount;
@@ -191,7 +192,7 @@ LinearRatioInputs LinearRatioInputsOfProject() {
 
 void WriteLinearPerformanceRatios(ReportLines& out, const LinearRatioInputs& in, std::int32_t& stage) {
     if (in.BuildingTypeClass == 2) return;
-    if (in.BuildingTypeClass == 1 && in.BeamCount <= in.PanelCount) return;
+    if (in.BuildingTypeClass == 1 && in.BeamEntries <= in.PanelCount) return;
     // The lines are gathered first: a failed control replaces the report's first line.
     std::vector<std::pair<std::string, int>> lines;
     lines.emplace_back("", 0);

@@ -21,7 +21,8 @@ class ReportLines;
 // The values the report reads from the project, loaded in one place.
 struct LinearRatioInputs {
     std::int32_t StoreyCount = 0;
-    std::int32_t BeamCount = 0;          // beam-table entries
+    std::int32_t BeamCount = 0;          // the beams: the beam loop
+    std::int32_t BeamEntries = 0;        // beam-table entries, slab strips appended: the entry condition
     std::int32_t PanelCount = 0;         // ".SWL" records
     std::int32_t ColumnCount = 0;        // all columns, polygon ones last
     std::int32_t OrdinaryColumns = 0;

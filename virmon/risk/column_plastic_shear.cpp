@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/picture/bitmap_colours.h"
+#include "engineering/joints/balanced_joint_sums.h"
 #include "engineering/joints/joint_index.h"
 #include "engineering/joints/strong_column_joint_core.h"
 #include "model/passes/member_preparation.h"
@@ -315,16 +316,11 @@ void BalancedJointCapacities(std::int32_t column, std::int32_t mode, std::int32_
     if (above >= 1) CapacitiesOf(above, mode, joint.Above);
     CapacitiesOf(column, mode, joint.Own);
 
-    const double c = angle / 57.2957795130823;
-    for (const Entry& e : entries) {
-        const double phi = std::fabs(e.Theta + c);
-        double cs = 0, sn = 0;
-        engineering::StrongJointAxisShares(phi, cs, sn);
-        joint.Beams[0] += e.Plus * cs;
-        joint.Beams[1] += e.Minus * cs;
-        joint.Beams[2] += e.Plus * sn;
-        joint.Beams[3] += e.Minus * sn;
-    }
+    std::vector<engineering::BalancedJointBeam> list;
+    list.reserve(entries.size());
+    for (const Entry& e : entries) list.push_back({e.Theta, e.Plus, e.Minus});
+    const std::array<double, 4> sums = engineering::BalancedJointBeamSums(angle, 57.2957795130823, list);
+    for (std::size_t d = 0; d < 4; ++d) joint.Beams[d] += sums[d];
 }
 
 void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, double& spare1, double& spare2,

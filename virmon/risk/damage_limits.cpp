@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engineering/capacity/demand_ratio_limits.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -12,19 +13,6 @@ namespace virmon {
 namespace {
 
 using V = model::VerticalMemberRecord;
-
-struct Limits {
-    double v[3];
-};
-
-// value(0.65) running straight to value(1.3) between the two shear ratios.
-Limits ByShear(const Limits& low, const Limits& high, double v) {
-    if (v <= 0.65) return low;
-    if (v >= 1.3) return high;
-    Limits r{};
-    for (int i = 0; i < 3; ++i) r.v[i] = low.v[i] - (v - 0.65) * (low.v[i] - high.v[i]) / 0.65;
-    return r;
-}
 
 // The share is taken by the end moments of the direction's first
 // earthquake case: case 9 (−X) for both X senses, case 11 (−Y) for Y.
@@ -67,29 +55,16 @@ void EndShare(int joint, double h, double g, int k, double cap, double& E, doubl
 }  // namespace
 
 void WallRatioLimits(double confined, std::int32_t& limit1, std::int32_t& limit2, std::int32_t& limit3) {
-    if (confined > 0) {
-        limit1 = 3, limit2 = 6, limit3 = 8;
-    } else {
-        limit1 = 2, limit2 = 4, limit3 = 6;
-    }
+    double io = 0, ls = 0, cp = 0;
+    engineering::WallDemandRatioLimits(confined, io, ls, cp);
+    limit1 = static_cast<std::int32_t>(io);
+    limit2 = static_cast<std::int32_t>(ls);
+    limit3 = static_cast<std::int32_t>(cp);
 }
 
 void BeamRatioLimits(double confined, double rhoTerm, double shearRatio, double& limit1, double& limit2,
                      double& limit3) {
-    const bool c = confined > 0;
-    const Limits a = ByShear(c ? Limits{{3, 7, 10}} : Limits{{2.5, 4, 6}}, c ? Limits{{2.5, 5, 8}} : Limits{{2, 3, 5}},
-                             shearRatio);
-    const Limits b = ByShear(c ? Limits{{3, 5, 7}} : Limits{{2, 3, 5}}, c ? Limits{{2.5, 4, 5}} : Limits{{1.5, 2.5, 4}},
-                             shearRatio);
-    Limits r = a;
-    if (rhoTerm >= 0.5) {
-        r = b;
-    } else if (rhoTerm > 0) {
-        for (int i = 0; i < 3; ++i) r.v[i] = a.v[i] + rhoTerm * (b.v[i] - a.v[i]) / 0.5;
-    }
-    limit1 = r.v[0];
-    limit2 = r.v[1];
-    limit3 = r.v[2];
+    engineering::BeamDemandRatioLimits(confined, rhoTerm, shearRatio, limit1, limit2, limit3);
 }
 
 double ColumnEndBeamMomentShare(std::int32_t /*column*/, int k, double cap, double div1, double div2, double& out2) {

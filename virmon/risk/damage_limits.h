@@ -8,12 +8,14 @@
 
 namespace virmon {
 
-// Shear walls: confined (above 0) (3, 6, 8), otherwise (2, 4, 6).
+// Shear walls: confined (above 0) (3, 6, 8), otherwise (2, 4, 6); the
+// limits both programs take (engineering::WallDemandRatioLimits).
 void WallRatioLimits(double confined, std::int32_t& limit1, std::int32_t& limit2, std::int32_t& limit3);
 
 // Beams, by confinement, rhoTerm = (ρ − ρ')/ρb and shearRatio =
 // V/(bw·d·fctm): the table rows of rhoTerm ≤ 0 and ≥ 0.5 and shear ratios
-// ≤ 0.65 and ≥ 1.3, straight lines between them.
+// ≤ 0.65 and ≥ 1.3, straight lines between them; the limits both programs
+// take (engineering::BeamDemandRatioLimits).
 void BeamRatioLimits(double confined, double rhoTerm, double shearRatio, double& limit1, double& limit2,
                      double& limit3);
 

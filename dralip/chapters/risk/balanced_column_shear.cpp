@@ -23,6 +23,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/column_shear_section.h"
+#include "engineering/joints/balanced_joint_sums.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_flags.h"
@@ -186,10 +187,20 @@ JointMomentCapacities ColumnJointMomentCapacities(std::int32_t column) {
         j.McThis[static_cast<std::size_t>(d)] = r.Cap[d - 1];
         j.McAbove[static_cast<std::size_t>(d)] = r.UpCap[d - 1];
     }
-    j.MpSum[1] = r.BeamXPos;
-    j.MpSum[2] = r.BeamXNeg;
-    j.MpSum[3] = r.BeamYPos;
-    j.MpSum[4] = r.BeamYNeg;
+    // The beam sums by the plain cosine and sine of each beam's angle (the
+    // strong-column rule's cut-off near an axis does not apply here).
+    const dralip::joints::StrongColumnState& st = dralip::joints::StrongColumns;
+    std::vector<engineering::BalancedJointBeam> list;
+    for (std::int32_t i = 1; i <= r.BeamCount && static_cast<std::size_t>(i) < st.JointBeamAngle.size(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        // A straight beam along Y is set at 1.57 here (the strong-column list
+        // keeps pi / 2): its moments leave cos 1.57 = 0.0008 on X.
+        const double angle = st.JointBeamAngle[k] == 2 * std::atan(1.0) ? 1.57 : st.JointBeamAngle[k];
+        list.push_back({angle, st.JointBeamMomentPos[k], st.JointBeamMomentNeg[k]});
+    }
+    const std::array<double, 4> sums = engineering::BalancedJointBeamSums(
+        r.ColumnAngle, engineering::PrinterStrongJointRules.DegreesPerRadian, list);
+    for (std::size_t d = 0; d < 4; ++d) j.MpSum[d + 1] = sums[d];
     j.AboveLabel = r.UpperLabel;
     return j;
 }

@@ -191,12 +191,48 @@ TEST_F(EkoReportOnDemo, MasonryAndThinMixedBuildingsWriteNothing) {
     virmon::LinearRatioInputs in = virmon::LinearRatioInputsOfProject();
     for (int cls : {2, 1}) {
         in.BuildingTypeClass = cls;
-        if (cls == 1) in.BeamCount = in.PanelCount;
+        if (cls == 1) in.BeamEntries = in.PanelCount;
         virmon::ReportLineList lines;
         std::int32_t stage = 0;
         virmon::WriteLinearPerformanceRatios(lines, in, stage);
         EXPECT_TRUE(lines.lines.empty()) << cls;
     }
+}
+
+// The slab beams a project appends after its beams (the demo's flat-slab
+// column strip on storey 1) are not frame beams: the beam tables run over
+// the beams alone. Even a strip whose records name a column at both ends of
+// its run gets no row and leaves the storey's averages as they are; the
+// report is the one without those columns.
+TEST(EkoSlabBeams, AStripWithColumnsAtBothEndsGetsNoRow) {
+    struct Demo : perftest::LinearDemo {
+        bool OpenIt() { return Open({"--code", "TBDY2018", "--existing", "--slab-beams"}, 1); }
+        void CloseIt() { Close(); }
+    } demo;
+    ASSERT_TRUE(demo.OpenIt());
+    const model::ProjectModel& m = model::Model;
+    ASSERT_GT(m.SlabBeamCount, 0) << "the demo appends its slab beams";
+    ASSERT_EQ(m.BeamTotal, m.BeamCount + m.SlabBeamCount);
+    ASSERT_LT(m.BeamTable[m.BeamCount + 1].Number / m.BeamDivisor, m.StoreyCount) << "on a storey of the tables";
+    const auto report = [] {
+        const virmon::LinearRatioInputs in = virmon::LinearRatioInputsOfProject();
+        virmon::ReportLineList lines;
+        std::int32_t stage = 0;
+        virmon::WriteLinearPerformanceRatios(lines, in, stage);
+        return lines.Text();
+    };
+    const std::string plain = report();
+    ASSERT_NE(plain.find("STORY BEAMS EKO ACCOUNT"), std::string::npos);
+    using B = model::BeamRecord;
+    for (std::int32_t b = m.BeamCount + 1; b <= m.BeamTotal; ++b) {
+        B r;
+        rt::Get(model::BeamFileNo, b, r);
+        r.Set(B::StartColumn, 1);
+        r.Set(B::EndColumn, 1);
+        rt::Put(model::BeamFileNo, b, r);
+    }
+    EXPECT_EQ(report(), plain);
+    demo.CloseIt();
 }
 
 }  // namespace

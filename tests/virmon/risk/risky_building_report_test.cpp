@@ -51,6 +51,7 @@
 #include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/checks/column_capacities.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/wall/shear_wall_seismic.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/section_capacity.h"
@@ -549,6 +550,7 @@ protected:
     }
     void TearDown() override {
         BalancedTable = BalancedTableState{};
+        if (keptRebarMode >= 0) model::ResultFiles.ExistingRebarMode = keptRebarMode;
         Close();
     }
     // The first column away from the walls whose neighbour in `field` is `present`.
@@ -561,7 +563,58 @@ protected:
         }
         return 0;
     }
+    // An inner column's top joint with one beam along X starting there that
+    // carries bars, every other beam without any: 2ø12 running through on top,
+    // 3ø14 straight below, bent bars 1ø16 and 1ø14, at its start 2ø16 on top
+    // and 1ø12 below, at its end 4ø20 on top and below. The bars are those of
+    // the records, not those found in the building.
+    bool OneBarredBeamAlongX(std::int32_t& column, std::int32_t& beam) {
+        using VM = model::VerticalMemberRecord;
+        using KR = model::BeamRebarRecord;
+        column = beam = 0;
+        VM r;
+        for (std::int32_t c = 1; c <= model::Model.ColumnCount && beam == 0; ++c) {
+            rt::Get(model::ColumnFileNo, c, r);
+            const std::int32_t J = r.Get(VM::TopJoint);
+            if (J <= 0 || r.Get(VM::PanelLink) > 0 || model::PreparedMembers.Columns[c].PanelBeamCount != 0) continue;
+            for (std::int32_t i = 1; i <= model::Model.BeamCount && beam == 0; ++i) {
+                const model::BeamEntry& e = model::Model.BeamTable[i];
+                const auto& ends = model::PreparedMembers.Beams[i];
+                if (ends.StartNode != J || ends.EndNode == J) continue;
+                if (common::AxisCrossY(e.LineAxis, e.StartAxis) != common::AxisCrossY(e.LineAxis, e.EndAxis)) continue;
+                column = c;
+                beam = i;
+            }
+        }
+        if (beam == 0) return false;
+        const std::int32_t records = static_cast<std::int32_t>(rt::LOF(model::BeamRebarFileNo) / 300);
+        for (std::int32_t i = 1; i <= records; ++i) {
+            KR k;
+            rt::Get(model::BeamRebarFileNo, i, k);
+            for (std::size_t at = 108; at <= 142; at += 2) k.Set(model::I16{at}, 0);
+            k.Set(KR::BottomContinuation, 0);
+            k.Set(KR::TopContinuation, 0);
+            if (i == beam) {
+                const std::int16_t bars[18] = {2, 12, 3, 14, 1, 16, 1, 14, 0, 0, 2, 16, 1, 12, 4, 20, 4, 20};
+                for (std::size_t g = 0; g < 18; ++g) k.Set(model::I16{108 + 2 * g}, bars[g]);
+            }
+            rt::Put(model::BeamRebarFileNo, i, k);
+        }
+        keptRebarMode = model::ResultFiles.ExistingRebarMode;
+        model::ResultFiles.ExistingRebarMode = 0;
+        return true;
+    }
+    // The moment of a face of beam i with `area` cm² in tension, at its end `end`.
+    static double FaceCapacity(std::int32_t i, int end, double area) {
+        const model::BeamEntry& e = model::Model.BeamTable[i];
+        double h = e.Depth, M = 0;
+        if (e.V9 >= 1 && (end == 1 ? e.V10 : e.V11) >= 1) h += e.V9;
+        common::SetElementMaterial(e.MaterialNumber);
+        RectMomentCapacity(e.Width, h, area, M, 1);
+        return M;
+    }
     ReportLineList lines;
+    int keptRebarMode = -1;
 };
 
 TEST_F(BalancedPlasticShearOnDemo, TopAndLowestColumnsTakeTheirOwnCapacityAtTheirFreeEnd) {
@@ -609,52 +662,11 @@ TEST_F(BalancedPlasticShearOnDemo, TopAndLowestColumnsTakeTheirOwnCapacityAtThei
 // = 5.750 cm², the positive. The end's bars count at the other joint only.
 // (Before, the bent bars went below and the senses were the other way.)
 TEST_F(BalancedPlasticShearOnDemo, TheBentBarsCountOnTopAtTheBeamsStart) {
-    using VM = model::VerticalMemberRecord;
-    using KR = model::BeamRebarRecord;
     std::int32_t column = 0, beam = 0;
-    VM r;
-    for (std::int32_t c = 1; c <= model::Model.ColumnCount && beam == 0; ++c) {
-        rt::Get(model::ColumnFileNo, c, r);
-        const std::int32_t J = r.Get(VM::TopJoint);
-        if (J <= 0 || r.Get(VM::PanelLink) > 0 || model::PreparedMembers.Columns[c].PanelBeamCount != 0) continue;
-        for (std::int32_t i = 1; i <= model::Model.BeamCount && beam == 0; ++i) {
-            const model::BeamEntry& e = model::Model.BeamTable[i];
-            const auto& ends = model::PreparedMembers.Beams[i];
-            if (ends.StartNode != J || ends.EndNode == J) continue;
-            if (common::AxisCrossY(e.LineAxis, e.StartAxis) != common::AxisCrossY(e.LineAxis, e.EndAxis)) continue;
-            column = c;
-            beam = i;
-        }
-    }
-    ASSERT_GT(beam, 0) << "the demo has a beam along X starting at a column";
-    const std::int32_t records = static_cast<std::int32_t>(rt::LOF(model::BeamRebarFileNo) / 300);
-    for (std::int32_t i = 1; i <= records; ++i) {
-        KR k;
-        rt::Get(model::BeamRebarFileNo, i, k);
-        for (std::size_t at = 108; at <= 142; at += 2) k.Set(model::I16{at}, 0);
-        k.Set(KR::BottomContinuation, 0);
-        k.Set(KR::TopContinuation, 0);
-        if (i == beam) {
-            const std::int16_t bars[18] = {2, 12, 3, 14, 1, 16, 1, 14, 0, 0, 2, 16, 1, 12, 4, 20, 4, 20};
-            for (std::size_t g = 0; g < 18; ++g) k.Set(model::I16{108 + 2 * g}, bars[g]);
-        }
-        rt::Put(model::BeamRebarFileNo, i, k);
-    }
-    // The bars of the records, not those found in the building.
-    const auto mode = model::ResultFiles.ExistingRebarMode;
-    model::ResultFiles.ExistingRebarMode = 0;
+    ASSERT_TRUE(OneBarredBeamAlongX(column, beam)) << "the demo has a beam along X starting at a column";
     BalancedJoint joint;
     BalancedJointCapacities(column, 1, 1, joint);
-    model::ResultFiles.ExistingRebarMode = mode;
-    // The moment of a face of beam i with `area` cm² in tension, at its end `end`.
-    const auto capacity = [](std::int32_t i, int end, double area) {
-        const model::BeamEntry& e = model::Model.BeamTable[i];
-        double h = e.Depth, M = 0;
-        if (e.V9 >= 1 && (end == 1 ? e.V10 : e.V11) >= 1) h += e.V9;
-        common::SetElementMaterial(e.MaterialNumber);
-        RectMomentCapacity(e.Width, h, area, M, 1);
-        return M;
-    };
+    const auto capacity = FaceCapacity;
     double plus = capacity(beam, 1, 732 / 127.3), minus = -capacity(beam, 1, 1252 / 127.3);
     ASSERT_GT(-minus, plus);
     // The span before it on the line ends at the joint with no bars of its
@@ -674,6 +686,40 @@ TEST_F(BalancedPlasticShearOnDemo, TheBentBarsCountOnTopAtTheBeamsStart) {
     EXPECT_NEAR(joint.Beams[1], minus, 1e-4);  // -X
     EXPECT_NEAR(joint.Beams[2], 0, 1e-9);       // nothing in Y
     EXPECT_NEAR(joint.Beams[3], 0, 1e-9);
+}
+
+// A rectangular column turned by α degrees turns every beam at its joint by
+// α: the beam along X (θ = 0) then gives its moments to the column's axes in
+// the shares |cos α| and |sin α|, with no cut-off near an axis. By hand:
+// α = 2°: cos = 0.999391, sin = 0.034900; α = 2.5°: 0.999048, 0.043619;
+// α = 30°: 0.866025, 0.5. So at 2° the Y sums take 3.49 % of the X beam's
+// moments (a cut-off at |cos| > 0.999 would leave them 0).
+TEST_F(BalancedPlasticShearOnDemo, ATurnedColumnSharesAnXBeamByThePlainCosineAndSine) {
+    std::int32_t column = 0, beam = 0;
+    ASSERT_TRUE(OneBarredBeamAlongX(column, beam));
+    ASSERT_EQ(ColumnSectionKindOf(column), 1) << "a rectangular column takes its angle";
+    const std::int32_t position = ColumnPositionOf(column);
+    ASSERT_GE(position, 1);
+    const float kept = model::Model.NodeTable[position].Angle;
+    model::Model.NodeTable[position].Angle = 0;
+    BalancedJoint along;
+    BalancedJointCapacities(column, 1, 1, along);
+    ASSERT_GT(along.Beams[0], 0.0);
+    ASSERT_LT(along.Beams[1], 0.0);
+    struct Case {
+        float Degrees;
+        double Cos, Sin;
+    };
+    for (const Case& k : {Case{2.0f, 0.999391, 0.034900}, Case{2.5f, 0.999048, 0.043619}, Case{30.0f, 0.866025, 0.5}}) {
+        model::Model.NodeTable[position].Angle = k.Degrees;
+        BalancedJoint turned;
+        BalancedJointCapacities(column, 1, 1, turned);
+        EXPECT_NEAR(turned.Beams[0], along.Beams[0] * k.Cos, 2e-6 * along.Beams[0]) << k.Degrees;
+        EXPECT_NEAR(turned.Beams[1], along.Beams[1] * k.Cos, -2e-6 * along.Beams[1]) << k.Degrees;
+        EXPECT_NEAR(turned.Beams[2], along.Beams[0] * k.Sin, 2e-6 * along.Beams[0]) << k.Degrees;
+        EXPECT_NEAR(turned.Beams[3], along.Beams[1] * k.Sin, -2e-6 * along.Beams[1]) << k.Degrees;
+    }
+    model::Model.NodeTable[position].Angle = kept;
 }
 
 // The bent bars found in the building count on a beam's top face at its
@@ -762,8 +808,17 @@ TEST_F(SurveyedBalancedShear, TheBentBarsFoundCountOnTheTopFaces) {
         return rho * e.Width * d * d * fy * (1 - 0.59 * rho * fy / fc) / 100000;
     };
     const double withBent = 8 * 144 / 127.3, withoutBent = 6 * 144 / 127.3;
-    EXPECT_NEAR(with.Beams[1] - without.Beams[1], -(face(starting, 1, withBent) - face(starting, 1, withoutBent)), 1e-4);
-    EXPECT_NEAR(with.Beams[0] - without.Beams[0], face(ending, 2, withBent) - face(ending, 2, withoutBent), 1e-4);
+    // The two beams along Y (θ = 1.57) lose their bent bars too: they give
+    // their change to the Y sums with |sin 1.57| = 0.9999997 and to the X sums
+    // with |cos 1.57| = 0.000796, so the X sums also move by 0.000796 of the
+    // Y sums' change (the beams along X add nothing to Y).
+    const double yShare = 0.000796;
+    EXPECT_NEAR(with.Beams[1] - without.Beams[1],
+                -(face(starting, 1, withBent) - face(starting, 1, withoutBent)) + yShare * (with.Beams[3] - without.Beams[3]),
+                1e-4);
+    EXPECT_NEAR(with.Beams[0] - without.Beams[0],
+                face(ending, 2, withBent) - face(ending, 2, withoutBent) + yShare * (with.Beams[2] - without.Beams[2]), 1e-4);
+    EXPECT_GT(without.Beams[3] - with.Beams[3], 1.0) << "the Y beams lose bent bars as well";
     EXPECT_GT(with.Beams[0] - without.Beams[0], 0.1) << "t·m";
 }
 
