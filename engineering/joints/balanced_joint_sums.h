@@ -2,7 +2,8 @@
 // The beams' plastic moments at a column's joint turned onto the column's
 // axes for the balanced plastic shear: each beam's moments of the two senses
 // times the plain |cos| and |sin| of its angle from the column's X axis,
-// summed per direction and sense. One routine for the viewer's table and
+// summed per direction and sense; a share below 0.001, the remainder of a
+// beam that lies across the direction, counts as none. One routine for the viewer's table and
 // the printed chapter; they differ only in the degrees per radian they turn
 // the column's angle with.
 

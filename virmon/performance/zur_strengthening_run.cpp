@@ -288,8 +288,9 @@ void ProcessPerformanceDisplacements() {
     if (ZovMain* w = MainWindow()) w->ZovListButton.SetVisible(false);
     const std::int32_t code = model::Options.SeismicCodeIndex();
     if (code == 6 || code == 8) {
-        // The report of the project's analysis, whatever assessment ran last.
-        if (m.Nonlinear != 0) ReportNonlinearPlasticPerformance(1);
+        // The plastic-hinge report of the project's set-up: the nonlinear one for a
+        // pushover project assessed by plastic hinges, else the linear one.
+        if (pin.PlasticHingeMode != 0) ReportNonlinearPlasticPerformance(1);
         else ReportLinearPlasticPerformance(0);
     } else {
         ShowCapacityReport(model::NamedSettingValue("CapacityModeFlag") != 0 ? 2 : 0);

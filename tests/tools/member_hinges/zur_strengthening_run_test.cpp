@@ -26,6 +26,7 @@
 #include "virmon/checks/column_capacities.h"
 #include "virmon/performance/linear_hinge_rotations.h"
 #include "virmon/performance/linear_performance_options.h"
+#include "virmon/performance/performance_inputs.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/performance/zur_strengthening_run.h"
 #include "common/helpers/materials.h"
@@ -344,9 +345,10 @@ TEST_F(ZurStrengtheningOnDemo, WithoutTheUsageBitAClickChangesNothing) {
     EXPECT_TRUE(window->ZovListButton.Visible());
 }
 
-// On a pushover project the run ends with the nonlinear report whatever
-// assessment ran last: none yet (method 0), the linear capacity report (1),
-// or the nonlinear plastic-hinge report itself (3).
+// On a pushover project the run ends with the report of the project's
+// plastic-hinge set-up: the nonlinear report when the project text gave a
+// pushover analysis with an assessment method above 1, the linear report
+// when the stored method is 0 (none yet) or 1 (the linear capacity report).
 class ZurStrengtheningOnNonlinearDemo : public ZurStrengtheningOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -356,16 +358,22 @@ protected:
     }
 };
 
-TEST_F(ZurStrengtheningOnNonlinearDemo, TheRunEndsWithTheNonlinearReportWhateverMethodRanLast) {
+TEST_F(ZurStrengtheningOnNonlinearDemo, TheRunEndsWithTheReportOfThePlasticHingeSetUp) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     ASSERT_EQ(model::Model.Nonlinear, 1);
     ASSERT_GE(model::BarLibraries.ZurCount, 1);
-    for (const std::uint8_t method : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{3}}) {
-        model::Ductility.AssessmentMethod = method;
+    struct Case {
+        std::uint8_t Method;
+        int Nonlinear, Linear;
+    };
+    for (const Case c : {Case{0, 0, 1}, Case{1, 0, 1}, Case{3, 1, 0}}) {
+        model::Ductility.AssessmentMethod = c.Method;
+        LoadPerformanceInputs();
+        ASSERT_EQ(PerformanceInputs.PlasticHingeMode, c.Method > 1 ? 1 : 0);
         PerformanceReports = PerformanceReportState{};
         ProcessPerformanceDisplacements();
-        EXPECT_EQ(PerformanceReports.NonlinearRuns, 1) << int(method);
-        EXPECT_EQ(PerformanceReports.LinearRuns, 0) << int(method);
+        EXPECT_EQ(PerformanceReports.NonlinearRuns, c.Nonlinear) << int(c.Method);
+        EXPECT_EQ(PerformanceReports.LinearRuns, c.Linear) << int(c.Method);
         EXPECT_FALSE(rt::Files.IsOpen(model::ScratchFileNo));
     }
 }

@@ -808,16 +808,11 @@ TEST_F(SurveyedBalancedShear, TheBentBarsFoundCountOnTheTopFaces) {
         return rho * e.Width * d * d * fy * (1 - 0.59 * rho * fy / fc) / 100000;
     };
     const double withBent = 8 * 144 / 127.3, withoutBent = 6 * 144 / 127.3;
-    // The two beams along Y (θ = 1.57) lose their bent bars too: they give
-    // their change to the Y sums with |sin 1.57| = 0.9999997 and to the X sums
-    // with |cos 1.57| = 0.000796, so the X sums also move by 0.000796 of the
-    // Y sums' change (the beams along X add nothing to Y).
-    const double yShare = 0.000796;
-    EXPECT_NEAR(with.Beams[1] - without.Beams[1],
-                -(face(starting, 1, withBent) - face(starting, 1, withoutBent)) + yShare * (with.Beams[3] - without.Beams[3]),
-                1e-4);
-    EXPECT_NEAR(with.Beams[0] - without.Beams[0],
-                face(ending, 2, withBent) - face(ending, 2, withoutBent) + yShare * (with.Beams[2] - without.Beams[2]), 1e-4);
+    // The two beams along Y (θ = 1.57) lose their bent bars too, but their
+    // remainder on X (|cos 1.57| = 0.0008) counts as none: the X sums move by
+    // the X beams' change alone.
+    EXPECT_NEAR(with.Beams[1] - without.Beams[1], -(face(starting, 1, withBent) - face(starting, 1, withoutBent)), 1e-4);
+    EXPECT_NEAR(with.Beams[0] - without.Beams[0], face(ending, 2, withBent) - face(ending, 2, withoutBent), 1e-4);
     EXPECT_GT(without.Beams[3] - with.Beams[3], 1.0) << "the Y beams lose bent bars as well";
     EXPECT_GT(with.Beams[0] - without.Beams[0], 0.1) << "t·m";
 }

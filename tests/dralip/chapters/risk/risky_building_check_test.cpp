@@ -716,8 +716,8 @@ TEST_F(RiskyBuildingCheckTest, AWallPieceNeedsItsCriticalHeightsWhereTheProjectH
 // The top joint of an inner column: four beams, the sums of their plastic
 // moments by direction from the joint beam index, the negative senses
 // negative. A beam along X (θ = 0) adds to X only; a beam along Y is set at
-// θ = 1.57 and adds |sin 1.57| = 0.9999997 of its moments to Y and
-// |cos 1.57| = 0.000796 to X.
+// θ = 1.57 and adds |sin 1.57| = 0.9999997 of its moments to Y; its
+// remainder |cos 1.57| = 0.000796 on X counts as none.
 TEST_F(RiskyBuildingCheckTest, FourBeamJoint) {
     int inner = 0;
     for (int c = 1; c <= model::Model.ColumnTotal && inner == 0; ++c) {
@@ -733,7 +733,7 @@ TEST_F(RiskyBuildingCheckTest, FourBeamJoint) {
         const bool alongX = a < 0.1;
         const double pos = st.JointBeamMomentPos[static_cast<std::size_t>(i)];
         const double neg = st.JointBeamMomentNeg[static_cast<std::size_t>(i)];
-        const double c = alongX ? 1 : 0.000796, s = alongX ? 0 : 0.9999997;
+        const double c = alongX ? 1 : 0, s = alongX ? 0 : 0.9999997;
         px += c * pos;
         nx += c * neg;
         py += s * pos;
