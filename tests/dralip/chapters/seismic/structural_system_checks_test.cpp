@@ -32,6 +32,7 @@
 #include "platform/rt/filetable.h"
 #include "seismic_fixture.h"
 #include "tools/demo/demo_building.h"
+#include "tools/demo/demo_polygon_shapes.h"
 
 namespace dralip::test {
 
@@ -652,6 +653,60 @@ TEST_F(SystemChecksTest, TwoBlocksTakeTheirOwnBasesAndMoments) {
     EXPECT_NE(text.find("   1. BLOCK SHEARWALL BASE MOMENT (tm)"), std::string::npos) << text;
     EXPECT_NE(text.find("    43.13¡ 1.495 ñ¡"), std::string::npos) << text;
     EXPECT_NE(text.find("   2. Block(Diap:0) ShearWall not found."), std::string::npos) << text;
+}
+
+}  // namespace dralip::test
+
+namespace dralip::test {
+
+// The L-shaped polygon wall of the demo (legs of 200 cm along X and 150 cm
+// along Y, 25 cm thick) on the top storey: both extents above 140 cm give
+// it D = 3, which the column table keeps for the chapters printed later,
+// and the wall areas its record gives in X and Y (cm2) go to the storey's
+// wall areas: 5000 and 3750 give 0.5 and 0.375 m2; raising the X area to
+// 7000 raises the storey's X wall area by exactly 0.2 m2.
+class PolygonWallChecksTest : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonShapes = true;
+        return s;
+    }
+};
+
+TEST_F(PolygonWallChecksTest, PolygonWallTakesTheDirectionOfItsExtentsAndItsRecordAreas) {
+    namespace sc = seismic::syscheck;
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const long j = demo::PolygonShapeColumn(b, 0);
+    ASSERT_GT(j, 0);
+    const long storey = model::Model.ColumnTable[j].Number / (model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100);
+    SetCode(6, 5, 1);
+    const auto wallAreas = [&](float ax, float ay) {
+        VM rec;
+        rt::Get(model::ColumnFileNo, j, rec);
+        rec.Set(VM::PolygonLegAreaX, ax);
+        rec.Set(VM::PolygonLegAreaY, ay);
+        rt::Put(model::ColumnFileNo, j, rec);
+        seismic::SystemTables = seismic::StructuralSystemTables{};
+        model::PreparedMembers.Columns[static_cast<std::int32_t>(j)].WallDirection = 0;
+        sc::Run r;
+        PrintText([&] {
+            sc::StartRun(r, 0);
+            sc::BasesAndTotals(r);
+            sc::ClearRowTables(r);
+            sc::ColumnPass(r);
+        });
+        EXPECT_EQ(r.ColumnDirection[static_cast<std::size_t>(j)], 3);
+        EXPECT_EQ(model::PreparedMembers.Columns[static_cast<std::int32_t>(j)].WallDirection, 3);
+        const auto& t = seismic::SystemTables;
+        return std::pair{t.WallAreaX[static_cast<std::size_t>(storey)], t.WallAreaY[static_cast<std::size_t>(storey)]};
+    };
+    const auto [x1, y1] = wallAreas(5000, 3750);
+    const auto [x2, y2] = wallAreas(7000, 3750);
+    EXPECT_NEAR(x2 - x1, 0.2, 1e-6);
+    EXPECT_NEAR(y2 - y1, 0.0, 1e-9);
+    EXPECT_GE(x1, 0.5 - 1e-6);
+    EXPECT_GE(y1, 0.375 - 1e-6);
 }
 
 }  // namespace dralip::test
