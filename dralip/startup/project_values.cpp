@@ -27,6 +27,7 @@
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
+#include "model/project/structural_system_flags.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
 #include "model/results/building_word.h"
@@ -286,7 +287,10 @@ void LoadSeismicChapterValues() {
     r.A4CorrectionFound = bc.SkewFlag;
     r.ExcludeBeamMomentsOption = model::NamedSettingWhole("WallMomentBeamsOmitted");
     r.KeepBaseLevelOption = model::NamedSettingWhole("SingleBaseOption");
-    r.WallSystemFlag = static_cast<float>(model::NamedSettingValue("WallSystemFlag"));
+    // The start-up's flag of a system whose seismic load the walls carry
+    // alone (A12, A13, A32 of a new building with floors): it keeps the
+    // mixed-system advice out of the system selection.
+    r.WallSystemFlag = static_cast<float>(model::StructuralSystemFlags(m).TwoStageSeismic);
     r.DuctilityClassOption = m.HighDuctility == 1.0f ? 1 : 0;
     r.FeaOption = model::FiniteElementAnalysis(m);
     // Bit value 1 of the flags value beside the finite-element option.

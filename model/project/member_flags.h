@@ -34,6 +34,23 @@ inline std::int32_t BeamArrangeOptions(const ProjectModel& m, std::int32_t beam)
     return m.BeamTable.InRange(beam) ? m.BeamTable[beam].V25 : 0;
 }
 
+// The flags word of a beam entry whose material set is of steel class
+// `materialKind`: on a masonry wall's line member (kinds 6 to 10) the field
+// holds the wall's jacket code and carries no flag.
+inline std::int32_t BeamFlagWord(const BeamEntry& e, std::int32_t materialKind) {
+    return materialKind >= 6 && materialKind <= 10 ? 0 : e.V25;
+}
+
+// A wall panel whose beam has bit value 1 of its flags word set (earthquake
+// stiffness reduced) stays out of the walls' base checks.
+inline bool PanelBeamLeftOut(const ProjectModel& m, std::int32_t beam) {
+    if (!m.BeamTable.InRange(beam)) return false;
+    const BeamEntry& e = m.BeamTable[beam];
+    const int set = e.MaterialNumber > 10 ? 10 : e.MaterialNumber;
+    const std::int32_t kind = static_cast<std::int32_t>(m.MaterialTable[set].SteelClass);
+    return (BeamFlagWord(e, kind) & OffDiaphragmBit) != 0;
+}
+
 inline bool CouplingBeam(const ProjectModel& m, std::int32_t beam) {
     return m.BeamTable.InRange(beam) && (m.BeamTable[beam].V25 & CouplingBeamBit) != 0;
 }

@@ -321,7 +321,6 @@ constexpr NamedSetting Rows[] = {
     {"Tdy75StructureFactor", 0, "printed seismic report: structure factor of the 1975 code"},
     {"CqcDampingRatio", 0.05, "printed seismic report: damping ratio of the modal combination"},
     {"DuctilityCoefficient", 0, "printed seismic report: ductility coefficient of the 1975 code"},
-    {"WallSystemFlag", 0, "printed structural system checks: 1 a system carried by walls alone"},
 
     // Shear-wall, beam shear and punching chapters.
     {"BeamShearFreeEndCheckOption", 0, "beam shear check chapter: 0 leaves out a beam with a free end and a missing support member unless it is of full ductility"},

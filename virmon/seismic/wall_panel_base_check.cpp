@@ -435,12 +435,6 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
     }
 }
 
-int32_t BeamFlagWord(const model::BeamEntry& e, int32_t materialKind) {
-    // On a masonry wall (material kinds 6 to 10) the field holds the
-    // wall's jacket code instead.
-    return materialKind >= 6 && materialKind <= 10 ? 0 : e.V25;
-}
-
 std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& /*in*/) {
     using VM = model::VerticalMemberRecord;
     using BR = model::BeamRecord;

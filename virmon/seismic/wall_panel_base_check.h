@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/project/member_flags.h"
 #include "model/project/project_model.h"
 #include "virmon/seismic/column_base_check.h"
 
@@ -82,7 +83,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
 // The panels of the project (beam table, ".SWL" and ".BEA" records).
 // The flag word of a beam-table entry (bit 0: stiffness reduced, the panel
 // stays out of the wall counts; bit value 2: tie beam of coupled walls).
-int32_t BeamFlagWord(const model::BeamEntry& e, int32_t materialKind);
+using model::BeamFlagWord;
 
 std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in);
 

@@ -18,6 +18,7 @@
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/behaviour_factor_proposals.h"
 #include "engineering/seismic/wall_share_ratios.h"
+#include "model/passes/seismic_pass.h"
 #include "model/results/seismic_results.h"
 
 namespace dralip::seismic::syscheck {
@@ -305,7 +306,7 @@ void ShareLinesOfBlock(Run& r, long b, bool fromRatioLines) {
     WriteTextLine("");
 }
 
-std::vector<std::string> BehaviourFactorTexts(const Run& r) {
+std::vector<std::string> BehaviourFactorTexts(const Run& r, long block) {
     const std::string ending = LangText(" olmalıdır.", " shall be taken.");
     if (r.V.Retrofit == 1)
         return {LangText("    Guçlendirme projesınde R=4 alınabilir. R, yeni güçlendirme elemanı tasarımı içindir.",
@@ -313,7 +314,8 @@ std::vector<std::string> BehaviourFactorTexts(const Run& r) {
     const double ax = r.AlphaX, ay = r.AlphaY;
     const std::string tailEnd = LangText(" alınmıştır.", " has been.  ");
     std::string tail;
-    if (r.BaseRowList.size() >= 2) tail = "   R=" + FormatNum(r.V.Rx, "#0.0#") + tailEnd;
+    // With several base rows each block states its own factor.
+    if (r.BaseRowList.size() >= 2) tail = "   R=" + FormatNum(model::DiaphragmBlocks.BlockR[std::clamp(block, 0L, 200L)], "#0.0#") + tailEnd;
     else if (r.V.Rx == r.V.Ry) tail = "   R=" + FormatNum(r.V.Rx, "#0.0#") + tailEnd;
     else tail = "   Rx=" + FormatNum(r.V.Rx, "#0.0#") + ", Ry=" + FormatNum(r.V.Ry, "#0.0#") + tailEnd;
     const engineering::BehaviourFactorProposal pr =
@@ -341,8 +343,8 @@ std::vector<std::string> BehaviourFactorTexts(const Run& r) {
     return {high, normal};
 }
 
-void BehaviourFactorLines(Run& r, long) {
-    for (const std::string& l : BehaviourFactorTexts(r)) Line(Converted(l));
+void BehaviourFactorLines(Run& r, long block) {
+    for (const std::string& l : BehaviourFactorTexts(r, block)) Line(Converted(l));
 }
 
 }  // namespace dralip::seismic::syscheck

@@ -34,10 +34,6 @@ namespace sf = model::sheetfields;
 
 namespace {
 
-// Areas a polygon wall's record gives in X and in Y, cm2.
-constexpr rt::Field<float> PolygonWallAreaX{804};
-constexpr rt::Field<float> PolygonWallAreaY{808};
-
 // One column as the pass sees it.
 struct ColumnVisit {
     long J = 0, St = 0, P = 0, Kb = 1, Kind = 1;
@@ -90,8 +86,13 @@ void Section(Run& r, const VM& rec, ColumnVisit& c, double& x, double& y) {
         y = cy + oy / 10;
         const double wx = w.PolygonMaxX - w.PolygonMinX, wy = w.PolygonMaxY - w.PolygonMinY;
         c.D = wx > 140 && wy > 140 ? 3 : wx > 140 ? 1 : wy > 140 ? 2 : 0;
-        // The column table keeps a polygon column's direction from its extents.
+        // The column table keeps a polygon column's direction from its
+        // extents, for this run and for the chapters printed after it (no
+        // entry of the polygon table asks to keep its own).
         r.ColumnDirection[static_cast<std::size_t>(c.J)] = c.D;
+        if (decltype(model::PreparedMembers.Columns)::InRange(static_cast<std::int32_t>(c.J)))
+            model::PreparedMembers.Columns[static_cast<std::int32_t>(c.J)].WallDirection =
+                static_cast<decltype(model::ColumnDerived::WallDirection)>(c.D);
         return;
     }
     const double x0 = FaceCentre(ox, b), y0 = FaceCentre(oy, h);
@@ -326,12 +327,12 @@ void ColumnPass(Run& r) {
                     if (marks & 1) t.EndZoneAreaX[i] += std::fabs(c.A) / 10000;
                     else if (marks & 2) t.EndZoneAreaY[i] += std::fabs(c.A) / 10000;
                 }
-            } else if (c.Kind != 3 || (rec.Get(PolygonWallAreaX) <= 0 && rec.Get(PolygonWallAreaY) <= 0)) {
+            } else if (c.Kind != 3 || (rec.Get(VM::PolygonLegAreaX) <= 0 && rec.Get(VM::PolygonLegAreaY) <= 0)) {
                 if (c.D & 1) t.WallAreaX[i] += std::fabs(c.A * c.C) / 10000, t.WallAreaY[i] += std::fabs(c.A * c.S) / 10000;
                 if (c.D & 2) t.WallAreaX[i] += std::fabs(c.A * c.S) / 10000, t.WallAreaY[i] += std::fabs(c.A * c.C) / 10000;
             } else {
-                if (c.D & 1) t.WallAreaX[i] += rec.Get(PolygonWallAreaX) / 10000;
-                if (c.D & 2) t.WallAreaY[i] += rec.Get(PolygonWallAreaY) / 10000;
+                if (c.D & 1) t.WallAreaX[i] += rec.Get(VM::PolygonLegAreaX) / 10000;
+                if (c.D & 2) t.WallAreaY[i] += rec.Get(VM::PolygonLegAreaY) / 10000;
             }
         }
     }

@@ -22,6 +22,7 @@
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/section_type.h"
+#include "model/project/member_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/storey_live_load.h"
 #include "model/results/result_files.h"
@@ -45,6 +46,7 @@ struct PanelVisit {
     BR BeamRec;
     double Area = 0;
     bool SteelSix = false;
+    bool LeftOut = false;  // bit value 1 of the panel beam's flags word
 };
 
 bool ReadPanel(Run& r, long i, PanelVisit& p) {
@@ -56,6 +58,7 @@ bool ReadPanel(Run& r, long i, PanelVisit& p) {
     const model::BeamEntry& e = model::Model.BeamTable[p.Beam];
     common::SetElementMaterial(e.MaterialNumber);
     p.SteelSix = common::Materials.CurrentSteelClass == 6;
+    p.LeftOut = model::PanelBeamLeftOut(model::Model, static_cast<std::int32_t>(p.Beam));
     p.St = e.Number / r.BeamDivisor;
     p.Sb = p.Rec.Get(VM::BottomStorey);
     p.Row = p.Rec.Get(VM::DiaphragmRow);
@@ -102,7 +105,7 @@ void PanelGroupPass(Run& r) {
         bool counted = ReachesBase(r, p);
         const int dirX = counted && (p.Axis.Family == 2 || std::fabs(p.Axis.Theta0) > 0.5) ? 1 : 0;
         const int dirY = counted && (p.Axis.Family == 1 || std::fabs(p.Axis.Theta0) > 0.5) ? 1 : 0;
-        if (p.SteelSix) counted = false;
+        if (p.SteelSix || p.LeftOut) counted = false;
         if (!counted || p.Rec.Get(VM::ReachesWallHeight) <= 0) continue;
         const long ends[2] = {p.BeamRec.Get(BR::StartColumn), p.BeamRec.Get(BR::EndColumn)};
         for (const long c : ends) {
@@ -379,8 +382,9 @@ void PanelPass(Run& r) {
             AddRowShear(1, vx, vy, 3);
             if (flagged) AddRowShear(1, dirX == 1 ? vx : 0, dirY == 1 ? vy : 0, 1);
         }
-        // The beam table holds no flag that keeps a panel out of the rows.
-        if (counted && flagged && !steelProject) PanelLine(r, p, dirX, dirY, vx, vy, mwx, mwy, mkx, mky);
+        // A panel whose beam is flagged out makes no line and adds to no sum
+        // of the wall tables.
+        if (counted && flagged && !steelProject && !p.LeftOut) PanelLine(r, p, dirX, dirY, vx, vy, mwx, mwy, mkx, mky);
         const double storeyArea = steelProject ? 0.15 * area : area;
         StructuralSystemTables& t = SystemTables;
         for (long k = p.Sb + 1; k <= p.St && static_cast<std::size_t>(k) < t.WallAreaX.size(); ++k)

@@ -156,8 +156,9 @@ Selection SystemSelection(int cls, int bys, int limit, int limitOfCheck, double 
                           const std::string& p);
 
 // The high- and normal-ductility behaviour-factor lines of TDY97 and TDY2007
-// from the block's shares (or the retrofit note alone).
-std::vector<std::string> BehaviourFactorTexts(const Run& r);
+// from the block's shares (or the retrofit note alone); `block` names the
+// factor the tail states when the building has several base rows.
+std::vector<std::string> BehaviourFactorTexts(const Run& r, long block);
 
 // The edge-axis walls grouped by axis key in order of first appearance.
 struct EdgeAxis {

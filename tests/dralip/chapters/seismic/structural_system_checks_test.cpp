@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "model/project/storey_live_load.h"
 #include "dralip/chapters/seismic/structural_system_checks.h"
 #include "dralip/chapters/seismic/system_check_run.h"
+#include "dralip/startup/project_values.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/results/buckling_records.h"
@@ -30,6 +32,7 @@
 #include "platform/rt/filetable.h"
 #include "seismic_fixture.h"
 #include "tools/demo/demo_building.h"
+#include "tools/demo/demo_polygon_shapes.h"
 
 namespace dralip::test {
 
@@ -185,19 +188,19 @@ TEST_F(SystemChecksTest, BehaviourFactorRulesByHand) {
                           Case{0.67, 0.66, "R=7 shall be taken.", "R=4+1.5×0.66×(6-4)=5.98 shall be taken."},
                           Case{0.39, 0.90, "R=10-4×0.9=6.4", "Medium ductility class;  R=4  shall be taken."}}) {
         r.AlphaX = c.ax, r.AlphaY = c.ay;
-        const std::vector<std::string> lines = sc::BehaviourFactorTexts(r);
+        const std::vector<std::string> lines = sc::BehaviourFactorTexts(r, 1);
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_NE(lines[0].find(c.high), std::string::npos) << lines[0];
         EXPECT_NE(lines[1].find(c.normal), std::string::npos) << lines[1];
     }
     // TDY2007 names the shear share às; the ratio 0.7 in the 0.67 line.
     r.AlphaX = r.AlphaY = 0.70;
-    EXPECT_NE(sc::BehaviourFactorTexts(r)[1].find("às =0.7 >0.67"), std::string::npos) << sc::BehaviourFactorTexts(r)[1];
+    EXPECT_NE(sc::BehaviourFactorTexts(r, 1)[1].find("às =0.7 >0.67"), std::string::npos) << sc::BehaviourFactorTexts(r, 1)[1];
     // The tail names both factors when they differ (high ductility option).
     r.V.Ry = 3.5f;
-    EXPECT_NE(sc::BehaviourFactorTexts(r)[0].find("   Rx=4.0, Ry=3.5 has been."), std::string::npos) << sc::BehaviourFactorTexts(r)[0];
+    EXPECT_NE(sc::BehaviourFactorTexts(r, 1)[0].find("   Rx=4.0, Ry=3.5 has been."), std::string::npos) << sc::BehaviourFactorTexts(r, 1)[0];
     r.V.Retrofit = 1;
-    EXPECT_EQ(sc::BehaviourFactorTexts(r).size(), 1u);
+    EXPECT_EQ(sc::BehaviourFactorTexts(r, 1).size(), 1u);
 }
 
 TEST_F(SystemChecksTest, SystemSelectionByHand) {
@@ -224,6 +227,84 @@ TEST_F(SystemChecksTest, SystemSelectionByHand) {
     EXPECT_EQ(t.Before.size(), 2u);
     EXPECT_EQ(t.Verdict, "sistem olarak seçin.");
     EXPECT_TRUE(sc::SystemSelection(10, 1, 7, 7, 0.5, 0.5, 0.6f, 0, p).Verdict.empty());
+}
+
+// The wall-system flag comes from the project's structural system as the
+// start-up reads it: the systems whose seismic load the walls carry alone
+// (A12, A13, A32) raise it, and a raised flag keeps the mixed-system advice
+// out of a 4.3.4.6 verdict.
+TEST_F(SystemChecksTest, WallSystemFlagFollowsTheProjectsStructuralSystem) {
+    ASSERT_GT(model::Model.FloorCount, 0);
+    struct Case {
+        int system;
+        float flag;
+    };
+    for (const Case& c : {Case{2, 1}, Case{3, 1}, Case{11, 1}, Case{1, 0}, Case{4, 0}, Case{6, 0}}) {
+        model::Model.Setting10_7 = c.system;
+        LoadSeismicChapterValues();
+        EXPECT_EQ(seismic::ReportInputs.WallSystemFlag, c.flag) << c.system;
+    }
+    // Class 2 above 0.745 with the BYS condition: the verdict stays, the
+    // advice goes with the flag.
+    const std::string p = "BYS=3 È 2   ";
+    const sc::Selection s = sc::SystemSelection(2, 3, 2, 2, 0.8, 0.8, 0.6f, seismic::ReportInputs.WallSystemFlag, p);
+    EXPECT_NE(s.Verdict.find("4.3.4.6 Mdev/Mo= 0.80 È 0.75"), std::string::npos) << s.Verdict;
+    EXPECT_EQ(s.Advice, "    The level of ductility can be karma system");
+    model::Model.Setting10_7 = 2;
+    LoadSeismicChapterValues();
+    EXPECT_TRUE(sc::SystemSelection(2, 3, 2, 2, 0.8, 0.8, 0.6f, seismic::ReportInputs.WallSystemFlag, p).Advice.empty());
+}
+
+// With several base rows the tail names the block's own factor, not the
+// project's: blocks 1 and 2 with mean factors 5.5 and 7 against R = 8.
+TEST_F(SystemChecksTest, BehaviourFactorTailOfSeveralBaseRowsIsTheBlocksFactor) {
+    sc::Run r;
+    r.Code = 5;
+    r.Mox = r.Moy = 100;
+    r.V.Rx = r.V.Ry = 8;
+    r.AlphaX = r.AlphaY = 0.5;
+    r.BaseRowList = {{2, 1}, {3, 2}};
+    const model::DiaphragmBlockState kept = model::DiaphragmBlocks;
+    model::DiaphragmBlocks.BlockR[1] = 5.5f;
+    model::DiaphragmBlocks.BlockR[2] = 7;
+    seismic::ReportInputs.DuctilityClassOption = 1;
+    EXPECT_NE(sc::BehaviourFactorTexts(r, 1)[0].find("R=7 shall be taken.   R=5.5 has been.  "), std::string::npos) << sc::BehaviourFactorTexts(r, 1)[0];
+    EXPECT_NE(sc::BehaviourFactorTexts(r, 2)[0].find("   R=7.0 has been.  "), std::string::npos) << sc::BehaviourFactorTexts(r, 2)[0];
+    // One base row: the project's factor.
+    r.BaseRowList = {{2, 1}};
+    EXPECT_NE(sc::BehaviourFactorTexts(r, 1)[0].find("   R=8.0 has been.  "), std::string::npos) << sc::BehaviourFactorTexts(r, 1)[0];
+    model::DiaphragmBlocks = kept;
+}
+
+// A panel whose beam has bit value 1 of its flags word set (stiffness
+// reduced) stays out of the wall tables and of its wall group. On the demo
+// under TDY2007 P201 carries 28.70 t of the X wall shear 28.71 (C212 the
+// other 0.01): flagged out, its line goes, the X total is 0.01 and the X
+// share 0.01 / 28.85 = 0.0003, printed 0.00; P210 keeps Y at 28.53.
+TEST_F(SystemChecksTest, APanelBeamFlaggedOutMakesNoLineAndJoinsNoGroup) {
+    long beam = 0;
+    for (long k = 1; k <= model::Model.BeamTotal; ++k)
+        if (model::Model.BeamTable[k].Number == 201) beam = k;
+    ASSERT_GT(beam, 0);
+    SetCode(5, 5, 1);
+    ASSERT_NE(Checks(0).find("¡P201  ¡     28.70¡"), std::string::npos);
+    model::Model.BeamTable[beam].V25 |= 1;
+    const std::string text = Checks(0);
+    EXPECT_EQ(text.find("P201"), std::string::npos) << text;
+    EXPECT_NE(text.find("     TOTAL       0.01      28.53"), std::string::npos) << text;
+    EXPECT_NE(text.find("s =0.01 / 28.85 = 0.00"), std::string::npos) << text;
+    // Under TBDY2018 its group holds the other panels only.
+    SetCode(6, 5, 1);
+    const long group = model::PreparedMembers.Beams[beam].PanelGroup;
+    ASSERT_GT(group, 0);
+    sc::Run r;
+    sc::StartRun(r, 0);
+    sc::BasesAndTotals(r);
+    sc::PanelGroupPass(r);
+    ASSERT_GT(r.Groups.size(), static_cast<std::size_t>(group));
+    const std::vector<long>& panels = r.Groups[static_cast<std::size_t>(group)].Panels;
+    EXPECT_EQ(std::find(panels.begin(), panels.end(), beam), panels.end());
+    EXPECT_FALSE(panels.empty());
 }
 
 TEST_F(SystemChecksTest, EdgeAxisWallsAndTheFourFifthsRule) {
@@ -572,6 +653,60 @@ TEST_F(SystemChecksTest, TwoBlocksTakeTheirOwnBasesAndMoments) {
     EXPECT_NE(text.find("   1. BLOCK SHEARWALL BASE MOMENT (tm)"), std::string::npos) << text;
     EXPECT_NE(text.find("    43.13¡ 1.495 ñ¡"), std::string::npos) << text;
     EXPECT_NE(text.find("   2. Block(Diap:0) ShearWall not found."), std::string::npos) << text;
+}
+
+}  // namespace dralip::test
+
+namespace dralip::test {
+
+// The L-shaped polygon wall of the demo (legs of 200 cm along X and 150 cm
+// along Y, 25 cm thick) on the top storey: both extents above 140 cm give
+// it D = 3, which the column table keeps for the chapters printed later,
+// and the wall areas its record gives in X and Y (cm2) go to the storey's
+// wall areas: 5000 and 3750 give 0.5 and 0.375 m2; raising the X area to
+// 7000 raises the storey's X wall area by exactly 0.2 m2.
+class PolygonWallChecksTest : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonShapes = true;
+        return s;
+    }
+};
+
+TEST_F(PolygonWallChecksTest, PolygonWallTakesTheDirectionOfItsExtentsAndItsRecordAreas) {
+    namespace sc = seismic::syscheck;
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const long j = demo::PolygonShapeColumn(b, 0);
+    ASSERT_GT(j, 0);
+    const long storey = model::Model.ColumnTable[j].Number / (model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100);
+    SetCode(6, 5, 1);
+    const auto wallAreas = [&](float ax, float ay) {
+        VM rec;
+        rt::Get(model::ColumnFileNo, j, rec);
+        rec.Set(VM::PolygonLegAreaX, ax);
+        rec.Set(VM::PolygonLegAreaY, ay);
+        rt::Put(model::ColumnFileNo, j, rec);
+        seismic::SystemTables = seismic::StructuralSystemTables{};
+        model::PreparedMembers.Columns[static_cast<std::int32_t>(j)].WallDirection = 0;
+        sc::Run r;
+        PrintText([&] {
+            sc::StartRun(r, 0);
+            sc::BasesAndTotals(r);
+            sc::ClearRowTables(r);
+            sc::ColumnPass(r);
+        });
+        EXPECT_EQ(r.ColumnDirection[static_cast<std::size_t>(j)], 3);
+        EXPECT_EQ(model::PreparedMembers.Columns[static_cast<std::int32_t>(j)].WallDirection, 3);
+        const auto& t = seismic::SystemTables;
+        return std::pair{t.WallAreaX[static_cast<std::size_t>(storey)], t.WallAreaY[static_cast<std::size_t>(storey)]};
+    };
+    const auto [x1, y1] = wallAreas(5000, 3750);
+    const auto [x2, y2] = wallAreas(7000, 3750);
+    EXPECT_NEAR(x2 - x1, 0.2, 1e-6);
+    EXPECT_NEAR(y2 - y1, 0.0, 1e-9);
+    EXPECT_GE(x1, 0.5 - 1e-6);
+    EXPECT_GE(y1, 0.375 - 1e-6);
 }
 
 }  // namespace dralip::test
