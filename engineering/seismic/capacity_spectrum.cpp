@@ -5,10 +5,6 @@
 
 namespace engineering {
 
-namespace {
-constexpr double FourPiSquared = 39.4784176;
-}
-
 DemandSpectrum DemandSpectrumOf(const SpectrumModel& m, double importance, std::function<double(double)> s) {
     DemandSpectrum d;
     d.I = importance;

@@ -35,6 +35,7 @@ struct DemandSpectrum {
     double A = 1;                     // effective ground acceleration coefficient (1 for SDS codes)
     double I = 1;                     // importance factor
     double TA = 0, TB = 0;            // corner periods
+    double FourPiSquared = 39.4784176;  // 4π² of Sde = Sae·T²/4π²; the printed chapter takes 39.4784
     double Sae(double t) const { return 9.81 * A * I * S(t); }
     double Sde(double t) const;
 };

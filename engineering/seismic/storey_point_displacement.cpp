@@ -83,12 +83,14 @@ float StoreyPointDisplacementY(double x, double y, std::int32_t diaphragm, std::
     return static_cast<float>(m.u + (x - m.reference) * m.r);
 }
 
-double DriftPointDisplacement(const std::vector<std::array<double, 5>>& points, const model::DiaphragmDoubles& reference,
-                              long pointRow, long row, long point, long loadCase) {
+double DriftPointDisplacement(bool raiseOutOfRange, const std::vector<std::array<double, 5>>& points,
+                              const model::DiaphragmDoubles& reference, long pointRow, long row, long point, long loadCase) {
     if (row == 0) return 0;
     if (row < 0 || row > model::MaxDiaphragmRows || loadCase < 0 || loadCase > 4 || point < 0 || point > 4 || pointRow < 0 ||
-        static_cast<std::size_t>(pointRow) >= points.size())
+        static_cast<std::size_t>(pointRow) >= points.size()) {
+        if (!raiseOutOfRange) return 0;
         rt::Raise(rt::ErrSubscript);
+    }
     if (loadCase == 0) return 0;
     const model::SeismicResultsState& s = model::SeismicResults;
     return s.SeismicDisp[loadCase][row] +

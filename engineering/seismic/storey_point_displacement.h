@@ -31,8 +31,10 @@ float StoreyPointDisplacementY(double x, double y, std::int32_t row, std::int32_
 // direction's) less the row's reference `reference[row]`. Row 0 (the ground)
 // gives 0 whatever the other arguments; case 0 is never filled and gives 0.
 // A row outside 0..1111, a case or a point outside 0..4 or a point row
-// outside the table raise error 9 (subscript out of range).
-double DriftPointDisplacement(const std::vector<std::array<double, 5>>& points, const model::DiaphragmDoubles& reference,
+// outside the table raise error 9 (subscript out of range) in print
+// (`raiseOutOfRange`); on screen they give 0.
+double DriftPointDisplacement(bool raiseOutOfRange, const std::vector<std::array<double, 5>>& points,
+                              const model::DiaphragmDoubles& reference,
                               long pointRow, long row, long point, long loadCase);
 
 }  // namespace engineering::seismic

@@ -14,7 +14,7 @@ namespace {
 
 double PointDisplacement(const std::vector<std::array<double, 5>>& points, const model::DiaphragmDoubles& reference,
                          double p, double s, double k, double c) {
-    return engineering::seismic::DriftPointDisplacement(points, reference, rt::CLng(p), rt::CLng(s), rt::CLng(k), rt::CLng(c));
+    return engineering::seismic::DriftPointDisplacement(false, points, reference, rt::CLng(p), rt::CLng(s), rt::CLng(k), rt::CLng(c));
 }
 
 }  // namespace

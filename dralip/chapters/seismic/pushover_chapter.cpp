@@ -54,8 +54,10 @@ int PushoverPerformanceStep(int direction) {
 }
 
 engineering::DemandSpectrum PushoverDemand() {
-    return engineering::DemandSpectrumOf(ProjectSpectrum(), engineering::SpectrumImportanceFactor(model::Model),
-                                         [](double t) { return DesignSpectrumValue(t); });
+    engineering::DemandSpectrum d = engineering::DemandSpectrumOf(
+        ProjectSpectrum(), engineering::SpectrumImportanceFactor(model::Model), [](double t) { return DesignSpectrumValue(t); });
+    d.FourPiSquared = FourPiSquared;
+    return d;
 }
 
 void PrintPushover(int direction) {
@@ -81,7 +83,7 @@ void PrintPushover(int direction) {
     const int ps = PushoverPerformanceStep(direction);
     const engineering::PerformancePoint p = engineering::FindPerformancePoint(capacity, list, ps, d);
 
-    const double saeB = d.Sae(d.TB), sdeB = saeB * d.TB * d.TB / FourPiSquared;
+    const double saeB = d.Sae(d.TB), sdeB = saeB * d.TB * d.TB / d.FourPiSquared;
     double sdMax = std::max(1.1 * sdeB, 1.5 * p.Sdi);
     const double saMax = 1.1 * d.Sae(d.TA);
     if (saMax * sdMax == 0) return;
@@ -113,7 +115,7 @@ void PrintPushover(int direction) {
             t += 0.05;
             if (t > d.TA && !passedA) t = d.TA, passedA = true;
             if (t > d.TB && !passedB) t = d.TB, passedB = true;
-            const double sa = d.Sae(t), sd = sa * t * t / FourPiSquared;
+            const double sa = d.Sae(t), sd = sa * t * t / d.FourPiSquared;
             const double x = X(sd);
             if (x > 155) break;
             const double y = Y(sa);

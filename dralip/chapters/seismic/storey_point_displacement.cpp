@@ -18,11 +18,11 @@ DriftPointTables::DriftPointTables() {
 
 
 double StoreyPointDisplacementX(long pointRow, long row, long point, long loadCase) {
-    return engineering::seismic::DriftPointDisplacement(DriftPoints.Y, model::SeismicResults.CentreY, pointRow, row, point, loadCase);
+    return engineering::seismic::DriftPointDisplacement(true, DriftPoints.Y, model::SeismicResults.CentreY, pointRow, row, point, loadCase);
 }
 
 double StoreyPointDisplacementY(long pointRow, long row, long point, long loadCase) {
-    return engineering::seismic::DriftPointDisplacement(DriftPoints.X, model::SeismicResults.CentreX, pointRow, row, point, loadCase);
+    return engineering::seismic::DriftPointDisplacement(true, DriftPoints.X, model::SeismicResults.CentreX, pointRow, row, point, loadCase);
 }
 
 }  // namespace dralip::seismic

@@ -32,8 +32,11 @@ TEST(DriftPointDisplacement, RigidMotionOfTheRowAboutItsReference) {
         {"case 0", 1, 2, 1, 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(DriftPointDisplacement(points, reference, c.pointRow, c.row, c.point, c.loadCase), c.expected, 1e-12) << c.name;
-    // Beyond the tables the caller gets the subscript error and no value.
+        for (const bool raise : {true, false})
+            EXPECT_NEAR(DriftPointDisplacement(raise, points, reference, c.pointRow, c.row, c.point, c.loadCase), c.expected, 1e-12)
+                << c.name;
+    // Beyond the tables the printed chapters get the subscript error and no
+    // value, the viewer 0.
     const struct {
         const char* name;
         long pointRow, row, point, loadCase;
@@ -47,8 +50,9 @@ TEST(DriftPointDisplacement, RigidMotionOfTheRowAboutItsReference) {
         {"a negative point row", -1, 2, 1, 3},
     };
     for (const auto& c : beyond) {
+        EXPECT_EQ(DriftPointDisplacement(false, points, reference, c.pointRow, c.row, c.point, c.loadCase), 0) << c.name;
         try {
-            DriftPointDisplacement(points, reference, c.pointRow, c.row, c.point, c.loadCase);
+            DriftPointDisplacement(true, points, reference, c.pointRow, c.row, c.point, c.loadCase);
             ADD_FAILURE() << c.name;
         } catch (const rt::VbError& e) {
             EXPECT_EQ(e.number, 9) << c.name;

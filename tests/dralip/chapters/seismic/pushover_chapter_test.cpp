@@ -142,6 +142,20 @@ TEST_F(PushoverTest, DemandTakesTheSpectrumImportanceFactor) {
     EXPECT_NE(gpr.find("T1=0.444   Sa1=9.81  Sd1=49.05mm"), std::string::npos) << gpr;
 }
 
+// The printed chapter divides by 4π² = 39.4784, the viewer's plot by
+// 39.4784176: at T = 0.2 s with Sae = 9.81 m/s² (A 1, I 1, S 1) the printed
+// Sde is 9.81 x 0.04 / 39.4784 = 0.00993961 m, the viewer's 0.00993957 m.
+TEST_F(PushoverTest, ThePrintedDemandDividesByItsOwnFourPiSquared) {
+    SetCode(6, 5, 0);
+    engineering::DemandSpectrum d = seismic::PushoverDemand();
+    EXPECT_DOUBLE_EQ(d.FourPiSquared, 39.4784);
+    d.A = d.I = 1;
+    d.S = [](double) { return 1.0; };
+    EXPECT_DOUBLE_EQ(d.Sde(0.2), 9.81 * 0.04 / 39.4784);
+    EXPECT_NEAR(d.Sde(0.2), 0.00993961, 1e-8);
+    EXPECT_DOUBLE_EQ(engineering::DemandSpectrum{}.FourPiSquared, 39.4784176);
+}
+
 // The viewer's pushover plot and the printed chapter take one demand on the
 // demo: the same coefficients and the same Sae at the corners and beyond
 // (from the demo's spectrum file), with the spectrum's importance factor
