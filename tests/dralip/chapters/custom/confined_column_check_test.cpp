@@ -44,6 +44,12 @@ protected:
         rt::Get(model::ColumnFileNo, column, r);
         return r.Get(model::VerticalMemberRecord::TopJoint);
     }
+    // The beam records of a case, in ".BEA" and in the index: the check
+    // reads the index, the walk along the continuous beam reads the file.
+    static void Use(BeamIndex& index, const std::vector<BR>& records) {
+        for (std::size_t k = 1; k < records.size(); ++k) rt::Put(model::BeamFileNo, static_cast<long>(k), records[k]);
+        index.Take(records);
+    }
     BeamIndex beams;
 };
 
@@ -132,16 +138,16 @@ TEST_F(ConfinedColumnTest, CantileversCarryingWallsListTheirColumnsOnce) {
     Model.ColumnTable[5].Number = 205;
     Model.ColumnTable[6].Number = 105;
     BeamIndex index;
-    index.Take(r);
+    Use(index, r);
     EXPECT_EQ(ConfinedCheckColumns(index), (std::vector<long>{5}));
     // Without the cancelling beam, column 6 comes first.
     r[4] = BR{};
-    index.Take(r);
+    Use(index, r);
     EXPECT_EQ(ConfinedCheckColumns(index), (std::vector<long>{6, 5}));
     // Slabs on both sides of the wall beam: no wall, no listing.
     r[2].Set(BR::LeftSlab, std::int16_t{1});
     r[2].Set(BR::RightSlab, std::int16_t{2});
-    index.Take(r);
+    Use(index, r);
     EXPECT_TRUE(ConfinedCheckColumns(index).empty());
 }
 
@@ -185,8 +191,54 @@ TEST_F(ConfinedColumnTest, ACantileverSpanOfALongerLineNamesItsOwnColumn) {
         for (long k = 1; k <= 5; ++k) Model.BeamTable[k].V15 = 0;
         Model.BeamTable[4].V18 = 10000 + 280;  // wall kind 1
         BeamIndex index;
-        index.Take(r);
+        Use(index, r);
         EXPECT_EQ(ConfinedCheckColumns(index), (std::vector<long>{c.column})) << (c.atStart ? "first span" : "last span");
+    }
+}
+
+// A cantilever at the end of beam 1 (on column 5 at its start) runs on
+// into beam 2 without a column between; beam 3, a wall beam, crosses beam 2's
+// free end. One member: the continuous beam is 1-2, free at its end with a
+// wall across it, and column 5 is listed. Beam 2 of another member: the
+// continuous beam of beam 1 ends at beam 1, which has a next beam, so it is
+// no free cantilever and nothing is listed; beam 2 alone keeps its end code
+// 0 and is none either.
+TEST_F(ConfinedColumnTest, TheContinuousBeamEndsAtAnotherMember) {
+    long k = 1;  // two spans of one line of the demo, in their order
+    while (k + 1 <= Model.BeamCount &&
+           !(Model.BeamTable[k].LineAxis == Model.BeamTable[k + 1].LineAxis &&
+             Model.BeamTable[k].EndAxis == Model.BeamTable[k + 1].StartAxis && Model.BeamTable[k].V16 == 0 &&
+             Model.BeamTable[k + 1].V16 == 0))
+        ++k;
+    ASSERT_LT(k + 1, Model.BeamCount + 1) << "no two spans in a line in the demo";
+    for (long j = 0; j < 2; ++j) {
+        model::BeamEntry& e = Model.BeamTable[1 + j];
+        const model::BeamEntry& from = Model.BeamTable[k + j];
+        e.LineAxis = from.LineAxis, e.StartAxis = from.StartAxis, e.EndAxis = from.EndAxis;
+        e.V16 = 0;
+    }
+    std::vector<BR> r(4);
+    r[1].Set(BR::StartNode, std::int16_t{11});
+    r[1].Set(BR::EndNode, std::int16_t{12});
+    r[1].Set(BR::StartColumn, std::int16_t{5});
+    r[1].Set(BR::EndCondition, std::int16_t{4});
+    r[1].Set(BR::NextSpan, std::int16_t{2});
+    r[2].Set(BR::StartNode, std::int16_t{12});
+    r[2].Set(BR::EndNode, std::int16_t{13});
+    r[2].Set(BR::PreviousSpan, std::int16_t{1});
+    r[2].Set(BR::EndCrossBeam1, std::int16_t{3});
+    for (long j = 1; j <= 3; ++j) Model.BeamTable[j].V15 = 0;
+    Model.BeamTable[3].V18 = 10000 + 280;  // wall kind 1
+    struct Case {
+        std::int32_t secondNumber;
+        std::vector<long> listed;
+    };
+    for (const Case& c : {Case{101, {5}}, Case{102, {}}}) {
+        Model.BeamTable[1].Number = 101;
+        Model.BeamTable[2].Number = c.secondNumber;
+        BeamIndex index;
+        Use(index, r);
+        EXPECT_EQ(ConfinedCheckColumns(index), c.listed) << "second beam " << c.secondNumber;
     }
 }
 
