@@ -242,6 +242,89 @@ TEST_F(ConfinedColumnTest, TheContinuousBeamEndsAtAnotherMember) {
     }
 }
 
+// The demo's L-shaped polygon column at the building's corner, its outline
+// about the axis crossing (cm) (15, 15) (-45, 15) (-45, -15) (-15, -15)
+// (-15, -45) (15, -45), set out by 0.02 cm. Two beams end at it: one coming
+// along X from the left, one along Y from below in plan. Each line meets
+// two edges and takes the one nearer its far end; directions are those the
+// plan helpers leave, y turned, so the beam below is on side 3.
+// - As stored: the left beam meets x = -45 (30.04 cm), the one below
+//   y = -45 (30.04): bc 30.0 and 30.0.
+// - Turned by +90 degrees (x, y -> -y, x), the arms reach right and down:
+//   left x = -15 (60.04) and below y = -45 (30.04): 60.0 and 30.0 (turned
+//   the other way it would be 30.0 and 60.0).
+// - The left beam's record run from the column outwards (end 2): measured
+//   from its far end it still meets x = -45, 30.0 (from the column point
+//   x = 15, the back face, 0.15 m against 0.45 m, would give 60).
+// - Set 200 mm down (ey = -200): the outline spans y -65.02 .. -4.98, the
+//   left beam's line y = 0 meets no edge and its side stays empty; the beam
+//   below meets y = -65 (30.04): 30.0.
+class PolygonColumnSidesTest : public ConfinedColumnTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonColumns = true;
+        return s;
+    }
+};
+
+TEST_F(PolygonColumnSidesTest, ThePolygonsFacesFollowItsOutlineRotationAndPlace) {
+    long column = 0;
+    for (long c = 1; c <= Model.ColumnTotal && column == 0; ++c)
+        if (Model.ColumnTable[c].Number == Model.PolygonColumnTable[1].Number) column = c;
+    ASSERT_GT(column, 0);
+    model::NodeEntry& node = Model.NodeTable[Model.ColumnTable[column].Number % Model.ColumnDivisor];
+    ASSERT_EQ(node.Kind, 3);
+    ASSERT_EQ(node.OffsetX, 0);
+    ASSERT_EQ(node.OffsetY, 0);
+    const double xc = common::AxisCrossX(node.XAxisId, node.YAxisId), yc = common::AxisCrossY(node.XAxisId, node.YAxisId);
+    // The beam from the left and the one from below, each ending at the column.
+    long left = 0, below = 0;
+    for (long k : beams.BeamsAt(column)) {
+        const model::BeamEntry& e = Model.BeamTable[k];
+        ASSERT_EQ(beams.Record(k).Get(BR::EndColumn), column) << k;
+        if (common::AxisCrossX(e.LineAxis, e.StartAxis) < xc - 1) left = k;
+        if (common::AxisCrossY(e.LineAxis, e.StartAxis) < yc - 1) below = k;
+    }
+    ASSERT_EQ(beams.BeamsAt(column).size(), 2u);
+    ASSERT_GT(left, 0);
+    ASSERT_GT(below, 0);
+    const auto reverse = [&](long k) {
+        model::BeamEntry& e = Model.BeamTable[k];
+        std::swap(e.StartAxis, e.EndAxis);
+        BR r;
+        rt::Get(model::BeamFileNo, k, r);
+        const std::int16_t c0 = r.Get(BR::StartColumn), c1 = r.Get(BR::EndColumn);
+        const std::int16_t n0 = r.Get(BR::StartNode), n1 = r.Get(BR::EndNode);
+        r.Set(BR::StartColumn, c1), r.Set(BR::EndColumn, c0);
+        r.Set(BR::StartNode, n1), r.Set(BR::EndNode, n0);
+        rt::Put(model::BeamFileNo, k, r);
+        beams.Build();
+    };
+    struct Case {
+        const char* name;
+        float angle;
+        std::int32_t ey;
+        bool reversed;
+        float leftBc, belowBc;  // 0: no beam on the side
+    };
+    for (const Case& c : {Case{"as stored", 0, 0, false, 30, 30}, Case{"turned 90", 90, 0, false, 60, 30},
+                          Case{"run outwards", 0, 0, true, 30, 30}, Case{"set down", 0, -200, false, 0, 30}}) {
+        node.Angle = c.angle;
+        node.OffsetY = c.ey;
+        if (c.reversed) reverse(left);
+        const ColumnSideTable t = FindColumnSideBeams(beams, column, Joint(column));
+        if (c.reversed) reverse(left);
+        EXPECT_EQ(t[1].Beam, 0) << c.name;
+        EXPECT_EQ(t[4].Beam, 0) << c.name;
+        EXPECT_EQ(t[2].Beam, c.leftBc > 0 ? left : 0) << c.name;
+        EXPECT_FLOAT_EQ(t[2].Bc, c.leftBc) << c.name;
+        EXPECT_EQ(t[3].Beam, below) << c.name;
+        EXPECT_FLOAT_EQ(t[3].Bc, c.belowBc) << c.name;
+        EXPECT_FLOAT_EQ(t[3].Bw, Model.BeamTable[below].Width) << c.name;
+    }
+}
+
 // bw / bc against 0.75: 25 / 50 fails, 30 / 40 is exactly the limit and
 // passes; a missing side prints "-" and leaves the connection unconfined.
 TEST_F(ConfinedColumnTest, SideLinesAndTheVerdict) {
