@@ -242,6 +242,56 @@ TEST_F(ConfinedColumnTest, TheContinuousBeamEndsAtAnotherMember) {
     }
 }
 
+// A beam shorter than 3 m becomes a cantilever from its stored end code and
+// the sign of its end shear: end code 1 (free start) with a start shear
+// below 0 and no previous beam works as 3, end code 2 (free end) with an end
+// shear above 0 and no next beam as 4. Beam 1 rests on column 5 at its other
+// end and beam 2, a wall beam, crosses its free end, so as a cantilever it
+// lists column 5. Its length: 0 with both ends on one crossing axis, else
+// the demo span whose axes it takes (at least 3 m), which keeps the stored
+// code and lists nothing.
+TEST_F(ConfinedColumnTest, AShortBeamWorksAsACantileverFromItsShears) {
+    const model::BeamEntry demoSpan = Model.BeamTable[1];
+    const double span = std::hypot(
+        common::AxisCrossX(demoSpan.LineAxis, demoSpan.EndAxis) - common::AxisCrossX(demoSpan.LineAxis, demoSpan.StartAxis),
+        common::AxisCrossY(demoSpan.LineAxis, demoSpan.EndAxis) - common::AxisCrossY(demoSpan.LineAxis, demoSpan.StartAxis));
+    ASSERT_GE(span, 3.0);
+    struct Case {
+        const char* name;
+        bool freeStart, shortBeam;
+        float shear;
+        std::vector<long> listed;
+    };
+    for (const Case& c : {Case{"free start, short", true, true, -1.0f, {5}}, Case{"free start, long", true, false, -1.0f, {}},
+                          Case{"free start, shear up", true, true, 1.0f, {}}, Case{"free end, short", false, true, 1.0f, {5}},
+                          Case{"free end, long", false, false, 1.0f, {}}, Case{"free end, shear down", false, true, -1.0f, {}}}) {
+        std::vector<BR> r(3);
+        r[1].Set(BR::StartNode, std::int16_t{11});
+        r[1].Set(BR::EndNode, std::int16_t{12});
+        if (c.freeStart) {
+            r[1].Set(BR::EndCondition, std::int16_t{1});
+            r[1].Set(BR::LeftShear, 1, c.shear);
+            r[1].Set(BR::EndColumn, std::int16_t{5});
+            r[1].Set(BR::StartCrossBeam1, std::int16_t{2});
+        } else {
+            r[1].Set(BR::EndCondition, std::int16_t{2});
+            r[1].Set(BR::RightShear, 1, c.shear);
+            r[1].Set(BR::StartColumn, std::int16_t{5});
+            r[1].Set(BR::EndCrossBeam1, std::int16_t{2});
+        }
+        model::BeamEntry& e = Model.BeamTable[1];
+        e = demoSpan;
+        e.V15 = 0;
+        e.V16 = 0;
+        if (c.shortBeam) e.EndAxis = e.StartAxis;
+        Model.BeamTable[2].V15 = 0;
+        Model.BeamTable[2].V18 = 10000 + 280;  // wall kind 1
+        BeamIndex index;
+        Use(index, r);
+        EXPECT_EQ(ConfinedCheckColumns(index), c.listed) << c.name;
+    }
+}
+
 // The demo's L-shaped polygon column at the building's corner, its outline
 // about the axis crossing (cm) (15, 15) (-45, 15) (-45, -15) (-15, -15)
 // (-15, -45) (15, -45), set out by 0.02 cm. Two beams end at it: one coming
