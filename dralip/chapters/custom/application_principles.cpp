@@ -404,50 +404,6 @@ void RatioTable(Writer& w, const std::vector<Sums>& sums, int top, bool wallsOnl
 
 }  // namespace
 
-WallPartAreas PolygonWallParts(const std::vector<double>& x, const std::vector<double>& y) {
-    WallPartAreas parts;
-    std::size_t n = std::min(x.size(), y.size());
-    if (n >= 2 && x[0] == x[n - 1] && y[0] == y[n - 1]) --n;
-    if (n < 3) return parts;
-    std::vector<double> levels(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(n));
-    std::sort(levels.begin(), levels.end());
-    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
-    constexpr double Eps = 1e-6;
-    struct Piece {
-        double x0, x1, y0, y1, area;
-    };
-    std::vector<Piece> done, open;
-    for (std::size_t b = 0; b + 1 < levels.size(); ++b) {
-        const double y0 = levels[b], y1 = levels[b + 1], ym = (y0 + y1) / 2;
-        // The widths at the band's middle: exact areas for straight edges.
-        std::vector<double> cuts;
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t j = (i + 1) % n;
-            if ((y[i] <= ym) == (y[j] <= ym)) continue;
-            cuts.push_back(x[i] + (ym - y[i]) * (x[j] - x[i]) / (y[j] - y[i]));
-        }
-        std::sort(cuts.begin(), cuts.end());
-        std::vector<Piece> next;
-        for (std::size_t k = 0; k + 1 < cuts.size(); k += 2) {
-            Piece p{cuts[k], cuts[k + 1], y0, y1, (cuts[k + 1] - cuts[k]) * (y1 - y0)};
-            const auto same = std::find_if(open.begin(), open.end(), [&](const Piece& o) {
-                return std::fabs(o.x0 - p.x0) < Eps && std::fabs(o.x1 - p.x1) < Eps && std::fabs(o.y1 - y0) < Eps;
-            });
-            if (same != open.end()) {
-                p.y0 = same->y0;
-                p.area += same->area;
-                open.erase(same);
-            }
-            next.push_back(p);
-        }
-        done.insert(done.end(), open.begin(), open.end());
-        open = std::move(next);
-    }
-    done.insert(done.end(), open.begin(), open.end());
-    for (const Piece& p : done) (p.y1 - p.y0 >= p.x1 - p.x0 ? parts.AlongY : parts.AlongX) += p.area;
-    return parts;
-}
-
 void TakeApplicationClasses() {
     int design = 0, height = 0, use = 0;
     seismic::PerformanceTargetsReport(design, height, use, 0);

@@ -5,7 +5,6 @@
 // column and wall areas to floor area.
 
 #include <string>
-#include <vector>
 
 namespace dralip {
 
@@ -32,16 +31,6 @@ float RequiredWallRatio(int storeys, float sds);
 // The check cell of a member's axial load ratio (18 characters): blank when
 // the rule does not apply.
 std::string AxialRatioCell(double ratio, bool wallLike, int heightClass, int useClass);
-
-// The wall parts of a wall-like polygon section (points in order, cm, the
-// closing point may repeat the first): the outline is cut into bands at its
-// corners' heights, the pieces of consecutive bands with the same ends join,
-// and each joined piece runs along Y when its Y extent is at least its X
-// extent, else along X. The areas of the parts along each direction, cm².
-struct WallPartAreas {
-    double AlongX = 0, AlongY = 0;
-};
-WallPartAreas PolygonWallParts(const std::vector<double>& x, const std::vector<double>& y);
 
 void PrintApplicationPrinciples();
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
@@ -17,6 +16,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "engineering/geometry/beam_span_run.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/print/printer.h"
@@ -65,49 +65,6 @@ void Heading() {
 
 void Bottom() { Line(Converted(Border('\xC0', '\xC1', '\xD9'))); }
 
-// The length (m) of the span between its axis crossings.
-double SpanLength(long beam) {
-    const model::BeamEntry& e = model::Model.BeamTable[beam];
-    const common::LineValue line = common::AxisLine(e.LineAxis);
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (!common::CrossLines(line, common::AxisLine(e.StartAxis), x1, y1) || !common::CrossLines(line, common::AxisLine(e.EndAxis), x2, y2))
-        return 0;
-    return std::hypot(x2 - x1, y2 - y1);
-}
-
-// The first and the last span of the continuous beam of g and its length:
-// back through the previous spans while the span has no column at its start,
-// forward through the next spans while it has none at its end, at most 100
-// steps each way, never into a wall panel or across a break of the joints.
-void ContinuousBeam(const BeamIndex& beams, long g, long& first, long& last, double& length) {
-    constexpr int MaxSteps = 100;
-    const model::ProjectModel& m = model::Model;
-    const auto joins = [&](long k) {
-        return k >= 1 && k <= beams.Count() && k <= decltype(m.BeamTable)::Upper && m.BeamTable[k].V15 == 0;
-    };
-    first = last = g;
-    for (int step = 0; step < MaxSteps; ++step) {
-        const BR& r = beams.Record(first);
-        const long p = r.Get(BR::PreviousSpan);
-        if (r.Get(BR::StartColumn) > 0 || !joins(p) || p == g) break;
-        if (beams.Record(p).Get(BR::EndNode) != r.Get(BR::StartNode)) break;
-        first = p;
-    }
-    for (int step = 0; step < MaxSteps; ++step) {
-        const BR& r = beams.Record(last);
-        const long n = r.Get(BR::NextSpan);
-        if (r.Get(BR::EndColumn) > 0 || !joins(n) || n == g || n == first) break;
-        if (beams.Record(n).Get(BR::StartNode) != r.Get(BR::EndNode)) break;
-        last = n;
-    }
-    length = 0;
-    for (long k = first, step = 0; step <= 2 * MaxSteps && k >= 1 && k <= beams.Count(); ++step) {
-        length += SpanLength(k);
-        if (k == last) break;
-        k = beams.Record(k).Get(BR::NextSpan);
-    }
-}
-
 }  // namespace
 
 std::vector<long> ConfinedCheckColumns(const BeamIndex& beams) {
@@ -115,11 +72,12 @@ std::vector<long> ConfinedCheckColumns(const BeamIndex& beams) {
     std::vector<long> list;
     for (long g = 1; g <= beams.Count() && g <= decltype(m.BeamTable)::Upper; ++g) {
         if (m.BeamTable[g].V15 != 0) continue;  // wall panel
-        long first = 0, last = 0;
-        double length = 0;
-        ContinuousBeam(beams, g, first, last, length);
-        const BR& b = beams.Record(first);
-        const BR& c = beams.Record(last);
+        // The continuous beam of g: the spans of its member between supports.
+        const engineering::BeamSpanRun run = engineering::FindBeamSpanRun(
+            static_cast<std::int32_t>(g), 0, static_cast<std::int32_t>(beams.Count()));
+        const double length = run.Length;
+        const BR& b = beams.Record(run.First);
+        const BR& c = beams.Record(run.Last);
         int code = beams.Record(g).Get(BR::EndCondition);
         if (length < 3) {
             if (b.Get(BR::LeftShear, 1) < 0 && b.Get(BR::EndCondition) == 1 && b.Get(BR::PreviousSpan) == 0) code = 3;

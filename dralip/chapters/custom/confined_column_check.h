@@ -11,7 +11,9 @@
 
 namespace dralip {
 
-// The columns to report (indices), each once, sorted by member number.
+// The columns to report (indices), each once, sorted by member number. The
+// records come from `beams`; the continuous beam of each is walked in the
+// open ".BEA" file, which holds the same records.
 std::vector<long> ConfinedCheckColumns(const BeamIndex& beams);
 
 // The table line of side s (1..4) of a column, 99 characters; flags gathers

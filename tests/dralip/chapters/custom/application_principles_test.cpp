@@ -42,29 +42,6 @@ TEST(ApplicationPrinciplesRulesTest, TheAxialRatioCheckFollowsTheClasses) {
     EXPECT_EQ(AxialRatioCell(0.30, false, 6, 2), blank);
 }
 
-// Wall parts of polygon sections, cm: the flange of an L runs along X, its
-// web along Y; the bands a side's extra corner makes join again.
-TEST(ApplicationPrinciplesRulesTest, PolygonWallPartsSplitAlongXAndY) {
-    struct Case {
-        const char* name;
-        std::vector<double> x, y;
-        double alongX, alongY;
-    };
-    const Case cases[] = {
-        {"L", {0, 300, 300, 25, 25, 0, 0}, {0, 0, 25, 25, 200, 200, 0}, 7500, 4375},
-        {"U", {0, 200, 200, 180, 180, 20, 20, 0}, {0, 0, 150, 150, 20, 20, 150, 150}, 4000, 5200},
-        {"T", {0, 200, 200, 110, 110, 90, 90, 0}, {0, 0, 20, 20, 150, 150, 20, 20}, 4000, 2600},
-        {"joined bands", {0, 30, 30, 30, 30, 0}, {0, 0, 20, 40, 60, 60}, 0, 1800},
-        {"turned square wall", {0, 100, 80, -20}, {0, 100, 120, 20}, 0, 4000},
-        {"two points", {0, 10}, {0, 10}, 0, 0},
-    };
-    for (const Case& c : cases) {
-        const WallPartAreas p = PolygonWallParts(c.x, c.y);
-        EXPECT_NEAR(p.AlongX, c.alongX, 1e-6) << c.name;
-        EXPECT_NEAR(p.AlongY, c.alongY, 1e-6) << c.name;
-    }
-}
-
 class ApplicationPrinciplesTest : public PrintFixture {
 protected:
     std::string Print() {

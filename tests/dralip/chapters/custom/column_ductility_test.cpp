@@ -138,6 +138,31 @@ TEST_F(ColumnDuctilityTest, ACircularSectionTakesItsAreaAndItsDiameter) {
     EXPECT_NE(prn.find("\xA1 D=30      \xA1   60.00\xA1   10.00\xA1   12.00\xA1     0.57 < 0.60 \xF2  \xA1"), std::string::npos) << prn;
 }
 
+// The demo's L-shaped polygon column, its outline read from the project:
+// 60 x 60 cm less the 30 x 30 corner, A = 3600 - 900 = 2700 cm2. Column 1
+// (Ng 60, Nq 10, Ned 12, fck 250) given its member number takes that area:
+// r1 = 1000 (1.4 x 60 + 1.6 x 10) / 2700 / 250 = 0.148, r2 = 82000 / 675000
+// = 0.121, r3 = 70000 / 675000 = 0.104.
+class PolygonColumnDuctilityTest : public ColumnDuctilityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonColumns = true;
+        return s;
+    }
+};
+
+TEST_F(PolygonColumnDuctilityTest, APolygonSectionTakesTheAreaOfItsOutline) {
+    ASSERT_GE(Model.PolygonColumnCount, 1);
+    const std::int32_t number = Model.PolygonColumnTable[1].Number;
+    ASSERT_EQ(Model.NodeTable[number % Model.ColumnDivisor].Kind, 3);
+    Model.ColumnTable[1].Number = number;
+    const std::string prn = Print(DuctilityLimits{});
+    EXPECT_NE(prn.find("\xA1Polygon    \xA1   60.00\xA1   10.00\xA1   12.00\xA1     0.15 < 0.60 \xF2  \xA1     0.12 < 0.50 \xF2  \xA1"),
+              std::string::npos)
+        << prn;
+}
+
 TEST_F(ColumnDuctilityTest, WithoutTheEarthquakeFreeCheckTheGravityColumnGoes) {
     const std::string prn = Print(DuctilityLimits{});
     int rows = 0;

@@ -44,6 +44,12 @@ protected:
         rt::Get(model::ColumnFileNo, column, r);
         return r.Get(model::VerticalMemberRecord::TopJoint);
     }
+    // The beam records of a case, in ".BEA" and in the index: the check
+    // reads the index, the walk along the continuous beam reads the file.
+    static void Use(BeamIndex& index, const std::vector<BR>& records) {
+        for (std::size_t k = 1; k < records.size(); ++k) rt::Put(model::BeamFileNo, static_cast<long>(k), records[k]);
+        index.Take(records);
+    }
     BeamIndex beams;
 };
 
@@ -132,16 +138,16 @@ TEST_F(ConfinedColumnTest, CantileversCarryingWallsListTheirColumnsOnce) {
     Model.ColumnTable[5].Number = 205;
     Model.ColumnTable[6].Number = 105;
     BeamIndex index;
-    index.Take(r);
+    Use(index, r);
     EXPECT_EQ(ConfinedCheckColumns(index), (std::vector<long>{5}));
     // Without the cancelling beam, column 6 comes first.
     r[4] = BR{};
-    index.Take(r);
+    Use(index, r);
     EXPECT_EQ(ConfinedCheckColumns(index), (std::vector<long>{6, 5}));
     // Slabs on both sides of the wall beam: no wall, no listing.
     r[2].Set(BR::LeftSlab, std::int16_t{1});
     r[2].Set(BR::RightSlab, std::int16_t{2});
-    index.Take(r);
+    Use(index, r);
     EXPECT_TRUE(ConfinedCheckColumns(index).empty());
 }
 
@@ -185,8 +191,187 @@ TEST_F(ConfinedColumnTest, ACantileverSpanOfALongerLineNamesItsOwnColumn) {
         for (long k = 1; k <= 5; ++k) Model.BeamTable[k].V15 = 0;
         Model.BeamTable[4].V18 = 10000 + 280;  // wall kind 1
         BeamIndex index;
-        index.Take(r);
+        Use(index, r);
         EXPECT_EQ(ConfinedCheckColumns(index), (std::vector<long>{c.column})) << (c.atStart ? "first span" : "last span");
+    }
+}
+
+// A cantilever at the end of beam 1 (on column 5 at its start) runs on
+// into beam 2 without a column between; beam 3, a wall beam, crosses beam 2's
+// free end. One member: the continuous beam is 1-2, free at its end with a
+// wall across it, and column 5 is listed. Beam 2 of another member: the
+// continuous beam of beam 1 ends at beam 1, which has a next beam, so it is
+// no free cantilever and nothing is listed; beam 2 alone keeps its end code
+// 0 and is none either.
+TEST_F(ConfinedColumnTest, TheContinuousBeamEndsAtAnotherMember) {
+    long k = 1;  // two spans of one line of the demo, in their order
+    while (k + 1 <= Model.BeamCount &&
+           !(Model.BeamTable[k].LineAxis == Model.BeamTable[k + 1].LineAxis &&
+             Model.BeamTable[k].EndAxis == Model.BeamTable[k + 1].StartAxis && Model.BeamTable[k].V16 == 0 &&
+             Model.BeamTable[k + 1].V16 == 0))
+        ++k;
+    ASSERT_LT(k + 1, Model.BeamCount + 1) << "no two spans in a line in the demo";
+    for (long j = 0; j < 2; ++j) {
+        model::BeamEntry& e = Model.BeamTable[1 + j];
+        const model::BeamEntry& from = Model.BeamTable[k + j];
+        e.LineAxis = from.LineAxis, e.StartAxis = from.StartAxis, e.EndAxis = from.EndAxis;
+        e.V16 = 0;
+    }
+    std::vector<BR> r(4);
+    r[1].Set(BR::StartNode, std::int16_t{11});
+    r[1].Set(BR::EndNode, std::int16_t{12});
+    r[1].Set(BR::StartColumn, std::int16_t{5});
+    r[1].Set(BR::EndCondition, std::int16_t{4});
+    r[1].Set(BR::NextSpan, std::int16_t{2});
+    r[2].Set(BR::StartNode, std::int16_t{12});
+    r[2].Set(BR::EndNode, std::int16_t{13});
+    r[2].Set(BR::PreviousSpan, std::int16_t{1});
+    r[2].Set(BR::EndCrossBeam1, std::int16_t{3});
+    for (long j = 1; j <= 3; ++j) Model.BeamTable[j].V15 = 0;
+    Model.BeamTable[3].V18 = 10000 + 280;  // wall kind 1
+    struct Case {
+        std::int32_t secondNumber;
+        std::vector<long> listed;
+    };
+    for (const Case& c : {Case{101, {5}}, Case{102, {}}}) {
+        Model.BeamTable[1].Number = 101;
+        Model.BeamTable[2].Number = c.secondNumber;
+        BeamIndex index;
+        Use(index, r);
+        EXPECT_EQ(ConfinedCheckColumns(index), c.listed) << "second beam " << c.secondNumber;
+    }
+}
+
+// A beam shorter than 3 m becomes a cantilever from its stored end code and
+// the sign of its end shear: end code 1 (free start) with a start shear
+// below 0 and no previous beam works as 3, end code 2 (free end) with an end
+// shear above 0 and no next beam as 4. Beam 1 rests on column 5 at its other
+// end and beam 2, a wall beam, crosses its free end, so as a cantilever it
+// lists column 5. Its length: 0 with both ends on one crossing axis, else
+// the demo span whose axes it takes (at least 3 m), which keeps the stored
+// code and lists nothing.
+TEST_F(ConfinedColumnTest, AShortBeamWorksAsACantileverFromItsShears) {
+    const model::BeamEntry demoSpan = Model.BeamTable[1];
+    const double span = std::hypot(
+        common::AxisCrossX(demoSpan.LineAxis, demoSpan.EndAxis) - common::AxisCrossX(demoSpan.LineAxis, demoSpan.StartAxis),
+        common::AxisCrossY(demoSpan.LineAxis, demoSpan.EndAxis) - common::AxisCrossY(demoSpan.LineAxis, demoSpan.StartAxis));
+    ASSERT_GE(span, 3.0);
+    struct Case {
+        const char* name;
+        bool freeStart, shortBeam;
+        float shear;
+        std::vector<long> listed;
+    };
+    for (const Case& c : {Case{"free start, short", true, true, -1.0f, {5}}, Case{"free start, long", true, false, -1.0f, {}},
+                          Case{"free start, shear up", true, true, 1.0f, {}}, Case{"free end, short", false, true, 1.0f, {5}},
+                          Case{"free end, long", false, false, 1.0f, {}}, Case{"free end, shear down", false, true, -1.0f, {}}}) {
+        std::vector<BR> r(3);
+        r[1].Set(BR::StartNode, std::int16_t{11});
+        r[1].Set(BR::EndNode, std::int16_t{12});
+        if (c.freeStart) {
+            r[1].Set(BR::EndCondition, std::int16_t{1});
+            r[1].Set(BR::LeftShear, 1, c.shear);
+            r[1].Set(BR::EndColumn, std::int16_t{5});
+            r[1].Set(BR::StartCrossBeam1, std::int16_t{2});
+        } else {
+            r[1].Set(BR::EndCondition, std::int16_t{2});
+            r[1].Set(BR::RightShear, 1, c.shear);
+            r[1].Set(BR::StartColumn, std::int16_t{5});
+            r[1].Set(BR::EndCrossBeam1, std::int16_t{2});
+        }
+        model::BeamEntry& e = Model.BeamTable[1];
+        e = demoSpan;
+        e.V15 = 0;
+        e.V16 = 0;
+        if (c.shortBeam) e.EndAxis = e.StartAxis;
+        Model.BeamTable[2].V15 = 0;
+        Model.BeamTable[2].V18 = 10000 + 280;  // wall kind 1
+        BeamIndex index;
+        Use(index, r);
+        EXPECT_EQ(ConfinedCheckColumns(index), c.listed) << c.name;
+    }
+}
+
+// The demo's L-shaped polygon column at the building's corner, its outline
+// about the axis crossing (cm) (15, 15) (-45, 15) (-45, -15) (-15, -15)
+// (-15, -45) (15, -45), set out by 0.02 cm. Two beams end at it: one coming
+// along X from the left, one along Y from below in plan. Each line meets
+// two edges and takes the one nearer its far end; directions are those the
+// plan helpers leave, y turned, so the beam below is on side 3.
+// - As stored: the left beam meets x = -45 (30.04 cm), the one below
+//   y = -45 (30.04): bc 30.0 and 30.0.
+// - Turned by +90 degrees (x, y -> -y, x), the arms reach right and down:
+//   left x = -15 (60.04) and below y = -45 (30.04): 60.0 and 30.0 (turned
+//   the other way it would be 30.0 and 60.0).
+// - The left beam's record run from the column outwards (end 2): measured
+//   from its far end it still meets x = -45, 30.0 (from the column point
+//   x = 15, the back face, 0.15 m against 0.45 m, would give 60).
+// - Set 200 mm down (ey = -200): the outline spans y -65.02 .. -4.98, the
+//   left beam's line y = 0 meets no edge and its side stays empty; the beam
+//   below meets y = -65 (30.04): 30.0.
+class PolygonColumnSidesTest : public ConfinedColumnTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonColumns = true;
+        return s;
+    }
+};
+
+TEST_F(PolygonColumnSidesTest, ThePolygonsFacesFollowItsOutlineRotationAndPlace) {
+    long column = 0;
+    for (long c = 1; c <= Model.ColumnTotal && column == 0; ++c)
+        if (Model.ColumnTable[c].Number == Model.PolygonColumnTable[1].Number) column = c;
+    ASSERT_GT(column, 0);
+    model::NodeEntry& node = Model.NodeTable[Model.ColumnTable[column].Number % Model.ColumnDivisor];
+    ASSERT_EQ(node.Kind, 3);
+    ASSERT_EQ(node.OffsetX, 0);
+    ASSERT_EQ(node.OffsetY, 0);
+    const double xc = common::AxisCrossX(node.XAxisId, node.YAxisId), yc = common::AxisCrossY(node.XAxisId, node.YAxisId);
+    // The beam from the left and the one from below, each ending at the column.
+    long left = 0, below = 0;
+    for (long k : beams.BeamsAt(column)) {
+        const model::BeamEntry& e = Model.BeamTable[k];
+        ASSERT_EQ(beams.Record(k).Get(BR::EndColumn), column) << k;
+        if (common::AxisCrossX(e.LineAxis, e.StartAxis) < xc - 1) left = k;
+        if (common::AxisCrossY(e.LineAxis, e.StartAxis) < yc - 1) below = k;
+    }
+    ASSERT_EQ(beams.BeamsAt(column).size(), 2u);
+    ASSERT_GT(left, 0);
+    ASSERT_GT(below, 0);
+    const auto reverse = [&](long k) {
+        model::BeamEntry& e = Model.BeamTable[k];
+        std::swap(e.StartAxis, e.EndAxis);
+        BR r;
+        rt::Get(model::BeamFileNo, k, r);
+        const std::int16_t c0 = r.Get(BR::StartColumn), c1 = r.Get(BR::EndColumn);
+        const std::int16_t n0 = r.Get(BR::StartNode), n1 = r.Get(BR::EndNode);
+        r.Set(BR::StartColumn, c1), r.Set(BR::EndColumn, c0);
+        r.Set(BR::StartNode, n1), r.Set(BR::EndNode, n0);
+        rt::Put(model::BeamFileNo, k, r);
+        beams.Build();
+    };
+    struct Case {
+        const char* name;
+        float angle;
+        std::int32_t ey;
+        bool reversed;
+        float leftBc, belowBc;  // 0: no beam on the side
+    };
+    for (const Case& c : {Case{"as stored", 0, 0, false, 30, 30}, Case{"turned 90", 90, 0, false, 60, 30},
+                          Case{"run outwards", 0, 0, true, 30, 30}, Case{"set down", 0, -200, false, 0, 30}}) {
+        node.Angle = c.angle;
+        node.OffsetY = c.ey;
+        if (c.reversed) reverse(left);
+        const ColumnSideTable t = FindColumnSideBeams(beams, column, Joint(column));
+        if (c.reversed) reverse(left);
+        EXPECT_EQ(t[1].Beam, 0) << c.name;
+        EXPECT_EQ(t[4].Beam, 0) << c.name;
+        EXPECT_EQ(t[2].Beam, c.leftBc > 0 ? left : 0) << c.name;
+        EXPECT_FLOAT_EQ(t[2].Bc, c.leftBc) << c.name;
+        EXPECT_EQ(t[3].Beam, below) << c.name;
+        EXPECT_FLOAT_EQ(t[3].Bc, c.belowBc) << c.name;
+        EXPECT_FLOAT_EQ(t[3].Bw, Model.BeamTable[below].Width) << c.name;
     }
 }
 
