@@ -376,8 +376,9 @@ void PrintStoreyDrift(DriftArguments& a) {
         if (detail.DriftExceeded) a.DriftStatus |= 2;
         if (detail.SoftStoreyFound) a.StiffnessStatus |= 2;
         a.LargestTorsion = std::max(a.LargestTorsion, detail.MaxTorsionRatio);
+        // The report keeps one largest drift ratio, of all four cases; it is
+        // returned in the X ratio only, the Y ratio keeps what the caller gave.
         a.LargestDriftX = std::max(a.LargestDriftX, detail.MaxDriftRatio);
-        a.LargestDriftY = std::max(a.LargestDriftY, detail.MaxDriftRatio);
     } else {
         for (int c = 1; c <= 4; ++c) DriftTable(a, c, c == 1);
     }

@@ -3,6 +3,8 @@
 #include "dralip/chapters/seismic/buckling_check.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/member_order.h"
 #include "dralip/startup/project_values.h"
@@ -173,10 +175,35 @@ protected:
         spec.liveLoadReduction = true;
         return spec;
     }
+    void SetUp() override {
+        BucklingTest::SetUp();
+        if (HasFatalFailure()) return;
+        LoadSeismicChapterValues();  // the fixture starts the chapter inputs afresh: take the project's again
+    }
+    // The first column of a storey, its axial forces and X record set as
+    // above; its eleven printed lines.
+    static long ColumnOfStorey(long storey) {
+        for (long k = 1; k <= Columns(); ++k)
+            if (model::MemberStorey(model::Model.ColumnTable[k].Number, model::Model.ColumnDivisor) == storey) return k;
+        return 0;
+    }
+    static std::vector<std::string> BlockWith(long column, float ng, float nq) {
+        model::VerticalMemberRecord m;
+        rt::Get(model::ColumnFileNo, column, m);
+        m.Set(model::VerticalMemberRecord::AxialForce, 1, ng);
+        m.Set(model::VerticalMemberRecord::AxialForce, 2, nq);
+        rt::Put(model::ColumnFileNo, column, m);
+        using Field = std::pair<decltype(R::Area), float>;
+        R r = Record(column);
+        for (const Field& f : {Field{R::InertiaX, 0.0016f}, Field{R::Area, 0.16f}, Field{R::HeightX, 3.0f}, Field{R::DepthX, 0.5f},
+                               Field{R::LengthFactorX, 0.8f}, Field{R::RmX, 0.6f}, Field{R::CmX, 1.0f}, Field{R::CriticalLoadX, 688.0f}})
+            r.Set(f.first, f.second);
+        Put(column, r);
+        return seismic::ColumnBucklingBlock(column);
+    }
 };
 
 TEST_F(ReducedLiveLoadBuckling, DesignForceRigidityLengthAndMagnifierByHand) {
-    LoadSeismicChapterValues();  // the fixture starts the chapter inputs afresh: take the project's again
     ASSERT_EQ(seismic::ChapterInputs.LiveLoadReductionSwitch, 1);
     ASSERT_FLOAT_EQ(model::CodeTables.DesignDeadFactor, 1.4f);
     ASSERT_FLOAT_EQ(model::CodeTables.DesignLiveFactor, 1.6f);
@@ -187,34 +214,45 @@ TEST_F(ReducedLiveLoadBuckling, DesignForceRigidityLengthAndMagnifierByHand) {
     };
     for (const Case c : {Case{1, "68.8", "1.149"}, Case{2, "72", "1.157"}}) {
         SCOPED_TRACE(c.storey);
-        long column = 0;
-        for (long k = 1; k <= Columns() && column == 0; ++k)
-            if (model::MemberStorey(model::Model.ColumnTable[k].Number, model::Model.ColumnDivisor) == c.storey) column = k;
+        const long column = ColumnOfStorey(c.storey);
         ASSERT_GT(column, 0);
         model::VerticalMemberRecord m;
         rt::Get(model::ColumnFileNo, column, m);
         EXPECT_EQ(m.Get(model::VerticalMemberRecord::LiveLoadPermille), c.storey == 1 ? 800 : 1000);
-        m.Set(model::VerticalMemberRecord::AxialForce, 1, 40.0f);
-        m.Set(model::VerticalMemberRecord::AxialForce, 2, 10.0f);
-        rt::Put(model::ColumnFileNo, column, m);
-        R r = Record(column);
-        r.Set(R::InertiaX, 0.0016f);
-        r.Set(R::Area, 0.16f);
-        r.Set(R::HeightX, 3.0f);
-        r.Set(R::DepthX, 0.5f);
-        r.Set(R::LengthFactorX, 0.8f);
-        r.Set(R::RmX, 0.6f);
-        r.Set(R::CmX, 1.0f);
-        r.Set(R::CriticalLoadX, 688.0f);
-        Put(column, r);
         const int material = std::clamp<int>(model::Model.ColumnTable[column].MaterialNumber, 0, 10);
         const double ec = 10.0 * model::Model.MaterialTable[material].ElasticModulus;
-        const auto lines = seismic::ColumnBucklingBlock(column);
+        const auto lines = BlockWith(column, 40.0f, 10.0f);
         ASSERT_EQ(lines.size(), 11u);
         EXPECT_NE(lines[4].find(" Lkr=2 "), std::string::npos) << lines[4];
         EXPECT_EQ(lines[8].substr(0, 53), seismic::Pad("¡EI=0.4 EcIc /(1 + Rm)=" + common::FormatNum(0.0004 * ec, "########0.###") + "  Nd=" + c.nd, 53));
         EXPECT_NE(lines[9].find("ßx=Cm/(1-1.3 Nd/Nkr)=" + std::string(c.beta) + " "), std::string::npos) << lines[9];
         EXPECT_EQ(lines[10].substr(0, 21), "¡èx=Lkr/ix=20<100 ò (");
+    }
+}
+
+// A dead-load axial force of magnitude below 1 t counts as +1 t in Nd; one of
+// 1 t or more is used as it is, sign and all. Upper storey (r = 1), NQ = 10 t,
+// the record above (Nkr = 688 t):
+//   NG = -0.4: Nd = 1.4 x 1 + 1.6 x 10 = 17.4,
+//     β = 1 / (1 - 1.3 x 17.4 / 688) = 1 / (1 - 0.032878) = 1.034
+//   NG = -1:   Nd = -1.4 + 16 = 14.6,
+//     β = 1 / (1 - 1.3 x 14.6 / 688) = 1 / (1 - 0.027587) = 1.028
+//   NG = -5:   Nd = -7 + 16 = 9,
+//     β = 1 / (1 - 1.3 x 9 / 688) = 1 / (1 - 0.017006) = 1.017
+TEST_F(ReducedLiveLoadBuckling, DeadLoadBelowOneTonneCountsAsOne) {
+    struct Case {
+        float ng;
+        const char* nd;
+        const char* beta;
+    };
+    const long column = ColumnOfStorey(2);
+    ASSERT_GT(column, 0);
+    for (const Case c : {Case{-0.4f, "17.4", "1.034"}, Case{-1.0f, "14.6", "1.028"}, Case{-5.0f, "9", "1.017"}}) {
+        SCOPED_TRACE(c.ng);
+        const auto lines = BlockWith(column, c.ng, 10.0f);
+        ASSERT_EQ(lines.size(), 11u);
+        EXPECT_NE(lines[8].find("  Nd=" + std::string(c.nd) + " "), std::string::npos) << lines[8];
+        EXPECT_NE(lines[9].find("ßx=Cm/(1-1.3 Nd/Nkr)=" + std::string(c.beta) + " "), std::string::npos) << lines[9];
     }
 }
 

@@ -147,19 +147,23 @@ TEST_F(TwoStoreyDrift, DetailedReportTakesTheTablesPlace) {
         SCOPED_TRACE(c.code);
         model::Options.Value[22][3] = c.code;
         Engine.IrregularityReportDetail = 1;
+        model::Model.BehaviourFactorX = model::Model.BehaviourFactorY = 8;
         DriftArguments a = Arguments(0);
+        a.LargestDriftY = 0.0123;
         const std::string text = PrintText([&] { PrintStoreyDrift(a); });
         EXPECT_NE(text.find("1. kat X düst = "), std::string::npos);
         EXPECT_EQ(text.find("Göreli kat ötelenmesi kontrolu") != std::string::npos, c.detailed);
         EXPECT_EQ(text.find("ôX düst(m)") != std::string::npos, !c.detailed);
         EXPECT_EQ(text.find(c.code == 6 ? "TBDY2018-4.9.3.1" : "TBDY2007-2.10.3") != std::string::npos, c.jointTable);
         EXPECT_LT(text.find("1. kat X düst = "), text.find("kontrol"));
-        // The detailed report's largest drift ratio (by its code's rule) is
-        // returned for both directions; the tables' is row 2's 15 mm over 3 m
-        // times R = 8, beyond the limit.
+        // The detailed report's one largest drift ratio comes back in the X
+        // ratio alone, and the Y ratio keeps the caller's 0.0123: row 2 drifts
+        // 15 mm over 3 m in every case, times R = 8 under TDY2007 (0.04) and
+        // times 1 under TDY97 (0.005). The tables' ratio is row 2's times
+        // R = 8 too, beyond the limit.
         if (c.detailed) {
-            EXPECT_GT(a.LargestDriftX, 0);
-            EXPECT_EQ(a.LargestDriftY, a.LargestDriftX);
+            EXPECT_NEAR(a.LargestDriftX, c.code == 5 ? 0.04 : 0.005, 1e-12);
+            EXPECT_EQ(a.LargestDriftY, 0.0123);
         } else {
             EXPECT_EQ(a.DriftStatus, 2);
             EXPECT_GT(a.LargestDriftX, 0.02);

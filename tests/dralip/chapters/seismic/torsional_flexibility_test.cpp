@@ -2,6 +2,8 @@
 
 
 #include "dralip/chapters/seismic/torsional_flexibility.h"
+
+#include <algorithm>
 #include "model/project/project_model.h"
 #include "model/results/storey_stiffness_file.h"
 #include "model/settings/options_file.h"
@@ -17,6 +19,18 @@ std::string RowOf(const std::vector<std::string>& lines, const std::string& star
     for (const std::string& l : lines)
         if (l.rfind(start, 0) == 0 && nth-- == 0) return l;
     return {};
+}
+
+// A stiffness file of two head lines and a matrix with only the diagonal
+// given, comma-separated, each line led by its number.
+void WriteStiffnessDiagonal(const std::string& path, const std::vector<int>& diagonal) {
+    std::string text = "A\r\nB\r\n";
+    for (std::size_t i = 0; i < diagonal.size(); ++i) {
+        text += std::to_string(i + 1);
+        for (std::size_t j = 0; j < diagonal.size(); ++j) text += "," + std::to_string(i == j ? diagonal[i] : 0);
+        text += "\r\n";
+    }
+    testing_support::WriteFile(path, text);
 }
 
 // A building of 40 storey rows: 120 columns a line, past any fixed field
@@ -46,11 +60,7 @@ TEST_F(SeismicFixture, StiffnessDiagonalOfAnyLength) {
 // Three storey rows with Kx, Ky, Kr of (100, 25, 2500), (400, 100, 10000),
 // (100, 100, 900): rx = sqrt(Kr/Ky), ry = sqrt(Kr/Kx).
 TEST_F(SeismicFixture, RadiiAndEccentricityChecksByHand) {
-    testing_support::WriteFile(base + ".SSM",
-                               "A\r\nB\r\n"
-                               "1,100,0,0,0,0,0,0,0,0\r\n2,0,400,0,0,0,0,0,0,0\r\n3,0,0,100,0,0,0,0,0,0\r\n"
-                               "4,0,0,0,25,0,0,0,0,0\r\n5,0,0,0,0,100,0,0,0,0\r\n6,0,0,0,0,0,100,0,0,0\r\n"
-                               "7,0,0,0,0,0,0,2500,0,0\r\n8,0,0,0,0,0,0,0,10000,0\r\n9,0,0,0,0,0,0,0,0,900\r\n");
+    WriteStiffnessDiagonal(base + ".SSM", {100, 400, 100, 25, 100, 100, 2500, 10000, 900});
     model::SeismicResultsState& s = model::SeismicResults;
     // Row 1: ex = 3.0 = 0.3 rx exactly (fails), ey = 1.4 < 1.5.
     s.MassCentreX[1] = 8;
@@ -144,6 +154,41 @@ TEST_F(SeismicFixture, FloorInertiaDoesNotDependOnTheOutlineDirection) {
     for (double v : flat) sum += v;
     for (double v : before) sumBefore += v;
     EXPECT_LE(sum, sumBefore);
+}
+
+// The demo's storeys each carry six slabs of 5 m x 4 m (3 x 2 bays) with
+// centroids at x = 2.5, 7.5, 12.5 and y = 2, 6, about the mass centre
+// (7.5, 4.0): d² = 5² + 2² = 29 at the four outer slabs and 0² + 2² = 4
+// at the two middle ones. μ = 0.525 + 0.3 x 0.2 = 0.585 t/m², A·μ = 11.7 t:
+//   Lp = 11.7 x (4 x 29 + 2 x 4) = 11.7 x 124 = 1450.80 t·m² on every row.
+// With Kx = 100, Ky = 64, Kr = 1600: rx = √(1600/64) = 5, ry = √(1600/100) = 4;
+// and W set to 100, 64 and 50 t (no live part):
+//   row 3: Ls = √(1450.8/100) = √14.508 = 3.81, below rx and ry
+//   row 2: Ls = √(1450.8/64)  = √22.669 = 4.76, below rx, above ry
+//   row 1: Ls = √(1450.8/50)  = √29.016 = 5.39, above both
+TEST_F(SeismicFixture, FloorInertiaAndFlexibilityRadiusByHand) {
+    const std::vector<double> lp = seismic::FloorMassInertia();
+    for (std::size_t r = 1; r <= 3; ++r) EXPECT_NEAR(lp[r], 1450.80, 1e-3) << r;
+    WriteStiffnessDiagonal(base + ".SSM", {100, 100, 100, 64, 64, 64, 1600, 1600, 1600});
+    model::SeismicResultsState& s = model::SeismicResults;
+    ASSERT_EQ(s.DiaphragmCount, 3);
+    const double weights[4] = {0, 50, 64, 100};
+    for (long r = 1; r <= 3; ++r) {
+        s.WeightG[r] = weights[r];
+        s.WeightQ[r] = 0;
+    }
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText(PrintTorsionalFlexibility));
+    struct Case {
+        long row;
+        const char* text;
+    };
+    for (const Case c : {Case{3, "   ¡      3  ¡  100.00 ¡             1450.80   ¡    3.81 ¡   5.00 ò ¡   4.00 ò ¡"},
+                         Case{2, "   ¡      2  ¡   64.00 ¡             1450.80   ¡    4.76 ¡   5.00 ò ¡   4.00 ñ ¡"},
+                         Case{1, "   ¡      1  ¡   50.00 ¡             1450.80   ¡    5.39 ¡   5.00 ñ ¡   4.00 ñ ¡"}}) {
+        SCOPED_TRACE(c.row);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.text), lines.end());
+    }
 }
 
 // 1111 storey rows: the torsion tables in well under a second.
