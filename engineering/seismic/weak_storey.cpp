@@ -51,8 +51,9 @@ void AddInfillWall(WeakStoreyRow& row, double t, double x1, double y1, double x2
 
 void InfillWallAreas(const model::ProjectModel& m, const std::vector<float>& levels, std::vector<WeakStoreyRow>& rows) {
     const long n = static_cast<long>(rows.size()) - 1;
-    // The opening widths of each wall row (host kind 0) and of each beam's
-    // wall (kind 1), summed once.
+    // The opening widths (the fourth value, after the start along the wall)
+    // of each wall row (host kind 0) and of each beam's wall (kind 1), summed
+    // once.
     std::vector<double> wallOpenings(static_cast<std::size_t>(decltype(m.WallTable)::Upper) + 1, 0.0);
     std::vector<double> beamOpenings(static_cast<std::size_t>(decltype(m.BeamTable)::Upper) + 1, 0.0);
     for (long k = 1; k <= decltype(m.OpeningTable)::Upper; ++k) {
@@ -60,7 +61,7 @@ void InfillWallAreas(const model::ProjectModel& m, const std::vector<float>& lev
         if (o.V1 == 0) break;
         std::vector<double>& owner = o.V2 == 0 ? wallOpenings : beamOpenings;
         if (o.V2 <= 1 && o.V1 > 0 && static_cast<std::size_t>(o.V1) < owner.size())
-            owner[static_cast<std::size_t>(o.V1)] += o.V3;
+            owner[static_cast<std::size_t>(o.V1)] += o.V4;
     }
     const auto level = [&levels](long s) {
         return s >= 0 && static_cast<std::size_t>(s) < levels.size() ? levels[static_cast<std::size_t>(s)] : 0.0f;

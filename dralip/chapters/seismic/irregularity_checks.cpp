@@ -221,7 +221,7 @@ bool PrintIrregularityChecks(const ReportValues& v, const SeismicReportRun& run)
     }
     PrintWeakStoreyTable(v);
     PrintA4Notes(v);
-    if (PrintWallCarriedLoadsCheck(v, run) && v.Code == 6 && run.BuildingHeightClass == 1) RunChapter("PrintLinearPerformanceRatios", 1);
+    PrintWallCarriedLoadsCheck(v, run);
     return true;
 }
 

@@ -288,6 +288,9 @@ bool PrintWallCarriedLoadsCheck(const ReportValues& v, const SeismicReportRun& r
               (v.SpectrumCodeFlag == 1 ? " bwÈ25cm, h/16" : " bwÈ20cm, h/15");
     }
     Line(Converted(web));
+    // A tall building under TBDY2018 follows the check with its linear
+    // performance ratios.
+    if (v.Code == 6 && run.BuildingHeightClass == 1) RunChapter("PrintLinearPerformanceRatios", 1);
     return true;
 }
 

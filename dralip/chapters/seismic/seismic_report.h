@@ -221,7 +221,8 @@ WeakStoreys WeakStoreyCoefficients(const ReportValues& v, std::vector<WeakStorey
 std::vector<std::string> WeakStoreyNote(const ReportValues& v, double m, float systemRx, float systemRy, int fourFifths);
 void PrintWeakStoreyTable(const ReportValues& v);
 void PrintA4Notes(const ReportValues& v);
-// False when the check does not apply (then no tall-building chapter follows).
+// False when the check does not apply. When it applies to a TBDY2018 tall
+// building, the linear performance ratio chapter follows it (argument 1).
 bool PrintWallCarriedLoadsCheck(const ReportValues& v, const SeismicReportRun& run);
 
 // Registers the chapter and the non-structural members chapter.

@@ -4,6 +4,7 @@
 // wall panel column above the first storey stands on a beam.
 
 #include <string>
+#include <vector>
 
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
@@ -13,6 +14,7 @@
 #include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/walls_on_beams.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -94,6 +96,47 @@ TEST_F(A4NotesTest, MemberWordsByOptionAndCode) {
     }
     EXPECT_TRUE(Has(Notes(1), "    A4 irregularity not found.     ò"));
     EXPECT_FALSE(Has(Notes(6), "SHEARWALL"));
+}
+
+// The wall on a beam is left off the list when another ".COL" record starts
+// at the joint of its second end (offset 2): a member goes on below it. The
+// candidate's own first-end joint, or another record's second-end joint at
+// that joint, does not take it off.
+TEST_F(A4NotesTest, AMemberStartingAtTheWallsSecondEndTakesItOffTheList) {
+    using VM = model::VerticalMemberRecord;
+    const long count = model::ColumnRecordCount();
+    long x = 0;
+    for (long r = 1; r <= count; ++r) {
+        VM rec;
+        rt::Get(model::ColumnFileNo, r, rec);
+        if (rec.Get(VM::WallOnBeamFlag) > 0) x = r;
+    }
+    ASSERT_GT(x, 0);
+    ASSERT_GE(count, 2);
+    const long other = x == 1 ? 2 : 1;
+    VM wall, kept;
+    rt::Get(model::ColumnFileNo, x, wall);
+    rt::Get(model::ColumnFileNo, other, kept);
+    const int joint = wall.Get(VM::BottomJoint);
+    ASSERT_NE(joint, 0);
+    common::Language.EnglishFlag = 1;
+    const struct {
+        bool onOther, firstEnd, listed;
+    } cases[] = {
+        {true, true, false},   // another record's first end at the joint
+        {true, false, true},   // another record's second end at the joint
+        {false, true, true},   // the candidate's own first end at the joint
+    };
+    for (const auto& c : cases) {
+        VM changed = c.onOther ? kept : wall;
+        changed.Set(c.firstEnd ? VM::TopJoint : VM::BottomJoint, joint);
+        rt::Put(model::ColumnFileNo, c.onOther ? other : x, changed);
+        const std::vector<long> listed = model::ShearWallsOnBeams();
+        EXPECT_EQ(listed, c.listed ? std::vector<long>{x} : std::vector<long>{}) << c.onOther << c.firstEnd;
+        EXPECT_EQ(Has(Notes(6), " SHEARWALL DON'T ON BEAM"), c.listed) << c.onOther << c.firstEnd;
+        rt::Put(model::ColumnFileNo, other, kept);
+        rt::Put(model::ColumnFileNo, x, wall);
+    }
 }
 
 }  // namespace

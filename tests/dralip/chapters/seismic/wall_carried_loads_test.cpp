@@ -4,6 +4,7 @@
 // section reached by a demo with walls on its beam lines.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/helpers/language_state.h"
@@ -17,6 +18,7 @@
 #include "model/settings/options_file.h"
 #include "seismic_fixture.h"
 #include "common/helpers/number_text.h"
+#include "dralip/engine/chapter_registry.h"
 #include "tools/demo/demo_seismic_variants.h"
 
 namespace dralip::test {
@@ -133,6 +135,41 @@ TEST_F(WallCarriedLoadsDemo, StoreyShearsOfTheDemo) {
     const model::SeismicResultsState& s = model::SeismicResults;
     const double v3 = s.DesignForceX[3], v2 = s.DesignForceX[3] + s.DesignForceX[2];
     EXPECT_TRUE(Has(text, "¡" + common::FieldNum(v3, 10, 2) + "¡") && Has(text, "¡" + common::FieldNum(v2, 10, 2) + "¡")) << text;
+}
+
+// A tall building (height class 1) under TBDY2018 (code 6) follows the
+// printed check with the linear performance ratio chapter, argument 1; not
+// another code, not a building of another class, not when the check is not
+// printed (Mdev/Mo below 0.4).
+TEST_F(WallCarriedLoadsDemo, TallBuildingRatiosFollowThePrintedCheck) {
+    seismic::ReportValues v = seismic::ReportValuesOfProject();
+    seismic::SeismicReportRun run;
+    double ratio = 0;
+    PrintText([&] {
+        ratio = seismic::StructuralSystemChecks(0).MdevOverMo;
+        seismic::StoreyMemberShearSums();
+    });
+    ASSERT_GE(ratio, 0.4);
+    std::vector<double> calls;
+    ChapterCallObserver = [&](std::string_view name, double argument) {
+        if (name == "PrintLinearPerformanceRatios") calls.push_back(argument);
+    };
+    const struct {
+        int code, heightClass;
+        double mdevOverMo;
+        bool called;
+    } cases[] = {{6, 1, ratio, true}, {6, 0, ratio, false}, {6, 2, ratio, false}, {5, 1, ratio, false}, {6, 1, 0.39, false}};
+    for (const auto& c : cases) {
+        v.Code = c.code;
+        run.BuildingHeightClass = c.heightClass;
+        run.MdevOverMo = c.mdevOverMo;
+        calls.clear();
+        bool printed = false;
+        PrintText([&] { printed = seismic::PrintWallCarriedLoadsCheck(v, run); });
+        EXPECT_EQ(printed, c.mdevOverMo >= 0.4) << c.code << "/" << c.heightClass << "/" << c.mdevOverMo;
+        EXPECT_EQ(calls, c.called ? std::vector<double>{1} : std::vector<double>{}) << c.code << "/" << c.heightClass << "/" << c.mdevOverMo;
+    }
+    ChapterCallObserver = nullptr;
 }
 
 }  // namespace
