@@ -181,9 +181,11 @@ void DrawBeamPlasticHingeCheck(std::int32_t beam) {
         const double phiY = hogging ? kp.Hog.PhiY : kp.Sag.PhiY;
         double phiT = depth > 0 ? theta / (depth / 200) + phiY : phiY;
         double bw = b, h = depth, flange = hogging ? 0 : bf, tension = hogging ? top : bottom,
-               compression = hogging ? bottom : top, ax = A2, ay = legs * A2, sp = s, es = 0, ec = 0, x = 0, n = legs,
+               compression = hogging ? bottom : top, ax = A2, ay = legs * A2, es = 0, ec = 0, x = 0, n = legs,
                ke = 0, zero1 = 0, zero2 = 0;
-        ConfinedConcreteModel(set, bw, h, flange, tension, compression, ax, ay, sp, phiT, es, ec, x, n, ke, zero1, zero2);
+        // The section routine hands back the spacing it used (0 becomes 30,
+        // capped by the core): the later rows and the material panels take it.
+        ConfinedConcreteModel(set, bw, h, flange, tension, compression, ax, ay, s, phiT, es, ec, x, n, ke, zero1, zero2);
         if (plain) es *= 1.5;
         TextOutFont(LangText(Labels[d][0], Labels[d][1]), 3, row, 2);
         TextOutFont(FieldNum(theta * 1000, 10, 3), 10, row, 2);

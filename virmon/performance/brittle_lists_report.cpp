@@ -174,8 +174,10 @@ void DamagedList(ReportLines& out, const MemberRecords& rec, std::int32_t lineMe
         for (std::int32_t b = 1; b <= lineMembers; ++b) {
             std::int16_t& degree = PlanMembers.Beams[b].DamageLevel;
             if (degree > 3) degree = 3;
-            const bool panel = rec.BeamPanel[static_cast<std::size_t>(b)] >= 1;
-            if (degree <= 0 || !FirstOfItsNumber(b) || panel != panels) continue;
+            // Panels carry a panel value of 1 or more, beams 0; an entry with
+            // a negative value is neither.
+            const std::int16_t value = rec.BeamPanel[static_cast<std::size_t>(b)];
+            if (degree <= 0 || !FirstOfItsNumber(b) || (panels ? value < 1 : value != 0)) continue;
             g.Add(MemberText(panels ? "P" : "K", m.BeamTable[b].Number, m.BeamDivisor, DamageMark(degree)));
             if (m.BeamTable[b].PerformanceCode > 100) ++l;
         }

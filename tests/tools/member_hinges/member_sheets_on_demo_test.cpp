@@ -171,6 +171,42 @@ TEST_F(MemberHingesOnDemo, HingeCommandDrawsTheBeamCheck) {
     Save("command73_beam_hinges");
 }
 
+// Surveyed stirrups without a spacing: the section routine takes 30 cm, and
+// the concrete panel shows the confinement at that spacing, not none.
+TEST_F(MemberHingesOnDemo, StirrupsWithoutASpacingShowTheConfinementAtThirtyCentimetres) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int beam = d.XBeam(2, 1, 1);
+    ASSERT_TRUE(rt::Files.IsOpen(model::ExistingRebarFileNo));
+    // The stirrup spacings of the surveyed beams (parts 1 and 2, seventh value).
+    int cleared = 0;
+    for (int r = 1; r <= model::ExistingRebar.RecordCount; ++r) {
+        model::MedRecord m;
+        rt::Get(model::ExistingRebarFileNo, r, m);
+        const int key = m.Get(model::MedRecord::MemberKey), part = m.Get(model::MedRecord::PartNo);
+        if (key < 1 || key >= 10000 || (part != 1 && part != 2)) continue;
+        m.Set(model::MedRecord::Data(7), std::int16_t{0});
+        rt::Put(model::ExistingRebarFileNo, r, m);
+        ++cleared;
+    }
+    ASSERT_GT(cleared, 0);
+    gui::DrawRecorder rec;
+    const std::vector<std::string> texts = Draw(2, beam, 73, 2, rec);
+    ASSERT_TRUE(Has(texts, " KIRISI PLASTIK MAFSAL MOMENT ve DONME KONTROLU")) << rec.Dump();
+    // End i: b = 30, hi = 50, cover 2.5, As = 12.443 (9.05 + 3.39), two 8 mm
+    // stirrup bars A2 = 1.0055, one leg set, S220 stirrups, concrete 160.
+    ASSERT_EQ(BeamHingeSheet.Width, 30);
+    ASSERT_EQ(BeamHingeSheet.DepthI, 50);
+    ASSERT_EQ(PerformanceInputs.BeamCover, 2.5f);
+    // Core 29 x 49; at s = 30: ke = 0.68919 x 0.48276 x 0.69388 / 0.99124
+    // = 0.2329, fe = ke x 2200 x (0.000684 + 0.001156) / 2 = 0.4713,
+    // lam = 1.02032, ecc = 0.0022032, r = 200000 / (200000 - 74098) = 1.5885.
+    EXPECT_TRUE(Has(texts, "Ke=0.233"));
+    EXPECT_TRUE(Has(texts, "fe=0.471"));
+    EXPECT_TRUE(Has(texts, "r=1.589"));
+    EXPECT_FALSE(Has(texts, "Ke=-"));
+}
+
 // The numeric texts that differ between two drawings of one sheet, each
 // expected `factor` times as large in the second (to the shown 3
 // decimals): the count of them.

@@ -17,10 +17,12 @@
 #include "model/results/ductility.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/column_capacities.h"
@@ -176,6 +178,29 @@ TEST_F(ZurStrengtheningUnderTdy2007, TheRunEndsWithTheCapacityReport) {
     EXPECT_EQ(PerformanceReports.LinearRuns, 0);
     EXPECT_EQ(PerformanceReports.NonlinearRuns, 0);
     EXPECT_FALSE(window->ZovListButton.Visible());
+}
+
+// The capacity mode flag has its place in the settings store only (0 when
+// nothing is stored): stored not 0, the capacity report after the run takes
+// mode 2 (the retrofit project), else mode 0.
+TEST_F(ZurStrengtheningUnderTdy2007, TheStoredCapacityModeFlagGivesTheCapacityReportMode2) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_GE(model::BarLibraries.ZurCount, 1);
+    const struct {
+        const char* stored;  // nullptr: nothing stored
+        std::uint8_t kind;   // the report's mode + 1
+    } cases[] = {{nullptr, 1}, {"0", 1}, {"1", 3}, {"-1", 3}};
+    for (const auto& c : cases) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (c.stored != nullptr) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityModeFlag", c.stored);
+        model::LoadNamedSettingsFromStore();
+        const std::int32_t runs = Capacity.ReportRuns;
+        ProcessPerformanceDisplacements();
+        EXPECT_EQ(Capacity.ReportRuns, runs + 1) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(Capacity.AssessmentKind, c.kind) << (c.stored ? c.stored : "none");
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 // The earthquake displacements grown past limited damage: columns beyond the

@@ -133,6 +133,37 @@ TEST_F(BrittleListsDemo, EveryDamagedMemberWithZurDisarmsTheButton) {
     EXPECT_EQ(MainEvents.ListButtonAction, 0);
 }
 
+// A damaged entry's panel value puts it in the damaged list's panel group
+// (1 or more) or its beam group (0); a negative value is neither, though the
+// entry still counts towards the damaged members.
+TEST_F(BrittleListsDemo, TheDamagedListGroupsAnEntryByItsPanelValue) {
+    model::ProjectModel& m = model::Model;
+    std::int32_t b = 0;
+    model::BeamRecord r;
+    for (std::int32_t e = 2; e <= m.BeamCount && b == 0; ++e) {
+        rt::Get(model::BeamFileNo, e, r);
+        if (r.Get(model::BeamRecord::PanelRecord) == 0 && m.BeamTable[e].Number != m.BeamTable[e - 1].Number) b = e;
+    }
+    ASSERT_GT(b, 0);
+    const struct {
+        std::int16_t panelValue;
+        bool beamLine, panelLine;
+    } cases[] = {{-1, false, false}, {0, true, false}, {1, false, true}, {3, false, true}};
+    for (const auto& c : cases) {
+        r.Set(model::BeamRecord::PanelRecord, c.panelValue);
+        rt::Put(model::BeamFileNo, b, r);
+        PlanMembers = PlanMemberValueState{};
+        PlanMembers.Beams[b].DamageLevel = 3;
+        ReportLineList lines;
+        ReportBrittleMembersToRetrofit(lines, 0);
+        const std::string text = lines.Text();
+        EXPECT_NE(text.find("hasar almış"), std::string::npos) << c.panelValue;
+        EXPECT_EQ(text.find("¡Kiris ¡K") != std::string::npos, c.beamLine) << c.panelValue;
+        EXPECT_EQ(text.find("¡Panel ¡P") != std::string::npos, c.panelLine) << c.panelValue;
+        EXPECT_EQ(text.find("¡Kolon ¡"), std::string::npos) << c.panelValue;
+    }
+}
+
 TEST_F(BrittleListsDemo, ALongGroupWrapsWithBlankLabels) {
     model::ProjectModel& m = model::Model;
     for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) MarkColumnBrittle(c);
