@@ -262,10 +262,8 @@ void BalancedJointCapacities(std::int32_t column, std::int32_t mode, std::int32_
     const std::int32_t J = col.Get(VM::TopJoint);
     const std::int32_t above = col.Get(VM::MemberAbove);
 
-    struct Entry {
-        float Theta = 0, Plus = 0, Minus = 0;
-    };
-    std::vector<Entry> entries;
+    // The joint's beams, their angle and moments held in single precision.
+    std::vector<engineering::BalancedJointBeam> entries;
     if (J != 0) {
         EnsureJointBeamLists();
         const auto& start = engineering::JointIndex.JointStart;
@@ -287,8 +285,8 @@ void BalancedJointCapacities(std::int32_t column, std::int32_t mode, std::int32_
             const model::BeamEntry& be = Model.BeamTable[i];
             const double x1 = common::AxisCrossX(be.LineAxis, be.StartAxis), y1 = common::AxisCrossY(be.LineAxis, be.StartAxis);
             const double x2 = common::AxisCrossX(be.LineAxis, be.EndAxis), y2 = common::AxisCrossY(be.LineAxis, be.EndAxis);
-            Entry entry;
-            entry.Theta = static_cast<float>(BeamDirectionOnPlan(i, x1, y1, x2, y2));
+            engineering::BalancedJointBeam entry;
+            entry.Angle = static_cast<float>(BeamDirectionOnPlan(i, x1, y1, x2, y2));
             // The two faces at the joint carry the bars of the shared strong-column
             // rule: on top the bars running through, the bent bars and the top
             // bars of this end; below the straight bars and the bottom bars of
@@ -316,10 +314,7 @@ void BalancedJointCapacities(std::int32_t column, std::int32_t mode, std::int32_
     if (above >= 1) CapacitiesOf(above, mode, joint.Above);
     CapacitiesOf(column, mode, joint.Own);
 
-    std::vector<engineering::BalancedJointBeam> list;
-    list.reserve(entries.size());
-    for (const Entry& e : entries) list.push_back({e.Theta, e.Plus, e.Minus});
-    const std::array<double, 4> sums = engineering::BalancedJointBeamSums(angle, 57.2957795130823, list);
+    const std::array<double, 4> sums = engineering::BalancedJointBeamSums(angle, 57.2957795130823, entries);
     for (std::size_t d = 0; d < 4; ++d) joint.Beams[d] += sums[d];
 }
 

@@ -199,7 +199,7 @@ void ReportStoreyForces(ReportLines& out, const SeismicReportInputs& in) {
         r.ModalY += s.ModalForceY[d];
         r.CodeY += s.CodeForceY[d];
         r.DesignY += s.DesignForceY[d];
-        const double w = s.WeightG[d] + model::StoreyLiveLoadFactor(s.DiaphragmStorey[d]) * s.WeightQ[d];
+        const double w = model::SeismicRowWeight(d);
         if (static_cast<float>(s.DiaphragmLevel[d]) <= in.RigidBaseX) {
             bMx += s.ModalForceX[d];
             bCx += s.CodeForceX[d];

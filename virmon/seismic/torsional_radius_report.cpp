@@ -55,7 +55,7 @@ std::string Mark(bool holds) { return holds ? " ò" : " ñ"; }
 void TorsionalRadiusReport(ReportLines& out, const SeismicReportInputs& in) {
     const model::SeismicResultsState& s = SeismicResults;
     const int n = std::clamp<int>(s.AnalysisStoreyCount, 0, model::MaxDiaphragmRows);
-    const auto mass = [&](int r) { return model::StoreyLiveLoadFactor(s.DiaphragmStorey[r]) * s.WeightQ[r] + s.WeightG[r]; };
+    const auto mass = [](int r) { return model::SeismicRowWeight(r); };
     const model::StoreyStiffness k = model::ReadStoreyStiffnessFile(in.BasePath + ".SSM", n);
     if (k.Present && n >= 1) {
         std::vector<engineering::TorsionalRadii> radii(static_cast<std::size_t>(n) + 1);

@@ -18,6 +18,7 @@
 #include "dralip/engine/printer_fonts.h"
 #include "engineering/geometry/beam_span_run.h"
 #include "model/project/project_model.h"
+#include "model/results/member_record_holds.h"
 #include "model/results/result_files.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
@@ -241,6 +242,8 @@ void PrintConfinedColumnConnectionCheck() {
     }
     Engine.LineY += 6;
     Heading();
+    // The continuous-beam walk reads the beam records of each span again.
+    const rt::HeldReads held = model::HoldMemberRecordFiles();
     BeamIndex beams;
     beams.Build();
     const std::vector<long> columns = ConfinedCheckColumns(beams);

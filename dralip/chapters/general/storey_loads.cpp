@@ -135,16 +135,16 @@ void PrintThermalTable() {
 void PrintSoilLoads() {
     const model::ProjectModel& m = model::Model;
     if (m.SoilLoadsPresent == 0) return;
-    // The storey soil loads of the wall effect chapters: the given storey
-    // loads, or those of the basement panels when the project says so.
-    wall_effect::ComputeSoilStoreyLoads();
-    const wall_effect::SoilStoreyLoadTables& w = wall_effect::SoilStoreyLoads;
     // The table belongs to projects with a soil thrust given on a storey;
     // loads of the basement panels alone print none.
     bool any = false;
     for (long s = 1; s <= m.StoreyCount && s <= 99 && !any; ++s)
         any = m.SoilLoadTable[s].SoilLoadX != 0 || m.SoilLoadTable[s].SoilLoadY != 0;
     if (!any) return;
+    // The storey soil loads of the wall effect chapters: the given storey
+    // loads, or those of the basement panels when the project says so.
+    wall_effect::ComputeSoilStoreyLoads();
+    const wall_effect::SoilStoreyLoadTables& w = wall_effect::SoilStoreyLoads;
     NeedRoom(3.0 * SeismicFloorCount() + 20, false);
     const float factor = model::Options.ForceUnitFactor;
     Title(Converted(Text(" ZEMİN İTKİSİ KAT YÜK BİLGİLERİ", " SOIL STORY LOADS              ")) + "  " +
