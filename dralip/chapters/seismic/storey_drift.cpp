@@ -61,24 +61,34 @@ long PanelWallRecord(long beam) {
     return wall >= 1 && wall <= PanelRecords() ? wall : 0;
 }
 
+// The seismic chapters number a column by itself (up to 10000) and a wall
+// panel as 10000 + its panel number.
+constexpr long PanelMemberBase = 10000;
+bool IsPanelMember(long member) { return member > PanelMemberBase; }
+
+// "P" and the panel's label, or the column letter and the column's label.
+std::string VerticalMemberName(long member, const std::string& columnLetter) {
+    if (IsPanelMember(member)) {
+        const long beam = member - PanelMemberBase;
+        return "P" + MemberLabel(beam <= 30001 ? Model.BeamTable[beam].Number : 0, Model.BeamDivisor);
+    }
+    return columnLetter + MemberLabel(member >= 1 && member <= 15001 ? Model.ColumnTable[member].Number : 0, Model.ColumnDivisor);
+}
+
 }  // namespace
 
 void StoryMemberLabel(long member, std::string& label, long& levelIndex, double& baseLevel) {
     if (member == 0) return;
     model::VerticalMemberRecord r;
     bool read = false;
-    if (member < 10000) {
-        const long code = member >= 1 && member <= 15001 ? Model.ColumnTable[member].Number : 0;
-        label = common::ElementLetter("S") + MemberLabel(code, Model.ColumnDivisor);
+    label = VerticalMemberName(member, common::ElementLetter("S"));
+    if (!IsPanelMember(member)) {
         if (member >= 1 && member <= model::ColumnRecordCount()) {
             rt::Get(model::ColumnFileNo, member, r);
             read = true;
         }
     } else {
-        const long beam = member - 10000;
-        const long code = beam >= 1 && beam <= 30001 ? Model.BeamTable[beam].Number : 0;
-        label = common::ElementLetter("P") + MemberLabel(code, Model.BeamDivisor);
-        if (const long wall = PanelWallRecord(beam); wall > 0) {
+        if (const long wall = PanelWallRecord(member - PanelMemberBase); wall > 0) {
             rt::Get(model::PanelFileNo, wall, r);
             read = true;
         }
@@ -351,13 +361,7 @@ void WorkedExample() {
 
 std::string DriftMemberLabel(long member) {
     // The drift tables letter their members "S" and "P" in either language.
-    std::string label;
-    if (member > 10000) {
-        const long beam = member - 10000;
-        label = "P" + MemberLabel(beam <= 30001 ? Model.BeamTable[beam].Number : 0, Model.BeamDivisor);
-    } else {
-        label = "S" + MemberLabel(member >= 1 ? Model.ColumnTable[member].Number : 0, Model.ColumnDivisor);
-    }
+    const std::string label = VerticalMemberName(member, "S");
     return "»" + (label.size() < 7 ? std::string(7 - label.size(), ' ') + label : label.substr(0, 7));
 }
 

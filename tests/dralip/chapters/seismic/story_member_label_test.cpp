@@ -86,5 +86,23 @@ TEST_F(StoryMemberLabelTest, BaseLevelsComeFromTheLevelTable) {
     levels = saved;
 }
 
+TEST_F(StoryMemberLabelTest, NumberTenThousandIsAColumnInBothLabels) {
+    // Columns run up to 10000; a panel is 10000 + its panel number, so
+    // 10000 itself is the column of that entry in both the drift point's
+    // label and the drift table's member cell.
+    auto& entry = Model.ColumnTable[10000];
+    const auto saved = entry;
+    entry.Number = 3 * Model.ColumnDivisor + 7;
+    const std::string own = seismic::MemberLabel(entry.Number, Model.ColumnDivisor);
+    std::string label;
+    long index = 4;
+    double base = 2.5;
+    seismic::StoryMemberLabel(10000, label, index, base);
+    EXPECT_EQ(label, "S" + own);
+    const std::string cell = "S" + own;
+    EXPECT_EQ(seismic::DriftMemberLabel(10000), "»" + std::string(7 - cell.size(), ' ') + cell);
+    entry = saved;
+}
+
 }  // namespace
 }  // namespace dralip::test
