@@ -78,19 +78,18 @@ void PrepareCapacityTables() {
     PrepareColumnCapacityRecords();
     // The report judges the members with their bars as found: the
     // shortfalls of the column, shear-wall and beam reinforcement are left
-    // out of its capacity records. The column and wall shares are read
-    // member by member; the beam share is the one the capacity inputs took
-    // from the project, so it is set aside there too.
+    // out of its capacity records. The column and wall shares are read from
+    // the project member by member; the beam share is the one the capacity
+    // inputs took from the project above, so it is set aside there.
     model::ProjectModel& m = model::Model;
     double& beamLoss = CapacityRun.In.BeamRebarLossPercent;
-    const float columns = m.Setting6_6, walls = m.Setting12_7, beams = m.Setting9_10;
+    const float columns = m.Setting6_6, walls = m.Setting12_7;
     const double beamsTaken = beamLoss;
-    m.Setting6_6 = m.Setting12_7 = m.Setting9_10 = 0;
+    m.Setting6_6 = m.Setting12_7 = 0;
     beamLoss = 0;
     WriteColumnCapacityRecords(2);
     m.Setting6_6 = columns;
     m.Setting12_7 = walls;
-    m.Setting9_10 = beams;
     beamLoss = beamsTaken;
 }
 
