@@ -65,9 +65,11 @@ void RunPerformanceReports(StartContext& c) {
     // The pushover reached its performance point in both directions (the
     // steps the report's heading and decision mark); without it the report
     // could decide no level, and would run again at every start.
-    const PushoverReportInputs pushover = PushoverReportInputsOfProject();
-    const bool performancePoints = pushover.MarkX > 0 && pushover.MarkY > 0;
-    if (Ductility.AssessmentMethod * Ductility.PerformanceLevel == 0 && performancePoints && Model.Nonlinear == 1) {
+    const auto performancePoints = [] {
+        const PushoverReportInputs pushover = PushoverReportInputsOfProject();
+        return pushover.MarkX > 0 && pushover.MarkY > 0;
+    };
+    if (Ductility.AssessmentMethod * Ductility.PerformanceLevel == 0 && Model.Nonlinear == 1 && performancePoints()) {
         ReportNonlinearPlasticPerformance(1);
         c.ReportShown = true;
     }
