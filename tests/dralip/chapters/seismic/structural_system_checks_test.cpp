@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/column_end_forces.h"
@@ -33,6 +34,10 @@
 #include "seismic_fixture.h"
 #include "tools/demo/demo_building.h"
 #include "tools/demo/demo_polygon_shapes.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/seismic/seismic_report.h"
+#include "virmon/seismic/storey_seismic_forces.h"
+#include "virmon/seismic/wall_panel_base_check.h"
 
 namespace dralip::test {
 
@@ -95,6 +100,40 @@ TEST_F(SystemChecksTest, ModeTwoPrintsOnlyTheSingleModeControl) {
     EXPECT_NE(text.find("Single mode nonlinear analysis control", at), std::string::npos);
     // Nothing follows the control line.
     EXPECT_EQ(text.find('\n', text.find("control", at)) + 1, text.size()) << text;
+}
+
+// The single-mode control (mode 2) stores no headings and no column or panel
+// lines, but the group lines as in the full report: the demo's group
+// P201+P210 gives the same line of its block in both modes. Its block then
+// holds one line, so it prints no table and no no-wall line, and keeps the
+// walls' sums: ΣMx = 43.20 and ΣMy = 42.99 tm (the TOTAL of the full
+// report) against Mo = 144.23 tm give 43.20 / 144.23 = 0.2995 and
+// 42.99 / 144.23 = 0.2981, printed "0.30 / 0.30" (before, both were 0).
+TEST_F(SystemChecksTest, ModeTwoStoresTheGroupLinesAndKeepsTheWallsShares) {
+    SetCode(6, 5, 1);
+    const auto groupLine = [](int mode) {
+        sc::Run r;
+        sc::StartRun(r, mode);
+        sc::BasesAndTotals(r);
+        sc::ClearRowTables(r);
+        sc::ColumnPass(r);
+        sc::PanelGroupPass(r);
+        sc::GroupMoments(r);
+        sc::PanelPass(r);
+        sc::GroupLines(r);
+        std::vector<std::string> found;
+        for (const auto& block : r.BlockLines)
+            for (const std::string& line : block)
+                if (line.find("P201+P210") != std::string::npos) found.push_back(line);
+        return found;
+    };
+    const std::vector<std::string> full = groupLine(0), control = groupLine(2);
+    ASSERT_EQ(control.size(), 1u);
+    EXPECT_EQ(control, full);
+    EXPECT_EQ(control[0], "   ¡P201+P210        ¡    43.13¡     0.04¡    43.18¡ 0.299 ò¡    42.95¡     0.04¡    42.99¡ 0.298 ò¡");
+    const std::string text = Checks(2);
+    EXPECT_EQ(text.find("ShearWall not found"), std::string::npos) << text;
+    EXPECT_NE(text.find("X / Y : 0.30 / 0.30   Single mode nonlinear analysis control"), std::string::npos) << text;
 }
 
 TEST_F(SystemChecksTest, RowTablesOfTheDriftChapterFromTheColumnsAndPanels) {
@@ -302,7 +341,7 @@ TEST_F(SystemChecksTest, APanelBeamFlaggedOutMakesNoLineAndJoinsNoGroup) {
     sc::BasesAndTotals(r);
     sc::PanelGroupPass(r);
     ASSERT_GT(r.Groups.size(), static_cast<std::size_t>(group));
-    const std::vector<long>& panels = r.Groups[static_cast<std::size_t>(group)].Panels;
+    const auto& panels = r.Groups[static_cast<std::size_t>(group)].Panels;
     EXPECT_EQ(std::find(panels.begin(), panels.end(), beam), panels.end());
     EXPECT_FALSE(panels.empty());
 }
@@ -454,33 +493,87 @@ TEST_F(SystemChecksTest, MemberShearSumsTurnColumnsByTheAnalysisAngleSense) {
     rt::Put(model::ColumnFileNo, n, keep);
 }
 
-TEST_F(SystemChecksTest, AGroupOfManyPanelsCountsEveryPanel) {
+// A wall group holds at most 20 panels and 20 end columns; further panels,
+// and their end columns, are left out of its area, centroid and moments.
+// 22 panels of group 1 on the demo's beams 18 to 39 (storey 2: nine X beams
+// of 5 m, eight Y beams of 4 m; storey 3: X beams of 5 m), no cuts, each
+// with an own moment of 1 tm under the X earthquake; panel k ends on the
+// square 30 cm columns c(k) and c(k + 1), all at plan (10, 2), without
+// forces. The group takes panels 18 to 37 and columns c(1) to c(20):
+// c(21) comes when 20 are listed, panels 38 and 39 when 20 are listed.
+// Area: twelve X panels 0.30 × 5 = 1.5 and eight Y panels 0.30 × 4 = 1.2,
+// 18 + 9.6 = 27.6 m², plus 20 × 0.09 = 1.8 m²: 29.4 m² (all 22 and 22
+// columns: 30.6 + 1.98). x̄ = 1.8 × 10 / 29.4 = 0.612245 (the panels stand
+// at 0), ȳ = 1.8 × 2 / 29.4 = 0.122449; the X moment 20 × 1 = 20 tm (the
+// columns add (10 − x̄) × 0 + 0). The viewer's group is the same.
+TEST_F(SystemChecksTest, AGroupHoldsTwentyPanelsAndTwentyEndColumns) {
     SetCode(6, 5, 1);
-    // 25 panels on the beams of the storeys above the basement, all of wall group 1.
-    const long first = demo::BuildDemoBuilding(Spec()).XBeam(2, 0, 0);
-    double area = 0;
-    for (long k = 0; k < 25; ++k) {
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const long first = b.XBeam(2, 0, 0);
+    ASSERT_EQ(first, 18);
+    std::vector<long> columns;
+    for (long c = 1; c <= model::Model.ColumnTotal && columns.size() < 23; ++c)
+        if (model::Model.ColumnTable[c].SizeX == 30 && model::Model.ColumnTable[c].SizeY == 30) columns.push_back(c);
+    ASSERT_EQ(columns.size(), 23u);
+    for (const long c : columns) {
+        VM rec;
+        rt::Get(model::ColumnFileNo, c, rec);
+        rec.Set(VM::PlanX, 10.0f);
+        rec.Set(VM::PlanY, 2.0f);
+        for (const int k : {9, 11}) {
+            rec.Set(VM::AxialForce, k, 0.0f);
+            rec.Set(VM::BottomMomentX, k, 0.0f);
+            rec.Set(VM::BottomMomentY, k, 0.0f);
+        }
+        rt::Put(model::ColumnFileNo, c, rec);
+    }
+    for (long k = 0; k < 22; ++k) {
         const long beam = first + k;
+        model::BeamRecord br;
+        rt::Get(model::BeamFileNo, beam, br);
+        br.Set(model::BeamRecord::StartColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k)]));
+        br.Set(model::BeamRecord::EndColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k) + 1]));
+        br.Set(model::BeamRecord::StartSupportInner, 0.0f);
+        br.Set(model::BeamRecord::EndSupportInner, 0.0f);
+        br.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(k + 1));
+        rt::Put(model::BeamFileNo, beam, br);
         VM p;
         p.Set(VM::PanelLink, static_cast<std::int16_t>(beam));
         p.Set(VM::ReachesWallHeight, std::int16_t{1});
         p.Set(VM::BottomStorey, std::int16_t{0});
+        p.Set(VM::BottomMomentX, 9, 1.0f);
         rt::Put(model::PanelFileNo, k + 1, p);
         model::PreparedMembers.Beams[beam].PanelGroup = 1;
-        model::BeamRecord br;
-        rt::Get(model::BeamFileNo, beam, br);
-        const sc::PanelAxis a = sc::PanelAxisOf(beam);
-        area += model::Model.BeamTable[beam].Width / 100.0 * (a.Length - br.Get(model::BeamRecord::StartSupportInner) - br.Get(model::BeamRecord::EndSupportInner));
+        ASSERT_EQ(model::Model.BeamTable[beam].Width, 30);
     }
-    model::ResultFiles.PanelRecordCount = 25;
+    model::ResultFiles.PanelRecordCount = 22;
     sc::Run r;
     sc::StartRun(r, 0);
     sc::PanelGroupPass(r);
     sc::GroupMoments(r);
     ASSERT_GE(r.Groups.size(), 2u);
-    EXPECT_EQ(r.Groups[1].Panels.size(), 25u);
-    // The area holds every panel (and the end columns, which add to it).
-    EXPECT_GE(r.Groups[1].Sums[0], area - 1e-6);
+    const sc::WallGroup& g = r.Groups[1];
+    std::vector<std::int32_t> panels, ends;
+    for (long k = 0; k < 20; ++k) panels.push_back(static_cast<std::int32_t>(first + k));
+    for (std::size_t k = 0; k < 20; ++k) ends.push_back(static_cast<std::int32_t>(columns[k]));
+    EXPECT_EQ(g.Panels, panels);
+    EXPECT_EQ(g.Columns, ends);
+    EXPECT_NEAR(g.Sums[0], 29.4, 1e-5);
+    EXPECT_NEAR(g.Sums[3], 0.612245, 1e-5);
+    EXPECT_NEAR(g.Sums[4], 0.122449, 1e-5);
+    EXPECT_NEAR(g.Sums[5], 20, 1e-4);
+    EXPECT_NEAR(g.Sums[6], 0, 1e-6);
+
+    // The viewer forms the same group from the same files.
+    virmon::ReportLineList shown;
+    virmon::StoreyForceResults screen;
+    virmon::StoreySeismicForces(shown, virmon::SeismicReportInputsOfProject(), screen, 0);
+    const virmon::CoupledGroup& v = virmon::PanelPass.Groups[1];
+    EXPECT_EQ(v.Panels, g.Panels);
+    EXPECT_EQ(v.Columns, g.Columns);
+    EXPECT_EQ(v.Labels.size(), 20u);
+    EXPECT_NEAR(v.Table[0], g.Sums[0], 1e-4);
+    EXPECT_NEAR(v.Table[5], g.Sums[5], 1e-4);
 }
 
 TEST_F(SystemChecksTest, GroupCentroidAndOverturningMomentByHand) {
