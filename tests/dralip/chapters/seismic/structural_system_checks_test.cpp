@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
 #include "dralip/chapters/seismic/column_end_forces.h"
 #include "dralip/chapters/seismic/drift_irregularity_checks.h"
 #include "dralip/chapters/seismic/performance_targets.h"
@@ -45,6 +47,29 @@ namespace {
 
 using VM = model::VerticalMemberRecord;
 namespace sc = seismic::syscheck;
+
+// The passes of the checks without their printed part: bases and totals,
+// the column pass and (unless `panels` is false) the panel passes with the
+// group lines.
+void RunPasses(sc::Run& r, int mode, bool panels = true) {
+    sc::StartRun(r, mode);
+    sc::BasesAndTotals(r);
+    sc::ClearRowTables(r);
+    sc::ColumnPass(r);
+    if (!panels || r.PanelRecords == 0) return;
+    sc::PanelGroupPass(r);
+    sc::GroupMoments(r);
+    sc::PanelPass(r);
+    sc::GroupLines(r);
+}
+
+// The stored wall line whose label cell starts with `label`; empty when none.
+std::string StoredLine(const sc::Run& r, const std::string& label) {
+    for (const auto& block : r.BlockLines)
+        for (const std::string& line : block)
+            if (line.compare(0, 4 + label.size(), "   \xA1" + label) == 0) return line;
+    return {};
+}
 
 }  // namespace
 
@@ -113,14 +138,7 @@ TEST_F(SystemChecksTest, ModeTwoStoresTheGroupLinesAndKeepsTheWallsShares) {
     SetCode(6, 5, 1);
     const auto groupLine = [](int mode) {
         sc::Run r;
-        sc::StartRun(r, mode);
-        sc::BasesAndTotals(r);
-        sc::ClearRowTables(r);
-        sc::ColumnPass(r);
-        sc::PanelGroupPass(r);
-        sc::GroupMoments(r);
-        sc::PanelPass(r);
-        sc::GroupLines(r);
+        RunPasses(r, mode);
         std::vector<std::string> found;
         for (const auto& block : r.BlockLines)
             for (const std::string& line : block)
@@ -800,6 +818,385 @@ TEST_F(PolygonWallChecksTest, PolygonWallTakesTheDirectionOfItsExtentsAndItsReco
     EXPECT_NEAR(y2 - y1, 0.0, 1e-9);
     EXPECT_GE(x1, 0.5 - 1e-6);
     EXPECT_GE(y1, 0.375 - 1e-6);
+}
+
+// Sections of the column pass on the demo's corner column C301 (column 25,
+// node 1 at (0, 0), storey 3, row 3; the other columns of the row are
+// squares of 30 cm, 0.09 m² each), its own shears 10 (first axis) and 4
+// (second axis) under the X earthquake. Against the demo as it is:
+// - circular, diameter 60: A = 60 × 3.14 × 60 / 4 = 2826 cm², column area
+//   + 0.2826 − 0.09 = +0.1926 m²; with a second dimension of 20:
+//   (60 − 20) × 3.14 × 60 / 4 = 1884 cm², +0.0984; no turning: Vx = 10.
+// - rectangular 150 × 25, direction 1, at 30° with an X offset of 100 mm:
+//   x0 = 10 − 75 = −65 cm, y0 = 0; θg = −30° (h < b): x = −65 cos 30° =
+//   −56.29 cm, y = −65 × sin(−30°) = +32.5 cm, so the row's smallest x is
+//   −0.5629 m (C301) and its smallest y 0 (C302, column 26); θ = +30°:
+//   Vx = 10 × 0.8660 − 4 × 0.5 = 6.660; A = 3750, wall area X += 3750 ×
+//   0.8660 / 10000 = 0.3248, Y += 3750 × 0.5 / 10000 = 0.1875, column
+//   area − 0.09.
+// - rectangular 25 × 150, direction 2, the same angle and offset: x0 = 10 −
+//   12.5 = −2.5 cm, θg = +30°: x = −2.165 cm, y = −2.5 × 0.5 = −1.25 cm,
+//   both the row's smallest (C301); θ = −30°: Vx = 8.660 + 2 = 10.660;
+//   wall area X += 0.1875, Y += 0.3248.
+TEST_F(SystemChecksTest, ColumnSectionsByTheirKindAndAngle) {
+    SetCode(6, 5, 1);
+    const long j = 25;
+    ASSERT_EQ(model::Model.ColumnTable[j].Number, 301);
+    struct Case {
+        const char* what;
+        int kind, b, h, direction;
+        float angle;
+        int offsetX;
+        double columnArea, wallX, wallY, minX, minY;
+        double minXMember, minYMember, vx;
+    };
+    sc::Run base;
+    RunPasses(base, 0, false);
+    const double area0 = seismic::SystemTables.ColumnArea[3], wallX0 = seismic::SystemTables.WallAreaX[3], wallY0 = seismic::SystemTables.WallAreaY[3];
+    const model::NodeEntry node = model::Model.NodeTable[1];
+    const model::ColumnEntry column = model::Model.ColumnTable[j];
+    VM rec0;
+    rt::Get(model::ColumnFileNo, j, rec0);
+    for (const Case& c : {Case{"circle 60", 2, 60, 0, 0, 0, 0, 0.1926, 0, 0, 0, 0, 25, 25, 10},
+                          Case{"circle 60 less 20", 2, 60, 20, 0, 0, 0, 0.0984, 0, 0, 0, 0, 25, 25, 10},
+                          Case{"150 x 25 at 30", 1, 150, 25, 1, 30, 100, -0.09, 0.324760, 0.1875, -0.562917, 0, 25, 26, 6.660254},
+                          Case{"25 x 150 at 30", 1, 25, 150, 2, 30, 100, -0.09, 0.1875, 0.324760, -0.021651, -0.0125, 25, 25, 10.660254}}) {
+        SCOPED_TRACE(c.what);
+        model::Model.NodeTable[1].Kind = c.kind;
+        model::Model.NodeTable[1].Angle = c.angle;
+        model::Model.NodeTable[1].OffsetX = c.offsetX;
+        model::Model.ColumnTable[j].SizeX = static_cast<std::int16_t>(c.b);
+        model::Model.ColumnTable[j].SizeY = static_cast<std::int16_t>(c.h);
+        VM rec = rec0;
+        rec.Set(VM::WallDirection, static_cast<std::int16_t>(c.direction));
+        rec.Set(VM::ReachesWallHeight, std::int16_t{0});
+        for (const int k : {9, 11}) rec.Set(VM::ShearX, k, 0.0f), rec.Set(VM::ShearY, k, 0.0f);
+        rt::Put(model::ColumnFileNo, j, rec);
+        sc::Run still;
+        RunPasses(still, 0, false);
+        const double v0 = seismic::SystemTables.RowWallShear[3][3];
+        rec.Set(VM::ShearX, 9, 10.0f);
+        rec.Set(VM::ShearY, 9, 4.0f);
+        rt::Put(model::ColumnFileNo, j, rec);
+        sc::Run r;
+        RunPasses(r, 0, false);
+        const auto& t = seismic::SystemTables;
+        EXPECT_NEAR(t.ColumnArea[3] - area0, c.columnArea, 1e-6);
+        EXPECT_NEAR(t.WallAreaX[3] - wallX0, c.wallX, 1e-6);
+        EXPECT_NEAR(t.WallAreaY[3] - wallY0, c.wallY, 1e-6);
+        EXPECT_NEAR(seismic::DriftPoints.X[3][1], c.minX, 1e-6);
+        EXPECT_NEAR(seismic::DriftPoints.Y[3][1], c.minY, 1e-6);
+        EXPECT_EQ(seismic::DriftPoints.MembersY[3][1], c.minXMember);
+        EXPECT_EQ(seismic::DriftPoints.MembersX[3][1], c.minYMember);
+        EXPECT_NEAR(t.RowWallShear[3][3] - v0, c.vx, 1e-5);
+        model::Model.NodeTable[1] = node;
+        model::Model.ColumnTable[j] = column;
+        rt::Put(model::ColumnFileNo, j, rec0);
+    }
+}
+
+// The wall column C212 (column 24, row 2, direction 1, its next piece the
+// column 36 of row 3) of a row without a block: a negative base shear in X
+// takes the shear of the next piece (7) and marks that piece's row (3) as
+// the block's upper base row; without a next piece the negative shear goes
+// into the storey's column 3 and is then 0 for the walls' column 1; a
+// positive shear stays. Shears against the same members without shears of
+// their own. The chapter then prints the two notices of a block whose base
+// was moved up.
+TEST_F(SystemChecksTest, ANegativeWallBaseShearTakesTheNextPiece) {
+    SetCode(6, 5, 1);
+    const long j = 24, next = 36;
+    ASSERT_EQ(model::Model.ColumnTable[j].Number, 212);
+    VM rec0, up0;
+    rt::Get(model::ColumnFileNo, j, rec0);
+    rt::Get(model::ColumnFileNo, next, up0);
+    ASSERT_EQ(rec0.Get(VM::WallDirection), 1);
+    ASSERT_EQ(rec0.Get(VM::MemberAbove), next);
+    ASSERT_EQ(up0.Get(VM::DiaphragmRow), 3);
+    const auto run = [&](float shear, long piece, sc::Run& r) {
+        VM rec = rec0, up = up0;
+        for (const int k : {9, 11}) {
+            rec.Set(VM::ShearX, k, 0.0f), rec.Set(VM::ShearY, k, 0.0f);
+            up.Set(VM::ShearX, k, 0.0f), up.Set(VM::ShearY, k, 0.0f);
+        }
+        rec.Set(VM::ShearX, 9, shear);
+        rec.Set(VM::MemberAbove, static_cast<std::int16_t>(piece));
+        up.Set(VM::ShearX, 9, 7.0f);
+        rt::Put(model::ColumnFileNo, j, rec);
+        rt::Put(model::ColumnFileNo, next, up);
+        sc::StartRun(r, 0);
+        sc::BasesAndTotals(r);
+        model::DiaphragmBlocks.BlockOf[2] = 0;
+        sc::ClearRowTables(r);
+        sc::ColumnPass(r);
+        model::DiaphragmBlocks.BlockOf[2] = 1;
+        return seismic::SystemTables.RowWallShear[2];
+    };
+    struct Case {
+        float shear;
+        long piece;
+        double column3, column1;
+        long upper;
+    };
+    for (const Case& c : {Case{-5, next, 7, 7, 3}, Case{-5, 0, -5, 0, 0}, Case{5, next, 5, 5, 0}}) {
+        SCOPED_TRACE(c.shear);
+        SCOPED_TRACE(c.piece);
+        sc::Run r0, r;
+        const auto still = run(0, c.piece, r0);
+        const auto row = run(c.shear, c.piece, r);
+        EXPECT_NEAR(row[3] - still[3], c.column3, 1e-6);
+        EXPECT_NEAR(row[1] - still[1], c.column1, 1e-6);
+        EXPECT_EQ(r.UpperBaseRow[1], c.upper);
+    }
+    // The whole chapter with the negative shear and its next piece.
+    VM rec = rec0;
+    rec.Set(VM::ShearX, 9, -5.0f);
+    rt::Put(model::ColumnFileNo, j, rec);
+    model::DiaphragmBlocks.BlockOf[2] = 0;
+    const std::string text = Checks(0);
+    model::DiaphragmBlocks.BlockOf[2] = 1;
+    EXPECT_NE(text.find("    Due to the rigidity of the other blocks, shearwall shear force in this block is to be negative."), std::string::npos) << text;
+    EXPECT_NE(text.find("    Therefore, the upper floor is taken block base."), std::string::npos) << text;
+}
+
+// The wall column line of C212 (column 24, 150 × 30 cm) under TBDY2018
+// (Mo = 144.23 tm in X and Y), with the stack below it (the basement column
+// 12) and the column above (36) without moments of their own:
+// - at 10° (θ = +10°, c = 0.98481, s = 0.17365), own bottom moments 10 (X
+//   earthquake, first axis) and 2 (Y earthquake, second axis), top moment 3
+//   (Y earthquake, second axis): Mx = 9.848, My = 1.970; the stack's sums
+//   Mtx = 9.848, Mty = 0.98481 × (3 + 2) = 4.924, so Mkx = 0, Mky = 2.954.
+//   Both cells are filled (|θ| > 0.05). With direction 1 the smaller
+//   direction's beam moment is dropped (1.970 < 0.5 × 9.848): Y cells
+//   1.97 / 0.00 / 1.97, ratio 1.970 / 144.23 = 0.014; with direction 3 it
+//   stays: 1.97 / 2.95 / 4.92, ratio 0.034. X cells 9.85 / 0.00 / 9.85,
+//   ratio 0.068.
+// - square to the axes with an own moment of −10: Mtx = −10, Mkx = 0 and
+//   Mrx = −10 (ratio −0.069); under a finite-element project whose flags
+//   value has bit 0 both become 10 (ratio 0.069).
+TEST_F(SystemChecksTest, WallColumnLinesOfTheInclinedAndFiniteElementBranches) {
+    SetCode(6, 5, 1);
+    const long j = 24;
+    const long p = model::Model.ColumnTable[j].Number % 100;
+    ASSERT_EQ(model::Model.ColumnTable[j].Number, 212);
+    for (const long quiet : {12L, 36L}) {
+        VM q;
+        rt::Get(model::ColumnFileNo, quiet, q);
+        for (const int k : {9, 11})
+            for (const auto f : {VM::TopMomentX, VM::TopMomentY, VM::BottomMomentX, VM::BottomMomentY}) q.Set(f, k, 0.0f);
+        rt::Put(model::ColumnFileNo, quiet, q);
+    }
+    VM rec0;
+    rt::Get(model::ColumnFileNo, j, rec0);
+    struct Case {
+        const char* what;
+        float angle;
+        int direction, fea;
+        float bottomX9, bottomY11, topY11;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{"10 degrees, direction 1", 10, 1, 0, 10, 2, 3,
+                  "   ¡C212             ¡     9.85¡     0.00¡     9.85¡ 0.068 ò¡     1.97¡     0.00¡     1.97¡ 0.014 ò¡"},
+             Case{"10 degrees, direction 3", 10, 3, 0, 10, 2, 3,
+                  "   ¡C212             ¡     9.85¡     0.00¡     9.85¡ 0.068 ò¡     1.97¡     2.95¡     4.92¡ 0.034 ò¡"},
+             Case{"negative moment", 0, 1, 0, -10, 0, 0,
+                  "   ¡C212             ¡    10.00¡     0.00¡   -10.00¡-0.069 ò¡    -    ¡    -    ¡    -    ¡    -   ¡"},
+             Case{"negative moment, finite elements", 0, 1, 1, -10, 0, 0,
+                  "   ¡C212             ¡    10.00¡     0.00¡    10.00¡ 0.069 ò¡    -    ¡    -    ¡    -    ¡    -   ¡"},
+         }) {
+        SCOPED_TRACE(c.what);
+        const float keepAngle = model::Model.NodeTable[p].Angle;
+        model::Model.NodeTable[p].Angle = c.angle;
+        seismic::ReportInputs.FeaOption = c.fea;
+        seismic::ReportInputs.ProjectFlagsBit0 = c.fea;
+        VM rec = rec0;
+        rec.Set(VM::WallDirection, static_cast<std::int16_t>(c.direction));
+        for (const int k : {9, 11})
+            for (const auto f : {VM::TopMomentX, VM::TopMomentY, VM::BottomMomentX, VM::BottomMomentY}) rec.Set(f, k, 0.0f);
+        rec.Set(VM::BottomMomentX, 9, c.bottomX9);
+        rec.Set(VM::BottomMomentY, 11, c.bottomY11);
+        rec.Set(VM::TopMomentY, 11, c.topY11);
+        rt::Put(model::ColumnFileNo, j, rec);
+        sc::Run r;
+        RunPasses(r, 0);
+        EXPECT_EQ(StoredLine(r, "C212"), c.line);
+        model::Model.NodeTable[p].Angle = keepAngle;
+        seismic::ReportInputs.FeaOption = seismic::ReportInputs.ProjectFlagsBit0 = 0;
+    }
+}
+
+// The demo under TBDY2018 with the beams' moments left out of the wall
+// moments: each stored line keeps the label, Mx, the X ratio, My and the Y
+// ratio; the sums take the own moments only: in X C212's 0.0223 (its
+// record's bottom moment under the X earthquake, square to the axes; cell 0.02) and the group's 43.1327 (its cell 43.13), 43.1550, printed 43.16;
+// in Y the group's 42.95 (the group's ratios still take its end columns'
+// 0.04: 43.18 / 144.23 = 0.299). The TOTAL row puts 10 and 8 blanks before
+// them: "     TOTAL" + 10 blanks + "      43.16" + 8 blanks + "      42.95".
+// The shares 43.155 / 144.23 = 0.2992 and 42.95 / 144.23 = 0.2978 both
+// print 0.30.
+TEST_F(SystemChecksTest, WithoutTheBeamMomentsTheLinesAndTotalsKeepTheOwnMoments) {
+    SetCode(6, 5, 1);
+    VM c212;
+    rt::Get(model::ColumnFileNo, 24, c212);
+    ASSERT_NEAR(c212.Get(VM::BottomMomentX, 9), 0.0223, 5e-5);
+    seismic::ReportInputs.ExcludeBeamMomentsOption = 1;
+    const std::string text = Checks(0);
+    seismic::ReportInputs.ExcludeBeamMomentsOption = 0;
+    const std::string converted = [&] {
+        sc::Run r;
+        seismic::ReportInputs.ExcludeBeamMomentsOption = 1;
+        RunPasses(r, 0);
+        seismic::ReportInputs.ExcludeBeamMomentsOption = 0;
+        return StoredLine(r, "C212") + "|" + StoredLine(r, "P201+P210");
+    }();
+    EXPECT_EQ(converted, "   ¡C212             ¡     0.02¡ 0.000 ò¡    -    ¡    -   ¡|"
+                         "   ¡P201+P210        ¡    43.13¡ 0.299 ò¡    42.95¡ 0.298 ò¡");
+    EXPECT_NE(text.find("     TOTAL" + std::string(10, ' ') + "      43.16" + std::string(8, ' ') + "      42.95\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("X dir.  \xE0m =43.16 / 144.23 = 0.30"), std::string::npos) << text;
+    EXPECT_NE(text.find("Y dir.  \xE0m =42.95 / 144.23 = 0.30"), std::string::npos) << text;
+}
+
+// The panel P210 (record 12, its beam 27 on the Y axis 1001, row 2 of
+// storey 2, in group 1) under TDY2007, where a group panel is a wall of its
+// own; its end columns taken off its beam, no cuts. Its own shears 1 (X
+// earthquake, first axis) and 6 (Y earthquake, second axis), its own moment
+// 4 (Y earthquake, second axis), axial forces 2 (dead) and 1 (live); against
+// the same panel without forces:
+// - panel flag 1: counts in Y only, so the shear table's row 2 gets
+//   column 3 + 1, column 4 + 6 and column 2 + 6 (column 1 nothing, Vx is 0
+//   after column 3); ΣMy + 4, ΣVy + 6, and a line.
+// - panel flag 0: columns 3 and 4 only (+1, +6); no moment, no shear of the
+//   walls, no line.
+// - material of steel class 6: no shear, no sum, no line and no storey area
+//   (the storey's Y wall area less the panel's 4 × 0.30 = 1.2 m²), but its
+//   gravity load 2 + 0.3 × 1 = 2.3 t on row 2.
+// - a project of steel class 7: the storey areas take 0.15 × 1.2 = 0.18 m² of the
+//   panel (the Y wall area of storey 2 is that panel's alone), the base area
+//   argument the whole 1.2 m² (P201 on its X axis adds nothing in Y); no
+//   line.
+TEST_F(SystemChecksTest, WallPanelsByTheirFlagAndSteelClass) {
+    SetCode(5, 5, 1);
+    const long i = 12, beam = 27;
+    VM rec0;
+    rt::Get(model::PanelFileNo, i, rec0);
+    ASSERT_EQ(rec0.Get(VM::PanelLink), beam);
+    ASSERT_EQ(model::Model.BeamTable[beam].Number, 210);
+    ASSERT_EQ(model::Model.BeamTable[beam].Width, 30);
+    ASSERT_EQ(rec0.Get(VM::DiaphragmRow), 2);
+    model::BeamRecord br;
+    rt::Get(model::BeamFileNo, beam, br);
+    br.Set(model::BeamRecord::StartColumn, std::int16_t{0});
+    br.Set(model::BeamRecord::EndColumn, std::int16_t{0});
+    br.Set(model::BeamRecord::StartSupportInner, 0.0f);
+    br.Set(model::BeamRecord::EndSupportInner, 0.0f);
+    rt::Put(model::BeamFileNo, beam, br);
+    model::Model.MaterialTable[10].SteelClass = 6;
+    common::Materials.MaterialTable[10].SteelClass = 6;
+    struct Result {
+        std::array<double, 5> shear{};
+        double sumMy = 0, sumVy = 0, load = 0, wallAreaY = 0, shareY = 0;
+        bool line = false;
+    };
+    const auto run = [&](int flag, bool forces, int material, int projectSteel) {
+        VM rec = rec0;
+        for (const int k : {1, 2, 9, 11})
+            for (const auto f : {VM::ShearX, VM::ShearY, VM::TopMomentX, VM::TopMomentY, VM::BottomMomentX, VM::BottomMomentY, VM::AxialForce})
+                rec.Set(f, k, 0.0f);
+        rec.Set(VM::ReachesWallHeight, static_cast<std::int16_t>(flag));
+        struct Force {
+            decltype(VM::ShearX) field;
+            int k;
+            float value;
+        };
+        if (forces)
+            for (const Force& f : {Force{VM::ShearX, 9, 1}, Force{VM::ShearY, 11, 6}, Force{VM::BottomMomentY, 11, 4}, Force{VM::AxialForce, 1, 2},
+                                   Force{VM::AxialForce, 2, 1}})
+                rec.Set(f.field, f.k, f.value);
+        rt::Put(model::PanelFileNo, i, rec);
+        const auto keepMaterial = model::Model.BeamTable[beam].MaterialNumber;
+        const auto keepSteel = model::Model.BeamColumnSteelClass;
+        model::Model.BeamTable[beam].MaterialNumber = static_cast<std::uint8_t>(material);
+        model::Model.BeamColumnSteelClass = projectSteel;
+        sc::Run r;
+        RunPasses(r, 0);
+        model::Model.BeamTable[beam].MaterialNumber = keepMaterial;
+        model::Model.BeamColumnSteelClass = keepSteel;
+        Result out;
+        for (int k = 1; k <= 4; ++k) out.shear[static_cast<std::size_t>(k)] = seismic::SystemTables.RowWallShear[2][static_cast<std::size_t>(k)];
+        out.sumMy = r.SumMy;
+        out.sumVy = r.SumVy;
+        out.load = seismic::DriftPoints.VerticalLoad[2];
+        out.wallAreaY = seismic::SystemTables.WallAreaY[2];
+        out.shareY = r.ShareY;
+        out.line = !StoredLine(r, "P210").empty();
+        return out;
+    };
+    const int material = model::Model.BeamTable[beam].MaterialNumber;
+    const int steel = model::Model.BeamColumnSteelClass;
+    struct Case {
+        const char* what;
+        int flag, material, projectSteel;
+        std::array<double, 5> shear;
+        double sumMy, sumVy, load;
+        bool line;
+    };
+    for (const Case& c : {Case{"flag 1", 1, material, steel, {0, 0, 6, 1, 6}, 4, 6, 2.3, true},
+                          Case{"flag 0", 0, material, steel, {0, 0, 0, 1, 6}, 0, 0, 2.3, false},
+                          Case{"steel class 6", 1, 10, steel, {0, 0, 0, 0, 0}, 0, 0, 2.3, false}}) {
+        SCOPED_TRACE(c.what);
+        const Result still = run(c.flag, false, c.material, c.projectSteel), with = run(c.flag, true, c.material, c.projectSteel);
+        for (std::size_t k = 1; k <= 4; ++k) EXPECT_NEAR(with.shear[k] - still.shear[k], c.shear[k], 1e-6) << k;
+        EXPECT_NEAR(with.sumMy - still.sumMy, c.sumMy, 1e-6);
+        EXPECT_NEAR(with.sumVy - still.sumVy, c.sumVy, 1e-6);
+        EXPECT_NEAR(with.load - still.load, c.load, 1e-6);
+        EXPECT_EQ(with.line, c.line);
+    }
+    const Result plain = run(1, true, material, steel), six = run(1, true, 10, steel), seven = run(1, true, material, 7);
+    EXPECT_NEAR(plain.wallAreaY - six.wallAreaY, 1.2, 1e-6);
+    EXPECT_NEAR(plain.wallAreaY, 1.2, 1e-6);
+    EXPECT_NEAR(seven.wallAreaY, 0.18, 1e-6);
+    EXPECT_NEAR(plain.shareY, 1.2, 1e-6);
+    EXPECT_NEAR(seven.shareY, 1.2, 1e-6);
+    EXPECT_FALSE(seven.line);
+    EXPECT_TRUE(plain.line);
+}
+
+// The panels among the plan extremes of their row (no finite-element
+// results). With the demo's columns the row's outermost members are the
+// corner columns, and the panels P201 (midpoint (2.5, 0)) and P210 ((0, 2))
+// of row 2 lie within 0.5 of them: the columns stay. With the row's columns
+// left out (bit 0 of their flags value), the panels in record order: P201
+// takes the smallest and the largest x (2.5) and y (0), then P210 the
+// smallest x (0, 2.5 beyond) and the largest y (2, 2 beyond) but not the
+// largest x (0 is not beyond 2.5). A panel is named by 10000 + its beam:
+// P201 10018, P210 10027.
+TEST_F(SystemChecksTest, WallPanelsAmongThePlanExtremesOfTheirRow) {
+    SetCode(5, 5, 1);
+    struct Case {
+        bool columnsOut;
+        std::array<double, 3> x, y, idsX, idsY;  // [1] smallest, [2] largest; ids of y and of x extremes
+    };
+    const long c201 = 13;
+    for (const Case& c : {Case{false, {0, 0, 15}, {0, 0, 8}, {0, c201, c201 + 8}, {0, c201, c201 + 3}},
+                          Case{true, {0, 0, 2.5}, {0, 0, 2}, {0, 10018, 10027}, {0, 10027, 10018}}}) {
+        SCOPED_TRACE(c.columnsOut);
+        std::vector<std::int32_t> keep;
+        for (long j = 13; j <= 24; ++j) {
+            keep.push_back(model::Model.ColumnTable[j].V15);
+            if (c.columnsOut) model::Model.ColumnTable[j].V15 |= 1;
+        }
+        sc::Run r;
+        RunPasses(r, 0);
+        for (long j = 13; j <= 24; ++j) model::Model.ColumnTable[j].V15 = keep[static_cast<std::size_t>(j - 13)];
+        const auto& t = seismic::DriftPoints;
+        for (std::size_t k = 1; k <= 2; ++k) {
+            EXPECT_NEAR(t.X[2][k], c.x[k], 1e-6) << k;
+            EXPECT_NEAR(t.Y[2][k], c.y[k], 1e-6) << k;
+            EXPECT_EQ(t.MembersX[2][k], c.idsX[k]) << k;
+            EXPECT_EQ(t.MembersY[2][k], c.idsY[k]) << k;
+        }
+    }
 }
 
 }  // namespace dralip::test
