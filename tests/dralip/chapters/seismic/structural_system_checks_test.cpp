@@ -16,7 +16,9 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/fea/fea_joint_map.h"
 #include "dralip/chapters/seismic/column_end_forces.h"
+#include "dralip/chapters/seismic/storey_drift.h"
 #include "dralip/chapters/seismic/drift_irregularity_checks.h"
 #include "dralip/chapters/seismic/performance_targets.h"
 #include "dralip/chapters/seismic/seismic_report.h"
@@ -29,6 +31,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/results/buckling_records.h"
+#include "model/results/fea_model_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -1197,6 +1200,80 @@ TEST_F(SystemChecksTest, WallPanelsAmongThePlanExtremesOfTheirRow) {
             EXPECT_EQ(t.MembersY[2][k], c.idsY[k]) << k;
         }
     }
+}
+
+// The panels among the finite-element extremes of row 2 (mass centre set at
+// x 2.7, y 4; the columns' joints have no results, so no column enters).
+// Each panel's case values are the differences of its two joints'
+// translations: P201 (midpoint (2.5, 0)) X cases 2.0 and 1.0, Y case 5.0;
+// P210 (midpoint (0, 2)) X cases 2.3 and 3.0, Y case 1.0. Both lie on the
+// low side in y (below 4 − 0.5): P201's 2.0 enters column 3 (more than
+// 0 + 0.5), P210's 2.3 does not (not more than 2.0 + 0.5), its 3.0 does;
+// column 4 stays empty. In x P201's midpoint lies within 0.5 of the centre
+// (2.5 against 2.7) and never enters; P210 (0, below 2.2) enters column 3
+// with 1.0. So: X extremes (3) 3.0 at x 0 by P210 (10027), (4) 0 with
+// −1000 and no member; Y extremes (3) 1.0 at y 2 by P210, (4) 0.
+TEST_F(SystemChecksTest, WallPanelsAmongTheFiniteElementExtremes) {
+    SetCode(5, 5, 1);
+    model::BeamRecord br;
+    for (const auto& [beam, record] : {std::pair{18L, 11L}, std::pair{27L, 12L}}) {
+        rt::Get(model::BeamFileNo, beam, br);
+        ASSERT_EQ(br.Get(model::BeamRecord::PanelRecord), record);
+    }
+    const float keepFlag = model::ResultFiles.FeaResultsFlag;
+    const double keepFactor = seismic::DisplacementFactor;
+    const double keepXc = model::SeismicResults.MassCentreX[2], keepYc = model::SeismicResults.MassCentreY[2];
+    model::ResultFiles.FeaResultsFlag = 1.0f;
+    seismic::DisplacementFactor = 1.0;
+    model::SeismicResults.MassCentreX[2] = 2.7;
+    model::SeismicResults.MassCentreY[2] = 4.0;
+    fea::FeaJoints = fea::FeaJointMapState{};
+    fea::FeaJoints.JointMap.assign(600, 0);
+    model::FeaModel.FeaGdep.assign(5, model::FeaJointResultRecord{});
+    // Frame joints 501 and 502 (P201), 503 and 504 (P210), result records 1 to 4.
+    struct Panel {
+        long record;
+        float first, second;
+        float x1, x2, y1;
+    };
+    int k = 1;
+    for (const Panel& p : {Panel{11, 501, 502, 2.0f, 1.0f, 5.0f}, Panel{12, 503, 504, 2.3f, 3.0f, 1.0f}}) {
+        VM rec;
+        rt::Get(model::PanelFileNo, p.record, rec);
+        rec.Set(VM::WallFirstJoint, p.first);
+        rec.Set(VM::WallSecondJoint, p.second);
+        rt::Put(model::PanelFileNo, p.record, rec);
+        fea::FeaJoints.JointMap[static_cast<std::size_t>(p.first)] = k;
+        fea::FeaJoints.JointMap[static_cast<std::size_t>(p.second)] = k + 1;
+        model::FeaJointResultRecord& a = model::FeaModel.FeaGdep[static_cast<std::size_t>(k)];
+        model::FeaJointResultRecord& b = model::FeaModel.FeaGdep[static_cast<std::size_t>(k + 1)];
+        // The second joint moves 0.1 in every case; the first 0.1 more.
+        for (int c = 9; c <= 12; ++c) b.SetDisp(c, 1, 0.1f), b.SetDisp(c, 2, 0.1f), a.SetDisp(c, 1, 0.1f), a.SetDisp(c, 2, 0.1f);
+        a.SetDisp(9, 1, 0.1f + p.x1);
+        a.SetDisp(10, 1, 0.1f + p.x2);
+        a.SetDisp(11, 2, 0.1f + p.y1);
+        k += 2;
+    }
+    sc::Run r;
+    RunPasses(r, 0);
+    const auto& t = seismic::DriftPoints;
+    EXPECT_NEAR(t.X[2][3], 3.0, 1e-5);
+    EXPECT_NEAR(t.X[2][1], 0, 1e-9);
+    EXPECT_EQ(t.MembersX[2][1], 10027);
+    EXPECT_NEAR(t.X[2][4], 0, 1e-9);
+    EXPECT_NEAR(t.X[2][2], -1000, 1e-9);
+    EXPECT_EQ(t.MembersX[2][2], 0);
+    EXPECT_NEAR(t.Y[2][3], 1.0, 1e-5);
+    EXPECT_NEAR(t.Y[2][1], 2, 1e-9);
+    EXPECT_EQ(t.MembersY[2][1], 10027);
+    EXPECT_NEAR(t.Y[2][4], 0, 1e-9);
+    EXPECT_EQ(t.MembersY[2][2], 0);
+    model::ResultFiles.FeaResultsFlag = keepFlag;
+    seismic::DisplacementFactor = keepFactor;
+    model::SeismicResults.MassCentreX[2] = keepXc;
+    model::SeismicResults.MassCentreY[2] = keepYc;
+    fea::FeaJoints = fea::FeaJointMapState{};
+    model::FeaModel = model::FeaModelTables{};
 }
 
 }  // namespace dralip::test
