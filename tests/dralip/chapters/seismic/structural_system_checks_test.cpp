@@ -36,6 +36,11 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "support/environment.h"
+#include "support/temp_folder.h"
 #include "seismic_fixture.h"
 #include "tools/demo/demo_building.h"
 #include "tools/demo/demo_polygon_shapes.h"
@@ -1043,18 +1048,25 @@ TEST_F(SystemChecksTest, WithoutTheBeamMomentsTheLinesAndTotalsKeepTheOwnMoments
     VM c212;
     rt::Get(model::ColumnFileNo, 24, c212);
     ASSERT_NEAR(c212.Get(VM::BottomMomentX, 9), 0.0223, 5e-5);
-    seismic::ReportInputs.ExcludeBeamMomentsOption = 1;
+    // The engineer's option as the settings store holds it, read by the
+    // printing program's start-up values.
+    testing_support::TempFolder store;
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "WallMomentBeamsOmitted", "1");
+    model::LoadNamedSettingsFromStore();
+    LoadSeismicChapterValues();
+    ASSERT_EQ(seismic::ReportInputs.ExcludeBeamMomentsOption, 1);
+    const seismic::SeismicReportInputs loaded = seismic::ReportInputs;
     const std::string text = Checks(0);
-    seismic::ReportInputs.ExcludeBeamMomentsOption = 0;
-    const std::string converted = [&] {
-        sc::Run r;
-        seismic::ReportInputs.ExcludeBeamMomentsOption = 1;
-        RunPasses(r, 0);
-        seismic::ReportInputs.ExcludeBeamMomentsOption = 0;
-        return StoredLine(r, "C212") + "|" + StoredLine(r, "P201+P210");
-    }();
-    EXPECT_EQ(converted, "   ¡C212             ¡     0.02¡ 0.000 ò¡    -    ¡    -   ¡|"
-                         "   ¡P201+P210        ¡    43.13¡ 0.299 ò¡    42.95¡ 0.298 ò¡");
+    seismic::ReportInputs = loaded;
+    sc::Run r;
+    RunPasses(r, 0);
+    const std::string c212Line = StoredLine(r, "C212"), groupLine = StoredLine(r, "P201+P210");
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
+    EXPECT_EQ(c212Line, "   ¡C212             ¡     0.02¡ 0.000 ò¡    -    ¡    -   ¡");
+    EXPECT_EQ(groupLine, "   ¡P201+P210        ¡    43.13¡ 0.299 ò¡    42.95¡ 0.298 ò¡");
     EXPECT_NE(text.find("     TOTAL" + std::string(10, ' ') + "      43.16" + std::string(8, ' ') + "      42.95\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("X dir.  \xE0m =43.16 / 144.23 = 0.30"), std::string::npos) << text;
     EXPECT_NE(text.find("Y dir.  \xE0m =42.95 / 144.23 = 0.30"), std::string::npos) << text;
