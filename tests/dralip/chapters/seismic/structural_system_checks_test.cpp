@@ -1289,3 +1289,40 @@ TEST_F(SystemChecksTest, WallPanelsAmongTheFiniteElementExtremes) {
 }
 
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo with its column variety: on storey 1 the corner column 1 is a
+// 25 × 200 wall-like column (wall mark 2) and column 2 a hollow circular
+// column of 60 cm with a second dimension of 30 on a plan node of kind 2.
+class ColumnVarietyChecksTest : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.columnVariety = true;
+        return s;
+    }
+};
+
+// Storey 1's column area: the hollow column's (60 − 30) × 3.14 × 60 / 4 =
+// 1413 cm² and ten squares of 30 cm (0.09 m² each): 0.9 + 0.1413 =
+// 1.0413 m² (the wall-like column counts as wall area in Y instead).
+TEST_F(ColumnVarietyChecksTest, TheHollowCircularColumnTakesItsRingArea) {
+    SetCode(6, 5, 1);
+    const model::ColumnEntry& hollow = model::Model.ColumnTable[2];
+    ASSERT_EQ(hollow.SizeX, 60);
+    ASSERT_EQ(hollow.SizeY, 30);
+    const long divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
+    ASSERT_EQ(model::Model.NodeTable[hollow.Number % divisor].Kind, 2);
+    int squares = 0;
+    for (long j = 1; j <= model::Model.ColumnTotal; ++j)
+        if (model::Model.ColumnTable[j].Number / divisor == 1 && model::Model.ColumnTable[j].SizeX == 30 && model::Model.ColumnTable[j].SizeY == 30) ++squares;
+    ASSERT_EQ(squares, 10);
+    sc::Run r;
+    RunPasses(r, 0, false);
+    EXPECT_NEAR(seismic::SystemTables.ColumnArea[1], 1.0413, 1e-6);
+}
+
+}  // namespace
+}  // namespace dralip::test
