@@ -95,19 +95,12 @@ void PrePass(const SeismicReportInputs& in, const BaseCheckInputs& bc, const std
         if (g < 1 || g > 100) continue;
         p.CoupledGroupCount = std::max(p.CoupledGroupCount, g);
         CoupledGroup& group = p.Groups[static_cast<std::size_t>(g)];
-        if (group.Panels.size() >= 20) continue;
         if (group.Panels.empty()) {
             group.FirstRow = panel.Row;
             group.FirstBlockByte = panel.BlockByte;
         }
-        group.Panels.push_back(panel.Beam);
+        if (!engineering::JoinWallGroup(group, panel.Beam, panel.StartColumn, panel.EndColumn)) continue;
         group.Labels.push_back("P" + common::ElementName(panel.BeamNumber, bc.BeamDivisor));
-        for (int j : {panel.StartColumn, panel.EndColumn}) {
-            if (j <= 0) continue;
-            if (std::find(group.Columns.begin(), group.Columns.end(), j) == group.Columns.end() &&
-                group.Columns.size() < 20)
-                group.Columns.push_back(j);
-        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engineering/seismic/wall_group_members.h"
 #include "model/project/member_flags.h"
 #include "model/project/project_model.h"
 #include "virmon/seismic/column_base_check.h"
@@ -50,11 +51,10 @@ struct BasePanel {
 };
 
 // The coupled-wall groups (1..100) of one call.
-struct CoupledGroup {
-    std::vector<int32_t> Panels;   // panel-beam numbers
+// Its panel beams and distinct end-column indices (at most 20 of each).
+struct CoupledGroup : engineering::WallGroupMembers {
     std::vector<std::string> Labels;  // "P" and the panel's member name, per panel
     int32_t FirstRow = 0, FirstBlockByte = 0;  // of the group's first panel
-    std::vector<int32_t> Columns;  // end-column indices, each once
     std::array<float, 11> Table{};  // area, area·X, area·Y, centroid X, Y, moments X, Y, end-column moments X, Y
 };
 

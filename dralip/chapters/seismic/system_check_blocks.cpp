@@ -110,8 +110,12 @@ bool BlockChecks(Run& r) {
         if (r.MomentCode() && r.Mode != 1) {
             if (r.Blocks > 1) r.SumMx = r.BlockWallMx[i], r.SumMy = r.BlockWallMy[i];
             if (noWall) {
-                if (r.Mode != 2) NoWallLine(r, b);
-                r.SumMx = r.SumMy = r.Mox = r.Moy = r.AlphaX = r.AlphaY = 0;
+                // The single-mode control stores no headings and no wall
+                // lines of its own: its block keeps the walls' sums.
+                if (r.Mode != 2) {
+                    NoWallLine(r, b);
+                    r.SumMx = r.SumMy = r.Mox = r.Moy = r.AlphaX = r.AlphaY = 0;
+                }
             } else {
                 PrintBlockLines(r, b, true);
                 if (ReportInputs.BlockROption > 0 && r.BlockBaseRow[i] > 0) BlockMoments(r, b);

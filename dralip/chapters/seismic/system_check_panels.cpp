@@ -19,6 +19,7 @@
 #include "dralip/chapters/seismic/system_check_run.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/plan/column_outline_points.h"
+#include "engineering/seismic/wall_group_members.h"
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/section_type.h"
@@ -116,11 +117,8 @@ void PanelGroupPass(Run& r) {
         }
         if (p.Group <= 0) continue;
         r.LargestGroup = std::max(r.LargestGroup, p.Group);
-        // A group takes every panel and end column it has.
-        WallGroup& g = GroupOf(r, p.Group);
-        g.Panels.push_back(p.Beam);
-        for (const long c : ends)
-            if (c > 0 && std::find(g.Columns.begin(), g.Columns.end(), c) == g.Columns.end()) g.Columns.push_back(c);
+        engineering::JoinWallGroup(GroupOf(r, p.Group), static_cast<std::int32_t>(p.Beam), static_cast<std::int32_t>(ends[0]),
+                                   static_cast<std::int32_t>(ends[1]));
     }
     common::SetElementMaterial(0);
     if (!r.MomentCode()) {
@@ -433,12 +431,12 @@ void GroupLines(Run& r) {
             }
         }
         if (r.ExcludeBeamMoments == 1) line = WithoutBeamMomentCells(line);
-        if (r.Mode != 2) {
-            r.StoreLine(b, line);
-            if (second.size() > 1)
-                r.StoreLine(b, "   ¡" + rt::Left(second + common::Blanks(17), 17) +
-                                   "¡         ¡         ¡         ¡        ¡         ¡         ¡         ¡        ¡");
-        }
+        // Stored in every mode: in the single-mode control a block of enough
+        // group lines has walls.
+        r.StoreLine(b, line);
+        if (second.size() > 1)
+            r.StoreLine(b, "   ¡" + rt::Left(second + common::Blanks(17), 17) +
+                               "¡         ¡         ¡         ¡        ¡         ¡         ¡         ¡        ¡");
         r.SumMx += t[5];
         r.SumMy += t[6];
     }

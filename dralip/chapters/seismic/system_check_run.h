@@ -11,6 +11,7 @@
 
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/structural_system_checks.h"
+#include "engineering/seismic/wall_group_members.h"
 #include "model/results/records.h"
 
 namespace dralip::seismic::syscheck {
@@ -21,12 +22,10 @@ struct EdgeAxisWall {
     double Member = 0, Moment = 0, Key = 0;
 };
 
-// A coupled wall group: its panel beams, its distinct end columns and its
-// sums (0 area, 1 ΣA·x, 2 ΣA·y, 3 x̄, 4 ȳ, 5 and 6 overturning moments X and
-// Y, 7 and 8 the end-column moments X and Y).
-struct WallGroup {
-    std::vector<long> Panels;
-    std::vector<long> Columns;
+// A coupled wall group: its panel beams, its distinct end columns (at most
+// 20 of each) and its sums (0 area, 1 ΣA·x, 2 ΣA·y, 3 x̄, 4 ȳ, 5 and 6
+// overturning moments X and Y, 7 and 8 the end-column moments X and Y).
+struct WallGroup : engineering::WallGroupMembers {
     std::array<double, 9> Sums{};
 };
 

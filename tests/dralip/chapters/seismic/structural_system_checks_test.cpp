@@ -8,12 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "dralip/chapters/fea/fea_joint_map.h"
 #include "dralip/chapters/seismic/column_end_forces.h"
+#include "dralip/chapters/seismic/storey_drift.h"
 #include "dralip/chapters/seismic/drift_irregularity_checks.h"
 #include "dralip/chapters/seismic/performance_targets.h"
 #include "dralip/chapters/seismic/seismic_report.h"
@@ -26,13 +31,23 @@
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/results/buckling_records.h"
+#include "model/results/fea_model_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "support/environment.h"
+#include "support/temp_folder.h"
 #include "seismic_fixture.h"
 #include "tools/demo/demo_building.h"
 #include "tools/demo/demo_polygon_shapes.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/seismic/seismic_report.h"
+#include "virmon/seismic/storey_seismic_forces.h"
+#include "virmon/seismic/wall_panel_base_check.h"
 
 namespace dralip::test {
 
@@ -40,6 +55,29 @@ namespace {
 
 using VM = model::VerticalMemberRecord;
 namespace sc = seismic::syscheck;
+
+// The passes of the checks without their printed part: bases and totals,
+// the column pass and (unless `panels` is false) the panel passes with the
+// group lines.
+void RunPasses(sc::Run& r, int mode, bool panels = true) {
+    sc::StartRun(r, mode);
+    sc::BasesAndTotals(r);
+    sc::ClearRowTables(r);
+    sc::ColumnPass(r);
+    if (!panels || r.PanelRecords == 0) return;
+    sc::PanelGroupPass(r);
+    sc::GroupMoments(r);
+    sc::PanelPass(r);
+    sc::GroupLines(r);
+}
+
+// The stored wall line whose label cell starts with `label`; empty when none.
+std::string StoredLine(const sc::Run& r, const std::string& label) {
+    for (const auto& block : r.BlockLines)
+        for (const std::string& line : block)
+            if (line.compare(0, 4 + label.size(), "   \xA1" + label) == 0) return line;
+    return {};
+}
 
 }  // namespace
 
@@ -95,6 +133,33 @@ TEST_F(SystemChecksTest, ModeTwoPrintsOnlyTheSingleModeControl) {
     EXPECT_NE(text.find("Single mode nonlinear analysis control", at), std::string::npos);
     // Nothing follows the control line.
     EXPECT_EQ(text.find('\n', text.find("control", at)) + 1, text.size()) << text;
+}
+
+// The single-mode control (mode 2) stores no headings and no column or panel
+// lines, but the group lines as in the full report: the demo's group
+// P201+P210 gives the same line of its block in both modes. Its block then
+// holds one line, so it prints no table and no no-wall line, and keeps the
+// walls' sums: ΣMx = 43.20 and ΣMy = 42.99 tm (the TOTAL of the full
+// report) against Mo = 144.23 tm give 43.20 / 144.23 = 0.2995 and
+// 42.99 / 144.23 = 0.2981, printed "0.30 / 0.30" (before, both were 0).
+TEST_F(SystemChecksTest, ModeTwoStoresTheGroupLinesAndKeepsTheWallsShares) {
+    SetCode(6, 5, 1);
+    const auto groupLine = [](int mode) {
+        sc::Run r;
+        RunPasses(r, mode);
+        std::vector<std::string> found;
+        for (const auto& block : r.BlockLines)
+            for (const std::string& line : block)
+                if (line.find("P201+P210") != std::string::npos) found.push_back(line);
+        return found;
+    };
+    const std::vector<std::string> full = groupLine(0), control = groupLine(2);
+    ASSERT_EQ(control.size(), 1u);
+    EXPECT_EQ(control, full);
+    EXPECT_EQ(control[0], "   ¡P201+P210        ¡    43.13¡     0.04¡    43.18¡ 0.299 ò¡    42.95¡     0.04¡    42.99¡ 0.298 ò¡");
+    const std::string text = Checks(2);
+    EXPECT_EQ(text.find("ShearWall not found"), std::string::npos) << text;
+    EXPECT_NE(text.find("X / Y : 0.30 / 0.30   Single mode nonlinear analysis control"), std::string::npos) << text;
 }
 
 TEST_F(SystemChecksTest, RowTablesOfTheDriftChapterFromTheColumnsAndPanels) {
@@ -302,7 +367,7 @@ TEST_F(SystemChecksTest, APanelBeamFlaggedOutMakesNoLineAndJoinsNoGroup) {
     sc::BasesAndTotals(r);
     sc::PanelGroupPass(r);
     ASSERT_GT(r.Groups.size(), static_cast<std::size_t>(group));
-    const std::vector<long>& panels = r.Groups[static_cast<std::size_t>(group)].Panels;
+    const auto& panels = r.Groups[static_cast<std::size_t>(group)].Panels;
     EXPECT_EQ(std::find(panels.begin(), panels.end(), beam), panels.end());
     EXPECT_FALSE(panels.empty());
 }
@@ -454,33 +519,87 @@ TEST_F(SystemChecksTest, MemberShearSumsTurnColumnsByTheAnalysisAngleSense) {
     rt::Put(model::ColumnFileNo, n, keep);
 }
 
-TEST_F(SystemChecksTest, AGroupOfManyPanelsCountsEveryPanel) {
+// A wall group holds at most 20 panels and 20 end columns; further panels,
+// and their end columns, are left out of its area, centroid and moments.
+// 22 panels of group 1 on the demo's beams 18 to 39 (storey 2: nine X beams
+// of 5 m, eight Y beams of 4 m; storey 3: X beams of 5 m), no cuts, each
+// with an own moment of 1 tm under the X earthquake; panel k ends on the
+// square 30 cm columns c(k) and c(k + 1), all at plan (10, 2), without
+// forces. The group takes panels 18 to 37 and columns c(1) to c(20):
+// c(21) comes when 20 are listed, panels 38 and 39 when 20 are listed.
+// Area: twelve X panels 0.30 × 5 = 1.5 and eight Y panels 0.30 × 4 = 1.2,
+// 18 + 9.6 = 27.6 m², plus 20 × 0.09 = 1.8 m²: 29.4 m² (all 22 and 22
+// columns: 30.6 + 1.98). x̄ = 1.8 × 10 / 29.4 = 0.612245 (the panels stand
+// at 0), ȳ = 1.8 × 2 / 29.4 = 0.122449; the X moment 20 × 1 = 20 tm (the
+// columns add (10 − x̄) × 0 + 0). The viewer's group is the same.
+TEST_F(SystemChecksTest, AGroupHoldsTwentyPanelsAndTwentyEndColumns) {
     SetCode(6, 5, 1);
-    // 25 panels on the beams of the storeys above the basement, all of wall group 1.
-    const long first = demo::BuildDemoBuilding(Spec()).XBeam(2, 0, 0);
-    double area = 0;
-    for (long k = 0; k < 25; ++k) {
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const long first = b.XBeam(2, 0, 0);
+    ASSERT_EQ(first, 18);
+    std::vector<long> columns;
+    for (long c = 1; c <= model::Model.ColumnTotal && columns.size() < 23; ++c)
+        if (model::Model.ColumnTable[c].SizeX == 30 && model::Model.ColumnTable[c].SizeY == 30) columns.push_back(c);
+    ASSERT_EQ(columns.size(), 23u);
+    for (const long c : columns) {
+        VM rec;
+        rt::Get(model::ColumnFileNo, c, rec);
+        rec.Set(VM::PlanX, 10.0f);
+        rec.Set(VM::PlanY, 2.0f);
+        for (const int k : {9, 11}) {
+            rec.Set(VM::AxialForce, k, 0.0f);
+            rec.Set(VM::BottomMomentX, k, 0.0f);
+            rec.Set(VM::BottomMomentY, k, 0.0f);
+        }
+        rt::Put(model::ColumnFileNo, c, rec);
+    }
+    for (long k = 0; k < 22; ++k) {
         const long beam = first + k;
+        model::BeamRecord br;
+        rt::Get(model::BeamFileNo, beam, br);
+        br.Set(model::BeamRecord::StartColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k)]));
+        br.Set(model::BeamRecord::EndColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k) + 1]));
+        br.Set(model::BeamRecord::StartSupportInner, 0.0f);
+        br.Set(model::BeamRecord::EndSupportInner, 0.0f);
+        br.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(k + 1));
+        rt::Put(model::BeamFileNo, beam, br);
         VM p;
         p.Set(VM::PanelLink, static_cast<std::int16_t>(beam));
         p.Set(VM::ReachesWallHeight, std::int16_t{1});
         p.Set(VM::BottomStorey, std::int16_t{0});
+        p.Set(VM::BottomMomentX, 9, 1.0f);
         rt::Put(model::PanelFileNo, k + 1, p);
         model::PreparedMembers.Beams[beam].PanelGroup = 1;
-        model::BeamRecord br;
-        rt::Get(model::BeamFileNo, beam, br);
-        const sc::PanelAxis a = sc::PanelAxisOf(beam);
-        area += model::Model.BeamTable[beam].Width / 100.0 * (a.Length - br.Get(model::BeamRecord::StartSupportInner) - br.Get(model::BeamRecord::EndSupportInner));
+        ASSERT_EQ(model::Model.BeamTable[beam].Width, 30);
     }
-    model::ResultFiles.PanelRecordCount = 25;
+    model::ResultFiles.PanelRecordCount = 22;
     sc::Run r;
     sc::StartRun(r, 0);
     sc::PanelGroupPass(r);
     sc::GroupMoments(r);
     ASSERT_GE(r.Groups.size(), 2u);
-    EXPECT_EQ(r.Groups[1].Panels.size(), 25u);
-    // The area holds every panel (and the end columns, which add to it).
-    EXPECT_GE(r.Groups[1].Sums[0], area - 1e-6);
+    const sc::WallGroup& g = r.Groups[1];
+    std::vector<std::int32_t> panels, ends;
+    for (long k = 0; k < 20; ++k) panels.push_back(static_cast<std::int32_t>(first + k));
+    for (std::size_t k = 0; k < 20; ++k) ends.push_back(static_cast<std::int32_t>(columns[k]));
+    EXPECT_EQ(g.Panels, panels);
+    EXPECT_EQ(g.Columns, ends);
+    EXPECT_NEAR(g.Sums[0], 29.4, 1e-5);
+    EXPECT_NEAR(g.Sums[3], 0.612245, 1e-5);
+    EXPECT_NEAR(g.Sums[4], 0.122449, 1e-5);
+    EXPECT_NEAR(g.Sums[5], 20, 1e-4);
+    EXPECT_NEAR(g.Sums[6], 0, 1e-6);
+
+    // The viewer forms the same group from the same files.
+    virmon::ReportLineList shown;
+    virmon::StoreyForceResults screen;
+    virmon::StoreySeismicForces(shown, virmon::SeismicReportInputsOfProject(), screen, 0);
+    const virmon::CoupledGroup& v = virmon::PanelPass.Groups[1];
+    EXPECT_EQ(v.Panels, g.Panels);
+    EXPECT_EQ(v.Columns, g.Columns);
+    EXPECT_EQ(v.Labels.size(), 20u);
+    EXPECT_NEAR(v.Table[0], g.Sums[0], 1e-4);
+    EXPECT_NEAR(v.Table[5], g.Sums[5], 1e-4);
 }
 
 TEST_F(SystemChecksTest, GroupCentroidAndOverturningMomentByHand) {
@@ -709,4 +828,501 @@ TEST_F(PolygonWallChecksTest, PolygonWallTakesTheDirectionOfItsExtentsAndItsReco
     EXPECT_GE(y1, 0.375 - 1e-6);
 }
 
+// Sections of the column pass on the demo's corner column C301 (column 25,
+// node 1 at (0, 0), storey 3, row 3; the other columns of the row are
+// squares of 30 cm, 0.09 m² each), its own shears 10 (first axis) and 4
+// (second axis) under the X earthquake. Against the demo as it is:
+// - circular, diameter 60: A = 60 × 3.14 × 60 / 4 = 2826 cm², column area
+//   + 0.2826 − 0.09 = +0.1926 m²; with a second dimension of 20:
+//   (60 − 20) × 3.14 × 60 / 4 = 1884 cm², +0.0984; no turning: Vx = 10.
+// - rectangular 150 × 25, direction 1, at 30° with an X offset of 100 mm:
+//   x0 = 10 − 75 = −65 cm, y0 = 0; θg = −30° (h < b): x = −65 cos 30° =
+//   −56.29 cm, y = −65 × sin(−30°) = +32.5 cm, so the row's smallest x is
+//   −0.5629 m (C301) and its smallest y 0 (C302, column 26); θ = +30°:
+//   Vx = 10 × 0.8660 − 4 × 0.5 = 6.660; A = 3750, wall area X += 3750 ×
+//   0.8660 / 10000 = 0.3248, Y += 3750 × 0.5 / 10000 = 0.1875, column
+//   area − 0.09.
+// - rectangular 25 × 150, direction 2, the same angle and offset: x0 = 10 −
+//   12.5 = −2.5 cm, θg = +30°: x = −2.165 cm, y = −2.5 × 0.5 = −1.25 cm,
+//   both the row's smallest (C301); θ = −30°: Vx = 8.660 + 2 = 10.660;
+//   wall area X += 0.1875, Y += 0.3248.
+TEST_F(SystemChecksTest, ColumnSectionsByTheirKindAndAngle) {
+    SetCode(6, 5, 1);
+    const long j = 25;
+    ASSERT_EQ(model::Model.ColumnTable[j].Number, 301);
+    struct Case {
+        const char* what;
+        int kind, b, h, direction;
+        float angle;
+        int offsetX;
+        double columnArea, wallX, wallY, minX, minY;
+        double minXMember, minYMember, vx;
+    };
+    sc::Run base;
+    RunPasses(base, 0, false);
+    const double area0 = seismic::SystemTables.ColumnArea[3], wallX0 = seismic::SystemTables.WallAreaX[3], wallY0 = seismic::SystemTables.WallAreaY[3];
+    const model::NodeEntry node = model::Model.NodeTable[1];
+    const model::ColumnEntry column = model::Model.ColumnTable[j];
+    VM rec0;
+    rt::Get(model::ColumnFileNo, j, rec0);
+    for (const Case& c : {Case{"circle 60", 2, 60, 0, 0, 0, 0, 0.1926, 0, 0, 0, 0, 25, 25, 10},
+                          Case{"circle 60 less 20", 2, 60, 20, 0, 0, 0, 0.0984, 0, 0, 0, 0, 25, 25, 10},
+                          Case{"150 x 25 at 30", 1, 150, 25, 1, 30, 100, -0.09, 0.324760, 0.1875, -0.562917, 0, 25, 26, 6.660254},
+                          Case{"25 x 150 at 30", 1, 25, 150, 2, 30, 100, -0.09, 0.1875, 0.324760, -0.021651, -0.0125, 25, 25, 10.660254}}) {
+        SCOPED_TRACE(c.what);
+        model::Model.NodeTable[1].Kind = c.kind;
+        model::Model.NodeTable[1].Angle = c.angle;
+        model::Model.NodeTable[1].OffsetX = c.offsetX;
+        model::Model.ColumnTable[j].SizeX = static_cast<std::int16_t>(c.b);
+        model::Model.ColumnTable[j].SizeY = static_cast<std::int16_t>(c.h);
+        VM rec = rec0;
+        rec.Set(VM::WallDirection, static_cast<std::int16_t>(c.direction));
+        rec.Set(VM::ReachesWallHeight, std::int16_t{0});
+        for (const int k : {9, 11}) rec.Set(VM::ShearX, k, 0.0f), rec.Set(VM::ShearY, k, 0.0f);
+        rt::Put(model::ColumnFileNo, j, rec);
+        sc::Run still;
+        RunPasses(still, 0, false);
+        const double v0 = seismic::SystemTables.RowWallShear[3][3];
+        rec.Set(VM::ShearX, 9, 10.0f);
+        rec.Set(VM::ShearY, 9, 4.0f);
+        rt::Put(model::ColumnFileNo, j, rec);
+        sc::Run r;
+        RunPasses(r, 0, false);
+        const auto& t = seismic::SystemTables;
+        EXPECT_NEAR(t.ColumnArea[3] - area0, c.columnArea, 1e-6);
+        EXPECT_NEAR(t.WallAreaX[3] - wallX0, c.wallX, 1e-6);
+        EXPECT_NEAR(t.WallAreaY[3] - wallY0, c.wallY, 1e-6);
+        EXPECT_NEAR(seismic::DriftPoints.X[3][1], c.minX, 1e-6);
+        EXPECT_NEAR(seismic::DriftPoints.Y[3][1], c.minY, 1e-6);
+        EXPECT_EQ(seismic::DriftPoints.MembersY[3][1], c.minXMember);
+        EXPECT_EQ(seismic::DriftPoints.MembersX[3][1], c.minYMember);
+        EXPECT_NEAR(t.RowWallShear[3][3] - v0, c.vx, 1e-5);
+        model::Model.NodeTable[1] = node;
+        model::Model.ColumnTable[j] = column;
+        rt::Put(model::ColumnFileNo, j, rec0);
+    }
+}
+
+// The wall column C212 (column 24, row 2, direction 1, its next piece the
+// column 36 of row 3) of a row without a block: a negative base shear in X
+// takes the shear of the next piece (7) and marks that piece's row (3) as
+// the block's upper base row; without a next piece the negative shear goes
+// into the storey's column 3 and is then 0 for the walls' column 1; a
+// positive shear stays. Shears against the same members without shears of
+// their own. The chapter then prints the two notices of a block whose base
+// was moved up.
+TEST_F(SystemChecksTest, ANegativeWallBaseShearTakesTheNextPiece) {
+    SetCode(6, 5, 1);
+    const long j = 24, next = 36;
+    ASSERT_EQ(model::Model.ColumnTable[j].Number, 212);
+    VM rec0, up0;
+    rt::Get(model::ColumnFileNo, j, rec0);
+    rt::Get(model::ColumnFileNo, next, up0);
+    ASSERT_EQ(rec0.Get(VM::WallDirection), 1);
+    ASSERT_EQ(rec0.Get(VM::MemberAbove), next);
+    ASSERT_EQ(up0.Get(VM::DiaphragmRow), 3);
+    const auto run = [&](float shear, long piece, sc::Run& r) {
+        VM rec = rec0, up = up0;
+        for (const int k : {9, 11}) {
+            rec.Set(VM::ShearX, k, 0.0f), rec.Set(VM::ShearY, k, 0.0f);
+            up.Set(VM::ShearX, k, 0.0f), up.Set(VM::ShearY, k, 0.0f);
+        }
+        rec.Set(VM::ShearX, 9, shear);
+        rec.Set(VM::MemberAbove, static_cast<std::int16_t>(piece));
+        up.Set(VM::ShearX, 9, 7.0f);
+        rt::Put(model::ColumnFileNo, j, rec);
+        rt::Put(model::ColumnFileNo, next, up);
+        sc::StartRun(r, 0);
+        sc::BasesAndTotals(r);
+        model::DiaphragmBlocks.BlockOf[2] = 0;
+        sc::ClearRowTables(r);
+        sc::ColumnPass(r);
+        model::DiaphragmBlocks.BlockOf[2] = 1;
+        return seismic::SystemTables.RowWallShear[2];
+    };
+    struct Case {
+        float shear;
+        long piece;
+        double column3, column1;
+        long upper;
+    };
+    for (const Case& c : {Case{-5, next, 7, 7, 3}, Case{-5, 0, -5, 0, 0}, Case{5, next, 5, 5, 0}}) {
+        SCOPED_TRACE(c.shear);
+        SCOPED_TRACE(c.piece);
+        sc::Run r0, r;
+        const auto still = run(0, c.piece, r0);
+        const auto row = run(c.shear, c.piece, r);
+        EXPECT_NEAR(row[3] - still[3], c.column3, 1e-6);
+        EXPECT_NEAR(row[1] - still[1], c.column1, 1e-6);
+        EXPECT_EQ(r.UpperBaseRow[1], c.upper);
+    }
+    // The whole chapter with the negative shear and its next piece.
+    VM rec = rec0;
+    rec.Set(VM::ShearX, 9, -5.0f);
+    rt::Put(model::ColumnFileNo, j, rec);
+    model::DiaphragmBlocks.BlockOf[2] = 0;
+    const std::string text = Checks(0);
+    model::DiaphragmBlocks.BlockOf[2] = 1;
+    EXPECT_NE(text.find("    Due to the rigidity of the other blocks, shearwall shear force in this block is to be negative."), std::string::npos) << text;
+    EXPECT_NE(text.find("    Therefore, the upper floor is taken block base."), std::string::npos) << text;
+}
+
+// The wall column line of C212 (column 24, 150 × 30 cm) under TBDY2018
+// (Mo = 144.23 tm in X and Y), with the stack below it (the basement column
+// 12) and the column above (36) without moments of their own:
+// - at 10° (θ = +10°, c = 0.98481, s = 0.17365), own bottom moments 10 (X
+//   earthquake, first axis) and 2 (Y earthquake, second axis), top moment 3
+//   (Y earthquake, second axis): Mx = 9.848, My = 1.970; the stack's sums
+//   Mtx = 9.848, Mty = 0.98481 × (3 + 2) = 4.924, so Mkx = 0, Mky = 2.954.
+//   Both cells are filled (|θ| > 0.05). With direction 1 the smaller
+//   direction's beam moment is dropped (1.970 < 0.5 × 9.848): Y cells
+//   1.97 / 0.00 / 1.97, ratio 1.970 / 144.23 = 0.014; with direction 3 it
+//   stays: 1.97 / 2.95 / 4.92, ratio 0.034. X cells 9.85 / 0.00 / 9.85,
+//   ratio 0.068.
+// - square to the axes with an own moment of −10: Mtx = −10, Mkx = 0 and
+//   Mrx = −10 (ratio −0.069); under a finite-element project whose flags
+//   value has bit 0 both become 10 (ratio 0.069).
+TEST_F(SystemChecksTest, WallColumnLinesOfTheInclinedAndFiniteElementBranches) {
+    SetCode(6, 5, 1);
+    const long j = 24;
+    const long p = model::Model.ColumnTable[j].Number % 100;
+    ASSERT_EQ(model::Model.ColumnTable[j].Number, 212);
+    for (const long quiet : {12L, 36L}) {
+        VM q;
+        rt::Get(model::ColumnFileNo, quiet, q);
+        for (const int k : {9, 11})
+            for (const auto f : {VM::TopMomentX, VM::TopMomentY, VM::BottomMomentX, VM::BottomMomentY}) q.Set(f, k, 0.0f);
+        rt::Put(model::ColumnFileNo, quiet, q);
+    }
+    VM rec0;
+    rt::Get(model::ColumnFileNo, j, rec0);
+    struct Case {
+        const char* what;
+        float angle;
+        int direction, fea;
+        float bottomX9, bottomY11, topY11;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{"10 degrees, direction 1", 10, 1, 0, 10, 2, 3,
+                  "   ¡C212             ¡     9.85¡     0.00¡     9.85¡ 0.068 ò¡     1.97¡     0.00¡     1.97¡ 0.014 ò¡"},
+             Case{"10 degrees, direction 3", 10, 3, 0, 10, 2, 3,
+                  "   ¡C212             ¡     9.85¡     0.00¡     9.85¡ 0.068 ò¡     1.97¡     2.95¡     4.92¡ 0.034 ò¡"},
+             Case{"negative moment", 0, 1, 0, -10, 0, 0,
+                  "   ¡C212             ¡    10.00¡     0.00¡   -10.00¡-0.069 ò¡    -    ¡    -    ¡    -    ¡    -   ¡"},
+             Case{"negative moment, finite elements", 0, 1, 1, -10, 0, 0,
+                  "   ¡C212             ¡    10.00¡     0.00¡    10.00¡ 0.069 ò¡    -    ¡    -    ¡    -    ¡    -   ¡"},
+         }) {
+        SCOPED_TRACE(c.what);
+        const float keepAngle = model::Model.NodeTable[p].Angle;
+        model::Model.NodeTable[p].Angle = c.angle;
+        seismic::ReportInputs.FeaOption = c.fea;
+        seismic::ReportInputs.ProjectFlagsBit0 = c.fea;
+        VM rec = rec0;
+        rec.Set(VM::WallDirection, static_cast<std::int16_t>(c.direction));
+        for (const int k : {9, 11})
+            for (const auto f : {VM::TopMomentX, VM::TopMomentY, VM::BottomMomentX, VM::BottomMomentY}) rec.Set(f, k, 0.0f);
+        rec.Set(VM::BottomMomentX, 9, c.bottomX9);
+        rec.Set(VM::BottomMomentY, 11, c.bottomY11);
+        rec.Set(VM::TopMomentY, 11, c.topY11);
+        rt::Put(model::ColumnFileNo, j, rec);
+        sc::Run r;
+        RunPasses(r, 0);
+        EXPECT_EQ(StoredLine(r, "C212"), c.line);
+        model::Model.NodeTable[p].Angle = keepAngle;
+        seismic::ReportInputs.FeaOption = seismic::ReportInputs.ProjectFlagsBit0 = 0;
+    }
+}
+
+// The demo under TBDY2018 with the beams' moments left out of the wall
+// moments: each stored line keeps the label, Mx, the X ratio, My and the Y
+// ratio; the sums take the own moments only: in X C212's 0.0223 (its
+// record's bottom moment under the X earthquake, square to the axes; cell 0.02) and the group's 43.1327 (its cell 43.13), 43.1550, printed 43.16;
+// in Y the group's 42.95 (the group's ratios still take its end columns'
+// 0.04: 43.18 / 144.23 = 0.299). The TOTAL row puts 10 and 8 blanks before
+// them: "     TOTAL" + 10 blanks + "      43.16" + 8 blanks + "      42.95".
+// The shares 43.155 / 144.23 = 0.2992 and 42.95 / 144.23 = 0.2978 both
+// print 0.30.
+TEST_F(SystemChecksTest, WithoutTheBeamMomentsTheLinesAndTotalsKeepTheOwnMoments) {
+    SetCode(6, 5, 1);
+    VM c212;
+    rt::Get(model::ColumnFileNo, 24, c212);
+    ASSERT_NEAR(c212.Get(VM::BottomMomentX, 9), 0.0223, 5e-5);
+    // The engineer's option as the settings store holds it, read by the
+    // printing program's start-up values.
+    testing_support::TempFolder store;
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "WallMomentBeamsOmitted", "1");
+    model::LoadNamedSettingsFromStore();
+    LoadSeismicChapterValues();
+    ASSERT_EQ(seismic::ReportInputs.ExcludeBeamMomentsOption, 1);
+    const seismic::SeismicReportInputs loaded = seismic::ReportInputs;
+    const std::string text = Checks(0);
+    seismic::ReportInputs = loaded;
+    sc::Run r;
+    RunPasses(r, 0);
+    const std::string c212Line = StoredLine(r, "C212"), groupLine = StoredLine(r, "P201+P210");
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
+    EXPECT_EQ(c212Line, "   ¡C212             ¡     0.02¡ 0.000 ò¡    -    ¡    -   ¡");
+    EXPECT_EQ(groupLine, "   ¡P201+P210        ¡    43.13¡ 0.299 ò¡    42.95¡ 0.298 ò¡");
+    EXPECT_NE(text.find("     TOTAL" + std::string(10, ' ') + "      43.16" + std::string(8, ' ') + "      42.95\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("X dir.  \xE0m =43.16 / 144.23 = 0.30"), std::string::npos) << text;
+    EXPECT_NE(text.find("Y dir.  \xE0m =42.95 / 144.23 = 0.30"), std::string::npos) << text;
+}
+
+// The panel P210 (record 12, its beam 27 on the Y axis 1001, row 2 of
+// storey 2, in group 1) under TDY2007, where a group panel is a wall of its
+// own; its end columns taken off its beam, no cuts. Its own shears 1 (X
+// earthquake, first axis) and 6 (Y earthquake, second axis), its own moment
+// 4 (Y earthquake, second axis), axial forces 2 (dead) and 1 (live); against
+// the same panel without forces:
+// - panel flag 1: counts in Y only, so the shear table's row 2 gets
+//   column 3 + 1, column 4 + 6 and column 2 + 6 (column 1 nothing, Vx is 0
+//   after column 3); ΣMy + 4, ΣVy + 6, and a line.
+// - panel flag 0: columns 3 and 4 only (+1, +6); no moment, no shear of the
+//   walls, no line.
+// - material of steel class 6: no shear, no sum, no line and no storey area
+//   (the storey's Y wall area less the panel's 4 × 0.30 = 1.2 m²), but its
+//   gravity load 2 + 0.3 × 1 = 2.3 t on row 2.
+// - a project of steel class 7: the storey areas take 0.15 × 1.2 = 0.18 m² of the
+//   panel (the Y wall area of storey 2 is that panel's alone), the base area
+//   argument the whole 1.2 m² (P201 on its X axis adds nothing in Y); no
+//   line.
+TEST_F(SystemChecksTest, WallPanelsByTheirFlagAndSteelClass) {
+    SetCode(5, 5, 1);
+    const long i = 12, beam = 27;
+    VM rec0;
+    rt::Get(model::PanelFileNo, i, rec0);
+    ASSERT_EQ(rec0.Get(VM::PanelLink), beam);
+    ASSERT_EQ(model::Model.BeamTable[beam].Number, 210);
+    ASSERT_EQ(model::Model.BeamTable[beam].Width, 30);
+    ASSERT_EQ(rec0.Get(VM::DiaphragmRow), 2);
+    model::BeamRecord br;
+    rt::Get(model::BeamFileNo, beam, br);
+    br.Set(model::BeamRecord::StartColumn, std::int16_t{0});
+    br.Set(model::BeamRecord::EndColumn, std::int16_t{0});
+    br.Set(model::BeamRecord::StartSupportInner, 0.0f);
+    br.Set(model::BeamRecord::EndSupportInner, 0.0f);
+    rt::Put(model::BeamFileNo, beam, br);
+    model::Model.MaterialTable[10].SteelClass = 6;
+    common::Materials.MaterialTable[10].SteelClass = 6;
+    struct Result {
+        std::array<double, 5> shear{};
+        double sumMy = 0, sumVy = 0, load = 0, wallAreaY = 0, shareY = 0;
+        bool line = false;
+    };
+    const auto run = [&](int flag, bool forces, int material, int projectSteel) {
+        VM rec = rec0;
+        for (const int k : {1, 2, 9, 11})
+            for (const auto f : {VM::ShearX, VM::ShearY, VM::TopMomentX, VM::TopMomentY, VM::BottomMomentX, VM::BottomMomentY, VM::AxialForce})
+                rec.Set(f, k, 0.0f);
+        rec.Set(VM::ReachesWallHeight, static_cast<std::int16_t>(flag));
+        struct Force {
+            decltype(VM::ShearX) field;
+            int k;
+            float value;
+        };
+        if (forces)
+            for (const Force& f : {Force{VM::ShearX, 9, 1}, Force{VM::ShearY, 11, 6}, Force{VM::BottomMomentY, 11, 4}, Force{VM::AxialForce, 1, 2},
+                                   Force{VM::AxialForce, 2, 1}})
+                rec.Set(f.field, f.k, f.value);
+        rt::Put(model::PanelFileNo, i, rec);
+        const auto keepMaterial = model::Model.BeamTable[beam].MaterialNumber;
+        const auto keepSteel = model::Model.BeamColumnSteelClass;
+        model::Model.BeamTable[beam].MaterialNumber = static_cast<std::uint8_t>(material);
+        model::Model.BeamColumnSteelClass = projectSteel;
+        sc::Run r;
+        RunPasses(r, 0);
+        model::Model.BeamTable[beam].MaterialNumber = keepMaterial;
+        model::Model.BeamColumnSteelClass = keepSteel;
+        Result out;
+        for (int k = 1; k <= 4; ++k) out.shear[static_cast<std::size_t>(k)] = seismic::SystemTables.RowWallShear[2][static_cast<std::size_t>(k)];
+        out.sumMy = r.SumMy;
+        out.sumVy = r.SumVy;
+        out.load = seismic::DriftPoints.VerticalLoad[2];
+        out.wallAreaY = seismic::SystemTables.WallAreaY[2];
+        out.shareY = r.ShareY;
+        out.line = !StoredLine(r, "P210").empty();
+        return out;
+    };
+    const int material = model::Model.BeamTable[beam].MaterialNumber;
+    const int steel = model::Model.BeamColumnSteelClass;
+    struct Case {
+        const char* what;
+        int flag, material, projectSteel;
+        std::array<double, 5> shear;
+        double sumMy, sumVy, load;
+        bool line;
+    };
+    for (const Case& c : {Case{"flag 1", 1, material, steel, {0, 0, 6, 1, 6}, 4, 6, 2.3, true},
+                          Case{"flag 0", 0, material, steel, {0, 0, 0, 1, 6}, 0, 0, 2.3, false},
+                          Case{"steel class 6", 1, 10, steel, {0, 0, 0, 0, 0}, 0, 0, 2.3, false}}) {
+        SCOPED_TRACE(c.what);
+        const Result still = run(c.flag, false, c.material, c.projectSteel), with = run(c.flag, true, c.material, c.projectSteel);
+        for (std::size_t k = 1; k <= 4; ++k) EXPECT_NEAR(with.shear[k] - still.shear[k], c.shear[k], 1e-6) << k;
+        EXPECT_NEAR(with.sumMy - still.sumMy, c.sumMy, 1e-6);
+        EXPECT_NEAR(with.sumVy - still.sumVy, c.sumVy, 1e-6);
+        EXPECT_NEAR(with.load - still.load, c.load, 1e-6);
+        EXPECT_EQ(with.line, c.line);
+    }
+    const Result plain = run(1, true, material, steel), six = run(1, true, 10, steel), seven = run(1, true, material, 7);
+    EXPECT_NEAR(plain.wallAreaY - six.wallAreaY, 1.2, 1e-6);
+    EXPECT_NEAR(plain.wallAreaY, 1.2, 1e-6);
+    EXPECT_NEAR(seven.wallAreaY, 0.18, 1e-6);
+    EXPECT_NEAR(plain.shareY, 1.2, 1e-6);
+    EXPECT_NEAR(seven.shareY, 1.2, 1e-6);
+    EXPECT_FALSE(seven.line);
+    EXPECT_TRUE(plain.line);
+}
+
+// The panels among the plan extremes of their row (no finite-element
+// results). With the demo's columns the row's outermost members are the
+// corner columns, and the panels P201 (midpoint (2.5, 0)) and P210 ((0, 2))
+// of row 2 lie within 0.5 of them: the columns stay. With the row's columns
+// left out (bit 0 of their flags value), the panels in record order: P201
+// takes the smallest and the largest x (2.5) and y (0), then P210 the
+// smallest x (0, 2.5 beyond) and the largest y (2, 2 beyond) but not the
+// largest x (0 is not beyond 2.5). A panel is named by 10000 + its beam:
+// P201 10018, P210 10027.
+TEST_F(SystemChecksTest, WallPanelsAmongThePlanExtremesOfTheirRow) {
+    SetCode(5, 5, 1);
+    struct Case {
+        bool columnsOut;
+        std::array<double, 3> x, y, idsX, idsY;  // [1] smallest, [2] largest; ids of y and of x extremes
+    };
+    const long c201 = 13;
+    for (const Case& c : {Case{false, {0, 0, 15}, {0, 0, 8}, {0, c201, c201 + 8}, {0, c201, c201 + 3}},
+                          Case{true, {0, 0, 2.5}, {0, 0, 2}, {0, 10018, 10027}, {0, 10027, 10018}}}) {
+        SCOPED_TRACE(c.columnsOut);
+        std::vector<std::int32_t> keep;
+        for (long j = 13; j <= 24; ++j) {
+            keep.push_back(model::Model.ColumnTable[j].V15);
+            if (c.columnsOut) model::Model.ColumnTable[j].V15 |= 1;
+        }
+        sc::Run r;
+        RunPasses(r, 0);
+        for (long j = 13; j <= 24; ++j) model::Model.ColumnTable[j].V15 = keep[static_cast<std::size_t>(j - 13)];
+        const auto& t = seismic::DriftPoints;
+        for (std::size_t k = 1; k <= 2; ++k) {
+            EXPECT_NEAR(t.X[2][k], c.x[k], 1e-6) << k;
+            EXPECT_NEAR(t.Y[2][k], c.y[k], 1e-6) << k;
+            EXPECT_EQ(t.MembersX[2][k], c.idsX[k]) << k;
+            EXPECT_EQ(t.MembersY[2][k], c.idsY[k]) << k;
+        }
+    }
+}
+
+// The panels among the finite-element extremes of row 2 (mass centre set at
+// x 2.7, y 4; the columns' joints have no results, so no column enters).
+// Each panel's case values are the differences of its two joints'
+// translations: P201 (midpoint (2.5, 0)) X cases 2.0 and 1.0, Y case 5.0;
+// P210 (midpoint (0, 2)) X cases 2.3 and 3.0, Y case 1.0. Both lie on the
+// low side in y (below 4 − 0.5): P201's 2.0 enters column 3 (more than
+// 0 + 0.5), P210's 2.3 does not (not more than 2.0 + 0.5), its 3.0 does;
+// column 4 stays empty. In x P201's midpoint lies within 0.5 of the centre
+// (2.5 against 2.7) and never enters; P210 (0, below 2.2) enters column 3
+// with 1.0. So: X extremes (3) 3.0 at x 0 by P210 (10027), (4) 0 with
+// −1000 and no member; Y extremes (3) 1.0 at y 2 by P210, (4) 0.
+TEST_F(SystemChecksTest, WallPanelsAmongTheFiniteElementExtremes) {
+    SetCode(5, 5, 1);
+    model::BeamRecord br;
+    for (const auto& [beam, record] : {std::pair{18L, 11L}, std::pair{27L, 12L}}) {
+        rt::Get(model::BeamFileNo, beam, br);
+        ASSERT_EQ(br.Get(model::BeamRecord::PanelRecord), record);
+    }
+    const float keepFlag = model::ResultFiles.FeaResultsFlag;
+    const double keepFactor = seismic::DisplacementFactor;
+    const double keepXc = model::SeismicResults.MassCentreX[2], keepYc = model::SeismicResults.MassCentreY[2];
+    model::ResultFiles.FeaResultsFlag = 1.0f;
+    seismic::DisplacementFactor = 1.0;
+    model::SeismicResults.MassCentreX[2] = 2.7;
+    model::SeismicResults.MassCentreY[2] = 4.0;
+    fea::FeaJoints = fea::FeaJointMapState{};
+    fea::FeaJoints.JointMap.assign(600, 0);
+    model::FeaModel.FeaGdep.assign(5, model::FeaJointResultRecord{});
+    // Frame joints 501 and 502 (P201), 503 and 504 (P210), result records 1 to 4.
+    struct Panel {
+        long record;
+        float first, second;
+        float x1, x2, y1;
+    };
+    int k = 1;
+    for (const Panel& p : {Panel{11, 501, 502, 2.0f, 1.0f, 5.0f}, Panel{12, 503, 504, 2.3f, 3.0f, 1.0f}}) {
+        VM rec;
+        rt::Get(model::PanelFileNo, p.record, rec);
+        rec.Set(VM::WallFirstJoint, p.first);
+        rec.Set(VM::WallSecondJoint, p.second);
+        rt::Put(model::PanelFileNo, p.record, rec);
+        fea::FeaJoints.JointMap[static_cast<std::size_t>(p.first)] = k;
+        fea::FeaJoints.JointMap[static_cast<std::size_t>(p.second)] = k + 1;
+        model::FeaJointResultRecord& a = model::FeaModel.FeaGdep[static_cast<std::size_t>(k)];
+        model::FeaJointResultRecord& b = model::FeaModel.FeaGdep[static_cast<std::size_t>(k + 1)];
+        // The second joint moves 0.1 in every case; the first 0.1 more.
+        for (int c = 9; c <= 12; ++c) b.SetDisp(c, 1, 0.1f), b.SetDisp(c, 2, 0.1f), a.SetDisp(c, 1, 0.1f), a.SetDisp(c, 2, 0.1f);
+        a.SetDisp(9, 1, 0.1f + p.x1);
+        a.SetDisp(10, 1, 0.1f + p.x2);
+        a.SetDisp(11, 2, 0.1f + p.y1);
+        k += 2;
+    }
+    sc::Run r;
+    RunPasses(r, 0);
+    const auto& t = seismic::DriftPoints;
+    EXPECT_NEAR(t.X[2][3], 3.0, 1e-5);
+    EXPECT_NEAR(t.X[2][1], 0, 1e-9);
+    EXPECT_EQ(t.MembersX[2][1], 10027);
+    EXPECT_NEAR(t.X[2][4], 0, 1e-9);
+    EXPECT_NEAR(t.X[2][2], -1000, 1e-9);
+    EXPECT_EQ(t.MembersX[2][2], 0);
+    EXPECT_NEAR(t.Y[2][3], 1.0, 1e-5);
+    EXPECT_NEAR(t.Y[2][1], 2, 1e-9);
+    EXPECT_EQ(t.MembersY[2][1], 10027);
+    EXPECT_NEAR(t.Y[2][4], 0, 1e-9);
+    EXPECT_EQ(t.MembersY[2][2], 0);
+    model::ResultFiles.FeaResultsFlag = keepFlag;
+    seismic::DisplacementFactor = keepFactor;
+    model::SeismicResults.MassCentreX[2] = keepXc;
+    model::SeismicResults.MassCentreY[2] = keepYc;
+    fea::FeaJoints = fea::FeaJointMapState{};
+    model::FeaModel = model::FeaModelTables{};
+}
+
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo with its column variety: on storey 1 the corner column 1 is a
+// 25 × 200 wall-like column (wall mark 2) and column 2 a hollow circular
+// column of 60 cm with a second dimension of 30 on a plan node of kind 2.
+class ColumnVarietyChecksTest : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.columnVariety = true;
+        return s;
+    }
+};
+
+// Storey 1's column area: the hollow column's (60 − 30) × 3.14 × 60 / 4 =
+// 1413 cm² and ten squares of 30 cm (0.09 m² each): 0.9 + 0.1413 =
+// 1.0413 m² (the wall-like column counts as wall area in Y instead).
+TEST_F(ColumnVarietyChecksTest, TheHollowCircularColumnTakesItsRingArea) {
+    SetCode(6, 5, 1);
+    const model::ColumnEntry& hollow = model::Model.ColumnTable[2];
+    ASSERT_EQ(hollow.SizeX, 60);
+    ASSERT_EQ(hollow.SizeY, 30);
+    const long divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
+    ASSERT_EQ(model::Model.NodeTable[hollow.Number % divisor].Kind, 2);
+    int squares = 0;
+    for (long j = 1; j <= model::Model.ColumnTotal; ++j)
+        if (model::Model.ColumnTable[j].Number / divisor == 1 && model::Model.ColumnTable[j].SizeX == 30 && model::Model.ColumnTable[j].SizeY == 30) ++squares;
+    ASSERT_EQ(squares, 10);
+    sc::Run r;
+    RunPasses(r, 0, false);
+    EXPECT_NEAR(seismic::SystemTables.ColumnArea[1], 1.0413, 1e-6);
+}
+
+}  // namespace
 }  // namespace dralip::test
