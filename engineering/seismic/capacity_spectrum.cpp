@@ -1,5 +1,6 @@
 #include "engineering/seismic/capacity_spectrum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,7 +26,8 @@ DemandSpectrum DemandSpectrumOf(const SpectrumModel& m, double importance, std::
     return d;
 }
 
-CapacitySpectrum CapacitySpectrumOf(const std::vector<double>& mass, const std::vector<double>& phi) {
+CapacitySpectrum CapacitySpectrumOf(const std::vector<double>& mass, const std::vector<double>& phi,
+                                    ReferenceStoreyRule rule) {
     CapacitySpectrum c;
     const std::size_t n = std::min(mass.size(), phi.size());
     double l = 0, mn = 0;
@@ -38,8 +40,6 @@ CapacitySpectrum CapacitySpectrumOf(const std::vector<double>& mass, const std::
         c.Participation = std::fabs(l / mn);
         c.Valid = c.EffectiveMass != 0;
     }
-    // The highest storey with a positive component, or the lowest storey with
-    // the largest component when that one is smaller or there is none.
     std::size_t top = 0, largest = 0;
     double largestValue = 0;
     for (std::size_t i = 1; i < n; ++i) {
@@ -50,9 +50,17 @@ CapacitySpectrum CapacitySpectrumOf(const std::vector<double>& mass, const std::
         }
     }
     std::size_t ref = top;
-    if (top == 0 || phi[top] < largestValue) ref = largest;
+    double component = 0;
+    if (rule == ReferenceStoreyRule::TopPositive) {
+        if (ref == 0 && n > 1) ref = n - 1;
+        component = ref > 0 ? phi[ref] : 0;
+    } else {
+        if (top == 0 || phi[top] < largestValue) ref = largest;
+        component = ref > 0 ? std::fabs(phi[ref]) : 0;
+    }
     c.ReferenceStorey = static_cast<std::int32_t>(ref);
-    c.GammaPhi = ref > 0 ? c.Participation * std::fabs(phi[ref]) : 0;
+    c.GammaPhi = c.Participation * component;
+    c.Referenced = c.GammaPhi != 0;
     if (c.GammaPhi == 0) c.GammaPhi = 1;
     return c;
 }
@@ -68,10 +76,11 @@ double SpectralAccelerationG(const CapacitySpectrum& c, const model::PushoverLis
 double DemandSpectrum::Sde(double t) const { return Sae(t) * t * t / FourPiSquared; }
 
 PerformancePoint FindPerformancePoint(const CapacitySpectrum& c, const model::PushoverList& list,
-                                      std::int32_t markedStep, const DemandSpectrum& d) {
+                                      std::int32_t markedStep, const DemandSpectrum& d,
+                                      const PerformancePointRules& rules) {
     PerformancePoint p;
     const std::int32_t n = std::min(list.Count, model::MaxPushoverSteps);
-    if (n < 2) return p;
+    if (n < std::max(rules.MinimumSteps, 1)) return p;
     p.Computed = true;
     p.Sa.assign(static_cast<std::size_t>(n) + 1, 0.0);
     p.Sd.assign(static_cast<std::size_t>(n) + 1, 0.0);
@@ -89,8 +98,10 @@ PerformancePoint FindPerformancePoint(const CapacitySpectrum& c, const model::Pu
     // Bilinear idealisation with the initial slope, the end point and the same area.
     const double k0 = p.Sd1 != 0 ? p.Sa1 / p.Sd1 : 0.0;
     double a = k0 * sdu - sau, b = 2 * p.Area - sau * sdu;
-    if (a < 0 && -a < 0.001) a = 0.001;
-    if (b < 0 && -b < 0.001) b = 0.001;
+    if (rules.FloorSmallNegativeTerms) {
+        if (a < 0 && -a < 0.001) a = 0.001;
+        if (b < 0 && -b < 0.001) b = 0.001;
+    }
     if (a > 0 && b > 0) {
         p.YieldDisplacement = b / a;
         p.YieldAcceleration = k0 * p.YieldDisplacement;
@@ -120,6 +131,7 @@ PerformancePoint FindPerformancePoint(const CapacitySpectrum& c, const model::Pu
     const std::size_t tb = static_cast<std::size_t>(p.Step), ta = tb - 1;
     const double dx = p.Sd[tb] - p.Sd[ta], dy = p.Sa[tb] - p.Sa[ta];
     const double len = std::sqrt(dx * dx + dy * dy);
+    p.SegmentLength = len;
     p.Sdp = len > 0 ? p.Sd[ta] + (p.Sdi - p.Sd[ta]) * dx / len : p.Sd[tb];
     const double r = p.Sd[tb] > p.Sd[ta] ? (p.Sdp - p.Sd[ta]) / dx : 1.0;
     p.Sap = p.Sa[ta] + dy * r;

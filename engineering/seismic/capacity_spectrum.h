@@ -20,10 +20,23 @@ struct CapacitySpectrum {
     double GammaPhi = 1;        // participation times the reference storey's component (1 when 0)
     std::int32_t ReferenceStorey = 0;
     bool Valid = false;         // Mn and M* were not 0
+    bool Referenced = false;    // the reference storey's component was not 0
+};
+
+// Which storey's mode component scales the displacements.
+enum class ReferenceStoreyRule {
+    // The highest storey with a positive component, or the lowest storey with
+    // the largest |component| when that one is smaller or there is none;
+    // taken as |component|.
+    TopOrLargest,
+    // The highest storey with a positive component (the top storey when
+    // none), taken with its sign.
+    TopPositive,
 };
 
 // mass[i] and phi[i] for storeys i = 1 .. size - 1 (index 0 unused).
-CapacitySpectrum CapacitySpectrumOf(const std::vector<double>& mass, const std::vector<double>& phi);
+CapacitySpectrum CapacitySpectrumOf(const std::vector<double>& mass, const std::vector<double>& phi,
+                                    ReferenceStoreyRule rule = ReferenceStoreyRule::TopOrLargest);
 
 // Sd (m) and Sa/g of step t of a pushover list by that conversion.
 double SpectralDisplacement(const CapacitySpectrum& c, const model::PushoverList& list, std::int32_t t);
@@ -48,8 +61,21 @@ struct DemandSpectrum {
 // a period.
 DemandSpectrum DemandSpectrumOf(const SpectrumModel& m, double importance, std::function<double(double)> s);
 
+// What the callers of the performance point ask differently.
+struct PerformancePointRules {
+    std::int32_t MinimumSteps = 2;  // a shorter history gives no point
+    // A bilinear term a little below 0 (by less than 0.001) counts as 0.001.
+    bool FloorSmallNegativeTerms = true;
+};
+
+// The seismic report's pushover chapter and figure; the assessments'
+// performance point (viewer); the printed capacity schedules' one.
+inline constexpr PerformancePointRules PushoverChapterPoint{2, true};
+inline constexpr PerformancePointRules AssessmentPerformancePoint{2, false};
+inline constexpr PerformancePointRules PrintedSchedulePoint{1, false};
+
 struct PerformancePoint {
-    bool Computed = false;            // two steps or more
+    bool Computed = false;            // at least the rules' minimum of steps
     std::vector<double> Sa, Sd;       // m/s2 and m, steps 0..n
     double Sd1 = 0, Sa1 = 0;          // first point with both values non-zero
     double Area = 0;                  // under the curve
@@ -60,11 +86,14 @@ struct PerformancePoint {
     double Sdi = 0;                   // inelastic displacement demand
     std::int32_t Step = 0;            // step of the performance point
     double Sap = 0, Sdp = 0;          // the point, m/s2 and m
+    double SegmentLength = 0;         // of the segment the point lies on (0: the point is its end)
+    bool FirstPointFound() const { return Sd1 * Sa1 != 0; }
 };
 
 // markedStep: the step the history marks with state 2 (0 none).
 PerformancePoint FindPerformancePoint(const CapacitySpectrum& c, const model::PushoverList& list,
-                                      std::int32_t markedStep, const DemandSpectrum& d);
+                                      std::int32_t markedStep, const DemandSpectrum& d,
+                                      const PerformancePointRules& rules = PushoverChapterPoint);
 
 // Masses and first-mode components of direction 0 (X) or 1 (Y) from the
 // seismic results (diaphragm rows as storeys).

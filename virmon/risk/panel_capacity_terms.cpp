@@ -1,10 +1,5 @@
 #include "virmon/risk/panel_capacity_terms.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "common/helpers/axis_geometry.h"
-#include "common/helpers/axis_state.h"
 #include "common/helpers/materials.h"
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/section_design_state.h"
@@ -32,8 +27,6 @@ using V = model::VerticalMemberRecord;
 using B = model::BeamRecord;
 using R = model::VerticalRebarRecord;
 
-constexpr double HalfPi = 1.5707963267948966;
-
 void UnitMaterialFactors() {
     common::Materials.CurrentConcreteFactor = 1;
     common::Materials.CurrentSteelFactor = 1;
@@ -45,13 +38,6 @@ void SetWebSteelRatio() {
     const double own = common::SteelStrength(common::Materials.CurrentSteelClass);
     const double other = web > 0 ? common::SteelStrength(web) : 0;
     engineering::SectionDesign.SteelRatioFactor = other > 0 ? own / other : 1;
-}
-
-// Direction of the beam line's own axis: atan of its slope, a quarter turn
-// more for the X family.
-double LineAngle(std::int32_t axis) {
-    if (axis > 2000) return std::atan(common::Axes.YAxisTable[axis - 2000].Coefficient1);
-    return std::atan(common::Axes.XAxisTable[axis - 1000].Coefficient1) + HalfPi;
 }
 
 // One column (or jacket) at an end: its record in `buffer`, its distances
@@ -88,27 +74,13 @@ EndColumnSums EndSums(std::int32_t column, double cx, double cy, int mode, bool 
 
 }  // namespace
 
-void AddEndColumn(EndColumnSums& sums, double dx, double dy, double Ac, double As, double fc, double fy) {
-    const double Ft = As * fy / 1000;
-    const double Fc = (0.85 * fc * Ac + As * fy) / 1000;
-    sums.Tx += std::fabs(dx) * Ft;
-    sums.Cx += std::fabs(dx) * Fc;
-    sums.Ty += std::fabs(dy) * Ft;
-    sums.Cy += std::fabs(dy) * Fc;
-}
-
 void SetPanelTerms(PanelCapacityEntry& e, double M1, double M3, double theta, const EndColumnSums& first,
                    const EndColumnSums& second, double k) {
-    const double c = std::fabs(std::cos(theta)), s = std::fabs(std::sin(theta));
-    const double a = std::min(c, s), b = std::max(c, s);
-    const double Ox = a * M3 + b * M1, Oy = b * M3 + a * M1;
-    e.Term[0] = static_cast<float>((Ox + first.Cx + second.Tx) * k);
-    e.Term[1] = static_cast<float>((Ox + first.Tx + second.Cx) * k);
-    e.Term[2] = static_cast<float>((first.Cy + Oy + second.Ty) * k);
-    e.Term[3] = static_cast<float>((first.Ty + Oy + second.Cy) * k);
+    const engineering::PanelMomentTerms t = engineering::PanelMomentTermsOf(M1, M3, theta, first, second, k);
+    for (int i = 0; i < 4; ++i) e.Term[i] = static_cast<float>(t.Term[i]);
     for (float& r : e.Reserved) r = 0;
-    e.AbsCos = static_cast<float>(c);
-    e.AbsSin = static_cast<float>(s);
+    e.AbsCos = static_cast<float>(t.AbsCos);
+    e.AbsSin = static_cast<float>(t.AbsSin);
 }
 
 void PanelCapacityTerms(std::int32_t panel, std::int32_t& beamLineOut, int mode) {
@@ -137,29 +109,18 @@ void PanelCapacityTerms(std::int32_t panel, std::int32_t& beamLineOut, int mode)
         model::UseExistingRebar(kind, line, 0);
     }
 
-    const double x1 = common::AxisCrossX(entry.LineAxis, entry.StartAxis);
-    const double y1 = common::AxisCrossY(entry.LineAxis, entry.StartAxis);
-    const double x2 = common::AxisCrossX(entry.LineAxis, entry.EndAxis);
-    const double y2 = common::AxisCrossY(entry.LineAxis, entry.EndAxis);
-    const double L = std::hypot(x2 - x1, y2 - y1);
-    const double off1 = beam.Get(B::StartSupportInner), off2 = beam.Get(B::EndSupportInner);
-    const double Lc = L - off1 - off2;
-    const double theta = LineAngle(entry.LineAxis);
-    const bool alongX = entry.LineAxis > 2000;
-    const double dimX = alongX ? Lc * 100 : entry.Width;
-    const double dimY = alongX ? entry.Width : Lc * 100;
-    RiskSection.SectionArea = static_cast<float>(dimX * dimY);
-    const double ux = L > 0 ? (x2 - x1) / L : 0, uy = L > 0 ? (y2 - y1) / L : 0;
-    const double cx = ((x1 + off1 * ux) + (x2 - off2 * ux)) / 2;
-    const double cy = ((y1 + off1 * uy) + (y2 - off2 * uy)) / 2;
+    const engineering::PanelPlan plan = engineering::PanelPlanOf(entry, beam);
+    RiskSection.SectionArea = static_cast<float>(plan.SizeX * plan.SizeY);
+    SetRectSectionOutline(plan.SizeX, plan.SizeY, 0);
 
-    SetRectSectionOutline(dimX, dimY, 0);
-
-    const double loss = model::WallRebarLossPercent(model::Model);
-    if (loss > 0 && model::RetrofitProject(model::Model) == 1 && mode > 0 && entry.MaterialNumber != 0) {
+    const double f = engineering::PanelBarLossFactor(entry.MaterialNumber != 0,
+                                                     model::RetrofitProject(model::Model) == 1, mode,
+                                                     model::WallRebarLossPercent(model::Model),
+                                                     model::ExistingRebar.CorrosionPercent);
+    if (f != 1) {
         auto& s = engineering::MemberSection;
         for (std::int32_t b = 1; b <= s.SectionBarCount; ++b)
-            s.SectionBars[b].Diameter = static_cast<float>(s.SectionBars[b].Diameter * (1 - loss / 100));
+            s.SectionBars[b].Diameter = static_cast<float>(s.SectionBars[b].Diameter * f);
     }
 
     PanelCapacityEntry& e = PanelCapacityTable[static_cast<std::size_t>(panel)];
@@ -172,9 +133,9 @@ void PanelCapacityTerms(std::int32_t panel, std::int32_t& beamLineOut, int mode)
         static_cast<float>(PanelMomentCapacity(N * 1000, -3, RiskSection.SectionCentreX, RiskSection.SectionCentreY));
     const double M3 = RiskSection.SectionMoment / 100000.0;
 
-    const EndColumnSums first = EndSums(beam.Get(B::StartColumn), cx, cy, mode, true);
-    const EndColumnSums second = EndSums(beam.Get(B::EndColumn), cx, cy, mode, false);
-    SetPanelTerms(e, M1, M3, theta, first, second, k);
+    const EndColumnSums first = EndSums(beam.Get(B::StartColumn), plan.CentreX, plan.CentreY, mode, true);
+    const EndColumnSums second = EndSums(beam.Get(B::EndColumn), plan.CentreX, plan.CentreY, mode, false);
+    SetPanelTerms(e, M1, M3, plan.Theta, first, second, k);
 }
 
 }  // namespace virmon

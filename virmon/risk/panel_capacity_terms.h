@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engineering/walls/panel_moment_terms.h"
+
 namespace virmon {
 
 // One panel's entry (60 bytes in the stored layout).
@@ -25,23 +27,16 @@ struct PanelCapacityEntry {
 // PanelCapacityTerms before use.
 extern std::vector<PanelCapacityEntry> PanelCapacityTable;
 
-// The column-side sums of one panel end: Σ|d|·(bar yield force) and
-// Σ|d|·(squash load) for the distances along X and along Y.
-struct EndColumnSums {
-    double Tx = 0, Cx = 0, Ty = 0, Cy = 0;
-};
-
-// Adds a column (or jacket) at the plan distances dx, dy from the panel's
-// centre with section area Ac and bar area As (cm²) and strengths fc, fy
-// (kg/cm²): Ft = As·fy/1000, Fc = (0.85·fc·Ac + As·fy)/1000 (t).
-void AddEndColumn(EndColumnSums& sums, double dx, double dy, double Ac, double As, double fc, double fy);
+using engineering::AddEndColumn;
+using engineering::EndColumnSums;
 
 // The own capacities M1 (bending code −1) and M3 (−3) projected by the
 // direction cosines, plus the two ends' sums, times the factor k:
 // term 1 = (Ox + C1x + T2x)·k, term 2 = (Ox + T1x + C2x)·k,
 // term 3 = (C1y + Oy + T2y)·k, term 4 = (T1y + Oy + C2y)·k, with
 // Ox = a·M3 + b·M1, Oy = b·M3 + a·M1 (a, b the smaller and larger of
-// |cos θ| and |sin θ|). Fills the terms, the cosines and the reserved zeros.
+// |cos θ| and |sin θ|; engineering::PanelMomentTermsOf). Fills the terms,
+// the cosines and the reserved zeros.
 void SetPanelTerms(PanelCapacityEntry& e, double M1, double M3, double theta, const EndColumnSums& first,
                    const EndColumnSums& second, double k);
 

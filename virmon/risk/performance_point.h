@@ -5,7 +5,9 @@
 // displacement demand of the design spectrum (raised by the short-period
 // rule below the corner period) and the point of the capacity spectrum at
 // that displacement. Accelerations in m/s², displacements in the unit of
-// the pushover displacements (m), periods in s.
+// the pushover displacements (m), periods in s. The point is
+// engineering::FindPerformancePoint's under the assessments' rules (the top
+// positive storey's signed amplitude scales the displacements).
 
 #include <cstdint>
 #include <functional>

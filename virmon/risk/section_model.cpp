@@ -7,7 +7,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "engineering/design/member_section_state.h"
-#include "model/libraries/libraries.h"
+#include "engineering/walls/wall_section_layout.h"
 #include "model/results/records.h"
 #include "virmon/columns/section_clip.h"
 #include "virmon/design/member_bars.h"
@@ -18,13 +18,9 @@ RiskSectionState RiskSection;
 
 namespace {
 
-using R = model::VerticalRebarRecord;
-
 // Steel modulus of the bar stresses (kg/cm²) and the strain of the face.
 constexpr double SteelModulus = 2000000;
 constexpr double FaceStrainStress = 6000;  // 0.003 × the modulus
-
-double Near(double x) { return std::nearbyint(x); }
 
 void AppendBar(double d, double x, double y) {
     engineering::MemberSectionState& s = engineering::MemberSection;
@@ -39,94 +35,22 @@ void AppendBar(double d, double x, double y) {
     b.SavedY = y;
 }
 
-// The web bars of a welded mesh over the length between the end zones: the
-// count and the wire diameter of the library entry; none for a code outside
-// the library or an entry without a spacing.
-void MeshWebBars(double code, double webLength, double& count, double& diameter) {
-    const double index = Near(code - 10000);
-    count = 0;
-    diameter = 0;
-    if (index < 1 || index > 1000) return;
-    const model::MeshEntry& m = model::BarLibraries.MeshLibrary[static_cast<int>(index)];
-    const double spacing = m.MeshSpacing1 / 10.0;
-    if (spacing <= 0) return;
-    count = std::floor(webLength / spacing) * m.BarsPerPlace1;
-    diameter = m.MeshDiameter1;
-}
-
 }  // namespace
 
 void SetRectSectionOutline(double dimX, double dimY, double setFlag) {
     const VerticalDesignOptions& o = MemberBars.Options;
-    const double cover = o.BarCover;
-    const double L = std::max(dimX, dimY), B = std::min(dimX, dimY);
-    const double hx = (dimX - 2 * cover) / 2, hy = (dimY - 2 * cover) / 2;
-
     common::CentredRectangle(dimX, dimY);
     RiskSection.SectionCentreX = 0;
     RiskSection.SectionCentreY = 0;
 
     const model::VerticalRebarRecord& rec = model::WorkBuffers.Rebar[setFlag == 0 ? 0 : 1];
-    const double nEnd = rec.Get(R::MainBarCount);
-    const double dEnd = rec.Get(R::MainBarDiameter);
-    double nWeb = rec.Get(R::WebBarCount);
-    double dWeb = rec.Get(R::WebBarCode);
-
-    // Bars closer than 4 cm along the length are taken 4 cm apart.
-    if (nWeb + 1 > 0 && L / (nWeb + 1) < 4) nWeb = L / 4;
-
-    double z = 0;
-    if (nEnd > 0 && dEnd > 0) {
-        z = o.EndZoneMinLength;
-        if (o.EndZoneThicknessFactor * B > z) z = o.EndZoneThicknessFactor * B;
-        if (o.EndZoneLengthFactor * L > z)
-            z = o.EndZoneLengthFactor * L;
-        else if (4 * z > L)
-            z = 0;
-    }
-    if (dWeb > 10000) MeshWebBars(dWeb, L - 2 * z, nWeb, dWeb);
-    engineering::MemberSection.WebLength = L - 2 * z;
-
+    const engineering::WallSectionLayout layout = engineering::WallSectionBars(
+        dimX, dimY, rec,
+        {o.BarCover, o.EndZoneMinLength, o.EndZoneThicknessFactor, o.EndZoneLengthFactor},
+        engineering::AssessmentWallSection);
+    engineering::MemberSection.WebLength = layout.WebLength;
     engineering::MemberSection.SectionBarCount = 0;
-    if (dimX == dimY) return;
-    const bool alongY = dimX < dimY;
-    const double shortSide = alongY ? dimX : dimY;
-
-    int rows = static_cast<int>(std::floor(nEnd / 2));
-    double extra = nEnd - 2 * rows;
-    if (z == 0) {
-        rows = 1;
-        extra = nEnd - 2;
-    }
-    if (extra < 0) extra = 0;
-    const double r = z > 0 && rows >= 2 ? z / (rows - 1) : 0;
-    for (int j = 0; j < rows; ++j) {
-        const int n = j == 0 ? static_cast<int>(extra) + 2 : 2;
-        const double t = (shortSide - 2 * cover) / (n - 1);
-        for (int i = 0; i < n; ++i) {
-            if (alongY) {
-                AppendBar(dEnd, i * t - hx, j * r - hy);
-                AppendBar(dEnd, i * t - hx, hy - j * r);
-            } else {
-                AppendBar(dEnd, j * r - hx, i * t - hy);
-                AppendBar(dEnd, hx - j * r, i * t - hy);
-            }
-        }
-    }
-
-    if (nWeb > 0) {
-        const double webSpacing = ((L - 2 * cover) - 2 * z) / (nWeb + 1);
-        const int count = static_cast<int>(Near(nWeb));
-        for (int j = 1; j <= count; ++j) {
-            if (alongY) {
-                AppendBar(dWeb, -hx, j * webSpacing - hy + z);
-                AppendBar(dWeb, hx, j * webSpacing - hy + z);
-            } else {
-                AppendBar(dWeb, j * webSpacing - hx + z, -hy);
-                AppendBar(dWeb, j * webSpacing - hx + z, hy);
-            }
-        }
-    }
+    for (const engineering::WallSectionBar& b : layout.Bars) AppendBar(b.Diameter, b.X, b.Y);
 }
 
 void MemberEndMomentCapacity(double axialForce, int bendingCase, double& yieldCurvature, float concreteFloor) {

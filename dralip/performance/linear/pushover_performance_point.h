@@ -5,9 +5,10 @@
 // with the short-period correction, and the point of the curve at that
 // demand. The column capacity schedule prints it for X and Y.
 //
-// It differs from the seismic chapters' FindPerformancePoint in the
-// idealisation (no 0.001 floor under a slightly negative area term) and in
-// taking the importance factor as 1 for the codes of the Sds spectrum.
+// The point is engineering::FindPerformancePoint's under the schedules'
+// rules (one step is enough, no 0.001 floor under a slightly negative area
+// term); the inputs take the importance factor as 1 for the codes of the
+// Sds spectrum.
 
 #include <cstdint>
 #include <functional>

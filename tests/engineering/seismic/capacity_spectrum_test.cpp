@@ -147,3 +147,60 @@ TEST(CapacitySpectrum, DemandOfTheSpectrum) {
         EXPECT_NEAR(d.Sae(1.0), 9.81 * c.a * 1.2 * 2.5, 1e-12);
     }
 }
+
+// The reference storey under the two rules. Masses 1, 1 and components
+// (1.0, 0.5): L = 1.5, Mn = 1.25, participation 1.2. The largest-component
+// rule takes storey 1 (the top positive 0.5 is smaller): Γφ = 1.2; the
+// top-positive rule storey 2: Γφ = 0.6. Components (−0.5, −1.0): none
+// positive, the top storey 2 with its sign, Γφ = 1.2·(−1) = −1.2, against
+// the largest's |−1.0|·1.2 = 1.2.
+TEST(PerformancePointRules, TheReferenceStoreyOfEachRule) {
+    using engineering::ReferenceStoreyRule;
+    struct Case {
+        std::vector<double> phi;
+        ReferenceStoreyRule rule;
+        std::int32_t storey;
+        double gammaPhi;
+    };
+    for (const Case& c : {Case{{0, 1.0, 0.5}, ReferenceStoreyRule::TopOrLargest, 1, 1.2},
+                          Case{{0, 1.0, 0.5}, ReferenceStoreyRule::TopPositive, 2, 0.6},
+                          Case{{0, -0.5, -1.0}, ReferenceStoreyRule::TopOrLargest, 2, 1.2},
+                          Case{{0, -0.5, -1.0}, ReferenceStoreyRule::TopPositive, 2, -1.2}}) {
+        const engineering::CapacitySpectrum s = CapacitySpectrumOf({0, 1, 1}, c.phi, c.rule);
+        EXPECT_EQ(s.ReferenceStorey, c.storey);
+        EXPECT_NEAR(s.GammaPhi, c.gammaPhi, 1e-12);
+        EXPECT_TRUE(s.Referenced);
+    }
+    const engineering::CapacitySpectrum none = CapacitySpectrumOf({0, 1, 1}, {0, 0, 0}, ReferenceStoreyRule::TopPositive);
+    EXPECT_FALSE(none.Referenced);
+}
+
+// One step (0.02 m, Sa 3.27 m/s²) on one storey of unit mass: the printed
+// schedules take it, the assessments and the chapter ask for two. T =
+// 2π·√0.00611621 = 2π·0.0782062 = 0.491384 s ≥ TB = 0.4: Sdi = Sde = 9.81·T²/39.4784 =
+// 0.060000; the segment from the origin has length √(0.02² + 3.27²) =
+// 3.270061, so Sdp = 0.02·0.06/3.270061 = 0.000367 and Sap = 3.27·Sdp/0.02
+// = 0.060000.
+TEST(PerformancePointRules, OneStepIsEnoughOnlyForThePrintedSchedules) {
+    model::PushoverList list;
+    list.Count = 1;
+    list.Steps[1].C3 = 0.02;
+    list.Steps[1].C2 = 3.27 / 9.81;
+    engineering::DemandSpectrum d;
+    d.S = [](double) { return 2.5; };
+    d.A = 0.4;
+    d.TB = 0.4;
+    d.FourPiSquared = 39.4784;
+    const engineering::CapacitySpectrum c = CapacitySpectrumOf({0, 1}, {0, 1});
+    EXPECT_FALSE(engineering::FindPerformancePoint(c, list, 0, d, engineering::AssessmentPerformancePoint).Computed);
+    EXPECT_FALSE(engineering::FindPerformancePoint(c, list, 0, d, engineering::PushoverChapterPoint).Computed);
+    const engineering::PerformancePoint p =
+        engineering::FindPerformancePoint(c, list, 0, d, engineering::PrintedSchedulePoint);
+    ASSERT_TRUE(p.Computed);
+    EXPECT_NEAR(p.T1, 0.491384, 1e-6);
+    EXPECT_NEAR(p.Sdi, 0.060000, 1e-6);
+    EXPECT_NEAR(p.SegmentLength, 3.270061, 1e-6);
+    EXPECT_NEAR(p.Sdp, 0.02 * p.Sdi / 3.270061, 1e-9);
+    EXPECT_NEAR(p.Sdp, 0.000367, 1e-6);
+    EXPECT_NEAR(p.Sap, 3.27 * p.Sdp / 0.02, 1e-9);
+}
