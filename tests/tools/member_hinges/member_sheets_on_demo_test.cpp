@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "common/helpers/materials_state.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
+#include "model/results/hinge_result_fields.h"
 #include "model/results/records.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
@@ -28,6 +30,7 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/design/beam_line.h"
 #include "virmon/performance/beam_hinge_sheet.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/report/report_window.h"
@@ -207,6 +210,94 @@ TEST_F(MemberHingesOnDemo, StirrupsWithoutASpacingShowTheConfinementAtThirtyCent
     EXPECT_FALSE(Has(texts, "Ke=-"));
 }
 
+// The stirrup spacing is the second one (".KMX" 150, the surveyed part 2),
+// or the first (148, part 1) when the second is 0. Hand working as above
+// with s = 20: ke = 0.68919 x (1 - 20/58) x (1 - 20/98) / 0.99124 = 0.36256;
+// r1 = 1.0055 / (49 x 20) = 0.001026, r2 = 1.0055 / (29 x 20) = 0.0017336,
+// fe = 0.36256 x 2200 x 0.0027596 / 2 = 1.10059; lam = 1.04698, ecc =
+// 0.0024698, Esec = 167.517 / 0.0024698 = 67827, r = 200000 / 132173 = 1.5132.
+TEST_F(MemberHingesOnDemo, TheSecondStirrupSpacingFallsBackToTheFirst) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int beam = d.XBeam(2, 1, 1);
+    ASSERT_TRUE(rt::Files.IsOpen(model::ExistingRebarFileNo));
+    const struct {
+        std::int16_t first, second;
+        const char *ke, *fe, *r;
+    } cases[] = {
+        {20, 0, "Ke=0.363", "fe=1.101", "r=1.513"},
+        {30, 20, "Ke=0.363", "fe=1.101", "r=1.513"},
+        {20, 30, "Ke=0.233", "fe=0.471", "r=1.589"},
+    };
+    for (const auto& c : cases) {
+        for (int r = 1; r <= model::ExistingRebar.RecordCount; ++r) {
+            model::MedRecord m;
+            rt::Get(model::ExistingRebarFileNo, r, m);
+            const int key = m.Get(model::MedRecord::MemberKey), part = m.Get(model::MedRecord::PartNo);
+            if (key < 1 || key >= 10000 || (part != 1 && part != 2)) continue;
+            m.Set(model::MedRecord::Data(7), part == 1 ? c.first : c.second);
+            rt::Put(model::ExistingRebarFileNo, r, m);
+        }
+        gui::DrawRecorder rec;
+        const std::vector<std::string> texts = Draw(2, beam, 73, 2, rec);
+        ASSERT_TRUE(Has(texts, " KIRISI PLASTIK MAFSAL MOMENT ve DONME KONTROLU")) << rec.Dump();
+        EXPECT_TRUE(Has(texts, c.ke)) << c.first << "/" << c.second;
+        EXPECT_TRUE(Has(texts, c.fe)) << c.first << "/" << c.second;
+        EXPECT_TRUE(Has(texts, c.r)) << c.first << "/" << c.second;
+    }
+}
+
+// The analysis hinge data come from the second set of ".BEA" records in the
+// plastic-hinge mode and from the pieces' own records outside it; the
+// plastic rotations of the rows always from the second set.
+TEST_F(MemberHingesOnDemo, TheAnalysisHingeDataFollowThePlasticHingeMode) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int beam = d.XBeam(2, 1, 1);
+    gui::DrawRecorder first;
+    ASSERT_TRUE(Has(Draw(2, beam, 73, 2, first), "Myi=11.5 / 9.5"));
+    const std::int32_t pieceI = BeamLine.ChainFirst > 0 ? BeamLine.ChainFirst : beam;
+    const std::int32_t pieceJ = BeamLine.ChainLast > 0 ? BeamLine.ChainLast : beam;
+    namespace H = model::HingeResults;
+    // The pieces' own records: 7.5 / 3.25 and ratio 2500 at end i, 6.125 / 4
+    // and ratio 1234 at end j.
+    const auto write = [](std::int32_t piece, auto set) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, piece, r);
+        set(r);
+        rt::Put(model::BeamFileNo, piece, r);
+    };
+    write(pieceI, [](model::BeamRecord& r) {
+        r.Set(H::BeamYieldMomentTop1, 7.5f);
+        r.Set(H::BeamYieldMomentBottom1, 3.25f);
+        r.Set(H::BeamStiffnessRatio1, std::int16_t{2500});
+    });
+    write(pieceJ, [](model::BeamRecord& r) {
+        r.Set(H::BeamYieldMomentTop2, 6.125f);
+        r.Set(H::BeamYieldMomentBottom2, 4.0f);
+        r.Set(H::BeamStiffnessRatio2, std::int16_t{1234});
+    });
+    const struct {
+        int mode;
+        const char *myi, *myj, *vi, *vj;
+    } cases[] = {
+        {1, "Myi=11.5 / 9.5", "Myj=13.25 / 10.75", "Vi=0.3000", "Vj=0.4000"},
+        {0, "Myi=7.5 / 3.25", "Myj=6.125 / 4.0", "Vi=0.2500", "Vj=0.1234"},
+    };
+    for (const auto& c : cases) {
+        PerformanceInputs.PlasticHingeMode = c.mode;
+        gui::DrawRecorder rec;
+        const std::vector<std::string> texts = Draw(2, beam, 73, 2, rec);
+        EXPECT_TRUE(Has(texts, c.myi)) << c.mode << rec.Dump();
+        EXPECT_TRUE(Has(texts, c.myj)) << c.mode;
+        EXPECT_TRUE(Has(texts, c.vi)) << c.mode;
+        EXPECT_TRUE(Has(texts, c.vj)) << c.mode;
+        // +X at end i: 2 / 0.25 + 2.434 from the second set's rotation.
+        EXPECT_TRUE(Has(texts, "    10.434")) << c.mode;
+    }
+    PerformanceInputs.PlasticHingeMode = 1;
+}
+
 // The numeric texts that differ between two drawings of one sheet, each
 // expected `factor` times as large in the second (to the shown 3
 // decimals): the count of them.
@@ -307,6 +398,82 @@ TEST_F(MemberHingesOnDemo, APanelEndColumnShowsAFifthOfItsStrains) {
     ASSERT_TRUE(Has(plain, " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU"));
     // Four directions, two ends, two axes: 16 rows of a steel and a concrete strain.
     EXPECT_GE(ScaledTexts(plain, fifth, 0.2), 16);
+    rt::Put(model::ColumnFileNo, column, own);
+}
+
+// The number a sheet wrote at text cell (column, row); NaN when none.
+double NumberAt(const gui::DrawRecorder& rec, double column, double row) {
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+        if (r.coords.size() >= 2 && std::fabs(r.coords[0] - (8 * column - 10)) < 0.5 &&
+            std::fabs(r.coords[1] - (16 * row - 20)) < 0.5)
+            return std::strtod(r.text.c_str(), nullptr);
+    return std::nan("");
+}
+
+// A panel end column with a short-hinge byte: the X yield curvature is
+// halved (phi_t = theta / LpX + phi_y / 2), the Y one is not. Byte 1 moves
+// only LpY to a third of the length, so LpX = b / 200 stays and the X
+// total curvature drops by the half yield curvature taken off.
+TEST_F(MemberHingesOnDemo, AShortHingeInAPanelHalvesTheXYieldCurvatureOnly) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    using VM = model::VerticalMemberRecord;
+    VM own;
+    rt::Get(model::ColumnFileNo, column, own);
+    const auto drawWith = [&](std::uint8_t flags, gui::DrawRecorder& rec) {
+        VM r = own;
+        r.Set(VM::PanelLink, std::int16_t{1});
+        r.Set(VM::HingeLengthFlags, flags);
+        rt::Put(model::ColumnFileNo, column, r);
+        return Draw(3, column, 74, 1, rec);
+    };
+    gui::DrawRecorder fullRec, shortRec;
+    ASSERT_TRUE(Has(drawWith(0, fullRec), " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU"));
+    drawWith(1, shortRec);
+    rt::Put(model::ColumnFileNo, column, own);
+    for (int k = 1; k <= 4; ++k) {
+        for (const double row : {6.0 + k, 14.0 + k}) {
+            const double phiY = NumberAt(fullRec, 16, row), phiT = NumberAt(fullRec, 23, row);
+            ASSERT_FALSE(std::isnan(phiY)) << fullRec.Dump();
+            ASSERT_GT(phiY, 0);
+            EXPECT_NEAR(NumberAt(shortRec, 16, row), phiY / 2, 0.0011) << k << " " << row;
+            EXPECT_NEAR(NumberAt(shortRec, 23, row), phiT - phiY / 2, 0.0021) << k << " " << row;
+            EXPECT_EQ(NumberAt(shortRec, 88, row), NumberAt(fullRec, 88, row)) << k << " " << row;
+        }
+    }
+}
+
+// A column with a linked (jacketed) column keeps its steel strains under the
+// plain-bar option: the option on and off draw the same sheet.
+TEST_F(MemberHingesOnDemo, ThePlainBarOptionLeavesAColumnWithALinkedColumnAlone) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    using VM = model::VerticalMemberRecord;
+    VM own;
+    rt::Get(model::ColumnFileNo, column, own);
+    ASSERT_EQ(own.Get(VM::LinkedMember), 0);
+    const struct {
+        std::int16_t linked;
+        double factor;
+    } cases[] = {{0, 1.5}, {static_cast<std::int16_t>(d.ColumnIndex(1, 2)), 1.0}};
+    for (const auto& c : cases) {
+        VM r = own;
+        r.Set(VM::LinkedMember, c.linked);
+        rt::Put(model::ColumnFileNo, column, r);
+        gui::DrawRecorder offRec, onRec;
+        PerformanceInputs.PlainBarOption = 0;
+        const std::vector<std::string> off = Draw(3, column, 74, 1, offRec);
+        PerformanceInputs.PlainBarOption = 1;
+        const std::vector<std::string> on = Draw(3, column, 74, 1, onRec);
+        PerformanceInputs.PlainBarOption = 0;
+        ASSERT_TRUE(Has(off, " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU"));
+        // Four directions, two ends, two axes: 16 steel strains raised, or none.
+        const int changed = ScaledTexts(off, on, c.factor);
+        if (c.factor == 1.0) EXPECT_EQ(changed, 0) << c.linked;
+        else EXPECT_GE(changed, 16) << c.linked;
+    }
     rt::Put(model::ColumnFileNo, column, own);
 }
 
