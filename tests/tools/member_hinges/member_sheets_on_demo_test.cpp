@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,9 @@
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/beam_line.h"
+#include "engineering/design/member_section_state.h"
 #include "virmon/performance/beam_hinge_sheet.h"
+#include "virmon/performance/panel_hinge_sheet.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/report/report_window.h"
 
@@ -498,6 +502,140 @@ TEST_F(MemberHingesOnDemo, HingeCommandOnAWallPanelDrawsThePanelCheck) {
     EXPECT_TRUE(Has(texts, "    10.000"));
     testing_support::ExpectGoldenFile(Golden("panel_hinge_sheet.txt"), Lines(texts));
     Save("command73_panel_hinges");
+}
+
+// The storey-2 wall panel of the demo (a BeamTable index).
+int DemoPanel(const demo::DemoBuilding& d) {
+    for (int k = 1; k <= d.BeamCount(); ++k)
+        if (d.beams[static_cast<std::size_t>(k)].panel != 0 && d.beams[static_cast<std::size_t>(k)].storey == 2) return k;
+    return 0;
+}
+
+// The worst seismic moment of the capacity lines: per case the end-2 moment
+// or the end-1 one reversed (the larger in size), less Lx N / 2 of the end-i
+// column and plus that of the end-j one; a strictly larger size replaces
+// the kept one, X before Y; Y cases (11, 12) take the Y projection. The
+// panel lies along X on one 5 m bay with its four end offsets equal, so
+// Lp = 5 + (ai - bi) / 2 + (bj - aj) / 2 = 5, Lx = 5 and Ly = 0.
+TEST_F(MemberHingesOnDemo, ThePanelsWorstSeismicMomentAndItsLength) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int member = DemoPanel(d);
+    ASSERT_GT(member, 0);
+    using VM = model::VerticalMemberRecord;
+    using B = model::BeamRecord;
+    B beam;
+    rt::Get(model::BeamFileNo, member, beam);
+    const std::int32_t panel = beam.Get(B::PanelRecord), ci = beam.Get(B::StartColumn), cj = beam.Get(B::EndColumn);
+    ASSERT_GT(panel, 0);
+    ASSERT_GT(ci, 0);
+    ASSERT_GT(cj, 0);
+    ASSERT_EQ(beam.Get(B::StartSupportOuter), beam.Get(B::StartSupportInner));
+    ASSERT_EQ(beam.Get(B::EndSupportOuter), beam.Get(B::EndSupportInner));
+    VM second, edgeI, edgeJ;
+    rt::Get(model::Panel2FileNo, panel, second);
+    rt::Get(model::ColumnFileNo, ci, edgeI);
+    rt::Get(model::ColumnFileNo, cj, edgeJ);
+    ASSERT_EQ(edgeI.Get(VM::LinkedMember), 0);
+    ASSERT_EQ(edgeJ.Get(VM::LinkedMember), 0);
+    // Per seismic case 9..12: the panel's end moments (X end 1, X end 2,
+    // Y end 1, Y end 2) and the edge columns' axial forces (i, j).
+    struct Case {
+        float m[4][4];
+        float n[4][2];
+        const char* shown;  // the lines' "x Lg / 2" and ">>  Mmax"
+        int governing;
+    };
+    const Case cases[] = {
+        // Case 10: |-3| < |8|, so M1 = -8.
+        {{{0, 0, 0, 0}, {8, -3, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {}, " 5 / 2 ", 10},
+        // Case 9 gives 6 (end 2), case 11's Y moment -6 (|-6| = |6|, not
+        // larger): case 9 stays, with Lx.
+        {{{0, 6, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, -6}, {0, 0, 0, 0}}, {}, " 5 / 2 ", 9},
+        // Case 12: Y end 1 of 7 reversed, -7: Ly = 0.
+        {{{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 7, 0}}, {}, " 0 / 2 ", 12},
+        // Case 9: 3 - 5 x 4 / 2 + 5 x (-2) / 2 = -12; Y: 0 - 0.
+        {{{0, 3, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{4, -2}, {0, 0}, {0, 0}, {0, 0}}, " 5 / 2 ", 9},
+    };
+    const char* const worst[] = {"  >>  -8", "  >>  6", "  >>  -7", "  >>  -12"};
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        VM s = second, ei = edgeI, ej = edgeJ;
+        for (int k = 9; k <= 12; ++k) {
+            const float* m = cases[c].m[k - 9];
+            s.Set(VM::TopMomentX, k, m[0]);
+            s.Set(VM::BottomMomentX, k, m[1]);
+            s.Set(VM::TopMomentY, k, m[2]);
+            s.Set(VM::BottomMomentY, k, m[3]);
+            ei.Set(VM::AxialForce, k, cases[c].n[k - 9][0]);
+            ej.Set(VM::AxialForce, k, cases[c].n[k - 9][1]);
+        }
+        rt::Put(model::Panel2FileNo, panel, s);
+        rt::Put(model::ColumnFileNo, ci, ei);
+        rt::Put(model::ColumnFileNo, cj, ej);
+        gui::DrawRecorder rec;
+        const std::vector<std::string> texts = Draw(2, member, 73, 2, rec);
+        ASSERT_TRUE(Has(texts, " PANELI PLASTIK MAFSAL MOMENT KONTROLU")) << rec.Dump();
+        EXPECT_DOUBLE_EQ(PanelHingeSheet.LengthX, 5) << c;
+        EXPECT_DOUBLE_EQ(PanelHingeSheet.LengthY, 0) << c;
+        EXPECT_EQ(PanelHingeSheet.GoverningCase, cases[c].governing) << c;
+        int lines = 0;
+        for (const std::string& t : texts) {
+            if (t.rfind("+My= ( ", 0) != 0 && t.rfind("-My= -( ", 0) != 0) continue;
+            ++lines;
+            EXPECT_NE(t.find(cases[c].shown), std::string::npos) << c << ": " << t;
+            EXPECT_TRUE(t.size() >= std::strlen(worst[c]) && t.compare(t.size() - std::strlen(worst[c]), std::string::npos, worst[c]) == 0)
+                << c << ": " << t;
+        }
+        EXPECT_EQ(lines, 2) << c;
+    }
+}
+
+// A welded-mesh web (".SWX" 180 above 10000, 10000 + the library row): the
+// panel drawing gets Int(D / q') x c bars of the mesh's diameter, q' = q /
+// 10 and the diameter taken to the nearest whole number, halves to even.
+// The demo library's rows (150 mm): 3 "Q221/221" one 6.5 mm wire, 5
+// "Q295/295" one 7.5 mm wire, 8 "Q377/377d" two 6 mm wires.
+TEST_F(MemberHingesOnDemo, AWeldedMeshWebBecomesBarsOfTheMeshOverTheWebLength) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int member = DemoPanel(d);
+    ASSERT_GT(member, 0);
+    using VR = model::VerticalRebarRecord;
+    model::BeamRecord beam;
+    rt::Get(model::BeamFileNo, member, beam);
+    const std::int32_t panel = beam.Get(model::BeamRecord::PanelRecord);
+    VR own;
+    rt::Get(model::PanelRebarFileNo, panel, own);
+    const struct {
+        std::int16_t mesh;
+        double web;
+        const char* bars;  // " x" count, then the diameter before "/"
+        const char* diameter;
+    } cases[] = {
+        {10008, 250, " x 32", "6/"},  // Int(250 / 15) = 16, x 2
+        {10008, 100, " x 12", "6/"},  // Int(100 / 15) = 6, x 2
+        {10003, 250, " x 16", "6/"},  // 6.5 to the even 6
+        {10005, 250, " x 16", "8/"},  // 7.5 to the even 8
+    };
+    for (const auto& c : cases) {
+        VR r = own;
+        r.Set(VR::WebBarCode, c.mesh);
+        rt::Put(model::PanelRebarFileNo, panel, r);
+        engineering::MemberSection.WebLength = c.web;
+        gui::DrawRecorder rec;
+        const std::vector<std::string> texts = Draw(2, member, 73, 2, rec);
+        bool found = false;
+        for (const std::string& t : texts) {
+            const std::size_t at = t.find(" 2 x");
+            if (at == std::string::npos || t.find('/') == std::string::npos) continue;
+            found = true;
+            EXPECT_EQ(t.compare(at + 2, std::strlen(c.bars), c.bars), 0) << c.mesh << " " << c.web << ": " << t;
+            const std::size_t slash = t.rfind('/');
+            EXPECT_EQ(t.substr(slash - 1, 2), c.diameter) << c.mesh << " " << c.web << ": " << t;
+        }
+        EXPECT_TRUE(found) << rec.Dump();
+    }
+    rt::Put(model::PanelRebarFileNo, panel, own);
 }
 
 class CapacityCurvesOnDemo : public SheetsOnDemo {
