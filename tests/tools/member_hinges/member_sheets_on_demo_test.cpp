@@ -38,6 +38,7 @@
 #include "virmon/performance/panel_hinge_sheet.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/report/report_window.h"
+#include "virmon/sheets/sheet_host.h"
 
 namespace virmon::test {
 namespace {
@@ -446,6 +447,87 @@ TEST_F(MemberHingesOnDemo, AShortHingeInAPanelHalvesTheXYieldCurvatureOnly) {
             EXPECT_EQ(NumberAt(shortRec, 88, row), NumberAt(fullRec, 88, row)) << k << " " << row;
         }
     }
+}
+
+// The record of kind `kind` drawn from (x1, y1) to (x2, y2) in colour `c`.
+bool Drawn(const gui::DrawRecorder& rec, gui::DrawKind kind, double x1, double y1, double x2, double y2, gui::Color c) {
+    for (const gui::DrawRecord& r : rec.OfKind(kind))
+        if (r.coords.size() >= 4 && r.colour == c && std::fabs(r.coords[0] - x1) < 0.01 &&
+            std::fabs(r.coords[1] - y1) < 0.01 && std::fabs(r.coords[2] - x2) < 0.01 && std::fabs(r.coords[3] - y2) < 0.01)
+            return true;
+    return false;
+}
+
+// The capacity diagrams under the column table, on a surface of 1240 x 820:
+// w = min((1240 - 240) / 2, 820 - 320) = 500, the X box (10, 300)-(510,
+// 800), the Y box (530, 300)-(1030, 800). The column's ".CAP" curves: X
+// N = 430, 380, ... 30, 0 with M = 0, 12, 24, 30, 36, 36, 33, 24, 12, 6; Y
+// N = 215, 190, ... 15, 0 with M = 0, 6, 12, 18, 15, 12, 9, 6, 3, 0. Both
+// take curve 1's range 430: sy = (500 - 70) / 430 = 1. X: sx = 450 / 36 /
+// 1.25 = 10, x0 = 50, y0 = 310 + 430 = 740. Y: sx = 450 / 18 / 1.25 = 20,
+// x0 = 570, y0 = 310 + 215 = 525 (with its own range sy would be 2).
+// Ng = 100, Nq = 2000: the dead band from y 640 to 740, the live band
+// 740 - 100 - n x 2000 (n at least 0.3) raised to 290. The nonlinear demand
+// of 1000 t m at both ends about both axes, at an axial force above 5000 t,
+// is held at (505, 305); the linear point stays where it falls.
+TEST_F(MemberHingesOnDemo, TheCapacityDiagramsScalesBandsAndDemandPoint) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    using VM = model::VerticalMemberRecord;
+    using CR = model::ColumnCapacityRecord;
+    CR cap;
+    rt::Get(model::ColumnCapacityFileNo, column, cap);
+    const float mx[10] = {0, 12, 24, 30, 36, 36, 33, 24, 12, 6}, my[10] = {0, 6, 12, 18, 15, 12, 9, 6, 3, 0};
+    for (int p = 0; p <= 9; ++p) {
+        cap.Set(CR::CurveAxialForce(10 + p), p == 9 ? 0.0f : 430.0f - 50 * p);
+        cap.Set(CR::CurveMoment(10 + p), mx[p]);
+        cap.Set(CR::CurveAxialForce(20 + p), p == 9 ? 0.0f : 215.0f - 25 * p);
+        cap.Set(CR::CurveMoment(20 + p), my[p]);
+    }
+    rt::Put(model::ColumnCapacityFileNo, column, cap);
+    VM first;
+    rt::Get(model::ColumnFileNo, column, first);
+    first.Set(VM::AxialForce, 1, 100.0f);
+    first.Set(VM::AxialForce, 2, 2000.0f);
+    rt::Put(model::ColumnFileNo, column, first);
+    VM second;
+    const long secondRecord = column + PerformanceInputs.ColumnSetOffset;
+    rt::Get(model::ColumnFileNo, secondRecord, second);
+    for (int e = 9; e <= 12; ++e) {
+        for (const rt::LoadCaseField& m : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY})
+            second.Set(m, e, 1000.0f);
+        second.Set(VM::AxialForce, e, 5000.0f);
+    }
+    rt::Put(model::ColumnFileNo, secondRecord, second);
+    SheetHost.DrawAreaWidth = 1240;
+    SheetHost.DrawAreaHeight = 820;
+    gui::DrawRecorder rec;
+    ASSERT_TRUE(Has(Draw(3, column, 74, 1, rec), "NONLINEER ANALIZ KOLON KAPASITE DIYAGRAMI"));
+    ASSERT_EQ(SheetHost.DrawAreaWidth, 1240);
+    const gui::Color blue = gui::QBColor(1), curve = gui::QBColor(9);
+    // The bands and the axes of the X diagram.
+    EXPECT_TRUE(Drawn(rec, gui::DrawKind::FilledBox, 50, 640, 500, 740, gui::Color{0xFF8080})) << rec.Dump();
+    EXPECT_TRUE(Drawn(rec, gui::DrawKind::FilledBox, 50, 640, 500, 290, gui::Color{0xFFC0C0}));
+    EXPECT_TRUE(Drawn(rec, gui::DrawKind::Line, 50, 305, 50, 795, blue));
+    EXPECT_TRUE(Drawn(rec, gui::DrawKind::Line, 50, 740, 505, 740, blue));
+    EXPECT_TRUE(Drawn(rec, gui::DrawKind::Line, 50, 760, 505, 760, blue));
+    // The curves: (x0 + sx M, y0 - N).
+    const double px[10][2] = {{50, 310}, {170, 360}, {290, 410}, {350, 460}, {410, 510},
+                              {410, 560}, {380, 610}, {290, 660}, {170, 710}, {110, 740}};
+    const double py[10][2] = {{570, 310}, {690, 335}, {810, 360}, {930, 385}, {870, 410},
+                              {810, 435}, {750, 460}, {690, 485}, {630, 510}, {570, 525}};
+    for (int j = 1; j <= 9; ++j) {
+        EXPECT_TRUE(Drawn(rec, gui::DrawKind::Line, px[j - 1][0], px[j - 1][1], px[j][0], px[j][1], curve)) << "X " << j;
+        EXPECT_TRUE(Drawn(rec, gui::DrawKind::Line, py[j - 1][0], py[j - 1][1], py[j][0], py[j][1], curve)) << "Y " << j;
+    }
+    // The line from the linear demand point to the nonlinear one ends at the clip.
+    bool clipped = false;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line))
+        if (r.colour == gui::QBColor(10) && r.coords.size() >= 4 && r.coords[0] < 510 && std::fabs(r.coords[2] - 505) < 0.01 &&
+            std::fabs(r.coords[3] - 305) < 0.01)
+            clipped = true;
+    EXPECT_TRUE(clipped);
 }
 
 // A column with a linked (jacketed) column keeps its steel strains under the
