@@ -107,6 +107,10 @@ struct BuildingSpec {
     // With the time history: integrated by the Hilber-Hughes-Taylor method
     // (alpha -0.1 in the project's options) in place of Newmark's.
     bool hhtIntegration = false;
+    // The project's own spectrum file "DEMOUSER.SPC" in the data folder,
+    // taken as a table of accelerations (option 7.2 = 1), with the vertical
+    // rows after its horizontal ones (tools/demo/demo_user_spectrum.cpp).
+    bool userSpectrum = false;
     // The seismic results hold the second-mode member values: the mode
     // value 1 in ".EAR" (the second-mode setting's value 2; option 30.3 in
     // optionValues gives its value 1).

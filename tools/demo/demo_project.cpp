@@ -26,6 +26,7 @@
 #include "tools/demo/demo_panel_survey.h"
 #include "tools/demo/demo_seismic_rows.h"
 #include "tools/demo/demo_seismic_variants.h"
+#include "tools/demo/demo_user_spectrum.h"
 #include "tools/demo/demo_through_top_bars.h"
 #include "tools/demo/stroke_font.h"
 #include "model/project/project_text.h"
@@ -277,12 +278,14 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.feaOption) SetFeaAnalysisOption();
         if (spec.jacketShearTransfer) SetJacketShearTransfer();
         ApplySpecHeaderValues(spec);
+        ApplyUserSpectrum(spec);
         WriteProjectTextWithShippedProfiles(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
         if (!optionsFile.empty() && fs::is_regular_file(fs::path(optionsFile), ec))
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
+        WriteUserSpectrum(spec, r.basePath);
         WriteBritishCodeOptions(spec, r.basePath + ".OPS");
         WriteColumnRuleOptions(spec, r.basePath + ".OPS");
         if (!optionsFile.empty())

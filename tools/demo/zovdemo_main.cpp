@@ -14,6 +14,9 @@
 // writes the designs of the foundations, for the combined chapters.
 // --code <name> writes the project's seismic code (TDY97, TDY2007, TBDY2018,
 // UBC97, IBC2015, EUROCODE, ...) with its parameters.
+// --user-spectrum has the project read its design spectrum from its own
+// file in the data folder, with the rows of the vertical spectrum after the
+// horizontal ones.
 // --two-blocks stands the left and right halves of the plan above the common
 // storeys as two blocks of the earthquake analysis.
 // --analysis equivalent|modal|time-history chooses the seismic analysis (a
@@ -314,7 +317,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--hht-integration] [--nonlinear] [--second-mode] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-strips-tenth] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--hht-integration] [--user-spectrum] [--nonlinear] [--second-mode] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-strips-tenth] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--column-loads]\n"
@@ -435,6 +438,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (a == "--hht-integration") { spec.analysisMethod = 2; spec.hhtIntegration = true; continue; }
+        if (a == "--user-spectrum") { spec.userSpectrum = true; continue; }
         if (a == "--column-lap-options") { spec.columnLapOptions = true; continue; }
         if (a.rfind("--ductility-selection=", 0) == 0) {
             ductilitySelection = std::atoi(a.substr(22).c_str());

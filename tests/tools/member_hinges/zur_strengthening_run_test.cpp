@@ -277,6 +277,50 @@ TEST_F(ZurStrengtheningOnDamagedDemo, TheColumnsOwnLevelsGiveItsHeight) {
     EXPECT_GT(jacketed(lowered), jacketed(asBuilt));
 }
 
+// The plain-bar option is the settings store's, off (0) when nothing is
+// stored: stored as 1 it raises the steel strains of the demo's S220 columns
+// by half, so their zones can only grow and more columns are jacketed.
+TEST_F(ZurStrengtheningOnDamagedDemo, ThePlainBarOptionOfTheSettingsStoreRaisesTheStrainsOfTheRun) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const auto run = [](const char* stored) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "PlainBarOption", stored);
+        model::LoadNamedSettingsFromStore();
+        LoadPerformanceInputs();
+        std::vector<int> layers;
+        for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+            model::VerticalRebarRecord r;
+            rt::Get(model::VerticalRebarFileNo, c, r);
+            r.Set(model::VerticalRebarRecord::ZurProduct, std::uint8_t{0});
+            r.Set(model::VerticalRebarRecord::ZurLayers, std::uint8_t{0});
+            rt::Put(model::VerticalRebarFileNo, c, r);
+        }
+        ProcessPerformanceDisplacements();
+        for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+            model::VerticalRebarRecord r;
+            rt::Get(model::VerticalRebarFileNo, c, r);
+            layers.push_back(r.Get(model::VerticalRebarRecord::ZurProduct) == 0 ? 0 : 1);
+        }
+        return layers;
+    };
+    common::SetElementMaterial(model::Model.ColumnTable[1].MaterialNumber);
+    ASSERT_EQ(common::Materials.SteelClassStrength[common::Materials.CurrentSteelClass], 2200);
+    const std::vector<int> off = run(nullptr);
+    EXPECT_EQ(PerformanceInputs.PlainBarOption, 0);
+    EXPECT_EQ(run("0"), off);
+    const std::vector<int> raised = run("1");
+    EXPECT_EQ(PerformanceInputs.PlainBarOption, 1);
+    int more = 0;
+    for (std::size_t c = 0; c < off.size(); ++c) {
+        EXPECT_GE(raised[c], off[c]) << c + 1;
+        more += raised[c] - off[c];
+    }
+    EXPECT_GT(more, 0);
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    LoadPerformanceInputs();
+}
+
 // The free height of a stack of wall-marked columns runs from the level the
 // caller gives (the ZUR run: the column's own bottom level) to the top the
 // marks reach; without one, from the level of the record's bottom storey.

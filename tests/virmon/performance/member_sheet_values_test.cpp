@@ -188,6 +188,44 @@ TEST_F(MemberSheetValues, ZurWrapConfinedStrengthWorkedByHand) {
     EXPECT_EQ(ColumnConfinementInputs(1, 1, 30, 100, rebar, member).Fcc, 0);
 }
 
+// The shape terms of a rectangle and of a polygon: one layer of tf = 0.1,
+// Ef 230000, eps_f 0.004 (eps_fu 0.015 halved and capped), fc 250, so
+// fl = ke x 0.5 x (0.1 P / A) x 230000 x 10 x 0.004 and fcc = 250 + 2.4 fl.
+TEST_F(MemberSheetValues, TheWrapOfARectangleAndOfAPolygonByTheirShapeTerms) {
+    Zur(0.1f, 230000, 0.015f, 35000);
+    rebar.Set(VR::ZurProduct, std::uint8_t{1});
+    rebar.Set(VR::ZurLayers, std::uint8_t{1});
+    // The triangle (0,0), (60,0), (0,40) closed: A = 1200, P = 60 + 40 + 72.111.
+    common::WorkPolygon = common::WorkPolygonState{};
+    const float px[] = {0, 60, 0, 0}, py[] = {0, 0, 40, 0};
+    for (int j = 1; j <= 4; ++j) {
+        common::WorkPolygon.WorkPolygonX[j] = px[j - 1];
+        common::WorkPolygon.WorkPolygonY[j] = py[j - 1];
+    }
+    common::WorkPolygon.WorkPolygonCount = 4;
+    const struct {
+        const char* what;
+        int shape;
+        double b, h, fcc;
+    } cases[] = {
+        // 40 x 40: ke = 1 - (38² + 38²) / (3 x 1600) = 0.398333, rho = 0.1 x
+        // 160 / 1600 = 0.01, fl = 0.398333 x 46 = 18.32333, fcc = 293.976.
+        {"square", 1, 40, 40, 293.976},
+        // 30 x 90 (3 b = h still counts): 1 - (28² + 88²) / 8100 = -0.0528
+        // is raised to 0.1; rho = 0.1 x 240 / 2700, fl = 4.08889, fcc = 259.813.
+        {"long rectangle", 1, 30, 90, 259.8133},
+        // The triangle: ke = 0.15, rho = 0.1 x 172.111 / 1200 = 0.0143426,
+        // fl = 0.15 x 0.5 x 0.0143426 x 9200 = 9.89638, fcc = 273.751.
+        {"polygon", 3, 60, 40, 273.7513},
+    };
+    for (const auto& c : cases) {
+        const ColumnConfinement k = ColumnConfinementInputs(1, c.shape, c.b, c.h, rebar, member);
+        EXPECT_NEAR(k.Fcc, c.fcc, 1e-3) << c.what;
+        // eps_cc stays below 0.018 (at most 0.0062): the ties are kept.
+        EXPECT_EQ(k.Spacing, 10) << c.what;
+    }
+}
+
 TEST_F(MemberSheetValues, AStrongWrapBecomesTiesAndIsCappedAtTwiceTheProjectConcrete) {
     // Two layers of Ef = 2300000: rho 0.004, fl = 0.5 x 0.004 x 2300000 x 10
     // x 0.004 = 184; fcc = 250 (1 + 2.4 x 2 x 184 / 250) = 1133.2, capped at

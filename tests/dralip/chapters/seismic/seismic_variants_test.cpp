@@ -3,7 +3,10 @@
 // blocks chosen by its flags and read at start-up, never set by hand),
 // against hand-reviewed golden files.
 
+#include <cstdio>
 #include <ostream>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "common/helpers/language_state.h"
@@ -54,6 +57,11 @@ demo::BuildingSpec Nonlinear(demo::BuildingSpec s) {
     return s;
 }
 
+demo::BuildingSpec UserSpectrum(demo::BuildingSpec s) {
+    s.userSpectrum = true;
+    return s;
+}
+
 demo::BuildingSpec FeaBlocks(demo::BuildingSpec s) {
     s.feaBlocks = true;
     return s;
@@ -94,8 +102,71 @@ INSTANTIATE_TEST_SUITE_P(
                       Variant{"ibc2015_time_history", Walls("IBC2015", 2), 1, true},
                       Variant{"tbdy2018_nonlinear", Nonlinear(Walls("TBDY2018", 1))},
                       Variant{"tdy2007_fea_blocks", FeaBlocks(TwoBlocks(Walls("TDY2007", 1)))},
-                      Variant{"eurocode_modal", Walls("EUROCODE", 1), 1, true}),
+                      Variant{"eurocode_modal", Walls("EUROCODE", 1), 1, true},
+                      Variant{"tbdy2018_user_spectrum", UserSpectrum(Walls("TBDY2018", 1)), 1, true}),
     [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
+
+// The demo's own spectrum file with its vertical rows (tools/demo
+// demo_user_spectrum.cpp), read at start-up: kind 1 and option 7.1 above 0,
+// so the vertical figure copies the file's rows. The closing row is row 8
+// (above 5), so m = 7, v_max = 0.8, s_vx = 105 / 3.5 = 30 and s_vy = 36 /
+// 0.8 = 45; the first horizontal period is 0, so on the page a row (T, v)
+// lies at x = 80 + 5 + 30 T mm and 45 v mm above the vertical x axis (offset
+// 31). Rows 0 (0, 0), 1 (0.1, 0.5), 2 (0.2, 0.8), 3 (0.5, 0.8), 4 (1.0, 0.4),
+// 5 (2.0, 0.2) give the segments in tenths of a mm: (850, Y) (880, Y - 225)
+// (910, Y - 360) (1000, Y - 360) (1150, Y - 180) (1450, Y - 90), Y the axis;
+// the curve ends at row m - 2 = 5, with no segment on to row 6 (1750, Y -
+// 45), and no computed-table label.
+class UserSpectrumDemo : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override { return UserSpectrum(Walls("TBDY2018", 1)); }
+};
+
+TEST_F(UserSpectrumDemo, TheVerticalFigureTakesTheRowsOfTheProjectsFile) {
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 6);
+    ASSERT_EQ(model::Model.SpectrumFileName, "DEMOUSER.SPC");
+    ASSERT_EQ(model::Options.Value[7][2], 1);
+    ASSERT_GT(model::Options.Value[7][1], 0);
+    const std::string drawn = PrintGraphic([] { seismic::PrintSeismicReport(); });
+    // The x axes of the two figures, (5, 50) and (5, 31) to 105: the second is
+    // the vertical figure's.
+    std::vector<long> axes;
+    std::istringstream lines(drawn);
+    for (std::string l; std::getline(lines, l);) {
+        long x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = -1;
+        if (std::sscanf(l.c_str(), "%ld,%ld,%ld,%ld,%ld", &x1, &y1, &x2, &y2, &colour) == 5 && x1 == 850 &&
+            x2 == 1850 && y1 == y2 && colour == 0)
+            axes.push_back(y1);
+    }
+    ASSERT_EQ(axes.size(), 2u) << drawn;
+    const long Y = axes[1];
+    ASSERT_EQ(Y - axes[0], 700 - 190);  // 70 lower, 31 against 50
+    const long points[6][2] = {{850, Y}, {880, Y - 225}, {910, Y - 360}, {1000, Y - 360}, {1150, Y - 180}, {1450, Y - 90}};
+    for (int i = 1; i <= 5; ++i) {
+        const std::string segment = std::to_string(points[i - 1][0]) + "," + std::to_string(points[i - 1][1]) + "," +
+                                    std::to_string(points[i][0]) + "," + std::to_string(points[i][1]) + ",1,-1,20,";
+        EXPECT_NE(drawn.find(segment), std::string::npos) << segment;
+    }
+    EXPECT_EQ(drawn.find("1450," + std::to_string(Y - 90) + ",1750,"), std::string::npos);
+    EXPECT_EQ(drawn.find("Tad="), std::string::npos);
+    // The printed vertical table lists the file's seven rows as they stand
+    // (period to 2 decimals, value to 3), after the horizontal rows times
+    // I = 1.0.
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { seismic::PrintSeismicReport(); });
+    const std::size_t vertical = text.find("VERTICAL SPECTRUM DATA");
+    ASSERT_NE(vertical, std::string::npos);
+    const char* const rows[] = {"0.10   \xA1        0.500", "0.20   \xA1        0.800", "0.50   \xA1        0.800",
+                                "1.00   \xA1        0.400", "2.00   \xA1        0.200", "3.00   \xA1        0.100",
+                                "3.50   \xA1        0.050"};
+    std::size_t at = vertical;
+    for (const char* row : rows) {
+        at = text.find(std::string("\xA1      ") + row + "    \xA1\r\n", at);
+        ASSERT_NE(at, std::string::npos) << row;
+    }
+    EXPECT_EQ(text.compare(text.find("\r\n", at) + 2, 4, "   \xC0"), 0);
+    common::Language.EnglishFlag = 0;
+}
 
 // The checks in their three modes under the codes that print them, on the
 // demo with its structural walls and on the two-block building.
