@@ -4,7 +4,9 @@
 #include "engineering/seismic/block_bases.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
 
 namespace engineering {
 
@@ -34,6 +36,22 @@ BlockBaseInputs BlockBaseRowsOfProject() {
     in.BlockCount = model::DiaphragmBlocks.BlockCount;
     in.BlockMode = model::BlockModeOfRows();
     return in;
+}
+
+std::vector<BaseRowMember> BaseRowMembersOfFiles(int columnFile, long columns, int panelFile, long panels) {
+    using VM = model::VerticalMemberRecord;
+    std::vector<BaseRowMember> members;
+    const auto add = [&](int file, long count, bool column) {
+        if (!rt::Files.IsOpen(file)) return;
+        VM rec;
+        for (long j = 1; j <= count; ++j) {
+            rt::Get(file, j, rec);
+            members.push_back({rec.Get(VM::DiaphragmRow), rec.Get(VM::SecondDiaphragmRow), rec.Get(VM::BottomStorey), column});
+        }
+    };
+    add(columnFile, columns, true);
+    add(panelFile, panels, false);
+    return members;
 }
 
 }  // namespace engineering

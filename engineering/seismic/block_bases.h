@@ -52,6 +52,11 @@ BlockBases FindBlockBases(const BlockBaseInputs& in);
 // its base level, option, block count and members.
 BlockBaseInputs BlockBaseRowsOfProject();
 
+// The first `columns` records of the open column file and the first `panels`
+// of the open wall-panel file, in record order: each record's top and bottom
+// analysis rows and its foot storey. A file that is not open gives none.
+std::vector<BaseRowMember> BaseRowMembersOfFiles(int columnFile, long columns, int panelFile, long panels);
+
 // The directions in which a seismic wall panel on axis `axisId` with slope
 // coefficient `slope` counts: an axis up to 2000 runs in Y, a later one in X;
 // one inclined more than 0.5 rad to its family's direction counts in both.

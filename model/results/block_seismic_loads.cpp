@@ -379,12 +379,9 @@ bool ReportBlockSeismicLoads(const BlockReportInputs& in) {
     return true;
 }
 
-bool FirstBlockPeriods(float& tx, float& ty) {
-    const float x = FeaBlocks.FeaBlockPeriod[1][1], y = FeaBlocks.FeaBlockPeriod[1][2];
-    if (!(x > 0) && !(y > 0)) return false;
-    tx = x;
-    ty = y;
-    return true;
+void FirstBlockPeriods(float& tx, float& ty) {
+    tx = FeaBlocks.FeaBlockPeriod[1][1];
+    ty = FeaBlocks.FeaBlockPeriod[1][2];
 }
 
 }  // namespace model

@@ -72,9 +72,8 @@ BlockReportInputs BlockReportInputsOfProject();
 // FeaBlocks.DamagedFile); nothing of that file is then taken.
 bool ReportBlockSeismicLoads(const BlockReportInputs& in);
 
-// The first periods of a finite-element project are its first block's; false
-// while the block table holds none (not read yet), when the caller keeps the
-// periods of the period summary file.
-bool FirstBlockPeriods(float& tx, float& ty);
+// The first periods of a finite-element project are its first block's, also
+// when the table holds none (0): they win over the period summary file.
+void FirstBlockPeriods(float& tx, float& ty);
 
 }  // namespace model

@@ -513,6 +513,10 @@ struct BuildingSpec {
     // empirical ones in X and not in Y (".TP1" line 1: 1.2, 0.9, 0.5, 1.1 s;
     // its Hn place 14, read as N by the storey-count rule).
     bool longPeriods = false;
+    // The directional modes of ".VEK" in place of the modal results of
+    // ".CQC": two modes in each direction (demo_seismic.cpp), whose mass
+    // shares the seismic report works out itself.
+    bool directionalModes = false;
     // The rigid-basement analysis of the new codes gives the upper part's
     // share of the base shear and the basement's R and D (demo_seismic.cpp).
     bool basementShares = false;

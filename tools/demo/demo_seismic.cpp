@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/demo/demo_files.h"
@@ -169,6 +170,34 @@ void WritePushoverHistory(const DemoBuilding& b, const std::string& base) {
     WriteBytes(base + ".HST", h.Text());
 }
 
+// The directional modes of ".VEK": two modes in each direction, their
+// periods, then the shapes of the X, Y and torsion modes row by row. A
+// basement row moves by half; above it the X modes are (1 .. 1, 1) and
+// (1 .. 1, -0.88), the Y modes (1 .. 1, -0.5) and (-0.5 .. -0.5, 1), the
+// last value on the top row; the torsion modes turn by 0.001 and -0.001
+// times the row number.
+void AddDirectionalModes(Lines& q, const DemoBuilding& b, const std::vector<SeismicRow>& rows) {
+    const int N = static_cast<int>(rows.size()) - 1;
+    q.Add(2);
+    q.Add(0.5, 0.45, 0.3);
+    q.Add(0.2, 0.18, 0.12);
+    const auto shape = [&](double below, double top) {
+        std::vector<double> v;
+        for (int s = 1; s <= N; ++s) {
+            const bool basement = rows[static_cast<std::size_t>(s)].storey <= b.basementStoreys;
+            const double value = s == N ? top : below;
+            v.push_back(basement ? 0.5 * value : value);
+        }
+        return v;
+    };
+    for (const auto& [below, top] : {std::pair{1.0, 1.0}, {1.0, -0.88}, {1.0, -0.5}, {-0.5, 1.0}}) q.AddRow(shape(below, top));
+    for (const double turn : {0.001, -0.001}) {
+        std::vector<double> v;
+        for (int s = 1; s <= N; ++s) v.push_back(turn * s);
+        q.AddRow(v);
+    }
+}
+
 }  // namespace
 
 void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
@@ -261,13 +290,17 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         WriteBytes(base + ".MASS", m.Text());
     }
 
-    // ".CQC"
+    // ".CQC", or ".VEK" (BuildingSpec::directionalModes)
     {
         Lines q;
-        q.Add(static_cast<int>(modes.size()));
-        for (const Mode& m : modes) q.Add(m.period, m.flags, m.partX, m.partY, m.partRot);
-        for (const Mode& m : modes) q.AddRow(m.shape);
-        q.AddRow(dofMass);
+        if (b.spec.directionalModes) {
+            AddDirectionalModes(q, b, rows);
+        } else {
+            q.Add(static_cast<int>(modes.size()));
+            for (const Mode& m : modes) q.Add(m.period, m.flags, m.partX, m.partY, m.partRot);
+            for (const Mode& m : modes) q.AddRow(m.shape);
+            q.AddRow(dofMass);
+        }
         for (int s = 1; s <= N; ++s) {
             double fx = part(s, storeyOf(s).forceX), fy = part(s, storeyOf(s).forceY);
             if (b.spec.basementForces && rows[static_cast<std::size_t>(s)].storey <= b.basementStoreys)
@@ -278,7 +311,7 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
             const WindLoad w = StoreyWind(b, rows[static_cast<std::size_t>(s)].storey);
             q.Add(part(s, w.forceX), part(s, w.forceY), w.eccentricityY, w.eccentricityX);
         }
-        WriteBytes(base + ".CQC", q.Text());
+        WriteBytes(base + (b.spec.directionalModes ? ".VEK" : ".CQC"), q.Text());
     }
 
     // ".TP1": the periods of the analysis and of the code formula, the

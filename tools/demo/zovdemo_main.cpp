@@ -160,6 +160,8 @@
 // wind cases into ".EAR" (0 without it).
 // --long-periods writes a period file whose analysis periods exceed the
 // code's empirical periods in X and not in Y.
+// --directional-modes writes the directional modes of ".VEK" instead of the
+// modal results of ".CQC".
 // --basement-shares gives the rigid-basement analysis of the new codes the
 // upper part's share of the base shear and the basement's R and D.
 // --panel-soil-loads takes the storey soil loads from the soil loads of the
@@ -334,7 +336,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-mesh-web] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--turned-deck] [--general-data-branches] [--member-chapter-branches] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--basement-shares]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--support-moments] [--hogging-line]\n"
@@ -575,6 +577,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--long-periods") {
             spec.longPeriods = true;
+            continue;
+        }
+        if (a == "--directional-modes") {
+            spec.directionalModes = true;
             continue;
         }
         if (a == "--basement-shares") {

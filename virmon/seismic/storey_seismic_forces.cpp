@@ -338,28 +338,8 @@ DriftTableSource DriftSourceOfStoreyForces() {
 }
 
 std::vector<BaseRowMember> BaseRowMembersOfProject() {
-    using model::VerticalMemberRecord;
-    std::vector<BaseRowMember> members;
-    const auto add = [&](int file, long count, bool column) {
-        if (!rt::Files.IsOpen(file)) return;
-        VerticalMemberRecord rec, below;
-        for (long i = 1; i <= count; ++i) {
-            rt::Get(file, i, rec);
-            BaseRowMember m;
-            m.TopRow = rec.Get(VerticalMemberRecord::DiaphragmRow);
-            m.FootStorey = rec.Get(VerticalMemberRecord::BottomStorey);
-            m.Column = column;
-            const long b = rec.Get(VerticalMemberRecord::MemberBelow);
-            if (b >= 1 && b <= count) {
-                rt::Get(file, b, below);
-                m.BottomRow = below.Get(VerticalMemberRecord::DiaphragmRow);
-            }
-            members.push_back(m);
-        }
-    };
-    add(model::ColumnFileNo, model::Model.ColumnTotal, true);
-    add(model::PanelFileNo, model::ResultFiles.PanelRecordCount, false);
-    return members;
+    return engineering::BaseRowMembersOfFiles(model::ColumnFileNo, model::Model.ColumnTotal, model::PanelFileNo,
+                                              model::ResultFiles.PanelRecordCount);
 }
 
 void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, StoreyForceResults& result, int mode) {

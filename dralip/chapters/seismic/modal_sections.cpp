@@ -12,6 +12,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/seismic/isolator_table.h"
+#include "dralip/chapters/seismic/performance_targets.h"
 #include "dralip/chapters/seismic/report_table.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
@@ -73,9 +74,8 @@ std::string DirectionText(int bits) {
 }
 
 void PeriodsTable() {
-    long n = 0;
-    for (int d = 0; d < 3; ++d) n = std::max<long>(n, SeismicResults.Directions[d].Count);
-    n = std::min(n, 18L);
+    // One row per directional mode (a third of the modes of ".CQC"), at most 18.
+    const long n = std::clamp<long>(SeismicResults.ModesPerDirection, 0, 18);
     RoomFor(3.0 * n + 15, 5);
     Line(LangText("                    YAPI PERYODLARI", "                    STRUCTURAL PERIODS"));
     Line("   ÚÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄ¿");
@@ -254,6 +254,9 @@ void PrintFirstPeriodCheck(const ReportValues& v, SeismicReportRun& run) {
     model::PeriodFileData p;
     if (v.Code == 0 || ReportInputs.PeriodRuleOption < 10 || path.empty() || !model::ReadPeriodFile(path, p)) return;
     if (v.FeaModel == 1) model::FirstBlockPeriods(run.FirstPeriodX, run.FirstPeriodY);
+    // The building height (or storey count) is the one the heading kept:
+    // the file's, or the storey levels' when the file ends before it.
+    const double hn = PerformanceTargets.BuildingHeight;
     NewPageWhenPast(23);
     Line(Converted(LangText("    EŞDEĞER DEPREM HESABI 1. DOĞAL TİTREŞİM PERYODUNUN KONTROLU", "    SEISMIC ANALYSIS 1.PERIOD CHECK")));
     const float option = ReportInputs.PeriodRuleOption;
@@ -269,16 +272,16 @@ void PrintFirstPeriodCheck(const ReportValues& v, SeismicReportRun& run) {
             Line(LangText("    Ct=0.1 / (At)½", "    Ct=0.1 / (At)½") +
                  LangText("    Deprem Etkilerinin tamamının perdelerle taşınan yapılar", "    Earthquake Effects of all structures carried by shear walls"));
         if (!walls && v.SpectrumCodeFlag == 1)
-            Line("    Hn=" + FormatNum(p.Hn, "###0.0##") + "m      Ctx=" + FormatNum(p.Ctx, "#0.0#") + "   Cty=" + FormatNum(p.Cty, "#0.0#"));
+            Line("    Hn=" + FormatNum(hn, "###0.0##") + "m      Ctx=" + FormatNum(p.Ctx, "#0.0#") + "   Cty=" + FormatNum(p.Cty, "#0.0#"));
         else
-            Line("    Hn=" + FieldNum(p.Hn, 6, 2) + "m   äAtx=" + FieldNum(p.SumAtx, 7, 3) + " >>  Ctx=" + FieldNum(p.Ctx, 7, 3) + "     äAty=" +
+            Line("    Hn=" + FieldNum(hn, 6, 2) + "m   äAtx=" + FieldNum(p.SumAtx, 7, 3) + " >>  Ctx=" + FieldNum(p.Ctx, 7, 3) + "     äAty=" +
                  FieldNum(p.SumAty, 7, 3) + " >>  Cty=" + FieldNum(p.Cty, 7, 3));
         Line("                3/4");
         apply(FirstPeriodCheckLine(v, 1, false, run.FirstPeriodX, p.T1x), run.EquivalentPeriodX);
         Line("                3/4");
         apply(FirstPeriodCheckLine(v, 1, true, run.FirstPeriodY, p.T1y), run.EquivalentPeriodY);
     } else if (rule == 2) {
-        Line("    Hn=" + FieldNum(p.Hn, 6, 2) + "m");
+        Line("    Hn=" + FieldNum(hn, 6, 2) + "m");
         Line("                " + FormatNum(ReportInputs.EmpiricalExponent, "0.0#"));
         apply(FirstPeriodCheckLine(v, 2, false, run.FirstPeriodX, p.T1x), run.EquivalentPeriodX);
         Line("                " + FormatNum(ReportInputs.EmpiricalExponent, "0.0#"));
@@ -286,8 +289,8 @@ void PrintFirstPeriodCheck(const ReportValues& v, SeismicReportRun& run) {
     } else {
         run.EquivalentPeriodX = run.FirstPeriodX;
         run.EquivalentPeriodY = run.FirstPeriodY;
-        Line("    N=" + FieldNum(p.Hn, 6, 2) + (p.Hn > 13 ? " > 13" : " < 13"));
-        if (p.Hn <= 13) return;
+        Line("    N=" + FieldNum(hn, 6, 2) + (hn > 13 ? " > 13" : " < 13"));
+        if (hn <= 13) return;
         apply(FirstPeriodCheckLine(v, 3, false, run.FirstPeriodX, p.T1x), run.EquivalentPeriodX);
         apply(FirstPeriodCheckLine(v, 3, true, run.FirstPeriodY, p.T1y), run.EquivalentPeriodY);
     }

@@ -127,9 +127,13 @@ void PrintNonStructuralChapter() {
     model::PeriodFileData periods;
     // The finite-element model's: its first block's; else those of ".TP1".
     const std::string periodPath = model::PeriodFilePath(model::Paths.ProjectBasePath, false);
-    float bx = 0, by = 0;
-    if (v.FeaModel == 1 && model::FirstBlockPeriods(bx, by)) tx = bx, ty = by;
-    else if (!periodPath.empty() && model::ReadPeriodFile(periodPath, periods)) tx = periods.Tx, ty = periods.Ty;
+    if (v.FeaModel == 1) {
+        float bx = 0, by = 0;
+        model::FirstBlockPeriods(bx, by);
+        tx = bx, ty = by;
+    } else if (!periodPath.empty() && model::ReadPeriodFile(periodPath, periods)) {
+        tx = periods.Tx, ty = periods.Ty;
+    }
     text(LangText("X YÖNÜ  1. DOĞAL TİTREŞİM PERYODU         Tx  : ", "X DIRECTION SEISMIC ANALYSIS 1.PERIOD     Tx  : ") + FieldNum(tx, 6, 3));
     text(LangText("Y YÖNÜ  1. DOĞAL TİTREŞİM PERYODU         Ty  : ", "Y DIRECTION SEISMIC ANALYSIS 1.PERIOD     Ty  : ") + FieldNum(ty, 6, 3));
     Line(Converted("Aie = (R/I)·(2ã/Tp)²·ui      Fie = (me·Aie·Be)/Re > 0.3·me·I·Sds·g"), 8, 0, 5);

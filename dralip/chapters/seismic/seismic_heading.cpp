@@ -150,12 +150,7 @@ void OptionLines(const ReportValues& v) {
 void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
     // The finite-element model's first periods: its first block's.
     const bool fea = v.FeaModel == 1;
-    float blockX = 0, blockY = 0;
-    const bool blockPeriods = fea && model::FirstBlockPeriods(blockX, blockY);
-    if (blockPeriods) {
-        run.FirstPeriodX = blockX;
-        run.FirstPeriodY = blockY;
-    }
+    if (fea) model::FirstBlockPeriods(run.FirstPeriodX, run.FirstPeriodY);
     const std::string path = model::PeriodFilePath(model::Paths.ProjectBasePath, fea);
     // A file that ends early leaves the first periods and the building
     // height as they were.
@@ -171,8 +166,13 @@ void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
     ModeParticipation = periods;
     for (int i = 1; i <= ModeParticipation.ModeCount && i <= model::MaxPeriodFileModes; ++i)
         if (ModeParticipation.Modes[static_cast<std::size_t>(i)][0] == 0) ModeParticipation.Modes[static_cast<std::size_t>(i)][0] = 0.01f;
-    run.FirstPeriodX = blockPeriods ? blockX : static_cast<float>(periods.Tx);
-    run.FirstPeriodY = blockPeriods ? blockY : static_cast<float>(periods.Ty);
+    // The finite-element table wins over the file.
+    if (fea) {
+        model::FirstBlockPeriods(run.FirstPeriodX, run.FirstPeriodY);
+    } else {
+        run.FirstPeriodX = static_cast<float>(periods.Tx);
+        run.FirstPeriodY = static_cast<float>(periods.Ty);
+    }
     run.PeriodModeCount = periods.ModesRead;
     // The analysis' own building height replaces the one of the storey
     // levels for the minimum base shear of tall buildings.

@@ -29,19 +29,6 @@ using common::LangText;
 using VM = model::VerticalMemberRecord;
 using BR = model::BeamRecord;
 
-namespace {
-
-// The columns, then the wall panels, as the base-row search sees them.
-void AddBaseRowMembers(engineering::BlockBaseInputs& in, int file, long count, bool column) {
-    VM rec;
-    for (long j = 1; j <= count; ++j) {
-        rt::Get(file, j, rec);
-        in.Members.push_back({rec.Get(VM::DiaphragmRow), rec.Get(VM::SecondDiaphragmRow), rec.Get(VM::BottomStorey), column});
-    }
-}
-
-}  // namespace
-
 void BasesAndTotals(Run& r) {
     const model::SeismicResultsState& s = model::SeismicResults;
     engineering::BlockBaseInputs in = engineering::BlockBaseRowsOfProject();
@@ -49,8 +36,7 @@ void BasesAndTotals(Run& r) {
     in.BlockCount = static_cast<int32_t>(r.Blocks);
     in.BlockMode = ReportInputs.BlockROption;
     in.KeepBaseLevel = ReportInputs.KeepBaseLevelOption;
-    AddBaseRowMembers(in, model::ColumnFileNo, r.ColumnRecords, true);
-    AddBaseRowMembers(in, model::PanelFileNo, r.PanelRecords, false);
+    in.Members = engineering::BaseRowMembersOfFiles(model::ColumnFileNo, r.ColumnRecords, model::PanelFileNo, r.PanelRecords);
     const engineering::BlockBases bases = engineering::FindBlockBases(in);
     r.BaseRowList.assign(bases.BaseRows.begin(), bases.BaseRows.end());
     for (long b = 0; b <= 200 && static_cast<std::size_t>(b) < r.BlockBaseRow.size(); ++b)

@@ -11,6 +11,7 @@
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/structure_system_name.h"
+#include "dralip/engine/number_fields.h"
 #include "dralip/startup/project_values.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -192,6 +193,68 @@ TEST_F(HeadingTest, NonlinearRunWithoutStepsPrintsTheNote) {
     model::Model.Nonlinear = 0;
 }
 
+
+// The periods table has one row per directional mode: a third of the modes
+// of ".CQC", rounded, at most 18, whatever the lengths of the X, Y and
+// torsion lists the direction bits give. Row i: "   ¡  " FFW(i, 6, 0) " ¡ "
+// then the three periods FFW(T, 9, 6), 0 past the end of a list.
+TEST_F(HeadingTest, PeriodsTableRowsAreTheDirectionalModeCount) {
+    SetCode(6, 5, 0);
+    auto& s = model::SeismicResults;
+    struct Case {
+        int perDirection, xModes;
+        long last;  // the last row printed
+    };
+    const Case cases[] = {
+        {3, 5, 3},    // 9 modes, one with two direction bits: 3 rows, not 5
+        {2, 5, 2},
+        {25, 25, 18}, // a larger count prints 18 rows
+    };
+    for (const Case& c : cases) {
+        s.ModesPerDirection = c.perDirection;
+        for (int d = 0; d < 3; ++d) {
+            auto& set = s.Directions[d];
+            set.Count = d == 0 ? c.xModes : d == 1 ? 2 : 0;
+            set.Periods.assign(1, 0.0);
+            for (int i = 1; i <= set.Count; ++i) set.Periods.push_back(0.1 * i);
+        }
+        SeismicReportRun run;
+        const std::string text = Heading(run);
+        const auto row = [](long i) { return "   ¡  " + FieldNum(i, 6, 0) + " ¡ "; };
+        EXPECT_NE(text.find(row(c.last)), std::string::npos) << c.perDirection;
+        EXPECT_EQ(text.find(row(c.last + 1)), std::string::npos) << c.perDirection;
+        if (c.last == 3) {
+            // Row 3: X 0.3 s; the Y list holds 2 periods and the torsion list none.
+            EXPECT_NE(text.find("   ¡       3 ¡  0.300000   ¡  0.000000   ¡  0.000000   ¡"), std::string::npos);
+        }
+    }
+}
+
+// The first-period check prints the building height the heading kept: a
+// ".TP1" whose second line ends before Hn leaves Hn at the 6 m of the
+// storey levels (9 m top less the 3 m base), for the Ct rule (option 10,
+// TBDY2018 without walls: FMT(6, "###0.0##") = "6.0", Ct FMT(0.07,
+// "#0.0#") = "0.07") and for the storey-count rule (option 30: FFW(6, 6, 2)
+// = "  6.00", not above 13).
+TEST_F(HeadingTest, FirstPeriodCheckTakesTheKeptBuildingHeight) {
+    SetCode(6, 5, 1);
+    testing_support::WriteFile(base + ".TP1", "0.4,0.3,0.35,0.3\r\n1.0,1.0,0.07,0.07\r\n");
+    struct Case {
+        float option;
+        const char* line;
+    };
+    const Case cases[] = {
+        {10, "\n    Hn=6.0m      Ctx=0.07   Cty=0.07"},
+        {30, "\n    N=  6.00 < 13"},
+    };
+    for (const Case& c : cases) {
+        seismic::ReportInputs.PeriodRuleOption = c.option;
+        SeismicReportRun run;
+        const std::string text = Heading(run);
+        EXPECT_NEAR(seismic::PerformanceTargets.BuildingHeight, 6.0, 1e-5);
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.option << text;
+    }
+}
 }  // namespace
 }  // namespace dralip::test
 

@@ -8,17 +8,25 @@
 #include <sstream>
 #include <vector>
 #include <string>
+#include <vector>
 
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/mass_participation.h"
+#include "dralip/chapters/seismic/non_structural.h"
+#include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/structural_system_checks.h"
 #include "dralip/engine/number_fields.h"
 #include "model/results/block_seismic_loads.h"
 #include "model/results/fea_model_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "engineering/seismic/block_bases.h"
+#include "platform/rt/filetable.h"
 #include "model/passes/seismic_pass.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filesys.h"
 #include "seismic_fixture.h"
 #include "tools/demo/demo_seismic_variants.h"
 #include "dralip/chapters/seismic/system_check_run.h"
@@ -306,6 +314,99 @@ TEST_F(FeaModalTableTest, TheFirstPeriodsAreTheFirstBlocks) {
     PrintText([&] { seismic::PrintSeismicHeading(v, run); });
     EXPECT_FLOAT_EQ(run.FirstPeriodX, tx);
     EXPECT_FLOAT_EQ(run.FirstPeriodY, ty);
+}
+
+// The first block's periods win also when the table holds none (both 0):
+// the heading, the first-period check and the non-structural chapter take
+// Tx = Ty = 0, never the 0.4 and 0.3 s of the period file. With T = 0 the
+// TBDY2018 rule gives Ra = D + (R/I - D)·0/Tb = D in both directions, and
+// the check's X line reads ", Tx=  0.000 s. < 1.4 x ..." (0 is not above
+// 1.4·T1x, so Tx1 = Tx = 0).
+TEST_F(FeaModalTableTest, AFirstBlockWithoutPeriodsStillWinsOverTheFile) {
+    common::Language.EnglishFlag = 1;
+    model::FeaBlocks.FeaBlockPeriod[1][1] = 0;
+    model::FeaBlocks.FeaBlockPeriod[1][2] = 0;
+    for (const char* ext : {".TP1", ".TP2"}) {
+        if (!rt::FileExists(base + ext)) continue;
+        const std::string tp = testing_support::ReadFile(base + ext);
+        testing_support::WriteFile(base + ext, "0.4,0.3,0.35,0.3" + tp.substr(tp.find_first_of("\r\n")));
+    }
+    seismic::ReportInputs.PeriodRuleOption = 10;
+    const seismic::ReportValues v = seismic::ReportValuesOfProject();
+    ASSERT_EQ(v.FeaModel, 1);
+    ASSERT_EQ(v.SpectrumCodeFlag, 1);
+    ASSERT_EQ(v.Retrofit, 0);
+    seismic::SeismicReportRun run;
+    const std::string text = PrintText([&] { seismic::PrintSeismicHeading(v, run); });
+    EXPECT_FLOAT_EQ(run.FirstPeriodX, 0);
+    EXPECT_FLOAT_EQ(run.FirstPeriodY, 0);
+    EXPECT_NE(text.find("    Ra(T)x=" + FieldNum(v.D, 6, 3) + "   Ra(T)y=" + FieldNum(v.D, 6, 3) + "   T<Tb => Ra(T) = D + (R / I - D) * T / Tb"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(", Tx=  0.000 s. < 1.4 x "), std::string::npos);
+    EXPECT_NE(text.find(", Ty=  0.000 s. < 1.4 x "), std::string::npos);
+    EXPECT_FLOAT_EQ(run.EquivalentPeriodX, 0);
+    EXPECT_FLOAT_EQ(run.EquivalentPeriodY, 0);
+    seismic::NonStructural = seismic::NonStructuralState{};
+    const std::string chapter = PrintText([] { seismic::PrintNonStructuralChapter(); });
+    EXPECT_NE(chapter.find("X DIRECTION SEISMIC ANALYSIS 1.PERIOD     Tx  :  0.000"), std::string::npos) << chapter;
+    EXPECT_NE(chapter.find("Y DIRECTION SEISMIC ANALYSIS 1.PERIOD     Ty  :  0.000"), std::string::npos);
+    seismic::ReportInputs = seismic::SeismicReportInputs{};
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A wall panel column above the first storey that stands on a beam has no
+// member below it, yet its record names the analysis row at its foot. Both
+// programs take that row as the member's bottom row for the base-row
+// search: one row per storey here, so the column of storey s (foot storey
+// s - 1) has bottom row s - 1, and both find the same base rows.
+class WallOnBeamBaseRowTest : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.wallOnBeam = true;
+        return s;
+    }
+};
+
+TEST_F(WallOnBeamBaseRowTest, BothProgramsTakeTheRecordsBottomRow) {
+    using VM = model::VerticalMemberRecord;
+    const long columns = model::Model.ColumnTotal;
+    long onBeam = 0;
+    VM rec;
+    for (long j = 1; j <= columns && onBeam == 0; ++j) {
+        rt::Get(model::ColumnFileNo, j, rec);
+        if (rec.Get(VM::WallOnBeamFlag) != 0) onBeam = j;
+    }
+    ASSERT_GT(onBeam, 0);
+    ASSERT_EQ(rec.Get(VM::MemberBelow), 0);
+    const long foot = rec.Get(VM::BottomStorey);
+    ASSERT_GE(foot, 1);
+    EXPECT_EQ(rec.Get(VM::SecondDiaphragmRow), foot);
+    const std::vector<engineering::BaseRowMember> members = virmon::BaseRowMembersOfProject();
+    ASSERT_GE(static_cast<long>(members.size()), onBeam);
+    EXPECT_EQ(members[static_cast<std::size_t>(onBeam - 1)].BottomRow, foot);
+    EXPECT_EQ(members[static_cast<std::size_t>(onBeam - 1)].TopRow, foot + 1);
+
+    namespace sc = seismic::syscheck;
+    sc::Run r;
+    sc::StartRun(r, 0);
+    sc::BasesAndTotals(r);
+    const virmon::SeismicReportInputs in = virmon::SeismicReportInputsOfProject();
+    virmon::ReportLineList out;
+    virmon::StoreyForceResults result;
+    virmon::StoreySeismicForces(out, in, virmon::StoreyForceSource{members}, result, 2);
+    const virmon::StoreyForceWork& w = virmon::StoreyForces;
+    ASSERT_EQ(w.BaseRows.size(), r.BaseRowList.size());
+    for (std::size_t k = 0; k < w.BaseRows.size(); ++k) {
+        EXPECT_EQ(w.BaseRows[k], r.BaseRowList[k].first) << k;
+        EXPECT_EQ(w.BaseRowBlock[k], r.BaseRowList[k].second) << k;
+    }
 }
 
 }  // namespace
