@@ -247,6 +247,9 @@ struct BuildingSpec {
     // shears turn out negative on both plan axes (appended after the beams
     // and panels of the building; tools/demo/demo_turned_wall.cpp).
     bool turnedWall = false;
+    // A 15 cm slab of storey 0 over the first bay, appended after the
+    // building's floors (tools/demo/demo_ground_slab.cpp).
+    bool groundSlab = false;
     // The slab, wall and column kinds the member and combined chapters print
     // apart: one-way, ribbed, waffle, catalogue joist and precast slabs with
     // two continuous strips on storey 2, a wall with a door and a window on

@@ -134,6 +134,10 @@ void WriteClosedProjectionFiles(const DemoBuilding& b, const std::string& basePa
 // records and the axis label.
 void AddTurnedWall(const DemoBuilding& b);
 void WriteTurnedWallFiles(const DemoBuilding& b, const std::string& basePath);
+// The slab on the ground (BuildingSpec::groundSlab): its floor entry and
+// an empty ".FLO" record.
+void AddGroundSlab(const DemoBuilding& b);
+void WriteGroundSlabFiles(const DemoBuilding& b, const std::string& basePath);
 
 // The British Code of BuildingSpec::britishCode: option 22.2 of the
 // project's options file.
