@@ -246,6 +246,14 @@ struct BuildingSpec {
     // in front, and an edge beam carrying a wall across their free ends
     // (appended after the beams of the building; needs two bays in X).
     bool closedProjections = false;
+    // A 30 cm retaining wall of storey 1 on the foundation in front of the
+    // building, on an axis of its own turned by 45 degrees, whose seismic
+    // shears turn out negative on both plan axes (appended after the beams
+    // and panels of the building; tools/demo/demo_turned_wall.cpp).
+    bool turnedWall = false;
+    // A 15 cm slab of storey 0 over the first bay, appended after the
+    // building's floors (tools/demo/demo_ground_slab.cpp).
+    bool groundSlab = false;
     // The slab, wall and column kinds the member and combined chapters print
     // apart: one-way, ribbed, waffle, catalogue joist and precast slabs with
     // two continuous strips on storey 2, a wall with a door and a window on

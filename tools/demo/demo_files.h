@@ -129,6 +129,16 @@ void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath);
 void AddClosedProjection(const DemoBuilding& b);
 void WriteClosedProjectionFiles(const DemoBuilding& b, const std::string& basePath);
 
+// The retaining wall on a turned axis (BuildingSpec::turnedWall): its axis
+// and plan member in the project model, its ".SWL", ".SWX" and ".BEA"
+// records and the axis label.
+void AddTurnedWall(const DemoBuilding& b);
+void WriteTurnedWallFiles(const DemoBuilding& b, const std::string& basePath);
+// The slab on the ground (BuildingSpec::groundSlab): its floor entry and
+// an empty ".FLO" record.
+void AddGroundSlab(const DemoBuilding& b);
+void WriteGroundSlabFiles(const DemoBuilding& b, const std::string& basePath);
+
 // The British Code of BuildingSpec::britishCode: option 22.2 of the
 // project's options file.
 void WriteBritishCodeOptions(const BuildingSpec& spec, const std::string& optionsPath);

@@ -71,6 +71,8 @@ void WritePrintValueFiles(const std::string& basePath) {
         {14, 7, "3"},         // spacing of straight and montage bars, cm
         {14, 10, "80"},       // largest stirrup width, cm
         {15, 4, "16"},        // least straight and bent bar of continuous footings
+        {15, 5, "14"},        // and their least montage and web bars
+        {15, 6, "10"},
         {17, 1, "1000"},      // mill length of bars, cm
         {17, 3, "6"},         // bent-bar span ratio
         {17, 4, "30"},        // least bend set-back, cm, and its divisor of d

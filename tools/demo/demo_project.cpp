@@ -199,6 +199,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabEditVariety) AddSlabEditVariety(b);
         if (spec.steelRoof) AddSteelRoof(b);
         if (spec.closedProjections) AddClosedProjection(b);
+        if (spec.turnedWall) AddTurnedWall(b);
+        if (spec.groundSlab) AddGroundSlab(b);
         if (spec.matchingBeams) AddMatchingBeam(b);
         if (spec.beamNameFault) AddBeamNameFault(b);
         if (spec.infillWalls) AddInfillWalls(b);
@@ -340,6 +342,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.geotechnical) WriteGeotechnicalFiles(b, r.basePath);
         if (spec.soilStressPlan) WriteSoilStressPlanResults(b, r.basePath);
         if (spec.closedProjections) WriteClosedProjectionFiles(b, r.basePath);
+        if (spec.turnedWall) WriteTurnedWallFiles(b, r.basePath);
+        if (spec.groundSlab) WriteGroundSlabFiles(b, r.basePath);
         if (spec.matchingBeams) WriteMatchingBeamFiles(b, r.basePath);
         if (spec.beamNameFault) WriteBeamNameFaultFiles(b, r.basePath);
         if (spec.failingMembers) WriteFailingMemberFiles(b, r.basePath);

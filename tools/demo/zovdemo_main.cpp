@@ -40,7 +40,9 @@
 // --steel-roof adds a steel truss and a roof cover over the top storey.
 // --geotechnical writes the geotechnical report's data (section kinds, the
 // raft program's files, wall and pile materials, piles); --closed-projections
-// a closed projection on cantilever beams on the top storey.
+// a closed projection on cantilever beams on the top storey; --turned-wall a
+// retaining wall on a turned axis in front of the building; --ground-slab a
+// slab of storey 0 over the first bay.
 // --infill-walls puts brick walls on the outer beams and a garden wall on
 // the ground; --infill-wall-analysis adds their wall member records, the
 // wall-direction file and the wall-effect seismic cases 18 to 21;
@@ -320,7 +322,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--hht-integration] [--user-spectrum] [--nonlinear] [--second-mode] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-strips-tenth] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
+                 "       [--geotechnical] [--closed-projections] [--turned-wall] [--ground-slab] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--column-loads]\n"
                  "       [--quantity-members]\n"
@@ -797,6 +799,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--closed-projections") {
             spec.closedProjections = true;
+            continue;
+        }
+        if (a == "--turned-wall") {
+            spec.turnedWall = true;
+            continue;
+        }
+        if (a == "--ground-slab") {
+            spec.groundSlab = true;
             continue;
         }
         if (a == "--footing-cantilevers") {

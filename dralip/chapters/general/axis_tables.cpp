@@ -88,10 +88,14 @@ void PrintAxisTables() {
     const std::string yClosing = std::string(7, ' ') + XClosing;
     bool xClosed = false, yClosed = false;
     // Each table closes with its own bottom line on the row after its last
-    // axis, so the loop always runs to the row after the longer table.
-    const long last = std::max(nx, ny) + 1;
+    // axis; a row past both tables that falls at the page bottom is printed
+    // (its closing pieces, or blanks once both are closed), so the loop may
+    // run one row further.
+    const long last = std::max(nx, ny) + 2;
     for (long i = 1; i <= last; ++i) {
-        if (NearBottom(10) && !(i > nx && i > ny)) {
+        const bool pastBoth = i > nx && i > ny;
+        const bool atBottom = NearBottom(10);
+        if (atBottom && !pastBoth) {
             for (std::size_t k = 0; k <= 4; ++k) {
                 if (k >= 1) {
                     if (i == nx + 1) xClosed = true;
@@ -105,11 +109,13 @@ void PrintAxisTables() {
             }
             Store(lines);
         }
-        if (i == nx + 1 && i == ny + 1) {
-            BodyLine(lines[0]);
-            break;
+        if (!(atBottom && pastBoth)) {
+            if (i == nx + 1 && i == ny + 1) {
+                BodyLine(lines[0]);
+                break;
+            }
+            if (i > nx + 1 && i > ny + 1) break;
         }
-        if (i > nx + 1 && i > ny + 1) break;
         std::string line;
         if (i > nx) {
             if (i == nx + 1 && !xClosed) {

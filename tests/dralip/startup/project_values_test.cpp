@@ -92,6 +92,9 @@ const std::vector<LoadedValue>& LoadedValues() {
         // (options 10.9, 15.4 and 23.8 in mm).
         {"detailing options: least beam web bar", [] { return DetailingValue("BeamMinWebBar"); }, 14, 12},
         {"detailing options: least footing bar", [] { return DetailingValue("FootingMinBar"); }, 16, 12},
+        // Options 15.5 and 15.6: the least montage and web bars of continuous footings.
+        {"detailing options: least footing montage bar 15.5", [] { return DetailingValue("FootingMinMontageBar"); }, 14, 12},
+        {"detailing options: least footing web bar 15.6", [] { return DetailingValue("FootingMinWebBar"); }, 10, 12},
         {"detailing options: least clear spacing of beam bars", [] { return DetailingValue("BeamBarClearDistance"); }, 4, 2.5},
         // Options of the material table.
         {"material table: G / E", [] { return MaterialInputs.ShearModulusRatio; }, 0.35f, 0.4f},

@@ -115,6 +115,79 @@ TEST_F(ConfinedColumnTest, ACurvedBeamMeetsTheFaceTowardsItsArc) {
     e.V16 = 0;
 }
 
+// The faces of a rectangular column set off its axis crossing. The
+// interior column made 30 x 30 and not turned; its left beam (along X) and
+// its upper beam (along Y), both 30 cm wide, have their centre lines set off
+// by e = code / 1000 − 0.15 m from their axes (code 290: +0.14 m, −290:
+// −0.14 m, 151: +1 mm, 149: −1 mm). The left beam meets the left face when
+// its line y = yc + e lies on it, v from −yA to yB (cm), with the edge's
+// 1 mm tolerance (I may lie 0.5 mm beyond a corner); the upper beam the
+// upper face, u from −xA to xB. From the stored ey (mm, /10 to cm):
+//   ey 0: yA = yB = 15;  ey −50: yA = 5, yB = 25;  ey +50: yA = 25, yB = 5;
+//   ey −1 (a rectangle: /1000, the face on the axis): yA = 0.001, yB = 29.999;
+//   ey +1: yA = 29.999, yB = 0.001;  a circle's −1 is −0.1 cm: yA = 0.1.
+// A line 1 mm beyond a face on the axis lies 0.99 mm past its corner and
+// misses it; 1 mm beyond a face 1 mm off the axis (the circle's) it meets
+// the corner. The same with ex for the upper beam.
+TEST_F(ConfinedColumnTest, ARectangularColumnsFacesReachAsItsEccentricitiesSay) {
+    long found = 0;
+    for (long c = 1; c <= Model.ColumnCount && found == 0; ++c)
+        if (beams.BeamsAt(c).size() == 4) found = c;
+    ASSERT_GT(found, 0);
+    model::ColumnEntry& col = Model.ColumnTable[found];
+    col.SizeX = col.SizeY = 30;
+    model::NodeEntry& node = Model.NodeTable[col.Number % Model.ColumnDivisor];
+    node.Angle = 0;
+    node.Kind = 1;
+    node.OffsetX = node.OffsetY = 0;
+    const ColumnSideTable centred = FindColumnSideBeams(beams, found, Joint(found));
+    const long left = centred[2].Beam, upper = centred[3].Beam;
+    ASSERT_GT(left, 0);
+    ASSERT_GT(upper, 0);
+    ASSERT_GT(Model.BeamTable[left].LineAxis, 2000);  // along X
+    ASSERT_LT(Model.BeamTable[upper].LineAxis, 2000);  // along Y
+    Model.BeamTable[left].Width = Model.BeamTable[upper].Width = 30;
+    struct Case {
+        const char* name;
+        std::int16_t kind;
+        std::int32_t stored;  // ey for the left beam, ex for the upper one
+        std::int16_t code;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"centred, +0.14", 1, 0, 290, true},
+        {"centred, -0.14", 1, 0, -290, true},
+        {"-50 mm, +0.14", 1, -50, 290, true},
+        {"-50 mm, -0.14", 1, -50, -290, false},
+        {"+50 mm, +0.14", 1, 50, 290, false},
+        {"+50 mm, -0.14", 1, 50, -290, true},
+        {"face on the axis (-1), 1 mm beyond", 1, -1, 149, false},
+        {"face on the axis (-1), 1 mm inside", 1, -1, 151, true},
+        {"face on the axis (+1), 1 mm beyond", 1, 1, 151, false},
+        {"face on the axis (+1), 1 mm inside", 1, 1, 149, true},
+        {"circle, -1 is 1 mm", 2, -1, 149, true},
+        {"circle, +1 is 1 mm", 2, 1, 151, true},
+    };
+    for (const Case& c : cases) {
+        node.Kind = c.kind;
+        for (const bool alongX : {true, false}) {
+            node.OffsetX = alongX ? 0 : c.stored;
+            node.OffsetY = alongX ? c.stored : 0;
+            Model.BeamTable[left].FaceOffset = alongX ? c.code : 0;
+            Model.BeamTable[upper].FaceOffset = alongX ? 0 : c.code;
+            const ColumnSideTable t = FindColumnSideBeams(beams, found, Joint(found));
+            const SideBeam& side = t[alongX ? 2 : 3];
+            const std::string what = std::string(c.name) + (alongX ? ", left beam and ey" : ", upper beam and ex");
+            EXPECT_EQ(side.Beam, c.meets ? (alongX ? left : upper) : 0) << what;
+            if (c.meets) {
+                EXPECT_FLOAT_EQ(side.Bc, 30) << what;
+                EXPECT_FLOAT_EQ(side.Bw, 30) << what;
+            }
+        }
+    }
+    node.OffsetX = node.OffsetY = 0;
+}
+
 // Beam records of a cantilever case: beam 1 a cantilever at its end on
 // column 5 (its start), beam 2 a wall beam at its end; beam 3 the same
 // cantilever on column 6, whose second candidate (beam 4) has columns at both
@@ -289,6 +362,99 @@ TEST_F(ConfinedColumnTest, AShortBeamWorksAsACantileverFromItsShears) {
         BeamIndex index;
         Use(index, r);
         EXPECT_EQ(ConfinedCheckColumns(index), c.listed) << c.name;
+    }
+}
+
+// The end code a beam of a short continuous beam takes from its neighbours'
+// stored codes. Beams 1 to n (one member) run in a line along the front
+// axis over crossing axes of their own at x = 20, 20 + d, ...: a chain of
+// length n·d, below 3 m with d = 0.8 (n·d = 1.6 or 2.4 m), at least 3 m with
+// d = 2. Beam n + 1 is a beam with no wall (wall kind 0), beam n + 2 one
+// with a wall of kind 1; column 5 carries the chain. The one candidate that
+// marks column 5 is beam n + 2, met only from one beam of the chain, so the
+// column is listed only when that beam's working end code is 3 or 4:
+// - "first beam 3": beam 1 stores 3 (its start beam n + 1), beam 2 stores 0
+//   with start beam n + 2 and ends on column 5. Short: beam 2's first beam B
+//   stores 3 and its own code is 0, so it works as 3; its candidates are B's
+//   start beams (n + 1) and its own (n + 2, kind 1): column 5. Beam 1 (3 as
+//   stored) meets n + 1 only. Long: beam 2 keeps 0, nothing.
+// - "first beam 3, own code 2": beam 2 stores 2, so B's 3 does not pass on.
+// - "last beam 4": beam 2 stores 4 (end beam n + 1), beam 1 stores 0 with
+//   end beam n + 2 and starts on column 5: short, beam 1 works as 4 with the
+//   candidates n + 1 and n + 2; long, nothing.
+// - "3 replaced by 4": three beams, beam 1 stores 3 (start beam n + 1) and
+//   starts on column 5, beam 2 stores 0 with end beam n + 2, beam 3 stores 2
+//   with an end shear above 0, no next beam and end beam n + 1. Beam 2
+//   becomes 3 from B, then 4 from C's free end with its shear; as 4 its
+//   candidates are C's end beams (n + 1) and its own (n + 2): column 5. Left
+//   at 3 it would need an end column on C and list nothing. Beams 1 and 3
+//   become 4 as well and meet n + 1 only.
+TEST_F(ConfinedColumnTest, AShortChainPassesItsEndBeamsCodeOn) {
+    struct Case {
+        const char* name;
+        int beams;
+        double spacing;
+        std::vector<long> listed;
+    };
+    const Case cases[] = {
+        {"first beam 3, short", 2, 0.8, {5}},
+        {"first beam 3, long", 2, 2.0, {}},
+        {"first beam 3, own code 2, short", 2, 0.8, {}},
+        {"last beam 4, short", 2, 0.8, {5}},
+        {"last beam 4, long", 2, 2.0, {}},
+        {"3 replaced by 4, short", 3, 0.8, {5}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        const int n = c.beams;
+        const std::int16_t plain = static_cast<std::int16_t>(n + 1), wall = static_cast<std::int16_t>(n + 2);
+        for (int k = 0; k <= n; ++k) common::Axes.XAxisTable[901 + k] = {0, static_cast<float>(20 + k * c.spacing), "C"};
+        std::vector<BR> r(static_cast<std::size_t>(n + 3));
+        for (int k = 1; k <= n + 2; ++k) {
+            model::BeamEntry& e = Model.BeamTable[k];
+            e.V15 = 0;
+            e.V16 = 0;
+            e.V18 = 0;
+            if (k > n) continue;
+            e.Number = 101;
+            e.LineAxis = 2001;
+            e.StartAxis = static_cast<std::int16_t>(1900 + k);
+            e.EndAxis = static_cast<std::int16_t>(1901 + k);
+            BR& b = r[static_cast<std::size_t>(k)];
+            b.Set(BR::StartNode, static_cast<std::int16_t>(10 + k));
+            b.Set(BR::EndNode, static_cast<std::int16_t>(11 + k));
+            if (k > 1) b.Set(BR::PreviousSpan, static_cast<std::int16_t>(k - 1));
+            if (k < n) b.Set(BR::NextSpan, static_cast<std::int16_t>(k + 1));
+        }
+        Model.BeamTable[wall].V18 = 10000 + 280;  // wall kind 1
+        const double length = n * c.spacing;
+        ASSERT_EQ(length < 3, c.spacing < 1) << name;
+        BR& first = r[1];
+        BR& second = r[2];
+        if (name.rfind("first beam 3", 0) == 0) {
+            first.Set(BR::EndCondition, std::int16_t{3});
+            first.Set(BR::StartCrossBeam1, plain);
+            second.Set(BR::EndCondition, static_cast<std::int16_t>(name.find("own code 2") != std::string::npos ? 2 : 0));
+            second.Set(BR::StartCrossBeam1, wall);
+            second.Set(BR::EndColumn, std::int16_t{5});
+        } else if (name.rfind("last beam 4", 0) == 0) {
+            second.Set(BR::EndCondition, std::int16_t{4});
+            second.Set(BR::EndCrossBeam1, plain);
+            first.Set(BR::EndCrossBeam1, wall);
+            first.Set(BR::StartColumn, std::int16_t{5});
+        } else {
+            BR& third = r[3];
+            first.Set(BR::EndCondition, std::int16_t{3});
+            first.Set(BR::StartCrossBeam1, plain);
+            first.Set(BR::StartColumn, std::int16_t{5});
+            second.Set(BR::EndCrossBeam1, wall);
+            third.Set(BR::EndCondition, std::int16_t{2});
+            third.Set(BR::RightShear, 1, 1.0f);
+            third.Set(BR::EndCrossBeam1, plain);
+        }
+        BeamIndex index;
+        Use(index, r);
+        EXPECT_EQ(ConfinedCheckColumns(index), c.listed) << name;
     }
 }
 

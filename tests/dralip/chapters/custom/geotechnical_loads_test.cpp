@@ -27,6 +27,7 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "common/helpers/axis_state.h"
+#include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/print/printer.h"
@@ -463,6 +464,68 @@ TEST_F(GeotechnicalTableTest, MatPagesJoinTheJobAndAMissingRaftProgramIsNamed) {
     const std::string made = PrintTable(2);
     EXPECT_NE(made.find("FROM THE RAFT PROGRAM"), std::string::npos);
     EXPECT_TRUE(rt::FileExists(model::Paths.ProjectBasePath + "_GEO.GPR"));
+}
+
+// The demo's retaining wall on its turned axis (tools/demo/demo_turned_wall.cpp):
+// axis y = x − 6 of the second family, θ = atan(1) = 45°, c = s = r =
+// 0.70711 (|s| > 0.7). Its cases (t, m): G N 60, A 2; Q N 12; S N 5, C 1;
+// Edx N 8, A −20, B 4, C −6, D 2; Edy N −4, A 6, B −16, C −2, D −5. The
+// turned shears c·C9 − s·D9 = r·(−8) and c·D11 + s·C11 = r·(−7) are both
+// negative, so c = s = −r: FX = −r(C − D), FY = −r(D + C), and with the
+// halved moments a = A/2, b = B/2, MX = −r(a − b), MY = −r(a + b):
+//   FX8 = −r, FX9 = 8r, FX11 = −3r;  FY8 = −r, FY9 = 4r, FY11 = 7r;
+//   MX1 = MY1 = −r;  MX9 = 12r, MY9 = 8r;  MX11 = −11r, MY11 = 5r.
+// γG 1.2 (CheckG), γGu 1.4, γQu 1.6, n 1 (1000 per mille), v = 0.2·1.263:
+//   1   Fz 72, Mx = My = −r = −0.707;  2  Fz 84 + 19.2 = 103.2, Mx = My = −1.4r
+//   3X  Fx −0.2r + 8r − 0.9r = 6.9r = 4.879, Fy −0.2r + 4r + 2.1r = 5.9r = 4.172,
+//       Fz 72 + 12 + 8 + 0.2526·60 = 107.156, Mx −r + 12r + 3.3r + 0.2526r = 10.290,
+//       My −r + 8r + 1.5r + 0.2526r = 6.189
+//   3Y  Fx −0.2r − 3r + 2.4r = −0.566, Fy −0.2r + 7r + 1.2r = 5.657, Fz 95.156,
+//       Mx −r + 11r + 3.6r + 0.2526r = 9.795, My −r + 5r + 2.4r + 0.2526r = 4.704
+//   4X  Fx 8r − 0.9r = 5.020, Fy 4r + 2.1r = 4.313, Fz 54 + 8 = 62,
+//       Mx −0.9r + 12r + 3.3r + 0.9·0.2526r = 10.343, My −0.9r + 8r + 1.5r + 0.2273r = 6.242
+//   4Y  Fx −3r + 2.4r = −0.424, Fy 7r + 1.2r = 5.798, Fz 54 − 4 = 50,
+//       Mx −0.9r + 11r + 3.6r + 0.2273r = 9.848, My −0.9r + 5r + 2.4r + 0.2273r = 4.757
+// printed ×10 in kN. The size cell is the net length (|(0,−6)(5,−1)| = 7.0711
+// less 0.25 and 0.15 m: 667 cm) by the thickness, the axis being of the
+// second family; the place the middle of the wall.
+class GeotechnicalTurnedWallTest : public GeotechnicalTableTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GeotechnicalTableTest::Spec();
+        s.turnedWall = true;
+        return s;
+    }
+};
+
+TEST_F(GeotechnicalTurnedWallTest, TheTurnedWallsAxesAreReversedWorkedByHand) {
+    UseTbdy();
+    ASSERT_NEAR(model::CodeTables.DesignDeadFactor, 1.4, 1e-6);
+    ASSERT_NEAR(model::CodeTables.DesignLiveFactor, 1.6, 1e-6);
+    const model::BeamEntry& wall = model::Model.BeamTable[model::Model.BeamCount];
+    ASSERT_GT(wall.LineAxis, 2000);
+    ASSERT_EQ(common::Axes.YAxisTable[wall.LineAxis - 2000].Coefficient1, 1.0f);
+    common::Language.EnglishFlag = 1;
+    Engine.PrinterFontRow = 1;
+    const std::string out = PrintTable(1, true);
+    const std::vector<std::string> lines = Lines(out);
+    const std::string label = "\xA1P" + std::to_string(wall.Number);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind(label, 0) != 0) ++at;
+    ASSERT_LT(at + 5, lines.size()) << label;
+    const std::string expected[6] = {
+        label + "      \xA1     1      \xA1      0.00\xA1      0.00\xA1    720.00\xA1     -7.07\xA1     -7.07\xA1",
+        "\xA1" "667\xD7" "30    \xA1     2      \xA1      0.00\xA1      0.00\xA1   1032.00\xA1     -9.90\xA1     -9.90\xA1",
+        "\xA1Xg=   2.50\xA1     3 X    \xA1     48.79\xA1     41.72\xA1   1071.56\xA1    102.90\xA1     61.89\xA1",
+        "\xA1Yg=  -3.50\xA1     3 Y    \xA1     -5.66\xA1     56.57\xA1    951.56\xA1     97.95\xA1     47.04\xA1",
+        "\xA1          \xA1     4 X    \xA1     50.20\xA1     43.13\xA1    620.00\xA1    103.43\xA1     62.42\xA1",
+        "\xA1          \xA1     4 Y    \xA1     -4.24\xA1     57.98\xA1    500.00\xA1     98.48\xA1     47.57\xA1",
+    };
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(lines[at + k], expected[k]) << "row " << k + 1;
+    // The whole table, reviewed by hand against geotechnical_loads_en.PRN:
+    // the wall's six rows before the foundation row, and every total grown
+    // by the wall's rows.
+    ExpectGolden(out, "geotechnical_loads_turned_wall_en.PRN");
 }
 
 // Printer output read back from the PDF.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,6 +113,42 @@ TEST_F(AxisTablesTest, APageBreakAfterTheYTableClosedRepeatsTheXHalf) {
     for (const auto& l : lines) cut = cut || l == XClose.substr(0, 32) + std::string(3, ' ');
     EXPECT_TRUE(cut);
     EXPECT_EQ(lines[lines.size() - 3], XClose);
+}
+
+// A row past both tables that falls within 10 mm of the page bottom goes
+// straight to the line: its closing pieces, then, while still at the bottom,
+// a row of 32 blanks before the loop ends. In the text file the line
+// position starts at 1: the title at 4, +1, the four head lines at 8 to 17,
+// row i is decided at 17 + 3 (i - 1).
+TEST_F(AxisTablesTest, ARowPastBothTablesAtThePageBottomIsPrinted) {
+    struct Case {
+        const char* what;
+        int nx, ny;
+        double page;  // the page bottom
+        std::vector<std::string> tail;  // the lines after the rows, before the two blank lines
+    };
+    const std::string blanks(32, ' ');
+    const Case cases[] = {
+        // Row 4 at 26 > 35 - 10 (row 3 at 23 was not): the common bottom
+        // line, built of both closing pieces; row 5 at 29: 32 blanks.
+        {"equal counts", 3, 3, 35, {XClose + std::string(7, ' ') + XClose, blanks}},
+        // Row 6 at 32 > 41 - 10 (row 5 at 29 was not): 32 blanks and the Y
+        // closing piece; row 7 at 35: 32 blanks.
+        {"the X table closed before", 3, 5, 41, {blanks + std::string(7, ' ') + XClose, blanks}},
+        // Row 7 at 35 > 44 - 10: the X closing piece and nothing; row 8 at 38: 32 blanks.
+        {"the Y table closed before", 6, 2, 44, {XClose, blanks}},
+    };
+    for (const Case& c : cases) {
+        Axes(c.nx, c.ny);
+        Engine = PrintEngineState{};
+        Engine.OutputMode = OutputTextFile;
+        Engine.UsablePageHeight = c.page;
+        const auto lines = AxisLines(PrintAxisTables);
+        const std::size_t rows = static_cast<std::size_t>(std::max(c.nx, c.ny));
+        ASSERT_EQ(lines.size(), 6 + rows + c.tail.size() + 2) << c.what;
+        for (std::size_t k = 0; k < c.tail.size(); ++k) EXPECT_EQ(lines[6 + rows + k], c.tail[k]) << c.what << " line " << k;
+        EXPECT_EQ(lines[lines.size() - 1], "") << c.what;
+    }
 }
 
 TEST_F(AxisTablesTest, ColumnAxisCellsTwoToALine) {

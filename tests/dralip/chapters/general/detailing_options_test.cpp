@@ -186,5 +186,25 @@ TEST_F(DetailingOptionsTs500Test, TheBeamAndFoundationGroupsPrintTheComputedRati
     EXPECT_EQ(LineOf(2, 75), ConvertedText("     As min= 0.8 x fctd / fyd    alınacaktır."));
 }
 
+// The four least bar diameters of continuous footings are options 15.3 to
+// 15.6 of the project's options file, in the order stirrup, straight and
+// bent, montage, web; the print-values demo writes 16, 14 and 10 for the
+// last three (the shipped file holds 12 in each) and keeps the stirrup's 8.
+TEST_F(DetailingOptionsTs500Test, TheContinuousFootingDiametersAreOptions15Point3To15Point6) {
+    common::Language.EnglishFlag = 1;
+    struct Case {
+        int line;
+        const char* label;
+        const char* value;
+    };
+    for (const Case& c : {Case{81, "Min stirrup dia. for continuous footing", "8"},
+                          Case{82, "Min. reinforcement dia for continuous footing", "16"},
+                          Case{83, "Min secondary reinf dia for continuous footing", "14"},
+                          Case{84, "Min web reinf dia for continuous footing", "10"}}) {
+        EXPECT_EQ(LineOf(4, c.line).rfind(c.label, 0), 0u) << c.line;
+        EXPECT_EQ(ValueOf(4, c.line), c.value) << c.line;
+    }
+}
+
 }  // namespace
 }  // namespace dralip::test
