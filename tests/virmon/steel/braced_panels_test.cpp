@@ -45,13 +45,21 @@ protected:
             g.Points[i] = {static_cast<float>(0.5 + 0.3 * std::cos(a)), static_cast<float>(0.5 + 0.3 * std::sin(a))};
         }
     }
-    static Blocks Build(int p) {
-        ScopedGlRecorder rec;
-        std::int32_t id = 80;
-        BuildSteelDetailLists(id, p);
-        EXPECT_TRUE(AllFinite(rec.Recorder));
-        return rec.Recorder.Blocks();
+    // Row 4: the built-up profile "2UPN" of a "UPN 100" (row 2) and a
+    // "UPN 140" (row 3, web 7 mm) 120 mm beside it.
+    static void TwoChannels() {
+    Profile(3, "UPN 140", 2, 140, 60, 7, 10);
+    common::SteelProfiles.SteelProfileCount = 3;
+    common::ProfileGroupRecord& g = common::SteelProfiles.ProfileGroupTable[1];
+    g.GroupName = "2UPN        ";
+    g.PartName[1] = "UPN 100     ";
+    g.PartName[2] = "UPN 140     ";
+    g.PartDx[2] = 120;
+    common::SteelProfiles.ProfileGroupCount = 1;
+    Profile(4, "2UPN", 6, 0, 0, 0, 0);
+    common::SteelProfiles.SteelProfileTable[4].GroupNumber = 1;
     }
+    static Blocks Build(int p) { return BuildBracedPanel(p); }
     static bool Hue(const RecordingGlCalls::Block& b, double r, double g, double bl) {
         return !b.Colours.empty() && b.Colours[0][0] > 0 && std::abs(GreenRatio(b) - g / r) < 1e-4 &&
                std::abs(BlueRatio(b) - bl / r) < 1e-4;
@@ -202,16 +210,7 @@ TEST_F(BracedPanels, BoltRowsStepFromTheirBasesAndTheBoltLengthFollowsTheBracing
 // -0.01 along m = +y, so the heads' inner faces lie at y = -0.01 + 0.005 +
 // 0.007 + 0.001 = 0.003 (with the plain "UPN 100", e = 6 mm: 0.002).
 TEST_F(BracedPanels, ABuiltUpChevronDrawsEveryPartAndBoltsByTheLastPartsWeb) {
-    Profile(3, "UPN 140", 2, 140, 60, 7, 10);
-    common::SteelProfiles.SteelProfileCount = 3;
-    common::ProfileGroupRecord& g = common::SteelProfiles.ProfileGroupTable[1];
-    g.GroupName = "2UPN        ";
-    g.PartName[1] = "UPN 100     ";
-    g.PartName[2] = "UPN 140     ";
-    g.PartDx[2] = 120;
-    common::SteelProfiles.ProfileGroupCount = 1;
-    Profile(4, "2UPN", 6, 0, 0, 0, 0);
-    common::SteelProfiles.SteelProfileTable[4].GroupNumber = 1;
+    TwoChannels();
     common::SteelProfileOutline(4, 0);
     struct Case {
         int profile, pieces;
@@ -248,16 +247,7 @@ TEST_F(BracedPanels, ABuiltUpChevronDrawsEveryPartAndBoltsByTheLastPartsWeb) {
 // first), where the plain "UPN 100" has n1 - 1, and each piece's
 // longitudinal edges are the flagged points of both parts.
 TEST_F(BracedPanels, ABuiltUpXBracingDrawsTheWholeWorkPolygon) {
-    Profile(3, "UPN 140", 2, 140, 60, 7, 10);
-    common::SteelProfiles.SteelProfileCount = 3;
-    common::ProfileGroupRecord& g = common::SteelProfiles.ProfileGroupTable[1];
-    g.GroupName = "2UPN        ";
-    g.PartName[1] = "UPN 100     ";
-    g.PartName[2] = "UPN 140     ";
-    g.PartDx[2] = 120;
-    common::SteelProfiles.ProfileGroupCount = 1;
-    Profile(4, "2UPN", 6, 0, 0, 0, 0);
-    common::SteelProfiles.SteelProfileTable[4].GroupNumber = 1;
+    TwoChannels();
     const std::vector<ProfileOutlinePart> parts = ProfileOutlinePartsOf(4), plain = ProfileOutlinePartsOf(2);
     ASSERT_EQ(parts.size(), 2u);
     ASSERT_EQ(plain.size(), 1u);

@@ -32,13 +32,6 @@ protected:
     }
     void TearDown() override { rt::CloseAll(); }
 
-    static Blocks Build(int panel) {
-        ScopedGlRecorder rec;
-        std::int32_t id = 90;
-        BuildSteelDetailLists(id, panel);
-        EXPECT_TRUE(AllFinite(rec.Recorder));
-        return rec.Recorder.Blocks();
-    }
     // The side quads of each diagonal piece, in drawing order.
     static std::vector<std::size_t> PieceQuads(const Blocks& b) {
         std::vector<std::size_t> quads;
@@ -76,7 +69,7 @@ TEST_F(DemoBuiltUpBracing, BothBracingsDrawTheBuiltUpSection) {
     ASSERT_EQ(parts.size(), 2u);
 
     EXPECT_EQ(BracedPanel(2).BracingKind(), 1);
-    const Blocks chevron = Build(2);
+    const Blocks chevron = BuildBracedPanel(2);
     EXPECT_EQ(PieceQuads(chevron).size(), 4u);
     const auto heads = BoltHeads(chevron);
     ASSERT_EQ(heads.size(), 8u);
@@ -85,7 +78,7 @@ TEST_F(DemoBuiltUpBracing, BothBracingsDrawTheBuiltUpSection) {
 
     EXPECT_EQ(BracedPanel(1).BracingKind(), 0);
     const std::size_t whole = parts[0].Points.size() + parts[1].Points.size() - 1;
-    EXPECT_EQ(PieceQuads(Build(1)), std::vector<std::size_t>(3, whole));
+    EXPECT_EQ(PieceQuads(BuildBracedPanel(1)), std::vector<std::size_t>(3, whole));
 }
 
 }  // namespace
