@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -500,6 +502,75 @@ TEST_F(CapacityRatioOnDemoTest, TheSecondWayOfRTakesTheGravityMomentOffTheCapaci
         }
     }
     EXPECT_GT(moved, 20);
+    common::Language = common::LanguageState{};
+}
+
+// The shear terms of a column's rows, worked by hand from the row's own
+// printed cells on the demo's capacity run, with every concrete class taken
+// as fc = 10 kgf/cm² (as given) after the capacities were taken: for a
+// 30 × 30 column Ac = 900 cm², fct = 1.106 √10 = 3.4975, so
+//   Vmax = 0.22 · 900 · 10 / 1000 = 1.98 t, while the direction's
+//   Vr = 0.8 · Vc + Vw is larger (Vc alone 0.65 · 3.4975 · 900 / 1000 ·
+//   (1 + 0.7 N/Ac) ≥ 2.05 t under compression): the Vr cell shows 1.98;
+//   N/(Ac.fc) = 1000 · N / 9000 = N / 9 and V/(Ac.fct) = 1000 · Ve /
+//   (900 · 3.4975) = 0.31768 · Ve, from the row's N and Ve cells;
+//   brittle (BR) exactly when Ve ≥ 1.98, unless the joint check marked it.
+TEST_F(CapacityRatioOnDemoTest, TheColumnRowsShearTermsWorkedByHand) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    ASSERT_EQ(Options.ForceUnitFactor, 1.0);
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 10;
+    common::Language.EnglishFlag = 1;
+    ReportLineList out;
+    ReportCapacityRatios(out, 1);
+    const auto cells = [](const std::string& line) {
+        std::vector<std::string> c;
+        std::size_t from = 0;
+        for (std::size_t at = line.find("¡"); at != std::string::npos; at = line.find("¡", from)) {
+            c.push_back(line.substr(from, at - from));
+            from = at + std::string("¡").size();
+        }
+        c.push_back(line.substr(from));
+        return c;
+    };
+    int rows = 0, ductile = 0;
+    std::int32_t column = 0;
+    bool inTable = false;
+    for (const auto& [text, colour] : out.lines) {
+        if (text.find("COLUMNS r CAPACITY RATIO") != std::string::npos) inTable = true;
+        if (text.find("SHEAR WALL") != std::string::npos || text.find("BEAMS r CAPACITY") != std::string::npos) inTable = false;
+        if (!inTable) continue;
+        const std::vector<std::string> c = cells(text);
+        if (c.size() < 15 || (c[2] != "-X" && c[2] != "+X" && c[2] != "-Y" && c[2] != "+Y")) continue;
+        if (c[2] == "-X") {
+            // The case-1 row names the column: "C", then its member number
+            // (a wall panel's row is "P" and number of its own).
+            column = 0;
+            const std::int32_t number = c[1].size() > 1 && c[1][0] == 'C' ? std::atoi(c[1].c_str() + 1) : 0;
+            for (std::int32_t k = 1; k <= Model.ColumnTotal && column == 0 && number > 0; ++k)
+                if (Model.ColumnTable[k].Number == number) column = k;
+        }
+        if (column == 0 || Model.ColumnTable[column].SizeX != 30 || Model.ColumnTable[column].SizeY != 30 ||
+            Model.ColumnTable[column].MaterialNumber == 0 || model::PreparedMembers.Columns[column].WallDirection != 0)
+            continue;
+        const double Ve = std::atof(c[3].c_str()), Vr = std::atof(c[4].c_str()), N = std::atof(c[6].c_str());
+        EXPECT_NEAR(Vr, 1.98, 0.005) << text;
+        if (N > 0) {
+            EXPECT_NEAR(std::atof(c[7].c_str()), N / 9, 0.0015) << text;
+        }
+        EXPECT_NEAR(std::atof(c[8].c_str()), 0.31768 * Ve, 0.0015 + 0.0016) << text;
+        const bool joint = Capacity.ColumnEndCapacities[static_cast<std::size_t>(column)].Get(CR::JointFlag) != 0;
+        if (!joint && std::fabs(Ve - 1.98) > 0.005) {
+            EXPECT_EQ(c[5] == "BR", Ve > 1.98) << text;
+        }
+        ductile += c[5] == "DC";
+        ++rows;
+    }
+    EXPECT_GT(rows, 8);
+    EXPECT_GT(ductile, 0);
     common::Language = common::LanguageState{};
 }
 
