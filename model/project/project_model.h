@@ -199,6 +199,11 @@ struct ColumnEntry {
     // preparation). Not in the file.
     uint8_t DiaphragmCopy = 0;
     uint8_t PerformanceMark = 0; // set by the start-up; not in the file
+    // The user's ductile-override mark: not 0 keeps every case of this
+    // column ductile in the capacity ratio tables (unless the joint check
+    // found it brittle). No project or result file carries it, so every
+    // project loads it as 0.
+    uint8_t DuctileMark = 0;
 };
 
 struct ExternalLoadEntry {

@@ -262,7 +262,6 @@ constexpr NamedSetting Rows[] = {
     {"CapacityRatioMethod", 0, "capacity run: 0 r = (Mg + Mq + Me) / Mr, 1 r = Me / (Mr - Mg - Mq)"},
     {"CapacityAnalysisAxialForces", 0, "capacity run: not 0 takes the columns' axial forces and shears from the linear seismic analysis"},
     {"CapacityLoadTransfer", 0, "capacity run: bit value 2 moves an overloaded existing column's forces onto its linked new column"},
-    {"CapacityDuctileColumnMark", 0, "capacity ratio table of the viewer and of the printed linear assessment: not 0 makes every case of the columns ductile (the user's ductile mark of a column, a byte of the column table whose position in the column entries is given nowhere)"},
 
     // Section analyses of the performance checks.
     {"PlainBarOption", 0, "nonlinear member checks: 1 or more raises the steel strains of members whose steel is below 3200 kg/cm2 by half"},

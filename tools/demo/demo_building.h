@@ -614,6 +614,9 @@ struct BuildingSpec {
     // with base and cap plates, anchor rods and a bracket, a truss with
     // gusset plates, covers and braced panels (tools/demo/demo_steel_parts.cpp).
     bool steelParts = false;
+    // Two braced panels of the built-up profile "2UPN" and the program
+    // folder's group profile list (tools/demo/demo_built_up_bracing.cpp).
+    bool builtUpBracing = false;
     // Members with a behaviour factor of their own, allowed by the options
     // (tools/demo/demo_member_factors.cpp).
     bool memberFactors = false;

@@ -10,6 +10,7 @@
 #include "tools/demo/demo_capacity_tolerance.h"
 #include "tools/demo/demo_fea_model.h"
 #include "tools/demo/demo_files.h"
+#include "tools/demo/demo_built_up_bracing.h"
 #include "tools/demo/demo_turned_deck.h"
 #include "tools/demo/demo_polygon_columns.h"
 #include "tools/demo/demo_skewed_columns.h"
@@ -262,6 +263,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         SetFloorClasses(spec);
         if (spec.steelColumns) AddSteelColumns(b);
         if (spec.steelParts) AddSteelParts(b);
+        if (spec.builtUpBracing) AddBuiltUpBracing(b);
         if (spec.memberFactors) AddMemberFactors(b);
         if (spec.beamTorsion) AddBeamTorsionMembers(b);
         if (spec.beamShearChecks) AddBeamShearMembers(b);
@@ -354,6 +356,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         }
         if (spec.planSlabFigures && !optionsFile.empty()) WritePlanSlabCatalogues(fs::path(optionsFile).parent_path().string());
         if (spec.turnedDeck && !optionsFile.empty()) WriteTurnedDeckPlates(fs::path(optionsFile).parent_path().string());
+        if (spec.builtUpBracing && !optionsFile.empty())
+            WriteBuiltUpProfileGroups(fs::path(optionsFile).parent_path().string());
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
         if (spec.skewedColumns) WriteSkewedColumnResults(b, r.basePath);
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) WritePolygonShapeResults(b, r.basePath);

@@ -145,6 +145,11 @@ void AddPlanDetailMembers(const DemoBuilding& b);
 void AddSteelColumns(const DemoBuilding& b);
 // The steel parts of BuildingSpec::steelParts (tools/demo/demo_steel_parts.cpp).
 void AddSteelParts(const DemoBuilding& b);
+// A braced panel of the given kind (1 chevron, else X bracing) and profile
+// row across x0..x1 on the X line y, from level z0 to z1, with the demo's
+// bolts, trims and gusset plates (tools/demo/demo_steel_parts.cpp).
+void AddBracedPanel(int kind, int profile, float x0, float x1, float y, float z0, float z1, int storey,
+                    float eccentricity);
 // The members' own behaviour factors of BuildingSpec::memberFactors, and the
 // option that lets members have them.
 void AddMemberFactors(const DemoBuilding& b);

@@ -348,16 +348,31 @@ void AddCovers(const DemoBuilding& b) {
     w.V15 = w.V16 = 0.1f;
 }
 
+void AddBracedPanels(const DemoBuilding& b) {
+    const BuildingSpec& s = b.spec;
+    const int top = s.storeys;
+    if (top < 1 || s.baysX < 2) return;
+    const float z0 = static_cast<float>(b.storeys[top - 1].level), z1 = static_cast<float>(b.storeys[top].level);
+    const float y = static_cast<float>(s.baysY * s.spanY);
+    const float sx = static_cast<float>(s.spanX);
+    AddBracedPanel(0, Upn100, 0, sx, y, z0, z1, top, 0.05f);
+    AddBracedPanel(1, Upn100, static_cast<float>((s.baysX - 1) * s.spanX), static_cast<float>(s.baysX * s.spanX), y, z0,
+                   z1, top, -0.05f);
+}
+
+}  // namespace
+
 // ---- Braced panels ----
 
-void AddPanel(int kind, float x0, float x1, float y, float z0, float z1, int storey, float eccentricity) {
+void AddBracedPanel(int kind, int profile, float x0, float x1, float y, float z0, float z1, int storey,
+                    float eccentricity) {
     model::ProjectModel& m = model::Model;
     model::SteelDetailEntry& p = m.SteelDetailTable[++m.SteelDetailCount];
     p.V2 = static_cast<uint8_t>(kind);
     p.V4 = 16;   // bolt diameter, mm
     p.V5 = 2;    // bolts per group
     p.V12 = 10;  // plate thickness, mm
-    p.V14 = Upn100;
+    p.V14 = static_cast<int16_t>(profile);
     p.V15 = p.V16 = 0.15f;  // offsets at the bottom and top
     p.V17 = p.V18 = 0.2f;   // at the left and right
     p.V19 = eccentricity;
@@ -385,20 +400,6 @@ void AddPanel(int kind, float x0, float x1, float y, float z0, float z1, int sto
     g3.PointCount = 2;
     g3.Points[1] = {0.1f, 0.1f}, g3.Points[2] = {0.2f, 0.2f};
 }
-
-void AddBracedPanels(const DemoBuilding& b) {
-    const BuildingSpec& s = b.spec;
-    const int top = s.storeys;
-    if (top < 1 || s.baysX < 2) return;
-    const float z0 = static_cast<float>(b.storeys[top - 1].level), z1 = static_cast<float>(b.storeys[top].level);
-    const float y = static_cast<float>(s.baysY * s.spanY);
-    const float sx = static_cast<float>(s.spanX);
-    AddPanel(0, 0, sx, y, z0, z1, top, 0.05f);
-    AddPanel(1, static_cast<float>((s.baysX - 1) * s.spanX), static_cast<float>(s.baysX * s.spanX), y, z0, z1, top,
-             -0.05f);
-}
-
-}  // namespace
 
 void AddSteelParts(const DemoBuilding& b) {
     if (!b.spec.steelColumns) AddSteelColumns(b);

@@ -198,7 +198,8 @@
 // over a single footing and encases a steel profile in a top-storey column;
 // --steel-parts adds steel beams and columns with end plates, profile pieces
 // and bolts, a truss with gusset plates, covers and braced panels, for the
-// 3D view;
+// 3D view; --built-up-bracing adds an X-braced and a chevron-braced panel of
+// the built-up profile "2UPN" and writes its group profile list;
 // --member-factors gives a beam and a column behaviour factors of their own
 // (and the option that allows them); --live-load-reduction reduces the
 // first storey's columns' live loads to 800 per mille; --column-on-beam stands a column on an
@@ -341,7 +342,7 @@ int Usage() {
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
-                 "       [--steel-columns] [--steel-parts] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--support-moments] [--hogging-line]\n"
+                 "       [--steel-columns] [--steel-parts] [--built-up-bracing] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--risk-branches] [--eko-branches]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
@@ -903,6 +904,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--steel-parts") {
             spec.steelParts = true;
+            continue;
+        }
+        if (a == "--built-up-bracing") {
+            spec.builtUpBracing = true;
             continue;
         }
         if (a == "--member-factors") {

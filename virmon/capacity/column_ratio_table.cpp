@@ -18,7 +18,6 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_inputs.h"
@@ -256,7 +255,7 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
     const long row = std::clamp<long>(k.row, 0, 1111);
     ++r.StoreyZoneCounts[0][row];
     k.wallDirection = model::PreparedMembers.Columns[c].WallDirection;
-    k.ductileMark = model::NamedSettingValue("CapacityDuctileColumnMark") != 0;
+    k.ductileMark = e.DuctileMark != 0;
     k.existing = mode == 1 || (mode == 2 && k.material >= 1);
     k.n = AssessmentLiveLoadShare();
     k.fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);

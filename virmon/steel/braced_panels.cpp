@@ -57,8 +57,21 @@ struct Panel {
     }
 };
 
+// The one outline X bracing draws: the profile's work polygon, which for a
+// built-up profile holds its parts one after another, each point with its
+// own part's edge flag.
+ProfileOutlinePart WorkOutline(const std::vector<ProfileOutlinePart>& parts) {
+    ProfileOutlinePart whole;
+    for (const ProfileOutlinePart& part : parts) {
+        whole.Points.insert(whole.Points.end(), part.Points.begin(), part.Points.end());
+        whole.Flags.insert(whole.Flags.end(), part.Flags.begin(), part.Flags.end());
+    }
+    return whole;
+}
+
 void XBracing(const Panel& p, const SteelBracingRecord& rec, const std::vector<ProfileOutlinePart>& parts,
               double h) {
+    const ProfileOutlinePart outline = WorkOutline(parts);
     const double ob = rec.OffsetBottom(), ot = rec.OffsetTop(), ol = rec.OffsetLeft(), orr = rec.OffsetRight();
     const Vec3 A = At(At(At(p.c1, p.V, ob), p.U, ol), p.m, p.v);
     const Vec3 B = At(At(At(p.c4, p.V, -ot), p.U, -orr), p.m, p.v);
@@ -68,8 +81,8 @@ void XBracing(const Panel& p, const SteelBracingRecord& rec, const std::vector<P
     const Vec3 E = At(C, d, rec.Trim(2)), F = At(C, d, -rec.Trim(3));
     if (!parts.empty()) {
         auto shifted = [&](const Vec3& q) { return At(q, w, h / 2); };
-        p.Member(parts.front(), 0, shifted(A1), shifted(E), w, d);
-        p.Member(parts.front(), 0, shifted(F), shifted(B1), w, d);
+        p.Member(outline, 0, shifted(A1), shifted(E), w, d);
+        p.Member(outline, 0, shifted(F), shifted(B1), w, d);
     }
     const Vec3 back = common::Vec3Negate(d);
     p.Row(A1, back, p.t, p.t - 0.02);
@@ -83,7 +96,7 @@ void XBracing(const Panel& p, const SteelBracingRecord& rec, const std::vector<P
     A2 = At(A2, d2, -rec.Trim(5));
     B2 = At(B2, d2, rec.Trim(6));
     if (!parts.empty())
-        p.Member(parts.front(), -std::numbers::pi / 2, At(A2, w2, -h / 2), At(B2, w2, -h / 2), w2, d2);
+        p.Member(outline, -std::numbers::pi / 2, At(A2, w2, -h / 2), At(B2, w2, -h / 2), w2, d2);
     p.Row(A2, common::Vec3Negate(d2), p.t, p.t - 0.02);
     p.Row(B2, d2, p.t, p.t - 0.02);
     p.Bolt(At(C, p.m, p.t), At(C, p.m, -0.01));

@@ -27,7 +27,6 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/errors.h"
@@ -151,14 +150,14 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
     BuildMemberOrder(OrderColumns);
     Engine.MemberPrintOrder = saved;
     const bool jointMarks = s.JointCheck && s.Assessment;
-    // The user's ductile mark of the columns keeps them out of the shear
-    // tests, as in the viewer's table.
-    const bool ductileMark = model::NamedSettingValue("CapacityDuctileColumnMark") != 0;
     for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) {
         const std::int32_t c = Engine.MemberOrderList[i];
         if (c < 1 || !m.ColumnTable.InRange(c) || m.ColumnTable[c].Number == 0) break;
         model::ColumnEntry& e = m.ColumnTable[c];
         const std::int32_t material = e.MaterialNumber;
+        // The user's ductile mark of the column keeps it out of the shear
+        // tests, as in the viewer's table.
+        const bool ductileMark = e.DuctileMark != 0;
         // 6.
         if (material == 0) run.DefaultMaterialUsed = 1;
         const float code = MaterialCode(material);

@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "platform/gui/dialogs.h"
+#include "tests/tools/capacity/capacity_settings_fixture.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
@@ -37,10 +38,7 @@ protected:
     }
     void SetUp() override {
         StartupFixture::SetUp();
-        CapacityRun = CapacityRunState{};
-        JointReport = JointReportState{};
-        JointMoments = JointMomentTableState{};
-        StoreyCollapse = StoreyCollapseState{};
+        ClearCapacityRunTables();
     }
 };
 

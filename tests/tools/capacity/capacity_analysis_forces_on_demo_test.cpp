@@ -11,7 +11,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/settings.h"
-#include "tools/startup/startup_fixture.h"
+#include "tests/tools/capacity/capacity_settings_fixture.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/joint_moment_report.h"
@@ -26,7 +26,7 @@ using model::CapacityValue;
 using CR = model::MemberCapacityRecord;
 using V = model::VerticalMemberRecord;
 
-class CapacityAnalysisForcesOnDemoTest : public StartupFixture {
+class CapacityAnalysisForcesOnDemoTest : public CapacitySettingsFixture {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec spec;
@@ -36,17 +36,8 @@ protected:
         return spec;
     }
     void SetUp() override {
-        StartupFixture::SetUp();
-        CapacityRun = CapacityRunState{};
-        JointReport = JointReportState{};
-        JointMoments = JointMomentTableState{};
-        StoreyCollapse = StoreyCollapseState{};
+        CapacitySettingsFixture::SetUp();
         rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityAnalysisAxialForces", "1");
-    }
-    void TearDown() override {
-        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
-        model::LoadNamedSettingsFromStore();
-        StartupFixture::TearDown();
     }
 };
 

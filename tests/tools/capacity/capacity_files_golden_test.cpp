@@ -20,6 +20,7 @@
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
+#include "tests/tools/capacity/capacity_settings_fixture.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
@@ -110,10 +111,7 @@ protected:
     }
     void SetUp() override {
         StartupFixture::SetUp();
-        CapacityRun = CapacityRunState{};
-        JointReport = JointReportState{};
-        JointMoments = JointMomentTableState{};
-        StoreyCollapse = StoreyCollapseState{};
+        ClearCapacityRunTables();
     }
 };
 

@@ -12,25 +12,27 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
-#include "platform/rt/settings.h"
 #include "tools/demo/demo_capacity_tolerance.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
+#include "tests/tools/capacity/capacity_settings_fixture.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/balanced_capacity_report.h"
 #include "virmon/capacity/building_performance_decision.h"
 #include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/capacity_ratio_checks.h"
 #include "virmon/capacity/capacity_ratio_run.h"
 #include "virmon/capacity/capacity_ratio_state.h"
 #include "virmon/capacity/capacity_services.h"
@@ -60,10 +62,7 @@ protected:
     }
     void SetUp() override {
         StartupFixture::SetUp();
-        CapacityRun = CapacityRunState{};
-        JointReport = JointReportState{};
-        JointMoments = JointMomentTableState{};
-        StoreyCollapse = StoreyCollapseState{};
+        ClearCapacityRunTables();
         BalancedCapacity = BalancedCapacityState{};
         CapacityRatios = CapacityRatioState{};
     }
@@ -238,15 +237,15 @@ TEST_F(CapacityRatioOnDemoTest, AnExistingBarRunKeepsTheCaseShearInTheTableOnly)
     for (int cs = 1; cs <= 4; ++cs) EXPECT_EQ(stored.Get(model::CapacityValue(WR::CapacityShear, cs)), 0.0f) << cs;
 }
 
-// The columns' ductile mark is the named setting "CapacityDuctileColumnMark"
-// (the column table's byte has no place in any file), read by the viewer's
-// table and the printed one alike. At its default 0 the demo's columns
+// The user's ductile mark is a byte of each column's table entry, read by
+// the viewer's table and the printed one alike. Unmarked, the demo's columns
 // whose strengths are cut after the capacity run are brittle (Ve of a case
-// at or above Vmax, or above Vr); stored as
-// 1 every case of every column starts ductile and only the joint check's
-// brittle flag makes it brittle again, so no column without that flag keeps
-// a brittle code (10 + zone) while the zones stay as they were.
-TEST_F(CapacityRatioOnDemoTest, TheStoredDuctileMarkKeepsColumnsDuctileUnlessTheJointCheckFails) {
+// at or above Vmax, or above Vr). Marking every other column starts every
+// case of THAT column ductile: only the joint check's brittle flag makes it
+// brittle again, so no marked column without that flag keeps a brittle code
+// (10 + zone), while the unmarked columns keep their codes exactly and no
+// zone moves.
+TEST_F(CapacityRatioOnDemoTest, TheDuctileMarkKeepsItsOwnColumnDuctileUnlessTheJointCheckFails) {
     struct Codes {
         std::vector<int> code;
         std::vector<int> jointBrittle;
@@ -261,10 +260,7 @@ TEST_F(CapacityRatioOnDemoTest, TheStoredDuctileMarkKeepsColumnsDuctileUnlessThe
     mat.DesignMethod = 1;
     for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 0.01f;
     for (long i = 0; i <= 10; ++i) mat.SteelClassStrength[i] = 0.01f;
-    const auto run = [&](const char* stored) {
-        if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityDuctileColumnMark", stored);
-        // As the start-up takes the store's values.
-        model::LoadNamedSettingsFromStore();
+    const auto run = [&] {
         ReportLineList out;
         ReportCapacityRatios(out, 1);
         Codes k;
@@ -274,14 +270,19 @@ TEST_F(CapacityRatioOnDemoTest, TheStoredDuctileMarkKeepsColumnsDuctileUnlessThe
         }
         return k;
     };
-    const Codes plain = run(nullptr), marked = run("1");
+    const Codes plain = run();
+    for (std::int32_t c = 1; c <= Model.ColumnTotal; c += 2) Model.ColumnTable[c].DuctileMark = 7;  // any value but 0
+    const Codes marked = run();
     ASSERT_FALSE(plain.code.empty());
     ASSERT_EQ(plain.code.size(), marked.code.size());
-    int brittleBefore = 0, ductileNow = 0;
+    int brittleBefore = 0, ductileNow = 0, unmarkedBrittle = 0;
     for (std::size_t i = 0; i < plain.code.size(); ++i) {
         EXPECT_EQ(marked.code[i] % 10, plain.code[i] % 10) << i + 1;  // the zones do not move
         if (plain.code[i] >= 10) ++brittleBefore;
-        if (marked.jointBrittle[i] == 0) {
+        if (i % 2 == 1) {  // column i + 1 even: unmarked
+            EXPECT_EQ(marked.code[i], plain.code[i]) << i + 1;
+            unmarkedBrittle += plain.code[i] >= 10;
+        } else if (marked.jointBrittle[i] == 0) {
             EXPECT_LT(marked.code[i], 10) << i + 1;
             ductileNow += plain.code[i] >= 10;
         } else {
@@ -290,8 +291,8 @@ TEST_F(CapacityRatioOnDemoTest, TheStoredDuctileMarkKeepsColumnsDuctileUnlessThe
     }
     EXPECT_GT(brittleBefore, 0);
     EXPECT_GT(ductileNow, 0);
-    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityDuctileColumnMark");
-    model::LoadNamedSettingsFromStore();
+    EXPECT_GT(unmarkedBrittle, 0);
+    for (std::int32_t c = 1; c <= Model.ColumnTotal; ++c) Model.ColumnTable[c].DuctileMark = 0;
 }
 
 // Two top-storey beams of the demo are pinned, one at its first end and one
@@ -502,6 +503,129 @@ TEST_F(CapacityRatioOnDemoTest, TheSecondWayOfRTakesTheGravityMomentOffTheCapaci
     }
     EXPECT_GT(moved, 20);
     common::Language = common::LanguageState{};
+}
+
+// The shear terms of a column's rows, worked by hand from the row's own
+// printed cells on the demo's capacity run, with every concrete class taken
+// as fc = 10 kgf/cm² (as given) after the capacities were taken: for a
+// 30 × 30 column Ac = 900 cm², fct = 1.106 √10 = 3.4975, so
+//   Vmax = 0.22 · 900 · 10 / 1000 = 1.98 t, while the direction's
+//   Vr = 0.8 · Vc + Vw is larger (Vc alone 0.65 · 3.4975 · 900 / 1000 ·
+//   (1 + 0.7 N/Ac) ≥ 2.05 t under compression): the Vr cell shows 1.98;
+//   N/(Ac.fc) = 1000 · N / 9000 = N / 9 and V/(Ac.fct) = 1000 · Ve /
+//   (900 · 3.4975) = 0.31768 · Ve, from the row's N and Ve cells;
+//   brittle (BR) exactly when Ve ≥ 1.98, unless the joint check marked it.
+TEST_F(CapacityRatioOnDemoTest, TheColumnRowsShearTermsWorkedByHand) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    ASSERT_EQ(Options.ForceUnitFactor, 1.0);
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 10;
+    common::Language.EnglishFlag = 1;
+    ReportLineList out;
+    ReportCapacityRatios(out, 1);
+    const auto cells = [](const std::string& line) {
+        std::vector<std::string> c;
+        std::size_t from = 0;
+        for (std::size_t at = line.find("¡"); at != std::string::npos; at = line.find("¡", from)) {
+            c.push_back(line.substr(from, at - from));
+            from = at + std::string("¡").size();
+        }
+        c.push_back(line.substr(from));
+        return c;
+    };
+    int rows = 0, ductile = 0;
+    std::int32_t column = 0;
+    bool inTable = false;
+    for (const auto& [text, colour] : out.lines) {
+        if (text.find("COLUMNS r CAPACITY RATIO") != std::string::npos) inTable = true;
+        if (text.find("SHEAR WALL") != std::string::npos || text.find("BEAMS r CAPACITY") != std::string::npos) inTable = false;
+        if (!inTable) continue;
+        const std::vector<std::string> c = cells(text);
+        if (c.size() < 15 || (c[2] != "-X" && c[2] != "+X" && c[2] != "-Y" && c[2] != "+Y")) continue;
+        if (c[2] == "-X") {
+            // The case-1 row names the column: "C", then its member number
+            // (a wall panel's row is "P" and number of its own).
+            column = 0;
+            const std::int32_t number = c[1].size() > 1 && c[1][0] == 'C' ? std::atoi(c[1].c_str() + 1) : 0;
+            for (std::int32_t k = 1; k <= Model.ColumnTotal && column == 0 && number > 0; ++k)
+                if (Model.ColumnTable[k].Number == number) column = k;
+        }
+        if (column == 0 || Model.ColumnTable[column].SizeX != 30 || Model.ColumnTable[column].SizeY != 30 ||
+            Model.ColumnTable[column].MaterialNumber == 0 || model::PreparedMembers.Columns[column].WallDirection != 0)
+            continue;
+        const double Ve = std::atof(c[3].c_str()), Vr = std::atof(c[4].c_str()), N = std::atof(c[6].c_str());
+        EXPECT_NEAR(Vr, 1.98, 0.005) << text;
+        if (N > 0) {
+            EXPECT_NEAR(std::atof(c[7].c_str()), N / 9, 0.0015) << text;
+        }
+        EXPECT_NEAR(std::atof(c[8].c_str()), 0.31768 * Ve, 0.0015 + 0.0016) << text;
+        const bool joint = Capacity.ColumnEndCapacities[static_cast<std::size_t>(column)].Get(CR::JointFlag) != 0;
+        if (!joint && std::fabs(Ve - 1.98) > 0.005) {
+            EXPECT_EQ(c[5] == "BR", Ve > 1.98) << text;
+        }
+        ductile += c[5] == "DC";
+        ++rows;
+    }
+    EXPECT_GT(rows, 8);
+    EXPECT_GT(ductile, 0);
+    common::Language = common::LanguageState{};
+}
+
+// The building average stress line, worked by hand on the demo after its
+// capacity run: the storey rows stand at 3, 6 and 9 m and both basement
+// tops at 3 m, so only row 1 (3 - 0.5 = 2.5 below both) is a basement row
+// and the first storey row above the basement is row 2. Its columns are
+// given N1 = 10 t (dead) and N2 = 5 t (live),
+// its walls are taken out of the sum (no panel beam), all concrete classes
+// 200 kgf/cm² as given. An existing building off the risky rule carries
+// 0.6 of the live load: ΣW = n2 × (10 + 0.6 × 5) = 13 n2 for the n2 columns
+// of row 2 (12 of 30 × 30 cm: 156 t), ΣAf = Σ b·h × 200 / 1000 (t), the ratio ΣW / ΣAf, and fcm is the
+// first existing material's strength / 10 (MPa). With twelve 30 × 30
+// columns ΣAf = 12 × 900 × 0.2 = 2160 t and the ratio 156 / 2160 = 0.0722.
+TEST_F(CapacityRatioOnDemoTest, TheAverageStressLineWorkedByHand) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    ASSERT_EQ(CapacityRun.In.ExistingBuildingOption, 1);
+    ASSERT_EQ(CapacityRun.In.RiskyBuildingRule, 0);
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 200;
+    const model::SeismicResultsState& sr = model::SeismicResults;
+    ASSERT_EQ(sr.DiaphragmCount, 3);
+    for (std::int32_t i = 1; i <= 3; ++i) ASSERT_EQ(sr.DiaphragmLevel[i], 3.0 * i);
+    ASSERT_EQ(CapacityRun.In.BasementTopLevelX, 3.0);
+    ASSERT_EQ(CapacityRun.In.BasementTopLevelY, 3.0);
+    int n2 = 0;
+    double bh = 0;
+    for (std::int32_t c = 1; c <= CapacityRun.In.ColumnCount; ++c) {
+        V& rec = CapacityRun.Columns[static_cast<std::size_t>(c)];
+        if (rec.Get(V::DiaphragmRow) != 2) continue;
+        rec.Set(V::AxialForce, 1, 10.0f);
+        rec.Set(V::AxialForce, 2, 5.0f);
+        ++n2;
+        bh += static_cast<double>(Model.ColumnTable[c].SizeX) * Model.ColumnTable[c].SizeY;
+    }
+    for (std::int32_t w = 1; w <= CapacityRun.In.WallCount; ++w) CapacityRun.Walls[static_cast<std::size_t>(w)].Set(V::PanelLink, std::int16_t{0});
+    ASSERT_EQ(n2, 12);
+    ReportLineList out;
+    ReportCapacityChecks(out, 1);
+    std::string line;
+    for (const auto& [text, colour] : out.lines)
+        if (text.rfind(" fcm=", 0) == 0) line = text;
+    ASSERT_FALSE(line.empty());
+    ASSERT_EQ(bh, 12 * 900.0);
+    const double W = 156, Af = 2160;  // 12 × 13 t; 10800 cm² × 200 / 1000
+    const std::size_t eq = line.find(")="), slash = line.find('/', eq), last = line.rfind('=');
+    ASSERT_NE(eq, std::string::npos);
+    EXPECT_NEAR(std::atof(line.c_str() + 5), mat.MaterialTable[1].MaterialConcreteStrength / 10.0, 0.05) << line;
+    EXPECT_NE(line.find("MPa    "), std::string::npos) << line;
+    EXPECT_NEAR(std::atof(line.c_str() + eq + 2), W, 0.05) << line;
+    EXPECT_NEAR(std::atof(line.c_str() + slash + 1), Af, 0.05) << line;
+    EXPECT_NEAR(std::atof(line.c_str() + last + 1), W / Af, 0.0005) << line;
 }
 
 // The average stress, column shear and shear wall checks follow their own

@@ -27,6 +27,7 @@
 #include "common/helpers/language_state.h"
 #include "platform/gui/dialogs.h"
 #include "support/golden_file.h"
+#include "tests/tools/capacity/capacity_settings_fixture.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/balanced_capacity_report.h"
 #include "virmon/capacity/capacity_inputs.h"
@@ -70,10 +71,7 @@ protected:
     }
     void SetUp() override {
         StartupFixture::SetUp();
-        CapacityRun = CapacityRunState{};
-        JointReport = JointReportState{};
-        JointMoments = JointMomentTableState{};
-        StoreyCollapse = StoreyCollapseState{};
+        ClearCapacityRunTables();
         BalancedCapacity = BalancedCapacityState{};
     }
     std::string ReportText() const {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -31,6 +32,7 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_seismic_variants.h"
+#include "tests/tools/capacity/capacity_settings_fixture.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
@@ -67,10 +69,7 @@ protected:
     }
     void SetUp() override {
         StartupFixture::SetUp();
-        CapacityRun = CapacityRunState{};
-        JointReport = JointReportState{};
-        JointMoments = JointMomentTableState{};
-        StoreyCollapse = StoreyCollapseState{};
+        ClearCapacityRunTables();
     }
     long long FileLength(const char* extension) const {
         return rt::FileLen(model::ResultPath(Paths.ProjectBasePath, extension));
@@ -218,6 +217,56 @@ TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRec
 // The column capacity file and ".GKO" are rewritten record by record,
 // never cut: a record beyond the building's columns left by a run on a
 // larger model stays as it was.
+// Slots 5 to 8 of the joints' beam sums are the beam pass's chain end
+// moments, kept through the balancing (which clears only slots 0 to 4):
+// each chain adds the first-end moments of case c (BeamChainEndTerms of
+// its first beam's section terms, the end set-backs, span and shares the
+// entry keeps; the moments of an end without a support column, or of an end
+// condition above 2, taken as 0) once at its first beam's start joint,
+// and the second-end moments once at its last beam's end joint, each only
+// where that end has a column.
+TEST_F(CapacityRunOnDemoTest, TheJointsBeamSumsTakeEachChainsEndMomentsOnce) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    WriteCapacityFiles(1);
+    const auto& jb = JointMoments.JointBeamMomentTable;
+    std::vector<std::array<double, 5>> expected(static_cast<std::size_t>(jb.LastJoint()) + 1, {0, 0, 0, 0, 0});
+    int chains = 0;
+    for (std::int32_t F = 1; F <= Model.BeamCount; ++F) {
+        const B& first = CapacityRun.Beams[static_cast<std::size_t>(F)];
+        if (first.Get(B::PanelRecord) != 0) continue;
+        const BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(F)];
+        const std::int32_t L = e.Get(BR::ChainLastBeam);
+        // F starts its chain when no beam before it names the same last beam.
+        bool starts = true;
+        for (std::int32_t b = F - 1; b >= 1 && starts; --b)
+            if (CapacityRun.Beams[static_cast<std::size_t>(b)].Get(B::PanelRecord) == 0 &&
+                Capacity.BeamEndCapacities[static_cast<std::size_t>(b)].Get(BR::ChainLastBeam) == L)
+                starts = false;
+        if (!starts) continue;
+        ++chains;
+        const B& last = CapacityRun.Beams[static_cast<std::size_t>(L)];
+        double M1n = e.Get(BR::MomentTerm1), M1p = e.Get(BR::MomentTerm2), M2n = e.Get(BR::MomentTerm3), M2p = e.Get(BR::MomentTerm4);
+        if (first.Get(B::StartColumn) == 0 || first.Get(B::EndCondition) > 2) M1n = M1p = 0;
+        if (last.Get(B::EndColumn) == 0 || last.Get(B::EndCondition) > 2) M2n = M2p = 0;
+        const auto t = BeamChainEndTerms(M1n, M1p, M2n, M2p, e.Get(BR::EndLength1), e.Get(BR::EndLength2),
+                                         e.Get(BR::SpanLength), e.Get(BR::ShareX), e.Get(BR::ShareY));
+        const std::int32_t j1 = first.Get(B::StartNode), j2 = last.Get(B::EndNode);
+        for (int c = 1; c <= 4; ++c) {
+            if (j1 > 0 && first.Get(B::StartColumn) > 0) expected[static_cast<std::size_t>(j1)][static_cast<std::size_t>(c)] += t.End1[c];
+            if (j2 > 0 && last.Get(B::EndColumn) > 0) expected[static_cast<std::size_t>(j2)][static_cast<std::size_t>(c)] += t.End2[c];
+        }
+    }
+    EXPECT_GT(chains, 0);
+    int nonzero = 0;
+    for (long j = 1; j <= jb.LastJoint(); ++j)
+        for (std::size_t c = 1; c <= 4; ++c) {
+            EXPECT_NEAR(jb[j][c + 4], expected[static_cast<std::size_t>(j)][c], 1e-3) << j << " " << c;
+            nonzero += jb[j][c + 4] != 0;
+        }
+    EXPECT_GT(nonzero, 0);
+}
+
 TEST_F(CapacityRunOnDemoTest, TheColumnFilesKeepTheRecordsBeyondTheColumns) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
@@ -646,10 +695,7 @@ protected:
     }
     void SetUp() override {
         StartupFixture::SetUp();
-        CapacityRun = CapacityRunState{};
-        JointReport = JointReportState{};
-        JointMoments = JointMomentTableState{};
-        StoreyCollapse = StoreyCollapseState{};
+        ClearCapacityRunTables();
     }
 };
 

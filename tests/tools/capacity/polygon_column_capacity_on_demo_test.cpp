@@ -19,6 +19,7 @@
 #include "model/settings/named_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tests/tools/capacity/capacity_settings_fixture.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
@@ -46,10 +47,7 @@ protected:
     }
     void SetUp() override {
         StartupFixture::SetUp();
-        CapacityRun = CapacityRunState{};
-        JointReport = JointReportState{};
-        JointMoments = JointMomentTableState{};
-        StoreyCollapse = StoreyCollapseState{};
+        ClearCapacityRunTables();
     }
     static CAP PolygonRecord() {
         WriteCapacityFiles(1);

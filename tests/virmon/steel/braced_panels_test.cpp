@@ -45,13 +45,21 @@ protected:
             g.Points[i] = {static_cast<float>(0.5 + 0.3 * std::cos(a)), static_cast<float>(0.5 + 0.3 * std::sin(a))};
         }
     }
-    static Blocks Build(int p) {
-        ScopedGlRecorder rec;
-        std::int32_t id = 80;
-        BuildSteelDetailLists(id, p);
-        EXPECT_TRUE(AllFinite(rec.Recorder));
-        return rec.Recorder.Blocks();
+    // Row 4: the built-up profile "2UPN" of a "UPN 100" (row 2) and a
+    // "UPN 140" (row 3, web 7 mm) 120 mm beside it.
+    static void TwoChannels() {
+    Profile(3, "UPN 140", 2, 140, 60, 7, 10);
+    common::SteelProfiles.SteelProfileCount = 3;
+    common::ProfileGroupRecord& g = common::SteelProfiles.ProfileGroupTable[1];
+    g.GroupName = "2UPN        ";
+    g.PartName[1] = "UPN 100     ";
+    g.PartName[2] = "UPN 140     ";
+    g.PartDx[2] = 120;
+    common::SteelProfiles.ProfileGroupCount = 1;
+    Profile(4, "2UPN", 6, 0, 0, 0, 0);
+    common::SteelProfiles.SteelProfileTable[4].GroupNumber = 1;
     }
+    static Blocks Build(int p) { return BuildBracedPanel(p); }
     static bool Hue(const RecordingGlCalls::Block& b, double r, double g, double bl) {
         return !b.Colours.empty() && b.Colours[0][0] > 0 && std::abs(GreenRatio(b) - g / r) < 1e-4 &&
                std::abs(BlueRatio(b) - bl / r) < 1e-4;
@@ -202,16 +210,7 @@ TEST_F(BracedPanels, BoltRowsStepFromTheirBasesAndTheBoltLengthFollowsTheBracing
 // -0.01 along m = +y, so the heads' inner faces lie at y = -0.01 + 0.005 +
 // 0.007 + 0.001 = 0.003 (with the plain "UPN 100", e = 6 mm: 0.002).
 TEST_F(BracedPanels, ABuiltUpChevronDrawsEveryPartAndBoltsByTheLastPartsWeb) {
-    Profile(3, "UPN 140", 2, 140, 60, 7, 10);
-    common::SteelProfiles.SteelProfileCount = 3;
-    common::ProfileGroupRecord& g = common::SteelProfiles.ProfileGroupTable[1];
-    g.GroupName = "2UPN        ";
-    g.PartName[1] = "UPN 100     ";
-    g.PartName[2] = "UPN 140     ";
-    g.PartDx[2] = 120;
-    common::SteelProfiles.ProfileGroupCount = 1;
-    Profile(4, "2UPN", 6, 0, 0, 0, 0);
-    common::SteelProfiles.SteelProfileTable[4].GroupNumber = 1;
+    TwoChannels();
     common::SteelProfileOutline(4, 0);
     struct Case {
         int profile, pieces;
@@ -240,6 +239,40 @@ TEST_F(BracedPanels, ABuiltUpChevronDrawsEveryPartAndBoltsByTheLastPartsWeb) {
         for (const ProfileOutlinePart& part : parts)
             expected.push_back(static_cast<std::size_t>(std::count(part.Flags.begin(), part.Flags.end(), 1)));
     EXPECT_EQ(edges, expected);
+}
+
+// X bracing of that built-up section draws the one work polygon the outline
+// leaves, both parts one after another: each of its three pieces has
+// n1 + n2 - 1 side quads (n1, n2 the parts' points, each closing on its
+// first), where the plain "UPN 100" has n1 - 1, and each piece's
+// longitudinal edges are the flagged points of both parts.
+TEST_F(BracedPanels, ABuiltUpXBracingDrawsTheWholeWorkPolygon) {
+    TwoChannels();
+    const std::vector<ProfileOutlinePart> parts = ProfileOutlinePartsOf(4), plain = ProfileOutlinePartsOf(2);
+    ASSERT_EQ(parts.size(), 2u);
+    ASSERT_EQ(plain.size(), 1u);
+    const std::size_t n1 = parts[0].Points.size(), n2 = parts[1].Points.size();
+    const auto flagged = [](const ProfileOutlinePart& q) { return static_cast<std::size_t>(std::count(q.Flags.begin(), q.Flags.end(), 1)); };
+    struct Case {
+        int profile;
+        std::size_t quads, edges;
+    };
+    for (const Case c : {Case{2, plain[0].Points.size() - 1, flagged(plain[0])}, Case{4, n1 + n2 - 1, flagged(parts[0]) + flagged(parts[1])}}) {
+        Panel(1, 0).V14 = static_cast<std::int16_t>(c.profile);
+        const Blocks b = Build(1);
+        std::vector<std::size_t> quads, edges;
+        for (std::size_t k = 0; k < b.size(); ++k)
+            if (b[k].Mode == glc::Quads && b[k].Vertices.size() >= 8 && Hue(b[k], 0.8, 1.0, 0.6)) {
+                quads.push_back(b[k].Vertices.size() / 4);
+                for (std::size_t j = k + 1; j < b.size(); ++j)
+                    if (b[j].Mode == glc::Lines) {
+                        edges.push_back(b[j].Vertices.size() / 2);
+                        break;
+                    }
+            }
+        EXPECT_EQ(quads, std::vector<std::size_t>(3, c.quads)) << c.profile;
+        EXPECT_EQ(edges, std::vector<std::size_t>(3, c.edges)) << c.profile;
+    }
 }
 
 TEST_F(BracedPanels, TheEccentricityChoosesThePlatesSideOfAVerticalPanel) {

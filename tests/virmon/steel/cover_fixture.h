@@ -49,11 +49,10 @@ protected:
 
     // Cover c built alone under list 70.
     static Blocks Build(int c) {
-        virmon::ScopedGlRecorder rec;
-        std::int32_t id = 70;
-        virmon::BuildCoverLists(id, c);
-        EXPECT_TRUE(AllFinite(rec.Recorder));
-        return rec.Recorder.Blocks();
+        return Recorded([c] {
+            std::int32_t id = 70;
+            virmon::BuildCoverLists(id, c);
+        });
     }
 
     static bool Hue(const virmon::RecordingGlCalls::Block& b, double r, double g, double bl) {

@@ -13,6 +13,7 @@
 #include "common/helpers/steel_profile_state.h"
 #include "common/helpers/vectors_state.h"
 #include "tests/virmon/view3d/frame_solids_fixture.h"
+#include "virmon/steel/braced_panels.h"
 #include "virmon/steel/steel_part_index.h"
 #include "virmon/steel/truss_lists.h"
 #include "virmon/view3d/gl_calls.h"
@@ -76,6 +77,21 @@ protected:
             if (hexes++ % 4 == 0) heads.push_back(Centre(b.Vertices));
         }
         return heads;
+    }
+    // What `build` draws, recorded; every value it sends finite.
+    template <class Build>
+    static Blocks Recorded(Build&& build) {
+        virmon::ScopedGlRecorder rec;
+        build();
+        EXPECT_TRUE(AllFinite(rec.Recorder));
+        return rec.Recorder.Blocks();
+    }
+    // What the braced panel's list draws, rebuilt on its own.
+    static Blocks BuildBracedPanel(int panel) {
+        return Recorded([panel] {
+            std::int32_t id = 80;
+            virmon::BuildSteelDetailLists(id, panel);
+        });
     }
     static bool AllFinite(const virmon::RecordingGlCalls& rec) {
         for (const auto& c : rec.Calls)

@@ -340,6 +340,45 @@ TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
 }
 
 
+// The user's ductile mark of a column's table entry keeps every case of
+// that column ductile, as in the viewer's table. With the strengths cut to
+// 0.01 kgf/cm² after the capacities were taken, Vmax = 0.22 Ac fc / 1000
+// falls below the columns' Ve, so unmarked columns print brittle (a code of
+// 10 + zone). Marking every other column makes exactly those ductile unless
+// the joint check found them brittle; the unmarked keep their codes.
+TEST_F(CapacityRatioTablesOnDemo, TheDuctileMarkKeepsItsOwnColumnDuctile) {
+    model::ProjectModel& m = model::Model;
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 0.01f;
+    for (long i = 0; i <= 10; ++i) mat.SteelClassStrength[i] = 0.01f;
+    const auto codes = [&] {
+        RatioTallies = CapacityRatioTallyTables{};
+        (void)PrintText([] { PrintCapacityRatioTables(2); });
+        std::vector<int> k;
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) k.push_back(static_cast<int>(m.ColumnTable[c].PerformanceCode));
+        return k;
+    };
+    const std::vector<int> plain = codes();
+    for (std::int32_t c = 1; c <= m.ColumnTotal; c += 2) m.ColumnTable[c].DuctileMark = 1;
+    const std::vector<int> marked = codes();
+    ASSERT_EQ(plain.size(), marked.size());
+    int ductileNow = 0, unmarkedBrittle = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const std::int32_t c = static_cast<std::int32_t>(i) + 1;
+        EXPECT_EQ(marked[i] % 10, plain[i] % 10) << c;
+        if (c % 2 == 0) {
+            EXPECT_EQ(marked[i], plain[i]) << c;
+            unmarkedBrittle += plain[i] >= 10;
+        } else if (LinearCapacity.ColumnCapacityTable.at(i + 1).CapacityFileCode == 0) {
+            EXPECT_LT(marked[i], 10) << c;
+            ductileNow += plain[i] >= 10;
+        }
+    }
+    EXPECT_GT(ductileNow, 0);
+    EXPECT_GT(unmarkedBrittle, 0);
+}
+
 // A column's height in its row comes from the column table's levels (top
 // less bottom), 1.0 below 0.2 m, whatever its result record holds; and the
 // design concrete strength the capacity routines read is fc over the

@@ -1,0 +1,38 @@
+#pragma once
+// The viewer's start-up on a demo project for the capacity run, with the
+// run's tables cleared before and the named settings a test stored in the
+// settings store taken away after it.
+
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/joint_moment_report.h"
+#include "virmon/capacity/joint_moment_tables.h"
+#include "virmon/capacity/storey_collapse_load.h"
+
+namespace virmon::test {
+
+// The capacity run's tables as a fresh program has them.
+inline void ClearCapacityRunTables() {
+    CapacityRun = CapacityRunState{};
+    JointReport = JointReportState{};
+    JointMoments = JointMomentTableState{};
+    StoreyCollapse = StoreyCollapseState{};
+}
+
+class CapacitySettingsFixture : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ClearCapacityRunTables();
+    }
+    void TearDown() override {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        StartupFixture::TearDown();
+    }
+};
+
+}  // namespace virmon::test
