@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <span>
 
+#include "model/results/records.h"
+
 namespace engineering {
 
 struct EkoRules {
@@ -35,13 +37,7 @@ struct EkoEnd {
 // The end of a result record: its case arrays `moment` and `shear`.
 template <class Record, class Field>
 EkoEnd EkoEndOf(const Record& r, Field moment, Field shear, double a) {
-    EkoEnd e;
-    for (int k = 1; k <= 22; ++k) {
-        e.M[static_cast<std::size_t>(k)] = r.Get(moment, k);
-        e.V[static_cast<std::size_t>(k)] = r.Get(shear, k);
-    }
-    e.a = a;
-    return e;
+    return EkoEnd{model::CaseValuesOf(r, moment), model::CaseValuesOf(r, shear), a};
 }
 
 struct EkoDemand {
