@@ -31,11 +31,6 @@ protected:
         s.existing = true;
         return s;
     }
-    void TearDown() override {
-        virmon::JointMoments = virmon::JointMomentTableState{};
-        linear::LinearCapacity.Joints = std::make_shared<linear::JointSums>();
-        SlabBeamFixture::TearDown();
-    }
     // Joint j's sums of case k in both programs' tables.
     static void SetJoint(std::int32_t j, int k, float column, float balanced, float ends) {
         virmon::JointMoments.JointColumnMomentTable[j][static_cast<std::size_t>(k)] = column;
@@ -45,6 +40,12 @@ protected:
         t.Column[j][static_cast<std::size_t>(k)] = column;
         t.Beam[j][static_cast<std::size_t>(k)] = balanced;
         t.Beam[j][static_cast<std::size_t>(k + 4)] = ends;
+    }
+    // Both programs' joint tables emptied again for the next test.
+    void TearDown() override {
+        virmon::JointMoments = virmon::JointMomentTableState{};
+        linear::LinearCapacity.Joints = std::make_shared<linear::JointSums>();
+        SlabBeamFixture::TearDown();
     }
 };
 
