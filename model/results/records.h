@@ -10,6 +10,8 @@
 // Every record is little-endian and packed; bytes without a name here are
 // carried unchanged when a record is read, changed and written back.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/rt/record.h"
@@ -22,6 +24,14 @@ using I32 = rt::Field<std::int32_t>;
 using R32 = rt::Field<float>;
 using R64 = rt::Field<double>;
 using CaseArray = rt::LoadCaseField;  // element k holds load case k: "Load cases" at the end of this file
+
+// The 22 load cases of a record's case array; index the case (0 unused).
+template <class Record>
+std::array<double, 23> CaseValuesOf(const Record& r, CaseArray a) {
+    std::array<double, 23> v{};
+    for (int k = 1; k <= 22; ++k) v[static_cast<std::size_t>(k)] = r.Get(a, k);
+    return v;
+}
 
 // Record lengths of the result files.
 inline constexpr int BeamRecordLength = 900;

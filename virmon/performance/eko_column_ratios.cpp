@@ -34,18 +34,6 @@ using common::LangText;
 using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 
-constexpr std::int32_t FixedPoints[10] = {1, 5, 9, 13, 17, 21, 25, 29, 33, 41};
-
-EkoCurve10 FixedCurve(const CurvePoints& n, const CurvePoints& m, double kappa) {
-    EkoCurve10 c;
-    for (int k = 0; k <= 9; ++k) {
-        const std::size_t i = static_cast<std::size_t>(FixedPoints[k]);
-        c.N[static_cast<std::size_t>(k)] = n[i] / 1000;
-        c.M[static_cast<std::size_t>(k)] = kappa * m[i] / 100000;
-    }
-    return c;
-}
-
 void TakeTable(CurvePoints& n, CurvePoints& m) {
     n = {};
     m = {};
@@ -62,22 +50,10 @@ EkoCurve10 PolygonCurve(std::int32_t c, int direction, double kappa) {
     ColumnMomentCapacity(c, direction, 0, unused);
     CurvePoints U{}, V{};
     TakeTable(U, V);
-    const std::array<std::int32_t, 10> idx = engineering::SelectCurvePoints(U, V, engineering::RatioTableCurvePointRules);
-    EkoCurve10 out;
-    for (int k = 0; k <= 9; ++k) {
-        const std::size_t i = static_cast<std::size_t>(idx[static_cast<std::size_t>(k)]);
-        out.N[static_cast<std::size_t>(k)] = U[i] / 1000;
-        out.M[static_cast<std::size_t>(k)] = kappa * V[i] / 100000;
-    }
+    EkoCurve10 out = engineering::ChosenEkoCurve(U, V, kappa);
     ColumnMomentCapacity(c, direction + 1, 0, unused);
-    CurvePoints U2{}, V2{};
-    TakeTable(U2, V2);
-    for (int k = 1; k <= 8; ++k) {
-        const double N = out.N[static_cast<std::size_t>(k)] * 1000;
-        double M = 0;
-        if (!engineering::CurveMomentAtForce(U2, V2, N, M)) continue;
-        if (kappa * M / 100000 < out.M[static_cast<std::size_t>(k)]) out.M[static_cast<std::size_t>(k)] = kappa * M / 100000;
-    }
+    TakeTable(U, V);
+    engineering::LowerEkoCurve(out, U, V, kappa);
     return out;
 }
 
@@ -99,8 +75,8 @@ void ColumnCurves10(std::int32_t c, std::int32_t o, const model::ColumnEntry& en
         CurvePoints n1{}, m1{}, n2{}, m2{};
         ColumnResistanceTable(c, entry.SizeX, entry.SizeY, 0, 0, 0, ColumnBars.BarCount(), n1, m1, -1);
         ColumnResistanceTable(c, entry.SizeY, entry.SizeX, 0, 0, 0, ColumnBars.BarCount(), n2, m2, -2);
-        c1 = FixedCurve(n1, m1, kappa);
-        c2 = FixedCurve(n2, m2, kappa);
+        c1 = engineering::FixedEkoCurve(n1, m1, kappa);
+        c2 = engineering::FixedEkoCurve(n2, m2, kappa);
     } else if (shape == 2) {
         if (entry.MaterialNumber != 0) {
             int kind = 1;
@@ -117,7 +93,7 @@ void ColumnCurves10(std::int32_t c, std::int32_t o, const model::ColumnEntry& en
             n[i] = curve.N[i];
             m[i] = curve.M[i];
         }
-        c1 = FixedCurve(n, m, kappa);
+        c1 = engineering::FixedEkoCurve(n, m, kappa);
         c2 = c1;
     } else {
         const std::int32_t p = c - in.OrdinaryColumns;
@@ -167,18 +143,14 @@ void MemberRow(std::vector<std::pair<std::string, int>>& lines, const LinearRati
 }
 
 void Demands(const VM& r, double ax, double ay, double ra, double raN, EkoMemberDemand& dx, EkoMemberDemand& dy) {
-    double m1[23], m2[23], v[23], n[23], m3[23], m4[23], v2[23];
-    for (int k = 1; k <= 22; ++k) {
-        n[k] = r.Get(VM::AxialForce, k);
-        m1[k] = r.Get(VM::TopMomentX, k);
-        m2[k] = r.Get(VM::BottomMomentX, k);
-        v[k] = r.Get(VM::ShearX, k);
-        m3[k] = r.Get(VM::TopMomentY, k);
-        m4[k] = r.Get(VM::BottomMomentY, k);
-        v2[k] = r.Get(VM::ShearY, k);
-    }
-    dx = EkoVerticalDemand(m1, m2, v, n, ax, ra, raN);
-    dy = EkoVerticalDemand(m3, m4, v2, n, ay, ra, raN);
+    std::array<double, 23> n{};
+    for (int k = 1; k <= 22; ++k) n[static_cast<std::size_t>(k)] = r.Get(VM::AxialForce, k);
+    const engineering::EkoEnd x[2] = {engineering::EkoEndOf(r, VM::TopMomentX, VM::ShearX, ax),
+                                      engineering::EkoEndOf(r, VM::BottomMomentX, VM::ShearX, 0)};
+    const engineering::EkoEnd y[2] = {engineering::EkoEndOf(r, VM::TopMomentY, VM::ShearY, ay),
+                                      engineering::EkoEndOf(r, VM::BottomMomentY, VM::ShearY, 0)};
+    dx = engineering::EkoEndsDemand(x, &n, ra, raN, engineering::ViewerEkoRules);
+    dy = engineering::EkoEndsDemand(y, &n, ra, raN, engineering::ViewerEkoRules);
 }
 
 // The columns and the panels of each storey, gathered once per report.
@@ -191,20 +163,16 @@ EkoMembers Members;
 
 EkoMemberDemand EkoVerticalDemand(const double* m1, const double* m2, const double* v, const double* n, double a,
                                   double ra, double raN) {
-    EkoMemberDemand d;
-    auto face = [&](int k) { return m1[k] - v[k] * a; };
-    const double ngq = n[1] + n[2];
-    const double mgq1 = face(1) + face(2), mgq2 = m2[1] + m2[2];
-    for (int k = 9; k <= 12; ++k) {
-        const double e1 = face(k), e2 = m2[k];
-        for (double val : {std::fabs(mgq1 + ra * e1), std::fabs(mgq1 - ra * e1), std::fabs(mgq2 + ra * e2),
-                           std::fabs(mgq2 - ra * e2)})
-            if (val > d.Md) {
-                d.Md = val;
-                d.Nd = ngq + raN * n[k];
-            }
+    engineering::EkoEnd ends[2];
+    std::array<double, 23> N{};
+    for (std::size_t k = 1; k <= 22; ++k) {
+        ends[0].M[k] = m1[k];
+        ends[0].V[k] = v[k];
+        ends[1].M[k] = m2[k];
+        N[k] = n[k];
     }
-    return d;
+    ends[0].a = a;
+    return engineering::EkoEndsDemand(ends, &N, ra, raN, engineering::ViewerEkoRules);
 }
 
 double EkoCurveCapacity(const EkoCurve10& c, double n) {
@@ -217,11 +185,9 @@ bool EkoColumnCurves(std::int32_t c, const LinearRatioInputs& in, const model::V
                      EkoCurve10& y) {
     const model::ColumnEntry& entry = model::Model.ColumnTable[c];
     common::SetElementMaterial(entry.MaterialNumber);
+    // The member's material with the project's material factors: a polygon
+    // section's curves are design-strength curves under ultimate design.
     if (common::Materials.CurrentSteelClass == 7) return false;
-    // The assessment reads the sections at the strengths of their
-    // materials, without the material factors.
-    common::Materials.CurrentConcreteFactor = 1;
-    common::Materials.CurrentSteelFactor = 1;
     const double kappa = entry.MaterialNumber != 0 ? in.DataLevelFactor : 1.0;
     model::RecordWorkBuffers& w = model::WorkBuffers;
     w.Vertical[0] = r;

@@ -14,15 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "engineering/performance/eko_ratios.h"
 #include "model/results/records.h"
 #include "virmon/performance/linear_performance_ratios.h"
 
 namespace virmon {
 
 // A ten-point curve: axial forces t (compression end first), moments t·m.
-struct EkoCurve10 {
-    std::array<double, 10> N{}, M{};
-};
+using EkoCurve10 = engineering::EkoCurve;
 
 // The moment of a curve at axial force n, by the capacity chapters' shared
 // reading of a ten-point curve; 0 outside the curve.
@@ -46,9 +45,7 @@ void WriteEkoColumnTable(std::vector<std::pair<std::string, int>>& lines, const 
 // (moments m1 less shear v times a) and end 2's plain moments, k = 9..12
 // (index 1..22 of the arrays as in the record), both signs, strictly larger
 // replaces; nOut = NGQ + RaN·N(k) of the case that gave it.
-struct EkoMemberDemand {
-    double Md = 0, Nd = 0;
-};
+using EkoMemberDemand = engineering::EkoDemand;
 EkoMemberDemand EkoVerticalDemand(const double* m1, const double* m2, const double* v, const double* n, double a,
                                   double ra, double raN);
 

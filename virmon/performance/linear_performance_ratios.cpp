@@ -104,18 +104,13 @@ void WriteBeam(std::vector<std::pair<std::string, int>>& lines, const LinearRati
     zero = 0;
     const double mrj = kappa * BeamSectionMomentCapacity(set, bw, hj, 0, zero, topJ, bottomJ, in.BeamCover);
 
-    auto faceI = [&](int k) { return F.Get(B::LeftMoment, k) - F.Get(B::LeftShear, k) * ai; };
-    auto faceJ = [&](int k) { return F.Get(B::RightMoment, k) - F.Get(B::RightShear, k) * aj; };
-    std::array<double, 4> meI{}, meJ{};
-    for (int k = 9; k <= 12; ++k) {
-        meI[static_cast<std::size_t>(k - 9)] = faceI(k);
-        meJ[static_cast<std::size_t>(k - 9)] = faceJ(k);
-    }
-    const double mdi = EkoDemand(faceI(1) + faceI(2), meI, run.Ra);
-    const double mdj = EkoDemand(faceJ(1) + faceJ(2), meJ, run.Ra);
+    const engineering::EkoRules& rules = engineering::ViewerEkoRules;
+    const engineering::EkoEnd endI = engineering::EkoEndOf(F, B::LeftMoment, B::LeftShear, ai);
+    const engineering::EkoEnd endJ = engineering::EkoEndOf(rules.LastBeamAtSecondEnd ? L : F, B::RightMoment, B::RightShear, aj);
+    const double mdi = engineering::EkoEndsDemand({&endI, 1}, nullptr, run.Ra, 0, rules).Md;
+    const double mdj = engineering::EkoEndsDemand({&endJ, 1}, nullptr, run.Ra, 0, rules).Md;
     const double ekoI = EkoRatio(mdi, mri), ekoJ = EkoRatio(mdj, mrj);
-    const int n = (mri > 0 ? 1 : 0) + (mrj > 0 ? 1 : 0);
-    const double eko = n >= 1 ? (ekoI + ekoJ) / n : 0;
+    const double eko = engineering::EkoBeamRatio(ekoI, ekoJ, mri, mrj);
     const std::string label = common::ElementLetter("K") + common::ElementName(e.Number, in.BeamDivisor);
     for (double v : {ekoI, ekoJ})
         if (v > run.MaxEko) {
@@ -155,11 +150,10 @@ std::string EkoCell(double md, double mr, double eko, double momentUnit, int sta
 }
 
 double EkoDemand(double mgq, const std::array<double, 4>& me, double ra) {
-    double md = 0;
-    for (double e : me)
-        for (double v : {std::fabs(mgq + ra * e), std::fabs(mgq - ra * e)})
-            if (v > md) md = v;
-    return md;
+    engineering::EkoEnd e;
+    e.M[1] = mgq;
+    for (std::size_t k = 0; k < 4; ++k) e.M[9 + k] = me[k];
+    return engineering::EkoEndsDemand({&e, 1}, nullptr, ra, 0, engineering::ViewerEkoRules).Md;
 }
 
 LinearRatioInputs LinearRatioInputsOfProject() {

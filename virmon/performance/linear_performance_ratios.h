@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engineering/performance/eko_ratios.h"
 #include "platform/rt/table.h"
 
 namespace virmon {
@@ -61,7 +62,7 @@ std::string EkoRuleLine(const std::string& heading, const char* left, const char
 std::string EkoCell(double md, double mr, double eko, double momentUnit, int stage);
 
 // The ratio of one demand to its capacity: 0 without a capacity.
-inline double EkoRatio(double md, double mr) { return mr > 0 ? md / mr : 0; }
+using engineering::EkoRatio;
 
 // The largest |Mgq ± Ra·Me(k)| over the earthquake cases (strictly larger
 // replaces): me holds Me(9..12) at indices 0..3.

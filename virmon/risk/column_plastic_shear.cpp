@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/picture/bitmap_colours.h"
+#include "engineering/joints/balanced_column_shear_terms.h"
 #include "engineering/joints/balanced_joint_sums.h"
 #include "engineering/joints/joint_index.h"
 #include "engineering/joints/strong_column_joint_core.h"
@@ -125,17 +126,6 @@ double BeamDirectionOnPlan(std::int32_t i, double x1, double y1, double x2, doub
     }
     if (x2 - x1 == 0) return 1.57;
     return std::atan((y2 - y1) / (x2 - x1));
-}
-
-// t(a, b) = |a| / (|a| + |b|), the larger over cases c1 and c2.
-double Share(const VM& own, model::CaseArray a, const VM& other, model::CaseArray b, int c1, int c2) {
-    double s = 0;
-    for (int c : {c1, c2}) {
-        const double x = std::fabs(own.Get(a, c)), y = std::fabs(other.Get(b, c));
-        const double t = x + y == 0 ? 0.0 : x / (x + y);
-        if (t >= s) s = t;
-    }
-    return s;
 }
 
 void ReadColumn(std::int32_t c) {
@@ -363,13 +353,13 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
     VM other;
     if (above >= 1) {
         rt::Get(model::ColumnFileNo, above, other);
-        topX = Share(own, VM::TopMomentX, other, VM::BottomMomentX, 9, 10);
-        topY = Share(own, VM::TopMomentY, other, VM::BottomMomentY, 11, 12);
+        topX = engineering::BalancedEndShareOf(own, VM::TopMomentX, other, VM::BottomMomentX, 9, 10);
+        topY = engineering::BalancedEndShareOf(own, VM::TopMomentY, other, VM::BottomMomentY, 11, 12);
     }
     if (below >= 1) {
         rt::Get(model::ColumnFileNo, below, other);
-        botX = Share(own, VM::BottomMomentX, other, VM::TopMomentX, 9, 10);
-        botY = Share(own, VM::BottomMomentY, other, VM::TopMomentY, 11, 12);
+        botX = engineering::BalancedEndShareOf(own, VM::BottomMomentX, other, VM::TopMomentX, 9, 10);
+        botY = engineering::BalancedEndShareOf(own, VM::BottomMomentY, other, VM::TopMomentY, 11, 12);
     }
     const double k = common::Materials.SeismicCodeIndex <= 5 ? 1.2 : 1.0;
     for (std::size_t d = 0; d < 4; ++d) {
@@ -385,28 +375,10 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
     // printed table and the column shear checks take, or the risky-building
     // rules.
     if (model::NamedSettingValue("ColumnWallShearFactorOption") == 1.0 || model::RiskyBuildingRules(Model) == 1) {
-        const double cG = model::ActiveDeadLoadFactor(), cQ = model::ActiveLiveLoadFactor();
-        const double Rx = Model.BehaviourFactorX, Ry = Model.BehaviourFactorY;
-        auto gravity = [&](model::CaseArray a, double& gq, double& gf) {
-            gq = gf = 0;
-            for (int j = 2; j <= 6; ++j) {
-                gq = std::max<double>(gq, std::fabs(own.Get(a, 1) + own.Get(a, j)));
-                gf = std::max(gf, std::fabs(cG * own.Get(a, 1) + cQ * own.Get(a, j)));
-            }
-        };
-        double gqx = 0, gfx = 0, gqy = 0, gfy = 0;
-        gravity(VM::ShearX, gqx, gfx);
-        gravity(VM::ShearY, gqy, gfy);
-        v.Ve2x = gfx;
-        v.Ve2y = gfy;
-        for (int i : {9, 10}) {
-            v.Ve2x = std::max(v.Ve2x, std::fabs(own.Get(VM::ShearX, i)) * Rx / 2 + gqx);
-            v.Ve2y = std::max(v.Ve2y, std::fabs(own.Get(VM::ShearY, i)) * Rx / 2 + gqy);
-        }
-        for (int m : {11, 12}) {
-            v.Ve2x = std::max(v.Ve2x, std::fabs(own.Get(VM::ShearX, m)) * Ry / 2 + gqx);
-            v.Ve2y = std::max(v.Ve2y, std::fabs(own.Get(VM::ShearY, m)) * Ry / 2 + gqy);
-        }
+        const engineering::BalancedShearCap cap = engineering::BalancedAnalysisShearCap(
+            model::CaseValuesOf(own, VM::ShearX), model::CaseValuesOf(own, VM::ShearY), Model.BehaviourFactorX, Model.BehaviourFactorY, model::ActiveDeadLoadFactor(), model::ActiveLiveLoadFactor());
+        v.Ve2x = cap.X;
+        v.Ve2y = cap.Y;
         for (std::size_t d = 0; d < 4; ++d) result[d] = std::min(result[d], d < 2 ? v.Ve2x : v.Ve2y);
     }
     for (std::size_t d = 0; d < 4; ++d) ve[d + 1] = result[d];
@@ -427,11 +399,6 @@ void KeepBalancedCapacities(bool keep) {
     KeptCapacities.assign(n, KeptCapacity{});
     KeptJoints.assign(n, KeptJoint{});
     KeptShears.assign(n, KeptShear{});
-}
-
-double BalancedEndMoment(double beams, double columns, double share, double own, double k) {
-    if (k * std::fabs(beams) <= columns && share != 0 && beams != 0) return std::min(std::fabs(beams) * share, std::fabs(own));
-    return std::fabs(own);
 }
 
 }  // namespace virmon

@@ -7,6 +7,7 @@
 // joint and once for the top joint of the column below.
 // Tests reset the state with `BalancedTable = BalancedTableState{}`.
 
+#include "engineering/joints/balanced_column_shear_terms.h"
 #include <array>
 #include <cstdint>
 
@@ -58,7 +59,7 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
 // column's share, at most the column's own capacity, when the columns there
 // (`columns`, the sum of both capacities) are stronger than k times the
 // beams; otherwise the column's own capacity.
-double BalancedEndMoment(double beams, double columns, double share, double own, double k);
+using engineering::BalancedEndMoment;
 
 // While kept (a report's run over the building, which changes no bars or
 // forces), each column's capacities, joint quantities and balanced shear are

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engineering/capacity/column_end_beam_share.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -35,21 +36,15 @@ double BeyondMoment(std::int16_t beyond, bool beyondTop, int k) {
     return beyondTop ? BottomMoment(r, k) : TopMoment(r, k);
 }
 
-void EndShare(int joint, double h, double g, int k, double cap, double& E, double& S) {
+engineering::ColumnJointShare JointShare(int joint, double h, double g, int k) {
     const JointMomentTableState& t = JointMoments;
-    const double C = t.JointColumnMomentTable[joint][k];
-    const double B1 = t.JointBeamMomentTable[joint][k];
-    const double B2 = t.JointBeamMomentTable[joint][k + 4];
-    double w = std::fabs(h) + std::fabs(g);
-    if (w == 0) w = 1;
-    const double share = std::fabs(h) / w;
-    S = share * B1;
-    if (1.2 * B2 > C) {
-        E = cap;
-    } else {
-        E = share * B2;
-        if (E > cap) E = cap;
-    }
+    engineering::ColumnJointShare j;
+    j.ColumnSum = t.JointColumnMomentTable[joint][k];
+    j.BeamSum = t.JointBeamMomentTable[joint][k];
+    j.BeamEndSum = t.JointBeamMomentTable[joint][k + 4];
+    j.Own = h;
+    j.Beyond = g;
+    return j;
 }
 
 }  // namespace
@@ -74,13 +69,13 @@ double ColumnEndBeamMomentShare(std::int32_t /*column*/, int k, double cap, doub
     const int j1 = own.Get(V::TopJoint), j2 = own.Get(V::BottomJoint);
     const std::int16_t above = own.Get(V::MemberAbove), below = own.Get(V::MemberBelow);
 
-    double E1 = 0, S1 = 0;
-    EndShare(j1, TopMoment(own, k), BeyondMoment(above, true, k), k, cap, E1, S1);
-    double E2 = cap, S2 = cap;
-    if (j2 > 0) EndShare(j2, BottomMoment(own, k), BeyondMoment(below, false, k), k, cap, E2, S2);
+    const engineering::ColumnJointShare top = JointShare(j1, TopMoment(own, k), BeyondMoment(above, true, k), k);
+    engineering::ColumnJointShare bottom;
+    if (j2 > 0) bottom = JointShare(j2, BottomMoment(own, k), BeyondMoment(below, false, k), k);
+    const engineering::ColumnEndShares e = engineering::ColumnEndBeamShares(top, j2 > 0 ? &bottom : nullptr, cap);
     // A divisor of 0 gives 0 rather than an endless quotient.
-    out2 = div2 != 0 ? (S1 + S2) / div2 : 0;
-    return div1 != 0 ? (E1 + E2) / div1 : 0;
+    out2 = div2 != 0 ? e.Shared / div2 : 0;
+    return div1 != 0 ? e.Ends / div1 : 0;
 }
 
 }  // namespace virmon

@@ -23,6 +23,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/column_shear_section.h"
+#include "engineering/joints/balanced_column_shear_terms.h"
 #include "engineering/joints/balanced_joint_sums.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/passes/member_preparation.h"
@@ -82,24 +83,9 @@ bool CriticalHeightKnown(std::int32_t position) {
     return h.Get(H::ZeroMomentHeight) != 0 && h.Get(H::CriticalHeight) != 0;
 }
 
-double EndMoment(double mp, double k, double mc, double mcOther, double xi, double gamma) {
-    const double own = std::fabs(mc) / xi;
-    if (gamma * std::fabs(mp) <= mc + mcOther && k != 0 && mp != 0) {
-        const double beams = std::fabs(mp) * k;
-        return beams <= own ? beams : own;
-    }
-    return own;
-}
-
 // The largest share of the column's end moment at a joint of the two seismic cases.
 double Share(const VM& own, model::CaseArray ownEnd, const VM* other, model::CaseArray otherEnd, int c1, int c2) {
-    if (other == nullptr) return 0;
-    double k = 0;
-    for (int c : {c1, c2}) {
-        const double a = std::fabs(own.Get(ownEnd, c)), b = std::fabs(other->Get(otherEnd, c));
-        if (a + b != 0) k = std::max(k, a / (a + b));
-    }
-    return k;
+    return other ? engineering::BalancedEndShareOf(own, ownEnd, *other, otherEnd, c1, c2) : 0.0;
 }
 
 void TableHead(double titleSize) {
@@ -285,35 +271,23 @@ void PrintColumnShearBalancedCapacity(std::int32_t c, std::array<double, 5>& she
     const double kBotX = Share(rec, VM::BottomMomentX, down, VM::TopMomentX, 9, 10);
     const double kBotY = Share(rec, VM::BottomMomentY, down, VM::TopMomentY, 11, 12);
     const double gamma = rules2019 ? 1.0 : 1.2;
-    const double xi = wallFlag > 0 ? 1.4 : 1.0;
+    const engineering::BalancedShearRules rules{wallFlag > 0 ? 1.4 : 1.0};
     for (int d = 1; d <= 4; ++d) {
         const std::size_t i = static_cast<std::size_t>(d);
         const double kt = d <= 2 ? kTopX : kTopY, kb = d <= 2 ? kBotX : kBotY;
-        v.Mu[i] = EndMoment(v.Top.MpSum[i], kt, v.Top.McThis[i], v.Top.McAbove[i], xi, gamma);
+        v.Mu[i] = engineering::BalancedEndMoment(v.Top.MpSum[i], v.Top.McThis[i] + v.Top.McAbove[i], kt, v.Top.McThis[i], gamma, rules);
         // At the bottom joint the column below is the joint's own column and
         // this one its column above.
-        const double mp = v.Bottom.MpSum[i];
-        const double own = std::fabs(v.Top.McThis[i]) / xi;
-        v.Ma[i] = gamma * std::fabs(mp) <= v.Bottom.McThis[i] + v.Bottom.McAbove[i] && kb != 0 && mp != 0
-                      ? std::min(std::fabs(mp) * kb, own)
-                      : own;
+        v.Ma[i] = engineering::BalancedEndMoment(v.Bottom.MpSum[i], v.Bottom.McThis[i] + v.Bottom.McAbove[i], kb, v.Top.McThis[i],
+                                                 gamma, rules);
         v.VeCap[i] = (v.Mu[i] + v.Ma[i]) / (d <= 2 ? v.Lnx : v.Lny);
         shear[i] = v.VeCap[i];
     }
     if (dralip::joints::JointSettings.ShearLimitOption == 1 || model::RiskyBuildingRules(m) == 1) {
-        const double fX = m.BehaviourFactorX / 2.0, fY = m.BehaviourFactorY / 2.0;
-        const double G = model::CodeTables.DesignDeadFactor, Q = model::CodeTables.DesignLiveFactor;
-        double gX = 0, gY = 0, pX = 0, pY = 0;
-        for (int i = 2; i <= 6; ++i) {
-            gX = std::max<double>(gX, std::fabs(rec.Get(VM::ShearX, 1) + rec.Get(VM::ShearX, i)));
-            gY = std::max<double>(gY, std::fabs(rec.Get(VM::ShearY, 1) + rec.Get(VM::ShearY, i)));
-            pX = std::max<double>(pX, std::fabs(G * rec.Get(VM::ShearX, 1) + Q * rec.Get(VM::ShearX, i)));
-            pY = std::max<double>(pY, std::fabs(G * rec.Get(VM::ShearY, 1) + Q * rec.Get(VM::ShearY, i)));
-        }
-        v.Ve2X = std::max<double>({gX + std::fabs(rec.Get(VM::ShearX, 9)) * fX, gX + std::fabs(rec.Get(VM::ShearX, 10)) * fX,
-                           gX + std::fabs(rec.Get(VM::ShearX, 11)) * fY, gX + std::fabs(rec.Get(VM::ShearX, 12)) * fY, pX});
-        v.Ve2Y = std::max<double>({gY + std::fabs(rec.Get(VM::ShearY, 11)) * fY, gY + std::fabs(rec.Get(VM::ShearY, 12)) * fY,
-                           gY + std::fabs(rec.Get(VM::ShearY, 9)) * fX, gY + std::fabs(rec.Get(VM::ShearY, 10)) * fX, pY});
+        const engineering::BalancedShearCap cap = engineering::BalancedAnalysisShearCap(
+            model::CaseValuesOf(rec, VM::ShearX), model::CaseValuesOf(rec, VM::ShearY), m.BehaviourFactorX, m.BehaviourFactorY, model::CodeTables.DesignDeadFactor, model::CodeTables.DesignLiveFactor);
+        v.Ve2X = cap.X;
+        v.Ve2Y = cap.Y;
         shear[1] = std::min(v.VeCap[1], v.Ve2X);
         shear[2] = std::min(v.VeCap[2], v.Ve2X);
         shear[3] = std::min(v.VeCap[3], v.Ve2Y);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dralip/performance/linear/capacity_tables.h"
+#include "engineering/capacity/column_end_beam_share.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 
@@ -19,43 +20,33 @@ double CaseMoment(const VM& r, std::int32_t earthquakeCase, bool top) {
     return r.Get(top ? VM::TopMomentY : VM::BottomMomentY, 11);
 }
 
-struct EndMoments {
-    double M = 0, Second = 0;
-};
-
-EndMoments AtJoint(const VM& column, std::int32_t c, std::int32_t joint, bool top, double mr) {
-    const double sumC = JointColumnCapacitySum(c, joint), sumB = JointBeamCapacitySum(c + 4, joint);
+engineering::ColumnJointShare AtJoint(const VM& column, std::int32_t c, std::int32_t joint, bool top) {
+    engineering::ColumnJointShare j;
+    j.ColumnSum = JointColumnCapacitySum(c, joint);
+    j.BeamSum = JointBeamCapacitySum(c, joint);
+    j.BeamEndSum = JointBeamCapacitySum(c + 4, joint);
     const std::int32_t link = column.Get(top ? VM::MemberAbove : VM::MemberBelow);
-    double other = 0;
     if (link > 0) {
         VM neighbour;
         rt::Get(model::ColumnFileNo, link, neighbour);
-        other = CaseMoment(neighbour, c, !top);
+        j.Beyond = CaseMoment(neighbour, c, !top);
     }
-    const double own = std::fabs(CaseMoment(column, c, top));
-    double s = own + std::fabs(other);
-    if (s == 0) s = 1;
-    EndMoments e;
-    e.Second = own * JointBeamCapacitySum(c, joint) / s;
-    e.M = mr;
-    if (!(sumC < 1.2 * sumB)) {
-        e.M = own * sumB / s;
-        if (e.M > mr) e.M = mr;
-    }
-    return e;
+    j.Own = CaseMoment(column, c, top);
+    return j;
 }
 
 }  // namespace
 
 ColumnCapacityShear ColumnShearDemandRatio(const VM& column, std::int32_t earthquakeCase, double mr, double ln,
                                            double h) {
-    const EndMoments e1 = AtJoint(column, earthquakeCase, column.Get(VM::TopJoint), true, mr);
-    EndMoments e2{mr, mr};
+    const engineering::ColumnJointShare first = AtJoint(column, earthquakeCase, column.Get(VM::TopJoint), true);
     const std::int32_t j2 = column.Get(VM::BottomJoint);
-    if (j2 > 0) e2 = AtJoint(column, earthquakeCase, j2, false, mr);
+    engineering::ColumnJointShare second;
+    if (j2 > 0) second = AtJoint(column, earthquakeCase, j2, false);
+    const engineering::ColumnEndShares e = engineering::ColumnEndBeamShares(first, j2 > 0 ? &second : nullptr, mr);
     ColumnCapacityShear out;
-    out.Ve = ln != 0 ? (e1.M + e2.M) / ln : 0.0;
-    out.Second = h != 0 ? (e1.Second + e2.Second) / h : 0.0;
+    out.Ve = ln != 0 ? e.Ends / ln : 0.0;
+    out.Second = h != 0 ? e.Shared / h : 0.0;
     return out;
 }
 

@@ -2,7 +2,9 @@
 #include "dralip/performance/strain/polygon_column_section.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
@@ -14,6 +16,7 @@
 #include "dralip/chapters/combined/column_interaction.h"
 #include "dralip/chapters/combined/column_section_layout.h"
 #include "dralip/chapters/combined/existing_bars.h"
+#include "dralip/chapters/joints/column_moment_capacity.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/wall_panel_moment_capacities.h"
@@ -21,7 +24,7 @@
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/capacity/beam_section_capacity.h"
-#include "engineering/capacity/curve_point_selection.h"
+#include "engineering/performance/eko_ratios.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -43,33 +46,15 @@ using VR = model::VerticalRebarRecord;
 // Load cases are numbered from 1: G 1, Q 2, the seismic cases 9 to 12.
 constexpr int G = 1, Q = 2, FirstSeismic = 9;
 
-float Ratio(float md, float mr) { return mr > 0 ? md / mr : 0.0f; }
+float Ratio(float md, float mr) { return static_cast<float>(engineering::EkoRatio(md, mr)); }
 
-// Curve point p of direction d from interaction point t.
-void FillPoint(int d, int p, const CurveArray& N, const CurveArray& M, int t, double kc) {
-    capacity::CapacityCurves.N[10 * d + p] = N[t] / 1000;
-    capacity::CapacityCurves.M[10 * d + p] = kc * M[t] / 100000;
-}
+std::span<const double> Points(const CurveArray& a) { return {a.begin(), a.size()}; }
 
-void FixedSampling(int d, const CurveArray& N, const CurveArray& M, double kc) {
-    for (int p = 0; p <= 9; ++p) FillPoint(d, p, N, M, p == 9 ? 41 : 4 * p + 1, kc);
-}
-
-void ChosenSampling(int d, const CurveArray& N, const CurveArray& M, double kc) {
-    linear::SectionCurve n{}, m{};
-    for (int t = 1; t <= 41; ++t) n[static_cast<std::size_t>(t)] = N[t], m[static_cast<std::size_t>(t)] = M[t];
-    const std::array<std::int32_t, 10> q = SelectCurvePoints(n, m);
-    for (int p = 0; p <= 9; ++p) FillPoint(d, p, N, M, std::clamp(q[static_cast<std::size_t>(p)], 1, 41), kc);
-}
-
-// Points 1..8 of direction d lowered to the other sense's curve where it is
-// weaker; a force no segment brackets leaves the point.
-void PointwiseMinimum(int d, const CurveArray& N, const CurveArray& M, double kc) {
-    for (int p = 1; p <= 8; ++p) {
-        const double n = 1000 * capacity::CapacityCurves.N[10 * d + p];
-        double m = 0;
-        if (!engineering::CurveMomentAtForce({N.begin(), N.size()}, {M.begin(), M.size()}, n, m)) continue;
-        if (kc * m / 100000 < capacity::CapacityCurves.M[10 * d + p]) capacity::CapacityCurves.M[10 * d + p] = kc * m / 100000;
+// Direction d of the capacity curve table.
+void StoreCurve(int d, const engineering::EkoCurve& c) {
+    for (int p = 0; p <= 9; ++p) {
+        capacity::CapacityCurves.N[10 * d + p] = c.N[static_cast<std::size_t>(p)];
+        capacity::CapacityCurves.M[10 * d + p] = c.M[static_cast<std::size_t>(p)];
     }
 }
 
@@ -77,11 +62,13 @@ void PointwiseMinimum(int d, const CurveArray& N, const CurveArray& M, double kc
 
 void DemandCandidates(float mG, float vG, float mQ, float vQ, float mE, float vE, float a, float r, float caseN, float& md,
                       float& nd) {
-    const float mgq = (mG - vG * a) + (mQ - vQ * a);
-    const float me = mE - vE * a;
-    const float plus = std::fabs(mgq + r * me), minus = std::fabs(mgq - r * me);
-    if (plus > md) md = plus, nd = caseN;
-    if (minus > md) md = minus, nd = caseN;
+    engineering::EkoEnd e;
+    e.M[G] = mG, e.V[G] = vG, e.M[Q] = mQ, e.V[Q] = vQ, e.M[FirstSeismic] = mE, e.V[FirstSeismic] = vE;
+    e.a = a;
+    engineering::EkoDemand d{md, nd};
+    engineering::AddEkoCandidates(e, FirstSeismic, r, caseN, engineering::PrintedEkoRules, d);
+    md = static_cast<float>(d.Md);
+    nd = static_cast<float>(d.Nd);
 }
 
 FrameBeamRatio FrameBeamRatios(std::int32_t beam, float r, double kc) {
@@ -120,18 +107,14 @@ FrameBeamRatio FrameBeamRatios(std::int32_t beam, float r, double kc) {
     out.Mri = static_cast<float>(engineering::BeamSectionMomentCapacity(material, bw, hI, 0, none, astI, asbI, cover) * kc);
     none = 0;
     out.Mrj = static_cast<float>(engineering::BeamSectionMomentCapacity(material, bw, hJ, 0, none, astJ, asbJ, cover) * kc);
-    float unused = 0;
-    for (int c = 0; c < 4; ++c) {
-        const int k = FirstSeismic + c;
-        DemandCandidates(start.Get(B::LeftMoment, G), start.Get(B::LeftShear, G), start.Get(B::LeftMoment, Q), start.Get(B::LeftShear, Q),
-                         start.Get(B::LeftMoment, k), start.Get(B::LeftShear, k), ai, r, 0, out.Mdi, unused);
-        DemandCandidates(end.Get(B::RightMoment, G), end.Get(B::RightShear, G), end.Get(B::RightMoment, Q), end.Get(B::RightShear, Q),
-                         end.Get(B::RightMoment, k), end.Get(B::RightShear, k), aj, r, 0, out.Mdj, unused);
-    }
+    const engineering::EkoRules& rules = engineering::PrintedEkoRules;
+    const engineering::EkoEnd endI = engineering::EkoEndOf(start, B::LeftMoment, B::LeftShear, ai);
+    const engineering::EkoEnd endJ = engineering::EkoEndOf(rules.LastBeamAtSecondEnd ? end : start, B::RightMoment, B::RightShear, aj);
+    out.Mdi = static_cast<float>(engineering::EkoEndsDemand({&endI, 1}, nullptr, r, 0, rules).Md);
+    out.Mdj = static_cast<float>(engineering::EkoEndsDemand({&endJ, 1}, nullptr, r, 0, rules).Md);
     out.EkoI = Ratio(out.Mdi, out.Mri);
     out.EkoJ = Ratio(out.Mdj, out.Mrj);
-    const int ends = (out.Mri > 0 ? 1 : 0) + (out.Mrj > 0 ? 1 : 0);
-    out.Eko = ends > 0 ? (out.EkoI + out.EkoJ) / static_cast<float>(ends) : 0.0f;
+    out.Eko = static_cast<float>(engineering::EkoBeamRatio(out.EkoI, out.EkoJ, out.Mri, out.Mrj));
     return out;
 }
 
@@ -140,19 +123,14 @@ namespace {
 // Mdx, Ndx, Mdy, Ndy of a column or panel record; ax and ay the rigid end
 // lengths at the top (m).
 void VerticalDemands(const V& rec, float ax, float ay, float r, float r4, float& mdx, float& ndx, float& mdy, float& ndy) {
-    const float ngq = rec.Get(V::AxialForce, G) + rec.Get(V::AxialForce, Q);
-    for (int c = 0; c < 4; ++c) {
-        const int k = FirstSeismic + c;
-        const float n = ngq + r4 * rec.Get(V::AxialForce, k);
-        const auto end = [&](model::CaseArray moment, model::CaseArray shear, float a, float& md, float& nd) {
-            DemandCandidates(rec.Get(moment, G), rec.Get(shear, G), rec.Get(moment, Q), rec.Get(shear, Q), rec.Get(moment, k),
-                             rec.Get(shear, k), a, r, n, md, nd);
-        };
-        end(V::TopMomentX, V::ShearX, ax, mdx, ndx);
-        end(V::BottomMomentX, V::ShearX, 0, mdx, ndx);
-        end(V::TopMomentY, V::ShearY, ay, mdy, ndy);
-        end(V::BottomMomentY, V::ShearY, 0, mdy, ndy);
-    }
+    std::array<double, 23> N{};
+    for (int k = 1; k <= 22; ++k) N[static_cast<std::size_t>(k)] = rec.Get(V::AxialForce, k);
+    const engineering::EkoEnd x[2] = {engineering::EkoEndOf(rec, V::TopMomentX, V::ShearX, ax), engineering::EkoEndOf(rec, V::BottomMomentX, V::ShearX, 0)};
+    const engineering::EkoEnd y[2] = {engineering::EkoEndOf(rec, V::TopMomentY, V::ShearY, ay), engineering::EkoEndOf(rec, V::BottomMomentY, V::ShearY, 0)};
+    const engineering::EkoDemand dx = engineering::EkoEndsDemand(x, &N, r, r4, engineering::PrintedEkoRules);
+    const engineering::EkoDemand dy = engineering::EkoEndsDemand(y, &N, r, r4, engineering::PrintedEkoRules);
+    mdx = static_cast<float>(dx.Md), ndx = static_cast<float>(dx.Nd);
+    mdy = static_cast<float>(dy.Md), ndy = static_cast<float>(dy.Nd);
 }
 
 }  // namespace
@@ -179,27 +157,37 @@ VerticalRatio ColumnRatios(std::int32_t column, float r, float r4, double kc) {
         const double outer = entry.SizeX / 2.0;
         const double inner = entry.SizeY >= 1 && entry.SizeY + 10 < entry.SizeX ? entry.SizeY / 2.0 : 0.0;
         combined::CircularSectionPoints(column, outer, inner, bars.Get(VR::MainBarCount), bars.Get(VR::MainBarDiameter), N, M, 1);
-        FixedSampling(1, N, M, kc);
-        FixedSampling(2, N, M, kc);
+        StoreCurve(1, engineering::FixedEkoCurve(Points(N), Points(M), kc));
+        StoreCurve(2, engineering::FixedEkoCurve(Points(N), Points(M), kc));
     } else if (kind == 3) {
         LoadPolygonColumnSection(column, entry.MaterialNumber);
-        SectionInteractionCurve(0, 0, 1, N, M);
-        ChosenSampling(1, N, M, kc);
-        SectionInteractionCurve(0, 0, 2, N, M);
-        PointwiseMinimum(1, N, M, kc);
-        SectionInteractionCurve(0, 0, 3, N, M);
-        ChosenSampling(2, N, M, kc);
-        SectionInteractionCurve(0, 0, 4, N, M);
-        PointwiseMinimum(2, N, M, kc);
+        joints::MeasureColumnSection();
+        // The section curve of one bending sense by the columns' capacity
+        // routine, at the design strengths of the member's material.
+        const auto curve = [&](std::int32_t sense) {
+            double unused = 0;
+            joints::ColumnMomentCapacity(column, sense, 0, unused);
+            for (int k = 1; k <= 41; ++k) {
+                N[k] = joints::ColumnCapacityWork.SectionCurveN[k];
+                M[k] = joints::ColumnCapacityWork.SectionCurveM[k];
+            }
+        };
+        for (int d = 1; d <= 2; ++d) {
+            curve(2 * d - 1);
+            engineering::EkoCurve c = engineering::ChosenEkoCurve(Points(N), Points(M), kc);
+            curve(2 * d);
+            engineering::LowerEkoCurve(c, Points(N), Points(M), kc);
+            StoreCurve(d, c);
+        }
     } else {
         if (entry.MaterialNumber >= 1) combined::ApplyMedRecord(1, column, nullptr, &bars);
         combined::ColumnSectionLayout(p, column, 0, rec, bars);
         const std::int32_t count = SectionWorkspace.SectionBarCount;
         const std::int32_t wall = rec.Get(V::WallDirection), linked = rec.Get(V::LinkedMember);
         combined::RectColumnInteraction(column, entry.SizeX, entry.SizeY, gravity, gravity, count, N, M, -1, wall, linked);
-        FixedSampling(1, N, M, kc);
+        StoreCurve(1, engineering::FixedEkoCurve(Points(N), Points(M), kc));
         combined::RectColumnInteraction(column, entry.SizeY, entry.SizeX, gravity, gravity, count, N, M, -2, wall, linked);
-        FixedSampling(2, N, M, kc);
+        StoreCurve(2, engineering::FixedEkoCurve(Points(N), Points(M), kc));
     }
     int outside = 0;
     out.Mrx = static_cast<float>(capacity::InterpolateCurve10(1, ndx, outside));

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
@@ -181,15 +182,17 @@ TEST_F(CapacityRatioBesidePrint, TheRatioTablesReadTheSameCurvesAndCapacities) {
     EXPECT_GE(capacities, 16);
 }
 
-// The polygon-columns variant: its circular and polygon columns. Both
-// programs read these sections as the assessment does, at the strengths of
-// their materials without the material factors (as for the rectangles), the
-// polygon's section curves by the capacity routine's stress block (0.85·c),
-// its ten points chosen by the same shared rules, so they are the same
-// points (the lap-length factor taken out as above). The circular column's
-// curve is that of its given bars from pure compression to the pure-tension
-// end in both; its inner points sit at other forces (each program's own
-// curve steps), so only its ends are compared.
+// The polygon-columns variant: its circular and polygon columns. The
+// polygon's section curves come from the capacity routine's stress block
+// (0.85·c) in both, its ten points chosen by the same shared rules. The
+// printed records take the strengths without the material factors; the
+// viewer's ratio table takes the design strengths of the project's factors,
+// so the test puts the project's factors at 1 for the viewer's curves, and
+// then they are the same points (the lap-length factor taken out as above).
+// The circular column's curve is that of its given bars from pure
+// compression to the pure-tension end in both, at the class strengths; its
+// inner points sit at other forces (each program's own curve steps), so
+// only its ends are compared.
 class PolygonCapacityRatioBesidePrint : public CapacityRatioBesidePrint {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -214,7 +217,13 @@ TEST_F(PolygonCapacityRatioBesidePrint, TheCircularAndPolygonColumnsCurvesAreThe
         model::VerticalMemberRecord r;
         rt::Get(model::ColumnFileNo, k, r);
         EkoCurve10 x, y;
-        if (!EkoColumnCurves(k, in, r, x, y)) continue;
+        common::MaterialState& materials = common::Materials;
+        const float concrete = materials.ConcreteMaterialFactor, steel = materials.SteelMaterialFactor;
+        materials.ConcreteMaterialFactor = materials.SteelMaterialFactor = 1;
+        const bool taken = EkoColumnCurves(k, in, r, x, y);
+        materials.ConcreteMaterialFactor = concrete;
+        materials.SteelMaterialFactor = steel;
+        if (!taken) continue;
         // The knowledge level factor is in both; the lap-length factor only in print.
         const double ratio = entry.MaterialNumber != 0 ? lap : 1.0;
         const bool circular = k <= in.OrdinaryColumns;

@@ -12,11 +12,16 @@
 #include <QImage>
 #include <QString>
 #include <fstream>
+#include <vector>
 
 #include "common/helpers/materials.h"
 #include "linear_demo_fixture.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/filesys.h"
@@ -132,6 +137,72 @@ TEST_F(ColumnHingeStrainOnDemo, EveryEndIsEvaluatedFromTheDisplacements) {
             changed = changed || std::fabs(t - rows[static_cast<std::size_t>(d)].Ends[static_cast<std::size_t>(e)].ThetaP) > 1e-9;
         }
     EXPECT_TRUE(changed);
+}
+
+// The displacements of ".DIS" as the evaluation reads them: case 9's block
+// of the column's two joints and two storeys given values, every other
+// record 0 (case 8's block alike, so a block read one case off gives none).
+// Against a file of zeros (whose chord and joint rotations are 0) each
+// plastic rotation of direction 1 moves by ψ − |joint term|; directions 2
+// to 4 do not move. The column's top beam depth is set to 50 cm.
+TEST_F(ColumnHingeStrainOnDemo, TheDisplacementRecordsGiveTheChordAndJointRotations) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t c = FramedColumn();
+    ASSERT_GT(c, 0);
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, c, r);
+    r.Set(VM::RigidZoneX, std::int16_t{50});
+    rt::Put(model::ColumnFileNo, c, r);
+    const model::SeismicResultsState& s = model::SeismicResults;
+    const long long S = s.CaseStride, B = s.JointRecords, nS = s.DiaphragmCount;
+    ASSERT_GT(S, 0);
+    const std::int32_t jt = r.Get(VM::TopJoint), jb = r.Get(VM::BottomJoint);
+    const std::int32_t st = r.Get(VM::DiaphragmRow), sb = r.Get(VM::SecondDiaphragmRow);
+    // The demo's column: R 8, at (0, 0), levels 6 and 3, section angle 0,
+    // top in storey row 2 (rigidity centre Xr 7.5, Yr 4), bottom in row 1.
+    const model::ColumnEntry& e = model::Model.ColumnTable[c];
+    ASSERT_EQ(model::Model.BehaviourFactorX, 8);
+    ASSERT_EQ(r.Get(VM::PlanX), 0);
+    ASSERT_EQ(r.Get(VM::PlanY), 0);
+    ASSERT_EQ(e.V22, 6);
+    ASSERT_EQ(e.V23, 3);
+    ASSERT_EQ(st, 2);
+    ASSERT_EQ(sb, 1);
+    ASSERT_DOUBLE_EQ(s.CentreX[st], 7.5);
+    ASSERT_DOUBLE_EQ(s.CentreY[st], 4);
+    const std::string dis = model::Paths.ProjectBasePath + ".DIS";
+    const auto write = [&](bool values) {
+        std::vector<float> f(static_cast<std::size_t>(22 * S), 0.0f);
+        const auto put = [&](int k, long long record, float v) { f[static_cast<std::size_t>((k - 1) * S + record - 1)] = v; };
+        if (values)
+            for (int k : {8, 9}) {
+                put(k, 3LL * (jt - 1) + 1, 0.001f), put(k, 3LL * (jt - 1) + 2, 0.002f), put(k, 3LL * (jt - 1) + 3, 0.0003f);
+                put(k, 3LL * (jb - 1) + 1, 0.0004f), put(k, 3LL * (jb - 1) + 2, 0.0005f);
+                put(k, B + st, 0.02f), put(k, B + nS + st, 0.01f), put(k, B + 2 * nS + st, 0.0002f);
+                put(k, B + sb, 0.005f), put(k, B + nS + sb, 0.003f);
+            }
+        std::ofstream out(dis, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size() * sizeof(float)));
+    };
+    write(false);
+    const auto zero = virmon::EvaluateColumnHingeStrains(virmon::PrepareColumnHingeStrains(c));
+    write(true);
+    const auto moved = virmon::EvaluateColumnHingeStrains(virmon::PrepareColumnHingeStrains(c));
+
+    // By hand, R = 8, hb = 0.5, Lc = 6 − 3 − 0.5 = 2.5:
+    //   top: c1 = 8·0.002 = 0.016, c2 = 8·0.001 = 0.008,
+    //        c3 = 8·(0.02 + 0.0002·(0 − 4)) = 0.1536, c4 = 8·(0.01 + 0.0002·(0 − 7.5)) = 0.068,
+    //        c6 = 8·0.002 = 0.016, c7 = −8·0.001 = −0.008;
+    //   bottom: c3 = 8·0.005 = 0.04, c4 = 8·0.003 = 0.024, c6 = 8·0.0005 = 0.004, c7 = −8·0.0004 = −0.0032;
+    //   ψ1 = |0.1536 + 0.016·0.5 − 0.04| / 2.5 = 0.04864 along a1 = (1, 0),
+    //   ψ2 = |−(0.068 + 0.008·0.5 − 0.024)| / 2.5 = 0.0192 along a2 = (0, −1).
+    const double expected[4] = {0.04864 - 0.016, 0.04864 - 0.004, 0.0192 - 0.008, 0.0192 - 0.0032};
+    for (int d = 1; d <= 4; ++d)
+        for (std::size_t end = 0; end < 4; ++end) {
+            SCOPED_TRACE(testing::Message() << "direction " << d << " end " << end);
+            const double delta = moved[static_cast<std::size_t>(d)].Ends[end].ThetaP - zero[static_cast<std::size_t>(d)].Ends[end].ThetaP;
+            EXPECT_NEAR(delta, d == 1 ? expected[end] : 0.0, 1e-8);
+        }
 }
 
 TEST_F(ColumnHingeStrainOnDemo, AColumnWithoutClearLengthGivesNoResult) {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
@@ -17,6 +20,17 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
+#include "dralip/chapters/shear_punching/beam_span.h"
+#include "model/project/existing_building_values.h"
+#include "model/results/records.h"
+#include "platform/rt/filetable.h"
+#include "virmon/performance/eko_column_ratios.h"
+#include "virmon/performance/linear_performance_ratios.h"
+#include "virmon/performance/performance_inputs.h"
+#include "virmon/seismic/report_lines.h"
 
 namespace dralip::test {
 namespace {
@@ -88,6 +102,163 @@ TEST_F(ImpactCapacityOnDemo, SecondStageOnlyForTheTallestClass) {
     int stage = 1;
     EXPECT_EQ(PrintText([&] { PrintLinearPerformanceRatios(stage); }), "");
     EXPECT_EQ(stage, 1);
+}
+
+// The impact/capacity ratio tables of both programs on the same demo: the
+// printed chapter's member values beside the viewer's ratio report (both in
+// this process, on the project as the printing program read it). They work the demand and
+// the ratios by one routine; what their tables are told to do differently
+// is taken out before the values are compared:
+// - a frame beam's second end: the viewer takes the run's first beam's
+//   record, the printed chapter the last beam's (rows of one-beam runs are
+//   whole, the others are compared at their first end);
+// - the capacity curves of rectangles and circles: each program's own
+//   section table (other neutral-axis steps) gives them, so their capacities
+//   are not compared. A polygon's curve is the shared point choice on the
+//   same stress block in both, at the design strengths of the project's
+//   material factors.
+
+
+using V = model::VerticalMemberRecord;
+
+// The viewer's demand of one direction (x or y) of a column or panel record,
+// the top end's moments taken at a from the joint; R/4 on the axial forces.
+virmon::EkoMemberDemand ViewerDemand(const V& rec, bool x, double a, double r) {
+    double top[23]{}, bottom[23]{}, shear[23]{}, n[23]{};
+    for (int k = 1; k <= 22; ++k) {
+        n[k] = rec.Get(V::AxialForce, k);
+        top[k] = rec.Get(x ? V::TopMomentX : V::TopMomentY, k);
+        bottom[k] = rec.Get(x ? V::BottomMomentX : V::BottomMomentY, k);
+        shear[k] = rec.Get(x ? V::ShearX : V::ShearY, k);
+    }
+    return virmon::EkoVerticalDemand(top, bottom, shear, n, a, r, r / 4);
+}
+
+class ImpactCapacityBesideViewer : public ImpactCapacityOnDemo {
+protected:
+    void SetUp() override {
+        ImpactCapacityOnDemo::SetUp();
+        // The project values the viewer's start-up loads for its reports.
+        virmon::LoadPerformanceInputs();
+    }
+};
+
+// The cells of a table row between its "¡" rules, trimmed.
+std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> out;
+    std::string cell;
+    for (char ch : row) {
+        if (ch == '\xA1') {
+            const std::size_t a = cell.find_first_not_of(' '), b = cell.find_last_not_of(' ');
+            out.push_back(a == std::string::npos ? std::string() : cell.substr(a, b - a + 1));
+            cell.clear();
+        } else {
+            cell += ch;
+        }
+    }
+    return out;
+}
+
+// The member rows of the beam tables (label "K...") of a report's lines.
+std::map<std::string, std::vector<std::string>> BeamRows(const std::vector<std::string>& lines) {
+    std::map<std::string, std::vector<std::string>> out;
+    for (const std::string& l : lines) {
+        const std::vector<std::string> c = Cells(l);
+        if (c.size() >= 5 && c[1].size() > 1 && c[1][0] == 'K' && c[2].find('/') != std::string::npos) out[c[1]] = c;
+    }
+    return out;
+}
+
+TEST_F(ImpactCapacityBesideViewer, ColumnsAndPanelsTakeTheSameDemandsAndPolygonsTheSameCapacities) {
+    const model::ProjectModel& m = model::Model;
+    const virmon::LinearRatioInputs in = virmon::LinearRatioInputsOfProject();
+    const float r = m.BehaviourFactorX;
+    ASSERT_DOUBLE_EQ(in.Rx, r);
+    int columns = 0, polygons = 0;
+    for (std::int32_t j = 1; j <= m.ColumnTotal; ++j) {
+        const model::ColumnEntry& entry = m.ColumnTable[j];
+        SCOPED_TRACE(entry.Number);
+        common::SetElementMaterial(entry.MaterialNumber);
+        if (common::Materials.CurrentSteelClass == 7) continue;
+        const double kc = entry.MaterialNumber != 0 ? model::KnowledgeLevelFactor(m) : 1.0;
+        const strain::VerticalRatio printed = strain::ColumnRatios(j, r, r / 4, kc);
+
+        V rec;
+        rt::Get(model::ColumnFileNo, j, rec);
+        const virmon::EkoMemberDemand dx = ViewerDemand(rec, true, rec.Get(V::RigidZoneX) / 100.0, in.Rx);
+        const virmon::EkoMemberDemand dy = ViewerDemand(rec, false, rec.Get(V::RigidZoneY) / 100.0, in.Rx);
+        EXPECT_NEAR(printed.Mdx, dx.Md, 1e-5 * (1 + dx.Md));
+        EXPECT_NEAR(printed.Mdy, dy.Md, 1e-5 * (1 + dy.Md));
+        ++columns;
+        if (j <= m.ColumnCount) continue;
+        // A polygon column: the capacities off the two programs' curves at
+        // the same axial force.
+        virmon::EkoCurve10 x, y;
+        ASSERT_TRUE(virmon::EkoColumnCurves(j, in, rec, x, y));
+        const double mrx = virmon::EkoCurveCapacity(x, dx.Nd), mry = virmon::EkoCurveCapacity(y, dy.Nd);
+        EXPECT_GT(mrx, 0);
+        EXPECT_GT(mry, 0);
+        EXPECT_NEAR(printed.Mrx, mrx, 1e-3 * (1 + mrx));
+        EXPECT_NEAR(printed.Mry, mry, 1e-3 * (1 + mry));
+        EXPECT_NEAR(printed.EkoX, virmon::EkoRatio(dx.Md, mrx), 1e-3);
+        EXPECT_NEAR(printed.EkoY, virmon::EkoRatio(dy.Md, mry), 1e-3);
+        ++polygons;
+    }
+    EXPECT_GE(columns, 8);
+    EXPECT_GE(polygons, 1);
+    // The panels' demands: both ends at the joint.
+    int panels = 0;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        SCOPED_TRACE(p);
+        const strain::VerticalRatio printed = strain::WallPanelRatios(p, r, r / 4);
+        if (printed.Skip) continue;
+        V rec;
+        rt::Get(model::PanelFileNo, p, rec);
+        const virmon::EkoMemberDemand dx = ViewerDemand(rec, true, 0, in.Rx), dy = ViewerDemand(rec, false, 0, in.Rx);
+        EXPECT_NEAR(printed.Mdx, dx.Md, 1e-5 * (1 + dx.Md));
+        EXPECT_NEAR(printed.Mdy, dy.Md, 1e-5 * (1 + dy.Md));
+        if (dx.Md > 0 || dy.Md > 0) ++panels;
+    }
+    EXPECT_GE(panels, 1);
+}
+
+TEST_F(ImpactCapacityBesideViewer, TheBeamRowsAreThePrintedOnes) {
+    common::Language.EnglishFlag = 0;
+    int stage = 0;
+    const std::string printedText = PrintText([&] { strain::PrintLinearPerformanceRatios(stage); });
+    const auto printed = BeamRows(Lines(printedText));
+    ASSERT_FALSE(printed.empty());
+
+    virmon::ReportLineList list;
+    std::int32_t viewerStage = 0;
+    virmon::WriteLinearPerformanceRatios(list, virmon::LinearRatioInputsOfProject(), viewerStage);
+    std::vector<std::string> viewerLines;
+    for (const auto& l : list.lines) viewerLines.push_back(l.first);
+    const auto shown = BeamRows(viewerLines);
+    ASSERT_EQ(shown.size(), printed.size());
+
+    // The beams whose run is the beam alone: their second end is the same
+    // record in both.
+    std::map<std::string, bool> alone;
+    for (std::int32_t b = 1; b <= model::Model.BeamCount; ++b) {
+        const model::BeamEntry& e = model::Model.BeamTable[b];
+        double a1 = 0, a2 = 0, a3 = 0, a4 = 0, span = 0, bw = 0, h1 = 0, h2 = 0;
+        std::int32_t c1 = 0, c2 = 0;
+        shear_punching::BeamSpanRebarAreas(b, e.MaterialNumber != 0 ? 1 : 0, a1, a2, a3, a4, span, bw, h1, h2, c1, c2);
+        const std::int32_t first = shear_punching::BeamSpan.SpanFirstBeam, last = shear_punching::BeamSpan.SpanLastBeam;
+        alone["K" + common::ElementName(e.Number, model::Model.BeamDivisor)] = last < first || first == last;
+    }
+    int whole = 0;
+    for (const auto& [label, cells] : printed) {
+        SCOPED_TRACE(label);
+        const auto found = shown.find(label);
+        ASSERT_NE(found, shown.end());
+        EXPECT_EQ(found->second[2], cells[2]);
+        if (!alone[label]) continue;
+        EXPECT_EQ(found->second, cells);
+        ++whole;
+    }
+    EXPECT_GE(whole, 1);
 }
 
 TEST(ImpactCapacityDemand, CandidatesOfOneEnd) {
