@@ -187,7 +187,8 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
 
         // The section.
         int kind = 1;
-        if (!linear || (RebarOptions.AssessmentPurpose != 2 && set >= 1)) model::UseExistingRebar(kind, c, 0);
+        const bool existingBars = !linear || (RebarOptions.AssessmentPurpose != 2 && set >= 1);
+        if (existingBars) model::UseExistingRebar(kind, c, 0);
         common::PolygonSections.SectionCentroidX = 0;
         common::PolygonSections.SectionCentroidY = 0;
         RiskSection.SectionCentreX = 0;
@@ -217,8 +218,9 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
         } else {
             LoadHingeColumnOutline(c);
             if (linear) common::RotatePolygon(angleDeg * Pi / 180);
-            std::string summary;
-            LoadColumnBars(c, summary, first.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
+            // The section stands on the bars its capacity curve stands on:
+            // the surveyed ones where the existing bars are taken.
+            LoadPolygonColumnBarLines(c, existingBars, first.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
             SectionBarsFromColumnBars();
             common::PolygonExtents();
             float area = 0, second = 0, third = 0, ixy = 0;

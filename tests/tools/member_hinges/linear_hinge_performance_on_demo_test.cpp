@@ -40,6 +40,7 @@
 #include "virmon/performance/linear_hinge_report.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/report/detail_pictures.h"
+#include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/report/report_window.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -155,6 +156,39 @@ TEST_F(LinearHingePerformanceBranches, ReportTextInBothLanguages) {
     RunLinearPlasticReport(en, 1);
     EXPECT_NE(en.Text().find(" fc=19.3>fck"), std::string::npos);
     EXPECT_NE(en.Text().find("Polygon sectio"), std::string::npos);
+}
+
+// The polygon column's rows stand on the bars its capacity curve stands on.
+// Its survey lays 4+2+2+2+2+4 = 16 bars of 12 mm along the six edges:
+// ΣAs = 16·12²/127.3 = 18.10 cm², shown "18.1". Where the assessment takes
+// the designed bars (purpose 2) the designed 16 bars of 16 mm count:
+// 16·16²/127.3 = 32.18 cm², shown "32.2".
+TEST_F(LinearHingePerformanceBranches, ThePolygonColumnTakesItsSurveyedBarsWhereTheExistingBarsCount) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const std::string name =
+        "\xA1" + common::ElementLetter("S") + std::to_string(Model.ColumnTable[Model.ColumnTotal].Number);
+    ASSERT_GT(Model.ColumnTotal, Model.ColumnCount);
+    struct Case {
+        int purpose;
+        const char* sum;
+    };
+    for (const Case& c : {Case{0, "\xA1\xE4" "As:18.1 cm\xB2"}, Case{2, "\xA1\xE4" "As:32.2 cm\xB2"}}) {
+        RebarOptions.AssessmentPurpose = c.purpose;
+        ReportLineList out;
+        RunLinearPlasticReport(out, 1);
+        std::string note;
+        bool inRows = false;
+        for (const auto& [text, colour] : out.lines) {
+            if (text.rfind((name + std::string(15, ' ')).substr(0, 15) + "\xA1-X\xA1", 0) == 0) inRows = true;
+            if (inRows && text.rfind("\xA1\xE4" "As:", 0) == 0) {
+                note = text.substr(0, 15);
+                break;
+            }
+        }
+        EXPECT_EQ(note.substr(0, std::string(c.sum).size()), c.sum) << "purpose " << c.purpose << ": " << note;
+    }
+    RebarOptions.AssessmentPurpose = 0;
 }
 
 TEST_F(LinearHingePerformanceDamaged, ReportTextOfADamagedBuilding) {
