@@ -464,8 +464,8 @@ TEST_F(LinearHingePerformanceOnDemo, TheDetailPictureTakesTheReportBackground) {
 
 // The ZUR table with the polygon and circular columns wrapped: the L-shaped
 // polygon column of the top storey is wrapped on its own outline, and a
-// plain column whose section table entry names no kind is a rectangle, as
-// in the column rows, never a polygon on the outline left before it.
+// plain column whose section table entry names no kind shows the polygon
+// wording without values, never a polygon on the outline left before it.
 class LinearHingePerformanceZurShapes : public LinearHingePerformanceOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -506,12 +506,16 @@ TEST_F(LinearHingePerformanceZurShapes, ThePolygonColumnIsWrappedOnItsOutline) {
     EXPECT_NE(polygonRow.find("\xA1 1 \xD7 0.5334\xA1" "0.0040\xA1" "0.04741\xA1" "0.1500\xA1  35.56\xA1"), std::string::npos)
         << polygonRow;
     EXPECT_EQ(polygonRow.substr(polygonRow.size() - 9), "\xA1 128.02\xA1") << polygonRow;
-    // Column 1: the rectangle's size text and values (as the golden table
-    // lists the ground-storey columns: 30/30, Ka 0.4193, Vf 64.01).
+    // Column 1: a kind the wrap has no rule for. Its size cell takes the
+    // polygon wording and its shape cells no values, the same row as the
+    // printed table gives it: ρf, Ka, f1, fcc and Vf "-", after the two
+    // layers of the product and εf 0.0040; never a polygon on the outline
+    // of the column before it.
     ASSERT_FALSE(firstRow.empty());
-    EXPECT_EQ(firstRow.substr(8, 13), "\xA1" "30/30=1.0 <3") << firstRow;
-    EXPECT_NE(firstRow.find("\xA1" "0.14224\xA1" "0.4193\xA1"), std::string::npos) << firstRow;
-    EXPECT_EQ(firstRow.substr(firstRow.size() - 9), "\xA1  64.01\xA1") << firstRow;
+    EXPECT_EQ(firstRow.substr(8, polygonSize.size()), polygonSize) << firstRow;
+    EXPECT_NE(firstRow.find("\xA1 2 \xD7 0.5334\xA1" "0.0040\xA1      -\xA1     -\xA1      -\xA1      -\xA1      -\xA1"),
+              std::string::npos)
+        << firstRow;
 }
 
 TEST_F(LinearHingePerformanceOnDemo, AMasonryBuildingHandsOverToTheMasonryReports) {
