@@ -14,6 +14,7 @@
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/performance/damage_limit_reduction.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -357,7 +358,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
             const auto shearFactor = [&](const rt::LoadCaseField& arr, double R) {
                 if (!columnShearRule) return 1.0;
                 const double V = std::fabs(n * first.Get(arr, 2) + first.Get(arr, 1) + R * (linear ? first : second).Get(arr, 8 + J));
-                return HingeShearFactor(V * 1000 / (Ac * rootFc));
+                return engineering::DamageLimitReduction(V * 1000 / (Ac * rootFc));
             };
             const double k[2] = {shearFactor(VM::ShearX, rx), shearFactor(VM::ShearY, ry)};
             int category[4];

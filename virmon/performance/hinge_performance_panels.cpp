@@ -11,6 +11,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/polygon_section_state.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/performance/damage_limit_reduction.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -337,7 +338,7 @@ void ReportPanelHingeRows(ReportLines& out, bool linear) {
             const auto shearFactor = [&](const rt::LoadCaseField& arr, double R) {
                 if (!panelShearRule || strength <= 0) return 1.0;
                 const double V = std::fabs(wall.Get(arr, 1) + n * wall.Get(arr, 2) + R * seismic.Get(arr, 8 + J));
-                return HingeShearFactor(V * 1000 / (Ac * strength));
+                return engineering::DamageLimitReduction(V * 1000 / (Ac * strength));
             };
             const double f[2] = {shearFactor(VM::ShearX, rx), shearFactor(VM::ShearY, ry)};
             int level[4];
