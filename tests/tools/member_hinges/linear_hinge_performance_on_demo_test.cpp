@@ -405,6 +405,46 @@ TEST_F(LinearHingePerformanceDamaged, TheBeamYieldRotationsFollowTheEndMoments) 
     EXPECT_GT(perMoment, 0.2 * std::sqrt(dx * dx + dy * dy) / (3 * E * webInertia));
 }
 
+// A beam of several pieces (the demo's named beam of the second storey's
+// back X line: consecutive beam-table rows with one member number) whose designed bars are gone has a missing
+// bar area: the linear report lists no row for it, writes no mark into any
+// of its pieces (they keep the 0 of the report's start) and counts it in
+// the beams per storey row and direction once, as it counts the beam with
+// its bars: the two runs leave the same direction counts.
+class LinearHingePerformancePieces : public LinearHingePerformanceOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearHingePerformanceOnDemo::Spec();
+        s.beamDetails = true;
+        return s;
+    }
+};
+
+TEST_F(LinearHingePerformancePieces, ABeamWithAMissingBarAreaIsPassedOverOnceForAllItsPieces) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    RebarOptions.AssessmentPurpose = 2;  // the designed bars of every beam
+    std::int32_t first = 0;
+    for (std::int32_t b = 2; b <= Model.BeamCount && first == 0; ++b)
+        if (Model.BeamTable[b].Number > 0 && Model.BeamTable[b].Number == Model.BeamTable[b - 1].Number) first = b - 1;
+    ASSERT_GT(first, 0);
+    const std::int32_t number = Model.BeamTable[first].Number;
+    std::int32_t last = first;
+    while (last < Model.BeamCount && Model.BeamTable[last + 1].Number == number) ++last;
+    const std::string name = "\xA1" + common::ElementLetter("K") + std::to_string(number);
+    ReportLineList with;
+    RunLinearPlasticReport(with, 1);
+    ASSERT_TRUE(HingeRowsOf(with, name, 16)) << name;
+    const auto counted = HingeReport.BeamDirectionCount;
+    for (std::int32_t p = first; p <= last; ++p) EXPECT_GE(BeamMark(p), 1) << p;
+    for (std::int32_t p = first; p <= last; ++p) rt::Put(BeamRebarFileNo, p, BeamRebarRecord{});
+    ReportLineList without;
+    RunLinearPlasticReport(without, 1);
+    EXPECT_FALSE(HingeRowsOf(without, name, 16)) << name;
+    EXPECT_EQ(HingeReport.BeamDirectionCount, counted);
+    for (std::int32_t p = first; p <= last; ++p) EXPECT_EQ(BeamMark(p), 0) << p;
+    RebarOptions.AssessmentPurpose = 0;
+}
+
 TEST_F(LinearHingePerformanceOnDemo, AMissingDisplacementFileIsNotCreatedAndGivesNoRotations) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     const std::string dis = ResultPath(Paths.ProjectBasePath, ".DIS");
