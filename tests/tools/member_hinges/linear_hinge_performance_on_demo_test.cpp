@@ -37,7 +37,9 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/performance/hinge_performance_state.h"
+#include "virmon/performance/hinge_performance_panels.h"
 #include "virmon/performance/linear_hinge_report.h"
+#include "virmon/performance/linear_hinge_rotations.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/report/detail_pictures.h"
 #include "virmon/rebar_options/rebar_options_services.h"
@@ -189,6 +191,72 @@ TEST_F(LinearHingePerformanceBranches, ThePolygonColumnTakesItsSurveyedBarsWhere
         EXPECT_EQ(note.substr(0, std::string(c.sum).size()), c.sum) << "purpose " << c.purpose << ": " << note;
     }
     RebarOptions.AssessmentPurpose = 0;
+}
+
+// The half height of a panel's wall through the panel records: the demo's
+// first panel alone, with its beam-table height of 50 cm: Hs = ((Z − Z) +
+// 0.50)/2 = 0.25 m; with the second panel record set above it and named in
+// the next storey up (3.00 m higher) the walk reaches that storey: Hs =
+// (3.00 + 0.50)/2 = 1.75 m; a third record set above the second, in the
+// storey above that, gives (6.00 + 0.50)/2 = 3.25 m.
+TEST_F(LinearHingePerformanceBranches, APanelsWallHeightFollowsThePanelsAboveIt) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 3);
+    VerticalMemberRecord w[4];
+    for (int u = 1; u <= 3; ++u) rt::Get(PanelFileNo, u, w[u]);
+    const std::int32_t bi = w[1].Get(VerticalMemberRecord::PanelLink);
+    ASSERT_TRUE(bi >= 1 && bi <= Model.BeamTotal);
+    const std::int32_t number = Model.BeamTable[bi].Number;
+    const long divisor = Model.BeamDivisor;
+    const long own = number / divisor;
+    ASSERT_LE(own + 2, Model.StoreyCount);
+    ASSERT_EQ(Model.BeamTable[bi].Depth, 50);
+    ASSERT_NEAR(Model.StoreyTable[static_cast<int>(own + 1)].Level - Model.StoreyTable[static_cast<int>(own)].Level, 3.0, 1e-6);
+    ASSERT_NEAR(Model.StoreyTable[static_cast<int>(own + 2)].Level - Model.StoreyTable[static_cast<int>(own)].Level, 6.0, 1e-6);
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    w[1].Set(VerticalMemberRecord::MemberAbove, std::int16_t{0});
+    EXPECT_NEAR(PanelWallHalfHeight(w[1], number, 50, panels, divisor), 0.25, 1e-6);
+    w[1].Set(VerticalMemberRecord::MemberAbove, std::int16_t{2});
+    w[2].Set(VerticalMemberRecord::MemberAbove, std::int16_t{0});
+    rt::Put(PanelFileNo, 2, w[2]);
+    Model.BeamTable[w[2].Get(VerticalMemberRecord::PanelLink)].Number = static_cast<std::int32_t>((own + 1) * divisor + 1);
+    EXPECT_NEAR(PanelWallHalfHeight(w[1], number, 50, panels, divisor), 1.75, 1e-6);
+    w[2].Set(VerticalMemberRecord::MemberAbove, std::int16_t{3});
+    w[3].Set(VerticalMemberRecord::MemberAbove, std::int16_t{0});
+    rt::Put(PanelFileNo, 2, w[2]);
+    rt::Put(PanelFileNo, 3, w[3]);
+    Model.BeamTable[w[3].Get(VerticalMemberRecord::PanelLink)].Number = static_cast<std::int32_t>((own + 2) * divisor + 1);
+    EXPECT_NEAR(PanelWallHalfHeight(w[1], number, 50, panels, divisor), 3.25, 1e-6);
+}
+
+// The panel's length over its end offsets: the demo's first panel runs on
+// axis 2001 from its crossing with 1001 at (0, 0) to 1002 at (5, 0): L =
+// 5.00 m, and with its four offsets at 0.15 m, Lw = L. With the start
+// offsets 0.40 (outer, offset 16) and 0.15 (inner, 20) and the end offsets
+// 0.10 (inner, 24) and 0.30 (outer, 28): Lw = 5 + (0.40 − 0.15)/2 + (0.30 −
+// 0.10)/2 = 5.225 m.
+TEST_F(LinearHingePerformanceBranches, APanelsLengthTakesHalfItsEndOffsets) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    VerticalMemberRecord w;
+    rt::Get(PanelFileNo, 1, w);
+    const std::int32_t bi = w.Get(VerticalMemberRecord::PanelLink);
+    ASSERT_TRUE(bi >= 1 && bi <= Model.BeamTotal);
+    const model::BeamEntry& e = Model.BeamTable[bi];
+    ASSERT_EQ(e.LineAxis, 2001);
+    ASSERT_NEAR(common::AxisCrossX(e.LineAxis, e.StartAxis), 0.0, 1e-6);
+    ASSERT_NEAR(common::AxisCrossX(e.LineAxis, e.EndAxis), 5.0, 1e-6);
+    ASSERT_NEAR(common::AxisCrossY(e.LineAxis, e.EndAxis), 0.0, 1e-6);
+    BeamRecord b;
+    rt::Get(BeamFileNo, bi, b);
+    EXPECT_NEAR(PanelLength(e, b), 5.0, 1e-6);
+    b.Set(BeamRecord::StartSupportOuter, 0.40f);
+    b.Set(BeamRecord::StartSupportInner, 0.15f);
+    b.Set(BeamRecord::EndSupportInner, 0.10f);
+    b.Set(BeamRecord::EndSupportOuter, 0.30f);
+    rt::Put(BeamFileNo, bi, b);
+    BeamRecord read;
+    rt::Get(BeamFileNo, bi, read);
+    EXPECT_NEAR(PanelLength(e, read), 5.225, 1e-6);
 }
 
 TEST_F(LinearHingePerformanceDamaged, ReportTextOfADamagedBuilding) {
