@@ -7,8 +7,10 @@
 // and its strain εcc = 0.002·n·(1 + 15·(fl/fc)^0.75). When εcc exceeds 0.018
 // the ties of the section are taken as equivalent ties at 10 cm. The
 // viewer's member sheets and hinge table and the printed hinge tables and
-// ZUR table all wrap by it.
+// ZUR table all wrap by it, on the shape terms of ZurColumnShape or
+// ZurPanelShape.
 
+#include "common/geometry/work_polygon.h"
 #include "model/libraries/libraries.h"
 
 namespace engineering {
@@ -29,6 +31,46 @@ struct ZurWrap {
 // A section without area or a concrete without strength gives all 0.
 ZurWrap ZurWrappedConcrete(const model::ZurEntry& z, double layers, double ke, double area, double perimeter, double fc,
                            double projectFc, const ZurWrapRules& rules);
+
+// The shape terms of a wrapped section: the efficiency Ka, the area term A
+// and the perimeter u of the wrap ratio (cm², cm), and the two shear depths
+// of the wrap's shear share (cm). Defined is false for a section the wrap
+// has no rule for; Elongated marks a rectangle with one side more than three
+// times the other, whose wrap confines nothing.
+struct ZurShape {
+    bool Defined = false;
+    bool Elongated = false;
+    double Ka = 0, Area = 0, Perimeter = 0, DepthX = 0, DepthY = 0;
+};
+
+// Section kind 1 a rectangle b × h (Ka = 1 − ((b − 2)² + (h − 2)²)/(3·b·h),
+// at least 0.1, for the corner radius of 1 cm; depths b and h), 2 a circle
+// of diameter b (Ka 1, A = π·b²/4, u = π·b, both depths b), 3 a polygon on
+// the closed outline `outline` (points 1..count, the last the first again:
+// Ka 0.15, A the shoelace area, u the edge lengths, the depths the summed
+// edge projections on X and on Y). Any other kind, or a rectangle without
+// area, is not defined.
+ZurShape ZurColumnShape(int kind, double b, double h, const common::WorkPolygonState& outline);
+
+// A wall panel of clear length `length` and thickness `thickness` (cm): the
+// rectangle of the sides less twice the corner radius, the shear depth the
+// whole length; not defined when either reduced side is not positive.
+ZurShape ZurPanelShape(double length, double thickness);
+
+// What a wrap does to a column's hinge section: its confined strength, and
+// the ties turned into equivalent ties at 10 cm when the confined strain
+// passes 0.018 (where the tie steel and the spacing are known).
+struct ZurConfinement {
+    bool Confines = false;
+    double Fcc = 0;
+    double TieAreaX = 0, TieAreaY = 0, Spacing = 0;
+};
+
+// `shape` of ZurColumnShape; an elongated or undefined shape, a section
+// without area or a concrete without strength leave the ties as they are.
+ZurConfinement ZurColumnConfinement(const model::ZurEntry& z, double layers, const ZurShape& shape, double fc,
+                                    double projectFc, double tieAreaX, double tieAreaY, double spacing, double fyw,
+                                    const ZurWrapRules& rules);
 
 // The equivalent tie area (cm² per leg at 10 cm) of ties of area `tieArea`
 // at `spacing` and the wrap's tensile strength over the tie steel's fyw.

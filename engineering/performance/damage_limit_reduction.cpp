@@ -2,11 +2,14 @@
 
 namespace engineering {
 
-double DamageLimitReduction(double ratio) {
-    const float single = static_cast<float>(ratio);
-    if (single <= 0.65f) return 1;
-    if (single <= 1.3f) return 1 - (ratio - 0.65) * 0.5 / (1.3 - 0.65);
-    return 0.5;
+double DamageLimitReduction(double ratio, const DamageLimitReductionRules& rules) {
+    const double r = rules.SingleValues ? static_cast<float>(ratio) : ratio;
+    const bool low = rules.SingleBounds ? static_cast<float>(r) <= 0.65f : r <= 0.65;
+    const bool middle = rules.SingleBounds ? static_cast<float>(r) <= 1.3f : r <= 1.3;
+    if (low) return 1;
+    if (!middle) return 0.5;
+    const double line = 1 - (r - 0.65) * 0.5 / (1.3 - 0.65);
+    return rules.SingleValues ? static_cast<float>(line) : line;
 }
 
 const char* DamageLimitClassText(float ratio) {

@@ -1,12 +1,22 @@
 #pragma once
 // The reduction factor Cb of a member end's concrete damage limits by its
 // shear stress ratio r = 1000·|Ve| / (A·√fck) (A in cm², fck in kg/cm²):
-// 1 up to 0.65, falling linearly to 0.5 at 1.30, 0.5 above. The two bounds
-// are compared as singles, the line uses the double constants.
+// 1 up to 0.65, falling linearly to 0.5 at 1.30, 0.5 above. The line uses
+// the double constants. The viewer's tables and sheets, the printed hinge
+// tables and the printed strain report all take it.
 
 namespace engineering {
 
-double DamageLimitReduction(double ratio);
+struct DamageLimitReductionRules {
+    // The two bounds compared as singles (else as doubles, as the printed
+    // strain report's beam table compares them).
+    bool SingleBounds = true;
+    // The ratio taken and the factor given in single precision, as the
+    // printed nonlinear hinge tables hold them.
+    bool SingleValues = false;
+};
+
+double DamageLimitReduction(double ratio, const DamageLimitReductionRules& rules = {});
 
 // The class of the ratio as the control tables print it: "  < 0.65",
 // "  > 0.65" or "  > 1.30".

@@ -145,6 +145,14 @@ void SetExistingColumnBarLines(std::int32_t wallMark) {
     SetColumnBarLines(lines, wallMark);
 }
 
+void LoadPolygonColumnBarLines(std::int32_t column, bool existing, std::int32_t wallMark, std::int32_t webBarCode) {
+    if (existing) SetExistingColumnBarLines(wallMark);
+    if (!existing || ColumnBars.BarLineCount() == 0) {
+        std::string summary;
+        LoadColumnBars(column, summary, wallMark, webBarCode);
+    }
+}
+
 std::int32_t ColumnWallMark(std::int32_t column) {
     // The shared member buffer may still hold the record of another column
     // (the one the caller is showing, beside the labels of the columns above

@@ -95,4 +95,10 @@ void LoadColumnBars(std::int32_t column, std::string& summary);
 // the bar-line tables as SetColumnBarLines does.
 void SetExistingColumnBarLines(std::int32_t wallMark);
 
+// The bar lines of polygon column |column| for a section that stands on the
+// existing bars when `existing` (model::UseExistingRebar called for it
+// before): its survey's groups, or its designed ".PMX" lines when it is not
+// existing or its survey names no bars.
+void LoadPolygonColumnBarLines(std::int32_t column, bool existing, std::int32_t wallMark, std::int32_t webBarCode);
+
 }  // namespace virmon

@@ -35,33 +35,6 @@ void LegDigits(int layout, double b, double h, int code, int& dX, int& dY) {
     }
 }
 
-// The shape terms of a wrap: effectiveness, area and perimeter; false when
-// the wrap does not count (a rectangle more than three times as long as wide).
-bool WrapShape(std::int32_t shape, double b, double h, WrapLaw law, double& ke, double& area, double& perimeter) {
-    if (shape == 1) {
-        if (3 * h < b || 3 * b < h) return false;
-        constexpr double r = 1;
-        ke = std::max(0.1, 1 - ((b - 2 * r) * (b - 2 * r) + (h - 2 * r) * (h - 2 * r)) / (3 * b * h));
-        area = b * h;
-        perimeter = 2 * (b + h);
-    } else if (shape == 2) {
-        ke = 1;
-        area = law == WrapLaw::HingeTable ? Pi * b * b / 4 : Pi * b * b;
-        perimeter = Pi * b;
-    } else {
-        const common::WorkPolygonState& w = common::WorkPolygon;
-        double twice = 0, length = 0;
-        for (int j = 1; j <= w.WorkPolygonCount - 1; ++j) {
-            twice += w.WorkPolygonX[j] * w.WorkPolygonY[j + 1] - w.WorkPolygonX[j + 1] * w.WorkPolygonY[j];
-            length += common::Hypot(w.WorkPolygonX[j + 1] - w.WorkPolygonX[j], w.WorkPolygonY[j + 1] - w.WorkPolygonY[j]);
-        }
-        ke = 0.15;
-        area = std::fabs(twice / 2);
-        perimeter = length;
-    }
-    return true;
-}
-
 float ClassStrength(const rt::Table<float, 0, 10>& table, double steelClass) {
     const long k = std::lround(steelClass);
     return k >= 0 && k <= 10 ? table[static_cast<int>(k)] : 0.0f;
@@ -102,30 +75,25 @@ ColumnConfinement ColumnConfinementInputs(std::int32_t column, std::int32_t shap
     }
 
     const int product = rebar.Get(VR::ZurProduct), layers = rebar.Get(VR::ZurLayers);
-    double ke = 0, area = 0, perimeter = 0;
     const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
-    if (product != 0 && layers != 0 && product <= model::MaxZurProducts && WrapShape(shape, b, h, law, ke, area, perimeter) &&
-        area > 0 && fc > 0) {
+    if (product != 0 && layers != 0 && product <= model::MaxZurProducts) {
         const model::ZurEntry& z = model::BarLibraries.ZurTable[product];
-        const double n = layers;
+        engineering::ZurShape wrapShape = engineering::ZurColumnShape(shape == 1 || shape == 2 ? shape : 3, b, h, common::WorkPolygon);
+        // The member sheet's law wraps a circle's area as pi D².
+        if (shape == 2 && law == WrapLaw::MemberSheet) wrapShape.Area = Pi * b * b;
+        const int set = model::Model.ColumnTable.InRange(column) ? model::Model.ColumnTable[column].MaterialNumber : 0;
+        const double steelClass = set <= 10 ? model::Model.MaterialTable[set].SteelClass : 0.0;
+        const double fyw =
+            set <= 10 ? ClassStrength(mat.SteelClassStrength, law == WrapLaw::HingeTable ? std::floor(steelClass) : steelClass) : 0;
         engineering::ZurWrapRules rules;
         rules.LayerCountInLaws = law != WrapLaw::HingeTable;
-        const engineering::ZurWrap wrap =
-            engineering::ZurWrappedConcrete(z, n, ke, area, perimeter, fc, mat.ConcreteClassStrength[mat.BeamColumnConcreteClass], rules);
+        const engineering::ZurConfinement wrap =
+            engineering::ZurColumnConfinement(z, layers, wrapShape, fc, mat.ConcreteClassStrength[mat.BeamColumnConcreteClass],
+                                              c.TieAreaX, c.TieAreaY, c.Spacing, fyw, rules);
         c.Fcc = wrap.Fcc;
-        if (wrap.Ecc > 0.018) {
-            const int set = model::Model.ColumnTable.InRange(column) ? model::Model.ColumnTable[column].MaterialNumber : 0;
-            const double steelClass = set <= 10 ? model::Model.MaterialTable[set].SteelClass : 0.0;
-            const double fyw =
-                set <= 10 ? ClassStrength(mat.SteelClassStrength,
-                                          law == WrapLaw::HingeTable ? std::floor(steelClass) : steelClass)
-                          : 0;
-            if (fyw > 0 && c.Spacing > 0) {
-                c.TieAreaX = engineering::ZurEquivalentTieArea(z, n, c.TieAreaX, c.Spacing, fyw);
-                c.Spacing = 10;
-                c.TieAreaY = c.TieAreaX;
-            }
-        }
+        c.TieAreaX = wrap.TieAreaX;
+        c.TieAreaY = wrap.TieAreaY;
+        c.Spacing = wrap.Spacing;
     }
 
     const int linked = member.Get(VM::LinkedMember);

@@ -11,6 +11,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "engineering/performance/damage_limit_reduction.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -92,12 +93,6 @@ struct EndResult {
 const char* const Directions[5] = {"", "-X", "+X", "-Y", "+Y"};
 
 }  // namespace
-
-double HingeShearFactor(double r) {
-    if (static_cast<float>(r) > 1.3f) return 0.5;
-    if (static_cast<float>(r) > 0.65f) return 1 - (r - 0.65) * 0.5 / 0.65;
-    return 1;
-}
 
 void ReportBeamHingeTable(ReportLines& out, bool linear) {
     const model::ProjectModel& m = model::Model;
@@ -286,7 +281,7 @@ void ReportBeamHingeTable(ReportLines& out, bool linear) {
         const auto shearFactor = [&](const B& rec, const rt::LoadCaseField& arr, int J) {
             if (!beamShearRule || Ac <= 0 || rootFc <= 0) return 1.0;
             const double V = std::fabs(rec.Get(arr, 1) + n * rec.Get(arr, 2) + rx * rec.Get(arr, 8 + J));
-            return HingeShearFactor(V * 1000 / (Ac * rootFc));
+            return engineering::DamageLimitReduction(V * 1000 / (Ac * rootFc));
         };
         const auto strains = [&](EndCase& c, double lp) {
             EndResult r;

@@ -16,8 +16,4 @@ class ReportLines;
 // rotations of ".DIS", open on the scratch file, and the yield moments).
 void ReportBeamHingeTable(ReportLines& out, bool linear = false);
 
-// The shear factor of the concrete strain limits at a shear stress ratio r:
-// 1 up to 0.65, falling linearly to 0.5 at 1.3, 0.5 above.
-double HingeShearFactor(double r);
-
 }  // namespace virmon

@@ -14,6 +14,7 @@
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/performance/damage_limit_reduction.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -187,7 +188,8 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
 
         // The section.
         int kind = 1;
-        if (!linear || (RebarOptions.AssessmentPurpose != 2 && set >= 1)) model::UseExistingRebar(kind, c, 0);
+        const bool existingBars = !linear || (RebarOptions.AssessmentPurpose != 2 && set >= 1);
+        if (existingBars) model::UseExistingRebar(kind, c, 0);
         common::PolygonSections.SectionCentroidX = 0;
         common::PolygonSections.SectionCentroidY = 0;
         RiskSection.SectionCentreX = 0;
@@ -217,8 +219,9 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
         } else {
             LoadHingeColumnOutline(c);
             if (linear) common::RotatePolygon(angleDeg * Pi / 180);
-            std::string summary;
-            LoadColumnBars(c, summary, first.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
+            // The section stands on the bars its capacity curve stands on:
+            // the surveyed ones where the existing bars are taken.
+            LoadPolygonColumnBarLines(c, existingBars, first.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
             SectionBarsFromColumnBars();
             common::PolygonExtents();
             float area = 0, second = 0, third = 0, ixy = 0;
@@ -355,7 +358,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
             const auto shearFactor = [&](const rt::LoadCaseField& arr, double R) {
                 if (!columnShearRule) return 1.0;
                 const double V = std::fabs(n * first.Get(arr, 2) + first.Get(arr, 1) + R * (linear ? first : second).Get(arr, 8 + J));
-                return HingeShearFactor(V * 1000 / (Ac * rootFc));
+                return engineering::DamageLimitReduction(V * 1000 / (Ac * rootFc));
             };
             const double k[2] = {shearFactor(VM::ShearX, rx), shearFactor(VM::ShearY, ry)};
             int category[4];

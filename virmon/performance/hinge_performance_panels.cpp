@@ -1,6 +1,7 @@
 #include "virmon/performance/hinge_performance_panels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/polygon_section_state.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/performance/damage_limit_reduction.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -81,6 +83,14 @@ EndColumn EndColumnOf(std::int32_t c, double n) {
 
 }  // namespace
 
+double PanelLength(const model::BeamEntry& e, const B& beam) {
+    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    return L + (beam.Get(B::StartSupportOuter) - beam.Get(B::StartSupportInner)) / 2 +
+           (beam.Get(B::EndSupportOuter) - beam.Get(B::EndSupportInner)) / 2;
+}
+
 std::int32_t PanelHingeEndResults(const VM& wall, const VM& seismic, double n, HingeEndTable& results) {
     const model::ProjectModel& m = model::Model;
     results = {};
@@ -89,11 +99,7 @@ std::int32_t PanelHingeEndResults(const VM& wall, const VM& seismic, double n, H
     B beam;
     rt::Get(model::BeamFileNo, bi, beam);
     const model::BeamEntry& e = m.BeamTable[bi];
-    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-    const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-    const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-    const double Lw = beam.Get(B::StartSupportOuter) / 2 + L - beam.Get(B::StartSupportInner) / 2 +
-                      beam.Get(B::EndSupportOuter) / 2 - beam.Get(B::EndSupportInner) / 2;
+    const double Lw = PanelLength(e, beam);
     const double aX = e.LineAxis > 2000 ? Lw / 2 : 0, aY = e.LineAxis > 2000 ? 0 : Lw / 2;
     const std::int32_t columns = m.ColumnTotal;
     // Each end column with the column linked to it.
@@ -240,22 +246,13 @@ void ReportPanelHingeRows(ReportLines& out, bool linear) {
             E = pin.ConcreteModulusBySet[std::clamp<std::int32_t>(set, 0, 10)] * 10.0;
             IX = h * b * b * b / 12 / 1e8;
             IY = b * h * h * h / 12 / 1e8;
-            Lw = L + (beam.Get(B::StartSupportOuter) - beam.Get(B::StartSupportInner)) / 2 +
-                 (beam.Get(B::EndSupportOuter) - beam.Get(B::EndSupportInner)) / 2;
+            Lw = PanelLength(entry, beam);
             const long divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 1000;
             const auto level = [&](long storey) {
                 return storey >= 0 && storey <= 99 ? static_cast<double>(m.StoreyTable[static_cast<int>(storey)].Level) : 0.0;
             };
             const long own = entry.Number / divisor;
-            // The topmost panel of the wall.
-            long top = own;
-            VM cur = wall;
-            for (int guard = 0; guard < 200 && cur.Get(VM::MemberAbove) >= 1 && cur.Get(VM::MemberAbove) <= panels; ++guard) {
-                rt::Get(model::PanelFileNo, cur.Get(VM::MemberAbove), cur);
-                const std::int32_t above = cur.Get(VM::PanelLink);
-                if (above >= 1 && above <= m.BeamTotal) top = m.BeamTable[above].Number / divisor;
-            }
-            Hs = ((level(top) - level(own)) + entry.Depth / 100.0) / 2;
+            Hs = PanelWallHalfHeight(wall, entry.Number, entry.Depth, panels, divisor);
             const double x = wall.Get(VM::PlanX), y = wall.Get(VM::PlanY);
             const auto topJoint = static_cast<std::int32_t>(wall.Get(VM::WallFirstJoint));
             const auto bottomJoint = static_cast<std::int32_t>(wall.Get(VM::WallSecondJoint));
@@ -297,25 +294,14 @@ void ReportPanelHingeRows(ReportLines& out, bool linear) {
             if (linear) {
                 // The yield rotations from the section capacities with the
                 // sign of the wall's own earthquake moments.
-                double Mc[5] = {0, 0, 0, 0, 0}, thy[5] = {0, 0, 0, 0, 0};
+                std::array<double, 5> Mc{};
                 for (int k = 1; k <= 4; ++k) {
                     const double mr = hinge[static_cast<std::size_t>(k)][3][static_cast<std::size_t>(J)];
-                    Mc[k] = wall.Get(moments[k - 1], 8 + J) < 0 ? -mr : mr;
+                    Mc[static_cast<std::size_t>(k)] = wall.Get(moments[k - 1], 8 + J) < 0 ? -mr : mr;
                 }
-                for (int k = 1; k <= 4; ++k) {
-                    const int other = k % 2 == 1 ? k + 1 : k - 1;
-                    const double EI = 3 * E * (k <= 2 ? IX : IY);
-                    thy[k] = Mc[k] != 0 ? Lw * Mc[k] / EI * (1 - 0.5 * Mc[other] / Mc[k]) : 0;
-                }
-                const int first = entry.LineAxis > 2000 ? 1 : 3;
-                for (int k = first; k <= first + 1; ++k) {
-                    const double EI = 3 * E * (k <= 2 ? IX : IY);
-                    if (Mc[k] != 0) thy[k] = Hs * Mc[k] / EI;
-                }
-                theta[0] = thetaX[J] - std::fabs(topMotion[J].A) - std::fabs(thy[1]);
-                theta[1] = thetaX[J] - std::fabs(bottomMotion[J].A) - std::fabs(thy[2]);
-                theta[2] = thetaY[J] - std::fabs(topMotion[J].B) - std::fabs(thy[3]);
-                theta[3] = thetaY[J] - std::fabs(bottomMotion[J].B) - std::fabs(thy[4]);
+                const std::array<double, 5> p = PanelLinearPlasticRotations(thetaX[J], thetaY[J], topMotion[J], bottomMotion[J], Mc,
+                                                                            Lw, Hs, E * IX, E * IY, entry.LineAxis > 2000);
+                for (int k = 0; k < 4; ++k) theta[k] = p[static_cast<std::size_t>(k + 1)];
             }
             double es[4], ec[4], x[4], omega = 0;
             int endCodes[2] = {J == 1 ? 2 : 1, J == 3 ? 4 : 3};
@@ -337,7 +323,7 @@ void ReportPanelHingeRows(ReportLines& out, bool linear) {
             const auto shearFactor = [&](const rt::LoadCaseField& arr, double R) {
                 if (!panelShearRule || strength <= 0) return 1.0;
                 const double V = std::fabs(wall.Get(arr, 1) + n * wall.Get(arr, 2) + R * seismic.Get(arr, 8 + J));
-                return HingeShearFactor(V * 1000 / (Ac * strength));
+                return engineering::DamageLimitReduction(V * 1000 / (Ac * strength));
             };
             const double f[2] = {shearFactor(VM::ShearX, rx), shearFactor(VM::ShearY, ry)};
             int level[4];

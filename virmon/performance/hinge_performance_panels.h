@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 
 namespace virmon {
@@ -15,6 +16,11 @@ class ReportLines;
 // [end section 1..4: X top, X bottom, Y top, Y bottom][1 Nd (t), 2 Md (t·m),
 // 3 Mr (t·m)][direction 1..4]; index 0 unused.
 using HingeEndTable = std::array<std::array<std::array<double, 5>, 4>, 5>;
+
+// The panel's length Lw (m) of beam-table entry `e` with its ".BEA" record:
+// the distance between the crossings of its axis with its two end axes,
+// plus half of each end's outer less inner end offset.
+double PanelLength(const model::BeamEntry& e, const model::BeamRecord& beam);
 
 // The end results of the panel of wall record `wall` with its earthquake
 // forces in `seismic`, on the section in work (SetRectSectionOutline first);

@@ -17,6 +17,8 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "engineering/nonlinear/zur_wrap.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/performance/hinge_performance_columns.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/sheets/report_fields.h"
@@ -32,7 +34,6 @@ using B = model::BeamRecord;
 using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 
-constexpr double Pi = 3.14159265358979323846;
 const int Widths[11] = {7, 12, 6, 20, 11, 6, 7, 6, 7, 7, 7};
 
 std::string Frame(const char* left, const char* tee, const char* right) {
@@ -46,29 +47,37 @@ std::string Frame(const char* left, const char* tee, const char* right) {
 
 double StrainLimit(double efu) { return std::min(efu / 2, static_cast<double>(0.004f)); }
 
-// ρf, f1 and fcc from the shape factor, the section term and the perimeter.
-void Confinement(ZurWrapValues& v, double A, double u, double layers, double tf, double ef) {
-    if (!(A > 0)) {
+// The shear share of the wrap over a depth d (t): 2·nf·tf·wf·10·Ef·εf·d/sf/10⁴, wf = sf = 1.
+double ShearShare(double layers, double tf, double ef, double strain, double d) {
+    return 2 * layers * tf * 10 * ef * strain * d / 10000;
+}
+
+// ρf and f1 from the shape terms; a shape without a rule or without area
+// has none.
+void Confinement(ZurWrapValues& v, const engineering::ZurShape& shape, double layers, double tf, double ef) {
+    v.HasShape = shape.Defined;
+    v.ShapeFactor = shape.Ka;
+    v.Vf = std::max(ShearShare(layers, tf, ef, v.StrainLimit, shape.DepthX), ShearShare(layers, tf, ef, v.StrainLimit, shape.DepthY));
+    if (!(shape.Defined && shape.Area > 0)) {
         v.Defined = false;
         return;
     }
-    v.Ratio = tf * layers * u / A;
+    v.Ratio = tf * layers * shape.Perimeter / shape.Area;
     v.Pressure = 0.5 * v.ShapeFactor * v.Ratio * ef * 10 * v.StrainLimit;
 }
+
+std::string Dash(int width) { return std::string(static_cast<std::size_t>(width - 1), ' ') + "-"; }
 
 std::string RowValues(const ZurWrapValues& v, double fcm, const std::string& name, double layers, double tf) {
     std::string z = name;
     std::string line = "\xA1" + FieldNum(fcm, 5, 0) + " " + "\xA1" + PadText(z, 20);
     line += "\xA1" + FieldNum(layers, 2, 0) + " × " + FieldNum(tf, 6, 4);
     line += "\xA1" + FieldNum(v.StrainLimit, 6, 4);
-    if (v.Defined) {
-        line += "\xA1" + FieldNum(v.Ratio, 7, 5) + "\xA1" + FieldNum(v.ShapeFactor, 6, 4) + "\xA1" + FieldNum(v.Pressure, 7, 2) +
-                "\xA1" + FieldNum(v.Fcc, 7, 2);
-    } else {
-        line += "\xA1" + std::string(6, ' ') + "-" + "\xA1" + std::string(5, ' ') + "-" + "\xA1" + std::string(6, ' ') + "-" +
-                "\xA1" + std::string(6, ' ') + "-";
-    }
-    return line + "\xA1" + FieldNum(v.Vf, 7, 2) + "\xA1";
+    line += "\xA1" + (v.Defined ? FieldNum(v.Ratio, 7, 5) : Dash(7));
+    line += "\xA1" + (v.HasShape ? FieldNum(v.ShapeFactor, 6, 4) : Dash(6));
+    line += "\xA1" + (v.Defined ? FieldNum(v.Pressure, 7, 2) : Dash(7));
+    line += "\xA1" + (v.Defined ? FieldNum(v.Fcc, 7, 2) : Dash(7));
+    return line + "\xA1" + (v.HasShape ? FieldNum(v.Vf, 7, 2) : Dash(7)) + "\xA1";
 }
 
 }  // namespace
@@ -77,37 +86,7 @@ ZurWrapValues ColumnZurWrap(int kind, double b, double h, double layers, double 
                             double fcp, std::int32_t wallMark) {
     ZurWrapValues v;
     v.StrainLimit = StrainLimit(efu);
-    double A = 0, u = 0, d1 = 0, d2 = 0;
-    if (kind == 1) {
-        const double denominator = 3 * b * h;
-        if (denominator > 0) v.ShapeFactor = std::max(0.1, 1 - ((b - 2) * (b - 2) + (h - 2) * (h - 2)) / denominator);
-        else v.Defined = false;
-        A = b * h;
-        u = 2 * (b + h);
-        d1 = b;
-        d2 = h;
-    } else if (kind == 2) {
-        v.ShapeFactor = 1;
-        A = Pi * b * b / 4;
-        u = Pi * b;
-        d1 = d2 = b;
-    } else {
-        v.ShapeFactor = 0.15;
-        const common::WorkPolygonState& w = common::WorkPolygon;
-        double area = 0;
-        for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i) {
-            const double xi = w.WorkPolygonX[i], yi = w.WorkPolygonY[i], xj = w.WorkPolygonX[i + 1], yj = w.WorkPolygonY[i + 1];
-            area += (xi * yj - xj * yi) / 2;
-            u += common::Hypot(xj - xi, yj - yi);
-            d1 += std::fabs(xi - xj);
-            d2 += std::fabs(yi - yj);
-        }
-        A = std::fabs(area);
-    }
-    const double vf1 = 2 * layers * tf * 10 * ef * v.StrainLimit * d1 / 10000;
-    const double vf2 = 2 * layers * tf * 10 * ef * v.StrainLimit * d2 / 10000;
-    v.Vf = vf1 > vf2 ? vf1 : vf2;
-    if (v.Defined) Confinement(v, A, u, layers, tf, ef);
+    Confinement(v, engineering::ZurColumnShape(kind, b, h, common::WorkPolygon), layers, tf, ef);
     if (v.Defined) {
         v.Fcc = fcm > 0 ? fcm * (1 + 2.4 * v.Pressure / fcm) : 0;
         if (v.Fcc > static_cast<float>(2 * fcp)) v.Fcc = 2 * fcp;
@@ -120,15 +99,7 @@ ZurWrapValues ColumnZurWrap(int kind, double b, double h, double layers, double 
 ZurWrapValues PanelZurWrap(double Bn, double t, double layers, double tf, double ef, double efu) {
     ZurWrapValues v;
     v.StrainLimit = StrainLimit(efu);
-    const double b = Bn - 2, c = t - 2;
-    const double denominator = 3 * b * c;
-    if (denominator > 0) {
-        v.ShapeFactor = std::max(0.1, 1 - (b * b + c * c) / denominator);
-        Confinement(v, b * c, 2 * (b + c), layers, tf, ef);
-    } else {
-        v.Defined = false;
-    }
-    v.Vf = 2 * layers * tf * 10 * ef * v.StrainLimit * Bn / 10000;
+    Confinement(v, engineering::ZurPanelShape(Bn, t), layers, tf, ef);
     v.Fcc = 0;
     return v;
 }
@@ -180,9 +151,10 @@ void ReportZurColumnRetrofit(ReportLines& out) {
         common::SetElementMaterial(e.MaterialNumber);
         if (mat.CurrentSteelClass == 7) continue;
         const double fcm = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
-        // The shape the column rows of the same report gave the column; a
-        // polygon is wrapped on its own outline.
-        const int kind = HingeColumnShape(i);
+        // The section kind of the table; a polygon is wrapped on its own
+        // outline, a kind without a rule shows the polygon wording and no
+        // values.
+        const int kind = ColumnShapeKindOf(i);
         if (kind == 3) LoadHingeColumnOutline(i);
         const double b = e.SizeX, h = e.SizeY;
         const ZurWrapValues v = ColumnZurWrap(kind, b, h, nf, z->Thickness, z->Modulus, z->Elongation, fcm, fcp,

@@ -13,9 +13,12 @@ class ReportLines;
 
 // What a wrap gives a section. A section whose area term or whose shape
 // factor denominator is not above 0 has no defined ratio: Defined false,
-// and the row shows "-" in place of the ratio, the pressure and fcc.
+// and the row shows "-" in place of the ratio, the pressure and fcc; a
+// section kind without a rule has no shape either (HasShape false: "-" in
+// place of Ka and Vf too).
 struct ZurWrapValues {
     bool Defined = true;
+    bool HasShape = true;
     double StrainLimit = 0;  // εf
     double ShapeFactor = 0;  // κa
     double Ratio = 0;        // ρf
@@ -25,7 +28,7 @@ struct ZurWrapValues {
 };
 
 // kind 1 rectangle (b × h), 2 circle (b the diameter), 3 polygon (the work
-// polygon); tf mm, Ef MPa, εfu; fcm and fcp the member's and the project's
+// polygon), another kind no shape; tf mm, Ef MPa, εfu; fcm and fcp the member's and the project's
 // concrete strengths (kg/cm²); wallMark above 0 leaves no confined strength.
 ZurWrapValues ColumnZurWrap(int kind, double b, double h, double layers, double tf, double ef, double efu, double fcm,
                             double fcp, std::int32_t wallMark);

@@ -94,6 +94,37 @@ std::array<double, 5> LinearYieldRotations(double Lc, const std::array<double, 5
     return t;
 }
 
+std::array<double, 5> SectionPlasticRotations(double chordX, double chordY, const LinearEndMotion& top,
+                                              const LinearEndMotion& bottom, const std::array<double, 5>& yield) {
+    return {0,
+            chordX - std::fabs(top.A) - std::fabs(yield[1]),
+            chordX - std::fabs(bottom.A) - std::fabs(yield[2]),
+            chordY - std::fabs(top.B) - std::fabs(yield[3]),
+            chordY - std::fabs(bottom.B) - std::fabs(yield[4])};
+}
+
+std::array<double, 5> PanelLinearPlasticRotations(double chordX, double chordY, const LinearEndMotion& top,
+                                                  const LinearEndMotion& bottom, const std::array<double, 5>& Mc,
+                                                  double Lw, double Hs, double EIx, double EIy, bool secondFamily) {
+    return SectionPlasticRotations(chordX, chordY, top, bottom, LinearYieldRotations(Lw, Mc, EIx, EIy, secondFamily ? 1 : 2, Hs));
+}
+
+double PanelWallHalfHeight(const VM& wall, std::int32_t number, double heightCm, std::int32_t panels, long divisor) {
+    const model::ProjectModel& m = model::Model;
+    const auto level = [&](long storey) {
+        return storey >= 0 && storey <= 99 ? static_cast<double>(m.StoreyTable[static_cast<int>(storey)].Level) : 0.0;
+    };
+    const long own = number / divisor;
+    long top = own;
+    VM cur = wall;
+    for (int guard = 0; guard < 200 && cur.Get(VM::MemberAbove) >= 1 && cur.Get(VM::MemberAbove) <= panels; ++guard) {
+        rt::Get(model::PanelFileNo, cur.Get(VM::MemberAbove), cur);
+        const std::int32_t above = cur.Get(VM::PanelLink);
+        if (above >= 1 && above <= m.BeamTotal) top = m.BeamTable[above].Number / divisor;
+    }
+    return ((level(top) - level(own)) + heightCm / 100.0) / 2;
+}
+
 double ColumnStackHalfHeight(std::int32_t c, const VM& first, const double* bottomLevel) {
     double level = StoreyLevel(ColumnStorey(c));
     VM cur = first;
@@ -141,12 +172,8 @@ void ColumnLinearPlasticRotations(std::int32_t c, const VM& first,
             const double my = hinge[static_cast<std::size_t>(k)][3][static_cast<std::size_t>(J)];
             M[static_cast<std::size_t>(k)] = first.Get(EndMoments[k], 8 + J) < 0 ? -my : my;
         }
-        const std::array<double, 5> ty = LinearYieldRotations(Lc, M, E * Ix, E * Iy, wallMark, H);
         auto& t = theta[static_cast<std::size_t>(J)];
-        t[1] = chordX - std::fabs(top.A) - std::fabs(ty[1]);
-        t[2] = chordX - std::fabs(bottom.A) - std::fabs(ty[2]);
-        t[3] = chordY - std::fabs(top.B) - std::fabs(ty[3]);
-        t[4] = chordY - std::fabs(bottom.B) - std::fabs(ty[4]);
+        t = SectionPlasticRotations(chordX, chordY, top, bottom, LinearYieldRotations(Lc, M, E * Ix, E * Iy, wallMark, H));
         for (int k = 1; k <= 4; ++k)
             if (noMoment[static_cast<std::size_t>(k)]) t[static_cast<std::size_t>(k)] = 0;
     }

@@ -44,6 +44,31 @@ void LinearChordRotations(const LinearEndMotion& top, const LinearEndMotion& bot
 std::array<double, 5> LinearYieldRotations(double Lc, const std::array<double, 5>& M, double EIx, double EIy,
                                            std::int32_t wallMark, double H);
 
+// The plastic rotations of the four end sections (index 1..4: X top, X
+// bottom, Y top, Y bottom) once the joint rotations about the section axes
+// and the yield rotations `yield` are taken off the chord rotations:
+// chordX − |a of the top| − |θy 1|, chordX − |a of the bottom| − |θy 2|,
+// chordY − |b of the top| − |θy 3|, chordY − |b of the bottom| − |θy 4|.
+std::array<double, 5> SectionPlasticRotations(double chordX, double chordY, const LinearEndMotion& top,
+                                              const LinearEndMotion& bottom, const std::array<double, 5>& yield);
+
+// A wall panel's plastic rotations in one direction: its yield rotations
+// over its length Lw from the signed capacities Mc (t·m), replaced in its
+// own plane (the X sections for a panel on an axis of the second family,
+// `secondFamily`, else the Y sections) by Hs·Mc/(3EI) over the wall's half
+// height Hs; then SectionPlasticRotations.
+std::array<double, 5> PanelLinearPlasticRotations(double chordX, double chordY, const LinearEndMotion& top,
+                                                  const LinearEndMotion& bottom, const std::array<double, 5>& Mc,
+                                                  double Lw, double Hs, double EIx, double EIy, bool secondFamily);
+
+// The half height Hs (m) of the wall that panel record `wall` (".SWL") of
+// beam-table member number `number` and height `heightCm` belongs to:
+// ((level of the topmost panel's storey − level of its own storey) +
+// height/100)/2, the topmost panel reached by following the panels above
+// (records 1..`panels`); storeys from the member numbers by `divisor`.
+double PanelWallHalfHeight(const model::VerticalMemberRecord& wall, std::int32_t number, double heightCm,
+                           std::int32_t panels, long divisor);
+
 // Half the height of the stack of wall-marked columns that column c (its
 // first ".COL" record `first`) stands at the foot of: from its bottom level
 // to the top level reached by following the columns above while they carry

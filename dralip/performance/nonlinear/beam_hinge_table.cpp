@@ -25,6 +25,7 @@
 #include "dralip/performance/strain/performance_options.h"
 #include "engineering/capacity/beam_flanges.h"
 #include "engineering/nonlinear/section_inputs.h"
+#include "engineering/performance/damage_limit_reduction.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -110,9 +111,7 @@ double Demand(const B& r, model::CaseArray group, int push, double n, double beh
 }  // namespace
 
 float ShearStressLimitFactor(float tau) {
-    if (tau <= 0.65f) return 1;
-    if (tau <= 1.3f) return static_cast<float>(1 - (tau - 0.65) * 0.5 / 0.65);
-    return 0.5f;
+    return static_cast<float>(engineering::DamageLimitReduction(tau, {true, true}));
 }
 
 void PrintBeamHingeTable(std::int32_t lastTableBeam) {

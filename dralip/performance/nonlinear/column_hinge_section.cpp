@@ -151,34 +151,9 @@ ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& ba
     const double nf = v.ZurLayers;
     if (v.ZurLayers != 0 && v.ZurProduct != 0) {
         ++state.ZurWrappedMemberCount;
-        const double r = 1;
-        double ka = 0, a = 0, p = 0;
-        bool shape = true;
-        if (v.Kind == 1) {
-            if (3 * v.H < v.B || 3 * v.B < v.H) shape = false;
-            else {
-                ka = std::max(0.1, 1 - ((v.B - 2 * r) * (v.B - 2 * r) + (v.H - 2 * r) * (v.H - 2 * r)) / (3 * v.B * v.H));
-                a = v.B * v.H;
-                p = 2 * (v.B + v.H);
-            }
-        } else if (v.Kind == 2) {
-            ka = 1;
-            a = Pi * v.B * v.B / 4;
-            p = Pi * v.B;
-        } else {
-            ka = 0.15;
-            const common::WorkPolygonState& wp = common::WorkPolygon;
-            double twice = 0;
-            for (std::int32_t j = 1; j < wp.WorkPolygonCount; ++j) {
-                const double x1 = wp.WorkPolygonX[j], y1 = wp.WorkPolygonY[j];
-                const double x2 = wp.WorkPolygonX[j + 1], y2 = wp.WorkPolygonY[j + 1];
-                twice += x1 * y2 - x2 * y1;
-                p += std::hypot(x2 - x1, y2 - y1);
-            }
-            a = std::fabs(twice / 2);
-        }
+        const engineering::ZurShape shape = engineering::ZurColumnShape(v.Kind, v.B, v.H, common::WorkPolygon);
         const bool known = v.ZurProduct >= 1 && v.ZurProduct <= 50;
-        if (shape && known) {
+        if (!shape.Elongated && known) {
             ++state.ZurWrappedColumnCount;
             const model::ZurEntry& z = model::BarLibraries.ZurTable[v.ZurProduct];
             const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
@@ -191,16 +166,12 @@ ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& ba
                 fyw = mat.SteelClassStrength.InRange(cls) ? std::round(mat.SteelClassStrength[cls]) : 0;
             }
             // A zero strength, area or steel strength gives no confinement.
-            if (fc > 0 && a > 0) {
-                const engineering::ZurWrap wrap =
-                    engineering::ZurWrappedConcrete(z, nf, ka, a, p, fc, mat.ConcreteClassStrength[mat.BeamColumnConcreteClass], {});
-                v.Fcc = wrap.Fcc;
-                if (wrap.Ecc > 0.018 && v.S > 0 && fyw > 0) {
-                    v.Aswx = engineering::ZurEquivalentTieArea(z, nf, v.Aswx, v.S, fyw);
-                    v.S = 10;
-                    v.Aswy = v.Aswx;
-                }
-            }
+            const engineering::ZurConfinement wrap = engineering::ZurColumnConfinement(
+                z, nf, shape, fc, mat.ConcreteClassStrength[mat.BeamColumnConcreteClass], v.Aswx, v.Aswy, v.S, fyw, {});
+            v.Fcc = wrap.Fcc;
+            v.Aswx = wrap.TieAreaX;
+            v.Aswy = wrap.TieAreaY;
+            v.S = wrap.Spacing;
             ++state.RetrofitMemberCount;
         }
     }

@@ -35,7 +35,6 @@ using V = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 using B = model::BeamRecord;
 
-constexpr double Pi = 3.14159265358979;
 constexpr int LastZurProduct = 50;
 
 std::string Fit(std::string_view text, std::size_t width) {
@@ -129,14 +128,6 @@ struct Table {
     }
 };
 
-// The shape values of a rectangle b × h with corner radius 1.
-void RectangleShape(double b, double h, double& ka, double& a, double& p) {
-    const double r = 1;
-    ka = std::max(0.1, 1 - ((b - 2 * r) * (b - 2 * r) + (h - 2 * r) * (h - 2 * r)) / (3 * b * h));
-    a = b * h;
-    p = 2 * (b + h);
-}
-
 double ShearShare(double nf, double tf, double ef, double strain, double d) {
     const double wf = 1, sf = 1;
     return 2 * nf * tf * wf * 10 * ef * strain * d / sf / 10000;
@@ -204,56 +195,38 @@ void PrintZurColumnTables() {
         const float strain = std::min(0.5f * product->Elongation, 0.004f);
         const std::int32_t kind = SectionKind(i);
         const double b = c.SizeX, h = c.SizeY;
-        double ka = 0, a = 0, p = 0, vf = 0;
+        if (kind == 3) {
+            const std::int32_t entry = i - m.ColumnCount;
+            dralip::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
+        }
+        // A section kind outside 1..3 has no shape: no values, and the
+        // polygon wording.
+        const engineering::ZurShape shape = engineering::ZurColumnShape(kind, b, h, common::WorkPolygon);
         std::string size;
-        bool shape = true;
         if (kind == 1) {
-            RectangleShape(b, h, ka, a, p);
-            vf = std::max(ShearShare(nf, product->Thickness, product->Modulus, strain, b),
-                          ShearShare(nf, product->Thickness, product->Modulus, strain, h));
             const double bmax = std::max(b, h), bmin = std::min(b, h);
             const std::string ratio = bmin > 0 ? FormatNum(bmax / bmin, "#0.0") : "-";
             size = Fit("¡" + FormatNum(bmax, "####") + "/" + FormatNum(bmin, "####") + "=" + Fit(ratio, 3) + "   ", 11) +
                    (bmax > 3 * bmin ? ">3" : "<3");
         } else if (kind == 2) {
-            ka = 1;
-            a = Pi * b * b / 4;
-            p = Pi * b;
-            vf = ShearShare(nf, product->Thickness, product->Modulus, strain, b);
             size = "¡ D=" + FormatNum(std::max(b, h), "####") + " ò";
-        } else if (kind == 3) {
-            const std::int32_t entry = i - m.ColumnCount;
-            dralip::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
-            const common::WorkPolygonState& wp = common::WorkPolygon;
-            double twice = 0, lx = 0, ly = 0;
-            for (std::int32_t j = 1; j < wp.WorkPolygonCount; ++j) {
-                const double x1 = wp.WorkPolygonX[j], y1 = wp.WorkPolygonY[j], x2 = wp.WorkPolygonX[j + 1], y2 = wp.WorkPolygonY[j + 1];
-                twice += x1 * y2 - x2 * y1;
-                p += common::Hypot(x2 - x1, y2 - y1);
-                lx += std::fabs(x1 - x2);
-                ly += std::fabs(y1 - y2);
-            }
-            ka = 0.15;
-            a = std::fabs(twice) / 2;
-            vf = std::max(ShearShare(nf, product->Thickness, product->Modulus, strain, lx),
-                          ShearShare(nf, product->Thickness, product->Modulus, strain, ly));
-            size = "¡" + LangText("Poligon", "Polygon");
         } else {
-            shape = false;  // a section kind outside 1..3 gives no values
             size = "¡" + LangText("Poligon", "Polygon");
         }
         ZurRowValues v;
         v.Fcm = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
-        v.HasShape = shape;
-        v.HasArea = shape && a > 0;
+        v.HasShape = shape.Defined;
+        v.HasArea = shape.Defined && shape.Area > 0;
         const bool fccValid = v.HasArea && v.Fcm > 0;
-        if (shape) {
-            v.Ka = static_cast<float>(ka);
-            v.Vf = static_cast<float>(vf);
+        if (shape.Defined) {
+            v.Ka = static_cast<float>(shape.Ka);
+            v.Vf = static_cast<float>(std::max(ShearShare(nf, product->Thickness, product->Modulus, strain, shape.DepthX),
+                                               ShearShare(nf, product->Thickness, product->Modulus, strain, shape.DepthY)));
         }
         engineering::ZurWrapRules printed;
         printed.SingleRatios = true;
-        const engineering::ZurWrap wrap = engineering::ZurWrappedConcrete(*product, nf, ka, a, p, v.Fcm, fcDefault, printed);
+        const engineering::ZurWrap wrap =
+            engineering::ZurWrappedConcrete(*product, nf, shape.Ka, shape.Area, shape.Perimeter, v.Fcm, fcDefault, printed);
         if (v.HasArea) {
             v.RhoF = static_cast<float>(wrap.RhoF);
             v.F1 = static_cast<float>(wrap.Fl);
@@ -288,18 +261,16 @@ void PrintZurColumnTables() {
         const double dx = common::AxisCrossX(be.LineAxis, be.EndAxis) - common::AxisCrossX(be.LineAxis, be.StartAxis);
         const double dy = common::AxisCrossY(be.LineAxis, be.EndAxis) - common::AxisCrossY(be.LineAxis, be.StartAxis);
         const double L = std::sqrt(dx * dx + dy * dy) - beam.Get(B::StartSupportInner) - beam.Get(B::EndSupportInner);
-        const double lc = 100 * L, t = be.Width, r = 1;
-        const double inner = (lc - 2 * r) * (t - 2 * r);
+        const double lc = 100 * L;
+        const engineering::ZurShape shape = engineering::ZurPanelShape(lc, be.Width);
         ZurRowValues v;
         v.Fcm = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
-        v.HasShape = v.HasArea = inner > 0;
+        v.HasShape = v.HasArea = shape.Defined;
         if (v.HasShape) {
-            const double ka = std::max(0.1, 1 - ((lc - 2 * r) * (lc - 2 * r) + (t - 2 * r) * (t - 2 * r)) / (3 * inner));
-            const double p = 2 * ((lc - 2 * r) + (t - 2 * r));
-            v.Ka = static_cast<float>(ka);
-            v.RhoF = static_cast<float>(product->Thickness * nf * p / inner);
-            v.F1 = static_cast<float>(0.5 * ka * v.RhoF * product->Modulus * 10 * strain);
-            v.Vf = static_cast<float>(ShearShare(nf, product->Thickness, product->Modulus, strain, lc));
+            v.Ka = static_cast<float>(shape.Ka);
+            v.RhoF = static_cast<float>(product->Thickness * nf * shape.Perimeter / shape.Area);
+            v.F1 = static_cast<float>(0.5 * shape.Ka * v.RhoF * product->Modulus * 10 * strain);
+            v.Vf = static_cast<float>(ShearShare(nf, product->Thickness, product->Modulus, strain, shape.DepthX));
         }
         v.Fcc = 0;
         const std::string member = common::ElementLetter("P") + column_wall::MemberLabel(be.Number, m.BeamDivisor);

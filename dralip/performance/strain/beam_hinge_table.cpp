@@ -24,6 +24,7 @@
 #include "engineering/capacity/beam_flanges.h"
 #include "engineering/capacity/span_support_steel.h"
 #include "engineering/nonlinear/section_inputs.h"
+#include "engineering/performance/damage_limit_reduction.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -77,9 +78,7 @@ void Yield(std::int32_t material, double bw, double h, double hf, double bf, dou
 double ReductionFactor(double shear, double area, double rootFc) {
     if (!model::ShearRatioReducesBeamDamageLimits(PerformanceOptions.DamageLimitOptions)) return 1;
     const double r = area * rootFc > 0 ? shear * 1000 / (area * rootFc) : 0;
-    if (r <= 0.65) return 1;
-    if (r <= 1.3) return 1 - (r - 0.65) * 0.5 / (1.3 - 0.65);
-    return 0.5;
+    return engineering::DamageLimitReduction(r, {false, false});
 }
 
 struct EndResult {

@@ -71,3 +71,79 @@ TEST(ZurEquivalentTieArea, TheWrapAddsItsStrengthToTheTies) {
 
 }  // namespace
 }  // namespace engineering
+
+namespace engineering {
+namespace {
+
+// The shape terms by section kind, by hand (corner radius 1 cm):
+//  - 40 × 40: Ka = 1 − (38² + 38²)/(3·1600) = 0.398333, A 1600, u 160;
+//  - 30 × 100: Ka = 1 − (28² + 98²)/9000 below 0.1, so 0.1; 3·30 < 100:
+//    elongated; 90 × 30 (exactly 3) is not;
+//  - circle 50: Ka 1, A = π·2500/4 = 1963.495, u = π·50 = 157.080;
+//  - the L outline (0,0) (60,0) (60,20) (20,20) (20,40) (0,40): A = 60·20 +
+//    20·20 = 1600, u = 60+20+40+20+20+40 = 200, depths Σ|Δx| = 120, Σ|Δy| = 80;
+//  - kind 0, and a rectangle without area: no shape;
+//  - panel 300 × 25: sides 298 and 23, Ka = 1 − (298² + 23²)/(3·298·23)
+//    below 0.1, so 0.1; A = 6854, u = 642, depth 300; a panel 2 cm thick
+//    has no shape.
+TEST(ZurShapeTerms, ByKindWorkedByHand) {
+    common::WorkPolygonState l;
+    const float x[] = {0, 60, 60, 20, 20, 0, 0}, y[] = {0, 0, 20, 20, 40, 40, 0};
+    l.WorkPolygonCount = 7;
+    for (int k = 1; k <= 7; ++k) {
+        l.WorkPolygonX[k] = x[k - 1];
+        l.WorkPolygonY[k] = y[k - 1];
+    }
+    const common::WorkPolygonState none;
+    const struct {
+        const char* name;
+        ZurShape shape;
+        bool defined, elongated;
+        double ka, area, perimeter, dx, dy;
+    } rows[] = {
+        {"40x40", ZurColumnShape(1, 40, 40, none), true, false, 0.398333, 1600, 160, 40, 40},
+        {"30x100", ZurColumnShape(1, 30, 100, none), true, true, 0.1, 3000, 260, 30, 100},
+        {"90x30", ZurColumnShape(1, 90, 30, none), true, false, 0.1, 2700, 240, 90, 30},
+        {"circle", ZurColumnShape(2, 50, 50, none), true, false, 1, 1963.495, 157.080, 50, 50},
+        {"polygon", ZurColumnShape(3, 60, 40, l), true, false, 0.15, 1600, 200, 120, 80},
+        {"kind 0", ZurColumnShape(0, 30, 30, l), false, false, 0, 0, 0, 0, 0},
+        {"no area", ZurColumnShape(1, 0, 40, none), false, false, 0, 0, 0, 0, 0},
+        {"panel", ZurPanelShape(300, 25), true, false, 0.1, 6854, 642, 300, 300},
+        {"thin panel", ZurPanelShape(300, 2), false, false, 0, 0, 0, 0, 0},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.shape.Defined, r.defined) << r.name;
+        EXPECT_EQ(r.shape.Elongated, r.elongated) << r.name;
+        EXPECT_NEAR(r.shape.Ka, r.ka, 1e-6) << r.name;
+        EXPECT_NEAR(r.shape.Area, r.area, 1e-3) << r.name;
+        EXPECT_NEAR(r.shape.Perimeter, r.perimeter, 1e-3) << r.name;
+        EXPECT_NEAR(r.shape.DepthX, r.dx, 1e-9) << r.name;
+        EXPECT_NEAR(r.shape.DepthY, r.dy, 1e-9) << r.name;
+    }
+}
+
+// The hinge section's confinement: an elongated or undefined shape keeps the
+// ties and gives no strength; the 30 × 30 wrap of the laws' test (ke 0.5
+// here from the shape: Ka = 1 − 2·28²/2700 = 0.419259) under one layer's
+// factor gives fcc = 160·(1 + 2.4·fl/160) with fl = 0.5·0.419259·0.0266667·
+// 23000·10·0.004 = 5.14291: 172.343, the ties kept (εcc = 0.002·(1 + 15·
+// 0.0321432^0.75) = 0.0042 not above 0.018).
+TEST(ZurShapeTerms, TheHingeSectionConfinement) {
+    const common::WorkPolygonState none;
+    ZurWrapRules oneLayer;
+    oneLayer.LayerCountInLaws = false;
+    const ZurConfinement kept = ZurColumnConfinement(Product(), 2, ZurColumnShape(1, 30, 100, none), 160, 250, 1.5, 1.5, 20, 4200, oneLayer);
+    EXPECT_FALSE(kept.Confines);
+    EXPECT_EQ(kept.Fcc, 0);
+    EXPECT_EQ(kept.TieAreaX, 1.5);
+    EXPECT_EQ(kept.Spacing, 20);
+    EXPECT_FALSE(ZurColumnConfinement(Product(), 2, ZurColumnShape(0, 30, 30, none), 160, 250, 1.5, 1.5, 20, 4200, oneLayer).Confines);
+    const ZurConfinement c = ZurColumnConfinement(Product(), 2, ZurColumnShape(1, 30, 30, none), 160, 250, 1.5, 1.5, 20, 4200, oneLayer);
+    EXPECT_TRUE(c.Confines);
+    EXPECT_NEAR(c.Fcc, 172.343, 1e-3);
+    EXPECT_EQ(c.TieAreaX, 1.5);
+    EXPECT_EQ(c.Spacing, 20);
+}
+
+}  // namespace
+}  // namespace engineering

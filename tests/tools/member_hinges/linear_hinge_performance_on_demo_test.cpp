@@ -37,9 +37,12 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/performance/hinge_performance_state.h"
+#include "virmon/performance/hinge_performance_panels.h"
 #include "virmon/performance/linear_hinge_report.h"
+#include "virmon/performance/linear_hinge_rotations.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/report/detail_pictures.h"
+#include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/report/report_window.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -155,6 +158,105 @@ TEST_F(LinearHingePerformanceBranches, ReportTextInBothLanguages) {
     RunLinearPlasticReport(en, 1);
     EXPECT_NE(en.Text().find(" fc=19.3>fck"), std::string::npos);
     EXPECT_NE(en.Text().find("Polygon sectio"), std::string::npos);
+}
+
+// The polygon column's rows stand on the bars its capacity curve stands on.
+// Its survey lays 4+2+2+2+2+4 = 16 bars of 12 mm along the six edges:
+// ΣAs = 16·12²/127.3 = 18.10 cm², shown "18.1". Where the assessment takes
+// the designed bars (purpose 2) the designed 16 bars of 16 mm count:
+// 16·16²/127.3 = 32.18 cm², shown "32.2".
+TEST_F(LinearHingePerformanceBranches, ThePolygonColumnTakesItsSurveyedBarsWhereTheExistingBarsCount) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const std::string name =
+        "\xA1" + common::ElementLetter("S") + std::to_string(Model.ColumnTable[Model.ColumnTotal].Number);
+    ASSERT_GT(Model.ColumnTotal, Model.ColumnCount);
+    struct Case {
+        int purpose;
+        const char* sum;
+    };
+    for (const Case& c : {Case{0, "\xA1\xE4" "As:18.1 cm\xB2"}, Case{2, "\xA1\xE4" "As:32.2 cm\xB2"}}) {
+        RebarOptions.AssessmentPurpose = c.purpose;
+        ReportLineList out;
+        RunLinearPlasticReport(out, 1);
+        std::string note;
+        bool inRows = false;
+        for (const auto& [text, colour] : out.lines) {
+            if (text.rfind((name + std::string(15, ' ')).substr(0, 15) + "\xA1-X\xA1", 0) == 0) inRows = true;
+            if (inRows && text.rfind("\xA1\xE4" "As:", 0) == 0) {
+                note = text.substr(0, 15);
+                break;
+            }
+        }
+        EXPECT_EQ(note.substr(0, std::string(c.sum).size()), c.sum) << "purpose " << c.purpose << ": " << note;
+    }
+    RebarOptions.AssessmentPurpose = 0;
+}
+
+// The half height of a panel's wall through the panel records: the demo's
+// first panel alone, with its beam-table height of 50 cm: Hs = ((Z − Z) +
+// 0.50)/2 = 0.25 m; with the second panel record set above it and named in
+// the next storey up (3.00 m higher) the walk reaches that storey: Hs =
+// (3.00 + 0.50)/2 = 1.75 m; a third record set above the second, in the
+// storey above that, gives (6.00 + 0.50)/2 = 3.25 m.
+TEST_F(LinearHingePerformanceBranches, APanelsWallHeightFollowsThePanelsAboveIt) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 3);
+    VerticalMemberRecord w[4];
+    for (int u = 1; u <= 3; ++u) rt::Get(PanelFileNo, u, w[u]);
+    const std::int32_t bi = w[1].Get(VerticalMemberRecord::PanelLink);
+    ASSERT_TRUE(bi >= 1 && bi <= Model.BeamTotal);
+    const std::int32_t number = Model.BeamTable[bi].Number;
+    const long divisor = Model.BeamDivisor;
+    const long own = number / divisor;
+    ASSERT_LE(own + 2, Model.StoreyCount);
+    ASSERT_EQ(Model.BeamTable[bi].Depth, 50);
+    ASSERT_NEAR(Model.StoreyTable[static_cast<int>(own + 1)].Level - Model.StoreyTable[static_cast<int>(own)].Level, 3.0, 1e-6);
+    ASSERT_NEAR(Model.StoreyTable[static_cast<int>(own + 2)].Level - Model.StoreyTable[static_cast<int>(own)].Level, 6.0, 1e-6);
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    w[1].Set(VerticalMemberRecord::MemberAbove, std::int16_t{0});
+    EXPECT_NEAR(PanelWallHalfHeight(w[1], number, 50, panels, divisor), 0.25, 1e-6);
+    w[1].Set(VerticalMemberRecord::MemberAbove, std::int16_t{2});
+    w[2].Set(VerticalMemberRecord::MemberAbove, std::int16_t{0});
+    rt::Put(PanelFileNo, 2, w[2]);
+    Model.BeamTable[w[2].Get(VerticalMemberRecord::PanelLink)].Number = static_cast<std::int32_t>((own + 1) * divisor + 1);
+    EXPECT_NEAR(PanelWallHalfHeight(w[1], number, 50, panels, divisor), 1.75, 1e-6);
+    w[2].Set(VerticalMemberRecord::MemberAbove, std::int16_t{3});
+    w[3].Set(VerticalMemberRecord::MemberAbove, std::int16_t{0});
+    rt::Put(PanelFileNo, 2, w[2]);
+    rt::Put(PanelFileNo, 3, w[3]);
+    Model.BeamTable[w[3].Get(VerticalMemberRecord::PanelLink)].Number = static_cast<std::int32_t>((own + 2) * divisor + 1);
+    EXPECT_NEAR(PanelWallHalfHeight(w[1], number, 50, panels, divisor), 3.25, 1e-6);
+}
+
+// The panel's length over its end offsets: the demo's first panel runs on
+// axis 2001 from its crossing with 1001 at (0, 0) to 1002 at (5, 0): L =
+// 5.00 m, and with its four offsets at 0.15 m, Lw = L. With the start
+// offsets 0.40 (outer, offset 16) and 0.15 (inner, 20) and the end offsets
+// 0.10 (inner, 24) and 0.30 (outer, 28): Lw = 5 + (0.40 − 0.15)/2 + (0.30 −
+// 0.10)/2 = 5.225 m.
+TEST_F(LinearHingePerformanceBranches, APanelsLengthTakesHalfItsEndOffsets) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    VerticalMemberRecord w;
+    rt::Get(PanelFileNo, 1, w);
+    const std::int32_t bi = w.Get(VerticalMemberRecord::PanelLink);
+    ASSERT_TRUE(bi >= 1 && bi <= Model.BeamTotal);
+    const model::BeamEntry& e = Model.BeamTable[bi];
+    ASSERT_EQ(e.LineAxis, 2001);
+    ASSERT_NEAR(common::AxisCrossX(e.LineAxis, e.StartAxis), 0.0, 1e-6);
+    ASSERT_NEAR(common::AxisCrossX(e.LineAxis, e.EndAxis), 5.0, 1e-6);
+    ASSERT_NEAR(common::AxisCrossY(e.LineAxis, e.EndAxis), 0.0, 1e-6);
+    BeamRecord b;
+    rt::Get(BeamFileNo, bi, b);
+    EXPECT_NEAR(PanelLength(e, b), 5.0, 1e-6);
+    b.Set(BeamRecord::StartSupportOuter, 0.40f);
+    b.Set(BeamRecord::StartSupportInner, 0.15f);
+    b.Set(BeamRecord::EndSupportInner, 0.10f);
+    b.Set(BeamRecord::EndSupportOuter, 0.30f);
+    rt::Put(BeamFileNo, bi, b);
+    BeamRecord read;
+    rt::Get(BeamFileNo, bi, read);
+    EXPECT_NEAR(PanelLength(e, read), 5.225, 1e-6);
 }
 
 TEST_F(LinearHingePerformanceDamaged, ReportTextOfADamagedBuilding) {
@@ -371,6 +473,46 @@ TEST_F(LinearHingePerformanceDamaged, TheBeamYieldRotationsFollowTheEndMoments) 
     EXPECT_GT(perMoment, 0.2 * std::sqrt(dx * dx + dy * dy) / (3 * E * webInertia));
 }
 
+// A beam of several pieces (the demo's named beam of the second storey's
+// back X line: consecutive beam-table rows with one member number) whose designed bars are gone has a missing
+// bar area: the linear report lists no row for it, writes no mark into any
+// of its pieces (they keep the 0 of the report's start) and counts it in
+// the beams per storey row and direction once, as it counts the beam with
+// its bars: the two runs leave the same direction counts.
+class LinearHingePerformancePieces : public LinearHingePerformanceOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearHingePerformanceOnDemo::Spec();
+        s.beamDetails = true;
+        return s;
+    }
+};
+
+TEST_F(LinearHingePerformancePieces, ABeamWithAMissingBarAreaIsPassedOverOnceForAllItsPieces) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    RebarOptions.AssessmentPurpose = 2;  // the designed bars of every beam
+    std::int32_t first = 0;
+    for (std::int32_t b = 2; b <= Model.BeamCount && first == 0; ++b)
+        if (Model.BeamTable[b].Number > 0 && Model.BeamTable[b].Number == Model.BeamTable[b - 1].Number) first = b - 1;
+    ASSERT_GT(first, 0);
+    const std::int32_t number = Model.BeamTable[first].Number;
+    std::int32_t last = first;
+    while (last < Model.BeamCount && Model.BeamTable[last + 1].Number == number) ++last;
+    const std::string name = "\xA1" + common::ElementLetter("K") + std::to_string(number);
+    ReportLineList with;
+    RunLinearPlasticReport(with, 1);
+    ASSERT_TRUE(HingeRowsOf(with, name, 16)) << name;
+    const auto counted = HingeReport.BeamDirectionCount;
+    for (std::int32_t p = first; p <= last; ++p) EXPECT_GE(BeamMark(p), 1) << p;
+    for (std::int32_t p = first; p <= last; ++p) rt::Put(BeamRebarFileNo, p, BeamRebarRecord{});
+    ReportLineList without;
+    RunLinearPlasticReport(without, 1);
+    EXPECT_FALSE(HingeRowsOf(without, name, 16)) << name;
+    EXPECT_EQ(HingeReport.BeamDirectionCount, counted);
+    for (std::int32_t p = first; p <= last; ++p) EXPECT_EQ(BeamMark(p), 0) << p;
+    RebarOptions.AssessmentPurpose = 0;
+}
+
 TEST_F(LinearHingePerformanceOnDemo, AMissingDisplacementFileIsNotCreatedAndGivesNoRotations) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     const std::string dis = ResultPath(Paths.ProjectBasePath, ".DIS");
@@ -430,8 +572,8 @@ TEST_F(LinearHingePerformanceOnDemo, TheDetailPictureTakesTheReportBackground) {
 
 // The ZUR table with the polygon and circular columns wrapped: the L-shaped
 // polygon column of the top storey is wrapped on its own outline, and a
-// plain column whose section table entry names no kind is a rectangle, as
-// in the column rows, never a polygon on the outline left before it.
+// plain column whose section table entry names no kind shows the polygon
+// wording without values, never a polygon on the outline left before it.
 class LinearHingePerformanceZurShapes : public LinearHingePerformanceOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -472,12 +614,16 @@ TEST_F(LinearHingePerformanceZurShapes, ThePolygonColumnIsWrappedOnItsOutline) {
     EXPECT_NE(polygonRow.find("\xA1 1 \xD7 0.5334\xA1" "0.0040\xA1" "0.04741\xA1" "0.1500\xA1  35.56\xA1"), std::string::npos)
         << polygonRow;
     EXPECT_EQ(polygonRow.substr(polygonRow.size() - 9), "\xA1 128.02\xA1") << polygonRow;
-    // Column 1: the rectangle's size text and values (as the golden table
-    // lists the ground-storey columns: 30/30, Ka 0.4193, Vf 64.01).
+    // Column 1: a kind the wrap has no rule for. Its size cell takes the
+    // polygon wording and its shape cells no values, the same row as the
+    // printed table gives it: ρf, Ka, f1, fcc and Vf "-", after the two
+    // layers of the product and εf 0.0040; never a polygon on the outline
+    // of the column before it.
     ASSERT_FALSE(firstRow.empty());
-    EXPECT_EQ(firstRow.substr(8, 13), "\xA1" "30/30=1.0 <3") << firstRow;
-    EXPECT_NE(firstRow.find("\xA1" "0.14224\xA1" "0.4193\xA1"), std::string::npos) << firstRow;
-    EXPECT_EQ(firstRow.substr(firstRow.size() - 9), "\xA1  64.01\xA1") << firstRow;
+    EXPECT_EQ(firstRow.substr(8, polygonSize.size()), polygonSize) << firstRow;
+    EXPECT_NE(firstRow.find("\xA1 2 \xD7 0.5334\xA1" "0.0040\xA1      -\xA1     -\xA1      -\xA1      -\xA1      -\xA1"),
+              std::string::npos)
+        << firstRow;
 }
 
 TEST_F(LinearHingePerformanceOnDemo, AMasonryBuildingHandsOverToTheMasonryReports) {

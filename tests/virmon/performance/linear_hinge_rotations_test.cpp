@@ -134,5 +134,38 @@ TEST(LinearYieldRotations, TheOtherEndsMomentAndTheWallHeight) {
     for (std::size_t k = 1; k <= 4; ++k) EXPECT_EQ(none[k], 0.0);
 }
 
+// A wall panel's chain in one direction: chords 0.004 (X) and 0.003 (Y),
+// joint rotations a, b of 0.0005, −0.0002 at the top and −0.0001, 0.0003 at
+// the bottom, signed capacities X top 100, X bottom −80, Y top 20, Y bottom
+// 10 t·m, Lw = 5 m, Hs = 4.5 m, E·Ix = 200000 and E·Iy = 10000 t·m².
+//  - On an axis of the second family the X sections are in the wall's
+//    plane: θy1 = 4.5·100/600000 = 0.00075, θy2 = 4.5·(−80)/600000 =
+//    −0.0006; the Y sections over Lw: θy3 = 5·20/30000·(1 − 0.5·10/20) =
+//    0.0025, θy4 = 5·10/30000·(1 − 0.5·20/10) = 0. Then θ1 = 0.004 − 0.0005
+//    − 0.00075 = 0.00275, θ2 = 0.004 − 0.0001 − 0.0006 = 0.0033, θ3 = 0.003
+//    − 0.0002 − 0.0025 = 0.0003, θ4 = 0.003 − 0.0003 − 0 = 0.0027.
+//  - On the first family the Y sections are: θy1 = 5·100/600000·(1 + 0.4) =
+//    0.00116667, θy2 = 5·(−80)/600000·(1 + 0.625) = −0.00108333, θy3 =
+//    4.5·20/30000 = 0.003, θy4 = 4.5·10/30000 = 0.0015; θ1 = 0.00233333,
+//    θ2 = 0.00281667, θ3 = −0.0002, θ4 = 0.0012.
+TEST(PanelLinearPlasticRotations, TheChordLessTheJointAndTheYieldRotationsInAndOutOfPlane) {
+    LinearEndMotion top, bottom;
+    top.A = 0.0005;
+    top.B = -0.0002;
+    bottom.A = -0.0001;
+    bottom.B = 0.0003;
+    const std::array<double, 5> Mc = {0, 100, -80, 20, 10};
+    struct Case {
+        bool secondFamily;
+        std::array<double, 5> theta;
+    };
+    const Case cases[] = {{true, {0, 0.00275, 0.0033, 0.0003, 0.0027}},
+                          {false, {0, 0.00233333333, 0.00281666667, -0.0002, 0.0012}}};
+    for (const Case& c : cases) {
+        const std::array<double, 5> t = PanelLinearPlasticRotations(0.004, 0.003, top, bottom, Mc, 5, 4.5, 200000, 10000, c.secondFamily);
+        for (std::size_t k = 1; k <= 4; ++k) EXPECT_NEAR(t[k], c.theta[k], 1e-10) << c.secondFamily << " " << k;
+    }
+}
+
 }  // namespace
 }  // namespace virmon

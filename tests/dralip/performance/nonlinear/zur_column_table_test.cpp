@@ -2,7 +2,8 @@
 // ground-storey columns, and the demo's wrapped circular column, polygon
 // column and wall panel, printed to the text file and compared with
 // the reviewed copy; the worked rows of the rectangle, the long rectangle
-// and the circle checked by value.
+// and the circle checked by value; the viewer's table and hinge-section
+// confinement against the printer's on the same members.
 
 #include <string>
 #include <vector>
@@ -17,12 +18,21 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/member_labels.h"
+#include "dralip/performance/nonlinear/column_hinge_section.h"
+#include "engineering/design/bar_area.h"
+#include "virmon/performance/confinement_inputs.h"
+#include "virmon/performance/hinge_performance_zur.h"
+#include "virmon/seismic/report_lines.h"
 
 namespace dralip::test {
 namespace {
 
 using namespace dralip::nonlinear;
 using VR = model::VerticalRebarRecord;
+using VM = model::VerticalMemberRecord;
 
 class ZurColumnTableOnDemo : public SlabBeamFixture {
 protected:
@@ -178,6 +188,98 @@ TEST_F(ZurColumnTableOnDemo, WorkedRowsByHand) {
         EXPECT_EQ(row[8], c.f1) << c.b << "x" << c.h << " layers " << c.layers;
         EXPECT_EQ(row[9], c.fcc) << c.b << "x" << c.h << " layers " << c.layers;
         EXPECT_EQ(row[10], c.vf) << c.b << "x" << c.h << " layers " << c.layers;
+    }
+}
+
+// The viewer's and the printer's ZUR tables give one row for one member.
+// Column 1 loses its section kind: a kind the wrap has no rule for shows the
+// polygon wording and "-" for ρf, Ka, f1, fcc and Vf in both, after its two
+// layers and εf = min(0.5·0.013, 0.004) = 0.0040. The one-layer rows of the
+// circle, the polygon and the panel (where the printed table's layer factor
+// in fcc is 1 or plays no part) are the same text in both.
+TEST_F(ZurColumnTableOnDemo, TheViewerAndThePrinterGiveOneRowPerMember) {
+    model::ProjectModel& m = model::Model;
+    m.NodeTable[model::MemberInStorey(m.ColumnTable[1].Number, m.ColumnDivisor)].Kind = 0;
+    Wrap(model::VerticalRebarFileNo, 1, 2);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintZurColumnTables(); });
+    virmon::ReportLineList shown;
+    virmon::ReportZurColumnRetrofit(shown);
+    const auto rowOf = [](const std::vector<std::string>& lines, const std::string& cell) {
+        for (const std::string& line : lines)
+            if (line.size() == 108 && line.rfind(cell, 0) == 0) return line;
+        return std::string();
+    };
+    std::vector<std::string> viewerLines;
+    for (const auto& [line, colour] : shown.lines) viewerLines.push_back(line);
+    const std::vector<std::string> printedLines = Lines(text);
+    const auto cellOf = [](const std::string& letter, std::int32_t number, std::int32_t divisor) {
+        return ("\xA1" + common::ElementLetter(letter) + common::ElementName(number, divisor) + std::string(8, ' ')).substr(0, 8);
+    };
+    const std::string first = cellOf("S", m.ColumnTable[1].Number, m.ColumnDivisor);
+    const std::string row = rowOf(printedLines, first);
+    ASSERT_FALSE(row.empty()) << text;
+    EXPECT_EQ(rowOf(viewerLines, first), row);
+    EXPECT_EQ(row.substr(8, 8), "\xA1Polygon") << row;
+    EXPECT_NE(row.find("\xA1 2 \xD7 0.5334\xA1" "0.0040\xA1      -\xA1     -\xA1      -\xA1      -\xA1      -\xA1"), std::string::npos)
+        << row;
+    std::vector<std::string> cells = {cellOf("S", m.ColumnTable[m.ColumnCount].Number, m.ColumnDivisor),
+                                      cellOf("S", m.ColumnTable[m.ColumnTotal].Number, m.ColumnDivisor)};
+    VM wall;
+    rt::Get(model::PanelFileNo, 1, wall);
+    cells.push_back(cellOf("P", m.BeamTable[wall.Get(VM::PanelLink)].Number, m.BeamDivisor));
+    for (const std::string& cell : cells) {
+        ASSERT_FALSE(rowOf(printedLines, cell).empty()) << cell << "\n" << text;
+        EXPECT_EQ(rowOf(viewerLines, cell), rowOf(printedLines, cell)) << cell;
+    }
+}
+
+// The confinement of the hinge sections, the viewer's and the printer's, on
+// the demo's wrapped columns with product 1 at Ef = 25000 MPa (tf 0.5334 mm,
+// εfu 0.013: εf = 0.004), fcm 160 and the project's 250 (cap 500):
+//  - the circle D = 40, one layer: ρf = 4·0.5334/40 = 0.05334, f1 = 0.5·1·
+//    0.05334·25000·10·0.004 = 26.67, fcc = 160·(1 + 2.4·26.67/160) = 224.01
+//    in both (the layer factor is 1); εcc = 0.002·(1 + 15·0.16669^0.75) =
+//    0.00983: the ties stay;
+//  - a 30/30 column, two layers: Ka = 1 − 2·28²/2700 = 0.41926, ρf =
+//    0.5334·2·120/900 = 0.14224, f1 = 0.5·0.41926·0.14224·1000 = 29.818;
+//    the viewer's law fcc = 160 + 2.4·29.818 = 231.56 with εcc = 0.002·(1 +
+//    15·0.18636^0.75) = 0.01051 (the ties stay), the printer's law counts
+//    the layers again: fcc = 160 + 2·2.4·29.818 = 303.13, εcc = 0.02102
+//    above 0.018, so its ties become equivalent ties (their area changes).
+TEST_F(ZurColumnTableOnDemo, TheViewerAndThePrinterConfineOneSectionByOneLaw) {
+    model::ProjectModel& m = model::Model;
+    model::BarLibraries.ZurTable[1].Modulus = 25000;
+    std::int32_t circle = 0;
+    for (std::int32_t i = 1; i <= m.ColumnCount && circle == 0; ++i)
+        if (m.NodeTable[model::MemberInStorey(m.ColumnTable[i].Number, m.ColumnDivisor)].Kind == 2) circle = i;
+    ASSERT_GT(circle, 0);
+    Wrap(model::VerticalRebarFileNo, circle, 1);
+    Wrap(model::VerticalRebarFileNo, 1, 2);
+    struct Case {
+        std::int32_t column;
+        int kind;
+        double viewerFcc, printerFcc;
+        bool printerTies;
+    };
+    for (const Case& c : {Case{circle, 2, 224.01, 224.01, false}, Case{1, 1, 231.56, 303.13, true}}) {
+        VM col;
+        VR bars;
+        rt::Get(model::ColumnFileNo, c.column, col);
+        rt::Get(model::VerticalRebarFileNo, c.column, bars);
+        common::SetElementMaterial(m.ColumnTable[c.column].MaterialNumber);
+        ASSERT_EQ(common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass], 160);
+        const double b = m.ColumnTable[c.column].SizeX, h = c.kind == 2 ? b : m.ColumnTable[c.column].SizeY;
+        ASSERT_EQ(b, c.kind == 2 ? 40 : 30);
+        const virmon::ColumnConfinement shown =
+            virmon::ColumnConfinementInputs(c.column, c.kind, b, h, bars, col, virmon::WrapLaw::HingeTable);
+        VR printedBars = bars;
+        const ColumnHingeSection printed = ColumnHingeSectionValues(c.column, col, printedBars);
+        EXPECT_NEAR(shown.Fcc, c.viewerFcc, 0.01) << c.column;
+        EXPECT_NEAR(printed.Fcc, c.printerFcc, 0.01) << c.column;
+        const double diameter = bars.Get(VR::TieDiameter);
+        EXPECT_DOUBLE_EQ(shown.TieAreaX, engineering::BarArea(shown.LegsCountX, diameter)) << c.column;
+        EXPECT_EQ(printed.Aswx != engineering::BarArea(printed.Legs1, diameter), c.printerTies) << c.column;
     }
 }
 
