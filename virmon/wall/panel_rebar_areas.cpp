@@ -68,9 +68,9 @@ void PanelRebarAreas(std::int32_t member, double& grossArea, double& barArea, st
     const std::int32_t position = e.Number - e.Number / divisor * divisor;
     const std::int32_t kind = model::Model.NodeTable.InRange(position) ? model::Model.NodeTable[position].Kind : 0;
 
-    // The column table's wall code (of a concrete member; a steel member's
-    // field holds its profile code).
-    const bool wall = e.ProfileNumber <= 0 && e.V14 != 0;
+    // The column table's wall flag, as the start-up's member pass set it from
+    // the member's record (a wall-like column of a panel's end among them).
+    const bool wall = model::ColumnWallFlagOf(member) != 0;
     const double loss = model::VerticalRebarLossPercent(model::Model, wall);
     double f = loss > 0 && existing == 1 ? 1 - loss / 100 : 1;
     VR& rec = model::WorkBuffers.Rebar[1];
