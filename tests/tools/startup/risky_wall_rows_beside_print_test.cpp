@@ -21,6 +21,7 @@
 #include "printed_report.h"
 #include "startup_fixture.h"
 #include "virmon/checks/column_capacities.h"
+#include "virmon/risk/risky_demo_project.h"
 #include "virmon/risk/panel_capacity_terms.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/seismic/report_lines.h"
@@ -141,16 +142,14 @@ TEST_F(RiskyWallRowsWithWallShortfall, BothProgramsTakeTheWallShortfallOfTheWall
 
     // P201: the panel whose beam line starts at the 150 x 25 column.
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
-    std::int32_t panel = 0, line = 0, s201 = 0;
-    for (std::int32_t p = 1; p <= panels && panel == 0; ++p) {
-        model::VerticalMemberRecord swl;
-        rt::Get(model::PanelFileNo, p, swl);
-        model::BeamRecord b;
-        rt::Get(model::BeamFileNo, swl.Get(model::VerticalMemberRecord::PanelLink), b);
-        const std::int32_t c = b.Get(model::BeamRecord::StartColumn);
-        if (c > 0 && model::Model.ColumnTable[c].SizeX == 150 && model::Model.ColumnTable[c].SizeY == 25) panel = p, s201 = c;
-    }
+    const std::int32_t panel = PanelAtTheWallLikeColumn();
     ASSERT_GT(panel, 0);
+    std::int32_t line = 0;
+    model::VerticalMemberRecord swl;
+    rt::Get(model::PanelFileNo, panel, swl);
+    model::BeamRecord beam;
+    rt::Get(model::BeamFileNo, swl.Get(model::VerticalMemberRecord::PanelLink), beam);
+    const std::int32_t s201 = beam.Get(model::BeamRecord::StartColumn);
     ASSERT_NE(model::ColumnWallFlagOf(s201), 0) << "S201 is wall-like";
     PanelCapacityTable.assign(static_cast<std::size_t>(panels) + 1, PanelCapacityEntry{});
     PanelCapacityTerms(panel, line, 2);
@@ -172,6 +171,51 @@ TEST_F(RiskyWallRowsWithWallShortfall, BothProgramsTakeTheWallShortfallOfTheWall
     EXPECT_NEAR(plusX, 351.98, 0.005) << "printed";
     EXPECT_NEAR(withShortfall.Term[0], minusX, 0.005) << "shown beside printed";
     EXPECT_NEAR(withShortfall.Term[1], plusX, 0.005) << "shown beside printed";
+}
+
+// With the survey of the existing panels the wall's own bars are found too
+// (6 of 16 mm at each end, 22 of 10 mm in the web), and the shortfall thins
+// them in both programs (an existing panel of a retrofit): every bar is
+// (1 - 0.15) x (1 - 0.10) = 0.765 of itself with the survey's corrosion of
+// the panel, which the viewer's panel routine is shown to do by hand
+// (PanelCapacityTermsOnDemo). The printed P201 rows take the same thinned
+// capacities as the viewer's routine, and less than without the shortfall.
+class RiskyWallRowsWithSurveyedPanels : public RiskyWallRowsWithWallShortfall {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = RiskyWallRowsWithWallShortfall::Spec();
+        s.panelSurvey = true;
+        return s;
+    }
+};
+
+TEST_F(RiskyWallRowsWithSurveyedPanels, BothProgramsThinTheSurveyedPanelsBars) {
+    const auto printed = PanelRows(TextLines(PrintedText(program, settings, dir.File("RETROFIT.PRN"), 4)));
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    const std::int32_t panel = PanelAtTheWallLikeColumn();
+    ASSERT_GT(panel, 0);
+    std::int32_t line = 0;
+    PanelCapacityTable.assign(static_cast<std::size_t>(panels) + 1, PanelCapacityEntry{});
+    PanelCapacityTerms(panel, line, 2);
+    const PanelCapacityEntry thinned = PanelCapacityTable[static_cast<std::size_t>(panel)];
+    model::Model.Setting12_7 = 0;
+    PanelCapacityTerms(panel, line, 2);
+    const PanelCapacityEntry whole = PanelCapacityTable[static_cast<std::size_t>(panel)];
+    model::Model.Setting12_7 = 15;
+    int compared = 0;
+    const char* rows[4] = {"P201 -X", "P201 +X", "P201 -Y", "P201 +Y"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_LT(thinned.Term[k], whole.Term[k]) << rows[k];
+        const auto found = printed.find(rows[k]);
+        if (found == printed.end()) continue;
+        const auto cell = DemandAndCapacity(found->second[5]);
+        if (cell.second.empty()) continue;
+        EXPECT_NEAR(thinned.Term[k], std::stod(cell.second), 0.005) << rows[k];
+        ++compared;
+    }
+    EXPECT_GE(compared, 2) << "the printed X rows of P201";
 }
 
 }  // namespace
