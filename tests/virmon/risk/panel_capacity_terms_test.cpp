@@ -185,5 +185,24 @@ TEST_F(PanelCapacityTermsOnDemo, ModeTwoJudgesThePanelAndItsEndColumnsByTheirOwn
     EXPECT_NEAR(mixed.AbsSin, 0, 1e-7);
 }
 
+// The direction of every panel of the demo by the family of its own axis:
+// the demo's axes are straight lines of slope 0, so a panel on a Y-family
+// axis (id above 2000) has θ = atan 0 = 0, |cos| = 1 and |sin| = 0, its
+// length along X; one on an X-family axis (id 2000 or less) θ = 0 + π/2,
+// |cos| = 0 and |sin| = 1, its length along Y. The demo has both.
+TEST_F(PanelCapacityTermsOnDemo, EachPanelsDirectionComesFromItsAxisFamily) {
+    int alongX = 0, alongY = 0;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        std::int32_t line = 0;
+        const PanelCapacityEntry e = Terms(p, 0, line);
+        const bool yFamily = model::Model.BeamTable[line].LineAxis > 2000;
+        (yFamily ? alongX : alongY) += 1;
+        EXPECT_NEAR(e.AbsCos, yFamily ? 1 : 0, 1e-6) << p;
+        EXPECT_NEAR(e.AbsSin, yFamily ? 0 : 1, 1e-6) << p;
+    }
+    EXPECT_GT(alongX, 0);
+    EXPECT_GT(alongY, 0);
+}
+
 }  // namespace
 }  // namespace virmon
