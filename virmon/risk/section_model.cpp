@@ -71,10 +71,13 @@ void MemberEndMomentCapacity(double axialForce, int bendingCase, double& yieldCu
         case 4: T = w.PolygonMinY, C = rs.SectionCentreY, s = -1, H = w.PolygonMaxY - w.PolygonMinY; break;
         default: break;
     }
-    // No section depth, no concrete or no steel strength: no capacity.
-    if (s == 0 || !(H > 0) || !(fc > 0) || !(fy > 0)) {
+    // A section without depth (a case outside the table leaves it 0) starts
+    // with a stress block of no depth, which has no compression zone: the
+    // first pass's stop, without dividing by the depth 0. A strength of 0 is
+    // no stop: the concrete or the bars then carry nothing.
+    if (!(H > 0)) {
+        rs.NeutralAxisDepth = 0;
         rs.SectionMoment = NoSectionCapacity;
-        yieldCurvature = 0;
         return;
     }
     const bool alongX = bendingCase <= 2;

@@ -7,7 +7,7 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/work_polygon.h"
-#include "model/libraries/libraries.h"
+#include "engineering/design/column_bar_areas.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/startup_log.h"
@@ -29,18 +29,6 @@ using VR = model::VerticalRebarRecord;
 
 constexpr int DiameterClasses = 20;
 constexpr int CountedClasses = 13;
-
-// The side bars of a welded-mesh web over the longer side L (cm).
-void MeshSideBars(double L, double& nw, double& dw) {
-    const int k = static_cast<int>(dw) - 10000;
-    if (k < 1 || k > 1000) {
-        nw = 0;
-        return;
-    }
-    const model::MeshEntry& m = model::BarLibraries.MeshLibrary[k];
-    nw = m.MeshSpacing1 > 0 ? std::floor(L / (m.MeshSpacing1 / 10.0)) * m.BarsPerPlace1 : 0;
-    dw = m.MeshDiameter1;
-}
 
 double ShoelaceArea() {
     const auto& w = common::WorkPolygon;
@@ -68,9 +56,9 @@ void PanelRebarAreas(std::int32_t member, double& grossArea, double& barArea, st
     const std::int32_t position = e.Number - e.Number / divisor * divisor;
     const std::int32_t kind = model::Model.NodeTable.InRange(position) ? model::Model.NodeTable[position].Kind : 0;
 
-    // The column table's wall code (of a concrete member; a steel member's
-    // field holds its profile code).
-    const bool wall = e.ProfileNumber <= 0 && e.V14 != 0;
+    // The column table's wall flag, as the start-up's member pass set it from
+    // the member's record (a wall-like column of a panel's end among them).
+    const bool wall = model::ColumnWallFlagOf(member) != 0;
     const double loss = model::VerticalRebarLossPercent(model::Model, wall);
     double f = loss > 0 && existing == 1 ? 1 - loss / 100 : 1;
     VR& rec = model::WorkBuffers.Rebar[1];
@@ -85,17 +73,12 @@ void PanelRebarAreas(std::int32_t member, double& grossArea, double& barArea, st
             rec = VR{};
         }
         f *= 1 - existingBars.CorrosionPercent / 100.0;
-        const double ne = rec.Get(VR::MainBarCount), de = rec.Get(VR::MainBarDiameter);
-        double nw = rec.Get(VR::WebBarCount), dw = rec.Get(VR::WebBarCode);
-        if (dw > 10000) MeshSideBars(e.SizeX > e.SizeY ? e.SizeX : e.SizeY, nw, dw);
-        // Kinds 0 and 1 are rectangular sections.
-        if (kind <= 1) {
-            barArea = 2 * 0.00785 * f * (ne * de * de + nw * dw * dw);
-            grossArea = static_cast<float>(static_cast<float>(e.SizeX) * static_cast<float>(e.SizeY));
-        } else {
-            barArea = ne * 0.00785 * f * de * de;
-            grossArea = e.SizeX * 3.14 * e.SizeX / 4;
-        }
+        // Kinds 0 and 1 are rectangular sections (their gross area a single,
+        // a circle's a double).
+        const bool circle = kind > 1;
+        const engineering::ColumnBarAreas a = engineering::RectOrCircleBarAreas(circle, e.SizeX, e.SizeY, rec, f);
+        barArea = a.Steel;
+        grossArea = circle ? a.Concrete : static_cast<float>(a.Concrete);
         return;
     }
 

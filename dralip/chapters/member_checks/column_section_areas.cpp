@@ -11,7 +11,7 @@
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/outline_points.h"
-#include "model/libraries/libraries.h"
+#include "engineering/design/column_bar_areas.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -27,7 +27,6 @@ using VR = model::VerticalRebarRecord;
 
 constexpr double BarFactor = 0.00785;     // cm² per mm² of d²
 constexpr double TakenDiameter = 12;      // mm, a polygon bar group without a diameter
-constexpr int MeshCodeBase = 10000;
 
 double Squared(double d) { return d * d; }
 
@@ -75,25 +74,9 @@ ColumnAreas ColumnSectionAreas(std::int32_t column, bool existing) {
     if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, column, r);
     if (existing) combined::ApplyMedRecord(1, column, nullptr, &r);
     f *= 1 - model::ExistingRebar.CorrosionPercent / 100.0;
-    double ns = r.Get(VR::WebBarCount), ds = r.Get(VR::WebBarCode);
-    if (ds > MeshCodeBase) {
-        const std::int32_t k = static_cast<std::int32_t>(ds) - MeshCodeBase;
-        ds = ns = 0;
-        if (k >= 1 && k <= 1000) {
-            const model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[k];
-            const double spacing = mesh.MeshSpacing1 / 10;
-            ds = mesh.MeshDiameter1;
-            ns = spacing > 0 ? std::floor(std::max<double>(e.SizeX, e.SizeY) / spacing) * mesh.BarsPerPlace1 : 0;
-        }
-    }
-    const double nm = r.Get(VR::MainBarCount), dm = r.Get(VR::MainBarDiameter);
-    if (kind == 2) {
-        a.Steel = Squared(dm) * nm * BarFactor * f;
-        a.Concrete = e.SizeX * 3.14 * e.SizeX / 4;
-    } else {
-        a.Steel = (Squared(dm) * nm + Squared(ds) * ns) * 2 * BarFactor * f;
-        a.Concrete = static_cast<double>(e.SizeX) * e.SizeY;
-    }
+    const engineering::ColumnBarAreas areas = engineering::RectOrCircleBarAreas(kind == 2, e.SizeX, e.SizeY, r, f);
+    a.Steel = areas.Steel;
+    a.Concrete = areas.Concrete;
     return a;
 }
 

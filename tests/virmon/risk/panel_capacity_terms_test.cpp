@@ -8,7 +8,16 @@
 
 #include <cmath>
 
+#include "engineering/design/member_section_state.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+#include "risky_demo_project.h"
 
 namespace virmon {
 namespace {
@@ -82,6 +91,117 @@ TEST(PanelCapacityTerms, APanelOutsideTheTableIsSubscriptOutOfRange) {
     }
     EXPECT_EQ(line, -1);
     PanelCapacityTable.clear();
+}
+
+// The demo's risky building with the survey of its existing members and
+// a shear-wall bar shortfall of 15 % (project value 12.7), read through the
+// real readers, the survey (".MED") opened as the start-up opens it. P201
+// lies along X between the wall-like S201 (150 x 25) at (0, 0) and S202
+// (30 x 30) at (5, 0); its beam line has material set 1, the project is a
+// retrofit (option bit 1) with data level factor 0.9. Its wall bars
+// (".SWX", and the survey alike): ends 6 of 16 mm, web 22 of 10 mm; the
+// survey gives the panel a corrosion of 10 %.
+class PanelCapacityTermsOnDemo : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Open("TDY2007", 1, 0, "--risk-check --existing --header 12.7=15"));
+        model::OpenExistingRebarMedFile(model::Paths.ProjectBasePath);  // the survey, as the start-up opens it
+    }
+    void TearDown() override {
+        PanelCapacityTable.clear();
+        Close();
+    }
+    PanelCapacityEntry Terms(std::int32_t panel, int mode, std::int32_t& line) {
+        PanelCapacityTable.assign(static_cast<std::size_t>(model::ResultFiles.PanelRecordCount) + 1, PanelCapacityEntry{});
+        PanelCapacityTerms(panel, line, mode);
+        return PanelCapacityTable[static_cast<std::size_t>(panel)];
+    }
+    // The diameters of the section's end bars (the first 12) and web bars.
+    static void ExpectDiameters(double end, double web, const char* what) {
+        const auto& s = engineering::MemberSection;
+        ASSERT_EQ(s.SectionBarCount, 12 + 2 * 22) << what;
+        for (std::int32_t b = 1; b <= s.SectionBarCount; ++b)
+            EXPECT_FLOAT_EQ(s.SectionBars[b].Diameter, static_cast<float>(b <= 12 ? end : web)) << what << " bar " << b;
+    }
+};
+
+// The bar loss of an existing panel: with the shortfall, the retrofit
+// switch, mode 1 or 2 and the panel's material set 1, every bar of the
+// section is (1 - 15/100) x (1 - 10/100) = 0.765 of itself (the survey's
+// corrosion is the member factor): 16 x 0.765 = 12.24 mm, 10 x 0.765 = 7.65
+// mm. Without the shortfall only the corrosion: 14.4 and 9 mm. Mode 0 keeps
+// the designed bars whole.
+TEST_F(PanelCapacityTermsOnDemo, TheWallShortfallThinsThePanelsBars) {
+    ASSERT_EQ(model::WallRebarLossPercent(model::Model), 15);
+    ASSERT_EQ(model::RetrofitProject(model::Model), 1);
+    const std::int32_t panel = PanelAtTheWallLikeColumn();
+    ASSERT_GT(panel, 0);
+    std::int32_t line = 0;
+    const PanelCapacityEntry designed = Terms(panel, 0, line);
+    ExpectDiameters(16, 10, "mode 0");
+    ASSERT_EQ(model::Model.BeamTable[line].MaterialNumber, 1);
+    const PanelCapacityEntry thinned = Terms(panel, 2, line);
+    ExpectDiameters(12.24, 7.65, "mode 2");
+    Terms(panel, 1, line);
+    ExpectDiameters(12.24, 7.65, "mode 1");
+    model::Model.Setting12_7 = 0;
+    const PanelCapacityEntry whole = Terms(panel, 2, line);
+    ExpectDiameters(14.4, 9, "no shortfall");
+    model::Model.Setting12_7 = 15;
+    // Thinner bars carry less, in every term.
+    for (int t = 0; t < 4; ++t) EXPECT_LT(thinned.Term[t], whole.Term[t]) << t;
+    EXPECT_NE(designed.Term[0], thinned.Term[0]);
+}
+
+// Mode 2 judges the panel and each end column by its own material set. With
+// the panel's set taken to 0 the wall takes its designed bars with factor 1,
+// as mode 0 does (the same section of the project's materials, the same
+// own capacities), while S201 and S202 (set 1) take their existing bars.
+// By hand: designed (".SMX"), both columns have 3 bars of 14 mm a face,
+// 2 x 0.00785 x 3 x 196 = 9.2316 cm². Found (the survey: 2 bars of 12 mm a
+// face, 10 % corrosion): 2 x 0.00785 x 2 x 144 x 0.9 = 4.06944 cm², and
+// S201, a wall-like column, less the wall's 15 % as well: 3.459024 cm²
+// (S202 is a column; the column shortfall is 0). Both stand 2.5 m from the
+// centre (2.5, 0), fy = 2200 kgf/cm²: each X term loses 2.5 x 2.2 x
+// ((9.2316 - 3.459024) + (9.2316 - 4.06944)) = 5.5 x 10.934736 = 60.141048
+// t·m against mode 0 on the same panel (term 1 has S201 in compression and
+// S202 in tension, term 2 the reverse: each column's bars count in both);
+// the Y terms (dy = 0) are mode 0's. P201 lies along X: |cos| = 1, |sin| = 0.
+TEST_F(PanelCapacityTermsOnDemo, ModeTwoJudgesThePanelAndItsEndColumnsByTheirOwnMaterial) {
+    const std::int32_t panel = PanelAtTheWallLikeColumn();
+    ASSERT_GT(panel, 0);
+    std::int32_t line = 0;
+    Terms(panel, 0, line);
+    model::Model.BeamTable[line].MaterialNumber = 0;
+    const PanelCapacityEntry designed = Terms(panel, 0, line);
+    const PanelCapacityEntry mixed = Terms(panel, 2, line);
+    model::Model.BeamTable[line].MaterialNumber = 1;
+    ExpectDiameters(16, 10, "mode 2, panel set 0");
+    EXPECT_NEAR(designed.Term[0] - mixed.Term[0], 60.141048, 2e-3);
+    EXPECT_NEAR(designed.Term[1] - mixed.Term[1], 60.141048, 2e-3);
+    EXPECT_NEAR(designed.Term[2], mixed.Term[2], 1e-4);
+    EXPECT_NEAR(designed.Term[3], mixed.Term[3], 1e-4);
+    EXPECT_FLOAT_EQ(mixed.AbsCos, 1);
+    EXPECT_NEAR(mixed.AbsSin, 0, 1e-7);
+}
+
+// The direction of every panel of the demo by the family of its own axis:
+// the demo's axes are straight lines of slope 0, so a panel on a Y-family
+// axis (id above 2000) has θ = atan 0 = 0, |cos| = 1 and |sin| = 0, its
+// length along X; one on an X-family axis (id 2000 or less) θ = 0 + π/2,
+// |cos| = 0 and |sin| = 1, its length along Y. The demo has both.
+TEST_F(PanelCapacityTermsOnDemo, EachPanelsDirectionComesFromItsAxisFamily) {
+    int alongX = 0, alongY = 0;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        std::int32_t line = 0;
+        const PanelCapacityEntry e = Terms(p, 0, line);
+        const bool yFamily = model::Model.BeamTable[line].LineAxis > 2000;
+        (yFamily ? alongX : alongY) += 1;
+        EXPECT_NEAR(e.AbsCos, yFamily ? 1 : 0, 1e-6) << p;
+        EXPECT_NEAR(e.AbsSin, yFamily ? 0 : 1, 1e-6) << p;
+    }
+    EXPECT_GT(alongX, 0);
+    EXPECT_GT(alongY, 0);
 }
 
 }  // namespace

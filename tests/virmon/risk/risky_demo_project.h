@@ -13,6 +13,9 @@
 
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/performance/linear_demo_fixture.h"
 #include "virmon/risk/risky_building_members.h"
@@ -43,6 +46,20 @@ protected:
         RiskyResults = RiskyResultState{};
     }
 };
+
+// The demo's panel P201: the wall panel whose beam line starts at the
+// wall-like column of 150 x 25 (S201); 0 when the project has none.
+inline std::int32_t PanelAtTheWallLikeColumn() {
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        model::VerticalMemberRecord swl;
+        rt::Get(model::PanelFileNo, p, swl);
+        model::BeamRecord b;
+        rt::Get(model::BeamFileNo, swl.Get(model::VerticalMemberRecord::PanelLink), b);
+        const std::int32_t c = b.Get(model::BeamRecord::StartColumn);
+        if (c > 0 && model::Model.ColumnTable[c].SizeX == 150 && model::Model.ColumnTable[c].SizeY == 25) return p;
+    }
+    return 0;
+}
 
 // A report of a demo variant and the lines it must and must not hold.
 struct RiskyReportCase {

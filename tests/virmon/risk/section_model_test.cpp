@@ -255,22 +255,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndCapacityLimits,
                              NoCapacityCase{"TensionBeyondTheBars", -100, 1, false},
                              // The squash load is about 0.85·200·1200 + 79 t = 283 t.
                              NoCapacityCase{"AboveTheCrushingLoad", 400, 3, true},
-                             NoCapacityCase{"CaseOutsideTheTable", 0, 5, true}));
+                             NoCapacityCase{"CaseOutsideTheTable", 0, 5, false}));
 
-TEST_F(EndCapacity, NoStrengthOrNoAreaGivesNoCapacity) {
+// A class strength of 0 is no stop: the bisection runs on, and the section
+// keeps what the other material carries. By hand, on the 40 x 30 section:
+// - fc = 0, N = 0: only the bars. c starts at 0.3 x 40 = 12 (the face bars'
+//   stress 6000 x (1 - 4/12) = 4000, the far bars' 6000 x (1 - 36/12) capped
+//   at -4200: a net tension), then (48 + 12)/2 = 30 (far bars -1200: net
+//   compression), then (12 + 30)/2 = 21, where both rows are capped at
+//   +-4200 (4857 and -4286) and the sum is 0: c = 21, M = 2 x 3 x 400/127.38
+//   x 4200 x 16 = 1266132.8 kg·cm, fy/Es x 100/(40 - 21) = 0.0110526.
+// - fy = 0, N = 50 t: the bars carry nothing and the stress block alone
+//   balances 50000 kg: 0.85 x 200 x 30 x 0.85c = 4335c = 50000, c = 11.534,
+//   a = 9.804, M = 50000 x (20 - 9.804/2) = 754902 kg·cm (the bisection
+//   stops within 100 kg, 0.2 %), and the yield curvature 0/Es... = 0.
+// - A flat outline (no depth): the stress block of depth 0 has no area, the
+//   first pass's stop: 0.1 and the curvature not written.
+TEST_F(EndCapacity, AStrengthOf0LeavesTheOtherMaterialsCapacity) {
     double phi = 3;
     common::Materials.ConcreteClassStrength[3] = 0;
     MemberEndMomentCapacity(0, 1, phi, 0);
-    EXPECT_FLOAT_EQ(RiskSection.SectionMoment, NoSectionCapacity);
-    EXPECT_EQ(phi, 0);
+    EXPECT_NEAR(RiskSection.SectionMoment, 1266132.8, 1);
+    EXPECT_NEAR(RiskSection.NeutralAxisDepth, 0.21, 1e-6);
+    EXPECT_NEAR(phi, 0.21 / 19, 1e-7);
     common::Materials.ConcreteClassStrength[3] = 200;
-    // A flat outline has no depth.
+
+    common::Materials.SteelClassStrength[4] = 0;
+    phi = 3;
+    MemberEndMomentCapacity(50, 1, phi, 0);
+    EXPECT_NEAR(RiskSection.SectionMoment, 754902, 0.002 * 754902);
+    EXPECT_NEAR(RiskSection.NeutralAxisDepth, 0.11534, 0.0003);
+    EXPECT_EQ(phi, 0);
+    common::Materials.SteelClassStrength[4] = 4200;
+
     for (int i = 1; i <= 5; ++i) common::WorkPolygon.WorkPolygonX[i] = 0;
     common::PolygonExtents();
     phi = 3;
     MemberEndMomentCapacity(0, 1, phi, 0);
     EXPECT_FLOAT_EQ(RiskSection.SectionMoment, NoSectionCapacity);
-    EXPECT_EQ(phi, 0);
+    EXPECT_EQ(phi, 3);
 }
 
 }  // namespace

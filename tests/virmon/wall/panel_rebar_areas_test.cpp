@@ -98,23 +98,29 @@ TEST_F(PanelRebarAreasTest, RectangularCircularAndMeshSections) {
 }
 
 // The project's loss is the wall loss for a member whose column-table wall
-// code is set, the column loss otherwise (for the existing bars):
-// 30 x 60 with 3 of 16 and 2 of 14 has 18.212 cm²; a column loss of 20 %
-// gives 0.8 x 18.212 = 14.5696, a wall loss of 10 % 0.9 x 18.212 = 16.3908.
+// flag (the wall direction that the start-up's member pass copies from its
+// record) is set, the column loss otherwise (for the existing bars): 30 x 60
+// with 3 of 16 and 2 of 14 has 18.212 cm²; a column loss of 20 % gives
+// 0.8 x 18.212 = 14.5696, a wall loss of 10 % 0.9 x 18.212 = 16.3908. The
+// project text's column value 14 (a quantity take-off's wall type) does not
+// choose the loss.
 TEST_F(PanelRebarAreasTest, TheLossOfWallsAndColumns) {
     model::Model.Setting6_6 = 20;
     model::Model.Setting12_7 = 10;
     const struct {
         const char* name;
-        int wallCode, existing;
+        int wallFlag, textValue14, existing;
         double As;
     } cases[] = {
-        {"existing column", 0, 1, 14.5696},
-        {"existing wall piece", 2, 1, 16.3908},
+        {"existing column", 0, 0, 1, 14.5696},
+        {"existing wall piece in X", 1, 0, 1, 16.3908},
+        {"existing wall piece in Y", 2, 0, 1, 16.3908},
+        {"a column with a take-off wall type", 0, 2, 1, 14.5696},
     };
     for (const auto& c : cases) {
         Column(2, 7, 1, 30, 60, 3, 16, 2, 14);
-        model::Model.ColumnTable[2].V14 = static_cast<std::int16_t>(c.wallCode);
+        model::PreparedMembers.Columns[2].WallDirection = static_cast<std::int16_t>(c.wallFlag);
+        model::Model.ColumnTable[2].V14 = static_cast<std::int16_t>(c.textValue14);
         double Ac = 0, As = 0;
         PanelRebarAreas(2, Ac, As, c.existing);
         EXPECT_NEAR(As, c.As, 1e-9) << c.name;
