@@ -519,6 +519,51 @@ TEST_F(SystemChecksTest, MemberShearSumsTurnColumnsByTheAnalysisAngleSense) {
     rt::Put(model::ColumnFileNo, n, keep);
 }
 
+// A chain of `panels` wall panels of group 1 on the beams from `first` on
+// (panel k on beam first + k, ".SWL" record k + 1, own moment 1 tm under the
+// X earthquake, no cuts), panel k ending on the square 30 cm columns
+// columns[k] and columns[k + 1], which are set at plan (10, 2) without forces.
+namespace {
+void ChainGroup(long first, long panels, std::vector<long>& columns) {
+    columns.clear();
+    for (long c = 1; c <= model::Model.ColumnTotal && static_cast<long>(columns.size()) < panels + 1; ++c)
+        if (model::Model.ColumnTable[c].SizeX == 30 && model::Model.ColumnTable[c].SizeY == 30) columns.push_back(c);
+    ASSERT_EQ(static_cast<long>(columns.size()), panels + 1);
+    for (const long c : columns) {
+        VM rec;
+        rt::Get(model::ColumnFileNo, c, rec);
+        rec.Set(VM::PlanX, 10.0f);
+        rec.Set(VM::PlanY, 2.0f);
+        for (const int k : {9, 11}) {
+            rec.Set(VM::AxialForce, k, 0.0f);
+            rec.Set(VM::BottomMomentX, k, 0.0f);
+            rec.Set(VM::BottomMomentY, k, 0.0f);
+        }
+        rt::Put(model::ColumnFileNo, c, rec);
+    }
+    for (long k = 0; k < panels; ++k) {
+        const long beam = first + k;
+        model::BeamRecord br;
+        rt::Get(model::BeamFileNo, beam, br);
+        br.Set(model::BeamRecord::StartColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k)]));
+        br.Set(model::BeamRecord::EndColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k) + 1]));
+        br.Set(model::BeamRecord::StartSupportInner, 0.0f);
+        br.Set(model::BeamRecord::EndSupportInner, 0.0f);
+        br.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(k + 1));
+        rt::Put(model::BeamFileNo, beam, br);
+        VM p;
+        p.Set(VM::PanelLink, static_cast<std::int16_t>(beam));
+        p.Set(VM::ReachesWallHeight, std::int16_t{1});
+        p.Set(VM::BottomStorey, std::int16_t{0});
+        p.Set(VM::BottomMomentX, 9, 1.0f);
+        rt::Put(model::PanelFileNo, k + 1, p);
+        model::PreparedMembers.Beams[beam].PanelGroup = 1;
+        ASSERT_EQ(model::Model.BeamTable[beam].Width, 30);
+    }
+    model::ResultFiles.PanelRecordCount = static_cast<std::int32_t>(panels);
+}
+}  // namespace
+
 // A wall group holds at most 20 panels and 20 end columns; further panels,
 // and their end columns, are left out of its area, centroid and moments.
 // 22 panels of group 1 on the demo's beams 18 to 39 (storey 2: nine X beams
@@ -538,41 +583,8 @@ TEST_F(SystemChecksTest, AGroupHoldsTwentyPanelsAndTwentyEndColumns) {
     const long first = b.XBeam(2, 0, 0);
     ASSERT_EQ(first, 18);
     std::vector<long> columns;
-    for (long c = 1; c <= model::Model.ColumnTotal && columns.size() < 23; ++c)
-        if (model::Model.ColumnTable[c].SizeX == 30 && model::Model.ColumnTable[c].SizeY == 30) columns.push_back(c);
-    ASSERT_EQ(columns.size(), 23u);
-    for (const long c : columns) {
-        VM rec;
-        rt::Get(model::ColumnFileNo, c, rec);
-        rec.Set(VM::PlanX, 10.0f);
-        rec.Set(VM::PlanY, 2.0f);
-        for (const int k : {9, 11}) {
-            rec.Set(VM::AxialForce, k, 0.0f);
-            rec.Set(VM::BottomMomentX, k, 0.0f);
-            rec.Set(VM::BottomMomentY, k, 0.0f);
-        }
-        rt::Put(model::ColumnFileNo, c, rec);
-    }
-    for (long k = 0; k < 22; ++k) {
-        const long beam = first + k;
-        model::BeamRecord br;
-        rt::Get(model::BeamFileNo, beam, br);
-        br.Set(model::BeamRecord::StartColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k)]));
-        br.Set(model::BeamRecord::EndColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k) + 1]));
-        br.Set(model::BeamRecord::StartSupportInner, 0.0f);
-        br.Set(model::BeamRecord::EndSupportInner, 0.0f);
-        br.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(k + 1));
-        rt::Put(model::BeamFileNo, beam, br);
-        VM p;
-        p.Set(VM::PanelLink, static_cast<std::int16_t>(beam));
-        p.Set(VM::ReachesWallHeight, std::int16_t{1});
-        p.Set(VM::BottomStorey, std::int16_t{0});
-        p.Set(VM::BottomMomentX, 9, 1.0f);
-        rt::Put(model::PanelFileNo, k + 1, p);
-        model::PreparedMembers.Beams[beam].PanelGroup = 1;
-        ASSERT_EQ(model::Model.BeamTable[beam].Width, 30);
-    }
-    model::ResultFiles.PanelRecordCount = 22;
+    ChainGroup(first, 22, columns);
+    if (HasFatalFailure()) return;
     sc::Run r;
     sc::StartRun(r, 0);
     sc::PanelGroupPass(r);
@@ -600,6 +612,43 @@ TEST_F(SystemChecksTest, AGroupHoldsTwentyPanelsAndTwentyEndColumns) {
     EXPECT_EQ(v.Labels.size(), 20u);
     EXPECT_NEAR(v.Table[0], g.Sums[0], 1e-4);
     EXPECT_NEAR(v.Table[5], g.Sums[5], 1e-4);
+}
+
+// A group of four panels, P201 to P204 (beams 18 to 21): the pieces are
+// "P201", "+P202", "+P203", "+P204"; the first line takes them while it stays
+// below 18 characters: "P201+P202+P203" (14), with "+P204" it would be 19,
+// so "+P204" opens the second label line, "+" included, as every piece but
+// the group's first carries it. Both programs store the group line and the
+// continuation line "   ¡+P204            ¡" + the empty cells.
+TEST_F(SystemChecksTest, TheSecondGroupLabelLineJoinsItsFirstPanelWithAPlus) {
+    SetCode(6, 5, 1);
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const long first = b.XBeam(2, 0, 0);
+    ASSERT_EQ(first, 18);
+    for (long k = 0; k < 4; ++k) ASSERT_EQ(model::Model.BeamTable[first + k].Number, 201 + k);
+    std::vector<long> columns;
+    ChainGroup(first, 4, columns);
+    if (HasFatalFailure()) return;
+    const std::string head = "   ¡P201+P202+P203   ¡";
+    const std::string continuation =
+        "   ¡+P204            ¡         ¡         ¡         ¡        ¡         ¡         ¡         ¡        ¡";
+    sc::Run r;
+    RunPasses(r, 0);
+    std::vector<std::string> printed;
+    for (const auto& block : r.BlockLines)
+        for (const std::string& line : block) printed.push_back(line);
+    virmon::ReportLineList shown;
+    virmon::StoreyForceResults screen;
+    virmon::StoreySeismicForces(shown, virmon::SeismicReportInputsOfProject(), screen, 0);
+    std::vector<std::string> viewer;
+    for (const auto& line : shown.lines) viewer.push_back(line.first);
+    for (const std::vector<std::string>* lines : {&printed, &viewer}) {
+        SCOPED_TRACE(lines == &printed ? "print" : "viewer");
+        const auto at = std::find_if(lines->begin(), lines->end(), [&](const std::string& l) { return l.compare(0, head.size(), head) == 0; });
+        ASSERT_NE(at, lines->end());
+        ASSERT_NE(at + 1, lines->end());
+        EXPECT_EQ(*(at + 1), continuation);
+    }
 }
 
 TEST_F(SystemChecksTest, GroupCentroidAndOverturningMomentByHand) {
