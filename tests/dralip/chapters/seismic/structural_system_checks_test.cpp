@@ -1301,6 +1301,40 @@ TEST_F(SystemChecksTest, WallPanelsByTheirFlagAndSteelClass) {
     EXPECT_TRUE(plain.line);
 }
 
+namespace {
+
+// Finite-element results for the drift extremes of row 2: the results flag
+// set, no displacement factor, the row's mass centre at (xc, yc), an empty
+// joint map of `joints` entries and `records` empty joint results; all put
+// back when it goes.
+struct FeaRowTwo {
+    FeaRowTwo(double xc, double yc, std::size_t joints, std::size_t records)
+        : flag(model::ResultFiles.FeaResultsFlag), factor(seismic::DisplacementFactor),
+          x(model::SeismicResults.MassCentreX[2]), y(model::SeismicResults.MassCentreY[2]) {
+        model::ResultFiles.FeaResultsFlag = 1.0f;
+        seismic::DisplacementFactor = 1.0;
+        model::SeismicResults.MassCentreX[2] = xc;
+        model::SeismicResults.MassCentreY[2] = yc;
+        fea::FeaJoints = fea::FeaJointMapState{};
+        fea::FeaJoints.JointMap.assign(joints, 0);
+        model::FeaModel.FeaGdep.assign(records, model::FeaJointResultRecord{});
+    }
+    ~FeaRowTwo() {
+        model::ResultFiles.FeaResultsFlag = flag;
+        seismic::DisplacementFactor = factor;
+        model::SeismicResults.MassCentreX[2] = x;
+        model::SeismicResults.MassCentreY[2] = y;
+        fea::FeaJoints = fea::FeaJointMapState{};
+        model::FeaModel = model::FeaModelTables{};
+    }
+    FeaRowTwo(const FeaRowTwo&) = delete;
+    FeaRowTwo& operator=(const FeaRowTwo&) = delete;
+    float flag;
+    double factor, x, y;
+};
+
+}  // namespace
+
 // The columns among the finite-element extremes of row 2 (storey 2, its
 // columns 13 to 24 on the grid x 0, 5, 10, 15 and y 0, 4, 8 in that order;
 // mass centre set at x 5, y 4; the panels' joints have no results). Each
@@ -1319,16 +1353,7 @@ TEST_F(SystemChecksTest, WallPanelsByTheirFlagAndSteelClass) {
 // Y: 0, 4, 0.8, 2.0 with members 13, 20.
 TEST_F(SystemChecksTest, ColumnsAmongTheFiniteElementExtremes) {
     SetCode(5, 5, 1);
-    const float keepFlag = model::ResultFiles.FeaResultsFlag;
-    const double keepFactor = seismic::DisplacementFactor;
-    const double keepXc = model::SeismicResults.MassCentreX[2], keepYc = model::SeismicResults.MassCentreY[2];
-    model::ResultFiles.FeaResultsFlag = 1.0f;
-    seismic::DisplacementFactor = 1.0;
-    model::SeismicResults.MassCentreX[2] = 5.0;
-    model::SeismicResults.MassCentreY[2] = 4.0;
-    fea::FeaJoints = fea::FeaJointMapState{};
-    fea::FeaJoints.JointMap.assign(1000, 0);
-    model::FeaModel.FeaGdep.assign(40, model::FeaJointResultRecord{});
+    const FeaRowTwo results(5.0, 4.0, 1000, 40);
     struct Column {
         long j;
         float x, y;
@@ -1368,12 +1393,6 @@ TEST_F(SystemChecksTest, ColumnsAmongTheFiniteElementExtremes) {
     EXPECT_EQ(t.MembersX[2][2], 22);
     EXPECT_EQ(t.MembersY[2][1], 13);
     EXPECT_EQ(t.MembersY[2][2], 20);
-    model::ResultFiles.FeaResultsFlag = keepFlag;
-    seismic::DisplacementFactor = keepFactor;
-    model::SeismicResults.MassCentreX[2] = keepXc;
-    model::SeismicResults.MassCentreY[2] = keepYc;
-    fea::FeaJoints = fea::FeaJointMapState{};
-    model::FeaModel = model::FeaModelTables{};
 }
 
 // The panel P210 (record 12, beam 27 on the Y axis 1001, row 2, square to
@@ -1442,16 +1461,17 @@ TEST_F(SystemChecksTest, AWallPanelOfARowWithoutBlockTakesItsLowerPiecesAndItsLi
         l2.Set(VM::MemberAbove, std::int16_t{0});
         s.Set(VM::LinkedMember, static_cast<std::int16_t>(linkFrom == shared ? linked : 0));
         o.Set(VM::LinkedMember, static_cast<std::int16_t>(linkFrom == own ? linked : 0));
-        if (forces) {
-            p.Set(VM::TopMomentY, 11, ownTop);
-            l1.Set(VM::TopMomentY, 11, 3.0f);
-            l1.Set(VM::BottomMomentY, 11, 4.0f);
-            l1.Set(VM::TopMomentX, 11, 5.0f);
-            l1.Set(VM::BottomMomentX, 11, 6.0f);
-            l2.Set(VM::TopMomentY, 11, 1.0f);
-            k.Set(VM::ShearY, 11, 6.0f);
-            k.Set(VM::BottomMomentY, 11, 3.0f);
-        }
+        // Each force under the Y earthquake (case 11).
+        struct Force {
+            VM* record;
+            decltype(VM::ShearX) field;
+            float value;
+        };
+        if (forces)
+            for (const Force& f : {Force{&p, VM::TopMomentY, ownTop}, Force{&l1, VM::TopMomentY, 3}, Force{&l1, VM::BottomMomentY, 4},
+                                   Force{&l1, VM::TopMomentX, 5}, Force{&l1, VM::BottomMomentX, 6}, Force{&l2, VM::TopMomentY, 1},
+                                   Force{&k, VM::ShearY, 6}, Force{&k, VM::BottomMomentY, 3}})
+                f.record->Set(f.field, 11, f.value);
         rt::Put(model::PanelFileNo, i, p);
         rt::Put(model::PanelFileNo, lower[0], l1);
         rt::Put(model::PanelFileNo, lower[1], l2);
@@ -1553,16 +1573,7 @@ TEST_F(SystemChecksTest, WallPanelsAmongTheFiniteElementExtremes) {
         rt::Get(model::BeamFileNo, beam, br);
         ASSERT_EQ(br.Get(model::BeamRecord::PanelRecord), record);
     }
-    const float keepFlag = model::ResultFiles.FeaResultsFlag;
-    const double keepFactor = seismic::DisplacementFactor;
-    const double keepXc = model::SeismicResults.MassCentreX[2], keepYc = model::SeismicResults.MassCentreY[2];
-    model::ResultFiles.FeaResultsFlag = 1.0f;
-    seismic::DisplacementFactor = 1.0;
-    model::SeismicResults.MassCentreX[2] = 2.7;
-    model::SeismicResults.MassCentreY[2] = 4.0;
-    fea::FeaJoints = fea::FeaJointMapState{};
-    fea::FeaJoints.JointMap.assign(600, 0);
-    model::FeaModel.FeaGdep.assign(5, model::FeaJointResultRecord{});
+    const FeaRowTwo results(2.7, 4.0, 600, 5);
     // Frame joints 501 and 502 (P201), 503 and 504 (P210), result records 1 to 4.
     struct Panel {
         long record;
@@ -1601,12 +1612,6 @@ TEST_F(SystemChecksTest, WallPanelsAmongTheFiniteElementExtremes) {
     EXPECT_EQ(t.MembersY[2][1], 10027);
     EXPECT_NEAR(t.Y[2][4], 0, 1e-9);
     EXPECT_EQ(t.MembersY[2][2], 0);
-    model::ResultFiles.FeaResultsFlag = keepFlag;
-    seismic::DisplacementFactor = keepFactor;
-    model::SeismicResults.MassCentreX[2] = keepXc;
-    model::SeismicResults.MassCentreY[2] = keepYc;
-    fea::FeaJoints = fea::FeaJointMapState{};
-    model::FeaModel = model::FeaModelTables{};
 }
 
 }  // namespace dralip::test
