@@ -50,12 +50,13 @@ void CoupledGroupRows(const SeismicReportInputs& in, const BaseCheckInputs& bc, 
         CoupledGroup& g = p.Groups[static_cast<std::size_t>(u)];
         if (g.Panels.empty()) continue;
         std::string line1, line2;
-        for (const std::string& label : g.Labels) {
-            const std::string part = (line1.empty() ? "" : "+") + label;
+        // Every label but the group's first is joined with "+", on either line.
+        for (std::size_t k = 0; k < g.Labels.size(); ++k) {
+            const std::string part = (k > 0 ? "+" : "") + g.Labels[k];
             if (line2.empty() && static_cast<long>(line1.size() + part.size()) < 18)
                 line1 += part;
             else
-                line2 += (line2.empty() ? "" : "+") + label;
+                line2 += part;
         }
         line1 = common::PadRight(line1, 17);
         line2 = line2.empty() ? "" : common::PadRight(line2, 17);

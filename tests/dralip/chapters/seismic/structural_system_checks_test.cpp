@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/fea/fea_joint_map.h"
@@ -519,6 +520,51 @@ TEST_F(SystemChecksTest, MemberShearSumsTurnColumnsByTheAnalysisAngleSense) {
     rt::Put(model::ColumnFileNo, n, keep);
 }
 
+// A chain of `panels` wall panels of group 1 on the beams from `first` on
+// (panel k on beam first + k, ".SWL" record k + 1, own moment 1 tm under the
+// X earthquake, no cuts), panel k ending on the square 30 cm columns
+// columns[k] and columns[k + 1], which are set at plan (10, 2) without forces.
+namespace {
+void ChainGroup(long first, long panels, std::vector<long>& columns) {
+    columns.clear();
+    for (long c = 1; c <= model::Model.ColumnTotal && static_cast<long>(columns.size()) < panels + 1; ++c)
+        if (model::Model.ColumnTable[c].SizeX == 30 && model::Model.ColumnTable[c].SizeY == 30) columns.push_back(c);
+    ASSERT_EQ(static_cast<long>(columns.size()), panels + 1);
+    for (const long c : columns) {
+        VM rec;
+        rt::Get(model::ColumnFileNo, c, rec);
+        rec.Set(VM::PlanX, 10.0f);
+        rec.Set(VM::PlanY, 2.0f);
+        for (const int k : {9, 11}) {
+            rec.Set(VM::AxialForce, k, 0.0f);
+            rec.Set(VM::BottomMomentX, k, 0.0f);
+            rec.Set(VM::BottomMomentY, k, 0.0f);
+        }
+        rt::Put(model::ColumnFileNo, c, rec);
+    }
+    for (long k = 0; k < panels; ++k) {
+        const long beam = first + k;
+        model::BeamRecord br;
+        rt::Get(model::BeamFileNo, beam, br);
+        br.Set(model::BeamRecord::StartColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k)]));
+        br.Set(model::BeamRecord::EndColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k) + 1]));
+        br.Set(model::BeamRecord::StartSupportInner, 0.0f);
+        br.Set(model::BeamRecord::EndSupportInner, 0.0f);
+        br.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(k + 1));
+        rt::Put(model::BeamFileNo, beam, br);
+        VM p;
+        p.Set(VM::PanelLink, static_cast<std::int16_t>(beam));
+        p.Set(VM::ReachesWallHeight, std::int16_t{1});
+        p.Set(VM::BottomStorey, std::int16_t{0});
+        p.Set(VM::BottomMomentX, 9, 1.0f);
+        rt::Put(model::PanelFileNo, k + 1, p);
+        model::PreparedMembers.Beams[beam].PanelGroup = 1;
+        ASSERT_EQ(model::Model.BeamTable[beam].Width, 30);
+    }
+    model::ResultFiles.PanelRecordCount = static_cast<std::int32_t>(panels);
+}
+}  // namespace
+
 // A wall group holds at most 20 panels and 20 end columns; further panels,
 // and their end columns, are left out of its area, centroid and moments.
 // 22 panels of group 1 on the demo's beams 18 to 39 (storey 2: nine X beams
@@ -538,41 +584,8 @@ TEST_F(SystemChecksTest, AGroupHoldsTwentyPanelsAndTwentyEndColumns) {
     const long first = b.XBeam(2, 0, 0);
     ASSERT_EQ(first, 18);
     std::vector<long> columns;
-    for (long c = 1; c <= model::Model.ColumnTotal && columns.size() < 23; ++c)
-        if (model::Model.ColumnTable[c].SizeX == 30 && model::Model.ColumnTable[c].SizeY == 30) columns.push_back(c);
-    ASSERT_EQ(columns.size(), 23u);
-    for (const long c : columns) {
-        VM rec;
-        rt::Get(model::ColumnFileNo, c, rec);
-        rec.Set(VM::PlanX, 10.0f);
-        rec.Set(VM::PlanY, 2.0f);
-        for (const int k : {9, 11}) {
-            rec.Set(VM::AxialForce, k, 0.0f);
-            rec.Set(VM::BottomMomentX, k, 0.0f);
-            rec.Set(VM::BottomMomentY, k, 0.0f);
-        }
-        rt::Put(model::ColumnFileNo, c, rec);
-    }
-    for (long k = 0; k < 22; ++k) {
-        const long beam = first + k;
-        model::BeamRecord br;
-        rt::Get(model::BeamFileNo, beam, br);
-        br.Set(model::BeamRecord::StartColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k)]));
-        br.Set(model::BeamRecord::EndColumn, static_cast<std::int16_t>(columns[static_cast<std::size_t>(k) + 1]));
-        br.Set(model::BeamRecord::StartSupportInner, 0.0f);
-        br.Set(model::BeamRecord::EndSupportInner, 0.0f);
-        br.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(k + 1));
-        rt::Put(model::BeamFileNo, beam, br);
-        VM p;
-        p.Set(VM::PanelLink, static_cast<std::int16_t>(beam));
-        p.Set(VM::ReachesWallHeight, std::int16_t{1});
-        p.Set(VM::BottomStorey, std::int16_t{0});
-        p.Set(VM::BottomMomentX, 9, 1.0f);
-        rt::Put(model::PanelFileNo, k + 1, p);
-        model::PreparedMembers.Beams[beam].PanelGroup = 1;
-        ASSERT_EQ(model::Model.BeamTable[beam].Width, 30);
-    }
-    model::ResultFiles.PanelRecordCount = 22;
+    ChainGroup(first, 22, columns);
+    if (HasFatalFailure()) return;
     sc::Run r;
     sc::StartRun(r, 0);
     sc::PanelGroupPass(r);
@@ -600,6 +613,43 @@ TEST_F(SystemChecksTest, AGroupHoldsTwentyPanelsAndTwentyEndColumns) {
     EXPECT_EQ(v.Labels.size(), 20u);
     EXPECT_NEAR(v.Table[0], g.Sums[0], 1e-4);
     EXPECT_NEAR(v.Table[5], g.Sums[5], 1e-4);
+}
+
+// A group of four panels, P201 to P204 (beams 18 to 21): the pieces are
+// "P201", "+P202", "+P203", "+P204"; the first line takes them while it stays
+// below 18 characters: "P201+P202+P203" (14), with "+P204" it would be 19,
+// so "+P204" opens the second label line, "+" included, as every piece but
+// the group's first carries it. Both programs store the group line and the
+// continuation line "   ¡+P204            ¡" + the empty cells.
+TEST_F(SystemChecksTest, TheSecondGroupLabelLineJoinsItsFirstPanelWithAPlus) {
+    SetCode(6, 5, 1);
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const long first = b.XBeam(2, 0, 0);
+    ASSERT_EQ(first, 18);
+    for (long k = 0; k < 4; ++k) ASSERT_EQ(model::Model.BeamTable[first + k].Number, 201 + k);
+    std::vector<long> columns;
+    ChainGroup(first, 4, columns);
+    if (HasFatalFailure()) return;
+    const std::string head = "   ¡P201+P202+P203   ¡";
+    const std::string continuation =
+        "   ¡+P204            ¡         ¡         ¡         ¡        ¡         ¡         ¡         ¡        ¡";
+    sc::Run r;
+    RunPasses(r, 0);
+    std::vector<std::string> printed;
+    for (const auto& block : r.BlockLines)
+        for (const std::string& line : block) printed.push_back(line);
+    virmon::ReportLineList shown;
+    virmon::StoreyForceResults screen;
+    virmon::StoreySeismicForces(shown, virmon::SeismicReportInputsOfProject(), screen, 0);
+    std::vector<std::string> viewer;
+    for (const auto& line : shown.lines) viewer.push_back(line.first);
+    for (const std::vector<std::string>* lines : {&printed, &viewer}) {
+        SCOPED_TRACE(lines == &printed ? "print" : "viewer");
+        const auto at = std::find_if(lines->begin(), lines->end(), [&](const std::string& l) { return l.compare(0, head.size(), head) == 0; });
+        ASSERT_NE(at, lines->end());
+        ASSERT_NE(at + 1, lines->end());
+        EXPECT_EQ(*(at + 1), continuation);
+    }
 }
 
 TEST_F(SystemChecksTest, GroupCentroidAndOverturningMomentByHand) {
@@ -826,6 +876,80 @@ TEST_F(PolygonWallChecksTest, PolygonWallTakesTheDirectionOfItsExtentsAndItsReco
     EXPECT_NEAR(y2 - y1, 0.0, 1e-9);
     EXPECT_GE(x1, 0.5 - 1e-6);
     EXPECT_GE(y1, 0.375 - 1e-6);
+}
+
+// The demo's L wall (legs of 200 along X and 150 along Y, 25 thick, its
+// outline running clockwise from the node at its outer corner) by its own
+// section: the shoelace area of the clockwise outline is negative, the
+// centroid is taken with that sign, then the area without it:
+// A = 200 × 25 + 25 × 125 = 5000 + 3125 = 8125 cm²; the X leg's centroid
+// (−100, −12.5), the Y leg's (−12.5, −87.5): x = (5000 × −100 + 3125 ×
+// −12.5) / 8125 = −66.346 cm, y = (5000 × −12.5 + 3125 × −87.5) / 8125 =
+// −41.346 cm about the node (no offsets). Turned by 90° (anticlockwise) the
+// centroid is (41.346, −66.346). With the row's other columns left out of
+// the plan extremes (bit 0 of their flags), both extremes of the row are
+// the L's centre: the node's axis crossing + the centroid / 100. Its wall
+// areas (D = 3 from its 200 × 150 extents, c = 1, s = 0) on its storey,
+// against the same wall standing on its own storey (no storey spanned):
+// both record areas 0 → |A·c| in X and |A·c| in Y, 0.8125 m² each; record
+// areas 0 and 3750 → the record's own: 0 in X, 0.375 in Y; 5000 and 3750 →
+// 0.5 and 0.375.
+TEST_F(PolygonWallChecksTest, PolygonWallTakesItsOwnShoelaceAreaAndCentroid) {
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    SetCode(6, 5, 1);
+    const long j = demo::PolygonShapeColumn(b, 0);
+    ASSERT_GT(j, 0);
+    const long divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
+    const long storey = model::Model.ColumnTable[j].Number / divisor, node = model::Model.ColumnTable[j].Number % divisor;
+    ASSERT_EQ(model::Model.NodeTable[node].Kind, 3);
+    ASSERT_EQ(model::Model.NodeTable[node].OffsetX, 0);
+    ASSERT_EQ(model::Model.NodeTable[node].OffsetY, 0);
+    const double crossX = common::AxisCrossX(model::Model.NodeTable[node].XAxisId, model::Model.NodeTable[node].YAxisId);
+    const double crossY = common::AxisCrossY(model::Model.NodeTable[node].XAxisId, model::Model.NodeTable[node].YAxisId);
+    VM rec0;
+    rt::Get(model::ColumnFileNo, j, rec0);
+    const long row = rec0.Get(VM::DiaphragmRow);
+    ASSERT_LT(rec0.Get(VM::BottomStorey), storey);
+    for (long k = 1; k <= model::Model.ColumnTotal; ++k) {
+        VM q;
+        rt::Get(model::ColumnFileNo, k, q);
+        if (k != j && q.Get(VM::DiaphragmRow) == row) model::Model.ColumnTable[k].V15 |= 1;
+    }
+    const auto wallAreas = [&](float angle, float ax, float ay, bool ownStorey) {
+        VM rec = rec0;
+        rec.Set(VM::PolygonLegAreaX, ax);
+        rec.Set(VM::PolygonLegAreaY, ay);
+        if (ownStorey) rec.Set(VM::BottomStorey, static_cast<std::int16_t>(storey));
+        rt::Put(model::ColumnFileNo, j, rec);
+        model::Model.NodeTable[node].Angle = angle;
+        seismic::SystemTables = seismic::StructuralSystemTables{};
+        seismic::DriftPoints = seismic::DriftPointTables{};
+        sc::Run r;
+        RunPasses(r, 0, false);
+        EXPECT_EQ(r.ColumnDirection[static_cast<std::size_t>(j)], 3);
+        const auto& t = seismic::SystemTables;
+        return std::pair{t.WallAreaX[static_cast<std::size_t>(storey)], t.WallAreaY[static_cast<std::size_t>(storey)]};
+    };
+    struct Case {
+        float angle, ax, ay;
+        double wallX, wallY, x, y;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0.8125, 0.8125, -0.663462, -0.413462}, Case{90, 0, 0, 0.8125, 0.8125, 0.413462, -0.663462},
+                          Case{0, 0, 3750, 0, 0.375, -0.663462, -0.413462}, Case{0, 5000, 3750, 0.5, 0.375, -0.663462, -0.413462}}) {
+        SCOPED_TRACE(c.angle);
+        SCOPED_TRACE(c.ax);
+        const auto [x0, y0] = wallAreas(c.angle, c.ax, c.ay, true);
+        const auto [x1, y1] = wallAreas(c.angle, c.ax, c.ay, false);
+        EXPECT_NEAR(x1 - x0, c.wallX, 1e-5);
+        EXPECT_NEAR(y1 - y0, c.wallY, 1e-5);
+        const auto& d = seismic::DriftPoints;
+        for (std::size_t k = 1; k <= 2; ++k) {
+            EXPECT_NEAR(d.X[static_cast<std::size_t>(row)][k], crossX + c.x, 1e-5) << k;
+            EXPECT_NEAR(d.Y[static_cast<std::size_t>(row)][k], crossY + c.y, 1e-5) << k;
+            EXPECT_EQ(d.MembersY[static_cast<std::size_t>(row)][k], j) << k;
+            EXPECT_EQ(d.MembersX[static_cast<std::size_t>(row)][k], j) << k;
+        }
+    }
 }
 
 // Sections of the column pass on the demo's corner column C301 (column 25,
@@ -1177,6 +1301,223 @@ TEST_F(SystemChecksTest, WallPanelsByTheirFlagAndSteelClass) {
     EXPECT_TRUE(plain.line);
 }
 
+namespace {
+
+// Finite-element results for the drift extremes of row 2: the results flag
+// set, no displacement factor, the row's mass centre at (xc, yc), an empty
+// joint map of `joints` entries and `records` empty joint results; all put
+// back when it goes.
+struct FeaRowTwo {
+    FeaRowTwo(double xc, double yc, std::size_t joints, std::size_t records)
+        : flag(model::ResultFiles.FeaResultsFlag), factor(seismic::DisplacementFactor),
+          x(model::SeismicResults.MassCentreX[2]), y(model::SeismicResults.MassCentreY[2]) {
+        model::ResultFiles.FeaResultsFlag = 1.0f;
+        seismic::DisplacementFactor = 1.0;
+        model::SeismicResults.MassCentreX[2] = xc;
+        model::SeismicResults.MassCentreY[2] = yc;
+        fea::FeaJoints = fea::FeaJointMapState{};
+        fea::FeaJoints.JointMap.assign(joints, 0);
+        model::FeaModel.FeaGdep.assign(records, model::FeaJointResultRecord{});
+    }
+    ~FeaRowTwo() {
+        model::ResultFiles.FeaResultsFlag = flag;
+        seismic::DisplacementFactor = factor;
+        model::SeismicResults.MassCentreX[2] = x;
+        model::SeismicResults.MassCentreY[2] = y;
+        fea::FeaJoints = fea::FeaJointMapState{};
+        model::FeaModel = model::FeaModelTables{};
+    }
+    FeaRowTwo(const FeaRowTwo&) = delete;
+    FeaRowTwo& operator=(const FeaRowTwo&) = delete;
+    float flag;
+    double factor, x, y;
+};
+
+}  // namespace
+
+// The columns among the finite-element extremes of row 2 (storey 2, its
+// columns 13 to 24 on the grid x 0, 5, 10, 15 and y 0, 4, 8 in that order;
+// mass centre set at x 5, y 4; the panels' joints have no results). Each
+// column's case values are the differences of its two joints' translations
+// (cases 1 and 2 in x, cases 3 and 4 in y), visited in record order:
+// - 13 (0, 0): case 3 0.8, on the low x side: Y (3) 0.8, Y (1) y 0, B 13.
+// - 14 (5, 0): case 1 2.0, low y side: X (3) 2.0, X (1) x 5, A 14; its
+//   cases 3 and 4 (7.0) leave both sides alone, x being the centre's.
+// - 15 (10, 0): case 1 1.0 is not above 2.0; case 2 3.0 is: X (3) 3.0,
+//   X (1) 10, A 15.
+// - 16 (15, 0): case 4 1.2, high x side: Y (4) 1.2, Y (2) 0, B 16.
+// - 18 (5, 4): cases 1 and 2 9.0 on the centre's y: neither side.
+// - 20 (15, 4): case 3 2.0 beats 1.2: Y (4) 2.0, Y (2) 4, B 20.
+// - 22 (5, 8): case 2 1.5, high y side: X (4) 1.5, X (2) 5, A 22.
+// So X: 10, 5, 3.0, 1.5 with members 15, 22 (the ids of the X values);
+// Y: 0, 4, 0.8, 2.0 with members 13, 20.
+TEST_F(SystemChecksTest, ColumnsAmongTheFiniteElementExtremes) {
+    SetCode(5, 5, 1);
+    const FeaRowTwo results(5.0, 4.0, 1000, 40);
+    struct Column {
+        long j;
+        float x, y;
+        std::array<float, 5> drift;  // by case 1..4
+    };
+    int k = 1;
+    for (const Column& c : {Column{13, 0, 0, {0, 0, 0, 0.8f, 0}}, Column{14, 5, 0, {0, 2.0f, 0, 7.0f, 7.0f}},
+                            Column{15, 10, 0, {0, 1.0f, 3.0f, 0, 0}}, Column{16, 15, 0, {0, 0, 0, 0, 1.2f}},
+                            Column{18, 5, 4, {0, 9.0f, 9.0f, 0, 0}}, Column{20, 15, 4, {0, 0, 0, 2.0f, 0}},
+                            Column{22, 5, 8, {0, 0, 1.5f, 0, 0}}}) {
+        SCOPED_TRACE(c.j);
+        VM rec;
+        rt::Get(model::ColumnFileNo, c.j, rec);
+        ASSERT_EQ(rec.Get(VM::DiaphragmRow), 2);
+        const std::int16_t top = static_cast<std::int16_t>(600 + c.j), bottom = static_cast<std::int16_t>(700 + c.j);
+        rec.Set(VM::TopJoint, top);
+        rec.Set(VM::BottomJoint, bottom);
+        rt::Put(model::ColumnFileNo, c.j, rec);
+        fea::FeaJoints.JointMap[static_cast<std::size_t>(top)] = k;
+        fea::FeaJoints.JointMap[static_cast<std::size_t>(bottom)] = k + 1;
+        model::FeaJointResultRecord& a = model::FeaModel.FeaGdep[static_cast<std::size_t>(k)];
+        model::FeaJointResultRecord& b = model::FeaModel.FeaGdep[static_cast<std::size_t>(k + 1)];
+        // The bottom joint moves 0.1 in every case, the top one 0.1 more.
+        for (int slot = 9; slot <= 12; ++slot) b.SetDisp(slot, 1, 0.1f), b.SetDisp(slot, 2, 0.1f);
+        for (int n = 1; n <= 4; ++n) a.SetDisp(8 + n, n <= 2 ? 1 : 2, 0.1f + c.drift[static_cast<std::size_t>(n)]), a.SetDisp(8 + n, n <= 2 ? 2 : 1, 0.1f);
+        k += 2;
+    }
+    sc::Run r;
+    RunPasses(r, 0, false);
+    const auto& t = seismic::DriftPoints;
+    const std::array<double, 5> x{0, 10, 5, 3.0, 1.5}, y{0, 0, 4, 0.8, 2.0};
+    for (std::size_t n = 1; n <= 4; ++n) {
+        EXPECT_NEAR(t.X[2][n], x[n], 1e-5) << n;
+        EXPECT_NEAR(t.Y[2][n], y[n], 1e-5) << n;
+    }
+    EXPECT_EQ(t.MembersX[2][1], 15);
+    EXPECT_EQ(t.MembersX[2][2], 22);
+    EXPECT_EQ(t.MembersY[2][1], 13);
+    EXPECT_EQ(t.MembersY[2][2], 20);
+}
+
+// The panel P210 (record 12, beam 27 on the Y axis 1001, row 2, square to
+// the axes: c = 1, s = 0) under TDY2007, where its moments go into ΣMk,y
+// as a wall of its own. Its own top moment under the Y earthquake about its
+// second axis (A292[11]) is 2, or −12; its record names a lower piece L1
+// (top 3, bottom 4 about the second axis, 5 and 6 about the first), which
+// names a lower piece L2 (top 1). Against the same members without these
+// moments:
+// - row 2 in its block: Mt,y = |2| = 2, the lower pieces are not read.
+// - row 2 without a block: Mt,y = |2 + (3 + 4)·1 + (5 + 6)·0 + 1| = 10;
+//   with −12: |−12 + 8| = 4 (the magnitude after the chain).
+// - row 2 in its block, its own end column 17 linked (".COL" linked member)
+//   to column 31 with a Y shear 6 and a bottom moment 3 about its second
+//   axis (Y earthquake): Mk,y = 2 + 3 = 5, and the panel's Vy + 6 goes into
+//   columns 2 and 4 of row 2 of the storey shear table.
+// - the link on its start column 13 instead, which P201 (visited first)
+//   shares: P201 takes the linked column's forces, and as it counts in X
+//   only they reach no Y sum; P210 keeps Mk,y = 2 and no further shear.
+TEST_F(SystemChecksTest, AWallPanelOfARowWithoutBlockTakesItsLowerPiecesAndItsLinkedEndColumn) {
+    SetCode(5, 5, 1);
+    const long i = 12, beam = 27, linked = 31;
+    VM rec0;
+    rt::Get(model::PanelFileNo, i, rec0);
+    ASSERT_EQ(rec0.Get(VM::PanelLink), beam);
+    ASSERT_EQ(model::Model.BeamTable[beam].Number, 210);
+    ASSERT_EQ(rec0.Get(VM::DiaphragmRow), 2);
+    // Two basement panels (row 1, below the base, so counted by no sum) as the lower pieces.
+    std::vector<long> lower;
+    for (long k = 1; k <= model::ResultFiles.PanelRecordCount && lower.size() < 2; ++k) {
+        VM q;
+        rt::Get(model::PanelFileNo, k, q);
+        if (q.Get(VM::DiaphragmRow) == 1) lower.push_back(k);
+    }
+    ASSERT_EQ(lower.size(), 2u);
+    // P210 runs from column 13, which P201 (record 11, beam 18) shares, to
+    // column 17, its own.
+    model::BeamRecord br;
+    rt::Get(model::BeamFileNo, beam, br);
+    const long shared = 13, own = 17;
+    ASSERT_EQ(br.Get(model::BeamRecord::StartColumn), shared);
+    ASSERT_EQ(br.Get(model::BeamRecord::EndColumn), own);
+    rt::Get(model::BeamFileNo, 18, br);
+    ASSERT_EQ(br.Get(model::BeamRecord::StartColumn), shared);
+    VM shared0, own0, linked0;
+    rt::Get(model::ColumnFileNo, shared, shared0);
+    rt::Get(model::ColumnFileNo, own, own0);
+    rt::Get(model::ColumnFileNo, linked, linked0);
+    ASSERT_EQ(linked0.Get(VM::MemberAbove), 0);
+    ASSERT_EQ(model::Model.ColumnTable[linked].SizeX, model::Model.ColumnTable[linked].SizeY);
+    const auto zeroMoments = [](VM& q) {
+        for (const int k : {9, 11})
+            for (const auto f : {VM::TopMomentX, VM::TopMomentY, VM::BottomMomentX, VM::BottomMomentY, VM::ShearX, VM::ShearY}) q.Set(f, k, 0.0f);
+    };
+    struct Result {
+        double sumMky = 0, column2 = 0, column4 = 0;
+        long endCountY = 0;
+    };
+    const auto run = [&](bool blockless, bool forces, float ownTop, long linkFrom) {
+        VM p = rec0, l1, l2, s = shared0, o = own0, k = linked0;
+        rt::Get(model::PanelFileNo, lower[0], l1);
+        rt::Get(model::PanelFileNo, lower[1], l2);
+        zeroMoments(p), zeroMoments(l1), zeroMoments(l2), zeroMoments(k);
+        p.Set(VM::MemberAbove, static_cast<std::int16_t>(lower[0]));
+        l1.Set(VM::MemberAbove, static_cast<std::int16_t>(lower[1]));
+        l2.Set(VM::MemberAbove, std::int16_t{0});
+        s.Set(VM::LinkedMember, static_cast<std::int16_t>(linkFrom == shared ? linked : 0));
+        o.Set(VM::LinkedMember, static_cast<std::int16_t>(linkFrom == own ? linked : 0));
+        // Each force under the Y earthquake (case 11).
+        struct Force {
+            VM* record;
+            decltype(VM::ShearX) field;
+            float value;
+        };
+        if (forces)
+            for (const Force& f : {Force{&p, VM::TopMomentY, ownTop}, Force{&l1, VM::TopMomentY, 3}, Force{&l1, VM::BottomMomentY, 4},
+                                   Force{&l1, VM::TopMomentX, 5}, Force{&l1, VM::BottomMomentX, 6}, Force{&l2, VM::TopMomentY, 1},
+                                   Force{&k, VM::ShearY, 6}, Force{&k, VM::BottomMomentY, 3}})
+                f.record->Set(f.field, 11, f.value);
+        rt::Put(model::PanelFileNo, i, p);
+        rt::Put(model::PanelFileNo, lower[0], l1);
+        rt::Put(model::PanelFileNo, lower[1], l2);
+        rt::Put(model::ColumnFileNo, shared, s);
+        rt::Put(model::ColumnFileNo, own, o);
+        rt::Put(model::ColumnFileNo, linked, k);
+        sc::Run r;
+        sc::StartRun(r, 0);
+        sc::BasesAndTotals(r);
+        const auto keepBlock = model::DiaphragmBlocks.BlockOf[2];
+        if (blockless) model::DiaphragmBlocks.BlockOf[2] = 0;
+        sc::ClearRowTables(r);
+        sc::ColumnPass(r);
+        sc::PanelGroupPass(r);
+        sc::GroupMoments(r);
+        sc::PanelPass(r);
+        sc::GroupLines(r);
+        model::DiaphragmBlocks.BlockOf[2] = keepBlock;
+        Result out;
+        out.sumMky = r.SumMky;
+        out.column2 = seismic::SystemTables.RowWallShear[2][2];
+        out.column4 = seismic::SystemTables.RowWallShear[2][4];
+        const long n = model::Model.ColumnTable[own].Number;
+        const long divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
+        out.endCountY = r.EndCountY[static_cast<std::size_t>(r.PositionIndex(n % divisor))];
+        return out;
+    };
+    struct Case {
+        const char* what;
+        bool blockless;
+        float ownTop;
+        long linkFrom;
+        double mky, vy;
+    };
+    for (const Case& c : {Case{"in its block", false, 2, 0, 2, 0}, Case{"without a block", true, 2, 0, 10, 0},
+                          Case{"without a block, -12", true, -12, 0, 4, 0}, Case{"linked from its own end column", false, 2, own, 5, 6},
+                          Case{"linked from the shared end column", false, 2, shared, 2, 0}}) {
+        SCOPED_TRACE(c.what);
+        const Result still = run(c.blockless, false, 0, c.linkFrom), with = run(c.blockless, true, c.ownTop, c.linkFrom);
+        ASSERT_GT(with.endCountY, 0);
+        EXPECT_NEAR(with.sumMky - still.sumMky, c.mky, 1e-5);
+        EXPECT_NEAR(with.column2 - still.column2, c.vy, 1e-5);
+        EXPECT_NEAR(with.column4 - still.column4, c.vy, 1e-5);
+    }
+}
+
 // The panels among the plan extremes of their row (no finite-element
 // results). With the demo's columns the row's outermost members are the
 // corner columns, and the panels P201 (midpoint (2.5, 0)) and P210 ((0, 2))
@@ -1232,16 +1573,7 @@ TEST_F(SystemChecksTest, WallPanelsAmongTheFiniteElementExtremes) {
         rt::Get(model::BeamFileNo, beam, br);
         ASSERT_EQ(br.Get(model::BeamRecord::PanelRecord), record);
     }
-    const float keepFlag = model::ResultFiles.FeaResultsFlag;
-    const double keepFactor = seismic::DisplacementFactor;
-    const double keepXc = model::SeismicResults.MassCentreX[2], keepYc = model::SeismicResults.MassCentreY[2];
-    model::ResultFiles.FeaResultsFlag = 1.0f;
-    seismic::DisplacementFactor = 1.0;
-    model::SeismicResults.MassCentreX[2] = 2.7;
-    model::SeismicResults.MassCentreY[2] = 4.0;
-    fea::FeaJoints = fea::FeaJointMapState{};
-    fea::FeaJoints.JointMap.assign(600, 0);
-    model::FeaModel.FeaGdep.assign(5, model::FeaJointResultRecord{});
+    const FeaRowTwo results(2.7, 4.0, 600, 5);
     // Frame joints 501 and 502 (P201), 503 and 504 (P210), result records 1 to 4.
     struct Panel {
         long record;
@@ -1280,12 +1612,6 @@ TEST_F(SystemChecksTest, WallPanelsAmongTheFiniteElementExtremes) {
     EXPECT_EQ(t.MembersY[2][1], 10027);
     EXPECT_NEAR(t.Y[2][4], 0, 1e-9);
     EXPECT_EQ(t.MembersY[2][2], 0);
-    model::ResultFiles.FeaResultsFlag = keepFlag;
-    seismic::DisplacementFactor = keepFactor;
-    model::SeismicResults.MassCentreX[2] = keepXc;
-    model::SeismicResults.MassCentreY[2] = keepYc;
-    fea::FeaJoints = fea::FeaJointMapState{};
-    model::FeaModel = model::FeaModelTables{};
 }
 
 }  // namespace dralip::test
