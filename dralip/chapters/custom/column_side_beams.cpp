@@ -45,13 +45,15 @@ std::vector<Point> ColumnOutline(long column) {
     const model::NodeEntry& n = m.NodeTable[number];
     const double xc = common::AxisCrossX(n.XAxisId, n.YAxisId), yc = common::AxisCrossY(n.XAxisId, n.YAxisId);
     std::vector<Point> outline;
-    if (n.Kind >= 1 && n.Kind < 3) {
+    // Every kind below 3 is a rectangle (0 and 1) or a circle (2), taken
+    // by its b x h box.
+    if (n.Kind < 3) {
         const double b = c.SizeX, h = n.Kind == 2 ? c.SizeX : c.SizeY;
         const double theta = -n.Angle * M_PI / 180, cs = std::cos(theta), sn = std::sin(theta);
         // Eccentricities (cm): the distance from the axis crossing to one face;
         // a stored 1 or -1 puts that face on the axis.
         const auto face = [&](std::int32_t stored, double size, double& lo, double& hi) {
-            const double e = n.Kind == 1 && (stored == 1 || stored == -1) ? stored / 1000.0 : stored / 10.0;
+            const double e = n.Kind != 2 && (stored == 1 || stored == -1) ? stored / 1000.0 : stored / 10.0;
             if (e < 0) lo = -e, hi = size + e;
             else if (e > 0) lo = size - e, hi = e;
             else lo = hi = size / 2;

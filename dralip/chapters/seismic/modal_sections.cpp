@@ -269,8 +269,8 @@ void PrintFirstPeriodCheck(const ReportValues& v, SeismicReportRun& run) {
     };
     if (rule == 1) {
         if (walls && v.Code == 6)
-            Line(LangText("    Ct=0.1 / (At)½", "    Ct=0.1 / (At)½") +
-                 LangText("    Deprem Etkilerinin tamamının perdelerle taşınan yapılar", "    Earthquake Effects of all structures carried by shear walls"));
+            Line(Converted(LangText("    Ct=0.1 / (At)½", "    Ct=0.1 / (At)½") +
+                           LangText("    Deprem Etkilerinin tamamının perdelerle taşınan yapılar", "    Earthquake Effects of all structures carried by shear walls")));
         if (!walls && v.SpectrumCodeFlag == 1)
             Line("    Hn=" + FormatNum(hn, "###0.0##") + "m      Ctx=" + FormatNum(p.Ctx, "#0.0#") + "   Cty=" + FormatNum(p.Cty, "#0.0#"));
         else

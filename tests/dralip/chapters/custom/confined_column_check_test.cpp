@@ -167,6 +167,11 @@ TEST_F(ConfinedColumnTest, ARectangularColumnsFacesReachAsItsEccentricitiesSay) 
         {"face on the axis (+1), 1 mm inside", 1, 1, 149, true},
         {"circle, -1 is 1 mm", 2, -1, 149, true},
         {"circle, +1 is 1 mm", 2, 1, 151, true},
+        // A plain rectangular position stored as kind 0 is the same box.
+        {"kind 0, centred, +0.14", 0, 0, 290, true},
+        {"kind 0, -50 mm, -0.14", 0, -50, -290, false},
+        {"kind 0, face on the axis (-1), 1 mm beyond", 0, -1, 149, false},
+        {"kind 0, face on the axis (-1), 1 mm inside", 0, -1, 151, true},
     };
     for (const Case& c : cases) {
         node.Kind = c.kind;

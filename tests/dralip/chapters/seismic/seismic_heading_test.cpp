@@ -255,6 +255,22 @@ TEST_F(HeadingTest, FirstPeriodCheckTakesTheKeptBuildingHeight) {
         EXPECT_NE(text.find(c.line), std::string::npos) << c.option << text;
     }
 }
+
+// The shear-wall line of the first-period check is converted like the rest
+// of the section: on a printer font without the Turkish letters "tamamının
+// ... taşınan yapılar" prints as "tamaminin ... tasinan yapilar".
+TEST_F(HeadingTest, TheShearWallPeriodLineIsConvertedForThePrinterFont) {
+    SetCode(6, 5, 1);
+    common::Language.EnglishFlag = 0;
+    seismic::ChapterInputs.StructureSystemClass = 2;
+    seismic::ReportInputs.PeriodRuleOption = 10;
+    Engine.PrinterFontRow = 1;
+    SeismicReportRun run;
+    const std::string text = Heading(run);
+    Engine.PrinterFontRow = 0;
+    EXPECT_NE(text.find("\n    Ct=0.1 / (At)½    Deprem Etkilerinin tamaminin perdelerle tasinan yapilar"), std::string::npos) << text;
+    EXPECT_EQ(text.find("taşınan"), std::string::npos);
+}
 }  // namespace
 }  // namespace dralip::test
 
