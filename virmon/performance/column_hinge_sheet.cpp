@@ -167,8 +167,9 @@ void DrawColumnPlasticHingeCheck(std::int32_t column) {
     } else {
         const long k = column - model::Model.ColumnCount;
         common::LoadElementPolygon(k >= 1 && k <= 4001 ? model::Model.PolygonColumnTable[static_cast<int>(k)].OutlineTag : 0);
-        std::string summary;
-        LoadColumnBars(column, summary, first.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
+        // Under the existing-reinforcement mode the surveyed bars take the
+        // place of the designed ones, as for the column's capacity curve.
+        LoadPolygonColumnBarLines(column, true, first.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
         SectionBarsFromColumnBars();
         common::PolygonExtents();
         float area = 0, iy = 0, ix = 0, ixy = 0;

@@ -230,8 +230,9 @@ ColumnHingeStrainSetup PrepareColumnHingeStrains(std::int32_t column) {
         const long k = column - model::Model.ColumnCount;
         common::LoadElementPolygon(k >= 1 && k <= 4001 ? model::Model.PolygonColumnTable[static_cast<int>(k)].OutlineTag : 0);
         common::RotatePolygon(angle * Pi / 180);
-        std::string summary;
-        LoadColumnBars(column, summary, own.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
+        // The column's own bars: its surveyed ones under the
+        // existing-reinforcement mode, as for its capacity curve.
+        LoadPolygonColumnBarLines(column, true, own.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
         SectionBarsFromColumnBars();
         common::PolygonExtents();
         float area = 0, i1 = 0, i2 = 0, i12 = 0;

@@ -252,17 +252,20 @@ void ColumnTable(ReportLines& out, int n, const common::PerformResults& r, RowSt
                 sumAs = BarArea(rebar.Get(VR::MainBarCount), rebar.Get(VR::MainBarDiameter));
                 by = bx;
             } else if (kind == 3) {
-                std::string summary;
                 if (!existing) {
                     const long k = i - m.ColumnCount;
                     common::LoadElementPolygon(k >= 1 && k <= 4001 ? m.PolygonColumnTable[static_cast<int>(k)].OutlineTag : 0);
-                    LoadColumnBars(i, summary, column.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
                 }
+                // The column's own bars, never those the last section left:
+                // under the existing-reinforcement mode its surveyed ones.
+                LoadPolygonColumnBarLines(i, existing, column.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
                 for (std::int32_t b = 1; b <= ColumnBars.BarCount(); ++b) {
                     ColumnBar& bar = ColumnBars.Bars[static_cast<std::size_t>(b)];
                     if (bar.Diameter == 0) bar.Diameter = 12;
                     if (bar.Diameter > 0) sumAs += BarArea(1, bar.Diameter);
                 }
+                // The confinement below stands on these bars too.
+                SectionBarsFromColumnBars();
                 by = bx;
             } else {
                 ColumnSectionCapacity(i, 1, column, rebar);

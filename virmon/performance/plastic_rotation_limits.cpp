@@ -279,9 +279,9 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
         } else {
             const std::int32_t p = c - m.ColumnCount;
             common::LoadElementPolygon(p >= 1 && p <= m.PolygonColumnCount ? m.PolygonColumnTable[p].OutlineTag : 0);
-            // The section's bars are the column's own: db the largest of them.
-            std::string summary;
-            LoadColumnBars(c, summary, own.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
+            // The section's bars are the column's own (its surveyed ones under
+            // the existing-reinforcement mode): db the largest of them.
+            LoadPolygonColumnBarLines(c, true, own.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
             SectionBarsFromColumnBars();
             const engineering::MemberSectionState& sec = engineering::MemberSection;
             double largest = 0;
