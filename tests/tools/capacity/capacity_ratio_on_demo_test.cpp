@@ -9,13 +9,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
+#include "model/project/existing_building_values.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -703,6 +708,145 @@ TEST_P(CapacityToleranceOnDemo, TheColumnsShareMeetsTheTolerance) {
 INSTANTIATE_TEST_SUITE_P(Tolerances, CapacityToleranceOnDemo,
                          ::testing::Values(ToleranceLevelCase{"0.02", 1}, ToleranceLevelCase{"0.05", 1},
                                            ToleranceLevelCase{"0.01", 2}));
+
+
+namespace rows {
+
+// The case rows of member `label` ("C…" or "P…") in the column and wall
+// table: per case (1 to 4) its cells.
+std::vector<std::vector<std::string>> MemberRows(const ReportLineList& out, const std::string& label) {
+    std::vector<std::vector<std::string>> rows;
+    bool own = false;
+    for (const auto& [text, colour] : out.lines) {
+        const std::vector<std::string> f = Fields(text);
+        if (f.size() != 17 || (f[2] != "-X" && f[2] != "+X" && f[2] != "-Y" && f[2] != "+Y")) continue;
+        if (f[2] == "-X") own = f[1].find(label + " ") == 0 || f[1] == label;
+        if (own) rows.push_back(f);
+    }
+    return rows;
+}
+
+double Cell(const std::vector<std::string>& row, std::size_t k) { return std::atof(row[k].c_str()); }
+
+}  // namespace rows
+
+// The design shears, the tie legs and the shear capacity of an existing
+// column's rows, worked from the table's rules on the demo's own bars after
+// its capacity run (n = 0.3, CL = 8). The column's X shears are set to VG
+// 0.05, VQ 0.05 and the seismic pair (0.05, −0.02), so VE = 0.05 and Vd =
+// |0.05 + 0.3·0.05 ∓ 8·0.05| = 0.335 (−X) and 0.465 (+X), below its
+// beam-moment share (0.83 in a first run whose 100 t seismic shears leave
+// the share as Ve), so Ve = Vd; its Y shears are all 0, so Vd = 0 caps Ve
+// at 0 and V/(Ac.fct) is 0. Its axial forces are NG 20 t and NQ 5 t and every class
+// is fc = 200 (fct = 1.106·√200 = 15.6412), so with the demo's 30×30
+// section Vc = (1 + 0.7·25/900)·0.65·15.6412·900/1000 = 9.3280 and Vmax =
+// 39.6; the legs follow from the tie code and orientation of the column's
+// existing bars (a square section: both 2 unless the orientation is 1 or
+// 2), Vw = k·legs·0.00785·φ²·30·fyw/s/1000 with k = (1 − corrosion)·(1 −
+// column bar loss), and the shown Vr = min((0.8·Vc + Vw)·f, Vmax). The demo
+// column's bars: φ8 at 20 cm (20 in the confined zones), tie code 0,
+// orientation 0, 10 % corrosion and no bar loss (k = 0.9), fyw 2200,
+// knowledge factor 0.9: 2 legs each way, Vw = 0.9·2·0.5024·30·2200/20/1000
+// = 2.9843, Vr = (0.8·9.3280 + 2.9843)·0.9 = 9.40 in both directions.
+TEST_F(CapacityRatioOnDemoTest, TheColumnRowsDesignShearsAndTiesWorkedByHand) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 200;
+    common::Language.EnglishFlag = 1;
+    const CapacityInputs& in = CapacityRun.In;
+    // The first run with seismic shears of 100 t shows each case's
+    // beam-moment share (far below Vd).
+    for (std::int32_t k = 1; k <= in.ColumnCount; ++k) {
+        V& rec = CapacityRun.Columns[static_cast<std::size_t>(k)];
+        rec.Set(V::ShearX, 9, 100.0f);
+        rec.Set(V::ShearX, 10, -40.0f);
+    }
+    ReportLineList first;
+    ReportCapacityRatios(first, 1);
+    std::int32_t c = 0;
+    double share = 0;
+    for (std::int32_t k = 1; k <= in.ColumnCount && c == 0; ++k) {
+        const model::ColumnEntry& e = Model.ColumnTable[k];
+        const V& rec = CapacityRun.Columns[static_cast<std::size_t>(k)];
+        if (e.MaterialNumber < 1 || e.SizeX != 30 || e.SizeY != 30 || model::PreparedMembers.Columns[k].WallDirection != 0 ||
+            ColumnKindOf(k) > 1 || rec.Get(V::LinkedMember) != 0 || rec.Get(V::PanelLink) != 0 ||
+            Capacity.ColumnEndCapacities[static_cast<std::size_t>(k)].Get(CR::JointFlag) != 0)
+            continue;
+        const auto shown = rows::MemberRows(first, "C" + common::ElementName(e.Number, in.ColumnDivisor));
+        if (shown.size() == 4 && rows::Cell(shown[0], 3) >= 0.3 && rows::Cell(shown[1], 3) >= 0.3) {
+            c = k;
+            share = std::min(rows::Cell(shown[0], 3), rows::Cell(shown[1], 3));
+        }
+    }
+    ASSERT_GT(c, 0);
+    const model::ColumnEntry& e = Model.ColumnTable[c];
+    V& rec = CapacityRun.Columns[static_cast<std::size_t>(c)];
+    rec.Set(V::AxialForce, 1, 20.0f);
+    rec.Set(V::AxialForce, 2, 5.0f);
+    const float x[12] = {0.05f, 0.05f, 0, 0, 0, 0, 0, 0, 0.05f, -0.02f, 0, 0};
+    for (int q = 1; q <= 12; ++q) {
+        rec.Set(V::ShearX, q, x[q - 1]);
+        rec.Set(V::ShearY, q, 0.0f);
+    }
+    // The column's existing bars, as the table reads them.
+    common::SetElementMaterial(e.MaterialNumber);
+    const double fyw = common::SteelStrength(mat.CurrentSteelClass);
+    rt::Get(model::VerticalRebarFileNo, c, model::WorkBuffers.Rebar[0]);
+    int kind = 1;
+    model::UseExistingRebar(kind, c, 0);
+    const model::VerticalRebarRecord bars = model::WorkBuffers.Rebar[0];
+    using VR = model::VerticalRebarRecord;
+    const double phi = bars.Get(VR::TieDiameter), s1 = bars.Get(VR::TieSpacing), s2 = bars.Get(VR::TieSpacingConfined);
+    const int q = bars.Get(VR::TieLegCode), side = bars.Get(VR::LayoutSide);
+    const double corrosion = model::ExistingRebar.CorrosionPercent;
+    const double k = (1 - corrosion / 100) * (1 - model::ColumnRebarLossPercent(Model) / 100);
+    const double s = (s2 >= 1 ? std::min(s1, s2) : s1) == 0 ? 25 : (s2 >= 1 ? std::min(s1, s2) : s1);
+    double legsX = 2, legsY = 2;
+    if (side == 2) legsX = 2 + 2 * (q % 10), legsY = 2 + 2 * (q / 10);
+    if (side == 1) legsX = 2 + 2 * (q / 10), legsY = 2 + 2 * (q % 10);
+    // The demo's inputs of the hand working below.
+    ASSERT_EQ(phi, 8);
+    ASSERT_EQ(s, 20);
+    ASSERT_EQ(q, 0);
+    ASSERT_EQ(side, 0);
+    ASSERT_EQ(corrosion, 10);
+    ASSERT_NEAR(k, 0.9, 1e-12);
+    ASSERT_EQ(fyw, 2200);
+    ASSERT_NEAR(in.KnowledgeLevelFactor, 0.9, 1e-6);
+    ASSERT_NEAR(AssessmentLiveLoadShare(), 0.3, 1e-6);
+    ASSERT_NEAR(Capacity.CapacityLoadFactorX, 8, 1e-6);
+    const double fct = 1.106 * std::sqrt(200.0);
+    const double Vc = (1 + 0.7 * 25 / 900) * 0.65 * fct * 900 / 1000;
+    ASSERT_NEAR(Vc, 9.3280, 1e-4);
+    const double VwX = k * legsX * 0.00785 * phi * phi * 30 * fyw / s / 1000, VwY = k * legsY * 0.00785 * phi * phi * 30 * fyw / s / 1000;
+    const double VrX = std::min((0.8 * Vc + VwX) * in.KnowledgeLevelFactor, 39.6), VrY = std::min((0.8 * Vc + VwY) * in.KnowledgeLevelFactor, 39.6);
+    const double n = AssessmentLiveLoadShare(), CL = Capacity.CapacityLoadFactorX;
+    ASSERT_LT(0.465, share);
+
+    ReportLineList out;
+    ReportCapacityRatios(out, 1);
+    const auto shown = rows::MemberRows(out, "C" + common::ElementName(e.Number, in.ColumnDivisor));
+    ASSERT_EQ(shown.size(), 4u);
+    const CR& cap = Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)];
+    for (int cs = 1; cs <= 4; ++cs) {
+        SCOPED_TRACE(cs);
+        const std::vector<std::string>& row = shown[static_cast<std::size_t>(cs - 1)];
+        const double sign = cs == 1 || cs == 3 ? -1 : 1;
+        const double Ve = cs <= 2 ? std::fabs(0.05 + n * 0.05 + sign * CL * 0.05) : 0.0;
+        EXPECT_NEAR(Ve, cs == 1 ? 0.335 : cs == 2 ? 0.465 : 0.0, 1e-9);
+        EXPECT_NEAR(rows::Cell(row, 3), Ve, 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 4), cs <= 2 ? VrX : VrY, 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 4), 9.40, 0.0051);
+        const double N = 20 + n * 5 + cap.Get(model::CapacityValue(CR::CapacityAxial, cs));
+        EXPECT_NEAR(rows::Cell(row, 6), N, 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 7), 1000 * N / 900 / 200, 0.0006);
+        EXPECT_NEAR(rows::Cell(row, 8), 1000 * rows::Cell(row, 3) / 900 / fct, 0.0006);
+    }
+    common::Language = common::LanguageState{};
+}
 
 }  // namespace
 }  // namespace virmon::test
