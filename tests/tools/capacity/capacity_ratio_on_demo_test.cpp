@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
@@ -25,6 +26,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
@@ -844,6 +846,184 @@ TEST_F(CapacityRatioOnDemoTest, TheColumnRowsDesignShearsAndTiesWorkedByHand) {
         EXPECT_NEAR(rows::Cell(row, 6), N, 0.0051);
         EXPECT_NEAR(rows::Cell(row, 7), 1000 * N / 900 / 200, 0.0006);
         EXPECT_NEAR(rows::Cell(row, 8), 1000 * rows::Cell(row, 3) / 900 / fct, 0.0006);
+    }
+    common::Language = common::LanguageState{};
+}
+
+// A wall's rows worked from the table's rules on the demo's own wall after
+// its capacity run (n = 0.3, CL = 8), every class at fc = 200 (fct =
+// 15.6412) and the seismic code taken as another than TDY2007 (βv = 1). The
+// wall record's axial forces are set to NG 50 t and NQ 10 t and both shear
+// blocks to VG 1, VQ 0.5 and the seismic pair (2, −1), so VE = 2:
+//   Ve = min(|0.5·s·8·2 + 1 + 0.3·0.5|, |1.15 + s·8·2|) = min(9.15, 17.15)
+//   = 9.15 for s = +1 and min(6.85, 14.85) = 6.85 for s = −1;
+//   N = 50 + 0.3·10 + the case's additional axial force, N/(Ac.fc) =
+//   1000·N/Ac/200, V/(Ac.fct) = 1000·Ve/Ac/15.6412;
+//   the demo's wall 1 lies on axis 2001 (second family): X dimension Lw =
+//   (extensions + 5 m)·100 = 530 (0.3 m of end extensions), Y dimension t = 30, no openings, Ac =
+//   15900; Vc = 0.65·15.6412·15900/1000 = 161.652 (no axial term); its
+//   existing ties φ8 at 20 cm, no corrosion or loss (k = 1), fyw 2200: the X
+//   dimension is the larger, so 2 legs in X and Int(530/(2.5·8)) + 1 = 27 in
+//   Y; VwX = 2·0.5024·530·2200/20/1000 = 58.580, VwY = 27·0.5024·30·2200/20
+//   /1000 = 44.764; with f = 0.9 VrX = (161.652 + 58.580)·0.9 = 198.208 and
+//   VrY = (161.652 + 44.764)·0.9 = 185.774, below Vmax = 0.22·15900·200/1000
+//   = 699.6.
+TEST_F(CapacityRatioOnDemoTest, AWallsRowsWorkedByHand) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 200;
+    common::Language.EnglishFlag = 1;
+    CapacityRun.In.SeismicCode = 0;
+    const CapacityInputs& in = CapacityRun.In;
+    const DemoWall d = WallBetweenColumns();
+    ASSERT_GT(d.wall, 0);
+    V& rec = CapacityRun.Walls[static_cast<std::size_t>(d.wall)];
+    const std::int32_t beam = rec.Get(V::PanelLink);
+    const model::BeamEntry& be = Model.BeamTable[beam];
+    ASSERT_GE(be.MaterialNumber, 1);
+    rec.Set(V::AxialForce, 1, 50.0f);
+    rec.Set(V::AxialForce, 2, 10.0f);
+    const float shears[12] = {1, 0.5f, 0, 0, 0, 0, 0, 0, 2, -1, 2, -1};
+    for (int q = 1; q <= 12; ++q) {
+        rec.Set(V::ShearX, q, shears[q - 1]);
+        rec.Set(V::ShearY, q, shears[q - 1]);
+    }
+    // The wall's section and existing ties, as the rows read them.
+    const B& br = CapacityRun.Beams[static_cast<std::size_t>(beam)];
+    const double L = std::hypot(common::AxisCrossX(be.LineAxis, be.EndAxis) - common::AxisCrossX(be.LineAxis, be.StartAxis),
+                                common::AxisCrossY(be.LineAxis, be.EndAxis) - common::AxisCrossY(be.LineAxis, be.StartAxis));
+    const double Lw = (br.Get(B::StartSupportOuter) + L + br.Get(B::EndSupportOuter)) * 100, t = be.Width;
+    double openings = 0;
+    for (std::int32_t k = 1; k <= decltype(Model.OpeningTable)::Upper && Model.OpeningTable[k].V1 != 0; ++k)
+        if (Model.OpeningTable[k].V2 == 2 && Model.OpeningTable[k].V1 == beam) openings += Model.OpeningTable[k].V4;
+    const bool firstFamily = be.LineAxis <= 2000;
+    const double dX = firstFamily ? t : Lw, dY = firstFamily ? Lw : t, Ac = dX * dY - openings * t;
+    common::SetElementMaterial(be.MaterialNumber);
+    const double fyw = common::SteelStrength(mat.CurrentSteelClass);
+    rt::Get(model::PanelRebarFileNo, d.wall, model::WorkBuffers.Rebar[0]);
+    int kind = 0;
+    model::UseExistingRebar(kind, beam, 0);
+    using VR = model::VerticalRebarRecord;
+    const VR bars = model::WorkBuffers.Rebar[0];
+    const double phi = std::max<double>(bars.Get(VR::TieDiameter), 6), s1 = bars.Get(VR::TieSpacing), s2 = bars.Get(VR::TieSpacingConfined);
+    const double k = (1 - model::ExistingRebar.CorrosionPercent / 100.0) * (1 - model::WallRebarLossPercent(Model) / 100);
+    // The demo's inputs of the hand working below.
+    ASSERT_EQ(be.LineAxis, 2001);
+    ASSERT_NEAR(Lw, 530, 1e-3);
+    ASSERT_EQ(t, 30);
+    ASSERT_EQ(openings, 0);
+    ASSERT_EQ(phi, 8);
+    ASSERT_EQ(s1, 20);
+    ASSERT_EQ(s2, 20);
+    ASSERT_EQ(k, 1);
+    ASSERT_EQ(fyw, 2200);
+    ASSERT_NEAR(in.KnowledgeLevelFactor, 0.9, 1e-6);
+    ReportLineList out;
+    ReportCapacityRatios(out, 1);
+    const auto shown = rows::MemberRows(out, "P" + common::ElementName(be.Number, in.BeamDivisor));
+    ASSERT_EQ(shown.size(), 4u);
+    const double fct = 1.106 * std::sqrt(200.0);
+    const double s = (s2 >= 1 ? std::min(s1, s2) : s1) == 0 ? 20 : (s2 >= 1 ? std::min(s1, s2) : s1);
+    double legsX = 2, legsY = 2;
+    if (dX > dY) legsY = std::floor(dX / (2.5 * phi)) + 1;
+    else legsX = std::floor(dY / (2.5 * phi)) + 1;
+    const double Vc = 0.65 * fct * Ac / 1000;
+    const double VrX = std::min((Vc + k * legsX * 0.00785 * phi * phi * dX * fyw / s / 1000) * in.KnowledgeLevelFactor, 0.22 * Ac * 200 / 1000);
+    const double VrY = std::min((Vc + k * legsY * 0.00785 * phi * phi * dY * fyw / s / 1000) * in.KnowledgeLevelFactor, 0.22 * Ac * 200 / 1000);
+    EXPECT_NEAR(Ac, 15900, 1e-3);
+    EXPECT_NEAR(Vc, 161.652, 5e-4);
+    EXPECT_EQ(legsX, 2);
+    EXPECT_EQ(legsY, 27);
+    EXPECT_NEAR(VrX, 198.208, 5e-4);
+    EXPECT_NEAR(VrY, 185.774, 5e-4);
+    using WR = model::WallCapacityRecord;
+    const WR& cap = Capacity.WallCapacities[static_cast<std::size_t>(d.wall)];
+    for (int cs = 1; cs <= 4; ++cs) {
+        SCOPED_TRACE(cs);
+        const std::vector<std::string>& row = shown[static_cast<std::size_t>(cs - 1)];
+        const double Ve = cs == 1 || cs == 3 ? 6.85 : 9.15;
+        EXPECT_NEAR(rows::Cell(row, 3), Ve, 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 4), cs <= 2 ? VrX : VrY, 0.0051);
+        const double N = 50 + 0.3 * 10 + cap.Get(model::CapacityValue(WR::CapacityAxial, cs));
+        EXPECT_NEAR(rows::Cell(row, 6), N, 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 7), 1000 * N / Ac / 200, 0.0006);
+        EXPECT_NEAR(rows::Cell(row, 8), 1000 * Ve / Ac / fct, 0.0006);
+    }
+    common::Language = common::LanguageState{};
+}
+
+// The column shear and shear wall checks on the demo after its capacity
+// run. Each of the demo's three storey rows has 12 existing ordinary 30×30
+// columns, every one of them at the end of X beams and of Y beams, the
+// inner ones of two of each family: each counts once, so both tables show
+// 12 columns and 12 joints in every row (not one per beam end). The shear
+// wall rows count the existing wall panels of each row and direction and
+// show their area over the total floor area of ".MASS" (3 × 120 = 360 m²).
+// Every wall is 30 cm thick with 0.3 m of end cuts and no openings: one on
+// an X axis (ids above 2000) spans 5 m, 30·(500 − 30) = 14100 cm² = 1.41 m²;
+// one on a Y axis spans 4 m, 30·370 = 11100 cm² = 1.11 m². Row 1 has six X
+// and four Y walls: 6·1.41/360 = 0.0235 and 4·1.11/360 = 0.0123; rows 2 and
+// 3 one of each: 1.41/360 = 0.0039 and 1.11/360 = 0.0031.
+TEST_F(CapacityRatioOnDemoTest, TheColumnShearAndShearWallChecksWorkedByHand) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    common::Language.EnglishFlag = 1;
+    const CapacityInputs& in = CapacityRun.In;
+    // A column at which two beams of one family end.
+    std::vector<int> ends(static_cast<std::size_t>(in.ColumnCount) + 1, 0);
+    for (std::int32_t j = 1; j <= in.BeamCount; ++j) {
+        const B& b = CapacityRun.Beams[static_cast<std::size_t>(j)];
+        if (Model.BeamTable[j].LineAxis <= 2000) continue;
+        for (const std::int32_t c : {static_cast<std::int32_t>(b.Get(B::StartColumn)), static_cast<std::int32_t>(b.Get(B::EndColumn))})
+            if (c >= 1 && c <= in.ColumnCount) ++ends[static_cast<std::size_t>(c)];
+    }
+    EXPECT_GE(*std::max_element(ends.begin(), ends.end()), 2);
+    ReportLineList out;
+    ReportCapacityRatios(out, 1);
+    int table = 0, rowsSeen = 0, wallRows = 0;
+    bool walls = false;
+    for (const auto& [text, colour] : out.lines) {
+        if (text.find("X Direction") != std::string::npos && !walls) table = 1;
+        if (text.find("Y Direction") != std::string::npos && !walls) table = 2;
+        if (text.find("SHEAR WALL CHECK") != std::string::npos) walls = true;
+        const std::vector<std::string> f = Fields(text);
+        if (!walls && table > 0 && f.size() == 7 && std::atoi(f[1].c_str()) >= 1) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(std::atoi(f[2].c_str()), 12);
+            EXPECT_EQ(std::atoi(f[4].c_str()), 12);
+            ++rowsSeen;
+        }
+        if (walls && f.size() == 9 && std::atoi(f[1].c_str()) >= 1) {
+            SCOPED_TRACE(text);
+            const int row = std::atoi(f[1].c_str());
+            EXPECT_EQ(std::atoi(f[2].c_str()), row == 1 ? 6 : 1);
+            EXPECT_NEAR(std::atof(f[4].c_str()), row == 1 ? 0.0235 : 0.0039, 1e-9);
+            EXPECT_EQ(std::atoi(f[5].c_str()), row == 1 ? 4 : 1);
+            EXPECT_NEAR(std::atof(f[7].c_str()), row == 1 ? 0.0123 : 0.0031, 1e-9);
+            ++wallRows;
+        }
+    }
+    EXPECT_EQ(rowsSeen, 6);
+    EXPECT_EQ(wallRows, 3);
+    // The inputs of the wall areas' hand working.
+    double floor = 0;
+    for (std::int32_t r = 1; r <= 3; ++r) floor += model::SeismicResults.StoreyArea[r];
+    EXPECT_EQ(floor, 360);
+    for (std::int32_t w = 1; w <= in.WallCount; ++w) {
+        const V& rec = CapacityRun.Walls[static_cast<std::size_t>(w)];
+        const std::int32_t e = rec.Get(V::PanelLink);
+        const B& br = CapacityRun.Beams[static_cast<std::size_t>(e)];
+        const model::BeamEntry& be = Model.BeamTable[e];
+        const double L = std::hypot(common::AxisCrossX(be.LineAxis, be.EndAxis) - common::AxisCrossX(be.LineAxis, be.StartAxis),
+                                    common::AxisCrossY(be.LineAxis, be.EndAxis) - common::AxisCrossY(be.LineAxis, be.StartAxis));
+        EXPECT_NEAR(L, be.LineAxis > 2000 ? 5.0 : 4.0, 1e-6) << w;
+        EXPECT_NEAR(br.Get(B::StartSupportInner) + br.Get(B::EndSupportInner), 0.3, 1e-6) << w;
+        EXPECT_EQ(be.Width, 30) << w;
+        EXPECT_GE(be.MaterialNumber, 1) << w;
     }
     common::Language = common::LanguageState{};
 }
