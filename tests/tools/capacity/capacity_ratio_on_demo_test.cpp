@@ -73,6 +73,16 @@ protected:
         BalancedCapacity = BalancedCapacityState{};
         CapacityRatios = CapacityRatioState{};
     }
+    // The start-up and an existing-bar capacity run, then every concrete
+    // class at `strength` (kgf/cm², as given) and the English texts.
+    void StartCapacityRun(float strength) {
+        ASSERT_EQ(Start(), StartOutcome::Started);
+        ShowCapacityReport(1);
+        common::MaterialState& mat = common::Materials;
+        mat.DesignMethod = 1;
+        for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = strength;
+        common::Language.EnglishFlag = 1;
+    }
 };
 
 TEST_F(CapacityRatioOnDemoTest, MembersReachEveryZoneAndKeepTheirCodes) {
@@ -524,13 +534,9 @@ TEST_F(CapacityRatioOnDemoTest, TheSecondWayOfRTakesTheGravityMomentOffTheCapaci
 //   brittle (BR) exactly when Ve ≥ 1.98, unless the joint check marked it.
 TEST_F(CapacityRatioOnDemoTest, TheColumnRowsShearTermsWorkedByHand) {
     gui::DialogResponder responder;
-    ASSERT_EQ(Start(), StartOutcome::Started);
-    ShowCapacityReport(1);
+    StartCapacityRun(10);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(Options.ForceUnitFactor, 1.0);
-    common::MaterialState& mat = common::Materials;
-    mat.DesignMethod = 1;
-    for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 10;
-    common::Language.EnglishFlag = 1;
     ReportLineList out;
     ReportCapacityRatios(out, 1);
     const auto cells = [](const std::string& line) {
@@ -752,12 +758,9 @@ double Cell(const std::vector<std::string>& row, std::size_t k) { return std::at
 // = 2.9843, Vr = (0.8·9.3280 + 2.9843)·0.9 = 9.40 in both directions.
 TEST_F(CapacityRatioOnDemoTest, TheColumnRowsDesignShearsAndTiesWorkedByHand) {
     gui::DialogResponder responder;
-    ASSERT_EQ(Start(), StartOutcome::Started);
-    ShowCapacityReport(1);
+    StartCapacityRun(200);
+    if (HasFatalFailure()) return;
     common::MaterialState& mat = common::Materials;
-    mat.DesignMethod = 1;
-    for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 200;
-    common::Language.EnglishFlag = 1;
     const CapacityInputs& in = CapacityRun.In;
     // The first run with seismic shears of 100 t shows each case's
     // beam-moment share (far below Vd).
@@ -870,12 +873,9 @@ TEST_F(CapacityRatioOnDemoTest, TheColumnRowsDesignShearsAndTiesWorkedByHand) {
 //   = 699.6.
 TEST_F(CapacityRatioOnDemoTest, AWallsRowsWorkedByHand) {
     gui::DialogResponder responder;
-    ASSERT_EQ(Start(), StartOutcome::Started);
-    ShowCapacityReport(1);
+    StartCapacityRun(200);
+    if (HasFatalFailure()) return;
     common::MaterialState& mat = common::Materials;
-    mat.DesignMethod = 1;
-    for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 200;
-    common::Language.EnglishFlag = 1;
     CapacityRun.In.SeismicCode = 0;
     const CapacityInputs& in = CapacityRun.In;
     const DemoWall d = WallBetweenColumns();
