@@ -871,6 +871,14 @@ TEST_F(CapacityRatioOnDemoTest, TheColumnRowsDesignShearsAndTiesWorkedByHand) {
 //   /1000 = 44.764; with f = 0.9 VrX = (161.652 + 58.580)·0.9 = 198.208 and
 //   VrY = (161.652 + 44.764)·0.9 = 185.774, below Vmax = 0.22·15900·200/1000
 //   = 699.6.
+// The moments (r by the first way): X end 1 G 2, Q 1, seismic (3, −5), end
+// 2 seismic (1, 1): end 1 governs with ME = 8·5 = 40 and MG = 2 + 0.3·1 =
+// 2.3; the end columns' couple (7.5 − 10)·(−3)·8 + (12.5 − 10)·3·8 = 120 is
+// added: ME = 160, Md = ∓2.3 + 160 = 157.70 (−X) and 162.30 (+X). Y end 1
+// G 1, seismic (2, −1): ME = 16 (no couple: the columns stand on the
+// wall's Y), Md = 15.00 and 17.00. Mr' = Mr of the case; the wall's Hw/Lw
+// is below 2, so r = Ve / Vr; the limits 3, 6, 8 when both end columns are
+// confined, else 2, 4, 6.
 TEST_F(CapacityRatioOnDemoTest, AWallsRowsWorkedByHand) {
     gui::DialogResponder responder;
     StartCapacityRun(200);
@@ -891,6 +899,31 @@ TEST_F(CapacityRatioOnDemoTest, AWallsRowsWorkedByHand) {
         rec.Set(V::ShearX, q, shears[q - 1]);
         rec.Set(V::ShearY, q, shears[q - 1]);
     }
+    // The seismic moments and the end columns' couples: the wall at (10, 5),
+    // its end columns at (7.5, 5) and (12.5, 5) with case-1 additional axial
+    // forces −3 and 3 t.
+    ASSERT_EQ(in.AxialForceOption, 0);
+    ASSERT_EQ(in.RMethodOption, 0);
+    const float topX[12] = {2, 1, 0, 0, 0, 0, 0, 0, 3, -5, 0, 0}, bottomX[12] = {1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0};
+    const float topY[12] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, -1};
+    for (int q = 1; q <= 12; ++q) {
+        rec.Set(V::TopMomentX, q, topX[q - 1]);
+        rec.Set(V::BottomMomentX, q, bottomX[q - 1]);
+        rec.Set(V::TopMomentY, q, topY[q - 1]);
+        rec.Set(V::BottomMomentY, q, 0.0f);
+    }
+    rec.Set(V::PlanX, 10.0f);
+    rec.Set(V::PlanY, 5.0f);
+    const float endX[2] = {7.5f, 12.5f}, endAxial[2] = {-3, 3};
+    const std::int32_t ends[2] = {d.first, d.second};
+    for (int e = 0; e < 2; ++e) {
+        V& col = CapacityRun.Columns[static_cast<std::size_t>(ends[e])];
+        col.Set(V::PlanX, endX[e]);
+        col.Set(V::PlanY, 5.0f);
+        Capacity.ColumnEndCapacities[static_cast<std::size_t>(ends[e])].Set(model::CapacityValue(CR::CapacityAxial, 1), endAxial[e]);
+    }
+    const bool confined = Capacity.ColumnEndCapacities[static_cast<std::size_t>(d.first)].Get(CR::ConfinementFlag) >= 1 &&
+                          Capacity.ColumnEndCapacities[static_cast<std::size_t>(d.second)].Get(CR::ConfinementFlag) >= 1;
     // The wall's section and existing ties, as the rows read them.
     const B& br = CapacityRun.Beams[static_cast<std::size_t>(beam)];
     const double L = std::hypot(common::AxisCrossX(be.LineAxis, be.EndAxis) - common::AxisCrossX(be.LineAxis, be.StartAxis),
@@ -951,7 +984,18 @@ TEST_F(CapacityRatioOnDemoTest, AWallsRowsWorkedByHand) {
         EXPECT_NEAR(rows::Cell(row, 6), N, 0.0051);
         EXPECT_NEAR(rows::Cell(row, 7), 1000 * N / Ac / 200, 0.0006);
         EXPECT_NEAR(rows::Cell(row, 8), 1000 * Ve / Ac / fct, 0.0006);
+        const double Md[4] = {157.70, 162.30, 15.00, 17.00};
+        EXPECT_NEAR(rows::Cell(row, 9), Md[cs - 1], 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 10), cap.Get(model::CapacityValue(WR::CapacityMoment, cs)), 0.0051);
+        // Hw/Lw below 2 (the corrosion line says so): r = Ve / Vr.
+        EXPECT_NEAR(rows::Cell(row, 11), Ve / (cs <= 2 ? VrX : VrY), 0.0051);
+        EXPECT_EQ(rows::Cell(row, 12), confined ? 3 : 2);
+        EXPECT_EQ(rows::Cell(row, 13), confined ? 6 : 4);
+        EXPECT_EQ(rows::Cell(row, 14), confined ? 8 : 6);
     }
+    bool byShear = false;
+    for (const auto& [text, colour] : out.lines) byShear = byShear || text.find("> r=Vd/Vr") != std::string::npos;
+    EXPECT_TRUE(byShear);
     common::Language = common::LanguageState{};
 }
 
