@@ -10,6 +10,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
+#include "engineering/capacity/building_stress_check.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -50,32 +51,12 @@ void AverageStress(ReportLines& out, WallAreas& areas) {
     const model::SeismicResultsState& s = model::SeismicResults;
     CapacityRatioState& r = CapacityRatios;
     out.AddItem(LangText(" Yapı Ortalama Basınç Kontrolu", " Building Average Stress Check"));
-    std::int32_t base = 0;
-    areas.x.assign(1112, 0);
-    areas.y.assign(1112, 0);
-    for (std::int32_t i = 1; i <= Rows(); ++i) {
-        const float level = static_cast<float>(s.DiaphragmLevel[i] - 0.5);
-        if (level < static_cast<float>(in.BasementTopLevelX) && level < static_cast<float>(in.BasementTopLevelY)) base = i;
-    }
-    ++base;
+    std::vector<double> levels(static_cast<std::size_t>(Rows()) + 1, 0.0);
+    for (std::int32_t i = 1; i <= Rows(); ++i) levels[static_cast<std::size_t>(i)] = s.DiaphragmLevel[i];
+    const std::int32_t base = engineering::AverageStressBaseRow(levels, Rows(), static_cast<float>(in.BasementTopLevelX),
+                                                                static_cast<float>(in.BasementTopLevelY));
     const double n = in.ExistingBuildingOption == 1 && in.RiskyBuildingRule == 0 ? 0.6 : 1.0;
-    double W = 0, Af = 0;
-    auto add = [&](std::int32_t row, std::int32_t material, bool alongX, bool wall, double area, double f, double n1, double n2) {
-        if (row == base) {
-            W += n1 + n * n2;
-            Af += area * f / 1000;
-        }
-        if (material >= 1 && wall && row >= 0 && row <= 1111) {
-            const std::size_t at = static_cast<std::size_t>(row);
-            if (alongX) {
-                ++r.WallBrittleCounts[1][row];
-                areas.x[at] += static_cast<float>(area * 0.0001);
-            } else {
-                ++r.WallBrittleCounts[2][row];
-                areas.y[at] += static_cast<float>(area * 0.0001);
-            }
-        }
-    };
+    engineering::BuildingStressSums sums = engineering::StartBuildingStress(base, n, 1111);
     for (std::int32_t i = 1; i <= in.ColumnCount; ++i) {
         const V& rec = CapacityRun.Columns[static_cast<std::size_t>(i)];
         const model::ColumnEntry& e = m.ColumnTable[i];
@@ -87,8 +68,8 @@ void AverageStress(ReportLines& out, WallAreas& areas) {
         std::int32_t wallFlag = 0;
         SectionTieLegs(i, model::MemberInStorey(e.Number, in.ColumnDivisor), area, legsB, legsH, sideB, sideH, wallFlag);
         const std::int32_t direction = model::PreparedMembers.Columns[i].WallDirection;
-        add(rec.Get(V::DiaphragmRow), e.MaterialNumber, (direction & 1) != 0, direction != 0, area, f, rec.Get(V::AxialForce, 1),
-            rec.Get(V::AxialForce, 2));
+        engineering::AddBuildingStressMember(sums, rec.Get(V::DiaphragmRow), e.MaterialNumber, direction != 0, (direction & 1) != 0, area, f,
+                                             rec.Get(V::AxialForce, 1), rec.Get(V::AxialForce, 2));
     }
     std::vector<double> openings(static_cast<std::size_t>(std::max(in.BeamCount, 0)) + 1, 0.0);
     for (std::int32_t k = 1; k <= decltype(m.OpeningTable)::Upper; ++k) {
@@ -108,10 +89,19 @@ void AverageStress(ReportLines& out, WallAreas& areas) {
         const double x2 = common::AxisCrossX(be.LineAxis, be.EndAxis), y2 = common::AxisCrossY(be.LineAxis, be.EndAxis);
         const double L = (std::hypot(x2 - x1, y2 - y1) - br.Get(B::StartSupportInner) - br.Get(B::EndSupportInner)) * 100;
         const double t = be.Width;
-        const double area = t * L - openings[static_cast<std::size_t>(e)] * t;
-        add(rec.Get(V::DiaphragmRow), be.MaterialNumber, be.LineAxis >= 2001, true, area, f, rec.Get(V::AxialForce, 1),
-            rec.Get(V::AxialForce, 2));
+        const double area = engineering::WallPanelSectionArea(t, L, openings[static_cast<std::size_t>(e)]);
+        engineering::AddBuildingStressMember(sums, rec.Get(V::DiaphragmRow), be.MaterialNumber, true, be.LineAxis >= 2001, area, f,
+                                             rec.Get(V::AxialForce, 1), rec.Get(V::AxialForce, 2));
     }
+    areas.x.assign(1112, 0);
+    areas.y.assign(1112, 0);
+    for (std::size_t row = 0; row < sums.WallsX.size(); ++row) {
+        r.WallBrittleCounts[1][row] = static_cast<std::int16_t>(r.WallBrittleCounts[1][row] + sums.WallsX[row]);
+        r.WallBrittleCounts[2][row] = static_cast<std::int16_t>(r.WallBrittleCounts[2][row] + sums.WallsY[row]);
+        areas.x[row] = static_cast<float>(sums.AreaX[row]);
+        areas.y[row] = static_cast<float>(sums.AreaY[row]);
+    }
+    const double W = sums.W, Af = sums.Af;
     const double fcm = common::Materials.MaterialTable[1].MaterialConcreteStrength / 10;
     // Without a section at the base storey the ratio is not a number.
     const std::string ratio = Af != 0 ? FormatNum(W / Af, "###0.###") : std::string("-");
@@ -125,23 +115,17 @@ void ColumnShearCheck(ReportLines& out) {
     const model::ProjectModel& m = model::Model;
     const CapacityRatioState& r = CapacityRatios;
     out.AddItem(LangText("KOLON KESME KONTROLU", "COLUMN SHEAR CHECK  "), 4);
-    std::vector<std::int16_t> first(static_cast<std::size_t>(std::max(in.ColumnCount, 0)) + 1, 0), second(first.size(), 0);
+    std::vector<engineering::JointBeam> beams(static_cast<std::size_t>(std::max(in.BeamCount, 0)));
     for (std::int32_t j = 1; j <= in.BeamCount; ++j) {
         const B& b = CapacityRun.Beams[static_cast<std::size_t>(j)];
-        for (std::int32_t c : {static_cast<std::int32_t>(b.Get(B::StartColumn)), static_cast<std::int32_t>(b.Get(B::EndColumn))}) {
-            if (c < 1 || c > 9999 || c > in.ColumnCount) continue;
-            if (model::PreparedMembers.Columns[c].WallDirection != 0) continue;
-            (m.BeamTable[j].LineAxis > 2000 ? second : first)[static_cast<std::size_t>(c)] = -1;
-        }
+        beams[static_cast<std::size_t>(j - 1)] = {m.BeamTable[j].LineAxis, b.Get(B::StartColumn), b.Get(B::EndColumn)};
     }
-    std::vector<std::array<std::int32_t, 3>> joints(1112, {0, 0, 0});
-    for (std::int32_t i = 1; i <= in.ColumnCount; ++i) {
-        if (m.ColumnTable[i].MaterialNumber == 0 || model::PreparedMembers.Columns[i].WallDirection != 0) continue;
-        const std::size_t row = static_cast<std::size_t>(std::clamp<int>(CapacityRun.Columns[static_cast<std::size_t>(i)].Get(V::DiaphragmRow), 0, 1111));
-        if (second[static_cast<std::size_t>(i)] == -1) ++joints[row][1];
-        if (first[static_cast<std::size_t>(i)] == -1) ++joints[row][2];
-        ++joints[row][0];
-    }
+    std::vector<engineering::JointColumn> columns(static_cast<std::size_t>(std::max(in.ColumnCount, 0)) + 1);
+    for (std::int32_t i = 1; i <= in.ColumnCount; ++i)
+        columns[static_cast<std::size_t>(i)] = {std::clamp<std::int32_t>(CapacityRun.Columns[static_cast<std::size_t>(i)].Get(V::DiaphragmRow), 0, 1111),
+                                                m.ColumnTable[i].MaterialNumber, model::PreparedMembers.Columns[i].WallDirection};
+    // The viewer counts the columns of an existing material only.
+    const std::vector<std::array<std::int32_t, 3>> joints = engineering::ColumnJointCounts(beams, columns, 1111, {.ExistingOnly = true});
     for (int d = 1; d <= 2; ++d) {
         out.AddItem(d == 1 ? LangText("    X YÖNÜ", "    X Direction") : LangText("    Y YÖNÜ", "    Y Direction"));
         auto frame = [](const char* l, const char* t, const char* rr) { return l + Run(6) + t + Run(19) + t + Run(21) + t + Run(20) + t + Run(20) + rr; };

@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/capacity/ratio_row_shear.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/existing_building_values.h"
@@ -42,6 +43,10 @@ using V = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 using CR = model::MemberCapacityRecord;
 using model::CapacityValue;
+
+// The viewer's table takes the smaller of both tie spacings and the
+// 0.22·Ac·fc shear limit.
+constexpr engineering::RatioShearRules ViewerShearRules{};
 
 constexpr int Widths[13] = {10, 8, 11, 8, 9, 10, 9, 9, 5, 4, 4, 4, 5};
 
@@ -152,39 +157,25 @@ void ShearTerms(Column& k, std::int32_t mode, const V& rec) {
         int member = kind == 3 ? 2 : 1;
         model::UseExistingRebar(member, kind == 3 ? k.c - in.OrdinaryColumnCount : k.c, 0);
         k.corrosion = model::ExistingRebar.CorrosionPercent;
-        if (kind <= 1) {
-            const std::int32_t q = bars.Get(VR::TieLegCode), side = bars.Get(VR::LayoutSide);
-            if (k.bx < k.by || (k.bx == k.by && side == 2)) {
-                legsX = 2 + 2 * (q % 10);
-                legsY = 2 + 2 * (q / 10);
-            } else if (k.bx > k.by || (k.bx == k.by && side == 1)) {
-                legsX = 2 + 2 * (q / 10);
-                legsY = 2 + 2 * (q % 10);
-            } else {
-                legsX = legsY = 2;
-            }
-        }
+        if (kind <= 1)
+            engineering::ExistingColumnTieLegs(k.bx, k.by, bars.Get(VR::LayoutSide), bars.Get(VR::TieLegCode), ViewerShearRules, legsX,
+                                               legsY);
     }
     double kFactor = 1;
     if (k.existing) {
         const double p = model::VerticalRebarLossPercent(model::Model, k.wallDirection != 0);
         kFactor = (1 - k.corrosion / 100) * (1 - p / 100);
     }
-    const double phi = bars.Get(VR::TieDiameter);
-    const double s1 = bars.Get(VR::TieSpacing), s2 = bars.Get(VR::TieSpacingConfined);
-    double s = s2 >= 1 ? std::min(s1, s2) : s1;
-    if (s == 0) s = 25;
-    const bool plain = k.kind == 6 || k.kind == 8;
-    const double aswX = legsX * 0.00785 * phi * phi, aswY = legsY * 0.00785 * phi * phi;
-    const double vwX = plain ? 0.0 : kFactor * aswX * k.bx * k.fyw / s / 1000;
-    const double vwY = plain ? 0.0 : kFactor * aswY * k.by * k.fyw / s / 1000;
-    const double ng = rec.Get(V::AxialForce, 1), nq = rec.Get(V::AxialForce, 2);
-    const double vc = k.Ac > 0 ? (1 + 0.7 * (ng + nq) / k.Ac) * 0.65 * k.fct * k.Ac / 1000 : 0.0;
-    const double f = mode == 0 || k.material == 0 ? 1.0 : in.KnowledgeLevelFactor;
-    const double share = k.wallLike ? 1.0 : 0.8;
-    k.VrX = (share * vc + vwX) * f;
-    k.VrY = (share * vc + vwY) * f;
-    k.Vmax = 0.22 * k.Ac * k.fc / 1000;
+    const engineering::RatioShearTerms shear = engineering::ColumnRatioShear(
+        {.Ac = k.Ac, .bX = k.bx, .bY = k.by, .LegsX = legsX, .LegsY = legsY, .TieDiameter = static_cast<double>(bars.Get(VR::TieDiameter)),
+         .Spacing = static_cast<double>(bars.Get(VR::TieSpacing)), .Spacing2 = static_cast<double>(bars.Get(VR::TieSpacingConfined)),
+         .TieFactor = kFactor, .fc = k.fc, .fct = k.fct, .fyw = k.fyw, .NG = rec.Get(V::AxialForce, 1), .NQ = rec.Get(V::AxialForce, 2),
+         .Knowledge = mode == 0 || k.material == 0 ? 1.0 : in.KnowledgeLevelFactor, .WallLike = k.wallLike,
+         .Plain = k.kind == 6 || k.kind == 8},
+        ViewerShearRules);
+    k.VrX = shear.VrX;
+    k.VrY = shear.VrY;
+    k.Vmax = shear.Vmax;
     k.defined = k.Ac > 0 && k.fc > 0 && k.lnX > 0 && k.lnY > 0;
 
     // The wall shear amplification of a wall-like column under TDY2007.
@@ -199,7 +190,7 @@ void ShearTerms(Column& k, std::int32_t mode, const V& rec) {
             heights = h.Get(model::WallCriticalHeightRecord::ZeroMomentHeight) != 0 &&
                       h.Get(model::WallCriticalHeightRecord::CriticalHeight) != 0;
         }
-        if (!plain && in.SeismicCode == 5 && heights && model::Model.ZoneCoefficient > 0) {
+        if (k.kind != 6 && k.kind != 8 && in.SeismicCode == 5 && heights && model::Model.ZoneCoefficient > 0) {
             std::int32_t member = k.c;
             double bX = 1, bY = 1, bV = 1;
             WallMomentCapacity(member, 0, bX, bY, bV, 0);
@@ -312,19 +303,18 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
         } else {
             Md = s * em.MG + em.ME;
         }
-        const double Vd = std::fabs(VG + k.n * VQ + s * CL * VE);
-        double Ve = 0;
+        double beamShare = 0;
         if (k.defined) {
             double spare = 0;
             model::WorkBuffers.Vertical[0] = rec;
-            Ve = ColumnEndBeamMomentShare(c, cs, Mr, ln, 1, spare);
+            beamShare = ColumnEndBeamMomentShare(c, cs, Mr, ln, 1, spare);
         }
         const int wallBit = X ? 1 : 2;
-        if ((k.wallDirection & wallBit) != 0) Ve = std::min(std::fabs(0.5 * s * CL * VE + VG + k.n * VQ) * beta, Vd);
-        else Ve = std::min(Ve, Vd);
-        const double axial = k.defined ? 1000 * N / k.Ac / k.fc : 0.0;
-        const double shearRatio = k.defined && k.fct > 0 ? 1000 * Ve / k.Ac / k.fct : 0.0;
-
+        const double Ve =
+            engineering::ColumnCaseDesignShear(beamShare, VG, VQ, k.n, s, CL, VE, (k.wallDirection & wallBit) != 0, beta).Ve;
+        const engineering::RatioStresses stress =
+            k.defined ? engineering::CaseStressRatios(N, Ve, k.Ac, k.fc, k.fct) : engineering::RatioStresses{};
+        const double axial = stress.Axial, shearRatio = stress.Shear;
         bool brittle = false;
         if (!k.ductileMark) brittle = Ve >= k.Vmax || vrDir < Ve;
         const double shownVr = std::min(vrDir, k.Vmax);

@@ -9,6 +9,7 @@
 #include "common/helpers/exchange_order.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
+#include "engineering/capacity/ratio_row_shear.h"
 #include "common/helpers/member_labels.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
@@ -164,19 +165,15 @@ void ReportWallCapacityRatios(ReportLines& out) {
             corrosion = model::ExistingRebar.CorrosionPercent;
             k = (1 - corrosion / 100) * (1 - model::WallRebarLossPercent(model::Model) / 100);
         }
-        const double phi = std::max<double>(bars.Get(VR::TieDiameter), 6);
-        const double s1 = bars.Get(VR::TieSpacing), s2 = bars.Get(VR::TieSpacingConfined);
-        double s = s2 >= 1 ? std::min(s1, s2) : s1;
-        if (s == 0) s = 20;
-        double legsX = 2, legsY = 2;
-        if (dX > dY) legsY = std::floor(dX / (2.5 * phi)) + 1;
-        else legsX = std::floor(dY / (2.5 * phi)) + 1;
-        const double vwX = k * legsX * 0.00785 * phi * phi * dX * fyw / s / 1000;
-        const double vwY = k * legsY * 0.00785 * phi * phi * dY * fyw / s / 1000;
         const bool defined = Ac > 0 && fc > 0;
-        const double Vc = defined ? 0.65 * fct * Ac / 1000 : 0.0;
-        const double VrX = (Vc + vwX) * f, VrY = (Vc + vwY) * f;
-        const double Vmax = 0.22 * Ac * fc / 1000;
+        // The viewer's rows take the smaller of both tie spacings and the
+        // 0.22·Ac·fc shear limit.
+        const engineering::RatioShearTerms shear = engineering::WallRatioShear(
+            {.Ac = defined ? Ac : 0.0, .dX = dX, .dY = dY, .TieDiameter = static_cast<double>(bars.Get(VR::TieDiameter)),
+             .Spacing = static_cast<double>(bars.Get(VR::TieSpacing)), .Spacing2 = static_cast<double>(bars.Get(VR::TieSpacingConfined)),
+             .TieFactor = k, .fc = fc, .fct = fct, .fyw = fyw, .Knowledge = f},
+            engineering::RatioShearRules{});
+        const double VrX = shear.VrX, VrY = shear.VrY, Vmax = shear.Vmax;
 
         // Seismic moments of the governing ends with the end columns' couples.
         auto governing = [&](model::CaseArray a, model::CaseArray b, int first, double factor, double& MG, double& otherME, double& otherMG) {
@@ -240,9 +237,9 @@ void ReportWallCapacityRatios(ReportLines& out) {
             const double VG = rec.Get(shearBlock, 1), VQ = rec.Get(shearBlock, 2);
             const double VE = Larger(rec, shearBlock, X ? 9 : 11);
             const double bv = X ? betaX : betaY;
-            const double Ve = std::min(std::fabs(0.5 * sg * CL * VE * bv + VG + n * VQ), std::fabs(VG + n * VQ + sg * CL * VE));
-            const double axial = defined ? 1000 * N / Ac / fc : 0.0;
-            const double shearRatio = defined && fct > 0 ? 1000 * Ve / Ac / fct : 0.0;
+            const double Ve = engineering::WallCaseDesignShear(VG, VQ, n, sg, CL, VE, bv);
+            const engineering::RatioStresses stress = defined ? engineering::CaseStressRatios(N, Ve, Ac, fc, fct) : engineering::RatioStresses{};
+            const double axial = stress.Axial, shearRatio = stress.Shear;
             const double vr = X ? VrX : VrY;
             const bool brittle = defined && (Ve >= Vmax || vr < Ve);
             const double shownVr = std::min(vr, Vmax);

@@ -26,6 +26,7 @@
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/plan/section_bar_counts.h"
 #include "dralip/quantity/quantity_lines.h"
+#include "engineering/capacity/building_stress_check.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_flags.h"
@@ -142,16 +143,14 @@ void PrintAverageStressCheck() {
     // 2.
     Text(LangText(" Yapı Ortalama Basınç Kontrolu", " Building Average Stress Check"));
     // 3. The check storey: one above the highest basement level.
-    const std::int32_t N = sr.DiaphragmCount;
+    const std::int32_t N = std::min<std::int32_t>(sr.DiaphragmCount, MaxTallyLevel);
+    std::vector<double> levels(static_cast<std::size_t>(std::max(N, 0)) + 1, 0.0);
+    for (std::int32_t L = 1; L <= N; ++L) levels[static_cast<std::size_t>(L)] = sr.DiaphragmLevel[L];
     const float basement = model::LowerBasementLevel();
-    std::int32_t check = 1;
-    c.StoreyWallAreaX.assign(static_cast<std::size_t>(MaxTallyLevel) + 1, 0.0f);
-    c.StoreyWallAreaY.assign(static_cast<std::size_t>(MaxTallyLevel) + 1, 0.0f);
-    for (std::int32_t L = 1; L <= N; ++L)
-        if (static_cast<float>(sr.DiaphragmLevel[L] - 0.5) < basement) check = L + 1;
+    const std::int32_t check = engineering::AverageStressBaseRow(levels, N, basement, basement);
     // 4.
-    const double factor = model::StrengtheningDesign(m) == 1 ? 0.6 : 1.0;
-    double W = 0, AcFc = 0;
+    engineering::BuildingStressSums sums =
+        engineering::StartBuildingStress(check, model::StrengtheningDesign(m) == 1 ? 0.6 : 1.0, MaxTallyLevel);
     // 5. Columns.
     const std::int32_t divisor = std::max(m.ColumnDivisor, 1);
     for (std::int32_t col = 1; col <= m.ColumnTotal; ++col) {
@@ -161,20 +160,9 @@ void PrintAverageStressCheck() {
         const std::size_t L = Level(r.Get(VM::DiaphragmRow));
         const double fc = CurrentConcreteStrength(e.MaterialNumber);
         const double A = ClearHeightGeometry(col, e.Number - (e.Number / divisor) * divisor, SectionBarRules{}).Area;
-        if (static_cast<std::int32_t>(L) == check) {
-            W += r.Get(VM::AxialForce, 1) + factor * r.Get(VM::AxialForce, 2);
-            AcFc += A * fc / 1000;
-        }
-        if (e.MaterialNumber >= 1) {
-            const std::int32_t flag = model::ColumnWallFlagOf(col);
-            if ((flag & 1) != 0) {
-                AddToTally(t.StoreyFlaggedTally[static_cast<std::int32_t>(L)][1]);
-                c.StoreyWallAreaX[L] += static_cast<float>(A * 0.0001);
-            } else if ((flag & 2) != 0) {
-                AddToTally(t.StoreyFlaggedTally[static_cast<std::int32_t>(L)][2]);
-                c.StoreyWallAreaY[L] += static_cast<float>(A * 0.0001);
-            }
-        }
+        const std::int32_t flag = model::ColumnWallFlagOf(col);
+        engineering::AddBuildingStressMember(sums, static_cast<std::int32_t>(L), e.MaterialNumber, (flag & 3) != 0, (flag & 1) != 0, A, fc,
+                                             r.Get(VM::AxialForce, 1), r.Get(VM::AxialForce, 2));
     }
     // 6. Wall panels.
     const combined::PanelOpeningIndex openings;
@@ -192,19 +180,21 @@ void PrintAverageStressCheck() {
         const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
         const double clear = (std::hypot(x2 - x1, y2 - y1) - beam.Get(B::StartSupportInner) - beam.Get(B::EndSupportInner)) * 100;
         const double thickness = e.Width;
-        double cut = 0;
-        for (const combined::PanelOpening& o : openings.Of(b)) cut += thickness * o.Width;
-        const double A = thickness * clear - cut;
-        if (static_cast<std::int32_t>(L) == check) {
-            W += r.Get(VM::AxialForce, 1) + factor * r.Get(VM::AxialForce, 2);
-            AcFc += A * fc / 1000;
-        }
-        if (e.MaterialNumber >= 1) {
-            const bool x = e.LineAxis > 2000;
-            AddToTally(t.StoreyFlaggedTally[static_cast<std::int32_t>(L)][x ? 1 : 2]);
-            (x ? c.StoreyWallAreaX : c.StoreyWallAreaY)[L] += static_cast<float>(A * 0.0001);
-        }
+        double widths = 0;
+        for (const combined::PanelOpening& o : openings.Of(b)) widths += o.Width;
+        const double A = engineering::WallPanelSectionArea(thickness, clear, widths);
+        engineering::AddBuildingStressMember(sums, static_cast<std::int32_t>(L), e.MaterialNumber, true, e.LineAxis > 2000, A, fc,
+                                             r.Get(VM::AxialForce, 1), r.Get(VM::AxialForce, 2));
     }
+    c.StoreyWallAreaX.assign(sums.AreaX.size(), 0.0f);
+    c.StoreyWallAreaY.assign(sums.AreaY.size(), 0.0f);
+    for (std::size_t L = 0; L < sums.WallsX.size(); ++L) {
+        t.StoreyFlaggedTally[static_cast<std::int32_t>(L)][1] += sums.WallsX[L];
+        t.StoreyFlaggedTally[static_cast<std::int32_t>(L)][2] += sums.WallsY[L];
+        c.StoreyWallAreaX[L] = static_cast<float>(sums.AreaX[L]);
+        c.StoreyWallAreaY[L] = static_cast<float>(sums.AreaY[L]);
+    }
+    const double W = sums.W, AcFc = sums.Af;
     // 7. No vertical member on the check storey leaves the ratio open.
     const double fcm = m.MaterialTable.InRange(1) ? m.MaterialTable[1].MaterialConcreteStrength : 0.0;
     Text(" fcm=" + FormatNum(fcm / 10, "###0.#") + "MPa" + "    äWk/(äAc·fcm)=" + FormatNum(W, "#####0.#") + "/" + FormatNum(AcFc, "#####0.#") + "=" +
@@ -249,32 +239,23 @@ void PrintColumnShearCheck() {
     c.StoreyJointTally.assign(static_cast<std::size_t>(MaxTallyLevel) + 1, {});
     const std::int32_t columns = m.ColumnTotal;
     if (columns > 15000) rt::Raise(9);
-    std::vector<std::int32_t> wallFlag(static_cast<std::size_t>(columns) + 1, 0), level(static_cast<std::size_t>(columns) + 1, 0);
-    std::vector<std::int16_t> markX(static_cast<std::size_t>(columns) + 1, 0), markY(static_cast<std::size_t>(columns) + 1, 0);
+    std::vector<engineering::JointColumn> ends(static_cast<std::size_t>(columns) + 1);
     for (std::int32_t col = 1; col <= columns; ++col) {
         VM r;
         rt::Get(model::ColumnFileNo, col, r);
-        wallFlag[static_cast<std::size_t>(col)] = model::ColumnWallFlagOf(col);
-        level[static_cast<std::size_t>(col)] = r.Get(VM::DiaphragmRow);
+        ends[static_cast<std::size_t>(col)] = {r.Get(VM::DiaphragmRow), m.ColumnTable[col].MaterialNumber, model::ColumnWallFlagOf(col)};
+        if (ends[static_cast<std::size_t>(col)].WallDirection == 0) Level(ends[static_cast<std::size_t>(col)].Row);
     }
     // 3. Beams mark the ordinary columns at their ends.
+    std::vector<engineering::JointBeam> beams(static_cast<std::size_t>(std::max(m.BeamTotal, 0)));
     for (std::int32_t b = 1; b <= m.BeamTotal; ++b) {
         B r;
         rt::Get(model::BeamFileNo, b, r);
-        const bool x = m.BeamTable[b].LineAxis > 2000;
-        for (const std::int32_t end : {static_cast<std::int32_t>(r.Get(B::StartColumn)), static_cast<std::int32_t>(r.Get(B::EndColumn))})
-            if (end > 0 && end < 10000 && end <= columns && wallFlag[static_cast<std::size_t>(end)] == 0)
-                (x ? markX : markY)[static_cast<std::size_t>(end)] = -1;
+        beams[static_cast<std::size_t>(b - 1)] = {m.BeamTable[b].LineAxis, r.Get(B::StartColumn), r.Get(B::EndColumn)};
     }
-    // 4. Ordinary columns and their joints by level.
-    for (std::int32_t col = 1; col <= columns; ++col) {
-        const std::size_t k = static_cast<std::size_t>(col);
-        if (wallFlag[k] != 0) continue;
-        std::array<std::int32_t, 3>& j = c.StoreyJointTally[Level(level[k])];
-        if (markX[k] == -1) AddToTally(j[1]);
-        if (markY[k] == -1) AddToTally(j[2]);
-        AddToTally(j[0]);
-    }
+    // 4. Ordinary columns and their joints by level; the printed check
+    // counts every ordinary column, whatever its material.
+    c.StoreyJointTally = engineering::ColumnJointCounts(beams, ends, MaxTallyLevel, {.ExistingOnly = false});
     // 5. to 7.
     JointBlock(LangText("    X YÖNÜ", "    X Direction"), 5, 1, 7);
     RoomForLevels();

@@ -21,6 +21,7 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "engineering/capacity/ratio_row_shear.h"
 #include "engineering/design/section_design_state.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/passes/basement_levels.h"
@@ -40,8 +41,23 @@ namespace {
 using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 
-constexpr double BarArea = 0.00785;  // cm² per mm² of d²
 constexpr float JoinedTensionCode = 7;
+
+// The printed table takes the second tie spacing when it is the closer,
+// the newer code's shear limit under it, and keeps the section's legs for
+// a tie code of 0.
+engineering::RatioShearRules PrintedRules(const ScheduleParameters& s) {
+    return {.Spacing = engineering::TieSpacingPick::SecondWhenCloser, .NewCodeShearLimit = s.Tbdy2018, .TieCodeZeroKeepsLegs = true};
+}
+
+// The member's existing bars over `bars`. `bars` is the work buffer the
+// survey reader fills and then puts back as it was, so the bars go through
+// a copy of their own: passed as they are, the survey's ties would be lost.
+void ApplyExistingBars(int kind, std::int32_t index, VR& bars) {
+    VR own = bars;
+    combined::ApplyMedRecord(kind, index, nullptr, &own);
+    bars = own;
+}
 
 float MaterialCode(std::int32_t material) {
     const model::ProjectModel& m = model::Model;
@@ -172,40 +188,34 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
             std::string text;
             ReadMemberRecords35(c, text);
         } else {
-            combined::ApplyMedRecord(2, c - m.ColumnCount, nullptr, &bars);
+            ApplyExistingBars(2, c - m.ColumnCount, bars);
             t = (1 - model::ExistingRebar.CorrosionPercent / 100.0) * (1 - loss / 100);
         }
     } else if (mode == 1 || (mode > 0 && material > 0)) {
-        combined::ApplyMedRecord(1, c, nullptr, &bars);
+        ApplyExistingBars(1, c, bars);
         t = (1 - model::ExistingRebar.CorrosionPercent / 100.0) * (1 - loss / 100);
-        const std::int32_t code = bars.Get(VR::TieLegCode);
-        if (kind == 1 && code > 0) {
-            const std::int32_t a = code / 10 % 10, b = code % 10;
-            const std::int32_t side = bars.Get(VR::LayoutSide);
-            if (e.SizeX < e.SizeY || (e.SizeX == e.SizeY && side == 2)) legsY = 2 * a + 2, legsX = 2 * b + 2;
-            else if (e.SizeX > e.SizeY || (e.SizeX == e.SizeY && side == 1)) legsX = 2 * a + 2, legsY = 2 * b + 2;
-            else legsX = legsY = 2;
-        }
+        if (kind == 1)
+            engineering::ExistingColumnTieLegs(e.SizeX, e.SizeY, bars.Get(VR::LayoutSide), bars.Get(VR::TieLegCode), PrintedRules(s), legsX,
+                                               legsY);
     }
     v.Corrosion = model::ExistingRebar.CorrosionPercent;
     // 9. The design concrete strength the capacity routines read.
     engineering::SectionDesign.DesignConcreteStrength = static_cast<float>(v.fc / common::MaterialFactor(3));
-    // 10. Concrete.
+    // 10. to 14. Concrete, ties, the shear limit and the capacities.
     const double NG = rec.Get(VM::AxialForce, 1), NQ = rec.Get(VM::AxialForce, 2);
-    v.Vc = v.Ac != 0 ? 0.65 * v.fct * v.Ac / 1000 * (1 + 0.7 * (NG + NQ) / v.Ac) : 0.0;
-    // 11. Ties.
-    const double phi = bars.Get(VR::TieDiameter), s1 = bars.Get(VR::TieSpacing), s2 = bars.Get(VR::TieSpacingConfined);
-    double sp = s2 > 0 && s2 < s1 ? s2 : s1;
-    if (sp == 0) sp = 25;
-    v.VwX = t * legsX * BarArea * phi * phi * v.bX * v.fy / sp / 1000;
-    v.VwY = t * legsY * BarArea * phi * phi * v.bY * v.fy / sp / 1000;
-    // 12. to 14.
-    const double u = material == 0 || mode == 0 ? 1.0 : s.KnowledgeLevel;
-    v.Vmax = s.Tbdy2018 ? 0.85 * 10.197 * std::sqrt(mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)] / 10.0) * v.Ac / 1000
-                        : 0.22 * v.Ac * v.fc / 1000;
-    const double vcShare = v.WallPanel ? 1.0 : 0.8;
-    v.VrX = u * (vcShare * v.Vc + v.VwX);
-    v.VrY = u * (vcShare * v.Vc + v.VwY);
+    const engineering::RatioShearTerms shear = engineering::ColumnRatioShear(
+        {.Ac = v.Ac, .bX = v.bX, .bY = v.bY, .LegsX = legsX, .LegsY = legsY, .TieDiameter = static_cast<double>(bars.Get(VR::TieDiameter)),
+         .Spacing = static_cast<double>(bars.Get(VR::TieSpacing)), .Spacing2 = static_cast<double>(bars.Get(VR::TieSpacingConfined)),
+         .TieFactor = t, .fc = v.fc, .fct = v.fct, .fyw = v.fy,
+         .ClassStrength = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)], .NG = NG, .NQ = NQ,
+         .Knowledge = material == 0 || mode == 0 ? 1.0 : s.KnowledgeLevel, .WallLike = v.WallPanel},
+        PrintedRules(s));
+    v.Vc = shear.Vc;
+    v.VwX = shear.VwX;
+    v.VwY = shear.VwY;
+    v.Vmax = shear.Vmax;
+    v.VrX = shear.VrX;
+    v.VrY = shear.VrY;
     // 15. and 16.
     const double n = s.Assessment && !s.RiskyRegulation ? s.LiveLoadReduction : 1.0;
     const double Ng = NG + n * NQ;
@@ -246,20 +256,16 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
             v.MdOther[kk] = sigma * MGo + MEo, v.MrOther[kk] = v.Mr0[kk];
         }
         // 21. and 22.
-        const double combX = std::fabs(rec.Get(VM::ShearX, 1) + n * rec.Get(VM::ShearX, 2) + EX * sigma * VEX);
-        const double combY = std::fabs(rec.Get(VM::ShearY, 1) + n * rec.Get(VM::ShearY, 2) + EY * sigma * VEY);
-        double Ve = ColumnShearDemandRatio(rec, k, v.Mr0[kk], x ? v.lnX : v.lnY, v.H).Ve;
-        if ((wall & 1) != 0 && x) {
-            Ve = std::min(v.BetaX * std::fabs(rec.Get(VM::ShearX, 1) + n * rec.Get(VM::ShearX, 2) + EX * sigma * VEX / 2), combX);
-        } else if ((wall & 2) != 0 && !x) {
-            Ve = std::min(v.BetaY * std::fabs(rec.Get(VM::ShearY, 1) + n * rec.Get(VM::ShearY, 2) + EY * sigma * VEY / 2), combY);
-        } else {
-            Ve = std::min(Ve, x ? combX : combY);
-        }
-        v.Ve[kk] = Ve;
+        const bool wallDirection = (wall & (x ? 1 : 2)) != 0;
+        const double beamShare = ColumnShearDemandRatio(rec, k, v.Mr0[kk], x ? v.lnX : v.lnY, v.H).Ve;
+        const model::CaseArray shears = x ? VM::ShearX : VM::ShearY;
+        v.Ve[kk] = engineering::ColumnCaseDesignShear(beamShare, rec.Get(shears, 1), rec.Get(shears, 2), n, sigma, x ? EX : EY, x ? VEX : VEY,
+                                                      wallDirection, x ? v.BetaX : v.BetaY)
+                       .Ve;
         // 23.
-        v.AxialRatio[kk] = v.Ac != 0 && v.fc != 0 ? v.N[kk] * 1000 / v.Ac / v.fc : 0.0;
-        v.ShearRatio[kk] = v.Ac != 0 && v.fct != 0 ? Ve * 1000 / v.Ac / v.fct : 0.0;
+        const engineering::RatioStresses stress = engineering::CaseStressRatios(v.N[kk], v.Ve[kk], v.Ac, v.fc, v.fct);
+        v.AxialRatio[kk] = stress.Axial;
+        v.ShearRatio[kk] = stress.Shear;
     }
     return v;
 }

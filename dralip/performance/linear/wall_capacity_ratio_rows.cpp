@@ -27,6 +27,7 @@
 #include "dralip/performance/linear/column_level_height.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "engineering/capacity/demand_ratio_limits.h"
+#include "engineering/capacity/ratio_row_shear.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -44,7 +45,6 @@ using VR = model::VerticalRebarRecord;
 using B = model::BeamRecord;
 
 constexpr float MasonryCode = 6, PlainConcreteCode = 8;
-constexpr double BarArea = 0.00785;
 
 float MaterialCode(std::int32_t material) {
     const model::ProjectModel& m = model::Model;
@@ -138,19 +138,15 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
         const double fy = common::SteelStrength(mat.CurrentSteelClass);
         const double kn = mode == 0 || material == 0 ? 1.0 : s.KnowledgeLevel;
         // 5. Shear capacities.
-        const double Vc = 0.65 * fct * Ach / 1000;
-        const double phi = std::max<double>(rec.bars.Get(VR::TieDiameter), 6);
-        double sp = rec.bars.Get(VR::TieSpacing);
-        if (sp == 0) sp = rec.bars.Get(VR::TieSpacingConfined);
-        if (sp == 0) sp = 20;
-        const double Ab = BarArea * phi * phi;
-        double legsX = 2, legsY = 2;
-        if (Lx > Ly) legsY = std::floor(Lx / (2.5 * phi)) + 1;
-        else legsX = std::floor(Ly / (2.5 * phi)) + 1;
-        const double VrX = (Vc + kc * legsX * Ab * Lx * fy / sp / 1000) * kn;
-        const double VrY = (Vc + kc * legsY * Ab * Ly * fy / sp / 1000) * kn;
-        const double Vmax = s.Tbdy2018 ? 0.85 * 10.197 * std::sqrt(mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)] / 10.0) * Ach / 1000
-                                       : 0.22 * Ach * fc / 1000;
+        // The printed rows take the first tie spacing (the confined zones'
+        // when it is 0) and the newer code's shear limit under it.
+        const engineering::RatioShearTerms shear = engineering::WallRatioShear(
+            {.Ac = Ach, .dX = Lx, .dY = Ly, .TieDiameter = static_cast<double>(rec.bars.Get(VR::TieDiameter)),
+             .Spacing = static_cast<double>(rec.bars.Get(VR::TieSpacing)), .Spacing2 = static_cast<double>(rec.bars.Get(VR::TieSpacingConfined)),
+             .TieFactor = kc, .fc = fc, .fct = fct, .fyw = fy, .ClassStrength = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)],
+             .Knowledge = kn},
+            {.Spacing = engineering::TieSpacingPick::FirstElseSecond, .NewCodeShearLimit = s.Tbdy2018});
+        const double VrX = shear.VrX, VrY = shear.VrY, Vmax = shear.Vmax;
         // 6. Earthquake effects.
         const VM& r = rec.wall;
         const double mx1 = Peak(r, VM::TopMomentX, 9) * EX, mx2 = Peak(r, VM::BottomMomentX, 9) * EX;
@@ -202,13 +198,12 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
                 Vcase = u * r.Get(shears, k + 8);
             }
             state.WallShear[kk] = static_cast<float>(Vcase);
-            const double Vg = r.Get(shears, 1) + n * r.Get(shears, 2);
-            const double Ve = std::min(std::fabs(Vg + u * a * f * VE / 2), std::fabs(Vg + u * f * VE));
+            const double Ve = engineering::WallCaseDesignShear(r.Get(shears, 1), r.Get(shears, 2), n, u, f, VE, a);
             const double MG = r.Get(own, 1) + n * r.Get(own, 2);
             const double Md = s.RatioMethod == 1 ? ME : u * MG + ME;
             const double capacity = s.RatioMethod == 1 ? Mr - u * MG : Mr;
-            const double axialRatio = Ach != 0 && fc != 0 ? N * 1000 / (Ach * fc) : 0.0;
-            const double shearRatio = Ach != 0 && fct != 0 ? Ve * 1000 / (Ach * fct) : 0.0;
+            const engineering::RatioStresses stress = engineering::CaseStressRatios(N, Ve, Ach, fc, fct);
+            const double axialRatio = stress.Axial, shearRatio = stress.Shear;
             const bool ductile = Ve < Vmax && Ve <= Vr0;
             const double Vr = std::min(Vr0, Vmax);
             double ratioR = 0;

@@ -9,17 +9,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
+#include "model/project/existing_building_values.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
@@ -65,6 +72,16 @@ protected:
         ClearCapacityRunTables();
         BalancedCapacity = BalancedCapacityState{};
         CapacityRatios = CapacityRatioState{};
+    }
+    // The start-up and an existing-bar capacity run, then every concrete
+    // class at `strength` (kgf/cm², as given) and the English texts.
+    void StartCapacityRun(float strength) {
+        ASSERT_EQ(Start(), StartOutcome::Started);
+        ShowCapacityReport(1);
+        common::MaterialState& mat = common::Materials;
+        mat.DesignMethod = 1;
+        for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = strength;
+        common::Language.EnglishFlag = 1;
     }
 };
 
@@ -517,13 +534,9 @@ TEST_F(CapacityRatioOnDemoTest, TheSecondWayOfRTakesTheGravityMomentOffTheCapaci
 //   brittle (BR) exactly when Ve ≥ 1.98, unless the joint check marked it.
 TEST_F(CapacityRatioOnDemoTest, TheColumnRowsShearTermsWorkedByHand) {
     gui::DialogResponder responder;
-    ASSERT_EQ(Start(), StartOutcome::Started);
-    ShowCapacityReport(1);
+    StartCapacityRun(10);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(Options.ForceUnitFactor, 1.0);
-    common::MaterialState& mat = common::Materials;
-    mat.DesignMethod = 1;
-    for (long i = 0; i <= 20; ++i) mat.ConcreteClassStrength[i] = 10;
-    common::Language.EnglishFlag = 1;
     ReportLineList out;
     ReportCapacityRatios(out, 1);
     const auto cells = [](const std::string& line) {
@@ -703,6 +716,361 @@ TEST_P(CapacityToleranceOnDemo, TheColumnsShareMeetsTheTolerance) {
 INSTANTIATE_TEST_SUITE_P(Tolerances, CapacityToleranceOnDemo,
                          ::testing::Values(ToleranceLevelCase{"0.02", 1}, ToleranceLevelCase{"0.05", 1},
                                            ToleranceLevelCase{"0.01", 2}));
+
+
+namespace rows {
+
+// The case rows of member `label` ("C…" or "P…") in the column and wall
+// table: per case (1 to 4) its cells.
+std::vector<std::vector<std::string>> MemberRows(const ReportLineList& out, const std::string& label) {
+    std::vector<std::vector<std::string>> rows;
+    bool own = false;
+    for (const auto& [text, colour] : out.lines) {
+        const std::vector<std::string> f = Fields(text);
+        if (f.size() != 17 || (f[2] != "-X" && f[2] != "+X" && f[2] != "-Y" && f[2] != "+Y")) continue;
+        if (f[2] == "-X") own = f[1].find(label + " ") == 0 || f[1] == label;
+        if (own) rows.push_back(f);
+    }
+    return rows;
+}
+
+double Cell(const std::vector<std::string>& row, std::size_t k) { return std::atof(row[k].c_str()); }
+
+}  // namespace rows
+
+// The design shears, the tie legs and the shear capacity of an existing
+// column's rows, worked from the table's rules on the demo's own bars after
+// its capacity run (n = 0.3, CL = 8). The column's X shears are set to VG
+// 0.05, VQ 0.05 and the seismic pair (0.05, −0.02), so VE = 0.05 and Vd =
+// |0.05 + 0.3·0.05 ∓ 8·0.05| = 0.335 (−X) and 0.465 (+X), below its
+// beam-moment share (0.83 in a first run whose 100 t seismic shears leave
+// the share as Ve), so Ve = Vd; its Y shears are all 0, so Vd = 0 caps Ve
+// at 0 and V/(Ac.fct) is 0. Its axial forces are NG 20 t and NQ 5 t and every class
+// is fc = 200 (fct = 1.106·√200 = 15.6412), so with the demo's 30×30
+// section Vc = (1 + 0.7·25/900)·0.65·15.6412·900/1000 = 9.3280 and Vmax =
+// 39.6; the legs follow from the tie code and orientation of the column's
+// existing bars (a square section: both 2 unless the orientation is 1 or
+// 2), Vw = k·legs·0.00785·φ²·30·fyw/s/1000 with k = (1 − corrosion)·(1 −
+// column bar loss), and the shown Vr = min((0.8·Vc + Vw)·f, Vmax). The demo
+// column's bars: φ8 at 20 cm (20 in the confined zones), tie code 0,
+// orientation 0, 10 % corrosion and no bar loss (k = 0.9), fyw 2200,
+// knowledge factor 0.9: 2 legs each way, Vw = 0.9·2·0.5024·30·2200/20/1000
+// = 2.9843, Vr = (0.8·9.3280 + 2.9843)·0.9 = 9.40 in both directions.
+TEST_F(CapacityRatioOnDemoTest, TheColumnRowsDesignShearsAndTiesWorkedByHand) {
+    gui::DialogResponder responder;
+    StartCapacityRun(200);
+    if (HasFatalFailure()) return;
+    common::MaterialState& mat = common::Materials;
+    const CapacityInputs& in = CapacityRun.In;
+    // The first run with seismic shears of 100 t shows each case's
+    // beam-moment share (far below Vd).
+    for (std::int32_t k = 1; k <= in.ColumnCount; ++k) {
+        V& rec = CapacityRun.Columns[static_cast<std::size_t>(k)];
+        rec.Set(V::ShearX, 9, 100.0f);
+        rec.Set(V::ShearX, 10, -40.0f);
+    }
+    ReportLineList first;
+    ReportCapacityRatios(first, 1);
+    std::int32_t c = 0;
+    double share = 0;
+    for (std::int32_t k = 1; k <= in.ColumnCount && c == 0; ++k) {
+        const model::ColumnEntry& e = Model.ColumnTable[k];
+        const V& rec = CapacityRun.Columns[static_cast<std::size_t>(k)];
+        if (e.MaterialNumber < 1 || e.SizeX != 30 || e.SizeY != 30 || model::PreparedMembers.Columns[k].WallDirection != 0 ||
+            ColumnKindOf(k) > 1 || rec.Get(V::LinkedMember) != 0 || rec.Get(V::PanelLink) != 0 ||
+            Capacity.ColumnEndCapacities[static_cast<std::size_t>(k)].Get(CR::JointFlag) != 0)
+            continue;
+        const auto shown = rows::MemberRows(first, "C" + common::ElementName(e.Number, in.ColumnDivisor));
+        if (shown.size() == 4 && rows::Cell(shown[0], 3) >= 0.3 && rows::Cell(shown[1], 3) >= 0.3) {
+            c = k;
+            share = std::min(rows::Cell(shown[0], 3), rows::Cell(shown[1], 3));
+        }
+    }
+    ASSERT_GT(c, 0);
+    const model::ColumnEntry& e = Model.ColumnTable[c];
+    V& rec = CapacityRun.Columns[static_cast<std::size_t>(c)];
+    rec.Set(V::AxialForce, 1, 20.0f);
+    rec.Set(V::AxialForce, 2, 5.0f);
+    const float x[12] = {0.05f, 0.05f, 0, 0, 0, 0, 0, 0, 0.05f, -0.02f, 0, 0};
+    for (int q = 1; q <= 12; ++q) {
+        rec.Set(V::ShearX, q, x[q - 1]);
+        rec.Set(V::ShearY, q, 0.0f);
+    }
+    // The column's existing bars, as the table reads them.
+    common::SetElementMaterial(e.MaterialNumber);
+    const double fyw = common::SteelStrength(mat.CurrentSteelClass);
+    rt::Get(model::VerticalRebarFileNo, c, model::WorkBuffers.Rebar[0]);
+    int kind = 1;
+    model::UseExistingRebar(kind, c, 0);
+    const model::VerticalRebarRecord bars = model::WorkBuffers.Rebar[0];
+    using VR = model::VerticalRebarRecord;
+    const double phi = bars.Get(VR::TieDiameter), s1 = bars.Get(VR::TieSpacing), s2 = bars.Get(VR::TieSpacingConfined);
+    const int q = bars.Get(VR::TieLegCode), side = bars.Get(VR::LayoutSide);
+    const double corrosion = model::ExistingRebar.CorrosionPercent;
+    const double k = (1 - corrosion / 100) * (1 - model::ColumnRebarLossPercent(Model) / 100);
+    const double s = (s2 >= 1 ? std::min(s1, s2) : s1) == 0 ? 25 : (s2 >= 1 ? std::min(s1, s2) : s1);
+    double legsX = 2, legsY = 2;
+    if (side == 2) legsX = 2 + 2 * (q % 10), legsY = 2 + 2 * (q / 10);
+    if (side == 1) legsX = 2 + 2 * (q / 10), legsY = 2 + 2 * (q % 10);
+    // The demo's inputs of the hand working below.
+    ASSERT_EQ(phi, 8);
+    ASSERT_EQ(s, 20);
+    ASSERT_EQ(q, 0);
+    ASSERT_EQ(side, 0);
+    ASSERT_EQ(corrosion, 10);
+    ASSERT_NEAR(k, 0.9, 1e-12);
+    ASSERT_EQ(fyw, 2200);
+    ASSERT_NEAR(in.KnowledgeLevelFactor, 0.9, 1e-6);
+    ASSERT_NEAR(AssessmentLiveLoadShare(), 0.3, 1e-6);
+    ASSERT_NEAR(Capacity.CapacityLoadFactorX, 8, 1e-6);
+    const double fct = 1.106 * std::sqrt(200.0);
+    const double Vc = (1 + 0.7 * 25 / 900) * 0.65 * fct * 900 / 1000;
+    ASSERT_NEAR(Vc, 9.3280, 1e-4);
+    const double VwX = k * legsX * 0.00785 * phi * phi * 30 * fyw / s / 1000, VwY = k * legsY * 0.00785 * phi * phi * 30 * fyw / s / 1000;
+    const double VrX = std::min((0.8 * Vc + VwX) * in.KnowledgeLevelFactor, 39.6), VrY = std::min((0.8 * Vc + VwY) * in.KnowledgeLevelFactor, 39.6);
+    const double n = AssessmentLiveLoadShare(), CL = Capacity.CapacityLoadFactorX;
+    ASSERT_LT(0.465, share);
+
+    ReportLineList out;
+    ReportCapacityRatios(out, 1);
+    const auto shown = rows::MemberRows(out, "C" + common::ElementName(e.Number, in.ColumnDivisor));
+    ASSERT_EQ(shown.size(), 4u);
+    const CR& cap = Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)];
+    for (int cs = 1; cs <= 4; ++cs) {
+        SCOPED_TRACE(cs);
+        const std::vector<std::string>& row = shown[static_cast<std::size_t>(cs - 1)];
+        const double sign = cs == 1 || cs == 3 ? -1 : 1;
+        const double Ve = cs <= 2 ? std::fabs(0.05 + n * 0.05 + sign * CL * 0.05) : 0.0;
+        EXPECT_NEAR(Ve, cs == 1 ? 0.335 : cs == 2 ? 0.465 : 0.0, 1e-9);
+        EXPECT_NEAR(rows::Cell(row, 3), Ve, 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 4), cs <= 2 ? VrX : VrY, 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 4), 9.40, 0.0051);
+        const double N = 20 + n * 5 + cap.Get(model::CapacityValue(CR::CapacityAxial, cs));
+        EXPECT_NEAR(rows::Cell(row, 6), N, 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 7), 1000 * N / 900 / 200, 0.0006);
+        EXPECT_NEAR(rows::Cell(row, 8), 1000 * rows::Cell(row, 3) / 900 / fct, 0.0006);
+    }
+    common::Language = common::LanguageState{};
+}
+
+// A wall's rows worked from the table's rules on the demo's own wall after
+// its capacity run (n = 0.3, CL = 8), every class at fc = 200 (fct =
+// 15.6412) and the seismic code taken as another than TDY2007 (βv = 1). The
+// wall record's axial forces are set to NG 50 t and NQ 10 t and both shear
+// blocks to VG 1, VQ 0.5 and the seismic pair (2, −1), so VE = 2:
+//   Ve = min(|0.5·s·8·2 + 1 + 0.3·0.5|, |1.15 + s·8·2|) = min(9.15, 17.15)
+//   = 9.15 for s = +1 and min(6.85, 14.85) = 6.85 for s = −1;
+//   N = 50 + 0.3·10 + the case's additional axial force, N/(Ac.fc) =
+//   1000·N/Ac/200, V/(Ac.fct) = 1000·Ve/Ac/15.6412;
+//   the demo's wall 1 lies on axis 2001 (second family): X dimension Lw =
+//   (extensions + 5 m)·100 = 530 (0.3 m of end extensions), Y dimension t = 30, no openings, Ac =
+//   15900; Vc = 0.65·15.6412·15900/1000 = 161.652 (no axial term); its
+//   existing ties φ8 at 20 cm, no corrosion or loss (k = 1), fyw 2200: the X
+//   dimension is the larger, so 2 legs in X and Int(530/(2.5·8)) + 1 = 27 in
+//   Y; VwX = 2·0.5024·530·2200/20/1000 = 58.580, VwY = 27·0.5024·30·2200/20
+//   /1000 = 44.764; with f = 0.9 VrX = (161.652 + 58.580)·0.9 = 198.208 and
+//   VrY = (161.652 + 44.764)·0.9 = 185.774, below Vmax = 0.22·15900·200/1000
+//   = 699.6.
+// The moments (r by the first way): X end 1 G 2, Q 1, seismic (3, −5), end
+// 2 seismic (1, 1): end 1 governs with ME = 8·5 = 40 and MG = 2 + 0.3·1 =
+// 2.3; the end columns' couple (7.5 − 10)·(−3)·8 + (12.5 − 10)·3·8 = 120 is
+// added: ME = 160, Md = ∓2.3 + 160 = 157.70 (−X) and 162.30 (+X). Y end 1
+// G 1, seismic (2, −1): ME = 16 (no couple: the columns stand on the
+// wall's Y), Md = 15.00 and 17.00. Mr' = Mr of the case; the wall's Hw/Lw
+// is below 2, so r = Ve / Vr; the limits 3, 6, 8 when both end columns are
+// confined, else 2, 4, 6.
+TEST_F(CapacityRatioOnDemoTest, AWallsRowsWorkedByHand) {
+    gui::DialogResponder responder;
+    StartCapacityRun(200);
+    if (HasFatalFailure()) return;
+    common::MaterialState& mat = common::Materials;
+    CapacityRun.In.SeismicCode = 0;
+    const CapacityInputs& in = CapacityRun.In;
+    const DemoWall d = WallBetweenColumns();
+    ASSERT_GT(d.wall, 0);
+    V& rec = CapacityRun.Walls[static_cast<std::size_t>(d.wall)];
+    const std::int32_t beam = rec.Get(V::PanelLink);
+    const model::BeamEntry& be = Model.BeamTable[beam];
+    ASSERT_GE(be.MaterialNumber, 1);
+    rec.Set(V::AxialForce, 1, 50.0f);
+    rec.Set(V::AxialForce, 2, 10.0f);
+    const float shears[12] = {1, 0.5f, 0, 0, 0, 0, 0, 0, 2, -1, 2, -1};
+    for (int q = 1; q <= 12; ++q) {
+        rec.Set(V::ShearX, q, shears[q - 1]);
+        rec.Set(V::ShearY, q, shears[q - 1]);
+    }
+    // The seismic moments and the end columns' couples: the wall at (10, 5),
+    // its end columns at (7.5, 5) and (12.5, 5) with case-1 additional axial
+    // forces −3 and 3 t.
+    ASSERT_EQ(in.AxialForceOption, 0);
+    ASSERT_EQ(in.RMethodOption, 0);
+    const float topX[12] = {2, 1, 0, 0, 0, 0, 0, 0, 3, -5, 0, 0}, bottomX[12] = {1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0};
+    const float topY[12] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, -1};
+    for (int q = 1; q <= 12; ++q) {
+        rec.Set(V::TopMomentX, q, topX[q - 1]);
+        rec.Set(V::BottomMomentX, q, bottomX[q - 1]);
+        rec.Set(V::TopMomentY, q, topY[q - 1]);
+        rec.Set(V::BottomMomentY, q, 0.0f);
+    }
+    rec.Set(V::PlanX, 10.0f);
+    rec.Set(V::PlanY, 5.0f);
+    const float endX[2] = {7.5f, 12.5f}, endAxial[2] = {-3, 3};
+    const std::int32_t ends[2] = {d.first, d.second};
+    for (int e = 0; e < 2; ++e) {
+        V& col = CapacityRun.Columns[static_cast<std::size_t>(ends[e])];
+        col.Set(V::PlanX, endX[e]);
+        col.Set(V::PlanY, 5.0f);
+        Capacity.ColumnEndCapacities[static_cast<std::size_t>(ends[e])].Set(model::CapacityValue(CR::CapacityAxial, 1), endAxial[e]);
+    }
+    const bool confined = Capacity.ColumnEndCapacities[static_cast<std::size_t>(d.first)].Get(CR::ConfinementFlag) >= 1 &&
+                          Capacity.ColumnEndCapacities[static_cast<std::size_t>(d.second)].Get(CR::ConfinementFlag) >= 1;
+    // The wall's section and existing ties, as the rows read them.
+    const B& br = CapacityRun.Beams[static_cast<std::size_t>(beam)];
+    const double L = std::hypot(common::AxisCrossX(be.LineAxis, be.EndAxis) - common::AxisCrossX(be.LineAxis, be.StartAxis),
+                                common::AxisCrossY(be.LineAxis, be.EndAxis) - common::AxisCrossY(be.LineAxis, be.StartAxis));
+    const double Lw = (br.Get(B::StartSupportOuter) + L + br.Get(B::EndSupportOuter)) * 100, t = be.Width;
+    double openings = 0;
+    for (std::int32_t k = 1; k <= decltype(Model.OpeningTable)::Upper && Model.OpeningTable[k].V1 != 0; ++k)
+        if (Model.OpeningTable[k].V2 == 2 && Model.OpeningTable[k].V1 == beam) openings += Model.OpeningTable[k].V4;
+    const bool firstFamily = be.LineAxis <= 2000;
+    const double dX = firstFamily ? t : Lw, dY = firstFamily ? Lw : t, Ac = dX * dY - openings * t;
+    common::SetElementMaterial(be.MaterialNumber);
+    const double fyw = common::SteelStrength(mat.CurrentSteelClass);
+    rt::Get(model::PanelRebarFileNo, d.wall, model::WorkBuffers.Rebar[0]);
+    int kind = 0;
+    model::UseExistingRebar(kind, beam, 0);
+    using VR = model::VerticalRebarRecord;
+    const VR bars = model::WorkBuffers.Rebar[0];
+    const double phi = std::max<double>(bars.Get(VR::TieDiameter), 6), s1 = bars.Get(VR::TieSpacing), s2 = bars.Get(VR::TieSpacingConfined);
+    const double k = (1 - model::ExistingRebar.CorrosionPercent / 100.0) * (1 - model::WallRebarLossPercent(Model) / 100);
+    // The demo's inputs of the hand working below.
+    ASSERT_EQ(be.LineAxis, 2001);
+    ASSERT_NEAR(Lw, 530, 1e-3);
+    ASSERT_EQ(t, 30);
+    ASSERT_EQ(openings, 0);
+    ASSERT_EQ(phi, 8);
+    ASSERT_EQ(s1, 20);
+    ASSERT_EQ(s2, 20);
+    ASSERT_EQ(k, 1);
+    ASSERT_EQ(fyw, 2200);
+    ASSERT_NEAR(in.KnowledgeLevelFactor, 0.9, 1e-6);
+    ReportLineList out;
+    ReportCapacityRatios(out, 1);
+    const auto shown = rows::MemberRows(out, "P" + common::ElementName(be.Number, in.BeamDivisor));
+    ASSERT_EQ(shown.size(), 4u);
+    const double fct = 1.106 * std::sqrt(200.0);
+    const double s = (s2 >= 1 ? std::min(s1, s2) : s1) == 0 ? 20 : (s2 >= 1 ? std::min(s1, s2) : s1);
+    double legsX = 2, legsY = 2;
+    if (dX > dY) legsY = std::floor(dX / (2.5 * phi)) + 1;
+    else legsX = std::floor(dY / (2.5 * phi)) + 1;
+    const double Vc = 0.65 * fct * Ac / 1000;
+    const double VrX = std::min((Vc + k * legsX * 0.00785 * phi * phi * dX * fyw / s / 1000) * in.KnowledgeLevelFactor, 0.22 * Ac * 200 / 1000);
+    const double VrY = std::min((Vc + k * legsY * 0.00785 * phi * phi * dY * fyw / s / 1000) * in.KnowledgeLevelFactor, 0.22 * Ac * 200 / 1000);
+    EXPECT_NEAR(Ac, 15900, 1e-3);
+    EXPECT_NEAR(Vc, 161.652, 5e-4);
+    EXPECT_EQ(legsX, 2);
+    EXPECT_EQ(legsY, 27);
+    EXPECT_NEAR(VrX, 198.208, 5e-4);
+    EXPECT_NEAR(VrY, 185.774, 5e-4);
+    using WR = model::WallCapacityRecord;
+    const WR& cap = Capacity.WallCapacities[static_cast<std::size_t>(d.wall)];
+    for (int cs = 1; cs <= 4; ++cs) {
+        SCOPED_TRACE(cs);
+        const std::vector<std::string>& row = shown[static_cast<std::size_t>(cs - 1)];
+        const double Ve = cs == 1 || cs == 3 ? 6.85 : 9.15;
+        EXPECT_NEAR(rows::Cell(row, 3), Ve, 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 4), cs <= 2 ? VrX : VrY, 0.0051);
+        const double N = 50 + 0.3 * 10 + cap.Get(model::CapacityValue(WR::CapacityAxial, cs));
+        EXPECT_NEAR(rows::Cell(row, 6), N, 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 7), 1000 * N / Ac / 200, 0.0006);
+        EXPECT_NEAR(rows::Cell(row, 8), 1000 * Ve / Ac / fct, 0.0006);
+        const double Md[4] = {157.70, 162.30, 15.00, 17.00};
+        EXPECT_NEAR(rows::Cell(row, 9), Md[cs - 1], 0.0051);
+        EXPECT_NEAR(rows::Cell(row, 10), cap.Get(model::CapacityValue(WR::CapacityMoment, cs)), 0.0051);
+        // Hw/Lw below 2 (the corrosion line says so): r = Ve / Vr.
+        EXPECT_NEAR(rows::Cell(row, 11), Ve / (cs <= 2 ? VrX : VrY), 0.0051);
+        EXPECT_EQ(rows::Cell(row, 12), confined ? 3 : 2);
+        EXPECT_EQ(rows::Cell(row, 13), confined ? 6 : 4);
+        EXPECT_EQ(rows::Cell(row, 14), confined ? 8 : 6);
+    }
+    bool byShear = false;
+    for (const auto& [text, colour] : out.lines) byShear = byShear || text.find("> r=Vd/Vr") != std::string::npos;
+    EXPECT_TRUE(byShear);
+    common::Language = common::LanguageState{};
+}
+
+// The column shear and shear wall checks on the demo after its capacity
+// run. Each of the demo's three storey rows has 12 existing ordinary 30×30
+// columns, every one of them at the end of X beams and of Y beams, the
+// inner ones of two of each family: each counts once, so both tables show
+// 12 columns and 12 joints in every row (not one per beam end). The shear
+// wall rows count the existing wall panels of each row and direction and
+// show their area over the total floor area of ".MASS" (3 × 120 = 360 m²).
+// Every wall is 30 cm thick with 0.3 m of end cuts and no openings: one on
+// an X axis (ids above 2000) spans 5 m, 30·(500 − 30) = 14100 cm² = 1.41 m²;
+// one on a Y axis spans 4 m, 30·370 = 11100 cm² = 1.11 m². Row 1 has six X
+// and four Y walls: 6·1.41/360 = 0.0235 and 4·1.11/360 = 0.0123; rows 2 and
+// 3 one of each: 1.41/360 = 0.0039 and 1.11/360 = 0.0031.
+TEST_F(CapacityRatioOnDemoTest, TheColumnShearAndShearWallChecksWorkedByHand) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    common::Language.EnglishFlag = 1;
+    const CapacityInputs& in = CapacityRun.In;
+    // A column at which two beams of one family end.
+    std::vector<int> ends(static_cast<std::size_t>(in.ColumnCount) + 1, 0);
+    for (std::int32_t j = 1; j <= in.BeamCount; ++j) {
+        const B& b = CapacityRun.Beams[static_cast<std::size_t>(j)];
+        if (Model.BeamTable[j].LineAxis <= 2000) continue;
+        for (const std::int32_t c : {static_cast<std::int32_t>(b.Get(B::StartColumn)), static_cast<std::int32_t>(b.Get(B::EndColumn))})
+            if (c >= 1 && c <= in.ColumnCount) ++ends[static_cast<std::size_t>(c)];
+    }
+    EXPECT_GE(*std::max_element(ends.begin(), ends.end()), 2);
+    ReportLineList out;
+    ReportCapacityRatios(out, 1);
+    int table = 0, rowsSeen = 0, wallRows = 0;
+    bool walls = false;
+    for (const auto& [text, colour] : out.lines) {
+        if (text.find("X Direction") != std::string::npos && !walls) table = 1;
+        if (text.find("Y Direction") != std::string::npos && !walls) table = 2;
+        if (text.find("SHEAR WALL CHECK") != std::string::npos) walls = true;
+        const std::vector<std::string> f = Fields(text);
+        if (!walls && table > 0 && f.size() == 7 && std::atoi(f[1].c_str()) >= 1) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(std::atoi(f[2].c_str()), 12);
+            EXPECT_EQ(std::atoi(f[4].c_str()), 12);
+            ++rowsSeen;
+        }
+        if (walls && f.size() == 9 && std::atoi(f[1].c_str()) >= 1) {
+            SCOPED_TRACE(text);
+            const int row = std::atoi(f[1].c_str());
+            EXPECT_EQ(std::atoi(f[2].c_str()), row == 1 ? 6 : 1);
+            EXPECT_NEAR(std::atof(f[4].c_str()), row == 1 ? 0.0235 : 0.0039, 1e-9);
+            EXPECT_EQ(std::atoi(f[5].c_str()), row == 1 ? 4 : 1);
+            EXPECT_NEAR(std::atof(f[7].c_str()), row == 1 ? 0.0123 : 0.0031, 1e-9);
+            ++wallRows;
+        }
+    }
+    EXPECT_EQ(rowsSeen, 6);
+    EXPECT_EQ(wallRows, 3);
+    // The inputs of the wall areas' hand working.
+    double floor = 0;
+    for (std::int32_t r = 1; r <= 3; ++r) floor += model::SeismicResults.StoreyArea[r];
+    EXPECT_EQ(floor, 360);
+    for (std::int32_t w = 1; w <= in.WallCount; ++w) {
+        const V& rec = CapacityRun.Walls[static_cast<std::size_t>(w)];
+        const std::int32_t e = rec.Get(V::PanelLink);
+        const B& br = CapacityRun.Beams[static_cast<std::size_t>(e)];
+        const model::BeamEntry& be = Model.BeamTable[e];
+        const double L = std::hypot(common::AxisCrossX(be.LineAxis, be.EndAxis) - common::AxisCrossX(be.LineAxis, be.StartAxis),
+                                    common::AxisCrossY(be.LineAxis, be.EndAxis) - common::AxisCrossY(be.LineAxis, be.StartAxis));
+        EXPECT_NEAR(L, be.LineAxis > 2000 ? 5.0 : 4.0, 1e-6) << w;
+        EXPECT_NEAR(br.Get(B::StartSupportInner) + br.Get(B::EndSupportInner), 0.3, 1e-6) << w;
+        EXPECT_EQ(be.Width, 30) << w;
+        EXPECT_GE(be.MaterialNumber, 1) << w;
+    }
+    common::Language = common::LanguageState{};
+}
 
 }  // namespace
 }  // namespace virmon::test
