@@ -24,6 +24,13 @@ inline demo::BuildingSpec CapacityRunSpec() {
     return spec;
 }
 
+// The same with the top-storey beam of three spans (BuildingSpec::beamChain).
+inline demo::BuildingSpec BeamChainSpec() {
+    demo::BuildingSpec spec = CapacityRunSpec();
+    spec.beamChain = true;
+    return spec;
+}
+
 // The records of the capacity run, by the short names of its tests.
 namespace capacity_records {
 using model::CapacityValue;
