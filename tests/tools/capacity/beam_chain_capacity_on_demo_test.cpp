@@ -139,32 +139,42 @@ TEST_F(BeamChainCapacityOnDemoTest, TheBeamPassAddsTheChainsEndsOnce) {
 }
 
 // The joint moment check visits the chain once, by its first beam (the
-// record of the whole chain), and goes on after its last beam: at the
-// first column's top joint the Y cases sum the balanced first-end moments
-// of the Y beam beside and of the chain, the count code takes 4·100 for
-// the chain's end (the project's own material) beside that of the Y beam
-// beside and of the X beam ending there; the inner joints keep nothing.
+// record of the whole chain), and goes on after its last beam. At each of
+// the chain's two end joints the Y cases sum, once each, the balanced end
+// moments of the building's beams framing there (single-beam chains: the
+// first-end moment where a beam starts, the second-end one where it ends;
+// the X beams' Y moments are 0) and the chain's first-end (at its first
+// joint) or second-end moment (at its last); the count code takes 4·100 for
+// each framing end of a beam of the project's own material and 4·1 for an
+// own material index, the chain's end (material 0) once. The chain's inner
+// joints keep nothing.
 TEST_F(BeamChainCapacityOnDemoTest, TheJointCheckVisitsTheChainOnce) {
     ReportJointMomentCapacity(0, -1);
     const auto& jb = JointMoments.JointBeamMomentTable;
-    const std::int32_t j1 = head.Get(B::StartNode), j2 = tail.Get(B::EndNode);
-    for (int c = 3; c <= 4; ++c) {
-        const float chain1 = Entry(first).Get(CapacityValue(BR::CapacityMomentLeft, c));
-        EXPECT_NEAR(jb[j1][static_cast<std::size_t>(c)], Entry(beside).Get(CapacityValue(BR::CapacityMomentLeft, c)) + chain1,
-                    1e-3)
-            << c;
-    }
-    auto code = [](std::int32_t b) { return Model.BeamTable[b].MaterialNumber == 0 ? 400.0f : 4.0f; };
     ASSERT_EQ(Model.BeamTable[first].MaterialNumber, 0);
-    std::int32_t frontX = 0;
-    for (std::int32_t b = 1; b < first && frontX == 0; ++b) {
-        B r;
-        rt::Get(model::BeamFileNo, b, r);
-        if (r.Get(B::EndNode) == j1 && Model.BeamTable[b].LineAxis > 2000) frontX = b;
+    auto code = [](std::int32_t b) { return Model.BeamTable[b].MaterialNumber == 0 ? 400.0 : 4.0; };
+    for (const bool atFirst : {true, false}) {
+        const std::int32_t j = atFirst ? head.Get(B::StartNode) : tail.Get(B::EndNode);
+        double sums[5] = {}, count = code(first);
+        for (int c = 3; c <= 4; ++c)
+            sums[c] = Entry(first).Get(CapacityValue(atFirst ? BR::CapacityMomentLeft : BR::CapacityMomentRight, c));
+        int framing = 0;
+        for (std::int32_t b = 1; b < first; ++b) {
+            B r;
+            rt::Get(model::BeamFileNo, b, r);
+            if (r.Get(B::PanelRecord) != 0) continue;
+            for (const bool starts : {true, false}) {
+                if (r.Get(starts ? B::StartNode : B::EndNode) != j || r.Get(starts ? B::StartColumn : B::EndColumn) < 1) continue;
+                ++framing;
+                count += code(b);
+                for (int c = 3; c <= 4; ++c)
+                    sums[c] += Entry(b).Get(CapacityValue(starts ? BR::CapacityMomentLeft : BR::CapacityMomentRight, c));
+            }
+        }
+        EXPECT_EQ(framing, atFirst ? 2 : 3);  // corner: an X and a Y beam; edge: an X and two Y beams
+        EXPECT_FLOAT_EQ(jb[j][0], static_cast<float>(count)) << atFirst;
+        for (int c = 3; c <= 4; ++c) EXPECT_NEAR(jb[j][static_cast<std::size_t>(c)], sums[c], 1e-3) << atFirst << " " << c;
     }
-    ASSERT_GT(frontX, 0);
-    EXPECT_FLOAT_EQ(jb[j1][0], code(first) + code(beside) + code(frontX));
-    EXPECT_GE(jb[j2][0], code(first) + code(beside));
     for (int i = 0; i < 2; ++i) {
         B r;
         rt::Get(model::BeamFileNo, first + i, r);
