@@ -398,6 +398,10 @@ struct BuildingSpec {
     // Two beams in one place: a landing beam on the top storey between the
     // same axes as an inner X beam (tools/demo/demo_matching_beams.cpp).
     bool matchingBeams = false;
+    // A beam of three spans on the top storey beside the first Y bay's beam
+    // of the last X line, over two crossing axes of its own with no column
+    // under them: one chain of three beams (tools/demo/demo_beam_chain.cpp).
+    bool beamChain = false;
     // A finite-element beam naming fault: a cantilever bearing the number of
     // the shear-wall panel after it (tools/demo/demo_beam_name_fault.cpp).
     bool beamNameFault = false;

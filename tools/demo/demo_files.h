@@ -164,6 +164,11 @@ void SetFloorClasses(const BuildingSpec& spec);
 // ".BEA" and ".KMX" records after the written files (after the closed projection's).
 void AddMatchingBeam(const DemoBuilding& b);
 void WriteMatchingBeamFiles(const DemoBuilding& b, const std::string& basePath);
+// The three-span beam of BuildingSpec::beamChain in the project model (its
+// two axes and three beam rows), its ".BEA" and ".KMX" records and the axes'
+// labels after the written files (after the landing beam's).
+void AddBeamChain(const DemoBuilding& b);
+void WriteBeamChainFiles(const DemoBuilding& b, const std::string& basePath);
 // The misnamed cantilever of BuildingSpec::beamNameFault in the project
 // model, its ".BEA" record and axis label (after the landing beam's).
 void AddBeamNameFault(const DemoBuilding& b);

@@ -203,6 +203,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.turnedWall) AddTurnedWall(b);
         if (spec.groundSlab) AddGroundSlab(b);
         if (spec.matchingBeams) AddMatchingBeam(b);
+        if (spec.beamChain) AddBeamChain(b);
         if (spec.beamNameFault) AddBeamNameFault(b);
         if (spec.infillWalls) AddInfillWalls(b);
         if (spec.windowPiers) AddWindowPiers(b);
@@ -347,6 +348,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.turnedWall) WriteTurnedWallFiles(b, r.basePath);
         if (spec.groundSlab) WriteGroundSlabFiles(b, r.basePath);
         if (spec.matchingBeams) WriteMatchingBeamFiles(b, r.basePath);
+        if (spec.beamChain) WriteBeamChainFiles(b, r.basePath);
         if (spec.beamNameFault) WriteBeamNameFaultFiles(b, r.basePath);
         if (spec.failingMembers) WriteFailingMemberFiles(b, r.basePath);
         if (spec.columnChecks) WriteColumnCheckFiles(b, r.basePath);

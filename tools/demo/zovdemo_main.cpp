@@ -84,7 +84,8 @@
 // a first-stage seismic analysis of a wall system (load cases 16 and 17).
 // --british-code makes BS 8110 the concrete design code; --matching-beams
 // puts a landing beam beside an inner top-storey beam (two beams in one
-// place); --beam-name-fault a cantilever named after the wall panel after it;
+// place); --beam-chain a top-storey beam of three spans over two axes of
+// its own with no column under them (one chain of three beams); --beam-name-fault a cantilever named after the wall panel after it;
 // --failing-members a slab, a beam, a column and a footing failing the member check.
 // --column-checks first-storey columns failing the combined column chapter's checks.
 // --slab-strips adds a slab strip of two spans on the top storey (a slab
@@ -333,7 +334,7 @@ int Usage() {
                  "       [--foundation-layout]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--polygon-column-angle=DEG]\n"
-                 "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
+                 "       [--british-code] [--matching-beams] [--beam-chain] [--beam-name-fault] [--failing-members]\n"
                  "       [--column-checks]\n"
                  "       [--slab-strips] [--column-variety] [--jacket-load-sharing] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
                  "       [--polygon-wall] [--polygon-mesh-web] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
@@ -837,6 +838,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--matching-beams") {
             spec.matchingBeams = true;
+            continue;
+        }
+        if (a == "--beam-chain") {
+            spec.beamChain = true;
             continue;
         }
         if (a == "--beam-name-fault") {

@@ -383,8 +383,7 @@ void StoreyMoments() {
 
 double StoreyMomentOf(std::int32_t column, bool x) {
     const std::int32_t row = ColumnRecord(column).Get(V::DiaphragmRow);
-    const std::vector<double>& m = x ? W.storeyMomentX : W.storeyMomentY;
-    return row >= 1 && static_cast<std::size_t>(row) < m.size() ? m[static_cast<std::size_t>(row)] : 0;
+    return row >= 1 ? CapacityStoreyMoment(row, x) : 0;
 }
 
 // Step 5: the column lines' capacities spread over their storeys.
@@ -673,6 +672,21 @@ std::int32_t BalanceJointCapacities(std::int32_t mode) {
     return Capacity.CapacityIterationCount;
 }
 
+void ArrangeJointCapacities() {
+    StoreyMoments();
+    ColumnLines();
+    JointShares();
+}
+
+double CapacityStoreyMoment(std::int32_t row, bool x) {
+    const std::vector<double>& m = x ? W.storeyMomentX : W.storeyMomentY;
+    return row >= 0 && static_cast<std::size_t>(row) < m.size() ? m[static_cast<std::size_t>(row)] : 0;
+}
+
+float CapacityLineShare(int c, std::int32_t storey, std::int32_t position) { return W.Share(c, storey, position); }
+
+int CapacityJointGovern(int c, std::int32_t joint) { return W.Govern(joint)[static_cast<std::size_t>(c)]; }
+
 rt::HeldReads HoldCapacityMemberRecords() { return model::HoldMemberRecordFiles(); }
 
 void WriteCapacityFiles(std::int32_t mode) {
@@ -691,9 +705,7 @@ void WriteCapacityFiles(std::int32_t mode) {
     ReadCapacityCurves();
     PreparePositions();
     BalanceJointCapacities(mode);
-    StoreyMoments();
-    ColumnLines();
-    JointShares();
+    ArrangeJointCapacities();
     SignsAndShears();
     DemandCheckAndTransfer();
     if (in.ExistingBuildingOption == 1) WriteCapacityTables();

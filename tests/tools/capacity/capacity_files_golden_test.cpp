@@ -148,5 +148,29 @@ TEST_P(CapacityFilesGoldenTest, TheFourFilesOfTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, CapacityFilesGoldenTest, ::testing::Values(0, 1, 2));
 
+// The demo with a top-storey beam of three spans beside the first Y bay's
+// beam of the last X line (BuildingSpec::beamChain): the ".GKI" records of
+// the three beams of the chain and of the beam beside it after a capacity
+// run on the designed bars.
+class BeamChainFilesGoldenTest : public CapacitySettingsFixture {
+protected:
+    demo::BuildingSpec Spec() const override { return BeamChainSpec(); }
+};
+
+TEST_F(BeamChainFilesGoldenTest, TheChainsRecords) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(0);
+    const std::int32_t first = Model.BeamTotal - 2;
+    std::string text;
+    for (std::int32_t b = 1; b < first; ++b)
+        if (Model.BeamTable[b].LineAxis == Model.BeamTable[first].LineAxis &&
+            Model.BeamTable[b].StartAxis == Model.BeamTable[first].StartAxis &&
+            model::MemberStorey(Model.BeamTable[b].Number, Model.BeamDivisor) == Model.StoreyCount)
+            text += BeamLine(b);
+    for (std::int32_t b = first; b <= Model.BeamTotal; ++b) text += BeamLine(b);
+    Compare("beam_chain_mode0.txt", text);
+}
+
 }  // namespace
 }  // namespace virmon::test

@@ -49,13 +49,7 @@
 namespace virmon::test {
 namespace {
 
-using model::CapacityValue;
-using CR = model::MemberCapacityRecord;
-using BR = model::BeamEndCapacityRecord;
-using WR = model::WallCapacityRecord;
-using CAP = model::ColumnCapacityRecord;
-using V = model::VerticalMemberRecord;
-using B = model::BeamRecord;
+using namespace capacity_records;
 
 class CapacityRunOnDemoTest : public StartupFixture {
 protected:
