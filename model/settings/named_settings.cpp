@@ -365,7 +365,6 @@ constexpr NamedSetting Rows[] = {
 
     // Masonry walls.
     {"MasonryMinimumSizeCheck", 1, "masonry wall assessment: 1 leaves out of the stiffnesses the piers shorter than the least corner and pier lengths"},
-    {"CapacityModeFlag", 0, "ZUR strengthening of insufficient columns: under other codes than TBDY2018 and IBC2015 the capacity report that follows takes mode 2 when not 0, else 0"},
     // Risk assessment forms.
     // Printed quantity take-off.
     {"QuantityBeamTieSpacing", 0, "quantity take-offs (viewer and printed beam rebar table): spacing (cm) of the tie bars across the web bars, below 1 none"},

@@ -172,6 +172,11 @@ struct BuildingSpec {
     // the hinge data and plastic rotations of the member checks
     // (tools/demo/demo_member_hinges.cpp).
     bool memberHinges = false;
+    // With the plastic-hinge results, the first ground-storey column's
+    // second-set X and Y shears of the seismic cases grown so that its shear
+    // ratios reach and pass the reduction of the concrete limits
+    // (tools/demo/demo_hinge_shear_demand.cpp).
+    bool hingeShearDemand = false;
     // On top of the plastic-hinge results, a project whose plastic-hinge
     // performance report has not run yet (no assessment stored), so that the
     // start-up runs it (tools/demo/demo_hinge_performance.cpp).

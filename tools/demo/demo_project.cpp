@@ -431,6 +431,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.capacityLevel != 0) WriteCapacityLevels(b, r.basePath, spec.capacityLevel);
         if (spec.capacityTolerance) WriteCapacityTolerance(b, r.basePath);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);
+        if (spec.memberHinges && spec.hingeShearDemand) WriteHingeShearDemand(b, r.basePath);
         if (spec.zurWraps) WriteZurWraps(b, r.basePath);
         if (spec.panelSurvey) WritePanelSurvey(b, r.basePath);
         if (spec.hingePerformance) WriteHingePerformance(b, r.basePath);

@@ -259,6 +259,11 @@ void AddReversedStair(const DemoBuilding& b);
 inline constexpr int MemberHingeMethod = 3;
 inline constexpr double MemberHingeRotation(int d) { return d == 1 ? 0.0 : d == 2 ? 0.002 : d == 3 ? 0.01 : 0.04; }
 void WriteMemberHinges(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::hingeShearDemand: the second-set seismic shears (t) of the
+// first ground-storey column in X and in Y for direction k (1..4).
+inline constexpr double HingeShearDemandX(int k) { return k == 1 ? 1.1 : k == 2 ? 0.6 : 0.0; }
+inline constexpr double HingeShearDemandY(int k) { return k == 3 ? 2.5 : k == 4 ? -2.0 : 0.0; }
+void WriteHingeShearDemand(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::zurWraps: ZUR wraps on a circular and a polygon column and a wall panel.
 void WriteZurWraps(const DemoBuilding& b, const std::string& basePath);
 void MarkPlasticRotationMembers(const DemoBuilding& b);

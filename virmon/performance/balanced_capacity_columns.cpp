@@ -32,6 +32,12 @@ bool PassedOver(std::int32_t m) {
 
 void MarkBalancedCapacityColumns(ReportLines& out) {
     model::ProjectModel& pm = model::Model;
+    // The table's joint capacities take the axial forces of the risky-building
+    // check, as the member checks did: the run switch is 2 while it is made.
+    ColumnCapacities.RiskyBuildingRun = 2;
+    struct RunSwitchBack {
+        ~RunSwitchBack() { ColumnCapacities.RiskyBuildingRun = 0; }
+    } back;
     BalancedTable.BalancedTableStarted = 0;
     const bool wallSides = model::NamedSettingValue("ElongatedColumnsAsWalls") == 1;
     // The columns the table lists, in member order; the table closes after

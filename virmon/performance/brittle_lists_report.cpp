@@ -6,6 +6,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
+#include "engineering/performance/member_list_group.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -134,7 +135,8 @@ void BrittleList(ReportLines& out, const MemberRecords& rec, std::int32_t lineMe
         ListGroup g(out, LangText("Kiris ", "Beam  "));
         for (std::int32_t b = 1; b <= lineMembers; ++b) {
             const model::BeamEntry& e = m.BeamTable[b];
-            if (e.PerformanceMark > 9 && FirstOfItsNumber(b) && rec.BeamPanel[static_cast<std::size_t>(b)] == 0)
+            if (e.PerformanceMark > 9 && FirstOfItsNumber(b) &&
+                engineering::MemberListGroupOf(rec.BeamPanel[static_cast<std::size_t>(b)]) == engineering::MemberListGroup::Beam)
                 g.Add(MemberText(b > m.BeamCount ? "M" : "K", e.Number, m.BeamDivisor, ""));
         }
         g.End();
@@ -174,10 +176,9 @@ void DamagedList(ReportLines& out, const MemberRecords& rec, std::int32_t lineMe
         for (std::int32_t b = 1; b <= lineMembers; ++b) {
             std::int16_t& degree = PlanMembers.Beams[b].DamageLevel;
             if (degree > 3) degree = 3;
-            // Panels carry a panel value of 1 or more, beams 0; an entry with
-            // a negative value is neither.
-            const std::int16_t value = rec.BeamPanel[static_cast<std::size_t>(b)];
-            if (degree <= 0 || !FirstOfItsNumber(b) || (panels ? value < 1 : value != 0)) continue;
+            const engineering::MemberListGroup group = engineering::MemberListGroupOf(rec.BeamPanel[static_cast<std::size_t>(b)]);
+            const engineering::MemberListGroup wanted = panels ? engineering::MemberListGroup::Panel : engineering::MemberListGroup::Beam;
+            if (degree <= 0 || !FirstOfItsNumber(b) || group != wanted) continue;
             g.Add(MemberText(panels ? "P" : "K", m.BeamTable[b].Number, m.BeamDivisor, DamageMark(degree)));
             if (m.BeamTable[b].PerformanceCode > 100) ++l;
         }

@@ -1,6 +1,7 @@
 #include "virmon/performance/zur_strengthening_run.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -18,7 +19,6 @@
 #include "model/results/result_files.h"
 #include "model/results/second_result_set.h"
 #include "model/results/seismic_results.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
@@ -38,6 +38,7 @@
 #include "virmon/performance/performance_services.h"
 #include "virmon/performance/section_solvers.h"
 #include "virmon/rebar_edit/bar_area.h"
+#include "virmon/report/report_window.h"
 #include "virmon/risk/section_model.h"
 
 namespace virmon {
@@ -155,23 +156,7 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
             const double cap = points[static_cast<std::size_t>(e)][3][static_cast<std::size_t>(k)];
             M[e] = rec.Get(EndMoments[e], 8 + k) < 0 ? -cap : cap;
         }
-        const double EI1 = 3 * E * I1, EI2 = 3 * E * I2;
-        double ty[5] = {0, 0, 0, 0, 0};
-        if (EI1 != 0) {
-            if (M[1] != 0) ty[1] = L * M[1] / EI1 * (1 - 0.5 * M[2] / M[1]);
-            if (M[2] != 0) ty[2] = L * M[2] / EI1 * (1 - 0.5 * M[1] / M[2]);
-        }
-        if (EI2 != 0) {
-            if (M[3] != 0) ty[3] = L * M[3] / EI2 * (1 - 0.5 * M[4] / M[3]);
-            if (M[4] != 0) ty[4] = L * M[4] / EI2 * (1 - 0.5 * M[3] / M[4]);
-        }
-        if ((flags & 1) != 0 && EI1 != 0) {
-            if (M[1] != 0) ty[1] = F * M[1] / EI1;
-            if (M[2] != 0) ty[2] = F * M[2] / EI1;
-        } else if ((flags & 2) != 0 && EI2 != 0) {
-            if (M[3] != 0) ty[3] = F * M[3] / EI2;
-            if (M[4] != 0) ty[4] = F * M[4] / EI2;
-        }
+        const std::array<double, 5> ty = LinearYieldRotations(L, {0, M[1], M[2], M[3], M[4]}, E * I1, E * I2, flags, F);
         std::int32_t bend1 = k == 1 ? 2 : 1, bend2 = k == 3 ? 4 : 3;
         double phiY1 = 0, phiY2 = 0;
         MemberEndMomentCapacity(N, bend1, phiY1, 0);
@@ -293,7 +278,9 @@ void ProcessPerformanceDisplacements() {
         if (pin.PlasticHingeMode != 0) ReportNonlinearPlasticPerformance(1);
         else ReportLinearPlasticPerformance(0);
     } else {
-        ShowCapacityReport(model::NamedSettingValue("CapacityModeFlag") != 0 ? 2 : 0);
+        // The capacity report on the basis the report window takes for the
+        // project: the existing bars when entered and not set aside.
+        ShowCapacityReport(CapacityBasisOfProject().Basis);
     }
 }
 

@@ -218,6 +218,16 @@ CapacityBasisChoice CapacityBasisOf(bool existingBars, bool nonlinearExisting, b
     return c;
 }
 
+CapacityBasisChoice CapacityBasisOfProject() {
+    // Existing bars entered, and the nonlinear assessment with existing bars
+    // (the project's analysis variant 3): each opens the existing-bar bases.
+    const bool existingBars = model::ResultFiles.ExistingRebarMode == 1;
+    const bool nonlinearExisting = model::Model.AnalysisVariant == 3;
+    const bool nonlinear = model::Model.Nonlinear > 0;
+    const bool existingBuilding = model::RetrofitProject(model::Model) == 1;
+    return CapacityBasisOf(existingBars, nonlinearExisting, nonlinear, existingBuilding, RebarOptions.AssessmentPurpose);
+}
+
 std::string PerformanceButtonCaption(std::int32_t code) {
     switch (code) {
         case 6:
@@ -562,13 +572,7 @@ void ReportWindow::Form_Load() {
     if (model::Model.SpectralAccelerationS * model::Model.SpectralAcceleration1 + in.A == 0)
         Command[2].SetCaption(LangText("YATAY YUK RAPORU", "HORIZONTAL LOADS REPORT"));
     const bool existingBuilding = model::RetrofitProject(model::Model) == 1;
-    // Existing bars entered, and the nonlinear assessment with existing bars
-    // (the project's analysis variant 3): each opens the existing-bar bases.
-    const bool existingBars = model::ResultFiles.ExistingRebarMode == 1;
-    const bool nonlinearExisting = model::Model.AnalysisVariant == 3;
-    const bool nonlinear = model::Model.Nonlinear > 0;
-    const CapacityBasisChoice basis =
-        CapacityBasisOf(existingBars, nonlinearExisting, nonlinear, existingBuilding, RebarOptions.AssessmentPurpose);
+    const CapacityBasisChoice basis = CapacityBasisOfProject();
     Combo1.Clear();
     for (const std::string& e : basis.Entries) Combo1.AddItem(e);
     CapacityBasis = basis.Basis;
@@ -579,7 +583,7 @@ void ReportWindow::Form_Load() {
                                        "NONLINEAR ANALYSIS, BEAM-COLUMN R/C ARRANGEMENT"));
     Command[3].SetVisible(true);
     // The wall-effect report needs infill walls and a linear analysis.
-    Command[7].SetVisible(model::Model.Setting8_10 > 0 && !nonlinear && model::ResultFiles.WallMemberRecordCount > 0);
+    Command[7].SetVisible(model::Model.Setting8_10 > 0 && model::Model.Nonlinear <= 0 && model::ResultFiles.WallMemberRecordCount > 0);
     if (ZovMain* w = MainWindow()) static_cast<common::MainWindowPort&>(*w).SetButtonPressed(14, true);
     // Storeys with differing seismic factors (option 24.4 set to 2 at
     // start-up): no performance report and no capacity basis.

@@ -147,6 +147,9 @@ struct CapacityBasisChoice {
 };
 CapacityBasisChoice CapacityBasisOf(bool existingBars, bool nonlinearExisting, bool nonlinearAnalysis,
                                    bool existingBuilding, int assessmentPurpose);
+// The same for the open project: its building kind, the existing bars entered
+// and the assessment purpose.
+CapacityBasisChoice CapacityBasisOfProject();
 
 // The caption of the performance report button by seismic code.
 std::string PerformanceButtonCaption(std::int32_t seismicCode);

@@ -18,6 +18,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/capacity/column_capacity_records.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_checks.h"
 #include "virmon/risk/risky_building_members.h"
@@ -127,7 +128,9 @@ void WriteRiskyBuildingReport(ReportLines& out, const RiskyReportInputs& in, Zov
     ++g.Runs;
     r.RiskRuleYear = in.SeismicCode >= 6 ? 2019 : 2013;
     r.LargestDriftStorey = 0;  // none until the storey shear check finds one
-    g.RiskCheckRunFlag = 2;
+    // The capacity routine takes the risky-building check's axial forces from
+    // here until the per-storey part ends.
+    ColumnCapacities.RiskyBuildingRun = 2;
     g.StoreyRiskTable = {};
     PrepareCapacityTables();
     IndexRiskMembers();
@@ -183,7 +186,7 @@ void WriteRiskyBuildingReport(ReportLines& out, const RiskyReportInputs& in, Zov
             RunPass(out, in, window);
         }
     }
-    g.RiskCheckRunFlag = 0;
+    ColumnCapacities.RiskyBuildingRun = 0;
 
     if (r.RiskRuleYear == 2019) {
         if (in.BuildingTypeClass != 0) WriteMasonryPerformance(out);

@@ -96,7 +96,6 @@ struct RiskyReportState {
 struct RiskyResultState {
     // 0 not determined, 1 not risky, 2 risky.
     std::int32_t BuildingRiskResult = 0;
-    std::int32_t RiskCheckRunFlag = 0;  // 2 while the member checks run
     float CeX = 0, CeY = 0;
     rt::Table<rt::Table<float, 0, 99>, 0, 8> StoreyRiskTable;
     std::int32_t Runs = 0;

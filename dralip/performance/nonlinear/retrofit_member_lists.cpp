@@ -10,6 +10,7 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/performance/member_list_group.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/connection_check_code.h"
@@ -76,10 +77,10 @@ std::string MemberText(std::string_view letter, std::int32_t number, std::int32_
 
 const char* DamageMark(std::int16_t c) { return c == 1 ? "\xB9" : c == 2 ? "\xB2" : "\xB3"; }
 
-bool PanelBeam(std::int32_t k) {
+engineering::MemberListGroup ListGroupOf(std::int32_t k) {
     B r;
     rt::Get(model::BeamFileNo, k, r);
-    return r.Get(B::PanelRecord) > 0;
+    return engineering::MemberListGroupOf(r.Get(B::PanelRecord));
 }
 
 void BrittleList() {
@@ -115,7 +116,7 @@ void BrittleList() {
         std::int32_t previous = 0;
         for (std::int32_t k = 1; k <= m.BeamTotal; ++k) {
             const std::int32_t number = m.BeamTable[k].Number;
-            const bool listed = s.BeamCheckCode[k] > 9 && number != previous && !PanelBeam(k);
+            const bool listed = s.BeamCheckCode[k] > 9 && number != previous && ListGroupOf(k) == engineering::MemberListGroup::Beam;
             previous = number;
             if (listed) g.Add(MemberText(k > m.BeamCount ? "M" : "K", number, m.BeamDivisor, ""));
         }
@@ -169,7 +170,8 @@ void DamagedList() {
             std::int16_t& c = s.BeamDamageClass[k];
             if (c > 3) c = 3;
             const std::int32_t number = m.BeamTable[k].Number;
-            const bool listed = c > 0 && number != previous && PanelBeam(k) == panels;
+            const bool listed = c > 0 && number != previous &&
+                                ListGroupOf(k) == (panels ? engineering::MemberListGroup::Panel : engineering::MemberListGroup::Beam);
             previous = number;
             if (!listed) continue;
             g.Add(MemberText(panels ? "P" : "K", number, m.BeamDivisor, DamageMark(c)));

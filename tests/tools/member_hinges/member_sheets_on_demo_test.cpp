@@ -115,8 +115,9 @@ TEST_F(MemberHingesOnDemo, ColumnCommandDrawsThePlasticHingeCheck) {
     testing_support::ExpectGoldenFile(Golden("column_hinge_sheet.txt"), Lines(texts));
     Save("command74_column_hinges");
 
-    // A column above the basement carries the storeys' seismic shears: its
-    // shear ratios reduce the concrete limits.
+    // A column of the storey above, with rotations and forces of its own: its
+    // shear ratios (0.01 and 0.03) stay below 0.65, so Cz stays 1 (a reduced
+    // Cz is the shear-demand variant's, below).
     gui::DrawRecorder upper;
     const std::vector<std::string> above = Draw(3, d.ColumnIndex(2, 1), 74, 1, upper);
     ASSERT_TRUE(Has(above, " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU"));
@@ -756,6 +757,70 @@ TEST_F(CapacityCurvesOnDemo, ColumnCommandDrawsTheLinearCapacityCurve) {
     texts = Draw(3, column, 74, 1, other);
     EXPECT_FALSE(Has(texts, " KOLONU KAPASITE MOMENTI"));
     EXPECT_FALSE(Has(texts, "PLASTIK MAFSAL MOMENT KONTROLU"));
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The text drawn at grid (column, row), empty when none.
+std::string TextAt(const gui::DrawRecorder& rec, double column, double row) {
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+        if (r.coords.size() >= 2 && std::fabs(r.coords[0] - (8 * column - 10)) < 0.5 &&
+            std::fabs(r.coords[1] - (16 * row - 20)) < 0.5)
+            return r.text;
+    return "";
+}
+
+class ColumnShearDemandOnDemo : public MemberHingesOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = MemberHingesOnDemo::Spec();
+        s.hingeShearDemand = true;
+        s.seismicCode = 6;
+        return s;
+    }
+};
+
+// The sheet's shear ratios and their reduction of the concrete limits under
+// the 2018 code, on the first ground-storey column of the shear-demand
+// variant: b = h = 30 cm (Ac = 900 cm²), fc = 160 kg/cm² (sqrt 12.6491),
+// R = 8 both ways, n = 0.3, gravity shears VG = 2 t and VQ = 1 t in X and
+// in Y. V = n·VQ + VG + R·VE and rho = |V|·1000 / (12.6491·900):
+//   k 1, X, VE 1.1:  V = 11.1,  rho = 0.97504, Cz = 1 - 0.32504·0.5/0.65 = 0.74997;
+//   k 2, X, VE 0.6:  V = 7.1,   rho = 0.62368, Cz = 1;
+//   k 3, Y, VE 2.5:  V = 22.3,  rho = 1.95886, Cz = 0.5;
+//   k 4, Y, VE -2:   V = -13.7, rho = 1.20342, Cz = 1 - 0.55342·0.5/0.65 = 0.57429.
+// The concrete limits of that direction's rows are Cz times the code's: the
+// limited-damage bound 2.5‰ becomes 1.875 (k 1), 1.25 (k 3) and 1.436 (k 4).
+TEST_F(ColumnShearDemandOnDemo, TheShearRatiosReduceTheConcreteLimitsOfTheirDirection) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(PerformanceInputs.SeismicCodeGroupFlag, 1);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    ASSERT_EQ(d.columns[static_cast<std::size_t>(column)].size, 30);
+    gui::DrawRecorder rec;
+    ASSERT_TRUE(Has(Draw(3, column, 74, 1, rec), " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU"));
+    const struct {
+        int k;
+        const char* shear;   // at (146, 6 + k)
+        double limitColumn;  // 64 for X, 136 for Y
+        const char* top;     // the concrete limit text of the top end's row
+        const char* bottom;  // and of the bottom end's
+    } cases[] = {
+        {1, "0.98 >> Cz=0.75", 64, "< 1.9 SH", "< 1.9 SH"},
+        {2, "0.62 >> Cz=1.0", 64, "< 2.5 SH", "< 2.5 SH"},
+        {3, "1.96 >> Cz=0.5", 136, "< 1.3 SH", "< 1.3 SH"},
+        {4, "1.2 >> Cz=0.57", 136, "> 1.4 BH", "< 1.4 SH"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextAt(rec, 146, 6 + c.k), c.shear) << c.k;
+        EXPECT_EQ(TextAt(rec, c.limitColumn, 6 + c.k), c.top) << c.k;
+        EXPECT_EQ(TextAt(rec, c.limitColumn, 14 + c.k), c.bottom) << c.k;
+    }
+    Save("command74_column_hinges_shear_demand");
 }
 
 }  // namespace

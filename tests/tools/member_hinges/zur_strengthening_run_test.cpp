@@ -31,6 +31,7 @@
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/performance/zur_strengthening_run.h"
+#include "virmon/report/report_window.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 
@@ -154,8 +155,7 @@ TEST_F(ZurStrengtheningOnDemo, TheRunEndsWithTheLinearReportAndHidesTheButton) {
 }
 
 // Under the older codes the run ends with the existing-building capacity
-// report, in mode 0 (the designed bars) while the capacity mode flag is 0,
-// and not with a performance report.
+// report, not with a performance report.
 class ZurStrengtheningUnderTdy2007 : public ZurStrengtheningOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -174,34 +174,59 @@ TEST_F(ZurStrengtheningUnderTdy2007, TheRunEndsWithTheCapacityReport) {
     const std::int32_t runs = Capacity.ReportRuns;
     ProcessPerformanceDisplacements();
     EXPECT_EQ(Capacity.ReportRuns, runs + 1);
-    EXPECT_EQ(Capacity.AssessmentKind, 1);  // mode 0
     EXPECT_EQ(PerformanceReports.LinearRuns, 0);
     EXPECT_EQ(PerformanceReports.NonlinearRuns, 0);
     EXPECT_FALSE(window->ZovListButton.Visible());
 }
 
-// The capacity mode flag has its place in the settings store only (0 when
-// nothing is stored): stored not 0, the capacity report after the run takes
-// mode 2 (the retrofit project), else mode 0.
-TEST_F(ZurStrengtheningUnderTdy2007, TheStoredCapacityModeFlagGivesTheCapacityReportMode2) {
+// The capacity report after the run takes the basis of the existing
+// building's rule, the one the report window loads with: 2 (the existing
+// bars) when existing bars were entered (the demo's ".MED") and the
+// assessment's purpose is not 2, else 0 (the designed bars). The report's
+// kind is its mode + 1.
+struct ZurBasisCase {
+    const char* name;
+    bool survey;     // the project's ".MED" is kept
+    int purpose;     // the assessment's purpose
+    std::uint8_t kind;
+};
+
+class ZurStrengtheningBasis : public ZurStrengtheningUnderTdy2007,
+                              public ::testing::WithParamInterface<ZurBasisCase> {
+protected:
+    void SetUp() override {
+        ZurStrengtheningUnderTdy2007::SetUp();
+        if (!GetParam().survey) {
+            ASSERT_TRUE(rt::FileExists(data + "/DEMO.MED"));
+            rt::Kill(data + "/DEMO.MED");
+        }
+    }
+};
+
+TEST_P(ZurStrengtheningBasis, TheCapacityReportTakesTheReportWindowsBasis) {
+    const ZurBasisCase& c = GetParam();
     ASSERT_EQ(Start(), StartOutcome::Started);
     ASSERT_GE(model::BarLibraries.ZurCount, 1);
-    const struct {
-        const char* stored;  // nullptr: nothing stored
-        std::uint8_t kind;   // the report's mode + 1
-    } cases[] = {{nullptr, 1}, {"0", 1}, {"1", 3}, {"-1", 3}};
-    for (const auto& c : cases) {
-        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
-        if (c.stored != nullptr) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityModeFlag", c.stored);
-        model::LoadNamedSettingsFromStore();
-        const std::int32_t runs = Capacity.ReportRuns;
-        ProcessPerformanceDisplacements();
-        EXPECT_EQ(Capacity.ReportRuns, runs + 1) << (c.stored ? c.stored : "none");
-        EXPECT_EQ(Capacity.AssessmentKind, c.kind) << (c.stored ? c.stored : "none");
-    }
-    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
-    model::LoadNamedSettingsFromStore();
+    ASSERT_EQ(model::ResultFiles.ExistingRebarMode, c.survey ? 1 : 0);
+    RebarOptions.AssessmentPurpose = c.purpose;
+    const std::int32_t runs = Capacity.ReportRuns;
+    ProcessPerformanceDisplacements();
+    EXPECT_EQ(Capacity.ReportRuns, runs + 1);
+    EXPECT_EQ(Capacity.AssessmentKind, c.kind);
+    CloseReportWindow();
+    EXPECT_EQ(LoadedReportWindow().CapacityBasis + 1, c.kind);
+    CloseReportWindow();
 }
+
+const ZurBasisCase BasisCases[] = {
+    {"ExistingBars", true, 0, 3},
+    {"ExistingBarsForAStoreyAddition", true, 1, 3},
+    {"ExistingBarsLeftOut", true, 2, 1},
+    {"NoExistingBars", false, 0, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, ZurStrengtheningBasis, ::testing::ValuesIn(BasisCases),
+                         [](const ::testing::TestParamInfo<ZurBasisCase>& i) { return std::string(i.param.name); });
 
 // The earthquake displacements grown past limited damage: columns beyond the
 // allowed zone get their jackets.

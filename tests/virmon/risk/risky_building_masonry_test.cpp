@@ -14,6 +14,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "model/project/project_model.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/risk/risky_demo_project.h"
 #include "virmon/seismic/report_lines.h"
@@ -49,7 +50,7 @@ TEST_P(RiskyMasonryBuilding, TakesTheEndingOfItsKind) {
     WriteRiskyBuildingReport(lines, in, nullptr);
     ExpectLineStarts(lines, GetParam().report);
     EXPECT_EQ(RiskyResults.BuildingRiskResult, GetParam().result);
-    EXPECT_EQ(RiskyResults.RiskCheckRunFlag, 0);
+    EXPECT_EQ(ColumnCapacities.RiskyBuildingRun, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,6 +51,7 @@
 #include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/checks/column_capacities.h"
+#include "virmon/performance/balanced_capacity_columns.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/wall/shear_wall_seismic.h"
 #include "virmon/seismic/report_lines.h"
@@ -320,7 +321,7 @@ TEST_P(RiskyBuildingGolden, ReportMatchesTheGoldenFile) {
     EXPECT_EQ(in.WallEffectOption, 1);
     EXPECT_DOUBLE_EQ(RiskyReport.WallParticipationX, std::string(GetParam().code) == "TBDY2018" ? RiskyReport.WallParticipationX : 0.45);
     EXPECT_GT(RiskyReport.StoreyAreaTable[1][0], 0.0);  // the ".MASS" floor area
-    EXPECT_EQ(RiskyResults.RiskCheckRunFlag, 0);
+    EXPECT_EQ(ColumnCapacities.RiskyBuildingRun, 0);
     // The member checks judge every pass: each states its verdict.
     EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
     if (std::string(GetParam().code) == "TBDY2018") {
@@ -884,6 +885,70 @@ TEST_F(BalancedPlasticShearOnDemo, TheTableOfTheMarkingPass) {
     EXPECT_EQ(table.lines.back().first.substr(0, 1), "\xC0");
 }
 
+// The balanced table of the marking pass takes the joint column capacities
+// at the risky-building check's axial forces under the 2018 code, NX =
+// |Rx·EX/6 + n·Q + G| and NY the same with Ry and the Y cases (EX the
+// earthquake case of larger magnitude, case 10 on a tie): every column's
+// rows are those an ordinary run gives with these forces put by hand in
+// place of the design forces, and the switch is 0 again after the pass.
+// Column 1 by hand: G = 13.4438, Q = 3, cases 9 and 10 both -0.0234131 (a
+// tie: case 10), 11 and 12 both -0.0582015 t, Rx = Ry = 8, n = 0.3: NX =
+// |8·(-0.0234131)/6 + 0.9 + 13.4438| = 14.3125 t and NY =
+// |8·(-0.0582015)/6 + 14.3438| = 14.2662 t (design forces elsewhere).
+TEST_F(BalancedPlasticShearOnDemo, TheMarkingPassTakesTheRiskyCheckAxialForces) {
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    const std::int32_t n = model::Model.ColumnTotal;
+    const auto larger = [](double a, double b) { return std::fabs(a) > std::fabs(b) ? a : b; };
+    std::vector<VR> kept(static_cast<std::size_t>(n) + 1);
+    std::vector<VR> byHand(static_cast<std::size_t>(n) + 1);
+    for (std::int32_t c = 1; c <= n; ++c) {
+        VM r;
+        rt::Get(model::ColumnFileNo, c, r);
+        const double G = r.Get(VM::AxialForce, 1), Q = r.Get(VM::AxialForce, 2);
+        const double q = model::Model.LiveLoadFactor;
+        const double NX = std::fabs(model::Model.BehaviourFactorX * larger(r.Get(VM::AxialForce, 9), r.Get(VM::AxialForce, 10)) / 6 + Q * q + G);
+        const double NY = std::fabs(model::Model.BehaviourFactorY * larger(r.Get(VM::AxialForce, 11), r.Get(VM::AxialForce, 12)) / 6 + Q * q + G);
+        if (c == 1) {
+            EXPECT_NEAR(NX, 14.3125, 1e-3);
+            EXPECT_NEAR(NY, 14.2662, 1e-3);
+        }
+        rt::Get(model::VerticalRebarFileNo, c, kept[static_cast<std::size_t>(c)]);
+        VR& h = byHand[static_cast<std::size_t>(c)];
+        h = kept[static_cast<std::size_t>(c)];
+        h.Set(VR::CaseAxialForceX(2), static_cast<float>(NX));
+        h.Set(VR::CaseAxialForceY(2), static_cast<float>(NY));
+    }
+    KeepBalancedCapacities(false);
+    ColumnCapacities.RiskyBuildingRun = 0;
+    ReportLineList marked;
+    MarkBalancedCapacityColumns(marked);
+    EXPECT_EQ(ColumnCapacities.RiskyBuildingRun, 0);
+    ASSERT_FALSE(marked.lines.empty());
+    // The rows of each column by an ordinary run on the forces by hand.
+    for (std::int32_t c = 1; c <= n; ++c) rt::Put(model::VerticalRebarFileNo, c, byHand[static_cast<std::size_t>(c)]);
+    int compared = 0;
+    for (std::int32_t c = 1; c <= n; ++c) {
+        ReportLineList rows;
+        std::array<double, 5> ve{};
+        double s1 = 0, s2 = 0;
+        BalancedTable = BalancedTableState{};
+        BalancedTable.BalancedTableStarted = 1;  // rows only
+        ReportColumnPlasticShear(c, ve, s1, s2, 1, &rows);
+        if (rows.lines.size() < 2) continue;
+        std::size_t at = 0;
+        while (at < marked.lines.size() && marked.lines[at].first != rows.lines[0].first) ++at;
+        if (at == marked.lines.size()) continue;  // not listed (wall-like or passed over)
+        ASSERT_LE(at + rows.lines.size() - 1, marked.lines.size()) << c;
+        for (std::size_t k = 0; k + 1 < rows.lines.size(); ++k)  // the last line closes or separates
+            EXPECT_EQ(marked.lines[at + k].first, rows.lines[k].first) << c << " " << k;
+        ++compared;
+    }
+    for (std::int32_t c = 1; c <= n; ++c) rt::Put(model::VerticalRebarFileNo, c, kept[static_cast<std::size_t>(c)]);
+    BalancedTable = BalancedTableState{};
+    EXPECT_GT(compared, 10);
+}
+
 // The class rule of a slender wall: the existing-building call of the wall
 // design leaves the wall's height (the six-storey variant's top level 18 m
 // less its basement level 3 m) and length, not its design shear; the
@@ -908,8 +973,8 @@ TEST_F(SlenderWallOnDemo, TheExistingBuildingCallLeavesTheWallsHeight) {
 // A report's run keeps each column's joints and shear: what it hands back,
 // kept or not and in whatever order the columns are asked for, is what a
 // fresh computation gives, rows included, under the limit check's axial
-// forces (switch 2) and, afterwards, under the ordinary ones (the balanced
-// table's pass).
+// forces (switch 2, the member checks' and the balanced table's) and under
+// the ordinary ones.
 TEST_F(BalancedPlasticShearOnDemo, KeptValuesAreThoseOfAFreshComputation) {
     struct Result {
         std::array<double, 5> ve{};

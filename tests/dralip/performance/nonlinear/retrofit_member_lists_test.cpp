@@ -146,6 +146,43 @@ TEST_F(RetrofitListsOnDemo, ClosingSentenceWhenEveryDamagedMemberIsWrapped) {
     }
 }
 
+// An entry's panel value puts it in the panel group (1 or more) or the beam
+// group (0) of both lists; a negative value is in neither, though the entry
+// still counts towards the damaged members.
+TEST_F(RetrofitListsOnDemo, BothListsGroupAnEntryByItsPanelValue) {
+    model::ProjectModel& m = model::Model;
+    std::int32_t b = 0;
+    model::BeamRecord r;
+    for (std::int32_t k = 2; k <= m.BeamCount && b == 0; ++k) {
+        rt::Get(model::BeamFileNo, k, r);
+        if (r.Get(model::BeamRecord::PanelRecord) == 0 && m.BeamTable[k].Number != m.BeamTable[k - 1].Number) b = k;
+    }
+    ASSERT_GT(b, 0);
+    const std::string label = column_wall::MemberLabel(m.BeamTable[b].Number, m.BeamDivisor);
+    const struct {
+        std::int16_t panelValue;
+        bool beam, panel;
+    } cases[] = {{-1, false, false}, {0, true, false}, {1, false, true}, {3, false, true}};
+    common::Language.EnglishFlag = 1;
+    for (const auto& c : cases) {
+        r.Set(model::BeamRecord::PanelRecord, c.panelValue);
+        rt::Put(model::BeamFileNo, b, r);
+        RetrofitMarks = RetrofitMarkState{};
+        RetrofitMarks.BeamCheckCode[b] = 11;
+        RetrofitMarks.BeamDamageClass[b] = 3;
+        double one = 1;
+        const std::string brittle = PrintText([&] { PrintBrittleMembersToRetrofit(one); });
+        EXPECT_EQ(brittle.find("\xA1" "Beam  " "\xA1" + common::ElementLetter("K") + label) != std::string::npos, c.beam)
+            << c.panelValue << "\n" << brittle;
+        const std::string damaged = PrintText([] { PrintRetrofitMemberLists(0); });
+        EXPECT_NE(damaged.find("List of damaged beams and columns in the earthquake"), std::string::npos) << c.panelValue;
+        EXPECT_EQ(damaged.find("\xA1" "Beam  " "\xA1" + common::ElementLetter("K") + label + "\xB3") != std::string::npos, c.beam)
+            << c.panelValue << "\n" << damaged;
+        EXPECT_EQ(damaged.find("\xA1" "Panel " "\xA1" + common::ElementLetter("P") + label + "\xB3") != std::string::npos, c.panel)
+            << c.panelValue << "\n" << damaged;
+    }
+}
+
 // A count of 0 prints nothing of the brittle list; without damaged members
 // the damaged list is left out too.
 TEST_F(RetrofitListsOnDemo, NothingToList) {
