@@ -639,6 +639,9 @@ struct BuildingSpec {
     // member below it and the wall-on-beam mark of ".COL"
     // (tools/demo/demo_wall_on_beam.cpp).
     bool wallOnBeam = false;
+    // The front left column of the second storey on no joint and no member
+    // below: ".COL" offsets 2 and 8 both 0 (tools/demo/demo_unsupported_column.cpp).
+    bool unsupportedColumn = false;
     // Support moments of a beam and a slab whose signs tell the readings
     // apart; a two-span top-storey line hogging at all its supports
     // (tools/demo/demo_support_moments.cpp).

@@ -308,6 +308,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteResultFiles(b, r.basePath);
         if (spec.columnOnBeam) WriteColumnOnBeam(b, r.basePath);
         if (spec.wallOnBeam) WriteWallOnBeam(r.basePath);
+        if (spec.unsupportedColumn) WriteUnsupportedColumn(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
         if (spec.columnLoads) WriteColumnLoadVariety(b, r.basePath);

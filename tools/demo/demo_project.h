@@ -161,6 +161,9 @@ int ColumnOnBeamRow(const DemoBuilding& b);
 // The wall panel column of BuildingSpec::wallOnBeam: its ".COL" record
 // number, 0 when the building has none above the first storey.
 long WriteWallOnBeam(const std::string& basePath);
+// The column of BuildingSpec::unsupportedColumn: its ".COL" record number,
+// 0 when the building has a single storey.
+long WriteUnsupportedColumn(const DemoBuilding& b, const std::string& basePath);
 // The support moments of BuildingSpec::supportMoments (the beam row and
 // the slab row they are written to) and the hogging line of
 // BuildingSpec::hoggingLine (its first span; the second follows it).

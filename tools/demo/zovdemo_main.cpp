@@ -205,7 +205,9 @@
 // (and the option that allows them); --live-load-reduction reduces the
 // first storey's columns' live loads to 800 per mille; --column-on-beam stands a column on an
 // inner X beam of the top storey with a moment factor of 1.3; --wall-on-beam
-// stands a shear-wall panel column above the first storey on a beam.
+// stands a shear-wall panel column above the first storey on a beam;
+// --unsupported-column leaves the front left column of the second storey on
+// no joint and no member below.
 // --support-moments writes a beam's support moments with deductions of both
 // signs and a slab's negative and positive support moments; --hogging-line a
 // two-span top-storey beam line hogging at all its supports.
@@ -343,7 +345,7 @@ int Usage() {
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
-                 "       [--steel-columns] [--steel-parts] [--built-up-bracing] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--support-moments] [--hogging-line]\n"
+                 "       [--steel-columns] [--steel-parts] [--built-up-bracing] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--unsupported-column] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--risk-branches] [--eko-branches]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
@@ -929,6 +931,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--wall-on-beam") {
             spec.wallOnBeam = true;
+            continue;
+        }
+        if (a == "--unsupported-column") {
+            spec.unsupportedColumn = true;
             continue;
         }
         if (a == "--support-moments") {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
+#include "engineering/seismic/seismic_base_row.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
@@ -586,11 +587,8 @@ BaseCheckInputs BaseCheckInputsOfProject(const SeismicReportInputs& in) {
     bc.BeamDivisor = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 100;
     bc.FeaResults = model::ResultFiles.FeaResultsFlag == 1.0f;
     bc.WorkshopModel = model::FiniteElementAnalysis(model::Model) == 1 && model::FeaAnalysisOption(model::Model) > 0 ? 1 : 0;
-    const auto& sr = SeismicResults;
-    for (int r = 1; r <= std::clamp<int>(sr.DiaphragmCount, 0, MaxRows); ++r) {
-        if (sr.DiaphragmLevel[r] - 0.5 < in.RigidBaseX) bc.BasementTopRowX = r;
-        if (sr.DiaphragmLevel[r] - 0.5 < in.RigidBaseY) bc.BasementTopRowY = r;
-    }
+    bc.BasementTopRowX = engineering::SeismicBaseRow(in.RigidBaseX);
+    bc.BasementTopRowY = engineering::SeismicBaseRow(in.RigidBaseY);
     return bc;
 }
 

@@ -19,6 +19,7 @@
 #include "dralip/chapters/seismic/system_check_run.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/plan/column_outline_points.h"
+#include "engineering/seismic/seismic_base_row.h"
 #include "engineering/seismic/wall_group_members.h"
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
@@ -274,20 +275,12 @@ void PanelExtremes(const PanelVisit& p) {
     if (ym - 0.5 > ey[2]) ey[2] = ym, ia[2] = id;
 }
 
-// The row just above the base level of a direction.
-long RowAboveBase(const Run& r, double base) {
-    long best = 0;
-    for (long d = 1; d <= r.Rows; ++d)
-        if (r.RowLevel(d) > base + 0.5 && (best == 0 || r.RowLevel(d) < r.RowLevel(best))) best = d;
-    return best;
-}
-
 }  // namespace
 
 void PanelPass(Run& r) {
     const int projectSteel = model::Model.BeamColumnSteelClass;
     const bool steelProject = projectSteel >= 6 && projectSteel <= 10;
-    const long baseRowX = RowAboveBase(r, r.V.BaseLevelX), baseRowY = RowAboveBase(r, r.V.BaseLevelY);
+    const long baseRowX = engineering::SeismicBaseRow(r.V.BaseLevelX), baseRowY = engineering::SeismicBaseRow(r.V.BaseLevelY);
     PanelVisit p;
     VM lower;
     for (long i = 1; i <= r.PanelRecords; ++i) {

@@ -45,6 +45,7 @@
 #include "seismic_fixture.h"
 #include "tools/demo/demo_building.h"
 #include "tools/demo/demo_polygon_shapes.h"
+#include "virmon/seismic/column_base_check.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/seismic_report.h"
 #include "virmon/seismic/storey_seismic_forces.h"
@@ -1211,9 +1212,16 @@ TEST_F(SystemChecksTest, WithoutTheBeamMomentsTheLinesAndTotalsKeepTheOwnMoments
 //   (the storey's Y wall area less the panel's 4 × 0.30 = 1.2 m²), but its
 //   gravity load 2 + 0.3 × 1 = 2.3 t on row 2.
 // - a project of steel class 7: the storey areas take 0.15 × 1.2 = 0.18 m² of the
-//   panel (the Y wall area of storey 2 is that panel's alone), the base area
-//   argument the whole 1.2 m² (P201 on its X axis adds nothing in Y); no
-//   line.
+//   panel (the Y wall area of storey 2 is that panel's alone); no line.
+// - the base area arguments: the base level is 3 m in both directions, and
+//   the rows stand at 3, 6 and 9 m, so the base row is row 1 (3 − 0.5 < 3;
+//   6 − 0.5 is not), the basement storey. Its panels are the ten perimeter
+//   walls of storey 1, 30 cm thick between 30-cm columns (0.15 m off each
+//   end): six X walls of 5 m, (5 − 0.3) × 0.30 = 1.41 m² each, and four Y
+//   walls of 4 m, (4 − 0.3) × 0.30 = 1.11 m² each, all on straight axes
+//   (c = 1, s = 0). Argument 3 = 6 × 1.41 = 8.46 m², argument 4 =
+//   4 × 1.11 = 4.44 m²; P210 on row 2 adds nothing, whatever its material
+//   or the project's steel class.
 TEST_F(SystemChecksTest, WallPanelsByTheirFlagAndSteelClass) {
     SetCode(5, 5, 1);
     const long i = 12, beam = 27;
@@ -1234,7 +1242,7 @@ TEST_F(SystemChecksTest, WallPanelsByTheirFlagAndSteelClass) {
     common::Materials.MaterialTable[10].SteelClass = 6;
     struct Result {
         std::array<double, 5> shear{};
-        double sumMy = 0, sumVy = 0, load = 0, wallAreaY = 0, shareY = 0;
+        double sumMy = 0, sumVy = 0, load = 0, wallAreaY = 0, shareX = 0, shareY = 0;
         bool line = false;
     };
     const auto run = [&](int flag, bool forces, int material, int projectSteel) {
@@ -1267,6 +1275,7 @@ TEST_F(SystemChecksTest, WallPanelsByTheirFlagAndSteelClass) {
         out.sumVy = r.SumVy;
         out.load = seismic::DriftPoints.VerticalLoad[2];
         out.wallAreaY = seismic::SystemTables.WallAreaY[2];
+        out.shareX = r.ShareX;
         out.shareY = r.ShareY;
         out.line = !StoredLine(r, "P210").empty();
         return out;
@@ -1295,10 +1304,34 @@ TEST_F(SystemChecksTest, WallPanelsByTheirFlagAndSteelClass) {
     EXPECT_NEAR(plain.wallAreaY - six.wallAreaY, 1.2, 1e-6);
     EXPECT_NEAR(plain.wallAreaY, 1.2, 1e-6);
     EXPECT_NEAR(seven.wallAreaY, 0.18, 1e-6);
-    EXPECT_NEAR(plain.shareY, 1.2, 1e-6);
-    EXPECT_NEAR(seven.shareY, 1.2, 1e-6);
+    for (const Result* one : {&plain, &six, &seven}) {
+        EXPECT_NEAR(one->shareX, 8.46, 1e-5);
+        EXPECT_NEAR(one->shareY, 4.44, 1e-5);
+    }
     EXPECT_FALSE(seven.line);
     EXPECT_TRUE(plain.line);
+}
+
+// Both programs take the base row of the basement wall areas from the same
+// rule on the demo (base level 3 m, rows at 3, 6 and 9 m): row 1, the
+// basement storey, in X and in Y; the printer's area arguments and the
+// viewer's basement wall areas of the panels are the same ten perimeter
+// walls, 8.46 m² in X and 4.44 m² in Y (worked in the test above).
+TEST_F(SystemChecksTest, TheBasementWallAreasStandOnTheSameBaseRowBesideTheViewer) {
+    SetCode(5, 5, 1);
+    const virmon::SeismicReportInputs in = virmon::SeismicReportInputsOfProject();
+    const virmon::BaseCheckInputs check = virmon::BaseCheckInputsOfProject(in);
+    EXPECT_EQ(check.BasementTopRowX, 1);
+    EXPECT_EQ(check.BasementTopRowY, 1);
+    sc::Run r;
+    RunPasses(r, 0);
+    EXPECT_NEAR(r.ShareX, 8.46, 1e-5);
+    EXPECT_NEAR(r.ShareY, 4.44, 1e-5);
+    virmon::ReportLineList shown;
+    virmon::StoreyForceResults screen;
+    virmon::StoreySeismicForces(shown, in, screen, 0);
+    EXPECT_NEAR(screen.BasementWallAreaX, r.ShareX, 1e-5);
+    EXPECT_NEAR(screen.BasementWallAreaY, r.ShareY, 1e-5);
 }
 
 namespace {
