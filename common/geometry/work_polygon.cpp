@@ -8,16 +8,23 @@ namespace common {
 
 WorkPolygonState WorkPolygon;
 
+void TurnAboutOrigin(double angle, double& x, double& y) {
+    if (angle == 0) return;
+    const double s = x * x + y * y;
+    const double r = s > 0 ? std::sqrt(s) : 0.0;
+    const double a = VectorAngle(0, x, 0, y) + angle;
+    x = r * std::cos(a);
+    y = r * std::sin(a);
+}
+
 void RotatePolygon(double angle) {
     if (angle == 0) return;
     WorkPolygonState& w = WorkPolygon;
     for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) {
-        const double x = w.WorkPolygonX[i], y = w.WorkPolygonY[i];
-        const double s = x * x + y * y;
-        const double r = s > 0 ? std::sqrt(s) : 0.0;
-        const double a = VectorAngle(0, x, 0, y) + angle;
-        w.WorkPolygonX[i] = static_cast<float>(r * std::cos(a));
-        w.WorkPolygonY[i] = static_cast<float>(r * std::sin(a));
+        double x = w.WorkPolygonX[i], y = w.WorkPolygonY[i];
+        TurnAboutOrigin(angle, x, y);
+        w.WorkPolygonX[i] = static_cast<float>(x);
+        w.WorkPolygonY[i] = static_cast<float>(y);
     }
 }
 

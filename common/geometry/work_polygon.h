@@ -28,6 +28,10 @@ extern WorkPolygonState WorkPolygon;
 // Turns points 1..WorkPolygonCount about the origin by `angle` radians,
 // counter-clockwise (y up) for a positive angle; 0 changes nothing.
 void RotatePolygon(double angle);
+// Turns the point (x, y) about the origin as RotatePolygon turns each
+// outline point, so a section's bars turned with it keep their places in
+// its outline; 0 changes nothing.
+void TurnAboutOrigin(double angle, double& x, double& y);
 
 // Largest and smallest X and Y of points 1..WorkPolygonCount, starting from
 // -1000 for the largest and 1000 for the smallest (so an empty polygon leaves

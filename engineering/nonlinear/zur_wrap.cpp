@@ -7,15 +7,30 @@
 
 namespace engineering {
 
+ZurRatios ZurWrapRatios(const model::ZurEntry& z, double layers, double ke, double area, double perimeter,
+                        const ZurWrapRules& rules) {
+    ZurRatios r;
+    if (area <= 0) return r;
+    r.RhoF = z.Thickness * layers * perimeter / area;
+    if (rules.SingleRatios) r.RhoF = static_cast<float>(r.RhoF);
+    const double ef = rules.SingleRatios ? std::min(0.5f * z.Elongation, 0.004f) : std::min(0.004, 0.5 * z.Elongation);
+    r.Fl = 0.5 * ke * r.RhoF * z.Modulus * 10 * ef;
+    if (rules.SingleRatios) r.Fl = static_cast<float>(r.Fl);
+    return r;
+}
+
+double ZurShearShare(const model::ZurEntry& z, double layers, double strain, double depth) {
+    const double wf = 1, sf = 1;
+    return 2 * layers * z.Thickness * wf * 10 * z.Modulus * strain * depth / sf / 10000;
+}
+
 ZurWrap ZurWrappedConcrete(const model::ZurEntry& z, double layers, double ke, double area, double perimeter, double fc,
                            double projectFc, const ZurWrapRules& rules) {
     ZurWrap w;
     if (area <= 0 || fc <= 0) return w;
-    w.RhoF = z.Thickness * layers * perimeter / area;
-    if (rules.SingleRatios) w.RhoF = static_cast<float>(w.RhoF);
-    const double ef = rules.SingleRatios ? std::min(0.5f * z.Elongation, 0.004f) : std::min(0.004, 0.5 * z.Elongation);
-    w.Fl = 0.5 * ke * w.RhoF * z.Modulus * 10 * ef;
-    if (rules.SingleRatios) w.Fl = static_cast<float>(w.Fl);
+    const ZurRatios r = ZurWrapRatios(z, layers, ke, area, perimeter, rules);
+    w.RhoF = r.RhoF;
+    w.Fl = r.Fl;
     const double n = rules.LayerCountInLaws ? layers : 1.0;
     w.Ecc = 0.002 * n * (1 + 15 * std::pow(w.Fl / fc, 0.75));
     w.Fcc = std::min(fc * (1 + 2.4 * n * w.Fl / fc), 2.0 * projectFc);

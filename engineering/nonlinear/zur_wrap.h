@@ -28,6 +28,18 @@ struct ZurWrap {
     double RhoF = 0, Fl = 0, Fcc = 0, Ecc = 0;
 };
 
+// ρf and fl alone (the ZUR tables show them whatever the concrete); a
+// section without area gives 0.
+struct ZurRatios {
+    double RhoF = 0, Fl = 0;
+};
+ZurRatios ZurWrapRatios(const model::ZurEntry& z, double layers, double ke, double area, double perimeter,
+                        const ZurWrapRules& rules);
+
+// The wrap's shear share over a depth d (cm), t: 2·nf·tf·wf·10·Ef·εf·d/sf/10⁴
+// with wf = sf = 1 and εf the effective strain.
+double ZurShearShare(const model::ZurEntry& z, double layers, double strain, double depth);
+
 // A section without area or a concrete without strength gives all 0.
 ZurWrap ZurWrappedConcrete(const model::ZurEntry& z, double layers, double ke, double area, double perimeter, double fc,
                            double projectFc, const ZurWrapRules& rules);

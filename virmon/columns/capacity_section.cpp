@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/geometry/work_polygon.h"
+
 #include "engineering/design/member_section_state.h"
 #include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
@@ -21,6 +23,19 @@ void SectionBarsFromColumnBars() {
         to.SavedX = b.X;
         to.SavedY = b.Y;
         to.Diameter = static_cast<float>(b.Diameter);
+    }
+}
+
+void TurnColumnSection(double angle) {
+    if (angle == 0) return;
+    common::RotatePolygon(angle);
+    auto& s = engineering::MemberSection;
+    for (std::int32_t i = 1; i <= s.SectionBarCount; ++i) {
+        engineering::SectionBar& b = s.SectionBars[i];
+        double x = b.X, y = b.Y;
+        common::TurnAboutOrigin(angle, x, y);
+        b.X = static_cast<float>(x);
+        b.Y = static_cast<float>(y);
     }
 }
 

@@ -14,6 +14,12 @@ namespace virmon {
 // the section bar table.
 void SectionBarsFromColumnBars();
 
+// Turns the section in work (the work polygon and the section bars; the
+// bars' positions as laid out stay) about the origin by `angle` radians, so
+// that a section stored in the column's own frame stands in plan axes with
+// its bars in their places; 0 changes nothing.
+void TurnColumnSection(double angle);
+
 // The bar number above which the section bars in work are welded-mesh
 // wires: past the main bars for a welded-mesh web (`webBarCode` above
 // 10000), past the last bar otherwise.

@@ -112,6 +112,17 @@ void LoadHingeColumnOutline(std::int32_t c) {
     common::LoadElementPolygon(k >= 1 && k <= 4001 ? m.PolygonColumnTable[static_cast<int>(k)].OutlineTag : 0);
 }
 
+void LoadHingePolygonSection(std::int32_t c, bool existingBars, std::int32_t wallMark, std::int32_t webBarCode,
+                             double angle) {
+    LoadHingeColumnOutline(c);
+    // The section stands on the bars its capacity curve stands on: the
+    // surveyed ones where the existing bars are taken.
+    LoadPolygonColumnBarLines(c, existingBars, wallMark, webBarCode);
+    SectionBarsFromColumnBars();
+    // Outline and bars lie in the column's own frame: both turn together.
+    TurnColumnSection(angle);
+}
+
 void ReportColumnHingeRows(ReportLines& out, bool linear) {
     const model::ProjectModel& m = model::Model;
     const PerformanceInputState& pin = PerformanceInputs;
@@ -217,12 +228,8 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
             Ac = Pi * bx * bx / 4;
             ix = iy = Pi * std::pow(bx, 4) / 64;
         } else {
-            LoadHingeColumnOutline(c);
-            if (linear) common::RotatePolygon(angleDeg * Pi / 180);
-            // The section stands on the bars its capacity curve stands on:
-            // the surveyed ones where the existing bars are taken.
-            LoadPolygonColumnBarLines(c, existingBars, first.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
-            SectionBarsFromColumnBars();
+            LoadHingePolygonSection(c, existingBars, first.Get(VM::WallDirection), rebar.Get(VR::WebBarCode),
+                                    linear ? angleDeg * Pi / 180 : 0.0);
             common::PolygonExtents();
             float area = 0, second = 0, third = 0, ixy = 0;
             common::PolygonAreaCentroid(area, second, third, ixy);

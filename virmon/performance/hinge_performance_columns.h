@@ -22,6 +22,12 @@ int HingeColumnShape(std::int32_t c);
 // A polygon column's outline into the work polygon; an empty outline for a
 // column without one, never the outline of the column before.
 void LoadHingeColumnOutline(std::int32_t c);
+// Polygon column c's section for its rows: its outline and the bars its
+// capacity curve stands on (LoadPolygonColumnBarLines: the surveyed ones when
+// `existingBars`), both turned about the origin by `angle` radians (the
+// linear report's section angle; 0 keeps the column's own frame).
+void LoadHingePolygonSection(std::int32_t c, bool existingBars, std::int32_t wallMark, std::int32_t webBarCode,
+                             double angle);
 
 // The table's title and heading, then the column rows.
 // `linear`: the linear report's rows (plastic rotations from ".DIS", open

@@ -45,25 +45,40 @@ std::string Frame(const char* left, const char* tee, const char* right) {
     return s + right;
 }
 
-double StrainLimit(double efu) { return std::min(efu / 2, static_cast<double>(0.004f)); }
-
-// The shear share of the wrap over a depth d (t): 2·nf·tf·wf·10·Ef·εf·d/sf/10⁴, wf = sf = 1.
-double ShearShare(double layers, double tf, double ef, double strain, double d) {
-    return 2 * layers * tf * 10 * ef * strain * d / 10000;
+// The product of a row: thickness tf (mm), modulus Ef and elongation εfu.
+model::ZurEntry Product(double tf, double ef, double efu) {
+    model::ZurEntry z;
+    z.Thickness = static_cast<float>(tf);
+    z.Modulus = static_cast<float>(ef);
+    z.Elongation = static_cast<float>(efu);
+    return z;
 }
+
+// The quantities of a row are single-precision values, as the printed table
+// holds them; the laws are the viewer's (one layer's factor in fcc).
+engineering::ZurWrapRules RowRules() {
+    engineering::ZurWrapRules r;
+    r.LayerCountInLaws = false;
+    r.SingleRatios = true;
+    return r;
+}
+
+double StrainLimit(double efu) { return std::min(efu / 2, static_cast<double>(0.004f)); }
 
 // ρf and f1 from the shape terms; a shape without a rule or without area
 // has none.
-void Confinement(ZurWrapValues& v, const engineering::ZurShape& shape, double layers, double tf, double ef) {
+void Confinement(ZurWrapValues& v, const engineering::ZurShape& shape, const model::ZurEntry& z, double layers) {
     v.HasShape = shape.Defined;
     v.ShapeFactor = shape.Ka;
-    v.Vf = std::max(ShearShare(layers, tf, ef, v.StrainLimit, shape.DepthX), ShearShare(layers, tf, ef, v.StrainLimit, shape.DepthY));
+    v.Vf = static_cast<float>(std::max(engineering::ZurShearShare(z, layers, v.StrainLimit, shape.DepthX),
+                                       engineering::ZurShearShare(z, layers, v.StrainLimit, shape.DepthY)));
     if (!(shape.Defined && shape.Area > 0)) {
         v.Defined = false;
         return;
     }
-    v.Ratio = tf * layers * shape.Perimeter / shape.Area;
-    v.Pressure = 0.5 * v.ShapeFactor * v.Ratio * ef * 10 * v.StrainLimit;
+    const engineering::ZurRatios r = engineering::ZurWrapRatios(z, layers, shape.Ka, shape.Area, shape.Perimeter, RowRules());
+    v.Ratio = r.RhoF;
+    v.Pressure = r.Fl;
 }
 
 std::string Dash(int width) { return std::string(static_cast<std::size_t>(width - 1), ' ') + "-"; }
@@ -86,10 +101,11 @@ ZurWrapValues ColumnZurWrap(int kind, double b, double h, double layers, double 
                             double fcp, std::int32_t wallMark) {
     ZurWrapValues v;
     v.StrainLimit = StrainLimit(efu);
-    Confinement(v, engineering::ZurColumnShape(kind, b, h, common::WorkPolygon), layers, tf, ef);
+    const model::ZurEntry z = Product(tf, ef, efu);
+    const engineering::ZurShape shape = engineering::ZurColumnShape(kind, b, h, common::WorkPolygon);
+    Confinement(v, shape, z, layers);
     if (v.Defined) {
-        v.Fcc = fcm > 0 ? fcm * (1 + 2.4 * v.Pressure / fcm) : 0;
-        if (v.Fcc > static_cast<float>(2 * fcp)) v.Fcc = 2 * fcp;
+        v.Fcc = engineering::ZurWrappedConcrete(z, layers, shape.Ka, shape.Area, shape.Perimeter, fcm, fcp, RowRules()).Fcc;
         if ((kind == 1 && !(b <= 3 * h && h <= 3 * b)) || kind == 3) v.Fcc = fcm;
     }
     if (wallMark > 0) v.Fcc = 0;
@@ -99,7 +115,7 @@ ZurWrapValues ColumnZurWrap(int kind, double b, double h, double layers, double 
 ZurWrapValues PanelZurWrap(double Bn, double t, double layers, double tf, double ef, double efu) {
     ZurWrapValues v;
     v.StrainLimit = StrainLimit(efu);
-    Confinement(v, engineering::ZurPanelShape(Bn, t), layers, tf, ef);
+    Confinement(v, engineering::ZurPanelShape(Bn, t), Product(tf, ef, efu), layers);
     v.Fcc = 0;
     return v;
 }

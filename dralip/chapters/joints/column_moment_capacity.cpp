@@ -199,23 +199,9 @@ void RotateColumnSection(std::int32_t columnNo, double angleOffset) {
     const double delta = (angle - angleOffset) / 57.2957795130823;
     common::WorkPolygonState& w = common::WorkPolygon;
     SectionWorkspaceState& s = SectionWorkspace;
-    const auto turn = [delta](double x, double y, double& ox, double& oy) {
-        const double phi = common::VectorAngle(0, x, 0, y);
-        const double q = x * x + y * y;
-        const double rho = q > 0 ? std::sqrt(q) : 0;
-        ox = rho * std::cos(phi + delta);
-        oy = rho * std::sin(phi + delta);
-    };
     // A turn by nothing leaves every point exactly where it is.
-    if (delta != 0) {
-        for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) {
-            double x = 0, y = 0;
-            turn(w.WorkPolygonX[i], w.WorkPolygonY[i], x, y);
-            w.WorkPolygonX[i] = static_cast<float>(x);
-            w.WorkPolygonY[i] = static_cast<float>(y);
-        }
-        for (std::int32_t j = 1; j <= s.SectionBarCount; ++j) turn(s.SectionBarX[j], s.SectionBarY[j], s.SectionBarX[j], s.SectionBarY[j]);
-    }
+    common::RotatePolygon(delta);
+    for (std::int32_t j = 1; j <= s.SectionBarCount; ++j) common::TurnAboutOrigin(delta, s.SectionBarX[j], s.SectionBarY[j]);
     if (w.WorkPolygonCount >= 1) {
         w.WorkPolygonX[w.WorkPolygonCount] = w.WorkPolygonX[1];
         w.WorkPolygonY[w.WorkPolygonCount] = w.WorkPolygonY[1];

@@ -20,6 +20,7 @@
 #include "dralip/plan/section_workspace.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 
@@ -42,11 +43,24 @@ std::int32_t KindOf(std::int32_t i) {
     return m.NodeTable.InRange(p) ? m.NodeTable[p].Kind : 0;
 }
 
-// The polygon column's own bars from the bar layout file, never the bars
-// the previous column left in the section in work.
-void LoadPolygonBars(std::int32_t i) {
+// The polygon column's own bars, never the bars the previous column left in
+// the section in work: its surveyed bars when `existing` (the existing bars
+// applied just before) and the survey holds them, as its capacity curves
+// take them; else its designed bars from the bar layout file.
+void LoadPolygonBars(std::int32_t i, bool existing) {
     SectionWorkspaceState& w = SectionWorkspace;
     w.SectionBarCount = 0;
+    const auto& surveyed = model::ExistingRebar.SectionBars;
+    if (existing && !surveyed.empty()) {
+        w.SectionBarCount = static_cast<std::int32_t>(std::min<std::size_t>(surveyed.size(), 10005));
+        for (std::int32_t k = 1; k <= w.SectionBarCount; ++k) {
+            const auto& b = surveyed[static_cast<std::size_t>(k - 1)];
+            w.SectionBarX[k] = b.X;
+            w.SectionBarY[k] = b.Y;
+            w.SectionBarDiameter[k] = b.Diameter;
+        }
+        return;
+    }
     if (!rt::Files.IsOpen(model::PmxFileNo)) return;
     std::string text;
     ReadMemberRecords35(i, text);
@@ -61,7 +75,8 @@ void LoadPolygonBars(std::int32_t i) {
 
 }  // namespace
 
-ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& bars, const ColumnSectionRules& rules) {
+ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& bars, const ColumnSectionRules& rules,
+                                            bool existingBars) {
     const model::ProjectModel& m = model::Model;
     const common::MaterialState& mat = common::Materials;
     NonlinearReportState& state = NonlinearReport;
@@ -89,7 +104,7 @@ ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& ba
         const std::int32_t entry = i - m.ColumnCount;
         dralip::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
         common::PolygonExtents();
-        LoadPolygonBars(i);
+        LoadPolygonBars(i, existingBars);
         // The bars lie in the outline's own frame: both turn together.
         if (rules.TurnPolygon) joints::RotateColumnSection(model::MemberInStorey(c.Number, m.ColumnDivisor), 0);
         float area = 0, iy = 0, ix = 0, pxy = 0;

@@ -39,8 +39,11 @@ inline constexpr ColumnSectionRules StrainSectionRules{true, true, true};
 
 // Column `i` (ColumnTable entry) with its ".COL" record and its ".SMX"
 // record (the existing bars applied; the face-area marks are set in this
-// copy). The material is set (SetElementMaterial) before.
+// copy). The material is set (SetElementMaterial) before. `existingBars`:
+// the column's existing bars were applied just before (ApplyMedRecord), so a
+// polygon column stands on its surveyed bars where its survey holds them.
 ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const model::VerticalMemberRecord& col,
-                                            model::VerticalRebarRecord& bars, const ColumnSectionRules& rules = {});
+                                            model::VerticalRebarRecord& bars, const ColumnSectionRules& rules = {},
+                                            bool existingBars = false);
 
 }  // namespace dralip::nonlinear

@@ -188,7 +188,7 @@ void PrintColumnHingeTable() {
         const double corrosion = model::ExistingRebar.CorrosionPercent;
         common::PolygonSections.SectionCentroidX = 0;
         common::PolygonSections.SectionCentroidY = 0;
-        const ColumnHingeSection sec = ColumnHingeSectionValues(i, col, bars);
+        const ColumnHingeSection sec = ColumnHingeSectionValues(i, col, bars, {}, true);
         const std::int32_t panelLink = col.Get(V::PanelLink);
         const std::int32_t jacket = col.Get(V::LinkedMember);
         const std::int32_t flags = col.Get(V::HingeLengthFlags);

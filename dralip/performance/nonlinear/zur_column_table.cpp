@@ -128,11 +128,6 @@ struct Table {
     }
 };
 
-double ShearShare(double nf, double tf, double ef, double strain, double d) {
-    const double wf = 1, sf = 1;
-    return 2 * nf * tf * wf * 10 * ef * strain * d / sf / 10000;
-}
-
 std::string Cell(bool valid, float value, int width, int decimals) {
     if (!valid) return std::string(static_cast<std::size_t>(width - 1), ' ') + "-";
     return FieldNum(value, width, decimals);
@@ -220,8 +215,8 @@ void PrintZurColumnTables() {
         const bool fccValid = v.HasArea && v.Fcm > 0;
         if (shape.Defined) {
             v.Ka = static_cast<float>(shape.Ka);
-            v.Vf = static_cast<float>(std::max(ShearShare(nf, product->Thickness, product->Modulus, strain, shape.DepthX),
-                                               ShearShare(nf, product->Thickness, product->Modulus, strain, shape.DepthY)));
+            v.Vf = static_cast<float>(std::max(engineering::ZurShearShare(*product, nf, strain, shape.DepthX),
+                                               engineering::ZurShearShare(*product, nf, strain, shape.DepthY)));
         }
         engineering::ZurWrapRules printed;
         printed.SingleRatios = true;
@@ -268,9 +263,13 @@ void PrintZurColumnTables() {
         v.HasShape = v.HasArea = shape.Defined;
         if (v.HasShape) {
             v.Ka = static_cast<float>(shape.Ka);
-            v.RhoF = static_cast<float>(product->Thickness * nf * shape.Perimeter / shape.Area);
-            v.F1 = static_cast<float>(0.5 * shape.Ka * v.RhoF * product->Modulus * 10 * strain);
-            v.Vf = static_cast<float>(ShearShare(nf, product->Thickness, product->Modulus, strain, shape.DepthX));
+            engineering::ZurWrapRules printed;
+            printed.SingleRatios = true;
+            const engineering::ZurRatios r =
+                engineering::ZurWrapRatios(*product, nf, shape.Ka, shape.Area, shape.Perimeter, printed);
+            v.RhoF = static_cast<float>(r.RhoF);
+            v.F1 = static_cast<float>(r.Fl);
+            v.Vf = static_cast<float>(engineering::ZurShearShare(*product, nf, strain, shape.DepthX));
         }
         v.Fcc = 0;
         const std::string member = common::ElementLetter("P") + column_wall::MemberLabel(be.Number, m.BeamDivisor);

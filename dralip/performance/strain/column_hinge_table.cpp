@@ -202,13 +202,14 @@ void PrintStrainColumnHingeTable() {
 
         // Section and confinement values.
         model::ExistingRebar.CorrosionPercent = 0;
-        if (material >= 1 && measured) combined::ApplyMedRecord(1, i, nullptr, &bars);
+        const bool existingBars = material >= 1 && measured;
+        if (existingBars) combined::ApplyMedRecord(1, i, nullptr, &bars);
         const double corrosion = model::ExistingRebar.CorrosionPercent;
         common::PolygonSections.SectionCentroidX = common::PolygonSections.SectionCentroidY = 0;
         nonlinear::NonlinearReportState& nr = nonlinear::NonlinearReport;
         const std::int32_t wrappedBefore = nr.ZurWrappedMemberCount, confinedBefore = nr.ZurWrappedColumnCount;
         const std::int32_t retrofitBefore = nr.RetrofitMemberCount;
-        nonlinear::ColumnHingeSection sec = nonlinear::ColumnHingeSectionValues(i, col, bars, nonlinear::StrainSectionRules);
+        nonlinear::ColumnHingeSection sec = nonlinear::ColumnHingeSectionValues(i, col, bars, nonlinear::StrainSectionRules, existingBars);
         st.ZurColumnCount += nr.ZurWrappedMemberCount - wrappedBefore;
         st.ZurConfinedColumnCount += nr.ZurWrappedColumnCount - confinedBefore;
         nr.ZurWrappedMemberCount = wrappedBefore, nr.ZurWrappedColumnCount = confinedBefore, nr.RetrofitMemberCount = retrofitBefore;

@@ -61,6 +61,33 @@ TEST(ZurWrappedConcrete, TheLawsWorkedByHand) {
     }
 }
 
+// The ZUR tables' row terms of a 40 x 40 column (A 1600, u 160, Ka
+// 0.398333) under one layer 0.166 mm thick, Ef 230000, εfu 0.021, so εf =
+// min(0.0105, 0.004) = 0.004: ρf = 0.166·160/1600 = 0.0166, f1 = 0.5·0.398333·
+// 0.0166·230000·10·0.004 = 30.41673; in single precision both are the
+// nearest floats. The shear share over 40 cm: 2·1·0.166·10·230000·0.004·
+// 40/10⁴ = 12.21760 t. No area gives no ratios.
+TEST(ZurWrapRatios, TheRowTermsWorkedByHand) {
+    model::ZurEntry z;
+    z.Thickness = 0.166f;
+    z.Modulus = 230000;
+    z.Elongation = 0.021f;
+    const double ka = 1 - 2.0 * 38 * 38 / 4800;
+    ZurWrapRules single;
+    single.SingleRatios = true;
+    for (const ZurWrapRules& rules : {ZurWrapRules{}, single}) {
+        const ZurRatios r = ZurWrapRatios(z, 1, ka, 1600, 160, rules);
+        EXPECT_NEAR(r.RhoF, 0.0166, 1e-8) << rules.SingleRatios;
+        EXPECT_NEAR(r.Fl, 30.41673, 1e-4) << rules.SingleRatios;
+        if (rules.SingleRatios) {
+            EXPECT_EQ(r.RhoF, static_cast<double>(static_cast<float>(r.RhoF)));
+            EXPECT_EQ(r.Fl, static_cast<double>(static_cast<float>(r.Fl)));
+        }
+    }
+    EXPECT_NEAR(ZurShearShare(z, 1, 0.004, 40), 12.2176, 1e-4);
+    EXPECT_EQ(ZurWrapRatios(z, 1, ka, 0, 160, single).RhoF, 0);
+}
+
 // Ties of 0.785 cm² at 10 cm with two layers of 35000 over fyw 4200:
 // (0.0785 + 10·35000·2·0.1/4200)/10 = (0.0785 + 16.6667)/10 = 1.67452.
 TEST(ZurEquivalentTieArea, TheWrapAddsItsStrengthToTheTies) {

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
+#include "engineering/design/member_section_state.h"
 #include "virmon/performance/performance_inputs.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
@@ -37,6 +39,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/performance/hinge_performance_state.h"
+#include "virmon/performance/hinge_performance_columns.h"
 #include "virmon/performance/hinge_performance_panels.h"
 #include "virmon/performance/linear_hinge_report.h"
 #include "virmon/performance/linear_hinge_rotations.h"
@@ -191,6 +194,68 @@ TEST_F(LinearHingePerformanceBranches, ThePolygonColumnTakesItsSurveyedBarsWhere
         EXPECT_EQ(note.substr(0, std::string(c.sum).size()), c.sum) << "purpose " << c.purpose << ": " << note;
     }
     RebarOptions.AssessmentPurpose = 0;
+}
+
+// The demo's L-shaped polygon column turned a quarter in plan; its outline
+// and its bar lines lie in the column's own frame. The L's corners (15, 15),
+// (-45, 15), (-45, -15), (-15, -15), (-15, -45), (15, -45) turn by 90°,
+// (x, y) -> (-y, x), to (-15, 15), (-15, -45), (15, -45), (15, -15),
+// (45, -15), (45, 15): x from -15 to 45, y from -45 to 15. Each bar line
+// starts at its corner 4 cm inside: (11, 11), (-41, 11), (-41, -11),
+// (-11, -11), (-11, -41), (11, -41), which turn to (-11, 11), (-11, -41),
+// (11, -41), (11, -11), (41, -11), (41, 11). The linear report's section
+// turns both; unturned, bars and outline stay where they are stored.
+class LinearHingePerformanceTurnedPolygon : public LinearHingePerformanceBranches {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearHingePerformanceBranches::Spec();
+        s.polygonColumnAngle = 90;
+        return s;
+    }
+};
+
+TEST_F(LinearHingePerformanceTurnedPolygon, ThePolygonColumnsBarsTurnWithItsOutline) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t c = Model.ColumnTotal;
+    ASSERT_GT(c, Model.ColumnCount);
+    VerticalMemberRecord first;
+    rt::Get(ColumnFileNo, c, first);
+    VerticalRebarRecord rebar;
+    rt::Get(VerticalRebarFileNo, c, rebar);
+    struct Case {
+        double angle;
+        double minX, maxX, minY, maxY;
+        std::vector<std::pair<double, double>> corners;
+    };
+    const double quarter = 3.14159265358979 / 2;
+    const std::vector<Case> cases = {
+        {quarter, -15, 45, -45, 15, {{-11, 11}, {-11, -41}, {11, -41}, {11, -11}, {41, -11}, {41, 11}}},
+        {0, -45, 15, -45, 15, {{11, 11}, {-41, 11}, {-41, -11}, {-11, -11}, {-11, -41}, {11, -41}}},
+    };
+    for (const Case& k : cases) {
+        LoadHingePolygonSection(c, false, first.Get(VerticalMemberRecord::WallDirection),
+                                rebar.Get(VerticalRebarRecord::WebBarCode), k.angle);
+        common::PolygonExtents();
+        const common::WorkPolygonState& w = common::WorkPolygon;
+        EXPECT_NEAR(w.PolygonMinX, k.minX, 1e-3) << k.angle;
+        EXPECT_NEAR(w.PolygonMaxX, k.maxX, 1e-3) << k.angle;
+        EXPECT_NEAR(w.PolygonMinY, k.minY, 1e-3) << k.angle;
+        EXPECT_NEAR(w.PolygonMaxY, k.maxY, 1e-3) << k.angle;
+        const engineering::MemberSectionState& sec = engineering::MemberSection;
+        ASSERT_EQ(sec.SectionBarCount, 16) << k.angle;
+        for (std::int32_t i = 1; i <= sec.SectionBarCount; ++i) {
+            EXPECT_GT(sec.SectionBars[i].X, k.minX) << k.angle << " bar " << i;
+            EXPECT_LT(sec.SectionBars[i].X, k.maxX) << k.angle << " bar " << i;
+            EXPECT_GT(sec.SectionBars[i].Y, k.minY) << k.angle << " bar " << i;
+            EXPECT_LT(sec.SectionBars[i].Y, k.maxY) << k.angle << " bar " << i;
+        }
+        for (const auto& [x, y] : k.corners) {
+            bool found = false;
+            for (std::int32_t i = 1; i <= sec.SectionBarCount; ++i)
+                found = found || (std::abs(sec.SectionBars[i].X - x) < 1e-3 && std::abs(sec.SectionBars[i].Y - y) < 1e-3);
+            EXPECT_TRUE(found) << k.angle << ": no bar at (" << x << ", " << y << ")";
+        }
+    }
 }
 
 // The half height of a panel's wall through the panel records: the demo's

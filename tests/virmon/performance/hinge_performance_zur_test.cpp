@@ -24,6 +24,10 @@ TEST(ZurWrapTest, SquareColumn) {
     EXPECT_NEAR(v.Pressure, 30.42, 5e-3);
     EXPECT_NEAR(v.Fcc, 223.00, 5e-3);
     EXPECT_NEAR(v.Vf, 12.22, 5e-3);
+    // The row's quantities are single-precision values, as the printed
+    // table holds them.
+    for (const double q : {v.Ratio, v.Pressure, v.Vf})
+        EXPECT_EQ(q, static_cast<double>(static_cast<float>(q))) << q;
 }
 
 TEST(ZurWrapTest, CircularColumnIsCappedAtTwiceTheProjectStrength) {

@@ -16,6 +16,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
+#include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/strain/column_hinge_table.h"
 #include "dralip/plan/section_workspace.h"
@@ -275,6 +276,43 @@ TEST_F(StrainTurnedPolygonColumn, BarsTurnWithTheOutline) {
             EXPECT_LT(ws.SectionBarY[k], 15) << k;
         }
     }
+}
+
+// The demo's surveyed L-shaped polygon column stands on the bars its
+// capacity curves stand on. Its survey lays 4+2+2+2+2+4 = 16 bars of 12 mm
+// along the six edges: ΣAs = 16·12²/127.3 = 2304/127.3 = 18.10 cm²; its
+// designed ".PMX" lines 16 bars of 16 mm: 16·16²/127.3 = 4096/127.3 =
+// 32.18 cm². The existing bars applied (the strain report's material 1 and
+// up, the nonlinear report always) take the survey; else the designed bars.
+TEST_F(StrainColumnTableOnDemo, ThePolygonColumnTakesItsSurveyedBarsWhereTheExistingBarsAreApplied) {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t i = m.ColumnTotal;
+    ASSERT_GT(i, m.ColumnCount);  // the polygon column is the last
+    ASSERT_GE(m.ColumnTable[i].MaterialNumber, 1);
+    struct Case {
+        bool existing;
+        double sumAs;
+        double diameter;
+    };
+    for (const Case& c : {Case{true, 2304 / 127.3, 12}, Case{false, 4096 / 127.3, 16}}) {
+        model::VerticalMemberRecord col;
+        model::VerticalRebarRecord bars;
+        rt::Get(model::ColumnFileNo, i, col);
+        rt::Get(model::VerticalRebarFileNo, i, bars);
+        common::SetElementMaterial(m.ColumnTable[i].MaterialNumber);
+        if (c.existing) combined::ApplyMedRecord(1, i, nullptr, &bars);
+        const nonlinear::ColumnHingeSection sec =
+            nonlinear::ColumnHingeSectionValues(i, col, bars, nonlinear::StrainSectionRules, c.existing);
+        ASSERT_TRUE(sec.Valid);
+        EXPECT_NEAR(sec.SumAs, c.sumAs, 1e-3) << c.existing;
+        const SectionWorkspaceState& ws = SectionWorkspace;
+        ASSERT_EQ(ws.SectionBarCount, 16) << c.existing;
+        for (std::int32_t k = 1; k <= ws.SectionBarCount; ++k) EXPECT_EQ(ws.SectionBarDiameter[k], c.diameter) << k;
+    }
+    // The printed rows of the column show the surveyed area.
+    const std::string table = Table();
+    EXPECT_NE(table.find("¡äAs:18.1 cm²"), std::string::npos);
+    EXPECT_EQ(table.find("¡äAs:32.2 cm²"), std::string::npos);
 }
 
 // Column sections beyond the demo's squares, golden text of the column
