@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/helpers/language_state.h"
 #include "model/libraries/libraries.h"
@@ -181,6 +183,39 @@ TEST_F(BrittleListsDemo, ALongGroupWrapsWithBlankLabels) {
     }
     EXPECT_EQ(columnLines, 1);
     EXPECT_GE(continuation, m.ColumnTotal > 20 ? 1 : 0);
+}
+
+// A group's line takes texts while its texts, the next one and 8 stay
+// within 107: sixteen texts of five characters fill 16·5 + 15 commas = 95,
+// and a seventeenth would make 95 + 5 + 8 = 108, so it opens the next line.
+// Every brittle column is listed once, none cut off at the line's end.
+TEST_F(BrittleListsDemo, AColumnLineTakesSixteenFiveLetterTextsAndNoneIsLost) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_GE(m.ColumnTotal, 17);
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) MarkColumnBrittle(c);
+    ReportLineList lines;
+    ReportBrittleMembersToRetrofit(lines, 1);
+    std::vector<std::vector<std::string>> groupLines;
+    for (const auto& [text, colour] : lines.lines) {
+        if (text.rfind("\xA1Kolon \xA1", 0) != 0 && text.rfind("\xA1      \xA1S", 0) != 0) continue;
+        std::string texts = text.substr(8, text.size() - 9);
+        texts.erase(texts.find_last_not_of(' ') + 1);
+        std::vector<std::string> row;
+        for (std::size_t at = 0; at <= texts.size();) {
+            const std::size_t comma = std::min(texts.find(',', at), texts.size());
+            row.push_back(texts.substr(at, comma - at));
+            at = comma + 1;
+        }
+        groupLines.push_back(row);
+    }
+    ASSERT_GE(groupLines.size(), 2u);
+    std::size_t listed = 0;
+    for (const auto& row : groupLines) {
+        for (const std::string& t : row) ASSERT_EQ(t.size(), 5u) << t;
+        listed += row.size();
+    }
+    for (std::size_t i = 0; i + 1 < groupLines.size(); ++i) EXPECT_EQ(groupLines[i].size(), 16u) << i;
+    EXPECT_EQ(listed, static_cast<std::size_t>(m.ColumnTotal));
 }
 
 }  // namespace
