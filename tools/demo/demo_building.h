@@ -665,6 +665,8 @@ struct BuildingSpec {
     bool riskCheck = false;
     // A jacketed column (tools/demo/demo_risk_branches.cpp; implies riskyBuilding, polygonColumns).
     bool riskBranches = false;
+    // Jacketed end columns of a wall panel (tools/demo/demo_panel_end_jackets.cpp; implies riskyBuilding).
+    bool panelEndJackets = false;
     // The upper storey and over-limit storey of the ratio control (tools/demo/demo_risk_branches.cpp).
     bool ekoBranches = false;
     // A balcony slab cantilevering beyond the first storey's last Y axis

@@ -409,6 +409,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.riskCheck) WriteRiskCheckFiles(b, r.basePath);
         if (spec.riskBranches) WriteRiskBranchFiles(b, r.basePath);
+        if (spec.panelEndJackets) WritePanelEndJacketFiles(b, r.basePath);
         if (spec.ekoBranches) WriteEkoBranchFiles(b, r.basePath);
         if (spec.cantileverSlab) WriteCantileverSlabFiles(b, r.basePath);
         if (spec.infillWallAnalysis) WriteInfillWallAnalysisFiles(b, r.basePath);

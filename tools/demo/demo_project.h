@@ -246,6 +246,14 @@ void AddRiskCheckMembers(const DemoBuilding& b);
 // the jacketed column of riskBranches (0 none).
 int JacketedRiskColumn(const DemoBuilding& b);
 void WriteRiskBranchFiles(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::panelEndJackets (tools/demo/demo_panel_end_jackets.cpp):
+// the panel whose two end columns are jacketed, its end columns and their
+// jackets (all 0 when the building has no such panel).
+struct PanelEndJackets {
+    int panel = 0, firstEnd = 0, firstJacket = 0, secondEnd = 0, secondJacket = 0;
+};
+PanelEndJackets PanelEndJacketsOf(const DemoBuilding& b);
+void WritePanelEndJacketFiles(const DemoBuilding& b, const std::string& basePath);
 void AddEkoBranches(const DemoBuilding& b);
 void WriteEkoBranchFiles(const DemoBuilding& b, const std::string& basePath);
 void WriteRiskCheckFiles(const DemoBuilding& b, const std::string& basePath);

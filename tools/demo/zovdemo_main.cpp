@@ -272,6 +272,8 @@
 // --risk-branches adds (to --risky-building, with --polygon-columns) a column
 // jacketed by the polygon column; --eko-branches an upper storey and an
 // over-limit storey to the impact/capacity ratio control.
+// --panel-end-jackets jackets (with --risky-building) both end columns of a
+// wall panel by ordinary columns of its storey.
 // --hinge-steps writes a nonlinear run (as --nonlinear) with the plastic-hinge
 // formation steps of the beam ends and the first storey's column bottoms.
 // --hinge-results writes a nonlinear run with the plastic hinges the pushover
@@ -347,7 +349,7 @@ int Usage() {
                  "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--built-up-bracing] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--unsupported-column] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
-                 "       [--risk-branches] [--eko-branches]\n"
+                 "       [--risk-branches] [--eko-branches] [--panel-end-jackets]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--column-punching-blocks] [--punching-long-column [wall]]\n"
                  "       [--capacity-run] [--capacity-tolerance] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point] [--pushover-unreached-y]\n"
@@ -1068,6 +1070,7 @@ int main(int argc, char** argv) {
         if (a == "--reversed-stair") { spec.reversedStair = true; continue; }
         if (a == "--risk-branches") { spec.riskBranches = spec.riskyBuilding = spec.infillWalls = spec.polygonColumns = true; continue; }
         if (a == "--eko-branches") { spec.ekoBranches = true; continue; }
+        if (a == "--panel-end-jackets") { spec.panelEndJackets = spec.riskyBuilding = spec.infillWalls = true; continue; }
         if (a == "--risk-check") { spec.riskCheck = spec.riskyBuilding = spec.infillWalls = spec.existing = true; continue; }
         if (a == "--risky-building") {
             spec.riskyBuilding = spec.infillWalls = true;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/helpers/materials.h"
+#include "engineering/risk/storey_risk_values.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -24,20 +25,13 @@ namespace {
 using VM = model::VerticalMemberRecord;
 using model::Model;
 
-void AddMember(std::int32_t s, double n, double ac, double fcm) {
-    if (s < 0 || s >= RiskStoreyRows || !(ac > 0)) return;  // no section: no stress to average
-    std::array<double, 5>& t = RiskyReport.StoreyStressTable[static_cast<std::size_t>(s)];
-    t[1] += n * 1000 / ac;
-    t[0] += 1;
-    t[2] += fcm;
-}
+static_assert(RiskStoreyRows == engineering::risk::StoreyValueRows);
 
 }  // namespace
 
 void ComputeRiskStoreyValues(const RiskyReportInputs& in) {
     RiskyReportState& r = RiskyReport;
-    for (auto& d : r.StoreyDriftRatio) d = {};
-    for (auto& t : r.StoreyStressTable) t = {};
+    engineering::risk::StoreyValues v;
 
     // Columns.
     VM& rec = model::WorkBuffers.Vertical[0];
@@ -47,20 +41,14 @@ void ComputeRiskStoreyValues(const RiskyReportInputs& in) {
             rt::Get(model::ColumnFileNo, c, rec);
             const std::int32_t s = model::MemberStorey(e.Number, Model.ColumnDivisor);
             if (s < 0 || s >= RiskStoreyRows) continue;
-            const double h = rec.Get(VM::Height);
             const double x = rec.Get(VM::PlanX), y = rec.Get(VM::PlanY);
             const std::int32_t top = rec.Get(VM::DiaphragmRow), bottom = rec.Get(VM::SecondDiaphragmRow);
-            std::array<double, 2>& d = r.StoreyDriftRatio[static_cast<std::size_t>(s)];
-            if (h > 0) {  // a member without height has no drift ratio
-                for (int k = 9; k <= 12; ++k) {
-                    const bool alongX = k <= 10;
-                    const double delta = alongX
-                                             ? std::fabs(JointDisplacementX(x, y, top, k) - JointDisplacementX(x, y, bottom, k)) * in.Rx
-                                             : std::fabs(JointDisplacementY(x, y, top, k) - JointDisplacementY(x, y, bottom, k)) * in.Ry;
-                    double& largest = d[alongX ? 0 : 1];
-                    largest = std::max(largest, delta / h);
-                }
-            }
+            std::array<double, 4> motion{};
+            for (int k = 9; k <= 12; ++k)
+                motion[static_cast<std::size_t>(k - 9)] =
+                    k <= 10 ? std::fabs(JointDisplacementX(x, y, top, k) - JointDisplacementX(x, y, bottom, k))
+                            : std::fabs(JointDisplacementY(x, y, top, k) - JointDisplacementY(x, y, bottom, k));
+            engineering::risk::AddColumnDrift(v, s, rec.Get(VM::Height), motion, in.Rx, in.Ry);
             common::SetElementMaterial(e.MaterialNumber);
             const std::int32_t steel = common::Materials.CurrentSteelClass;
             if (steel == 6 || steel == 8) continue;
@@ -71,7 +59,7 @@ void ComputeRiskStoreyValues(const RiskyReportInputs& in) {
             double ac = 0, legsB = 0, legsH = 0, sideB = 0, sideH = 0;
             std::int32_t wall = 0;
             SectionTieLegs(c, model::MemberInStorey(e.Number, Model.ColumnDivisor), ac, legsB, legsH, sideB, sideH, wall);
-            AddMember(s, n, ac, fcm);
+            engineering::risk::AddStoreyMember(v, s, n, ac, fcm);
         }
     }
 
@@ -88,20 +76,18 @@ void ComputeRiskStoreyValues(const RiskyReportInputs& in) {
         common::SetElementMaterial(e.MaterialNumber);
         const double n = wallRecord.Get(VM::AxialForce, 1) + in.LiveLoadFactor * wallRecord.Get(VM::AxialForce, 2);
         const double fcm = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-        AddMember(model::MemberStorey(e.Number, Model.BeamDivisor), n, PanelSectionArea(b, beamRecord), fcm);
+        engineering::risk::AddStoreyMember(v, model::MemberStorey(e.Number, Model.BeamDivisor), n, PanelSectionArea(b, beamRecord), fcm);
     }
 
     // Storey shears from the top down.
     const model::SeismicResultsState& seismic = model::SeismicResults;
-    for (std::int32_t row = 1; row <= std::min<std::int32_t>(seismic.DiaphragmCount, model::MaxDiaphragmRows); ++row) {
-        const std::int32_t s = seismic.DiaphragmStorey[row];
-        if (s < 0 || s >= RiskStoreyRows) continue;
-        r.StoreyStressTable[static_cast<std::size_t>(s)][3] += seismic.DesignForceX[row];
-        r.StoreyStressTable[static_cast<std::size_t>(s)][4] += seismic.DesignForceY[row];
-    }
-    for (std::int32_t s = std::min(in.StoreyCount, RiskStoreyRows - 1) - 1; s >= 1; --s) {
-        r.StoreyStressTable[static_cast<std::size_t>(s)][3] += r.StoreyStressTable[static_cast<std::size_t>(s) + 1][3];
-        r.StoreyStressTable[static_cast<std::size_t>(s)][4] += r.StoreyStressTable[static_cast<std::size_t>(s) + 1][4];
+    for (std::int32_t row = 1; row <= std::min<std::int32_t>(seismic.DiaphragmCount, model::MaxDiaphragmRows); ++row)
+        engineering::risk::AddRowForce(v, seismic.DiaphragmStorey[row], seismic.DesignForceX[row], seismic.DesignForceY[row]);
+    engineering::risk::SumStoreyShearsFromTop(v, in.StoreyCount);
+
+    for (std::size_t s = 0; s < static_cast<std::size_t>(RiskStoreyRows); ++s) {
+        r.StoreyDriftRatio[s] = v.Drift[s];
+        r.StoreyStressTable[s] = {v.Members[s][0], v.Members[s][1], v.Members[s][2], v.Shear[s][0], v.Shear[s][1]};
     }
 
     // Cantilever areas, at most half the plan area.

@@ -23,6 +23,7 @@
 #include "dralip/plan/column_shear_section.h"
 #include "engineering/risk/bar_diameter_slots.h"
 #include "engineering/risk/risk_limits.h"
+#include "engineering/risk/storey_risk_values.h"
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
@@ -84,6 +85,8 @@ void ComputeRiskStoreyValues() {
     r.ColumnBarAreaSum = r.ColumnAreaSum = 0;
     const double n = m.LiveLoadFactor;
 
+    engineering::risk::StoreyValues v;
+
     // Columns.
     if (rt::Files.IsOpen(model::ColumnFileNo)) {
         VM& rec = model::WorkBuffers.Vertical[0];
@@ -93,20 +96,15 @@ void ComputeRiskStoreyValues() {
             const std::int32_t s = model::MemberStorey(e.Number, m.ColumnDivisor);
             const std::int32_t k = model::MemberInStorey(e.Number, m.ColumnDivisor);
             if (s < 0 || s > 99) continue;
-            const double h = rec.Get(VM::Height);
             const double x = rec.Get(VM::PlanX), y = rec.Get(VM::PlanY);
             const std::int32_t top = rec.Get(VM::DiaphragmRow), bottom = rec.Get(VM::SecondDiaphragmRow);
-            if (h > 0) {
-                for (int d = 1; d <= 4; ++d) {
-                    const int loadCase = d + 8;
-                    const bool alongX = d <= 2;
-                    const double delta =
-                        alongX ? std::fabs(StoreyPointDisplacementX(x, y, bottom, loadCase) - StoreyPointDisplacementX(x, y, top, loadCase)) * m.BehaviourFactorX
-                               : std::fabs(StoreyPointDisplacementY(x, y, bottom, loadCase) - StoreyPointDisplacementY(x, y, top, loadCase)) * m.BehaviourFactorY;
-                    double& largest = r.StoreyDriftRatios[s + (alongX ? 100 : 200)];
-                    if (delta / h > largest) largest = delta / h;
-                }
-            }
+            std::array<double, 4> motion{};
+            for (int loadCase = 9; loadCase <= 12; ++loadCase)
+                motion[static_cast<std::size_t>(loadCase - 9)] =
+                    loadCase <= 10
+                        ? std::fabs(StoreyPointDisplacementX(x, y, bottom, loadCase) - StoreyPointDisplacementX(x, y, top, loadCase))
+                        : std::fabs(StoreyPointDisplacementY(x, y, bottom, loadCase) - StoreyPointDisplacementY(x, y, top, loadCase));
+            engineering::risk::AddColumnDrift(v, s, rec.Get(VM::Height), motion, m.BehaviourFactorX, m.BehaviourFactorY);
             common::SetElementMaterial(e.MaterialNumber);
             if (MasonryMaterial()) continue;
             const double nf = rec.Get(VM::AxialForce, 1) + n * rec.Get(VM::AxialForce, 2);
@@ -116,9 +114,7 @@ void ComputeRiskStoreyValues() {
             const dralip::ColumnShearSectionValues section = dralip::ColumnShearSection(
                 c, k, rec, bars, dralip::joints::JointSettings.ColumnCover, dralip::joints::JointSettings.TieSpacingLimit,
                 dralip::joints::JointSettings.TieLegFactor);
-            if (section.Area > 0) r.StoreyStats[s + 100] += nf * 1000 / section.Area;
-            r.StoreyStats[s] += 1;
-            r.StoreyStats[s + 200] += fc;
+            engineering::risk::AddStoreyMember(v, s, nf, section.Area, fc);
             if (e.MaterialNumber > 0) {
                 r.ColumnBarAreaSum += static_cast<float>(ExistingBarArea(c, dralip::ColumnSectionKind(c), bars));
                 r.ColumnAreaSum += static_cast<float>(section.Area);
@@ -140,24 +136,25 @@ void ComputeRiskStoreyValues() {
             const double nf = wall.Get(VM::AxialForce, 1) + n * wall.Get(VM::AxialForce, 2);
             const double fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
             const PanelSection section = PanelSectionOf(b);
-            const double ac = section.DimX * section.DimY;
-            if (ac > 0) r.StoreyStats[s + 100] += nf * 1000 / ac;
-            r.StoreyStats[s] += 1;
-            r.StoreyStats[s + 200] += fc;
+            engineering::risk::AddStoreyMember(v, s, nf, section.DimX * section.DimY, fc);
         }
     }
 
     // Storey shears from the top down.
     const model::SeismicResultsState& seismic = model::SeismicResults;
-    for (std::int32_t row = 1; row <= std::min<std::int32_t>(seismic.DiaphragmCount, 1111); ++row) {
-        const std::int32_t s = seismic.DiaphragmStorey[row];
-        if (s < 0 || s > 99) continue;
-        r.StoreyStats[s + 300] += seismic.DesignForceX[row];
-        r.StoreyStats[s + 400] += seismic.DesignForceY[row];
-    }
-    for (std::int32_t s = std::min<std::int32_t>(m.StoreyCount, 99) - 1; s >= 1; --s) {
-        r.StoreyStats[s + 300] += r.StoreyStats[s + 301];
-        r.StoreyStats[s + 400] += r.StoreyStats[s + 401];
+    for (std::int32_t row = 1; row <= std::min<std::int32_t>(seismic.DiaphragmCount, 1111); ++row)
+        engineering::risk::AddRowForce(v, seismic.DiaphragmStorey[row], seismic.DesignForceX[row], seismic.DesignForceY[row]);
+    engineering::risk::SumStoreyShearsFromTop(v, m.StoreyCount);
+
+    for (std::int32_t s = 0; s < engineering::risk::StoreyValueRows; ++s) {
+        const std::size_t i = static_cast<std::size_t>(s);
+        r.StoreyDriftRatios[s + 100] = v.Drift[i][0];
+        r.StoreyDriftRatios[s + 200] = v.Drift[i][1];
+        r.StoreyStats[s] = v.Members[i][0];
+        r.StoreyStats[s + 100] = v.Members[i][1];
+        r.StoreyStats[s + 200] = v.Members[i][2];
+        r.StoreyStats[s + 300] = v.Shear[i][0];
+        r.StoreyStats[s + 400] = v.Shear[i][1];
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QString>
 #include <fstream>
+#include <type_traits>
 #include <vector>
 
 #include "common/helpers/materials.h"
@@ -21,10 +22,13 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/settings.h"
 #include "virmon/performance/capacity_curves.h"
 #include "virmon/performance/column_hinge_strain_evaluation.h"
 #include "virmon/performance/column_hinge_strain_sheet.h"
@@ -246,6 +250,74 @@ TEST_F(ColumnHingeStrainOnDemo, AShapeCodeOfZeroIsARectangle) {
             EXPECT_EQ(b.SteelCode, a.SteelCode) << d << " " << k;
         }
 }
+
+// The plain-bar rule of the settings store's "PlainBarOption" on the linear
+// sheet: with the option 1 or more, a steel strength below 3200 and no
+// jacket, the steel strain of every end in X and in Y is 1.5 times the one
+// without the option (the rest of the evaluation is the same). The existing
+// demo's columns are plain S220 (2200). A strength of exactly 3200 or a
+// jacket link leaves the strain as it is; 3199 is still below.
+struct PlainBarCase {
+    const char* stored;  // the option in the store, nullptr for none
+    double strength;     // the steel strength of the column's class, 0 for the demo's
+    std::int16_t jacket;
+    double factor;
+};
+
+class PlainBarOnLinearSheet : public ColumnHingeStrainOnDemo, public ::testing::WithParamInterface<PlainBarCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Open({"--capacity-curves", "--code", "TBDY2018", "--existing"}, 1));
+        virmon::ColumnCurves = virmon::ColumnCurveState{};
+    }
+    void TearDown() override {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        ColumnHingeStrainOnDemo::TearDown();
+    }
+};
+
+TEST_P(PlainBarOnLinearSheet, TheSteelStrainsOfThePlainBarRule) {
+    const PlainBarCase& k = GetParam();
+    const std::int32_t c = FramedColumn();
+    ASSERT_GT(c, 0);
+    common::SetElementMaterial(model::Model.ColumnTable[c].MaterialNumber);
+    auto& strength = common::Materials.SteelClassStrength[common::Materials.CurrentSteelClass];
+    ASSERT_EQ(strength, 2200) << "the demo's columns are S220";
+    const auto kept = strength;
+    if (k.strength > 0) strength = static_cast<std::remove_reference_t<decltype(strength)>>(k.strength);
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, c, r);
+    r.Set(model::VerticalMemberRecord::LinkedMember, k.jacket);
+    rt::Put(model::ColumnFileNo, c, r);
+    const auto evaluate = [c](const char* stored) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "PlainBarOption", stored);
+        model::LoadNamedSettingsFromStore();
+        return virmon::EvaluateColumnHingeStrains(virmon::PrepareColumnHingeStrains(c));
+    };
+    const auto plain = evaluate(nullptr);
+    const auto raised = evaluate(k.stored);
+    strength = kept;
+    int ends = 0;
+    for (int d = 1; d <= 4; ++d)
+        for (int e = 0; e < 4; ++e) {
+            const virmon::HingeEndResult& a = plain[static_cast<std::size_t>(d)].Ends[static_cast<std::size_t>(e)];
+            const virmon::HingeEndResult& b = raised[static_cast<std::size_t>(d)].Ends[static_cast<std::size_t>(e)];
+            ASSERT_TRUE(a.Valid && b.Valid) << d << " " << e;
+            ASSERT_NE(a.Es, 0.0) << d << " " << e;
+            EXPECT_DOUBLE_EQ(b.Es, k.factor * a.Es) << d << " " << e;
+            EXPECT_DOUBLE_EQ(b.Ec, a.Ec) << d << " " << e;
+            EXPECT_DOUBLE_EQ(b.ThetaP, a.ThetaP) << d << " " << e;
+            ++ends;
+        }
+    EXPECT_EQ(ends, 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, PlainBarOnLinearSheet,
+                         ::testing::Values(PlainBarCase{"1", 0, 0, 1.5}, PlainBarCase{"2", 0, 0, 1.5},
+                                           PlainBarCase{"0", 0, 0, 1.0}, PlainBarCase{"1", 0, 7, 1.0},
+                                           PlainBarCase{"1", 3200, 0, 1.0}, PlainBarCase{"1", 3199, 0, 1.5}));
 
 // The clear length runs between the column's own top and bottom levels of
 // the column table, not between the storey levels: a column whose own

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
+#include "common/helpers/materials.h"
 #include "engineering/design/member_section_state.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
@@ -202,6 +204,122 @@ TEST_F(PanelCapacityTermsOnDemo, EachPanelsDirectionComesFromItsAxisFamily) {
     }
     EXPECT_GT(alongX, 0);
     EXPECT_GT(alongY, 0);
+}
+
+// Jackets at a panel's ends (the demo's panel-end jackets): both end
+// columns of a panel along X, S at (0, 0) and (5, 0), have a jacket, an
+// ordinary 30 x 30 column of the storey at (10, 0) and (15, 0). Each jacket
+// adds its axial capacities to its end's sums at its own place: from the
+// panel's centre (2.5, 0), |dx| = 7.5 and 12.5 m, dy = 0. Designed bars
+// (mode 0), fc = 250 and fy = 4200 kgf/cm², k = 1, Ac = 900 cm²:
+// - the first jacket, 3ø14 a face: As = 2 x 0.00785 x 3 x 196 = 9.2316 cm²,
+//   Ft = 9.2316 x 4.2 = 38.77272 t, Fc = (0.85 x 250 x 900 + 38772.72) /
+//   1000 = 230.02272 t;
+// - the second jacket, 5ø26 a face: As = 2 x 0.00785 x 5 x 676 = 53.066
+//   cm², Ft = 222.8772 t, Fc = (191250 + 222877.2) / 1000 = 414.1272 t.
+// Term 1 (first end in compression, second in tension) gains 7.5 x
+// 230.02272 + 12.5 x 222.8772 = 1725.1704 + 2785.965 = 4511.1354 t·m;
+// term 2 (the reverse) 7.5 x 38.77272 + 12.5 x 414.1272 = 290.7954 +
+// 5176.59 = 5467.3854 t·m; the Y terms nothing (dy = 0).
+// Under ACI 318 the first end's jacket alone takes fc / MaterialFactor(3):
+// with φ(3) = 0.7 that is 250 x 0.7 = 175, Fc = (0.85 x 175 x 900 +
+// 38772.72) / 1000 = 172.64772 t, so term 1 gains 7.5 x 172.64772 +
+// 2785.965 = 4080.8229 t·m; term 2 (the first jacket's bars, the second
+// jacket's whole concrete) still 5467.3854.
+class PanelEndJacketsOnDemo : public PanelCapacityTermsOnDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open("TDY2007", 1, 0, "--panel-end-jackets")); }
+    // The panel whose line's end columns both have a jacket; 0 when none.
+    static std::int32_t JacketedPanel(std::int32_t& first, std::int32_t& second) {
+        using VM = model::VerticalMemberRecord;
+        for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+            VM swl;
+            rt::Get(model::PanelFileNo, p, swl);
+            model::BeamRecord b;
+            rt::Get(model::BeamFileNo, swl.Get(VM::PanelLink), b);
+            first = b.Get(model::BeamRecord::StartColumn), second = b.Get(model::BeamRecord::EndColumn);
+            if (first < 1 || second < 1) continue;
+            VM r1, r2;
+            rt::Get(model::ColumnFileNo, first, r1);
+            rt::Get(model::ColumnFileNo, second, r2);
+            if (r1.Get(VM::LinkedMember) > 0 && r2.Get(VM::LinkedMember) > 0) return p;
+        }
+        return 0;
+    }
+    static std::int16_t JacketOf(std::int32_t column) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, column, r);
+        return r.Get(model::VerticalMemberRecord::LinkedMember);
+    }
+    static void Link(std::int32_t column, std::int16_t jacket) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, column, r);
+        r.Set(model::VerticalMemberRecord::LinkedMember, jacket);
+        rt::Put(model::ColumnFileNo, column, r);
+    }
+};
+
+TEST_F(PanelEndJacketsOnDemo, EachEndsJacketCountsAtItsOwnPlace) {
+    using VM = model::VerticalMemberRecord;
+    std::int32_t first = 0, second = 0;
+    const std::int32_t panel = JacketedPanel(first, second);
+    ASSERT_GT(panel, 0) << "the demo jackets both end columns of a panel";
+    const std::int16_t jacket1 = JacketOf(first), jacket2 = JacketOf(second);
+    const auto place = [](std::int32_t c) {
+        VM r;
+        rt::Get(model::ColumnFileNo, c, r);
+        return std::make_pair(static_cast<double>(r.Get(VM::PlanX)), static_cast<double>(r.Get(VM::PlanY)));
+    };
+    ASSERT_EQ(place(first), std::make_pair(0.0, 0.0));
+    ASSERT_EQ(place(second), std::make_pair(5.0, 0.0));
+    ASSERT_EQ(place(jacket1), std::make_pair(10.0, 0.0));
+    ASSERT_EQ(place(jacket2), std::make_pair(15.0, 0.0));
+    for (const std::int16_t j : {jacket1, jacket2}) {
+        ASSERT_EQ(model::Model.ColumnTable[j].SizeX, 30);
+        ASSERT_EQ(model::Model.ColumnTable[j].SizeY, 30);
+        model::VerticalRebarRecord bars;
+        rt::Get(model::VerticalRebarFileNo, j, bars);
+        ASSERT_EQ(bars.Get(model::VerticalRebarRecord::MainBarCount), j == jacket1 ? 3 : 5);
+        ASSERT_EQ(bars.Get(model::VerticalRebarRecord::MainBarDiameter), j == jacket1 ? 14 : 26);
+        ASSERT_EQ(bars.Get(model::VerticalRebarRecord::WebBarCount), 0);
+    }
+    common::SetElementMaterial(model::Model.ColumnTable[jacket1].MaterialNumber);
+    ASSERT_EQ(common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass], 250);
+    ASSERT_EQ(common::Materials.SteelClassStrength[common::Materials.CurrentSteelClass], 4200);
+
+    struct Case {
+        const char* what;
+        int code;  // reinforced-concrete code index; 3 is ACI 318
+        double term1, term2;
+    };
+    for (const Case& k : {Case{"TS 500", 0, 4511.1354, 5467.3854}, Case{"ACI 318", 3, 4080.8229, 5467.3854}}) {
+        const common::MaterialState kept = common::Materials;
+        if (k.code == 3) {
+            common::Materials.DesignCodeIndex = 3;
+            common::Materials.PhiFactors[3] = 0.7f;
+        }
+        Link(first, jacket1);
+        Link(second, jacket2);
+        std::int32_t line = 0;
+        const PanelCapacityEntry jacketed = Terms(panel, 0, line);
+        Link(first, 0);
+        Link(second, 0);
+        const PanelCapacityEntry bare = Terms(panel, 0, line);
+        common::Materials = kept;
+        EXPECT_NEAR(jacketed.Term[0] - bare.Term[0], k.term1, 1e-2) << k.what;
+        EXPECT_NEAR(jacketed.Term[1] - bare.Term[1], k.term2, 1e-2) << k.what;
+        EXPECT_NEAR(jacketed.Term[2], bare.Term[2], 1e-4) << k.what;
+        EXPECT_NEAR(jacketed.Term[3], bare.Term[3], 1e-4) << k.what;
+    }
+    // A jacket of the second end alone: term 1 its bars, term 2 its concrete.
+    Link(first, 0);
+    Link(second, jacket2);
+    std::int32_t line = 0;
+    const PanelCapacityEntry secondOnly = Terms(panel, 0, line);
+    Link(second, 0);
+    const PanelCapacityEntry bare = Terms(panel, 0, line);
+    EXPECT_NEAR(secondOnly.Term[0] - bare.Term[0], 2785.965, 5e-3);
+    EXPECT_NEAR(secondOnly.Term[1] - bare.Term[1], 5176.59, 5e-3);
 }
 
 }  // namespace

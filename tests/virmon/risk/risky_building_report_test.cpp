@@ -43,6 +43,7 @@
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
+#include "virmon/checks/member_clear_heights.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -947,6 +948,100 @@ TEST_F(BalancedPlasticShearOnDemo, TheMarkingPassTakesTheRiskyCheckAxialForces) 
     for (std::int32_t c = 1; c <= n; ++c) rt::Put(model::VerticalRebarFileNo, c, kept[static_cast<std::size_t>(c)]);
     BalancedTable = BalancedTableState{};
     EXPECT_GT(compared, 10);
+}
+
+// A short column of the surveyed demo: the infill walls on the X beams at
+// the foot of a column above the ground storey made solid and 1.2 m high
+// hold the column over their height, so its free length in X is what is
+// left above them. The demo's storeys are 3 m with beams 50 cm deep: a
+// clear height of 3 - 0.5 = 2.5 m, and 2.5 - 1.2 = 1.3 m above the walls
+// (hs in X; none in Y). The shear is then carried over hs: Lnx = 1.3 (the
+// clear height is longer), Ve(+X) = (Mu + Ma) / 1.3, and the row prints
+// "Lnx= 1.30". The column above (row 1, 8 characters from 16 and 39) and
+// the beam sums (rows 2 and 4, 8 characters from 12 and 35) of the +X and
+// -X cells are blank; the Y cells keep their fields.
+class ShortColumnBalancedShear : public BalancedPlasticShearOnDemo {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Open("TBDY2018", 1, 0, "--risk-check"));
+        BalancedTable = BalancedTableState{};
+        WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);
+    }
+};
+
+TEST_F(ShortColumnBalancedShear, TheShortLengthCarriesTheShearAndItsCellsLoseTheirNeighbours) {
+    using VM = model::VerticalMemberRecord;
+    std::int32_t c = 0;
+    std::vector<std::int32_t> walls;
+    for (std::int32_t i = 1; i <= model::Model.ColumnCount && c == 0; ++i) {
+        VM r;
+        rt::Get(model::ColumnFileNo, i, r);
+        if (r.Get(VM::MemberBelow) < 1 || r.Get(VM::MemberAbove) < 1 || r.Get(VM::PanelLink) > 0 ||
+            r.Get(VM::WallDirection) != 0 || model::PreparedMembers.Columns[i].PanelBeamCount != 0)
+            continue;
+        walls.clear();
+        bool acrossY = false;
+        const std::int32_t foot = r.Get(VM::BottomJoint);
+        for (std::int32_t b = 1; b <= model::Model.BeamCount; ++b) {
+            const model::BeamEntry& e = model::Model.BeamTable[b];
+            const auto& p = model::PreparedMembers.Beams[b];
+            if (p.StartNode != foot && p.EndNode != foot) continue;
+            if (e.LineAxis < 2001) acrossY = acrossY || (e.V17 % 1000 >= 10 && e.V18 < 10000);
+            else if (e.V17 % 1000 >= 10) walls.push_back(b);
+        }
+        if (!walls.empty() && !acrossY) c = i;
+    }
+    ASSERT_GT(c, 0) << "a column on X beams that carry infill walls";
+    for (const std::int32_t b : walls) model::Model.BeamTable[b].V18 = 120;
+    rt::Get(model::ColumnFileNo, c, model::WorkBuffers.Vertical[0]);
+    double ln[2] = {};
+    float hs[2] = {};
+    ASSERT_TRUE(MemberClearHeights(c, ln[0], ln[1], hs[0], hs[1]));
+    ASSERT_NEAR(ln[0], 2.5, 1e-5);
+    ASSERT_NEAR(ln[1], 2.5, 1e-5);
+    ASSERT_NEAR(hs[0], 1.3, 1e-5);
+    ASSERT_EQ(hs[1], 0.0f);
+
+    ReportLineList table;
+    std::array<double, 5> ve{};
+    double s1 = 0, s2 = 0;
+    BalancedTable = BalancedTableState{};
+    BalancedTable.BalancedTableStarted = 1;  // the rows alone
+    ReportColumnPlasticShear(c, ve, s1, s2, 1, &table);
+    const ColumnPlasticShearValues& v = LastColumnPlasticShear();
+    ASSERT_FALSE(v.Skipped);
+    ASSERT_EQ(table.lines.size(), 7u);
+    EXPECT_NEAR(v.Lnx, 1.3, 1e-6);
+    EXPECT_NEAR(v.Lny, 2.5, 1e-6);
+    for (std::size_t d = 0; d < 4; ++d) {
+        EXPECT_NEAR(v.Ve[d], (v.Mu[d] + v.Ma[d]) / (d < 2 ? 1.3 : 2.5), 1e-5 * v.Ve[d]) << d;
+        EXPECT_GT(v.Ve[d], 0.0) << d;
+    }
+    const std::string& row1 = table.lines[0].first;
+    const std::string& row2 = table.lines[1].first;
+    const std::string& row3 = table.lines[2].first;
+    const std::string& row4 = table.lines[3].first;
+    EXPECT_EQ(row3.substr(0, 10), "\xA1Lnx= 1.30");
+    EXPECT_EQ(row4.substr(0, 10), "\xA1Lny= 2.50");
+    const std::string blank(8, ' ');
+    const int first[2] = {12, 58};
+    for (int a = 0; a < 2; ++a)
+        for (int k = 0; k < 2; ++k) {
+            const std::size_t at = static_cast<std::size_t>(first[a] + 23 * k - 1);
+            const std::size_t d = static_cast<std::size_t>(2 * a + k);
+            if (a == 0) {
+                EXPECT_EQ(row1.substr(at + 4, 8), blank) << d;
+                EXPECT_EQ(row2.substr(at, 8), blank) << d;
+                EXPECT_EQ(row4.substr(at, 8), blank) << d;
+                EXPECT_EQ(row2.substr(at + 9, 12), "\xC5  Mu=" + common::FieldNum(v.Mu[d], 6, 2)) << d;
+                EXPECT_EQ(row4.substr(at + 9, 12), "\xC5  Ma=" + common::FieldNum(v.Ma[d], 6, 2)) << d;
+            } else {
+                EXPECT_EQ(row1.substr(at + 6, 6), common::FieldNum(v.Top.Above[d], 6, 2)) << d;
+                EXPECT_EQ(row2.substr(at + 1, 6), common::FieldNum(v.Top.Beams[d], 6, 2)) << d;
+                EXPECT_EQ(row4.substr(at + 1, 6), common::FieldNum(v.Bottom.Beams[d], 6, 2)) << d;
+            }
+            EXPECT_EQ(row3.substr(at + 6, 6), common::FieldNum(v.Top.Own[d], 6, 2)) << d;
+        }
 }
 
 // The class rule of a slender wall: the existing-building call of the wall
