@@ -69,7 +69,7 @@ double StrainLimit(double efu) { return std::min(efu / 2, static_cast<double>(0.
 // has none.
 void Confinement(ZurWrapValues& v, const engineering::ZurShape& shape, const model::ZurEntry& z, double layers) {
     v.HasShape = shape.Defined;
-    v.ShapeFactor = shape.Ka;
+    v.ShapeFactor = static_cast<float>(shape.Ka);
     v.Vf = static_cast<float>(std::max(engineering::ZurShearShare(z, layers, v.StrainLimit, shape.DepthX),
                                        engineering::ZurShearShare(z, layers, v.StrainLimit, shape.DepthY)));
     if (!(shape.Defined && shape.Area > 0)) {
@@ -105,8 +105,8 @@ ZurWrapValues ColumnZurWrap(int kind, double b, double h, double layers, double 
     const engineering::ZurShape shape = engineering::ZurColumnShape(kind, b, h, common::WorkPolygon);
     Confinement(v, shape, z, layers);
     if (v.Defined) {
-        v.Fcc = engineering::ZurWrappedConcrete(z, layers, shape.Ka, shape.Area, shape.Perimeter, fcm, fcp, RowRules()).Fcc;
-        if ((kind == 1 && !(b <= 3 * h && h <= 3 * b)) || kind == 3) v.Fcc = fcm;
+        v.Fcc = static_cast<float>(engineering::ZurWrappedConcrete(z, layers, shape.Ka, shape.Area, shape.Perimeter, fcm, fcp, RowRules()).Fcc);
+        if ((kind == 1 && !(b <= 3 * h && h <= 3 * b)) || kind == 3) v.Fcc = static_cast<float>(fcm);
     }
     if (wallMark > 0) v.Fcc = 0;
     return v;

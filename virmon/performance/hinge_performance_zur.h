@@ -20,11 +20,12 @@ struct ZurWrapValues {
     bool Defined = true;
     bool HasShape = true;
     double StrainLimit = 0;  // εf
-    double ShapeFactor = 0;  // κa
-    double Ratio = 0;        // ρf
-    double Pressure = 0;     // f1, kg/cm²
-    double Fcc = 0;          // kg/cm²
-    double Vf = 0;           // t
+    // The row's quantities are singles, printed as singles.
+    float ShapeFactor = 0;  // κa
+    float Ratio = 0;        // ρf
+    float Pressure = 0;     // f1, kg/cm²
+    float Fcc = 0;          // kg/cm²
+    float Vf = 0;           // t
 };
 
 // kind 1 rectangle (b × h), 2 circle (b the diameter), 3 polygon (the work

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/number_text.h"
 
 namespace virmon {
 namespace {
@@ -30,6 +31,17 @@ TEST(ZurWrapTest, SquareColumn) {
         EXPECT_EQ(q, static_cast<double>(static_cast<float>(q))) << q;
 }
 
+// Printed from the single values as the printed table prints them: a 70 x
+// 85 column with two layers gives f1 = 28.247898 and fcc = 150 + 2.4·f1 =
+// 217.79495 as a single, whose seven digits 217.7950 print "217.80" (the
+// double 217.794955 would print "217.79").
+TEST(ZurWrapTest, TheRowPrintsItsSingleValues) {
+    const ZurWrapValues v = ColumnZurWrap(1, 70, 85, 2, Tf, Ef, Efu, 150, 150, 0);
+    ASSERT_TRUE(v.Defined);
+    EXPECT_NEAR(v.Pressure, 28.247898, 5e-5);
+    EXPECT_EQ(common::FieldNum(v.Fcc, 7, 2), " 217.80");
+}
+
 TEST(ZurWrapTest, CircularColumnIsCappedAtTwiceTheProjectStrength) {
     const ZurWrapValues v = ColumnZurWrap(2, 50, 50, 2, Tf, Ef, Efu, 150, 150, 0);
     EXPECT_NEAR(v.ShapeFactor, 1.0, 1e-12);
@@ -41,7 +53,7 @@ TEST(ZurWrapTest, CircularColumnIsCappedAtTwiceTheProjectStrength) {
 
 TEST(ZurWrapTest, ElongatedColumnKeepsItsStrength) {
     const ZurWrapValues v = ColumnZurWrap(1, 30, 100, 1, Tf, Ef, Efu, 150, 150, 0);
-    EXPECT_NEAR(v.ShapeFactor, 0.1, 1e-12);
+    EXPECT_FLOAT_EQ(v.ShapeFactor, 0.1f);  // the single 0.1
     EXPECT_NEAR(v.Fcc, 150, 1e-12);
     EXPECT_NEAR(v.Vf, 30.54, 5e-3);
     // Exactly three times keeps the confinement gain.
@@ -57,7 +69,7 @@ TEST(ZurWrapTest, StrainLimitAndWallMark) {
 TEST(ZurWrapTest, PanelAndSectionsWithoutRatio) {
     const ZurWrapValues p = PanelZurWrap(300, 25, 1, Tf, Ef, Efu);
     ASSERT_TRUE(p.Defined);
-    EXPECT_NEAR(p.ShapeFactor, 0.1, 1e-12);
+    EXPECT_FLOAT_EQ(p.ShapeFactor, 0.1f);
     EXPECT_NEAR(p.Vf, 91.63, 5e-3);
     EXPECT_EQ(p.Fcc, 0);
     // A panel 2 cm thick and a column without size divide by nothing.
@@ -81,7 +93,7 @@ TEST(ZurWrapTest, PolygonColumnOnItsOutline) {
     common::WorkPolygon.WorkPolygonCount = 7;
     const ZurWrapValues v = ColumnZurWrap(3, 60, 40, 1, Tf, Ef, Efu, 150, 150, 0);
     ASSERT_TRUE(v.Defined);
-    EXPECT_NEAR(v.ShapeFactor, 0.15, 1e-12);
+    EXPECT_FLOAT_EQ(v.ShapeFactor, 0.15f);
     EXPECT_NEAR(v.Ratio, 0.02075, 1e-9);
     EXPECT_NEAR(v.Pressure, 14.3175, 5e-5);
     EXPECT_NEAR(v.Vf, 36.6528, 5e-5);
