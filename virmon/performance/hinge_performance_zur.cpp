@@ -63,7 +63,7 @@ engineering::ZurWrapRules RowRules() {
     return r;
 }
 
-double StrainLimit(double efu) { return std::min(efu / 2, static_cast<double>(0.004f)); }
+float StrainLimit(double efu) { return static_cast<float>(std::min(efu / 2, static_cast<double>(0.004f))); }
 
 // ρf and f1 from the shape terms; a shape without a rule or without area
 // has none.
@@ -86,7 +86,7 @@ std::string Dash(int width) { return std::string(static_cast<std::size_t>(width 
 std::string RowValues(const ZurWrapValues& v, double fcm, const std::string& name, double layers, double tf) {
     std::string z = name;
     std::string line = "\xA1" + FieldNum(fcm, 5, 0) + " " + "\xA1" + PadText(z, 20);
-    line += "\xA1" + FieldNum(layers, 2, 0) + " × " + FieldNum(tf, 6, 4);
+    line += "\xA1" + FieldNum(layers, 2, 0) + " × " + FieldNum(static_cast<float>(tf), 6, 4);
     line += "\xA1" + FieldNum(v.StrainLimit, 6, 4);
     line += "\xA1" + (v.Defined ? FieldNum(v.Ratio, 7, 5) : Dash(7));
     line += "\xA1" + (v.HasShape ? FieldNum(v.ShapeFactor, 6, 4) : Dash(6));

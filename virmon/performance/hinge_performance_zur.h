@@ -19,8 +19,8 @@ class ReportLines;
 struct ZurWrapValues {
     bool Defined = true;
     bool HasShape = true;
-    double StrainLimit = 0;  // εf
     // The row's quantities are singles, printed as singles.
+    float StrainLimit = 0;  // εf
     float ShapeFactor = 0;  // κa
     float Ratio = 0;        // ρf
     float Pressure = 0;     // f1, kg/cm²

@@ -61,7 +61,10 @@ TEST(ZurWrapTest, ElongatedColumnKeepsItsStrength) {
 }
 
 TEST(ZurWrapTest, StrainLimitAndWallMark) {
-    EXPECT_NEAR(ColumnZurWrap(1, 40, 40, 1, Tf, Ef, 0.006, 150, 150, 0).StrainLimit, 0.003, 1e-12);
+    EXPECT_FLOAT_EQ(ColumnZurWrap(1, 40, 40, 1, Tf, Ef, 0.006, 150, 150, 0).StrainLimit, 0.003f);
+    // εf is a single too: 0.0069 / 2 = 0.00345 prints "0.0035" from its
+    // seven digits, as the printed table prints it.
+    EXPECT_EQ(common::FieldNum(ColumnZurWrap(1, 40, 40, 1, Tf, Ef, 0.0069, 150, 150, 0).StrainLimit, 6, 4), "0.0035");
     EXPECT_NEAR(ColumnZurWrap(1, 40, 40, 1, Tf, Ef, 0.008, 150, 150, 0).StrainLimit, 0.004, 1e-9);
     EXPECT_EQ(ColumnZurWrap(1, 40, 40, 1, Tf, Ef, Efu, 150, 150, 1).Fcc, 0);
 }
