@@ -19,6 +19,7 @@
 #include "virmon/checks/column_capacities.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/capacity_section.h"
+#include "virmon/performance/hinge_performance_columns.h"
 #include "virmon/columns/circle_section.h"
 #include "virmon/performance/capacity_curves.h"
 #include "virmon/performance/damage_zones.h"
@@ -227,13 +228,10 @@ ColumnHingeStrainSetup PrepareColumnHingeStrains(std::int32_t column) {
         su.D2 = su.D1;
         ix = iy = Pi * std::pow(su.D1, 4) / 64;
     } else if (su.Shape == 3) {
-        const long k = column - model::Model.ColumnCount;
-        common::LoadElementPolygon(k >= 1 && k <= 4001 ? model::Model.PolygonColumnTable[static_cast<int>(k)].OutlineTag : 0);
-        common::RotatePolygon(angle * Pi / 180);
-        // The column's own bars: its surveyed ones under the
-        // existing-reinforcement mode, as for its capacity curve.
-        LoadPolygonColumnBarLines(column, true, own.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
-        SectionBarsFromColumnBars();
+        // The column's own bars (its surveyed ones under the
+        // existing-reinforcement mode, as for its capacity curve), turned
+        // with its outline.
+        LoadHingePolygonSection(column, true, own.Get(VM::WallDirection), rebar.Get(VR::WebBarCode), angle * Pi / 180);
         common::PolygonExtents();
         float area = 0, i1 = 0, i2 = 0, i12 = 0;
         common::PolygonAreaCentroid(area, i1, i2, i12);

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <string>
 
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
@@ -117,6 +120,44 @@ TEST_F(PolygonSurveyNonlinear, TheColumnHingeCheckStandsOnTheSurveyedBars) {
 TEST_F(PolygonSurveyLinear, TheColumnStrainSheetStandsOnTheSurveyedBars) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     ExpectTheSectionOnBothBarSets([](std::int32_t c) { EXPECT_EQ(PrepareColumnHingeStrains(c).Shape, 3); });
+}
+
+// The strain sheet turns a polygon column's bars with its outline. The
+// demo's L turned a quarter, (x, y) -> (-y, x): its corners (15, 15),
+// (-45, 15), (-45, -15), (-15, -15), (-15, -45), (15, -45) go to x from -15
+// to 45 and y from -45 to 15, and the designed bar lines' corners, 4 cm
+// inside, (11, 11), (-41, 11), (-41, -11), (-11, -11), (-11, -41), (11, -41)
+// go to (-11, 11), (-11, -41), (11, -41), (11, -11), (41, -11), (41, 11).
+class PolygonSurveyLinearTurned : public PolygonSurveyLinear {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PolygonSurveyLinear::Spec();
+        s.polygonColumnAngle = 90;
+        return s;
+    }
+};
+
+TEST_F(PolygonSurveyLinearTurned, TheColumnStrainSheetTurnsTheBarsWithTheOutline) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t c = PolygonColumn();
+    ASSERT_GT(c, 0);
+    ExistingBarsSwitch mode(false);
+    ASSERT_EQ(PrepareColumnHingeStrains(c).Shape, 3);
+    common::PolygonExtents();
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    EXPECT_NEAR(w.PolygonMinX, -15, 1e-3);
+    EXPECT_NEAR(w.PolygonMaxX, 45, 1e-3);
+    EXPECT_NEAR(w.PolygonMinY, -45, 1e-3);
+    EXPECT_NEAR(w.PolygonMaxY, 15, 1e-3);
+    const engineering::MemberSectionState& sec = engineering::MemberSection;
+    ASSERT_EQ(sec.SectionBarCount, 16);
+    const std::pair<double, double> corners[] = {{-11, 11}, {-11, -41}, {11, -41}, {11, -11}, {41, -11}, {41, 11}};
+    for (const auto& [x, y] : corners) {
+        bool found = false;
+        for (std::int32_t i = 1; i <= sec.SectionBarCount; ++i)
+            found = found || (std::abs(sec.SectionBars[i].X - x) < 1e-3 && std::abs(sec.SectionBars[i].Y - y) < 1e-3);
+        EXPECT_TRUE(found) << "no bar at (" << x << ", " << y << ")";
+    }
 }
 
 // The plastic-rotation limits take db of a polygon column as the largest of
