@@ -7,6 +7,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/performance/member_end_rotations.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/displacement_file.h"
@@ -56,42 +57,27 @@ void ShapeAndAngle(std::int32_t column, int& shape, double& angle) {
     if (position >= 1 && position <= 10001) angle = model::Model.NodeTable[static_cast<int>(position)].Angle;
 }
 
-// The seven end components of one end and direction (index 1..7).
-using EndComponents = std::array<double, 8>;
+const engineering::EndRotationRules& Rules = engineering::StrainSheetRotationRules;
 
+// The motions of the top and the bottom end per direction 1..4.
 struct DemandTable {
-    EndComponents Top[5]{}, Bottom[5]{};
+    engineering::EndMotion Top[5]{}, Bottom[5]{};
 };
 
-DemandTable EndDemands(const VM& r, double X, double Y, double R, double ca, double sa) {
+DemandTable EndDemands(const VM& r, double X, double Y, double R, double jointAngle) {
     DemandTable t;
     const model::DisplacementFile dis(model::Paths.ProjectBasePath + ".DIS");
     if (!dis.Open()) return t;
     const model::SeismicResultsState& s = model::SeismicResults;
-    const long long S = s.CaseStride, B = s.JointRecords, nS = s.DiaphragmCount;
+    const engineering::DisplacementRecord read = [&dis](long long record) { return static_cast<double>(dis.Record(record)); };
+    const engineering::EndRecordLayout layout{s.CaseStride, s.JointRecords, s.DiaphragmCount};
     for (int end = 0; end < 2; ++end) {
         const std::int32_t j = end == 0 ? r.Get(VM::TopJoint) : r.Get(VM::BottomJoint);
         const std::int32_t st = end == 0 ? r.Get(VM::DiaphragmRow) : r.Get(VM::SecondDiaphragmRow);
-        if (j < 1) continue;
-        for (int d = 1; d <= 4; ++d) {
-            const long long base = (d + 8 - 1) * S;
-            const double t1 = dis.Record(base + 3LL * (j - 1) + 1), t2 = dis.Record(base + 3LL * (j - 1) + 2);
-            const double w = dis.Record(base + 3LL * (j - 1) + 3);
-            EndComponents& c = end == 0 ? t.Top[d] : t.Bottom[d];
-            c[1] = R * t2;
-            c[2] = R * t1;
-            if (end == 0 || st >= 1) {
-                const double ux = dis.Record(base + B + st), uy = dis.Record(base + B + nS + st);
-                const double rz = dis.Record(base + B + 2 * nS + st);
-                const bool row = st >= 1 && st <= 1112;
-                const double xr = row ? s.CentreX[st] : 0, yr = row ? s.CentreY[st] : 0;
-                c[3] = R * (ux + rz * (Y - yr));
-                c[4] = R * (uy + rz * (X - xr));
-            }
-            c[5] = R * w;
-            c[6] = R * (t2 * ca - t1 * sa);
-            c[7] = R * (t2 * sa - t1 * ca);
-        }
+        const bool row = st >= 1 && st <= 1112;
+        const double xr = row ? s.CentreX[st] : 0, yr = row ? s.CentreY[st] : 0;
+        for (int d = 1; d <= 4; ++d)
+            (end == 0 ? t.Top : t.Bottom)[d] = engineering::EndMotionOf(read, layout, {j, st, end == 0}, d, R, X, Y, xr, yr, jointAngle, Rules);
     }
     return t;
 }
@@ -163,22 +149,7 @@ double HingeLength(double d) { return std::min(d / 200, 2.0); }
 
 std::array<double, 5> HingeYieldRotations(double Lc, const std::array<double, 5>& M, double EIx, double EIy,
                                           int stackFlags, double Ls) {
-    std::array<double, 5> ty{};
-    const int partner[5] = {0, 2, 1, 4, 3};
-    for (int i = 1; i <= 4; ++i) {
-        const double EI = i <= 2 ? EIx : EIy;
-        if (M[static_cast<std::size_t>(i)] == 0 || EI == 0) continue;
-        const double Mi = M[static_cast<std::size_t>(i)], Mj = M[static_cast<std::size_t>(partner[i])];
-        ty[static_cast<std::size_t>(i)] = Lc * Mi / (3 * EI) * (1 - 0.5 * Mj / Mi);
-    }
-    if (stackFlags > 0) {
-        const int first = (stackFlags & 1) != 0 ? 1 : (stackFlags & 2) != 0 ? 3 : 0;
-        for (int i = first; first > 0 && i <= first + 1; ++i) {
-            const double EI = i <= 2 ? EIx : EIy;
-            if (M[static_cast<std::size_t>(i)] != 0 && EI != 0) ty[static_cast<std::size_t>(i)] = Ls * M[static_cast<std::size_t>(i)] / (3 * EI);
-        }
-    }
-    return ty;
+    return engineering::YieldRotationsOf(Lc, M, EIx, EIy, stackFlags > 0 ? stackFlags : 0, Ls, Rules);
 }
 
 ColumnHingeStrainSetup PrepareColumnHingeStrains(std::int32_t column) {
@@ -269,13 +240,13 @@ std::array<HingeDirectionResult, 5> EvaluateColumnHingeStrains(const ColumnHinge
     double angle = 0;
     ShapeAndAngle(c, shape, angle);
     const double a = angle * Pi / 180;
-    const double a1x = std::cos(a), a1y = std::sin(a), a2x = std::sin(a), a2y = -std::cos(a);
-    const double ca = shape == 1 ? std::cos(a) : 1, sa = shape == 1 ? std::sin(a) : 0;
+    // The joint terms turn with a rectangle's section only; the chords with any.
+    const double jointAngle = shape == 1 ? a : 0;
     const double R = model::Model.BehaviourFactorX != 0 ? model::Model.BehaviourFactorX : 1;
     const double X = r.Get(VM::PlanX), Y = r.Get(VM::PlanY);
     // The column's own top and bottom levels.
     const double zt = entry.V22, zb = entry.V23;
-    const DemandTable dem = EndDemands(r, X, Y, R, ca, sa);
+    const DemandTable dem = EndDemands(r, X, Y, R, jointAngle);
     const int stack = r.Get(VM::WallDirection);
     const double Ls = stack > 0 ? ShearSpan(c, r, zb) : 0;
     const double fy = common::Materials.SteelClassStrength[common::Materials.CurrentSteelClass];
@@ -290,27 +261,24 @@ std::array<HingeDirectionResult, 5> EvaluateColumnHingeStrains(const ColumnHinge
         double phiyX = 0, phiyY = 0;
         MemberEndMomentCapacity(N, caseX, phiyX, 0);
         const double hb = (d <= 2 ? r.Get(VM::RigidZoneX) : r.Get(VM::RigidZoneY)) / 100.0;
-        const double Lc = zt - zb - hb;
-        const EndComponents& ct = dem.Top[d];
-        const EndComponents& cb = dem.Bottom[d];
-        const double Tx = X + ct[3] + ct[1] * hb, Ty = Y + ct[4] + ct[2] * hb;
-        const double Bx = X + cb[3], By = Y + cb[4];
-        // The vertical parts of the axes are 0: only the plan components count.
-        const double psi1 = Lc != 0 ? std::fabs((Tx * a1x + Ty * a1y) - (Bx * a1x + By * a1y)) / Lc : 0;
-        const double psi2 = Lc != 0 ? std::fabs((Tx * a2x + Ty * a2y) - (Bx * a2x + By * a2y)) / Lc : 0;
+        const double Lc = engineering::ClearLength(zt - zb, hb, Rules);
+        const engineering::EndMotion& ct = dem.Top[d];
+        const engineering::EndMotion& cb = dem.Bottom[d];
+        const engineering::ChordRotations chord = engineering::ChordRotationsOf(ct, cb, X, Y, hb, Lc, a, Rules);
         std::array<double, 5> M{};
         for (int i = 1; i <= 4; ++i) {
             const double m = cap[static_cast<std::size_t>(i)][3][static_cast<std::size_t>(d)];
             M[static_cast<std::size_t>(i)] = r.Get(EndMoments[i], k) < 0 ? -m : m;
         }
         const std::array<double, 5> ty = HingeYieldRotations(Lc, M, su.E * su.Ix, su.E * su.Iy, stack, Ls);
+        const std::array<double, 5> thetaP = engineering::PlasticRotationsOf(chord, ct, cb, ty, Rules);
         double ke = 0;
         const bool xOk = Lc > 0 && su.E * su.Ix != 0 && su.Lp1 > 0;
         const bool yOk = Lc > 0 && su.E * su.Iy != 0 && su.Lp2 > 0;
         if (xOk) {
-            res.Ends[0] = EndResult(set, N, caseX, su.D2, su.D1, su, psi1 - std::fabs(ct[6]) - std::fabs(ty[1]), phiyX,
+            res.Ends[0] = EndResult(set, N, caseX, su.D2, su.D1, su, thetaP[1], phiyX,
                                     su.Lp1, su.Legs1, ke);
-            res.Ends[1] = EndResult(set, N, caseX, su.D2, su.D1, su, psi1 - std::fabs(cb[6]) - std::fabs(ty[2]), phiyX,
+            res.Ends[1] = EndResult(set, N, caseX, su.D2, su.D1, su, thetaP[2], phiyX,
                                     su.Lp1, su.Legs1, ke);
             if (plain) {
                 res.Ends[0].Es *= 1.5;
@@ -319,9 +287,9 @@ std::array<HingeDirectionResult, 5> EvaluateColumnHingeStrains(const ColumnHinge
         }
         MemberEndMomentCapacity(N, caseY, phiyY, 0);
         if (yOk) {
-            res.Ends[2] = EndResult(set, N, caseY, su.D1, su.D2, su, psi2 - std::fabs(ct[7]) - std::fabs(ty[3]), phiyY,
+            res.Ends[2] = EndResult(set, N, caseY, su.D1, su.D2, su, thetaP[3], phiyY,
                                     su.Lp2, su.Legs2, ke);
-            res.Ends[3] = EndResult(set, N, caseY, su.D1, su.D2, su, psi2 - std::fabs(cb[7]) - std::fabs(ty[4]), phiyY,
+            res.Ends[3] = EndResult(set, N, caseY, su.D1, su.D2, su, thetaP[4], phiyY,
                                     su.Lp2, su.Legs2, ke);
             if (plain) {
                 res.Ends[2].Es *= 1.5;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engineering/performance/member_end_rotations.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -33,74 +34,57 @@ double LinearDisValue(long long record) {
     return v;
 }
 
+namespace {
+
+const engineering::EndRotationRules& Rules = engineering::HingeReportRotationRules;
+
+engineering::EndMotion MotionOf(const LinearEndMotion& m) {
+    engineering::EndMotion e;
+    e.C = {0, m.Rx, m.Ry, m.TX, m.TY, m.TZ, m.A, m.B};
+    return e;
+}
+
+}  // namespace
+
 LinearEndMotion LinearJointMotion(std::int32_t joint, std::int32_t row, bool storeyTerms, int J, double x, double y,
                                   double angle, double R) {
     LinearEndMotion m;
     if (joint < 1) return m;
     const model::SeismicResultsState& s = model::SeismicResults;
-    const long long base = static_cast<long long>(7 + J) * s.CaseStride;
-    const double u1 = LinearDisValue(base + 3LL * (joint - 1) + 1);
-    const double u2 = LinearDisValue(base + 3LL * (joint - 1) + 2);
-    const double u3 = LinearDisValue(base + 3LL * (joint - 1) + 3);
-    m.Rx = u2 * R;
-    m.Ry = u1 * R;
-    m.TZ = u3 * R;
-    m.A = (u2 * std::cos(angle) - u1 * std::sin(angle)) * R;
-    m.B = (u2 * std::sin(angle) - u1 * std::cos(angle)) * R;
-    if (storeyTerms && row >= 1) {
-        const long long at = base + s.JointRecords + row;
-        const long long n = s.DiaphragmCount;
-        const double dX = LinearDisValue(at), dY = LinearDisValue(at + n), rz = LinearDisValue(at + 2 * n);
-        const bool known = row <= 1111;
-        const double cy = known ? s.CentreY[row] : 0, cx = known ? s.CentreX[row] : 0;
-        m.TX = ((y - cy) * rz + dX) * R;
-        m.TY = ((x - cx) * rz + dY) * R;
-    }
+    const bool known = row >= 1 && row <= 1111;
+    const double cx = known ? s.CentreX[row] : 0, cy = known ? s.CentreY[row] : 0;
+    // The storey terms count only on a storey row of 1 or more, at either end.
+    const engineering::EndPlace end{joint, storeyTerms ? row : 0, false};
+    const engineering::EndMotion e = engineering::EndMotionOf(
+        LinearDisValue, {s.CaseStride, s.JointRecords, s.DiaphragmCount}, end, J, R, x, y, cx, cy, angle, Rules);
+    m.Rx = e.C[1];
+    m.Ry = e.C[2];
+    m.TX = e.C[3];
+    m.TY = e.C[4];
+    m.TZ = e.C[5];
+    m.A = e.C[6];
+    m.B = e.C[7];
     return m;
 }
 
 void LinearChordRotations(const LinearEndMotion& top, const LinearEndMotion& bottom, double x, double y, double zTop,
                           double zBottom, double hb, double Lc, double theta, double& chordX, double& chordY) {
-    // The displaced ends; e1 = (cos θ, sin θ, 0) and e2 = e1 × (0, 0, 1) =
-    // (sin θ, −cos θ, 0) have no vertical part, so the levels drop out.
+    // The axes have no vertical part, so the levels drop out.
     (void)zTop;
     (void)zBottom;
-    const double dx = (x + top.TX + top.Rx * hb) - (x + bottom.TX), dy = (y + top.TY + top.Ry * hb) - (y + bottom.TY);
-    const double e1x = std::cos(theta), e1y = std::sin(theta), e2x = e1y, e2y = -e1x;
-    chordX = Lc > 0 ? std::fabs(dx * e1x + dy * e1y) / Lc : 0;
-    chordY = Lc > 0 ? std::fabs(dx * e2x + dy * e2y) / Lc : 0;
+    const engineering::ChordRotations c = engineering::ChordRotationsOf(MotionOf(top), MotionOf(bottom), x, y, hb, Lc, theta, Rules);
+    chordX = c.X;
+    chordY = c.Y;
 }
 
 std::array<double, 5> LinearYieldRotations(double Lc, const std::array<double, 5>& M, double EIx, double EIy,
                                            std::int32_t wallMark, double H) {
-    std::array<double, 5> t{};
-    for (int k = 1; k <= 4; ++k) {
-        const double my = M[static_cast<std::size_t>(k)];
-        const double mo = M[static_cast<std::size_t>(k % 2 == 1 ? k + 1 : k - 1)];
-        const double EI = k <= 2 ? EIx : EIy;
-        if (my == 0 || EI == 0) continue;
-        t[static_cast<std::size_t>(k)] = Lc * my / (3 * EI) * (1 - 0.5 * mo / my);
-    }
-    if (wallMark >= 1) {
-        const int first = (wallMark & 1) != 0 ? 1 : (wallMark & 2) != 0 ? 3 : 0;
-        if (first != 0) {
-            const double EI = first == 1 ? EIx : EIy;
-            for (int k = first; k <= first + 1; ++k) {
-                const double my = M[static_cast<std::size_t>(k)];
-                t[static_cast<std::size_t>(k)] = my != 0 && EI != 0 ? H * my / (3 * EI) : 0;
-            }
-        }
-    }
-    return t;
+    return engineering::YieldRotationsOf(Lc, M, EIx, EIy, wallMark, H, Rules);
 }
 
 std::array<double, 5> SectionPlasticRotations(double chordX, double chordY, const LinearEndMotion& top,
                                               const LinearEndMotion& bottom, const std::array<double, 5>& yield) {
-    return {0,
-            chordX - std::fabs(top.A) - std::fabs(yield[1]),
-            chordX - std::fabs(bottom.A) - std::fabs(yield[2]),
-            chordY - std::fabs(top.B) - std::fabs(yield[3]),
-            chordY - std::fabs(bottom.B) - std::fabs(yield[4])};
+    return engineering::PlasticRotationsOf({chordX, chordY}, MotionOf(top), MotionOf(bottom), yield, Rules);
 }
 
 std::array<double, 5> PanelLinearPlasticRotations(double chordX, double chordY, const LinearEndMotion& top,
@@ -163,8 +147,7 @@ void ColumnLinearPlasticRotations(std::int32_t c, const VM& first,
             LinearJointMotion(first.Get(VM::BottomJoint), first.Get(VM::SecondDiaphragmRow), true, J, x, y, angle, R);
         double hb = (J <= 2 ? first.Get(VM::RigidZoneX) : first.Get(VM::RigidZoneY)) / 100.0;
         if (endZone) hb = 0;
-        double Lc = zTop - zBottom - hb;
-        if (Lc <= 0) Lc = zTop - zBottom + 0.1;
+        const double Lc = engineering::ClearLength(zTop - zBottom, hb, Rules);
         double chordX = 0, chordY = 0;
         LinearChordRotations(top, bottom, x, y, zTop, zBottom, hb, Lc, angle, chordX, chordY);
         std::array<double, 5> M{};
