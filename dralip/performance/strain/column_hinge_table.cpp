@@ -233,9 +233,7 @@ void PrintStrainColumnHingeTable() {
         // The column's ends at its top and bottom levels.
         const double topLevel = c.V22, bottomLevel = c.V23;
         const auto endSet = [&](std::int32_t joint, std::int32_t row, bool top) {
-            const std::int32_t r = std::clamp<std::int32_t>(row, 0, 1111);
-            return ReadEndDisplacements(dis, layout, {joint, row, top}, static_cast<float>(rx), x, y, sr.MassCentreX[r], sr.MassCentreY[r],
-                                        extra.Alpha);
+            return ReadEndDisplacements(dis, layout, {joint, row, top}, static_cast<float>(rx), x, y, extra.Alpha);
         };
         EndDisplacementSet topSet, bottomSet;
         if (col.Get(V::TopJoint) >= 1) topSet = endSet(col.Get(V::TopJoint), col.Get(V::DiaphragmRow), true);

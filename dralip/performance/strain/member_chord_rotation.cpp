@@ -1,9 +1,11 @@
 #include "dralip/performance/strain/member_chord_rotation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "engineering/performance/member_end_rotations.h"
+#include "model/results/seismic_results.h"
 
 namespace dralip::strain {
 
@@ -20,9 +22,12 @@ engineering::EndMotion MotionOf(const EndDisplacementSet& s, int c) {
 }  // namespace
 
 EndDisplacementSet ReadEndDisplacements(const model::DisplacementFile& file, const DisplacementLayout& layout, const MemberEnd& end,
-                                        float R, double x, double y, double xc, double yc, double alpha) {
+                                        float R, double x, double y, double alpha) {
     EndDisplacementSet s;
     if (end.Joint < 1) return s;
+    const model::SeismicResultsState& sr = model::SeismicResults;
+    const std::size_t row = static_cast<std::size_t>(std::clamp<std::int32_t>(end.StoreyRow, 0, 1111));
+    const double xc = sr.CentreX[row], yc = sr.CentreY[row];
     const engineering::DisplacementRecord read = [&file](long long record) { return static_cast<double>(file.Record(record)); };
     const engineering::EndRecordLayout at{layout.CaseRecords, layout.JointRecords, layout.StoreyRows};
     for (int c = 1; c <= 4; ++c) {

@@ -33,9 +33,11 @@ struct MemberEnd {
 };
 
 // The end set of one end: R the behaviour factor, (x, y) the member's plan
-// position, (xc, yc) the centre of the end's storey row, alpha its plan angle.
+// position, alpha its plan angle. The storey turns about the centre of the
+// end's storey row at which the file gives the row's translations, its
+// centre of rigidity in the seismic results.
 EndDisplacementSet ReadEndDisplacements(const model::DisplacementFile& file, const DisplacementLayout& layout, const MemberEnd& end,
-                                        float R, double x, double y, double xc, double yc, double alpha);
+                                        float R, double x, double y, double alpha);
 
 struct ChordRotation {
     float L = 0, ThetaX = 0, ThetaY = 0;

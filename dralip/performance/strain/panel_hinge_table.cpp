@@ -170,9 +170,7 @@ void PrintPanel(std::int32_t p, std::int32_t lastPanel) {
     const DisplacementLayout layout{sr.CaseStride, sr.JointRecords, sr.DiaphragmCount};
     const double x = rec.Get(V::PlanX), y = rec.Get(V::PlanY);
     const auto endSet = [&](std::int32_t joint, std::int32_t storeyRow, bool top) {
-        const std::int32_t r = std::clamp<std::int32_t>(storeyRow, 0, 1111);
-        return ReadEndDisplacements(*st.Displacements, layout, {joint, storeyRow, top}, static_cast<float>(R), x, y, sr.MassCentreX[r],
-                                    sr.MassCentreY[r], alpha);
+        return ReadEndDisplacements(*st.Displacements, layout, {joint, storeyRow, top}, static_cast<float>(R), x, y, alpha);
     };
     EndDisplacementSet topSet, bottomSet;
     if (jt >= 1) topSet = endSet(jt, rec.Get(V::DiaphragmRow), true);

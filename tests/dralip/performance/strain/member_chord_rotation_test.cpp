@@ -45,8 +45,8 @@ protected:
 
 TEST_F(ChordRotationOnFile, EndSetsChordAndPlasticRotations) {
     ASSERT_TRUE(file->Open());
-    const EndDisplacementSet top = ReadEndDisplacements(*file, layout, {2, 1, true}, 2.0f, 0, 0, 0, 0, 0);
-    const EndDisplacementSet bottom = ReadEndDisplacements(*file, layout, {0, 0, false}, 2.0f, 0, 0, 0, 0, 0);
+    const EndDisplacementSet top = ReadEndDisplacements(*file, layout, {2, 1, true}, 2.0f, 0, 0, 0);
+    const EndDisplacementSet bottom = ReadEndDisplacements(*file, layout, {0, 0, false}, 2.0f, 0, 0, 0);
     const float expected[8] = {0, 0.004f, 0.002f, 0.02f, 0.01f, 0, 0.004f, -0.002f};
     for (int j = 1; j <= 7; ++j) {
         EXPECT_NEAR(top.E[j][1], expected[j], 1e-7) << j;
@@ -72,7 +72,7 @@ TEST_F(ChordRotationOnFile, EndSetsChordAndPlasticRotations) {
 }
 
 TEST_F(ChordRotationOnFile, RigidEndRotationAndBottomRow) {
-    const EndDisplacementSet top = ReadEndDisplacements(*file, layout, {2, 1, true}, 2.0f, 0, 0, 0, 0, 0);
+    const EndDisplacementSet top = ReadEndDisplacements(*file, layout, {2, 1, true}, 2.0f, 0, 0, 0);
     const EndDisplacementSet none;
     struct Case {
         double alpha, e;
@@ -89,7 +89,7 @@ TEST_F(ChordRotationOnFile, RigidEndRotationAndBottomRow) {
         EXPECT_NEAR(r.ThetaY, c.thetaY, 1e-6) << c.alpha << " " << c.e;
     }
     // A bottom end on storey row 0: its rotations are read, its translations stay 0.
-    const EndDisplacementSet bottom = ReadEndDisplacements(*file, layout, {1, 0, false}, 1.0f, 0, 0, 0, 0, 0);
+    const EndDisplacementSet bottom = ReadEndDisplacements(*file, layout, {1, 0, false}, 1.0f, 0, 0, 0);
     EXPECT_NEAR(bottom.E[1][1], 0.004f, 1e-7);
     EXPECT_NEAR(bottom.E[2][1], 0.003f, 1e-7);
     EXPECT_EQ(bottom.E[3][1], 0.0f);

@@ -201,7 +201,10 @@ TEST_F(StrainReportOnDemo, ColumnEndSetsFollowTheStoreyDisplacements) {
         const std::int32_t joint = v.Get(model::VerticalMemberRecord::TopJoint), row = v.Get(model::VerticalMemberRecord::DiaphragmRow);
         if (joint < 1 || row < 1) continue;
         const double x = v.Get(model::VerticalMemberRecord::PlanX), y = x;  // any plan point: the rotation term is checked with it
-        const EndDisplacementSet top = ReadEndDisplacements(*StrainReport.Displacements, layout, {joint, row, true}, R, x, y, 1.0, 2.0, 0);
+        // The storey row's centre of rigidity, about which it turns.
+        model::SeismicResults.CentreX[static_cast<std::size_t>(row)] = 1.0;
+        model::SeismicResults.CentreY[static_cast<std::size_t>(row)] = 2.0;
+        const EndDisplacementSet top = ReadEndDisplacements(*StrainReport.Displacements, layout, {joint, row, true}, R, x, y, 0);
         for (int c = 1; c <= 4; ++c) {
             const double ux = s.CaseDispX[c + 8][row], uy = s.CaseDispY[c + 8][row], rz = s.CaseRot[c + 8][row];
             EXPECT_NEAR(top.E[3][c], R * (ux + rz * (y - 2.0)), 1e-6) << i << " " << c;
