@@ -98,4 +98,14 @@ std::array<double, 5> PlasticRotationsOf(const ChordRotations& chord, const EndM
     return rules.SinglePrecision ? Plastic<float>(chord, top, bottom, yield) : Plastic<double>(chord, top, bottom, yield);
 }
 
+std::array<double, 5> HingeEndMomentSums(const model::VerticalMemberRecord& r) {
+    using VM = model::VerticalMemberRecord;
+    static constexpr decltype(VM::TopMomentX) Moments[5] = {VM::TopMomentX, VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY,
+                                                            VM::BottomMomentY};
+    std::array<double, 5> sums{};
+    for (std::size_t k = 1; k <= 4; ++k)
+        for (int lc = 1; lc <= 12; ++lc) sums[k] += std::fabs(r.Get(Moments[k], lc));
+    return sums;
+}
+
 }  // namespace engineering

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/results/records.h"
+
 namespace engineering {
 
 struct EndRotationRules {
@@ -94,5 +96,12 @@ std::array<double, 5> YieldRotationsOf(double L, const std::array<double, 5>& M,
 // less |c6| (X ends) or |c7| (Y ends) of its own end and less |θy| of the end.
 std::array<double, 5> PlasticRotationsOf(const ChordRotations& chord, const EndMotion& top, const EndMotion& bottom,
                                          const std::array<double, 5>& yield, const EndRotationRules& rules);
+
+// The sums of the absolute end moments of load cases 1..12 of a member's
+// record (index 1..4: X top, X bottom, Y top, Y bottom). An end whose sum is
+// below UnloadedEndMoment carries no hinge: its plastic rotation and total
+// curvature are 0.
+std::array<double, 5> HingeEndMomentSums(const model::VerticalMemberRecord& r);
+inline constexpr double UnloadedEndMoment = 0.01;
 
 }  // namespace engineering

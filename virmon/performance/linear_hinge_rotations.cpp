@@ -136,11 +136,8 @@ void ColumnLinearPlasticRotations(std::int32_t c, const VM& first,
     const std::int32_t wallMark = first.Get(VM::WallDirection);
     const bool endZone = first.Get(VM::PanelLink) >= 1;
     const double H = wallMark >= 1 ? ColumnStackHalfHeight(c, first, &zBottom) : 0;
-    for (int k = 1; k <= 4; ++k) {
-        double sum = 0;
-        for (int lc = 1; lc <= 12; ++lc) sum += std::fabs(first.Get(EndMoments[k], lc));
-        noMoment[static_cast<std::size_t>(k)] = sum < 0.01;
-    }
+    const std::array<double, 5> sums = engineering::HingeEndMomentSums(first);
+    for (std::size_t k = 1; k <= 4; ++k) noMoment[k] = sums[k] < engineering::UnloadedEndMoment;
     for (int J = 1; J <= 4; ++J) {
         const LinearEndMotion top = LinearJointMotion(first.Get(VM::TopJoint), first.Get(VM::DiaphragmRow), true, J, x, y, angle, R);
         const LinearEndMotion bottom =

@@ -31,6 +31,7 @@
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/member_chord_rotation.h"
+#include "engineering/performance/member_end_rotations.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
 #include "model/libraries/libraries.h"
@@ -253,9 +254,7 @@ void PrintStrainColumnHingeTable() {
             ls = (level - bottomLevel) * 0.5;
         }
 
-        std::array<double, 5> momentSums{};
-        for (int k = 1; k <= 4; ++k)
-            for (int lc = 1; lc <= 12; ++lc) momentSums[static_cast<std::size_t>(k)] += std::fabs(col.Get(MomentArray[k], lc));
+        const std::array<double, 5> momentSums = engineering::HingeEndMomentSums(col);
 
         int worstEnd[5] = {0, 0, 0, 0, 0};
         int worst = 0;

@@ -63,7 +63,7 @@ HingeRotations PlasticRotations(int c, const ChordRotation& chord, const EndDisp
         const bool x = i <= 2;
         const double lp = x ? lpx : lpy;
         h.PhiT[i] = (lp != 0 ? h.ThetaP[i] / lp : 0) + (x ? phiYx : phiYy);
-        if (momentSums[i] < 0.01) h.ThetaP[i] = h.PhiT[i] = 0;
+        if (momentSums[i] < engineering::UnloadedEndMoment) h.ThetaP[i] = h.PhiT[i] = 0;
     }
     return h;
 }

@@ -125,5 +125,25 @@ TEST(MemberEndMotion, TheChordRotationsAlongTheTurnedAxes) {
     for (std::size_t i = 1; i <= 4; ++i) EXPECT_NEAR(tp[i], plastic[i], 1e-9) << i;
 }
 
+TEST(MemberEndMotion, AnEndWithoutMomentsCarriesNoHinge) {
+    using VM = model::VerticalMemberRecord;
+    VM r;
+    // X top: |−0.004| + 0.003 of cases 1 and 12 = 0.007, below 0.01; case 13 does not count.
+    r.Set(VM::TopMomentX, 1, -0.004f);
+    r.Set(VM::TopMomentX, 12, 0.003f);
+    r.Set(VM::TopMomentX, 13, 5.0f);
+    // X bottom: 0.006 + |−0.004| = 0.01, not below; Y top 2.5; Y bottom none.
+    r.Set(VM::BottomMomentX, 2, 0.006f);
+    r.Set(VM::BottomMomentX, 9, -0.004f);
+    r.Set(VM::TopMomentY, 10, 2.5f);
+    const std::array<double, 5> sums = HingeEndMomentSums(r);
+    const double expected[5] = {0, 0.007, 0.01, 2.5, 0};
+    const bool unloaded[5] = {false, true, false, false, true};
+    for (std::size_t k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(sums[k], expected[k], 1e-8) << k;
+        EXPECT_EQ(sums[k] < UnloadedEndMoment, unloaded[k]) << k;
+    }
+}
+
 }  // namespace
 }  // namespace engineering
