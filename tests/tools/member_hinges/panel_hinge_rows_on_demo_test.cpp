@@ -92,17 +92,30 @@ std::int32_t PanelRecordOf(std::int32_t number) {
 // x = 2.31592 cm (P301) and 2.38623 cm (P310), with M = Fc (15 - 0.85 x/2)
 // + A sigma_top 12 - A sigma_bottom 12: 19.058 and 16.210 t m (the bare
 // section: 1.355 and 1.066 t m). No end column adds to this direction.
+// In the wall's plane (depth 470 and 370 cm, 30 cm wide) the bars lie along
+// the length: end zones of 0.1 x the length (47 and 37 cm, above 20 cm and
+// 1 x the thickness) with three rows of two 16 mm bars at each end, 0, 23.5
+// and 47 cm (0, 18.5 and 37 cm) in from the bars' line 3 cm inside the end,
+// and the pairs of web bars spread evenly between the end zones at
+// 370/23 = 16.087 cm (290/18 = 16.111 cm). Each bar's stress
+// ((y - 235)/x + 1) x 6000 capped at 2200 with y its place from the middle:
+// the halving search ends at x = 31.2181 cm (P301) and 25.6261 cm (P310),
+// M = 307.088 and 207.751 t m; the balancing neutral axis c = 31.215 and
+// 25.625 cm gives phiy = 0.11/(470 - c) = 0.251 and 0.11/(370 - c) = 0.319
+// x 10⁻³. With the end columns' capacities taken to 0 the in-plane rows show
+// the section's capacity alone.
 struct SurveyedPanel {
     std::int32_t number;
     const char* barArea;
     int acrossRow;  // the first row of the pair across the wall (0 X top, 2 Y top)
     double phiy, capacity;
+    double inPlanePhiy, inPlaneCapacity;
     double length, inertia;  // Lw (m) and the inertia across the wall (m4)
 };
 const SurveyedPanel Panels[] = {
     // IY = 470 x 30³/12/1e8 = 0.010575; IX = 370 x 30³/12/1e8 = 0.008325
-    {301, "\xA1\xE4" "As:58.7 cm\xB2", 2, 3.973, 19.058, 5.0, 0.010575},
-    {310, "\xA1\xE4" "As:50.84 cm\xB2", 0, 3.984, 16.210, 4.0, 0.008325},
+    {301, "\xA1\xE4" "As:58.7 cm\xB2", 2, 3.973, 19.058, 0.251, 307.088, 5.0, 0.010575},
+    {310, "\xA1\xE4" "As:50.84 cm\xB2", 0, 3.984, 16.210, 0.319, 207.751, 4.0, 0.008325},
 };
 
 class PanelHingeRowsOnDemo : public StartupFixture {
@@ -120,6 +133,13 @@ protected:
 TEST_F(PanelHingeRowsOnDemo, APanelsRowsStandOnItsSurveyedBars) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     common::Language.EnglishFlag = 1;
+    for (std::int32_t c = 1; c <= Model.ColumnTotal; ++c) {
+        ColumnCapacityRecord cap;
+        rt::Get(ColumnCapacityFileNo, c, cap);
+        cap.Set(ColumnCapacityRecord::CurveAxialForce(10), 0.0f);
+        cap.Set(ColumnCapacityRecord::CurveAxialForce(19), 0.0f);
+        rt::Put(ColumnCapacityFileNo, c, cap);
+    }
     ReportLineList out;
     RunNonlinearPlasticReport(out, 1);
     for (const SurveyedPanel& p : Panels) {
@@ -130,11 +150,11 @@ TEST_F(PanelHingeRowsOnDemo, APanelsRowsStandOnItsSurveyedBars) {
         EXPECT_EQ(rows[7].substr(0, 15), "\xA1s  :20 cm     ") << rows[7];
         EXPECT_EQ(rows[8].substr(0, 15), "\xA1" "Corrosi.:%10  ") << rows[8];
         for (int r = 0; r < 16; ++r) {
-            if (r % 4 != p.acrossRow && r % 4 != p.acrossRow + 1) continue;
+            const bool across = r % 4 == p.acrossRow || r % 4 == p.acrossRow + 1;
             const std::vector<std::string> c = Cells(rows[static_cast<std::size_t>(r)]);
             ASSERT_EQ(c.size(), 13u) << rows[static_cast<std::size_t>(r)];
-            EXPECT_NEAR(std::stod(c[5]), p.capacity, 0.0015) << p.number << " " << rows[static_cast<std::size_t>(r)];
-            EXPECT_NEAR(std::stod(c[7]), p.phiy, 0.0015) << p.number << " " << rows[static_cast<std::size_t>(r)];
+            EXPECT_NEAR(std::stod(c[5]), across ? p.capacity : p.inPlaneCapacity, 0.0015) << p.number << " " << rows[static_cast<std::size_t>(r)];
+            EXPECT_NEAR(std::stod(c[7]), across ? p.phiy : p.inPlanePhiy, 0.0015) << p.number << " " << rows[static_cast<std::size_t>(r)];
         }
     }
 }
