@@ -143,6 +143,16 @@ TEST_F(PanelHingeRowsOnDemo, APanelsRowsStandOnItsSurveyedBars) {
     ReportLineList out;
     RunNonlinearPlasticReport(out, 1);
     for (const SurveyedPanel& p : Panels) {
+        // The axial force of the section analysis: G + Q of ".SWL" (the panels
+        // carry no live load, so n drops out) and E of ".SW2".
+        const std::int32_t u = PanelRecordOf(p.number);
+        ASSERT_GT(u, 0) << p.number;
+        VM wall, seismic;
+        rt::Get(PanelFileNo, u, wall);
+        rt::Get(Panel2FileNo, u, seismic);
+        for (int J = 1; J <= 4; ++J)
+            EXPECT_FLOAT_EQ(wall.Get(VM::AxialForce, 1) + wall.Get(VM::AxialForce, 2) + seismic.Get(VM::AxialForce, 8 + J),
+                            p.number == 301 ? 9.375f : 7.5f);
         const std::vector<std::string> rows = PanelRows(out, p.number);
         ASSERT_EQ(rows.size(), 16u) << p.number;
         EXPECT_EQ(rows[4].substr(0, 15), (std::string(p.barArea) + "     ").substr(0, 15)) << rows[4];
