@@ -91,6 +91,11 @@ double PanelLength(const model::BeamEntry& e, const B& beam) {
            (beam.Get(B::EndSupportOuter) - beam.Get(B::EndSupportInner)) / 2;
 }
 
+double PanelAxisAngle(std::int32_t lineAxis) {
+    const double a = std::atan(common::AxisLine(lineAxis).Slope);
+    return lineAxis <= 2000 ? a : -a;
+}
+
 std::int32_t PanelHingeEndResults(const VM& wall, const VM& seismic, double n, HingeEndTable& results) {
     const model::ProjectModel& m = model::Model;
     results = {};
@@ -241,8 +246,7 @@ void ReportPanelHingeRows(ReportLines& out, bool linear) {
         LinearEndMotion topMotion[5], bottomMotion[5];
         double E = 0, IX = 0, IY = 0, Lw = 0, Hs = 0;
         if (linear) {
-            const float slope = common::AxisLine(entry.LineAxis).Slope;
-            const double alpha = entry.LineAxis <= 2000 ? std::atan(slope) : -std::atan(slope);
+            const double alpha = PanelAxisAngle(entry.LineAxis);
             E = pin.ConcreteModulusBySet[std::clamp<std::int32_t>(set, 0, 10)] * 10.0;
             IX = h * b * b * b / 12 / 1e8;
             IY = b * h * h * h / 12 / 1e8;

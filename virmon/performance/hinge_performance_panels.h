@@ -22,6 +22,11 @@ using HingeEndTable = std::array<std::array<std::array<double, 5>, 4>, 5>;
 // plus half of each end's outer less inner end offset.
 double PanelLength(const model::BeamEntry& e, const model::BeamRecord& beam);
 
+// The angle (rad) of a panel's member-line axis in the linear report's
+// joint terms: the arc tangent of the axis's slope for an axis of the first
+// family (ids up to 2000), minus it for one of the second (above 2000).
+double PanelAxisAngle(std::int32_t lineAxis);
+
 // The end results of the panel of wall record `wall` with its earthquake
 // forces in `seismic`, on the section in work (SetRectSectionOutline first);
 // n the live-load factor. Returns the panel's beam-table index.
