@@ -5,26 +5,33 @@
 // classes, moment demands and limits and the columns' drifts, and the
 // balanced plastic shear's clear heights, analysis shears and column
 // capacities at the joints are the same numbers, whichever program ran
-// last. The viewer's values are those of its risk check (the capacities
+// last; under the 2013 rules so is the storey table of the storey shear
+// check (mean stresses, drift ratios, storey shears). The viewer's values are those of its risk check (the capacities
 // under the check's axial forces), where the printed chapter takes its own.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/helpers/member_labels.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
 #include "virmon/checks/column_capacities.h"
+#include "virmon/displacements/joint_displacements.h"
 #include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_members.h"
 #include "virmon/risk/risky_building_report.h"
@@ -107,9 +114,10 @@ protected:
         demo::BuildingSpec s;
         s.existing = true;
         s.riskyBuilding = s.riskCheck = s.infillWalls = true;
-        s.seismicCode = demo::SeismicCodeByName("TBDY2018");
+        s.seismicCode = demo::SeismicCodeByName(code);
         return s;
     }
+    std::string code = "TBDY2018";  // the seismic code of the demo's options
     void TearDown() override {
         RiskyReport = RiskyReportState{};
         RiskyResults = RiskyResultState{};
@@ -118,6 +126,14 @@ protected:
     }
     // The performance and retrofit chapters (tab 4) of the printing program.
     std::string PrintedRetrofit() { return PrintedText(program, settings, dir.File("RETROFIT.PRN"), 4); }
+    // The lines of the viewer's risky-building report.
+    static std::vector<std::string> ShownReportLines() {
+        ReportLineList out;
+        WriteRiskyBuildingReport(out, RiskyReportInputsOfProject(), nullptr);
+        std::vector<std::string> lines;
+        for (const auto& l : out.lines) lines.push_back(l.first);
+        return lines;
+    }
 };
 
 // What of a printed column is compared with the viewer's values: its clear
@@ -317,11 +333,7 @@ protected:
         printed = MemberRiskRows(TextLines(PrintedRetrofit()));
         ASSERT_GE(printed.size(), 16u);
         ASSERT_EQ(Start(), StartOutcome::Started);
-        ReportLineList out;
-        WriteRiskyBuildingReport(out, RiskyReportInputsOfProject(), nullptr);
-        std::vector<std::string> lines;
-        for (const auto& l : out.lines) lines.push_back(l.first);
-        shown = MemberRiskRows(lines);
+        shown = MemberRiskRows(ShownReportLines());
     }
     gui::DialogResponder responder;
     std::map<std::string, std::vector<std::string>> printed, shown;
@@ -383,11 +395,7 @@ TEST_F(MemberRiskRowsBesidePrint, TheColumnsMomentDemandsAndLimitsAreTheSame) {
 // so are the viewer's.
 TEST_F(MemberRiskRowsBesidePrint, TheRowsDoNotHangOnWhichProgramWroteTheCurvesLast) {
     EXPECT_EQ(MemberRiskRows(TextLines(PrintedRetrofit())), printed) << "printed after the viewer's check";
-    ReportLineList out;
-    WriteRiskyBuildingReport(out, RiskyReportInputsOfProject(), nullptr);
-    std::vector<std::string> lines;
-    for (const auto& l : out.lines) lines.push_back(l.first);
-    EXPECT_EQ(MemberRiskRows(lines), shown) << "shown after the printed check";
+    EXPECT_EQ(MemberRiskRows(ShownReportLines()), shown) << "shown after the printed check";
 }
 
 // The parts of a moment cell "Md/Mr=m> limit mark": Md, Mr, m and the rest.
@@ -444,6 +452,143 @@ TEST_F(MemberRiskRowsBesidePrint, WholeRowsAreTheSame) {
     }
     EXPECT_GT(walls, 0);
     EXPECT_GT(shareRule, 0) << "a wall-like column under the wall share rule";
+}
+
+using VM = model::VerticalMemberRecord;
+
+// The rows of the storey table by storey: the cells after the storey's
+// number (the mean stress with its share and limit, the drift ratios of X
+// and Y, the storey shears of X and Y, then the infill-wall and plan areas).
+std::map<int, std::vector<std::string>> StoreyRows(const std::vector<std::string>& lines) {
+    std::map<int, std::vector<std::string>> out;
+    std::size_t i = 0;
+    while (i < lines.size() && !(lines[i].find("KESME KUVVET") != std::string::npos && lines[i].find("SINIR KONTROLU") != std::string::npos))
+        ++i;
+    for (++i; i < lines.size(); ++i) {
+        const std::vector<std::string> c = RowCells(lines[i]);
+        const std::string storey = c.size() == 11 ? rt::Trim(c[1]) : "";
+        if (storey.empty() || storey[0] < '0' || storey[0] > '9') {
+            if (out.empty()) continue;
+            break;
+        }
+        out[static_cast<int>(rt::Val(storey))] = std::vector<std::string>(c.begin() + 2, c.end() - 1);
+    }
+    return out;
+}
+
+// A number printed as infinite or undefined ("inf", "-nan"), a word of
+// its own in the line.
+bool UndefinedNumber(const std::string& line) {
+    const auto letter = [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) || static_cast<unsigned char>(ch) >= 0x80; };
+    std::string lower = line;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const char* w : {"inf", "nan"})
+        for (std::size_t at = lower.find(w); at != std::string::npos; at = lower.find(w, at + 1))
+            if ((at == 0 || !letter(lower[at - 1])) && (at + 3 >= lower.size() || !letter(lower[at + 3]))) return true;
+    return false;
+}
+
+// The cells that the storey values give: stress, drifts and shears.
+constexpr std::size_t StoreyValueCells = 5;
+
+// The same demo under the 2013 rules, where both programs print the storey
+// table of the storey shear check.
+class RiskyStoreyTableBesidePrint : public RiskyBuildingBesidePrint {
+protected:
+    RiskyStoreyTableBesidePrint() { code = "TDY2007"; }
+    // The demo's corner column S301.
+    static constexpr std::int32_t Corner = 25;
+};
+
+// Storey 3 of the demo by hand (n = 0.3; Rx = Ry = 8; CeX = 6, CeY = 8):
+// - twelve columns 30 x 30 (Ac = 900 cm², fc 160), N = G + 0.3 Q:
+//   S301, S304, S309, S312: 4.48125 + 0.3 = 4.78125 t;
+//   S302, S303, S310, S311: 7.7625 + 0.6 = 8.3625 t;
+//   S305, S308: 7.63125 + 0.6 = 8.23125 t; S306, S307: 13.5375 + 1.2 = 14.7375 t;
+//   ΣN = 19.125 + 33.45 + 16.4625 + 29.475 = 98.5125 t, Σσ = 98512.5/900 = 109.458333;
+// - two panels of fc 160: P301 9.375 t on 30·(5 + 0.15 + 0.15)·100 = 15900 cm²
+//   (0.589623), P310 7.5 t on 30·(4 + 0.15 + 0.15)·100 = 12900 cm² (0.581395);
+// - count 14, Σσ = 110.629352, Σfc = 14·160 = 2240; mean 7.902097, 7.902097/160 = 0.049;
+// - drift: every column moves alike (no turn); X cases 9 and 10, top row 3 at
+//   0.00003029 m, bottom row 2 at 0.00001928 m: 0.00001101·8/3 = 0.00002936;
+//   Y cases 11 and 12, 0.00006153 and 0.00004015: 0.00002138·8/3 = 0.00005701;
+// - storey forces X = Y: rows 1..3 at 0, 9.615625 and 19.23125 t; storey 3
+//   19.23125 (6·19.23125 = 115.3875, 8·19.23125 = 153.850), storeys 2 and 1
+//   28.846875 (173.081 and 230.775).
+TEST_F(RiskyStoreyTableBesidePrint, BothProgramsGiveTheSameStoreyRows) {
+    const auto printed = StoreyRows(TextLines(PrintedRetrofit()));
+    ASSERT_EQ(printed.size(), 3u) << "the printed chapter lists the demo's three storeys";
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const auto shown = StoreyRows(ShownReportLines());
+    ASSERT_EQ(shown.size(), printed.size());
+    for (const auto& [s, cells] : shown) {
+        SCOPED_TRACE("storey " + std::to_string(s));
+        const auto found = printed.find(s);
+        ASSERT_NE(found, printed.end());
+        ASSERT_EQ(cells.size(), found->second.size());
+        for (std::size_t k = 0; k < StoreyValueCells; ++k) EXPECT_EQ(cells[k], found->second[k]) << "cell " << k;
+    }
+
+    // The hand values' inputs as the demo holds them.
+    const RiskyReportInputs in = RiskyReportInputsOfProject();
+    ASSERT_FLOAT_EQ(in.LiveLoadFactor, 0.3f);
+    ASSERT_EQ(std::make_pair(in.Rx, in.Ry), std::make_pair(8.0f, 8.0f));
+    ASSERT_EQ(std::make_pair(RiskyResults.CeX, RiskyResults.CeY), std::make_pair(6.0f, 8.0f));
+    ASSERT_EQ(Model.ColumnTable[Corner].Number, 301);
+    VM rec;
+    rt::Get(model::ColumnFileNo, Corner, rec);
+    ASSERT_FLOAT_EQ(rec.Get(VM::AxialForce, 1), 4.48125f);
+    ASSERT_FLOAT_EQ(rec.Get(VM::AxialForce, 2), 1);
+    ASSERT_EQ(rec.Get(VM::DiaphragmRow), 3);
+    ASSERT_EQ(rec.Get(VM::SecondDiaphragmRow), 2);
+    EXPECT_NEAR(JointDisplacementX(0, 0, 3, 9) - JointDisplacementX(0, 0, 2, 9), 0.00001101, 5e-9);
+    EXPECT_NEAR(JointDisplacementY(0, 0, 3, 11) - JointDisplacementY(0, 0, 2, 11), 0.00002138, 5e-9);
+    EXPECT_NEAR(model::SeismicResults.DesignForceX[3], 19.23125, 1e-5);
+    EXPECT_NEAR(model::SeismicResults.DesignForceX[2], 9.615625, 1e-5);
+    EXPECT_EQ(model::SeismicResults.DesignForceX[1], 0);
+
+    ComputeRiskStoreyValues(in);
+    const std::array<double, 5>& t = RiskyReport.StoreyStressTable[3];
+    EXPECT_EQ(t[0], 14);
+    EXPECT_NEAR(t[1], 110.629352, 1e-5);
+    EXPECT_NEAR(t[2], 2240, 1e-9);
+    EXPECT_NEAR(t[3], 19.23125, 1e-5);
+    EXPECT_NEAR(t[4], 19.23125, 1e-5);
+    EXPECT_NEAR(RiskyReport.StoreyStressTable[2][3], 28.846875, 1e-5);
+    EXPECT_NEAR(RiskyReport.StoreyStressTable[1][3], 28.846875, 1e-5);
+    EXPECT_NEAR(RiskyReport.StoreyDriftRatio[3][0], 0.00002936, 2e-8);
+    EXPECT_NEAR(RiskyReport.StoreyDriftRatio[3][1], 0.00005701, 2e-8);
+    const std::vector<std::string>& top = printed.at(3);
+    EXPECT_EQ(top[0], " 7.902 = 0.049\xD7" "fcm >> V/Vk=0.350");
+    EXPECT_EQ(top[1], " 0.00003 ");
+    EXPECT_EQ(top[2], " 0.00006 ");
+    EXPECT_EQ(top[3], "  115.388");
+    EXPECT_EQ(top[4], "  153.850");
+    EXPECT_EQ(printed.at(1)[3], "  173.081");
+    EXPECT_EQ(printed.at(1)[4], "  230.775");
+}
+
+// A column without section area (S301 made 0 cm wide in memory): it still
+// counts, with its strength, and has no stress to add. Storey 3 by hand: count
+// 14, Σσ = 110.629352 − 4.78125·1000/900 (5.3125) = 105.316852, Σfc = 2240;
+// mean 105.316852/14 = 7.522632, share 7.522632/160 = 0.047. No value of the
+// report is infinite or undefined.
+TEST_F(RiskyStoreyTableBesidePrint, AColumnWithoutSectionCountsWithoutStress) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(Model.ColumnTable[Corner].Number, 301);
+    Model.ColumnTable[Corner].SizeX = 0;
+    const std::vector<std::string> lines = ShownReportLines();
+    const auto shown = StoreyRows(lines);
+    ASSERT_EQ(shown.count(3), 1u);
+    EXPECT_EQ(shown.at(3)[0], " 7.523 = 0.047\xD7" "fcm >> V/Vk=0.350");
+    for (const std::string& l : lines) EXPECT_FALSE(UndefinedNumber(l)) << l;
+    ComputeRiskStoreyValues(RiskyReportInputsOfProject());
+    const std::array<double, 5>& t = RiskyReport.StoreyStressTable[3];
+    EXPECT_EQ(t[0], 14);
+    EXPECT_NEAR(t[1], 105.316852, 1e-5);
+    EXPECT_NEAR(t[2], 2240, 1e-9);
 }
 
 }  // namespace
