@@ -74,7 +74,7 @@ DemandTable EndDemands(const VM& r, double X, double Y, double R, double jointAn
     for (int end = 0; end < 2; ++end) {
         const std::int32_t j = end == 0 ? r.Get(VM::TopJoint) : r.Get(VM::BottomJoint);
         const std::int32_t st = end == 0 ? r.Get(VM::DiaphragmRow) : r.Get(VM::SecondDiaphragmRow);
-        const bool row = st >= 1 && st <= 1112;
+        const bool row = st >= 1 && s.CentreX.InRange(st);
         const double xr = row ? s.CentreX[st] : 0, yr = row ? s.CentreY[st] : 0;
         for (int d = 1; d <= 4; ++d)
             (end == 0 ? t.Top : t.Bottom)[d] = engineering::EndMotionOf(read, layout, {j, st, end == 0}, d, R, X, Y, xr, yr, jointAngle, Rules);

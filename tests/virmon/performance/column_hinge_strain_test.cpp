@@ -223,6 +223,23 @@ TEST_F(ColumnHingeStrainOnDemo, AColumnWithoutClearLengthGivesNoResult) {
         for (const virmon::HingeEndResult& e : rows[static_cast<std::size_t>(d)].Ends) EXPECT_FALSE(e.Valid);
 }
 
+// A damaged record may name a storey row past the rigidity-centre table
+// (rows 0..1111): the row then turns about the origin, as a row 0 does, and
+// the sheet is still drawn; it must not stop on the table's bound.
+TEST_F(ColumnHingeStrainOnDemo, ARowPastTheCentreTableTurnsAboutTheOrigin) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t c = FramedColumn();
+    ASSERT_GT(c, 0);
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, c, r);
+    for (const std::int16_t row : {std::int16_t{1111}, std::int16_t{1112}}) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        r.Set(VM::DiaphragmRow, row);
+        rt::Put(model::ColumnFileNo, c, r);
+        EXPECT_NO_THROW(virmon::EvaluateColumnHingeStrains(virmon::PrepareColumnHingeStrains(c)));
+    }
+}
+
 // A rectangle whose shape code is 0 is a rectangle, as the project model
 // takes it: the same section and the same strains as with code 1.
 TEST_F(ColumnHingeStrainOnDemo, AShapeCodeOfZeroIsARectangle) {
