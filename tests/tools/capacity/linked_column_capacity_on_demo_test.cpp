@@ -1,0 +1,237 @@
+// The capacity run's balancing and arrangement where two columns are linked:
+// the demo's existing building with a new companion column C beside an
+// existing column E on the first storey (".COL" names each as the other's
+// linked column), each with a column above it (DE above E, DC above C).
+// The run is made ready by the viewer's own start-up and one capacity run;
+// then every beam's end moments are set to 0 but those of one chain, whose
+// lengths and shares are set too, and the pair's axial and bending shares
+// are set, so that the balancing and the arrangement run again on values
+// worked by hand.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "tests/tools/capacity/capacity_settings_fixture.h"
+#include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/capacity/joint_moment_tables.h"
+#include "virmon/capacity/member_capacity_run.h"
+
+namespace virmon::test {
+namespace {
+
+using namespace capacity_records;
+
+// The chain's end moments of every case and its lengths and shares:
+// V = F·(A + C)/(G + H + K) = F·(2 + 2)/(0.5 + 4 + 0.5) = 0.8·F, so with
+// ShareX 1 and ShareY 0.5 the X cases' V is 0.8 and the Y cases' 0.4.
+constexpr float EndMoment = 2.0f;
+constexpr float ShareX = 1.0f, ShareY = 0.5f;
+constexpr double ChainShear[] = {0, 0.8, 0.8, 0.4, 0.4};
+// The case sign: +1 for the cases 1 and 3, -1 for 2 and 4.
+constexpr double CaseSign[] = {0, 1, -1, 1, -1};
+
+class LinkedColumnCapacityOnDemoTest : public CapacitySettingsFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        spec.capacityRun = true;
+        spec.linearSchedules = true;
+        spec.linearCompanion = true;
+        return spec;
+    }
+    void SetUp() override {
+        CapacitySettingsFixture::SetUp();
+        ASSERT_EQ(Start(), StartOutcome::Started);
+        WriteCapacityFiles(1);
+        for (std::int32_t c = 1; c <= CapacityRun.In.ColumnCount && E == 0; ++c) {
+            const std::int32_t L = Record(c).Get(V::LinkedMember);
+            if (L >= 1 && Model.ColumnTable[c].MaterialNumber != 0 && Model.ColumnTable[L].MaterialNumber == 0) E = c, C = L;
+        }
+        ASSERT_GT(E, 0);
+        ASSERT_LT(E, C);  // the storey's columns are shared in member order: E before C
+        ASSERT_EQ(Record(C).Get(V::LinkedMember), E);
+        ASSERT_EQ(CapacityRun.ColumnStorey[static_cast<std::size_t>(E)], 1);
+        ASSERT_EQ(CapacityRun.ColumnStorey[static_cast<std::size_t>(C)], 1);
+        DE = Record(E).Get(V::MemberAbove);
+        DC = Record(C).Get(V::MemberAbove);
+        ASSERT_GE(DE, 1);
+        ASSERT_GE(DC, 1);
+        ASSERT_NE(Record(E).Get(V::TopJoint), Record(C).Get(V::TopJoint));
+        for (std::int32_t c = 1; c <= CapacityRun.In.ColumnCount; ++c) {
+            if (c == E || c == C) continue;
+            ASSERT_EQ(Record(c).Get(V::LinkedMember), 0) << c;
+        }
+    }
+    static const V& Record(std::int32_t c) { return CapacityRun.Columns[static_cast<std::size_t>(c)]; }
+    static const B& BeamRec(std::int32_t b) { return CapacityRun.Beams[static_cast<std::size_t>(b)]; }
+    static CR& Col(std::int32_t c) { return Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)]; }
+    static float Get(std::int32_t c, std::size_t field, int k) { return Col(c).Get(CapacityValue(field, k)); }
+    static std::int32_t Last(std::int32_t b) {
+        const std::int32_t last = Capacity.BeamEndCapacities[static_cast<std::size_t>(b)].Get(BR::ChainLastBeam);
+        return last < b ? b : last;
+    }
+    struct Chain {
+        std::int32_t first = 0, j1 = 0, c1 = 0, j2 = 0, c2 = 0;
+    };
+    // The first chain one of whose end columns is `column` (and none of
+    // whose end columns is `besides`).
+    static Chain ChainAt(std::int32_t column, std::int32_t besides) {
+        for (std::int32_t b = 1; b <= CapacityRun.In.BeamCount; b = Last(b) + 1) {
+            if (BeamRec(b).Get(B::PanelRecord) >= 1) continue;  // a wall panel's beam is no chain
+            const B& f = BeamRec(b);
+            const B& l = BeamRec(Last(b));
+            const Chain ch{b, f.Get(B::StartNode), f.Get(B::StartColumn), l.Get(B::EndNode), l.Get(B::EndColumn)};
+            const bool at = (ch.c1 == column && ch.j1 >= 1) || (ch.c2 == column && ch.j2 >= 1);
+            const bool other = besides != 0 && (ch.c1 == besides || ch.c2 == besides);
+            if (at && !other && ch.j1 >= 1 && ch.c1 >= 1 && ch.j2 >= 1 && ch.c2 >= 1) return ch;
+        }
+        return {};
+    }
+    // Every beam's end moments 0 but the chain's; the chain's lengths and
+    // shares as above. The pair's and their upper columns' shares:
+    //   axial: E 0.25, C 0.75;
+    //   bending X: E 0.4, DE 0.6, C 0.2, DC 0.8; bending Y: E 0.3, DE 0.7,
+    //   C 0.1, DC 0.9.
+    void Prepare(const Chain& ch) {
+        for (std::size_t b = 1; b < Capacity.BeamEndCapacities.size(); ++b)
+            for (int k = 1; k <= 4; ++k) {
+                BR& e = Capacity.BeamEndCapacities[b];
+                const bool on = static_cast<std::int32_t>(b) == ch.first;
+                e.Set(CapacityValue(BR::CapacityMomentLeft, k), on ? EndMoment : 0.0f);
+                e.Set(CapacityValue(BR::CapacityMomentRight, k), on ? EndMoment : 0.0f);
+            }
+        BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(ch.first)];
+        e.Set(BR::SpanLength, 4.0f);
+        e.Set(BR::EndLength1, 0.5f);
+        e.Set(BR::EndLength2, 0.5f);
+        e.Set(BR::ShareX, ShareX);
+        e.Set(BR::ShareY, ShareY);
+        Col(E).Set(CR::AxialShare, 0.25f);
+        Col(C).Set(CR::AxialShare, 0.75f);
+        const struct {
+            std::int32_t c;
+            float x, y;
+        } shares[] = {{E, 0.4f, 0.3f}, {DE, 0.6f, 0.7f}, {C, 0.2f, 0.1f}, {DC, 0.8f, 0.9f}};
+        for (const auto& s : shares) {
+            Col(s.c).Set(CR::BendingShareX, s.x);
+            Col(s.c).Set(CR::BendingShareY, s.y);
+        }
+        // Columns stronger than the chain's 2 t·m at every joint: the
+        // first pass scales nothing and the second ends the balancing.
+        ASSERT_EQ(BalanceJointCapacities(1), 2);
+    }
+    // +V·s(c) at the chain's first-end column, -V·s(c) at its second.
+    static double Direct(const Chain& ch, std::int32_t column, int k) {
+        double v = 0;
+        if (ch.c1 == column) v += ChainShear[k] * CaseSign[k];
+        if (ch.c2 == column) v -= ChainShear[k] * CaseSign[k];
+        return v;
+    }
+    std::int32_t E = 0, C = 0, DE = 0, DC = 0;
+};
+
+// The carry-down: a storey-1 column takes its axial share of the force of
+// the column above it, and of the force of the column above its linked
+// column too. The only chain is one at DC (none of its ends at DE), so
+//   AxialForce(DC) = ±V·s(c) = ±{0.8, -0.8, 0.4, -0.4}  (+ at its first end),
+//   AxialForce(C)  = 0.75·AxialForce(DC) = ±{0.6, -0.6, 0.3, -0.3},
+//   AxialForce(E)  = 0.25·AxialForce(DC) = ±{0.2, -0.2, 0.1, -0.1},
+// E's own column above carrying nothing.
+TEST_F(LinkedColumnCapacityOnDemoTest, TheLinkedColumnTakesItsShareOfTheForceAboveItsPartner) {
+    const Chain ch = ChainAt(DC, DE);
+    ASSERT_GT(ch.first, 0);
+    ASSERT_NE(ch.c1 == DC, ch.c2 == DC);
+    ASSERT_TRUE(ch.c1 != E && ch.c2 != E && ch.c1 != C && ch.c2 != C);
+    Prepare(ch);
+    const double sigma = ch.c1 == DC ? 1.0 : -1.0;
+    const double dc[] = {0, 0.8, -0.8, 0.4, -0.4};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(Get(DC, CR::CapacityAxial, k), sigma * dc[k], 1e-5) << k;
+        EXPECT_NEAR(Get(DE, CR::CapacityAxial, k), 0.0, 1e-5) << k;
+        EXPECT_NEAR(Get(C, CR::CapacityAxial, k), sigma * 0.75 * dc[k], 1e-5) << k;
+        EXPECT_NEAR(Get(E, CR::CapacityAxial, k), sigma * 0.25 * dc[k], 1e-5) << k;
+    }
+}
+
+// The line of E's plan position and the joint shares at the pair's joints,
+// with the only chain ending at C's top joint:
+// - The line's capacity is E's balanced second-end capacity plus C's, plus
+//   min(ΣMc, ΣMb) at E's top joint and at C's (a joint of its own): ΣMb is
+//   2 at each of the chain's end joints and 0 elsewhere (where the minimum
+//   is 0), so line = End2(E) + End2(C) + 2 (+ 2 more when the chain's other
+//   end is E's top joint). It is spread over the line's storeys by their
+//   storey moments; the base flag is 1 when 2·End2(E) ≥ line.
+// - C's own position line stays empty (its entry was taken by E's line):
+//   every share and its base flag 0.
+// - At C's top joint (T = C, U = DC, linked: divisor 2, wt = gt, wu = gu)
+//   ΣMb = 2: St = gt·2/2 = gt, Su = gu·2/2 = gu; C's line is empty, so the
+//   column above does not govern, and End1(C), End2(DC) (above 1 t·m) are
+//   above both: End1(C) = St = 0.2 (X), 0.1 (Y) and End2(DC) = Su = 0.8
+//   (X), 0.9 (Y).
+TEST_F(LinkedColumnCapacityOnDemoTest, TheLinkedColumnJoinsItsPartnersLineAndSharesByStiffness) {
+    const Chain ch = ChainAt(C, 0);
+    ASSERT_GT(ch.first, 0);
+    const std::int32_t jE = Record(E).Get(V::TopJoint), jC = Record(C).Get(V::TopJoint);
+    ASSERT_TRUE(ch.j1 == jC || ch.j2 == jC);
+    Prepare(ch);
+    const auto& jc = JointMoments.JointColumnMomentTable;
+    const auto& jb = JointMoments.JointBeamMomentTable;
+    const float atE = EndMoment * ((ch.j1 == jE) + (ch.j2 == jE));
+    const std::int32_t pE = CapacityRun.ColumnPosition[static_cast<std::size_t>(E)];
+    const std::int32_t pC = CapacityRun.ColumnPosition[static_cast<std::size_t>(C)];
+    ASSERT_LT(pE, pC);
+    // E's line bottom up: E, DE, and the columns above.
+    std::vector<std::int32_t> line;
+    for (std::int32_t m = E; m >= 1; m = Record(m).Get(V::MemberAbove)) line.push_back(m);
+    ASSERT_GE(line.size(), 2u);
+    double DX = 0, DY = 0;
+    for (const std::int32_t m : line) {
+        DX += CapacityStoreyMoment(Record(m).Get(V::DiaphragmRow), true);
+        DY += CapacityStoreyMoment(Record(m).Get(V::DiaphragmRow), false);
+    }
+    double expected[5] = {};
+    for (int k = 1; k <= 4; ++k) {
+        const std::size_t kc = static_cast<std::size_t>(k);
+        ASSERT_FLOAT_EQ(jb[jC][kc], EndMoment) << k;
+        ASSERT_FLOAT_EQ(jb[jE][kc], atE) << k;
+        ASSERT_GT(jc[jC][kc], EndMoment) << k;
+        ASSERT_GT(jc[jE][kc], atE) << k;
+        for (std::size_t i = 1; i < line.size(); ++i) ASSERT_FLOAT_EQ(jb[Record(line[i]).Get(V::TopJoint)][kc], 0.0f);
+        ASSERT_GT(Get(C, CR::CapacityMomentTop, k), 1.0f) << k;
+        ASSERT_GT(Get(DC, CR::CapacityMomentBottom, k), 1.0f) << k;
+        expected[k] = Get(E, CR::CapacityMomentBottom, k) + Get(C, CR::CapacityMomentBottom, k) + EndMoment + atE;
+    }
+    const double flagged[] = {0, 2.0 * Get(E, CR::CapacityMomentBottom, 1), 2.0 * Get(E, CR::CapacityMomentBottom, 2),
+                              2.0 * Get(E, CR::CapacityMomentBottom, 3), 2.0 * Get(E, CR::CapacityMomentBottom, 4)};
+    ArrangeJointCapacities();
+    for (int k = 1; k <= 4; ++k) {
+        const bool x = k <= 2;
+        for (const std::int32_t m : line) {
+            const std::int32_t s = CapacityRun.ColumnStorey[static_cast<std::size_t>(m)];
+            const double M = CapacityStoreyMoment(Record(m).Get(V::DiaphragmRow), x);
+            EXPECT_NEAR(CapacityLineShare(k, s, pE), expected[k] / (x ? DX : DY) * M, 1e-4 * expected[k]) << k << " " << s;
+        }
+        EXPECT_EQ(CapacityLineShare(k, 0, pE), flagged[k] >= expected[k] ? 1.0f : 0.0f) << k;
+        for (std::int32_t s = 0; s <= CapacityRun.In.StoreyCount; ++s) EXPECT_EQ(CapacityLineShare(k, s, pC), 0.0f) << k << " " << s;
+        EXPECT_EQ(CapacityJointGovern(k, jC), 0) << k;
+        EXPECT_NEAR(Get(C, CR::CapacityMomentTop, k), x ? 0.2 : 0.1, 1e-6) << k;
+        EXPECT_NEAR(Get(DC, CR::CapacityMomentBottom, k), x ? 0.8 : 0.9, 1e-6) << k;
+    }
+    // The chain's shear at C: ∓V·s(c) directly (E's and C's columns above
+    // carry nothing down).
+    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(Get(C, CR::CapacityAxial, k), Direct(ch, C, k), 1e-5) << k;
+}
+
+}  // namespace
+}  // namespace virmon::test
