@@ -104,6 +104,12 @@ protected:
     //   bending X: E 0.4, DE 0.6, C 0.2, DC 0.8; bending Y: E 0.3, DE 0.7,
     //   C 0.1, DC 0.9.
     void Prepare(const Chain& ch) {
+        SetChainAndShares(ch);
+        // Columns stronger than the chain's 2 t·m at every joint: the
+        // first pass scales nothing and the second ends the balancing.
+        ASSERT_EQ(BalanceJointCapacities(1), 2);
+    }
+    void SetChainAndShares(const Chain& ch) {
         for (std::size_t b = 1; b < Capacity.BeamEndCapacities.size(); ++b)
             for (int k = 1; k <= 4; ++k) {
                 BR& e = Capacity.BeamEndCapacities[b];
@@ -127,9 +133,6 @@ protected:
             Col(s.c).Set(CR::BendingShareX, s.x);
             Col(s.c).Set(CR::BendingShareY, s.y);
         }
-        // Columns stronger than the chain's 2 t·m at every joint: the
-        // first pass scales nothing and the second ends the balancing.
-        ASSERT_EQ(BalanceJointCapacities(1), 2);
     }
     // +V·s(c) at the chain's first-end column, -V·s(c) at its second.
     static double Direct(const Chain& ch, std::int32_t column, int k) {
@@ -231,6 +234,71 @@ TEST_F(LinkedColumnCapacityOnDemoTest, TheLinkedColumnJoinsItsPartnersLineAndSha
     // The chain's shear at C: ∓V·s(c) directly (E's and C's columns above
     // carry nothing down).
     for (int k = 1; k <= 4; ++k) EXPECT_NEAR(Get(C, CR::CapacityAxial, k), Direct(ch, C, k), 1e-5) << k;
+}
+
+// The balancing's pass limit. The only chain runs from E's top joint to the
+// top joint of an unlinked storey-1 column X, with ShareX = ShareY = 1, so
+// V = (A + C)/5 in every case. E's and X's gravity loads are set to 0 and
+// both their curves to M = a·|N| (points N = 1, 0.75, ..., -1.25), a =
+// 2.495, the columns above them to no moment at all, the wall panels'
+// moments to 0: each end joint then has ΣMb = A (= C) and ΣMc = a·|V·s(c)|
+// = a·2A/5, so its ratio is q = 2a/5 = 0.998 in every pass and every case,
+// below 0.999: the ends are scaled by 0.998 again and again, A_k = 2·0.998^k
+// after pass k, and the loop stops at the limit, after pass 1000's scaling.
+// Its axial forces are then those of pass 1000's chain shear
+// V999 = 0.4·A_999 (at E +σ·V·s(c), at X -σ·V·s(c), σ = +1 with E at the
+// chain's first end, -1 at its second) plus the shares of the
+// scaled shear V1000 = 0.4·A_1000, E's share to E and to its linked column C
+// (axial shares E 0.25, C 0.75, X 0.5):
+//   0.998^1000 = e^(1000·ln 0.998) = e^-2.0020027 = 0.135064, 0.998^999 =
+//   0.135335; V999 = 0.8·0.135335 = 0.108268, V1000 = 0.8·0.135064 = 0.108051;
+//   AxialForce(E) = σ·s·(0.108268 + 0.25·0.108051) = σ·s·0.135281,
+//   AxialForce(C) = σ·s·0.75·0.108051 = σ·s·0.081038,
+//   AxialForce(X) = -σ·s·(0.108268 + 0.5·0.108051) = -σ·s·0.162294,
+// and the chain's end moments are 2·0.135064 = 0.270128, its shear V1000.
+TEST_F(LinkedColumnCapacityOnDemoTest, ThePassLimitKeepsTheLinkedColumnsShareOfTheLastScaledShear) {
+    const Chain ch = ChainAt(E, C);
+    ASSERT_GT(ch.first, 0);
+    // sigma = +1 with E at the chain's first end, -1 at its second.
+    const double sigma = ch.c1 == E ? 1.0 : -1.0;
+    const std::int32_t X = ch.c1 == E ? ch.c2 : ch.c1;
+    ASSERT_NE(X, E);
+    ASSERT_EQ(Record(X).Get(V::LinkedMember), 0);
+    ASSERT_EQ(ch.c1 == E ? ch.j1 : ch.j2, Record(E).Get(V::TopJoint));
+    ASSERT_EQ(ch.c1 == E ? ch.j2 : ch.j1, Record(X).Get(V::TopJoint));
+    const std::int32_t DX = Record(X).Get(V::MemberAbove);
+    SetChainAndShares(ch);
+    BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(ch.first)];
+    e.Set(BR::ShareY, 1.0f);
+    Col(X).Set(CR::AxialShare, 0.5f);
+    for (std::size_t w = 1; w < Capacity.WallCapacities.size(); ++w)
+        for (int k = 1; k <= 4; ++k) Capacity.WallCapacities[w].Set(CapacityValue(WR::CapacityMoment, k), 0.0f);
+    constexpr double a = 2.495;
+    for (const std::int32_t c : {E, X, DE, DX}) {
+        if (c < 1) continue;
+        ASSERT_TRUE(ColumnKindOf(c) != 1 || ColumnAngleOf(c) == 0) << c;
+        V& r = CapacityRun.Columns[static_cast<std::size_t>(c)];
+        for (const rt::LoadCaseField f : {V::AxialForce, V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY})
+            for (const int i : {1, 2}) r.Set(f, i, 0.0f);
+        CAP& curve = CapacityRun.Curves[static_cast<std::size_t>(c)];
+        const bool own = c == E || c == X;
+        for (const int d : {1, 2})
+            for (int k = 0; k <= 9; ++k) {
+                const double N = 1.0 - 0.25 * k;
+                curve.Set(CAP::CurveAxialForce(10 * d + k), static_cast<float>(N));
+                curve.Set(CAP::CurveMoment(10 * d + k), own ? static_cast<float>(a * std::fabs(N)) : 0.0f);
+            }
+    }
+    EXPECT_EQ(BalanceJointCapacities(1), 1000);
+    for (int k = 1; k <= 4; ++k) {
+        const double s = sigma * CaseSign[k];
+        EXPECT_NEAR(Get(E, CR::CapacityAxial, k), s * 0.135281, 2e-4) << k;
+        EXPECT_NEAR(Get(C, CR::CapacityAxial, k), s * 0.081038, 2e-4) << k;
+        EXPECT_NEAR(Get(X, CR::CapacityAxial, k), -s * 0.162294, 2e-4) << k;
+        EXPECT_NEAR(e.Get(CapacityValue(BR::CapacityMomentLeft, k)), 0.270128, 4e-4) << k;
+        EXPECT_NEAR(e.Get(CapacityValue(BR::CapacityMomentRight, k)), 0.270128, 4e-4) << k;
+        EXPECT_NEAR(e.Get(CapacityValue(BR::CapacityShear, k)), 0.108051, 2e-4) << k;
+    }
 }
 
 }  // namespace
