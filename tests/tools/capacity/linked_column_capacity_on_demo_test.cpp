@@ -301,5 +301,167 @@ TEST_F(LinkedColumnCapacityOnDemoTest, ThePassLimitKeepsTheLinkedColumnsShareOfT
     }
 }
 
+// The demo's polygonal jacket (BuildingSpec::columnVariety on the existing
+// building): a polygon column J on the top storey, linked both ways in
+// ".COL" to the ordinary column I it surrounds, its own record keeping the
+// joints of the building's last column (other joints than I's).
+class LinkedPolygonColumnCapacityOnDemoTest : public CapacitySettingsFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        spec.capacityRun = true;
+        spec.columnVariety = true;
+        spec.seismicCode = 5;
+        return spec;
+    }
+    void SetUp() override {
+        CapacitySettingsFixture::SetUp();
+        ASSERT_EQ(Start(), StartOutcome::Started);
+        WriteCapacityFiles(1);
+        J = Model.ColumnTotal;
+        ASSERT_GT(J, Model.ColumnCount);
+        ASSERT_EQ(ColumnKindOf(J), 3);
+        I = Record(J).Get(V::LinkedMember);
+        ASSERT_GE(I, 1);
+        ASSERT_EQ(Record(I).Get(V::LinkedMember), J);
+        ASSERT_LT(ColumnKindOf(I), 3);
+        ASSERT_TRUE(ColumnKindOf(I) != 1 || ColumnAngleOf(I) == 0);
+        ASSERT_LT(I, J);  // the storey's columns are shared in member order: I before J
+        ASSERT_EQ(CapacityRun.ColumnStorey[static_cast<std::size_t>(I)], CapacityRun.ColumnStorey[static_cast<std::size_t>(J)]);
+        ASSERT_NE(Record(J).Get(V::TopJoint), Record(I).Get(V::TopJoint));
+        ASSERT_NE(Record(J).Get(V::BottomJoint), Record(I).Get(V::BottomJoint));
+        ASSERT_EQ(Record(I).Get(V::MemberAbove), 0);  // the top storey
+        ASSERT_EQ(Record(J).Get(V::MemberAbove), 0);
+    }
+    static const V& Record(std::int32_t c) { return CapacityRun.Columns[static_cast<std::size_t>(c)]; }
+    static CR& Col(std::int32_t c) { return Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)]; }
+    static float Get(std::int32_t c, std::size_t field, int k) { return Col(c).Get(CapacityValue(field, k)); }
+    // A column of capacity M at any axial force (points N = 1000 down to
+    // -1000) and no gravity moments: top = bottom = M in every case.
+    static void FlatCurve(std::int32_t c, float M) {
+        V& r = CapacityRun.Columns[static_cast<std::size_t>(c)];
+        for (const rt::LoadCaseField f : {V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY})
+            for (const int i : {1, 2}) r.Set(f, i, 0.0f);
+        CAP& curve = CapacityRun.Curves[static_cast<std::size_t>(c)];
+        for (const int d : {1, 2})
+            for (int k = 0; k <= 9; ++k) {
+                curve.Set(CAP::CurveAxialForce(10 * d + k), 1000.0f - 2000.0f * static_cast<float>(k) / 9);
+                curve.Set(CAP::CurveMoment(10 * d + k), M);
+            }
+    }
+    std::int32_t I = 0, J = 0;
+};
+
+// The polygon column sums its capacities at its linked column's joints, and
+// its joint share is taken at its linked column's top joint. Every beam's
+// and wall panel's moments are set to 0 (ΣMb = 0 at every joint, no
+// scaling: two passes), I's capacity is 5 and J's K (flat curves):
+// - ΣMc at I's top joint = 5 + K (the top storey: no column above), at I's
+//   bottom joint it grows by K as K grows, at J's own two joints it does
+//   not change with K;
+// - the joint shares (linked: divisor 2, wt = gt; U = 0): ΣMb = 0 and
+//   ΣMc = 5 + K above each top capacity, so St = gt·(5 + K)/2; with gt of
+//   I 0.4 (X), 0.6 (Y) and of J 0.6 (X), 0.4 (Y):
+//     K = 3: End1(I) = 0.4·8/2 = 1.6 (X), 2.4 (Y); End1(J) = 2.4 (X), 1.6 (Y);
+//     K = 7: End1(I) = 0.4·12/2 = 2.4 (X), 3.6 (Y); End1(J) = 3.6 (X), 2.4 (Y).
+TEST_F(LinkedPolygonColumnCapacityOnDemoTest, ThePolygonColumnTakesItsLinkedColumnsJoints) {
+    struct Case {
+        float K;
+        double sumTop, endIX, endIY, endJX, endJY;
+    };
+    for (std::size_t b = 1; b < Capacity.BeamEndCapacities.size(); ++b)
+        for (int k = 1; k <= 4; ++k) {
+            Capacity.BeamEndCapacities[b].Set(CapacityValue(BR::CapacityMomentLeft, k), 0.0f);
+            Capacity.BeamEndCapacities[b].Set(CapacityValue(BR::CapacityMomentRight, k), 0.0f);
+        }
+    for (std::size_t w = 1; w < Capacity.WallCapacities.size(); ++w)
+        for (int k = 1; k <= 4; ++k) Capacity.WallCapacities[w].Set(CapacityValue(WR::CapacityMoment, k), 0.0f);
+    const auto& jc = JointMoments.JointColumnMomentTable;
+    const std::int32_t iTop = Record(I).Get(V::TopJoint), iBottom = Record(I).Get(V::BottomJoint);
+    const std::int32_t jTop = Record(J).Get(V::TopJoint), jBottom = Record(J).Get(V::BottomJoint);
+    FlatCurve(I, 5.0f);
+    float before[5][3] = {};
+    for (const Case t : {Case{3, 8, 1.6, 2.4, 2.4, 1.6}, Case{7, 12, 2.4, 3.6, 3.6, 2.4}}) {
+        FlatCurve(J, t.K);
+        Col(I).Set(CR::BendingShareX, 0.4f);
+        Col(I).Set(CR::BendingShareY, 0.6f);
+        Col(J).Set(CR::BendingShareX, 0.6f);
+        Col(J).Set(CR::BendingShareY, 0.4f);
+        ASSERT_EQ(BalanceJointCapacities(1), 2);
+        for (int k = 1; k <= 4; ++k) {
+            const std::size_t kc = static_cast<std::size_t>(k);
+            EXPECT_FLOAT_EQ(Get(J, CR::CapacityMomentTop, k), t.K) << k;
+            EXPECT_FLOAT_EQ(Get(J, CR::CapacityMomentBottom, k), t.K) << k;
+            EXPECT_FLOAT_EQ(jc[iTop][kc], t.sumTop) << t.K << " " << k;
+            if (t.K == 3) {
+                before[k][0] = jc[iBottom][kc];
+                before[k][1] = jc[jTop][kc];
+                before[k][2] = jc[jBottom][kc];
+            } else {
+                EXPECT_NEAR(jc[iBottom][kc] - before[k][0], 4.0, 1e-4) << k;
+                EXPECT_FLOAT_EQ(jc[jTop][kc], before[k][1]) << k;
+                EXPECT_FLOAT_EQ(jc[jBottom][kc], before[k][2]) << k;
+            }
+        }
+        ArrangeJointCapacities();
+        for (int k = 1; k <= 4; ++k) {
+            const bool x = k <= 2;
+            EXPECT_NEAR(Get(I, CR::CapacityMomentTop, k), x ? t.endIX : t.endIY, 1e-5) << t.K << " " << k;
+            EXPECT_NEAR(Get(J, CR::CapacityMomentTop, k), x ? t.endJX : t.endJY, 1e-5) << t.K << " " << k;
+            EXPECT_EQ(CapacityJointGovern(k, iTop), 0) << k;
+        }
+    }
+}
+
+// The polygon column's signs, axial forces and shears come from its linked
+// column's analysis values. In ".COL" I's seismic first-end moments
+// (element 9 of the X array, 11 of the Y array) are set to -1 and its
+// second-end ones to +1, J's own the other way round; I's seismic axial
+// forces (elements 9 to 12) 1, 2, 3, 4, its X shears (9, 10) 5, 6 and Y
+// shears (11, 12) 7, 8, J's own ten times those. With the analysis' axial
+// forces (the named setting "CapacityAnalysisAxialForces"):
+//   e1 = -1 and e2 = +1 from I's moments, both negated for the cases 1 and
+//   3: End1(J) > 0 and End2(J) < 0 for the cases 1 and 3, End1(J) < 0 and
+//   End2(J) > 0 for 2 and 4;
+//   t = -1 for the cases 1 and 3, +1 for 2 and 4: AxialForce(J) = t·I's
+//   element c + 8 = -1, 2, -3, 4; Shear(J) = -5, 6, -7, 8.
+TEST_F(LinkedPolygonColumnCapacityOnDemoTest, ThePolygonColumnIsSignedByItsLinkedColumnsAnalysis) {
+    gui::DialogResponder responder;
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityAnalysisAxialForces", "1");
+    model::LoadNamedSettingsFromStore();
+    V i, j;
+    rt::Get(model::ColumnFileNo, I, i);
+    rt::Get(model::ColumnFileNo, J, j);
+    // sign: I's end moments' signs (J's the other way round); m: the scale
+    // of the axial forces and shears (I 1, J 10).
+    const auto set = [](V& r, float sign, float m) {
+        r.Set(V::TopMomentX, 9, -sign);
+        r.Set(V::BottomMomentX, 9, sign);
+        r.Set(V::TopMomentY, 11, -sign);
+        r.Set(V::BottomMomentY, 11, sign);
+        for (int e = 9; e <= 12; ++e) r.Set(V::AxialForce, e, m * static_cast<float>(e - 8));
+        r.Set(V::ShearX, 9, 5 * m);
+        r.Set(V::ShearX, 10, 6 * m);
+        r.Set(V::ShearY, 11, 7 * m);
+        r.Set(V::ShearY, 12, 8 * m);
+    };
+    set(i, 1.0f, 1.0f);
+    set(j, -1.0f, 10.0f);
+    rt::Put(model::ColumnFileNo, I, i);
+    rt::Put(model::ColumnFileNo, J, j);
+    WriteCapacityFiles(1);
+    ASSERT_NE(CapacityRun.In.AxialForceOption, 0);
+    const double axial[] = {0, -1, 2, -3, 4}, shear[] = {0, -5, 6, -7, 8};
+    for (int k = 1; k <= 4; ++k) {
+        const double top = Get(J, CR::CapacityMomentTop, k), bottom = Get(J, CR::CapacityMomentBottom, k);
+        const bool odd = k == 1 || k == 3;
+        EXPECT_TRUE(odd ? top > 0 : top < 0) << k << " " << top;
+        EXPECT_TRUE(odd ? bottom < 0 : bottom > 0) << k << " " << bottom;
+        EXPECT_FLOAT_EQ(Get(J, CR::CapacityAxial, k), axial[k]) << k;
+        EXPECT_FLOAT_EQ(Get(J, CR::CapacityShear, k), shear[k]) << k;
+    }
+}
+
 }  // namespace
 }  // namespace virmon::test
