@@ -40,6 +40,26 @@ constexpr double ChainShear[] = {0, 0.8, 0.8, 0.4, 0.4};
 // The case sign: +1 for the cases 1 and 3, -1 for 2 and 4.
 constexpr double CaseSign[] = {0, 1, -1, 1, -1};
 
+// A column of capacity M at any axial force (points N = 1000 down to
+// -1000) and no gravity moments: top = bottom = M in every case.
+void FlatCurve(std::int32_t c, float M) {
+    V& r = CapacityRun.Columns[static_cast<std::size_t>(c)];
+    for (const rt::LoadCaseField f : {V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY})
+        for (const int i : {1, 2}) r.Set(f, i, 0.0f);
+    CAP& curve = CapacityRun.Curves[static_cast<std::size_t>(c)];
+    for (const int d : {1, 2})
+        for (int k = 0; k <= 9; ++k) {
+            curve.Set(CAP::CurveAxialForce(10 * d + k), 1000.0f - 2000.0f * static_cast<float>(k) / 9);
+            curve.Set(CAP::CurveMoment(10 * d + k), M);
+        }
+}
+
+// Every wall panel's moments 0.
+void NoWallMoments() {
+    for (std::size_t w = 1; w < Capacity.WallCapacities.size(); ++w)
+        for (int k = 1; k <= 4; ++k) Capacity.WallCapacities[w].Set(CapacityValue(WR::CapacityMoment, k), 0.0f);
+}
+
 class LinkedColumnCapacityOnDemoTest : public CapacitySettingsFixture {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -271,8 +291,7 @@ TEST_F(LinkedColumnCapacityOnDemoTest, ThePassLimitKeepsTheLinkedColumnsShareOfT
     BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(ch.first)];
     e.Set(BR::ShareY, 1.0f);
     Col(X).Set(CR::AxialShare, 0.5f);
-    for (std::size_t w = 1; w < Capacity.WallCapacities.size(); ++w)
-        for (int k = 1; k <= 4; ++k) Capacity.WallCapacities[w].Set(CapacityValue(WR::CapacityMoment, k), 0.0f);
+    NoWallMoments();
     constexpr double a = 2.495;
     for (const std::int32_t c : {E, X, DE, DX}) {
         if (c < 1) continue;
@@ -298,6 +317,54 @@ TEST_F(LinkedColumnCapacityOnDemoTest, ThePassLimitKeepsTheLinkedColumnsShareOfT
         EXPECT_NEAR(e.Get(CapacityValue(BR::CapacityMomentLeft, k)), 0.270128, 4e-4) << k;
         EXPECT_NEAR(e.Get(CapacityValue(BR::CapacityMomentRight, k)), 0.270128, 4e-4) << k;
         EXPECT_NEAR(e.Get(CapacityValue(BR::CapacityShear, k)), 0.108051, 2e-4) << k;
+    }
+}
+
+// The column above governs E's joint share, with the capacity above the
+// joint taken from both columns above the pair. The only chain ends at E's
+// top joint (ΣMb = 2 there, 0 at every other joint of E's line and at C's
+// top joint); wall moments 0; flat curves: E 20, C 5, DE 10, DC 4. Then
+// - E's line: 20 + 5 + min(ΣMc, 2) = 27, spread by the storey moments:
+//   share of storey 1 = 27·M1 / (M1 + M2 + M3); base flag 1 (2·20 ≥ 27);
+// - at E's top joint: ΣMc = 20 + 10 = 30, Mu = End2(DE) + End2(DC) = 14,
+//   Mt = 30 - 14 = 16 > 2·2, Mu > ΣMb: the column above governs (-1):
+//   qu = 10/14, qt = 20/16 = 1.25, Sx = 20 - share·1.25 < 20, so
+//   Su = 2·10/14 + Sx and St = Su - 2; then 1.01·10 ≥ Su and 1.01·20 ≥ St:
+//   End1(E) = St, End2(DE) = Su.
+// With the demo's storey moments 86.5405, 86.5405 and 57.6937 (both
+// directions): share = 27·0.375 = 10.125, Sx = 20 - 12.65625 = 7.34375,
+// Su = 1.428571 + 7.34375 = 8.772321, St = 6.772321.
+TEST_F(LinkedColumnCapacityOnDemoTest, BothColumnsAboveThePairBoundTheGoverningShare) {
+    const Chain ch = ChainAt(E, C);
+    ASSERT_GT(ch.first, 0);
+    const std::int32_t jE = Record(E).Get(V::TopJoint);
+    ASSERT_EQ(ch.c1 == E ? ch.j1 : ch.j2, jE);
+    SetChainAndShares(ch);
+    NoWallMoments();
+    FlatCurve(E, 20);
+    FlatCurve(C, 5);
+    FlatCurve(DE, 10);
+    FlatCurve(DC, 4);
+    ASSERT_EQ(BalanceJointCapacities(1), 2);
+    const std::int32_t pE = CapacityRun.ColumnPosition[static_cast<std::size_t>(E)];
+    std::vector<std::int32_t> line;
+    for (std::int32_t m = E; m >= 1; m = Record(m).Get(V::MemberAbove)) line.push_back(m);
+    ASSERT_EQ(line.size(), 3u);
+    double M[3][2] = {};
+    for (std::size_t i = 0; i < 3; ++i)
+        for (const bool x : {true, false}) M[i][x] = CapacityStoreyMoment(Record(line[i]).Get(V::DiaphragmRow), x);
+    for (const bool x : {true, false}) {
+        ASSERT_NEAR(M[0][x], 86.5405, 1e-3);
+        ASSERT_NEAR(M[1][x], 86.5405, 1e-3);
+        ASSERT_NEAR(M[2][x], 57.6937, 1e-3);
+    }
+    ArrangeJointCapacities();
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(CapacityLineShare(k, 1, pE), 10.125, 1e-3) << k;
+        EXPECT_EQ(CapacityLineShare(k, 0, pE), 1.0f) << k;
+        EXPECT_EQ(CapacityJointGovern(k, jE), -1) << k;
+        EXPECT_NEAR(Get(E, CR::CapacityMomentTop, k), 6.772321, 1e-4) << k;
+        EXPECT_NEAR(Get(DE, CR::CapacityMomentBottom, k), 8.772321, 1e-4) << k;
     }
 }
 
@@ -337,19 +404,6 @@ protected:
     static const V& Record(std::int32_t c) { return CapacityRun.Columns[static_cast<std::size_t>(c)]; }
     static CR& Col(std::int32_t c) { return Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)]; }
     static float Get(std::int32_t c, std::size_t field, int k) { return Col(c).Get(CapacityValue(field, k)); }
-    // A column of capacity M at any axial force (points N = 1000 down to
-    // -1000) and no gravity moments: top = bottom = M in every case.
-    static void FlatCurve(std::int32_t c, float M) {
-        V& r = CapacityRun.Columns[static_cast<std::size_t>(c)];
-        for (const rt::LoadCaseField f : {V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY})
-            for (const int i : {1, 2}) r.Set(f, i, 0.0f);
-        CAP& curve = CapacityRun.Curves[static_cast<std::size_t>(c)];
-        for (const int d : {1, 2})
-            for (int k = 0; k <= 9; ++k) {
-                curve.Set(CAP::CurveAxialForce(10 * d + k), 1000.0f - 2000.0f * static_cast<float>(k) / 9);
-                curve.Set(CAP::CurveMoment(10 * d + k), M);
-            }
-    }
     std::int32_t I = 0, J = 0;
 };
 
@@ -375,8 +429,7 @@ TEST_F(LinkedPolygonColumnCapacityOnDemoTest, ThePolygonColumnTakesItsLinkedColu
             Capacity.BeamEndCapacities[b].Set(CapacityValue(BR::CapacityMomentLeft, k), 0.0f);
             Capacity.BeamEndCapacities[b].Set(CapacityValue(BR::CapacityMomentRight, k), 0.0f);
         }
-    for (std::size_t w = 1; w < Capacity.WallCapacities.size(); ++w)
-        for (int k = 1; k <= 4; ++k) Capacity.WallCapacities[w].Set(CapacityValue(WR::CapacityMoment, k), 0.0f);
+    NoWallMoments();
     const auto& jc = JointMoments.JointColumnMomentTable;
     const std::int32_t iTop = Record(I).Get(V::TopJoint), iBottom = Record(I).Get(V::BottomJoint);
     const std::int32_t jTop = Record(J).Get(V::TopJoint), jBottom = Record(J).Get(V::BottomJoint);
