@@ -368,6 +368,53 @@ TEST_F(LinkedColumnCapacityOnDemoTest, BothColumnsAboveThePairBoundTheGoverningS
     }
 }
 
+// The rest left below a linked joint when the column above cannot take its
+// share: ΣMb times the mean of the two stiffness shares, less the column
+// above's capacity. The only chain ends at C's top joint (ΣMb = 2 in the
+// case 1 and 3); C's and DC's bending shares 0.5 in both directions, so
+// St = Su = 0.5·2/2 = 0.5 and R = (0.5 + 0.5)/2 = 0.5; wall moments 0; DC
+// of capacity 0.49502, C of 1.5 with the gravity moments +1 at its first
+// end and -1 at its second in both directions, so in the cases 1 and 3
+// (t = +1) C's top is 2.5 and its bottom 0.5 (ΣMc = 2.99502 ≥ 2: nothing
+// scaled there). C's line is empty (no governing). Then
+//   1.01·0.49502 = 0.49997 < Su: Sw = 0.5 + 0.5 - 0.49502 = 0.50498, not
+//     below End2(C) = 0.5: nothing;
+//   1.01·2.5 ≥ St: End1(C) = 0.5;
+//   1.01·0.49502 < Su: Sr = 2·0.5 - 0.49502 = 0.50498, and 1.01·0.5 =
+//     0.505 > Sr: End1(C) = 0.50498; End2(DC) stays 0.49502.
+TEST_F(LinkedColumnCapacityOnDemoTest, BelowALinkedJointTheRestIsTheBeamSumsMeanShareLessTheColumnAbove) {
+    const Chain ch = ChainAt(C, 0);
+    ASSERT_GT(ch.first, 0);
+    const std::int32_t jC = Record(C).Get(V::TopJoint);
+    ASSERT_TRUE(ch.j1 == jC || ch.j2 == jC);
+    SetChainAndShares(ch);
+    NoWallMoments();
+    for (const std::int32_t c : {C, DC}) {
+        Col(c).Set(CR::BendingShareX, 0.5f);
+        Col(c).Set(CR::BendingShareY, 0.5f);
+    }
+    FlatCurve(DC, 0.49502f);
+    FlatCurve(C, 1.5f);
+    ASSERT_TRUE(ColumnKindOf(C) != 1 || ColumnAngleOf(C) == 0);
+    V& r = CapacityRun.Columns[static_cast<std::size_t>(C)];
+    r.Set(V::TopMomentX, 1, 1.0f);
+    r.Set(V::BottomMomentX, 1, -1.0f);
+    r.Set(V::TopMomentY, 1, 1.0f);
+    r.Set(V::BottomMomentY, 1, -1.0f);
+    ASSERT_LT(BalanceJointCapacities(1), 1000);
+    const auto& jb = JointMoments.JointBeamMomentTable;
+    for (const int k : {1, 3}) {
+        ASSERT_FLOAT_EQ(jb[jC][static_cast<std::size_t>(k)], EndMoment) << k;
+        ASSERT_FLOAT_EQ(Get(C, CR::CapacityMomentTop, k), 2.5f) << k;
+        ASSERT_FLOAT_EQ(Get(C, CR::CapacityMomentBottom, k), 0.5f) << k;
+    }
+    ArrangeJointCapacities();
+    for (const int k : {1, 3}) {
+        EXPECT_NEAR(Get(C, CR::CapacityMomentTop, k), 0.50498, 1e-6) << k;
+        EXPECT_NEAR(Get(DC, CR::CapacityMomentBottom, k), 0.49502, 1e-6) << k;
+    }
+}
+
 // The demo's polygonal jacket (BuildingSpec::columnVariety on the existing
 // building): a polygon column J on the top storey, linked both ways in
 // ".COL" to the ordinary column I it surrounds, its own record keeping the
