@@ -526,6 +526,8 @@ TEST_F(LinkedPolygonColumnCapacityOnDemoTest, ThePolygonColumnTakesItsLinkedColu
 //   End2(J) > 0 for 2 and 4;
 //   t = -1 for the cases 1 and 3, +1 for 2 and 4: AxialForce(J) = t·I's
 //   element c + 8 = -1, 2, -3, 4; Shear(J) = -5, 6, -7, 8.
+// J's own length is set to twice I's; without the analysis' axial forces
+// the shear is t·|End1 + End2| over J's own length.
 TEST_F(LinkedPolygonColumnCapacityOnDemoTest, ThePolygonColumnIsSignedByItsLinkedColumnsAnalysis) {
     gui::DialogResponder responder;
     rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityAnalysisAxialForces", "1");
@@ -548,6 +550,9 @@ TEST_F(LinkedPolygonColumnCapacityOnDemoTest, ThePolygonColumnIsSignedByItsLinke
     };
     set(i, 1.0f, 1.0f);
     set(j, -1.0f, 10.0f);
+    // J's own length twice I's: the shear of the moments takes J's own.
+    ASSERT_GT(i.Get(V::Height), 0.0f);
+    j.Set(V::Height, 2 * i.Get(V::Height));
     rt::Put(model::ColumnFileNo, I, i);
     rt::Put(model::ColumnFileNo, J, j);
     WriteCapacityFiles(1);
@@ -560,6 +565,17 @@ TEST_F(LinkedPolygonColumnCapacityOnDemoTest, ThePolygonColumnIsSignedByItsLinke
         EXPECT_TRUE(odd ? bottom < 0 : bottom > 0) << k << " " << bottom;
         EXPECT_FLOAT_EQ(Get(J, CR::CapacityAxial, k), axial[k]) << k;
         EXPECT_FLOAT_EQ(Get(J, CR::CapacityShear, k), shear[k]) << k;
+    }
+    // Without the analysis' axial forces: Shear(J) = t·|End1 + End2| / J's
+    // own length.
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityAnalysisAxialForces", "0");
+    model::LoadNamedSettingsFromStore();
+    WriteCapacityFiles(1);
+    ASSERT_EQ(CapacityRun.In.AxialForceOption, 0);
+    for (int k = 1; k <= 4; ++k) {
+        const double t = k == 1 || k == 3 ? -1.0 : 1.0;
+        const double sum = std::fabs(Get(J, CR::CapacityMomentTop, k) + Get(J, CR::CapacityMomentBottom, k));
+        EXPECT_NEAR(Get(J, CR::CapacityShear, k), t * sum / j.Get(V::Height), 1e-5 * std::max(1.0, sum)) << k;
     }
 }
 
