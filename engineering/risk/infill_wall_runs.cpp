@@ -5,6 +5,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "model/libraries/load_use.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 
 namespace engineering::risk {
@@ -47,9 +48,13 @@ double InfillCoat(std::int32_t kind, double thickness) {
     return w ? 2.0 * w->Values[8] : 0;
 }
 
+bool ColumnHasColumnAbove(std::int32_t column) {
+    return column >= 1 && column <= model::Model.ColumnTotal && model::PreparedMembers.Columns.InRange(column) &&
+           model::PreparedMembers.Columns[column].MemberAbove > 0;
+}
+
 InfillSpan BeamInfillSpan(const model::BeamEntry& e, const model::BeamRecord& rec, double storeyHeight, double storeyHeightCm,
-                          bool startSupport, bool endSupport, double openings, const InfillWallRules& rules,
-                          InfillWallLength& length) {
+                          double openings, const InfillWallRules& rules, InfillWallLength& length) {
     using BR = model::BeamRecord;
     InfillSpan s;
     s.Member = e.Number;
@@ -63,8 +68,8 @@ InfillSpan BeamInfillSpan(const model::BeamEntry& e, const model::BeamRecord& re
     s.EndColumn = rec.Get(BR::EndColumn);
     const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
     const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-    length = WallLengthOf(x2 - x1, y2 - y1, startSupport ? rec.Get(BR::StartSupportInner) : 0.0,
-                          endSupport ? rec.Get(BR::EndSupportInner) : 0.0, rules);
+    length = WallLengthOf(x2 - x1, y2 - y1, ColumnHasColumnAbove(s.StartColumn) ? rec.Get(BR::StartSupportInner) : 0.0,
+                          ColumnHasColumnAbove(s.EndColumn) ? rec.Get(BR::EndSupportInner) : 0.0, rules);
     s.Length = length.L;
     s.Gap = storeyHeight - e.Depth / 100.0 - s.Height / 100 - offsets / 200;
     if (FullSpan(s)) {

@@ -87,16 +87,20 @@ bool FullSpan(const InfillSpan& s);
 // a wall of kind 0 or 1 and this thickness; 0 for other kinds or none.
 double InfillCoat(std::int32_t kind, double thickness);
 
+// Whether the column at a beam end has a column above it (the column
+// table's column above, 0 none): only there does the beam's support length
+// at that end come off the wall on it.
+bool ColumnHasColumnAbove(std::int32_t column);
+
 // Beam-table span e with its ".BEA" record as both reports read it: the
 // wall code's kind and thickness, the height code's height and flag (after
 // the full-height rule against `storeyHeightCm`), the length between the
-// axis crossings less the support length of each end that `startSupport`
-// and `endSupport` name (its direction shares into `length`), the gap over
-// the wall under a storey of `storeyHeight` m, the end columns; a full span
+// axis crossings less the support length of each end whose column has a
+// column above it (its direction shares into `length`), the gap over the
+// wall under a storey of `storeyHeight` m, the end columns; a full span
 // also takes its coat and its windows' area `openings` (m²).
 InfillSpan BeamInfillSpan(const model::BeamEntry& e, const model::BeamRecord& rec, double storeyHeight, double storeyHeightCm,
-                          bool startSupport, bool endSupport, double openings, const InfillWallRules& rules,
-                          InfillWallLength& length);
+                          double openings, const InfillWallRules& rules, InfillWallLength& length);
 
 // One wall made of a run: its spans First..Last (indices of the span list),
 // L, H, thickness with coats B and the opening area Ab it is judged with.

@@ -184,14 +184,6 @@ void WallTablePass(ReportLines& out, std::int32_t critical, const OpeningAreas& 
     }
 }
 
-// Whether the column at a beam end stands under another column.
-bool ColumnContinues(std::int32_t column) {
-    if (column <= 0 || column > Model.ColumnTotal || !rt::Files.IsOpen(model::ColumnFileNo)) return false;
-    model::VerticalMemberRecord r;
-    rt::Get(model::ColumnFileNo, column, r);
-    return r.Get(model::VerticalMemberRecord::MemberAbove) > 0;
-}
-
 // The walls on beams: each span read once into its values, the runs made by
 // the shared rule, a row for each run whose last span's row storey is the
 // critical storey.
@@ -222,8 +214,7 @@ void BeamWallPass(ReportLines& out, std::int32_t critical, const OpeningAreas& o
         r.Panel = rec.Get(BR::PanelRecord);
         engineering::risk::InfillWallLength length;
         const engineering::risk::InfillSpan span = engineering::risk::BeamInfillSpan(
-            e, rec, StoreyHeight(r.Storey), StoreyHeightCm(r.Storey), ColumnContinues(rec.Get(BR::StartColumn)),
-            ColumnContinues(rec.Get(BR::EndColumn)), openings.Beam[static_cast<std::size_t>(k)], Rules, length);
+            e, rec, StoreyHeight(r.Storey), StoreyHeightCm(r.Storey), openings.Beam[static_cast<std::size_t>(k)], Rules, length);
         r.Cx = length.Cx;
         r.Cy = length.Cy;
         if (engineering::risk::FullSpan(span)) MarkWalls(r.Storey);

@@ -183,10 +183,6 @@ void WallTableWalls(bool print) {
     }
 }
 
-bool SupportedColumn(std::int32_t c) {
-    return c > 0 && c <= Model.ColumnTotal && decltype(model::PreparedMembers.Columns)::InRange(c) && Model.ColumnTable[c].V5 > 0;
-}
-
 // The beam-line walls: each span read once into its values, the runs made
 // by the shared rule, a row for each run whose last span prints on the
 // critical storey.
@@ -217,8 +213,8 @@ void BeamLineWalls(bool print) {
         r.Panel = rec.Get(BR::PanelRecord);
         engineering::risk::InfillWallLength length;
         const engineering::risk::InfillSpan span = engineering::risk::BeamInfillSpan(
-            e, rec, StoreyHeight(r.Storey), StoreyHeight(r.Storey) * 100, SupportedColumn(rec.Get(BR::StartColumn)),
-            SupportedColumn(rec.Get(BR::EndColumn)), RiskMembers.BeamOpeningArea[static_cast<std::size_t>(k)], Rules, length);
+            e, rec, StoreyHeight(r.Storey), StoreyHeight(r.Storey) * 100, RiskMembers.BeamOpeningArea[static_cast<std::size_t>(k)],
+            Rules, length);
         r.Cx = length.Cx;
         r.Cy = length.Cy;
         if (engineering::risk::FullSpan(span) && r.Storey >= 0 && r.Storey <= 99) Risk.StoreyHasWalls[r.Storey] = 1;

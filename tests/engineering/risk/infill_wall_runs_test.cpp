@@ -12,6 +12,7 @@
 
 #include "common/helpers/axis_state.h"
 #include "model/libraries/load_use.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 
@@ -212,10 +213,12 @@ TEST(InfillWallRuns, CoatOfTheFirstApplyingWallType) {
 }
 
 // A span on axis y = 3 from x = 0 to x = 5 under a 50 cm beam, 19 cm of
-// brick 250 cm high on a 3.0 m storey (250 > 300 − 60: full height), the
-// first end's 0.2 m support taken off: L = 4.8, shares 1 and 0, gap
+// brick 250 cm high on a 3.0 m storey (250 > 300 − 60: full height). Its
+// first-end column 4 has column 14 above it, its second-end column 5 none:
+// only the first end's 0.2 m support comes off, L = 4.8, shares 1 and 0, gap
 // 3.0 − 0.5 − 2.5 = 0, the coat 4 and its windows. At 150 cm the wall is
-// not full: flag 0 as coded, gap 1.0 m, no coat and no windows.
+// not full: flag 0 as coded, gap 1.0 m, no coat and no windows; with column
+// 15 above column 5 both supports come off, L = 5 − 0.2 − 0.25 = 4.55.
 TEST(InfillWallRuns, BeamSpanWorkedByHand) {
     const model::LoadUseState kept = model::LoadUse;
     model::LoadUse = model::LoadUseState{};
@@ -242,9 +245,14 @@ TEST(InfillWallRuns, BeamSpanWorkedByHand) {
     rec.Set(model::BeamRecord::EndColumn, std::int16_t{5});
     rec.Set(model::BeamRecord::StartSupportInner, 0.2f);
     rec.Set(model::BeamRecord::EndSupportInner, 0.25f);
+    const model::ColumnDerived kept4 = model::PreparedMembers.Columns[4], kept5 = model::PreparedMembers.Columns[5];
+    const std::int32_t keptTotal = model::Model.ColumnTotal;
+    model::Model.ColumnTotal = 15;
+    model::PreparedMembers.Columns[4].MemberAbove = 14;
     for (const InfillWallRules& rules : Both) {
+        model::PreparedMembers.Columns[5].MemberAbove = 0;
         InfillWallLength length;
-        const InfillSpan s = BeamInfillSpan(e, rec, 3.0, 300, true, false, 0.6, rules, length);
+        const InfillSpan s = BeamInfillSpan(e, rec, 3.0, 300, 0.6, rules, length);
         EXPECT_EQ(s.Member, 1203);
         EXPECT_EQ(s.Kind, 0);
         EXPECT_DOUBLE_EQ(s.Thickness, 19);
@@ -260,13 +268,17 @@ TEST(InfillWallRuns, BeamSpanWorkedByHand) {
         EXPECT_EQ(s.EndColumn, 5);
         model::BeamEntry low = e;
         low.V18 = 150;
-        const InfillSpan l = BeamInfillSpan(low, rec, 3.0, 300, true, true, 0.6, rules, length);
+        model::PreparedMembers.Columns[5].MemberAbove = 15;
+        const InfillSpan l = BeamInfillSpan(low, rec, 3.0, 300, 0.6, rules, length);
         EXPECT_EQ(l.Flag, 0);
         EXPECT_NEAR(l.Length, 4.55, 1e-6);
         EXPECT_NEAR(l.Gap, 1.0, 1e-12);
         EXPECT_EQ(l.Coat, 0);
         EXPECT_EQ(l.Openings, 0);
     }
+    model::PreparedMembers.Columns[4] = kept4;
+    model::PreparedMembers.Columns[5] = kept5;
+    model::Model.ColumnTotal = keptTotal;
     common::Axes = common::AxisState{};
     model::LoadUse = kept;
 }

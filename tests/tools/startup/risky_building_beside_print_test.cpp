@@ -569,6 +569,99 @@ TEST_F(RiskyStoreyTableBesidePrint, BothProgramsGiveTheSameStoreyRows) {
     EXPECT_EQ(printed.at(1)[4], "  230.775");
 }
 
+// The rows of the critical storey's wall effect table by their wall: the
+// cells after the wall's name (axes, H, B, kind, L, Rd/B, Ab/Aw, Aknx, Akny).
+std::map<std::string, std::vector<std::string>> WallRows(const std::vector<std::string>& lines) {
+    std::map<std::string, std::vector<std::string>> out;
+    std::size_t i = 0;
+    while (i < lines.size() && !(lines[i].find("DUVAR ETK") != std::string::npos && lines[i].find("KONTROLU") != std::string::npos))
+        ++i;
+    for (++i; i < lines.size(); ++i) {
+        const std::vector<std::string> c = RowCells(lines[i]);
+        if (c.size() != 14) {
+            if (out.empty()) continue;
+            break;
+        }
+        const std::string wall = rt::Trim(c[1]);
+        if (wall.empty() || wall == "Duvar" || wall == "no") continue;
+        out[wall] = std::vector<std::string>(c.begin() + 2, c.end() - 1);
+    }
+    return out;
+}
+
+// The walls on beams take a beam's support lengths off where its end column
+// has a column above it, in both programs. On the demo every beam of
+// storeys 1 and 2 ends at 30 x 30 columns that go on upwards, with support
+// lengths of 0.15 m at both ends:
+// - on the critical storey's 10 cm partitions (kept out by Rd/B): K104 over
+//   a 5 m bay, L = 5.00 − 0.15 − 0.15 = 4.70 m, Rd = √(470² + 250²) =
+//   532.35 cm, Rd/B = 53.2, Aw = 4.70·2.50 = 11.75 m²; K112 over a 4 m bay,
+//   L = 4.00 − 0.30 = 3.70 m, Rd = √(370² + 250²) = 446.54 cm, Rd/B = 44.7,
+//   Aw = 3.70·2.50 = 9.25 m²;
+// - storey 3's 20 cm outer walls: of the six X bays on A and C, P301 is a
+//   panel and K202 has the 1.50 x 2.10 m window (Ab/Aw = 3.15/11.75 = 0.27),
+//   so four count, ΣAknX = 4·4.70·0.20 = 3.760 m²; of the four Y bays on 1
+//   and 4, P310 is a panel, ΣAknY = 3·3.70·0.20 = 2.220 m² (Rd/B = 532.35/20
+//   = 26.6 and 446.54/20 = 22.3, both framed).
+TEST_F(RiskyStoreyTableBesidePrint, BothProgramsTakeTheSameWallLengths) {
+    const std::vector<std::string> printedLines = TextLines(PrintedRetrofit());
+    const auto printedWalls = WallRows(printedLines);
+    const auto printedStoreys = StoreyRows(printedLines);
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::vector<std::string> shownLines = ShownReportLines();
+    const auto shownWalls = WallRows(shownLines);
+    const auto shownStoreys = StoreyRows(shownLines);
+
+    ASSERT_FALSE(shownWalls.empty());
+    ASSERT_EQ(shownWalls.size(), printedWalls.size());
+    for (const auto& [wall, cells] : shownWalls) {
+        SCOPED_TRACE(wall);
+        const auto found = printedWalls.find(wall);
+        ASSERT_NE(found, printedWalls.end());
+        EXPECT_EQ(cells, found->second);
+    }
+    for (const auto* rows : {&shownWalls, &printedWalls}) {
+        const std::vector<std::string>& k104 = rows->at("K104 \xFCst");
+        EXPECT_EQ(k104[6], " 4.70");
+        EXPECT_EQ(k104[7], "5.32/B=53.2 \xF1");
+        EXPECT_EQ(k104[8], "0.0/11.75=0.0  \xF2");
+        const std::vector<std::string>& k112 = rows->at("K112 \xFCst");
+        EXPECT_EQ(k112[6], " 3.70");
+        EXPECT_EQ(k112[7], "4.47/B=44.7 \xF1");
+        EXPECT_EQ(k112[8], "0.0/9.25=0.0   \xF2");
+    }
+
+    ASSERT_EQ(shownStoreys.size(), printedStoreys.size());
+    for (const auto& [s, cells] : shownStoreys) {
+        SCOPED_TRACE("storey " + std::to_string(s));
+        const auto found = printedStoreys.find(s);
+        ASSERT_NE(found, printedStoreys.end());
+        ASSERT_GE(cells.size(), StoreyValueCells + 2);
+        for (std::size_t k = StoreyValueCells; k < StoreyValueCells + 2; ++k) EXPECT_EQ(cells[k], found->second[k]) << "cell " << k;
+    }
+    EXPECT_EQ(printedStoreys.at(3)[StoreyValueCells], "   3.760 ");
+    EXPECT_EQ(printedStoreys.at(3)[StoreyValueCells + 1], "   2.220 ");
+    EXPECT_NEAR(RiskyReport.StoreyAreaTable[3][1], 3.76, 1e-5);
+    EXPECT_NEAR(RiskyReport.StoreyAreaTable[3][2], 2.22, 1e-5);
+
+    // The inputs of the hand values as the demo holds them: the beam under
+    // K104 spans 5 m with 0.15 m supports, its end columns go on upwards.
+    std::int32_t k104 = 0;
+    for (std::int32_t k = 1; k <= Model.BeamTotal && k104 == 0; ++k)
+        if (Model.BeamTable[k].Number == 104) k104 = k;
+    ASSERT_GT(k104, 0);
+    model::BeamRecord rec;
+    rt::Get(model::BeamFileNo, k104, rec);
+    EXPECT_FLOAT_EQ(rec.Get(model::BeamRecord::StartSupportInner), 0.15f);
+    EXPECT_FLOAT_EQ(rec.Get(model::BeamRecord::EndSupportInner), 0.15f);
+    for (const auto end : {model::BeamRecord::StartColumn, model::BeamRecord::EndColumn}) {
+        VM column;
+        rt::Get(model::ColumnFileNo, rec.Get(end), column);
+        EXPECT_GT(column.Get(VM::MemberAbove), 0);
+    }
+}
+
 // A column without section area (S301 made 0 cm wide in memory): it still
 // counts, with its strength, and has no stress to add. Storey 3 by hand: count
 // 14, Σσ = 110.629352 − 4.78125·1000/900 (5.3125) = 105.316852, Σfc = 2240;

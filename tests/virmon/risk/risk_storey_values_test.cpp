@@ -4,9 +4,13 @@
 // drift ratio of each storey and direction over its columns, times R over
 // the height, a masonry column's included, and the storey shears summed
 // from the top storey down. The diaphragm displacements and the storey
-// forces are set by hand.
+// forces are set by hand. Then the cantilever area a storey deducts from its
+// plan, on the demo's balcony.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 #include "common/helpers/materials.h"
 #include "model/results/records.h"
@@ -108,6 +112,51 @@ TEST_F(RiskStoreyValues, TheStoreyShearsAreSummedFromTheTopDown) {
     EXPECT_DOUBLE_EQ(t[3][4], 4);
     EXPECT_DOUBLE_EQ(t[2][4], 6);
     EXPECT_DOUBLE_EQ(t[1][4], 7);
+}
+
+// The deducted cantilever area on the demo's balcony (storey 1, the bay of
+// 5 m along X, 1.5 m beyond the last Y axis less half the 30 cm edge beam it
+// stands on): a = 5 × 1.35 = 6.75 m². The storey's plan area is that of
+// ".MASS", 3 × 5 m by 2 × 4 m = 120 m², or one set on its earthquake row.
+// Half of it greater than a keeps a (120/2 = 60 and 14/2 = 7 against
+// 6.75); half of 13 m², 6.5, is not, so the storey deducts nothing. The
+// storey wall check of critical storey 1 works with Ap = plan + 0.001 − a:
+// 120.001 − 6.75 = 113.251 m² ("113.25").
+class RiskCantileverArea : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open("TDY2007", 1, 1, "--cantilever-slab")); }
+    void TearDown() override { Close(); }
+};
+
+TEST_F(RiskCantileverArea, TheBalconyIsDeductedWhileBelowHalfThePlan) {
+    model::SeismicResultsState& s = model::SeismicResults;
+    std::int32_t first = 0;
+    for (std::int32_t row = 1; row <= s.DiaphragmCount && first == 0; ++row)
+        if (s.DiaphragmStorey[row] == 1) first = row;
+    ASSERT_GT(first, 0);
+    const float asRead = s.StoreyArea[first];
+    const struct {
+        float plan;  // m², 0: as ".MASS" gives it
+        double deducted;
+        const char* line;
+    } cases[] = {
+        {0, 6.75, " Critical Story plan area =120.0 m\xB2 ,  console area =6.75 m\xB2  >>   Ap=113.25 m\xB2"},
+        {14, 6.75, " Critical Story plan area =14.0 m\xB2 ,  console area =6.75 m\xB2  >>   Ap=7.25 m\xB2"},
+        {13, 0, " Critical Story plan area =13.0 m\xB2 ,  console area =0.0 m\xB2  >>   Ap=13.0 m\xB2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan);
+        for (std::int32_t row = 1; row <= s.DiaphragmCount; ++row)
+            if (s.DiaphragmStorey[row] == 1) s.StoreyArea[row] = row == first ? (c.plan > 0 ? c.plan : asRead) : 0.0f;
+        ReportLineList lines;
+        WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);
+        const std::array<double, 4>& a = RiskyReport.StoreyAreaTable[1];
+        EXPECT_NEAR(a[0], c.plan > 0 ? c.plan : 120.0, 1e-3);
+        EXPECT_NEAR(a[3], c.deducted, 1e-4);
+        EXPECT_EQ(RiskyReport.CriticalStorey, 1);
+        for (std::int32_t st = 2; st <= model::Model.StoreyCount; ++st) EXPECT_EQ(RiskyReport.StoreyAreaTable[static_cast<std::size_t>(st)][3], 0) << st;
+        EXPECT_TRUE(std::any_of(lines.lines.begin(), lines.lines.end(), [&](const auto& l) { return l.first == c.line; })) << c.line;
+    }
 }
 
 }  // namespace
