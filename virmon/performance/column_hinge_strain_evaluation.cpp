@@ -8,6 +8,7 @@
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
 #include "engineering/performance/column_second_moments.h"
+#include "engineering/performance/column_stack_span.h"
 #include "engineering/performance/member_end_rotations.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -85,16 +86,8 @@ DemandTable EndDemands(const VM& r, double X, double Y, double R, double jointAn
 
 // The shear span of a column marked as a stack (its own record r).
 double ShearSpan(std::int32_t column, const VM& r, double zb) {
-    double level = Level(model::Model.ColumnTable[column].Number / Divisor());
-    VM cur = r;
-    int guard = 0;
-    while (cur.Get(VM::MemberAbove) >= 1 && model::Model.ColumnTable.InRange(cur.Get(VM::MemberAbove)) && ++guard <= 100) {
-        const std::int32_t above = cur.Get(VM::MemberAbove);
-        if (cur.Get(VM::WallDirection) > 0) level = Level(model::Model.ColumnTable[above].Number / Divisor());
-        rt::Get(model::ColumnFileNo, above, cur);
-        if (cur.Get(VM::WallDirection) == 0) break;
-    }
-    return (level - zb) / 2;
+    const auto level = [](std::int32_t c) { return static_cast<double>(Level(model::Model.ColumnTable[c].Number / Divisor())); };
+    return engineering::StackShearSpan(r, level(column), zb, engineering::ColumnFileStackRecord, level);
 }
 
 HingeEndResult EndResult(std::int32_t set, double N, std::int32_t bend, double width, double depth,

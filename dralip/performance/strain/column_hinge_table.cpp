@@ -32,6 +32,7 @@
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/member_chord_rotation.h"
 #include "engineering/performance/column_second_moments.h"
+#include "engineering/performance/column_stack_span.h"
 #include "engineering/performance/member_end_rotations.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
@@ -233,18 +234,12 @@ void PrintStrainColumnHingeTable() {
         if (col.Get(V::BottomJoint) >= 1) bottomSet = endSet(col.Get(V::BottomJoint), col.Get(V::SecondDiaphragmRow), false);
 
         // Chain shear span.
-        double ls = 0;
-        if (chain >= 1) {
-            double level = StoreyLevel(storey);
-            V cur = col;
-            while (cur.Get(V::MemberAbove) >= 1) {
-                const std::int32_t above = cur.Get(V::MemberAbove);
-                if (cur.Get(V::WallDirection) >= 1 && m.ColumnTable.InRange(above)) level = StoreyLevel(Storey(m.ColumnTable[above].Number, divisor));
-                rt::Get(model::ColumnFileNo, above, cur);
-                if (cur.Get(V::WallDirection) == 0) break;
-            }
-            ls = (level - bottomLevel) * 0.5;
-        }
+        const auto levelOf = [&](std::int32_t column) {
+            return static_cast<double>(StoreyLevel(Storey(m.ColumnTable[column].Number, divisor)));
+        };
+        const double ls = chain >= 1 ? engineering::StackShearSpan(col, StoreyLevel(storey), bottomLevel,
+                                                                    engineering::ColumnFileStackRecord, levelOf)
+                                     : 0;
 
         const std::array<double, 5> momentSums = engineering::HingeEndMomentSums(col);
 
