@@ -78,9 +78,9 @@ struct ChordRotations {
 
 // The chord rotations over clear length L: the top end carried by its
 // rotations times the rigid end length e, T = (x + c3 + c1·e, y + c4 + c2·e)
-// of the top, B = (x + c3, y + c4) of the bottom, then |T·e1 − B·e2| / L
-// along e1 = (cos θ, sin θ) and e2 = e1 × z = (sin θ, −cos θ); 0 when L is
-// not above 0.
+// of the top, B = (x + c3, y + c4) of the bottom, then |T·e − B·e| / L
+// along e = e1 = (cos θ, sin θ) for X and e = e2 = e1 × z = (sin θ, −cos θ)
+// for Y; 0 when L is not above 0.
 ChordRotations ChordRotationsOf(const EndMotion& top, const EndMotion& bottom, double x, double y, double e, double L,
                                 double theta, const EndRotationRules& rules);
 

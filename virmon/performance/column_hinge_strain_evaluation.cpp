@@ -7,6 +7,8 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/performance/column_second_moments.h"
+#include "engineering/performance/column_stack_span.h"
 #include "engineering/performance/member_end_rotations.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -84,16 +86,8 @@ DemandTable EndDemands(const VM& r, double X, double Y, double R, double jointAn
 
 // The shear span of a column marked as a stack (its own record r).
 double ShearSpan(std::int32_t column, const VM& r, double zb) {
-    double level = Level(model::Model.ColumnTable[column].Number / Divisor());
-    VM cur = r;
-    int guard = 0;
-    while (cur.Get(VM::MemberAbove) >= 1 && model::Model.ColumnTable.InRange(cur.Get(VM::MemberAbove)) && ++guard <= 100) {
-        const std::int32_t above = cur.Get(VM::MemberAbove);
-        if (cur.Get(VM::WallDirection) > 0) level = Level(model::Model.ColumnTable[above].Number / Divisor());
-        rt::Get(model::ColumnFileNo, above, cur);
-        if (cur.Get(VM::WallDirection) == 0) break;
-    }
-    return (level - zb) / 2;
+    const auto level = [](std::int32_t c) { return static_cast<double>(Level(model::Model.ColumnTable[c].Number / Divisor())); };
+    return engineering::StackShearSpan(r, level(column), zb, engineering::ColumnFileStackRecord, level);
 }
 
 HingeEndResult EndResult(std::int32_t set, double N, std::int32_t bend, double width, double depth,
@@ -182,7 +176,6 @@ ColumnHingeStrainSetup PrepareColumnHingeStrains(std::int32_t column) {
     su.D1 = entry.SizeX;
     su.D2 = entry.SizeY;
     const VM& own = cc.CompanionColumnRecord;
-    double ix = 0, iy = 0;
     if (su.Shape == 1) {
         // The bar arrangement of the column's existing-bar record: 1 sets
         // the second switch, anything else the first.
@@ -191,26 +184,20 @@ ColumnHingeStrainSetup PrepareColumnHingeStrains(std::int32_t column) {
         rebar.Set(VR::CaseSteelAreaY(1), second ? 1.0f : 0.0f);
         ColumnSectionCapacity(column, 0, own, rebar);
         common::PolygonExtents();
-        ix = su.D1 * su.D1 * su.D1 * su.D2 / 12;
-        iy = su.D1 * su.D2 * su.D2 * su.D2 / 12;
     } else if (su.Shape == 2) {
         CircleSectionPoints(column, rebar);
         common::PolygonExtents();
         su.D2 = su.D1;
-        ix = iy = Pi * std::pow(su.D1, 4) / 64;
     } else if (su.Shape == 3) {
         // The column's own bars (its surveyed ones under the
         // existing-reinforcement mode, as for its capacity curve), turned
         // with its outline.
         LoadHingePolygonSection(column, true, own.Get(VM::WallDirection), rebar.Get(VR::WebBarCode), angle * Pi / 180);
         common::PolygonExtents();
-        float area = 0, i1 = 0, i2 = 0, i12 = 0;
-        common::PolygonAreaCentroid(area, i1, i2, i12);
-        ix = i1 * 1e4;
-        iy = i2 * 1e4;
     }
-    su.Ix = ix / 1e8;
-    su.Iy = iy / 1e8;
+    const engineering::SectionSecondMoments I = engineering::ColumnSecondMoments(su.Shape, su.D1, su.D2);
+    su.Ix = I.Ix;
+    su.Iy = I.Iy;
 
     su.Ash = BarArea(2, rebar.Get(VR::TieDiameter));
     su.Spacing = rebar.Get(VR::TieSpacing) != 0 ? rebar.Get(VR::TieSpacing) : rebar.Get(VR::TieSpacingConfined);

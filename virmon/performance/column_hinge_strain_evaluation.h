@@ -11,8 +11,9 @@
 // (along the local axis 1), Y the depth d2. Units: t, m, rad, 1/m; the
 // neutral-axis depth in cm; E in t/m².
 //
-// An end whose clear length, E·I or hinge length is 0 has no result: its
-// row shows "-" and no damage code.
+// An end whose clear length is 0 or less (beams as deep as the column is
+// high), or whose E·I or hinge length is 0, has no result: its row shows
+// "-" and no damage code.
 
 #include <array>
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engineering/performance/column_stack_span.h"
 #include "engineering/performance/member_end_rotations.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -110,17 +111,9 @@ double PanelWallHalfHeight(const VM& wall, std::int32_t number, double heightCm,
 }
 
 double ColumnStackHalfHeight(std::int32_t c, const VM& first, const double* bottomLevel) {
-    double level = StoreyLevel(ColumnStorey(c));
-    VM cur = first;
-    for (int guard = 0; guard < 100; ++guard) {
-        const std::int32_t above = cur.Get(VM::MemberAbove);
-        if (above < 1 || !model::Model.ColumnTable.InRange(above)) break;
-        const bool marked = cur.Get(VM::WallDirection) > 0;
-        rt::Get(model::ColumnFileNo, above, cur);
-        if (marked) level = StoreyLevel(ColumnStorey(above));
-        if (cur.Get(VM::WallDirection) == 0) break;
-    }
-    return (level - (bottomLevel != nullptr ? *bottomLevel : StoreyLevel(first.Get(VM::BottomStorey)))) / 2;
+    const auto level = [](std::int32_t column) { return static_cast<double>(StoreyLevel(ColumnStorey(column))); };
+    const double bottom = bottomLevel != nullptr ? *bottomLevel : StoreyLevel(first.Get(VM::BottomStorey));
+    return engineering::StackShearSpan(first, level(c), bottom, engineering::ColumnFileStackRecord, level);
 }
 
 void ColumnLinearPlasticRotations(std::int32_t c, const VM& first,

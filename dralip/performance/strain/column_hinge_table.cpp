@@ -31,6 +31,8 @@
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/member_chord_rotation.h"
+#include "engineering/performance/column_second_moments.h"
+#include "engineering/performance/column_stack_span.h"
 #include "engineering/performance/member_end_rotations.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
@@ -55,7 +57,6 @@ using nonlinear::HingeTableLine;
 using V = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 
-constexpr double Pi = 3.14159265358979;
 constexpr double Degrees = 57.2957795130823;
 const model::CaseArray MomentArray[5] = {V::AxialForce, V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY};
 
@@ -132,18 +133,10 @@ ColumnSectionExtras ColumnSectionExtraValues(std::int32_t i, const nonlinear::Co
     const model::ProjectModel& m = model::Model;
     ColumnSectionExtras x;
     const std::int32_t p = model::MemberInStorey(m.ColumnTable[i].Number, m.ColumnDivisor);
-    if (sec.Kind == 1) {
-        x.Ix = sec.B * sec.B * sec.B * sec.H / 12 / 1e8;
-        x.Iy = sec.H * sec.H * sec.H * sec.B / 12 / 1e8;
-        x.Alpha = m.NodeTable.InRange(p) ? m.NodeTable[p].Angle / Degrees : 0;
-    } else if (sec.Kind == 2) {
-        x.Ix = x.Iy = Pi * std::pow(sec.B, 4) / 64 / 1e8;
-    } else if (sec.Kind == 3) {
-        float area = 0, iy = 0, ix = 0, pxy = 0;
-        common::PolygonAreaCentroid(area, iy, ix, pxy);
-        x.Ix = static_cast<double>(ix) * 1e4 / 1e8;
-        x.Iy = static_cast<double>(iy) * 1e4 / 1e8;
-    }
+    const engineering::SectionSecondMoments I = engineering::ColumnSecondMoments(sec.Kind, sec.B, sec.H);
+    x.Ix = I.Ix;
+    x.Iy = I.Iy;
+    if (sec.Kind == 1) x.Alpha = m.NodeTable.InRange(p) ? m.NodeTable[p].Angle / Degrees : 0;
     return x;
 }
 
@@ -241,18 +234,12 @@ void PrintStrainColumnHingeTable() {
         if (col.Get(V::BottomJoint) >= 1) bottomSet = endSet(col.Get(V::BottomJoint), col.Get(V::SecondDiaphragmRow), false);
 
         // Chain shear span.
-        double ls = 0;
-        if (chain >= 1) {
-            double level = StoreyLevel(storey);
-            V cur = col;
-            while (cur.Get(V::MemberAbove) >= 1) {
-                const std::int32_t above = cur.Get(V::MemberAbove);
-                if (cur.Get(V::WallDirection) >= 1 && m.ColumnTable.InRange(above)) level = StoreyLevel(Storey(m.ColumnTable[above].Number, divisor));
-                rt::Get(model::ColumnFileNo, above, cur);
-                if (cur.Get(V::WallDirection) == 0) break;
-            }
-            ls = (level - bottomLevel) * 0.5;
-        }
+        const auto levelOf = [&](std::int32_t column) {
+            return static_cast<double>(StoreyLevel(Storey(m.ColumnTable[column].Number, divisor)));
+        };
+        const double ls = chain >= 1 ? engineering::StackShearSpan(col, StoreyLevel(storey), bottomLevel,
+                                                                    engineering::ColumnFileStackRecord, levelOf)
+                                     : 0;
 
         const std::array<double, 5> momentSums = engineering::HingeEndMomentSums(col);
 

@@ -407,4 +407,114 @@ TEST_F(ColumnHingeStrainOnDemo, AnEmptyCapacityRecordDrawsNoCurve) {
         for (int y = 10; y < 500; y += 7) ASSERT_NE(p.GetPixel(x, y), gui::RGB(255, 224, 224));
 }
 
+// The axial force and the signed end capacities of each direction, worked
+// by hand on the demo's framed column (30 x 30, levels 3 and 6, R = 8)
+// through the real readers, its records given simple values: G = 40, Q = 8
+// and the seismic axial forces 16, −16, 12, −4 (cases 9 to 12); a live-load
+// share n = 0.5 (an existing building outside the risky-building rules);
+// beam depths of 50 cm (Lc = 6 − 3 − 0.5 = 2.5 m); a ".CAP" record whose
+// X curve holds 20 t·m and Y curve 12 t·m at every axial force; end moments
+// of 5 t·m under G (so every end has a capacity) and of ±1 or 0 under the
+// seismic case, whose sign alone counts. Without ".DIS" the chord and joint
+// rotations are 0, so each plastic rotation is −|θy|.
+//   N = G + n·Q + R·Ek/4: 40 + 4 + 8·16/4 = 76, 44 − 32 = 12, 44 + 24 = 68, 44 − 8 = 36.
+//   θy = Lc·Mi/(3·E·I)·(1 − 0.5·Mj/Mi) with Mi = ±20 (X) or ±12 (Y):
+//     opposite signs (double curvature): 2.5·20/(3·EI)·1.5 = 25/EI, 2.5·12/(3·EI)·1.5 = 15/EI;
+//     the same sign: 2.5·20/(3·EI)·0.5 = 8.3333/EI, 2.5·12/(3·EI)·0.5 = 5/EI.
+//   E = 10 × the modulus of the column's set, 10·302500 = 3.025e6 t/m²;
+//   Ix = Iy = 30⁴/12 = 67500 cm⁴ = 6.75e-4 m⁴; EI = 2041.875 t·m²:
+//   25/EI = 0.01224365, 15/EI = 0.00734619, 8.3333/EI = 0.00408122, 5/EI = 0.00244873.
+//   Direction 1 (+1, −1 | −1, −1): X double, Y single; 2 (−1, +1 | +1, +1) alike;
+//   3 (+1, +1 | +1, −1): X single, Y double; 4 (0, −1 | −1, +1): a moment of
+//   0 keeps the capacity's sign, so X double, Y double.
+TEST_F(ColumnHingeStrainOnDemo, TheAxialForceAndTheSignedCapacitiesOfEachDirection) {
+    using VM = model::VerticalMemberRecord;
+    using CR = model::ColumnCapacityRecord;
+    const std::int32_t c = FramedColumn();
+    ASSERT_GT(c, 0);
+    ASSERT_EQ(model::Model.BehaviourFactorX, 8);
+    ASSERT_EQ(model::Model.ColumnTable[c].SizeX, 30);
+    ASSERT_EQ(model::Model.ColumnTable[c].SizeY, 30);
+    virmon::PerformanceInputState& in = virmon::PerformanceInputs;
+    const virmon::PerformanceInputState kept = in;
+    in.RetrofitProject = 1;
+    in.RiskyBuildingRules = 0;
+    in.LiveLoadFactor = 0.5f;
+
+    // The seismic end moments' signs per direction: X top, X bottom, Y top, Y bottom.
+    const float sign[5][4] = {{}, {1, -1, -1, -1}, {-1, 1, 1, 1}, {1, 1, 1, -1}, {0, -1, -1, 1}};
+    const float Ek[5] = {0, 16, -16, 12, -4};
+    const rt::LoadCaseField moments[4] = {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY};
+    VM r;
+    rt::Get(model::ColumnFileNo, c, r);
+    r.Set(VM::RigidZoneX, std::int16_t{50});
+    r.Set(VM::RigidZoneY, std::int16_t{50});
+    for (int k = 1; k <= 22; ++k) {
+        r.Set(VM::AxialForce, k, 0.0f);
+        for (const rt::LoadCaseField& f : moments) r.Set(f, k, 0.0f);
+    }
+    r.Set(VM::AxialForce, 1, 40.0f);
+    r.Set(VM::AxialForce, 2, 8.0f);
+    for (int d = 1; d <= 4; ++d) {
+        r.Set(VM::AxialForce, d + 8, Ek[d]);
+        for (int e = 0; e < 4; ++e) r.Set(moments[e], d + 8, sign[d][e]);
+    }
+    for (const rt::LoadCaseField& f : moments) r.Set(f, 1, 5.0f);
+    rt::Put(model::ColumnFileNo, c, r);
+    CR cap;
+    for (int i = 0; i <= 9; ++i) {
+        for (int curve = 1; curve <= 2; ++curve) cap.Set(CR::CurveAxialForce(10 * curve + i), static_cast<float>(500 - 70 * i));
+        cap.Set(CR::CurveMoment(10 + i), 20.0f);
+        cap.Set(CR::CurveMoment(20 + i), 12.0f);
+    }
+    ASSERT_TRUE(rt::Files.IsOpen(model::ColumnCapacityFileNo));
+    rt::Put(model::ColumnCapacityFileNo, c, cap);
+    const std::string dis = model::Paths.ProjectBasePath + ".DIS";
+    ASSERT_EQ(std::rename(dis.c_str(), (dis + ".away").c_str()), 0);
+
+    const virmon::ColumnHingeStrainSetup su = virmon::PrepareColumnHingeStrains(c);
+    EXPECT_DOUBLE_EQ(su.LiveFactor, 0.5);
+    EXPECT_NEAR(su.Ix, 6.75e-4, 1e-12);
+    EXPECT_NEAR(su.Iy, 6.75e-4, 1e-12);
+    EXPECT_DOUBLE_EQ(su.E, 3.025e6);
+    const auto rows = virmon::EvaluateColumnHingeStrains(su);
+
+    // The yield curvature of the section at the hand-worked N (the section
+    // model as the set-up leaves it), and that N is not one a missing n·Q,
+    // n, /4 or R would give.
+    const double N[5] = {0, 76, 12, 68, 36};
+    const auto phiY = [&](double n, int bend) {
+        virmon::PrepareColumnHingeStrains(c);
+        double phi = 0;
+        virmon::MemberEndMomentCapacity(n, bend, phi, 0);
+        return phi;
+    };
+    // |θy| per direction and end.
+    const double theta[5][4] = {{},
+                                {0.01224365, 0.01224365, 0.00244873, 0.00244873},
+                                {0.01224365, 0.01224365, 0.00244873, 0.00244873},
+                                {0.00408122, 0.00408122, 0.00734619, 0.00734619},
+                                {0.01224365, 0.01224365, 0.00734619, 0.00734619}};
+    for (int d = 1; d <= 4; ++d) {
+        SCOPED_TRACE(testing::Message() << "direction " << d);
+        const int bendX = d == 1 ? 2 : 1, bendY = d == 3 ? 4 : 3;
+        const double q = 0.5 * 8, e = 8 * Ek[d];
+        const double wrong[] = {N[d] - q, N[d] + 8 - q, 40 + q + e, 40 + q + Ek[d] / 4};
+        for (int bend : {bendX, bendY}) {
+            const double expected = phiY(N[d], bend);
+            EXPECT_NE(expected, 0);
+            for (double w : wrong) ASSERT_GT(std::fabs(phiY(w, bend) - expected), 1e-4 * std::fabs(expected)) << w;
+        }
+        const virmon::HingeDirectionResult& res = rows[static_cast<std::size_t>(d)];
+        for (int end = 0; end < 4; ++end) {
+            SCOPED_TRACE(testing::Message() << "end " << end);
+            const virmon::HingeEndResult& h = res.Ends[static_cast<std::size_t>(end)];
+            ASSERT_TRUE(h.Valid);
+            EXPECT_NEAR(h.PhiY, phiY(N[d], end < 2 ? bendX : bendY), 1e-12);
+            EXPECT_NEAR(h.ThetaP, -theta[d][end], 1e-8);
+        }
+    }
+    in = kept;
+}
+
 }  // namespace

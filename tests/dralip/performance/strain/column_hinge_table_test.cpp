@@ -21,6 +21,7 @@
 #include "dralip/performance/strain/column_hinge_table.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/performance/column_stack_span.h"
 #include "dralip/performance/strain/panel_hinge_table.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "model/results/records.h"
@@ -351,6 +352,35 @@ TEST_F(StrainColumnTableVariety, ColumnSectionsOfEveryKind) {
     const std::string path = dir.File("variety_en.PRN");
     testing_support::WriteFile(path, text);
     ExpectGoldenFile(path, "strain_performance", "strain_columns_variety_en.PRN");
+}
+
+// The shear span of the variety demo's wall-marked column (column 1, mark 2,
+// first storey, bottom level 0) from its ".COL" records: the storeys' tops
+// at 3, 6 and 9 m. The column above it (storey 2) carries no mark, so the
+// walk takes its level and stops: Ls = (6 − 0)/2 = 3. Marked as well, the
+// walk goes on to the storey-3 column: (9 − 0)/2 = 4.5.
+TEST_F(StrainColumnTableVariety, TheWallColumnsShearSpanRunsUpItsMarkedStack) {
+    using VM = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    const auto level = [&m](std::int32_t c) {
+        return static_cast<double>(m.StoreyTable[static_cast<int>(m.ColumnTable[c].Number / m.ColumnDivisor)].Level);
+    };
+    VM own, above;
+    rt::Get(model::ColumnFileNo, 1, own);
+    ASSERT_EQ(own.Get(VM::WallDirection), 2);
+    ASSERT_EQ(m.ColumnTable[1].V23, 0);
+    const std::int32_t second = own.Get(VM::MemberAbove);
+    ASSERT_GE(second, 1);
+    rt::Get(model::ColumnFileNo, second, above);
+    ASSERT_EQ(above.Get(VM::WallDirection), 0);
+    ASSERT_GE(above.Get(VM::MemberAbove), 1);
+    ASSERT_EQ(level(1), 3);
+    ASSERT_EQ(level(second), 6);
+    ASSERT_EQ(level(above.Get(VM::MemberAbove)), 9);
+    EXPECT_DOUBLE_EQ(engineering::StackShearSpan(own, level(1), 0, engineering::ColumnFileStackRecord, level), 3.0);
+    above.Set(VM::WallDirection, std::int16_t{2});
+    rt::Put(model::ColumnFileNo, second, above);
+    EXPECT_DOUBLE_EQ(engineering::StackShearSpan(own, level(1), 0, engineering::ColumnFileStackRecord, level), 4.5);
 }
 
 }  // namespace
