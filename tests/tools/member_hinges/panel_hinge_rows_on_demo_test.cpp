@@ -2,22 +2,30 @@
 // survey holds the panels' own end and web bars: the bar area of the note,
 // the yield curvature and the moment capacity of the bending direction across
 // the wall, where no end column adds to them, worked by hand from the bars;
-// and, in the linear report, the yield rotations across the wall with the
-// sign of the wall's own earthquake moments, and the angle of the panel's
-// axis in both axis families.
+// in the linear report, the yield rotations across the wall with the sign of
+// the wall's own earthquake moments, and the angle of the panel's axis in
+// both axis families; in both reports the panels' shear-stress reduction of
+// the concrete strain limits, switched on by the project's options file, and
+// the plain-bar increase of the steel strains from the settings store.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/settings.h"
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/performance/hinge_performance_panels.h"
@@ -118,16 +126,27 @@ const SurveyedPanel Panels[] = {
     {310, "\xA1\xE4" "As:50.84 cm\xB2", 0, 3.984, 16.210, 0.319, 207.751, 4.0, 0.008325},
 };
 
+// The hinge demo of an existing building with the panels' survey: the
+// nonlinear one (pushover, 2007 code) or the linear one (2018 code, the
+// damaged displacements).
+demo::BuildingSpec SurveyedPanelsSpec(bool linear) {
+    demo::BuildingSpec s;
+    s.existing = s.capacityRun = true;
+    s.capacityCurves = s.rebarLibraries = true;
+    s.panelSurvey = true;
+    if (linear) {
+        s.seismicCode = 6;
+        s.basementForces = s.linearHingeDamage = true;
+    } else {
+        s.memberHinges = s.nonlinear = true;
+        s.pushoverPoint = s.hingePerformance = true;
+    }
+    return s;
+}
+
 class PanelHingeRowsOnDemo : public StartupFixture {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s;
-        s.existing = s.capacityRun = s.memberHinges = s.nonlinear = true;
-        s.capacityCurves = s.rebarLibraries = true;
-        s.pushoverPoint = s.hingePerformance = true;
-        s.panelSurvey = true;
-        return s;
-    }
+    demo::BuildingSpec Spec() const override { return SurveyedPanelsSpec(false); }
 };
 
 TEST_F(PanelHingeRowsOnDemo, APanelsRowsStandOnItsSurveyedBars) {
@@ -172,15 +191,7 @@ TEST_F(PanelHingeRowsOnDemo, APanelsRowsStandOnItsSurveyedBars) {
 // The linear report on the same demo.
 class PanelLinearHingeRowsOnDemo : public StartupFixture {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s;
-        s.existing = s.capacityRun = true;
-        s.capacityCurves = s.rebarLibraries = true;
-        s.seismicCode = 6;
-        s.basementForces = s.linearHingeDamage = true;
-        s.panelSurvey = true;
-        return s;
-    }
+    demo::BuildingSpec Spec() const override { return SurveyedPanelsSpec(true); }
 };
 
 // The yield rotations across the wall, thy(k) = Lw/(3 E I) (Mc(k) - 0.5
@@ -269,6 +280,239 @@ TEST_F(PanelLinearHingeRowsOnDemo, ThePanelsAxisAngleTurnsWithItsAxisFamily) {
         line.Coefficient1 = c.slope;
         EXPECT_NEAR(PanelAxisAngle(axis), c.angle, 1e-6) << c.number << " " << c.slope;
         line.Coefficient1 = slope;
+    }
+}
+
+// The row cells of a concrete or steel strain: its value x 1000 and its
+// category code ("  1.682  IO").
+double StrainOf(const std::string& cell) { return std::stod(cell); }
+std::string CodeOf(const std::string& cell) { return cell.substr(cell.size() - 2); }
+
+// The shear-stress reduction of the panels' concrete strain limits, bit
+// value 2 of the options' performance checks (option 35.1), under the 2018
+// code, whose concrete limits it scales: the IO limit 2.5 x f (per mille).
+// The ratio is r = V x 1000 / (Ac x strength) with V = |V(G) + n V(Q) +
+// R V(E)| of the row's own shear array, Vx for the X rows and Vy for the Y
+// rows; f = 1 up to r = 0.65, 1 - (r - 0.65) x 0.5/0.65 up to 1.3, 0.5
+// above. On the demo n = 0.3 (an existing building outside the risky-
+// building rules) and Rx = Ry = 8; the cases put V(G) = 10 and V(Q) = 100 t
+// (so 40 t of V) and an earthquake shear V(E) of the +Y direction on the
+// top rows of that direction, whose concrete strains lie between the
+// limits of f = 0.5 and f = 1 (in the nonlinear report from the demo's
+// plastic rotation of 0.010 in that direction).
+// The nonlinear report's strength is sqrt(fck) = sqrt(160) = 12.6491; with
+// Ac = 470 x 30 = 14100 (P301) and 30 x 370 = 11100 cm² (P310)
+// Ac x strength / 1000 = 178.3525 and 140.4051 t:
+//   P301 X top, ec 1.682: V(E) 18: V = 40 + 144 = 184, r = 1.0317,
+//     f = 0.7064, limit 1.766: IO; V(E) 20: V = 200, r = 1.1214, f = 0.6374,
+//     limit 1.594: LS (the same with every shear turned round);
+//     V(E) -20: V = |40 - 160| = 120, r = 0.6728, f = 0.9824: IO.
+//   P301 Y top, ec 1.642: the same shears, IO, LS, LS, IO.
+//   P310 X top, ec 1.692: V(E) 13: V = 144, r = 1.0256, f = 0.7111, limit
+//     1.778: IO; V(E) 15: V = 160, r = 1.1396, f = 0.6234, limit 1.559: LS;
+//     V(E) -15: V = 80, r = 0.5698, f = 1: IO.
+//   P310 Y top, ec 1.522: V(E) 14: V = 152, r = 1.0826, f = 0.6672, limit
+//     1.668: IO; V(E) 16: V = 168, r = 1.1965, f = 0.5796, limit 1.449: LS;
+//     V(E) -16: V = 88, r = 0.6268, f = 1: IO.
+// The linear report's strength is 1.106 x sqrt(fc) / gamma = 1.106 x
+// 12.6491 / 1.5 = 9.3266 (fc = 160 in the ultimate-strength design, the
+// concrete's material factor 1.5), Ac x strength / 1000 = 131.5052 and
+// 103.5254 t. Its rows take the earthquake's axial force |N(E)| x Rx / 4 on
+// the section; with N(E) = 500 t (P301) and 400 t (P310) of the +Y case the
+// in-plane top rows reach a concrete strain in the band:
+//   P301 X top, ec 1.669: V(E) 12: V = 136, r = 1.0342, f = 0.7045, limit
+//     1.761: IO; V(E) 14: V = 152, r = 1.1558, f = 0.6109, limit 1.527: LS;
+//     V(E) -14: V = 72, r = 0.5475, f = 1: IO.
+//   P310 Y top, ec 1.720: V(E) 8: V = 104, r = 1.0046, f = 0.7272, limit
+//     1.818: IO; V(E) 10: V = 120, r = 1.1591, f = 0.6084, limit 1.521: LS;
+//     V(E) -10: V = 40, r = 0.3864, f = 1: IO.
+// With the bit clear (35.1 = 5: columns and beams only) f = 1 and every
+// case is IO. The concrete strain itself never changes.
+struct ShearCase {
+    std::int32_t number;
+    int row;           // 12 the +Y X top row (Vx), 14 the +Y Y top row (Vy)
+    double axial;      // N(E) of the +Y case put on the wall record; 0 keeps the demo's
+    double strain;     // the row's concrete strain x 1000
+    double sign;       // of V(G) and V(Q)
+    double quake;      // V(E) of the +Y case, t
+    const char* code;  // the concrete category with the reduction on
+};
+const ShearCase NonlinearShearCases[] = {
+    {301, 12, 0, 1.682, 1, 18, "IO"}, {301, 12, 0, 1.682, 1, 20, "LS"}, {301, 12, 0, 1.682, -1, -20, "LS"}, {301, 12, 0, 1.682, 1, -20, "IO"},
+    {301, 14, 0, 1.642, 1, 18, "IO"}, {301, 14, 0, 1.642, 1, 20, "LS"}, {301, 14, 0, 1.642, -1, -20, "LS"}, {301, 14, 0, 1.642, 1, -20, "IO"},
+    {310, 12, 0, 1.692, 1, 13, "IO"}, {310, 12, 0, 1.692, 1, 15, "LS"}, {310, 12, 0, 1.692, -1, -15, "LS"}, {310, 12, 0, 1.692, 1, -15, "IO"},
+    {310, 14, 0, 1.522, 1, 14, "IO"}, {310, 14, 0, 1.522, 1, 16, "LS"}, {310, 14, 0, 1.522, -1, -16, "LS"}, {310, 14, 0, 1.522, 1, -16, "IO"},
+};
+const ShearCase LinearShearCases[] = {
+    {301, 12, 500, 1.669, 1, 12, "IO"}, {301, 12, 500, 1.669, 1, 14, "LS"}, {301, 12, 500, 1.669, -1, -14, "LS"}, {301, 12, 500, 1.669, 1, -14, "IO"},
+    {310, 14, 400, 1.720, 1, 8, "IO"},  {310, 14, 400, 1.720, 1, 10, "LS"}, {310, 14, 400, 1.720, -1, -10, "LS"}, {310, 14, 400, 1.720, 1, -10, "IO"},
+};
+
+// The hinge demos under the 2018 code with option 35.1 of the project's
+// options file at `Checks`.
+template <bool Linear, int Checks>
+class PanelShearRuleOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = SurveyedPanelsSpec(Linear);
+        s.seismicCode = 6;
+        s.optionValues = "35.1=" + std::to_string(Checks);
+        return s;
+    }
+
+    void ExpectTheShearCases(const ShearCase* cases, std::size_t count, bool reduced) {
+        ASSERT_EQ(Start(), StartOutcome::Started);
+        common::Language.EnglishFlag = 1;
+        ASSERT_EQ(Options.PerformanceCheckOptions, Checks);
+        ASSERT_EQ(PerformanceInputs.SeismicCodeGroupFlag, 1);
+        ASSERT_DOUBLE_EQ(PerformanceInputs.LiveLoadFactor, 0.3f);
+        ASSERT_DOUBLE_EQ(PerformanceInputs.BehaviourFactorX, 8);
+        ASSERT_DOUBLE_EQ(Model.BehaviourFactorY, 8);
+        // The panels' C16 and its strength terms.
+        const std::int32_t u = PanelRecordOf(301);
+        ASSERT_GT(u, 0);
+        VM w;
+        rt::Get(PanelFileNo, u, w);
+        common::SetElementMaterial(Model.BeamTable[w.Get(VM::PanelLink)].MaterialNumber);
+        const common::MaterialState& mat = common::Materials;
+        ASSERT_EQ(mat.ConcreteClassStrength[mat.CurrentConcreteClass], 160);
+        ASSERT_EQ(common::ConcreteStrength(mat.CurrentConcreteClass), 160);
+        ASSERT_EQ(common::MaterialFactor(5), 1.5f);
+        // Every case with the demo's Ry = 8, then once more with Ry = 4 and the
+        // Y rows' earthquake shear doubled, which leaves every V as it was: the
+        // X rows keep Rx, the Y rows take Ry.
+        const float keptRy = Model.BehaviourFactorY;
+        for (const float ry : {8.0f, 4.0f}) {
+            Model.BehaviourFactorY = ry;
+            for (std::size_t i = 0; i < count; ++i) ExpectTheShearCase(cases[i], ry, reduced);
+        }
+        Model.BehaviourFactorY = keptRy;
+    }
+
+    static void ExpectTheShearCase(const ShearCase& k, float ry, bool reduced) {
+        const double quake = k.row == 14 ? k.quake * 8 / ry : k.quake;
+        const std::int32_t u = PanelRecordOf(k.number);
+        ASSERT_GT(u, 0) << k.number;
+        const rt::LoadCaseField shear = k.row == 12 ? VM::ShearX : VM::ShearY;
+        VM wall, seismic;
+        rt::Get(PanelFileNo, u, wall);
+        if (!Linear) rt::Get(Panel2FileNo, u, seismic);
+        const VM keptWall = wall, keptSeismic = seismic;
+        wall.Set(shear, 1, static_cast<float>(10 * k.sign));
+        wall.Set(shear, 2, static_cast<float>(100 * k.sign));
+        if (k.axial != 0) wall.Set(VM::AxialForce, 12, static_cast<float>(k.axial));
+        (Linear ? wall : seismic).Set(shear, 12, static_cast<float>(quake));
+        rt::Put(PanelFileNo, u, wall);
+        if (!Linear) rt::Put(Panel2FileNo, u, seismic);
+        ReportLineList out;
+        if (Linear) RunLinearPlasticReport(out, 1);
+        else RunNonlinearPlasticReport(out, 1);
+        rt::Put(PanelFileNo, u, keptWall);
+        if (!Linear) rt::Put(Panel2FileNo, u, keptSeismic);
+        const std::vector<std::string> rows = PanelRows(out, k.number);
+        ASSERT_EQ(rows.size(), 16u) << k.number;
+        const std::string& row = rows[static_cast<std::size_t>(k.row)];
+        const std::vector<std::string> c = Cells(row);
+        ASSERT_EQ(c.size(), 13u) << row;
+        EXPECT_NEAR(StrainOf(c[11]), k.strain, 0.0005) << row;
+        EXPECT_EQ(CodeOf(c[11]), reduced ? k.code : "IO")
+            << k.number << " row " << k.row << " V(E) " << quake << " Ry " << ry << "\n" << row;
+    }
+};
+
+using PanelShearRuleNonlinear = PanelShearRuleOnDemo<false, 2>;
+using PanelShearRuleNonlinearOff = PanelShearRuleOnDemo<false, 5>;
+using PanelShearRuleLinear = PanelShearRuleOnDemo<true, 2>;
+using PanelShearRuleLinearOff = PanelShearRuleOnDemo<true, 5>;
+
+TEST_F(PanelShearRuleNonlinear, TheConcreteLimitsFallWithThePanelsShearStress) {
+    ExpectTheShearCases(NonlinearShearCases, std::size(NonlinearShearCases), true);
+}
+TEST_F(PanelShearRuleNonlinearOff, TheConcreteLimitsStayWithTheBitClear) {
+    ExpectTheShearCases(NonlinearShearCases, std::size(NonlinearShearCases), false);
+}
+TEST_F(PanelShearRuleLinear, TheConcreteLimitsFallWithThePanelsShearStress) {
+    ExpectTheShearCases(LinearShearCases, std::size(LinearShearCases), true);
+}
+TEST_F(PanelShearRuleLinearOff, TheConcreteLimitsStayWithTheBitClear) {
+    ExpectTheShearCases(LinearShearCases, std::size(LinearShearCases), false);
+}
+
+// The plain-bar increase of the settings store's "PlainBarOption": with the
+// option 1 or more and a steel strength below 3200 kg/cm², the steel strain
+// of every row is 1.5 times the one without the option, and the concrete
+// strain, the rotation and the curvature stay as they are. The demo's panels
+// are of S220 (2200); 3199 is still below the bound, 3200 is not. The steel
+// category is that of the printed strain, under the demo's 2007 code by the
+// fixed limits 10, 40 and 60 per mille.
+const char* SteelCodeOf(double strain) { return strain > 60 ? "CC" : strain > 40 ? "CP" : strain > 10 ? "LS" : "IO"; }
+
+struct PlainBarCase {
+    const char* stored;  // the option in the store, nullptr for none
+    double strength;     // the steel strength of the panels' class, 0 for the demo's
+    double factor;
+};
+const PlainBarCase PlainBarCases[] = {
+    {nullptr, 0, 1.0}, {"0", 0, 1.0}, {"1", 0, 1.5}, {"2", 0, 1.5}, {"1", 3199, 1.5}, {"1", 3200, 1.0},
+};
+
+class PanelPlainBarsOnDemo : public PanelHingeRowsOnDemo {
+protected:
+    void TearDown() override {
+        rt::DeleteSetting(SettingsApp, NamedSettingsSection);
+        LoadNamedSettingsFromStore();
+        PanelHingeRowsOnDemo::TearDown();
+    }
+};
+
+TEST_F(PanelPlainBarsOnDemo, TheSteelStrainsOfPlainBarsRiseByHalf) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(PerformanceInputs.SeismicCodeGroupFlag, 0);
+    const auto rowsWith = [](const char* stored) {
+        rt::DeleteSetting(SettingsApp, NamedSettingsSection);
+        if (stored) rt::SaveSetting(SettingsApp, NamedSettingsSection, "PlainBarOption", stored);
+        LoadNamedSettingsFromStore();
+        ReportLineList out;
+        RunNonlinearPlasticReport(out, 1);
+        return std::vector<std::vector<std::string>>{PanelRows(out, 301), PanelRows(out, 310)};
+    };
+    for (const PlainBarCase& k : PlainBarCases) {
+        const std::int32_t u = PanelRecordOf(301);
+        ASSERT_GT(u, 0);
+        VM w;
+        rt::Get(PanelFileNo, u, w);
+        common::SetElementMaterial(Model.BeamTable[w.Get(VM::PanelLink)].MaterialNumber);
+        auto& strength = common::Materials.SteelClassStrength[common::Materials.CurrentSteelClass];
+        ASSERT_EQ(strength, 2200) << "the demo's panels are S220";
+        const auto kept = strength;
+        if (k.strength > 0) strength = static_cast<std::remove_reference_t<decltype(strength)>>(k.strength);
+        const auto plain = rowsWith(nullptr);
+        const auto raised = rowsWith(k.stored);
+        strength = kept;
+        int rows = 0, moved = 0;
+        for (std::size_t p = 0; p < 2; ++p) {
+            ASSERT_EQ(plain[p].size(), 16u);
+            ASSERT_EQ(raised[p].size(), 16u);
+            for (std::size_t r = 0; r < 16; ++r) {
+                const std::vector<std::string> a = Cells(plain[p][r]), b = Cells(raised[p][r]);
+                ASSERT_EQ(a.size(), 13u);
+                ASSERT_EQ(b.size(), 13u);
+                ASSERT_GT(StrainOf(a[10]), 0.5) << plain[p][r];
+                // Each printed strain is rounded to 0.0005: the raised one
+                // lies within 1.5 x 0.0005 + 0.0005 of 1.5 times the other.
+                EXPECT_NEAR(StrainOf(b[10]), k.factor * StrainOf(a[10]), 0.00126)
+                    << (k.stored ? k.stored : "none") << " " << k.strength << "\n" << plain[p][r] << "\n" << raised[p][r];
+                EXPECT_EQ(CodeOf(b[10]), SteelCodeOf(StrainOf(b[10]))) << raised[p][r];
+                if (CodeOf(b[10]) != CodeOf(a[10])) ++moved;
+                for (std::size_t cell : {3u, 4u, 5u, 6u, 7u, 8u, 9u, 11u}) EXPECT_EQ(b[cell], a[cell]) << cell << "\n" << raised[p][r];
+                ++rows;
+            }
+        }
+        EXPECT_EQ(rows, 32);
+        // Some rows change their category with the raised strain.
+        if (k.factor > 1) EXPECT_GT(moved, 0);
+        else EXPECT_EQ(moved, 0);
     }
 }
 
