@@ -173,12 +173,7 @@ TEST_F(JacketLineBesidePrint, TheSharedJointCountsOnce) {
 class CompanionLineBesidePrint : public ColumnLineCapacityBesidePrint {
 protected:
     demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec spec;
-        spec.existing = true;
-        spec.capacityRun = true;
-        spec.linearSchedules = true;
-        spec.linearCompanion = true;
-        return spec;
+        return CompanionPairSpec();
     }
 };
 
