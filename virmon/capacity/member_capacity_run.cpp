@@ -11,6 +11,7 @@
 #include "model/passes/seismic_pass.h"
 #include "model/results/member_record_holds.h"
 #include "model/settings/design_option_flags.h"
+#include "engineering/capacity/column_line_capacity.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_files.h"
@@ -103,6 +104,8 @@ struct Work {
     std::vector<double> storeyMomentX, storeyMomentY;
     // StoreyLineShare (case, storey 0..StoreyCount, position): storey 0 the base flag.
     std::vector<float> lineShare;
+    // LineCapacity (case, position).
+    std::vector<double> lineCapacity;
     std::int32_t storeys = 0, positions = 0;
     std::array<std::int8_t, 5>& Govern(std::int32_t j) {
         if (j < 0 || static_cast<std::size_t>(j) >= govern.size()) rt::Raise(rt::ErrSubscript);
@@ -113,6 +116,10 @@ struct Work {
                                static_cast<std::size_t>(s)) * 4 + static_cast<std::size_t>(c - 1);
         if (s < 0 || s > storeys || p < 0 || p > positions) rt::Raise(rt::ErrSubscript);
         return lineShare[i];
+    }
+    double& LineCapacity(int c, std::int32_t p) {
+        if (c < 1 || c > 4 || p < 0 || p > positions) rt::Raise(rt::ErrSubscript);
+        return lineCapacity[static_cast<std::size_t>(p) * 5 + static_cast<std::size_t>(c)];
     }
 };
 
@@ -393,7 +400,9 @@ void ColumnLines() {
     auto& jb = JointMoments.JointBeamMomentTable;
     W.lineShare.assign((static_cast<std::size_t>(W.positions) + 1) * (static_cast<std::size_t>(W.storeys) + 1) * 4, 0.0f);
     std::vector<std::int32_t> group(static_cast<std::size_t>(W.positions) + 1, 0);
+    W.lineCapacity.assign((static_cast<std::size_t>(W.positions) + 1) * 5, 0.0);
     std::vector<std::int32_t> marked;
+    std::vector<engineering::LineJoints> walk;
     for (std::int32_t p = 1; p <= W.positions; ++p) {
         std::int32_t base = 0, lowest = 0, highest = 0;
         for (std::int32_t k = W.positionStart[static_cast<std::size_t>(p)];
@@ -416,22 +425,17 @@ void ColumnLines() {
             highest = std::max(highest, s);
         }
         if (base == 0) continue;
-        const std::int32_t baseLinked = ColumnRecord(base).Get(V::LinkedMember);
-        double line[5] = {};
-        for (int c = 1; c <= 4; ++c) line[c] = End2(base, c) + (baseLinked >= 1 ? End2(baseLinked, c) : 0);
         marked.clear();
+        walk.clear();
         std::int32_t m = base;
         for (std::int32_t steps = 0; m >= 1 && steps <= W.storeys; ++steps) {
             marked.push_back(m);
             const V& rec = ColumnRecord(m);
-            const std::int32_t j = rec.Get(V::TopJoint);
             const std::int32_t L = rec.Get(V::LinkedMember);
-            const std::int32_t jl = L >= 1 ? ColumnRecord(L).Get(V::TopJoint) : 0;
-            for (int c = 1; c <= 4; ++c) {
-                const std::size_t k = static_cast<std::size_t>(c);
-                line[c] += std::min(jc[j][k], jb[j][k]);
-                if (L >= 1 && jl != j) line[c] += std::min(jc[jl][k], jb[jl][k]);
-            }
+            std::int32_t j = 0, jl = -1, bottom = 0;
+            ColumnJoints(m, j, bottom);
+            if (L >= 1) ColumnJoints(L, jl, bottom);
+            walk.push_back({j, jl});
             m = rec.Get(V::MemberAbove);
         }
         double DX = 0, DY = 0;
@@ -441,15 +445,20 @@ void ColumnLines() {
             DX += StoreyMomentOf(c, true);
             DY += StoreyMomentOf(c, false);
         }
+        const std::int32_t baseLinked = ColumnRecord(base).Get(V::LinkedMember);
         for (int cs = 1; cs <= 4; ++cs) {
-            const double d = XCase(cs) ? DX : DY;
-            const double ratio = d > 0 ? line[cs] / d : 0;
+            const std::size_t k = static_cast<std::size_t>(cs);
+            const engineering::ColumnLineCapacity line = engineering::ColumnLineCapacityOf(
+                End2(base, cs), baseLinked >= 1 ? End2(baseLinked, cs) : 0.0, walk,
+                [&](std::int32_t j) { return engineering::JointCapacitySums{jc[j][k], jb[j][k]}; });
+            W.LineCapacity(cs, p) = line.Capacity;
+            const double ratio = engineering::LineShareRatio(line.Capacity, XCase(cs) ? DX : DY);
             for (const std::int32_t c : marked) {
                 const std::int32_t s = r.ColumnStorey[static_cast<std::size_t>(c)];
                 if (s < 1 || s > W.storeys) continue;
                 W.Share(cs, s, p) = static_cast<float>(ratio * StoreyMomentOf(c, XCase(cs)));
             }
-            W.Share(cs, 0, p) = 2 * End2(base, cs) >= line[cs] ? 1.0f : 0.0f;
+            W.Share(cs, 0, p) = line.BaseFlag;
         }
     }
 }
@@ -684,6 +693,8 @@ double CapacityStoreyMoment(std::int32_t row, bool x) {
 }
 
 float CapacityLineShare(int c, std::int32_t storey, std::int32_t position) { return W.Share(c, storey, position); }
+
+double CapacityLineCapacity(int c, std::int32_t position) { return W.LineCapacity(c, position); }
 
 int CapacityJointGovern(int c, std::int32_t joint) { return W.Govern(joint)[static_cast<std::size_t>(c)]; }
 

@@ -35,7 +35,7 @@ std::int32_t BalanceJointCapacities(std::int32_t mode);
 // The arrangement on the balanced tables: the storey moments, the column
 // lines' capacities spread over their storeys with each line's base flag,
 // and each joint's beam moment shared between the columns below and above
-// it. Split off for the tests, which read back what it left with the three
+// it. Split off for the tests, which read back what it left with the four
 // accessors below (until the next run).
 void ArrangeJointCapacities();
 // h times the storey row's seismic force and those of its linked rows.
@@ -43,6 +43,8 @@ double CapacityStoreyMoment(std::int32_t row, bool x);
 // The share of the line at plan position p of case c (1..4) in the storey;
 // storey 0 holds the line's base flag (1 or 0).
 float CapacityLineShare(int c, std::int32_t storey, std::int32_t position);
+// The capacity of the line at plan position p of case c (1..4).
+double CapacityLineCapacity(int c, std::int32_t position);
 // -1 where the column above governed the joint's share in case c, else 0.
 int CapacityJointGovern(int c, std::int32_t joint);
 

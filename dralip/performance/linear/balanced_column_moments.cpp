@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dralip/performance/linear/capacity_tables.h"
+#include "engineering/capacity/column_line_capacity.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
 
 namespace dralip::linear {
@@ -34,9 +35,9 @@ double BendingShare(std::int32_t c, int k) {
 struct StackTables {
     std::int32_t storeys = 0, positions = 0;
     std::vector<double> momentX, momentY;  // per storey row
-    std::vector<float> capacity;           // [k][p]
+    std::vector<double> capacity;          // [k][p]
     std::vector<float> share;              // [k][s][p], s = 0 the base flag
-    float& Capacity(int k, std::int32_t p) {
+    double& Capacity(int k, std::int32_t p) {
         return capacity.at(static_cast<std::size_t>(k) * static_cast<std::size_t>(positions + 1) + static_cast<std::size_t>(p));
     }
     float& Share(int k, std::int32_t s, std::int32_t p) {
@@ -73,6 +74,7 @@ void ColumnStacks(const BalanceInputs& in, StackTables& t) {
     const JointSums& j = *LinearCapacity.Joints;
     std::vector<std::int32_t> owner(static_cast<std::size_t>(t.positions) + 1, 0);
     std::vector<std::uint8_t> present(static_cast<std::size_t>(t.storeys) + 1, 0);
+    std::vector<engineering::LineJoints> walk;
     const std::int32_t columnCount = static_cast<std::int32_t>(in.Columns.size()) - 1;
     for (std::int32_t p = 1; p <= t.positions; ++p) {
         const std::int32_t o = owner[static_cast<std::size_t>(p)];
@@ -94,22 +96,13 @@ void ColumnStacks(const BalanceInputs& in, StackTables& t) {
         }
         if (lowestColumn == 0) continue;
         const BalanceColumn& low = in.Columns[static_cast<std::size_t>(lowestColumn)];
-        for (int k = 1; k <= 4; ++k) t.Capacity(k, p) = Bottom(lowestColumn, k) + Bottom(low.Companion, k);
         std::fill(present.begin(), present.end(), 0);
+        walk.clear();
         std::int32_t c = lowestColumn;
         for (std::int32_t guard = 0; c > 0 && guard < columnCount; ++guard) {
             const BalanceColumn& col = in.Columns.at(static_cast<std::size_t>(c));
             if (col.Storey >= 0 && col.Storey <= t.storeys) present[static_cast<std::size_t>(col.Storey)] = 1;
-            const std::int32_t qt = col.Companion > 0 ? Col(in, col.Companion).OwnTopJoint : -1;
-            for (int k = 1; k <= 4; ++k) {
-                double sc = j.Column[col.OwnTopJoint][static_cast<std::size_t>(k)];
-                double sb = j.Beam[col.OwnTopJoint][static_cast<std::size_t>(k)];
-                if (qt >= 0) {
-                    sc += j.Column[qt][static_cast<std::size_t>(k)];
-                    sb += j.Beam[qt][static_cast<std::size_t>(k)];
-                }
-                t.Capacity(k, p) += static_cast<float>(std::min(sc, sb));
-            }
+            walk.push_back({col.TopJoint, col.Companion > 0 ? Col(in, col.Companion).TopJoint : -1});
             c = col.Above;
         }
         double sx = 0, sy = 0;
@@ -119,12 +112,16 @@ void ColumnStacks(const BalanceInputs& in, StackTables& t) {
                 sy += t.momentY[static_cast<std::size_t>(s)];
             }
         for (int k = 1; k <= 4; ++k) {
-            const double d = XCase(k) ? sx : sy;
-            const double ratio = d > 0 ? t.Capacity(k, p) / d : 0.0;
+            const std::size_t ku = static_cast<std::size_t>(k);
+            const engineering::ColumnLineCapacity line = engineering::ColumnLineCapacityOf(
+                Bottom(lowestColumn, k), Bottom(low.Companion, k), walk,
+                [&](std::int32_t joint) { return engineering::JointCapacitySums{j.Column[joint][ku], j.Beam[joint][ku]}; });
+            t.Capacity(k, p) = line.Capacity;
+            const double ratio = engineering::LineShareRatio(line.Capacity, XCase(k) ? sx : sy);
             for (std::int32_t s = 1; s <= t.storeys; ++s)
                 if (present[static_cast<std::size_t>(s)])
                     t.Share(k, s, p) = static_cast<float>((XCase(k) ? t.momentX : t.momentY)[static_cast<std::size_t>(s)] * ratio);
-            t.Share(k, 0, p) = 2 * Bottom(lowestColumn, k) >= t.Capacity(k, p) ? 1.0f : 0.0f;
+            t.Share(k, 0, p) = line.BaseFlag;
         }
     }
 }
@@ -266,14 +263,36 @@ void GroupColumns(BalanceInputs& in) {
     group(in.PositionCount, [](const BalanceColumn& c) { return c.Position; }, in.PositionStart, in.PositionColumns);
 }
 
-void BalancedColumnMoments(const BalanceInputs& in) {
+namespace {
+
+StackTables ColumnStackTables(const BalanceInputs& in) {
     StackTables t;
     t.storeys = std::max(in.StoreyCount, 0);
     t.positions = std::max(in.PositionCount, 0);
-    t.capacity.assign(5 * (static_cast<std::size_t>(t.positions) + 1), 0.0f);
+    t.capacity.assign(5 * (static_cast<std::size_t>(t.positions) + 1), 0.0);
     t.share.assign(5 * (static_cast<std::size_t>(t.storeys) + 1) * (static_cast<std::size_t>(t.positions) + 1), 0.0f);
     StoreyMoments(in, t);
     if (in.PositionStart.size() >= static_cast<std::size_t>(t.positions) + 2) ColumnStacks(in, t);
+    return t;
+}
+
+}  // namespace
+
+ColumnStackLines ColumnStackCapacities(const BalanceInputs& in) {
+    StackTables t = ColumnStackTables(in);
+    ColumnStackLines lines;
+    lines.Capacity.assign(static_cast<std::size_t>(t.positions) + 1, {});
+    lines.BaseFlag.assign(static_cast<std::size_t>(t.positions) + 1, {});
+    for (std::int32_t p = 0; p <= t.positions; ++p)
+        for (int k = 1; k <= 4; ++k) {
+            lines.Capacity[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] = t.Capacity(k, p);
+            lines.BaseFlag[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] = t.Share(k, 0, p);
+        }
+    return lines;
+}
+
+void BalancedColumnMoments(const BalanceInputs& in) {
+    StackTables t = ColumnStackTables(in);
     Distribute(in, t);
     SignsShearsOverflow(in);
 }

@@ -95,6 +95,15 @@ std::int32_t BalanceMemberCapacities(const BalanceInputs& in);
 // moved to its companion. A column height of 0 gives a shear of 0.
 void BalancedColumnMoments(const BalanceInputs& in);
 
+// The column stacks' capacities and base flags (1 or 0) of the cases 1..4 by
+// plan position, on the balanced tables, as BalancedColumnMoments takes
+// them. Split off for the tests.
+struct ColumnStackLines {
+    std::vector<std::array<double, 5>> Capacity;
+    std::vector<std::array<float, 5>> BaseFlag;
+};
+ColumnStackLines ColumnStackCapacities(const BalanceInputs& in);
+
 // Groups the columns by storey and by position (once per run) from their
 // Storey and Position fields.
 void GroupColumns(BalanceInputs& in);

@@ -29,12 +29,7 @@ using model::CapacityValue;
 class CapacityLoadTransferOnDemoTest : public CapacitySettingsFixture {
 protected:
     demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec spec;
-        spec.existing = true;
-        spec.capacityRun = true;
-        spec.linearSchedules = true;
-        spec.linearCompanion = true;
-        return spec;
+        return CompanionPairSpec();
     }
     // The pair's existing column E (its record names a new column C).
     static void FindPair(std::int32_t& E, std::int32_t& C) {

@@ -31,6 +31,17 @@ inline demo::BuildingSpec BeamChainSpec() {
     return spec;
 }
 
+// The existing building with the linear schedules' new companion column
+// beside an existing column on the first storey (BuildingSpec::linearCompanion).
+inline demo::BuildingSpec CompanionPairSpec() {
+    demo::BuildingSpec spec;
+    spec.existing = true;
+    spec.capacityRun = true;
+    spec.linearSchedules = true;
+    spec.linearCompanion = true;
+    return spec;
+}
+
 // The records of the capacity run, by the short names of its tests.
 namespace capacity_records {
 using model::CapacityValue;

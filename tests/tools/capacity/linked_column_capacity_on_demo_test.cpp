@@ -63,12 +63,7 @@ void NoWallMoments() {
 class LinkedColumnCapacityOnDemoTest : public CapacitySettingsFixture {
 protected:
     demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec spec;
-        spec.existing = true;
-        spec.capacityRun = true;
-        spec.linearSchedules = true;
-        spec.linearCompanion = true;
-        return spec;
+        return CompanionPairSpec();
     }
     void SetUp() override {
         CapacitySettingsFixture::SetUp();

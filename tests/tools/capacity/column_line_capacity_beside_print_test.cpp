@@ -1,0 +1,216 @@
+// A column line's capacity and base flag where two columns are linked, the
+// viewer's capacity run beside the printed capacity chapters' column stacks
+// on the same demo project: both read the project's records through their
+// own readers; the joint sums and the base columns' second-end capacities
+// are then put by hand in both programs' tables, and the viewer's
+// arrangement and the printer's stacks take the line's capacity from them.
+// Two demos: the existing building's polygonal jacket on the column it
+// surrounds (both sum their capacities at the column's top joint), and its
+// new companion column beside an existing column on the first storey (each
+// at a top joint of its own).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "dralip/performance/linear/balance_inputs.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "tests/tools/capacity/capacity_settings_fixture.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/capacity/joint_moment_tables.h"
+#include "virmon/capacity/member_capacity_run.h"
+
+namespace virmon::test {
+namespace {
+
+using namespace capacity_records;
+namespace lin = dralip::linear;
+
+// A joint's column and beam sums (every case alike).
+struct JointSum {
+    std::int32_t joint;
+    float column, beam;
+};
+
+struct LineResult {
+    double capacity[5] = {};
+    float flag[5] = {};
+};
+
+class ColumnLineCapacityBesidePrint : public CapacitySettingsFixture {
+protected:
+    void SetUp() override {
+        CapacitySettingsFixture::SetUp();
+        ASSERT_EQ(Start(), StartOutcome::Started);
+        WriteCapacityFiles(1);
+    }
+    void TearDown() override {
+        lin::LinearCapacity = lin::LinearCapacityState{};
+        CapacitySettingsFixture::TearDown();
+    }
+    static const V& Record(std::int32_t c) { return CapacityRun.Columns[static_cast<std::size_t>(c)]; }
+    // The column at the foot of c's stack.
+    static std::int32_t Foot(std::int32_t c) {
+        for (std::int32_t guard = 0; Record(c).Get(V::MemberBelow) >= 1 && guard <= CapacityRun.In.ColumnCount; ++guard)
+            c = Record(c).Get(V::MemberBelow);
+        return c;
+    }
+    // The viewer: every joint's sums 0 but `sums`, the second-end capacity of
+    // every column 0 but `ends` (column, value), then the arrangement.
+    static LineResult Viewer(const std::vector<JointSum>& sums, const std::vector<std::pair<std::int32_t, float>>& ends,
+                             std::int32_t position) {
+        auto& jc = JointMoments.JointColumnMomentTable;
+        auto& jb = JointMoments.JointBeamMomentTable;
+        for (long j = 0; j <= jc.LastJoint(); ++j)
+            for (std::size_t k = 1; k <= 4; ++k) jc[j][k] = 0;
+        for (long j = 0; j <= jb.LastJoint(); ++j)
+            for (std::size_t k = 1; k <= 4; ++k) jb[j][k] = 0;
+        for (std::size_t c = 1; c < Capacity.ColumnEndCapacities.size(); ++c)
+            for (int k = 1; k <= 4; ++k) Capacity.ColumnEndCapacities[c].Set(CapacityValue(CR::CapacityMomentBottom, k), 0.0f);
+        for (const JointSum& s : sums)
+            for (std::size_t k = 1; k <= 4; ++k) {
+                jc[s.joint][k] = s.column;
+                jb[s.joint][k] = s.beam;
+            }
+        for (const auto& [c, v] : ends)
+            for (int k = 1; k <= 4; ++k) Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)].Set(CapacityValue(CR::CapacityMomentBottom, k), v);
+        ArrangeJointCapacities();
+        LineResult r;
+        for (int k = 1; k <= 4; ++k) {
+            r.capacity[k] = CapacityLineCapacity(k, position);
+            r.flag[k] = CapacityLineShare(k, 0, position);
+        }
+        return r;
+    }
+    // The printer on the same project: its balancing inputs read by its own
+    // reader, the same sums and second-end capacities, then its stacks.
+    static LineResult Printer(const std::vector<JointSum>& sums, const std::vector<std::pair<std::int32_t, float>>& ends,
+                              std::int32_t position) {
+        lin::LinearCapacity = lin::LinearCapacityState{};
+        lin::LinearCapacity.ColumnCapacityTable.resize(static_cast<std::size_t>(Model.ColumnTotal) + 1);
+        lin::LinearCapacity.BeamCapacityTable.resize(static_cast<std::size_t>(Model.BeamTotal) + 1);
+        lin::LinearCapacity.WallCapacityTable.resize(static_cast<std::size_t>(model::ResultFiles.PanelRecordCount) + 1);
+        const lin::BalanceInputs in = lin::ReadBalanceInputs(false);
+        for (std::size_t c = 1; c < in.Columns.size(); ++c) {
+            EXPECT_EQ(in.Columns[c].Position, CapacityRun.ColumnPosition[c]) << c;
+            EXPECT_EQ(in.Columns[c].Storey, CapacityRun.ColumnStorey[c]) << c;
+        }
+        lin::JointSums& j = *lin::LinearCapacity.Joints;
+        for (const JointSum& s : sums)
+            for (std::size_t k = 1; k <= 4; ++k) {
+                j.Column[s.joint][k] = s.column;
+                j.Beam[s.joint][k] = s.beam;
+            }
+        for (const auto& [c, v] : ends)
+            for (std::size_t k = 1; k <= 4; ++k) lin::LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c)).BottomMoment[k] = v;
+        const lin::ColumnStackLines lines = lin::ColumnStackCapacities(in);
+        LineResult r;
+        for (std::size_t k = 1; k <= 4; ++k) {
+            r.capacity[k] = lines.Capacity.at(static_cast<std::size_t>(position))[k];
+            r.flag[k] = lines.BaseFlag.at(static_cast<std::size_t>(position))[k];
+        }
+        return r;
+    }
+    static void ExpectBoth(const LineResult& viewer, const LineResult& printer, double capacity, float flag) {
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_NEAR(viewer.capacity[k], capacity, 1e-9) << "viewer " << k;
+            EXPECT_NEAR(printer.capacity[k], capacity, 1e-9) << "printer " << k;
+            EXPECT_EQ(viewer.flag[k], flag) << "viewer " << k;
+            EXPECT_EQ(printer.flag[k], flag) << "printer " << k;
+        }
+    }
+};
+
+// The polygonal jacket J linked to the top-storey column I it surrounds: J
+// sums its capacities at I's joints, its own record keeping the joints of
+// the building's last column. The line at I's position stands on the foot
+// F of I's stack (no linked column). Sums: at I's top joint ΣMc 12, ΣMb 4;
+// at J's own top joint (where J sums nothing) ΣMc 6, ΣMb 9; End2(F) = 7.5.
+// Worked by hand: the shared joint counts once, so the line is
+// 7.5 + min(12, 4) = 11.5 and 2·7.5 = 15 ≥ 11.5 gives the base flag 1.
+// (Adding the joint twice would give 7.5 + min(24, 8) = 15.5 and the flag
+// 0; J's own joint, 7.5 + 4 + min(6, 9) = 17.5 and the flag 0.)
+class JacketLineBesidePrint : public ColumnLineCapacityBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = CapacityRunSpec();
+        spec.columnVariety = true;
+        return spec;
+    }
+};
+
+TEST_F(JacketLineBesidePrint, TheSharedJointCountsOnce) {
+    const std::int32_t J = Model.ColumnTotal;
+    ASSERT_EQ(ColumnKindOf(J), 3);
+    const std::int32_t I = Record(J).Get(V::LinkedMember);
+    ASSERT_GE(I, 1);
+    ASSERT_EQ(Record(I).Get(V::LinkedMember), J);
+    const std::int32_t iTop = Record(I).Get(V::TopJoint), jTop = Record(J).Get(V::TopJoint);
+    ASSERT_NE(iTop, jTop);
+    const std::int32_t F = Foot(I);
+    ASSERT_NE(F, I);
+    ASSERT_EQ(Record(F).Get(V::LinkedMember), 0);
+    const std::int32_t p = CapacityRun.ColumnPosition[static_cast<std::size_t>(I)];
+    const std::vector<JointSum> sums = {{iTop, 12, 4}, {jTop, 6, 9}};
+    const std::vector<std::pair<std::int32_t, float>> ends = {{F, 7.5f}};
+    const LineResult viewer = Viewer(sums, ends, p);
+    const LineResult printer = Printer(sums, ends, p);
+    ExpectBoth(viewer, printer, 11.5, 1.0f);
+}
+
+// The new companion column C beside the existing column E on the first
+// storey, each at a top joint of its own, the pair the foot of its line.
+// Sums: at E's top joint ΣMc 12, ΣMb 4; at C's ΣMc 3, ΣMb 5; End2 7.5 of the
+// line's foot and 0.5 of its linked column. Worked by hand: the pair's sums
+// are added, 7.5 + 0.5 + min(12 + 3, 4 + 5) = 17, and 2·7.5 = 15 < 17 gives
+// the base flag 0. (Each joint's own smaller sum would give
+// 8 + 4 + 3 = 15 and the flag 1.) With C's sums 0 as well, the line is the
+// reader's case: 8 + min(12, 4) = 12 and 15 ≥ 12, flag 1.
+class CompanionLineBesidePrint : public ColumnLineCapacityBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        return CompanionPairSpec();
+    }
+};
+
+TEST_F(CompanionLineBesidePrint, ThePairsSumsAreAddedFirst) {
+    std::int32_t E = 0, C = 0;
+    for (std::int32_t c = 1; c <= CapacityRun.In.ColumnCount && E == 0; ++c) {
+        const std::int32_t L = Record(c).Get(V::LinkedMember);
+        if (L >= 1 && Model.ColumnTable[c].MaterialNumber != 0 && Model.ColumnTable[L].MaterialNumber == 0) E = c, C = L;
+    }
+    ASSERT_GT(E, 0);
+    ASSERT_EQ(CapacityRun.ColumnStorey[static_cast<std::size_t>(E)], 1);
+    ASSERT_EQ(CapacityRun.ColumnStorey[static_cast<std::size_t>(C)], 1);
+    const std::int32_t eTop = Record(E).Get(V::TopJoint), cTop = Record(C).Get(V::TopJoint);
+    ASSERT_NE(eTop, cTop);
+    // The line is that of the pair's first position; its foot the pair's
+    // column of that position, the other its linked column.
+    const std::int32_t pE = CapacityRun.ColumnPosition[static_cast<std::size_t>(E)];
+    const std::int32_t pC = CapacityRun.ColumnPosition[static_cast<std::size_t>(C)];
+    ASSERT_NE(pE, pC);
+    const std::int32_t p = std::min(pE, pC), foot = pE < pC ? E : C, other = pE < pC ? C : E;
+    const std::vector<std::pair<std::int32_t, float>> ends = {{foot, 7.5f}, {other, 0.5f}};
+    struct Case {
+        const char* name;
+        std::vector<JointSum> sums;
+        double capacity;
+        float flag;
+    } cases[] = {
+        {"both joints", {{eTop, 12, 4}, {cTop, 3, 5}}, 17, 0.0f},
+        {"one joint", {{eTop, 12, 4}}, 12, 1.0f},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        const LineResult viewer = Viewer(t.sums, ends, p);
+        const LineResult printer = Printer(t.sums, ends, p);
+        ExpectBoth(viewer, printer, t.capacity, t.flag);
+    }
+}
+
+}  // namespace
+}  // namespace virmon::test
