@@ -90,7 +90,7 @@ void PrintFoundationSlidingCheck(double vbsX, double vbsY) {
 
 void PrintDuctileFoundationMoments() {
     const bool basement = Model.SeismicLoadLevel + Model.Setting7_6 + 0.5 > Model.StoreyTable[1].Level;
-    const double d = DuctileMomentFactor(basement, model::Options.EffectiveD);
+    const double d = DuctileMomentFactor(basement, Model.Setting11_1);
     const double mu = common::NumberText.MomentUnitFactor;
     static const std::initializer_list<int> Widths = {9, 26, 10, 10, 10, 10, 10, 10};
     const auto line = [](const std::string& text) {

@@ -24,6 +24,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -248,6 +249,44 @@ TEST_F(FoundationLoadsTest, FillLoadOfContinuousFootingsInTheFoundationWeight) {
     EXPECT_NEAR(with.WeightWg - without.WeightWg, 1.5 * length, 1e-4);
     EXPECT_NEAR(with.WeightWgq - without.WeightWgq, 1.5 * length, 1e-4);
     EXPECT_NEAR(with.WeightTotal - without.WeightTotal, 1.5 * length, 1e-4);
+}
+
+// The demo without a basement under TBDY2018: storey 1 stands 3.0 m over the
+// seismic load level 0, so 0 + 0 + 0.5 is not above 3.0 and the building has
+// no basement. D is the system overstrength factor the project gives, 3.0
+// (not the wall-column ratio of the options, 4): an ordinary column's
+// moments are multiplied by 0.6 x 3.0 = 1.8, a wall's by 3.0.
+class NoBasementFoundationTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.basement = false;
+        s.seismicCode = 6;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        fd::FoundationSettings = fd::FoundationSettingValues{};
+    }
+};
+
+TEST_F(NoBasementFoundationTest, DuctileMomentsTakeTheSystemOverstrengthFactor) {
+    ASSERT_FLOAT_EQ(model::Model.Setting11_1, 3.0f);
+    const std::string text = PrintText(fd::PrintDuctileFoundationMoments);
+    EXPECT_EQ(Count(text, "Kolon ve Perdelerde Nez=0.6×Dust×Ne ,  (Dust=3.0) TBDY2018-4.10.3.1 Bodrumsuz yapı"), 1) << text;
+    // The demo's S101 (record 1) keeps Mx = 0.033439 t·m in slots 9 and 10
+    // and My = 0.064928 in slots 11 and 12: 1.8 x 0.033439 = 0.0602 and 1.8
+    // x 0.064928 = 0.1169. The wall P101 (".SWL" record 1) keeps Mx =
+    // 64.5042 in slots 9 and 10: 3.0 x 64.5042 = 193.51.
+    std::string column, wall;
+    for (const std::string& l : Lines(text)) {
+        if (l.rfind("\xA1S101 ", 0) == 0) column = l;
+        if (l.rfind("\xA1P101 ", 0) == 0) wall = l;
+    }
+    EXPECT_NE(column.find("      0.06\xA1      0.06\xA1          \xA1      0.12\xA1      0.12\xA1          \xA1"), std::string::npos) << column;
+    EXPECT_NE(wall.find("    193.51\xA1    193.51\xA1"), std::string::npos) << wall;
+    EXPECT_EQ(Count(text, "\xA1Kolon  Me=0.6"), model::Model.NodeCount);
 }
 
 }  // namespace
