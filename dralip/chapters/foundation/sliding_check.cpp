@@ -134,8 +134,8 @@ void PrintDuctileFoundationMoments() {
         const auto cell = [&](double v) { return FieldNum(v, 10, 2) + V; };
         const std::string blank = std::string(10, ' ') + V;
         line(label + text + cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentX, 9)) + cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentX, 10)) +
-             (wall ? cell(mu * bars.Get(VerticalRebarRecord::SumTestValue1)) : blank) + cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentY, 11)) +
-             cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentY, 12)) + (wall ? cell(mu * bars.Get(VerticalRebarRecord::SumTestValue2)) : blank));
+             (wall ? cell(mu * bars.Get(VerticalRebarRecord::WallCapacityX)) : blank) + cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentY, 11)) +
+             cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentY, 12)) + (wall ? cell(mu * bars.Get(VerticalRebarRecord::WallCapacityY)) : blank));
     };
     Engine.LineY += 10;
     if (Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - 100) PrintPageHeader(1);
