@@ -17,6 +17,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "engineering/foundation/passive_resistance.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -42,8 +43,6 @@ std::string Num(double v, const char* pattern = "####0.0#") { return common::For
 
 }  // namespace
 
-double SlidingResistance(double wgq, double rp) { return 0.5 * wgq + 0.3 * rp; }
-
 double DuctileMomentFactor(bool basement, double overstrength) { return basement ? 1.5 : overstrength; }
 
 void PrintFoundationSlidingCheck(double vbsX, double vbsY) {
@@ -57,7 +56,7 @@ void PrintFoundationSlidingCheck(double vbsX, double vbsY) {
     double vbeX = 0, vbeY = 0;
     const model::SeismicResultsState& s = model::SeismicResults;
     for (long r = 1; r <= std::min<long>(common::NumberText.SeismicStoreyCount, 1111); ++r) vbeX += s.DesignForceX[r], vbeY += s.DesignForceY[r];
-    const double rx = SlidingResistance(p.WeightWgq, p.ResistanceX), ry = SlidingResistance(p.WeightWgq, p.ResistanceY);
+    const double rx = engineering::SlidingResistance(p.WeightWgq, p.ResistanceX), ry = engineering::SlidingResistance(p.WeightWgq, p.ResistanceY);
     if (FoundationSettings.MasonryBuildingClass >= 2 || !(rx > 0) || !(ry > 0)) return;
     Engine.LineY += 5;
     Plain(Converted(title), 8, 1);
