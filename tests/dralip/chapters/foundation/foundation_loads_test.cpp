@@ -289,6 +289,12 @@ TEST_F(NoBasementFoundationTest, DuctileMomentsTakeTheSystemOverstrengthFactor) 
     EXPECT_NE(column.find("      0.06\xA1      0.06\xA1          \xA1      0.12\xA1      0.12\xA1          \xA1"), std::string::npos) << column;
     EXPECT_NE(wall.find("    193.51\xA1    193.51\xA1"), std::string::npos) << wall;
     EXPECT_EQ(Count(text, "\xA1Kolon  Me=0.6"), model::Model.NodeCount);
+    common::Language.EnglishFlag = 1;
+    const std::string english = PrintText(fd::PrintDuctileFoundationMoments);
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(Count(english, "In column and ShearWall Nez=0.6×Dust×Ne ,  (Dtop=3.0) TBDY2018-4.10.3.1Building without basement"), 1);
+    EXPECT_EQ(Count(english, "\xA1" "Column Me=0.6"), model::Model.NodeCount);
+    EXPECT_EQ(Count(english, "\xA1Swall  Me=Dtop"), 2);
 }
 
 // The walls' Mpx and Mpy are the moment capacities the panel check keeps in
