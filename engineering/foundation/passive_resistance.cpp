@@ -68,4 +68,6 @@ PassiveSums PassiveResistance(const std::vector<PassiveLayer>& layers, double k,
     return s;
 }
 
+double SlidingResistance(double wgq, double rp) { return 0.5 * wgq + 0.3 * rp; }
+
 }  // namespace engineering

@@ -88,4 +88,8 @@ struct PassiveSums {
 };
 PassiveSums PassiveResistance(const std::vector<PassiveLayer>& layers, double k, const PassiveRules& rules);
 
+// The sliding resistance of the building in one direction (t): half the
+// weight Wgq (friction) and 0.3 of the passive resistance Rp.
+double SlidingResistance(double weightWgq, double passiveResistance);
+
 }  // namespace engineering

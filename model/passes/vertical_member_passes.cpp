@@ -121,8 +121,8 @@ void FirstVerticalPass() {
         if (node.Kind < 3 && transfer && r.Get(VM::LinkedMember) >= 1) TransferSeismicCases(e, r);
 
         if (col.V20 >= 1 && col.V21 >= 1) bc.LastFlaggedColumnStorey = static_cast<int32_t>(s);
-        const double sum = static_cast<double>(rebar.Get(VerticalRebarRecord::SumTestValue1)) +
-                           rebar.Get(VerticalRebarRecord::SumTestValue2);
+        const double sum = static_cast<double>(rebar.Get(VerticalRebarRecord::WallCapacityX)) +
+                           rebar.Get(VerticalRebarRecord::WallCapacityY);
         if (sum == 0 && r.Get(VM::WallDirection) >= 1) bc.FoundationBeamFlags |= 2;
     }
 }

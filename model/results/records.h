@@ -311,9 +311,14 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     // Strong-column moments (1.2 x the beams' capacities) about x and y; 0 none.
     static constexpr R32 StrongColumnMomentX{197};
     static constexpr R32 StrongColumnMomentY{201};
-    // Two per-member values whose sum the record preparation tests against 0.
-    static constexpr R32 SumTestValue1{205};
-    static constexpr R32 SumTestValue2{209};
+    // The moment capacities of a wall section about X and Y (t·m): in ".SMX"
+    // those of a wall-like column at the foot of its stack, stored by the
+    // design run and the column editor; in ".SWX" those of a panel, stored
+    // by the panel reinforcement check under the codes with Sds (a panel
+    // along X its X value, else its Y value). The record preparation tests
+    // their sum against 0; the ductile foundation moments print them.
+    static constexpr R32 WallCapacityX{205};
+    static constexpr R32 WallCapacityY{209};
     // Not 0 when the floor diaphragm cannot take the member's earthquake
     // force (wall panels in ".SWX", columns and walls in ".SMX").
     static constexpr I8 DiaphragmTransferFailure{213};
@@ -325,10 +330,6 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     // the member's performance code (PerformanceCode below).
     static constexpr I8 ZurProduct{223};
     static constexpr I8 ZurLayers{224};
-    // ".SWX": the moment capacity of a panel along X and along Y (t·m),
-    // written by the panel reinforcement check under the codes with Sds.
-    static constexpr R32 FlexuralCapacity1{225};
-    static constexpr R32 FlexuralCapacity2{229};
     // ".SWX", a basement-wall panel: the out-of-plane tie bars of its soil
     // pressure design, ties per m² and their diameter (mm).
     static constexpr I16 WallTieCount{233};
@@ -1126,8 +1127,7 @@ struct MatFoundationRecord : rt::Record<2772> {
 // | t/m2)                          | after the level V6            | BuildPassiveResistanceTable                |
 // | mat openings                   | mat V8..V11                   | no reader in either program                |
 // | ".SWX" basement-wall tie bars  | WallTieCount at 233 and       | BasementWallDesign's sheet (writes);       |
-// | (ties per m2, diameter mm)     | WallTieDiameter at 235, after | no other reader                            |
-// |                                | FlexuralCapacity2 at 229, in  |                                            |
+// | (ties per m2, diameter mm)     | WallTieDiameter at 235, in    | no other reader                            |
 // |                                | the bytes the layout carries  |                                            |
 // | column and wall detailing      | options 12.1..12.10, 12.14,   | LoadVerticalDesignOptions, LoadTieOptions, |
 // | options (the printed detailing | 12.15 and 13.3..13.11 (the    | LoadBarLayoutOptions (design runs); the    |

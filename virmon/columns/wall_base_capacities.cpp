@@ -22,8 +22,8 @@ bool StoreWallBaseCapacities(std::int32_t column) {
         JointColumnCapacities(column, x1, x2, y1, y2, rx, ry, 0);
         VR& r = model::WorkBuffers.Rebar[0];
         rt::Get(model::VerticalRebarFileNo, column, r);
-        r.Set(VR::SumTestValue1, static_cast<float>(x1 > x2 ? x1 : x2));
-        r.Set(VR::SumTestValue2, static_cast<float>(y1 > y2 ? y1 : y2));
+        r.Set(VR::WallCapacityX, static_cast<float>(x1 > x2 ? x1 : x2));
+        r.Set(VR::WallCapacityY, static_cast<float>(y1 > y2 ? y1 : y2));
         rt::Put(model::VerticalRebarFileNo, column, r);
     } catch (const rt::VbError&) {
         return false;

@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/foundation/passive_resistance.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
@@ -62,7 +63,7 @@ std::string FoundationStressAdvice(double allowable, double effective, double la
 FoundationSlidingCheck SlidingCheckOfFoundations(double vx, double vy, double wgq, double rpx, double rpy,
                                                  std::int32_t masonry) {
     FoundationSlidingCheck s;
-    const double rx = wgq * 0.5 + 0.3 * rpx, ry = wgq * 0.5 + 0.3 * rpy;
+    const double rx = engineering::SlidingResistance(wgq, rpx), ry = engineering::SlidingResistance(wgq, rpy);
     if (!(rx > 0 && ry > 0 && masonry < 2)) return s;
     s.Made = true;
     s.YGoverns = static_cast<float>(vy / ry) > static_cast<float>(vx / rx);

@@ -376,9 +376,9 @@ std::int32_t ComputePanelReinforcement(std::int32_t panel, std::int32_t mode) {
     rt::Get(model::PanelRebarFileNo, panel, rec);
     if (SdsCode()) {
         if (w.FirstFamily) {
-            rec.Set(VR::FlexuralCapacity2, static_cast<float>(gy.Mr));
+            rec.Set(VR::WallCapacityY, static_cast<float>(gy.Mr));
         } else {
-            rec.Set(VR::FlexuralCapacity1, static_cast<float>(gx.Mr));
+            rec.Set(VR::WallCapacityX, static_cast<float>(gx.Mr));
         }
         rt::Put(model::PanelRebarFileNo, panel, rec);
     }

@@ -17,6 +17,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "engineering/foundation/passive_resistance.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -42,8 +43,6 @@ std::string Num(double v, const char* pattern = "####0.0#") { return common::For
 
 }  // namespace
 
-double SlidingResistance(double wgq, double rp) { return 0.5 * wgq + 0.3 * rp; }
-
 double DuctileMomentFactor(bool basement, double overstrength) { return basement ? 1.5 : overstrength; }
 
 void PrintFoundationSlidingCheck(double vbsX, double vbsY) {
@@ -57,7 +56,7 @@ void PrintFoundationSlidingCheck(double vbsX, double vbsY) {
     double vbeX = 0, vbeY = 0;
     const model::SeismicResultsState& s = model::SeismicResults;
     for (long r = 1; r <= std::min<long>(common::NumberText.SeismicStoreyCount, 1111); ++r) vbeX += s.DesignForceX[r], vbeY += s.DesignForceY[r];
-    const double rx = SlidingResistance(p.WeightWgq, p.ResistanceX), ry = SlidingResistance(p.WeightWgq, p.ResistanceY);
+    const double rx = engineering::SlidingResistance(p.WeightWgq, p.ResistanceX), ry = engineering::SlidingResistance(p.WeightWgq, p.ResistanceY);
     if (FoundationSettings.MasonryBuildingClass >= 2 || !(rx > 0) || !(ry > 0)) return;
     Engine.LineY += 5;
     Plain(Converted(title), 8, 1);
@@ -90,7 +89,7 @@ void PrintFoundationSlidingCheck(double vbsX, double vbsY) {
 
 void PrintDuctileFoundationMoments() {
     const bool basement = Model.SeismicLoadLevel + Model.Setting7_6 + 0.5 > Model.StoreyTable[1].Level;
-    const double d = DuctileMomentFactor(basement, model::Options.EffectiveD);
+    const double d = DuctileMomentFactor(basement, Model.Setting11_1);
     const double mu = common::NumberText.MomentUnitFactor;
     static const std::initializer_list<int> Widths = {9, 26, 10, 10, 10, 10, 10, 10};
     const auto line = [](const std::string& text) {
@@ -134,8 +133,8 @@ void PrintDuctileFoundationMoments() {
         const auto cell = [&](double v) { return FieldNum(v, 10, 2) + V; };
         const std::string blank = std::string(10, ' ') + V;
         line(label + text + cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentX, 9)) + cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentX, 10)) +
-             (wall ? cell(mu * bars.Get(VerticalRebarRecord::SumTestValue1)) : blank) + cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentY, 11)) +
-             cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentY, 12)) + (wall ? cell(mu * bars.Get(VerticalRebarRecord::SumTestValue2)) : blank));
+             (wall ? cell(mu * bars.Get(VerticalRebarRecord::WallCapacityX)) : blank) + cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentY, 11)) +
+             cell(mu * dm * r.Get(VerticalMemberRecord::BottomMomentY, 12)) + (wall ? cell(mu * bars.Get(VerticalRebarRecord::WallCapacityY)) : blank));
     };
     Engine.LineY += 10;
     if (Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - 100) PrintPageHeader(1);

@@ -13,10 +13,6 @@ namespace dralip::foundation {
 // the factor is its own, the project's force factor stays as it is.
 void PrintFoundationSlidingCheck(double vbsX, double vbsY);
 
-// The sliding resistance in one direction, t: half the weight Wgq and 0.3
-// of the passive resistance.
-double SlidingResistance(double weightWgq, double passiveResistance);
-
 void PrintDuctileFoundationMoments();
 
 // The overstrength multiplier of the moment table: 1.5 for a building with

@@ -623,8 +623,8 @@ TEST_F(MemberPreparationTest, PlainLinksFlaggedStoreyAndTheWallRebarSum) {
         for (int k = 1; k <= 4; ++k) {
             VerticalRebarRecord bars;
             if (k == 2) {
-                bars.Set(VerticalRebarRecord::SumTestValue1, c.first);
-                bars.Set(VerticalRebarRecord::SumTestValue2, c.second);
+                bars.Set(VerticalRebarRecord::WallCapacityX, c.first);
+                bars.Set(VerticalRebarRecord::WallCapacityY, c.second);
             }
             rt::Put(VerticalRebarFileNo, k, bars);
         }

@@ -42,8 +42,8 @@ TEST_P(StackCopyCapacityTest, TheWallLikeBaseColumnKeepsItsCapacitiesUnderTheCod
     ASSERT_GT(wall, 0);
     VR before;
     rt::Get(model::VerticalRebarFileNo, wall, before);
-    before.Set(VR::SumTestValue1, 0.0f);
-    before.Set(VR::SumTestValue2, 0.0f);
+    before.Set(VR::WallCapacityX, 0.0f);
+    before.Set(VR::WallCapacityY, 0.0f);
     rt::Put(model::VerticalRebarFileNo, wall, before);
     StackCopyCalls.clear();
     StackCopyCapacityUpdate(wall);
@@ -51,8 +51,8 @@ TEST_P(StackCopyCapacityTest, TheWallLikeBaseColumnKeepsItsCapacitiesUnderTheCod
     VR after;
     rt::Get(model::VerticalRebarFileNo, wall, after);
     if (GetParam() == 6) {
-        EXPECT_GT(after.Get(VR::SumTestValue1), 0.0f);
-        EXPECT_GT(after.Get(VR::SumTestValue2), 0.0f);
+        EXPECT_GT(after.Get(VR::WallCapacityX), 0.0f);
+        EXPECT_GT(after.Get(VR::WallCapacityY), 0.0f);
     } else {
         EXPECT_TRUE(after == before);
     }

@@ -62,8 +62,8 @@ TEST_P(WallBaseCapacitiesOnDemo, TheLargerCapacityOfEachDirectionIsKept) {
     ASSERT_TRUE(StoreWallBaseCapacities(wall));
     VR r;
     rt::Get(model::VerticalRebarFileNo, wall, r);
-    EXPECT_EQ(r.Get(VR::SumTestValue1), static_cast<float>(std::max(x1, x2)));
-    EXPECT_EQ(r.Get(VR::SumTestValue2), static_cast<float>(std::max(y1, y2)));
+    EXPECT_EQ(r.Get(VR::WallCapacityX), static_cast<float>(std::max(x1, x2)));
+    EXPECT_EQ(r.Get(VR::WallCapacityY), static_cast<float>(std::max(y1, y2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(TurnedWall, WallBaseCapacitiesOnDemo, testing::Values(0.0, 180.0));

@@ -124,6 +124,37 @@ TEST_F(PanelReinforcementDemoTest, CheckTablesComeFromThePanelsRecords) {
     EXPECT_GT(PanelCheck.MomentResult[1][1], 0);
 }
 
+// Under the codes with Sds the check stores the panel's moment capacity in
+// the wall capacity field of its ".SWX" record, where the printed ductile
+// foundation moments read Mpx and Mpy: a panel along X (on a second-family
+// axis) its X value, a panel along Y its Y value; the other field and the
+// carried bytes after the ZUR fields stay as they were.
+TEST_F(PanelReinforcementDemoTest, CodesWithSdsStoreThePanelCapacityInItsWallCapacityField) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t saved = common::Materials.SeismicCodeIndex;
+    common::Materials.SeismicCodeIndex = 6;
+    for (const bool alongX : {true, false}) {
+        SCOPED_TRACE(alongX);
+        const std::int32_t n = Panel(alongX);
+        ASSERT_GT(n, 0);
+        R before;
+        rt::Get(PanelRebarFileNo, n, before);
+        before.Set(R::WallCapacityX, -1.0f);
+        before.Set(R::WallCapacityY, -1.0f);
+        rt::Put(PanelRebarFileNo, n, before);
+        ComputePanelReinforcement(n, 1);
+        R after;
+        rt::Get(PanelRebarFileNo, n, after);
+        EXPECT_GT(after.Get(alongX ? R::WallCapacityX : R::WallCapacityY), 0.0f);
+        EXPECT_EQ(after.Get(alongX ? R::WallCapacityY : R::WallCapacityX), -1.0f);
+        EXPECT_EQ(Outside(Bytes<R>(PanelRebarFileNo, n), std::vector<std::uint8_t>(before.data(), before.data() + R::Size),
+                          {{R::WallCapacityX.offset, 8}}),
+                  "");
+    }
+    common::Materials.SeismicCodeIndex = saved;
+}
+
 // The horizontal web bars take the material's second steel class: with
 // S420 main bars (4200) and S220 ties (2200) under γs = 1.15, fyd =
 // 2200 / 1.15 = 1913.04 kgf/cm², not 4200 / 1.15 = 3652.17.

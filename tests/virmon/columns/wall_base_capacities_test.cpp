@@ -48,8 +48,8 @@ protected:
             m.Set(VM::MemberBelow, static_cast<std::int16_t>(c == 2 ? 3 : 0));
             col.append(reinterpret_cast<const char*>(m.data()), VM::Size);
             VR r;
-            r.Set(VR::SumTestValue1, 777.0f);
-            r.Set(VR::SumTestValue2, 777.0f);
+            r.Set(VR::WallCapacityX, 777.0f);
+            r.Set(VR::WallCapacityY, 777.0f);
             smx.append(reinterpret_cast<const char*>(r.data()), VR::Size);
         }
         model::Model.NodeTable[1].Kind = model::Model.NodeTable[2].Kind = 1;
@@ -62,7 +62,7 @@ protected:
     static float Stored(std::int32_t c, bool second) {
         VR r;
         rt::Get(model::VerticalRebarFileNo, c, r);
-        return r.Get(second ? VR::SumTestValue2 : VR::SumTestValue1);
+        return r.Get(second ? VR::WallCapacityY : VR::WallCapacityX);
     }
     testing_support::TempFolder dir;
 };
@@ -87,7 +87,7 @@ TEST_F(WallBaseCapacitiesTest, OnlyTheFootOfAWallLikeStackKeepsItsCapacities) {
         // The current reinforcement record: the record as written, else untouched.
         EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::MainBarCount), c.written ? 0 : 99) << c.column;
         if (c.written) {
-            EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::SumTestValue1), 0.0f);
+            EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::WallCapacityX), 0.0f);
         }
     }
 }

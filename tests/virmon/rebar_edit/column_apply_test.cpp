@@ -353,8 +353,8 @@ TEST_F(ColumnApplyFilesTest, AWallLikeBaseColumnStoresItsBaseCapacitiesUnderTheN
     for (const std::int32_t flag : {0, 1}) {
         VR r;
         rt::Get(model::VerticalRebarFileNo, 1, r);
-        r.Set(VR::SumTestValue1, 777.0f);
-        r.Set(VR::SumTestValue2, 777.0f);
+        r.Set(VR::WallCapacityX, 777.0f);
+        r.Set(VR::WallCapacityY, 777.0f);
         rt::Put(model::VerticalRebarFileNo, 1, r);
         model::Options.Value[22][3] = flag == 1 ? 8 : 5;
         ColumnEditorState& e = ColumnEditor;
@@ -365,11 +365,11 @@ TEST_F(ColumnApplyFilesTest, AWallLikeBaseColumnStoresItsBaseCapacitiesUnderTheN
         ASSERT_TRUE(o.Written) << flag;
         rt::Get(model::VerticalRebarFileNo, 1, r);
         if (flag == 1) {
-            EXPECT_NE(r.Get(VR::SumTestValue1), 777.0f);
-            EXPECT_NE(r.Get(VR::SumTestValue2), 777.0f);
+            EXPECT_NE(r.Get(VR::WallCapacityX), 777.0f);
+            EXPECT_NE(r.Get(VR::WallCapacityY), 777.0f);
         } else {
-            EXPECT_EQ(r.Get(VR::SumTestValue1), 777.0f);
-            EXPECT_EQ(r.Get(VR::SumTestValue2), 777.0f);
+            EXPECT_EQ(r.Get(VR::WallCapacityX), 777.0f);
+            EXPECT_EQ(r.Get(VR::WallCapacityY), 777.0f);
         }
     }
     model::Options.Value[22][3] = kept;
@@ -427,8 +427,8 @@ TEST_F(ColumnApplyFilesTest, APolygonSectionIsNotReadAgainForBaseCapacities) {
     model::Options.Value[22][3] = 8;
     VR r;
     rt::Get(model::VerticalRebarFileNo, 1, r);
-    r.Set(VR::SumTestValue1, 777.0f);
-    r.Set(VR::SumTestValue2, 777.0f);
+    r.Set(VR::WallCapacityX, 777.0f);
+    r.Set(VR::WallCapacityY, 777.0f);
     rt::Put(model::VerticalRebarFileNo, 1, r);
     ColumnEditorState& e = ColumnEditor;
     e.SectionKindNow = 3;
@@ -445,8 +445,8 @@ TEST_F(ColumnApplyFilesTest, APolygonSectionIsNotReadAgainForBaseCapacities) {
     const ApplyOutcome o = ApplyColumnEditChecked();
     EXPECT_TRUE(o.Written);
     rt::Get(model::VerticalRebarFileNo, 1, r);
-    EXPECT_EQ(r.Get(VR::SumTestValue1), 777.0f);
-    EXPECT_EQ(r.Get(VR::SumTestValue2), 777.0f);
+    EXPECT_EQ(r.Get(VR::WallCapacityX), 777.0f);
+    EXPECT_EQ(r.Get(VR::WallCapacityY), 777.0f);
     model::Options.Value[22][3] = kept;
     rt::Close(model::ColumnFileNo);
 }

@@ -169,8 +169,8 @@ TEST_F(ColumnEditorWindowTest, AppliedWallStoresItsBaseCapacitiesUnderTheNewerCo
     for (const std::int32_t code : {5, 8}) {
         VR blank;
         rt::Get(model::VerticalRebarFileNo, 2, blank);
-        blank.Set(VR::SumTestValue1, -1.0f);
-        blank.Set(VR::SumTestValue2, -1.0f);
+        blank.Set(VR::WallCapacityX, -1.0f);
+        blank.Set(VR::WallCapacityY, -1.0f);
         rt::Put(model::VerticalRebarFileNo, 2, blank);
         common::Materials.SeismicCodeIndex = code;
         // The options' seismic code: the newer codes (6, 8 and 9) keep the
@@ -185,10 +185,10 @@ TEST_F(ColumnEditorWindowTest, AppliedWallStoresItsBaseCapacitiesUnderTheNewerCo
         VR r;
         rt::Get(model::VerticalRebarFileNo, 2, r);
         if (code == 8) {
-            EXPECT_GE(r.Get(VR::SumTestValue1), 0.0f);
-            EXPECT_GE(r.Get(VR::SumTestValue2), 0.0f);
+            EXPECT_GE(r.Get(VR::WallCapacityX), 0.0f);
+            EXPECT_GE(r.Get(VR::WallCapacityY), 0.0f);
         } else {
-            EXPECT_EQ(r.Get(VR::SumTestValue1), -1.0f);
+            EXPECT_EQ(r.Get(VR::WallCapacityX), -1.0f);
         }
         model::Options.Value[22][3] = savedCode;
         CloseTool2C();

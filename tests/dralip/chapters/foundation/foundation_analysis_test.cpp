@@ -49,10 +49,14 @@ TEST(FootingEdgeLeversTest, CentredAndEccentricFootings) {
         // Centred 200 x 300 cm: half of each size.
         {0, 200, 5000, 15000, 0, 300, 0, 0, 1.0, 1.0, 1.5, 1.5},
         // Mode 1, the column's right face on the right edge: its right extent
-        // (150 cm) to that edge, the rest of the footing to the left one.
+        // (150 cm) to that edge, the rest of the footing to the left one:
+        // dL = (200 - 150) / 100 = 0.5 m, dR = 150 / 100 = 1.5 m, together
+        // the 2.00 m of the footing (1.5 m and 1.5 m would be 3.00 m).
         {1, 200, 5000, 15000, 0, 300, 0, 0, 0.5, 1.5, 1.5, 1.5},
         // Another mode, its left (top) face on the left (top) edge: the left
-        // (top) extent to that edge, the rest to the other.
+        // (top) extent to that edge, the rest to the other: dL = 50 / 100 =
+        // 0.5 m, dR = (200 - 50) / 100 = 1.5 m; dT = 20 / 100 = 0.2 m, dB =
+        // (300 - 20) / 100 = 2.8 m.
         {2, 200, 5000, 15000, 2, 300, 2000, 4000, 0.5, 1.5, 0.2, 2.8},
         {7, 200, 5000, 15000, 7, 300, 2000, 4000, 0.5, 1.5, 0.2, 2.8},
     };

@@ -21,9 +21,12 @@
 #include "dralip/chapters/foundation/passive_resistance.h"
 #include "dralip/chapters/foundation/sliding_check.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "engineering/foundation/passive_resistance.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -116,7 +119,7 @@ TEST(InclinedColumnTest, AxialForcesScaledToTheTrueLength) {
 
 TEST(PassiveResistanceTest, SlidingResistance) {
     // 0.5 Wgq + 0.3 Rp: Wgq 800 t, RpX 150 t.
-    EXPECT_DOUBLE_EQ(fd::SlidingResistance(800, 150), 445);
+    EXPECT_DOUBLE_EQ(engineering::SlidingResistance(800, 150), 445);
     EXPECT_DOUBLE_EQ(fd::DuctileMomentFactor(true, 3), 1.5);
     EXPECT_DOUBLE_EQ(fd::DuctileMomentFactor(false, 3), 3);
 }
@@ -248,6 +251,115 @@ TEST_F(FoundationLoadsTest, FillLoadOfContinuousFootingsInTheFoundationWeight) {
     EXPECT_NEAR(with.WeightWg - without.WeightWg, 1.5 * length, 1e-4);
     EXPECT_NEAR(with.WeightWgq - without.WeightWgq, 1.5 * length, 1e-4);
     EXPECT_NEAR(with.WeightTotal - without.WeightTotal, 1.5 * length, 1e-4);
+}
+
+// The demo without a basement under TBDY2018: storey 1 stands 3.0 m over the
+// seismic load level 0, so 0 + 0 + 0.5 is not above 3.0 and the building has
+// no basement. D is the system overstrength factor the project gives, 3.0
+// (not the wall-column ratio of the options, 4): an ordinary column's
+// moments are multiplied by 0.6 x 3.0 = 1.8, a wall's by 3.0.
+class NoBasementFoundationTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.basement = false;
+        s.seismicCode = 6;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        fd::FoundationSettings = fd::FoundationSettingValues{};
+    }
+};
+
+TEST_F(NoBasementFoundationTest, DuctileMomentsTakeTheSystemOverstrengthFactor) {
+    ASSERT_FLOAT_EQ(model::Model.Setting11_1, 3.0f);
+    const std::string text = PrintText(fd::PrintDuctileFoundationMoments);
+    EXPECT_EQ(Count(text, "Kolon ve Perdelerde Nez=0.6×Dust×Ne ,  (Dust=3.0) TBDY2018-4.10.3.1 Bodrumsuz yapı"), 1) << text;
+    // The demo's S101 (record 1) keeps Mx = 0.033439 t·m in slots 9 and 10
+    // and My = 0.064928 in slots 11 and 12: 1.8 x 0.033439 = 0.0602 and 1.8
+    // x 0.064928 = 0.1169. The wall P101 (".SWL" record 1) keeps Mx =
+    // 64.5042 in slots 9 and 10: 3.0 x 64.5042 = 193.51.
+    std::string column, wall;
+    for (const std::string& l : Lines(text)) {
+        if (l.rfind("\xA1S101 ", 0) == 0) column = l;
+        if (l.rfind("\xA1P101 ", 0) == 0) wall = l;
+    }
+    EXPECT_NE(column.find("      0.06\xA1      0.06\xA1          \xA1      0.12\xA1      0.12\xA1          \xA1"), std::string::npos) << column;
+    EXPECT_NE(wall.find("    193.51\xA1    193.51\xA1"), std::string::npos) << wall;
+    EXPECT_EQ(Count(text, "\xA1Kolon  Me=0.6"), model::Model.NodeCount);
+    common::Language.EnglishFlag = 1;
+    const std::string english = PrintText(fd::PrintDuctileFoundationMoments);
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(Count(english, "In column and ShearWall Nez=0.6×Dust×Ne ,  (Dtop=3.0) TBDY2018-4.10.3.1Building without basement"), 1);
+    EXPECT_EQ(Count(english, "\xA1" "Column Me=0.6"), model::Model.NodeCount);
+    EXPECT_EQ(Count(english, "\xA1Swall  Me=Dtop"), 2);
+}
+
+// The walls' Mpx and Mpy are the moment capacities the panel check keeps in
+// the wall capacity fields of their ".SWX" records: P101 with 250.0 and
+// 120.5 t·m prints them as they are (t·m, no multiplier).
+TEST_F(NoBasementFoundationTest, WallsPrintTheCapacitiesOfTheirRecords) {
+    model::VerticalRebarRecord bars;
+    rt::Get(model::PanelRebarFileNo, 1, bars);
+    bars.Set(model::VerticalRebarRecord::WallCapacityX, 250.0f);
+    bars.Set(model::VerticalRebarRecord::WallCapacityY, 120.5f);
+    rt::Put(model::PanelRebarFileNo, 1, bars);
+    std::string wall;
+    for (const std::string& l : Lines(PrintText(fd::PrintDuctileFoundationMoments)))
+        if (l.rfind("\xA1P101 ", 0) == 0) wall = l;
+    EXPECT_NE(wall.find("    193.51\xA1    193.51\xA1    250.00\xA1      0.00\xA1      0.00\xA1    120.50\xA1"), std::string::npos) << wall;
+}
+
+// In kN the sliding check prints its forces with exactly 10, whatever factor
+// the project gives (9.81 here): the base shear 43.27 t reads 432.7 kN, not
+// 9.81 x 43.27 = 424.48. The project's factor itself is left as it was, so
+// the chapters printed after the check keep their forces (see
+// SlidingCheckKeepsItsUnitFactorToItself).
+TEST_F(NoBasementFoundationTest, SlidingCheckPrintsItsForcesWithTenInKn) {
+    EXPECT_EQ(Count(PrintText(fd::PrintFoundationLoads), "VbeX=43.27,  VbeY=43.27 deprem"), 1);
+    model::Options.Value[3][2] = 1;
+    model::Options.ForceUnitFactor = 9.81f;
+    const std::string kn = PrintText(fd::PrintFoundationLoads);
+    EXPECT_EQ(Count(kn, "VbeX=432.7,  VbeY=432.7 deprem"), 1) << kn.substr(kn.find("VbeX"), 300);
+    EXPECT_EQ(model::Options.ForceUnitFactor, 9.81f);
+    model::Options.Value[3][2] = 0;
+    model::Options.ForceUnitFactor = 1;
+}
+
+// A sliding check that fails, with soil-pressure shears: the storey forces
+// the start-up read from ".EAR" ten times larger (VbeX = VbeY = 10 x 43.27
+// = 432.7 t), and every one of the 12 lowest columns with a soil-pressure
+// shear (slot 8) of 0.5 t in X and 0.04 t in Y in its ".COL" record: VbsX =
+// 12 x 0.5 = 6.0 t, VbsY = 12 x 0.04 = 0.48 t. Rx = 238.33 t is below 432.7
+// + 6.0 = 438.7 and Ry = 241.03 t below 432.7 + 0.48 = 433.18: both fail.
+// The Y line prints VbsY and its sum with no leading zero (".48").
+TEST_F(NoBasementFoundationTest, FailingSlidingCheckWithSoilShears) {
+    model::SeismicResultsState& e = model::SeismicResults;
+    for (long r = 1; r <= common::NumberText.SeismicStoreyCount; ++r) e.DesignForceX[r] *= 10, e.DesignForceY[r] *= 10;
+    const std::vector<std::int32_t> lowest = fd::LowestColumnRecords(model::Model.NodeCount);
+    int columns = 0;
+    for (std::size_t k = 1; k < lowest.size(); ++k) {
+        if (lowest[k] == 0) continue;
+        VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, lowest[k], r);
+        r.Set(VerticalMemberRecord::ShearX, 8, 0.5f);
+        r.Set(VerticalMemberRecord::ShearY, 8, 0.04f);
+        rt::Put(model::ColumnFileNo, lowest[k], r);
+        ++columns;
+    }
+    ASSERT_EQ(columns, 12);
+    const std::string text = PrintText(fd::PrintFoundationLoads);
+    const std::size_t at = text.find("VbeX=");
+    ASSERT_NE(at, std::string::npos);
+    const std::string check = text.substr(at, 600);
+    EXPECT_NE(check.find("VbeX=432.7,  VbeY=432.7 deprem,  VbsX=6.0,  VbsY=0.48 zemin"), std::string::npos) << check;
+    EXPECT_NE(check.find("VeX=432.7 + 6.0 = 438.7 > Wge"), std::string::npos) << check;
+    EXPECT_NE(check.find("= 238.33    ñ"), std::string::npos) << check;
+    EXPECT_NE(check.find("VeY=432.7 + .48 = 433.18 > Wge"), std::string::npos) << check;
+    EXPECT_NE(check.find("Temellerin kayma kontrolu yetersizdir. Kayma kaması veya bodrum kat oluşturun."), std::string::npos) << check;
+    EXPECT_EQ(check.find("yeterlidir"), std::string::npos);
 }
 
 }  // namespace

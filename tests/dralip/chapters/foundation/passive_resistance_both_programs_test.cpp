@@ -12,6 +12,7 @@
 #include "engineering/foundation/passive_resistance.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "virmon/foundation/foundation_check.h"
 #include "virmon/foundation/soil_totals.h"
 
 namespace dralip::test {
@@ -48,6 +49,22 @@ TEST_F(PassiveResistanceBothPrograms, TheViewerAndThePrintedTableOnTheDemo) {
     EXPECT_NEAR(engineering::PassiveResistance(table, k, fd::PrinterPassiveRules()).ResistanceX, p.ResistanceX, 1e-3);
     const std::vector<engineering::PassiveLayer> viewer = {{0.8, 0, 8.55, 3.4}, {3.0, 0, 8.0, 1.5}};
     EXPECT_NEAR(engineering::PassiveResistance(viewer, k, virmon::ViewerPassiveRules(1.8)).ResistanceX, px, 1e-2);
+}
+
+// The sliding resistance 0.5·Wgq + 0.3·Rp, one routine for the printed
+// sliding check and the viewer's foundations check: on the demo's printed
+// values Wgq = 539.44 t and RpX = 62.42 t, 0.5 x 539.44 + 0.3 x 62.42 =
+// 288.45 t; the viewer's check given the same values governs by the same R.
+TEST_F(PassiveResistanceBothPrograms, OneSlidingResistanceForBothPrograms) {
+    model::Options.Value[22][3] = 6;
+    const fd::PassiveResistance p = fd::BuildPassiveResistanceTable(1);
+    model::Options.Value[22][3] = 0;
+    const double rx = engineering::SlidingResistance(p.WeightWgq, p.ResistanceX);
+    EXPECT_NEAR(rx, 0.5 * 539.44 + 0.3 * 62.42, 0.01);
+    const virmon::FoundationSlidingCheck viewer = virmon::SlidingCheckOfFoundations(1, 0, p.WeightWgq, p.ResistanceX, p.ResistanceY, 0);
+    ASSERT_TRUE(viewer.Made);
+    EXPECT_FALSE(viewer.YGoverns);
+    EXPECT_DOUBLE_EQ(viewer.R, rx);
 }
 
 }  // namespace

@@ -119,6 +119,15 @@ protected:
         testing_support::WriteFile(path, bytes);
         rt::Open(model::SoilFileNo, path, rt::OpenMode::Random, 92);
     }
+    // The soil file holding one settlement record: joint 5's dead-load
+    // settlement 0.01 m.
+    void WriteJointFiveSettlement() {
+        SoilRecord s;
+        s.Set(SoilRecord::Joint, std::int16_t{5});
+        s.Set(SoilRecord::Direction, std::int16_t{3});
+        s.Set(SoilRecord::Values, 1, 0.01f);
+        WriteSoil({s});
+    }
 };
 
 TEST_F(SoilPressureCheckTest, RowPerFootingAndTheLargestStress) {
@@ -134,11 +143,7 @@ TEST_F(SoilPressureCheckTest, RowPerFootingAndTheLargestStress) {
 // A joint without soil records shows zeros, not the values of the footing
 // before it.
 TEST_F(SoilPressureCheckTest, JointWithoutRecordsShowsZeros) {
-    SoilRecord s;
-    s.Set(SoilRecord::Joint, std::int16_t{5});
-    s.Set(SoilRecord::Direction, std::int16_t{3});
-    s.Set(SoilRecord::Values, 1, 0.01f);
-    WriteSoil({s});
+    WriteJointFiveSettlement();
     const std::string text = PrintText(foundation::PrintSoilPressureCheck);
     const std::vector<std::string> lines = Lines(text);
     int zeros = 0;
@@ -156,6 +161,26 @@ TEST_F(SoilPressureCheckTest, JointWithoutRecordsShowsZeros) {
 TEST_F(SoilPressureCheckTest, NoFootingsPrintNothing) {
     rt::Close(model::FoundationFileNo);
     EXPECT_EQ(PrintText(foundation::PrintSoilPressureCheck), "");
+}
+
+// In kN output the stresses are printed in the unit of the head: joint 5's
+// dead-load settlement 0.01 m under Ko = 5000 t/m³ is 50 t/m², 50 x 9.81 =
+// 490.50 kN/m² (not 50.00 under a kN/m² head).
+TEST_F(SoilPressureCheckTest, KnOutputPrintsTheStressesInKn) {
+    WriteJointFiveSettlement();
+    const model::OptionsState saved = model::Options;
+    model::Options.PressureUnitFactor = 9.81f;
+    model::Options.PressureUnitText = "(kN/m²)";
+    const std::string text = PrintText(foundation::PrintSoilPressureCheck);
+    model::Options = saved;
+    EXPECT_EQ(Count(text, "ZEMİN GERİLMESİ(kN/m²)"), 1) << text.substr(0, 200);
+    bool row = false;
+    for (const std::string& l : Lines(text))
+        if (l.rfind("¡F1", 0) == 0) {
+            row = true;
+            EXPECT_EQ(l.substr(18, 7), "490.50¡") << l;
+        }
+    EXPECT_TRUE(row);
 }
 
 }  // namespace
