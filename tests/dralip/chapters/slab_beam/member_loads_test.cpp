@@ -326,3 +326,37 @@ TEST_F(MemberLoadsTest, BeamWallsWhollyBeyondASymmetryAxisAreLeftOut) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The storey soil load table: a storey whose Px is 0 and Py is not still
+// has its row, Px printed 0.00; a storey with both 0 has none. Storey 2:
+// Px 0 at Yo 0, Py 4 t at Xo 7.5 m; in kN units (factor 10) Py reads 40.00
+// and the unit line names kN.
+TEST_F(MemberLoadsTest, AStoreyWithOnlyAYSoilLoadHasItsRow) {
+    WriteLoads({});
+    ASSERT_GE(Model.StoreyCount, 3);
+    for (long s = 1; s <= Model.StoreyCount; ++s) Model.SoilLoadTable[s] = {};
+    model::SoilLoadEntry& e = Model.SoilLoadTable[2];
+    e.SoilLoadX = 0, e.V2 = 0, e.SoilLoadY = 4, e.V4 = 7.5f;
+    const struct {
+        double factor;
+        const char* row;
+        const char* units;
+    } cases[] = {
+        {1, " \xA1     2 \xA1      0.00 \xA1     0.00 \xA1      4.00 \xA1     7.50 \xA1", " \xA1  no   \xA1      t    \xA1"},
+        {10, " \xA1     2 \xA1      0.00 \xA1     0.00 \xA1     40.00 \xA1     7.50 \xA1", " \xA1  no   \xA1      kN   \xA1"},
+    };
+    for (const auto& c : cases) {
+        model::Options.ForceUnitFactor = c.factor;
+        const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+        EXPECT_NE(prn.find(c.row), std::string::npos) << c.factor << prn;
+        EXPECT_NE(prn.find(c.units), std::string::npos) << c.factor << prn;
+        EXPECT_EQ(prn.find(" \xA1     1 \xA1"), std::string::npos) << prn;
+        EXPECT_EQ(prn.find(" \xA1     3 \xA1"), std::string::npos) << prn;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
