@@ -295,6 +295,8 @@ void LoadSeismicChapterValues() {
     r.FeaOption = model::FiniteElementAnalysis(m);
     // Bit value 1 of the flags value beside the finite-element option.
     r.ProjectFlagsBit0 = model::FeaAnalysisOption(m);
+    r.SystemCheckOption = model::NamedSettingWhole("SystemCheckOption");
+    if (r.SystemCheckOption == 0) r.SystemCheckOption = 2;
 
     seismic::SeismicChapterInputs& c = seismic::ChapterInputs;
     // Option 24.4, the members' behaviour-factor mode: the seismic record

@@ -7,17 +7,26 @@
 
 namespace engineering {
 
-GlobalShears TurnedShears(double a9, double b9, double a11, double b11, double theta, bool panel, int sineSense) {
-    const float c = static_cast<float>(std::cos(theta));
-    float s = static_cast<float>(std::sin(theta));
+GlobalShears TurnedShears(double a9, double b9, double a11, double b11, double theta, bool panel, int sineSense,
+                          const ShearTurnRules& rules) {
+    double c = std::cos(theta), s = std::sin(theta);
+    if (rules.SingleTrig) c = static_cast<float>(c), s = static_cast<float>(s);
     if (sineSense == 0) s = -s;
     GlobalShears g{a9 * c - b9 * s, a11 * s + b11 * c};
-    if (panel && std::fabs(s) > 0.7f && g.Vx < 0 && g.Vy < 0) {
+    const double steep = rules.SingleTrig ? static_cast<double>(0.7f) : 0.7;
+    if (panel && std::fabs(s) > steep && g.Vx < 0 && g.Vy < 0) {
         g.Vx = -g.Vx;
         g.Vy = -g.Vy;
     }
     return g;
 }
+
+double ColumnShearAngle(int kind, double degrees, const ShearTurnRules& rules) {
+    const bool turned = rules.KindZeroTurned ? kind < 2 : kind == 1;
+    return turned ? degrees / rules.DegreesPerRadian : 0.0;
+}
+
+double PanelShearAngle(int axis, double slope) { return axis > 2000 ? -std::atan(slope) : std::atan(slope); }
 
 WallShearTotals StoreyWallShearSums(const std::vector<WallShearMember>& members) {
     WallShearTotals t;

@@ -22,7 +22,28 @@ namespace engineering {
 struct GlobalShears {
     double Vx = 0, Vy = 0;
 };
-GlobalShears TurnedShears(double a9, double b9, double a11, double b11, double theta, bool panel, int sineSense);
+
+// What the viewer's and the printer's storey shear sums turn differently:
+// the viewer keeps cos and sin as singles and turns every column of shape
+// kind below 2 by angle / 180·π; the printer keeps doubles and turns only
+// rectangular columns (kind 1), by angle / 57.295.
+struct ShearTurnRules {
+    bool SingleTrig = true;
+    bool KindZeroTurned = true;
+    double DegreesPerRadian = 57.2957795130823;
+};
+inline constexpr ShearTurnRules PrinterShearTurn{false, false, 57.295};
+
+GlobalShears TurnedShears(double a9, double b9, double a11, double b11, double theta, bool panel, int sineSense,
+                          const ShearTurnRules& rules = {});
+
+// The plan angle (rad) a column's shears are turned by: its angle in degrees
+// for a turned shape kind, else 0.
+double ColumnShearAngle(int kind, double degrees, const ShearTurnRules& rules);
+
+// A wall panel's angle from its axis: atan of the axis slope, negated on an
+// axis of the second family (id above 2000).
+double PanelShearAngle(int axis, double slope);
 
 struct WallShearMember {
     bool Panel = false;       // a shear-wall panel, else a column

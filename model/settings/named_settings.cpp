@@ -250,6 +250,7 @@ constexpr NamedSetting Rows[] = {
     {"BasementModalMinimumRatio", 0, "seismic report header, TDY2007 with a basement: above 0 the basement storeys' modal minimum load ratio line"},
     {"HigherDriftLimit", 0, "seismic report: 1 takes the higher TBDY drift limit 0.016; printed and viewer seismic reports: not 0 the storey drift limit 0.016 instead of 0.008"},
     {"WallMomentBeamsOmitted", 0, "seismic report: 1 checks the shear-wall base moments without the connected-beam moments; printed structural system checks: 1 the beams' moments stay out of the wall moments"},
+    {"SystemCheckOption", 2, "printed structural system checks: 1 under TBDY2018 takes each column's own bottom moments as its moments in X and Y (0 is taken as 2)"},
     {"SingleBaseOption", 0, "seismic report: nonzero keeps the rigid basement level as the base of every block; printed structural system checks: 1 the blocks rise from the project's base level"},
     {"ConfinedMasonry", 0, "seismic report's performance targets: 1 when the masonry counts as confined; structure system name: 1 a masonry building with rebar (E21)"},
     {"LibraryUnitWeight", 7.85, "infill wall weight rule: the unit weight (t/m3) of members of a library material"},

@@ -642,6 +642,13 @@ struct BuildingSpec {
     // The front left column of the second storey on no joint and no member
     // below: ".COL" offsets 2 and 8 both 0 (tools/demo/demo_unsupported_column.cpp).
     bool unsupportedColumn = false;
+    // A building on a slope: the first column and the first wall panel of
+    // the second storey stand on the ground (no lower storey, no member
+    // below) with shears of their own (tools/demo/demo_stepped_site.cpp).
+    bool steppedSite = false;
+    // The first slab of storey 1 of timber: it takes the project's material
+    // set of the timber family (fifth value 5) (tools/demo/demo_timber_slab.cpp).
+    bool timberSlab = false;
     // Support moments of a beam and a slab whose signs tell the readings
     // apart; a two-span top-storey line hogging at all its supports
     // (tools/demo/demo_support_moments.cpp).

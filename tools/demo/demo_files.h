@@ -81,6 +81,8 @@ int OutsideLoadColumn(const DemoBuilding& b);
 // A masonry building (BuildingSpec::masonry): the wall panels of masonry
 // in the project model, and the building's masonry class in ".SWX".
 void AddMasonryWalls(const DemoBuilding& b);
+// BuildingSpec::timberSlab; returns the slab's index, 0 when it has none.
+int AddTimberSlab(const DemoBuilding& b);
 void WriteMasonryClass(const DemoBuilding& b, const std::string& basePath);
 
 // A masonry wall and a timber material beside the project's concrete (not

@@ -252,6 +252,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.lgpDeck) AddLgpDeck(b);
         if (spec.turnedDeck) AddTurnedDeck(b);
         if (spec.masonry) AddMasonryWalls(b);
+        if (spec.timberSlab) AddTimberSlab(b);
         if (spec.masonryWalls) AddMasonryPierWalls(b);
         if (spec.masonryWalls && spec.masonryTieBeams) AddMasonryTieBeams(b);
         if (spec.panelWalls) AddPanelWalls(b);
@@ -309,6 +310,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.columnOnBeam) WriteColumnOnBeam(b, r.basePath);
         if (spec.wallOnBeam) WriteWallOnBeam(r.basePath);
         if (spec.unsupportedColumn) WriteUnsupportedColumn(b, r.basePath);
+        if (spec.steppedSite) WriteSteppedSite(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
         if (spec.columnLoads) WriteColumnLoadVariety(b, r.basePath);

@@ -164,6 +164,14 @@ long WriteWallOnBeam(const std::string& basePath);
 // The column of BuildingSpec::unsupportedColumn: its ".COL" record number,
 // 0 when the building has a single storey.
 long WriteUnsupportedColumn(const DemoBuilding& b, const std::string& basePath);
+// The members of BuildingSpec::steppedSite: the ".COL" record of the column
+// and the ".SWL" record of the panel standing on the ground (0 for a
+// building without either).
+struct SteppedSiteMembers {
+    long Column = 0, Panel = 0;
+};
+SteppedSiteMembers WriteSteppedSite(const DemoBuilding& b, const std::string& basePath);
+SteppedSiteMembers SteppedSiteMembersOf(const DemoBuilding& b);
 // The support moments of BuildingSpec::supportMoments (the beam row and
 // the slab row they are written to) and the hogging line of
 // BuildingSpec::hoggingLine (its first span; the second follows it).

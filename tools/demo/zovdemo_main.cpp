@@ -207,7 +207,9 @@
 // inner X beam of the top storey with a moment factor of 1.3; --wall-on-beam
 // stands a shear-wall panel column above the first storey on a beam;
 // --unsupported-column leaves the front left column of the second storey on
-// no joint and no member below.
+// no joint and no member below; --stepped-site stands the first column and
+// the first wall panel of the second storey on the ground; --timber-slab
+// makes the first slab of storey 1 a timber slab.
 // --support-moments writes a beam's support moments with deductions of both
 // signs and a slab's negative and positive support moments; --hogging-line a
 // two-span top-storey beam line hogging at all its supports.
@@ -347,7 +349,7 @@ int Usage() {
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
-                 "       [--steel-columns] [--steel-parts] [--built-up-bracing] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--unsupported-column] [--support-moments] [--hogging-line]\n"
+                 "       [--steel-columns] [--steel-parts] [--built-up-bracing] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--unsupported-column] [--stepped-site] [--timber-slab] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--risk-branches] [--eko-branches] [--panel-end-jackets]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
@@ -937,6 +939,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--unsupported-column") {
             spec.unsupportedColumn = true;
+            continue;
+        }
+        if (a == "--stepped-site") {
+            spec.steppedSite = true;
+            continue;
+        }
+        if (a == "--timber-slab") {
+            spec.timberSlab = true;
             continue;
         }
         if (a == "--support-moments") {

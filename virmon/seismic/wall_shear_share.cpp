@@ -14,8 +14,6 @@ namespace virmon {
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.2957795130823;
-
 float LevelOf(const SeismicReportInputs& in, int storey) { return in.StoreyLevel[std::clamp(storey, 0, 100)]; }
 
 std::uint8_t MarkAt(const std::vector<uint8_t>& marks, int node) {
@@ -25,14 +23,13 @@ std::uint8_t MarkAt(const std::vector<uint8_t>& marks, int node) {
 }  // namespace
 
 engineering::GlobalShears ColumnShears(const BaseColumn& c, int rotationSense) {
-    const double theta = c.NodeKind < 2 ? c.Angle / DegreesPerRadian : 0.0;
+    const double theta = engineering::ColumnShearAngle(c.NodeKind, c.Angle, {});
     return engineering::TurnedShears(c.Forces.V1[2], c.Forces.V2[2], c.Forces.V1[3], c.Forces.V2[3], theta, false,
                                      rotationSense);
 }
 
 engineering::GlobalShears PanelShears(const BasePanel& p, int rotationSense) {
-    double theta = std::atan(p.Slope);
-    if (p.Axis > 2000) theta = -theta;
+    const double theta = engineering::PanelShearAngle(p.Axis, p.Slope);
     return engineering::TurnedShears(p.Forces.V1[2], p.Forces.V2[2], p.Forces.V1[3], p.Forces.V2[3], theta, true,
                                      rotationSense);
 }
@@ -102,8 +99,7 @@ std::vector<engineering::WallShearMember> WallShearMembersOf(const std::vector<B
         // The wall area: thickness times length, split by the panel's angle.
         const double length = p.Joined == 1 ? 0.0 : std::hypot(p.X2 - p.X1, p.Y2 - p.Y1);
         const double area = p.Thickness * length / 100;
-        double theta = std::atan(p.Slope);
-        if (p.Axis > 2000) theta = -theta;
+        const double theta = engineering::PanelShearAngle(p.Axis, p.Slope);
         const double along = std::fabs(area * std::cos(theta)), across = std::fabs(area * std::sin(theta));
         m.AreaX = p.Axis > 2000 ? along : across;
         m.AreaY = p.Axis > 2000 ? across : along;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dralip/chapters/seismic/seismic_report.h"
 #include "model/geometry/model_fields.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_flags.h"
 #include "model/results/buckling_records.h"
 #include "model/results/records.h"
@@ -19,7 +21,6 @@ void ColumnForceMarkState::Reset(long columns) {
     const std::size_t n = static_cast<std::size_t>(std::max(columns, 0L)) + 1;
     Counted.assign(n, 0);
     Reported.assign(n, 0);
-    SystemCheckMark.assign(n, 0);
 }
 
 namespace {
@@ -69,9 +70,12 @@ void ColumnEndForcesXY(long n, double& sumX, double& sumY, double& ownX, double&
         sumY += t.YTopBottom(r);
         last = &r;
     }
-    // Only the flags of a finite-element model on a three-dimensional run
-    // keep the positive Y moments of the chained columns out.
-    const bool negativeOnlyY = model::FiniteElementAnalysis(model::Model) * model::ResultFiles.FeaResultsFlag != 0;
+    // Bit 0 of the project's flags value together with the value of the
+    // three-dimensional run keeps the positive Y moments of the chained
+    // columns out.
+    const bool negativeOnlyY = model::FeaAnalysisOption(model::Model) * model::ResultFiles.FeaResultsFlag != 0;
+    // The wall-column mark: the column ends a wall panel (bit 1 X, bit 2 Y).
+    const bool wallColumn = decltype(model::PreparedMembers.Columns)::InRange(n) && model::PreparedMembers.Columns[n].PanelDirections > 0;
     VM lastChained;
     long m = r.Get(VM::MemberAbove);
     // A chain that loops back is walked once round.
@@ -80,7 +84,7 @@ void ColumnEndForcesXY(long n, double& sumX, double& sumY, double& ownX, double&
         rt::Get(model::ColumnFileNo, m, s);
         const long next = s.Get(VM::MemberAbove);
         const long localM = m <= model::Model.ColumnTotal ? LocalNumber(model::Model.ColumnTable[m].Number) : local;
-        if (kind == 3 && ColumnForceMarks.SystemCheckMark[static_cast<std::size_t>(n)] > 0 && localM != local) {
+        if (kind == 3 && wallColumn && localM != local) {
             if (last) {
                 sumX -= t.X(*last, VM::TopMomentX, VM::TopMomentY);
                 sumY -= t.Y(*last, VM::TopMomentX, VM::TopMomentY);
@@ -100,7 +104,7 @@ void ColumnEndForcesXY(long n, double& sumX, double& sumY, double& ownX, double&
     }
     sumX = hX >= 0 ? std::max(sumX, hX) : std::min(sumX, hX);
     sumY = hY >= 0 ? std::max(sumY, hY) : std::min(sumY, hY);
-    if (model::Options.SeismicCodeIndex() == 6 && ColumnForceMarks.SystemCheckOption == 1) {
+    if (model::Options.SeismicCodeIndex() == 6 && ReportInputs.SystemCheckOption == 1) {
         sumX = hX;
         sumY = hY;
     }

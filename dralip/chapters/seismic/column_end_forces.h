@@ -13,10 +13,6 @@ namespace dralip::seismic {
 struct ColumnForceMarkState {
     std::vector<std::int32_t> Counted;     // the column's forces entered a sum
     std::vector<std::uint8_t> Reported;    // a call for the column returned its forces
-    std::vector<std::int16_t> SystemCheckMark;
-    // Options value: 1 takes each column's own bottom moments under TBDY2018
-    // (the model holds no such option yet: 0).
-    int SystemCheckOption = 0;
     void Reset(long columns);              // all marks cleared for records 0..columns
 };
 extern ColumnForceMarkState ColumnForceMarks;
@@ -24,7 +20,9 @@ extern ColumnForceMarkState ColumnForceMarks;
 // Column n (".COL" record): sumX and sumY get the X and Y sums of the top and
 // bottom moments of the column and of the columns chained below it (each
 // column at most once per pass), bounded by the column's own bottom moment;
-// ownX and ownY its seismic shears. A second call for the same column gives
+// ownX and ownY its seismic shears. A polygon column at a wall panel's end
+// stops its chain at the first chained column of another plan node. Under
+// TBDY2018 the system check option 1 takes the column's own bottom moments. A second call for the same column gives
 // zeros in all four. A record outside the column records changes nothing.
 void ColumnEndForcesXY(long n, double& sumX, double& sumY, double& ownX, double& ownY);
 

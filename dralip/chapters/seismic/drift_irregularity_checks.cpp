@@ -82,9 +82,14 @@ struct Rules {
 
 Rules RulesOf(std::initializer_list<int> widths) { return {"   " + TopRule(widths), "   " + SeparatorRule(widths), "   " + BottomRule(widths)}; }
 
-std::string StoreyType(double elevation, double basement) {
-    return PrintableText(static_cast<float>(elevation) > basement ? LangText("Normal kat", "Normal sto") : LangText("Bodrum kat", "  Basement"));
-}
+std::string StoreyTypeText(bool basement) { return PrintableText(basement ? LangText("Bodrum kat", "  Basement") : LangText("Normal kat", "Normal sto")); }
+std::string StoreyType(double elevation, double basement) { return StoreyTypeText(!(elevation > basement)); }
+// The torsion table compares the elevation as a single.
+std::string SingleStoreyType(double elevation, double basement) { return StoreyTypeText(!(static_cast<float>(elevation) > basement)); }
+
+// Each table stays whole on one page, in the text file too (there the new
+// page only starts the line count again).
+bool NoRoomFor(double margin) { return Engine.LineY > Engine.UsablePageHeight - margin; }
 
 struct TableSettings {
     int Case = 1;
@@ -144,7 +149,7 @@ std::string TorsionRow(const TableSettings& t, long i, DriftIrregularityResults&
         eccentricity = FieldNum(model::Model.Eccentricity / 100.0 * std::sqrt(etaB / 1.2), 8, 6);
     }
     return "   ¡" + common::StoreyRowLabel(i, 6) + "¡" + FieldNum(d.Top[2], 10, 7) + "¡" + FieldNum(d.Top[1], 10, 7) + "¡" + FieldNum(d.Delta[1], 10, 7) +
-           "¡" + FieldNum(d.Mean, 10, 7) + "¡" + eta + "¡    " + eccentricity + "    ¡" + theta + "¡ " + StoreyType(Elevation(i), basementX) + "¡";
+           "¡" + FieldNum(d.Mean, 10, 7) + "¡" + eta + "¡    " + eccentricity + "    ¡" + theta + "¡ " + SingleStoreyType(Elevation(i), basementX) + "¡";
 }
 
 std::string SoftStoreyRow(const TableSettings& t, long i, DriftIrregularityResults& out) {
@@ -217,11 +222,11 @@ void PrintDriftIrregularityChecks(DriftIrregularityResults& out, double driftLim
         for (int c = 1; c <= 4; ++c) {
             const TableSettings t{c, c >= 3, c >= 3 ? model::Model.Setting7_6 : model::Model.SeismicLoadLevel};
             if (c == 1) {
-                if (PastPageBottom(3.0 * n + 30)) PrintPageHeader(1);
+                if (NoRoomFor(3.0 * n + 30)) PrintPageHeader(1);
                 Line(PrintableText(LangText(sec.TitleTr, sec.TitleEn)), 10, 0, 8);
                 Line(PrintableText(LangText(directions[0][0], directions[0][1])), 8, 0, 5);
             } else {
-                if (PastPageBottom(3.0 * n + 20)) PrintPageHeader(1);
+                if (NoRoomFor(3.0 * n + 20)) PrintPageHeader(1);
                 Line(PrintableText(LangText(directions[c - 1][0], directions[c - 1][1])), 8, 0, 8);
             }
             Line(Converted(sec.Frame.Top));

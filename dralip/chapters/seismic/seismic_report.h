@@ -47,6 +47,9 @@ struct SeismicReportInputs {
     int DuctilityClassOption = 1;      // 1 high, 0 normal ductility
     int FeaOption = 0;                 // the project's finite-element option
     int ProjectFlagsBit0 = 0;          // bit 0 of the flags value beside it
+    // 1: under TBDY2018 each column's moments in the system checks are its
+    // own bottom moments alone (0 is taken as 2).
+    int SystemCheckOption = 2;
 };
 extern SeismicReportInputs ReportInputs;
 

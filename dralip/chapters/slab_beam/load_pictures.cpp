@@ -118,24 +118,77 @@ void MasonrySketch(QPainter& p) {
     p.drawText(QRectF(305, 270, 60, 20), Qt::AlignLeft, "Bc2");
 }
 
-void SoilSketch(QPainter& p, bool uniform) {
-    // A basement wall with the static pressure triangle (or a uniform band)
-    // and the dynamic pressure beside it.
+// The basement wall of the soil pressure pictures with its height Hb and the
+// loaded zone's notation, `h` pixels high from y = 60.
+void SoilWall(QPainter& p, double h) {
+    QFont font = p.font();
+    font.setPixelSize(30);
+    p.setFont(font);
     p.setPen(QPen(Qt::black, 2));
-    p.fillRect(QRectF(200, 40, 40, 600), QColor(190, 190, 190));
-    p.drawRect(QRectF(200, 40, 40, 600));
-    p.drawLine(QPointF(240, 40), QPointF(700, 40));
-    QPolygonF statics = uniform ? QPolygonF{{240, 40}, {420, 40}, {420, 640}, {240, 640}} : QPolygonF{{240, 40}, {240, 640}, {520, 640}};
-    p.drawPolygon(statics);
-    p.drawLine(QPointF(120, 40), QPointF(120, 640));
-    p.drawText(QRectF(60, 320, 60, 30), Qt::AlignRight, "Hb");
-    p.drawText(QRectF(300, 600, 260, 30), Qt::AlignLeft, uniform ? "Y Hb" : "Ka Y Hb");
+    p.fillRect(QRectF(160, 60, 40, h), QColor(190, 190, 190));
+    p.drawRect(QRectF(160, 60, 40, h));
+    p.drawLine(QPointF(200, 60), QPointF(640, 60));
+    p.drawLine(QPointF(110, 60), QPointF(110, 60 + h));
+    p.drawText(QRectF(40, 60 + h / 2 - 15, 60, 30), Qt::AlignRight, "Hb");
+    p.drawText(QRectF(210, 70, 220, 30), Qt::AlignLeft, "A1, A2, z");
+    p.drawLine(QPointF(200, 60 + h), QPointF(640, 60 + h));
+}
+
+// The wall's moment diagram beside its pressures, from `top`, `h` pixels high.
+void SoilMoment(QPainter& p, double top, double h) {
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(1100, top), QPointF(1100, top + h));
+    QPolygonF moment;
+    for (int k = 0; k <= 20; ++k) {
+        const double z = k / 20.0;
+        moment << QPointF(1100 + 160 * z * z * z, top + z * h);
+    }
+    p.drawPolyline(moment);
+    p.drawText(QRectF(1120, top + h - 40, 60, 30), Qt::AlignLeft, "M");
+}
+
+// Picture of the older codes or of the Mononobe-Okabe pressure: the static
+// pressure Ka·γ·z and the dynamic pressure 3·Kad·γ·z·(1 − z/H) on the wall,
+// the wall's moment diagram, and the coefficients' formulas.
+void SoilSketchTriangular(QPainter& p, bool mononobe) {
+    const double top = 60, h = 700, bottom = top + h;
+    SoilWall(p, h);
+    p.drawPolygon(QPolygonF{{200, top}, {200, bottom}, {480, bottom}});
+    p.drawText(QRectF(300, bottom + 10, 260, 30), Qt::AlignLeft, QStringLiteral("Ka·γ·z"));
+    p.drawText(QRectF(420, top + 10, 40, 30), Qt::AlignLeft, "H");
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    p.drawLine(QPointF(600, 40), QPointF(600, 640));
-    p.drawLine(QPointF(600, 40), QPointF(720, 340));
-    p.drawLine(QPointF(720, 340), QPointF(600, 640));
-    p.drawText(QRectF(730, 320, 200, 30), Qt::AlignLeft, "Qe");
-    p.drawText(QRectF(250, 100, 120, 30), Qt::AlignLeft, "A1, A2, z");
+    QPolygonF dynamic;
+    for (int k = 0; k <= 20; ++k) {
+        const double z = k / 20.0;
+        dynamic << QPointF(560 + 4 * 180 * z * (1 - z), top + z * h);
+    }
+    p.drawLine(QPointF(560, top), QPointF(560, bottom));
+    p.drawPolyline(dynamic);
+    p.drawText(QRectF(580, top + h / 2 - 40, 420, 30), Qt::AlignLeft, QStringLiteral("3·Kad·γ·z·(1 - z/H)"));
+    SoilMoment(p, top, h);
+    const double y0 = bottom + 70;
+    const QString angle = mononobe ? QStringLiteral("θ") : QStringLiteral("λ");
+    const QString lines[] = {
+        QStringLiteral("Kat = cos²(φ-%1) / (cos²%1·(1 + √(sin φ·sin(φ-%1) / cos %1))²)   (δ = 0)").arg(angle),
+        QStringLiteral("Kas = cos²φ / (1 + sin φ)²,    Kad = Kat - Kas"),
+        mononobe ? QStringLiteral("θ = arctan Kh,    Kh = 0.24·SDs") : QStringLiteral("λ = arctan((γs/γb)·Ch),    Ch = 0.3·(I + 1)·Ao"),
+    };
+    for (int k = 0; k < 3; ++k) p.drawText(QRectF(60, y0 + 110 * k, 1400, 40), Qt::AlignLeft, lines[k]);
+}
+
+// Picture of the later codes: the uniform dynamic pressure 0.4·SDs·γ·Hb
+// beside the static pressure, a triangle Ka·γ·Hb or (with the uniform static
+// option) a uniform γ·Hb.
+void SoilSketchUniform(QPainter& p, bool uniformStatic) {
+    const double top = 60, h = 560, bottom = top + h;
+    SoilWall(p, h);
+    if (uniformStatic) p.drawPolygon(QPolygonF{{200, top}, {440, top}, {440, bottom}, {200, bottom}});
+    else p.drawPolygon(QPolygonF{{200, top}, {200, bottom}, {480, bottom}});
+    p.drawText(QRectF(260, bottom + 20, 300, 30), Qt::AlignLeft, uniformStatic ? QStringLiteral("γ·Hb") : QStringLiteral("Ka·γ·Hb"));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawRect(QRectF(700, top, 220, h));
+    p.drawText(QRectF(700, bottom + 20, 500, 30), Qt::AlignLeft, QStringLiteral("0.4·SDs·γ·Hb"));
+    SoilMoment(p, top, h);
 }
 
 }  // namespace
@@ -145,8 +198,9 @@ QImage MakeLoadPicture(LoadPicture kind) {
     if (kind == LoadPicture::BeamLoads) size = QSize(500, 120);
     else if (kind == LoadPicture::BeamSymbols) size = QSize(880, 240);
     else if (kind == LoadPicture::MasonryWall) size = QSize(450, 450);
-    else if (kind == LoadPicture::SoilPressure) size = QSize(1480, 1170);
-    else if (kind == LoadPicture::UniformSoilPressure) size = QSize(1480, 780);
+    else if (kind == LoadPicture::SoilPressureOlder) size = QSize(1480, 1170);
+    else if (kind == LoadPicture::SoilPressureMononobe) size = QSize(1490, 1170);
+    else if (kind == LoadPicture::SoilPressureUniform || kind == LoadPicture::SoilPressureUniformStatic) size = QSize(1480, 780);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -157,8 +211,10 @@ QImage MakeLoadPicture(LoadPicture kind) {
     if (kind == LoadPicture::BeamLoads) BeamSketch(p);
     else if (kind == LoadPicture::BeamSymbols) BeamSymbolSketch(p);
     else if (kind == LoadPicture::MasonryWall) MasonrySketch(p);
-    else if (kind == LoadPicture::SoilPressure) SoilSketch(p, false);
-    else if (kind == LoadPicture::UniformSoilPressure) SoilSketch(p, true);
+    else if (kind == LoadPicture::SoilPressureOlder) SoilSketchTriangular(p, false);
+    else if (kind == LoadPicture::SoilPressureMononobe) SoilSketchTriangular(p, true);
+    else if (kind == LoadPicture::SoilPressureUniform) SoilSketchUniform(p, false);
+    else if (kind == LoadPicture::SoilPressureUniformStatic) SoilSketchUniform(p, true);
     else ColumnSketch(p);
     return image;
 }
@@ -199,9 +255,13 @@ void PlaceBeamPropertiesPicture(bool masonry) {
 
 namespace dralip::slab_beam {
 
-void PlaceSoilPressurePicture(bool large, bool uniform) {
-    PlacePagePicture(MakeLoadPicture(large || !uniform ? LoadPicture::SoilPressure : LoadPicture::UniformSoilPressure), 17, 0,
-                     148.0, large ? 117.0 : 78.0);
+void PlaceSoilPressurePicture(bool older, bool mononobe, bool uniformStatic) {
+    LoadPicture kind = LoadPicture::SoilPressureUniform;
+    if (older) kind = LoadPicture::SoilPressureOlder;
+    else if (mononobe) kind = LoadPicture::SoilPressureMononobe;
+    else if (uniformStatic && Engine.OutputMode == OutputGraphicFile) kind = LoadPicture::SoilPressureUniformStatic;
+    const bool large = kind == LoadPicture::SoilPressureOlder || kind == LoadPicture::SoilPressureMononobe;
+    PlacePagePicture(MakeLoadPicture(kind), 17, 0, kind == LoadPicture::SoilPressureMononobe ? 149.0 : 148.0, large ? 117.0 : 78.0);
     if (Engine.OutputMode != OutputTextFile) Engine.LineY += large ? 120 : 80;
 }
 

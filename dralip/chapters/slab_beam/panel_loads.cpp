@@ -137,7 +137,7 @@ void PrintPanelLoadTable() {
         text(common::LangText("Su deprem yuku", "Water seismic load") +
              (older ? " : Ch=0.3·(I+1)·Ao,   P(z)=7/12 Ch Í z (1-z/H)" : " : Qe=7/12·(0.4·Sds)·H²,    P(z)=7/8·(0.4·Sds) (z·H)½"));
         Engine.LineY += 3;
-        PlaceSoilPressurePicture(older || mononobe, model::UniformStaticSoilPicture(s.SoilPressureOptions));
+        PlaceSoilPressurePicture(older, mononobe, model::UniformStaticSoilPicture(s.SoilPressureOptions));
     };
     f.HeadLines = {TopRule(" ", widths),
                    PrintableText(" ¡Panel  ¡   A1  ¡   A2  ¡   Q1   ¡   Q2   ¡") + "    Hb  ¡   Qe   ¡" + common::LangText(" Yuk tipi  ", "Loads Type ") + V,

@@ -3,6 +3,9 @@
 
 #include "dralip/chapters/slab_beam/member_loads.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
@@ -276,6 +279,83 @@ TEST_F(MemberLoadsTest, UntickedStoreyLeavesItsBeamLoadsOut) {
     Engine.StoreyPrintFlags[storey] = 0;
     const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
     EXPECT_EQ(prn.find("B" + Beam(1).substr(1) + " "), std::string::npos) << prn;
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// Printing by symmetry in the beam wall table, on the demo's plan (X axes at
+// 0, 5, 10, 15 m, Y axes at 0, 4, 8 m). Storey 1's X beams 1, 2, 3 run from
+// x = 0, 5, 10 to 5, 10, 15 at y = 0 and beam 4 from 0 to 5 at y = 4; its Y
+// beams 10, 12, 14, 16 stand at x = 0, 5, 10, 15 from y = 0 to 4 and beam 11
+// at x = 0 from 4 to 8. A beam is left out when both ends lie beyond the
+// axis position: with X axis 2 (5 m) beams 3, 14 and 16 (a beam ending on
+// the line stays); with Y axis 1 (0 m) beams 4 and 11 (beam 10 starts on
+// the line); the option off leaves every beam in.
+TEST_F(MemberLoadsTest, BeamWallsWhollyBeyondASymmetryAxisAreLeftOut) {
+    WriteLoads({});
+    const std::vector<long> walls = {1, 2, 3, 4, 10, 11, 12, 14, 16};
+    for (const long b : walls) {
+        Model.BeamTable[b].V17 = 1020;
+        Model.BeamTable[b].V18 = 280;
+    }
+    const struct {
+        int option, axisX, axisY;
+        std::vector<long> out;
+    } cases[] = {
+        {0, 2, 1, {}}, {1, 0, 0, {}}, {1, 2, 0, {3, 14, 16}}, {1, 0, 1, {4, 11}}, {1, 2, 1, {3, 4, 11, 14, 16}}, {1, 3, 2, {16}},
+    };
+    for (const auto& c : cases) {
+        Engine.SymmetryOption = c.option;
+        Model.Symmetry1 = c.axisX;
+        Model.Symmetry2 = c.axisY;
+        const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+        const std::size_t start = prn.find("BEAM/PANEL WALL LOADS");
+        ASSERT_NE(start, std::string::npos) << prn;
+        const std::string table = prn.substr(start, prn.find(" WALL LOADS    ", start + 5) - start);
+        for (const long b : walls) {
+            const bool out = std::find(c.out.begin(), c.out.end(), b) != c.out.end();
+            const std::string cell = PadText(common::ElementName(Model.BeamTable[b].Number, Model.BeamDivisor), 7) + "\xA1";
+            EXPECT_EQ(table.find(cell) == std::string::npos, out) << "beam " << b << " case " << c.option << " " << c.axisX << "/" << c.axisY << table;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The storey soil load table: a storey whose Px is 0 and Py is not still
+// has its row, Px printed 0.00; a storey with both 0 has none. Storey 2:
+// Px 0 at Yo 0, Py 4 t at Xo 7.5 m; in kN units (factor 10) Py reads 40.00
+// and the unit line names kN.
+TEST_F(MemberLoadsTest, AStoreyWithOnlyAYSoilLoadHasItsRow) {
+    WriteLoads({});
+    ASSERT_GE(Model.StoreyCount, 3);
+    for (long s = 1; s <= Model.StoreyCount; ++s) Model.SoilLoadTable[s] = {};
+    model::SoilLoadEntry& e = Model.SoilLoadTable[2];
+    e.SoilLoadX = 0, e.V2 = 0, e.SoilLoadY = 4, e.V4 = 7.5f;
+    const struct {
+        double factor;
+        const char* row;
+        const char* units;
+    } cases[] = {
+        {1, " \xA1     2 \xA1      0.00 \xA1     0.00 \xA1      4.00 \xA1     7.50 \xA1", " \xA1  no   \xA1      t    \xA1"},
+        {10, " \xA1     2 \xA1      0.00 \xA1     0.00 \xA1     40.00 \xA1     7.50 \xA1", " \xA1  no   \xA1      kN   \xA1"},
+    };
+    for (const auto& c : cases) {
+        model::Options.ForceUnitFactor = c.factor;
+        const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+        EXPECT_NE(prn.find(c.row), std::string::npos) << c.factor << prn;
+        EXPECT_NE(prn.find(c.units), std::string::npos) << c.factor << prn;
+        EXPECT_EQ(prn.find(" \xA1     1 \xA1"), std::string::npos) << prn;
+        EXPECT_EQ(prn.find(" \xA1     3 \xA1"), std::string::npos) << prn;
+    }
 }
 
 }  // namespace

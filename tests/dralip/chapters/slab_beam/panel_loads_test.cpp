@@ -11,6 +11,10 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "dralip/startup/project_values.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "slab_beam_fixture.h"
 
 namespace dralip::test {
@@ -166,6 +170,66 @@ TEST_F(PanelLoadsTest, SoilUnitWeightOfAKilonewtonProjectCarriesItsUnit) {
     EXPECT_EQ(prn.find("t/m\xB3"), std::string::npos);
     // Qe = 1.8 x 0.4 x 1 x 3 = 2.16 t/m2.
     EXPECT_NE(prn.find("  10.000\xA1  10.000\xA1    3.00\xA1   2.160\xA1"), std::string::npos) << prn;
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A soil load whose zone starts 1 m below the panel's top (A1 = 1, A2 =
+// 1.5, Q1 = 0.9, Q2 = 2.25) under TDY2007 with I = 1, Ao = 0.3, φ = 30°,
+// γ = 1.8: K0 = 0.5, z1 = 0.9/1.8/0.5 = 1.0; H = 3 − 1 = 2 (the panel's
+// top less A1), Zo = z1 = 1.0, Y1 = A2/2 = 0.75. With Ch = 0.18: θ =
+// 10.204°, X = 0.5·sin 19.796°/cos 10.204° = 0.17207, Kae = 0.88529 /
+// 0.96861 / 1.41482² = 0.45662, Ka = 0.75/2.25 = 0.33334, Kad = 0.12328;
+// Qe = 3·1.8·0.12328·1.75·(1 − 1.75/2) = 0.146.
+TEST_F(PanelLoadsTest, AZoneBelowThePanelTopTakesItsOwnHeightAndDepth) {
+    model::Options.Value[22][3] = 5;
+    Model.ImportanceFactor = 1;
+    slab_beam::Services.GroundAcceleration = 0.3;
+    slab_beam::Services.SoilUnitWeight = 1.8;
+    slab_beam::Services.SoilFrictionAngle = 30;
+    Load(1, 1, 1.5f, 0.9f, 2.25f, 0);
+    const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+    EXPECT_NE(prn.find("   1.00\xA1   1.50\xA1   0.900\xA1   2.250\xA1    3.00\xA1   0.146\xA1Soil load  \xA1"), std::string::npos) << prn;
+}
+
+// The option bit 0 of the basement walls (the Mononobe-Okabe pressure with
+// Kh = 0.24 Sds), stored as the engineer stores it, under TBDY2018 with Sds
+// = 1: a soil load A1 = 0, A2 = 3, Q1 = 0, Q2 = 3 gives z1 = z2 = 0
+// (Q1 = 0), Zo = 0, H = 3, Y1 = 1.5. Ch = 0.24: θ = 13.496°, X = 0.5·sin
+// 16.504°/cos 13.496° = 0.14607, Kae = 0.91930 / 0.94553 / 1.38220² =
+// 0.50891, Kad = Kae − Ka = 0.17557; Qe = 3·1.8·0.17557·1.5·(1 − 1.5/3) =
+// 0.711. Without the bit: Qe = 1.8·0.4·1·3 = 2.160. The soil data line
+// names Kas alone and the formula of Kae with the bit, the 0.4 SDs formula
+// without.
+TEST_F(PanelLoadsTest, TheStoredMononobeOkabeOptionUnderTheLaterCodes) {
+    const struct {
+        const char* stored;
+        const char* cells;
+        const char* formula;
+    } cases[] = {
+        {"1", "    3.00\xA1   0.711\xA1Soil load  \xA1", "Kas=0.333    Qe = 3 \xD7 Y \xD7 Kae \xD7 (Zo + Y1) \xD7 (1 - (Zo + Y1) / H)"},
+        {"0", "    3.00\xA1   2.160\xA1Soil load  \xA1", "Kas=0.333    Qe = 0.4 \xD7 SDs \xD7 Y \xD7 Hb"},
+    };
+    for (const auto& c : cases) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "BasementWallOptions", c.stored);
+        model::LoadNamedSettingsFromStore();
+        LoadDesignChapterValues();
+        EXPECT_EQ(slab_beam::Services.SoilPressureOptions, std::stoi(c.stored));
+        model::Options.Value[22][3] = 6;
+        Model.SpectralAccelerationS = 1.0f;
+        slab_beam::Services.SoilUnitWeight = 1.8;
+        slab_beam::Services.SoilFrictionAngle = 30;
+        Load(1, 0, 3, 0, 3, 0);
+        const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+        EXPECT_NE(prn.find(c.cells), std::string::npos) << c.stored << prn;
+        EXPECT_NE(prn.find(c.formula), std::string::npos) << c.stored << prn;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 }  // namespace

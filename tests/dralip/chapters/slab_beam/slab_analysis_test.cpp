@@ -161,3 +161,34 @@ TEST_F(SlabAnalysisTest, CrackWidthColumnWhenTheProjectChecksCrackWidths) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A slab whose stored deflection is not usable (below 0) takes the
+// estimate; a slab of no thickness (and no ribs) has EI = 0 and no
+// estimate, so both of its deflection cells read "-" instead of dividing by
+// zero: "      - " and ten blanks. Its neighbours still print their rows.
+TEST_F(SlabAnalysisTest, ASlabWithoutStiffnessShowsNoDeflection) {
+    for (long s = 1; s <= Model.FloorCount; ++s) Model.FloorTable[s].V5 = 0, Model.FloorTable[s].V25 = 0;
+    SlabResultRecord r = Result(1);
+    r.Set(SlabResultRecord::Deflection, -1.0f);
+    r.Set(SlabResultRecord::DeflectionLimit, 0.0f);
+    Put(1, r);
+    Model.FloorTable[1].V2 = 0;
+    Model.FloorTable[1].V7 = Model.FloorTable[1].V8 = 0;
+    const std::string prn = PrintText([] { slab_beam::PrintSlabAnalysis(); });
+    const auto label = [](long s) { return "S" + (common::ElementName(Model.FloorTable[s].Number, Model.SlabDivisor) + "        ").substr(0, 5); };
+    std::string x, y;
+    const auto lines = Lines(prn);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].rfind("\xA1" + label(1) + "\xA1", 0) == 0) x = lines[i], y = lines[i + 1];
+    ASSERT_FALSE(x.empty()) << prn;
+    const std::string dash = std::string("      - ") + std::string(10, ' ') + "\xA1";
+    EXPECT_NE(x.find(dash), std::string::npos) << x;
+    EXPECT_NE(y.find(dash), std::string::npos) << y;
+    EXPECT_NE(prn.find("\xA1" + label(2) + "\xA1  X  \xA1"), std::string::npos) << prn;
+}
+
+}  // namespace
+}  // namespace dralip::test
