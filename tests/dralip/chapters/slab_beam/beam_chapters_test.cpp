@@ -61,7 +61,7 @@ TEST_F(BeamChaptersTest, PropertiesTableAndTheMasonryTable) {
     Model.MaterialTable[1].SteelClass = 6;
     Model.BeamTable[3].MaterialNumber = 1;
     Model.BeamTable[3].V9 = 30;
-    Model.BeamTable[3].V20 = 203;
+    Model.BeamTable[3].V25 = 203;
     prn = PrintText([] { slab_beam::PrintBeamProperties(); });
     const auto pos = prn.find(" MASONARY WALL PROPERTIES");
     ASSERT_NE(pos, std::string::npos) << prn;
