@@ -12,6 +12,7 @@
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/load_pictures.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "engineering/design/section_formulas.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "slab_beam_fixture.h"
@@ -391,6 +392,52 @@ TEST_F(BeamChaptersTest, DrawingCompatibleMirroringOfFirstFamilyMembers) {
     K stored;
     rt::Get(model::BeamRebarFileNo, b, stored);
     EXPECT_FLOAT_EQ(stored.Get(K::AsTopLeft), 1.0f);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The redistribution row of a C30 beam of the demo. The balanced ratio is
+// the design run's own: k1 from fc = 300 is 0.85 - 0.0006 x 50 = 0.82,
+// fcd = 300 / 1.5 = 200, fyd = 4200 / 1.15 = 3652.17, so
+// rho_b = 0.85 x 0.82 x 6000 / 9652.17 x 200 / 3652.17 = 0.023727; with
+// 20 and 5 cm² in a 30 x 50 section (20 - 5) / 1500 / 0.023727 = 0.42 at
+// both ends (k1 = 0.85 would have given 0.024595 and 0.41).
+TEST_F(BeamChaptersTest, RedistributionRowTakesTheDesignRunsBalancedRatio) {
+    common::Language.EnglishFlag = 1;
+    std::int32_t b = 0;
+    for (std::int32_t i = 1; i <= Model.BeamCount && b == 0; ++i) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, i, r);
+        if (Model.BeamTable[i].MaterialNumber == 0 && r.Get(model::BeamRecord::PanelRecord) == 0 && r.Get(model::BeamRecord::EndCondition) < 3) b = i;
+    }
+    ASSERT_GT(b, 0);
+    for (std::int32_t i = 1; i <= Model.BeamTotal; ++i)
+        if (i != b) Model.BeamTable[i].Number = Model.BeamTable[i].Number % Model.BeamDivisor + 90 * Model.BeamDivisor;   // unselected storey
+    auto& e = Model.BeamTable[b];
+    e.Width = 30, e.Depth = 50, e.V10 = -1020, e.V11 = -1020;
+    auto& m = common::Materials;
+    m.DesignMethod = 1;
+    m.DesignCodeIndex = 0;
+    m.ConcreteMaterialFactor = 1.5f;
+    m.SteelMaterialFactor = 1.15f;
+    m.ConcreteClassStrength[m.BeamColumnConcreteClass] = 300;
+    m.SteelClassStrength[m.BeamColumnSteelClass] = 4200;
+    K k;
+    rt::Get(model::BeamRebarFileNo, b, k);
+    k.Set(K::AsTopLeft, 20.0f);
+    k.Set(K::AsBottomLeft, 5.0f);
+    k.Set(K::AsTopRight, 20.0f);
+    k.Set(K::AsBottomRight, 5.0f);
+    rt::Put(model::BeamRebarFileNo, b, k);
+    const std::string prn = PrintText([] { slab_beam::PrintBeamDesign(); });
+    EXPECT_NE(prn.find("\xA1       (\xEF-\xEF')/\xEF" "b  \xA1    0.42\xA1        \xA1        \xA1    0.42\xA1"), std::string::npos) << prn;
+    // The viewer's design run and redesign take the same routine.
+    common::SetElementMaterial(0);
+    EXPECT_NEAR(engineering::BalancedRebarRatio(m.CurrentConcreteClass, m.CurrentSteelClass), 0.023727, 1e-6);
 }
 
 }  // namespace
